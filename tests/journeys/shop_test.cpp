@@ -348,7 +348,7 @@ TEST_F(shop_journey, a_full_bag_or_a_cancel_charges_nothing) {
     const auto rows =
         logic::equipment::equipment_manager::getInstance().get_pick_enable_vec(ee::TYPE_WEAPON, ee::GRADE_D);
     while (stored() < logic::stat_obj::stat_obj_enum::INVENTORY_COUNT_MAX - 9)
-        bag.add_item_using_data_index(rows[0]->index, -1, 0, false, false);
+        bag.add_item_using_data_index(rows->front()->index, -1, 0, false, false);
     const double gold = purse().gold();
     const double ten = logic::equipment::util::util_pick::calc_multi_cost(price_of(goods::TYPE_PICK_WEAPON_NORMAL));
 
@@ -378,7 +378,7 @@ TEST_F(shop_journey, a_full_bag_or_a_cancel_charges_nothing) {
 
     // A full bag refuses a single pick too, before it charges.
     while (stored() < logic::stat_obj::stat_obj_enum::INVENTORY_COUNT_MAX)
-        bag.add_item_using_data_index(rows[0]->index, -1, 0, false, false);
+        bag.add_item_using_data_index(rows->front()->index, -1, 0, false, false);
     ASSERT_TRUE(open(goods::TAB_EQUIPMENT, ee::TYPE_WEAPON));
     buy(ruby_text(price_of(goods::TYPE_PICK_WEAPON_PREMIUM)), POPUP_EQUIPMENT_PICK_PREMIUM);
     EXPECT_TRUE(game->state().shows(POPUP_COMMON));

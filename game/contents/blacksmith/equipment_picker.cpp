@@ -62,7 +62,7 @@ void equipment_picker::select(equipment_info* in_piece, bool) {
     if (!piece || piece == selected_) return;
     selected_ = piece;
     refresh_action();
-    on_select(piece);
+    dispatch_event(EVENT_SELECT, piece);
 }
 
 void equipment_picker::refresh_action() {
@@ -74,17 +74,17 @@ void equipment_picker::refresh_action() {
 
 void equipment_picker::select_ok() {
     if (!selected_) {
-        if (has_prev_) on_select_ok(nullptr);
+        if (has_prev_) dispatch_event(EVENT_SELECT_OK, nullptr);
         return;
     }
     // The piece already in the slot goes back as it came, locked or not.
     if (!selected_->is_lock() || (has_prev_ && selected_ == current_)) {
-        on_select_ok(selected_);
+        dispatch_event(EVENT_SELECT_OK, selected_.get());
         return;
     }
-    popup_manager::getInstance().show_common_confirm_popup(lang_text(lang_enum::TXT_CONFIRM),
-                                                           lang_text(lang_enum::LOCK_EQUIPMENT_SELECT),
-                                                           {this, [this] { on_select_ok(selected_); }});
+    popup_manager::getInstance().show_common_confirm_popup(
+        lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::LOCK_EQUIPMENT_SELECT),
+        {this, [this] { dispatch_event(EVENT_SELECT_OK, selected_.get()); }});
 }
 
 } // namespace packbound::contents::blacksmith

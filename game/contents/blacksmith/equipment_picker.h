@@ -25,9 +25,14 @@ struct picker_look {
 class equipment_picker : public engine::sprite {
 public:
     /// A piece has been highlighted.
-    engine::callback<equipment_info*> on_select;
+    static constexpr engine::event<equipment_info*> EVENT_SELECT{"event_select"};
     /// A piece has been handed over; null goes back without one.
-    engine::callback<equipment_info*> on_select_ok;
+    static constexpr engine::event<equipment_info*> EVENT_SELECT_OK{"event_select_ok"};
+    // The kinds of cell, and the place of the one that hands the piece over.
+    static constexpr int TYPE_NORMAL = 0;
+    static constexpr int TYPE_EMPTY = 1;
+    static constexpr int TYPE_SELECT = 2;
+    static constexpr int INDEX_ITEM_SELECT_OK = forge_grid::ACTION_INDEX;
 
     /// With `in_has_prev` the fifth cell reads "back" while the piece already in the slot, or none, is highlighted,
     /// and hands that back; without it, it does nothing until a piece is highlighted.

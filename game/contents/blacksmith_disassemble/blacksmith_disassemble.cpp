@@ -1,5 +1,7 @@
 #include "game/contents/blacksmith_disassemble/blacksmith_disassemble.h"
 
+#include <utility>
+
 #include "game/contents/blacksmith/equipment_offer.h"
 #include "game/contents/blacksmith/equipment_picker.h"
 #include "game/contents/blacksmith/forge_grid.h"
@@ -7,6 +9,7 @@
 #include "game/logic/blacksmith/blacksmith_manager.h"
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/equipment/info/equipment_info.h"
+#include "game/logic/game/game_manager.h"
 
 namespace packbound::contents::blacksmith_disassemble {
 namespace {
@@ -71,7 +74,8 @@ void blacksmith_disassemble::init_contents() {
     add_close_button("btn/btn_close3", CLOSE_PLACE);
 
     overview_ = group_->add_child(engine::make<overview>(atlas_.get()));
-    overview_->on_disassemble = {this, &blacksmith_disassemble::on_disassemble};
+    overview_->on_disassemble = {
+        this, [] { game_manager::getInstance().dispatch_event(EVENT_BLACKSMITH_DISASSEMBLE_DISASSEMBLE); }};
     engine::sprite* const grid_panel = ui_util::init_sprite(group_, 0, GRID_PANEL_Y);
     for (int line = 0; line < 3; ++line) {
         txt_desc_vec_.emplace_back(kit::add_text(grid_panel,
@@ -81,11 +85,15 @@ void blacksmith_disassemble::init_contents() {
     grid_ = grid_panel->add_child(engine::make<blacksmith::forge_grid>(
         atlas_.get(), GRID_VIEWPORT, blacksmith::forge_grid::action_look{.frame = "btn_all", .symbol = "all"}, true,
         false));
-    grid_->on_select = {this, &blacksmith_disassemble::on_select};
-    grid_->on_action = {this, &blacksmith_disassemble::on_select_all};
+    grid_->on_select = {this, [](equipment_info* in_piece, bool in_is_select) {
+                            game_manager::getInstance().dispatch_event(EVENT_BLACKSMITH_DISASSEMBLE_SELECT,
+                                                                       in_is_select, in_piece);
+                        }};
+    grid_->on_action = {this, [this] {
+                            game_manager::getInstance().dispatch_event(EVENT_BLACKSMITH_DISASSEMBLE_SELECT_ALL,
+                                                                       !is_select_all_);
+                        }};
     result_ = group_->add_child(engine::make<result>(atlas_.get()));
-    blacksmith_manager::getInstance().add_event_listener(blacksmith_manager::EVENT_DISASSEMBLE_RESULT, this,
-                                                         &blacksmith_disassemble::on_disassemble_result);
     complete_init();
 }
 
@@ -94,6 +102,20 @@ void blacksmith_disassemble::refresh() {
     remove_click_event();
     list_make();
     show_result(false);
+    if (std::exchange(did_add_event_, true)) return;
+    game_manager& events = game_manager::getInstance();
+    events.add_event_listener(EVENT_BLACKSMITH_DISASSEMBLE_SELECT, this, &blacksmith_disassemble::on_select);
+    events.add_event_listener(EVENT_BLACKSMITH_DISASSEMBLE_SELECT_ALL, this, &blacksmith_disassemble::on_select_all);
+    events.add_event_listener(EVENT_BLACKSMITH_DISASSEMBLE_DISASSEMBLE, this, &blacksmith_disassemble::on_disassemble);
+    blacksmith_manager::getInstance().add_event_listener(blacksmith_manager::EVENT_DISASSEMBLE_RESULT, this,
+                                                         &blacksmith_disassemble::on_disassemble_result);
+}
+
+void blacksmith_disassemble::onHide() {
+    did_add_event_ = false;
+    game_manager::getInstance().remove_event_listeners(this);
+    blacksmith_manager::getInstance().remove_event_listeners(this);
+    popup_base::onHide();
 }
 
 void blacksmith_disassemble::list_make() {
@@ -109,15 +131,16 @@ std::vector<logic::equipment::info::equipment_info*> blacksmith_disassemble::sel
     return pieces;
 }
 
-void blacksmith_disassemble::on_select(equipment_info*, bool) {
+void blacksmith_disassemble::on_select(bool, equipment_info* in_piece) {
+    if (!in_piece) return;
     if (grid_->selected().empty()) is_select_all_ = false;
     refresh_selection();
     show_result(false);
 }
 
-void blacksmith_disassemble::on_select_all() {
-    is_select_all_ = !is_select_all_;
-    if (!grid_->set_all(is_select_all_)) return;
+void blacksmith_disassemble::on_select_all(bool in_is_select_all) {
+    if (!grid_->set_all(in_is_select_all)) return;
+    is_select_all_ = in_is_select_all;
     if (grid_->selected().empty()) is_select_all_ = false;
     refresh_selection();
     show_result(false);

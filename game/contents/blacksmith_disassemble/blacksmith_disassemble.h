@@ -34,20 +34,32 @@ struct select_info {
 
 /// Breaking pieces down into ingredients: a grid to pick from, the list of those picked and what they came to.
 class blacksmith_disassemble : public popup_base {
+    using equipment_info = logic::equipment::info::equipment_info;
+
 public:
+    // What the grid's cells and the disassemble button tell, on the game manager.
+    /// A piece cell's new state, and its piece.
+    static constexpr engine::event<bool, equipment_info*> EVENT_BLACKSMITH_DISASSEMBLE_SELECT{
+        "event_blacksmith_disassemble_select"};
+    /// The select-all cell's new toggle.
+    static constexpr engine::event<bool> EVENT_BLACKSMITH_DISASSEMBLE_SELECT_ALL{
+        "event_blacksmith_disassemble_select_all"};
+    /// The disassembly was confirmed.
+    static constexpr engine::event<> EVENT_BLACKSMITH_DISASSEMBLE_DISASSEMBLE{
+        "event_blacksmith_disassemble_disassemble"};
+
     blacksmith_disassemble();
     ~blacksmith_disassemble() override;
 
 private:
-    using equipment_info = logic::equipment::info::equipment_info;
-
     void setup() override { make_atlas("popups/blacksmith_disassemble/blacksmith_disassemble"); }
     void init_contents() override;
     void refresh() override;
+    void onHide() override;
 
     void list_make();
-    void on_select(equipment_info* in_piece, bool in_is_select);
-    void on_select_all();
+    void on_select(bool in_is_select, equipment_info* in_piece);
+    void on_select_all(bool in_is_select_all);
     void refresh_selection();
     void show_result(bool in_is_shown);
     void on_disassemble();
@@ -60,6 +72,7 @@ private:
     engine::ref<blacksmith::forge_grid> grid_;
     std::vector<engine::ref<engine::text_field>> txt_desc_vec_;
     bool is_select_all_ = false;
+    bool did_add_event_ = false;
 };
 
 } // namespace packbound::contents::blacksmith_disassemble

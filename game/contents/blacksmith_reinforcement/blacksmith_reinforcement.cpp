@@ -63,8 +63,10 @@ void blacksmith_reinforcement::init_contents() {
         [this](int in_select_type, equipment_info*, equipment_info*) { show_equipment(in_select_type); });
     equipment_ = group_->add_child(engine::make<blacksmith::equipment_picker>(atlas_, PICKER, true));
     equipment_->set_position(0, CONTROL_Y);
-    equipment_->on_select = {this, &blacksmith_reinforcement::on_select};
-    equipment_->on_select_ok = {this, &blacksmith_reinforcement::on_select_ok};
+    equipment_->add_event_listener(blacksmith::equipment_picker::EVENT_SELECT, this,
+                                   &blacksmith_reinforcement::on_select);
+    equipment_->add_event_listener(blacksmith::equipment_picker::EVENT_SELECT_OK, this,
+                                   &blacksmith_reinforcement::on_select_ok);
     const engine::point meet{reinforcement_ani::DEST_POS_X, reinforcement_ani::DEST_POS_Y};
     // The reinforced piece waits on the result page where the scene brought the two together.
     result_ = group_->add_child(engine::make<result>(atlas_.get(),

@@ -39,8 +39,9 @@ void blacksmith_stat_reset::init_contents() {
     control_->on_show_result = {this, &blacksmith_stat_reset::on_show_result};
     equipment_ = group_->add_child(engine::make<blacksmith::equipment_picker>(atlas_, PICKER, false));
     equipment_->set_position(0, BOTTOM_Y);
-    equipment_->on_select = {this, &blacksmith_stat_reset::on_select};
-    equipment_->on_select_ok = {this, &blacksmith_stat_reset::on_select_ok};
+    equipment_->add_event_listener(blacksmith::equipment_picker::EVENT_SELECT, this, &blacksmith_stat_reset::on_select);
+    equipment_->add_event_listener(blacksmith::equipment_picker::EVENT_SELECT_OK, this,
+                                   &blacksmith_stat_reset::on_select_ok);
     result_ = group_->add_child(engine::make<result>(OVERVIEW_BOX));
     result_->on_continue = {this, &blacksmith_stat_reset::on_continue};
     add_close_button("btn/btn_close3", CLOSE_PLACE);

@@ -8,6 +8,7 @@
 #include "game/logic/ability/ability_manager.h"
 #include "game/logic/equipment/data/equipment_data.h"
 #include "game/logic/equipment/data/equipment_stat_minmax_data.h"
+#include "game/logic/equipment/equipment_connect_manager.h"
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/info/equipment_info.h"
@@ -183,46 +184,75 @@ void control::init() {
         kit::add_text(this, {HELP_PLACE.x, HELP_PLACE.y + HELP_PITCH * line++, HELP_WIDTH, HELP_HEIGHT},
                       lang_text(text), help, text_align::left);
     }
-    add_slot(SLOT_Y[0], true);
-    add_slot(SLOT_Y[1], false);
+    slot_all_ =
+        add_child(engine::make<slot_stat_all_reset>(atlas_, engine::callback<>{this, [this] { reset_stat(true); }}));
+    slot_all_->set_position(SLOT_X, SLOT_Y[0]);
+    slot_value_ =
+        add_child(engine::make<slot_stat_value_reset>(atlas_, engine::callback<>{this, [this] { reset_stat(false); }}));
+    slot_value_->set_position(SLOT_X, SLOT_Y[1]);
 }
 
-void control::add_slot(double in_y, bool in_is_all) {
-    engine::sprite* const card = ui_util::init_sprite(this, SLOT_X, in_y);
-    ui_util::init_img(card, atlas_, "list_bg");
-    using namespace lang_enum;
-    kit::add_text(card, SLOT_TITLE_BOX, lang_text(in_is_all ? STAT_RESET : STAT_VALUE_RESET),
-                  theme::HEADING.sized(SLOT_TITLE_SIZE), text_align::left);
-    for (int line = 0; const int text : in_is_all ? std::array{STAT_RESET_DESC1, STAT_RESET_DESC2}
-                                                  : std::array{STAT_VALUE_RESET_DESC1, STAT_VALUE_RESET_DESC2}) {
-        kit::add_text(
-            card, {SLOT_DESC_PLACE.x, SLOT_DESC_PLACE.y + SLOT_DESC_PITCH * line++, SLOT_DESC_WIDTH, SLOT_DESC_PITCH},
-            lang_text(text), theme::BODY.sized(SLOT_DESC_SIZE), text_align::left);
-    }
-    kit::add_icon(card, RUBY_BOX, common_texture("ruby"));
-    kit::add_text(card, PRICE_BOX, "x" + std::to_string(in_is_all ? PRICE_ALL : PRICE_VALUE),
-                  theme::LABEL.sized(PRICE_SIZE).colored(RUBY_COLOR));
-    // The reset symbol on the select face; the whole face takes the press, which makes no sound of its own.
-    engine::button* const reset = ui_util::init_btn(
-        card, atlas_, "btn_select",
-        {this,
-         [this, in_is_all] {
-             popup_manager::getInstance().show_common_confirm_popup(
-                 lang_text(lang_enum::TXT_CONFIRM),
-                 lang_text(in_is_all ? lang_enum::STAT_RESET_CONFIRM : lang_enum::STAT_VALUE_RESET_CONFIRM),
-                 {this, [this, in_is_all] { reset_stat(in_is_all); }});
-         }},
-        RESET_PLACE.x, RESET_PLACE.y);
-    if (!reset) return;
-    if (engine::image* const symbol = ui_util::init_img(reset, atlas_, "symbol_reset")) {
-        symbol->set_position((reset->width() - symbol->width()) / 2, (reset->height() - symbol->height()) / 2);
+btn_reset::btn_reset(const engine::texture_atlas* in_atlas, engine::callback<> in_on_press)
+    : atlas_(in_atlas), on_press_(std::move(in_on_press)) {}
+
+void btn_reset::init() {
+    // The press makes no sound of its own.
+    engine::button* const face = ui_util::init_btn(this, atlas_, "btn_select", {this, [this] { on_press_(); }});
+    if (!face) return;
+    if (engine::image* const symbol = ui_util::init_img(face, atlas_, "symbol_reset")) {
+        symbol->set_position((face->width() - symbol->width()) / 2, (face->height() - symbol->height()) / 2);
         symbol->set_touchable(false);
     }
 }
 
+slot_abstract::slot_abstract(const engine::texture_atlas* in_atlas, texts in_texts, engine::callback<> in_on_confirm)
+    : atlas_(in_atlas), texts_(in_texts), on_confirm_(std::move(in_on_confirm)) {}
+
+void slot_abstract::init() {
+    ui_util::init_img(this, atlas_, "list_bg");
+    kit::add_text(this, SLOT_TITLE_BOX, lang_text(texts_.title), theme::HEADING.sized(SLOT_TITLE_SIZE),
+                  text_align::left);
+    for (int line = 0; const int text : texts_.desc) {
+        kit::add_text(
+            this, {SLOT_DESC_PLACE.x, SLOT_DESC_PLACE.y + SLOT_DESC_PITCH * line++, SLOT_DESC_WIDTH, SLOT_DESC_PITCH},
+            lang_text(text), theme::BODY.sized(SLOT_DESC_SIZE), text_align::left);
+    }
+    kit::add_icon(this, RUBY_BOX, common_texture("ruby"));
+    txt_price_ = kit::add_text(this, PRICE_BOX, "", theme::LABEL.sized(PRICE_SIZE).colored(RUBY_COLOR));
+    btn_reset* const reset = add_child(engine::make<btn_reset>(
+        atlas_, engine::callback<>{this, [this] {
+                                       popup_manager::getInstance().show_common_confirm_popup(
+                                           lang_text(lang_enum::TXT_CONFIRM), lang_text(texts_.confirm), on_confirm_);
+                                   }}));
+    reset->set_position(RESET_PLACE.x, RESET_PLACE.y);
+}
+
+bool slot_abstract::set_price(int in_price) {
+    if (!txt_price_) return false;
+    txt_price_->set_text("x" + std::to_string(in_price));
+    return true;
+}
+
+slot_stat_all_reset::slot_stat_all_reset(const engine::texture_atlas* in_atlas, engine::callback<> in_on_confirm)
+    : slot_abstract(in_atlas,
+                    {lang_enum::STAT_RESET,
+                     {lang_enum::STAT_RESET_DESC1, lang_enum::STAT_RESET_DESC2},
+                     lang_enum::STAT_RESET_CONFIRM},
+                    std::move(in_on_confirm)) {}
+
+slot_stat_value_reset::slot_stat_value_reset(const engine::texture_atlas* in_atlas, engine::callback<> in_on_confirm)
+    : slot_abstract(in_atlas,
+                    {lang_enum::STAT_VALUE_RESET,
+                     {lang_enum::STAT_VALUE_RESET_DESC1, lang_enum::STAT_VALUE_RESET_DESC2},
+                     lang_enum::STAT_VALUE_RESET_CONFIRM},
+                    std::move(in_on_confirm)) {}
+
 bool control::set_info(equipment_info* in_piece) {
     piece_ = in_piece;
-    return in_piece != nullptr;
+    if (!in_piece) return false;
+    slot_all_->set_price(PRICE_ALL);
+    slot_value_->set_price(PRICE_VALUE);
+    return true;
 }
 
 bool control::reset_stat(bool in_is_all) {
@@ -240,6 +270,7 @@ bool control::reset_stat(bool in_is_all) {
     } else {
         piece->stat_reset();
     }
+    logic::equipment::equipment_connect_manager::getInstance().update(piece);
     logic::equipment::info::equipment_info_manager::getInstance().save_to_client(piece->type());
     logic::save_data::save_data_manager::getInstance().sync();
     on_show_result();
@@ -254,7 +285,10 @@ void result::init() {
     set_visible(false);
 }
 
-void result::set_info(const equipment_info* in_piece) { shown_lines_ = stats_->set_info(in_piece); }
+bool result::set_info(const equipment_info* in_piece) {
+    shown_lines_ = stats_->set_info(in_piece);
+    return true;
+}
 
 void result::stop() {
     pause_.clear_timeout();

@@ -55,6 +55,53 @@ private:
     std::vector<engine::ref<engine::text_field>> option_vec_;
 };
 
+/// A slot's reset button: the select face with the reset symbol on it, the whole face taking the press.
+class btn_reset : public engine::sprite {
+public:
+    btn_reset(const engine::texture_atlas* in_atlas, engine::callback<> in_on_press);
+
+private:
+    void init() override;
+
+    const engine::texture_atlas* atlas_;
+    engine::callback<> on_press_;
+};
+
+/// One reset's slot: its title, two lines of what it does, its price in ruby and its reset button, which asks first.
+class slot_abstract : public engine::sprite {
+public:
+    /// Writes the price as "x{0}".
+    bool set_price(int in_price);
+
+protected:
+    struct texts {
+        int title;
+        std::array<int, 2> desc;
+        int confirm;
+    };
+    slot_abstract(const engine::texture_atlas* in_atlas, texts in_texts, engine::callback<> in_on_confirm);
+
+private:
+    void init() override;
+
+    const engine::texture_atlas* atlas_;
+    texts texts_;
+    engine::callback<> on_confirm_;
+    engine::ref<engine::text_field> txt_price_;
+};
+
+/// Every stat rolled again.
+class slot_stat_all_reset final : public slot_abstract {
+public:
+    slot_stat_all_reset(const engine::texture_atlas* in_atlas, engine::callback<> in_on_confirm);
+};
+
+/// The values alone rolled again.
+class slot_stat_value_reset final : public slot_abstract {
+public:
+    slot_stat_value_reset(const engine::texture_atlas* in_atlas, engine::callback<> in_on_confirm);
+};
+
 /// The two resets of the chosen piece, each with its price in Starstones. A reset is paid, reported, rolled, saved
 /// and synced before the screen hears of it.
 class control : public engine::sprite {
@@ -74,10 +121,11 @@ public:
 
 private:
     void init() override;
-    void add_slot(double in_y, bool in_is_all);
 
     const engine::texture_atlas* atlas_;
     engine::ref<equipment_info> piece_;
+    engine::ref<slot_stat_all_reset> slot_all_;
+    engine::ref<slot_stat_value_reset> slot_value_;
 };
 
 /// The new stats of a piece, revealed one line after another; then it tells the screen to go on.
@@ -90,7 +138,10 @@ public:
 
     explicit result(const engine::rect& in_box);
 
-    void set_info(const equipment_info* in_piece);
+    /// Null empties it; true.
+    bool set_info(const equipment_info* in_piece);
+    /// Empties the name and hides every line.
+    void reset() { set_info(nullptr); }
     void play_ani();
     /// Calls a running reveal off, without telling the screen.
     void stop();

@@ -111,12 +111,18 @@ int equipment_manager::get_random_equipment_index_using_base_index(int in_base_i
     return row ? row->index : -1;
 }
 
-bool equipment_manager::sort_inventory(const equipment_info* in_left, const equipment_info* in_right) {
-    const auto rank = [](const equipment_info& in_piece) {
-        return std::tuple(in_piece.is_lock(), grade_rank(in_piece.grade()), in_piece.lv(), -in_piece.type(),
-                          in_piece.equipment_index(), -in_piece.inventory_index());
-    };
-    return rank(*in_left) > rank(*in_right);
+int equipment_manager::sort_inventory(const equipment_info* in_left, const equipment_info* in_right) {
+    if (!in_left || !in_right || !in_left->data() || !in_right->data()) return 0;
+    if (in_left->is_lock() != in_right->is_lock()) return in_left->is_lock() ? -1 : 1;
+    const int grades = grade_compare(in_left->grade(), in_right->grade());
+    if (grades == GRADE_COMPARE_RESULT_LEFT_HIGH) return -1;
+    if (grades == GRADE_COMPARE_RESULT_RIGHT_HIGH) return 1;
+    if (in_left->lv() != in_right->lv()) return in_left->lv() > in_right->lv() ? -1 : 1;
+    if (!in_left->base_data() || !in_right->base_data()) return 0;
+    if (in_left->type() != in_right->type()) return in_left->type() < in_right->type() ? -1 : 1;
+    if (in_left->equipment_index() != in_right->equipment_index())
+        return in_left->equipment_index() > in_right->equipment_index() ? -1 : 1;
+    return 0;
 }
 
 std::string equipment_manager::str_name(const base_data::equipment_base_data* in_base) const {

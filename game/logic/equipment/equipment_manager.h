@@ -48,16 +48,18 @@ public:
     int get_equipment_base_index_using_inventory_index(int in_inventory_index) const;
     int get_random_equipment_index_using_base_index(int in_base_index) const;
 
-    /// Whether the left piece is listed first: locked, then by grade, level, type and row. A strict order for sorting.
-    static bool sort_inventory(const info::equipment_info* in_left, const info::equipment_info* in_right);
+    /// Negative when the left piece is listed first, positive when the right one is, 0 for either: locked first, then
+    /// by higher grade, higher level, lower type and higher row. For a stable sort.
+    static int sort_inventory(const info::equipment_info* in_left, const info::equipment_info* in_right);
 
     std::string str_name(const base_data::equipment_base_data* in_base) const;
     std::string str_name_with_grade(const std::string& in_name, int in_grade) const;
     /// Who may wear a row; empty when anyone may.
     std::string str_equip_type(int in_unit_type, int in_unit_range, int in_unit_index) const;
 
-    void dispatch_equip(int in_slot, int in_inventory_index) {
+    bool dispatch_equip(int in_slot, int in_inventory_index) {
         dispatch_event(EVENT_EQUIP, in_slot, in_inventory_index);
+        return true;
     }
 
     /// Clears the "new" mark of the weapon (0), shield (1) or accessory (2) tab; false when it was clear.

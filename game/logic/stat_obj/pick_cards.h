@@ -17,7 +17,8 @@ public:
     bool take_card(int in_type, int in_count);
     /// False, and nothing spent, when fewer are held or the count is negative.
     bool use_card(int in_type, int in_count);
-    void reset();
+    /// Empties the list and saves; true.
+    bool reset();
 
     engine::json save_info() const { return cards_.save(); }
     /// One entry for each saved one, two of a type included, so that a save is written back as it was read.

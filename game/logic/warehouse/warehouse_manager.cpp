@@ -38,9 +38,10 @@ int warehouse_manager::move_to_equipment(int in_warehouse_index) {
     return index;
 }
 
-void warehouse_manager::show_enter_notice(bool in_is_in_warehouse) const {
+bool warehouse_manager::show_enter_notice(bool in_is_in_warehouse) const {
     notice_manager::getInstance().show_notice(
         lang_text(in_is_in_warehouse ? lang_enum::TXT_MOVE_WAREHOUSE : lang_enum::TXT_MOVE_INVEN));
+    return true;
 }
 
 } // namespace packbound::logic::warehouse

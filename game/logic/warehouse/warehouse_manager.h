@@ -14,8 +14,8 @@ public:
     int move_to_warehouse(int in_inventory_index);
     int move_to_equipment(int in_warehouse_index);
 
-    /// Names the view that the player has just switched to.
-    void show_enter_notice(bool in_is_in_warehouse) const;
+    /// Names the view that the player has just switched to; true.
+    bool show_enter_notice(bool in_is_in_warehouse) const;
     void dispatch_transfer() { dispatch_event(EVENT_TRANSFER); }
 };
 

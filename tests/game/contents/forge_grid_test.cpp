@@ -140,7 +140,8 @@ TEST_F(forge_grid_cells, a_picker_offers_the_way_back_until_another_piece_is_tou
     auto* picker = game_manager::getInstance().vexel_root->add_child(engine::make<equipment_picker>(
         atlas, picker_look{.background = "inventory_bg", .viewport = {38, 131, 593, 345}}, true));
     equipment_info* chosen = nullptr;
-    picker->on_select_ok = {screen, [&](equipment_info* in_piece) { chosen = in_piece; }};
+    picker->add_event_listener(equipment_picker::EVENT_SELECT_OK,
+                               {screen, [&](equipment_info* in_piece) { chosen = in_piece; }});
     for (int count = 0; count < 2; ++count)
         pieces.push_back(logic::equipment::info::equipment_info_manager::getInstance().make_info(1));
     picker->refresh({"First rule", "Second rule"}, 34, {pieces[0].get(), pieces[1].get()}, nullptr);

@@ -5,6 +5,9 @@
 
 namespace packbound::logic::cube::cube_card {
 
+/// The cards of one type that the player holds.
+using cube_card_info = logic::util::holding;
+
 /// The player's cube pick cards, by cube_enum::GRADE_*.
 class cube_card_info_manager : public stat_obj::pick_cards, public engine::singleton<cube_card_info_manager> {
     void save_record() override;

@@ -6,6 +6,9 @@
 
 namespace packbound::logic::equipment::equipment_card {
 
+/// The cards of one type that the player holds.
+using equipment_card_info = logic::util::holding;
+
 /// The player's equipment pick cards, by equipment_card_enum::TYPE_*.
 class equipment_card_info_manager : public stat_obj::pick_cards, public engine::singleton<equipment_card_info_manager> {
     void save_record() override;

@@ -12,7 +12,8 @@ namespace packbound::logic::equipment {
 using namespace equipment_enum;
 
 engine::json equipment_fix_grade_info::save() const {
-    return engine::json::object({{"g_t", grade_type}, {"e_t", equipment_type}, {"c", count}});
+    return engine::json::object(
+        {{KEY_GRADE_TYPE, grade_type}, {KEY_EQUIPMENT_TYPE, equipment_type}, {KEY_COUNT, count}});
 }
 
 equipment_fix_grade_info_manager::equipment_fix_grade_info_manager() {
@@ -67,9 +68,10 @@ std::string equipment_fix_grade_info_manager::str_desc(int in_grade_type, int in
                      PICK_PREMIUM_FIX_GRADE_B_COUNT - count, PICK_PREMIUM_FIX_GRADE_A_COUNT - count);
 }
 
-void equipment_fix_grade_info_manager::reset(bool in_is_save) {
-    for (equipment_fix_grade_info& counter : counters_) counter.count = 0;
+bool equipment_fix_grade_info_manager::reset(bool in_is_save) {
+    for (equipment_fix_grade_info& counter : counters_) counter.reset();
     if (in_is_save) data::save_data_fix_grade::getInstance().save();
+    return true;
 }
 
 bool equipment_fix_grade_info_manager::is_empty() const {
@@ -81,10 +83,12 @@ engine::json equipment_fix_grade_info_manager::save_info() const { return lists:
 
 bool equipment_fix_grade_info_manager::load_info(const engine::json& in_data) {
     for (const engine::json* entry : lists::entries(in_data)) {
-        const int position = find((*entry)["g_t"].as_int(), (*entry)["e_t"].as_int());
+        const int position = find((*entry)[equipment_fix_grade_info::KEY_GRADE_TYPE].as_int(),
+                                  (*entry)[equipment_fix_grade_info::KEY_EQUIPMENT_TYPE].as_int());
         // A count past the last step would never meet a guarantee again.
         if (position >= 0)
-            counters_[position].count = std::clamp((*entry)["c"].as_int(), 0, PICK_PREMIUM_FIX_GRADE_A_COUNT - 1);
+            counters_[position].count = std::clamp((*entry)[equipment_fix_grade_info::KEY_COUNT].as_int(), 0,
+                                                   PICK_PREMIUM_FIX_GRADE_A_COUNT - 1);
     }
     return !in_data.is_null();
 }

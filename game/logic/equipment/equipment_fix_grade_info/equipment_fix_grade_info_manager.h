@@ -10,11 +10,19 @@ namespace packbound::logic::equipment {
 
 /// How many paid picks of one kind and equipment type were made since the last sure grade A.
 struct equipment_fix_grade_info {
+    static constexpr const char* KEY_GRADE_TYPE = "g_t";
+    static constexpr const char* KEY_EQUIPMENT_TYPE = "e_t";
+    static constexpr const char* KEY_COUNT = "c";
+
     int grade_type = 0;
     int equipment_type = 0;
     int count = 0;
 
     engine::json save() const;
+    bool reset() {
+        count = 0;
+        return true;
+    }
 };
 
 /// The pity counters of the paid premium picks, of which every fifth and tenth guarantees a better grade.
@@ -30,7 +38,8 @@ public:
     bool is_enable_type(int in_grade_type, int in_equipment_type) const;
     /// How many picks remain to a sure grade.
     std::string str_desc(int in_grade_type, int in_equipment_type, bool in_is_long = false) const;
-    void reset(bool in_is_save);
+    /// Every count back to 0, saved without a sync when asked; true.
+    bool reset(bool in_is_save);
 
     const std::vector<equipment_fix_grade_info>& item_vec() const { return counters_; }
     bool is_empty() const;

@@ -1,5 +1,7 @@
 #include "game/logic/equipment/util/util_pick.h"
 
+#include "game/logic/equipment/equipment_connect_manager.h"
+
 #include <span>
 
 #include "engine/runtime/numbers.h"
@@ -124,17 +126,25 @@ bool is_storable(const data::equipment_data* in_row) {
     return in_row && equipment_info_manager::getInstance().can_add(in_row->index);
 }
 
-info::equipment_info* add_picked(const data::equipment_data& in_row, int in_asked_type, bool in_need_save) {
+/// What the server front is told that a piece cost: nothing for a card or a ten-pick's draw.
+struct paid_price {
+    int pay_type = -1;
+    double cost = 0;
+};
+
+info::equipment_info* add_picked(const data::equipment_data& in_row, int in_asked_type, bool in_need_save,
+                                 paid_price in_price = {}) {
     equipment_info_manager& inventory = equipment_info_manager::getInstance();
-    const int index = inventory.add_item_using_data(&in_row, -1, 0, in_need_save, in_need_save);
+    const int index =
+        inventory.add_item_using_data(&in_row, in_price.pay_type, in_price.cost, in_need_save, in_need_save);
     log::log::getInstance().track_event(log::log_enum::CATEGORY_EQUIPMENT_PICK, str_equipment(in_asked_type),
                                         std::to_string(in_row.index));
     return inventory.get_item_using_inventory_index(index);
 }
 
 /// Ends a single pick. The detail popup offers to repeat it from the kind and the type that were asked for.
-int hand_over(const data::equipment_data& in_row, int in_grade_type, int in_asked_type) {
-    info::equipment_info* piece = add_picked(in_row, in_asked_type, true);
+int hand_over(const data::equipment_data& in_row, int in_grade_type, int in_asked_type, paid_price in_price = {}) {
+    info::equipment_info* piece = add_picked(in_row, in_asked_type, true, in_price);
     obj::reward_manager::getInstance().show_detail_popup_equipment(in_row.index, piece, true, true, true, in_grade_type,
                                                                    in_asked_type);
     equipment_manager::getInstance().dispatch_refresh_pick();
@@ -146,7 +156,8 @@ int hand_over(const data::equipment_data& in_row, int in_grade_type, int in_aske
 int util_pick::pick_paid(int in_grade_type, int in_type) {
     if (stat_obj_manager::getInstance().is_inventory_max()) return enums::BUY_FAIL_REASON_MAX;
     const paid_pick* pick = find_paid_pick(in_grade_type, in_type);
-    if (!price_of(pick)) return enums::BUY_FAIL_REASON_NOT_EXIST;
+    const std::optional<shop::cost_data> price = price_of(pick);
+    if (!price) return enums::BUY_FAIL_REASON_NOT_EXIST;
 
     equipment_fix_grade_info_manager& pity = equipment_fix_grade_info_manager::getInstance();
     const int grade = roll_grade(with_pity(in_grade_type, pity.get_count(in_grade_type, in_type) + 1));
@@ -157,7 +168,7 @@ int util_pick::pick_paid(int in_grade_type, int in_type) {
     if (paid != enums::BUY_OK) return paid;
     if (pity.add_count(in_grade_type, in_type) == PICK_PREMIUM_FIX_GRADE_A_COUNT)
         pity.reset_count(in_grade_type, in_type);
-    return hand_over(*row, in_grade_type, in_type);
+    return hand_over(*row, in_grade_type, in_type, {price->pay_type, price->cost});
 }
 
 int util_pick::pick_with_card(int in_grade_type, int in_type, bool in_use_card) {
@@ -221,6 +232,9 @@ int util_pick::draw_ten(int in_type, bool in_is_paid) {
     if (result.info_vec.empty()) return enums::BUY_FAIL_REASON_NOT_EXIST;
 
     equipment_info_manager::getInstance().save_to_client(in_type);
+    std::vector<const info::equipment_info*> added;
+    for (const info::equipment_info* piece : result.info_vec) added.push_back(piece);
+    equipment_connect_manager::getInstance().add_multi(added);
     popup_manager::getInstance().show(popup_enums::POPUP_EQUIPMENT_PICK_NORMAL_FREE_MULTI_RESULT, result);
     equipment_manager::getInstance().dispatch_refresh_pick();
     sync_saves();
@@ -228,7 +242,8 @@ int util_pick::draw_ten(int in_type, bool in_is_paid) {
 }
 
 const data::equipment_data* util_pick::choose_row(int in_type, int in_grade) const {
-    return chance::choose(get_pick_enable_vec(in_type, in_grade));
+    const std::optional<rows> found = get_pick_enable_vec(in_type, in_grade);
+    return found ? chance::choose(*found) : nullptr;
 }
 
 const data::equipment_data* util_pick::choose_free_row(int in_grade_type, int in_type) const {
@@ -239,9 +254,10 @@ const data::equipment_data* util_pick::choose_free_row(int in_grade_type, int in
     return choose_row(draws_type ? draw_type() : in_type, grade);
 }
 
-util_pick::rows util_pick::get_pick_enable_vec(int in_type, int in_grade) const {
-    rows found = data::local_data::getInstance().get_data_vec_using_type_and_grade(in_type, in_grade).value_or(rows());
-    std::erase_if(found, [](const data::equipment_data* in_row) {
+std::optional<util_pick::rows> util_pick::get_pick_enable_vec(int in_type, int in_grade) const {
+    std::optional<rows> found = data::local_data::getInstance().get_data_vec_using_type_and_grade(in_type, in_grade);
+    if (!found || found->empty()) return std::nullopt;
+    std::erase_if(*found, [](const data::equipment_data* in_row) {
         return !in_row->pick_enable ||
                (in_row->is_unique && equipment_info_manager::getInstance().is_exist_equipment(in_row->index));
     });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <vector>
 
 #include "game/logic/equipment/data/equipment_data.h"
@@ -21,6 +23,33 @@ public:
 
     /// One free pick of any of the nine kinds equipment_enum::GRADE_TYPE_*, for one card of that kind or for nothing.
     int pick_with_card(int in_grade_type, int in_type, bool in_use_card);
+    int pick_normal_free(int in_type, bool in_use_card) {
+        return pick_with_card(equipment_enum::GRADE_TYPE_NORMAL, in_type, in_use_card);
+    }
+    int pick_premium_free(int in_type, bool in_use_card) {
+        return pick_with_card(equipment_enum::GRADE_TYPE_PREMIUM, in_type, in_use_card);
+    }
+    int pick_premium_61_free(int in_type, bool in_use_card) {
+        return pick_with_card(equipment_enum::GRADE_TYPE_PREMIUM_61, in_type, in_use_card);
+    }
+    int pick_grade_a_free(int in_type, bool in_use_card) {
+        return pick_with_card(equipment_enum::GRADE_TYPE_A, in_type, in_use_card);
+    }
+    int pick_grade_a_61_free(int in_type, bool in_use_card) {
+        return pick_with_card(equipment_enum::GRADE_TYPE_A_61, in_type, in_use_card);
+    }
+    int pick_grade_b_free(int in_type, bool in_use_card) {
+        return pick_with_card(equipment_enum::GRADE_TYPE_B, in_type, in_use_card);
+    }
+    int pick_grade_b_61_free(int in_type, bool in_use_card) {
+        return pick_with_card(equipment_enum::GRADE_TYPE_B_61, in_type, in_use_card);
+    }
+    int pick_top10_free(int in_type, bool in_use_card) {
+        return pick_with_card(equipment_enum::GRADE_TYPE_TOP10, in_type, in_use_card);
+    }
+    int pick_top20_free(int in_type, bool in_use_card) {
+        return pick_with_card(equipment_enum::GRADE_TYPE_TOP20, in_type, in_use_card);
+    }
     /// The free pick that a card stands for, the top-list cards excepted. Tells the player when the inventory is full.
     bool pick_free(int in_card_type, bool in_use_card);
 
@@ -31,8 +60,8 @@ public:
     /// What the paid ten-pick costs, given the price of one pick.
     static int calc_multi_cost(double in_single_cost);
 
-    /// The rows that a pick can give now, in table order.
-    rows get_pick_enable_vec(int in_type, int in_grade) const;
+    /// The rows that a pick can give now, in table order; nothing when the table has no row of that type and grade.
+    std::optional<rows> get_pick_enable_vec(int in_type, int in_grade) const;
     rows get_top10_vec() const;
     rows get_top20_vec() const;
     /// The shop goods that price a paid pick, or NO_GOODS.

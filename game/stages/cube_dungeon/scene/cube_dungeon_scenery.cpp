@@ -18,16 +18,6 @@ void bg_list::init() {
     bg_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, [this] { dispatch_event(EVENT_COMPLETE_LOAD); });
 }
 
-bool bg_list::show() {
-    set_visible(true);
-    return true;
-}
-
-bool bg_list::hide() {
-    set_visible(false);
-    return true;
-}
-
 void bg_scene::init() {
     bg_ = add_child(engine::make<cube_dungeon::bg_list>().get());
     bg_->add_event_listener(bg_list::EVENT_COMPLETE_LOAD, this, [this] { dispatch_event(EVENT_COMPLETE_LOAD); });

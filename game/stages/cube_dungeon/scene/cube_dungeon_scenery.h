@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/vexel/texture_atlas.h"
+#include "game/stages/game/bg/scenery_layer.h"
 #include "game/stages/game/bg/stacked_backdrop.h"
 #include "game/stages/game/effect/skill_bg_effect.h"
 
@@ -10,13 +11,9 @@
 namespace packbound::stages::cube_dungeon {
 
 /// Holds the vault's one still backdrop, which never scrolls.
-class bg_list : public engine::sprite {
+class bg_list : public stages::scenery_layer {
 public:
-    static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
-
     bool is_loaded() const { return bg_ && bg_->is_loaded(); }
-    bool show();
-    bool hide();
     stages::stacked_backdrop* bg() const { return bg_; }
 
 private:

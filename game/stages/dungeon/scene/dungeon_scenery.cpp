@@ -43,21 +43,6 @@ bool intro_list::move(double in_step) {
     return true;
 }
 
-bool intro_list::show() {
-    set_visible(true);
-    return true;
-}
-
-bool intro_list::hide() {
-    set_visible(false);
-    return true;
-}
-
-bool intro_list::complete_load() {
-    dispatch_event(EVENT_COMPLETE_LOAD);
-    return true;
-}
-
 void bg_list::init() {
     set_touchable(false);
     bg_ = add_child(engine::make<scrolling_strip>(true).get());
@@ -70,21 +55,6 @@ bool bg_list::reset(double in_pos) {
     if (!bg_->is_loaded()) return false;
     set_y(0);
     return bg_->reset_pos(in_pos);
-}
-
-bool bg_list::show() {
-    set_visible(true);
-    return true;
-}
-
-bool bg_list::hide() {
-    set_visible(false);
-    return true;
-}
-
-bool bg_list::complete_load() {
-    dispatch_event(EVENT_COMPLETE_LOAD);
-    return true;
 }
 
 void bg_scene::init() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/stages/game/bg/scenery_layer.h"
 #include "game/stages/game/bg/scrolling_strip.h"
 #include "game/stages/game/deco/magic_print.h"
 #include "game/stages/game/deco/side_pieces.h"
@@ -23,10 +24,8 @@ private:
 };
 
 /// Holds the entrance picture, which scrolls down on whole units and never wraps.
-class intro_list : public engine::sprite {
+class intro_list : public stages::scenery_layer {
 public:
-    static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
-
     explicit intro_list(std::string in_path) : path_(std::move(in_path)) {}
 
     bool is_loaded() const { return intro_dungeon_->is_loaded(); }
@@ -34,9 +33,6 @@ public:
     bool reset(double in_y);
     /// False without a picture.
     bool move(double in_step);
-    bool show();
-    bool hide();
-    bool complete_load();
     dungeon::intro_dungeon* intro_dungeon() const { return intro_dungeon_; }
 
 private:
@@ -47,20 +43,15 @@ private:
 };
 
 /// Holds the ground, which scrolls down on whole units and starts over once its lowest picture has left the screen.
-class bg_list : public engine::sprite {
+class bg_list : public stages::scenery_layer {
 public:
-    static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
-
     explicit bg_list(std::string in_path) : path_(std::move(in_path)) {}
 
     bool is_loaded() const { return bg_->is_loaded(); }
     /// With 0 the lowest picture ends at the screen's bottom; otherwise the ground stands that far above it.
     bool reset(double in_pos);
     bool move(double in_step) { return bg_->move(in_step); }
-    bool show();
-    bool hide();
     double img_height() const { return bg_->img_height(); }
-    bool complete_load();
     scrolling_strip* bg() const { return bg_; }
 
 private:

@@ -103,16 +103,6 @@ bool bg_list::reset(double in_intro_y) {
 
 bool bg_list::move_btm(double in_seconds) { return bg_btm_->move(SKY_VEL * in_seconds); }
 
-bool bg_list::show() {
-    set_visible(true);
-    return true;
-}
-
-bool bg_list::hide() {
-    set_visible(false);
-    return true;
-}
-
 void bg_scene::init() {
     set_touchable(false);
     bg_ = add_child(engine::make<infinite_bridge::bg_list>().get());
@@ -208,16 +198,6 @@ bool cloud_list::update(double in_seconds) {
 
 bool cloud_list::reset() {
     for (const engine::ref<cloud>& row : rows_) row->reset();
-    return true;
-}
-
-bool cloud_list::show() {
-    set_visible(true);
-    return true;
-}
-
-bool cloud_list::hide() {
-    set_visible(false);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/stages/game/bg/scenery_layer.h"
 #include "game/stages/game/bg/scrolling_strip.h"
 #include "game/stages/game/deco/door.h"
 #include "game/stages/game/effect/skill_bg_effect.h"
@@ -33,10 +34,8 @@ private:
 };
 
 /// The sky beneath the bridge and the bridge over it.
-class bg_list : public engine::sprite {
+class bg_list : public stages::scenery_layer {
 public:
-    static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
-
     bool is_loaded() const { return bg_btm_->is_loaded() && bg_->is_loaded(); }
     /// Itself back at 0, both pictures at that intro place.
     bool reset(double in_intro_y);
@@ -44,8 +43,6 @@ public:
     bool move(double in_step) { return bg_->move(in_step); }
     /// Lets the sky drift for that many real seconds.
     bool move_btm(double in_seconds);
-    bool show();
-    bool hide();
 
 private:
     void init() override;
@@ -78,15 +75,13 @@ private:
 };
 
 /// Clouds that drift left across the top of the field, at their own paces in four rows.
-class cloud_list : public engine::sprite {
+class cloud_list : public stages::scenery_layer {
 public:
     explicit cloud_list(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
     /// Real seconds, whatever the game speed.
     bool update(double in_seconds);
     bool reset();
-    bool show();
-    bool hide();
 
 private:
     class cloud;

@@ -179,29 +179,64 @@ void croong_hammer::make_body(engine::sprite* in_body, engine::rect in_room) {
                       lang_text(lang_enum::CROONG_HAMMER_DESC), text, text_align::left);
 }
 
-void reinforcement_short_sword::make_body(engine::sprite* in_body, engine::rect in_room) {
-    const int index = arg_.equipment_index;
-    if (!equipment_enum::is_billy_short_sword(index)) return;
-    const bool is_a = index == equipment_enum::INDEX_BILLY_SHORT_SWORD_GRADE_A;
-    const theme::color color = is_a ? equipment_enum::TXT_COLOR_GRADE_A : equipment_enum::TXT_COLOR_GRADE_B;
-    // Everything stands centred on a narrow column: the sword, its name, five lines one every 24 and the help.
-    constexpr double COLUMN_WIDTH = 362;
-    constexpr double LINE_PITCH = 24;
-    constexpr double LINE_HEIGHT = 25;
-    const theme::text_style text = theme::BODY_LIGHT.sized(18).colored(color);
+namespace short_sword_type {
+namespace {
+// Everything stands centred on a narrow column: the sword, its name, five lines one every 24 and the help.
+constexpr double COLUMN_WIDTH = 362;
+constexpr double NAME_HEIGHT = 26;
+constexpr int LINE_COUNT = 5;
+constexpr double LINE_PITCH = 24;
+constexpr double LINE_HEIGHT = 25;
+constexpr double HELP_HEIGHT = 44;
+} // namespace
+
+type_abstract::type_abstract(theme::color in_color, engine::rect in_room) : color_(in_color) {
     in_room = kit::centered(in_room, std::min(COLUMN_WIDTH, in_room.width), in_room.height);
-    add_piece_pic(in_body, in_room, index);
-    using namespace lang_enum;
-    add_line(in_body, in_room, 26, lang_text(is_a ? BILLY_SWORD_A : BILLY_SWORD_B), text);
-    const int lines[] = {
-        is_a ? BILLY_SWORD_A_DESC1 : BILLY_SWORD_B_DESC1, is_a ? BILLY_SWORD_A_DESC2 : BILLY_SWORD_B_DESC2, -1,
-        is_a ? BILLY_SWORD_A_DESC3 : BILLY_SWORD_B_DESC3, is_a ? BILLY_SWORD_A_DESC4 : BILLY_SWORD_B_DESC4};
-    for (const int line : lines) {
-        const engine::rect box = kit::take_top(in_room, LINE_PITCH, 0);
-        if (line >= 0) kit::add_text(in_body, {box.x, box.y, box.width, LINE_HEIGHT}, lang_text(line), text);
+    const engine::rect slot = kit::centered(kit::take_top(in_room, PIC_SIZE, theme::GAP), PIC_SIZE, PIC_SIZE);
+    const engine::rect name = kit::take_top(in_room, NAME_HEIGHT, theme::GRID);
+    lines_room_ = kit::take_top(in_room, LINE_PITCH * LINE_COUNT, theme::GRID);
+    const engine::rect help = kit::take_top(in_room, HELP_HEIGHT, theme::GRID);
+    pic_ = add_child(engine::make<equipment_pic>(std::string{}, PIC_SIZE - 16, PIC_SIZE - 16));
+    pic_->set_position(slot.x + 8, slot.y + 8);
+    txt_name_ = kit::add_text(this, name, "", theme::BODY_LIGHT.sized(18).colored(in_color));
+    txt_help_ = kit::add_text(this, help, lang_text(lang_enum::BILLY_SWORD_HELP), theme::BODY_LIGHT.sized(16));
+}
+
+void type_abstract::fill(int in_equipment_index, int in_name, const std::array<int, 5>& in_lines) {
+    txt_name_->set_text(lang_text(in_name));
+    const theme::text_style text = theme::BODY_LIGHT.sized(18).colored(color_);
+    for (int line = 0; line < LINE_COUNT; ++line) {
+        if (in_lines[line] < 0) continue;
+        kit::add_text(this, {lines_room_.x, lines_room_.y + LINE_PITCH * line, lines_room_.width, LINE_HEIGHT},
+                      lang_text(in_lines[line]), text);
     }
-    kit::take_top(in_room, theme::GRID, 0);
-    add_line(in_body, in_room, 44, lang_text(BILLY_SWORD_HELP), theme::BODY_LIGHT.sized(16));
+    pic_->set_info(in_equipment_index, true);
+}
+
+type_a::type_a(engine::rect in_room) : type_abstract(equipment_enum::TXT_COLOR_GRADE_A, in_room) {
+    using namespace lang_enum;
+    fill(equipment_enum::INDEX_BILLY_SHORT_SWORD_GRADE_A, BILLY_SWORD_A,
+         {BILLY_SWORD_A_DESC1, BILLY_SWORD_A_DESC2, -1, BILLY_SWORD_A_DESC3, BILLY_SWORD_A_DESC4});
+}
+
+type_b::type_b(engine::rect in_room) : type_abstract(equipment_enum::TXT_COLOR_GRADE_B, in_room) {
+    using namespace lang_enum;
+    fill(equipment_enum::INDEX_BILLY_SHORT_SWORD_GRADE_B, BILLY_SWORD_B,
+         {BILLY_SWORD_B_DESC1, BILLY_SWORD_B_DESC2, -1, BILLY_SWORD_B_DESC3, BILLY_SWORD_B_DESC4});
+}
+
+} // namespace short_sword_type
+
+void reinforcement_short_sword::make_body(engine::sprite* in_body, engine::rect in_room) {
+    switch (arg_.equipment_index) {
+    case equipment_enum::INDEX_BILLY_SHORT_SWORD_GRADE_B:
+        in_body->add_child(engine::make<short_sword_type::type_b>(in_room));
+        break;
+    case equipment_enum::INDEX_BILLY_SHORT_SWORD_GRADE_A:
+        in_body->add_child(engine::make<short_sword_type::type_a>(in_room));
+        break;
+    default: break;
+    }
 }
 
 template class forge_card<ingredient_arg>;

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <array>
+
 #include "game/ui/popup/args/croong_hammer_arg.h"
 #include "game/ui/popup/args/ingredient_arg.h"
 #include "game/ui/popup/args/reinforcement_short_sword_arg.h"
 #include "game/ui/popup/vexel/popup.h"
 #include "game/ui/theme.h"
 #include "game/ui/user_pic/user_pic.h"
+
+namespace packbound {
+class equipment_pic;
+}
 
 namespace packbound::ui::popups {
 
@@ -92,6 +98,36 @@ private:
     const char* close_face() const override { return "btn/btn_close"; }
     void make_body(engine::sprite* in_body, engine::rect in_room) override;
 };
+
+namespace short_sword_type {
+
+/// A short sword card's body, on a narrow column: the sword, its name, five lines of what it is in the sword's
+/// colour, and the help in white.
+class type_abstract : public engine::sprite {
+protected:
+    /// Makes the picture, the name, the help and the description's place, in the card's room.
+    type_abstract(theme::color in_color, engine::rect in_room);
+    /// Names the sword, writes its lines (-1 for an empty one) and shows its picture.
+    void fill(int in_equipment_index, int in_name, const std::array<int, 5>& in_lines);
+
+private:
+    theme::color color_;
+    engine::rect lines_room_;
+    engine::ref<equipment_pic> pic_;
+    engine::ref<engine::text_field> txt_name_;
+    engine::ref<engine::text_field> txt_help_;
+};
+
+class type_a final : public type_abstract {
+public:
+    explicit type_a(engine::rect in_room);
+};
+class type_b final : public type_abstract {
+public:
+    explicit type_b(engine::rect in_room);
+};
+
+} // namespace short_sword_type
 
 /// A short sword made only to be a reinforcement's material.
 class reinforcement_short_sword : public forge_card<reinforcement_short_sword_arg> {

@@ -201,16 +201,17 @@ void blacksmith_reinforcement_help::make_parts(const engine::rect& in_room) {
     };
     add_part(engine::make<paged_part>(atlas, in_room, std::vector<page::build>{titles1, titles2}, ARROWS));
 
-    // The point table has no heading: the player's total, what the table tells, then the two grades.
+    // The point table has no heading: the player's total and what the table tells stand over both pages, which hold
+    // two grades each.
+    const auto totals = [](engine::container* in_part) {
+        put(in_part, {20, 336, 575, 40}, point_total(), 20);
+        heading(in_part, {18, 375, 630, 60}, lang_text(REINFORCEMENT_POINT_HELP1), 18);
+    };
     const auto points = [](int in_first, int in_second) {
-        return [in_first, in_second](page* in_page, engine::rect) {
-            put(in_page, {20, 336, 575, 40}, point_total(), 20);
-            heading(in_page, {18, 375, 630, 60}, lang_text(REINFORCEMENT_POINT_HELP1), 18);
-            add_point_lines(in_page, in_first, in_second);
-        };
+        return [in_first, in_second](page* in_page, engine::rect) { add_point_lines(in_page, in_first, in_second); };
     };
     add_part(
-        engine::make<paged_part>(atlas, in_room,
+        engine::make<paged_part>(atlas, in_room, totals,
                                  std::vector<page::build>{points(equipment_enum::GRADE_D, equipment_enum::GRADE_C),
                                                           points(equipment_enum::GRADE_B, equipment_enum::GRADE_A)},
                                  ARROWS));
@@ -222,21 +223,25 @@ void blacksmith_stat_reset_help::init_contents() {
                      STAT_RESET_TITLE_DESC, STAT_RESET_HEADER, {STAT_RESET_TITLE, STAT_RESET_TAB});
 }
 
-void blacksmith_stat_reset_help::make_parts(const engine::rect& in_room) {
+void stat_reset_help::desc::init() {
     using namespace lang_enum;
-    const page::build desc = [](page* in_page, engine::rect) {
-        heading(in_page, {19, 336, 575, 32}, lang_text(STAT_RESET_TITLE), 24);
-        put(in_page, {21, 375, 600, 400}, lang_text(STAT_RESET_STORY1), 18);
-    };
-    const page::build resets = [](page* in_page, engine::rect) {
-        // The two texts of the heading meet at a dash.
-        heading(in_page, {19, 336, 600, 50}, lang_text(TXT_STAT_RESET) + " -" + lang_text(STAT_RESET_DESC), 22);
-        heading(in_page, {21, 370, 620, 50}, lang_text(STAT_RESET_HELP2_1), 18);
-        heading(in_page, {21, 400, 620, 60}, lang_text(STAT_RESET_HELP2_2), 18);
-        put(in_page, {21, 430, 620, 340}, lang_text(STAT_RESET_HELP2_3), 18);
-    };
-    add_part(engine::make<paged_part>(atlas_, in_room, std::vector<page::build>{desc}, ARROWS));
-    add_part(engine::make<paged_part>(atlas_, in_room, std::vector<page::build>{resets}, ARROWS));
+    heading(this, {19, 336, 575, 32}, lang_text(STAT_RESET_TITLE), 24);
+    put(this, {21, 375, 600, 400}, lang_text(STAT_RESET_STORY1), 18);
+}
+
+void stat_reset_help::stat_reset::init() {
+    using namespace lang_enum;
+    // The two texts of the heading meet at a dash.
+    heading(this, {19, 336, 600, 50}, lang_text(TXT_STAT_RESET) + " -" + lang_text(STAT_RESET_DESC), 22);
+    heading(this, {21, 370, 620, 50}, lang_text(STAT_RESET_HELP2_1), 18);
+    heading(this, {21, 400, 620, 60}, lang_text(STAT_RESET_HELP2_2), 18);
+    put(this, {21, 430, 620, 340}, lang_text(STAT_RESET_HELP2_3), 18);
+}
+
+void blacksmith_stat_reset_help::make_parts(const engine::rect& /*in_room*/) {
+    // In tab order, each at the panel's origin.
+    add_part(engine::make<stat_reset_help::desc>());
+    add_part(engine::make<stat_reset_help::stat_reset>());
 }
 
 } // namespace packbound::ui::popups

@@ -29,6 +29,27 @@ private:
 };
 
 /// What the two stat resets do.
+/// The parts of the stat reset's help: each tab is one fixed page, without arrows.
+namespace stat_reset_help {
+
+class part_abstract : public ui::common::part_abstract {
+public:
+    void show() override { set_visible(true); }
+    void hide() override { set_visible(false); }
+};
+
+/// What the stat reset is.
+class desc : public part_abstract {
+    void init() override;
+};
+
+/// The two resets.
+class stat_reset : public part_abstract {
+    void init() override;
+};
+
+} // namespace stat_reset_help
+
 class blacksmith_stat_reset_help : public blacksmith_help_abstract {
 public:
     enum tab { TYPE_DESC, TYPE_STAT_RESET };

@@ -84,6 +84,7 @@ engine::text_field* add_line(engine::container* in_parent, engine::rect& out_roo
 }
 
 void paged_part::init() {
+    if (own_) own_(this);
     if (arrows_) {
         for (help_page::build& build : builds_) add_page(add_child(engine::make<help_page>(room_, std::move(build))));
         if (builds_.size() > 1) init_arrow(arrows_->left.x, arrows_->right_x, arrows_->left.y);

@@ -69,11 +69,17 @@ public:
     paged_part(engine::texture_atlas* in_atlas, engine::rect in_room, std::vector<help_page::build> in_pages,
                std::optional<arrow_places> in_arrows = {})
         : part_abstract(in_atlas), room_(in_room), builds_(std::move(in_pages)), arrows_(in_arrows) {}
+    /// The same with texts of the part's own, made before the pages, which stay in sight whichever page shows.
+    paged_part(engine::texture_atlas* in_atlas, engine::rect in_room, std::function<void(engine::container*)> in_own,
+               std::vector<help_page::build> in_pages, std::optional<arrow_places> in_arrows = {})
+        : part_abstract(in_atlas), room_(in_room), own_(std::move(in_own)), builds_(std::move(in_pages)),
+          arrows_(in_arrows) {}
 
 private:
     void init() override;
 
     engine::rect room_;
+    std::function<void(engine::container*)> own_;
     std::vector<help_page::build> builds_;
     std::optional<arrow_places> arrows_;
 };

@@ -119,7 +119,8 @@ std::vector<overview_entry> equipment_pick_entries(int in_type, int in_grade_typ
                                        ? std::vector<int>{ee::TYPE_WEAPON, ee::TYPE_SHIELD, ee::TYPE_ACCESSORY}
                                        : std::vector<int>{in_type};
     for (const int grade : grades)
-        for (const int type : types) append_rows(entries, picks.get_pick_enable_vec(type, grade));
+        for (const int type : types)
+            if (const auto rows = picks.get_pick_enable_vec(type, grade)) append_rows(entries, *rows);
     return entries;
 }
 

@@ -226,7 +226,9 @@ TEST_F(equipment_rules, lists_put_locks_first_and_then_grade_type_and_row) {
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) add_piece(*row);
     bag().get_item_using_equipment_index(PLAIN_SHIELD)->toggle_lock();
     auto pieces = bag().get_item_vec(TYPE_ALL);
-    std::sort(pieces.begin(), pieces.end(), equipment::equipment_manager::sort_inventory);
+    std::stable_sort(pieces.begin(), pieces.end(), [](const auto* in_left, const auto* in_right) {
+        return equipment::equipment_manager::sort_inventory(in_left, in_right) < 0;
+    });
     for (std::size_t at = 0; at < rows.size(); ++at) EXPECT_EQ(pieces[at]->equipment_index(), rows[at]);
     EXPECT_EQ(gear().str_stat_min_max({3, 0.01, 0.03}), "1~3%");
     EXPECT_EQ(gear().str_stat_min_max({2, 150, 150}), "150");

@@ -42,7 +42,7 @@ grid_listing list_pieces(const logic::equipment::info::equipment_store& in_store
     return {.items = {pieces.begin(), pieces.end()},
             .filter = std::move(in_filter),
             .order = [](auto& in_left, auto& in_right) {
-                return equipment_manager::sort_inventory(as_piece(in_left), as_piece(in_right));
+                return equipment_manager::sort_inventory(as_piece(in_left), as_piece(in_right)) < 0;
             }};
 }
 

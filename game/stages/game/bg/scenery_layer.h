@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/vexel/container.h"
+
+namespace packbound::stages {
+
+/// A layer of a mode's scenery: shown and hidden whole, and telling when its pictures are in.
+class scenery_layer : public engine::sprite {
+public:
+    static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
+
+    bool show() {
+        set_visible(true);
+        return true;
+    }
+    bool hide() {
+        set_visible(false);
+        return true;
+    }
+    bool complete_load() {
+        dispatch_event(EVENT_COMPLETE_LOAD);
+        return true;
+    }
+};
+
+} // namespace packbound::stages
