@@ -39,7 +39,7 @@ void character_manage::build(engine::texture* in_background) {
     // picture reaches beyond it.
     const layout::fixed_frame frame;
     init_group();
-    img_bg_ = ui_util::init_rect(group_, {0, 0, duel::FRAME.x, duel::FRAME.y}, theme::WHITE, 0, true);
+    img_bg_ = ui_util::init_rect(group_, {0, 0, duel::FRAME.x, duel::FRAME.y}, theme::WHITE, 0.01, true);
     engine::image* const picture = ui_util::init_img_using_texture(group_, in_background);
     picture->set_y(std::round((duel::FRAME.y - picture->height()) / 2));
 
@@ -70,7 +70,13 @@ void character_manage::build_parts() {
     pet_inventory_part_ = engine::make<pet_inventory>(atlas_, room);
     part_vec_ = {engine::make<hero_stat>(atlas_, room), engine::make<inventory>(atlas_, room),
                  engine::make<skill_manage>(atlas_, room), pet_part_, pet_inventory_part_};
-    for (manage_part_abstract* const part : part_vec_) group_->add_child(part);
+    for (std::size_t type = 0; type < part_vec_.size(); ++type) {
+        manage_part_abstract* const part = part_vec_[type];
+        part->set_type(static_cast<int>(type));
+        group_->add_child(part);
+        part->init_list(atlas_);
+        part->hide();
+    }
 }
 
 void character_manage::refresh() {

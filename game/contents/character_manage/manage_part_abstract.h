@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "game/contents/character_manage/layout.h"
@@ -12,17 +13,24 @@ public:
     listening_sprite() { set_visible(false); }
 
     virtual void show() {
-        if (!visible()) add_event();
+        add_event();
         set_visible(true);
     }
     virtual void hide() {
-        for (engine::event_dispatcher* const source : std::exchange(sources_, {})) source->remove_event_listeners(this);
+        remove_event();
         set_visible(false);
     }
 
 protected:
-    /// Calls `listen` for everything that it must hear.
-    virtual void add_event() {}
+    /// Runs once until `remove_event`: true when it did so. An override calls this first and adds its own listeners
+    /// (through `listen`) only when it answered true.
+    virtual bool add_event() { return !std::exchange(did_add_event_, true); }
+    /// False when nothing was added.
+    virtual bool remove_event() {
+        if (!std::exchange(did_add_event_, false)) return false;
+        for (engine::event_dispatcher* const source : std::exchange(sources_, {})) source->remove_event_listeners(this);
+        return true;
+    }
 
     template <class Event, class Self, class Method>
     void listen(engine::event_dispatcher& in_source, const Event& in_event, Self* in_self, Method in_method) {
@@ -33,6 +41,7 @@ protected:
 private:
     /// Singletons, which outlive every screen.
     std::vector<engine::event_dispatcher*> sources_;
+    bool did_add_event_ = false;
 };
 
 /// One of the parts that take turns in the lower half of a character screen. A subclass builds it in `init`.
@@ -42,10 +51,23 @@ public:
     manage_part_abstract(engine::texture_atlas* in_atlas, const engine::rect& in_room, bool in_is_pvp = false)
         : atlas_(in_atlas), room_(in_room), is_pvp_(in_is_pvp) {}
 
+    /// The screen calls it once, right after construction; a part with a scrolling list builds it here.
+    virtual void init_list(engine::texture_atlas*) {}
+    /// Fills the list; false when the part has none.
+    virtual bool make_list() { return false; }
+    /// The part type, -1 until the screen gives it.
+    int type() const { return type_; }
+    void set_type(int in_type) { type_ = in_type; }
+
 protected:
+    /// Set by a part once it has done its first-show work.
+    bool did_reset_ = false;
     engine::ref<engine::texture_atlas> atlas_;
     engine::rect room_;
     bool is_pvp_;
+
+private:
+    int type_ = -1;
 };
 
 } // namespace packbound::contents::character_manage

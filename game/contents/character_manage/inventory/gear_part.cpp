@@ -88,12 +88,14 @@ void gear_part::on_dispose() {
     manage_part_abstract::on_dispose();
 }
 
-void gear_part::add_event() {
+bool gear_part::add_event() {
+    if (!manage_part_abstract::add_event()) return false;
     equipment_manager& pieces = equipment_manager::getInstance();
     listen(pieces, equipment_manager::EVENT_TOUCH, this, &gear_part::on_touch);
     listen(pieces, equipment_manager::EVENT_EQUIP, this, &gear_part::on_equip);
     listen(pieces, equipment_manager::EVENT_SELL, this, &gear_part::on_piece_gone);
     listen(warehouse_manager::getInstance(), warehouse_manager::EVENT_TRANSFER, this, &gear_part::on_piece_gone);
+    return true;
 }
 
 void gear_part::show() {
@@ -120,7 +122,10 @@ void gear_part::open_mode(bool in_is_bag) {
     }
     panel_->show();
     panel_->set_unit_info(target());
-    is_fresh ? on_fresh_panel() : panel_->refresh_list(false);
+    if (is_fresh)
+        on_fresh_panel();
+    else
+        panel_->refresh_list(false);
 }
 
 void gear_part::on_change_mode() {

@@ -19,7 +19,7 @@ protected:
     /// The duel editor's places, fixed in its frame.
     void init_duel_places();
     void on_dispose() override;
-    void add_event() override;
+    bool add_event() override;
 
     virtual engine::ref<inven_abstract> make_bag() const = 0;
     /// Whose slot an equip fills now.

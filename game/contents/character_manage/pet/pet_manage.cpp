@@ -86,6 +86,14 @@ private:
 
 void pet_manage::init() {
     engine::rect room = room_;
+    kit::take_bottom(room, PET_CARD.height + RAISE, layout::stretched(layout::GAP, theme::MARGIN));
+    stat_ = add_child(engine::make<pet_stat>(atlas_, room));
+    info_skill_ = add_child(engine::make<info_skill>(atlas_, room, info_skill::showcase));
+}
+
+void pet_manage::init_list(engine::texture_atlas*) {
+    if (list_obj_) return;
+    engine::rect room = room_;
     const engine::rect shelf =
         kit::take_bottom(room, PET_CARD.height + RAISE, layout::stretched(layout::GAP, theme::MARGIN));
     const double height = LIST.start_y + PET_CARD.height;
@@ -95,33 +103,43 @@ void pet_manage::init() {
                  : engine::rect{0, shelf.bottom() - height, enums::WIDTH, height + theme::GRID};
     list_obj_ = add_list<pet_row>(this, strip, LIST, atlas_, static_cast<bool>(on_take_));
     list_obj_->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &pet_manage::on_click);
-    stat_ = add_child(engine::make<pet_stat>(atlas_, room));
-    info_skill_ = add_child(engine::make<info_skill>(atlas_, room, info_skill::showcase));
 }
 
-void pet_manage::add_event() {
+bool pet_manage::add_event() {
+    if (!manage_part_abstract::add_event()) return false;
     listen(obj::pet_manager::getInstance(), obj::pet_manager::EVENT_REFRESH_SLOT, this, &pet_manage::on_refresh_slot);
+    return true;
 }
 
 void pet_manage::show() {
     manage_part_abstract::show();
-    if (!list_obj_->records().empty()) return;
-    if (!on_take_) return list_obj_->make_list(listed_pets());
+    if (std::exchange(did_reset_, true)) return;
+    make_list();
+}
+
+bool pet_manage::make_list() {
+    if (!list_obj_) return false;
+    if (!on_take_) {
+        list_obj_->make_list(listed_pets());
+        return true;
+    }
     std::vector<const pet_data*> offered;
     for (const int index : obj::pet_manager::getInstance().pick_enable_index_vec())
         if (const pet_data* pet = obj::pet_table::getInstance().get_data_using_index(index)) offered.push_back(pet);
     list_obj_->make_list(std::move(offered));
     // The first pet on offer stands on the stage at once.
-    if (list_obj_->records().empty()) return;
+    if (list_obj_->records().empty()) return true;
     list_obj_->select(0);
     game_manager::getInstance().dispatch_event(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT,
                                                {obj::unit_enum::UNIT_TYPE_PET, list_obj_->records()[0]->index});
+    return true;
 }
 
-void pet_manage::set_info(int in_pet_index, int in_slot_index, bool in_need_refresh_list) {
+bool pet_manage::set_info(int in_pet_index, int in_slot_index, bool in_need_refresh_list) {
     pet_index_ = in_pet_index;
     show_stat(in_pet_index, in_slot_index);
     if (in_need_refresh_list) select_pet(in_pet_index);
+    return true;
 }
 
 bool pet_manage::show_skill_info() {

@@ -15,9 +15,13 @@ public:
         : manage_part_abstract(in_atlas, in_room), on_take_(std::move(in_on_take)) {}
 
     void show() override;
+    /// The pet list along the part's foot.
+    void init_list(engine::texture_atlas* in_atlas) override;
+    /// False before the list is built.
+    bool make_list() override;
     /// Shows a pet's stats; its button puts it into that team slot.
     /// The stat panel of a pet for a team slot; with the flag, its row is selected and centred in the list.
-    void set_info(int in_pet_index, int in_slot_index, bool in_need_refresh_list);
+    bool set_info(int in_pet_index, int in_slot_index, bool in_need_refresh_list);
     /// The skill panel of the pet last given; false, with the panel shown and left as it was, for an unknown pet.
     bool show_skill_info();
     /// The same for another pet, as the pet choice screen asks.
@@ -25,7 +29,7 @@ public:
 
 private:
     void init() override;
-    void add_event() override;
+    bool add_event() override;
     void select_pet(int in_pet_index);
     void show_stat(int in_pet_index, int in_slot_index);
     void on_click(int in_position);

@@ -30,13 +30,14 @@ void pet_inventory::init() {
     slot_->on_take_off = {this, &pet_inventory::take_off};
 }
 
-void pet_inventory::add_event() {
-    gear_part::add_event();
+bool pet_inventory::add_event() {
+    if (!gear_part::add_event()) return false;
     cube_manager& cubes = cube_manager::getInstance();
     listen(cubes, cube_manager::EVENT_TOUCH, this, &pet_inventory::on_touch_cube);
     listen(cubes, cube_manager::EVENT_EQUIP, this, &pet_inventory::on_equip_cube);
     listen(cubes, cube_manager::EVENT_SELL, this, &pet_inventory::on_sell_cube);
     listen(game_manager::getInstance(), game_enum::EVENT_SLOT_TOUCH, this, &pet_inventory::on_touch_slot);
+    return true;
 }
 
 bool pet_inventory::set_info(int in_pet_index) {
@@ -50,8 +51,7 @@ bool pet_inventory::set_info(int in_pet_index) {
     show_item(nullptr, loose_state());
     set_target(-1);
     refresh_slots();
-    // The order of the cubes depends on the pet, and a ring left selected would go into a slot that nobody chose.
-    panel_->grid()->unselect();
+    // The order of the cubes and their dimming depend on the pet; the accessories are the same for every pet.
     if (is_bag_mode() && panel_->tab_type() == pet_equipment::TAB_CUBE) panel_->refresh_list(false);
     return true;
 }

@@ -18,7 +18,7 @@ public:
 
 private:
     void init() override;
-    void add_event() override;
+    bool add_event() override;
     engine::ref<inven_abstract> make_bag() const override;
     wearer target() const override;
     void on_fresh_panel() override;

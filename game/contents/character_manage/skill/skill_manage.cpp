@@ -141,7 +141,8 @@ void skill_manage::init() {
     const engine::point tabs_at =
         pvp ? duel::SKILL_TABS
             : tab_bar_origin(atlas_, static_cast<int>(tabs.size()), kit::take_top(room, layout::TAB_HEIGHT, gap));
-    tab_ = add_tab_bar(this, atlas_, tabs_at, tabs, {this, &skill_manage::make_list}, pvp ? DUEL_RED : TAB_SELECTED);
+    tab_ = add_tab_bar(this, atlas_, tabs_at, tabs, {this, [this](int in_type) { make_list(in_type); }},
+                       pvp ? DUEL_RED : TAB_SELECTED);
 
     constexpr double BLEED = 4;
     // The duel's cards stand 186 apart from x 40 and y 17 of its list, each text as wide as a card and its gap.
@@ -172,18 +173,24 @@ void skill_manage::init_slots(const std::function<engine::rect(int)>& in_box_at)
     }
 }
 
-void skill_manage::add_event() {
+bool skill_manage::add_event() {
+    if (!slot_ || !manage_part_abstract::add_event()) return false;
     listen(game_manager::getInstance(), game_enum::EVENT_SELECT_SKILL, this, &skill_manage::show_info);
     listen(skill_manager::getInstance(), skill_manager::EVENT_EQUIP_SKILL, this, &skill_manage::on_equip_skill);
+    return true;
 }
 
 void skill_manage::show() {
     manage_part_abstract::show();
-    if (!std::exchange(did_reset_, true)) tab_->reset(TYPE_ALL);
+    if (!std::exchange(did_reset_, true)) {
+        info_->set_visible(false);
+        tab_->reset(TYPE_ALL);
+    }
     refresh_slots();
 }
 
-void skill_manage::make_list(int in_type) {
+bool skill_manage::make_list(int in_type) {
+    if (!list_obj_) return false;
     std::vector<const skill_data*> listed;
     for (const auto& owned : logic::skill::info::skill_info_manager::getInstance().item_vec()) {
         const skill_data* const skill = find_skill(owned.index);
@@ -193,6 +200,7 @@ void skill_manage::make_list(int in_type) {
         listed.push_back(skill);
     }
     list_obj_->make_list(std::move(listed));
+    return true;
 }
 
 void skill_manage::refresh_slots() {

@@ -21,8 +21,9 @@ private:
 
     void init() override;
     void init_slots(const std::function<engine::rect(int)>& in_box_at);
-    void add_event() override;
-    void make_list(int in_type);
+    bool add_event() override;
+    /// False without a list.
+    bool make_list(int in_type);
     void refresh_slots();
     void show_info(int in_skill_index);
     /// The equip button for an owned skill outside the slots, the unequip button for one in them, else neither.

@@ -12,8 +12,6 @@ namespace {
 
 using obj::pet_enum::USE_PET_COUNT;
 
-constexpr double ANI_DURATION = 0.3;
-constexpr double ANI_DISTANCE = 1000;
 constexpr double FEET_ABOVE_SHEET = 60;
 constexpr double ARROW_MARGIN = 12;
 constexpr double ARROW_ABOVE_FEET = 128;
@@ -63,28 +61,31 @@ character_view::character_view(const engine::texture_atlas* in_atlas, bool in_is
     btn_arrow_right_->set_scale_x(-1);
 }
 
-void character_view::refresh(int in_position, int in_pet_index) {
+bool character_view::refresh(int in_position, int in_pet_index) {
     engine::kill_tweens_of(layer_land_);
     layer_land_->set_x(0);
     current_index_ = in_position;
-    current_view_type_ = VIEW_TYPE_STAT;
+    // A screen is built anew at each opening; one shown again over itself starts as a new one would.
+    current_view_type_ = -1;
     show_unit(in_pet_index);
+    layer_land_->refresh();
+    return true;
 }
 
 void character_view::move(int in_step) {
     const int count = last_position() + 1;
     current_index_ = (current_index_ + in_step + count) % count;
     engine::kill_tweens_of(layer_land_);
-    engine::tween_to(layer_land_, ANI_DURATION).x(-in_step * ANI_DISTANCE).on_complete({this, [this, in_step] {
-                                                                                            slide_in(in_step);
-                                                                                        }});
+    engine::tween_to(layer_land_, ANI_DURATION)
+        .x(in_step > 0 ? ANI_DEST_LEFT : ANI_DEST_RIGHT)
+        .on_complete({this, [this, in_step] { slide_in(in_step); }});
     play_click();
     if (in_step > 0) advance_pet_tutorial();
 }
 
 void character_view::slide_in(int in_step) {
     show_unit(-1);
-    layer_land_->set_x(in_step * ANI_DISTANCE);
+    layer_land_->set_x(in_step > 0 ? ANI_DEST_RIGHT : ANI_DEST_LEFT);
     engine::tween_to(layer_land_, ANI_DURATION).x(0).on_complete({this, advance_pet_tutorial});
 }
 
@@ -103,7 +104,6 @@ void character_view::show_unit(int in_pet_index) {
         dispatch_event(EVENT_SELECT_MENU,
                        is_hero ? menu_icon::MENU_ICON_INVENTORY : menu_icon::MENU_ICON_PET_INVENTORY);
     } else {
-        select_menu(is_hero ? menu_icon::MENU_ICON_HERO_STAT : menu_icon::MENU_ICON_PET);
         dispatch_event(is_hero ? EVENT_SHOW_HERO_INFO : EVENT_SHOW_PET_INFO, character_index());
     }
 }

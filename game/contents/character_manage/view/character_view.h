@@ -12,8 +12,12 @@ public:
     static constexpr engine::event<int> EVENT_SHOW_PET_INFO{"event_show_pet_info"};
     static constexpr engine::event<int> EVENT_SELECT_MENU{"event_select_menu"};
 
-    /// Whether the next unit arrives with its stats or with its equipment.
+    /// Whether the next unit arrives with its stats or with its equipment; -1 until chosen acts as stat.
     enum view_type { VIEW_TYPE_STAT, VIEW_TYPE_INVENTORY };
+    /// The slide: out to one side and in from the other.
+    static constexpr double ANI_DURATION = 0.3;
+    static constexpr double ANI_DEST_RIGHT = 1000;
+    static constexpr double ANI_DEST_LEFT = -1000;
 
     /// Without the carousel it has no arrows and no faces of the team: one unit stands there, as the screen chooses.
     /// In duel mode the hero wears its duel loadout.
@@ -22,7 +26,8 @@ public:
                             bool in_is_pvp_mode = false, bool in_is_duel_frame = false);
 
     /// Jumps to a position, and shows that pet there; -1 stands for the pet of the slot.
-    void refresh(int in_position, int in_pet_index);
+    /// Always true.
+    bool refresh(int in_position, int in_pet_index);
     void refresh_character_pet(int in_pet_index) { layer_land_->refresh_character_pet(in_pet_index); }
     void show_no_pet() { layer_land_->show_no_pet(); }
     void select_menu(int in_menu) { layer_land_->select_icon_using_type(in_menu); }
@@ -31,6 +36,7 @@ public:
         layer_land_->set_menu_captions(in_skill, in_equipment, in_color);
     }
     void set_current_view_type(view_type in_type) { current_view_type_ = in_type; }
+    int current_view_type() const { return current_view_type_; }
     /// Moves the ground, with the unit and its icons, so that the unit's feet stand at that height.
     void stand_at(double in_feet_y) { layer_land_->parent()->set_y(in_feet_y); }
     double feet_y() const { return layer_land_->parent()->y(); }
@@ -52,7 +58,7 @@ private:
     engine::ref<layer_land> layer_land_;
     engine::ref<engine::button> btn_arrow_right_;
     int current_index_ = 0;
-    view_type current_view_type_ = VIEW_TYPE_STAT;
+    int current_view_type_ = -1;
 };
 
 } // namespace packbound::contents::character_manage

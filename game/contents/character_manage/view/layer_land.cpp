@@ -36,20 +36,17 @@ layer_land::layer_land(const engine::texture_atlas* in_atlas, double in_figure_s
     land_obj_pet_->set_visible(false);
 
     using enum menu_icon::menu_id;
-    const auto emblem = [this](int in_menu, const char* in_skeleton, int in_caption_id, engine::point in_place) {
-        auto icon = engine::make<menu_icon_emblem>(in_skeleton, in_caption_id, toucher(in_menu));
-        icon->set_emblem_place(in_place);
-        return icon;
-    };
-    add_icon(land_obj_hero_, MENU_ICON_HERO_STAT, engine::make<menu_icon>(UNIT_RING_SCALE), MIDDLE);
-    const auto skill = emblem(MENU_ICON_SKILL, "inventory_icon_skill", lang_enum::SKILL, SKILL_EMBLEM_PLACE);
+    add_icon(land_obj_hero_, MENU_ICON_HERO_STAT, engine::make<menu_icon_hero>(UNIT_RING_SCALE), MIDDLE);
+    const auto skill = engine::make<menu_icon_skill>(toucher(MENU_ICON_SKILL));
+    skill->set_emblem_place(SKILL_EMBLEM_PLACE);
     add_icon(land_obj_hero_, MENU_ICON_SKILL, skill, LEFT);
-    add_icon(land_obj_pet_, MENU_ICON_PET, engine::make<menu_icon>(UNIT_RING_SCALE), MIDDLE);
+    add_icon(land_obj_pet_, MENU_ICON_PET, engine::make<menu_icon_pet>(UNIT_RING_SCALE), MIDDLE);
     pet_skill_icon_ = engine::make<menu_icon_pet_skill>(toucher(MENU_ICON_PET_SKILL));
     add_icon(land_obj_pet_, MENU_ICON_PET_SKILL, pet_skill_icon_, LEFT);
     engine::ref<menu_icon_emblem> equipment;
     for (const int menu : {MENU_ICON_INVENTORY, MENU_ICON_PET_INVENTORY}) {
-        const auto icon = emblem(menu, "inventory_icon_equipment", lang_enum::EQUIPMENT, EQUIPMENT_EMBLEM_PLACE);
+        const auto icon = engine::make<menu_icon_inventory>(toucher(menu));
+        icon->set_emblem_place(EQUIPMENT_EMBLEM_PLACE);
         if (menu == MENU_ICON_INVENTORY) equipment = icon;
         add_icon(menu == MENU_ICON_INVENTORY ? land_obj_hero_ : land_obj_pet_, menu, icon, RIGHT);
     }
@@ -92,8 +89,19 @@ void layer_land::set_menu_captions(std::string_view in_skill, std::string_view i
     }
 }
 
-void layer_land::select_icon_using_type(int in_menu) {
-    for (int menu = 0; menu < std::ssize(icons_); ++menu) icons_[menu]->set_selected(menu == in_menu);
+bool layer_land::select_icon_using_type(int in_menu) {
+    // Each set of icons keeps its own selection: an id of the other set leaves it as it is.
+    const auto set_of = [](int in_id) { return in_id < menu_icon::MENU_ICON_PET_SKILL; };
+    for (int menu = 0; menu < std::ssize(icons_); ++menu)
+        if (set_of(menu) == set_of(in_menu)) icons_[menu]->set_selected(menu == in_menu);
+    return true;
+}
+
+bool layer_land::refresh() {
+    if (!character_) return false;
+    character_->set_visible(true);
+    select_icon_using_type(menu_icon::MENU_ICON_HERO_STAT);
+    return true;
 }
 
 bool layer_land::tuto_icon_find(int in_menu, const engine::rect& in_adjust) const {

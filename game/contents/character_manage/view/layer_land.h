@@ -25,7 +25,10 @@ public:
     int character_index() const { return character_->character_index(); }
     character* figure() const { return character_; }
 
-    void select_icon_using_type(int in_menu);
+    /// Selects that icon in its own set (the hero's or the pet's); always true.
+    bool select_icon_using_type(int in_menu);
+    /// Shows the unit and gives the hero's set its stat icon; false without a unit holder.
+    bool refresh();
     /// The hero's skill and equipment icons under other captions, in one colour whether selected or not.
     void set_menu_captions(std::string_view in_skill, std::string_view in_equipment, theme::color in_color);
     /// For a screen that has nothing behind that icon.

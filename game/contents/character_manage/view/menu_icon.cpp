@@ -46,6 +46,8 @@ menu_icon_emblem::menu_icon_emblem(const std::string& in_skeleton, int in_captio
     : menu_icon(ICON_RING_SCALE) {
     // The emblem itself takes the touch.
     deco_icon_ = deco_util::init_deco(this, SKELETON_FOLDER + in_skeleton, 0, 0);
+    // The selection ring lies under the emblem, the caption above it.
+    if (txt_name()) set_child_index(txt_name(), num_children() - 1);
     set_text(lang_text(in_caption_id));
     add_touch(deco_icon_, std::move(in_callback));
 }

@@ -32,10 +32,19 @@ public:
     void set_caption_box(const engine::rect& in_box, double in_size);
     /// A selected icon takes no touches.
     virtual void set_selected(bool in_selected);
+    bool select() {
+        set_selected(true);
+        return true;
+    }
+    bool unselect() {
+        set_selected(false);
+        return true;
+    }
     /// What a finger must hit; null for one that takes no touches.
     const engine::display_object* touch_area() const { return touch_area_; }
 
 protected:
+    engine::text_field* txt_name() const { return txt_name_; }
     /// One with neither ring nor caption, which brings its own marks.
     menu_icon() = default;
     /// Makes it a button: a touch that ends on the target calls back.
@@ -57,6 +66,32 @@ public:
 
 private:
     engine::ref<decoration> deco_icon_;
+};
+
+/// The ring under the hero: it only marks the hero as chosen.
+class menu_icon_hero : public menu_icon {
+public:
+    explicit menu_icon_hero(double in_ring_scale) : menu_icon(in_ring_scale) {}
+};
+
+/// The ring under a pet, with the pet's job as its caption; it takes no touches.
+class menu_icon_pet : public menu_icon {
+public:
+    explicit menu_icon_pet(double in_ring_scale) : menu_icon(in_ring_scale) {}
+};
+
+/// The hero's skills.
+class menu_icon_skill : public menu_icon_emblem {
+public:
+    explicit menu_icon_skill(engine::callback<> in_callback)
+        : menu_icon_emblem("inventory_icon_skill", lang_enum::SKILL, std::move(in_callback)) {}
+};
+
+/// The equipment of the hero or of a pet: both carry the same caption.
+class menu_icon_inventory : public menu_icon_emblem {
+public:
+    explicit menu_icon_inventory(engine::callback<> in_callback)
+        : menu_icon_emblem("inventory_icon_equipment", lang_enum::EQUIPMENT, std::move(in_callback)) {}
 };
 
 /// The picture of a pet's skill.

@@ -4,7 +4,8 @@
 
 namespace packbound::logic::deck::data {
 
-void deck_data::load(const engine::json& in_row) {
+bool deck_data::load(const engine::json& in_row) {
+    if (in_row.is_null()) return false;
     index = in_row["i"].as_int();
     name_id = in_row["n"].as_string();
     type = in_row["t"].as_int();
@@ -19,6 +20,7 @@ void deck_data::load(const engine::json& in_row) {
     reward_type = in_row["r_t"].as_int();
     reward_index = in_row["r_i"].as_int();
     reward_value = in_row["r_v"].as_number();
+    return true;
 }
 
 std::string deck_data::name() const { return lang_text(name_id); }

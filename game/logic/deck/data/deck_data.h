@@ -25,7 +25,8 @@ struct deck_data {
     int reward_index = 0;
     double reward_value = 0;
 
-    void load(const engine::json& in_row);
+    /// False for a missing record.
+    bool load(const engine::json& in_row);
     std::string name() const;
 
     int card_count() const { return static_cast<int>(card_index_vec.size()); }

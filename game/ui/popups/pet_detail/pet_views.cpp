@@ -85,7 +85,10 @@ void pet_view::refresh() {
         return;
     }
     // Without a pet the stage stays empty.
-    pet_row(pet) ? view_->refresh(1, pet) : view_->show_no_pet();
+    if (pet_row(pet))
+        view_->refresh(1, pet);
+    else
+        view_->show_no_pet();
     view_->select_menu(menu_icon::MENU_ICON_PET);
     show_stat(pet);
     start_listening();
@@ -223,6 +226,8 @@ void pet_select_take::build_parts(const engine::rect& in_room) {
     view_->hide_icon(menu_icon::MENU_ICON_PET_INVENTORY);
     pet_manage_ = group_->add_child(
         engine::make<manage::pet_manage>(atlas_, in_room, engine::callback<int>{this, &pet_select_take::ask_take}));
+    pet_manage_->init_list(atlas_);
+    pet_manage_->hide();
 }
 
 void pet_select_take::refresh() {

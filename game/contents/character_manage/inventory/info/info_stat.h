@@ -20,7 +20,7 @@ struct comparison {
 /// Its lines are made once.
 class info_stat : public engine::sprite {
 public:
-    /// The set's bonuses stand on the atlas's "set_bg" where it has one.
+    /// The lines fill the given width.
     explicit info_stat(double in_width);
 
     // All three answer the height of the lines. A fixed colour, when given, writes the stats and options in place of

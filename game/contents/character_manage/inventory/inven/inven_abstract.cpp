@@ -33,21 +33,29 @@ void inven_abstract::build(const look& in_look) {
     grid_->on_select = {this, &inven_abstract::on_select};
 }
 
-void inven_abstract::add_event() {
+bool inven_abstract::add_event() {
+    if (!listening_sprite::add_event()) return false;
     equipment_manager& pieces = equipment_manager::getInstance();
-    listen(pieces, equipment_manager::EVENT_REFRESH_PICK, this, &inven_abstract::refresh);
-    listen(pieces, equipment_manager::EVENT_REFRESH_SHOP, this, &inven_abstract::refresh);
+    listen(pieces, equipment_manager::EVENT_REFRESH_PICK, this, [this] { refresh(); });
+    listen(pieces, equipment_manager::EVENT_REFRESH_SHOP, this, [this] { refresh(); });
     listen(pieces, equipment_manager::EVENT_REFRESH_ITEM, this, [this] { grid_->refresh(); });
+    return true;
 }
 
 void inven_abstract::show() {
     listening_sprite::show();
-    txt_count_->set_text(count_text());
+    refresh_count();
 }
 
-void inven_abstract::refresh() {
+bool inven_abstract::refresh() {
     refresh_list(true);
+    refresh_count();
+    return true;
+}
+
+bool inven_abstract::refresh_count() {
     txt_count_->set_text(count_text());
+    return true;
 }
 
 } // namespace packbound::contents::character_manage

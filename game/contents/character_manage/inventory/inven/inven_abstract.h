@@ -18,6 +18,9 @@ struct inven_layout {
 class inven_abstract : public listening_sprite {
 public:
     static constexpr engine::event<> EVENT_CHANGE_MODE{"event_change_mode"};
+    /// The panel kinds, which are the equipment part's modes.
+    static constexpr int TYPE_EQUIPMENT = 0;
+    static constexpr int TYPE_WAREHOUSE = 1;
     /// The ground reaches this far round the grid's area.
     static constexpr double BACKGROUND_RIM = 4;
 
@@ -28,11 +31,27 @@ public:
     /// Whose slot a second touch on a cell fills.
     void set_unit_info(const wearer& in_wearer) { wearer_ = in_wearer; }
     /// Selects a tab and lists it from the top.
-    void reset_tab(int in_type) { tab_->reset(in_type); }
+    /// False without a tab bar.
+    bool reset_tab(int in_type) {
+        if (!tab_) return false;
+        tab_->reset(in_type);
+        return true;
+    }
     int tab_type() const { return tab_->select_type(); }
-    void refresh_list(bool in_keep_offset) { grid_->make(listing(), in_keep_offset); }
-    /// The grid, where it stands, and the counter.
-    void refresh();
+    /// False without a tab bar.
+    bool refresh_list(bool in_keep_offset) {
+        if (!tab_) return false;
+        grid_->make(listing(), in_keep_offset);
+        return true;
+    }
+    /// The grid, where it stands, and the counter; true.
+    bool refresh();
+    bool refresh_count();
+    /// Clears the grid's selection.
+    bool list_unselect() {
+        grid_->unselect();
+        return true;
+    }
     item_grid* grid() const { return grid_; }
 
 protected:
@@ -48,7 +67,7 @@ protected:
 
     /// A subclass calls it from `init`.
     void build(const look& in_look);
-    void add_event() override;
+    bool add_event() override;
     /// What the selected tab lists.
     virtual grid_listing listing() const = 0;
     virtual std::string count_text() const = 0;

@@ -72,10 +72,11 @@ void equipment::init() {
     if (!is_pvp_) grid()->on_action = {this, &equipment::request_sell_all};
 }
 
-void equipment::add_event() {
-    inven_abstract::add_event();
+bool equipment::add_event() {
+    if (!inven_abstract::add_event()) return false;
     listen(game_manager::getInstance(), game_enum::EVENT_EQUIPMENT_SELL_ALL_CONFIRM, this,
            [this] { equipment_manager::getInstance().sell_all_confirm(piece_type()); });
+    return true;
 }
 
 std::vector<tab_entry> equipment::tabs() const { return type_tabs(obj::unit_enum::UNIT_TYPE_HERO); }
@@ -109,11 +110,12 @@ void equipment::request_sell_all() {
     play_click();
 }
 
-void pet_equipment::add_event() {
-    equipment::add_event();
+bool pet_equipment::add_event() {
+    if (!equipment::add_event()) return false;
     listen(cube_manager::getInstance(), cube_manager::EVENT_REFRESH_ITEM, this, [this] { grid()->refresh(); });
     listen(game_manager::getInstance(), game_enum::EVENT_CUBE_SELL_ALL_CONFIRM, this,
            [] { cube_manager::getInstance().sell_all_confirm(); });
+    return true;
 }
 
 std::vector<tab_entry> pet_equipment::tabs() const {

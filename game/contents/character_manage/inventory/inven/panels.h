@@ -14,7 +14,7 @@ public:
 
 protected:
     void init() override;
-    void add_event() override;
+    bool add_event() override;
     grid_listing listing() const override;
     std::string count_text() const override;
     void on_select(stat_obj_info* in_item) override;
@@ -32,11 +32,16 @@ protected:
 class pet_equipment : public equipment {
 public:
     enum tab { TAB_CUBE, TAB_ACC };
+    /// What the grid lists.
+    static constexpr int LIST_TYPE_EQUIPMENT = 0;
+    static constexpr int LIST_TYPE_CUBE = 1;
 
     using equipment::equipment;
 
+    int current_list_type() const { return lists_cubes() ? LIST_TYPE_CUBE : LIST_TYPE_EQUIPMENT; }
+
 private:
-    void add_event() override;
+    bool add_event() override;
     grid_listing listing() const override;
     void on_select(stat_obj_info* in_item) override;
     std::vector<tab_entry> tabs() const override;
