@@ -79,7 +79,7 @@ void stage_boss_dungeon::on_atlas_loaded(engine::texture_atlas* in_atlas) {
     check_complete_load_atlas();
 }
 
-void stage_boss_dungeon::init_contents() {
+bool stage_boss_dungeon::init_contents() {
     stage_ingame_abstract::init_contents();
     bg_scene_ = scene()->make_in<boss_dungeon::bg_scene>(scene_enum::SCENE_BG, mode_.bridge_folder);
     bg_scene_->add_event_listener(boss_dungeon::bg_scene::EVENT_COMPLETE_LOAD, this, [this] { check_complete_load(); });
@@ -89,6 +89,7 @@ void stage_boss_dungeon::init_contents() {
         scene()->make_in<boss_dungeon::ui_scene>(scene_enum::SCENE_UI, atlas_dungeon_.get(), mode_.has_small_act_word);
     ui_scene_->init_boss_stage();
     ui_scene_->init_boss_info();
+    return true;
 }
 
 bool stage_boss_dungeon::is_mode_loaded() const { return bg_scene_ && bg_scene_->is_loaded(); }

@@ -52,7 +52,7 @@ protected:
     engine::ref<controller_abstract> make_controller() override;
     void init_atlas() override;
     bool is_mode_atlas_loaded() const override { return atlas_dungeon_; }
-    void init_contents() override;
+    bool init_contents() override;
     bool is_mode_loaded() const override;
     void on_complete_load() override;
     void clear_contents() override;

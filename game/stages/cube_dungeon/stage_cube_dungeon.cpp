@@ -53,7 +53,7 @@ void stage_cube_dungeon::on_atlas_loaded(engine::texture_atlas* in_atlas) {
     check_complete_load_atlas();
 }
 
-void stage_cube_dungeon::init_contents() {
+bool stage_cube_dungeon::init_contents() {
     stage_ingame_abstract::init_contents();
     is_loaded_brain_ = false;
     brain()->add_event_listener(brain::EVENT_LOADED, this, [this] {
@@ -70,6 +70,7 @@ void stage_cube_dungeon::init_contents() {
     ui_scene_->add_child_at(title_, ui_scene_->child_index(ui_scene_->result_clear()));
     deco_btm_scene_ = scene()->make_in<cube_dungeon::deco_btm_scene>(scene_enum::SCENE_DECORATION_BTM);
     deco_scene_ = scene()->make_in<cube_dungeon::deco_scene>(scene_enum::SCENE_DECORATION, atlas_dungeon_.get());
+    return true;
 }
 
 bool stage_cube_dungeon::is_mode_loaded() const { return is_loaded_brain_ && bg_scene_ && bg_scene_->is_loaded(); }

@@ -46,7 +46,7 @@ void stage_dungeon::init_atlas() {
     loader.load_required(atlas_paths::of("ingame/boss_stage/boss_stage"), {this, keep(atlas_boss_stage_)});
 }
 
-void stage_dungeon::init_contents() {
+bool stage_dungeon::init_contents() {
     stage_ingame_abstract::init_contents();
     using namespace scene_enum;
     const std::string picture = fill_text("full_img/dungeon/{0}.jpg", chosen_dungeon());
@@ -62,6 +62,7 @@ void stage_dungeon::init_contents() {
     deco_btm_scene_->init_boss_gate(atlas_boss_stage_.get());
     scenery_ =
         engine::make<dungeon_scenery>(intro_list_.get(), bg_scene_.get(), deco_btm_scene_.get(), deco_scene_.get());
+    return true;
 }
 
 bool stage_dungeon::is_mode_loaded() const {

@@ -32,7 +32,7 @@ engine::ref<brain_abstract> stage_field::make_brain() { return engine::make<game
 
 engine::ref<controller_abstract> stage_field::make_controller() { return engine::make<game::controller>(this); }
 
-void stage_field::init_contents() {
+bool stage_field::init_contents() {
     stage_ingame_abstract::init_contents();
     const bool is_blood =
         stage_data_manager::getInstance().current_level() == logic::stage_data::stage_data_enum::LEVEL_BLOOD;
@@ -40,6 +40,7 @@ void stage_field::init_contents() {
     scenery_->add_event_listener(field_scenery::EVENT_COMPLETE_LOAD, this, &stage_field::on_piece_loaded);
     scenery_->intro->set_owner({this, [this] { complete_load_intro(); }});
     ui_scene_ = scene()->make_in<stages::ui_scene>(scene_enum::SCENE_UI);
+    return true;
 }
 
 bool stage_field::is_mode_loaded() const { return scenery_->is_loaded(); }

@@ -36,7 +36,7 @@ public:
 private:
     engine::ref<brain_abstract> make_brain() override;
     engine::ref<controller_abstract> make_controller() override;
-    void init_contents() override;
+    bool init_contents() override;
     bool is_mode_loaded() const override;
     bool idle_stands_team_still() const override { return true; }
     void on_complete_load() override;

@@ -65,7 +65,7 @@ void stage_infinite_bridge::on_atlas_loaded(engine::texture_atlas* in_atlas) {
     check_complete_load_atlas();
 }
 
-void stage_infinite_bridge::init_contents() {
+bool stage_infinite_bridge::init_contents() {
     stage_ingame_abstract::init_contents();
     bridge_brain().add_event_listener(brain::EVENT_LOADED, this, &stage_infinite_bridge::check_complete_load);
     bg_scene_ = scene()->make_in<infinite_bridge::bg_scene>(SCENE_BG);
@@ -76,6 +76,7 @@ void stage_infinite_bridge::init_contents() {
     deco_scene_ = scene()->make_in<infinite_bridge::deco_scene>(SCENE_DECORATION);
     deco_top_scene_ = scene()->make_in<infinite_bridge::deco_top_scene>(SCENE_DECORATION_TOP, atlas_dungeon_.get());
     ui_scene_->init_boss_info();
+    return true;
 }
 
 bool stage_infinite_bridge::is_mode_loaded() const {

@@ -55,7 +55,7 @@ private:
     engine::ref<controller_abstract> make_controller() override;
     void init_atlas() override;
     bool is_mode_atlas_loaded() const override { return atlas_dungeon_ != nullptr; }
-    void init_contents() override;
+    bool init_contents() override;
     bool is_mode_loaded() const override;
     void on_complete_load() override;
     void clear_contents() override;

@@ -145,6 +145,7 @@ void controller_abstract::subscribe_fighters() {
 
 bool controller_abstract::clear() {
     remove_event();
+    if (util_reward_) util_reward_->clear();
     util_reward_.reset();
     timeout_obj_.clear();
     boss_drop_timer_.clear();
@@ -160,6 +161,7 @@ bool controller_abstract::reset() {
 }
 
 void controller_abstract::set_is_pause(bool in_is_pause) {
+    if (!stage_ || !stage_->game_data()) return;
     stage_->game_data()->is_pause = in_is_pause;
     auto& dolls = logic::buff_doll::buff_doll_time_manager::getInstance();
     if (in_is_pause)

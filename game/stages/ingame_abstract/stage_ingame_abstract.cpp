@@ -58,13 +58,24 @@ stage_ingame_abstract::~stage_ingame_abstract() = default;
 
 void stage_ingame_abstract::setup() {
     loading_manager::getInstance().show_circle();
-    timeout_obj_.set_timeout({this, &self::init_atlas}, SETUP_DELAY_MS);
+    timeout_obj_.set_timeout({this, [this] { init_internal(); }}, SETUP_DELAY_MS);
 }
 
-void stage_ingame_abstract::init_atlas() {
+bool stage_ingame_abstract::init_internal() {
+    init_atlas();
+    return true;
+}
+
+void stage_ingame_abstract::init_atlas() { load_atlas_game(); }
+
+bool stage_ingame_abstract::load_atlas_game() {
     image_manager& images = image_manager::getInstance();
-    if (images.init_game()) return on_game_atlas_loaded();
+    if (images.init_game()) {
+        on_game_atlas_loaded();
+        return true;
+    }
     images.add_event_listener(image_manager::EVENT_COMPLETE_LOAD, this, &self::on_game_atlas_loaded);
+    return true;
 }
 
 void stage_ingame_abstract::on_game_atlas_loaded() {
@@ -74,8 +85,13 @@ void stage_ingame_abstract::on_game_atlas_loaded() {
     check_complete_load_atlas();
 }
 
-void stage_ingame_abstract::check_complete_load_atlas() {
-    if (asset_loader_ || !loaded_atlas_ || !is_mode_atlas_loaded()) return;
+bool stage_ingame_abstract::check_complete_load_atlas() {
+    if (!loaded_atlas_ || !is_mode_atlas_loaded()) return false;
+    if (!asset_loader_) init_asset_loader();
+    return true;
+}
+
+void stage_ingame_abstract::init_asset_loader() {
     // The atlases' loader has just put the circle away, though the skeletons take longer still; a show during its
     // fade-out would be lost, so it comes back once the fade is over.
     engine::set_timeout({this,
@@ -91,14 +107,13 @@ void stage_ingame_abstract::check_complete_load_atlas() {
 void stage_ingame_abstract::on_assets_loaded(int in_load_type) {
     if (in_load_type == asset_loader::LOAD_TYPE_MONSTER) {
         monster_list()->make_reserved_item();
-        return;
+    } else if (in_load_type == asset_loader::LOAD_TYPE_NORMAL) {
+        init_contents();
+        check_complete_load();
     }
-    init_contents();
-    loaded_normal_ = true;
-    check_complete_load();
 }
 
-void stage_ingame_abstract::init_contents() {
+bool stage_ingame_abstract::init_contents() {
     brain_ = make_brain();
     controller_ = make_controller();
     skill_helper_ = engine::make<stages::skill_helper>(this);
@@ -108,7 +123,9 @@ void stage_ingame_abstract::init_contents() {
     character_scene_ = scene_->make_in<stages::character_scene>(scene_enum::SCENE_CHARACTER);
     reward_list_ = scene_->make_in<obj::reward_list>(scene_enum::SCENE_REWARD, this);
     if (conf::is_debug()) add_debug_text(scene_->layer(scene_enum::SCENE_DECORATION_TOP));
+    loaded_normal_ = true;
     hide_internal();
+    return true;
 }
 
 bool stage_ingame_abstract::check_complete_load() {

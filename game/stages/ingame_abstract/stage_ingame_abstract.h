@@ -132,12 +132,20 @@ protected:
     virtual engine::ref<controller_abstract> make_controller() = 0;
 
     void setup() override;
+    /// The delayed step of the loading: starts the atlases. Always true.
+    bool init_internal();
     /// A mode with atlases of its own starts them here too, and calls `check_complete_load_atlas` as each arrives.
     virtual void init_atlas();
+    /// Asks for the "ingame" and "effect" atlases. Always true.
+    bool load_atlas_game();
     virtual bool is_mode_atlas_loaded() const { return true; }
-    void check_complete_load_atlas();
+    /// Once every atlas is in, starts the skeletons' load; false while an atlas is missing.
+    bool check_complete_load_atlas();
+    /// Makes the asset loader and starts the normal skeleton load.
+    void init_asset_loader();
     /// A mode adds its layers after the base's, and calls `check_complete_load` whenever one of them has loaded.
-    virtual void init_contents();
+    /// Builds the parts every battle shares. Always true.
+    virtual bool init_contents();
     virtual bool is_mode_loaded() const { return true; }
     /// True once everything was in and the start was reported.
     bool check_complete_load();

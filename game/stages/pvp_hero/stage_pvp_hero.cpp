@@ -38,13 +38,14 @@ void stage_pvp_hero::init_atlas() {
                                                        }});
 }
 
-void stage_pvp_hero::init_contents() {
+bool stage_pvp_hero::init_contents() {
     stage_ingame_abstract::init_contents();
     bg_ = scene()->make_in<stacked_backdrop>(scene_enum::SCENE_BG, "full_img/pvp_hero/");
     bg_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, &stage_pvp_hero::check_complete_load);
     ui_scene_ = scene()->make_in<pvp_hero::ui_scene>(scene_enum::SCENE_UI, atlas_.get());
     deco_btm_scene_ = scene()->make_in<pvp_hero::deco_btm_scene>(scene_enum::SCENE_DECORATION_BTM);
     deco_scene_ = scene()->make_in<pvp_hero::deco_scene>(scene_enum::SCENE_DECORATION);
+    return true;
 }
 
 stages::skill_bg_effect* stage_pvp_hero::skill_bg_effect() const {

@@ -28,10 +28,12 @@ void asset_loader::on_dispose() {
 }
 
 bool asset_loader::clear() {
-    if (!kinemo_loader_) return true;
-    kinemo_loader_->remove_event_listener(kinemo_loader_queue::EVENT_COMPLETE_LOAD, this);
-    kinemo_loader_->clear(true);
-    kinemo_loader_.reset();
+    if (kinemo_loader_) {
+        kinemo_loader_->remove_event_listener(kinemo_loader_queue::EVENT_COMPLETE_LOAD, this);
+        kinemo_loader_->clear(true);
+        kinemo_loader_.reset();
+    }
+    did_load_ = false;
     load_type_ = -1;
     return true;
 }
@@ -100,15 +102,18 @@ void asset_loader::push(const std::string& in_folder, const std::string& in_name
 
 void asset_loader::start(int in_load_type) {
     load_type_ = in_load_type;
+    did_load_ = false;
     kinemo_loader_->start_load();
 }
 
 void asset_loader::abandon(int in_load_type) {
-    if (load_type_ == in_load_type) load_type_ = -1;
+    if (load_type_ == in_load_type) did_load_ = true;
 }
 
 void asset_loader::on_queue_complete() {
-    if (load_type_ >= 0) dispatch_event(EVENT_COMPLETE_LOAD, std::exchange(load_type_, -1));
+    if (did_load_ || load_type_ < 0) return;
+    did_load_ = true;
+    dispatch_event(EVENT_COMPLETE_LOAD, load_type_);
 }
 
 } // namespace packbound::stages

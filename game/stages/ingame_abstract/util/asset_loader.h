@@ -38,7 +38,9 @@ private:
     void on_queue_complete();
 
     engine::ref<kinemo_loader_queue> kinemo_loader_;
-    /// The load whose end is still to be reported, or -1.
+    /// The end of the current load was already reported.
+    bool did_load_ = false;
+    /// The load under way or last finished, or -1.
     int load_type_ = -1;
 };
 
