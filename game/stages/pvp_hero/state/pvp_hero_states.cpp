@@ -83,7 +83,7 @@ void state_find_match::enter(stage_ingame_abstract* in_stage) {
         const auto& sets = logic::dress::full_set::full_set_info_manager::getInstance();
         requests.match(engine::to_int(sets.get_exp(
                            logic::dress::full_set::full_set_manager::getInstance().current_full_set_index())),
-                       duel_enum::MATCH_RANGE);
+                       MATCH_RANGE);
     }
 }
 
