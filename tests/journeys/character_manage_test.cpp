@@ -84,10 +84,15 @@ protected:
         tap(*lowest);
     }
     void tap_pet(const obj::pet_data& in_pet) { tap_row_picture(in_pet.file_path); }
-    // The pet's skill on the ground, a picture with no caption.
+    // The pet's skill on the ground, a picture with no caption; pictures arrive one after another.
     void tap_pet_skill() {
-        for (const engine::shown_node& node : game->nodes())
-            if (node.description.name.find("overview_img/skill/") != std::string::npos) return tap(node.box.center());
+        const auto skill = [&]() -> std::optional<engine::point> {
+            for (const engine::shown_node& node : game->nodes())
+                if (node.description.name.find("overview_img/skill/") != std::string::npos) return node.box.center();
+            return std::nullopt;
+        };
+        game->run_until([&] { return skill().has_value(); }, 1);
+        if (const auto place = skill()) return tap(*place);
         ADD_FAILURE() << "no pet skill on the ground";
     }
     // The picture of the info panel, which stands at the left above the slots.

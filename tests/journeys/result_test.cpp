@@ -81,6 +81,16 @@ TEST_F(result, going_on_to_a_boss_stage_marks_the_boss_and_after_it_comes_the_st
     EXPECT_FALSE(shows("minimap/boss"));
 }
 
+// The boss's fall and the line-up after the gate each keep the clear's books; the run is paid only once.
+TEST_F(result, a_boss_stage_counts_its_clear_at_the_fall_and_again_at_the_line_up) {
+    start({.profile = "early"});
+    ASSERT_TRUE(fight(10));
+    const int gold_before = game->state().gold;
+    ASSERT_TRUE(win());
+    EXPECT_EQ(field().run().play_count_for_save(), 2);
+    EXPECT_EQ(game->state().gold - gold_before, field().run().total_gain_gold());
+}
+
 TEST_F(result, a_touched_fighter_turns_round_and_holds_the_countdown) {
     start({.profile = "mid"});
     ASSERT_TRUE(fight());
@@ -94,6 +104,22 @@ TEST_F(result, a_touched_fighter_turns_round_and_holds_the_countdown) {
     tap_unit(pet);
     EXPECT_FALSE(faces_player(pet));
     EXPECT_TRUE(stays_open());
+}
+
+TEST_F(result, the_ways_on_are_written_beneath_the_gold_and_the_arrows) {
+    start({.profile = "mid"});
+    ASSERT_TRUE(fight());
+    ASSERT_TRUE(win_until([this] { return shows_countdown(); }));
+    const std::vector<engine::shown_node> shown = game->nodes();
+    const auto at = [&](auto in_test) { return std::find_if(shown.begin(), shown.end(), in_test) - shown.begin(); };
+    const auto next = at([](const engine::shown_node& in_node) { return in_node.description.text == "13F"; });
+    const auto gold = at([](const engine::shown_node& in_node) {
+        return in_node.description.kind == engine::node_kind::text && in_node.description.text.starts_with("x");
+    });
+    const auto arrow = at([](const engine::shown_node& in_node) { return in_node.description.name == "arrow_up"; });
+    ASSERT_LT(arrow, std::ssize(shown));
+    EXPECT_LT(next, gold);
+    EXPECT_LT(gold, arrow);
 }
 
 TEST_F(result, a_card_gets_the_popup_of_the_deck_that_wants_it) {

@@ -73,11 +73,12 @@ bool file_loader::dispose_img(const std::string& in_url) {
     return was_cached;
 }
 
-void file_loader::reset_callback(const engine::object* in_owner) {
+bool file_loader::reset_callback(const engine::object* in_owner) {
     std::erase_if(requests_, [in_owner](const auto& in_request) { return in_request.second.belongs_to(in_owner); });
     for (auto& [url, waiters] : img_waiters_) {
         std::erase_if(waiters, [in_owner](const img_callback& in_waiter) { return in_waiter.belongs_to(in_owner); });
     }
+    return true;
 }
 
 } // namespace packbound

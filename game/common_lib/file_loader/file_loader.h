@@ -18,6 +18,8 @@ public:
     using bytes_callback = engine::callback<const std::string*>;
 
     enum img_result { RESULT_IMG_EXIST, RESULT_ADD_READY_VEC, RESULT_LOADING_OK, RESULT_FAIL = 99 };
+    /// What a request reads. A movie has no reader here: nothing packages one.
+    enum load_type : unsigned { TYPE_IMG, TYPE_SWF, TYPE_OBJ, TYPE_JSON, TYPE_FONT };
 
     /// Sent for every file that has arrived.
     static constexpr engine::event<> EVENT_PROGRESS{"progress"};
@@ -29,11 +31,15 @@ public:
     engine::texture* find_img(const std::string& in_url) const;
     bool dispose_img(const std::string& in_url);
 
-    /// A whole file, whether bytes, text or a font package. False, and no call, for an empty path.
+    /// A whole file as bytes. False, and no call, for an empty path. Two requests are two reads.
     bool load_obj(const std::string& in_url, bytes_callback in_callback);
+    /// A whole file as text, not decoded; as `load_obj`.
+    bool load_json(const std::string& in_url, bytes_callback in_callback) { return load_obj(in_url, in_callback); }
+    /// A font package, as its bytes; as `load_obj`.
+    bool load_font(const std::string& in_url, bytes_callback in_callback) { return load_obj(in_url, in_callback); }
 
-    /// Withdraws every pending request of an owner. One that is disposed needs no withdrawing.
-    void reset_callback(const engine::object* in_owner);
+    /// Withdraws every pending request of an owner; true. One that is disposed needs no withdrawing.
+    bool reset_callback(const engine::object* in_owner);
 
 private:
     struct picture {

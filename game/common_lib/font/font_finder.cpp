@@ -5,7 +5,7 @@
 #include "engine/vexel/fonts.h"
 #include "game/common_lib/font/font_manager.h"
 
-namespace packbound::font_finder {
+namespace packbound {
 namespace {
 
 engine::bitmap_font* build_bitmap_font(const std::string& in_name) {
@@ -20,23 +20,36 @@ engine::bitmap_font* build_bitmap_font(const std::string& in_name) {
     return sheet ? engine::bitmap_font::from_xml(sheet, *glyphs) : nullptr;
 }
 
-std::string bitmap_font_name(const std::string& in_name) {
-    engine::fonts& faces = engine::fonts::getInstance();
-    if (faces.find_bitmap_font(in_name)) return in_name;
-    engine::bitmap_font* const built = build_bitmap_font(in_name);
-    if (!built) return {};
-    faces.register_bitmap_font(built);
-    return built->name();
+engine::bitmap_font* registered(engine::ref<engine::bitmap_font>& in_field, const std::string& in_name) {
+    if (!in_field) in_field = build_bitmap_font(in_name);
+    if (in_field) engine::fonts::getInstance().register_bitmap_font(in_field);
+    return in_field;
 }
+
+std::string name_of(const engine::bitmap_font* in_font) { return in_font ? in_font->name() : std::string(); }
 
 } // namespace
 
-std::string string_font_vexel() { return font_manager::getInstance().get_font_name(font_manager::TYPE_NOTOSANS); }
+engine::bitmap_font* bitmap_font_vexel::get_font() { return registered(font_, "font_arial"); }
+engine::bitmap_font* bitmap_font_vexel::get_number_font() { return registered(font_number_, "font_number"); }
+engine::bitmap_font* bitmap_font_vexel::get_number_bold_font() {
+    return registered(font_number_bold_, "font_number_bold");
+}
+engine::bitmap_font* bitmap_font_vexel::get_floor_font() { return registered(font_floor_, "font_floor"); }
+
+} // namespace packbound
+
+namespace packbound::font_finder {
+
+std::string string_font_vexel() {
+    const font_manager& names = font_manager::getInstance();
+    const std::string name = names.get_font_name(font_manager::TYPE_NOTOSANS);
+    return name.empty() ? names.get_font_name(font_manager::TYPE_ARIAL) : name;
+}
 std::string name_font_vexel() { return font_manager::getInstance().get_font_name(font_manager::TYPE_ARIAL); }
 
-std::string floor_font() { return bitmap_font_name("font_floor"); }
-std::string bitmap_number_font() { return bitmap_font_name("font_number"); }
-std::string bitmap_number_bold_font() { return bitmap_font_name("font_number_bold"); }
-std::string bitmap_arial_font() { return bitmap_font_name("font_arial"); }
+std::string floor_font() { return name_of(bitmap_font_vexel::getInstance().get_floor_font()); }
+std::string bitmap_number_font() { return name_of(bitmap_font_vexel::getInstance().get_number_font()); }
+std::string bitmap_number_bold_font() { return name_of(bitmap_font_vexel::getInstance().get_number_bold_font()); }
 
 } // namespace packbound::font_finder

@@ -2,10 +2,34 @@
 
 #include <string>
 
+#include "engine/runtime/singleton.h"
+#include "engine/vexel/bitmap_font.h"
+
+namespace packbound {
+
+/// The four fonts drawn as pictures. Each is built when first asked for and registered again at every request;
+/// null when its picture cannot be made, and a later request tries again.
+class bitmap_font_vexel : public engine::singleton<bitmap_font_vexel> {
+public:
+    engine::bitmap_font* get_font();
+    engine::bitmap_font* get_number_font();
+    engine::bitmap_font* get_number_bold_font();
+    engine::bitmap_font* get_floor_font();
+
+private:
+    engine::ref<engine::bitmap_font> font_;
+    engine::ref<engine::bitmap_font> font_number_;
+    engine::ref<engine::bitmap_font> font_number_bold_;
+    engine::ref<engine::bitmap_font> font_floor_;
+};
+
+} // namespace packbound
+
 /// Which font each kind of text uses. A bitmap font is built when it is first asked for; its name is empty if it cannot
 /// be.
 namespace packbound::font_finder {
 
+/// The package's face, or the device's while the first has no name.
 std::string string_font_vexel();
 inline std::string title_font_vexel() { return string_font_vexel(); }
 inline std::string number_font_vexel() { return string_font_vexel(); }
@@ -17,6 +41,5 @@ std::string floor_font();
 std::string bitmap_number_font();
 /// Damage, buff and reward numbers.
 std::string bitmap_number_bold_font();
-std::string bitmap_arial_font();
 
 } // namespace packbound::font_finder

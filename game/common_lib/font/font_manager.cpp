@@ -6,6 +6,7 @@
 #include "game/conf.h"
 #include "game/logic/enums.h"
 #include "game/logic/lang/lang_manager.h"
+#include "game/logic/log/log.h"
 
 namespace packbound {
 namespace {
@@ -24,25 +25,27 @@ const char* glyph_language() {
 } // namespace
 
 void font_manager::setup() {
-    has_names_ = true;
+    font_names_[TYPE_ARIAL] = "arial";
+    font_names_[TYPE_NOTOSANS] = "notosans";
     engine::fonts::getInstance().set_language(glyph_language());
     if (enums::is_ios()) {
         dispatch_event(EVENT_COMPLETE_LOAD);
     } else {
-        file_loader::getInstance().load_obj(conf::baseurl() + PACKAGE_PATH, {this, &font_manager::on_package});
+        file_loader::getInstance().load_font(conf::baseurl() + PACKAGE_PATH, {this, &font_manager::on_package});
     }
 }
 
 void font_manager::on_package(const std::string* in_bytes) {
     if (in_bytes && !engine::fonts::getInstance().register_package(*in_bytes)) {
+        logic::log::log::getInstance().print_trace("font_manager", std::string("no usable face in ") + PACKAGE_PATH);
         engine::report_problem(std::string("no usable face in ") + PACKAGE_PATH);
     }
     dispatch_event(EVENT_COMPLETE_LOAD);
 }
 
 std::string font_manager::get_font_name(int in_type) const {
-    if (!has_names_) return {};
-    return in_type == TYPE_ARIAL ? "arial" : in_type == TYPE_NOTOSANS ? "notosans" : "";
+    const auto found = font_names_.find(in_type);
+    return found == font_names_.end() ? std::string() : found->second;
 }
 
 } // namespace packbound

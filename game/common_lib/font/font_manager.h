@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "engine/runtime/event.h"
@@ -22,7 +23,7 @@ public:
 private:
     void on_package(const std::string* in_bytes);
 
-    bool has_names_ = false;
+    std::map<int, std::string> font_names_;
 };
 
 } // namespace packbound

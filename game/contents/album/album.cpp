@@ -249,8 +249,8 @@ private:
         if (engine::image* wanted = ui_util::init_img(contents_, atlas_, "deck/wanted"))
             wanted->set_position(std::round((DECK_CELL.x - wanted->width()) / 2), BOSS_WANTED_TOP);
         const bool is_received = logic::deck::info::deck_info_manager::getInstance().did_receive_reward(in_deck.index);
-        if (const auto card = reward_slot_factory::make_for_deck(&in_deck, false, is_received ? 1 : 0, BOSS_CARD.width,
-                                                                 BOSS_CARD.height)) {
+        if (const auto card = reward_slot_factory::getInstance().make_for_deck(&in_deck, false, is_received ? 1 : 0,
+                                                                               BOSS_CARD.width, BOSS_CARD.height)) {
             card->set_touchable(false);
             contents_->add_child(card)->set_position(BOSS_CARD.x, BOSS_CARD.y);
         }
@@ -271,8 +271,8 @@ private:
 
     void fill_normal(const logic::deck::data::deck_data& in_deck) {
         ui_util::init_img(contents_, atlas_, "deck/list");
-        if (const auto prize =
-                reward_slot_factory::make_for_deck(&in_deck, false, 1, NORMAL_PRIZE.width, NORMAL_PRIZE.height)) {
+        if (const auto prize = reward_slot_factory::getInstance().make_for_deck(&in_deck, false, 1, NORMAL_PRIZE.width,
+                                                                                NORMAL_PRIZE.height)) {
             prize->set_touchable(false);
             contents_->add_child(prize)->set_position(NORMAL_PRIZE.x, NORMAL_PRIZE.y);
         }

@@ -10,11 +10,11 @@ namespace packbound {
 
 namespace obj {
 class unit;
-}
+struct reward_data;
+} // namespace obj
 
 // Defined by the code that sends them.
 class log_data;
-struct reward_detail_request;
 
 struct page_view {
     std::string path;

@@ -132,7 +132,7 @@ inline constexpr engine::event<int> EVENT_SELECT_STAGE_OVERVIEW{"event_select_st
 inline constexpr engine::event<> EVENT_CURRENT_LEVEL_REFRESH{"event_current_level_refresh"};
 inline constexpr engine::event<> EVENT_STORY_END{"event_story_end"};
 inline constexpr engine::event<> EVENT_ALBUM_SHOW{"event_album_show"};
-inline constexpr engine::event<const reward_detail_request&> EVENT_REWARD_DETAIL_SHOW{"event_reward_detail_show"};
+inline constexpr engine::event<const obj::reward_data&> EVENT_REWARD_DETAIL_SHOW{"event_reward_detail_show"};
 inline constexpr engine::event<const character_id&> EVENT_CHARACTER_SELECT{"event_character_select"};
 inline constexpr engine::event<> EVENT_EQUIPMENT_SELL_ALL_CONFIRM{"event_equipment_sell_all_confirm"};
 inline constexpr engine::event<> EVENT_CUBE_SELL_ALL_CONFIRM{"event_cube_sell_all_confirm"};

@@ -1,5 +1,7 @@
 #include "game/obj/hero/hero.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "engine/runtime/numbers.h"
@@ -230,7 +232,11 @@ double hero::revival_time() const {
 
 bool hero::cooltime_1sec_passed(int in_type, int in_remain_time) {
     if (in_type != cooltime_enum::TYPE_REVIVAL) return unit_my_team::cooltime_1sec_passed(in_type, in_remain_time);
-    dispatch_event(EVENT_REVIVAL_TIME_REFRESH, in_remain_time);
+    // The countdown shows the cut seconds and one more. A tick that lands on a whole second would so show one second
+    // too many and never "1": it reports one fewer.
+    const cooltime_info* const timer = get_cooltime(cooltime_enum::TYPE_REVIVAL);
+    const bool lands_on_second = timer && timer->remain_time() == std::floor(timer->remain_time());
+    dispatch_event(EVENT_REVIVAL_TIME_REFRESH, lands_on_second ? in_remain_time - 1 : in_remain_time);
     return true;
 }
 

@@ -10,7 +10,7 @@ namespace packbound::stages::boss_dungeon {
 class brain : public brain_abstract {
 public:
     brain(stage_ingame_abstract* in_stage, engine::ref<act_game_data> in_game_data)
-        : brain_abstract(in_stage, std::move(in_game_data)) {}
+        : brain_abstract(in_stage), made_game_data_(std::move(in_game_data)) {}
 
     bool is_ready_mode() const override { return is_in<state_intro, state_intro_title_show, state_intro_item_take>(); }
     bool is_battle_mode() const override { return is_in<state_battle>(); }
@@ -31,6 +31,13 @@ public:
     bool set_monster_appear_state() override { return change_to<state_monster_appear>(); }
     bool set_change_mode_ready_state() override { return change_to<state_change_mode_ready>(); }
     bool set_idle_state() override { return change_to<state_idle>(); }
+
+protected:
+    // The mode row's own record, made by the stage.
+    void init_game_data() override { game_data_ = std::move(made_game_data_); }
+
+private:
+    engine::ref<act_game_data> made_game_data_;
 };
 
 } // namespace packbound::stages::boss_dungeon

@@ -5,8 +5,7 @@
 
 namespace packbound::stages::cube_dungeon {
 
-void brain::init() {
-    brain_abstract::init();
+void brain::setup() {
     table_ = engine::make<contents::cube_dungeon::logic::data::local_data>();
     // A failure is told inside the reading, before the stage listens; either way the report comes a turn later.
     const auto report = [this] { engine::post({this, [this] { dispatch_event(EVENT_LOADED); }}); };

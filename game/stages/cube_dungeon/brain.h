@@ -13,8 +13,7 @@ public:
     /// Sent once the table has been read, or has failed to be; never inside the brain's making.
     static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
 
-    explicit brain(stage_ingame_abstract* in_stage)
-        : brain_abstract(in_stage, engine::make<cube_dungeon::game_data>()) {}
+    explicit brain(stage_ingame_abstract* in_stage) : brain_abstract(in_stage) {}
 
     /// Null without that row.
     const contents::cube_dungeon::logic::data::cube_dungeon_data* get_dungeon_data(int in_index) const {
@@ -39,10 +38,13 @@ public:
     bool set_idle_state() override { return change_to<state_idle>(); }
 
 protected:
-    void init() override;
+    void setup() override;
 
 private:
     engine::ref<contents::cube_dungeon::logic::data::local_data> table_;
+
+protected:
+    void init_game_data() override { game_data_ = engine::make<cube_dungeon::game_data>(); }
 };
 
 } // namespace packbound::stages::cube_dungeon

@@ -9,7 +9,7 @@ namespace packbound::stages::dungeon {
 /// Says which of the dungeon's states mean what to the shared battle code.
 class brain : public brain_abstract {
 public:
-    explicit brain(stage_ingame_abstract* in_stage) : brain_abstract(in_stage, engine::make<dungeon::game_data>()) {}
+    explicit brain(stage_ingame_abstract* in_stage) : brain_abstract(in_stage) {}
 
     bool is_ready_mode() const override { return is_in<state_intro, state_intro_run, state_intro_run_gate>(); }
     bool is_battle_mode() const override { return is_in<state_battle>(); }
@@ -32,6 +32,9 @@ public:
     bool set_monster_appear_state() override { return change_to<state_monster_appear>(); }
     bool set_change_mode_ready_state() override { return change_to<state_change_mode_ready>(); }
     bool set_idle_state() override { return change_to<stages::state_idle>(); }
+
+protected:
+    void init_game_data() override { game_data_ = engine::make<dungeon::game_data>(); }
 };
 
 } // namespace packbound::stages::dungeon

@@ -40,8 +40,8 @@ const boss_dungeon::act_mode FIRE_MOUNTAIN{
 brain::brain(stage_ingame_abstract* in_stage)
     : boss_dungeon::brain(in_stage, engine::make<fire_mountain::game_data>()) {}
 
-void brain::init() {
-    boss_dungeon::brain::init();
+void brain::setup() {
+    boss_dungeon::brain::setup();
     table_ = engine::make<contents::fire_mountain::logic::data::local_data>();
     table_->add_event_listener(EventIDManager::EVENT_LOADED_DATA, this, &brain::on_table_answered);
     // A failure comes inside the read; it is told a turn later, as a success is.

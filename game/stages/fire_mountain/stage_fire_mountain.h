@@ -26,7 +26,7 @@ public:
     const contents::fire_mountain::logic::data::fire_mountain_data* dungeon_data() const;
 
 protected:
-    void init() override;
+    void setup() override;
     void on_dispose() override;
 
 private:

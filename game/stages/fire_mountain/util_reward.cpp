@@ -20,9 +20,9 @@ game_data* run_of(stage_ingame_abstract* in_stage) {
     return stage ? dynamic_cast<game_data*>(&stage->run()) : nullptr;
 }
 
-void show(stage_ingame_abstract* in_stage, const obj::reward_data& in_reward, position in_src, int in_spot,
-          double in_offset) {
-    util_reward_abstract::make_reward(in_stage, in_reward, in_src, in_spot, in_offset, false);
+void show(util_reward_abstract& io_maker, stage_ingame_abstract* in_stage, const obj::reward_data& in_reward,
+          position in_src, int in_spot, double in_offset) {
+    io_maker.make_reward(in_stage, in_reward, in_src, in_spot, in_offset, false);
     if (in_stage->gain_reward()) in_stage->gain_reward()->add_item(&in_reward);
 }
 
@@ -39,7 +39,7 @@ bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage
     if (in_is_last_monster)
         return make_dungeon_reward_after_act_clear(in_stage, in_src, ACT_CLEAR_OFFSET, run->wave_phase);
     if (const std::optional<obj::reward_data> early = run->get_random_reward_during_game(run->wave_phase - 1))
-        show(in_stage, *early, in_src, static_cast<int>(engine::random() * 5), in_offset);
+        show(*this, in_stage, *early, in_src, static_cast<int>(engine::random() * 5), in_offset);
     return true;
 }
 
@@ -62,7 +62,7 @@ bool util_reward::make_dungeon_reward_after_act_clear(stage_ingame_abstract* in_
     for (obj::reward_data reward : *rolled) {
         if (made >= spots.size()) break;
         if (!run->push_reward_during_game(in_act - 1, reward)) continue;
-        show(in_stage, reward, in_src, spots[made++], in_offset);
+        show(*this, in_stage, reward, in_src, spots[made++], in_offset);
     }
     rolled->clear();
     return true;

@@ -14,8 +14,8 @@ public:
 
 private:
     /// Every reward still rolled for the act falls; the list is emptied.
-    static bool make_dungeon_reward_after_act_clear(stage_ingame_abstract* in_stage, position in_src, double in_offset,
-                                                    int in_act);
+    bool make_dungeon_reward_after_act_clear(stage_ingame_abstract* in_stage, position in_src, double in_offset,
+                                             int in_act);
 };
 
 } // namespace packbound::stages::fire_mountain

@@ -12,7 +12,7 @@ namespace packbound::stages::game {
 /// Says which of the campaign's states mean what to the shared battle code.
 class brain : public brain_abstract {
 public:
-    explicit brain(stage_ingame_abstract* in_stage) : brain_abstract(in_stage, engine::make<game::game_data>()) {}
+    explicit brain(stage_ingame_abstract* in_stage) : brain_abstract(in_stage) {}
 
     bool is_ready_mode() const override { return is_in<state_run>(); }
     bool is_battle_mode() const override { return is_in<state_battle>(); }
@@ -36,6 +36,9 @@ public:
     bool set_monster_appear_state() override { return change_to<state_monster_appear>(); }
     bool set_change_mode_ready_state() override { return change_to<state_change_mode_ready>(); }
     bool set_idle_state() override { return change_to<state_idle>(); }
+
+protected:
+    void init_game_data() override { game_data_ = engine::make<game::game_data>(); }
 };
 
 } // namespace packbound::stages::game

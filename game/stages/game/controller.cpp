@@ -44,17 +44,19 @@ void controller::subscribe() {
 }
 
 void controller::onStart() {
+    as_field(stage_).run().is_start_consecutively = false;
     loading_manager::getInstance().show_curtain(true, {this, &controller::start_game}, START_CURTAIN_SECONDS);
 }
 
 bool controller::start_game() {
-    if (show_due_story()) return false;
+    if (show_due_story()) return true;
     stage_->hide_internal();
-    as_field(stage_).when_assets_ready({this, [this] {
-                                            loading_manager::getInstance().hide_curtain(true);
-                                            as_field(stage_).start_game_internal();
-                                        }});
-    return true;
+    did_start_ = false;
+    const bool is_ready = as_field(stage_).when_assets_ready({this, [this] {
+                                                                  loading_manager::getInstance().hide_curtain(true);
+                                                                  did_start_ = as_field(stage_).start_game_internal();
+                                                              }});
+    return is_ready && did_start_;
 }
 
 bool controller::show_due_story() {
@@ -68,7 +70,9 @@ bool controller::show_due_story() {
 
 void controller::onNextStage() {
     if (!stage_->brain()->is_result_mode()) return;
-    if (as_field(stage_).run().is_boss_stage()) return stage_->change_state<state_boss_stage_go_to_next>();
+    game_data& run = as_field(stage_).run();
+    run.is_start_consecutively = !run.is_boss_stage();
+    if (run.is_boss_stage()) return stage_->change_state<state_boss_stage_go_to_next>();
     as_field(stage_).when_assets_ready({this, [this] {
                                             if (stage_->brain()->is_result_mode())
                                                 stage_->change_state<state_go_to_next>();
@@ -109,7 +113,7 @@ void controller::onEventRevivalSceneShow() {
 bool controller::make_reward(const obj::reward_data& in_reward, position in_src, double in_offset,
                              bool in_is_ad_reward) {
     if (in_is_ad_reward && std::exchange(as_field(stage_).run().did_gain_ad_reward, true)) return false;
-    game::util_reward::make_reward_during_game(stage_, in_reward, in_src, in_offset);
+    static_cast<game::util_reward*>(util_reward())->make_reward_during_game(stage_, in_reward, in_src, in_offset);
     return true;
 }
 

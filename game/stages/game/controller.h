@@ -23,6 +23,9 @@ private:
 
     bool show_due_story();
     void onStart();
+
+    /// Whether the last start that found everything ready began the run.
+    bool did_start_ = false;
 };
 
 } // namespace packbound::stages::game

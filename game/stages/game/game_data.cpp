@@ -60,7 +60,9 @@ bool game_data::reset() {
     gain_reward_during_game_vec_.clear();
     gain_equipment_during_game_vec_.clear();
     gain_equipment_vec_.clear();
-    if (!row()) return true;
+    is_abusing_ = false;
+    start_time_ = 0;
+    if (!row()) return false;
     roll_rewards(row()->reward_index());
     stage_exp_ = row()->exp();
     set_gold_per_coin(row()->coin_value());
@@ -138,25 +140,36 @@ game_data::reward_vec game_data::total_gain_reward_during_game_vec() const {
     return joined(gain_reward_during_game_vec_, gain_equipment_during_game_vec_);
 }
 
-bool game_data::clear_stage() { return !is_abusing() && pay_result(); }
+bool game_data::clear_stage() {
+    if (is_abusing()) return false;
+    pay_result();
+    auto& records = stage_data_info_manager::getInstance();
+    records.clear_stage(current_level(), stage_level, is_boss_stage(), false);
+    // Saved with the goods, as the rest of the clear.
+    records.save_to_client(current_level());
+    if (++play_count_for_save_ >= CLEARS_BETWEEN_SYNCS) {
+        play_count_for_save_ = 0;
+        game_etc_manager::getInstance().sync_game_mode();
+    }
+    return true;
+}
+
+bool game_data::record_progress() {
+    if (is_abusing()) return false;
+    stage_data_info_manager::getInstance().save_to_client(current_level());
+    return true;
+}
 
 void game_data::record_result() {
     auto& stopwatch = logic::log::log_game_speed::getInstance();
     stopwatch.start("take reward");
     take_reward();
     stopwatch.end("take reward");
-    stopwatch.start("stage info");
-    auto& progress = stage_data_manager::getInstance();
-    stage_data_info_manager::getInstance().clear_stage(current_level(), stage_level, is_boss_stage(), false);
-    progress.clear_challenge_stage(current_level(), stage_level);
-    // Saved with the goods: leaving before the result would otherwise let a once-only reward be won again.
+    // The progress and the experience go with the goods, and the rewards taken on the stage are saved with them: an
+    // end before the result would otherwise keep the gold and lose the clear, or let a once-only reward be won again.
+    stage_data_manager::getInstance().clear_challenge_stage(current_level(), stage_level);
     stage_data_info_manager::getInstance().save_to_client(current_level());
-    stopwatch.end("stage info");
     stage_helper::take_exp(stage_exp(), false);
-    if (++play_count_for_save_ >= CLEARS_BETWEEN_SYNCS) {
-        play_count_for_save_ = 0;
-        game_etc_manager::getInstance().sync_game_mode();
-    }
     logic::save_data::save_data_manager::getInstance().sync();
 }
 

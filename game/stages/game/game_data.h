@@ -16,6 +16,8 @@ public:
 
     int stage_level = 1;
     bool did_gain_ad_reward = false;
+    /// The run was or will be begun by walking on from the last stage.
+    bool is_start_consecutively = false;
 
     bool reset() override;
     /// The stage's row in the current difficulty's table, or null.
@@ -36,20 +38,27 @@ public:
     bool add_reawrd_during_game(obj::reward_data& io_reward);
     reward_vec total_gain_reward_during_game_vec() const override;
 
-    /// Grants the run and records the clear, progress, experience and a boss's rest with it; nothing for a run that
-    /// was too fast, or that was paid already.
+    /// The clear's bookkeeping: grants the run once, records the clear and a boss's rest, and counts it; false for a
+    /// run that was too fast. A boss stage runs it twice, at the boss's fall and at the line-up.
     bool clear_stage();
+    /// At the result: saves the stage records; false for a run that was too fast.
+    bool record_progress();
     /// What flies out of the chest.
     reward_vec chest_drops() const;
     /// What the result lists.
     reward_vec total_gain_reward_vec() const;
+    /// The pieces that really went into the bag, each carrying its record.
+    const reward_vec& gain_equipment_info_vec() const { return gain_equipment_vec_; }
+    bool did_gain_equipment_during_game(int in_equipment_index) const;
+    /// Counted clears since the mode last synced; kept from run to run.
+    int play_count_for_save() const { return play_count_for_save_; }
+    void set_play_count_for_save(int in_count) { play_count_for_save_ = in_count; }
 
 private:
     void roll_rewards(int in_reward_index);
     void record_result() override;
     void take_reward();
     void grant(const obj::reward_data& in_reward);
-    bool did_gain_equipment_during_game(int in_equipment_index) const;
 
     reward_vec gain_reward_vec_;
     reward_vec gain_reward_during_game_vec_;

@@ -22,6 +22,8 @@ namespace {
 
 using logic::stage_data::stage_data_manager;
 
+constexpr int FIRST_WORLD = 1;
+
 int current_stage() { return stage_data_manager::getInstance().current_stage(); }
 
 } // namespace
@@ -36,6 +38,7 @@ void stage_field::init_contents() {
         stage_data_manager::getInstance().current_level() == logic::stage_data::stage_data_enum::LEVEL_BLOOD;
     scenery_ = engine::make<field_scenery>(scene(), is_blood);
     scenery_->add_event_listener(field_scenery::EVENT_COMPLETE_LOAD, this, &stage_field::on_piece_loaded);
+    scenery_->intro->set_owner({this, [this] { complete_load_intro(); }});
     ui_scene_ = scene()->make_in<stages::ui_scene>(scene_enum::SCENE_UI);
 }
 
@@ -55,24 +58,29 @@ void stage_field::clear_contents() {
     scenery_.dispose_and_reset();
     waiting_start_ = nullptr;
     did_ask_boss_atlas_ = false;
+    // The stone's offer goes too: left open, it would stand over the hub and spend a stone there.
     for (const int id : {int{popup_enums::POPUP_RESULT}, int{popup_enums::POPUP_REVIVAL},
                          int{popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM}})
         popup_manager::getInstance().remove_item(id);
     stage_ingame_abstract::clear_contents();
 }
 
-void stage_field::when_assets_ready(engine::callback<> in_callback) {
+bool stage_field::when_assets_ready(engine::callback<> in_callback) {
     waiting_start_ = std::move(in_callback);
-    check_complete_load_start();
+    return check_complete_load_start();
 }
 
-void stage_field::check_complete_load_start() {
-    if (!waiting_start_) return;
-    scenery_->intro->set_visible(false);
-    if (!scenery_->bg->set_bg(current_stage()) || !init_boss_stage()) return;
+bool stage_field::check_complete_load_start() {
+    if (!waiting_start_) return false;
+    // The field always walks in past the first world's band.
+    if (!scenery_->intro->set_type(FIRST_WORLD) || !scenery_->bg->set_bg(current_stage()) || !init_boss_stage())
+        return false;
     loading_manager::getInstance().hide_circle();
     waiting_start_.take()();
+    return true;
 }
+
+bool stage_field::complete_load_intro() { return check_complete_load_start(); }
 
 bool stage_field::init_boss_stage() {
     if (!stage_data_manager::is_boss_stage(current_stage())) return true;
@@ -108,8 +116,8 @@ void stage_field::reset() {
     ui_scene_->reset(run().is_boss_stage());
 }
 
-void stage_field::start_game_internal() {
-    if (brain()->is_ready_mode()) return;
+bool stage_field::start_game_internal() {
+    if (!brain() || brain()->is_ready_mode()) return false;
     show_internal();
     reset();
     if (!run().is_boss_stage()) clear_boss_stage();
@@ -122,24 +130,26 @@ void stage_field::start_game_internal() {
         logic::stage_data::info::stage_data_info_manager::getInstance().refresh_cooltime(
             stage_data_manager::getInstance().current_level(), run().stage_level);
     begin_run();
-    brain()->set_start_game_state();
+    return brain()->set_start_game_state();
 }
 
-void stage_field::start_game_consecutively() {
-    if (!brain()->is_idle_mode()) return;
-    // The record comes first, since the HUD reads from it whether a boss lies ahead.
-    run().reset();
+bool stage_field::start_game_consecutively() {
+    if (!brain() || !brain()->is_idle_mode()) return false;
+    // The result has already made the coming stage the current one.
+    const bool is_boss_ahead = stage_data_manager::is_boss_stage(current_stage());
     reward_list()->reset();
     reward_list()->reset_item_vec();
-    ui_scene_->reset(run().is_boss_stage());
+    ui_scene_->reset(is_boss_ahead);
     scenery_->reset_deco();
     character_scene()->start_game_consecutively();
-    if (!run().is_boss_stage()) clear_boss_stage();
+    if (!is_boss_ahead) clear_boss_stage();
     scenery_->bg->set_visible_light(true);
+    run().reset();
     obj::item_manager::getInstance().reset_use_revival_item();
     run().set_start_time();
     change_state<game::state_intro_run>();
     begin_run();
+    return true;
 }
 
 void stage_field::begin_run() {

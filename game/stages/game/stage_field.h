@@ -18,11 +18,15 @@ public:
     game::game_data& run() const { return static_cast<game::game_data&>(*game_data()); }
 
     /// Makes sure that the current stage's ground and boss pieces are in, then calls back. A newer request replaces it.
-    void when_assets_ready(engine::callback<> in_callback);
-    /// Starts the current stage with the team below the screen.
-    void start_game_internal();
-    /// Goes on to the current stage without leaving the field; the team keeps walking.
-    void start_game_consecutively();
+    /// True when they were in and the callback has run at once.
+    bool when_assets_ready(engine::callback<> in_callback);
+    /// Starts the current stage with the team below the screen; false without a brain or while the team runs on.
+    bool start_game_internal();
+    /// Goes on to the current stage without leaving the field; the team keeps walking. False unless idle.
+    bool start_game_consecutively();
+
+    /// The band of the walk in has built itself: the start waiting for it is asked again.
+    bool complete_load_intro();
 
     void reset() override;
     bool update_bg(double in_move, bool in_need_make_new_item) override;
@@ -40,7 +44,7 @@ private:
     bool onEnterFrame() override;
 
     void on_piece_loaded();
-    void check_complete_load_start();
+    bool check_complete_load_start();
     bool init_boss_stage();
     void on_boss_atlas_loaded(engine::texture_atlas* in_atlas);
     void clear_boss_stage();

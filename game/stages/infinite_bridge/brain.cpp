@@ -5,10 +5,9 @@
 
 namespace packbound::stages::infinite_bridge {
 
-brain::brain(stage_ingame_abstract* in_stage) : brain_abstract(in_stage, engine::make<infinite_bridge::game_data>()) {}
+brain::brain(stage_ingame_abstract* in_stage) : brain_abstract(in_stage) {}
 
-void brain::init() {
-    brain_abstract::init();
+void brain::setup() {
     reward_data_.add_event_listener(EventIDManager::EVENT_LOADED_DATA, this, &brain::on_table_answered);
     reward_data_.add_event_listener(EventIDManager::EVENT_LOAD_DATA_FAIL, this, &brain::on_table_answered);
     reward_data_.load_data();

@@ -55,12 +55,15 @@ public:
     bool set_idle_state() override { return change_to<state_idle>(); }
 
 private:
-    void init() override;
+    void setup() override;
     void on_table_answered();
 
     infinite_bridge::monster_appear_info_list monster_appear_info_list_;
     logic::infinite_bridge::reward_data::local_data reward_data_;
     bool is_table_answered_ = false;
+
+protected:
+    void init_game_data() override { game_data_ = engine::make<infinite_bridge::game_data>(); }
 };
 
 } // namespace packbound::stages::infinite_bridge

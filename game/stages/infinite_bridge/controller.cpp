@@ -156,7 +156,8 @@ bool controller::make_reward(const obj::reward_data& in_reward, position in_src,
                              bool in_is_ad_reward) {
     game_data& run = *as_bridge(stage_).game_data();
     if (in_is_ad_reward && std::exchange(run.did_gain_ad_reward, true)) return false;
-    return util_reward::make_reward_during_game(stage_, in_reward, in_src, in_offset);
+    return static_cast<infinite_bridge::util_reward*>(controller_abstract::util_reward())
+        ->make_reward_during_game(stage_, in_reward, in_src, in_offset);
 }
 
 std::string controller::loading_img_path() const {

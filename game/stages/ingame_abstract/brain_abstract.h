@@ -9,8 +9,7 @@ namespace packbound::stages {
 /// Owns a battle's state machine and the record of its run, and tells shared code which phase the mode is in.
 class brain_abstract : public engine::event_dispatcher {
 public:
-    brain_abstract(stage_ingame_abstract* in_stage, engine::ref<game_data_abstract> in_game_data)
-        : state_machine_(in_stage), game_data_(std::move(in_game_data)) {}
+    explicit brain_abstract(stage_ingame_abstract* in_stage) : state_machine_(in_stage) {}
 
     /// While set, the stage leaves the skeletons' clock alone.
     bool is_ani_individual_mode = false;
@@ -51,15 +50,26 @@ public:
     virtual bool set_idle_state() { return false; }
 
 protected:
+    /// Makes the mode's record of a run into `game_data_`; runs first when the brain is made.
+    virtual void init_game_data() {}
+    /// The mode's own making, once the record is there.
+    virtual void setup() {}
+
     template <class... States> bool is_in() const { return (state_machine_.is_in<States>() || ...); }
     template <class State> bool change_to() {
         state_machine_.change_state<State>();
         return true;
     }
 
-private:
-    battle_state_machine state_machine_;
     engine::ref<game_data_abstract> game_data_;
+
+private:
+    void init() final {
+        init_game_data();
+        setup();
+    }
+
+    battle_state_machine state_machine_;
 };
 
 } // namespace packbound::stages

@@ -302,7 +302,7 @@ void controller_abstract::onMakeRewardAfterMonsterDead(const reward_drop_request
 }
 
 bool controller_abstract::make_reward_gold(position in_src, int in_count, double in_offset) {
-    return util_reward_ && util_reward_abstract::make_reward_gold(stage_, in_src, in_count, in_offset);
+    return util_reward_ && util_reward_->make_reward_gold(stage_, in_src, in_count, in_offset);
 }
 
 bool controller_abstract::gain_all_reward() {

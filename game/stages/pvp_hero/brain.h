@@ -9,7 +9,7 @@ namespace packbound::stages::pvp_hero {
 /// Tells shared code which of the duel's states mean what.
 class brain : public brain_abstract {
 public:
-    explicit brain(stage_ingame_abstract* in_stage) : brain_abstract(in_stage, engine::make<pvp_hero::game_data>()) {}
+    explicit brain(stage_ingame_abstract* in_stage) : brain_abstract(in_stage) {}
 
     bool is_ready_mode() const override { return is_in<state_intro, state_intro_title_show, state_intro_appear>(); }
     bool is_battle_mode() const override { return is_in<state_battle, state_move_for_battle>(); }
@@ -22,6 +22,9 @@ public:
     bool set_battle_state() override { return change_to<state_battle>(); }
     bool set_change_mode_ready_state() override { return change_to<state_change_mode_ready>(); }
     bool set_idle_state() override { return change_to<state_idle>(); }
+
+protected:
+    void init_game_data() override { game_data_ = engine::make<pvp_hero::game_data>(); }
 };
 
 } // namespace packbound::stages::pvp_hero

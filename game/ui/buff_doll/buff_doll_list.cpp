@@ -16,7 +16,7 @@ namespace item_enum = obj::item_enum;
 constexpr double STEP = 85;
 constexpr engine::rect PICTURE_BOX{14, 0, 64, 64};
 constexpr engine::rect TIME_BOX{0, 62, 92, 26};
-constexpr theme::text_style TIME_STYLE{theme::SIZE_CAPTION, 0x00FFFF, true};
+constexpr theme::text_style TIME_STYLE{theme::SIZE_CAPTION, 0x00FFFF};
 
 /// One doll. Between two readings of the stored time it counts down by itself.
 class buff_doll : public engine::sprite {
@@ -25,11 +25,15 @@ public:
 
     int type() const { return type_; }
 
-    void refresh(double in_remain_sec) {
+    bool refresh(double in_remain_sec) {
         remain_sec_ = in_remain_sec;
         txt_time_->set_text(util_time::time_to_str_num(remain_sec_));
         set_visible(remain_sec_ >= 1);
+        return true;
     }
+
+    /// One second has passed; below 1 the doll hides and stops counting until it is refreshed.
+    bool sec_update() { return refresh(remain_sec_ - 1); }
 
 protected:
     void init() override {
@@ -37,9 +41,6 @@ protected:
                                                                           : embed_image_common_name::buff_doll_exp;
         ui_util::on_tap(kit::add_icon(this, PICTURE_BOX, common_texture(frame)), {this, &buff_doll::show_detail});
         txt_time_ = kit::add_text(this, TIME_BOX, {}, TIME_STYLE);
-        using logic::buff_doll::buff_doll_time_manager;
-        buff_doll_time_manager::getInstance().add_event_listener(buff_doll_time_manager::EVENT_SEC_UPDATE, this,
-                                                                 [this] { refresh(remain_sec_ - 1); });
     }
 
 private:
@@ -66,14 +67,22 @@ buff_doll* find_doll(const engine::container& in_row, int in_type) {
 
 void buff_doll_list::init() {
     obj::item_manager::getInstance().add_event_listener(obj::item_manager::EVENT_BUFF_DOLL_REFRESH, this,
-                                                        &buff_doll_list::refresh);
+                                                        [this](int in_type) { refresh(in_type); });
+    using logic::buff_doll::buff_doll_time_manager;
+    buff_doll_time_manager::getInstance().add_event_listener(buff_doll_time_manager::EVENT_SEC_UPDATE, this, [this] {
+        for (engine::display_object* const child : children()) {
+            if (child->visible()) static_cast<buff_doll*>(child)->sec_update();
+        }
+    });
 }
 
-void buff_doll_list::refresh(int in_type) {
+bool buff_doll_list::refresh(int in_type) {
+    if (disposed()) return false;
     for (const int type : {item_enum::BUFF_DOLL_TYPE_EXP, item_enum::BUFF_DOLL_TYPE_GOLD}) {
         if (in_type == type || in_type == item_enum::BUFF_DOLL_TYPE_ALL) refresh_doll(type);
     }
     for (int at = 0; at < num_children(); ++at) child_at(at)->set_x(-STEP * at);
+    return true;
 }
 
 void buff_doll_list::refresh_doll(int in_type) {

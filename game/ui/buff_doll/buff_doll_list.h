@@ -10,8 +10,8 @@ public:
     /// Where every screen puts it.
     static constexpr engine::point SCREEN_PLACE{550, 12};
 
-    /// Reads the stored time of one doll type, or of both for item_enum::BUFF_DOLL_TYPE_ALL.
-    void refresh(int in_type);
+    /// Reads the stored time of one doll type, or of both for item_enum::BUFF_DOLL_TYPE_ALL. False once disposed.
+    bool refresh(int in_type);
 
 protected:
     void init() override;

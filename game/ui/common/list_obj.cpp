@@ -10,7 +10,17 @@ list_obj::list_obj(const engine::rect& in_box, const list_layout& in_layout,
                    ui::vexel::list::list::row_factory in_make_row) {
     set_position(in_box.x, in_box.y);
     engine::sprite* const area = ui_util::make_list_bg(this, 0, 0, in_box.width, in_box.height);
-    list_ = engine::make<ui::vexel::list::list>(this, area, in_layout, std::move(in_make_row));
+    namespace layouts = ui::vexel::list;
+    const bool is_vertical = in_layout.axis == list_axis::vertical;
+    if (in_layout.line_length > 1) {
+        list_ = is_vertical
+                    ? engine::ref<layouts::list>(engine::make<layouts::listvh>(this, area, in_layout, in_make_row))
+                    : engine::ref<layouts::list>(engine::make<layouts::listhv>(this, area, in_layout, in_make_row));
+    } else {
+        list_ = is_vertical
+                    ? engine::ref<layouts::list>(engine::make<layouts::listv>(this, area, in_layout, in_make_row))
+                    : engine::ref<layouts::list>(engine::make<layouts::listh>(this, area, in_layout, in_make_row));
+    }
     if (in_layout.axis == list_axis::vertical) {
         scroll_ = engine::make<scrollv_decorator>(list_);
     } else {

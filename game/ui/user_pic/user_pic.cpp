@@ -14,9 +14,8 @@ bool user_pic::set_pic_using_url(const std::string& in_category, const std::stri
     if (in_url.empty()) return false;
     cancel_load();
     pic_url_ = in_url;
-    file_loader& files = file_loader::getInstance();
-    if (in_is_direct || files.find_img(in_url)) {
-        files.load_img(in_url, {this, &user_pic::onLoadedPic});
+    if (in_is_direct) {
+        file_loader::getInstance().load_img(in_url, {this, &user_pic::onLoadedPic});
     } else {
         file_loader_one_by_one::getInstance().add_load_img(in_category, in_url, {this, &user_pic::onLoadedPic}, true);
     }
@@ -26,13 +25,20 @@ bool user_pic::set_pic_using_url(const std::string& in_category, const std::stri
 void user_pic::onLoadedPic(engine::texture* in_texture) {
     if (pic_url_.empty() || (in_texture && in_texture->name() != pic_url_)) return;
     pic_url_.clear();
-    if (!set_pic_using_texture(in_texture)) dispatch_event(EVENT_LOAD_FAIL);
+    // Loaded pictures are shared, so a load may bring back the very picture that a reset hid: it shows anew.
+    if (!show_texture(in_texture)) dispatch_event(EVENT_LOAD_FAIL);
 }
 
 bool user_pic::set_pic_using_texture(engine::texture* in_texture) {
     if (!in_texture) return false;
     cancel_load();
-    if (in_texture == get_texture()) return true;
+    // The picture it shows already: nothing changes, a hidden one stays hidden.
+    if (in_texture == img_pic_->get_texture()) return true;
+    return show_texture(in_texture);
+}
+
+bool user_pic::show_texture(engine::texture* in_texture) {
+    if (!in_texture) return false;
 
     const double width = pic_width == OWN_SIZE ? in_texture->width() : pic_width;
     const double height = pic_height == OWN_SIZE ? in_texture->height() : pic_height;
@@ -52,10 +58,11 @@ bool user_pic::set_pic_using_texture(engine::texture* in_texture) {
     return true;
 }
 
-void user_pic::reset() {
+bool user_pic::reset() {
     img_pic_->set_visible(false);
     reset_filter();
     cancel_load();
+    return true;
 }
 
 bool user_pic::set_gray_filter() {

@@ -30,12 +30,15 @@ public:
     /// at once.
     bool set_pic_using_url(const std::string& in_category, const std::string& in_url, bool in_is_direct = false);
     bool set_pic_using_texture(engine::texture* in_texture);
-    /// Hides the picture until the next one, takes the grey off and cancels the load.
-    void reset();
+    /// Hides the picture until the next one, takes the grey off and cancels the load; true.
+    bool reset();
 
     /// False when there is no picture yet; the first one will be grey.
     bool set_gray_filter();
-    void reset_filter() { img_pic_->set_filter(std::nullopt); }
+    bool reset_filter() {
+        img_pic_->set_filter(std::nullopt);
+        return true;
+    }
 
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
@@ -47,6 +50,7 @@ protected:
 
 private:
     void onLoadedPic(engine::texture* in_texture);
+    bool show_texture(engine::texture* in_texture);
     void cancel_load();
 
     engine::ref<engine::image> img_pic_;

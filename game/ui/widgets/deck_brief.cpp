@@ -96,7 +96,8 @@ deck_brief::deck_brief(const deck_data& in_deck, double in_width, engine::callba
     const engine::rect ground = kit::take_left(room, room.height);
     kit::add_slot(this, reward_hue(obj::reward_data{in_deck.reward_type, in_deck.reward_index, 0}), ground);
     const engine::rect prize = ground.grown(-REWARD_RIM);
-    if (const auto slot = reward_slot_factory::make_for_deck(&in_deck, false, 1, prize.width, prize.height))
+    if (const auto slot =
+            reward_slot_factory::getInstance().make_for_deck(&in_deck, false, 1, prize.width, prize.height))
         add_child(slot)->set_position(prize.x, prize.y);
 
     const engine::rect button = kit::centered(kit::take_right(room, ACTION_WIDTH), ACTION_WIDTH, kit::BUTTON_HEIGHT);

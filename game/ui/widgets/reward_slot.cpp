@@ -35,29 +35,30 @@ constexpr double GROUND_RIM_SHARE = 0.06;
 
 } // namespace
 
-reward_slot::reward_slot(std::optional<reward_data> in_reward, bool in_touchable, double in_width, double in_height)
+reward_slot_abstract::reward_slot_abstract(std::optional<reward_data> in_reward, bool in_touchable, double in_width,
+                                           double in_height)
     : data_(std::move(in_reward)), box_{0, 0, in_width > 0 ? in_width : DEFAULT_SIZE,
                                         in_height > 0 ? in_height : DEFAULT_SIZE} {
     set_touchable(in_touchable);
 }
 
-bool reward_slot::set_symbol_pos(double in_x, double in_y) {
+bool reward_slot_abstract::set_symbol_pos(double in_x, double in_y) {
     if (stat_obj_pic_) stat_obj_pic_->set_symbol_pos(in_x, in_y);
     return stat_obj_pic_;
 }
 
-template <class Picture> void reward_slot::add_stat_obj() {
+template <class Picture> void reward_slot_abstract::add_stat_obj() {
     stat_obj_pic_ = add_child(engine::make<Picture>("", box_.width, box_.height));
     stat_obj_pic_->set_info(data_->index());
 }
 
-template <class Showcase> void reward_slot::add_random_prize() {
+template <class Showcase> void reward_slot_abstract::add_random_prize() {
     add_child(engine::make<Showcase>(box_.width, box_.height))->show();
     kit::add_text(this, {box_.width - QUESTION_SIZE, 2, QUESTION_SIZE, QUESTION_SIZE}, "?", QUESTION_STYLE,
                   text_align::right, text_align::top);
 }
 
-void reward_slot::add_equipment_card() {
+void reward_slot_abstract::add_equipment_card() {
     const int card = data_->index();
     add_child(engine::make<equipment_show_window>(box_.width, box_.height, false))
         ->reset(equipment_card_enum::get_equipment_type(card), equipment_card_enum::get_grade(card));
@@ -68,27 +69,24 @@ void reward_slot::add_equipment_card() {
     if (label) ui_util::init_img(this, common_atlas(), label, TOP_LABEL_PLACE.x, TOP_LABEL_PLACE.y);
 }
 
-void reward_slot::add_contents() {
-    switch (data_->type()) {
-    case TYPE_EQUIPMENT: return add_stat_obj<equipment_pic>();
-    case TYPE_CUBE:
-    case TYPE_CUBE_CARD: return add_stat_obj<cube_pic>();
-    case TYPE_EQUIPMENT_CARD: return add_equipment_card();
-    case TYPE_PET_CARD: return add_random_prize<pet_show_window>();
-    case TYPE_ITEM_CARD: return add_random_prize<item_show_window>();
-    case TYPE_PET:
-        // The pet's front view at the slot's corner, at its own size.
-        if (const obj::pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(data_->index()))
-            deco_util::init_deco(this, "kinemo/pet/" + pet->armature_name_front, 0, 0)->set_touchable(true);
-        return;
-    default:
-        user_pic* const pic = kit::add_pic(this, box_);
-        pic->set_touchable(true);
-        obj::set_reward_pic(pic, data_->type(), data_->index());
-    }
+void reward_slot_abstract::add_pet() {
+    // The pet's front view at the slot's corner, at its own size.
+    if (const obj::pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(data_->index()))
+        deco_util::init_deco(this, "kinemo/pet/" + pet->armature_name_front, 0, 0)->set_touchable(true);
 }
 
-void reward_slot::add_amount() {
+void reward_slot_abstract::add_picture() {
+    user_pic* const pic = kit::add_pic(this, box_);
+    pic->set_touchable(true);
+    obj::set_reward_pic(pic, data_->type(), data_->index());
+}
+
+void reward_slot_equipment::init() { add_stat_obj<equipment_pic>(); }
+void reward_slot_cube::init() { add_stat_obj<cube_pic>(); }
+void reward_slot_pet_card::init() { add_random_prize<pet_show_window>(); }
+void reward_slot_item_card::init() { add_random_prize<item_show_window>(); }
+
+void reward_slot_abstract::add_amount() {
     const bool is_item = data_->type() == TYPE_ITEM;
     if (!is_item && !is_goods_type(data_->type())) return;
     const char* const format = is_item ? "x{0}" : is_gold_type(data_->type()) ? "{0}G" : "{0}";
@@ -97,7 +95,7 @@ void reward_slot::add_amount() {
     set_touchable(false);
 }
 
-void reward_slot::add_card(int in_card_index, int in_count, bool in_opens_card) {
+void reward_slot_abstract::add_card(int in_card_index, int in_count, bool in_opens_card) {
     engine::callback<card_frame*> on_touch;
     if (in_opens_card)
         on_touch = {this, [in_card_index] {
@@ -109,38 +107,50 @@ void reward_slot::add_card(int in_card_index, int in_count, bool in_opens_card) 
     add_child(engine::make<card_frame>(on_touch, width, height))->set_info(in_card_index, in_count);
 }
 
-engine::ref<reward_slot> reward_slot_factory::make(const reward_data& in_reward, bool in_touchable, double in_width,
-                                                   double in_height) {
-    if (in_reward.type() == TYPE_EQUIPMENT_USING_BASE_INDEX) {
+void reward_slot_deck_boss::init() {
+    if (deck_ && deck_->card_count() > 0) add_card(deck_->card_index_vec.front(), boss_card_count_, true);
+}
+
+engine::ref<reward_slot_abstract> reward_slot_factory::make(const reward_data& in_reward, bool in_touchable,
+                                                            double in_width, double in_height) const {
+    const auto made = [&]<class Slot>(const reward_data& in_made) -> engine::ref<reward_slot_abstract> {
+        return engine::make<Slot>(in_made, in_touchable, in_width, in_height);
+    };
+    switch (in_reward.type()) {
+    case TYPE_PET: return made.operator()<reward_slot_pet>(in_reward);
+    case TYPE_EQUIPMENT_CARD: return made.operator()<reward_slot_equipment_card>(in_reward);
+    case TYPE_EQUIPMENT: return made.operator()<reward_slot_equipment>(in_reward);
+    case TYPE_PET_CARD: return made.operator()<reward_slot_pet_card>(in_reward);
+    case TYPE_ITEM_CARD: return made.operator()<reward_slot_item_card>(in_reward);
+    case TYPE_EQUIPMENT_USING_BASE_INDEX: {
         const auto* const row = equipment_table::getInstance().get_data_using_base_index(in_reward.index());
-        return row ? make({TYPE_EQUIPMENT, row->index, 1}, in_touchable, in_width, in_height) : nullptr;
+        if (!row) return nullptr;
+        return made.operator()<reward_slot_equipment>({TYPE_EQUIPMENT, row->index, 1});
     }
-    const auto slot = engine::make<reward_slot>(in_reward, in_touchable, in_width, in_height);
-    slot->add_contents();
-    return slot;
+    case TYPE_CUBE:
+    case TYPE_CUBE_CARD: return made.operator()<reward_slot_cube>(in_reward);
+    default: return made.operator()<reward_slot>(in_reward);
+    }
 }
 
-engine::ref<reward_slot> reward_slot_factory::make_for_appear_info(const reward_data& in_reward, bool in_touchable,
-                                                                   double in_width, double in_height) {
+engine::ref<reward_slot_abstract> reward_slot_factory::make_for_appear_info(const reward_data& in_reward,
+                                                                            bool in_touchable, double in_width,
+                                                                            double in_height) const {
     if (in_reward.type() != TYPE_CARD) return make(in_reward, in_touchable, in_width, in_height);
-    const auto slot = engine::make<reward_slot>(in_reward, in_touchable, in_width, in_height);
-    slot->add_card(in_reward.index(), 1, false);
-    return slot;
+    return engine::make<reward_slot_card>(in_reward, in_touchable, in_width, in_height);
 }
 
-engine::ref<reward_slot> reward_slot_factory::make_for_deck(const logic::deck::data::deck_data* in_deck,
-                                                            bool in_touchable, int in_boss_card_count, double in_width,
-                                                            double in_height) {
+engine::ref<reward_slot_abstract> reward_slot_factory::make_for_deck(const logic::deck::data::deck_data* in_deck,
+                                                                     bool in_touchable, int in_boss_card_count,
+                                                                     double in_width, double in_height) const {
     if (!in_deck) return nullptr;
     if (in_deck->type == logic::deck::deck_enum::TYPE_BOSS) {
-        const auto slot = engine::make<reward_slot>(std::nullopt, in_touchable, in_width, in_height);
-        if (in_deck->card_count() > 0) slot->add_card(in_deck->card_index_vec.front(), in_boss_card_count, true);
-        return slot;
+        return engine::make<reward_slot_deck_boss>(in_deck, in_touchable, in_boss_card_count, in_width, in_height);
     }
-    const auto slot =
-        make({in_deck->reward_type, in_deck->reward_index, in_deck->reward_value}, in_touchable, in_width, in_height);
-    if (slot) slot->add_amount();
-    return slot;
+    const reward_data reward{in_deck->reward_type, in_deck->reward_index, in_deck->reward_value};
+    if (is_goods_type(reward.type())) return engine::make<reward_slot_goods>(reward, in_touchable, in_width, in_height);
+    if (reward.type() == TYPE_ITEM) return engine::make<reward_slot_item>(reward, in_touchable, in_width, in_height);
+    return make(reward, in_touchable, in_width, in_height);
 }
 
 kit::hue reward_hue(const reward_data& in_reward) {
@@ -172,7 +182,7 @@ engine::sprite* kit::add_reward(engine::container* in_parent, const engine::rect
     const engine::rect ground{0, 0, in_box.width, in_box.height};
     add_slot(group, reward_hue(in_reward), ground);
     const engine::rect inner = ground.grown(-ground.width * GROUND_RIM_SHARE);
-    if (const auto slot = reward_slot_factory::make(in_reward, false, inner.width, inner.height))
+    if (const auto slot = reward_slot_factory::getInstance().make(in_reward, false, inner.width, inner.height))
         group->add_child(slot)->set_position(inner.x, inner.y);
     return group;
 }

@@ -88,6 +88,14 @@ TEST_F(loading_test, a_picture_shows_the_last_address_that_it_was_given) {
     pic->set_pic_using_url("", PICTURE, true);
     run(0.5);
     EXPECT_EQ(pic->get_texture()->name(), PICTURE);
+
+    engine::texture* const shown = pic->get_texture();
+    pic->reset();
+    pic->set_pic_using_texture(shown);
+    EXPECT_EQ(pic->get_texture(), nullptr) << "the picture it holds does not show again by itself";
+    pic->set_pic_using_url("", PICTURE, true);
+    run(0.1);
+    EXPECT_EQ(pic->get_texture(), shown) << "a load brings it back";
 }
 
 TEST_F(loading_test, a_stage_atlas_is_retried_however_the_message_is_closed) {

@@ -80,19 +80,19 @@ TEST_F(skill_bg_effect_test, a_flash_tints_the_plain_white_picture_and_a_second_
 
 TEST_F(skill_bg_effect_test, a_shown_bubble_takes_a_touch_and_stays_in_its_place) {
     obj::bubble_msg_effect* const bubble = root()->add_child(engine::make<obj::bubble_msg_effect>().get());
-    bubble->set_rect_info(200, 300);
+    bubble->set_position(200, 300);
     run(0.2);
     ASSERT_TRUE(bubble->is_loaded());
     EXPECT_FALSE(bubble->visible()) << "hidden once loaded";
-    bubble->show_type(obj::bubble_msg_effect::TYPE_QUESTION);
+    ASSERT_TRUE(bubble->show(obj::bubble_msg_effect::TYPE_QUESTION));
     ASSERT_TRUE(bubble->visible());
     const engine::point middle = bubble->global_bounds().center();
     const engine::display_object* hit = screen->hit_test(middle);
     while (hit && hit != bubble) hit = hit->parent();
     EXPECT_EQ(hit, bubble) << "a touch on the bubble is the bubble's";
     tap(middle.x, middle.y);
-    EXPECT_EQ(bubble->x(), 200);
-    EXPECT_EQ(bubble->y(), 300);
+    run(0.5);
+    EXPECT_EQ(bubble->global_bounds().center(), middle) << "the press springs back to where it stood";
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 namespace packbound::obj {
 
 /// The speech bubble in which the hero and the pets wonder or start. A touch on it takes the button's press.
-class bubble_msg_effect : public decoration {
+class bubble_msg_effect : public engine::sprite {
 public:
     /// A question mark, then an exclamation mark.
     static constexpr int TYPE_ALL = 0;
@@ -13,18 +13,24 @@ public:
     static constexpr int TYPE_QUESTION = 1;
     static constexpr int TYPE_SURPRISE = 2;
 
-    bubble_msg_effect()
-        : decoration("kinemo/game_ui/bubble_msg", {.is_enable_touch_ani = true, .play_after_init = false}) {}
-
-    /// Lost, and false, when the skeleton has not loaded yet.
-    bool show_type(int in_type);
+    /// False without its skeleton. One shown before the skeleton has loaded is lost.
+    bool show(int in_type);
+    bool hide();
+    bool is_loaded() const { return deco_ && deco_->is_loaded(); }
 
 protected:
     void init() override;
-    void onCompleteAni(const std::string& in_name) override;
+    void on_dispose() override;
 
 private:
+    void on_loaded(decoration* in_deco);
+    void on_complete(decoration* in_deco, const std::string& in_name);
+    void play(bool in_is_point);
+
+    engine::ref<decoration> deco_;
     int type_ = TYPE_ALL;
+    int step_ = 0;
+    bool is_loop_ = false;
 };
 
 } // namespace packbound::obj

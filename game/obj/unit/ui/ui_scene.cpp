@@ -89,12 +89,11 @@ bool ui_scene::hide_mp_gauge() {
 void ui_scene::init_bubble_msg(double in_x, double in_y) {
     if (bubble_) return;
     bubble_ = add_child(engine::make<bubble_msg_effect>());
-    // Its recorded place, to which a touch on it springs back.
-    bubble_->set_rect_info(in_x, in_y);
+    bubble_->set_position(in_x, in_y);
 }
 
 bool ui_scene::show_bubble_msg(int in_type) {
-    if (bubble_) bubble_->show_type(in_type);
+    if (bubble_) bubble_->show(in_type);
     return bubble_ != nullptr;
 }
 

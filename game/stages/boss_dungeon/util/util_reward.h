@@ -29,8 +29,8 @@ public:
 
 private:
     /// Books a drop to an act and throws it onto the field; false where it cannot be booked.
-    static bool make_reward_internal(stage_ingame_abstract* in_stage, position in_src, double in_offset, int in_act,
-                                     obj::reward_data in_reward);
+    bool make_reward_internal(stage_ingame_abstract* in_stage, position in_src, double in_offset, int in_act,
+                              obj::reward_data in_reward);
 };
 
 } // namespace packbound::stages::boss_dungeon

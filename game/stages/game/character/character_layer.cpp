@@ -31,7 +31,7 @@ void character_layer::init() {
     hub.add_event_listener(game_enum::EVENT_CHARACTER_DARK_LAYER_VISIBLE, this, &character_layer::on_dark_request);
 }
 
-void character_layer::sort() {
+bool character_layer::sort() {
     // The veil, then the units by their feet, then whatever else a screen has put here.
     const auto depth = [this](const engine::display_object* in_node) {
         if (in_node == img_dark_.get()) return std::pair(0, 0.0);
@@ -40,17 +40,20 @@ void character_layer::sort() {
     sort_children([&](const engine::display_object* in_a, const engine::display_object* in_b) {
         return depth(in_a) < depth(in_b);
     });
+    return true;
 }
 
 void character_layer::lift(obj::unit* in_unit) {
     if (in_unit && in_unit->parent() == this) set_child_index(in_unit, -1);
 }
 
-void character_layer::reset() {
+bool character_layer::reset() {
+    if (!img_dark_) return false;
     engine::kill_tweens_of(img_dark_);
     img_dark_->set_visible(false);
     img_dark_->set_alpha(0);
     show_dark_call_count_ = 0;
+    return true;
 }
 
 void character_layer::on_dark_request(const dark_layer_request& in_request) {

@@ -11,9 +11,9 @@ namespace packbound::stages {
 class character_layer : public engine::sprite {
 public:
     /// A unit lower on the screen covers one higher up.
-    void sort();
-    /// Takes the veil away at once and forgets all requests for it.
-    void reset();
+    bool sort();
+    /// Takes the veil away at once and forgets all requests for it; false without the veil.
+    bool reset();
 
 protected:
     void init() override;

@@ -11,51 +11,77 @@ constexpr engine::point DOOR{174, 0};
 constexpr engine::point EYE_RED{156, 67};
 constexpr engine::point EYE_BLUE{152, 71};
 constexpr double LIGHT_FADE_SECONDS = 0.3;
-constexpr double MOVE_DURATION = 1.5;
 
 } // namespace
 
 boss_gate::boss_gate(const engine::texture_atlas* in_atlas) {
-    const auto add = [in_atlas](engine::container* in_parent, const char* in_frame, engine::point in_place) {
-        engine::sprite* const piece = ui_util::init_sprite(in_parent, in_place.x, in_place.y);
-        ui_util::init_img(piece, in_atlas, in_frame);
-        return piece;
-    };
-    light_ = add(this, "light", LIGHT);
-    door_ = add(this, "door", DOOR);
-    eye_red_ = add(door_, "door_eye_red", EYE_RED);
-    eye_blue_ = add(door_, "door_eye_blue", EYE_BLUE);
+    img_light_ = ui_util::init_img(this, in_atlas, "light", LIGHT.x, LIGHT.y);
+    door_ = add_child(engine::make<boss_gate::door>(in_atlas));
+    door_->set_position(DOOR.x, DOOR.y);
 }
 
 void boss_gate::reset(double in_pos_y) {
     set_y(in_pos_y);
-    engine::kill_tweens_of(door_);
-    door_->set_y(0);
-    set_eye_red();
+    door_->reset();
     set_visible_light(false);
 }
 
 bool boss_gate::set_visible_light(bool in_is_visible) {
-    if (!light_ || light_->visible() == in_is_visible) return false;
-    engine::kill_tweens_of(light_);
-    light_->set_visible(in_is_visible);
-    light_->set_alpha(0);
-    if (in_is_visible) engine::tween_to(light_, LIGHT_FADE_SECONDS).alpha(1);
+    if (!img_light_ || img_light_->visible() == in_is_visible) return false;
+    engine::kill_tweens_of(img_light_);
+    img_light_->set_visible(in_is_visible);
+    if (!in_is_visible) return true;
+    img_light_->set_alpha(0);
+    engine::tween_to(img_light_, LIGHT_FADE_SECONDS).alpha(1);
     return true;
 }
 
-bool boss_gate::set_eyes(bool in_is_blue) {
-    engine::kill_tweens_of(eye_blue_);
-    eye_red_->set_visible(!in_is_blue);
-    eye_blue_->set_visible(in_is_blue);
-    if (in_is_blue) eye_blue_->set_alpha(1);
+void boss_gate::on_dispose() {
+    if (img_light_) engine::kill_tweens_of(img_light_);
+    sprite::on_dispose();
+}
+
+boss_gate::door::door(const engine::texture_atlas* in_atlas) {
+    img_door_ = ui_util::init_img(this, in_atlas, "door");
+    img_eye_red_ = ui_util::init_img(this, in_atlas, "door_eye_red", EYE_RED.x, EYE_RED.y);
+    img_eye_blue_ = ui_util::init_img(this, in_atlas, "door_eye_blue", EYE_BLUE.x, EYE_BLUE.y);
+}
+
+void boss_gate::door::reset() {
+    engine::kill_tweens_of(this);
+    set_y(POS_Y);
+    set_eye_red();
+}
+
+bool boss_gate::door::set_eye_red() {
+    if (img_eye_blue_) engine::kill_tweens_of(img_eye_blue_);
+    if (img_eye_red_) img_eye_red_->set_visible(true);
+    if (img_eye_blue_) img_eye_blue_->set_visible(false);
     return true;
 }
 
-bool boss_gate::slide_to(double in_y) {
-    engine::kill_tweens_of(door_);
-    engine::tween_to(door_, MOVE_DURATION).y(in_y);
+bool boss_gate::door::set_eye_blue() {
+    if (img_eye_red_) img_eye_red_->set_visible(false);
+    if (img_eye_blue_) {
+        img_eye_blue_->set_visible(true);
+        img_eye_blue_->set_alpha(1);
+    }
     return true;
+}
+
+bool boss_gate::door::open() { return slide_to(-height()); }
+
+bool boss_gate::door::close() { return slide_to(POS_Y); }
+
+bool boss_gate::door::slide_to(double in_y) {
+    engine::kill_tweens_of(this);
+    engine::tween_to(this, MOVE_DURATION).y(in_y);
+    return true;
+}
+
+void boss_gate::door::on_dispose() {
+    engine::kill_tweens_of(this);
+    sprite::on_dispose();
 }
 
 } // namespace packbound::stages

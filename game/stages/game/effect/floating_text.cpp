@@ -44,9 +44,7 @@ number_style style_of(const effect_string_request& in_hit) {
     }
 }
 
-position jittered(position in_place) {
-    return {in_place.x + game_util::rand_number(JITTER, -JITTER), in_place.y + game_util::rand_number(JITTER, -JITTER)};
-}
+double jitter() { return game_util::rand_number(JITTER, -JITTER); }
 
 auto linear(engine::display_object* in_node, double in_seconds) {
     return engine::tween_to(in_node, in_seconds).ease(engine::easing::linear);
@@ -58,55 +56,82 @@ void fade_away(engine::display_object* in_node) {
     linear(in_node, FADE_SECONDS).delay(HOLD_SECONDS).alpha(0).on_complete(removal(in_node));
 }
 
-// Its box is centred on the place, and scales about it.
-engine::text_field* add_number(engine::container* in_layer, position in_place, int in_value,
-                               const number_style& in_style) {
-    const position center = jittered(in_place);
-    engine::text_field* const number =
-        ui_util::init_text(in_layer, center.x, center.y, BOX_WIDTH, BOX_HEIGHT, in_style.size, in_style.color,
-                           font_finder::bitmap_number_bold_font(), text_align::center);
-    number->set_pivot(BOX_WIDTH / 2, BOX_HEIGHT / 2);
-    number->set_text(in_style.prefix + std::to_string(in_value));
+engine::text_field* add_number(engine::container* in_parent, double in_width, double in_height,
+                               const std::string& in_text, double in_size, unsigned in_color) {
+    engine::text_field* const number = ui_util::init_text(in_parent, 0, 0, in_width, in_height, in_size, in_color,
+                                                          font_finder::bitmap_number_bold_font(), text_align::center);
+    number->set_text(in_text);
     return number;
-}
-
-bool make_miss(engine::container* in_layer, position in_target) {
-    const position origin = jittered({in_target.x - MISS_WIDTH / 2, in_target.y - BOX_HEIGHT / 2});
-    engine::image* const mark =
-        ui_util::init_img(in_layer, image_manager::getInstance().get_atlas(image_manager::TEXTURE_ATLAS_INGAME),
-                          "game/miss", origin.x, origin.y);
-    if (!mark) return false;
-    const auto shake = [mark, origin] {
-        const position place = jittered(origin);
-        mark->set_position(place.x, place.y);
-    };
-    linear(mark, SHAKE_SECONDS).on_update({mark, shake}).on_complete({mark, [mark] { fade_away(mark); }});
-    return true;
 }
 
 } // namespace
 
-bool make_damage_effect(engine::container* in_layer, const effect_string_request& in_request) {
-    const position target{in_request.x, in_request.y};
-    if (in_request.damage == 0) return make_miss(in_layer, target);
-    engine::text_field* const number = add_number(in_layer, target, in_request.damage, style_of(in_request));
-    const auto settle = [number] {
-        linear(number, SWELL_SECONDS).scale(1).on_complete({number, [number] { fade_away(number); }});
+damage_string_effect::damage_string_effect(int in_damage, int in_damage_type, int in_dps_buff_type) {
+    const number_style style =
+        style_of({.damage = in_damage, .damage_type = in_damage_type, .dps_buff_type = in_dps_buff_type});
+    txt_ = add_number(this, WIDTH, HEIGHT, style.prefix + std::to_string(in_damage), style.size, style.color);
+    // It swells about the middle of its box.
+    set_pivot(WIDTH / 2, HEIGHT / 2);
+    set_scale(0);
+    const auto settle = [this] {
+        linear(this, SWELL_SECONDS).scale(1).on_complete({this, [this] { fade_away(this); }});
     };
-    number->set_scale(0);
-    linear(number, SWELL_SECONDS).scale(SWELL_SCALE).on_complete({number, settle});
+    linear(this, SWELL_SECONDS).scale(SWELL_SCALE).on_complete({this, settle});
+}
+
+bool damage_string_effect::set_pos(double in_x, double in_y) {
+    origin_x_ = in_x;
+    origin_y_ = in_y;
+    set_position(in_x + WIDTH / 2, in_y + HEIGHT / 2);
     return true;
 }
 
-bool make_buff_effect(engine::container* in_layer, const buff_string_request& in_request) {
-    engine::text_field* const number = add_number(in_layer, {in_request.x, in_request.y}, in_request.value,
-                                                  {static_cast<double>(in_request.size), in_request.color, "+"});
-    const auto rise = [number] {
-        linear(number, 0.5).delay(HOLD_SECONDS).y(number->y() - 30).alpha(0).on_complete(removal(number));
-    };
-    number->set_alpha(0);
-    linear(number, 0.3).alpha(1).on_complete({number, rise});
+damage_miss_effect::damage_miss_effect() {
+    img_ = ui_util::init_img(this, image_manager::getInstance().get_atlas(image_manager::TEXTURE_ATLAS_INGAME),
+                             "game/miss");
+    linear(this, SHAKE_SECONDS).on_update({this, &damage_miss_effect::shake}).on_complete({this, [this] {
+                                                                                               fade_away(this);
+                                                                                           }});
+}
+
+bool damage_miss_effect::set_pos(double in_x, double in_y) {
+    origin_x_ = in_x;
+    origin_y_ = in_y;
+    set_position(in_x, in_y);
     return true;
+}
+
+void damage_miss_effect::shake() { set_position(origin_x_ + jitter(), origin_y_ + jitter()); }
+
+buff_effect_data::buff_effect_data(double in_value, unsigned in_color, int in_size) {
+    txt_ = add_number(this, WIDTH, HEIGHT, "+" + std::to_string(engine::to_int(std::floor(in_value))),
+                      static_cast<double>(in_size), in_color);
+    set_alpha(0);
+    const auto rise = [this] { linear(this, 0.5).delay(HOLD_SECONDS).y(y() - 30).alpha(0).on_complete(removal(this)); };
+    linear(this, 0.3).alpha(1).on_complete({this, rise});
+}
+
+bool buff_effect_data::set_pos(double in_x, double in_y) {
+    origin_x_ = in_x;
+    origin_y_ = in_y;
+    set_position(in_x, in_y);
+    return true;
+}
+
+bool damage_effect::make(position in_target, const effect_string_request& in_info) {
+    if (in_info.damage == 0) {
+        damage_miss_effect* const mark = add_child(engine::make<damage_miss_effect>().get());
+        return mark->set_pos(in_target.x - damage_miss_effect::WIDTH / 2 + jitter(), in_target.y - 30 + jitter());
+    }
+    damage_string_effect* const number =
+        add_child(engine::make<damage_string_effect>(in_info.damage, in_info.damage_type, in_info.dps_buff_type).get());
+    return number->set_pos(in_target.x - damage_string_effect::WIDTH / 2 + jitter(), in_target.y - 30 + jitter());
+}
+
+bool buff_effect::make(position in_target, const buff_string_request& in_info) {
+    buff_effect_data* const number =
+        add_child(engine::make<buff_effect_data>(in_info.value, in_info.color, in_info.size).get());
+    return number->set_pos(in_target.x - buff_effect_data::WIDTH / 2 + jitter(), in_target.y - 30 + jitter());
 }
 
 bool gain_item_effect::make(int in_reward_type, int in_amount, position in_src, double in_delay) {

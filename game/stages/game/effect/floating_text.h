@@ -1,15 +1,72 @@
 #pragma once
 
 #include "engine/vexel/container.h"
+#include "engine/vexel/image.h"
+#include "engine/vexel/text_field.h"
 #include "game/logic/game/game_event_data.h"
 
 // The numbers that float over a fight. They run on real time, so they fade on during a pause.
 namespace packbound::stages {
 
-/// A damage number that swells and fades, or the shaking miss mark when there was no damage.
-bool make_damage_effect(engine::container* in_layer, const effect_string_request& in_request);
+/// A damage number that swells about its middle, then fades.
+class damage_string_effect : public engine::sprite {
+public:
+    static constexpr double WIDTH = 200;
+    static constexpr double HEIGHT = 60;
+
+    damage_string_effect(int in_damage, int in_damage_type, int in_dps_buff_type);
+    /// Its box's top left at scale 1.
+    bool set_pos(double in_x, double in_y);
+
+private:
+    engine::ref<engine::text_field> txt_;
+    double origin_x_ = 0;
+    double origin_y_ = 0;
+};
+
+/// The mark of a missed blow, which shakes and fades.
+class damage_miss_effect : public engine::sprite {
+public:
+    static constexpr double WIDTH = 81;
+    static constexpr double HEIGHT = 40;
+
+    damage_miss_effect();
+    bool set_pos(double in_x, double in_y);
+
+private:
+    void shake();
+
+    engine::ref<engine::image> img_;
+    double origin_x_ = 0;
+    double origin_y_ = 0;
+};
+
 /// A "+" number that appears and rises.
-bool make_buff_effect(engine::container* in_layer, const buff_string_request& in_request);
+class buff_effect_data : public engine::sprite {
+public:
+    static constexpr double WIDTH = 200;
+    static constexpr double HEIGHT = 60;
+
+    buff_effect_data(double in_value, unsigned in_color, int in_size);
+    bool set_pos(double in_x, double in_y);
+
+private:
+    engine::ref<engine::text_field> txt_;
+    double origin_x_ = 0;
+    double origin_y_ = 0;
+};
+
+/// The damage numbers and miss marks, newest on top.
+class damage_effect : public engine::sprite {
+public:
+    bool make(position in_target, const effect_string_request& in_info);
+};
+
+/// The heal and buff numbers, newest on top.
+class buff_effect : public engine::sprite {
+public:
+    bool make(position in_target, const buff_string_request& in_info);
+};
 
 /// Lets the icon of something gained rise and fade.
 class gain_item_effect : public engine::sprite {

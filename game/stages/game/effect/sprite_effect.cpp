@@ -4,29 +4,98 @@
 #include "engine/vexel/movie_clip.h"
 #include "engine/vexel/texture_atlas.h"
 #include "game/common_lib/image/image_manager.h"
+#include "game/logic/enums.h"
+#include "game/logic/game/save_data.h"
+#include "game/obj/effect/effect_enum.h"
 #include "game/ui/util/vexel/util.h"
 
 namespace packbound::stages {
 namespace {
 
 constexpr double PUFF_RADIUS = 65;
-constexpr double PUFF_FPS = 16;
+constexpr int PUFF_FPS = 16;
 constexpr double POP_SECONDS = 0.5;
 constexpr double POP_HOLD_SECONDS = 0.2;
 constexpr double POP_FADE_SECONDS = 0.1;
 
 } // namespace
 
-bool make_dead_effect(engine::container* in_layer, position in_target) {
+sprite_effect_data::sprite_effect_data(const std::vector<engine::texture*>& in_frames, sprite_effect* in_owner)
+    : owner_(in_owner) {
+    set_touchable(false);
+    mc_ = add_child(engine::make<engine::movie_clip>(
+        in_frames, enums::FPS_NORMAL * logic::game::save_data::getInstance().game_speed()));
+    mc_->set_loop(false);
+}
+
+void sprite_effect_data::init() {
+    mc_->add_event_listener(engine::movie_clip::COMPLETE, this, [this] { complete(); });
+    did_add_event_ = true;
+}
+
+bool sprite_effect_data::set_fps(int in_fps) {
+    if (!mc_) return false;
+    mc_->set_fps(in_fps);
+    return true;
+}
+
+bool sprite_effect_data::complete() {
+    sprite_effect* const owner = owner_;
+    if (!owner || !owner->remove_item(this)) clear();
+    return true;
+}
+
+void sprite_effect_data::clear() {
+    if (mc_) {
+        if (did_add_event_) mc_->remove_event_listeners(this);
+        mc_.dispose_and_reset();
+    }
+    did_add_event_ = false;
+    owner_.reset();
+    dispose();
+}
+
+void sprite_effect_data::on_dispose() {
+    mc_.reset();
+    owner_.reset();
+    sprite::on_dispose();
+}
+
+engine::ref<sprite_effect_data> sprite_effect_factory::make(unsigned in_type, position in_target,
+                                                            sprite_effect* in_owner) const {
+    if (!in_owner || in_type != static_cast<unsigned>(obj::effect_enum::TYPE_DEAD)) return {};
     const engine::texture_atlas* const atlas =
         image_manager::getInstance().get_atlas(image_manager::TEXTURE_ATLAS_EFFECT);
     const std::vector<engine::texture*> frames = atlas ? atlas->get_textures("dead") : std::vector<engine::texture*>();
-    if (frames.empty()) return false;
-    engine::movie_clip* const puff = in_layer->add_child(engine::make<engine::movie_clip>(frames, PUFF_FPS).get());
-    puff->set_position(in_target.x - PUFF_RADIUS, in_target.y - PUFF_RADIUS);
-    puff->set_loop(false);
-    puff->add_event_listener(engine::movie_clip::COMPLETE, puff, &engine::object::dispose);
+    if (frames.empty()) return {};
+    engine::ref<sprite_effect_data> made = engine::make<sprite_effect_data>(frames, in_owner);
+    made->set_fps(PUFF_FPS);
+    made->set_position(in_target.x - PUFF_RADIUS, in_target.y - PUFF_RADIUS);
+    return made;
+}
+
+bool sprite_effect::make(unsigned in_type, position in_target) {
+    engine::ref<sprite_effect_data> made = factory_.make(in_type, in_target, this);
+    if (!made) return false;
+    add_child(made);
+    item_vec_.push_back(made);
     return true;
+}
+
+bool sprite_effect::remove_item(sprite_effect_data* in_effect) {
+    const auto found = std::find_if(item_vec_.begin(), item_vec_.end(),
+                                    [in_effect](const auto& in_item) { return in_item.get() == in_effect; });
+    if (!in_effect || found == item_vec_.end()) return false;
+    const engine::ref<sprite_effect_data> held = *found;
+    item_vec_.erase(found);
+    held->clear();
+    return true;
+}
+
+void sprite_effect::on_dispose() {
+    for (const auto& item : std::vector(item_vec_)) item->clear();
+    item_vec_.clear();
+    sprite::on_dispose();
 }
 
 bool pop_effect::make(std::string_view in_texture_name, position in_place, double in_delay) {

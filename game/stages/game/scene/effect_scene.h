@@ -5,9 +5,12 @@
 
 namespace packbound::stages {
 
+class buff_effect;
+class damage_effect;
 class gain_item_effect;
 class particle_effect;
 class pop_effect;
+class sprite_effect;
 
 /// The layer of short-lived effects: hits, puffs and floating numbers. Nobody holds one; each removes itself.
 class effect_scene : public engine::sprite {
@@ -19,7 +22,7 @@ public:
     /// The "+" number of a heal.
     bool make_buff(const buff_string_request& in_request);
 
-    engine::sprite* sprite_effect() const { return sprite_effect_; }
+    stages::sprite_effect* sprite_effect() const { return sprite_effect_; }
     stages::particle_effect* particle_effect() const { return particle_effect_; }
     stages::pop_effect* pop_effect() const { return pop_effect_; }
     stages::gain_item_effect* gain_item_effect() const { return gain_item_effect_; }
@@ -29,13 +32,13 @@ protected:
 
 private:
     // Bottom first.
-    engine::ref<engine::sprite> sprite_effect_;
+    engine::ref<stages::sprite_effect> sprite_effect_;
     engine::ref<stages::particle_effect> particle_effect_;
     engine::ref<stages::pop_effect> pop_effect_;
     engine::ref<stages::gain_item_effect> gain_item_effect_;
-    engine::ref<engine::sprite> buff_effect_;
+    engine::ref<stages::buff_effect> buff_effect_;
     engine::ref<engine::sprite> kinemo_effect_;
-    engine::ref<engine::sprite> damage_effect_;
+    engine::ref<stages::damage_effect> damage_effect_;
 };
 
 } // namespace packbound::stages

@@ -19,10 +19,18 @@ constexpr double NO_TIME_LIMIT = std::numeric_limits<double>::max();
 
 } // namespace
 
+bool state_intro::set_unit_pos(stage_ingame_abstract* in_stage) {
+    if (!in_stage) return false;
+    stages::set_unit_pos(in_stage);
+    return true;
+}
+
 void state_intro::enter(stage_ingame_abstract* in_stage) {
     set_unit_pos(in_stage);
     in_stage->hero()->refresh();
-    as_field(in_stage).scenery().intro->show(0);
+    intro_list& intro = *as_field(in_stage).scenery().intro;
+    intro.show();
+    intro.reset(0);
     in_stage->change_state<state_intro_run>();
 }
 

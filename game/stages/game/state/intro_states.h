@@ -7,6 +7,11 @@ namespace packbound::stages::game {
 
 /// Puts the team on the start line below the screen, and hands over at once.
 class state_intro : public battle_state, public engine::singleton<state_intro> {
+public:
+    /// Shifts the hero onto the start line and the pets with it, in any battle; false without a stage.
+    static bool set_unit_pos(stage_ingame_abstract* in_stage);
+
+private:
     void enter(stage_ingame_abstract* in_stage) override;
 };
 

@@ -97,8 +97,9 @@ void state_go_to_result::exit(stage_ingame_abstract* in_stage) { in_stage->contr
 
 double state_show_reward::begin(stage_ingame_abstract* in_stage) {
     const position chest = ui_util::get_root_pos(as_field(in_stage).scenery().result->reward_box());
-    in_stage->controller()->util_reward()->make_reward_after_stage_clear(
-        in_stage, {chest.x + CHEST_MOUTH.x, chest.y + CHEST_MOUTH.y}, util_reward::CLEAR_DROP_OFFSET, true);
+    if (!in_stage->controller()->util_reward()->make_reward_after_stage_clear(
+            in_stage, {chest.x + CHEST_MOUTH.x, chest.y + CHEST_MOUTH.y}, util_reward::CLEAR_DROP_OFFSET, true))
+        in_stage->change_state<state_result>();
     return 0;
 }
 
@@ -135,7 +136,8 @@ void state_go_to_result_after_reward::finish(stage_ingame_abstract* in_stage) {
 }
 
 void state_result::enter(stage_ingame_abstract* in_stage) {
-    const game_data& run = as_field(in_stage).run();
+    game_data& run = as_field(in_stage).run();
+    run.record_progress();
     popup_manager::getInstance().show(popup_enums::POPUP_RESULT,
                                       {run.stage_level, run.total_gain_gold(), run.total_gain_reward_vec()});
 
@@ -146,7 +148,8 @@ void state_go_to_next::show_way(stage_ingame_abstract* in_stage) {
     field_scenery& scenery = as_field(in_stage).scenery();
     scenery.show_gateway(scenery.result->y() - game_enum::GATEWAY_SCENE_POS_OFFSET_AFTER_RESULT);
     scenery.gateway->show_gabriel();
-    scenery.intro->show(scenery.gateway->y() - intro_list::TOTAL_Y - INTRO_GAP);
+    scenery.intro->show();
+    scenery.intro->reset(scenery.gateway->y() - (scenery.intro->total_y() + INTRO_GAP));
 }
 
 void state_go_to_next::scroll_way(stage_ingame_abstract* in_stage, double in_step) {

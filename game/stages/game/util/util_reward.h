@@ -15,8 +15,8 @@ public:
     bool make_reward_after_stage_clear(stage_ingame_abstract* in_stage, position in_src, double in_offset,
                                        bool in_is_alpha_ani) override;
     /// Records and drops what a cloud gave.
-    static void make_reward_during_game(stage_ingame_abstract* in_stage, obj::reward_data in_reward, position in_src,
-                                        double in_offset);
+    void make_reward_during_game(stage_ingame_abstract* in_stage, obj::reward_data in_reward, position in_src,
+                                 double in_offset);
 };
 
 } // namespace packbound::stages::game

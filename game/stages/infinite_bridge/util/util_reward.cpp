@@ -11,9 +11,9 @@ namespace {
 
 int random_spot() { return obj::reward_list::make_dest_vec(1).front(); }
 
-void drop_and_list(stage_ingame_abstract* in_stage, const obj::reward_data& in_reward, position in_src, int in_spot,
-                   double in_offset) {
-    util_reward_abstract::make_reward(in_stage, in_reward, in_src, in_spot, in_offset, false);
+void drop_and_list(util_reward_abstract& io_maker, stage_ingame_abstract* in_stage, const obj::reward_data& in_reward,
+                   position in_src, int in_spot, double in_offset) {
+    io_maker.make_reward(in_stage, in_reward, in_src, in_spot, in_offset, false);
     if (in_stage->gain_reward()) in_stage->gain_reward()->add_item(&in_reward);
 }
 
@@ -28,7 +28,7 @@ bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage
     if (run.wave_phase == game_enum::MAX_WAVE) {
         if (in_is_last_monster) make_reward_after_stage_clear(in_stage, in_src, in_offset, false);
     } else if (const std::optional<obj::reward_data> early = run.get_random_reward_during_game(run.wave_phase)) {
-        drop_and_list(in_stage, *early, in_src, random_spot(), in_offset);
+        drop_and_list(*this, in_stage, *early, in_src, random_spot(), in_offset);
     }
     return true;
 }
@@ -57,7 +57,7 @@ bool util_reward::make_reward_during_game(stage_ingame_abstract* in_stage, const
                                           position in_src, double in_offset) {
     if (!as_bridge(in_stage).game_data()->add_reawrd_during_game(in_reward)) return false;
     // A cloud's gift lands on the first spot, as the campaign's do.
-    drop_and_list(in_stage, in_reward, in_src, 0, in_offset);
+    drop_and_list(*this, in_stage, in_reward, in_src, 0, in_offset);
     return true;
 }
 

@@ -16,8 +16,8 @@ public:
     bool make_reward_after_stage_clear(stage_ingame_abstract* in_stage, position in_src, double in_offset,
                                        bool in_is_alpha_ani) override;
     /// Records and drops what a cloud gave.
-    static bool make_reward_during_game(stage_ingame_abstract* in_stage, const obj::reward_data& in_reward,
-                                        position in_src, double in_offset);
+    bool make_reward_during_game(stage_ingame_abstract* in_stage, const obj::reward_data& in_reward, position in_src,
+                                 double in_offset);
 };
 
 } // namespace packbound::stages::infinite_bridge

@@ -152,19 +152,19 @@ void monster_ready_abstract::finish(stage_ingame_abstract* in_stage) {
 void monster_ready_abstract::exit(stage_ingame_abstract* in_stage) {
     if (in_stage->boss_info()->refresh(in_stage->monster_list()->get_boss())) in_stage->boss_info()->show();
     boss_gate& gate = *in_stage->boss_pieces()->gate;
-    gate.close();
+    gate.get_door()->close();
     gate.set_visible_light(true);
 }
 
 double boss_stage_clear_abstract::begin(stage_ingame_abstract* in_stage) {
-    in_stage->boss_pieces()->gate->set_eye_blue();
+    in_stage->boss_pieces()->gate->get_door()->set_eye_blue();
     stand_still(in_stage);
     announce(game_enum::EVENT_REFRESH_SPEED);
     return BREATH_SECONDS;
 }
 
 double state_boss_gate_open::begin(stage_ingame_abstract* in_stage) {
-    in_stage->boss_pieces()->gate->open();
+    in_stage->boss_pieces()->gate->get_door()->open();
     stand_still(in_stage);
     return hand_over_state::begin(in_stage);
 }

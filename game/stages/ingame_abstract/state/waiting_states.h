@@ -31,12 +31,13 @@ public:
 
 protected:
     double begin(stage_ingame_abstract*) override { return wait_time_; }
-    /// Forgets what it was told: no next state and no time.
+    /// Forgets what follows, so that every use says it again.
+    void forget_next() { next_ = enter_state<state_idle>; }
+    /// Forgets the length too.
     void forget() {
         forget_next();
         wait_time_ = 0;
     }
-    void forget_next() { next_ = enter_state<state_idle>; }
 
 private:
     void finish(stage_ingame_abstract* in_stage) override { next_(in_stage); }
@@ -45,7 +46,7 @@ private:
     battle_step next_ = enter_state<state_idle>;
 };
 
-/// A wait in which nothing moves. A wait asked for later starts with no next state and no time of its own.
+/// A wait in which nothing moves. Every use sets its length and what follows anew.
 class state_bridge : public hand_over_state, public engine::singleton<state_bridge> {
     void exit(stage_ingame_abstract*) override { forget(); }
 };

@@ -20,11 +20,13 @@ public:
 
     /// A coin counts when it drops, whether or not it is ever picked up: to the wave that is named, or else to the
     /// current one.
-    static bool make_reward_gold(stage_ingame_abstract* in_stage, position in_src, int in_count, double in_offset,
-                                 int in_wave = -1);
+    virtual bool make_reward_gold(stage_ingame_abstract* in_stage, position in_src, int in_count, double in_offset,
+                                  int in_wave = -1);
     /// Throws a reward to one of five spots around the source, `in_offset` further out, or fades it in there.
-    static bool make_reward(stage_ingame_abstract* in_stage, const obj::reward_data& in_reward, position in_src,
-                            int in_dest_index, double in_offset, bool in_is_alpha_ani);
+    virtual bool make_reward(stage_ingame_abstract* in_stage, const obj::reward_data& in_reward, position in_src,
+                             int in_dest_index, double in_offset, bool in_is_alpha_ani);
+    /// Nothing to let go of in the base.
+    virtual bool clear() { return true; }
 
 protected:
     static constexpr int MIN_GOLD_COUNT = 1;

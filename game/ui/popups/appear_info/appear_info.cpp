@@ -54,7 +54,7 @@ public:
         holder_->remove_children(true);
         if (!info()) return;
         // The cell's own frame is the slot's ground; the reward's picture fills the whole cell.
-        if (auto slot = reward_slot_factory::make(info()->reward, false, CELL_BOX.width, CELL_BOX.height))
+        if (auto slot = reward_slot_factory::getInstance().make(info()->reward, false, CELL_BOX.width, CELL_BOX.height))
             holder_->add_child(slot);
         holder_->set_alpha(info()->is_taken ? 1 : NOT_TAKEN_ALPHA);
     }
@@ -95,6 +95,14 @@ std::optional<std::string> title_of(const obj::reward_data& in_reward) {
     }
 }
 
+/// The kinds of reward that the panel gives a title of their own.
+bool has_presentation(int in_type) {
+    using namespace reward_enum;
+    constexpr int SHOWN[] = {TYPE_GOLD_BOX, TYPE_RUBY, TYPE_CARD,      TYPE_EQUIPMENT_CARD, TYPE_DECK,
+                             TYPE_SKILL,    TYPE_GOLD, TYPE_EQUIPMENT, TYPE_ITEM,           TYPE_STORY_NOTE};
+    return std::find(std::begin(SHOWN), std::end(SHOWN), in_type) != std::end(SHOWN);
+}
+
 /// Cards of either kind show their own picture with no slot ground behind it.
 bool has_slot_ground(const obj::reward_data& in_reward) {
     return in_reward.type() != reward_enum::TYPE_CARD && in_reward.type() != reward_enum::TYPE_EQUIPMENT_CARD;
@@ -122,6 +130,9 @@ void appear_info::init_contents() {
     init_detail(kit::take_bottom(room, DETAIL_HEIGHT));
     list_ = add_list<drop_cell>(group_, kit::centered(room, GRID_WIDTH, GRID_HEIGHT), LAYOUT, atlas_);
     list_->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &appear_info::on_touch_cell);
+    game_manager::getInstance().add_event_listener(
+        game_enum::EVENT_REWARD_DETAIL_SHOW, this,
+        [this](const obj::reward_data& in_reward) { set_detail_info(in_reward); });
     complete_init();
 }
 
@@ -169,17 +180,22 @@ void appear_info::on_touch_cell(int in_position) {
 void appear_info::select(int in_position) {
     list_->select(in_position);
     const std::optional<floor_drop>& drop = *list_->selected();
-    if (!drop) return;
-    if (const std::optional<std::string> title = title_of(drop->reward)) {
+    if (drop) game_manager::getInstance().dispatch_event(game_enum::EVENT_REWARD_DETAIL_SHOW, drop->reward);
+}
+
+bool appear_info::set_detail_info(const obj::reward_data& in_reward) {
+    const std::optional<std::string> title = title_of(in_reward);
+    if (title) {
         txt_detail_->set_text(*title);
-        txt_detail_->set_color(color_of(drop->reward));
+        txt_detail_->set_color(color_of(in_reward));
     }
-    if (detail_ground_) detail_ground_->set_visible(has_slot_ground(drop->reward));
+    if (detail_ground_) detail_ground_->set_visible(has_slot_ground(in_reward));
     detail_slot_->remove_children(true);
     const engine::rect box{0, 0, DETAIL_SLOT_SIZE, DETAIL_SLOT_SIZE};
     // A card shows its own picture here.
-    if (auto slot = reward_slot_factory::make_for_appear_info(drop->reward, false, box.width, box.height))
+    if (auto slot = reward_slot_factory::getInstance().make_for_appear_info(in_reward, false, box.width, box.height))
         detail_slot_->add_child(slot);
+    return has_presentation(in_reward.type());
 }
 
 void appear_info::show_detail_popup() {

@@ -21,6 +21,8 @@ private:
     void init_detail(engine::rect in_box);
     void on_touch_cell(int in_position);
     void select(int in_position);
+    /// Shows the reward in the panel; false for a kind the panel has no presentation for.
+    bool set_detail_info(const obj::reward_data& in_reward);
     void show_detail_popup();
 
     /// An empty cell holds nothing.

@@ -166,7 +166,7 @@ void add_note(engine::container* in_parent, engine::rect& out_room, std::string_
 
 /// A reward's picture, which takes no touch, on the help's "slot" placed before it.
 void add_reward_picture(engine::container* in_parent, engine::point in_place, const obj::reward_data& in_reward) {
-    if (const auto slot = reward_slot_factory::make(in_reward, false, SLOT_SIZE, SLOT_SIZE)) {
+    if (const auto slot = reward_slot_factory::getInstance().make(in_reward, false, SLOT_SIZE, SLOT_SIZE)) {
         slot->set_touchable(false);
         in_parent->add_child(slot)->set_position(in_place.x, in_place.y);
     }
@@ -221,7 +221,8 @@ private:
         stat_->set_text("");
         const auto* const row = logic::equipment::data::local_data::getInstance().get_data_using_index(info());
         if (!row) return;
-        if ((slot_ = reward_slot_factory::make({TYPE_EQUIPMENT, row->index, 1}, false, SLOT_SIZE, SLOT_SIZE))) {
+        if ((slot_ = reward_slot_factory::getInstance().make({TYPE_EQUIPMENT, row->index, 1}, false, SLOT_SIZE,
+                                                             SLOT_SIZE))) {
             slot_->set_touchable(false);
             slot_->set_symbol_pos(PIECE_SYMBOL_PLACE.x, PIECE_SYMBOL_PLACE.y);
             add_child(slot_.get());
@@ -246,7 +247,7 @@ private:
     }
 
     const engine::texture_atlas* atlas_;
-    engine::ref<reward_slot> slot_;
+    engine::ref<reward_slot_abstract> slot_;
     engine::ref<engine::text_field> name_;
     engine::ref<engine::text_field> stat_;
     engine::ref<engine::text_field> stat_add_;
@@ -275,7 +276,8 @@ help_page::build unique_piece(const engine::texture_atlas* in_atlas, int in_piec
             if (each.gap > 0) desc->add_pos_y(each.gap);
             desc->add2(each.text, each.color);
         }
-        if (const auto slot = reward_slot_factory::make({TYPE_EQUIPMENT, in_piece, 1}, false, SLOT_SIZE, SLOT_SIZE)) {
+        if (const auto slot =
+                reward_slot_factory::getInstance().make({TYPE_EQUIPMENT, in_piece, 1}, false, SLOT_SIZE, SLOT_SIZE)) {
             slot->set_touchable(false);
             in_page->add_child(slot)->set_position(in_box.x, in_box.y);
         }

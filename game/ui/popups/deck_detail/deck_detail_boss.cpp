@@ -127,7 +127,9 @@ const boss_poster::deck_data* boss_poster::set_info(int in_deck_index, bool in_i
     }
     contents_->remove_children(true);
     if (txt_title_) txt_title_->set_text(boss->name());
-    contents_->add_child(reward_slot_factory::make_for_deck(deck, true, in_is_caught ? 1 : 0, CARD.width, CARD.height))
+    contents_
+        ->add_child(
+            reward_slot_factory::getInstance().make_for_deck(deck, true, in_is_caught ? 1 : 0, CARD.width, CARD.height))
         ->set_position(CARD.x, CARD.y);
     kit::add_text(contents_, DESC,
                   lang_text(in_desc_id, boss->name(), util_lang::str_name_sub_type3(boss->name_sub_type)));

@@ -34,7 +34,8 @@ void add_slot(engine::container* in_parent, const engine::rect& in_box, const de
         kit::add_icon(in_parent, in_box, in_ground);
         box = in_box.grown(-in_box.width * SLOT_RIM_SHARE);
     }
-    const engine::ref<reward_slot> slot = reward_slot_factory::make_for_deck(&in_deck, false, 1, box.width, box.height);
+    const engine::ref<reward_slot_abstract> slot =
+        reward_slot_factory::getInstance().make_for_deck(&in_deck, false, 1, box.width, box.height);
     if (slot) in_parent->add_child(slot)->set_position(box.x, box.y);
 }
 

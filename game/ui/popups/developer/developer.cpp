@@ -29,13 +29,15 @@ void developer::init_contents() {
     img_bg_ = ui_util::init_img_using_texture(group_, picture_);
     ui_util::on_tap(img_bg_, {this, &developer::onClose});
     figures_ = ui_util::init_sprite(group_);
-    deco_util::init_deco(figures_, "kinemo/dev/writer", LEFT_FIGURE.x, LEFT_FIGURE.y);
-    deco_util::init_deco(figures_, "kinemo/dev/painter", RIGHT_FIGURE.x, RIGHT_FIGURE.y);
+    deco_left_ = deco_util::init_deco(figures_, "kinemo/dev/writer", LEFT_FIGURE.x, LEFT_FIGURE.y);
+    deco_right_ = deco_util::init_deco(figures_, "kinemo/dev/painter", RIGHT_FIGURE.x, RIGHT_FIGURE.y);
     complete_init();
 }
 
 void developer::refresh() {
     figures_->set_visible(true);
+    deco_util::set_visible_deco(deco_left_, true);
+    deco_util::set_visible_deco(deco_right_, true);
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
     logic::log::log::getInstance().track_event(
         logic::log::log_enum::CATEGORY_DEVELOPER_SHOW,
@@ -43,8 +45,10 @@ void developer::refresh() {
 }
 
 bool developer::hide(bool in_use_tween) {
-    if (figures_) figures_->set_visible(false);
     popup::hide(in_use_tween);
+    // The figures stop and vanish at once, while the picture fades.
+    deco_util::set_visible_deco(deco_left_, false);
+    deco_util::set_visible_deco(deco_right_, false);
     popup_manager::getInstance().show(popup_enums::POPUP_STAT);
     return true;
 }

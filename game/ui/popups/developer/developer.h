@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ui/popup/vexel/popup.h"
+#include "game/ui/vexel/decoration.h"
 
 namespace packbound::ui::popups {
 
@@ -18,6 +19,8 @@ private:
 
     engine::ref<engine::texture> picture_;
     engine::ref<engine::sprite> figures_;
+    engine::ref<decoration> deco_left_;
+    engine::ref<decoration> deco_right_;
 };
 
 } // namespace packbound::ui::popups

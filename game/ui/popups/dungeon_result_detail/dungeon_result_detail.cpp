@@ -135,7 +135,7 @@ void reward_name_row::refresh() {
         // The slot is the touch area; the reward's picture over it lets touches through.
         engine::sprite* const group = ui_util::init_sprite(this, box.x, box.y);
         ui_util::init_btn_using_texture(group, face, open, 0, 0, false);
-        if (const auto picture = reward_slot_factory::make(info(), false, SLOT_SIZE, SLOT_SIZE)) {
+        if (const auto picture = reward_slot_factory::getInstance().make(info(), false, SLOT_SIZE, SLOT_SIZE)) {
             picture->set_touchable(false);
             if (kind_ == kind::to_win) picture->set_symbol_pos(SYMBOL_PLACE.x, SYMBOL_PLACE.y);
             group->add_child(picture);
@@ -178,7 +178,7 @@ void reward_cell_row::refresh() {
                                           obj::reward_manager::getInstance().show_detail_popup(info());
                                       }}),
                       0, 0, false);
-    if (const auto picture = reward_slot_factory::make(info(), false, SLOT_SIZE, SLOT_SIZE)) {
+    if (const auto picture = reward_slot_factory::getInstance().make(info(), false, SLOT_SIZE, SLOT_SIZE)) {
         picture->set_touchable(false);
         group->add_child(picture);
     }

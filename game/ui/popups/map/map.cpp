@@ -1,5 +1,7 @@
 #include "game/ui/popups/map/map.h"
 
+#include "game/ui/popups/map/menu/menu.h"
+
 #include "game/common_lib/image/embed_image_names.h"
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/save_data/save_data_manager.h"
@@ -23,11 +25,6 @@ constexpr engine::point ICON_PLACE{44, 42};
 constexpr engine::point FIRST_MENU{202, 44};
 constexpr double MENU_STEP = 119;
 constexpr double MENU_SIZE = 88;
-constexpr double MENU_NAME_WIDTH = 116;
-constexpr double MENU_NAME_HEIGHT = 36;
-constexpr double MENU_NAME_GAP = 4;
-/// The confirm menu's own word on its face.
-constexpr theme::text_style OK_STYLE{38, 0xFFCC00, true};
 constexpr engine::rect LABEL_ROW{LEFT, 188, 656, 56};
 constexpr int LABEL_COUNT = 3;
 constexpr double FLOOR_VIEW_Y = 252;
@@ -40,15 +37,6 @@ stage_data_manager& progress() { return stage_data_manager::getInstance(); }
 void map::init_contents() {
     init_panel({});
     ui_util::init_img(group_, atlas_, "icon", ICON_PLACE.x, ICON_PLACE.y);
-    add_menu(0, atlas_->get_texture("menu_item"), lang_enum::APPEAR_INFO, game_enum::TXT_COLOR_RUBY, &map::show_drops);
-    btn_difficulty_ =
-        add_menu(1, atlas_->get_texture("menu_level"), lang_enum::LEVEL_SELECT, theme::LIGHT, &map::show_difficulties);
-    add_menu(2, atlas_->get_texture("menu_last_floor"), lang_enum::LAST_FLOOR, theme::LIGHT,
-             &map::go_to_challenge_stage);
-    engine::button* const ok = add_menu(3, common_texture(embed_image_common_name::slot_bg), lang_enum::SELECT_OK,
-                                        theme::LIGHT, &map::check_select_stage);
-    if (ok) kit::add_text(ok, {0, 0, ok->width(), ok->height()}, "OK", OK_STYLE);
-    group_->add_child(btn_close_);
     txt_level_ = add_label(0);
     txt_floor_ = add_label(1);
     txt_stage_ = add_label(2);
@@ -58,6 +46,15 @@ void map::init_contents() {
     constexpr int FLOOR = stage_data_enum::MAX_STAGE_IN_FLOOR;
     stage_view_->add_event_listener(stage_view::EVENT_ARROW_LEFT, this, [this] { view_floor(floor_start_ - FLOOR); });
     stage_view_->add_event_listener(stage_view::EVENT_ARROW_RIGHT, this, [this] { view_floor(floor_start_ + FLOOR); });
+
+    add_menu<menu_item>(
+        menu_enum::TYPE_ITEM, [](map& in_map) { in_map.show_drops(); }, atlas_.get());
+    add_menu<menu_difficulty>(
+        menu_enum::TYPE_DIFFICULTY, [](map& in_map) { in_map.show_difficulties(); }, atlas_.get());
+    add_menu<menu_last_floor>(
+        menu_enum::TYPE_LAST_FLOOR, [](map& in_map) { in_map.go_to_challenge_stage(); }, atlas_.get());
+    add_menu<menu_select>(menu_enum::TYPE_SELECT, [](map& in_map) { in_map.check_select_stage(); });
+    group_->add_child(btn_close_);
     panels_ = group_->add_child(engine::make<stage_panels>());
     panels_->set_position(LEFT, PANELS_Y);
 
@@ -65,35 +62,40 @@ void map::init_contents() {
     game_manager::getInstance().add_event_listener(game_enum::EVENT_CURRENT_LEVEL_REFRESH, this, &map::reset);
     tutorial_manager::getInstance().add_event_listener(
         tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this, [this](int in_state) {
-            if (in_state == tutorial_enum::STATE_LEVEL_SELECT_BTN_FIND)
-                tutorial_manager::getInstance().point_at(btn_difficulty_);
+            if (in_state != tutorial_enum::STATE_LEVEL_SELECT_BTN_FIND) return;
+            const menu_difficulty* const menu = get_level_select_menu();
+            tutorial_manager::getInstance().point_at(menu ? menu->btn() : nullptr);
         });
     complete_init();
 }
 
-engine::button* map::add_menu(int in_place, engine::texture* in_face, int in_name_id, theme::color in_color,
-                              void (map::*in_action)()) {
-    engine::sprite* const menu = ui_util::init_sprite(group_);
+template <class Menu, class... Atlas> void map::add_menu(int in_place, void (*in_action)(map&), Atlas... in_atlas) {
     const auto press = [this, in_action] {
         if (did_click_) return;
         play_click();
-        (this->*in_action)();
+        in_action(*this);
     };
-    engine::button* const btn = ui_util::init_btn_using_texture(menu, in_face, {this, press});
-    if (!btn) return nullptr;
+    Menu* const menu = group_->add_child(engine::make<Menu>(in_atlas..., engine::callback<>{this, press}).get());
+    menu_vec_.emplace_back(menu);
+    engine::button* const btn = menu->btn();
+    if (!btn) return;
     // Each stands on the middle of its place in the row, whatever the size of its face.
     menu->set_position(FIRST_MENU.x + MENU_STEP * in_place + (MENU_SIZE - btn->width()) / 2,
                        FIRST_MENU.y + (MENU_SIZE - btn->height()) / 2);
-    const engine::rect name{(btn->width() - MENU_NAME_WIDTH) / 2, btn->height() + MENU_NAME_GAP, MENU_NAME_WIDTH,
-                            MENU_NAME_HEIGHT};
-    kit::add_text(menu, name, lang_text(in_name_id), {theme::SIZE_CAPTION, in_color});
-    return btn;
 }
 
-engine::text_field* map::add_label(int in_place) {
+menu_difficulty* map::get_level_select_menu() const {
+    for (const auto& menu : menu_vec_) {
+        if (auto* const difficulty = dynamic_cast<menu_difficulty*>(menu.get())) return difficulty;
+    }
+    return nullptr;
+}
+
+tab_info* map::add_label(int in_place) {
     const engine::rect box = kit::column(LABEL_ROW, in_place, LABEL_COUNT, theme::GRID);
-    ui_util::init_img(group_, atlas_, "tab", box.x, box.y);
-    return kit::add_text(group_, box.grown(-theme::GRID), {}, {theme::SIZE_TAB, game_enum::TXT_COLOR_RUBY});
+    tab_info* const label = group_->add_child(engine::make<tab_info>(atlas_.get(), box.width, box.height).get());
+    label->set_position(box.x, box.y);
+    return label;
 }
 
 void map::refresh() {
@@ -154,14 +156,15 @@ void map::go_to_challenge_stage() {
         select_stage(challenge);
 }
 
-void map::check_select_stage() {
-    if (!progress().check_enter_stage(select_level_, select_stage_)) return;
+bool map::check_select_stage() {
+    if (!progress().check_enter_stage(select_level_, select_stage_)) return false;
     did_click_ = true;
     hide();
     progress().set_current_stage_using_level(select_level_, select_stage_, true);
-    if (logic::infinite_bridge::infinite_bridge_info_manager::getInstance().is_mode()) return;
+    if (logic::infinite_bridge::infinite_bridge_info_manager::getInstance().is_mode()) return true;
     notice_manager::getInstance().show_notice(
         lang_text(lang_enum::FLOOR_SELECT_OK, stage_data_enum::str_lv(select_level_), select_stage_));
+    return true;
 }
 
 } // namespace packbound::ui::popups

@@ -2,13 +2,22 @@
 
 #include "game/ui/screen.h"
 
+#include <vector>
+
 namespace packbound::ui::popups {
 
+class menu_abstract;
+class menu_difficulty;
 class stage_panels;
 class stage_view;
+class tab_info;
 
 /// Chooses the current stage of the campaign, a floor of ten stages at a time. It starts no battle.
 class map : public popup_base {
+public:
+    /// The difficulty's menu, or null.
+    menu_difficulty* get_level_select_menu() const;
+
 protected:
     void setup() override { make_atlas("popups/map/map"); }
     void init_contents() override;
@@ -16,9 +25,8 @@ protected:
     void onHide() override;
 
 private:
-    engine::button* add_menu(int in_place, engine::texture* in_face, int in_name_id, theme::color in_color,
-                             void (map::*in_action)());
-    engine::text_field* add_label(int in_place);
+    template <class Menu, class... Atlas> void add_menu(int in_place, void (*in_action)(map&), Atlas... in_atlas);
+    tab_info* add_label(int in_place);
     /// Starts again from the current difficulty and its current stage.
     void reset();
     void select_stage(int in_stage);
@@ -27,15 +35,17 @@ private:
     void show_drops();
     void show_difficulties();
     void go_to_challenge_stage();
-    void check_select_stage();
+    /// Makes the chosen stage the current one; false, with the reason shown, when it may not be entered.
+    bool check_select_stage();
 
     int select_level_ = 0;
     int select_stage_ = -1;
     int floor_start_ = 0;
-    engine::ref<engine::text_field> txt_level_;
-    engine::ref<engine::text_field> txt_floor_;
-    engine::ref<engine::text_field> txt_stage_;
-    engine::ref<engine::button> btn_difficulty_;
+    engine::ref<tab_info> txt_level_;
+    engine::ref<tab_info> txt_floor_;
+    engine::ref<tab_info> txt_stage_;
+    /// In the order of their kinds.
+    std::vector<engine::ref<menu_abstract>> menu_vec_;
     engine::ref<stage_view> stage_view_;
     engine::ref<stage_panels> panels_;
 };

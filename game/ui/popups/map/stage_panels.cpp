@@ -60,7 +60,7 @@ class reward_item : public cell<obj::reward_data> {
     void draw_record(engine::sprite* in_parent, const obj::reward_data& in_reward) override {
         // The cell's own ground lies under the slot.
         const engine::rect box = kit::centered(CELL_BOX, SLOT_SIZE, SLOT_SIZE);
-        if (const auto slot = reward_slot_factory::make(in_reward, false, box.width, box.height))
+        if (const auto slot = reward_slot_factory::getInstance().make(in_reward, false, box.width, box.height))
             in_parent->add_child(slot)->set_position(box.x, box.y);
     }
 };

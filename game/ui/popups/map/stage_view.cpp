@@ -53,16 +53,33 @@ public:
         txt_cooltime_ = kit::add_text(cooltime_mark_, COOLTIME_BOX, {}, theme::BUTTON);
     }
 
-    void set_info(int in_level, int in_stage, bool in_is_open, bool in_is_selected) {
+    /// Shows the stage's number, its boss mark and its boss's rest.
+    void set_info(int in_level, int in_stage) {
         level_ = in_level;
         stage_level_ = in_stage;
-        btn_->set_enabled(in_is_open || in_is_selected);
         txt_stage_->set_text(to_text(in_stage));
-        txt_stage_->set_color(in_is_open ? TXT_COLOR_CLEAR : TXT_COLOR_NOT_CLEAR);
-        img_selected_->set_visible(in_is_selected);
         boss_mark_->set_visible(stage_data_manager::is_boss_stage(in_stage));
+        tick_.clear_timeout();
         check_cooltime();
     }
+    /// Open: it takes touches.
+    void set_clear() {
+        btn_->set_enabled(true);
+        img_selected_->set_visible(false);
+        txt_stage_->set_color(TXT_COLOR_CLEAR);
+    }
+    /// Locked: it takes none.
+    void set_not_clear() {
+        btn_->set_enabled(false);
+        img_selected_->set_visible(false);
+        txt_stage_->set_color(TXT_COLOR_NOT_CLEAR);
+    }
+    /// Over one of the two looks; the number keeps its colour.
+    void set_select() {
+        btn_->set_enabled(true);
+        img_selected_->set_visible(true);
+    }
+    int stage_level() const { return stage_level_; }
 
 private:
     void check_cooltime() {
@@ -91,13 +108,43 @@ private:
     timeout_obj tick_;
 };
 
+/// The ten buttons of a floor, in two rows of five.
+class stage_list : public engine::sprite {
+public:
+    explicit stage_list(engine::texture_atlas* in_atlas) {
+        for (int at = 0; at < MAX_STAGE_IN_FLOOR; ++at) {
+            stage_item* const item = add_child(engine::make<stage_item>(in_atlas));
+            item->set_position(COLUMN_STEP * (at % COLUMNS), ROW_STEP * (at / COLUMNS));
+            item_vec_.emplace_back(item);
+        }
+    }
+
+    bool refresh(int in_level, int in_floor_start, int in_selected_stage) {
+        const stage_data_manager& progress = stage_data_manager::getInstance();
+        const int next = progress.get_last_clear_stage_using_level(in_level) + 1;
+        int stage = in_floor_start;
+        for (stage_item* item : item_vec_) {
+            const int shown = stage++;
+            if (!progress.get_data_using_level(in_level, shown)) {
+                item->set_visible(false);
+                continue;
+            }
+            item->set_visible(true);
+            item->set_info(in_level, shown);
+            shown <= next ? item->set_clear() : item->set_not_clear();
+            if (shown == in_selected_stage) item->set_select();
+        }
+        return true;
+    }
+
+private:
+    std::vector<engine::ref<stage_item>> item_vec_;
+};
+
 stage_view::stage_view(engine::texture_atlas* in_atlas) {
     kit::add_text(this, LABEL_BOX, "Stage", theme::LABEL.colored(TXT_COLOR_CLEAR), text_align::left);
-    for (int at = 0; at < MAX_STAGE_IN_FLOOR; ++at) {
-        stage_item* const item = add_child(engine::make<stage_item>(in_atlas));
-        item->set_position(FIRST_BUTTON.x + COLUMN_STEP * (at % COLUMNS), FIRST_BUTTON.y + ROW_STEP * (at / COLUMNS));
-        item_vec_.emplace_back(item);
-    }
+    stage_list_ = add_child(engine::make<stage_list>(in_atlas));
+    stage_list_->set_position(FIRST_BUTTON.x, FIRST_BUTTON.y);
     btn_left_ = add_arrow(LEFT_ARROW_BOX, EVENT_ARROW_LEFT);
     btn_right_ = add_arrow(RIGHT_ARROW_BOX, EVENT_ARROW_RIGHT);
     btn_right_->set_x(btn_right_->x() + btn_right_->width());
@@ -115,17 +162,11 @@ engine::button* stage_view::add_arrow(const engine::rect& in_box, const engine::
     return arrow;
 }
 
-void stage_view::refresh(int in_level, int in_floor_start, int in_selected_stage) {
-    const stage_data_manager& progress = stage_data_manager::getInstance();
-    const int next = progress.get_last_clear_stage_using_level(in_level) + 1;
-    int stage = in_floor_start;
-    for (stage_item* item : item_vec_) {
-        item->set_visible(progress.get_data_using_level(in_level, stage) != nullptr);
-        item->set_info(in_level, stage, stage <= next, stage == in_selected_stage);
-        ++stage;
-    }
+bool stage_view::refresh(int in_level, int in_floor_start, int in_selected_stage) {
+    stage_list_->refresh(in_level, in_floor_start, in_selected_stage);
     btn_left_->set_visible(is_exist_floor(in_level, in_floor_start - MAX_STAGE_IN_FLOOR));
     btn_right_->set_visible(is_exist_floor(in_level, in_floor_start + MAX_STAGE_IN_FLOOR));
+    return true;
 }
 
 bool stage_view::is_exist_floor(int in_level, int in_floor_start) {

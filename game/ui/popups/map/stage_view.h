@@ -4,7 +4,7 @@
 
 namespace packbound::ui::popups {
 
-class stage_item;
+class stage_list;
 
 /// The ten stage buttons of one floor, between arrows to the neighbouring floors. It keeps no selection of its own.
 class stage_view : public engine::sprite {
@@ -14,13 +14,13 @@ public:
 
     explicit stage_view(engine::texture_atlas* in_atlas);
 
-    void refresh(int in_level, int in_floor_start, int in_selected_stage);
+    bool refresh(int in_level, int in_floor_start, int in_selected_stage);
     static bool is_exist_floor(int in_level, int in_floor_start);
 
 private:
     engine::button* add_arrow(const engine::rect& in_box, const engine::event<>& in_event);
 
-    std::vector<engine::ref<stage_item>> item_vec_;
+    engine::ref<stage_list> stage_list_;
     engine::ref<engine::button> btn_left_;
     engine::ref<engine::button> btn_right_;
 };

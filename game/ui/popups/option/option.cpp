@@ -34,12 +34,15 @@ constexpr option::btn_type LAYOUT_IOS[] = {BTN_TYPE_BGM, BTN_TYPE_EFFECT, BTN_TY
 /// The options screen's frames: a face of its own, and the music's icon named for the sound.
 constexpr btn_select_look LOOK{"btn_buy", {10, 137, 130, 32}, "x", {25, 18}, "sound", {13, 30}, {13, 30}, {11, 51}};
 
+/// The options buttons share the settings buttons of the pause screens, on the options screen's frames.
+using btn_abstract = btn_select;
+
 /// A button that leads to a screen or a web page.
-class btn_link : public btn_select {
+class btn_link : public btn_abstract {
 public:
     btn_link(int in_type, const engine::texture_atlas* in_atlas, const parts& in_parts, int in_caption_id,
              void (*in_open)())
-        : btn_select(in_type, in_atlas, in_parts, in_caption_id), open_(in_open) {}
+        : btn_abstract(in_type, in_atlas, in_parts, in_caption_id), open_(in_open) {}
 
 private:
     void onClick() override {
@@ -48,6 +51,51 @@ private:
     }
 
     void (*open_)();
+};
+
+class btn_bgm : public btn_select_bgm {
+public:
+    explicit btn_bgm(const engine::texture_atlas* in_atlas) : btn_select_bgm(in_atlas, LOOK) {}
+};
+
+class btn_effect : public btn_select_sound {
+public:
+    explicit btn_effect(const engine::texture_atlas* in_atlas) : btn_select_sound(in_atlas, LOOK) {}
+};
+
+class btn_save : public btn_select_sync {
+public:
+    explicit btn_save(const engine::texture_atlas* in_atlas) : btn_select_sync(in_atlas, LOOK) {}
+};
+
+/// The level select is a picture of its own, with no icon on the common face.
+class btn_level_select : public btn_link {
+public:
+    explicit btn_level_select(const engine::texture_atlas* in_atlas)
+        : btn_link(option::BTN_TYPE_LEVEL_SELECT, in_atlas, {"btn_level", LOOK.caption}, lang_enum::LEVEL_SELECT,
+                   [] { popup_manager::getInstance().show(popup_enums::POPUP_LEVEL_SELECT); }) {}
+};
+
+class btn_review : public btn_link {
+public:
+    explicit btn_review(const engine::texture_atlas* in_atlas)
+        : btn_link(option::BTN_TYPE_REVIEW, in_atlas, {LOOK.face, LOOK.caption, "review"}, lang_enum::REVIEW,
+                   [] { game_manager::getInstance().show_webpage(enums::market_url()); }) {}
+};
+
+class btn_credit : public btn_link {
+public:
+    explicit btn_credit(const engine::texture_atlas* in_atlas)
+        : btn_link(option::BTN_TYPE_CREDIT, in_atlas, {LOOK.face, LOOK.caption, "credit"}, lang_enum::CREDIT,
+                   [] { popup_manager::getInstance().show(popup_enums::POPUP_DEVELOPER); }) {}
+};
+
+/// The community page is a picture of its own too.
+class btn_facebook : public btn_link {
+public:
+    explicit btn_facebook(const engine::texture_atlas* in_atlas)
+        : btn_link(option::BTN_TYPE_FACEBOOK, in_atlas, {"btn_facebook", LOOK.caption}, lang_enum::FACEBOOK,
+                   [] { game_manager::getInstance().show_webpage(enums::URL_FACEBOOK()); }) {}
 };
 
 } // namespace
@@ -82,7 +130,9 @@ void option::init_buttons(const engine::rect& in_box) {
     for (const btn_type type : enums::is_ios() ? std::span<const btn_type>(LAYOUT_IOS) : LAYOUT) {
         const engine::rect cell = kit::column(kit::row(in_box, place / COLUMNS, ROWS), place % COLUMNS, COLUMNS);
         const engine::rect box = kit::centered(cell, btn_select::WIDTH, btn_select::HEIGHT);
-        btn_select* const btn = group_->add_child(make_btn(type));
+        const engine::ref<btn_select> made = make_btn(type);
+        if (!made) continue;
+        btn_select* const btn = group_->add_child(made.get());
         btn->set_position(box.x, box.y);
         btn->refresh();
         ++place;
@@ -90,27 +140,16 @@ void option::init_buttons(const engine::rect& in_box) {
 }
 
 engine::ref<btn_select> option::make_btn(btn_type in_type) const {
-    const auto link = [&](const btn_select::parts& in_parts, int in_caption_id, void (*in_open)()) {
-        return engine::make<btn_link>(in_type, atlas_, in_parts, in_caption_id, in_open);
-    };
     switch (in_type) {
-    case BTN_TYPE_BGM: return engine::make<btn_select_bgm>(atlas_, LOOK);
-    case BTN_TYPE_EFFECT: return engine::make<btn_select_sound>(atlas_, LOOK);
-    case BTN_TYPE_SAVE: return engine::make<btn_select_sync>(atlas_, LOOK);
-    // The level select and the community page are pictures of their own, with no icon on the common face.
-    case BTN_TYPE_LEVEL_SELECT:
-        return link({"btn_level", LOOK.caption}, lang_enum::LEVEL_SELECT,
-                    [] { popup_manager::getInstance().show(popup_enums::POPUP_LEVEL_SELECT); });
-    case BTN_TYPE_REVIEW:
-        return link({LOOK.face, LOOK.caption, "review"}, lang_enum::REVIEW,
-                    [] { game_manager::getInstance().show_webpage(enums::market_url()); });
-    case BTN_TYPE_CREDIT:
-        return link({LOOK.face, LOOK.caption, "credit"}, lang_enum::CREDIT,
-                    [] { popup_manager::getInstance().show(popup_enums::POPUP_DEVELOPER); });
-    case BTN_TYPE_FACEBOOK: break;
+    case BTN_TYPE_BGM: return engine::make<btn_bgm>(atlas_);
+    case BTN_TYPE_EFFECT: return engine::make<btn_effect>(atlas_);
+    case BTN_TYPE_SAVE: return engine::make<btn_save>(atlas_);
+    case BTN_TYPE_LEVEL_SELECT: return engine::make<btn_level_select>(atlas_);
+    case BTN_TYPE_REVIEW: return engine::make<btn_review>(atlas_);
+    case BTN_TYPE_CREDIT: return engine::make<btn_credit>(atlas_);
+    case BTN_TYPE_FACEBOOK: return engine::make<btn_facebook>(atlas_);
     }
-    return link({"btn_facebook", LOOK.caption}, lang_enum::FACEBOOK,
-                [] { game_manager::getInstance().show_webpage(enums::URL_FACEBOOK()); });
+    return nullptr;
 }
 
 void option::refresh_pos(double in_offset_x, double in_offset_y) {

@@ -30,6 +30,7 @@ constexpr double TIMER_POS_Y_RETRY = 617;
 // The countdown stands after the stage's name, further right for a longer one.
 constexpr double TIMER_X = 410;
 constexpr double TIMER_X_PER_LETTER = 13;
+constexpr double GROUND_HEIGHT = 1024;
 
 constexpr int LAST_BLOOD_STAGE = 120;
 constexpr int REVIEW_STAGES[] = {60, 70, 90};
@@ -65,6 +66,14 @@ result_arg result::sample_arg() {
 void result::init_own_contents() {
     group_->add_child(engine::make<exp_list>(atlas_));
     timer_ = group_->add_child(engine::make<auto_start_timer>());
+    // This screen's own order: a faint ground beneath all that gives the group its size, and the texts of the two
+    // ways on with the countdown between the panel and the gold.
+    engine::image* const ground =
+        ui_util::init_rect(group_, {0, 0, enums::WIDTH, GROUND_HEIGHT}, 0x000000, 0.01, false);
+    group_->set_child_index(ground, 0);
+    int place = group_->child_index(gold_line());
+    engine::display_object* const beneath_gold[] = {up_.text, down_.text, timer_};
+    for (engine::display_object* text : beneath_gold) group_->set_child_index(text, place++);
     takes_.on_tutorial = {this, &result::check_tuto_start};
 }
 
@@ -153,7 +162,8 @@ void result::start_ready_timer() {
         return;
 
     const auto letters = std::ssize((repeats ? down_ : up_).text->text());
-    timer_->set_position(TIMER_X + TIMER_X_PER_LETTER * (letters - 2), repeats ? TIMER_POS_Y_RETRY : TIMER_POS_Y_NEXT);
+    timer_->set_position(TIMER_X + TIMER_X_PER_LETTER * std::max<std::ptrdiff_t>(0, letters - 2),
+                         repeats ? TIMER_POS_Y_RETRY : TIMER_POS_Y_NEXT);
     // The setting is read again at the end, since the player may have changed it meanwhile.
     timer_->start(AUTO_START_READY_SEC, {this, [this] { is_repeat_on() ? retry_stage() : go_next_stage(); }});
     notice_manager::getInstance().show_notice(

@@ -12,7 +12,11 @@ public:
 
     result_gold() : gold_line(COUNT_SECONDS, TEXT_WIDTH) {}
 
-    void set_info(int in_gold) { in_gold == 0 ? reset() : count_to(in_gold); }
+    /// Shows 0 at once, or counts up from an empty line to the amount.
+    bool set_info(int in_gold) {
+        in_gold == 0 ? reset() : count_to(in_gold);
+        return true;
+    }
 };
 
 } // namespace packbound::ui::popups

@@ -67,7 +67,8 @@ std::string deck_reward_detail::draw_deck(int in_deck_index) {
     const engine::rect picture = add_stage(DECK_STAGE_HEIGHT, DECK_PICTURE_SIZE);
     const deck_data* const deck = deck_table::getInstance().get_data_using_index(in_deck_index);
     if (!deck) return lang_text(lang_enum::TXT_ALBUM_DECK);
-    if (const auto slot = reward_slot_factory::make_for_deck(deck, false, 1, picture.width, picture.height))
+    if (const auto slot =
+            reward_slot_factory::getInstance().make_for_deck(deck, false, 1, picture.width, picture.height))
         page_->add_child(slot)->set_position(picture.x, picture.y);
 
     add_paragraph(is_boss_popup ? lang_text(lang_enum::TXT_DECK_COMPLETE, deck->name())

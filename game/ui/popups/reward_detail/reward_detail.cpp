@@ -38,7 +38,7 @@ constexpr theme::text_style TAKEN_STYLE = theme::HEADING.colored(theme::TEXT_GOO
 
 void place_reward(engine::container* in_parent, const engine::rect& in_box, const obj::reward_data& in_reward,
                   bool in_touchable = false) {
-    if (const auto slot = reward_slot_factory::make(in_reward, in_touchable, in_box.width, in_box.height))
+    if (const auto slot = reward_slot_factory::getInstance().make(in_reward, in_touchable, in_box.width, in_box.height))
         in_parent->add_child(slot)->set_position(in_box.x, in_box.y);
 }
 

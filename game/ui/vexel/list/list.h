@@ -80,6 +80,11 @@ public:
 
 protected:
     void init() override;
+    static list_layout with(list_layout in_layout, list_axis in_axis, int in_line_length) {
+        in_layout.axis = in_axis;
+        in_layout.line_length = in_line_length;
+        return in_layout;
+    }
 
 private:
     bool is_vertical() const { return layout_.axis == list_axis::vertical; }
@@ -103,6 +108,36 @@ private:
     int top_line_ = 0;
     int count_ = 0;
     int rows_held_ = 0;
+};
+
+/// The four layouts: a column of rows, a row of columns, and grids filled row by row or column by column. Each fixes
+/// the axis, and the lists of one line fix their line at one cell.
+class listv : public list {
+public:
+    listv(list_obj* in_owner, engine::sprite* in_area, list_layout in_layout, row_factory in_make_row)
+        : list(in_owner, in_area, with(in_layout, list_axis::vertical, 1), std::move(in_make_row)) {}
+};
+
+class listh : public list {
+public:
+    listh(list_obj* in_owner, engine::sprite* in_area, list_layout in_layout, row_factory in_make_row)
+        : list(in_owner, in_area, with(in_layout, list_axis::horizontal, 1), std::move(in_make_row)) {}
+};
+
+/// Recycles a whole row of cells at a time.
+class listvh : public list {
+public:
+    listvh(list_obj* in_owner, engine::sprite* in_area, list_layout in_layout, row_factory in_make_row)
+        : list(in_owner, in_area, with(in_layout, list_axis::vertical, in_layout.line_length), std::move(in_make_row)) {
+    }
+};
+
+/// Recycles a whole column of cells at a time.
+class listhv : public list {
+public:
+    listhv(list_obj* in_owner, engine::sprite* in_area, list_layout in_layout, row_factory in_make_row)
+        : list(in_owner, in_area, with(in_layout, list_axis::horizontal, in_layout.line_length),
+               std::move(in_make_row)) {}
 };
 
 } // namespace ui::vexel::list

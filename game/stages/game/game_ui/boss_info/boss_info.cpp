@@ -32,33 +32,91 @@ void center_at(engine::display_object* in_obj, double in_y) {
     in_obj->set_position((enums::WIDTH - in_obj->width()) / 2, in_y);
 }
 
+} // namespace
+
+/// The plate with the boss's name.
+class boss_title : public engine::sprite {
+public:
+    boss_title() {
+        img_title_ = add_frame(this, frames::boss_title);
+        txt_title_ = kit::add_text(this, TITLE_BOX, {}, TITLE_STYLE);
+    }
+    /// False without the text.
+    bool set_info(const std::string& in_text) {
+        if (!txt_title_) return false;
+        txt_title_->set_text(in_text);
+        return true;
+    }
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+
+private:
+    engine::ref<engine::image> img_title_;
+    engine::ref<engine::text_field> txt_title_;
+};
+
+/// One row of the several-boss view: the boss's name over its own bar.
+class multi_item : public engine::sprite {
+public:
+    explicit multi_item(int in_id) : id_(in_id) {
+        txt_name_ = kit::add_text(this, ROW_NAME_BOX, {}, ROW_NAME_STYLE, text_align::left);
+        gauge_ = add_child(engine::make<boss_gauge>(ROW_GAUGE));
+        gauge_->set_y(ROW_GAUGE_Y);
+    }
+    int id() const { return id_; }
+    bool set_name(const std::string& in_name) {
+        if (!txt_name_) return false;
+        txt_name_->set_text(in_name);
+        return true;
+    }
+    /// False without a bar.
+    bool set_gauge_ratio(double in_ratio) { return gauge_ && gauge_->set_ratio(in_ratio); }
+
+protected:
+    void on_dispose() override {
+        id_ = -1;
+        sprite::on_dispose();
+    }
+
+private:
+    int id_;
+    engine::ref<engine::text_field> txt_name_;
+    engine::ref<boss_gauge> gauge_;
+};
+
+namespace {
+
 /// One boss: its name on a plate, over a large bar.
 class type_normal : public type_abstract {
 public:
     type_normal() {
         set_y(SINGLE_Y);
-        engine::sprite* const title = ui_util::init_sprite(this);
-        add_frame(title, frames::boss_title);
-        txt_title_ = kit::add_text(title, TITLE_BOX, {}, TITLE_STYLE);
-        center_at(title, 0);
+        title_ = add_child(engine::make<boss_title>());
+        center_at(title_, 0);
         gauge_ = add_child(engine::make<boss_gauge>(SINGLE_GAUGE));
         center_at(gauge_, SINGLE_GAUGE_Y);
     }
 
-    void refresh(const obj::unit& in_boss) {
-        gauge_->set_ratio(in_boss.hp_ratio());
-        txt_title_->set_text(in_boss.name());
-        set_visible(true);
+    bool refresh(const obj::unit* in_boss) {
+        if (!in_boss) return false;
+        set_gauge_ratio(in_boss->id(), in_boss->hp_ratio());
+        title_->set_info(in_boss->name());
+        show();
+        return true;
     }
 
     bool set_gauge_ratio(int /*in_id*/, double in_ratio) override {
+        if (!gauge_) return false;
         gauge_->set_ratio(in_ratio);
-        if (in_ratio <= 0) set_visible(false);
-        return in_ratio > 0;
+        if (in_ratio > 0) return true;
+        hide();
+        return false;
     }
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
 
 private:
-    engine::ref<engine::text_field> txt_title_;
+    engine::ref<boss_title> title_;
     engine::ref<boss_gauge> gauge_;
 };
 
@@ -67,47 +125,44 @@ class type_multi : public type_abstract {
 public:
     type_multi() { set_position(MULTI_PLACE.x, MULTI_PLACE.y); }
 
-    void reset() {
-        remove_children(true);
+    bool reset() {
+        for (const auto& item : item_vec_) item->dispose();
         item_vec_.clear();
+        return true;
     }
 
-    void push(const obj::unit& in_boss) {
-        engine::sprite* const row = ui_util::init_sprite(this, 0, ROW_STEP * num_children());
-        kit::add_text(row, ROW_NAME_BOX, in_boss.name(), ROW_NAME_STYLE, text_align::left);
-        boss_gauge* const gauge = row->add_child(engine::make<boss_gauge>(ROW_GAUGE));
-        gauge->set_y(ROW_GAUGE_Y);
-        item_vec_.push_back({in_boss.id(), gauge});
+    bool push(const obj::unit* in_boss) {
+        if (!in_boss) return false;
+        multi_item* const row = add_child(engine::make<multi_item>(in_boss->id()));
+        row->set_y(ROW_STEP * static_cast<double>(item_vec_.size()));
+        row->set_name(in_boss->name());
+        item_vec_.emplace_back(row);
+        return true;
     }
 
     bool remove_item(int in_id) {
+        if (in_id < 0) return false;
         const auto found = find(in_id);
         if (found == item_vec_.end()) return false;
-        found->gauge->parent()->dispose();
+        (*found)->dispose();
         item_vec_.erase(found);
-        for (int row = 0; row < num_children(); ++row) child_at(row)->set_y(ROW_STEP * row);
+        for (std::size_t row = 0; row < item_vec_.size(); ++row)
+            item_vec_[row]->set_y(ROW_STEP * static_cast<double>(row));
         return true;
     }
 
     bool set_gauge_ratio(int in_id, double in_ratio) override {
         const auto found = find(in_id);
-        if (found == item_vec_.end()) return false;
-        found->gauge->set_ratio(in_ratio);
-        return true;
+        return found != item_vec_.end() && (*found)->set_gauge_ratio(in_ratio);
     }
 
 private:
-    struct multi_item {
-        int id;
-        engine::ref<boss_gauge> gauge;
-    };
-
-    std::vector<multi_item>::iterator find(int in_id) {
+    std::vector<engine::ref<multi_item>>::iterator find(int in_id) {
         return std::find_if(item_vec_.begin(), item_vec_.end(),
-                            [in_id](const multi_item& in_item) { return in_item.id == in_id; });
+                            [in_id](const engine::ref<multi_item>& in_item) { return in_item->id() == in_id; });
     }
 
-    std::vector<multi_item> item_vec_;
+    std::vector<engine::ref<multi_item>> item_vec_;
 };
 
 } // namespace
@@ -123,8 +178,9 @@ template <class View> View* boss_info::use_view() {
 }
 
 bool boss_info::refresh(obj::unit* in_unit) {
-    if (in_unit) use_view<type_normal>()->refresh(*in_unit);
-    return in_unit != nullptr;
+    if (!in_unit) return false;
+    use_view<type_normal>()->refresh(in_unit);
+    return true;
 }
 
 bool boss_info::refresh_using_vec(const std::vector<obj::unit*>& in_units) {
@@ -132,9 +188,7 @@ bool boss_info::refresh_using_vec(const std::vector<obj::unit*>& in_units) {
     if (in_units.size() == 1) return refresh(in_units.front());
     type_multi* const view = use_view<type_multi>();
     view->reset();
-    for (const obj::unit* boss : in_units) {
-        if (boss) view->push(*boss);
-    }
+    for (const obj::unit* boss : in_units) view->push(boss);
     return true;
 }
 

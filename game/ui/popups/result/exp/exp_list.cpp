@@ -48,17 +48,42 @@ void exp_list::add_pet(int in_pet_index) {
 void exp_list::add_gauge(unit_id in_unit, const obj::unit_base_stat& in_curve, double in_prev_exp, double in_exp,
                          double in_y) {
     const auto& levels = logic::unit_level::unit_level_manager::getInstance();
-    const logic::unit_level::unit_level_data level = levels.calc_data(in_curve, in_exp);
+    const logic::unit_level::unit_level_data before = levels.calc_data(in_curve, in_prev_exp);
+    const logic::unit_level::unit_level_data after = levels.calc_data(in_curve, in_exp);
 
-    engine::sprite* const row = ui_util::init_sprite(this, POS_X, in_y);
-    ui_util::init_img(row, atlas_, "exp_gauge_bg", GAUGE_PLACE.x, GAUGE_PLACE.y);
-    engine::gauge* const bar = row->add_child(engine::make<engine::gauge>(atlas_->get_texture("exp_gauge")));
-    bar->set_position(GAUGE_PLACE.x + BAR_PLACE.x, GAUGE_PLACE.y + BAR_PLACE.y);
-    bar->set_ratio(levels.calc_exp_ratio_using_data(level, in_exp));
-    kit::add_text(row, LEVEL_BOX, fill_text("LV{0}", level.lv), theme::LABEL.sized(LEVEL_TEXT_SIZE));
+    exp* const row = exp_vec_.emplace_back(add_child(engine::make<exp>(atlas_)));
+    row->set_position(POS_X, in_y);
+    row->set_info(before.lv, levels.calc_exp_ratio_using_data(before, in_prev_exp), after.lv,
+                  levels.calc_exp_ratio_using_data(after, in_exp));
 
-    if (level.lv > levels.calc_data(in_curve, in_prev_exp).lv)
+    if (after.lv > before.lv)
         game_manager::getInstance().dispatch_event(game_enum::EVENT_LEVEL_UP_EFFECT_SHOW, in_unit);
+}
+
+void exp::init() {
+    gauge_ = add_child(engine::make<exp_gauge>(atlas_->get_texture("exp_gauge_bg"), atlas_->get_texture("exp_gauge")));
+    gauge_->set_position(GAUGE_PLACE.x, GAUGE_PLACE.y);
+    txt_level_ = kit::add_text(this, LEVEL_BOX, {}, theme::LABEL.sized(LEVEL_TEXT_SIZE));
+}
+
+bool exp::set_info(int /*in_prev_lv*/, double /*in_prev_ratio*/, int in_lv, double in_ratio) {
+    txt_level_->set_text(fill_text("LV{0}", in_lv));
+    gauge_->set_info(in_ratio);
+    return true;
+}
+
+void exp_gauge::init() {
+    if (background_) ui_util::init_img_using_texture(this, background_, 0, 0);
+    if (!bar_) return;
+    gauge_ = add_child(engine::make<engine::gauge>(bar_.get()));
+    gauge_->set_position(BAR_PLACE.x, BAR_PLACE.y);
+    gauge_->set_ratio(0);
+}
+
+bool exp_gauge::set_info(double in_ratio) {
+    if (!gauge_) return false;
+    gauge_->set_ratio(std::clamp(in_ratio, 0.0, 1.0));
+    return true;
 }
 
 } // namespace packbound::ui::popups

@@ -1,11 +1,46 @@
 #pragma once
 
 #include "engine/vexel/container.h"
+#include "engine/vexel/gauge.h"
+#include "engine/vexel/text_field.h"
 #include "engine/vexel/texture_atlas.h"
 #include "game/logic/game/game_event_data.h"
 #include "game/obj/unit/stat/unit_base_stat.h"
+#include <vector>
 
 namespace packbound::ui::popups {
+
+/// An experience bar over its background.
+class exp_gauge : public engine::sprite {
+public:
+    exp_gauge(engine::texture* in_background, engine::texture* in_bar) : background_(in_background), bar_(in_bar) {}
+    /// Shows the ratio, held within 0 and 1; false without a bar.
+    bool set_info(double in_ratio);
+
+protected:
+    void init() override;
+
+private:
+    engine::ref<engine::texture> background_;
+    engine::ref<engine::texture> bar_;
+    engine::ref<engine::gauge> gauge_;
+};
+
+/// One fighter's level and experience bar.
+class exp : public engine::sprite {
+public:
+    explicit exp(engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+    /// Shows the level and ratio after the battle; those before it are not drawn.
+    bool set_info(int in_prev_lv, double in_prev_ratio, int in_lv, double in_ratio);
+
+protected:
+    void init() override;
+
+private:
+    engine::ref<engine::texture_atlas> atlas_;
+    engine::ref<exp_gauge> gauge_;
+    engine::ref<engine::text_field> txt_level_;
+};
 
 /// A level and an experience gauge beside the hero and each pet on the field. Making it also asks for the level-up
 /// effect on those who have just gained a level. The atlas holds "exp_gauge_bg" and "exp_gauge".
@@ -29,6 +64,7 @@ private:
 
     engine::ref<engine::texture_atlas> atlas_;
     double pet_start_y_;
+    std::vector<engine::ref<exp>> exp_vec_;
 };
 
 } // namespace packbound::ui::popups

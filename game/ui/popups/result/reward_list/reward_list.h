@@ -9,7 +9,7 @@ namespace packbound::ui::popups {
 /// The rewards of a finished run in a scrolling grid; a touch opens a reward's details.
 class reward_list : public list_view<obj::reward_data> {
 public:
-    static constexpr double WIDTH = 206;
+    static constexpr double WIDTH = 204;
     static constexpr double HEIGHT = 320;
 
     /// The result's two columns; the run's detail lays five.
@@ -21,7 +21,10 @@ public:
                 engine::rect in_area = {0, 0, WIDTH, HEIGHT}, int in_columns = COLUMNS, double in_gap_h = 0,
                 double in_gap_v = 0);
 
-    void set_info(std::vector<obj::reward_data> in_rewards) { make_list(std::move(in_rewards)); }
+    bool set_info(std::vector<obj::reward_data> in_rewards) {
+        make_list(std::move(in_rewards));
+        return true;
+    }
 };
 
 } // namespace packbound::ui::popups
