@@ -21,7 +21,7 @@ constexpr double NEAR_CLEAR = 0.01;
 
 } // namespace
 
-void character_manage_pvp::setup() { make_atlas("popups/character_manage/character_manage"); }
+void character_manage_pvp::setup() { make_atlas(std::string(PATH) + "character_manage"); }
 
 void character_manage_pvp::init_contents() {
     file_loader::getInstance().load_img(enums::img_path("full_img/character_manage/bg.jpg"),
@@ -44,13 +44,13 @@ void character_manage_pvp::build(engine::texture* in_background) {
     view_->add_event_listener(character_view::EVENT_SHOW_HERO_INFO, this, &character_manage_pvp::show_hero_info);
     view_->add_event_listener(character_view::EVENT_SELECT_MENU, this, &character_manage_pvp::on_select_menu);
     add_close_button(embed_image_common_name::btn_close, duel::CLOSE);
+    complete_init();
 
+    // The parts come once the frame is in place, each hidden until chosen.
     const engine::rect room{0, 0, duel::FRAME.x, duel::FRAME.y};
     part_vec_ = {engine::make<hero_stat>(atlas_, room, true), engine::make<inventory>(atlas_, room, true),
                  engine::make<skill_manage>(atlas_, room, true)};
     for (manage_part_abstract* const part : part_vec_) group_->add_child(part);
-
-    complete_init();
 }
 
 void character_manage_pvp::refresh() {

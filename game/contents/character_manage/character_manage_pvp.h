@@ -13,6 +13,8 @@ class manage_part_abstract;
 class character_manage_pvp : public popup_with<character_manage_pvp_arg> {
 public:
     enum part_type { TYPE_HERO_STAT, TYPE_INVENTORY, TYPE_SKILL_MANAGE };
+    /// The atlas it shares with the hero's character screen.
+    static constexpr const char* PATH = "popups/character_manage/";
 
     // An opaque backdrop of its own dark brown.
     character_manage_pvp() : popup_with(true, true, 1, 0x1C190F) {}

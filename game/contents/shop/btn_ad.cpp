@@ -59,7 +59,9 @@ bool btn_ad::refresh() {
         show_ready();
         return true;
     }
-    if (timer_ == 0) timer_ = engine::set_interval({this, &btn_ad::tick}, TICK_MS);
+    // Each refresh starts the second's count afresh.
+    stop_timer();
+    timer_ = engine::set_interval({this, &btn_ad::tick}, TICK_MS);
     show_count(left);
     return true;
 }

@@ -24,7 +24,7 @@ public:
     bool ranking_get(int) { return true; }
     void ranking_packet_reset() {}
     bool users_name_get(const std::vector<std::string>&) { return true; }
-    void reset() {}
+    bool reset() { return true; }
 };
 
 } // namespace packbound::logic::pvp_hero

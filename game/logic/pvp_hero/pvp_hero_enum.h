@@ -12,8 +12,6 @@ inline constexpr double RESULT_WORD_SHOW_DURATION = 1;
 /// In a duel attack skills hurt half as much, and hit points grow by twice their value.
 inline constexpr double ATTACK_SKILL_REDUCE_RATIO = 0.5;
 inline constexpr double HP_ADD_RATIO = 2;
-/// The experience range within which an opponent is matched.
-inline constexpr int MATCH_RANGE = 30000;
 /// How many players a ranking period lists.
 inline constexpr unsigned RANKING_COUNT_IN_PERIOD = 20;
 inline constexpr const char* loading_img_path = "full_img/pvp_hero/loading.jpg";

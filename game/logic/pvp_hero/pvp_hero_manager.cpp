@@ -35,15 +35,20 @@ obj::unit_inventory_data* pvp_hero_manager::my_data() const {
     return set ? &set->pvp_data() : nullptr;
 }
 
-bool pvp_hero_manager::fill_my_data(int in_skill_index, const std::vector<int>& in_inventory_indexes) {
+bool pvp_hero_manager::fill_my_data(int in_skill_index, const std::vector<int>& in_inventory_indexes, bool in_report) {
     obj::unit_inventory_data* const loadout = my_data();
     if (!loadout) return false;
     loadout->lv = obj::hero_manager::getInstance().level();
     loadout->skill_index = duel_skill(in_skill_index);
+    if (in_report) requests().hero_skill_set(0, loadout->skill_index);
     const auto& bag = equipment::info::equipment_info_manager::getInstance();
     for (std::size_t slot = 0; slot < obj::unit_inventory_data::SLOTS.size(); ++slot)
         loadout->set_equipment(obj::unit_inventory_data::SLOTS[slot],
                                bag.get_item_using_inventory_index(in_inventory_indexes[slot]));
+    // The request layer hears of the four slots once all are filled, before anyone is told of the new loadout.
+    if (in_report)
+        for (const int slot : obj::unit_inventory_data::SLOTS)
+            requests().hero_equipment_set(slot, loadout->get_equipment_inventory_index(slot));
     full_set_manager::getInstance().dispatch_refresh(full_set_manager::getInstance().current_full_set_index());
     dispatch_event(EVENT_MY_SET_COMPLETE);
     return true;
@@ -54,18 +59,13 @@ bool pvp_hero_manager::set_default_my_data() {
     if (!set) return false;
     std::vector<int> worn;
     for (const int slot : obj::unit_inventory_data::SLOTS) worn.push_back(set->get_inventory_index(slot));
-    const int skill = duel_skill(set->get_skill_index(0));
-    if (!fill_my_data(skill, worn)) return false;
-    requests().hero_skill_set(0, skill);
-    for (const int slot : obj::unit_inventory_data::SLOTS)
-        requests().hero_equipment_set(slot, my_data()->get_equipment_inventory_index(slot));
-    return true;
+    return fill_my_data(set->get_skill_index(0), worn, true);
 }
 
 bool pvp_hero_manager::set_my_data(const std::vector<int>& in_values) {
     constexpr std::size_t FIRST_PIECE = 2, SKILL = 6;
     if (in_values.size() <= SKILL) return false;
-    return fill_my_data(in_values[SKILL], {in_values.begin() + FIRST_PIECE, in_values.begin() + SKILL});
+    return fill_my_data(in_values[SKILL], {in_values.begin() + FIRST_PIECE, in_values.begin() + SKILL}, false);
 }
 
 bool pvp_hero_manager::count_result(bool in_is_win) {

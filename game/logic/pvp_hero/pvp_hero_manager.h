@@ -58,7 +58,7 @@ public:
     bool is_enable_enter() const;
 
 private:
-    bool fill_my_data(int in_skill_index, const std::vector<int>& in_inventory_indexes);
+    bool fill_my_data(int in_skill_index, const std::vector<int>& in_inventory_indexes, bool in_report);
     bool count_result(bool in_is_win);
     obj::unit_inventory_data* my_data() const;
 

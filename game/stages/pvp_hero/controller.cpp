@@ -102,10 +102,10 @@ std::string controller::loading_img_path() const {
 void controller::onHpGaugeRefresh(const hp_gauge_change& in_change) {
     pvp_hero::hud& panels = *as_duel(stage_).duel_ui()->hud();
     if (in_change.unit_type == obj::unit_enum::UNIT_TYPE_HERO)
-        panels.my()->set_hp_ratio(in_change.ratio);
+        panels.hp_refresh_my(in_change.ratio);
     else if (in_change.unit_type == obj::unit_enum::UNIT_TYPE_MONSTER &&
              in_change.index == obj::monster_enum::INDEX_VARID)
-        panels.enemy()->set_hp_ratio(in_change.ratio);
+        panels.hp_refresh_enemy(in_change.ratio);
 }
 
 void controller::onRefreshRecord(const std::string& in_uid) {
@@ -116,11 +116,11 @@ void controller::onRefreshRecord(const std::string& in_uid) {
         const auto* const set = logic::dress::full_set::full_set_manager::getInstance().current_full_set_info();
         if (!set) return;
         const auto& record = set->pvp_data().pvp_ranking_data();
-        panels.my()->set_info(player.platform_user_name(), set->pvp_data().lv, record.win, record.lose);
+        panels.character_info_set_my(player.platform_user_name(), set->pvp_data().lv, record.win, record.lose);
     } else if (in_uid == duel().enemy_uid) {
         const auto& enemy = duel().enemy_data();
-        panels.enemy()->set_info(duel().enemy_name(), enemy.lv, enemy.pvp_ranking_data().win,
-                                 enemy.pvp_ranking_data().lose);
+        panels.character_info_set_enemy(duel().enemy_name(), enemy.lv, enemy.pvp_ranking_data().win,
+                                        enemy.pvp_ranking_data().lose);
     }
 }
 

@@ -5,7 +5,6 @@
 #include "game/logic/game/game_manager.h"
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/reward/ui/reward_list.h"
-#include "game/stages/game/bg/stacked_backdrop.h"
 #include "game/stages/game/effect/skill_bg_effect.h"
 #include "game/stages/game/scene/character_scene.h"
 #include "game/stages/game/scene/scene.h"
@@ -40,8 +39,8 @@ void stage_pvp_hero::init_atlas() {
 
 bool stage_pvp_hero::init_contents() {
     stage_ingame_abstract::init_contents();
-    bg_ = scene()->make_in<stacked_backdrop>(scene_enum::SCENE_BG, "full_img/pvp_hero/");
-    bg_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, &stage_pvp_hero::check_complete_load);
+    bg_scene_ = scene()->make_in<pvp_hero::bg_scene>(scene_enum::SCENE_BG);
+    bg_scene_->add_event_listener(pvp_hero::bg_scene::EVENT_COMPLETE_LOAD, this, &stage_pvp_hero::check_complete_load);
     ui_scene_ = scene()->make_in<pvp_hero::ui_scene>(scene_enum::SCENE_UI, atlas_.get());
     deco_btm_scene_ = scene()->make_in<pvp_hero::deco_btm_scene>(scene_enum::SCENE_DECORATION_BTM);
     deco_scene_ = scene()->make_in<pvp_hero::deco_scene>(scene_enum::SCENE_DECORATION);
@@ -52,7 +51,9 @@ stages::skill_bg_effect* stage_pvp_hero::skill_bg_effect() const {
     return deco_btm_scene_ ? deco_btm_scene_->skill_bg_effect() : nullptr;
 }
 
-bool stage_pvp_hero::is_mode_loaded() const { return bg_ && bg_->is_loaded(); }
+bool stage_pvp_hero::is_mode_loaded() const { return bg_scene_ && bg_scene_->is_loaded(); }
+
+pvp_hero::bg_list* stage_pvp_hero::bg() const { return bg_scene_ ? bg_scene_->bg() : nullptr; }
 
 void stage_pvp_hero::on_complete_load() {
     complete_load();
@@ -60,7 +61,7 @@ void stage_pvp_hero::on_complete_load() {
 }
 
 void stage_pvp_hero::clear_contents() {
-    bg_.reset();
+    bg_scene_.reset();
     deco_btm_scene_.reset();
     deco_scene_.reset();
     atlas_.reset();
@@ -69,8 +70,9 @@ void stage_pvp_hero::clear_contents() {
 }
 
 void stage_pvp_hero::reset() {
-    if (!bg_) return;
+    if (!bg_scene_) return;
     stage_ingame_abstract::reset();
+    bg_scene_->reset();
     deco_scene_->reset();
     ui_scene_->reset(false);
 }

@@ -7,13 +7,11 @@ namespace engine {
 class texture_atlas;
 }
 
-namespace packbound::stages {
-class stacked_backdrop;
-}
-
 namespace packbound::stages::pvp_hero {
 
 class ui_scene;
+class bg_list;
+class bg_scene;
 class deco_btm_scene;
 class deco_scene;
 
@@ -28,9 +26,9 @@ public:
     bool start_game_internal();
     void reset() override;
     stages::skill_bg_effect* skill_bg_effect() const override;
-    stacked_backdrop* bg_scene() const { return bg_; }
+    pvp_hero::bg_scene* bg_scene() const { return bg_scene_; }
     /// The arena's two pictures, stacked.
-    stacked_backdrop* bg() const { return bg_; }
+    pvp_hero::bg_list* bg() const;
     engine::texture_atlas* atlas_dungeon() const { return atlas_; }
     pvp_hero::deco_btm_scene* deco_btm_scene() const { return deco_btm_scene_; }
     pvp_hero::deco_scene* deco_scene() const { return deco_scene_; }
@@ -46,7 +44,7 @@ private:
     void clear_contents() override;
 
     engine::ref<engine::texture_atlas> atlas_;
-    engine::ref<stacked_backdrop> bg_;
+    engine::ref<pvp_hero::bg_scene> bg_scene_;
     engine::ref<pvp_hero::deco_btm_scene> deco_btm_scene_;
     engine::ref<pvp_hero::deco_scene> deco_scene_;
 };

@@ -132,6 +132,11 @@ void pvp_hero_pause::init_contents() {
     complete_init();
 }
 
+bool pvp_hero_pause::show() {
+    if (!popup_with::show()) return false;
+    return stage_manager::getInstance().current_stage_id() == stage_enum::ID_PVP_HERO;
+}
+
 void pvp_hero_pause::refresh() {
     if (stage_manager::getInstance().current_stage_id() != stage_enum::ID_PVP_HERO) return (void)hide(false);
     remove_click_event();

@@ -63,6 +63,11 @@ void character_info::reset() {
     set_hp_ratio(1);
 }
 
+void character_info::set_color(std::uint32_t in_color) {
+    color_ = in_color;
+    if (txt_) txt_->set_color(in_color);
+}
+
 engine::button* btn_pause::init_btn(engine::callback<> in_press) {
     return ui_util::init_btn(this, common_atlas(), PAUSE_FACE, std::move(in_press));
 }
@@ -77,16 +82,42 @@ void hud::init() {
     for (character_info* const panel : {enemy_.get(), my_.get()}) panel->set_scale(PANEL_SCALE);
 }
 
-void hud::reset() {
+bool hud::reset() {
+    if (!my_ || !enemy_) return false;
     // Until the opponent is known its panel names a plain hero; the player's shows the hero and its record.
     enemy_->set_hp_ratio(1);
     enemy_->set_info(lang_text(lang_enum::TXT_HERO), 1, 0, 0);
     const auto* const set = logic::dress::full_set::full_set_manager::getInstance().current_full_set_info();
-    if (!set) return;
+    if (!set) return true;
     const auto& record = set->pvp_data().pvp_ranking_data();
     my_->set_hp_ratio(1);
     my_->set_info(logic::user::user_data::getInstance().platform_user_name(), obj::hero_manager::getInstance().level(),
                   record.win, record.lose);
+    return true;
+}
+
+bool hud::hp_refresh_my(double in_ratio) {
+    if (!my_) return false;
+    my_->set_hp_ratio(in_ratio);
+    return true;
+}
+
+bool hud::hp_refresh_enemy(double in_ratio) {
+    if (!enemy_) return false;
+    enemy_->set_hp_ratio(in_ratio);
+    return true;
+}
+
+bool hud::character_info_set_my(const std::string& in_name, int in_level, int in_win, int in_lose) {
+    if (!my_) return false;
+    my_->set_info(in_name, in_level, in_win, in_lose);
+    return true;
+}
+
+bool hud::character_info_set_enemy(const std::string& in_name, int in_level, int in_win, int in_lose) {
+    if (!enemy_) return false;
+    enemy_->set_info(in_name, in_level, in_win, in_lose);
+    return true;
 }
 
 void ready_time::init() {

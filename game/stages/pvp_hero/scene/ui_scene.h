@@ -28,6 +28,8 @@ public:
     void set_info(const std::string& in_name, int in_level, int in_win, int in_lose);
     void set_hp_ratio(double in_ratio);
     void reset();
+    /// The line's colour.
+    void set_color(std::uint32_t in_color);
 
     const engine::text_field* txt() const { return txt_; }
 
@@ -54,7 +56,11 @@ public:
 
     character_info* my() const { return my_; }
     character_info* enemy() const { return enemy_; }
-    void reset();
+    bool reset();
+    bool hp_refresh_my(double in_ratio);
+    bool hp_refresh_enemy(double in_ratio);
+    bool character_info_set_my(const std::string& in_name, int in_level, int in_win, int in_lose);
+    bool character_info_set_enemy(const std::string& in_name, int in_level, int in_win, int in_lose);
 
 protected:
     void init() override;

@@ -33,18 +33,13 @@ namespace {
 namespace duel_enum = logic::pvp_hero::pvp_hero_enum;
 using logic::pvp_hero::pvp_hero_manager;
 
-constexpr double APPEAR_SECONDS = 1;
-constexpr double TITLE_SECONDS = 2.5;
-constexpr double TITLE_SHOW_DELAY = 1;
 constexpr double TITLE_FADE_SECONDS = 1;
 constexpr double TITLE_HIDE_DELAY = 0.5;
 // Both stand on the screen's one line, a little left of its middle.
 constexpr double FIGHTER_X = 375;
 constexpr double HERO_BELOW_CENTER = 400;
 constexpr double ENEMY_ABOVE_CENTER = 250;
-constexpr double APPROACH_DISTANCE = 150;
 constexpr double APPROACH_VEL = 150;
-constexpr double COUNTDOWN_SECONDS = 3;
 constexpr double COUNTDOWN_FADE_SECONDS = 0.3;
 /// The pause after the last blow, in battle seconds at the speed setting.
 constexpr double AFTER_FIGHT_SECONDS = 2;
@@ -83,7 +78,7 @@ void state_find_match::enter(stage_ingame_abstract* in_stage) {
         const auto& sets = logic::dress::full_set::full_set_info_manager::getInstance();
         requests.match(engine::to_int(sets.get_exp(
                            logic::dress::full_set::full_set_manager::getInstance().current_full_set_index())),
-                       duel_enum::MATCH_RANGE);
+                       MATCH_RANGE);
     }
 }
 
@@ -106,7 +101,7 @@ double state_intro_appear::begin(stage_ingame_abstract* in_stage) {
         opponent->set_position(FIGHTER_X, y);
     }
     announce(game_enum::EVENT_REFRESH_SPEED);
-    return APPEAR_SECONDS;
+    return DURATION;
 }
 
 void state_intro_appear::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_intro_title_show>(); }
@@ -114,7 +109,7 @@ void state_intro_appear::finish(stage_ingame_abstract* in_stage) { in_stage->cha
 double state_intro_title_show::begin(stage_ingame_abstract*) {
     title_ = {};
     announce(game_enum::EVENT_REFRESH_SPEED);
-    return TITLE_SECONDS;
+    return DURATION;
 }
 
 void state_intro_title_show::step(stage_ingame_abstract* in_stage, double) {
@@ -133,8 +128,8 @@ void state_intro::enter(stage_ingame_abstract* in_stage) {
 }
 
 void state_move_for_battle::enter(stage_ingame_abstract* in_stage) {
-    hero_dest_y_ = in_stage->hero()->y() - APPROACH_DISTANCE;
-    enemy_dest_y_ = enemy(in_stage) ? enemy(in_stage)->y() + APPROACH_DISTANCE : 0;
+    hero_dest_y_ = in_stage->hero()->y() - DEST_Y_DISTANCE;
+    enemy_dest_y_ = enemy(in_stage) ? enemy(in_stage)->y() + DEST_Y_DISTANCE : 0;
     announce(game_enum::EVENT_PLAY_BGM);
     announce(game_enum::EVENT_REFRESH_SPEED);
 }
@@ -165,14 +160,14 @@ void state_move_for_battle::exit(stage_ingame_abstract* in_stage) {
 }
 
 double state_ready::begin(stage_ingame_abstract* in_stage) {
-    duel_ui(in_stage).ready_time()->set_time(static_cast<int>(COUNTDOWN_SECONDS));
+    duel_ui(in_stage).ready_time()->set_time(static_cast<int>(DURATION));
     duel_ui(in_stage).ready_time()->show(COUNTDOWN_FADE_SECONDS);
-    return COUNTDOWN_SECONDS;
+    return DURATION;
 }
 
 void state_ready::step(stage_ingame_abstract* in_stage, double) {
-    if (total_time() < COUNTDOWN_SECONDS)
-        duel_ui(in_stage).ready_time()->set_time(static_cast<int>(std::ceil(COUNTDOWN_SECONDS - total_time())));
+    if (total_time() < DURATION)
+        duel_ui(in_stage).ready_time()->set_time(static_cast<int>(std::ceil(DURATION - total_time())));
 }
 
 void state_ready::finish(stage_ingame_abstract* in_stage) { in_stage->brain()->set_battle_state(); }

@@ -10,6 +10,11 @@ namespace packbound::stages::pvp_hero {
 
 /// Asks for an opponent, or takes the one reserved for a free match, and waits for it.
 class state_find_match : public battle_state, public engine::singleton<state_find_match> {
+public:
+    /// The experience range within which an opponent is matched.
+    static constexpr int MATCH_RANGE = 30000;
+
+private:
     void enter(stage_ingame_abstract* in_stage) override;
 };
 
@@ -20,11 +25,20 @@ class state_make_monster : public state_make_monster_abstract, public engine::si
 
 /// The two stand face to face: the hero below, the opponent above.
 class state_intro_appear : public real_timed_state, public engine::singleton<state_intro_appear> {
+public:
+    static constexpr double DURATION = 1;
+
+private:
     double begin(stage_ingame_abstract* in_stage) override;
     void finish(stage_ingame_abstract* in_stage) override;
 };
 
 class state_intro_title_show : public timed_state, public engine::singleton<state_intro_title_show> {
+public:
+    static constexpr double DURATION = 2.5;
+    static constexpr double TITLE_SHOW_DELAY = 1;
+
+private:
     double begin(stage_ingame_abstract* in_stage) override;
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void finish(stage_ingame_abstract* in_stage) override;
@@ -40,6 +54,10 @@ class state_intro : public battle_state, public engine::singleton<state_intro> {
 
 /// Both step towards each other.
 class state_move_for_battle : public battle_state, public engine::singleton<state_move_for_battle> {
+public:
+    static constexpr double DEST_Y_DISTANCE = 150;
+
+private:
     void enter(stage_ingame_abstract* in_stage) override;
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void exit(stage_ingame_abstract* in_stage) override;
@@ -50,6 +68,10 @@ class state_move_for_battle : public battle_state, public engine::singleton<stat
 
 /// Three, two, one.
 class state_ready : public real_timed_state, public engine::singleton<state_ready> {
+public:
+    static constexpr double DURATION = 3;
+
+private:
     double begin(stage_ingame_abstract* in_stage) override;
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void finish(stage_ingame_abstract* in_stage) override;

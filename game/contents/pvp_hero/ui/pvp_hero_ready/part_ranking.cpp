@@ -88,7 +88,7 @@ private:
 
 } // namespace
 
-ranking_item_abstract::ranking_item_abstract(engine::texture_atlas* in_atlas, theme::color in_color, bool in_is_me)
+ranking_item_abstract::ranking_item_abstract(engine::texture_atlas* in_atlas, theme::color in_color)
     : atlas_(in_atlas) {
     ui_util::init_img(this, in_atlas, "ranking/list");
     const auto add = [this, in_color](double in_x, double in_width, std::string_view in_text, text_align in_align) {
@@ -106,12 +106,6 @@ ranking_item_abstract::ranking_item_abstract(engine::texture_atlas* in_atlas, th
     engine::button* const view =
         ui_util::init_btn(this, in_atlas, "ranking/btn_inventory", {this, &ranking_item_abstract::onClickInventory});
     if (view) view->set_position(VIEW_X, (HEIGHT - view->height()) / 2);
-    // Another player may be challenged only by one who could enter when the row was made.
-    if (!in_is_me && pvp_hero_manager::getInstance().is_enable_enter()) {
-        engine::button* const battle =
-            ui_util::init_btn(this, in_atlas, "ranking/btn_battle", {this, &ranking_item_abstract::onClickBattle});
-        if (battle) battle->set_position(WIDTH - BATTLE_RIGHT_GAP - battle->width(), (HEIGHT - battle->height()) / 2);
-    }
 }
 
 bool ranking_item_abstract::set_info(const ranking_data* in_record) {
@@ -126,7 +120,7 @@ bool ranking_item_abstract::set_info(const ranking_data* in_record) {
     return true;
 }
 
-ranking_item_me::ranking_item_me(engine::texture_atlas* in_atlas) : ranking_item_abstract(in_atlas, ME_COLOR, true) {}
+ranking_item_me::ranking_item_me(engine::texture_atlas* in_atlas) : ranking_item_abstract(in_atlas, ME_COLOR) {}
 
 void ranking_item_me::onClickInventory() {
     play_click();
@@ -134,7 +128,13 @@ void ranking_item_me::onClickInventory() {
 }
 
 ranking_item_normal::ranking_item_normal(engine::texture_atlas* in_atlas)
-    : ranking_item_abstract(in_atlas, OTHER_COLOR, false) {}
+    : ranking_item_abstract(in_atlas, OTHER_COLOR) {
+    // Another player may be challenged only by one who could enter when the row was made.
+    if (!pvp_hero_manager::getInstance().is_enable_enter()) return;
+    engine::button* const battle =
+        ui_util::init_btn(this, in_atlas, "ranking/btn_battle", {this, &ranking_item_normal::onClickBattle});
+    if (battle) battle->set_position(WIDTH - BATTLE_RIGHT_GAP - battle->width(), (HEIGHT - battle->height()) / 2);
+}
 
 void ranking_item_normal::onClickInventory() {
     if (!record()) return;

@@ -61,13 +61,12 @@ public:
     static constexpr double WIDTH = 578;
     static constexpr double HEIGHT = 72;
 
-    ranking_item_abstract(engine::texture_atlas* in_atlas, theme::color in_color, bool in_is_me);
+    ranking_item_abstract(engine::texture_atlas* in_atlas, theme::color in_color);
 
     bool set_info(const ranking_data* in_record);
 
 protected:
     virtual void onClickInventory() {}
-    virtual void onClickBattle() {}
     const ranking_data* record() const { return has_record_ ? &record_ : nullptr; }
     engine::texture_atlas* atlas() const { return atlas_; }
 
@@ -96,7 +95,9 @@ public:
 
 protected:
     void onClickInventory() override;
-    void onClickBattle() override;
+
+private:
+    void onClickBattle();
 };
 
 /// The ranking tab: the player's own row over the list of the others, which asks for the next page near its end.
