@@ -40,7 +40,7 @@ bool is_awaited(int in_id) {
 } // namespace
 
 popup::popup(bool in_need_bg, bool in_use_tween, double in_bg_alpha, theme::color in_bg_color)
-    : bg_alpha_(in_need_bg ? in_bg_alpha : 0), use_tween_(in_use_tween) {
+    : use_tween_(in_use_tween), bg_alpha_(in_need_bg ? in_bg_alpha : 0) {
     set_visible(false);
     add_event_listener(engine::ADDED_TO_STAGE, this, &popup::on_added);
     if (!in_need_bg) return;

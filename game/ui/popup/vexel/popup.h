@@ -104,6 +104,9 @@ protected:
     engine::ref<engine::button> btn_close_;
     double group_width_ = 0;
     double group_height_ = 0;
+    /// Whether the panel and the backdrop fade; the panel's fade, made on first use.
+    bool use_tween_;
+    engine::ref<tween_alpha> util_tween_;
     double bg_alpha_;
     bool did_click_ = false;
     /// Free for a screen to mark that its own listeners are registered; cleared when the screen is disposed.
@@ -129,10 +132,8 @@ private:
     tween_alpha* fade();
     void release_circle();
 
-    engine::ref<tween_alpha> util_tween_;
     timeout_obj first_show_;
     int id_ = -1;
-    bool use_tween_;
     bool is_built_ = false;
     bool is_first_show_wanted_ = true;
     /// Built, and waiting for the first show's delay.
