@@ -42,7 +42,7 @@ bool is_low_spec(const engine::device::screen& in_screen) {
 class main : public engine::object, public engine::singleton<main> {
 public:
     /// The logical screen width.
-    static constexpr double STATIC_WIDTH = enums::WIDTH;
+    [[maybe_unused]] static constexpr double STATIC_WIDTH = enums::WIDTH;
 
     void start(engine::stage* in_stage, int in_first_stage_id) {
         vexel_ = in_stage;

@@ -2,10 +2,10 @@
 
 #include "engine/runtime/files.h"
 #include "engine/runtime/json.h"
-#include "engine/runtime/log.h"
 #include "engine/runtime/timer.h"
 #include "game/common_lib/file_loader/file_loader.h"
 #include "game/logic/game/game_manager.h"
+#include "game/logic/log/log.h"
 #include "game/update/util_unzip.h"
 
 namespace packbound {
@@ -84,7 +84,8 @@ void data_update::finish() {
 
 void data_update::write_version() {
     const std::string text = engine::json::object({{KEY_VERSION, server_version_}}).dump();
-    if (!engine::write_file(engine::data_path(VERSION_FILENAME), text)) engine::log("cannot write the data version");
+    if (!engine::write_file(engine::data_path(VERSION_FILENAME), text))
+        logic::log::log::getInstance().print_trace("data_update", "cannot write the data version");
 }
 
 } // namespace packbound

@@ -139,6 +139,17 @@ TEST_F(bridge, the_loaded_stage_shows_itself_a_moment_and_a_half_later) {
     double hidden = 0;
     for (; !stage().visible() && hidden < 5; hidden += 1.0 / 60) game->run(1.0 / 60);
     EXPECT_NEAR(hidden, 1.5, 0.1);
+
+    // The lobby is a ready state at normal speed; a cleared brain answers nothing and changes nothing.
+    ASSERT_TRUE(game->run_until([] { return stage().bridge_brain().is_ready_mode(); }, 20));
+    stages::infinite_bridge::brain& brain = stage().bridge_brain();
+    EXPECT_TRUE(brain.is_origin_speed_mode());
+    EXPECT_FALSE(brain.is_battle_mode());
+    EXPECT_TRUE(brain.clear());
+    EXPECT_FALSE(brain.is_ready_mode() || brain.is_origin_speed_mode() || brain.is_idle_mode());
+    EXPECT_FALSE(brain.set_idle_state());
+    EXPECT_FALSE(brain.is_idle_mode());
+    EXPECT_FALSE(brain.monster_appear_info_list().get_info(0));
 }
 
 TEST_F(bridge, a_tenth_floors_boss_stands_on_the_boss_panel_once_its_wave_has_walked_in) {
@@ -562,6 +573,30 @@ TEST_F(bridge_services, the_reserve_s_pages_keep_the_floor_chosen_and_mark_none)
     game->run(0.5);
     EXPECT_TRUE(marks().empty()) << "back on the first page, 190 is not marked";
     EXPECT_TRUE(journey_test::shows(lang_text(lang_enum::IB_MOVE_SELECT, 190))) << "but still chosen";
+}
+
+// The move builds its title line, its description, the bridge's picture, the close button, the move button and the
+// grid, in that order.
+TEST_F(bridge_services, the_move_builds_its_close_button_between_its_picture_and_its_move_button) {
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    game->popup(popup_enums::POPUP_INFINITE_BRIDGE_MAP_SELECT);
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_INFINITE_BRIDGE_MAP_SELECT));
+    game->run(1);
+    const std::vector<engine::shown_node> shown = game->nodes();
+    const auto at = [&](const std::string& in_name) {
+        const auto found = std::ranges::find_if(shown, [&](const engine::shown_node& in_node) {
+            return in_node.description.name.find(in_name) != std::string::npos || in_node.description.text == in_name;
+        });
+        return found == shown.end() ? -1 : static_cast<int>(found - shown.begin());
+    };
+    const std::vector<int> order{at(lang_text(lang_enum::IB_MOVE_SELECT, 101)),
+                                 at(lang_text(lang_enum::IB_MOVE_DESC1)),
+                                 at("overview_img/dungeon/special"),
+                                 at("btn/btn_close"),
+                                 at("btn_buy"),
+                                 at("btn_map")};
+    EXPECT_EQ(std::ranges::find(order, -1), order.end()) << testing::PrintToString(order);
+    EXPECT_TRUE(std::ranges::is_sorted(order)) << testing::PrintToString(order);
 }
 
 // A floor clicks when it is chosen; the move and reserve buttons act in silence, and the question they put clicks

@@ -72,7 +72,10 @@ using namespace popup_enums;
 auto& cube_rules() { return cube_dungeon_manager::getInstance(); }
 auto& cubes() { return logic::cube::info::cube_info_manager::getInstance(); }
 const logic::pvp_hero::ranking_data& duel_record() {
-    return logic::dress::full_set::full_set_manager::getInstance().current_full_set_info()->pvp_data().pvp_ranking_data;
+    return logic::dress::full_set::full_set_manager::getInstance()
+        .current_full_set_info()
+        ->pvp_data()
+        .pvp_ranking_data();
 }
 
 class side_mode_journey : public journey_test {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/logic/log/log.h"
+
 namespace packbound {
 
 bool file_loader_one_by_one::add_load_img(const std::string& in_category, const std::string& in_url,
@@ -14,14 +16,19 @@ bool file_loader_one_by_one::add_load_img(const std::string& in_category, const 
 }
 
 bool file_loader_one_by_one::remove_item(const std::string& in_url, const file_loader::img_callback& in_callback) {
-    return std::erase_if(data_vec_, [&](const entry& in_entry) {
-               return in_entry.url == in_url && in_entry.callback.same_as(in_callback);
-           }) > 0;
+    const auto found = std::ranges::find_if(data_vec_, [&](const entry& in_entry) {
+        return in_entry.url == in_url && in_entry.callback.same_as(in_callback);
+    });
+    if (found == data_vec_.end()) return false;
+    data_vec_.erase(found);
+    logic::log::log::getInstance().print_trace("file_loader_one_by_one", "one by one remove item : " + in_url);
+    return true;
 }
 
-void file_loader_one_by_one::reset() {
+bool file_loader_one_by_one::reset() {
     data_vec_.clear();
     is_loading_ = false;
+    return true;
 }
 
 bool file_loader_one_by_one::reset_category(const std::string& in_category) {
@@ -47,6 +54,7 @@ void file_loader_one_by_one::start_load() {
 
 void file_loader_one_by_one::on_answer(const std::string& in_url, engine::texture* in_picture) {
     is_loading_ = false;
+    if (data_vec_.empty()) return;
     // One answer serves one entry; a later entry of the same picture takes its own turn, mostly from memory.
     const auto served = std::ranges::find(data_vec_, in_url, &entry::url);
     if (served != data_vec_.end()) {

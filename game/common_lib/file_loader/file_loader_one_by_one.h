@@ -12,13 +12,16 @@ class file_loader_one_by_one : public engine::object, public engine::singleton<f
 public:
     /// Milliseconds between an answer and the next load.
     static constexpr double LOAD_INTERVAL = 20;
+    /// Declared for a limit of failures; none is counted.
+    static constexpr int MAX_FAIL_COUNT = 5;
 
     /// Queues a picture; a repeated request moves to the back. The callback gets null for one that cannot be loaded,
     /// so that a scene waiting on it goes on. Unless asked to dispose it, the loader keeps the picture.
     bool add_load_img(const std::string& in_category, const std::string& in_url, file_loader::img_callback in_callback,
                       bool in_is_dispose_after_complete = false);
     bool remove_item(const std::string& in_url, const file_loader::img_callback& in_callback);
-    void reset();
+    /// Drops every entry; true.
+    bool reset();
     /// Drops a view's pending pictures; false when the queue is empty.
     bool reset_category(const std::string& in_category);
 

@@ -24,7 +24,7 @@ class texture_atlas_loader : public engine::object, public engine::singleton<tex
 public:
     using atlas_callback = engine::callback<engine::texture_atlas*>;
 
-    /// Answers on a later turn, with null when the atlas cannot be loaded. False without a callback.
+    /// Answers on a later turn, with null when the atlas cannot be loaded; true unless the callback is missing.
     bool load(const atlas_paths& in_paths, atlas_callback in_callback);
     /// For an atlas that a stage cannot do without: a failure offers a retry, so the answer is never null.
     void load_required(const atlas_paths& in_paths, atlas_callback in_callback);

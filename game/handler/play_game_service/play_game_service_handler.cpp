@@ -101,7 +101,10 @@ bool play_game_service_handler::is_signed_in() const {
 void play_game_service_handler::on_platform_login() {
     if (login_state_ == LOGIN_STATE_FAIL) return;
     if (!owner_->is_network_enable()) return fail_login();
-    if (login_state_ == LOGIN_STATE_OK) return hub().dispatch_event(EVENT_NEXT_STATE_AFTER_PLATFORM_LOGIN);
+    if (login_state_ == LOGIN_STATE_OK) {
+        hub().dispatch_event(EVENT_NEXT_STATE_AFTER_PLATFORM_LOGIN);
+        return;
+    }
     login_fail_count_ = 0;
     send_login();
 }
@@ -147,7 +150,8 @@ void play_game_service_handler::on_re_login() {
 void play_game_service_handler::load(cloud_state in_state, const char* in_file) {
     if (login_state_ == LOGIN_STATE_FAIL) {
         loading_manager::getInstance().hide_circle();
-        return hub().dispatch_event(EVENT_LOAD_DATA_COMPLETE);
+        hub().dispatch_event(EVENT_LOAD_DATA_COMPLETE);
+        return;
     }
     if (!is_enable_cloud()) return;
     if (in_state == CLOUD_STATE_LOADING_DATA) loading_manager::getInstance().show_circle(true);

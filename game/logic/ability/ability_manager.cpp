@@ -12,10 +12,10 @@
 #include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/equipment/info/equipment_info.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/util/text_format.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
-#include "game/obj/unit/info/unit_equipment_info.h"
 
 namespace packbound::logic::ability {
 
@@ -48,34 +48,6 @@ std::string join_lines(std::string in_text) {
     return in_text;
 }
 
-double ratio_in_slot(const obj::unit_equipment_info& in_worn, int in_slot, int in_ability_index) {
-    const auto* piece = in_worn.get_equipment_info(in_slot);
-    if (!piece) return 0;
-    double sum = 0;
-    for (const auto& ability : piece->ability_vec())
-        if (ability.index == in_ability_index) sum += ability.ratio;
-    return sum;
-}
-
-double ratio_in_slots(const obj::unit_equipment_info& in_worn, std::initializer_list<int> in_slots,
-                      int in_ability_index) {
-    double sum = 0;
-    for (const int slot : in_slots) sum += ratio_in_slot(in_worn, slot, in_ability_index);
-    return sum;
-}
-
-double best_pet_accessory_ratio(int in_ability_index) {
-    const auto& pets = pet_info_manager::getInstance();
-    double best = 0;
-    for (const int pet_index : pets.use_index_data()) {
-        const obj::pet_info* pet = pets.get_item(pet_index);
-        if (!pet) continue;
-        for (const int slot : {equipment_enum::TYPE_ACCESSORY, equipment_enum::TYPE_ACCESSORY2})
-            best = std::max(best, ratio_in_slot(pet->equipment_info(), slot, in_ability_index));
-    }
-    return best;
-}
-
 } // namespace
 
 std::string ability_manager::str_ability_using_data(const data::ability_stat_data& in_data,
@@ -104,30 +76,56 @@ std::string ability_manager::str_ability_minmax_using_data(const data::ability_s
                      str_bounds(in_data.duration_min, in_data.duration_max));
 }
 
+double ability_manager::get_ratio_internal(int in_inventory_index, int in_ability_index) const {
+    const auto* piece =
+        equipment::info::equipment_info_manager::getInstance().get_item_using_inventory_index(in_inventory_index);
+    if (!piece) return 0;
+    double sum = 0;
+    for (const auto& ability : piece->ability_vec())
+        if (ability.index == in_ability_index) sum += ability.ratio;
+    return sum;
+}
+
+double ability_manager::get_best_ratio_pet(int in_ability_index) const {
+    const auto& pets = pet_info_manager::getInstance();
+    double best = 0;
+    for (const int pet_index : pets.use_index_data()) {
+        const obj::pet_info* pet = pets.get_item(pet_index);
+        if (!pet) continue;
+        for (const int slot : {equipment_enum::TYPE_ACCESSORY, equipment_enum::TYPE_ACCESSORY2})
+            best = std::max(best, get_ratio_internal(pet->get_inventory_index(slot), in_ability_index));
+    }
+    return best;
+}
+
 double ability_manager::get_total_ratio(int in_ability_index) const {
     const auto* full_set = full_set_manager::getInstance().current_full_set_info();
     if (!full_set) return 0;
-    const auto& worn = full_set->equipment_info();
-    return ratio_in_slots(worn, {equipment_enum::TYPE_WEAPON, equipment_enum::TYPE_SHIELD, equipment_enum::TYPE_ARMOR},
-                          in_ability_index) +
-           std::max(ratio_in_slot(worn, equipment_enum::TYPE_ACCESSORY, in_ability_index),
-                    best_pet_accessory_ratio(in_ability_index));
+    double sum = 0;
+    for (const int slot : {equipment_enum::TYPE_WEAPON, equipment_enum::TYPE_SHIELD, equipment_enum::TYPE_ARMOR})
+        sum += get_ratio_internal(full_set->get_inventory_index(slot), in_ability_index);
+    return sum +
+           std::max(get_ratio_internal(full_set->get_inventory_index(equipment_enum::TYPE_ACCESSORY), in_ability_index),
+                    get_best_ratio_pet(in_ability_index));
 }
 
 double ability_manager::get_hero_ratio(int in_full_set_index, int in_ability_index) const {
     const auto* full_set = full_set_info_manager::getInstance().get_item(in_full_set_index);
     if (!full_set) return 0;
-    return ratio_in_slots(full_set->equipment_info(),
-                          {equipment_enum::TYPE_WEAPON, equipment_enum::TYPE_SHIELD, equipment_enum::TYPE_ACCESSORY,
-                           equipment_enum::TYPE_ARMOR},
-                          in_ability_index);
+    double sum = 0;
+    for (const int slot : {equipment_enum::TYPE_WEAPON, equipment_enum::TYPE_SHIELD, equipment_enum::TYPE_ACCESSORY,
+                           equipment_enum::TYPE_ARMOR})
+        sum += get_ratio_internal(full_set->get_inventory_index(slot), in_ability_index);
+    return sum;
 }
 
 double ability_manager::get_pet_ratio(int in_pet_index, int in_ability_index) const {
     const obj::pet_info* pet = pet_info_manager::getInstance().get_item(in_pet_index);
     if (!pet) return 0;
-    return ratio_in_slots(pet->equipment_info(), {equipment_enum::TYPE_ACCESSORY, equipment_enum::TYPE_ACCESSORY2},
-                          in_ability_index);
+    double sum = 0;
+    for (const int slot : {equipment_enum::TYPE_ACCESSORY, equipment_enum::TYPE_ACCESSORY2})
+        sum += get_ratio_internal(pet->get_inventory_index(slot), in_ability_index);
+    return sum;
 }
 
 } // namespace packbound::logic::ability

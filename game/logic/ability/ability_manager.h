@@ -35,6 +35,12 @@ public:
     double get_total_ratio(int in_ability_index) const;
     double get_hero_ratio(int in_full_set_index, int in_ability_index) const;
     double get_pet_ratio(int in_pet_index, int in_ability_index) const;
+
+private:
+    /// The ability's ratio on the bag's piece at an inventory index, summed when it carries the ability twice.
+    double get_ratio_internal(int in_inventory_index, int in_ability_index) const;
+    /// The best single accessory among the pets in the team's slots.
+    double get_best_ratio_pet(int in_ability_index) const;
 };
 
 } // namespace packbound::logic::ability

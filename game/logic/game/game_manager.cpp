@@ -86,7 +86,7 @@ void game_manager::run_table_queue() {
     table_reader_base* const reader = table_queue_.front();
     reader->add_event_listener(EventIDManager::EVENT_LOADED_DATA, this, &game_manager::on_table_loaded);
     reader->add_event_listener(EventIDManager::EVENT_LOAD_DATA_FAIL, this, &game_manager::on_table_failed);
-    table_timeout_.set_timeout({this, [reader] { reader->load_data(); }}, TABLE_INTERVAL_MS);
+    engine::set_timeout({this, [reader] { reader->load_data(); }}, TABLE_INTERVAL_MS);
 }
 
 void game_manager::on_table_loaded() {
@@ -120,10 +120,10 @@ void game_manager::set_state_save_data_load_complete() {
     init_state_ = STATE_INIT_ETC_SAVE_DATA_LOAD_COMPLETE;
 }
 
-bool game_manager::atlas_loading() {
+void game_manager::atlas_loading() {
     if (init_state_ < STATE_INIT_ETC_ATLAS_LOADING) {
         dispatch_debug_msg("state_atlas_loading error : " + std::to_string(init_state_));
-        return false;
+        return;
     }
     image_manager& images = image_manager::getInstance();
     if (images.init_common()) {
@@ -131,7 +131,6 @@ bool game_manager::atlas_loading() {
     } else {
         images.add_event_listener(image_manager::EVENT_COMPLETE_LOAD, this, &game_manager::on_atlas_loaded);
     }
-    return true;
 }
 
 void game_manager::on_atlas_loaded() {

@@ -107,7 +107,7 @@ public:
     // The start-up steps. Each reports through its event, and answers false in a state that it does not serve.
     bool load_data();
     bool load_saved_data();
-    bool atlas_loading();
+    void atlas_loading();
     void set_state_data_load_complete() { init_state_ = STATE_INIT_ETC_DATA_LOAD_COMPLETE; }
     void set_state_save_data_load_complete();
     init_step init_state() const { return init_state_; }
@@ -140,6 +140,12 @@ public:
     engine::asset_store* asset_manager() const { return asset_manager_; }
 
     bool show_webpage(const std::string& in_url);
+    /// Sends an event to every listener on the hub before it returns, and answers true.
+    template <class... Payload>
+    bool dispatch_event(const engine::event<Payload...>& in_event, std::type_identity_t<Payload>... in_payload) {
+        event_dispatcher::dispatch_event(in_event, in_payload...);
+        return true;
+    }
     /// Sends EventIDManager::DEBUG_TEXT in debug builds.
     void dispatch_debug_msg(const std::string& in_msg);
 
@@ -166,7 +172,6 @@ private:
     double elapsed_time_ = 0;
     /// The readers still to run, the first one running.
     std::vector<table_reader_base*> table_queue_;
-    timeout_obj table_timeout_;
 };
 
 } // namespace packbound

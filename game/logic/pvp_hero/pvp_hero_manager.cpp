@@ -71,7 +71,7 @@ bool pvp_hero_manager::set_my_data(const std::vector<int>& in_values) {
 bool pvp_hero_manager::count_result(bool in_is_win) {
     obj::unit_inventory_data* const loadout = my_data();
     if (!loadout) return false;
-    ++(in_is_win ? loadout->pvp_ranking_data.win : loadout->pvp_ranking_data.lose);
+    ++(in_is_win ? loadout->pvp_ranking_data().win : loadout->pvp_ranking_data().lose);
     requests().record_set(in_is_win);
     return true;
 }

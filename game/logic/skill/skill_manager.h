@@ -42,8 +42,14 @@ public:
     int get_equip_index(int in_slot, int in_full_set_index) const;
     bool is_equipped(int in_skill_index, int in_full_set_index) const;
 
-    void dispatch_touch_skill(int in_index) { dispatch_event(EVENT_TOUCH_SKILL, in_index); }
-    void dispatch_use_skill(int in_index) { dispatch_event(EVENT_USE_SKILL, in_index); }
+    bool dispatch_touch_skill(int in_index) {
+        dispatch_event(EVENT_TOUCH_SKILL, in_index);
+        return true;
+    }
+    bool dispatch_use_skill(int in_index) {
+        dispatch_event(EVENT_USE_SKILL, in_index);
+        return true;
+    }
 
     /// The ratio as a percentage; an attack skill's includes the 100 of a plain attack.
     std::string str_ratio(int in_index, double in_ratio) const;

@@ -49,10 +49,10 @@ private:
 class bullet_img : public bullet_abstract {
 public:
     bullet_img(bullet_list* in_owner, bullet_obj_data in_data, engine::texture* in_picture, double in_speed_offset)
-        : bullet_abstract(in_owner, std::move(in_data)), destination_{data_.target->center_x(),
-                                                                      data_.target->center_y()} {
-        set_position(data_.from->origin_x() + data_.start_pos_offset_x,
-                     data_.from->origin_y() + data_.start_pos_offset_y);
+        : bullet_abstract(in_owner, std::move(in_data)), destination_{data_.target()->center_x(),
+                                                                      data_.target()->center_y()} {
+        set_position(data_.from()->origin_x() + data_.start_pos_offset_x(),
+                     data_.from()->origin_y() + data_.start_pos_offset_y());
         const engine::point way{destination_.x - x(), destination_.y - y()};
 
         engine::image* picture = add_child(engine::make<engine::image>(in_picture));
@@ -68,7 +68,7 @@ public:
     bool update(double in_elapsed_time) override {
         if (!did_start_) {
             total_time_ += in_elapsed_time;
-            if (total_time_ < data_.delay) return false;
+            if (total_time_ < data_.delay()) return false;
             did_start_ = true;
         }
         set_position(x() + velocity_.x * in_elapsed_time, y() + velocity_.y * in_elapsed_time);
@@ -82,7 +82,7 @@ private:
     static constexpr double TARGET_SIZE = 20;
 
     bool touches_target() const {
-        const unit& target = *data_.target;
+        const unit& target = *data_.target();
         return !target.is_dead() && std::abs(x() - target.center_x()) < (size_.x + TARGET_SIZE) * 0.5 &&
                std::abs(y() - target.center_y()) < (size_.y + TARGET_SIZE) * 0.5;
     }
@@ -113,8 +113,8 @@ private:
 
     void on_loaded(decoration* in_deco) {
         const bool is_playing = in_deco->start_ani(unit_enum::ANI_NAME_ATTACK_START);
-        set_x(data_.target->center_x() + game_util::rand_int(SCATTER, -SCATTER));
-        set_y(data_.target->center_y() + game_util::rand_int(SCATTER, -SCATTER));
+        set_x(data_.target()->center_x() + game_util::rand_int(SCATTER, -SCATTER));
+        set_y(data_.target()->center_y() + game_util::rand_int(SCATTER, -SCATTER));
         hurt_target();
         // Without its animation it would never end.
         if (!is_playing) leave();
@@ -145,14 +145,14 @@ engine::ref<bullet_abstract> make_bullet(bullet_list* in_owner, const bullet_obj
 } // namespace
 
 bool bullet_list::make_item(bullet_obj_data in_data) {
-    if (!in_data.from || !in_data.target) return false;
+    if (!in_data.from() || !in_data.target()) return false;
     engine::ref<bullet_abstract> bullet;
-    if (in_data.bullet_type != -1) {
-        const bullet_data* kind = bullet_table::getInstance().get_data_using_index(in_data.bullet_type);
+    if (in_data.bullet_type() != -1) {
+        const bullet_data* kind = bullet_table::getInstance().get_data_using_index(in_data.bullet_type());
         if (!kind) return false;
-        if (kind->ability == bullet_enum::ABILITY_POISON && in_data.buff_type != buff_enum::TYPE_POISON &&
+        if (kind->ability == bullet_enum::ABILITY_POISON && in_data.buff_type() != buff_enum::TYPE_POISON &&
             chance::passes(POISON_CHANCE))
-            in_data.buff_type = buff_enum::TYPE_POISON;
+            in_data.set_buff_type(buff_enum::TYPE_POISON);
         bullet = make_bullet(this, in_data, *kind);
     }
     if (bullet)

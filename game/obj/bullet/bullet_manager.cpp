@@ -37,42 +37,48 @@ constexpr special_attacker SPECIAL_ATTACKERS[] = {
 };
 
 int get_damage_type(const bullet_obj_data& in_data) {
-    if (!in_data.from) return DAMAGE_TYPE_NORMAL;
-    if (in_data.bullet_type == bullet_enum::TYPE_MARTIN_BALL ||
-        in_data.bullet_type == bullet_enum::TYPE_MARTIN_BALL_OLD)
+    if (!in_data.from()) return DAMAGE_TYPE_NORMAL;
+    if (in_data.bullet_type() == bullet_enum::TYPE_MARTIN_BALL ||
+        in_data.bullet_type() == bullet_enum::TYPE_MARTIN_BALL_OLD)
         return DAMAGE_TYPE_BOMB_SMALL;
     for (const special_attacker& attacker : SPECIAL_ATTACKERS) {
-        if (attacker.unit_type == in_data.from->unit_type() && attacker.index == in_data.from->index())
+        if (attacker.unit_type == in_data.from()->unit_type() && attacker.index == in_data.from()->index())
             return attacker.damage_type;
     }
-    return in_data.is_critical ? DAMAGE_TYPE_CRITICAL : DAMAGE_TYPE_NORMAL;
+    return in_data.is_critical() ? DAMAGE_TYPE_CRITICAL : DAMAGE_TYPE_NORMAL;
 }
 
 } // namespace
 
-bool bullet_manager::make_bullet(const bullet_obj_data& in_data) {
-    if (in_data.attack < 1 || !in_data.from || !in_data.target) return false;
-    dispatch_event(EVENT_MAKE_BULLET, in_data);
+bool bullet_manager::make_bullet(unit* in_from, unit* in_target, int in_attack, bool in_is_critical, int in_buff_type,
+                                 int in_bullet_type, double in_start_pos_offset_x, double in_start_pos_offset_y,
+                                 int in_skill_index, const optional_effect& in_skill_effect_data, double in_delay,
+                                 double in_damage_add_ratio) {
+    if (in_attack < 1 || !in_from || !in_target) return false;
+    const bullet_obj_data bullet(in_from, in_target, in_attack, in_is_critical, in_buff_type, in_bullet_type,
+                                 in_start_pos_offset_x, in_start_pos_offset_y, in_skill_index, in_skill_effect_data,
+                                 in_delay, in_damage_add_ratio);
+    dispatch_event(EVENT_MAKE_BULLET, bullet);
     return true;
 }
 
 bool bullet_manager::attack(const bullet_obj_data& in_data) {
-    unit* const target = in_data.target;
+    unit* const target = in_data.target();
     if (!target || target->is_dead()) return false;
-    target->hurt({.from = in_data.from,
-                  .damage = util_hurt::calc_random_damage(in_data.attack),
+    target->hurt({.from = in_data.from(),
+                  .damage = util_hurt::calc_random_damage(in_data.attack()),
                   .damage_type = get_damage_type(in_data),
-                  .damage_add_ratio = in_data.damage_add_ratio,
+                  .damage_add_ratio = in_data.damage_add_ratio(),
                   .is_enable_reflect = true});
 
     // What the bullet carries takes hold even when the hit itself was dodged or absorbed.
-    if (in_data.buff_type == buff_enum::TYPE_POISON)
+    if (in_data.buff_type() == buff_enum::TYPE_POISON)
         target->do_skill_effect(
-            {-1, POISON_SECONDS, POISON_RATIO, 1, buff_enum::TYPE_POISON, in_data.attack * POISON_RATIO});
-    if (in_data.skill_index != -1)
-        skill_obj_manager::getInstance().do_effect_each({in_data.skill_index, in_data.effect, in_data.from, {target}},
-                                                        target, true);
-    if (in_data.is_critical) battlefield::make_effect_at_center(effect_enum::TYPE_CRITICAL, *target);
+            {-1, POISON_SECONDS, POISON_RATIO, 1, buff_enum::TYPE_POISON, in_data.attack() * POISON_RATIO});
+    if (in_data.skill_index() != -1)
+        skill_obj_manager::getInstance().do_effect_each(
+            {in_data.skill_index(), in_data.skill_effect_data(), in_data.from(), {target}}, target, true);
+    if (in_data.is_critical()) battlefield::make_effect_at_center(effect_enum::TYPE_CRITICAL, *target);
     return true;
 }
 

@@ -94,14 +94,12 @@ protected:
         if (!from) return false;
         for (unit* target :
              util_skill::find_target2(from, -1, ACTION_TYPE_ATTACK, TARGET_TYPE_ONE, TARGET_TEAM_ENEMY)) {
-            bullet_obj_data bullet{.from = from,
-                                   .target = target,
-                                   .attack = from->stat().attack(),
-                                   .damage_add_ratio = data().ratio + add_ratio_};
+            double delay = 0;
             for (const unit_bullet_info& info : data().bullet_info_vec) {
-                bullet.launch_from(info);
-                bullet_manager::getInstance().make_bullet(bullet);
-                bullet.delay += BULLET_INTERVAL;
+                bullet_manager::getInstance().make_bullet(
+                    from, target, from->stat().attack(), false, buff_enum::TYPE_NONE, info.bullet_type,
+                    info.attack_pos_x(), info.attack_pos_y(), -1, std::nullopt, delay, data().ratio + add_ratio_);
+                delay += BULLET_INTERVAL;
             }
         }
         return true;

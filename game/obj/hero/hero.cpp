@@ -235,7 +235,8 @@ bool hero::cooltime_1sec_passed(int in_type, int in_remain_time) {
     // The countdown shows the cut seconds and one more. A tick that lands on a whole second would so show one second
     // too many and never "1": it reports one fewer.
     const cooltime_info* const timer = get_cooltime(cooltime_enum::TYPE_REVIVAL);
-    const bool lands_on_second = timer && timer->remain_time() == std::floor(timer->remain_time());
+    const double remain = timer ? timer->duration() - timer->current_time() : 0;
+    const bool lands_on_second = timer && remain == std::floor(remain);
     dispatch_event(EVENT_REVIVAL_TIME_REFRESH, lands_on_second ? in_remain_time - 1 : in_remain_time);
     return true;
 }

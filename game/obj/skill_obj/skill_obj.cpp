@@ -21,8 +21,8 @@ constexpr engine::point ANDURIEL_FIREBALL_FALLBACK{300, 300};
 engine::point place_anduriel_fireball(const unit& in_caster) {
     const std::vector<unit_bullet_info>& bullets = in_caster.stat().bullet_info_vec;
     if (in_caster.is_dead() || bullets.empty()) return ANDURIEL_FIREBALL_FALLBACK;
-    return {in_caster.origin_x() + bullets.front().attack_pos_x + ANDURIEL_FIREBALL_OFFSET.x,
-            in_caster.origin_y() + bullets.front().attack_pos_y + ANDURIEL_FIREBALL_OFFSET.y};
+    return {in_caster.origin_x() + bullets.front().attack_pos_x() + ANDURIEL_FIREBALL_OFFSET.x,
+            in_caster.origin_y() + bullets.front().attack_pos_y() + ANDURIEL_FIREBALL_OFFSET.y};
 }
 
 double get_anchor_y(const unit& in_target, int in_position) {

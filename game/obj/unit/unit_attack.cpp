@@ -82,22 +82,19 @@ void unit::shoot(unit& in_target, int in_skill_index, const optional_effect& in_
     if (in_target.is_origin_boss_type()) ratio += ability_data_.number(ability_enum::TYPE_ATTACK_DAMAGE_ADD_AT_BOSS);
     if (is_berserker_mode()) ratio += ability_data_.number(ability_enum::TYPE_BERSERKER_MODE_ATTACK_DAMAGE_ADD);
 
-    bullet_obj_data bullet{.from = this,
-                           .target = &in_target,
-                           .attack = calc_atk(in_target),
-                           .skill_index = in_skill_index,
-                           .effect = in_effect,
-                           .damage_add_ratio = ratio};
+    const int attack = calc_atk(in_target);
     // Without bullets of its own, a fighter lands one blow from which nothing flies.
     std::vector<unit_bullet_info> volley = stat_.bullet_info_vec;
-    if (volley.empty()) volley.emplace_back();
+    if (volley.empty()) volley.emplace_back(-1, 0, 0);
+    // Only the first bullet carries the skill.
+    double delay = 0;
     for (const unit_bullet_info& info : volley) {
-        bullet.launch_from(info);
-        bullet.is_critical = is_critical();
-        bullet_manager::getInstance().make_bullet(bullet);
-        bullet.delay += VOLLEY_INTERVAL;
-        bullet.skill_index = -1;
-        bullet.effect.reset();
+        const bool is_first = &info == &volley.front();
+        bullet_manager::getInstance().make_bullet(this, &in_target, attack, is_critical(), buff_enum::TYPE_NONE,
+                                                  info.bullet_type, info.attack_pos_x(), info.attack_pos_y(),
+                                                  is_first ? in_skill_index : -1,
+                                                  is_first ? in_effect : optional_effect{}, delay, ratio);
+        delay += VOLLEY_INTERVAL;
     }
 }
 
@@ -106,13 +103,10 @@ bool unit::attack_spread(const unit_vec& in_targets, double in_interval, bool in
     if (kinds.empty()) return false;
     if (in_need_remove_target) attack_target_reset();
     for (std::size_t shot = 0; shot < in_targets.size(); ++shot) {
-        bullet_obj_data bullet{.from = this,
-                               .target = in_targets[shot],
-                               .attack = stat_.attack(),
-                               .is_critical = is_critical(),
-                               .delay = static_cast<double>(shot) * in_interval};
-        bullet.launch_from(kinds[shot % kinds.size()]);
-        bullet_manager::getInstance().make_bullet(bullet);
+        const unit_bullet_info& kind = kinds[shot % kinds.size()];
+        bullet_manager::getInstance().make_bullet(
+            this, in_targets[shot], stat_.attack(), is_critical(), buff_enum::TYPE_NONE, kind.bullet_type,
+            kind.attack_pos_x(), kind.attack_pos_y(), -1, std::nullopt, static_cast<double>(shot) * in_interval, 0);
     }
     attack_sound();
     return true;

@@ -13,6 +13,13 @@ void brain::setup() {
     reward_data_.load_data();
 }
 
+bool brain::clear() {
+    monster_appear_info_list_.clear();
+    reward_data_.remove_event_listeners(this);
+    brain_abstract::clear();
+    return true;
+}
+
 // A failure answers inside the load; the stage hears of either a turn later.
 void brain::on_table_answered() {
     engine::post({this, [this] {

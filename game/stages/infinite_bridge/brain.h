@@ -54,6 +54,9 @@ public:
     bool set_change_mode_ready_state() override { return change_to<state_change_mode_ready>(); }
     bool set_idle_state() override { return change_to<state_idle>(); }
 
+    /// Forgets the appearance lists and the reward table, then the states and the run.
+    bool clear() override;
+
 private:
     void setup() override;
     void on_table_answered();

@@ -17,8 +17,12 @@ public:
     battle_state_machine& state_machine() { return state_machine_; }
     const battle_state_machine& state_machine() const { return state_machine_; }
     game_data_abstract* game_data() const { return game_data_; }
-    /// Ends the run's record; the brain goes with the visit right after. No state is exited.
-    bool clear() { return !game_data_ || game_data_->clear(); }
+    /// Ends the run's record and lets go of the states: from then on every query and every setter answers false. The
+    /// brain goes with the visit right after; no state is exited.
+    virtual bool clear() {
+        is_cleared_ = true;
+        return !game_data_ || game_data_->clear();
+    }
 
     /// The team runs on to its next fight.
     virtual bool is_ready_mode() const { return false; }
@@ -55,8 +59,9 @@ protected:
     /// The mode's own making, once the record is there.
     virtual void setup() {}
 
-    template <class... States> bool is_in() const { return (state_machine_.is_in<States>() || ...); }
+    template <class... States> bool is_in() const { return !is_cleared_ && (state_machine_.is_in<States>() || ...); }
     template <class State> bool change_to() {
+        if (is_cleared_) return false;
         state_machine_.change_state<State>();
         return true;
     }
@@ -70,6 +75,7 @@ private:
     }
 
     battle_state_machine state_machine_;
+    bool is_cleared_ = false;
 };
 
 } // namespace packbound::stages

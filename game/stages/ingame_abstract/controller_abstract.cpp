@@ -262,7 +262,7 @@ void controller_abstract::onRefreshPet(int in_pet_index) {
     obj::pet_list& pets = *stage_->pet_list();
     if (!pets.get_pet(in_pet_index) && obj::pet_info_manager::getInstance().is_using_pet(in_pet_index) &&
         pets.make_item(in_pet_index))
-        result_places::refresh_revival_pet(*stage_->hero(), pets, {in_pet_index});
+        result_places::refresh_revival_pet(stage_->hero(), &pets, {in_pet_index});
 }
 
 void controller_abstract::onRefreshSlot(const obj::pet_slot_change& in_change) {
@@ -272,7 +272,7 @@ void controller_abstract::onRefreshSlot(const obj::pet_slot_change& in_change) {
     if (pets.get_pet(in_change.prev_index)) {
         pets.change_slot(in_change);
     } else if (stage_->brain()->is_result_mode() && pets.make_item(in_change.new_index)) {
-        result_places::refresh_revival_pet(*stage_->hero(), pets, {in_change.new_index});
+        result_places::refresh_revival_pet(stage_->hero(), &pets, {in_change.new_index});
     }
 }
 

@@ -106,11 +106,7 @@ void stage_ingame_abstract::init_contents() {
     scene_ = add_child(engine::make<stages::scene>().get());
     effect_scene_ = scene_->make_in<stages::effect_scene>(scene_enum::SCENE_EFFECT);
     character_scene_ = scene_->make_in<stages::character_scene>(scene_enum::SCENE_CHARACTER);
-    reward_list_ = scene_->make_in<obj::reward_list>(scene_enum::SCENE_REWARD,
-                                                     [brain = brain_] { return brain->get_take_reward_mode_type(); });
-    reward_list_->add_event_listener(obj::reward_list::EVENT_GOLD_ARRIVED, this, [this](int in_gold) {
-        if (gold_ui()) gold_ui()->add_gold(in_gold);
-    });
+    reward_list_ = scene_->make_in<obj::reward_list>(scene_enum::SCENE_REWARD, this);
     if (conf::is_debug()) add_debug_text(scene_->layer(scene_enum::SCENE_DECORATION_TOP));
     hide_internal();
 }
@@ -165,6 +161,7 @@ void stage_ingame_abstract::leave() {
 
 void stage_ingame_abstract::clear_contents() {
     remove_event();
+    if (reward_list_) reward_list_->clear();
     scene_.dispose_and_reset();
     ui_scene_.reset();
     effect_scene_.reset();

@@ -115,12 +115,12 @@ void controller::onRefreshRecord(const std::string& in_uid) {
     if (in_uid == player.uid()) {
         const auto* const set = logic::dress::full_set::full_set_manager::getInstance().current_full_set_info();
         if (!set) return;
-        const auto& record = set->pvp_data().pvp_ranking_data;
+        const auto& record = set->pvp_data().pvp_ranking_data();
         panels.my()->set_info(player.platform_user_name(), set->pvp_data().lv, record.win, record.lose);
     } else if (in_uid == duel().enemy_uid) {
         const auto& enemy = duel().enemy_data();
-        panels.enemy()->set_info(duel().enemy_name(), enemy.lv, enemy.pvp_ranking_data.win,
-                                 enemy.pvp_ranking_data.lose);
+        panels.enemy()->set_info(duel().enemy_name(), enemy.lv, enemy.pvp_ranking_data().win,
+                                 enemy.pvp_ranking_data().lose);
     }
 }
 

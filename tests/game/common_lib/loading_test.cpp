@@ -116,6 +116,17 @@ TEST_F(loading_test, a_stage_atlas_is_retried_however_the_message_is_closed) {
     EXPECT_FALSE(popup_manager::getInstance().is_show_anyting());
 }
 
+TEST_F(loading_test, an_atlas_asked_for_without_a_frame_list_is_accepted_and_never_answered) {
+    texture_atlas_loader& atlases = texture_atlas_loader::getInstance();
+    bool is_answered = false;
+    atlas_paths paths = atlas_paths::of("popups/notice/notice");
+    paths.xml.clear();
+    EXPECT_TRUE(atlases.load(paths, {owner(), [&](engine::texture_atlas*) { is_answered = true; }}));
+    EXPECT_FALSE(atlases.load(atlas_paths::of("popups/notice/notice"), {}));
+    run(1);
+    EXPECT_FALSE(is_answered);
+}
+
 TEST_F(loading_test, decorations_share_their_data_until_the_last_is_cleared) {
     kinemo_factory& factory = kinemo_factory::getInstance();
     const int circles = factory.user_count("loading");

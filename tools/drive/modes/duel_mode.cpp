@@ -49,9 +49,9 @@ void prepare_fighters(int in_kind) {
     pvp_hero_manager& duel = pvp_hero_manager::getInstance();
     duel.set_default_my_data();
     obj::unit_inventory_data& enemy = duel.enemy_data();
-    const logic::pvp_hero::ranking_data record = enemy.pvp_ranking_data;
+    const logic::pvp_hero::ranking_data record = enemy.pvp_ranking_data();
     enemy = my_loadout();
-    enemy.pvp_ranking_data = record;
+    enemy.pvp_ranking_data() = record;
     if (in_kind == ARMED_OPPONENT) unarm(my_loadout());
     if (in_kind == ARMED_PLAYER) unarm(enemy);
     duel.enemy_uid = OPPONENT_UID;
@@ -59,7 +59,7 @@ void prepare_fighters(int in_kind) {
     duel.set_enemy_name(OPPONENT_NAME);
 }
 
-int wins() { return my_loadout().pvp_ranking_data.win; }
+int wins() { return my_loadout().pvp_ranking_data().win; }
 
 class duel_mode : public side_mode {
 public:

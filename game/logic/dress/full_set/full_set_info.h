@@ -47,7 +47,7 @@ public:
     bool unequip_equipment(int in_slot);
 
     int rebirth_point() const { return rebirth_.point; }
-    const std::vector<obj::stat_data>& rebirth_stat_vec() const { return rebirth_.stat_vec; }
+    const std::vector<obj::stat_data>& rebirth_stat_vec() const { return rebirth_.stat_vec(); }
     bool rebirth_stat_add(const rebirth_piece_use::rebirth_piece_use_info* in_piece, bool in_need_refresh);
     bool rebirth_stat_reset(bool in_need_refresh);
 

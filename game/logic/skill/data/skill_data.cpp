@@ -6,7 +6,7 @@
 
 namespace packbound::logic::skill::data {
 
-void skill_data::load(const engine::json& in_row) {
+bool skill_data::load(const engine::json& in_row) {
     index = in_row["i"].as_int();
     name_id = in_row["n"].as_string();
     name_sub_type = in_row["n_s_t"].as_int();
@@ -32,6 +32,7 @@ void skill_data::load(const engine::json& in_row) {
     offset_y = in_row["o_y"].as_number();
     position = in_row["pos"].as_int();
     buff_index = in_row["b_i"].as_int(-1);
+    return true;
 }
 
 std::string skill_data::name() const { return lang_text(name_id); }

@@ -36,7 +36,7 @@ struct skill_data {
     int position = 0;
     int buff_index = -1;
 
-    void load(const engine::json& in_row);
+    bool load(const engine::json& in_row);
     std::string name() const;
     std::string desc() const;
 };

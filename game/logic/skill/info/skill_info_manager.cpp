@@ -89,9 +89,10 @@ bool skill_info_manager::load_info_from_server(const engine::json& in_list) {
     return true;
 }
 
-void skill_info_manager::reset() {
+bool skill_info_manager::reset() {
     items_.clear();
     data::save_data::getInstance().save();
+    return true;
 }
 
 } // namespace packbound::logic::skill::info

@@ -39,7 +39,7 @@ public:
     bool load_info(const engine::json& in_data);
     /// Takes a server's list of skill indexes, whose first entry is no skill, and saves.
     bool load_info_from_server(const engine::json& in_list);
-    void reset();
+    bool reset();
 
 private:
     std::vector<skill_info> items_;

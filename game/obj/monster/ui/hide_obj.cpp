@@ -23,17 +23,19 @@ void hide_obj::init() {
     add_event_listener(engine::TOUCH, this, &hide_obj::on_touch);
 }
 
-void hide_obj::show(bool in_is_touch_enabled) {
+bool hide_obj::show(bool in_is_touch_enabled) {
     set_visible(true);
     set_touchable(in_is_touch_enabled);
+    return true;
 }
 
-void hide_obj::disappear() {
+bool hide_obj::disappear() {
     battlefield::make_effect_at_center(effect_enum::TYPE_DEAD, *owner_);
     hide();
     owner_->show_back();
     owner_->ani_idle();
     owner_->show_hp_gauge();
+    return true;
 }
 
 void hide_obj::on_touch(const engine::touch_event& in_touch) {

@@ -15,10 +15,13 @@ class hide_obj : public engine::sprite {
 public:
     explicit hide_obj(monster* in_owner);
 
-    void show(bool in_is_touch_enabled);
-    void hide() { set_visible(false); }
+    bool show(bool in_is_touch_enabled);
+    bool hide() {
+        set_visible(false);
+        return true;
+    }
     /// Lets the monster out with a puff.
-    void disappear();
+    bool disappear();
 
 protected:
     void init() override;

@@ -99,12 +99,13 @@ bool monster::is_on_boss_panel() const {
 bool monster::show_hp_gauge() { return !is_on_boss_panel() && unit_actor::show_hp_gauge(); }
 void monster::clocking() { model_->set_alpha(CLOAKED_ALPHA); }
 
-void monster::attack_same_line(int in_range) {
+bool monster::attack_same_line(int in_range) {
     unit_vec targets = battlefield::my_side();
     std::erase_if(targets, [in_range](const unit* in_unit) {
         return in_unit->is_field_obj() || in_unit->is_dead() || in_unit->is_clocking() || in_unit->range() != in_range;
     });
     start_attack(targets);
+    return true;
 }
 
 bool monster::set_move() {
@@ -126,19 +127,20 @@ bool monster::set_backstep() {
     return true;
 }
 
-void monster::set_bridge_state(double in_duration, unit_state* in_next_state) {
+bool monster::set_bridge_state(double in_duration, unit_state* in_next_state) {
     bridge_data_.duration = in_duration;
     bridge_data_.next_state = in_next_state;
     state_machine().change_state<state_bridge>();
+    return true;
 }
 
 bool monster::is_changing_mode() const { return is_in<state_back_step>() || is_in<state_change_mode>(); }
 
-void monster::appear_hide_obj(bool in_is_touch_enabled) {
+bool monster::appear_hide_obj(bool in_is_touch_enabled) {
     hide_hp_gauge();
     model_->hide();
     if (!hide_obj_) hide_obj_ = add_child(engine::make<hide_obj>(this));
-    hide_obj_->show(in_is_touch_enabled);
+    return hide_obj_->show(in_is_touch_enabled);
 }
 
 bool monster::disappear_hide_obj_force() {

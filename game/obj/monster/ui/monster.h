@@ -41,7 +41,7 @@ public:
     void clocking() override;
     bool show_hp_gauge() override;
     /// Swings at the hero and every pet of one row.
-    void attack_same_line(int in_range);
+    bool attack_same_line(int in_range);
 
     bool set_move() override;
     /// Knocks it back.
@@ -53,7 +53,7 @@ public:
 
     // Changing form.
     /// Waits, then enters the next state, or idles without one.
-    void set_bridge_state(double in_duration, unit_state* in_next_state);
+    bool set_bridge_state(double in_duration, unit_state* in_next_state);
     obj::bridge_data<unit_state>& bridge_data() { return bridge_data_; }
     virtual bool change_mode() { return false; }
     /// It is backing off for a change of form, or changing.
@@ -62,7 +62,7 @@ public:
     void set_back_step_dest_y(double in_y) { back_step_dest_y_ = in_y; }
 
     // Hiding under a tombstone or a stone.
-    void appear_hide_obj(bool in_is_touch_enabled);
+    bool appear_hide_obj(bool in_is_touch_enabled);
     /// False when it was not hiding.
     bool disappear_hide_obj_force();
     bool is_hiding() const override;

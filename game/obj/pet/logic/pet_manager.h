@@ -50,12 +50,12 @@ public:
         dispatch_event(EVENT_REFRESH, in_pet_index);
         return true;
     }
-    bool dispatch_refresh_slot(const pet_slot_change& in_change) {
-        dispatch_event(EVENT_REFRESH_SLOT, in_change);
+    bool dispatch_refresh_slot(int in_slot_index, int in_prev_index, int in_new_index) {
+        dispatch_event(EVENT_REFRESH_SLOT, pet_slot_change{in_slot_index, in_prev_index, in_new_index});
         return true;
     }
-    bool dispatch_refresh_sub_slot(const pet_slot_change& in_change) {
-        dispatch_event(EVENT_REFRESH_SUB_SLOT, in_change);
+    bool dispatch_refresh_sub_slot(int in_slot_index, int in_prev_index, int in_new_index) {
+        dispatch_event(EVENT_REFRESH_SUB_SLOT, pet_slot_change{in_slot_index, in_prev_index, in_new_index});
         return true;
     }
     bool dispatch_refresh_sub_pet_pos() {

@@ -60,11 +60,15 @@ void reward_abstract::hide_effect(double in_delay) {
         .on_complete({this, &reward_abstract::onCompleteHideEffect});
 }
 
+void reward_abstract::onCompleteHideEffect() {
+    if (owner_) owner_->remove_item(this);
+}
+
 bool reward_abstract::show_detail_popup(int) const {
     reward_manager::getInstance().show_detail_popup(type(), index(), value(), true);
     return true;
 }
 
-void reward_abstract::count_gold() const { owner_->dispatch_event(reward_list::EVENT_GOLD_ARRIVED, value()); }
+void reward_abstract::count_gold() const { owner_->add_gold(value()); }
 
 } // namespace packbound::obj

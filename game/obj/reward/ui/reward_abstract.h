@@ -30,7 +30,8 @@ protected:
     /// Answers whether there is anything to show.
     virtual bool make_picture() = 0;
     virtual void hide_effect(double in_delay);
-    virtual void onCompleteHideEffect() { dispose(); }
+    /// Asks the layer to take the drop off the field; without one it stays.
+    virtual void onCompleteHideEffect();
     virtual void show_notice() const {}
     /// Answers whether the battle should wait for what it opened.
     virtual bool show_detail_popup(int in_take_reward_mode) const;

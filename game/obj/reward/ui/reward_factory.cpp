@@ -91,7 +91,7 @@ class reward_coin : public reward_abstract {
     void onCompleteHideEffect() override {
         count_gold();
         sound_manager::getInstance().play_effect(sound_enum::SOUND_GOLD_PICK);
-        dispose();
+        reward_abstract::onCompleteHideEffect();
     }
     bool show_detail_popup(int) const override { return false; }
 
@@ -117,7 +117,7 @@ class reward_goods : public reward_abstract {
     }
     void onCompleteHideEffect() override {
         if (type() == TYPE_GOLD_BOX) count_gold();
-        dispose();
+        reward_abstract::onCompleteHideEffect();
     }
     void show_notice() const override {
         notify(lang_text(type() == TYPE_RUBY ? lang_enum::TXT_RUBY_TAKE : lang_enum::TXT_GOLD_TAKE, value()));

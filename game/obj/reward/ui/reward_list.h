@@ -4,8 +4,11 @@
 #include "game/logic/util/position.h"
 #include "game/obj/reward/logic/reward_data.h"
 
-#include <functional>
 #include <vector>
+
+namespace packbound::stages {
+class stage_ingame_abstract;
+}
 
 namespace packbound::obj {
 
@@ -15,12 +18,8 @@ class reward_after_ad;
 /// The layer of coins and prizes that lie on the field. They are only pictures: each was recorded when it dropped.
 class reward_list : public engine::sprite {
 public:
-    /// That much gold has reached the HUD's counter.
-    static constexpr engine::event<int> EVENT_GOLD_ARRIVED{"event_gold_arrived"};
-
-    /// The battle says, at each touch, which drops open their popup.
-    explicit reward_list(std::function<int()> in_take_reward_mode)
-        : take_reward_mode_(std::move(in_take_reward_mode)) {}
+    /// The battle stage whose field it lies on; at each touch its brain says which drops open their popup.
+    explicit reward_list(stages::stage_ingame_abstract* in_owner) : owner_(in_owner) {}
 
     /// Throws a drop to its place, or fades it in when it starts there. False for one that has no picture.
     bool make(const reward_data& in_reward, position in_start, position in_dest);
@@ -29,11 +28,22 @@ public:
 
     /// The drops, oldest first.
     std::vector<reward_abstract*> data() const;
-    int take_reward_mode() const { return take_reward_mode_(); }
+    stages::stage_ingame_abstract* owner() const { return owner_; }
+    /// The brain's mode of taking rewards; none without a stage.
+    int take_reward_mode() const;
+    /// Adds a landed coin's gold to the stage's gold counter.
+    void add_gold(int in_gold) const;
+    /// Clears a drop and takes it off the field; false when it is not there.
+    bool remove_item(reward_abstract* in_drop);
     /// Removes every drop at once, without its parting effect; false when there is none.
     bool reset_item_vec();
-    /// The drops stay.
-    void reset() { clear_reward_after_ad(); }
+    /// The drops stay; true.
+    bool reset() {
+        clear_reward_after_ad();
+        return true;
+    }
+    /// Removes every drop and, when asked, the advert box, and forgets the stage: the layer is not used again.
+    bool clear(bool in_need_clear_reward_after_ad = true);
 
     // The advert box, which no mode shows.
     void init_reward_after_ad();
@@ -42,7 +52,7 @@ public:
     bool clear_reward_after_ad();
 
 private:
-    std::function<int()> take_reward_mode_;
+    stages::stage_ingame_abstract* owner_;
     engine::weak<reward_after_ad> reward_after_ad_;
 };
 

@@ -8,7 +8,7 @@ namespace {
 
 template <class Timers> auto find_type(Timers& in_timers, int in_type) {
     return std::find_if(in_timers.begin(), in_timers.end(),
-                        [in_type](const cooltime_info& in_timer) { return in_timer.type == in_type; });
+                        [in_type](const cooltime_info& in_timer) { return in_timer.type() == in_type; });
 }
 
 } // namespace
@@ -16,11 +16,10 @@ template <class Timers> auto find_type(Timers& in_timers, int in_type) {
 int cooltime::add_item(int in_type, double in_duration, bool in_is_buff_type, bool in_is_unique) {
     if (disposed() || in_type < 0 || in_duration <= 0) return -1;
     if (const auto running = find_type(items_, in_type); in_is_unique && running != items_.end()) {
-        running->duration = in_duration;
-        running->current_time = 0;
-        return running->id;
+        running->reset(in_duration);
+        return running->id();
     }
-    items_.push_back({.type = in_type, .duration = in_duration, .is_buff_type = in_is_buff_type, .id = next_id_});
+    items_.emplace_back(in_type, in_duration, in_is_buff_type, next_id_);
     return next_id_++;
 }
 
@@ -31,7 +30,7 @@ const cooltime_info* cooltime::get_item(int in_type) const {
 
 double cooltime::remain_time(int in_type) const {
     const cooltime_info* timer = get_item(in_type);
-    return timer ? timer->remain_time() : 0;
+    return timer ? timer->duration() - timer->current_time() : 0;
 }
 
 bool cooltime::remove_item(int in_type) {
@@ -61,17 +60,17 @@ template <class Filter> void cooltime::advance(double in_elapsed_time, Filter in
     for (std::size_t at = 0; at < count && at < items_.size(); ++at) {
         cooltime_info& timer = items_[at];
         if (!in_runs(timer)) continue;
-        const double seconds_before = std::floor(timer.current_time);
-        timer.current_time += in_elapsed_time;
-        if (timer.current_time >= timer.duration) {
+        const double seconds_before = std::floor(timer.current_time());
+        timer.set_current_time(timer.current_time() + in_elapsed_time);
+        if (timer.current_time() >= timer.duration()) {
             const cooltime_info ended = timer;
             items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(at));
-            dispatch_event(EVENT_COOLTIME_END, ended.type, ended.id);
+            dispatch_event(EVENT_COOLTIME_END, ended.type(), ended.id());
             return;
         }
-        if (std::floor(timer.current_time) != seconds_before) {
+        if (std::floor(timer.current_time()) != seconds_before) {
             const cooltime_info ticked = timer;
-            dispatch_event(EVENT_COOLTIME_1SEC_PASSED, ticked.type, ticked.remain_time());
+            dispatch_event(EVENT_COOLTIME_1SEC_PASSED, ticked.type(), ticked.duration() - ticked.current_time());
             return;
         }
     }
@@ -80,16 +79,16 @@ template <class Filter> void cooltime::advance(double in_elapsed_time, Filter in
 bool cooltime::update(double in_elapsed_time, int in_type) {
     if (disposed() || items_.empty()) return false;
     advance(in_elapsed_time, [in_type](const cooltime_info& in_timer) {
-        return in_type == cooltime_enum::TYPE_NONE || in_timer.type == in_type;
+        return in_type == cooltime_enum::TYPE_NONE || in_timer.type() == in_type;
     });
     return true;
 }
 
 bool cooltime::update_buff_type(double in_elapsed_time) {
     if (disposed()) return false;
-    const bool has_buff_type =
-        std::any_of(items_.begin(), items_.end(), [](const cooltime_info& in_timer) { return in_timer.is_buff_type; });
-    if (has_buff_type) advance(in_elapsed_time, [](const cooltime_info& in_timer) { return in_timer.is_buff_type; });
+    const bool has_buff_type = std::any_of(items_.begin(), items_.end(),
+                                           [](const cooltime_info& in_timer) { return in_timer.is_buff_type(); });
+    if (has_buff_type) advance(in_elapsed_time, [](const cooltime_info& in_timer) { return in_timer.is_buff_type(); });
     return has_buff_type;
 }
 

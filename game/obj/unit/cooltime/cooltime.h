@@ -7,16 +7,32 @@
 
 namespace packbound::obj {
 
-/// One running timer.
-struct cooltime_info {
-    int type = cooltime_enum::TYPE_NONE;
-    double duration = 0;
-    double current_time = 0;
-    /// It also runs while its fighter is stunned or dazzled.
-    bool is_buff_type = false;
-    int id = -1;
+/// One running timer. Its type, buff flag and id stay as they were made.
+class cooltime_info {
+public:
+    cooltime_info(int in_type, double in_duration, bool in_is_buff_type, int in_id)
+        : type_(in_type), duration_(in_duration), is_buff_type_(in_is_buff_type), id_(in_id) {}
 
-    double remain_time() const { return duration - current_time; }
+    int type() const { return type_; }
+    double duration() const { return duration_; }
+    double current_time() const { return current_time_; }
+    /// It also runs while its fighter is stunned or dazzled.
+    bool is_buff_type() const { return is_buff_type_; }
+    int id() const { return id_; }
+
+    void set_current_time(double in_current_time) { current_time_ = in_current_time; }
+    /// Starts over with a new duration.
+    void reset(double in_duration) {
+        duration_ = in_duration;
+        current_time_ = 0;
+    }
+
+private:
+    int type_;
+    double duration_;
+    double current_time_ = 0;
+    bool is_buff_type_;
+    int id_;
 };
 
 /// The timers of one fighter or sub-equipment, in the order in which they were started. An update stops at the first

@@ -3,12 +3,21 @@
 namespace packbound::obj {
 
 /// One bullet of a fighter's attack and the point, relative to the fighter's origin, from which it leaves.
-struct unit_bullet_info {
-    int bullet_type = -1;
-    double attack_pos_x = 0;
-    double attack_pos_y = 0;
+class unit_bullet_info {
+public:
+    unit_bullet_info(int in_bullet_type, double in_attack_pos_x, double in_attack_pos_y)
+        : bullet_type(in_bullet_type), attack_pos_x_(in_attack_pos_x), attack_pos_y_(in_attack_pos_y) {}
+
+    double attack_pos_x() const { return attack_pos_x_; }
+    double attack_pos_y() const { return attack_pos_y_; }
 
     bool operator==(const unit_bullet_info&) const = default;
+
+    int bullet_type;
+
+private:
+    double attack_pos_x_;
+    double attack_pos_y_;
 };
 
 } // namespace packbound::obj

@@ -94,7 +94,10 @@ template <typename State> struct bridge_data {
     double duration = 0;
     State* next_state = nullptr;
 
-    void reset() { *this = {}; }
+    bool reset() {
+        *this = {};
+        return true;
+    }
 };
 
 } // namespace packbound::obj

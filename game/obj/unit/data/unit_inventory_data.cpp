@@ -40,13 +40,14 @@ int unit_inventory_data::get_equipment_inventory_index(int in_slot) const {
     return piece ? piece->inventory_index() : -1;
 }
 
-void unit_inventory_data::reset() {
+bool unit_inventory_data::reset() {
     lv = -1;
     skill_index = -1;
     for (const int slot : SLOTS) set_equipment(slot, nullptr);
     cube_info.reset();
-    rebirth_info.reset();
-    pvp_ranking_data.reset();
+    rebirth_info_.reset();
+    pvp_ranking_data_.reset();
+    return true;
 }
 
 } // namespace packbound::obj

@@ -30,21 +30,26 @@ struct unit_inventory_data {
     engine::ref<equipment_info> equipment_info_accessory;
     engine::ref<equipment_info> equipment_info_armor;
     engine::ref<logic::cube::info::cube_info> cube_info;
-    unit_rebirth_info rebirth_info;
-    logic::pvp_hero::ranking_data pvp_ranking_data;
 
     /// Null empties the slot. False for a slot that a loadout lacks.
     bool set_equipment(int in_slot, equipment_info* in_piece);
     equipment_info* get_equipment_info(int in_slot) const;
     int get_equipment_inventory_index(int in_slot) const;
 
-    const std::vector<stat_data>& rebirth_stat_vec() const { return rebirth_info.stat_vec; }
+    const std::vector<stat_data>& rebirth_stat_vec() const { return rebirth_info_.stat_vec(); }
     /// The piece need not be one of the player's.
     bool rebirth_piece_add(const logic::rebirth_piece_use::rebirth_piece_use_info* in_piece) {
-        return rebirth_info.stat_add(in_piece, true);
+        return in_piece && rebirth_info_.stat_add(in_piece, true);
     }
+    /// The duel's wins and losses of this loadout; the record itself stays for the loadout's life.
+    logic::pvp_hero::ranking_data& pvp_ranking_data() { return pvp_ranking_data_; }
+    const logic::pvp_hero::ranking_data& pvp_ranking_data() const { return pvp_ranking_data_; }
 
-    void reset();
+    bool reset();
+
+private:
+    unit_rebirth_info rebirth_info_;
+    logic::pvp_hero::ranking_data pvp_ranking_data_;
 };
 
 } // namespace packbound::obj

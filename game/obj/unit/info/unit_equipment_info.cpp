@@ -51,15 +51,17 @@ bool unit_equipment_info::is_equipped_equipment(int in_inventory_index) const {
     return in_inventory_index >= 0 && std::find(slots_.begin(), slots_.end(), in_inventory_index) != slots_.end();
 }
 
-void unit_equipment_info::load_from_server(int in_weapon, int in_shield, int in_accessory, int in_accessory2) {
+bool unit_equipment_info::load_from_server(int in_weapon, int in_shield, int in_accessory, int in_accessory2) {
     equip_equipment(equipment_enum::TYPE_WEAPON, in_weapon);
     equip_equipment(equipment_enum::TYPE_SHIELD, in_shield);
     equip_equipment(equipment_enum::TYPE_ACCESSORY, in_accessory);
     equip_equipment(equipment_enum::TYPE_ACCESSORY2, in_accessory2);
+    return true;
 }
 
-void unit_equipment_info::load_armor_from_server(int in_armor) {
+bool unit_equipment_info::load_armor_from_server(int in_armor) {
     equip_equipment(equipment_enum::TYPE_ARMOR, in_armor);
+    return true;
 }
 
 engine::json unit_equipment_info::save() const {

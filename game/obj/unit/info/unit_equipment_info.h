@@ -20,7 +20,10 @@ public:
     bool equip_equipment(int in_slot, int in_inventory_index);
     /// False only for a number that is no slot.
     bool unequip_equipment(int in_slot);
-    void reset() { slots_.fill(-1); }
+    bool reset() {
+        slots_.fill(-1);
+        return true;
+    }
 
     int get_inventory_index(int in_slot) const { return is_slot(in_slot) ? slots_[in_slot] : -1; }
     /// The bag's record of the piece in a slot, or null.
@@ -31,8 +34,8 @@ public:
     /// Resolves the saved indexes against the bag, which must be loaded first. False for null.
     bool load(const engine::json& in_data);
     // The same from a server's plain bag indexes.
-    void load_from_server(int in_weapon, int in_shield, int in_accessory, int in_accessory2);
-    void load_armor_from_server(int in_armor);
+    bool load_from_server(int in_weapon, int in_shield, int in_accessory, int in_accessory2);
+    bool load_armor_from_server(int in_armor);
 
 private:
     static bool is_slot(int in_slot) { return in_slot >= 0 && in_slot < SLOT_COUNT; }

@@ -51,7 +51,7 @@ std::string labelled(const char* in_label, int in_value) { return in_value < 0 ?
 
 } // namespace
 
-void stat_manager::refresh_stat(unit_stat& in_stat, const unit_base_stat& in_base, int in_level,
+bool stat_manager::refresh_stat(unit_stat& in_stat, const unit_base_stat& in_base, int in_level,
                                 int in_unit_type) const {
     const int level =
         in_unit_type == unit_enum::UNIT_TYPE_MONSTER ? in_level : std::min(in_level, unit_enum::MAX_LEVEL);
@@ -63,6 +63,7 @@ void stat_manager::refresh_stat(unit_stat& in_stat, const unit_base_stat& in_bas
     in_stat.set_origin_attack_speed(in_base.attack_speed);
     in_stat.set_origin_critical_ratio(in_base.critical_ratio);
     in_stat.set_origin_dodge_ratio(in_base.dodge_ratio);
+    return true;
 }
 
 double stat_manager::calc_inc_value(double in_base, double in_increment, int in_level) const {

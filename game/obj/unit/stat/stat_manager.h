@@ -29,7 +29,7 @@ public:
     using stat_obj_info = logic::stat_obj::stat_obj_info;
 
     /// Sets attack, defence and hit points for a level, and the base's speeds and chances. Only monsters pass level 61.
-    void refresh_stat(unit_stat& in_stat, const unit_base_stat& in_base, int in_level, int in_unit_type) const;
+    bool refresh_stat(unit_stat& in_stat, const unit_base_stat& in_base, int in_level, int in_unit_type) const;
     double calc_inc_value(double in_base, double in_increment, int in_level) const;
     /// Adds rebirth stats as flat amounts; false when there are none.
     bool rebirth_buff(unit_stat& in_stat, std::span<const stat_data> in_stats) const;

@@ -17,10 +17,10 @@ bool unit_rebirth_info::stat_add(const logic::rebirth_piece_use::rebirth_piece_u
     if (in_piece->point() > MAX_POINT - point || in_piece->stat_vec().empty()) return false;
 
     for (const stat_data& gain : in_piece->stat_vec()) {
-        const auto known = std::find_if(stat_vec.begin(), stat_vec.end(),
+        const auto known = std::find_if(stat_vec_.begin(), stat_vec_.end(),
                                         [&](const stat_data& in_stat) { return in_stat.index == gain.index; });
-        if (known == stat_vec.end())
-            stat_vec.push_back(gain);
+        if (known == stat_vec_.end())
+            stat_vec_.push_back(gain);
         else
             known->value += gain.value;
         if (conf::is_debug())

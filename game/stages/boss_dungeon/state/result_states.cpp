@@ -38,7 +38,7 @@ void settle_field(stage_boss_dungeon& in_stage) {
 
 /// Brings the pets back and walks everyone to the places of the result.
 void bring_team_back(stage_boss_dungeon& in_stage) {
-    result_places::revival_pet(*in_stage.hero(), *in_stage.pet_list());
+    result_places::revival_pet(in_stage.hero(), in_stage.pet_list());
     result_places::line_up(&in_stage, LINE_UP_MIN, LINE_UP_MAX, PET_SHIFT_Y);
     in_stage.hero()->ani_walk();
     logic::buff_doll::buff_doll_time_manager::getInstance().sub_remain_time();

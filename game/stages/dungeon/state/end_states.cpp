@@ -32,7 +32,7 @@ constexpr double LEAVE_PITCH_PER_PET = 80;
 void settle_dolls() { logic::buff_doll::buff_doll_time_manager::getInstance().sub_remain_time(); }
 
 void line_up(stage_ingame_abstract* in_stage) {
-    result_places::revival_pet(*in_stage->hero(), *in_stage->pet_list());
+    result_places::revival_pet(in_stage->hero(), in_stage->pet_list());
     walk_state::reset_character(in_stage, LINE_UP_MIN, LINE_UP_SECONDS, true);
 }
 
@@ -107,7 +107,12 @@ void state_go_to_next::enter(stage_ingame_abstract* in_stage) {
 void state_go_to_next::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     if (!has_arrived_) {
         has_arrived_ = in_stage->hero()->y() < dest_y_;
-        if (!has_arrived_) return move_team(in_stage, -LEAVE_VEL * in_elapsed_time);
+        if (!has_arrived_) {
+            const double step = LEAVE_VEL * in_elapsed_time;
+            in_stage->hero()->set_y(in_stage->hero()->y() - step);
+            state_intro_run::move_pet(in_stage, step);
+            return;
+        }
     }
     announce(game_enum::EVENT_RETRY_STAGE);
 }

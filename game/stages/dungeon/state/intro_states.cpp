@@ -24,16 +24,11 @@
 namespace packbound::stages::dungeon {
 namespace {
 
-constexpr double WAIT_SECONDS = 1.5;
-constexpr double WALK_IN_VEL = 750;
 constexpr double START_LINE_BELOW_BASE = 150;
 constexpr double ENTRANCE_Y = -1500;
-constexpr double GATE_SCROLL_SECONDS = 2.5;
-constexpr double GATE_SCROLL_DISTANCE = 1350;
 constexpr double GATE_SCROLL_END_VEL = 100;
 constexpr double GATEWAY_Y = -1500;
 constexpr double TITLE_PAUSE = 0.5;
-constexpr double TITLE_SECONDS = 1.5;
 constexpr double TITLE_FADE_SECONDS = 1;
 constexpr double TAKE_PAUSE = 1.5;
 constexpr position STORY_NOTE_PLACE{200, 400};
@@ -56,26 +51,34 @@ double state_intro::begin(stage_ingame_abstract* in_stage) {
     stage.intro_list()->show();
     announce(game_enum::EVENT_PLAY_BGM);
     announce(game_enum::EVENT_REFRESH_SPEED);
-    return WAIT_SECONDS * speed_factor();
+    return DURATION * speed_factor();
 }
 
 void state_intro::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_intro_run>(); }
 
 void state_intro_run::enter(stage_ingame_abstract* in_stage) {
-    speed_ = WALK_IN_VEL / speed_factor();
+    speed_ = VEL / speed_factor();
     dest_y_ = result_places::get_hero_base_pos(*in_stage->hero()).y + START_LINE_BELOW_BASE;
     in_stage->hero()->ani_walk();
 }
 
+bool state_intro_run::move_pet(stage_ingame_abstract* in_stage, double in_step) {
+    obj::pet_list* const pets = in_stage->pet_list();
+    if (!pets || pets->count() == 0) return false;
+    return pets->move_pet(-in_step);
+}
+
 void state_intro_run::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     if (in_stage->hero()->y() < dest_y_) return in_stage->change_state<state_intro_run_gate>();
-    move_team(in_stage, -speed_ * in_elapsed_time);
+    const double step = speed_ * in_elapsed_time;
+    in_stage->hero()->set_y(in_stage->hero()->y() - step);
+    move_pet(in_stage, step);
 }
 
 double state_intro_run_gate::begin(stage_ingame_abstract* in_stage) {
     stage_dungeon& stage = as_dungeon(in_stage);
-    const double duration = GATE_SCROLL_SECONDS * speed_factor();
-    scroll_ = {GATE_SCROLL_DISTANCE, duration, GATE_SCROLL_END_VEL};
+    const double duration = DURATION * speed_factor();
+    scroll_ = {MOVE_DISTANCE, duration, GATE_SCROLL_END_VEL};
     // The ground's lowest picture waits just above the screen, to follow the entrance down.
     stage.bg()->reset(stage.bg()->img_height() + enums::HEIGHT());
     stage.bg()->show();
@@ -98,7 +101,7 @@ void state_intro_run_gate::finish(stage_ingame_abstract* in_stage) {
 
 double state_intro_title_show::begin(stage_ingame_abstract* in_stage) {
     as_dungeon(in_stage).hud().title()->show(TITLE_FADE_SECONDS);
-    return TITLE_SECONDS * speed_factor();
+    return DURATION * speed_factor();
 }
 
 void state_intro_title_show::finish(stage_ingame_abstract* in_stage) {

@@ -13,12 +13,23 @@ namespace packbound::stages::dungeon {
 
 /// The team waits below the screen while the entrance picture hangs above it.
 class state_intro : public timed_state, public engine::singleton<state_intro> {
+public:
+    static constexpr double DURATION = 1.5;
+
+private:
     double begin(stage_ingame_abstract* in_stage) override;
     void finish(stage_ingame_abstract* in_stage) override;
 };
 
 /// The team walks up to its starting line.
 class state_intro_run : public battle_state, public engine::singleton<state_intro_run> {
+public:
+    /// Units a real second.
+    static constexpr double VEL = 750;
+    /// Moves every pet up by the step; false without a pet.
+    static bool move_pet(stage_ingame_abstract* in_stage, double in_step);
+
+private:
     void enter(stage_ingame_abstract* in_stage) override;
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
 
@@ -28,6 +39,11 @@ class state_intro_run : public battle_state, public engine::singleton<state_intr
 
 /// The entrance scrolls until the first gate stands before the team.
 class state_intro_run_gate : public timed_state, public engine::singleton<state_intro_run_gate> {
+public:
+    static constexpr double DURATION = 2.5;
+    static constexpr double MOVE_DISTANCE = 1350;
+
+private:
     double begin(stage_ingame_abstract* in_stage) override;
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void finish(stage_ingame_abstract* in_stage) override;
@@ -37,6 +53,10 @@ class state_intro_run_gate : public timed_state, public engine::singleton<state_
 
 /// The dungeon's name.
 class state_intro_title_show : public timed_state, public engine::singleton<state_intro_title_show> {
+public:
+    static constexpr double DURATION = 1.5;
+
+private:
     double begin(stage_ingame_abstract* in_stage) override;
     void finish(stage_ingame_abstract* in_stage) override;
     void exit(stage_ingame_abstract* in_stage) override;
@@ -80,6 +100,11 @@ private:
 
 /// Away from the gate just passed; the HUD comes back.
 class state_run_prev_act_gate_after : public walk_state, public engine::singleton<state_run_prev_act_gate_after> {
+public:
+    /// The walking pace in units a real second.
+    static constexpr double VEL = 400;
+
+private:
     void enter(stage_ingame_abstract* in_stage) override;
     double distance() const override;
     void arrive(stage_ingame_abstract* in_stage) override;

@@ -24,7 +24,6 @@ constexpr int HEAL_SKILL = 4;
 constexpr obj::skill_effect_data HEAL_EFFECT{
     .index = HEAL_SKILL, .duration = 1, .ratio = 0.2, .probability = 1, .buff_index = obj::buff_enum::TYPE_HEAL};
 constexpr double GATE_PAUSE = 1;
-constexpr double WALK_VEL = 400;
 constexpr double PRINT_EXTRA_DISTANCE = 400;
 constexpr double PRINT_MARGIN = 80;
 constexpr double WORD_FADE_SECONDS = 1;
@@ -67,7 +66,7 @@ void state_gate_open::execute(stage_ingame_abstract* in_stage, double) {
     state_bridge::getInstance().wait(in_stage, GATE_PAUSE, enter_state<state_run_prev_act_gate_after>);
 }
 
-double walk_state::get_vel() { return WALK_VEL / speed_factor(); }
+double walk_state::get_vel() { return state_run_prev_act_gate_after::VEL / speed_factor(); }
 
 bool walk_state::reset_character(stage_ingame_abstract* in_stage, double in_duration_min, double in_duration_max,
                                  bool in_need_reset) {

@@ -25,6 +25,7 @@ public:
     monster_appear_info_list();
     /// Null for a band that does not exist.
     const monster_appear_info* get_info(int in_band) const;
+    void clear() { bands_.clear(); }
 
 private:
     void init_normal();

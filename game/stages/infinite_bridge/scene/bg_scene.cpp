@@ -13,7 +13,6 @@
 namespace packbound::stages::infinite_bridge {
 namespace {
 
-constexpr double SKY_VEL = 50;
 constexpr double ROOM_BOTTOM = 1024;
 constexpr const char* ROOM_FOLDER = "full_img/infinite_bridge/result/";
 constexpr const char* REBIRTH_FOLDER = "full_img/infinite_bridge/revival/";
@@ -80,11 +79,25 @@ void result_scene::wear_rebirth_faces() {
     game_manager::getInstance().dispatch_event(game_enum::EVENT_REBIRTH_BG_LOADED);
 }
 
+// A picture that cannot be had sends no "event_loaded"; the list still hears that the load has ended, so that the
+// stage does not wait for ever.
+bg::bg() {
+    add_event_listener(EVENT_COMPLETE_LOAD, this, [this] {
+        if (img_height() > 0) dispatch_event(EVENT_LOADED);
+    });
+}
+
+bg_btm::bg_btm() {
+    add_event_listener(EVENT_COMPLETE_LOAD, this, [this] {
+        if (img_height() > 0) dispatch_event(EVENT_LOADED);
+    });
+}
+
 void bg_list::init() {
     set_touchable(false);
-    bg_btm_ = add_child(engine::make<scrolling_strip>().get());
-    bg_ = add_child(engine::make<scrolling_strip>().get());
-    for (scrolling_strip* const piece : {bg_btm_.get(), bg_.get()})
+    bg_btm_ = add_child(engine::make<bg_btm>().get());
+    bg_ = add_child(engine::make<bg>().get());
+    for (scrolling_strip* const piece : std::initializer_list<scrolling_strip*>{bg_btm_.get(), bg_.get()})
         piece->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, &bg_list::report_load);
     bg_btm_->set_picture("full_img/infinite_bridge/bg_btm.jpg");
     bg_->set_picture("full_img/infinite_bridge/bg.png");
@@ -101,7 +114,7 @@ bool bg_list::reset(double in_intro_y) {
     return true;
 }
 
-bool bg_list::move_btm(double in_seconds) { return bg_btm_->move(SKY_VEL * in_seconds); }
+bool bg_list::move_btm(double in_seconds) { return bg_btm_->move(in_seconds); }
 
 void bg_scene::init() {
     set_touchable(false);

@@ -33,6 +33,24 @@ private:
     std::vector<engine::ref<engine::texture>> rebirth_faces_;
 };
 
+/// The bridge itself, scrolled by the distance the party walks; "event_loaded" once its picture is in.
+class bg : public scrolling_strip {
+public:
+    static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
+    bg();
+};
+
+/// The sky beneath the bridge, drifting down on its own; "event_loaded" once its picture is in.
+class bg_btm : public scrolling_strip {
+public:
+    static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
+    /// Units a real second.
+    static constexpr double VEL = 50;
+    bg_btm();
+    /// Drifts for that many real seconds.
+    bool move(double in_seconds) { return scrolling_strip::move(VEL * in_seconds); }
+};
+
 /// The sky beneath the bridge and the bridge over it.
 class bg_list : public stages::scenery_layer {
 public:
@@ -48,8 +66,8 @@ private:
     void init() override;
     void report_load();
 
-    engine::ref<scrolling_strip> bg_btm_;
-    engine::ref<scrolling_strip> bg_;
+    engine::ref<bg_btm> bg_btm_;
+    engine::ref<bg> bg_;
 };
 
 /// The bridge's background layer, bottom first: the sky and the bridge, the room and the gateway.

@@ -20,10 +20,7 @@
 namespace packbound::stages::infinite_bridge {
 namespace {
 
-constexpr double APPEAR_VEL = 200;
 constexpr double ROOM_ABOVE_MIDDLE = 12;
-constexpr double TITLE_SECONDS = 2.5;
-constexpr double TITLE_DELAY = 1;
 constexpr double TITLE_FADE_SECONDS = 1;
 constexpr double TITLE_OUT_DELAY = 0.5;
 constexpr double LOBBY_DELAY = 1.5;
@@ -35,8 +32,6 @@ constexpr double NO_TIME_LIMIT = std::numeric_limits<double>::max();
 // The room fills the screen, with the gateway waiting above it.
 void state_intro_appear::enter(stage_ingame_abstract* in_stage) {
     stage_infinite_bridge& bridge = as_bridge(in_stage);
-    announce(game_enum::EVENT_PLAY_BGM);
-    announce(game_enum::EVENT_REFRESH_SPEED);
     bg_scene& bg = *bridge.bg_scene();
     bg.result_scene()->show(enums::HEIGHT() * 0.5 - ROOM_ABOVE_MIDDLE);
     bg.gateway_scene()->show(bg.result_scene()->y() + game_enum::GATEWAY_SCENE_POS_OFFSET_AFTER_RESULT);
@@ -55,13 +50,15 @@ void state_intro_appear::enter(stage_ingame_abstract* in_stage) {
         in_pet.hide_hp_gauge();
     });
     start_walking(in_stage, enums::FPS_NORMAL);
+    announce(game_enum::EVENT_PLAY_BGM);
+    announce(game_enum::EVENT_REFRESH_SPEED);
 }
 
 void state_intro_appear::execute(stage_ingame_abstract* in_stage, double) {
     obj::hero* const hero = in_stage->hero();
     if (!hero) return in_stage->change_state<state_intro_title_show>();
     const double base_y = result_places::get_hero_base_pos(*hero).y;
-    const double step = -APPEAR_VEL * real_elapsed_time();
+    const double step = VEL * real_elapsed_time();
     hero->set_y(hero->y() + step);
     if (hero->y() > base_y) {
         in_stage->pet_list()->move_pet(step);
@@ -73,15 +70,14 @@ void state_intro_appear::execute(stage_ingame_abstract* in_stage, double) {
     in_stage->change_state<state_intro_title_show>();
 }
 
-double state_intro_title_show::begin(stage_ingame_abstract* in_stage) {
+double state_intro_title_show::begin(stage_ingame_abstract* /*in_stage*/) {
     title_ = {};
-    stand_still(in_stage);
     announce(game_enum::EVENT_REFRESH_SPEED);
-    return TITLE_SECONDS;
+    return DURATION;
 }
 
 void state_intro_title_show::step(stage_ingame_abstract* in_stage, double) {
-    if (title_.when(true)) as_bridge(in_stage).hud().title()->show_using_delay(TITLE_FADE_SECONDS, TITLE_DELAY);
+    if (title_.when(true)) as_bridge(in_stage).hud().title()->show_using_delay(TITLE_FADE_SECONDS, TITLE_SHOW_DELAY);
 }
 
 void state_intro_title_show::finish(stage_ingame_abstract* in_stage) {

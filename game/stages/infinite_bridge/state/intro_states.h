@@ -8,12 +8,22 @@ namespace packbound::stages::infinite_bridge {
 
 /// The party walks up into the room where the visit begins.
 class state_intro_appear : public battle_state, public engine::singleton<state_intro_appear> {
+public:
+    /// The hero's pace up the screen, in real units a second.
+    static constexpr double VEL = -200;
+
+private:
     void enter(stage_ingame_abstract* in_stage) override;
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
 };
 
 /// The bridge's name comes up, and the lobby follows.
 class state_intro_title_show : public timed_state, public engine::singleton<state_intro_title_show> {
+public:
+    static constexpr double DURATION = 2.5;
+    static constexpr double TITLE_SHOW_DELAY = 1;
+
+private:
     double begin(stage_ingame_abstract* in_stage) override;
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void finish(stage_ingame_abstract* in_stage) override;

@@ -23,12 +23,10 @@ namespace packbound::stages::infinite_bridge {
 namespace {
 
 constexpr double LINE_UP_SECONDS = 2;
-constexpr double APPROACH_SECONDS = 4;
-constexpr double APPROACH_DISTANCE = 2030;
+constexpr double APPROACH_SECONDS = state_go_to_result::DURATION;
+constexpr double APPROACH_DISTANCE = state_go_to_result::DISTANCE + 430;
 constexpr double APPROACH_END_VEL = 100;
 constexpr double ROOM_ABOVE_MIDDLE = 2112;
-constexpr double HIDE_UI_DISTANCE = 200;
-constexpr double RESULT_DOOR_DISTANCE = 300;
 
 void scroll_room(stage_ingame_abstract* in_stage, double in_step) {
     as_bridge(in_stage).update_bg(in_step);
@@ -71,8 +69,8 @@ double state_go_to_result::begin(stage_ingame_abstract* in_stage) {
 
 void state_go_to_result::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     scroll_room(in_stage, scroll_.advance(in_elapsed_time));
-    if (hide_ui_.when(scroll_.moved() >= HIDE_UI_DISTANCE)) in_stage->controller()->set_visible_ui(false);
-    if (open_door_.when(scroll_.moved() >= RESULT_DOOR_DISTANCE)) as_bridge(in_stage).deco_scene()->door()->ani_open();
+    if (hide_ui_.when(scroll_.moved() >= HIDE_GAME_UI_DISTANCE)) in_stage->controller()->set_visible_ui(false);
+    if (open_door_.when(scroll_.moved() >= DOOR_OPEN_DISTANCE)) as_bridge(in_stage).deco_scene()->door()->ani_open();
 }
 
 void state_go_to_result::finish(stage_ingame_abstract* in_stage) {

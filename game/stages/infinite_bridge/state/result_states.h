@@ -20,6 +20,14 @@ class state_stage_clear : public timed_state, public engine::singleton<state_sta
 
 /// The floor's room scrolls in and stops.
 class state_go_to_result : public timed_state, public engine::singleton<state_go_to_result> {
+public:
+    static constexpr double DURATION = 4;
+    static constexpr double HIDE_GAME_UI_DISTANCE = 200;
+    static constexpr double DOOR_OPEN_DISTANCE = 300;
+    /// The room's walk; the plan covers 430 more, the room's own depth, over the same seconds.
+    static constexpr double DISTANCE = 1600;
+
+private:
     double begin(stage_ingame_abstract* in_stage) override;
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void finish(stage_ingame_abstract* in_stage) override;

@@ -30,7 +30,7 @@ void stand_still(stage_ingame_abstract* in_stage) {
 
 void settle_team_for_result(stage_ingame_abstract* in_stage) {
     obj::hero& hero = *in_stage->hero();
-    result_places::revival_pet(hero, *in_stage->pet_list());
+    result_places::revival_pet(&hero, in_stage->pet_list());
     stand_still(in_stage);
     hero.berserker_mode_end(-1);
     hero.unclocking();

@@ -9,8 +9,6 @@ namespace packbound::stages {
 namespace {
 
 constexpr double LEAVE_VEL = RUN_VEL * 1.3;
-constexpr double NEXT_DISTANCE = 1300;
-constexpr double NEXT_DOOR_DISTANCE = 500;
 
 } // namespace
 
@@ -30,8 +28,8 @@ void go_to_next_state::execute(stage_ingame_abstract* in_stage, double in_elapse
     if (step_to_run_line(in_stage, step)) return;
     scroll_way(in_stage, step);
     moved_ += step;
-    if (open_door_.when(moved_ >= NEXT_DOOR_DISTANCE)) open_door(in_stage);
-    if (moved_ < NEXT_DISTANCE) return;
+    if (open_door_.when(moved_ >= DOOR_OPEN_DISTANCE)) open_door(in_stage);
+    if (moved_ < DISTANCE) return;
     in_stage->change_state<state_idle>();
     announce(game_enum::EVENT_START_CONSECUTIVELY);
 }

@@ -8,6 +8,10 @@ namespace packbound::stages {
 /// Each stage names its own and says how its scenery shows and scrolls the way.
 class go_to_next_state : public battle_state {
 public:
+    /// How far the way scrolls once the hero has reached its line, and where on it the door opens.
+    static constexpr double DISTANCE = 1300;
+    static constexpr double DOOR_OPEN_DISTANCE = 500;
+
     void enter(stage_ingame_abstract* in_stage) final;
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) final;
     void exit(stage_ingame_abstract* in_stage) final;

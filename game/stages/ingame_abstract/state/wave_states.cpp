@@ -39,7 +39,6 @@ constexpr double CREEP_VEL = 70;
 constexpr double CREEP_SECONDS = 2;
 constexpr double SURPRISE_SECONDS = 1;
 constexpr double PET_SKILL_CHECK_SECONDS = 2;
-constexpr double RUN_SECONDS = 3;
 constexpr int BUBBLE_QUESTION = 1;
 constexpr int BUBBLE_SURPRISE = 2;
 
@@ -300,13 +299,13 @@ double state_run_abstract::begin(stage_ingame_abstract* in_stage) {
     walk_home_ = {};
     set_off_for_wave(in_stage);
     start_walking(in_stage, enums::FPS_FAST);
-    return RUN_SECONDS;
+    return state_run_abstract::DURATION;
 }
 
 void state_run_abstract::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     in_stage->update_ui_scene(in_elapsed_time, false);
     in_stage->character_scene()->update_clouds(in_elapsed_time);
-    if (walk_home_.when(true)) walk_team_home(in_stage, RUN_SECONDS);
+    if (walk_home_.when(true)) walk_team_home(in_stage, state_run_abstract::DURATION);
     scroll_ground(in_stage, velocity_ * in_elapsed_time, true);
 }
 

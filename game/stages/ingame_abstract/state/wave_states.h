@@ -101,6 +101,12 @@ private:
 
 /// The team gathers the drops and runs on to the next wave.
 class state_run_abstract : public timed_state {
+public:
+    /// The scroll's pace before the speed factor, and the run's length in battle seconds.
+    static constexpr double VEL = RUN_VEL;
+    static constexpr double DURATION = 3;
+
+private:
     double begin(stage_ingame_abstract* in_stage) override;
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void exit(stage_ingame_abstract* in_stage) override;

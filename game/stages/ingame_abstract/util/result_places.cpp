@@ -44,15 +44,19 @@ void line_up(stage_ingame_abstract* in_stage, double in_duration_min, double in_
         [&](obj::unit& in_pet) { send(in_pet, get_pet_base_pos(front, slot++, in_pet_shift_y)); });
 }
 
-void revival_pet(const obj::hero& in_hero, obj::pet_list& in_pets) {
-    refresh_revival_pet(in_hero, in_pets, in_pets.revival_when_game_result());
+bool revival_pet(const obj::hero* in_hero, obj::pet_list* in_pets) {
+    if (!in_pets) return false;
+    const std::vector<int> revived = in_pets->revival_when_game_result();
+    refresh_revival_pet(in_hero, in_pets, revived);
+    return true;
 }
 
-void refresh_revival_pet(const obj::hero& in_hero, obj::pet_list& in_pets, const std::vector<int>& in_revived_indexes) {
-    in_pets.refresh_pos(false);
-    const position front = get_hero_base_pos(in_hero);
-    for (int slot = 0; slot < in_pets.count(); ++slot) {
-        obj::pet* const pet = in_pets.get_item(slot);
+bool refresh_revival_pet(const obj::hero* in_hero, obj::pet_list* in_pets, const std::vector<int>& in_revived_indexes) {
+    if (!in_hero || !in_pets) return false;
+    in_pets->refresh_pos(false);
+    const position front = get_hero_base_pos(*in_hero);
+    for (int slot = 0; slot < in_pets->count(); ++slot) {
+        obj::pet* const pet = in_pets->get_item(slot);
         pet->reset();
         pet->hide_hp_gauge();
         engine::kill_tweens_of(pet);
@@ -61,6 +65,7 @@ void refresh_revival_pet(const obj::hero& in_hero, obj::pet_list& in_pets, const
         pet->set_position(front.x, game_enum::hero_btm_pos_y() + PET_PITCH * slot);
         engine::tween_to(pet, RISE_SECONDS).y(get_pet_base_pos(front, slot).y);
     }
+    return true;
 }
 
 } // namespace packbound::stages::result_places

@@ -15,9 +15,9 @@ position get_pet_base_pos(position in_hero_pos, int in_slot, double in_shift_y =
 /// Raises the hero if it fell, takes gauges and buffs off everyone, and walks them there within the given seconds.
 void line_up(stage_ingame_abstract* in_stage, double in_duration_min, double in_duration_max,
              double in_pet_shift_y = 0);
-/// Brings the fallen pets back for the result.
-void revival_pet(const obj::hero& in_hero, obj::pet_list& in_pets);
-/// Calms every pet, and walks the given ones in from below the screen.
-void refresh_revival_pet(const obj::hero& in_hero, obj::pet_list& in_pets, const std::vector<int>& in_revived_indexes);
+/// Brings the fallen pets back for the result; false without a pet list.
+bool revival_pet(const obj::hero* in_hero, obj::pet_list* in_pets);
+/// Calms every pet, and walks the given ones in from below the screen; false without hero or pet list.
+bool refresh_revival_pet(const obj::hero* in_hero, obj::pet_list* in_pets, const std::vector<int>& in_revived_indexes);
 
 } // namespace packbound::stages::result_places

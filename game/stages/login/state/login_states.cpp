@@ -91,7 +91,10 @@ void state_server_login::begin() {
 void state_atlas_load::begin() { hub().atlas_loading(); }
 
 void state_platform_login::begin() {
-    if (has_game_service()) return hub().dispatch_event(EVENT_PLATFORM_LOGIN);
+    if (has_game_service()) {
+        hub().dispatch_event(EVENT_PLATFORM_LOGIN);
+        return;
+    }
     hub().dispatch_debug_msg("state_platform_login enter fail");
     hub().dispatch_event(EVENT_PLATFORM_LOGIN_COMPLETE);
 }

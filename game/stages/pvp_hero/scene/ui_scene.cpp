@@ -83,7 +83,7 @@ void hud::reset() {
     enemy_->set_info(lang_text(lang_enum::TXT_HERO), 1, 0, 0);
     const auto* const set = logic::dress::full_set::full_set_manager::getInstance().current_full_set_info();
     if (!set) return;
-    const auto& record = set->pvp_data().pvp_ranking_data;
+    const auto& record = set->pvp_data().pvp_ranking_data();
     my_->set_hp_ratio(1);
     my_->set_info(logic::user::user_data::getInstance().platform_user_name(), obj::hero_manager::getInstance().level(),
                   record.win, record.lose);

@@ -187,10 +187,12 @@ void floor_select::setup() { make_atlas("popups/infinite_bridge_map_select/infin
 
 void floor_select::init_contents() {
     // Its "bg" is short enough that the close button clears the hub's currency bar on the shortest screen.
+    // Built in this order: the title line, the description, the picture, the close button, the buy button, the grid.
+    builds_close_later_ = true;
     engine::rect room = init_panel({});
     // The bridge's own picture beside the floor chosen.
     engine::rect head = kit::take_top(room, HEAD_HEIGHT);
-    pic_mode_ = kit::add_pic(group_, kit::take_left(head, HEAD_HEIGHT * PICTURE_ASPECT));
+    const engine::rect picture = kit::take_left(head, HEAD_HEIGHT * PICTURE_ASPECT);
     txt_chosen_ = kit::add_text(group_, head, "", theme::HEADING);
     const engine::rect descs =
         kit::take_top(room, DESC_LINE_HEIGHT * static_cast<double>(descs_.size()) + theme::GAP * 2);
@@ -198,6 +200,8 @@ void floor_select::init_contents() {
         kit::add_text(group_,
                       kit::row(descs.grown(-theme::GAP), static_cast<int>(line), static_cast<int>(descs_.size()), 0),
                       lang_text(descs_[line]), theme::BODY.sized(theme::SIZE_SMALL), text_align::left);
+    pic_mode_ = kit::add_pic(group_, picture);
+    add_panel_close();
 
     // The move and reserve buttons act in silence; the confirm they open has its own click.
     const kit::face buy_face = offer_btn::face_of(atlas_->get_texture("btn_buy"));

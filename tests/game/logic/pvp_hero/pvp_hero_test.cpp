@@ -44,10 +44,10 @@ TEST_F(duel_rules, records_names_and_the_entry_level) {
     EXPECT_TRUE(duel().set_win());
     EXPECT_TRUE(duel().set_win());
     EXPECT_TRUE(duel().set_lose());
-    EXPECT_EQ(my_loadout().pvp_ranking_data.win, 2);
-    EXPECT_EQ(my_loadout().pvp_ranking_data.lose, 1);
+    EXPECT_EQ(my_loadout().pvp_ranking_data().win, 2);
+    EXPECT_EQ(my_loadout().pvp_ranking_data().lose, 1);
     restart();
-    EXPECT_EQ(hero().pvp_data().pvp_ranking_data.win, 0); // the duel record is never saved
+    EXPECT_EQ(hero().pvp_data().pvp_ranking_data().win, 0); // the duel record is never saved
 
     duel().set_enemy_name("");
     EXPECT_EQ(duel().enemy_name(), "zu");

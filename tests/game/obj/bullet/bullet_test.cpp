@@ -18,12 +18,8 @@ protected:
     }
 
     void fire(int in_bullet_type, double in_delay = 0) {
-        bullet_manager::getInstance().make_bullet({.from = leader,
-                                                   .target = target,
-                                                   .attack = 100,
-                                                   .bullet_type = in_bullet_type,
-                                                   .start_pos_offset_x = leader->width() / 2,
-                                                   .delay = in_delay});
+        bullet_manager::getInstance().make_bullet(leader, target, 100, false, buff_enum::TYPE_NONE, in_bullet_type,
+                                                  leader->width() / 2, 0, -1, std::nullopt, in_delay, 0);
     }
 
     monster* target;
@@ -62,7 +58,7 @@ TEST_F(shots, ASkeletonHitsOnceAsItStarts) {
 TEST_F(shots, ADodgedPoisonBulletStillPoisons) {
     target->stat().set_origin_dodge_ratio(1);
     bullet_manager::getInstance().attack(
-        {.from = leader, .target = target, .attack = 105, .buff_type = buff_enum::TYPE_POISON});
+        {leader, target, 105, false, buff_enum::TYPE_POISON, -1, 0, 0, -1, std::nullopt, 0, 0});
     EXPECT_TRUE(target->is_max_hp());
     EXPECT_EQ(target->data().hurt_skill_dps(), 10.5);
 }

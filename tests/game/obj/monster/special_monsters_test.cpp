@@ -190,7 +190,7 @@ TEST_F(special_monsters, TheDarkArronsVolleyGoesOffWithNobodyInSight) {
     int shots = 0;
     bullet_manager::getInstance().add_event_listener(bullet_manager::EVENT_MAKE_BULLET, owner(),
                                                      [&](const bullet_obj_data& in_it) {
-                                                         if (in_it.from == archer) ++shots;
+                                                         if (in_it.from() == archer) ++shots;
                                                      });
     for (unit* mine : battlefield::my_side()) afflict(mine, buff_enum::TYPE_CLOCKING, 10);
     leader->set_idle();

@@ -86,7 +86,7 @@ TEST_F(pet_families, SpreadAttacksShootAtMoreThanTheirTarget) {
     std::vector<double> shots;
     bullet_manager::getInstance().add_event_listener(
         bullet_manager::EVENT_MAKE_BULLET, owner(),
-        [&](const bullet_obj_data& in_it) { shots.push_back(in_it.target->x()); });
+        [&](const bullet_obj_data& in_it) { shots.push_back(in_it.target()->x()); });
     const std::pair<int, std::vector<double>> cases[] = {{INDEX_MIU, {400, 100}}, {INDEX_DARK_ARRON, {100, 300, 400}}};
     for (const auto& [index, expected] : cases) {
         pet* shooter = field_pet(index);

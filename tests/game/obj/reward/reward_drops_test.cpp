@@ -12,8 +12,7 @@ namespace {
 class reward_drops_test : public game_test {
 protected:
     reward_list* layer() {
-        if (!layer_)
-            layer_ = game_manager::getInstance().vexel_root->add_child(engine::make<reward_list>([] { return 0; }));
+        if (!layer_) layer_ = game_manager::getInstance().vexel_root->add_child(engine::make<reward_list>(nullptr));
         return layer_;
     }
 
@@ -27,6 +26,17 @@ TEST_F(reward_drops_test, AnItemCardsShowcaseLiesOverItsTouchArea) {
     ASSERT_EQ(card->num_children(), 2);
     EXPECT_NE(dynamic_cast<const engine::image*>(card->children().front().get()), nullptr);
     EXPECT_NE(dynamic_cast<const item_show_window*>(card->children().back().get()), nullptr);
+}
+
+TEST_F(reward_drops_test, ATakenDropLeavesTheFieldThroughItsLayer) {
+    ASSERT_TRUE(layer()->make({reward_enum::TYPE_RUBY, -1, 5}, {300, 300}, {300, 300}));
+    reward_abstract* const ruby = layer()->data().back();
+    EXPECT_TRUE(ruby->touch_reward(0, game_enum::TAKE_REWARD_MODE_TYPE_NONE));
+    EXPECT_FALSE(ruby->touch_reward(0, game_enum::TAKE_REWARD_MODE_TYPE_NONE));
+    run(1.2);
+    EXPECT_TRUE(layer()->data().empty());
+    EXPECT_FALSE(layer()->remove_item(ruby));
+    EXPECT_FALSE(layer()->reset_item_vec());
 }
 
 } // namespace

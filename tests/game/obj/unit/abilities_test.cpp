@@ -103,9 +103,9 @@ TEST_F(abilities_in_battle, OnlyTheFirstBulletOfAVolleyCarriesTheEffect) {
     leader->attack(add_dummy());
     fight(ANI_SECONDS + 0.05);
     ASSERT_EQ(fired.size(), 2U);
-    EXPECT_EQ(fired[0].skill_index, skill_enum::INDEX_SHOCK);
-    EXPECT_EQ(fired[1].skill_index, -1);
-    EXPECT_EQ(fired[1].delay, 0.2);
+    EXPECT_EQ(fired[0].skill_index(), skill_enum::INDEX_SHOCK);
+    EXPECT_EQ(fired[1].skill_index(), -1);
+    EXPECT_EQ(fired[1].delay(), 0.2);
 }
 
 TEST_F(abilities_in_battle, AnAttackCarriesTheFirstEffectThatComesUp) {

@@ -38,7 +38,7 @@ TEST_F(cooltime_test, unique_timers_restart_in_place_and_others_stack) {
     timers.add_item(TYPE_ATTACK_UP, 1, true, false);
     const int younger = timers.add_item(TYPE_ATTACK_UP, 2, true, false);
     timers.remove_item(TYPE_ATTACK_UP);
-    EXPECT_EQ(timers.get_item(TYPE_ATTACK_UP)->id, younger);
+    EXPECT_EQ(timers.get_item(TYPE_ATTACK_UP)->id(), younger);
     EXPECT_TRUE(timers.reset());
     EXPECT_EQ(timers.add_item(TYPE_SKILL, 1, false, true), 0);
 }

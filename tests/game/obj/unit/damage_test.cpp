@@ -181,7 +181,8 @@ TEST_F(damage, ADisposedFighterStaysReadableAndInert) {
 
     // Its bullet still lands; its cast, whose values are read from it, does not.
     leader->stat().set_origin_dodge_ratio(-1);
-    bullet_manager::getInstance().attack({.from = gone, .target = leader, .attack = 500});
+    bullet_manager::getInstance().attack(
+        {gone, leader, 500, false, buff_enum::TYPE_NONE, -1, 0, 0, -1, std::nullopt, 0, 0});
     EXPECT_FALSE(skill_obj_manager::getInstance().do_effect({skill_enum::INDEX_THUNDER, {}, gone, {leader}}, true));
     EXPECT_EQ(hits_on(leader), 1);
 }

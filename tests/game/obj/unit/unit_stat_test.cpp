@@ -169,8 +169,8 @@ TEST_F(stat_rules, rebirth_pieces_sum_by_stat_up_to_a_hundred_points) {
         made->clone_stat({{0, 3}, {0, 4}});
         return made;
     };
+    EXPECT_FALSE(obj::unit_rebirth_info{}.stat_add(piece(10))) << "not on record, and not forced";
     obj::unit_inventory_data loadout;
-    EXPECT_FALSE(loadout.rebirth_info.stat_add(piece(10))) << "not on record, and not forced";
     EXPECT_TRUE(loadout.rebirth_piece_add(piece(90)));
     EXPECT_FALSE(loadout.rebirth_piece_add(piece(11)));
     EXPECT_TRUE(loadout.rebirth_piece_add(piece(10)));

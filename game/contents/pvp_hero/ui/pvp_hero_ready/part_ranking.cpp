@@ -213,7 +213,7 @@ bool part_ranking::reset() {
 void part_ranking::refresh_me() {
     if (const auto* const set =
             packbound::logic::dress::full_set::full_set_manager::getInstance().current_full_set_info())
-        me_->set_info(&set->pvp_data().pvp_ranking_data);
+        me_->set_info(&set->pvp_data().pvp_ranking_data());
 }
 
 void part_ranking::onRefreshRecord(const std::string& in_uid) {

@@ -159,7 +159,7 @@ bool part_ready::set_info_record() {
     const auto* const set =
         ::packbound::logic::dress::full_set::full_set_manager::getInstance().current_full_set_info();
     if (!set) return false;
-    const ranking_data& record = set->pvp_data().pvp_ranking_data;
+    const ranking_data& record = set->pvp_data().pvp_ranking_data();
     txt_record_->set_text(fill_text(TXT_RECORD, record.win, record.lose));
     return true;
 }

@@ -221,7 +221,7 @@ bool pet_info::check_equip_exception() {
 }
 
 bool pet_info::rebirth_buff(unit_stat& in_stat) const {
-    return stat_manager::getInstance().rebirth_buff(in_stat, rebirth_.stat_vec);
+    return stat_manager::getInstance().rebirth_buff(in_stat, rebirth_.stat_vec());
 }
 
 bool pet_info::rebirth_stat_add(const logic::rebirth_piece_use::rebirth_piece_use_info* in_piece,

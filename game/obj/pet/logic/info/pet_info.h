@@ -60,7 +60,7 @@ public:
     bool check_equip_exception();
 
     int rebirth_point() const { return rebirth_.point; }
-    const std::vector<stat_data>& rebirth_stat_vec() const { return rebirth_.stat_vec; }
+    const std::vector<stat_data>& rebirth_stat_vec() const { return rebirth_.stat_vec(); }
     bool rebirth_buff(unit_stat& in_stat) const;
     bool rebirth_stat_add(const logic::rebirth_piece_use::rebirth_piece_use_info* in_piece, bool in_need_refresh);
     bool rebirth_stat_reset(bool in_need_refresh);

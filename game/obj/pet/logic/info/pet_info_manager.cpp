@@ -109,7 +109,7 @@ bool pet_info_manager::add_use_index(int in_pet_index, bool in_need_save) {
 bool pet_info_manager::set_use_pet(int in_slot, int in_pet_index) {
     if (!is_slot_of(use_, in_slot)) return false;
     const int previous = std::exchange(use_[in_slot], in_pet_index);
-    pet_manager::getInstance().dispatch_refresh_slot({in_slot, previous, in_pet_index});
+    pet_manager::getInstance().dispatch_refresh_slot(in_slot, previous, in_pet_index);
     save_pets();
     pet_connect_manager::getInstance().use_set(in_slot, in_pet_index);
     if (is_using_sub_pet(in_pet_index)) set_sub_use_pet(get_sub_slot_index(in_pet_index), previous);
@@ -119,7 +119,7 @@ bool pet_info_manager::set_use_pet(int in_slot, int in_pet_index) {
 bool pet_info_manager::set_sub_use_pet(int in_slot, int in_pet_index) {
     if (!is_slot_of(sub_use_, in_slot) || !get_item(in_pet_index) || is_using_pet(in_pet_index)) return false;
     const int previous = std::exchange(sub_use_[in_slot], in_pet_index);
-    pet_manager::getInstance().dispatch_refresh_sub_slot({in_slot, previous, in_pet_index});
+    pet_manager::getInstance().dispatch_refresh_sub_slot(in_slot, previous, in_pet_index);
     save_pets();
     return true;
 }
