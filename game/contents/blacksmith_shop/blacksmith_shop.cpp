@@ -176,8 +176,8 @@ void blacksmith_shop::init_contents() {
     complete_init();
 }
 
-void blacksmith_shop::refresh_pos(double in_offset_x, double in_offset_y) {
-    popup_base::refresh_pos(in_offset_x, in_offset_y + OFFSET_Y);
+bool blacksmith_shop::refresh_pos(double in_offset_x, double in_offset_y) {
+    return popup_base::refresh_pos(in_offset_x, in_offset_y + OFFSET_Y);
 }
 
 void blacksmith_shop::refresh() {

@@ -33,7 +33,7 @@ private:
     }
     void init_contents() override;
     void refresh() override;
-    void refresh_pos(double in_offset_x = 0, double in_offset_y = 0) override;
+    bool refresh_pos(double in_offset_x = 0, double in_offset_y = 0) override;
     void select(int in_tab);
     void refresh_count();
     void on_count(int in_index, int in_count);

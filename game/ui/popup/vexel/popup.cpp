@@ -10,6 +10,7 @@
 #include "game/logic/enums.h"
 #include "game/logic/game/game_manager.h"
 #include "game/sound/sound_manager.h"
+#include "game/ui/common/list_obj.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 
 namespace packbound::ui::popup::vexel {
@@ -39,7 +40,7 @@ bool is_awaited(int in_id) {
 } // namespace
 
 popup::popup(bool in_need_bg, bool in_use_tween, double in_bg_alpha, theme::color in_bg_color)
-    : bg_alpha_(in_need_bg ? in_bg_alpha : 0), use_tween_(in_use_tween) {
+    : use_tween_(in_use_tween), bg_alpha_(in_need_bg ? in_bg_alpha : 0) {
     set_visible(false);
     add_event_listener(engine::ADDED_TO_STAGE, this, &popup::on_added);
     if (!in_need_bg) return;
@@ -49,8 +50,10 @@ popup::popup(bool in_need_bg, bool in_use_tween, double in_bg_alpha, theme::colo
 
 void popup::on_dispose() {
     if (holds_circle_) release_circle();
+    list_obj_.dispose_and_reset();
     util_tween_.dispose_and_reset();
     atlas_.reset();
+    did_add_event_ = false;
     sprite::on_dispose();
 }
 
@@ -61,12 +64,13 @@ void popup::on_added() {
 
 void popup::setup() { engine::post({this, &popup::init_contents}); }
 
-void popup::make_atlas(const std::string& in_base, const std::string& in_atf) {
+bool popup::make_atlas(const std::string& in_base, const std::string& in_atf) {
     holds_circle_ = !is_kept_;
     if (holds_circle_) loading_manager::getInstance().show_circle();
     texture_atlas_loader::getInstance().load(
         atlas_paths::of(in_base, in_atf),
         {this, [this](engine::texture_atlas* in_atlas) { in_atlas ? onLoadedAtlas(in_atlas) : fail_load(); }});
+    return true;
 }
 
 void popup::onLoadedAtlas(engine::texture_atlas* in_atlas) {
@@ -126,15 +130,17 @@ void popup::complete_init() {
     is_first_show_pending_ = first_show_.set_timeout({this,
                                                       [this] {
                                                           is_first_show_pending_ = false;
-                                                          show();
+                                                          onHideLoading();
                                                       }},
                                                      FIRST_SHOW_DELAY_MS);
+    set_visible(false);
 }
 
-void popup::set_group_rect() {
-    if (!img_bg_) return;
+bool popup::set_group_rect() {
+    if (!img_bg_) return false;
     group_width_ = img_bg_->width();
     group_height_ = img_bg_->height();
+    return true;
 }
 
 engine::rect popup::panel_bounds() const {
@@ -143,11 +149,12 @@ engine::rect popup::panel_bounds() const {
     return {origin.x, origin.y, group_width_ * scale_x(), group_height_ * scale_y()};
 }
 
-void popup::refresh_pos(double in_offset_x, double in_offset_y) {
-    if (!group_) return;
+bool popup::refresh_pos(double in_offset_x, double in_offset_y) {
+    if (!group_) return false;
     group_->set_position(std::trunc((enums::WIDTH / scale_x() - (group_width_ + in_offset_x)) * 0.5),
                          std::trunc((enums::HEIGHT() / scale_y() - (group_height_ + in_offset_y)) * 0.5));
     refresh_tween_pos();
+    return true;
 }
 
 bool popup::refresh_tween_pos() {

@@ -8,6 +8,7 @@
 #include "game/ui/tween/tween_alpha.h"
 
 namespace packbound {
+class list_obj;
 namespace ui::popup::vexel {
 
 /// The base of every out-game screen: a dimming backdrop, a centred panel that fades in and out, and closing by a touch
@@ -52,7 +53,7 @@ protected:
     virtual void onClose();
 
     /// Loads "images/" + `in_base` (atlas_paths::of) behind the loading circle, then calls `init_contents`.
-    void make_atlas(const std::string& in_base, const std::string& in_atf = {});
+    bool make_atlas(const std::string& in_base, const std::string& in_atf = {});
     virtual void onLoadedAtlas(engine::texture_atlas* in_atlas);
     /// Gives up a screen that cannot be built, and tells the player. One that a battle waits on offers a retry instead.
     void fail_load();
@@ -70,10 +71,12 @@ protected:
     engine::button* add_panel_close();
     /// Sizes and centres the panel, hides the circle and schedules the first show.
     virtual void complete_init();
-    /// Takes the panel's size from `img_bg_`; without one, set `group_width_` and `group_height_`.
-    virtual void set_group_rect();
-    /// Centres the panel; an offset moves it by half as much the other way.
-    virtual void refresh_pos(double in_offset_x = 0, double in_offset_y = 0);
+    /// The first show, once the panel is built and the circle gone.
+    virtual void onHideLoading() { show(); }
+    /// Takes the panel's size from `img_bg_`, false without one (then set `group_width_` and `group_height_`).
+    virtual bool set_group_rect();
+    /// Centres the panel, false without one; an offset moves it by half as much the other way.
+    virtual bool refresh_pos(double in_offset_x = 0, double in_offset_y = 0);
     virtual bool is_inside(double in_x, double in_y) const;
 
     /// The one-click guard of a button that ends the screen: false if one has been pressed since the last show.
@@ -101,8 +104,15 @@ protected:
     engine::ref<engine::button> btn_close_;
     double group_width_ = 0;
     double group_height_ = 0;
+    /// Whether the panel and the backdrop fade; the panel's fade, made on first use.
+    bool use_tween_;
+    engine::ref<tween_alpha> util_tween_;
     double bg_alpha_;
     bool did_click_ = false;
+    /// Free for a screen to mark that its own listeners are registered; cleared when the screen is disposed.
+    bool did_add_event_ = false;
+    /// A screen's scrolling list, if it has one; disposed with the screen, before the panel.
+    engine::ref<list_obj> list_obj_;
     /// Stays in the manager after hiding, and loads without the circle.
     bool is_kept_ = false;
     /// Whether the close button of `init_panel` clicks.
@@ -122,10 +132,8 @@ private:
     tween_alpha* fade();
     void release_circle();
 
-    engine::ref<tween_alpha> util_tween_;
     timeout_obj first_show_;
     int id_ = -1;
-    bool use_tween_;
     bool is_built_ = false;
     bool is_first_show_wanted_ = true;
     /// Built, and waiting for the first show's delay.

@@ -53,9 +53,10 @@ bool popup_manager::remove_item(int in_id) {
     return true;
 }
 
-void popup_manager::hide_all() {
+bool popup_manager::hide_all() {
     show_popup_index_vec_.clear();
     for (const auto& [id, screen] : std::exchange(popups_, {})) screen->dispose();
+    return true;
 }
 
 bool popup_manager::is_show(int in_id) const {

@@ -27,8 +27,8 @@ public:
     bool hide(int in_id);
     /// Disposes a screen at once; false when it does not exist.
     bool remove_item(int in_id);
-    /// Disposes every screen without hiding it first.
-    void hide_all();
+    /// Disposes every screen without hiding it first; true.
+    bool hide_all();
 
     /// Visible and not fading out.
     bool is_show(int in_id) const;
@@ -41,9 +41,10 @@ public:
     /// Takes the newest id off the back-key stack; -1 when it is empty.
     int pop_showing_index();
 
-    /// The general message popup, with one button in the middle or two side by side.
-    template <class... Buttons> void show_common_popup(std::string in_msg, Buttons... in_buttons) {
+    /// The general message popup, with one button in the middle or two side by side; true, whatever the screen did.
+    template <class... Buttons> bool show_common_popup(std::string in_msg, Buttons... in_buttons) {
         show(popup_enums::POPUP_COMMON, {std::move(in_msg), {std::move(in_buttons)...}});
+        return true;
     }
     /// A statement with a Confirm button.
     void show_message(std::string in_msg, engine::callback<> in_on_confirm = {});

@@ -153,8 +153,10 @@ void control_config::init_contents() {
     complete_init();
 }
 
-void control_config::refresh_pos(double /*in_offset_x*/, double /*in_offset_y*/) {
+bool control_config::refresh_pos(double /*in_offset_x*/, double /*in_offset_y*/) {
+    if (!group_) return false;
     group_->set_position(PANEL_PLACE.x, PANEL_PLACE.y);
+    return true;
 }
 
 void control_config::refresh() {

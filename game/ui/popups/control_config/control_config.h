@@ -14,7 +14,7 @@ public:
 protected:
     void setup() override { make_atlas("popups/control_config/control_config"); }
     void init_contents() override;
-    void refresh_pos(double in_offset_x, double in_offset_y) override;
+    bool refresh_pos(double in_offset_x, double in_offset_y) override;
     void refresh() override;
     void onHide() override;
 

@@ -27,9 +27,9 @@ void deck_manage::init_contents() {
     complete_init();
 }
 
-void deck_manage::refresh_pos(double in_offset_x, double in_offset_y) {
+bool deck_manage::refresh_pos(double in_offset_x, double in_offset_y) {
     // An offset moves the panel by half as much the other way.
-    popup_with::refresh_pos(in_offset_x, in_offset_y - 2 * DROP);
+    return popup_with::refresh_pos(in_offset_x, in_offset_y - 2 * DROP);
 }
 
 } // namespace packbound::ui::popups

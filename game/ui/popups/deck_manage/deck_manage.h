@@ -15,7 +15,7 @@ public:
 private:
     void setup() override { make_atlas("popups/deck_manage/deck_manage"); }
     void init_contents() override;
-    void refresh_pos(double in_offset_x, double in_offset_y) override;
+    bool refresh_pos(double in_offset_x, double in_offset_y) override;
     /// A caller without a wish passes -1.
     int first_tab() const override { return arg_.tab == -1 ? TYPE_SHOP : arg_.tab; }
 };

@@ -152,8 +152,8 @@ engine::ref<btn_select> option::make_btn(btn_type in_type) const {
     return nullptr;
 }
 
-void option::refresh_pos(double in_offset_x, double in_offset_y) {
-    popup::refresh_pos(in_offset_x, in_offset_y + LIFT);
+bool option::refresh_pos(double in_offset_x, double in_offset_y) {
+    return popup::refresh_pos(in_offset_x, in_offset_y + LIFT);
 }
 
 void option::refresh() {

@@ -26,7 +26,7 @@ private:
     void init_contents() override;
     void init_buttons(const engine::rect& in_box);
     engine::ref<btn_select> make_btn(btn_type in_type) const;
-    void refresh_pos(double in_offset_x, double in_offset_y) override;
+    bool refresh_pos(double in_offset_x, double in_offset_y) override;
     void refresh() override;
     void ask_to_reset();
 

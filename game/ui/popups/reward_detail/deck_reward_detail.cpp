@@ -111,12 +111,13 @@ std::string deck_reward_detail::draw_card(int in_deck_index, int in_card_index) 
 
 // While the guide speaks about it, the panel stands below her words, so that its title shows; as far as the screen
 // allows.
-void deck_reward_detail::refresh_pos(double in_offset_x, double in_offset_y) {
-    detail_popup::refresh_pos(in_offset_x, in_offset_y);
-    if (!tutorial_manager::getInstance().is_playing() || !group_) return;
+bool deck_reward_detail::refresh_pos(double in_offset_x, double in_offset_y) {
+    if (!detail_popup::refresh_pos(in_offset_x, in_offset_y)) return false;
+    if (!tutorial_manager::getInstance().is_playing()) return true;
     const double clear = tutorial::tutorial::MESSAGE_BOX.bottom() + theme::GAP + RIBBON_ABOVE;
     const double lowest = enums::HEIGHT() - group_height_ - theme::GRID;
     group_->set_y(std::max(group_->y(), std::min(clear, lowest)));
+    return true;
 }
 
 void deck_reward_detail::on_tutorial_request(int in_state) {

@@ -20,7 +20,7 @@ protected:
 private:
     void init() override;
     void onHide() override;
-    void refresh_pos(double in_offset_x = 0, double in_offset_y = 0) override;
+    bool refresh_pos(double in_offset_x = 0, double in_offset_y = 0) override;
     void on_tutorial_request(int in_state);
     void leave();
     void show_deck(int in_deck_index);

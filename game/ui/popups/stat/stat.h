@@ -64,7 +64,7 @@ public:
 
 private:
     void init_contents() override;
-    void refresh_pos(double, double) override {}
+    bool refresh_pos(double, double) override { return group_ != nullptr; }
     void refresh() override;
     void onHide() override;
     void on_dispose() override;

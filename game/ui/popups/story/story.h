@@ -39,7 +39,6 @@ private:
     engine::ref<engine::text_field> txt_page_;
     engine::ref<stages::action_btn> skip_;
     engine::ref<stages::action_btn> start_;
-    bool did_add_event_ = false;
 };
 
 } // namespace packbound::ui::popups
