@@ -10,7 +10,7 @@ namespace packbound {
 
 namespace obj {
 class unit;
-struct reward_data;
+class reward_data;
 } // namespace obj
 
 // Defined by the code that sends them.

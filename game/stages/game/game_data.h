@@ -3,7 +3,7 @@
 #include "game/stages/ingame_abstract/game_data_abstract.h"
 
 namespace packbound::logic::stage_data::data {
-struct stage_data;
+class stage_data;
 }
 
 namespace packbound::stages::game {

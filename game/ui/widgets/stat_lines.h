@@ -8,7 +8,7 @@
 namespace packbound {
 
 namespace logic::ability::data {
-struct ability_stat_data;
+class ability_stat_data;
 }
 namespace logic::cube::data {
 struct cube_data;
