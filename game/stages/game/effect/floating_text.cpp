@@ -12,9 +12,6 @@
 namespace packbound::stages {
 namespace {
 
-constexpr double BOX_WIDTH = 200;
-constexpr double BOX_HEIGHT = 60;
-constexpr double MISS_WIDTH = 81;
 constexpr double JITTER = 5;
 constexpr double HOLD_SECONDS = 0.2;
 constexpr double FADE_SECONDS = 0.8;
