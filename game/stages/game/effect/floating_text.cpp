@@ -76,26 +76,12 @@ damage_string_effect::damage_string_effect(int in_damage, int in_damage_type, in
     linear(this, SWELL_SECONDS).scale(SWELL_SCALE).on_complete({this, settle});
 }
 
-bool damage_string_effect::set_pos(double in_x, double in_y) {
-    origin_x_ = in_x;
-    origin_y_ = in_y;
-    set_position(in_x + WIDTH / 2, in_y + HEIGHT / 2);
-    return true;
-}
-
 damage_miss_effect::damage_miss_effect() {
     img_ = ui_util::init_img(this, image_manager::getInstance().get_atlas(image_manager::TEXTURE_ATLAS_INGAME),
                              "game/miss");
     linear(this, SHAKE_SECONDS).on_update({this, &damage_miss_effect::shake}).on_complete({this, [this] {
                                                                                                fade_away(this);
                                                                                            }});
-}
-
-bool damage_miss_effect::set_pos(double in_x, double in_y) {
-    origin_x_ = in_x;
-    origin_y_ = in_y;
-    set_position(in_x, in_y);
-    return true;
 }
 
 void damage_miss_effect::shake() { set_position(origin_x_ + jitter(), origin_y_ + jitter()); }
@@ -106,13 +92,6 @@ buff_effect_data::buff_effect_data(double in_value, unsigned in_color, int in_si
     set_alpha(0);
     const auto rise = [this] { linear(this, 0.5).delay(HOLD_SECONDS).y(y() - 30).alpha(0).on_complete(removal(this)); };
     linear(this, 0.3).alpha(1).on_complete({this, rise});
-}
-
-bool buff_effect_data::set_pos(double in_x, double in_y) {
-    origin_x_ = in_x;
-    origin_y_ = in_y;
-    set_position(in_x, in_y);
-    return true;
 }
 
 bool damage_effect::make(position in_target, const effect_string_request& in_info) {

@@ -8,52 +8,58 @@
 // The numbers that float over a fight. They run on real time, so they fade on during a pause.
 namespace packbound::stages {
 
+/// What every floating text shares: it is placed by its box's top left, which it keeps for the moves that start there.
+class floating_text_effect : public engine::sprite {
+public:
+    /// Its box's top left at scale 1, whatever its pivot.
+    bool set_pos(double in_x, double in_y) {
+        origin_x_ = in_x;
+        origin_y_ = in_y;
+        set_position(in_x + pivot().x, in_y + pivot().y);
+        return true;
+    }
+
+protected:
+    double origin_x_ = 0;
+    double origin_y_ = 0;
+};
+
 /// A damage number that swells about its middle, then fades.
-class damage_string_effect : public engine::sprite {
+class damage_string_effect : public floating_text_effect {
 public:
     static constexpr double WIDTH = 200;
     static constexpr double HEIGHT = 60;
 
     damage_string_effect(int in_damage, int in_damage_type, int in_dps_buff_type);
-    /// Its box's top left at scale 1.
-    bool set_pos(double in_x, double in_y);
 
 private:
     engine::ref<engine::text_field> txt_;
-    double origin_x_ = 0;
-    double origin_y_ = 0;
 };
 
 /// The mark of a missed blow, which shakes and fades.
-class damage_miss_effect : public engine::sprite {
+class damage_miss_effect : public floating_text_effect {
 public:
     static constexpr double WIDTH = 81;
     static constexpr double HEIGHT = 40;
 
     damage_miss_effect();
-    bool set_pos(double in_x, double in_y);
 
 private:
     void shake();
 
     engine::ref<engine::image> img_;
-    double origin_x_ = 0;
-    double origin_y_ = 0;
 };
 
 /// A "+" number that appears and rises.
-class buff_effect_data : public engine::sprite {
+class buff_effect_data : public floating_text_effect {
 public:
     static constexpr double WIDTH = 200;
     static constexpr double HEIGHT = 60;
 
     buff_effect_data(double in_value, unsigned in_color, int in_size);
-    bool set_pos(double in_x, double in_y);
 
 private:
     engine::ref<engine::text_field> txt_;
-    double origin_x_ = 0;
-    double origin_y_ = 0;
 };
 
 /// The damage numbers and miss marks, newest on top.

@@ -161,6 +161,12 @@ constexpr int ROW_KEYS[] = {0, 1, 2, 3};
 
 namespace infinite_bridge_reward_tabs {
 
+bool infinite_bridge_reward_part_abstract::fill_list() {
+    if (!list_) return false;
+    list_->make_list({std::begin(ROW_KEYS), std::end(ROW_KEYS)});
+    return true;
+}
+
 void desc::init() {
     engine::rect room = room_;
     const double block = (room.height - 2 * HEADING_HEIGHT) / 2;
@@ -181,11 +187,7 @@ void rebirth_piece::init_list() {
     list_obj_ = list_;
 }
 
-bool rebirth_piece::make_list() {
-    if (!list_) return false;
-    list_->make_list({std::begin(ROW_KEYS), std::end(ROW_KEYS)});
-    return true;
-}
+bool rebirth_piece::make_list() { return fill_list(); }
 
 void rebirth_keeper::init() {
     engine::rect room = room_;
@@ -201,11 +203,7 @@ void rebirth_keeper::init_list() {
 }
 
 // Without its atlas the page keeps its texts alone.
-bool rebirth_keeper::make_list() {
-    if (!list_ || !atlas_) return false;
-    list_->make_list({std::begin(ROW_KEYS), std::end(ROW_KEYS)});
-    return true;
-}
+bool rebirth_keeper::make_list() { return atlas_ && fill_list(); }
 
 } // namespace infinite_bridge_reward_tabs
 

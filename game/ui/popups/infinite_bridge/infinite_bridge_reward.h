@@ -16,7 +16,12 @@ public:
     virtual void init_list() {}
 
 protected:
+    /// Fills the list holder with its four rows; false before it is made.
+    bool fill_list();
+
     engine::rect room_;
+    engine::rect list_area_;
+    list_view<int>* list_ = nullptr;
 };
 
 /// What the bridge is, in two headed paragraphs.
@@ -37,9 +42,6 @@ public:
 private:
     void init() override;
     bool make_list() override;
-
-    engine::rect list_area_;
-    list_view<int>* list_ = nullptr;
 };
 
 /// The four looks of the rebirth keeper, by name.
@@ -51,9 +53,6 @@ public:
 private:
     void init() override;
     bool make_list() override;
-
-    engine::rect list_area_;
-    list_view<int>* list_ = nullptr;
 };
 
 } // namespace infinite_bridge_reward_tabs
