@@ -121,6 +121,8 @@ void gear_part::open_mode(bool in_is_bag) {
         info_->hide();
     }
     panel_->show();
+    panel_->refresh_count();
+    panel_->list_unselect();
     panel_->set_unit_info(target());
     if (is_fresh)
         on_fresh_panel();

@@ -38,13 +38,8 @@ bool inven_abstract::add_event() {
     equipment_manager& pieces = equipment_manager::getInstance();
     listen(pieces, equipment_manager::EVENT_REFRESH_PICK, this, [this] { refresh(); });
     listen(pieces, equipment_manager::EVENT_REFRESH_SHOP, this, [this] { refresh(); });
-    listen(pieces, equipment_manager::EVENT_REFRESH_ITEM, this, [this] { grid_->refresh(); });
+    listen(pieces, equipment_manager::EVENT_REFRESH_ITEM, this, &inven_abstract::list_refresh);
     return true;
-}
-
-void inven_abstract::show() {
-    listening_sprite::show();
-    refresh_count();
 }
 
 bool inven_abstract::refresh() {

@@ -81,8 +81,10 @@ bool equipment::add_event() {
 
 std::vector<tab_entry> equipment::tabs() const { return type_tabs(obj::unit_enum::UNIT_TYPE_HERO); }
 
-grid_listing equipment::listing() const {
-    return list_pieces(logic::equipment::info::equipment_info_manager::getInstance(), piece_type(),
+grid_listing equipment::listing(int in_type) const { return list_pieces_of(in_type); }
+
+grid_listing equipment::list_pieces_of(int in_piece_type) const {
+    return list_pieces(logic::equipment::info::equipment_info_manager::getInstance(), in_piece_type,
                        [this](const stat_obj_info& in_piece) {
                            // The duel editor hides what a duel loadout holds; what the hero wears stays offered.
                            const equipment_manager& pieces = equipment_manager::getInstance();
@@ -112,7 +114,9 @@ void equipment::request_sell_all() {
 
 bool pet_equipment::add_event() {
     if (!equipment::add_event()) return false;
-    listen(cube_manager::getInstance(), cube_manager::EVENT_REFRESH_ITEM, this, [this] { grid()->refresh(); });
+    listen(cube_manager::getInstance(), cube_manager::EVENT_REFRESH_ITEM, this, [this](int in_inventory_index) {
+        if (lists_cubes()) list_refresh(in_inventory_index);
+    });
     listen(game_manager::getInstance(), game_enum::EVENT_CUBE_SELL_ALL_CONFIRM, this,
            [] { cube_manager::getInstance().sell_all_confirm(); });
     return true;
@@ -124,8 +128,8 @@ std::vector<tab_entry> pet_equipment::tabs() const {
 
 int pet_equipment::piece_type() const { return TYPE_ACCESSORY; }
 
-grid_listing pet_equipment::listing() const {
-    return lists_cubes() ? list_cubes(wearer_.unit_index) : equipment::listing();
+grid_listing pet_equipment::listing(int in_type) const {
+    return in_type == TAB_CUBE ? list_cubes(wearer_.unit_index) : list_pieces_of(TYPE_ACCESSORY);
 }
 
 void pet_equipment::on_select(stat_obj_info* in_item) {
@@ -152,8 +156,8 @@ void warehouse::init() {
            {.slot_frame = "slot_warehouse", .slot_rim = CRATE_RIM}});
 }
 
-grid_listing warehouse::listing() const {
-    return list_pieces(warehouse_info_manager::getInstance(), tab_type(),
+grid_listing warehouse::listing(int in_type) const {
+    return list_pieces(warehouse_info_manager::getInstance(), in_type,
                        [](const stat_obj_info& in_piece) { return !is_croong_hammer(in_piece.obj_index()); });
 }
 

@@ -8,6 +8,8 @@ namespace packbound::contents::character_manage {
 class equipment : public inven_abstract {
 public:
     using inven_abstract::inven_abstract;
+    /// Hands the tutorial the first cell's picture; false when that cell is empty.
+    bool tuto_accessory_find() const { return grid()->tuto_accessory_find(); }
     /// The duel loadout's bag neither sells nor leads to the warehouse.
     equipment(engine::texture_atlas* in_atlas, const inven_layout& in_layout, bool in_is_pvp)
         : inven_abstract(in_atlas, in_layout), is_pvp_(in_is_pvp) {}
@@ -15,11 +17,13 @@ public:
 protected:
     void init() override;
     bool add_event() override;
-    grid_listing listing() const override;
+    grid_listing listing(int in_type) const override;
     std::string count_text() const override;
     void on_select(stat_obj_info* in_item) override;
 
     virtual std::vector<tab_entry> tabs() const;
+    /// The bag's pieces of one type that nobody wears.
+    grid_listing list_pieces_of(int in_piece_type) const;
 
     bool is_pvp_ = false;
     /// The type of the pieces that are listed.
@@ -42,7 +46,7 @@ public:
 
 private:
     bool add_event() override;
-    grid_listing listing() const override;
+    grid_listing listing(int in_type) const override;
     void on_select(stat_obj_info* in_item) override;
     std::vector<tab_entry> tabs() const override;
     int piece_type() const override;
@@ -60,7 +64,7 @@ public:
 
 private:
     void init() override;
-    grid_listing listing() const override;
+    grid_listing listing(int in_type) const override;
     std::string count_text() const override;
     void on_select(stat_obj_info* in_item) override;
 
