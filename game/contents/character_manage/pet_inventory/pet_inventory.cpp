@@ -60,7 +60,7 @@ bool pet_inventory::tuto_pet_inventory_find(int in_state) const {
     if (!visible()) return false;
     if (in_state == tutorial::tutorial_enum::STATE_PET_EQUIP_BTN_FIND) return info_->tuto_equip_btn_find();
     const auto* const bag = dynamic_cast<const pet_equipment*>(panel_.get());
-    return bag && is_bag_mode() && panel_->tab_type() == pet_equipment::TAB_ACC && bag->tuto_accessory_find();
+    return bag && is_bag_mode() && bag->tuto_accessory_find();
 }
 
 engine::ref<inven_abstract> pet_inventory::make_bag() const {

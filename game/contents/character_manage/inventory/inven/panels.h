@@ -43,6 +43,8 @@ public:
     using equipment::equipment;
 
     int current_list_type() const { return lists_cubes() ? LIST_TYPE_CUBE : LIST_TYPE_EQUIPMENT; }
+    /// Hands the tutorial the first accessory's picture; false while the cubes are listed or that cell is empty.
+    bool tuto_accessory_find() const { return !lists_cubes() && equipment::tuto_accessory_find(); }
 
 private:
     bool add_event() override;
