@@ -55,15 +55,15 @@ protected:
         start({.profile = "mid"});
         const auto& rows = logic::deck::data::local_data::getInstance().data();
         const auto deck = std::find_if(rows.begin(), rows.end(), [](const auto& in_row) {
-            return in_row.reward_type == obj::reward_enum::TYPE_PET_CARD &&
-                   !logic::deck::info::deck_info_manager::getInstance().is_complete(in_row.index);
+            return in_row.reward_type() == obj::reward_enum::TYPE_PET_CARD &&
+                   !logic::deck::info::deck_info_manager::getInstance().is_complete(in_row.index());
         });
         ASSERT_NE(deck, rows.end());
-        deck_index = deck->index;
+        deck_index = deck->index();
         auto& decks = deck_manager::getInstance();
         ASSERT_TRUE(decks.take(deck_index, false) ||
                     logic::deck::info::deck_info_manager::getInstance().get_item(deck_index));
-        for (const int card : deck->card_index_vec) {
+        for (const int card : deck->card_index_vec()) {
             logic::card::info::card_info_manager::getInstance().add_item(card);
             decks.equip_card(deck_index, card);
         }

@@ -188,11 +188,11 @@ void collect_decks(int in_count) {
     int taken = 0;
     for (const deck::data::deck_data& row : deck::data::local_data::getInstance().data()) {
         if (taken == in_count) break;
-        if (decks.is_locked(&row) || !decks.take(row.index, false)) continue;
+        if (decks.is_locked(&row) || !decks.take(row.index(), false)) continue;
         const int placed = row.card_count() - taken++ % (row.card_count() + 1);
         for (int slot = 0; slot < placed; ++slot) {
-            card::info::card_info_manager::getInstance().add_item(row.card_index_vec[slot]);
-            decks.equip_card(row.index, row.card_index_vec[slot]);
+            card::info::card_info_manager::getInstance().add_item(row.card_index_vec()[slot]);
+            decks.equip_card(row.index(), row.card_index_vec()[slot]);
         }
     }
 }

@@ -223,7 +223,7 @@ private:
         reset();
         const auto* deck = logic::deck::data::local_data::getInstance().get_data_using_index(info());
         if (!deck) return;
-        if (deck->type == deck_enum::TYPE_BOSS) {
+        if (deck->type() == deck_enum::TYPE_BOSS) {
             fill_boss(*deck);
         } else {
             fill_normal(*deck);
@@ -248,24 +248,26 @@ private:
         ui_util::init_img(contents_, atlas_, "deck/list_boss");
         if (engine::image* wanted = ui_util::init_img(contents_, atlas_, "deck/wanted"))
             wanted->set_position(std::round((DECK_CELL.x - wanted->width()) / 2), BOSS_WANTED_TOP);
-        const bool is_received = logic::deck::info::deck_info_manager::getInstance().did_receive_reward(in_deck.index);
+        const bool is_received =
+            logic::deck::info::deck_info_manager::getInstance().did_receive_reward(in_deck.index());
         if (const auto card = reward_slot_factory::getInstance().make_for_deck(&in_deck, false, is_received ? 1 : 0,
                                                                                BOSS_CARD.width, BOSS_CARD.height)) {
             card->set_touchable(false);
             contents_->add_child(card)->set_position(BOSS_CARD.x, BOSS_CARD.y);
         }
-        const std::string name = in_deck.boss_appear_level == -1
-                                     ? in_deck.name()
-                                     : lang_text(lang_enum::TXT_DECK_LV, in_deck.name(),
-                                                 logic::stage_data::stage_data_enum::str_lv(in_deck.boss_appear_level));
+        const std::string name =
+            in_deck.boss_appear_level() == -1
+                ? in_deck.name()
+                : lang_text(lang_enum::TXT_DECK_LV, in_deck.name(),
+                            logic::stage_data::stage_data_enum::str_lv(in_deck.boss_appear_level()));
         add_line(BOSS_NAME, name, NAME_STYLE.colored(theme::WHITE));
         if (is_received) return;
         user_pic* const prize = kit::add_pic(contents_, BOSS_PRIZE);
-        obj::set_reward_pic(prize, in_deck.reward_type, in_deck.reward_index);
-        const std::string amount = to_text(in_deck.reward_value);
-        if (in_deck.reward_type == obj::reward_enum::TYPE_GOLD_BOX)
+        obj::set_reward_pic(prize, in_deck.reward_type(), in_deck.reward_index());
+        const std::string amount = to_text(in_deck.reward_value());
+        if (in_deck.reward_type() == obj::reward_enum::TYPE_GOLD_BOX)
             add_line(BOSS_BOUNTY, fill_text("{0}G", amount), theme::LABEL.sized(30).colored(BOUNTY_COLOR));
-        else if (in_deck.reward_type == obj::reward_enum::TYPE_RUBY)
+        else if (in_deck.reward_type() == obj::reward_enum::TYPE_RUBY)
             add_line(BOSS_BOUNTY, amount, theme::LABEL.sized(30).colored(BOUNTY_COLOR));
     }
 
@@ -276,7 +278,7 @@ private:
             prize->set_touchable(false);
             contents_->add_child(prize)->set_position(NORMAL_PRIZE.x, NORMAL_PRIZE.y);
         }
-        const bool is_owned = logic::deck::info::deck_info_manager::getInstance().get_item(in_deck.index);
+        const bool is_owned = logic::deck::info::deck_info_manager::getInstance().get_item(in_deck.index());
         engine::rect room{theme::GRID, NORMAL_PRIZE.bottom() + 20, DECK_CELL.x - 2 * theme::GRID,
                           DECK_CELL.y - NORMAL_PRIZE.bottom() - 20};
         add_line(kit::take_top(room, 52, 10), lang_text(lang_enum::TXT_DECK_NAME, in_deck.name()),
@@ -599,9 +601,9 @@ std::vector<int> decks_of_type(int in_type) {
     std::vector<int> indexes;
     for (const auto* deck : *logic::deck::data::local_data::getInstance().get_data_vec_using_type(in_type)) {
         const bool is_offered =
-            std::any_of(offer.begin(), offer.end(), [&](auto* in_offer) { return in_offer->index == deck->index; });
-        if (logic::deck::info::deck_info_manager::getInstance().get_item(deck->index) || is_offered)
-            indexes.push_back(deck->index);
+            std::any_of(offer.begin(), offer.end(), [&](auto* in_offer) { return in_offer->index() == deck->index(); });
+        if (logic::deck::info::deck_info_manager::getInstance().get_item(deck->index()) || is_offered)
+            indexes.push_back(deck->index());
     }
     return indexes;
 }

@@ -5,7 +5,7 @@
 namespace packbound {
 
 namespace logic::deck::data {
-struct deck_data;
+class deck_data;
 }
 
 /// The one thing to do next with an owned deck: look at it, place cards, or take its reward.

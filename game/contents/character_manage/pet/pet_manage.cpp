@@ -49,7 +49,7 @@ std::string deck_progress(int in_pet_index) {
     using namespace logic::deck;
     const data::deck_data* const deck =
         data::local_data::getInstance().get_data_include_reward(obj::reward_enum::TYPE_PET, in_pet_index);
-    if (!deck || !info::deck_info_manager::getInstance().get_item(deck->index)) return {};
+    if (!deck || !info::deck_info_manager::getInstance().get_item(deck->index())) return {};
     return fill_text("{0}/{1}", deck_manager::getInstance().get_have_count_using_data(deck, false), deck->card_count());
 }
 

@@ -44,7 +44,7 @@ int fullest_deck(const logic::deck::util_deck_shop::deck_list& in_decks) {
         std::max_element(in_decks.begin(), in_decks.end(), [](const auto* in_first, const auto* in_second) {
             return in_first->card_count() < in_second->card_count();
         });
-    return found == in_decks.end() ? -1 : (*found)->index;
+    return found == in_decks.end() ? -1 : (*found)->index();
 }
 
 } // namespace
@@ -79,7 +79,7 @@ void deck_detail_abstract::add_header(engine::rect in_box, const deck_data& in_d
     deck_reward::add_slot(group_, reward, in_deck, atlas_->get_texture("obj_bg"));
     add_touch_area(group_, reward, {this, [&in_deck] { deck_reward::show_detail(in_deck); }});
 
-    const std::string tickets = deck_manager::getInstance().str_pet_select_item(in_deck.reward_type);
+    const std::string tickets = deck_manager::getInstance().str_pet_select_item(in_deck.reward_type());
     kit::add_text(group_, kit::take_bottom(in_box, DESC_HEIGHT, 0), deck_reward::name(in_deck), DESC_STYLE);
     kit::add_text(group_, in_box,
                   lang_text(lang_enum::TXT_DECK, in_deck.name()) + (tickets.empty() ? "" : "\n" + tickets),
@@ -99,7 +99,7 @@ void deck_detail_abstract::add_cards(const deck_data& in_deck, bool in_has_deck)
         const bool is_lower = at >= in_upper;
         const double from_middle = is_lower ? at - in_upper - (count - in_upper - 1) / 2.0 : at - (in_upper - 1) / 2.0;
         deck_card* const card =
-            group_->add_child(engine::make<deck_card>(in_deck.index, in_deck.card_index_vec[at], in_has_deck));
+            group_->add_child(engine::make<deck_card>(in_deck.index(), in_deck.card_index_vec()[at], in_has_deck));
         card->set_position(in_box.center().x + from_middle * CARD_PITCH.x - deck_card::WIDTH / 2,
                            top + (is_lower ? CARD_PITCH.y : 0));
         card_vec_.emplace_back(card);
@@ -122,7 +122,7 @@ void deck_detail::refresh() {
 void deck_detail::add_btn(const deck_data& in_deck) {
     const deck_manager& decks = deck_manager::getInstance();
     const auto offer =
-        decks.get_shop_item_vec_part(in_deck.type, false).value_or(logic::deck::util_deck_shop::deck_list{});
+        decks.get_shop_item_vec_part(in_deck.type(), false).value_or(logic::deck::util_deck_shop::deck_list{});
     if (std::find(offer.begin(), offer.end(), &in_deck) == offer.end()) return;
     const engine::callback<> on_click{this, &deck_detail::buy};
     // Both buttons are the popup's own price picture, at its size, on the middle of the take button's place.
@@ -132,7 +132,8 @@ void deck_detail::add_btn(const deck_data& in_deck) {
     if (decks.is_locked(&in_deck)) {
         group_->add_child(engine::make<take_btn>(box, on_click, face))->set_info(true);
     } else {
-        group_->add_child(engine::make<buy_btn>(box, on_click, face))->set_info(in_deck.cost_type, in_deck.cost_value);
+        group_->add_child(engine::make<buy_btn>(box, on_click, face))
+            ->set_info(in_deck.cost_type(), in_deck.cost_value());
     }
 }
 
@@ -159,7 +160,7 @@ deck_detail_have_arg deck_detail_have::sample_arg() {
     logic::deck::util_deck_shop::deck_list owned;
     for (const auto& [index, info] : deck_info_manager::getInstance().dic()) {
         const deck_data* const deck = deck_table::getInstance().get_data_using_index(index);
-        if (deck && deck->type != logic::deck::deck_enum::TYPE_BOSS) owned.push_back(deck);
+        if (deck && deck->type() != logic::deck::deck_enum::TYPE_BOSS) owned.push_back(deck);
     }
     return {owned.empty() ? deck_detail::sample_arg().deck_index : fullest_deck(owned), false};
 }
