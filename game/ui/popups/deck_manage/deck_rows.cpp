@@ -107,6 +107,8 @@ void deck_inventory_row::refresh() {
     contents_->remove_children(true);
     const bool is_boss = info()->type() == logic::deck::deck_enum::TYPE_BOSS;
     add_ground(contents_, atlas_, is_boss ? "inventory/list_boss" : "inventory/list", kit::surface::inset, HEIGHT);
+    // A boss deck whose card is missing shows its ground and an empty button only.
+    if (is_boss && !deck_manager::getInstance().get_card_data(info())) return btn_action_->reset();
     deck_reward::add_slot(contents_, OWNED_SLOT, *info());
     is_boss ? add_boss() : add_progress();
     const int action = deck_action_btn::type_for(*info());
