@@ -3,6 +3,7 @@
 #include "game/logic/card/data/card_data.h"
 #include "game/logic/deck/deck_enum.h"
 #include "game/logic/deck/deck_manager.h"
+#include "game/logic/shop/shop_manager.h"
 #include "game/logic/stage_data/stage_data_enum.h"
 #include "game/ui/popups/deck_detail/deck_reward.h"
 #include "game/ui/screen.h"
@@ -85,11 +86,13 @@ void deck_shop_row::refresh() {
     }
 
     const bool is_locked = decks.is_locked(&deck);
-    const bool has_price = !is_locked && deck.cost_value() != 0;
+    const auto price =
+        logic::shop::shop_manager::getInstance().calc_product_cost_info2(deck.cost_type(), deck.cost_value());
+    const bool has_price = !is_locked && price.cost != 0;
     btn_take_->set_visible(!has_price);
     btn_take_->set_info(is_locked);
     btn_buy_->set_visible(has_price);
-    if (has_price) btn_buy_->set_info(deck.cost_type(), deck.cost_value());
+    if (has_price) btn_buy_->set_info(price.pay_type, price.cost);
 }
 
 void deck_shop_row::on_click() { deck_manager::getInstance().show_detail_popup(info()->index()); }
