@@ -266,9 +266,9 @@ private:
         obj::set_reward_pic(prize, in_deck.reward_type(), in_deck.reward_index());
         const std::string amount = to_text(in_deck.reward_value());
         if (in_deck.reward_type() == obj::reward_enum::TYPE_GOLD_BOX)
-            add_line(BOSS_BOUNTY, fill_text("{0}G", amount), theme::LABEL.sized(30).colored(BOUNTY_COLOR));
+            add_line(BOSS_BOUNTY, fill_text("{0}G", amount), theme::BODY.sized(30).colored(BOUNTY_COLOR));
         else if (in_deck.reward_type() == obj::reward_enum::TYPE_RUBY)
-            add_line(BOSS_BOUNTY, amount, theme::LABEL.sized(30).colored(BOUNTY_COLOR));
+            add_line(BOSS_BOUNTY, amount, theme::BODY.sized(30).colored(BOUNTY_COLOR));
     }
 
     void fill_normal(const logic::deck::data::deck_data& in_deck) {
