@@ -5,6 +5,7 @@
 #include "game/common_lib/file_loader/file_loader.h"
 #include "game/common_lib/file_loader/file_loader_one_by_one.h"
 #include "game/conf.h"
+#include "game/loading/loading_manager.h"
 #include "game/logic/ability/ability_manager.h"
 #include "game/logic/deck/data/local_data.h"
 #include "game/logic/deck/deck_enum.h"
@@ -671,23 +672,41 @@ void album_part_abstract::on_fill(int /*in_type*/, std::vector<int> in_records) 
     if (list_) list_->make_list(std::move(in_records));
 }
 
-void album::setup() { make_atlas("popups/album/album"); }
-
-void album::init_contents() {
-    file_loader::getInstance().load_img(enums::img_path("full_img/character_manage/bg.jpg"), {this, &album::build});
+// The backdrop's picture first, straight from its file, then the album's atlas.
+void album::setup() {
+    waits_for_picture_ = true;
+    loading_manager::getInstance().show_circle();
+    file_loader::getInstance().load_img(enums::img_path("full_img/character_manage/bg.jpg"),
+                                        {this, &album::on_backdrop_loaded});
 }
 
-// Without the backdrop's picture the album stands on black.
-void album::build(engine::texture* in_backdrop) {
-    backdrop_ = in_backdrop;
+// The picture goes on the popup's own backdrop, tinted white so that it shows as it is; without it the album stands
+// on black.
+void album::on_backdrop_loaded(engine::texture* in_picture) {
+    waits_for_picture_ = false;
+    backdrop_ = in_picture;
+    if (in_picture && img_dark_) {
+        // It covers the screen at its own proportions, centred, as it stands behind the character screen.
+        const double width = img_dark_->width(), height = img_dark_->height();
+        const double scale = std::max(width / in_picture->width(), height / in_picture->height());
+        img_dark_->set_texture(in_picture);
+        img_dark_->set_scale(scale, scale);
+        img_dark_->set_position(std::round(img_dark_->x() + (width - in_picture->width() * scale) / 2),
+                                std::round(img_dark_->y() + (height - in_picture->height() * scale) / 2));
+        img_dark_->set_color(theme::WHITE);
+    }
+    make_atlas("popups/album/album");
+}
+
+void album::on_dispose() {
+    if (std::exchange(waits_for_picture_, false)) loading_manager::getInstance().hide_circle();
+    popup_with::on_dispose();
+}
+
+void album::init_contents() {
     init_group();
     // Sizes the album and catches touches; at alpha 0 it costs no drawing.
     img_bg_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH, ALBUM_HEIGHT}, theme::BLACK, 0, true);
-    if (in_backdrop) {
-        engine::image* const picture = ui_util::init_img_using_texture(group_, in_backdrop);
-        picture->set_y(std::round((ALBUM_HEIGHT - picture->height()) / 2));
-        picture->set_touchable(false);
-    }
     ui_util::init_img(group_, atlas_, "bg_mid");
     noel_ = group_->add_child(engine::make<ui::popups::noel>());
     noel_->set_position(NOEL_FEET.x, NOEL_FEET.y);
