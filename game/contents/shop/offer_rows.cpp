@@ -408,11 +408,13 @@ std::vector<offer> item_offers(int in_sub_tab) {
     std::vector<offer> rows;
     const bool is_special = in_sub_tab == obj::item_enum::ITEM_TYPE_SPECIAL;
     if (is_special)
-        rows = {{kind::ITEM_AD, logic::ad::ad_enum::AD_TYPE_GOLD_BUFF},
-                {kind::ITEM_AD, logic::ad::ad_enum::AD_TYPE_EXP_BUFF}};
+        rows = {{kind::ITEM_NORMAL + item::list::list::GOODS_TYPE_AD, logic::ad::ad_enum::AD_TYPE_GOLD_BUFF},
+                {kind::ITEM_NORMAL + item::list::list::GOODS_TYPE_AD, logic::ad::ad_enum::AD_TYPE_EXP_BUFF}};
     for (const obj::item_data& row : obj::item_table::getInstance().data()) {
         if (row.type == in_sub_tab && row.cost_type != -1)
-            rows.push_back({is_special ? kind::ITEM_SPECIAL : kind::ITEM_NORMAL, row.index});
+            rows.push_back({kind::ITEM_NORMAL + (is_special ? item::list::list::GOODS_TYPE_SPECIAL
+                                                            : item::list::list::GOODS_TYPE_NORMAL),
+                            row.index});
     }
     return rows;
 }
@@ -420,7 +422,8 @@ std::vector<offer> item_offers(int in_sub_tab) {
 std::vector<offer> goods_offers(int in_sub_tab) {
     std::vector<offer> rows;
     if (in_sub_tab != goods_enum::SUB_TAB_GOLD) return rows;
-    for (int type = goods_enum::TYPE_GOLD1; type <= goods_enum::TYPE_GOLD6; ++type) rows.push_back({kind::GOODS, type});
+    for (int type = goods_enum::TYPE_GOLD1; type <= goods_enum::TYPE_GOLD6; ++type)
+        rows.push_back({kind::GOODS + goods::list::list::TYPE_GOODS, type});
     return rows;
 }
 
@@ -435,6 +438,64 @@ std::vector<offer> special_offers(int in_sub_tab) {
 }
 
 } // namespace
+
+namespace equipment::list {
+list::list(const engine::rect& in_area, const list_layout& in_layout, ui::vexel::list::list::row_factory in_make_row)
+    : shop_list(in_area, in_layout, std::move(in_make_row), equipment_offers) {}
+
+bool list::make(const engine::texture_atlas*, const data& in_data) {
+    make_rows(in_data.equipment_type, !in_data.is_init_pos);
+    return true;
+}
+} // namespace equipment::list
+
+namespace equipment::cube_list {
+list::list(const engine::rect& in_area, const list_layout& in_layout, ui::vexel::list::list::row_factory in_make_row)
+    : shop_list(in_area, in_layout, std::move(in_make_row), equipment_offers) {}
+
+bool list::make(const engine::texture_atlas*, const bool* in_start_at_top) {
+    if (!in_start_at_top) return false;
+    make_rows(goods_enum::SUB_TAB_CUBE, !*in_start_at_top);
+    return true;
+}
+} // namespace equipment::cube_list
+
+namespace skill::list {
+list::list(const engine::rect& in_area, const list_layout& in_layout, ui::vexel::list::list::row_factory in_make_row)
+    : shop_list(in_area, in_layout, std::move(in_make_row), skill_offers) {}
+
+bool list::make(const engine::texture_atlas*, int in_type) { return make_rows(in_type, false); }
+} // namespace skill::list
+
+namespace item::list {
+list::list(const engine::rect& in_area, const list_layout& in_layout, ui::vexel::list::list::row_factory in_make_row)
+    : shop_list(in_area, in_layout, std::move(in_make_row), item_offers) {}
+
+bool list::make(const engine::texture_atlas*, int in_sub_tab) {
+    make_rows(in_sub_tab, false);
+    return true;
+}
+} // namespace item::list
+
+namespace goods::list {
+list::list(const engine::rect& in_area, const list_layout& in_layout, ui::vexel::list::list::row_factory in_make_row)
+    : shop_list(in_area, in_layout, std::move(in_make_row), goods_offers) {}
+
+bool list::make(const engine::texture_atlas*, int in_sub_tab) {
+    make_rows(in_sub_tab, in_sub_tab == shown_sub_tab());
+    return in_sub_tab == goods_enum::SUB_TAB_GOLD;
+}
+} // namespace goods::list
+
+namespace special::list {
+list::list(const engine::rect& in_area, const list_layout& in_layout, ui::vexel::list::list::row_factory in_make_row)
+    : shop_list(in_area, in_layout, std::move(in_make_row), special_offers) {}
+
+bool list::make(const engine::texture_atlas*, int in_sub_tab) {
+    make_rows(in_sub_tab, in_sub_tab == shown_sub_tab());
+    return in_sub_tab == 0;
+}
+} // namespace special::list
 
 engine::ref<contents_abstract> make_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
                                              const offer& in_offer) {
@@ -492,7 +553,8 @@ shop_equipment::shop_equipment(engine::texture_atlas* in_atlas, const engine::re
                           .default_sub_tab = ee::TYPE_WEAPON,
                           .row_height = ROW_HEIGHT,
                           .row_gap = ROW_GAP,
-                          .offers = equipment_offers,
+                          .add_list = add_shop_list<equipment::list::list, equipment::list::item>,
+                          .add_cube_list = add_shop_list<equipment::cube_list::list, equipment::cube_list::item>,
                           .has_random_shop = true,
                           .on_unknown = unknown::first,
                           .listens_to = part_spec::to_picks}) {}
@@ -503,7 +565,7 @@ shop_skill::shop_skill(engine::texture_atlas* in_atlas, const engine::rect& in_l
                           .default_sub_tab = 0,
                           .row_height = ROW_HEIGHT,
                           .row_gap = CLOSE_GAP,
-                          .offers = skill_offers,
+                          .add_list = add_shop_list<skill::list::list, shop_row>,
                           .lists_skills = true,
                           .listens_to = 0}) {}
 
@@ -514,7 +576,7 @@ shop_item::shop_item(engine::texture_atlas* in_atlas, const engine::rect& in_lis
                           .default_sub_tab = obj::item_enum::ITEM_TYPE_NORMAL,
                           .row_height = ROW_HEIGHT,
                           .row_gap = ROW_GAP,
-                          .offers = item_offers,
+                          .add_list = add_shop_list<item::list::list, item::list::item>,
                           .on_unknown = unknown::list,
                           .listens_to = 0}) {}
 
@@ -524,9 +586,8 @@ shop_goods::shop_goods(engine::texture_atlas* in_atlas, const engine::rect& in_l
                           .default_sub_tab = goods_enum::SUB_TAB_GOLD,
                           .row_height = ROW_HEIGHT,
                           .row_gap = CLOSE_GAP,
-                          .offers = goods_offers,
+                          .add_list = add_shop_list<goods::list::list, goods::list::item>,
                           .list_lead = GOODS_LIST_LEAD,
-                          .keeps_place_on_same_sub_tab = true,
                           .listens_to = part_spec::to_remake}) {}
 
 shop_special::shop_special(engine::texture_atlas* in_atlas, const engine::rect& in_list_box)
@@ -535,8 +596,7 @@ shop_special::shop_special(engine::texture_atlas* in_atlas, const engine::rect& 
                           .default_sub_tab = 0,
                           .row_height = ARMOR_ROW_HEIGHT,
                           .row_gap = ROW_GAP,
-                          .offers = special_offers,
-                          .keeps_place_on_same_sub_tab = true,
+                          .add_list = add_shop_list<special::list::list, special::list::item>,
                           .listens_to = part_spec::to_remake}) {}
 
 } // namespace packbound::contents::shop
