@@ -147,7 +147,7 @@ bool shop_list::refresh_pick() {
 bool shop_list::set_random_equipment_remain_time(std::string_view in_text) {
     if (records().empty()) return false;
     for (const auto& row : list_obj::list()->pool())
-        if (row->index() >= 0) static_cast<shop_row*>(row.get())->set_remain_time(in_text);
+        if (row->index() >= 0) static_cast<shop_row*>(row.get())->set_random_equipment_remain_time(in_text);
     return true;
 }
 

@@ -24,8 +24,8 @@ public:
     const offer& shown() const { return offer_; }
     /// Brings the shown buttons and counts up to date; false for contents that have nothing to bring up to date.
     virtual bool refresh() { return false; }
-    /// The time left until the random shop renews itself; only its offers show it.
-    virtual void set_remain_time(std::string_view) {}
+    /// The time left until the random shop renews itself; only its offers show it, and answer true.
+    virtual bool set_remain_time(std::string_view) { return false; }
 
 protected:
     /// A touch counts only while the list stands still.
@@ -89,8 +89,9 @@ public:
     void refresh() override;
     /// After a pick, brings a pick row up to date in place; false for the other rows.
     bool refresh_pick();
-    void set_remain_time(std::string_view in_text) {
-        if (contents_) contents_->set_remain_time(in_text);
+    /// Hands the time left of the random shop to its offer; false for other contents.
+    bool set_random_equipment_remain_time(std::string_view in_text) {
+        return contents_ && contents_->set_remain_time(in_text);
     }
     using list_item::enable_click_list;
 
