@@ -285,23 +285,40 @@ class contents_armor : public contents_abstract {
 public:
     using contents_abstract::contents_abstract;
 
-private:
-    void init() override {
-        const auto* row = logic::equipment::data::local_data::getInstance().get_data_using_index(shown().index);
+    /// Shows one armour: its figure, its name and its price. False, with nothing shown, for a negative index or an
+    /// armour missing from the tables.
+    bool set_info(int in_index) {
+        const auto* row =
+            in_index < 0 ? nullptr : logic::equipment::data::local_data::getInstance().get_data_using_index(in_index);
         const auto* base =
             row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index)
                 : nullptr;
-        ui_util::init_img(this, atlas_, "list_type3");
-        if (!base) return;
+        if (!base) return false;
         constexpr engine::point FIGURE{183, 50};
+        if (preview_) preview_->dispose();
+        preview_ = add_child(engine::make<reward_obj_armor>(in_index));
+        preview_->set_position(FIGURE.x, FIGURE.y);
+        set_text(fill_text("- {0}", base->name()));
+        set_cost(row->cost_type, row->cost);
+        return true;
+    }
+    void set_text(std::string_view in_text) { txt_name_->set_text(in_text); }
+    /// False for a negative cost, the price then as it was.
+    bool set_cost(int in_pay_type, double in_cost) { return refresh_cost_internal(btn_buy_, in_pay_type, in_cost); }
+
+private:
+    void init() override {
+        ui_util::init_img(this, atlas_, "list_type3");
         // The name is one line under the figure, beside the price.
         constexpr engine::rect NAME{28, 152, 0, 36};
-        kit::add_text(this, {NAME.x, NAME.y, button_box(ARMOR_ROW_HEIGHT).x - NAME.x - 12, NAME.height},
-                      fill_text("- {0}", base->name()), theme::BODY_LIGHT.sized(20).colored(NAME_COLOR),
-                      text_align::left)
-            ->set_word_wrap(false);
-        add_buy_btn({this, &contents_armor::ask}, ARMOR_ROW_HEIGHT)->set_info(row->cost_type, row->cost);
-        add_child(engine::make<reward_obj_armor>(shown().index))->set_position(FIGURE.x, FIGURE.y);
+        txt_name_ = kit::add_text(this, {NAME.x, NAME.y, button_box(ARMOR_ROW_HEIGHT).x - NAME.x - 12, NAME.height}, "",
+                                  theme::BODY_LIGHT.sized(20).colored(NAME_COLOR), text_align::left);
+        txt_name_->set_word_wrap(false);
+        btn_buy_ = add_buy_btn({this, &contents_armor::ask}, ARMOR_ROW_HEIGHT);
+        if (!set_info(shown().index)) {
+            txt_name_->set_visible(false);
+            btn_buy_->set_visible(false);
+        }
     }
 
     void ask() {
@@ -318,6 +335,9 @@ private:
                      if (piece) logic::equipment::equipment_manager::getInstance().buy(piece.get());
                  }});
     }
+
+    engine::ref<buy_btn> btn_buy_;
+    engine::ref<engine::display_object> preview_;
 };
 
 } // namespace special::list::contents
