@@ -219,34 +219,45 @@ class goods_contents : public contents_abstract {
 public:
     using contents_abstract::contents_abstract;
 
+    /// Fills a pack row with its goods, or an advert row with its advert type. False for goods or a price that the
+    /// price table lacks, nothing then changed.
+    bool set_info(int in_type) {
+        const engine::rect picture = picture_box();
+        const engine::rect value_box{picture.x + picture.width + 16, 16, button_box().x - picture.width - 56, 64};
+        if (is_ad()) {
+            namespace ad_enum = logic::ad::ad_enum;
+            detail_type_ = in_type;
+            const bool is_ruby = in_type == ad_enum::AD_TYPE_RUBY;
+            if (is_ruby || in_type == ad_enum::AD_TYPE_GOLD)
+                add_picture(this, picture, goods_picture(is_ruby ? "ruby/1.png" : "gold/1.png"));
+            add_value(value_box,
+                      UserCurrency::thousandsSeperate(is_ruby ? ad_enum::AD_REWARD_RUBY : ad_enum::AD_REWARD_GOLD));
+            add_child(engine::make<btn_ad>(button_box(), button_face(), false))->show(in_type);
+            return true;
+        }
+        const auto price = shop_manager::getInstance().calc_product_cost_info(in_type);
+        if (!logic::shop::shop_item_data::local_data::getInstance().get_item(in_type) || !price) return false;
+        detail_type_ = in_type;
+        add_picture(this, picture,
+                    goods_picture("gold/" + std::to_string(in_type - goods_enum::TYPE_GOLD1 + 1) + ".png"));
+        add_value(value_box, UserCurrency::thousandsSeperate(price->value));
+        if (const int bonus = get_add_percent(in_type); bonus > 0)
+            kit::add_text(this, {value_box.x, value_box.y + value_box.height, value_box.width, 32},
+                          fill_text("(+{0}%)", bonus), theme::BODY_LIGHT.sized(BONUS_SIZE).colored(NOTE_COLOR),
+                          text_align::right);
+        add_buy_btn({this, &goods_contents::ask})->set_info(price->pay_type, price->cost);
+        return true;
+    }
+    /// The goods or advert type shown; -1 before the first fill.
+    int detail_type() const { return detail_type_; }
+
 private:
     bool is_ad() const { return shown().kind == kind::GOODS_AD; }
 
     void init() override {
         ui_util::init_img(this, atlas_, "list_type2");
         ui_util::init_img(this, atlas_, "list_type2_layer");
-        const engine::rect picture = picture_box();
-        const engine::rect value_box{picture.x + picture.width + 16, 16, button_box().x - picture.width - 56, 64};
-        if (is_ad()) {
-            namespace ad_enum = logic::ad::ad_enum;
-            const bool is_ruby = shown().index == ad_enum::AD_TYPE_RUBY;
-            if (is_ruby || shown().index == ad_enum::AD_TYPE_GOLD)
-                add_picture(this, picture, goods_picture(is_ruby ? "ruby/1.png" : "gold/1.png"));
-            add_value(value_box,
-                      UserCurrency::thousandsSeperate(is_ruby ? ad_enum::AD_REWARD_RUBY : ad_enum::AD_REWARD_GOLD));
-            add_child(engine::make<btn_ad>(button_box(), button_face(), false))->show(shown().index);
-            return;
-        }
-        const auto price = shop_manager::getInstance().calc_product_cost_info(shown().index);
-        if (!logic::shop::shop_item_data::local_data::getInstance().get_item(shown().index) || !price) return;
-        add_picture(this, picture,
-                    goods_picture("gold/" + std::to_string(shown().index - goods_enum::TYPE_GOLD1 + 1) + ".png"));
-        add_value(value_box, UserCurrency::thousandsSeperate(price->value));
-        if (const int bonus = get_add_percent(shown().index); bonus > 0)
-            kit::add_text(this, {value_box.x, value_box.y + value_box.height, value_box.width, 32},
-                          fill_text("(+{0}%)", bonus), theme::BODY_LIGHT.sized(BONUS_SIZE).colored(NOTE_COLOR),
-                          text_align::right);
-        add_buy_btn({this, &goods_contents::ask})->set_info(price->pay_type, price->cost);
+        set_info(shown().index);
     }
 
     void add_value(const engine::rect& in_box, const std::string& in_text) {
@@ -264,6 +275,8 @@ private:
                      sync_saves();
                  }});
     }
+
+    int detail_type_ = -1;
 };
 
 class contents_goods : public goods_contents {
