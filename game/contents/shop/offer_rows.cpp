@@ -125,19 +125,23 @@ class item_contents : public contents_abstract {
 public:
     using contents_abstract::contents_abstract;
 
-private:
-    const obj::item_data* item() const { return obj::item_table::getInstance().get_data_using_index(item_index()); }
+    /// The item shown, or -1 without one; an advert row shows the doll of its advert type.
     int item_index() const {
-        if (shown().kind != kind::ITEM_AD) return shown().index;
-        if (shown().index == logic::ad::ad_enum::AD_TYPE_GOLD_BUFF) return obj::item_enum::TYPE_GOLD_DOLL_10M;
-        if (shown().index == logic::ad::ad_enum::AD_TYPE_EXP_BUFF) return obj::item_enum::TYPE_EXP_DOLL_10M;
-        return -1;
+        int index = shown().index;
+        if (shown().kind == kind::ITEM_AD) {
+            index = shown().index == logic::ad::ad_enum::AD_TYPE_GOLD_BUFF  ? obj::item_enum::TYPE_GOLD_DOLL_10M
+                    : shown().index == logic::ad::ad_enum::AD_TYPE_EXP_BUFF ? obj::item_enum::TYPE_EXP_DOLL_10M
+                                                                            : -1;
+        }
+        return obj::item_table::getInstance().get_data_using_index(index) ? index : -1;
     }
-    bool is_normal() const { return shown().kind == kind::ITEM_NORMAL; }
+    /// An advert row's advert type; -1 on the others.
+    int ad_type() const { return shown().kind == kind::ITEM_AD ? shown().index : -1; }
 
-    void init() override {
+    /// Fills the row: its picture, texts and price, or the advert's button. False without an item.
+    bool set_info() {
         const obj::item_data* row = item();
-        if (!row) return;
+        if (!row) return false;
         const std::string desc = is_normal() ? fill_text(row->desc(), engine::round(row->ratio * 100)) : row->desc();
         // Battle items stand on the common slot; the dolls on the row itself.
         const double left = init_ground("list_type1", ROW_HEIGHT, is_normal() ? ground::common_slot : ground::none);
@@ -154,7 +158,14 @@ private:
             add_buy_btn({this, &item_contents::buy})->set_info(price.pay_type, price.cost);
         }
         refresh();
+        return true;
     }
+
+private:
+    const obj::item_data* item() const { return obj::item_table::getInstance().get_data_using_index(item_index()); }
+    bool is_normal() const { return shown().kind == kind::ITEM_NORMAL; }
+
+    void init() override { set_info(); }
 
     bool refresh() override {
         if (txt_count_)
