@@ -74,7 +74,8 @@ user_pic* add_picture(engine::container* in_parent, const engine::rect& in_box, 
 
 namespace skill::list {
 
-class item : public contents_abstract {
+/// What a skill's row shows: its picture, name, description, condition line and price.
+class item_contents : public contents_abstract {
 public:
     using contents_abstract::contents_abstract;
 
@@ -99,7 +100,7 @@ private:
         txt_desc_->set_leading(SKILL_DESC_LEADING);
         add_note(this, text, lang_text(lang_enum::SKILL_DESC, row->enable_level, row->need_mp, row->cooltime));
         const auto price = shop_manager::getInstance().calc_product_cost_info2(row->cost_type, row->cost_value);
-        add_buy_btn({this, &item::ask})->set_info(price.pay_type, price.cost);
+        add_buy_btn({this, &item_contents::ask})->set_info(price.pay_type, price.cost);
     }
 
     static constexpr engine::point PICTURE_SIZE{117, 111};
@@ -438,7 +439,7 @@ std::vector<offer> equipment_offers(int in_sub_tab) {
 std::vector<offer> skill_offers(int in_sub_tab) {
     std::vector<const logic::skill::data::skill_data*> sold;
     for (const auto& row : logic::skill::data::local_data::getInstance().data()) {
-        if (row.type == in_sub_tab && row.cost_type != -1 && row.cost_value >= 0 &&
+        if ((in_sub_tab == -1 || row.type == in_sub_tab) && row.cost_type != -1 && row.cost_value >= 0 &&
             !logic::skill::info::skill_info_manager::getInstance().get_item(row.index))
             sold.push_back(&row);
     }
@@ -565,7 +566,7 @@ engine::ref<contents_abstract> make_contents(shop_row* in_owner, const engine::t
     case kind::CUBE_PICK_GRADE_A_51: return engine::make<cube::contents_grade_a_51>(in_owner, in_atlas, in_offer);
     case kind::CUBE_PICK_GRADE_A_51_SELECT:
         return engine::make<cube::contents_grade_a_51_select>(in_owner, in_atlas, in_offer);
-    case kind::SKILL: return engine::make<skill::list::item>(in_owner, in_atlas, in_offer);
+    case kind::SKILL: return engine::make<skill::list::item_contents>(in_owner, in_atlas, in_offer);
     case kind::ITEM_NORMAL: return engine::make<item::list::contents::contents_normal>(in_owner, in_atlas, in_offer);
     case kind::ITEM_SPECIAL: return engine::make<item::list::contents::contents_special>(in_owner, in_atlas, in_offer);
     case kind::ITEM_AD: return engine::make<item::list::contents::contents_ad>(in_owner, in_atlas, in_offer);
@@ -609,7 +610,7 @@ shop_skill::shop_skill(engine::texture_atlas* in_atlas, const engine::rect& in_l
                           .default_sub_tab = 0,
                           .row_height = ROW_HEIGHT,
                           .row_gap = CLOSE_GAP,
-                          .add_list = add_shop_list<skill::list::list, shop_row>,
+                          .add_list = add_shop_list<skill::list::list, skill::list::item>,
                           .lists_skills = true,
                           .listens_to = 0}) {}
 

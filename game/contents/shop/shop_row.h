@@ -197,7 +197,12 @@ public:
 } // namespace equipment::cube_list
 
 namespace skill::list {
-/// The skills of one type that are sold and not yet owned, lowest level first.
+/// A row of the skills.
+class item : public shop_row {
+public:
+    using shop_row::shop_row;
+};
+/// The skills of one type that are sold and not yet owned, lowest level first; -1 asks for every type.
 class list : public shop_list {
 public:
     list(const engine::rect& in_area, const list_layout& in_layout, ui::vexel::list::list::row_factory in_make_row);
