@@ -31,6 +31,8 @@ constexpr int MAX_LV_SHOWN = 5;
 /// The main piece's three rules a line every 34, the material's four every 28, in the same room.
 constexpr double MAIN_HELP_PITCH = 34;
 constexpr double SUB_HELP_PITCH = 28;
+/// The forge's words for a new title, the same in every language.
+constexpr const char* TITLE_GET = "{0}\n칭호를 획득했습니다!";
 const blacksmith::picker_look PICKER{
     .background = "inventory_bg", .desc_place = {29, 19}, .viewport = {38, 131, 593, 345}};
 
@@ -203,8 +205,7 @@ void blacksmith_reinforcement::check_achieve_point_type() {
     const int before = rules.get_point_type(points.prev_point());
     const int after = rules.get_point_type(points.point());
     if (before == after) return;
-    popup_manager::getInstance().show_message(
-        lang_text(lang_enum::TXT_REINFORCEMENT_TITLE_GET, rules.str_point_type(after)));
+    popup_manager::getInstance().show_message(fill_text(TITLE_GET, rules.str_point_type(after)));
 }
 
 void blacksmith_reinforcement::on_continue() {
