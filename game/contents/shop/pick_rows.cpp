@@ -139,8 +139,8 @@ void pick_contents::init() {
                              picture.y + (picture.height - SHOWCASE_SIZE) / 2, SHOWCASE_SIZE, SHOWCASE_SIZE};
     showcase_->set_position(shown.x, shown.y);
     showcase_->reset(equipment_type(), row_.grade_type);
-    kit::add_icon(this, {shown.right() - BADGE_SIZE, shown.y, BADGE_SIZE, BADGE_SIZE},
-                  common_texture("equipment/question"));
+    // The mark at its own size, laid over the showcase as over a reward slot, so that it stands in its upper right.
+    ui_util::init_img(this, common_atlas(), "equipment/question", shown.x, shown.y);
     if (row_.badge) kit::add_icon(this, {shown.x, shown.y, BADGE_SIZE * 2, BADGE_SIZE}, common_texture(row_.badge));
 
     const std::string desc = row_.low == NO_RANGE ? lang_text(row_.desc, type_name)
