@@ -145,11 +145,22 @@ public:
         badge_->set_visible(is_event_open());
         return true;
     }
+    void show() override {
+        if (deco_) deco_->show("normal");
+        set_visible(true);
+    }
+    void hide() override {
+        if (deco_) deco_->hide();
+        set_visible(false);
+    }
 
 private:
     void init() override {
         deco_ = deco_util::init_deco(this, "kinemo/worldmap/menu/menu_event", 0, 0);
-        deco_->add_event_listener(decoration::EVENT_ANI_COMPLETE, this, [this] { deco_->start_ani("normal"); });
+        deco_->add_event_listener(decoration::EVENT_ANI_COMPLETE, this,
+                                  [this](decoration*, const std::string& in_name) {
+                                      if (in_name == "touch") deco_->start_ani("normal");
+                                  });
         ui_util::on_tap(deco_, {this, &menu_event::on_touch});
         menu_abstract::init();
         badge_ = ui_util::init_img_using_texture(this, outgame_texture("event_msg"), EVENT_BADGE_PLACE.x,

@@ -13,8 +13,8 @@ public:
     int type() const { return type_; }
     /// Brings its look in line with the game's state; false for a menu that has nothing to bring.
     virtual bool refresh() { return false; }
-    void show() { set_visible(true); }
-    void hide() { set_visible(false); }
+    virtual void show() { set_visible(true); }
+    virtual void hide() { set_visible(false); }
     /// What a tutorial points at; null for a menu that is drawn without a button.
     engine::button* btn() const { return btn_; }
 
