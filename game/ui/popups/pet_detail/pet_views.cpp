@@ -37,6 +37,7 @@ using obj::pet_table;
 namespace equipment_enum = logic::equipment::equipment_enum;
 
 constexpr engine::point CLOSE_CENTER{enums::WIDTH - 52, 52};
+constexpr double BACKING_ALPHA = 0.01;
 
 const obj::pet_data* pet_row(int in_pet_index) { return pet_table::getInstance().get_data_using_index(in_pet_index); }
 
@@ -54,7 +55,9 @@ void pet_view::build(engine::texture* in_background) {
     // picture reaches beyond it.
     const manage::layout::fixed_frame frame;
     init_group();
-    img_bg_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH, theme::MIN_SCREEN_HEIGHT}, theme::WHITE, 0, true);
+    // A nearly clear backing fixes the popup's area and catches every touch on it.
+    img_bg_ =
+        ui_util::init_rect(group_, {0, 0, enums::WIDTH, theme::MIN_SCREEN_HEIGHT}, theme::BLACK, BACKING_ALPHA, true);
     engine::image* const picture = ui_util::init_img_using_texture(group_, in_background);
     picture->set_y(std::round((theme::MIN_SCREEN_HEIGHT - picture->height()) / 2));
     view_ = group_->add_child(engine::make<manage::character_view>(atlas_, false));
@@ -99,8 +102,8 @@ bool pet_view::has_subject() const { return pet_row(pet_index()) != nullptr; }
 
 void pet_view::onHide() {
     game_manager::getInstance().remove_event_listeners(this);
-    game_manager::getInstance().dispatch_event(game_enum::EVENT_STOP_OUTGAME_BGM);
     popup_base::onHide();
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_STOP_OUTGAME_BGM);
 }
 
 void pet_view::on_select_menu(int in_menu) {
