@@ -270,11 +270,10 @@ void pet_select_take::ask_take(int in_pet_index) {
 }
 
 void pet_select_take::take(int in_pet_index) {
-    obj::item_manager& items = obj::item_manager::getInstance();
-    if (items.get_count(obj::item_enum::TYPE_PET_SELECT) < 1) return;
-    // The ticket goes only for a pet granted; both are saved in the same turn.
-    if (!logic::deck::deck_manager::getInstance().receive_reward_pet_select(arg_.deck_index, in_pet_index)) return;
-    items.use_item(obj::item_enum::TYPE_PET_SELECT);
+    // The ticket first; the strip offers only pets not owned, so the grant that follows always succeeds. Both are
+    // saved in the same turn.
+    if (!obj::item_manager::getInstance().use_item(obj::item_enum::TYPE_PET_SELECT)) return;
+    logic::deck::deck_manager::getInstance().receive_reward_pet_select(arg_.deck_index, in_pet_index);
     popup_manager::getInstance().hide(popup_enums::POPUP_PET_SELECT_TAKE);
 }
 
