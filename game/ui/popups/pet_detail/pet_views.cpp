@@ -227,8 +227,7 @@ void monster_pet_detail::show_skill(int /*in_pet_index*/) {
 void pet_select_take::build_parts(const engine::rect& in_room) {
     // A pet on offer wears nothing yet.
     view_->hide_icon(menu_icon::MENU_ICON_PET_INVENTORY);
-    pet_manage_ = group_->add_child(
-        engine::make<manage::pet_manage>(atlas_, in_room, engine::callback<int>{this, &pet_select_take::ask_take}));
+    pet_manage_ = group_->add_child(engine::make<manage::pet_manage>(atlas_, in_room, true));
     pet_manage_->init_list(atlas_);
     pet_manage_->hide();
 }
@@ -236,6 +235,7 @@ void pet_select_take::build_parts(const engine::rect& in_room) {
 void pet_select_take::refresh() {
     start_listening();
     pet_manage_->show();
+    pet_manage_->set_deck_index(arg_.deck_index);
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
     play_music();
 }
@@ -258,23 +258,5 @@ void pet_select_take::on_touch_unit(const character_id& in_unit) {
 void pet_select_take::show_stat(int in_pet_index) { pet_manage_->set_info(in_pet_index, -1, false); }
 
 void pet_select_take::show_skill(int in_pet_index) { pet_manage_->show_skill_info(in_pet_index); }
-
-void pet_select_take::ask_take(int in_pet_index) {
-    const obj::pet_data* pet = pet_row(in_pet_index);
-    if (!pet) return;
-    // The question belongs to this screen: once it has closed, an answer takes nothing.
-    popup_manager::getInstance().show_common_confirm_popup(
-        lang_text(lang_enum::TAKE),
-        lang_text(lang_enum::TAKE_CONFIRM, pet->name(), util_lang::str_name_sub_type3(pet->name_sub_type)),
-        {this, [this, in_pet_index] { take(in_pet_index); }});
-}
-
-void pet_select_take::take(int in_pet_index) {
-    // The ticket first; the strip offers only pets not owned, so the grant that follows always succeeds. Both are
-    // saved in the same turn.
-    if (!obj::item_manager::getInstance().use_item(obj::item_enum::TYPE_PET_SELECT)) return;
-    logic::deck::deck_manager::getInstance().receive_reward_pet_select(arg_.deck_index, in_pet_index);
-    popup_manager::getInstance().hide(popup_enums::POPUP_PET_SELECT_TAKE);
-}
 
 } // namespace packbound::ui::popups
