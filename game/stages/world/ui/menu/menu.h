@@ -19,7 +19,12 @@ public:
     engine::button* btn() const { return btn_; }
 
 protected:
+    /// The button, then the caption, then the badge.
     void init() override;
+    /// The button of its frame, or none without the frame.
+    virtual void init_btn();
+    /// Nothing but for the menus that carry a badge.
+    virtual void init_alarm() {}
     /// The click, and then what the menu stands for.
     virtual void on_touch();
 
