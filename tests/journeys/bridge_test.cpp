@@ -459,6 +459,23 @@ TEST_F(bridge, the_fail_screens_start_no_tutorial_and_the_keeper_s_has_only_its_
         game->run(5);
         EXPECT_EQ(game->state().tutorial, 0);
         if (id == popup_enums::POPUP_INFINITE_BRIDGE_REVIVAL) {
+            // A lost floor's screen lays the tombstone under the description, the retry before the revival, and
+            // the gold and the buttons over them all.
+            const std::vector<engine::shown_node> shown = game->nodes();
+            // The last one drawn: the hub beneath has buttons of the same pictures.
+            const auto at = [&](const std::string& in_name) {
+                const auto found =
+                    std::ranges::find_if(shown.rbegin(), shown.rend(), [&](const engine::shown_node& in_node) {
+                        return in_node.description.name.find(in_name) != std::string::npos ||
+                               in_node.description.text == in_name;
+                    });
+                return found == shown.rend() ? -1 : static_cast<int>(shown.rend() - found) - 1;
+            };
+            const std::vector<int> order{at("revival_tombstone"), at(lang_text(lang_enum::TXT_FAIL_WARNING)),
+                                         at("arrow_down"),        at("arrow_up"),
+                                         at("btn_world"),         at("menu/card")};
+            EXPECT_EQ(std::ranges::find(order, -1), order.end()) << testing::PrintToString(order);
+            EXPECT_TRUE(std::ranges::is_sorted(order)) << testing::PrintToString(order);
             popup_manager::getInstance().hide(id);
             game->run(1);
             continue;
