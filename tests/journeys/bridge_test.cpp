@@ -493,6 +493,28 @@ TEST_F(bridge, the_fail_screens_start_no_tutorial_and_the_keeper_s_has_only_its_
     }
 }
 
+// The overview's tabs swap its pages, and every opening starts again on the description.
+TEST_F(bridge, the_reward_overview_opens_on_its_description_each_time) {
+    start({.profile = "mid", .server = "off"});
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    const std::string keeper_name = lang_text(lang_enum::TXT_REBIRTH_KEEPER_NORMAL);
+    const std::string about = lang_text(lang_enum::IB_DESC2);
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        ASSERT_TRUE(game->popup(popup_enums::POPUP_INFINITE_BRIDGE_REWARD.value));
+        ASSERT_TRUE(await_popup(popup_enums::POPUP_INFINITE_BRIDGE_REWARD));
+        game->run(0.5);
+        EXPECT_FALSE(game->find_all(about).empty());
+        EXPECT_TRUE(game->find_all(keeper_name).empty());
+        ASSERT_TRUE(press(lang_text(lang_enum::REBIRTH_KEEPER)));
+        game->run(0.5);
+        EXPECT_FALSE(game->find_all(keeper_name).empty());
+        EXPECT_TRUE(game->find_all(about).empty());
+        popup_manager::getInstance().hide(popup_enums::POPUP_INFINITE_BRIDGE_REWARD);
+        game->run(1);
+    }
+}
+
 TEST_F(bridge, a_rebirth_from_the_two_hundredth_floor_pays_pieces_and_starts_over) {
     start({.profile = "late", .server = "off"});
     progress().reserve_stage_set(300, false);
