@@ -106,13 +106,8 @@ bool roll_act_rewards(std::vector<act_game_data::reward_vec>& out_lists, const f
     return true;
 }
 
-bool game_data::reset() {
-    if (!act_game_data::reset()) return false;
-    set_dungeon_data(record_);
-    return true;
-}
-
 bool game_data::set_dungeon_data(const fire_mountain_data* in_record) {
+    record_ = in_record;
     if (!in_record) return false;
     appear_count = in_record->get_enmey_appear_count(1);
     set_gold_per_coin(in_record->coin_value);
