@@ -22,6 +22,8 @@
 #include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/game/game_enum.h"
+#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_manager.h"
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/network/http_connect.h"
@@ -332,6 +334,18 @@ TEST_F(dungeon, on_the_march_between_acts_the_pets_close_up_behind_the_hero) {
     });
     ASSERT_EQ(word->description.name, "word/act");
     EXPECT_LE(word->box.bottom(), figures[0].y);
+}
+
+// Opened without the act in which the party fell, the offer cannot name a price: it goes at once and fails the run.
+TEST_F(dungeon, a_revival_offer_without_its_act_fails_the_run_at_once) {
+    const auto owner = engine::make<engine::object>();
+    int failed = 0;
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_REVIVAL_SCENE_SHOW, owner.get(), [&] { ++failed; });
+    ASSERT_TRUE(popup_manager::getInstance().show(POPUP_DUNGEON_REVIVAL_CONFIRM));
+    game->run(2);
+    EXPECT_EQ(failed, 1);
+    EXPECT_FALSE(game->state().shows(POPUP_DUNGEON_REVIVAL_CONFIRM));
+    EXPECT_FALSE(popup_manager::getInstance().get_popup(POPUP_DUNGEON_REVIVAL_CONFIRM));
 }
 
 TEST_F(dungeon, a_fallen_party_revives_for_the_price_of_its_act_once_more_and_then_gives_up) {
