@@ -125,6 +125,8 @@ void reward_name_row::init() {
 engine::texture* reward_name_row::own_slot() const { return atlas_ ? atlas_->find_texture("slot") : nullptr; }
 
 void reward_name_row::refresh() {
+    // A row in a fling waits for the list's redraw once it slows.
+    if (is_strong_auto_move()) return;
     if (slot_) slot_->remove_from_parent(true);
     const engine::rect box{0, (ROW_HEIGHT - SLOT_SIZE) / 2, SLOT_SIZE, SLOT_SIZE};
     const engine::callback<> open = unless_dragged({this, [this] {
@@ -168,6 +170,7 @@ dungeon_result_detail_arg dungeon_result_detail::sample_arg() {
 void reward_cell_row::init() {}
 
 void reward_cell_row::refresh() {
+    if (is_strong_auto_move()) return;
     if (slot_) slot_->remove_from_parent(true);
     // The slot is the touch area; the reward's picture over it lets touches through.
     engine::sprite* const group = ui_util::init_sprite(this);
