@@ -240,8 +240,8 @@ void dungeon_result_detail::init_contents() {
     tabs_->set_position(TAB_PLACE.x, TAB_PLACE.y);
     for (const auto& [type, face] :
          {std::pair{TYPE_DETAIL, "btn_detail"}, std::pair{TYPE_THUMBNAIL, "btn_thumbnail"}}) {
-        const auto tab =
-            engine::make<texture_tab>(type, atlas_->get_texture(face), atlas_->get_texture(std::string(face) + "_on"));
+        const auto tab = engine::make<dungeon_result_detail_pages::tab_btn>(
+            type, atlas_->get_texture(face), atlas_->get_texture(std::string(face) + "_on"), tabs_.get());
         tab->set_x(type * TAB_STEP);
         tabs_->add_tab(tab);
     }

@@ -60,6 +60,22 @@ private:
 
 namespace dungeon_result_detail_pages {
 
+/// A tab of the account: its picture, and while selected its lit picture, which takes no touches.
+class tab_btn : public texture_tab {
+public:
+    tab_btn(int in_type, engine::texture* in_normal, engine::texture* in_selected, tab_list_abstract* /*in_owner*/)
+        : texture_tab(in_type, in_normal, in_selected) {}
+    bool select() {
+        set_selected(true);
+        return true;
+    }
+    bool unselect() {
+        set_selected(false);
+        return true;
+    }
+    bool reset() { return true; }
+};
+
 /// One of the account's two pages of rewards: its list, filled the first time the page shows and kept after.
 class dungeon_result_detail_reward_abstract : public engine::sprite {
 public:
