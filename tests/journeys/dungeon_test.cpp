@@ -532,16 +532,21 @@ TEST_F(dungeon, the_special_tab_shows_the_entry_tokens_and_counts_down_to_the_ne
     EXPECT_TRUE(counted_down(1, 3, shows_time));
     EXPECT_FALSE(shows_time(told));
 
-    const engine::rect token = game->find_all("dungeon/cooltime_empty").front().box;
-    game->tap({token.x + token.width / 2, token.y + token.height / 2});
-    game->run(1);
-    // The message tells the tab's countdown at the touch.
+    // The message tells the tab's countdown at the touch, which only the tokens take.
     const auto tells = [&](int in_left) {
         const auto wait = util_time::time_to_str(in_left);
         return wait &&
                !game->find_all(lang_text(lang_enum::BOSS_DUNGEON_COOLTIME, wait->hour, wait->min, wait->sec)).empty();
     };
-    EXPECT_TRUE(counted_down(1, 5, tells));
+    const auto tokens_shown = game->find_all("dungeon/cooltime_empty");
+    const engine::rect last = tokens_shown.back().box;
+    game->tap({last.right() + 20, last.y + last.height / 2});
+    game->run(1);
+    EXPECT_FALSE(counted_down(0, 5, tells)) << "beside the tokens";
+    const engine::rect token = tokens_shown.front().box;
+    game->tap({token.x + token.width / 2, token.y + token.height / 2});
+    game->run(1);
+    EXPECT_TRUE(counted_down(1, 7, tells));
 }
 
 TEST_F(dungeon, the_bridge_tab_moves_to_the_first_floor_only_from_a_floor_that_could_start_a_rebirth) {

@@ -803,12 +803,11 @@ void dungeon_ready::init_contents() {
         kit::add_text(key_box_, {KEY_BOX.height, 0, KEY_BOX.width - KEY_BOX.height - theme::GRID, KEY_BOX.height}, "",
                       theme::LABEL.sized(KEY_COUNT_SIZE), text_align::right);
     free_box_ = ui_util::init_sprite(group_);
-    // A touch on a token reaches the box, which tells the time until the next one.
-    ui_util::init_rect(free_box_, FREE_BOX, theme::WHITE, 0, true);
-    ui_util::on_tap(free_box_, {this, &dungeon_ready::tell_refill});
     txt_free_ = kit::add_text(free_box_, FREE_BOX, "", theme::LABEL.colored(TXT_COLOR_FREE), text_align::right);
     tokens_ =
         ui_util::init_sprite(free_box_, FREE_BOX.x + theme::GRID, FREE_BOX.y + (FREE_BOX.height - TOKEN_SIZE) / 2);
+    // A touch on a token reaches the row, which tells the time until the next one.
+    ui_util::on_tap(tokens_, {this, &dungeon_ready::tell_refill});
     // Every page's list waits hidden for its tab's first showing, which fills it.
     for (int tab = 0; tab < TAB_COUNT; ++tab) {
         const page_rows rows = PAGE_ROWS[tab];
