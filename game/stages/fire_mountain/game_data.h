@@ -5,7 +5,7 @@
 #include "game/stages/boss_dungeon/act_game_data.h"
 
 namespace packbound::contents::fire_mountain::logic::data {
-struct fire_mountain_data;
+class fire_mountain_data;
 }
 
 namespace packbound::stages::fire_mountain {

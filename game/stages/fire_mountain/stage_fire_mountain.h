@@ -6,7 +6,7 @@
 
 namespace packbound::contents::fire_mountain::logic::data {
 class local_data;
-struct fire_mountain_data;
+class fire_mountain_data;
 } // namespace packbound::contents::fire_mountain::logic::data
 
 namespace packbound::stages::fire_mountain {
