@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/runtime/json.h"
+#include "game/contents/fire_mountain/logic/fire_mountain_enum.h"
 #include "game/logic/dungeon/data/dungeon_data.h"
 
 namespace packbound::contents::fire_mountain::logic::data {
@@ -12,7 +13,7 @@ namespace packbound::contents::fire_mountain::logic::data {
 /// card, and the rewards that each act may roll. Read only, once loaded.
 class fire_mountain_data {
 public:
-    static constexpr int MAX_ACT = 10;
+    static constexpr int MAX_ACT = static_cast<int>(fire_mountain_enum::MAX_ACT);
     static constexpr int REWARD_ROWS = 6;
 
     /// Always true.
