@@ -30,6 +30,10 @@ protected:
 /// The first state of every run: the team takes its places and the mode's title shows.
 class state_intro_title_show : public act_state, public engine::singleton<state_intro_title_show> {
 public:
+    /// Game seconds until the hand-over, and until the title fades in.
+    static constexpr double DURATION = 3.5;
+    static constexpr double TITLE_SHOW_DELAY = 2;
+
     /// Lines the reserve pets up along the bottom; false without any.
     static bool set_sub_pet_pos(obj::pet_list* in_pets);
 
@@ -79,6 +83,7 @@ class state_make_monster : public state_make_monster_abstract, public engine::si
 class state_go_to_battle : public act_state, public engine::singleton<state_go_to_battle> {
 public:
     static constexpr double DISTANCE = 740;
+    static constexpr double VEL = 500;
     /// Puts the group into the boss panel and shows it.
     static bool set_boss_info(stage_boss_dungeon& in_stage);
 
