@@ -133,6 +133,10 @@ class state_revival_wait : public act_state, public engine::singleton<state_revi
 
 /// The tenth act is cleared.
 class state_boss_stage_clear : public act_state, public engine::singleton<state_boss_stage_clear> {
+public:
+    static constexpr double DURATION = 0.3;
+
+private:
     void enter(stage_boss_dungeon& in_stage) override;
     void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
 
@@ -141,6 +145,10 @@ class state_boss_stage_clear : public act_state, public engine::singleton<state_
 
 /// The run is won: everybody rises and gathers for the result.
 class state_dungeon_clear : public act_state, public engine::singleton<state_dungeon_clear> {
+public:
+    static constexpr double DURATION = 2;
+
+private:
     void enter(stage_boss_dungeon& in_stage) override;
     void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
 
@@ -167,6 +175,8 @@ class state_go_to_next : public act_state, public engine::singleton<state_go_to_
 
     double hero_dest_y_ = 0;
     bool did_arrive_ = false;
+    /// Units a game second, whatever the speed setting.
+    double vel_ = 500;
 };
 
 } // namespace packbound::stages::boss_dungeon
