@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/contents/blacksmith_disassemble/blacksmith_disassemble.h"
+#include "game/contents/blacksmith_disassemble/equipment.h"
 #include "game/logic/blacksmith/disassemble/disassemble_result_data.h"
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/equipment/info/equipment_info.h"
