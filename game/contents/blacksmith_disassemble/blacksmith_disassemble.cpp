@@ -33,12 +33,11 @@ void blacksmith_disassemble::init_contents() {
     blacksmith::add_corner_icon(group_, atlas_.get());
     add_close_button("btn/btn_close3", CLOSE_PLACE);
 
-    overview_ = group_->add_child(engine::make<overview>(atlas_.get()));
-    overview_->on_disassemble = {
-        this, [] { game_manager::getInstance().dispatch_event(EVENT_BLACKSMITH_DISASSEMBLE_DISASSEMBLE); }};
+    overview_ = group_->add_child(engine::make<overview::overview>(atlas_.get()));
     equipment_ = group_->add_child(engine::make<equipment::equipment>(atlas_.get()));
     equipment_->set_position(0, GRID_PANEL_Y);
     result_ = group_->add_child(engine::make<result>(atlas_.get()));
+    overview_->init_list();
     equipment_->init_list();
     complete_init();
 }
@@ -83,7 +82,8 @@ void blacksmith_disassemble::on_select_all(bool in_is_select_all) {
 
 void blacksmith_disassemble::refresh_selection() {
     const std::vector<equipment_info*> picked = equipment_->selection();
-    overview_->refresh(picked);
+    overview_->list_make(atlas_.get(), &picked);
+    overview_->refresh(&picked);
     equipment_->refresh(&picked);
 }
 

@@ -14,7 +14,9 @@ class equipment;
 
 namespace packbound::contents::blacksmith_disassemble {
 
+namespace overview {
 class overview;
+}
 class result;
 
 /// Breaking pieces down into ingredients: a grid to pick from, the list of those picked and what they came to.
@@ -50,7 +52,7 @@ private:
     void on_disassemble();
     void on_disassemble_result(const logic::blacksmith::disassemble::disassemble_result_data& in_result);
 
-    engine::ref<overview> overview_;
+    engine::ref<overview::overview> overview_;
     engine::ref<result> result_;
     engine::ref<equipment::equipment> equipment_;
     bool did_add_event_ = false;
