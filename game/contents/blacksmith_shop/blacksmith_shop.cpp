@@ -56,15 +56,6 @@ namespace tab {
 tab_btn::tab_btn(int in_type, engine::texture* in_face, std::string_view in_caption, const tab_label& in_label)
     : sub_tab_item(in_type, in_face, in_caption, in_label, TXT_COLOR_SELECT, TXT_COLOR_NORMAL) {}
 
-bool tab_list::init_item(int in_type, engine::texture* in_face, std::string_view in_caption,
-                         const tab_label& in_label) {
-    if (!in_face) return false;
-    const auto tab = engine::make<tab_btn>(in_type, in_face, in_caption, in_label);
-    tab->set_x(OFFSET_X * count_++);
-    add_tab(tab);
-    return true;
-}
-
 } // namespace tab
 
 namespace list {
