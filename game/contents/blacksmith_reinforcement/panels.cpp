@@ -375,7 +375,7 @@ item_slot::item_slot(const engine::texture_atlas* in_atlas, int in_item_index, c
     pic_->set_touchable(false);
     if (const obj::item_data* const row = obj::item_table::getInstance().get_data_using_index(in_item_index))
         pic_->set_pic_using_url({}, row->icon_file_path);
-    txt_count_ = kit::add_text(this, {in_box.x, in_box.y + 4, in_box.width - 8, 30}, "", theme::LABEL.sized(20),
+    txt_count_ = kit::add_text(this, {in_box.x, in_box.y + 4, in_box.width - 8, 30}, "", theme::BODY_LIGHT.sized(20),
                                text_align::right);
 }
 
