@@ -187,7 +187,8 @@ void blacksmith::init_buttons() {
         caption->set_word_wrap(false);
         if (shown.popup_id < 0) {
             kit::add_text(controls_, {x, top + BUTTON_SIZE, BUTTON_SIZE, LV_HEIGHT},
-                          lang_text(lang_enum::TXT_EQUIPMENT_MAKE_LV, MAKE_LV), theme::BODY_LIGHT.sized(theme::SIZE_SMALL));
+                          lang_text(lang_enum::TXT_EQUIPMENT_MAKE_LV, MAKE_LV),
+                          theme::BODY_LIGHT.sized(theme::SIZE_SMALL));
         }
     }
 }
