@@ -142,9 +142,9 @@ overview::overview(const engine::rect& in_box) : box_(in_box) {}
 
 void overview::init() {
     txt_title_ =
-        kit::add_text(this, OVERVIEW_TITLE_BOX, "", theme::HEADING_LIGHT.sized(OVERVIEW_TITLE_SIZE), text_align::left);
+        kit::add_text(this, OVERVIEW_TITLE_BOX, "", theme::BODY_LIGHT.sized(OVERVIEW_TITLE_SIZE), text_align::left);
     txt_arrow_ = kit::add_text(this, OVERVIEW_ARROW_BOX, "->",
-                               theme::HEADING_LIGHT.sized(OVERVIEW_TITLE_SIZE).colored(stat_after::STAT_COLOR));
+                               theme::BODY_LIGHT.sized(OVERVIEW_TITLE_SIZE).colored(stat_after::STAT_COLOR));
     const double lines_height = COLUMN_LINES_Y + stat_column::LINE_COUNT * stat_obj::HEIGHT;
     before_ =
         add_child(engine::make<stat_before>(engine::rect{BEFORE_PLACE.x, BEFORE_PLACE.y, COLUMN_WIDTH, lines_height}));
