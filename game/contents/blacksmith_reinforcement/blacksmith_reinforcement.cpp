@@ -70,7 +70,7 @@ void blacksmith_reinforcement::init_contents() {
     btn_close_ = ui_util::init_btn(group_, common_atlas(), "btn/btn_close3", {this, &blacksmith_reinforcement::onClose},
                                    CLOSE_PLACE.x, CLOSE_PLACE.y);
     ani_ = group_->add_child(engine::make<reinforcement_ani>());
-    ani_->on_show_result = {this, &blacksmith_reinforcement::on_show_result};
+    ani_->add_event_listener(reinforcement_ani::EVENT_SHOW_RESULT, this, &blacksmith_reinforcement::on_show_result);
     reinforcement_manager::getInstance().add_event_listener(reinforcement_manager::EVENT_REINFORCEMENT_RESULT, this,
                                                             &blacksmith_reinforcement::on_reinforcement_result);
     equipment_->init_list();
@@ -164,6 +164,7 @@ void blacksmith_reinforcement::on_item_safe(bool in_is_use) {
 void blacksmith_reinforcement::on_reinforcement_result(bool in_is_succ) {
     if (!visible() || is_hiding()) return;
     ani_->set_info(control_->equipment_index_slot_main(), control_->equipment_index_slot_sub(), in_is_succ);
+    ani_->show();
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
 }
 
