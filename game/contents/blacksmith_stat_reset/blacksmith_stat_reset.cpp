@@ -33,7 +33,7 @@ void blacksmith_stat_reset::init_contents() {
     ui_util::init_img(group_, atlas_, "bg_top");
     ui_util::init_img(group_, atlas_, "bg_btm", 0, BOTTOM_Y);
     blacksmith::add_corner_icon(group_, atlas_.get());
-    overview_ = group_->add_child(engine::make<overview>(OVERVIEW_BOX));
+    overview_ = group_->add_child(engine::make<overview::overview>(OVERVIEW_BOX));
     control_ = group_->add_child(engine::make<control>(atlas_));
     control_->set_position(0, BOTTOM_Y);
     control_->on_show_result = {this, &blacksmith_stat_reset::on_show_result};

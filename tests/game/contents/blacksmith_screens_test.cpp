@@ -128,11 +128,11 @@ TEST_F(forge_popups, the_chance_is_told_in_bands_that_include_their_lower_bound)
 }
 
 TEST_F(forge_popups, a_reset_range_shows_whole_percents_or_the_bounds_as_they_are) {
-    using contents::blacksmith_stat_reset::stat_line;
-    EXPECT_EQ(stat_line::str_range(5, 0.05 + 0.07, 0.15 + 0.07), "(12~22%)");
-    EXPECT_EQ(stat_line::str_range(5, 0.05, 0.15), "(5~15%)");
-    EXPECT_EQ(stat_line::str_range(0, 10 * 1.15, 20 * 1.15), "(11.5~23)");
-    EXPECT_EQ(stat_line::str_range(0, 10 * 1.4, 20 * 1.4), "(14~28)");
+    using contents::blacksmith_stat_reset::overview::stat::stat_obj;
+    EXPECT_EQ(stat_obj::str_range(5, 0.05 + 0.07, 0.15 + 0.07), "(12~22%)");
+    EXPECT_EQ(stat_obj::str_range(5, 0.05, 0.15), "(5~15%)");
+    EXPECT_EQ(stat_obj::str_range(0, 10 * 1.15, 20 * 1.15), "(11.5~23)");
+    EXPECT_EQ(stat_obj::str_range(0, 10 * 1.4, 20 * 1.4), "(14~28)");
 }
 
 TEST_F(forge_screens, the_shop_sells_at_a_discount_once_the_points_have_earned_it) {
