@@ -47,8 +47,9 @@ public:
     }
     /// Lists the pieces of a type, from the top or from where the grid stood; false without a grid.
     bool make_list_using_info(int in_type, bool in_need_restore_pos) {
-        if (!grid_) return false;
-        grid_->make(listing(in_type), in_need_restore_pos);
+        item_grid* const shown = grid();
+        if (!shown) return false;
+        shown->make(listing(in_type), in_need_restore_pos);
         return true;
     }
     /// The grid, where it stands, and the counter; true.
@@ -56,14 +57,15 @@ public:
     bool refresh_count();
     /// Clears the grid's selection.
     bool list_unselect() {
-        grid_->unselect();
+        grid()->unselect();
         return true;
     }
     /// Redraws the cell of that piece alone; false when it is not listed.
-    bool list_refresh(int in_inventory_index) { return grid_->refresh_using_inventory_index(in_inventory_index); }
+    bool list_refresh(int in_inventory_index) { return grid()->refresh_using_inventory_index(in_inventory_index); }
     /// Selects the cell of that piece without a touch event; false when it is not listed.
-    bool list_select(int in_inventory_index) { return grid_->select_using_inventory_index(in_inventory_index); }
-    item_grid* grid() const { return grid_; }
+    bool list_select(int in_inventory_index) { return grid()->select_using_inventory_index(in_inventory_index); }
+    /// The grid on show: a panel with two lists answers the one whose tab is chosen.
+    virtual item_grid* grid() const { return grid_; }
 
 protected:
     struct look {
@@ -78,6 +80,12 @@ protected:
 
     /// A subclass calls it from `init`.
     void build(const look& in_look);
+    /// Another grid in the same place, answering touches as the first does.
+    item_grid* add_grid(const grid_options& in_options);
+    /// A tab was chosen; the base lists it from the top.
+    virtual void on_tab_select(int in_type) { make_list_using_info(in_type, false); }
+    /// The first grid, the one `build` made.
+    item_grid* first_grid() const { return grid_; }
     bool add_event() override;
     /// What a tab lists.
     virtual grid_listing listing(int in_type) const = 0;

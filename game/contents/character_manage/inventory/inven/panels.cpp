@@ -112,11 +112,46 @@ void equipment::request_sell_all() {
     play_click();
 }
 
+void pet_equipment::init() {
+    equipment::init();
+    init_cube_list();
+}
+
+bool pet_equipment::init_cube_list() {
+    if (cube_grid_) return false;
+    cube_grid_ = add_grid(grid_options{.action_caption = lang_text(lang_enum::SELL_ALL)});
+    cube_grid_->on_touch_selected = {this, &pet_equipment::equip};
+    cube_grid_->on_action = {this, &pet_equipment::request_sell_all};
+    return true;
+}
+
+int pet_equipment::current_list_type() const {
+    if (first_grid() && first_grid()->visible()) return LIST_TYPE_EQUIPMENT;
+    if (cube_grid_ && cube_grid_->visible()) return LIST_TYPE_CUBE;
+    return -1;
+}
+
+item_grid* pet_equipment::grid() const {
+    switch (current_list_type()) {
+    case LIST_TYPE_EQUIPMENT: return first_grid();
+    case LIST_TYPE_CUBE: return cube_grid_;
+    default: return nullptr;
+    }
+}
+
+void pet_equipment::on_tab_select(int in_type) {
+    // One grid shows at a time, the chosen one listed from the top.
+    const bool is_cube = in_type == TAB_CUBE;
+    first_grid()->set_visible(!is_cube);
+    cube_grid_->set_visible(is_cube);
+    make_list_using_info(in_type, false);
+}
+
 bool pet_equipment::add_event() {
     if (!equipment::add_event()) return false;
-    listen(cube_manager::getInstance(), cube_manager::EVENT_REFRESH_ITEM, this, [this](int in_inventory_index) {
-        if (lists_cubes()) list_refresh(in_inventory_index);
-    });
+    // A cube's lock redraws its cell even while the rings show.
+    listen(cube_manager::getInstance(), cube_manager::EVENT_REFRESH_ITEM, this,
+           [this](int in_inventory_index) { cube_grid_->refresh_using_inventory_index(in_inventory_index); });
     listen(game_manager::getInstance(), game_enum::EVENT_CUBE_SELL_ALL_CONFIRM, this,
            [] { cube_manager::getInstance().sell_all_confirm(); });
     return true;

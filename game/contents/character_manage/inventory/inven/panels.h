@@ -42,11 +42,20 @@ public:
 
     using equipment::equipment;
 
-    int current_list_type() const { return lists_cubes() ? LIST_TYPE_CUBE : LIST_TYPE_EQUIPMENT; }
-    /// Hands the tutorial the first accessory's picture; false while the cubes are listed or that cell is empty.
-    bool tuto_accessory_find() const { return !lists_cubes() && equipment::tuto_accessory_find(); }
+    /// The rings' grid while it shows, else the cubes' while it shows, else -1. Before a tab is chosen both show and
+    /// the rings' counts.
+    int current_list_type() const;
+    item_grid* grid() const override;
+    /// Hands the tutorial the first accessory's picture; false without the rings' grid or when that cell is empty.
+    bool tuto_accessory_find() const {
+        return current_list_type() == LIST_TYPE_EQUIPMENT && first_grid()->tuto_accessory_find();
+    }
 
 private:
+    void init() override;
+    /// The cubes' grid, in the rings' place; false when it is there already.
+    bool init_cube_list();
+    void on_tab_select(int in_type) override;
     bool add_event() override;
     grid_listing listing(int in_type) const override;
     void on_select(stat_obj_info* in_item) override;
@@ -55,7 +64,9 @@ private:
     void equip(stat_obj_info* in_item) override;
     void request_sell_all() override;
 
-    bool lists_cubes() const { return tab_type() == TAB_CUBE; }
+    bool lists_cubes() const { return current_list_type() == LIST_TYPE_CUBE; }
+
+    engine::ref<item_grid> cube_grid_;
 };
 
 /// The stored pieces, which can only be looked at and taken back.
