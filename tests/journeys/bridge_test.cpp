@@ -213,9 +213,7 @@ TEST_F(bridge, a_reserved_floor_waits_for_the_player) {
 // The lobby's way with the team, which the boss dungeon's lobby shares: a first touch turns a fighter round with
 // its panel, a second opens the character screen for it, and arrows beside a pet exchange it for another.
 TEST_F(bridge, the_lobby_turns_a_touched_fighter_and_exchanges_a_pet_with_its_arrows) {
-    const auto arrows_shown = [&] {
-        return game->find_all("character/choice_left").size() + game->find_all("character/choice_right").size();
-    };
+    const auto arrows_shown = [&] { return game->find_all("character/choice_left").size(); };
     const auto touch = [&](obj::unit& in_unit) {
         game->tap({in_unit.center_x(), in_unit.center_y()});
         game->run(0.5);

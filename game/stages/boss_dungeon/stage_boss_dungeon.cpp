@@ -95,10 +95,10 @@ bool stage_boss_dungeon::init_contents() {
     stage_ingame_abstract::init_contents();
     bg_scene_ = scene()->layer(scene_enum::SCENE_BG)->add_child(make_bg_scene().get());
     bg_scene_->add_event_listener(boss_dungeon::bg_scene::EVENT_COMPLETE_LOAD, this, [this] { check_complete_load(); });
-    deco_btm_scene_ = scene()->layer(scene_enum::SCENE_DECORATION_BTM)->add_child(make_deco_btm_scene().get());
-    deco_scene_ = scene()->layer(scene_enum::SCENE_DECORATION)->add_child(make_deco_scene().get());
     ui_scene_ =
         scene()->make_in<boss_dungeon::ui_scene>(scene_enum::SCENE_UI, atlas_dungeon_.get(), mode_.has_small_act_word);
+    deco_btm_scene_ = scene()->layer(scene_enum::SCENE_DECORATION_BTM)->add_child(make_deco_btm_scene().get());
+    deco_scene_ = scene()->layer(scene_enum::SCENE_DECORATION)->add_child(make_deco_scene().get());
     ui_scene_->init_boss_stage();
     ui_scene_->init_boss_info();
     return true;
@@ -139,6 +139,11 @@ bool stage_boss_dungeon::update_bg(double in_move, bool in_need_make_new_item) {
     if (in_move == 0 || !bg_scene_) return false;
     bg_scene_->bg()->move(in_move);
     deco_scene_->shadow_list()->update(in_move * SHADOW_PACE, in_need_make_new_item);
+    return true;
+}
+
+bool stage_boss_dungeon::move_result(double in_move) {
+    if (!deco_scene_) return false;
     deco_scene_->magic_print()->move(in_move);
     return true;
 }

@@ -4,7 +4,6 @@
 #include "game/logic/enums.h"
 #include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
-#include "game/stages/game/deco/magic_print.h"
 #include "game/stages/game/deco/side_pieces.h"
 #include "game/stages/game/effect/skill_bg_effect.h"
 
@@ -95,7 +94,7 @@ bool bg_scene::reset() { return bg_ && bg_->reset(0); }
 
 void deco_btm_scene::init() { skill_bg_effect_ = add_child(engine::make<stages::skill_bg_effect>()); }
 
-engine::ref<stages::magic_print> deco_scene::make_print() const { return engine::make<stages::magic_print>(); }
+engine::ref<deco::magic_print> deco_scene::make_print() const { return engine::make<deco::magic_print>(); }
 
 void deco_scene::init() {
     magic_print_ = add_child(make_print());

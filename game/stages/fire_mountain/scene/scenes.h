@@ -9,7 +9,7 @@ namespace packbound::stages::fire_mountain {
 namespace deco {
 
 /// The boss dungeon's magic print in every respect.
-class magic_print : public stages::magic_print {};
+class magic_print : public boss_dungeon::deco::magic_print {};
 
 } // namespace deco
 
@@ -48,7 +48,9 @@ public:
     using boss_dungeon::deco_scene::deco_scene;
 
 protected:
-    engine::ref<stages::magic_print> make_print() const override { return engine::make<deco::magic_print>(); }
+    engine::ref<boss_dungeon::deco::magic_print> make_print() const override {
+        return engine::make<deco::magic_print>();
+    }
 };
 
 } // namespace scene

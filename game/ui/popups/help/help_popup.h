@@ -160,6 +160,9 @@ protected:
     /// Whether a showing marks its first tab without the bar's event, showing that tab's part itself.
     virtual bool opens_silently() const { return false; }
     void refresh() override;
+    /// The bar of face tabs; a screen whose bar is of a class of its own makes it here.
+    virtual engine::ref<sub_tab_list> make_face_tab_list(double in_pitch, theme::color in_color_select,
+                                                         theme::color in_color_normal) const;
 
 private:
     void show_part(int in_tab);
