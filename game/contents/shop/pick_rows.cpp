@@ -150,7 +150,11 @@ void pick_contents::init() {
     engine::rect text = init_texts(text_left, lang_text(row_.title, type_name), desc, color, ROW_HEIGHT, color);
     txt_name_->set_font_size(TITLE_SIZE);
     if (row_.kind == kind::PICK_PREMIUM || row_.kind == kind::PICK_PREMIUM_LV61) txt_desc_->set_leading(CLOSE_LEADING);
-    if (row_.has_pity) txt_pity_ = add_pity_line(this, text);
+    if (row_.has_pity) {
+        txt_pity_ = add_pity_line(this, text);
+        // The pity line stands under the description, whose box ends where the line begins.
+        txt_desc_->set_height(std::max(0.0, txt_pity_->y() - txt_desc_->y()));
+    }
 
     if (row_.has_price) {
         btn_buy_ = add_buy_btn({this, &pick_contents::on_buy});
