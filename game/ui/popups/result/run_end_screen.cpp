@@ -76,7 +76,8 @@ run_end_screen::offer run_end_screen::add_offer(const char* in_skeleton, engine:
     made.deco = deco_util::init_deco(made.arrow, in_skeleton, 0, 0, at_rest,
                                      {this, [loaded = awaited_load()](decoration*) { loaded(); }});
     made.deco->set_touchable(true);
-    made.text = kit::add_text(group_, in_text_box, {}, theme::LABEL.sized(OFFER_TEXT_SIZE));
+    made.text = kit::add_text(group_, in_text_box, {},
+                              (layout_.has_outlined_offers ? theme::LABEL : theme::BODY_LIGHT).sized(OFFER_TEXT_SIZE));
     return made;
 }
 
