@@ -26,6 +26,8 @@ constexpr engine::rect ETC_BOX{24, BTM_Y + 8, 619, 112};
 constexpr engine::rect WARNING_BOX{40, 698, 587, 42};
 constexpr double WARNING_SIZE = 16;
 constexpr engine::point CLOSE_PLACE{607, -28};
+/// The forge's words for a new title, the same in every language.
+constexpr const char* TITLE_GET = "{0}\n칭호를 획득했습니다!";
 
 } // namespace
 
@@ -184,8 +186,7 @@ void blacksmith_reinforcement::check_achieve_point_type() {
     const int before = rules.get_point_type(points.prev_point());
     const int after = rules.get_point_type(points.point());
     if (before == after) return;
-    popup_manager::getInstance().show_message(
-        lang_text(lang_enum::TXT_REINFORCEMENT_TITLE_GET, rules.str_point_type(after)));
+    popup_manager::getInstance().show_message(fill_text(TITLE_GET, rules.str_point_type(after)));
 }
 
 void blacksmith_reinforcement::on_continue() {

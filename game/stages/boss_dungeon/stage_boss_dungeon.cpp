@@ -109,7 +109,7 @@ void stage_boss_dungeon::on_complete_load() {
 }
 
 bool stage_boss_dungeon::start_game_internal() {
-    if (!prepare_run()) return false;
+    if (!has_mode_brain() || !prepare_run()) return false;
     brain()->set_start_game_state();
     logic::dungeon::dungeon_entry_credit::getInstance().settle(mode_.game_type);
     return true;

@@ -55,6 +55,8 @@ public:
 protected:
     engine::ref<brain_abstract> make_brain() override;
     engine::ref<controller_abstract> make_controller() override;
+    /// Whether the brain is the one that this mode makes; a run starts with no other.
+    virtual bool has_mode_brain() const { return brain() != nullptr; }
     void init_atlas() override;
     bool is_mode_atlas_loaded() const override { return atlas_dungeon_; }
     bool init_contents() override;

@@ -242,10 +242,10 @@ TEST_F(forge_popups, the_overview_draws_title_and_arrow_under_its_columns_and_sh
 }
 
 TEST_F(forge_popups, the_item_counters_follow_their_own_items_only_while_subscribed) {
-    using contents::blacksmith::reinforcement_stone_list;
+    namespace reinforcement_stone = contents::blacksmith::reinforcement_stone;
     auto& items = obj::item_manager::getInstance();
     auto* const row =
-        game_manager::getInstance().vexel_root->add_child(engine::make<reinforcement_stone_list>(nullptr));
+        game_manager::getInstance().vexel_root->add_child(engine::make<reinforcement_stone::list>(nullptr));
     const auto count_of = [&](int in_cell) {
         for (engine::display_object* child : dynamic_cast<engine::sprite*>(row->children()[in_cell].get())->children())
             if (auto* line = dynamic_cast<engine::text_field*>(child)) return line->text();

@@ -29,8 +29,8 @@
 namespace packbound::stages::boss_dungeon {
 namespace {
 
-constexpr double TITLE_DURATION = 3.5;
-constexpr double TITLE_SHOW_DELAY = 2;
+constexpr double TITLE_DURATION = state_intro_title_show::DURATION;
+constexpr double TITLE_SHOW_DELAY = state_intro_title_show::TITLE_SHOW_DELAY;
 constexpr double TITLE_FADE = 1;
 constexpr double TITLE_HIDE_DELAY = 0.5;
 constexpr double TITLE_BRIDGE = 1.5;
@@ -222,7 +222,7 @@ bool state_go_to_battle::set_boss_info(stage_boss_dungeon& in_stage) {
 }
 
 void state_go_to_battle::enter(stage_boss_dungeon& in_stage) {
-    vel_ = state_move_bridge::VEL / speed_factor();
+    vel_ = VEL / speed_factor();
     distance_ = 0;
     const double walk = DISTANCE / vel_;
     in_stage.hero()->return_home(walk);

@@ -90,7 +90,12 @@ type_abstract::type_abstract(int in_type, engine::rect in_room) : type_(in_type)
 }
 
 void type_abstract::fill(theme::color in_color, int in_desc, int in_help) {
-    if (pic_->set_pic_using_texture(common_texture(ingredient_enum::get_tex_name(type_)))) kit::fit(pic_, pic_box_);
+    // The ingredient's picture at its own size, centred in its place above the texts.
+    if (pic_->set_pic_using_texture(common_texture(ingredient_enum::get_tex_name(type_)))) {
+        const engine::rect own = pic_->local_bounds();
+        pic_->set_position(std::round(pic_box_.center().x - own.center().x),
+                           std::round(pic_box_.center().y - own.center().y));
+    }
     txt_name_->set_color(in_color);
     txt_desc_->set_text(lang_text(in_desc));
     txt_desc_->set_color(in_color);

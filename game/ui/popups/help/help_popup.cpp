@@ -136,7 +136,11 @@ void help_popup_abstract::init_frame(const header& in_header, std::vector<std::s
     kit::add_text(group_, lines, in_header.desc, line.sized(DESC_SIZE), text_align::left, text_align::top);
     const engine::rect bar = kit::take_top(room, kit::TAB_HEIGHT, theme::GRID);
     engine::texture* const face = in_header.tab_face && atlas_ ? atlas_->get_texture(in_header.tab_face) : nullptr;
-    if (face) {
+    if (engine::ref<tab_list_abstract> own = make_own_tabs()) {
+        tab_list_ = group_->add_child(own.get());
+        tab_list_->set_position(bar.x, bar.y);
+        tab_list_->add_event_listener(tab_enum::EVENT_SELECT, {this, &help_popup_abstract::show_part});
+    } else if (face) {
         tab_list_ = add_face_tabs(face, {bar.x, bar.y}, FACE_TAB_PITCH, in_header.tab_label, in_labels);
     } else {
         tab_list_ = kit::add_tabs(group_, bar, in_labels, {this, &help_popup_abstract::show_part}, {}, TAB_COLORS);

@@ -152,6 +152,8 @@ protected:
     /// The same with labels that are no text ids.
     void init_frame(const header& in_header, std::vector<std::string> in_labels);
     virtual void make_parts(const engine::rect& in_room) = 0;
+    /// A bar of the screen's own in place of the frame's, placed where the frame's tabs stand; none by default.
+    virtual engine::ref<tab_list_abstract> make_own_tabs() { return {}; }
     void add_part(ui::common::part_abstract* in_part);
     /// The tab that each showing opens on.
     virtual int first_tab() const { return 0; }

@@ -127,7 +127,7 @@ TEST_F(act_rules, the_fire_mountain_rolls_its_acts_ahead_with_its_boss_card_last
     EXPECT_EQ(record->get_enmey_count(8), 2);
     EXPECT_EQ(record->get_enmey_appear_count(8), 2);
     EXPECT_EQ(record->get_enmey_count(11), 1);
-    EXPECT_EQ(record->reward_vec.size(), 6u);
+    EXPECT_EQ(record->reward_vec().size(), 6u);
 
     for (const std::uint64_t seed : {7, 8, 9}) {
         engine::seed_random(seed);
@@ -161,10 +161,10 @@ TEST_F(act_rules, a_fire_mountain_record_reads_what_is_missing_as_never_or_one) 
     EXPECT_EQ(record.get_enmey_count(3), 1);
     EXPECT_EQ(record.get_enmey_appear_count(3), 1);
     EXPECT_EQ(record.get_enmey_count(0), 1);
-    EXPECT_EQ(record.boss_card_index, 0);
-    ASSERT_EQ(record.reward_vec.size(), 5u);
-    EXPECT_EQ(record.reward_vec[0].get_ratio(3), -1);
-    EXPECT_EQ(record.reward_vec[1].reward_type, 0);
+    EXPECT_EQ(record.boss_card_index(), 0);
+    ASSERT_EQ(record.reward_vec().size(), 5u);
+    EXPECT_EQ(record.reward_vec()[0].get_ratio(3), -1);
+    EXPECT_EQ(record.reward_vec()[1].reward_type, 0);
 }
 
 } // namespace
