@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/runtime/random.h"
 #include "game/logic/util/chance.h"
 #include "game/obj/bullet/bullet_manager.h"
@@ -86,7 +88,7 @@ void unit::shoot(unit& in_target, int in_skill_index, const optional_effect& in_
 
     const int attack = calc_atk(in_target);
     // Without bullets of its own, a fighter lands one blow from which nothing flies.
-    std::vector<unit_bullet_info> volley = stat_.bullet_info_vec();
+    std::vector<unit_bullet_info> volley = std::as_const(stat_).bullet_info_vec();
     if (volley.empty()) volley.emplace_back(-1, 0, 0);
     // Only the first bullet carries the skill.
     double delay = 0;
@@ -101,7 +103,7 @@ void unit::shoot(unit& in_target, int in_skill_index, const optional_effect& in_
 }
 
 bool unit::attack_spread(const unit_vec& in_targets, double in_interval, bool in_need_remove_target) {
-    const std::vector<unit_bullet_info> kinds = stat_.bullet_info_vec();
+    const std::vector<unit_bullet_info> kinds = std::as_const(stat_).bullet_info_vec();
     if (kinds.empty()) return false;
     if (in_need_remove_target) attack_target_reset();
     for (std::size_t shot = 0; shot < in_targets.size(); ++shot) {

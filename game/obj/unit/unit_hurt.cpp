@@ -94,7 +94,7 @@ bool unit::add_hp(int in_value) {
 }
 
 bool unit::revival_hp(double in_hp_ratio) {
-    stat_.hp = std::min(engine::to_int(stat_.max_hp * in_hp_ratio), stat_.max_hp);
+    stat_.hp = std::min(engine::to_int(stat_.max_hp * in_hp_ratio), stat_.max_hp.get());
     show_hp_gauge();
     refresh_hp_gauge();
     return true;
