@@ -33,8 +33,8 @@ struct casting {
 };
 
 unit_vec find_targets(unit& in_unit, const skill_data& in_skill, int in_target_type) {
-    return util_skill::find_target2(&in_unit, in_skill.index, in_skill.action_type, in_target_type,
-                                    in_skill.target_team);
+    return util_skill::find_target2(&in_unit, in_skill.index(), in_skill.action_type(), in_target_type,
+                                    in_skill.target_team());
 }
 
 // Finding nobody must not put the fighter's own skill on hold, as a cast without targets would.
@@ -48,9 +48,9 @@ bool cast(unit& in_unit, const ability_stat_data& in_ability, const casting& in_
     if (!skill) return false;
     optional_effect effect;
     if (in_how.ratio)
-        effect = {skill->index, in_ability.duration(), *in_how.ratio, in_how.probability, skill->buff_index};
-    return cast_at(in_unit, skill->index,
-                   find_targets(in_unit, *skill, in_how.target_type.value_or(skill->target_type)), true, effect);
+        effect = {skill->index(), in_ability.duration(), *in_how.ratio, in_how.probability, skill->buff_index()};
+    return cast_at(in_unit, skill->index(),
+                   find_targets(in_unit, *skill, in_how.target_type.value_or(skill->target_type())), true, effect);
 }
 
 bool cast_plain(unit& in_unit, const ability_stat_data& in_ability) { return cast(in_unit, in_ability, {}); }
@@ -91,13 +91,10 @@ bool cast_dragons_claw(unit& in_unit, const ability_stat_data& in_ability) {
 bool cast_bleeding(unit& in_unit, const ability_stat_data& in_ability) {
     const skill_data* skill = util_skill::get_skill(skill_enum::INDEX_BLEEDING);
     if (!skill) return false;
-    const skill_effect_data effect{skill->index,
-                                   in_ability.duration(),
-                                   in_ability.ratio(),
-                                   in_ability.probability(),
-                                   buff_enum::TYPE_BLEEDING,
-                                   in_unit.stat().attack() * in_ability.ratio()};
-    return cast_at(in_unit, skill->index, find_targets(in_unit, *skill, skill_enum::TARGET_TYPE_ALL), false, effect);
+    const skill_effect_data effect{skill->index(),           in_ability.duration(),
+                                   in_ability.ratio(),       in_ability.probability(),
+                                   buff_enum::TYPE_BLEEDING, in_unit.stat().attack() * in_ability.ratio()};
+    return cast_at(in_unit, skill->index(), find_targets(in_unit, *skill, skill_enum::TARGET_TYPE_ALL), false, effect);
 }
 
 // Heals.

@@ -127,7 +127,7 @@ bool util_skill::is_targetable(const unit& in_unit) {
 unit_vec util_skill::find_target(int in_skill_index, unit* in_caster) {
     const skill_data* skill = get_skill(in_skill_index);
     if (!skill) return {};
-    return find_target2(in_caster, in_skill_index, skill->action_type, skill->target_type, skill->target_team);
+    return find_target2(in_caster, in_skill_index, skill->action_type(), skill->target_type(), skill->target_team());
 }
 
 unit_vec util_skill::find_target2(unit* in_caster, int in_skill_index, int in_action_type, int in_target_type,

@@ -36,7 +36,7 @@ TEST_F(casts, EachKindHitsAsOftenAsItShows) {
 }
 
 TEST_F(casts, EverySkillPlaysOutAndLeavesNothing) {
-    for (const skill_data& skill : logic::skill::data::local_data::getInstance().data()) hits_of(skill.index, 2);
+    for (const skill_data& skill : logic::skill::data::local_data::getInstance().data()) hits_of(skill.index(), 2);
 }
 
 TEST_F(casts, TheGunSweepReachesEveryTargetWhenEachShotEndsBeforeTheNext) {

@@ -51,7 +51,7 @@ bool monster_anduriel::use_skill() {
     skill_effect_data effect = chance::any_of(ANDURIEL_SKILLS);
     const skill_data* skill = util_skill::get_skill(effect.index);
     if (!skill) return false;
-    effect.buff_index = skill->buff_index;
+    effect.buff_index = skill->buff_index();
     effect.dps = stat_.attack();
     return use_skill_using_target(effect.index, util_skill::find_target(effect.index, this), true, effect);
 }
