@@ -337,7 +337,7 @@ TEST_F(character_screen, skills_fill_the_first_two_slots) {
     EXPECT_FALSE(shows("Equip"));
     tap_row_picture(support.icon_file_path());
     tap_row_picture(support.icon_file_path());
-    EXPECT_EQ(slots(), (std::array{first, support.index(), -1}));
+    EXPECT_EQ(slots(), (std::array{first, static_cast<int>(support.index()), -1}));
 
     push("Remove");
     for (int touch = 0; touch < 2; ++touch) tap(places("slot_skill_empty").at(0));
@@ -346,7 +346,7 @@ TEST_F(character_screen, skills_fill_the_first_two_slots) {
     push("Equip");
 
     restart();
-    EXPECT_EQ(slots(), (std::array{support.index(), -1, -1}));
+    EXPECT_EQ(slots(), (std::array{static_cast<int>(support.index()), -1, -1}));
 }
 
 TEST_F(character_screen, a_picture_opens_the_detail_of_its_piece_or_cube) {

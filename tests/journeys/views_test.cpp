@@ -497,7 +497,7 @@ TEST_F(fighter_views, the_skill_part_shows_three_slots_and_the_own_hero_its_figh
     const std::optional<engine::json> table = embed_data::decode("skill");
     ASSERT_TRUE(table);
     for (engine::json row : table->elements()) {
-        if (row["i"].as_int() != skill->index()) continue;
+        if (row["i"].as_int() != static_cast<int>(skill->index())) continue;
         row.set("r", 0);
         const_cast<logic::skill::data::skill_data*>(skill)->load(row);
         break;

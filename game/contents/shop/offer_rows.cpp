@@ -401,7 +401,7 @@ std::vector<offer> skill_offers(int in_sub_tab) {
     }
     std::ranges::stable_sort(sold, {}, &logic::skill::data::skill_data::enable_level);
     std::vector<offer> rows;
-    for (const auto* row : sold) rows.push_back({kind::SKILL, row->index()});
+    for (const auto* row : sold) rows.push_back({kind::SKILL, static_cast<int>(row->index())});
     return rows;
 }
 

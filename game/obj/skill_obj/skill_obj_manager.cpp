@@ -42,8 +42,9 @@ optional_effect make_skill_effect_data(const skill_obj_data& in_cast, const skil
     const unit& caster = *in_cast.from;
     const unit_stat& stat = caster.stat();
     if (caster.unit_type() == unit_enum::UNIT_TYPE_HERO) {
-        return {{in_skill.index(), static_cast<double>(in_skill.duration()), in_skill.ratio() + get_blood_set_bonus(),
-                 in_skill.probability(), in_skill.buff_index(), stat.attack() * in_skill.ratio()}};
+        return {{static_cast<int>(in_skill.index()), static_cast<double>(in_skill.duration()),
+                 in_skill.ratio() + get_blood_set_bonus(), in_skill.probability(), in_skill.buff_index(),
+                 stat.attack() * in_skill.ratio()}};
     }
     double duration = stat.skill_duration;
     if (stat.skill_index == skill_enum::INDEX_SHIELD)
@@ -53,20 +54,20 @@ optional_effect make_skill_effect_data(const skill_obj_data& in_cast, const skil
 }
 
 bool strike(unit* in_caster, unit& in_target, const skill_effect_data& in_effect, bool in_is_enable_reflect) {
-    const skill_data* skill = util_skill::get_skill(in_effect.index);
+    const skill_data* skill = util_skill::get_skill(in_effect.index());
     if (!in_caster || in_caster->disposed() || !skill) return false;
 
-    double ratio = in_effect.ratio + in_caster->ability_data().number(TYPE_ATTACK_SKILL_DAMAGE_ADD);
+    double ratio = in_effect.ratio() + in_caster->ability_data().number(TYPE_ATTACK_SKILL_DAMAGE_ADD);
     if (skill->attribute() == skill_enum::ATTRIBUTE_FIREBALL)
         ratio -= in_target.ability_data().number(TYPE_FIREBALL_TYPE_SKILL_DAMAGE_REDUCE);
     if (battlefield::is_duel()) ratio *= DUEL_SKILL_RATIO_FACTOR;
 
-    const bool is_fixed = in_effect.damage >= 1;
+    const bool is_fixed = in_effect.damage() >= 1;
     in_target.hurt({.from = in_caster,
-                    .damage = is_fixed ? in_effect.damage : util_hurt::calc_random_damage(in_caster->stat().attack()),
+                    .damage = is_fixed ? in_effect.damage() : util_hurt::calc_random_damage(in_caster->stat().attack()),
                     .damage_type = is_fixed ? unit_enum::DAMAGE_TYPE_SKILL_DIRECT : unit_enum::DAMAGE_TYPE_SKILL,
                     .damage_add_ratio = ratio,
-                    .skill_index = in_effect.index,
+                    .skill_index = in_effect.index(),
                     .is_enable_reflect = in_is_enable_reflect});
     return true;
 }
@@ -110,8 +111,8 @@ bool skill_obj_manager::do_effect(const skill_obj_data& in_cast, bool in_is_enab
     if (!gives_status(*skill)) return does_damage(*skill);
     for (unit* target : in_cast.target_vec) {
         skill_effect_data status = *effect;
-        if (status.index == skill_enum::INDEX_BERSERKER_ALL)
-            status.probability = berserker_all_prob_get(in_cast.from, *target, status.probability);
+        if (status.index() == skill_enum::INDEX_BERSERKER_ALL)
+            status.set_probability(berserker_all_prob_get(in_cast.from, *target, status.probability()));
         target->do_skill_effect(status);
     }
     return true;

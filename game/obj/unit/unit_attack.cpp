@@ -75,7 +75,7 @@ bool unit::attack_internal(bool in_need_remove_target, int in_skill_index) {
 
     const optional_effect effect = in_skill_index == -1 ? ability_data_.use_ability_attack(*this) : std::nullopt;
     for (unit* target : targets) {
-        if (!target->is_dead()) shoot(*target, effect ? effect->index : in_skill_index, effect);
+        if (!target->is_dead()) shoot(*target, effect ? effect->index() : in_skill_index, effect);
     }
     attack_sound();
     return true;

@@ -13,7 +13,7 @@ public:
     /// In the current language.
     std::string name() const;
     std::string desc() const;
-    int index() const { return index_; }
+    unsigned index() const { return index_; }
     int name_sub_type() const { return name_sub_type_; }
     /// -1 when the skill is not for sale.
     int cost_type() const { return cost_type_; }
@@ -40,7 +40,7 @@ public:
     int buff_index() const { return buff_index_; }
 
 private:
-    int index_ = 0;
+    unsigned index_ = 0;
     std::string name_id_;
     int name_sub_type_ = 0;
     std::string desc_id_;

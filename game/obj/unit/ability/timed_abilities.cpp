@@ -48,7 +48,8 @@ bool cast(unit& in_unit, const ability_stat_data& in_ability, const casting& in_
     if (!skill) return false;
     optional_effect effect;
     if (in_how.ratio)
-        effect = {skill->index(), in_ability.duration(), *in_how.ratio, in_how.probability, skill->buff_index()};
+        effect = {static_cast<int>(skill->index()), in_ability.duration(), *in_how.ratio, in_how.probability,
+                  skill->buff_index()};
     return cast_at(in_unit, skill->index(),
                    find_targets(in_unit, *skill, in_how.target_type.value_or(skill->target_type())), true, effect);
 }
@@ -91,9 +92,9 @@ bool cast_dragons_claw(unit& in_unit, const ability_stat_data& in_ability) {
 bool cast_bleeding(unit& in_unit, const ability_stat_data& in_ability) {
     const skill_data* skill = util_skill::get_skill(skill_enum::INDEX_BLEEDING);
     if (!skill) return false;
-    const skill_effect_data effect{skill->index(),           in_ability.duration(),
-                                   in_ability.ratio(),       in_ability.probability(),
-                                   buff_enum::TYPE_BLEEDING, in_unit.stat().attack() * in_ability.ratio()};
+    const skill_effect_data effect{
+        static_cast<int>(skill->index()), in_ability.duration(),    in_ability.ratio(),
+        in_ability.probability(),         buff_enum::TYPE_BLEEDING, in_unit.stat().attack() * in_ability.ratio()};
     return cast_at(in_unit, skill->index(), find_targets(in_unit, *skill, skill_enum::TARGET_TYPE_ALL), false, effect);
 }
 

@@ -115,7 +115,7 @@ TEST_F(abilities_in_battle, OnlyTheFirstBulletOfAVolleyCarriesTheEffect) {
 TEST_F(abilities_in_battle, AnAttackCarriesTheFirstEffectThatComesUp) {
     const auto carried = [&] {
         const optional_effect effect = ability_triggers::use_ability_attack(*leader);
-        return effect ? effect->index : -1;
+        return effect ? effect->index() : -1;
     };
     EXPECT_EQ(carried(), -1);
     give(leader, {TYPE_DAZZLE_ATTACK, 1, 1, -1, 2});
