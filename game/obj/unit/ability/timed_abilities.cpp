@@ -141,9 +141,9 @@ bool summon_martin(unit& in_unit, const ability_stat_data&) {
     game_obj_list_abstract* list = battlefield::objs_of(in_unit);
     const game_obj_data* martin = game_obj_table::getInstance().get_data_using_index(game_obj_enum::INDEX_MARTIN);
     if (!list || !martin) return false;
-    list->remove_item_using_index(martin->index, false);
-    const double x = std::max(SUMMON_MIN_X, in_unit.origin_x() - martin->base_stat.offset_width * 0.5);
-    return list->make_item(martin->index, x, in_unit.y(), summoner_stat::of(in_unit));
+    list->remove_item_using_index(martin->index(), false);
+    const double x = std::max(SUMMON_MIN_X, in_unit.origin_x() - martin->base_stat().offset_width * 0.5);
+    return list->make_item(martin->index(), x, in_unit.y(), summoner_stat::of(in_unit));
 }
 
 bool summon_mini_martins(unit& in_unit, const ability_stat_data&) {
