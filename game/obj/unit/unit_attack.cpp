@@ -105,13 +105,13 @@ void unit::shoot(unit& in_target, int in_skill_index, const optional_effect& in_
 bool unit::attack_spread(const unit_vec& in_targets, double in_interval, bool in_need_remove_target) {
     const std::vector<unit_bullet_info> kinds = std::as_const(stat_).bullet_info_vec();
     if (kinds.empty()) return false;
-    if (in_need_remove_target) attack_target_reset();
     for (std::size_t shot = 0; shot < in_targets.size(); ++shot) {
         const unit_bullet_info& kind = kinds[shot % kinds.size()];
         bullet_manager::getInstance().make_bullet(
             this, in_targets[shot], stat_.attack(), is_critical(), buff_enum::TYPE_NONE, kind.bullet_type,
             kind.attack_pos_x(), kind.attack_pos_y(), -1, std::nullopt, static_cast<double>(shot) * in_interval, 0);
     }
+    if (in_need_remove_target) attack_target_reset();
     attack_sound();
     return true;
 }
