@@ -61,21 +61,21 @@ unit* choose_target(const unit& in_unit, bool in_is_force) {
     return best;
 }
 
-unit* get_unit_using_target_id(int in_id) {
+unit* state_move_short_range::get_unit_using_target_id(int in_id) {
     if (in_id == -1) return nullptr;
     if (hero* the_hero = battlefield::get_hero(); the_hero && the_hero->id() == in_id) return the_hero;
     unit* found = battlefield::pets() ? battlefield::pets()->get_item_using_id(in_id) : nullptr;
     return found || !battlefield::my_objs() ? found : battlefield::my_objs()->get_item_using_id(in_id);
 }
 
-unit* find_target(unit& in_unit, bool in_is_force) {
+unit* state_move_short_range::find_target(unit& in_unit, bool in_is_force) {
     if (unit* kept = get_unit_using_target_id(in_unit.data().target_id); kept && !kept->is_dead()) return kept;
     unit* chosen = choose_target(in_unit, in_is_force);
     in_unit.set_attack_target(chosen);
     return chosen;
 }
 
-int move_y(unit& in_unit, double in_distance, const unit* in_target, bool in_is_force) {
+int state_move_short_range::move_y(unit& in_unit, double in_distance, const unit* in_target, bool in_is_force) {
     if (in_unit.index() == monster_enum::INDEX_ANDURIEL) return MOVE_Y_RESULT_FAIL_COLLISION;
     if (!in_target && !in_is_force) return MOVE_Y_RESULT_FAIL_TARGET_IS_NULL;
     const double line = in_unit.y() + (in_unit.is_martin_mini() ? 0 : in_unit.reach());
@@ -87,8 +87,9 @@ int move_y(unit& in_unit, double in_distance, const unit* in_target, bool in_is_
 }
 
 void state_move::act(unit& in_unit, double in_elapsed_time) {
-    move_y(in_unit, in_unit.move_vel() * in_elapsed_time, nullptr, true);
-    if (const unit* target = find_target(in_unit, false)) engage(in_unit, *target, state_attack::getInstance());
+    using keeper = state_move_short_range;
+    keeper::move_y(in_unit, in_unit.move_vel() * in_elapsed_time, nullptr, true);
+    if (const unit* target = keeper::find_target(in_unit, false)) engage(in_unit, *target, state_attack::getInstance());
 }
 
 void state_move_short_range::act(unit& in_unit, double in_elapsed_time) {
@@ -101,7 +102,7 @@ void state_move_short_range::act(unit& in_unit, double in_elapsed_time) {
 }
 
 void state_attack::act(unit& in_unit, double) {
-    unit* target = get_unit_using_target_id(in_unit.data().target_id);
+    unit* target = state_move_short_range::get_unit_using_target_id(in_unit.data().target_id);
     if (!keep_target(in_unit, target) || !in_unit.is_attack_cooltime_ok()) return;
     if (strikes_whole_row(in_unit))
         static_cast<monster&>(in_unit).attack_same_line(target->range());

@@ -63,7 +63,8 @@ bool monster_umparu::use_skill() {
     if (is_dead()) return false;
     is_skill_ing_ = true;
     if (attack_targets().empty()) {
-        if (unit* target = enemy_team::get_unit_using_target_id(data_.target_id)) set_attack_targets({target});
+        if (unit* target = enemy_team::state_move_short_range::get_unit_using_target_id(data_.target_id))
+            set_attack_targets({target});
     }
     attack_internal(false, -1);
     return true;
