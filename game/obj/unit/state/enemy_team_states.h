@@ -5,9 +5,6 @@
 /// How the enemy side picks its targets, walks down the field and attacks.
 namespace packbound::obj::enemy_team {
 
-/// The targeting rule. Unless forced it looks only within the fighter's reach.
-unit* choose_target(const unit& in_unit, bool in_is_force);
-
 /// A ranged monster walks down until a target is within reach.
 class state_move : public state_walking, public engine::singleton<state_move> {
     void act(unit& in_unit, double in_elapsed_time) override;
