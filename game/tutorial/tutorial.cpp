@@ -54,7 +54,10 @@ private:
     engine::ref<engine::text_field> txt_;
 };
 
-tutorial::tutorial(const tutorial_script& in_script, vexel_mask* in_mask) : script_(in_script), mask_(in_mask) {}
+tutorial::tutorial(std::unique_ptr<type_abstract> in_type, vexel_mask* in_mask)
+    : type_(std::move(in_type)), script_(type_->script()), mask_(in_mask) {
+    type_->set_view(this);
+}
 
 void tutorial::init() {
     set_visible(false);
@@ -65,13 +68,22 @@ void tutorial::init() {
 
 void tutorial::on_dispose() {
     if (!is_complete_load_) loading_manager::getInstance().hide_circle();
+    type_->clear();
     sprite::on_dispose();
 }
 
 void tutorial::init_contents(engine::texture_atlas* in_atlas) {
-    const engine::callback<decoration*> on_loaded{this, &tutorial::on_guide_loaded};
-    guide_circle_ = deco_util::init_deco(this, "kinemo/inventory/inventory_select", 0, 0, {}, on_loaded);
-    guide_arrow_ = deco_util::init_deco(this, "kinemo/game_ui/select_arrow", 0, 0, {}, on_loaded);
+    // Each guide loads its skeleton a moment later, and says so even when the file could not be built.
+    const auto add_guide = [this](decoration* in_guide) {
+        for (const auto& loaded : {decoration::EVENT_LOADED, decoration::EVENT_LOAD_FAIL})
+            in_guide->add_event_listener(loaded, this, &tutorial::on_guide_loaded);
+        engine::post({in_guide, &decoration::setup});
+        add_child(in_guide);
+    };
+    guide_circle_ = engine::make<guide_circle>();
+    add_guide(guide_circle_);
+    guide_arrow_ = engine::make<guide_arrow>();
+    add_guide(guide_arrow_);
     msg_ = add_child(engine::make<msg>(in_atlas));
     msg_->set_position(MESSAGE_BOX.x, MESSAGE_BOX.y);
 
@@ -100,11 +112,13 @@ void tutorial::reset() {
 
 void tutorial::show(int in_step, const std::optional<engine::rect>& in_target) {
     reset();
-    if (!is_playing(in_step)) return;
+    type_->set_step(in_step, in_target);
+}
+
+void tutorial::play_step(const tutorial_step& in_data, int in_step, const std::optional<engine::rect>& in_target) {
+    const tutorial_step& step = in_data;
     set_visible(true);
     report_progress(in_step);
-
-    const tutorial_step& step = script_.steps[in_step];
     set_mask(step.mask, in_target);
     if (step.message == tutorial_step::HIDE_MESSAGE) msg_->set_visible(false);
     if (step.message >= 0) msg_->set_info(lang_text(step.message));

@@ -1,6 +1,7 @@
 #include "game/tutorial/tutorial_script.h"
 
 #include "game/tutorial/tutorial_enum.h"
+#include "game/tutorial/type/type_abstract.h"
 #include "game/ui/popup/vexel/popup_enums.h"
 #include "lang_enum.h"
 
@@ -128,6 +129,18 @@ constexpr tutorial_step PET_CHANGE[] = {
 };
 // clang-format on
 
+// Each step class names exactly the steps of its table.
+static_assert(std::size(INTRO) == type_intro::STEP_END);
+static_assert(std::size(DECK_TAKE) == type_deck_take::STEP_END);
+static_assert(std::size(CARD_TAKE) == type_card_take::STEP_END);
+static_assert(std::size(PET_TAKE) == type_pet_take::STEP_END);
+static_assert(std::size(EQUIPMENT_TAKE) == type_equipment_take::STEP_END);
+static_assert(std::size(MAP_SELECT) == type_map_select::STEP_END);
+static_assert(std::size(LEVEL_SELECT) == type_level_select::STEP_END);
+static_assert(std::size(DUNGEON) == type_dungeon::STEP_END);
+static_assert(std::size(PET_CHANGE) == type_pet_change::STEP_END);
+static_assert(std::size(INFINITE_BRIDGE) == type_infinite_bridge::STEP_END);
+
 constexpr int DUNGEON_ENTRANCE = popup_enums::POPUP_DUNGEON_READY;
 
 constexpr tutorial_script SCRIPTS[] = {
@@ -135,13 +148,13 @@ constexpr tutorial_script SCRIPTS[] = {
     {.type = TYPE_DECK_TAKE, .log_action = "tuto-deck take", .steps = DECK_TAKE},
     {.type = TYPE_CARD_TAKE, .log_action = "tuto-card take", .steps = CARD_TAKE},
     {.type = TYPE_PET_TAKE, .log_action = "tuto-pet take", .steps = PET_TAKE},
-    {.type = TYPE_EQUIPMENT_TAKE, .log_action = "tuto-deck take", .steps = EQUIPMENT_TAKE},
+    {.type = TYPE_EQUIPMENT_TAKE, .log_action = "tuto-equipment take", .steps = EQUIPMENT_TAKE},
     {.type = TYPE_MAP_SELECT, .log_action = "tuto-map select", .steps = MAP_SELECT},
     {.type = TYPE_LEVEL_SELECT, .log_action = "tuto-level select", .steps = LEVEL_SELECT},
     {.type = TYPE_DUNGEON, .log_action = "tuto-dungeon", .steps = DUNGEON, .needed_popup = DUNGEON_ENTRANCE},
     {.type = TYPE_PET_CHANGE, .log_action = "tuto_pet_change", .steps = PET_CHANGE},
     {.type = TYPE_INFINITE_BRIDGE,
-     .log_action = "tuto-dungeon",
+     .log_action = "tuto-infinite bridge",
      .steps = INFINITE_BRIDGE,
      .needed_popup = DUNGEON_ENTRANCE},
 };

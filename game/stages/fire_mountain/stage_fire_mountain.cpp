@@ -7,6 +7,7 @@
 #include "game/logic/game/game_events.h"
 #include "game/stages/boss_dungeon/controller.h"
 #include "game/stages/fire_mountain/game_data.h"
+#include "game/stages/fire_mountain/scene/scenes.h"
 #include "game/stages/fire_mountain/util_reward.h"
 #include "game/ui/popup/args/act_result_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
@@ -53,15 +54,12 @@ void brain::setup() {
 
 const fire_mountain_data* brain::dungeon_data() const { return table_ ? table_->data() : nullptr; }
 
-void brain::on_table_answered() {
-    static_cast<fire_mountain::game_data*>(game_data())->set_record(dungeon_data());
-    dispatch_event(EVENT_LOADED);
-}
+void brain::on_table_answered() { dispatch_event(EVENT_LOADED); }
 
-void brain::on_dispose() {
-    if (auto* const run = static_cast<fire_mountain::game_data*>(game_data())) run->set_record(nullptr);
+bool brain::clear() {
+    if (table_) table_->remove_event_listeners(this);
     table_.reset();
-    boss_dungeon::brain::on_dispose();
+    return boss_dungeon::brain::clear();
 }
 
 engine::ref<brain_abstract> stage_fire_mountain::make_brain() {
@@ -75,6 +73,31 @@ engine::ref<brain_abstract> stage_fire_mountain::make_brain() {
 
 engine::ref<controller_abstract> stage_fire_mountain::make_controller() {
     return engine::make<fire_mountain::controller>(this, engine::make<fire_mountain::util_reward>());
+}
+
+engine::ref<boss_dungeon::bg_scene> stage_fire_mountain::make_bg_scene() const {
+    return engine::make<scene::bg_scene>(mode().bridge_folder);
+}
+
+engine::ref<boss_dungeon::deco_btm_scene> stage_fire_mountain::make_deco_btm_scene() const {
+    return engine::make<scene::deco_btm_scene>();
+}
+
+engine::ref<boss_dungeon::deco_scene> stage_fire_mountain::make_deco_scene() const {
+    return engine::make<scene::deco_scene>(atlas_dungeon());
+}
+
+bool stage_fire_mountain::has_mode_brain() const { return dynamic_cast<const fire_mountain::brain*>(brain()); }
+
+void stage_fire_mountain::prepare_run_data() {
+    fire_mountain::game_data& run = static_cast<fire_mountain::game_data&>(*game_data());
+    run.reset();
+    run.set_dungeon_data(static_cast<const fire_mountain::brain*>(brain())->dungeon_data());
+}
+
+bool stage_fire_mountain::clear_brain() {
+    if (brain()) brain()->remove_event_listeners(this);
+    return stage_boss_dungeon::clear_brain();
 }
 
 void stage_fire_mountain::clear_contents() {
