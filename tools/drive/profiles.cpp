@@ -214,12 +214,12 @@ void raise_hero(const profile& in_profile) {
     const skill::data::skill_data* best_attack = nullptr;
     for (const skill::data::skill_data& row : skill::data::local_data::getInstance().data()) {
         // The newest skills are left for the shop to offer.
-        if (row.cost_type < 0 || row.enable_level > in_profile.level * 0.6 || !skills.take(row.index)) continue;
-        if (row.type == skill::skill_enum::TYPE_ATTACK &&
-            (!best_attack || row.enable_level > best_attack->enable_level))
+        if (row.cost_type() < 0 || row.enable_level() > in_profile.level * 0.6 || !skills.take(row.index())) continue;
+        if (row.type() == skill::skill_enum::TYPE_ATTACK &&
+            (!best_attack || row.enable_level() > best_attack->enable_level()))
             best_attack = &row;
     }
-    if (best_attack) skills.set_equip(1, HERO, best_attack->index, true, true, false);
+    if (best_attack) skills.set_equip(1, HERO, best_attack->index(), true, true, false);
 
     for (std::size_t at = 0; at < PIECE_TYPES.size(); ++at) {
         const int index = add_piece(in_profile.hero_gear[at]);

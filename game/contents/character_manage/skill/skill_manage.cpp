@@ -80,7 +80,7 @@ public:
     void refresh() override {
         card_->set_info(*info(), is_pvp_);
         const theme::color plain = is_pvp_ ? DUEL_RED : TXT_COLOR_NORMAL;
-        card_->set_text_color(is_equipped(info()->index, is_pvp_) ? TXT_COLOR_EQUIP : plain);
+        card_->set_text_color(is_equipped(info()->index(), is_pvp_) ? TXT_COLOR_EQUIP : plain);
         img_check_->set_visible(is_selected());
     }
     void reset() override { card_->reset(); }
@@ -202,9 +202,9 @@ bool skill_manage::make_list(int in_type) {
     std::vector<const skill_data*> listed;
     for (const auto& owned : logic::skill::info::skill_info_manager::getInstance().item_vec()) {
         const skill_data* const skill = find_skill(owned.index);
-        if (!skill || (in_type != TYPE_ALL && skill->type != in_type)) continue;
+        if (!skill || (in_type != TYPE_ALL && skill->type() != in_type)) continue;
         // The dragon's fire of one pet is never a duel skill.
-        if (is_pvp_ && skill->index == skill_enum::INDEX_DRAGON_FIRE_VARID) continue;
+        if (is_pvp_ && skill->index() == skill_enum::INDEX_DRAGON_FIRE_VARID) continue;
         listed.push_back(skill);
     }
     list_obj_->make_list(std::move(listed));
@@ -237,7 +237,7 @@ void skill_manage::on_select_slot(int in_slot) {
 }
 
 void skill_manage::on_click(int in_position) {
-    const int skill_index = list_obj_->records()[in_position]->index;
+    const int skill_index = list_obj_->records()[in_position]->index();
     if (in_position == list_obj_->selected_index()) {
         set_equip(ANY_SLOT, skill_index, is_pvp_);
     } else {

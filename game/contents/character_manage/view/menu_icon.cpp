@@ -69,7 +69,7 @@ void menu_icon_emblem::set_emblem_place(engine::point in_place) {
 bool menu_icon_pet_skill::set_info(int in_skill_index) {
     pic_->reset();
     const auto* const skill = logic::skill::data::local_data::getInstance().get_data_using_index(in_skill_index);
-    return skill && pic_->set_pic_using_url("", skill->icon_file_path);
+    return skill && pic_->set_pic_using_url("", skill->icon_file_path());
 }
 
 void menu_icon_pet_skill::set_selected(bool in_selected) {

@@ -43,8 +43,8 @@ bool make_pink_flare(engine::container* in_layer, position in_target) {
         if (!in_flare->start_ani("start")) return in_flare->dispose();
         sound_manager::getInstance().play_effect(sound_enum::SOUND_SKILL_PINK_FLARE, PINK_FLARE_VOLUME);
     };
-    decoration* const flare = deco_util::init_deco(in_layer, obj::skill_enum::make_db_path(skill->obj_filename),
-                                                   in_target.x - skill->offset_x, in_target.y - skill->offset_y,
+    decoration* const flare = deco_util::init_deco(in_layer, obj::skill_enum::make_db_path(skill->obj_filename()),
+                                                   in_target.x - skill->offset_x(), in_target.y - skill->offset_y(),
                                                    {.play_after_init = false}, {in_layer, start});
     flare->add_event_listener(decoration::EVENT_ANI_COMPLETE, flare,
                               [](decoration* in_flare, const std::string& in_name) {
