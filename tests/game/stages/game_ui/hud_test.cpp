@@ -70,7 +70,7 @@ std::optional<engine::rect> text_box(const engine::display_object& in_obj, std::
 TEST_F(hud_test, the_gained_rewards_take_each_record_once_in_columns_of_four) {
     using namespace obj::reward_enum;
     gain_reward* const gained = add<gain_reward>();
-    const obj::reward_data ruby{TYPE_RUBY, 0, 2};
+    const obj::reward_data ruby{TYPE_RUBY, 0, 2, 1};
     EXPECT_FALSE(gained->add_item(&ruby)) << "before the first reset";
     gained->reset();
     EXPECT_FALSE(gained->add_item(nullptr));
