@@ -49,9 +49,7 @@ constexpr double LONGEST_GAIN_DELAY = 0.5;
 
 } // namespace
 
-controller_abstract::controller_abstract(stage_ingame_abstract* in_stage,
-                                         engine::ref<util_reward_abstract> in_util_reward)
-    : stage_(in_stage), util_reward_(std::move(in_util_reward)) {}
+controller_abstract::controller_abstract(stage_ingame_abstract* in_stage) : stage_(in_stage) {}
 
 bool controller_abstract::add_event() {
     if (!sources_.empty()) return false;
@@ -150,6 +148,7 @@ bool controller_abstract::clear() {
     timeout_obj_.clear();
     boss_drop_timer_.clear();
     revival_check_timer_.clear();
+    stage_ = nullptr;
     return true;
 }
 
