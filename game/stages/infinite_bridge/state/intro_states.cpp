@@ -34,7 +34,8 @@ void state_intro_appear::enter(stage_ingame_abstract* in_stage) {
     stage_infinite_bridge& bridge = as_bridge(in_stage);
     bg_scene& bg = *bridge.bg_scene();
     bg.result_scene()->show(enums::HEIGHT() * 0.5 - ROOM_ABOVE_MIDDLE);
-    bg.gateway_scene()->show(bg.result_scene()->y() + game_enum::GATEWAY_SCENE_POS_OFFSET_AFTER_RESULT);
+    bg.gateway_scene()->set_y(bg.result_scene()->y() + game_enum::GATEWAY_SCENE_POS_OFFSET_AFTER_RESULT);
+    bg.gateway_scene()->show();
     bridge.deco_scene()->door()->show();
     bridge.deco_scene()->door()->set_pos_using_gate(bg.gateway_scene()->get_gateway_pos());
 
