@@ -90,6 +90,7 @@ void ui_scene::set_visible_ui(bool in_visible) {
     for (ui_sprite* panel : panels) {
         if (panel) panel->set_shown(in_visible);
     }
+    if (boss_info_) boss_info_->set_visible(in_visible);
     if (!in_visible) hide_messages();
 }
 

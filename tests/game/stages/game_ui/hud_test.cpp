@@ -5,6 +5,7 @@
 #include "game/stages/boss_dungeon/scene/ui_scene.h"
 #include "game/stages/dungeon/scene/ui_scene.h"
 #include "game/stages/game/game_ui/boss_info/boss_gauge.h"
+#include "game/stages/game/game_ui/boss_info/boss_info.h"
 #include "game/stages/game/game_ui/cooltime_overlay.h"
 #include "game/stages/game/game_ui/gain_reward/gain_reward.h"
 #include "game/stages/game/game_ui/hud/btn/btn_abstract.h"
@@ -125,6 +126,16 @@ TEST_F(hud_test, a_boss_loses_the_blue_layer_before_the_red) {
         EXPECT_EQ(layer(1), red) << life;
         EXPECT_EQ(layer(2), blue) << life;
     }
+}
+
+TEST_F(hud_test, the_boss_panel_follows_the_hud_out_but_comes_back_only_when_shown) {
+    boss_info* const panel = add<boss_info>();
+    panel->hide();
+    panel->set_visible(true);
+    EXPECT_FALSE(panel->visible());
+    panel->show();
+    panel->set_visible(false);
+    EXPECT_FALSE(panel->visible());
 }
 
 TEST_F(hud_test, the_duel_has_no_x5_speed) {
