@@ -8,7 +8,8 @@ namespace packbound::ui::popups {
 
 class menu_abstract;
 class menu_difficulty;
-class stage_panels;
+class enemy_list;
+class reward_list;
 class stage_view;
 class tab_info;
 
@@ -47,7 +48,8 @@ private:
     /// In the order of their kinds.
     std::vector<engine::ref<menu_abstract>> menu_vec_;
     engine::ref<stage_view> stage_view_;
-    engine::ref<stage_panels> panels_;
+    engine::ref<enemy_list> enemy_list_;
+    engine::ref<reward_list> reward_list_;
 };
 
 } // namespace packbound::ui::popups
