@@ -57,9 +57,9 @@ void map::init_contents() {
     add_menu<menu_select>(menu_enum::TYPE_SELECT, [](map& in_map) { in_map.check_select_stage(); });
     group_->add_child(btn_close_);
     // The panels stand on the night grounds that the map's "bg" draws for them.
-    reward_list_ = group_->add_child(engine::make<reward_list>());
+    reward_list_ = group_->add_child(engine::make<stage_map::reward_list>());
     reward_list_->set_position(LEFT, PANELS_Y);
-    enemy_list_ = group_->add_child(engine::make<enemy_list>());
+    enemy_list_ = group_->add_child(engine::make<stage_map::enemy_list>());
     enemy_list_->set_position(LEFT, PANELS_Y + PANEL_STEP);
 
     game_manager::getInstance().add_event_listener(game_enum::EVENT_SELECT_STAGE_OVERVIEW, this, &map::on_touch_stage);

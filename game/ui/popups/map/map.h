@@ -6,10 +6,13 @@
 
 namespace packbound::ui::popups {
 
-class menu_abstract;
-class menu_difficulty;
+namespace stage_map {
 class enemy_list;
 class reward_list;
+} // namespace stage_map
+
+class menu_abstract;
+class menu_difficulty;
 class stage_view;
 class tab_info;
 
@@ -48,8 +51,8 @@ private:
     /// In the order of their kinds.
     std::vector<engine::ref<menu_abstract>> menu_vec_;
     engine::ref<stage_view> stage_view_;
-    engine::ref<enemy_list> enemy_list_;
-    engine::ref<reward_list> reward_list_;
+    engine::ref<stage_map::enemy_list> enemy_list_;
+    engine::ref<stage_map::reward_list> reward_list_;
 };
 
 } // namespace packbound::ui::popups

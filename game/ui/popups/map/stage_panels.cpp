@@ -9,7 +9,7 @@
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/ui/widgets/reward_slot.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::stage_map {
 
 namespace {
 
@@ -128,4 +128,4 @@ bool enemy_list::show_detail_popup() {
     return true;
 }
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::stage_map

@@ -4,7 +4,9 @@
 #include "game/obj/unit/data/unit_index_lv_data.h"
 #include "game/ui/screen.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::stage_map {
+
+// The map's own panels; the result screens have a reward list of their own.
 
 /// What the selected stage can still give: a titled row of cells that open their rewards' details.
 class reward_list : public engine::sprite {
@@ -37,4 +39,4 @@ private:
     engine::ref<list_view<std::optional<obj::unit_index_lv_data>>> list_;
 };
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::stage_map
