@@ -33,10 +33,12 @@ logic::stage_data::stage_data_manager& progress() { return logic::stage_data::st
 
 } // namespace
 
-level_tab_item::level_tab_item(engine::texture_atlas* in_atlas, int in_level, level_tab_list* in_owner)
+namespace level_select_tab {
+
+tab_item::tab_item(engine::texture_atlas* in_atlas, int in_level, tab_list* in_owner)
     : atlas_(in_atlas), level_(in_level), owner_(in_owner) {}
 
-void level_tab_item::init() {
+void tab_item::init() {
     const std::string folder = LOOKS[level_].folder;
     btn_ = ui_util::init_btn(this, atlas_, folder + "/normal", {this, [this] {
                                                                     if (owner_) owner_->select(this);
@@ -47,32 +49,32 @@ void level_tab_item::init() {
     for (int line = 0; line < LOOKS[level_].line_count; ++line) add_line(LOOKS[level_].lines[line]);
 }
 
-void level_tab_item::add_line(int in_text_id) {
+void tab_item::add_line(int in_text_id) {
     engine::rect box = FIRST_LINE_BOX;
     box.y += box.height * static_cast<double>(lines_.size());
     lines_.emplace_back(kit::add_text(btn_->contents(), box, lang_text(in_text_id),
                                       theme::BODY_LIGHT.sized(theme::SIZE_SMALL), text_align::left));
 }
 
-void level_tab_item::refresh() {
+void tab_item::refresh() {
     if (progress().is_enable_level(level_))
         set_alpha(1);
     else
         disable();
 }
 
-void level_tab_item::select() { btn_->set_enabled(false); }
-void level_tab_item::unselect() { btn_->set_enabled(true); }
-void level_tab_item::disable() { set_alpha(LOCKED_ALPHA); }
+void tab_item::select() { btn_->set_enabled(false); }
+void tab_item::unselect() { btn_->set_enabled(true); }
+void tab_item::disable() { set_alpha(LOCKED_ALPHA); }
 
-void level_tab_list::init() {
+void tab_list::init() {
     for (int level = 0; level < stage_data_enum::LEVEL_COUNT; ++level) {
-        item_vec_.emplace_back(add_child(engine::make<level_tab_item>(atlas_, level, this).get()));
+        item_vec_.emplace_back(add_child(engine::make<tab_item>(atlas_, level, this).get()));
         item_vec_.back()->set_y(ROW_STEP * level);
     }
 }
 
-void level_tab_list::select_using_level(int in_level) {
+void tab_list::select_using_level(int in_level) {
     unselect();
     if (in_level < 0 || in_level >= std::ssize(item_vec_)) return;
     if (!progress().is_enable_level(in_level)) return dispatch_event(EVENT_SELECT_FAIL, in_level);
@@ -80,7 +82,7 @@ void level_tab_list::select_using_level(int in_level) {
     item_vec_[in_level]->select();
 }
 
-void level_tab_list::select(level_tab_item* in_item) {
+void tab_list::select(tab_item* in_item) {
     if (!in_item) return;
     if (!progress().is_enable_level(in_item->level())) {
         dispatch_event(EVENT_SELECT_FAIL, in_item->level());
@@ -93,19 +95,21 @@ void level_tab_list::select(level_tab_item* in_item) {
     play_click();
 }
 
-void level_tab_list::unselect() {
+void tab_list::unselect() {
     if (selected_) selected_->unselect();
     selected_.reset();
 }
 
-void level_tab_list::refresh() {
+void tab_list::refresh() {
     for (const auto& item : item_vec_) item->refresh();
 }
+
+} // namespace level_select_tab
 
 void level_select::init_contents() {
     init_panel({});
     txt_help_ = kit::add_text(group_, HELP_BOX, {}, theme::BODY_LIGHT);
-    tab_list_ = group_->add_child(engine::make<level_tab_list>(atlas_));
+    tab_list_ = group_->add_child(engine::make<level_select_tab::tab_list>(atlas_));
     tab_list_->set_position(FIRST_ROW.x, FIRST_ROW.y);
     complete_init();
 }
@@ -115,8 +119,8 @@ void level_select::refresh() {
     tab_list_->remove_event_listeners(this);
     tab_list_->select_using_level(origin_level_);
     tab_list_->refresh();
-    tab_list_->add_event_listener(level_tab_list::EVENT_SELECT, this, &level_select::on_select);
-    tab_list_->add_event_listener(level_tab_list::EVENT_SELECT_FAIL, this, &level_select::on_select_fail);
+    tab_list_->add_event_listener(level_select_tab::tab_list::EVENT_SELECT, this, &level_select::on_select);
+    tab_list_->add_event_listener(level_select_tab::tab_list::EVENT_SELECT_FAIL, this, &level_select::on_select_fail);
 }
 
 void level_select::on_select(int in_level) {
