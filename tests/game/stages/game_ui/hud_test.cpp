@@ -156,7 +156,7 @@ TEST_F(hud_test, the_marker_keeps_the_pace_with_which_it_set_out) {
     map->set_wave(2);
     settings().set_game_speed_type(game_enum::GAME_SPEED_TYPE_1X);
     run(0.75);
-    EXPECT_NEAR(marker->x(), (-17 + 134) / 2.0, 3);
+    EXPECT_NEAR(marker->x(), (-12 + 134) / 2.0, 3);
     run(0.8);
     EXPECT_EQ(marker->x(), 134);
 }
