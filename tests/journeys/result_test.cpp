@@ -127,7 +127,7 @@ TEST_F(result, a_card_gets_the_popup_of_the_deck_that_wants_it) {
     start({.profile = "early"});
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
     const auto expect_popup = [this](int in_card_index, int in_popup_id) {
-        popup_manager::getInstance().show(POPUP_RESULT, {3, 0, {{obj::reward_enum::TYPE_CARD, in_card_index, 1}}});
+        popup_manager::getInstance().show(POPUP_RESULT, {3, 0, {{obj::reward_enum::TYPE_CARD, in_card_index, 1, 1}}});
         SCOPED_TRACE(in_popup_id);
         ASSERT_TRUE(await_popup(in_popup_id, 6));
         EXPECT_FALSE(shows_countdown());

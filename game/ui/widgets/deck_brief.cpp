@@ -99,7 +99,7 @@ deck_brief::deck_brief(const deck_data& in_deck, double in_width, engine::callba
 
     engine::rect room = whole.grown(-theme::GAP);
     const engine::rect ground = kit::take_left(room, room.height);
-    kit::add_slot(this, reward_hue(obj::reward_data{in_deck.reward_type(), in_deck.reward_index(), 0}), ground);
+    kit::add_slot(this, reward_hue(obj::reward_data{in_deck.reward_type(), in_deck.reward_index(), 0, 1}), ground);
     const engine::rect prize = ground.grown(-REWARD_RIM);
     if (const auto slot =
             reward_slot_factory::getInstance().make_for_deck(&in_deck, false, 1, prize.width, prize.height))

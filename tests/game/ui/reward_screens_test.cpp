@@ -103,7 +103,7 @@ TEST_P(reward_screens_in, every_reward_has_its_slot_name_and_popup) {
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(fill_text("type {0}, index {1}", each.type, each.index));
-        const obj::reward_data reward{each.type, each.index, 1500};
+        const obj::reward_data reward{each.type, each.index, 1500, 1};
         EXPECT_EQ(!obj::str_reward(reward).empty(), each.is_named);
         reward_slot_abstract* const slot = put(reward_slot_factory::getInstance().make(reward));
         EXPECT_TRUE(shows_part_of(each.picture));
@@ -136,7 +136,7 @@ TEST_F(reward_screens, names_group_amounts_and_mark_high_grades) {
     EXPECT_TRUE(obj::str_reward_equipment(INDEX_WEAPON_BLOOD).ends_with("(51)"));
     EXPECT_FALSE(obj::str_reward_equipment(17).ends_with("(51)"));
     EXPECT_EQ(obj::str_reward(TYPE_PET, 9999, 1), "");
-    EXPECT_FALSE(reward_slot_factory::getInstance().make({TYPE_EQUIPMENT_USING_BASE_INDEX, 9999, 1}));
+    EXPECT_FALSE(reward_slot_factory::getInstance().make({TYPE_EQUIPMENT_USING_BASE_INDEX, 9999, 1, 1}));
 }
 
 TEST_F(reward_screens, reward_popups_hand_on_to_the_next_reward_once_however_they_close) {
@@ -270,7 +270,7 @@ TEST_F(reward_screens, every_pet_stands_inside_its_reward_slot) {
     for (const obj::pet_data& each : obj::pet_table::getInstance().data()) {
         const obj::pet_data* const pet = &each;
         SCOPED_TRACE(pet->armature_name_front);
-        reward_slot_abstract* const slot = put(reward_slot_factory::getInstance().make({TYPE_PET, pet->index, 1}));
+        reward_slot_abstract* const slot = put(reward_slot_factory::getInstance().make({TYPE_PET, pet->index, 1, 1}));
         const auto nodes = screen->shown_nodes();
         const auto figure = std::find_if(nodes.begin(), nodes.end(), [&](const engine::shown_node& in_node) {
             return in_node.description.name == pet->armature_name_front;
