@@ -61,6 +61,7 @@ void reward_list::add_gold(int in_gold) const {
 bool reward_list::remove_item(reward_abstract* in_drop) {
     const std::vector<reward_abstract*> drops = data();
     if (!in_drop || std::ranges::find(drops, in_drop) == drops.end()) return false;
+    in_drop->clear();
     in_drop->dispose();
     return true;
 }
@@ -74,7 +75,10 @@ bool reward_list::clear(bool in_need_clear_reward_after_ad) {
 
 bool reward_list::reset_item_vec() {
     const std::vector<reward_abstract*> drops = data();
-    for (reward_abstract* const drop : drops) drop->dispose();
+    for (reward_abstract* const drop : drops) {
+        drop->clear();
+        drop->dispose();
+    }
     return !drops.empty();
 }
 
