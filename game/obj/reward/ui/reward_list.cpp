@@ -84,7 +84,7 @@ bool reward_list::reset_item_vec() {
 
 void reward_list::init_reward_after_ad() {
     if (!reward_after_ad_ || reward_after_ad_->disposed()) {
-        reward_after_ad_ = add_child(engine::make<reward_after_ad>(this).get());
+        reward_after_ad_ = add_child(engine::make<obj::reward_after_ad>(this).get());
         reward_after_ad_->set_visible(false);
     }
 }
@@ -94,6 +94,10 @@ bool reward_list::show_reward_after_ad(double in_x, double in_y) {
     reward_after_ad_->set_position(in_x, in_y);
     reward_after_ad_->set_visible(true);
     return true;
+}
+
+obj::reward_after_ad* reward_list::reward_after_ad() const {
+    return reward_after_ad_ && !reward_after_ad_->disposed() ? reward_after_ad_.get() : nullptr;
 }
 
 bool reward_list::clear_reward_after_ad() {
