@@ -28,7 +28,6 @@ void reinforcement_ani::init() {
         // Each picture at its own size.
         shown->pic = add_child(engine::make<user_pic>());
         shown->pic->add_event_listener(user_pic::EVENT_LOAD_COMPLETE, this, &reinforcement_ani::check_arrived);
-        shown->pic->add_event_listener(user_pic::EVENT_LOAD_FAIL, this, &reinforcement_ani::skip);
     }
     set_visible(false);
 }
