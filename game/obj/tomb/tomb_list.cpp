@@ -43,7 +43,7 @@ void tomb::on_complete_ani() {
 }
 
 void tomb::set_visible_touch_point(bool in_visible) {
-    touch_point_->set_shown(in_visible);
+    touch_point_->set_visible(in_visible);
     set_touchable(in_visible);
 }
 

@@ -88,7 +88,7 @@ void ui_scene::set_visible_ui(bool in_visible) {
     const std::initializer_list<ui_sprite*> panels{hud_btm_, skill_,       potion_,  minimap_,
                                                    gold_ui_, gain_reward_, pet_pic_, buff_doll_list_};
     for (ui_sprite* panel : panels) {
-        if (panel) panel->set_shown(in_visible);
+        if (panel) panel->set_visible(in_visible);
     }
     if (!in_visible) hide_messages();
 }

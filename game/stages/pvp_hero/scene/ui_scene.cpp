@@ -196,9 +196,9 @@ void ui_scene::add_own_parts(build_step in_step) {
 }
 
 void ui_scene::set_visible_ui(bool in_visible) {
-    hud_->set_shown(in_visible);
-    skill()->set_shown(in_visible);
-    monster_skill_->set_shown(in_visible);
+    hud_->set_visible(in_visible);
+    skill()->set_visible(in_visible);
+    monster_skill_->set_visible(in_visible);
     if (in_visible) return;
     for (ui_sprite* const word : std::initializer_list<ui_sprite*>{ready_time_, title_, result_fail_, result_win()})
         word->hide();

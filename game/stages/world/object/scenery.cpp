@@ -86,7 +86,7 @@ void infinite_bridge_light::refresh() {
         return;
     }
     engine::kill_tweens_of(this);
-    set_visible(true);
+    sprite::set_visible(true);
     set_alpha(0);
     engine::tween_to(this, LIGHT_FADE_SEC).alpha(LIGHT_ALPHA);
 }

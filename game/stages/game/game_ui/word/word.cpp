@@ -27,7 +27,7 @@ void center_on_screen(engine::display_object* in_obj, double in_lift) {
 
 } // namespace
 
-void word::set_shown(bool in_shown) {
+void word::set_visible(bool in_shown) {
     if (!in_shown) hide();
 }
 

@@ -20,7 +20,7 @@ public:
     /// Whether it fades out by itself a second after it has faded in.
     bool is_auto_hide = true;
 
-    void set_shown(bool in_shown) override;
+    void set_visible(bool in_shown) override;
     /// A word that fades out by itself passes over the field, and over the HUD beneath it, as a toast does.
     bool show(double in_duration = TWEEN_DURATION) override;
 
