@@ -56,6 +56,9 @@ void card_inventory::init() {
         sub_tab_list_->init_item(type, face, lang_text(caption));
     sub_tab_list_->add_event_listener(tab_enum::EVENT_SELECT, this, &card_inventory::fill);
     ui_util::init_img(this, atlas_, "inventory/layer", LAYER.x, LAYER.y);
+}
+
+void card_inventory::init_list() {
     grid_ = add_list<cell>(this, GRID_BOX, GRID);
     list_obj_ = grid_;
 }

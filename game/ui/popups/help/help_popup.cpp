@@ -179,6 +179,7 @@ void help_popup_abstract::init_placed_header(const header& in_header, std::vecto
 }
 
 void help_popup_abstract::add_part(ui::common::part_abstract* in_part) {
+    in_part->init_list();
     in_part->hide();
     parts_.emplace_back(group_->add_child(in_part));
 }

@@ -173,12 +173,15 @@ part_ranking::part_ranking(engine::texture_atlas* in_atlas) : part_abstract(in_a
     add_layer(this, in_atlas, LAYER_BOX);
     me_ = add_child(engine::make<ranking_item_me>(in_atlas));
     me_->set_position(ME_PLACE.x, ME_PLACE.y);
+}
+
+void part_ranking::init_list() {
     list_ = add_list<ranking_row>(this, LIST_BOX,
                                   {.item_width = ranking_item_abstract::WIDTH,
                                    .item_height = ranking_item_abstract::HEIGHT,
                                    .gap_v = ROW_GAP,
                                    .pool_lines = POOL_ROWS},
-                                  in_atlas);
+                                  atlas_.get());
     list_obj_ = list_;
     list_->list()->add_event_listener(::packbound::ui::vexel::list::list::EVENT_ADD_BTM_ITEM_AFTER_MOVE, this,
                                       &part_ranking::onAddBtmItem);

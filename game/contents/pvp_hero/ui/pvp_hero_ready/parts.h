@@ -104,6 +104,7 @@ private:
 class part_ranking : public part_abstract {
 public:
     explicit part_ranking(engine::texture_atlas* in_atlas);
+    void init_list() override;
 
 protected:
     bool add_event() override;
