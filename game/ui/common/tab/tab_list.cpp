@@ -67,6 +67,7 @@ bool sub_tab_list::init_item(int in_type, engine::texture* in_face, std::string_
 }
 
 void tab_btn_abstract::onClick() {
+    if (!owner_) return;
     play_click();
     choose();
 }
