@@ -69,9 +69,17 @@ void tutorial::on_dispose() {
 }
 
 void tutorial::init_contents(engine::texture_atlas* in_atlas) {
-    const engine::callback<decoration*> on_loaded{this, &tutorial::on_guide_loaded};
-    guide_circle_ = deco_util::init_deco(this, "kinemo/inventory/inventory_select", 0, 0, {}, on_loaded);
-    guide_arrow_ = deco_util::init_deco(this, "kinemo/game_ui/select_arrow", 0, 0, {}, on_loaded);
+    // Each guide loads its skeleton a moment later, and says so even when the file could not be built.
+    const auto add_guide = [this](decoration* in_guide) {
+        for (const auto& loaded : {decoration::EVENT_LOADED, decoration::EVENT_LOAD_FAIL})
+            in_guide->add_event_listener(loaded, this, &tutorial::on_guide_loaded);
+        engine::post({in_guide, &decoration::setup});
+        add_child(in_guide);
+    };
+    guide_circle_ = engine::make<guide_circle>();
+    add_guide(guide_circle_);
+    guide_arrow_ = engine::make<guide_arrow>();
+    add_guide(guide_arrow_);
     msg_ = add_child(engine::make<msg>(in_atlas));
     msg_->set_position(MESSAGE_BOX.x, MESSAGE_BOX.y);
 

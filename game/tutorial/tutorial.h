@@ -9,14 +9,24 @@ namespace engine {
 class texture_atlas;
 }
 
-namespace packbound {
-class decoration;
-}
+#include "game/ui/vexel/decoration.h"
 
 namespace packbound::tutorial {
 
 class msg;
 class vexel_mask;
+
+/// The ring that circles the control a step points at.
+class guide_circle : public decoration {
+public:
+    guide_circle() : decoration("kinemo/inventory/inventory_select") {}
+};
+
+/// The arrow above the control a step points at.
+class guide_arrow : public decoration {
+public:
+    guide_arrow() : decoration("kinemo/game_ui/select_arrow") {}
+};
 
 /// The overlay of a running tutorial: the guide's words, and the arrow and circle over a control.
 /// It carries out the steps of its script, beginning when its pictures have loaded.
@@ -47,8 +57,8 @@ private:
 
     const tutorial_script& script_;
     engine::ref<vexel_mask> mask_;
-    engine::ref<decoration> guide_circle_;
-    engine::ref<decoration> guide_arrow_;
+    engine::ref<guide_circle> guide_circle_;
+    engine::ref<guide_arrow> guide_arrow_;
     engine::ref<msg> msg_;
     std::optional<engine::rect> awaited_touch_;
     int guides_loading_ = 2;

@@ -16,10 +16,11 @@ bool tutorial_manager::start(int in_type) {
     if (!script || is_playing() || tutorial_data_manager::getInstance().is_exist(in_type)) return false;
     if (script->needed_popup >= 0 && !popup_factory::getInstance().has_class(script->needed_popup)) return false;
     current_type_ = in_type;
+    // The overlay first, then the mask, which covers the whole screen until the first step is shown.
     mask_ = engine::make<packbound::tutorial::vexel_mask>();
     view_ = engine::make<tutorial>(*script, mask_);
-    layer_manager::getInstance().add_obj(layer_enum::LAYER_TUTORIAL_MASK, mask_);
     layer_manager::getInstance().add_obj(layer_enum::LAYER_TUTORIAL, view_);
+    layer_manager::getInstance().add_obj(layer_enum::LAYER_TUTORIAL_MASK, mask_);
     return true;
 }
 

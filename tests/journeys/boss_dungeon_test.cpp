@@ -169,7 +169,7 @@ TEST_F(boss_dungeon, the_popups_of_a_runs_end_do_not_outlast_the_way_home) {
     ASSERT_TRUE(await_popup(popup_enums::POPUP_BOSS_DUNGEON_RESULT, 30));
     ui::popups::open_deck_reward_sample(popup_enums::POPUP_REWARD_DETAIL_DECK_BOSS);
     popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM,
-                                      dungeon_revival_confirm_arg{.type = game_enum::GAME_TYPE_BOSS_DUNGEON});
+                                      dungeon_revival_confirm_arg{.act = 5});
     ASSERT_TRUE(await_popup(popup_enums::POPUP_REWARD_DETAIL_DECK_BOSS, 30));
     ASSERT_TRUE(await_popup(popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM, 30));
 

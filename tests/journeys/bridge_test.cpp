@@ -213,9 +213,7 @@ TEST_F(bridge, a_reserved_floor_waits_for_the_player) {
 // The lobby's way with the team, which the boss dungeon's lobby shares: a first touch turns a fighter round with
 // its panel, a second opens the character screen for it, and arrows beside a pet exchange it for another.
 TEST_F(bridge, the_lobby_turns_a_touched_fighter_and_exchanges_a_pet_with_its_arrows) {
-    const auto arrows_shown = [&] {
-        return game->find_all("character/choice_left").size() + game->find_all("character/choice_right").size();
-    };
+    const auto arrows_shown = [&] { return game->find_all("character/choice_left").size(); };
     const auto touch = [&](obj::unit& in_unit) {
         game->tap({in_unit.center_x(), in_unit.center_y()});
         game->run(0.5);
@@ -459,6 +457,23 @@ TEST_F(bridge, the_fail_screens_start_no_tutorial_and_the_keeper_s_has_only_its_
         game->run(5);
         EXPECT_EQ(game->state().tutorial, 0);
         if (id == popup_enums::POPUP_INFINITE_BRIDGE_REVIVAL) {
+            // A lost floor's screen lays the tombstone under the description, the retry before the revival, and
+            // the gold and the buttons over them all.
+            const std::vector<engine::shown_node> shown = game->nodes();
+            // The last one drawn: the hub beneath has buttons of the same pictures.
+            const auto at = [&](const std::string& in_name) {
+                const auto found =
+                    std::ranges::find_if(shown.rbegin(), shown.rend(), [&](const engine::shown_node& in_node) {
+                        return in_node.description.name.find(in_name) != std::string::npos ||
+                               in_node.description.text == in_name;
+                    });
+                return found == shown.rend() ? -1 : static_cast<int>(shown.rend() - found) - 1;
+            };
+            const std::vector<int> order{at("revival_tombstone"), at(lang_text(lang_enum::TXT_FAIL_WARNING)),
+                                         at("arrow_down"),        at("arrow_up"),
+                                         at("btn_world"),         at("menu/card")};
+            EXPECT_EQ(std::ranges::find(order, -1), order.end()) << testing::PrintToString(order);
+            EXPECT_TRUE(std::ranges::is_sorted(order)) << testing::PrintToString(order);
             popup_manager::getInstance().hide(id);
             game->run(1);
             continue;
@@ -473,6 +488,28 @@ TEST_F(bridge, the_fail_screens_start_no_tutorial_and_the_keeper_s_has_only_its_
         for (const char* const part : {"fail", "arrow_up", "btn_world"})
             EXPECT_FALSE(game->find_all(part).empty()) << part;
         EXPECT_TRUE(game->find_all("arrow_down").empty());
+    }
+}
+
+// The overview's tabs swap its pages, and every opening starts again on the description.
+TEST_F(bridge, the_reward_overview_opens_on_its_description_each_time) {
+    start({.profile = "mid", .server = "off"});
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    const std::string keeper_name = lang_text(lang_enum::TXT_REBIRTH_KEEPER_NORMAL);
+    const std::string about = lang_text(lang_enum::IB_DESC2);
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        ASSERT_TRUE(game->popup(popup_enums::POPUP_INFINITE_BRIDGE_REWARD.value));
+        ASSERT_TRUE(await_popup(popup_enums::POPUP_INFINITE_BRIDGE_REWARD));
+        game->run(0.5);
+        EXPECT_FALSE(game->find_all(about).empty());
+        EXPECT_TRUE(game->find_all(keeper_name).empty());
+        ASSERT_TRUE(press(lang_text(lang_enum::REBIRTH_KEEPER)));
+        game->run(0.5);
+        EXPECT_FALSE(game->find_all(keeper_name).empty());
+        EXPECT_TRUE(game->find_all(about).empty());
+        popup_manager::getInstance().hide(popup_enums::POPUP_INFINITE_BRIDGE_REWARD);
+        game->run(1);
     }
 }
 

@@ -22,6 +22,8 @@
 #include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/game/game_enum.h"
+#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_manager.h"
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/network/http_connect.h"
@@ -334,6 +336,18 @@ TEST_F(dungeon, on_the_march_between_acts_the_pets_close_up_behind_the_hero) {
     EXPECT_LE(word->box.bottom(), figures[0].y);
 }
 
+// Opened without the act in which the party fell, the offer cannot name a price: it goes at once and fails the run.
+TEST_F(dungeon, a_revival_offer_without_its_act_fails_the_run_at_once) {
+    const auto owner = engine::make<engine::object>();
+    int failed = 0;
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_REVIVAL_SCENE_SHOW, owner.get(), [&] { ++failed; });
+    ASSERT_TRUE(popup_manager::getInstance().show(POPUP_DUNGEON_REVIVAL_CONFIRM));
+    game->run(2);
+    EXPECT_EQ(failed, 1);
+    EXPECT_FALSE(game->state().shows(POPUP_DUNGEON_REVIVAL_CONFIRM));
+    EXPECT_FALSE(popup_manager::getInstance().get_popup(POPUP_DUNGEON_REVIVAL_CONFIRM));
+}
+
 TEST_F(dungeon, a_fallen_party_revives_for_the_price_of_its_act_once_more_and_then_gives_up) {
     // No stone, so the Starstones are offered.
     obj::item_manager& items = obj::item_manager::getInstance();
@@ -518,16 +532,21 @@ TEST_F(dungeon, the_special_tab_shows_the_entry_tokens_and_counts_down_to_the_ne
     EXPECT_TRUE(counted_down(1, 3, shows_time));
     EXPECT_FALSE(shows_time(told));
 
-    const engine::rect token = game->find_all("dungeon/cooltime_empty").front().box;
-    game->tap({token.x + token.width / 2, token.y + token.height / 2});
-    game->run(1);
-    // The message tells the tab's countdown at the touch.
+    // The message tells the tab's countdown at the touch, which only the tokens take.
     const auto tells = [&](int in_left) {
         const auto wait = util_time::time_to_str(in_left);
         return wait &&
                !game->find_all(lang_text(lang_enum::BOSS_DUNGEON_COOLTIME, wait->hour, wait->min, wait->sec)).empty();
     };
-    EXPECT_TRUE(counted_down(1, 5, tells));
+    const auto tokens_shown = game->find_all("dungeon/cooltime_empty");
+    const engine::rect last = tokens_shown.back().box;
+    game->tap({last.right() + 20, last.y + last.height / 2});
+    game->run(1);
+    EXPECT_FALSE(counted_down(0, 5, tells)) << "beside the tokens";
+    const engine::rect token = tokens_shown.front().box;
+    game->tap({token.x + token.width / 2, token.y + token.height / 2});
+    game->run(1);
+    EXPECT_TRUE(counted_down(1, 7, tells));
 }
 
 TEST_F(dungeon, the_bridge_tab_moves_to_the_first_floor_only_from_a_floor_that_could_start_a_rebirth) {

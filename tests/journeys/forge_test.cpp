@@ -253,8 +253,8 @@ TEST_F(forge, reaching_a_title_by_a_reinforcement_announces_it) {
     reinforce(false);
     game->run(6);
     ASSERT_GE(points.point(), 1000);
-    EXPECT_TRUE(
-        shows(lang_text(lang_enum::TXT_REINFORCEMENT_TITLE_GET, lang_text(lang_enum::TXT_REINFORCEMENT_POINT_TYPE1))));
+    // The same words in every language, with the title in the player's.
+    EXPECT_TRUE(shows(lang_text(lang_enum::TXT_REINFORCEMENT_POINT_TYPE1) + "\n칭호를 획득했습니다!"));
 }
 
 TEST_F(forge, a_disassembly_a_reinforcement_or_a_purchase_ended_at_any_moment_keeps_both_halves_or_neither) {

@@ -20,7 +20,7 @@ action_button::action_button(const engine::texture_atlas* in_atlas, const engine
                          .get());
     // The disabled face shows as it is drawn.
     btn_->alpha_when_disabled = 1;
-    btn_->add_event_listener(engine::TRIGGERED, std::move(in_action));
+    if (in_action) btn_->add_event_listener(engine::TRIGGERED, std::move(in_action));
     engine::texture* const picture = in_atlas->get_texture("icon_action");
     const double icon_height = picture ? picture->height() : 0;
     if (picture) {
@@ -31,6 +31,10 @@ action_button::action_button(const engine::texture_atlas* in_atlas, const engine
     txt_ = kit::add_text(btn_->contents(),
                          {theme::GAP, ICON_TOP + icon_height, in_box.width - 2 * theme::GAP, LABEL_HEIGHT}, in_label,
                          theme::BODY.sized(LABEL_SIZE).colored(in_label_color));
+}
+
+void action_button::add_action(engine::callback<> in_action) {
+    btn_->add_event_listener(engine::TRIGGERED, std::move(in_action));
 }
 
 void action_button::set_text(std::string_view in_label) { txt_->set_text(in_label); }

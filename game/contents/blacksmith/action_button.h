@@ -16,6 +16,10 @@ public:
     /// Replaces the label.
     void set_text(std::string_view in_label);
 
+protected:
+    /// Adds what a press does, for buttons that act on themselves once they are made.
+    void add_action(engine::callback<> in_action);
+
 private:
     engine::ref<engine::button> btn_;
     engine::ref<engine::image> icon_;

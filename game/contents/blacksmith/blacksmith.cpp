@@ -101,7 +101,7 @@ void blacksmith::init_contents() {
     controls_ = ui_util::init_sprite(group_);
     kit::add_text(controls_,
                   {TITLE_CENTER.x - TITLE_WIDTH / 2, TITLE_CENTER.y - TITLE_HEIGHT / 2, TITLE_WIDTH, TITLE_HEIGHT},
-                  lang_text(lang_enum::TXT_BLACKSMITH_TITLE), theme::LABEL.sized(TITLE_SIZE));
+                  lang_text(lang_enum::TXT_BLACKSMITH_TITLE), theme::BODY_LIGHT.sized(TITLE_SIZE));
     init_counters();
     btn_close_ = ui_util::init_btn(controls_, common_atlas(), "btn/btn_close2",
                                    {this,
@@ -146,11 +146,11 @@ void blacksmith::init_scene() {
 void blacksmith::init_counters() {
     const double left =
         COUNTER_BAR.x +
-        (COUNTER_BAR.width - 4 * ingredient_list::CELL_WIDTH - 2 * reinforcement_stone_list::CELL_WIDTH) / 2;
-    ingredient_ = controls_->add_child(engine::make<ingredient_list>());
+        (COUNTER_BAR.width - 4 * ingredient::list::CELL_WIDTH - 2 * reinforcement_stone::list::CELL_WIDTH) / 2;
+    ingredient_ = controls_->add_child(engine::make<ingredient::list>());
     ingredient_->set_position(left, COUNTER_BAR.y + 12);
-    reinforcement_stone_ = controls_->add_child(engine::make<reinforcement_stone_list>(atlas_.get()));
-    reinforcement_stone_->set_position(left + 4 * ingredient_list::CELL_WIDTH, COUNTER_BAR.y + 12);
+    reinforcement_stone_ = controls_->add_child(engine::make<reinforcement_stone::list>(atlas_.get()));
+    reinforcement_stone_->set_position(left + 4 * ingredient::list::CELL_WIDTH, COUNTER_BAR.y + 12);
     reinforcement_point_stat_ = controls_->add_child(engine::make<reinforcement_point_stat>(POINT_PANEL));
 }
 
@@ -183,11 +183,12 @@ void blacksmith::init_buttons() {
         // The caption lies on the door, in its lower right corner, and shrinks to fit a long word.
         engine::text_field* const caption = kit::add_text(
             controls_, {x + CAPTION.x, top + CAPTION.y, CAPTION.width, CAPTION.height}, lang_text(shown.caption),
-            theme::LABEL.sized(theme::SIZE_CAPTION), text_align::right, text_align::bottom);
+            theme::BODY_LIGHT.sized(theme::SIZE_CAPTION), text_align::right, text_align::bottom);
         caption->set_word_wrap(false);
         if (shown.popup_id < 0) {
             kit::add_text(controls_, {x, top + BUTTON_SIZE, BUTTON_SIZE, LV_HEIGHT},
-                          lang_text(lang_enum::TXT_EQUIPMENT_MAKE_LV, MAKE_LV), theme::LABEL.sized(theme::SIZE_SMALL));
+                          lang_text(lang_enum::TXT_EQUIPMENT_MAKE_LV, MAKE_LV),
+                          theme::BODY_LIGHT.sized(theme::SIZE_SMALL));
         }
     }
 }

@@ -9,8 +9,12 @@ class pet_list;
 
 namespace packbound::contents::blacksmith {
 
-class ingredient_list;
-class reinforcement_stone_list;
+namespace ingredient {
+class list;
+}
+namespace reinforcement_stone {
+class list;
+}
 class reinforcement_point_stat;
 
 /// The forge: the hero and the pets by the anvil, what the player holds for the blacksmith, and the doors into
@@ -41,8 +45,8 @@ private:
     engine::ref<obj::hero> unit_;
     engine::ref<obj::pet_list> pet_list_;
     engine::ref<engine::sprite> character_layer_;
-    engine::ref<ingredient_list> ingredient_;
-    engine::ref<reinforcement_stone_list> reinforcement_stone_;
+    engine::ref<ingredient::list> ingredient_;
+    engine::ref<reinforcement_stone::list> reinforcement_stone_;
     engine::ref<reinforcement_point_stat> reinforcement_point_stat_;
 };
 

@@ -19,8 +19,8 @@ using logic::ingredient::ingredient_info_manager;
 namespace ingredient_enum = logic::ingredient::ingredient_enum;
 
 constexpr engine::rect COUNT{8, 66, 92, 32};
-constexpr theme::text_style INGREDIENT_COUNT_STYLE = theme::LABEL.sized(18);
-constexpr theme::text_style ITEM_COUNT_STYLE = theme::LABEL.sized(20);
+constexpr theme::text_style INGREDIENT_COUNT_STYLE = theme::BODY_LIGHT.sized(18);
+constexpr theme::text_style ITEM_COUNT_STYLE = theme::BODY_LIGHT.sized(20);
 // Where each item's icon lies in its slot.
 constexpr engine::point SAFE_ICON_PLACE{7, 9};
 constexpr engine::point PROB_ICON_PLACE{3, 20};
@@ -45,7 +45,9 @@ void counter_item::on_dispose() {
     engine::sprite::on_dispose();
 }
 
-ingredient_list::item::item(int in_type) : counter_item(in_type) {
+namespace ingredient {
+
+item::item(int in_type) : counter_item(in_type) {
     // The ingredient's own picture is the button, at its own size, and darkens while pressed.
     btn_ = ui_util::init_btn(this, common_atlas(), ingredient_enum::get_tex_name(in_type),
                              {this, [in_type] {
@@ -55,9 +57,9 @@ ingredient_list::item::item(int in_type) : counter_item(in_type) {
     txt_ = kit::add_text(this, COUNT, "", INGREDIENT_COUNT_STYLE, text_align::right);
 }
 
-int ingredient_list::item::count() const { return ingredient_info_manager::getInstance().get_count(type_); }
+int item::count() const { return ingredient_info_manager::getInstance().get_count(type_); }
 
-ingredient_list::ingredient_list() {
+list::list() {
     for (const int type :
          {ingredient_enum::TYPE_D, ingredient_enum::TYPE_C, ingredient_enum::TYPE_B, ingredient_enum::TYPE_A}) {
         item_vec_.emplace_back(add_child(engine::make<item>(type)));
@@ -65,12 +67,12 @@ ingredient_list::ingredient_list() {
     }
 }
 
-bool ingredient_list::refresh() {
+bool list::refresh() {
     for (const engine::ref<item>& shown : item_vec_) shown->refresh();
     return !item_vec_.empty();
 }
 
-bool ingredient_list::refresh_using_type(int in_type) {
+bool list::refresh_using_type(int in_type) {
     for (const engine::ref<item>& shown : item_vec_) {
         if (shown->type() != in_type) continue;
         shown->refresh();
@@ -79,13 +81,17 @@ bool ingredient_list::refresh_using_type(int in_type) {
     return false;
 }
 
-void ingredient_list::on_dispose() {
+void list::on_dispose() {
     for (engine::ref<item>& shown : item_vec_) shown.dispose_and_reset();
     item_vec_.clear();
     engine::sprite::on_dispose();
 }
 
-reinforcement_stone_list::item::item(const engine::texture_atlas* in_atlas, int in_index) : counter_item(in_index) {
+} // namespace ingredient
+
+namespace reinforcement_stone {
+
+item::item(const engine::texture_atlas* in_atlas, int in_index) : counter_item(in_index) {
     const int tab = in_index == ITEM_SAFE ? blacksmith_shop_arg::TAB_SAFE : blacksmith_shop_arg::TAB_PROB_ADD;
     btn_ = ui_util::init_btn(this, in_atlas, "slot_reinforcement",
                              {this, [tab] {
@@ -100,44 +106,43 @@ reinforcement_stone_list::item::item(const engine::texture_atlas* in_atlas, int 
     txt_ = kit::add_text(this, COUNT, "", ITEM_COUNT_STYLE, text_align::right);
 }
 
-int reinforcement_stone_list::item::count() const { return obj::item_manager::getInstance().get_count(type_); }
+int item::count() const { return obj::item_manager::getInstance().get_count(type_); }
 
-void reinforcement_stone_list::item::on_dispose() {
+void item::on_dispose() {
     // Cancels an icon still on its way.
     pic_.dispose_and_reset();
     counter_item::on_dispose();
 }
 
-reinforcement_stone_list::reinforcement_stone_list(const engine::texture_atlas* in_atlas) {
+list::list(const engine::texture_atlas* in_atlas) {
     for (const int index : {ITEM_SAFE, ITEM_PROB_ADD}) {
         item_vec_.emplace_back(add_child(engine::make<item>(in_atlas, index)));
         item_vec_.back()->set_position((std::ssize(item_vec_) - 1) * CELL_WIDTH, 0);
     }
 }
 
-bool reinforcement_stone_list::add_event() {
+bool list::add_event() {
     if (std::exchange(did_add_event_, true)) return false;
-    obj::item_manager::getInstance().add_event_listener(obj::item_manager::EVENT_REFRESH_COUNT, this,
-                                                        &reinforcement_stone_list::on_count);
+    obj::item_manager::getInstance().add_event_listener(obj::item_manager::EVENT_REFRESH_COUNT, this, &list::on_count);
     return true;
 }
 
-bool reinforcement_stone_list::remove_event() {
+bool list::remove_event() {
     if (!std::exchange(did_add_event_, false)) return false;
     obj::item_manager::getInstance().remove_event_listener(obj::item_manager::EVENT_REFRESH_COUNT, this);
     return true;
 }
 
-void reinforcement_stone_list::on_count(int in_index, int) {
+void list::on_count(int in_index, int) {
     if (in_index == ITEM_SAFE || in_index == ITEM_PROB_ADD) refresh_using_type(in_index);
 }
 
-bool reinforcement_stone_list::refresh() {
+bool list::refresh() {
     for (const engine::ref<item>& shown : item_vec_) shown->refresh();
     return !item_vec_.empty();
 }
 
-bool reinforcement_stone_list::refresh_using_type(int in_index) {
+bool list::refresh_using_type(int in_index) {
     for (const engine::ref<item>& shown : item_vec_) {
         if (shown->type() != in_index) continue;
         shown->refresh();
@@ -146,17 +151,19 @@ bool reinforcement_stone_list::refresh_using_type(int in_index) {
     return false;
 }
 
-void reinforcement_stone_list::on_dispose() {
+void list::on_dispose() {
     remove_event();
     for (engine::ref<item>& shown : item_vec_) shown.dispose_and_reset();
     item_vec_.clear();
     engine::sprite::on_dispose();
 }
 
+} // namespace reinforcement_stone
+
 reinforcement_point_stat::reinforcement_point_stat(const engine::rect& in_box) : box_(in_box) {}
 
 void reinforcement_point_stat::init() {
-    const theme::text_style line = theme::LABEL.sized(POINT_TEXT_SIZE);
+    const theme::text_style line = theme::BODY_LIGHT.sized(POINT_TEXT_SIZE);
     const auto add_line = [&](std::string_view in_text, const theme::text_style& in_style) {
         return kit::add_text(this, {0, 0, LINE_WIDTH, POINT_LINE_HEIGHT}, in_text, in_style, text_align::left);
     };

@@ -21,21 +21,23 @@ protected:
     engine::ref<engine::text_field> txt_;
 };
 
+namespace ingredient {
+
+/// One ingredient's counter: its picture, which takes the touch, and how many the player holds.
+class item : public counter_item {
+public:
+    explicit item(int in_type);
+
+private:
+    int count() const override;
+};
+
 /// How many of each of the four ingredients the player holds. A touch explains the ingredient.
-class ingredient_list : public engine::sprite {
+class list : public engine::sprite {
 public:
     static constexpr double CELL_WIDTH = 125;
 
-    /// One ingredient's counter: its picture, which takes the touch, and how many the player holds.
-    class item : public counter_item {
-    public:
-        explicit item(int in_type);
-
-    private:
-        int count() const override;
-    };
-
-    ingredient_list();
+    list();
 
     /// False when there is no counter.
     bool refresh();
@@ -48,26 +50,30 @@ private:
     std::vector<engine::ref<item>> item_vec_;
 };
 
+} // namespace ingredient
+
+namespace reinforcement_stone {
+
+/// One item's counter: its slot, which takes the touch, the item's icon and how many the player holds.
+class item : public counter_item {
+public:
+    item(const engine::texture_atlas* in_atlas, int in_index);
+
+private:
+    int count() const override;
+    void on_dispose() override;
+
+    engine::ref<user_pic> pic_;
+};
+
 /// How many safe and probability items the player holds; a touch opens the blacksmith shop on that item's tab. It
 /// follows the counts by itself while the screen that holds it is open.
-class reinforcement_stone_list : public engine::sprite {
+class list : public engine::sprite {
 public:
     static constexpr double CELL_WIDTH = 110;
 
-    /// One item's counter: its slot, which takes the touch, the item's icon and how many the player holds.
-    class item : public counter_item {
-    public:
-        item(const engine::texture_atlas* in_atlas, int in_index);
-
-    private:
-        int count() const override;
-        void on_dispose() override;
-
-        engine::ref<user_pic> pic_;
-    };
-
     /// Its slots are pictures of the forge's atlas.
-    explicit reinforcement_stone_list(const engine::texture_atlas* in_atlas);
+    explicit list(const engine::texture_atlas* in_atlas);
 
     /// Follows the item counts until `remove_event`; false when it already does.
     bool add_event();
@@ -84,6 +90,8 @@ private:
     std::vector<engine::ref<item>> item_vec_;
     bool did_add_event_ = false;
 };
+
+} // namespace reinforcement_stone
 
 /// The reinforcement point total, the title it has earned and the benefits of every tier up to it.
 class reinforcement_point_stat : public engine::sprite {

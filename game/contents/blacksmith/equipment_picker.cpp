@@ -21,6 +21,11 @@ constexpr engine::point CORNER_ICON_PLACE{-18, -30};
 
 } // namespace
 
+engine::text_field* add_desc_line(engine::container* in_block, double in_y, const std::string& in_text) {
+    return kit::add_text(in_block, {0, in_y, DESC_WIDTH, DESC_LINE_HEIGHT}, in_text,
+                         theme::BODY.sized(DESC_SIZE).colored(DESC_COLOR), text_align::left);
+}
+
 void add_corner_icon(engine::container* in_group, const engine::texture_atlas* in_atlas) {
     ui_util::init_img(in_group, in_atlas, "icon", CORNER_ICON_PLACE.x, CORNER_ICON_PLACE.y);
 }
@@ -34,18 +39,23 @@ void equipment_picker::init() {
         if (engine::image* const ground = ui_util::init_img(this, atlas_, look_.background, 0, 0, -1, true))
             ground->set_dimming(true);
     desc_ = ui_util::init_sprite(this, look_.desc_place.x, look_.desc_place.y);
+}
+
+bool equipment_picker::init_list() {
+    if (grid_) return false;
     grid_ = add_child(engine::make<forge_grid>(atlas_, look_.viewport, SELECT_LOOK, false, true));
     grid_->on_select = {this, &equipment_picker::select};
     grid_->on_action = {this, &equipment_picker::select_ok};
+    return true;
 }
 
-void equipment_picker::refresh(const std::vector<std::string>& in_desc, double in_line_pitch,
-                               std::vector<equipment_info*> in_offer, equipment_info* in_current) {
+void equipment_picker::set_desc(const std::vector<std::string>& in_desc, double in_line_pitch) {
     desc_->remove_children(true);
-    for (int line = 0; line < std::ssize(in_desc); ++line) {
-        kit::add_text(desc_, {0, line * in_line_pitch, DESC_WIDTH, DESC_LINE_HEIGHT}, in_desc[line],
-                      theme::BODY.sized(DESC_SIZE).colored(DESC_COLOR), text_align::left);
-    }
+    for (int line = 0; line < std::ssize(in_desc); ++line) add_desc_line(desc_, line * in_line_pitch, in_desc[line]);
+}
+
+bool equipment_picker::refresh(std::vector<equipment_info*> in_offer, equipment_info* in_current) {
+    if (!grid_) return false;
     current_ = in_current;
     selected_ = nullptr;
     const bool leads = !in_offer.empty() && in_offer.front() == in_current;
@@ -55,6 +65,7 @@ void equipment_picker::refresh(const std::vector<std::string>& in_desc, double i
         grid_->select(in_current);
         select(in_current, true);
     }
+    return true;
 }
 
 void equipment_picker::select(equipment_info* in_piece, bool) {

@@ -11,6 +11,9 @@ constexpr double ROOM_BELOW = 8;
 /// A workshop's mark, the picture "icon" of its atlas, over the top left corner of its panel.
 void add_corner_icon(engine::container* in_group, const engine::texture_atlas* in_atlas);
 
+/// A line of a picker's rules, `in_y` down its block.
+engine::text_field* add_desc_line(engine::container* in_block, double in_y, const std::string& in_text);
+
 /// Where a picker's parts stand, from its top left corner.
 struct picker_look {
     /// The picture under the whole picker; none when it lies on its screen's own.
@@ -33,23 +36,32 @@ public:
     static constexpr int TYPE_EMPTY = 1;
     static constexpr int TYPE_SELECT = 2;
     static constexpr int INDEX_ITEM_SELECT_OK = forge_grid::ACTION_INDEX;
+    /// The cells' pictures wait their turn in the loading queue under this name.
+    static constexpr const char* CATEGORY = forge_grid::CATEGORY;
 
     /// With `in_has_prev` the fifth cell reads "back" while the piece already in the slot, or none, is highlighted,
     /// and hands that back; without it, it does nothing until a piece is highlighted.
     equipment_picker(engine::texture_atlas* in_atlas, picker_look in_look, bool in_has_prev);
 
-    /// Lists the pieces under the rules, a line every `in_line_pitch`; the current piece, when it leads the list, is
-    /// highlighted at once.
-    void refresh(const std::vector<std::string>& in_desc, double in_line_pitch, std::vector<equipment_info*> in_offer,
-                 equipment_info* in_current);
+    /// Builds the grid, once its screen's own contents are in place; false when it stands already.
+    bool init_list();
+    /// Lists the pieces offered; the current piece, when it leads the list, is highlighted at once. Nothing changes
+    /// before the grid is built.
+    bool refresh(std::vector<equipment_info*> in_offer, equipment_info* in_current);
+    /// The rules over the grid, a line every `in_line_pitch`.
+    void set_desc(const std::vector<std::string>& in_desc, double in_line_pitch);
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
 
     /// The cell at a position while it shows a piece, for the tests and the driver.
     const engine::display_object* get_cell(int in_position) const { return grid_->get_cell(in_position); }
 
-private:
+protected:
     void init() override;
+    /// Where the rules stand over the grid.
+    engine::sprite* desc() const { return desc_.get(); }
+
+private:
     void select(equipment_info* in_piece, bool in_is_select);
     void select_ok();
     void refresh_action();

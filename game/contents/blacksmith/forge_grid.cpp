@@ -71,9 +71,10 @@ private:
 
     void make_action() {
         const action_look& look = grid_->action_;
+        // The button's sound follows what it has done.
         const engine::callback<> act{this, [this] {
-                                         play_click();
                                          grid_->on_action();
+                                         play_click();
                                      }};
         btn_action_ = ui_util::init_text_btn(this, grid_->atlas_->get_texture(look.frame), unless_dragged(act), "",
                                              look.place.x, look.place.y, look.label);
@@ -166,10 +167,9 @@ void forge_grid::on_click(int in_position) {
     equipment_info* const piece = list_obj_->records()[in_position].piece;
     if (!piece) return;
     const bool was_selected = is_selected(piece);
-    play_click();
     if (!is_multiple_) {
-        // The highlighted piece touched again stays as it is.
-        if (was_selected) return;
+        // The highlighted piece touched again stays as it is, and still sounds.
+        if (was_selected) return play_click();
         selected_ = {piece};
     } else if (was_selected) {
         std::erase(selected_, piece);
@@ -178,6 +178,7 @@ void forge_grid::on_click(int in_position) {
     }
     list_obj_->refresh();
     on_select(piece, !was_selected);
+    play_click();
 }
 
 } // namespace packbound::contents::blacksmith

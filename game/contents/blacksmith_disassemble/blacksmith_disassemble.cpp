@@ -2,64 +2,24 @@
 
 #include <utility>
 
-#include "game/contents/blacksmith/equipment_offer.h"
 #include "game/contents/blacksmith/equipment_picker.h"
-#include "game/contents/blacksmith/forge_grid.h"
+#include "game/contents/blacksmith_disassemble/equipment.h"
 #include "game/contents/blacksmith_disassemble/panels.h"
 #include "game/logic/blacksmith/blacksmith_manager.h"
-#include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/equipment/info/equipment_info.h"
 #include "game/logic/game/game_manager.h"
 
 namespace packbound::contents::blacksmith_disassemble {
 namespace {
 
-namespace equipment_enum = logic::equipment::equipment_enum;
 using logic::blacksmith::blacksmith_manager;
 
 /// One panel in two pictures: the picked pieces above, the grid below.
 constexpr engine::point GROUP_SIZE{667, 825};
 constexpr double GRID_PANEL_Y = 328;
 constexpr engine::point CLOSE_PLACE{607, -28};
-// Within the grid's panel.
-constexpr double DESC_X = 40;
-constexpr double DESC_Y = 16;
-constexpr double DESC_PITCH = 30;
-constexpr double DESC_WIDTH = 587;
-constexpr double DESC_HEIGHT = 28;
-constexpr double DESC_SIZE = 22;
-/// The game's colour for instructions.
-constexpr theme::color DESC_COLOR = 0x0F9785;
-constexpr engine::rect GRID_VIEWPORT{37, 118, 593, 345};
 
 } // namespace
-
-select_info select_info::of(const std::vector<equipment_info*>& in_selection) {
-    select_info counts;
-    for (const equipment_info* const piece : in_selection) {
-        if (!piece->data()) continue;
-        switch (piece->equipment_index()) {
-        case equipment_enum::INDEX_CROONG_HAMMER_GRADE_C: ++counts.hammer_grade_c_count; continue;
-        case equipment_enum::INDEX_CROONG_HAMMER_GRADE_B: ++counts.hammer_grade_b_count; continue;
-        case equipment_enum::INDEX_CROONG_HAMMER_GRADE_A: ++counts.hammer_grade_a_count; continue;
-        }
-        switch (equipment_enum::get_total_grade(piece->grade())) {
-        case equipment_enum::GRADE_D: ++counts.grade_d_count; break;
-        case equipment_enum::GRADE_C: ++counts.grade_c_count; break;
-        case equipment_enum::GRADE_B: ++counts.grade_b_count; break;
-        case equipment_enum::GRADE_A: ++counts.grade_a_count; break;
-        }
-    }
-    return counts;
-}
-
-bool select_info::has_grade_above_b(const std::vector<equipment_info*>& in_selection) {
-    return std::any_of(in_selection.begin(), in_selection.end(), [](const equipment_info* in_piece) {
-        if (!in_piece->data()) return false;
-        const int grade = equipment_enum::get_total_grade(in_piece->grade());
-        return grade == equipment_enum::GRADE_B || grade == equipment_enum::GRADE_A;
-    });
-}
 
 blacksmith_disassemble::blacksmith_disassemble() : popup_base(true, true, 0.01) {}
 blacksmith_disassemble::~blacksmith_disassemble() = default;
@@ -73,27 +33,12 @@ void blacksmith_disassemble::init_contents() {
     blacksmith::add_corner_icon(group_, atlas_.get());
     add_close_button("btn/btn_close3", CLOSE_PLACE);
 
-    overview_ = group_->add_child(engine::make<overview>(atlas_.get()));
-    overview_->on_disassemble = {
-        this, [] { game_manager::getInstance().dispatch_event(EVENT_BLACKSMITH_DISASSEMBLE_DISASSEMBLE); }};
-    engine::sprite* const grid_panel = ui_util::init_sprite(group_, 0, GRID_PANEL_Y);
-    for (int line = 0; line < 3; ++line) {
-        txt_desc_vec_.emplace_back(kit::add_text(grid_panel,
-                                                 {DESC_X, DESC_Y + line * DESC_PITCH, DESC_WIDTH, DESC_HEIGHT}, "",
-                                                 theme::BODY.sized(DESC_SIZE).colored(DESC_COLOR), text_align::left));
-    }
-    grid_ = grid_panel->add_child(engine::make<blacksmith::forge_grid>(
-        atlas_.get(), GRID_VIEWPORT, blacksmith::forge_grid::action_look{.frame = "btn_all", .symbol = "all"}, true,
-        false));
-    grid_->on_select = {this, [](equipment_info* in_piece, bool in_is_select) {
-                            game_manager::getInstance().dispatch_event(EVENT_BLACKSMITH_DISASSEMBLE_SELECT,
-                                                                       in_is_select, in_piece);
-                        }};
-    grid_->on_action = {this, [this] {
-                            game_manager::getInstance().dispatch_event(EVENT_BLACKSMITH_DISASSEMBLE_SELECT_ALL,
-                                                                       !is_select_all_);
-                        }};
+    overview_ = group_->add_child(engine::make<overview::overview>(atlas_.get()));
+    equipment_ = group_->add_child(engine::make<equipment::equipment>(atlas_.get()));
+    equipment_->set_position(0, GRID_PANEL_Y);
     result_ = group_->add_child(engine::make<result>(atlas_.get()));
+    overview_->init_list();
+    equipment_->init_list();
     complete_init();
 }
 
@@ -119,49 +64,27 @@ void blacksmith_disassemble::onHide() {
 }
 
 void blacksmith_disassemble::list_make() {
-    std::vector<equipment_info*> offer = blacksmith::equipment_offer::disassemble();
-    grid_->make(offer);
-    is_select_all_ = false;
+    equipment_->list_make(atlas_.get());
     refresh_selection();
-}
-
-std::vector<logic::equipment::info::equipment_info*> blacksmith_disassemble::selection() const {
-    std::vector<equipment_info*> pieces;
-    for (const engine::ref<equipment_info>& piece : grid_->selected()) pieces.push_back(piece.get());
-    return pieces;
 }
 
 void blacksmith_disassemble::on_select(bool, equipment_info* in_piece) {
     if (!in_piece) return;
-    if (grid_->selected().empty()) is_select_all_ = false;
     refresh_selection();
     show_result(false);
 }
 
 void blacksmith_disassemble::on_select_all(bool in_is_select_all) {
-    if (!grid_->set_all(in_is_select_all)) return;
-    is_select_all_ = in_is_select_all;
-    if (grid_->selected().empty()) is_select_all_ = false;
+    if (!equipment_->set_all(in_is_select_all)) return;
     refresh_selection();
     show_result(false);
 }
 
 void blacksmith_disassemble::refresh_selection() {
-    const std::vector<equipment_info*> picked = selection();
-    overview_->refresh(picked);
-    using namespace lang_enum;
-    if (picked.empty()) {
-        txt_desc_vec_[0]->set_text(lang_text(TXT_DISASSEMBLE_DESC1_1));
-        txt_desc_vec_[1]->set_text(lang_text(TXT_DISASSEMBLE_DESC1_2));
-        txt_desc_vec_[2]->set_text(lang_text(TXT_DISASSEMBLE_DESC1_3));
-        return;
-    }
-    const select_info counts = select_info::of(picked);
-    txt_desc_vec_[0]->set_text(lang_text(TXT_DISASSEMBLE_DESC3, counts.grade_a_count, counts.grade_b_count,
-                                         counts.grade_c_count, counts.grade_d_count));
-    txt_desc_vec_[1]->set_text(lang_text(TXT_DISASSEMBLE_DESC4, counts.hammer_grade_c_count,
-                                         counts.hammer_grade_b_count, counts.hammer_grade_a_count));
-    txt_desc_vec_[2]->set_text(lang_text(TXT_DISASSEMBLE_DESC2));
+    const std::vector<equipment_info*> picked = equipment_->selection();
+    overview_->list_make(atlas_.get(), &picked);
+    overview_->refresh(&picked);
+    equipment_->refresh(&picked);
 }
 
 void blacksmith_disassemble::show_result(bool in_is_shown) {
@@ -172,7 +95,7 @@ void blacksmith_disassemble::show_result(bool in_is_shown) {
 
 void blacksmith_disassemble::on_disassemble() {
     std::vector<int> indexes;
-    for (const equipment_info* const piece : selection()) indexes.push_back(piece->inventory_index());
+    for (const equipment_info* const piece : equipment_->selection()) indexes.push_back(piece->inventory_index());
     if (indexes.empty()) return;
     blacksmith_manager::getInstance().disassemble(indexes);
 }

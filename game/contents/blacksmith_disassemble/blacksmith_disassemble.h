@@ -8,29 +8,16 @@ struct disassemble_result_data;
 namespace packbound::logic::equipment::info {
 class equipment_info;
 }
-namespace packbound::contents::blacksmith {
-class forge_grid;
+namespace packbound::contents::blacksmith_disassemble::equipment {
+class equipment;
 }
 
 namespace packbound::contents::blacksmith_disassemble {
 
+namespace overview {
 class overview;
+}
 class result;
-
-/// How a selection of pieces is summed up: by letter, and the hammers apart.
-struct select_info {
-    int grade_a_count = 0;
-    int grade_b_count = 0;
-    int grade_c_count = 0;
-    int grade_d_count = 0;
-    int hammer_grade_a_count = 0;
-    int hammer_grade_b_count = 0;
-    int hammer_grade_c_count = 0;
-
-    static select_info of(const std::vector<logic::equipment::info::equipment_info*>& in_selection);
-    /// Whether a piece of grade B or better is among them, which the confirmation warns of.
-    static bool has_grade_above_b(const std::vector<logic::equipment::info::equipment_info*>& in_selection);
-};
 
 /// Breaking pieces down into ingredients: a grid to pick from, the list of those picked and what they came to.
 class blacksmith_disassemble : public popup_base {
@@ -65,13 +52,9 @@ private:
     void on_disassemble();
     void on_disassemble_result(const logic::blacksmith::disassemble::disassemble_result_data& in_result);
 
-    std::vector<equipment_info*> selection() const;
-
-    engine::ref<overview> overview_;
+    engine::ref<overview::overview> overview_;
     engine::ref<result> result_;
-    engine::ref<blacksmith::forge_grid> grid_;
-    std::vector<engine::ref<engine::text_field>> txt_desc_vec_;
-    bool is_select_all_ = false;
+    engine::ref<equipment::equipment> equipment_;
     bool did_add_event_ = false;
 };
 

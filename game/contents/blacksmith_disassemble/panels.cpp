@@ -3,9 +3,11 @@
 #include <array>
 
 #include "game/contents/blacksmith_disassemble/blacksmith_disassemble.h"
+#include "game/contents/blacksmith_disassemble/equipment.h"
 #include "game/logic/blacksmith/disassemble/disassemble_result_data.h"
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/equipment/info/equipment_info.h"
+#include "game/logic/game/game_manager.h"
 #include "game/logic/ingredient/ingredient_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/obj/reward/logic/reward_names.h"
@@ -105,45 +107,65 @@ private:
 
 } // namespace
 
-overview::overview(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+namespace overview {
 
-void overview::init() {
-    btn_disassemble_ =
-        add_child(engine::make<blacksmith::action_button>(atlas_, BUTTON_BOX, lang_text(lang_enum::TXT_DISASSEMBLE),
-                                                          LABEL_COLOR, true, engine::callback<>{this, [this] {
-                                                                                                    play_click();
-                                                                                                    confirm();
-                                                                                                }}));
-    list_ = add_list<row>(this, LIST_BOX, ROWS, atlas_);
-    refresh({});
+btn_disassemble::btn_disassemble(const engine::texture_atlas* in_atlas)
+    : action_button(in_atlas, BUTTON_BOX, lang_text(lang_enum::TXT_DISASSEMBLE), LABEL_COLOR, true, nullptr) {}
+
+void btn_disassemble::init() { add_action({this, &btn_disassemble::on_click}); }
+
+bool btn_disassemble::refresh(const std::vector<equipment_info*>* in_selection) {
+    if (!in_selection || in_selection->empty()) {
+        set_enabled(false);
+        return false;
+    }
+    set_enabled(true);
+    has_grade_above_b_ = select_info::has_grade_above_b(*in_selection);
+    return true;
 }
 
-void overview::refresh(const std::vector<equipment_info*>& in_selection) {
-    // The piece picked last leads.
-    std::vector<engine::ref<equipment_info>> rows(in_selection.rbegin(), in_selection.rend());
-    list_->make_list(std::move(rows));
-    btn_disassemble_->set_enabled(!in_selection.empty());
-    has_grade_above_b_ = select_info::has_grade_above_b(in_selection);
-}
-
-void overview::confirm() {
+void btn_disassemble::on_click() {
+    play_click();
     const std::string warning = has_grade_above_b_ ? lang_text(lang_enum::DISASSEMBLE_CONFIRM2) : std::string{};
     popup_manager::getInstance().show_common_confirm_popup(
         lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::DISASSEMBLE_CONFIRM, warning),
-        {this, [this] {
+        {this, [] {
              sound_manager::getInstance().play_effect(sound_enum::SOUND_BLACKSMITH_DISASSEMBLE);
-             on_disassemble();
+             game_manager::getInstance().dispatch_event(
+                 blacksmith_disassemble::EVENT_BLACKSMITH_DISASSEMBLE_DISASSEMBLE);
          }});
 }
+
+overview::overview(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+
+void overview::init() {
+    btn_disassemble_ = add_child(engine::make<btn_disassemble>(atlas_));
+    refresh(nullptr);
+}
+
+bool overview::init_list() {
+    if (list_) return false;
+    list_ = add_list<row>(this, LIST_BOX, ROWS, atlas_);
+    return true;
+}
+
+bool overview::list_make(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>* in_selection) {
+    if (!list_) return false;
+    // The piece picked last leads.
+    std::vector<engine::ref<equipment_info>> rows;
+    if (in_atlas && in_selection) rows.assign(in_selection->rbegin(), in_selection->rend());
+    list_->make_list(std::move(rows));
+    return !list_->records().empty();
+}
+
+} // namespace overview
 
 result::result(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
 void result::init() {
     // It lies over the overview, whose list is empty by then, so its button stands where the overview's does, and
     // stays off: nothing is picked after a disassembly.
-    add_child(engine::make<blacksmith::action_button>(atlas_, BUTTON_BOX, lang_text(lang_enum::TXT_DISASSEMBLE),
-                                                      LABEL_COLOR, true, engine::callback<>{this, [] {}}))
-        ->set_enabled(false);
+    add_child(engine::make<overview::btn_disassemble>(atlas_))->set_enabled(false);
     kit::add_text(this, RESULT_TITLE_BOX, lang_text(lang_enum::TXT_DISASSEMBLE_RESULT),
                   theme::LABEL.sized(RESULT_TITLE_SIZE));
     for (int position = 0; position < 4; ++position) {

@@ -15,25 +15,47 @@ namespace packbound::contents::blacksmith_disassemble {
 
 using logic::equipment::info::equipment_info;
 
-/// The pieces picked, the most recent first, and the button that breaks them down after a question.
+namespace overview {
+
+/// The button that breaks the picked pieces down after a question, warning when a piece of grade B or better is
+/// among them. It plays its own sounds and tells the screen on the game manager.
+class btn_disassemble : public blacksmith::action_button {
+public:
+    explicit btn_disassemble(const engine::texture_atlas* in_atlas);
+
+    /// Enabled exactly while something is picked; false with nothing picked.
+    bool refresh(const std::vector<equipment_info*>* in_selection);
+    bool has_grade_above_b() const { return has_grade_above_b_; }
+
+private:
+    void init() override;
+    void on_click();
+
+    bool has_grade_above_b_ = false;
+};
+
+/// The pieces picked, the most recent first, and the button that breaks them down.
 class overview : public engine::sprite {
 public:
-    engine::callback<> on_disassemble;
-
     explicit overview(const engine::texture_atlas* in_atlas);
 
-    void refresh(const std::vector<equipment_info*>& in_selection);
+    /// Builds the list once; false when it stands already.
+    bool init_list();
+    /// Lists the selection, the piece picked last first; false before the list is built or when nothing is picked.
+    bool list_make(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>* in_selection);
+    /// The button follows the selection.
+    bool refresh(const std::vector<equipment_info*>* in_selection) { return btn_disassemble_->refresh(in_selection); }
     void set_button_visible(bool in_is_visible) { btn_disassemble_->set_visible(in_is_visible); }
 
 private:
     void init() override;
-    void confirm();
 
     const engine::texture_atlas* atlas_;
     engine::ref<list_view<engine::ref<equipment_info>>> list_;
-    engine::ref<blacksmith::action_button> btn_disassemble_;
-    bool has_grade_above_b_ = false;
+    engine::ref<btn_disassemble> btn_disassemble_;
 };
+
+} // namespace overview
 
 /// What one disassembly gave, one slot for each kind of ingredient; a slot explains its ingredient.
 class result : public engine::sprite {

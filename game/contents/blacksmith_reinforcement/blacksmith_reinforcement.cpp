@@ -1,7 +1,7 @@
 #include "game/contents/blacksmith_reinforcement/blacksmith_reinforcement.h"
 
 #include "game/contents/blacksmith/equipment_offer.h"
-#include "game/contents/blacksmith/equipment_picker.h"
+#include "game/contents/blacksmith_reinforcement/equipment.h"
 #include "game/contents/blacksmith_reinforcement/panels.h"
 #include "game/contents/blacksmith_reinforcement/reinforcement_ani.h"
 #include "game/logic/blacksmith/reinforcement/reinforcement_info_manager.h"
@@ -26,13 +26,8 @@ constexpr engine::rect ETC_BOX{24, BTM_Y + 8, 619, 112};
 constexpr engine::rect WARNING_BOX{40, 698, 587, 42};
 constexpr double WARNING_SIZE = 16;
 constexpr engine::point CLOSE_PLACE{607, -28};
-constexpr int MAX_LV_SHOWN = 5;
-/// The rules for a material take four lines, those for the piece three.
-/// The main piece's three rules a line every 34, the material's four every 28, in the same room.
-constexpr double MAIN_HELP_PITCH = 34;
-constexpr double SUB_HELP_PITCH = 28;
-const blacksmith::picker_look PICKER{
-    .background = "inventory_bg", .desc_place = {29, 19}, .viewport = {38, 131, 593, 345}};
+/// The forge's words for a new title, the same in every language.
+constexpr const char* TITLE_GET = "{0}\n칭호를 획득했습니다!";
 
 } // namespace
 
@@ -61,11 +56,10 @@ void blacksmith_reinforcement::init_contents() {
     control_->add_event_listener(
         control::EVENT_SHOW_EQUIPMENT, this,
         [this](int in_select_type, equipment_info*, equipment_info*) { show_equipment(in_select_type); });
-    equipment_ = group_->add_child(engine::make<blacksmith::equipment_picker>(atlas_, PICKER, true));
+    equipment_ = group_->add_child(engine::make<equipment::equipment>(atlas_.get()));
     equipment_->set_position(0, CONTROL_Y);
-    equipment_->add_event_listener(blacksmith::equipment_picker::EVENT_SELECT, this,
-                                   &blacksmith_reinforcement::on_select);
-    equipment_->add_event_listener(blacksmith::equipment_picker::EVENT_SELECT_OK, this,
+    equipment_->add_event_listener(equipment::equipment::EVENT_SELECT, this, &blacksmith_reinforcement::on_select);
+    equipment_->add_event_listener(equipment::equipment::EVENT_SELECT_OK, this,
                                    &blacksmith_reinforcement::on_select_ok);
     const engine::point meet{reinforcement_ani::DEST_POS_X, reinforcement_ani::DEST_POS_Y};
     // The reinforced piece waits on the result page where the scene brought the two together.
@@ -78,9 +72,10 @@ void blacksmith_reinforcement::init_contents() {
     btn_close_ = ui_util::init_btn(group_, common_atlas(), "btn/btn_close3", {this, &blacksmith_reinforcement::onClose},
                                    CLOSE_PLACE.x, CLOSE_PLACE.y);
     ani_ = group_->add_child(engine::make<reinforcement_ani>());
-    ani_->on_show_result = {this, &blacksmith_reinforcement::on_show_result};
+    ani_->add_event_listener(reinforcement_ani::EVENT_SHOW_RESULT, this, &blacksmith_reinforcement::on_show_result);
     reinforcement_manager::getInstance().add_event_listener(reinforcement_manager::EVENT_REINFORCEMENT_RESULT, this,
                                                             &blacksmith_reinforcement::on_reinforcement_result);
+    equipment_->init_list();
     complete_init();
 }
 
@@ -126,29 +121,16 @@ void blacksmith_reinforcement::onHide() {
 }
 
 void blacksmith_reinforcement::show_equipment(int in_select_type) {
-    blacksmith::equipment_offer::reinforcement_request request{
-        .select_type = in_select_type,
-        .equipment_info_slot_main = control_->equipment_info_slot_main(),
-        .equipment_info_slot_sub = control_->equipment_info_slot_sub()};
-    const equipment_info* const main = control_->equipment_info_slot_main();
+    equipment_info* const main = control_->equipment_info_slot_main();
+    std::vector<int> grades;
+    int max_lv = -1;
     if (in_select_type == SELECT_TYPE_SUB && main) {
-        request.enable_max_lv = main->lv();
-        if (main->data()) request.enable_grade_vec = blacksmith::equipment_offer::material_grades(main->grade());
+        max_lv = main->lv();
+        if (main->data()) grades = blacksmith::equipment_offer::material_grades(main->grade());
     }
-    using namespace lang_enum;
-    const std::string top = std::to_string(MAX_LV_SHOWN);
-    const std::vector<std::string> desc =
-        in_select_type == SELECT_TYPE_MAIN
-            ? std::vector<std::string>{lang_text(REINFORCE_HELP1), lang_text(REINFORCE_HELP2, top),
-                                       lang_text(REINFORCE_HELP3)}
-            : std::vector<std::string>{lang_text(REINFORCE_HELP3), lang_text(REINFORCE_HELP4),
-                                       lang_text(REINFORCE_HELP5), lang_text(REINFORCE_HELP6, top)};
-    equipment_info* const current =
-        in_select_type == SELECT_TYPE_MAIN ? control_->equipment_info_slot_main() : control_->equipment_info_slot_sub();
     // The picker lies over the slot control and the items panel, which stay as they are beneath it.
     equipment_->show();
-    equipment_->refresh(desc, in_select_type == SELECT_TYPE_MAIN ? MAIN_HELP_PITCH : SUB_HELP_PITCH,
-                        blacksmith::equipment_offer::reinforcement(request), current);
+    equipment_->refresh(std::move(grades), max_lv, in_select_type, main, control_->equipment_info_slot_sub());
 }
 
 void blacksmith_reinforcement::on_select(equipment_info* in_piece) {
@@ -184,6 +166,7 @@ void blacksmith_reinforcement::on_item_safe(bool in_is_use) {
 void blacksmith_reinforcement::on_reinforcement_result(bool in_is_succ) {
     if (!visible() || is_hiding()) return;
     ani_->set_info(control_->equipment_index_slot_main(), control_->equipment_index_slot_sub(), in_is_succ);
+    ani_->show();
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
 }
 
@@ -203,8 +186,7 @@ void blacksmith_reinforcement::check_achieve_point_type() {
     const int before = rules.get_point_type(points.prev_point());
     const int after = rules.get_point_type(points.point());
     if (before == after) return;
-    popup_manager::getInstance().show_message(
-        lang_text(lang_enum::TXT_REINFORCEMENT_TITLE_GET, rules.str_point_type(after)));
+    popup_manager::getInstance().show_message(fill_text(TITLE_GET, rules.str_point_type(after)));
 }
 
 void blacksmith_reinforcement::on_continue() {

@@ -5,8 +5,8 @@
 namespace packbound::logic::equipment::info {
 class equipment_info;
 }
-namespace packbound::contents::blacksmith {
-class equipment_picker;
+namespace packbound::contents::blacksmith_reinforcement::equipment {
+class equipment;
 }
 
 namespace packbound::contents::blacksmith_reinforcement {
@@ -50,7 +50,7 @@ private:
     engine::ref<etc> etc_;
     engine::ref<control> control_;
     engine::ref<engine::text_field> txt_warning_;
-    engine::ref<blacksmith::equipment_picker> equipment_;
+    engine::ref<equipment::equipment> equipment_;
     engine::ref<result> result_;
     engine::ref<reinforcement_ani> ani_;
 };

@@ -142,9 +142,9 @@ overview::overview(const engine::rect& in_box) : box_(in_box) {}
 
 void overview::init() {
     txt_title_ =
-        kit::add_text(this, OVERVIEW_TITLE_BOX, "", theme::HEADING_LIGHT.sized(OVERVIEW_TITLE_SIZE), text_align::left);
+        kit::add_text(this, OVERVIEW_TITLE_BOX, "", theme::BODY_LIGHT.sized(OVERVIEW_TITLE_SIZE), text_align::left);
     txt_arrow_ = kit::add_text(this, OVERVIEW_ARROW_BOX, "->",
-                               theme::HEADING_LIGHT.sized(OVERVIEW_TITLE_SIZE).colored(stat_after::STAT_COLOR));
+                               theme::BODY_LIGHT.sized(OVERVIEW_TITLE_SIZE).colored(stat_after::STAT_COLOR));
     const double lines_height = COLUMN_LINES_Y + stat_column::LINE_COUNT * stat_obj::HEIGHT;
     before_ =
         add_child(engine::make<stat_before>(engine::rect{BEFORE_PLACE.x, BEFORE_PLACE.y, COLUMN_WIDTH, lines_height}));
@@ -250,12 +250,11 @@ void control::init() {
     slot_sub_ = add_child(engine::make<equipment_slot>(
         atlas_, "slot_sub", engine::rect{SUB_SLOT_X, top + (MAIN_SIZE - SUB_SIZE) / 2, SUB_SIZE, SUB_SIZE},
         lang_enum::TXT_REINFORCEMENT_DEST_SELECT, engine::callback<>{this, &control::tap_sub}));
-    btn_reinforcement_ = add_child(engine::make<blacksmith::action_button>(
-        atlas_, control_button_box(box_), lang_text(lang_enum::TXT_REINFORCEMENT), COLOR_ACTION, true,
-        engine::callback<>{this, [this] {
-                               play_click();
-                               confirm();
-                           }}));
+    btn_reinforcement_ =
+        add_child(engine::make<btn_reinforcement>(atlas_, control_button_box(box_), engine::callback<>{this, [this] {
+                                                                                                           play_click();
+                                                                                                           confirm();
+                                                                                                       }}));
     refresh_btn();
 }
 
@@ -306,6 +305,11 @@ void control::confirm() {
                                                                 is_use_item_safe);
          }});
 }
+
+control::btn_reinforcement::btn_reinforcement(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
+                                              engine::callback<> in_action)
+    : action_button(in_atlas, in_box, lang_text(lang_enum::TXT_REINFORCEMENT), COLOR_ACTION, true,
+                    std::move(in_action)) {}
 
 etc::etc(const engine::texture_atlas* in_atlas, const engine::rect& in_box) : atlas_(in_atlas), box_(in_box) {}
 
@@ -375,7 +379,7 @@ item_slot::item_slot(const engine::texture_atlas* in_atlas, int in_item_index, c
     pic_->set_touchable(false);
     if (const obj::item_data* const row = obj::item_table::getInstance().get_data_using_index(in_item_index))
         pic_->set_pic_using_url({}, row->icon_file_path);
-    txt_count_ = kit::add_text(this, {in_box.x, in_box.y + 4, in_box.width - 8, 30}, "", theme::LABEL.sized(20),
+    txt_count_ = kit::add_text(this, {in_box.x, in_box.y + 4, in_box.width - 8, 30}, "", theme::BODY_LIGHT.sized(20),
                                text_align::right);
 }
 
@@ -462,29 +466,31 @@ result::result(const engine::texture_atlas* in_atlas, const engine::rect& in_box
 void result::init() {
     // It has no ground of its own: it lies on the screen's pictures, the panels under it hidden.
     engine::rect room = box_.grown(-theme::MARGIN);
-    txt_name_ = kit::add_text(this, kit::take_top(room, TITLE_HEIGHT), "", theme::HEADING_LIGHT, text_align::left);
+    txt_name_ = kit::add_text(this, kit::take_top(room, TITLE_HEIGHT), "", theme::BODY_LIGHT.sized(theme::SIZE_HEADING),
+                              text_align::left);
     for (engine::ref<stat_obj>& line : add_lines(this, room.x, room.y, stat_column::LINE_COUNT))
         line_vec_.push_back(std::move(line));
     const double result_line_y = room.y + stat_column::LINE_COUNT * stat_obj::HEIGHT + 6;
     kit::take_top(room, stat_column::LINE_COUNT * stat_obj::HEIGHT + theme::GAP);
     // The outcome closes the upper band, under the piece's lines.
     txt_result_ = kit::add_text(this, {room.x, result_line_y, room.width, RESULT_LINE_HEIGHT}, "",
-                                theme::HEADING_LIGHT.sized(RESULT_LINE_SIZE));
+                                theme::BODY_LIGHT.sized(RESULT_LINE_SIZE));
     const engine::rect pic{picture_.x, picture_.y, PIC_SIZE, PIC_SIZE};
     pic_ = add_child(engine::make<equipment_pic>());
     pic_->set_position(pic.x, pic.y);
     // The name stands under the picture, and the outcome under both, across the page.
     const double half = std::min(pic.x + pic.width / 2 - room.x, room.right() - pic.x - pic.width / 2);
     txt_pic_name_ = kit::add_text(this, {pic.x + pic.width / 2 - half, pic.bottom() + 16, 2 * half, LINE_HEIGHT}, "",
-                                  theme::LABEL.sized(theme::SIZE_CAPTION));
+                                  theme::BODY_LIGHT.sized(theme::SIZE_CAPTION));
     // Going on is where reinforcing was, so that the next attempt is under the same finger.
-    add_child(engine::make<blacksmith::action_button>(atlas_, button_, lang_text(lang_enum::REINFORCE_AGAIN),
-                                                      COLOR_ACTION, false,
-                                                      engine::callback<>{this, [this] {
-                                                                             if (std::exchange(did_click_, true))
-                                                                                 return;
-                                                                             dispatch_event(EVENT_CONTINUE);
-                                                                         }}));
+    add_child(engine::make<control::btn_reinforcement>(atlas_, button_,
+                                                       engine::callback<>{this,
+                                                                          [this] {
+                                                                              if (std::exchange(did_click_, true))
+                                                                                  return;
+                                                                              dispatch_event(EVENT_CONTINUE);
+                                                                          }}))
+        ->set_text(lang_text(lang_enum::REINFORCE_AGAIN));
     hide();
 }
 

@@ -135,6 +135,13 @@ public:
     static constexpr int SELECT_TYPE_MAIN = ::packbound::contents::blacksmith_reinforcement::SELECT_TYPE_MAIN;
     static constexpr int SELECT_TYPE_SUB = ::packbound::contents::blacksmith_reinforcement::SELECT_TYPE_SUB;
 
+    /// The action button of the reinforcement: "Reinforce" unless told otherwise, its picture at half while off.
+    class btn_reinforcement : public blacksmith::action_button {
+    public:
+        btn_reinforcement(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
+                          engine::callback<> in_action);
+    };
+
     control(const engine::texture_atlas* in_atlas, const engine::rect& in_box);
 
     /// Into the slot being chosen; false while none is. A material that no longer pairs leaves.
@@ -164,7 +171,7 @@ private:
     int select_type_ = -1;
     engine::ref<equipment_slot> slot_main_;
     engine::ref<equipment_slot> slot_sub_;
-    engine::ref<blacksmith::action_button> btn_reinforcement_;
+    engine::ref<btn_reinforcement> btn_reinforcement_;
 };
 
 /// One of the two items that can go with an attempt: its picture, the count held and whether it is switched on. A

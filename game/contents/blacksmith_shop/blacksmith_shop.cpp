@@ -14,7 +14,7 @@
 namespace packbound::contents::blacksmith_shop {
 namespace {
 
-using goods_row = const logic::shop::shop_item_data::shop_item_data*;
+using list::goods_row;
 using logic::blacksmith::reinforcement::reinforcement_manager;
 
 // Places on the panel "bg": the header on its night band, the tabs, the two lines and the list on its paper.
@@ -32,8 +32,8 @@ constexpr engine::point CLOSE_PLACE{615, -28};
 /// Centred again 50 below the middle of the screen.
 constexpr double OFFSET_Y = -100;
 // A row on its card "list_bg": the item's picture, how many with the gift under it, and the price.
-constexpr double ROW_WIDTH = 627;
-constexpr double ROW_HEIGHT = 161;
+constexpr double ROW_WIDTH = list::item::WIDTH;
+constexpr double ROW_HEIGHT = list::item::HEIGHT;
 constexpr engine::rect PIC_BOX{28, 33, 86, 94};
 constexpr engine::rect VALUE_BOX{140, 24, 260, 64};
 constexpr double VALUE_SIZE = 50;
@@ -47,73 +47,75 @@ constexpr theme::color COUNT_COLOR = 0xFF6600;
 constexpr theme::color DESC_COLOR = 0x0F9785;
 constexpr theme::color VALUE_COLOR = 0x0F9785;
 constexpr theme::color BONUS_COLOR = 0x0099CC;
-// The labels on the tab picture: the chosen one cyan, the other grey.
-constexpr theme::color TAB_SELECTED = 0x07DEE6;
-constexpr theme::color TAB_NORMAL = theme::TEXT_MUTED;
 constexpr double TAB_LABEL_SIZE = 20;
-constexpr double TAB_PITCH = 144;
 
-int item_of_tab(int in_tab) {
-    if (in_tab == blacksmith_shop_arg::TAB_SAFE) return obj::item_enum::TYPE_REINFORCEMENT_SAFE;
-    if (in_tab == blacksmith_shop_arg::TAB_PROB_ADD) return obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD;
-    return -1;
+} // namespace
+
+namespace tab {
+
+tab_btn::tab_btn(int in_type, engine::texture* in_face, std::string_view in_caption, const tab_label& in_label)
+    : sub_tab_item(in_type, in_face, in_caption, in_label, TXT_COLOR_SELECT, TXT_COLOR_NORMAL) {}
+
+} // namespace tab
+
+namespace list {
+
+void item::init() {
+    ui_util::init_img(this, atlas_, "list_bg");
+    pic_ = kit::add_pic(this, PIC_BOX);
+    txt_value_ =
+        kit::add_text(this, VALUE_BOX, "", theme::HEADING.sized(VALUE_SIZE).colored(VALUE_COLOR), text_align::left);
+    txt_bonus_ =
+        kit::add_text(this, BONUS_BOX, "", theme::BODY.sized(BONUS_SIZE).colored(BONUS_COLOR), text_align::left);
+    engine::texture* const face = atlas_->get_texture("btn_buy");
+    if (!face) return;
+    btn_buy_ = add_child(engine::make<buy_btn>(BUY_BOX, clicks_unless_dragged({this, &item::buy}),
+                                               kit::face{face, BUY_FACE_GRID, kit::button_face(kit::hue::green).rim}));
 }
 
-void buy(engine::object* in_owner, goods_row in_row) {
-    const int item = get_item_index(in_row->type);
-    const obj::item_data* const data = obj::item_table::getInstance().get_data_using_index(item);
+void item::refresh() {
+    goods_row shown = info();
+    if (const obj::item_data* const data =
+            obj::item_table::getInstance().get_data_using_index(get_item_index(shown->type)))
+        pic_->set_pic_using_url({}, data->icon_file_path);
+    txt_value_->set_text("x" + std::to_string(shown->value));
+    const int bonus = get_add_unit(shown->type);
+    txt_bonus_->set_visible(bonus > 0);
+    txt_bonus_->set_text("(+" + std::to_string(bonus) + ")");
+    if (btn_buy_) btn_buy_->set_info(shown->pay_type, shown->cost);
+}
+
+void item::buy() {
+    const goods_row shown = info();
+    const obj::item_data* const data = obj::item_table::getInstance().get_data_using_index(get_item_index(shown->type));
     if (!data) return;
-    const int goods = in_row->type;
+    const int goods = shown->type;
     popup_manager::getInstance().show_common_confirm_popup(
         lang_text(lang_enum::TXT_CONFIRM),
-        lang_text(lang_enum::BUY_CONFIRM, data->name(), UserCurrency::thousandsSeperate(in_row->value)),
+        lang_text(lang_enum::BUY_CONFIRM, data->name(), UserCurrency::thousandsSeperate(shown->value)),
         // A shop closed under the question takes the purchase with it.
-        {in_owner, [goods] {
+        {this, [goods] {
              logic::shop::shop_connect_manager::getInstance().buy_goods(goods, true, true);
              logic::save_data::save_data_manager::getInstance().sync();
          }});
 }
 
-/// One pack: the item, how many, the gift among them and the price.
-class row : public list_row<goods_row> {
-public:
-    explicit row(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+bool list::make(const engine::texture_atlas* in_atlas, int in_tab) {
+    if (!list_obj_ && in_atlas)
+        list_obj_ = add_list<item>(this, {0, 0, area_.width, area_.height},
+                                   {.item_height = item::HEIGHT, .gap_v = 12, .pool_lines = 4}, in_atlas);
+    if (!list_obj_) return false;
+    std::vector<goods_row> rows;
+    if (in_atlas)
+        for (const int goods : goods_of(in_tab)) {
+            if (goods_row found = logic::shop::shop_item_data::local_data::getInstance().get_item(goods))
+                rows.push_back(found);
+        }
+    list_obj_->make_list(std::move(rows));
+    return in_atlas && (in_tab == tab::tab_list::TYPE_ITEM_SAFE || in_tab == tab::tab_list::TYPE_ITEM_ADD);
+}
 
-private:
-    void init() override {
-        ui_util::init_img(this, atlas_, "list_bg");
-        pic_ = kit::add_pic(this, PIC_BOX);
-        txt_value_ =
-            kit::add_text(this, VALUE_BOX, "", theme::HEADING.sized(VALUE_SIZE).colored(VALUE_COLOR), text_align::left);
-        txt_bonus_ =
-            kit::add_text(this, BONUS_BOX, "", theme::BODY.sized(BONUS_SIZE).colored(BONUS_COLOR), text_align::left);
-        engine::texture* const face = atlas_->get_texture("btn_buy");
-        if (!face) return;
-        btn_buy_ =
-            add_child(engine::make<buy_btn>(BUY_BOX, clicks_unless_dragged({this, [this] { buy(this, info()); }}),
-                                            kit::face{face, BUY_FACE_GRID, kit::button_face(kit::hue::green).rim}));
-    }
-
-    void refresh() override {
-        goods_row shown = info();
-        if (const obj::item_data* const data =
-                obj::item_table::getInstance().get_data_using_index(get_item_index(shown->type)))
-            pic_->set_pic_using_url({}, data->icon_file_path);
-        txt_value_->set_text("x" + std::to_string(shown->value));
-        const int bonus = get_add_unit(shown->type);
-        txt_bonus_->set_visible(bonus > 0);
-        txt_bonus_->set_text("(+" + std::to_string(bonus) + ")");
-        if (btn_buy_) btn_buy_->set_info(shown->pay_type, shown->cost);
-    }
-
-    const engine::texture_atlas* atlas_;
-    engine::ref<user_pic> pic_;
-    engine::ref<engine::text_field> txt_value_;
-    engine::ref<engine::text_field> txt_bonus_;
-    engine::ref<buy_btn> btn_buy_;
-};
-
-} // namespace
+} // namespace list
 
 std::vector<int> goods_of(int in_tab) {
     const reinforcement_manager& rules = reinforcement_manager::getInstance();
@@ -126,7 +128,7 @@ std::vector<int> goods_of(int in_tab) {
     return {};
 }
 
-int get_item_index(int in_goods) {
+int list::item::get_item_index(int in_goods) {
     if ((in_goods >= 94 && in_goods <= 97) || (in_goods >= 103 && in_goods <= 106))
         return obj::item_enum::TYPE_REINFORCEMENT_SAFE;
     if ((in_goods >= 98 && in_goods <= 102) || (in_goods >= 107 && in_goods <= 111))
@@ -134,7 +136,7 @@ int get_item_index(int in_goods) {
     return -1;
 }
 
-int get_add_unit(int in_goods) {
+int list::item::get_add_unit(int in_goods) {
     switch (in_goods) {
     case 95:
     case 99:
@@ -152,23 +154,30 @@ int get_add_unit(int in_goods) {
     }
 }
 
+int blacksmith_shop::convert_item_index_from_select_tab(int in_tab) {
+    if (in_tab == tab::tab_list::TYPE_ITEM_SAFE) return obj::item_enum::TYPE_REINFORCEMENT_SAFE;
+    if (in_tab == tab::tab_list::TYPE_ITEM_ADD) return obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD;
+    return -1;
+}
+
 void blacksmith_shop::init_contents() {
     init_panel({}, false);
     ui_util::init_img(group_, atlas_, "icon", ICON_PLACE.x, ICON_PLACE.y);
     kit::add_text(group_, HELP_BOX, lang_text(lang_enum::BLACKSMITH_SHOP_DESC), theme::BODY_LIGHT.sized(HELP_SIZE),
                   text_align::left);
-    auto* const bar = group_->add_child(engine::make<sub_tab_list>(TAB_PITCH, TAB_SELECTED, TAB_NORMAL));
+    auto* const bar = group_->add_child(engine::make<tab::tab_list>());
     bar->set_position(TABS_PLACE.x, TABS_PLACE.y);
     engine::texture* const face = atlas_->find_texture("tab_btn");
     const tab_label label{sub_tab_caption_box(face, TAB_LABEL_Y), TAB_LABEL_SIZE};
-    bar->init_item(blacksmith_shop_arg::TAB_SAFE, face, lang_text(lang_enum::REINFORCE_SAFE_ITEM2), label);
-    bar->init_item(blacksmith_shop_arg::TAB_PROB_ADD, face, lang_text(lang_enum::REINFORCE_ADD_ITEM2), label);
+    bar->init_item(tab::tab_list::TYPE_ITEM_SAFE, face, lang_text(lang_enum::REINFORCE_SAFE_ITEM2), label);
+    bar->init_item(tab::tab_list::TYPE_ITEM_ADD, face, lang_text(lang_enum::REINFORCE_ADD_ITEM2), label);
     bar->add_event_listener(tab_enum::EVENT_SELECT, {this, &blacksmith_shop::select});
     tab_list_ = bar;
     txt_count_ =
         kit::add_text(group_, COUNT_BOX, "", theme::BODY.sized(COUNT_SIZE).colored(COUNT_COLOR), text_align::left);
     txt_desc_ = kit::add_text(group_, DESC_BOX, "", theme::BODY.sized(DESC_SIZE).colored(DESC_COLOR), text_align::left);
-    list_ = add_list<row>(group_, LIST_BOX, {.item_height = ROW_HEIGHT, .gap_v = 12, .pool_lines = 4}, atlas_.get());
+    list_ = group_->add_child(engine::make<list::list>(LIST_BOX));
+    list_->set_position(LIST_BOX.x, LIST_BOX.y);
     btn_close_ = ui_util::init_btn(group_, common_atlas(), "btn/btn_close3", {this, &blacksmith_shop::onClose},
                                    CLOSE_PLACE.x, CLOSE_PLACE.y);
     obj::item_manager::getInstance().add_event_listener(obj::item_manager::EVENT_REFRESH_COUNT, this,
@@ -187,7 +196,7 @@ void blacksmith_shop::refresh() {
     const int tab = arg_.tab < 0 ? blacksmith_shop_arg::TAB_SAFE : arg_.tab;
     if (!tab_list_->select_using_type(tab)) {
         tab_list_->unselect();
-        list_->make_list({});
+        list_->make(atlas_.get(), tab);
         txt_count_->set_text("");
         txt_desc_->set_text("");
     }
@@ -197,19 +206,14 @@ void blacksmith_shop::refresh() {
 void blacksmith_shop::select(int in_tab) {
     if (in_tab == tab_) return;
     tab_ = in_tab;
-    std::vector<goods_row> rows;
-    for (const int goods : goods_of(in_tab)) {
-        if (goods_row found = logic::shop::shop_item_data::local_data::getInstance().get_item(goods))
-            rows.push_back(found);
-    }
-    list_->make_list(std::move(rows));
+    list_->make(atlas_.get(), in_tab);
     refresh_count();
-    txt_desc_->set_text(lang_text(in_tab == blacksmith_shop_arg::TAB_SAFE ? lang_enum::REINFORCE_SAFE_ITEM_DESC
-                                                                          : lang_enum::REINFORCE_ADD_ITEM_DESC));
+    if (in_tab == tab::tab_list::TYPE_ITEM_SAFE) txt_desc_->set_text(lang_text(lang_enum::REINFORCE_SAFE_ITEM_DESC));
+    if (in_tab == tab::tab_list::TYPE_ITEM_ADD) txt_desc_->set_text(lang_text(lang_enum::REINFORCE_ADD_ITEM_DESC));
 }
 
 void blacksmith_shop::refresh_count() {
-    const int item = item_of_tab(tab_);
+    const int item = convert_item_index_from_select_tab(tab_);
     const obj::item_data* const data = obj::item_table::getInstance().get_data_using_index(item);
     if (!data) return;
     txt_count_->set_text(
@@ -217,7 +221,7 @@ void blacksmith_shop::refresh_count() {
 }
 
 void blacksmith_shop::on_count(int in_index, int) {
-    if (in_index == item_of_tab(tab_)) refresh_count();
+    if (in_index == convert_item_index_from_select_tab(tab_)) refresh_count();
 }
 
 bool blacksmith_shop::hide(bool in_use_tween) {

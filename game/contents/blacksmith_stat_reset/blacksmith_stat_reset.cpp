@@ -33,7 +33,7 @@ void blacksmith_stat_reset::init_contents() {
     ui_util::init_img(group_, atlas_, "bg_top");
     ui_util::init_img(group_, atlas_, "bg_btm", 0, BOTTOM_Y);
     blacksmith::add_corner_icon(group_, atlas_.get());
-    overview_ = group_->add_child(engine::make<overview>(OVERVIEW_BOX));
+    overview_ = group_->add_child(engine::make<overview::overview>(OVERVIEW_BOX));
     control_ = group_->add_child(engine::make<control>(atlas_));
     control_->set_position(0, BOTTOM_Y);
     control_->on_show_result = {this, &blacksmith_stat_reset::on_show_result};
@@ -45,6 +45,7 @@ void blacksmith_stat_reset::init_contents() {
     result_ = group_->add_child(engine::make<result>(OVERVIEW_BOX));
     result_->on_continue = {this, &blacksmith_stat_reset::on_continue};
     add_close_button("btn/btn_close3", CLOSE_PLACE);
+    equipment_->init_list();
     complete_init();
 }
 
@@ -76,9 +77,10 @@ void blacksmith_stat_reset::on_dispose() {
 
 void blacksmith_stat_reset::show_picker(equipment_info* in_current) {
     equipment_->show();
-    equipment_->refresh({lang_text(lang_enum::STAT_RESET_HELP4), lang_text(lang_enum::STAT_RESET_HELP5),
-                         lang_text(lang_enum::STAT_RESET_HELP6)},
-                        HELP_PITCH, blacksmith::equipment_offer::stat_reset(in_current), in_current);
+    equipment_->set_desc({lang_text(lang_enum::STAT_RESET_HELP4), lang_text(lang_enum::STAT_RESET_HELP5),
+                          lang_text(lang_enum::STAT_RESET_HELP6)},
+                         HELP_PITCH);
+    equipment_->refresh(blacksmith::equipment_offer::stat_reset(in_current), in_current);
 }
 
 void blacksmith_stat_reset::on_select(equipment_info* in_piece) { overview_->set_info(in_piece); }

@@ -12,7 +12,9 @@ class equipment_picker;
 
 namespace packbound::contents::blacksmith_stat_reset {
 
+namespace overview {
 class overview;
+}
 class control;
 class result;
 
@@ -42,7 +44,7 @@ private:
     void on_continue();
     void on_return();
 
-    engine::ref<overview> overview_;
+    engine::ref<overview::overview> overview_;
     engine::ref<control> control_;
     engine::ref<blacksmith::equipment_picker> equipment_;
     engine::ref<result> result_;

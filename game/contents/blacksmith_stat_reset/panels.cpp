@@ -66,11 +66,11 @@ std::string shortest(double in_value) {
 
 } // namespace
 
-stat_line::stat_line(double in_width) : width_(in_width) {}
+namespace overview {
+namespace stat {
 
-void stat_line::init() {
-    // Outlined, so that the game's light green and red read on the overview's parchment.
-    constexpr theme::text_style style{20, theme::LIGHT, true};
+void stat_obj::init() {
+    constexpr theme::text_style style = theme::BODY_LIGHT.sized(20);
     txt_name_ = kit::add_text(this, {0, 0, width_ * 0.4, HEIGHT}, "", style.colored(STAT_COLOR), text_align::left);
     txt_value_ =
         kit::add_text(this, {width_ * 0.4, 0, width_ * 0.25, HEIGHT}, "", style.colored(STAT_COLOR), text_align::left);
@@ -78,7 +78,21 @@ void stat_line::init() {
                                text_align::left);
 }
 
-std::string stat_line::str_range(int in_stat_index, double in_min, double in_max) {
+void stat_obj::on_dispose() {
+    origin_x_ = origin_y_ = 0;
+    txt_name_.dispose_and_reset();
+    txt_value_.dispose_and_reset();
+    txt_range_.dispose_and_reset();
+    engine::sprite::on_dispose();
+}
+
+void stat_obj::set_pos(double in_x, double in_y) {
+    origin_x_ = in_x;
+    origin_y_ = in_y;
+    set_position(in_x, in_y);
+}
+
+std::string stat_obj::str_range(int in_stat_index, double in_min, double in_max) {
     if (obj::stat_enum::is_percent_unit(in_stat_index)) {
         return "(" + std::to_string(static_cast<long long>(std::floor(in_min * 100))) + "~" +
                std::to_string(static_cast<long long>(std::floor(in_max * 100))) + "%)";
@@ -86,94 +100,165 @@ std::string stat_line::str_range(int in_stat_index, double in_min, double in_max
     return "(" + shortest(in_min) + "~" + shortest(in_max) + ")";
 }
 
-void stat_line::set_info(int in_stat_index, std::string_view in_value, double in_min, double in_max) {
-    txt_name_->set_text(obj::stat_manager::getInstance().str_name(in_stat_index));
-    txt_value_->set_text(in_value);
+bool stat_obj::set_info(int in_stat_index, std::string_view in_value, std::string_view in_prefix, double in_min,
+                        double in_max) {
+    if (!txt_name_) return false;
+    txt_name_->set_text(std::string(in_prefix) + obj::stat_manager::getInstance().str_name(in_stat_index));
     txt_range_->set_text(str_range(in_stat_index, in_min, in_max));
+    txt_value_->set_text(in_value);
+    return true;
 }
 
-void stat_line::set_color(theme::color in_color) {
+void stat_obj::reset() {
+    if (!txt_name_) return;
+    txt_name_->set_text("");
+    txt_value_->set_text("");
+    txt_range_->set_text("");
+}
+
+void stat_obj::color(theme::color in_color) {
     txt_name_->set_color(in_color);
     txt_value_->set_color(in_color);
 }
 
-overview::overview(const engine::rect& in_box, bool in_has_options) : box_(in_box), has_options_(in_has_options) {}
-
-void overview::init() {
-    txt_name_ =
-        kit::add_text(this, {box_.x, box_.y, box_.width, NAME_HEIGHT}, "", theme::HEADING_LIGHT, text_align::left);
+void stat::init() {
     for (int position = 0; position < LINE_COUNT; ++position) {
-        stat_line* const added = add_child(engine::make<stat_line>(box_.width));
-        added->set_position(box_.x, box_.y + NAME_HEIGHT + position * stat_line::HEIGHT);
-        added->set_visible(false);
+        stat_obj* const added = add_child(engine::make<stat_obj>(width_));
+        added->set_pos(0, position * stat_obj::HEIGHT);
+        added->hide();
         line_vec_.emplace_back(added);
     }
     if (!has_options_) return;
-    const double width = std::min(OPTION_WIDTH, box_.width);
+    const double width = std::min(OPTION_WIDTH, width_);
     for (int position = 0; position < OPTION_COUNT; ++position) {
-        option_vec_.emplace_back(kit::add_text(this, {box_.x, 0, width, 54}, "",
-                                               theme::BODY.sized(20).colored(OPTION_COLOR), text_align::left,
-                                               text_align::top));
+        option_vec_.emplace_back(kit::add_text(this, {0, 0, width, 54}, "", theme::BODY.sized(20).colored(OPTION_COLOR),
+                                               text_align::left, text_align::top));
         option_vec_.back()->set_visible(false);
     }
 }
 
-int overview::set_info(const equipment_info* in_piece) {
-    for (stat_line* const line : line_vec_) line->set_visible(false);
-    for (engine::text_field* const option : option_vec_) option->set_visible(false);
-    if (!in_piece) {
-        txt_name_->set_text("");
-        return 0;
+void stat::reset() {
+    for (stat_obj* const line : line_vec_) line->hide();
+    for (engine::text_field* const option : option_vec_) {
+        option->set_x(0);
+        option->set_text("");
+        option->set_visible(false);
     }
-    const auto* const row = in_piece->data();
-    if (!row) return 0;
-    if (in_piece->base_data()) {
-        txt_name_->set_text(lang_text(
-            lang_enum::REINFORCE_LV2,
-            logic::equipment::equipment_manager::getInstance().str_name(in_piece->base_data()), in_piece->lv()));
-        txt_name_->set_color(equipment_enum::get_grade_color(in_piece->grade()));
-    }
-    const double ratio = in_piece->reinforcement_add_ratio();
-    const double percent = in_piece->reinforcement_add_ratio_percent();
-    int shown = 0;
-    for (const obj::stat_data& stat : in_piece->stat_vec()) {
-        if (shown >= LINE_COUNT) break;
-        const auto* const range = row->get_stat_data(stat.index());
+    shown_count_ = 0;
+    option_count_ = 0;
+}
+
+bool stat::set_info(const equipment_info* in_piece) {
+    if (!in_piece) return false;
+    set_stat(*in_piece);
+    if (!has_options_) return true;
+    set_ability(*in_piece);
+    set_equipment_sub(*in_piece);
+    refresh_ability_pos();
+    return true;
+}
+
+void stat::set_stat(const equipment_info& in_piece) {
+    for (stat_obj* const line : line_vec_) line->hide();
+    shown_count_ = 0;
+    const auto* const row = in_piece.data();
+    if (!row) return;
+    const double ratio = in_piece.reinforcement_add_ratio();
+    const double percent = in_piece.reinforcement_add_ratio_percent();
+    for (const obj::stat_data& shown : in_piece.stat_vec()) {
+        if (shown_count_ >= LINE_COUNT) break;
+        const auto* const range = row->get_stat_data(shown.index());
         if (!range) continue;
-        const bool is_percent = obj::stat_enum::is_percent_unit(stat.index());
+        const bool is_percent = obj::stat_enum::is_percent_unit(shown.index());
         const auto adjust = [&](double in_value) {
             return is_percent ? in_value + percent : in_value + in_value * ratio;
         };
-        const double value = adjust(stat.value());
-        stat_line* const line = line_vec_[shown++];
-        line->set_info(stat.index(), obj::stat_manager::getInstance().str_stat(stat.index(), value, false),
+        stat_obj* const line = line_vec_[shown_count_++];
+        line->set_info(shown.index(),
+                       obj::stat_manager::getInstance().str_stat(shown.index(), adjust(shown.value()), false), "",
                        adjust(range->min), adjust(range->max));
-        line->set_color(STAT_COLOR);
-        line->set_visible(true);
+        line->color(STAT_COLOR);
+        line->show();
     }
-    if (!has_options_) return shown;
-
-    int option = 0;
-    for (const auto& ability : in_piece->ability_vec()) {
-        if (option >= OPTION_COUNT) break;
-        option_vec_[option++]->set_text(
-            "* " + logic::ability::ability_manager::getInstance().str_ability_using_data(ability, in_piece->type()));
-    }
-    if (const auto* const sub = obj::equipment_sub_table::getInstance().get_data_using_index(row->equipment_sub_index);
-        sub && option < OPTION_COUNT && row->equipment_sub_index != -1) {
-        option_vec_[option++]->set_text("* " + sub->str());
-    }
-    // The options stand under the last stat, a line further down for each one that takes two.
-    double y = box_.y + NAME_HEIGHT + (shown > 0 ? (shown - 1) * stat_line::HEIGHT : 0) + OPTION_GAP;
-    for (int position = 0; position < option; ++position) {
-        engine::text_field* const text = option_vec_[position];
-        text->set_y(y);
-        text->set_visible(true);
-        y += OPTION_STEP;
-        if (text->num_lines() > 1) y += OPTION_STEP;
-    }
-    return shown;
 }
+
+void stat::set_ability(const equipment_info& in_piece) {
+    for (engine::text_field* const option : option_vec_) {
+        option->set_x(0);
+        option->set_text("");
+        option->set_visible(false);
+    }
+    option_count_ = 0;
+    for (const auto& ability : in_piece.ability_vec()) {
+        if (option_count_ >= OPTION_COUNT) break;
+        engine::text_field* const option = option_vec_[option_count_++];
+        option->set_text(
+            "* " + logic::ability::ability_manager::getInstance().str_ability_using_data(ability, in_piece.type()));
+        option->set_visible(true);
+    }
+}
+
+void stat::set_equipment_sub(const equipment_info& in_piece) {
+    const auto* const row = in_piece.data();
+    if (!row || row->equipment_sub_index == -1 || option_count_ >= OPTION_COUNT) return;
+    const auto* const sub = obj::equipment_sub_table::getInstance().get_data_using_index(row->equipment_sub_index);
+    if (!sub) return;
+    engine::text_field* const option = option_vec_[option_count_++];
+    option->set_text("* " + sub->str());
+    option->set_visible(true);
+}
+
+void stat::refresh_ability_pos() {
+    double base = 0;
+    for (const stat_obj* const line : line_vec_)
+        if (line->visible()) base = std::max(base, line->y());
+    double y = base + OPTION_GAP;
+    for (engine::text_field* const option : option_vec_) {
+        if (!option->visible()) continue;
+        option->set_y(y);
+        y += TXT_ABILITY_OFFSET_Y;
+        // A second line, broken or wrapped, takes a step of its own, so that the next option does not lie over it.
+        if (option->num_lines() > 1) y += TXT_ABILITY_OFFSET_Y;
+    }
+}
+
+} // namespace stat
+
+void overview::init() {
+    txt_name_ = kit::add_text(this, {box_.x, box_.y, box_.width, NAME_HEIGHT}, "",
+                              theme::BODY_LIGHT.sized(theme::SIZE_HEADING), text_align::left);
+    stat_ = add_child(engine::make<stat::stat>(box_.width, has_options_));
+    stat_->set_position(box_.x, box_.y + NAME_HEIGHT);
+}
+
+void overview::set_name(const equipment_info& in_piece) {
+    if (!in_piece.base_data() || !in_piece.data()) return;
+    txt_name_->set_text(lang_text(lang_enum::REINFORCE_LV2,
+                                  logic::equipment::equipment_manager::getInstance().str_name(in_piece.base_data()),
+                                  in_piece.lv()));
+    txt_name_->set_color(equipment_enum::get_grade_color(in_piece.grade()));
+}
+
+bool overview::set_info(const equipment_info* in_piece) {
+    if (!in_piece) {
+        reset();
+        return true;
+    }
+    // A piece without its table row leaves the panel as it was.
+    if (!in_piece->data()) return true;
+    set_name(*in_piece);
+    stat_->set_info(in_piece);
+    return true;
+}
+
+bool overview::reset() {
+    if (!txt_name_ || !stat_) return false;
+    txt_name_->set_text("");
+    stat_->reset();
+    return true;
+}
+
+} // namespace overview
 
 control::control(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
@@ -281,24 +366,27 @@ result::result(const engine::rect& in_box) : box_(in_box) {}
 
 void result::init() {
     // It has no ground of its own: it stands on the overview's place in the screen's upper picture.
-    stats_ = add_child(engine::make<overview>(box_, false));
+    stats_ = add_child(engine::make<overview::overview>(box_, false));
     set_visible(false);
 }
 
 bool result::set_info(const equipment_info* in_piece) {
-    shown_lines_ = stats_->set_info(in_piece);
+    stats_->set_info(in_piece);
+    shown_lines_ = in_piece ? stats_->stats()->shown_count() : 0;
     return true;
 }
 
 void result::stop() {
     pause_.clear_timeout();
-    for (int position = 0; position < overview::LINE_COUNT; ++position) engine::kill_tweens_of(stats_->line(position));
+    for (int position = 0; position < overview::stat::stat::LINE_COUNT; ++position)
+        engine::kill_tweens_of(stats_->stats()->line(position));
 }
 
 void result::play_ani() {
     stop();
     index_ = 0;
-    for (int position = 0; position < overview::LINE_COUNT; ++position) stats_->line(position)->set_alpha(0);
+    for (int position = 0; position < overview::stat::stat::LINE_COUNT; ++position)
+        stats_->stats()->line(position)->set_alpha(0);
     pause_.set_timeout({this, &result::reveal_next}, PAUSE_MS);
 }
 
@@ -307,7 +395,7 @@ void result::reveal_next() {
         on_continue();
         return;
     }
-    engine::tween_to(stats_->line(index_), FADE_SECONDS)
+    engine::tween_to(stats_->stats()->line(index_), FADE_SECONDS)
         .alpha(1)
         .on_complete({this, [this] {
                           ++index_;

@@ -39,7 +39,7 @@ void character_manage_pvp::build(engine::texture* in_background) {
     picture->set_y(std::round((duel::FRAME.y - picture->height()) / 2));
     // The backdrop is grey in the duel; the view greys its ground and the hero itself.
     picture->set_filter(GRAY);
-    view_ = group_->add_child(engine::make<character_view>(atlas_, false, true, true));
+    view_ = group_->add_child(engine::make<::packbound::contents::character_manage_pvp::view::character_view>(atlas_));
     view_->set_position(duel::VIEW.x, duel::VIEW.y);
     view_->add_event_listener(character_view::EVENT_SHOW_HERO_INFO, this, &character_manage_pvp::show_hero_info);
     view_->add_event_listener(character_view::EVENT_SELECT_MENU, this, &character_manage_pvp::on_select_menu);
@@ -61,7 +61,7 @@ void character_manage_pvp::refresh() {
     remove_click_event();
     obj::hero_manager::getInstance().refresh_stat(nullptr, game_manager::getInstance().is_game_type_pvp());
     // The view's hero arrives with its stats, so every opening starts on them.
-    view_->refresh(0, -1);
+    view_->refresh();
     logic::pvp_hero::pvp_hero_connect_manager::getInstance().user_info_get(logic::user::user_data::getInstance().uid(),
                                                                            logic::Session::getInstance().db_idx());
     // The editor covers the whole screen, the currency bar too.

@@ -3,9 +3,12 @@
 #include "game/ui/popup/args/pvp_hero_arg.h"
 #include "game/ui/screen.h"
 
+namespace packbound::contents::character_manage_pvp::view {
+class character_view;
+}
+
 namespace packbound::contents::character_manage {
 
-class character_view;
 class manage_part_abstract;
 
 /// The hero's duel loadout, set on the character screen's parts in duel mode: the hero alone, in grey, with one skill
@@ -31,7 +34,7 @@ private:
     void show_hero_info();
     void on_select_menu(int in_menu);
 
-    engine::ref<character_view> view_;
+    engine::ref<::packbound::contents::character_manage_pvp::view::character_view> view_;
     std::vector<engine::ref<manage_part_abstract>> part_vec_;
     engine::ref<manage_part_abstract> select_part_;
     bool is_listening_ = false;

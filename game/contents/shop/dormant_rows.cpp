@@ -85,8 +85,9 @@ private:
         add_buy_btn({this, &random_contents::ask})->set_info(offered->pay_type(), offered->cost());
     }
 
-    void set_remain_time(std::string_view in_text) override {
+    bool set_remain_time(std::string_view in_text) override {
         if (txt_time_) txt_time_->set_text(in_text);
+        return true;
     }
 
     /// The first stat, and on its line what it gains or loses against the piece that the hero wears in that slot.

@@ -74,7 +74,8 @@ user_pic* add_picture(engine::container* in_parent, const engine::rect& in_box, 
 
 namespace skill::list {
 
-class item : public contents_abstract {
+/// What a skill's row shows: its picture, name, description, condition line and price.
+class item_contents : public contents_abstract {
 public:
     using contents_abstract::contents_abstract;
 
@@ -99,7 +100,7 @@ private:
         txt_desc_->set_leading(SKILL_DESC_LEADING);
         add_note(this, text, lang_text(lang_enum::SKILL_DESC, row->enable_level, row->need_mp, row->cooltime));
         const auto price = shop_manager::getInstance().calc_product_cost_info2(row->cost_type, row->cost_value);
-        add_buy_btn({this, &item::ask})->set_info(price.pay_type, price.cost);
+        add_buy_btn({this, &item_contents::ask})->set_info(price.pay_type, price.cost);
     }
 
     static constexpr engine::point PICTURE_SIZE{117, 111};
@@ -125,19 +126,23 @@ class item_contents : public contents_abstract {
 public:
     using contents_abstract::contents_abstract;
 
-private:
-    const obj::item_data* item() const { return obj::item_table::getInstance().get_data_using_index(item_index()); }
+    /// The item shown, or -1 without one; an advert row shows the doll of its advert type.
     int item_index() const {
-        if (shown().kind != kind::ITEM_AD) return shown().index;
-        if (shown().index == logic::ad::ad_enum::AD_TYPE_GOLD_BUFF) return obj::item_enum::TYPE_GOLD_DOLL_10M;
-        if (shown().index == logic::ad::ad_enum::AD_TYPE_EXP_BUFF) return obj::item_enum::TYPE_EXP_DOLL_10M;
-        return -1;
+        int index = shown().index;
+        if (shown().kind == kind::ITEM_AD) {
+            index = shown().index == logic::ad::ad_enum::AD_TYPE_GOLD_BUFF  ? obj::item_enum::TYPE_GOLD_DOLL_10M
+                    : shown().index == logic::ad::ad_enum::AD_TYPE_EXP_BUFF ? obj::item_enum::TYPE_EXP_DOLL_10M
+                                                                            : -1;
+        }
+        return obj::item_table::getInstance().get_data_using_index(index) ? index : -1;
     }
-    bool is_normal() const { return shown().kind == kind::ITEM_NORMAL; }
+    /// An advert row's advert type; -1 on the others.
+    int ad_type() const { return shown().kind == kind::ITEM_AD ? shown().index : -1; }
 
-    void init() override {
+    /// Fills the row: its picture, texts and price, or the advert's button. False without an item.
+    bool set_info() {
         const obj::item_data* row = item();
-        if (!row) return;
+        if (!row) return false;
         const std::string desc = is_normal() ? fill_text(row->desc(), engine::round(row->ratio * 100)) : row->desc();
         // Battle items stand on the common slot; the dolls on the row itself.
         const double left = init_ground("list_type1", ROW_HEIGHT, is_normal() ? ground::common_slot : ground::none);
@@ -154,7 +159,14 @@ private:
             add_buy_btn({this, &item_contents::buy})->set_info(price.pay_type, price.cost);
         }
         refresh();
+        return true;
     }
+
+private:
+    const obj::item_data* item() const { return obj::item_table::getInstance().get_data_using_index(item_index()); }
+    bool is_normal() const { return shown().kind == kind::ITEM_NORMAL; }
+
+    void init() override { set_info(); }
 
     bool refresh() override {
         if (txt_count_)
@@ -219,34 +231,45 @@ class goods_contents : public contents_abstract {
 public:
     using contents_abstract::contents_abstract;
 
+    /// Fills a pack row with its goods, or an advert row with its advert type. False for goods or a price that the
+    /// price table lacks, nothing then changed.
+    bool set_info(int in_type) {
+        const engine::rect picture = picture_box();
+        const engine::rect value_box{picture.x + picture.width + 16, 16, button_box().x - picture.width - 56, 64};
+        if (is_ad()) {
+            namespace ad_enum = logic::ad::ad_enum;
+            detail_type_ = in_type;
+            const bool is_ruby = in_type == ad_enum::AD_TYPE_RUBY;
+            if (is_ruby || in_type == ad_enum::AD_TYPE_GOLD)
+                add_picture(this, picture, goods_picture(is_ruby ? "ruby/1.png" : "gold/1.png"));
+            add_value(value_box,
+                      UserCurrency::thousandsSeperate(is_ruby ? ad_enum::AD_REWARD_RUBY : ad_enum::AD_REWARD_GOLD));
+            add_child(engine::make<btn_ad>(button_box(), button_face(), false))->show(in_type);
+            return true;
+        }
+        const auto price = shop_manager::getInstance().calc_product_cost_info(in_type);
+        if (!logic::shop::shop_item_data::local_data::getInstance().get_item(in_type) || !price) return false;
+        detail_type_ = in_type;
+        add_picture(this, picture,
+                    goods_picture("gold/" + std::to_string(in_type - goods_enum::TYPE_GOLD1 + 1) + ".png"));
+        add_value(value_box, UserCurrency::thousandsSeperate(price->value));
+        if (const int bonus = get_add_percent(in_type); bonus > 0)
+            kit::add_text(this, {value_box.x, value_box.y + value_box.height, value_box.width, 32},
+                          fill_text("(+{0}%)", bonus), theme::BODY_LIGHT.sized(BONUS_SIZE).colored(NOTE_COLOR),
+                          text_align::right);
+        add_buy_btn({this, &goods_contents::ask})->set_info(price->pay_type, price->cost);
+        return true;
+    }
+    /// The goods or advert type shown; -1 before the first fill.
+    int detail_type() const { return detail_type_; }
+
 private:
     bool is_ad() const { return shown().kind == kind::GOODS_AD; }
 
     void init() override {
         ui_util::init_img(this, atlas_, "list_type2");
         ui_util::init_img(this, atlas_, "list_type2_layer");
-        const engine::rect picture = picture_box();
-        const engine::rect value_box{picture.x + picture.width + 16, 16, button_box().x - picture.width - 56, 64};
-        if (is_ad()) {
-            namespace ad_enum = logic::ad::ad_enum;
-            const bool is_ruby = shown().index == ad_enum::AD_TYPE_RUBY;
-            if (is_ruby || shown().index == ad_enum::AD_TYPE_GOLD)
-                add_picture(this, picture, goods_picture(is_ruby ? "ruby/1.png" : "gold/1.png"));
-            add_value(value_box,
-                      UserCurrency::thousandsSeperate(is_ruby ? ad_enum::AD_REWARD_RUBY : ad_enum::AD_REWARD_GOLD));
-            add_child(engine::make<btn_ad>(button_box(), button_face(), false))->show(shown().index);
-            return;
-        }
-        const auto price = shop_manager::getInstance().calc_product_cost_info(shown().index);
-        if (!logic::shop::shop_item_data::local_data::getInstance().get_item(shown().index) || !price) return;
-        add_picture(this, picture,
-                    goods_picture("gold/" + std::to_string(shown().index - goods_enum::TYPE_GOLD1 + 1) + ".png"));
-        add_value(value_box, UserCurrency::thousandsSeperate(price->value));
-        if (const int bonus = get_add_percent(shown().index); bonus > 0)
-            kit::add_text(this, {value_box.x, value_box.y + value_box.height, value_box.width, 32},
-                          fill_text("(+{0}%)", bonus), theme::BODY_LIGHT.sized(BONUS_SIZE).colored(NOTE_COLOR),
-                          text_align::right);
-        add_buy_btn({this, &goods_contents::ask})->set_info(price->pay_type, price->cost);
+        set_info(shown().index);
     }
 
     void add_value(const engine::rect& in_box, const std::string& in_text) {
@@ -264,6 +287,8 @@ private:
                      sync_saves();
                  }});
     }
+
+    int detail_type_ = -1;
 };
 
 class contents_goods : public goods_contents {
@@ -285,23 +310,40 @@ class contents_armor : public contents_abstract {
 public:
     using contents_abstract::contents_abstract;
 
-private:
-    void init() override {
-        const auto* row = logic::equipment::data::local_data::getInstance().get_data_using_index(shown().index);
+    /// Shows one armour: its figure, its name and its price. False, with nothing shown, for a negative index or an
+    /// armour missing from the tables.
+    bool set_info(int in_index) {
+        const auto* row =
+            in_index < 0 ? nullptr : logic::equipment::data::local_data::getInstance().get_data_using_index(in_index);
         const auto* base =
             row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index)
                 : nullptr;
-        ui_util::init_img(this, atlas_, "list_type3");
-        if (!base) return;
+        if (!base) return false;
         constexpr engine::point FIGURE{183, 50};
+        if (preview_) preview_->dispose();
+        preview_ = add_child(engine::make<reward_obj_armor>(in_index));
+        preview_->set_position(FIGURE.x, FIGURE.y);
+        set_text(fill_text("- {0}", base->name()));
+        set_cost(row->cost_type, row->cost);
+        return true;
+    }
+    void set_text(std::string_view in_text) { txt_name_->set_text(in_text); }
+    /// False for a negative cost, the price then as it was.
+    bool set_cost(int in_pay_type, double in_cost) { return refresh_cost_internal(btn_buy_, in_pay_type, in_cost); }
+
+private:
+    void init() override {
+        ui_util::init_img(this, atlas_, "list_type3");
         // The name is one line under the figure, beside the price.
         constexpr engine::rect NAME{28, 152, 0, 36};
-        kit::add_text(this, {NAME.x, NAME.y, button_box(ARMOR_ROW_HEIGHT).x - NAME.x - 12, NAME.height},
-                      fill_text("- {0}", base->name()), theme::BODY_LIGHT.sized(20).colored(NAME_COLOR),
-                      text_align::left)
-            ->set_word_wrap(false);
-        add_buy_btn({this, &contents_armor::ask}, ARMOR_ROW_HEIGHT)->set_info(row->cost_type, row->cost);
-        add_child(engine::make<reward_obj_armor>(shown().index))->set_position(FIGURE.x, FIGURE.y);
+        txt_name_ = kit::add_text(this, {NAME.x, NAME.y, button_box(ARMOR_ROW_HEIGHT).x - NAME.x - 12, NAME.height}, "",
+                                  theme::BODY_LIGHT.sized(20).colored(NAME_COLOR), text_align::left);
+        txt_name_->set_word_wrap(false);
+        btn_buy_ = add_buy_btn({this, &contents_armor::ask}, ARMOR_ROW_HEIGHT);
+        if (!set_info(shown().index)) {
+            txt_name_->set_visible(false);
+            btn_buy_->set_visible(false);
+        }
     }
 
     void ask() {
@@ -318,6 +360,9 @@ private:
                      if (piece) logic::equipment::equipment_manager::getInstance().buy(piece.get());
                  }});
     }
+
+    engine::ref<buy_btn> btn_buy_;
+    engine::ref<engine::display_object> preview_;
 };
 
 } // namespace special::list::contents
@@ -394,7 +439,7 @@ std::vector<offer> equipment_offers(int in_sub_tab) {
 std::vector<offer> skill_offers(int in_sub_tab) {
     std::vector<const logic::skill::data::skill_data*> sold;
     for (const auto& row : logic::skill::data::local_data::getInstance().data()) {
-        if (row.type == in_sub_tab && row.cost_type != -1 && row.cost_value >= 0 &&
+        if ((in_sub_tab == -1 || row.type == in_sub_tab) && row.cost_type != -1 && row.cost_value >= 0 &&
             !logic::skill::info::skill_info_manager::getInstance().get_item(row.index))
             sold.push_back(&row);
     }
@@ -408,11 +453,13 @@ std::vector<offer> item_offers(int in_sub_tab) {
     std::vector<offer> rows;
     const bool is_special = in_sub_tab == obj::item_enum::ITEM_TYPE_SPECIAL;
     if (is_special)
-        rows = {{kind::ITEM_AD, logic::ad::ad_enum::AD_TYPE_GOLD_BUFF},
-                {kind::ITEM_AD, logic::ad::ad_enum::AD_TYPE_EXP_BUFF}};
+        rows = {{kind::ITEM_NORMAL + item::list::list::GOODS_TYPE_AD, logic::ad::ad_enum::AD_TYPE_GOLD_BUFF},
+                {kind::ITEM_NORMAL + item::list::list::GOODS_TYPE_AD, logic::ad::ad_enum::AD_TYPE_EXP_BUFF}};
     for (const obj::item_data& row : obj::item_table::getInstance().data()) {
         if (row.type == in_sub_tab && row.cost_type != -1)
-            rows.push_back({is_special ? kind::ITEM_SPECIAL : kind::ITEM_NORMAL, row.index});
+            rows.push_back({kind::ITEM_NORMAL + (is_special ? item::list::list::GOODS_TYPE_SPECIAL
+                                                            : item::list::list::GOODS_TYPE_NORMAL),
+                            row.index});
     }
     return rows;
 }
@@ -420,7 +467,8 @@ std::vector<offer> item_offers(int in_sub_tab) {
 std::vector<offer> goods_offers(int in_sub_tab) {
     std::vector<offer> rows;
     if (in_sub_tab != goods_enum::SUB_TAB_GOLD) return rows;
-    for (int type = goods_enum::TYPE_GOLD1; type <= goods_enum::TYPE_GOLD6; ++type) rows.push_back({kind::GOODS, type});
+    for (int type = goods_enum::TYPE_GOLD1; type <= goods_enum::TYPE_GOLD6; ++type)
+        rows.push_back({kind::GOODS + goods::list::list::TYPE_GOODS, type});
     return rows;
 }
 
@@ -435,6 +483,64 @@ std::vector<offer> special_offers(int in_sub_tab) {
 }
 
 } // namespace
+
+namespace equipment::list {
+list::list(const engine::rect& in_area, const list_layout& in_layout, ui::vexel::list::list::row_factory in_make_row)
+    : shop_list(in_area, in_layout, std::move(in_make_row), equipment_offers) {}
+
+bool list::make(const engine::texture_atlas*, const data& in_data) {
+    make_rows(in_data.equipment_type, !in_data.is_init_pos);
+    return true;
+}
+} // namespace equipment::list
+
+namespace equipment::cube_list {
+list::list(const engine::rect& in_area, const list_layout& in_layout, ui::vexel::list::list::row_factory in_make_row)
+    : shop_list(in_area, in_layout, std::move(in_make_row), equipment_offers) {}
+
+bool list::make(const engine::texture_atlas*, const bool* in_start_at_top) {
+    if (!in_start_at_top) return false;
+    make_rows(goods_enum::SUB_TAB_CUBE, !*in_start_at_top);
+    return true;
+}
+} // namespace equipment::cube_list
+
+namespace skill::list {
+list::list(const engine::rect& in_area, const list_layout& in_layout, ui::vexel::list::list::row_factory in_make_row)
+    : shop_list(in_area, in_layout, std::move(in_make_row), skill_offers) {}
+
+bool list::make(const engine::texture_atlas*, int in_type) { return make_rows(in_type, false); }
+} // namespace skill::list
+
+namespace item::list {
+list::list(const engine::rect& in_area, const list_layout& in_layout, ui::vexel::list::list::row_factory in_make_row)
+    : shop_list(in_area, in_layout, std::move(in_make_row), item_offers) {}
+
+bool list::make(const engine::texture_atlas*, int in_sub_tab) {
+    make_rows(in_sub_tab, false);
+    return true;
+}
+} // namespace item::list
+
+namespace goods::list {
+list::list(const engine::rect& in_area, const list_layout& in_layout, ui::vexel::list::list::row_factory in_make_row)
+    : shop_list(in_area, in_layout, std::move(in_make_row), goods_offers) {}
+
+bool list::make(const engine::texture_atlas*, int in_sub_tab) {
+    make_rows(in_sub_tab, in_sub_tab == shown_sub_tab());
+    return in_sub_tab == goods_enum::SUB_TAB_GOLD;
+}
+} // namespace goods::list
+
+namespace special::list {
+list::list(const engine::rect& in_area, const list_layout& in_layout, ui::vexel::list::list::row_factory in_make_row)
+    : shop_list(in_area, in_layout, std::move(in_make_row), special_offers) {}
+
+bool list::make(const engine::texture_atlas*, int in_sub_tab) {
+    make_rows(in_sub_tab, in_sub_tab == shown_sub_tab());
+    return in_sub_tab == 0;
+}
+} // namespace special::list
 
 engine::ref<contents_abstract> make_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
                                              const offer& in_offer) {
@@ -460,7 +566,7 @@ engine::ref<contents_abstract> make_contents(shop_row* in_owner, const engine::t
     case kind::CUBE_PICK_GRADE_A_51: return engine::make<cube::contents_grade_a_51>(in_owner, in_atlas, in_offer);
     case kind::CUBE_PICK_GRADE_A_51_SELECT:
         return engine::make<cube::contents_grade_a_51_select>(in_owner, in_atlas, in_offer);
-    case kind::SKILL: return engine::make<skill::list::item>(in_owner, in_atlas, in_offer);
+    case kind::SKILL: return engine::make<skill::list::item_contents>(in_owner, in_atlas, in_offer);
     case kind::ITEM_NORMAL: return engine::make<item::list::contents::contents_normal>(in_owner, in_atlas, in_offer);
     case kind::ITEM_SPECIAL: return engine::make<item::list::contents::contents_special>(in_owner, in_atlas, in_offer);
     case kind::ITEM_AD: return engine::make<item::list::contents::contents_ad>(in_owner, in_atlas, in_offer);
@@ -492,7 +598,8 @@ shop_equipment::shop_equipment(engine::texture_atlas* in_atlas, const engine::re
                           .default_sub_tab = ee::TYPE_WEAPON,
                           .row_height = ROW_HEIGHT,
                           .row_gap = ROW_GAP,
-                          .offers = equipment_offers,
+                          .add_list = add_shop_list<equipment::list::list, equipment::list::item>,
+                          .add_cube_list = add_shop_list<equipment::cube_list::list, equipment::cube_list::item>,
                           .has_random_shop = true,
                           .on_unknown = unknown::first,
                           .listens_to = part_spec::to_picks}) {}
@@ -503,7 +610,7 @@ shop_skill::shop_skill(engine::texture_atlas* in_atlas, const engine::rect& in_l
                           .default_sub_tab = 0,
                           .row_height = ROW_HEIGHT,
                           .row_gap = CLOSE_GAP,
-                          .offers = skill_offers,
+                          .add_list = add_shop_list<skill::list::list, skill::list::item>,
                           .lists_skills = true,
                           .listens_to = 0}) {}
 
@@ -514,7 +621,7 @@ shop_item::shop_item(engine::texture_atlas* in_atlas, const engine::rect& in_lis
                           .default_sub_tab = obj::item_enum::ITEM_TYPE_NORMAL,
                           .row_height = ROW_HEIGHT,
                           .row_gap = ROW_GAP,
-                          .offers = item_offers,
+                          .add_list = add_shop_list<item::list::list, item::list::item>,
                           .on_unknown = unknown::list,
                           .listens_to = 0}) {}
 
@@ -524,9 +631,8 @@ shop_goods::shop_goods(engine::texture_atlas* in_atlas, const engine::rect& in_l
                           .default_sub_tab = goods_enum::SUB_TAB_GOLD,
                           .row_height = ROW_HEIGHT,
                           .row_gap = CLOSE_GAP,
-                          .offers = goods_offers,
+                          .add_list = add_shop_list<goods::list::list, goods::list::item>,
                           .list_lead = GOODS_LIST_LEAD,
-                          .keeps_place_on_same_sub_tab = true,
                           .listens_to = part_spec::to_remake}) {}
 
 shop_special::shop_special(engine::texture_atlas* in_atlas, const engine::rect& in_list_box)
@@ -535,8 +641,7 @@ shop_special::shop_special(engine::texture_atlas* in_atlas, const engine::rect& 
                           .default_sub_tab = 0,
                           .row_height = ARMOR_ROW_HEIGHT,
                           .row_gap = ROW_GAP,
-                          .offers = special_offers,
-                          .keeps_place_on_same_sub_tab = true,
+                          .add_list = add_shop_list<special::list::list, special::list::item>,
                           .listens_to = part_spec::to_remake}) {}
 
 } // namespace packbound::contents::shop

@@ -139,8 +139,8 @@ void pick_contents::init() {
                              picture.y + (picture.height - SHOWCASE_SIZE) / 2, SHOWCASE_SIZE, SHOWCASE_SIZE};
     showcase_->set_position(shown.x, shown.y);
     showcase_->reset(equipment_type(), row_.grade_type);
-    kit::add_icon(this, {shown.right() - BADGE_SIZE, shown.y, BADGE_SIZE, BADGE_SIZE},
-                  common_texture("equipment/question"));
+    // The mark at its own size, laid over the showcase as over a reward slot, so that it stands in its upper right.
+    ui_util::init_img(this, common_atlas(), "equipment/question", shown.x, shown.y);
     if (row_.badge) kit::add_icon(this, {shown.x, shown.y, BADGE_SIZE * 2, BADGE_SIZE}, common_texture(row_.badge));
 
     const std::string desc = row_.low == NO_RANGE ? lang_text(row_.desc, type_name)
@@ -308,12 +308,13 @@ void cube_contents::init() {
     btn_free_ = add_free_btn({this, &cube_contents::on_free});
 
     // The level 51 rows add their badges, and the one with a pity line writes its texts higher to make room for it.
+    // Both at their own size, in the picture's lower left and upper right corners.
     if (row_.is_lv_51)
-        kit::add_icon(this, {picture.x, picture.y + picture.height - BADGE_SIZE, BADGE_SIZE, BADGE_SIZE},
-                      common_texture("equipment/lv_51"));
+        if (engine::image* const badge = ui_util::init_img(this, common_atlas(), "equipment/lv_51"))
+            badge->set_position(picture.x, picture.bottom() - badge->height());
     if (row_.is_legend)
-        kit::add_icon(this, {picture.x + picture.width - BADGE_SIZE, picture.y, BADGE_SIZE, BADGE_SIZE},
-                      common_texture("equipment/symbol_legend"));
+        if (engine::image* const mark = ui_util::init_img(this, common_atlas(), "equipment/symbol_legend"))
+            mark->set_position(picture.right() - mark->width(), picture.y);
     if (row_.has_pity) {
         txt_pity_ = add_pity_line(this, text);
         for (engine::text_field* const line : {txt_name_.get(), txt_desc_.get()})

@@ -49,8 +49,9 @@ void shop::refresh() {
 }
 
 void shop::onHide() {
-    game_etc_manager::getInstance().dispatch_resume();
+    // The shop is out of sight before a paused battle hears that it may go on.
     tabbed_popup::onHide();
+    game_etc_manager::getInstance().dispatch_resume();
 }
 
 } // namespace packbound::contents::shop

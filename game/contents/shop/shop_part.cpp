@@ -22,7 +22,6 @@ namespace {
 constexpr double EQUIPMENT_SUB_TAB_STEP = 158;
 constexpr double SUB_TAB_STEP = 182;
 constexpr double REST_TICK_MS = 1000;
-constexpr int TAB_CUBE = logic::shop::shop_enum::SUB_TAB_CUBE;
 
 using logic::cube::cube_manager;
 using logic::equipment::equipment_manager;
@@ -63,16 +62,16 @@ void shop_part_abstract::init_list() {
     const engine::rect area{room_.x - spec_.list_lead, room_.y, room_.width + spec_.list_lead, room_.height};
     const list_layout layout{
         .item_width = ROW_WIDTH, .item_height = spec_.row_height, .gap_v = spec_.row_gap, .start_x = spec_.list_lead};
-    list_ = add_list<shop_row>(this, area, layout, atlas_.get());
+    list_ = spec_.add_list(this, area, layout, atlas_.get());
     list_obj_ = list_;
     // The cube picks have a list of their own in the same place; one of the two shows.
-    if (spec_.has_random_shop) {
-        cube_list_obj_ = add_list<shop_row>(this, area, layout, atlas_.get());
+    if (spec_.add_cube_list) {
+        cube_list_obj_ = spec_.add_cube_list(this, area, layout, atlas_.get());
         cube_list_obj_->set_visible(false);
     }
 }
 
-list_view<offer>* shop_part_abstract::list_for(int in_sub_tab) const {
+shop_list* shop_part_abstract::list_for(int in_sub_tab) const {
     return cube_list_obj_ && in_sub_tab == logic::shop::shop_enum::SUB_TAB_CUBE ? cube_list_obj_.get() : list_.get();
 }
 
@@ -98,14 +97,13 @@ bool shop_part_abstract::reset(int in_sub_tab) {
 
 void shop_part_abstract::fill(int in_sub_tab, bool in_keep_offset) {
     if (in_sub_tab < 0) return;
-    const bool keeps_place = in_keep_offset || (spec_.keeps_place_on_same_sub_tab && in_sub_tab == sub_tab_);
     sub_tab_ = in_sub_tab;
-    list_view<offer>* const shown = list_for(in_sub_tab);
+    shop_list* const shown = list_for(in_sub_tab);
     if (cube_list_obj_) {
         list_->set_visible(shown == list_.get());
         cube_list_obj_->set_visible(shown == cube_list_obj_.get());
     }
-    shown->make_list(spec_.offers(in_sub_tab), keeps_place);
+    shown->make_sub_tab(atlas_.get(), in_sub_tab, in_keep_offset);
     if (spec_.has_random_shop && !in_keep_offset && in_sub_tab != logic::shop::shop_enum::SUB_TAB_CUBE)
         logic::equipment::equipment_connect_manager::getInstance().equipment_shop_get(in_sub_tab);
 }
@@ -127,21 +125,7 @@ void shop_part_abstract::count_rest() {
         rest_end_sec_ = -1;
         return;
     }
-    set_random_equipment_remain_time(util_time::time_to_str_num(left));
-}
-
-bool shop_part_abstract::set_random_equipment_remain_time(std::string_view in_text) {
-    if (list_->records().empty()) return false;
-    for (const auto& row : list_->list()->pool())
-        if (row->index() >= 0) static_cast<shop_row*>(row.get())->set_remain_time(in_text);
-    return true;
-}
-
-bool shop_part_abstract::refresh_pick(list_view<offer>* in_list) {
-    if (!in_list || in_list->records().empty()) return false;
-    for (const auto& row : in_list->list()->pool())
-        if (row->index() >= 0) static_cast<shop_row*>(row.get())->refresh_pick();
-    return true;
+    list_->set_random_equipment_remain_time(util_time::time_to_str_num(left));
 }
 
 void shop_part_abstract::on_refresh_shop(int in_type) {
@@ -171,10 +155,11 @@ bool shop_part_abstract::add_event() {
     if (spec_.listens_to & part_spec::to_picks) {
         equipment_manager& equipment = equipment_manager::getInstance();
         equipment.add_event_listener(equipment_manager::EVENT_REFRESH_PICK, this,
-                                     [this](int) { refresh_pick(list_.get()); });
+                                     [this](int) { list_->refresh_pick(); });
         equipment.add_event_listener(equipment_manager::EVENT_REFRESH_SHOP, this, &shop_part_abstract::on_refresh_shop);
-        cube_manager::getInstance().add_event_listener(cube_manager::EVENT_REFRESH_PICK, this,
-                                                       [this](int) { refresh_pick(list_for(TAB_CUBE)); });
+        cube_manager::getInstance().add_event_listener(cube_manager::EVENT_REFRESH_PICK, this, [this](int) {
+            if (cube_list_obj_) cube_list_obj_->refresh_pick();
+        });
     }
     if (spec_.lists_skills)
         skill_manager::getInstance().add_event_listener(skill_manager::EVENT_TAKE_SKILL, this,

@@ -24,8 +24,11 @@ struct part_spec {
     int default_sub_tab;
     double row_height;
     double row_gap;
-    /// The rows of a sub-tab, in the order shown.
-    std::vector<offer> (*offers)(int in_sub_tab);
+    /// Adds the part's list; the cube picks' list beside it, where there is one.
+    using list_maker = shop_list* (*)(engine::container* in_parent, const engine::rect& in_area,
+                                      const list_layout& in_layout, const engine::texture_atlas* in_atlas);
+    list_maker add_list;
+    list_maker add_cube_list = nullptr;
     /// Whose sub-tabs are equipment types, each with a random shop whose rest the rows count down.
     bool has_random_shop = false;
     /// Whose sub-tabs are skill types: a skill taken of the shown type leaves the list, which starts again at the top.
@@ -36,8 +39,6 @@ struct part_spec {
     /// type holds under the bar's old mark, and the others stay as they are.
     enum class unknown_sub_tab { first, list, keep };
     unknown_sub_tab on_unknown = unknown_sub_tab::keep;
-    /// Whose list keeps its place when it is built again for the sub-tab it shows.
-    bool keeps_place_on_same_sub_tab = false;
     /// The events, besides its bar's, on which the shown list is built again or redrawn.
     enum listen : unsigned {
         /// A pick of equipment or cubes redraws the rows; a change of the equipment shop rebuilds the list.
@@ -66,7 +67,7 @@ public:
     /// -1 before the first.
     int sub_tab() const { return sub_tab_; }
     /// The list that shows now.
-    list_view<offer>* list() const { return list_for(sub_tab_); }
+    shop_list* list() const { return list_for(sub_tab_); }
 
 private:
     void init() override;
@@ -82,12 +83,8 @@ private:
     /// As a change of the equipment shop, then asks for the rest of that type's random shop.
     void on_refresh_shop_after_get(int in_type);
     void on_take_skill(int in_index);
-    /// After a pick, the pick rows in view of that list bring themselves up to date; false for an empty list.
-    bool refresh_pick(list_view<offer>* in_list);
     /// The list that shows a sub-tab: the cube picks' own, or the part's.
-    list_view<offer>* list_for(int in_sub_tab) const;
-    /// Hands the time left of the random shop to the rows in view; false for an empty list.
-    bool set_random_equipment_remain_time(std::string_view in_text);
+    shop_list* list_for(int in_sub_tab) const;
     void on_random_shop_rest(int in_type);
     /// Hands the time left of the random shop's rest to the rows, and ends the count when the rest is over.
     void count_rest();
@@ -96,8 +93,8 @@ private:
     engine::rect room_;
     part_spec spec_;
     engine::ref<sub_tab_list> sub_tab_list_;
-    engine::ref<list_view<offer>> list_;
-    engine::ref<list_view<offer>> cube_list_obj_;
+    engine::ref<shop_list> list_;
+    engine::ref<shop_list> cube_list_obj_;
     int sub_tab_ = -1;
     /// The end of the random shop's rest, on the game's clock; -1 for none.
     double rest_end_sec_ = -1;

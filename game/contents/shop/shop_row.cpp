@@ -131,4 +131,24 @@ void shop_row::remake() {
     if (contents_) add_child(contents_);
 }
 
+bool shop_list::make_rows(int in_sub_tab, bool in_keep_place) {
+    shown_sub_tab_ = in_sub_tab;
+    make_list(offers_(in_sub_tab), in_keep_place);
+    return !records().empty();
+}
+
+bool shop_list::refresh_pick() {
+    if (records().empty()) return false;
+    for (const auto& row : list_obj::list()->pool())
+        if (row->index() >= 0) static_cast<shop_row*>(row.get())->refresh_pick();
+    return true;
+}
+
+bool shop_list::set_random_equipment_remain_time(std::string_view in_text) {
+    if (records().empty()) return false;
+    for (const auto& row : list_obj::list()->pool())
+        if (row->index() >= 0) static_cast<shop_row*>(row.get())->set_random_equipment_remain_time(in_text);
+    return true;
+}
+
 } // namespace packbound::contents::shop

@@ -24,8 +24,8 @@ public:
     const offer& shown() const { return offer_; }
     /// Brings the shown buttons and counts up to date; false for contents that have nothing to bring up to date.
     virtual bool refresh() { return false; }
-    /// The time left until the random shop renews itself; only its offers show it.
-    virtual void set_remain_time(std::string_view) {}
+    /// The time left until the random shop renews itself; only its offers show it, and answer true.
+    virtual bool set_remain_time(std::string_view) { return false; }
 
 protected:
     /// A touch counts only while the list stands still.
@@ -89,8 +89,9 @@ public:
     void refresh() override;
     /// After a pick, brings a pick row up to date in place; false for the other rows.
     bool refresh_pick();
-    void set_remain_time(std::string_view in_text) {
-        if (contents_) contents_->set_remain_time(in_text);
+    /// Hands the time left of the random shop to its offer; false for other contents.
+    bool set_random_equipment_remain_time(std::string_view in_text) {
+        return contents_ && contents_->set_remain_time(in_text);
     }
     using list_item::enable_click_list;
 
@@ -102,5 +103,180 @@ private:
     engine::ref<engine::image> img_bg_;
     engine::ref<contents_abstract> contents_;
 };
+
+/// A list of the shop: the rows of one sub-tab at a time, each list by the rules of its tab.
+class shop_list : public list_view<offer> {
+public:
+    using offers_of = std::vector<offer> (*)(int in_sub_tab);
+
+    shop_list(const engine::rect& in_area, const list_layout& in_layout, ui::vexel::list::list::row_factory in_make_row,
+              offers_of in_offers)
+        : list_view(in_area, in_layout, std::move(in_make_row)), offers_(in_offers) {}
+
+    /// Builds the rows of a sub-tab, from the top or where the list stood, by the list's own `make`.
+    virtual bool make_sub_tab(const engine::texture_atlas* in_atlas, int in_sub_tab, bool in_keep_place) = 0;
+    /// After a pick, the pick rows in view bring themselves up to date; false for an empty list.
+    bool refresh_pick();
+    /// Hands the time left of the random shop to the rows in view; false for an empty list.
+    bool set_random_equipment_remain_time(std::string_view in_text);
+
+    /// The sub-tab whose rows it shows; -1 before the first.
+    int shown_sub_tab() const { return shown_sub_tab_; }
+
+protected:
+    /// Fills the list with the sub-tab's rows; false when there are none.
+    bool make_rows(int in_sub_tab, bool in_keep_place);
+
+private:
+    offers_of offers_;
+    int shown_sub_tab_ = -1;
+};
+
+/// Adds a list of the shop with rows of one class.
+template <class List, class Row>
+shop_list* add_shop_list(engine::container* in_parent, const engine::rect& in_area, const list_layout& in_layout,
+                         const engine::texture_atlas* in_atlas) {
+    const auto make_row = [in_atlas]() -> engine::ref<list_item> { return engine::make<Row>(in_atlas); };
+    return in_parent->add_child(engine::make<List>(in_area, in_layout, make_row).get());
+}
+
+/// A list that shows the rows that a function gives for each sub-tab.
+template <shop_list::offers_of Offers> class offer_list : public shop_list {
+public:
+    offer_list(const engine::rect& in_area, const list_layout& in_layout,
+               ui::vexel::list::list::row_factory in_make_row)
+        : shop_list(in_area, in_layout, std::move(in_make_row), Offers) {}
+
+    /// Always true.
+    bool make_sub_tab(const engine::texture_atlas*, int in_sub_tab, bool in_keep_place) override {
+        make_rows(in_sub_tab, in_keep_place);
+        return true;
+    }
+};
+
+namespace equipment::list {
+/// A row of the equipment picks.
+class item : public shop_row {
+public:
+    using shop_row::shop_row;
+};
+/// The picks of one equipment type, the card rows first.
+class list : public shop_list {
+public:
+    struct data {
+        int equipment_type;
+        /// From the top, or where the list stood.
+        bool is_init_pos;
+    };
+    list(const engine::rect& in_area, const list_layout& in_layout, ui::vexel::list::list::row_factory in_make_row);
+    /// Always true.
+    bool make(const engine::texture_atlas* in_atlas, const data& in_data);
+    bool make_sub_tab(const engine::texture_atlas* in_atlas, int in_sub_tab, bool in_keep_place) override {
+        return make(in_atlas, {in_sub_tab, !in_keep_place});
+    }
+};
+} // namespace equipment::list
+
+namespace equipment::cube_list {
+/// A row of the cube picks.
+class item : public shop_row {
+public:
+    using shop_row::shop_row;
+};
+/// The three cube picks.
+class list : public shop_list {
+public:
+    list(const engine::rect& in_area, const list_layout& in_layout, ui::vexel::list::list::row_factory in_make_row);
+    /// Shows the picks, from the top or where the list stood; false without a flag, nothing then changed.
+    bool make(const engine::texture_atlas* in_atlas, const bool* in_start_at_top);
+    bool make_sub_tab(const engine::texture_atlas* in_atlas, int, bool in_keep_place) override {
+        const bool start_at_top = !in_keep_place;
+        return make(in_atlas, &start_at_top);
+    }
+};
+} // namespace equipment::cube_list
+
+namespace skill::list {
+/// A row of the skills.
+class item : public shop_row {
+public:
+    using shop_row::shop_row;
+};
+/// The skills of one type that are sold and not yet owned, lowest level first; -1 asks for every type.
+class list : public shop_list {
+public:
+    list(const engine::rect& in_area, const list_layout& in_layout, ui::vexel::list::list::row_factory in_make_row);
+    /// False when no skill of the type is sold, the list then empty.
+    bool make(const engine::texture_atlas* in_atlas, int in_type);
+    bool make_sub_tab(const engine::texture_atlas* in_atlas, int in_sub_tab, bool) override {
+        return make(in_atlas, in_sub_tab);
+    }
+};
+} // namespace skill::list
+
+namespace item::list {
+/// A row of the battle items.
+class item : public shop_row {
+public:
+    using shop_row::shop_row;
+};
+/// The battle items of a sub-tab; the special one's advert rows first.
+class list : public shop_list {
+public:
+    static constexpr int GOODS_TYPE_NORMAL = offer_kind::ITEM_NORMAL - offer_kind::ITEM_NORMAL;
+    static constexpr int GOODS_TYPE_SPECIAL = offer_kind::ITEM_SPECIAL - offer_kind::ITEM_NORMAL;
+    static constexpr int GOODS_TYPE_AD = offer_kind::ITEM_AD - offer_kind::ITEM_NORMAL;
+
+    list(const engine::rect& in_area, const list_layout& in_layout, ui::vexel::list::list::row_factory in_make_row);
+    /// Always true.
+    bool make(const engine::texture_atlas* in_atlas, int in_sub_tab);
+    bool make_sub_tab(const engine::texture_atlas* in_atlas, int in_sub_tab, bool) override {
+        return make(in_atlas, in_sub_tab);
+    }
+};
+} // namespace item::list
+
+namespace goods::list {
+/// A row of the gold packs.
+class item : public shop_row {
+public:
+    using shop_row::shop_row;
+};
+/// The gold packs, sold for ruby.
+class list : public shop_list {
+public:
+    static constexpr int TYPE_GOODS = offer_kind::GOODS - offer_kind::GOODS;
+    static constexpr int TYPE_AD = offer_kind::GOODS_AD - offer_kind::GOODS;
+
+    list(const engine::rect& in_area, const list_layout& in_layout, ui::vexel::list::list::row_factory in_make_row);
+    /// The packs for the gold sub-tab, where the list stood when it showed them already; false for any other, the
+    /// list then empty.
+    bool make(const engine::texture_atlas* in_atlas, int in_sub_tab);
+    bool make_sub_tab(const engine::texture_atlas* in_atlas, int in_sub_tab, bool) override {
+        return make(in_atlas, in_sub_tab);
+    }
+};
+} // namespace goods::list
+
+namespace special::list {
+/// A row of the special armours.
+class item : public shop_row {
+public:
+    using shop_row::shop_row;
+};
+/// The special armours not yet owned.
+class list : public shop_list {
+public:
+    static constexpr int GOODS_TYPE_ARMOR = 1;
+
+    list(const engine::rect& in_area, const list_layout& in_layout, ui::vexel::list::list::row_factory in_make_row);
+    /// The armours for sub-tab 0, where the list stood when it showed them already; false for any other, the list
+    /// then empty.
+    bool make(const engine::texture_atlas* in_atlas, int in_sub_tab);
+    bool make_sub_tab(const engine::texture_atlas* in_atlas, int in_sub_tab, bool) override {
+        return make(in_atlas, in_sub_tab);
+    }
+};
+} // namespace special::list
 
 } // namespace packbound::contents::shop

@@ -27,7 +27,8 @@ using info::equipment_info;
 namespace {
 
 /// By tab.
-constexpr std::array NEW_MARK_KEYS{"n_w", "n_a", "n_acc"};
+constexpr std::array NEW_MARK_KEYS{equipment_manager::KEY_IS_NEW_WEAPON, equipment_manager::KEY_IS_NEW_ARMOR,
+                                   equipment_manager::KEY_IS_NEW_ACCESSORY};
 /// By attack range.
 constexpr std::array<int, 3> PET_RANGE_TEXTS{lang_enum::TXT_EQUIPMENT_TYPE_PET_SHORT,
                                              lang_enum::TXT_EQUIPMENT_TYPE_PET_MID,

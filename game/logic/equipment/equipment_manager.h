@@ -13,14 +13,84 @@
 namespace packbound::logic::equipment {
 
 /// The one entry point for acting on equipment: picks, equipping, selling, buying, texts and the events about them.
-class equipment_manager : public stat_obj::stat_obj_facade,
-                          public util::util_pick,
-                          public util::util_equip,
-                          public engine::singleton<equipment_manager> {
+class equipment_manager : public stat_obj::stat_obj_facade, public engine::singleton<equipment_manager> {
 public:
+    using rows = util::util_pick::rows;
     /// The slot, and the inventory index put into it or -1.
     static constexpr engine::event<int, int> EVENT_EQUIP{"event_equip"};
     static constexpr engine::event<> EVENT_REFRESH_NEW{"event_refresh_new"};
+    // The keys of the tabs' "new" marks in the saved object.
+    static constexpr const char* KEY_IS_NEW_WEAPON = "n_w";
+    static constexpr const char* KEY_IS_NEW_ARMOR = "n_a";
+    static constexpr const char* KEY_IS_NEW_ACCESSORY = "n_acc";
+
+    // Picks, handed to the pick rules; each answers enums::BUY_OK or a reason.
+    /// One paid pick of the kind GRADE_TYPE_NORMAL, _PREMIUM or _PREMIUM_61.
+    int pick_paid(int in_grade_type, int in_type) { return pick_.pick_paid(in_grade_type, in_type); }
+    int pick_normal(int in_type) { return pick_.pick_normal(in_type); }
+    int pick_premium(int in_type) { return pick_.pick_premium(in_type); }
+    int pick_premium_61(int in_type) { return pick_.pick_premium_61(in_type); }
+    int pick_normal_free(int in_type, bool in_use_card) { return pick_.pick_normal_free(in_type, in_use_card); }
+    int pick_premium_free(int in_type, bool in_use_card) { return pick_.pick_premium_free(in_type, in_use_card); }
+    int pick_premium_61_free(int in_type, bool in_use_card) { return pick_.pick_premium_61_free(in_type, in_use_card); }
+    int pick_grade_a_free(int in_type, bool in_use_card) { return pick_.pick_grade_a_free(in_type, in_use_card); }
+    int pick_grade_a_61_free(int in_type, bool in_use_card) { return pick_.pick_grade_a_61_free(in_type, in_use_card); }
+    int pick_grade_b_free(int in_type, bool in_use_card) { return pick_.pick_grade_b_free(in_type, in_use_card); }
+    int pick_grade_b_61_free(int in_type, bool in_use_card) { return pick_.pick_grade_b_61_free(in_type, in_use_card); }
+    int pick_top10_free(int in_type, bool in_use_card) { return pick_.pick_top10_free(in_type, in_use_card); }
+    int pick_top20_free(int in_type, bool in_use_card) { return pick_.pick_top20_free(in_type, in_use_card); }
+    int pick_with_card(int in_grade_type, int in_type, bool in_use_card) {
+        return pick_.pick_with_card(in_grade_type, in_type, in_use_card);
+    }
+    bool pick_free(int in_card_type, bool in_use_card) { return pick_.pick_free(in_card_type, in_use_card); }
+    int pick_normal_multi(int in_type) { return pick_.pick_normal_multi(in_type); }
+    int pick_normal_free_ten(int in_type) { return pick_.pick_normal_free_ten(in_type); }
+    std::optional<rows> get_pick_enable_vec(int in_type, int in_grade) const {
+        return pick_.get_pick_enable_vec(in_type, in_grade);
+    }
+    int get_pick_cost_index(int in_type, int in_grade_type) const {
+        return pick_.get_pick_cost_index(in_type, in_grade_type);
+    }
+    rows get_top10_vec() const { return pick_.get_top10_vec(); }
+    rows get_top20_vec() const { return pick_.get_top20_vec(); }
+
+    // Equipping, handed to the equip rules.
+    int is_enable_equip(int in_unit_type, int in_unit_index, int in_unit_level, int in_inventory_index, int in_slot,
+                        bool in_check_already_equipped) const {
+        return equip_.is_enable_equip(in_unit_type, in_unit_index, in_unit_level, in_inventory_index, in_slot,
+                                      in_check_already_equipped);
+    }
+    int is_enable_equip_pvp(int in_unit_type, int in_unit_index, int in_unit_level, int in_inventory_index, int in_slot,
+                            bool in_check_already_equipped) const {
+        return equip_.is_enable_equip_pvp(in_unit_type, in_unit_index, in_unit_level, in_inventory_index, in_slot,
+                                          in_check_already_equipped);
+    }
+    bool set_equip(int in_slot, int in_unit_type, int in_unit_index, int in_inventory_index, bool in_need_save,
+                   bool in_need_notice) {
+        return equip_.set_equip(in_slot, in_unit_type, in_unit_index, in_inventory_index, in_need_save, in_need_notice);
+    }
+    bool set_equip_pvp(int in_slot, int in_unit_type, int in_unit_index, int in_inventory_index, bool in_need_notice) {
+        return equip_.set_equip_pvp(in_slot, in_unit_type, in_unit_index, in_inventory_index, in_need_notice);
+    }
+    bool unequip_all(int in_type, int in_inventory_index) { return equip_.unequip_all(in_type, in_inventory_index); }
+    void unequip_all_pvp(int in_inventory_index) { equip_.unequip_all_pvp(in_inventory_index); }
+    int get_equip_index(int in_slot, int in_unit_type, int in_unit_index) const {
+        return equip_.get_equip_index(in_slot, in_unit_type, in_unit_index);
+    }
+    info::equipment_info* get_equipped_info(int in_slot, int in_unit_type, int in_unit_index) const {
+        return equip_.get_equipped_info(in_slot, in_unit_type, in_unit_index);
+    }
+    info::equipment_info* get_equipped_info_pvp(int in_slot, int in_unit_type, int in_unit_index) const {
+        return equip_.get_equipped_info_pvp(in_slot, in_unit_type, in_unit_index);
+    }
+    bool is_equipped(int in_inventory_index) const { return equip_.is_equipped(in_inventory_index); }
+    bool is_equipped_using_info(const info::equipment_info* in_info) const {
+        return equip_.is_equipped_using_info(in_info);
+    }
+    bool is_equipped_pvp(int in_inventory_index) const { return equip_.is_equipped_pvp(in_inventory_index); }
+    bool is_equipped_using_info_pvp(const info::equipment_info* in_info) const {
+        return equip_.is_equipped_using_info_pvp(in_info);
+    }
 
     /// Buys a copy of an offered piece at the price that it carries; answers a code as the picks do.
     int buy(const info::equipment_info* in_info);
@@ -70,6 +140,9 @@ public:
 
 private:
     std::array<bool, 3> is_new_{};
+    // The three rule objects, made with the facade.
+    util::util_pick pick_;
+    util::util_equip equip_;
     util::util_sell sell_{*this};
 };
 

@@ -24,6 +24,13 @@ bool act_game_data::reset() {
     return true;
 }
 
+bool act_game_data::clear() {
+    acts_.clear();
+    granted_.clear();
+    appear_count = 1;
+    return game_data_abstract::clear();
+}
+
 void act_game_data::make_act_slots() { acts_.assign(MAX_ACT, {}); }
 
 act_game_data::act_slot* act_game_data::slot(int in_slot) {

@@ -20,6 +20,8 @@ public:
     int appear_count = 1;
 
     bool reset() override;
+    /// Drops the acts' records and the counters, then what the base holds.
+    bool clear() override;
     /// Books a coin's gold to an act; false for an act outside 1 to 10.
     bool add_gain_gold(int in_wave, int in_gold) override;
     bool add_act_gold(int in_wave, int in_gold);

@@ -39,11 +39,12 @@ void controller::subscribe() {
 }
 
 bool controller::start_game() {
+    if (!stage_) return false;
     stage_->hide_internal();
     loading_manager::getInstance().hide_circle();
     loading_manager::getInstance().hide_curtain(true);
-    stage().start_game_internal();
-    return true;
+    // A run still in its intro is not started again.
+    return stage().start_game_internal();
 }
 
 void controller::onRetryStage() {

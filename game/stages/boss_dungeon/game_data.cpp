@@ -31,13 +31,19 @@ const logic::boss_dungeon::data::boss_dungeon_data* game_data::row() const {
 bool game_data::reset() {
     if (!act_game_data::reset()) return false;
     const auto* const played = logic::boss_dungeon::data::local_data::getInstance().get_data_using_index(clear_count());
-    if (!played) return true;
+    if (!played) return false;
     make_act_slots();
     appear_count = played->get_enmey_appear_count(1);
     boss_card_drop_count = 0;
     current_index_ = clear_count();
     set_gold_per_coin(played->coin_value);
     return true;
+}
+
+bool game_data::clear() {
+    boss_card_drop_count = 0;
+    current_index_ = 0;
+    return act_game_data::clear();
 }
 
 bool game_data::reset_appear_count() {

@@ -20,7 +20,9 @@ public:
     int current_row() const override { return current_index_; }
     const logic::boss_dungeon::data::boss_dungeon_data* row() const;
 
+    /// False, after the base's part, without a table row for the clear count.
     bool reset() override;
+    bool clear() override;
     bool reset_appear_count() override;
     void reserve_group(stage_boss_dungeon& in_stage) override;
     void record_clear() override;

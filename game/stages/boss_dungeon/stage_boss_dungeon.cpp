@@ -83,10 +83,10 @@ bool stage_boss_dungeon::init_contents() {
     stage_ingame_abstract::init_contents();
     bg_scene_ = scene()->make_in<boss_dungeon::bg_scene>(scene_enum::SCENE_BG, mode_.bridge_folder);
     bg_scene_->add_event_listener(boss_dungeon::bg_scene::EVENT_COMPLETE_LOAD, this, [this] { check_complete_load(); });
-    deco_btm_scene_ = scene()->make_in<boss_dungeon::deco_btm_scene>(scene_enum::SCENE_DECORATION_BTM);
-    deco_scene_ = scene()->make_in<boss_dungeon::deco_scene>(scene_enum::SCENE_DECORATION, atlas_dungeon_.get());
     ui_scene_ =
         scene()->make_in<boss_dungeon::ui_scene>(scene_enum::SCENE_UI, atlas_dungeon_.get(), mode_.has_small_act_word);
+    deco_btm_scene_ = scene()->make_in<boss_dungeon::deco_btm_scene>(scene_enum::SCENE_DECORATION_BTM);
+    deco_scene_ = scene()->make_in<boss_dungeon::deco_scene>(scene_enum::SCENE_DECORATION, atlas_dungeon_.get());
     ui_scene_->init_boss_stage();
     ui_scene_->init_boss_info();
     return true;
@@ -109,7 +109,7 @@ void stage_boss_dungeon::on_complete_load() {
 }
 
 bool stage_boss_dungeon::start_game_internal() {
-    if (!prepare_run()) return false;
+    if (!has_mode_brain() || !prepare_run()) return false;
     brain()->set_start_game_state();
     logic::dungeon::dungeon_entry_credit::getInstance().settle(mode_.game_type);
     return true;
@@ -127,6 +127,11 @@ bool stage_boss_dungeon::update_bg(double in_move, bool in_need_make_new_item) {
     if (in_move == 0 || !bg_scene_) return false;
     bg_scene_->bg()->move(in_move);
     deco_scene_->shadow_list()->update(in_move * SHADOW_PACE, in_need_make_new_item);
+    return true;
+}
+
+bool stage_boss_dungeon::move_result(double in_move) {
+    if (!deco_scene_) return false;
     deco_scene_->magic_print()->move(in_move);
     return true;
 }

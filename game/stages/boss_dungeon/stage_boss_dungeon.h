@@ -41,8 +41,13 @@ public:
     /// Starts a run on the contents there are: false without them, or while a run is still in its intro.
     bool start_game_internal();
     void reset() override;
-    /// Scrolls the bridge, its side shadows and the magic print; a move of 0 changes nothing.
+    /// Scrolls the bridge and its side shadows; a move of 0 changes nothing.
     bool update_bg(double in_move, bool in_need_make_new_item = true) override;
+    /// Moves the magic print down by the move; false without its layer.
+    bool move_result(double in_move);
+    boss_dungeon::bg_scene* bg_scene() const { return bg_scene_.get(); }
+    boss_dungeon::deco_btm_scene* deco_btm_scene() const { return deco_btm_scene_.get(); }
+    boss_dungeon::deco_scene* deco_scene() const { return deco_scene_.get(); }
     /// Hidden in these modes: nothing shows it, and it only passes with the ground.
     stages::magic_print* print() const;
     stages::skill_bg_effect* skill_bg_effect() const override;
@@ -50,6 +55,8 @@ public:
 protected:
     engine::ref<brain_abstract> make_brain() override;
     engine::ref<controller_abstract> make_controller() override;
+    /// Whether the brain is the one that this mode makes; a run starts with no other.
+    virtual bool has_mode_brain() const { return brain() != nullptr; }
     void init_atlas() override;
     bool is_mode_atlas_loaded() const override { return atlas_dungeon_; }
     bool init_contents() override;

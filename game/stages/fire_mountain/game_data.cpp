@@ -71,13 +71,13 @@ bool may_drop_early(const obj::reward_data& in_reward) {
 
 bool roll_act_rewards(std::vector<act_game_data::reward_vec>& out_lists, const fire_mountain_data* in_record,
                       int in_boss_deck_index) {
-    if (!in_record || in_record->reward_vec.empty()) return false;
+    if (!in_record || in_record->reward_vec().empty()) return false;
     int count = 0;
     for (int slot = 0; slot < static_cast<int>(fire_mountain_enum::MAX_ACT); ++slot) {
         act_game_data::reward_vec rolled;
         const int bag = logic::stat_obj::stat_obj_manager::getInstance().inventory_obj_count();
         int made = 0;
-        for (const auto& row : in_record->reward_vec) {
+        for (const auto& row : in_record->reward_vec()) {
             if (count >= static_cast<int>(fire_mountain_enum::TOTAL_REWARD_COUNT) ||
                 std::ssize(rolled) >= static_cast<int>(fire_mountain_enum::MAX_REWARD_COUNT_IN_ACT))
                 break;
@@ -98,24 +98,19 @@ bool roll_act_rewards(std::vector<act_game_data::reward_vec>& out_lists, const f
             ++count;
         }
         const bool is_boss_act = slot == act_game_data::MAX_ACT - 1;
-        if (is_boss_act && in_boss_deck_index >= 0 && in_record->boss_card_index >= 0 &&
+        if (is_boss_act && in_boss_deck_index >= 0 && in_record->boss_card_index() >= 0 &&
             !logic::deck::deck_manager::getInstance().is_complete(in_boss_deck_index))
-            rolled.push_back({TYPE_CARD, in_record->boss_card_index, 1});
+            rolled.push_back({TYPE_CARD, in_record->boss_card_index(), 1});
         out_lists.push_back(std::move(rolled));
     }
     return true;
 }
 
-bool game_data::reset() {
-    if (!act_game_data::reset()) return false;
-    set_dungeon_data(record_);
-    return true;
-}
-
 bool game_data::set_dungeon_data(const fire_mountain_data* in_record) {
+    record_ = in_record;
     if (!in_record) return false;
     appear_count = in_record->get_enmey_appear_count(1);
-    set_gold_per_coin(in_record->coin_value);
+    set_gold_per_coin(in_record->coin_value());
     rolled_.clear();
     make_act_slots();
     const auto* const row =
@@ -136,10 +131,10 @@ void game_data::reserve_group(boss_dungeon::stage_boss_dungeon& in_stage) {
     const int count = record_->get_enmey_count(act);
     int counted = 0;
     if (is_boss_appear_phase()) {
-        monsters.reserve_item_to_make(BOSS_INDEX, record_->boss_lv, obj::monster_enum::TYPE_BOSS);
+        monsters.reserve_item_to_make(BOSS_INDEX, record_->boss_lv(), obj::monster_enum::TYPE_BOSS);
         counted = 1;
     }
-    const int level = record_->start_level + record_->level_add * (act - 1);
+    const int level = record_->start_level() + record_->level_add() * (act - 1);
     for (const int fixed : fixed_monsters(act)) {
         if (level >= 1) monsters.reserve_item_to_make(fixed, level, obj::monster_enum::TYPE_NORMAL);
         ++counted;

@@ -5,7 +5,7 @@
 #include "game/stages/boss_dungeon/act_game_data.h"
 
 namespace packbound::contents::fire_mountain::logic::data {
-struct fire_mountain_data;
+class fire_mountain_data;
 }
 
 namespace packbound::stages::fire_mountain {
@@ -34,15 +34,13 @@ public:
     /// The monsters that fill up each group, in this order.
     static constexpr int ENABLE_MONSTERS[] = {21, 44, 46, 48, 49, 58, 61, 63};
 
-    /// The table's row, which every run of the visit plays; null until the table is read.
-    void set_record(const fire_mountain_data* in_record) { record_ = in_record; }
+    /// The row that the run plays, as the run's start gave it; null before.
     const fire_mountain_data* record() const { return record_; }
 
     /// The pool from which every group is filled up.
     std::span<const int> enable_monster_index_vec() const { return ENABLE_MONSTERS; }
 
-    /// Starts a run: the row's coin and groups, and a fresh roll of every act's rewards.
-    bool reset() override;
+    /// Takes the row for the run: its coin and groups, and a fresh roll of every act's rewards. False without a row.
     bool set_dungeon_data(const fire_mountain_data* in_record);
     /// The appearances of the act now being played, from the row; false without one.
     bool reset_appear_count(const fire_mountain_data* in_record);

@@ -53,15 +53,12 @@ void brain::setup() {
 
 const fire_mountain_data* brain::dungeon_data() const { return table_ ? table_->data() : nullptr; }
 
-void brain::on_table_answered() {
-    static_cast<fire_mountain::game_data*>(game_data())->set_record(dungeon_data());
-    dispatch_event(EVENT_LOADED);
-}
+void brain::on_table_answered() { dispatch_event(EVENT_LOADED); }
 
-void brain::on_dispose() {
-    if (auto* const run = static_cast<fire_mountain::game_data*>(game_data())) run->set_record(nullptr);
+bool brain::clear() {
+    if (table_) table_->remove_event_listeners(this);
     table_.reset();
-    boss_dungeon::brain::on_dispose();
+    return boss_dungeon::brain::clear();
 }
 
 engine::ref<brain_abstract> stage_fire_mountain::make_brain() {
@@ -75,6 +72,19 @@ engine::ref<brain_abstract> stage_fire_mountain::make_brain() {
 
 engine::ref<controller_abstract> stage_fire_mountain::make_controller() {
     return engine::make<fire_mountain::controller>(this, engine::make<fire_mountain::util_reward>());
+}
+
+bool stage_fire_mountain::has_mode_brain() const { return dynamic_cast<const fire_mountain::brain*>(brain()); }
+
+void stage_fire_mountain::prepare_run_data() {
+    fire_mountain::game_data& run = static_cast<fire_mountain::game_data&>(*game_data());
+    run.reset();
+    run.set_dungeon_data(static_cast<const fire_mountain::brain*>(brain())->dungeon_data());
+}
+
+bool stage_fire_mountain::clear_brain() {
+    if (brain()) brain()->remove_event_listeners(this);
+    return stage_boss_dungeon::clear_brain();
 }
 
 void stage_fire_mountain::clear_contents() {

@@ -6,7 +6,7 @@
 
 namespace packbound::contents::fire_mountain::logic::data {
 class local_data;
-struct fire_mountain_data;
+class fire_mountain_data;
 } // namespace packbound::contents::fire_mountain::logic::data
 
 namespace packbound::stages::fire_mountain {
@@ -25,9 +25,11 @@ public:
     /// The table's row that the runs of this visit play; null without the table or its row.
     const contents::fire_mountain::logic::data::fire_mountain_data* dungeon_data() const;
 
+    /// Also lets go of the table.
+    bool clear() override;
+
 protected:
     void setup() override;
-    void on_dispose() override;
 
 private:
     void on_table_answered();
@@ -51,7 +53,11 @@ public:
 protected:
     engine::ref<brain_abstract> make_brain() override;
     engine::ref<controller_abstract> make_controller() override;
+    bool has_mode_brain() const override;
+    /// Every run plays the table's row afresh, which rolls the run's rewards.
+    void prepare_run_data() override;
     bool is_mode_loaded() const override { return is_loaded_brain_ && stage_boss_dungeon::is_mode_loaded(); }
+    bool clear_brain() override;
     void clear_contents() override;
 
 private:

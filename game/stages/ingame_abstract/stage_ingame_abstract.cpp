@@ -238,6 +238,7 @@ bool stage_ingame_abstract::prepare_run() {
     show_internal();
     reset();
     controller_->set_visible_ui(false);
+    prepare_run_data();
     character_scene_->start_game();
     reward_list_->reset_item_vec();
     obj::item_manager::getInstance().reset_use_revival_item();

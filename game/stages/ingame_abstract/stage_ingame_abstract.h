@@ -43,6 +43,8 @@ public:
     /// What every side mode does before its first state: shows the field, resets the run and the team, and forgets
     /// the last run's drops, revival items and stat popup. False while a run is already on its way in.
     bool prepare_run();
+    /// A mode whose run record needs more than the reset readies it here, once the battle's bar is hidden.
+    virtual void prepare_run_data() {}
 
     /// One step of the whole fight. The seconds are already multiplied by the game speed. Always true.
     virtual bool update_game(double in_elapsed_time, bool in_need_update_cooltime, field_parts in_parts = {});

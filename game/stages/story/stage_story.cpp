@@ -39,6 +39,7 @@ void stage_picture_book::show() {
         hub.add_event_listener(game_enum::EVENT_STORY_END, this, &stage_picture_book::onStoryEnd);
     }
     onPlayBgm();
+    on_loaded_show();
     set_visible(true);
     did_action_ = false;
 }
@@ -53,6 +54,7 @@ void stage_picture_book::hide() {
     game_manager::getInstance().remove_event_listeners(this);
     did_add_event_ = false;
     did_action_ = false;
+    on_clear();
     popup_manager::getInstance().remove_item(popup_enums::POPUP_STORY);
 }
 
@@ -66,15 +68,9 @@ void stage_picture_book::onStoryEnd() {
     loading_manager::getInstance().show_curtain(true, {this, &stage_picture_book::next_stage}, CURTAIN_SEC);
 }
 
-void stage_story::show() {
-    stage_picture_book::show();
-    if (visible()) loading_manager::getInstance().hide_curtain(true);
-}
+void stage_story::on_loaded_show() { loading_manager::getInstance().hide_curtain(true); }
 
-void stage_story::hide() {
-    stage_picture_book::hide();
-    story_manager::getInstance().reserved_show_index = -1;
-}
+void stage_story::on_clear() { story_manager::getInstance().reserved_show_index = -1; }
 
 int stage_story::scene_index() const { return story_manager::getInstance().reserved_show_index; }
 

@@ -15,6 +15,10 @@ protected:
     virtual int scene_index() const = 0;
     /// Runs once the curtain has closed.
     virtual void next_stage() = 0;
+    /// Runs on a loaded show, after the music has started and before the stage is shown.
+    virtual void on_loaded_show() {}
+    /// Runs on leaving a loaded stage, before the book is taken down.
+    virtual void on_clear() {}
     void setup() override;
 
 private:
@@ -29,13 +33,11 @@ private:
 
 /// The scene that story_manager has reserved.
 class stage_story : public stage_picture_book {
-public:
-    void show() override;
-    void hide() override;
-
 protected:
     int scene_index() const override;
     void next_stage() override;
+    void on_loaded_show() override;
+    void on_clear() override;
 };
 
 } // namespace packbound::stages

@@ -162,13 +162,9 @@ void stage_world::init_contents() {
     roof_ = contents_->add_child(engine::make<world::roof>());
     deco_ = contents_->add_child(engine::make<world::deco_scene>());
     ui_ = contents_->add_child(engine::make<ui_scene>());
-    title_ = contents_->add_child(engine::make<ui_sprite>());
-    ui_util::init_img_using_texture(title_, outgame_texture("title"), TITLE_PLACE.x, TITLE_PLACE.y);
-
-    for (map_piece* piece : std::initializer_list<map_piece*>{bg_, roof_}) {
-        piece->add_event_listener(map_piece::EVENT_LOADED, this, &stage_world::check_complete_load);
-        piece->load();
-    }
+    title_ = contents_->add_child(engine::make<world::title>());
+    title_->set_position(TITLE_PLACE.x, TITLE_PLACE.y);
+    load_map_pieces();
 }
 
 void stage_world::renew_map_pieces() {
@@ -181,7 +177,14 @@ void stage_world::renew_map_pieces() {
     contents_->add_child_at(bg_, bg_at);
     roof_ = engine::make<world::roof>();
     contents_->add_child_at(roof_, roof_at);
-    for (map_piece* piece : std::initializer_list<map_piece*>{bg_, roof_}) piece->load();
+    load_map_pieces();
+}
+
+void stage_world::load_map_pieces() {
+    bg_->add_event_listener(world::bg::EVENT_LOADED_BG, this, &stage_world::check_complete_load);
+    bg_->load();
+    roof_->add_event_listener(world::roof::EVENT_LOADED, this, &stage_world::check_complete_load);
+    roof_->load();
 }
 
 void stage_world::check_complete_load() {
@@ -214,6 +217,7 @@ void stage_world::hide() {
     for (engine::event_dispatcher* source : std::exchange(sources_, {})) {
         if (source) source->remove_event_listeners(this);
     }
+    if (deco_) deco_->hide_deco();
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
     title_timer_.clear();
     brain_->clear();
@@ -395,7 +399,7 @@ void stage_world::set_selected(obj::unit* in_unit) {
         characters_->set_visible_select(false);
     }
     img_dark_->set_visible(is_any);
-    roof_->set_dark(is_any);
+    is_any ? roof_->set_dark() : roof_->set_normal();
     ui_->stat()->set_visible(is_any);
     is_any ? ui_->stat_item()->show() : ui_->stat_item()->hide();
 }

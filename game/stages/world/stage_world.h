@@ -53,6 +53,7 @@ private:
     void init_contents();
     void check_complete_load();
     void renew_map_pieces();
+    void load_map_pieces();
     void add_events();
     void add_record_events();
     /// Subscribes until the hub is hidden.

@@ -128,11 +128,11 @@ TEST_F(forge_popups, the_chance_is_told_in_bands_that_include_their_lower_bound)
 }
 
 TEST_F(forge_popups, a_reset_range_shows_whole_percents_or_the_bounds_as_they_are) {
-    using contents::blacksmith_stat_reset::stat_line;
-    EXPECT_EQ(stat_line::str_range(5, 0.05 + 0.07, 0.15 + 0.07), "(12~22%)");
-    EXPECT_EQ(stat_line::str_range(5, 0.05, 0.15), "(5~15%)");
-    EXPECT_EQ(stat_line::str_range(0, 10 * 1.15, 20 * 1.15), "(11.5~23)");
-    EXPECT_EQ(stat_line::str_range(0, 10 * 1.4, 20 * 1.4), "(14~28)");
+    using contents::blacksmith_stat_reset::overview::stat::stat_obj;
+    EXPECT_EQ(stat_obj::str_range(5, 0.05 + 0.07, 0.15 + 0.07), "(12~22%)");
+    EXPECT_EQ(stat_obj::str_range(5, 0.05, 0.15), "(5~15%)");
+    EXPECT_EQ(stat_obj::str_range(0, 10 * 1.15, 20 * 1.15), "(11.5~23)");
+    EXPECT_EQ(stat_obj::str_range(0, 10 * 1.4, 20 * 1.4), "(14~28)");
 }
 
 TEST_F(forge_screens, the_shop_sells_at_a_discount_once_the_points_have_earned_it) {
@@ -242,10 +242,10 @@ TEST_F(forge_popups, the_overview_draws_title_and_arrow_under_its_columns_and_sh
 }
 
 TEST_F(forge_popups, the_item_counters_follow_their_own_items_only_while_subscribed) {
-    using contents::blacksmith::reinforcement_stone_list;
+    namespace reinforcement_stone = contents::blacksmith::reinforcement_stone;
     auto& items = obj::item_manager::getInstance();
     auto* const row =
-        game_manager::getInstance().vexel_root->add_child(engine::make<reinforcement_stone_list>(nullptr));
+        game_manager::getInstance().vexel_root->add_child(engine::make<reinforcement_stone::list>(nullptr));
     const auto count_of = [&](int in_cell) {
         for (engine::display_object* child : dynamic_cast<engine::sprite*>(row->children()[in_cell].get())->children())
             if (auto* line = dynamic_cast<engine::text_field*>(child)) return line->text();
@@ -275,10 +275,12 @@ TEST_F(forge_popups, the_scene_tells_each_outcome_once_also_for_pictures_already
     using contents::blacksmith_reinforcement::reinforcement_ani;
     auto* const ani = game_manager::getInstance().vexel_root->add_child(engine::make<reinforcement_ani>());
     std::vector<bool> told;
-    ani->on_show_result = {screen, [&](bool in_is_succ) { told.push_back(in_is_succ); }};
+    ani->add_event_listener(reinforcement_ani::EVENT_SHOW_RESULT,
+                            {screen, [&](bool in_is_succ) { told.push_back(in_is_succ); }});
     const loading_manager& circle = loading_manager::getInstance();
 
     ani->set_info(ROW_D, ROW_C, true);
+    ani->show();
     run(1);
     EXPECT_TRUE(told.empty());
     run(5);
@@ -288,17 +290,21 @@ TEST_F(forge_popups, the_scene_tells_each_outcome_once_also_for_pictures_already
 
     // The same pictures again are in memory and arrive within their own request.
     ani->set_info(ROW_D, ROW_C, false);
+    ani->show();
     run(6);
     EXPECT_EQ(told, (std::vector{true, false}));
 
     // A piece without a picture skips the scene at once.
     ani->set_info(-5, ROW_C, true);
+    ani->show();
+    EXPECT_FALSE(ani->visible());
     EXPECT_EQ(told, (std::vector{true, false, true}));
     run(1);
     EXPECT_FALSE(circle.is_show_circle());
 
     // Put away mid-run, it takes its circle with it and tells nothing more.
     ani->set_info(ROW_D, ROW_B, true);
+    ani->show();
     ani->hide(false);
     run(1);
     EXPECT_FALSE(circle.is_show_circle());

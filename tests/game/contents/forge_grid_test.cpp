@@ -144,7 +144,12 @@ TEST_F(forge_grid_cells, a_picker_offers_the_way_back_until_another_piece_is_tou
                                {screen, [&](equipment_info* in_piece) { chosen = in_piece; }});
     for (int count = 0; count < 2; ++count)
         pieces.push_back(logic::equipment::info::equipment_info_manager::getInstance().make_info(1));
-    picker->refresh({"First rule", "Second rule"}, 34, {pieces[0].get(), pieces[1].get()}, nullptr);
+    picker->set_desc({"First rule", "Second rule"}, 34);
+    // The grid is built once its screen is complete; before that nothing is listed.
+    EXPECT_FALSE(picker->refresh({pieces[0].get(), pieces[1].get()}, nullptr));
+    EXPECT_TRUE(picker->init_list());
+    EXPECT_FALSE(picker->init_list());
+    EXPECT_TRUE(picker->refresh({pieces[0].get(), pieces[1].get()}, nullptr));
     run(0.1);
     EXPECT_TRUE(shows("Second rule"));
     EXPECT_FALSE(shows("empty"));

@@ -29,6 +29,8 @@ constexpr double COLUMN_WIDTH[] = {200, 218, 86};
 constexpr stat::look DUEL_LOOK{
     .text = DUEL_RED, .sizes = {theme::SIZE_TAB, theme::SIZE_TAB, 24}, .is_gray = true, .is_outlined = false};
 
+using duel_stat = ::packbound::contents::character_manage_pvp::hero_stat::stat;
+
 } // namespace
 
 stat::stat(engine::texture* in_background, const look& in_look) {
@@ -71,7 +73,8 @@ bool stat::refresh(const logic::dress::full_set::data::full_set_data* in_full_se
 
 void hero_stat::init() {
     engine::texture* const board = atlas_->get_texture("stat_bg");
-    stat_ = add_child(engine::make<stat>(board, is_pvp_ ? DUEL_LOOK : stat::look{}));
+    stat_ = is_pvp_ ? add_child(engine::make<duel_stat>(board, DUEL_LOOK))
+                    : add_child(engine::make<stat>(board, stat::look{}));
     if (is_pvp_) return stat_->set_position(duel::STAT.x, duel::STAT.y);
     // One board in the middle of the sheet; the carousel above already shows whose stats they are.
     if (board)
@@ -81,16 +84,23 @@ void hero_stat::init() {
 
 void hero_stat::show() {
     manage_part_abstract::show();
-    const obj::hero_manager& hero = obj::hero_manager::getInstance();
     const auto* const full_set = obj::outfit::current_row();
-    if (is_pvp_) {
-        if (!full_set) return;
-        // The duel's own sum: base at the hero's level, the duel loadout's pieces and passives, and its larger
-        // hit points.
-        if (const std::optional<obj::unit_stat> duel = hero.duel_stat()) stat_->refresh(hero.level(), *duel);
-        return;
+    if (!is_pvp_) {
+        stat_->refresh(full_set);
+    } else if (full_set) {
+        static_cast<duel_stat*>(stat_.get())->refresh(full_set);
     }
-    stat_->refresh(full_set);
 }
 
 } // namespace packbound::contents::character_manage
+
+namespace packbound::contents::character_manage_pvp::hero_stat {
+
+bool stat::refresh(const logic::dress::full_set::data::full_set_data* in_full_set) {
+    if (!in_full_set) return false;
+    const obj::hero_manager& hero = obj::hero_manager::getInstance();
+    if (const std::optional<obj::unit_stat> duel = hero.duel_stat()) refresh(hero.level(), *duel);
+    return true;
+}
+
+} // namespace packbound::contents::character_manage_pvp::hero_stat

@@ -7,6 +7,8 @@
 #include "game/logic/deck/deck_manager.h"
 #include "game/logic/deck/info/deck_info_manager.h"
 #include "game/logic/skill/data/local_data.h"
+#include "game/obj/item/logic/item_enum.h"
+#include "game/obj/item/logic/item_manager.h"
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
@@ -99,9 +101,9 @@ void pet_manage::init_list(engine::texture_atlas*) {
     const double height = LIST.start_y + PET_CARD.height;
     // The choice's strip lies across the foot of its frame, its cards reaching a little below it.
     const engine::rect strip =
-        on_take_ ? engine::rect{0, theme::MIN_SCREEN_HEIGHT - OFFER_STRIP_HEIGHT, enums::WIDTH, OFFER_STRIP_HEIGHT}
-                 : engine::rect{0, shelf.bottom() - height, enums::WIDTH, height + theme::GRID};
-    list_obj_ = add_list<pet_row>(this, strip, LIST, atlas_, static_cast<bool>(on_take_));
+        is_offer_ ? engine::rect{0, theme::MIN_SCREEN_HEIGHT - OFFER_STRIP_HEIGHT, enums::WIDTH, OFFER_STRIP_HEIGHT}
+                  : engine::rect{0, shelf.bottom() - height, enums::WIDTH, height + theme::GRID};
+    list_obj_ = add_list<pet_row>(this, strip, LIST, atlas_, is_offer_);
     list_obj_->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &pet_manage::on_click);
 }
 
@@ -119,7 +121,7 @@ void pet_manage::show() {
 
 bool pet_manage::make_list() {
     if (!list_obj_) return false;
-    if (!on_take_) {
+    if (!is_offer_) {
         list_obj_->make_list(listed_pets());
         return true;
     }
@@ -173,9 +175,9 @@ void pet_manage::show_stat(int in_pet_index, int in_slot_index) {
     if (!pet) return;
 
     obj::pet_info* const owned = pets().get_item(in_pet_index);
-    if (on_take_) {
+    if (is_offer_) {
         stat_->set_info_not_have(*pet, false);
-        if (!owned) stat_->offer(lang_enum::TAKE2, {this, [this, in_pet_index] { on_take_(in_pet_index); }});
+        if (!owned) stat_->offer(lang_enum::TAKE2, {this, [this, in_pet_index] { ask_take(in_pet_index); }});
         return;
     }
     if (!owned) {
@@ -188,6 +190,29 @@ void pet_manage::show_stat(int in_pet_index, int in_slot_index) {
     stat_->set_info(*pet, owned->level(), owned->stat());
     if (!pets().is_using_pet(in_pet_index))
         stat_->offer(lang_enum::CHANGE, {this, [=] { pets().set_use_pet(in_slot_index, in_pet_index); }});
+}
+
+bool pet_manage::set_deck_index(int in_deck_index) {
+    deck_index_ = in_deck_index;
+    return true;
+}
+
+void pet_manage::ask_take(int in_pet_index) {
+    const pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(in_pet_index);
+    if (!pet) return;
+    // The question belongs to this screen: once it has closed, an answer takes nothing.
+    popup_manager::getInstance().show_common_confirm_popup(
+        lang_text(lang_enum::TAKE),
+        lang_text(lang_enum::TAKE_CONFIRM, pet->name(), util_lang::str_name_sub_type3(pet->name_sub_type)),
+        {this, [this, in_pet_index] { take(in_pet_index); }});
+}
+
+void pet_manage::take(int in_pet_index) {
+    // The ticket first; the list offers only pets not owned, so the grant that follows always succeeds. Both are
+    // saved in the same turn.
+    if (!obj::item_manager::getInstance().use_item(obj::item_enum::TYPE_PET_SELECT)) return;
+    logic::deck::deck_manager::getInstance().receive_reward_pet_select(deck_index_, in_pet_index);
+    popup_manager::getInstance().hide(popup_enums::POPUP_PET_SELECT_TAKE);
 }
 
 void pet_manage::on_click(int in_position) {

@@ -8,11 +8,12 @@
 namespace packbound::contents::character_manage {
 
 /// The part with the stats or the skill of the pet on the stage, above a list of all pets. Here a pet joins the team.
-/// Given a way to take a pet, it lists only the pets that may be drawn and are not owned, each offered to be taken.
+/// On offer, it lists only the pets that may be drawn and are not owned, each to be taken for a pet-select ticket as
+/// the reward of a deck.
 class pet_manage : public manage_part_abstract {
 public:
-    pet_manage(engine::texture_atlas* in_atlas, const engine::rect& in_room, engine::callback<int> in_on_take = {})
-        : manage_part_abstract(in_atlas, in_room), on_take_(std::move(in_on_take)) {}
+    pet_manage(engine::texture_atlas* in_atlas, const engine::rect& in_room, bool in_is_offer = false)
+        : manage_part_abstract(in_atlas, in_room), is_offer_(in_is_offer) {}
 
     void show() override;
     /// The pet list along the part's foot.
@@ -26,6 +27,8 @@ public:
     bool show_skill_info();
     /// The same for another pet, as the pet choice screen asks.
     bool show_skill_info(int in_pet_index);
+    /// The deck whose reward a pet on offer is taken as; true.
+    bool set_deck_index(int in_deck_index);
 
 private:
     void init() override;
@@ -34,12 +37,15 @@ private:
     void show_stat(int in_pet_index, int in_slot_index);
     void on_click(int in_position);
     void on_refresh_slot(obj::pet_slot_change in_change);
+    void ask_take(int in_pet_index);
+    void take(int in_pet_index);
 
     engine::ref<pet_stat> stat_;
     engine::ref<info_skill> info_skill_;
     engine::ref<list_view<const obj::pet_data*>> list_obj_;
     int pet_index_ = -1;
-    engine::callback<int> on_take_;
+    bool is_offer_;
+    int deck_index_ = -1;
 };
 
 } // namespace packbound::contents::character_manage

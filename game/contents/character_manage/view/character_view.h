@@ -62,3 +62,24 @@ private:
 };
 
 } // namespace packbound::contents::character_manage
+
+namespace packbound::contents::character_manage_pvp::view {
+
+/// The duel editor's view: the hero alone, in its duel loadout, standing in the editor's frame.
+class character_view : public character_manage::character_view {
+public:
+    explicit character_view(const engine::texture_atlas* in_atlas)
+        : character_manage::character_view(in_atlas, false, true, true) {}
+
+    /// A new hero on its place, which is selected. Always true.
+    bool refresh() { return character_manage::character_view::refresh(0, -1); }
+    /// Marks the hero's place, the skill or the equipment; any other id changes nothing. Always true.
+    bool select_menu(int in_menu) {
+        if (in_menu >= character_manage::menu_icon::MENU_ICON_HERO_STAT &&
+            in_menu <= character_manage::menu_icon::MENU_ICON_INVENTORY)
+            character_manage::character_view::select_menu(in_menu);
+        return true;
+    }
+};
+
+} // namespace packbound::contents::character_manage_pvp::view

@@ -66,17 +66,16 @@ bool equipment_info_manager::remove_item(int in_inventory_index, bool in_is_save
 }
 
 int equipment_info_manager::total_size() const {
-    const auto takes_place = [](const equipment_info* in_piece) {
-        return !is_blacksmith_piece(in_piece->equipment_index());
+    const auto is_hammer_or_sword = [](const equipment_info* in_piece) {
+        return is_blacksmith_piece(in_piece->equipment_index());
     };
-    return static_cast<int>(std::count_if(pieces_.items().begin(), pieces_.items().end(), takes_place));
+    return equipment_store::total_size() -
+           static_cast<int>(std::count_if(weapon_vec_.begin(), weapon_vec_.end(), is_hammer_or_sword));
 }
 
 bool equipment_info_manager::is_max() const { return stat_obj::stat_obj_manager::getInstance().is_inventory_max(); }
 
-bool equipment_info_manager::is_exist_armor() const {
-    return pieces_.find_if([](const equipment_info& in_piece) { return in_piece.type() == TYPE_ARMOR; });
-}
+bool equipment_info_manager::is_exist_armor() const { return !armor_vec_.empty(); }
 
 bool equipment_info_manager::check_exception() {
     bool did_roll = false;

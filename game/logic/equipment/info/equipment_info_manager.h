@@ -29,6 +29,10 @@ public:
     bool is_max() const override;
     bool is_exist_armor() const;
 
+    // The conversions of the four records of one type each.
+    engine::json save_info2(int in_type) const { return save_info(in_type); }
+    bool load_info2(int in_type, const engine::json& in_data) { return load_info(in_type, in_data); }
+
     /// Rolls again the rings whose defence lies beyond their range; true when there were any.
     bool check_exception();
 

@@ -1,8 +1,9 @@
 #include "game/logic/equipment/info/equipment_store.h"
 
-#include <array>
-
 #include <algorithm>
+#include <array>
+#include <set>
+#include <utility>
 
 #include "game/logic/equipment/base_data/local_data.h"
 #include "game/logic/equipment/data/local_data.h"
@@ -25,32 +26,79 @@ bool is_piece_type(int in_type) {
 
 } // namespace
 
+const equipment_store::piece_vec* equipment_store::vec_of(int in_type) const {
+    switch (in_type) {
+    case equipment_enum::TYPE_WEAPON: return &weapon_vec_;
+    case equipment_enum::TYPE_SHIELD: return &shield_vec_;
+    case equipment_enum::TYPE_ACCESSORY: return &acc_vec_;
+    case equipment_enum::TYPE_ARMOR: return &armor_vec_;
+    default: return nullptr;
+    }
+}
+
+equipment_store::piece_vec* equipment_store::vec_of(int in_type) {
+    return const_cast<piece_vec*>(std::as_const(*this).vec_of(in_type));
+}
+
 equipment_info* equipment_store::get_item_using_inventory_index(int in_inventory_index) const {
-    return pieces_.find(in_inventory_index);
+    if (in_inventory_index < 0) return nullptr;
+    for (const piece_vec* vec : {&weapon_vec_, &shield_vec_, &armor_vec_, &acc_vec_})
+        for (equipment_info* piece : *vec)
+            if (piece->inventory_index() == in_inventory_index) return piece;
+    return nullptr;
+}
+
+equipment_info* equipment_store::get_item_using_equipment_index(const std::vector<equipment_info*>& in_vec,
+                                                                int in_equipment_index) {
+    for (equipment_info* piece : in_vec)
+        if (piece->equipment_index() == in_equipment_index) return piece;
+    return nullptr;
 }
 
 equipment_info* equipment_store::get_item_using_equipment_index(int in_equipment_index) const {
-    return pieces_.find_if(
-        [=](const equipment_info& in_piece) { return in_piece.equipment_index() == in_equipment_index; });
+    return get_item_using_equipment_index(get_item_vec(TYPE_ALL), in_equipment_index);
 }
 
 bool equipment_store::is_exist_equipment(int in_equipment_index) const {
-    return get_item_using_equipment_index(in_equipment_index);
+    const auto* row = data::local_data::getInstance().get_data_using_index(in_equipment_index);
+    const auto* base = row ? base_data::local_data::getInstance().get_data_using_index(row->base_index) : nullptr;
+    return base && vec_of(base->type) && get_item_using_equipment_index(get_item_vec(base->type), in_equipment_index);
 }
 
 std::vector<equipment_info*> equipment_store::get_item_vec(int in_type) const {
     std::vector<equipment_info*> found;
-    for (const int type : PIECE_TYPES) {
-        if (in_type != type && in_type != TYPE_ALL) continue;
-        for (equipment_info* piece : pieces_.items())
-            if (piece->type() == type) found.push_back(piece);
-    }
+    for (const int type : PIECE_TYPES)
+        if (in_type == type || in_type == TYPE_ALL)
+            found.insert(found.end(), vec_of(type)->begin(), vec_of(type)->end());
     return found;
+}
+
+int equipment_store::total_size() const {
+    return static_cast<int>(weapon_vec_.size() + shield_vec_.size() + acc_vec_.size() + armor_vec_.size());
 }
 
 int equipment_store::last_item_inventory_index() const {
     const equipment_info* piece = last_push_info_;
-    return piece && pieces_.find(piece->inventory_index()) == piece ? piece->inventory_index() : -1;
+    return piece && get_item_using_inventory_index(piece->inventory_index()) == piece ? piece->inventory_index() : -1;
+}
+
+int equipment_store::lowest_free_index() const {
+    std::vector<int> taken;
+    for (const equipment_info* piece : get_item_vec(TYPE_ALL)) taken.push_back(piece->inventory_index());
+    std::sort(taken.begin(), taken.end());
+    int index = 0;
+    for (const int held : taken)
+        if (held == index)
+            ++index;
+        else if (held > index)
+            break;
+    return index;
+}
+
+bool equipment_store::push(equipment_info* in_piece) {
+    piece_vec* vec = vec_of(in_piece->type());
+    if (vec) vec->emplace_back(in_piece);
+    return vec;
 }
 
 bool equipment_store::can_hold(int in_equipment_index) const {
@@ -64,27 +112,47 @@ bool equipment_store::can_add(int in_equipment_index) const { return !is_max() &
 
 equipment_info* equipment_store::store_copy(const equipment_info* in_item) {
     if (!in_item || !can_add(in_item->equipment_index())) return nullptr;
-    const auto copy = engine::make<equipment_info>(-1, in_item->equipment_index());
+    const auto copy = engine::make<equipment_info>(lowest_free_index(), in_item->equipment_index());
     copy->clone(*in_item);
-    pieces_.add(copy);
+    push(copy);
     last_push_info_ = copy;
     return copy;
 }
 
 bool equipment_store::remove_item(int in_inventory_index, bool in_is_save) {
-    const equipment_info* piece = pieces_.remove(in_inventory_index);
-    if (piece && in_is_save) save_to_client(piece->type());
-    return piece;
+    if (in_inventory_index < 0) return false;
+    for (piece_vec* vec : {&weapon_vec_, &shield_vec_, &acc_vec_, &armor_vec_}) {
+        const auto found = std::find_if(vec->begin(), vec->end(), [=](const engine::ref<equipment_info>& in_piece) {
+            return in_piece->inventory_index() == in_inventory_index;
+        });
+        if (found == vec->end()) continue;
+        const engine::ref<equipment_info> piece = *found;
+        vec->erase(found);
+        if (piece.get() == static_cast<const equipment_info*>(last_push_info_)) last_push_info_ = nullptr;
+        if (in_is_save) save_to_client(piece->type());
+        return true;
+    }
+    return false;
 }
 
 bool equipment_store::reset(bool in_need_save) {
-    pieces_.clear();
+    for (piece_vec* vec : {&weapon_vec_, &shield_vec_, &acc_vec_, &armor_vec_}) vec->clear();
     if (in_need_save) save_to_client(TYPE_ALL);
     return true;
 }
 
 void equipment_store::repair_indexes() {
-    if (pieces_.repair_indexes()) save_to_client(TYPE_ALL);
+    std::set<int> seen;
+    bool did_repair = false;
+    for (equipment_info* piece : get_item_vec(TYPE_ALL)) {
+        if (piece->inventory_index() < 0 || seen.contains(piece->inventory_index())) {
+            piece->set_store_index(-1);
+            piece->set_store_index(lowest_free_index());
+            did_repair = true;
+        }
+        seen.insert(piece->inventory_index());
+    }
+    if (did_repair) save_to_client(TYPE_ALL);
 }
 
 bool equipment_store::save_to_client(int in_type, bool in_is_force) {
@@ -101,12 +169,12 @@ bool equipment_store::load_from_client() {
 engine::json equipment_store::save_info(int in_type) const { return lists::save(get_item_vec(in_type)); }
 
 bool equipment_store::load_info(int in_type, const engine::json& in_data) {
-    pieces_.remove_if(
-        [in_type](const equipment_info& in_piece) { return in_type == TYPE_ALL || in_piece.type() == in_type; });
+    for (const int type : PIECE_TYPES)
+        if (type == in_type || in_type == TYPE_ALL) vec_of(type)->clear();
     for (const engine::json* entry : lists::entries(in_data)) {
         const auto piece = engine::make<equipment_info>(-1, -1);
         piece->load(*entry);
-        if (can_hold(piece->equipment_index())) pieces_.restore(piece);
+        if (can_hold(piece->equipment_index())) push(piece);
     }
     return !in_data.is_null();
 }

@@ -16,13 +16,16 @@ public:
     equipment_info* get_item_using_inventory_index(int in_inventory_index) const;
     /// The first piece of that table row, or null.
     equipment_info* get_item_using_equipment_index(int in_equipment_index) const;
+    /// The first piece of that table row within one list, or null.
+    static equipment_info* get_item_using_equipment_index(const std::vector<equipment_info*>& in_vec,
+                                                          int in_equipment_index);
     bool is_exist_equipment(int in_equipment_index) const;
     /// A new list of one type in the order of arrival, or for TYPE_ALL of one type after the other.
     std::vector<equipment_info*> get_item_vec(int in_type) const;
     /// The piece added last, or -1 when that has left again.
     int last_item_inventory_index() const;
 
-    virtual int total_size() const { return pieces_.size(); }
+    virtual int total_size() const;
     virtual bool is_max() const = 0;
     /// Whether a piece of this row would be stored: there is room, the row is known and, if unique, not held yet.
     bool can_add(int in_equipment_index) const;
@@ -57,10 +60,23 @@ protected:
         }
     }
 
-    logic::util::item_store<equipment_info> pieces_;
+    using piece_vec = std::vector<engine::ref<equipment_info>>;
+
+    /// The list that holds pieces of a type, or null for a type that has none.
+    const piece_vec* vec_of(int in_type) const;
+    piece_vec* vec_of(int in_type);
+
+    // Each piece lives in the list of its own type; the numbering runs across all four.
+    piece_vec weapon_vec_;
+    piece_vec shield_vec_;
+    piece_vec acc_vec_;
+    piece_vec armor_vec_;
 
 private:
     bool can_hold(int in_equipment_index) const;
+    int lowest_free_index() const;
+    /// Appends a piece to the list of its type; false when its type has none.
+    bool push(equipment_info* in_piece);
 
     engine::weak<equipment_info> last_push_info_;
 };

@@ -4,7 +4,6 @@
 #include "game/logic/enums.h"
 #include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
-#include "game/stages/game/deco/magic_print.h"
 #include "game/stages/game/deco/side_pieces.h"
 #include "game/stages/game/effect/skill_bg_effect.h"
 
@@ -96,7 +95,7 @@ bool bg_scene::reset() { return bg_ && bg_->reset(0); }
 void deco_btm_scene::init() { skill_bg_effect_ = add_child(engine::make<stages::skill_bg_effect>()); }
 
 void deco_scene::init() {
-    magic_print_ = add_child(engine::make<stages::magic_print>());
+    magic_print_ = add_child(engine::make<deco::magic_print>());
     magic_print_->set_position((enums::WIDTH - stages::magic_print::WIDTH) / 2, 0);
     magic_print_->hide();
     shadow_list_ = add_child(engine::make<stages::shadow_list>());

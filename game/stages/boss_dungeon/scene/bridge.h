@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/stages/game/bg/picture_stack.h"
+#include "game/stages/game/deco/magic_print.h"
 
 #include <string>
 
@@ -8,12 +9,16 @@ namespace engine {
 class texture_atlas;
 }
 namespace packbound::stages {
-class magic_print;
 class shadow_list;
 class skill_bg_effect;
 } // namespace packbound::stages
 
 namespace packbound::stages::boss_dungeon {
+
+namespace deco {
+/// The ten-act modes' magic print: made hidden, and nothing of theirs shows it.
+class magic_print : public stages::magic_print {};
+} // namespace deco
 
 /// The bridge of the ten-act modes: three pictures in a closed loop that scrolls down under the team. Each time the
 /// first picture's top edge comes down across the top of the screen, a walk over the bridge has ended,
@@ -115,7 +120,7 @@ protected:
     void init() override;
 
 private:
-    engine::ref<stages::magic_print> magic_print_;
+    engine::ref<deco::magic_print> magic_print_;
     engine::ref<stages::shadow_list> shadow_list_;
 };
 

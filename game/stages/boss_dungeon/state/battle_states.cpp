@@ -110,9 +110,8 @@ void state_revival_wait::execute(stage_boss_dungeon& in_stage, double in_elapsed
     if (!items.did_use_revival_item() && items.get_count(obj::item_enum::TYPE_REVIVAL_STONE) > 0) {
         popups.show(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM);
     } else if (in_stage.run().revival_count < MAX_REVIVAL_COUNT) {
-        if (!popups.show(
-                popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM,
-                dungeon_revival_confirm_arg{.type = in_stage.mode().game_type, .act = in_stage.run().wave_phase}))
+        if (!popups.show(popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM,
+                         dungeon_revival_confirm_arg{.act = in_stage.run().wave_phase}))
             announce(game_enum::EVENT_REVIVAL_SCENE_SHOW);
     } else {
         in_stage.change_state<state_dungeon_fail>();

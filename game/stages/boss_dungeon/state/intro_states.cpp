@@ -29,8 +29,8 @@
 namespace packbound::stages::boss_dungeon {
 namespace {
 
-constexpr double TITLE_DURATION = 3.5;
-constexpr double TITLE_SHOW_DELAY = 2;
+constexpr double TITLE_DURATION = state_intro_title_show::DURATION;
+constexpr double TITLE_SHOW_DELAY = state_intro_title_show::TITLE_SHOW_DELAY;
 constexpr double TITLE_FADE = 1;
 constexpr double TITLE_HIDE_DELAY = 0.5;
 constexpr double TITLE_BRIDGE = 1.5;
@@ -191,7 +191,10 @@ void state_move_bridge::enter(stage_boss_dungeon& in_stage) {
 }
 
 void state_move_bridge::execute(stage_boss_dungeon& in_stage, double in_elapsed_time) {
-    scroll_ground(&in_stage, vel_ * in_elapsed_time, true);
+    const double step = vel_ * in_elapsed_time;
+    in_stage.update_bg(step);
+    in_stage.move_result(step);
+    in_stage.move_tomb_list(step);
 }
 
 void state_make_monster::enter(stage_ingame_abstract* in_stage) {
@@ -219,7 +222,7 @@ bool state_go_to_battle::set_boss_info(stage_boss_dungeon& in_stage) {
 }
 
 void state_go_to_battle::enter(stage_boss_dungeon& in_stage) {
-    vel_ = state_move_bridge::VEL / speed_factor();
+    vel_ = VEL / speed_factor();
     distance_ = 0;
     const double walk = DISTANCE / vel_;
     in_stage.hero()->return_home(walk);
@@ -254,10 +257,12 @@ void state_go_to_battle::enter(stage_boss_dungeon& in_stage) {
 
 void state_go_to_battle::execute(stage_boss_dungeon& in_stage, double in_elapsed_time) {
     const double step = vel_ * in_elapsed_time;
-    scroll_ground(&in_stage, step, true);
+    in_stage.update_bg(step);
     in_stage.hero()->update(in_elapsed_time, false);
     in_stage.pet_list()->update(in_elapsed_time, false);
     in_stage.monster_list()->move_monster(step);
+    in_stage.move_result(step);
+    in_stage.move_tomb_list(step);
     distance_ += step;
     if (distance_ >= DISTANCE) state_bridge::getInstance().wait(&in_stage, BATTLE_BRIDGE, resume_battle);
 }

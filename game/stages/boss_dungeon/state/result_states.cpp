@@ -19,12 +19,12 @@
 namespace packbound::stages::boss_dungeon {
 namespace {
 
-constexpr double BOSS_STAGE_CLEAR_SECONDS = 0.3;
+constexpr double BOSS_STAGE_CLEAR_SECONDS = state_boss_stage_clear::DURATION;
 constexpr double CLEAR_BRIDGE = 3;
-constexpr double GATHER_SECONDS = 2;
+constexpr double GATHER_SECONDS = state_dungeon_clear::DURATION;
 constexpr double LINE_UP_MIN = 1;
 constexpr double LINE_UP_MAX = 2;
-constexpr double WALK_OFF_VEL = 500;
+constexpr double WALK_OFF_VELOCITY = 500;
 constexpr double WALK_OFF_TOP = -400;
 constexpr double WALK_OFF_PER_PET = 80;
 // The pets' column stands this much higher than behind the campaign's result, under the taller result popup.
@@ -63,6 +63,9 @@ void state_dungeon_clear::enter(stage_boss_dungeon& in_stage) {
     total_time_ = 0;
     in_stage.controller()->gain_all_reward();
     settle_field(in_stage);
+    // The hero rises first and walks; then the missing pets come back and all regroup.
+    in_stage.controller()->revival_hero_after_battle();
+    in_stage.hero()->ani_walk();
     bring_team_back(in_stage);
 }
 
@@ -112,6 +115,7 @@ void state_result::enter(stage_boss_dungeon& in_stage) {
 
 void state_go_to_next::enter(stage_boss_dungeon& in_stage) {
     did_arrive_ = false;
+    vel_ = WALK_OFF_VELOCITY;
     hero_dest_y_ = WALK_OFF_TOP - WALK_OFF_PER_PET * obj::pet_info_manager::getInstance().data_length();
     in_stage.hero()->ani_walk();
     popup_manager::getInstance().hide(in_stage.mode().result_popup);
@@ -122,7 +126,7 @@ void state_go_to_next::execute(stage_boss_dungeon& in_stage, double in_elapsed_t
         if (in_stage.hero()->y() < hero_dest_y_) {
             did_arrive_ = true;
         } else {
-            move_team(&in_stage, -WALK_OFF_VEL * in_elapsed_time);
+            move_team(&in_stage, -vel_ * in_elapsed_time);
             return;
         }
     }

@@ -30,6 +30,10 @@ protected:
 /// The first state of every run: the team takes its places and the mode's title shows.
 class state_intro_title_show : public act_state, public engine::singleton<state_intro_title_show> {
 public:
+    /// Game seconds until the hand-over, and until the title fades in.
+    static constexpr double DURATION = 3.5;
+    static constexpr double TITLE_SHOW_DELAY = 2;
+
     /// Lines the reserve pets up along the bottom; false without any.
     static bool set_sub_pet_pos(obj::pet_list* in_pets);
 
@@ -79,6 +83,7 @@ class state_make_monster : public state_make_monster_abstract, public engine::si
 class state_go_to_battle : public act_state, public engine::singleton<state_go_to_battle> {
 public:
     static constexpr double DISTANCE = 740;
+    static constexpr double VEL = 500;
     /// Puts the group into the boss panel and shows it.
     static bool set_boss_info(stage_boss_dungeon& in_stage);
 
@@ -128,6 +133,10 @@ class state_revival_wait : public act_state, public engine::singleton<state_revi
 
 /// The tenth act is cleared.
 class state_boss_stage_clear : public act_state, public engine::singleton<state_boss_stage_clear> {
+public:
+    static constexpr double DURATION = 0.3;
+
+private:
     void enter(stage_boss_dungeon& in_stage) override;
     void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
 
@@ -136,6 +145,10 @@ class state_boss_stage_clear : public act_state, public engine::singleton<state_
 
 /// The run is won: everybody rises and gathers for the result.
 class state_dungeon_clear : public act_state, public engine::singleton<state_dungeon_clear> {
+public:
+    static constexpr double DURATION = 2;
+
+private:
     void enter(stage_boss_dungeon& in_stage) override;
     void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
 
@@ -162,6 +175,8 @@ class state_go_to_next : public act_state, public engine::singleton<state_go_to_
 
     double hero_dest_y_ = 0;
     bool did_arrive_ = false;
+    /// Units a game second, whatever the speed setting.
+    double vel_ = 500;
 };
 
 } // namespace packbound::stages::boss_dungeon

@@ -7,7 +7,6 @@
 #include "game/logic/card/data/local_data.h"
 #include "game/logic/deck/info/deck_info_manager.h"
 #include "game/logic/equipment/equipment_manager.h"
-#include "game/logic/stat_obj/stat_obj_manager.h"
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/stages/boss_dungeon/game_data.h"
@@ -120,8 +119,7 @@ std::optional<obj::reward_data> util_reward::get_clear_data(int in_row, const ob
     if (in_reward.type() < 0 || in_reward.index() < 0 || in_reward.value < 1) return std::nullopt;
     if (in_reward.type() == TYPE_RANDOM_DECK) return get_deck_random(in_row);
     if (in_reward.type() == TYPE_EQUIPMENT_OF_BASE) {
-        // A full bag would refuse the piece at the result, and this row pays it only once.
-        if (logic::stat_obj::stat_obj_manager::getInstance().is_inventory_max()) return std::nullopt;
+        // A full bag refuses the piece at the result, as the entrance warns before the run.
         const int piece =
             logic::equipment::equipment_manager::getInstance().get_random_equipment_index_using_base_index(
                 in_reward.index());

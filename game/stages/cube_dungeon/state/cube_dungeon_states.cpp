@@ -124,8 +124,7 @@ void state_revival_wait::execute(stage_ingame_abstract* in_stage, double in_elap
     if (!items.did_use_revival_item() && items.get_count(obj::item_enum::TYPE_REVIVAL_STONE) > 0)
         popup_manager::getInstance().show(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM);
     else if (in_stage->game_data()->revival_count < MAX_PAID_REVIVALS)
-        popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM,
-                                          {.type = game_enum::GAME_TYPE_CUBE_DUNGEON, .act = REVIVAL_CONFIRM_ACT});
+        popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM, {.act = REVIVAL_CONFIRM_ACT});
     else
         in_stage->change_state<state_dungeon_fail>();
 }

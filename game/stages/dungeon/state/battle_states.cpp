@@ -72,8 +72,7 @@ void state_revival_wait::offer_revival(stage_ingame_abstract* in_stage) {
     if (can_use_revival_stone())
         popup_manager::getInstance().show(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM);
     else if (run.revival_count < logic::dungeon::dungeon_enum::MAX_REVIVAL_COUNT)
-        popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM,
-                                          {.type = game_enum::GAME_TYPE_DUNGEON, .act = run.wave_phase});
+        popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM, {.act = run.wave_phase});
     else
         in_stage->change_state<state_dungeon_fail>();
 }

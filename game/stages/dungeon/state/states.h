@@ -121,6 +121,14 @@ class state_run_magic_print_before : public walk_state, public engine::singleton
 /// The next gate slows into place before the team.
 class state_run_current_act_gate_before : public timed_state,
                                           public engine::singleton<state_run_current_act_gate_before> {
+public:
+    /// The run's real seconds, how far above the gateway starts, the scroll, and a walk home's shortest seconds.
+    static constexpr double DURATION = 2;
+    static constexpr double DISTANCE = 750;
+    static constexpr double MOVE_DISTANCE = 450;
+    static constexpr double DURATION_MIN = 1;
+
+private:
     double begin(stage_ingame_abstract* in_stage) override;
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void finish(stage_ingame_abstract* in_stage) override;
@@ -179,6 +187,9 @@ class state_ready_battle_boss_stage : public ready_battle_boss_stage_abstract,
 class state_monster_ready : public monster_ready_abstract, public engine::singleton<state_monster_ready> {
     std::string boss_notice(stage_ingame_abstract* in_stage, const obj::unit& in_boss) const override;
 };
+
+/// The dungeon's own: the caller sets its time and what follows.
+class state_boss_gate_open : public boss_gate_open_abstract, public engine::singleton<state_boss_gate_open> {};
 
 class state_boss_stage_clear : public boss_stage_clear_abstract, public engine::singleton<state_boss_stage_clear> {
     void finish(stage_ingame_abstract* in_stage) override;

@@ -31,11 +31,11 @@ constexpr double LINE_UP_MIN = 1;
 constexpr double LINE_UP_MAX = 1.5;
 // On the march the pets close up behind the hero, nearer than on the campaign's result line.
 constexpr double PET_SHIFT_Y = -180;
-constexpr double GATE_SECONDS = 2;
-constexpr double GATE_DISTANCE = 450;
+constexpr double GATE_SECONDS = state_run_current_act_gate_before::DURATION;
+constexpr double GATE_DISTANCE = state_run_current_act_gate_before::MOVE_DISTANCE;
 constexpr double GATE_END_VEL = 100;
-constexpr double GATEWAY_Y = -750;
-constexpr double HOME_MIN = 1;
+constexpr double GATEWAY_Y = -state_run_current_act_gate_before::DISTANCE;
+constexpr double HOME_MIN = state_run_current_act_gate_before::DURATION_MIN;
 constexpr double HOME_MAX = 2;
 constexpr double WAVE_PAUSE = 1;
 

@@ -20,7 +20,8 @@
 namespace packbound::stages::infinite_bridge {
 namespace {
 
-constexpr double ROOM_ABOVE_MIDDLE = 12;
+/// The room's y on a screen 1024 high.
+constexpr double ROOM_TOP = 500;
 constexpr double TITLE_FADE_SECONDS = 1;
 constexpr double TITLE_OUT_DELAY = 0.5;
 constexpr double LOBBY_DELAY = 1.5;
@@ -29,27 +30,39 @@ constexpr double NO_TIME_LIMIT = std::numeric_limits<double>::max();
 
 } // namespace
 
+double state_intro_appear::calc_result_distance() { return ROOM_TOP + (enums::HEIGHT() * 0.5 - 512); }
+
+std::optional<position> state_intro_appear::get_hero_base_pos(const obj::hero* in_hero) {
+    if (!in_hero) return std::nullopt;
+    return result_places::get_hero_base_pos(*in_hero);
+}
+
 // The room fills the screen, with the gateway waiting above it.
 void state_intro_appear::enter(stage_ingame_abstract* in_stage) {
     stage_infinite_bridge& bridge = as_bridge(in_stage);
-    bg_scene& bg = *bridge.bg_scene();
-    bg.result_scene()->show(enums::HEIGHT() * 0.5 - ROOM_ABOVE_MIDDLE);
-    bg.gateway_scene()->show(bg.result_scene()->y() + game_enum::GATEWAY_SCENE_POS_OFFSET_AFTER_RESULT);
-    bridge.deco_scene()->door()->show();
-    bridge.deco_scene()->door()->set_pos_using_gate(bg.gateway_scene()->get_gateway_pos());
+    bg_scene* const bg = bridge.bg_scene();
+    door* const gate_door = bridge.deco_scene() ? bridge.deco_scene()->door() : nullptr;
+    if (bg && bg->result_scene() && bg->gateway_scene() && gate_door) {
+        bg->result_scene()->show(calc_result_distance());
+        bg->gateway_scene()->show(bg->result_scene()->y() + game_enum::GATEWAY_SCENE_POS_OFFSET_AFTER_RESULT);
+        gate_door->show();
+        gate_door->set_pos_using_gate(bg->gateway_scene()->get_gateway_pos());
+    }
 
-    obj::hero& hero = *in_stage->hero();
-    const position base = result_places::get_hero_base_pos(hero);
-    hero.set_position(base.x, game_enum::hero_btm_pos_y());
-    hero.hide_hp_gauge();
-    hero.hide_mp_gauge();
-    int slot = 0;
-    in_stage->pet_list()->for_each([&](obj::unit& in_pet) {
-        const position place = result_places::get_pet_base_pos({base.x, hero.y()}, slot++);
-        in_pet.set_position(place.x, place.y);
-        in_pet.hide_hp_gauge();
-    });
-    start_walking(in_stage, enums::FPS_NORMAL);
+    obj::hero* const hero = in_stage->hero();
+    if (const std::optional<position> base = get_hero_base_pos(hero)) {
+        dest_y_ = base->y;
+        hero->set_position(base->x, game_enum::hero_btm_pos_y());
+        hero->hide_hp_gauge();
+        hero->hide_mp_gauge();
+        int slot = 0;
+        in_stage->pet_list()->for_each([&](obj::unit& in_pet) {
+            const position place = result_places::get_pet_base_pos({base->x, hero->y()}, slot++);
+            in_pet.set_position(place.x, place.y);
+            in_pet.hide_hp_gauge();
+        });
+        start_walking(in_stage, enums::FPS_NORMAL);
+    }
     announce(game_enum::EVENT_PLAY_BGM);
     announce(game_enum::EVENT_REFRESH_SPEED);
 }
@@ -57,15 +70,14 @@ void state_intro_appear::enter(stage_ingame_abstract* in_stage) {
 void state_intro_appear::execute(stage_ingame_abstract* in_stage, double) {
     obj::hero* const hero = in_stage->hero();
     if (!hero) return in_stage->change_state<state_intro_title_show>();
-    const double base_y = result_places::get_hero_base_pos(*hero).y;
     const double step = VEL * real_elapsed_time();
     hero->set_y(hero->y() + step);
-    if (hero->y() > base_y) {
+    if (hero->y() > dest_y_) {
         in_stage->pet_list()->move_pet(step);
         return;
     }
     // The last step of the hero is cut to the line, and the pets stand where they are for that frame.
-    hero->set_y(base_y);
+    hero->set_y(dest_y_);
     hero->ani_idle();
     in_stage->change_state<state_intro_title_show>();
 }

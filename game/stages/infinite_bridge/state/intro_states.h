@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/runtime/singleton.h"
+#include "game/logic/util/position.h"
 #include "game/stages/ingame_abstract/state/battle_steps.h"
+
+#include <optional>
 
 // From the bridge's gate to the first wave of a floor.
 namespace packbound::stages::infinite_bridge {
@@ -12,9 +15,16 @@ public:
     /// The hero's pace up the screen, in real units a second.
     static constexpr double VEL = -200;
 
+    /// Where the room stands while the party walks in: a little above the screen's middle.
+    static double calc_result_distance();
+    /// The hero's line in the middle of the screen; none without a hero.
+    static std::optional<position> get_hero_base_pos(const obj::hero* in_hero);
+
 private:
     void enter(stage_ingame_abstract* in_stage) override;
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+
+    double dest_y_ = 0;
 };
 
 /// The bridge's name comes up, and the lobby follows.

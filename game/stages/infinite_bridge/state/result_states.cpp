@@ -23,10 +23,8 @@ namespace packbound::stages::infinite_bridge {
 namespace {
 
 constexpr double LINE_UP_SECONDS = 2;
-constexpr double APPROACH_SECONDS = state_go_to_result::DURATION;
 constexpr double APPROACH_DISTANCE = state_go_to_result::DISTANCE + 430;
 constexpr double APPROACH_END_VEL = 100;
-constexpr double ROOM_ABOVE_MIDDLE = 2112;
 
 void scroll_room(stage_ingame_abstract* in_stage, double in_step) {
     as_bridge(in_stage).update_bg(in_step);
@@ -36,35 +34,61 @@ void scroll_room(stage_ingame_abstract* in_stage, double in_step) {
 } // namespace
 
 double state_stage_clear::begin(stage_ingame_abstract* in_stage) {
-    // Asked without a duration, the walk's plan stretches its seconds by the speed factor.
-    velocity_ = approach{APPROACH_DISTANCE, APPROACH_SECONDS * speed_factor(), APPROACH_END_VEL}.velocity();
+    state_go_to_result& walk = state_go_to_result::getInstance();
+    walk.set_velocity();
+    vel_ = walk.velocity();
     in_stage->controller()->gain_all_reward();
     in_stage->tomb_list()->reset();
     start_walking(in_stage, enums::FPS_NORMAL);
-    as_bridge(in_stage).game_data()->take_reward();
-    result_places::line_up(in_stage, 1, LINE_UP_SECONDS / speed_factor());
+    clear_stage(in_stage);
+    reset_character(in_stage, LINE_UP_SECONDS);
     logic::buff_doll::buff_doll_time_manager::getInstance().sub_remain_time();
     return LINE_UP_SECONDS;
 }
 
+bool state_stage_clear::clear_stage(stage_ingame_abstract* in_stage) {
+    // The gains, the leaderboard, the floor's advance and the clear counter, in that order and in one turn.
+    as_bridge(in_stage).game_data()->take_reward();
+    return true;
+}
+
+bool state_stage_clear::reset_character(stage_ingame_abstract* in_stage, double in_duration) {
+    if (!get_hero_base_pos(in_stage->hero())) return false;
+    result_places::line_up(in_stage, 1, in_duration / speed_factor());
+    return true;
+}
+
+std::optional<position> state_stage_clear::get_hero_base_pos(const obj::hero* in_hero) {
+    if (!in_hero) return std::nullopt;
+    return result_places::get_hero_base_pos(*in_hero);
+}
+
 void state_stage_clear::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
-    as_bridge(in_stage).update_bg(velocity_ * in_elapsed_time);
+    as_bridge(in_stage).update_bg(vel_ * in_elapsed_time);
 }
 
 void state_stage_clear::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_go_to_result>(); }
 
+bool state_go_to_result::set_velocity(double in_duration) {
+    const double seconds = in_duration == 0 ? DURATION * speed_factor() : in_duration;
+    scroll_ = {APPROACH_DISTANCE, seconds, APPROACH_END_VEL};
+    return true;
+}
+
+double state_go_to_result::calc_result_distance() { return -(DISTANCE - (enums::HEIGHT() * 0.5 - 512)); }
+
 double state_go_to_result::begin(stage_ingame_abstract* in_stage) {
     stage_infinite_bridge& bridge = as_bridge(in_stage);
     hide_ui_ = open_door_ = {};
-    scroll_ = {APPROACH_DISTANCE, APPROACH_SECONDS, APPROACH_END_VEL};
+    set_velocity(DURATION);
     if (bridge.hud().minimap()) bridge.hud().minimap()->set_stage_clear();
     start_walking(in_stage, enums::FPS_FAST);
     bg_scene& bg = *bridge.bg_scene();
-    bg.result_scene()->show(enums::HEIGHT() * 0.5 - ROOM_ABOVE_MIDDLE);
+    bg.result_scene()->show(calc_result_distance());
     bg.gateway_scene()->show(bg.result_scene()->y() + game_enum::GATEWAY_SCENE_POS_OFFSET_BEFORE_RESULT);
     bridge.deco_scene()->door()->show();
     bridge.deco_scene()->door()->set_pos_using_gate(bg.gateway_scene()->get_gateway_pos());
-    return APPROACH_SECONDS;
+    return DURATION;
 }
 
 void state_go_to_result::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {

@@ -1,21 +1,32 @@
 #pragma once
 
 #include "engine/runtime/singleton.h"
+#include "game/logic/util/position.h"
 #include "game/stages/ingame_abstract/state/battle_steps.h"
 #include "game/stages/ingame_abstract/state/go_to_next_state.h"
 #include "game/stages/ingame_abstract/state/walk_back_state.h"
+
+#include <optional>
 
 // From the last wave of a floor to the start of the next.
 namespace packbound::stages::infinite_bridge {
 
 /// Grants the floor and counts it, while the party lines up.
 class state_stage_clear : public timed_state, public engine::singleton<state_stage_clear> {
+public:
+    /// Takes the floor's gains, submits the floor, raises the current floor and counts the clear; always true.
+    bool clear_stage(stage_ingame_abstract* in_stage);
+    /// Raises a fallen hero and walks the party to its lines within the duration; false without a hero.
+    bool reset_character(stage_ingame_abstract* in_stage, double in_duration);
+    static std::optional<position> get_hero_base_pos(const obj::hero* in_hero);
+
+private:
     double begin(stage_ingame_abstract* in_stage) override;
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void finish(stage_ingame_abstract* in_stage) override;
 
     /// The bridge goes on at the speed with which the walk into the room will start.
-    double velocity_ = 0;
+    double vel_ = 0;
 };
 
 /// The floor's room scrolls in and stops.
@@ -26,6 +37,14 @@ public:
     static constexpr double DOOR_OPEN_DISTANCE = 300;
     /// The room's walk; the plan covers 430 more, the room's own depth, over the same seconds.
     static constexpr double DISTANCE = 1600;
+
+    /// Plans a walk that slows evenly to 100 over the duration, or over 4 seconds stretched by the speed factor
+    /// when none is given; always true.
+    bool set_velocity(double in_duration = 0);
+    double velocity() const { return scroll_.velocity(); }
+    double remain_distance() const { return scroll_.remain_distance(); }
+    /// Where the room stands as the walk begins, far above the screen.
+    static double calc_result_distance();
 
 private:
     double begin(stage_ingame_abstract* in_stage) override;

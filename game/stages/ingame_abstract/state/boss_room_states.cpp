@@ -18,11 +18,12 @@
 namespace packbound::stages {
 namespace {
 
-constexpr double RUN_DISTANCE = 1700;
-constexpr double RUN_SECONDS = 8;
+constexpr double RUN_DISTANCE = run_boss_stage_abstract::DISTANCE;
+constexpr double RUN_SECONDS = run_boss_stage_abstract::DURATION;
 constexpr double ENTER_DISTANCE = enter_boss_stage_abstract::DISTANCE;
 constexpr double ENTER_SECONDS = 5.5;
-constexpr double BOSS_GATE_DISTANCE = RUN_DISTANCE + ENTER_DISTANCE;
+constexpr double BOSS_GATE_DISTANCE = run_boss_stage_abstract::BOSS_GATE_DISTANCE;
+static_assert(BOSS_GATE_DISTANCE == RUN_DISTANCE + ENTER_DISTANCE, "the gate arrives at its place");
 constexpr double GATEWAY_Y = -1878;
 constexpr double FILE_UP_SECONDS = 1.5;
 constexpr double FILE_HERO_Y = 724;
@@ -163,7 +164,7 @@ double boss_stage_clear_abstract::begin(stage_ingame_abstract* in_stage) {
     return BREATH_SECONDS;
 }
 
-double state_boss_gate_open::begin(stage_ingame_abstract* in_stage) {
+double boss_gate_open_abstract::begin(stage_ingame_abstract* in_stage) {
     in_stage->boss_pieces()->gate->get_door()->open();
     stand_still(in_stage);
     return hand_over_state::begin(in_stage);

@@ -13,6 +13,13 @@ class init_boss_stage_abstract : public timed_state {
 
 /// The corridor slows to a stop before the gateway, while the room and its gate come into view above.
 class run_boss_stage_abstract : public timed_state {
+public:
+    /// How far above its battle place the gate and the room start; this run brings them `DISTANCE` down in
+    /// `DURATION` seconds, the entry the rest.
+    static constexpr double BOSS_GATE_DISTANCE = 3100;
+    static constexpr double DISTANCE = 1700;
+    static constexpr double DURATION = 8;
+
 protected:
     /// What the mode does as the run begins, such as gathering the drops.
     virtual void set_off(stage_ingame_abstract* in_stage) = 0;
@@ -68,8 +75,8 @@ protected:
     double begin(stage_ingame_abstract* in_stage) override;
 };
 
-/// The gate slides open; the caller says what follows.
-class state_boss_gate_open : public hand_over_state, public engine::singleton<state_boss_gate_open> {
+/// The gate slides open; the caller says what follows. Each mode has its own.
+class boss_gate_open_abstract : public hand_over_state {
 public:
     static constexpr double DEFAULT_DURATION = 1.5;
 
@@ -82,5 +89,8 @@ public:
 private:
     double begin(stage_ingame_abstract* in_stage) override;
 };
+
+/// The campaign's.
+class state_boss_gate_open : public boss_gate_open_abstract, public engine::singleton<state_boss_gate_open> {};
 
 } // namespace packbound::stages

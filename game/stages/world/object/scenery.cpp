@@ -13,7 +13,6 @@ constexpr double BG_OVERLAP = 3;
 constexpr engine::point DOOR_PLACE{215, 20};
 constexpr engine::point GABRIEL_PLACE{450, 260};
 constexpr engine::point LIGHT_PLACE{110, 158};
-constexpr double LIGHT_ALPHA = 0.7;
 constexpr double LIGHT_FADE_SEC = 0.5;
 
 std::string map_path(const char* in_name) {
@@ -37,7 +36,7 @@ void map_piece::load_picture(std::size_t in_index) {
     if (in_index == names_.size()) {
         place_pictures();
         is_loaded_ = true;
-        return dispatch_event(EVENT_LOADED);
+        return dispatch_loaded();
     }
     const auto keep = [this, in_index](engine::texture* in_picture) {
         pictures_[in_index] = in_picture;
@@ -69,26 +68,49 @@ void roof::init() {
     img_ = add_child(engine::make<engine::image>(nullptr));
 }
 
-void roof::door_open() { door_->ani_open(); }
+bool roof::door_open() {
+    if (door_) door_->ani_open();
+    return door_ != nullptr;
+}
 
-void roof::door_close() { door_->ani_close(); }
+bool roof::door_close() {
+    if (door_) door_->ani_close();
+    return door_ != nullptr;
+}
 
-void roof::set_dark(bool in_is_dark) {
+bool roof::set_dark() { return set_picture(true); }
+
+bool roof::set_normal() { return set_picture(false); }
+
+bool roof::set_picture(bool in_is_dark) {
     is_dark_ = in_is_dark;
-    img_->set_texture(pictures_[in_is_dark ? 1 : 0]);
+    engine::texture* const picture = pictures_[in_is_dark ? 1 : 0];
+    if (!img_ || !picture) return false;
+    img_->set_texture(picture);
+    return true;
 }
 
 void infinite_bridge_light::init() { ui_util::init_img_using_texture(this, outgame_texture("infinite_bridge/light")); }
 
-void infinite_bridge_light::refresh() {
-    if (!logic::infinite_bridge::infinite_bridge_info_manager::getInstance().is_mode()) {
+bool infinite_bridge_light::refresh() {
+    if (logic::infinite_bridge::infinite_bridge_info_manager::getInstance().is_mode())
+        show(LIGHT_FADE_SEC);
+    else
         hide();
-        return;
-    }
+    return true;
+}
+
+bool infinite_bridge_light::show(double in_duration) {
+    if (visible() && alpha() == 1) return false;
     engine::kill_tweens_of(this);
     sprite::set_visible(true);
-    set_alpha(0);
-    engine::tween_to(this, LIGHT_FADE_SEC).alpha(LIGHT_ALPHA);
+    if (in_duration == 0) {
+        set_alpha(1);
+    } else {
+        set_alpha(0);
+        engine::tween_to(this, in_duration).alpha(ALPHA);
+    }
+    return true;
 }
 
 void deco_scene::init() {
@@ -96,8 +118,30 @@ void deco_scene::init() {
     gabriel_ = deco_util::init_deco(this, "kinemo/worldmap/obj/gabriel", GABRIEL_PLACE.x, GABRIEL_PLACE.y);
     light_ = add_child(engine::make<infinite_bridge_light>());
     light_->set_position(LIGHT_PLACE.x, LIGHT_PLACE.y);
+    light_->set_alpha(infinite_bridge_light::ALPHA);
+    light_->hide(0, 0);
 }
 
-void deco_scene::show_deco() { gabriel_->show(); }
+bool deco_scene::show_deco() {
+    show_gabriel();
+    return true;
+}
+
+bool deco_scene::hide_deco() {
+    hide_gabriel();
+    return true;
+}
+
+bool deco_scene::show_gabriel() {
+    if (gabriel_) gabriel_->show();
+    return gabriel_ != nullptr;
+}
+
+bool deco_scene::hide_gabriel() {
+    if (gabriel_) gabriel_->hide();
+    return gabriel_ != nullptr;
+}
+
+void title::init() { ui_util::init_img_using_texture(this, outgame_texture("title")); }
 
 } // namespace packbound::stages::world

@@ -26,9 +26,6 @@ engine::texture* outgame_texture(std::string_view in_name);
 /// A piece of the hub that is made of two pictures, from the folder of the current difficulty.
 class map_piece : public engine::sprite {
 public:
-    /// Both pictures have been answered for; one that cannot be read is left out.
-    static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
-
     /// Also for a change of difficulty: the old pictures stay until the new ones are in.
     void load();
     bool is_loaded() const { return is_loaded_; }
@@ -36,6 +33,8 @@ public:
 protected:
     map_piece(const char* in_first, const char* in_second) : names_{in_first, in_second} {}
     virtual void place_pictures() = 0;
+    /// Both pictures have been answered for; one that cannot be read is left out.
+    virtual void dispatch_loaded() = 0;
     void on_dispose() override;
 
     std::array<engine::ref<engine::texture>, 2> pictures_;
@@ -50,27 +49,40 @@ private:
 /// The village square: an upper picture and, for taller screens, a lower one.
 class bg : public map_piece {
 public:
+    static constexpr engine::event<> EVENT_LOADED_BG{"event_loaded_bg"};
+
     bg() : map_piece("bg.jpg", "bg2.jpg") {}
+
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
 
 protected:
     void place_pictures() override;
+    void dispatch_loaded() override { dispatch_event(EVENT_LOADED_BG); }
 };
 
 /// The gatehouse and its door, drawn over whoever walks through.
 class roof : public map_piece {
 public:
+    static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
+
     roof() : map_piece("roof.png", "roof_dark.png") {}
 
-    void door_open();
-    void door_close();
-    /// It lies above the hub's dark overlay, so it has a dimmed picture of its own.
-    void set_dark(bool in_is_dark);
+    // Both are false without a door.
+    bool door_open();
+    bool door_close();
+    /// It lies above the hub's dark overlay, so it has a dimmed picture of its own. False without that picture.
+    bool set_dark();
+    bool set_normal();
 
 protected:
     void init() override;
-    void place_pictures() override { set_dark(is_dark_); }
+    void place_pictures() override { is_dark_ ? set_dark() : set_normal(); }
+    void dispatch_loaded() override { dispatch_event(EVENT_LOADED); }
 
 private:
+    bool set_picture(bool in_is_dark);
+
     engine::ref<door> door_;
     engine::ref<engine::image> img_;
     bool is_dark_ = false;
@@ -79,7 +91,13 @@ private:
 /// The glow about the gate while it leads to the infinite bridge.
 class infinite_bridge_light : public ui_sprite {
 public:
-    void refresh();
+    /// Lit, it rests at this alpha.
+    static constexpr double ALPHA = 0.7;
+
+    /// Lit while the gate leads to the bridge; true.
+    bool refresh();
+    /// False when fully shown; a duration of 0 shows it whole at once, any other fades it in to its resting alpha.
+    bool show(double in_duration = TWEEN_DURATION) override;
 
 protected:
     void init() override;
@@ -88,7 +106,13 @@ protected:
 /// The angel by the gate, and the bridge's light.
 class deco_scene : public engine::sprite {
 public:
-    void show_deco();
+    // Both true.
+    bool show_deco();
+    bool hide_deco();
+    // Both false without the angel.
+    bool show_gabriel();
+    bool hide_gabriel();
+    decoration* gabriel() const { return gabriel_; }
     infinite_bridge_light* light() const { return light_; }
 
 protected:
@@ -97,6 +121,12 @@ protected:
 private:
     engine::ref<decoration> gabriel_;
     engine::ref<infinite_bridge_light> light_;
+};
+
+/// The game's name over the square, on the first arrival and in the intro.
+class title : public ui_sprite {
+protected:
+    void init() override;
 };
 
 } // namespace packbound::stages::world

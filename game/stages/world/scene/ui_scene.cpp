@@ -68,8 +68,10 @@ void ui_btm_scene::init() {
 
 void ui_scene::init() {
     for (const menu_place& place : UPPER_MENUS) add_menu(this, place.type, place.x, place.y);
-    deco_start_arrow_ =
-        deco_util::init_deco(this, "kinemo/worldmap/start_btn", START_ARROW_PLACE.x, START_ARROW_PLACE.y);
+    // It plays "normal" once loaded, and keeps the end of "touch" once touched, until the hub is built again.
+    deco_start_arrow_ = deco_util::init_deco(this, "kinemo/worldmap/start_btn", START_ARROW_PLACE.x,
+                                             START_ARROW_PLACE.y, {.play_after_init = false});
+    deco_start_arrow_->start_ani("normal");
     ui_util::on_tap(deco_start_arrow_, {this, &ui_scene::on_touch_start});
     txt_stage_ =
         ui_util::init_text(this, FLOOR_BOX.x, FLOOR_BOX.y, FLOOR_BOX.width, FLOOR_BOX.height, FLOOR_SIZE,
@@ -102,9 +104,8 @@ bool ui_scene::reset() {
     stat_item_->hide();
     refresh_stage();
     for (const menu_place& place : UPPER_MENUS) refresh_menu(place.type);
-    deco_start_arrow_->start_ani("normal");
     is_start_ = false;
-    show(0);
+    sprite::set_visible(true);
     return true;
 }
 

@@ -39,12 +39,14 @@ bool move_hero(stage_world* in_owner, double in_dest_y, double in_distance) {
     return is_past;
 }
 
-/// The team sets out: no touches on the way, and the currency bar goes.
+/// The team sets out at the fast pace, and takes no touches on the way.
 void set_out(stage_world* in_owner) {
     in_owner->hero()->set_fps(enums::FPS_FAST);
     in_owner->set_touchable(false);
-    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
 }
+
+/// The currency bar goes as the team sets out.
+void hide_stat_bar() { popup_manager::getInstance().hide(popup_enums::POPUP_STAT); }
 
 } // namespace
 
@@ -57,6 +59,7 @@ void state_move::enter(stage_world* in_owner) {
     is_walk_started_ = false;
     set_out(in_owner);
     in_owner->roof()->door_open();
+    hide_stat_bar();
 }
 
 void state_move::execute(stage_world* in_owner, double in_elapsed_time) {
@@ -74,10 +77,12 @@ void state_move::execute(stage_world* in_owner, double in_elapsed_time) {
 
 void state_move_back::enter(stage_world* in_owner) {
     dest_y_ = enums::HEIGHT() + BACK_BELOW_SCREEN;
-    set_out(in_owner);
+    in_owner->hero()->set_fps(enums::FPS_FAST);
     in_owner->hero()->ani_walk();
+    in_owner->set_touchable(false);
     in_owner->hero()->show_front();
     in_owner->pet_list()->show_front();
+    hide_stat_bar();
 }
 
 void state_walk::execute(stage_world* in_owner, double in_elapsed_time) {

@@ -60,10 +60,15 @@ sub_tab_item::sub_tab_item(int in_type, engine::texture* in_face, std::string_vi
 bool sub_tab_list::init_item(int in_type, engine::texture* in_face, std::string_view in_caption,
                              const tab_label& in_label) {
     if (!in_face) return false;
-    const auto tab = engine::make<sub_tab_item>(in_type, in_face, in_caption, in_label, color_select_, color_normal_);
+    const engine::ref<sub_tab_item> tab = make_item(in_type, in_face, in_caption, in_label);
     tab->set_x(offset_x_ * count_++);
     add_tab(tab);
     return true;
+}
+
+engine::ref<sub_tab_item> sub_tab_list::make_item(int in_type, engine::texture* in_face, std::string_view in_caption,
+                                                  const tab_label& in_label) const {
+    return engine::make<sub_tab_item>(in_type, in_face, in_caption, in_label, color_select_, color_normal_);
 }
 
 void tab_btn_abstract::onClick() {

@@ -119,6 +119,11 @@ public:
     /// False, adding nothing, without a face.
     bool init_item(int in_type, engine::texture* in_face, std::string_view in_caption, const tab_label& in_label = {});
 
+protected:
+    /// A bar whose tabs are of a class of their own makes them here.
+    virtual engine::ref<sub_tab_item> make_item(int in_type, engine::texture* in_face, std::string_view in_caption,
+                                                const tab_label& in_label) const;
+
 private:
     double offset_x_;
     theme::color color_select_;

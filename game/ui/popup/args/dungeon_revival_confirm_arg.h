@@ -2,10 +2,9 @@
 
 namespace packbound {
 
-/// The mode whose fallen party a paid revival raises, and the act in which it fell, which sets the price.
+/// The act or wave in which the party fell, which sets the price; -1 until one is given.
 struct dungeon_revival_confirm_arg {
-    int type = 0;
-    int act = 1;
+    int act = -1;
 };
 
 } // namespace packbound

@@ -25,9 +25,11 @@ constexpr theme::color DESC_COLOR = 0x07D48E;
 constexpr double INGREDIENT_TEXT_SIZE = 18;
 // A hammer's yield: one, two or three entries across a panel of this width.
 constexpr double YIELD_PANEL_WIDTH = 373;
-constexpr double YIELD_ENTRY_WIDTH = 95;
 constexpr double ENTRY_ICON = 88;
-constexpr double YIELD_PLACES[3][3] = {{115}, {45, 179}, {0, 116, 232}};
+constexpr double YIELD_PANEL_HEIGHT = 160;
+/// Every hammer gives one to three of one kind.
+constexpr int COUNT_MIN = 1;
+constexpr int COUNT_MAX = 3;
 
 engine::text_field* add_line(engine::container* in_parent, engine::rect& out_room, double in_height,
                              std::string_view in_text, const theme::text_style& in_style) {
@@ -88,7 +90,12 @@ type_abstract::type_abstract(int in_type, engine::rect in_room) : type_(in_type)
 }
 
 void type_abstract::fill(theme::color in_color, int in_desc, int in_help) {
-    if (pic_->set_pic_using_texture(common_texture(ingredient_enum::get_tex_name(type_)))) kit::fit(pic_, pic_box_);
+    // The ingredient's picture at its own size, centred in its place above the texts.
+    if (pic_->set_pic_using_texture(common_texture(ingredient_enum::get_tex_name(type_)))) {
+        const engine::rect own = pic_->local_bounds();
+        pic_->set_position(std::round(pic_box_.center().x - own.center().x),
+                           std::round(pic_box_.center().y - own.center().y));
+    }
     txt_name_->set_color(in_color);
     txt_desc_->set_text(lang_text(in_desc));
     txt_desc_->set_color(in_color);
@@ -135,6 +142,48 @@ void ingredient::make_body(engine::sprite* in_body, engine::rect in_room) {
     in_body->add_child(type_obj_);
 }
 
+namespace croong_hammer_type {
+
+void item_ingredient::init() {
+    const engine::rect icon{(WIDTH - ENTRY_ICON) / 2, 0, ENTRY_ICON, ENTRY_ICON};
+    // The picture is a button, darkened while pressed, that clicks and opens the ingredient's detail.
+    if (engine::button* const picture = ui_util::init_btn_using_texture(
+            this, common_texture(ingredient_enum::get_tex_name(type_)),
+            {this, [this] {
+                 play_click();
+                 obj::reward_manager::getInstance().show_detail_popup_ingredient(type_, true);
+             }}))
+        kit::fit(picture, icon);
+    const theme::text_style caption = theme::BODY_LIGHT.sized(INGREDIENT_TEXT_SIZE).colored(DESC_COLOR);
+    // Centred on the entry; a longer name reaches a little past it on either side rather than shrink.
+    constexpr double NAME_OVERHANG = 8;
+    kit::add_text(this, {-NAME_OVERHANG, icon.bottom() + 4, WIDTH + 2 * NAME_OVERHANG, 26},
+                  ingredient_enum::get_name(type_), caption);
+    kit::add_text(this, {0, icon.bottom() + 30, WIDTH, 26},
+                  std::to_string(count_min_) + "~" + std::to_string(count_max_), caption);
+}
+
+void type_abstract::init_item_vec_internal(int in_type, int in_count_min, int in_count_max, double in_x, double in_y) {
+    item_ingredient* const item = add_child(engine::make<item_ingredient>(in_type, in_count_min, in_count_max));
+    item->set_position(in_x, in_y);
+    item_vec_.emplace_back(item);
+}
+
+void type_a::init_item_vec() { init_item_vec_internal(ingredient_enum::TYPE_B, COUNT_MIN, COUNT_MAX, 115, 0); }
+
+void type_b::init_item_vec() {
+    init_item_vec_internal(ingredient_enum::TYPE_C, COUNT_MIN, COUNT_MAX, 45, 0);
+    init_item_vec_internal(ingredient_enum::TYPE_B, COUNT_MIN, COUNT_MAX, 179, 0);
+}
+
+void type_c::init_item_vec() {
+    init_item_vec_internal(ingredient_enum::TYPE_D, COUNT_MIN, COUNT_MAX, 0, 0);
+    init_item_vec_internal(ingredient_enum::TYPE_C, COUNT_MIN, COUNT_MAX, 116, 0);
+    init_item_vec_internal(ingredient_enum::TYPE_B, COUNT_MIN, COUNT_MAX, 232, 0);
+}
+
+} // namespace croong_hammer_type
+
 void croong_hammer::make_body(engine::sprite* in_body, engine::rect in_room) {
     const int index = arg_.equipment_index;
     // Every line stands on the yield panel's column, the two texts each in a box of two lines at 18.
@@ -143,40 +192,29 @@ void croong_hammer::make_body(engine::sprite* in_body, engine::rect in_room) {
     in_room = kit::centered(in_room, std::min(YIELD_PANEL_WIDTH, in_room.width), in_room.height);
     add_piece_pic(in_body, in_room, index, atlas_);
     const std::string name = base_name(index);
-    add_line(in_body, in_room, 36, name.empty() ? name : "<" + name + ">",
-             theme::HEADING_LIGHT.sized(20).colored(theme::WHITE));
-    if (!equipment_enum::is_croong_hammer(index)) return;
+    add_line(in_body, in_room, 36, name.empty() ? name : "<" + name + ">", theme::BODY_LIGHT.sized(20));
+    const bool is_hammer = equipment_enum::is_croong_hammer(index);
     add_line(in_body, in_room, TEXT_HEIGHT,
-             lang_text(index == equipment_enum::INDEX_CROONG_HAMMER_GRADE_A ? lang_enum::CROONG_HAMMER_A
-                                                                            : lang_enum::CROONG_HAMMER_NORMAL),
+             !is_hammer
+                 ? std::string{}
+                 : lang_text(index == equipment_enum::INDEX_CROONG_HAMMER_GRADE_A ? lang_enum::CROONG_HAMMER_A
+                                                                                  : lang_enum::CROONG_HAMMER_NORMAL),
              text.colored(DESC_COLOR));
-    // The better the hammer, the better the least it gives; the entries stand where its panel puts them.
-    std::vector<int> types;
-    for (int type = index - equipment_enum::INDEX_CROONG_HAMMER_GRADE_C; type <= ingredient_enum::TYPE_B; ++type)
-        types.push_back(type);
-    const auto& places = YIELD_PLACES[std::clamp<std::ptrdiff_t>(std::ssize(types), 1, 3) - 1];
-    const engine::rect row = kit::centered(kit::take_top(in_room, 160, theme::GAP), YIELD_PANEL_WIDTH, 160);
-    for (int position = 0; position < std::ssize(types); ++position) {
-        const int type = types[position];
-        const engine::rect cell{row.x + places[position], row.y, YIELD_ENTRY_WIDTH, row.height};
-        const engine::rect icon = kit::centered({cell.x, cell.y, cell.width, ENTRY_ICON}, ENTRY_ICON, ENTRY_ICON);
-        // The picture is a button, darkened while pressed, that clicks and opens the ingredient's detail.
-        if (engine::button* const picture = ui_util::init_btn_using_texture(
-                in_body, common_texture(ingredient_enum::get_tex_name(type)),
-                {in_body, [type] {
-                     play_click();
-                     obj::reward_manager::getInstance().show_detail_popup_ingredient(type, true);
-                 }}))
-            kit::fit(picture, icon);
-        const theme::text_style caption = theme::BODY_LIGHT.sized(18).colored(DESC_COLOR);
-        kit::add_text(in_body, {cell.x - 8, icon.bottom() + 4, cell.width + 16, 26}, ingredient_enum::get_name(type),
-                      caption);
-        kit::add_text(in_body, {cell.x, icon.bottom() + 30, cell.width, 26}, "1~3", caption);
-    }
+    const engine::rect row =
+        kit::centered(kit::take_top(in_room, YIELD_PANEL_HEIGHT, theme::GAP), YIELD_PANEL_WIDTH, YIELD_PANEL_HEIGHT);
     // Its help leads to the forge, which the player may be standing in already.
-    if (!popup_manager::getInstance().is_show(popup_enums::POPUP_BLACKSMITH_DISASSEMBLE))
-        kit::add_text(in_body, kit::take_top(in_room, TEXT_HEIGHT, theme::GRID),
-                      lang_text(lang_enum::CROONG_HAMMER_DESC), text, text_align::left);
+    engine::text_field* const help = kit::add_text(in_body, kit::take_top(in_room, TEXT_HEIGHT, theme::GRID),
+                                                   lang_text(lang_enum::CROONG_HAMMER_DESC), text, text_align::left);
+    help->set_visible(!popup_manager::getInstance().is_show(popup_enums::POPUP_BLACKSMITH_DISASSEMBLE));
+    engine::ref<croong_hammer_type::type_abstract> yield;
+    switch (index) {
+    case equipment_enum::INDEX_CROONG_HAMMER_GRADE_C: yield = engine::make<croong_hammer_type::type_c>(); break;
+    case equipment_enum::INDEX_CROONG_HAMMER_GRADE_B: yield = engine::make<croong_hammer_type::type_b>(); break;
+    case equipment_enum::INDEX_CROONG_HAMMER_GRADE_A: yield = engine::make<croong_hammer_type::type_a>(); break;
+    default: return;
+    }
+    // Under the description, the last made.
+    in_body->add_child(yield)->set_position(row.x, row.y);
 }
 
 namespace short_sword_type {

@@ -19,7 +19,6 @@ using logic::blacksmith::reinforcement::reinforcement_info_manager;
 using logic::blacksmith::reinforcement::reinforcement_manager;
 
 using namespace help_style;
-using page = help_page;
 
 // Every text stands at its own place on the panel "bg", counted from its top left corner.
 const header_places REINFORCEMENT_HEADER{.icon = {8, -34},
@@ -56,51 +55,6 @@ engine::text_field* put(engine::container* in_parent, const engine::rect& in_box
 engine::text_field* heading(engine::container* in_parent, const engine::rect& in_box, std::string_view in_text,
                             double in_size) {
     return put(in_parent, in_box, in_text, in_size, HEADING_COLOR);
-}
-
-/// One reinforcement item: its slot, with the icon inside it, and beside it its name and what it does, both in the
-/// body's cyan.
-void add_item_block(engine::container* in_parent, const engine::texture_atlas* in_atlas, engine::point in_place,
-                    int in_item) {
-    const obj::item_data* const item = obj::item_table::getInstance().get_data_using_index(in_item);
-    if (!item) return;
-    engine::sprite* const block = ui_util::init_sprite(in_parent, in_place.x, in_place.y);
-    ui_util::init_img(block, in_atlas, "slot_on");
-    put(block, {120, 10, 470, 40}, item->name(), 22);
-    put(block, {120, 49, 482, 40}, item->desc(), 18);
-    const engine::point icon = in_item == obj::item_enum::TYPE_REINFORCEMENT_SAFE       ? engine::point{10, 11}
-                               : in_item == obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD ? engine::point{6, 15}
-                                                                                        : engine::point{0, 0};
-    user_pic* const pic = block->add_child(engine::make<user_pic>());
-    pic->set_position(icon.x, icon.y);
-    pic->set_pic_using_url({}, item->icon_file_path, false);
-}
-
-/// One title: its benefits, the points it needs, a gauge of the player's total against them and, under the gauge,
-/// that total over the target. Each benefit line moves what follows it down by one step.
-void add_point_buff_desc(engine::container* in_parent, const engine::texture_atlas* in_atlas, engine::point in_place,
-                         int in_tier) {
-    constexpr double TXT_DESC_START_Y = 27;
-    constexpr double TXT_DESC_OFFSET_Y = 22;
-    const reinforcement_manager& rules = reinforcement_manager::getInstance();
-    const int lines = std::clamp(in_tier, 0, 4);
-    const double below = TXT_DESC_START_Y + TXT_DESC_OFFSET_Y * lines;
-    const int target = rules.get_target_point(in_tier);
-    const int point = reinforcement_info_manager::getInstance().point();
-    // The texts first, then the gauge over its ground, both frames from one corner, then the benefits.
-    engine::sprite* const block = ui_util::init_sprite(in_parent, in_place.x, in_place.y);
-    heading(block, {0, 0, 575, 32}, rules.str_point_type(in_tier), 20);
-    put(block, {0, below, 575, 32},
-        lang_text(lang_enum::REINFORCEMENT_POINT_DESC4, UserCurrency::thousandsSeperate(target)), 18);
-    put(block, {0, below + 48, 258, 32},
-        UserCurrency::thousandsSeperate(point) + "/" + UserCurrency::thousandsSeperate(target), 16);
-    ui_util::init_img(block, in_atlas, "point_gauge_bg", 2, below + 30);
-    engine::gauge* const gauge = block->add_child(engine::make<engine::gauge>(in_atlas->get_texture("point_gauge")));
-    gauge->set_position(2, below + 30);
-    gauge->set_ratio(static_cast<double>(point) / target);
-    for (int benefit = 1; benefit <= lines; ++benefit)
-        heading(block, {0, TXT_DESC_START_Y + TXT_DESC_OFFSET_Y * (benefit - 1), 622, 32},
-                "- " + rules.set_point_buff(benefit, false), 18);
 }
 
 std::string point_total() {
@@ -150,72 +104,132 @@ void blacksmith_reinforcement_help::init_contents() {
                      {REINFORCEMENT_TAB1, REINFORCEMENT_TAB2, REINFORCEMENT_TAB3, REINFORCEMENT_TAB4});
 }
 
-void blacksmith_reinforcement_help::make_parts(const engine::rect& in_room) {
-    using namespace lang_enum;
-    engine::texture_atlas* const atlas = atlas_;
-    const page::build desc = [](page* in_page, engine::rect) {
-        heading(in_page, {19, 336, 575, 45}, lang_text(REINFORCEMENT_TITLE), 24);
-        put(in_page, {21, 378, 620, 400}, lang_text(REINFORCEMENT_DESC1), 19)->set_leading(CLOSE_LEADING);
-    };
-    add_part(engine::make<paged_part>(atlas, in_room, std::vector<page::build>{desc}, ARROWS));
-
-    const page::build rules1 = [](page* in_page, engine::rect) {
-        heading(in_page, {19, 320, 300, 45}, lang_text(REINFORCEMENT_EQUIPMENT), 20);
-        heading(in_page, {19, 350, 623, 32}, lang_text(REINFORCEMENT_EQUIPMENT_DESC), 18);
-        put(in_page, {21, 380, 623, 400}, lang_text(REINFORCEMENT_EQUIPMENT_DESC1), 17)->set_leading(CLOSE_LEADING);
-    };
-    const page::build rules2 = [](page* in_page, engine::rect) {
-        heading(in_page, {19, 320, 575, 45}, lang_text(REINFORCEMENT_HELP), 24);
-        constexpr int STEPS[] = {REINFORCEMENT_HELP_DESC1, REINFORCEMENT_HELP_DESC2, REINFORCEMENT_HELP_DESC3,
-                                 REINFORCEMENT_HELP_DESC4, REINFORCEMENT_HELP_DESC5, REINFORCEMENT_HELP_DESC6,
-                                 REINFORCEMENT_HELP_DESC7, REINFORCEMENT_HELP_DESC8};
-        // Each step keeps its place, one every 53, whatever the length of the one before.
-        constexpr double STEP = 53;
-        for (int line = 0; line < std::ssize(STEPS); ++line)
-            put(in_page, {21, 365 + STEP * line, 623, 70}, lang_text(STEPS[line]), 18);
-    };
-    const page::build rules3 = [atlas](page* in_page, engine::rect) {
-        heading(in_page, {19, 320, 300, 45}, lang_text(REINFORCEMENT_ADD_ITEM), 20);
-        heading(in_page, {19, 350, 623, 32}, lang_text(REINFORCEMENT_ADD_ITEM_DESC1), 18);
-        put(in_page, {21, 380, 623, 120}, lang_text(REINFORCEMENT_ADD_ITEM_DESC2), 17)->set_leading(CLOSE_LEADING);
-        add_item_block(in_page, atlas, {33, 511}, obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD);
-        add_item_block(in_page, atlas, {33, 628}, obj::item_enum::TYPE_REINFORCEMENT_SAFE);
-    };
-    add_part(engine::make<paged_part>(atlas, in_room, std::vector<page::build>{rules1, rules2, rules3}, ARROWS));
-
-    // The heading and the player's total stand over both pages of the titles.
-    const auto titles_header = [](engine::container* in_page) {
-        heading(in_page, {19, 320, 300, 45}, lang_text(ACHIEVEMENT), 20);
-        put(in_page, {19, 350, 623, 32}, point_total(), 18);
-    };
-    const page::build titles1 = [titles_header, atlas](page* in_page, engine::rect) {
-        titles_header(in_page);
-        heading(in_page, {21, 380, 623, 110}, lang_text(REINFORCEMENT_POINT_DESC1), 18)->set_leading(CLOSE_LEADING);
-        add_point_buff_desc(in_page, atlas, {30, 489}, 1);
-        add_point_buff_desc(in_page, atlas, {30, 630}, 2);
-    };
-    const page::build titles2 = [titles_header, atlas](page* in_page, engine::rect) {
-        titles_header(in_page);
-        add_point_buff_desc(in_page, atlas, {30, 389}, 3);
-        add_point_buff_desc(in_page, atlas, {30, 577}, 4);
-    };
-    add_part(engine::make<paged_part>(atlas, in_room, std::vector<page::build>{titles1, titles2}, ARROWS));
-
-    // The point table has no heading: the player's total and what the table tells stand over both pages, which hold
-    // two grades each.
-    const auto totals = [](engine::container* in_part) {
-        put(in_part, {20, 336, 575, 40}, point_total(), 20);
-        heading(in_part, {18, 375, 630, 60}, lang_text(REINFORCEMENT_POINT_HELP1), 18);
-    };
-    const auto points = [](int in_first, int in_second) {
-        return [in_first, in_second](page* in_page, engine::rect) { add_point_lines(in_page, in_first, in_second); };
-    };
-    add_part(
-        engine::make<paged_part>(atlas, in_room, totals,
-                                 std::vector<page::build>{points(equipment_enum::GRADE_D, equipment_enum::GRADE_C),
-                                                          points(equipment_enum::GRADE_B, equipment_enum::GRADE_A)},
-                                 ARROWS));
+void blacksmith_reinforcement_help::make_parts(const engine::rect& /*in_room*/) {
+    // In tab order, each at the panel's origin.
+    add_part(engine::make<reinforcement_help::desc::desc>(atlas_));
+    add_part(engine::make<reinforcement_help::reinforcement::reinforcement>(atlas_));
+    add_part(engine::make<reinforcement_help::achievement::achievement>(atlas_));
+    add_part(engine::make<reinforcement_help::point::point>(atlas_));
 }
+
+namespace reinforcement_help {
+
+void desc::page1::init() {
+    using namespace lang_enum;
+    heading(this, {19, 336, 575, 45}, lang_text(REINFORCEMENT_TITLE), 24);
+    put(this, {21, 378, 620, 400}, lang_text(REINFORCEMENT_DESC1), 19)->set_leading(CLOSE_LEADING);
+}
+
+void desc::desc::init() { add_page(add_child(engine::make<page1>())); }
+
+void reinforcement::reinforcement_stone_desc::init() {
+    const obj::item_data* const item = obj::item_table::getInstance().get_data_using_index(index_);
+    if (!item) return;
+    ui_util::init_img(this, atlas_, "slot_on");
+    put(this, {120, 10, 470, 40}, item->name(), 22);
+    put(this, {120, 49, 482, 40}, item->desc(), 18);
+    const engine::point icon = index_ == obj::item_enum::TYPE_REINFORCEMENT_SAFE       ? engine::point{10, 11}
+                               : index_ == obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD ? engine::point{6, 15}
+                                                                                       : engine::point{0, 0};
+    user_pic* const pic = add_child(engine::make<user_pic>());
+    pic->set_position(icon.x, icon.y);
+    pic->set_pic_using_url({}, item->icon_file_path, false);
+}
+
+void reinforcement::page1::init() {
+    using namespace lang_enum;
+    heading(this, {19, 320, 300, 45}, lang_text(REINFORCEMENT_EQUIPMENT), 20);
+    heading(this, {19, 350, 623, 32}, lang_text(REINFORCEMENT_EQUIPMENT_DESC), 18);
+    put(this, {21, 380, 623, 400}, lang_text(REINFORCEMENT_EQUIPMENT_DESC1), 17)->set_leading(CLOSE_LEADING);
+}
+
+void reinforcement::page2::init() {
+    using namespace lang_enum;
+    heading(this, {19, 320, 575, 45}, lang_text(REINFORCEMENT_HELP), 24);
+    constexpr int STEPS[] = {REINFORCEMENT_HELP_DESC1, REINFORCEMENT_HELP_DESC2, REINFORCEMENT_HELP_DESC3,
+                             REINFORCEMENT_HELP_DESC4, REINFORCEMENT_HELP_DESC5, REINFORCEMENT_HELP_DESC6,
+                             REINFORCEMENT_HELP_DESC7, REINFORCEMENT_HELP_DESC8};
+    // Each step keeps its place, one every 53, whatever the length of the one before.
+    constexpr double STEP = 53;
+    for (int line = 0; line < std::ssize(STEPS); ++line)
+        put(this, {21, 365 + STEP * line, 623, 70}, lang_text(STEPS[line]), 18);
+}
+
+void reinforcement::page3::init() {
+    using namespace lang_enum;
+    heading(this, {19, 320, 300, 45}, lang_text(REINFORCEMENT_ADD_ITEM), 20);
+    heading(this, {19, 350, 623, 32}, lang_text(REINFORCEMENT_ADD_ITEM_DESC1), 18);
+    put(this, {21, 380, 623, 120}, lang_text(REINFORCEMENT_ADD_ITEM_DESC2), 17)->set_leading(CLOSE_LEADING);
+    add_child(engine::make<reinforcement_stone_desc>(obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD, atlas_))
+        ->set_position(33, 511);
+    add_child(engine::make<reinforcement_stone_desc>(obj::item_enum::TYPE_REINFORCEMENT_SAFE, atlas_))
+        ->set_position(33, 628);
+}
+
+void reinforcement::reinforcement::init() {
+    add_page(add_child(engine::make<page1>()));
+    add_page(add_child(engine::make<page2>()));
+    add_page(add_child(engine::make<page3>(atlas_.get())));
+    init_arrow(ARROWS.left.x, ARROWS.right_x, ARROWS.left.y);
+}
+
+void achievement::point_buff_desc::init() {
+    const reinforcement_manager& rules = reinforcement_manager::getInstance();
+    const int lines = std::clamp(tier_, 0, 4);
+    const double below = TXT_DESC_START_Y + TXT_DESC_OFFSET_Y * lines;
+    const int target = rules.get_target_point(tier_);
+    const int point = reinforcement_info_manager::getInstance().point();
+    // The texts first, then the gauge over its ground, both frames from one corner, then the benefits.
+    heading(this, {0, 0, 575, 32}, rules.str_point_type(tier_), 20);
+    put(this, {0, below, 575, 32},
+        lang_text(lang_enum::REINFORCEMENT_POINT_DESC4, UserCurrency::thousandsSeperate(target)), 18);
+    put(this, {0, below + 48, 258, 32},
+        UserCurrency::thousandsSeperate(point) + "/" + UserCurrency::thousandsSeperate(target), 16);
+    ui_util::init_img(this, atlas_, "point_gauge_bg", 2, below + 30);
+    engine::gauge* const gauge = add_child(engine::make<engine::gauge>(atlas_->get_texture("point_gauge")));
+    gauge->set_position(2, below + 30);
+    gauge->set_ratio(std::clamp(static_cast<double>(point) / target, 0.0, 1.0));
+    for (int benefit = 1; benefit <= lines; ++benefit)
+        heading(this, {0, TXT_DESC_START_Y + TXT_DESC_OFFSET_Y * (benefit - 1), 622, 32},
+                "- " + rules.set_point_buff(benefit, false), 18);
+}
+
+void achievement::page1::init() {
+    heading(this, {21, 380, 623, 110}, lang_text(lang_enum::REINFORCEMENT_POINT_DESC1), 18)->set_leading(CLOSE_LEADING);
+    add_child(engine::make<point_buff_desc>(1, atlas_))->set_position(30, 489);
+    add_child(engine::make<point_buff_desc>(2, atlas_))->set_position(30, 630);
+}
+
+void achievement::page2::init() {
+    add_child(engine::make<point_buff_desc>(3, atlas_))->set_position(30, 389);
+    add_child(engine::make<point_buff_desc>(4, atlas_))->set_position(30, 577);
+}
+
+void achievement::achievement::init() {
+    // The heading and the player's total stand over both pages; the total is read last.
+    heading(this, {19, 320, 300, 45}, lang_text(lang_enum::ACHIEVEMENT), 20);
+    engine::text_field* const total = put(this, {19, 350, 623, 32}, "", 18);
+    add_page(add_child(engine::make<page1>(atlas_.get())));
+    add_page(add_child(engine::make<page2>(atlas_.get())));
+    init_arrow(ARROWS.left.x, ARROWS.right_x, ARROWS.left.y);
+    total->set_text(point_total());
+}
+
+void point::page1::init() { add_point_lines(this, equipment_enum::GRADE_D, equipment_enum::GRADE_C); }
+
+void point::page2::init() { add_point_lines(this, equipment_enum::GRADE_B, equipment_enum::GRADE_A); }
+
+void point::point::init() {
+    // The player's total and what the table tells stand over both pages; the total is read last.
+    engine::text_field* const total = put(this, {20, 336, 575, 40}, "", 20);
+    heading(this, {18, 375, 630, 60}, lang_text(lang_enum::REINFORCEMENT_POINT_HELP1), 18);
+    add_page(add_child(engine::make<page1>()));
+    add_page(add_child(engine::make<page2>()));
+    init_arrow(ARROWS.left.x, ARROWS.right_x, ARROWS.left.y);
+    total->set_text(point_total());
+}
+
+} // namespace reinforcement_help
 
 void blacksmith_stat_reset_help::init_contents() {
     using namespace lang_enum;

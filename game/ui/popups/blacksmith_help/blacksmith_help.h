@@ -18,14 +18,160 @@ protected:
                           const header_places& in_places, const std::vector<int>& in_tabs);
 };
 
-/// How reinforcement works, its rules, its titles and the points each attempt earns.
-class blacksmith_reinforcement_help : public blacksmith_help_abstract {
+/// The parts of the reinforcement's help, one a tab, each of pages that turn with two arrows.
+namespace reinforcement_help {
+
+namespace tab {
+/// A tab of the help: its label cyan while chosen, black otherwise.
+class tab_btn : public sub_tab_item {
 public:
-    enum tab { TYPE_DESC, TYPE_REINFORCEMENT, TYPE_ACHIEVEMENT, TYPE_POINT };
+    static constexpr theme::color TXT_COLOR_SELECT = 0x07DEE6;
+    static constexpr theme::color TXT_COLOR_NORMAL = 0x000000;
+
+    tab_btn(int in_type, engine::texture* in_face, std::string_view in_caption, const tab_label& in_label)
+        : sub_tab_item(in_type, in_face, in_caption, in_label, TXT_COLOR_SELECT, TXT_COLOR_NORMAL) {}
+};
+/// The help's four tabs, 144 apart.
+class tab_list : public sub_tab_list {
+public:
+    static constexpr int TYPE_DESC = 0;
+    static constexpr int TYPE_REINFORCEMENT = 1;
+    static constexpr int TYPE_ACHIEVEMENT = 2;
+    static constexpr int TYPE_POINT = 3;
+    static constexpr double OFFSET_X = 144;
+
+    tab_list() : sub_tab_list(OFFSET_X, tab_btn::TXT_COLOR_SELECT, tab_btn::TXT_COLOR_NORMAL) {}
 
 private:
+    engine::ref<sub_tab_item> make_item(int in_type, engine::texture* in_face, std::string_view in_caption,
+                                        const tab_label& in_label) const override {
+        return engine::make<tab_btn>(in_type, in_face, in_caption, in_label);
+    }
+};
+} // namespace tab
+
+/// What reinforcement is: one page, no arrows.
+namespace desc {
+class page1 : public page_abstract {
+    void init() override;
+};
+class desc : public part_abstract {
+public:
+    explicit desc(engine::texture_atlas* in_atlas) : part_abstract(in_atlas) {}
+
+private:
+    void init() override;
+};
+} // namespace desc
+
+/// Which pieces, how an attempt goes, and the two items that help it: three pages.
+namespace reinforcement {
+/// One reinforcement item: its slot with its icon inside, its name and what it does beside it.
+class reinforcement_stone_desc : public engine::sprite {
+public:
+    reinforcement_stone_desc(int in_index, const engine::texture_atlas* in_atlas)
+        : index_(in_index), atlas_(in_atlas) {}
+
+private:
+    void init() override;
+
+    int index_;
+    const engine::texture_atlas* atlas_;
+};
+class page1 : public page_abstract {
+    void init() override;
+};
+class page2 : public page_abstract {
+    void init() override;
+};
+class page3 : public page_abstract {
+public:
+    explicit page3(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+
+private:
+    void init() override;
+
+    const engine::texture_atlas* atlas_;
+};
+class reinforcement : public part_abstract {
+public:
+    explicit reinforcement(engine::texture_atlas* in_atlas) : part_abstract(in_atlas) {}
+
+private:
+    void init() override;
+};
+} // namespace reinforcement
+
+/// The four titles, what each brings and how far the player's total has come: two pages under a heading and the
+/// total.
+namespace achievement {
+/// One title: its benefits, the points it needs, a gauge of the player's total against them and that total.
+class point_buff_desc : public engine::sprite {
+public:
+    static constexpr double TXT_DESC_START_Y = 27;
+    static constexpr double TXT_DESC_OFFSET_Y = 22;
+
+    point_buff_desc(int in_tier, const engine::texture_atlas* in_atlas) : tier_(in_tier), atlas_(in_atlas) {}
+
+private:
+    void init() override;
+
+    int tier_;
+    const engine::texture_atlas* atlas_;
+};
+class page1 : public page_abstract {
+public:
+    explicit page1(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+
+private:
+    void init() override;
+
+    const engine::texture_atlas* atlas_;
+};
+class page2 : public page_abstract {
+public:
+    explicit page2(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+
+private:
+    void init() override;
+
+    const engine::texture_atlas* atlas_;
+};
+class achievement : public part_abstract {
+public:
+    explicit achievement(engine::texture_atlas* in_atlas) : part_abstract(in_atlas) {}
+
+private:
+    void init() override;
+};
+} // namespace achievement
+
+/// The points an attempt earns by grade and level, two grades a page, under the player's total.
+namespace point {
+class page1 : public page_abstract {
+    void init() override;
+};
+class page2 : public page_abstract {
+    void init() override;
+};
+class point : public part_abstract {
+public:
+    explicit point(engine::texture_atlas* in_atlas) : part_abstract(in_atlas) {}
+
+private:
+    void init() override;
+};
+} // namespace point
+
+} // namespace reinforcement_help
+
+/// How reinforcement works, its rules, its titles and the points each attempt earns.
+class blacksmith_reinforcement_help : public blacksmith_help_abstract {
     void init_contents() override;
     void make_parts(const engine::rect& in_room) override;
+    engine::ref<sub_tab_list> make_face_tab_list(double, theme::color, theme::color) const override {
+        return engine::make<reinforcement_help::tab::tab_list>();
+    }
 };
 
 /// What the two stat resets do.

@@ -641,18 +641,44 @@ private:
 };
 
 /// A tab of the entrance: a press on it also moves any running tutorial on.
-class tutorial_tab : public icon_tab {
-public:
-    using icon_tab::icon_tab;
-
-protected:
-    void onClick() override {
-        icon_tab::onClick();
-        tutorial_manager::getInstance().advance();
-    }
-};
-
 } // namespace
+
+namespace dungeon_ready_tabs {
+
+tab_btn::tab_btn(int in_type, const engine::texture_atlas* in_atlas, std::string_view in_texture,
+                 std::string_view in_label, tab_list* /*in_owner*/, double in_x)
+    : icon_tab(in_type, in_atlas, {in_x, 0, TAB_WIDTH, TAB_HEIGHT}, "", in_label, [&] {
+          icon_tab::look look = TAB_LOOK;
+          look.face = in_texture;
+          return look;
+      }()) {}
+
+void tab_btn::onClick() {
+    icon_tab::onClick();
+    tutorial_manager::getInstance().advance();
+}
+
+std::optional<engine::rect> tab_btn::get_btn_rect() const {
+    if (!btn_) return std::nullopt;
+    const position corner = ui_util::get_root_pos(btn_.get());
+    return engine::rect{corner.x, corner.y, btn_->width(), btn_->height()};
+}
+
+tab_list::tab_list(const engine::texture_atlas* in_atlas) {
+    int placed = 0;
+    for (int at = 0; at < std::ssize(TABS); ++at) {
+        if (!in_atlas->find_texture(TABS[at].icon)) continue;
+        add_tab(engine::make<tab_btn>(at, in_atlas, TABS[at].icon, lang_text(TABS[at].caption), this,
+                                      placed++ * TAB_PITCH));
+    }
+}
+
+std::optional<engine::rect> tab_list::get_btn_rect(int in_type) const {
+    const auto* const tab = static_cast<const tab_btn*>(get_tab(in_type));
+    return tab ? tab->get_btn_rect() : std::nullopt;
+}
+
+} // namespace dungeon_ready_tabs
 
 // The bridge's entrance, over its services and scrolling with them: the bridge's picture at its own size at the top
 // left, the state line and the unlock or clear-user line under it, a touch area over those that opens the bridge's
@@ -737,19 +763,8 @@ std::vector<entrance> dungeon_ready::rows_of(int in_tab) {
 void dungeon_ready::init_contents() {
     // The panel, the tab bar at its top and the close button; once built, what the pages show.
     init_panel({}, false);
-    tabs_ = group_->add_child(engine::make<tab_list_abstract>().get());
+    tabs_ = group_->add_child(engine::make<dungeon_ready_tabs::tab_list>(atlas_.get()).get());
     tabs_->set_position(TAB_PLACE.x, TAB_PLACE.y);
-    const int count = static_cast<int>(std::size(TABS));
-    int placed = 0;
-    for (int at = 0; at < count; ++at) {
-        engine::rect box{0, 0, TAB_WIDTH, TAB_HEIGHT};
-        // The tab's own picture is its button; a tab whose picture is missing is not made, and the next ones close up.
-        if (!atlas_->find_texture(TABS[at].icon)) continue;
-        icon_tab::look look = TAB_LOOK;
-        look.face = TABS[at].icon;
-        box.x = placed++ * TAB_PITCH;
-        tabs_->add_tab(engine::make<tutorial_tab>(at, atlas_, box, "", lang_text(TABS[at].caption), look));
-    }
     tabs_->add_event_listener(tab_enum::EVENT_SELECT, this, &dungeon_ready::select);
     if (engine::button* const close = add_close_button("btn/btn_close3", {}))
         close->set_position(CLOSE_CENTER.x - close->width() / 2, CLOSE_CENTER.y - close->height() / 2);
@@ -788,12 +803,11 @@ void dungeon_ready::init_contents() {
         kit::add_text(key_box_, {KEY_BOX.height, 0, KEY_BOX.width - KEY_BOX.height - theme::GRID, KEY_BOX.height}, "",
                       theme::LABEL.sized(KEY_COUNT_SIZE), text_align::right);
     free_box_ = ui_util::init_sprite(group_);
-    // A touch on a token reaches the box, which tells the time until the next one.
-    ui_util::init_rect(free_box_, FREE_BOX, theme::WHITE, 0, true);
-    ui_util::on_tap(free_box_, {this, &dungeon_ready::tell_refill});
     txt_free_ = kit::add_text(free_box_, FREE_BOX, "", theme::LABEL.colored(TXT_COLOR_FREE), text_align::right);
     tokens_ =
         ui_util::init_sprite(free_box_, FREE_BOX.x + theme::GRID, FREE_BOX.y + (FREE_BOX.height - TOKEN_SIZE) / 2);
+    // A touch on a token reaches the row, which tells the time until the next one.
+    ui_util::on_tap(tokens_, {this, &dungeon_ready::tell_refill});
     // Every page's list waits hidden for its tab's first showing, which fills it.
     for (int tab = 0; tab < TAB_COUNT; ++tab) {
         const page_rows rows = PAGE_ROWS[tab];
@@ -821,7 +835,11 @@ void dungeon_ready::on_tutorial_request(int in_state) {
     tutorial_manager& guide = tutorial_manager::getInstance();
     if (!guide.is_playing()) return;
     if (in_state == tutorial::tutorial_enum::STATE_INFINITE_BRIDGE_TAB_FIND) {
-        guide.point_at(tabs_->get_tab(TAB_INFINITE_DUNGEON));
+        const std::optional<engine::rect> tab = tabs_->get_btn_rect(TAB_INFINITE_DUNGEON);
+        if (!tab)
+            guide.end();
+        else
+            guide.next_step(0, *tab);
     } else if (in_state == tutorial::tutorial_enum::STATE_DUNGEON_ENTER_BTN_FIND &&
                tabs_->select_type() == TAB_DUNGEON) {
         guide.point_at(enter_button(TUTORIAL_DUNGEON));

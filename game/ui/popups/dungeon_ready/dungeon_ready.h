@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/common/tab/icon_tab.h"
 #include "game/ui/popup/args/dungeon_ready_arg.h"
 #include "game/ui/screen.h"
 
@@ -10,6 +11,39 @@
 namespace packbound::ui::popups {
 
 class bridge_entrance;
+
+namespace dungeon_ready_tabs {
+
+class tab_list;
+
+/// One tab of the entrance: its own picture is its button, with a white caption and the mark "check" while selected.
+/// A press also moves a running tutorial on.
+class tab_btn : public icon_tab {
+public:
+    tab_btn(int in_type, const engine::texture_atlas* in_atlas, std::string_view in_texture, std::string_view in_label,
+            tab_list* in_owner, double in_x);
+    /// The button's box on the screen, its place added up through its parents; none without the button.
+    std::optional<engine::rect> get_btn_rect() const;
+
+protected:
+    void onClick() override;
+};
+
+/// The entrance's five tabs in a row, 117 apart; a tab whose picture is missing is left out and the next close up.
+class tab_list : public tab_list_abstract {
+public:
+    static constexpr int TAB_DUNGEON = dungeon_ready_arg::TAB_DUNGEON;
+    static constexpr int TAB_SPECIAL_DUNGEON = dungeon_ready_arg::TAB_SPECIAL_DUNGEON;
+    static constexpr int TAB_INFINITE_DUNGEON = dungeon_ready_arg::TAB_INFINITE_BRIDGE;
+    static constexpr int TAB_CUBE_DUNGEON = dungeon_ready_arg::TAB_CUBE_DUNGEON;
+    static constexpr int TAB_SHOP = 4;
+
+    explicit tab_list(const engine::texture_atlas* in_atlas);
+    /// The box on the screen of that tab's button; none when no tab has the type.
+    std::optional<engine::rect> get_btn_rect(int in_type) const;
+};
+
+} // namespace dungeon_ready_tabs
 
 /// One row of the entrance: a way into a mode or a service, with what pressing it takes.
 struct entrance {
@@ -52,11 +86,11 @@ struct entrance {
 /// bridge's services, the weekday cube dungeons and the key shop, one tab each. It is built anew at every opening.
 class dungeon_ready : public popup_with<dungeon_ready_arg> {
 public:
-    static constexpr int TAB_DUNGEON = dungeon_ready_arg::TAB_DUNGEON;
-    static constexpr int TAB_SPECIAL_DUNGEON = dungeon_ready_arg::TAB_SPECIAL_DUNGEON;
-    static constexpr int TAB_INFINITE_DUNGEON = dungeon_ready_arg::TAB_INFINITE_BRIDGE;
-    static constexpr int TAB_CUBE_DUNGEON = dungeon_ready_arg::TAB_CUBE_DUNGEON;
-    static constexpr int TAB_SHOP = 4;
+    static constexpr int TAB_DUNGEON = dungeon_ready_tabs::tab_list::TAB_DUNGEON;
+    static constexpr int TAB_SPECIAL_DUNGEON = dungeon_ready_tabs::tab_list::TAB_SPECIAL_DUNGEON;
+    static constexpr int TAB_INFINITE_DUNGEON = dungeon_ready_tabs::tab_list::TAB_INFINITE_DUNGEON;
+    static constexpr int TAB_CUBE_DUNGEON = dungeon_ready_tabs::tab_list::TAB_CUBE_DUNGEON;
+    static constexpr int TAB_SHOP = dungeon_ready_tabs::tab_list::TAB_SHOP;
     static constexpr int TAB_COUNT = 5;
 
     static dungeon_ready_arg sample_arg() { return {TAB_DUNGEON}; }
@@ -91,7 +125,7 @@ private:
     /// The free entry button of that dungeon's row, while it shows one.
     const engine::display_object* enter_button(int in_dungeon) const;
 
-    engine::ref<tab_list_abstract> tabs_;
+    engine::ref<dungeon_ready_tabs::tab_list> tabs_;
     engine::ref<engine::text_field> txt_desc_;
     engine::ref<engine::text_field> txt_desc2_;
     engine::ref<engine::sprite> key_box_;

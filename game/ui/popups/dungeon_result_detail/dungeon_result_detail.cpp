@@ -125,6 +125,8 @@ void reward_name_row::init() {
 engine::texture* reward_name_row::own_slot() const { return atlas_ ? atlas_->find_texture("slot") : nullptr; }
 
 void reward_name_row::refresh() {
+    // A row in a fling waits for the list's redraw once it slows.
+    if (is_strong_auto_move()) return;
     if (slot_) slot_->remove_from_parent(true);
     const engine::rect box{0, (ROW_HEIGHT - SLOT_SIZE) / 2, SLOT_SIZE, SLOT_SIZE};
     const engine::callback<> open = unless_dragged({this, [this] {
@@ -168,6 +170,7 @@ dungeon_result_detail_arg dungeon_result_detail::sample_arg() {
 void reward_cell_row::init() {}
 
 void reward_cell_row::refresh() {
+    if (is_strong_auto_move()) return;
     if (slot_) slot_->remove_from_parent(true);
     // The slot is the touch area; the reward's picture over it lets touches through.
     engine::sprite* const group = ui_util::init_sprite(this);
@@ -185,12 +188,51 @@ void reward_cell_row::refresh() {
     slot_ = group;
 }
 
+namespace dungeon_result_detail_pages {
+
+bool dungeon_result_detail_reward_abstract::make_list(const std::vector<obj::reward_data>& in_data) {
+    if (!list_ || in_data.empty()) return false;
+    list_->make_list(in_data);
+    return true;
+}
+
+bool dungeon_result_detail_reward_abstract::reset(const std::vector<obj::reward_data>& in_rewards) {
+    if (std::exchange(did_reset_, true)) return false;
+    make_list(in_rewards);
+    return true;
+}
+
+reward_detail::reward_detail() : dungeon_result_detail_reward_abstract(dungeon_result_detail::TYPE_DETAIL) {}
+
+void reward_detail::init_list(const engine::texture_atlas* in_atlas) {
+    list_ = add_list<reward_name_row>(this, DETAIL_AREA,
+                                      {.item_height = ROW_HEIGHT, .gap_v = DETAIL_GAP, .start_y = LIST_TOP},
+                                      DETAIL_AREA.width, in_atlas);
+}
+
+reward_thumbnail::reward_thumbnail() : dungeon_result_detail_reward_abstract(dungeon_result_detail::TYPE_THUMBNAIL) {}
+
+void reward_thumbnail::init_list(const engine::texture_atlas* in_atlas) {
+    list_ = add_list<reward_cell_row>(this, THUMB_AREA,
+                                      {.item_width = THUMB_WIDTH,
+                                       .item_height = THUMB_HEIGHT,
+                                       .line_length = THUMB_COLUMNS,
+                                       .gap_h = THUMB_GAP_H,
+                                       .gap_v = THUMB_GAP_V,
+                                       .start_y = LIST_TOP},
+                                      in_atlas);
+}
+
+} // namespace dungeon_result_detail_pages
+
 void dungeon_result_detail::init_contents() {
+    // The close button comes after the tab bar, and the pages once the rest is built.
+    builds_close_later_ = true;
     init_panel({});
     img_title_ = ui_util::init_img(group_, atlas_, "result", TITLE_PLACE.x, TITLE_PLACE.y);
+    img_clear_ = ui_util::init_img(group_, atlas_, "clear", CLEAR_PLACE.x, CLEAR_PLACE.y);
     txt_dungeon_ = kit::add_text(group_, NAME_BOX, "", theme::BODY.sized(LINE_SIZE), text_align::left);
     txt_act_ = kit::add_text(group_, ACT_BOX, "", theme::BODY.sized(LINE_SIZE), text_align::left);
-    img_clear_ = ui_util::init_img(group_, atlas_, "clear", CLEAR_PLACE.x, CLEAR_PLACE.y);
     gold_ = group_->add_child(engine::make<result_gold>().get());
     gold_->set_position(GOLD_PLACE.x, GOLD_PLACE.y);
     // The two views' picture tabs, from the left.
@@ -198,27 +240,25 @@ void dungeon_result_detail::init_contents() {
     tabs_->set_position(TAB_PLACE.x, TAB_PLACE.y);
     for (const auto& [type, face] :
          {std::pair{TYPE_DETAIL, "btn_detail"}, std::pair{TYPE_THUMBNAIL, "btn_thumbnail"}}) {
-        const auto tab =
-            engine::make<texture_tab>(type, atlas_->get_texture(face), atlas_->get_texture(std::string(face) + "_on"));
+        const auto tab = engine::make<dungeon_result_detail_pages::tab_btn>(
+            type, atlas_->get_texture(face), atlas_->get_texture(std::string(face) + "_on"), tabs_.get());
         tab->set_x(type * TAB_STEP);
         tabs_->add_tab(tab);
     }
     tabs_->add_event_listener(tab_enum::EVENT_SELECT, this, &dungeon_result_detail::select);
+    add_panel_close();
     complete_init();
-    // The two views come once the rest is built, the rows first, and both wait hidden for their tab.
-    detail_ = add_list<reward_name_row>(group_, DETAIL_AREA,
-                                        {.item_height = ROW_HEIGHT, .gap_v = DETAIL_GAP, .start_y = LIST_TOP},
-                                        DETAIL_AREA.width, atlas_.get());
-    thumbnails_ = add_list<reward_cell_row>(group_, THUMB_AREA,
-                                            {.item_width = THUMB_WIDTH,
-                                             .item_height = THUMB_HEIGHT,
-                                             .line_length = THUMB_COLUMNS,
-                                             .gap_h = THUMB_GAP_H,
-                                             .gap_v = THUMB_GAP_V,
-                                             .start_y = LIST_TOP},
-                                            atlas_.get());
-    detail_->set_visible(false);
-    thumbnails_->set_visible(false);
+    // The two pages, the rows first, and both wait hidden for their tab.
+    using namespace dungeon_result_detail_pages;
+    for (engine::ref<dungeon_result_detail_reward_abstract> page :
+         {engine::ref<dungeon_result_detail_reward_abstract>(
+              engine::make<dungeon_result_detail_pages::reward_detail>()),
+          engine::ref<dungeon_result_detail_reward_abstract>(engine::make<reward_thumbnail>())}) {
+        group_->add_child(page.get());
+        page->init_list(atlas_.get());
+        page->hide();
+        part_vec_.push_back(page);
+    }
 }
 
 void dungeon_result_detail::refresh() {
@@ -234,13 +274,13 @@ void dungeon_result_detail::refresh() {
 }
 
 void dungeon_result_detail::select(int in_type) {
-    if (in_type != TYPE_DETAIL && in_type != TYPE_THUMBNAIL) return;
-    const bool is_detail = in_type == TYPE_DETAIL;
-    list_view<obj::reward_data>* const shown = is_detail ? detail_ : thumbnails_;
-    if (shown->visible()) return;
-    (is_detail ? thumbnails_ : detail_)->set_visible(false);
-    shown->set_visible(true);
-    if (!std::exchange(is_detail ? is_detail_filled_ : is_thumbnails_filled_, true)) shown->make_list(arg_.reward_vec);
+    if (in_type < 0 || in_type >= std::ssize(part_vec_)) return;
+    dungeon_result_detail_pages::dungeon_result_detail_reward_abstract* const page = part_vec_[in_type].get();
+    if (page == select_part_.get()) return;
+    if (select_part_) select_part_->hide();
+    page->show();
+    page->reset(arg_.reward_vec);
+    select_part_ = page;
 }
 
 dungeon_result_detail::dungeon_result_detail() : popup_with(true, true, BACKDROP_ALPHA) {}

@@ -58,6 +58,63 @@ private:
     engine::weak<engine::sprite> slot_;
 };
 
+namespace dungeon_result_detail_pages {
+
+/// A tab of the account: its picture, and while selected its lit picture, which takes no touches.
+class tab_btn : public texture_tab {
+public:
+    tab_btn(int in_type, engine::texture* in_normal, engine::texture* in_selected, tab_list_abstract* /*in_owner*/)
+        : texture_tab(in_type, in_normal, in_selected) {}
+    bool select() {
+        set_selected(true);
+        return true;
+    }
+    bool unselect() {
+        set_selected(false);
+        return true;
+    }
+    bool reset() { return true; }
+};
+
+/// One of the account's two pages of rewards: its list, filled the first time the page shows and kept after.
+class dungeon_result_detail_reward_abstract : public engine::sprite {
+public:
+    explicit dungeon_result_detail_reward_abstract(int in_type) : type_(in_type) {}
+
+    /// Builds the page's list with the popup's atlas; nothing in the base.
+    virtual void init_list(const engine::texture_atlas* /*in_atlas*/) {}
+    /// Hands the rewards to the list; false in the base and for none.
+    virtual bool make_list(const std::vector<obj::reward_data>& in_data);
+    /// True the first time, which fills the list; false ever after.
+    bool reset(const std::vector<obj::reward_data>& in_rewards);
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+    int type() const { return type_; }
+
+protected:
+    list_view<obj::reward_data>* list_ = nullptr;
+
+private:
+    int type_;
+    bool did_reset_ = false;
+};
+
+/// One row a reward, with its name and stats.
+class reward_detail : public dungeon_result_detail_reward_abstract {
+public:
+    reward_detail();
+    void init_list(const engine::texture_atlas* in_atlas) override;
+};
+
+/// The rewards' slots in a grid of five columns.
+class reward_thumbnail : public dungeon_result_detail_reward_abstract {
+public:
+    reward_thumbnail();
+    void init_list(const engine::texture_atlas* in_atlas) override;
+};
+
+} // namespace dungeon_result_detail_pages
+
 /// The account of a finished dungeon run over its result: the acts cleared, the gold, and what the run granted, in
 /// rows with their names or as a grid. It changes nothing.
 class dungeon_result_detail : public popup_with<dungeon_result_detail_arg> {
@@ -84,11 +141,9 @@ private:
     engine::ref<engine::image> img_clear_;
     engine::ref<result_gold> gold_;
     engine::ref<tab_list_abstract> tabs_;
-    list_view<obj::reward_data>* detail_ = nullptr;
-    list_view<obj::reward_data>* thumbnails_ = nullptr;
-    /// Each view is filled the first time it shows, and keeps its rows after.
-    bool is_detail_filled_ = false;
-    bool is_thumbnails_filled_ = false;
+    /// The two pages, each at the place of its tab's type.
+    std::vector<engine::ref<dungeon_result_detail_pages::dungeon_result_detail_reward_abstract>> part_vec_;
+    engine::weak<dungeon_result_detail_pages::dungeon_result_detail_reward_abstract> select_part_;
 };
 
 } // namespace packbound::ui::popups

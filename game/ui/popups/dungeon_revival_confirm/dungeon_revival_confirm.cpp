@@ -21,6 +21,7 @@ constexpr double PRICE_ICON = 52;
 constexpr engine::point BUTTON_PLACE{160, 350};
 constexpr engine::rect WARNING_BOX{30, 444, 500, 52};
 constexpr double WARNING_SIZE = 20;
+constexpr int NO_ACT = -1;
 constexpr int PRODUCTS[] = {shop_enum::TYPE_REVIVAL_DUNGEON_ACT1, shop_enum::TYPE_REVIVAL_DUNGEON_ACT2,
                             shop_enum::TYPE_REVIVAL_DUNGEON_ACT3, shop_enum::TYPE_REVIVAL_DUNGEON_ACT4};
 
@@ -47,10 +48,18 @@ void dungeon_revival_confirm::init_contents() {
     complete_init();
 }
 
+bool dungeon_revival_confirm::show() { return popup_with::show() && arg_.act != NO_ACT; }
+
 void dungeon_revival_confirm::refresh() {
-    remove_click_event();
+    // Without its act the popup cannot price itself; the waiting stage then fails the run rather than wait.
+    if (arg_.act == NO_ACT) {
+        announce(game_enum::EVENT_REVIVAL_SCENE_SHOW);
+        hide(false);
+        return;
+    }
     price_->set(common_texture("ruby2"), fill_text("x{0}", revival_purchase::price(shop_type_of(arg_.act))),
                 game_enum::TXT_COLOR_RUBY);
+    remove_click_event();
 }
 
 void dungeon_revival_confirm::onClose() {

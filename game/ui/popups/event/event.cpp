@@ -106,14 +106,17 @@ void event::init_contents() {
                                                 TAB_COLORS);
     // The shop's rows, in the middle of the panel.
     const engine::rect list_box = kit::centered(room, contents::shop::ROW_WIDTH, room.height);
-    const auto add_list_part = [&](std::vector<offer> (*in_rows)(int)) {
+    const auto add_list_part = [&](part_spec::list_maker in_add_list) {
         add_part(engine::make<contents::shop::shop_part_abstract>(
-            atlas_, list_box, part_spec{{}, 0, contents::shop::ROW_HEIGHT, contents::shop::ROW_GAP, in_rows}));
+            atlas_, list_box, part_spec{{}, 0, contents::shop::ROW_HEIGHT, contents::shop::ROW_GAP, in_add_list}));
     };
-    add_list_part(goods_rows);
+    using contents::shop::add_shop_list;
+    using contents::shop::offer_list;
+    using contents::shop::shop_row;
+    add_list_part(add_shop_list<offer_list<goods_rows>, shop_row>);
     add_part(engine::make<roulette_part>(atlas_, room));
-    add_list_part(buff_rows);
-    add_list_part(event_rows);
+    add_list_part(add_shop_list<offer_list<buff_rows>, shop_row>);
+    add_list_part(add_shop_list<offer_list<event_rows>, shop_row>);
     complete_init();
 }
 

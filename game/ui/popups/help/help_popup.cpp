@@ -134,7 +134,11 @@ void help_popup_abstract::init_frame(const header& in_header, std::vector<std::s
     kit::add_text(group_, lines, in_header.desc, line.sized(DESC_SIZE), text_align::left, text_align::top);
     const engine::rect bar = kit::take_top(room, kit::TAB_HEIGHT, theme::GRID);
     engine::texture* const face = in_header.tab_face && atlas_ ? atlas_->get_texture(in_header.tab_face) : nullptr;
-    if (face) {
+    if (engine::ref<tab_list_abstract> own = make_own_tabs()) {
+        tab_list_ = group_->add_child(own.get());
+        tab_list_->set_position(bar.x, bar.y);
+        tab_list_->add_event_listener(tab_enum::EVENT_SELECT, {this, &help_popup_abstract::show_part});
+    } else if (face) {
         tab_list_ = add_face_tabs(face, {bar.x, bar.y}, FACE_TAB_PITCH, in_header.tab_label, in_labels);
     } else {
         tab_list_ = kit::add_tabs(group_, bar, in_labels, {this, &help_popup_abstract::show_part}, {}, TAB_COLORS);
@@ -145,10 +149,15 @@ void help_popup_abstract::init_frame(const header& in_header, std::vector<std::s
     make_parts(room);
 }
 
+engine::ref<sub_tab_list> help_popup_abstract::make_face_tab_list(double in_pitch, theme::color in_color_select,
+                                                                  theme::color in_color_normal) const {
+    return engine::make<sub_tab_list>(in_pitch, in_color_select, in_color_normal);
+}
+
 tab_list_abstract* help_popup_abstract::add_face_tabs(engine::texture* in_face, engine::point in_place, double in_pitch,
                                                       const tab_label& in_label,
                                                       const std::vector<std::string>& in_labels) {
-    auto* const bar = group_->add_child(engine::make<sub_tab_list>(in_pitch, TAB_COLORS.selected, TAB_COLORS.normal));
+    sub_tab_list* const bar = group_->add_child(make_face_tab_list(in_pitch, TAB_COLORS.selected, TAB_COLORS.normal));
     bar->set_position(in_place.x, in_place.y);
     for (int at = 0; at < std::ssize(in_labels); ++at) bar->init_item(at, in_face, in_labels[at], in_label);
     bar->add_event_listener(tab_enum::EVENT_SELECT, {this, &help_popup_abstract::show_part});

@@ -152,12 +152,17 @@ protected:
     /// The same with labels that are no text ids.
     void init_frame(const header& in_header, std::vector<std::string> in_labels);
     virtual void make_parts(const engine::rect& in_room) = 0;
+    /// A bar of the screen's own in place of the frame's, placed where the frame's tabs stand; none by default.
+    virtual engine::ref<tab_list_abstract> make_own_tabs() { return {}; }
     void add_part(ui::common::part_abstract* in_part);
     /// The tab that each showing opens on.
     virtual int first_tab() const { return 0; }
     /// Whether a showing marks its first tab without the bar's event, showing that tab's part itself.
     virtual bool opens_silently() const { return false; }
     void refresh() override;
+    /// The bar of face tabs; a screen whose bar is of a class of its own makes it here.
+    virtual engine::ref<sub_tab_list> make_face_tab_list(double in_pitch, theme::color in_color_select,
+                                                         theme::color in_color_normal) const;
 
 private:
     void show_part(int in_tab);

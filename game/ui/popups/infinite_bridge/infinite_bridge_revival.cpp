@@ -14,6 +14,18 @@ infinite_bridge_revival_arg infinite_bridge_revival::sample_arg() {
     return arg;
 }
 
+void infinite_bridge_revival::build_parts() {
+    add_title();
+    add_panel();
+    add_tomb();
+    add_warning();
+    add_down(true);
+    add_up(true);
+    add_gold_line();
+    add_buff_dolls();
+    add_buttons();
+}
+
 int infinite_bridge_revival::retry_floor() const {
     return logic::infinite_bridge::infinite_bridge_info_manager::getInstance().current_stage();
 }

@@ -15,6 +15,9 @@ public:
 protected:
     explicit infinite_bridge_revival(run_end_layout in_layout) : revival(in_layout) {}
 
+    /// The title and the panel, the tombstone, the description, the retry text and arrow, the revival text and
+    /// arrow, the gold, the buff dolls and the buttons.
+    void build_parts() override;
     int retry_floor() const override;
     const engine::event<>& retry_event() const override { return game_enum::EVENT_RETRY_STAGE; }
     void on_leave() override {}

@@ -161,6 +161,30 @@ constexpr int ROW_KEYS[] = {0, 1, 2, 3};
 
 namespace infinite_bridge_reward_tabs {
 
+namespace {
+constexpr double TAB_PITCH = 144;
+constexpr theme::color TAB_SELECTED = 0x07DEE6;
+constexpr theme::color TAB_NORMAL = theme::BLACK;
+/// A box two lines high, its lines drawn closer together.
+constexpr tab_label TAB_LABEL{.box = {2, 3, 136, 50}, .size = 17, .leading = -5};
+} // namespace
+
+tab_btn::tab_btn(int in_type, engine::texture* in_face, std::string_view in_text, tab_list* /*in_owner*/)
+    : sub_tab_item(in_type, in_face, in_text, TAB_LABEL, TAB_SELECTED, TAB_NORMAL) {}
+
+tab_list::tab_list(engine::texture_atlas* in_atlas) : sub_tab_list(TAB_PITCH, TAB_SELECTED, TAB_NORMAL) {
+    engine::texture* const face = in_atlas ? in_atlas->get_texture("tab_btn") : nullptr;
+    if (!face) return;
+    const std::pair<int, int> tabs[] = {{TYPE_DESC, lang_enum::IB2},
+                                        {TYPE_REBIRTH_PIECE, lang_enum::REBIRTH_PIECE},
+                                        {TYPE_REBIRTH_KEEPER, lang_enum::REBIRTH_KEEPER}};
+    for (const auto& [type, label] : tabs) {
+        const auto tab = engine::make<tab_btn>(type, face, lang_text(label), this);
+        tab->set_x(TAB_PITCH * type);
+        add_tab(tab);
+    }
+}
+
 bool infinite_bridge_reward_part_abstract::fill_list() {
     if (!list_) return false;
     list_->make_list({std::begin(ROW_KEYS), std::end(ROW_KEYS)});
@@ -211,11 +235,12 @@ void infinite_bridge_reward::init_contents() {
     init_frame({.picture = "overview_img/dungeon/special/1.png",
                 .title = lang_text(lang_enum::IB2),
                 .desc = lang_text(lang_enum::IB_DESC),
-                .tab_face = "tab_btn",
-                // A box two lines high, its lines drawn closer together.
-                .tab_label = {.box = {2, 3, 136, 50}, .size = 17, .leading = -5},
                 .has_own_ground = true},
                {lang_enum::IB2, lang_enum::REBIRTH_PIECE, lang_enum::REBIRTH_KEEPER});
+}
+
+engine::ref<tab_list_abstract> infinite_bridge_reward::make_own_tabs() {
+    return engine::make<infinite_bridge_reward_tabs::tab_list>(atlas_);
 }
 
 // The description and the keepers with the overview's atlas, the pieces from the shared one.

@@ -6,6 +6,32 @@ namespace packbound::ui::popups {
 
 namespace infinite_bridge_reward_tabs {
 
+class tab_list;
+
+/// One tab of the overview, on the atlas's "tab_btn": disabled, with a cyan label, while selected.
+class tab_btn : public sub_tab_item {
+public:
+    tab_btn(int in_type, engine::texture* in_face, std::string_view in_text, tab_list* in_owner);
+    void select() { set_selected(true); }
+    void unselect() { set_selected(false); }
+};
+
+/// The overview's three tabs, 144 apart; a type is also the index of its page. None without the face picture.
+class tab_list : public sub_tab_list {
+public:
+    static constexpr int TYPE_DESC = 0;
+    static constexpr int TYPE_REBIRTH_PIECE = 1;
+    static constexpr int TYPE_REBIRTH_KEEPER = 2;
+
+    explicit tab_list(engine::texture_atlas* in_atlas);
+
+    /// Selects the tab of the type without telling anyone; false when no tab has it.
+    bool reset(int in_type) { return select_using_type(in_type, false); }
+    int select_tab() const { return select_type(); }
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+};
+
 /// What each of the overview's pages shares: the atlas it was given, and a list made the first time it shows.
 class infinite_bridge_reward_part_abstract : public part_abstract {
 public:
@@ -62,6 +88,7 @@ protected:
     void setup() override { make_atlas("popups/boss_dungeon_reward/boss_dungeon_reward"); }
     void init_contents() override;
     void make_parts(const engine::rect& in_room) override;
+    engine::ref<tab_list_abstract> make_own_tabs() override;
     bool opens_silently() const override { return true; }
 };
 

@@ -37,6 +37,7 @@ using obj::pet_table;
 namespace equipment_enum = logic::equipment::equipment_enum;
 
 constexpr engine::point CLOSE_CENTER{enums::WIDTH - 52, 52};
+constexpr double BACKING_ALPHA = 0.01;
 
 const obj::pet_data* pet_row(int in_pet_index) { return pet_table::getInstance().get_data_using_index(in_pet_index); }
 
@@ -54,7 +55,9 @@ void pet_view::build(engine::texture* in_background) {
     // picture reaches beyond it.
     const manage::layout::fixed_frame frame;
     init_group();
-    img_bg_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH, theme::MIN_SCREEN_HEIGHT}, theme::WHITE, 0, true);
+    // A nearly clear backing fixes the popup's area and catches every touch on it.
+    img_bg_ =
+        ui_util::init_rect(group_, {0, 0, enums::WIDTH, theme::MIN_SCREEN_HEIGHT}, theme::BLACK, BACKING_ALPHA, true);
     engine::image* const picture = ui_util::init_img_using_texture(group_, in_background);
     picture->set_y(std::round((theme::MIN_SCREEN_HEIGHT - picture->height()) / 2));
     view_ = group_->add_child(engine::make<manage::character_view>(atlas_, false));
@@ -99,8 +102,8 @@ bool pet_view::has_subject() const { return pet_row(pet_index()) != nullptr; }
 
 void pet_view::onHide() {
     game_manager::getInstance().remove_event_listeners(this);
-    game_manager::getInstance().dispatch_event(game_enum::EVENT_STOP_OUTGAME_BGM);
     popup_base::onHide();
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_STOP_OUTGAME_BGM);
 }
 
 void pet_view::on_select_menu(int in_menu) {
@@ -224,8 +227,7 @@ void monster_pet_detail::show_skill(int /*in_pet_index*/) {
 void pet_select_take::build_parts(const engine::rect& in_room) {
     // A pet on offer wears nothing yet.
     view_->hide_icon(menu_icon::MENU_ICON_PET_INVENTORY);
-    pet_manage_ = group_->add_child(
-        engine::make<manage::pet_manage>(atlas_, in_room, engine::callback<int>{this, &pet_select_take::ask_take}));
+    pet_manage_ = group_->add_child(engine::make<manage::pet_manage>(atlas_, in_room, true));
     pet_manage_->init_list(atlas_);
     pet_manage_->hide();
 }
@@ -233,6 +235,7 @@ void pet_select_take::build_parts(const engine::rect& in_room) {
 void pet_select_take::refresh() {
     start_listening();
     pet_manage_->show();
+    pet_manage_->set_deck_index(arg_.deck_index);
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
     play_music();
 }
@@ -255,24 +258,5 @@ void pet_select_take::on_touch_unit(const character_id& in_unit) {
 void pet_select_take::show_stat(int in_pet_index) { pet_manage_->set_info(in_pet_index, -1, false); }
 
 void pet_select_take::show_skill(int in_pet_index) { pet_manage_->show_skill_info(in_pet_index); }
-
-void pet_select_take::ask_take(int in_pet_index) {
-    const obj::pet_data* pet = pet_row(in_pet_index);
-    if (!pet) return;
-    // The question belongs to this screen: once it has closed, an answer takes nothing.
-    popup_manager::getInstance().show_common_confirm_popup(
-        lang_text(lang_enum::TAKE),
-        lang_text(lang_enum::TAKE_CONFIRM, pet->name(), util_lang::str_name_sub_type3(pet->name_sub_type)),
-        {this, [this, in_pet_index] { take(in_pet_index); }});
-}
-
-void pet_select_take::take(int in_pet_index) {
-    obj::item_manager& items = obj::item_manager::getInstance();
-    if (items.get_count(obj::item_enum::TYPE_PET_SELECT) < 1) return;
-    // The ticket goes only for a pet granted; both are saved in the same turn.
-    if (!logic::deck::deck_manager::getInstance().receive_reward_pet_select(arg_.deck_index, in_pet_index)) return;
-    items.use_item(obj::item_enum::TYPE_PET_SELECT);
-    popup_manager::getInstance().hide(popup_enums::POPUP_PET_SELECT_TAKE);
-}
 
 } // namespace packbound::ui::popups

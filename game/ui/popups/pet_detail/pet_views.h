@@ -122,8 +122,6 @@ private:
     void show_stat(int in_pet_index) override;
     void show_skill(int in_pet_index) override;
     void on_touch_unit(const character_id& in_unit) override;
-    void ask_take(int in_pet_index);
-    void take(int in_pet_index);
 
     engine::ref<contents::character_manage::pet_manage> pet_manage_;
     int chosen_ = -1;

@@ -37,28 +37,58 @@ void run_end_screen::init_contents() {
     init_group();
     group_width_ = enums::WIDTH;
     group_height_ = GROUP_HEIGHT;
+    build_parts();
+    on_arrow_loaded();
+}
+
+void run_end_screen::build_parts() {
+    add_title();
+    add_panel();
+    add_gold_line();
+    add_buff_dolls();
+    add_buttons();
+    add_up();
+    add_down();
+    init_own_contents();
+}
+
+void run_end_screen::add_title() {
     if (layout_.has_title)
         img_title_ = ui_util::init_img(group_, atlas_, is_success_ ? "clear" : "fail", TITLE_PLACE.x, TITLE_PLACE.y);
-    if (layout_.has_panel) {
-        img_result_ = ui_util::init_img(group_, atlas_, "result", PANEL_PLACE.x, PANEL_PLACE.y);
-        result_gold_ = group_->add_child(engine::make<result_gold>());
-        result_gold_->set_position(GOLD_PLACE.x, GOLD_PLACE.y);
-    }
-    if (layout_.has_buff_dolls) buff_doll_list_ = group_->add_child(engine::make<buff_doll_list>());
+}
 
+void run_end_screen::add_panel() {
+    if (layout_.has_panel) img_result_ = ui_util::init_img(group_, atlas_, "result", PANEL_PLACE.x, PANEL_PLACE.y);
+}
+
+void run_end_screen::add_gold_line() {
+    if (!layout_.has_panel) return;
+    result_gold_ = group_->add_child(engine::make<result_gold>());
+    result_gold_->set_position(GOLD_PLACE.x, GOLD_PLACE.y);
+}
+
+void run_end_screen::add_buff_dolls() {
+    if (layout_.has_buff_dolls) buff_doll_list_ = group_->add_child(engine::make<buff_doll_list>());
+}
+
+void run_end_screen::add_buttons() {
     btn_world_ = add_menu_button(atlas_->get_texture("btn_world"), 0, choice(&run_end_screen::on_world));
     // The hub's pictures, without the hub's captions.
-    if (layout_.has_menus) {
-        btn_inventory_ = add_menu_button(common_texture(embed_image_common_name::btn_inventory), 1,
-                                         opener(popup_enums::POPUP_CHARACTER_MANAGE));
-        btn_card_ =
-            add_menu_button(common_texture(embed_image_common_name::btn_card), 2, opener(popup_enums::POPUP_DECK_HOME));
-    }
-    up_ = add_offer("kinemo/game_ui/arrow_up", UP_ARROW_PLACE, UP_TEXT_BOX, &run_end_screen::on_up);
+    if (!layout_.has_menus) return;
+    btn_inventory_ = add_menu_button(common_texture(embed_image_common_name::btn_inventory), 1,
+                                     opener(popup_enums::POPUP_CHARACTER_MANAGE));
+    btn_card_ =
+        add_menu_button(common_texture(embed_image_common_name::btn_card), 2, opener(popup_enums::POPUP_DECK_HOME));
+}
+
+void run_end_screen::add_up(bool in_text_first) {
+    up_ = add_offer("kinemo/game_ui/arrow_up", UP_ARROW_PLACE, UP_TEXT_BOX, &run_end_screen::on_up, in_text_first);
+}
+
+void run_end_screen::add_down(bool in_text_first) {
     if (layout_.has_down)
-        down_ = add_offer("kinemo/game_ui/arrow_down", DOWN_ARROW_PLACE, DOWN_TEXT_BOX, &run_end_screen::on_down);
-    init_own_contents();
-    on_arrow_loaded();
+        down_ = add_offer("kinemo/game_ui/arrow_down", DOWN_ARROW_PLACE, DOWN_TEXT_BOX, &run_end_screen::on_down,
+                          in_text_first);
 }
 
 engine::callback<> run_end_screen::awaited_load() {
@@ -67,16 +97,22 @@ engine::callback<> run_end_screen::awaited_load() {
 }
 
 run_end_screen::offer run_end_screen::add_offer(const char* in_skeleton, engine::point in_arrow_place,
-                                                const engine::rect& in_text_box, void (run_end_screen::*in_action)()) {
+                                                const engine::rect& in_text_box, void (run_end_screen::*in_action)(),
+                                                bool in_text_first) {
     offer made;
+    if (in_text_first) made.text = kit::add_text(group_, in_text_box, {}, theme::LABEL.sized(OFFER_TEXT_SIZE));
     made.arrow = ui_util::init_sprite(group_, in_arrow_place.x, in_arrow_place.y);
     ui_util::on_tap(made.arrow, choice(in_action));
     deco_options at_rest;
     at_rest.play_after_init = false;
+    // Each arrow hides as soon as it has loaded; its pop-in shows it.
     made.deco = deco_util::init_deco(made.arrow, in_skeleton, 0, 0, at_rest,
-                                     {this, [loaded = awaited_load()](decoration*) { loaded(); }});
+                                     {this, [loaded = awaited_load(), arrow = made.arrow.get()](decoration*) {
+                                          arrow->set_visible(false);
+                                          loaded();
+                                      }});
     made.deco->set_touchable(true);
-    made.text = kit::add_text(group_, in_text_box, {}, theme::LABEL.sized(OFFER_TEXT_SIZE));
+    if (!in_text_first) made.text = kit::add_text(group_, in_text_box, {}, theme::LABEL.sized(OFFER_TEXT_SIZE));
     return made;
 }
 

@@ -47,8 +47,21 @@ protected:
 
     void setup() override { make_atlas("popups/result_success/result_success"); }
     void init_contents() final;
+    /// Builds the parts, later ones over earlier ones. The clear screens' order: the title and the panel, the gold,
+    /// the buff dolls, the buttons, the arrow up and the arrow down, then `init_own_contents`.
+    virtual void build_parts();
     /// Adds what only this screen has.
-    virtual void init_own_contents() = 0;
+    virtual void init_own_contents() {}
+    // The parts, one step each, for a screen whose order differs.
+    void add_title();
+    void add_panel();
+    void add_gold_line();
+    void add_buff_dolls();
+    /// The world button, then the inventory and card buttons where the screen has them.
+    void add_buttons();
+    /// A way on's text is put over its arrow unless `in_text_first`.
+    void add_up(bool in_text_first = false);
+    void add_down(bool in_text_first = false);
     /// Fills and hides every part, then, after the first delay, pops in the title, the panel and the gold, which
     /// counts up.
     void present(int in_gold, const std::vector<obj::reward_data>& in_rewards, double in_first_delay = 0);
@@ -92,7 +105,7 @@ protected:
 
 private:
     offer add_offer(const char* in_skeleton, engine::point in_arrow_place, const engine::rect& in_text_box,
-                    void (run_end_screen::*in_action)());
+                    void (run_end_screen::*in_action)(), bool in_text_first);
     engine::button* add_menu_button(engine::texture* in_face, int in_row, engine::callback<> in_action);
     engine::callback<> choice(void (run_end_screen::*in_action)());
     engine::callback<> opener(int in_popup_id);

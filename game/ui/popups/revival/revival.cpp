@@ -41,10 +41,25 @@ revival_arg revival::sample_arg() {
     return {.gold = 480, .phase = 2, .reward_vec = {{obj::reward_enum::TYPE_ITEM, 0, 2}}};
 }
 
-void revival::init_own_contents() {
+void revival::build_parts() {
+    add_title();
+    add_panel();
+    add_tomb();
+    add_up();
+    add_down();
+    add_warning();
+    add_gold_line();
+    add_buttons();
+    add_buff_dolls();
+}
+
+void revival::add_tomb() {
     tomb_ = group_->add_child(engine::make<tomb>());
     tomb_->show(TOMB_PLACE.x, TOMB_PLACE.y);
     tomb_->add_event_listener(tomb::EVENT_REVIVAL_ANI_END, this, &revival::revive);
+}
+
+void revival::add_warning() {
     if (layout().has_panel)
         txt_warning_ = kit::add_text(group_, WARNING_BOX, lang_text(lang_enum::TXT_FAIL_WARNING), theme::BODY_LIGHT);
 }

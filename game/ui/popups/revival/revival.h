@@ -19,7 +19,11 @@ protected:
     /// A fail screen of other parts; the warning stands only where the panel shows what would be lost.
     explicit revival(run_end_layout in_layout);
 
-    void init_own_contents() override;
+    /// The title and the panel, the tombstone, the revival and retry offers, the warning, the gold, the buttons and
+    /// the buff dolls.
+    void build_parts() override;
+    void add_tomb();
+    void add_warning();
     void refresh() override;
     void pop_choices() override;
     void on_popped(engine::display_object* in_part) override;

@@ -30,8 +30,23 @@ void story::init_contents() {
     ui_util::init_rect(group_, {0, 0, enums::WIDTH, enums::HEIGHT()}, theme::BLACK, SHEET_ALPHA);
     story_ = group_->add_child(engine::make<story_img>(scene->index, scene->full_img_path, scene->img_count));
     story_->set_position((enums::WIDTH - story_img::WIDTH) / 2, (enums::HEIGHT() - story_img::HEIGHT) / 2);
-    story_->add_event_listener(story_img::EVENT_COMPLETE_LOAD, this, &story::complete_init);
+    story_->add_event_listener(story_img::EVENT_COMPLETE_LOAD, this, [this] {
+        is_loaded_story_ = true;
+        check_complete_load();
+    });
     init_controls();
+    is_loaded_normal_ = true;
+    check_complete_load();
+}
+
+void story::check_complete_load() {
+    if (is_loaded_normal_ && is_loaded_story_) complete_init();
+}
+
+void story::on_dispose() {
+    is_loaded_normal_ = false;
+    is_loaded_story_ = false;
+    popup_with::on_dispose();
 }
 
 void story::init_controls() {

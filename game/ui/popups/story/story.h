@@ -32,6 +32,9 @@ private:
     void turn_page(int in_offset);
     void ask_to_skip();
     void finish();
+    /// Opens once both the controls and every picture of the scene are there.
+    void check_complete_load();
+    void on_dispose() override;
 
     engine::ref<story_img> story_;
     engine::ref<engine::button> btn_arrow_left_;
@@ -39,6 +42,8 @@ private:
     engine::ref<engine::text_field> txt_page_;
     engine::ref<stages::action_btn> skip_;
     engine::ref<stages::action_btn> start_;
+    bool is_loaded_normal_ = false;
+    bool is_loaded_story_ = false;
 };
 
 } // namespace packbound::ui::popups

@@ -130,8 +130,7 @@ engine::text_field* add_story_text(engine::container* in_parent, const story_tex
     const engine::rect& box = in_text.box;
     engine::text_field* const field =
         ui_util::init_text(in_parent, box.x, box.y, box.width, box.height, in_text.size, style.color,
-                           style.is_block_line ? font_finder::title_font_vexel() : font_finder::string_font_vexel(),
-                           style.halign, style.valign, style.leading);
+                           font_finder::string_font_vexel(), style.halign, style.valign, style.leading);
     field->set_text(in_text.id == story_text::SILENCE ? ".........." : lang_text(in_text.id));
     field->set_rotation(style.degrees * engine::PI / 180);
     if (style.has_white_outline) field->set_outline(theme::WHITE);

@@ -26,8 +26,6 @@ struct story_text {
         double degrees = 0;
         bool has_white_outline = false;
         double leading = 0;
-        /// The lines of a multi-line block take the title face; single boxes the string face.
-        bool is_block_line = false;
     };
 
     int id;

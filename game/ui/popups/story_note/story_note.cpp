@@ -1,7 +1,10 @@
 #include "game/ui/popups/story_note/story_note.h"
 
+#include <array>
+
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/story_note/story_note_manager.h"
+#include "game/ui/common/txt_multiline.h"
 #include "game/ui/popups/story/story_texts.h"
 #include "game/ui/screen.h"
 #include "game/ui/user_pic/user_pic.h"
@@ -32,20 +35,35 @@ struct note_text {
     story_text text;
 };
 
+/// Lines in the title face, each a box of its own, one interval under the other.
+struct note_block {
+    int note_index;
+    engine::point place;
+    engine::point line_size;
+    double interval;
+    double size;
+    std::array<int, 3> lines;
+};
+
+constexpr int NO_LINE = -1;
+
+constexpr note_block BLOCKS[] = {
+    {0, {39, 198}, {330, 60}, 50, 18, {NOTE1_3, NOTE1_4, NO_LINE}},
+    {0, {367, 198}, {290, 100}, 50, 18, {NOTE1_6, NO_LINE, NO_LINE}},
+    {0, {50, 727}, {600, 40}, 25, 18, {NOTE1_12, NOTE1_13, NOTE1_14}},
+    {1, {31, 208}, {607, 150}, 23, 19, {NOTE2_1, NO_LINE, NO_LINE}},
+    {1, {368, 624}, {264, 150}, 23, 19, {NOTE2_4, NO_LINE, NO_LINE}},
+    {14, {242, 227}, {400, 52}, 25, 20, {NOTE15_1, NOTE15_2, NO_LINE}},
+    {14, {242, 436}, {400, 52}, 25, 20, {NOTE15_4, NOTE15_5, NO_LINE}},
+    {14, {242, 620}, {390, 52}, 25, 20, {NOTE15_7, NOTE15_8, NO_LINE}},
+};
+
 constexpr note_text TEXTS[] = {
     {0, {NOTE1_1, {413, 128, 200, 32}, 23, {.halign = right}}},
     {0, {NOTE1_2, {39, 176, 200, 32}, 18}},
     {0, {NOTE1_5, {366, 176, 200, 32}, 18}},
     {0, {NOTE1_10, {39, 535, 200, 32}, 18}},
     {0, {NOTE1_11, {366, 535, 200, 32}, 18}},
-    {0, {NOTE1_3, {39, 198, 330, 60}, 18, {.is_block_line = true}}},
-    {0, {NOTE1_4, {39, 248, 330, 60}, 18, {.is_block_line = true}}},
-    {0, {NOTE1_6, {367, 198, 290, 100}, 18, {.is_block_line = true}}},
-    {0, {NOTE1_12, {50, 727, 600, 40}, 18, {.is_block_line = true}}},
-    {0, {NOTE1_13, {50, 752, 600, 40}, 18, {.is_block_line = true}}},
-    {0, {NOTE1_14, {50, 777, 600, 40}, 18, {.is_block_line = true}}},
-    {1, {NOTE2_1, {31, 208, 607, 150}, 19, {.is_block_line = true}}},
-    {1, {NOTE2_4, {368, 624, 264, 150}, 19, {.is_block_line = true}}},
     {2, {NOTE3_1, {350, 130, 228, 32}, 24}},
     {2, {NOTE3_2, {350, 185, 285, 600}, 18, {.leading = -5}}},
     {3, {NOTE4_1, BOSS_TITLE, 24}},
@@ -72,14 +90,8 @@ constexpr note_text TEXTS[] = {
     {12, {NOTE13_1, WIDE_TITLE, 24}},
     {12, {NOTE13_2, WIDE_BODY, 19}},
     {13, {NOTE14_1, {42, 250, 550, 548}, 20, {.valign = bottom}}},
-    {14, {NOTE15_1, {242, 227, 400, 52}, 20, {.is_block_line = true}}},
-    {14, {NOTE15_2, {242, 252, 400, 52}, 20, {.is_block_line = true}}},
     {14, {NOTE15_3, {242, 290, 386, 160}, 18}},
-    {14, {NOTE15_4, {242, 436, 400, 52}, 20, {.is_block_line = true}}},
-    {14, {NOTE15_5, {242, 461, 400, 52}, 20, {.is_block_line = true}}},
     {14, {NOTE15_6, {242, 507, 386, 160}, 18}},
-    {14, {NOTE15_7, {242, 620, 390, 52}, 20, {.is_block_line = true}}},
-    {14, {NOTE15_8, {242, 645, 390, 52}, 20, {.is_block_line = true}}},
     {14, {NOTE15_9, {242, 680, 386, 160}, 18}},
     {15, {NOTE16_1, TALL_BODY, 19, {.valign = bottom}}},
     {16, {NOTE17_1, TALL_BODY, 19, {.valign = bottom}}},
@@ -120,11 +132,22 @@ void story_note::refresh() {
     }
     for (engine::text_field* text : txt_vec_) text->dispose();
     txt_vec_.clear();
+    for (txt_multiline* block : txt_multiline_vec_) block->dispose();
+    txt_multiline_vec_.clear();
     if (note_index_ < 0) return;
     pic_->set_pic_using_url(PIC_CATEGORY,
                             enums::img_path("full_img/story/note/" + std::to_string(note_index_) + ".png"));
     for (const note_text& row : TEXTS) {
         if (row.note_index == note_index_) txt_vec_.emplace_back(add_story_text(group_, row.text));
+    }
+    for (const note_block& row : BLOCKS) {
+        if (row.note_index != note_index_) continue;
+        auto* const block = group_->add_child(engine::make<txt_multiline>(
+            font_finder::title_font_vexel(), row.size, theme::BLACK, row.line_size.x, row.line_size.y, row.interval));
+        block->set_position(row.place.x, row.place.y);
+        for (const int line : row.lines)
+            if (line != NO_LINE) block->add(lang_text(line));
+        txt_multiline_vec_.emplace_back(block);
     }
 }
 

@@ -7,6 +7,10 @@ namespace packbound {
 class user_pic;
 }
 
+namespace packbound {
+class txt_multiline;
+}
+
 namespace packbound::ui::popups {
 
 /// One note about the game's world: an old sheet with the words laid over it. Any touch closes it.
@@ -27,6 +31,7 @@ private:
 
     engine::ref<user_pic> pic_;
     std::vector<engine::ref<engine::text_field>> txt_vec_;
+    std::vector<engine::ref<txt_multiline>> txt_multiline_vec_;
     int note_index_ = -1;
     int note_index_last_ = -1;
     /// Kept, though a note never leads to another.

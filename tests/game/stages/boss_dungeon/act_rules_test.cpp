@@ -79,7 +79,8 @@ TEST_F(act_rules, from_row_twenty_a_random_deck_is_never_of_grade_b_even_where_o
     EXPECT_FALSE(util_reward::get_deck_random(20));
 }
 
-TEST_F(act_rules, a_clear_reward_of_a_held_deck_or_a_base_item_with_a_full_bag_becomes_something_else) {
+TEST_F(act_rules,
+       a_clear_reward_of_a_held_deck_becomes_a_card_and_one_of_a_base_item_a_piece_of_it_even_in_a_full_bag) {
     own_deck(264);
     const auto for_deck = util_reward::get_clear_data(5, {TYPE_DECK, 264, 1});
     ASSERT_TRUE(for_deck);
@@ -87,8 +88,9 @@ TEST_F(act_rules, a_clear_reward_of_a_held_deck_or_a_base_item_with_a_full_bag_b
 
     const int base = logic::equipment::info::equipment_info_manager::getInstance().make_info(KNOWN_PIECE)->base_index();
     EXPECT_EQ(util_reward::get_clear_data(5, {14, base, 1}).value_or(obj::reward_data{}).type(), TYPE_EQUIPMENT);
+    // The result refuses it then, as the entrance warned.
     fill_bag();
-    EXPECT_FALSE(util_reward::get_clear_data(5, {14, base, 1}));
+    EXPECT_EQ(util_reward::get_clear_data(5, {14, base, 1}).value_or(obj::reward_data{}).type(), TYPE_EQUIPMENT);
 }
 
 TEST_F(act_rules, a_run_pays_only_its_cleared_acts_once_and_lists_only_what_it_granted) {
@@ -125,7 +127,7 @@ TEST_F(act_rules, the_fire_mountain_rolls_its_acts_ahead_with_its_boss_card_last
     EXPECT_EQ(record->get_enmey_count(8), 2);
     EXPECT_EQ(record->get_enmey_appear_count(8), 2);
     EXPECT_EQ(record->get_enmey_count(11), 1);
-    EXPECT_EQ(record->reward_vec.size(), 6u);
+    EXPECT_EQ(record->reward_vec().size(), 6u);
 
     for (const std::uint64_t seed : {7, 8, 9}) {
         engine::seed_random(seed);
@@ -159,10 +161,10 @@ TEST_F(act_rules, a_fire_mountain_record_reads_what_is_missing_as_never_or_one) 
     EXPECT_EQ(record.get_enmey_count(3), 1);
     EXPECT_EQ(record.get_enmey_appear_count(3), 1);
     EXPECT_EQ(record.get_enmey_count(0), 1);
-    EXPECT_EQ(record.boss_card_index, 0);
-    ASSERT_EQ(record.reward_vec.size(), 5u);
-    EXPECT_EQ(record.reward_vec[0].get_ratio(3), -1);
-    EXPECT_EQ(record.reward_vec[1].reward_type, 0);
+    EXPECT_EQ(record.boss_card_index(), 0);
+    ASSERT_EQ(record.reward_vec().size(), 5u);
+    EXPECT_EQ(record.reward_vec()[0].get_ratio(3), -1);
+    EXPECT_EQ(record.reward_vec()[1].reward_type, 0);
 }
 
 } // namespace

@@ -23,6 +23,8 @@ constexpr double DIFFERENCE_STEP_PER_CHARACTER = 14;
 constexpr engine::point DUEL_STAT_BOX{210, 27};
 constexpr engine::point DUEL_DIFFERENCE_BOX{158, 27};
 constexpr double DUEL_STAT_SIZE = 19;
+constexpr engine::point DUEL_OPTION_BOX{250, 47};
+constexpr double DUEL_OPTION_SIZE = 18;
 
 /// Characters, not bytes, of a UTF-8 text.
 std::ptrdiff_t character_count(std::string_view in_text) {
@@ -69,6 +71,10 @@ void info_stat::set_duel_look() {
         resize(text, DUEL_STAT_BOX);
         resize(difference, DUEL_DIFFERENCE_BOX);
     }
+    for (engine::text_field* const option : options_) {
+        resize(option, DUEL_OPTION_BOX);
+        option->set_font_size(DUEL_OPTION_SIZE);
+    }
 }
 
 double info_stat::set_info(const equipment_info& in_piece, const comparison& in_against, double in_interval_y,
@@ -81,7 +87,10 @@ double info_stat::set_info(const equipment_info& in_piece, const comparison& in_
                in_interval_y);
     // The lines under the stats begin at the piece's number of stats, also past the four shown.
     const double y = static_cast<double>(in_piece.stat_size()) * in_interval_y;
-    return fill_set(&in_piece, in_against, fill_options(options, y, in_fixed_color.value_or(theme::LIGHT_GOLD)));
+    // The duel editor's options stand one spacing apart, two for a broken line.
+    return fill_set(
+        &in_piece, in_against,
+        fill_options(options, y, in_fixed_color.value_or(theme::LIGHT_GOLD), is_duel_look_ ? in_interval_y : 0));
 }
 
 double info_stat::set_info_read_only(const equipment_info& in_piece, double in_interval_y,
@@ -148,7 +157,10 @@ double info_stat::fill_options(const std::vector<std::string>& in_options, doubl
             continue;
         }
         in_y += in_interval_y;
-        if (in_options[at].find('\n') != std::string::npos) in_y += in_interval_y;
+        // In the duel editor a line that the box breaks is broken as well.
+        const bool is_broken =
+            in_options[at].find('\n') != std::string::npos || (is_duel_look_ && options_[at]->num_lines() > 1);
+        if (is_broken) in_y += in_interval_y;
     }
     return in_y;
 }

@@ -35,7 +35,7 @@ public:
     /// The duel editor sets each difference a fixed step per character of its stat's text along, in place of
     /// right after the drawn text.
     void set_difference_by_length(bool in_by_length) { difference_by_length_ = in_by_length; }
-    /// The duel editor's stat lines: at 19, in 210 and 158; its set's bonuses without a ground.
+    /// The duel editor's stat lines: at 19, in 210 and 158; its options at 18 in 250 x 47, one spacing apart.
     void set_duel_look();
 
 private:

@@ -14,16 +14,16 @@ int count_in(const std::array<int, fire_mountain_data::MAX_ACT>& in_counts, int 
 } // namespace
 
 bool fire_mountain_data::load(const engine::json& in_row) {
-    start_level = in_row["s_l"].as_int();
-    level_add = in_row["l_a"].as_int();
-    coin_value = in_row["c_v"].as_int();
-    boss_lv = in_row["b_l"].as_int();
-    boss_card_index = in_row["b_c_i"].as_int();
+    start_level_ = in_row["s_l"].as_int();
+    level_add_ = in_row["l_a"].as_int();
+    coin_value_ = in_row["c_v"].as_int();
+    boss_lv_ = in_row["b_l"].as_int();
+    boss_card_index_ = in_row["b_c_i"].as_int();
     for (int act = 1; act <= MAX_ACT; ++act) {
         enemy_counts_[act - 1] = std::max(1, in_row[fill_text("a{0}_e_c", act)].as_int());
         appear_counts_[act - 1] = std::max(1, in_row[fill_text("a{0}_e_a_c", act)].as_int());
     }
-    reward_vec.clear();
+    reward_vec_.clear();
     for (int row = 1; row <= REWARD_ROWS; ++row) {
         packbound::logic::dungeon::data::dungeon_reward_ratio_data reward;
         reward.reward_type = in_row[fill_text("r{0}_t", row)].as_int();
@@ -34,7 +34,7 @@ bool fire_mountain_data::load(const engine::json& in_row) {
         reward.reward_value_max = in_row[fill_text("r{0}_max", row)].as_int();
         for (int act = 1; act <= MAX_ACT; ++act)
             reward.push_ratio(in_row[fill_text("r{0}_p_a{1}", row, act)].as_number(-1));
-        reward_vec.push_back(std::move(reward));
+        reward_vec_.push_back(std::move(reward));
     }
     return true;
 }

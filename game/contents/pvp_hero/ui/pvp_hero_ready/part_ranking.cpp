@@ -67,25 +67,6 @@ std::string ratio_text(const ranking_data& in_record) {
     return fill_text(TXT_RATIO, std::clamp(ratio, 0, 100));
 }
 
-/// A row of the list, which lends its look to record after record.
-class ranking_row : public list_row<ranking_data> {
-public:
-    explicit ranking_row(engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
-
-    void init() override {
-        list_row::init();
-        look_ = add_child(engine::make<ranking_item_normal>(atlas_));
-    }
-    void refresh() override {
-        if (is_strong_auto_move()) return;
-        look_->set_info(&info());
-    }
-
-private:
-    engine::ref<engine::texture_atlas> atlas_;
-    engine::ref<ranking_item_normal> look_;
-};
-
 } // namespace
 
 ranking_item_abstract::ranking_item_abstract(engine::texture_atlas* in_atlas, theme::color in_color)
@@ -169,6 +150,57 @@ void ranking_item_normal::onClickBattle() {
           TXT_DUEL}});
 }
 
+part_ranking::list::list(const engine::rect& in_box)
+    : list_view(in_box,
+                {.item_width = item::WIDTH, .item_height = item::HEIGHT, .gap_v = ROW_GAP, .pool_lines = POOL_ROWS},
+                [this]() -> engine::ref<list_item> { return engine::make<item>(atlas_.get()); }) {}
+
+bool part_ranking::list::make(engine::texture_atlas* in_atlas, const std::vector<ranking_data>* in_records) {
+    atlas_ = in_atlas;
+    std::vector<const ranking_data*> others;
+    if (in_records)
+        for (const ranking_data& record : *in_records)
+            if (record.uid() != own_uid()) others.push_back(&record);
+    make_list(std::move(others), true);
+    return in_records && !in_records->empty();
+}
+
+part_ranking::item::item(engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+
+void part_ranking::item::init() {
+    list_row::init();
+    layer_ = add_child(engine::make<engine::sprite>());
+    look_ = layer_->add_child(engine::make<ranking_item_normal>(atlas_));
+}
+
+bool part_ranking::item::set_info(const ranking_data* in_record) {
+    if (!in_record) return false;
+    record_ = in_record;
+    return true;
+}
+
+bool part_ranking::item::refresh_info() {
+    set_info(info());
+    if (is_strong_auto_move() || !record_ || !look_) return false;
+    return look_->set_info(record_);
+}
+
+void part_ranking::item::clear() {
+    remove_from_parent();
+    forget();
+}
+
+void part_ranking::item::forget() {
+    if (look_) look_->dispose();
+    look_ = nullptr;
+    record_ = nullptr;
+}
+
+void part_ranking::item::on_dispose() {
+    forget();
+    list_row::on_dispose();
+}
+
 part_ranking::part_ranking(engine::texture_atlas* in_atlas) : part_abstract(in_atlas) {
     add_layer(this, in_atlas, LAYER_BOX);
     me_ = add_child(engine::make<ranking_item_me>(in_atlas));
@@ -176,15 +208,10 @@ part_ranking::part_ranking(engine::texture_atlas* in_atlas) : part_abstract(in_a
 }
 
 void part_ranking::init_list() {
-    list_ = add_list<ranking_row>(this, LIST_BOX,
-                                  {.item_width = ranking_item_abstract::WIDTH,
-                                   .item_height = ranking_item_abstract::HEIGHT,
-                                   .gap_v = ROW_GAP,
-                                   .pool_lines = POOL_ROWS},
-                                  atlas_.get());
+    list_ = add_child(engine::make<list>(LIST_BOX));
     list_obj_ = list_;
-    list_->list()->add_event_listener(::packbound::ui::vexel::list::list::EVENT_ADD_BTM_ITEM_AFTER_MOVE, this,
-                                      &part_ranking::onAddBtmItem);
+    list_obj_->list()->add_event_listener(::packbound::ui::vexel::list::list::EVENT_ADD_BTM_ITEM_AFTER_MOVE, this,
+                                          &part_ranking::onAddBtmItem);
 }
 
 bool part_ranking::add_event() {
@@ -228,8 +255,7 @@ void part_ranking::onRankingAdd(const std::vector<std::string>& in_array) {
 }
 
 void part_ranking::onRankingUsersNameSet(const std::vector<std::string>& in_array) {
-    // The list holds copies of the records, so the names go in by filling it again where it stands.
-    if (ranking_.set_name_from_server(&in_array)) show_records();
+    if (ranking_.set_name_from_server(&in_array)) list_->refresh();
 }
 
 void part_ranking::onEnemySetComplete() { pvp_hero_manager::getInstance().show_character_detail(false); }
@@ -240,11 +266,6 @@ void part_ranking::onAddBtmItem(int in_current_top_index, int) {
     pvp_hero_connect_manager::getInstance().ranking_get(ranking_.last_rank() + 1);
 }
 
-void part_ranking::show_records() {
-    std::vector<ranking_data> others;
-    for (const ranking_data& record : ranking_.item_vec())
-        if (record.uid() != own_uid()) others.push_back(record);
-    list_->make_list(std::move(others), true);
-}
+void part_ranking::show_records() { list_->make(atlas_.get(), &ranking_.item_vec()); }
 
 } // namespace packbound::contents::pvp_hero::ui::pvp_hero_ready

@@ -110,11 +110,10 @@ public:
     }
 
 private:
-    void init() override {
-        menu_abstract::init();
+    void init_alarm() override {
         alarm_ = add_child(engine::make<alarm>(engine::callback<>{this, [this] { on_touch(); }}));
         alarm_->set_position(ALARM_PLACE.x, ALARM_PLACE.y);
-        refresh();
+        alarm_->hide();
     }
 
     engine::ref<alarm> alarm_;
@@ -130,8 +129,8 @@ public:
     }
 
 private:
-    void init() override {
-        menu_abstract::init();
+    void init_btn() override {
+        menu_abstract::init_btn();
         if (btn_) btn_->set_y(PLUS_EVENT_BUTTON_Y);
     }
 };
@@ -145,11 +144,22 @@ public:
         badge_->set_visible(is_event_open());
         return true;
     }
+    void show() override {
+        if (deco_) deco_->show("normal");
+        set_visible(true);
+    }
+    void hide() override {
+        if (deco_) deco_->hide();
+        set_visible(false);
+    }
 
 private:
     void init() override {
         deco_ = deco_util::init_deco(this, "kinemo/worldmap/menu/menu_event", 0, 0);
-        deco_->add_event_listener(decoration::EVENT_ANI_COMPLETE, this, [this] { deco_->start_ani("normal"); });
+        deco_->add_event_listener(decoration::EVENT_ANI_COMPLETE, this,
+                                  [this](decoration*, const std::string& in_name) {
+                                      if (in_name == "touch") deco_->start_ani("normal");
+                                  });
         ui_util::on_tap(deco_, {this, &menu_event::on_touch});
         menu_abstract::init();
         badge_ = ui_util::init_img_using_texture(this, outgame_texture("event_msg"), EVENT_BADGE_PLACE.x,
@@ -247,16 +257,20 @@ engine::ref<menu_abstract> make_menu(int in_type) {
 } // namespace
 
 void menu_abstract::init() {
-    const menu_row& row = row_of(type_);
-    if (row.frame) {
-        engine::texture* const face = row.is_hub_frame ? outgame_texture(row.frame) : common_texture(row.frame);
-        btn_ = ui_util::init_btn_using_texture(this, face, {this, &menu_abstract::on_touch});
+    init_btn();
+    if (const menu_caption& caption = row_of(type_).caption; caption.text_id >= 0) {
+        // Only the hopping gift's words carry an outline.
+        const theme::text_style style{caption.size, theme::LIGHT, type_ == TYPE_EVENT};
+        kit::add_text(this, caption.box, lang_text(caption.text_id), style, caption.halign, text_align::top);
     }
-    const menu_caption& caption = row.caption;
-    if (caption.text_id < 0) return;
-    // Only the hopping gift's words carry an outline.
-    const theme::text_style style{caption.size, theme::LIGHT, type_ == TYPE_EVENT};
-    kit::add_text(this, caption.box, lang_text(caption.text_id), style, caption.halign, text_align::top);
+    init_alarm();
+}
+
+void menu_abstract::init_btn() {
+    const menu_row& row = row_of(type_);
+    if (!row.frame) return;
+    engine::texture* const face = row.is_hub_frame ? outgame_texture(row.frame) : common_texture(row.frame);
+    btn_ = ui_util::init_btn_using_texture(this, face, {this, &menu_abstract::on_touch});
 }
 
 void menu_abstract::on_touch() {

@@ -13,13 +13,18 @@ public:
     int type() const { return type_; }
     /// Brings its look in line with the game's state; false for a menu that has nothing to bring.
     virtual bool refresh() { return false; }
-    void show() { set_visible(true); }
-    void hide() { set_visible(false); }
+    virtual void show() { set_visible(true); }
+    virtual void hide() { set_visible(false); }
     /// What a tutorial points at; null for a menu that is drawn without a button.
     engine::button* btn() const { return btn_; }
 
 protected:
+    /// The button, then the caption, then the badge.
     void init() override;
+    /// The button of its frame, or none without the frame.
+    virtual void init_btn();
+    /// Nothing but for the menus that carry a badge.
+    virtual void init_alarm() {}
     /// The click, and then what the menu stands for.
     virtual void on_touch();
 
