@@ -11,7 +11,7 @@ namespace {
 using btn_data = common_popup_btn_data;
 
 /// The button that a record's index shows: no, confirm, or yes for any other index.
-int button_of(int in_kind) {
+unsigned button_of(unsigned in_kind) {
     return in_kind == common_popup::BTN_CANCEL || in_kind == common_popup::BTN_CONFIRM ? in_kind : common_popup::BTN_OK;
 }
 
