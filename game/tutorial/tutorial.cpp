@@ -54,7 +54,10 @@ private:
     engine::ref<engine::text_field> txt_;
 };
 
-tutorial::tutorial(const tutorial_script& in_script, vexel_mask* in_mask) : script_(in_script), mask_(in_mask) {}
+tutorial::tutorial(std::unique_ptr<type_abstract> in_type, vexel_mask* in_mask)
+    : type_(std::move(in_type)), script_(type_->script()), mask_(in_mask) {
+    type_->set_view(this);
+}
 
 void tutorial::init() {
     set_visible(false);
@@ -65,6 +68,7 @@ void tutorial::init() {
 
 void tutorial::on_dispose() {
     if (!is_complete_load_) loading_manager::getInstance().hide_circle();
+    type_->clear();
     sprite::on_dispose();
 }
 
@@ -108,11 +112,13 @@ void tutorial::reset() {
 
 void tutorial::show(int in_step, const std::optional<engine::rect>& in_target) {
     reset();
-    if (!is_playing(in_step)) return;
+    type_->set_step(in_step, in_target);
+}
+
+void tutorial::play_step(const tutorial_step& in_data, int in_step, const std::optional<engine::rect>& in_target) {
+    const tutorial_step& step = in_data;
     set_visible(true);
     report_progress(in_step);
-
-    const tutorial_step& step = script_.steps[in_step];
     set_mask(step.mask, in_target);
     if (step.message == tutorial_step::HIDE_MESSAGE) msg_->set_visible(false);
     if (step.message >= 0) msg_->set_info(lang_text(step.message));

@@ -2,6 +2,7 @@
 
 #include "engine/vexel/container.h"
 #include "game/tutorial/tutorial_script.h"
+#include "game/tutorial/type/type_abstract.h"
 
 #include <optional>
 
@@ -35,11 +36,16 @@ public:
     /// Where the guide's words stand on the screen, the box's picture included.
     static constexpr engine::rect MESSAGE_BOX{59, 70, 650, 115};
 
-    tutorial(const tutorial_script& in_script, vexel_mask* in_mask);
+    tutorial(std::unique_ptr<type_abstract> in_type, vexel_mask* in_mask);
 
+    /// Resets the overlay and has the step class carry out the step.
     void show(int in_step, const std::optional<engine::rect>& in_target);
-    /// Whether the script has such a step.
-    bool is_playing(int in_step) const { return in_step >= 0 && in_step < std::ssize(script_.steps); }
+    /// What a step class does with one of its steps.
+    void play_step(const tutorial_step& in_step, int in_number, const std::optional<engine::rect>& in_target);
+    /// Lets the step class end, which records the tutorial.
+    bool end() { return type_->end(); }
+    /// Whether the step class has such a step.
+    bool is_playing(int in_step) const { return type_->is_playing(in_step); }
     bool is_complete_load() const { return is_complete_load_; }
     const std::optional<engine::rect>& awaited_touch() const { return awaited_touch_; }
 
@@ -55,6 +61,7 @@ private:
     void set_mask(step_mask in_form, const std::optional<engine::rect>& in_target);
     void on_mask_touch();
 
+    std::unique_ptr<type_abstract> type_;
     const tutorial_script& script_;
     engine::ref<vexel_mask> mask_;
     engine::ref<guide_circle> guide_circle_;

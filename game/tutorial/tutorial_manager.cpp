@@ -12,13 +12,14 @@
 namespace packbound::tutorial {
 
 bool tutorial_manager::start(int in_type) {
-    const tutorial_script* const script = find_script(in_type);
+    std::unique_ptr<type_abstract> type = make_type(in_type);
+    const tutorial_script* const script = type ? &type->script() : nullptr;
     if (!script || is_playing() || tutorial_data_manager::getInstance().is_exist(in_type)) return false;
     if (script->needed_popup >= 0 && !popup_factory::getInstance().has_class(script->needed_popup)) return false;
     current_type_ = in_type;
     // The overlay first, then the mask, which covers the whole screen until the first step is shown.
     mask_ = engine::make<packbound::tutorial::vexel_mask>();
-    view_ = engine::make<tutorial>(*script, mask_);
+    view_ = engine::make<tutorial>(std::move(type), mask_);
     layer_manager::getInstance().add_obj(layer_enum::LAYER_TUTORIAL, view_);
     layer_manager::getInstance().add_obj(layer_enum::LAYER_TUTORIAL_MASK, mask_);
     return true;
@@ -57,7 +58,7 @@ bool tutorial_manager::show(int in_step, std::optional<engine::rect> in_target) 
 
 bool tutorial_manager::end() {
     if (!view_) return false;
-    tutorial_data_manager::getInstance().push_data(current_type_);
+    view_->end();
     current_type_ = tutorial_enum::TYPE_NONE;
     current_step_ = 0;
     game_manager::getInstance().dispatch_event(game_enum::EVENT_TOTURIAL_END);

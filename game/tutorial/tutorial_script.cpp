@@ -1,6 +1,7 @@
 #include "game/tutorial/tutorial_script.h"
 
 #include "game/tutorial/tutorial_enum.h"
+#include "game/tutorial/type/type_abstract.h"
 #include "game/ui/popup/vexel/popup_enums.h"
 #include "lang_enum.h"
 
@@ -127,6 +128,18 @@ constexpr tutorial_step PET_CHANGE[] = {
     COMPLETE,
 };
 // clang-format on
+
+// Each step class names exactly the steps of its table.
+static_assert(std::size(INTRO) == type_intro::STEP_END);
+static_assert(std::size(DECK_TAKE) == type_deck_take::STEP_END);
+static_assert(std::size(CARD_TAKE) == type_card_take::STEP_END);
+static_assert(std::size(PET_TAKE) == type_pet_take::STEP_END);
+static_assert(std::size(EQUIPMENT_TAKE) == type_equipment_take::STEP_END);
+static_assert(std::size(MAP_SELECT) == type_map_select::STEP_END);
+static_assert(std::size(LEVEL_SELECT) == type_level_select::STEP_END);
+static_assert(std::size(DUNGEON) == type_dungeon::STEP_END);
+static_assert(std::size(PET_CHANGE) == type_pet_change::STEP_END);
+static_assert(std::size(INFINITE_BRIDGE) == type_infinite_bridge::STEP_END);
 
 constexpr int DUNGEON_ENTRANCE = popup_enums::POPUP_DUNGEON_READY;
 

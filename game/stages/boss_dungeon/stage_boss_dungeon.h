@@ -55,6 +55,10 @@ public:
 protected:
     engine::ref<brain_abstract> make_brain() override;
     engine::ref<controller_abstract> make_controller() override;
+    /// The mode's scenes of the ground, under the fighters and over them.
+    virtual engine::ref<boss_dungeon::bg_scene> make_bg_scene() const;
+    virtual engine::ref<boss_dungeon::deco_btm_scene> make_deco_btm_scene() const;
+    virtual engine::ref<boss_dungeon::deco_scene> make_deco_scene() const;
     /// Whether the brain is the one that this mode makes; a run starts with no other.
     virtual bool has_mode_brain() const { return brain() != nullptr; }
     void init_atlas() override;

@@ -7,6 +7,7 @@
 #include "game/logic/game/game_events.h"
 #include "game/stages/boss_dungeon/controller.h"
 #include "game/stages/fire_mountain/game_data.h"
+#include "game/stages/fire_mountain/scene/scenes.h"
 #include "game/stages/fire_mountain/util_reward.h"
 #include "game/ui/popup/args/act_result_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
@@ -72,6 +73,18 @@ engine::ref<brain_abstract> stage_fire_mountain::make_brain() {
 
 engine::ref<controller_abstract> stage_fire_mountain::make_controller() {
     return engine::make<fire_mountain::controller>(this, engine::make<fire_mountain::util_reward>());
+}
+
+engine::ref<boss_dungeon::bg_scene> stage_fire_mountain::make_bg_scene() const {
+    return engine::make<scene::bg_scene>(mode().bridge_folder);
+}
+
+engine::ref<boss_dungeon::deco_btm_scene> stage_fire_mountain::make_deco_btm_scene() const {
+    return engine::make<scene::deco_btm_scene>();
+}
+
+engine::ref<boss_dungeon::deco_scene> stage_fire_mountain::make_deco_scene() const {
+    return engine::make<scene::deco_scene>(atlas_dungeon());
 }
 
 bool stage_fire_mountain::has_mode_brain() const { return dynamic_cast<const fire_mountain::brain*>(brain()); }

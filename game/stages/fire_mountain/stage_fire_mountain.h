@@ -53,6 +53,9 @@ public:
 protected:
     engine::ref<brain_abstract> make_brain() override;
     engine::ref<controller_abstract> make_controller() override;
+    engine::ref<boss_dungeon::bg_scene> make_bg_scene() const override;
+    engine::ref<boss_dungeon::deco_btm_scene> make_deco_btm_scene() const override;
+    engine::ref<boss_dungeon::deco_scene> make_deco_scene() const override;
     bool has_mode_brain() const override;
     /// Every run plays the table's row afresh, which rolls the run's rewards.
     void prepare_run_data() override;

@@ -31,6 +31,7 @@ constexpr double QUESTION_SIZE = 80;
 constexpr theme::text_style QUESTION_STYLE{40, 0xFF9933, true};
 /// The label lies over the slot's upper left.
 constexpr engine::point TOP_LABEL_PLACE{-51, -16};
+constexpr engine::point TOP_LABEL_SIZE{186, 81};
 constexpr double GROUND_RIM_SHARE = 0.06;
 
 } // namespace
@@ -66,7 +67,13 @@ void reward_slot_abstract::add_equipment_card() {
     const char* const label = card == equipment_card_enum::TYPE_ALL_TOP10   ? "ui/txt_top10"
                               : card == equipment_card_enum::TYPE_ALL_TOP20 ? "ui/txt_top20"
                                                                             : nullptr;
-    if (label) ui_util::init_img(this, common_atlas(), label, TOP_LABEL_PLACE.x, TOP_LABEL_PLACE.y);
+    if (label) {
+        if (engine::image* const shown =
+                ui_util::init_img(this, common_atlas(), label, TOP_LABEL_PLACE.x, TOP_LABEL_PLACE.y)) {
+            shown->set_width(TOP_LABEL_SIZE.x);
+            shown->set_height(TOP_LABEL_SIZE.y);
+        }
+    }
 }
 
 void reward_slot_abstract::add_pet() {

@@ -30,7 +30,6 @@ namespace packbound::stages::boss_dungeon {
 namespace {
 
 constexpr double TITLE_DURATION = state_intro_title_show::DURATION;
-constexpr double TITLE_SHOW_DELAY = state_intro_title_show::TITLE_SHOW_DELAY;
 constexpr double TITLE_FADE = 1;
 constexpr double TITLE_HIDE_DELAY = 0.5;
 constexpr double TITLE_BRIDGE = 1.5;

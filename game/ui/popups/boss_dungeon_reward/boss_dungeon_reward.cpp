@@ -214,6 +214,8 @@ private:
                                  stat_line.colored(ORANGE), text_align::left);
     }
     void refresh() override {
+        // A hard fling leaves the rows as they are; they are drawn again when it ends.
+        if (is_strong_auto_move()) return;
         if (slot_) slot_->dispose();
         slot_.reset();
         // A row passes from piece to piece as the list scrolls; a piece without a design or a main stat shows none.

@@ -3,6 +3,7 @@
 #include "game/common_lib/file_loader/file_loader.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
+#include "game/contents/character_detail/manage_part_abstract.h"
 #include "game/contents/character_manage/inventory/info/info_stat.h"
 #include "game/contents/character_manage/inventory/slot/slot_list.h"
 #include "game/contents/character_manage/layout.h"
@@ -82,6 +83,26 @@ constexpr int KEEPER_SAMPLE_FLOOR = 385;
 /// The pieces stand on the sheet itself: their lines in ink, the dual piece's help in a green that reads on paper.
 constexpr theme::color PIECE_COLOR = theme::TEXT_GOOD;
 constexpr double BACKING_ALPHA = 0.01;
+
+using contents::character_detail::manage_part_abstract;
+
+/// The skill part: while it is shown it also describes a skill picked in a list elsewhere.
+class skill_manage : public manage_part_abstract {
+public:
+    explicit skill_manage(engine::callback<int> in_on_select_skill)
+        : manage_part_abstract(TYPE_SKILL_MANAGE), on_select_skill_(std::move(in_on_select_skill)) {}
+
+protected:
+    bool add_event() override {
+        if (!manage_part_abstract::add_event()) return false;
+        listen(game_manager::getInstance(), game_enum::EVENT_SELECT_SKILL, this,
+               [this](int in_skill_index) { on_select_skill_(in_skill_index); });
+        return true;
+    }
+
+private:
+    engine::callback<int> on_select_skill_;
+};
 
 /// The duel's own hero wears the loadout of the full set in use.
 const obj::unit_inventory_data* own_loadout() {
@@ -203,7 +224,8 @@ void loadout_detail::build(engine::texture* in_background) {
 void loadout_detail::build_parts(const engine::rect& in_room) {
     // The stats.
     // The parts stand on the sheet itself, so their lines are written in ink, and the fixed reds of a piece read.
-    auto* stats = ui_util::init_sprite(group_);
+    manage_part_abstract* const stats =
+        group_->add_child(engine::make<manage_part_abstract>(manage_part_abstract::TYPE_STAT));
     engine::rect lines = in_room.grown(-theme::GAP);
     // The name; the level, hit points and mana; attack and defence; critical ratio and attack speed. The name's row
     // stays in its place when it is empty.
@@ -223,20 +245,16 @@ void loadout_detail::build_parts(const engine::rect& in_room) {
     build_gear(in_room);
     build_skill(in_room);
     parts_ = {stats, gear_, skill_};
-    for (auto& part : parts_) part->set_visible(false);
+    for (auto& part : parts_) {
+        part->init_list(atlas_);
+        part->hide();
+    }
 }
 
 void loadout_detail::refresh() {
     remove_click_event();
     game_manager::getInstance().add_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this,
                                                    &loadout_detail::on_touch_unit);
-    // A skill picked in a list elsewhere is described while the skills show; the slots stay as they are.
-    game_manager::getInstance().add_event_listener(game_enum::EVENT_SELECT_SKILL, this, [this](int in_skill_index) {
-        const auto* skill = logic::skill::data::local_data::getInstance().get_data_using_index(in_skill_index);
-        if (!skill_->visible() || !skill) return;
-        info_skill_->set_visible(true);
-        info_skill_->set_info_read_only(*skill);
-    });
     view_->refresh(0, -1);
     if (!is_own_hero()) {
         if (auto figure = make_figure()) {
@@ -300,7 +318,14 @@ void loadout_detail::build_skill(const engine::rect& in_room) {
     constexpr int SLOT_COUNT = 3;
     // The duel uses the first slot alone and shows the other two faded.
     constexpr double DUEL_UNUSED_SLOT_ALPHA = 0.5;
-    skill_ = ui_util::init_sprite(group_);
+    // A skill picked in a list elsewhere is described while the skills show; the slots stay as they are.
+    skill_ = group_->add_child(engine::make<skill_manage>(engine::callback<int>{
+        this, [this](int in_skill_index) {
+            const auto* skill = logic::skill::data::local_data::getInstance().get_data_using_index(in_skill_index);
+            if (!skill) return;
+            info_skill_->set_visible(true);
+            info_skill_->set_info_read_only(*skill);
+        }}));
     engine::rect room = in_room.grown(-theme::GAP);
     const engine::rect strip = kit::take_bottom(room, SLOT_STRIP, theme::GAP);
     // A short room, as beside the keeper's pieces, puts the texts beside the picture.
@@ -332,7 +357,7 @@ void loadout_detail::show_skill(int in_slot) {
 }
 
 void loadout_detail::build_gear(const engine::rect& in_room) {
-    gear_ = ui_util::init_sprite(group_);
+    gear_ = group_->add_child(engine::make<manage_part_abstract>(manage_part_abstract::TYPE_INVENTORY));
     engine::rect room = in_room.grown(-theme::GAP);
     const bool has_armor = logic::equipment::info::equipment_info_manager::getInstance().is_exist_armor();
     const engine::rect strip = kit::take_bottom(room, SLOT_STRIP, theme::GAP);
@@ -408,13 +433,19 @@ void loadout_detail::refresh_skill() {
 }
 
 void loadout_detail::select(part_type in_type) {
-    if (in_type == TYPE_SKILL && !skill_->visible()) refresh_skill();
-    for (size_t at = 0; at < parts_.size(); ++at) parts_[at]->set_visible(static_cast<int>(at) == in_type);
+    // The part already shown stays as it is.
+    for (manage_part_abstract* part : parts_) {
+        if (part->type() != in_type || part == selected_part_.get()) continue;
+        if (in_type == TYPE_SKILL_MANAGE) refresh_skill();
+        if (selected_part_) selected_part_->hide();
+        part->show(is_own_hero());
+        selected_part_ = part;
+    }
     if (in_type == TYPE_STAT) view_->select_menu(menu_icon::MENU_ICON_HERO_STAT);
 }
 
 void loadout_detail::on_select_menu(int in_menu) {
-    if (in_menu == menu_icon::MENU_ICON_SKILL) select(TYPE_SKILL);
+    if (in_menu == menu_icon::MENU_ICON_SKILL) select(TYPE_SKILL_MANAGE);
     if (in_menu == menu_icon::MENU_ICON_INVENTORY) select(TYPE_INVENTORY);
 }
 

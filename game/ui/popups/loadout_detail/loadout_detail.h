@@ -9,6 +9,9 @@
 #include "game/ui/popup/args/rebirth_keeper_detail_arg.h"
 #include "game/ui/screen.h"
 
+namespace packbound::contents::character_detail {
+class manage_part_abstract;
+}
 namespace packbound::contents::character_manage {
 class character_view;
 class info_skill;
@@ -74,7 +77,7 @@ protected:
     void refresh() override;
 
 private:
-    enum part_type { TYPE_STAT, TYPE_INVENTORY, TYPE_SKILL };
+    enum part_type { TYPE_STAT, TYPE_INVENTORY, TYPE_SKILL_MANAGE };
 
     void setup() override;
     void init_contents() override;
@@ -97,14 +100,16 @@ private:
     void show_piece(int in_slot);
 
     engine::ref<contents::character_manage::character_view> view_;
-    std::vector<engine::ref<engine::sprite>> parts_;
+    std::vector<engine::ref<contents::character_detail::manage_part_abstract>> parts_;
+    /// The part shown, one at a time; none at first.
+    engine::weak<contents::character_detail::manage_part_abstract> selected_part_;
     std::vector<engine::ref<engine::text_field>> stat_lines_;
     engine::ref<engine::sprite> stat_rows_;
-    engine::ref<engine::sprite> skill_;
+    engine::ref<contents::character_detail::manage_part_abstract> skill_;
     engine::ref<contents::character_manage::info_skill> info_skill_;
     engine::ref<contents::character_manage::slot_row> skill_slots_;
     std::vector<engine::ref<contents::character_manage::skill_slot>> skill_slot_vec_;
-    engine::ref<engine::sprite> gear_;
+    engine::ref<contents::character_detail::manage_part_abstract> gear_;
     engine::ref<contents::character_manage::slot_list> slots_;
     engine::ref<engine::sprite> piece_;
     engine::ref<equipment_pic> piece_pic_;

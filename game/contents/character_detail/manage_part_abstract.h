@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/contents/character_manage/manage_part_abstract.h"
+
+namespace packbound::contents::character_detail {
+
+/// One of the three parts that take turns beneath a read-only character view: the stats, the equipment or the
+/// skills. It hears what it listens to only while it is shown.
+class manage_part_abstract : public character_manage::listening_sprite {
+public:
+    static constexpr int TYPE_STAT = 0;
+    static constexpr int TYPE_INVENTORY = 1;
+    static constexpr int TYPE_SKILL_MANAGE = 2;
+
+    explicit manage_part_abstract(int in_type) : type_(in_type) {}
+
+    /// The view calls it once, right after making the part.
+    virtual void init_list(engine::texture_atlas* /*in_atlas*/) {}
+    /// No part of these views has a list to fill.
+    virtual bool make_list() { return false; }
+    /// `is_hero` says whether the view shows the player's own duel hero.
+    virtual void show(bool /*in_is_hero*/) { listening_sprite::show(); }
+    using listening_sprite::show;
+    int type() const { return type_; }
+
+protected:
+    /// Set by a part once it has done its first-show work.
+    bool did_reset_ = false;
+
+private:
+    int type_ = -1;
+};
+
+} // namespace packbound::contents::character_detail
