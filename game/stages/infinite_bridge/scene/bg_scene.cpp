@@ -97,8 +97,14 @@ void bg_list::init() {
     set_touchable(false);
     bg_btm_ = add_child(engine::make<bg_btm>().get());
     bg_ = add_child(engine::make<bg>().get());
-    for (scrolling_strip* const piece : std::initializer_list<scrolling_strip*>{bg_btm_.get(), bg_.get()})
-        piece->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, &bg_list::report_load);
+    bg_btm_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, [this] {
+        is_loaded_bg_btm_ = true;
+        report_load();
+    });
+    bg_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, [this] {
+        is_loaded_bg_ = true;
+        report_load();
+    });
     bg_btm_->set_picture("full_img/infinite_bridge/bg_btm.jpg");
     bg_->set_picture("full_img/infinite_bridge/bg.png");
 }
@@ -121,13 +127,18 @@ void bg_scene::init() {
     bg_ = add_child(engine::make<infinite_bridge::bg_list>().get());
     result_scene_ = add_child(engine::make<infinite_bridge::result_scene>().get());
     gateway_scene_ = add_child(engine::make<stages::gateway_scene>().get());
-    bg_->add_event_listener(bg_list::EVENT_COMPLETE_LOAD, this, &bg_scene::report_load);
-    for (picture_stack* const piece : std::initializer_list<picture_stack*>{result_scene_, gateway_scene_})
-        piece->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, &bg_scene::report_load);
-}
-
-bool bg_scene::is_loaded() const {
-    return bg_ && bg_->is_loaded() && result_scene_->is_loaded() && gateway_scene_->is_loaded();
+    bg_->add_event_listener(bg_list::EVENT_COMPLETE_LOAD, this, [this] {
+        is_loaded_bg_ = true;
+        report_load();
+    });
+    result_scene_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, [this] {
+        is_loaded_result_scene_ = true;
+        report_load();
+    });
+    gateway_scene_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, [this] {
+        is_loaded_gateway_scene_ = true;
+        report_load();
+    });
 }
 
 void bg_scene::report_load() {
