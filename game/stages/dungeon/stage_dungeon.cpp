@@ -27,9 +27,9 @@ int chosen_dungeon() { return logic::dungeon::dungeon_manager::getInstance().dun
 
 } // namespace
 
-engine::ref<brain_abstract> stage_dungeon::make_brain() { return engine::make<dungeon::brain>(this); }
+void stage_dungeon::init_brain() { brain_ = engine::make<dungeon::brain>(this); }
 
-engine::ref<controller_abstract> stage_dungeon::make_controller() { return engine::make<dungeon::controller>(this); }
+void stage_dungeon::init_controller() { controller_ = engine::make<dungeon::controller>(this); }
 
 dungeon::ui_scene& stage_dungeon::hud() const { return static_cast<dungeon::ui_scene&>(*ui_scene()); }
 

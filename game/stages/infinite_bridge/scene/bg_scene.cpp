@@ -135,10 +135,14 @@ void bg_scene::init() {
         is_loaded_result_scene_ = true;
         report_load();
     });
-    gateway_scene_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, [this] {
+    gateway_scene_->add_event_listener(stages::gateway_scene::EVENT_COMPLETE_LOAD, this, [this] {
         is_loaded_gateway_scene_ = true;
         report_load();
     });
+    // A part whose pictures were already in memory may have reported before anyone listened.
+    is_loaded_bg_ = bg_->is_loaded();
+    is_loaded_result_scene_ = result_scene_->is_loaded();
+    is_loaded_gateway_scene_ = gateway_scene_->is_loaded();
 }
 
 void bg_scene::report_load() {

@@ -29,7 +29,7 @@ bool is_boss_card(int in_card) {
 }
 
 act_result_arg sample() {
-    return {5180, {{TYPE_CARD, logic::card::card_enum::INDEX_BOSS_DUNGEON_1, 1}, {TYPE_INGREDIENT, 0, 4}}, 10};
+    return {5180, {{TYPE_CARD, logic::card::card_enum::INDEX_BOSS_DUNGEON_1, 1, 1}, {TYPE_INGREDIENT, 0, 4, 1}}, 10};
 }
 
 } // namespace
