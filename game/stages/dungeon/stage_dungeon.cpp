@@ -102,9 +102,7 @@ void stage_dungeon::clear_contents() {
     atlas_boss_stage_.reset();
     is_loaded_intro_ = is_loaded_bg_scene_ = false;
     logic::dungeon::dungeon_manager::getInstance().reset();
-    // A revival offer still open as the player leaves would stay over the hub; leaving closes it with the result.
-    leave_side_mode({popup_enums::POPUP_DUNGEON_RESULT, popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM,
-                     popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM});
+    leave_side_mode({popup_enums::POPUP_DUNGEON_RESULT});
     stage_ingame_abstract::clear_contents();
 }
 
