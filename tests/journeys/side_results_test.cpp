@@ -163,8 +163,8 @@ TEST_F(act_results_decks, a_boss_card_that_completes_two_decks_is_announced_as_t
         std::vector<int> decks;
         for (const auto* row :
              *logic::deck::data::local_data::getInstance().get_data_vec_using_type(logic::deck::deck_enum::TYPE_BOSS))
-            if (row->is_include_card(boss_card) && !deck_info_manager::getInstance().is_complete(row->index))
-                decks.push_back(row->index);
+            if (row->is_include_card(boss_card) && !deck_info_manager::getInstance().is_complete(row->index()))
+                decks.push_back(row->index());
         if (decks.size() < 2) continue;
         card = boss_card;
         for (const int deck : {decks[0], decks[1]}) {

@@ -162,13 +162,13 @@ TEST_F(reward_screens, reward_popups_hand_on_to_the_next_reward_once_however_the
 
 TEST_F(reward_screens, a_won_card_leads_to_its_deck_which_hands_on_in_its_place) {
     const auto& deck = *logic::deck::data::local_data::getInstance().get_data_using_index(251);
-    logic::deck::deck_manager::getInstance().take(deck.index, false);
-    logic::card::info::card_info_manager::getInstance().add_item(deck.card_index_vec[0]);
+    logic::deck::deck_manager::getInstance().take(deck.index(), false);
+    logic::card::info::card_info_manager::getInstance().add_item(deck.card_index_vec()[0]);
     int handed_on = 0;
     int stops = 0;
     count(game_enum::EVENT_REWARD_TAKE_POPUP_SHOW, handed_on);
     count(game_enum::EVENT_RESULT_AUTO_TIMER_STOP, stops);
-    popups().show(POPUP_REWARD_DETAIL_CARD_DECK_HAVE, {deck.index, deck.card_index_vec[0]});
+    popups().show(POPUP_REWARD_DETAIL_CARD_DECK_HAVE, {deck.index(), deck.card_index_vec()[0]});
     run(1);
     ASSERT_TRUE(press(lang_text(lang_enum::CARD_EQUIP)));
     run(1);

@@ -16,11 +16,7 @@ namespace {
 
 using namespace obj::item_enum;
 
-constexpr obj::skill_effect_data INVINCIBILITY{.index = obj::skill_enum::INDEX_SHIELD,
-                                               .duration = 10,
-                                               .ratio = 1,
-                                               .probability = 1,
-                                               .buff_index = obj::buff_enum::TYPE_SHIELD};
+constexpr obj::skill_effect_data INVINCIBILITY{obj::skill_enum::INDEX_SHIELD, 10, 1, 1, obj::buff_enum::TYPE_SHIELD};
 
 bool needs_target(int in_item_index) {
     return in_item_index == TYPE_HP_POTION || in_item_index == TYPE_RECOVER_STATUS || in_item_index == TYPE_INVINCIBLE;

@@ -22,8 +22,8 @@ int need_mp(int in_skill_index) {
 }
 
 bool needs_touched_target(const obj::skill_data& in_skill) {
-    return in_skill.target_type == TARGET_TYPE_ONE && in_skill.index != INDEX_REVIVAL &&
-           in_skill.index != INDEX_REVIVAL_MOMO;
+    return in_skill.target_type() == TARGET_TYPE_ONE && in_skill.index() != INDEX_REVIVAL &&
+           in_skill.index() != INDEX_REVIVAL_MOMO;
 }
 
 void apply_pet_abilities(obj::pet& in_pet, int& io_skill_index, obj::unit_vec& io_targets) {
@@ -55,10 +55,10 @@ bool skill_helper::touch_skill(obj::unit* in_src, int in_skill_index) {
     if (!stage_->brain()->is_use_obj_state() || !can_pay(in_src, in_skill_index) || !skill) return false;
     if (!needs_touched_target(*skill)) return reserve_skill(in_src, nullptr, in_skill_index);
 
-    if (skill->target_team == TARGET_TEAM_MY) {
+    if (skill->target_team() == TARGET_TEAM_MY) {
         stage_->pet_list()->set_visible_touch_point(true, true);
         stage_->hero()->set_visible_select(true, true);
-    } else if (skill->target_team == TARGET_TEAM_ENEMY) {
+    } else if (skill->target_team() == TARGET_TEAM_ENEMY) {
         stage_->monster_list()->set_visible_touch_point(true, true);
     }
     // A coin must not steal the touch that is meant for the target.

@@ -118,12 +118,13 @@ std::string reward_detail_skill::draw() {
     else
         add_paragraph(skill->name(), theme::HEADING);
     const skill_manager& skills = skill_manager::getInstance();
-    add_paragraph(fill_text(skill->desc(), skill->duration, skills.str_ratio(skill->index, skill->ratio)));
-    add_paragraph(lang_text(lang_enum::SKILL_DESC1, skill->need_mp, skill->cooltime, std::max(skill->enable_level, 1)),
-                  theme::CAPTION, 1);
+    add_paragraph(fill_text(skill->desc(), skill->duration(), skills.str_ratio(skill->index(), skill->ratio())));
+    add_paragraph(
+        lang_text(lang_enum::SKILL_DESC1, skill->need_mp(), skill->cooltime(), std::max(skill->enable_level(), 1)),
+        theme::CAPTION, 1);
 
     const auto* const outfit = obj::outfit::current_info();
-    if (is_gained && outfit && !outfit->is_equipped_skill(skill->index) && skills.has_enough_level(skill->index)) {
+    if (is_gained && outfit && !outfit->is_equipped_skill(skill->index()) && skills.has_enough_level(skill->index())) {
         add_paragraph(lang_text(lang_enum::EQUIP_CONFIRM));
         add_closing_button(lang_enum::TXT_EQUIP, {this, &reward_detail_skill::equip});
     }

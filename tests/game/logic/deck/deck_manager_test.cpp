@@ -51,7 +51,7 @@ protected:
 
     void take_and_fill(int in_index) {
         ASSERT_TRUE(manager.take(in_index, false));
-        for (const int card : deck_table::getInstance().get_data_using_index(in_index)->card_index_vec) {
+        for (const int card : deck_table::getInstance().get_data_using_index(in_index)->card_index_vec()) {
             held.add_item(card);
             ASSERT_TRUE(manager.equip_card(in_index, card));
         }
@@ -59,7 +59,7 @@ protected:
 
     static std::vector<int> indexes(const logic::deck::util_deck_shop::deck_list& in_decks) {
         std::vector<int> listed;
-        for (const auto* row : in_decks) listed.push_back(row->index);
+        for (const auto* row : in_decks) listed.push_back(row->index());
         return listed;
     }
 

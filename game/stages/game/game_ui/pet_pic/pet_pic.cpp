@@ -34,7 +34,7 @@ public:
         data_ = row;
         const auto& skills = logic::skill::data::local_data::getInstance();
         if (const auto* const skill = skills.get_data_using_index(row->base_stat.skill_index))
-            pic_->set_pic_using_url({}, skill->icon_file_path);
+            pic_->set_pic_using_url({}, skill->icon_file_path());
         return true;
     }
 
