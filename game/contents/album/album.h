@@ -78,8 +78,9 @@ public:
 
 private:
     void setup() override;
+    void on_backdrop_loaded(engine::texture* in_picture);
     void init_contents() override;
-    void build(engine::texture* in_backdrop);
+    void on_dispose() override;
     void init_frame();
     void refresh() override;
     void onHide() override;
@@ -93,6 +94,7 @@ private:
     engine::ref<ui::popups::noel> noel_;
     engine::ref<decoration> book_;
     engine::ref<engine::texture> backdrop_;
+    bool waits_for_picture_ = false;
     std::vector<engine::ref<album_part_abstract>> part_vec_;
     engine::ref<album_part_abstract> select_part_;
 };

@@ -100,7 +100,6 @@ constexpr double PITY_SIZE = 17;
 constexpr double TITLE_SIZE = 20;
 constexpr double CLOSE_LEADING = -5;
 constexpr double SHOWCASE_SIZE = 103;
-constexpr double BADGE_SIZE = 36;
 
 void confirm(int in_message, engine::callback<> in_callback) {
     popup_manager::getInstance().show_common_confirm_popup(lang_text(lang_enum::TXT_CONFIRM), lang_text(in_message),
@@ -141,7 +140,7 @@ void pick_contents::init() {
     showcase_->reset(equipment_type(), row_.grade_type);
     // The mark at its own size, laid over the showcase as over a reward slot, so that it stands in its upper right.
     ui_util::init_img(this, common_atlas(), "equipment/question", shown.x, shown.y);
-    if (row_.badge) kit::add_icon(this, {shown.x, shown.y, BADGE_SIZE * 2, BADGE_SIZE}, common_texture(row_.badge));
+    if (row_.badge) ui_util::init_img(this, common_atlas(), row_.badge, shown.x, shown.y);
 
     const std::string desc = row_.low == NO_RANGE ? lang_text(row_.desc, type_name)
                                                   : lang_text(row_.desc, ee::str_grade(row_.low, false),
@@ -151,7 +150,11 @@ void pick_contents::init() {
     engine::rect text = init_texts(text_left, lang_text(row_.title, type_name), desc, color, ROW_HEIGHT, color);
     txt_name_->set_font_size(TITLE_SIZE);
     if (row_.kind == kind::PICK_PREMIUM || row_.kind == kind::PICK_PREMIUM_LV61) txt_desc_->set_leading(CLOSE_LEADING);
-    if (row_.has_pity) txt_pity_ = add_pity_line(this, text);
+    if (row_.has_pity) {
+        txt_pity_ = add_pity_line(this, text);
+        // The pity line stands under the description, whose box ends where the line begins.
+        txt_desc_->set_height(std::max(0.0, txt_pity_->y() - txt_desc_->y()));
+    }
 
     if (row_.has_price) {
         btn_buy_ = add_buy_btn({this, &pick_contents::on_buy});

@@ -136,7 +136,7 @@ void shop_part_abstract::on_refresh_shop_after_get(int in_type) {
 
 void shop_part_abstract::on_take_skill(int in_index) {
     const auto* const skill = logic::skill::data::local_data::getInstance().get_data_using_index(in_index);
-    if (skill && skill->type == sub_tab()) fill(sub_tab(), false);
+    if (skill && skill->type() == sub_tab()) fill(sub_tab(), false);
 }
 
 bool shop_part_abstract::add_event() {

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/runtime/random.h"
 #include "game/logic/util/chance.h"
 #include "game/obj/bullet/bullet_manager.h"
@@ -73,7 +75,7 @@ bool unit::attack_internal(bool in_need_remove_target, int in_skill_index) {
 
     const optional_effect effect = in_skill_index == -1 ? ability_data_.use_ability_attack(*this) : std::nullopt;
     for (unit* target : targets) {
-        if (!target->is_dead()) shoot(*target, effect ? effect->index : in_skill_index, effect);
+        if (!target->is_dead()) shoot(*target, effect ? effect->index() : in_skill_index, effect);
     }
     attack_sound();
     return true;
@@ -86,7 +88,7 @@ void unit::shoot(unit& in_target, int in_skill_index, const optional_effect& in_
 
     const int attack = calc_atk(in_target);
     // Without bullets of its own, a fighter lands one blow from which nothing flies.
-    std::vector<unit_bullet_info> volley = stat_.bullet_info_vec();
+    std::vector<unit_bullet_info> volley = std::as_const(stat_).bullet_info_vec();
     if (volley.empty()) volley.emplace_back(-1, 0, 0);
     // Only the first bullet carries the skill.
     double delay = 0;
@@ -101,15 +103,15 @@ void unit::shoot(unit& in_target, int in_skill_index, const optional_effect& in_
 }
 
 bool unit::attack_spread(const unit_vec& in_targets, double in_interval, bool in_need_remove_target) {
-    const std::vector<unit_bullet_info> kinds = stat_.bullet_info_vec();
+    const std::vector<unit_bullet_info> kinds = std::as_const(stat_).bullet_info_vec();
     if (kinds.empty()) return false;
-    if (in_need_remove_target) attack_target_reset();
     for (std::size_t shot = 0; shot < in_targets.size(); ++shot) {
         const unit_bullet_info& kind = kinds[shot % kinds.size()];
         bullet_manager::getInstance().make_bullet(
             this, in_targets[shot], stat_.attack(), is_critical(), buff_enum::TYPE_NONE, kind.bullet_type,
             kind.attack_pos_x(), kind.attack_pos_y(), -1, std::nullopt, static_cast<double>(shot) * in_interval, 0);
     }
+    if (in_need_remove_target) attack_target_reset();
     attack_sound();
     return true;
 }

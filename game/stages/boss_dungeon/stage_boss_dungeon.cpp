@@ -55,13 +55,11 @@ stage_boss_dungeon* as_act_stage(stage_ingame_abstract* in_stage) {
     return dynamic_cast<stage_boss_dungeon*>(in_stage);
 }
 
-engine::ref<brain_abstract> stage_boss_dungeon::make_brain() {
-    return engine::make<boss_dungeon::brain>(this, engine::make<boss_dungeon::game_data>());
+void stage_boss_dungeon::init_brain() {
+    brain_ = engine::make<boss_dungeon::brain>(this, engine::make<boss_dungeon::game_data>());
 }
 
-engine::ref<controller_abstract> stage_boss_dungeon::make_controller() {
-    return engine::make<boss_dungeon::controller>(this, engine::make<boss_dungeon::util_reward>());
-}
+void stage_boss_dungeon::init_controller() { controller_ = engine::make<boss_dungeon::controller>(this); }
 
 boss_dungeon::ui_scene* stage_boss_dungeon::act_ui() const { return static_cast<boss_dungeon::ui_scene*>(ui_scene()); }
 
@@ -79,14 +77,26 @@ void stage_boss_dungeon::on_atlas_loaded(engine::texture_atlas* in_atlas) {
     check_complete_load_atlas();
 }
 
+engine::ref<boss_dungeon::bg_scene> stage_boss_dungeon::make_bg_scene() const {
+    return engine::make<boss_dungeon::bg_scene>(mode_.bridge_folder);
+}
+
+engine::ref<boss_dungeon::deco_btm_scene> stage_boss_dungeon::make_deco_btm_scene() const {
+    return engine::make<boss_dungeon::deco_btm_scene>();
+}
+
+engine::ref<boss_dungeon::deco_scene> stage_boss_dungeon::make_deco_scene() const {
+    return engine::make<boss_dungeon::deco_scene>(atlas_dungeon_.get());
+}
+
 bool stage_boss_dungeon::init_contents() {
     stage_ingame_abstract::init_contents();
-    bg_scene_ = scene()->make_in<boss_dungeon::bg_scene>(scene_enum::SCENE_BG, mode_.bridge_folder);
+    bg_scene_ = scene()->layer(scene_enum::SCENE_BG)->add_child(make_bg_scene().get());
     bg_scene_->add_event_listener(boss_dungeon::bg_scene::EVENT_COMPLETE_LOAD, this, [this] { check_complete_load(); });
     ui_scene_ =
         scene()->make_in<boss_dungeon::ui_scene>(scene_enum::SCENE_UI, atlas_dungeon_.get(), mode_.has_small_act_word);
-    deco_btm_scene_ = scene()->make_in<boss_dungeon::deco_btm_scene>(scene_enum::SCENE_DECORATION_BTM);
-    deco_scene_ = scene()->make_in<boss_dungeon::deco_scene>(scene_enum::SCENE_DECORATION, atlas_dungeon_.get());
+    deco_btm_scene_ = scene()->layer(scene_enum::SCENE_DECORATION_BTM)->add_child(make_deco_btm_scene().get());
+    deco_scene_ = scene()->layer(scene_enum::SCENE_DECORATION)->add_child(make_deco_scene().get());
     ui_scene_->init_boss_stage();
     ui_scene_->init_boss_info();
     return true;

@@ -4,6 +4,7 @@
 #include "game/logic/dungeon/dungeon_entry_credit.h"
 #include "game/logic/dungeon/dungeon_manager.h"
 #include "game/logic/game/game_manager.h"
+#include "game/logic/lang/lang_manager.h"
 #include "game/logic/util/text_format.h"
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/reward/ui/reward_list.h"
@@ -26,9 +27,9 @@ int chosen_dungeon() { return logic::dungeon::dungeon_manager::getInstance().dun
 
 } // namespace
 
-engine::ref<brain_abstract> stage_dungeon::make_brain() { return engine::make<dungeon::brain>(this); }
+void stage_dungeon::init_brain() { brain_ = engine::make<dungeon::brain>(this); }
 
-engine::ref<controller_abstract> stage_dungeon::make_controller() { return engine::make<dungeon::controller>(this); }
+void stage_dungeon::init_controller() { controller_ = engine::make<dungeon::controller>(this); }
 
 dungeon::ui_scene& stage_dungeon::hud() const { return static_cast<dungeon::ui_scene&>(*ui_scene()); }
 
@@ -42,7 +43,9 @@ void stage_dungeon::init_atlas() {
         };
     };
     texture_atlas_loader& loader = texture_atlas_loader::getInstance();
-    loader.load_required(atlas_paths::of("ingame/dungeon/dungeon"), {this, keep(atlas_dungeon_)});
+    // Its titles carry the dungeons' names, so each language has its own.
+    loader.load_required(atlas_paths::of(lang_picture("ingame/dungeon/dungeon"), lang_picture("atf/dungeon.atf")),
+                         {this, keep(atlas_dungeon_)});
     loader.load_required(atlas_paths::of("ingame/boss_stage/boss_stage"), {this, keep(atlas_boss_stage_)});
 }
 

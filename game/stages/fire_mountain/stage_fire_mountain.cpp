@@ -7,6 +7,7 @@
 #include "game/logic/game/game_events.h"
 #include "game/stages/boss_dungeon/controller.h"
 #include "game/stages/fire_mountain/game_data.h"
+#include "game/stages/fire_mountain/scene/scenes.h"
 #include "game/stages/fire_mountain/util_reward.h"
 #include "game/ui/popup/args/act_result_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
@@ -61,17 +62,29 @@ bool brain::clear() {
     return boss_dungeon::brain::clear();
 }
 
-engine::ref<brain_abstract> stage_fire_mountain::make_brain() {
+void stage_fire_mountain::init_brain() {
     engine::ref<fire_mountain::brain> made = engine::make<fire_mountain::brain>(this);
     made->add_event_listener(brain::EVENT_LOADED, this, [this] {
         is_loaded_brain_ = true;
         check_complete_load();
     });
-    return made;
+    brain_ = made;
 }
 
-engine::ref<controller_abstract> stage_fire_mountain::make_controller() {
-    return engine::make<fire_mountain::controller>(this, engine::make<fire_mountain::util_reward>());
+void controller::init_util_reward() { util_reward_ = engine::make<fire_mountain::util_reward>(); }
+
+void stage_fire_mountain::init_controller() { controller_ = engine::make<fire_mountain::controller>(this); }
+
+engine::ref<boss_dungeon::bg_scene> stage_fire_mountain::make_bg_scene() const {
+    return engine::make<scene::bg_scene>(mode().bridge_folder);
+}
+
+engine::ref<boss_dungeon::deco_btm_scene> stage_fire_mountain::make_deco_btm_scene() const {
+    return engine::make<scene::deco_btm_scene>();
+}
+
+engine::ref<boss_dungeon::deco_scene> stage_fire_mountain::make_deco_scene() const {
+    return engine::make<scene::deco_scene>(atlas_dungeon());
 }
 
 bool stage_fire_mountain::has_mode_brain() const { return dynamic_cast<const fire_mountain::brain*>(brain()); }

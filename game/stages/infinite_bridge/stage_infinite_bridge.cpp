@@ -45,11 +45,9 @@ infinite_bridge::ui_scene& stage_infinite_bridge::hud() const {
     return static_cast<infinite_bridge::ui_scene&>(*ui_scene());
 }
 
-engine::ref<brain_abstract> stage_infinite_bridge::make_brain() { return engine::make<infinite_bridge::brain>(this); }
+void stage_infinite_bridge::init_brain() { brain_ = engine::make<infinite_bridge::brain>(this); }
 
-engine::ref<controller_abstract> stage_infinite_bridge::make_controller() {
-    return engine::make<infinite_bridge::controller>(this);
-}
+void stage_infinite_bridge::init_controller() { controller_ = engine::make<infinite_bridge::controller>(this); }
 
 void stage_infinite_bridge::init_atlas() {
     stage_ingame_abstract::init_atlas();

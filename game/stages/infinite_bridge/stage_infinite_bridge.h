@@ -24,6 +24,7 @@ class ui_scene;
 /// progress record.
 class stage_infinite_bridge : public stage_ingame_abstract {
 public:
+    stage_infinite_bridge() : stage_ingame_abstract("stage_infinite_bridge") {}
     /// The run data of the floor being played.
     infinite_bridge::game_data* game_data() const {
         return static_cast<infinite_bridge::game_data*>(stage_ingame_abstract::game_data());
@@ -51,8 +52,8 @@ public:
     appearance_telling telling() const override;
 
 private:
-    engine::ref<brain_abstract> make_brain() override;
-    engine::ref<controller_abstract> make_controller() override;
+    void init_brain() override;
+    void init_controller() override;
     void init_atlas() override;
     bool is_mode_atlas_loaded() const override { return atlas_dungeon_ != nullptr; }
     bool init_contents() override;

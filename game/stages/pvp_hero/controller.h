@@ -8,7 +8,7 @@ namespace packbound::stages::pvp_hero {
 /// end is a loss.
 class controller : public controller_abstract {
 public:
-    explicit controller(stage_ingame_abstract* in_stage) : controller_abstract(in_stage, nullptr) {}
+    explicit controller(stage_ingame_abstract* in_stage) : controller_abstract(in_stage) {}
 
     bool start_game() override;
 

@@ -56,6 +56,8 @@ public:
 
     armature_set* get_armature_set() const { return armature_set_; }
     std::string_view ani_name() const { return body_ ? body_->ani_name() : std::string_view(); }
+    /// The animation asked for before the skeleton arrived, which starts with it.
+    std::string_view reserved_ani() const { return reserved_ani_; }
 
 protected:
     void on_dispose() override;

@@ -31,6 +31,7 @@ constexpr double QUESTION_SIZE = 80;
 constexpr theme::text_style QUESTION_STYLE{40, 0xFF9933, true};
 /// The label lies over the slot's upper left.
 constexpr engine::point TOP_LABEL_PLACE{-51, -16};
+constexpr engine::point TOP_LABEL_SIZE{186, 81};
 constexpr double GROUND_RIM_SHARE = 0.06;
 
 } // namespace
@@ -66,7 +67,13 @@ void reward_slot_abstract::add_equipment_card() {
     const char* const label = card == equipment_card_enum::TYPE_ALL_TOP10   ? "ui/txt_top10"
                               : card == equipment_card_enum::TYPE_ALL_TOP20 ? "ui/txt_top20"
                                                                             : nullptr;
-    if (label) ui_util::init_img(this, common_atlas(), label, TOP_LABEL_PLACE.x, TOP_LABEL_PLACE.y);
+    if (label) {
+        if (engine::image* const shown =
+                ui_util::init_img(this, common_atlas(), label, TOP_LABEL_PLACE.x, TOP_LABEL_PLACE.y)) {
+            shown->set_width(TOP_LABEL_SIZE.x);
+            shown->set_height(TOP_LABEL_SIZE.y);
+        }
+    }
 }
 
 void reward_slot_abstract::add_pet() {
@@ -108,7 +115,7 @@ void reward_slot_abstract::add_card(int in_card_index, int in_count, bool in_ope
 }
 
 void reward_slot_deck_boss::init() {
-    if (deck_ && deck_->card_count() > 0) add_card(deck_->card_index_vec.front(), boss_card_count_, true);
+    if (deck_ && deck_->card_count() > 0) add_card(deck_->card_index_vec().front(), boss_card_count_, true);
 }
 
 engine::ref<reward_slot_abstract> reward_slot_factory::make(const reward_data& in_reward, bool in_touchable,
@@ -125,7 +132,7 @@ engine::ref<reward_slot_abstract> reward_slot_factory::make(const reward_data& i
     case TYPE_EQUIPMENT_USING_BASE_INDEX: {
         const auto* const row = equipment_table::getInstance().get_data_using_base_index(in_reward.index());
         if (!row) return nullptr;
-        return made.operator()<reward_slot_equipment>({TYPE_EQUIPMENT, row->index, 1});
+        return made.operator()<reward_slot_equipment>({TYPE_EQUIPMENT, row->index, 1, 1});
     }
     case TYPE_CUBE:
     case TYPE_CUBE_CARD: return made.operator()<reward_slot_cube>(in_reward);
@@ -144,10 +151,10 @@ engine::ref<reward_slot_abstract> reward_slot_factory::make_for_deck(const logic
                                                                      bool in_touchable, int in_boss_card_count,
                                                                      double in_width, double in_height) const {
     if (!in_deck) return nullptr;
-    if (in_deck->type == logic::deck::deck_enum::TYPE_BOSS) {
+    if (in_deck->type() == logic::deck::deck_enum::TYPE_BOSS) {
         return engine::make<reward_slot_deck_boss>(in_deck, in_touchable, in_boss_card_count, in_width, in_height);
     }
-    const reward_data reward{in_deck->reward_type, in_deck->reward_index, in_deck->reward_value};
+    const reward_data reward{in_deck->reward_type(), in_deck->reward_index(), in_deck->reward_value(), 1};
     if (is_goods_type(reward.type())) return engine::make<reward_slot_goods>(reward, in_touchable, in_width, in_height);
     if (reward.type() == TYPE_ITEM) return engine::make<reward_slot_item>(reward, in_touchable, in_width, in_height);
     return make(reward, in_touchable, in_width, in_height);

@@ -69,7 +69,7 @@ bool bg::move(double in_step) {
 
 void bg_list::init() {
     set_touchable(false);
-    bg_ = add_child(engine::make<bg>(folder_));
+    bg_ = add_child(make_bg());
     bg_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, &bg_list::complete_load);
 }
 
@@ -83,7 +83,7 @@ bool bg_list::reset(double in_start_y) {
 bool bg_list::move(double in_distance) { return bg_ && bg_->move(in_distance); }
 
 void bg_scene::init() {
-    bg_ = add_child(engine::make<bg_list>(folder_));
+    bg_ = add_child(make_list());
     bg_->add_event_listener(bg_list::EVENT_COMPLETE_LOAD, this, [this] {
         is_loaded_ = true;
         dispatch_event(EVENT_COMPLETE_LOAD);
@@ -94,8 +94,10 @@ bool bg_scene::reset() { return bg_ && bg_->reset(0); }
 
 void deco_btm_scene::init() { skill_bg_effect_ = add_child(engine::make<stages::skill_bg_effect>()); }
 
+engine::ref<deco::magic_print> deco_scene::make_print() const { return engine::make<deco::magic_print>(); }
+
 void deco_scene::init() {
-    magic_print_ = add_child(engine::make<deco::magic_print>());
+    magic_print_ = add_child(make_print());
     magic_print_->set_position((enums::WIDTH - stages::magic_print::WIDTH) / 2, 0);
     magic_print_->hide();
     shadow_list_ = add_child(engine::make<stages::shadow_list>());

@@ -64,6 +64,9 @@ public:
 
 protected:
     void init() override;
+    /// The mode's bridge, from the list's folder.
+    virtual engine::ref<bg> make_bg() const { return engine::make<bg>(folder_); }
+    const std::string& folder() const { return folder_; }
 
 private:
     std::string folder_;
@@ -84,6 +87,9 @@ public:
 
 protected:
     void init() override;
+    /// The mode's list of its bridge, from the scene's folder.
+    virtual engine::ref<bg_list> make_list() const { return engine::make<bg_list>(folder_); }
+    const std::string& folder() const { return folder_; }
 
 private:
     std::string folder_;
@@ -118,6 +124,8 @@ public:
 
 protected:
     void init() override;
+    /// The mode's magic print.
+    virtual engine::ref<deco::magic_print> make_print() const;
 
 private:
     engine::ref<deco::magic_print> magic_print_;

@@ -1,9 +1,7 @@
 #include "game/stages/dungeon/scene/ui_scene.h"
 
-#include "game/logic/dungeon/data/local_data.h"
 #include "game/logic/enums.h"
 #include "game/logic/util/text_format.h"
-#include "game/ui/kit.h"
 
 namespace packbound::stages::dungeon {
 namespace {
@@ -11,9 +9,6 @@ namespace {
 constexpr double TITLE_ABOVE_CENTER = 100;
 // Above the hero's head, where the team stands at the middle of the screen.
 constexpr double ACT_ABOVE_CENTER = 210;
-// The face of the title picture's ribbon, where the dungeon's name is written.
-constexpr engine::rect TITLE_NAME_BOX{70, 100, 360, 72};
-constexpr double TITLE_NAME_SIZE = 34;
 
 } // namespace
 
@@ -28,8 +23,6 @@ void ui_scene::add_own_parts(build_step in_step) {
     title_ = add_child(
         engine::make<game_ui::atlas_word>(atlas_, fill_text("word/title/{0}", dungeon_index_), TITLE_ABOVE_CENTER)
             .get());
-    if (const auto* const row = logic::dungeon::data::local_data::getInstance().get_data_using_index(dungeon_index_))
-        kit::add_text(title_.get(), TITLE_NAME_BOX, row->name(), theme::TITLE.sized(TITLE_NAME_SIZE));
     act_ = add_child(engine::make<act_word>(atlas_).get());
     act_->set_position((enums::WIDTH - act_word::WIDTH) / 2,
                        (enums::HEIGHT() - act_word::HEIGHT) / 2 - ACT_ABOVE_CENTER);

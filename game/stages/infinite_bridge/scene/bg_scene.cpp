@@ -122,8 +122,8 @@ void bg_scene::init() {
     result_scene_ = add_child(engine::make<infinite_bridge::result_scene>().get());
     gateway_scene_ = add_child(engine::make<stages::gateway_scene>().get());
     bg_->add_event_listener(bg_list::EVENT_COMPLETE_LOAD, this, &bg_scene::report_load);
-    for (picture_stack* const piece : std::initializer_list<picture_stack*>{result_scene_, gateway_scene_})
-        piece->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, &bg_scene::report_load);
+    result_scene_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, &bg_scene::report_load);
+    gateway_scene_->add_event_listener(stages::gateway_scene::EVENT_COMPLETE_LOAD, this, &bg_scene::report_load);
 }
 
 bool bg_scene::is_loaded() const {

@@ -75,7 +75,7 @@ void state_make_monster_abstract::enter(stage_ingame_abstract* in_stage) {
     reserve_wave(in_stage);
     std::vector<int> indexes;
     for (const obj::monster_reserve_data& reserved : in_stage->monster_list()->reserve_data())
-        indexes.push_back(reserved.index);
+        indexes.push_back(reserved.index());
     in_stage->load_monster_db_data(indexes);
 }
 

@@ -152,7 +152,7 @@ bool monster_skill_item::refresh_btn(bool in_is_skill_enable_state) {
     const obj::unit* const enemy = opponent();
     if (!enemy) return false;
     const auto* const row = logic::skill::data::local_data::getInstance().get_data_using_index(index());
-    const bool has_mana = row && enemy->mp() >= row->need_mp;
+    const bool has_mana = row && enemy->mp() >= row->need_mp();
     set_enabled(in_is_skill_enable_state && has_mana && !cooltime_->is_running());
     return true;
 }
@@ -166,7 +166,7 @@ bool monster_skill::make(int in_skill_index) {
 void monster_skill::init_item_vec() {
     const auto* const row = logic::skill::data::local_data::getInstance().get_data_using_index(skill_index_);
     if (!row) return;
-    monster_skill_item* const item = add_child(engine::make<monster_skill_item>(skill_index_, row->icon_file_path));
+    monster_skill_item* const item = add_child(engine::make<monster_skill_item>(skill_index_, row->icon_file_path()));
     item->set_position(ENEMY_SKILL_PLACE.x, ENEMY_SKILL_PLACE.y);
     item_vec_.emplace_back(item);
 }

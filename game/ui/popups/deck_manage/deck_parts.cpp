@@ -121,7 +121,7 @@ void deck_inventory::fill(int in_type) {
     std::vector<const deck_data*> rows;
     for (const auto& [index, info] : owned.dic()) {
         const deck_data* const deck = logic::deck::data::local_data::getInstance().get_data_using_index(index);
-        if (deck && !info.did_receive_reward && !owned.is_complete(index) && sub_tab_of(deck->type) == in_type)
+        if (deck && !info.did_receive_reward && !owned.is_complete(index) && sub_tab_of(deck->type()) == in_type)
             rows.push_back(deck);
     }
     if (std::ssize(rows) < UNSORTED_FROM) {

@@ -96,7 +96,7 @@ public:
         // The price's digits stand clear of the face's gold rim below them.
         kit::add_icon(this, {(width - 36) / 2, 36, 36, 36}, common_texture("gold"));
         txt_cost_ =
-            kit::add_text(this, {4, 70, width - 8, 32}, "", theme::LABEL.sized(BUY_COST_SIZE).colored(BUY_COST_COLOR));
+            kit::add_text(this, {4, 70, width - 8, 32}, "", theme::BODY.sized(BUY_COST_SIZE).colored(BUY_COST_COLOR));
         txt_exp_->set_touchable(false);
         txt_cost_->set_touchable(false);
     }

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "game/stages/boss_dungeon/scene/bridge.h"
+#include "game/stages/game/deco/magic_print.h"
+
+// The fire mountain's ground and its layers: the boss dungeon's, class for class, making the mountain's own pieces.
+namespace packbound::stages::fire_mountain {
+
+namespace deco {
+
+/// The boss dungeon's magic print in every respect.
+class magic_print : public boss_dungeon::deco::magic_print {};
+
+} // namespace deco
+
+namespace bg {
+
+/// The mountain road: three pictures of the mode's folder in a closed loop.
+class bg : public boss_dungeon::bg {
+public:
+    using boss_dungeon::bg::bg;
+};
+
+class bg_list : public boss_dungeon::bg_list {
+public:
+    using boss_dungeon::bg_list::bg_list;
+
+protected:
+    engine::ref<boss_dungeon::bg> make_bg() const override { return engine::make<bg>(folder()); }
+};
+
+} // namespace bg
+
+namespace scene {
+
+class bg_scene : public boss_dungeon::bg_scene {
+public:
+    using boss_dungeon::bg_scene::bg_scene;
+
+protected:
+    engine::ref<boss_dungeon::bg_list> make_list() const override { return engine::make<bg::bg_list>(folder()); }
+};
+
+class deco_btm_scene : public boss_dungeon::deco_btm_scene {};
+
+class deco_scene : public boss_dungeon::deco_scene {
+public:
+    using boss_dungeon::deco_scene::deco_scene;
+
+protected:
+    engine::ref<boss_dungeon::deco::magic_print> make_print() const override {
+        return engine::make<deco::magic_print>();
+    }
+};
+
+} // namespace scene
+
+} // namespace packbound::stages::fire_mountain
