@@ -1,7 +1,5 @@
 #include "game/stages/game/effect/kinemo_effect.h"
 
-#include <cstdint>
-
 #include "game/logic/skill/data/skill_data.h"
 #include "game/obj/effect/effect_enum.h"
 #include "game/obj/unit/util/util_skill.h"
@@ -17,7 +15,7 @@ namespace {
 using namespace obj::effect_enum;
 
 struct placement {
-    std::uint32_t type;
+    int type;
     // From the target to the skeleton's origin.
     position offset;
     position scale = {1, 1};
