@@ -144,6 +144,9 @@ public:
     virtual bool set_dazzle() { return false; }
     virtual bool set_backstep() { return false; }
     virtual bool set_skill_state() { return false; }
+    /// Kinds that can be stunned or sent back to their start fill these; the base never calls them.
+    virtual bool stun() { return false; }
+    virtual bool move_to_start_point() { return false; }
     virtual bool return_home(double /*in_duration*/) { return false; }
     virtual bool is_moving() const { return false; }
     virtual bool is_action_enable_state() const { return false; }
@@ -289,7 +292,8 @@ protected:
     virtual engine::ref<unit_model> init_model() const;
     virtual engine::ref<unit_model> init_model_front() const;
     virtual void init_data(const std::string& in_name, int in_name_sub_type);
-    void set_rect(double in_width, double in_height);
+    /// The body box, for the field data and the top overlay.
+    bool set_rect(double in_width, double in_height);
     /// Makes the gauge from "gauge/bg" and the named frame.
     void init_hp_gauge(std::string_view in_bar_frame, gauge_place in_place);
     /// Makes the arrow over its head and the circle under its feet.
@@ -325,6 +329,9 @@ protected:
     void start_attack(const unit_vec& in_targets);
     /// One shot at every target of the swing; a skill index other than -1 rides on the bullets.
     virtual bool attack_internal(bool in_need_remove_target, int in_skill_index);
+    /// A volley at one target: one bullet for each of its bullet infos, 0.2 seconds apart.
+    bool attack_internal_multiple(unit& in_target, const std::vector<unit_bullet_info>& in_bullets, int in_attack,
+                                  double in_ratio, int in_skill_index, const optional_effect& in_effect);
     /// One plain bullet for each entry, of its kinds in turn and that many seconds apart. False without bullets.
     bool attack_spread(const unit_vec& in_targets, double in_interval, bool in_need_remove_target);
     virtual int calc_atk(const unit& in_target) const;
@@ -354,8 +361,8 @@ protected:
     /// The wind-up has ended: casts. False sends it back to moving.
     virtual bool use_skill();
     virtual void on_skill_ani_end() { set_move(); }
-    /// Shows the mana gauge too, where it has one.
-    bool refresh_mp_gauge();
+    /// Redraws the mana gauge of a kind that has one; the base has none.
+    virtual bool refresh_mp_gauge() { return false; }
     bool start_mp_auto_add();
 
     unit_stat stat_;
@@ -373,7 +380,6 @@ private:
     void on_attack(bool in_need_remove_target) { attack_internal(in_need_remove_target, -1); }
     void on_skill();
     bool end_ability_cooltime(int in_type);
-    void shoot(unit& in_target, int in_skill_index, const optional_effect& in_effect);
     bool buff_shield_hurt();
     bool hurt_internal(const hit& in_hit);
     bool hurt_effect(const hit& in_hit, int in_damage) const;
