@@ -25,6 +25,7 @@ class equipment_info;
 
 namespace packbound::obj {
 
+class buff_abstract;
 class deco_scene;
 class effect_bright;
 class equipment_sub_list;
@@ -180,7 +181,10 @@ public:
     virtual bool hurt(const hit& in_hit);
     bool add_hp(int in_value);
     /// Takes all its hit points, without a hit.
-    void dead() { stat_.hp = 0; }
+    bool dead() {
+        stat_.hp = 0;
+        return true;
+    }
     bool do_skill_effect(const skill_effect_data& in_effect);
     /// Changes a stat until timer `in_cooltime_id` ends; -1 starts that timer.
     bool skill_stat_change(int in_buff_type, double in_ratio, double in_duration, int in_cooltime_id);
@@ -381,8 +385,11 @@ private:
     void on_skill();
     bool end_ability_cooltime(int in_type);
     bool buff_shield_hurt();
+    /// The icon of that buff index, or null.
+    buff_abstract* buff_get(int in_type) const;
     bool hurt_internal(const hit& in_hit);
-    bool hurt_effect(const hit& in_hit, int in_damage) const;
+    bool hurt_effect(int in_damage, int in_damage_type, int in_skill_index, int in_dps_buff_type,
+                     int in_from_unit_type) const;
     bool start_rage(int in_cooltime_type, double in_duration, double in_attack_ratio, double in_attack_speed_ratio,
                     double in_defence_ratio);
     bool end_rage(int in_id, bool in_need_rearm);
