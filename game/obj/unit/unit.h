@@ -326,7 +326,7 @@ protected:
     virtual bool cooltime_1sec_passed(int in_type, int in_remain_time);
     /// Starts the timer of every timed ability that it holds.
     bool ability_cooltime_add();
-    bool check_add_ability_cooltime(int in_ability_index);
+    bool check_add_ability_cooltime(const ability_stat_data* in_ability);
 
     // Attacking.
     /// Starts the attack timer and the swing at these targets.
