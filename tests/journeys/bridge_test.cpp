@@ -132,10 +132,9 @@ TEST_F(bridge, the_loaded_stage_shows_itself_a_moment_and_a_half_later) {
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
     ASSERT_TRUE(press("infinite_bridge/btn"));
     ASSERT_TRUE(press("start_btn"));
-    // Loading is over once the contents are built, the ground's pictures are in and the floors' table has answered.
-    ASSERT_TRUE(game->run_until(
-        [] { return stage().brain() && stage().bg_scene()->is_loaded() && stage().bridge_brain().is_table_answered(); },
-        40));
+    // Loading is over once the contents are built and the ground's pictures are in; the floors' table answers a turn
+    // after the brain is made.
+    ASSERT_TRUE(game->run_until([] { return stage().brain() && stage().bg_scene()->is_loaded(); }, 40));
     double hidden = 0;
     for (; !stage().visible() && hidden < 5; hidden += 1.0 / 60) game->run(1.0 / 60);
     EXPECT_NEAR(hidden, 1.5, 0.1);
@@ -305,7 +304,7 @@ TEST_F(bridge, the_result_presents_its_rewards_before_its_countdown_and_the_rebi
         popup_manager::getInstance().show(popup_enums::POPUP_INFINITE_BRIDGE_RESULT, arg);
     };
 
-    show_result(99, {{TYPE_SKILL, 1, 1}, {TYPE_GOLD_BOX, 0, 100}, {TYPE_STORY_NOTE, 1, 1}});
+    show_result(99, {{TYPE_SKILL, 1, 1, 1}, {TYPE_GOLD_BOX, 0, 100, 1}, {TYPE_STORY_NOTE, 1, 1, 1}});
     ASSERT_TRUE(await_popup(popup_enums::POPUP_STORY_NOTE, 8)) << "the last reward first";
     EXPECT_FALSE(counts_down());
     EXPECT_FALSE(journey_test::shows(lang_text(lang_enum::REBIRTH))) << "no rebirth after floor 99";
@@ -749,7 +748,7 @@ TEST_F(bridge_sudden_end, a_floor_clear_keeps_its_floor_gold_drops_and_experienc
         ASSERT_TRUE(start_floor());
         ASSERT_TRUE(reach_last_wave());
         // A drop of the floor's, which only its clear grants.
-        ASSERT_TRUE(stage().game_data()->add_reawrd_during_game({obj::reward_enum::TYPE_ITEM, DROPPED, 1}));
+        ASSERT_TRUE(stage().game_data()->add_reawrd_during_game({obj::reward_enum::TYPE_ITEM, DROPPED, 1, 1}));
         stage().monster_list()->for_each([](obj::unit& in_monster) { in_monster.dead(); });
         end_after(frames_up_to(8));
         const bool is_paid = game->state().gold > gold;

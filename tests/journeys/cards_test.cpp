@@ -72,7 +72,7 @@ protected:
     static const deck_data& gold_deck_on_offer() {
         const auto offer = deck_manager::getInstance().get_shop_item_vec();
         return **std::find_if(offer.begin(), offer.end(), [](const deck_data* in_deck) {
-            return obj::reward_enum::is_gold_type(in_deck->reward_type);
+            return obj::reward_enum::is_gold_type(in_deck->reward_type());
         });
     }
 };
@@ -80,14 +80,14 @@ protected:
 TEST_F(cards, a_deck_is_bought_filled_and_paid_once) {
     enter(lang_enum::CARD_MANAGE, POPUP_DECK_MANAGE);
     const deck_data& deck = gold_deck_on_offer();
-    const int index = deck.index;
+    const int index = deck.index();
     const double gold = game->state().gold;
     press_row_button(deck.name());
-    EXPECT_EQ(game->state().gold, gold - deck.cost_value);
+    EXPECT_EQ(game->state().gold, gold - deck.cost_value());
     EXPECT_TRUE(deck_manager::getInstance().is_inventory_new());
 
-    for (const int card : deck.card_index_vec) card_info_manager::getInstance().add_item(card);
-    const int copies = card_info_manager::getInstance().get_count(deck.card_index_vec.front());
+    for (const int card : deck.card_index_vec()) card_info_manager::getInstance().add_item(card);
+    const int copies = card_info_manager::getInstance().get_count(deck.card_index_vec().front());
     game->run(3);
     ASSERT_TRUE(press_text(lang_enum::DECK_HAVE));
     EXPECT_FALSE(deck_manager::getInstance().is_inventory_new());
@@ -96,14 +96,14 @@ TEST_F(cards, a_deck_is_bought_filled_and_paid_once) {
     ASSERT_TRUE(await_popup(POPUP_DECK_DETAIL_HAVE));
     EXPECT_FALSE(game->find(lang_text(lang_enum::REWARD_TAKE))) << "the cards are still sliding in";
     game->run(1);
-    EXPECT_EQ(card_info_manager::getInstance().get_count(deck.card_index_vec.front()), copies - 1);
+    EXPECT_EQ(card_info_manager::getInstance().get_count(deck.card_index_vec().front()), copies - 1);
 
     const auto claim = game->find(lang_text(lang_enum::REWARD_TAKE));
     ASSERT_TRUE(claim);
     game->tap(*claim);
     game->tap(*claim);
     game->run(1);
-    const double paid = gold - deck.cost_value + deck.reward_value;
+    const double paid = gold - deck.cost_value() + deck.reward_value();
     EXPECT_FALSE(game->state().shows(POPUP_DECK_DETAIL_HAVE));
     EXPECT_FALSE(box_of(lang_text(lang_enum::TXT_DECK_COMPLETE, deck.name())));
 
@@ -116,8 +116,8 @@ TEST_F(cards, a_deck_is_bought_filled_and_paid_once) {
 TEST_F(cards, a_deck_bought_from_its_detail_leads_on_to_its_places_when_every_card_is_at_hand) {
     enter(lang_enum::CARD_MANAGE, POPUP_DECK_MANAGE);
     const deck_data& deck = gold_deck_on_offer();
-    for (const int card : deck.card_index_vec) card_info_manager::getInstance().add_item(card);
-    const std::string first_card = "small/" + std::to_string(deck.card_index_vec.front()) + ".png";
+    for (const int card : deck.card_index_vec()) card_info_manager::getInstance().add_item(card);
+    const std::string first_card = "small/" + std::to_string(deck.card_index_vec().front()) + ".png";
     game->tap(box_of(deck.name()).value().center());
     ASSERT_TRUE(await_popup(POPUP_DECK_DETAIL));
     ASSERT_TRUE(press(first_card));
@@ -125,13 +125,13 @@ TEST_F(cards, a_deck_bought_from_its_detail_leads_on_to_its_places_when_every_ca
     game->tap({384, 100});
     game->run(1);
 
-    ASSERT_TRUE(press(UserCurrency::thousandsSeperate(deck.cost_value)));
+    ASSERT_TRUE(press(UserCurrency::thousandsSeperate(deck.cost_value())));
     ASSERT_TRUE(await_popup(POPUP_DECK_DETAIL_HAVE));
     EXPECT_FALSE(game->state().shows(POPUP_DECK_DETAIL));
     ASSERT_TRUE(press(first_card));
     game->run(1.5);
-    EXPECT_EQ(deck_info_manager::getInstance().get_item(deck.index)->card_index_vec,
-              std::vector{deck.card_index_vec.front()});
+    EXPECT_EQ(deck_info_manager::getInstance().get_item(deck.index())->card_index_vec,
+              std::vector{deck.card_index_vec().front()});
 }
 
 TEST_F(cards, a_deck_of_five_takes_its_cards_one_by_one_and_shows_the_missing_one_large) {
@@ -140,14 +140,14 @@ TEST_F(cards, a_deck_of_five_takes_its_cards_one_by_one_and_shows_the_missing_on
         [](const deck_data& in_deck) { return in_deck.card_count() == 5; });
     card_info_manager& owned = card_info_manager::getInstance();
     const auto picture = [](int in_card) { return "small/" + std::to_string(in_card) + ".png"; };
-    const int missing = deck.card_index_vec[2];
+    const int missing = deck.card_index_vec()[2];
     owned.reset();
-    for (const int card : deck.card_index_vec)
+    for (const int card : deck.card_index_vec())
         if (card != missing) owned.add_item(card);
-    ASSERT_TRUE(deck_manager::getInstance().take(deck.index, false));
-    deck_manager::getInstance().show_detail_have_popup(deck.index, false);
+    ASSERT_TRUE(deck_manager::getInstance().take(deck.index(), false));
+    deck_manager::getInstance().show_detail_have_popup(deck.index(), false);
     ASSERT_TRUE(await_popup(POPUP_DECK_DETAIL_HAVE));
-    for (const int card : deck.card_index_vec)
+    for (const int card : deck.card_index_vec())
         if (card != missing) {
             ASSERT_TRUE(press(picture(card)));
         }
@@ -156,14 +156,14 @@ TEST_F(cards, a_deck_of_five_takes_its_cards_one_by_one_and_shows_the_missing_on
     game->tap({384, 140});
     game->run(1);
     EXPECT_FALSE(game->state().shows(POPUP_CARD_BIG_LIST));
-    EXPECT_EQ(deck_manager::getInstance().str_progress(deck.index), "4/5");
+    EXPECT_EQ(deck_manager::getInstance().str_progress(deck.index()), "4/5");
     EXPECT_FALSE(game->find(lang_text(lang_enum::REWARD_TAKE)));
 
     owned.add_item(missing);
-    deck_manager::getInstance().show_detail_have_popup(deck.index, true);
+    deck_manager::getInstance().show_detail_have_popup(deck.index(), true);
     ASSERT_TRUE(press_text(lang_enum::REWARD_TAKE));
     game->run(2);
-    EXPECT_TRUE(deck_info_manager::getInstance().is_complete(deck.index));
+    EXPECT_TRUE(deck_info_manager::getInstance().is_complete(deck.index()));
 }
 
 TEST_F(cards, the_deck_screen_opens_on_the_shop_unless_asked_for_the_owned_decks) {
@@ -236,15 +236,39 @@ TEST_F(cards, a_screen_over_the_library_closes_by_its_own_button_and_leaves_the_
     }
 }
 
+/// The row as the table would give it, at another price.
+engine::json priced(const deck_data& in_deck, double in_price) {
+    const std::vector<int>& cards = in_deck.card_index_vec();
+    const auto card = [&](std::size_t in_at) { return in_at < cards.size() ? cards[in_at] : -1; };
+    return engine::json::object({{"i", in_deck.index()},
+                                 {"n", in_deck.name_id()},
+                                 {"t", in_deck.type()},
+                                 {"t_o", in_deck.type_order()},
+                                 {"c_t", in_deck.cost_type()},
+                                 {"c_v", in_price},
+                                 {"a_l", in_deck.appear_level()},
+                                 {"a_s", in_deck.appear_stage_level()},
+                                 {"b_a_l", in_deck.boss_appear_level()},
+                                 {"c1", card(0)},
+                                 {"c2", card(1)},
+                                 {"c3", card(2)},
+                                 {"c4", card(3)},
+                                 {"c5", card(4)},
+                                 {"r_t", in_deck.reward_type()},
+                                 {"r_i", in_deck.reward_index()},
+                                 {"r_v", in_deck.reward_value()}});
+}
+
 TEST_F(cards, a_deck_without_a_price_shows_a_take_button_that_takes_nothing) {
     enter(lang_enum::CARD_MANAGE, POPUP_DECK_MANAGE);
     deck_data& deck = const_cast<deck_data&>(gold_deck_on_offer());
-    const double price = std::exchange(deck.cost_value, 0);
+    const double price = deck.cost_value();
+    deck.load(priced(deck, 0));
     ASSERT_TRUE(press_text(lang_enum::DECK_HAVE));
     ASSERT_TRUE(press_text(lang_enum::DECK_BUY2));
     EXPECT_TRUE(press_text(lang_enum::TAKE));
-    EXPECT_FALSE(deck_info_manager::getInstance().get_item(deck.index));
-    deck.cost_value = price;
+    EXPECT_FALSE(deck_info_manager::getInstance().get_item(deck.index()));
+    deck.load(priced(deck, price));
 }
 
 TEST_F(cards, a_deck_row_opens_its_detail_left_of_its_button_and_not_on_the_rim_beyond) {
@@ -276,7 +300,7 @@ TEST_F(cards, a_boss_s_poster_pays_once_its_card_is_in) {
     ASSERT_TRUE(press_text(lang_enum::DECK_HAVE));
     game->tap(box_of(row).value().center());
     ASSERT_TRUE(await_popup(POPUP_DECK_DETAIL_BOSS));
-    card_info_manager::getInstance().add_item(deck.card_index_vec.front(), -1, 0, true, true);
+    card_info_manager::getInstance().add_item(deck.card_index_vec().front(), -1, 0, true, true);
     game->run(1);
     EXPECT_FALSE(game->state().shows(POPUP_DECK_DETAIL_BOSS));
 
@@ -285,7 +309,7 @@ TEST_F(cards, a_boss_s_poster_pays_once_its_card_is_in) {
     ASSERT_TRUE(await_popup(POPUP_DECK_DETAIL_HAVE_BOSS));
     ASSERT_TRUE(press_text(lang_enum::REWARD_TAKE));
     game->run(1);
-    EXPECT_EQ(game->state().ruby, ruby + deck.reward_value);
+    EXPECT_EQ(game->state().ruby, ruby + deck.reward_value());
     EXPECT_FALSE(box_of(row));
 }
 
@@ -514,7 +538,7 @@ TEST_P(cards_in_language, every_screen_deck_and_card_can_be_read) {
                                                    POPUP_CARD_PICK_MULTI_RESULT, POPUP_DECK_DETAIL_HAVE_BOSS})
         visit(id);
     for (const deck_data& deck : logic::deck::data::local_data::getInstance().data()) {
-        deck_manager::getInstance().show_detail_popup(deck.index);
+        deck_manager::getInstance().show_detail_popup(deck.index());
         game->run(0.05);
     }
     for (const auto& card : logic::card::data::local_data::getInstance().data()) {

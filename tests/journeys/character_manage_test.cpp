@@ -325,7 +325,7 @@ TEST_F(character_screen, skills_fill_the_first_two_slots) {
         return std::array{hero().get_skill_index(0), hero().get_skill_index(1), hero().get_skill_index(2)};
     };
     const auto support = *logic::skill::data::local_data::getInstance().find([](const auto& in_skill) {
-        return in_skill.type == 1 && logic::skill::info::skill_info_manager::getInstance().get_item(in_skill.index);
+        return in_skill.type() == 1 && logic::skill::info::skill_info_manager::getInstance().get_item(in_skill.index());
     });
     const int first = slots()[0];
     open();
@@ -335,18 +335,18 @@ TEST_F(character_screen, skills_fill_the_first_two_slots) {
     // The skill's name takes no touch; its picture does.
     tap_text(support.name());
     EXPECT_FALSE(shows("Equip"));
-    tap_row_picture(support.icon_file_path);
-    tap_row_picture(support.icon_file_path);
-    EXPECT_EQ(slots(), (std::array{first, support.index, -1}));
+    tap_row_picture(support.icon_file_path());
+    tap_row_picture(support.icon_file_path());
+    EXPECT_EQ(slots(), (std::array{first, static_cast<int>(support.index()), -1}));
 
     push("Remove");
     for (int touch = 0; touch < 2; ++touch) tap(places("slot_skill_empty").at(0));
     EXPECT_EQ(slots(), (std::array{-1, -1, -1}));
-    tap_row_picture(support.icon_file_path);
+    tap_row_picture(support.icon_file_path());
     push("Equip");
 
     restart();
-    EXPECT_EQ(slots(), (std::array{support.index, -1, -1}));
+    EXPECT_EQ(slots(), (std::array{static_cast<int>(support.index()), -1, -1}));
 }
 
 TEST_F(character_screen, a_picture_opens_the_detail_of_its_piece_or_cube) {

@@ -944,15 +944,15 @@ TEST_F(side_mode_journey, the_duel_hud_names_both_fighters_and_follows_the_oppon
     ASSERT_NE(button, nullptr);
     // The opponent's own cooltime counts, not the skill's table value.
     enemy->stat().skill_cooltime = 3;
-    enemy->stat().mp = row->need_mp;
-    ASSERT_LT(enemy->skill_cooltime(), row->cooltime);
+    enemy->stat().mp = row->need_mp();
+    ASSERT_LT(enemy->skill_cooltime(), row->cooltime());
     stages::pvp_hero::monster_skill& bar = *hud.monster_skill();
     ASSERT_TRUE(bar.start_cooltime(skill));
     EXPECT_FALSE(button->enabled());
     bar.update(enemy->skill_cooltime() + 0.5);
     EXPECT_TRUE(button->enabled());
     // Without the mana the button stays grey.
-    enemy->stat().mp = row->need_mp - 1;
+    enemy->stat().mp = row->need_mp() - 1;
     bar.refresh(true);
     EXPECT_FALSE(button->enabled());
 

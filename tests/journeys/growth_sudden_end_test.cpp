@@ -175,13 +175,13 @@ TEST_F(growth_sudden_end, a_pet_taken_with_a_ticket_keeps_the_ticket_the_pet_and
     const auto deck = [] { return &logic::deck::deck_manager::getInstance(); };
     std::vector<int> pet_decks;
     for (const auto& row : logic::deck::data::local_data::getInstance().data()) {
-        if (row.reward_type != obj::reward_enum::TYPE_PET_CARD || decks()->is_complete(row.index)) continue;
-        if (!deck()->take(row.index, false) && !decks()->get_item(row.index)) continue;
-        for (const int card : row.card_index_vec) {
+        if (row.reward_type() != obj::reward_enum::TYPE_PET_CARD || decks()->is_complete(row.index())) continue;
+        if (!deck()->take(row.index(), false) && !decks()->get_item(row.index())) continue;
+        for (const int card : row.card_index_vec()) {
             logic::card::info::card_info_manager::getInstance().add_item(card);
-            deck()->equip_card(row.index, card);
+            deck()->equip_card(row.index(), card);
         }
-        pet_decks.push_back(row.index);
+        pet_decks.push_back(row.index());
     }
     int taken = 0;
     int rounds = 0;

@@ -127,7 +127,7 @@ TEST_F(result, a_card_gets_the_popup_of_the_deck_that_wants_it) {
     start({.profile = "early"});
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
     const auto expect_popup = [this](int in_card_index, int in_popup_id) {
-        popup_manager::getInstance().show(POPUP_RESULT, {3, 0, {{obj::reward_enum::TYPE_CARD, in_card_index, 1}}});
+        popup_manager::getInstance().show(POPUP_RESULT, {3, 0, {{obj::reward_enum::TYPE_CARD, in_card_index, 1, 1}}});
         SCOPED_TRACE(in_popup_id);
         ASSERT_TRUE(await_popup(in_popup_id, 6));
         EXPECT_FALSE(shows_countdown());
@@ -138,18 +138,18 @@ TEST_F(result, a_card_gets_the_popup_of_the_deck_that_wants_it) {
     };
     deck_manager& decks = deck_manager::getInstance();
     const data::deck_data& offered = *decks.get_shop_item_vec().front();
-    expect_popup(offered.card_index_vec.back(), POPUP_REWARD_DETAIL_CARD_DECK_NOT_HAVE);
-    ASSERT_TRUE(decks.take(offered.index, false));
-    expect_popup(offered.card_index_vec.back(), POPUP_REWARD_DETAIL_CARD_DECK_HAVE);
+    expect_popup(offered.card_index_vec().back(), POPUP_REWARD_DETAIL_CARD_DECK_NOT_HAVE);
+    ASSERT_TRUE(decks.take(offered.index(), false));
+    expect_popup(offered.card_index_vec().back(), POPUP_REWARD_DETAIL_CARD_DECK_HAVE);
 
     const data::deck_data& boss =
         *data::local_data::getInstance().get_data_vec_using_type(deck_enum::TYPE_BOSS)->front();
-    decks.take(boss.index, false);
-    for (const int card : boss.card_index_vec) {
+    decks.take(boss.index(), false);
+    for (const int card : boss.card_index_vec()) {
         logic::card::info::card_info_manager::getInstance().add_item(card);
-        decks.equip_card(boss.index, card);
+        decks.equip_card(boss.index(), card);
     }
-    expect_popup(boss.card_index_vec.front(), POPUP_REWARD_DETAIL_DECK_BOSS);
+    expect_popup(boss.card_index_vec().front(), POPUP_REWARD_DETAIL_DECK_BOSS);
 }
 
 TEST_F(result, asks_for_a_review_until_the_player_agrees) {

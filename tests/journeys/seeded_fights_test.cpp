@@ -36,7 +36,12 @@ constexpr double LIMIT_SECONDS = 600;
 template <class Table> std::vector<int> deal(int in_hand, int in_hands) {
     std::vector<int> indexes;
     const auto& rows = Table::getInstance().data();
-    for (int at = in_hand; at < std::ssize(rows); at += in_hands) indexes.push_back(rows[at].index);
+    for (int at = in_hand; at < std::ssize(rows); at += in_hands) {
+        if constexpr (requires { rows[at].index(); })
+            indexes.push_back(rows[at].index());
+        else
+            indexes.push_back(rows[at].index);
+    }
     return indexes;
 }
 

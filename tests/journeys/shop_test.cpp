@@ -223,17 +223,17 @@ TEST_F(shop_journey, a_card_pick_a_skill_and_an_armour_by_touches_and_a_pick_rep
     game->run(1);
     const auto skills = logic::skill::data::local_data::getInstance().data();
     const auto first = std::ranges::min_element(skills, {}, [](const auto& in_skill) {
-        const bool sold = in_skill.type == 0 && in_skill.cost_type != -1 &&
-                          !logic::skill::info::skill_info_manager::getInstance().get_item(in_skill.index);
-        return sold ? in_skill.enable_level : 1'000'000;
+        const bool sold = in_skill.type() == 0 && in_skill.cost_type() != -1 &&
+                          !logic::skill::info::skill_info_manager::getInstance().get_item(in_skill.index());
+        return sold ? in_skill.enable_level() : 1'000'000;
     });
     ASSERT_TRUE(shows(first->name()));
     ruby = purse().ruby();
     const double before_gold = purse().gold();
-    buy(first->cost_type == goods::PAY_TYPE_GOLD ? gold_text(first->cost_value) : ruby_text(first->cost_value),
+    buy(first->cost_type() == goods::PAY_TYPE_GOLD ? gold_text(first->cost_value()) : ruby_text(first->cost_value()),
         POPUP_COMMON_CONFIRM);
-    EXPECT_TRUE(logic::skill::info::skill_info_manager::getInstance().get_item(first->index));
-    EXPECT_EQ(spent(first->cost_type, before_gold, ruby), first->cost_value);
+    EXPECT_TRUE(logic::skill::info::skill_info_manager::getInstance().get_item(first->index()));
+    EXPECT_EQ(spent(first->cost_type(), before_gold, ruby), first->cost_value());
     game->close(POPUP_REWARD_DETAIL_SKILL);
     game->run(0.5);
     EXPECT_FALSE(shows(first->name()));

@@ -163,8 +163,8 @@ TEST_F(act_results_decks, a_boss_card_that_completes_two_decks_is_announced_as_t
         std::vector<int> decks;
         for (const auto* row :
              *logic::deck::data::local_data::getInstance().get_data_vec_using_type(logic::deck::deck_enum::TYPE_BOSS))
-            if (row->is_include_card(boss_card) && !deck_info_manager::getInstance().is_complete(row->index))
-                decks.push_back(row->index);
+            if (row->is_include_card(boss_card) && !deck_info_manager::getInstance().is_complete(row->index()))
+                decks.push_back(row->index());
         if (decks.size() < 2) continue;
         card = boss_card;
         for (const int deck : {decks[0], decks[1]}) {
@@ -180,7 +180,7 @@ TEST_F(act_results_decks, a_boss_card_that_completes_two_decks_is_announced_as_t
     ASSERT_GE(card, 0);
     const int CARD = card;
     ui::popup::vexel::popup_factory::getInstance().add<noted_boss_deck>(POPUP_REWARD_DETAIL_DECK_BOSS);
-    const std::vector<obj::reward_data> won{{obj::reward_enum::TYPE_CARD, CARD, 1}};
+    const std::vector<obj::reward_data> won{{obj::reward_enum::TYPE_CARD, CARD, 1, 1}};
     const struct {
         int popup;
         std::size_t announced;
@@ -232,7 +232,7 @@ TEST_F(bridge_result, pops_its_parts_quickly_and_its_choices_two_seconds_after_t
 // A won deck that the table does not know is still shown.
 TEST_F(bridge_result, a_deck_without_its_row_still_gets_its_popup) {
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
-    show_result(0, {{obj::reward_enum::TYPE_DECK, 9'999, 1}});
+    show_result(0, {{obj::reward_enum::TYPE_DECK, 9'999, 1, 1}});
     EXPECT_TRUE(await_popup(POPUP_REWARD_DETAIL_DECK, 10));
 }
 

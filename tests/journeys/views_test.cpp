@@ -1,5 +1,6 @@
 #include "engine/runtime/log.h"
 #include "engine/vexel/text_field.h"
+#include "game/common_lib/data/embed_data.h"
 #include "game/common_lib/image/embed_image_names.h"
 #include "game/logic/ability/ability_manager.h"
 #include "game/logic/card/info/card_info_manager.h"
@@ -55,15 +56,15 @@ protected:
         start({.profile = "mid"});
         const auto& rows = logic::deck::data::local_data::getInstance().data();
         const auto deck = std::find_if(rows.begin(), rows.end(), [](const auto& in_row) {
-            return in_row.reward_type == obj::reward_enum::TYPE_PET_CARD &&
-                   !logic::deck::info::deck_info_manager::getInstance().is_complete(in_row.index);
+            return in_row.reward_type() == obj::reward_enum::TYPE_PET_CARD &&
+                   !logic::deck::info::deck_info_manager::getInstance().is_complete(in_row.index());
         });
         ASSERT_NE(deck, rows.end());
-        deck_index = deck->index;
+        deck_index = deck->index();
         auto& decks = deck_manager::getInstance();
         ASSERT_TRUE(decks.take(deck_index, false) ||
                     logic::deck::info::deck_info_manager::getInstance().get_item(deck_index));
-        for (const int card : deck->card_index_vec) {
+        for (const int card : deck->card_index_vec()) {
             logic::card::info::card_info_manager::getInstance().add_item(card);
             decks.equip_card(deck_index, card);
         }
@@ -493,15 +494,23 @@ TEST_F(fighter_views, the_skill_part_shows_three_slots_and_the_own_hero_its_figh
         return alphas;
     };
     // A ratio of 0 reads as 1.
-    const_cast<logic::skill::data::skill_data*>(skill)->ratio = 0;
+    const std::optional<engine::json> table = embed_data::decode("skill");
+    ASSERT_TRUE(table);
+    for (engine::json row : table->elements()) {
+        if (row["i"].as_int() != static_cast<int>(skill->index())) continue;
+        row.set("r", 0);
+        const_cast<logic::skill::data::skill_data*>(skill)->load(row);
+        break;
+    }
+    ASSERT_EQ(skill->ratio(), 0);
     ASSERT_TRUE(press("inventory_icon_skill"));
     game->run(0.5);
     EXPECT_EQ(slot_alphas(), (std::vector<double>{1, 0.5, 0.5}));
     EXPECT_TRUE(shows(skill->name()));
-    EXPECT_TRUE(shows(fill_text(skill->desc(), skill->duration,
-                                logic::skill::skill_manager::getInstance().str_ratio(skill->index, 1))));
+    EXPECT_TRUE(shows(fill_text(skill->desc(), skill->duration(),
+                                logic::skill::skill_manager::getInstance().str_ratio(skill->index(), 1))));
     EXPECT_TRUE(shows("lock"));
-    EXPECT_FALSE(shows(lang_text(lang_enum::SKILL_MP, skill->cooltime, skill->need_mp)));
+    EXPECT_FALSE(shows(lang_text(lang_enum::SKILL_MP, skill->cooltime(), skill->need_mp())));
     // A skill picked elsewhere is described in the panel.
     const auto& owned = logic::skill::info::skill_info_manager::getInstance().item_vec();
     const auto other = std::find_if(owned.begin(), owned.end(), [&](const auto& in_owned) {

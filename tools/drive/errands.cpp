@@ -60,8 +60,8 @@ const deck_data* deck_row(int in_deck) { return deck::data::local_data::getInsta
 std::vector<const deck_data*> wanted_decks() {
     std::vector<const deck_data*> rows = deck_manager::getInstance().get_shop_item_vec();
     std::erase_if(rows, [](const deck_data* in_row) {
-        return deck_manager::getInstance().is_locked(in_row) || in_row->type == deck::deck_enum::TYPE_HAMMER ||
-               in_row->type == deck::deck_enum::TYPE_SHORT_SWORD;
+        return deck_manager::getInstance().is_locked(in_row) || in_row->type() == deck::deck_enum::TYPE_HAMMER ||
+               in_row->type() == deck::deck_enum::TYPE_SHORT_SWORD;
     });
     for (const auto& owned : deck_info_manager::getInstance().dic()) rows.insert(rows.begin(), deck_row(owned.first));
     return rows;
@@ -73,15 +73,15 @@ bool has_cards_for(const deck_data* in_row) {
 
 void collect_cards(hands& in_hands) {
     const auto needs_a_pick = [](const deck_data* in_row) {
-        return in_row->type != deck::deck_enum::TYPE_BOSS && in_row->is_sale() && !has_cards_for(in_row);
+        return in_row->type() != deck::deck_enum::TYPE_BOSS && in_row->is_sale() && !has_cards_for(in_row);
     };
     if (gold() >= GOLD_FOR_PICKS && std::ranges::any_of(wanted_decks(), needs_a_pick)) in_hands.pick_card();
 
     for (const deck_data* row : wanted_decks()) {
         if (!has_cards_for(row)) continue;
-        if (deck_info_manager::getInstance().get_item(row->index) ||
-            (gold() >= row->cost_value && in_hands.buy_deck(row->index)))
-            in_hands.complete_deck(row->index);
+        if (deck_info_manager::getInstance().get_item(row->index()) ||
+            (gold() >= row->cost_value() && in_hands.buy_deck(row->index())))
+            in_hands.complete_deck(row->index());
     }
 }
 
@@ -260,7 +260,7 @@ bool rule_hands::pick_card() { return card::card_manager::getInstance().pick_nor
 bool rule_hands::buy_deck(int in_deck) { return deck_manager::getInstance().buy(in_deck); }
 
 bool rule_hands::complete_deck(int in_deck) {
-    for (const int card : deck_row(in_deck)->card_index_vec) deck_manager::getInstance().equip_card(in_deck, card);
+    for (const int card : deck_row(in_deck)->card_index_vec()) deck_manager::getInstance().equip_card(in_deck, card);
     return deck_manager::getInstance().receive_reward(in_deck, false);
 }
 

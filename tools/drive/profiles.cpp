@@ -188,11 +188,11 @@ void collect_decks(int in_count) {
     int taken = 0;
     for (const deck::data::deck_data& row : deck::data::local_data::getInstance().data()) {
         if (taken == in_count) break;
-        if (decks.is_locked(&row) || !decks.take(row.index, false)) continue;
+        if (decks.is_locked(&row) || !decks.take(row.index(), false)) continue;
         const int placed = row.card_count() - taken++ % (row.card_count() + 1);
         for (int slot = 0; slot < placed; ++slot) {
-            card::info::card_info_manager::getInstance().add_item(row.card_index_vec[slot]);
-            decks.equip_card(row.index, row.card_index_vec[slot]);
+            card::info::card_info_manager::getInstance().add_item(row.card_index_vec()[slot]);
+            decks.equip_card(row.index(), row.card_index_vec()[slot]);
         }
     }
 }
@@ -214,12 +214,12 @@ void raise_hero(const profile& in_profile) {
     const skill::data::skill_data* best_attack = nullptr;
     for (const skill::data::skill_data& row : skill::data::local_data::getInstance().data()) {
         // The newest skills are left for the shop to offer.
-        if (row.cost_type < 0 || row.enable_level > in_profile.level * 0.6 || !skills.take(row.index)) continue;
-        if (row.type == skill::skill_enum::TYPE_ATTACK &&
-            (!best_attack || row.enable_level > best_attack->enable_level))
+        if (row.cost_type() < 0 || row.enable_level() > in_profile.level * 0.6 || !skills.take(row.index())) continue;
+        if (row.type() == skill::skill_enum::TYPE_ATTACK &&
+            (!best_attack || row.enable_level() > best_attack->enable_level()))
             best_attack = &row;
     }
-    if (best_attack) skills.set_equip(1, HERO, best_attack->index, true, true, false);
+    if (best_attack) skills.set_equip(1, HERO, best_attack->index(), true, true, false);
 
     for (std::size_t at = 0; at < PIECE_TYPES.size(); ++at) {
         const int index = add_piece(in_profile.hero_gear[at]);

@@ -63,13 +63,13 @@ bool touch_hands::complete_deck(int in_deck) {
     const deck_data& deck = *logic::deck::data::local_data::getInstance().get_data_using_index(in_deck);
     enter_card_library("btn_inventory", POPUP_DECK_MANAGE);
     way_.press(lang_text(lang_enum::DECK_HAVE));
-    game_.press(lang_text(DECK_TABS[deck.type]));
+    game_.press(lang_text(DECK_TABS[deck.type()]));
     if (!tap_deck_row(in_deck)) return go_back(false);
     game_.run(SLIDE_SECONDS);
 
     const auto cards = sight<ui::popups::deck_card>(game_);
     for (std::size_t at = 0; at < cards.size(); ++at) {
-        if (deck_info_manager::getInstance().get_item(in_deck)->is_waiting_for(deck.card_index_vec[at]))
+        if (deck_info_manager::getInstance().get_item(in_deck)->is_waiting_for(deck.card_index_vec()[at]))
             game_.tap(cards[at].place);
     }
     game_.run(SLIDE_SECONDS);
@@ -115,7 +115,7 @@ void touch_hands::enter_card_library(const char* in_door, int in_popup) {
 bool touch_hands::tap_deck_row(int in_deck) {
     game_.run(wayfinder::GLANCE_SECONDS);
     for (const auto& row : sight<list_row<const deck_data*>>(game_)) {
-        if (row.widget->info()->index != in_deck) continue;
+        if (row.widget->info()->index() != in_deck) continue;
         game_.tap(row.place);
         return true;
     }

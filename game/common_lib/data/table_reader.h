@@ -85,6 +85,8 @@ public:
     }
 
     bool has_row(int in_index) const final { return by_index_.contains(in_index); }
+    /// The rows by index, for a caller that walks every row.
+    const std::unordered_map<int, const Row*>& dic() const { return by_index_; }
 
     /// The row at a position, or null.
     const Row* get_data_at(int in_position) const {

@@ -5,6 +5,7 @@
 #include "game/common_lib/file_loader/file_loader.h"
 #include "game/common_lib/file_loader/file_loader_one_by_one.h"
 #include "game/conf.h"
+#include "game/loading/loading_manager.h"
 #include "game/logic/ability/ability_manager.h"
 #include "game/logic/deck/data/local_data.h"
 #include "game/logic/deck/deck_enum.h"
@@ -223,7 +224,7 @@ private:
         reset();
         const auto* deck = logic::deck::data::local_data::getInstance().get_data_using_index(info());
         if (!deck) return;
-        if (deck->type == deck_enum::TYPE_BOSS) {
+        if (deck->type() == deck_enum::TYPE_BOSS) {
             fill_boss(*deck);
         } else {
             fill_normal(*deck);
@@ -248,25 +249,27 @@ private:
         ui_util::init_img(contents_, atlas_, "deck/list_boss");
         if (engine::image* wanted = ui_util::init_img(contents_, atlas_, "deck/wanted"))
             wanted->set_position(std::round((DECK_CELL.x - wanted->width()) / 2), BOSS_WANTED_TOP);
-        const bool is_received = logic::deck::info::deck_info_manager::getInstance().did_receive_reward(in_deck.index);
+        const bool is_received =
+            logic::deck::info::deck_info_manager::getInstance().did_receive_reward(in_deck.index());
         if (const auto card = reward_slot_factory::getInstance().make_for_deck(&in_deck, false, is_received ? 1 : 0,
                                                                                BOSS_CARD.width, BOSS_CARD.height)) {
             card->set_touchable(false);
             contents_->add_child(card)->set_position(BOSS_CARD.x, BOSS_CARD.y);
         }
-        const std::string name = in_deck.boss_appear_level == -1
-                                     ? in_deck.name()
-                                     : lang_text(lang_enum::TXT_DECK_LV, in_deck.name(),
-                                                 logic::stage_data::stage_data_enum::str_lv(in_deck.boss_appear_level));
+        const std::string name =
+            in_deck.boss_appear_level() == -1
+                ? in_deck.name()
+                : lang_text(lang_enum::TXT_DECK_LV, in_deck.name(),
+                            logic::stage_data::stage_data_enum::str_lv(in_deck.boss_appear_level()));
         add_line(BOSS_NAME, name, NAME_STYLE.colored(theme::WHITE));
         if (is_received) return;
         user_pic* const prize = kit::add_pic(contents_, BOSS_PRIZE);
-        obj::set_reward_pic(prize, in_deck.reward_type, in_deck.reward_index);
-        const std::string amount = to_text(in_deck.reward_value);
-        if (in_deck.reward_type == obj::reward_enum::TYPE_GOLD_BOX)
-            add_line(BOSS_BOUNTY, fill_text("{0}G", amount), theme::LABEL.sized(30).colored(BOUNTY_COLOR));
-        else if (in_deck.reward_type == obj::reward_enum::TYPE_RUBY)
-            add_line(BOSS_BOUNTY, amount, theme::LABEL.sized(30).colored(BOUNTY_COLOR));
+        obj::set_reward_pic(prize, in_deck.reward_type(), in_deck.reward_index());
+        const std::string amount = to_text(in_deck.reward_value());
+        if (in_deck.reward_type() == obj::reward_enum::TYPE_GOLD_BOX)
+            add_line(BOSS_BOUNTY, fill_text("{0}G", amount), theme::BODY.sized(30).colored(BOUNTY_COLOR));
+        else if (in_deck.reward_type() == obj::reward_enum::TYPE_RUBY)
+            add_line(BOSS_BOUNTY, amount, theme::BODY.sized(30).colored(BOUNTY_COLOR));
     }
 
     void fill_normal(const logic::deck::data::deck_data& in_deck) {
@@ -276,7 +279,7 @@ private:
             prize->set_touchable(false);
             contents_->add_child(prize)->set_position(NORMAL_PRIZE.x, NORMAL_PRIZE.y);
         }
-        const bool is_owned = logic::deck::info::deck_info_manager::getInstance().get_item(in_deck.index);
+        const bool is_owned = logic::deck::info::deck_info_manager::getInstance().get_item(in_deck.index());
         engine::rect room{theme::GRID, NORMAL_PRIZE.bottom() + 20, DECK_CELL.x - 2 * theme::GRID,
                           DECK_CELL.y - NORMAL_PRIZE.bottom() - 20};
         add_line(kit::take_top(room, 52, 10), lang_text(lang_enum::TXT_DECK_NAME, in_deck.name()),
@@ -599,9 +602,9 @@ std::vector<int> decks_of_type(int in_type) {
     std::vector<int> indexes;
     for (const auto* deck : *logic::deck::data::local_data::getInstance().get_data_vec_using_type(in_type)) {
         const bool is_offered =
-            std::any_of(offer.begin(), offer.end(), [&](auto* in_offer) { return in_offer->index == deck->index; });
-        if (logic::deck::info::deck_info_manager::getInstance().get_item(deck->index) || is_offered)
-            indexes.push_back(deck->index);
+            std::any_of(offer.begin(), offer.end(), [&](auto* in_offer) { return in_offer->index() == deck->index(); });
+        if (logic::deck::info::deck_info_manager::getInstance().get_item(deck->index()) || is_offered)
+            indexes.push_back(deck->index());
     }
     return indexes;
 }
@@ -649,6 +652,9 @@ void album_part_abstract::init() {
                              {sub_tab_caption_box(face, each.caption_y), each.font_size});
         tabs_->add_event_listener(tab_enum::EVENT_SELECT, this, &album_part_abstract::fill);
     }
+}
+
+void album_part_abstract::init_list() {
     list_ = make_list_view({0, sub_tabs_.empty() ? PET_LIST_Y : LIST_Y, enums::WIDTH, place_.list_height});
     list_obj_ = list_;
 }
@@ -669,23 +675,41 @@ void album_part_abstract::on_fill(int /*in_type*/, std::vector<int> in_records) 
     if (list_) list_->make_list(std::move(in_records));
 }
 
-void album::setup() { make_atlas("popups/album/album"); }
-
-void album::init_contents() {
-    file_loader::getInstance().load_img(enums::img_path("full_img/character_manage/bg.jpg"), {this, &album::build});
+// The backdrop's picture first, straight from its file, then the album's atlas.
+void album::setup() {
+    waits_for_picture_ = true;
+    loading_manager::getInstance().show_circle();
+    file_loader::getInstance().load_img(enums::img_path("full_img/character_manage/bg.jpg"),
+                                        {this, &album::on_backdrop_loaded});
 }
 
-// Without the backdrop's picture the album stands on black.
-void album::build(engine::texture* in_backdrop) {
-    backdrop_ = in_backdrop;
+// The picture goes on the popup's own backdrop, tinted white so that it shows as it is; without it the album stands
+// on black.
+void album::on_backdrop_loaded(engine::texture* in_picture) {
+    waits_for_picture_ = false;
+    backdrop_ = in_picture;
+    if (in_picture && img_dark_) {
+        // It covers the screen at its own proportions, centred, as it stands behind the character screen.
+        const double width = img_dark_->width(), height = img_dark_->height();
+        const double scale = std::max(width / in_picture->width(), height / in_picture->height());
+        img_dark_->set_texture(in_picture);
+        img_dark_->set_scale(scale, scale);
+        img_dark_->set_position(std::round(img_dark_->x() + (width - in_picture->width() * scale) / 2),
+                                std::round(img_dark_->y() + (height - in_picture->height() * scale) / 2));
+        img_dark_->set_color(theme::WHITE);
+    }
+    make_atlas("popups/album/album");
+}
+
+void album::on_dispose() {
+    if (std::exchange(waits_for_picture_, false)) loading_manager::getInstance().hide_circle();
+    popup_with::on_dispose();
+}
+
+void album::init_contents() {
     init_group();
     // Sizes the album and catches touches; at alpha 0 it costs no drawing.
     img_bg_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH, ALBUM_HEIGHT}, theme::BLACK, 0, true);
-    if (in_backdrop) {
-        engine::image* const picture = ui_util::init_img_using_texture(group_, in_backdrop);
-        picture->set_y(std::round((ALBUM_HEIGHT - picture->height()) / 2));
-        picture->set_touchable(false);
-    }
     ui_util::init_img(group_, atlas_, "bg_mid");
     noel_ = group_->add_child(engine::make<ui::popups::noel>());
     noel_->set_position(NOEL_FEET.x, NOEL_FEET.y);
@@ -730,6 +754,7 @@ void album::build(engine::texture* in_backdrop) {
                                  story_of),
     };
     for (album_part_abstract* part : part_vec_) {
+        part->init_list();
         part->hide();
         group_->add_child(part)->set_y(PART_Y);
     }

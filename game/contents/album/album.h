@@ -21,6 +21,7 @@ namespace packbound::contents::album {
 /// One tab of the album: a bar of sub-tabs, if any, over a list of what a table holds.
 class album_part_abstract : public part_abstract {
 public:
+    void init_list() override;
     struct sub_tab {
         int type;
         int caption_id;
@@ -78,8 +79,9 @@ public:
 
 private:
     void setup() override;
+    void on_backdrop_loaded(engine::texture* in_picture);
     void init_contents() override;
-    void build(engine::texture* in_backdrop);
+    void on_dispose() override;
     void init_frame();
     void refresh() override;
     void onHide() override;
@@ -93,6 +95,7 @@ private:
     engine::ref<ui::popups::noel> noel_;
     engine::ref<decoration> book_;
     engine::ref<engine::texture> backdrop_;
+    bool waits_for_picture_ = false;
     std::vector<engine::ref<album_part_abstract>> part_vec_;
     engine::ref<album_part_abstract> select_part_;
 };

@@ -33,7 +33,6 @@ constexpr theme::color HELP_COLOR = 0x0F9785;
 constexpr theme::color OPTION_COLOR = 0x676767;
 constexpr double NAME_HEIGHT = 40;
 constexpr double OPTION_GAP = 30;
-constexpr double OPTION_STEP = 27;
 /// Two lines of an option fit this width, beside the piece's picture.
 constexpr double OPTION_WIDTH = 345;
 constexpr theme::color RUBY_COLOR = 0x00CCCC;

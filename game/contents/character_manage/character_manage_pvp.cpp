@@ -50,7 +50,10 @@ void character_manage_pvp::build(engine::texture* in_background) {
     const engine::rect room{0, 0, duel::FRAME.x, duel::FRAME.y};
     part_vec_ = {engine::make<hero_stat>(atlas_, room, true), engine::make<inventory>(atlas_, room, true),
                  engine::make<skill_manage>(atlas_, room, true)};
-    for (manage_part_abstract* const part : part_vec_) group_->add_child(part);
+    for (manage_part_abstract* const part : part_vec_) {
+        group_->add_child(part);
+        part->init_list(atlas_);
+    }
 }
 
 void character_manage_pvp::refresh() {

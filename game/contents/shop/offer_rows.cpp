@@ -87,19 +87,20 @@ private:
     void init() override {
         const auto* row = skill();
         if (!row) return;
-        const std::string desc = fill_text(
-            row->desc(), row->duration, logic::skill::skill_manager::getInstance().str_ratio(row->index, row->ratio));
+        const std::string desc =
+            fill_text(row->desc(), row->duration(),
+                      logic::skill::skill_manager::getInstance().str_ratio(row->index(), row->ratio()));
         const double left = init_ground("list_type1", ROW_HEIGHT, ground::none);
         const engine::point middle = picture_box().center();
         add_picture(this,
                     {middle.x - PICTURE_SIZE.x / 2, middle.y - PICTURE_SIZE.y / 2, PICTURE_SIZE.x, PICTURE_SIZE.y},
-                    row->icon_file_path);
+                    row->icon_file_path());
         engine::rect text = init_texts(left, row->name(), desc, NAME_COLOR, ROW_HEIGHT, theme::LIGHT_MUTED);
         // A skill tells what it does in up to three lines above its conditions.
         txt_desc_->set_font_size(SKILL_DESC_SIZE);
         txt_desc_->set_leading(SKILL_DESC_LEADING);
-        add_note(this, text, lang_text(lang_enum::SKILL_DESC, row->enable_level, row->need_mp, row->cooltime));
-        const auto price = shop_manager::getInstance().calc_product_cost_info2(row->cost_type, row->cost_value);
+        add_note(this, text, lang_text(lang_enum::SKILL_DESC, row->enable_level(), row->need_mp(), row->cooltime()));
+        const auto price = shop_manager::getInstance().calc_product_cost_info2(row->cost_type(), row->cost_value());
         add_buy_btn({this, &item_contents::ask})->set_info(price.pay_type, price.cost);
     }
 
@@ -439,13 +440,13 @@ std::vector<offer> equipment_offers(int in_sub_tab) {
 std::vector<offer> skill_offers(int in_sub_tab) {
     std::vector<const logic::skill::data::skill_data*> sold;
     for (const auto& row : logic::skill::data::local_data::getInstance().data()) {
-        if ((in_sub_tab == -1 || row.type == in_sub_tab) && row.cost_type != -1 && row.cost_value >= 0 &&
-            !logic::skill::info::skill_info_manager::getInstance().get_item(row.index))
+        if ((in_sub_tab == -1 || row.type() == in_sub_tab) && row.cost_type() != -1 && row.cost_value() >= 0 &&
+            !logic::skill::info::skill_info_manager::getInstance().get_item(row.index()))
             sold.push_back(&row);
     }
     std::ranges::stable_sort(sold, {}, &logic::skill::data::skill_data::enable_level);
     std::vector<offer> rows;
-    for (const auto* row : sold) rows.push_back({kind::SKILL, row->index});
+    for (const auto* row : sold) rows.push_back({kind::SKILL, static_cast<int>(row->index())});
     return rows;
 }
 

@@ -144,7 +144,7 @@ bool card_manager::show_card_big_list(const std::vector<int>& in_index_vec, int 
 bool card_manager::show_card_big_list_using_deck(int in_deck_index, int in_select_index) const {
     const auto* row = deck_table::getInstance().get_data_using_index(in_deck_index);
     if (!row) return false;
-    show_card_big_list(row->card_index_vec, in_select_index);
+    show_card_big_list(row->card_index_vec(), in_select_index);
     return true;
 }
 

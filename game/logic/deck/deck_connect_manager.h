@@ -5,7 +5,7 @@
 namespace packbound::logic::deck {
 
 namespace data {
-struct deck_data;
+class deck_data;
 }
 
 /// Where the decks would be reported to the game server. The server keeps none: they live in the two save objects

@@ -80,33 +80,34 @@ bool holds_copy(int in_card_index) { return card_info_manager::getInstance().get
 int pet_ticket_count() { return item_manager::getInstance().get_count(item_enum::TYPE_PET_SELECT); }
 
 bool may_choose_pet(const data::deck_data& in_row) {
-    return in_row.reward_type == reward_enum::TYPE_PET_CARD && pet_ticket_count() > 0 &&
+    return in_row.reward_type() == reward_enum::TYPE_PET_CARD && pet_ticket_count() > 0 &&
            pet_manager::getInstance().pick_enable_count() >= MIN_PETS_FOR_CHOICE;
 }
 
 bool grant_reward(const data::deck_data& in_row) {
-    if (in_row.reward_type == reward_enum::TYPE_EQUIPMENT_CARD)
-        return equipment_manager::getInstance().pick_free(in_row.reward_index, false);
-    if (in_row.reward_type == reward_enum::TYPE_ITEM_CARD) return item_manager::getInstance().use_card(false);
-    if (reward_manager::getInstance().take_reward(in_row.reward_type, in_row.reward_index, in_row.reward_value))
+    if (in_row.reward_type() == reward_enum::TYPE_EQUIPMENT_CARD)
+        return equipment_manager::getInstance().pick_free(in_row.reward_index(), false);
+    if (in_row.reward_type() == reward_enum::TYPE_ITEM_CARD) return item_manager::getInstance().use_card(false);
+    if (reward_manager::getInstance().take_reward(in_row.reward_type(), in_row.reward_index(), in_row.reward_value()))
         return true;
-    if (in_row.reward_type == reward_enum::TYPE_EQUIPMENT) stat_obj_manager::getInstance().check_inventory_max(true);
+    if (in_row.reward_type() == reward_enum::TYPE_EQUIPMENT) stat_obj_manager::getInstance().check_inventory_max(true);
     return false;
 }
 
 /// A short sword's deck can be had again and again; any other is completed for good.
 void retire(const data::deck_data& in_row) {
-    if (in_row.reward_type == reward_enum::TYPE_EQUIPMENT && equipment_enum::is_billy_short_sword(in_row.reward_index))
-        decks().remove_item(in_row.index);
+    if (in_row.reward_type() == reward_enum::TYPE_EQUIPMENT &&
+        equipment_enum::is_billy_short_sword(in_row.reward_index()))
+        decks().remove_item(in_row.index());
     else
-        decks().complete(in_row.index);
+        decks().complete(in_row.index());
 }
 
 void show_reward_detail(const data::deck_data& in_row) {
     const auto& rewards = reward_manager::getInstance();
     const auto& bag = equipment_info_manager::getInstance();
     const auto& pets = pet_info_manager::getInstance().data();
-    switch (in_row.reward_type) {
+    switch (in_row.reward_type()) {
     case reward_enum::TYPE_EQUIPMENT_CARD:
     case reward_enum::TYPE_ITEM_CARD: break; // these have shown what they turned into
     case reward_enum::TYPE_EQUIPMENT:
@@ -116,28 +117,28 @@ void show_reward_detail(const data::deck_data& in_row) {
     case reward_enum::TYPE_PET_CARD:
         if (!pets.empty()) rewards.show_detail_popup_pet(pets.back()->index(), true);
         break;
-    default: rewards.show_detail_popup(in_row.reward_type, in_row.reward_index, in_row.reward_value, true);
+    default: rewards.show_detail_popup(in_row.reward_type(), in_row.reward_index(), in_row.reward_value(), true);
     }
 }
 
 void show_reward_notice(const data::deck_data& in_row) {
-    if (!reward_enum::is_goods_type(in_row.reward_type)) return;
+    if (!reward_enum::is_goods_type(in_row.reward_type())) return;
     const int text_id =
-        reward_enum::is_gold_type(in_row.reward_type) ? lang_enum::TXT_GOLD_TAKE : lang_enum::TXT_RUBY_TAKE;
-    notice_manager::getInstance().show_notice(lang_text(text_id, in_row.reward_value));
+        reward_enum::is_gold_type(in_row.reward_type()) ? lang_enum::TXT_GOLD_TAKE : lang_enum::TXT_RUBY_TAKE;
+    notice_manager::getInstance().show_notice(lang_text(text_id, in_row.reward_value()));
 }
 
 } // namespace
 
 bool deck_manager::buy(int in_index) {
     const data::deck_data* row = find_ownable(in_index);
-    if (!row || shop_manager::getInstance().sub_cost2(row->cost_type, row->cost_value,
+    if (!row || shop_manager::getInstance().sub_cost2(row->cost_type(), row->cost_value(),
                                                       log::log_enum::GOODS_REASON_DECK_BUY) != enums::BUY_OK)
         return false;
     add_owned(in_index, true);
     notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_DECK_BUY, row->name()));
     log::track_at_stage(log::log_enum::CATEGORY_DECK_BUY, row->name());
-    deck_connect_manager::getInstance().buy(in_index, row->cost_type, row->cost_value);
+    deck_connect_manager::getInstance().buy(in_index, row->cost_type(), row->cost_value());
     sync_saves();
     return true;
 }
@@ -160,7 +161,7 @@ void deck_manager::add_owned(int in_index, bool in_need_save) {
 bool deck_manager::take_boss_deck() {
     int count = 0;
     for (const data::deck_data* row : util_deck_shop::get_boss_item_vec())
-        if (take(row->index, false, false)) ++count;
+        if (take(row->index(), false, false)) ++count;
     if (count == 0) return false;
     data::save_data::getInstance().save();
     if (tutorial_data_manager::getInstance().is_exist(tutorial_enum::TYPE_INTRO))
@@ -183,11 +184,11 @@ bool deck_manager::auto_equip_boss_card(int in_card_index) {
     const int level = stage_data_manager::getInstance().current_level();
     for (const info::deck_info* waiting : decks().get_equip_enable_info_vec(in_card_index)) {
         const data::deck_data& row = *find_row(waiting->deck_index);
-        if (row.type != deck_enum::TYPE_BOSS || (row.boss_appear_level != -1 && row.boss_appear_level != level))
+        if (row.type() != deck_enum::TYPE_BOSS || (row.boss_appear_level() != -1 && row.boss_appear_level() != level))
             continue;
         const int slot = row.get_card_slot_index(in_card_index);
         // A deck that refuses the card leaves it to the next one.
-        if (slot >= 0 && equip_card(row.index, in_card_index, slot)) return true;
+        if (slot >= 0 && equip_card(row.index(), in_card_index, slot)) return true;
     }
     return false;
 }
@@ -207,7 +208,7 @@ bool deck_manager::receive_reward(int in_index, bool in_show_detail) {
 bool deck_manager::receive_reward_pet_select(int in_index, int in_pet_index) {
     if (!is_enable_receive_reward(in_index, false)) return false;
     const data::deck_data& row = *find_row(in_index);
-    if (row.reward_type != reward_enum::TYPE_PET_CARD ||
+    if (row.reward_type() != reward_enum::TYPE_PET_CARD ||
         !reward_manager::getInstance().take_reward(reward_enum::TYPE_PET, in_pet_index, 1))
         return false;
     finish_reward(row, true, true);
@@ -215,7 +216,7 @@ bool deck_manager::receive_reward_pet_select(int in_index, int in_pet_index) {
 }
 
 void deck_manager::finish_reward(const data::deck_data& in_data, bool in_show_detail, bool in_sync_before_detail) {
-    decks().get_item(in_data.index)->did_receive_reward = true;
+    decks().get_item(in_data.index())->did_receive_reward = true;
     deck_connect_manager::getInstance().receive_reward(in_data);
     retire(in_data);
     if (in_sync_before_detail) sync_saves();
@@ -224,7 +225,7 @@ void deck_manager::finish_reward(const data::deck_data& in_data, bool in_show_de
     else
         show_reward_notice(in_data);
     if (!in_sync_before_detail) sync_saves();
-    dispatch_event(EVENT_RECEIVE_REWARD, in_data.index);
+    dispatch_event(EVENT_RECEIVE_REWARD, in_data.index());
     log::track_at_stage(log::log_enum::CATEGORY_DECK_REWARD, in_data.name());
 }
 
@@ -251,9 +252,9 @@ int deck_manager::get_have_count(int in_index, bool in_include_unplaced) const {
 
 int deck_manager::get_have_count_using_data(const data::deck_data* in_data, bool in_include_unplaced) const {
     if (!in_data) return 0;
-    const info::deck_info* owned = decks().get_item(in_data->index);
+    const info::deck_info* owned = decks().get_item(in_data->index());
     int count = 0;
-    for (const int card_index : in_data->card_index_vec)
+    for (const int card_index : in_data->card_index_vec())
         if ((owned && owned->is_equipped_card(card_index)) || (in_include_unplaced && holds_copy(card_index))) ++count;
     return count;
 }
@@ -264,7 +265,7 @@ double deck_manager::get_progress_ratio(int in_index, bool in_include_unplaced) 
 
 double deck_manager::get_progress_ratio_using_data(const data::deck_data* in_data, bool in_include_unplaced) const {
     if (!in_data) return 0;
-    if (decks().is_complete(in_data->index)) return 1;
+    if (decks().is_complete(in_data->index())) return 1;
     if (in_data->card_count() <= 0) return 0;
     return std::clamp(
         static_cast<double>(get_have_count_using_data(in_data, in_include_unplaced)) / in_data->card_count(), 0.0, 1.0);
@@ -280,8 +281,8 @@ bool deck_manager::has_equip_enable_card(int in_index) const {
 }
 
 const card::data::card_data* deck_manager::get_card_data(const data::deck_data* in_data) const {
-    if (!in_data || in_data->card_index_vec.empty()) return nullptr;
-    return card_table::getInstance().get_data_using_index(in_data->card_index_vec.front());
+    if (!in_data || in_data->card_index_vec().empty()) return nullptr;
+    return card_table::getInstance().get_data_using_index(in_data->card_index_vec().front());
 }
 
 bool deck_manager::is_enable_appear(int in_level, int in_stage) const {
@@ -290,7 +291,7 @@ bool deck_manager::is_enable_appear(int in_level, int in_stage) const {
 
 bool deck_manager::is_locked(const data::deck_data* in_data) const {
     return in_data &&
-           (in_data->cost_value == -1 || !is_enable_appear(in_data->appear_level, in_data->appear_stage_level));
+           (in_data->cost_value() == -1 || !is_enable_appear(in_data->appear_level(), in_data->appear_stage_level()));
 }
 
 bool deck_manager::set_new_flag(bool& out_flag, bool in_value) {
@@ -324,12 +325,12 @@ bool deck_manager::show_detail_have_popup(int in_index, bool in_is_auto_equip) c
 }
 
 bool deck_manager::show_boss_detail(const data::deck_data& in_data) const {
-    if (in_data.type != deck_enum::TYPE_BOSS) return false;
-    if (is_complete(in_data.index))
+    if (in_data.type() != deck_enum::TYPE_BOSS) return false;
+    if (is_complete(in_data.index()))
         popup_manager::getInstance().show(popup_enums::POPUP_DECK_DETAIL_HAVE_BOSS,
-                                          deck_detail_have_boss_arg{in_data.index});
+                                          deck_detail_have_boss_arg{in_data.index()});
     else
-        popup_manager::getInstance().show(popup_enums::POPUP_DECK_DETAIL_BOSS, deck_detail_boss_arg{in_data.index});
+        popup_manager::getInstance().show(popup_enums::POPUP_DECK_DETAIL_BOSS, deck_detail_boss_arg{in_data.index()});
     return true;
 }
 

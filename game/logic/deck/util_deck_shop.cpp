@@ -36,9 +36,11 @@ deck_list fill(const shelf& in_shelf, bool in_is_shop) {
     auto& decks = info::deck_info_manager::getInstance();
     deck_list picked;
     for (const data::deck_data* row : *data::local_data::getInstance().get_data_vec_using_type(in_shelf.type)) {
-        if ((in_is_shop && !row->is_sale()) || decks.is_complete(row->index) || decks.get_item(row->index)) continue;
+        if ((in_is_shop && !row->is_sale()) || decks.is_complete(row->index()) || decks.get_item(row->index()))
+            continue;
         const bool is_preview = in_is_shop && picked.empty();
-        if (!is_preview && !deck_manager::getInstance().is_enable_appear(row->appear_level, row->appear_stage_level))
+        if (!is_preview &&
+            !deck_manager::getInstance().is_enable_appear(row->appear_level(), row->appear_stage_level()))
             continue;
         picked.push_back(row);
         if (std::ssize(picked) == in_shelf.max_count) break;
@@ -49,7 +51,7 @@ deck_list fill(const shelf& in_shelf, bool in_is_shop) {
 void sort_nearest_first(deck_list& in_decks) {
     const auto rank = [](const data::deck_data* in_row) {
         return std::pair(deck_manager::getInstance().get_progress_ratio_using_data(in_row, true),
-                         in_row->reward_type == reward_enum::TYPE_PET);
+                         in_row->reward_type() == reward_enum::TYPE_PET);
     };
     std::stable_sort(in_decks.begin(), in_decks.end(),
                      [&](auto* in_left, auto* in_right) { return rank(in_left) > rank(in_right); });

@@ -7,9 +7,13 @@
 namespace packbound::logic::network {
 namespace {
 
-void report(const char* in_line, const engine::callback<>& in_handler) {
+// The notices that carry no text of their own are named by their kind.
+constexpr const char* CONNECT_NOTICE = "connect";
+constexpr const char* CLOSE_NOTICE = "close";
+
+void report(const char* in_line, const GSession::notice_handler& in_handler, const std::string& in_notice) {
     if (conf::is_debug()) engine::log(in_line);
-    in_handler();
+    in_handler(in_notice);
 }
 
 } // namespace
@@ -18,15 +22,17 @@ void Socket::init() {
     add_event_listener(CONNECT, this, [this] {
         write("<security-check-pass/>0");
         flush();
-        if (conf::is_debug()) engine::log("connectHandler: connect");
+        if (conf::is_debug()) engine::log(std::string("connectHandler: ") + CONNECT_NOTICE);
     });
     // Its own notices only say so while it is connected.
-    const auto trace = [this](const char* in_line) {
+    const auto trace = [this](const std::string& in_line) {
         if (connected() && conf::is_debug()) engine::log(in_line);
     };
-    add_event_listener(CLOSE, this, [trace] { trace("closeHandler: close"); });
-    add_event_listener(IO_ERROR, this, [trace] { trace("ioErrorHandler: ioError"); });
-    add_event_listener(SECURITY_ERROR, this, [trace] { trace("securityErrorHandler: securityError"); });
+    add_event_listener(CLOSE, this, [trace] { trace(std::string("closeHandler: ") + CLOSE_NOTICE); });
+    add_event_listener(IO_ERROR, this,
+                       [trace](const std::string& in_notice) { trace("ioErrorHandler: " + in_notice); });
+    add_event_listener(SECURITY_ERROR, this,
+                       [trace](const std::string& in_notice) { trace("securityErrorHandler: " + in_notice); });
 }
 
 void Socket::send(const Packet& in_packet) {
@@ -66,15 +72,15 @@ void GSession::replace_socket() {
     socket_->add_event_listener(Socket::CLOSE, this, &GSession::on_close);
     socket_->add_event_listener(Socket::CONNECT, this, [this] {
         isConnected = true;
-        report("*connected to Game Server", funcConnectHandler);
+        report("*connected to Game Server", funcConnectHandler, CONNECT_NOTICE);
     });
-    socket_->add_event_listener(Socket::IO_ERROR, this, [this] {
+    socket_->add_event_listener(Socket::IO_ERROR, this, [this](const std::string& in_notice) {
         isConnected = false;
-        report("*fail to connect to Game Server(io)", funcIOErrorHandler);
+        report("*fail to connect to Game Server(io)", funcIOErrorHandler, in_notice);
     });
-    socket_->add_event_listener(Socket::SECURITY_ERROR, this, [this] {
+    socket_->add_event_listener(Socket::SECURITY_ERROR, this, [this](const std::string& in_notice) {
         isConnected = false;
-        report("*fail to connect to Game Server(security)", funcSecurityErrorHandler);
+        report("*fail to connect to Game Server(security)", funcSecurityErrorHandler, in_notice);
     });
 }
 
@@ -86,7 +92,7 @@ void GSession::on_socket_data() {
 
 void GSession::on_close() {
     isConnected = false;
-    report("*disconnected from Game Server", funcCloseHandler);
+    report("*disconnected from Game Server", funcCloseHandler, CLOSE_NOTICE);
 }
 
 } // namespace packbound::logic::network

@@ -21,6 +21,9 @@ protected:
 /// A session of packets over TCP. The game's own requests all go through `http_connect`.
 class GSession : public engine::object, public engine::singleton<GSession> {
 public:
+    /// Called with the socket's notice: its kind, or the text of its error.
+    using notice_handler = engine::callback<const std::string&>;
+
     void initialize() {}
     /// Connects through a fresh socket.
     void connect(const std::string& in_host = {}, unsigned in_port = 0);
@@ -37,10 +40,10 @@ public:
     }
 
     // Each replaces the earlier one of its kind.
-    void addConnectHandler(engine::callback<> in_handler) { funcConnectHandler = std::move(in_handler); }
-    void addCloseHandler(engine::callback<> in_handler) { funcCloseHandler = std::move(in_handler); }
-    void addIOErrorHandler(engine::callback<> in_handler) { funcIOErrorHandler = std::move(in_handler); }
-    void addSecurityErrorHandler(engine::callback<> in_handler) { funcSecurityErrorHandler = std::move(in_handler); }
+    void addConnectHandler(notice_handler in_handler) { funcConnectHandler = std::move(in_handler); }
+    void addCloseHandler(notice_handler in_handler) { funcCloseHandler = std::move(in_handler); }
+    void addIOErrorHandler(notice_handler in_handler) { funcIOErrorHandler = std::move(in_handler); }
+    void addSecurityErrorHandler(notice_handler in_handler) { funcSecurityErrorHandler = std::move(in_handler); }
 
 protected:
     void init() override;
@@ -56,10 +59,10 @@ private:
 
     engine::ref<Socket> socket_;
     engine::ref<PacketHandler> packet_handler_;
-    engine::callback<> funcConnectHandler;
-    engine::callback<> funcCloseHandler;
-    engine::callback<> funcIOErrorHandler;
-    engine::callback<> funcSecurityErrorHandler;
+    notice_handler funcConnectHandler;
+    notice_handler funcCloseHandler;
+    notice_handler funcIOErrorHandler;
+    notice_handler funcSecurityErrorHandler;
 };
 
 } // namespace packbound::logic::network

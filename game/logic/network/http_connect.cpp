@@ -286,13 +286,24 @@ void http_connect::send_reads() {
     packet_data& packet = *next;
     if (conf::is_debug()) engine::log("[http S] " + packet.url + "|" + packet.origin_data.to_string());
     packet.did_send = true;
+    load(packet);
+}
+
+void http_connect::load(packet_data& in_packet) {
     engine::clear_timer(connection_check_timer_);
     connection_check_timer_ = engine::set_timeout({this, &http_connect::on_error}, REPLY_LIMIT_MS);
-    const std::uint64_t sent = packet.order;
-    packet.loader = engine::make<engine::http_request>(
-        packet.url, packet.request,
+    const std::uint64_t sent = in_packet.order;
+    in_packet.loader = engine::make<engine::http_request>(
+        in_packet.url, in_packet.request,
         engine::http_request::completion{
             this, [this, sent](const engine::http_result& in_result) { on_complete(sent, in_result); }});
+}
+
+void http_connect::resend_error_loader() {
+    const auto head = std::ranges::find_if(packet_vec_, &packet_data::did_send);
+    if (head == packet_vec_.end()) return;
+    head->loader.dispose_and_reset();
+    load(*head);
 }
 
 // `reset` gives up what is on its way, so an answer always has its request.
@@ -457,7 +468,11 @@ void http_connect::load_outbox() {
     saves.erase(OUTBOX_STORE, OLD_OUTBOX_KEY);
 }
 
-void http_connect::on_error() { Session::getInstance().set_network_disable(true); }
+void http_connect::on_error() { show_error_popup({this, &http_connect::resend_error_loader}); }
+
+void http_connect::show_error_popup(engine::callback<> /*in_resend*/) {
+    Session::getInstance().set_network_disable(true);
+}
 
 reply http_connect::read_reply(std::string_view in_body) {
     const bool is_plain = in_body.find('|') != std::string_view::npos;

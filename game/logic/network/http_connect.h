@@ -123,11 +123,17 @@ protected:
 private:
     void send_head();
     void send_reads();
+    void load(packet_data& in_packet);
     void send_reports();
     bool may_read(const packet_data& in_packet) const;
     bool is_read_before(std::string_view in_lane, std::uint64_t in_order) const;
     void on_complete(std::uint64_t in_order, const engine::http_result& in_result);
     void on_outbox_complete(std::uint64_t in_order, const engine::http_result& in_result);
+    /// What a failed or unanswered request leads to: the session goes offline, which drops it with every request
+    /// behind it, so the routine that would load it again is handed over and left unused.
+    void show_error_popup(engine::callback<> in_resend);
+    /// Loads the request on its way again, with a loader of its own.
+    void resend_error_loader();
     void on_error();
     void on_committed();
     void load_outbox();

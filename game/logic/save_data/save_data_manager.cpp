@@ -120,11 +120,18 @@ bool save_data_manager::is_awaiting_cloud_copy() const {
 }
 
 bool save_data_manager::complete_load_version_from_cloud(int in_version) {
-    if (state_version_load_ != STATE_VERSION_LOAD_AUTO_INCREMENT)
-        return is_in_login_stage() ? check_version_in_login_stage(in_version)
-                                   : check_version_in_normal_stage(in_version);
+    if (state_version_load_ != STATE_VERSION_LOAD_AUTO_INCREMENT) return check_version(in_version);
     auto_increment_version(in_version);
     return true;
+}
+
+bool save_data_manager::check_version(int in_cloud_version) {
+    return is_in_login_stage() ? check_version_in_login_stage(in_cloud_version)
+                               : check_version_in_normal_stage(in_cloud_version);
+}
+
+void save_data_manager::save_version_to_cloud(int in_version) {
+    hub().dispatch_event(game_enum::EVENT_SAVE_VERSION, in_version);
 }
 
 // Every sign-in raises the cloud version, which is how another device learns that it has fallen behind.
@@ -138,7 +145,7 @@ void save_data_manager::auto_increment_version(int in_cloud_version) {
     const bool catches_up_with_offline_play = raised == player().save_version();
     // That commits before the cloud is written: whenever the program dies, the local copy is not behind.
     if (keeps_step || catches_up_with_offline_play) player().set_save_version(raised);
-    hub().dispatch_event(game_enum::EVENT_SAVE_VERSION, raised);
+    save_version_to_cloud(raised);
 }
 
 bool save_data_manager::check_version_in_login_stage(int in_cloud_version) {
@@ -166,7 +173,7 @@ bool save_data_manager::check_version_in_login_stage(int in_cloud_version) {
     // The cloud takes this version over, so a reconnection may no longer lower it.
     player().set_save_version(local_version);
     state_version_load_ = STATE_SAVE_VERSION_IN_LOGIN;
-    hub().dispatch_event(game_enum::EVENT_SAVE_VERSION, local_version);
+    save_version_to_cloud(local_version);
     return true;
 }
 

@@ -45,6 +45,9 @@ private:
     static constexpr int NO_VERSION = -1;
 
     void auto_increment_version(int in_cloud_version);
+    /// Reads a cloud version by the rule of the stage the game is in.
+    bool check_version(int in_cloud_version);
+    void save_version_to_cloud(int in_version);
     bool check_version_in_login_stage(int in_cloud_version);
     bool check_version_in_normal_stage(int in_cloud_version);
     bool check_show_load_confirm_popup(int in_cloud_version);

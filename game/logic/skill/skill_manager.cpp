@@ -49,18 +49,18 @@ auto* find_full_set(int in_index) { return full_set_info_manager::getInstance().
 } // namespace
 
 int skill_manager::buy(const data::skill_data* in_data) {
-    if (!in_data || !find_row(in_data->index)) return enums::BUY_FAIL_REASON_NOT_EXIST;
-    if (owned().get_item(in_data->index)) return enums::BUY_FAIL_REASON_ALREADY_BUY;
-    if (!hero_manager::getInstance().check_enough_level(in_data->enable_level))
+    if (!in_data || !find_row(in_data->index())) return enums::BUY_FAIL_REASON_NOT_EXIST;
+    if (owned().get_item(in_data->index())) return enums::BUY_FAIL_REASON_ALREADY_BUY;
+    if (!hero_manager::getInstance().check_enough_level(in_data->enable_level()))
         return enums::BUY_FAIL_REASON_ENABLE_LEVEL;
-    const int payment = shop_manager::getInstance().sub_cost2(in_data->cost_type, in_data->cost_value,
+    const int payment = shop_manager::getInstance().sub_cost2(in_data->cost_type(), in_data->cost_value(),
                                                               log::log_enum::GOODS_REASON_SKILL_BUY);
     if (payment != enums::BUY_OK) return payment;
 
-    owned().add_item(in_data->index, true, in_data->cost_type, in_data->cost_value);
-    dispatch_event(EVENT_TAKE_SKILL, in_data->index);
+    owned().add_item(in_data->index(), true, in_data->cost_type(), in_data->cost_value());
+    dispatch_event(EVENT_TAKE_SKILL, in_data->index());
     notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_SKILL_BUY, in_data->name()));
-    reward_manager::getInstance().show_detail_popup_skill(in_data->index, true, true);
+    reward_manager::getInstance().show_detail_popup_skill(in_data->index(), true, true);
     log::track_at_stage(log::log_enum::CATEGORY_SKILL_BUY, in_data->name());
     return enums::BUY_OK;
 }
@@ -119,7 +119,7 @@ void skill_manager::announce_equip(int in_slot, int in_skill_index, int in_remov
 
 bool skill_manager::has_enough_level(int in_skill_index) const {
     const data::skill_data* row = find_row(in_skill_index);
-    return row && hero_manager::getInstance().level() >= row->enable_level;
+    return row && hero_manager::getInstance().level() >= row->enable_level();
 }
 
 int skill_manager::get_equip_index(int in_slot, int in_full_set_index) const {
@@ -135,22 +135,22 @@ bool skill_manager::is_equipped(int in_skill_index, int in_full_set_index) const
 std::string skill_manager::str_ratio(int in_index, double in_ratio) const {
     const data::skill_data* row = find_row(in_index);
     if (!row) return "";
-    return to_text(engine::round(in_ratio * 100) + (row->type == skill_enum::TYPE_ATTACK ? 100 : 0));
+    return to_text(engine::round(in_ratio * 100) + (row->type() == skill_enum::TYPE_ATTACK ? 100 : 0));
 }
 
 std::string skill_manager::str_desc(const data::skill_data* in_data) const {
     if (!in_data) return "";
-    return fill_text(in_data->desc(), engine::round(in_data->ratio * 100), engine::round(in_data->probability * 100),
-                     in_data->duration);
+    return fill_text(in_data->desc(), engine::round(in_data->ratio() * 100),
+                     engine::round(in_data->probability() * 100), in_data->duration());
 }
 
 bool skill_manager::check_new_arrival(int in_hero_level) {
     const auto& rows = data::local_data::getInstance().data();
     bool has_arrival = false;
     for (const data::skill_data& row : rows) {
-        if (row.enable_level != in_hero_level) continue;
+        if (row.enable_level() != in_hero_level) continue;
         has_arrival = true;
-        if (is_type(row.type)) is_new_[row.type] = true;
+        if (is_type(row.type())) is_new_[row.type()] = true;
     }
     if (has_arrival) announce_new();
     return !rows.empty();

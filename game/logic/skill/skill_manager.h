@@ -11,7 +11,7 @@
 namespace packbound::logic::skill {
 
 namespace data {
-struct skill_data;
+class skill_data;
 }
 
 /// Buying, granting and equipping the hero's skills, and the events about them.

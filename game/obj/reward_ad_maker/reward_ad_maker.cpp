@@ -88,7 +88,7 @@ void reward_ad_maker::on_ad_complete(int in_ad_type) {
     if (did_make_reward_ || in_ad_type < 0 || in_ad_type >= std::ssize(OFFERS)) return;
     const offer& offered = OFFERS[in_ad_type];
     reward_manager::getInstance().dispatch_make_reward(
-        {{offered.type, offered.index, offered.value}, drop_source(), random_drop_offset(), true});
+        {{offered.type, offered.index, offered.value, 1}, drop_source(), random_drop_offset(), true});
     did_make_reward_ = true;
     set_runaway();
 }

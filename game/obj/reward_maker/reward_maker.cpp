@@ -68,9 +68,9 @@ void reward_maker::on_touch() {
 
 bool reward_maker::drop_special(double in_offset) {
     if (did_take_special_item_) return false;
-    reward_data reward{reward_enum::TYPE_RUBY, 0, 1};
+    reward_data reward{reward_enum::TYPE_RUBY, 0, 1, 1};
     if (engine::random() <= GOLD_BOX_CHANCE)
-        reward = {reward_enum::TYPE_GOLD_BOX, 0, static_cast<double>(roll_gold_box())};
+        reward = {reward_enum::TYPE_GOLD_BOX, 0, static_cast<double>(roll_gold_box()), 1};
     else if (engine::random() > RUBY_CHANCE)
         return false;
     did_take_special_item_ = true;

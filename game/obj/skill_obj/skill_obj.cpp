@@ -60,7 +60,7 @@ decoration* skill_obj_abstract::add_deco(const std::string& in_name, double in_x
 
 void skill_obj_abstract::play_sound() const {
     sound_manager& sounds = sound_manager::getInstance();
-    switch (skill_.index) {
+    switch (skill_.index()) {
     case INDEX_THUNDER:
     case INDEX_THUNDER_BLACK: sounds.play_effect(sound_enum::SOUND_SKILL_THUNDER); break;
     case INDEX_FIREBALL:
@@ -85,13 +85,13 @@ void skill_obj_one::init_deco() {
         set_position(at.x, at.y);
         play_sound();
     };
-    add_deco(skill_.obj_filename, 0, 0, {this, start}, {this, &skill_obj_one::on_complete_ani});
+    add_deco(skill_.obj_filename(), 0, 0, {this, start}, {this, &skill_obj_one::on_complete_ani});
 }
 
 engine::point skill_obj_one::place() const {
-    if (skill_.index == INDEX_FIREBALL_ANDURIEL) return place_anduriel_fireball(*cast_.from);
-    const bool is_dropped = skill_.index == INDEX_FIREBALL && cast_.from->is_monster();
-    return {skill_.offset_x, skill_.offset_y + (is_dropped ? MONSTER_FIREBALL_DROP : 0)};
+    if (skill_.index() == INDEX_FIREBALL_ANDURIEL) return place_anduriel_fireball(*cast_.from);
+    const bool is_dropped = skill_.index() == INDEX_FIREBALL && cast_.from->is_monster();
+    return {skill_.offset_x(), skill_.offset_y() + (is_dropped ? MONSTER_FIREBALL_DROP : 0)};
 }
 
 void skill_obj_one::on_complete_ani(decoration* in_deco, const std::string& in_name) {
@@ -114,8 +114,8 @@ void skill_obj_each::add_item(unit* in_target) {
         on_complete_ani(in_deco, in_target, in_name);
     };
     decoration* const deco =
-        add_deco(skill_.obj_filename, in_target->center_x() - skill_.offset_x,
-                 get_anchor_y(*in_target, skill_.position) - skill_.offset_y, {this, start}, {this, go_on});
+        add_deco(skill_.obj_filename(), in_target->center_x() - skill_.offset_x(),
+                 get_anchor_y(*in_target, skill_.position()) - skill_.offset_y(), {this, start}, {this, go_on});
     item_vec_.emplace_back(in_target, deco);
 }
 

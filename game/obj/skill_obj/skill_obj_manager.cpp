@@ -25,7 +25,7 @@ void show_use_notice(const unit& in_caster, int in_skill_index) {
     if (name.empty() || name == "-") return;
     notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_USE_SKILL_NOTICE, in_caster.name(),
                                                         util_lang::str_name_sub_type2(in_caster.data().name_sub_type()),
-                                                        name, util_lang::str_name_sub_type3(skill->name_sub_type)));
+                                                        name, util_lang::str_name_sub_type3(skill->name_sub_type())));
 }
 
 /// What dark arron adds to every skill of a hero in the blood set.
@@ -42,31 +42,32 @@ optional_effect make_skill_effect_data(const skill_obj_data& in_cast, const skil
     const unit& caster = *in_cast.from;
     const unit_stat& stat = caster.stat();
     if (caster.unit_type() == unit_enum::UNIT_TYPE_HERO) {
-        return {{in_skill.index, static_cast<double>(in_skill.duration), in_skill.ratio + get_blood_set_bonus(),
-                 in_skill.probability, in_skill.buff_index, stat.attack() * in_skill.ratio}};
+        return {{static_cast<int>(in_skill.index()), static_cast<double>(in_skill.duration()),
+                 in_skill.ratio() + get_blood_set_bonus(), in_skill.probability(), in_skill.buff_index(),
+                 stat.attack() * in_skill.ratio()}};
     }
     double duration = stat.skill_duration;
     if (stat.skill_index == skill_enum::INDEX_SHIELD)
         duration += caster.ability_data().number(TYPE_SKILL_SHIELD_DURATION_ADD);
-    return {{stat.skill_index, duration, caster.skill_ratio(), stat.skill_probability, in_skill.buff_index,
+    return {{stat.skill_index, duration, caster.skill_ratio(), stat.skill_probability, in_skill.buff_index(),
              stat.attack() * stat.skill_ratio}};
 }
 
 bool strike(unit* in_caster, unit& in_target, const skill_effect_data& in_effect, bool in_is_enable_reflect) {
-    const skill_data* skill = util_skill::get_skill(in_effect.index);
+    const skill_data* skill = util_skill::get_skill(in_effect.index());
     if (!in_caster || in_caster->disposed() || !skill) return false;
 
-    double ratio = in_effect.ratio + in_caster->ability_data().number(TYPE_ATTACK_SKILL_DAMAGE_ADD);
-    if (skill->attribute == skill_enum::ATTRIBUTE_FIREBALL)
+    double ratio = in_effect.ratio() + in_caster->ability_data().number(TYPE_ATTACK_SKILL_DAMAGE_ADD);
+    if (skill->attribute() == skill_enum::ATTRIBUTE_FIREBALL)
         ratio -= in_target.ability_data().number(TYPE_FIREBALL_TYPE_SKILL_DAMAGE_REDUCE);
     if (battlefield::is_duel()) ratio *= DUEL_SKILL_RATIO_FACTOR;
 
-    const bool is_fixed = in_effect.damage >= 1;
+    const bool is_fixed = in_effect.damage() >= 1;
     in_target.hurt({.from = in_caster,
-                    .damage = is_fixed ? in_effect.damage : util_hurt::calc_random_damage(in_caster->stat().attack()),
+                    .damage = is_fixed ? in_effect.damage() : util_hurt::calc_random_damage(in_caster->stat().attack()),
                     .damage_type = is_fixed ? unit_enum::DAMAGE_TYPE_SKILL_DIRECT : unit_enum::DAMAGE_TYPE_SKILL,
                     .damage_add_ratio = ratio,
-                    .skill_index = in_effect.index,
+                    .skill_index = in_effect.index(),
                     .is_enable_reflect = in_is_enable_reflect});
     return true;
 }
@@ -82,10 +83,10 @@ double berserker_all_prob_get(const unit* in_caster, const unit& in_target, doub
 
 // The stunning blizzard alone both hurts and leaves a status.
 bool does_damage(const skill_data& in_skill) {
-    return in_skill.type == skill_enum::TYPE_ATTACK || in_skill.index == skill_enum::INDEX_BLIZZARD_STUN;
+    return in_skill.type() == skill_enum::TYPE_ATTACK || in_skill.index() == skill_enum::INDEX_BLIZZARD_STUN;
 }
 bool gives_status(const skill_data& in_skill) {
-    return in_skill.type == skill_enum::TYPE_SUB || in_skill.index == skill_enum::INDEX_BLIZZARD_STUN;
+    return in_skill.type() == skill_enum::TYPE_SUB || in_skill.index() == skill_enum::INDEX_BLIZZARD_STUN;
 }
 
 } // namespace
@@ -110,8 +111,8 @@ bool skill_obj_manager::do_effect(const skill_obj_data& in_cast, bool in_is_enab
     if (!gives_status(*skill)) return does_damage(*skill);
     for (unit* target : in_cast.target_vec) {
         skill_effect_data status = *effect;
-        if (status.index == skill_enum::INDEX_BERSERKER_ALL)
-            status.probability = berserker_all_prob_get(in_cast.from, *target, status.probability);
+        if (status.index() == skill_enum::INDEX_BERSERKER_ALL)
+            status.set_probability(berserker_all_prob_get(in_cast.from, *target, status.probability()));
         target->do_skill_effect(status);
     }
     return true;

@@ -77,7 +77,7 @@ private:
     }
 
     engine::point place() const override {
-        return {skill_.offset_x, skill_.offset_y + (is_monster_side() ? MONSTER_SIDE_DROP : 0)};
+        return {skill_.offset_x(), skill_.offset_y() + (is_monster_side() ? MONSTER_SIDE_DROP : 0)};
     }
 
     bool do_effect() override {
@@ -321,7 +321,7 @@ public:
 };
 
 engine::ref<skill_obj_abstract> make_one(const skill_data& in_skill, const skill_obj_data& in_cast) {
-    switch (in_skill.index) {
+    switch (in_skill.index()) {
     case INDEX_FIREBALL_RED: return engine::make<skill_obj_fireball_red>(in_skill, in_cast);
     case INDEX_THUNDER_BLACK: return engine::make<skill_obj_thunder_black>(in_skill, in_cast);
     case INDEX_BLEEDING: return engine::make<skill_obj_bleeding>(in_skill, in_cast);
@@ -334,7 +334,7 @@ engine::ref<skill_obj_abstract> make_one(const skill_data& in_skill, const skill
 }
 
 engine::ref<skill_obj_abstract> make_each(const skill_data& in_skill, const skill_obj_data& in_cast) {
-    switch (in_skill.index) {
+    switch (in_skill.index()) {
     case INDEX_DRAGONS_CLAW: return engine::make<skill_obj_dragons_claw>(in_skill, in_cast);
     case INDEX_PINK_FLARE: return engine::make<skill_obj_pink_flare>(in_skill, in_cast, PINK_FLARE_COUNT);
     case INDEX_PINK_FLARE_ALL: return engine::make<skill_obj_pink_flare_all>(in_skill, in_cast, PINK_FLARE_COUNT);
@@ -348,9 +348,9 @@ engine::ref<skill_obj_abstract> make_each(const skill_data& in_skill, const skil
 } // namespace
 
 engine::ref<skill_obj_abstract> make_skill_obj(const skill_data& in_skill, const skill_obj_data& in_cast) {
-    if (in_skill.show_type == SHOW_TYPE_ONE) return make_one(in_skill, in_cast);
+    if (in_skill.show_type() == SHOW_TYPE_ONE) return make_one(in_skill, in_cast);
     const auto is_alive = [](const unit* in_target) { return !in_target->is_dead(); };
-    if (in_skill.show_type != SHOW_TYPE_EACH ||
+    if (in_skill.show_type() != SHOW_TYPE_EACH ||
         std::none_of(in_cast.target_vec.begin(), in_cast.target_vec.end(), is_alive))
         return nullptr;
     return make_each(in_skill, in_cast);

@@ -9,6 +9,7 @@ namespace {
 
 constexpr engine::point PICTURE_POS{-8, 41};
 constexpr engine::point TOUCH_POINT_POS{10, -70};
+constexpr std::string_view REBIRTH = "rebirth";
 
 } // namespace
 
@@ -25,9 +26,12 @@ void tomb::init() {
 
 bool tomb::ani_rebirth() {
     if (!picture_) return false;
-    is_rising_ = true;
-    picture_->start_ani("rebirth");
+    picture_->start_ani(REBIRTH);
     return true;
+}
+
+bool tomb::is_playing_revival_ani() const {
+    return picture_ && (picture_->ani_name() == REBIRTH || picture_->reserved_ani() == REBIRTH);
 }
 
 void tomb::on_dispose() {
@@ -36,19 +40,18 @@ void tomb::on_dispose() {
     sprite::on_dispose();
 }
 
-void tomb::on_complete_ani() {
-    if (!is_rising_) return;
+void tomb::on_complete_ani(decoration*, const std::string& in_name) {
+    if (in_name != REBIRTH) return;
     hide();
     game_manager::getInstance().dispatch_event(game_enum::EVENT_REVIVAL_ANI_END);
 }
 
 void tomb::set_visible_touch_point(bool in_visible) {
-    touch_point_->set_shown(in_visible);
+    touch_point_->set_visible(in_visible);
     set_touchable(in_visible);
 }
 
 void tomb::hide() {
-    is_rising_ = false;
     picture_->hide();
     set_visible(false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/vexel/sprite.h"
@@ -21,7 +22,8 @@ public:
     /// The pet's index; -1 for the hero.
     int unit_index() const { return unit_index_; }
     bool ani_rebirth();
-    bool is_playing_revival_ani() const { return is_rising_; }
+    /// While the picture plays "rebirth", or is to play it once it has loaded.
+    bool is_playing_revival_ani() const;
     void set_visible_touch_point(bool in_visible);
     void hide();
 
@@ -30,11 +32,10 @@ protected:
     void on_dispose() override;
 
 private:
-    void on_complete_ani();
+    void on_complete_ani(decoration* in_picture, const std::string& in_name);
 
     int unit_type_;
     int unit_index_;
-    bool is_rising_ = false;
     engine::ref<decoration> picture_;
     engine::ref<decoration> touch_point_;
 };

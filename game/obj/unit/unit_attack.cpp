@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/runtime/random.h"
 #include "game/logic/util/chance.h"
 #include "game/obj/bullet/bullet_manager.h"
@@ -72,10 +74,10 @@ bool unit::attack_internal(bool in_need_remove_target, int in_skill_index) {
     if (targets.empty()) return false;
     if (in_need_remove_target) attack_target_reset();
 
-    const std::vector<unit_bullet_info> bullets = stat_.bullet_info_vec();
+    const std::vector<unit_bullet_info> bullets = std::as_const(stat_).bullet_info_vec();
     // One draw for the whole shot: every target gets the same effect.
     const optional_effect effect = in_skill_index == -1 ? ability_data_.use_ability_attack(*this) : std::nullopt;
-    const int skill_index = effect ? effect->index : in_skill_index;
+    const int skill_index = effect ? effect->index() : in_skill_index;
     const double add_ratio = ability_data_.attack_damage_add_ratio();
     const double boss_ratio = ability_data_.attack_damage_add_ratio_at_boss();
     const double berserker_ratio = ability_data_.berserker_mode_attack_damage_add_ratio();
@@ -115,15 +117,15 @@ bool unit::attack_internal_multiple(unit& in_target, const std::vector<unit_bull
 }
 
 bool unit::attack_spread(const unit_vec& in_targets, double in_interval, bool in_need_remove_target) {
-    const std::vector<unit_bullet_info> kinds = stat_.bullet_info_vec();
+    const std::vector<unit_bullet_info> kinds = std::as_const(stat_).bullet_info_vec();
     if (kinds.empty()) return false;
-    if (in_need_remove_target) attack_target_reset();
     for (std::size_t shot = 0; shot < in_targets.size(); ++shot) {
         const unit_bullet_info& kind = kinds[shot % kinds.size()];
         bullet_manager::getInstance().make_bullet(
             this, in_targets[shot], stat_.attack(), is_critical(), buff_enum::TYPE_NONE, kind.bullet_type,
             kind.attack_pos_x(), kind.attack_pos_y(), -1, std::nullopt, static_cast<double>(shot) * in_interval, 0);
     }
+    if (in_need_remove_target) attack_target_reset();
     attack_sound();
     return true;
 }

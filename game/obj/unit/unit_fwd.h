@@ -10,7 +10,7 @@
 #include "game/obj/unit/unit_enum.h"
 
 namespace packbound::logic::skill::data {
-struct skill_data;
+class skill_data;
 }
 
 /// The names that all combat code shares.

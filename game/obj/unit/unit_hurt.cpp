@@ -97,7 +97,7 @@ bool unit::add_hp(int in_value) {
 }
 
 bool unit::revival_hp(double in_hp_ratio) {
-    stat_.hp = std::min(engine::to_int(stat_.max_hp * in_hp_ratio), stat_.max_hp);
+    stat_.hp = std::min(engine::to_int(stat_.max_hp * in_hp_ratio), stat_.max_hp.get());
     show_hp_gauge();
     refresh_hp_gauge();
     return true;
@@ -109,15 +109,15 @@ bool unit::dispatch_refresh_hp_gauge() const {
 }
 
 bool unit::do_skill_effect(const skill_effect_data& in_effect) {
-    if (in_effect.buff_index == buff_enum::TYPE_NONE || !util_skill::is_skill_effect_enable(*this, in_effect))
+    if (in_effect.buff_index() == buff_enum::TYPE_NONE || !util_skill::is_skill_effect_enable(*this, in_effect))
         return false;
-    const int type = cooltime_enum::convert_cooltime_type_from_buff_type(in_effect.buff_index);
+    const int type = cooltime_enum::convert_cooltime_type_from_buff_type(in_effect.buff_index());
     int id = -1;
     if (type != cooltime_enum::TYPE_NONE) {
         if (type == cooltime_enum::TYPE_ATTACK_SPEED_DOWN && get_cooltime(type)) return false;
-        id = add_cooltime(type, in_effect.duration, true, !cooltime_enum::is_stacking(type));
+        id = add_cooltime(type, in_effect.duration(), true, !cooltime_enum::is_stacking(type));
         if (id == -1) return false;
-        if (ui_->buff_list()) ui_->buff_list()->show_buff(in_effect.buff_index);
+        if (ui_->buff_list()) ui_->buff_list()->show_buff(in_effect.buff_index());
     }
     util_skill::status_change(*this, in_effect, id);
     return true;

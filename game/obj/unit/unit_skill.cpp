@@ -62,7 +62,7 @@ bool unit::use_skill_using_target(int in_skill_index, const unit_vec& in_targets
     }
     const skill_data* skill = util_skill::get_skill(in_skill_index);
     if (is_dead() || !skill) return false;
-    if (skill->trigger_type != skill_enum::TRIGGER_TYPE_BULLET)
+    if (skill->trigger_type() != skill_enum::TRIGGER_TYPE_BULLET)
         return skill_obj_manager::getInstance().make_skill(in_skill_index, this, in_targets, in_need_notice, in_effect);
     set_attack_targets(in_targets);
     attack_internal(true, in_skill_index);

@@ -14,10 +14,13 @@
 #include "game/stages/boss_dungeon/brain.h"
 #include "game/stages/boss_dungeon/scene/ui_scene.h"
 #include "game/stages/boss_dungeon/stage_boss_dungeon.h"
+#include "game/stages/boss_dungeon/util/util_reward.h"
 #include "game/stages/game/game_ui/boss_info/boss_info.h"
 #include "game/stages/game/game_ui/pet_pic/pet_pic.h"
 
 namespace packbound::stages::boss_dungeon {
+
+void controller::init_util_reward() { util_reward_ = engine::make<boss_dungeon::util_reward>(); }
 
 stage_boss_dungeon& controller::stage() const { return static_cast<stage_boss_dungeon&>(*stage_); }
 

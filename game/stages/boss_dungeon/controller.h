@@ -10,8 +10,7 @@ class stage_boss_dungeon;
 /// reserve pets that step in, and the walk on to the next run.
 class controller : public controller_abstract {
 public:
-    controller(stage_ingame_abstract* in_stage, engine::ref<util_reward_abstract> in_util_reward)
-        : controller_abstract(in_stage, std::move(in_util_reward)) {}
+    explicit controller(stage_ingame_abstract* in_stage) : controller_abstract(in_stage) {}
 
     bool start_game() override;
     /// The team has fallen only when no reserve pet is left either.
@@ -20,6 +19,7 @@ public:
     virtual bool game_end(int in_clear_act, double in_gold, double in_ruby);
 
 protected:
+    void init_util_reward() override;
     stage_boss_dungeon& stage() const;
 
 private:

@@ -55,13 +55,11 @@ stage_boss_dungeon* as_act_stage(stage_ingame_abstract* in_stage) {
     return dynamic_cast<stage_boss_dungeon*>(in_stage);
 }
 
-engine::ref<brain_abstract> stage_boss_dungeon::make_brain() {
-    return engine::make<boss_dungeon::brain>(this, engine::make<boss_dungeon::game_data>());
+void stage_boss_dungeon::init_brain() {
+    brain_ = engine::make<boss_dungeon::brain>(this, engine::make<boss_dungeon::game_data>());
 }
 
-engine::ref<controller_abstract> stage_boss_dungeon::make_controller() {
-    return engine::make<boss_dungeon::controller>(this, engine::make<boss_dungeon::util_reward>());
-}
+void stage_boss_dungeon::init_controller() { controller_ = engine::make<boss_dungeon::controller>(this); }
 
 boss_dungeon::ui_scene* stage_boss_dungeon::act_ui() const { return static_cast<boss_dungeon::ui_scene*>(ui_scene()); }
 

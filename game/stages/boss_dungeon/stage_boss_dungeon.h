@@ -29,7 +29,8 @@ extern const act_mode BOSS_DUNGEON;
 /// without loading again.
 class stage_boss_dungeon : public stage_ingame_abstract {
 public:
-    explicit stage_boss_dungeon(const act_mode& in_mode = BOSS_DUNGEON) : mode_(in_mode) {}
+    explicit stage_boss_dungeon(const act_mode& in_mode = BOSS_DUNGEON, std::string in_tag = "stage_boss_dungeon")
+        : stage_ingame_abstract(std::move(in_tag)), mode_(in_mode) {}
 
     const act_mode& mode() const { return mode_; }
     bool holds_choice_through_change_of_form() const override { return true; }
@@ -53,8 +54,8 @@ public:
     stages::skill_bg_effect* skill_bg_effect() const override;
 
 protected:
-    engine::ref<brain_abstract> make_brain() override;
-    engine::ref<controller_abstract> make_controller() override;
+    void init_brain() override;
+    void init_controller() override;
     /// The mode's scenes of the ground, under the fighters and over them.
     virtual engine::ref<boss_dungeon::bg_scene> make_bg_scene() const;
     virtual engine::ref<boss_dungeon::deco_btm_scene> make_deco_btm_scene() const;

@@ -16,8 +16,9 @@ namespace {
 constexpr double BEFORE_APPEAR_SECONDS = 0.5;
 } // namespace
 
-controller::controller(stage_ingame_abstract* in_stage)
-    : controller_abstract(in_stage, engine::make<cube_dungeon::util_reward>()) {}
+controller::controller(stage_ingame_abstract* in_stage) : controller_abstract(in_stage) {}
+
+void controller::init_util_reward() { util_reward_ = engine::make<cube_dungeon::util_reward>(); }
 
 void controller::subscribe() {
     controller_abstract::subscribe();

@@ -35,11 +35,9 @@ logic::cube_dungeon::cube_dungeon_manager& rules() { return logic::cube_dungeon:
 
 } // namespace
 
-engine::ref<brain_abstract> stage_cube_dungeon::make_brain() { return engine::make<cube_dungeon::brain>(this); }
+void stage_cube_dungeon::init_brain() { brain_ = engine::make<cube_dungeon::brain>(this); }
 
-engine::ref<controller_abstract> stage_cube_dungeon::make_controller() {
-    return engine::make<cube_dungeon::controller>(this);
-}
+void stage_cube_dungeon::init_controller() { controller_ = engine::make<cube_dungeon::controller>(this); }
 
 void stage_cube_dungeon::init_atlas() {
     stage_ingame_abstract::init_atlas();

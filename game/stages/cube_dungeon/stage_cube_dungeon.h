@@ -26,6 +26,7 @@ class title;
 /// A weekday dungeon: one wave of four pets' shadows in a vault, fought for a cube. A run restarts in place.
 class stage_cube_dungeon : public stage_ingame_abstract {
 public:
+    stage_cube_dungeon() : stage_ingame_abstract("stage_cube_dungeon") {}
     /// The run data of the vault's run.
     cube_dungeon::game_data* game_data() const {
         return static_cast<cube_dungeon::game_data*>(stage_ingame_abstract::game_data());
@@ -44,8 +45,8 @@ public:
     bool holds_choice_through_change_of_form() const override { return true; }
 
 private:
-    engine::ref<brain_abstract> make_brain() override;
-    engine::ref<controller_abstract> make_controller() override;
+    void init_brain() override;
+    void init_controller() override;
     void init_atlas() override;
     bool is_mode_atlas_loaded() const override { return atlas_dungeon_ != nullptr; }
     bool init_contents() override;

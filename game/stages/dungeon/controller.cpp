@@ -17,8 +17,9 @@ constexpr double MONSTER_APPEAR_DELAY = 0.5;
 
 } // namespace
 
-controller::controller(stage_ingame_abstract* in_stage)
-    : controller_abstract(in_stage, engine::make<dungeon::util_reward>()) {}
+controller::controller(stage_ingame_abstract* in_stage) : controller_abstract(in_stage) {}
+
+void controller::init_util_reward() { util_reward_ = engine::make<dungeon::util_reward>(); }
 
 void controller::subscribe() {
     controller_abstract::subscribe();

@@ -10,6 +10,10 @@ class controller : public controller_abstract {
 public:
     explicit controller(stage_ingame_abstract* in_stage);
 
+protected:
+    void init_util_reward() override;
+
+public:
     bool start_game() override;
 
 private:

@@ -22,6 +22,7 @@ class ui_scene;
 /// A run starts as soon as the stage has shown itself, and another of the same dungeon from the result.
 class stage_dungeon : public stage_ingame_abstract {
 public:
+    stage_dungeon() : stage_ingame_abstract("stage_dungeon") {}
     dungeon::ui_scene& hud() const;
     /// The run record of the dungeon.
     dungeon::game_data* game_data() const {
@@ -50,14 +51,16 @@ public:
     bool holds_choice_through_change_of_form() const override { return true; }
 
 private:
-    engine::ref<brain_abstract> make_brain() override;
-    engine::ref<controller_abstract> make_controller() override;
+    void init_brain() override;
+    void init_controller() override;
     void init_atlas() override;
     bool is_mode_atlas_loaded() const override { return atlas_dungeon_ && atlas_boss_stage_; }
     bool init_contents() override;
     bool is_mode_loaded() const override;
     void on_complete_load() override;
     void clear_contents() override;
+    void on_intro_loaded();
+    void on_bg_scene_loaded();
 
     engine::ref<dungeon::intro_list> intro_list_;
     engine::ref<dungeon::bg_scene> bg_scene_;
@@ -67,6 +70,8 @@ private:
     engine::ref<dungeon_scenery> scenery_;
     engine::ref<engine::texture_atlas> atlas_dungeon_;
     engine::ref<engine::texture_atlas> atlas_boss_stage_;
+    bool is_loaded_intro_ = false;
+    bool is_loaded_bg_scene_ = false;
 };
 
 /// For the dungeon's own states and helpers, which no other stage runs.

@@ -94,13 +94,13 @@ bool roll_act_rewards(std::vector<act_game_data::reward_vec>& out_lists, const f
             const int lo = bound(row.reward_value_min);
             const int hi = std::max(lo, bound(row.reward_value_max));
             const int value = hi == lo ? lo : game_util::rand_int(hi, lo);
-            rolled.push_back({row.reward_type, row.reward_index, static_cast<double>(value)});
+            rolled.push_back({row.reward_type, row.reward_index, static_cast<double>(value), 1});
             ++count;
         }
         const bool is_boss_act = slot == act_game_data::MAX_ACT - 1;
         if (is_boss_act && in_boss_deck_index >= 0 && in_record->boss_card_index() >= 0 &&
             !logic::deck::deck_manager::getInstance().is_complete(in_boss_deck_index))
-            rolled.push_back({TYPE_CARD, in_record->boss_card_index(), 1});
+            rolled.push_back({TYPE_CARD, in_record->boss_card_index(), 1, 1});
         out_lists.push_back(std::move(rolled));
     }
     return true;

@@ -62,18 +62,18 @@ bool brain::clear() {
     return boss_dungeon::brain::clear();
 }
 
-engine::ref<brain_abstract> stage_fire_mountain::make_brain() {
+void stage_fire_mountain::init_brain() {
     engine::ref<fire_mountain::brain> made = engine::make<fire_mountain::brain>(this);
     made->add_event_listener(brain::EVENT_LOADED, this, [this] {
         is_loaded_brain_ = true;
         check_complete_load();
     });
-    return made;
+    brain_ = made;
 }
 
-engine::ref<controller_abstract> stage_fire_mountain::make_controller() {
-    return engine::make<fire_mountain::controller>(this, engine::make<fire_mountain::util_reward>());
-}
+void controller::init_util_reward() { util_reward_ = engine::make<fire_mountain::util_reward>(); }
+
+void stage_fire_mountain::init_controller() { controller_ = engine::make<fire_mountain::controller>(this); }
 
 engine::ref<boss_dungeon::bg_scene> stage_fire_mountain::make_bg_scene() const {
     return engine::make<scene::bg_scene>(mode().bridge_folder);

@@ -43,16 +43,19 @@ public:
     using boss_dungeon::controller::controller;
 
     bool game_end(int /*in_clear_act*/, double /*in_gold*/, double /*in_ruby*/) override { return true; }
+
+protected:
+    void init_util_reward() override;
 };
 
 /// The fire mountain: ten acts up a lava road, with its own row, fixed monster sets and rewards rolled ahead.
 class stage_fire_mountain : public boss_dungeon::stage_boss_dungeon {
 public:
-    stage_fire_mountain() : stage_boss_dungeon(FIRE_MOUNTAIN) {}
+    stage_fire_mountain() : stage_boss_dungeon(FIRE_MOUNTAIN, "stage_fire_mountain") {}
 
 protected:
-    engine::ref<brain_abstract> make_brain() override;
-    engine::ref<controller_abstract> make_controller() override;
+    void init_brain() override;
+    void init_controller() override;
     engine::ref<boss_dungeon::bg_scene> make_bg_scene() const override;
     engine::ref<boss_dungeon::deco_btm_scene> make_deco_btm_scene() const override;
     engine::ref<boss_dungeon::deco_scene> make_deco_scene() const override;

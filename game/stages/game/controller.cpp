@@ -23,8 +23,9 @@ constexpr double START_CURTAIN_SECONDS = 1;
 
 } // namespace
 
-controller::controller(stage_ingame_abstract* in_stage)
-    : controller_abstract(in_stage, engine::make<game::util_reward>()) {}
+controller::controller(stage_ingame_abstract* in_stage) : controller_abstract(in_stage) {}
+
+void controller::init_util_reward() { util_reward_ = engine::make<game::util_reward>(); }
 
 void controller::subscribe() {
     controller_abstract::subscribe();

@@ -59,7 +59,7 @@ bool game_data::reset() {
     gain_reward_vec_.clear();
     gain_reward_during_game_vec_.clear();
     gain_equipment_during_game_vec_.clear();
-    gain_equipment_vec_.clear();
+    gain_equipment_info_vec_.clear();
     is_abusing_ = false;
     start_time_ = 0;
     if (!row()) return false;
@@ -187,7 +187,7 @@ void game_data::grant(const obj::reward_data& in_reward) {
     if (in_reward.type() == TYPE_EQUIPMENT) {
         const auto& bag = logic::equipment::info::equipment_info_manager::getInstance();
         if (auto* const piece = bag.get_item_using_inventory_index(bag.last_item_inventory_index()))
-            gain_equipment_vec_.push_back({TYPE_EQUIPMENT, piece->obj_index(), 1, 1, piece});
+            gain_equipment_info_vec_.emplace_back(piece);
     }
     stage_data_info_manager::getInstance().take_reward(current_level(), stage_level, in_reward.type(),
                                                        in_reward.index(), value);
@@ -195,13 +195,20 @@ void game_data::grant(const obj::reward_data& in_reward) {
 
 game_data::reward_vec game_data::chest_drops() const {
     reward_vec drops = without_equipment(gain_reward_vec_);
-    for (const obj::reward_data& piece : gain_equipment_vec_)
+    for (const obj::reward_data& piece : equipment_rewards())
         if (!did_gain_equipment_during_game(piece.index())) drops.push_back(piece);
     return drops;
 }
 
+game_data::reward_vec game_data::equipment_rewards() const {
+    reward_vec pieces;
+    for (const auto& piece : gain_equipment_info_vec_)
+        pieces.push_back({TYPE_EQUIPMENT, piece->equipment_index(), 1, 1, piece});
+    return pieces;
+}
+
 game_data::reward_vec game_data::total_gain_reward_vec() const {
-    return joined(joined(without_equipment(gain_reward_vec_), gain_reward_during_game_vec_), gain_equipment_vec_);
+    return joined(joined(without_equipment(gain_reward_vec_), gain_reward_during_game_vec_), equipment_rewards());
 }
 
 } // namespace packbound::stages::game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/logic/equipment/info/equipment_info.h"
 #include "game/stages/ingame_abstract/game_data_abstract.h"
 
 namespace packbound::logic::stage_data::data {
@@ -47,8 +48,13 @@ public:
     reward_vec chest_drops() const;
     /// What the result lists.
     reward_vec total_gain_reward_vec() const;
+    /// One type-8 reward for each piece put in the bag, with the piece attached.
+    reward_vec equipment_rewards() const;
     /// The pieces that really went into the bag, each carrying its record.
-    const reward_vec& gain_equipment_info_vec() const { return gain_equipment_vec_; }
+    /// The pieces that the chest's draw and the drops actually put in the bag.
+    const std::vector<engine::ref<logic::equipment::info::equipment_info>>& gain_equipment_info_vec() const {
+        return gain_equipment_info_vec_;
+    }
     bool did_gain_equipment_during_game(int in_equipment_index) const;
     /// Counted clears since the mode last synced; kept from run to run.
     int play_count_for_save() const { return play_count_for_save_; }
@@ -64,7 +70,7 @@ private:
     reward_vec gain_reward_during_game_vec_;
     reward_vec gain_equipment_during_game_vec_;
     /// The pieces that really went into the bag.
-    reward_vec gain_equipment_vec_;
+    std::vector<engine::ref<logic::equipment::info::equipment_info>> gain_equipment_info_vec_;
     double start_time_ = 0;
     bool is_abusing_ = false;
     int play_count_for_save_ = 0;

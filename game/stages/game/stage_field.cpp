@@ -28,9 +28,9 @@ int current_stage() { return stage_data_manager::getInstance().current_stage(); 
 
 } // namespace
 
-engine::ref<brain_abstract> stage_field::make_brain() { return engine::make<game::brain>(this); }
+void stage_field::init_brain() { brain_ = engine::make<game::brain>(this); }
 
-engine::ref<controller_abstract> stage_field::make_controller() { return engine::make<game::controller>(this); }
+void stage_field::init_controller() { controller_ = engine::make<game::controller>(this); }
 
 bool stage_field::init_contents() {
     stage_ingame_abstract::init_contents();

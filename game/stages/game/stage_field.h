@@ -14,6 +14,7 @@ class field_scenery;
 /// The campaign: a corridor up which the team runs through three waves, to a chest or to a boss behind its gate.
 class stage_field : public stage_ingame_abstract {
 public:
+    stage_field() : stage_ingame_abstract("stage_field") {}
     field_scenery& scenery() const { return *scenery_; }
     game::game_data& run() const { return static_cast<game::game_data&>(*game_data()); }
 
@@ -34,8 +35,8 @@ public:
     stages::boss_scenery* boss_pieces() const override;
 
 private:
-    engine::ref<brain_abstract> make_brain() override;
-    engine::ref<controller_abstract> make_controller() override;
+    void init_brain() override;
+    void init_controller() override;
     bool init_contents() override;
     bool is_mode_loaded() const override;
     bool idle_stands_team_still() const override { return true; }

@@ -31,8 +31,9 @@ constexpr double MONSTERS_RELOADED_WAIT = 0.5;
 
 } // namespace
 
-controller::controller(stage_ingame_abstract* in_stage)
-    : controller_abstract(in_stage, engine::make<infinite_bridge::util_reward>()) {}
+controller::controller(stage_ingame_abstract* in_stage) : controller_abstract(in_stage) {}
+
+void controller::init_util_reward() { util_reward_ = engine::make<infinite_bridge::util_reward>(); }
 
 void controller::subscribe() {
     controller_abstract::subscribe();

@@ -9,6 +9,10 @@ class controller : public controller_abstract {
 public:
     explicit controller(stage_ingame_abstract* in_stage);
 
+protected:
+    void init_util_reward() override;
+
+public:
     bool start_game() override;
     bool make_reward(const obj::reward_data& in_reward, position in_src, double in_offset,
                      bool in_is_ad_reward) override;

@@ -24,6 +24,7 @@ class ui_scene;
 /// progress record.
 class stage_infinite_bridge : public stage_ingame_abstract {
 public:
+    stage_infinite_bridge() : stage_ingame_abstract("stage_infinite_bridge") {}
     /// The run data of the floor being played.
     infinite_bridge::game_data* game_data() const {
         return static_cast<infinite_bridge::game_data*>(stage_ingame_abstract::game_data());
@@ -51,23 +52,28 @@ public:
     appearance_telling telling() const override;
 
 private:
-    engine::ref<brain_abstract> make_brain() override;
-    engine::ref<controller_abstract> make_controller() override;
+    void init_brain() override;
+    void init_controller() override;
     void init_atlas() override;
     bool is_mode_atlas_loaded() const override { return atlas_dungeon_ != nullptr; }
     bool init_contents() override;
     bool is_mode_loaded() const override;
+    bool clear_brain() override;
     void on_complete_load() override;
     void clear_contents() override;
     bool onEnterFrame() override;
 
     void on_atlas_loaded(engine::texture_atlas* in_atlas);
+    void on_bg_scene_loaded();
+    void on_brain_loaded();
 
     engine::ref<infinite_bridge::bg_scene> bg_scene_;
     engine::ref<infinite_bridge::deco_btm_scene> deco_btm_scene_;
     engine::ref<infinite_bridge::deco_scene> deco_scene_;
     engine::ref<infinite_bridge::deco_top_scene> deco_top_scene_;
     engine::ref<engine::texture_atlas> atlas_dungeon_;
+    bool is_loaded_bg_scene_ = false;
+    bool is_loaded_brain_ = false;
 };
 
 /// For the bridge's own states and helpers, which no other stage runs.

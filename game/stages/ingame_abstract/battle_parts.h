@@ -32,6 +32,7 @@ class item_helper;
 class scene;
 class skill_bg_effect;
 class skill_helper;
+class stage_helper;
 class stage_ingame_abstract;
 class ui_scene;
 class util_reward_abstract;

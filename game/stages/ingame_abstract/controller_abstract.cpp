@@ -49,9 +49,7 @@ constexpr double LONGEST_GAIN_DELAY = 0.5;
 
 } // namespace
 
-controller_abstract::controller_abstract(stage_ingame_abstract* in_stage,
-                                         engine::ref<util_reward_abstract> in_util_reward)
-    : stage_(in_stage), util_reward_(std::move(in_util_reward)) {}
+controller_abstract::controller_abstract(stage_ingame_abstract* in_stage) : stage_(in_stage) {}
 
 bool controller_abstract::add_event() {
     if (!sources_.empty()) return false;
@@ -71,7 +69,7 @@ void controller_abstract::subscribe() {
     listen(hub, EVENT_TOUCH_BACK_BTN, this, &self::set_pause);
     listen(hub, EVENT_PAUSE, this, [this] { set_is_pause(true); });
     listen(hub, EVENT_RESUME, this, &self::resume);
-    listen(hub, EventIDManager::BACK, this, &self::enter_worldmap);
+    listen(hub, EventIDManager::BACK, this, [this] { enter_worldmap(); });
     listen(hub, EVENT_PLAY_BGM, this, &self::onPlayBgm);
     listen(hub, EVENT_STOP_OUTGAME_BGM, this, &self::onPlayBgm);
     listen(hub, EVENT_PLAY_OUTGAME_BGM, this,
@@ -90,11 +88,18 @@ void controller_abstract::subscribe_effects() {
     using namespace game_enum;
     game_manager& hub = game_manager::getInstance();
     effect_scene* const effects = stage_->effect_scene();
-    listen(hub, EVENT_MAKE_EFFECT, this, [effects](const effect_request& in_it) { effects->make(in_it); });
-    listen(hub, EVENT_MAKE_EFFECT_STRING, this,
-           [effects](const effect_string_request& in_it) { effects->make_damage(in_it); });
-    listen(hub, EVENT_MAKE_BUFF_STRING, this,
-           [effects](const buff_string_request& in_it) { effects->make_buff(in_it); });
+    using obj::effect_enum::TYPE_BUFF_STRING;
+    using obj::effect_enum::TYPE_DAMAGE_STRING;
+    listen(hub, EVENT_MAKE_EFFECT, this, [effects](const effect_request& in_it) {
+        if (in_it.type >= 0)
+            effects->make(static_cast<unsigned>(in_it.type), position{in_it.x, in_it.y}, in_it.from_unit_type);
+    });
+    listen(hub, EVENT_MAKE_EFFECT_STRING, this, [effects](const effect_string_request& in_it) {
+        effects->make(TYPE_DAMAGE_STRING, position{in_it.x, in_it.y}, obj::unit_enum::UNIT_TYPE_NONE, in_it);
+    });
+    listen(hub, EVENT_MAKE_BUFF_STRING, this, [effects](const buff_string_request& in_it) {
+        effects->make(TYPE_BUFF_STRING, position{in_it.x, in_it.y}, obj::unit_enum::UNIT_TYPE_NONE, in_it);
+    });
     listen(hub, EVENT_LEVEL_UP_EFFECT_SHOW, this, &self::onLevelUpEffectShow);
     listen(hub, EVENT_SKILL_BG_EFFECT_MAKE, this, &self::onSkillBgEffectMake);
     listen(hub, EVENT_SKILL_BG_EFFECT_ALPHA_ANI, this, [this](const skill_bg_flash_request& in_flash) {
@@ -150,6 +155,7 @@ bool controller_abstract::clear() {
     timeout_obj_.clear();
     boss_drop_timer_.clear();
     revival_check_timer_.clear();
+    stage_ = nullptr;
     return true;
 }
 
@@ -193,13 +199,14 @@ void controller_abstract::show_pause_popup() {
 
 void controller_abstract::onSelectExit() { game_manager::getInstance().dispatch_event(EventIDManager::BACK); }
 
-void controller_abstract::enter_worldmap() {
+bool controller_abstract::enter_worldmap() {
     stage_->set_touchable(false);
     // Chosen by the state that is being left.
     const exit_curtain curtain = leaving_curtain();
     stage_->brain()->set_idle_state();
     loading_manager::getInstance().show_curtain(true, {this, &self::enter_worldmap_internal}, curtain.seconds,
                                                 curtain.color, curtain.picture);
+    return true;
 }
 
 controller_abstract::exit_curtain controller_abstract::leaving_curtain() const {
@@ -252,7 +259,8 @@ void controller_abstract::onLevelUpEffectShow(const unit_id& in_unit) {
                                                 stage_->pet_list()->get_list_index(in_unit.unit_index));
     else if (in_unit.unit_type != obj::unit_enum::UNIT_TYPE_HERO)
         return;
-    stage_->effect_scene()->make({obj::effect_enum::TYPE_LEVEL_UP, place.x, place.y, obj::unit_enum::UNIT_TYPE_NONE});
+    stage_->effect_scene()->make(obj::effect_enum::TYPE_LEVEL_UP, position{place.x, place.y},
+                                 obj::unit_enum::UNIT_TYPE_NONE);
 }
 
 // While the team lies fallen, changes made on the screens over the fail popup go to the records only: the revival, or

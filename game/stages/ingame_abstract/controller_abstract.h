@@ -17,14 +17,14 @@ namespace packbound::stages {
 /// controller_revival.cpp the tombs and revivals.
 class controller_abstract : public engine::object {
 public:
-    /// A mode without drops passes no reward utility.
-    controller_abstract(stage_ingame_abstract* in_stage, engine::ref<util_reward_abstract> in_util_reward);
+    explicit controller_abstract(stage_ingame_abstract* in_stage);
 
     /// Both are false when there is nothing to do.
     bool add_event();
     bool remove_event();
     virtual bool reset();
-    /// Stops listening, drops the reward utility and cancels every delayed call; the stage clears it on leaving.
+    /// Stops listening, drops the reward utility, cancels every delayed call and forgets the stage; the stage clears
+    /// it on leaving. True.
     bool clear();
 
     /// Starts the run, once the stage is shown; false when it gave way to something else first.
@@ -71,7 +71,11 @@ public:
     virtual bool revival_hero_after_battle();
 
 protected:
+    /// Makes the reward utility through `init_util_reward`.
+    void init() override { init_util_reward(); }
     void on_dispose() override { remove_event(); }
+    /// A mode with drops makes its reward utility into `util_reward_` here; without one every drop does nothing.
+    virtual void init_util_reward() {}
 
     /// A mode adds its own subscriptions after the base's, through `listen`.
     virtual void subscribe();
@@ -91,7 +95,8 @@ protected:
     virtual void show_pause_popup();
     virtual void onSelectResume() { resume(); }
     virtual void onSelectExit();
-    virtual void enter_worldmap();
+    /// Leaves for the hub behind the curtain; true once the curtain falls.
+    virtual bool enter_worldmap();
     virtual void enter_worldmap_internal();
     /// The picture on the curtain that falls when the player leaves.
     virtual std::string loading_img_path() const { return {}; }
@@ -119,10 +124,11 @@ protected:
     /// Whether the undertaker could raise somebody now.
     virtual bool is_enable_revival_skill_use() const;
 
-    /// The stage outlives its controller.
-    stage_ingame_abstract* const stage_;
+    /// The stage outlives its controller; null after `clear`.
+    stage_ingame_abstract* stage_;
     /// For the mode's delayed steps.
     timeout_obj timeout_obj_;
+    engine::ref<util_reward_abstract> util_reward_;
 
 private:
     void subscribe_effects();
@@ -154,7 +160,6 @@ private:
     void onTombShow(const tomb_request& in_tomb);
     void check_revival_skill();
 
-    engine::ref<util_reward_abstract> util_reward_;
     std::vector<engine::weak<engine::event_dispatcher>> sources_;
     // Apart from the mode's timer and from each other, so that a tomb cannot cancel a boss's coins.
     timeout_obj boss_drop_timer_;

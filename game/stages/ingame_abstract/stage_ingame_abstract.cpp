@@ -1,6 +1,7 @@
 #include "game/stages/ingame_abstract/stage_ingame_abstract.h"
 
 #include "engine/kinemo/world_clock.h"
+#include "engine/runtime/log.h"
 #include "engine/runtime/timer.h"
 #include "game/common_lib/image/image_manager.h"
 #include "game/conf.h"
@@ -26,6 +27,7 @@
 #include "game/stages/ingame_abstract/util/asset_loader.h"
 #include "game/stages/ingame_abstract/util/item_helper.h"
 #include "game/stages/ingame_abstract/util/skill_helper.h"
+#include "game/stages/ingame_abstract/util/stage_helper.h"
 #include "game/ui/kit.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 
@@ -53,11 +55,12 @@ void add_debug_text(engine::container* in_layer) {
 
 } // namespace
 
-stage_ingame_abstract::stage_ingame_abstract() = default;
+stage_ingame_abstract::stage_ingame_abstract(std::string in_tag) : tag_(std::move(in_tag)) {}
 stage_ingame_abstract::~stage_ingame_abstract() = default;
 
 void stage_ingame_abstract::setup() {
     loading_manager::getInstance().show_circle();
+    vexel_main_ = game_manager::getInstance().vexel_root;
     timeout_obj_.set_timeout({this, [this] { init_internal(); }}, SETUP_DELAY_MS);
 }
 
@@ -114,10 +117,11 @@ void stage_ingame_abstract::on_assets_loaded(int in_load_type) {
 }
 
 bool stage_ingame_abstract::init_contents() {
-    brain_ = make_brain();
-    controller_ = make_controller();
+    init_brain();
+    init_controller();
     skill_helper_ = engine::make<stages::skill_helper>(this);
     item_helper_ = engine::make<stages::item_helper>(this);
+    stage_helper_ = engine::make<stages::stage_helper>();
     scene_ = add_child(engine::make<stages::scene>().get());
     effect_scene_ = scene_->make_in<stages::effect_scene>(scene_enum::SCENE_EFFECT);
     character_scene_ = scene_->make_in<stages::character_scene>(scene_enum::SCENE_CHARACTER);
@@ -149,6 +153,7 @@ void stage_ingame_abstract::on_complete_load() {
 
 void stage_ingame_abstract::show() {
     if (visible() || check_loading()) return;
+    if (conf::is_debug()) engine::log("[" + tag_ + "] start");
     game_manager::getInstance().reset_time();
     add_event();
     controller_->start_game();
@@ -178,12 +183,12 @@ void stage_ingame_abstract::leave() {
 
 void stage_ingame_abstract::clear_contents() {
     remove_event();
-    if (reward_list_) reward_list_->clear();
+    if (effect_scene_) effect_scene_->dispose();
+    if (character_scene_) character_scene_->dispose();
     scene_.dispose_and_reset();
     ui_scene_.reset();
     effect_scene_.reset();
     character_scene_.reset();
-    reward_list_.reset();
     if (skill_helper_) skill_helper_->clear();
     skill_helper_.dispose_and_reset();
     if (item_helper_) item_helper_->clear();
@@ -191,12 +196,19 @@ void stage_ingame_abstract::clear_contents() {
     clear_brain();
     if (controller_) controller_->clear();
     controller_.dispose_and_reset();
+    if (reward_list_) {
+        reward_list_->clear();
+        reward_list_->remove_from_parent();
+    }
+    reward_list_.reset();
     image_manager::getInstance().remove_atlas(image_manager::TEXTURE_ATLAS_EFFECT);
     image_manager::getInstance().remove_atlas(image_manager::TEXTURE_ATLAS_INGAME);
     asset_loader_.dispose_and_reset();
     timeout_obj_.clear();
     reset_load();
     loaded_normal_ = loaded_atlas_ = did_report_load_ = false;
+    stage_helper_.dispose_and_reset();
+    vexel_main_.reset();
     popup_manager::getInstance().remove_item(popup_enums::POPUP_PAUSE);
 }
 
@@ -220,7 +232,7 @@ void stage_ingame_abstract::reset() {
 bool stage_ingame_abstract::add_event() {
     if (did_add_event_) return false;
     did_add_event_ = true;
-    game_manager::getInstance().vexel_root->add_event_listener(engine::ENTER_FRAME, this, &self::onEnterFrame);
+    if (vexel_main_) vexel_main_->add_event_listener(engine::ENTER_FRAME, this, &self::onEnterFrame);
     controller_->add_event();
     return true;
 }
@@ -228,7 +240,7 @@ bool stage_ingame_abstract::add_event() {
 bool stage_ingame_abstract::remove_event() {
     if (!did_add_event_) return false;
     did_add_event_ = false;
-    game_manager::getInstance().vexel_root->remove_event_listener(engine::ENTER_FRAME, this, &self::onEnterFrame);
+    if (vexel_main_) vexel_main_->remove_event_listener(engine::ENTER_FRAME, this, &self::onEnterFrame);
     if (controller_) controller_->remove_event();
     return true;
 }

@@ -6,6 +6,7 @@
 #include "game/stages/ingame_abstract/battle_parts.h"
 
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace packbound::stages {
@@ -27,8 +28,11 @@ struct field_parts {
 /// `check_complete_load`; then the controller's `start_game` takes over.
 class stage_ingame_abstract : public stage_abstract {
 public:
-    stage_ingame_abstract();
+    /// The tag names the mode in trace lines ("stage_field", "stage_dungeon" and so on).
+    explicit stage_ingame_abstract(std::string in_tag);
     ~stage_ingame_abstract() override;
+
+    const std::string& tag() const { return tag_; }
 
     void show() override;
     /// A stage that is loaded but was never made visible keeps its contents, so that it can resume after a story scene.
@@ -78,6 +82,7 @@ public:
     stages::effect_scene* effect_scene() const { return effect_scene_; }
     stages::skill_helper* skill_helper() const { return skill_helper_; }
     stages::item_helper* item_helper() const { return item_helper_; }
+    stages::stage_helper* stage_helper() const { return stage_helper_; }
     brain_abstract* brain() const { return brain_; }
     controller_abstract* controller() const { return controller_; }
     obj::reward_list* reward_list() const { return reward_list_; }
@@ -130,8 +135,10 @@ protected:
     void init() override { set_visible(false); }
     void on_dispose() override;
 
-    virtual engine::ref<brain_abstract> make_brain() = 0;
-    virtual engine::ref<controller_abstract> make_controller() = 0;
+    /// The mode makes its brain here, with the stage as its owner.
+    virtual void init_brain() {}
+    /// The mode makes its controller here, with the stage.
+    virtual void init_controller() {}
 
     void setup() override;
     /// The delayed step of the loading: starts the atlases. Always true.
@@ -168,6 +175,9 @@ protected:
     timeout_obj timeout_obj_;
     /// Made by the mode, in its `init_contents`.
     engine::ref<stages::ui_scene> ui_scene_;
+    /// Made by the mode, in `init_brain` and `init_controller`.
+    engine::ref<brain_abstract> brain_;
+    engine::ref<controller_abstract> controller_;
 
 private:
     void on_game_atlas_loaded();
@@ -180,16 +190,18 @@ private:
     engine::ref<stages::scene> scene_;
     engine::ref<stages::character_scene> character_scene_;
     engine::ref<stages::effect_scene> effect_scene_;
-    engine::ref<brain_abstract> brain_;
-    engine::ref<controller_abstract> controller_;
     engine::ref<stages::skill_helper> skill_helper_;
     engine::ref<stages::item_helper> item_helper_;
     engine::ref<obj::reward_list> reward_list_;
     engine::ref<asset_loader> asset_loader_;
+    engine::ref<stages::stage_helper> stage_helper_;
+    /// The display root, whose frames drive the loop; not owned.
+    engine::weak<engine::sprite> vexel_main_;
     bool loaded_normal_ = false;
     bool loaded_atlas_ = false;
     bool did_report_load_ = false;
     bool did_add_event_ = false;
+    std::string tag_;
 };
 
 } // namespace packbound::stages

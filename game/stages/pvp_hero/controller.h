@@ -8,7 +8,7 @@ namespace packbound::stages::pvp_hero {
 /// end is a loss.
 class controller : public controller_abstract {
 public:
-    explicit controller(stage_ingame_abstract* in_stage) : controller_abstract(in_stage, nullptr) {}
+    explicit controller(stage_ingame_abstract* in_stage) : controller_abstract(in_stage) {}
 
     bool start_game() override;
 
@@ -18,7 +18,7 @@ private:
     void onAllMonsterLoaded() override;
     void show_pause_popup() override;
     void onSelectResume() override;
-    void enter_worldmap() override;
+    bool enter_worldmap() override;
     void onRevivalRemainTimeUiSet(const revival_countdown&) override {}
     std::string loading_img_path() const override;
 

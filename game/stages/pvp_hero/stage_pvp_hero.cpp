@@ -22,9 +22,9 @@ constexpr double SHOW_DELAY_MS = 1500;
 
 } // namespace
 
-engine::ref<brain_abstract> stage_pvp_hero::make_brain() { return engine::make<pvp_hero::brain>(this); }
+void stage_pvp_hero::init_brain() { brain_ = engine::make<pvp_hero::brain>(this); }
 
-engine::ref<controller_abstract> stage_pvp_hero::make_controller() { return engine::make<pvp_hero::controller>(this); }
+void stage_pvp_hero::init_controller() { controller_ = engine::make<pvp_hero::controller>(this); }
 
 pvp_hero::ui_scene* stage_pvp_hero::duel_ui() const { return static_cast<pvp_hero::ui_scene*>(ui_scene()); }
 

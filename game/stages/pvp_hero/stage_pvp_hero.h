@@ -19,6 +19,7 @@ class deco_scene;
 /// follow each other in one visit.
 class stage_pvp_hero : public stage_ingame_abstract {
 public:
+    stage_pvp_hero() : stage_ingame_abstract("stage_pvp_hero") {}
     pvp_hero::game_data& run() const { return static_cast<pvp_hero::game_data&>(*game_data()); }
     pvp_hero::ui_scene* duel_ui() const;
 
@@ -34,8 +35,8 @@ public:
     pvp_hero::deco_scene* deco_scene() const { return deco_scene_; }
 
 private:
-    engine::ref<brain_abstract> make_brain() override;
-    engine::ref<controller_abstract> make_controller() override;
+    void init_brain() override;
+    void init_controller() override;
     void init_atlas() override;
     bool is_mode_atlas_loaded() const override { return atlas_ != nullptr; }
     bool init_contents() override;

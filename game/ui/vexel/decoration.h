@@ -42,8 +42,11 @@ public:
     bool start_ani(std::string_view in_name, bool in_force = false);
     virtual void show(std::string_view in_name = {}, bool in_force = false);
     virtual void hide();
-    /// `show` or `hide`, where `set_visible` would leave the animation running.
-    void set_shown(bool in_shown) { in_shown ? show() : hide(); }
+    /// `show` or `hide`; `sprite::set_visible` switches the flag alone and leaves the animation running.
+    bool set_visible(bool in_visible) {
+        in_visible ? show() : hide();
+        return true;
+    }
 
     // All three answer false before loading.
     bool set_texture(std::string_view in_bone_name, std::string_view in_texture_name);
@@ -56,6 +59,8 @@ public:
 
     armature_set* get_armature_set() const { return armature_set_; }
     std::string_view ani_name() const { return body_ ? body_->ani_name() : std::string_view(); }
+    /// The animation asked for before the skeleton arrived, which starts with it.
+    std::string_view reserved_ani() const { return reserved_ani_; }
 
 protected:
     void on_dispose() override;

@@ -50,7 +50,7 @@ std::string str_deck_place(int in_card_index) {
     const auto* const deck = logic::deck::data::local_data::getInstance().get_data_include_card(in_card_index);
     if (!deck) return {};
     return lang_text(lang_enum::CARD_POS, deck->name(), deck->get_card_order(in_card_index),
-                     logic::deck::deck_manager::getInstance().str_progress(deck->index));
+                     logic::deck::deck_manager::getInstance().str_progress(deck->index()));
 }
 
 std::string str_take_path(int in_card_index) {

@@ -42,9 +42,9 @@ deck_action_btn::deck_action_btn(const engine::rect& in_box, engine::callback<> 
 
 int deck_action_btn::type_for(const deck_data& in_deck) {
     const deck_manager& decks = deck_manager::getInstance();
-    if (decks.is_complete(in_deck.index)) return TYPE_REWARD_RECEIVE;
+    if (decks.is_complete(in_deck.index())) return TYPE_REWARD_RECEIVE;
     const bool can_place =
-        in_deck.type != logic::deck::deck_enum::TYPE_BOSS && decks.has_equip_enable_card(in_deck.index);
+        in_deck.type() != logic::deck::deck_enum::TYPE_BOSS && decks.has_equip_enable_card(in_deck.index());
     return can_place ? TYPE_EQUIP : TYPE_SHOW_DETAIL;
 }
 
@@ -53,6 +53,11 @@ void deck_action_btn::set_info(int in_type) {
     if (in_type < 0 || in_type >= std::ssize(ACTIONS)) return;
     btn_->set_text(lang_text(ACTIONS[in_type].text_id));
     btn_->text_field()->set_color(ACTIONS[in_type].color);
+}
+
+void deck_action_btn::reset() {
+    type_ = TYPE_SHOW_DETAIL;
+    btn_->set_text("");
 }
 
 void deck_action_btn::act(int in_deck_index) const {
@@ -65,11 +70,11 @@ void deck_action_btn::act(int in_deck_index) const {
 bool card_list::refresh(const deck_data* in_deck) {
     remove_children(true);
     if (!in_deck) return false;
-    const auto* const owned = deck_info_manager::getInstance().get_item(in_deck->index);
+    const auto* const owned = deck_info_manager::getInstance().get_item(in_deck->index());
     if (!owned && !look_.marks_every_deck) return false;
     const engine::texture_atlas* const atlas = look_.atlas ? look_.atlas : common_atlas();
     double x = 0;
-    for (const int card : in_deck->card_index_vec) {
+    for (const int card : in_deck->card_index_vec()) {
         const bool is_filled = owned && owned->is_equipped_card(card);
         const bool is_held = logic::card::info::card_info_manager::getInstance().get_count(card) > 0;
         // A held copy is news wherever it goes; in the short strip only for a place still open.
@@ -86,7 +91,7 @@ bool card_list::refresh(const deck_data* in_deck) {
 }
 
 deck_brief::deck_brief(const deck_data& in_deck, double in_width, engine::callback<> in_on_leave)
-    : deck_index_(in_deck.index), is_owned_(deck_info_manager::getInstance().get_item(in_deck.index)),
+    : deck_index_(in_deck.index()), is_owned_(deck_info_manager::getInstance().get_item(in_deck.index())),
       on_leave_(std::move(in_on_leave)) {
     const engine::rect whole{0, 0, in_width, HEIGHT};
     kit::add_surface(this, kit::surface::well, whole);
@@ -94,7 +99,7 @@ deck_brief::deck_brief(const deck_data& in_deck, double in_width, engine::callba
 
     engine::rect room = whole.grown(-theme::GAP);
     const engine::rect ground = kit::take_left(room, room.height);
-    kit::add_slot(this, reward_hue(obj::reward_data{in_deck.reward_type, in_deck.reward_index, 0}), ground);
+    kit::add_slot(this, reward_hue(obj::reward_data{in_deck.reward_type(), in_deck.reward_index(), 0, 1}), ground);
     const engine::rect prize = ground.grown(-REWARD_RIM);
     if (const auto slot =
             reward_slot_factory::getInstance().make_for_deck(&in_deck, false, 1, prize.width, prize.height))

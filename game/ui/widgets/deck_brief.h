@@ -5,7 +5,7 @@
 namespace packbound {
 
 namespace logic::deck::data {
-struct deck_data;
+class deck_data;
 }
 
 /// The one thing to do next with an owned deck: look at it, place cards, or take its reward.
@@ -20,6 +20,8 @@ public:
 
     static int type_for(const logic::deck::data::deck_data& in_deck);
     void set_info(int in_type);
+    /// No caption, as a button that was never told its type.
+    void reset();
     int type() const { return type_; }
     /// Does to a deck what the caption says.
     void act(int in_deck_index) const;

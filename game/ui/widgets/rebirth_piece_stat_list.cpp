@@ -6,25 +6,31 @@
 #include "game/ui/kit.h"
 
 namespace packbound {
-namespace {
+rebirth_piece_stat::rebirth_piece_stat(double in_text_size, theme::color in_text_color) {
+    const theme::text_style style{in_text_size, in_text_color};
+    txt_name_ = kit::add_text(this, {0, 0, NAME_WIDTH, HEIGHT}, "", style, text_align::left);
+    txt_value_ = kit::add_text(this, {NAME_WIDTH, 0, VALUE_WIDTH, HEIGHT}, "", style, text_align::left);
+}
 
-constexpr double LINE_HEIGHT = 40;
+bool rebirth_piece_stat::set_info(const obj::stat_data* in_stat) {
+    if (!in_stat) return false;
+    set_info2(obj::stat_manager::getInstance().str_name(in_stat->index()),
+              "+" + std::to_string(static_cast<long long>(std::trunc(in_stat->value()))));
+    return true;
+}
 
-} // namespace
+void rebirth_piece_stat::set_info2(std::string_view in_name, std::string_view in_value) {
+    txt_name_->set_text(in_name);
+    txt_value_->set_text(in_value);
+}
 
 rebirth_piece_stat_list::rebirth_piece_stat_list(double in_row_spacing, double in_text_size,
                                                  theme::color in_text_color) {
-    const theme::text_style style{in_text_size, in_text_color};
     for (int row = 0; row < LINE_COUNT; ++row) {
-        const double y = row * in_row_spacing;
-        lines_.push_back({kit::add_text(this, {0, y, NAME_WIDTH, LINE_HEIGHT}, "", style, text_align::left),
-                          kit::add_text(this, {NAME_WIDTH, y, VALUE_WIDTH, LINE_HEIGHT}, "", style, text_align::left)});
+        rebirth_piece_stat* const line = add_child(engine::make<rebirth_piece_stat>(in_text_size, in_text_color));
+        line->set_y(row * in_row_spacing);
+        lines_.emplace_back(line);
     }
-}
-
-void rebirth_piece_stat_list::show_line(int in_row, bool in_visible) {
-    lines_[in_row].name->set_visible(in_visible);
-    lines_[in_row].value->set_visible(in_visible);
 }
 
 bool rebirth_piece_stat_list::set_info(const std::vector<obj::stat_data>& in_stats) {
@@ -33,22 +39,21 @@ bool rebirth_piece_stat_list::set_info(const std::vector<obj::stat_data>& in_sta
     int row = 0;
     for (const obj::stat_data& stat : in_stats) {
         if (row >= LINE_COUNT) break;
-        set_info2(row++, obj::stat_manager::getInstance().str_name(stat.index()),
-                  "+" + std::to_string(static_cast<long long>(std::trunc(stat.value()))));
+        lines_[row]->set_info(&stat);
+        lines_[row++]->show();
     }
     return true;
 }
 
 bool rebirth_piece_stat_list::set_info2(int in_row, std::string_view in_name, std::string_view in_value) {
     if (in_row < 0 || in_row >= LINE_COUNT) return false;
-    lines_[in_row].name->set_text(in_name);
-    lines_[in_row].value->set_text(in_value);
-    show_line(in_row, true);
+    lines_[in_row]->set_info2(in_name, in_value);
+    lines_[in_row]->show();
     return true;
 }
 
 bool rebirth_piece_stat_list::hide_all_item() {
-    for (int row = 0; row < LINE_COUNT; ++row) show_line(row, false);
+    for (rebirth_piece_stat* const line : lines_) line->hide();
     return true;
 }
 

@@ -10,12 +10,31 @@
 
 namespace packbound {
 
+/// One line of a rebirth piece's stats: the stat's name, and its value right of it.
+class rebirth_piece_stat : public engine::sprite {
+public:
+    static constexpr double NAME_WIDTH = 70;
+    static constexpr double VALUE_WIDTH = 77;
+    static constexpr double HEIGHT = 40;
+
+    rebirth_piece_stat(double in_text_size, theme::color in_text_color);
+
+    /// The stat's name and "+" with its value cut to a whole number; false for no stat.
+    bool set_info(const obj::stat_data* in_stat);
+    /// Writes both texts as given.
+    void set_info2(std::string_view in_name, std::string_view in_value);
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+
+private:
+    engine::ref<engine::text_field> txt_name_;
+    engine::ref<engine::text_field> txt_value_;
+};
+
 /// Up to four lines of a rebirth piece's stats, a name and a value each.
 class rebirth_piece_stat_list : public engine::sprite {
 public:
     static constexpr int LINE_COUNT = 4;
-    static constexpr double NAME_WIDTH = 70;
-    static constexpr double VALUE_WIDTH = 77;
 
     explicit rebirth_piece_stat_list(double in_row_spacing = 29, double in_text_size = 20,
                                      theme::color in_text_color = theme::WHITE);
@@ -27,13 +46,7 @@ public:
     bool hide_all_item();
 
 private:
-    struct line {
-        engine::ref<engine::text_field> name;
-        engine::ref<engine::text_field> value;
-    };
-    void show_line(int in_row, bool in_visible);
-
-    std::vector<line> lines_;
+    std::vector<engine::ref<rebirth_piece_stat>> lines_;
 };
 
 } // namespace packbound

@@ -115,7 +115,7 @@ void reward_slot_abstract::add_card(int in_card_index, int in_count, bool in_ope
 }
 
 void reward_slot_deck_boss::init() {
-    if (deck_ && deck_->card_count() > 0) add_card(deck_->card_index_vec.front(), boss_card_count_, true);
+    if (deck_ && deck_->card_count() > 0) add_card(deck_->card_index_vec().front(), boss_card_count_, true);
 }
 
 engine::ref<reward_slot_abstract> reward_slot_factory::make(const reward_data& in_reward, bool in_touchable,
@@ -132,7 +132,7 @@ engine::ref<reward_slot_abstract> reward_slot_factory::make(const reward_data& i
     case TYPE_EQUIPMENT_USING_BASE_INDEX: {
         const auto* const row = equipment_table::getInstance().get_data_using_base_index(in_reward.index());
         if (!row) return nullptr;
-        return made.operator()<reward_slot_equipment>({TYPE_EQUIPMENT, row->index, 1});
+        return made.operator()<reward_slot_equipment>({TYPE_EQUIPMENT, row->index, 1, 1});
     }
     case TYPE_CUBE:
     case TYPE_CUBE_CARD: return made.operator()<reward_slot_cube>(in_reward);
@@ -151,10 +151,10 @@ engine::ref<reward_slot_abstract> reward_slot_factory::make_for_deck(const logic
                                                                      bool in_touchable, int in_boss_card_count,
                                                                      double in_width, double in_height) const {
     if (!in_deck) return nullptr;
-    if (in_deck->type == logic::deck::deck_enum::TYPE_BOSS) {
+    if (in_deck->type() == logic::deck::deck_enum::TYPE_BOSS) {
         return engine::make<reward_slot_deck_boss>(in_deck, in_touchable, in_boss_card_count, in_width, in_height);
     }
-    const reward_data reward{in_deck->reward_type, in_deck->reward_index, in_deck->reward_value};
+    const reward_data reward{in_deck->reward_type(), in_deck->reward_index(), in_deck->reward_value(), 1};
     if (is_goods_type(reward.type())) return engine::make<reward_slot_goods>(reward, in_touchable, in_width, in_height);
     if (reward.type() == TYPE_ITEM) return engine::make<reward_slot_item>(reward, in_touchable, in_width, in_height);
     return make(reward, in_touchable, in_width, in_height);

@@ -10,7 +10,7 @@ namespace packbound {
 
 class stat_obj_pic;
 namespace logic::deck::data {
-struct deck_data;
+class deck_data;
 }
 
 /// The square in which a screen shows one reward. It has no ground of its own and never changes: a screen that needs

@@ -103,7 +103,7 @@ TEST_P(reward_screens_in, every_reward_has_its_slot_name_and_popup) {
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(fill_text("type {0}, index {1}", each.type, each.index));
-        const obj::reward_data reward{each.type, each.index, 1500};
+        const obj::reward_data reward{each.type, each.index, 1500, 1};
         EXPECT_EQ(!obj::str_reward(reward).empty(), each.is_named);
         reward_slot_abstract* const slot = put(reward_slot_factory::getInstance().make(reward));
         EXPECT_TRUE(shows_part_of(each.picture));
@@ -136,7 +136,7 @@ TEST_F(reward_screens, names_group_amounts_and_mark_high_grades) {
     EXPECT_TRUE(obj::str_reward_equipment(INDEX_WEAPON_BLOOD).ends_with("(51)"));
     EXPECT_FALSE(obj::str_reward_equipment(17).ends_with("(51)"));
     EXPECT_EQ(obj::str_reward(TYPE_PET, 9999, 1), "");
-    EXPECT_FALSE(reward_slot_factory::getInstance().make({TYPE_EQUIPMENT_USING_BASE_INDEX, 9999, 1}));
+    EXPECT_FALSE(reward_slot_factory::getInstance().make({TYPE_EQUIPMENT_USING_BASE_INDEX, 9999, 1, 1}));
 }
 
 TEST_F(reward_screens, reward_popups_hand_on_to_the_next_reward_once_however_they_close) {
@@ -162,13 +162,13 @@ TEST_F(reward_screens, reward_popups_hand_on_to_the_next_reward_once_however_the
 
 TEST_F(reward_screens, a_won_card_leads_to_its_deck_which_hands_on_in_its_place) {
     const auto& deck = *logic::deck::data::local_data::getInstance().get_data_using_index(251);
-    logic::deck::deck_manager::getInstance().take(deck.index, false);
-    logic::card::info::card_info_manager::getInstance().add_item(deck.card_index_vec[0]);
+    logic::deck::deck_manager::getInstance().take(deck.index(), false);
+    logic::card::info::card_info_manager::getInstance().add_item(deck.card_index_vec()[0]);
     int handed_on = 0;
     int stops = 0;
     count(game_enum::EVENT_REWARD_TAKE_POPUP_SHOW, handed_on);
     count(game_enum::EVENT_RESULT_AUTO_TIMER_STOP, stops);
-    popups().show(POPUP_REWARD_DETAIL_CARD_DECK_HAVE, {deck.index, deck.card_index_vec[0]});
+    popups().show(POPUP_REWARD_DETAIL_CARD_DECK_HAVE, {deck.index(), deck.card_index_vec()[0]});
     run(1);
     ASSERT_TRUE(press(lang_text(lang_enum::CARD_EQUIP)));
     run(1);
@@ -270,7 +270,7 @@ TEST_F(reward_screens, every_pet_stands_inside_its_reward_slot) {
     for (const obj::pet_data& each : obj::pet_table::getInstance().data()) {
         const obj::pet_data* const pet = &each;
         SCOPED_TRACE(pet->armature_name_front);
-        reward_slot_abstract* const slot = put(reward_slot_factory::getInstance().make({TYPE_PET, pet->index, 1}));
+        reward_slot_abstract* const slot = put(reward_slot_factory::getInstance().make({TYPE_PET, pet->index, 1, 1}));
         const auto nodes = screen->shown_nodes();
         const auto figure = std::find_if(nodes.begin(), nodes.end(), [&](const engine::shown_node& in_node) {
             return in_node.description.name == pet->armature_name_front;

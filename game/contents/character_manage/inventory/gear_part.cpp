@@ -121,6 +121,8 @@ void gear_part::open_mode(bool in_is_bag) {
         info_->hide();
     }
     panel_->show();
+    panel_->refresh_count();
+    panel_->list_unselect();
     panel_->set_unit_info(target());
     if (is_fresh)
         on_fresh_panel();
@@ -149,8 +151,10 @@ equipment_info* gear_part::find_piece(int in_inventory_index, int in_equip_state
 }
 
 void gear_part::show_piece(equipment_info* in_piece, int in_equip_state) {
-    if (!in_piece) return info_->hide();
-    info_->set_info(in_piece, in_equip_state, target(), compare_for(target(), *in_piece));
+    if (in_piece && info_->set_info(in_piece, in_equip_state, target(), compare_for(target(), *in_piece)))
+        info_->show();
+    else
+        info_->hide();
 }
 
 void gear_part::show_taken_off() {

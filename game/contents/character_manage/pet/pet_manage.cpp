@@ -51,7 +51,7 @@ std::string deck_progress(int in_pet_index) {
     using namespace logic::deck;
     const data::deck_data* const deck =
         data::local_data::getInstance().get_data_include_reward(obj::reward_enum::TYPE_PET, in_pet_index);
-    if (!deck || !info::deck_info_manager::getInstance().get_item(deck->index)) return {};
+    if (!deck || !info::deck_info_manager::getInstance().get_item(deck->index())) return {};
     return fill_text("{0}/{1}", deck_manager::getInstance().get_have_count_using_data(deck, false), deck->card_count());
 }
 
@@ -89,7 +89,7 @@ private:
 void pet_manage::init() {
     engine::rect room = room_;
     kit::take_bottom(room, PET_CARD.height + RAISE, layout::stretched(layout::GAP, theme::MARGIN));
-    stat_ = add_child(engine::make<pet_stat>(atlas_, room));
+    stat_ = add_child(engine::make<pet_stat_panels>(atlas_, room));
     info_skill_ = add_child(engine::make<info_skill>(atlas_, room, info_skill::showcase));
 }
 
@@ -173,23 +173,17 @@ void pet_manage::show_stat(int in_pet_index, int in_slot_index) {
     info_skill_->set_visible(false);
     stat_->set_visible(pet != nullptr);
     if (!pet) return;
-
-    obj::pet_info* const owned = pets().get_item(in_pet_index);
-    if (is_offer_) {
-        stat_->set_info_not_have(*pet, false);
-        if (!owned) stat_->offer(lang_enum::TAKE2, {this, [this, in_pet_index] { ask_take(in_pet_index); }});
+    if (!is_offer_) {
+        stat_->refresh(in_pet_index, in_slot_index);
         return;
     }
-    if (!owned) {
-        stat_->set_info_not_have(*pet);
-        if (conf::is_debug())
-            stat_->offer(lang_enum::TAKE2, {this, [=] { obj::pet_manager::getInstance().take(in_pet_index); }});
-        return;
-    }
-    owned->refresh_stat();
-    stat_->set_info(*pet, owned->level(), owned->stat());
-    if (!pets().is_using_pet(in_pet_index))
-        stat_->offer(lang_enum::CHANGE, {this, [=] { pets().set_use_pet(in_slot_index, in_pet_index); }});
+    // The pet choice shows every pet unfaded, with the button that takes one not yet owned.
+    stat_not_have* const panel = stat_->show_not_have();
+    panel->set_info_not_have(*pet, false);
+    if (pets().get_item(in_pet_index))
+        panel->withdraw();
+    else
+        panel->offer(lang_enum::TAKE2, {this, [this, in_pet_index] { ask_take(in_pet_index); }});
 }
 
 bool pet_manage::set_deck_index(int in_deck_index) {

@@ -40,7 +40,7 @@ private:
     void ask_take(int in_pet_index);
     void take(int in_pet_index);
 
-    engine::ref<pet_stat> stat_;
+    engine::ref<pet_stat_panels> stat_;
     engine::ref<info_skill> info_skill_;
     engine::ref<list_view<const obj::pet_data*>> list_obj_;
     int pet_index_ = -1;

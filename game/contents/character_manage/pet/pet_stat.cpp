@@ -1,7 +1,11 @@
 #include "game/contents/character_manage/pet/pet_stat.h"
 
+#include "game/conf.h"
 #include "game/logic/ability/ability_manager.h"
+#include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/pet/logic/data/pet_data.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/pet/logic/pet_manager.h"
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/obj/unit/unit_enum.h"
 
@@ -35,26 +39,27 @@ pet_stat::pet_stat(const engine::texture_atlas* in_atlas, const engine::rect& in
     const double content = NAME_HEIGHT + PET_CARD.height + theme::GRID + ABILITY_HEIGHT;
     const engine::rect box = kit::centered(in_box, in_box.width, std::min(in_box.height, content + 2 * PADDING));
     engine::rect room = box.grown(-PADDING);
-
     // The button stands at the top right, beside the name and over the free end of the first stat lines.
     const engine::rect button{room.right() - BUTTON_WIDTH, room.y, BUTTON_WIDTH, theme::MIN_TOUCH_SIZE};
-    const kit::face face{in_atlas->get_texture("btn_type3"), BUTTON_GRID, BUTTON_RIM};
-    btn_ = kit::add_button(this, button, face, "", {this, [this] { action_(); }});
-    btn_->text_field()->set_font_size(BUTTON_CAPTION_SIZE);
-    txt_name_ = kit::add_text(this, {room.x, room.y, PET_CARD.width, NAME_HEIGHT}, "", theme::BODY.sized(TEXT_SIZE),
-                              text_align::center);
+    const engine::rect name{room.x, room.y, PET_CARD.width, NAME_HEIGHT};
     kit::take_top(room, NAME_HEIGHT, 0);
-    txt_ability_ = kit::add_text(this, kit::take_bottom(room, ABILITY_HEIGHT, theme::GRID), "",
-                                 theme::BODY.colored(theme::TEXT_GOOD).sized(ABILITY_SIZE));
+    const engine::rect ability = kit::take_bottom(room, ABILITY_HEIGHT, theme::GRID);
 
+    // Built in this order: the card's ground and the picture, the name, the six lines, the ability, the button.
     portrait_ = ui_util::init_sprite(this, room.x, room.y);
     pic_ = add_pet_card(portrait_, in_atlas);
+    txt_name_ = kit::add_text(this, name, "", theme::BODY.sized(TEXT_SIZE), text_align::center);
     kit::take_left(room, PET_CARD.width, theme::GAP);
     room.height = PET_CARD.height;
     room.width = button.x - theme::GRID - room.x;
     for (int at = 0; at < STAT_COUNT; ++at)
         txt_stats_.emplace_back(
             kit::add_text(this, kit::row(room, at, STAT_COUNT, 0), "", theme::BODY.sized(TEXT_SIZE), text_align::left));
+    txt_ability_ = kit::add_text(this, ability, "", theme::BODY.colored(theme::TEXT_GOOD).sized(ABILITY_SIZE));
+    const kit::face face{in_atlas->get_texture("btn_type3"), BUTTON_GRID, BUTTON_RIM};
+    btn_ = kit::add_button(this, button, face, "", {this, [this] { action_(); }});
+    btn_->text_field()->set_font_size(BUTTON_CAPTION_SIZE);
+    btn_->set_visible(false);
 }
 
 void pet_stat::set_info(const obj::pet_data& in_pet, int in_level, const obj::unit_stat& in_stat,
@@ -65,9 +70,8 @@ void pet_stat::set_info(const obj::pet_data& in_pet, int in_level, const obj::un
 
 void pet_stat::reset() {
     for (engine::text_field* const text : txt_stats_) text->set_text("");
-    for (engine::text_field* const text : {txt_name_.get(), txt_ability_.get()}) text->set_text("");
+    txt_name_->set_text("");
     pic_->reset();
-    btn_->set_visible(false);
 }
 
 void pet_stat::set_info_not_have(const obj::pet_data& in_pet, bool in_is_faded) {
@@ -103,7 +107,92 @@ void pet_stat::fill(const obj::pet_data& in_pet, const std::string& in_title, co
     pic_->reset();
     pic_->set_pic_using_url("", in_pet.file_path, true);
     portrait_->set_alpha(in_alpha);
-    btn_->set_visible(false);
+}
+
+stat_normal::stat_normal(const engine::texture_atlas* in_atlas, const engine::rect& in_box)
+    : pet_stat(in_atlas, in_box) {
+    // A pet in a team slot can be replaced from here but never taken out.
+    offer(lang_enum::UNEQUIP2, {});
+    withdraw();
+}
+
+bool stat_normal::set_info(const obj::pet_info* in_info, const obj::pet_data* in_pet, int in_slot_index) {
+    reset();
+    if (!in_info || !in_pet) return false;
+    slot_index_ = in_slot_index;
+    pet_index_ = in_pet->index;
+    pet_stat::set_info(*in_pet, in_info->level(), in_info->stat());
+    return true;
+}
+
+stat_not_using::stat_not_using(const engine::texture_atlas* in_atlas, const engine::rect& in_box)
+    : pet_stat(in_atlas, in_box) {
+    offer(lang_enum::CHANGE, {this, &stat_not_using::on_change});
+}
+
+bool stat_not_using::set_info(const obj::pet_info* in_info, const obj::pet_data* in_pet, int in_slot_index) {
+    reset();
+    if (!in_info || !in_pet) return false;
+    slot_index_ = in_slot_index;
+    pet_index_ = in_pet->index;
+    pet_stat::set_info(*in_pet, in_info->level(), in_info->stat());
+    return true;
+}
+
+void stat_not_using::on_change() {
+    obj::pet_info_manager::getInstance().set_use_pet(slot_index_, pet_index_);
+    play_click();
+}
+
+stat_not_have::stat_not_have(const engine::texture_atlas* in_atlas, const engine::rect& in_box)
+    : pet_stat(in_atlas, in_box) {
+    if (conf::is_debug()) offer(lang_enum::TAKE2, {this, [this] { obj::pet_manager::getInstance().take(pet_index_); }});
+}
+
+bool stat_not_have::set_info(const obj::pet_data* in_pet) {
+    reset();
+    if (!in_pet) return false;
+    pet_index_ = in_pet->index;
+    set_info_not_have(*in_pet);
+    return true;
+}
+
+pet_stat_panels::pet_stat_panels(const engine::texture_atlas* in_atlas, const engine::rect& in_box) {
+    stat_normal_ = add_child(engine::make<stat_normal>(in_atlas, in_box));
+    stat_not_using_ = add_child(engine::make<stat_not_using>(in_atlas, in_box));
+    stat_not_have_ = add_child(engine::make<stat_not_have>(in_atlas, in_box));
+    for (pet_stat* const panel :
+         {static_cast<pet_stat*>(stat_normal_.get()), static_cast<pet_stat*>(stat_not_using_.get()),
+          static_cast<pet_stat*>(stat_not_have_.get())})
+        panel->hide();
+}
+
+stat_not_have* pet_stat_panels::show_not_have() {
+    stat_normal_->hide();
+    stat_not_using_->hide();
+    stat_not_have_->show();
+    return stat_not_have_;
+}
+
+bool pet_stat_panels::refresh(int in_pet_index, int in_slot_index) {
+    stat_normal_->hide();
+    stat_not_using_->hide();
+    stat_not_have_->hide();
+    const obj::pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(in_pet_index);
+    if (!pet) return false;
+    obj::pet_info_manager& pets = obj::pet_info_manager::getInstance();
+    const obj::pet_info* const owned = pets.get_item(in_pet_index);
+    if (!owned) {
+        stat_not_have_->show();
+        stat_not_have_->set_info(pet);
+    } else if (pets.is_using_pet(in_pet_index)) {
+        stat_normal_->show();
+        stat_normal_->set_info(owned, pet, in_slot_index);
+    } else {
+        stat_not_using_->show();
+        stat_not_using_->set_info(owned, pet, in_slot_index);
+    }
+    return true;
 }
 
 } // namespace packbound::contents::character_manage

@@ -4,6 +4,7 @@
 
 namespace packbound::obj {
 struct pet_data;
+class pet_info;
 class unit_stat;
 } // namespace packbound::obj
 
@@ -17,12 +18,15 @@ public:
     /// A view of an enemy's pet leaves the ability out.
     void set_info(const obj::pet_data& in_pet, int in_level, const obj::unit_stat& in_stat,
                   bool in_shows_ability = true);
-    /// No pet: every line and the picture empty.
+    /// Empties the name and the six lines and hides the picture; the ability stays.
     void reset();
     /// A pet that the player does not own: faded, with the figures of level 1.
     void set_info_not_have(const obj::pet_data& in_pet, bool in_is_faded = true);
-    /// Shows the button until the next pet is set.
+    /// Shows the button, with that caption and action, until it is withdrawn.
     void offer(int in_caption_id, engine::callback<> in_action);
+    void withdraw() { btn_->set_visible(false); }
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
 
 private:
     void fill(const obj::pet_data& in_pet, const std::string& in_title, const obj::unit_stat& in_stat, double in_alpha,
@@ -35,6 +39,71 @@ private:
     engine::ref<engine::text_field> txt_ability_;
     engine::ref<kit::button> btn_;
     engine::callback<> action_;
+};
+
+/// An owned pet in a team slot: it only shows. Its button, "UNEQUIP2", is made hidden and never shown.
+class stat_normal : public pet_stat {
+public:
+    stat_normal(const engine::texture_atlas* in_atlas, const engine::rect& in_box);
+
+    /// False for a missing record, and, with empty lines, for a pet without its stats.
+    bool set_info(const obj::pet_info* in_info, const obj::pet_data* in_pet, int in_slot_index);
+    int pet_index() const { return pet_index_; }
+    int slot_index() const { return slot_index_; }
+
+private:
+    int pet_index_ = -1;
+    int slot_index_ = -1;
+};
+
+/// An owned pet in no team slot, with the button that puts it into the slot on show.
+class stat_not_using : public pet_stat {
+public:
+    stat_not_using(const engine::texture_atlas* in_atlas, const engine::rect& in_box);
+
+    /// False for a missing record, and, with empty lines, for a pet without its stats.
+    bool set_info(const obj::pet_info* in_info, const obj::pet_data* in_pet, int in_slot_index);
+    int pet_index() const { return pet_index_; }
+    int slot_index() const { return slot_index_; }
+
+private:
+    /// Puts the pet of the last fill into the slot of the last fill.
+    void on_change();
+
+    int pet_index_ = -1;
+    int slot_index_ = -1;
+};
+
+/// A pet that the player does not own: faded, at level 1. A debug build offers to take it at once.
+class stat_not_have : public pet_stat {
+public:
+    stat_not_have(const engine::texture_atlas* in_atlas, const engine::rect& in_box);
+
+    /// False without a record or its base stats.
+    bool set_info(const obj::pet_data* in_pet);
+    int pet_index() const { return pet_index_; }
+
+private:
+    int pet_index_ = -1;
+};
+
+/// The pet part's stat area: of the three panels in one place, the one that suits the pet on show.
+class pet_stat_panels : public engine::sprite {
+public:
+    pet_stat_panels(const engine::texture_atlas* in_atlas, const engine::rect& in_box);
+
+    /// Hides all three, then shows and fills the one for that pet: not owned, in a team slot, or in none; false, all
+    /// hidden, for a pet the table lacks. The slot is the carousel's.
+    bool refresh(int in_pet_index, int in_slot_index);
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+    /// The not-owned panel alone, for a screen that fills it itself.
+    stat_not_have* show_not_have();
+
+private:
+    engine::ref<stat_normal> stat_normal_;
+    engine::ref<stat_not_using> stat_not_using_;
+    engine::ref<stat_not_have> stat_not_have_;
 };
 
 /// The card behind a pet's picture, and the picture on it.

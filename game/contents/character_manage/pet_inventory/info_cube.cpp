@@ -8,13 +8,16 @@ namespace packbound::contents::character_manage {
 
 using logic::cube::cube_manager;
 
-void info_cube::set_info(cube_info* in_cube, int in_equip_state, int in_pet_index) {
-    if (!in_cube) return hide();
+bool info_cube::set_info(cube_info* in_cube, int in_equip_state, int in_pet_index) {
+    if (!in_cube || !in_cube->data()) return false;
     pet_index_ = in_pet_index;
     show_item(in_cube, in_equip_state);
     txt_name_->set_text(cube_manager::getInstance().str_name_using_data(in_cube->data(), true));
     txt_name_->set_color(theme::LIGHT_VIOLET);
-    fit_lines(stat_->set_info_using_cube(*in_cube, place_lines(in_cube->total_stat_size(), false)));
+    stat_->set_interval_y(place_lines(in_cube->total_stat_size(), false));
+    stat_->set_info_using_cube(in_cube);
+    fit_lines(stat_->lines_height());
+    return true;
 }
 
 void info_cube::set_equip(int in_inventory_index) {

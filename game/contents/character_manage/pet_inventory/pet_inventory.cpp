@@ -56,10 +56,11 @@ bool pet_inventory::set_info(int in_pet_index) {
     return true;
 }
 
-const engine::display_object* pet_inventory::tuto_pet_inventory_find(int in_state) const {
-    if (!visible()) return nullptr;
-    if (in_state == tutorial::tutorial_enum::STATE_PET_EQUIP_BTN_FIND) return info_->btn_equip();
-    return is_bag_mode() && panel_->tab_type() == pet_equipment::TAB_ACC ? panel_->grid()->get_cell(0) : nullptr;
+bool pet_inventory::tuto_pet_inventory_find(int in_state) const {
+    if (!visible()) return false;
+    if (in_state == tutorial::tutorial_enum::STATE_PET_EQUIP_BTN_FIND) return info_->tuto_equip_btn_find();
+    const auto* const bag = dynamic_cast<const pet_equipment*>(panel_.get());
+    return bag && is_bag_mode() && bag->tuto_accessory_find();
 }
 
 engine::ref<inven_abstract> pet_inventory::make_bag() const {
@@ -84,7 +85,10 @@ void pet_inventory::refresh_slots() { slot_->refresh(obj::pet_info_manager::getI
 
 void pet_inventory::show_item(stat_obj_info* in_item, int in_equip_state) {
     show_piece(dynamic_cast<equipment_info*>(in_item), in_equip_state);
-    info_cube_->set_info(dynamic_cast<cube_info*>(in_item), in_equip_state, pet_index_);
+    if (info_cube_->set_info(dynamic_cast<cube_info*>(in_item), in_equip_state, pet_index_))
+        info_cube_->show();
+    else
+        info_cube_->hide();
     panel_->grid()->select(in_item);
 }
 

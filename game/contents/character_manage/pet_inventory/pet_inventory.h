@@ -14,7 +14,8 @@ public:
     /// False for a pet that the player does not own; the part then hides until it is given one that is.
     bool set_info(int in_pet_index);
     /// The control that a tutorial asks for, or null.
-    const engine::display_object* tuto_pet_inventory_find(int in_state) const;
+    /// Hands the running tutorial the equip button or the first accessory's picture; false when it does not show.
+    bool tuto_pet_inventory_find(int in_state) const;
 
 private:
     void init() override;

@@ -77,20 +77,20 @@ bool info_skill::set_info(int in_skill_index, int in_cooltime, int in_duration, 
 }
 
 void info_skill::set_info(const skill_data& in_skill, bool in_is_pvp) {
-    fill(in_skill, in_skill.duration, in_skill.ratio,
-         in_is_pvp ? fill_text(DUEL_SKILL_COST, in_skill.cooltime, in_skill.need_mp)
-                   : lang_text(lang_enum::SKILL_MP, in_skill.cooltime, in_skill.need_mp));
+    fill(in_skill, in_skill.duration(), in_skill.ratio(),
+         in_is_pvp ? fill_text(DUEL_SKILL_COST, in_skill.cooltime(), in_skill.need_mp())
+                   : lang_text(lang_enum::SKILL_MP, in_skill.cooltime(), in_skill.need_mp()));
 }
 
 void info_skill::set_info_read_only(const skill_data& in_skill) {
-    fill(in_skill, in_skill.duration, in_skill.ratio > 0 ? in_skill.ratio : 1, "");
+    fill(in_skill, in_skill.duration(), in_skill.ratio() > 0 ? in_skill.ratio() : 1, "");
     if (txt_cooltime_) txt_cooltime_->set_visible(false);
 }
 
 void info_skill::fill(const skill_data& in_skill, int in_duration, double in_ratio, const std::string& in_last_line) {
-    const std::string strength = logic::skill::skill_manager::getInstance().str_ratio(in_skill.index, in_ratio);
-    pic_->set_pic_using_url("", in_skill.icon_file_path);
-    txt_type_->set_text(fill_text("<{0}>", logic::skill::skill_enum::get_type_str(in_skill.type)));
+    const std::string strength = logic::skill::skill_manager::getInstance().str_ratio(in_skill.index(), in_ratio);
+    pic_->set_pic_using_url("", in_skill.icon_file_path());
+    txt_type_->set_text(fill_text("<{0}>", logic::skill::skill_enum::get_type_str(in_skill.type())));
     txt_name_->set_text(in_skill.name());
     txt_desc_->set_text(fill_text(in_skill.desc(), in_duration, strength));
     if (txt_cooltime_) txt_cooltime_->set_text(in_last_line);

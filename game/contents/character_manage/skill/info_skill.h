@@ -3,7 +3,7 @@
 #include "game/contents/character_manage/widgets.h"
 
 namespace packbound::logic::skill::data {
-struct skill_data;
+class skill_data;
 }
 
 namespace packbound::contents::character_manage {

@@ -80,7 +80,7 @@ public:
     void refresh() override {
         card_->set_info(*info(), is_pvp_);
         const theme::color plain = is_pvp_ ? DUEL_RED : TXT_COLOR_NORMAL;
-        card_->set_text_color(is_equipped(info()->index, is_pvp_) ? TXT_COLOR_EQUIP : plain);
+        card_->set_text_color(is_equipped(info()->index(), is_pvp_) ? TXT_COLOR_EQUIP : plain);
         img_check_->set_visible(is_selected());
     }
     void reset() override { card_->reset(); }
@@ -144,6 +144,13 @@ void skill_manage::init() {
     tab_ = add_tab_bar(this, atlas_, tabs_at, tabs, {this, [this](int in_type) { make_list(in_type); }},
                        pvp ? DUEL_RED : TAB_SELECTED);
 
+    list_room_ = room;
+}
+
+void skill_manage::init_list(engine::texture_atlas* in_atlas) {
+    if (list_obj_) return;
+    const bool pvp = is_pvp_;
+    const engine::rect room = list_room_;
     constexpr double BLEED = 4;
     // The duel's cards stand 186 apart from x 40 and y 17 of its list, each text as wide as a card and its gap.
     const engine::rect list_box = pvp ? duel::SKILL_LIST : layout::edge_to_edge(room.grown(BLEED));
@@ -156,7 +163,7 @@ void skill_manage::init() {
                             .start_x = pvp ? DUEL_CARD_LEFT - (card_width - DUEL_PICTURE.x) / 2 : theme::MARGIN,
                             .start_y = pvp ? DUEL_CARD_TOP : BLEED,
                             .pool_lines = 5};
-    list_obj_ = add_list<skill_row>(this, list_box, cards, atlas_, engine::rect{0, 0, card_width, card_height}, pvp,
+    list_obj_ = add_list<skill_row>(this, list_box, cards, in_atlas, engine::rect{0, 0, card_width, card_height}, pvp,
                                     layout::fixed_frame::active());
     list_obj_->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &skill_manage::on_click);
 }
@@ -186,7 +193,8 @@ void skill_manage::show() {
         info_->set_visible(false);
         tab_->reset(TYPE_ALL);
     }
-    refresh_slots();
+    // Without the set's row or its owned record the slots keep what they show.
+    if (is_pvp_ || (obj::outfit::current_row() && obj::outfit::current_info())) refresh_slots();
 }
 
 bool skill_manage::make_list(int in_type) {
@@ -194,9 +202,9 @@ bool skill_manage::make_list(int in_type) {
     std::vector<const skill_data*> listed;
     for (const auto& owned : logic::skill::info::skill_info_manager::getInstance().item_vec()) {
         const skill_data* const skill = find_skill(owned.index);
-        if (!skill || (in_type != TYPE_ALL && skill->type != in_type)) continue;
+        if (!skill || (in_type != TYPE_ALL && skill->type() != in_type)) continue;
         // The dragon's fire of one pet is never a duel skill.
-        if (is_pvp_ && skill->index == skill_enum::INDEX_DRAGON_FIRE_VARID) continue;
+        if (is_pvp_ && skill->index() == skill_enum::INDEX_DRAGON_FIRE_VARID) continue;
         listed.push_back(skill);
     }
     list_obj_->make_list(std::move(listed));
@@ -229,7 +237,7 @@ void skill_manage::on_select_slot(int in_slot) {
 }
 
 void skill_manage::on_click(int in_position) {
-    const int skill_index = list_obj_->records()[in_position]->index;
+    const int skill_index = list_obj_->records()[in_position]->index();
     if (in_position == list_obj_->selected_index()) {
         set_equip(ANY_SLOT, skill_index, is_pvp_);
     } else {

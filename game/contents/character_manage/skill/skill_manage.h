@@ -15,6 +15,8 @@ class skill_manage : public manage_part_abstract {
 public:
     using manage_part_abstract::manage_part_abstract;
     void show() override;
+    /// The list of skills along the part's foot; the screen builds it right after the part.
+    void init_list(engine::texture_atlas* in_atlas) override;
 
 private:
     using skill_data = logic::skill::data::skill_data;
@@ -44,6 +46,8 @@ private:
     /// The skill in the info panel, or -1.
     int skill_index_ = -1;
     bool did_reset_ = false;
+    /// What the slots and the tabs leave of the part for the list.
+    engine::rect list_room_;
 };
 
 } // namespace packbound::contents::character_manage

@@ -20,7 +20,7 @@ engine::display_object* skill_slot::touch_target() {
 void skill_slot::set_info(const logic::skill::data::skill_data* in_skill) {
     skill_ = in_skill;
     pic_->reset();
-    if (skill_) pic_->set_pic_using_url("", skill_->icon_file_path);
+    if (skill_) pic_->set_pic_using_url("", skill_->icon_file_path());
 }
 
 } // namespace packbound::contents::character_manage

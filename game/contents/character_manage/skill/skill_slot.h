@@ -3,7 +3,7 @@
 #include "game/contents/character_manage/inventory/slot/slot_row.h"
 
 namespace packbound::logic::skill::data {
-struct skill_data;
+class skill_data;
 }
 
 namespace packbound::contents::character_manage {

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <array>
-
 #include "game/contents/character_manage/view/character.h"
-#include "game/contents/character_manage/view/menu_icon.h"
+#include "game/contents/character_manage/view/land_obj.h"
 
 namespace packbound::contents::character_manage {
 
@@ -25,33 +23,28 @@ public:
     int character_index() const { return character_->character_index(); }
     character* figure() const { return character_; }
 
-    /// Selects that icon in its own set (the hero's or the pet's); always true.
+    /// Selects that icon in its own set (the hero's or the pet's); false for an id of neither.
     bool select_icon_using_type(int in_menu);
+    /// Sends the id of a touched icon.
+    void dispatch_menu(int in_menu) { dispatch_event(EVENT_SELECT_MENU, in_menu); }
     /// Shows the unit and gives the hero's set its stat icon; false without a unit holder.
     bool refresh();
     /// The hero's skill and equipment icons under other captions, in one colour whether selected or not.
     void set_menu_captions(std::string_view in_skill, std::string_view in_equipment, theme::color in_color);
     /// For a screen that has nothing behind that icon.
     void hide_icon(int in_menu) {
-        if (icons_[in_menu]) icons_[in_menu]->set_visible(false);
+        if (menu_icon* const found = icon(in_menu)) found->set_visible(false);
     }
-    /// Where an icon takes touches; null while it does not show.
     /// Hand the tutorial the hero's or the pet's equipment emblem; false when it is not there.
     bool tuto_equipment_btn_find() const;
     bool tuto_pet_accessory_btn_find() const;
 
 private:
-    bool tuto_icon_find(int in_menu, const engine::rect& in_adjust) const;
-    void add_icon(engine::sprite* in_set, int in_menu, menu_icon* in_icon, double in_side);
-    engine::callback<> toucher(int in_menu);
-    void on_touch_icon(int in_menu);
+    menu_icon* icon(int in_menu) const;
     void show_icons_of_hero(bool in_is_hero);
 
-    engine::ref<engine::sprite> land_obj_hero_;
-    engine::ref<engine::sprite> land_obj_pet_;
-    /// By menu id.
-    std::array<engine::ref<menu_icon>, menu_icon::MENU_ICON_PET_INVENTORY + 1> icons_;
-    engine::ref<menu_icon_pet_skill> pet_skill_icon_;
+    engine::ref<land_obj_hero> land_obj_hero_;
+    engine::ref<land_obj_pet> land_obj_pet_;
     engine::ref<character> character_;
 };
 

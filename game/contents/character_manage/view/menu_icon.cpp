@@ -16,11 +16,11 @@ constexpr engine::point SKILL_RING_CENTER{60, 60};
 
 } // namespace
 
-menu_icon::menu_icon(double in_ring_scale) {
+menu_icon::menu_icon(double in_ring_scale, bool in_has_caption) {
     deco_select_ = deco_util::init_deco(this, std::string(SKELETON_FOLDER) + "inventory_select_btm", 0, 0);
     deco_select_->set_rect_info(0, 0, in_ring_scale, in_ring_scale);
     deco_select_->set_pivot(RING_CENTER.x, RING_CENTER.y);
-    txt_name_ = kit::add_text(this, CAPTION, "", theme::BODY_LIGHT);
+    if (in_has_caption) txt_name_ = kit::add_text(this, CAPTION, "", theme::BODY_LIGHT);
 }
 
 void menu_icon::set_caption_box(const engine::rect& in_box, double in_size) {
@@ -38,8 +38,8 @@ void menu_icon::add_touch(engine::display_object* in_target, engine::callback<> 
 }
 
 void menu_icon::set_selected(bool in_selected) {
-    if (deco_select_) deco_select_->set_shown(in_selected);
-    if (touch_area_) touch_area_->set_touchable(!in_selected);
+    if (deco_select_) deco_select_->set_visible(in_selected);
+    set_enabled(!in_selected);
 }
 
 menu_icon_emblem::menu_icon_emblem(const std::string& in_skeleton, int in_caption_id, engine::callback<> in_callback)
@@ -69,12 +69,12 @@ void menu_icon_emblem::set_emblem_place(engine::point in_place) {
 bool menu_icon_pet_skill::set_info(int in_skill_index) {
     pic_->reset();
     const auto* const skill = logic::skill::data::local_data::getInstance().get_data_using_index(in_skill_index);
-    return skill && pic_->set_pic_using_url("", skill->icon_file_path);
+    return skill && pic_->set_pic_using_url("", skill->icon_file_path());
 }
 
 void menu_icon_pet_skill::set_selected(bool in_selected) {
     menu_icon::set_selected(in_selected);
-    ring_->set_shown(in_selected);
+    ring_->set_visible(in_selected);
 }
 
 } // namespace packbound::contents::character_manage

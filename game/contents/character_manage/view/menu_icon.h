@@ -17,7 +17,8 @@ public:
         MENU_ICON_PET_INVENTORY,
     };
 
-    explicit menu_icon(double in_ring_scale);
+    /// The ring, and under it a caption unless the icon has none.
+    explicit menu_icon(double in_ring_scale, bool in_has_caption = true);
 
     void set_text(std::string_view in_text) {
         if (txt_name_) txt_name_->set_text(in_text);
@@ -30,6 +31,10 @@ public:
     }
     /// Moves the caption into its box below the ring's middle, plain at that size of type.
     void set_caption_box(const engine::rect& in_box, double in_size);
+    /// Whether the icon takes touches; nothing for one without a touch target.
+    void set_enabled(bool in_enabled) {
+        if (touch_area_) touch_area_->set_touchable(in_enabled);
+    }
     /// A selected icon takes no touches.
     virtual void set_selected(bool in_selected);
     bool select() {
@@ -68,10 +73,10 @@ private:
     engine::ref<decoration> deco_icon_;
 };
 
-/// The ring under the hero: it only marks the hero as chosen.
+/// The ring under the hero, with no caption: it only marks the hero as chosen.
 class menu_icon_hero : public menu_icon {
 public:
-    explicit menu_icon_hero(double in_ring_scale) : menu_icon(in_ring_scale) {}
+    explicit menu_icon_hero(double in_ring_scale) : menu_icon(in_ring_scale, false) {}
 };
 
 /// The ring under a pet, with the pet's job as its caption; it takes no touches.

@@ -27,7 +27,7 @@ void boss_dungeon_data::load(const engine::json& in_row) {
         enemy_counts[act - 1] = in_row[fill_text("a{0}_e_c", act)].as_int();
     }
     const obj::reward_data reward{in_row["r_t"].as_int(), in_row["r_i"].as_int(),
-                                  static_cast<double>(in_row["r_v"].as_int())};
+                                  static_cast<double>(in_row["r_v"].as_int()), 1};
     if (reward.type() >= 0 && reward.index() >= 0 && reward.value >= 1) reward_data = reward;
 }
 

@@ -18,18 +18,18 @@ const deck_data* local_data::get_data_include_card(int in_card_index) const {
 
 const deck_data* local_data::get_data_include_reward(int in_reward_type, int in_reward_index) const {
     return find([&](const deck_data& in_row) {
-        return in_row.reward_type == in_reward_type && in_row.reward_index == in_reward_index;
+        return in_row.reward_type() == in_reward_type && in_row.reward_index() == in_reward_index;
     });
 }
 
 void local_data::prepare_rows(std::vector<deck_data>& in_rows) {
-    std::erase_if(in_rows, [](const deck_data& in_row) { return in_row.card_index_vec.empty(); });
+    std::erase_if(in_rows, [](const deck_data& in_row) { return in_row.card_index_vec().empty(); });
     const auto order = [](const deck_data* in_row) {
-        return std::tie(in_row->appear_level, in_row->appear_stage_level, in_row->type_order);
+        return std::tuple{in_row->appear_level(), in_row->appear_stage_level(), in_row->type_order()};
     };
     for (int type = 0; type < deck_enum::TYPE_COUNT; ++type) {
         auto& rows = by_type_[type];
-        rows = filter([type](const deck_data& in_row) { return in_row.type == type; });
+        rows = filter([type](const deck_data& in_row) { return in_row.type() == type; });
         std::stable_sort(rows.begin(), rows.end(),
                          [&](auto* in_left, auto* in_right) { return order(in_left) < order(in_right); });
     }

@@ -2,18 +2,36 @@
 
 namespace packbound::logic::skill::data {
 
-/// One application of a skill's effect, as casts, bullets and abilities hand it to a fighter.
-struct skill_effect_data {
+/// One application of a skill's effect, as casts, bullets and abilities hand it to a fighter. Only its chance may
+/// change after it is made.
+class skill_effect_data {
+public:
+    constexpr skill_effect_data(int in_index = -1, double in_duration = 0, double in_ratio = 0,
+                                double in_probability = 0, int in_buff_index = -1, double in_dps = 0, int in_damage = 0)
+        : index_(in_index), duration_(in_duration), ratio_(in_ratio), probability_(in_probability),
+          buff_index_(in_buff_index), dps_(in_dps), damage_(in_damage) {}
+
     /// The skill whose effect this is; -1 when it belongs to none.
-    int index = -1;
-    double duration = 0;
-    double ratio = 0;
-    double probability = 0;
-    int buff_index = -1;
+    constexpr int index() const { return index_; }
+    constexpr double duration() const { return duration_; }
+    constexpr double ratio() const { return ratio_; }
+    constexpr double probability() const { return probability_; }
+    constexpr int buff_index() const { return buff_index_; }
     /// Damage per second of a damage-over-time status.
-    double dps = 0;
+    constexpr double dps() const { return dps_; }
     /// Below 1 the damage is rolled from the caster's attack.
-    int damage = 0;
+    constexpr int damage() const { return damage_; }
+
+    void set_probability(double in_probability) { probability_ = in_probability; }
+
+private:
+    int index_;
+    double duration_;
+    double ratio_;
+    double probability_;
+    int buff_index_;
+    double dps_;
+    int damage_;
 };
 
 } // namespace packbound::logic::skill::data

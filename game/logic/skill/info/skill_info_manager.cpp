@@ -22,7 +22,7 @@ const data::skill_data* find_row(int in_index) {
 const skill_info* skill_info_manager::add_item(int in_index, bool in_need_save, int in_pay_type, double in_cost) {
     const data::skill_data* row = find_row(in_index);
     if (!row || get_item(in_index)) return nullptr;
-    items_.push_back({in_index, row->need_mp, row->ratio, row->probability});
+    items_.push_back({in_index, row->need_mp(), row->ratio(), row->probability()});
     if (in_need_save) {
         data::save_data::getInstance().save();
         save_data_manager::getInstance().sync();
@@ -55,12 +55,12 @@ double skill_info_manager::get_ratio(int in_index, double in_add_ratio) const {
 
 double skill_info_manager::get_cooltime(int in_index, double in_reduce_ratio) const {
     const data::skill_data* row = find_row(in_index);
-    return row ? std::max(1.0, row->cooltime - row->cooltime * std::max(0.0, in_reduce_ratio)) : -1;
+    return row ? std::max(1.0, row->cooltime() - row->cooltime() * std::max(0.0, in_reduce_ratio)) : -1;
 }
 
 int skill_info_manager::get_duration(int in_index) const {
     const data::skill_data* row = find_row(in_index);
-    return row ? row->duration : -1;
+    return row ? row->duration() : -1;
 }
 
 engine::json skill_info_manager::save_info() const {

@@ -35,7 +35,7 @@ const stage_data* stage_table::get_min_stage_level_data_include_reward(int in_re
         const auto* rewards = stage_reward::local_data::getInstance().get_data_using_index(in_row.reward_index());
         if (!rewards || !rewards->is_include_reward(in_reward_type, in_reward_index)) return false;
         return !in_is_except_already_have_stage || obj::reward_manager::getInstance().is_enable_take(
-                                                       level_, in_row.stage(), {in_reward_type, in_reward_index, 1});
+                                                       level_, in_row.stage(), {in_reward_type, in_reward_index, 1, 1});
     });
 }
 

@@ -36,7 +36,7 @@ bool stage_data_info::is_exist_reward(int in_type, int in_index) const {
 
 bool stage_data_info::add_reward(int in_type, int in_index, int in_value) {
     if (is_exist_reward(in_type, in_index)) return false;
-    take_reward_vec_.push_back({in_type, in_index, static_cast<double>(in_value)});
+    take_reward_vec_.push_back({in_type, in_index, static_cast<double>(in_value), 1});
     return true;
 }
 

@@ -25,14 +25,14 @@ int monster_twin(int in_index) {
 
 } // namespace
 
-game_obj::game_obj(const summons& in_summons) : unit(in_summons.id, in_summons.row->index), summons_(in_summons) {}
+game_obj::game_obj(const summons& in_summons) : unit(in_summons.id, in_summons.row->index()), summons_(in_summons) {}
 
 void game_obj::init() {
     unit::init();
     const game_obj_data& row = *summons_.row;
     set_touchable(false);
-    init_data(row.name, row.name_sub_type);
-    set_rect(row.base_stat.offset_width, row.base_stat.offset_height);
+    init_data(row.name(), row.name_sub_type());
+    set_rect(row.base_stat().offset_width, row.base_stat().offset_height);
     reset_stat();
     if (is_monster_side())
         init_hp_gauge("gauge/hp_monster", gauge_place::head);
@@ -51,13 +51,13 @@ void game_obj::load() {
 
 game_obj::look game_obj::choose_look() const {
     const game_obj_data& row = *summons_.row;
-    const model_box box = model_box::of(row.base_stat);
+    const model_box box = model_box::of(row.base_stat());
     if (const monster_data* const twin = monster_table::getInstance().get_data_using_index(monster_twin(index())))
         return is_monster_side() ? look{"monster", twin->filename, model_box::of(twin->base_stat)}
-                                 : look{"monster", row.filename, box};
-    if (index() == game_obj_enum::INDEX_JUDICE) return {"monster", row.filename, box};
+                                 : look{"monster", row.filename(), box};
+    if (index() == game_obj_enum::INDEX_JUDICE) return {"monster", row.filename(), box};
     const bool is_slime = game_obj_enum::is_slime(index());
-    return {"game_obj", row.filename + (is_slime && is_monster_side() ? "_f" : ""), box};
+    return {"game_obj", row.filename() + (is_slime && is_monster_side() ? "_f" : ""), box};
 }
 
 void game_obj::on_loaded_armature_set() {
@@ -73,10 +73,10 @@ void game_obj::appear() {
 
 bool game_obj::reset_stat() {
     const game_obj_data& row = *summons_.row;
-    stat_.set_using_base_stat(row.base_stat);
-    stat_.set_origin_attack(engine::round(summons_.summoner.attack * row.attack_ratio));
-    stat_.set_origin_defence(engine::round(summons_.summoner.defence * row.defence_ratio));
-    stat_.hp = stat_.max_hp = std::max(1, engine::to_int(engine::round(summons_.summoner.hp * row.hp_ratio)));
+    stat_.set_using_base_stat(row.base_stat());
+    stat_.set_origin_attack(engine::round(summons_.summoner.attack * row.attack_ratio()));
+    stat_.set_origin_defence(engine::round(summons_.summoner.defence * row.defence_ratio()));
+    stat_.hp = stat_.max_hp = std::max(1, engine::to_int(engine::round(summons_.summoner.hp * row.hp_ratio())));
     return true;
 }
 

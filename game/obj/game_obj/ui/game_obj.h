@@ -7,7 +7,7 @@
 
 namespace packbound::obj {
 
-struct game_obj_data;
+class game_obj_data;
 
 /// Everything from which a field object is made.
 struct summons {

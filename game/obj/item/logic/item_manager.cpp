@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 
-#include "game/logic/enums.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/log/log_enum.h"
 #include "game/logic/log/track_at_stage.h"
@@ -12,6 +11,7 @@
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/shop/shop_enum.h"
 #include "game/logic/shop/shop_manager.h"
+#include "game/logic/user/user_data.h"
 #include "game/logic/util/chance.h"
 #include "game/logic/util/saved_key.h"
 #include "game/obj/item/logic/data/local_data.h"
@@ -93,7 +93,8 @@ bool item_manager::buy_item(int in_index) {
     auto& shop = shop_manager::getInstance();
     const auto price =
         shop.calc_product_cost_info3(shop_enum::CATEGORY_ITEM, row->cost_type, row->cost_min, row->cost_add);
-    if (shop.sub_cost2(price.pay_type, price.cost, logic::log::log_enum::GOODS_REASON_ITEM_BUY) != enums::BUY_OK)
+    if (!logic::user::user_data::getInstance().sub_cost(price.pay_type, price.cost,
+                                                        logic::log::log_enum::GOODS_REASON_ITEM_BUY))
         return false;
     take_item(in_index, 1);
     notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_ITEM_BUY, row->name(), 1));

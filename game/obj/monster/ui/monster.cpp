@@ -43,9 +43,13 @@ void monster::init() {
 }
 
 void monster::on_dispose() {
+    if (hide_obj_) hide_obj_.dispose_and_reset();
     owner_.reset();
+    lv_ = 0;
     type_ = monster_enum::TYPE_NORMAL;
     is_origin_boss_type_ = false;
+    back_step_dest_y_ = 0;
+    bridge_data_.reset();
     unit_actor::on_dispose();
 }
 

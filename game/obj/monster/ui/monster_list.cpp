@@ -33,8 +33,8 @@ bool monster_list::reserve_item_to_make(int in_index, int in_level, int in_type,
 
 bool monster_list::make_reserved_item() {
     for (const monster_reserve_data& wanted : reserve_)
-        make_item(wanted.index, wanted.level, wanted.type, OFF_SCREEN, OFF_SCREEN,
-                  wanted.inventory ? &*wanted.inventory : nullptr);
+        make_item(wanted.index(), wanted.level(), wanted.type(), OFF_SCREEN, OFF_SCREEN,
+                  wanted.inventory() ? &*wanted.inventory() : nullptr);
     return !reserve_.empty();
 }
 
@@ -59,7 +59,7 @@ void monster_list::on_loaded(unit* in_monster) {
 
     const auto reserved =
         std::find_if(reserve_.begin(), reserve_.end(), [in_monster](const monster_reserve_data& in_wanted) {
-            return in_wanted.index == in_monster->index() && in_wanted.level == in_monster->lv();
+            return in_wanted.index() == in_monster->index() && in_wanted.level() == in_monster->lv();
         });
     if (reserved == reserve_.end()) {
         battlefield::make_effect_at_center(effect_enum::TYPE_DEAD, *in_monster);

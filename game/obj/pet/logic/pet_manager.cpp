@@ -28,11 +28,15 @@ constexpr int MORGANS_EQUIPMENT_INDEX = 102;
 
 pet_info_manager& owned() { return pet_info_manager::getInstance(); }
 
-void commit_change(pet_info& in_pet) {
-    in_pet.refresh_stat();
+void save_and_announce(const pet_info& in_pet) {
     pet_save_data::getInstance().save();
     save_data_manager::getInstance().sync();
     pet_manager::getInstance().dispatch_refresh(in_pet.index());
+}
+
+void commit_change(pet_info& in_pet) {
+    in_pet.refresh_stat();
+    save_and_announce(in_pet);
 }
 
 } // namespace
@@ -57,8 +61,9 @@ bool pet_manager::level_up(int in_pet_index) {
     const auto bought = unit_level_manager::getInstance().buy_next_level(pupil->data()->base_stat, pupil->exp());
     if (!bought) return false;
     pupil->set_exp(pupil->exp() + *bought);
+    pupil->refresh_stat();
     pet_connect_manager::getInstance().exp_add(in_pet_index, *bought, 0, *bought * unit_level_manager::GOLD_PER_EXP);
-    commit_change(*pupil);
+    save_and_announce(*pupil);
     return true;
 }
 

@@ -10,7 +10,7 @@ namespace packbound::obj {
 class reward_data {
 public:
     reward_data() = default;
-    reward_data(int in_type, int in_index, double in_value, double in_ratio = 1,
+    reward_data(int in_type, int in_index, double in_value, double in_ratio,
                 engine::ref<engine::object> in_additional_data = {})
         : type_(in_type), index_(in_index), value(in_value), ratio_(in_ratio),
           additional_data(std::move(in_additional_data)) {}
@@ -24,7 +24,7 @@ public:
     template <typename Record> Record* additional_as() const { return dynamic_cast<Record*>(additional_data.get()); }
 
     engine::json save() const;
-    /// False for null. A missing number reads as 0.
+    /// False for null. A missing type or index reads as 0, a missing value or ratio as not-a-number.
     bool load(const engine::json& in_data);
 
 private:

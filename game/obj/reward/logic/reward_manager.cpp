@@ -114,7 +114,7 @@ bool reward_manager::take_reward_cube(int in_cube_index, cube_info* in_rolled) {
 }
 
 bool reward_manager::is_enable_take(int in_level, int in_stage, const reward_data& in_reward) const {
-    if (reward_enum::is_enable_duplicate_type(in_reward.type())) return true;
+    if (is_enable_duplicate_type(in_reward.type())) return true;
     if (in_reward.type() == reward_enum::TYPE_DECK && is_deck_closed(in_reward.index())) return false;
     if (in_reward.type() == reward_enum::TYPE_SKILL && skill_info_manager::getInstance().get_item(in_reward.index()))
         return false;

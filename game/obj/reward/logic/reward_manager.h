@@ -33,6 +33,11 @@ public:
     using cube_info = logic::cube::info::cube_info;
     using rebirth_piece_info = logic::rebirth_piece::rebirth_piece_info;
 
+    // The kinds' tests, where the rules of a stage's offer speak of them (reward_enum.h).
+    static bool is_gold_type(int in_type) { return reward_enum::is_gold_type(in_type); }
+    static bool is_goods_type(int in_type) { return reward_enum::is_goods_type(in_type); }
+    static bool is_enable_duplicate_type(int in_type) { return reward_enum::is_enable_duplicate_type(in_type); }
+
     // The clouds' requests to the running battle: a reward, and one coin.
     static constexpr engine::event<const reward_drop&> EVENT_MAKE_REWARD{"event_make_reward"};
     static constexpr engine::event<position> EVENT_MAKE_REWARD_GOLD{"event_make_reward_gold"};
@@ -43,7 +48,7 @@ public:
     bool dispatch_make_reward(int in_type, int in_index, double in_value, double in_src_x, double in_src_y,
                               double in_offset, bool in_is_ad_reward) {
         return dispatch_make_reward(
-            {reward_data{in_type, in_index, in_value}, position{in_src_x, in_src_y}, in_offset, in_is_ad_reward});
+            {reward_data{in_type, in_index, in_value, 1}, position{in_src_x, in_src_y}, in_offset, in_is_ad_reward});
     }
     bool dispatch_make_reward_gold(position in_src) {
         dispatch_event(EVENT_MAKE_REWARD_GOLD, in_src);

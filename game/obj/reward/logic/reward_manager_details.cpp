@@ -61,7 +61,7 @@ std::string reward_manager::str_reward_equipment(int in_equipment_index) const {
 std::string reward_manager::str_reward_cube_card(int in_kind) const { return obj::str_reward_cube_card(in_kind); }
 
 bool reward_manager::show_detail_popup(int in_type, int in_index, double in_value, bool in_is_take) const {
-    return show_detail_popup(reward_data{in_type, in_index, in_value}, in_is_take);
+    return show_detail_popup(reward_data{in_type, in_index, in_value, 1}, in_is_take);
 }
 
 bool reward_manager::show_detail_popup(const reward_data& in_reward, bool in_is_take) const {

@@ -5,6 +5,7 @@
 #include "game/common_lib/image/image_manager.h"
 #include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
+#include "game/logic/notice/notice_manager.h"
 #include "game/logic/util/util.h"
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/obj/reward/ui/reward_list.h"
@@ -31,13 +32,33 @@ void reward_abstract::init() {
 
 int reward_abstract::value() const { return engine::to_int(reward_.value); }
 
-void reward_abstract::alpha_ani() {
+bool reward_abstract::alpha_ani() {
+    const double seconds = game_util::rand_number(1, 0.5);
     set_alpha(0);
-    engine::tween_to(this, game_util::rand_number(1, 0.5)).alpha(1).ease(engine::easing::sine_out);
+    engine::kill_tweens_of(this);
+    engine::tween_to(this, seconds).alpha(1).ease(engine::easing::sine_out);
+    return true;
 }
 
-void reward_abstract::move_to(position in_dest) {
-    engine::tween_to(this, game_util::rand_number(0.3, 0.1)).x(in_dest.x).y(in_dest.y).ease(engine::easing::sine_out);
+bool reward_abstract::move_to(position in_dest) {
+    const double seconds = game_util::rand_number(0.3, 0.1);
+    engine::kill_tweens_of(this);
+    engine::tween_to(this, seconds).x(in_dest.x).y(in_dest.y).ease(engine::easing::sine_out);
+    return true;
+}
+
+bool reward_abstract::clear() {
+    remove_event_listener(engine::TOUCH, this);
+    set_touchable(false);
+    engine::kill_tweens_of(this);
+    reward_ = reward_data{-1, index(), 0, 1};
+    is_hiding_ = false;
+    owner_ = nullptr;
+    return true;
+}
+
+void reward_abstract::show_notice_popup(std::string in_text, std::uint32_t in_txt_color) {
+    notice_manager::getInstance().show_notice(std::move(in_text), notice_arg::POSITION_TOP, in_txt_color);
 }
 
 bool reward_abstract::touch_reward(double in_delay, int in_take_reward_mode) {

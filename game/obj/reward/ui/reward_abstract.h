@@ -5,6 +5,9 @@
 #include "game/logic/util/position.h"
 #include "game/obj/reward/logic/reward_data.h"
 
+#include <cstdint>
+#include <string>
+
 namespace packbound::obj {
 
 class reward_list;
@@ -22,9 +25,11 @@ public:
 
     /// Takes it after the delay; outside the ordinary mode it also opens its popup. False when it is taken already.
     bool touch_reward(double in_delay, int in_take_reward_mode);
-    // The two ways to arrive.
-    void alpha_ani();
-    void move_to(position in_dest);
+    // The two ways to arrive; each stops what the drop was doing.
+    bool alpha_ani();
+    bool move_to(position in_dest);
+    /// Stops it taking touches and moving, and forgets its reward and its layer.
+    virtual bool clear();
 
 protected:
     /// Answers whether there is anything to show.
@@ -38,8 +43,10 @@ protected:
 
     /// Counts its value into the HUD's gold counter.
     void count_gold() const;
+    /// A toast at the top of the screen, for two seconds.
+    static void show_notice_popup(std::string in_text, std::uint32_t in_txt_color = 0xFFFFFF);
 
-    const reward_data reward_;
+    reward_data reward_;
 
 private:
     void init() final;

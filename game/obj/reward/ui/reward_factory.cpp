@@ -15,7 +15,6 @@
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/save_data.h"
 #include "game/logic/ingredient/ingredient_enum.h"
-#include "game/logic/notice/notice_manager.h"
 #include "game/logic/rebirth_piece/rebirth_piece_enum.h"
 #include "game/logic/rebirth_piece/rebirth_piece_info.h"
 #include "game/logic/skill/data/local_data.h"
@@ -44,8 +43,6 @@ constexpr double CARD_LIGHT_OFFSET = -32;
 constexpr double EQUIPMENT_LIGHT_OFFSET = -55;
 constexpr engine::rect ICON_BOX{0, 0, 70, 70};
 constexpr engine::rect ITEM_CARD_BOX{0, 0, 90, 90};
-
-void notify(const std::string& in_text) { notice_manager::getInstance().show_notice(in_text); }
 
 void add_light(engine::container* in_drop, const std::string& in_name, double in_offset) {
     deco_util::init_deco(in_drop, "kinemo/reward/" + in_name, in_offset, in_offset);
@@ -120,7 +117,8 @@ class reward_goods : public reward_abstract {
         reward_abstract::onCompleteHideEffect();
     }
     void show_notice() const override {
-        notify(lang_text(type() == TYPE_RUBY ? lang_enum::TXT_RUBY_TAKE : lang_enum::TXT_GOLD_TAKE, value()));
+        show_notice_popup(
+            lang_text(type() == TYPE_RUBY ? lang_enum::TXT_RUBY_TAKE : lang_enum::TXT_GOLD_TAKE, value()));
     }
 };
 
@@ -130,7 +128,7 @@ class reward_img : public reward_abstract {
 
     template <class Table> void notify_name(int in_text_id) const {
         if (const auto* const row = Table::getInstance().get_data_using_index(index()))
-            notify(lang_text(in_text_id, row->name()));
+            show_notice_popup(lang_text(in_text_id, row->name()));
     }
 
     bool make_picture() override {

@@ -28,7 +28,11 @@ engine::texture* card_icon(int in_index) {
 
 template <class Table> std::string icon_path(int in_index) {
     const auto* const row = Table::getInstance().get_data_using_index(in_index);
-    return row ? row->icon_file_path : std::string();
+    if (!row) return {};
+    if constexpr (requires { row->icon_file_path(); })
+        return row->icon_file_path();
+    else
+        return row->icon_file_path;
 }
 
 } // namespace

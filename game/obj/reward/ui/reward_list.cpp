@@ -61,6 +61,7 @@ void reward_list::add_gold(int in_gold) const {
 bool reward_list::remove_item(reward_abstract* in_drop) {
     const std::vector<reward_abstract*> drops = data();
     if (!in_drop || std::ranges::find(drops, in_drop) == drops.end()) return false;
+    in_drop->clear();
     in_drop->dispose();
     return true;
 }
@@ -74,13 +75,16 @@ bool reward_list::clear(bool in_need_clear_reward_after_ad) {
 
 bool reward_list::reset_item_vec() {
     const std::vector<reward_abstract*> drops = data();
-    for (reward_abstract* const drop : drops) drop->dispose();
+    for (reward_abstract* const drop : drops) {
+        drop->clear();
+        drop->dispose();
+    }
     return !drops.empty();
 }
 
 void reward_list::init_reward_after_ad() {
     if (!reward_after_ad_ || reward_after_ad_->disposed()) {
-        reward_after_ad_ = add_child(engine::make<reward_after_ad>(this).get());
+        reward_after_ad_ = add_child(engine::make<obj::reward_after_ad>(this).get());
         reward_after_ad_->set_visible(false);
     }
 }
@@ -90,6 +94,10 @@ bool reward_list::show_reward_after_ad(double in_x, double in_y) {
     reward_after_ad_->set_position(in_x, in_y);
     reward_after_ad_->set_visible(true);
     return true;
+}
+
+obj::reward_after_ad* reward_list::reward_after_ad() const {
+    return reward_after_ad_ && !reward_after_ad_->disposed() ? reward_after_ad_.get() : nullptr;
 }
 
 bool reward_list::clear_reward_after_ad() {

@@ -50,10 +50,12 @@ public:
     bool show_reward_after_ad(double in_x, double in_y);
     /// False when there is none.
     bool clear_reward_after_ad();
+    /// Null until it is made, and once it is cleared.
+    obj::reward_after_ad* reward_after_ad() const;
 
 private:
     stages::stage_ingame_abstract* owner_;
-    engine::weak<reward_after_ad> reward_after_ad_;
+    engine::weak<obj::reward_after_ad> reward_after_ad_;
 };
 
 } // namespace packbound::obj

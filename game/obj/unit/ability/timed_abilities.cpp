@@ -33,8 +33,8 @@ struct casting {
 };
 
 unit_vec find_targets(unit& in_unit, const skill_data& in_skill, int in_target_type) {
-    return util_skill::find_target2(&in_unit, in_skill.index, in_skill.action_type, in_target_type,
-                                    in_skill.target_team);
+    return util_skill::find_target2(&in_unit, in_skill.index(), in_skill.action_type(), in_target_type,
+                                    in_skill.target_team());
 }
 
 // Finding nobody must not put the fighter's own skill on hold, as a cast without targets would.
@@ -48,9 +48,10 @@ bool cast(unit& in_unit, const ability_stat_data& in_ability, const casting& in_
     if (!skill) return false;
     optional_effect effect;
     if (in_how.ratio)
-        effect = {skill->index, in_ability.duration(), *in_how.ratio, in_how.probability, skill->buff_index};
-    return cast_at(in_unit, skill->index,
-                   find_targets(in_unit, *skill, in_how.target_type.value_or(skill->target_type)), true, effect);
+        effect = {static_cast<int>(skill->index()), in_ability.duration(), *in_how.ratio, in_how.probability,
+                  skill->buff_index()};
+    return cast_at(in_unit, skill->index(),
+                   find_targets(in_unit, *skill, in_how.target_type.value_or(skill->target_type())), true, effect);
 }
 
 bool cast_plain(unit& in_unit, const ability_stat_data& in_ability) { return cast(in_unit, in_ability, {}); }
@@ -91,13 +92,10 @@ bool cast_dragons_claw(unit& in_unit, const ability_stat_data& in_ability) {
 bool cast_bleeding(unit& in_unit, const ability_stat_data& in_ability) {
     const skill_data* skill = util_skill::get_skill(skill_enum::INDEX_BLEEDING);
     if (!skill) return false;
-    const skill_effect_data effect{skill->index,
-                                   in_ability.duration(),
-                                   in_ability.ratio(),
-                                   in_ability.probability(),
-                                   buff_enum::TYPE_BLEEDING,
-                                   in_unit.stat().attack() * in_ability.ratio()};
-    return cast_at(in_unit, skill->index, find_targets(in_unit, *skill, skill_enum::TARGET_TYPE_ALL), false, effect);
+    const skill_effect_data effect{
+        static_cast<int>(skill->index()), in_ability.duration(),    in_ability.ratio(),
+        in_ability.probability(),         buff_enum::TYPE_BLEEDING, in_unit.stat().attack() * in_ability.ratio()};
+    return cast_at(in_unit, skill->index(), find_targets(in_unit, *skill, skill_enum::TARGET_TYPE_ALL), false, effect);
 }
 
 // Heals.
@@ -143,9 +141,9 @@ bool summon_martin(unit& in_unit, const ability_stat_data&) {
     game_obj_list_abstract* list = battlefield::objs_of(in_unit);
     const game_obj_data* martin = game_obj_table::getInstance().get_data_using_index(game_obj_enum::INDEX_MARTIN);
     if (!list || !martin) return false;
-    list->remove_item_using_index(martin->index, false);
-    const double x = std::max(SUMMON_MIN_X, in_unit.origin_x() - martin->base_stat.offset_width * 0.5);
-    return list->make_item(martin->index, x, in_unit.y(), summoner_stat::of(in_unit));
+    list->remove_item_using_index(martin->index(), false);
+    const double x = std::max(SUMMON_MIN_X, in_unit.origin_x() - martin->base_stat().offset_width * 0.5);
+    return list->make_item(martin->index(), x, in_unit.y(), summoner_stat::of(in_unit));
 }
 
 bool summon_mini_martins(unit& in_unit, const ability_stat_data&) {

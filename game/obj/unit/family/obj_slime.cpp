@@ -2,6 +2,7 @@
 
 #include "game/obj/unit/unit_enum.h"
 #include "game/ui/util/kinemo/util.h"
+#include "game/ui/util/vexel/util.h"
 #include "game/ui/vexel/decoration.h"
 
 namespace packbound::obj {
@@ -25,17 +26,33 @@ void obj_slime::show_back() {
     set_position(BACK_POS.x, BACK_POS.y);
     deco_front_->hide();
     deco_back_->show(unit_enum::ANI_NAME_IDLE);
+    show();
 }
 
 void obj_slime::show_front() {
     set_position(FRONT_POS.x, FRONT_POS.y);
     deco_back_->hide();
     deco_front_->show(unit_enum::ANI_NAME_IDLE);
+    show();
 }
 
 void obj_slime::hide() {
     deco_back_->hide();
     deco_front_->hide();
+    set_visible(false);
 }
+
+namespace {
+
+std::optional<engine::point> root_pos_of(const decoration* in_view) {
+    if (!in_view) return std::nullopt;
+    const auto sum = ui::util::vexel::util::get_root_pos(in_view);
+    return engine::point{sum.x, sum.y};
+}
+
+} // namespace
+
+std::optional<engine::point> obj_slime::back_root_pos() const { return root_pos_of(deco_back_.get()); }
+std::optional<engine::point> obj_slime::front_root_pos() const { return root_pos_of(deco_front_.get()); }
 
 } // namespace packbound::obj

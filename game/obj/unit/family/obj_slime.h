@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/vexel/sprite.h"
 
 namespace packbound {
@@ -16,7 +18,11 @@ public:
 
     void show_back();
     void show_front();
+    void show() { set_visible(true); }
     void hide();
+    // Where each view stands, summed over its parents up to the root; none without the view.
+    std::optional<engine::point> back_root_pos() const;
+    std::optional<engine::point> front_root_pos() const;
 
 protected:
     void init() override;

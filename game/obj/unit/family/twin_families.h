@@ -78,12 +78,12 @@ public:
         return true;
     }
     bool show_back() override {
-        Base::show_back();
+        if (!Base::show_back()) return false;
         take_slime();
         return true;
     }
     bool show_front() override {
-        Base::show_front();
+        if (!Base::show_front()) return false;
         slime_->show_front();
         return true;
     }

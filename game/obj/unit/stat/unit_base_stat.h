@@ -39,8 +39,7 @@ struct unit_base_stat {
     double skill_ratio = -1;
     double skill_probability = -1;
 
-    /// The list is read through the getter; entries go in through `push_bullet_info`.
-    std::vector<unit_bullet_info>& bullet_info_vec() { return bullet_info_vec_; }
+    /// The list is read only; entries go in through `push_bullet_info`.
     const std::vector<unit_bullet_info>& bullet_info_vec() const { return bullet_info_vec_; }
 
     /// Refuses the bullet type -1.

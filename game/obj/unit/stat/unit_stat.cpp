@@ -70,7 +70,10 @@ bool unit_stat::set_origin_dodge_ratio(double in_value) {
 
 bool unit_stat::clear() {
     *this = {};
-    skill_index = skill_cooltime = skill_duration = -1;
+    for (unit_stat_value<int>* value : {&hp, &max_hp, &range, &mp, &max_mp}) value->lock(0);
+    for (unit_stat_value<int>* value : {&skill_index, &skill_cooltime, &skill_duration}) value->lock(-1);
+    for (unit_stat_value<double>* value : {&move_speed, &range_offset, &skill_ratio, &skill_probability})
+        value->lock(0);
     attack_speed_.origin = critical_ratio_.origin = dodge_ratio_.origin = -1;
     is_cleared_ = true;
     return true;
@@ -105,12 +108,28 @@ std::array<unit_stat::buffed_stat*, 5> unit_stat::buffed_stats() {
 
 bool unit_stat::clone(const unit_stat& in_source) {
     if (is_cleared_) return false;
-    unit_stat copy = in_source;
-    const auto own = buffed_stats();
-    const auto copied = copy.buffed_stats();
-    for (std::size_t i = 0; i < own.size(); ++i) copied[i]->buffs = std::move(own[i]->buffs);
-    *this = std::move(copy);
-    is_cleared_ = false;
+    attack_speed_.current = in_source.attack_speed_.current;
+    attack_.current = in_source.attack_.current;
+    defence_.current = in_source.defence_.current;
+    hp = in_source.hp;
+    max_hp = in_source.max_hp;
+    range = in_source.range;
+    move_speed = in_source.move_speed;
+    critical_ratio_.current = in_source.critical_ratio_.current;
+    dodge_ratio_.current = in_source.dodge_ratio_.current;
+    range_offset = in_source.range_offset;
+    skill_index = in_source.skill_index;
+    skill_cooltime = in_source.skill_cooltime;
+    skill_duration = in_source.skill_duration;
+    skill_ratio = in_source.skill_ratio;
+    skill_probability = in_source.skill_probability;
+    mp = in_source.mp;
+    max_mp = in_source.max_mp;
+    attack_speed_.origin = in_source.attack_speed_.origin;
+    attack_.origin = in_source.attack_.origin;
+    defence_.origin = in_source.defence_.origin;
+    critical_ratio_.origin = in_source.critical_ratio_.origin;
+    dodge_ratio_.origin = in_source.dodge_ratio_.origin;
     copy_bullet_info(in_source.bullet_info_vec());
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "game/obj/unit/data/unit_bullet_info.h"
@@ -22,24 +23,54 @@ private:
     double ratio_;
 };
 
+/// A stat that its record's owner may write until the record is cleared; stores to an integer keep the whole part.
+template <class T> class unit_stat_value {
+public:
+    unit_stat_value(T in_value) : value_(in_value) {}
+    unit_stat_value(const unit_stat_value&) = default;
+    unit_stat_value& operator=(const unit_stat_value& in_other) { return *this = in_other.value_; }
+    unit_stat_value& operator=(double in_value) {
+        if (!is_locked_) value_ = static_cast<T>(in_value);
+        return *this;
+    }
+    unit_stat_value& operator+=(double in_value) { return *this = value_ + in_value; }
+    unit_stat_value& operator-=(double in_value) { return *this = value_ - in_value; }
+    unit_stat_value& operator*=(double in_value) { return *this = value_ * in_value; }
+    unit_stat_value& operator++() { return *this += 1; }
+    unit_stat_value& operator--() { return *this -= 1; }
+
+    operator T() const { return value_; }
+    T get() const { return value_; }
+
+    /// Leaves the value at its neutral reading for good.
+    void lock(T in_neutral) {
+        value_ = in_neutral;
+        is_locked_ = true;
+    }
+
+private:
+    T value_;
+    bool is_locked_ = false;
+};
+
 /// A fighter's stats as they stand. Five of them are an origin value changed by a list of timed buffs.
 class unit_stat {
 public:
-    int hp = 0;
-    int max_hp = 0;
-    int mp = 0;
-    int max_mp = 0;
+    unit_stat_value<int> hp = 0;
+    unit_stat_value<int> max_hp = 0;
     /// 0 short, 1 middle, 2 long.
-    int range = 0;
-    double range_offset = 0;
-    double move_speed = 0;
-    int skill_index = -1;
-    int skill_cooltime = 0;
-    int skill_duration = 0;
-    double skill_ratio = 0;
-    double skill_probability = 0;
-    /// The list is read through the getter; entries go in through `push_bullet_info`.
-    std::vector<unit_bullet_info>& bullet_info_vec() { return bullet_info_vec_; }
+    unit_stat_value<int> range = 0;
+    unit_stat_value<double> move_speed = 0;
+    unit_stat_value<double> range_offset = 0;
+    unit_stat_value<int> skill_index = -1;
+    unit_stat_value<int> skill_cooltime = 0;
+    unit_stat_value<int> skill_duration = 0;
+    unit_stat_value<double> skill_ratio = 0;
+    unit_stat_value<double> skill_probability = 0;
+    unit_stat_value<int> mp = 0;
+    unit_stat_value<int> max_mp = 0;
+    /// The list itself is read only; entries go in through `push_bullet_info`, and each entry keeps its own access.
+    std::span<unit_bullet_info> bullet_info_vec() { return bullet_info_vec_; }
     const std::vector<unit_bullet_info>& bullet_info_vec() const { return bullet_info_vec_; }
 
     int attack() const { return static_cast<int>(attack_.current); }

@@ -7,6 +7,7 @@
 #include "game/logic/util/chance.h"
 #include "game/obj/game_obj/ui/game_obj_list_abstract.h"
 #include "game/obj/hero/hero.h"
+#include "game/obj/monster/logic/state/util/util_state.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/unit/battlefield.h"
@@ -18,24 +19,6 @@ namespace {
 
 using namespace unit_enum;
 
-bool is_melee(const unit& in_unit) { return in_unit.range() == game_enum::RANGE_TYPE_SHORT; }
-
-/// Melee monsters who share their row spread out over the nearest opponents instead of all going for the weakest.
-bool has_melee_company(const unit& in_unit) {
-    const monster_list* monsters = battlefield::monsters();
-    if (!monsters || !is_melee(in_unit)) return false;
-    const auto is_living_melee = [](const monster* in_monster) {
-        return !in_monster->is_dead() && is_melee(*in_monster);
-    };
-    return std::count_if(monsters->data().begin(), monsters->data().end(), is_living_melee) > 1;
-}
-
-bool is_better(const unit& in_unit, const unit& in_candidate, const unit& in_best, bool in_has_company) {
-    if (in_candidate.is_clocking() || game_enum::is_near_range(in_best.range(), in_candidate.range())) return false;
-    return game_enum::is_near_range(in_candidate.range(), in_best.range()) || in_best.is_clocking() ||
-           targeting::wins_in_row(in_unit, in_candidate, in_best, in_has_company);
-}
-
 bool strikes_whole_row(const unit& in_unit) {
     return in_unit.is_monster() &&
            (in_unit.index() == monster_enum::INDEX_BEAST || in_unit.index() == monster_enum::INDEX_BEAST2);
@@ -43,39 +26,21 @@ bool strikes_whole_row(const unit& in_unit) {
 
 } // namespace
 
-unit* choose_target(const unit& in_unit, bool in_is_force) {
-    const unit_vec candidates = targeting::get_candidates(battlefield::my_side());
-    if (candidates.empty()) return nullptr;
-    if (in_unit.is_martin_mini()) return chance::any_of(candidates);
-
-    double bottom = in_is_force ? enums::HEIGHT() : in_unit.y() + in_unit.reach();
-    const auto is_within = [&bottom](const unit* in_opponent) { return in_opponent->origin_y() <= bottom; };
-    if (std::none_of(candidates.begin(), candidates.end(), is_within)) return nullptr;
-    if (is_melee(in_unit)) bottom += game_enum::RANGE_SHORT_OFFSET;
-
-    const bool has_company = has_melee_company(in_unit);
-    unit* best = nullptr;
-    for (unit* candidate : candidates) {
-        if (is_within(candidate) && (!best || is_better(in_unit, *candidate, *best, has_company))) best = candidate;
-    }
-    return best;
-}
-
-unit* get_unit_using_target_id(int in_id) {
+unit* state_move_short_range::get_unit_using_target_id(int in_id) {
     if (in_id == -1) return nullptr;
     if (hero* the_hero = battlefield::get_hero(); the_hero && the_hero->id() == in_id) return the_hero;
     unit* found = battlefield::pets() ? battlefield::pets()->get_item_using_id(in_id) : nullptr;
     return found || !battlefield::my_objs() ? found : battlefield::my_objs()->get_item_using_id(in_id);
 }
 
-unit* find_target(unit& in_unit, bool in_is_force) {
+unit* state_move_short_range::find_target(unit& in_unit, bool in_is_force) {
     if (unit* kept = get_unit_using_target_id(in_unit.data().target_id); kept && !kept->is_dead()) return kept;
-    unit* chosen = choose_target(in_unit, in_is_force);
+    unit* chosen = util_state::find_target(in_unit, in_is_force);
     in_unit.set_attack_target(chosen);
     return chosen;
 }
 
-int move_y(unit& in_unit, double in_distance, const unit* in_target, bool in_is_force) {
+int state_move_short_range::move_y(unit& in_unit, double in_distance, const unit* in_target, bool in_is_force) {
     if (in_unit.index() == monster_enum::INDEX_ANDURIEL) return MOVE_Y_RESULT_FAIL_COLLISION;
     if (!in_target && !in_is_force) return MOVE_Y_RESULT_FAIL_TARGET_IS_NULL;
     const double line = in_unit.y() + (in_unit.is_martin_mini() ? 0 : in_unit.reach());
@@ -87,8 +52,9 @@ int move_y(unit& in_unit, double in_distance, const unit* in_target, bool in_is_
 }
 
 void state_move::act(unit& in_unit, double in_elapsed_time) {
-    move_y(in_unit, in_unit.move_vel() * in_elapsed_time, nullptr, true);
-    if (const unit* target = find_target(in_unit, false)) engage(in_unit, *target, state_attack::getInstance());
+    using keeper = state_move_short_range;
+    keeper::move_y(in_unit, in_unit.move_vel() * in_elapsed_time, nullptr, true);
+    if (const unit* target = keeper::find_target(in_unit, false)) engage(in_unit, *target, state_attack::getInstance());
 }
 
 void state_move_short_range::act(unit& in_unit, double in_elapsed_time) {
@@ -101,7 +67,7 @@ void state_move_short_range::act(unit& in_unit, double in_elapsed_time) {
 }
 
 void state_attack::act(unit& in_unit, double) {
-    unit* target = get_unit_using_target_id(in_unit.data().target_id);
+    unit* target = state_move_short_range::get_unit_using_target_id(in_unit.data().target_id);
     if (!keep_target(in_unit, target) || !in_unit.is_attack_cooltime_ok()) return;
     if (strikes_whole_row(in_unit))
         static_cast<monster&>(in_unit).attack_same_line(target->range());

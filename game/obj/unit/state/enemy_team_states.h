@@ -5,22 +5,23 @@
 /// How the enemy side picks its targets, walks down the field and attacks.
 namespace packbound::obj::enemy_team {
 
-/// The targeting rule. Unless forced it looks only within the fighter's reach.
-unit* choose_target(const unit& in_unit, bool in_is_force);
-/// The hero, pet or player's object with that id, dead or alive.
-unit* get_unit_using_target_id(int in_id);
-/// The fighter's target while that lives; otherwise a new one, which it then remembers.
-unit* find_target(unit& in_unit, bool in_is_force);
-/// One step down the field; answers one of unit_enum::MOVE_Y_RESULT_*.
-int move_y(unit& in_unit, double in_distance, const unit* in_target, bool in_is_force);
-
 /// A ranged monster walks down until a target is within reach.
 class state_move : public state_walking, public engine::singleton<state_move> {
     void act(unit& in_unit, double in_elapsed_time) override;
 };
 
-/// A melee monster closes in on its target.
+/// A melee monster closes in on its target. Its target keeper and its step serve the other states and the enemy's
+/// field objects too.
 class state_move_short_range : public state_walking, public engine::singleton<state_move_short_range> {
+public:
+    /// The fighter's target while that lives; otherwise a new one, which it then remembers.
+    static unit* find_target(unit& in_unit, bool in_is_force);
+    /// One step down the field; answers one of unit_enum::MOVE_Y_RESULT_*.
+    static int move_y(unit& in_unit, double in_distance, const unit* in_target, bool in_is_force);
+    /// The hero, pet or player's object with that id, dead or alive.
+    static unit* get_unit_using_target_id(int in_id);
+
+private:
     void act(unit& in_unit, double in_elapsed_time) override;
 };
 

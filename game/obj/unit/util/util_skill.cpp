@@ -110,8 +110,8 @@ bool heal(unit& in_target, double in_ratio) {
 }
 
 void start_damage_over_time(unit& in_target, const skill_effect_data& in_effect) {
-    in_target.data().set_hurt_skill_dps(in_effect.dps);
-    in_target.data().hurt_skill_dps_buff_type = in_effect.buff_index;
+    in_target.data().set_hurt_skill_dps(in_effect.dps());
+    in_target.data().hurt_skill_dps_buff_type = in_effect.buff_index();
 }
 
 } // namespace
@@ -127,7 +127,7 @@ bool util_skill::is_targetable(const unit& in_unit) {
 unit_vec util_skill::find_target(int in_skill_index, unit* in_caster) {
     const skill_data* skill = get_skill(in_skill_index);
     if (!skill) return {};
-    return find_target2(in_caster, in_skill_index, skill->action_type, skill->target_type, skill->target_team);
+    return find_target2(in_caster, in_skill_index, skill->action_type(), skill->target_type(), skill->target_team());
 }
 
 unit_vec util_skill::find_target2(unit* in_caster, int in_skill_index, int in_action_type, int in_target_type,
@@ -152,22 +152,22 @@ unit_vec util_skill::find_target2(unit* in_caster, int in_skill_index, int in_ac
 }
 
 bool util_skill::is_skill_effect_enable(const unit& in_target, const skill_effect_data& in_effect) {
-    const int type = in_effect.buff_index;
-    if (in_target.is_dead() || (type != TYPE_HEAL && in_effect.duration < MIN_STATUS_SECONDS)) return false;
+    const int type = in_effect.buff_index();
+    if (in_target.is_dead() || (type != TYPE_HEAL && in_effect.duration() < MIN_STATUS_SECONDS)) return false;
 
     const unit_ability_data& abilities = in_target.ability_data();
     if ((is_ailment(type) || is_slowing(type)) &&
         (abilities.flag(ability_enum::TYPE_STATUS_IMMUNITY) || abilities.roll(ability_enum::TYPE_SKILL_IMMUNITY)))
         return false;
 
-    if (!is_ailment(type) || !in_target.is_boss()) return chance::passes(in_effect.probability);
-    return type != TYPE_BUBBLE_PRISON && chance::passes(in_effect.probability * BOSS_AILMENT_FACTOR);
+    if (!is_ailment(type) || !in_target.is_boss()) return chance::passes(in_effect.probability());
+    return type != TYPE_BUBBLE_PRISON && chance::passes(in_effect.probability() * BOSS_AILMENT_FACTOR);
 }
 
 bool util_skill::status_change(unit& in_target, const skill_effect_data& in_effect, int in_cooltime_id) {
-    if (in_effect.buff_index == TYPE_HEAL) return heal(in_target, in_effect.ratio);
-    if (in_effect.duration <= 0) return false;
-    switch (in_effect.buff_index) {
+    if (in_effect.buff_index() == TYPE_HEAL) return heal(in_target, in_effect.ratio());
+    if (in_effect.duration() <= 0) return false;
+    switch (in_effect.buff_index()) {
     case TYPE_POISON:
     case TYPE_BLEEDING: start_damage_over_time(in_target, in_effect); return true;
     case TYPE_SHOCK: start_damage_over_time(in_target, in_effect); [[fallthrough]];
@@ -176,14 +176,15 @@ bool util_skill::status_change(unit& in_target, const skill_effect_data& in_effe
     case TYPE_SONATA:
     case TYPE_BUBBLE_PRISON: in_target.set_dazzle(); return true;
     case TYPE_CLOCKING: in_target.clocking(); return true;
-    case TYPE_BERSERKER: start_berserker_mode(in_target, in_effect.duration, BERSERKER_ATTACK_RATIO); return true;
+    case TYPE_BERSERKER: start_berserker_mode(in_target, in_effect.duration(), BERSERKER_ATTACK_RATIO); return true;
     case TYPE_ATTACK_SPEED_UP:
     case TYPE_ATTACK_UP:
     case TYPE_CRITICAL_RATIO_UP:
     case TYPE_DEFENCE_UP:
     case TYPE_TIME_SLOW:
     case TYPE_ATTACK_SPEED_DOWN:
-        return in_target.skill_stat_change(in_effect.buff_index, in_effect.ratio, in_effect.duration, in_cooltime_id);
+        return in_target.skill_stat_change(in_effect.buff_index(), in_effect.ratio(), in_effect.duration(),
+                                           in_cooltime_id);
     default: return false;
     }
 }

@@ -5,26 +5,15 @@
 
 #include "engine/runtime/numbers.h"
 #include "game/obj/monster/logic/monster_enum.h"
+#include "game/obj/monster/logic/state/util/util_state.h"
 #include "game/obj/unit/battlefield.h"
 #include "game/obj/unit/unit.h"
 
 namespace packbound::obj {
 namespace {
 
-bool is_in_the_way(const unit& in_walker, const unit& in_other) {
-    if (&in_other == &in_walker || in_other.is_dead() || in_other.range() != in_walker.range()) return false;
-    const double ahead = in_other.center_x() - in_walker.center_x();
-    if (std::abs(ahead) > (in_walker.width() + in_other.width()) * 0.5) return false;
-    switch (in_walker.data().target_dir) {
-    case unit_enum::DIR_LEFT: return ahead <= 0;
-    case unit_enum::DIR_RIGHT: return ahead >= 0;
-    default: return true;
-    }
-}
-
-bool move_x(unit& in_walker, double in_elapsed_time, const unit& in_target, const unit_vec& in_comrades) {
-    const auto blocks = [&in_walker](const unit* in_other) { return is_in_the_way(in_walker, *in_other); };
-    if (in_walker.move_vel() == 0 || std::any_of(in_comrades.begin(), in_comrades.end(), blocks)) return false;
+bool move_x(unit& in_walker, double in_elapsed_time, const unit& in_target, bool in_is_blocked) {
+    if (in_walker.move_vel() == 0 || in_is_blocked) return false;
 
     unit_data& data = in_walker.data();
     data.move_horizontal_v =
@@ -39,17 +28,31 @@ bool move_x(unit& in_walker, double in_elapsed_time, const unit& in_target, cons
 
 } // namespace
 
+bool util_unit::is_in_the_way(const unit& in_walker, const unit& in_other) {
+    if (&in_other == &in_walker || in_other.is_dead() || in_other.range() != in_walker.range()) return false;
+    const double ahead = in_other.center_x() - in_walker.center_x();
+    if (std::abs(ahead) > (in_walker.width() + in_other.width()) * 0.5) return false;
+    switch (in_walker.data().target_dir) {
+    case unit_enum::DIR_LEFT: return ahead <= 0;
+    case unit_enum::DIR_RIGHT: return ahead >= 0;
+    default: return true;
+    }
+}
+
 int util_unit::calc_dist_x_interval(const unit& in_first, const unit& in_second) {
     return engine::to_int(engine::round(std::abs(in_first.center_x() - in_second.center_x())));
 }
 
 bool util_unit::move_x_my_item(unit& in_walker, double in_elapsed_time, const unit& in_target) {
-    return move_x(in_walker, in_elapsed_time, in_target, battlefield::my_side());
+    const unit_vec comrades = battlefield::my_side();
+    const auto blocks = [&in_walker](const unit* in_other) { return is_in_the_way(in_walker, *in_other); };
+    return move_x(in_walker, in_elapsed_time, in_target, std::any_of(comrades.begin(), comrades.end(), blocks));
 }
 
 bool util_unit::move_x_enemy_team(unit& in_walker, double in_elapsed_time, const unit& in_target) {
     return !(in_walker.is_monster() && in_walker.index() == monster_enum::INDEX_ANDURIEL) &&
-           move_x(in_walker, in_elapsed_time, in_target, battlefield::enemy_side());
+           move_x(in_walker, in_elapsed_time, in_target,
+                  enemy_team::util_state::check_collision_x(in_walker, in_target.id()));
 }
 
 } // namespace packbound::obj

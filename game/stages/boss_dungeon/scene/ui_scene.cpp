@@ -11,19 +11,16 @@ constexpr double ACT_ABOVE_MIDDLE = 160;
 
 } // namespace
 
-void ui_scene::init() {
-    stages::ui_scene::init();
+void ui_scene::add_own_parts(build_step in_step) {
     // The small act word lies just above the bottom HUD, under the buttons and the potion's picker; the title and
-    // the act word lie under the win and clear words.
-    if (has_small_act_word_) {
-        act_small_ = engine::make<game_ui::act>(atlas_);
-        add_child_at(act_small_, child_index(hud_btm()) + 1);
+    // the act word come after the potion's picker, under the win and clear words.
+    if (in_step == build_step::after_bottom_bar && has_small_act_word_) {
+        act_small_ = add_child(engine::make<game_ui::act>(atlas_));
         act_small_->place_small();
     }
-    title_ = engine::make<game_ui::title>(atlas_);
-    add_child_at(title_, child_index(result_win()));
-    act_ = engine::make<game_ui::act>(atlas_);
-    add_child_at(act_, child_index(result_win()));
+    if (in_step != build_step::before_words) return;
+    title_ = add_child(engine::make<game_ui::title>(atlas_));
+    act_ = add_child(engine::make<game_ui::act>(atlas_));
     act_->set_position((enums::WIDTH - game_ui::act::WIDTH) / 2,
                        (enums::HEIGHT() - game_ui::act::HEIGHT) / 2 - ACT_ABOVE_MIDDLE);
 }

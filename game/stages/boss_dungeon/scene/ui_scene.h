@@ -23,7 +23,7 @@ public:
     game_ui::title* title() const { return title_; }
 
 protected:
-    void init() override;
+    void add_own_parts(build_step in_step) override;
 
 private:
     void hide_words();

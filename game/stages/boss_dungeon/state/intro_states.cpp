@@ -30,7 +30,6 @@ namespace packbound::stages::boss_dungeon {
 namespace {
 
 constexpr double TITLE_DURATION = state_intro_title_show::DURATION;
-constexpr double TITLE_SHOW_DELAY = state_intro_title_show::TITLE_SHOW_DELAY;
 constexpr double TITLE_FADE = 1;
 constexpr double TITLE_HIDE_DELAY = 0.5;
 constexpr double TITLE_BRIDGE = 1.5;
@@ -64,7 +63,7 @@ void place(obj::unit& in_unit, double in_x, double in_y) { in_unit.set_position(
 void lay_gift(stage_boss_dungeon& in_stage, int in_type, int in_index, double in_x) {
     obj::reward_manager::getInstance().take_reward(in_type, in_index, 1);
     const position at{in_x, enums::HEIGHT() - GIFT_ABOVE_BOTTOM};
-    in_stage.reward_list()->make({in_type, in_index, 1}, at, at);
+    in_stage.reward_list()->make({in_type, in_index, 1, 1}, at, at);
 }
 
 } // namespace

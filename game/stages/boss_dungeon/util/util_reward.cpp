@@ -65,7 +65,7 @@ template <class List> int pick(const List& in_list) {
 
 std::optional<obj::reward_data> card_reward(int in_card) {
     if (in_card < 0 || !is_card(in_card)) return std::nullopt;
-    return obj::reward_data{TYPE_CARD, in_card, 1};
+    return obj::reward_data{TYPE_CARD, in_card, 1, 1};
 }
 
 /// A card instead of a deck that the player holds: mostly a boss's own, sometimes one of the dungeon's.
@@ -124,10 +124,10 @@ std::optional<obj::reward_data> util_reward::get_clear_data(int in_row, const ob
             logic::equipment::equipment_manager::getInstance().get_random_equipment_index_using_base_index(
                 in_reward.index());
         if (piece < 0) return std::nullopt;
-        return obj::reward_data{TYPE_EQUIPMENT, piece, 1};
+        return obj::reward_data{TYPE_EQUIPMENT, piece, 1, 1};
     }
     if (in_reward.type() == TYPE_DECK && is_held(in_reward.index())) return random_card();
-    return obj::reward_data{in_reward.type(), in_reward.index(), in_reward.value};
+    return obj::reward_data{in_reward.type(), in_reward.index(), in_reward.value, 1};
 }
 
 bool util_reward::is_enable_have_deck_random(int in_row, int in_owned) {
@@ -153,7 +153,7 @@ std::optional<obj::reward_data> util_reward::get_deck_random(int in_row) {
         const bool is_grade_b =
             std::find(std::begin(GRADE_B_DECKS), std::end(GRADE_B_DECKS), deck) != std::end(GRADE_B_DECKS);
         if (in_row >= NO_GRADE_B_FROM_ROW && is_grade_b) continue;
-        return obj::reward_data{TYPE_DECK, deck, 1};
+        return obj::reward_data{TYPE_DECK, deck, 1, 1};
     }
     return std::nullopt;
 }

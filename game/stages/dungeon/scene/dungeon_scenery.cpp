@@ -63,8 +63,8 @@ void bg_scene::init() {
     bg_boss_stage_ = add_child(engine::make<stages::bg_boss_stage>().get());
     gateway_scene_ = add_child(engine::make<stages::gateway_scene>().get());
     bg_->add_event_listener(bg_list::EVENT_COMPLETE_LOAD, this, &bg_scene::report_load);
-    for (picture_stack* const piece : std::initializer_list<picture_stack*>{bg_boss_stage_, gateway_scene_})
-        piece->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, &bg_scene::report_load);
+    bg_boss_stage_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, &bg_scene::report_load);
+    gateway_scene_->add_event_listener(stages::gateway_scene::EVENT_COMPLETE_LOAD, this, &bg_scene::report_load);
 }
 
 void bg_scene::report_load() {

@@ -21,8 +21,7 @@ namespace packbound::stages::dungeon {
 namespace {
 
 constexpr int HEAL_SKILL = 4;
-constexpr obj::skill_effect_data HEAL_EFFECT{
-    .index = HEAL_SKILL, .duration = 1, .ratio = 0.2, .probability = 1, .buff_index = obj::buff_enum::TYPE_HEAL};
+constexpr obj::skill_effect_data HEAL_EFFECT{HEAL_SKILL, 1, 0.2, 1, obj::buff_enum::TYPE_HEAL};
 constexpr double GATE_PAUSE = 1;
 constexpr double PRINT_EXTRA_DISTANCE = 400;
 constexpr double PRINT_MARGIN = 80;

@@ -33,7 +33,7 @@ void picture_stack::load_next() {
 void picture_stack::complete() {
     arrange({pictures_.begin(), pictures_.end()});
     is_loaded_ = true;
-    dispatch_event(EVENT_COMPLETE_LOAD);
+    report_loaded();
 }
 
 void picture_stack::stack_upward(const std::vector<engine::image*>& in_pictures, double in_bottom) {

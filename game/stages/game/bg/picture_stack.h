@@ -26,6 +26,8 @@ protected:
     virtual void arrange(const std::vector<engine::image*>& in_pictures) = 0;
     /// Stacks pictures upward from a bottom edge.
     static void stack_upward(const std::vector<engine::image*>& in_pictures, double in_bottom);
+    /// Tells that all are in; by default through EVENT_COMPLETE_LOAD.
+    virtual void report_loaded() { dispatch_event(EVENT_COMPLETE_LOAD); }
     /// What it shows, in the order of their paths.
     const std::vector<engine::ref<engine::image>>& pictures() const { return pictures_; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/vexel/container.h"
 #include "game/logic/util/position.h"
 #include "game/ui/util/kinemo/util.h"
@@ -14,9 +16,10 @@ public:
     bool ani_open() { return play("open"); }
     bool ani_open_fast() { return play("open_fast"); }
     bool ani_close() { return play("close"); }
-    /// Stands it in the arch of a gateway whose picture begins at that place.
-    bool set_pos_using_gate(position in_gate_pos) {
-        set_position(in_gate_pos.x + 205, in_gate_pos.y + 82);
+    /// Stands it in the arch of a gateway whose picture begins at that place; false without one.
+    bool set_pos_using_gate(std::optional<position> in_gate_pos) {
+        if (!in_gate_pos) return false;
+        set_position(in_gate_pos->x + 205, in_gate_pos->y + 82);
         return true;
     }
 

@@ -110,15 +110,20 @@ bool buff_effect::make(position in_target, const buff_string_request& in_info) {
     return number->set_pos(in_target.x - buff_effect_data::WIDTH / 2 + jitter(), in_target.y - 30 + jitter());
 }
 
+gain_item_effect_data::gain_item_effect_data(int in_reward_type, int in_amount) {
+    img_ = ui_util::init_img_using_texture(this, obj::get_reward_icon_texture_ingame(in_reward_type));
+    if (img_ && in_reward_type == obj::reward_enum::TYPE_GOLD) kit::fit(img_, {0, 0, 60, 60});
+    if (in_reward_type == obj::reward_enum::TYPE_GOLD_BOX) {
+        txt_ = ui_util::init_text(this, -50, 10, 150, 100, NORMAL.size, SKILL.color, font_finder::bitmap_number_font(),
+                                  text_align::center);
+        txt_->set_text(fill_text("{0}G", in_amount));
+    }
+}
+
 bool gain_item_effect::make(int in_reward_type, int in_amount, position in_src, double in_delay) {
-    engine::sprite* const item = ui_util::init_sprite(this, in_src.x, in_src.y);
-    engine::image* const icon =
-        ui_util::init_img_using_texture(item, obj::get_reward_icon_texture_ingame(in_reward_type));
-    if (icon && in_reward_type == obj::reward_enum::TYPE_GOLD) kit::fit(icon, {0, 0, 60, 60});
-    if (in_reward_type == obj::reward_enum::TYPE_GOLD_BOX)
-        ui_util::init_text(item, -50, 10, 150, 100, NORMAL.size, SKILL.color, font_finder::bitmap_number_font(),
-                           text_align::center)
-            ->set_text(fill_text("{0}G", in_amount));
+    gain_item_effect_data* const item = add_child(engine::make<gain_item_effect_data>(in_reward_type, in_amount).get());
+    item->set_position(in_src.x, in_src.y);
+    item->set_alpha(1);
     linear(item, 1).delay(in_delay).y(in_src.y - 100).alpha(0.4).on_complete(removal(item));
     return true;
 }

@@ -62,6 +62,16 @@ private:
     engine::ref<engine::text_field> txt_;
 };
 
+/// The icon of something gained, with its amount beside a gold box.
+class gain_item_effect_data : public engine::sprite {
+public:
+    gain_item_effect_data(int in_reward_type, int in_amount);
+
+private:
+    engine::ref<engine::image> img_;
+    engine::ref<engine::text_field> txt_;
+};
+
 /// The damage numbers and miss marks, newest on top.
 class damage_effect : public engine::sprite {
 public:

@@ -5,7 +5,9 @@
 #include "game/obj/unit/util/util_skill.h"
 #include "game/sound/sound_manager.h"
 #include "game/ui/util/kinemo/util.h"
-#include "game/ui/util/vexel/util.h"
+#include "game/ui/vexel/decoration.h"
+
+#include <algorithm>
 
 namespace packbound::stages {
 namespace {
@@ -35,46 +37,115 @@ constexpr placement PLACEMENTS[] = {
 constexpr placement MONSTER_BERSERKER_BOMB{TYPE_BOMB_BERSERKER, {-62, 942}, {1, -1}};
 constexpr double PINK_FLARE_VOLUME = 4;
 
-// The skeleton king's flare borrows its skill's skeleton, and plays "start" and then "hit".
-bool make_pink_flare(engine::container* in_layer, position in_target) {
-    const obj::skill_data* const skill = obj::util_skill::get_skill(obj::skill_enum::INDEX_PINK_FLARE_SKELETON_KING);
-    if (!skill) return false;
-    const auto start = [](decoration* in_flare) {
-        if (!in_flare->start_ani("start")) return in_flare->dispose();
-        sound_manager::getInstance().play_effect(sound_enum::SOUND_SKILL_PINK_FLARE, PINK_FLARE_VOLUME);
-    };
-    decoration* const flare = deco_util::init_deco(in_layer, obj::skill_enum::make_db_path(skill->obj_filename),
-                                                   in_target.x - skill->offset_x, in_target.y - skill->offset_y,
-                                                   {.play_after_init = false}, {in_layer, start});
-    flare->add_event_listener(decoration::EVENT_ANI_COMPLETE, flare,
-                              [](decoration* in_flare, const std::string& in_name) {
-                                  if (in_name != "start" || !in_flare->start_ani("hit")) in_flare->dispose();
-                              });
-    return true;
-}
-
 } // namespace
 
-engine::display_object* play_skeleton_once(engine::container* in_layer, const std::string& in_filename,
-                                           position in_place) {
-    engine::sprite* const holder = ui_util::init_sprite(in_layer, in_place.x, in_place.y);
-    decoration* const skeleton = deco_util::init_deco(holder, in_filename, 0, 0);
-    // One whose file never loads stays, unseen, until the layer goes.
-    skeleton->add_event_listener(decoration::EVENT_ANI_COMPLETE, holder, &engine::object::dispose);
-    return holder;
+kinemo_effect_data::kinemo_effect_data(std::string in_armature_name, kinemo_effect* in_owner)
+    : owner_(in_owner), armature_name_(std::move(in_armature_name)) {}
+
+void kinemo_effect_data::init(const std::string& in_armature_name) {
+    set_touchable(false);
+    deco_ = deco_util::init_deco(this, make_db_path(in_armature_name), 0, 0, {},
+                                 {this, &kinemo_effect_data::onCompleteLoad});
 }
 
-bool make_kinemo_effect(engine::container* in_layer, const effect_request& in_request) {
-    if (in_request.type == TYPE_PINK_FLARE) return make_pink_flare(in_layer, {in_request.x, in_request.y});
-    const placement* row = std::find_if(std::begin(PLACEMENTS), std::end(PLACEMENTS),
-                                        [&](const placement& in_row) { return in_row.type == in_request.type; });
-    if (row == std::end(PLACEMENTS)) return false;
-    if (row->type == TYPE_BOMB_BERSERKER && in_request.from_unit_type == obj::unit_enum::UNIT_TYPE_MONSTER)
-        row = &MONSTER_BERSERKER_BOMB;
-    play_skeleton_once(in_layer, make_db_path(get_armature_name(row->type)),
-                       {in_request.x + row->offset.x, in_request.y + row->offset.y})
-        ->set_scale(row->scale.x, row->scale.y);
+void kinemo_effect_data::onCompleteLoad(decoration* in_deco) {
+    if (!in_deco || !in_deco->is_loaded()) return;
+    in_deco->remove_event_listener(decoration::EVENT_LOADED, this);
+    in_deco->add_event_listener(decoration::EVENT_ANI_COMPLETE, this, &kinemo_effect_data::onCompleteAni);
+}
+
+void kinemo_effect_data::onCompleteAni(decoration* /*in_deco*/, const std::string& /*in_name*/) { complete(); }
+
+bool kinemo_effect_data::complete() {
+    kinemo_effect* const owner = owner_.get();
+    if (!owner || !owner->remove_item(this)) clear();
     return true;
+}
+
+void kinemo_effect_data::clear() {
+    remove_from_parent();
+    if (deco_) deco_->remove_event_listeners(this);
+    deco_ = deco_util::clear_deco(deco_.get());
+    owner_.reset();
+}
+
+void kinemo_effect_data::on_dispose() {
+    clear();
+    engine::sprite::on_dispose();
+}
+
+effect_pink_flare::effect_pink_flare(position in_pos, kinemo_effect* in_owner)
+    : kinemo_effect_data({}, in_owner), temp_pos_(in_pos) {}
+
+void effect_pink_flare::init(const std::string& /*in_armature_name*/) {
+    set_touchable(false);
+    const obj::skill_data* const skill = obj::util_skill::get_skill(obj::skill_enum::INDEX_PINK_FLARE_SKELETON_KING);
+    if (!temp_pos_ || !skill) return;
+    deco_ = deco_util::init_deco(this, obj::skill_enum::make_db_path(skill->obj_filename()), 0, 0,
+                                 {.play_after_init = false}, {this, &effect_pink_flare::onCompleteLoad});
+    set_position(temp_pos_->x - skill->offset_x(), temp_pos_->y - skill->offset_y());
+}
+
+void effect_pink_flare::onCompleteLoad(decoration* in_deco) {
+    kinemo_effect_data::onCompleteLoad(in_deco);
+    if (!in_deco || !in_deco->is_loaded()) return;
+    if (!in_deco->start_ani(ANI_NAME_START)) {
+        complete();
+        return;
+    }
+    sound_manager::getInstance().play_effect(sound_enum::SOUND_SKILL_PINK_FLARE, PINK_FLARE_VOLUME);
+}
+
+void effect_pink_flare::onCompleteAni(decoration* in_deco, const std::string& in_name) {
+    if (in_name != ANI_NAME_START || !in_deco->start_ani(ANI_NAME_HIT)) complete();
+}
+
+engine::ref<kinemo_effect_data> kinemo_effect_factory::make(unsigned in_type, std::optional<position> in_pos,
+                                                            int in_from_unit_type, kinemo_effect* in_owner) const {
+    if (!in_owner || !in_pos) return {};
+    const int type = static_cast<int>(in_type);
+    if (type == TYPE_PINK_FLARE) return engine::make<effect_pink_flare>(*in_pos, in_owner);
+    const placement* row = std::find_if(std::begin(PLACEMENTS), std::end(PLACEMENTS),
+                                        [type](const placement& in_row) { return in_row.type == type; });
+    if (row == std::end(PLACEMENTS)) return {};
+    if (row->type == TYPE_BOMB_BERSERKER && in_from_unit_type == obj::unit_enum::UNIT_TYPE_MONSTER)
+        row = &MONSTER_BERSERKER_BOMB;
+    engine::ref<kinemo_effect_data> made = engine::make<kinemo_effect_data>(get_armature_name(row->type), in_owner);
+    made->set_position(in_pos->x + row->offset.x, in_pos->y + row->offset.y);
+    made->set_scale(row->scale.x, row->scale.y);
+    return made;
+}
+
+void kinemo_effect::init() {
+    set_touchable(false);
+    factory_ = engine::make<kinemo_effect_factory>();
+}
+
+bool kinemo_effect::make(unsigned in_type, std::optional<position> in_pos, int in_from_unit_type) {
+    if (!factory_) return false;
+    engine::ref<kinemo_effect_data> made = factory_->make(in_type, in_pos, in_from_unit_type, this);
+    if (!made) return false;
+    add_child(made.get());
+    item_vec_.push_back(std::move(made));
+    return true;
+}
+
+bool kinemo_effect::remove_item(kinemo_effect_data* in_effect) {
+    const auto found = std::find_if(item_vec_.begin(), item_vec_.end(),
+                                    [in_effect](const auto& in_item) { return in_item.get() == in_effect; });
+    if (!in_effect || found == item_vec_.end()) return false;
+    engine::ref<kinemo_effect_data> held = std::move(*found);
+    item_vec_.erase(found);
+    held->clear();
+    held->dispose();
+    return true;
+}
+
+void kinemo_effect::on_dispose() {
+    factory_.reset();
+    for (const auto& item : std::exchange(item_vec_, {}))
+        if (item) item->clear();
+    engine::sprite::on_dispose();
 }
 
 } // namespace packbound::stages

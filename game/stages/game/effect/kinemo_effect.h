@@ -1,15 +1,84 @@
 #pragma once
 
 #include "engine/vexel/container.h"
-#include "game/logic/game/game_event_data.h"
+#include "game/logic/util/position.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace packbound {
+class decoration;
+}
 
 namespace packbound::stages {
 
-/// Plays a skeleton file's first animation at a place, then removes it.
-engine::display_object* play_skeleton_once(engine::container* in_layer, const std::string& in_filename,
-                                           position in_place);
+class kinemo_effect;
 
-/// Plays the skeleton of an effect type, placed and scaled for its target. False for a type that has none.
-bool make_kinemo_effect(engine::container* in_layer, const effect_request& in_request);
+/// One skeleton effect in flight: it plays its armature's first animation once, then asks its container to drop it.
+class kinemo_effect_data : public engine::sprite {
+public:
+    kinemo_effect_data(std::string in_armature_name, kinemo_effect* in_owner);
+
+    /// Leaves its parent, lets its skeleton go and forgets its container.
+    virtual void clear();
+
+protected:
+    void init() override { init(armature_name_); }
+    virtual void init(const std::string& in_armature_name);
+    virtual void onCompleteLoad(decoration* in_deco);
+    virtual void onCompleteAni(decoration* in_deco, const std::string& in_name);
+    /// Asks the container to drop it, or clears itself when no container holds it; true.
+    virtual bool complete();
+    void on_dispose() override;
+
+    engine::ref<decoration> deco_;
+    engine::weak<kinemo_effect> owner_;
+
+private:
+    std::string armature_name_;
+};
+
+/// The skeleton king's flare: its skill's own skeleton, which plays "start" and then "hit".
+class effect_pink_flare : public kinemo_effect_data {
+public:
+    static constexpr const char* ANI_NAME_START = "start";
+    static constexpr const char* ANI_NAME_HIT = "hit";
+
+    effect_pink_flare(position in_pos, kinemo_effect* in_owner);
+
+protected:
+    void init(const std::string& in_armature_name) override;
+    void onCompleteLoad(decoration* in_deco) override;
+    void onCompleteAni(decoration* in_deco, const std::string& in_name) override;
+
+private:
+    std::optional<position> temp_pos_;
+};
+
+/// Makes the skeleton effect of a type, placed and scaled for its target.
+class kinemo_effect_factory : public engine::object {
+public:
+    /// None without an owner or for a type that has no skeleton. The effect is not added to the owner.
+    engine::ref<kinemo_effect_data> make(unsigned in_type, std::optional<position> in_pos, int in_from_unit_type,
+                                         kinemo_effect* in_owner) const;
+};
+
+/// The container of the skeleton effects, newest on top.
+class kinemo_effect : public engine::sprite {
+public:
+    /// False without a place or for a type that has no skeleton.
+    bool make(unsigned in_type, std::optional<position> in_pos, int in_from_unit_type);
+    /// Clears the effect and drops it from the live list; false when it is not there.
+    bool remove_item(kinemo_effect_data* in_effect);
+
+protected:
+    void init() override;
+    void on_dispose() override;
+
+private:
+    engine::ref<kinemo_effect_factory> factory_;
+    std::vector<engine::ref<kinemo_effect_data>> item_vec_;
+};
 
 } // namespace packbound::stages

@@ -1,36 +1,87 @@
 #include "game/stages/game/result_scene/gateway_scene.h"
 
+#include "engine/runtime/timer.h"
 #include "game/ui/util/kinemo/util.h"
 #include "game/ui/util/vexel/util.h"
+#include "game/ui/vexel/decoration.h"
 
 namespace packbound::stages {
 namespace {
 
+constexpr const char* TORCH_FILE = "kinemo/game_ui/torch_type2";
 constexpr position TORCH_LEFT{90, 330};
 constexpr position TORCH_RIGHT{660, 330};
 constexpr position GABRIEL{480, 460};
 
 } // namespace
 
-void gateway_scene::arrange(const std::vector<engine::image*>&) {
-    const auto add = [this](const char* in_file, position in_place) {
-        return deco_util::init_deco(this, in_file, in_place.x, in_place.y, {.play_after_init = false});
+void gateway::arrange(const std::vector<engine::image*>&) {
+    const auto add = [this](position in_place) {
+        return deco_util::init_deco(this, TORCH_FILE, in_place.x, in_place.y, {.play_after_init = false});
     };
-    torch_left_ = add("kinemo/game_ui/torch_type2", TORCH_LEFT);
-    torch_right_ = add("kinemo/game_ui/torch_type2", TORCH_RIGHT);
-    gabriel_ = add("kinemo/worldmap/obj/gabriel", GABRIEL);
-    set_touchable(false);
+    deco_torch_left_ = add(TORCH_LEFT);
+    deco_torch_right_ = add(TORCH_RIGHT);
 }
 
-void gateway_scene::show(double in_y) {
-    set_y(in_y);
-    torch_left_->show("left");
-    torch_right_->show("right");
+bool gateway::show() {
+    if (deco_torch_left_) deco_torch_left_->show(TORCH_ANI_LEFT);
+    if (deco_torch_right_) deco_torch_right_->show(TORCH_ANI_RIGHT);
+    set_visible(true);
+    return true;
+}
+
+bool gateway::hide() {
+    for (decoration* const torch : {deco_torch_left_.get(), deco_torch_right_.get()})
+        if (torch) torch->hide();
+    set_visible(false);
+    return true;
+}
+
+void gabriel::init() {
+    deco_ = deco_util::init_deco(this, "kinemo/worldmap/obj/gabriel", 0, 0);
+    engine::post({this, [this] { dispatch_event(EVENT_LOADED); }});
+}
+
+void gabriel::show() {
+    deco_->show();
+    set_visible(true);
+}
+
+void gabriel::hide() {
+    deco_->hide();
+    set_visible(false);
+}
+
+void gateway_scene::init() {
+    set_touchable(false);
+    gateway_ = add_child(engine::make<stages::gateway>().get());
+    gabriel_ = add_child(engine::make<stages::gabriel>().get());
+    gabriel_->set_position(GABRIEL.x, GABRIEL.y);
+    gateway_->add_event_listener(gateway::EVENT_LOADED, this, [this] { on_part_loaded(&is_loaded_gateway_); });
+    gabriel_->add_event_listener(gabriel::EVENT_LOADED, this, [this] { on_part_loaded(&is_loaded_gabriel_); });
+}
+
+void gateway_scene::on_part_loaded(bool* io_flag) {
+    const bool was_loaded = is_loaded();
+    *io_flag = true;
+    if (!was_loaded && is_loaded()) dispatch_event(EVENT_COMPLETE_LOAD);
+}
+
+void gateway_scene::on_dispose() {
+    gateway_.dispose_and_reset();
+    gabriel_.dispose_and_reset();
+    is_loaded_gateway_ = is_loaded_gabriel_ = false;
+    engine::sprite::on_dispose();
+}
+
+void gateway_scene::show() {
+    if (gateway_) gateway_->show();
     set_visible(true);
 }
 
 void gateway_scene::hide() {
-    for (decoration* const piece : {torch_left_.get(), torch_right_.get(), gabriel_.get()}) piece->hide();
+    if (gabriel_) gabriel_->hide();
+    if (gateway_) gateway_->hide();
     set_visible(false);
 }
 
@@ -46,6 +97,9 @@ bool gateway_scene::hide_gabriel() {
     return true;
 }
 
-position gateway_scene::get_gateway_pos() const { return ui_util::get_root_pos(this); }
+std::optional<position> gateway_scene::get_gateway_pos() const {
+    if (!gateway_) return std::nullopt;
+    return ui_util::get_root_pos(gateway_.get());
+}
 
 } // namespace packbound::stages

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/runtime/event.h"
 #include "game/logic/util/position.h"
 #include "game/stages/game/bg/picture_stack.h"
+
+#include <optional>
 
 namespace packbound {
 class decoration;
@@ -9,25 +12,68 @@ class decoration;
 
 namespace packbound::stages {
 
-/// The torch-lit arch between two stages, and the angel who sometimes waits beside it.
-class gateway_scene : public picture_stack {
+/// The arch between two stages, with a torch burning on each side.
+class gateway : public picture_stack {
 public:
-    void show(double in_y);
-    /// Hides the angel too.
-    void hide();
-    /// False before the angel is made.
-    bool show_gabriel();
-    bool hide_gabriel();
-    /// Where its picture begins on the screen.
-    position get_gateway_pos() const;
+    static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
+    static constexpr const char* TORCH_ANI_LEFT = "left";
+    static constexpr const char* TORCH_ANI_RIGHT = "right";
+
+    /// Lights the torches and shows the arch; true.
+    bool show();
+    /// Puts the torches out and hides the arch; true.
+    bool hide();
 
 private:
     void init() override { load({"full_img/result/gateway.png"}); }
     void arrange(const std::vector<engine::image*>& in_pictures) override;
+    void report_loaded() override { dispatch_event(EVENT_LOADED); }
 
-    engine::ref<decoration> torch_left_;
-    engine::ref<decoration> torch_right_;
-    engine::ref<decoration> gabriel_;
+    engine::ref<decoration> deco_torch_left_;
+    engine::ref<decoration> deco_torch_right_;
+};
+
+/// The angel who sometimes waits beside the arch.
+class gabriel : public engine::sprite {
+public:
+    /// Sent as soon as the figure is made, before its skeleton is read.
+    static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
+
+    void show();
+    void hide();
+
+private:
+    void init() override;
+
+    engine::ref<decoration> deco_;
+};
+
+/// The arch and its angel, which the field, the dungeon and the bridge place past their results.
+class gateway_scene : public engine::sprite {
+public:
+    /// Sent once, when both the arch and the angel are in.
+    static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
+
+    bool is_loaded() const { return is_loaded_gateway_ && is_loaded_gabriel_; }
+    /// Shows the arch with its torches; the angel stays as it is.
+    void show();
+    /// Hides the angel too.
+    void hide();
+    /// False without the angel.
+    bool show_gabriel();
+    bool hide_gabriel();
+    /// Where its arch stands on the screen; none without one.
+    std::optional<position> get_gateway_pos() const;
+
+private:
+    void init() override;
+    void on_dispose() override;
+    void on_part_loaded(bool* io_flag);
+
+    engine::ref<stages::gateway> gateway_;
+    engine::ref<stages::gabriel> gabriel_;
+    bool is_loaded_gateway_ = false;
+    bool is_loaded_gabriel_ = false;
 };
 
 } // namespace packbound::stages

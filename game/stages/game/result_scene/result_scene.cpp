@@ -1,5 +1,6 @@
 #include "game/stages/game/result_scene/result_scene.h"
 
+#include "engine/runtime/timer.h"
 #include "game/logic/enums.h"
 #include "game/ui/util/kinemo/util.h"
 #include "game/ui/util/vexel/util.h"
@@ -14,15 +15,32 @@ constexpr double STRIP_BOTTOM = 1024;
 
 } // namespace
 
+void deco_reward_box::show(std::string_view /*in_name*/, bool in_force) {
+    decoration::show(ANI_NAME_NORMAL, in_force);
+    set_touchable(true);
+}
+
+void deco_reward_box::hide() {
+    decoration::hide();
+    set_touchable(false);
+}
+
+bool deco_reward_box::touch() {
+    set_touchable(false);
+    start_ani(ANI_NAME_TOUCH);
+    return true;
+}
+
+void deco_reward_box::onCompleteAni(const std::string& in_name) {
+    decoration::onCompleteAni(in_name);
+    if (in_name == ANI_NAME_TOUCH) hide();
+}
+
 void reward_box::init() {
-    deco_box_ = deco_util::init_deco(this, "kinemo/reward/reward_box", 0, 0, {.play_after_init = false});
+    deco_box_ = add_child(engine::make<deco_reward_box>().get());
     deco_box_->add_event_listener(engine::TOUCH, this, [this](const engine::touch_event& in_touch) {
         if (ui_util::is_touch_began(in_touch, deco_box_)) open();
     });
-    deco_box_->add_event_listener(decoration::EVENT_ANI_COMPLETE, this,
-                                  [](decoration* in_box, const std::string& in_name) {
-                                      if (in_name == "touch") in_box->hide();
-                                  });
     const auto place_arrow = [](decoration* in_arrow) {
         in_arrow->set_position((WIDTH - in_arrow->width()) / 2 + OFF_CENTER, -in_arrow->height() - ARROW_GAP);
     };
@@ -32,8 +50,7 @@ void reward_box::init() {
 
 void reward_box::show() {
     deco_arrow_->show();
-    deco_box_->show("normal");
-    deco_box_->set_touchable(true);
+    deco_box_->show();
     set_touchable(true);
     set_visible(true);
     timeout_obj_.set_timeout({this, &reward_box::open}, AUTO_OPEN_MS);
@@ -49,7 +66,7 @@ void reward_box::hide() {
 void reward_box::open() {
     set_touchable(false);
     timeout_obj_.clear();
-    deco_box_->start_ani("touch");
+    deco_box_->touch();
     deco_arrow_->hide();
     dispatch_event(EVENT_OPEN);
 }

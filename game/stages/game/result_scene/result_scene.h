@@ -2,12 +2,28 @@
 
 #include "game/logic/util/timeout_obj.h"
 #include "game/stages/game/bg/picture_stack.h"
-
-namespace packbound {
-class decoration;
-}
+#include "game/ui/vexel/decoration.h"
 
 namespace packbound::stages {
+
+/// The chest's skeleton: at rest while shown, and gone once it has sprung open.
+class deco_reward_box : public decoration {
+public:
+    static constexpr const char* ANI_NAME_NORMAL = "normal";
+    static constexpr const char* ANI_NAME_TOUCH = "touch";
+
+    deco_reward_box() : decoration("kinemo/reward/reward_box", {.play_after_init = false}) {}
+
+    /// Rests, whatever is asked for, and takes touches.
+    void show(std::string_view in_name = {}, bool in_force = false) override;
+    void hide() override;
+    /// Springs open and takes no more touches; true.
+    bool touch();
+
+protected:
+    void init() override { engine::post({this, &decoration::setup}); }
+    void onCompleteAni(const std::string& in_name) override;
+};
 
 /// The chest at the end of a stage. It opens at a touch, or by itself three seconds after it was shown.
 class reward_box : public engine::sprite {
@@ -23,7 +39,7 @@ private:
     void init() override;
     void open();
 
-    engine::ref<decoration> deco_box_;
+    engine::ref<deco_reward_box> deco_box_;
     engine::ref<decoration> deco_arrow_;
     timeout_obj timeout_obj_;
 };

@@ -18,7 +18,8 @@ public:
 
     /// Puts the gateway, with its closed door, at that height.
     void show_gateway(double in_y) {
-        gateway->show(in_y);
+        gateway->set_y(in_y);
+        gateway->show();
         gateway_door->show();
         gateway_door->set_pos_using_gate(gateway->get_gateway_pos());
     }

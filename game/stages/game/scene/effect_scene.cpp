@@ -17,25 +17,26 @@ void effect_scene::init() {
     pop_effect_ = add_child(engine::make<stages::pop_effect>().get());
     gain_item_effect_ = add_child(engine::make<stages::gain_item_effect>().get());
     buff_effect_ = add_child(engine::make<stages::buff_effect>().get());
-    kinemo_effect_ = ui_util::init_sprite(this);
+    kinemo_effect_ = add_child(engine::make<stages::kinemo_effect>().get());
     damage_effect_ = add_child(engine::make<stages::damage_effect>().get());
 }
 
-bool effect_scene::make(const effect_request& in_request) {
+bool effect_scene::make(unsigned in_type, std::optional<position> in_pos, int in_from_unit_type,
+                        const effect_info& in_info) {
     if (!kinemo_effect_) return false;
-    if (in_request.type == obj::effect_enum::TYPE_DEAD)
-        return sprite_effect_->make(static_cast<unsigned>(in_request.type), {in_request.x, in_request.y});
-    return make_kinemo_effect(kinemo_effect_, in_request);
-}
-
-bool effect_scene::make_damage(const effect_string_request& in_request) {
-    if (!damage_effect_) return false;
-    return damage_effect_->make({in_request.x, in_request.y}, in_request);
-}
-
-bool effect_scene::make_buff(const buff_string_request& in_request) {
-    if (!buff_effect_) return false;
-    return buff_effect_->make({in_request.x, in_request.y}, in_request);
+    using namespace obj::effect_enum;
+    switch (static_cast<int>(in_type)) {
+    case TYPE_DEAD: return in_pos && sprite_effect_->make(in_type, *in_pos);
+    case TYPE_DAMAGE_STRING: {
+        const auto* const info = std::get_if<effect_string_request>(&in_info);
+        return in_pos && info && damage_effect_->make(*in_pos, *info);
+    }
+    case TYPE_BUFF_STRING: {
+        const auto* const info = std::get_if<buff_string_request>(&in_info);
+        return in_pos && info && buff_effect_->make(*in_pos, *info);
+    }
+    default: return kinemo_effect_->make(in_type, in_pos, in_from_unit_type);
+    }
 }
 
 } // namespace packbound::stages

@@ -30,7 +30,7 @@ void field_scenery::init() {
     }
     bg->add_event_listener(bg_list_abstract::EVENT_COMPLETE_LOAD, this, &field_scenery::report_load);
     result->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, &field_scenery::report_load);
-    gateway->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, &field_scenery::report_load);
+    gateway->add_event_listener(gateway_scene::EVENT_COMPLETE_LOAD, this, &field_scenery::report_load);
 }
 
 void field_scenery::init_boss_room() {

@@ -8,32 +8,47 @@ namespace packbound::stages {
 
 /// The layers of a battle, bottom first.
 namespace scene_enum {
-enum layer {
-    SCENE_BG,
-    SCENE_DECORATION_BTM,
-    SCENE_CHARACTER,
-    SCENE_DECORATION,
-    SCENE_REWARD,
-    SCENE_EFFECT,
-    SCENE_DECORATION_TOP,
-    SCENE_UI,
-    SCENE_MAX
-};
+inline constexpr unsigned SCENE_START = 0;
+inline constexpr unsigned SCENE_BG = 0;
+inline constexpr unsigned SCENE_DECORATION_BTM = 1;
+inline constexpr unsigned SCENE_CHARACTER = 2;
+inline constexpr unsigned SCENE_DECORATION = 3;
+inline constexpr unsigned SCENE_REWARD = 4;
+inline constexpr unsigned SCENE_EFFECT = 5;
+inline constexpr unsigned SCENE_DECORATION_TOP = 6;
+inline constexpr unsigned SCENE_UI = 7;
+inline constexpr unsigned SCENE_MAX = 8;
 } // namespace scene_enum
 
 /// Everything that a battle shows, in eight layers.
 class scene : public engine::sprite {
 public:
-    engine::container* layer(scene_enum::layer in_layer) const { return child_at(in_layer)->as_container(); }
+    using engine::sprite::add_child;
+    using engine::sprite::remove_child;
+
+    engine::container* layer(unsigned in_layer) const { return child_at(int(in_layer))->as_container(); }
 
     /// Makes a node on top of what that layer holds.
-    template <class Node, class... Args> Node* make_in(scene_enum::layer in_layer, Args&&... in_args) {
+    template <class Node, class... Args> Node* make_in(unsigned in_layer, Args&&... in_args) {
         return layer(in_layer)->add_child(engine::make<Node>(std::forward<Args>(in_args)...).get());
     }
+    /// Puts the node on top of that layer; false, and nothing added, past the last layer.
+    bool add_child(unsigned in_layer, engine::display_object* in_item) {
+        if (in_layer >= scene_enum::SCENE_MAX || !in_item) return false;
+        layer(in_layer)->add_child(in_item);
+        return true;
+    }
+    /// False past the last layer.
+    bool remove_child(unsigned in_layer, engine::display_object* in_item) {
+        return in_layer < scene_enum::SCENE_MAX && layer(in_layer)->remove_child(in_item);
+    }
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
 
 protected:
     void init() override {
-        for (int made = 0; made < scene_enum::SCENE_MAX; ++made) add_child(engine::make<engine::sprite>().get());
+        for (unsigned made = scene_enum::SCENE_START; made < scene_enum::SCENE_MAX; ++made)
+            add_child(engine::make<engine::sprite>().get());
     }
 };
 

@@ -85,12 +85,28 @@ bool ui_scene::clear_boss_info() {
 }
 
 void ui_scene::set_visible_ui(bool in_visible) {
-    const std::initializer_list<ui_sprite*> panels{hud_btm_, skill_,       potion_,  minimap_,
-                                                   gold_ui_, gain_reward_, pet_pic_, buff_doll_list_};
-    for (ui_sprite* panel : panels) {
-        if (panel) panel->set_shown(in_visible);
-    }
-    if (!in_visible) hide_messages();
+    // The panels fade with the HUD; the words and the picker only follow it out, since their moments show them.
+    const auto panel = [in_visible](ui_sprite* in_panel) {
+        if (in_panel) in_panel->set_visible(in_visible);
+    };
+    const auto word = [in_visible](auto* in_word) {
+        if (in_word && !in_visible) in_word->hide();
+    };
+    panel(hud_btm_);
+    panel(skill_);
+    panel(potion_);
+    word(potion_select_.get());
+    panel(minimap_);
+    panel(gold_ui_);
+    word(revival_time_.get());
+    word(game_start_.get());
+    panel(gain_reward_);
+    word(result_win_.get());
+    word(result_clear_.get());
+    panel(pet_pic_);
+    panel(buff_doll_list_);
+    word(boss_stage_.get());
+    if (boss_info_) boss_info_->set_visible(in_visible);
 }
 
 bool ui_scene::reset(bool in_is_boss_stage) {

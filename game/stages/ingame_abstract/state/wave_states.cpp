@@ -28,7 +28,6 @@
 namespace packbound::stages {
 namespace {
 
-constexpr double WATCHDOG_SECONDS = 10;
 constexpr double WALK_IN_SHARE = 0.65;
 constexpr double EMPTY_WALK_IN_SECONDS = 3;
 constexpr double STAND_APPEAR_SECONDS = 2;
@@ -75,13 +74,13 @@ void state_make_monster_abstract::enter(stage_ingame_abstract* in_stage) {
     reserve_wave(in_stage);
     std::vector<int> indexes;
     for (const obj::monster_reserve_data& reserved : in_stage->monster_list()->reserve_data())
-        indexes.push_back(reserved.index);
+        indexes.push_back(reserved.index());
     in_stage->load_monster_db_data(indexes);
 }
 
 void state_make_monster_abstract::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     watchdog_time_ += real_elapsed_time();
-    if (watchdog_time_ <= WATCHDOG_SECONDS) {
+    if (watchdog_time_ <= watchdog_seconds()) {
         if (scroll_velocity() != 0)
             scroll_ground(in_stage, scroll_velocity() * in_elapsed_time,
                           !in_stage->game_data()->is_boss_appear_phase());

@@ -47,7 +47,7 @@ template <class Visit> void visit_file(const std::string& in_folder, const std::
 
 template <class Visit> void visit_skill(int in_skill_index, Visit& in_visit) {
     if (const obj::skill_data* const skill = obj::util_skill::get_skill(in_skill_index))
-        visit_file("skill", skill->obj_filename, in_visit);
+        visit_file("skill", skill->obj_filename(), in_visit);
 }
 
 template <class Visit> void visit_monster(int in_monster_index, Visit& in_visit) {

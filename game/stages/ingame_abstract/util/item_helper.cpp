@@ -16,11 +16,7 @@ namespace {
 
 using namespace obj::item_enum;
 
-constexpr obj::skill_effect_data INVINCIBILITY{.index = obj::skill_enum::INDEX_SHIELD,
-                                               .duration = 10,
-                                               .ratio = 1,
-                                               .probability = 1,
-                                               .buff_index = obj::buff_enum::TYPE_SHIELD};
+constexpr obj::skill_effect_data INVINCIBILITY{obj::skill_enum::INDEX_SHIELD, 10, 1, 1, obj::buff_enum::TYPE_SHIELD};
 
 bool needs_target(int in_item_index) {
     return in_item_index == TYPE_HP_POTION || in_item_index == TYPE_RECOVER_STATUS || in_item_index == TYPE_INVINCIBLE;
@@ -51,6 +47,7 @@ bool item_helper::touch_item(int in_item_index) {
 
 void item_helper::use_mp_potion() {
     obj::hero* const hero = stage_->hero();
+    if (!hero) return;
     if (hero->add_mp(restored_share(TYPE_MP_POTION, hero->max_mp()))) spend(TYPE_MP_POTION, hero);
     // Also after a refusal, since the touch has greyed the other potions.
     stage_->controller()->reset_touch_point(true, true);

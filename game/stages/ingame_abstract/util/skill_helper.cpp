@@ -22,8 +22,8 @@ int need_mp(int in_skill_index) {
 }
 
 bool needs_touched_target(const obj::skill_data& in_skill) {
-    return in_skill.target_type == TARGET_TYPE_ONE && in_skill.index != INDEX_REVIVAL &&
-           in_skill.index != INDEX_REVIVAL_MOMO;
+    return in_skill.target_type() == TARGET_TYPE_ONE && in_skill.index() != INDEX_REVIVAL &&
+           in_skill.index() != INDEX_REVIVAL_MOMO;
 }
 
 void apply_pet_abilities(obj::pet& in_pet, int& io_skill_index, obj::unit_vec& io_targets) {
@@ -37,17 +37,28 @@ void apply_pet_abilities(obj::pet& in_pet, int& io_skill_index, obj::unit_vec& i
 
 } // namespace
 
+bool skill_helper::reset() {
+    for (const auto& info : std::exchange(target_info_vec_, {}))
+        if (info) info->dispose();
+    return true;
+}
+
+bool skill_helper::clear() {
+    stage_ = nullptr;
+    return reset();
+}
+
 bool skill_helper::touch_skill(obj::unit* in_src, int in_skill_index) {
-    if (!in_src || in_src->is_dead()) return false;
+    if (!stage_ || !in_src || in_src->is_dead()) return false;
     stage_->controller()->reset_touch_point(false, false);
     const obj::skill_data* const skill = obj::util_skill::get_skill(in_skill_index);
     if (!stage_->brain()->is_use_obj_state() || !can_pay(in_src, in_skill_index) || !skill) return false;
     if (!needs_touched_target(*skill)) return reserve_skill(in_src, nullptr, in_skill_index);
 
-    if (skill->target_team == TARGET_TEAM_MY) {
+    if (skill->target_team() == TARGET_TEAM_MY) {
         stage_->pet_list()->set_visible_touch_point(true, true);
         stage_->hero()->set_visible_select(true, true);
-    } else if (skill->target_team == TARGET_TEAM_ENEMY) {
+    } else if (skill->target_team() == TARGET_TEAM_ENEMY) {
         stage_->monster_list()->set_visible_touch_point(true, true);
     }
     // A coin must not steal the touch that is meant for the target.
@@ -58,21 +69,25 @@ bool skill_helper::touch_skill(obj::unit* in_src, int in_skill_index) {
 }
 
 bool skill_helper::reserve_skill(obj::unit* in_src, obj::unit* in_dest, int in_skill_index) {
-    if (!in_src || in_src->is_dead() || in_skill_index < 0 || !can_pay(in_src, in_skill_index)) return false;
+    if (!stage_ || !in_src || in_src->is_dead() || in_skill_index < 0 || !can_pay(in_src, in_skill_index)) return false;
     const obj::unit_vec targets =
         in_dest ? obj::unit_vec{in_dest} : obj::util_skill::find_target(in_skill_index, in_src);
     if (!targets.empty()) {
-        take_reservation(in_src);
-        target_info_vec_.push_back({in_src, {targets.begin(), targets.end()}});
+        if (const auto replaced = take_reservation(in_src)) replaced->dispose();
+        target_info_vec_.push_back(engine::make<skill_target_info>(
+            in_src, std::vector<engine::ref<obj::unit>>(targets.begin(), targets.end())));
     }
     in_src->set_skill_state();
     return true;
 }
 
 bool skill_helper::use_skill(obj::unit* in_src) {
-    if (!in_src) return false;
-    const skill_target_info reserved = take_reservation(in_src);
-    obj::unit_vec targets(reserved.target_vec.begin(), reserved.target_vec.end());
+    if (!stage_ || !in_src) return false;
+    obj::unit_vec targets;
+    if (const auto reserved = take_reservation(in_src)) {
+        targets.assign(reserved->target_vec().begin(), reserved->target_vec().end());
+        reserved->dispose();
+    }
     int skill_index = in_src->skill_index();
     if (auto* const caster = dynamic_cast<obj::pet*>(in_src)) apply_pet_abilities(*caster, skill_index, targets);
     if (!in_src->use_skill_using_target(skill_index, targets, true)) return false;
@@ -89,11 +104,11 @@ bool skill_helper::can_pay(obj::unit* in_src, int in_skill_index) const {
     return in_src != stage_->hero() || in_src->has_enough_mp(need_mp(in_skill_index));
 }
 
-skill_helper::skill_target_info skill_helper::take_reservation(obj::unit* in_src) {
+engine::ref<skill_target_info> skill_helper::take_reservation(obj::unit* in_src) {
     const auto found = std::find_if(target_info_vec_.begin(), target_info_vec_.end(),
-                                    [in_src](const skill_target_info& in_info) { return in_info.src.get() == in_src; });
+                                    [in_src](const auto& in_info) { return in_info && in_info->src() == in_src; });
     if (found == target_info_vec_.end()) return {};
-    skill_target_info taken = std::move(*found);
+    engine::ref<skill_target_info> taken = std::move(*found);
     target_info_vec_.erase(found);
     return taken;
 }

@@ -7,6 +7,27 @@
 
 namespace packbound::stages {
 
+/// One caster's reserved targets, kept from the touch to the cast point.
+class skill_target_info : public engine::object {
+public:
+    skill_target_info(obj::unit* in_src, std::vector<engine::ref<obj::unit>> in_target_vec)
+        : src_(in_src), target_vec_(std::move(in_target_vec)) {}
+
+    obj::unit* src() const { return src_; }
+    const std::vector<engine::ref<obj::unit>>& target_vec() const { return target_vec_; }
+
+protected:
+    /// Forgets the caster and the targets.
+    void on_dispose() override {
+        src_.reset();
+        target_vec_.clear();
+    }
+
+private:
+    engine::ref<obj::unit> src_;
+    std::vector<engine::ref<obj::unit>> target_vec_;
+};
+
 /// Casts the skills that the player touches: it finds or asks for their targets, and keeps them until the caster's
 /// animation reaches its cast point.
 class skill_helper : public engine::object {
@@ -19,25 +40,17 @@ public:
     bool reserve_skill(obj::unit* in_src, obj::unit* in_dest, int in_skill_index);
     /// The cast itself, on the reserved targets.
     bool use_skill(obj::unit* in_src);
-    /// Forgets every reservation.
-    bool reset() {
-        target_info_vec_.clear();
-        return true;
-    }
-    /// The same, for good: the stage is leaving.
-    bool clear() { return reset(); }
+    /// Disposes every reservation; true.
+    bool reset();
+    /// The same, for good: the stage is leaving and is forgotten. True.
+    bool clear();
 
 private:
-    struct skill_target_info {
-        engine::ref<obj::unit> src;
-        std::vector<engine::ref<obj::unit>> target_vec;
-    };
-
     bool can_pay(obj::unit* in_src, int in_skill_index) const;
-    skill_target_info take_reservation(obj::unit* in_src);
+    engine::ref<skill_target_info> take_reservation(obj::unit* in_src);
 
-    stage_ingame_abstract* const stage_;
-    std::vector<skill_target_info> target_info_vec_;
+    stage_ingame_abstract* stage_;
+    std::vector<engine::ref<skill_target_info>> target_info_vec_;
 };
 
 } // namespace packbound::stages

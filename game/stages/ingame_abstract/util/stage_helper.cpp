@@ -11,7 +11,7 @@
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/unit/battlefield.h"
 
-namespace packbound::stages::stage_helper {
+namespace packbound::stages {
 namespace {
 
 // What the doll and the hero's equipment add for everyone.
@@ -24,7 +24,7 @@ double team_bonus() {
 
 } // namespace
 
-bool take_exp(double in_exp, bool in_need_send_server) {
+bool stage_helper::take_exp(double in_exp, bool in_need_send_server) {
     if (in_exp < 1) return false;
     const auto with_bonus = [in_exp, shared = team_bonus()](double in_own) {
         return engine::to_int(in_exp + in_exp * (in_own + shared));
@@ -47,4 +47,4 @@ bool take_exp(double in_exp, bool in_need_send_server) {
     return true;
 }
 
-} // namespace packbound::stages::stage_helper
+} // namespace packbound::stages

@@ -152,7 +152,7 @@ bool monster_skill_item::refresh_btn(bool in_is_skill_enable_state) {
     const obj::unit* const enemy = opponent();
     if (!enemy) return false;
     const auto* const row = logic::skill::data::local_data::getInstance().get_data_using_index(index());
-    const bool has_mana = row && enemy->mp() >= row->need_mp;
+    const bool has_mana = row && enemy->mp() >= row->need_mp();
     set_enabled(in_is_skill_enable_state && has_mana && !cooltime_->is_running());
     return true;
 }
@@ -166,7 +166,7 @@ bool monster_skill::make(int in_skill_index) {
 void monster_skill::init_item_vec() {
     const auto* const row = logic::skill::data::local_data::getInstance().get_data_using_index(skill_index_);
     if (!row) return;
-    monster_skill_item* const item = add_child(engine::make<monster_skill_item>(skill_index_, row->icon_file_path));
+    monster_skill_item* const item = add_child(engine::make<monster_skill_item>(skill_index_, row->icon_file_path()));
     item->set_position(ENEMY_SKILL_PLACE.x, ENEMY_SKILL_PLACE.y);
     item_vec_.emplace_back(item);
 }
@@ -182,7 +182,7 @@ void ui_scene::init() {
     stages::ui_scene::init();
     // The lose word fades out by itself; the win word stays until the next duel.
     result_fail_ = add_child(engine::make<game_ui::picture_word>(game_ui::frames::word_lose));
-    result_win()->is_auto_hide = false;
+    result_win()->set_is_auto_hide(false);
 }
 
 void ui_scene::add_own_parts(build_step in_step) {
@@ -196,9 +196,9 @@ void ui_scene::add_own_parts(build_step in_step) {
 }
 
 void ui_scene::set_visible_ui(bool in_visible) {
-    hud_->set_shown(in_visible);
-    skill()->set_shown(in_visible);
-    monster_skill_->set_shown(in_visible);
+    hud_->set_visible(in_visible);
+    skill()->set_visible(in_visible);
+    monster_skill_->set_visible(in_visible);
     if (in_visible) return;
     for (ui_sprite* const word : std::initializer_list<ui_sprite*>{ready_time_, title_, result_fail_, result_win()})
         word->hide();

@@ -127,12 +127,12 @@ void appear_info::init_contents() {
     // The title is a line of its own at the top of the panel, above the header.
     txt_title_ = kit::add_text(group_, {room.x, TITLE_TOP, room.width, room.y - TITLE_TOP}, {}, theme::HEADING);
     init_header(kit::take_top(room, HEADER_HEIGHT));
-    init_detail(kit::take_bottom(room, DETAIL_HEIGHT));
+    info_detail_ = group_->add_child(engine::make<info_detail>(atlas_, kit::take_bottom(room, DETAIL_HEIGHT)));
     list_ = add_list<drop_cell>(group_, kit::centered(room, GRID_WIDTH, GRID_HEIGHT), LAYOUT, atlas_);
     list_->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &appear_info::on_touch_cell);
     game_manager::getInstance().add_event_listener(
         game_enum::EVENT_REWARD_DETAIL_SHOW, this,
-        [this](const obj::reward_data& in_reward) { set_detail_info(in_reward); });
+        [this](const obj::reward_data& in_reward) { info_detail_->set_info(in_reward); });
     complete_init();
 }
 
@@ -146,16 +146,38 @@ void appear_info::init_header(engine::rect in_box) {
                   text_align::left);
 }
 
-void appear_info::init_detail(engine::rect in_box) {
-    if (engine::image* const ground = ui_util::init_img(group_, atlas_, "info_bg", in_box.x, in_box.y))
-        ui_util::on_tap(ground, {this, &appear_info::show_detail_popup});
-    const engine::rect slot =
-        kit::centered(kit::take_left(in_box, DETAIL_HEIGHT, 0), DETAIL_SLOT_SIZE, DETAIL_SLOT_SIZE);
-    detail_ground_ = ui_util::init_img(group_, common_atlas(), "slot_bg");
-    if (detail_ground_) kit::fit(detail_ground_, slot);
-    detail_slot_ = ui_util::init_sprite(group_, slot.x, slot.y);
-    detail_slot_->set_touchable(false);
-    txt_detail_ = kit::add_text(group_, in_box.grown(-theme::GAP), {}, theme::BUTTON, text_align::left);
+void info_detail::init() {
+    // Its parts stand in the popup's own coordinates.
+    if (engine::image* const ground = ui_util::init_img(this, atlas_, "info_bg", box_.x, box_.y))
+        ui_util::on_tap(ground, {this, &info_detail::show_detail_popup});
+    engine::rect room = box_;
+    const engine::rect slot = kit::centered(kit::take_left(room, DETAIL_HEIGHT, 0), DETAIL_SLOT_SIZE, DETAIL_SLOT_SIZE);
+    img_slot_bg_ = ui_util::init_img(this, common_atlas(), "slot_bg");
+    if (img_slot_bg_) kit::fit(img_slot_bg_, slot);
+    slot_ = ui_util::init_sprite(this, slot.x, slot.y);
+    slot_->set_touchable(false);
+    txt_title_ = kit::add_text(this, room.grown(-theme::GAP), {}, theme::BUTTON, text_align::left);
+}
+
+bool info_detail::set_info(const obj::reward_data& in_reward) {
+    reward_ = in_reward;
+    const std::optional<std::string> title = title_of(in_reward);
+    if (title) {
+        txt_title_->set_text(*title);
+        txt_title_->set_color(color_of(in_reward));
+    }
+    if (img_slot_bg_) img_slot_bg_->set_visible(has_slot_ground(in_reward));
+    slot_->remove_children(true);
+    const engine::rect box{0, 0, DETAIL_SLOT_SIZE, DETAIL_SLOT_SIZE};
+    // A card shows its own picture here.
+    if (auto made = reward_slot_factory::getInstance().make_for_appear_info(in_reward, false, box.width, box.height))
+        slot_->add_child(made);
+    return has_presentation(in_reward.type());
+}
+
+void info_detail::show_detail_popup() {
+    if (reward_)
+        obj::reward_manager::getInstance().show_detail_popup(reward_->type(), reward_->index(), reward_->value);
 }
 
 void appear_info::refresh() {
@@ -183,24 +205,10 @@ void appear_info::select(int in_position) {
     if (drop) game_manager::getInstance().dispatch_event(game_enum::EVENT_REWARD_DETAIL_SHOW, drop->reward);
 }
 
-bool appear_info::set_detail_info(const obj::reward_data& in_reward) {
-    const std::optional<std::string> title = title_of(in_reward);
-    if (title) {
-        txt_detail_->set_text(*title);
-        txt_detail_->set_color(color_of(in_reward));
-    }
-    if (detail_ground_) detail_ground_->set_visible(has_slot_ground(in_reward));
-    detail_slot_->remove_children(true);
-    const engine::rect box{0, 0, DETAIL_SLOT_SIZE, DETAIL_SLOT_SIZE};
-    // A card shows its own picture here.
-    if (auto slot = reward_slot_factory::getInstance().make_for_appear_info(in_reward, false, box.width, box.height))
-        detail_slot_->add_child(slot);
-    return has_presentation(in_reward.type());
-}
-
 void appear_info::show_detail_popup() {
-    if (list_->selected() && *list_->selected())
-        obj::reward_manager::getInstance().show_detail_popup((*list_->selected())->reward);
+    if (!list_->selected() || !*list_->selected()) return;
+    const obj::reward_data& reward = (*list_->selected())->reward;
+    obj::reward_manager::getInstance().show_detail_popup(reward.type(), reward.index(), reward.value);
 }
 
 } // namespace packbound::ui::popups

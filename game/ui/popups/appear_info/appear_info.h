@@ -6,6 +6,28 @@
 
 namespace packbound::ui::popups {
 
+/// The panel under the grid that names the selected drop; a touch on its ground opens the drop's detail.
+class info_detail : public engine::sprite {
+public:
+    info_detail(engine::texture_atlas* in_atlas, engine::rect in_box) : atlas_(in_atlas), box_(in_box) {}
+
+    /// Shows the reward; false for a kind the panel has no presentation for.
+    bool set_info(const obj::reward_data& in_reward);
+
+protected:
+    void init() override;
+
+private:
+    void show_detail_popup();
+
+    engine::texture_atlas* const atlas_;
+    const engine::rect box_;
+    engine::ref<engine::image> img_slot_bg_;
+    engine::ref<engine::sprite> slot_;
+    engine::ref<engine::text_field> txt_title_;
+    std::optional<obj::reward_data> reward_;
+};
+
 /// Everything that drops on one floor, faded where the player has not had it yet, over a panel on the selected drop.
 class appear_info : public popup_with<appear_info_arg> {
 public:
@@ -18,18 +40,13 @@ protected:
 
 private:
     void init_header(engine::rect in_box);
-    void init_detail(engine::rect in_box);
     void on_touch_cell(int in_position);
     void select(int in_position);
-    /// Shows the reward in the panel; false for a kind the panel has no presentation for.
-    bool set_detail_info(const obj::reward_data& in_reward);
     void show_detail_popup();
 
     /// An empty cell holds nothing.
     engine::ref<list_view<std::optional<logic::stage_reward::floor_drop>>> list_;
-    engine::ref<engine::image> detail_ground_;
-    engine::ref<engine::sprite> detail_slot_;
-    engine::ref<engine::text_field> txt_detail_;
+    engine::ref<info_detail> info_detail_;
 };
 
 } // namespace packbound::ui::popups

@@ -43,6 +43,8 @@ void act_lobby::init_contents() {
     group_width_ = enums::WIDTH;
     group_height_ = enums::HEIGHT();
     const double bottom = enums::HEIGHT();
+    // Nearly invisible and untouched: it makes the lobby the whole screen, and touches go through to the field.
+    img_bg_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH, bottom}, theme::BLACK, 0.01, false);
     for (int frame = 0; frame < SUB_FRAMES; ++frame) {
         // Each frame hangs just under the place where its reserve pet stands.
         engine::image* const mark =
@@ -50,7 +52,7 @@ void act_lobby::init_contents() {
                               bottom - SUB_FRAME_ABOVE_BOTTOM);
         if (mark) mark->set_touchable(false);
     }
-    txt_floor_ = kit::add_text(group_, FLOOR_BOX, {}, theme::LABEL.sized(FLOOR_SIZE));
+    txt_floor_ = kit::add_text(group_, FLOOR_BOX, {}, theme::BODY_LIGHT.sized(FLOOR_SIZE));
     txt_floor_->set_font(font_finder::floor_font());
     stat_ = group_->add_child(engine::make<stages::world::stat>());
     stat_->set_position(STAT_PLACE.x, STAT_PLACE.y);

@@ -19,6 +19,7 @@ using namespace obj::reward_enum;
 
 constexpr int BOSS_DUNGEON_ROW = 0;
 constexpr int FIRE_MOUNTAIN_ROW = 2;
+constexpr double SCREEN_HEIGHT = 1024;
 // The board and the gold wait this long after the result's sound.
 constexpr double REVEAL_DELAY_SECONDS = 2;
 
@@ -28,7 +29,7 @@ bool is_boss_card(int in_card) {
 }
 
 act_result_arg sample() {
-    return {5180, {{TYPE_CARD, logic::card::card_enum::INDEX_BOSS_DUNGEON_1, 1}, {TYPE_INGREDIENT, 0, 4}}, 10};
+    return {5180, {{TYPE_CARD, logic::card::card_enum::INDEX_BOSS_DUNGEON_1, 1, 1}, {TYPE_INGREDIENT, 0, 4, 1}}, 10};
 }
 
 } // namespace
@@ -43,6 +44,9 @@ boss_dungeon_result_arg boss_dungeon_result::sample_arg() { return {sample()}; }
 fire_mountain_result_arg fire_mountain_result::sample_arg() { return {sample()}; }
 
 void act_result::init_own_contents() {
+    // Nearly invisible, under everything: it gives the screen its size and keeps touches off the field behind.
+    group_->set_child_index(ui_util::init_rect(group_, {0, 0, enums::WIDTH, SCREEN_HEIGHT}, theme::BLACK, 0.01, true),
+                            0);
     if (rules_.shows_team_status) group_->add_child(engine::make<exp_list>(atlas_, rules_.pet_gauge_y));
     // The arrow's label lies on the board, under everything after it.
     group_->set_child_index(up_.text, group_->child_index(gold_line()));

@@ -214,6 +214,8 @@ private:
                                  stat_line.colored(ORANGE), text_align::left);
     }
     void refresh() override {
+        // A hard fling leaves the rows as they are; they are drawn again when it ends.
+        if (is_strong_auto_move()) return;
         if (slot_) slot_->dispose();
         slot_.reset();
         // A row passes from piece to piece as the list scrolls; a piece without a design or a main stat shows none.
@@ -221,7 +223,7 @@ private:
         stat_->set_text("");
         const auto* const row = logic::equipment::data::local_data::getInstance().get_data_using_index(info());
         if (!row) return;
-        if ((slot_ = reward_slot_factory::getInstance().make({TYPE_EQUIPMENT, row->index, 1}, false, SLOT_SIZE,
+        if ((slot_ = reward_slot_factory::getInstance().make({TYPE_EQUIPMENT, row->index, 1, 1}, false, SLOT_SIZE,
                                                              SLOT_SIZE))) {
             slot_->set_touchable(false);
             slot_->set_symbol_pos(PIECE_SYMBOL_PLACE.x, PIECE_SYMBOL_PLACE.y);
@@ -276,8 +278,8 @@ help_page::build unique_piece(const engine::texture_atlas* in_atlas, int in_piec
             if (each.gap > 0) desc->add_pos_y(each.gap);
             desc->add2(each.text, each.color);
         }
-        if (const auto slot =
-                reward_slot_factory::getInstance().make({TYPE_EQUIPMENT, in_piece, 1}, false, SLOT_SIZE, SLOT_SIZE)) {
+        if (const auto slot = reward_slot_factory::getInstance().make({TYPE_EQUIPMENT, in_piece, 1, 1}, false,
+                                                                      SLOT_SIZE, SLOT_SIZE)) {
             slot->set_touchable(false);
             in_page->add_child(slot)->set_position(in_box.x, in_box.y);
         }
@@ -304,7 +306,7 @@ void pet_ring_deck(const engine::texture_atlas* in_atlas, help_page* in_page, en
     const double desc_bottom = in_box.y + DECK_TITLE_HEIGHT + desc->text_bounds().height;
     kit::take_top(in_box, std::max(SLOT_SIZE, desc_bottom - in_box.y), ENTRY_GAP);
     add_lines(in_page, in_box, {text(lang_enum::PET_RING_DECK_DESC, ORANGE)}, REWARD_SIZE);
-    add_reward_picture(in_page, slot_place, {TYPE_DECK, 0, 1});
+    add_reward_picture(in_page, slot_place, {TYPE_DECK, 0, 1, 1});
     std::vector<int> pieces;
     for (const int piece : PET_RING_PIECES)
         if (logic::equipment::data::local_data::getInstance().get_data_using_index(piece)) pieces.push_back(piece);
@@ -339,10 +341,11 @@ void add_placed_entry(engine::container* in_parent, const engine::texture_atlas*
 
 void more_rewards(const engine::texture_atlas* in_atlas, help_page* in_page, engine::rect in_box) {
     using namespace lang_enum;
-    add_placed_entry(in_page, in_atlas, {in_box.x, in_box.y}, {TYPE_DECK, 0, 1}, EQUIPMENT_A_51_DECK, -1,
+    add_placed_entry(in_page, in_atlas, {in_box.x, in_box.y}, {TYPE_DECK, 0, 1, 1}, EQUIPMENT_A_51_DECK, -1,
                      {EQUIPMENT_A_51_DECK_APPEAR1, EQUIPMENT_A_51_DECK_APPEAR2});
-    add_placed_entry(in_page, in_atlas, {in_box.x, in_box.y + SECOND_ENTRY_Y}, {TYPE_ITEM, 13, 1}, REINFORCEMENT_SAFE,
-                     REINFORCEMENT_SAFE_DESC, {REINFORCEMENT_SAFE_APPEAR1, REINFORCEMENT_SAFE_APPEAR2});
+    add_placed_entry(in_page, in_atlas, {in_box.x, in_box.y + SECOND_ENTRY_Y}, {TYPE_ITEM, 13, 1, 1},
+                     REINFORCEMENT_SAFE, REINFORCEMENT_SAFE_DESC,
+                     {REINFORCEMENT_SAFE_APPEAR1, REINFORCEMENT_SAFE_APPEAR2});
 }
 
 // The fire mountain's pages.
@@ -419,7 +422,7 @@ std::vector<line> piece_lines(int in_piece) {
 help_page::build fire_mountain_piece(const engine::texture_atlas* in_atlas, int in_piece) {
     return [in_atlas, in_piece](help_page* in_page, engine::rect in_box) {
         add_note(in_page, in_box, UNIQUE_NOTE);
-        add_entry(in_page, in_atlas, in_box, {TYPE_EQUIPMENT, in_piece, 1}, piece_lines(in_piece));
+        add_entry(in_page, in_atlas, in_box, {TYPE_EQUIPMENT, in_piece, 1, 1}, piece_lines(in_piece));
         add_lines(in_page, in_box,
                   {{"*액트 10 화염의 기사 '드로이'에게서 낮은 확률로 드랍됩니다.", TEAL, 0, NOTE_SIZE}});
     };

@@ -5,6 +5,35 @@
 
 namespace packbound::ui::popups {
 
+namespace boss_dungeon_reward_tab {
+/// A tab of the boss dungeon's account: its label cyan while chosen, black otherwise.
+class tab_btn : public sub_tab_item {
+public:
+    static constexpr theme::color TXT_COLOR_SELECT = 0x07DEE6;
+    static constexpr theme::color TXT_COLOR_NORMAL = 0x000000;
+
+    tab_btn(int in_type, engine::texture* in_face, std::string_view in_caption, const tab_label& in_label)
+        : sub_tab_item(in_type, in_face, in_caption, in_label, TXT_COLOR_SELECT, TXT_COLOR_NORMAL) {}
+};
+/// Its four tabs, 144 apart.
+class tab_list : public sub_tab_list {
+public:
+    static constexpr unsigned TYPE_DESC = 0;
+    static constexpr unsigned TYPE_ITEM_MAIN = 1;
+    static constexpr unsigned TYPE_ITEM_SUB = 2;
+    static constexpr unsigned TYPE_MONSTER = 3;
+    static constexpr double OFFSET_X = 144;
+
+    tab_list() : sub_tab_list(OFFSET_X, tab_btn::TXT_COLOR_SELECT, tab_btn::TXT_COLOR_NORMAL) {}
+
+private:
+    engine::ref<sub_tab_item> make_item(int in_type, engine::texture* in_face, std::string_view in_caption,
+                                        const tab_label& in_label) const override {
+        return engine::make<tab_btn>(in_type, in_face, in_caption, in_label);
+    }
+};
+} // namespace boss_dungeon_reward_tab
+
 /// What the boss dungeon is, what it pays and who lives in it: pages about the mode, the three pieces that only it
 /// drops, a deck's pieces and two more rewards, and its sixteen bosses. Every opening starts on the first tab.
 class boss_dungeon_reward : public help_popup_abstract {
@@ -12,6 +41,9 @@ protected:
     void setup() override { make_atlas("popups/boss_dungeon_reward/boss_dungeon_reward"); }
     void init_contents() override;
     void make_parts(const engine::rect& in_room) override;
+    engine::ref<sub_tab_list> make_face_tab_list(double, theme::color, theme::color) const override {
+        return engine::make<boss_dungeon_reward_tab::tab_list>();
+    }
 };
 
 /// The fire mountain's own account of itself, in its own words whatever the language: the mode, its two armours

@@ -24,22 +24,39 @@ public:
 private:
     void init() override {
         add_child(engine::make<card_frame_back>())->set_x(CARD_X);
-        // A row fills its face as soon as it is attached, so the face is built at once.
-        front_ = add_child(engine::make<card_frame_front>(atlas_.get(), false));
+        // The face builds on the next tick; a redraw asked for before then waits for it.
+        front_ = add_child(engine::make<card_frame_front>(atlas_.get()));
         front_->set_x(CARD_X);
+        front_->add_event_listener(card_frame_front::EVENT_LOADED, this, &item::on_front_loaded);
         if (!on_take_) return;
         kit::add_button(this, TAKE_BUTTON, kit::hue::green, lang_text(lang_enum::TAKE),
                         clicks_unless_dragged({this, [this] { on_take_(info()); }}), false);
     }
 
     void refresh() override {
-        if (!is_strong_auto_move()) front_->set_info(card_shop_util::find_card(info()), true);
+        if (is_strong_auto_move()) return;
+        if (!did_loaded_card_) {
+            need_refresh_ = true;
+            return;
+        }
+        front_->set_info(card_shop_util::find_card(info()), true);
     }
-    void reset() override { front_->reset(); }
+    void reset() override {
+        need_refresh_ = false;
+        front_->reset();
+    }
+
+    void on_front_loaded() {
+        front_->remove_event_listeners(this);
+        did_loaded_card_ = true;
+        if (std::exchange(need_refresh_, false)) refresh();
+    }
 
     engine::ref<engine::texture_atlas> atlas_;
     engine::callback<int> on_take_;
     engine::ref<card_frame_front> front_;
+    bool did_loaded_card_ = false;
+    bool need_refresh_ = false;
 };
 
 } // namespace

@@ -21,7 +21,8 @@ constexpr list_layout GRID{.item_width = card_frame_detail::WIDTH,
                            .gap_h = 20,
                            .gap_v = 12,
                            .start_x = 14,
-                           .start_y = 8};
+                           .start_y = 8,
+                           .pool_lines = 5};
 
 class cell : public list_row<int> {
     void init() override {
@@ -47,6 +48,8 @@ bool is_listed(int in_card_index, int in_sub_tab) {
 } // namespace
 
 void card_inventory::init() {
+    // Built in the order ground, sub tabs, grid.
+    ui_util::init_img(this, atlas_, "inventory/layer", LAYER.x, LAYER.y);
     engine::texture* const face = atlas_->get_texture("inventory/tab_btn");
     sub_tab_list_ = add_child(engine::make<sub_tab_list>(SUB_TAB_STEP, SUB_TAB_SELECTED, theme::BLACK));
     sub_tab_list_->set_position(SUB_TABS.x, SUB_TABS.y);
@@ -55,7 +58,9 @@ void card_inventory::init() {
                                         {TYPE_USED, lang_enum::CARD_TAB3}})
         sub_tab_list_->init_item(type, face, lang_text(caption));
     sub_tab_list_->add_event_listener(tab_enum::EVENT_SELECT, this, &card_inventory::fill);
-    ui_util::init_img(this, atlas_, "inventory/layer", LAYER.x, LAYER.y);
+}
+
+void card_inventory::init_list() {
     grid_ = add_list<cell>(this, GRID_BOX, GRID);
     list_obj_ = grid_;
 }

@@ -27,8 +27,12 @@ void card_manage::init_contents() {
                     {"menu_inventory", lang_text(lang_enum::CARD_MANAGE_TAB2)}},
                    TAB_LOOK, TAB_PLACE, false);
     img_title_ = ui_util::init_img(group_, atlas_, "title");
-    if (img_title_)
+    if (img_title_) {
         img_title_->set_position(TITLE_CENTER.x - img_title_->width() / 2, TITLE_CENTER.y - img_title_->height() / 2);
+        // Built in the order background, title, tabs, close button: the title lies under the tabs.
+        if (tab_list() && tab_list()->parent() == group_.get())
+            group_->set_child_index(img_title_, group_->child_index(tab_list()));
+    }
     const auto close = [this] {
         if (!claim_click()) return;
         play_click();

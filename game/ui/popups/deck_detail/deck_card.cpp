@@ -33,6 +33,12 @@ card_frame* deck_card::add_frame() {
     return frame;
 }
 
+void deck_card::refresh(int in_card_index) {
+    card_index_ = in_card_index;
+    for (card_frame* const frame : {card_.get(), card_overlay_.get()}) frame->set_info(card_index_, 1);
+    refresh_equip();
+}
+
 void deck_card::refresh_equip() {
     const auto* const owned = has_deck_ ? deck_info_manager::getInstance().get_item(deck_index_) : nullptr;
     const bool is_equipped = owned && (owned->did_receive_reward || owned->is_equipped_card(card_index_));
@@ -57,8 +63,10 @@ bool deck_card::equip() {
     did_click_overlay_ = true;
     img_alarm_->set_visible(false);
     const auto place = [this] {
-        did_click_overlay_ = logic::deck::deck_manager::getInstance().equip_card(deck_index_, card_index_);
+        did_click_overlay_ =
+            logic::deck::deck_manager::getInstance().equip_card(deck_index_, card_index_, order_index_);
     };
+    engine::kill_tweens_of(card_overlay_);
     engine::tween_to(card_overlay_, SLIDE_SEC).y(0).on_complete({this, place});
     return true;
 }

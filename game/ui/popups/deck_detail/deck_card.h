@@ -12,11 +12,16 @@ public:
     /// How far the hovering copy reaches above the card.
     static constexpr double OVERLAY_LIFT = 70;
 
-    deck_card(int in_deck_index, int in_card_index, bool in_has_deck)
-        : deck_index_(in_deck_index), card_index_(in_card_index), has_deck_(in_has_deck) {}
+    /// The order index is the card's place among the deck's cards, from 0.
+    deck_card(int in_deck_index, int in_order_index, int in_card_index, bool in_has_deck)
+        : deck_index_(in_deck_index), card_index_(in_card_index), order_index_(in_order_index), has_deck_(in_has_deck) {
+    }
 
+    /// Takes another card and reads its state.
+    void refresh(int in_card_index);
     /// Reads its state from the records.
     void refresh_equip();
+    int card_index() const { return card_index_; }
     /// Starts putting the card in; false when there is nothing to put in, or it is on its way.
     bool equip();
 
@@ -27,6 +32,7 @@ private:
 
     int deck_index_;
     int card_index_;
+    int order_index_;
     bool has_deck_;
     bool did_click_overlay_ = false;
     engine::ref<card_frame> card_;

@@ -44,7 +44,7 @@ int fullest_deck(const logic::deck::util_deck_shop::deck_list& in_decks) {
         std::max_element(in_decks.begin(), in_decks.end(), [](const auto* in_first, const auto* in_second) {
             return in_first->card_count() < in_second->card_count();
         });
-    return found == in_decks.end() ? -1 : (*found)->index;
+    return found == in_decks.end() ? -1 : (*found)->index();
 }
 
 } // namespace
@@ -69,7 +69,6 @@ bool deck_detail_abstract::set_info(const deck_data* in_deck) {
     btn_box_ = BUTTON;
     add_header(HEADER, *in_deck);
     add_panel_close();
-    popup_manager::getInstance().show(popup_enums::POPUP_STAT);
     return true;
 }
 
@@ -79,7 +78,7 @@ void deck_detail_abstract::add_header(engine::rect in_box, const deck_data& in_d
     deck_reward::add_slot(group_, reward, in_deck, atlas_->get_texture("obj_bg"));
     add_touch_area(group_, reward, {this, [&in_deck] { deck_reward::show_detail(in_deck); }});
 
-    const std::string tickets = deck_manager::getInstance().str_pet_select_item(in_deck.reward_type);
+    const std::string tickets = deck_manager::getInstance().str_pet_select_item(in_deck.reward_type());
     kit::add_text(group_, kit::take_bottom(in_box, DESC_HEIGHT, 0), deck_reward::name(in_deck), DESC_STYLE);
     kit::add_text(group_, in_box,
                   lang_text(lang_enum::TXT_DECK, in_deck.name()) + (tickets.empty() ? "" : "\n" + tickets),
@@ -99,7 +98,7 @@ void deck_detail_abstract::add_cards(const deck_data& in_deck, bool in_has_deck)
         const bool is_lower = at >= in_upper;
         const double from_middle = is_lower ? at - in_upper - (count - in_upper - 1) / 2.0 : at - (in_upper - 1) / 2.0;
         deck_card* const card =
-            group_->add_child(engine::make<deck_card>(in_deck.index, in_deck.card_index_vec[at], in_has_deck));
+            group_->add_child(engine::make<deck_card>(in_deck.index(), at, in_deck.card_index_vec()[at], in_has_deck));
         card->set_position(in_box.center().x + from_middle * CARD_PITCH.x - deck_card::WIDTH / 2,
                            top + (is_lower ? CARD_PITCH.y : 0));
         card_vec_.emplace_back(card);
@@ -117,12 +116,13 @@ void deck_detail::refresh() {
     if (!set_info(deck)) return;
     add_btn(*deck);
     add_cards(*deck, false);
+    popup_manager::getInstance().show(popup_enums::POPUP_STAT);
 }
 
 void deck_detail::add_btn(const deck_data& in_deck) {
     const deck_manager& decks = deck_manager::getInstance();
     const auto offer =
-        decks.get_shop_item_vec_part(in_deck.type, false).value_or(logic::deck::util_deck_shop::deck_list{});
+        decks.get_shop_item_vec_part(in_deck.type(), false).value_or(logic::deck::util_deck_shop::deck_list{});
     if (std::find(offer.begin(), offer.end(), &in_deck) == offer.end()) return;
     const engine::callback<> on_click{this, &deck_detail::buy};
     // Both buttons are the popup's own price picture, at its size, on the middle of the take button's place.
@@ -132,7 +132,9 @@ void deck_detail::add_btn(const deck_data& in_deck) {
     if (decks.is_locked(&in_deck)) {
         group_->add_child(engine::make<take_btn>(box, on_click, face))->set_info(true);
     } else {
-        group_->add_child(engine::make<buy_btn>(box, on_click, face))->set_info(in_deck.cost_type, in_deck.cost_value);
+        const auto price =
+            shop_manager::getInstance().calc_product_cost_info2(in_deck.cost_type(), in_deck.cost_value());
+        group_->add_child(engine::make<buy_btn>(box, on_click, face))->set_info(price.pay_type, price.cost);
     }
 }
 
@@ -159,7 +161,7 @@ deck_detail_have_arg deck_detail_have::sample_arg() {
     logic::deck::util_deck_shop::deck_list owned;
     for (const auto& [index, info] : deck_info_manager::getInstance().dic()) {
         const deck_data* const deck = deck_table::getInstance().get_data_using_index(index);
-        if (deck && deck->type != logic::deck::deck_enum::TYPE_BOSS) owned.push_back(deck);
+        if (deck && deck->type() != logic::deck::deck_enum::TYPE_BOSS) owned.push_back(deck);
     }
     return {owned.empty() ? deck_detail::sample_arg().deck_index : fullest_deck(owned), false};
 }
@@ -168,8 +170,9 @@ void deck_detail_have::add_events() {
     deck_manager& decks = deck_manager::getInstance();
     decks.add_event_listener(deck_manager::EVENT_TAKE, this, [this] { hide(); });
     decks.add_event_listener(deck_manager::EVENT_RECEIVE_REWARD, this, [this] { hide(); });
-    decks.add_event_listener(deck_manager::EVENT_EQUIP_CARD, this,
-                             [this](int in_deck_index, int) { refresh_after_equip(in_deck_index); });
+    decks.add_event_listener(deck_manager::EVENT_EQUIP_CARD, this, [this](int in_deck_index, int in_card_index) {
+        refresh_after_equip(in_deck_index, in_card_index);
+    });
     tutorial_manager::getInstance().add_event_listener(tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this,
                                                        &deck_detail_have::on_tutorial_request);
 }
@@ -185,18 +188,25 @@ void deck_detail_have::refresh() {
                       lang_text(lang_enum::REWARD_TAKE), theme::LABEL);
     add_cards(*deck, true);
     refresh_btn();
-    if (!arg_.is_auto_equip) return;
-    for (deck_card* const card : card_vec_) card->equip();
+    if (arg_.is_auto_equip)
+        for (deck_card* const card : card_vec_) card->equip();
+    popup_manager::getInstance().show(popup_enums::POPUP_STAT);
 }
 
 void deck_detail_have::refresh_btn() {
-    if (btn_take_reward_)
-        btn_take_reward_->set_visible(deck_manager::getInstance().is_enable_receive_reward(arg_.deck_index, false));
+    if (!btn_take_reward_) return;
+    const bool can_take = deck_manager::getInstance().is_enable_receive_reward(arg_.deck_index, false);
+    btn_take_reward_->set_enabled(can_take);
+    btn_take_reward_->set_visible(can_take);
 }
 
-void deck_detail_have::refresh_after_equip(int in_deck_index) {
-    if (in_deck_index != arg_.deck_index || !btn_take_reward_) return;
-    for (deck_card* const card : card_vec_) card->refresh_equip();
+void deck_detail_have::refresh_after_equip(int in_deck_index, int in_card_index) {
+    if (in_deck_index != arg_.deck_index) return;
+    const auto found = std::find_if(card_vec_.begin(), card_vec_.end(), [in_card_index](deck_card* in_card) {
+        return in_card->card_index() == in_card_index;
+    });
+    if (found == card_vec_.end()) return;
+    (*found)->refresh_equip();
     refresh_btn();
 }
 

@@ -58,7 +58,7 @@ private:
     void add_events() override;
     void refresh() override;
     void refresh_btn();
-    void refresh_after_equip(int in_deck_index);
+    void refresh_after_equip(int in_deck_index, int in_card_index);
     void take_reward();
     void on_tutorial_request(int in_state);
 

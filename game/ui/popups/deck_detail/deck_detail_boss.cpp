@@ -56,9 +56,9 @@ void info_reward::init() {
 
 bool info_reward::set_info(const logic::deck::data::deck_data* in_data) {
     if (!in_data) return false;
-    reward_type_ = in_data->reward_type;
-    reward_index_ = in_data->reward_index;
-    reward_value_ = in_data->reward_value;
+    reward_type_ = in_data->reward_type();
+    reward_index_ = in_data->reward_index();
+    reward_value_ = in_data->reward_value();
     set_value();
     return true;
 }
@@ -144,7 +144,7 @@ bool boss_poster::hide(bool in_use_tween) {
 }
 
 deck_detail_boss_arg deck_detail_boss::sample_arg() {
-    return {deck_table::getInstance().get_data_vec_using_type(logic::deck::deck_enum::TYPE_BOSS)->front()->index};
+    return {deck_table::getInstance().get_data_vec_using_type(logic::deck::deck_enum::TYPE_BOSS)->front()->index()};
 }
 
 void deck_detail_boss::init_contents() {
@@ -163,7 +163,7 @@ bool deck_detail_boss::hide(bool in_use_tween) {
 
 void deck_detail_have_boss::refresh() {
     const deck_data* const deck = set_info(arg_.deck_index, true, lang_enum::BOSS_DECK_TAKE);
-    if (!deck || !deck_manager::getInstance().is_enable_receive_reward(deck->index, false)) return;
+    if (!deck || !deck_manager::getInstance().is_enable_receive_reward(deck->index(), false)) return;
     if (text_button* const take = ui_util::init_text_btn(
             contents_, atlas_->get_texture("btn_receive"), {this, [this, deck] { take_reward(*deck); }},
             lang_text(lang_enum::REWARD_TAKE), TAKE_BUTTON.x, TAKE_BUTTON.y))
@@ -173,8 +173,8 @@ void deck_detail_have_boss::refresh() {
 void deck_detail_have_boss::take_reward(const deck_data& in_deck) {
     if (did_click_) return;
     play_click();
-    const bool shows_detail = in_deck.reward_type == obj::reward_enum::TYPE_EQUIPMENT;
-    if (deck_manager::getInstance().receive_reward(in_deck.index, shows_detail)) did_click_ = true;
+    const bool shows_detail = in_deck.reward_type() == obj::reward_enum::TYPE_EQUIPMENT;
+    if (deck_manager::getInstance().receive_reward(in_deck.index(), shows_detail)) did_click_ = true;
 }
 
 } // namespace packbound::ui::popups

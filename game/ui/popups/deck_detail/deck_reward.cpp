@@ -19,12 +19,12 @@ constexpr double SLOT_RIM_SHARE = 0.08;
 } // namespace
 
 std::string name(const deck_data& in_deck) {
-    return obj::str_reward(in_deck.reward_type, in_deck.reward_index, in_deck.reward_value);
+    return obj::str_reward(in_deck.reward_type(), in_deck.reward_index(), in_deck.reward_value());
 }
 
 void show_detail(const deck_data& in_deck) {
-    obj::reward_manager::getInstance().show_detail_popup(in_deck.reward_type, in_deck.reward_index,
-                                                         in_deck.reward_value);
+    obj::reward_manager::getInstance().show_detail_popup(in_deck.reward_type(), in_deck.reward_index(),
+                                                         in_deck.reward_value());
 }
 
 void add_slot(engine::container* in_parent, const engine::rect& in_box, const deck_data& in_deck,
@@ -41,13 +41,13 @@ void add_slot(engine::container* in_parent, const engine::rect& in_box, const de
 
 void add_bounty(engine::container* in_parent, engine::rect in_box, const deck_data& in_deck, double in_amount_size,
                 double in_name_size, text_align in_name_align) {
-    const int type = in_deck.reward_type;
+    const int type = in_deck.reward_type();
     if (type == reward_enum::TYPE_GOLD_BOX || type == reward_enum::TYPE_RUBY) {
         if (in_name_align == text_align::center) kit::take_left(in_box, in_box.width / 2 - in_box.height * 1.5, 0);
         kit::add_icon(in_parent, kit::take_left(in_box, in_box.height, theme::GRID),
-                      obj::get_reward_icon_texture(type, in_deck.reward_index));
+                      obj::get_reward_icon_texture(type, in_deck.reward_index()));
         kit::add_text(in_parent, in_box,
-                      fill_text(type == reward_enum::TYPE_RUBY ? "{0}" : "{0}G", in_deck.reward_value),
+                      fill_text(type == reward_enum::TYPE_RUBY ? "{0}" : "{0}G", in_deck.reward_value()),
                       theme::text_style{in_amount_size, theme::WHITE}, text_align::left);
         return;
     }
@@ -55,11 +55,12 @@ void add_bounty(engine::container* in_parent, engine::rect in_box, const deck_da
     theme::text_style style{in_name_size, theme::WHITE};
     if (type == reward_enum::TYPE_EQUIPMENT) {
         const auto* const design =
-            logic::equipment::data::local_data::getInstance().get_data_using_index(in_deck.reward_index);
+            logic::equipment::data::local_data::getInstance().get_data_using_index(in_deck.reward_index());
         if (!design) return;
         style.fill = logic::equipment::equipment_enum::get_grade_color(design->grade);
     }
-    kit::add_text(in_parent, in_box, fill_text("{0} x{1}", name(in_deck), in_deck.reward_value), style, in_name_align);
+    kit::add_text(in_parent, in_box, fill_text("{0} x{1}", name(in_deck), in_deck.reward_value()), style,
+                  in_name_align);
 }
 
 } // namespace packbound::ui::popups::deck_reward

@@ -3,6 +3,7 @@
 #include "game/logic/card/data/card_data.h"
 #include "game/logic/deck/deck_enum.h"
 #include "game/logic/deck/deck_manager.h"
+#include "game/logic/shop/shop_manager.h"
 #include "game/logic/stage_data/stage_data_enum.h"
 #include "game/ui/popups/deck_detail/deck_reward.h"
 #include "game/ui/screen.h"
@@ -51,7 +52,7 @@ void deck_shop_row::init() {
     set_click_area(nullptr);
     engine::texture* const buy_face = atlas_ ? atlas_->get_texture("btn_buy") : nullptr;
     const engine::callback<> buy =
-        clicks_unless_dragged({this, [this] { deck_manager::getInstance().buy(info()->index); }});
+        clicks_unless_dragged({this, [this] { deck_manager::getInstance().buy(info()->index()); }});
     const kit::face face = offer_btn::face_of(buy_face);
     const engine::rect box = offer_btn::box_at({SHOP_BUTTON.x, SHOP_BUTTON.y}, face.texture);
     btn_buy_ = add_child(engine::make<buy_btn>(box, buy, face));
@@ -74,25 +75,27 @@ void deck_shop_row::refresh() {
     };
     add_line(0, lang_text(lang_enum::DECK_REWARD, deck_reward::name(deck)), theme::TEXT_ACCENT);
     add_line(1, lang_text(lang_enum::NEED_CARD, deck.card_count()), theme::TEXT_MUTED);
-    if (decks.is_enable_appear(deck.appear_level, deck.appear_stage_level)) {
+    if (decks.is_enable_appear(deck.appear_level(), deck.appear_stage_level())) {
         const int held = decks.get_have_count_using_data(&deck, true);
         add_line(2, lang_text(lang_enum::HAVE_CARD, held), held > 0 ? theme::TEXT_GOOD : theme::TEXT_MUTED);
     } else {
         add_line(2,
-                 lang_text(lang_enum::UNLOCK_AFTER_CLEAR, logic::stage_data::stage_data_enum::str_lv(deck.appear_level),
-                           deck.appear_stage_level),
+                 lang_text(lang_enum::UNLOCK_AFTER_CLEAR,
+                           logic::stage_data::stage_data_enum::str_lv(deck.appear_level()), deck.appear_stage_level()),
                  theme::TEXT_BAD);
     }
 
     const bool is_locked = decks.is_locked(&deck);
-    const bool has_price = !is_locked && deck.cost_value != 0;
+    const auto price =
+        logic::shop::shop_manager::getInstance().calc_product_cost_info2(deck.cost_type(), deck.cost_value());
+    const bool has_price = !is_locked && price.cost != 0;
     btn_take_->set_visible(!has_price);
     btn_take_->set_info(is_locked);
     btn_buy_->set_visible(has_price);
-    if (has_price) btn_buy_->set_info(deck.cost_type, deck.cost_value);
+    if (has_price) btn_buy_->set_info(price.pay_type, price.cost);
 }
 
-void deck_shop_row::on_click() { deck_manager::getInstance().show_detail_popup(info()->index); }
+void deck_shop_row::on_click() { deck_manager::getInstance().show_detail_popup(info()->index()); }
 
 void deck_inventory_row::init() {
     contents_ = ui_util::init_sprite(this);
@@ -100,13 +103,15 @@ void deck_inventory_row::init() {
     add_touch_area(this, {0, 0, OWNED_BUTTON.x, HEIGHT}, unless_dragged({this, [this] { on_click(); }}));
     set_click_area(nullptr);
     btn_action_ = add_child(engine::make<deck_action_btn>(
-        OWNED_BUTTON, clicks_unless_dragged({this, [this] { btn_action_->act(info()->index); }}), false));
+        OWNED_BUTTON, clicks_unless_dragged({this, [this] { btn_action_->act(info()->index()); }}), false));
 }
 
 void deck_inventory_row::refresh() {
     contents_->remove_children(true);
-    const bool is_boss = info()->type == logic::deck::deck_enum::TYPE_BOSS;
+    const bool is_boss = info()->type() == logic::deck::deck_enum::TYPE_BOSS;
     add_ground(contents_, atlas_, is_boss ? "inventory/list_boss" : "inventory/list", kit::surface::inset, HEIGHT);
+    // A boss deck whose card is missing shows its ground and an empty button only.
+    if (is_boss && !deck_manager::getInstance().get_card_data(info())) return btn_action_->reset();
     deck_reward::add_slot(contents_, OWNED_SLOT, *info());
     is_boss ? add_boss() : add_progress();
     const int action = deck_action_btn::type_for(*info());
@@ -117,17 +122,17 @@ void deck_inventory_row::refresh() {
 void deck_inventory_row::add_progress() {
     const deck_manager& decks = deck_manager::getInstance();
     const deck_data& deck = *info();
-    std::string tickets = decks.str_pet_select_item(deck.reward_type);
+    std::string tickets = decks.str_pet_select_item(deck.reward_type());
     if (!tickets.empty()) tickets.insert(0, "\n");
     const double size = tickets.empty() ? theme::SIZE_BODY : theme::SIZE_SMALL;
     engine::rect room = OWNED_TEXTS;
-    if (decks.is_complete(deck.index)) {
+    if (decks.is_complete(deck.index())) {
         kit::add_text(contents_, room, lang_text(lang_enum::TXT_DECK_COMPLETE, deck.name()) + tickets,
                       COMPLETE_STYLE.sized(size), text_align::left);
         return;
     }
     const engine::rect strip = kit::take_bottom(room, card_list::HEIGHT);
-    kit::add_text(contents_, room, deck.name() + " " + decks.str_progress(deck.index) + tickets,
+    kit::add_text(contents_, room, deck.name() + " " + decks.str_progress(deck.index()) + tickets,
                   theme::BODY_LIGHT.sized(size), text_align::left);
     card_list* const places = contents_->add_child(engine::make<card_list>(
         card_list::look{.atlas = atlas_, .fill_frame = "inventory/card_fill", .empty_frame = "inventory/card_empty"}));
@@ -144,6 +149,6 @@ void deck_inventory_row::add_boss() {
                             text_align::left);
 }
 
-void deck_inventory_row::on_click() { deck_manager::getInstance().show_detail_have_popup(info()->index, false); }
+void deck_inventory_row::on_click() { deck_manager::getInstance().show_detail_have_popup(info()->index(), false); }
 
 } // namespace packbound::ui::popups

@@ -27,7 +27,7 @@ dungeon_result_arg dungeon_result::sample_arg() {
     using namespace obj::reward_enum;
     dungeon_result_arg sample;
     sample.gold = 2480;
-    sample.reward_vec = {{TYPE_GOLD_BOX, 0, 3000}, {TYPE_RUBY, 0, 5}, {TYPE_EQUIPMENT_CARD, 3, 1}};
+    sample.reward_vec = {{TYPE_GOLD_BOX, 0, 3000, 1}, {TYPE_RUBY, 0, 5, 1}, {TYPE_EQUIPMENT_CARD, 3, 1, 1}};
     sample.clear_wave = 4;
     return sample;
 }

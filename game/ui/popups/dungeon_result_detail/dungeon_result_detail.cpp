@@ -164,7 +164,7 @@ void reward_name_row::refresh() {
 
 dungeon_result_detail_arg dungeon_result_detail::sample_arg() {
     using namespace obj::reward_enum;
-    return {0, 5, 2480, {{TYPE_GOLD_BOX, 0, 3000}, {TYPE_RUBY, 0, 5}, {TYPE_EQUIPMENT_CARD, 3, 1}}};
+    return {0, 5, 2480, {{TYPE_GOLD_BOX, 0, 3000, 1}, {TYPE_RUBY, 0, 5, 1}, {TYPE_EQUIPMENT_CARD, 3, 1, 1}}};
 }
 
 void reward_cell_row::init() {}

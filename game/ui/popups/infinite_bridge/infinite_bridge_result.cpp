@@ -44,7 +44,7 @@ infinite_bridge_result_arg infinite_bridge_result::sample_arg() {
     infinite_bridge_result_arg arg;
     arg.stage_level = std::max(1, progress().current_stage() - 1);
     arg.gold = 860;
-    arg.reward_vec = {{TYPE_GOLD_BOX, 0, 420}, {TYPE_ITEM, 1, 1}};
+    arg.reward_vec = {{TYPE_GOLD_BOX, 0, 420, 1}, {TYPE_ITEM, 1, 1, 1}};
     return arg;
 }
 

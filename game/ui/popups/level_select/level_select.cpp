@@ -33,61 +33,115 @@ logic::stage_data::stage_data_manager& progress() { return logic::stage_data::st
 
 } // namespace
 
+namespace level_select_tab {
+
+tab_item::tab_item(engine::texture_atlas* in_atlas, int in_level, tab_list* in_owner)
+    : atlas_(in_atlas), level_(in_level), owner_(in_owner) {}
+
+void tab_item::init() {
+    const std::string folder = LOOKS[level_].folder;
+    btn_ = ui_util::init_btn(this, atlas_, folder + "/normal", {this, [this] {
+                                                                    if (owner_) owner_->select(this);
+                                                                }});
+    btn_->set_texture(atlas_->get_texture(folder + "/select"), engine::button_state::disabled);
+    btn_->alpha_when_disabled = 1;
+    kit::add_text(btn_->contents(), NAME_BOX, stage_data_enum::str_lv(level_), theme::HEADING_LIGHT, text_align::left);
+    for (int line = 0; line < LOOKS[level_].line_count; ++line) add_line(LOOKS[level_].lines[line]);
+}
+
+void tab_item::add_line(int in_text_id) {
+    engine::rect box = FIRST_LINE_BOX;
+    box.y += box.height * static_cast<double>(lines_.size());
+    lines_.emplace_back(kit::add_text(btn_->contents(), box, lang_text(in_text_id),
+                                      theme::BODY_LIGHT.sized(theme::SIZE_SMALL), text_align::left));
+}
+
+void tab_item::refresh() {
+    if (progress().is_enable_level(level_))
+        set_alpha(1);
+    else
+        disable();
+}
+
+void tab_item::select() { btn_->set_enabled(false); }
+void tab_item::unselect() { btn_->set_enabled(true); }
+void tab_item::disable() { set_alpha(LOCKED_ALPHA); }
+
+void tab_list::init() {
+    for (int level = 0; level < stage_data_enum::LEVEL_COUNT; ++level) {
+        item_vec_.emplace_back(add_child(engine::make<tab_item>(atlas_, level, this).get()));
+        item_vec_.back()->set_y(ROW_STEP * level);
+    }
+}
+
+void tab_list::select_using_level(int in_level) {
+    unselect();
+    if (in_level < 0 || in_level >= std::ssize(item_vec_)) return;
+    if (!progress().is_enable_level(in_level)) return dispatch_event(EVENT_SELECT_FAIL, in_level);
+    selected_ = item_vec_[in_level];
+    item_vec_[in_level]->select();
+}
+
+void tab_list::select(tab_item* in_item) {
+    if (!in_item) return;
+    if (!progress().is_enable_level(in_item->level())) {
+        dispatch_event(EVENT_SELECT_FAIL, in_item->level());
+    } else {
+        unselect();
+        selected_ = in_item;
+        in_item->select();
+        dispatch_event(EVENT_SELECT, in_item->level());
+    }
+    play_click();
+}
+
+void tab_list::unselect() {
+    if (selected_) selected_->unselect();
+    selected_.reset();
+}
+
+void tab_list::refresh() {
+    for (const auto& item : item_vec_) item->refresh();
+}
+
+} // namespace level_select_tab
+
 void level_select::init_contents() {
     init_panel({});
     txt_help_ = kit::add_text(group_, HELP_BOX, {}, theme::BODY_LIGHT);
-    for (int level = 0; level < stage_data_enum::LEVEL_COUNT; ++level) add_row(level);
+    tab_list_ = group_->add_child(engine::make<level_select_tab::tab_list>(atlas_));
+    tab_list_->set_position(FIRST_ROW.x, FIRST_ROW.y);
     complete_init();
-}
-
-void level_select::add_row(int in_level) {
-    const level_look& look = LOOKS[in_level];
-    const std::string folder = look.folder;
-    engine::button* const row =
-        ui_util::init_btn(group_, atlas_, folder + "/normal", {this, [this, in_level] { on_touch_row(in_level); }},
-                          FIRST_ROW.x, FIRST_ROW.y + ROW_STEP * in_level);
-    row->set_texture(atlas_->get_texture(folder + "/select"), engine::button_state::disabled);
-    row->alpha_when_disabled = 1;
-    kit::add_text(row->contents(), NAME_BOX, stage_data_enum::str_lv(in_level), theme::HEADING_LIGHT, text_align::left);
-    engine::rect box = FIRST_LINE_BOX;
-    for (int line = 0; line < look.line_count; ++line, box.y += box.height)
-        kit::add_text(row->contents(), box, lang_text(look.lines[line]), theme::BODY_LIGHT.sized(theme::SIZE_SMALL),
-                      text_align::left);
-    rows_.emplace_back(row);
 }
 
 void level_select::refresh() {
     origin_level_ = progress().current_level();
-    refresh_rows();
+    tab_list_->remove_event_listeners(this);
+    tab_list_->select_using_level(origin_level_);
+    tab_list_->refresh();
+    tab_list_->add_event_listener(level_select_tab::tab_list::EVENT_SELECT, this, &level_select::on_select);
+    tab_list_->add_event_listener(level_select_tab::tab_list::EVENT_SELECT_FAIL, this, &level_select::on_select_fail);
 }
 
-// The selected row is the disabled one; a locked row stays touchable, to tell what opens it.
-void level_select::refresh_rows() {
-    for (int level = 0; level < std::ssize(rows_); ++level) {
-        const bool is_open = progress().is_enable_level(level);
-        rows_[level]->set_enabled(!is_open || level != progress().current_level());
-        rows_[level]->set_alpha(is_open ? 1 : LOCKED_ALPHA);
-    }
-}
-
-void level_select::on_touch_row(int in_level) {
+void level_select::on_select(int in_level) {
     // The change has been announced by now, so a later one would go unheard.
     if (is_hiding()) return;
-    if (!progress().current_level_set(in_level, true)) {
-        txt_help_->set_text(lang_text(LV_SELECT_LIMIT, stage_data_enum::str_lv(in_level - 1),
-                                      stage_data_enum::STAGE_LV_FOR_NEXT_LEVEL));
-    } else {
-        refresh_rows();
-        txt_help_->set_text(lang_text(LV_SELECT_OK, stage_data_enum::str_lv(in_level)));
-        notice_manager::getInstance().show_notice(txt_help_->text());
-    }
-    play_click();
+    txt_help_->set_text(lang_text(LV_SELECT_OK, stage_data_enum::str_lv(in_level)));
+    progress().current_level_set(in_level, true);
+    notice_manager::getInstance().show_notice(txt_help_->text());
+}
+
+void level_select::on_select_fail(int in_level) {
+    if (in_level < 1 || in_level >= stage_data_enum::LEVEL_COUNT) return;
+    txt_help_->set_text(
+        lang_text(LV_SELECT_LIMIT, stage_data_enum::str_lv(in_level - 1), stage_data_enum::STAGE_LV_FOR_NEXT_LEVEL));
 }
 
 bool level_select::hide(bool in_use_tween) {
     if (!popup_base::hide(in_use_tween)) return false;
     if (progress().current_level() != origin_level_)
         game_manager::getInstance().dispatch_event(game_enum::EVENT_CURRENT_LEVEL_REFRESH);
+    tab_list_->remove_event_listeners(this);
     return true;
 }
 

@@ -4,6 +4,66 @@
 
 namespace packbound::ui::popups {
 
+namespace level_select_tab {
+
+class tab_list;
+
+/// One difficulty's row: its frames, its name and its lines, on one button.
+class tab_item : public engine::sprite {
+public:
+    tab_item(engine::texture_atlas* in_atlas, int in_level, tab_list* in_owner);
+
+    int level() const { return level_; }
+    /// The tab button's kind, which these rows do not have.
+    int type() const { return -1; }
+    /// Dims a locked level; its row still takes a touch.
+    void refresh();
+    /// The selected row's button is disabled, which draws its "select" frame.
+    void select();
+    void unselect();
+    void disable();
+    void add_line(int in_text_id);
+
+protected:
+    void init() override;
+
+private:
+    engine::texture_atlas* const atlas_;
+    const int level_;
+    engine::weak<tab_list> owner_;
+    engine::ref<engine::button> btn_;
+    std::vector<engine::ref<engine::text_field>> lines_;
+};
+
+/// The four difficulties, top to bottom. It tells a choice on itself.
+class tab_list : public engine::sprite {
+public:
+    static constexpr engine::event<int> EVENT_SELECT{"event_select"};
+    static constexpr engine::event<int> EVENT_SELECT_FAIL{"event_select_fail"};
+
+    explicit tab_list(engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+
+    /// Selects the row of that level without telling it; a locked level selects nothing.
+    void select_using_level(int in_level);
+    /// A touch: a locked level is refused with EVENT_SELECT_FAIL, an open one selected with EVENT_SELECT.
+    void select(tab_item* in_item);
+    void unselect();
+    void refresh();
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+
+protected:
+    void init() override;
+
+private:
+    engine::texture_atlas* const atlas_;
+    /// By level.
+    std::vector<engine::ref<tab_item>> item_vec_;
+    engine::weak<tab_item> selected_;
+};
+
+} // namespace level_select_tab
+
 /// Chooses the campaign's difficulty. A change is announced once, when the screen closes.
 class level_select : public popup_base {
 public:
@@ -15,12 +75,10 @@ protected:
     void refresh() override;
 
 private:
-    void add_row(int in_level);
-    void refresh_rows();
-    void on_touch_row(int in_level);
+    void on_select(int in_level);
+    void on_select_fail(int in_level);
 
-    /// By level.
-    std::vector<engine::ref<engine::button>> rows_;
+    engine::ref<level_select_tab::tab_list> tab_list_;
     engine::ref<engine::text_field> txt_help_;
     int origin_level_ = -1;
 };

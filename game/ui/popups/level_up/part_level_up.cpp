@@ -96,7 +96,7 @@ public:
         // The price's digits stand clear of the face's gold rim below them.
         kit::add_icon(this, {(width - 36) / 2, 36, 36, 36}, common_texture("gold"));
         txt_cost_ =
-            kit::add_text(this, {4, 70, width - 8, 32}, "", theme::LABEL.sized(BUY_COST_SIZE).colored(BUY_COST_COLOR));
+            kit::add_text(this, {4, 70, width - 8, 32}, "", theme::BODY.sized(BUY_COST_SIZE).colored(BUY_COST_COLOR));
         txt_exp_->set_touchable(false);
         txt_cost_->set_touchable(false);
     }
@@ -212,8 +212,9 @@ private:
 
 } // namespace
 
-void part_level_up::init() {
-    place::add_desc(this, room_, lang_text(lang_enum::LEVELUP_DESC));
+void part_level_up::init() { place::add_desc(this, room_, lang_text(lang_enum::LEVELUP_DESC)); }
+
+void part_level_up::init_list() {
     // Rows of 599 x 142, 10 apart, from (8, 9) of an area of 607 x 610.
     list_ = add_list<level_row>(this, place::list_area(room_),
                                 {.item_width = place::ROW_WIDTH,

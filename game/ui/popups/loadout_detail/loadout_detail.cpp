@@ -420,7 +420,8 @@ void loadout_detail::show_piece(int in_slot) {
     const bool is_many = piece->total_stat_size() > 3;
     txt_name_->set_y(piece_top_ + (is_many ? NAME_Y_MANY : NAME_Y_FEW));
     piece_lines_->set_y(piece_top_ + (is_many ? LINES_Y_MANY : LINES_Y_FEW));
-    piece_lines_->set_info_read_only(*piece, is_many ? INTERVAL_MANY : INTERVAL_FEW, piece_color());
+    piece_lines_->set_interval_y(is_many ? INTERVAL_MANY : INTERVAL_FEW);
+    piece_lines_->set_info_read_only(piece, piece_color());
     piece_->set_visible(true);
 }
 

@@ -29,6 +29,7 @@ constexpr engine::rect LABEL_ROW{LEFT, 188, 656, 56};
 constexpr int LABEL_COUNT = 3;
 constexpr double FLOOR_VIEW_Y = 252;
 constexpr double PANELS_Y = 536;
+constexpr double PANEL_STEP = 176;
 
 stage_data_manager& progress() { return stage_data_manager::getInstance(); }
 
@@ -55,8 +56,11 @@ void map::init_contents() {
         menu_enum::TYPE_LAST_FLOOR, [](map& in_map) { in_map.go_to_challenge_stage(); }, atlas_.get());
     add_menu<menu_select>(menu_enum::TYPE_SELECT, [](map& in_map) { in_map.check_select_stage(); });
     group_->add_child(btn_close_);
-    panels_ = group_->add_child(engine::make<stage_panels>());
-    panels_->set_position(LEFT, PANELS_Y);
+    // The panels stand on the night grounds that the map's "bg" draws for them.
+    reward_list_ = group_->add_child(engine::make<stage_map::reward_list>());
+    reward_list_->set_position(LEFT, PANELS_Y);
+    enemy_list_ = group_->add_child(engine::make<stage_map::enemy_list>());
+    enemy_list_->set_position(LEFT, PANELS_Y + PANEL_STEP);
 
     game_manager::getInstance().add_event_listener(game_enum::EVENT_SELECT_STAGE_OVERVIEW, this, &map::on_touch_stage);
     game_manager::getInstance().add_event_listener(game_enum::EVENT_CURRENT_LEVEL_REFRESH, this, &map::reset);
@@ -120,7 +124,8 @@ void map::reset() {
 void map::select_stage(int in_stage) {
     select_stage_ = in_stage;
     txt_stage_->set_text(fill_text("{0}F", in_stage));
-    panels_->refresh(select_level_, in_stage);
+    enemy_list_->refresh(select_level_, in_stage);
+    reward_list_->refresh(select_level_, in_stage);
     view_floor(stage_data_manager::get_stage_lv_floor_start(in_stage));
 }
 

@@ -6,9 +6,13 @@
 
 namespace packbound::ui::popups {
 
+namespace stage_map {
+class enemy_list;
+class reward_list;
+} // namespace stage_map
+
 class menu_abstract;
 class menu_difficulty;
-class stage_panels;
 class stage_view;
 class tab_info;
 
@@ -47,7 +51,8 @@ private:
     /// In the order of their kinds.
     std::vector<engine::ref<menu_abstract>> menu_vec_;
     engine::ref<stage_view> stage_view_;
-    engine::ref<stage_panels> panels_;
+    engine::ref<stage_map::enemy_list> enemy_list_;
+    engine::ref<stage_map::reward_list> reward_list_;
 };
 
 } // namespace packbound::ui::popups

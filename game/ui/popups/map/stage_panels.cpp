@@ -2,18 +2,17 @@
 
 #include "game/common_lib/image/embed_image_names.h"
 #include "game/logic/stage_data/stage_data_manager.h"
+#include "game/logic/stage_reward/local_data.h"
 #include "game/logic/stage_reward/reward_preview.h"
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/monster/logic/monster_manager.h"
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/ui/widgets/reward_slot.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::stage_map {
 
 namespace {
 
-// The panels stand on the night grounds that the map's "bg" draws for them.
-constexpr double PANEL_STEP = 176;
 constexpr engine::rect TITLE_BOX{24, 10, 150, 34};
 constexpr theme::text_style TITLE_STYLE{theme::SIZE_SMALL, 0x00FFCC};
 constexpr engine::rect DESC_BOX{176, 10, 456, 34};
@@ -73,48 +72,60 @@ class enemy_item : public cell<obj::unit_index_lv_data, ENEMY_CELL_BOX> {
     }
 };
 
+template <class Row>
+list_view<typename Row::record_type>* add_panel(engine::sprite* in_panel, int in_title_id, int in_desc_id) {
+    kit::add_text(in_panel, TITLE_BOX, lang_text(in_title_id), TITLE_STYLE, text_align::left);
+    kit::add_text(in_panel, DESC_BOX, lang_text(in_desc_id), DESC_STYLE, text_align::right);
+    return add_list<Row>(in_panel, LIST_BOX, LAYOUT);
+}
+
 } // namespace
 
-template <class Row>
-list_view<typename Row::record_type>* stage_panels::add_panel(int in_index, int in_title_id, int in_desc_id) {
-    engine::sprite* const panel = ui_util::init_sprite(this, 0, PANEL_STEP * in_index);
-    kit::add_text(panel, TITLE_BOX, lang_text(in_title_id), TITLE_STYLE, text_align::left);
-    kit::add_text(panel, DESC_BOX, lang_text(in_desc_id), DESC_STYLE, text_align::right);
-    return add_list<Row>(panel, LIST_BOX, LAYOUT);
+void reward_list::init() {
+    list_ = add_panel<reward_item>(this, lang_enum::TXT_MAP_REWARD, lang_enum::TXT_MAP_REWARD_DESC);
+    list_->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &reward_list::show_reward);
 }
 
-void stage_panels::init() {
-    rewards_ = add_panel<reward_item>(0, lang_enum::TXT_MAP_REWARD, lang_enum::TXT_MAP_REWARD_DESC);
-    rewards_->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &stage_panels::show_reward);
-    enemies_ = add_panel<enemy_item>(1, lang_enum::TXT_MAP_MONSTER, lang_enum::TXT_MAP_MONSTER_DESC);
-    enemies_->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &stage_panels::show_enemies);
+void reward_list::refresh(int in_level, int in_stage) {
+    const auto* const stage =
+        logic::stage_data::stage_data_manager::getInstance().get_data_using_level(in_level, in_stage);
+    if (!stage || !logic::stage_reward::local_data::getInstance().get_data_using_index(stage->reward_index())) return;
+    list_->make_list(padded(logic::stage_reward::remaining_rewards(in_level, in_stage)));
 }
 
-void stage_panels::refresh(int in_level, int in_stage) {
+void reward_list::show_reward(int in_position) {
+    const std::optional<obj::reward_data>& reward = list_->records()[in_position];
+    if (!reward) return;
+    obj::reward_manager::getInstance().show_detail_popup(reward->type(), reward->index(), reward->value);
+    play_click();
+}
+
+void enemy_list::init() {
+    list_ = add_panel<enemy_item>(this, lang_enum::TXT_MAP_MONSTER, lang_enum::TXT_MAP_MONSTER_DESC);
+    list_->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, [this](int in_position) {
+        if (!list_->records()[in_position]) return;
+        show_detail_popup();
+        play_click();
+    });
+}
+
+void enemy_list::refresh(int in_level, int in_stage) {
     const auto* const stage =
         logic::stage_data::stage_data_manager::getInstance().get_data_using_level(in_level, in_stage);
     if (!stage) return;
     std::vector<obj::unit_index_lv_data> enemies = stage->enemy_data();
     if (stage->boss_data()) enemies.insert(enemies.begin(), *stage->boss_data());
-    enemies_->make_list(padded(enemies));
-    rewards_->make_list(padded(logic::stage_reward::remaining_rewards(in_level, in_stage)));
+    list_->make_list(padded(enemies));
 }
 
-void stage_panels::show_reward(int in_position) {
-    const std::optional<obj::reward_data>& reward = rewards_->records()[in_position];
-    if (!reward) return;
-    obj::reward_manager::getInstance().show_detail_popup(*reward);
-    play_click();
-}
-
-void stage_panels::show_enemies(int in_position) {
-    if (!enemies_->records()[in_position]) return;
+bool enemy_list::show_detail_popup() {
     std::vector<obj::unit_index_lv_data> enemies;
-    for (const auto& enemy : enemies_->records()) {
+    for (const auto& enemy : list_->records()) {
         if (enemy) enemies.push_back(*enemy);
     }
+    if (enemies.empty()) return false;
     obj::monster_manager::getInstance().show_detail_info_popup(enemies);
-    play_click();
+    return true;
 }
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::stage_map

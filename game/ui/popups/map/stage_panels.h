@@ -4,24 +4,39 @@
 #include "game/obj/unit/data/unit_index_lv_data.h"
 #include "game/ui/screen.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::stage_map {
 
-/// What the selected stage can still give, and whom it brings: two titled rows of cells that open their details.
-class stage_panels : public engine::sprite {
+// The map's own panels; the result screens have a reward list of their own.
+
+/// What the selected stage can still give: a titled row of cells that open their rewards' details.
+class reward_list : public engine::sprite {
 public:
+    /// Keeps its cells when the stage or its reward row is missing.
     void refresh(int in_level, int in_stage);
 
 protected:
     void init() override;
 
 private:
-    template <class Row> list_view<typename Row::record_type>* add_panel(int in_index, int in_title_id, int in_desc_id);
     void show_reward(int in_position);
-    void show_enemies(int in_position);
 
     // An empty cell holds nothing.
-    engine::ref<list_view<std::optional<obj::reward_data>>> rewards_;
-    engine::ref<list_view<std::optional<obj::unit_index_lv_data>>> enemies_;
+    engine::ref<list_view<std::optional<obj::reward_data>>> list_;
 };
 
-} // namespace packbound::ui::popups
+/// Whom the selected stage brings, the boss first: a titled row of portraits that open the monsters' details.
+class enemy_list : public engine::sprite {
+public:
+    /// Keeps its cells when the stage is missing.
+    void refresh(int in_level, int in_stage);
+    /// Opens the details of every monster of the panel; false when there is none.
+    bool show_detail_popup();
+
+protected:
+    void init() override;
+
+private:
+    engine::ref<list_view<std::optional<obj::unit_index_lv_data>>> list_;
+};
+
+} // namespace packbound::ui::popups::stage_map

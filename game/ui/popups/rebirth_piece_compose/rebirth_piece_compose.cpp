@@ -115,10 +115,10 @@ public:
     explicit btn_compose(engine::callback<> in_callback) {
         btn_ = ui_util::init_btn(this, common_atlas(), embed_image_common_name::btn_buy, std::move(in_callback));
         const double width = btn_ ? btn_->width() : 0;
-        kit::add_text(this, {8, 4, width - 16, 34}, lang_text(lang_enum::COMPOSE), theme::BUTTON.sized(26))
+        kit::add_text(this, {8, 4, width - 16, 34}, lang_text(lang_enum::COMPOSE), theme::BODY_LIGHT.sized(26))
             ->set_touchable(false);
         kit::add_icon(this, {30, 38, 34, 34}, common_texture("gold"));
-        txt_cost_ = kit::add_text(this, {66, 36, width - 80, 34}, "", theme::LABEL.sized(24), text_align::left);
+        txt_cost_ = kit::add_text(this, {66, 36, width - 80, 34}, "", theme::BODY_LIGHT.sized(24), text_align::left);
         txt_cost_->set_touchable(false);
     }
 

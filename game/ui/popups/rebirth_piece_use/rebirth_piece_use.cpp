@@ -40,7 +40,8 @@ public:
 
     /// The piece went to this row's unit.
     void play_used() {
-        alpha_ = 1;
+        engine::kill_tweens_of(view_);
+        view_->set_alpha(1);
         draw();
         view_->play_bright_ani(lang_text(lang_enum::REBIRTH_PIECE_USE_RESULT, unit_name(info())));
     }
@@ -140,7 +141,6 @@ private:
     engine::ref<engine::sprite> btn_use_;
     engine::ref<engine::image> img_piece_;
     bool is_enable_rebirth_ = true;
-    double alpha_ = 1;
 };
 
 std::string piece_stat_line(const logic::rebirth_piece::rebirth_piece_info& in_piece) {

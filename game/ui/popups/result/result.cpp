@@ -60,7 +60,7 @@ result_arg result::sample_arg() {
     using namespace obj::reward_enum;
     return {std::max(1, progress().last_clear_stage()),
             1240,
-            {{TYPE_RUBY, 0, 5}, {TYPE_ITEM, 0, 2}, {TYPE_GOLD_BOX, 0, 300}}};
+            {{TYPE_RUBY, 0, 5, 1}, {TYPE_ITEM, 0, 2, 1}, {TYPE_GOLD_BOX, 0, 300, 1}}};
 }
 
 void result::init_own_contents() {

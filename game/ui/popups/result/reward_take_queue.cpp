@@ -51,8 +51,8 @@ const deck_data* find_deck_that_takes(int in_card_index) {
     const auto lacks_card = [=](const deck_info& in_deck) { return !in_deck.is_equipped_card(in_card_index); };
     if (const deck_data* const owned = find_owned_deck(in_card_index, lacks_card)) return owned;
     for (const deck_data* row : deck_manager::getInstance().get_shop_item_vec()) {
-        const bool is_hammer = row->reward_type == reward_enum::TYPE_EQUIPMENT &&
-                               logic::equipment::equipment_enum::is_croong_hammer(row->reward_index);
+        const bool is_hammer = row->reward_type() == reward_enum::TYPE_EQUIPMENT &&
+                               logic::equipment::equipment_enum::is_croong_hammer(row->reward_index());
         if (row->is_include_card(in_card_index) && !is_hammer) return row;
     }
     return nullptr;
@@ -64,7 +64,7 @@ bool needs_popup(const obj::reward_data& in_reward) {
     if (in_reward.type() == reward_enum::TYPE_DECK) {
         const deck_data* const row = deck_row(in_reward.index());
         // A deck missing from the table is still shown: only a boss deck has its own popup.
-        return !row || row->type != logic::deck::deck_enum::TYPE_BOSS;
+        return !row || row->type() != logic::deck::deck_enum::TYPE_BOSS;
     }
     return in_reward.type() == reward_enum::TYPE_SKILL || in_reward.type() == reward_enum::TYPE_STORY_NOTE;
 }
@@ -106,14 +106,14 @@ bool reward_take_queue::show(const obj::reward_data& in_reward) {
 bool reward_take_queue::show_card(int in_card_index) {
     popup_manager& popups = popup_manager::getInstance();
     if (const deck_data* const completed = find_deck_completed_by_boss(in_card_index))
-        return popups.show(popup_enums::POPUP_REWARD_DETAIL_DECK_BOSS, {completed->index});
+        return popups.show(popup_enums::POPUP_REWARD_DETAIL_DECK_BOSS, {completed->index()});
 
     deck_info_manager& decks = deck_info_manager::getInstance();
     const deck_data* const row = find_deck_that_takes(in_card_index);
-    if (!row || decks.is_complete(row->index) || decks.did_receive_reward(row->index)) return false;
-    if (!decks.get_item(row->index))
-        return popups.show(popup_enums::POPUP_REWARD_DETAIL_CARD_DECK_NOT_HAVE, {row->index, in_card_index});
-    if (!popups.show(popup_enums::POPUP_REWARD_DETAIL_CARD_DECK_HAVE, {row->index, in_card_index})) return false;
+    if (!row || decks.is_complete(row->index()) || decks.did_receive_reward(row->index())) return false;
+    if (!decks.get_item(row->index()))
+        return popups.show(popup_enums::POPUP_REWARD_DETAIL_CARD_DECK_NOT_HAVE, {row->index(), in_card_index});
+    if (!popups.show(popup_enums::POPUP_REWARD_DETAIL_CARD_DECK_HAVE, {row->index(), in_card_index})) return false;
     on_tutorial(tutorial::tutorial_enum::TYPE_CARD_TAKE);
     return true;
 }

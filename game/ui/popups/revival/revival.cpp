@@ -38,7 +38,7 @@ revival::revival() : revival(run_end_layout{}) {}
 revival::revival(run_end_layout in_layout) : run_end_screen(false, BACKDROP_ALPHA, in_layout) {}
 
 revival_arg revival::sample_arg() {
-    return {.gold = 480, .phase = 2, .reward_vec = {{obj::reward_enum::TYPE_ITEM, 0, 2}}};
+    return {.gold = 480, .phase = 2, .reward_vec = {{obj::reward_enum::TYPE_ITEM, 0, 2, 1}}};
 }
 
 void revival::build_parts() {

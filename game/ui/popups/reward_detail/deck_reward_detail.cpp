@@ -45,7 +45,7 @@ bool is_deck_screen_open() {
 void add_small_cards(engine::container* in_parent, const engine::rect& in_strip, const deck_data& in_deck) {
     const double pitch = SMALL_CARD_SIZE + theme::GRID;
     double x = kit::centered(in_strip, pitch * in_deck.card_count() - theme::GRID, 0).x;
-    for (const int card : in_deck.card_index_vec) {
+    for (const int card : in_deck.card_index_vec()) {
         card_frame* const frame =
             in_parent->add_child(engine::make<card_frame>(nullptr, SMALL_CARD_SIZE, SMALL_CARD_SIZE));
         frame->set_info(card);
@@ -75,8 +75,8 @@ std::string deck_reward_detail::draw_deck(int in_deck_index) {
                                 : lang_text(lang_enum::TXT_DECK3, deck->name()),
                   theme::HEADING);
     add_paragraph(lang_text(lang_enum::DECK_REWARD_TAKE_CONFIRM,
-                            obj::str_reward(deck->reward_type, deck->reward_index, deck->reward_value)));
-    if (deck->type != deck_enum::TYPE_BOSS) add_small_cards(page_, next(SMALL_CARD_SIZE), *deck);
+                            obj::str_reward(deck->reward_type(), deck->reward_index(), deck->reward_value())));
+    if (deck->type() != deck_enum::TYPE_BOSS) add_small_cards(page_, next(SMALL_CARD_SIZE), *deck);
 
     const engine::callback<> open{this, [this, in_deck_index] { show_deck(in_deck_index); }};
     lead_button_ = add_closing_button(lang_enum::TXT_DECK_SHOW, open);
@@ -152,18 +152,18 @@ void open_deck_reward_sample(int in_id) {
         *deck_table::getInstance().get_data_vec_using_type(is_boss ? deck_enum::TYPE_BOSS : deck_enum::TYPE_PET);
     const auto unowned = std::find_if(decks.begin(), decks.end() - 1, [](const deck_data* in_deck) {
         deck_info_manager& records = deck_info_manager::getInstance();
-        return !records.get_item(in_deck->index) && !records.is_complete(in_deck->index);
+        return !records.get_item(in_deck->index()) && !records.is_complete(in_deck->index());
     });
     const deck_data& deck = **unowned;
-    const int card = deck.card_index_vec.front();
+    const int card = deck.card_index_vec().front();
     popup_manager& popups = popup_manager::getInstance();
-    if (is_boss) popups.show(POPUP_REWARD_DETAIL_DECK_BOSS, {deck.index});
-    if (in_id == POPUP_REWARD_DETAIL_DECK) popups.show(POPUP_REWARD_DETAIL_DECK, {deck.index});
+    if (is_boss) popups.show(POPUP_REWARD_DETAIL_DECK_BOSS, {deck.index()});
+    if (in_id == POPUP_REWARD_DETAIL_DECK) popups.show(POPUP_REWARD_DETAIL_DECK, {deck.index()});
     if (in_id == POPUP_REWARD_DETAIL_CARD_DECK_NOT_HAVE)
-        popups.show(POPUP_REWARD_DETAIL_CARD_DECK_NOT_HAVE, {deck.index, card});
+        popups.show(POPUP_REWARD_DETAIL_CARD_DECK_NOT_HAVE, {deck.index(), card});
     if (in_id == POPUP_REWARD_DETAIL_CARD_DECK_HAVE) {
-        deck_manager::getInstance().take(deck.index, false);
-        popups.show(POPUP_REWARD_DETAIL_CARD_DECK_HAVE, {deck.index, card});
+        deck_manager::getInstance().take(deck.index(), false);
+        popups.show(POPUP_REWARD_DETAIL_CARD_DECK_HAVE, {deck.index(), card});
     }
 }
 

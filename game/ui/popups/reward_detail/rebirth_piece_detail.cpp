@@ -17,7 +17,7 @@ namespace rebirth_piece_enum = logic::rebirth_piece::rebirth_piece_enum;
 constexpr double STAGE_HEIGHT = 200;
 constexpr double PICTURE_SIZE = 140;
 constexpr double STAT_ROW = 29;
-constexpr double STATS_WIDTH = rebirth_piece_stat_list::NAME_WIDTH + rebirth_piece_stat_list::VALUE_WIDTH;
+constexpr double STATS_WIDTH = rebirth_piece_stat::NAME_WIDTH + rebirth_piece_stat::VALUE_WIDTH;
 
 } // namespace
 

@@ -75,7 +75,7 @@ void use_ticket(int in_reward_type, int in_index) {
 } // namespace
 
 std::string reward_detail::draw() {
-    const obj::reward_data reward{arg_.reward_type, arg_.reward_index, static_cast<double>(arg_.reward_value)};
+    const obj::reward_data reward{arg_.reward_type, arg_.reward_index, static_cast<double>(arg_.reward_value), 1};
     place_reward(page_, add_stage(STAGE_HEIGHT, PICTURE_SIZE), reward);
     std::string name = obj::str_reward(reward);
     if (!is_goods_type(reward.type()) && arg_.reward_value > 1) name += fill_text(" x{0}", arg_.reward_value);
@@ -89,7 +89,7 @@ std::string reward_detail::draw() {
 
 std::string reward_detail_item_buff_doll::draw() {
     const engine::rect picture = add_stage(STAGE_HEIGHT, PICTURE_SIZE);
-    place_reward(page_, picture, {TYPE_ITEM, arg_.index, 1});
+    place_reward(page_, picture, {TYPE_ITEM, arg_.index, 1, 1});
     const bool is_gold =
         obj::item_enum::convert_buff_doll_type_using_index(arg_.index) == obj::item_enum::BUFF_DOLL_TYPE_GOLD;
     kit::add_icon(page_,
@@ -107,7 +107,7 @@ std::string reward_detail_item_buff_doll::draw() {
 std::string reward_detail_skill::draw() {
     const auto* const skill = logic::skill::data::local_data::getInstance().get_data_using_index(arg_.skill_index);
     if (!arg_.is_take && !arg_.is_buy) close_later();
-    place_reward(page_, add_stage(STAGE_HEIGHT, PICTURE_SIZE), {TYPE_SKILL, arg_.skill_index, 1});
+    place_reward(page_, add_stage(STAGE_HEIGHT, PICTURE_SIZE), {TYPE_SKILL, arg_.skill_index, 1, 1});
     if (!skill) return {};
 
     const bool is_gained =
@@ -118,12 +118,13 @@ std::string reward_detail_skill::draw() {
     else
         add_paragraph(skill->name(), theme::HEADING);
     const skill_manager& skills = skill_manager::getInstance();
-    add_paragraph(fill_text(skill->desc(), skill->duration, skills.str_ratio(skill->index, skill->ratio)));
-    add_paragraph(lang_text(lang_enum::SKILL_DESC1, skill->need_mp, skill->cooltime, std::max(skill->enable_level, 1)),
-                  theme::CAPTION, 1);
+    add_paragraph(fill_text(skill->desc(), skill->duration(), skills.str_ratio(skill->index(), skill->ratio())));
+    add_paragraph(
+        lang_text(lang_enum::SKILL_DESC1, skill->need_mp(), skill->cooltime(), std::max(skill->enable_level(), 1)),
+        theme::CAPTION, 1);
 
     const auto* const outfit = obj::outfit::current_info();
-    if (is_gained && outfit && !outfit->is_equipped_skill(skill->index) && skills.has_enough_level(skill->index)) {
+    if (is_gained && outfit && !outfit->is_equipped_skill(skill->index()) && skills.has_enough_level(skill->index())) {
         add_paragraph(lang_text(lang_enum::EQUIP_CONFIRM));
         add_closing_button(lang_enum::TXT_EQUIP, {this, &reward_detail_skill::equip});
     }
@@ -166,7 +167,7 @@ void reward_detail_pet::onHide() {
 }
 
 std::string ticket_detail::draw_ticket(int in_reward_type, int in_index, bool in_is_take) {
-    place_reward(page_, add_stage(STAGE_HEIGHT, PICTURE_SIZE), {in_reward_type, in_index, 1}, true);
+    place_reward(page_, add_stage(STAGE_HEIGHT, PICTURE_SIZE), {in_reward_type, in_index, 1, 1}, true);
     const std::string name = str_ticket(in_reward_type, in_index);
     if (in_is_take)
         add_paragraph(lang_text(lang_enum::TAKE3, name), TAKEN_STYLE);

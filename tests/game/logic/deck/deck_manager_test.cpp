@@ -51,7 +51,7 @@ protected:
 
     void take_and_fill(int in_index) {
         ASSERT_TRUE(manager.take(in_index, false));
-        for (const int card : deck_table::getInstance().get_data_using_index(in_index)->card_index_vec) {
+        for (const int card : deck_table::getInstance().get_data_using_index(in_index)->card_index_vec()) {
             held.add_item(card);
             ASSERT_TRUE(manager.equip_card(in_index, card));
         }
@@ -59,7 +59,7 @@ protected:
 
     static std::vector<int> indexes(const logic::deck::util_deck_shop::deck_list& in_decks) {
         std::vector<int> listed;
-        for (const auto* row : in_decks) listed.push_back(row->index);
+        for (const auto* row : in_decks) listed.push_back(row->index());
         return listed;
     }
 
@@ -132,10 +132,10 @@ TEST_F(decks, boss_decks_come_free_and_take_the_cards_of_their_difficulty) {
 
 TEST_F(decks, stages_drop_only_decks_that_cannot_be_bought) {
     const auto& rewards = reward_manager::getInstance();
-    EXPECT_FALSE(rewards.is_enable_take(0, 1, {reward_enum::TYPE_DECK, GOLD_DECK, 1}));
-    EXPECT_TRUE(rewards.is_enable_take(0, 1, {reward_enum::TYPE_DECK, BOSS_DECK, 1}));
+    EXPECT_FALSE(rewards.is_enable_take(0, 1, {reward_enum::TYPE_DECK, GOLD_DECK, 1, 1}));
+    EXPECT_TRUE(rewards.is_enable_take(0, 1, {reward_enum::TYPE_DECK, BOSS_DECK, 1, 1}));
     manager.take(BOSS_DECK, false);
-    EXPECT_FALSE(rewards.is_enable_take(0, 1, {reward_enum::TYPE_DECK, BOSS_DECK, 1}));
+    EXPECT_FALSE(rewards.is_enable_take(0, 1, {reward_enum::TYPE_DECK, BOSS_DECK, 1, 1}));
 }
 
 TEST_F(decks, the_shop_caps_each_type_previews_one_locked_deck_and_sorts_by_progress) {

@@ -39,16 +39,17 @@ TEST_F(socket_session, delivers_whole_packets_and_closes_at_one_that_makes_no_se
         const scripted_server server([bytes = stream](const std::string&) { return bytes; });
         GSession& session = GSession::getInstance();
         std::string received;
-        bool did_close = false;
+        std::string close_notice;
         session.addPacketHandler("hello", {owner(), [&](const PacketHandlerEvent& in_packet) {
                                                received += in_packet.chunks_.at(1).at(0);
                                            }});
-        session.addCloseHandler({owner(), [&] { did_close = true; }});
+        session.addCloseHandler({owner(), [&](const std::string& in_notice) { close_notice = in_notice; }});
         session.connect("127.0.0.1", server.port());
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!did_close && std::chrono::steady_clock::now() < deadline) turn();
+        while (close_notice.empty() && std::chrono::steady_clock::now() < deadline) turn();
         EXPECT_EQ(received, expected);
         EXPECT_FALSE(session.isConnected);
+        EXPECT_EQ(close_notice, "close");
         EXPECT_EQ(server.requests().at(0), "<security-check-pass/>0");
     }
 }

@@ -51,7 +51,7 @@ protected:
 TEST_F(pet_rules, roen_dodges_better_in_the_team) {
     auto& roen = take_pet(pet_enum::INDEX_ROEN, 2e6);
     EXPECT_EQ(roen.level(), 61);
-    EXPECT_EQ((std::array{roen.stat().attack(), roen.stat().defence(), roen.stat().max_hp}),
+    EXPECT_EQ((std::array{roen.stat().attack(), roen.stat().defence(), roen.stat().max_hp.get()}),
               (std::array{1130, 890, 2600}));
     EXPECT_DOUBLE_EQ(roen.stat().dodge_ratio(), 0.2);
     pets().set_use_pet(0, -1);

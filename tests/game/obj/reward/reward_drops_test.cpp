@@ -21,7 +21,7 @@ private:
 };
 
 TEST_F(reward_drops_test, AnItemCardsShowcaseLiesOverItsTouchArea) {
-    ASSERT_TRUE(layer()->make({reward_enum::TYPE_ITEM_CARD, 0, 1}, {300, 300}, {300, 300}));
+    ASSERT_TRUE(layer()->make({reward_enum::TYPE_ITEM_CARD, 0, 1, 1}, {300, 300}, {300, 300}));
     const reward_abstract* card = layer()->data().back();
     ASSERT_EQ(card->num_children(), 2);
     EXPECT_NE(dynamic_cast<const engine::image*>(card->children().front().get()), nullptr);
@@ -29,7 +29,7 @@ TEST_F(reward_drops_test, AnItemCardsShowcaseLiesOverItsTouchArea) {
 }
 
 TEST_F(reward_drops_test, ATakenDropLeavesTheFieldThroughItsLayer) {
-    ASSERT_TRUE(layer()->make({reward_enum::TYPE_RUBY, -1, 5}, {300, 300}, {300, 300}));
+    ASSERT_TRUE(layer()->make({reward_enum::TYPE_RUBY, -1, 5, 1}, {300, 300}, {300, 300}));
     reward_abstract* const ruby = layer()->data().back();
     EXPECT_TRUE(ruby->touch_reward(0, game_enum::TAKE_REWARD_MODE_TYPE_NONE));
     EXPECT_FALSE(ruby->touch_reward(0, game_enum::TAKE_REWARD_MODE_TYPE_NONE));

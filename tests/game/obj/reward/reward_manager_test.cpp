@@ -1,5 +1,6 @@
 #include "tests/support/loadout_test.h"
 
+#include <cmath>
 #include <functional>
 #include <tuple>
 #include <utility>
@@ -54,20 +55,20 @@ protected:
 
 TEST_F(rewards, reach_the_record_that_owns_their_kind) {
     const std::pair<obj::reward_data, std::function<double()>> cases[] = {
-        {{TYPE_GOLD_BOX, 0, 70}, [] { return user_data::getInstance().gold(); }},
-        {{TYPE_RUBY, 0, 6}, [] { return user_data::getInstance().ruby(); }},
-        {{TYPE_KEY, 0, 2}, [] { return user_data::getInstance().key(); }},
-        {{TYPE_CARD, 5, 1}, [] { return card_info_manager::getInstance().get_count(5); }},
-        {{TYPE_PET, 3, 1}, [] { return pet_info_manager::getInstance().get_level(3); }},
-        {{TYPE_SKILL, 4, 1}, [] { return skill_info_manager::getInstance().item_size(); }},
-        {{TYPE_ITEM, 1, 4}, [] { return item_manager::getInstance().get_count(1); }},
-        {{TYPE_ITEM_CARD, 0, 3}, [] { return item_manager::getInstance().card_count(); }},
-        {{TYPE_EQUIPMENT_CARD, 6, 2}, [] { return equipment_card_info_manager::getInstance().get_count(6); }},
-        {{TYPE_CUBE_CARD, 1, 5}, [] { return cube_card_info_manager::getInstance().get_count(1); }},
-        {{TYPE_INGREDIENT, 2, 8}, [] { return ingredient_info_manager::getInstance().get_count(2); }},
-        {{TYPE_STORY_NOTE, 3, 1}, [] { return story_note_data_manager::getInstance().is_exist(3); }},
-        {{TYPE_EQUIPMENT_USING_BASE_INDEX, 0, 1}, [] { return equipment_info_manager::getInstance().total_size(); }},
-        {{TYPE_CUBE, 0, 1}, [] { return cube_info_manager::getInstance().total_size(); }},
+        {{TYPE_GOLD_BOX, 0, 70, 1}, [] { return user_data::getInstance().gold(); }},
+        {{TYPE_RUBY, 0, 6, 1}, [] { return user_data::getInstance().ruby(); }},
+        {{TYPE_KEY, 0, 2, 1}, [] { return user_data::getInstance().key(); }},
+        {{TYPE_CARD, 5, 1, 1}, [] { return card_info_manager::getInstance().get_count(5); }},
+        {{TYPE_PET, 3, 1, 1}, [] { return pet_info_manager::getInstance().get_level(3); }},
+        {{TYPE_SKILL, 4, 1, 1}, [] { return skill_info_manager::getInstance().item_size(); }},
+        {{TYPE_ITEM, 1, 4, 1}, [] { return item_manager::getInstance().get_count(1); }},
+        {{TYPE_ITEM_CARD, 0, 3, 1}, [] { return item_manager::getInstance().card_count(); }},
+        {{TYPE_EQUIPMENT_CARD, 6, 2, 1}, [] { return equipment_card_info_manager::getInstance().get_count(6); }},
+        {{TYPE_CUBE_CARD, 1, 5, 1}, [] { return cube_card_info_manager::getInstance().get_count(1); }},
+        {{TYPE_INGREDIENT, 2, 8, 1}, [] { return ingredient_info_manager::getInstance().get_count(2); }},
+        {{TYPE_STORY_NOTE, 3, 1, 1}, [] { return story_note_data_manager::getInstance().is_exist(3); }},
+        {{TYPE_EQUIPMENT_USING_BASE_INDEX, 0, 1, 1}, [] { return equipment_info_manager::getInstance().total_size(); }},
+        {{TYPE_CUBE, 0, 1, 1}, [] { return cube_info_manager::getInstance().total_size(); }},
     };
     for (const auto& [reward, held] : cases) EXPECT_TRUE(manager.take_reward(reward)) << reward.type();
     for (const int type : {TYPE_GOLD, TYPE_EQUIPMENT_SET, TYPE_REBIRTH_PIECE, TYPE_DECK_RANDOM})
@@ -99,16 +100,16 @@ TEST_F(rewards, ten_floors_offer_most_kinds_once) {
     taken.take_reward(0, 20, TYPE_RUBY, 0, 5);
     taken.take_reward(0, 20, TYPE_CARD, 7, 1);
     taken.take_reward(0, 20, TYPE_ITEM_CARD, 0, 1);
-    EXPECT_FALSE(manager.is_enable_take(0, 11, {TYPE_RUBY, 3, 1}));
-    EXPECT_TRUE(manager.is_enable_take(0, 10, {TYPE_RUBY, 3, 1}));
-    EXPECT_TRUE(manager.is_enable_take(0, 21, {TYPE_RUBY, 3, 1}));
-    EXPECT_TRUE(manager.is_enable_take(1, 11, {TYPE_RUBY, 3, 1}));
-    EXPECT_FALSE(manager.is_enable_take(0, 11, {TYPE_CARD, 7, 1}));
-    EXPECT_TRUE(manager.is_enable_take(0, 11, {TYPE_CARD, 8, 1}));
-    EXPECT_TRUE(manager.is_enable_take(0, 11, {TYPE_ITEM_CARD, 0, 1}));
+    EXPECT_FALSE(manager.is_enable_take(0, 11, {TYPE_RUBY, 3, 1, 1}));
+    EXPECT_TRUE(manager.is_enable_take(0, 10, {TYPE_RUBY, 3, 1, 1}));
+    EXPECT_TRUE(manager.is_enable_take(0, 21, {TYPE_RUBY, 3, 1, 1}));
+    EXPECT_TRUE(manager.is_enable_take(1, 11, {TYPE_RUBY, 3, 1, 1}));
+    EXPECT_FALSE(manager.is_enable_take(0, 11, {TYPE_CARD, 7, 1, 1}));
+    EXPECT_TRUE(manager.is_enable_take(0, 11, {TYPE_CARD, 8, 1, 1}));
+    EXPECT_TRUE(manager.is_enable_take(0, 11, {TYPE_ITEM_CARD, 0, 1, 1}));
 
     manager.take_reward(TYPE_SKILL, 4, 1);
-    EXPECT_FALSE(manager.is_enable_take(0, 55, {TYPE_SKILL, 4, 1}));
+    EXPECT_FALSE(manager.is_enable_take(0, 55, {TYPE_SKILL, 4, 1, 1}));
 }
 
 TEST_F(rewards, each_kind_opens_its_own_detail) {
@@ -124,6 +125,26 @@ TEST_F(rewards, each_kind_opens_its_own_detail) {
         EXPECT_TRUE(manager.show_detail_popup(type, index, 1) && did_open(popup)) << type;
     EXPECT_FALSE(manager.show_detail_popup(TYPE_PET_CARD, 0, 1));
     EXPECT_FALSE(manager.show_detail_popup(TYPE_REBIRTH_PIECE, 0, 1));
+}
+
+TEST(reward_record, keeps_its_four_fields_through_a_save_and_reads_a_damaged_one_as_the_rules_give) {
+    obj::reward_data piece{TYPE_EQUIPMENT, 12, 1, 0.25, engine::make<engine::object>()};
+    obj::reward_data fresh{0, 0, 0, 0};
+    ASSERT_TRUE(fresh.load(piece.save()));
+    EXPECT_EQ(std::tuple(fresh.type(), fresh.index(), fresh.value, fresh.ratio()),
+              std::tuple(TYPE_EQUIPMENT, 12, 1.0, 0.25));
+    EXPECT_FALSE(fresh.additional_data);
+
+    EXPECT_FALSE(piece.load(engine::json{}));
+    EXPECT_EQ(std::tuple(piece.type(), piece.index(), piece.ratio()), std::tuple(TYPE_EQUIPMENT, 12, 0.25));
+    EXPECT_TRUE(piece.additional_data);
+
+    ASSERT_TRUE(fresh.load(*engine::json::parse(R"({"t": "999", "i": "5"})")));
+    EXPECT_EQ(std::tuple(fresh.type(), fresh.index()), std::tuple(TYPE_DECK_RANDOM, 5));
+    EXPECT_TRUE(std::isnan(fresh.value));
+    EXPECT_TRUE(std::isnan(fresh.ratio()));
+    ASSERT_TRUE(fresh.load(*engine::json::parse(R"({"v": 3, "r": 1})")));
+    EXPECT_EQ(std::tuple(fresh.type(), fresh.index(), fresh.value), std::tuple(0, 0, 3.0));
 }
 
 } // namespace

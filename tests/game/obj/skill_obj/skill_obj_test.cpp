@@ -36,7 +36,7 @@ TEST_F(casts, EachKindHitsAsOftenAsItShows) {
 }
 
 TEST_F(casts, EverySkillPlaysOutAndLeavesNothing) {
-    for (const skill_data& skill : logic::skill::data::local_data::getInstance().data()) hits_of(skill.index, 2);
+    for (const skill_data& skill : logic::skill::data::local_data::getInstance().data()) hits_of(skill.index(), 2);
 }
 
 TEST_F(casts, TheGunSweepReachesEveryTargetWhenEachShotEndsBeforeTheNext) {
@@ -71,7 +71,7 @@ TEST_F(casts, TheDuelHalvesTheRatioButNotAFixedDamage) {
     skill_obj_data cast{INDEX_THUNDER, skill_effect_data{INDEX_THUNDER, 0, 100, 1}, leader, {dummy}};
     skill_obj_manager::getInstance().do_effect(cast, true);
     EXPECT_EQ(numbers.back().damage, 102);
-    cast.effect->damage = 30;
+    cast.effect = skill_effect_data{INDEX_THUNDER, 0, 100, 1, -1, 0, 30};
     skill_obj_manager::getInstance().do_effect(cast, true);
     EXPECT_EQ(numbers.back().damage, 30);
 }

@@ -1,4 +1,5 @@
 #include "game/obj/unit/ability/ability_triggers.h"
+#include "game/obj/unit/stat/unit_base_stat.h"
 #include "tests/support/fight_test.h"
 
 namespace packbound::obj {
@@ -99,9 +100,10 @@ TEST_F(abilities_in_battle, OnlyTheFirstBulletOfAVolleyCarriesTheEffect) {
         [&](const bullet_obj_data& in_bullet) { fired.push_back(in_bullet); });
     give(leader, {TYPE_SHOCK, 0.1, 1, -1, 3});
     give(leader, {TYPE_FIREBALL, 2, 1});
-    leader->stat().bullet_info_vec().clear();
-    leader->stat().push_bullet_info(6, 0, 0);
-    leader->stat().push_bullet_info(6, 10, 0);
+    unit_base_stat two_bullets;
+    two_bullets.push_bullet_info(6, 0, 0);
+    two_bullets.push_bullet_info(6, 10, 0);
+    leader->stat().set_using_base_stat(two_bullets);
     leader->attack(add_dummy());
     fight(ANI_SECONDS + 0.05);
     ASSERT_EQ(fired.size(), 2U);
@@ -113,7 +115,7 @@ TEST_F(abilities_in_battle, OnlyTheFirstBulletOfAVolleyCarriesTheEffect) {
 TEST_F(abilities_in_battle, AnAttackCarriesTheFirstEffectThatComesUp) {
     const auto carried = [&] {
         const optional_effect effect = ability_triggers::use_ability_attack(*leader);
-        return effect ? effect->index : -1;
+        return effect ? effect->index() : -1;
     };
     EXPECT_EQ(carried(), -1);
     give(leader, {TYPE_DAZZLE_ATTACK, 1, 1, -1, 2});

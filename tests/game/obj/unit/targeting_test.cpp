@@ -1,3 +1,4 @@
+#include "game/obj/monster/logic/state/util/util_state.h"
 #include "game/obj/unit/state/enemy_team_states.h"
 #include "game/obj/unit/state/my_team_states.h"
 #include "game/obj/unit/util/util_skill.h"
@@ -54,11 +55,11 @@ TEST_F(aiming, MonstersGoForTheFrontRowUnlessSomeoneDrawsThem) {
     start_fight();
     pet* behind = pets->get_item(0);
     monster* dummy = add_dummy();
-    EXPECT_EQ(enemy_team::choose_target(*dummy, true), leader);
+    EXPECT_EQ(enemy_team::util_state::find_target(*dummy, true), leader);
     give(behind, {ability_enum::TYPE_AGRO});
-    EXPECT_EQ(enemy_team::choose_target(*dummy, true), behind);
+    EXPECT_EQ(enemy_team::util_state::find_target(*dummy, true), behind);
     pets->set_is_battle_enabled(false);
-    EXPECT_EQ(enemy_team::choose_target(*dummy, true), leader);
+    EXPECT_EQ(enemy_team::util_state::find_target(*dummy, true), leader);
 }
 
 TEST_F(aiming, ASidestepStopsAtTheTargetAndAtAComradeOfItsRow) {

@@ -91,6 +91,15 @@ TEST(unit_stat, a_cleared_record_reads_neutral_and_takes_nothing) {
     stat.set_origin_defence(20);
     EXPECT_EQ(stat.defence(), 0);
     EXPECT_FALSE(stat.clone(unit_stat{}));
+    stat.hp = 40;
+    stat.mp -= 1;
+    stat.skill_index = 3;
+    stat.move_speed = 100;
+    EXPECT_EQ(stat.hp, 0);
+    EXPECT_EQ(stat.mp, 0);
+    EXPECT_EQ(stat.skill_index, -1);
+    EXPECT_EQ(stat.move_speed, 0);
+    EXPECT_TRUE(stat.bullet_info_vec().empty());
 }
 
 TEST(unit_ability_data, a_cleared_table_reads_empty_and_refuses_every_adder) {

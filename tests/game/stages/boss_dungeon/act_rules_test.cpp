@@ -82,15 +82,15 @@ TEST_F(act_rules, from_row_twenty_a_random_deck_is_never_of_grade_b_even_where_o
 TEST_F(act_rules,
        a_clear_reward_of_a_held_deck_becomes_a_card_and_one_of_a_base_item_a_piece_of_it_even_in_a_full_bag) {
     own_deck(264);
-    const auto for_deck = util_reward::get_clear_data(5, {TYPE_DECK, 264, 1});
+    const auto for_deck = util_reward::get_clear_data(5, {TYPE_DECK, 264, 1, 1});
     ASSERT_TRUE(for_deck);
     EXPECT_EQ(for_deck->type(), TYPE_CARD);
 
     const int base = logic::equipment::info::equipment_info_manager::getInstance().make_info(KNOWN_PIECE)->base_index();
-    EXPECT_EQ(util_reward::get_clear_data(5, {14, base, 1}).value_or(obj::reward_data{}).type(), TYPE_EQUIPMENT);
+    EXPECT_EQ(util_reward::get_clear_data(5, {14, base, 1, 1}).value_or(obj::reward_data{}).type(), TYPE_EQUIPMENT);
     // The result refuses it then, as the entrance warned.
     fill_bag();
-    EXPECT_EQ(util_reward::get_clear_data(5, {14, base, 1}).value_or(obj::reward_data{}).type(), TYPE_EQUIPMENT);
+    EXPECT_EQ(util_reward::get_clear_data(5, {14, base, 1, 1}).value_or(obj::reward_data{}).type(), TYPE_EQUIPMENT);
 }
 
 TEST_F(act_rules, a_run_pays_only_its_cleared_acts_once_and_lists_only_what_it_granted) {
@@ -98,9 +98,9 @@ TEST_F(act_rules, a_run_pays_only_its_cleared_acts_once_and_lists_only_what_it_g
     EXPECT_FALSE(run->add_act_gold(0, 10));
     EXPECT_FALSE(run->add_act_gold(11, 10));
     for (int act = 1; act <= 4; ++act) ASSERT_TRUE(run->add_act_gold(act, 100 * act));
-    obj::reward_data dungeon_card{TYPE_CARD, logic::card::card_enum::INDEX_BOSS_DUNGEON_1, 1};
-    obj::reward_data piece{TYPE_EQUIPMENT, KNOWN_PIECE, 1};
-    obj::reward_data late_card{TYPE_CARD, logic::card::card_enum::INDEX_BOSS_DUNGEON_2, 1};
+    obj::reward_data dungeon_card{TYPE_CARD, logic::card::card_enum::INDEX_BOSS_DUNGEON_1, 1, 1};
+    obj::reward_data piece{TYPE_EQUIPMENT, KNOWN_PIECE, 1, 1};
+    obj::reward_data late_card{TYPE_CARD, logic::card::card_enum::INDEX_BOSS_DUNGEON_2, 1, 1};
     ASSERT_TRUE(run->push_reward_during_game(0, dungeon_card));
     ASSERT_TRUE(run->push_reward_during_game(1, piece));
     ASSERT_TRUE(run->push_reward_during_game(3, late_card));

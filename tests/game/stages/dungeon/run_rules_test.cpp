@@ -42,9 +42,9 @@ TEST_F(dungeon_run, pays_the_gold_and_drops_of_the_cleared_acts_once_and_nothing
     // No act stands for the wave after the fifth or before the first: a coin counted there is no one's.
     EXPECT_FALSE(played->add_gain_gold(6, 1000));
     EXPECT_FALSE(played->add_gain_gold(0, 1000));
-    obj::reward_data stones{TYPE_RUBY, 0, 5};
+    obj::reward_data stones{TYPE_RUBY, 0, 5, 1};
     ASSERT_TRUE(played->push_reward_during_game(0, stones));
-    obj::reward_data lost{TYPE_RUBY, 0, 7};
+    obj::reward_data lost{TYPE_RUBY, 0, 7, 1};
     ASSERT_TRUE(played->push_reward_during_game(2, lost));
     const double gold_before = gold(), ruby_before = ruby();
 
@@ -62,9 +62,9 @@ TEST_F(dungeon_run, pays_the_gold_and_drops_of_the_cleared_acts_once_and_nothing
 TEST_F(dungeon_run, lists_only_what_the_payment_granted_so_a_piece_that_a_full_bag_refuses_is_not_shown_as_won) {
     fill_bag_but(0);
     const auto played = run();
-    obj::reward_data piece{TYPE_EQUIPMENT, KNOWN_PIECE, 1};
+    obj::reward_data piece{TYPE_EQUIPMENT, KNOWN_PIECE, 1, 1};
     ASSERT_TRUE(played->push_reward_during_game(0, piece));
-    obj::reward_data stones{TYPE_RUBY, 0, 5};
+    obj::reward_data stones{TYPE_RUBY, 0, 5, 1};
     ASSERT_TRUE(played->push_reward_during_game(0, stones));
     ASSERT_TRUE(played->take_reward(5));
     const std::vector<obj::reward_data> listed = played->total_gain_reward_vec(5);

@@ -5,6 +5,7 @@
 #include "game/stages/boss_dungeon/scene/ui_scene.h"
 #include "game/stages/dungeon/scene/ui_scene.h"
 #include "game/stages/game/game_ui/boss_info/boss_gauge.h"
+#include "game/stages/game/game_ui/boss_info/boss_info.h"
 #include "game/stages/game/game_ui/cooltime_overlay.h"
 #include "game/stages/game/game_ui/gain_reward/gain_reward.h"
 #include "game/stages/game/game_ui/hud/btn/btn_abstract.h"
@@ -39,7 +40,7 @@ protected:
 
 TEST_F(hud_test, a_word_holds_for_a_second_and_only_its_own_show_brings_it_up) {
     result_win* const win = add<result_win>();
-    win->set_shown(true);
+    win->set_visible(true);
     EXPECT_FALSE(win->visible());
 
     EXPECT_TRUE(win->show(1));
@@ -70,7 +71,7 @@ std::optional<engine::rect> text_box(const engine::display_object& in_obj, std::
 TEST_F(hud_test, the_gained_rewards_take_each_record_once_in_columns_of_four) {
     using namespace obj::reward_enum;
     gain_reward* const gained = add<gain_reward>();
-    const obj::reward_data ruby{TYPE_RUBY, 0, 2};
+    const obj::reward_data ruby{TYPE_RUBY, 0, 2, 1};
     EXPECT_FALSE(gained->add_item(&ruby)) << "before the first reset";
     gained->reset();
     EXPECT_FALSE(gained->add_item(nullptr));
@@ -127,6 +128,16 @@ TEST_F(hud_test, a_boss_loses_the_blue_layer_before_the_red) {
     }
 }
 
+TEST_F(hud_test, the_boss_panel_follows_the_hud_out_but_comes_back_only_when_shown) {
+    boss_info* const panel = add<boss_info>();
+    panel->hide();
+    panel->set_visible(true);
+    EXPECT_FALSE(panel->visible());
+    panel->show();
+    panel->set_visible(false);
+    EXPECT_FALSE(panel->visible());
+}
+
 TEST_F(hud_test, the_duel_has_no_x5_speed) {
     btn_speed* const button = add<btn_speed>();
     settings().set_game_speed_type(game_enum::GAME_SPEED_TYPE_5X);
@@ -145,7 +156,7 @@ TEST_F(hud_test, the_marker_keeps_the_pace_with_which_it_set_out) {
     map->set_wave(2);
     settings().set_game_speed_type(game_enum::GAME_SPEED_TYPE_1X);
     run(0.75);
-    EXPECT_NEAR(marker->x(), (-17 + 134) / 2.0, 3);
+    EXPECT_NEAR(marker->x(), (-12 + 134) / 2.0, 3);
     run(0.8);
     EXPECT_EQ(marker->x(), 134);
 }

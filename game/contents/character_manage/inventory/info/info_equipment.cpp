@@ -44,13 +44,13 @@ bool is_in_bag(const stat_obj_info* in_piece) {
 
 void info_equipment::init() {
     info_item::init();
-    btn_warehouse_ = add_child(engine::make<icon_btn>(atlas_, "equipment/btn_warehouse_in",
-                                                      engine::callback<>{this, &info_equipment::on_warehouse}));
+    btn_warehouse_ =
+        add_child(engine::make<warehouse_btn>(atlas_, engine::callback<>{this, &info_equipment::on_warehouse}));
 }
 
-void info_equipment::set_info(equipment_info* in_piece, int in_equip_state, const wearer& in_wearer,
+bool info_equipment::set_info(equipment_info* in_piece, int in_equip_state, const wearer& in_wearer,
                               const comparison& in_against) {
-    if (!in_piece) return hide();
+    if (!in_piece || !in_piece->data() || !in_piece->base_data()) return false;
     wearer_ = in_wearer;
     show_item(in_piece, in_equip_state);
     refresh_title();
@@ -58,16 +58,17 @@ void info_equipment::set_info(equipment_info* in_piece, int in_equip_state, cons
     const bool is_stored = in_equip_state == EQUIP_STATE_WAREHOUSE;
     btn_warehouse_->set_visible(in_equip_state != EQUIP_STATE_EQUIPPED && !wearer_.is_pvp);
     btn_warehouse_->set_position(btn_lock_->x() + (is_stored ? 0 : WAREHOUSE_BUTTON_OFFSET), btn_lock_->y());
-    is_stored ? btn_warehouse_->set_face("equipment/btn_warehouse_out", lang_enum::WAREHOUSE_LOAD)
-              : btn_warehouse_->set_face("equipment/btn_warehouse_in", lang_enum::WAREHOUSE_SAVE);
+    btn_warehouse_->set_info(in_piece->inventory_index(), is_stored);
 
     const auto* const set = logic::equipment::set_data::local_data::getInstance().get_data_using_equipment_base_index(
         in_piece->base_index());
     // The duel's lines are red whatever the grade.
     stat_->set_difference_by_length(wearer_.is_pvp);
     if (wearer_.is_pvp) use_duel_look();
-    fit_lines(stat_->set_info(*in_piece, in_against, place_lines(in_piece->total_stat_size(), set != nullptr),
-                              wearer_.is_pvp ? std::optional(DUEL_RED) : std::nullopt));
+    stat_->set_interval_y(place_lines(in_piece->total_stat_size(), set != nullptr));
+    stat_->set_info(in_piece, in_against, wearer_.is_pvp ? std::optional(DUEL_RED) : std::nullopt);
+    fit_lines(stat_->lines_height());
+    return true;
 }
 
 void info_equipment::refresh_title() {
@@ -103,8 +104,12 @@ void info_equipment::on_warehouse() {
     // The part hides this panel during the move.
     const equipment_info& moved = *piece();
     const bool was_stored = equip_state() == EQUIP_STATE_WAREHOUSE;
-    const int result = was_stored ? take_out(moved.inventory_index()) : store(moved.inventory_index());
-    if (result >= 0) sync_saves();
+    const int result =
+        was_stored ? take_out(btn_warehouse_->inventory_index()) : store(btn_warehouse_->inventory_index());
+    if (result >= 0) {
+        sync_saves();
+        btn_warehouse_->set_info(result, !was_stored);
+    }
     const int done_id = was_stored ? lang_enum::WAREHOUSE_FROM : lang_enum::WAREHOUSE_TO;
     const std::string notice =
         result < 0 ? get_error_str(result) : lang_text(done_id, moved.name(), object_particle(moved));

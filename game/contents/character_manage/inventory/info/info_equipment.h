@@ -10,8 +10,8 @@ class info_equipment : public info_item {
 public:
     using info_item::info_item;
 
-    /// Null hides the panel.
-    void set_info(equipment_info* in_piece, int in_equip_state, const wearer& in_wearer, const comparison& in_against);
+    /// Fills the panel for the piece; false, and the panel left as it was, for none. The owner then shows it.
+    bool set_info(equipment_info* in_piece, int in_equip_state, const wearer& in_wearer, const comparison& in_against);
     equipment_info* piece() const { return static_cast<equipment_info*>(item()); }
 
 private:
@@ -28,7 +28,7 @@ private:
     void toggle_lock() override { piece()->toggle_lock(); }
     void show_detail() override;
 
-    engine::ref<icon_btn> btn_warehouse_;
+    engine::ref<warehouse_btn> btn_warehouse_;
     wearer wearer_;
 };
 

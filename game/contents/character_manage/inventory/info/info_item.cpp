@@ -1,6 +1,7 @@
 #include "game/contents/character_manage/inventory/info/info_item.h"
 
 #include "game/logic/equipment/equipment_enum.h"
+#include "game/tutorial/tutorial_manager.h"
 
 namespace packbound::contents::character_manage {
 namespace {
@@ -53,6 +54,19 @@ void icon_btn::set_face(std::string_view in_frame, int in_caption_id) {
     txt_->set_text(lang_text(in_caption_id));
 }
 
+void lock_btn::set_info(int in_inventory_index, bool in_is_locked) {
+    inventory_index_ = in_inventory_index;
+    in_is_locked ? set_face("equipment/btn_unlock", lang_enum::UNEQUIP)
+                 : set_face("equipment/btn_lock", lang_enum::LOCK_DO);
+}
+
+void warehouse_btn::set_info(int in_inventory_index, bool in_is_in_warehouse) {
+    inventory_index_ = in_inventory_index;
+    is_in_warehouse_ = in_is_in_warehouse;
+    in_is_in_warehouse ? set_face("equipment/btn_warehouse_out", lang_enum::WAREHOUSE_LOAD)
+                       : set_face("equipment/btn_warehouse_in", lang_enum::WAREHOUSE_SAVE);
+}
+
 void info_item::init() {
     set_visible(false);
     img_bg_ = add_info_ground(this, atlas_, box_);
@@ -69,16 +83,15 @@ void info_item::init() {
 
     engine::rect right = kit::take_right(room, BUTTON_WIDTH, theme::GRID);
     const double gap = layout::stretched(2, layout::GAP);
-    btn_equip_ = kit::add_button(
-        this, kit::take_top(right, BUTTON_HEIGHT, gap), kit::hue::green, "",
-        {this, [this] { set_equip(equip_state_ == EQUIP_STATE_EQUIPPED ? -1 : item_->inventory_index()); }});
+    btn_equip_ = kit::add_button(this, kit::take_top(right, BUTTON_HEIGHT, gap), kit::hue::green, "",
+                                 {this, [this] { toggle_equip(); }});
     // Both text buttons wear the one face, the screen's light "btn_type2", whatever they do.
     btn_sell_ = kit::add_button(this, kit::take_top(right, BUTTON_HEIGHT, gap), kit::hue::green,
                                 lang_text(lang_enum::SELL), {this, &info_item::on_sell});
     for (kit::button* const button : {btn_equip_.get(), btn_sell_.get()})
         wear_light_face(button, atlas_->get_texture("btn_type2"));
     btn_lock_ =
-        add_child(engine::make<icon_btn>(atlas_, "equipment/btn_lock", engine::callback<>{this, &info_item::on_lock},
+        add_child(engine::make<lock_btn>(atlas_, engine::callback<>{this, &info_item::on_lock},
                                          has_small_lock_caption() ? icon_btn::SMALL_CAPTION : icon_btn::CAPTION));
     btn_lock_->set_position(right.x, std::min(right.y, right.bottom() - ICON_BUTTON_HEIGHT + PADDING / 2));
 
@@ -95,13 +108,35 @@ void info_item::init() {
 
 void info_item::hide() {
     set_visible(false);
+    reset();
+}
+
+void info_item::reset() {
     item_.reset();
+    is_equipped_ = false;
+    stat_->reset();
+}
+
+bool info_item::toggle_equip() {
+    if (!item_) return false;
+    set_equip(is_equipped_ ? -1 : item_->inventory_index());
+    return true;
+}
+
+bool info_item::tuto_equip_btn_find() const {
+    const engine::display_object* const button = btn_equip();
+    if (!button) return false;
+    const position root = ui_util::get_root_pos(button);
+    tutorial::tutorial_manager::getInstance().next_step(
+        0, engine::rect{root.x, root.y, button->width(), button->height()});
+    return true;
 }
 
 void info_item::show_item(stat_obj_info* in_item, int in_equip_state) {
     item_ = in_item;
     equip_state_ = in_equip_state;
     const bool is_worn = equip_state_ == EQUIP_STATE_EQUIPPED;
+    if (equip_state_ != EQUIP_STATE_WAREHOUSE) is_equipped_ = is_worn;
     icon_->set_item(in_item);
     btn_equip_->set_visible(equip_state_ != EQUIP_STATE_WAREHOUSE);
     btn_equip_->text_field()->set_text(equip_caption(is_worn, is_pvp()));
@@ -110,8 +145,7 @@ void info_item::show_item(stat_obj_info* in_item, int in_equip_state) {
     btn_equip_->text_field()->set_font_size(is_pvp() ? theme::SIZE_BODY : theme::BUTTON.size);
     btn_sell_->set_visible(equip_state_ == EQUIP_STATE_INVENTORY && can_sell());
     btn_lock_->set_visible(equip_state_ == EQUIP_STATE_INVENTORY && can_sell());
-    refresh_lock();
-    set_visible(true);
+    btn_lock_->set_info(in_item->inventory_index(), in_item->is_lock());
 }
 
 void info_item::use_duel_look() {
@@ -162,11 +196,6 @@ void info_item::fit_lines(double in_height) {
     img_bg_->set_height(box_.height + rise);
 }
 
-void info_item::refresh_lock() {
-    item_->is_lock() ? btn_lock_->set_face("equipment/btn_unlock", lang_enum::UNEQUIP)
-                     : btn_lock_->set_face("equipment/btn_lock", lang_enum::LOCK_DO);
-}
-
 void info_item::on_sell() {
     if (item_->is_lock()) return notice_manager::getInstance().show_notice(lang_text(words().locked_not_sold));
     popup_manager::getInstance().show_common_confirm_popup(
@@ -175,8 +204,9 @@ void info_item::on_sell() {
 }
 
 void info_item::on_lock() {
+    if (!item_ || item_->inventory_index() != btn_lock_->inventory_index()) return;
     toggle_lock();
-    refresh_lock();
+    btn_lock_->set_info(item_->inventory_index(), item_->is_lock());
     notice_manager::getInstance().show_notice(
         lang_text(words().lock_changed, lang_text(item_->is_lock() ? lang_enum::LOCK : lang_enum::UNLOCK)));
 }

@@ -16,11 +16,43 @@ public:
     icon_btn(engine::texture_atlas* in_atlas, std::string_view in_frame, engine::callback<> in_callback,
              const engine::rect& in_caption = CAPTION);
     void set_face(std::string_view in_frame, int in_caption_id);
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
 
 private:
     engine::ref<engine::texture_atlas> atlas_;
     engine::ref<engine::button> btn_;
     engine::ref<engine::text_field> txt_;
+};
+
+/// Locks or frees a piece or a cube: "equipment/btn_lock" while it is free, "equipment/btn_unlock" while locked.
+class lock_btn : public icon_btn {
+public:
+    lock_btn(engine::texture_atlas* in_atlas, engine::callback<> in_callback, const engine::rect& in_caption)
+        : icon_btn(in_atlas, "equipment/btn_lock", std::move(in_callback), in_caption) {}
+
+    /// Takes the item's number, -1 for none, and the face of its flag.
+    void set_info(int in_inventory_index, bool in_is_locked);
+    int inventory_index() const { return inventory_index_; }
+
+private:
+    int inventory_index_ = -1;
+};
+
+/// Moves a piece between the bag and the warehouse; its face says which way.
+class warehouse_btn : public icon_btn {
+public:
+    warehouse_btn(engine::texture_atlas* in_atlas, engine::callback<> in_callback)
+        : icon_btn(in_atlas, "equipment/btn_warehouse_in", std::move(in_callback)) {}
+
+    /// Takes the piece's number in the store where it lies, and the face of that store.
+    void set_info(int in_inventory_index, bool in_is_in_warehouse);
+    int inventory_index() const { return inventory_index_; }
+    bool is_in_warehouse() const { return is_in_warehouse_; }
+
+private:
+    int inventory_index_ = -1;
+    bool is_in_warehouse_ = false;
 };
 
 /// What the panels of a piece and of a cube share: picture, name, lines, and the buttons to equip, sell and lock.
@@ -32,12 +64,24 @@ public:
     info_item(engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_only_equips = false)
         : atlas_(in_atlas), box_(in_box), only_equips_(in_only_equips) {}
 
+    void show() { set_visible(true); }
     /// Also forgets the item.
     void hide();
-    /// Null while it is hidden.
+    /// Forgets the item and empties the lines.
+    void reset();
+    /// Null while nothing is shown.
     stat_obj_info* item() const { return item_; }
+    /// The shown item's number, -1 while there is none.
+    int inventory_index() const { return item_ ? item_->inventory_index() : -1; }
+    /// Whether the shown item is the worn one.
+    bool is_equipped() const { return is_equipped_; }
     /// One of equipment_enum::EQUIP_STATE_*.
     int equip_state() const { return equip_state_; }
+    /// Puts the shown item on, or takes off the worn one; false while nothing is shown. True whatever the rules
+    /// answer.
+    bool toggle_equip();
+    /// Hands the running tutorial the equip button's box; false while it does not show.
+    bool tuto_equip_btn_find() const;
     /// Null while it does not show.
     const engine::display_object* btn_equip() const {
         return item_ && btn_equip_->visible() ? btn_equip_.get() : nullptr;
@@ -86,10 +130,9 @@ protected:
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_grade_;
     engine::ref<info_stat> stat_;
-    engine::ref<icon_btn> btn_lock_;
+    engine::ref<lock_btn> btn_lock_;
 
 private:
-    void refresh_lock();
     void on_sell();
     void on_lock();
 
@@ -106,6 +149,7 @@ private:
     engine::ref<kit::button> btn_sell_;
     engine::ref<stat_obj_info> item_;
     int equip_state_ = 0;
+    bool is_equipped_ = false;
 };
 
 } // namespace packbound::contents::character_manage

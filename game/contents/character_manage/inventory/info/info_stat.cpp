@@ -41,13 +41,34 @@ std::vector<std::string> option_texts(const stat_obj_info& in_item, int in_equip
 
 } // namespace
 
+stat_obj::stat_obj(double in_width, double in_difference_width, double in_height) {
+    txt_stat_ =
+        kit::add_text(this, {0, 0, in_width, in_height}, "", theme::BODY_LIGHT, text_align::left, text_align::top);
+    txt_diff_ = kit::add_text(this, {0, 0, in_difference_width, in_height}, "", theme::BODY_LIGHT, text_align::left,
+                              text_align::top);
+}
+
+void stat_obj::set_info(int, std::string_view in_text) { txt_stat_->set_text(in_text); }
+
+void stat_obj::set_diff_stat(int in_stat_index, double in_difference, double in_step_per_character) {
+    txt_diff_->set_text(obj::stat_manager::getInstance().str_diff_stat_using_value(in_stat_index, in_difference));
+    txt_diff_->set_visible(!txt_diff_->text().empty());
+    txt_diff_->set_color(equipment_enum::get_diff_stat_color(in_difference));
+    txt_diff_->set_x(in_step_per_character > 0
+                         ? in_step_per_character * static_cast<double>(character_count(txt_stat_->text()))
+                         : txt_stat_->text_bounds().right());
+}
+
+void stat_obj::set_font_size(double in_size) {
+    txt_stat_->set_font_size(in_size);
+    txt_diff_->set_font_size(in_size);
+}
+
 info_stat::info_stat(double in_width) {
     const auto add_line = [this](double in_line_width, double in_height, const theme::text_style& in_style) {
         return kit::add_text(this, {0, 0, in_line_width, in_height}, "", in_style, text_align::left, text_align::top);
     };
-    for (stat_line& line : stats_)
-        line = {add_line(in_width, LINE_HEIGHT, theme::BODY_LIGHT),
-                add_line(DIFFERENCE_WIDTH, LINE_HEIGHT, theme::BODY_LIGHT)};
+    for (auto& line : stats_) line = add_child(engine::make<stat_obj>(in_width, DIFFERENCE_WIDTH, LINE_HEIGHT));
     for (auto& option : options_) {
         option =
             add_line(in_width, OPTION_HEIGHT, theme::BODY_LIGHT.colored(theme::LIGHT_GOLD).sized(theme::SIZE_CAPTION));
@@ -67,9 +88,9 @@ void info_stat::set_duel_look() {
         in_text->set_height(in_box.y);
         in_text->set_font_size(DUEL_STAT_SIZE);
     };
-    for (const auto& [text, difference] : stats_) {
-        resize(text, DUEL_STAT_BOX);
-        resize(difference, DUEL_DIFFERENCE_BOX);
+    for (const auto& line : stats_) {
+        resize(line->txt_stat(), DUEL_STAT_BOX);
+        resize(line->txt_diff(), DUEL_DIFFERENCE_BOX);
     }
     for (engine::text_field* const option : options_) {
         resize(option, DUEL_OPTION_BOX);
@@ -77,70 +98,84 @@ void info_stat::set_duel_look() {
     }
 }
 
-double info_stat::set_info(const equipment_info& in_piece, const comparison& in_against, double in_interval_y,
-                           std::optional<theme::color> in_fixed_color) {
+void info_stat::reset() {
+    for (const auto& line : stats_) {
+        line->reset();
+        line->hide();
+    }
+    for (const auto& option : options_) {
+        option->set_text("");
+        option->set_visible(false);
+    }
+    lines_height_ = 0;
+}
+
+bool info_stat::set_info(const equipment_info* in_piece_or_null, const comparison& in_against,
+                         std::optional<theme::color> in_fixed_color) {
+    if (!in_piece_or_null) return false;
+    const equipment_info& in_piece = *in_piece_or_null;
     std::vector<std::string> options = option_texts(in_piece, in_piece.type());
     if (const auto* const sub =
             obj::equipment_sub_table::getInstance().get_data_using_index(in_piece.data()->equipment_sub_index))
         options.push_back(sub->str());
-    fill_stats(in_piece, in_against.worn, in_fixed_color.value_or(equipment_enum::get_stat_color(in_piece.grade())),
-               in_interval_y);
+    fill_stats(in_piece, in_against.worn, in_fixed_color.value_or(equipment_enum::get_stat_color(in_piece.grade())));
     // The lines under the stats begin at the piece's number of stats, also past the four shown.
-    const double y = static_cast<double>(in_piece.stat_size()) * in_interval_y;
+    const double y = static_cast<double>(in_piece.stat_size()) * interval_y_;
     // The duel editor's options stand one spacing apart, two for a broken line.
-    return fill_set(
-        &in_piece, in_against,
-        fill_options(options, y, in_fixed_color.value_or(theme::LIGHT_GOLD), is_duel_look_ ? in_interval_y : 0));
+    lines_height_ =
+        fill_set(&in_piece, in_against,
+                 fill_options(options, y, in_fixed_color.value_or(theme::LIGHT_GOLD), is_duel_look_ ? interval_y_ : 0));
+    return true;
 }
 
-double info_stat::set_info_read_only(const equipment_info& in_piece, double in_interval_y,
-                                     std::optional<theme::color> in_fixed_color) {
+bool info_stat::set_info_read_only(const equipment_info* in_piece_or_null, std::optional<theme::color> in_fixed_color) {
+    if (!in_piece_or_null) return false;
+    const equipment_info& in_piece = *in_piece_or_null;
     std::vector<std::string> options = option_texts(in_piece, in_piece.type());
     if (const auto* const sub =
             obj::equipment_sub_table::getInstance().get_data_using_index(in_piece.data()->equipment_sub_index))
         options.push_back(sub->str());
     if (equipment_enum::is_lava_berserker_piece(in_piece.obj_index()))
         options.push_back(lang_text(lang_enum::BERSERKER_ADD));
-    fill_stats(in_piece, nullptr, in_fixed_color.value_or(equipment_enum::get_stat_color(in_piece.grade())),
-               in_interval_y, false);
+    fill_stats(in_piece, nullptr, in_fixed_color.value_or(equipment_enum::get_stat_color(in_piece.grade())), false);
     // The views that only look keep every text line on the stats' spacing, from under the last stat even when a
     // fifth one is not shown; a broken line takes one more step.
-    return fill_set(nullptr, {},
-                    fill_options(options, in_piece.stat_size() * in_interval_y,
-                                 in_fixed_color.value_or(theme::LIGHT_GOLD), in_interval_y));
+    lines_height_ = fill_set(nullptr, {},
+                             fill_options(options, in_piece.stat_size() * interval_y_,
+                                          in_fixed_color.value_or(theme::LIGHT_GOLD), interval_y_));
+    return true;
 }
 
-double info_stat::set_info_using_cube(const cube_info& in_cube, double in_interval_y) {
-    const double y = fill_stats(in_cube, nullptr, theme::WHITE, in_interval_y);
-    return fill_set(nullptr, {}, fill_options(option_texts(in_cube, -1), y));
+bool info_stat::set_info_using_cube(const cube_info* in_cube) {
+    if (!in_cube) return false;
+    const double y = fill_stats(*in_cube, nullptr, theme::WHITE);
+    lines_height_ = fill_set(nullptr, {}, fill_options(option_texts(*in_cube, -1), y));
+    return true;
 }
 
 double info_stat::fill_stats(const stat_obj_info& in_item, const stat_obj_info* in_worn, theme::color in_color,
-                             double in_interval_y, bool in_compares) {
+                             bool in_compares) {
     const obj::stat_manager& words = obj::stat_manager::getInstance();
     const std::vector<obj::stat_data> stats = in_item.stat_include_reinforcement_vec();
     // Indexes tell apart only the items of one store.
     const int identity = in_worn == &in_item ? in_item.inventory_index() : -1;
     double y = 0;
     for (std::size_t at = 0; at < stats_.size(); ++at) {
-        const auto& [text, difference] = stats_[at];
-        text->set_text("");
-        difference->set_text("");
+        stat_obj& line = *stats_[at];
+        line.reset();
+        line.reset_diff_stat();
+        line.set_visible(at < stats.size());
         if (at >= stats.size()) continue;
 
-        const double gain = words.diff_stat(stats[at], in_worn, identity);
-        for (engine::text_field* const field : {text, difference})
-            field->set_font_size(is_duel_look_ ? DUEL_STAT_SIZE : std::floor(in_interval_y * SIZE_SHARE));
-        text->set_text(words.str_stat(stats[at].index(), stats[at].value()));
-        text->set_color(in_color);
-        text->set_y(y);
-        if (in_compares) difference->set_text(words.str_diff_stat_using_value(stats[at].index(), gain));
-        difference->set_color(equipment_enum::get_diff_stat_color(gain));
-        const double difference_x =
-            difference_by_length_ ? DIFFERENCE_STEP_PER_CHARACTER * static_cast<double>(character_count(text->text()))
-                                  : text->text_bounds().right();
-        difference->set_position(difference_x, y);
-        y += in_interval_y;
+        const int index = stats[at].index();
+        line.set_font_size(is_duel_look_ ? DUEL_STAT_SIZE : std::floor(interval_y_ * SIZE_SHARE));
+        line.set_info(index, words.str_stat(index, stats[at].value()));
+        line.set_color(in_color);
+        line.set_y(y);
+        if (in_compares)
+            line.set_diff_stat(index, words.diff_stat(stats[at], in_worn, identity),
+                               difference_by_length_ ? DIFFERENCE_STEP_PER_CHARACTER : 0);
+        y += interval_y_;
     }
     return y;
 }
@@ -149,6 +184,7 @@ double info_stat::fill_options(const std::vector<std::string>& in_options, doubl
                                double in_interval_y) {
     for (std::size_t at = 0; at < options_.size(); ++at) {
         options_[at]->set_text(at < in_options.size() ? in_options[at] : "");
+        options_[at]->set_visible(at < in_options.size());
         options_[at]->set_color(in_color);
         options_[at]->set_y(in_y);
         if (at >= in_options.size()) continue;

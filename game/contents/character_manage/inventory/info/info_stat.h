@@ -16,6 +16,32 @@ struct comparison {
     std::array<int, 4> hero_designs{-1, -1, -1, -1};
 };
 
+/// One stat line: the stat, and right behind its drawn width the difference to what is worn.
+class stat_obj : public engine::sprite {
+public:
+    stat_obj(double in_width, double in_difference_width, double in_height);
+
+    void set_info(int in_stat_index, std::string_view in_text);
+    /// An empty difference hides it; else it takes its sign's colour and stands behind the stat, or, with a step, that
+    /// many units per character of the stat's text along.
+    void set_diff_stat(int in_stat_index, double in_difference, double in_step_per_character = 0);
+    void reset_diff_stat() { txt_diff_->set_visible(false); }
+    void reset() {
+        txt_stat_->set_text("");
+        txt_diff_->set_text("");
+    }
+    void set_color(theme::color in_color) { txt_stat_->set_color(in_color); }
+    void set_font_size(double in_size);
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+    engine::text_field* txt_stat() const { return txt_stat_; }
+    engine::text_field* txt_diff() const { return txt_diff_; }
+
+private:
+    engine::ref<engine::text_field> txt_stat_;
+    engine::ref<engine::text_field> txt_diff_;
+};
+
 /// An item's stats with their differences to what is worn, then its options, then the bonuses of its set.
 /// Its lines are made once.
 class info_stat : public engine::sprite {
@@ -23,15 +49,21 @@ public:
     /// The lines fill the given width.
     explicit info_stat(double in_width);
 
-    // All three answer the height of the lines. A fixed colour, when given, writes the stats and options in place of
-    // the grade's colours.
-    double set_info(const equipment_info& in_piece, const comparison& in_against, double in_interval_y,
-                    std::optional<theme::color> in_fixed_color = std::nullopt);
+    /// The stats' spacing, which the owning panel sets before each fill.
+    void set_interval_y(double in_interval_y) { interval_y_ = in_interval_y; }
+    double interval_y() const { return interval_y_; }
+    // The fills answer false for no item. A fixed colour, when given, writes the stats and options in place of the
+    // grade's colours.
+    bool set_info(const equipment_info* in_piece, const comparison& in_against,
+                  std::optional<theme::color> in_fixed_color = std::nullopt);
     /// A view that only looks: nothing to compare with and no set, but the lava pieces' berserk line.
-    double set_info_read_only(const equipment_info& in_piece, double in_interval_y,
-                              std::optional<theme::color> in_fixed_color = std::nullopt);
+    bool set_info_read_only(const equipment_info* in_piece, std::optional<theme::color> in_fixed_color = std::nullopt);
     /// A cube is compared with nothing.
-    double set_info_using_cube(const cube_info& in_cube, double in_interval_y);
+    bool set_info_using_cube(const cube_info* in_cube);
+    /// How tall the last fill's lines stand.
+    double lines_height() const { return lines_height_; }
+    /// Empties and hides the stat lines and the options; the set lines stay until the next fill.
+    void reset();
     /// The duel editor sets each difference a fixed step per character of its stat's text along, in place of
     /// right after the drawn text.
     void set_difference_by_length(bool in_by_length) { difference_by_length_ = in_by_length; }
@@ -39,23 +71,20 @@ public:
     void set_duel_look();
 
 private:
-    struct stat_line {
-        engine::ref<engine::text_field> text;
-        engine::ref<engine::text_field> difference;
-    };
-
     double fill_stats(const stat_obj_info& in_item, const stat_obj_info* in_worn, theme::color in_color,
-                      double in_interval_y, bool in_compares = true);
+                      bool in_compares = true);
     /// Without an interval each line follows the height of the one before.
     double fill_options(const std::vector<std::string>& in_options, double in_y,
                         theme::color in_color = theme::LIGHT_GOLD, double in_interval_y = 0);
     double fill_set(const equipment_info* in_piece, const comparison& in_against, double in_y);
 
-    std::array<stat_line, 4> stats_;
+    std::array<engine::ref<stat_obj>, 4> stats_;
     std::array<engine::ref<engine::text_field>, 3> options_;
     std::array<engine::ref<set_obj>, 3> set_lines_;
     bool difference_by_length_ = false;
     bool is_duel_look_ = false;
+    double interval_y_ = 0;
+    double lines_height_ = 0;
 };
 
 } // namespace packbound::contents::character_manage

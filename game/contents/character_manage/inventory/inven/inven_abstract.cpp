@@ -25,12 +25,17 @@ void inven_abstract::build(const look& in_look) {
 
     const int tab_count = static_cast<int>(in_look.tabs.size());
     tab_ = add_tab_bar(this, atlas_, tab_bar_origin(atlas_, tab_count, layout_.tabs), in_look.tabs,
-                       {this, [this] { refresh_list(false); }}, in_look.accent.value_or(TAB_SELECTED));
+                       {this, [this](int in_type) { on_tab_select(in_type); }}, in_look.accent.value_or(TAB_SELECTED));
     scale9_image* const ground =
         ui_util::init_scale9_img(this, atlas_->get_texture(in_look.background), layout_.grid, BACKGROUND_GRID);
     if (in_look.is_gray) ground->set_filter(engine::color_filter{.gray = true});
-    grid_ = add_child(engine::make<item_grid>(atlas_, layout_.grid.grown(-BACKGROUND_RIM), in_look.grid));
-    grid_->on_select = {this, &inven_abstract::on_select};
+    grid_ = add_grid(in_look.grid);
+}
+
+item_grid* inven_abstract::add_grid(const grid_options& in_options) {
+    item_grid* const made = add_child(engine::make<item_grid>(atlas_, layout_.grid.grown(-BACKGROUND_RIM), in_options));
+    made->on_select = {this, &inven_abstract::on_select};
+    return made;
 }
 
 bool inven_abstract::add_event() {
@@ -38,13 +43,8 @@ bool inven_abstract::add_event() {
     equipment_manager& pieces = equipment_manager::getInstance();
     listen(pieces, equipment_manager::EVENT_REFRESH_PICK, this, [this] { refresh(); });
     listen(pieces, equipment_manager::EVENT_REFRESH_SHOP, this, [this] { refresh(); });
-    listen(pieces, equipment_manager::EVENT_REFRESH_ITEM, this, [this] { grid_->refresh(); });
+    listen(pieces, equipment_manager::EVENT_REFRESH_ITEM, this, &inven_abstract::list_refresh);
     return true;
-}
-
-void inven_abstract::show() {
-    listening_sprite::show();
-    refresh_count();
 }
 
 bool inven_abstract::refresh() {

@@ -27,9 +27,11 @@ public:
     inven_abstract(engine::texture_atlas* in_atlas, const inven_layout& in_layout)
         : atlas_(in_atlas), layout_(in_layout) {}
 
-    void show() override;
-    /// Whose slot a second touch on a cell fills.
-    void set_unit_info(const wearer& in_wearer) { wearer_ = in_wearer; }
+    /// Whose slot a second touch on a cell fills; true.
+    bool set_unit_info(const wearer& in_wearer) {
+        wearer_ = in_wearer;
+        return true;
+    }
     /// Selects a tab and lists it from the top.
     /// False without a tab bar.
     bool reset_tab(int in_type) {
@@ -38,10 +40,16 @@ public:
         return true;
     }
     int tab_type() const { return tab_->select_type(); }
-    /// False without a tab bar.
+    /// Lists what the selected tab holds; false without a tab bar.
     bool refresh_list(bool in_keep_offset) {
         if (!tab_) return false;
-        grid_->make(listing(), in_keep_offset);
+        return make_list_using_info(tab_type(), in_keep_offset);
+    }
+    /// Lists the pieces of a type, from the top or from where the grid stood; false without a grid.
+    bool make_list_using_info(int in_type, bool in_need_restore_pos) {
+        item_grid* const shown = grid();
+        if (!shown) return false;
+        shown->make(listing(in_type), in_need_restore_pos);
         return true;
     }
     /// The grid, where it stands, and the counter; true.
@@ -49,10 +57,15 @@ public:
     bool refresh_count();
     /// Clears the grid's selection.
     bool list_unselect() {
-        grid_->unselect();
+        grid()->unselect();
         return true;
     }
-    item_grid* grid() const { return grid_; }
+    /// Redraws the cell of that piece alone; false when it is not listed.
+    bool list_refresh(int in_inventory_index) { return grid()->refresh_using_inventory_index(in_inventory_index); }
+    /// Selects the cell of that piece without a touch event; false when it is not listed.
+    bool list_select(int in_inventory_index) { return grid()->select_using_inventory_index(in_inventory_index); }
+    /// The grid on show: a panel with two lists answers the one whose tab is chosen.
+    virtual item_grid* grid() const { return grid_; }
 
 protected:
     struct look {
@@ -67,9 +80,15 @@ protected:
 
     /// A subclass calls it from `init`.
     void build(const look& in_look);
+    /// Another grid in the same place, answering touches as the first does.
+    item_grid* add_grid(const grid_options& in_options);
+    /// A tab was chosen; the base lists it from the top.
+    virtual void on_tab_select(int in_type) { make_list_using_info(in_type, false); }
+    /// The first grid, the one `build` made.
+    item_grid* first_grid() const { return grid_; }
     bool add_event() override;
-    /// What the selected tab lists.
-    virtual grid_listing listing() const = 0;
+    /// What a tab lists.
+    virtual grid_listing listing(int in_type) const = 0;
     virtual std::string count_text() const = 0;
     virtual void on_select(stat_obj_info* in_item) = 0;
 

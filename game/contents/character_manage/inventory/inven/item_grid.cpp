@@ -72,6 +72,7 @@ public:
     }
 
     const engine::image* face() const { return img_slot_; }
+    const engine::display_object* picture() const { return cell_ ? cell_->picture() : nullptr; }
 
 private:
     void make_cell() {
@@ -185,6 +186,27 @@ void item_grid::set_action_caption(std::string in_caption) {
     refresh();
 }
 
+int item_grid::position_of(int in_inventory_index) const {
+    const auto& records = list_obj_->records();
+    for (int position = 0; position < std::ssize(records); ++position)
+        if (records[position].item && records[position].item->inventory_index() == in_inventory_index) return position;
+    return -1;
+}
+
+bool item_grid::refresh_using_inventory_index(int in_inventory_index) {
+    const int position = position_of(in_inventory_index);
+    if (position < 0) return false;
+    if (list_item* const shown = list_obj_->list()->get_item(position)) shown->refresh();
+    return true;
+}
+
+bool item_grid::select_using_inventory_index(int in_inventory_index) {
+    const int position = position_of(in_inventory_index);
+    if (position < 0) return false;
+    select(list_obj_->records()[position].item);
+    return true;
+}
+
 bool item_grid::is_selected(const stat_obj_info* in_item) const {
     return std::find(selected_.begin(), selected_.end(), in_item) != selected_.end();
 }
@@ -192,6 +214,16 @@ bool item_grid::is_selected(const stat_obj_info* in_item) const {
 const engine::display_object* item_grid::get_cell(int in_position) const {
     const auto* const holder = static_cast<const cell_holder*>(list_obj_->list()->get_item(in_position));
     return holder && holder->info().item ? holder->face() : nullptr;
+}
+
+bool item_grid::tuto_accessory_find() const {
+    const auto* const holder = static_cast<const cell_holder*>(list_obj_->list()->get_item(0));
+    const engine::display_object* const picture = holder && holder->info().item ? holder->picture() : nullptr;
+    if (!picture) return false;
+    const position root = ui_util::get_root_pos(picture);
+    tutorial::tutorial_manager::getInstance().next_step(
+        0, engine::rect{root.x, root.y, picture->width(), picture->height()});
+    return true;
 }
 
 void item_grid::on_click(int in_position) {

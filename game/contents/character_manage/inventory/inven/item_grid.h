@@ -89,9 +89,15 @@ public:
     const std::vector<engine::ref<stat_obj_info>>& selected() const { return selected_; }
     /// Redraws the cells that show.
     void refresh() { list_obj_->refresh(); }
+    /// Redraws only the cell of the item of that number, if it shows; false when it is not listed.
+    bool refresh_using_inventory_index(int in_inventory_index);
+    /// Selects only the item of that number, without a callback; false when it is not listed.
+    bool select_using_inventory_index(int in_inventory_index);
 
     /// The cell at a position while it shows an item, else null.
     const engine::display_object* get_cell(int in_position) const;
+    /// Hands the running tutorial the box of the first cell's picture; false when that cell holds no item.
+    bool tuto_accessory_find() const;
 
 private:
     struct entry {
@@ -103,6 +109,8 @@ private:
 
     void init() override;
     bool is_selected(const stat_obj_info* in_item) const;
+    /// The position of the listed item of that number, or -1.
+    int position_of(int in_inventory_index) const;
     void on_click(int in_position);
 
     engine::ref<engine::texture_atlas> atlas_;

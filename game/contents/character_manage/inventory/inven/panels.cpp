@@ -81,8 +81,10 @@ bool equipment::add_event() {
 
 std::vector<tab_entry> equipment::tabs() const { return type_tabs(obj::unit_enum::UNIT_TYPE_HERO); }
 
-grid_listing equipment::listing() const {
-    return list_pieces(logic::equipment::info::equipment_info_manager::getInstance(), piece_type(),
+grid_listing equipment::listing(int in_type) const { return list_pieces_of(in_type); }
+
+grid_listing equipment::list_pieces_of(int in_piece_type) const {
+    return list_pieces(logic::equipment::info::equipment_info_manager::getInstance(), in_piece_type,
                        [this](const stat_obj_info& in_piece) {
                            // The duel editor hides what a duel loadout holds; what the hero wears stays offered.
                            const equipment_manager& pieces = equipment_manager::getInstance();
@@ -110,9 +112,46 @@ void equipment::request_sell_all() {
     play_click();
 }
 
+void pet_equipment::init() {
+    equipment::init();
+    init_cube_list();
+}
+
+bool pet_equipment::init_cube_list() {
+    if (cube_grid_) return false;
+    cube_grid_ = add_grid(grid_options{.action_caption = lang_text(lang_enum::SELL_ALL)});
+    cube_grid_->on_touch_selected = {this, &pet_equipment::equip};
+    cube_grid_->on_action = {this, &pet_equipment::request_sell_all};
+    return true;
+}
+
+int pet_equipment::current_list_type() const {
+    if (first_grid() && first_grid()->visible()) return LIST_TYPE_EQUIPMENT;
+    if (cube_grid_ && cube_grid_->visible()) return LIST_TYPE_CUBE;
+    return -1;
+}
+
+item_grid* pet_equipment::grid() const {
+    switch (current_list_type()) {
+    case LIST_TYPE_EQUIPMENT: return first_grid();
+    case LIST_TYPE_CUBE: return cube_grid_;
+    default: return nullptr;
+    }
+}
+
+void pet_equipment::on_tab_select(int in_type) {
+    // One grid shows at a time, the chosen one listed from the top.
+    const bool is_cube = in_type == TAB_CUBE;
+    first_grid()->set_visible(!is_cube);
+    cube_grid_->set_visible(is_cube);
+    make_list_using_info(in_type, false);
+}
+
 bool pet_equipment::add_event() {
     if (!equipment::add_event()) return false;
-    listen(cube_manager::getInstance(), cube_manager::EVENT_REFRESH_ITEM, this, [this] { grid()->refresh(); });
+    // A cube's lock redraws its cell even while the rings show.
+    listen(cube_manager::getInstance(), cube_manager::EVENT_REFRESH_ITEM, this,
+           [this](int in_inventory_index) { cube_grid_->refresh_using_inventory_index(in_inventory_index); });
     listen(game_manager::getInstance(), game_enum::EVENT_CUBE_SELL_ALL_CONFIRM, this,
            [] { cube_manager::getInstance().sell_all_confirm(); });
     return true;
@@ -124,8 +163,8 @@ std::vector<tab_entry> pet_equipment::tabs() const {
 
 int pet_equipment::piece_type() const { return TYPE_ACCESSORY; }
 
-grid_listing pet_equipment::listing() const {
-    return lists_cubes() ? list_cubes(wearer_.unit_index) : equipment::listing();
+grid_listing pet_equipment::listing(int in_type) const {
+    return in_type == TAB_CUBE ? list_cubes(wearer_.unit_index) : list_pieces_of(TYPE_ACCESSORY);
 }
 
 void pet_equipment::on_select(stat_obj_info* in_item) {
@@ -152,8 +191,8 @@ void warehouse::init() {
            {.slot_frame = "slot_warehouse", .slot_rim = CRATE_RIM}});
 }
 
-grid_listing warehouse::listing() const {
-    return list_pieces(warehouse_info_manager::getInstance(), tab_type(),
+grid_listing warehouse::listing(int in_type) const {
+    return list_pieces(warehouse_info_manager::getInstance(), in_type,
                        [](const stat_obj_info& in_piece) { return !is_croong_hammer(in_piece.obj_index()); });
 }
 

@@ -8,6 +8,8 @@ namespace packbound::contents::character_manage {
 class equipment : public inven_abstract {
 public:
     using inven_abstract::inven_abstract;
+    /// Hands the tutorial the first cell's picture; false when that cell is empty.
+    bool tuto_accessory_find() const { return grid()->tuto_accessory_find(); }
     /// The duel loadout's bag neither sells nor leads to the warehouse.
     equipment(engine::texture_atlas* in_atlas, const inven_layout& in_layout, bool in_is_pvp)
         : inven_abstract(in_atlas, in_layout), is_pvp_(in_is_pvp) {}
@@ -15,11 +17,13 @@ public:
 protected:
     void init() override;
     bool add_event() override;
-    grid_listing listing() const override;
+    grid_listing listing(int in_type) const override;
     std::string count_text() const override;
     void on_select(stat_obj_info* in_item) override;
 
     virtual std::vector<tab_entry> tabs() const;
+    /// The bag's pieces of one type that nobody wears.
+    grid_listing list_pieces_of(int in_piece_type) const;
 
     bool is_pvp_ = false;
     /// The type of the pieces that are listed.
@@ -38,18 +42,31 @@ public:
 
     using equipment::equipment;
 
-    int current_list_type() const { return lists_cubes() ? LIST_TYPE_CUBE : LIST_TYPE_EQUIPMENT; }
+    /// The rings' grid while it shows, else the cubes' while it shows, else -1. Before a tab is chosen both show and
+    /// the rings' counts.
+    int current_list_type() const;
+    item_grid* grid() const override;
+    /// Hands the tutorial the first accessory's picture; false without the rings' grid or when that cell is empty.
+    bool tuto_accessory_find() const {
+        return current_list_type() == LIST_TYPE_EQUIPMENT && first_grid()->tuto_accessory_find();
+    }
 
 private:
+    void init() override;
+    /// The cubes' grid, in the rings' place; false when it is there already.
+    bool init_cube_list();
+    void on_tab_select(int in_type) override;
     bool add_event() override;
-    grid_listing listing() const override;
+    grid_listing listing(int in_type) const override;
     void on_select(stat_obj_info* in_item) override;
     std::vector<tab_entry> tabs() const override;
     int piece_type() const override;
     void equip(stat_obj_info* in_item) override;
     void request_sell_all() override;
 
-    bool lists_cubes() const { return tab_type() == TAB_CUBE; }
+    bool lists_cubes() const { return current_list_type() == LIST_TYPE_CUBE; }
+
+    engine::ref<item_grid> cube_grid_;
 };
 
 /// The stored pieces, which can only be looked at and taken back.
@@ -60,7 +77,7 @@ public:
 
 private:
     void init() override;
-    grid_listing listing() const override;
+    grid_listing listing(int in_type) const override;
     std::string count_text() const override;
     void on_select(stat_obj_info* in_item) override;
 

@@ -9,31 +9,42 @@
 namespace packbound::obj {
 
 /// One row of the field-object table.
-struct game_obj_data {
-    int index = -1;
-    std::string name;
-    int name_sub_type = 0;
-    std::string filename;
-    // The shares of the summoner's values that become the object's.
-    double attack_ratio = 0;
-    double defence_ratio = 0;
-    double hp_ratio = 0;
-    unit_base_stat base_stat;
-
+class game_obj_data {
+public:
     /// False for a null row, which fills nothing.
     bool load(const engine::json& in_row) {
         if (in_row.is_null()) return false;
-        index = in_row["i"].as_int();
-        name = in_row["n"].as_string();
-        name_sub_type = in_row["n_s_t"].as_int();
-        filename = in_row["f"].as_string();
-        attack_ratio = in_row["a_r"].as_number();
-        defence_ratio = in_row["de_r"].as_number();
-        hp_ratio = in_row["h_r"].as_number();
-        base_stat.load_growth(in_row);
-        base_stat.load_combat(in_row);
+        index_ = in_row["i"].as_int();
+        name_ = in_row["n"].as_string();
+        name_sub_type_ = in_row["n_s_t"].as_int();
+        filename_ = in_row["f"].as_string();
+        attack_ratio_ = in_row["a_r"].as_number();
+        defence_ratio_ = in_row["de_r"].as_number();
+        hp_ratio_ = in_row["h_r"].as_number();
+        base_stat_.load_growth(in_row);
+        base_stat_.load_combat(in_row);
         return true;
     }
+
+    int index() const { return index_; }
+    const std::string& name() const { return name_; }
+    int name_sub_type() const { return name_sub_type_; }
+    const std::string& filename() const { return filename_; }
+    // The shares of the summoner's values that become the object's.
+    double attack_ratio() const { return attack_ratio_; }
+    double defence_ratio() const { return defence_ratio_; }
+    double hp_ratio() const { return hp_ratio_; }
+    const unit_base_stat& base_stat() const { return base_stat_; }
+
+private:
+    int index_ = -1;
+    std::string name_;
+    int name_sub_type_ = 0;
+    std::string filename_;
+    double attack_ratio_ = 0;
+    double defence_ratio_ = 0;
+    double hp_ratio_ = 0;
+    unit_base_stat base_stat_;
 };
 
 } // namespace packbound::obj

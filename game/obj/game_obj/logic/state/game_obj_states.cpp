@@ -18,8 +18,9 @@ struct side_rules {
 const side_rules& rules_of(const unit& in_unit) {
     static constexpr side_rules MINE{my_team::find_target, my_team::get_unit_using_target_id, util_unit::move_x_my_item,
                                      my_team::move_y};
-    static constexpr side_rules THEIRS{enemy_team::find_target, enemy_team::get_unit_using_target_id,
-                                       util_unit::move_x_enemy_team, enemy_team::move_y};
+    static constexpr side_rules THEIRS{enemy_team::state_move_short_range::find_target,
+                                       enemy_team::state_move_short_range::get_unit_using_target_id,
+                                       util_unit::move_x_enemy_team, enemy_team::state_move_short_range::move_y};
     return in_unit.is_monster_side() ? THEIRS : MINE;
 }
 

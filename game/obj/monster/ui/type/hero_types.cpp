@@ -125,11 +125,11 @@ public:
 const skill_data* monster_hero_type::learn_skill(int in_skill_index) {
     const skill_data* skill = util_skill::get_skill(in_skill_index);
     if (!skill) return nullptr;
-    stat_.skill_index = skill->index;
-    stat_.skill_duration = skill->duration;
-    stat_.skill_cooltime = skill->cooltime >= 1 ? skill->cooltime : DEFAULT_SKILL_COOLTIME;
-    stat_.skill_probability = skill->probability > 0 ? skill->probability : 1;
-    stat_.skill_ratio = skill->ratio > 0 ? skill->ratio : 1;
+    stat_.skill_index = skill->index();
+    stat_.skill_duration = skill->duration();
+    stat_.skill_cooltime = skill->cooltime() >= 1 ? skill->cooltime() : DEFAULT_SKILL_COOLTIME;
+    stat_.skill_probability = skill->probability() > 0 ? skill->probability() : 1;
+    stat_.skill_ratio = skill->ratio() > 0 ? skill->ratio() : 1;
     return skill;
 }
 
@@ -167,8 +167,8 @@ bool monster_varid::reset_stat() {
     const auto composed = hero_manager::getInstance().make_loadout_stat(*inventory_data_, &ability_data_);
     if (!composed) return false;
     stat_ = *composed;
-    if (const skill_data* skill = learn_skill(inventory_data_->skill_index); skill && skill->need_mp >= 0)
-        need_mp_ = skill->need_mp;
+    if (const skill_data* skill = learn_skill(inventory_data_->skill_index); skill && skill->need_mp() >= 0)
+        need_mp_ = skill->need_mp();
     refresh_mp_gauge();
     return true;
 }

@@ -40,20 +40,21 @@ skill_effect_data monster_melisa::attack_effect() const { return MELISA_ATTACK; 
 bool monster_melisa::attack_internal(bool in_need_remove_target, int) {
     if (in_need_remove_target) attack_target_reset();
     const skill_effect_data effect = attack_effect();
-    const unit_vec targets = util_skill::find_target(effect.index, this);
-    return !targets.empty() && use_skill_using_target(effect.index, targets, false, effect);
+    const unit_vec targets = util_skill::find_target(effect.index(), this);
+    return !targets.empty() && use_skill_using_target(effect.index(), targets, false, effect);
 }
 
 skill_effect_data monster_anduriel::attack_effect() const { return ANDURIEL_ATTACK; }
 
 bool monster_anduriel::use_skill() {
     if (is_dead()) return false;
-    skill_effect_data effect = chance::any_of(ANDURIEL_SKILLS);
-    const skill_data* skill = util_skill::get_skill(effect.index);
+    const skill_effect_data drawn = chance::any_of(ANDURIEL_SKILLS);
+    const skill_data* skill = util_skill::get_skill(drawn.index());
     if (!skill) return false;
-    effect.buff_index = skill->buff_index;
-    effect.dps = stat_.attack();
-    return use_skill_using_target(effect.index, util_skill::find_target(effect.index, this), true, effect);
+    const skill_effect_data effect{drawn.index(),       drawn.duration(),    drawn.ratio(),
+                                   drawn.probability(), skill->buff_index(), static_cast<double>(stat_.attack()),
+                                   drawn.damage()};
+    return use_skill_using_target(effect.index(), util_skill::find_target(effect.index(), this), true, effect);
 }
 
 engine::ref<unit_model> monster_umparu::init_model() const { return engine::make<unit_model_umparu>(); }
@@ -62,7 +63,8 @@ bool monster_umparu::use_skill() {
     if (is_dead()) return false;
     is_skill_ing_ = true;
     if (attack_targets().empty()) {
-        if (unit* target = enemy_team::get_unit_using_target_id(data_.target_id)) set_attack_targets({target});
+        if (unit* target = enemy_team::state_move_short_range::get_unit_using_target_id(data_.target_id))
+            set_attack_targets({target});
     }
     attack_internal(false, -1);
     return true;

@@ -33,6 +33,7 @@ public:
     obj_coffin() : decoration("kinemo/pet/obj/pet_obj_coffin") {}
 
     void show(std::string_view = {}, bool in_force = false) override { decoration::show(ANI_NAME_IDLE, in_force); }
+    bool ani_idle() { return start_ani(ANI_NAME_IDLE); }
     bool ani_skill() { return is_loaded() && start_ani(ANI_NAME_SKILL); }
 
 protected:

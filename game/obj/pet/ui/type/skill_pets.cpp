@@ -53,8 +53,9 @@ gifts gifts_of(const pet& in_pet) {
 pet::skill_cast on_whole_side(pet& in_pet) {
     const skill_data* skill = util_skill::get_skill(in_pet.skill_index());
     if (!skill) return {in_pet.skill_index(), {}};
-    return {skill->index, util_skill::find_target2(&in_pet, skill->index, skill->action_type,
-                                                   skill_enum::TARGET_TYPE_ALL, skill->target_team)};
+    return {static_cast<int>(skill->index()),
+            util_skill::find_target2(&in_pet, skill->index(), skill->action_type(), skill_enum::TARGET_TYPE_ALL,
+                                     skill->target_team())};
 }
 
 } // namespace
@@ -137,7 +138,7 @@ bool pet_may::reset_stat() {
 
 bool pet_may::is_skill_immunity(int in_skill_index) const {
     const skill_data* skill = util_skill::get_skill(in_skill_index);
-    return skill && (skill->attribute == skill_enum::ATTRIBUTE_FIREBALL || pet::is_skill_immunity(in_skill_index));
+    return skill && (skill->attribute() == skill_enum::ATTRIBUTE_FIREBALL || pet::is_skill_immunity(in_skill_index));
 }
 
 void pet_miu::stat_buff_passive() {
@@ -178,14 +179,11 @@ bool pet_mumu::use_skill() {
 bool pet_mumu::check_skill_reflect(int in_skill_index, int in_damage, unit* in_from) {
     const skill_data* skill = util_skill::get_skill(in_skill_index);
     if (skill_reflect_count_ < 1 || skill_reflect_ratio_ <= 0 || !in_from || is_dead() || !skill ||
-        skill->trigger_type == skill_enum::TRIGGER_TYPE_BULLET)
+        skill->trigger_type() == skill_enum::TRIGGER_TYPE_BULLET)
         return false;
     --skill_reflect_count_;
-    const skill_effect_data reflection{.index = in_skill_index,
-                                       .duration = -1,
-                                       .ratio = 1,
-                                       .probability = 1,
-                                       .damage = engine::to_int(in_damage * skill_reflect_ratio_)};
+    const skill_effect_data reflection{
+        in_skill_index, -1, 1, 1, -1, 0, engine::to_int(in_damage * skill_reflect_ratio_)};
     use_skill_using_target(in_skill_index, {in_from}, false, reflection);
     return true;
 }

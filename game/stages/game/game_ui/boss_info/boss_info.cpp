@@ -167,7 +167,7 @@ private:
 
 } // namespace
 
-void boss_info::show() { set_visible(true); }
+void boss_info::show() { engine::sprite::set_visible(true); }
 
 template <class View> View* boss_info::use_view() {
     if (auto* const present = dynamic_cast<View*>(current_type_.get())) return present;

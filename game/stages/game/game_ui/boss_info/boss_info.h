@@ -23,8 +23,12 @@ public:
     bool remove_multi_item(int in_id);
     bool set_gauge_ratio(int in_id, double in_ratio);
     void show();
-    void hide() { set_visible(false); }
+    void hide() { engine::sprite::set_visible(false); }
     void reset() { hide(); }
+    /// Follows the HUD's hiding; only `show` shows the panel again.
+    void set_visible(bool in_is_visible) {
+        if (!in_is_visible) hide();
+    }
 
 private:
     template <class View> View* use_view();

@@ -24,21 +24,32 @@ bool gain_reward::add_item(const obj::reward_data* in_reward) {
         if (std::ranges::find(shown_records_, record) != shown_records_.end()) return false;
         shown_records_.push_back(record);
     }
-    obj::reward_data shown = *in_reward;
-    bool is_known = true;
-    if (shown.type() == obj::reward_enum::TYPE_EQUIPMENT) {
-        is_known = logic::equipment::data::local_data::getInstance().get_data_using_index(shown.index()) != nullptr;
-        shown = obj::reward_data{shown.type(), shown.index(), 1, 1, shown.additional_data};
-    }
-    const auto show_detail = [shown, is_known] {
-        if (is_known) obj::reward_manager::getInstance().show_detail_popup(shown);
+    engine::ref<gain_reward_item> cell;
+    const auto show_detail = [this, at = num_children()] {
+        if (auto* const item = dynamic_cast<gain_reward_item*>(child_at(at))) item->show_detail_popup();
     };
-    const auto cell =
-        engine::make<reward_cell>(ingame_texture(frames::item_slot_bg), engine::callback<>{this, show_detail});
-    if (is_known) cell->set_reward(shown);
+    cell = engine::make<gain_reward_item>(*in_reward, engine::callback<>{this, show_detail});
     cell->set_position(STEP * (num_children() / COLUMN_LENGTH), STEP * (num_children() % COLUMN_LENGTH));
     add_child(cell);
     return true;
+}
+
+gain_reward_item::gain_reward_item(const obj::reward_data& in_reward, engine::callback<> in_on_click)
+    : reward_cell(ingame_texture(frames::item_slot_bg), std::move(in_on_click)), data_(in_reward) {
+    if (data_->type() != obj::reward_enum::TYPE_EQUIPMENT) return;
+    if (!logic::equipment::data::local_data::getInstance().get_data_using_index(data_->index()))
+        data_.reset();
+    else
+        data_ = obj::reward_data{data_->type(), data_->index(), 1, 1, data_->additional_data};
+}
+
+void gain_reward_item::init() {
+    reward_cell::init();
+    if (data_) set_reward(*data_);
+}
+
+void gain_reward_item::show_detail_popup() const {
+    if (data_) obj::reward_manager::getInstance().show_detail_popup(*data_);
 }
 
 bool gain_reward::reset() {

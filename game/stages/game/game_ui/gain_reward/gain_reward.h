@@ -4,8 +4,28 @@
 
 #include "game/obj/reward/logic/reward_data.h"
 #include "game/ui/common/ui_sprite.h"
+#include "game/ui/widgets/reward_cell.h"
+
+#include <optional>
 
 namespace packbound::stages::game_ui {
+
+/// One reward that dropped in this run, on the HUD's slot ground; a touch opens its detail. A piece of equipment
+/// shows as one piece, and one missing from the table shows no slot and takes no touch.
+class gain_reward_item : public reward_cell {
+public:
+    gain_reward_item(const obj::reward_data& in_reward, engine::callback<> in_on_click);
+
+    /// The record its slot shows; null when it has none.
+    const obj::reward_data* data() const { return data_ ? &*data_ : nullptr; }
+    void show_detail_popup() const;
+
+protected:
+    void init() override;
+
+private:
+    std::optional<obj::reward_data> data_;
+};
 
 /// The rewards that dropped in this run, as small slots that open their details.
 class gain_reward : public ui_sprite {

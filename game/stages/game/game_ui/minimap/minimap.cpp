@@ -9,7 +9,7 @@ namespace packbound::stages::game_ui {
 namespace {
 
 constexpr engine::point BOSS_PLACE{213, -11};
-constexpr double CHARACTER_POS_Y = -13;
+constexpr double MADE_X = -12;
 constexpr double START_X = -17;
 constexpr double WAVE_X[game_enum::MAX_WAVE] = {58, 134, 216};
 constexpr double END_X = 250;
@@ -22,8 +22,7 @@ bool is_wave(int in_wave) { return in_wave >= 1 && in_wave <= game_enum::MAX_WAV
 void minimap::init() {
     add_frame(this, frames::minimap_bg);
     img_boss_ = add_frame(this, frames::minimap_boss, BOSS_PLACE.x, BOSS_PLACE.y);
-    img_hero_ = add_frame(this, frames::minimap_hero, 0, CHARACTER_POS_Y);
-    reset(false);
+    img_hero_ = add_frame(this, frames::minimap_hero, MADE_X, CHARACTER_POS_Y);
 }
 
 bool minimap::set_wave(int in_wave) {

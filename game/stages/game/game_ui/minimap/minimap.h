@@ -12,6 +12,9 @@ namespace packbound::stages::game_ui {
 /// A bar along which the hero's marker walks from wave to wave.
 class minimap : public ui_sprite {
 public:
+    /// The marker's row on the bar.
+    static constexpr double CHARACTER_POS_Y = -13;
+
     /// Both are false for anything but waves 1 to 3.
     bool set_wave(int in_wave);
     bool set_wave_clear(int in_wave);

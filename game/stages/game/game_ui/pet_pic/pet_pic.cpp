@@ -24,16 +24,17 @@ int control_type() { return logic::game::save_data::getInstance().control_type()
 /// One pet's skill: in colour while it is ready, else grey, with the seconds to wait if it will come back.
 class pet_pic_item : public engine::sprite {
 public:
-    int pet_index() const { return pet_index_; }
+    /// -1 without a record.
+    int pet_index() const { return data_ ? data_->index : -1; }
 
     /// False for an index without a pet.
     bool reset(int in_pet_index) {
         const obj::pet_data* const row = obj::pet_table::getInstance().get_data_using_index(in_pet_index);
         if (!row) return false;
-        pet_index_ = in_pet_index;
+        data_ = row;
         const auto& skills = logic::skill::data::local_data::getInstance();
         if (const auto* const skill = skills.get_data_using_index(row->base_stat.skill_index))
-            pic_->set_pic_using_url({}, skill->icon_file_path);
+            pic_->set_pic_using_url({}, skill->icon_file_path());
         return true;
     }
 
@@ -86,7 +87,7 @@ private:
     /// A pet that has died is no longer found.
     obj::pet* find_pet() const {
         const obj::pet_list* const pets = game_manager::getInstance().pet_list;
-        return pets ? pets->get_pet(pet_index_) : nullptr;
+        return pets ? pets->get_pet(pet_index()) : nullptr;
     }
 
     void set_look(look in_look) {
@@ -104,7 +105,8 @@ private:
         obj::pet_manager::getInstance().dispatch_touch_skill(pet);
     }
 
-    int pet_index_ = -1;
+    /// The pet's row of the table.
+    const obj::pet_data* data_ = nullptr;
     engine::ref<engine::button> btn_;
     engine::ref<user_pic> pic_;
     engine::ref<engine::text_field> txt_cooltime_;
@@ -139,7 +141,7 @@ bool pet_pic::refresh(bool in_is_enable_state) {
 }
 
 bool pet_pic::refresh_visible() {
-    ui_sprite::set_shown(control_type() != game_enum::CONTROL_TYPE_AUTO);
+    ui_sprite::set_visible(control_type() != game_enum::CONTROL_TYPE_AUTO);
     return true;
 }
 
@@ -153,8 +155,8 @@ bool pet_pic::set_dead(int in_pet_index) {
     return item && item->set_dead();
 }
 
-void pet_pic::set_shown(bool in_shown) {
-    if (!in_shown || control_type() != game_enum::CONTROL_TYPE_AUTO) ui_sprite::set_shown(in_shown);
+void pet_pic::set_visible(bool in_shown) {
+    if (!in_shown || control_type() != game_enum::CONTROL_TYPE_AUTO) ui_sprite::set_visible(in_shown);
 }
 
 pet_pic_item* pet_pic::get_item(int in_pet_index) const {

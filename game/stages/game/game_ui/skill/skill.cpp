@@ -92,7 +92,7 @@ void skill::init_item_vec() {
 void skill::add_item(int in_skill_index, engine::point in_base) {
     const auto* const row = logic::skill::data::local_data::getInstance().get_data_using_index(in_skill_index);
     if (!row) return;
-    skill_item* const item = add_child(engine::make<skill_item>(in_skill_index, row->icon_file_path));
+    skill_item* const item = add_child(engine::make<skill_item>(in_skill_index, row->icon_file_path()));
     item->set_position(in_base.x, enums::HEIGHT() - in_base.y - STEP * std::ssize(item_vec_));
     item_vec_.emplace_back(item);
 }

@@ -22,7 +22,8 @@ public:
     int index() const { return index_; }
     /// False while no cooltime runs.
     virtual bool update(double in_elapsed_time);
-    virtual bool start_cooltime(bool in_is_half) = 0;
+    /// A subclass starts the skill's cooltime, or half of it; false in the base.
+    virtual bool start_cooltime(bool /*in_is_half*/) { return false; }
     /// The flag says whether the battle allows skills now. It takes effect once the icon is there: false before.
     bool refresh(bool in_is_skill_enable_state);
     virtual bool reset(bool in_is_skill_enable_state);
@@ -62,7 +63,8 @@ public:
     bool start_cooltime_when_pvp_start();
 
 protected:
-    virtual void init_item_vec() = 0;
+    /// A subclass makes the buttons of its skills; the base adds none.
+    virtual void init_item_vec() {}
     skill_item_abstract* get_item(int in_skill_index) const;
     void clear_item_vec();
 

@@ -19,7 +19,8 @@ protected:
     void init() override;
     /// Makes the button on its face; a mode's own button may take a face from elsewhere.
     virtual engine::button* init_btn(engine::callback<> in_press);
-    virtual void onClick() = 0;
+    /// What a press does; nothing in the base.
+    virtual void onClick() {}
     /// Shows the face at a setting's position.
     bool set_face(std::span<const char* const> in_faces, int in_setting);
 

@@ -1,0 +1,67 @@
+#include "game/obj/monster/logic/state/util/util_state.h"
+
+#include <algorithm>
+
+#include "game/logic/enums.h"
+#include "game/logic/game/game_enum.h"
+#include "game/logic/util/chance.h"
+#include "game/obj/monster/ui/monster_list.h"
+#include "game/obj/unit/battlefield.h"
+#include "game/obj/unit/state/targeting.h"
+#include "game/obj/unit/unit.h"
+#include "game/obj/unit/util/util_unit.h"
+
+namespace packbound::obj::enemy_team {
+namespace {
+
+bool is_melee(const unit& in_unit) { return in_unit.range() == game_enum::RANGE_TYPE_SHORT; }
+
+/// Melee monsters who share their row spread out over the nearest opponents instead of all going for the weakest.
+bool has_melee_company(const unit& in_unit) {
+    const monster_list* monsters = battlefield::monsters();
+    if (!monsters || !is_melee(in_unit)) return false;
+    const auto is_living_melee = [](const monster* in_monster) {
+        return !in_monster->is_dead() && is_melee(*in_monster);
+    };
+    return std::count_if(monsters->data().begin(), monsters->data().end(), is_living_melee) > 1;
+}
+
+bool is_better(const unit& in_unit, const unit& in_candidate, const unit& in_best, bool in_has_company) {
+    if (in_candidate.is_clocking() || game_enum::is_near_range(in_best.range(), in_candidate.range())) return false;
+    return game_enum::is_near_range(in_candidate.range(), in_best.range()) || in_best.is_clocking() ||
+           targeting::wins_in_row(in_unit, in_candidate, in_best, in_has_company);
+}
+
+} // namespace
+
+unit* util_state::find_target(const unit& in_unit, bool in_is_force) {
+    const unit_vec candidates = targeting::get_candidates(battlefield::my_side());
+    if (candidates.empty()) return nullptr;
+    if (in_unit.is_martin_mini()) return chance::any_of(candidates);
+
+    double bottom = in_is_force ? enums::HEIGHT() : in_unit.y() + in_unit.reach();
+    const auto is_within = [&bottom](const unit* in_opponent) { return in_opponent->origin_y() <= bottom; };
+    if (!is_exist_in_range2(bottom, candidates)) return nullptr;
+    if (is_melee(in_unit)) bottom += game_enum::RANGE_SHORT_OFFSET;
+
+    const bool has_company = has_melee_company(in_unit);
+    unit* best = nullptr;
+    for (unit* candidate : candidates) {
+        if (is_within(candidate) && (!best || is_better(in_unit, *candidate, *best, has_company))) best = candidate;
+    }
+    return best;
+}
+
+bool util_state::is_exist_in_range2(double in_line, const unit_vec& in_units) {
+    return std::any_of(in_units.begin(), in_units.end(), [in_line](const unit* in_opponent) {
+        return in_opponent && !in_opponent->is_dead() && in_opponent->origin_y() <= in_line;
+    });
+}
+
+bool util_state::check_collision_x(const unit& in_unit, int /*in_target_id*/) {
+    const unit_vec others = battlefield::enemy_side();
+    return std::any_of(others.begin(), others.end(),
+                       [&in_unit](const unit* in_other) { return util_unit::is_in_the_way(in_unit, *in_other); });
+}
+
+} // namespace packbound::obj::enemy_team

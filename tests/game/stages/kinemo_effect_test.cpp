@@ -1,0 +1,78 @@
+#include "engine/kinemo/world_clock.h"
+#include "game/logic/game/game_manager.h"
+#include "game/obj/effect/effect_enum.h"
+#include "game/obj/unit/unit_enum.h"
+#include "game/stages/game/effect/kinemo_effect.h"
+#include "game/stages/game/scene/effect_scene.h"
+#include "tests/support/game_test.h"
+
+namespace packbound::stages {
+namespace {
+
+using namespace obj::effect_enum;
+using obj::unit_enum::UNIT_TYPE_HERO;
+using obj::unit_enum::UNIT_TYPE_MONSTER;
+
+class kinemo_effect_test : public game_test {
+protected:
+    engine::sprite* root() { return game_manager::getInstance().vexel_root; }
+    kinemo_effect* layer = nullptr;
+
+    void SetUp() override {
+        game_test::SetUp();
+        layer = root()->add_child(engine::make<kinemo_effect>().get());
+    }
+};
+
+TEST_F(kinemo_effect_test, places_each_type_for_its_target_and_mirrors_a_bomb_that_a_monster_set_off) {
+    struct row {
+        int type;
+        int from;
+        double x, y, scale_x, scale_y;
+    };
+    const row rows[] = {
+        {TYPE_BOMB_BERSERKER, UNIT_TYPE_MONSTER, 338, 1342, 1, -1},
+        {TYPE_BOMB_BERSERKER, UNIT_TYPE_HERO, 338, -458, 1, 1},
+        {TYPE_BOMB_SMALL, -1, 360, 300, 0.6, 0.6},
+        {TYPE_BOMB_BIG, -1, 270, 50, 2, 2},
+    };
+    for (const row& each : rows) {
+        SCOPED_TRACE(each.type);
+        ASSERT_TRUE(layer->make(static_cast<unsigned>(each.type), position{400, 400}, each.from));
+        const engine::display_object* const made = layer->child_at(layer->num_children() - 1);
+        EXPECT_EQ(std::tuple(made->x(), made->y()), std::tuple(each.x, each.y));
+        EXPECT_EQ(std::tuple(made->scale_x(), made->scale_y()), std::tuple(each.scale_x, each.scale_y));
+    }
+    for (const int none : {TYPE_DEAD, TYPE_DAMAGE_STRING, TYPE_BUFF_STRING, 15})
+        EXPECT_FALSE(layer->make(static_cast<unsigned>(none), position{400, 400}, -1)) << none;
+    EXPECT_FALSE(layer->make(TYPE_ATTACK1, std::nullopt, -1));
+    EXPECT_EQ(layer->num_children(), 4);
+}
+
+TEST_F(kinemo_effect_test, an_effect_leaves_at_the_end_of_its_play_and_the_layer_takes_the_rest_with_it) {
+    ASSERT_TRUE(layer->make(TYPE_ATTACK1, position{100, 100}, -1));
+    ASSERT_TRUE(layer->make(TYPE_ATTACK1, position{100, 100}, -1));
+    run(0.2);
+    for (int frame = 0; frame < 600 && layer->num_children() > 0; ++frame) {
+        engine::kinemo::world_clock::getInstance().advance_time(1.0 / 60);
+        turn();
+    }
+    EXPECT_EQ(layer->num_children(), 0);
+
+    ASSERT_TRUE(layer->make(TYPE_LEVEL_UP, position{100, 100}, -1));
+    engine::display_object* const live = layer->child_at(0);
+    EXPECT_FALSE(layer->remove_item(nullptr));
+    layer->dispose();
+    EXPECT_EQ(live->parent(), nullptr);
+}
+
+TEST_F(kinemo_effect_test, the_effect_layer_refuses_a_number_without_its_record) {
+    effect_scene* const effects = root()->add_child(engine::make<effect_scene>().get());
+    EXPECT_FALSE(effects->make(TYPE_DAMAGE_STRING, position{100, 100}, -1));
+    EXPECT_TRUE(effects->make(TYPE_DAMAGE_STRING, position{100, 100}, -1, effect_string_request{.damage = 5}));
+    EXPECT_FALSE(effects->make(TYPE_BUFF_STRING, position{100, 100}, -1, effect_string_request{.damage = 5}));
+    EXPECT_FALSE(effects->make(99, position{100, 100}, -1));
+}
+
+} // namespace
+} // namespace packbound::stages
