@@ -4,6 +4,7 @@
 #include "engine/runtime/host.h"
 #include "engine/runtime/timer.h"
 #include "engine/vexel/asset_store.h"
+#include "engine/vexel/sprite.h"
 #include "engine/vexel/stage.h"
 #include "game/common_lib/data/embed_data.h"
 #include "game/common_lib/data/table_reader.h"
@@ -36,16 +37,15 @@ int device_language() {
 
 } // namespace
 
-void game_manager::init() {
-    asset_manager_ = engine::make<engine::asset_store>();
-    lang_manager::getInstance().set_lang(device_language());
-}
+void game_manager::init() { lang_manager::getInstance().set_lang(device_language()); }
 
 void game_manager::on_dispose() {
     network_checker_.dispose_and_reset();
-    asset_manager_->dispose();
+    if (asset_manager_) asset_manager_->dispose();
     event_dispatcher::on_dispose();
 }
+
+void game_manager::set_vexel_root(engine::sprite* in_root) { vexel_root = in_root; }
 
 void game_manager::setup(int in_first_stage_id) {
     frame_calculator_.emplace();

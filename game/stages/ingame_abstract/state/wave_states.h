@@ -9,7 +9,7 @@ namespace packbound::stages {
 /// Scrolls on while the wave loads; the controller ends it. A wave that never arrives is drawn again.
 class state_make_monster_abstract : public battle_state {
 public:
-    /// Real seconds that a wave may take to load before it is made again without the loader.
+    /// Real seconds that a wave may take to load before it is made again without the loader, unless a mode says.
     static constexpr double DURATION = 10;
 
 protected:
@@ -21,6 +21,8 @@ protected:
     virtual double scroll_velocity() const { return RUN_VEL; }
     /// Whether the wait for the monsters is counted afresh at every visit; elsewhere only a retry starts it over.
     virtual bool restarts_watchdog_on_enter() const { return true; }
+    /// Real seconds before a wave that has not loaded is drawn again.
+    virtual double watchdog_seconds() const { return DURATION; }
 
     void enter(stage_ingame_abstract* in_stage) override;
 
