@@ -66,13 +66,12 @@ void character_manage::build(engine::texture* in_background) {
 
 void character_manage::build_parts() {
     const engine::rect room = layout::sheet();
-    pet_part_ = engine::make<pet_manage>(atlas_, room);
-    pet_inventory_part_ = engine::make<pet_inventory>(atlas_, room);
-    part_vec_ = {engine::make<hero_stat>(atlas_, room), engine::make<inventory>(atlas_, room),
-                 engine::make<skill_manage>(atlas_, room), pet_part_, pet_inventory_part_};
-    for (std::size_t type = 0; type < part_vec_.size(); ++type) {
-        manage_part_abstract* const part = part_vec_[type];
-        part->set_type(static_cast<int>(type));
+    pet_part_ = engine::make<pet_manage>(TYPE_PET_MANAGE, atlas_, room);
+    pet_inventory_part_ = engine::make<pet_inventory>(TYPE_PET_INVENTORY, atlas_, room);
+    part_vec_ = {engine::make<hero_stat>(TYPE_HERO_STAT, atlas_, room),
+                 engine::make<inventory>(TYPE_INVENTORY, atlas_, room),
+                 engine::make<skill_manage>(TYPE_SKILL_MANAGE, atlas_, room), pet_part_, pet_inventory_part_};
+    for (manage_part_abstract* const part : part_vec_) {
         group_->add_child(part);
         part->init_list(atlas_);
         part->hide();
