@@ -22,7 +22,6 @@ constexpr theme::color NAME_COLOR = 0xFF0000;
 void character::init() {
     // A touch on the figure reaches the holder.
     add_event_listener(engine::TOUCH, this, &character::on_touch);
-    if (!is_pvp_mode_) return;
     auto& pieces = logic::equipment::equipment_manager::getInstance();
     pieces.add_event_listener(logic::equipment::equipment_manager::EVENT_TOUCH, this, &character::on_touch_piece);
     pieces.add_event_listener(logic::equipment::equipment_manager::EVENT_EQUIP, this, &character::on_equip);

@@ -39,7 +39,7 @@ private:
     void init() override;
     bool is_hero() const;
     void on_touch(const engine::touch_event& in_touch);
-    // The duel's figure follows the loadout's pieces by itself: a touched one is tried on, a worn one celebrated.
+    // The hero follows the pieces by itself: a touched one is tried on, a worn one celebrated.
     void on_touch_piece(int in_inventory_index, int in_equip_state);
     void on_equip(int in_slot, int in_inventory_index);
 
