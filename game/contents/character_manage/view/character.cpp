@@ -64,6 +64,16 @@ void character::set_unit(const character_id& in_id, obj::unit* in_figure) {
     if (txt_name_) set_child_index(txt_name_, num_children() - 1);
 }
 
+void character::show() {
+    if (unit_) unit_->show();
+    set_visible(true);
+}
+
+void character::hide() {
+    if (unit_) unit_->hide();
+    set_visible(false);
+}
+
 void character::clear() {
     unit_.dispose_and_reset();
     shown_ = {.index = -1};

@@ -27,6 +27,9 @@ public:
     void try_on(const logic::equipment::info::equipment_info& in_piece);
     void ani_equip();
 
+    /// The figure shown with its idle animation, or hidden and still, with the holder.
+    void show();
+    void hide();
     /// Nobody stands there.
     void clear();
     /// A line under the figure; empty hides it.
