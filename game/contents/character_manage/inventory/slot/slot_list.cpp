@@ -40,10 +40,11 @@ item_slot::item_slot(const engine::texture_atlas* in_atlas, int in_type, const e
     icon_->marks_cube_by_grade = true;
 }
 
-void item_slot::set_info(stat_obj_info* in_item) {
+bool item_slot::set_info(stat_obj_info* in_item) {
     item_ = in_item;
     icon_->set_item(in_item);
     // The outline of what belongs there stays under the piece.
+    return in_item != nullptr;
 }
 
 void item_slot::show_only() {
