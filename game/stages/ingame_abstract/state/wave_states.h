@@ -17,6 +17,8 @@ protected:
     virtual double scroll_velocity() const { return RUN_VEL; }
     /// Whether the wait for the monsters is counted afresh at every visit; elsewhere only a retry starts it over.
     virtual bool restarts_watchdog_on_enter() const { return true; }
+    /// Real seconds before a wave that has not loaded is drawn again.
+    virtual double watchdog_seconds() const { return 10; }
 
     void enter(stage_ingame_abstract* in_stage) override;
 

@@ -76,7 +76,7 @@ class ready_time : public ui_sprite {
 public:
     static constexpr double SIZE = 250;
     void set_time(int in_seconds);
-    void set_shown(bool in_shown) override {
+    void set_visible(bool in_shown) override {
         if (!in_shown) hide();
     }
 
