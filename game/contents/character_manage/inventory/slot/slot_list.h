@@ -73,6 +73,8 @@ public:
     stat_obj_info* get_item(int in_type) const { return slots_[in_type]->item(); }
 
 private:
+    class slot_cube;
+    class slot_acc;
     class slot_acc2;
 
     void refresh_slot(int in_type, const obj::pet_info& in_pet);
