@@ -61,8 +61,6 @@ using card_table = card::data::local_data;
 
 namespace {
 
-constexpr const char* KEY_IS_SHOP_NEW = "s_n";
-constexpr const char* KEY_IS_INVENTORY_NEW = "i_n";
 /// With fewer pets left there is nothing to choose.
 constexpr int MIN_PETS_FOR_CHOICE = 2;
 
