@@ -4,6 +4,7 @@
 #include "game/common_lib/image/embed_image_names.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
+#include "game/contents/character_manage/character_manage.h"
 #include "game/contents/character_manage/hero_stat/hero_stat.h"
 #include "game/contents/character_manage/inventory/inventory.h"
 #include "game/contents/character_manage/skill/skill_manage.h"
@@ -48,8 +49,9 @@ void character_manage_pvp::build(engine::texture* in_background) {
 
     // The parts come once the frame is in place, each hidden until chosen.
     const engine::rect room{0, 0, duel::FRAME.x, duel::FRAME.y};
-    part_vec_ = {engine::make<hero_stat>(atlas_, room, true), engine::make<inventory>(atlas_, room, true),
-                 engine::make<skill_manage>(atlas_, room, true)};
+    part_vec_ = {engine::make<hero_stat>(character_manage::TYPE_HERO_STAT, atlas_, room, true),
+                 engine::make<inventory>(character_manage::TYPE_INVENTORY, atlas_, room, true),
+                 engine::make<skill_manage>(character_manage::TYPE_SKILL_MANAGE, atlas_, room, true)};
     for (manage_part_abstract* const part : part_vec_) {
         group_->add_child(part);
         part->init_list(atlas_);
