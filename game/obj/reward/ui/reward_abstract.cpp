@@ -51,7 +51,7 @@ bool reward_abstract::clear() {
     remove_event_listener(engine::TOUCH, this);
     set_touchable(false);
     engine::kill_tweens_of(this);
-    reward_ = reward_data{-1, index(), 0};
+    reward_ = reward_data{-1, index(), 0, 1};
     is_hiding_ = false;
     owner_ = nullptr;
     return true;
