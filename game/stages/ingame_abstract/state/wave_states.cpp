@@ -28,7 +28,6 @@
 namespace packbound::stages {
 namespace {
 
-constexpr double WATCHDOG_SECONDS = 10;
 constexpr double WALK_IN_SHARE = 0.65;
 constexpr double EMPTY_WALK_IN_SECONDS = 3;
 constexpr double STAND_APPEAR_SECONDS = 2;
@@ -81,7 +80,7 @@ void state_make_monster_abstract::enter(stage_ingame_abstract* in_stage) {
 
 void state_make_monster_abstract::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     watchdog_time_ += real_elapsed_time();
-    if (watchdog_time_ <= WATCHDOG_SECONDS) {
+    if (watchdog_time_ <= DURATION) {
         if (scroll_velocity() != 0)
             scroll_ground(in_stage, scroll_velocity() * in_elapsed_time,
                           !in_stage->game_data()->is_boss_appear_phase());
@@ -231,8 +230,10 @@ bool state_monster_hiding::check_next_state(stage_ingame_abstract* in_stage) {
 }
 
 void state_battle_abstract::enter(stage_ingame_abstract* in_stage) {
-    logic::game::save_data::getInstance().set_need_save_game_mode(game_manager::getInstance().game_type());
+    if (marks_game_mode())
+        logic::game::save_data::getInstance().set_need_save_game_mode(game_manager::getInstance().game_type());
     announce(game_enum::EVENT_REFRESH_SPEED);
+    on_speed_refreshed(in_stage);
     pet_skill_check_time_ = 0;
     in_stage->controller()->set_fps(enums::FPS_NORMAL);
 
