@@ -153,7 +153,7 @@ private:
     }
 
     static void send_packet_after_activate() {
-        const int id = stage_manager::getInstance().current_stage_id();
+        const stage_enum::stage_id id = stage_manager::getInstance().current_stage_id();
         if (id == 0 || id == stage_enum::ID_LOGIN || id == stage_enum::ID_PROLOGUE || id == stage_enum::ID_STORY)
             return;
         logic::user::user_connect_manager::getInstance().send_my_info_req();

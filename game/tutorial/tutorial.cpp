@@ -154,7 +154,7 @@ void tutorial::set_mask(step_mask in_form, const std::optional<engine::rect>& in
     guide_arrow_->set_position(center.x + ARROW_OFFSET.x, in_target->y + ARROW_OFFSET.y);
     guide_arrow_->show();
     guide_circle_->set_position(center.x + CIRCLE_OFFSET.x, center.y + CIRCLE_OFFSET.y);
-    guide_circle_->set_shown(in_form == step_mask::hole);
+    guide_circle_->set_visible(in_form == step_mask::hole);
 }
 
 void tutorial::on_mask_touch() {

@@ -132,10 +132,9 @@ TEST_F(bridge, the_loaded_stage_shows_itself_a_moment_and_a_half_later) {
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
     ASSERT_TRUE(press("infinite_bridge/btn"));
     ASSERT_TRUE(press("start_btn"));
-    // Loading is over once the contents are built, the ground's pictures are in and the floors' table has answered.
-    ASSERT_TRUE(game->run_until(
-        [] { return stage().brain() && stage().bg_scene()->is_loaded() && stage().bridge_brain().is_table_answered(); },
-        40));
+    // Loading is over once the contents are built and the ground's pictures are in; the floors' table answers a turn
+    // after the brain is made.
+    ASSERT_TRUE(game->run_until([] { return stage().brain() && stage().bg_scene()->is_loaded(); }, 40));
     double hidden = 0;
     for (; !stage().visible() && hidden < 5; hidden += 1.0 / 60) game->run(1.0 / 60);
     EXPECT_NEAR(hidden, 1.5, 0.1);

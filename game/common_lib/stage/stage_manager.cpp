@@ -17,7 +17,7 @@ void stage_manager::build_stages() {
     }
 }
 
-bool stage_manager::change_stage(int in_stage_id) {
+bool stage_manager::change_stage(stage_enum::stage_id in_stage_id) {
     stage_abstract* const next = get_stage(in_stage_id);
     if (!next && in_stage_id != 0) engine::report_problem("no stage with id " + std::to_string(in_stage_id));
     if (!next || next == current_stage()) return false;
@@ -29,7 +29,7 @@ bool stage_manager::change_stage(int in_stage_id) {
     return true;
 }
 
-stage_abstract* stage_manager::get_stage(int in_stage_id) const {
+stage_abstract* stage_manager::get_stage(stage_enum::stage_id in_stage_id) const {
     const auto found = stages_.find(in_stage_id);
     return found == stages_.end() ? nullptr : found->second.get();
 }

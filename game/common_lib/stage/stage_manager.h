@@ -14,16 +14,16 @@ class stage_abstract;
 class stage_manager : public engine::sprite, public engine::singleton<stage_manager> {
 public:
     /// Hides the current stage and shows the other inside this call. False for the current id and one without a stage.
-    bool change_stage(int in_stage_id);
-    stage_abstract* get_stage(int in_stage_id) const;
+    bool change_stage(stage_enum::stage_id in_stage_id);
+    stage_abstract* get_stage(stage_enum::stage_id in_stage_id) const;
 
     /// Only change the current stage's visibility; false when there is none.
     bool show_current_stage() { return set_current_visible(true); }
     bool hide_current_stage() { return set_current_visible(false); }
 
     stage_abstract* current_stage() const { return get_stage(current_stage_id_); }
-    int current_stage_id() const { return current_stage_id_; }
-    int prev_stage_id() const { return prev_stage_id_; }
+    stage_enum::stage_id current_stage_id() const { return current_stage_id_; }
+    stage_enum::stage_id prev_stage_id() const { return prev_stage_id_; }
 
 protected:
     void init() override;
@@ -32,9 +32,9 @@ private:
     void build_stages();
     bool set_current_visible(bool in_visible);
 
-    std::map<int, engine::ref<stage_abstract>> stages_;
-    int current_stage_id_ = 0;
-    int prev_stage_id_ = 0;
+    std::map<stage_enum::stage_id, engine::ref<stage_abstract>> stages_;
+    stage_enum::stage_id current_stage_id_ = 0;
+    stage_enum::stage_id prev_stage_id_ = 0;
 };
 
 } // namespace packbound

@@ -652,6 +652,9 @@ void album_part_abstract::init() {
                              {sub_tab_caption_box(face, each.caption_y), each.font_size});
         tabs_->add_event_listener(tab_enum::EVENT_SELECT, this, &album_part_abstract::fill);
     }
+}
+
+void album_part_abstract::init_list() {
     list_ = make_list_view({0, sub_tabs_.empty() ? PET_LIST_Y : LIST_Y, enums::WIDTH, place_.list_height});
     list_obj_ = list_;
 }
@@ -751,6 +754,7 @@ void album::init_contents() {
                                  story_of),
     };
     for (album_part_abstract* part : part_vec_) {
+        part->init_list();
         part->hide();
         group_->add_child(part)->set_y(PART_Y);
     }

@@ -21,6 +21,7 @@ namespace packbound::contents::album {
 /// One tab of the album: a bar of sub-tabs, if any, over a list of what a table holds.
 class album_part_abstract : public part_abstract {
 public:
+    void init_list() override;
     struct sub_tab {
         int type;
         int caption_id;

@@ -21,7 +21,7 @@ void select_mark::set_selected(bool in_selected) {
         deco_ = deco_util::init_deco(this, "kinemo/inventory/inventory_select", 0, 0);
         deco_->set_rect_info(box_.center().x - MARK_CENTER.x, box_.center().y - MARK_CENTER.y);
     }
-    if (deco_ && deco_->visible() != in_selected) deco_->set_shown(in_selected);
+    if (deco_ && deco_->visible() != in_selected) deco_->set_visible(in_selected);
 }
 
 tab_list_abstract* add_tab_bar(engine::container* in_parent, const engine::texture_atlas* in_atlas,

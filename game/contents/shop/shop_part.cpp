@@ -55,6 +55,9 @@ void shop_part_abstract::init() {
         for (const part_spec::sub_tab& each : spec_.sub_tabs)
             sub_tab_list_->init_item(each.type, face, lang_text(each.caption), {.size = each.caption_size});
     }
+}
+
+void shop_part_abstract::init_list() {
     // A list whose rows start further in has its touch area widened by as much to the left.
     const engine::rect area{room_.x - spec_.list_lead, room_.y, room_.width + spec_.list_lead, room_.height};
     const list_layout layout{

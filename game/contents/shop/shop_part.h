@@ -71,6 +71,7 @@ public:
 
 private:
     void init() override;
+    void init_list() override;
     using part_abstract::reset;
     bool add_event() override;
     bool remove_event() override;

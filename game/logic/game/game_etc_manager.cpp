@@ -139,7 +139,7 @@ bool game_etc_manager::re_login() {
 }
 
 bool game_etc_manager::is_play_service_use_enable_stage() const {
-    const int id = stage_manager::getInstance().current_stage_id();
+    const stage_enum::stage_id id = stage_manager::getInstance().current_stage_id();
     return (id >= stage_enum::ID_FIELD && id <= stage_enum::ID_INFINITE_BRIDGE) || id == stage_enum::ID_WORLD;
 }
 

@@ -36,14 +36,11 @@ int device_language() {
 
 } // namespace
 
-void game_manager::init() {
-    asset_manager_ = engine::make<engine::asset_store>();
-    lang_manager::getInstance().set_lang(device_language());
-}
+void game_manager::init() { lang_manager::getInstance().set_lang(device_language()); }
 
 void game_manager::on_dispose() {
     network_checker_.dispose_and_reset();
-    asset_manager_->dispose();
+    if (asset_manager_) asset_manager_->dispose();
     event_dispatcher::on_dispose();
 }
 

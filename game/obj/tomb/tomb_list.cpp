@@ -47,7 +47,7 @@ void tomb::on_complete_ani(decoration*, const std::string& in_name) {
 }
 
 void tomb::set_visible_touch_point(bool in_visible) {
-    touch_point_->set_shown(in_visible);
+    touch_point_->set_visible(in_visible);
     set_touchable(in_visible);
 }
 

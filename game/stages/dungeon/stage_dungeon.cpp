@@ -54,9 +54,12 @@ bool stage_dungeon::init_contents() {
     using namespace scene_enum;
     const std::string picture = fill_text("full_img/dungeon/{0}.jpg", chosen_dungeon());
     intro_list_ = scene()->make_in<dungeon::intro_list>(SCENE_BG, picture);
-    intro_list_->add_event_listener(intro_list::EVENT_COMPLETE_LOAD, this, &stage_dungeon::check_complete_load);
+    intro_list_->add_event_listener(intro_list::EVENT_COMPLETE_LOAD, this, &stage_dungeon::on_intro_loaded);
     bg_scene_ = scene()->make_in<dungeon::bg_scene>(SCENE_BG, picture);
-    bg_scene_->add_event_listener(dungeon::bg_scene::EVENT_COMPLETE_LOAD, this, &stage_dungeon::check_complete_load);
+    bg_scene_->add_event_listener(dungeon::bg_scene::EVENT_COMPLETE_LOAD, this, &stage_dungeon::on_bg_scene_loaded);
+    // Pictures already in memory may have reported before anyone listened.
+    is_loaded_intro_ = intro_list_->is_loaded();
+    is_loaded_bg_scene_ = bg_scene_->is_loaded();
     ui_scene_ = scene()->make_in<dungeon::ui_scene>(SCENE_UI, atlas_dungeon_.get(), chosen_dungeon());
     deco_btm_scene_ = scene()->make_in<dungeon::deco_btm_scene>(SCENE_DECORATION_BTM);
     deco_scene_ = scene()->make_in<dungeon::deco_scene>(SCENE_DECORATION, atlas_dungeon_.get());
@@ -68,9 +71,17 @@ bool stage_dungeon::init_contents() {
     return true;
 }
 
-bool stage_dungeon::is_mode_loaded() const {
-    return intro_list_ && intro_list_->is_loaded() && bg_scene_ && bg_scene_->is_loaded();
+void stage_dungeon::on_intro_loaded() {
+    is_loaded_intro_ = true;
+    check_complete_load();
 }
+
+void stage_dungeon::on_bg_scene_loaded() {
+    is_loaded_bg_scene_ = true;
+    check_complete_load();
+}
+
+bool stage_dungeon::is_mode_loaded() const { return is_loaded_intro_ && is_loaded_bg_scene_; }
 
 void stage_dungeon::on_complete_load() {
     ui_scene_->init_gold_ui();
@@ -89,10 +100,9 @@ void stage_dungeon::clear_contents() {
     deco_scene_.reset();
     atlas_dungeon_.reset();
     atlas_boss_stage_.reset();
+    is_loaded_intro_ = is_loaded_bg_scene_ = false;
     logic::dungeon::dungeon_manager::getInstance().reset();
-    // A revival offer still open as the player leaves would stay over the hub; leaving closes it with the result.
-    leave_side_mode({popup_enums::POPUP_DUNGEON_RESULT, popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM,
-                     popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM});
+    leave_side_mode({popup_enums::POPUP_DUNGEON_RESULT});
     stage_ingame_abstract::clear_contents();
 }
 

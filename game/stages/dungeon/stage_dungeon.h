@@ -59,6 +59,8 @@ private:
     bool is_mode_loaded() const override;
     void on_complete_load() override;
     void clear_contents() override;
+    void on_intro_loaded();
+    void on_bg_scene_loaded();
 
     engine::ref<dungeon::intro_list> intro_list_;
     engine::ref<dungeon::bg_scene> bg_scene_;
@@ -68,6 +70,8 @@ private:
     engine::ref<dungeon_scenery> scenery_;
     engine::ref<engine::texture_atlas> atlas_dungeon_;
     engine::ref<engine::texture_atlas> atlas_boss_stage_;
+    bool is_loaded_intro_ = false;
+    bool is_loaded_bg_scene_ = false;
 };
 
 /// For the dungeon's own states and helpers, which no other stage runs.

@@ -22,10 +22,7 @@ bool brain::clear() {
 
 // A failure answers inside the load; the stage hears of either a turn later.
 void brain::on_table_answered() {
-    engine::post({this, [this] {
-                      is_table_answered_ = true;
-                      dispatch_event(EVENT_LOADED);
-                  }});
+    engine::post({this, [this] { dispatch_event(EVENT_LOADED); }});
 }
 
 } // namespace packbound::stages::infinite_bridge

@@ -20,7 +20,6 @@ public:
 
     explicit brain(stage_ingame_abstract* in_stage);
 
-    bool is_table_answered() const { return is_table_answered_; }
     const infinite_bridge::monster_appear_info_list& monster_appear_info_list() const {
         return monster_appear_info_list_;
     }
@@ -63,7 +62,6 @@ private:
 
     infinite_bridge::monster_appear_info_list monster_appear_info_list_;
     logic::infinite_bridge::reward_data::local_data reward_data_;
-    bool is_table_answered_ = false;
 
 protected:
     void init_game_data() override { game_data_ = engine::make<infinite_bridge::game_data>(); }

@@ -121,7 +121,7 @@ void game_data::record_result() {
         if (reward.type() != TYPE_EQUIPMENT) continue;
         const auto& bag = logic::equipment::info::equipment_info_manager::getInstance();
         if (auto* const piece = bag.get_item_using_inventory_index(bag.last_item_inventory_index()))
-            gain_equipment_info_vec_.push_back({TYPE_EQUIPMENT, piece->equipment_index(), 1, 1, piece});
+            gain_equipment_info_vec_.emplace_back(piece);
     }
     stage_helper::take_exp(stage_exp(), false);
     logic::save_data::save_data_manager::getInstance().sync();
@@ -137,7 +137,8 @@ void game_data::record_result() {
 game_data::reward_vec game_data::total_gain_reward_vec() const {
     reward_vec shown = without_equipment(gain_reward_vec_);
     for (const obj::reward_data& reward : without_equipment(gain_reward_during_game_vec_)) shown.push_back(reward);
-    shown.insert(shown.end(), gain_equipment_info_vec_.begin(), gain_equipment_info_vec_.end());
+    for (const auto& piece : gain_equipment_info_vec_)
+        shown.push_back({TYPE_EQUIPMENT, piece->equipment_index(), 1, 1, piece});
     return shown;
 }
 

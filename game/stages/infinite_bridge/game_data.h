@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/logic/equipment/info/equipment_info.h"
 #include "game/stages/infinite_bridge/util/util_rebirth_keeper.h"
 #include "game/stages/infinite_bridge/util/util_rebirth_piece.h"
 #include "game/stages/infinite_bridge/util/util_reward_make.h"
@@ -39,10 +40,17 @@ public:
     /// What the result lists: the rewards without equipment, then the pieces that really went into the bag.
     reward_vec total_gain_reward_vec() const;
     const reward_vec& gain_reward_vec() const { return gain_reward_vec_; }
+    /// The pieces of equipment that the clear really put into the bag.
+    const std::vector<engine::ref<logic::equipment::info::equipment_info>>& gain_equipment_info_vec() const {
+        return gain_equipment_info_vec_;
+    }
 
     bool set_rebirth_keeper_info(int in_floor) const { return util_rebirth_keeper_.set_info(in_floor); }
     /// A rebirth begun in the lobby counts the floor below.
-    void set_rebirth_info_prev_stage() { --stage_level; }
+    bool set_rebirth_info_prev_stage() {
+        --stage_level;
+        return true;
+    }
     /// Rolls the keeper's pieces once.
     bool make_rebirth_piece();
     const reward_vec& gain_rebirth_piece_vec() const { return gain_rebirth_piece_vec_; }
@@ -60,7 +68,7 @@ protected:
 private:
     reward_vec gain_reward_vec_;
     reward_vec gain_reward_during_game_vec_;
-    reward_vec gain_equipment_info_vec_;
+    std::vector<engine::ref<logic::equipment::info::equipment_info>> gain_equipment_info_vec_;
     reward_vec gain_rebirth_piece_vec_;
     bool is_rolled_ = false;
     double start_time_ = 0;

@@ -65,10 +65,12 @@ void stage_infinite_bridge::on_atlas_loaded(engine::texture_atlas* in_atlas) {
 
 bool stage_infinite_bridge::init_contents() {
     stage_ingame_abstract::init_contents();
-    bridge_brain().add_event_listener(brain::EVENT_LOADED, this, &stage_infinite_bridge::check_complete_load);
+    bridge_brain().add_event_listener(brain::EVENT_LOADED, this, &stage_infinite_bridge::on_brain_loaded);
     bg_scene_ = scene()->make_in<infinite_bridge::bg_scene>(SCENE_BG);
     bg_scene_->add_event_listener(infinite_bridge::bg_scene::EVENT_COMPLETE_LOAD, this,
-                                  &stage_infinite_bridge::check_complete_load);
+                                  &stage_infinite_bridge::on_bg_scene_loaded);
+    // Pictures already in memory may have reported before anyone listened.
+    is_loaded_bg_scene_ = bg_scene_->is_loaded();
     ui_scene_ = scene()->make_in<infinite_bridge::ui_scene>(SCENE_UI, atlas_dungeon_.get());
     deco_btm_scene_ = scene()->make_in<infinite_bridge::deco_btm_scene>(SCENE_DECORATION_BTM);
     deco_scene_ = scene()->make_in<infinite_bridge::deco_scene>(SCENE_DECORATION);
@@ -77,8 +79,21 @@ bool stage_infinite_bridge::init_contents() {
     return true;
 }
 
-bool stage_infinite_bridge::is_mode_loaded() const {
-    return bg_scene_ && bg_scene_->is_loaded() && bridge_brain().is_table_answered();
+void stage_infinite_bridge::on_bg_scene_loaded() {
+    is_loaded_bg_scene_ = true;
+    check_complete_load();
+}
+
+void stage_infinite_bridge::on_brain_loaded() {
+    is_loaded_brain_ = true;
+    check_complete_load();
+}
+
+bool stage_infinite_bridge::is_mode_loaded() const { return is_loaded_bg_scene_ && is_loaded_brain_; }
+
+bool stage_infinite_bridge::clear_brain() {
+    if (brain()) brain()->remove_event_listener(brain::EVENT_LOADED, this);
+    return stage_ingame_abstract::clear_brain();
 }
 
 void stage_infinite_bridge::on_complete_load() {
@@ -94,6 +109,7 @@ void stage_infinite_bridge::clear_contents() {
     deco_scene_.reset();
     deco_top_scene_.reset();
     atlas_dungeon_.reset();
+    is_loaded_bg_scene_ = is_loaded_brain_ = false;
     for (const int id : VISIT_POPUPS) popup_manager::getInstance().remove_item(id);
     stage_ingame_abstract::clear_contents();
 }

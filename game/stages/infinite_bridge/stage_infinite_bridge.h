@@ -58,17 +58,22 @@ private:
     bool is_mode_atlas_loaded() const override { return atlas_dungeon_ != nullptr; }
     bool init_contents() override;
     bool is_mode_loaded() const override;
+    bool clear_brain() override;
     void on_complete_load() override;
     void clear_contents() override;
     bool onEnterFrame() override;
 
     void on_atlas_loaded(engine::texture_atlas* in_atlas);
+    void on_bg_scene_loaded();
+    void on_brain_loaded();
 
     engine::ref<infinite_bridge::bg_scene> bg_scene_;
     engine::ref<infinite_bridge::deco_btm_scene> deco_btm_scene_;
     engine::ref<infinite_bridge::deco_scene> deco_scene_;
     engine::ref<infinite_bridge::deco_top_scene> deco_top_scene_;
     engine::ref<engine::texture_atlas> atlas_dungeon_;
+    bool is_loaded_bg_scene_ = false;
+    bool is_loaded_brain_ = false;
 };
 
 /// For the bridge's own states and helpers, which no other stage runs.

@@ -69,7 +69,7 @@ void controller_abstract::subscribe() {
     listen(hub, EVENT_TOUCH_BACK_BTN, this, &self::set_pause);
     listen(hub, EVENT_PAUSE, this, [this] { set_is_pause(true); });
     listen(hub, EVENT_RESUME, this, &self::resume);
-    listen(hub, EventIDManager::BACK, this, &self::enter_worldmap);
+    listen(hub, EventIDManager::BACK, this, [this] { enter_worldmap(); });
     listen(hub, EVENT_PLAY_BGM, this, &self::onPlayBgm);
     listen(hub, EVENT_STOP_OUTGAME_BGM, this, &self::onPlayBgm);
     listen(hub, EVENT_PLAY_OUTGAME_BGM, this,
@@ -199,13 +199,14 @@ void controller_abstract::show_pause_popup() {
 
 void controller_abstract::onSelectExit() { game_manager::getInstance().dispatch_event(EventIDManager::BACK); }
 
-void controller_abstract::enter_worldmap() {
+bool controller_abstract::enter_worldmap() {
     stage_->set_touchable(false);
     // Chosen by the state that is being left.
     const exit_curtain curtain = leaving_curtain();
     stage_->brain()->set_idle_state();
     loading_manager::getInstance().show_curtain(true, {this, &self::enter_worldmap_internal}, curtain.seconds,
                                                 curtain.color, curtain.picture);
+    return true;
 }
 
 controller_abstract::exit_curtain controller_abstract::leaving_curtain() const {

@@ -95,7 +95,8 @@ protected:
     virtual void show_pause_popup();
     virtual void onSelectResume() { resume(); }
     virtual void onSelectExit();
-    virtual void enter_worldmap();
+    /// Leaves for the hub behind the curtain; true once the curtain falls.
+    virtual bool enter_worldmap();
     virtual void enter_worldmap_internal();
     /// The picture on the curtain that falls when the player leaves.
     virtual std::string loading_img_path() const { return {}; }

@@ -90,9 +90,9 @@ void controller::onSelectResume() {
             {this, [this] { as_duel(stage_).start_game_internal(); }});
 }
 
-void controller::enter_worldmap() {
+bool controller::enter_worldmap() {
     if (!stage_->brain()->is_result_mode() && !as_duel(stage_).game_data()->is_free_match) duel().set_lose();
-    controller_abstract::enter_worldmap();
+    return controller_abstract::enter_worldmap();
 }
 
 std::string controller::loading_img_path() const {

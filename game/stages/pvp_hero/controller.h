@@ -18,7 +18,7 @@ private:
     void onAllMonsterLoaded() override;
     void show_pause_popup() override;
     void onSelectResume() override;
-    void enter_worldmap() override;
+    bool enter_worldmap() override;
     void onRevivalRemainTimeUiSet(const revival_countdown&) override {}
     std::string loading_img_path() const override;
 

@@ -320,7 +320,7 @@ void stage_world::on_frame() {
 }
 
 void stage_world::reset_ui() {
-    const int came_from = stage_manager::getInstance().prev_stage_id();
+    const stage_enum::stage_id came_from = stage_manager::getInstance().prev_stage_id();
     awaits_intro_ = tutorial_manager::getInstance().is_playing(TYPE_INTRO);
     if (awaits_intro_) {
         characters_->set_visible(false);

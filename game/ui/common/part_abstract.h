@@ -19,11 +19,13 @@ public:
 namespace ui::common {
 
 /// The panel of one tab of a popup: a scrolling list, or pages that two arrows flip through. A subclass builds it in
-/// `init`; the popup makes all its parts, hides them and shows the chosen one.
+/// `init`; the popup makes all its parts, gives each its list, hides them and shows the chosen one.
 class part_abstract : public engine::sprite {
 public:
     explicit part_abstract(engine::texture_atlas* in_atlas = nullptr) : atlas_(in_atlas) {}
 
+    /// A list part makes its list here; its owner calls it once, right after making it.
+    virtual void init_list() {}
     virtual void show();
     virtual void hide();
     /// -1 until the first show, and without pages.

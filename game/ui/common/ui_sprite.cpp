@@ -4,8 +4,8 @@
 
 namespace packbound {
 
-void ui_sprite::set_shown(bool in_shown) {
-    if (in_shown)
+void ui_sprite::set_visible(bool in_is_visible) {
+    if (in_is_visible)
         show();
     else
         hide();
@@ -15,7 +15,7 @@ bool ui_sprite::show(double in_duration) {
     if (in_duration != 0) return show_using_delay(in_duration, 0);
     if (is_fully_shown()) return false;
     engine::kill_tweens_of(this);
-    set_visible(true);
+    sprite::set_visible(true);
     set_alpha(1);
     return true;
 }
@@ -23,7 +23,7 @@ bool ui_sprite::show(double in_duration) {
 bool ui_sprite::show_using_delay(double in_duration, double in_delay) {
     if (is_fully_shown()) return false;
     engine::kill_tweens_of(this);
-    set_visible(true);
+    sprite::set_visible(true);
     set_alpha(0);
     engine::tween_to(this, in_duration).alpha(1).delay(in_delay).on_complete({this, &ui_sprite::onCompleteShowTween});
     return true;
@@ -32,7 +32,7 @@ bool ui_sprite::show_using_delay(double in_duration, double in_delay) {
 bool ui_sprite::hide(double in_delay, double in_duration) {
     if (!visible()) return false;
     engine::kill_tweens_of(this);
-    const engine::callback<> vanish{this, [this] { set_visible(false); }};
+    const engine::callback<> vanish{this, [this] { sprite::set_visible(false); }};
     if (in_delay == 0 && in_duration == 0)
         vanish();
     else

@@ -9,10 +9,10 @@ class ui_sprite : public engine::sprite {
 public:
     static constexpr double TWEEN_DURATION = 0.3;
 
-    ui_sprite() { set_visible(false); }
+    ui_sprite() { sprite::set_visible(false); }
 
-    /// `show` or `hide` with the usual fade, where `set_visible` would switch at once.
-    virtual void set_shown(bool in_shown);
+    /// `show` or `hide` with the usual fade; `sprite::set_visible` switches the flag at once.
+    virtual void set_visible(bool in_is_visible);
     /// False when it is fully shown already. A duration of 0 shows it at once, without `onCompleteShowTween`.
     virtual bool show(double in_duration = TWEEN_DURATION);
     bool show_using_delay(double in_duration, double in_delay);

@@ -5,14 +5,16 @@
 
 namespace packbound {
 
-user_pic::user_pic(double in_width, double in_height) : pic_width(in_width), pic_height(in_height) {
+user_pic::user_pic(double in_width, double in_height)
+    : pic_width(in_width), pic_height(in_height), gray_filter_(logic::util::util_image::make_gray_filter_vexel()) {
     img_pic_ = add_child(engine::make<engine::image>(nullptr));
+    img_pic_->set_visible(false);
     set_touchable(false);
 }
 
 bool user_pic::set_pic_using_url(const std::string& in_category, const std::string& in_url, bool in_is_direct) {
     if (in_url.empty()) return false;
-    cancel_load();
+    if (in_url != pic_url_) cancel_load();
     pic_url_ = in_url;
     if (in_is_direct) {
         file_loader::getInstance().load_img(in_url, {this, &user_pic::onLoadedPic});
@@ -23,39 +25,37 @@ bool user_pic::set_pic_using_url(const std::string& in_category, const std::stri
 }
 
 void user_pic::onLoadedPic(engine::texture* in_texture) {
-    if (pic_url_.empty() || (in_texture && in_texture->name() != pic_url_)) return;
-    pic_url_.clear();
+    // A direct load that another address has overtaken would put an older picture over the newer one: it is dropped,
+    // as is a load that failed.
+    if (!in_texture || in_texture->name() != pic_url_) return;
     // Loaded pictures are shared, so a load may bring back the very picture that a reset hid: it shows anew.
-    if (!show_texture(in_texture)) dispatch_event(EVENT_LOAD_FAIL);
+    if (in_texture == img_pic_->get_texture()) img_pic_->set_texture(nullptr);
+    set_pic_using_texture(in_texture);
+}
+
+bool user_pic::set_pic_using_bitmap(int in_width, int in_height, std::span<const std::uint8_t> in_rgba) {
+    engine::texture* const made = engine::texture::from_pixels(in_width, in_height, in_rgba);
+    return made && set_pic_using_texture(made);
 }
 
 bool user_pic::set_pic_using_texture(engine::texture* in_texture) {
     if (!in_texture) return false;
-    cancel_load();
     // The picture it shows already: nothing changes, a hidden one stays hidden.
     if (in_texture == img_pic_->get_texture()) return true;
-    return show_texture(in_texture);
-}
-
-bool user_pic::show_texture(engine::texture* in_texture) {
-    if (!in_texture) return false;
-
-    const double width = pic_width == OWN_SIZE ? in_texture->width() : pic_width;
-    const double height = pic_height == OWN_SIZE ? in_texture->height() : pic_height;
     img_pic_->set_texture(in_texture);
-    if (crops_to_fill) {
-        const double scale = std::max(width / in_texture->width(), height / in_texture->height());
-        img_pic_->set_scale(scale);
-        img_pic_->set_position((width - in_texture->width() * scale) / 2, (height - in_texture->height() * scale) / 2);
-        set_mask(engine::rect{0, 0, width, height});
-    } else {
-        img_pic_->set_scale(width / in_texture->width(), height / in_texture->height());
-        img_pic_->set_position(0, 0);
-    }
+    img_pic_->set_touchable(touchable());
+    if (is_using_filter_) img_pic_->set_filter(gray_filter_);
     img_pic_->set_visible(true);
-    dispatch_event(EVENT_REFRESH_SIZE, width, height);
+    refresh_size(in_texture);
     dispatch_event(EVENT_LOAD_COMPLETE);
     return true;
+}
+
+void user_pic::refresh_size(engine::texture* in_texture) {
+    const double width = pic_width == OWN_SIZE ? in_texture->width() : pic_width;
+    const double height = pic_height == OWN_SIZE ? in_texture->height() : pic_height;
+    img_pic_->set_scale(width / in_texture->width(), height / in_texture->height());
+    dispatch_event(EVENT_REFRESH_SIZE, width, height);
 }
 
 bool user_pic::reset() {
@@ -66,19 +66,34 @@ bool user_pic::reset() {
 }
 
 bool user_pic::set_gray_filter() {
-    img_pic_->set_filter(logic::util::util_image::make_gray_filter_vexel());
-    return img_pic_->get_texture() != nullptr;
+    is_using_filter_ = true;
+    if (!img_pic_->get_texture()) return false;
+    img_pic_->set_filter(gray_filter_);
+    return true;
+}
+
+bool user_pic::reset_filter() {
+    is_using_filter_ = false;
+    img_pic_->set_filter(std::nullopt);
+    return true;
+}
+
+void user_pic::set_touchable(bool in_touchable) {
+    sprite::set_touchable(in_touchable);
+    if (img_pic_ && img_pic_->get_texture()) img_pic_->set_touchable(in_touchable);
 }
 
 void user_pic::cancel_load() {
-    if (pic_url_.empty()) return;
-    file_loader_one_by_one::getInstance().remove_item(pic_url_, {this, &user_pic::onLoadedPic});
-    file_loader::getInstance().reset_callback(this);
-    pic_url_.clear();
+    // Only the queue's entry goes; a direct load still arrives.
+    if (!pic_url_.empty()) file_loader_one_by_one::getInstance().remove_item(pic_url_, {this, &user_pic::onLoadedPic});
 }
 
 void user_pic::on_dispose() {
+    file_loader::getInstance().reset_callback(this);
     cancel_load();
+    pic_url_.clear();
+    is_using_filter_ = false;
+    pic_width = pic_height = OWN_SIZE;
     sprite::on_dispose();
 }
 

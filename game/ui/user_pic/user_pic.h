@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 #include "engine/vexel/image.h"
@@ -14,34 +16,34 @@ public:
     /// Both are sent for every new picture, the first with its shown width and height.
     static constexpr engine::event<double, double> EVENT_REFRESH_SIZE{"event_refresh_size"};
     static constexpr engine::event<> EVENT_LOAD_COMPLETE{"event_load_complete"};
-    /// The picture could not be loaded; the last one stays.
-    static constexpr engine::event<> EVENT_LOAD_FAIL{"event_load_fail"};
     static constexpr double OWN_SIZE = -1;
 
     explicit user_pic(double in_width = OWN_SIZE, double in_height = OWN_SIZE);
 
-    /// The size to which the next picture is stretched.
+    /// The size to which the next picture is stretched, whatever its proportions.
     double pic_width;
     double pic_height;
-    /// Scales the picture evenly to cover that size instead, centred on it, and cuts off what lies outside.
-    bool crops_to_fill = false;
 
     /// Loads a picture (enums::img_path) through the queue under a category, or directly. One that is in memory shows
-    /// at once.
+    /// at once. A picture that fails to load changes nothing and is not told.
     bool set_pic_using_url(const std::string& in_category, const std::string& in_url, bool in_is_direct = false);
+    /// Rows of red, green, blue and alpha bytes; false when they make no picture.
+    bool set_pic_using_bitmap(int in_width, int in_height, std::span<const std::uint8_t> in_rgba);
     bool set_pic_using_texture(engine::texture* in_texture);
     /// Hides the picture until the next one, takes the grey off and cancels the load; true.
     bool reset();
 
     /// False when there is no picture yet; the first one will be grey.
     bool set_gray_filter();
-    bool reset_filter() {
-        img_pic_->set_filter(std::nullopt);
-        return true;
-    }
+    bool reset_filter();
 
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
+    /// The picture takes touches only when its sprite does.
+    void set_touchable(bool in_touchable) override;
+    /// Accepted for the callers that ask; the picture never bounces.
+    void set_need_click_ani(bool /*in_need*/) {}
+    bool need_click_ani() const { return need_click_ani_; }
     /// Null while none shows.
     engine::texture* get_texture() const { return img_pic_->visible() ? img_pic_->get_texture() : nullptr; }
 
@@ -50,11 +52,14 @@ protected:
 
 private:
     void onLoadedPic(engine::texture* in_texture);
-    bool show_texture(engine::texture* in_texture);
     void cancel_load();
+    void refresh_size(engine::texture* in_texture);
 
     engine::ref<engine::image> img_pic_;
-    /// The address that is being loaded.
+    engine::color_filter gray_filter_;
+    bool is_using_filter_ = false;
+    bool need_click_ani_ = false;
+    /// The address of the last load asked for; it stays after the picture has come.
     std::string pic_url_;
 };
 

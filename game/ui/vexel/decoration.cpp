@@ -63,14 +63,14 @@ bool decoration::start_ani(std::string_view in_name, bool in_force) {
 void decoration::show(std::string_view in_name, bool in_force) {
     add_touch_event();
     start_ani(in_name, in_force);
-    set_visible(true);
+    sprite::set_visible(true);
 }
 
 void decoration::hide() {
     remove_event_listener(engine::TOUCH, this);
     reserved_ani_.clear();
     if (body_) body_->stop_ani();
-    set_visible(false);
+    sprite::set_visible(false);
 }
 
 bool decoration::set_texture(std::string_view in_bone_name, std::string_view in_texture_name) {

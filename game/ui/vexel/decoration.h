@@ -42,8 +42,11 @@ public:
     bool start_ani(std::string_view in_name, bool in_force = false);
     virtual void show(std::string_view in_name = {}, bool in_force = false);
     virtual void hide();
-    /// `show` or `hide`, where `set_visible` would leave the animation running.
-    void set_shown(bool in_shown) { in_shown ? show() : hide(); }
+    /// `show` or `hide`; `sprite::set_visible` switches the flag alone and leaves the animation running.
+    bool set_visible(bool in_visible) {
+        in_visible ? show() : hide();
+        return true;
+    }
 
     // All three answer false before loading.
     bool set_texture(std::string_view in_bone_name, std::string_view in_texture_name);

@@ -98,6 +98,35 @@ TEST_F(loading_test, a_picture_shows_the_last_address_that_it_was_given) {
     EXPECT_EQ(pic->get_texture(), shown) << "a load brings it back";
 }
 
+TEST_F(loading_test, a_picture_that_fails_keeps_what_it_showed_and_is_stretched_to_its_size) {
+    user_pic* const pic = kit::add_pic(root(), {0, 0, 117, 111}, PICTURE);
+    int completes = 0;
+    pic->add_event_listener(user_pic::EVENT_LOAD_COMPLETE, owner(), [&] { ++completes; });
+    EXPECT_FALSE(pic->set_gray_filter()) << "no picture yet, the first one comes grey";
+    run(0.1);
+    ASSERT_EQ(completes, 1);
+    EXPECT_EQ(pic->get_texture()->name(), PICTURE);
+    EXPECT_EQ(pic->child_at(0)->filter(), engine::GRAY_FILTER);
+    EXPECT_NEAR(pic->width(), 117, 1e-9);
+    EXPECT_NEAR(pic->height(), 111, 1e-9);
+
+    EXPECT_TRUE(pic->set_pic_using_url("", "nowhere.png", true));
+    run(0.1);
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(pic->get_texture()->name(), PICTURE);
+    EXPECT_FALSE(pic->set_pic_using_url("", "", true));
+
+    const std::vector<std::uint8_t> red(4 * 64 * 32, 0xFF);
+    user_pic* const own = root()->add_child(engine::make<user_pic>());
+    EXPECT_FALSE(own->set_pic_using_bitmap(64, 32, std::span(red).first(10)));
+    EXPECT_TRUE(own->set_pic_using_bitmap(64, 32, red));
+    EXPECT_NEAR(own->width(), 64, 1e-9);
+    EXPECT_NEAR(own->height(), 32, 1e-9);
+    EXPECT_EQ(own->hit_test({10, 10}), nullptr) << "a picture never made touchable takes no touch";
+    own->set_touchable(true);
+    EXPECT_NE(own->hit_test({10, 10}), nullptr);
+}
+
 TEST_F(loading_test, a_stage_atlas_is_retried_however_the_message_is_closed) {
     const own_assets assets(data_dir);
     assets.remove("images/atf/notice.atf");

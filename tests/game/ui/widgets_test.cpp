@@ -81,6 +81,8 @@ TEST_F(widgets_test, a_list_recycles_rows_and_stops_hard_at_both_ends) {
     EXPECT_FALSE(shows("19"));
     view->make_list({});
     EXPECT_EQ(list.move(-1), MOVE_RESULT_FAIL_ALREADY_END);
+    EXPECT_EQ(list.last_item_index(), 19) << "the rows held, not the records of this fill";
+    EXPECT_EQ(list.get_item_index(list.pool().front()), -1) << "a row that shows no record";
 }
 
 TEST_F(widgets_test, a_grid_shows_every_cell_of_its_area_wherever_it_stands) {

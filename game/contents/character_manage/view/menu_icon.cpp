@@ -38,7 +38,7 @@ void menu_icon::add_touch(engine::display_object* in_target, engine::callback<> 
 }
 
 void menu_icon::set_selected(bool in_selected) {
-    if (deco_select_) deco_select_->set_shown(in_selected);
+    if (deco_select_) deco_select_->set_visible(in_selected);
     set_enabled(!in_selected);
 }
 
@@ -74,7 +74,7 @@ bool menu_icon_pet_skill::set_info(int in_skill_index) {
 
 void menu_icon_pet_skill::set_selected(bool in_selected) {
     menu_icon::set_selected(in_selected);
-    ring_->set_shown(in_selected);
+    ring_->set_visible(in_selected);
 }
 
 } // namespace packbound::contents::character_manage

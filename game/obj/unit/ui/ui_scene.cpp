@@ -22,7 +22,7 @@ constexpr double POTION_ABOVE_HEAD = 73;
 decoration* init_mark(engine::container* in_parent, const char* in_filename, engine::point in_at, double in_rise) {
     const auto place = [in_at, in_rise](decoration* in_mark) {
         in_mark->set_position(in_at.x - in_mark->width() * 0.5, in_at.y - in_mark->height() * in_rise);
-        in_mark->set_shown(in_mark->visible());
+        in_mark->set_visible(in_mark->visible());
     };
     decoration* mark =
         deco_util::init_deco(in_parent, in_filename, in_at.x, in_at.y, {.play_after_init = false}, {in_parent, place});

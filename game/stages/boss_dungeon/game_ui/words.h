@@ -14,7 +14,7 @@ public:
     static constexpr double WIDTH = 300;
     static constexpr double HEIGHT = 131;
 
-    explicit act(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) { is_auto_hide = false; }
+    explicit act(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) { is_auto_hide_ = false; }
     bool set_info(int in_act);
     /// At half size, in the middle at the top of the screen, above the boss panel's title.
     void place_small();
@@ -32,7 +32,7 @@ private:
 /// The mode's name as a run begins.
 class title : public stages::game_ui::word {
 public:
-    explicit title(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) { is_auto_hide = false; }
+    explicit title(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) { is_auto_hide_ = false; }
 
 protected:
     void init() override;

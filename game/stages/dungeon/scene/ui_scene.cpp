@@ -31,9 +31,9 @@ void ui_scene::add_own_parts(build_step in_step) {
 void ui_scene::set_visible_ui(bool in_visible) {
     stages::ui_scene::set_visible_ui(in_visible);
     if (in_visible) return;
-    act_->set_shown(false);
-    act_small_->set_shown(false);
-    title_->set_shown(false);
+    act_->set_visible(false);
+    act_small_->set_visible(false);
+    title_->set_visible(false);
 }
 
 bool ui_scene::reset(bool in_is_boss_stage) {

@@ -57,6 +57,7 @@ double state_intro::begin(stage_ingame_abstract* in_stage) {
 void state_intro::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_intro_run>(); }
 
 void state_intro_run::enter(stage_ingame_abstract* in_stage) {
+    did_arrive_ = false;
     speed_ = VEL / speed_factor();
     dest_y_ = result_places::get_hero_base_pos(*in_stage->hero()).y + START_LINE_BELOW_BASE;
     in_stage->hero()->ani_walk();
@@ -69,7 +70,8 @@ bool state_intro_run::move_pet(stage_ingame_abstract* in_stage, double in_step) 
 }
 
 void state_intro_run::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
-    if (in_stage->hero()->y() < dest_y_) return in_stage->change_state<state_intro_run_gate>();
+    did_arrive_ = did_arrive_ || in_stage->hero()->y() < dest_y_;
+    if (did_arrive_) return in_stage->change_state<state_intro_run_gate>();
     const double step = speed_ * in_elapsed_time;
     in_stage->hero()->set_y(in_stage->hero()->y() - step);
     move_pet(in_stage, step);

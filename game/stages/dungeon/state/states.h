@@ -34,6 +34,7 @@ private:
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
 
     double dest_y_ = 0;
+    bool did_arrive_ = false;
     double speed_ = 0;
 };
 

@@ -34,7 +34,7 @@ void bg_boss_stage::hide() {
 
 bool bg_boss_stage::set_visible_torch(bool in_is_visible) {
     if (torches_.empty()) return false;
-    for (decoration* const torch : torches_) torch->set_shown(in_is_visible);
+    for (decoration* const torch : torches_) torch->set_visible(in_is_visible);
     return true;
 }
 

@@ -28,12 +28,12 @@ bool intro_abstract::make_deco(std::string in_filename, std::string /*in_armatur
 }
 
 void intro_abstract::show() {
-    for (const auto& deco : deco_vec_) deco->set_visible(true);
+    for (const auto& deco : deco_vec_) deco->sprite::set_visible(true);
     set_visible(true);
 }
 
 void intro_abstract::hide() {
-    for (const auto& deco : deco_vec_) deco->set_visible(false);
+    for (const auto& deco : deco_vec_) deco->sprite::set_visible(false);
     set_visible(false);
 }
 

@@ -87,7 +87,7 @@ bool ui_scene::clear_boss_info() {
 void ui_scene::set_visible_ui(bool in_visible) {
     // The panels fade with the HUD; the words and the picker only follow it out, since their moments show them.
     const auto panel = [in_visible](ui_sprite* in_panel) {
-        if (in_panel) in_panel->set_shown(in_visible);
+        if (in_panel) in_panel->set_visible(in_visible);
     };
     const auto word = [in_visible](auto* in_word) {
         if (in_word && !in_visible) in_word->hide();

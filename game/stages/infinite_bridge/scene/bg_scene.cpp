@@ -97,8 +97,14 @@ void bg_list::init() {
     set_touchable(false);
     bg_btm_ = add_child(engine::make<bg_btm>().get());
     bg_ = add_child(engine::make<bg>().get());
-    for (scrolling_strip* const piece : std::initializer_list<scrolling_strip*>{bg_btm_.get(), bg_.get()})
-        piece->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, &bg_list::report_load);
+    bg_btm_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, [this] {
+        is_loaded_bg_btm_ = true;
+        report_load();
+    });
+    bg_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, [this] {
+        is_loaded_bg_ = true;
+        report_load();
+    });
     bg_btm_->set_picture("full_img/infinite_bridge/bg_btm.jpg");
     bg_->set_picture("full_img/infinite_bridge/bg.png");
 }
@@ -121,13 +127,22 @@ void bg_scene::init() {
     bg_ = add_child(engine::make<infinite_bridge::bg_list>().get());
     result_scene_ = add_child(engine::make<infinite_bridge::result_scene>().get());
     gateway_scene_ = add_child(engine::make<stages::gateway_scene>().get());
-    bg_->add_event_listener(bg_list::EVENT_COMPLETE_LOAD, this, &bg_scene::report_load);
-    result_scene_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, &bg_scene::report_load);
-    gateway_scene_->add_event_listener(stages::gateway_scene::EVENT_COMPLETE_LOAD, this, &bg_scene::report_load);
-}
-
-bool bg_scene::is_loaded() const {
-    return bg_ && bg_->is_loaded() && result_scene_->is_loaded() && gateway_scene_->is_loaded();
+    bg_->add_event_listener(bg_list::EVENT_COMPLETE_LOAD, this, [this] {
+        is_loaded_bg_ = true;
+        report_load();
+    });
+    result_scene_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, [this] {
+        is_loaded_result_scene_ = true;
+        report_load();
+    });
+    gateway_scene_->add_event_listener(stages::gateway_scene::EVENT_COMPLETE_LOAD, this, [this] {
+        is_loaded_gateway_scene_ = true;
+        report_load();
+    });
+    // A part whose pictures were already in memory may have reported before anyone listened.
+    is_loaded_bg_ = bg_->is_loaded();
+    is_loaded_result_scene_ = result_scene_->is_loaded();
+    is_loaded_gateway_scene_ = gateway_scene_->is_loaded();
 }
 
 void bg_scene::report_load() {
@@ -145,53 +160,57 @@ bool bg_scene::reset() {
 /// One row of five clouds; a cloud that has left on the left comes back on the right with another face.
 class cloud_list::cloud : public engine::sprite {
 public:
-    cloud(const engine::texture_atlas* in_atlas, double in_velocity) : velocity_(in_velocity) {
+    cloud(const engine::texture_atlas* in_atlas, double in_velocity) : vel_(in_velocity) {
         for (const char* name : {"cloud/type1", "cloud/type2", "cloud/type3"})
-            if (engine::texture* const face = in_atlas ? in_atlas->get_texture(name) : nullptr) faces_.push_back(face);
+            if (engine::texture* const face = in_atlas ? in_atlas->get_texture(name) : nullptr)
+                tex_vec_.push_back(face);
     }
 
-    void update(double in_seconds) {
-        const double step = velocity_ * in_seconds;
-        for (engine::image* const puff : puffs_) {
+    /// False without clouds.
+    bool update(double in_seconds) {
+        if (img_vec_.empty()) return false;
+        const double step = vel_ * in_seconds;
+        for (engine::image* const puff : img_vec_) {
             puff->set_x(puff->x() - step);
             if (puff->x() + puff->width() > 0) continue;
             dress(puff);
             double rightmost = enums::WIDTH;
-            for (const engine::image* const other : puffs_)
+            for (const engine::image* const other : img_vec_)
                 rightmost = std::max(rightmost, other->x() + other->width());
-            puff->set_x(rightmost + GAP);
+            puff->set_x(rightmost + INTERVAL_X);
         }
+        return true;
     }
 
     void reset() {
         double x = 0;
-        for (engine::image* const puff : puffs_) {
+        for (engine::image* const puff : img_vec_) {
             puff->set_x(x);
-            x += puff->width() + GAP;
+            x += puff->width() + INTERVAL_X;
         }
     }
 
 private:
     static constexpr int COUNT = 5;
-    static constexpr double GAP = 100;
+    static constexpr double INTERVAL_X = 100;
 
     void init() override {
         set_touchable(false);
-        if (faces_.empty()) return;
+        if (tex_vec_.empty()) return;
         for (int made = 0; made < COUNT; ++made)
-            dress(puffs_.emplace_back(ui_util::init_img_using_texture(this, faces_[0])));
+            dress(img_vec_.emplace_back(ui_util::init_img_using_texture(this, tex_vec_[0])));
         reset();
     }
 
     void dress(engine::image* in_puff) {
         in_puff->set_texture(
-            faces_[std::min(faces_.size() - 1, static_cast<std::size_t>(engine::random() * faces_.size()))]);
+            tex_vec_[std::min(tex_vec_.size() - 1, static_cast<std::size_t>(engine::random() * tex_vec_.size()))]);
         in_puff->set_y(-in_puff->height() * 0.5);
     }
 
-    double velocity_;
-    std::vector<engine::texture*> faces_;
-    std::vector<engine::image*> puffs_;
+    double vel_;
+    std::vector<engine::texture*> tex_vec_;
+    std::vector<engine::image*> img_vec_;
 };
 
 void cloud_list::init() {

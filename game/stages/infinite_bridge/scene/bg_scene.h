@@ -54,7 +54,7 @@ public:
 /// The sky beneath the bridge and the bridge over it.
 class bg_list : public stages::scenery_layer {
 public:
-    bool is_loaded() const { return bg_btm_->is_loaded() && bg_->is_loaded(); }
+    bool is_loaded() const { return is_loaded_bg_btm_ && is_loaded_bg_; }
     /// Itself back at 0, both pictures at that intro place.
     bool reset(double in_intro_y);
     /// Scrolls the bridge.
@@ -68,6 +68,8 @@ private:
 
     engine::ref<bg_btm> bg_btm_;
     engine::ref<bg> bg_;
+    bool is_loaded_bg_btm_ = false;
+    bool is_loaded_bg_ = false;
 };
 
 /// The bridge's background layer, bottom first: the sky and the bridge, the room and the gateway.
@@ -75,7 +77,7 @@ class bg_scene : public engine::sprite {
 public:
     static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
 
-    bool is_loaded() const;
+    bool is_loaded() const { return is_loaded_bg_ && is_loaded_result_scene_ && is_loaded_gateway_scene_; }
     /// For a visit's start: both strips with their bottoms on the screen's, and no room or gateway.
     bool reset();
 
@@ -90,6 +92,9 @@ private:
     engine::ref<infinite_bridge::bg_list> bg_;
     engine::ref<infinite_bridge::result_scene> result_scene_;
     engine::ref<stages::gateway_scene> gateway_scene_;
+    bool is_loaded_bg_ = false;
+    bool is_loaded_result_scene_ = false;
+    bool is_loaded_gateway_scene_ = false;
 };
 
 /// Clouds that drift left across the top of the field, at their own paces in four rows.

@@ -78,10 +78,10 @@ void title::init() {
     engine::image* const picture = ui_util::init_img(this, atlas_, "word/title");
     if (picture)
         set_position((enums::WIDTH - picture->width()) / 2, (enums::HEIGHT() - picture->height()) * TITLE_TOP_SHARE);
-    set_visible(false);
+    sprite::set_visible(false);
 }
 
-void title::set_shown(bool in_shown) {
+void title::set_visible(bool in_shown) {
     if (!in_shown) hide();
 }
 
@@ -110,14 +110,14 @@ void ui_scene::add_own_parts(build_step in_step) {
 void ui_scene::set_visible_ui(bool in_visible) {
     stages::ui_scene::set_visible_ui(in_visible);
     txt_reserved_->set_visible(in_visible);
-    if (!in_visible) title_->set_shown(false);
+    if (!in_visible) title_->set_visible(false);
 }
 
 bool ui_scene::reset(bool in_is_boss_stage) {
     if (!stages::ui_scene::reset(in_is_boss_stage)) return false;
     hud_btm()->repeat_hide();
     rebirth_icon_->hide();
-    title_->set_visible(false);
+    title_->hide(0, 0);
     txt_reserved_->set_visible(false);
     return true;
 }

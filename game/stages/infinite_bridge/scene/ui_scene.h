@@ -42,7 +42,7 @@ class title : public ui_sprite {
 public:
     explicit title(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
     /// Only hides; the title state alone shows it.
-    void set_shown(bool in_shown) override;
+    void set_visible(bool in_shown) override;
 
 private:
     void init() override;

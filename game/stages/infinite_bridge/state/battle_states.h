@@ -7,7 +7,13 @@
 namespace packbound::stages::infinite_bridge {
 
 class state_make_monster : public state_make_monster_abstract, public engine::singleton<state_make_monster> {
+public:
+    /// Real seconds before a wave that has not loaded is drawn again.
+    static constexpr double DURATION = 10;
+
+private:
     void reserve_wave(stage_ingame_abstract* in_stage) override;
+    double watchdog_seconds() const override { return DURATION; }
 };
 
 class state_battle : public state_battle_abstract, public engine::singleton<state_battle> {

@@ -114,28 +114,36 @@ void state_intro::exit(stage_ingame_abstract* in_stage) {
 
 void state_intro_run::enter(stage_ingame_abstract* in_stage) {
     speed_factor_ = speed_factor();
-    total_time_ = scrolled_ = 0;
-    has_arrived_ = false;
-    walk_home_ = {};
+    hero_dest_y_ = game_enum::get_run_dest_y(in_stage->hero()->range());
+    distance_ = enums::HEIGHT() * 0.5;
+    move_distance_ = 0;
+    total_time_ = 0;
+    time_refresh_pos_ = REFRESH_POS_TIME / speed_factor_;
+    did_refresh_pos_ = did_arrive_ = false;
+    vel_ = RUN_VEL * speed_factor_;
     set_off_for_wave(in_stage);
-    start_walking(in_stage, enums::FPS_FAST);
+    in_stage->hero()->ani_walk();
     announce(game_enum::EVENT_PLAY_BGM);
+    in_stage->controller()->set_fps(enums::FPS_FAST);
     announce(game_enum::EVENT_REFRESH_SPEED);
 }
 
 void state_intro_run::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     total_time_ += in_elapsed_time;
-    const double step = RUN_VEL * speed_factor_ * in_elapsed_time;
-    has_arrived_ = has_arrived_ || !step_to_run_line(in_stage, step);
-    if (!has_arrived_) return;
+    const double step = vel_ * in_elapsed_time;
+    // Until the hero passes its row, it and the pets that lag behind step up; nothing else moves.
+    did_arrive_ = did_arrive_ || in_stage->hero()->y() < hero_dest_y_ || !step_to_run_line(in_stage, step);
+    if (!did_arrive_) return;
 
-    if (walk_home_.when(total_time_ >= REFRESH_POS_TIME / speed_factor_))
+    move_distance_ += step;
+    if (!did_refresh_pos_ && total_time_ >= time_refresh_pos_) {
+        did_refresh_pos_ = true;
         walk_team_home(in_stage, NO_TIME_LIMIT, speed_factor_);
+    }
     stage_infinite_bridge& bridge = as_bridge(in_stage);
     bridge.update_bg(step);
     bridge.move_result(step);
-    scrolled_ += step;
-    if (scrolled_ >= enums::HEIGHT() * 0.5) in_stage->change_state<state_make_monster>();
+    if (move_distance_ >= distance_) in_stage->change_state<state_make_monster>();
 }
 
 void state_intro_run::exit(stage_ingame_abstract* in_stage) {

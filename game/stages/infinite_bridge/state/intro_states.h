@@ -54,11 +54,15 @@ class state_intro_run : public battle_state, public engine::singleton<state_intr
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void exit(stage_ingame_abstract* in_stage) override;
 
-    double speed_factor_ = 1;
+    double hero_dest_y_ = 0;
     double total_time_ = 0;
-    double scrolled_ = 0;
-    bool has_arrived_ = false;
-    once walk_home_;
+    bool did_refresh_pos_ = false;
+    bool did_arrive_ = false;
+    double vel_ = RUN_VEL;
+    double time_refresh_pos_ = 0;
+    double distance_ = 0;
+    double move_distance_ = 0;
+    double speed_factor_ = 1;
 };
 
 } // namespace packbound::stages::infinite_bridge

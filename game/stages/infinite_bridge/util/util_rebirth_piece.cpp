@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/runtime/random.h"
+#include "game/conf.h"
 #include "game/logic/infinite_bridge/infinite_bridge_enum.h"
+#include "game/logic/log/log.h"
 #include "game/logic/rebirth_piece/rebirth_piece_compose.h"
 #include "game/logic/rebirth_piece/rebirth_piece_enum.h"
 #include "game/logic/rebirth_piece/rebirth_piece_info.h"
@@ -47,6 +49,13 @@ int ceil_div(int in_value, int in_divisor) { return (in_value + in_divisor - 1) 
 
 obj::reward_data make_reward_data(engine::ref<rebirth_piece_info> in_piece) {
     in_piece->sort_stat();
+    if (conf::is_test()) {
+        std::string line =
+            "piece type " + std::to_string(in_piece->type()) + " point " + std::to_string(in_piece->point());
+        for (const obj::stat_data& stat : in_piece->stat_vec())
+            line += " stat " + std::to_string(stat.index()) + " " + std::to_string(static_cast<int>(stat.value()));
+        logic::log::log::getInstance().print_trace("util_rebirth_piece", line);
+    }
     const int type = in_piece->type();
     return {obj::reward_enum::TYPE_REBIRTH_PIECE, type, 1, 1, std::move(in_piece)};
 }
@@ -149,6 +158,8 @@ obj::reward_data util_rebirth_piece::make_multi_type(int in_point, int in_from, 
 bool util_rebirth_piece::make(std::vector<obj::reward_data>* io_rewards, int in_floor) const {
     const std::optional<util_rebirth_piece_plan> plan = plan_of(in_floor);
     if (!io_rewards || !io_rewards->empty() || !plan) return false;
+    if (conf::is_debug())
+        logic::log::log::getInstance().print_trace("util_rebirth_piece", "make floor " + std::to_string(in_floor));
     for (const piece_plan& piece : plan->pieces)
         io_rewards->push_back(piece.is_dual ? make_multi_type(plan->point, piece.from, piece.to)
                                             : make_random_type(plan->point, piece.from));

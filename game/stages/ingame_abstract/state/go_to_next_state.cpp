@@ -1,5 +1,6 @@
 #include "game/stages/ingame_abstract/state/go_to_next_state.h"
 #include "game/logic/enums.h"
+#include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_events.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/pet/ui/pet_list.h"
@@ -13,8 +14,10 @@ constexpr double LEAVE_VEL = RUN_VEL * 1.3;
 } // namespace
 
 void go_to_next_state::enter(stage_ingame_abstract* in_stage) {
-    moved_ = 0;
-    open_door_ = {};
+    vel_ = LEAVE_VEL;
+    move_dist_ = 0;
+    hero_dest_y_ = game_enum::get_run_dest_y(in_stage->hero()->range());
+    did_door_open_ = false;
     in_stage->hero()->show_back();
     in_stage->pet_list()->show_back();
     start_walking(in_stage, enums::FPS_FAST);
@@ -24,12 +27,15 @@ void go_to_next_state::enter(stage_ingame_abstract* in_stage) {
 }
 
 void go_to_next_state::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
-    const double step = LEAVE_VEL * in_elapsed_time;
-    if (step_to_run_line(in_stage, step)) return;
+    const double step = vel_ * in_elapsed_time;
+    if (in_stage->hero()->y() >= hero_dest_y_ && step_to_run_line(in_stage, step)) return;
     scroll_way(in_stage, step);
-    moved_ += step;
-    if (open_door_.when(moved_ >= DOOR_OPEN_DISTANCE)) open_door(in_stage);
-    if (moved_ < DISTANCE) return;
+    move_dist_ += step;
+    if (!did_door_open_ && move_dist_ >= DOOR_OPEN_DISTANCE) {
+        did_door_open_ = true;
+        open_door(in_stage);
+    }
+    if (move_dist_ < DISTANCE) return;
     in_stage->change_state<state_idle>();
     announce(game_enum::EVENT_START_CONSECUTIVELY);
 }

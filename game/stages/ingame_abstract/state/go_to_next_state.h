@@ -24,8 +24,10 @@ protected:
     virtual void leave_way(stage_ingame_abstract* /*in_stage*/) {}
 
 private:
-    double moved_ = 0;
-    once open_door_;
+    double vel_ = 0;
+    double move_dist_ = 0;
+    double hero_dest_y_ = 0;
+    bool did_door_open_ = false;
 };
 
 } // namespace packbound::stages

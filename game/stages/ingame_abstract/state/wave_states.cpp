@@ -80,7 +80,7 @@ void state_make_monster_abstract::enter(stage_ingame_abstract* in_stage) {
 
 void state_make_monster_abstract::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     watchdog_time_ += real_elapsed_time();
-    if (watchdog_time_ <= DURATION) {
+    if (watchdog_time_ <= watchdog_seconds()) {
         if (scroll_velocity() != 0)
             scroll_ground(in_stage, scroll_velocity() * in_elapsed_time,
                           !in_stage->game_data()->is_boss_appear_phase());

@@ -8,10 +8,6 @@ namespace packbound::stages {
 
 /// Scrolls on while the wave loads; the controller ends it. A wave that never arrives is drawn again.
 class state_make_monster_abstract : public battle_state {
-public:
-    /// Real seconds the wave may take to arrive before it is made anew.
-    static constexpr double DURATION = 10;
-
 protected:
     /// Once a visit of the state, before the first reservation; a retry does not repeat it.
     virtual void begin_wave(stage_ingame_abstract* /*in_stage*/) {}
@@ -21,6 +17,8 @@ protected:
     virtual double scroll_velocity() const { return RUN_VEL; }
     /// Whether the wait for the monsters is counted afresh at every visit; elsewhere only a retry starts it over.
     virtual bool restarts_watchdog_on_enter() const { return true; }
+    /// Real seconds before a wave that has not loaded is drawn again.
+    virtual double watchdog_seconds() const { return 10; }
 
     void enter(stage_ingame_abstract* in_stage) override;
 

@@ -180,7 +180,7 @@ void ui_scene::init() {
     stages::ui_scene::init();
     // The lose word fades out by itself; the win word stays until the next duel.
     result_fail_ = add_child(engine::make<game_ui::picture_word>(game_ui::frames::word_lose));
-    result_win()->is_auto_hide = false;
+    result_win()->set_is_auto_hide(false);
 }
 
 void ui_scene::add_own_parts(build_step in_step) {
@@ -194,9 +194,9 @@ void ui_scene::add_own_parts(build_step in_step) {
 }
 
 void ui_scene::set_visible_ui(bool in_visible) {
-    hud_->set_shown(in_visible);
-    skill()->set_shown(in_visible);
-    monster_skill_->set_shown(in_visible);
+    hud_->set_visible(in_visible);
+    skill()->set_visible(in_visible);
+    monster_skill_->set_visible(in_visible);
     if (in_visible) return;
     for (ui_sprite* const word : std::initializer_list<ui_sprite*>{ready_time_, title_, result_fail_, result_win()})
         word->hide();

@@ -78,7 +78,7 @@ public:
     void set_time(int in_seconds);
     double width() const override { return SIZE; }
     double height() const override { return SIZE; }
-    void set_shown(bool in_shown) override {
+    void set_visible(bool in_shown) override {
         if (!in_shown) hide();
     }
 

@@ -20,7 +20,13 @@ private:
 
 /// Builds the opponent from its loadout.
 class state_make_monster : public state_make_monster_abstract, public engine::singleton<state_make_monster> {
+public:
+    /// Real seconds before an opponent that has not loaded is made again.
+    static constexpr double DURATION = 10;
+
+private:
     void reserve_wave(stage_ingame_abstract* in_stage) override;
+    double watchdog_seconds() const override { return DURATION; }
     // The arena stands still while the opponent comes.
     double scroll_velocity() const override { return 0; }
 };

@@ -103,7 +103,7 @@ bool infinite_bridge_light::refresh() {
 bool infinite_bridge_light::show(double in_duration) {
     if (visible() && alpha() == 1) return false;
     engine::kill_tweens_of(this);
-    set_visible(true);
+    sprite::set_visible(true);
     if (in_duration == 0) {
         set_alpha(1);
     } else {

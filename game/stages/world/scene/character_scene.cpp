@@ -71,7 +71,7 @@ bool character_scene::show_select(double in_x, double in_y) {
 
 void character_scene::set_visible_select(bool in_visible) {
     circle_->set_visible(in_visible);
-    mark_->set_shown(in_visible);
+    mark_->set_visible(in_visible);
 }
 
 void character_scene::show_back_character() {

@@ -105,7 +105,7 @@ bool ui_scene::reset() {
     refresh_stage();
     for (const menu_place& place : UPPER_MENUS) refresh_menu(place.type);
     is_start_ = false;
-    set_visible(true);
+    sprite::set_visible(true);
     return true;
 }
 

@@ -72,6 +72,7 @@ engine::ref<sub_tab_item> sub_tab_list::make_item(int in_type, engine::texture* 
 }
 
 void tab_btn_abstract::onClick() {
+    if (!owner_) return;
     play_click();
     choose();
 }

@@ -24,6 +24,20 @@ public:
 
     int type() const { return type_; }
     virtual void set_selected(bool in_selected);
+    /// Both answer true.
+    bool select() {
+        set_selected(true);
+        return true;
+    }
+    bool unselect() {
+        set_selected(false);
+        return true;
+    }
+    /// Enabled is not selected: the tab takes touches. False without a button.
+    bool enabled() const { return btn_ && btn_->enabled(); }
+    void set_enabled(bool in_enabled) {
+        if (btn_) set_selected(!in_enabled);
+    }
 
 protected:
     virtual void onClick();

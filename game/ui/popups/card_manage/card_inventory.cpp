@@ -58,6 +58,9 @@ void card_inventory::init() {
                                         {TYPE_USED, lang_enum::CARD_TAB3}})
         sub_tab_list_->init_item(type, face, lang_text(caption));
     sub_tab_list_->add_event_listener(tab_enum::EVENT_SELECT, this, &card_inventory::fill);
+}
+
+void card_inventory::init_list() {
     grid_ = add_list<cell>(this, GRID_BOX, GRID);
     list_obj_ = grid_;
 }

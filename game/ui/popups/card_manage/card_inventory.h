@@ -15,6 +15,7 @@ public:
 
 private:
     void init() override;
+    void init_list() override;
     bool make_list() override {
         sub_tab_list_->reset(TYPE_ALL);
         return true;

@@ -11,7 +11,9 @@ namespace {
 using btn_data = common_popup_btn_data;
 
 /// The button that a record's index shows: no, confirm, or yes for any other index.
-int button_of(int in_kind) { return in_kind == btn_data::BTN_CANCEL || in_kind == btn_data::BTN_CONFIRM ? in_kind : 0; }
+unsigned button_of(unsigned in_kind) {
+    return in_kind == common_popup::BTN_CANCEL || in_kind == common_popup::BTN_CONFIRM ? in_kind : common_popup::BTN_OK;
+}
 
 } // namespace
 

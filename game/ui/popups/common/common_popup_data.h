@@ -10,21 +10,21 @@ namespace packbound {
 /// One button of the general message popup. The three records are fixed when made.
 class common_popup_btn_data {
 public:
-    static constexpr int BTN_OK = 0;
-    static constexpr int BTN_CANCEL = 1;
-    static constexpr int BTN_CONFIRM = 2;
+    static constexpr unsigned BTN_OK = 0;
+    static constexpr unsigned BTN_CANCEL = 1;
+    static constexpr unsigned BTN_CONFIRM = 2;
 
-    common_popup_btn_data(int in_index = BTN_CONFIRM, engine::callback<> in_callback = {}, std::string in_str = {})
+    common_popup_btn_data(unsigned in_index = BTN_CONFIRM, engine::callback<> in_callback = {}, std::string in_str = {})
         : index_(in_index), callback_(std::move(in_callback)), str_(std::move(in_str)) {}
 
-    int index() const { return index_; }
+    unsigned index() const { return index_; }
     /// Without one the button only closes the popup.
     const engine::callback<>& callback() const { return callback_; }
     /// A caption of its own, which only the duel's message popup shows.
     const std::string& str() const { return str_; }
 
 private:
-    int index_;
+    unsigned index_;
     engine::callback<> callback_;
     std::string str_;
 };

@@ -49,7 +49,7 @@ void deck_part_abstract::init_text(int in_title_id, int in_desc_id) {
     kit::add_text(this, DESC, lang_text(in_desc_id), theme::CAPTION, text_align::right);
 }
 
-template <class Row> void deck_part_abstract::init_list(double in_top, double in_gap) {
+template <class Row> void deck_part_abstract::add_deck_list(double in_top, double in_gap) {
     decks_ = add_list<Row>(this, {LIST_LEFT, in_top, LIST_WIDTH, LIST_BOTTOM - in_top},
                            {.item_height = Row::HEIGHT, .gap_v = in_gap},
                            static_cast<const engine::texture_atlas*>(atlas_.get()));
@@ -75,10 +75,9 @@ bool deck_part_abstract::reset() {
     return true;
 }
 
-void deck_shop::init() {
-    init_text(lang_enum::DECK_BUY, lang_enum::DECK_BUY_DESC);
-    init_list<deck_shop_row>(SHOP_LIST_TOP, SHOP_ROW_GAP);
-}
+void deck_shop::init() { init_text(lang_enum::DECK_BUY, lang_enum::DECK_BUY_DESC); }
+
+void deck_shop::init_list() { add_deck_list<deck_shop_row>(SHOP_LIST_TOP, SHOP_ROW_GAP); }
 
 bool deck_shop::make_list() {
     decks_->make_list(deck_manager::getInstance().get_shop_item_vec(), true);
@@ -99,8 +98,9 @@ void deck_inventory::init() {
         sub_tab_list_->init_item(type, face, lang_text(caption));
     sub_tab_list_->add_event_listener(tab_enum::EVENT_SELECT, this, &deck_inventory::fill);
     sub_tab_list_->select_using_type(deck_enum::TYPE_BOSS, false);
-    init_list<deck_inventory_row>(INVENTORY_LIST_TOP, INVENTORY_ROW_GAP);
 }
+
+void deck_inventory::init_list() { add_deck_list<deck_inventory_row>(INVENTORY_LIST_TOP, INVENTORY_ROW_GAP); }
 
 bool deck_inventory::add_event() {
     if (!deck_part_abstract::add_event()) return false;

@@ -17,7 +17,7 @@ protected:
 
     void init_text(int in_title_id, int in_desc_id);
     /// On the panel's list ground, from that top down.
-    template <class Row> void init_list(double in_top, double in_gap);
+    template <class Row> void add_deck_list(double in_top, double in_gap);
 
     bool add_event() override;
     bool remove_event() override;
@@ -32,6 +32,7 @@ protected:
 class deck_shop : public deck_part_abstract {
 public:
     using deck_part_abstract::deck_part_abstract;
+    void init_list() override;
 
 private:
     void init() override;
@@ -43,6 +44,7 @@ private:
 class deck_inventory : public deck_part_abstract {
 public:
     using deck_part_abstract::deck_part_abstract;
+    void init_list() override;
 
 private:
     void init() override;

@@ -122,9 +122,7 @@ void help_popup_abstract::init_frame(const header& in_header, std::vector<std::s
     engine::rect lines = is_above ? kit::take_top(top, TITLE_HEIGHT + DESC_LINE_HEIGHT, 0) : top;
     const engine::rect picture = kit::take_left(top, top.height, theme::MARGIN);
     if (!is_above) lines = top;
-    // A wide banner keeps its shape in the square, which shows its middle.
     user_pic* const pic = group_->add_child(engine::make<user_pic>(picture.width, picture.height));
-    pic->crops_to_fill = true;
     pic->set_position(picture.x, picture.y);
     pic->set_pic_using_url({}, enums::img_path(in_header.picture), true);
     if (in_header.icon && atlas_)
@@ -190,6 +188,7 @@ void help_popup_abstract::init_placed_header(const header& in_header, std::vecto
 }
 
 void help_popup_abstract::add_part(ui::common::part_abstract* in_part) {
+    in_part->init_list();
     in_part->hide();
     parts_.emplace_back(group_->add_child(in_part));
 }

@@ -215,7 +215,7 @@ void floor_select::init_contents() {
 }
 
 void floor_select::refresh() {
-    chosen_ = -1;
+    select_stage_lv_ = -1;
     txt_chosen_->set_text("");
     if (!read_price()) return;
     const auto* const bridge = logic::dungeon_special::data::local_data::getInstance().get_data_using_index(
@@ -233,13 +233,13 @@ bool floor_select::is_reached(int in_floor) { return is_cleared(in_floor); }
 
 // Turning a page keeps the floor chosen, though no floor is marked until another is chosen.
 void floor_select::on_select(int in_floor) {
-    chosen_ = in_floor;
+    select_stage_lv_ = in_floor;
     txt_chosen_->set_text(lang_text(lang_enum::IB_MOVE_SELECT, in_floor));
     price(*btn_buy_);
 }
 
 void floor_select::on_touch_buy() {
-    if (chosen_ < 0 || !is_reached(chosen_)) return;
+    if (select_stage_lv_ < 0 || !is_reached(select_stage_lv_)) return;
     on_buy();
 }
 

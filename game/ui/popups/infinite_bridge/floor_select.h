@@ -149,7 +149,7 @@ protected:
     void refresh() override;
 
     /// -1 while none is chosen.
-    int chosen() const { return chosen_; }
+    int chosen() const { return select_stage_lv_; }
     void ask(std::string_view in_question, engine::callback<> in_on_confirm);
     static bool is_reached(int in_floor);
     /// Closes it after a confirmed payment.
@@ -162,7 +162,7 @@ private:
     void on_touch_buy();
 
     std::vector<lang_enum::text_id> descs_;
-    int chosen_ = -1;
+    int select_stage_lv_ = -1;
     engine::ref<user_pic> pic_mode_;
     engine::ref<engine::text_field> txt_chosen_;
     engine::ref<buy_btn> btn_buy_;

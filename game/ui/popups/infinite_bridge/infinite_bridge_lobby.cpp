@@ -79,11 +79,11 @@ void infinite_bridge_lobby::init_contents() {
                                     MENU_X + MENU_STEP, menu_top);
 
     // The lobby shows itself once its rebirth sign has loaded too.
-    loads_left_ = 2;
-    rebirth_ =
-        group_->add_child(engine::make<btn_rebirth>(engine::callback<>{this, &infinite_bridge_lobby::on_rebirth},
-                                                    engine::callback<>{this, &infinite_bridge_lobby::on_loaded}));
+    rebirth_ = group_->add_child(
+        engine::make<btn_rebirth>(engine::callback<>{this, &infinite_bridge_lobby::on_rebirth},
+                                  engine::callback<>{this, &infinite_bridge_lobby::on_rebirth_loaded}));
     rebirth_->set_position(REBIRTH_X, enums::HEIGHT() - REBIRTH_ABOVE_BOTTOM);
+    rebirth_->hide();
     keeper_ = group_->add_child(engine::make<keeper_info_btn>(atlas_, progress().current_stage() - 1));
     keeper_->set_position(rebirth_->x() + KEEPER_FROM_REBIRTH.x, rebirth_->y() + KEEPER_FROM_REBIRTH.y);
 
@@ -99,11 +99,21 @@ void infinite_bridge_lobby::init_contents() {
                       HUD_COLUMN.x, HUD_COLUMN.y);
     btn_speed_ = group_->add_child(engine::make<stages::game_ui::btn_speed>());
     btn_speed_->set_position(HUD_COLUMN.x, HUD_COLUMN.y + HUD_BUTTON_STEP);
-    on_loaded();
+    on_atlas_loaded();
 }
 
-void infinite_bridge_lobby::on_loaded() {
-    if (--loads_left_ == 0) complete_init();
+void infinite_bridge_lobby::on_atlas_loaded() {
+    is_loaded_atlas_ = true;
+    try_complete();
+}
+
+void infinite_bridge_lobby::on_rebirth_loaded() {
+    is_loaded_rebirth_btn_ = true;
+    try_complete();
+}
+
+void infinite_bridge_lobby::try_complete() {
+    if (is_loaded_atlas_ && is_loaded_rebirth_btn_) complete_init();
 }
 
 bool infinite_bridge_lobby::hide(bool in_use_tween) {
@@ -115,15 +125,8 @@ bool infinite_bridge_lobby::hide(bool in_use_tween) {
 }
 
 void infinite_bridge_lobby::refresh() {
-    remove_click_event();
     set_dark_alpha(0, false);
-    const int floor = progress().current_stage();
-    txt_floor_->set_text(fill_text("{0}F", floor));
-    offers_rebirth() ? rebirth_->show() : rebirth_->hide();
-    keeper_->set_visible(offers_rebirth());
-    keeper_->set_floor(floor - 1);
-    btn_speed_->refresh();
-    btn_control_->refresh();
+    remove_click_event();
     game_manager& game = game_manager::getInstance();
     game.add_event_listener(game_enum::EVENT_REFRESH_SPEED, this, [this] { btn_speed_->refresh(); });
     game.add_event_listener(game_enum::EVENT_REFRESH_CONTROL_TYPE, this, [this] { btn_control_->refresh(); });
@@ -131,6 +134,14 @@ void infinite_bridge_lobby::refresh() {
                             [this](obj::unit* in_unit) { picker_->select(in_unit); });
     game.add_event_listener(game_enum::EVENT_DARK_IMG_TOUCH, this, [this] { picker_->unselect(true); });
     set_team_touchable(true);
+
+    const int floor = progress().current_stage();
+    txt_floor_->set_text(fill_text("{0}F", floor));
+    offers_rebirth() ? rebirth_->show() : rebirth_->hide();
+    keeper_->set_visible(offers_rebirth());
+    keeper_->set_floor(floor - 1);
+    btn_speed_->refresh();
+    btn_control_->refresh();
 }
 
 // The floor below the current one is the last that was cleared.

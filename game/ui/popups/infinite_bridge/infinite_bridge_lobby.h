@@ -38,7 +38,9 @@ protected:
     void refresh() override;
 
 private:
-    void on_loaded();
+    void on_atlas_loaded();
+    void on_rebirth_loaded();
+    void try_complete();
     bool offers_rebirth() const;
     void on_start();
     void start();
@@ -54,7 +56,8 @@ private:
     engine::ref<keeper_info_btn> keeper_;
     engine::ref<stages::world::stat> stat_;
     std::optional<team_picker> picker_;
-    int loads_left_ = 0;
+    bool is_loaded_atlas_ = false;
+    bool is_loaded_rebirth_btn_ = false;
 };
 
 } // namespace packbound::ui::popups

@@ -249,10 +249,7 @@ void infinite_bridge_reward::make_parts(const engine::rect& in_room) {
     const engine::ref<infinite_bridge_reward_part_abstract> parts[] = {
         engine::make<desc>(atlas_, in_room), engine::make<infinite_bridge_reward_tabs::rebirth_piece>(nullptr, in_room),
         engine::make<rebirth_keeper>(atlas_, in_room)};
-    for (const auto& part : parts) {
-        part->init_list();
-        add_part(part.get());
-    }
+    for (const auto& part : parts) add_part(part.get());
 }
 
 } // namespace packbound::ui::popups

@@ -38,9 +38,6 @@ public:
     infinite_bridge_reward_part_abstract(engine::texture_atlas* in_atlas, engine::rect in_room)
         : part_abstract(in_atlas), room_(in_room) {}
 
-    /// Makes the page's list holder, if it has one.
-    virtual void init_list() {}
-
 protected:
     /// Fills the list holder with its four rows; false before it is made.
     bool fill_list();

@@ -212,8 +212,9 @@ private:
 
 } // namespace
 
-void part_level_up::init() {
-    place::add_desc(this, room_, lang_text(lang_enum::LEVELUP_DESC));
+void part_level_up::init() { place::add_desc(this, room_, lang_text(lang_enum::LEVELUP_DESC)); }
+
+void part_level_up::init_list() {
     // Rows of 599 x 142, 10 apart, from (8, 9) of an area of 607 x 610.
     list_ = add_list<level_row>(this, place::list_area(room_),
                                 {.item_width = place::ROW_WIDTH,

@@ -86,8 +86,9 @@ std::vector<piece_ref> sorted_pieces() {
     return pieces;
 }
 
-void part_rebirth_piece::init() {
-    place::add_desc(this, room_, lang_text(lang_enum::REBIRTH_PIECE_DESC));
+void part_rebirth_piece::init() { place::add_desc(this, room_, lang_text(lang_enum::REBIRTH_PIECE_DESC)); }
+
+void part_rebirth_piece::init_list() {
     // Entries of 599 x 142, 9 apart, from the top left of an area of 599 x 610, under the other tabs' rows.
     engine::rect area = place::list_area(room_, place::ROW_WIDTH);
     area.x += place::WIDTH - place::ROW_WIDTH;

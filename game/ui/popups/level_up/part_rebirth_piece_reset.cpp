@@ -97,8 +97,9 @@ private:
 
 } // namespace
 
-void part_rebirth_piece_reset::init() {
-    place::add_desc(this, room_, lang_text(lang_enum::REBIRTH_PIECE_RESET_DESC));
+void part_rebirth_piece_reset::init() { place::add_desc(this, room_, lang_text(lang_enum::REBIRTH_PIECE_RESET_DESC)); }
+
+void part_rebirth_piece_reset::init_list() {
     list_ = add_list<reset_row>(this, place::list_area(room_), rebirth_unit_row::LAYOUT,
                                 static_cast<const engine::texture_atlas*>(atlas_));
     list_obj_ = list_;

@@ -14,6 +14,7 @@ public:
 
 private:
     void init() override;
+    void init_list() override;
     bool add_event() override;
     bool remove_event() override;
     bool reset() override;

@@ -49,9 +49,8 @@ void notice::refresh() {
 }
 
 double notice::top_edge() const {
-    if (arg_.position == notice_arg::POSITION_TOP) return EDGE_DISTANCE;
-    if (arg_.position == notice_arg::POSITION_BTM)
-        return std::trunc(enums::HEIGHT() * BOTTOM_LINE_SHARE - group_height_ / 2);
+    if (arg_.position == POSITION_TOP) return EDGE_DISTANCE;
+    if (arg_.position == POSITION_BTM) return std::trunc(enums::HEIGHT() * BOTTOM_LINE_SHARE - group_height_ / 2);
     return std::trunc(enums::HEIGHT() - group_height_ - EDGE_DISTANCE);
 }
 

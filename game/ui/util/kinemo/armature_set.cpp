@@ -28,11 +28,17 @@ void armature_set::read_file() {
     file_loader::getInstance().load_obj(filename_, {this, &armature_set::on_bytes});
 }
 
-void armature_set::on_bytes(const std::string* in_bytes) {
+bool armature_set::init_using_byte_array(const std::string& in_filename, const std::string* in_bytes,
+                                         const std::string& in_armature_name) {
     // A file that cannot be read leaves the set waiting, and tells nobody.
-    if (!in_bytes) return engine::report_problem("skeleton not loaded: " + filename_);
+    if (!in_bytes) {
+        engine::report_problem("skeleton not loaded: " + in_filename);
+        return false;
+    }
+    armature_name_ = in_armature_name;
     kinemo_factory::getInstance().load_data_using_byte_array(armature_name_, *in_bytes, {this, &armature_set::on_built},
                                                              is_load_force_);
+    return true;
 }
 
 void armature_set::on_built(engine::kinemo::armature* in_armature) {
@@ -66,8 +72,15 @@ bool armature_set::clear(bool in_remove_from_cache) {
     } else if (in_remove_from_cache) {
         kinemo_factory::getInstance().remove_data(armature_name_, armature_name_);
     }
-    armature_.dispose_and_reset();
+    stop();
+    clear_clip();
     armature_name_.clear();
+    return true;
+}
+
+bool armature_set::clear_clip() {
+    if (!armature_) return false;
+    armature_.dispose_and_reset();
     return true;
 }
 

@@ -22,7 +22,12 @@ public:
     /// `in_filename` is a whole address (kinemo_factory::file_url). A file that cannot be read sends nothing.
     bool init_using_loader(const std::string& in_filename, const std::string& in_armature_name,
                            bool in_is_load_force = false);
+    /// Builds from a file's bytes that are at hand; false for none.
+    bool init_using_byte_array(const std::string& in_filename, const std::string* in_bytes,
+                               const std::string& in_armature_name);
     bool clear(bool in_remove_from_cache);
+    /// Takes the armature off its parent and disposes it; false when there is none.
+    bool clear_clip();
 
     /// Plays an animation, the first for an empty name. False for one that the file lacks, and, unless forced,
     /// for the one that is playing.
@@ -35,6 +40,8 @@ public:
 
     /// Null before loading.
     engine::kinemo::armature* armature() const { return armature_; }
+    /// The node that shows the armature: the armature itself.
+    engine::kinemo::armature* armatureClip() const { return armature_; }
     const std::string& armature_name() const { return armature_name_; }
     bool is_playing() const { return armature_ && armature_->is_playing(); }
     /// Empty when nothing plays.
@@ -45,7 +52,7 @@ protected:
 
 private:
     void read_file();
-    void on_bytes(const std::string* in_bytes);
+    void on_bytes(const std::string* in_bytes) { init_using_byte_array(filename_, in_bytes, armature_name_); }
     void on_built(engine::kinemo::armature* in_armature);
     void on_complete(const std::string& in_name);
     void give_up();

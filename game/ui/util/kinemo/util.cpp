@@ -18,7 +18,7 @@ decoration* init_deco(engine::container* in_parent, std::string in_filename, dou
 }
 
 bool set_visible_deco(decoration* in_deco, bool in_visible) {
-    if (in_deco) in_deco->set_shown(in_visible);
+    if (in_deco) in_deco->set_visible(in_visible);
     return in_deco != nullptr;
 }
 

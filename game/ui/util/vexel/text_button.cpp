@@ -2,13 +2,15 @@
 
 #include "engine/vexel/text/text_layout.h"
 #include "game/common_lib/font/font_finder.h"
+#include "game/ui/tween/tween_button.h"
 #include "game/ui/util/vexel/util.h"
 
 namespace packbound {
 
 text_button::text_button(engine::texture* in_texture, engine::callback<> in_callback, std::string_view in_text,
-                         const label& in_label) {
-    btn_ = ui_util::init_btn_using_texture(this, in_texture, in_callback);
+                         const label& in_label)
+    : callback_(std::move(in_callback)), need_click_ani_(in_label.need_click_ani) {
+    btn_ = ui_util::init_btn_using_texture(this, in_texture, {this, &text_button::on_trigger});
     btn_->alpha_when_disabled = 1;
 
     const engine::rect box =
@@ -16,7 +18,12 @@ text_button::text_button(engine::texture* in_texture, engine::callback<> in_call
     txt_ = ui_util::init_text(this, box.x, box.y, box.width, box.height, in_label.size, in_label.color,
                               font_finder::string_font_vexel(), text_align::center);
     txt_->set_text(in_text);
-    if (in_label.is_enable_touch) ui_util::on_tap(txt_, std::move(in_callback));
+    if (in_label.is_enable_touch) ui_util::on_tap(txt_, {this, &text_button::on_trigger});
+}
+
+void text_button::on_trigger() {
+    if (need_click_ani_) tween_button_manager::getInstance().add(this);
+    callback_();
 }
 
 engine::rect text_button::face_of(double in_width, double in_height) {

@@ -19,6 +19,8 @@ public:
         theme::color color = theme::LIGHT;
         /// Any touch that ends on the label then triggers, even while the button is disabled.
         bool is_enable_touch = false;
+        /// Each trigger first asks for the press animation.
+        bool need_click_ani = true;
     };
 
     text_button(engine::texture* in_texture, engine::callback<> in_callback, std::string_view in_text,
@@ -40,12 +42,20 @@ public:
 
     void set_text(std::string_view in_text) { txt_->set_text(in_text); }
     void set_text_color(theme::color in_color) { txt_->set_color(in_color); }
+    void set_font_color(theme::color in_color) { txt_->set_color(in_color); }
+    void set_text_halign(engine::text_align in_align) { txt_->set_halign(in_align); }
+    void set_text_valign(engine::text_align in_align) { txt_->set_valign(in_align); }
+    void set_text_leading(double in_leading) { txt_->set_leading(in_leading); }
     /// For its alignment and leading.
     engine::text_field* text_field() const { return txt_; }
 
 private:
+    void on_trigger();
+
     engine::ref<engine::button> btn_;
     engine::ref<engine::text_field> txt_;
+    engine::callback<> callback_;
+    bool need_click_ani_ = true;
 };
 
 } // namespace packbound

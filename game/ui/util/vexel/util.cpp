@@ -3,6 +3,7 @@
 #include "game/common_lib/image/image_manager.h"
 #include "game/logic/enums.h"
 #include "game/logic/util/util.h"
+#include "game/ui/tween/tween_button.h"
 
 namespace packbound::ui::util::vexel::util {
 namespace {
@@ -25,6 +26,24 @@ bool is_touch(const engine::touch_event& in_touch, const engine::display_object*
     return in_touch.phase == in_phase && !in_touch.cancelled && in_touch.is_on(in_obj);
 }
 
+/// A picture that takes touches and asks for the press animation as one begins.
+class touch_image : public engine::image {
+public:
+    using image::image;
+
+protected:
+    void init() override { add_event_listener(engine::TOUCH, this, &touch_image::on_touch); }
+    void on_dispose() override {
+        tween_button_manager::getInstance().remove(this);
+        image::on_dispose();
+    }
+
+private:
+    void on_touch(const engine::touch_event& in_touch) {
+        if (is_touch_began(in_touch, this)) tween_button_manager::getInstance().add(this);
+    }
+};
+
 } // namespace
 
 engine::image* init_img(engine::container* in_parent, const engine::texture_atlas* in_atlas, std::string_view in_name,
@@ -35,9 +54,18 @@ engine::image* init_img(engine::container* in_parent, const engine::texture_atla
 engine::image* init_img_using_texture(engine::container* in_parent, engine::texture* in_texture, double in_x,
                                       double in_y, int in_add_order, bool in_is_touch_img) {
     if (!in_texture) return nullptr;
-    engine::image* const img = place(in_parent, engine::make<engine::image>(in_texture), in_x, in_y, in_add_order);
+    engine::image* const img =
+        in_is_touch_img ? place(in_parent, engine::make<touch_image>(in_texture), in_x, in_y, in_add_order)
+                        : place(in_parent, engine::make<engine::image>(in_texture), in_x, in_y, in_add_order);
     img->set_touchable(in_is_touch_img);
     return img;
+}
+
+engine::image* init_img_using_bitmap(engine::container* in_parent, int in_width, int in_height,
+                                     std::span<const std::uint8_t> in_rgba, double in_x, double in_y, int in_add_order,
+                                     bool in_is_touch_img) {
+    return init_img_using_texture(in_parent, engine::texture::from_pixels(in_width, in_height, in_rgba), in_x, in_y,
+                                  in_add_order, in_is_touch_img);
 }
 
 engine::image* init_rect(engine::container* in_parent, const engine::rect& in_box, std::uint32_t in_color,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,10 @@ engine::image* init_img(engine::container* in_parent, const engine::texture_atla
                         double in_x = 0, double in_y = 0, int in_add_order = -1, bool in_is_touch_img = false);
 engine::image* init_img_using_texture(engine::container* in_parent, engine::texture* in_texture, double in_x = 0,
                                       double in_y = 0, int in_add_order = -1, bool in_is_touch_img = false);
+/// A picture of rows of red, green, blue and alpha bytes, which it owns; null when they make none.
+engine::image* init_img_using_bitmap(engine::container* in_parent, int in_width, int in_height,
+                                     std::span<const std::uint8_t> in_rgba, double in_x = 0, double in_y = 0,
+                                     int in_add_order = -1, bool in_is_touch_img = false);
 /// A rectangle of one colour: a dim layer, or at alpha 0.01 a touch catcher, drawn from a white texture of its own.
 engine::image* init_rect(engine::container* in_parent, const engine::rect& in_box, std::uint32_t in_color,
                          double in_alpha = 1, bool in_is_touch_img = false);
@@ -40,7 +45,7 @@ engine::button* init_btn_using_texture(engine::container* in_parent, engine::tex
                                        bool in_use_down_filter = true, int in_add_order = -1);
 constexpr engine::color_filter make_btn_down_filter() { return {.brightness = -0.35}; }
 
-/// An empty, untouchable text that shrinks to fit its box. One in a light colour gets the ink outline.
+/// An empty, untouchable text that shrinks to fit its box.
 engine::text_field* init_text(engine::container* in_parent, double in_x, double in_y, double in_width, double in_height,
                               double in_size, std::uint32_t in_color, std::string in_font = {},
                               text_align in_halign = text_align::left, text_align in_valign = text_align::top,
@@ -63,11 +68,23 @@ engine::sprite* make_list_bg(engine::container* in_parent, double in_x, double i
 /// Shades a box of the parent's parent, for checking a layout; false without a parent.
 bool draw_test_rect(engine::container* in_parent, const engine::rect& in_box);
 
-/// Takes down anything that was made here, if there is one: `img_ = clear(img_)`.
+/// Takes down anything that was made here, if there is one: `img_ = clear(img_)`. Disposing an object takes it off
+/// its parent with its children and listeners; a picture's texture lives on as long as another shows it.
 inline std::nullptr_t clear(engine::object* in_obj) {
     if (in_obj) in_obj->dispose();
     return nullptr;
 }
+inline std::nullptr_t clear_img(engine::image* in_img, bool /*in_dispose_texture*/ = true) { return clear(in_img); }
+inline std::nullptr_t clear_btn(engine::button* in_btn) { return clear(in_btn); }
+inline std::nullptr_t clear_text_btn(text_button* in_btn) { return clear(in_btn); }
+inline std::nullptr_t clear_text(engine::text_field* in_text) { return clear(in_text); }
+inline std::nullptr_t clear_sprite(engine::sprite* in_sprite) { return clear(in_sprite); }
+inline std::nullptr_t clear_texture(engine::texture* in_texture) { return clear(in_texture); }
+inline std::nullptr_t clear_atlas(engine::texture_atlas* in_atlas) { return clear(in_atlas); }
+inline std::nullptr_t clear_scale9_img(scale9_image* in_img, bool /*in_dispose_texture*/ = true) {
+    return clear(in_img);
+}
+inline std::nullptr_t clear_scale9_btn(scale9_btn* in_btn) { return clear(in_btn); }
 
 /// The sum of the positions of an object and its ancestors, without their scales.
 position get_root_pos(const engine::display_object* in_obj);

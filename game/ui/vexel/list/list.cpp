@@ -52,10 +52,29 @@ void list::fill(int in_count) {
     attach_rows();
 }
 
-void list::refresh() {
+bool list::refresh() {
+    if (pool_.empty()) return false;
     for (list_item* const row : pool_) {
         if (row->index_ >= 0) row->refresh();
     }
+    return true;
+}
+
+bool list::show() {
+    if (!area_ || area_->disposed()) return false;
+    area_->set_visible(true);
+    return true;
+}
+
+bool list::hide() {
+    if (!area_ || area_->disposed()) return false;
+    area_->set_visible(false);
+    return true;
+}
+
+int list::get_item_index(const list_item* in_row) const {
+    return in_row && std::ranges::find(pool_, in_row, &engine::ref<list_item>::get) != pool_.end() ? in_row->index()
+                                                                                                   : -1;
 }
 
 list::move_result list::move(int in_distance) { return move_to(offset() + in_distance, layout_.line_length == 1); }

@@ -53,8 +53,11 @@ public:
     /// Shows that many records, from the start.
     void fill(int in_count);
     int count() const { return count_; }
-    /// Redraws every row that shows a record.
-    void refresh();
+    /// Redraws every row that shows a record; false when the list holds no rows.
+    bool refresh();
+    /// The area shown or hidden; false when it is gone.
+    bool show();
+    bool hide();
 
     /// Scrolls by whole units along the axis; it stops hard at both ends.
     move_result move(int in_distance);
@@ -71,6 +74,10 @@ public:
     /// The row that shows a record now, or null.
     list_item* get_item(int in_index) const;
     const std::vector<engine::ref<list_item>>& pool() const { return pool_; }
+    /// The record that a row of this list shows, or -1.
+    int get_item_index(const list_item* in_row) const;
+    /// The last of the rows held, that is of the most records any fill has shown; -1 while none.
+    int last_item_index() const { return rows_held_ - 1; }
 
     const list_layout& layout() const { return layout_; }
     engine::sprite* area() const { return area_; }

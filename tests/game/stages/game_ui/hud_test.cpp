@@ -40,7 +40,7 @@ protected:
 
 TEST_F(hud_test, a_word_holds_for_a_second_and_only_its_own_show_brings_it_up) {
     result_win* const win = add<result_win>();
-    win->set_shown(true);
+    win->set_visible(true);
     EXPECT_FALSE(win->visible());
 
     EXPECT_TRUE(win->show(1));

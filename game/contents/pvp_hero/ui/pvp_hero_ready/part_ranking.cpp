@@ -205,6 +205,9 @@ part_ranking::part_ranking(engine::texture_atlas* in_atlas) : part_abstract(in_a
     add_layer(this, in_atlas, LAYER_BOX);
     me_ = add_child(engine::make<ranking_item_me>(in_atlas));
     me_->set_position(ME_PLACE.x, ME_PLACE.y);
+}
+
+void part_ranking::init_list() {
     list_ = add_child(engine::make<list>(LIST_BOX));
     list_obj_ = list_;
     list_obj_->list()->add_event_listener(::packbound::ui::vexel::list::list::EVENT_ADD_BTM_ITEM_AFTER_MOVE, this,

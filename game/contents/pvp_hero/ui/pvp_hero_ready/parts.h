@@ -149,6 +149,7 @@ public:
     };
 
     explicit part_ranking(engine::texture_atlas* in_atlas);
+    void init_list() override;
 
 protected:
     bool add_event() override;

@@ -141,7 +141,7 @@ bool pet_pic::refresh(bool in_is_enable_state) {
 }
 
 bool pet_pic::refresh_visible() {
-    ui_sprite::set_shown(control_type() != game_enum::CONTROL_TYPE_AUTO);
+    ui_sprite::set_visible(control_type() != game_enum::CONTROL_TYPE_AUTO);
     return true;
 }
 
@@ -155,8 +155,8 @@ bool pet_pic::set_dead(int in_pet_index) {
     return item && item->set_dead();
 }
 
-void pet_pic::set_shown(bool in_shown) {
-    if (!in_shown || control_type() != game_enum::CONTROL_TYPE_AUTO) ui_sprite::set_shown(in_shown);
+void pet_pic::set_visible(bool in_shown) {
+    if (!in_shown || control_type() != game_enum::CONTROL_TYPE_AUTO) ui_sprite::set_visible(in_shown);
 }
 
 pet_pic_item* pet_pic::get_item(int in_pet_index) const {

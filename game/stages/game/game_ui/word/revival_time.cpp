@@ -19,7 +19,7 @@ constexpr theme::text_style TIME_STYLE{36, RED};
 } // namespace
 
 void revival_time::init() {
-    is_auto_hide = false;
+    is_auto_hide_ = false;
     add_frame(this, frames::revival_bg);
     kit::add_text(this, TITLE_BOX, "Revival", TITLE_STYLE);
     txt_remain_time_ = kit::add_text(this, TIME_BOX, {}, TIME_STYLE);

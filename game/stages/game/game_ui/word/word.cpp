@@ -27,17 +27,17 @@ void center_on_screen(engine::display_object* in_obj, double in_lift) {
 
 } // namespace
 
-void word::set_shown(bool in_shown) {
+void word::set_visible(bool in_shown) {
     if (!in_shown) hide();
 }
 
 bool word::show(double in_duration) {
-    set_fleeting(is_auto_hide);
+    set_fleeting(is_auto_hide_);
     return ui_sprite::show(in_duration);
 }
 
 void word::onCompleteShowTween() {
-    if (is_auto_hide) hide(HOLD_SECONDS);
+    if (is_auto_hide_) hide(HOLD_SECONDS);
 }
 
 void picture_word::init() {

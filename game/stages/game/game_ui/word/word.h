@@ -17,15 +17,18 @@ namespace packbound::stages::game_ui {
 /// A short message over the field. Only `show` brings it up, so showing the whole HUD does not bring it back.
 class word : public ui_sprite {
 public:
-    /// Whether it fades out by itself a second after it has faded in.
-    bool is_auto_hide = true;
+    /// Off, it stays after its fade in until it is hidden.
+    void set_is_auto_hide(bool in_is_auto_hide) { is_auto_hide_ = in_is_auto_hide; }
 
-    void set_shown(bool in_shown) override;
+    void set_visible(bool in_shown) override;
     /// A word that fades out by itself passes over the field, and over the HUD beneath it, as a toast does.
     bool show(double in_duration = TWEEN_DURATION) override;
 
 protected:
     void onCompleteShowTween() override;
+
+    /// Whether it fades out by itself a second after it has faded in.
+    bool is_auto_hide_ = true;
 };
 
 /// A word that is one frame of the "ingame" atlas, in the middle of the screen.
@@ -46,7 +49,7 @@ class atlas_word : public word {
 public:
     atlas_word(const engine::texture_atlas* in_atlas, std::string in_frame, double in_lift)
         : atlas_(in_atlas), frame_(std::move(in_frame)), lift_(in_lift) {
-        is_auto_hide = false;
+        is_auto_hide_ = false;
     }
 
 protected:
@@ -62,6 +65,12 @@ private:
 class result_win : public picture_word {
 public:
     result_win();
+
+protected:
+    void on_dispose() override {
+        is_auto_hide_ = true;
+        picture_word::on_dispose();
+    }
 };
 
 /// Follows the last wave.
