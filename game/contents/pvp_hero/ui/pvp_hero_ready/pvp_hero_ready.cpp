@@ -67,7 +67,7 @@ public:
 
 pvp_hero_ready::pvp_hero_ready() : popup_with(true, true, BACKDROP_ALPHA) {}
 
-void pvp_hero_ready::setup() { make_atlas("contents/pvp_hero/pvp_hero_ready/pvp_hero_ready"); }
+void pvp_hero_ready::setup() { make_atlas(std::string(PATH) + "pvp_hero_ready"); }
 
 void pvp_hero_ready::init_contents() {
     tab::tab_list* const bar = engine::make<tab::tab_list>();
@@ -92,9 +92,10 @@ void pvp_hero_ready::init_contents() {
     help->add(TXT_HELP);
     init_tab_bar(bar, BAR_PLACE);
     add_close_button("btn/btn_close3", CLOSE_PLACE);
+    complete_init();
+    // The panels come once the frame is in place, in tab order, each hidden until chosen.
     add_part(engine::make<part_ready>(atlas_));
     add_part(engine::make<part_ranking>(atlas_));
-    complete_init();
 }
 
 void pvp_hero_ready::refresh() {
