@@ -43,14 +43,15 @@ public:
         : tab_btn_abstract(in_type, duel_text::CYAN, theme::WHITE) {
         set_position(in_x, 0);
         btn_ = ui_util::init_btn_using_texture(this, in_icon, {this, &tab_item::onClick});
-        init_text(in_icon, in_caption);
+        init_text(in_caption);
     }
 
 private:
-    void init_text(const engine::texture* in_icon, std::string_view in_caption) {
-        txt_ =
-            ui_util::init_text(this, (in_icon->width() - CAPTION_WIDTH) / 2, CAPTION_TOP, CAPTION_WIDTH, CAPTION_HEIGHT,
-                               CAPTION_SIZE, theme::WHITE, {}, text_align::center, text_align::center);
+    /// The caption under the picture, in the string font.
+    void init_text(std::string_view in_caption) {
+        txt_ = ui_util::init_text(this, (btn_->width() - CAPTION_WIDTH) / 2, CAPTION_TOP, CAPTION_WIDTH, CAPTION_HEIGHT,
+                                  CAPTION_SIZE, theme::WHITE, font_finder::string_font_vexel(), text_align::center,
+                                  text_align::center);
         txt_->set_text(in_caption);
     }
 };
