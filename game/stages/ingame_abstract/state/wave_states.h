@@ -98,6 +98,10 @@ protected:
     virtual void on_sent_in(stage_ingame_abstract* /*in_stage*/) {}
     /// Whether entering the fight lets the reward clouds come by.
     virtual bool calls_clouds() const { return true; }
+    /// Whether entering the fight stores the game type as the settings' game mode.
+    virtual bool marks_game_mode() const { return true; }
+    /// What the mode tells on entering, right after the speed refresh and before the fighters are sent in.
+    virtual void on_speed_refreshed(stage_ingame_abstract* /*in_stage*/) {}
 
 private:
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) final;
