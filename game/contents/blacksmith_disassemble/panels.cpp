@@ -79,7 +79,8 @@ private:
             txt_name_->set_text(obj::str_reward_equipment(piece.equipment_index()));
             txt_name_->set_color(equipment_enum::get_grade_color(piece.grade()));
         }
-        const std::vector<obj::stat_data> stats = piece.stat_include_reinforcement_vec();
+        const std::vector<obj::stat_data> stats =
+            piece.stat_include_reinforcement_vec().value_or(std::vector<obj::stat_data>());
         for (int line = 0; line < STAT_LINES; ++line) {
             const bool is_shown = line < std::ssize(stats);
             txt_stat_vec_[line]->set_visible(is_shown);

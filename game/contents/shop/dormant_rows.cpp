@@ -93,7 +93,7 @@ private:
     /// The first stat, and on its line what it gains or loses against the piece that the hero wears in that slot.
     void add_stat_line(const logic::equipment::info::equipment_info& in_offered, int in_type,
                        const engine::rect& in_box) {
-        const auto stats = in_offered.stat_include_reinforcement_vec();
+        const auto stats = in_offered.stat_include_reinforcement_vec().value_or(std::vector<obj::stat_data>());
         if (stats.empty()) return;
         const auto* const outfit = obj::outfit::current_info();
         const auto* const worn = outfit ? obj::outfit::get_piece(*outfit, in_type, false) : nullptr;

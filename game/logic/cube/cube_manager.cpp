@@ -1,7 +1,6 @@
 #include "game/logic/cube/cube_manager.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include "game/logic/cube/cube_connect_manager.h"
 #include "game/logic/cube/data/local_data.h"
@@ -51,12 +50,17 @@ const data::cube_pet_data* cube_manager::get_cube_pet_data(int in_pet_index) con
     return info_.get_data_using_pet_index(in_pet_index);
 }
 
-bool cube_manager::sort_inventory(const cube_info* in_left, const cube_info* in_right) {
-    const auto rank = [](const cube_info& in_cube) {
-        return std::tuple(in_cube.is_lock(), in_cube.grade(), in_cube.lv(), in_cube.cube_index(),
-                          -in_cube.inventory_index());
-    };
-    return rank(*in_left) > rank(*in_right);
+int cube_manager::sort_inventory(const cube_info* in_left, const cube_info* in_right) {
+    if (!in_left->data() || !in_right->data()) return 0;
+    if (in_left->is_lock() != in_right->is_lock()) return in_left->is_lock() ? -1 : 1;
+    switch (cube_enum::grade_compare(in_left->grade(), in_right->grade())) {
+    case equipment::equipment_enum::GRADE_COMPARE_RESULT_LEFT_HIGH: return -1;
+    case equipment::equipment_enum::GRADE_COMPARE_RESULT_RIGHT_HIGH: return 1;
+    default: break;
+    }
+    if (in_left->lv() != in_right->lv()) return in_left->lv() > in_right->lv() ? -1 : 1;
+    if (in_left->cube_index() != in_right->cube_index()) return in_left->cube_index() > in_right->cube_index() ? -1 : 1;
+    return 0;
 }
 
 std::string cube_manager::str_name(int in_cube_index, bool in_with_level) const {

@@ -40,7 +40,8 @@ public:
     /// Null for an index that is no pet with cubes.
     const data::cube_pet_data* get_cube_pet_data(int in_pet_index) const;
     /// Whether the left cube is listed first: locked, then by grade, level and row. A strict order for sorting.
-    static bool sort_inventory(const info::cube_info* in_left, const info::cube_info* in_right);
+    /// Negative when the left cube comes first, positive when the right one does, 0 when they tie.
+    static int sort_inventory(const info::cube_info* in_left, const info::cube_info* in_right);
 
     /// A cube is named after its pet; empty when the row or the pet is unknown.
     std::string str_name(int in_cube_index, bool in_with_level) const;

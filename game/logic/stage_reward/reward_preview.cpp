@@ -27,7 +27,7 @@ template <class Test> std::vector<reward_data> candidates(const stage_data::data
             if (in_test(reward)) found.push_back(reward);
         } else if (const auto* const set =
                        equipment::appear_set_data::local_data::getInstance().get_data_using_index(reward.index())) {
-            found.insert(found.end(), set->reward_vec.begin(), set->reward_vec.end());
+            found.insert(found.end(), set->reward_vec().begin(), set->reward_vec().end());
         }
     }
     return found;

@@ -30,7 +30,8 @@ obj::stat_data stat_obj_info::with_reinforcement(obj::stat_data in_stat) const {
     return in_stat;
 }
 
-std::vector<obj::stat_data> stat_obj_info::stat_include_reinforcement_vec() const {
+std::optional<std::vector<obj::stat_data>> stat_obj_info::stat_include_reinforcement_vec() const {
+    if (stat_vec_.empty()) return std::nullopt;
     std::vector<obj::stat_data> stats = stat_vec_;
     for (obj::stat_data& stat : stats) stat = with_reinforcement(stat);
     return stats;

@@ -41,7 +41,8 @@ public:
     double reinforcement_add_ratio() const { return reinforcement_add_ratio_; }
     /// The amount that reinforcement adds to percent stats.
     double reinforcement_add_ratio_percent() const { return reinforcement_add_ratio_percent_; }
-    std::vector<obj::stat_data> stat_include_reinforcement_vec() const;
+    /// Nothing when the item has no stats.
+    std::optional<std::vector<obj::stat_data>> stat_include_reinforcement_vec() const;
     std::optional<obj::stat_data> get_stat_include_reinforcement_using_index(int in_stat_index) const;
 
     virtual const std::vector<ability_stat_data>& ability_vec() const { return ability_vec_; }

@@ -128,7 +128,8 @@ void stat_sheet::add_rule() {
 void stat_sheet::add_rolled(const logic::stat_obj::stat_obj_info& in_item, int in_grade, int in_equipment_type,
                             const logic::stat_obj::stat_obj_info* in_worn) {
     const stat_manager& stats = stat_manager::getInstance();
-    for (const obj::stat_data& stat : in_item.stat_include_reinforcement_vec()) {
+    for (const obj::stat_data& stat :
+         in_item.stat_include_reinforcement_vec().value_or(std::vector<obj::stat_data>())) {
         stat_obj* const line = add_stat(stat.index(), stats.str_stat(stat.index(), stat.value(), false),
                                         equipment_enum::get_stat_color(in_grade));
         if (in_worn) line->set_diff_stat(stat.index(), stats.diff_stat(stat, in_worn, in_item.inventory_index()));

@@ -58,7 +58,7 @@ TEST_F(random_offer_row, shows_and_sells_the_piece_it_was_made_with) {
     EXPECT_TRUE(shows(second_name));
     EXPECT_FALSE(shows(first_name));
     // Its first stat reads as one line, with its name.
-    const auto stat = second->stat_include_reinforcement_vec().front();
+    const auto stat = second->stat_include_reinforcement_vec()->front();
     EXPECT_TRUE(shows(obj::stat_manager::getInstance().str_stat(stat.index(), stat.value(), true)));
 
     const int bought_row = second->equipment_index();

@@ -8,9 +8,11 @@
 namespace packbound::logic::equipment::appear_set_data {
 
 /// One row of the appear-set table: pieces of which at most one drops, each with a chance of its own.
-struct equipment_appear_set_data {
-    int index = -1;
-    std::vector<obj::reward_data> reward_vec;
+class equipment_appear_set_data {
+public:
+    int index() const { return index_; }
+    /// The drops, numbered without gaps in the order of their columns.
+    const std::vector<obj::reward_data>& reward_vec() const { return reward_vec_; }
 
     /// Always true.
     bool load(const engine::json& in_row);
@@ -18,6 +20,10 @@ struct equipment_appear_set_data {
     const obj::reward_data* get_data_using_index(int in_position) const;
     /// Tries the drops in a random order and answers the position of the first whose chance is met, or -1.
     int random_index() const;
+
+private:
+    int index_ = -1;
+    std::vector<obj::reward_data> reward_vec_;
 };
 
 } // namespace packbound::logic::equipment::appear_set_data

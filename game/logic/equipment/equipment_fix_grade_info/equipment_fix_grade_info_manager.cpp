@@ -13,20 +13,19 @@ using namespace equipment_enum;
 
 engine::json equipment_fix_grade_info::save() const {
     return engine::json::object(
-        {{KEY_GRADE_TYPE, grade_type}, {KEY_EQUIPMENT_TYPE, equipment_type}, {KEY_COUNT, count}});
+        {{KEY_GRADE_TYPE, grade_type_}, {KEY_EQUIPMENT_TYPE, equipment_type_}, {KEY_COUNT, count_}});
 }
 
 equipment_fix_grade_info_manager::equipment_fix_grade_info_manager() {
     for (const int type : {TYPE_WEAPON, TYPE_SHIELD, TYPE_ACCESSORY, TYPE_ALL})
-        counters_.push_back({GRADE_TYPE_PREMIUM_61, type, 0});
-    for (const int type : {TYPE_WEAPON, TYPE_SHIELD, TYPE_ACCESSORY})
-        counters_.push_back({GRADE_TYPE_PREMIUM, type, 0});
+        counters_.emplace_back(GRADE_TYPE_PREMIUM_61, type);
+    for (const int type : {TYPE_WEAPON, TYPE_SHIELD, TYPE_ACCESSORY}) counters_.emplace_back(GRADE_TYPE_PREMIUM, type);
 }
 
 int equipment_fix_grade_info_manager::find(int in_grade_type, int in_equipment_type) const {
     for (int position = 0; position < std::ssize(counters_); ++position) {
         const equipment_fix_grade_info& counter = counters_[position];
-        if (counter.grade_type == in_grade_type && counter.equipment_type == in_equipment_type) return position;
+        if (counter.grade_type() == in_grade_type && counter.equipment_type() == in_equipment_type) return position;
     }
     return -1;
 }
@@ -34,7 +33,7 @@ int equipment_fix_grade_info_manager::find(int in_grade_type, int in_equipment_t
 bool equipment_fix_grade_info_manager::change_count(int in_grade_type, int in_equipment_type, int in_count) {
     const int position = find(in_grade_type, in_equipment_type);
     if (position < 0) return false;
-    counters_[position].count = in_count;
+    counters_[position].set_count(in_count);
     data::save_data_fix_grade::getInstance().save();
     sync_saves();
     return true;
@@ -52,7 +51,7 @@ bool equipment_fix_grade_info_manager::reset_count(int in_grade_type, int in_equ
 
 int equipment_fix_grade_info_manager::get_count(int in_grade_type, int in_equipment_type) const {
     const int position = find(in_grade_type, in_equipment_type);
-    return position < 0 ? -1 : counters_[position].count;
+    return position < 0 ? -1 : counters_[position].count();
 }
 
 bool equipment_fix_grade_info_manager::is_enable_type(int in_grade_type, int in_equipment_type) const {
@@ -76,7 +75,7 @@ bool equipment_fix_grade_info_manager::reset(bool in_is_save) {
 
 bool equipment_fix_grade_info_manager::is_empty() const {
     return std::all_of(counters_.begin(), counters_.end(),
-                       [](const auto& in_counter) { return in_counter.count == 0; });
+                       [](const auto& in_counter) { return in_counter.count() == 0; });
 }
 
 engine::json equipment_fix_grade_info_manager::save_info() const { return lists::save(counters_); }
@@ -87,8 +86,8 @@ bool equipment_fix_grade_info_manager::load_info(const engine::json& in_data) {
                                   (*entry)[equipment_fix_grade_info::KEY_EQUIPMENT_TYPE].as_int());
         // A count past the last step would never meet a guarantee again.
         if (position >= 0)
-            counters_[position].count = std::clamp((*entry)[equipment_fix_grade_info::KEY_COUNT].as_int(), 0,
-                                                   PICK_PREMIUM_FIX_GRADE_A_COUNT - 1);
+            counters_[position].set_count(std::clamp((*entry)[equipment_fix_grade_info::KEY_COUNT].as_int(), 0,
+                                                     PICK_PREMIUM_FIX_GRADE_A_COUNT - 1));
     }
     return !in_data.is_null();
 }

@@ -9,20 +9,30 @@
 namespace packbound::logic::equipment {
 
 /// How many paid picks of one kind and equipment type were made since the last sure grade A.
-struct equipment_fix_grade_info {
+class equipment_fix_grade_info {
+public:
     static constexpr const char* KEY_GRADE_TYPE = "g_t";
     static constexpr const char* KEY_EQUIPMENT_TYPE = "e_t";
     static constexpr const char* KEY_COUNT = "c";
 
-    int grade_type = 0;
-    int equipment_type = 0;
-    int count = 0;
+    equipment_fix_grade_info(int in_grade_type, int in_equipment_type)
+        : grade_type_(in_grade_type), equipment_type_(in_equipment_type) {}
+
+    int grade_type() const { return grade_type_; }
+    int equipment_type() const { return equipment_type_; }
+    int count() const { return count_; }
+    void set_count(int in_count) { count_ = in_count; }
 
     engine::json save() const;
     bool reset() {
-        count = 0;
+        count_ = 0;
         return true;
     }
+
+private:
+    int grade_type_;
+    int equipment_type_;
+    int count_ = 0;
 };
 
 /// The pity counters of the paid premium picks, of which every fifth and tenth guarantees a better grade.

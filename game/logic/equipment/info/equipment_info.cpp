@@ -124,6 +124,8 @@ bool equipment_info::clone(const equipment_info& in_source) {
 }
 
 void equipment_info::refresh_reinforcement() {
+    // Without its row a piece keeps the bonus it has, such as one copied from its source.
+    if (!data()) return;
     const auto& table = blacksmith::reinforcement::data::local_data::getInstance();
     double ratio = 0;
     double percent = 0;

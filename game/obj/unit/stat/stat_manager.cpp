@@ -81,7 +81,8 @@ bool stat_manager::pvp_hero_buff(unit_stat& in_stat) const {
 }
 
 bool stat_manager::stat_buff_equipment(stat_sums& in_sums, int in_slot, const equipment_info* in_piece) const {
-    return fits(in_slot, in_piece) && add_stats(in_sums, in_piece->stat_include_reinforcement_vec());
+    return fits(in_slot, in_piece) &&
+           add_stats(in_sums, in_piece->stat_include_reinforcement_vec().value_or(std::vector<obj::stat_data>()));
 }
 
 bool stat_manager::stat_buff_equipment_ability(stat_sums& in_sums, int in_slot, const equipment_info* in_piece,
@@ -93,7 +94,8 @@ bool stat_manager::stat_buff_equipment_ability(stat_sums& in_sums, int in_slot, 
 }
 
 bool stat_manager::stat_buff_cube(stat_sums& in_sums, const cube_info* in_cube) const {
-    return in_cube && add_stats(in_sums, in_cube->stat_include_reinforcement_vec());
+    return in_cube &&
+           add_stats(in_sums, in_cube->stat_include_reinforcement_vec().value_or(std::vector<obj::stat_data>()));
 }
 
 bool stat_manager::stat_buff_cube_ability(stat_sums& in_sums, const cube_info* in_cube) const {

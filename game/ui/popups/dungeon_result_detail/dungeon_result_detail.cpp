@@ -92,8 +92,9 @@ std::vector<stat_line> stat_lines(const obj::reward_data& in_reward, reward_name
     const auto& stats = obj::stat_manager::getInstance();
     if (in_kind == reward_name_row::kind::gained) {
         if (!graded_row_of(in_reward, in_kind)) return lines;
-        for (const obj::stat_data& stat :
-             in_reward.additional_as<logic::equipment::info::equipment_info>()->stat_include_reinforcement_vec())
+        for (const obj::stat_data& stat : in_reward.additional_as<logic::equipment::info::equipment_info>()
+                                              ->stat_include_reinforcement_vec()
+                                              .value_or(std::vector<obj::stat_data>()))
             lines.push_back({stats.str_stat(stat.index(), stat.value()), theme::LIGHT});
         return lines;
     }

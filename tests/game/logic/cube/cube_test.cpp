@@ -96,6 +96,32 @@ TEST_F(cube_rules, the_saved_form_keeps_every_value) {
     EXPECT_TRUE(cube_bag().save_info().is_null());
 }
 
+TEST_F(cube_rules, the_bag_order_puts_locks_grades_levels_and_kinds_first) {
+    const auto& table = logic::cube::data::local_data::getInstance();
+    const std::vector<const logic::cube::data::cube_data*> normal =
+        table.get_data_vec_using_grade(GRADE_NORMAL).value();
+    const int low_kind = std::min(normal.at(0)->index, normal.at(1)->index);
+    const int high_kind = std::max(normal.at(0)->index, normal.at(1)->index);
+    const int grade_a = table.get_data_vec_using_grade(GRADE_A_51).value().at(0)->index;
+    const auto cube = [](int in_index, int in_lv, bool in_lock) {
+        const auto made = engine::make<logic::cube::info::cube_info>(-1, -1);
+        made->load(parse(R"({"in_i": 0, "e_i": )" + std::to_string(in_index) + R"(, "l": )" + std::to_string(in_lv) +
+                         R"(, "i_l": )" + (in_lock ? "true" : "false") + "}"));
+        return made;
+    };
+    struct order_case {
+        engine::ref<logic::cube::info::cube_info> left, right;
+        int order;
+    };
+    for (const order_case& check : {order_case{cube(low_kind, 1, true), cube(grade_a, 5, false), -1},
+                                    {cube(low_kind, 5, false), cube(grade_a, 1, false), 1},
+                                    {cube(grade_a, 2, false), cube(grade_a, 1, false), -1},
+                                    {cube(low_kind, 1, false), cube(high_kind, 1, false), 1},
+                                    {cube(low_kind, 1, false), cube(low_kind, 1, false), 0},
+                                    {cube(9999, 1, true), cube(low_kind, 1, false), 0}})
+        EXPECT_EQ(logic::cube::cube_manager::sort_inventory(check.left.get(), check.right.get()), check.order);
+}
+
 } // namespace
 
 } // namespace packbound::testing_gear

@@ -91,13 +91,19 @@ TEST_F(equipment_rules, a_saved_piece_comes_back_sorted_repaired_and_reinforced)
         piece->save(),
         parse(
             R"({"in_i": 3, "e_i": 1, "l": 5, "p_t": 1, "c": 9, "s_c": 25000, "i_l": true, "s": {"0": {"i": 0, "v": 100}, "1": {"i": 4, "v": 0.25}}})"));
-    EXPECT_DOUBLE_EQ(piece->stat_include_reinforcement_vec().at(0).value(), 140);
-    EXPECT_DOUBLE_EQ(piece->stat_include_reinforcement_vec().at(1).value(), 0.32);
+    EXPECT_DOUBLE_EQ(piece->stat_include_reinforcement_vec()->at(0).value(), 140);
+    EXPECT_DOUBLE_EQ(piece->stat_include_reinforcement_vec()->at(1).value(), 0.32);
 
     const equipment_info* copy = piece_at(bag().add_item(piece, -1, 0, false, true));
     EXPECT_FALSE(copy->is_lock());
     EXPECT_EQ(copy->save()["s_c"].as_int(), 20000);
     EXPECT_EQ(copy->stat_include_reinforcement_vec(), piece->stat_include_reinforcement_vec());
+
+    const auto bare = engine::make<equipment_info>(-1, -1);
+    bare->load(parse(R"({"in_i": 4, "e_i": 1, "l": 1, "s": null})"));
+    EXPECT_EQ(bare->stat_size(), 0);
+    EXPECT_EQ(bare->get_stat(0), nullptr);
+    EXPECT_FALSE(bare->stat_include_reinforcement_vec().has_value());
 }
 
 TEST_F(equipment_rules, the_bag_reuses_indexes_and_shares_its_places_with_cubes) {

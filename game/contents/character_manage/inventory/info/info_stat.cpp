@@ -156,7 +156,8 @@ bool info_stat::set_info_using_cube(const cube_info* in_cube) {
 double info_stat::fill_stats(const stat_obj_info& in_item, const stat_obj_info* in_worn, theme::color in_color,
                              bool in_compares) {
     const obj::stat_manager& words = obj::stat_manager::getInstance();
-    const std::vector<obj::stat_data> stats = in_item.stat_include_reinforcement_vec();
+    const std::vector<obj::stat_data> stats =
+        in_item.stat_include_reinforcement_vec().value_or(std::vector<obj::stat_data>());
     // Indexes tell apart only the items of one store.
     const int identity = in_worn == &in_item ? in_item.inventory_index() : -1;
     double y = 0;

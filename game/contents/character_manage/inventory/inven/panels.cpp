@@ -60,7 +60,9 @@ grid_listing list_cubes(int in_pet_index) {
                 // A cube whose row is missing is equal to every cube.
                 if (!as_cube(in_left)->data() || !as_cube(in_right)->data()) return false;
                 if (is_foreign(in_left) != is_foreign(in_right)) return is_foreign(in_right);
-                return cube_manager::sort_inventory(as_cube(in_left), as_cube(in_right));
+                const int order = cube_manager::sort_inventory(as_cube(in_left), as_cube(in_right));
+                // Ties keep the order in which the cubes were taken.
+                return order != 0 ? order < 0 : in_left.inventory_index() < in_right.inventory_index();
             },
         .is_dimmed = is_foreign};
 }
