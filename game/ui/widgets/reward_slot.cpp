@@ -43,7 +43,7 @@ reward_slot_abstract::reward_slot_abstract(std::optional<reward_data> in_reward,
     set_touchable(in_touchable);
 }
 
-bool reward_slot_abstract::set_symbol_pos(double in_x, double in_y) {
+bool reward_slot_abstract::move_symbol(double in_x, double in_y) {
     if (stat_obj_pic_) stat_obj_pic_->set_symbol_pos(in_x, in_y);
     return stat_obj_pic_;
 }
@@ -126,6 +126,7 @@ card_frame* reward_slot_abstract::add_card(int in_card_index, int in_count, bool
     engine::callback<card_frame*> on_touch;
     if (in_opens_card)
         on_touch = {this, [in_card_index] {
+                        if (in_card_index < 0) return;
                         logic::card::card_manager::getInstance().show_pick_card(in_card_index, false, false);
                     }};
     // A boss deck's card keeps the small card's own size, whatever the slot's.
@@ -137,7 +138,9 @@ card_frame* reward_slot_abstract::add_card(int in_card_index, int in_count, bool
 }
 
 void reward_slot_deck_boss::init() {
-    if (deck_ && deck_->card_count() > 0) add_card(deck_->card_index_vec().front(), boss_card_count_, true);
+    // A deck without cards shows an empty card that opens nothing.
+    if (deck_ && deck_->card_count() > 0) card_index_ = deck_->card_index_vec().front();
+    card_ = add_card(card_index_, boss_card_count_, true);
 }
 
 engine::ref<reward_slot_abstract> reward_slot_factory::make(const reward_data& in_reward, bool in_touchable,

@@ -32,8 +32,6 @@ public:
     /// The size it was made with, or what its contents cover once that is below 1 (after disposal it is 0).
     double width() const override { return box_.width < 1 ? sprite::width() : box_.width; }
     double height() const override { return box_.height < 1 ? sprite::height() : box_.height; }
-    /// Moves the legend symbol of a piece or a cube; false for any other reward.
-    bool set_symbol_pos(double in_x, double in_y);
 
 protected:
     double default_width() const { return DEFAULT_SIZE; }
@@ -44,6 +42,8 @@ protected:
     engine::text_field* add_amount();
     card_frame* add_card(int in_card_index, int in_count, bool in_opens_card);
     template <class Picture> void add_stat_obj();
+    /// Moves the legend symbol of the piece's or the cube's picture; false without one.
+    bool move_symbol(double in_x, double in_y);
     template <class Showcase> void add_random_prize();
     void add_equipment_card();
     void add_pet();
@@ -107,6 +107,8 @@ class reward_slot_equipment : public reward_slot_abstract {
 public:
     using reward_slot_abstract::reward_slot_abstract;
 
+    bool set_symbol_pos(double in_x, double in_y) { return move_symbol(in_x, in_y); }
+
 protected:
     void init() override;
 };
@@ -115,6 +117,8 @@ protected:
 class reward_slot_cube : public reward_slot_abstract {
 public:
     using reward_slot_abstract::reward_slot_abstract;
+
+    bool set_symbol_pos(double in_x, double in_y) { return move_symbol(in_x, in_y); }
 
 protected:
     void init() override;
@@ -171,11 +175,16 @@ public:
         : reward_slot_abstract(std::nullopt, in_touchable, in_width, in_height), deck_(in_deck),
           boss_card_count_(in_boss_card_count) {}
 
+    int card_index() const { return card_index_; }
+
 protected:
     void init() override;
 
 private:
     const logic::deck::data::deck_data* deck_;
+    engine::weak<card_frame> card_;
+    /// The deck's first card; -1 for a deck without cards.
+    int card_index_ = -1;
     int boss_card_count_;
 };
 
