@@ -72,22 +72,24 @@ bool potion::update(double in_elapsed_time) {
     return true;
 }
 
-void potion::reset(bool in_is_enable_state) {
+bool potion::reset(bool in_is_enable_state) {
     remove_children(true);
     item_vec_.clear();
     for (const int index : POTIONS) {
         const obj::item_data* const row = obj::item_table::getInstance().get_data_using_index(index);
         if (!row || obj::item_manager::getInstance().get_count(index) == 0) continue;
-        const engine::callback<> on_touch{this, [this, index] { select(index); }};
+        const engine::callback<> on_touch{this, [this, index] { select(get_item(index)); }};
         potion_item* const item = add_child(engine::make<potion_item>(*row, on_touch));
         item->set_position(COLUMN_X, enums::HEIGHT() - FIRST_ABOVE_BOTTOM - STEP * std::ssize(item_vec_));
         item_vec_.emplace_back(item);
     }
     refresh(in_is_enable_state);
+    return true;
 }
 
-void potion::refresh(bool in_is_enable_state) {
+bool potion::refresh(bool in_is_enable_state) {
     for (potion_item* item : item_vec_) item->refresh(in_is_enable_state);
+    return !item_vec_.empty();
 }
 
 bool potion::start_cooltime(int in_item_index, double in_reduce_ratio) {
@@ -103,11 +105,13 @@ bool potion::refresh_item(int in_item_index, bool in_is_enable_state) {
 }
 
 // The touched slot stays enabled, so that a second touch can cancel the choice.
-void potion::select(int in_item_index) {
+bool potion::select(potion_item* in_item) {
+    if (!in_item || item_vec_.empty()) return false;
     for (potion_item* item : item_vec_) {
-        if (item->index() != in_item_index) item->set_enabled(false);
+        if (item != in_item) item->set_enabled(false);
     }
-    obj::item_manager::getInstance().dispatch_touch_item(in_item_index);
+    obj::item_manager::getInstance().dispatch_touch_item(in_item->index());
+    return true;
 }
 
 potion_item* potion::get_item(int in_item_index) const {

@@ -12,15 +12,17 @@ class potion_item;
 class potion : public ui_sprite {
 public:
     bool update(double in_elapsed_time);
-    /// Makes a slot for each potion that is owned now.
-    void reset(bool in_is_enable_state);
-    void refresh(bool in_is_enable_state);
+    /// Makes a slot for each potion that is owned now; true.
+    bool reset(bool in_is_enable_state);
+    /// False for a row without slots.
+    bool refresh(bool in_is_enable_state);
     /// Both are false for an item without a slot.
     bool start_cooltime(int in_item_index, double in_reduce_ratio);
     bool refresh_item(int in_item_index, bool in_is_enable_state);
 
 private:
-    void select(int in_item_index);
+    /// Greys the other slots and tells the item manager; false for null or a row without slots.
+    bool select(potion_item* in_item);
     potion_item* get_item(int in_item_index) const;
 
     std::vector<engine::ref<potion_item>> item_vec_;

@@ -29,11 +29,11 @@ void potion_select::init() {
         game_manager::getInstance().dispatch_event(game_enum::EVENT_INGAME_TOUCH_RESET);
     };
     ui_util::on_tap(ui_util::init_rect(this, field, theme::BLACK, BACKDROP_ALPHA), {this, cancel});
+    // Made shown and empty; the HUD's first reset hides it.
     items_ = ui_util::init_sprite(this, COLUMN_X, enums::HEIGHT() - FIRST_ABOVE_BOTTOM);
-    hide();
 }
 
-void potion_select::refresh() {
+bool potion_select::refresh() {
     namespace full_set = logic::dress::full_set;
     const game_manager& game = game_manager::getInstance();
     items_->remove_children(true);
@@ -47,7 +47,8 @@ void potion_select::refresh() {
         add_item({obj::unit_enum::UNIT_TYPE_PET, pet->index()},
                  portrait_of(obj::pet_table::getInstance().get_data_using_index(pet->index())));
     }
-    set_visible(true);
+    engine::sprite::set_visible(true);
+    return true;
 }
 
 void potion_select::add_item(unit_id in_unit, const std::string& in_picture) {
