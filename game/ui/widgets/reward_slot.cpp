@@ -43,7 +43,7 @@ reward_slot_abstract::reward_slot_abstract(std::optional<reward_data> in_reward,
     set_touchable(in_touchable);
 }
 
-bool reward_slot_abstract::set_symbol_pos(double in_x, double in_y) {
+bool reward_slot_abstract::move_symbol(double in_x, double in_y) {
     if (stat_obj_pic_) stat_obj_pic_->set_symbol_pos(in_x, in_y);
     return stat_obj_pic_;
 }
@@ -79,13 +79,31 @@ void reward_slot_abstract::add_equipment_card() {
 void reward_slot_abstract::add_pet() {
     // The pet's front view at the slot's corner, at its own size.
     if (const obj::pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(data_->index()))
-        deco_util::init_deco(this, "kinemo/pet/" + pet->armature_name_front, 0, 0)->set_touchable(true);
+        deco_util::init_deco(this, "kinemo/pet/" + pet->armature_name_front, 0, 0)->set_touchable(touchable());
 }
 
-void reward_slot_abstract::add_picture() {
+user_pic* reward_slot_abstract::add_picture() {
     user_pic* const pic = kit::add_pic(this, box_);
     pic->set_touchable(true);
     obj::set_reward_pic(pic, data_->type(), data_->index());
+    return pic;
+}
+
+void reward_slot_abstract::on_dispose() {
+    data_.reset();
+    box_ = {};
+    sprite::on_dispose();
+}
+
+bool reward_slot_goods::reset() {
+    if (pic_) pic_->reset();
+    if (txt_amount_) txt_amount_->set_text("");
+    return false;
+}
+
+bool reward_slot_card::reset() {
+    if (card_) card_->reset();
+    return false;
 }
 
 void reward_slot_equipment::init() { add_stat_obj<equipment_pic>(); }
@@ -93,29 +111,36 @@ void reward_slot_cube::init() { add_stat_obj<cube_pic>(); }
 void reward_slot_pet_card::init() { add_random_prize<pet_show_window>(); }
 void reward_slot_item_card::init() { add_random_prize<item_show_window>(); }
 
-void reward_slot_abstract::add_amount() {
+engine::text_field* reward_slot_abstract::add_amount() {
     const bool is_item = data_->type() == TYPE_ITEM;
-    if (!is_item && !is_goods_type(data_->type())) return;
+    if (!is_item && !is_goods_type(data_->type())) return nullptr;
     const char* const format = is_item ? "x{0}" : is_gold_type(data_->type()) ? "{0}G" : "{0}";
-    kit::add_text(this, is_item ? COUNT_BOX : AMOUNT_BOX, fill_text(format, data_->value), AMOUNT_STYLE,
-                  is_item ? text_align::left : text_align::center);
+    engine::text_field* const amount =
+        kit::add_text(this, is_item ? COUNT_BOX : AMOUNT_BOX, fill_text(format, data_->value), AMOUNT_STYLE,
+                      is_item ? text_align::left : text_align::center);
     set_touchable(false);
+    return amount;
 }
 
-void reward_slot_abstract::add_card(int in_card_index, int in_count, bool in_opens_card) {
+card_frame* reward_slot_abstract::add_card(int in_card_index, int in_count, bool in_opens_card) {
     engine::callback<card_frame*> on_touch;
     if (in_opens_card)
         on_touch = {this, [in_card_index] {
+                        if (in_card_index < 0) return;
                         logic::card::card_manager::getInstance().show_pick_card(in_card_index, false, false);
                     }};
     // A boss deck's card keeps the small card's own size, whatever the slot's.
     const double width = in_opens_card ? -1 : box_.width;
     const double height = in_opens_card ? -1 : box_.height;
-    add_child(engine::make<card_frame>(on_touch, width, height))->set_info(in_card_index, in_count);
+    card_frame* const card = add_child(engine::make<card_frame>(on_touch, width, height));
+    card->set_info(in_card_index, in_count);
+    return card;
 }
 
 void reward_slot_deck_boss::init() {
-    if (deck_ && deck_->card_count() > 0) add_card(deck_->card_index_vec().front(), boss_card_count_, true);
+    // A deck without cards shows an empty card that opens nothing.
+    if (deck_ && deck_->card_count() > 0) card_index_ = deck_->card_index_vec().front();
+    card_ = add_card(card_index_, boss_card_count_, true);
 }
 
 engine::ref<reward_slot_abstract> reward_slot_factory::make(const reward_data& in_reward, bool in_touchable,

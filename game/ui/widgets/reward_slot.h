@@ -5,6 +5,8 @@
 #include "engine/runtime/singleton.h"
 #include "game/obj/reward/logic/reward_data.h"
 #include "game/ui/kit.h"
+#include "game/ui/user_pic/user_pic.h"
+#include "game/ui/widgets/card_frame.h"
 
 namespace packbound {
 
@@ -25,16 +27,23 @@ public:
 
     /// Null in the slot of a boss deck.
     const obj::reward_data* data() const { return data_ ? &*data_ : nullptr; }
-    double width() const override { return box_.width; }
-    double height() const override { return box_.height; }
-    /// Moves the legend symbol of a piece or a cube; false for any other reward.
-    bool set_symbol_pos(double in_x, double in_y);
+    /// The base shows nothing to reset and answers false, as every kind does.
+    virtual bool reset() { return false; }
+    /// The size it was made with, or what its contents cover once that is below 1 (after disposal it is 0).
+    double width() const override { return box_.width < 1 ? sprite::width() : box_.width; }
+    double height() const override { return box_.height < 1 ? sprite::height() : box_.height; }
 
 protected:
-    void add_picture();
-    void add_amount();
-    void add_card(int in_card_index, int in_count, bool in_opens_card);
+    double default_width() const { return DEFAULT_SIZE; }
+    double default_height() const { return DEFAULT_SIZE; }
+    void on_dispose() override;
+
+    user_pic* add_picture();
+    engine::text_field* add_amount();
+    card_frame* add_card(int in_card_index, int in_count, bool in_opens_card);
     template <class Picture> void add_stat_obj();
+    /// Moves the legend symbol of the piece's or the cube's picture; false without one.
+    bool move_symbol(double in_x, double in_y);
     template <class Showcase> void add_random_prize();
     void add_equipment_card();
     void add_pet();
@@ -58,17 +67,30 @@ class reward_slot_goods : public reward_slot_abstract {
 public:
     using reward_slot_abstract::reward_slot_abstract;
 
+    /// Clears the picture and the amount; answers false.
+    bool reset() override;
+
+protected:
+    void init() override {
+        pic_ = add_picture();
+        txt_amount_ = add_amount();
+    }
+
+private:
+    engine::weak<user_pic> pic_;
+    engine::weak<engine::text_field> txt_amount_;
+};
+
+/// An item's picture with its count, as a deck's reward.
+class reward_slot_item : public reward_slot_abstract {
+public:
+    using reward_slot_abstract::reward_slot_abstract;
+
 protected:
     void init() override {
         add_picture();
         add_amount();
     }
-};
-
-/// An item's picture with its count, as a deck's reward.
-class reward_slot_item : public reward_slot_goods {
-public:
-    using reward_slot_goods::reward_slot_goods;
 };
 
 /// A pet's front view.
@@ -85,6 +107,8 @@ class reward_slot_equipment : public reward_slot_abstract {
 public:
     using reward_slot_abstract::reward_slot_abstract;
 
+    bool set_symbol_pos(double in_x, double in_y) { return move_symbol(in_x, in_y); }
+
 protected:
     void init() override;
 };
@@ -93,6 +117,8 @@ protected:
 class reward_slot_cube : public reward_slot_abstract {
 public:
     using reward_slot_abstract::reward_slot_abstract;
+
+    bool set_symbol_pos(double in_x, double in_y) { return move_symbol(in_x, in_y); }
 
 protected:
     void init() override;
@@ -131,7 +157,14 @@ public:
     using reward_slot_abstract::reward_slot_abstract;
 
 protected:
-    void init() override { add_card(data_->index(), 1, false); }
+    void init() override { card_ = add_card(data_->index(), 1, false); }
+
+public:
+    /// Resets the card; answers false.
+    bool reset() override;
+
+private:
+    engine::weak<card_frame> card_;
 };
 
 /// A boss deck: its card, grey at a count of 0, which opens the card when touched.
@@ -142,11 +175,16 @@ public:
         : reward_slot_abstract(std::nullopt, in_touchable, in_width, in_height), deck_(in_deck),
           boss_card_count_(in_boss_card_count) {}
 
+    int card_index() const { return card_index_; }
+
 protected:
     void init() override;
 
 private:
     const logic::deck::data::deck_data* deck_;
+    engine::weak<card_frame> card_;
+    /// The deck's first card; -1 for a deck without cards.
+    int card_index_ = -1;
     int boss_card_count_;
 };
 

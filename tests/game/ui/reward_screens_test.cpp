@@ -139,6 +139,25 @@ TEST_F(reward_screens, names_group_amounts_and_mark_high_grades) {
     EXPECT_FALSE(reward_slot_factory::getInstance().make({TYPE_EQUIPMENT_USING_BASE_INDEX, 9999, 1, 1}));
 }
 
+TEST_F(reward_screens, a_deck_reward_slot_resets_its_amount_and_forgets_its_reward_when_disposed) {
+    const auto slot = engine::make<reward_slot_goods>(obj::reward_data{TYPE_GOLD, 0, 1500, 1}, false, -1, -1);
+    put(slot);
+    const auto amount = [&] {
+        for (const engine::shown_node& node : screen->shown_nodes())
+            if (node.description.kind == engine::node_kind::text) return node.description.text;
+        return std::string();
+    };
+    EXPECT_EQ(amount(), "1500G");
+    EXPECT_EQ(slot->width(), reward_slot::DEFAULT_SIZE);
+    EXPECT_FALSE(slot->reset());
+    EXPECT_EQ(amount(), "");
+
+    slot->dispose();
+    EXPECT_EQ(slot->data(), nullptr);
+    EXPECT_EQ(slot->width(), 0);
+    EXPECT_EQ(slot->height(), 0);
+}
+
 TEST_F(reward_screens, reward_popups_hand_on_to_the_next_reward_once_however_they_close) {
     int handed_on = 0;
     count(game_enum::EVENT_REWARD_TAKE_POPUP_SHOW, handed_on);

@@ -226,7 +226,8 @@ private:
         if ((slot_ = reward_slot_factory::getInstance().make({TYPE_EQUIPMENT, row->index, 1, 1}, false, SLOT_SIZE,
                                                              SLOT_SIZE))) {
             slot_->set_touchable(false);
-            slot_->set_symbol_pos(PIECE_SYMBOL_PLACE.x, PIECE_SYMBOL_PLACE.y);
+            if (auto* const piece = dynamic_cast<reward_slot_equipment*>(slot_.get()))
+                piece->set_symbol_pos(PIECE_SYMBOL_PLACE.x, PIECE_SYMBOL_PLACE.y);
             add_child(slot_.get());
         }
         const equipment_manager& equipment = equipment_manager::getInstance();

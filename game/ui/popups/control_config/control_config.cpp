@@ -35,18 +35,42 @@ public:
     /// An enabled entry takes touches and is unmarked; the current mode's entry is not enabled.
     void set_enabled(bool in_enabled) {
         btn_->set_enabled(in_enabled);
-        mark_->set_visible(!in_enabled);
+        img_check_->set_visible(!in_enabled);
+        img_choice_->set_visible(!in_enabled);
         txt_name_->set_color(in_enabled ? TXT_COLOR_NORMAL : TXT_COLOR_SELECT);
         txt_desc_->set_color(in_enabled ? TXT_COLOR_NORMAL : TXT_COLOR_SELECT);
     }
 
 protected:
-    type_abstract(const engine::texture_atlas* in_atlas, int in_type) : type_(in_type) { build(in_atlas); }
+    type_abstract(const engine::texture_atlas* in_atlas, int in_type) : type_(in_type) { init(in_atlas); }
 
+    /// The touch area, the two texts, the icon's place and the two marks.
+    virtual void init(const engine::texture_atlas* in_atlas) {
+        const auto choose = [this] {
+            if (type_ == -1) return;
+            play_click();
+            settings().set_control_type(type_);
+        };
+        btn_ = ui_util::init_btn(this, in_atlas, "choice", {this, choose});
+        btn_->set_width(ENTRY_SIZE.x);
+        btn_->set_height(ENTRY_SIZE.y);
+        btn_->set_alpha(TOUCH_ALPHA);
+        btn_->alpha_when_disabled = 1;
+        txt_name_ = kit::add_text(this, NAME_BOX, "", theme::BODY_LIGHT.sized(theme::SIZE_TAB), text_align::left);
+        txt_desc_ = kit::add_text(this, DESC_BOX, "", theme::BODY_LIGHT.sized(theme::SIZE_SMALL), text_align::left);
+        icon_at_ = num_children();
+        img_check_ = ui_util::init_img(this, in_atlas, "check", CHECK_PLACE.x, CHECK_PLACE.y);
+        // The frame is drawn as it is, at its own size; its middle is empty, which the layout check is told, so the
+        // words show through it.
+        img_choice_ = ui_util::init_scale9_img(
+            this, in_atlas->get_texture("choice"), {0, 0, ENTRY_SIZE.x, ENTRY_SIZE.y},
+            {CHOICE_CORNER, CHOICE_CORNER, ENTRY_SIZE.x - 2 * CHOICE_CORNER, ENTRY_SIZE.y - 2 * CHOICE_CORNER});
+        img_choice_->set_hollow(true);
+    }
     /// Each mode's picture comes from the battle's own atlas, as on its control button.
-    virtual void init_icon() = 0;
+    virtual void init_icon() {}
     /// The icon stands between the texts and the marks.
-    void init_icon_internal(engine::texture* in_texture) {
+    virtual void init_icon_internal(engine::texture* in_texture) {
         if (engine::image* const icon = ui_util::init_img_using_texture(this, in_texture, ICON_PLACE.x, ICON_PLACE.y))
             set_child_index(icon, icon_at_);
     }
@@ -61,34 +85,11 @@ protected:
     }
 
 private:
-    void build(const engine::texture_atlas* in_atlas) {
-        const auto choose = [this] {
-            if (type_ == -1) return;
-            play_click();
-            settings().set_control_type(type_);
-        };
-        btn_ = ui_util::init_btn(this, in_atlas, "choice", {this, choose});
-        btn_->set_width(ENTRY_SIZE.x);
-        btn_->set_height(ENTRY_SIZE.y);
-        btn_->set_alpha(TOUCH_ALPHA);
-        btn_->alpha_when_disabled = 1;
-        txt_name_ = kit::add_text(this, NAME_BOX, "", theme::BODY_LIGHT.sized(theme::SIZE_TAB), text_align::left);
-        txt_desc_ = kit::add_text(this, DESC_BOX, "", theme::BODY_LIGHT.sized(theme::SIZE_SMALL), text_align::left);
-        icon_at_ = num_children();
-        // The frame and the tick lie over the chosen entry.
-        mark_ = ui_util::init_sprite(this);
-        // The frame draws only its rim, so the words show through it.
-        ui_util::init_scale9_img(
-            mark_, in_atlas->get_texture("choice"), {0, 0, ENTRY_SIZE.x, ENTRY_SIZE.y},
-            {CHOICE_CORNER, CHOICE_CORNER, ENTRY_SIZE.x - 2 * CHOICE_CORNER, ENTRY_SIZE.y - 2 * CHOICE_CORNER})
-            ->set_hollow(true);
-        ui_util::init_img(mark_, in_atlas, "check", CHECK_PLACE.x, CHECK_PLACE.y);
-    }
-
     int type_;
     int icon_at_ = 0;
     engine::ref<engine::button> btn_;
-    engine::ref<engine::sprite> mark_;
+    engine::ref<engine::image> img_check_;
+    engine::ref<scale9_image> img_choice_;
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_desc_;
 };
@@ -144,7 +145,7 @@ control_config::control_config() : popup_base(true, false, BACKDROP_ALPHA) {}
 
 void control_config::init_contents() {
     init_panel({}, false);
-    ui_util::init_img(group_, atlas_, "title", TITLE_PLACE.x, TITLE_PLACE.y);
+    img_title_ = ui_util::init_img(group_, atlas_, "title", TITLE_PLACE.x, TITLE_PLACE.y);
     for (int type = 0; type < MODE_COUNT; ++type) {
         type_abstract* const entry = group_->add_child(make_entry(type));
         entry->set_position(FIRST_ENTRY.x, FIRST_ENTRY.y + ENTRY_STEP * type);
@@ -178,6 +179,13 @@ void control_config::onHide() {
     game.remove_event_listener(game_enum::EVENT_REFRESH_CONTROL_TYPE, this);
     popup_base::onHide();
     game.dispatch_event(game_enum::EVENT_RESUME);
+}
+
+void control_config::on_dispose() {
+    img_title_.reset();
+    type_vec_.clear();
+    origin_type_ = -1;
+    popup_base::on_dispose();
 }
 
 } // namespace packbound::ui::popups

@@ -17,11 +17,13 @@ protected:
     bool refresh_pos(double in_offset_x, double in_offset_y) override;
     void refresh() override;
     void onHide() override;
+    void on_dispose() override;
 
 private:
     void refresh_entries();
     engine::ref<type_abstract> make_entry(int in_type) const;
 
+    engine::ref<engine::image> img_title_;
     /// Auto, semi-auto and manual, from the top.
     std::vector<engine::ref<type_abstract>> type_vec_;
     int origin_type_ = -1;

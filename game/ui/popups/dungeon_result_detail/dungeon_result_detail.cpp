@@ -140,7 +140,12 @@ void reward_name_row::refresh() {
         ui_util::init_btn_using_texture(group, face, open, 0, 0, false);
         if (const auto picture = reward_slot_factory::getInstance().make(info(), false, SLOT_SIZE, SLOT_SIZE)) {
             picture->set_touchable(false);
-            if (kind_ == kind::to_win) picture->set_symbol_pos(SYMBOL_PLACE.x, SYMBOL_PLACE.y);
+            if (kind_ == kind::to_win) {
+                if (auto* const piece = dynamic_cast<reward_slot_equipment*>(picture.get()))
+                    piece->set_symbol_pos(SYMBOL_PLACE.x, SYMBOL_PLACE.y);
+                else if (auto* const cube = dynamic_cast<reward_slot_cube*>(picture.get()))
+                    cube->set_symbol_pos(SYMBOL_PLACE.x, SYMBOL_PLACE.y);
+            }
             group->add_child(picture);
         }
         slot_ = group;
