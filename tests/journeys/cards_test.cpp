@@ -130,8 +130,9 @@ TEST_F(cards, a_deck_bought_from_its_detail_leads_on_to_its_places_when_every_ca
     EXPECT_FALSE(game->state().shows(POPUP_DECK_DETAIL));
     ASSERT_TRUE(press(first_card));
     game->run(1.5);
-    EXPECT_EQ(deck_info_manager::getInstance().get_item(deck.index())->card_index_vec,
-              std::vector{deck.card_index_vec().front()});
+    const auto* const owned = deck_info_manager::getInstance().get_item(deck.index());
+    EXPECT_EQ(owned->equip_card_length(), 1);
+    EXPECT_EQ(owned->equip_card_index(0), deck.card_index_vec().front());
 }
 
 TEST_F(cards, a_deck_of_five_takes_its_cards_one_by_one_and_shows_the_missing_one_large) {

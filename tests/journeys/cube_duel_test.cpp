@@ -28,6 +28,7 @@
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
+#include "game/logic/game/save_data.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/network/http_connect.h"
 #include "game/logic/pvp_hero/pvp_hero_manager.h"
@@ -878,8 +879,11 @@ TEST_F(side_mode_journey, a_cube_dungeon_run_ended_at_any_moment_grants_nothing_
 
 TEST_F(side_mode_journey, duels_are_won_and_lost_against_the_test_opponent_and_counted) {
     start({.profile = "late"});
+    const int game_mode = logic::game::save_data::getInstance().need_save_game_mode();
     EXPECT_TRUE(drive::fight_side_mode(*game, "duel", 2).won);
     EXPECT_EQ(duel_record().win, 1);
+    // A duel's fight leaves the settings' game mode as it was.
+    EXPECT_EQ(logic::game::save_data::getInstance().need_save_game_mode(), game_mode);
     ASSERT_TRUE(await_popup(POPUP_PVP_HERO_PAUSE));
     ASSERT_TRUE(press("성 밖으로"));
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 30));
@@ -911,7 +915,7 @@ TEST_F(side_mode_journey, the_duel_hud_names_both_fighters_and_follows_the_oppon
     drive::open_duel_lobby(*game, 0);
     auto* const stage = dynamic_cast<stages::pvp_hero::stage_pvp_hero*>(stage_manager::getInstance().current_stage());
     ASSERT_NE(stage, nullptr);
-    stages::pvp_hero::ui_scene& hud = *stage->duel_ui();
+    stages::pvp_hero::ui_scene& hud = *stage->ui_scene();
     // The field's own panels have no place in a duel.
     EXPECT_EQ(hud.hud_btm(), nullptr);
     EXPECT_EQ(hud.potion(), nullptr);
@@ -965,9 +969,13 @@ TEST_F(side_mode_journey, the_duel_hud_names_both_fighters_and_follows_the_oppon
     EXPECT_FALSE(hud.result_fail()->visible());
     EXPECT_TRUE(hud.result_win()->visible());
 
-    // A new duel starts without the last opponent's button.
+    // A new duel starts without the last opponent's button, and the row's own reset only empties it.
     hud.reset(false);
     EXPECT_EQ(hud.monster_skill()->num_children(), 0);
+    ASSERT_TRUE(bar.make(skill));
+    EXPECT_EQ(bar.num_children(), 1);
+    bar.reset(false);
+    EXPECT_EQ(bar.num_children(), 0);
 }
 
 // Each name line stays on the screen in one line of its 502-unit box, however long the name.
@@ -976,7 +984,7 @@ TEST_F(side_mode_journey, the_duel_name_lines_stay_in_one_line_of_their_box) {
     drive::open_duel_lobby(*game, 0);
     auto* const stage = dynamic_cast<stages::pvp_hero::stage_pvp_hero*>(stage_manager::getInstance().current_stage());
     ASSERT_NE(stage, nullptr);
-    stages::pvp_hero::ui_scene& ui = *stage->duel_ui();
+    stages::pvp_hero::ui_scene& ui = *stage->ui_scene();
     stages::pvp_hero::hud& hud = *ui.hud();
     hud.reset();
 

@@ -9,8 +9,6 @@
 #include "game/contents/character_manage/pet_inventory/pet_inventory.h"
 #include "game/contents/character_manage/skill/skill_manage.h"
 #include "game/contents/character_manage/view/character_view.h"
-#include "game/logic/equipment/equipment_manager.h"
-#include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/log/log.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/unit/unit_enum.h"
@@ -19,7 +17,6 @@
 namespace packbound::contents::character_manage {
 namespace {
 
-using logic::equipment::equipment_manager;
 using tutorial::tutorial_manager;
 
 constexpr engine::point CLOSE_CENTER{enums::WIDTH - 52, 52};
@@ -57,22 +54,17 @@ void character_manage::build(engine::texture* in_background) {
                                                    &character_manage::on_touch_unit);
     tutorial_manager::getInstance().add_event_listener(tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this,
                                                        &character_manage::on_tutorial_state);
-    equipment_manager::getInstance().add_event_listener(equipment_manager::EVENT_TOUCH, this,
-                                                        &character_manage::on_touch_piece);
-    equipment_manager::getInstance().add_event_listener(equipment_manager::EVENT_EQUIP, this,
-                                                        &character_manage::on_equip);
     complete_init();
 }
 
 void character_manage::build_parts() {
     const engine::rect room = layout::sheet();
-    pet_part_ = engine::make<pet_manage>(atlas_, room);
-    pet_inventory_part_ = engine::make<pet_inventory>(atlas_, room);
-    part_vec_ = {engine::make<hero_stat>(atlas_, room), engine::make<inventory>(atlas_, room),
-                 engine::make<skill_manage>(atlas_, room), pet_part_, pet_inventory_part_};
-    for (std::size_t type = 0; type < part_vec_.size(); ++type) {
-        manage_part_abstract* const part = part_vec_[type];
-        part->set_type(static_cast<int>(type));
+    pet_part_ = engine::make<pet_manage>(TYPE_PET_MANAGE, atlas_, room);
+    pet_inventory_part_ = engine::make<pet_inventory>(TYPE_PET_INVENTORY, atlas_, room);
+    part_vec_ = {engine::make<hero_stat>(TYPE_HERO_STAT, atlas_, room),
+                 engine::make<inventory>(TYPE_INVENTORY, atlas_, room),
+                 engine::make<skill_manage>(TYPE_SKILL_MANAGE, atlas_, room), pet_part_, pet_inventory_part_};
+    for (manage_part_abstract* const part : part_vec_) {
         group_->add_child(part);
         part->init_list(atlas_);
         part->hide();
@@ -145,17 +137,6 @@ void character_manage::on_touch_unit(const character_id& in_unit) {
     view_->refresh_character_pet(in_unit.index);
     view_->select_menu(menu_icon::MENU_ICON_PET);
     pet_part_->set_info(in_unit.index, view_->slot_index(), false);
-}
-
-void character_manage::on_touch_piece(int in_inventory_index, int in_equip_state) {
-    if (in_equip_state == logic::equipment::equipment_enum::EQUIP_STATE_WAREHOUSE) return;
-    const auto& bag = logic::equipment::info::equipment_info_manager::getInstance();
-    if (const equipment_info* const piece = bag.get_item_using_inventory_index(in_inventory_index))
-        view_->figure()->try_on(*piece);
-}
-
-void character_manage::on_equip(int, int in_inventory_index) {
-    if (in_inventory_index >= 0) view_->figure()->ani_equip();
 }
 
 void character_manage::on_tutorial_state(int in_state) {

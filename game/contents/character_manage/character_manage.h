@@ -33,8 +33,6 @@ private:
     void show_pet_info(int in_pet_index);
     void on_select_menu(int in_menu);
     void on_touch_unit(const character_id& in_unit);
-    void on_touch_piece(int in_inventory_index, int in_equip_state);
-    void on_equip(int in_slot, int in_inventory_index);
     void on_tutorial_state(int in_state);
 
     engine::ref<character_view> view_;

@@ -4,6 +4,7 @@
 #include "game/common_lib/image/embed_image_names.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
+#include "game/contents/character_manage/character_manage.h"
 #include "game/contents/character_manage/hero_stat/hero_stat.h"
 #include "game/contents/character_manage/inventory/inventory.h"
 #include "game/contents/character_manage/skill/skill_manage.h"
@@ -36,20 +37,19 @@ void character_manage_pvp::build(engine::texture* in_background) {
     // A sheet all but clear that gives the group its size.
     img_bg_ = ui_util::init_rect(group_, {0, 0, duel::FRAME.x, duel::FRAME.y}, theme::BLACK, NEAR_CLEAR, true);
     engine::image* const picture = ui_util::init_img_using_texture(group_, in_background);
-    picture->set_y(std::round((duel::FRAME.y - picture->height()) / 2));
+    picture->set_y((duel::FRAME.y - picture->height()) / 2);
     // The backdrop is grey in the duel; the view greys its ground and the hero itself.
     picture->set_filter(GRAY);
     view_ = group_->add_child(engine::make<::packbound::contents::character_manage_pvp::view::character_view>(atlas_));
     view_->set_position(duel::VIEW.x, duel::VIEW.y);
-    view_->add_event_listener(character_view::EVENT_SHOW_HERO_INFO, this, &character_manage_pvp::show_hero_info);
-    view_->add_event_listener(character_view::EVENT_SELECT_MENU, this, &character_manage_pvp::on_select_menu);
     add_close_button(embed_image_common_name::btn_close, duel::CLOSE);
     complete_init();
 
     // The parts come once the frame is in place, each hidden until chosen.
     const engine::rect room{0, 0, duel::FRAME.x, duel::FRAME.y};
-    part_vec_ = {engine::make<hero_stat>(atlas_, room, true), engine::make<inventory>(atlas_, room, true),
-                 engine::make<skill_manage>(atlas_, room, true)};
+    part_vec_ = {engine::make<hero_stat>(character_manage::TYPE_HERO_STAT, atlas_, room, true),
+                 engine::make<inventory>(character_manage::TYPE_INVENTORY, atlas_, room, true),
+                 engine::make<skill_manage>(character_manage::TYPE_SKILL_MANAGE, atlas_, room, true)};
     for (manage_part_abstract* const part : part_vec_) {
         group_->add_child(part);
         part->init_list(atlas_);
@@ -57,10 +57,13 @@ void character_manage_pvp::build(engine::texture* in_background) {
 }
 
 void character_manage_pvp::refresh() {
-    // A touch on the hero is heard while the editor shows.
-    if (view_ && !std::exchange(is_listening_, true))
+    // A touch on the hero and the view's choices are heard while the editor shows.
+    if (view_ && !std::exchange(is_listening_, true)) {
         game_manager::getInstance().add_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this,
                                                        &character_manage_pvp::show_hero_info);
+        view_->add_event_listener(character_view::EVENT_SHOW_HERO_INFO, this, &character_manage_pvp::show_hero_info);
+        view_->add_event_listener(character_view::EVENT_SELECT_MENU, this, &character_manage_pvp::on_select_menu);
+    }
     remove_click_event();
     obj::hero_manager::getInstance().refresh_stat(nullptr, game_manager::getInstance().is_game_type_pvp());
     // The view's hero arrives with its stats, so every opening starts on them.
@@ -73,8 +76,10 @@ void character_manage_pvp::refresh() {
 
 bool character_manage_pvp::hide(bool in_use_tween) {
     const bool hid = popup_with::hide(in_use_tween);
-    if (hid && std::exchange(is_listening_, false))
+    if (hid && std::exchange(is_listening_, false)) {
         game_manager::getInstance().remove_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this);
+        view_->remove_event_listeners(this);
+    }
     if (stage_manager::getInstance().current_stage_id() == stage_enum::ID_WORLD)
         popup_manager::getInstance().show(popup_enums::POPUP_STAT);
     return hid;

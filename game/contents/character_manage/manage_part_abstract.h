@@ -47,17 +47,18 @@ private:
 /// One of the parts that take turns in the lower half of a character screen. A subclass builds it in `init`.
 class manage_part_abstract : public listening_sprite {
 public:
-    /// In duel mode the part reads and sets the duel loadout of the full set in use instead of what it wears.
-    manage_part_abstract(engine::texture_atlas* in_atlas, const engine::rect& in_room, bool in_is_pvp = false)
-        : atlas_(in_atlas), room_(in_room), is_pvp_(in_is_pvp) {}
+    /// The part type comes first. In duel mode the part reads and sets the duel loadout of the full set in use
+    /// instead of what it wears.
+    manage_part_abstract(int in_type, engine::texture_atlas* in_atlas, const engine::rect& in_room,
+                         bool in_is_pvp = false)
+        : atlas_(in_atlas), room_(in_room), is_pvp_(in_is_pvp), type_(in_type) {}
 
     /// The screen calls it once, right after construction; a part with a scrolling list builds it here.
     virtual void init_list(engine::texture_atlas*) {}
     /// Fills the list; false when the part has none.
     virtual bool make_list() { return false; }
-    /// The part type, -1 until the screen gives it.
+    /// The part type given at construction.
     int type() const { return type_; }
-    void set_type(int in_type) { type_ = in_type; }
 
 protected:
     /// Set by a part once it has done its first-show work.

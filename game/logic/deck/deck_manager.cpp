@@ -61,8 +61,6 @@ using card_table = card::data::local_data;
 
 namespace {
 
-constexpr const char* KEY_IS_SHOP_NEW = "s_n";
-constexpr const char* KEY_IS_INVENTORY_NEW = "i_n";
 /// With fewer pets left there is nothing to choose.
 constexpr int MIN_PETS_FOR_CHOICE = 2;
 
@@ -183,7 +181,7 @@ bool deck_manager::equip_card(int in_index, int in_card_index, int in_slot_index
 bool deck_manager::auto_equip_boss_card(int in_card_index) {
     const int level = stage_data_manager::getInstance().current_level();
     for (const info::deck_info* waiting : decks().get_equip_enable_info_vec(in_card_index)) {
-        const data::deck_data& row = *find_row(waiting->deck_index);
+        const data::deck_data& row = *find_row(waiting->deck_index());
         if (row.type() != deck_enum::TYPE_BOSS || (row.boss_appear_level() != -1 && row.boss_appear_level() != level))
             continue;
         const int slot = row.get_card_slot_index(in_card_index);

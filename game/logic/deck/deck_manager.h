@@ -17,6 +17,10 @@ namespace packbound::logic::deck {
 /// `in_include_unplaced` also counts the cards of which the player holds a copy that is not placed yet.
 class deck_manager : public engine::event_dispatcher, public engine::singleton<deck_manager> {
 public:
+    /// The keys of the two new flags in their saved form.
+    static constexpr const char* KEY_IS_SHOP_NEW = "s_n";
+    static constexpr const char* KEY_IS_INVENTORY_NEW = "i_n";
+
     // The payload is the deck's index.
     static constexpr engine::event<int> EVENT_TAKE{"event_take"};
     static constexpr engine::event<int> EVENT_RECEIVE_REWARD{"event_receive_reward"};

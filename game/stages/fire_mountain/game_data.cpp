@@ -106,16 +106,27 @@ bool roll_act_rewards(std::vector<act_game_data::reward_vec>& out_lists, const f
     return true;
 }
 
+game_data::game_data()
+    : util_reward_make_(std::make_unique<util_reward_make>()), enable_monster_index_vec_{21, 44, 46, 48,
+                                                                                         49, 58, 61, 63} {}
+
+bool game_data::clear() {
+    gain_reward_act_vec_.clear();
+    util_reward_make_.reset();
+    enable_monster_index_vec_.clear();
+    return act_game_data::clear();
+}
+
 bool game_data::set_dungeon_data(const fire_mountain_data* in_record) {
+    if (!in_record || !util_reward_make_) return false;
     record_ = in_record;
-    if (!in_record) return false;
     appear_count = in_record->get_enmey_appear_count(1);
     set_gold_per_coin(in_record->coin_value());
-    rolled_.clear();
+    gain_reward_act_vec_.clear();
     make_act_slots();
     const auto* const row =
         logic::dungeon_special::data::local_data::getInstance().get_data_using_index(FIRE_MOUNTAIN_ROW);
-    return row && util_reward_make_.set_info(rolled_, in_record, row->boss_deck_index);
+    return row && util_reward_make_->set_info(gain_reward_act_vec_, in_record, row->boss_deck_index);
 }
 
 bool game_data::reset_appear_count(const fire_mountain_data* in_record) {
@@ -139,15 +150,16 @@ void game_data::reserve_group(boss_dungeon::stage_boss_dungeon& in_stage) {
         if (level >= 1) monsters.reserve_item_to_make(fixed, level, obj::monster_enum::TYPE_NORMAL);
         ++counted;
     }
-    for (; counted < count; ++counted) {
-        const int drawn = ENABLE_MONSTERS[std::min<int>(
-            std::size(ENABLE_MONSTERS) - 1, static_cast<int>(engine::random() * std::size(ENABLE_MONSTERS)))];
+    const std::vector<int>& pool = enable_monster_index_vec_;
+    for (; !pool.empty() && counted < count; ++counted) {
+        const int drawn =
+            pool[std::min<std::size_t>(pool.size() - 1, static_cast<std::size_t>(engine::random() * pool.size()))];
         monsters.reserve_item_to_make(drawn, level, obj::monster_enum::TYPE_NORMAL);
     }
 }
 
 act_game_data::reward_vec* game_data::get_gain_reward(int in_slot) {
-    return in_slot >= 0 && in_slot < std::ssize(rolled_) ? &rolled_[in_slot] : nullptr;
+    return in_slot >= 0 && in_slot < std::ssize(gain_reward_act_vec_) ? &gain_reward_act_vec_[in_slot] : nullptr;
 }
 
 std::optional<obj::reward_data> game_data::get_random_reward_during_game(int in_slot) {

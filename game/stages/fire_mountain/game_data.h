@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 
 #include "game/stages/boss_dungeon/act_game_data.h"
@@ -31,14 +32,14 @@ public:
 class game_data : public act_game_data {
 public:
     static constexpr int BOSS_INDEX = 74;
-    /// The monsters that fill up each group, in this order.
-    static constexpr int ENABLE_MONSTERS[] = {21, 44, 46, 48, 49, 58, 61, 63};
+
+    game_data();
 
     /// The row that the run plays, as the run's start gave it; null before.
     const fire_mountain_data* record() const { return record_; }
 
     /// The pool from which every group is filled up.
-    std::span<const int> enable_monster_index_vec() const { return ENABLE_MONSTERS; }
+    std::span<const int> enable_monster_index_vec() const { return enable_monster_index_vec_; }
 
     /// Takes the row for the run: its coin and groups, and a fresh roll of every act's rewards. False without a row.
     bool set_dungeon_data(const fire_mountain_data* in_record);
@@ -51,11 +52,15 @@ public:
     reward_vec* get_gain_reward(int in_slot);
     /// Now and then one of an act's rolled rewards, handed out early and booked; never its last one.
     std::optional<obj::reward_data> get_random_reward_during_game(int in_slot) override;
+    /// Drops the rolled lists, the groups' count, the pre-roller and the pool, then what the base holds.
+    bool clear() override;
 
 private:
     const fire_mountain_data* record_ = nullptr;
-    std::vector<reward_vec> rolled_;
-    util_reward_make util_reward_make_;
+    std::vector<reward_vec> gain_reward_act_vec_;
+    std::unique_ptr<util_reward_make> util_reward_make_;
+    /// The monsters that fill up each group, in this order.
+    std::vector<int> enable_monster_index_vec_;
 };
 
 } // namespace packbound::stages::fire_mountain

@@ -47,7 +47,7 @@ void controller::subscribe() {
     listen(duel(), pvp_hero_manager::EVENT_MY_SET_COMPLETE, this, &controller::onMySetComplete);
     listen(*stage_->monster_list(), obj::monster_list::EVENT_SKILL_USE, this, [this](int in_index, int in_skill) {
         if (in_index != obj::monster_enum::INDEX_VARID) return;
-        pvp_hero::monster_skill& bar = *as_duel(stage_).duel_ui()->monster_skill();
+        pvp_hero::monster_skill& bar = *as_duel(stage_).ui_scene()->monster_skill();
         bar.start_cooltime(in_skill);
         bar.refresh(stage_->brain()->is_battle_mode());
     });
@@ -80,7 +80,7 @@ void controller::show_pause_popup() {
     popup_manager::getInstance().show(popup_enums::POPUP_PVP_HERO_PAUSE, {{this, &controller::onSelectResume},
                                                                           {this, &controller::onSelectExit},
                                                                           stage_->brain()->is_result_mode(),
-                                                                          as_duel(stage_).run().is_free_match});
+                                                                          as_duel(stage_).game_data()->is_free_match});
 }
 
 void controller::onSelectResume() {
@@ -91,7 +91,7 @@ void controller::onSelectResume() {
 }
 
 bool controller::enter_worldmap() {
-    if (!stage_->brain()->is_result_mode() && !as_duel(stage_).run().is_free_match) duel().set_lose();
+    if (!stage_->brain()->is_result_mode() && !as_duel(stage_).game_data()->is_free_match) duel().set_lose();
     return controller_abstract::enter_worldmap();
 }
 
@@ -100,7 +100,7 @@ std::string controller::loading_img_path() const {
 }
 
 void controller::onHpGaugeRefresh(const hp_gauge_change& in_change) {
-    pvp_hero::hud& panels = *as_duel(stage_).duel_ui()->hud();
+    pvp_hero::hud& panels = *as_duel(stage_).ui_scene()->hud();
     if (in_change.unit_type == obj::unit_enum::UNIT_TYPE_HERO)
         panels.hp_refresh_my(in_change.ratio);
     else if (in_change.unit_type == obj::unit_enum::UNIT_TYPE_MONSTER &&
@@ -110,7 +110,7 @@ void controller::onHpGaugeRefresh(const hp_gauge_change& in_change) {
 
 void controller::onRefreshRecord(const std::string& in_uid) {
     if (in_uid.empty()) return;
-    pvp_hero::hud& panels = *as_duel(stage_).duel_ui()->hud();
+    pvp_hero::hud& panels = *as_duel(stage_).ui_scene()->hud();
     const logic::user::user_data& player = logic::user::user_data::getInstance();
     if (in_uid == player.uid()) {
         const auto* const set = logic::dress::full_set::full_set_manager::getInstance().current_full_set_info();

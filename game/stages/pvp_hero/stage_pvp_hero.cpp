@@ -26,7 +26,9 @@ void stage_pvp_hero::init_brain() { brain_ = engine::make<pvp_hero::brain>(this)
 
 void stage_pvp_hero::init_controller() { controller_ = engine::make<pvp_hero::controller>(this); }
 
-pvp_hero::ui_scene* stage_pvp_hero::duel_ui() const { return static_cast<pvp_hero::ui_scene*>(ui_scene()); }
+pvp_hero::ui_scene* stage_pvp_hero::ui_scene() const {
+    return static_cast<pvp_hero::ui_scene*>(stage_ingame_abstract::ui_scene());
+}
 
 void stage_pvp_hero::init_atlas() {
     stage_ingame_abstract::init_atlas();

@@ -20,8 +20,11 @@ class deco_scene;
 class stage_pvp_hero : public stage_ingame_abstract {
 public:
     stage_pvp_hero() : stage_ingame_abstract("stage_pvp_hero") {}
-    pvp_hero::game_data& run() const { return static_cast<pvp_hero::game_data&>(*game_data()); }
-    pvp_hero::ui_scene* duel_ui() const;
+    /// The brain's run record, as the duel's own.
+    pvp_hero::game_data* game_data() const {
+        return static_cast<pvp_hero::game_data*>(stage_ingame_abstract::game_data());
+    }
+    pvp_hero::ui_scene* ui_scene() const;
 
     /// Starts a duel by looking for an opponent; false while one is already in its intro.
     bool start_game_internal();

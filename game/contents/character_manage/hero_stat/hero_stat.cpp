@@ -39,9 +39,11 @@ stat::stat(engine::texture* in_background, const look& in_look) {
     for (const place& at : PLACES) {
         const engine::rect box{INSIDE_X + COLUMN_X[at.column], INSIDE_Y + at.row * ROW_HEIGHT, COLUMN_WIDTH[at.column],
                                ROW_HEIGHT};
-        texts_.emplace_back(kit::add_text(this, box, "",
-                                          theme::text_style{in_look.sizes[at.row], in_look.text, in_look.is_outlined},
-                                          text_align::left));
+        engine::text_field* const text =
+            ui_util::init_text(this, box.x, box.y, box.width, box.height, in_look.sizes[at.row], in_look.text,
+                               font_finder::title_font_vexel(), text_align::left, text_align::center);
+        text->set_outline(in_look.is_outlined ? std::optional(theme::INK) : std::nullopt);
+        texts_.emplace_back(text);
     }
 }
 

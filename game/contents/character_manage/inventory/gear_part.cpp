@@ -105,7 +105,9 @@ void gear_part::show() {
 
 void gear_part::hide() {
     manage_part_abstract::hide();
-    if (panel_) panel_->hide();
+    if (!panel_) return;
+    panel_->remove_event_listener(inven_abstract::EVENT_CHANGE_MODE, this, &gear_part::on_change_mode);
+    panel_->hide();
 }
 
 void gear_part::open_mode(bool in_is_bag) {
@@ -117,12 +119,12 @@ void gear_part::open_mode(bool in_is_bag) {
                      ? make_bag()
                      : engine::ref<inven_abstract>(engine::make<warehouse>(atlas_, panel_layout_, target().unit_type));
         add_child_at(panel_, 0);
-        panel_->add_event_listener(inven_abstract::EVENT_CHANGE_MODE, this, &gear_part::on_change_mode);
         info_->hide();
     }
     panel_->show();
     panel_->refresh_count();
     panel_->list_unselect();
+    panel_->add_event_listener(inven_abstract::EVENT_CHANGE_MODE, this, &gear_part::on_change_mode);
     panel_->set_unit_info(target());
     if (is_fresh)
         on_fresh_panel();

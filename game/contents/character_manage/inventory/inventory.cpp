@@ -47,7 +47,12 @@ void inventory::init() {
 
 void inventory::show() {
     gear_part::show();
-    refresh_slots();
+    // The slots change only through this part's own equips, which redraw them; the first show draws them once.
+    if (!did_reset_ && obj::outfit::current_row() && obj::outfit::current_info()) {
+        did_reset_ = true;
+        slot_->unselect();
+        refresh_slots();
+    }
     // A pet's part may have sold, stored or locked the piece meanwhile.
     equipment_info* const shown = info_->piece();
     if (!is_in_bag(shown)) return info_->hide();
@@ -104,6 +109,7 @@ void inventory::on_touch(int in_inventory_index, int in_equip_state) {
 }
 
 void inventory::on_equip(int in_slot, int in_inventory_index) {
+    if (!obj::outfit::current_info()) return;
     refresh_slots();
     panel_->refresh_list(true);
     if (in_inventory_index < 0) {
@@ -111,6 +117,7 @@ void inventory::on_equip(int in_slot, int in_inventory_index) {
         return show_taken_off();
     }
     show_piece(find_piece(in_inventory_index, EQUIP_STATE_EQUIPPED), EQUIP_STATE_EQUIPPED);
+    panel_->grid()->select(nullptr);
     slot_->select_using_type(in_slot);
 }
 

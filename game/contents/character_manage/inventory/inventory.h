@@ -8,6 +8,9 @@ namespace packbound::contents::character_manage {
 /// The part in which the hero's equipment is compared, worn, sold, locked and stored.
 class inventory : public gear_part {
 public:
+    /// The picture-loading category under which the bag cells queue their pictures.
+    static constexpr const char* CATEGORY = item_cell::CATEGORY;
+
     using gear_part::gear_part;
     void show() override;
 

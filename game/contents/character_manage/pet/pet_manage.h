@@ -12,8 +12,8 @@ namespace packbound::contents::character_manage {
 /// the reward of a deck.
 class pet_manage : public manage_part_abstract {
 public:
-    pet_manage(engine::texture_atlas* in_atlas, const engine::rect& in_room, bool in_is_offer = false)
-        : manage_part_abstract(in_atlas, in_room), is_offer_(in_is_offer) {}
+    pet_manage(int in_type, engine::texture_atlas* in_atlas, const engine::rect& in_room, bool in_is_offer = false)
+        : manage_part_abstract(in_type, in_atlas, in_room), is_offer_(in_is_offer) {}
 
     void show() override;
     /// The pet list along the part's foot.

@@ -48,7 +48,9 @@ bool pet_inventory::set_info(int in_pet_index) {
     }
     pet_index_ = in_pet_index;
     if (!visible()) show();
-    show_item(nullptr, loose_state());
+    // Both panels go; the grid keeps its selection.
+    info_->hide();
+    info_cube_->hide();
     set_target(-1);
     refresh_slots();
     // The order of the cubes and their dimming depend on the pet; the accessories are the same for every pet.

@@ -80,7 +80,9 @@ public:
     void refresh() override {
         card_->set_info(*info(), is_pvp_);
         const theme::color plain = is_pvp_ ? DUEL_RED : TXT_COLOR_NORMAL;
-        card_->set_text_color(is_equipped(info()->index(), is_pvp_) ? TXT_COLOR_EQUIP : plain);
+        // Without the set's record the colour stays as it was.
+        if (is_pvp_ || obj::outfit::current_info())
+            card_->set_text_color(is_equipped(info()->index(), is_pvp_) ? TXT_COLOR_EQUIP : plain);
         img_check_->set_visible(is_selected());
     }
     void reset() override { card_->reset(); }

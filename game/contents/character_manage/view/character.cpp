@@ -22,7 +22,6 @@ constexpr theme::color NAME_COLOR = 0xFF0000;
 void character::init() {
     // A touch on the figure reaches the holder.
     add_event_listener(engine::TOUCH, this, &character::on_touch);
-    if (!is_pvp_mode_) return;
     auto& pieces = logic::equipment::equipment_manager::getInstance();
     pieces.add_event_listener(logic::equipment::equipment_manager::EVENT_TOUCH, this, &character::on_touch_piece);
     pieces.add_event_listener(logic::equipment::equipment_manager::EVENT_EQUIP, this, &character::on_equip);
@@ -63,6 +62,16 @@ void character::set_unit(const character_id& in_id, obj::unit* in_figure) {
     if (is_pvp_mode_) unit_->set_filter(engine::color_filter{.gray = true});
     // The name stays above the figure.
     if (txt_name_) set_child_index(txt_name_, num_children() - 1);
+}
+
+void character::show() {
+    if (unit_) unit_->show();
+    set_visible(true);
+}
+
+void character::hide() {
+    if (unit_) unit_->hide();
+    set_visible(false);
 }
 
 void character::clear() {

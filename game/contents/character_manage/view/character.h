@@ -27,6 +27,9 @@ public:
     void try_on(const logic::equipment::info::equipment_info& in_piece);
     void ani_equip();
 
+    /// The figure shown with its idle animation, or hidden and still, with the holder.
+    void show();
+    void hide();
     /// Nobody stands there.
     void clear();
     /// A line under the figure; empty hides it.
@@ -39,7 +42,7 @@ private:
     void init() override;
     bool is_hero() const;
     void on_touch(const engine::touch_event& in_touch);
-    // The duel's figure follows the loadout's pieces by itself: a touched one is tried on, a worn one celebrated.
+    // The hero follows the pieces by itself: a touched one is tried on, a worn one celebrated.
     void on_touch_piece(int in_inventory_index, int in_equip_state);
     void on_equip(int in_slot, int in_inventory_index);
 

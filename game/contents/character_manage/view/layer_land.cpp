@@ -61,7 +61,7 @@ bool layer_land::select_icon_using_type(int in_menu) {
 
 bool layer_land::refresh() {
     if (!character_) return false;
-    character_->set_visible(true);
+    character_->show();
     land_obj_hero_->reset();
     return true;
 }

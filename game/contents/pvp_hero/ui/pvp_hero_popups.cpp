@@ -58,7 +58,7 @@ constexpr engine::point COMMON_CLOSE_PLACE{378, -36};
 pvp_hero_lobby::pvp_hero_lobby() { bg_alpha_ = 0; }
 
 // It draws nothing of the boss lobby's atlas, but is built when that has arrived.
-void pvp_hero_lobby::setup() { make_atlas("popups/boss_dungeon_lobby/boss_dungeon_lobby"); }
+void pvp_hero_lobby::setup() { make_atlas(std::string(PATH) + "boss_dungeon_lobby"); }
 
 void pvp_hero_lobby::init_contents() {
     init_group();
@@ -74,13 +74,12 @@ void pvp_hero_lobby::init_contents() {
                                                              middle - ENEMY_STAT_ABOVE_MIDDLE, ENEMY_STAT_COLOR});
     deco_start_arrow_ = deco_util::init_deco(group_, "kinemo/pvp_hero/arrow_fight", START_ARROW_PLACE.x,
                                              enums::HEIGHT() / 2 + START_ARROW_PLACE.y, {.play_after_init = false},
-                                             {this, [](decoration* in_deco) { in_deco->start_ani("normal"); }});
+                                             {this, [](decoration* in_deco) { in_deco->start_ani(ANI_NAME_NORMAL); }});
     ui_util::on_tap(deco_start_arrow_, {this, &pvp_hero_lobby::onTouchStart});
     complete_init();
 }
 
 void pvp_hero_lobby::refresh() {
-    remove_click_event();
     set_dark_alpha(0, false);
     if (!std::exchange(is_listening_, true)) {
         game_manager& game = game_manager::getInstance();
@@ -89,6 +88,8 @@ void pvp_hero_lobby::refresh() {
         game.add_event_listener(game_enum::EVENT_DARK_IMG_TOUCH, this, [this] { picker_->unselect(true); });
     }
     set_duellists_touchable(true);
+    // A touch outside the lobby neither closes it nor is taken by it.
+    remove_click_event();
 }
 
 bool pvp_hero_lobby::hide(bool in_use_tween) {

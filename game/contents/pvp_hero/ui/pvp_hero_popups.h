@@ -21,6 +21,10 @@ namespace packbound::contents::pvp_hero::ui {
 /// a duellist shows its stats beside it, and a second its duel view.
 class pvp_hero_lobby : public popup_with<pvp_hero_lobby_arg> {
 public:
+    /// The boss lobby's atlas, whose arrival builds this one.
+    static constexpr const char* PATH = "popups/boss_dungeon_lobby/";
+    static constexpr const char* ANI_NAME_NORMAL = "normal";
+
     pvp_hero_lobby();
 
     bool hide(bool in_use_tween = true) override;

@@ -17,42 +17,42 @@ const data::deck_data* find_row(int in_index) { return data::local_data::getInst
 } // namespace
 
 bool deck_info::is_equipped_card(int in_card_index) const {
-    return std::find(card_index_vec.begin(), card_index_vec.end(), in_card_index) != card_index_vec.end();
+    return std::find(card_index_vec_.begin(), card_index_vec_.end(), in_card_index) != card_index_vec_.end();
 }
 
 int deck_info::equip_card_index(int in_position) const {
-    return in_position >= 0 && in_position < equip_card_length() ? card_index_vec[in_position] : -1;
+    return in_position >= 0 && in_position < equip_card_length() ? card_index_vec_[in_position] : -1;
 }
 
 bool deck_info::is_waiting_for(int in_card_index) const {
-    const data::deck_data* row = find_row(deck_index);
+    const data::deck_data* row = find_row(deck_index_);
     return row && row->is_include_card(in_card_index) && !is_equipped_card(in_card_index);
 }
 
 bool deck_info::equip_card(int in_card_index) {
     if (!is_waiting_for(in_card_index) || !card_info_manager::getInstance().sub_count(in_card_index)) return false;
-    card_index_vec.push_back(in_card_index);
+    card_index_vec_.push_back(in_card_index);
     return true;
 }
 
 engine::json deck_info::save() const {
     auto cards = engine::json::object();
-    for (const int card_index : card_index_vec) cards.set(cards.size(), card_index);
-    return engine::json::object({{"i", deck_index}, {"r", did_receive_reward}, {"e", cards}});
+    for (const int card_index : card_index_vec_) cards.set(cards.size(), card_index);
+    return engine::json::object({{"i", deck_index_}, {"r", did_receive_reward}, {"e", cards}});
 }
 
 void deck_info::reset() {
     did_receive_reward = false;
-    card_index_vec.clear();
+    card_index_vec_.clear();
 }
 
 bool deck_info::load(const engine::json& in_data) {
     if (in_data.is_null()) return false;
-    deck_index = in_data["i"].as_int(deck_index);
+    deck_index_ = in_data["i"].as_int(deck_index_);
     did_receive_reward = in_data["r"].as_bool();
     for (const engine::json* placed : in_data["e"].values())
         if (const int card_index = placed->as_int(-1); card_index >= 0 && !is_equipped_card(card_index))
-            card_index_vec.push_back(card_index);
+            card_index_vec_.push_back(card_index);
     return true;
 }
 

@@ -10,14 +10,16 @@
 namespace packbound::logic::deck::info {
 
 /// One owned deck and the cards placed into it.
-struct deck_info {
-    int deck_index = -1;
+class deck_info {
+public:
+    /// No reward received, no cards.
+    explicit deck_info(int in_deck_index) : deck_index_(in_deck_index) {}
+
+    int deck_index() const { return deck_index_; }
     bool did_receive_reward = false;
-    /// In the order of placing.
-    std::vector<int> card_index_vec = {};
 
     bool is_equipped_card(int in_card_index) const;
-    int equip_card_length() const { return static_cast<int>(card_index_vec.size()); }
+    int equip_card_length() const { return static_cast<int>(card_index_vec_.size()); }
     /// The card that was placed as number `in_position`, or -1.
     int equip_card_index(int in_position) const;
     /// Whether the card belongs into this deck and is not placed yet.
@@ -30,6 +32,11 @@ struct deck_info {
     engine::json save() const;
     /// Takes a saved record as it stands, each card once; false for none.
     bool load(const engine::json& in_data);
+
+private:
+    int deck_index_;
+    /// In the order of placing.
+    std::vector<int> card_index_vec_;
 };
 
 /// The decks that the player owns, and those whose reward has been paid. A completed deck is never owned again.

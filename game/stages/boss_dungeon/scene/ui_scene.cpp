@@ -25,17 +25,13 @@ void ui_scene::add_own_parts(build_step in_step) {
                        (enums::HEIGHT() - game_ui::act::HEIGHT) / 2 - ACT_ABOVE_MIDDLE);
 }
 
-void ui_scene::set_visible_ui(bool in_visible) {
-    stages::ui_scene::set_visible_ui(in_visible);
+void ui_scene::set_visible_own_parts(bool in_visible) {
     if (!in_visible) hide_words();
 }
 
-bool ui_scene::reset(bool in_is_boss_stage) {
-    if (!stages::ui_scene::reset(in_is_boss_stage)) return false;
+void ui_scene::reset_own_parts() {
     hide_words();
-    // This mode has no stage repeat.
     hud_btm()->repeat_hide();
-    return true;
 }
 
 void ui_scene::hide_words() {

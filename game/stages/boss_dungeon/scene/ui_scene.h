@@ -14,9 +14,6 @@ public:
               {.has_repeat_btn = false, .has_minimap = false, .has_buff_dolls = false, .has_start_word = false}),
           atlas_(in_atlas), has_small_act_word_(in_has_small_act_word) {}
 
-    void set_visible_ui(bool in_visible) override;
-    bool reset(bool in_is_boss_stage) override;
-
     game_ui::act* act() const { return act_; }
     /// Null in the boss dungeon.
     game_ui::act* act_small() const { return act_small_; }
@@ -24,6 +21,10 @@ public:
 
 protected:
     void add_own_parts(build_step in_step) override;
+    /// The words only follow the HUD out; their moments show them.
+    void set_visible_own_parts(bool in_visible) override;
+    /// Hides the words, then the bottom HUD's repeat button: this mode has no stage repeat.
+    void reset_own_parts() override;
 
 private:
     void hide_words();

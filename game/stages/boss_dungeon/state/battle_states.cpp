@@ -31,7 +31,6 @@ constexpr double ACT_PAUSE = 6;
 constexpr double WORD_FADE = 1;
 constexpr double HEAL_RATIO = 0.2;
 constexpr double ACT_CLEAR_BRIDGE = 1;
-constexpr double SHOW_POPUP_TIME = 1;
 constexpr double MONSTER_RETURN_SECONDS = 1.7;
 constexpr int MAX_REVIVAL_COUNT = 2;
 
@@ -104,7 +103,7 @@ void state_revival_wait::enter(stage_boss_dungeon& in_stage) {
 void state_revival_wait::execute(stage_boss_dungeon& in_stage, double in_elapsed_time) {
     total_time_ += real_elapsed_time();
     in_stage.monster_list()->update(in_elapsed_time, false);
-    if (total_time_ < SHOW_POPUP_TIME || std::exchange(did_show_popup_, true)) return;
+    if (total_time_ < state_revival_wait::SHOW_POPUP_TIME || std::exchange(did_show_popup_, true)) return;
     popup_manager& popups = popup_manager::getInstance();
     const obj::item_manager& items = obj::item_manager::getInstance();
     if (!items.did_use_revival_item() && items.get_count(obj::item_enum::TYPE_REVIVAL_STONE) > 0) {

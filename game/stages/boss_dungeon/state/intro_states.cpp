@@ -54,7 +54,6 @@ constexpr double WALK_MAX = 1.15;
 
 constexpr double WORD_FADE = 1;
 constexpr double SUB_PET_EXIT_BELOW = 200;
-constexpr double APPEAR_SECONDS = 2;
 constexpr double APPEAR_FLASH = 1.2;
 constexpr double BATTLE_BRIDGE = 0.5;
 
@@ -289,7 +288,7 @@ void state_monster_appear::enter(stage_boss_dungeon& in_stage) {
 void state_monster_appear::execute(stage_boss_dungeon& in_stage, double in_elapsed_time) {
     in_stage.monster_list()->update(in_elapsed_time, false);
     total_time_ += in_elapsed_time;
-    if (total_time_ >= APPEAR_SECONDS) resume_battle(&in_stage);
+    if (total_time_ >= DURATION) resume_battle(&in_stage);
 }
 
 void state_monster_appear::exit(stage_boss_dungeon& in_stage) { state_go_to_battle::set_boss_info(in_stage); }

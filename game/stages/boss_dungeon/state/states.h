@@ -98,6 +98,11 @@ private:
 
 /// A later group of an act shows up where it stands, with a dark flash.
 class state_monster_appear : public act_state, public engine::singleton<state_monster_appear> {
+public:
+    /// Game seconds that the group stands glowing before the fight goes on.
+    static constexpr double DURATION = 2;
+
+private:
     void enter(stage_boss_dungeon& in_stage) override;
     void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
     void exit(stage_boss_dungeon& in_stage) override;
@@ -124,6 +129,11 @@ class state_act_clear : public act_state, public engine::singleton<state_act_cle
 
 /// The team has fallen: a second later a revival is offered, while there is one to offer.
 class state_revival_wait : public act_state, public engine::singleton<state_revival_wait> {
+public:
+    /// Real seconds from the fall to the first offer.
+    static constexpr double SHOW_POPUP_TIME = 1;
+
+private:
     void enter(stage_boss_dungeon& in_stage) override;
     void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
 

@@ -10,14 +10,17 @@ void stacked_backdrop::init() {
     load({folder_ + "2.jpg", folder_ + "1.jpg"});
 }
 
-void stacked_backdrop::arrange(const std::vector<engine::image*>& in_pictures) {
+double stacked_backdrop::stack_downward(const std::vector<engine::image*>& in_pictures) {
     double y = 0;
     for (engine::image* const picture : in_pictures) {
         picture->set_position(0, y);
         y += picture->height() - SEAM_OVERLAP;
     }
-    const double total = in_pictures.empty() ? 0 : y + SEAM_OVERLAP;
-    set_y((enums::HEIGHT() - total) / 2);
+    return in_pictures.empty() ? 0 : y + SEAM_OVERLAP;
+}
+
+void stacked_backdrop::arrange(const std::vector<engine::image*>& in_pictures) {
+    set_y((enums::HEIGHT() - stack_downward(in_pictures)) / 2);
 }
 
 } // namespace packbound::stages

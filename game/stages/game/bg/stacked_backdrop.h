@@ -13,6 +13,8 @@ public:
 protected:
     void init() override;
     void arrange(const std::vector<engine::image*>& in_pictures) override;
+    /// Lays the pictures top to bottom from y 0, each overlapping the one above; answers the height of the stack.
+    static double stack_downward(const std::vector<engine::image*>& in_pictures);
 
 private:
     std::string folder_;

@@ -19,6 +19,8 @@ public:
     bool ani_idle() { return start_ani("normal"); }
     /// Plays its fading, and hides itself at the end of it.
     bool ani_hide() { return start_ani("hide"); }
+    double width() const override { return WIDTH; }
+    double height() const override { return HEIGHT; }
     /// Moves it down with the ground.
     void move(double in_move) { set_y(y() + in_move); }
 

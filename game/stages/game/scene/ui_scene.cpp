@@ -105,6 +105,7 @@ void ui_scene::set_visible_ui(bool in_visible) {
     word(result_clear_.get());
     panel(pet_pic_);
     panel(buff_doll_list_);
+    set_visible_own_parts(in_visible);
     word(boss_stage_.get());
     if (boss_info_) boss_info_->set_visible(in_visible);
 }
@@ -119,6 +120,7 @@ bool ui_scene::reset(bool in_is_boss_stage) {
     if (gain_reward_) gain_reward_->reset();
     if (pet_pic_) pet_pic_->reset();
     if (buff_doll_list_) buff_doll_list_->refresh(obj::item_enum::BUFF_DOLL_TYPE_ALL);
+    reset_own_parts();
     hide_messages();
     if (boss_info_) boss_info_->reset();
     return true;

@@ -77,6 +77,10 @@ protected:
 
     void init() override;
     virtual void add_own_parts(build_step /*in_step*/) {}
+    /// A mode's own words follow the HUD's visibility here, after the pet pictures and before the boss's panels.
+    virtual void set_visible_own_parts(bool /*in_visible*/) {}
+    /// A mode's own parts are reset here, after the pet pictures and before the messages and the boss's panels.
+    virtual void reset_own_parts() {}
 
 private:
     template <class Widget> Widget* add();

@@ -230,8 +230,10 @@ bool state_monster_hiding::check_next_state(stage_ingame_abstract* in_stage) {
 }
 
 void state_battle_abstract::enter(stage_ingame_abstract* in_stage) {
-    logic::game::save_data::getInstance().set_need_save_game_mode(game_manager::getInstance().game_type());
+    if (marks_game_mode())
+        logic::game::save_data::getInstance().set_need_save_game_mode(game_manager::getInstance().game_type());
     announce(game_enum::EVENT_REFRESH_SPEED);
+    on_speed_refreshed(in_stage);
     pet_skill_check_time_ = 0;
     in_stage->controller()->set_fps(enums::FPS_NORMAL);
 

@@ -8,6 +8,10 @@ namespace packbound::stages {
 
 /// Scrolls on while the wave loads; the controller ends it. A wave that never arrives is drawn again.
 class state_make_monster_abstract : public battle_state {
+public:
+    /// Real seconds that a wave may take to load before it is made again without the loader, unless a mode says.
+    static constexpr double DURATION = 10;
+
 protected:
     /// Once a visit of the state, before the first reservation; a retry does not repeat it.
     virtual void begin_wave(stage_ingame_abstract* /*in_stage*/) {}
@@ -18,7 +22,7 @@ protected:
     /// Whether the wait for the monsters is counted afresh at every visit; elsewhere only a retry starts it over.
     virtual bool restarts_watchdog_on_enter() const { return true; }
     /// Real seconds before a wave that has not loaded is drawn again.
-    virtual double watchdog_seconds() const { return 10; }
+    virtual double watchdog_seconds() const { return DURATION; }
 
     void enter(stage_ingame_abstract* in_stage) override;
 
@@ -94,6 +98,10 @@ protected:
     virtual void on_sent_in(stage_ingame_abstract* /*in_stage*/) {}
     /// Whether entering the fight lets the reward clouds come by.
     virtual bool calls_clouds() const { return true; }
+    /// Whether entering the fight stores the game type as the settings' game mode.
+    virtual bool marks_game_mode() const { return true; }
+    /// What the mode tells on entering, right after the speed refresh and before the fighters are sent in.
+    virtual void on_speed_refreshed(stage_ingame_abstract* /*in_stage*/) {}
 
 private:
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) final;

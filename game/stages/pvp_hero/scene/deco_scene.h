@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/logic/enums.h"
 #include "game/stages/game/bg/scenery_layer.h"
 #include "game/stages/game/bg/stacked_backdrop.h"
 #include "game/stages/game/effect/skill_bg_effect.h"
@@ -7,23 +8,42 @@
 
 namespace packbound::stages::pvp_hero {
 
-/// Holds the arena's one still backdrop, which never scrolls and takes no touch.
+/// The arena's backdrop: its "2.jpg" stacked over its "1.jpg" from y 0; the list places it.
+class bg : public stages::stacked_backdrop {
+public:
+    static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
+
+    bg() : stacked_backdrop("full_img/pvp_hero/") {}
+
+    /// The stacked pictures' height, once they are in.
+    double stacked_height() const { return height_; }
+
+private:
+    void arrange(const std::vector<engine::image*>& in_pictures) override { height_ = stack_downward(in_pictures); }
+    void report_loaded() override { dispatch_event(EVENT_LOADED); }
+
+    double height_ = 0;
+};
+
+/// Holds the arena's one still backdrop, centred on the screen; it never scrolls and takes no touch.
 class bg_list : public stages::scenery_layer {
 public:
     static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
 
     bool is_loaded() const { return bg_ && bg_->is_loaded(); }
-    stages::stacked_backdrop* bg() const { return bg_; }
+    pvp_hero::bg* bg() const { return bg_; }
 
 private:
     void init() override {
         set_touchable(false);
-        bg_ = add_child(engine::make<stages::stacked_backdrop>("full_img/pvp_hero/").get());
-        bg_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this,
-                                [this] { dispatch_event(EVENT_COMPLETE_LOAD); });
+        bg_ = add_child(engine::make<pvp_hero::bg>().get());
+        bg_->add_event_listener(pvp_hero::bg::EVENT_LOADED, this, [this] {
+            bg_->set_y((enums::HEIGHT() - bg_->stacked_height()) / 2);
+            dispatch_event(EVENT_COMPLETE_LOAD);
+        });
     }
 
-    engine::ref<stages::stacked_backdrop> bg_;
+    engine::ref<pvp_hero::bg> bg_;
 };
 
 /// The arena's background layer; it tells when its backdrop is in.

@@ -23,6 +23,7 @@ namespace {
 constexpr const char* PAUSE_FACE = "menu/pvp";
 // The mirror of the hero's skill button.
 constexpr engine::point ENEMY_SKILL_PLACE{643, 65};
+constexpr double ENEMY_SKILL_GAP = 122;
 constexpr engine::point BG_PLACE{0, 29};
 constexpr engine::point GAUGE_PLACE{12, 37};
 constexpr engine::rect TEXT_BOX{0, 0, 502, 29};
@@ -158,17 +159,14 @@ bool monster_skill_item::refresh_btn(bool in_is_skill_enable_state) {
 }
 
 bool monster_skill::make(int in_skill_index) {
-    skill_index_ = in_skill_index;
-    reset(false);
-    return true;
-}
-
-void monster_skill::init_item_vec() {
-    const auto* const row = logic::skill::data::local_data::getInstance().get_data_using_index(skill_index_);
-    if (!row) return;
-    monster_skill_item* const item = add_child(engine::make<monster_skill_item>(skill_index_, row->icon_file_path()));
-    item->set_position(ENEMY_SKILL_PLACE.x, ENEMY_SKILL_PLACE.y);
+    clear_item_vec();
+    const auto* const row = logic::skill::data::local_data::getInstance().get_data_using_index(in_skill_index);
+    if (in_skill_index == -1 || !row) return true;
+    monster_skill_item* const item = add_child(engine::make<monster_skill_item>(in_skill_index, row->icon_file_path()));
+    item->set_position(ENEMY_SKILL_PLACE.x,
+                       ENEMY_SKILL_PLACE.y + ENEMY_SKILL_GAP * static_cast<double>(item_vec_.size()));
     item_vec_.emplace_back(item);
+    return true;
 }
 
 ui_scene::ui_scene(const engine::texture_atlas* in_atlas)
@@ -218,11 +216,11 @@ void ui_scene::refresh_usable(bool in_is_enable_state) {
 bool ui_scene::reset(bool in_is_boss_stage) {
     if (!stages::ui_scene::reset(in_is_boss_stage)) return false;
     // The opponent's button comes back only with the next opponent.
-    monster_skill_->make(-1);
-    hud_->reset();
-    ready_time_->hide();
-    title_->hide();
+    monster_skill_->reset(false);
     result_fail_->hide();
+    title_->hide();
+    ready_time_->hide();
+    hud_->reset();
     return true;
 }
 

@@ -76,6 +76,8 @@ class ready_time : public ui_sprite {
 public:
     static constexpr double SIZE = 250;
     void set_time(int in_seconds);
+    double width() const override { return SIZE; }
+    double height() const override { return SIZE; }
     void set_visible(bool in_shown) override {
         if (!in_shown) hide();
     }
@@ -98,16 +100,11 @@ protected:
 };
 
 /// The opponent's skill button, the mirror of the hero's at the top of the screen.
+/// Its button is made only by `make`; a reset just empties the row.
 class monster_skill : public game_ui::skill_abstract {
 public:
-    /// Makes the button of that skill; none for -1.
+    /// Makes the button of that skill in place of the last one; none for -1 or a skill the table lacks.
     bool make(int in_skill_index);
-
-protected:
-    void init_item_vec() override;
-
-private:
-    int skill_index_ = -1;
 };
 
 /// The duel's HUD: the shared one, of which it shows only the hero's skill, with the duellists' panels and the

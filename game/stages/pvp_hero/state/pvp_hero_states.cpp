@@ -45,7 +45,7 @@ constexpr double COUNTDOWN_FADE_SECONDS = 0.3;
 constexpr double AFTER_FIGHT_SECONDS = 2;
 
 pvp_hero_manager& duel() { return pvp_hero_manager::getInstance(); }
-pvp_hero::ui_scene& duel_ui(stage_ingame_abstract* in_stage) { return *as_duel(in_stage).duel_ui(); }
+pvp_hero::ui_scene& duel_ui(stage_ingame_abstract* in_stage) { return *as_duel(in_stage).ui_scene(); }
 obj::monster* enemy(stage_ingame_abstract* in_stage) { return in_stage->monster_list()->get_item(0); }
 
 // The fight is over: the field stands still for a breath before the end is told.
@@ -67,7 +67,7 @@ void state_find_match::enter(stage_ingame_abstract* in_stage) {
     announce(game_enum::EVENT_PLAY_BGM);
     if (!logic::Session::getInstance().did_login()) return in_stage->change_state<state_make_monster>();
     auto& requests = logic::pvp_hero::pvp_hero_connect_manager::getInstance();
-    bool& is_free_match = as_duel(in_stage).run().is_free_match;
+    bool& is_free_match = as_duel(in_stage).game_data()->is_free_match;
     if (!duel().match_reserved_enemy_uid.empty() && duel().match_reserved_enemy_db_idx >= 0) {
         requests.user_info_get(duel().match_reserved_enemy_uid, duel().match_reserved_enemy_db_idx);
         requests.record_get(duel().match_reserved_enemy_uid);
@@ -178,10 +178,7 @@ void state_battle::on_failed(stage_ingame_abstract* in_stage) { end_duel(in_stag
 
 void state_battle::on_wave_cleared(stage_ingame_abstract* in_stage) { end_duel(in_stage, enter_state<state_win>); }
 
-void state_battle::enter(stage_ingame_abstract* in_stage) {
-    state_battle_abstract::enter(in_stage);
-    announce(game_enum::EVENT_CHARACTER_SORT_ALL);
-}
+void state_battle::on_speed_refreshed(stage_ingame_abstract*) { announce(game_enum::EVENT_CHARACTER_SORT_ALL); }
 
 double state_win::begin(stage_ingame_abstract* in_stage) {
     clear_field(in_stage, duel_ui(in_stage).result_win());
@@ -191,7 +188,7 @@ double state_win::begin(stage_ingame_abstract* in_stage) {
     hero.reset_cooltime();
     hero.reset_buff();
     hero.ani_idle();
-    if (!as_duel(in_stage).run().is_free_match) duel().set_win();
+    if (!as_duel(in_stage).game_data()->is_free_match) duel().set_win();
     notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_PVP_WIN), notice_arg::POSITION_TOP,
                                               theme::WHITE);
     announce(game_enum::EVENT_PLAY_BGM);
@@ -202,7 +199,7 @@ void state_win::finish(stage_ingame_abstract* in_stage) { in_stage->change_state
 
 double state_lose::begin(stage_ingame_abstract* in_stage) {
     clear_field(in_stage, duel_ui(in_stage).result_fail());
-    if (!as_duel(in_stage).run().is_free_match) duel().set_lose();
+    if (!as_duel(in_stage).game_data()->is_free_match) duel().set_lose();
     notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_PVP_LOSE), notice_arg::POSITION_TOP,
                                               theme::NOTICE_ALERT);
     announce(game_enum::EVENT_REFRESH_SPEED);

@@ -20,7 +20,15 @@ private:
 
 /// Builds the opponent from its loadout.
 class state_make_monster : public state_make_monster_abstract, public engine::singleton<state_make_monster> {
+public:
+    /// Real seconds before an opponent that has not loaded is made again.
+    static constexpr double DURATION = 10;
+
+private:
     void reserve_wave(stage_ingame_abstract* in_stage) override;
+    double watchdog_seconds() const override { return DURATION; }
+    // The arena stands still while the opponent comes.
+    double scroll_velocity() const override { return 0; }
 };
 
 /// The two stand face to face: the hero below, the opponent above.
@@ -80,7 +88,9 @@ private:
 
 /// The fight, until one side falls; a frame in which both fall is a loss.
 class state_battle : public state_battle_abstract, public engine::singleton<state_battle> {
-    void enter(stage_ingame_abstract* in_stage) override;
+    // A duel leaves the settings' game mode as it was.
+    bool marks_game_mode() const override { return false; }
+    void on_speed_refreshed(stage_ingame_abstract* in_stage) override;
     void on_failed(stage_ingame_abstract* in_stage) override;
     // The win clears the field as it is told.
     bool clears_field_when_cleared() const override { return false; }

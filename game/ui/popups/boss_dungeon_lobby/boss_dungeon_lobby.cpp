@@ -52,8 +52,10 @@ void act_lobby::init_contents() {
                               bottom - SUB_FRAME_ABOVE_BOTTOM);
         if (mark) mark->set_touchable(false);
     }
-    txt_floor_ = kit::add_text(group_, FLOOR_BOX, {}, theme::BODY_LIGHT.sized(FLOOR_SIZE));
-    txt_floor_->set_font(font_finder::floor_font());
+    if (rules_.shows_floor) {
+        txt_floor_ = kit::add_text(group_, FLOOR_BOX, {}, theme::BODY_LIGHT.sized(FLOOR_SIZE));
+        txt_floor_->set_font(font_finder::floor_font());
+    }
     stat_ = group_->add_child(engine::make<stages::world::stat>());
     stat_->set_position(STAT_PLACE.x, STAT_PLACE.y);
     stat_->hide();
@@ -94,8 +96,7 @@ void act_lobby::refresh() {
         popups.hide(popup_enums::POPUP_STAT);
         hid_currency_bar_ = true;
     }
-    txt_floor_->set_visible(rules_.shows_floor);
-    if (rules_.shows_floor)
+    if (txt_floor_)
         txt_floor_->set_text(
             fill_text("{0}-1", logic::boss_dungeon::boss_dungeon_manager::getInstance().clear_count() + 1));
 }

@@ -3,6 +3,7 @@
 #include "game/common_lib/file_loader/file_loader.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
+#include "game/contents/character_manage/character_manage.h"
 #include "game/contents/character_manage/inventory/slot/slot_list.h"
 #include "game/contents/character_manage/layout.h"
 #include "game/contents/character_manage/pet/pet_manage.h"
@@ -227,7 +228,8 @@ void monster_pet_detail::show_skill(int /*in_pet_index*/) {
 void pet_select_take::build_parts(const engine::rect& in_room) {
     // A pet on offer wears nothing yet.
     view_->hide_icon(menu_icon::MENU_ICON_PET_INVENTORY);
-    pet_manage_ = group_->add_child(engine::make<manage::pet_manage>(atlas_, in_room, true));
+    pet_manage_ = group_->add_child(
+        engine::make<manage::pet_manage>(manage::character_manage::TYPE_PET_MANAGE, atlas_, in_room, true));
     pet_manage_->init_list(atlas_);
     pet_manage_->hide();
 }

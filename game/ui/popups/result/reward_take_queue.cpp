@@ -42,7 +42,7 @@ const deck_data* find_deck_completed_by_boss(int in_card_index) {
     const auto* const card = logic::card::data::local_data::getInstance().get_data_using_index(in_card_index);
     if (!card || card->type != logic::card::card_enum::TYPE_BOSS) return nullptr;
     return find_owned_deck(in_card_index, [](const deck_info& in_deck) {
-        return deck_manager::getInstance().is_complete(in_deck.deck_index);
+        return deck_manager::getInstance().is_complete(in_deck.deck_index());
     });
 }
 

@@ -155,6 +155,25 @@ TEST_F(act_rules, the_fire_mountain_rolls_its_acts_ahead_with_its_boss_card_last
     }
 }
 
+TEST_F(act_rules, a_fire_mountain_run_start_without_a_row_or_after_clearing_changes_nothing) {
+    contents::fire_mountain::logic::data::local_data table;
+    table.load_data();
+    ASSERT_TRUE(table.data());
+    auto run = engine::make<stages::fire_mountain::game_data>();
+    run->reset();
+    EXPECT_EQ(run->enable_monster_index_vec().size(), 8u);
+    ASSERT_TRUE(run->set_dungeon_data(table.data()));
+    EXPECT_FALSE(run->set_dungeon_data(nullptr));
+    EXPECT_EQ(run->record(), table.data());
+    ASSERT_TRUE(run->get_gain_reward(0));
+
+    run->clear();
+    EXPECT_TRUE(run->enable_monster_index_vec().empty());
+    EXPECT_FALSE(run->get_gain_reward(0));
+    EXPECT_FALSE(run->set_dungeon_data(table.data()));
+    EXPECT_FALSE(run->get_gain_reward(0));
+}
+
 TEST_F(act_rules, a_fire_mountain_record_reads_what_is_missing_as_never_or_one) {
     contents::fire_mountain::logic::data::fire_mountain_data record;
     record.load(parse(R"({"a3_e_c": 0, "a3_e_a_c": -2, "r2_t": -1, "r1_t": 17, "r1_i": 0})"));

@@ -13,7 +13,7 @@ namespace equipment_enum = logic::equipment::equipment_enum;
 constexpr double GRID_MARGIN = 6;
 constexpr double DIMMED_ALPHA = 0.5;
 constexpr double MARK_INSET = 5;
-// "empty" in black at 24 on the bare slot.
+// "empty" in black at 24 in the title font on the bare slot.
 constexpr theme::text_style EMPTY_CAPTION = theme::CAPTION.sized(24).colored(theme::BLACK);
 
 } // namespace
@@ -53,7 +53,12 @@ public:
         const bool is_empty = !shown.item && !shown.is_action && grid_->options_.has_empty_caption;
         if (shown.item && !cell_) make_cell();
         if (shown.is_action && !btn_action_) make_action();
-        if (is_empty && !txt_empty_) txt_empty_ = kit::add_text(this, face_, "empty", EMPTY_CAPTION);
+        if (is_empty && !txt_empty_) {
+            txt_empty_ = ui_util::init_text(this, face_.x, face_.y, face_.width, face_.height, EMPTY_CAPTION.size,
+                                            EMPTY_CAPTION.fill, font_finder::title_font_vexel(), text_align::center,
+                                            text_align::center);
+            txt_empty_->set_text("empty");
+        }
 
         img_slot_->set_visible(!shown.is_action);
         if (txt_empty_) txt_empty_->set_visible(is_empty);

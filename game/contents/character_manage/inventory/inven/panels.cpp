@@ -49,13 +49,16 @@ grid_listing list_pieces(const logic::equipment::info::equipment_store& in_store
 grid_listing list_cubes(int in_pet_index) {
     const auto& cubes = logic::cube::info::cube_info_manager::getInstance().item_vec();
     const auto is_foreign = [in_pet_index](const stat_obj_info& in_cube) {
-        return as_cube(in_cube)->data()->unit_index != in_pet_index;
+        const auto* const row = as_cube(in_cube)->data();
+        return row && row->unit_index != in_pet_index;
     };
     return {
         .items = {cubes.begin(), cubes.end()},
         .filter = [](auto& in_cube) { return !cube_manager::getInstance().is_equipped_using_info(as_cube(in_cube)); },
         .order =
             [is_foreign](auto& in_left, auto& in_right) {
+                // A cube whose row is missing is equal to every cube.
+                if (!as_cube(in_left)->data() || !as_cube(in_right)->data()) return false;
                 if (is_foreign(in_left) != is_foreign(in_right)) return is_foreign(in_right);
                 return cube_manager::sort_inventory(as_cube(in_left), as_cube(in_right));
             },

@@ -40,10 +40,11 @@ item_slot::item_slot(const engine::texture_atlas* in_atlas, int in_type, const e
     icon_->marks_cube_by_grade = true;
 }
 
-void item_slot::set_info(stat_obj_info* in_item) {
+bool item_slot::set_info(stat_obj_info* in_item) {
     item_ = in_item;
     icon_->set_item(in_item);
     // The outline of what belongs there stays under the piece.
+    return in_item != nullptr;
 }
 
 void item_slot::show_only() {
@@ -63,10 +64,24 @@ slot_list::slot_list(const engine::texture_atlas* in_atlas, const engine::rect& 
     }
 }
 
-class pet_slot_list::slot_acc2 : public item_slot {
+/// Takes touches also while empty.
+class pet_slot_list::slot_cube : public item_slot {
+public:
+    slot_cube(const engine::texture_atlas* in_atlas, const engine::rect& in_box)
+        : item_slot(in_atlas, TYPE_CUBE, in_box, "cube") {}
+};
+
+/// Takes touches also while empty.
+class pet_slot_list::slot_acc : public item_slot {
+public:
+    slot_acc(const engine::texture_atlas* in_atlas, const engine::rect& in_box, int in_type = TYPE_ACC)
+        : item_slot(in_atlas, in_type, in_box, "accessory") {}
+};
+
+class pet_slot_list::slot_acc2 : public slot_acc {
 public:
     slot_acc2(const engine::texture_atlas* in_atlas, const engine::rect& in_box)
-        : item_slot(in_atlas, TYPE_ACC2, in_box, "accessory") {
+        : slot_acc(in_atlas, in_box, TYPE_ACC2) {
         kit::add_text(this, {0, -LEVEL_CAPTION_RISE, in_box.width, LEVEL_CAPTION_HEIGHT},
                       fill_text("{0}LV", ACCESSORY2_EQIUP_ENABLE_LV), theme::LABEL.sized(theme::SIZE_CAPTION));
     }
@@ -83,8 +98,8 @@ public:
 pet_slot_list::pet_slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip) {
     const auto box = [&](int in_type) { return place(in_strip, in_type, TYPE_ACC2 + 1, theme::GAP); };
     acc2_ = engine::make<slot_acc2>(in_atlas, box(TYPE_ACC2));
-    slots_ = {engine::make<item_slot>(in_atlas, TYPE_CUBE, box(TYPE_CUBE), "cube"),
-              engine::make<item_slot>(in_atlas, TYPE_ACC, box(TYPE_ACC), "accessory"), acc2_};
+    slots_ = {engine::make<slot_cube>(in_atlas, box(TYPE_CUBE)), engine::make<slot_acc>(in_atlas, box(TYPE_ACC)),
+              acc2_};
     for (item_slot* const entry : slots_) add_slot(entry);
 }
 

@@ -15,8 +15,8 @@ public:
     item_slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box,
               std::string_view in_outline);
 
-    /// Null empties it.
-    void set_info(stat_obj_info* in_item);
+    /// Null empties it, and answers false.
+    bool set_info(stat_obj_info* in_item);
     void set_shows_level(bool in_shows) { icon_->shows_level = in_shows; }
     stat_obj_info* item() const { return item_; }
     /// Only the picture takes a touch.
@@ -73,6 +73,8 @@ public:
     stat_obj_info* get_item(int in_type) const { return slots_[in_type]->item(); }
 
 private:
+    class slot_cube;
+    class slot_acc;
     class slot_acc2;
 
     void refresh_slot(int in_type, const obj::pet_info& in_pet);

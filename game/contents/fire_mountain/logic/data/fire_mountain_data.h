@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <map>
 #include <vector>
 
 #include "engine/runtime/json.h"
@@ -38,8 +38,9 @@ private:
     int boss_lv_ = -1;
     int boss_card_index_ = -1;
     std::vector<packbound::logic::dungeon::data::dungeon_reward_ratio_data> reward_vec_;
-    std::array<int, MAX_ACT> enemy_counts_{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-    std::array<int, MAX_ACT> appear_counts_{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    // Act (1 to 10) to its count; empty until loaded.
+    std::map<int, int> enemy_count_dic_;
+    std::map<int, int> enemy_appear_count_dic_;
 };
 
 } // namespace packbound::contents::fire_mountain::logic::data

@@ -236,7 +236,6 @@ bool part_ranking::reset() {
     requests.ranking_packet_reset();
     requests.ranking_get(1);
     refresh_me();
-    show_records();
     return true;
 }
 

@@ -43,14 +43,15 @@ public:
         : tab_btn_abstract(in_type, duel_text::CYAN, theme::WHITE) {
         set_position(in_x, 0);
         btn_ = ui_util::init_btn_using_texture(this, in_icon, {this, &tab_item::onClick});
-        init_text(in_icon, in_caption);
+        init_text(in_caption);
     }
 
 private:
-    void init_text(const engine::texture* in_icon, std::string_view in_caption) {
-        txt_ =
-            ui_util::init_text(this, (in_icon->width() - CAPTION_WIDTH) / 2, CAPTION_TOP, CAPTION_WIDTH, CAPTION_HEIGHT,
-                               CAPTION_SIZE, theme::WHITE, {}, text_align::center, text_align::center);
+    /// The caption under the picture, in the string font.
+    void init_text(std::string_view in_caption) {
+        txt_ = ui_util::init_text(this, (btn_->width() - CAPTION_WIDTH) / 2, CAPTION_TOP, CAPTION_WIDTH, CAPTION_HEIGHT,
+                                  CAPTION_SIZE, theme::WHITE, font_finder::string_font_vexel(), text_align::center,
+                                  text_align::center);
         txt_->set_text(in_caption);
     }
 };
@@ -67,7 +68,7 @@ public:
 
 pvp_hero_ready::pvp_hero_ready() : popup_with(true, true, BACKDROP_ALPHA) {}
 
-void pvp_hero_ready::setup() { make_atlas("contents/pvp_hero/pvp_hero_ready/pvp_hero_ready"); }
+void pvp_hero_ready::setup() { make_atlas(std::string(PATH) + "pvp_hero_ready"); }
 
 void pvp_hero_ready::init_contents() {
     tab::tab_list* const bar = engine::make<tab::tab_list>();
@@ -92,9 +93,10 @@ void pvp_hero_ready::init_contents() {
     help->add(TXT_HELP);
     init_tab_bar(bar, BAR_PLACE);
     add_close_button("btn/btn_close3", CLOSE_PLACE);
+    complete_init();
+    // The panels come once the frame is in place, in tab order, each hidden until chosen.
     add_part(engine::make<part_ready>(atlas_));
     add_part(engine::make<part_ranking>(atlas_));
-    complete_init();
 }
 
 void pvp_hero_ready::refresh() {
