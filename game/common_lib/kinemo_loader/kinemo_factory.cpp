@@ -1,6 +1,7 @@
 #include "game/common_lib/kinemo_loader/kinemo_factory.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "game/logic/enums.h"
 #include "game/logic/log/log.h"
@@ -19,15 +20,18 @@ void trace(const std::string& in_text) { logic::log::log::getInstance().print_tr
 std::string kinemo_factory::file_url(std::string_view in_filename) { return enums::img_path(in_filename) + ".dbswf"; }
 
 bool kinemo_factory::check_preloading(const std::string& in_name, armature_callback in_callback) {
-    if (const auto found = loaded_.find(in_name); found != loaded_.end()) {
-        deliver(in_name, found->second.data, in_callback);
+    if (in_name.empty()) return false;
+    if (loaded_dic_.contains(in_name)) {
+        add_user(in_name);
+        if (in_callback) call_back(in_name, in_callback);
         return true;
     }
-    const auto parsing = waiters_.find(in_name);
-    if (parsing == waiters_.end()) return false;
-    std::vector<armature_callback>& waiters = parsing->second;
-    const auto is_same = [&](const armature_callback& in_waiter) { return in_waiter.same_as(in_callback); };
-    if (std::none_of(waiters.begin(), waiters.end(), is_same)) waiters.push_back(std::move(in_callback));
+    const auto has_name = [&](const load_data& in_entry) { return in_entry.name() == in_name; };
+    if (std::ranges::none_of(loading_vec_, has_name)) return false;
+    const auto is_same = [&](const std::optional<load_data>& in_slot) {
+        return in_slot && in_slot->name() == in_name && in_slot->callback().same_as(in_callback);
+    };
+    if (std::ranges::none_of(ready_vec_, is_same)) ready_vec_.emplace_back(load_data{in_name, std::move(in_callback)});
     return true;
 }
 
@@ -35,7 +39,7 @@ bool kinemo_factory::load_data_using_byte_array(const std::string& in_name, std:
                                                 armature_callback in_callback, bool in_is_load_force) {
     if (in_name.empty()) return false;
     if (!in_is_load_force && check_preloading(in_name, in_callback)) return true;
-    waiters_[in_name].push_back(std::move(in_callback));
+    loading_vec_.emplace_back(in_name, std::move(in_callback));
     trace("parse " + in_name);
     skeleton_data::parse_async(in_name, in_bytes,
                                {this, [this, in_name](skeleton_data* in_data) { on_parsed(in_name, in_data); }});
@@ -43,44 +47,83 @@ bool kinemo_factory::load_data_using_byte_array(const std::string& in_name, std:
 }
 
 void kinemo_factory::on_parsed(const std::string& in_name, skeleton_data* in_data) {
-    const auto waiters = waiters_.extract(in_name);
-    if (!waiters) return;
-    trace((in_data ? "parsed " : "no skeleton: ") + in_name);
-    for (const armature_callback& waiter : waiters.mapped()) {
-        in_data ? deliver(in_name, in_data, waiter) : waiter(nullptr);
+    const auto has_name = [&](const load_data& in_entry) { return in_entry.name() == in_name; };
+    try {
+        if (in_data) data_dic_[in_name] = in_data;
+        const auto first = std::ranges::find_if(loading_vec_, has_name);
+        if (first == loading_vec_.end()) return;
+        const load_data request = *first;
+        if (in_data) {
+            trace("parsed " + in_name);
+            loaded_dic_[in_name] = in_name;
+            add_user(in_name);
+            if (request.callback()) call_back(in_name, request.callback());
+        } else {
+            // Bytes that are no skeleton: the requester and its waiters are told with nothing, and nobody is counted.
+            trace("no skeleton: " + in_name);
+            if (request.callback()) request.callback()(nullptr);
+        }
+        if (const auto again = std::ranges::find_if(loading_vec_, has_name); again != loading_vec_.end()) {
+            loading_vec_.erase(again);
+        }
+        serve_waiters(in_name, in_data != nullptr);
+    } catch (const std::exception& in_error) {
+        trace(std::string("error: ") + in_error.what());
     }
 }
 
-void kinemo_factory::deliver(const std::string& in_name, skeleton_data* in_data, const armature_callback& in_callback) {
-    // A requester that is gone would never let go again.
-    if (!in_callback) return;
-    parsed& entry = loaded_[in_name];
-    entry.data = in_data;
-    ++entry.users;
-    in_callback(engine::make<armature>(in_data));
+void kinemo_factory::serve_waiters(const std::string& in_name, bool in_is_parsed) {
+    const std::size_t count = ready_vec_.size();
+    for (std::size_t i = 0; i < count && i < ready_vec_.size(); ++i) {
+        if (!ready_vec_[i] || ready_vec_[i]->name() != in_name) continue;
+        const load_data waiter = *ready_vec_[i];
+        if (waiter.callback()) {
+            if (in_is_parsed) {
+                call_back(in_name, waiter.callback());
+            } else {
+                waiter.callback()(nullptr);
+            }
+        }
+        ready_vec_[i].reset();
+        if (in_is_parsed) add_user(in_name);
+    }
+    if (std::ranges::none_of(ready_vec_, [](const auto& in_slot) { return in_slot.has_value(); })) ready_vec_.clear();
+}
+
+void kinemo_factory::add_user(const std::string& in_name) {
+    if (!in_name.empty()) ++loaded_count_dic_[in_name];
+}
+
+void kinemo_factory::call_back(const std::string& in_name, const armature_callback& in_callback) const {
+    try {
+        const auto found = data_dic_.find(in_name);
+        in_callback(found == data_dic_.end() ? nullptr : engine::make<armature>(found->second.get()));
+    } catch (const std::exception& in_error) {
+        trace(std::string("error: ") + in_error.what());
+    }
 }
 
 bool kinemo_factory::remove_data(const std::string& in_key, const std::string& in_armature_name, bool in_is_force) {
     if (in_key.empty() || in_armature_name.empty()) return false;
-    if (const auto counted = loaded_.find(in_key);
-        counted != loaded_.end() && !in_is_force && --counted->second.users > 0) {
-        return false;
+    if (const auto counted = loaded_count_dic_.find(in_key); counted != loaded_count_dic_.end()) {
+        if (!in_is_force && --counted->second >= 1) return false;
+        loaded_count_dic_.erase(counted);
     }
-    // The last user has let go: the data and its pictures go with the armatures still built from it.
+    // The data and its pictures go; armatures still built from it keep their own hold on it.
     trace("free " + in_armature_name);
-    loaded_.erase(in_key);
-    loaded_.erase(in_armature_name);
+    loaded_dic_.erase(in_key);
+    if (const auto data = data_dic_.extract(in_armature_name)) data.mapped()->dispose();
     return true;
 }
 
 armature* kinemo_factory::build_armature(const std::string& in_name) const {
-    const auto found = loaded_.find(in_name);
-    return found == loaded_.end() ? nullptr : engine::make<armature>(found->second.data.get()).get();
+    const auto found = data_dic_.find(in_name);
+    return found == data_dic_.end() ? nullptr : engine::make<armature>(found->second.get()).get();
 }
 
 int kinemo_factory::user_count(const std::string& in_name) const {
-    const auto found = loaded_.find(in_name);
-    return found == loaded_.end() ? 0 : found->second.users;
+    const auto found = loaded_count_dic_.find(in_name);
+    return found == loaded_count_dic_.end() ? 0 : found->second;
 }
 
 } // namespace packbound

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,18 +34,34 @@ public:
     engine::kinemo::armature* build_armature(const std::string& in_name) const;
     int user_count(const std::string& in_name) const;
 
-private:
-    struct parsed {
-        engine::ref<engine::kinemo::skeleton_data> data;
-        int users = 0;
+    /// One request: the name to parse or wait for, and the handler, which may be empty.
+    class load_data {
+    public:
+        load_data(std::string in_name, armature_callback in_callback)
+            : name_(std::move(in_name)), callback_(std::move(in_callback)) {}
+        const std::string& name() const { return name_; }
+        const armature_callback& callback() const { return callback_; }
+
+    private:
+        std::string name_;
+        armature_callback callback_;
     };
 
+private:
     void on_parsed(const std::string& in_name, engine::kinemo::skeleton_data* in_data);
-    void deliver(const std::string& in_name, engine::kinemo::skeleton_data* in_data,
-                 const armature_callback& in_callback);
+    void serve_waiters(const std::string& in_name, bool in_is_parsed);
+    void add_user(const std::string& in_name);
+    void call_back(const std::string& in_name, const armature_callback& in_callback) const;
 
-    std::map<std::string, parsed> loaded_;
-    std::map<std::string, std::vector<armature_callback>> waiters_;
+    /// One entry per parse in flight: the requester whose bytes started it.
+    std::vector<load_data> loading_vec_;
+    /// One slot per request waiting for a name in flight; served slots stay empty until all are.
+    std::vector<std::optional<load_data>> ready_vec_;
+    /// The names parsed and delivered, and their users.
+    std::map<std::string, std::string> loaded_dic_;
+    std::map<std::string, int> loaded_count_dic_;
+    /// The skeleton data with its pictures, by the name it was parsed under.
+    std::map<std::string, engine::ref<engine::kinemo::skeleton_data>> data_dic_;
 };
 
 } // namespace packbound

@@ -26,6 +26,29 @@ list_obj::list_obj(const engine::rect& in_box, const list_layout& in_layout,
     } else {
         scroll_ = engine::make<scrollh_decorator>(list_);
     }
+    listen();
+}
+
+bool list_obj::add_event() {
+    if (std::exchange(did_add_event_, true)) return false;
+    scroll_->add_event();
+    listen();
+    return true;
+}
+
+bool list_obj::remove_event() {
+    if (!std::exchange(did_add_event_, false)) return false;
+    // Stopped so, a fast fling sends no end; the rows must not keep waiting for it.
+    scroll_->remove_event();
+    scroll_->remove_event_listener(scroll_decorator::EVENT_MOVING, this);
+    scroll_->remove_event_listener(scroll_decorator::EVENT_STRONG_AUTO_MOVE, this);
+    list_->remove_event_listener(ui::vexel::list::list::EVENT_ADD_TOP_ITEM_AFTER_MOVE, this);
+    list_->remove_event_listener(ui::vexel::list::list::EVENT_ADD_BTM_ITEM_AFTER_MOVE, this);
+    is_strong_auto_move_ = false;
+    return true;
+}
+
+void list_obj::listen() {
     scroll_->add_event_listener(scroll_decorator::EVENT_MOVING, this, [this] { dispatch_event(EVENT_SCROLL_MOVING); });
     // A screen that pages in more records hears the recycled lines here.
     for (const auto* const added : {&ui::vexel::list::list::EVENT_ADD_TOP_ITEM_AFTER_MOVE,
@@ -38,20 +61,6 @@ list_obj::list_obj(const engine::rect& in_box, const list_layout& in_layout,
                                     is_strong_auto_move_ = in_is_start;
                                     if (in_need_refresh) refresh();
                                 });
-}
-
-bool list_obj::add_event() {
-    if (std::exchange(did_add_event_, true)) return false;
-    scroll_->add_event();
-    return true;
-}
-
-bool list_obj::remove_event() {
-    if (!std::exchange(did_add_event_, false)) return false;
-    // Stopped so, a fast fling sends no end; the rows must not keep waiting for it.
-    scroll_->remove_event();
-    is_strong_auto_move_ = false;
-    return true;
 }
 
 void list_obj::on_dispose() {

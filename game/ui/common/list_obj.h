@@ -39,6 +39,9 @@ protected:
     void fill(int in_count, bool in_keep_offset);
 
 private:
+    /// The scrolling's and the list's events, heard while scrolling is on.
+    void listen();
+
     engine::ref<ui::vexel::list::list> list_;
     engine::ref<scroll_decorator> scroll_;
     bool is_strong_auto_move_ = false;

@@ -235,6 +235,42 @@ TEST_F(loading_test, a_skeleton_goes_with_its_last_user_and_a_queue_takes_no_pai
     EXPECT_TRUE(factory.remove_data("effect_bomb", "effect_bomb"));
 }
 
+TEST_F(loading_test, a_skeleton_in_flight_serves_its_waiters_once_each_and_counts_every_delivery) {
+    kinemo_factory& factory = kinemo_factory::getInstance();
+    std::string bytes;
+    files().load_obj(kinemo_factory::file_url(SKELETON), {owner(), [&](const std::string* in_bytes) {
+                                                              if (in_bytes) bytes = *in_bytes;
+                                                          }});
+    run(1);
+    ASSERT_FALSE(bytes.empty());
+    factory.remove_data("loading", "loading", true);
+
+    std::vector<std::string> calls;
+    const auto note = [&](const std::string& in_who) {
+        return kinemo_factory::armature_callback{owner(), [&calls, in_who](engine::kinemo::armature* in_armature) {
+                                                     calls.push_back(in_who + (in_armature ? "" : " none"));
+                                                 }};
+    };
+    const kinemo_factory::armature_callback waiter = note("waiter");
+    EXPECT_FALSE(factory.check_preloading("loading", note("first")));
+    EXPECT_TRUE(factory.load_data_using_byte_array("loading", bytes, note("first")));
+    EXPECT_TRUE(factory.load_data_using_byte_array("loading", bytes, waiter));
+    EXPECT_TRUE(factory.check_preloading("loading", waiter));
+    EXPECT_TRUE(factory.check_preloading("loading", {}));
+    EXPECT_FALSE(factory.check_preloading("", waiter));
+    run(1);
+    EXPECT_THAT(calls, ElementsAre("first", "waiter"));
+    EXPECT_EQ(factory.user_count("loading"), 3) << "a request without a handler is a user all the same";
+
+    EXPECT_FALSE(factory.remove_data("loading", "loading"));
+    EXPECT_EQ(factory.user_count("loading"), 2);
+    EXPECT_TRUE(factory.remove_data("loading", "loading", true));
+    EXPECT_EQ(factory.user_count("loading"), 0);
+    EXPECT_FALSE(factory.check_preloading("loading", waiter)) << "freed, the file must be read again";
+    EXPECT_TRUE(factory.remove_data("loading", "loading"));
+    EXPECT_FALSE(factory.remove_data("", "loading"));
+}
+
 TEST_F(loading_test, the_circle_takes_the_touch_until_it_has_faded) {
     signs().show_circle();
     EXPECT_FALSE(root()->touchable());

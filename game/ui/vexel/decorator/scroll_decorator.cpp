@@ -23,14 +23,14 @@ double frame_seconds() { return game_manager::getInstance().elapsed_time(); }
 } // namespace
 
 void scroll_decorator::add_event() {
-    if (!list_ || std::exchange(did_add_event_, true)) return;
-    list_->area()->add_event_listener(engine::TOUCH, this, &scroll_decorator::on_touch);
+    if (!component_ || std::exchange(did_add_event_, true)) return;
+    component_->area()->add_event_listener(engine::TOUCH, this, &scroll_decorator::on_touch);
 }
 
 void scroll_decorator::remove_event() {
-    if (!list_) return;
+    if (!component_) return;
     did_add_event_ = false;
-    list_->area()->remove_event_listener(engine::TOUCH, this);
+    component_->area()->remove_event_listener(engine::TOUCH, this);
     is_click_ = false;
     stop();
 }
@@ -45,7 +45,7 @@ bool scroll_decorator::stop() {
 bool scroll_decorator::clear() {
     remove_event();
     prev_pos_ = {-1, -1};
-    list_ = nullptr;
+    component_ = nullptr;
     return true;
 }
 
@@ -115,7 +115,7 @@ bool scroll_decorator::start_fling(position in_at) {
     } else if (was_strong) {
         is_strong_auto_move_refresh_force_ = true;
     }
-    list_->area()->add_event_listener(engine::ENTER_FRAME, this, &scroll_decorator::on_frame);
+    component_->area()->add_event_listener(engine::ENTER_FRAME, this, &scroll_decorator::on_frame);
     return true;
 }
 
@@ -139,7 +139,7 @@ void scroll_decorator::on_frame() {
 }
 
 void scroll_decorator::stop_fling() {
-    if (list_) list_->area()->remove_event_listener(engine::ENTER_FRAME, this);
+    if (component_) component_->area()->remove_event_listener(engine::ENTER_FRAME, this);
     velocity_ = accel_ = 0;
     if (!is_click_) is_moving_ = false;
 }
@@ -153,13 +153,13 @@ void scroll_decorator::end_strong_fling(bool in_force) {
     total_auto_move_distance_ = 0;
 }
 
-unsigned scrollv_decorator::move_internal(int in_distance) { return list_->move(0, in_distance); }
+unsigned scrollv_decorator::move_internal(int in_distance) { return component_->move(0, in_distance); }
 double scrollv_decorator::calc_move_distance(double, double in_y) const {
     return prev_pos_.y == -1 ? 0 : in_y - prev_pos_.y;
 }
 double scrollv_decorator::calc_drag_dist(double, double in_y) const { return in_y - click_start_pos_.y; }
 
-unsigned scrollh_decorator::move_internal(int in_distance) { return list_->move(in_distance, 0); }
+unsigned scrollh_decorator::move_internal(int in_distance) { return component_->move(in_distance, 0); }
 double scrollh_decorator::calc_move_distance(double in_x, double) const {
     return prev_pos_.x == -1 ? 0 : in_x - prev_pos_.x;
 }

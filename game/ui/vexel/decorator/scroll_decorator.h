@@ -5,9 +5,23 @@
 
 namespace packbound {
 
+/// Wraps a list to add a way of moving it. By itself it moves nothing and has no sprite of its own.
+class decorator : public engine::event_dispatcher {
+public:
+    virtual unsigned move(int, int) { return 0; }
+    virtual engine::sprite* sprite() const { return nullptr; }
+    virtual engine::sprite* mask() const { return nullptr; }
+
+protected:
+    explicit decorator(ui::vexel::list::list* in_component) : component_(in_component) {}
+
+    /// The wrapped list.
+    engine::ref<ui::vexel::list::list> component_;
+};
+
 /// Drags a list with the finger along one axis and, on a quick release, flings it on for one second. The two kinds
 /// below say which axis; the list must lie along it, or it never scrolls.
-class scroll_decorator : public engine::event_dispatcher {
+class scroll_decorator : public decorator {
 public:
     /// Sent at the start and at the end of a strong fling: whether it starts, and whether the rows need redrawing.
     static constexpr engine::event<bool, bool> EVENT_STRONG_AUTO_MOVE{"event_strong_auto_move"};
@@ -26,14 +40,14 @@ public:
     /// Ends a fling without an event, and forgets a strong one.
     bool stop();
     /// One drag step to the finger's place: 0 while no press is active, else 1.
-    unsigned move(int in_x, int in_y);
+    unsigned move(int in_x, int in_y) override;
     /// Stops listening and forgets the list; the decorator is inert afterwards.
     bool clear();
 
     bool enable_click_list() const { return !is_moving_; }
 
 protected:
-    explicit scroll_decorator(ui::vexel::list::list* in_list) : list_(in_list) {}
+    explicit scroll_decorator(ui::vexel::list::list* in_list) : decorator(in_list) {}
 
     void init() override { add_event(); }
 
@@ -44,7 +58,6 @@ protected:
     /// The distance along the axis from the press.
     virtual double calc_drag_dist(double in_x, double in_y) const = 0;
 
-    engine::ref<ui::vexel::list::list> list_;
     /// Unset at (-1, -1).
     position prev_pos_{-1, -1};
     position click_start_pos_{-1, -1};
