@@ -18,7 +18,7 @@ void vexel_main::set_touchable(bool in_touchable) {
 void vexel_main::load_fonts() {
     remove_event_listener(engine::ADDED_TO_STAGE, this);
     add_child(&layer_manager::getInstance());
-    game_manager::getInstance().vexel_root = this;
+    game_manager::getInstance().set_vexel_root(this);
 
     font_manager& faces = font_manager::getInstance();
     faces.add_event_listener(font_manager::EVENT_COMPLETE_LOAD, this, &vexel_main::on_fonts_loaded);

@@ -1,6 +1,7 @@
 #include "game/sound/sound_list.h"
 
 #include "game/conf.h"
+#include "game/logic/game/save_data.h"
 
 namespace packbound {
 namespace {
@@ -121,7 +122,6 @@ bool sound_bgm_list::start(int in_type, bool in_use_fade) {
 }
 
 bool sound_bgm_list::stop(bool in_use_fade, double in_duration) {
-    reserved_bgm_index_ = BGM_NONE;
     if (!current_bgm_) return false;
     if (prev_bgm_) prev_bgm_->stop();
     prev_bgm_ = std::exchange(current_bgm_, nullptr);
@@ -132,6 +132,8 @@ bool sound_bgm_list::stop(bool in_use_fade, double in_duration) {
 
 void sound_bgm_list::on_faded_out() {
     prev_bgm_.reset();
+    // Music the player has turned off meanwhile does not come back with the reserved track.
+    if (!logic::game::save_data::getInstance().use_bgm()) reserved_bgm_index_ = BGM_NONE;
     play(reserved_bgm_index_, volumn_, true);
 }
 

@@ -12,14 +12,15 @@ namespace packbound {
 namespace {
 
 constexpr const char* KEY_VERSION = "version";
-constexpr int SHIPPED_VERSION = 1;
-constexpr int MAX_PART_COUNT = 10;
+constexpr std::uint32_t SHIPPED_VERSION = 1;
+constexpr std::int64_t MAX_PART_COUNT = 10;
 constexpr int MAX_RETRY_COUNT = 3;
 constexpr double PAUSE_MS = 100;
 
-int stored_version() {
+std::uint32_t stored_version() {
     const std::string text = engine::read_file(engine::data_path(data_update::VERSION_FILENAME)).value_or("");
-    return engine::json::parse(text).value_or(engine::json())[KEY_VERSION].as_int();
+    const int version = engine::json::parse(text).value_or(engine::json())[KEY_VERSION].as_int();
+    return version > 0 ? static_cast<std::uint32_t>(version) : 0;
 }
 
 } // namespace
@@ -40,18 +41,18 @@ bool data_update::clear() {
     return true;
 }
 
-void data_update::update_from(int in_version) {
+void data_update::update_from(std::uint32_t in_version) {
     current_version_ = in_version;
     server_version_ = SHIPPED_VERSION;
     all_filename_ = TEST_ALL_FILENAME;
     current_version_ >= server_version_ ? finish() : load_all_files();
 }
 
-void data_update::onServerVersionInfoAns(int in_version, const std::string& in_all_basename) {
+void data_update::onServerVersionInfoAns(std::uint32_t in_version, const std::string& in_all_basename) {
     current_version_ = stored_version();
     server_version_ = in_version;
     all_filename_ = in_all_basename + ".zip";
-    const int behind = server_version_ - current_version_;
+    const std::int64_t behind = std::int64_t{server_version_} - std::int64_t{current_version_};
     behind > 0 && (current_version_ == 0 || behind > MAX_PART_COUNT) ? load_all_files() : load_next_part();
 }
 

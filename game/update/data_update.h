@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/runtime/object.h"
@@ -25,10 +26,10 @@ public:
     /// Drops the archive reader; true.
     bool clear();
     /// Updates to a version that a server named, by part archives unless the stored one is far behind.
-    void onServerVersionInfoAns(int in_version, const std::string& in_all_basename);
+    void onServerVersionInfoAns(std::uint32_t in_version, const std::string& in_all_basename);
 
 private:
-    void update_from(int in_version);
+    void update_from(std::uint32_t in_version);
     void load_all_files();
     void on_all_files(const std::string* in_bytes);
     void load_next_part();
@@ -38,8 +39,8 @@ private:
     // A fresh attempt would start its count here; nothing starts one.
     void reset_loaded_all_files_fail_count() { loaded_all_files_fail_count_ = 0; }
 
-    int current_version_ = 0;
-    int server_version_ = 0;
+    std::uint32_t current_version_ = 0;
+    std::uint32_t server_version_ = 0;
     std::string all_filename_;
     int loaded_all_files_fail_count_ = 0;
     std::unique_ptr<util_unzip> util_unzip_;

@@ -536,7 +536,8 @@ TEST_F(dungeon, the_special_tab_shows_the_entry_tokens_and_counts_down_to_the_ne
     const auto tells = [&](int in_left) {
         const auto wait = util_time::time_to_str(in_left);
         return wait &&
-               !game->find_all(lang_text(lang_enum::BOSS_DUNGEON_COOLTIME, wait->hour, wait->min, wait->sec)).empty();
+               !game->find_all(lang_text(lang_enum::BOSS_DUNGEON_COOLTIME, wait->hour(), wait->min(), wait->sec()))
+                    .empty();
     };
     const auto tokens_shown = game->find_all("dungeon/cooltime_empty");
     const engine::rect last = tokens_shown.back().box;

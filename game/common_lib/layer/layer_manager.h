@@ -9,7 +9,9 @@ namespace packbound::common_lib::layer {
 class layer_manager : public layer_stack, public engine::singleton<layer_manager> {
 public:
     /// Puts an object on top of a layer; this stack takes no index.
-    bool add_obj(int in_layer, engine::display_object* in_obj) { return layer_stack::add_obj(in_layer, in_obj); }
+    bool add_obj(std::uint32_t in_layer, engine::display_object* in_obj) {
+        return layer_stack::add_obj(in_layer, in_obj);
+    }
 };
 
 } // namespace packbound::common_lib::layer

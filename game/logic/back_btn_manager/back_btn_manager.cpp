@@ -7,7 +7,7 @@
 
 namespace packbound {
 
-void back_btn_manager::touch_back_btn() {
+bool back_btn_manager::touch_back_btn() {
     const auto is_tutorial_playing = registry::getInstance().is_tutorial_playing;
     popup_manager& popups = popup_manager::getInstance();
     if (is_tutorial_playing && is_tutorial_playing()) {
@@ -19,12 +19,14 @@ void back_btn_manager::touch_back_btn() {
     } else {
         game_manager::getInstance().dispatch_event(game_enum::EVENT_TOUCH_BACK_BTN);
     }
+    return true;
 }
 
-void back_btn_manager::show_tuto_stop_popup() {
+bool back_btn_manager::show_tuto_stop_popup() {
     popup_manager::getInstance().show_common_confirm_popup(lang_text(lang_enum::TXT_SKIP),
                                                            lang_text(lang_enum::TXT_TUTO_SKIP),
                                                            {this, registry::getInstance().end_tutorial});
+    return true;
 }
 
 } // namespace packbound

@@ -8,8 +8,8 @@ namespace packbound {
 /// stage.
 class back_btn_manager : public engine::object, public engine::singleton<back_btn_manager> {
 public:
-    void touch_back_btn();
-    void show_tuto_stop_popup();
+    bool touch_back_btn();
+    bool show_tuto_stop_popup();
 };
 
 } // namespace packbound

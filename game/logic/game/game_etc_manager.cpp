@@ -40,7 +40,7 @@ bool game_etc_manager::skill_bg_effect_alpha_ani(std::uint32_t in_color, double 
     return true;
 }
 
-bool game_etc_manager::make_effect(int in_type, double in_x, double in_y, int in_from_unit_type) {
+bool game_etc_manager::make_effect(std::uint32_t in_type, double in_x, double in_y, int in_from_unit_type) {
     hub().dispatch_event(EVENT_MAKE_EFFECT, {in_type, in_x, in_y, in_from_unit_type});
     return true;
 }
@@ -51,7 +51,7 @@ bool game_etc_manager::make_effect_string(int in_damage, int in_damage_type, dou
     return true;
 }
 
-bool game_etc_manager::make_buff_string(double in_x, double in_y, int in_value, std::uint32_t in_color, int in_size) {
+bool game_etc_manager::make_buff_string(double in_x, double in_y, int in_value, int in_color, std::uint32_t in_size) {
     hub().dispatch_event(EVENT_MAKE_BUFF_STRING, {in_x, in_y, in_value, in_color, in_size});
     return true;
 }

@@ -23,9 +23,9 @@ public:
                               position in_position);
     bool skill_bg_effect_alpha_ani(std::uint32_t in_color, double in_appear_duration, double in_idle_duration,
                                    double in_disappear_duration);
-    bool make_effect(int in_type, double in_x, double in_y, int in_from_unit_type);
+    bool make_effect(std::uint32_t in_type, double in_x, double in_y, int in_from_unit_type);
     bool make_effect_string(int in_damage, int in_damage_type, double in_x, double in_y, int in_dps_buff_type);
-    bool make_buff_string(double in_x, double in_y, int in_value, std::uint32_t in_color, int in_size);
+    bool make_buff_string(double in_x, double in_y, int in_value, int in_color, std::uint32_t in_size);
     bool make_reward(double in_x, double in_y, bool in_is_boss, bool in_is_last_monster, int in_monster_index);
     bool show_tomb(int in_unit_type, int in_unit_index, double in_pos_x, double in_pos_y);
     bool dispatch_show_reward_take_popup();

@@ -91,7 +91,7 @@ struct skill_bg_flash_request {
 };
 
 struct effect_request {
-    int type = 0;
+    std::uint32_t type = 0;
     double x = 0;
     double y = 0;
     int from_unit_type = 0;
@@ -109,8 +109,8 @@ struct buff_string_request {
     double x = 0;
     double y = 0;
     int value = 0;
-    std::uint32_t color = 0;
-    int size = 0;
+    int color = 0;
+    std::uint32_t size = 0;
 };
 
 struct reward_drop_request {

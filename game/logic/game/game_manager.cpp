@@ -4,6 +4,7 @@
 #include "engine/runtime/host.h"
 #include "engine/runtime/timer.h"
 #include "engine/vexel/asset_store.h"
+#include "engine/vexel/sprite.h"
 #include "engine/vexel/stage.h"
 #include "game/common_lib/data/embed_data.h"
 #include "game/common_lib/data/table_reader.h"
@@ -43,6 +44,8 @@ void game_manager::on_dispose() {
     if (asset_manager_) asset_manager_->dispose();
     event_dispatcher::on_dispose();
 }
+
+void game_manager::set_vexel_root(engine::sprite* in_root) { vexel_root = in_root; }
 
 void game_manager::setup(int in_first_stage_id) {
     frame_calculator_.emplace();

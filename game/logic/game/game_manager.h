@@ -71,6 +71,8 @@ public:
     /// Starts the kernel: the frame clock, the layers with the stages on them, the network checker, and then the first
     /// stage, the login's unless a test asks for none (0).
     void setup(int in_first_stage_id = stage_enum::ID_LOGIN);
+    /// Stores the root of the display list, whose frame event the stages listen to.
+    void set_vexel_root(engine::sprite* in_root);
 
     /// The tables that the start-up reads, one after another in this order.
     static constexpr std::string_view LOGIN_TABLES[] = {"dress",

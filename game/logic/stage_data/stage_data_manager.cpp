@@ -179,7 +179,7 @@ bool stage_data_manager::check_enable_start2(int in_level, int in_stage, bool in
         info::stage_data_info_manager::getInstance().get_cooltime_remain_sec(in_level, in_stage));
     if (!wait) return true;
     if (in_need_notice)
-        popup_manager::getInstance().show_message(lang_text(lang_enum::TXT_ENTER_UNABLE2, wait->min, wait->sec),
+        popup_manager::getInstance().show_message(lang_text(lang_enum::TXT_ENTER_UNABLE2, wait->min(), wait->sec()),
                                                   {this, &stage_data_manager::open_map_from_world});
     return false;
 }

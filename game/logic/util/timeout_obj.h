@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <tuple>
 #include <utility>
@@ -12,6 +13,8 @@ namespace packbound {
 class timeout_obj {
 public:
     static constexpr std::size_t MAX_PARAMS = 10;
+    /// The mark of an object that holds no call.
+    static constexpr std::int64_t NO_TIMEOUT = -1;
 
     timeout_obj() = default;
     timeout_obj(const timeout_obj&) = delete;
@@ -21,7 +24,7 @@ public:
     bool set_timeout(engine::callback<> in_func, double in_delay_ms) {
         if (!in_func) return false;
         clear_timeout();
-        id_ = engine::set_timeout(std::move(in_func), in_delay_ms);
+        id_ = static_cast<std::int64_t>(engine::set_timeout(std::move(in_func), in_delay_ms));
         return true;
     }
 
@@ -37,21 +40,21 @@ public:
         } else {
             static_assert(sizeof...(Values) == sizeof...(Args), "the call takes exactly the values given");
             engine::object* const owner = in_func.owner();
-            id_ = engine::set_timeout(
+            id_ = static_cast<std::int64_t>(engine::set_timeout(
                 engine::callback<>(owner,
                                    [call = std::move(in_func),
                                     values = std::tuple<std::decay_t<Args>...>(std::forward<Values>(in_values)...)] {
                                        std::apply([&call](const auto&... in_args) { call(in_args...); }, values);
                                    }),
-                in_delay_ms);
+                in_delay_ms));
             return true;
         }
     }
 
     /// False when nothing was asked for since the last clearing.
     bool clear_timeout() {
-        if (id_ == 0) return false;
-        engine::clear_timer(std::exchange(id_, 0));
+        if (id_ == NO_TIMEOUT) return false;
+        engine::clear_timer(static_cast<engine::timer_id>(std::exchange(id_, NO_TIMEOUT)));
         return true;
     }
 
@@ -62,7 +65,7 @@ public:
     }
 
 private:
-    engine::timer_id id_ = 0;
+    std::int64_t id_ = NO_TIMEOUT;
 };
 
 } // namespace packbound

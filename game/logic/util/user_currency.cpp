@@ -2,9 +2,9 @@
 
 #include "game/logic/util/text_format.h"
 
-namespace packbound::UserCurrency {
+namespace packbound {
 
-std::string thousandsSeperate(double in_price, std::string_view in_local_correct_comma) {
+std::string UserCurrency::thousandsSeperate(double in_price, std::string_view in_local_correct_comma) {
     constexpr std::size_t GROUP = 3;
     const std::string text = to_text(in_price);
     if (in_price < 1000) return text;
@@ -17,4 +17,4 @@ std::string thousandsSeperate(double in_price, std::string_view in_local_correct
     return result;
 }
 
-} // namespace packbound::UserCurrency
+} // namespace packbound

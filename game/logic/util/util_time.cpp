@@ -13,8 +13,8 @@ namespace {
 int whole(double in_sec, int in_unit) { return engine::to_int(in_sec / in_unit); }
 
 time_data split(double in_sec) {
-    return {whole(in_sec, DAY), whole(std::fmod(in_sec, DAY), HOUR), whole(std::fmod(in_sec, HOUR), MIN),
-            whole(std::fmod(in_sec, MIN), SEC)};
+    return time_data(whole(in_sec, DAY), whole(std::fmod(in_sec, DAY), HOUR), whole(std::fmod(in_sec, HOUR), MIN),
+                     whole(std::fmod(in_sec, MIN), SEC));
 }
 
 std::string with_unit(double in_count, int in_unit_text, bool in_two_digits = true) {
@@ -51,30 +51,31 @@ std::string time_to_str_brief(double in_sec) {
 std::string time_to_str_brief_day_hour(double in_sec, bool in_use_offset_digit) {
     if (in_sec < 0) return {};
     const time_data time = split(in_sec);
-    if (time.day == 0 && time.hour == 0) return with_unit(time.min, lang_enum::TXT_TIME_MIN_BRIEF, in_use_offset_digit);
-    const std::string days = with_unit(time.day, lang_enum::TXT_TIME_DAY_BRIEF, in_use_offset_digit);
-    const std::string hours = with_unit(time.hour, lang_enum::TXT_TIME_HOUR_BRIEF, in_use_offset_digit);
-    if (time.day == 0) return hours;
-    return time.hour == 0 ? days : days + " " + hours;
+    if (time.day() == 0 && time.hour() == 0)
+        return with_unit(time.min(), lang_enum::TXT_TIME_MIN_BRIEF, in_use_offset_digit);
+    const std::string days = with_unit(time.day(), lang_enum::TXT_TIME_DAY_BRIEF, in_use_offset_digit);
+    const std::string hours = with_unit(time.hour(), lang_enum::TXT_TIME_HOUR_BRIEF, in_use_offset_digit);
+    if (time.day() == 0) return hours;
+    return time.hour() == 0 ? days : days + " " + hours;
 }
 
 std::string time_to_str_brief_hour_min(double in_sec) {
     if (in_sec < 0) return {};
     return with_unit(whole(in_sec, HOUR), lang_enum::TXT_TIME_HOUR_BRIEF) + " " +
-           with_unit(split(in_sec).min, lang_enum::TXT_TIME_MIN_BRIEF);
+           with_unit(split(in_sec).min(), lang_enum::TXT_TIME_MIN_BRIEF);
 }
 
 std::string time_to_str_brief_min_sec(double in_sec) {
     if (in_sec < 0) return {};
     return with_unit(whole(in_sec, MIN), lang_enum::TXT_TIME_MIN_BRIEF) + " " +
-           with_unit(split(in_sec).sec, lang_enum::TXT_TIME_SEC_BRIEF);
+           with_unit(split(in_sec).sec(), lang_enum::TXT_TIME_SEC_BRIEF);
 }
 
 std::string time_to_str_num(double in_sec) {
     const std::optional<time_data> time = time_to_str(in_sec);
     if (!time) return {};
-    return fill_text(time->day > 0 ? "{3}d{0}:{1}:{2}" : "{0}:{1}:{2}", num_to_str(time->hour), num_to_str(time->min),
-                     num_to_str(time->sec), time->day);
+    return fill_text(time->day() > 0 ? "{3}d{0}:{1}:{2}" : "{0}:{1}:{2}", num_to_str(time->hour()),
+                     num_to_str(time->min()), num_to_str(time->sec()), time->day());
 }
 
 bool is_prev_date(double in_src, double in_dest) { return day_number(in_src) < day_number(in_dest); }

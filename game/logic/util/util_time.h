@@ -5,12 +5,22 @@
 
 namespace packbound {
 
-/// A duration split into whole days, hours, minutes and seconds.
-struct time_data {
-    int day = 0;
-    int hour = 0;
-    int min = 0;
-    int sec = 0;
+/// A duration split into whole days, hours, minutes and seconds; made whole, read only.
+class time_data {
+public:
+    time_data(int in_day, int in_hour, int in_min, int in_sec)
+        : day_(in_day), hour_(in_hour), min_(in_min), sec_(in_sec) {}
+
+    int day() const { return day_; }
+    int hour() const { return hour_; }
+    int min() const { return min_; }
+    int sec() const { return sec_; }
+
+private:
+    int day_;
+    int hour_;
+    int min_;
+    int sec_;
 };
 
 /// Durations in seconds, and dates in milliseconds since 1970, as numbers and display texts.

@@ -275,4 +275,6 @@ bool hero::check_unbeatable_after_revival() {
     return unbeatable_start(ability_data_.number(ability_enum::TYPE_UNBEATABLE_AFTER_REVIVAL));
 }
 
+bool hero::refresh_mp_gauge() { return ui_->refresh_mp_gauge(stat_.mp, stat_.max_mp); }
+
 } // namespace packbound::obj

@@ -64,6 +64,7 @@ protected:
     bool cooltime_1sec_passed(int in_type, int in_remain_time) override;
     bool use_skill() override;
     void on_skill_ani_end() override;
+    bool refresh_mp_gauge() override;
 
 private:
     void check_models_loaded();

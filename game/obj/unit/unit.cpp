@@ -127,10 +127,11 @@ bool unit::clear_model_front(bool in_is_remove_from_cache) {
 
 void unit::init_data(const std::string& in_name, int in_name_sub_type) { data_ = unit_data(in_name, in_name_sub_type); }
 
-void unit::set_rect(double in_width, double in_height) {
+bool unit::set_rect(double in_width, double in_height) {
     data_.offset_width = in_width;
     data_.offset_height = in_height;
-    ui_->set_unit_size(in_width, in_height);
+    if (ui_) ui_->set_unit_size(in_width, in_height);
+    return true;
 }
 
 void unit::init_hp_gauge(std::string_view in_bar_frame, gauge_place in_place) {
@@ -258,11 +259,11 @@ bool unit::stop() {
     return true;
 }
 
-bool unit::ani_idle() { return !is_clocking_and_no_motion() && model_->ani_idle(); }
-bool unit::ani_ready() { return !is_clocking_and_no_motion() && model_->ani_ready(); }
+bool unit::ani_idle() { return model_ && !is_clocking_and_no_motion() && model_->ani_idle(); }
+bool unit::ani_ready() { return model_ && !is_clocking_and_no_motion() && model_->ani_ready(); }
 
 bool unit::ani_walk() {
-    if (is_clocking_and_no_motion()) return false;
+    if (!model_ || is_clocking_and_no_motion()) return false;
     // Only a figure that has no walk falls back on its idle, not one that is walking already.
     return model_->ani_name() == unit_enum::ANI_NAME_WALK || model_->ani_walk() || model_->ani_idle();
 }
@@ -275,10 +276,10 @@ bool unit::ani_equip() {
 }
 
 bool unit::update_ani_skill(double in_elapsed_time) { return is_skill_ani_ing() && model_->update(in_elapsed_time); }
-bool unit::is_hurt_ani_ing() const { return model_->is_hurt_ani_ing(); }
-bool unit::is_skill_ani_ing() const { return model_->is_skill_ani_ing(); }
-bool unit::is_attack_ani_ing() const { return model_->is_attack_ani_ing(); }
-bool unit::is_ani_ing() const { return model_->playing_kind() != ani_kind::other; }
+bool unit::is_hurt_ani_ing() const { return model_ && model_->is_hurt_ani_ing(); }
+bool unit::is_skill_ani_ing() const { return model_ && model_->is_skill_ani_ing(); }
+bool unit::is_attack_ani_ing() const { return model_ && model_->is_attack_ani_ing(); }
+bool unit::is_ani_ing() const { return model_ && model_->playing_kind() != ani_kind::other; }
 
 effect_bright& unit::brightness() {
     if (!effect_bright_) effect_bright_ = engine::make<effect_bright>(this);
@@ -317,7 +318,6 @@ bool unit::refresh_stone_using_dress_index(int in_index) {
 bool unit::show_hp_gauge() { return ui_->set_visible_hp_gauge(true); }
 bool unit::hide_hp_gauge() { return ui_->set_visible_hp_gauge(false); }
 bool unit::refresh_hp_gauge() { return ui_->refresh_hp_gauge(stat_.hp, stat_.max_hp); }
-bool unit::refresh_mp_gauge() { return ui_->refresh_mp_gauge(stat_.mp, stat_.max_mp); }
 bool unit::hide_mp_gauge() { return ui_->hide_mp_gauge(); }
 
 bool unit::set_visible_circle(bool in_is_visible) { return ui_btm_->set_visible_circle(in_is_visible); }

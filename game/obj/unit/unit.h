@@ -25,6 +25,7 @@ class equipment_info;
 
 namespace packbound::obj {
 
+class buff_abstract;
 class deco_scene;
 class effect_bright;
 class equipment_sub_list;
@@ -144,6 +145,9 @@ public:
     virtual bool set_dazzle() { return false; }
     virtual bool set_backstep() { return false; }
     virtual bool set_skill_state() { return false; }
+    /// Kinds that can be stunned or sent back to their start fill these; the base never calls them.
+    virtual bool stun() { return false; }
+    virtual bool move_to_start_point() { return false; }
     virtual bool return_home(double /*in_duration*/) { return false; }
     virtual bool is_moving() const { return false; }
     virtual bool is_action_enable_state() const { return false; }
@@ -177,7 +181,10 @@ public:
     virtual bool hurt(const hit& in_hit);
     bool add_hp(int in_value);
     /// Takes all its hit points, without a hit.
-    void dead() { stat_.hp = 0; }
+    bool dead() {
+        stat_.hp = 0;
+        return true;
+    }
     bool do_skill_effect(const skill_effect_data& in_effect);
     /// Changes a stat until timer `in_cooltime_id` ends; -1 starts that timer.
     bool skill_stat_change(int in_buff_type, double in_ratio, double in_duration, int in_cooltime_id);
@@ -289,7 +296,8 @@ protected:
     virtual engine::ref<unit_model> init_model() const;
     virtual engine::ref<unit_model> init_model_front() const;
     virtual void init_data(const std::string& in_name, int in_name_sub_type);
-    void set_rect(double in_width, double in_height);
+    /// The body box, for the field data and the top overlay.
+    bool set_rect(double in_width, double in_height);
     /// Makes the gauge from "gauge/bg" and the named frame.
     void init_hp_gauge(std::string_view in_bar_frame, gauge_place in_place);
     /// Makes the arrow over its head and the circle under its feet.
@@ -318,13 +326,16 @@ protected:
     virtual bool cooltime_1sec_passed(int in_type, int in_remain_time);
     /// Starts the timer of every timed ability that it holds.
     bool ability_cooltime_add();
-    bool check_add_ability_cooltime(int in_ability_index);
+    bool check_add_ability_cooltime(const ability_stat_data* in_ability);
 
     // Attacking.
     /// Starts the attack timer and the swing at these targets.
     void start_attack(const unit_vec& in_targets);
     /// One shot at every target of the swing; a skill index other than -1 rides on the bullets.
     virtual bool attack_internal(bool in_need_remove_target, int in_skill_index);
+    /// A volley at one target: one bullet for each of its bullet infos, 0.2 seconds apart.
+    bool attack_internal_multiple(unit& in_target, const std::vector<unit_bullet_info>& in_bullets, int in_attack,
+                                  double in_ratio, int in_skill_index, const optional_effect& in_effect);
     /// One plain bullet for each entry, of its kinds in turn and that many seconds apart. False without bullets.
     bool attack_spread(const unit_vec& in_targets, double in_interval, bool in_need_remove_target);
     virtual int calc_atk(const unit& in_target) const;
@@ -354,8 +365,8 @@ protected:
     /// The wind-up has ended: casts. False sends it back to moving.
     virtual bool use_skill();
     virtual void on_skill_ani_end() { set_move(); }
-    /// Shows the mana gauge too, where it has one.
-    bool refresh_mp_gauge();
+    /// Redraws the mana gauge of a kind that has one; the base has none.
+    virtual bool refresh_mp_gauge() { return false; }
     bool start_mp_auto_add();
 
     unit_stat stat_;
@@ -373,10 +384,12 @@ private:
     void on_attack(bool in_need_remove_target) { attack_internal(in_need_remove_target, -1); }
     void on_skill();
     bool end_ability_cooltime(int in_type);
-    void shoot(unit& in_target, int in_skill_index, const optional_effect& in_effect);
     bool buff_shield_hurt();
+    /// The icon of that buff index, or null.
+    buff_abstract* buff_get(int in_type) const;
     bool hurt_internal(const hit& in_hit);
-    bool hurt_effect(const hit& in_hit, int in_damage) const;
+    bool hurt_effect(int in_damage, int in_damage_type, int in_skill_index, int in_dps_buff_type,
+                     int in_from_unit_type) const;
     bool start_rage(int in_cooltime_type, double in_duration, double in_attack_ratio, double in_attack_speed_ratio,
                     double in_defence_ratio);
     bool end_rage(int in_id, bool in_need_rearm);

@@ -60,12 +60,13 @@ bool unit::add_cooltime_attack(bool in_need_reset) {
 }
 
 bool unit::ani_attack_start() {
+    if (!model_) return false;
     if (!is_clocking_and_no_motion()) return model_->ani_attack_start();
     attack_internal(true, -1);
     return true;
 }
 
-bool unit::ani_attack_point() { return model_->ani_attack_point(); }
+bool unit::ani_attack_point() { return model_ && model_->ani_attack_point(); }
 
 bool unit::attack_internal(bool in_need_remove_target, int in_skill_index) {
     // A hit may land at once and provoke an attack that replaces the list.
@@ -73,33 +74,46 @@ bool unit::attack_internal(bool in_need_remove_target, int in_skill_index) {
     if (targets.empty()) return false;
     if (in_need_remove_target) attack_target_reset();
 
+    const std::vector<unit_bullet_info> bullets = std::as_const(stat_).bullet_info_vec();
+    // One draw for the whole shot: every target gets the same effect.
     const optional_effect effect = in_skill_index == -1 ? ability_data_.use_ability_attack(*this) : std::nullopt;
+    const int skill_index = effect ? effect->index() : in_skill_index;
+    const double add_ratio = ability_data_.attack_damage_add_ratio();
+    const double boss_ratio = ability_data_.attack_damage_add_ratio_at_boss();
+    const double berserker_ratio = ability_data_.berserker_mode_attack_damage_add_ratio();
     for (unit* target : targets) {
-        if (!target->is_dead()) shoot(*target, effect ? effect->index() : in_skill_index, effect);
+        if (!target || target->is_dead()) continue;
+        const int attack = calc_atk(*target);
+        double ratio = add_ratio;
+        if (target->is_monster() && target->is_origin_boss_type()) ratio += boss_ratio;
+        if (is_berserker_mode()) ratio += berserker_ratio;
+        if (bullets.empty()) {
+            // Without bullets of its own, a fighter lands one blow from which nothing flies.
+            bullet_manager::getInstance().make_bullet(this, target, attack, is_critical(), buff_enum::TYPE_NONE, -1, 0,
+                                                      0, skill_index, effect, 0, ratio);
+        } else {
+            attack_internal_multiple(*target, bullets, attack, ratio, skill_index, effect);
+        }
     }
     attack_sound();
     return true;
 }
 
-void unit::shoot(unit& in_target, int in_skill_index, const optional_effect& in_effect) {
-    double ratio = ability_data_.number(ability_enum::TYPE_ATTACK_DAMAGE_ADD);
-    if (in_target.is_origin_boss_type()) ratio += ability_data_.number(ability_enum::TYPE_ATTACK_DAMAGE_ADD_AT_BOSS);
-    if (is_berserker_mode()) ratio += ability_data_.number(ability_enum::TYPE_BERSERKER_MODE_ATTACK_DAMAGE_ADD);
-
-    const int attack = calc_atk(in_target);
-    // Without bullets of its own, a fighter lands one blow from which nothing flies.
-    std::vector<unit_bullet_info> volley = std::as_const(stat_).bullet_info_vec();
-    if (volley.empty()) volley.emplace_back(-1, 0, 0);
-    // Only the first bullet carries the skill.
+bool unit::attack_internal_multiple(unit& in_target, const std::vector<unit_bullet_info>& in_bullets, int in_attack,
+                                    double in_ratio, int in_skill_index, const optional_effect& in_effect) {
+    // Only the first bullet carries the skill or the effect.
     double delay = 0;
-    for (const unit_bullet_info& info : volley) {
-        const bool is_first = &info == &volley.front();
-        bullet_manager::getInstance().make_bullet(this, &in_target, attack, is_critical(), buff_enum::TYPE_NONE,
+    int skill_index = in_skill_index;
+    optional_effect effect = in_effect;
+    for (const unit_bullet_info& info : in_bullets) {
+        bullet_manager::getInstance().make_bullet(this, &in_target, in_attack, is_critical(), buff_enum::TYPE_NONE,
                                                   info.bullet_type, info.attack_pos_x(), info.attack_pos_y(),
-                                                  is_first ? in_skill_index : -1,
-                                                  is_first ? in_effect : optional_effect{}, delay, ratio);
+                                                  skill_index, effect, delay, in_ratio);
         delay += VOLLEY_INTERVAL;
+        skill_index = -1;
+        effect.reset();
     }
+    return true;
 }
 
 bool unit::attack_spread(const unit_vec& in_targets, double in_interval, bool in_need_remove_target) {

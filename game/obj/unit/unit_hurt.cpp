@@ -21,13 +21,12 @@ constexpr double CLOAKED_ALPHA = 0.2;
 }
 
 bool unit::hurt(const hit& in_hit) {
-    if (is_dead()) return false;
     if (buff_shield_hurt()) {
         check_reflect_attack_when_shield(in_hit);
         return false;
     }
     if (is_skill_immunity(in_hit.skill_index) || util_hurt::is_dodge(*this, in_hit.damage_type)) {
-        hurt_effect({}, 0);
+        hurt_effect(0, unit_enum::DAMAGE_TYPE_NORMAL, -1, -1, -1);
         return false;
     }
     if (!hurt_internal(in_hit)) return false;
@@ -37,10 +36,14 @@ bool unit::hurt(const hit& in_hit) {
 }
 
 // The shield protects for as long as its icon shows, which outlasts its timer by the fade.
+buff_abstract* unit::buff_get(int in_type) const {
+    return ui_ && ui_->buff_list() ? ui_->buff_list()->get_buff(in_type) : nullptr;
+}
+
 bool unit::buff_shield_hurt() {
-    buff_abstract* shield = ui_->buff_list() ? ui_->buff_list()->get_buff(buff_enum::TYPE_SHIELD) : nullptr;
-    if (!shield) return false;
-    if (auto* bubble = dynamic_cast<buff_shield*>(shield)) bubble->hurt_ani();
+    auto* bubble = dynamic_cast<buff_shield*>(buff_get(buff_enum::TYPE_SHIELD));
+    if (!bubble) return false;
+    bubble->hurt_ani();
     sound_manager::getInstance().play_effect(sound_enum::SOUND_BUFF_WATER_SHIELD);
     return true;
 }
@@ -49,20 +52,21 @@ bool unit::is_skill_immunity(int in_skill_index) const {
     // These two skills are their casters' ordinary attacks.
     const bool is_ordinary = in_skill_index == -1 || in_skill_index == skill_enum::INDEX_FIREBALL_ANDURIEL ||
                              in_skill_index == skill_enum::INDEX_FIREBALL_MELISA;
-    return !is_ordinary && ability_data_.roll(ability_enum::TYPE_SKILL_IMMUNITY);
+    return !is_ordinary && ability_data_.is_skill_immunity();
 }
 
 bool unit::hurt_internal(const hit& in_hit) {
+    if (is_dead()) return false;
     unit* const from = in_hit.from;
     hit landed = in_hit;
     if (from && get_cooltime(cooltime_enum::TYPE_BLEEDING))
-        landed.damage_add_ratio +=
-            from->ability_data_.number(ability_enum::TYPE_TARGET_ATTACK_DAMAGE_ADD_WHEN_BLEEDING);
+        landed.damage_add_ratio += from->ability_data_.target_attack_damage_add_when_bleeding();
     const int damage = util_hurt::calc_damage(*this, landed);
     if (damage < 1) return false;
 
     stat_.hp -= damage;
-    hurt_effect(in_hit, damage);
+    hurt_effect(damage, in_hit.damage_type, in_hit.skill_index, in_hit.dps_buff_type,
+                from ? from->unit_type() : unit_enum::UNIT_TYPE_NONE);
     ability_data_.use_ability_when_hurt(*this, from, damage, in_hit.skill_index);
     if (in_hit.is_enable_reflect) check_skill_reflect(in_hit.skill_index, damage, from);
     if (from) from->ability_data_.use_ability_blood_sucking(*from, *this, damage);
@@ -70,20 +74,19 @@ bool unit::hurt_internal(const hit& in_hit) {
 }
 
 // A damage of 0 shows as a miss.
-bool unit::hurt_effect(const hit& in_hit, int in_damage) const {
+bool unit::hurt_effect(int in_damage, int in_damage_type, int in_skill_index, int in_dps_buff_type,
+                       int in_from_unit_type) const {
     game_etc_manager& requests = game_etc_manager::getInstance();
     if (in_damage > 0) {
-        const int type =
-            effect_enum::get_hurt_effect_type(in_hit.damage_type, in_hit.skill_index, hurt_effect_default_type());
-        requests.make_effect(type, center_x(), center_y(),
-                             in_hit.from ? in_hit.from->unit_type() : unit_enum::UNIT_TYPE_NONE);
+        const int type = effect_enum::get_hurt_effect_type(in_damage_type, in_skill_index, hurt_effect_default_type());
+        requests.make_effect(type, center_x(), center_y(), in_from_unit_type);
     }
-    requests.make_effect_string(in_damage, in_hit.damage_type, center_x(), center_y(), in_hit.dps_buff_type);
+    requests.make_effect_string(in_damage, in_damage_type, center_x(), center_y(), in_dps_buff_type);
     return true;
 }
 
 bool unit::ani_hurt(bool in_is_moving, int in_damage_type) {
-    return !is_dead() && !is_clocking_and_no_motion() && model_->ani_hurt(in_is_moving, in_damage_type);
+    return !is_dead() && model_ && !is_clocking_and_no_motion() && model_->ani_hurt(in_is_moving, in_damage_type);
 }
 
 bool unit::add_hp(int in_value) {
@@ -140,21 +143,29 @@ bool unit::skill_stat_change(int in_buff_type, double in_ratio, double in_durati
 }
 
 bool unit::end_cooltime(int in_type, int in_id) {
+    // Abilities first, then mana, then statuses.
+    if (end_ability_cooltime(in_type)) return true;
     const int buff_type = cooltime_enum::convert_buff_type_from_cooltime_type(in_type);
-    hide_buff(buff_type);
     switch (in_type) {
-    case cooltime_enum::TYPE_BERSERKER_MODE: berserker_mode_end(in_id); return true;
-    case cooltime_enum::TYPE_ELLY_BERSERKER_MODE: elly_berserker_mode_end(in_id); return true;
+    case cooltime_enum::TYPE_BERSERKER_MODE:
+    case cooltime_enum::TYPE_ELLY_BERSERKER_MODE:
+        // Its icon fades with the mode, or it would stay over the fighter for good.
+        hide_buff(buff_type);
+        in_type == cooltime_enum::TYPE_BERSERKER_MODE ? berserker_mode_end(in_id) : elly_berserker_mode_end(in_id);
+        return true;
     case cooltime_enum::TYPE_MP_AUTO_ADD:
         add_mp(1);
         start_mp_auto_add();
         return true;
-    default: return end_ability_cooltime(in_type) || util_skill::status_restore(*this, buff_type, in_id);
+    default:
+        if (buff_type != buff_enum::TYPE_NONE) hide_buff(buff_type);
+        return util_skill::status_restore(*this, buff_type, in_id);
     }
 }
 
 bool unit::cooltime_1sec_passed(int in_type, int) {
     if (!buff_enum::is_dps_attack(cooltime_enum::convert_buff_type_from_cooltime_type(in_type))) return false;
+    if (is_dead()) return true;
     hurt({.damage = std::max(1, engine::to_int(data_.hurt_skill_dps())),
           .damage_type = unit_enum::DAMAGE_TYPE_SKILL_DPS,
           .dps_buff_type = data_.hurt_skill_dps_buff_type});

@@ -23,11 +23,10 @@ constexpr double MIN_ABILITY_COOLTIME = 1;
 int unit::skill_cooltime() const {
     if (stat_.skill_cooltime <= 0) return -1;
     const int skill = skill_index();
-    double ratio = ability_data_.number(ability_enum::TYPE_SKILL_COOLTIME_REDUCE);
+    double ratio = ability_data_.skill_cooltime_reduce_ratio();
     if (skill == skill_enum::INDEX_BLIZZARD || skill == skill_enum::INDEX_BLIZZARD_STUN)
-        ratio += ability_data_.number(ability_enum::TYPE_SKILL_BLIZZARD_COOLTIME_REDUCE);
-    if (skill == skill_enum::INDEX_SHIELD)
-        ratio += ability_data_.number(ability_enum::TYPE_SKILL_SHIELD_COOLTIME_REDUCE);
+        ratio += ability_data_.skill_blizzard_cooltime_reduce_ratio();
+    if (skill == skill_enum::INDEX_SHIELD) ratio += ability_data_.skill_shield_cooltime_reduce_ratio();
     return std::max(1, engine::to_int(stat_.skill_cooltime - stat_.skill_cooltime * ratio - get_cooltime_reduce_sec()));
 }
 
@@ -38,6 +37,7 @@ bool unit::add_skill_cooltime(double in_cooltime) {
 }
 
 bool unit::ani_skill() {
+    if (!model_) return false;
     if (is_skill_auto() && util_skill::find_target(skill_index(), this).empty()) {
         add_skill_cooltime(unit_enum::SKILL_WAITING_COOLTIME);
         return false;
@@ -125,22 +125,22 @@ bool unit::end_rage(int in_id, bool in_need_rearm) {
     stat_.restore_attack(in_id);
     stat_.restore_attack_speed(in_id);
     stat_.restore_defence(in_id);
-    if (in_need_rearm) check_add_ability_cooltime(ability_enum::TYPE_BERSERKER_MODE);
+    if (in_need_rearm) check_add_ability_cooltime(ability_data_.ability_berserker_mode());
     add_cooltime_attack(true);
     return true;
 }
 
 bool unit::ability_cooltime_add() {
     if (disposed()) return false;
-    for (const auto& ability : ability_triggers::timed_abilities()) check_add_ability_cooltime(ability.index);
+    for (const auto& ability : ability_triggers::timed_abilities())
+        check_add_ability_cooltime(ability_data_.record(ability.index));
     return true;
 }
 
-bool unit::check_add_ability_cooltime(int in_ability_index) {
-    const ability_stat_data* ability = ability_data_.record(in_ability_index);
-    if (!ability || ability->cooltime() < MIN_ABILITY_COOLTIME) return false;
-    return add_cooltime(ability_enum::convert_to_cooltime_type(in_ability_index), ability->cooltime(), false, true) !=
-           -1;
+bool unit::check_add_ability_cooltime(const ability_stat_data* in_ability) {
+    if (!in_ability || in_ability->cooltime() < MIN_ABILITY_COOLTIME) return false;
+    const int type = ability_enum::convert_to_cooltime_type(in_ability->index());
+    return type != cooltime_enum::TYPE_NONE && add_cooltime(type, in_ability->cooltime(), false, true) != -1;
 }
 
 bool unit::end_ability_cooltime(int in_type) {
@@ -149,7 +149,7 @@ bool unit::end_ability_cooltime(int in_type) {
         const bool did_fire = ability_triggers::use_timed_ability(*this, ability.index);
         // The next rage is counted from the end of this one.
         const bool is_raging = did_fire && ability.index == ability_enum::TYPE_BERSERKER_MODE;
-        if (!is_raging && !is_dead()) check_add_ability_cooltime(ability.index);
+        if (!is_raging) check_add_ability_cooltime(ability_data_.record(ability.index));
         return true;
     }
     return false;

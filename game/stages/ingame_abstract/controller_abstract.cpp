@@ -91,8 +91,7 @@ void controller_abstract::subscribe_effects() {
     using obj::effect_enum::TYPE_BUFF_STRING;
     using obj::effect_enum::TYPE_DAMAGE_STRING;
     listen(hub, EVENT_MAKE_EFFECT, this, [effects](const effect_request& in_it) {
-        if (in_it.type >= 0)
-            effects->make(static_cast<unsigned>(in_it.type), position{in_it.x, in_it.y}, in_it.from_unit_type);
+        effects->make(in_it.type, position{in_it.x, in_it.y}, in_it.from_unit_type);
     });
     listen(hub, EVENT_MAKE_EFFECT_STRING, this, [effects](const effect_string_request& in_it) {
         effects->make(TYPE_DAMAGE_STRING, position{in_it.x, in_it.y}, obj::unit_enum::UNIT_TYPE_NONE, in_it);

@@ -125,6 +125,11 @@ TEST_F(application_test, music_that_is_turned_off_during_a_switch_stays_off) {
     EXPECT_EQ(sounds().current_bgm(), sound_enum::BGM_NONE);
     run(1.1);
     EXPECT_EQ(sounds().current_bgm(), sound_enum::BGM_INGAME);
+    // A stop during a switch finds no current track, and the reserved one still follows.
+    sounds().play_bgm(sound_enum::BGM_OUTGAME);
+    EXPECT_FALSE(sounds().stop_bgm());
+    run(1.1);
+    EXPECT_EQ(sounds().current_bgm(), sound_enum::BGM_OUTGAME);
 
     sounds().play_bgm(sound_enum::BGM_STORY);
     logic::game::save_data::getInstance().set_use_bgm(false);

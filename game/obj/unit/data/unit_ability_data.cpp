@@ -27,7 +27,7 @@ namespace {
 
 constexpr double MIN_SET_BERSERKER_COOLTIME = 10;
 
-double clamp_ratio(double in_ratio) { return std::clamp(in_ratio, 0.0, 1.0); }
+double check_exception_ratio(double in_ratio) { return std::clamp(in_ratio, 0.0, 1.0); }
 
 int base_index_of(const unit_ability_data::equipment_info* in_piece) { return in_piece ? in_piece->base_index() : -1; }
 
@@ -148,41 +148,43 @@ bool unit_ability_data::use_revival() { return remove_item(ability_enum::TYPE_RE
 void unit_ability_data::add_record(const ability_stat_data& in_data) {
     const auto [entry, is_new] = dic_.try_emplace(in_data.index(), in_data);
     auto* kept = std::get_if<ability_stat_data>(&entry->second);
-    if (!is_new && kept) kept->set_probability(clamp_ratio(kept->probability() + in_data.probability()));
+    if (!is_new && kept) kept->set_probability(check_exception_ratio(kept->probability() + in_data.probability()));
 }
 
 bool unit_ability_data::add_number(int in_index, double in_ratio) {
     const double kept = number(in_index);
-    dic_[in_index] =
-        ability_enum::is_percent_ratio(in_index) ? clamp_ratio(kept + clamp_ratio(in_ratio)) : kept + in_ratio;
+    dic_[in_index] = ability_enum::is_percent_ratio(in_index)
+                         ? check_exception_ratio(kept + check_exception_ratio(in_ratio))
+                         : kept + in_ratio;
     return true;
 }
 
 void unit_ability_data::check_set_ability(const std::array<int, 4>& in_base_indexes) {
     const auto [weapon, shield, accessory, armor] = in_base_indexes;
     // A set's berserker waits for the end, because every other bonus may strengthen it.
-    std::optional<ability_stat_data> berserker;
     const auto sets = set_table::getInstance().find_equip_set(weapon, shield, accessory, armor);
     for (const auto& worn : sets.value_or(std::vector<logic::equipment::set_data::equipment_set_equip_data>())) {
         for (int count = equipment_enum::EQUIPMENT_SET_COUNT_MIN; count <= worn.count; ++count) {
             const auto bonus = worn.data->get_ability(count);
             if (!bonus) continue;
             if (bonus->index() == ability_enum::TYPE_BERSERKER_MODE)
-                berserker = *bonus;
+                temp_berserker_mode_ability_data_ = *bonus;
             else
                 refresh_ability_internal(*bonus);
         }
     }
-    if (berserker) set_berserker_mode(*berserker);
+    if (temp_berserker_mode_ability_data_) set_berserker_mode();
 }
 
-void unit_ability_data::set_berserker_mode(ability_stat_data in_bonus) {
+void unit_ability_data::set_berserker_mode() {
     using namespace ability_enum;
-    const double reduction = in_bonus.cooltime() * number(TYPE_BERSERKER_MODE_COOLTIME_REDUCE);
-    refresh_ability_internal({in_bonus.index(), in_bonus.ratio() + number(TYPE_BERSERKER_MODE_DAMAGE_ADD),
-                              in_bonus.probability() + number(TYPE_BERSERKER_MODE_PROB_ADD),
-                              std::max(MIN_SET_BERSERKER_COOLTIME, in_bonus.cooltime() - reduction),
-                              in_bonus.duration() + number(TYPE_BERSERKER_MODE_DURATION_ADD)});
+    const ability_stat_data bonus = *temp_berserker_mode_ability_data_;
+    temp_berserker_mode_ability_data_.reset();
+    const double reduction = bonus.cooltime() * number(TYPE_BERSERKER_MODE_COOLTIME_REDUCE);
+    refresh_ability_internal({bonus.index(), bonus.ratio() + number(TYPE_BERSERKER_MODE_DAMAGE_ADD),
+                              bonus.probability() + number(TYPE_BERSERKER_MODE_PROB_ADD),
+                              std::max(MIN_SET_BERSERKER_COOLTIME, bonus.cooltime() - reduction),
+                              bonus.duration() + number(TYPE_BERSERKER_MODE_DURATION_ADD)});
 }
 
 } // namespace packbound::obj

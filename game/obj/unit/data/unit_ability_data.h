@@ -263,6 +263,7 @@ public:
     /// Ends the table: every reader answers empty and every adder refuses; always true.
     bool clear() {
         dic_.clear();
+        temp_berserker_mode_ability_data_.reset();
         is_cleared_ = true;
         return true;
     }
@@ -274,9 +275,12 @@ private:
     bool add_number(int in_index, double in_ratio);
     /// Takes the base indexes of weapon, shield, accessory and armour.
     void check_set_ability(const std::array<int, 4>& in_base_indexes);
-    void set_berserker_mode(ability_stat_data in_bonus);
+    /// Applies the held-back berserker bonus of a set.
+    void set_berserker_mode();
 
     std::map<int, std::variant<double, bool, ability_stat_data>> dic_;
+    /// A set's berserker bonus, held back while the other bonuses of a set pass are added; empty otherwise.
+    std::optional<ability_stat_data> temp_berserker_mode_ability_data_;
     bool is_cleared_ = false;
 };
 

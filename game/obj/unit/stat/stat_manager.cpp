@@ -55,9 +55,9 @@ bool stat_manager::refresh_stat(unit_stat& in_stat, const unit_base_stat& in_bas
                                 int in_unit_type) const {
     const int level =
         in_unit_type == unit_enum::UNIT_TYPE_MONSTER ? in_level : std::min(in_level, unit_enum::MAX_LEVEL);
-    in_stat.set_origin_attack(calc_inc_value(in_base.base_attack, in_base.lv_inc_attack, level));
-    in_stat.set_origin_defence(calc_inc_value(in_base.base_defence, in_base.lv_inc_defence, level));
-    in_stat.hp = engine::to_int(calc_inc_value(in_base.base_hp, in_base.lv_inc_hp, level));
+    in_stat.set_origin_attack(engine::round(calc_inc_value(in_base.base_attack, in_base.lv_inc_attack, level)));
+    in_stat.set_origin_defence(engine::round(calc_inc_value(in_base.base_defence, in_base.lv_inc_defence, level)));
+    in_stat.hp = engine::to_int(engine::round(calc_inc_value(in_base.base_hp, in_base.lv_inc_hp, level)));
     in_stat.move_speed = in_base.move_speed;
     in_stat.range = in_base.range;
     in_stat.set_origin_attack_speed(in_base.attack_speed);

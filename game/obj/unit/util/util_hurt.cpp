@@ -29,12 +29,11 @@ int subtract_defence(int in_damage, int in_defence) {
 }
 
 double calc_reduce_ratio(const unit_ability_data& in_abilities, const hit& in_hit) {
-    using namespace ability_enum;
     const bool is_skill = in_hit.damage_type == DAMAGE_TYPE_SKILL;
-    double ratio = in_abilities.number(is_skill ? TYPE_SKILL_DAMAGE_REDUCE : TYPE_ATTACK_DAMAGE_REDUCE);
-    if (in_hit.from && in_hit.from->is_origin_boss_type())
-        ratio += in_abilities.number(TYPE_ATTACK_DAMAGE_REDUCE_AT_BOSS);
-    return ratio + in_abilities.number(TYPE_ALL_ATTACK_DAMAGE_REDUCE);
+    double ratio = is_skill ? in_abilities.skill_damage_reduce_ratio() : in_abilities.attack_damage_reduce_ratio();
+    if (in_hit.from && in_hit.from->is_monster() && in_hit.from->is_origin_boss_type())
+        ratio += in_abilities.attack_damage_reduce_ratio_at_boss();
+    return ratio + in_abilities.all_attack_damage_reduce_ratio();
 }
 
 int reduce(int in_damage, double in_ratio) {
@@ -63,8 +62,9 @@ int util_hurt::calc_damage(const unit& in_target, const hit& in_hit) {
     case DAMAGE_TYPE_REFLECT:
     case DAMAGE_TYPE_SKILL_DIRECT: return in_hit.damage;
     case DAMAGE_TYPE_SKILL_DPS:
+        // Only the skill share applies, whatever its sign.
         return std::max(1,
-                        reduce(in_hit.damage, in_target.ability_data().number(ability_enum::TYPE_SKILL_DAMAGE_REDUCE)));
+                        to_int(in_hit.damage - in_hit.damage * in_target.ability_data().skill_damage_reduce_ratio()));
     default: return std::max(1, calc_damage_against_defence(in_target, in_hit));
     }
 }

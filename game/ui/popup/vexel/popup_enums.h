@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 namespace packbound {
@@ -246,7 +247,7 @@ inline constexpr popup_id<struct record_list_arg> POPUP_DEVICE_ACHIEVEMENTS{201}
 /// Where a screen is drawn, and whether the back key closes it (which also makes it hold a battle paused).
 struct placement {
     int id;
-    int layer;
+    std::uint32_t layer;
     bool is_stacked;
 };
 

@@ -902,7 +902,7 @@ void dungeon_ready::tell_refill() {
     const auto left = util_time::time_to_str(refill_left());
     if (!left) return;
     popups().show_message(
-        lang_text(lang_enum::BOSS_DUNGEON_COOLTIME, left->day * 24 + left->hour, left->min, left->sec));
+        lang_text(lang_enum::BOSS_DUNGEON_COOLTIME, left->day() * 24 + left->hour(), left->min(), left->sec()));
 }
 
 void dungeon_ready::refresh_band() {

@@ -88,7 +88,7 @@ private:
             util_time::time_to_str(records.get_cooltime_remain_sec(level_, stage_level_));
         cooltime_mark_->set_visible(wait.has_value());
         if (!wait) return;
-        txt_cooltime_->set_text(fill_text("{0}:{1}", wait->min, wait->sec));
+        txt_cooltime_->set_text(fill_text("{0}:{1}", wait->min(), wait->sec()));
         tick_.set_timeout({this, &stage_item::check_cooltime}, TICK_MS);
     }
 

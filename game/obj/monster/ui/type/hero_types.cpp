@@ -224,4 +224,6 @@ bool monster_roi::use_skill() {
     return true;
 }
 
+bool monster_varid::refresh_mp_gauge() { return ui_->refresh_mp_gauge(stat_.mp, stat_.max_mp); }
+
 } // namespace packbound::obj

@@ -31,6 +31,7 @@ protected:
     engine::ref<unit_model> init_model() const override;
     bool reset_stat() override;
     bool use_skill() override;
+    bool refresh_mp_gauge() override;
 
 private:
     std::optional<unit_inventory_data> inventory_data_;
