@@ -188,7 +188,7 @@ TEST_F(pet_choice, an_enemy_pet_shows_no_ability_and_its_selected_slot_takes_off
     start({.profile = "mid"});
     const auto& monsters = obj::monster_table::getInstance().data();
     const auto pet_of = [](const obj::monster_data& in_row) {
-        return obj::monster_enum::convert_monster_index_to_pet_index(in_row.index);
+        return obj::monster_enum::convert_monster_index_to_pet_index(in_row.index());
     };
     const auto kin = std::find_if(monsters.begin(), monsters.end(), [&](const auto& in_row) {
         const obj::pet_info* const pet = obj::pet_info_manager::getInstance().get_item(pet_of(in_row));
@@ -199,7 +199,7 @@ TEST_F(pet_choice, an_enemy_pet_shows_no_ability_and_its_selected_slot_takes_off
     ASSERT_NE(kin, monsters.end());
     ASSERT_NE(stranger, monsters.end());
 
-    popup_manager::getInstance().show(POPUP_MONSTER_PET_DETAIL, monster_pet_detail_arg{kin->index, 30});
+    popup_manager::getInstance().show(POPUP_MONSTER_PET_DETAIL, monster_pet_detail_arg{kin->index(), 30});
     ASSERT_TRUE(await_popup(POPUP_MONSTER_PET_DETAIL));
     EXPECT_TRUE(shows_stats());
     const obj::pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(pet_of(*kin));
@@ -233,11 +233,11 @@ TEST_F(pet_choice, an_enemy_pet_shows_no_ability_and_its_selected_slot_takes_off
     game->back();
     game->run(1);
 
-    popup_manager::getInstance().show(POPUP_MONSTER_PET_DETAIL, monster_pet_detail_arg{stranger->index, 30});
+    popup_manager::getInstance().show(POPUP_MONSTER_PET_DETAIL, monster_pet_detail_arg{stranger->index(), 30});
     ASSERT_TRUE(await_popup(POPUP_MONSTER_PET_DETAIL));
     EXPECT_FALSE(shows_stats());
     const auto* const skill =
-        logic::skill::data::local_data::getInstance().get_data_using_index(stranger->base_stat.skill_index);
+        logic::skill::data::local_data::getInstance().get_data_using_index(stranger->base_stat().skill_index);
     if (skill) {
         ASSERT_TRUE(press("inventory_icon_skill"));
         game->run(0.5);

@@ -618,13 +618,13 @@ std::vector<int> all_pets(int /*in_type*/) {
 std::vector<int> monsters_of(int in_type) {
     std::vector<const obj::monster_data*> rows;
     for (const auto& row : obj::monster_table::getInstance().data()) {
-        if (row.name() == "-" || !row.is_album_enable) continue;
-        if ((in_type == 0 && row.sort_order == -1) || (in_type == 1 && row.sort_order != -1)) rows.push_back(&row);
+        if (row.name() == "-" || !row.is_album_enable()) continue;
+        if ((in_type == 0 && row.sort_order() == -1) || (in_type == 1 && row.sort_order() != -1)) rows.push_back(&row);
     }
     std::stable_sort(rows.begin(), rows.end(),
-                     [](auto* in_left, auto* in_right) { return in_left->sort_order < in_right->sort_order; });
+                     [](auto* in_left, auto* in_right) { return in_left->sort_order() < in_right->sort_order(); });
     std::vector<int> indexes;
-    for (const auto* row : rows) indexes.push_back(row->index);
+    for (const auto* row : rows) indexes.push_back(row->index());
     return indexes;
 }
 

@@ -46,8 +46,8 @@ bool infinite_bridge_manager::reset_rebirth_keeper_stat(int in_lv, obj::unit_sta
         obj::monster_table::getInstance().get_data_using_index(obj::monster_enum::INDEX_REBIRTH_KEEPER);
     if (in_lv < 1 || !keeper) return false;
     const obj::stat_manager& stats = obj::stat_manager::getInstance();
-    in_result.set_using_base_stat(keeper->base_stat);
-    stats.refresh_stat(in_result, keeper->base_stat, in_lv, obj::unit_enum::UNIT_TYPE_MONSTER);
+    in_result.set_using_base_stat(keeper->base_stat());
+    stats.refresh_stat(in_result, keeper->base_stat(), in_lv, obj::unit_enum::UNIT_TYPE_MONSTER);
     stats.stat_buff_loadout(in_result, infinite_bridge_info_manager::getInstance().rebirth_keeper_data());
     in_result.max_hp = in_result.hp;
     return true;

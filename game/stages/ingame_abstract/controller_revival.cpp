@@ -76,13 +76,11 @@ bool controller_abstract::is_failed() const {
            !stage_->tomb_list()->is_playing_revival_ani();
 }
 
-bool controller_abstract::can_revive_team() const {
-    return stage_->brain()->is_waiting_for_revival() && stage_->hero()->is_dead();
-}
+// Asked before a revival is paid for, so that nothing is charged for a revival that onRevival would ignore.
+bool controller_abstract::can_revive_team() const { return stage_->brain()->is_waiting_for_revival() && is_failed(); }
 
-// Paid for, so it goes by the state of the run and not by who stands on the field; the team comes back from its slots.
 void controller_abstract::onRevival() {
-    if (!can_revive_team()) return;
+    if (!is_failed()) return;
     ++stage_->game_data()->revival_count;
     stage_->game_data()->reserve_revival(game_enum::REVIVAL_TYPE_ALL, FULL_HP);
     revival_all();

@@ -35,8 +35,14 @@ constexpr double RETURN_SECONDS = 1;
 
 template <class Table>
 void add_choices(std::vector<unit_choice>& out_choices, int in_type, const std::string& in_prefix) {
-    for (const auto& row : Table::getInstance().data())
-        out_choices.push_back({{in_type, row.index}, in_prefix + row.name()});
+    for (const auto& row : Table::getInstance().data()) {
+        int index = 0;
+        if constexpr (requires { row.index + 0; })
+            index = row.index;
+        else
+            index = row.index();
+        out_choices.push_back({{in_type, index}, in_prefix + row.name()});
+    }
 }
 
 void send_home(obj::unit& in_unit) {

@@ -79,7 +79,7 @@ TEST_F(field_objects, are_numbered_anew_after_a_clear_kept_on_screen_and_leave_o
     EXPECT_EQ(my_objs->count(), 1);
     EXPECT_TRUE(my_objs->remove_item_using_index(INDEX_SLIME, false));
 
-    my_objs->clear_items();
+    my_objs->clear_items(false);
     EXPECT_FALSE(my_objs->remove_item_using_index(INDEX_SLIME, false));
     unit* const first = summon(my_objs, INDEX_SLIME, {100, 800});
     EXPECT_EQ(first->id(), 1001);
@@ -93,6 +93,11 @@ TEST_F(field_objects, are_numbered_anew_after_a_clear_kept_on_screen_and_leave_o
     step();
     EXPECT_EQ(my_objs->count(), 1);
     EXPECT_EQ(reported, (std::vector{INDEX_SLIME, INDEX_BOMB}));
+
+    // A cleared list is done: it makes nothing more.
+    EXPECT_TRUE(enemy_objs->clear());
+    EXPECT_FALSE(enemy_objs->make_item(INDEX_SLIME, 100, 400, {100, 10, 1000}));
+    EXPECT_FALSE(enemy_objs->is_exist());
 }
 
 TEST_F(field_objects, a_ghost_without_the_row_of_its_look_stands_unbuilt) {

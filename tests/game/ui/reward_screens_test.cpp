@@ -251,10 +251,10 @@ TEST_F(reward_screens, a_new_skill_is_equipped_and_an_item_card_opened_from_thei
 TEST_F(reward_screens, every_monster_can_be_looked_at) {
     EXPECT_FALSE(obj::monster_manager::getInstance().show_detail_info_popup({}));
     for (const obj::monster_data& row : obj::monster_table::getInstance().data()) {
-        obj::monster_manager::getInstance().show_detail_info_popup({{row.index, 7}});
+        obj::monster_manager::getInstance().show_detail_info_popup({{row.index(), 7}});
         run(0.2);
-        EXPECT_TRUE(shows(row.name() + " Lv.7")) << row.index;
-        EXPECT_FALSE(shows("HP 0")) << row.index;
+        EXPECT_TRUE(shows(row.name() + " Lv.7")) << row.index();
+        EXPECT_FALSE(shows("HP 0")) << row.index();
         EXPECT_FALSE(shows("chain"));
     }
     EXPECT_EQ(engine::problems(), texts{});

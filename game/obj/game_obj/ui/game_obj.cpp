@@ -53,7 +53,7 @@ game_obj::look game_obj::choose_look() const {
     const game_obj_data& row = *summons_.row;
     const model_box box = model_box::of(row.base_stat());
     if (const monster_data* const twin = monster_table::getInstance().get_data_using_index(monster_twin(index())))
-        return is_monster_side() ? look{"monster", twin->filename, model_box::of(twin->base_stat)}
+        return is_monster_side() ? look{"monster", twin->filename(), model_box::of(twin->base_stat())}
                                  : look{"monster", row.filename(), box};
     if (index() == game_obj_enum::INDEX_JUDICE) return {"monster", row.filename(), box};
     const bool is_slime = game_obj_enum::is_slime(index());

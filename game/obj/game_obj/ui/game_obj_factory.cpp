@@ -63,7 +63,7 @@ class silhouette_kind : public game_obj {
     look choose_look() const override {
         if (look_type() == unit_enum::UNIT_TYPE_MONSTER) {
             const monster_data* const monster = look_row<monster_table>(monster_enum::INDEX_PET_ARINA);
-            return monster ? look{"pet", monster->filename, model_box::of(monster->base_stat)} : look{};
+            return monster ? look{"pet", monster->filename(), model_box::of(monster->base_stat())} : look{};
         }
         if (look_type() == unit_enum::UNIT_TYPE_PET) {
             const pet_data* const pet = look_row<pet_table>(pet_enum::INDEX_ARINA);

@@ -10,7 +10,7 @@ namespace packbound::obj {
 
 bool game_obj_list_abstract::make_item(int in_index, double in_x, double in_y, const summoner_stat& in_stat,
                                        const game_obj_additional_info& in_info) {
-    if (disposed() || !layer_) return false;
+    if (disposed() || !layer_ || is_items_dropped_) return false;
     const engine::ref<unit> made = make_obj(++last_id_, in_index, in_stat, in_info);
     if (!made) return false;
     made->add_event_listener(unit_enum::EVENT_LOADED, this, &game_obj_list_abstract::on_loaded);
@@ -35,9 +35,17 @@ bool game_obj_list_abstract::remove_item_using_index(int in_index, bool in_need_
     });
 }
 
-void game_obj_list_abstract::clear_items() {
+void game_obj_list_abstract::clear_items(bool in_set_null) {
     unit_list::clear_items();
+    is_items_dropped_ = is_items_dropped_ || in_set_null;
     last_id_ = ID_BASE;
+}
+
+bool game_obj_list_abstract::clear() {
+    clear_items(true);
+    layer_ = nullptr;
+    last_id_ = 0;
+    return true;
 }
 
 bool game_obj_list_abstract::update(double in_elapsed_time, bool in_need_update_cooltime) {

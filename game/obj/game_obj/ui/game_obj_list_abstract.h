@@ -45,7 +45,12 @@ public:
                    const game_obj_additional_info& in_info = {});
     /// Removes every object of a kind, without an event.
     bool remove_item_using_index(int in_index, bool in_need_effect);
-    void clear_items() override;
+    /// Disposes every object, without effects or events; ids start again at 1001. With `in_set_null` the list
+    /// keeps no items from then on.
+    void clear_items(bool in_set_null);
+    void clear_items() override { clear_items(false); }
+    /// Drops the objects and the layer: the list makes nothing afterwards.
+    bool clear();
     bool update(double in_elapsed_time, bool in_need_update_cooltime);
 
 protected:
@@ -62,6 +67,7 @@ private:
     void remove_dead(unit& in_obj);
 
     int last_id_ = ID_BASE;
+    bool is_items_dropped_ = false;
 };
 
 } // namespace packbound::obj

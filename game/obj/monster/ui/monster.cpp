@@ -32,9 +32,9 @@ void monster::init() {
     unit_actor::init();
     const monster_data* kind = row();
     if (!kind) return;
-    is_origin_boss_type_ = kind->sort_order != -1;
-    init_data(kind->name(), kind->name_sub_type);
-    set_rect(kind->base_stat.offset_width, kind->base_stat.offset_height);
+    is_origin_boss_type_ = kind->sort_order() != -1;
+    init_data(kind->name(), kind->name_sub_type());
+    set_rect(kind->base_stat().offset_width, kind->base_stat().offset_height);
     reset_stat();
     init_hp_gauge(battlefield::is_duel() ? "gauge/hp" : "gauge/hp_monster", gauge_place::head);
     hide_hp_gauge();
@@ -54,21 +54,21 @@ void monster::on_dispose() {
 }
 
 void monster::init_armature_set(const monster_data& in_row) {
-    set_rect(in_row.base_stat.offset_width, in_row.base_stat.offset_height);
-    model_->init_armature_set(monster_enum::get_skeleton_folder(in_row.index), in_row.filename,
-                              model_box::of(in_row.base_stat));
+    set_rect(in_row.base_stat().offset_width, in_row.base_stat().offset_height);
+    model_->init_armature_set(monster_enum::get_skeleton_folder(in_row.index()), in_row.filename(),
+                              model_box::of(in_row.base_stat()));
 }
 
 void monster::on_loaded_armature_set() {
-    if (!row()->texture_name.empty()) model_->set_texture(unit_enum::BONE_BODY, row()->texture_name);
+    if (!row()->texture_name().empty()) model_->set_texture(unit_enum::BONE_BODY, row()->texture_name());
     set_idle();
     ani_idle();
     engine::post({this, [this] { dispatch_event(unit_enum::EVENT_LOADED, this); }});
 }
 
 bool monster::reset_stat() {
-    stat_.set_using_base_stat(row()->base_stat);
-    stat_manager::getInstance().refresh_stat(stat_, row()->base_stat, lv_, unit_type());
+    stat_.set_using_base_stat(row()->base_stat());
+    stat_manager::getInstance().refresh_stat(stat_, row()->base_stat(), lv_, unit_type());
     stat_.max_hp = stat_.hp;
     return true;
 }

@@ -6,7 +6,7 @@
 namespace packbound::obj {
 
 class hide_obj;
-struct monster_data;
+class monster_data;
 struct unit_inventory_data;
 
 /// What a monster is made from.

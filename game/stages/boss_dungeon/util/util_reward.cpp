@@ -74,7 +74,7 @@ std::optional<obj::reward_data> random_card() {
     const std::vector<int> bosses = obj::monster_table::getInstance().get_boss_index_vec().value_or(std::vector<int>{});
     if (bosses.empty()) return std::nullopt;
     const auto* const boss = obj::monster_table::getInstance().get_data_using_index(pick(bosses));
-    return boss ? card_reward(boss->card_index) : std::nullopt;
+    return boss ? card_reward(boss->card_index()) : std::nullopt;
 }
 
 } // namespace
@@ -84,7 +84,7 @@ bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage
     stage_boss_dungeon* const stage = as_act_stage(in_stage);
     if (!stage) return false;
     const auto* const monster = obj::monster_table::getInstance().get_data_using_index(in_monster_index);
-    if (monster && monster->sort_order >= 0) {
+    if (monster && monster->sort_order() >= 0) {
         for (const double offset : BOSS_RING_OFFSETS) make_reward_gold(stage, in_src, RING_COINS, offset);
         make_reward_gold(stage, in_src, random_gold_count(), LAST_RING_OFFSET);
     }
@@ -92,7 +92,7 @@ bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage
     if (run.boss_card_drop_count >= MAX_BOSS_CARD_DROP_COUNT || engine::random() > BOSS_CARD_DROP_PROB) return true;
     const std::optional<obj::reward_data> card = engine::random() > DUNGEON_CARD_SHARE
                                                      ? card_reward(dungeon_card())
-                                                     : card_reward(monster ? monster->card_index : -1);
+                                                     : card_reward(monster ? monster->card_index() : -1);
     if (card && make_reward_internal(stage, in_src, in_offset, run.wave_phase, *card)) ++run.boss_card_drop_count;
     return true;
 }

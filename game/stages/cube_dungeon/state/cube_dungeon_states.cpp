@@ -147,7 +147,7 @@ double state_dungeon_fail::begin(stage_ingame_abstract* in_stage) {
     in_stage->controller()->set_fps(enums::FPS_NORMAL);
     in_stage->tomb_list()->reset();
     in_stage->monster_list()->clear_items();
-    in_stage->enemy_game_obj_list()->clear_items();
+    in_stage->enemy_game_obj_list()->clear_items(false);
     in_stage->reward_list()->reset_item_vec();
     in_stage->hero()->reset();
     in_stage->pet_list()->refresh(true, false, false);

@@ -40,6 +40,8 @@ void character_scene::init() {
 void character_scene::on_dispose() {
     monster_list_->dispose();
     pet_list_->dispose();
+    my_game_obj_list_->clear();
+    enemy_game_obj_list_->clear();
     my_game_obj_list_->dispose();
     enemy_game_obj_list_->dispose();
     sprite::on_dispose();

@@ -158,8 +158,8 @@ void state_rebirth_battle::execute(stage_ingame_abstract* in_stage, double in_el
     if (in_stage->monster_list()->is_exist()) return;
     end_duel(in_stage);
     in_stage->bullet_list()->reset();
-    in_stage->my_game_obj_list()->clear_items();
-    in_stage->enemy_game_obj_list()->clear_items();
+    in_stage->my_game_obj_list()->clear_items(false);
+    in_stage->enemy_game_obj_list()->clear_items(false);
     state_bridge::getInstance().wait(in_stage, KEEPER_GONE_WAIT, enter_state<state_rebirth_clear>);
 }
 

@@ -272,8 +272,8 @@ void state_battle_abstract::execute(stage_ingame_abstract* in_stage, double in_e
         if (clears_field_when_cleared()) in_stage->bullet_list()->reset();
         if (start_next_group(in_stage)) return;
         if (clears_field_when_cleared()) {
-            in_stage->my_game_obj_list()->clear_items();
-            in_stage->enemy_game_obj_list()->clear_items();
+            in_stage->my_game_obj_list()->clear_items(false);
+            in_stage->enemy_game_obj_list()->clear_items(false);
         }
         if (in_stage->reward_maker()) in_stage->reward_maker()->set_speed_very_fast();
         on_wave_cleared(in_stage);

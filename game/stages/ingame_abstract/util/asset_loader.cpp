@@ -53,9 +53,9 @@ template <class Visit> void visit_skill(int in_skill_index, Visit& in_visit) {
 template <class Visit> void visit_monster(int in_monster_index, Visit& in_visit) {
     const obj::monster_data* const monster = obj::monster_table::getInstance().get_data_using_index(in_monster_index);
     if (!monster) return;
-    visit_file(obj::monster_enum::get_skeleton_folder(in_monster_index), monster->filename, in_visit);
-    visit_skill(monster->base_stat.skill_index, in_visit);
-    for (const obj::unit_bullet_info& shot : monster->base_stat.bullet_info_vec()) {
+    visit_file(obj::monster_enum::get_skeleton_folder(in_monster_index), monster->filename(), in_visit);
+    visit_skill(monster->base_stat().skill_index, in_visit);
+    for (const obj::unit_bullet_info& shot : monster->base_stat().bullet_info_vec()) {
         const obj::bullet_data* const bullet = obj::bullet_table::getInstance().get_data_using_index(shot.bullet_type);
         if (bullet && bullet->obj_type == obj::bullet_enum::OBJECT_TYPE_KINEMO)
             visit_file("bullet", bullet->filename, in_visit);

@@ -61,7 +61,7 @@ std::vector<obj::reward_data> rewards_of(const logic::dungeon::data::dungeon_dat
 std::vector<obj::unit_index_lv_data> monsters_of(const logic::dungeon::data::dungeon_data& in_row) {
     const auto shown = [](int in_index) {
         const auto* const monster = obj::monster_table::getInstance().get_data_using_index(in_index);
-        return monster && monster->is_album_enable;
+        return monster && monster->is_album_enable();
     };
     std::vector<obj::unit_index_lv_data> monsters;
     if (in_row.enemy_index_vec.empty()) return monsters;

@@ -47,7 +47,7 @@ private:
         const auto* const row = obj::monster_table::getInstance().get_data_using_index(info().index());
         if (!row) return;
         name_->set_text(fill_text("<{0}>", row->name()));
-        pic_->set_pic_using_url("", row->file_path);
+        pic_->set_pic_using_url("", row->file_path());
     }
     void open() {
         play_click();

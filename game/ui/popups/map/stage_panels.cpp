@@ -68,7 +68,7 @@ class enemy_item : public cell<obj::unit_index_lv_data, ENEMY_CELL_BOX> {
     void draw_record(engine::sprite* in_parent, const obj::unit_index_lv_data& in_enemy) override {
         if (const obj::monster_data* const row =
                 obj::monster_table::getInstance().get_data_using_index(in_enemy.index()))
-            kit::add_pic(in_parent, CELL_BOX, row->file_path);
+            kit::add_pic(in_parent, CELL_BOX, row->file_path());
     }
 };
 

@@ -55,7 +55,7 @@ private:
         add_model();
         kit::add_text(contents_, NAME_BOX, fill_text("{0} Lv.{1}", row->name(), info().lv()),
                       theme::HEADING_LIGHT.sized(theme::SIZE_TAB));
-        add_unit_stats(contents_, STATS_BOX, row->base_stat, info().lv(), obj::unit_enum::UNIT_TYPE_MONSTER, 1,
+        add_unit_stats(contents_, STATS_BOX, row->base_stat(), info().lv(), obj::unit_enum::UNIT_TYPE_MONSTER, 1,
                        theme::BODY_LIGHT.sized(theme::SIZE_SMALL));
     }
 

@@ -146,7 +146,7 @@ void pet_detail::show_stat(int in_pet_index) {
 
 monster_pet_detail_arg monster_pet_detail::sample_arg() {
     for (const obj::monster_data& row : obj::monster_table::getInstance().data())
-        if (obj::monster_enum::convert_monster_index_to_pet_index(row.index) >= 0) return {row.index, 30};
+        if (obj::monster_enum::convert_monster_index_to_pet_index(row.index()) >= 0) return {row.index(), 30};
     return {};
 }
 
@@ -218,7 +218,7 @@ void monster_pet_detail::show_skill(int /*in_pet_index*/) {
     const auto* monster = obj::monster_table::getInstance().get_data_using_index(arg_.monster_index);
     if (!monster) return;
     gear_->set_visible(false);
-    const obj::unit_base_stat& base = monster->base_stat;
+    const obj::unit_base_stat& base = monster->base_stat();
     stat_->set_visible(false);
     // An unknown skill leaves the panel as it was, shown.
     info_skill_->set_info(base.skill_index, base.skill_cooltime, base.skill_duration, base.skill_ratio);

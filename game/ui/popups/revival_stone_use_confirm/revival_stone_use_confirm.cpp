@@ -1,8 +1,10 @@
 #include "game/ui/popups/revival_stone_use_confirm/revival_stone_use_confirm.h"
 
 #include "game/logic/game/game_etc_manager.h"
-#include "game/obj/item/logic/data/local_data.h"
 #include "game/obj/item/logic/item_manager.h"
+#include "game/obj/reward/logic/reward_enum.h"
+#include "game/obj/reward/logic/reward_manager.h"
+#include "game/ui/user_pic/user_pic.h"
 #include "game/ui/widgets/reward_detail_face.h"
 
 namespace packbound::ui::popups {
@@ -25,9 +27,8 @@ void revival_stone_use_confirm::setup() { make_atlas(reward_detail_face::ATLAS);
 void revival_stone_use_confirm::init_contents() {
     init_panel({});
     ui_util::init_img(group_, atlas_, "txt_item", TITLE_PLACE.x, TITLE_PLACE.y);
-    if (const obj::item_data* const stone =
-            obj::item_table::getInstance().get_data_using_index(obj::item_enum::TYPE_REVIVAL_STONE))
-        kit::add_pic(group_, PICTURE_BOX, stone->icon_file_path);
+    pic_ = group_->add_child(engine::make<user_pic>(PICTURE_BOX.width, PICTURE_BOX.height));
+    pic_->set_position(PICTURE_BOX.x, PICTURE_BOX.y);
     kit::add_text(group_, QUESTION_BOX, lang_text(lang_enum::REVIVAL_STONE_USE_CONFIRM),
                   theme::BODY_LIGHT.sized(QUESTION_SIZE));
     kit::add_text(group_, NOTE_BOX, lang_text(lang_enum::REVIVAL_STONE_WARNING), theme::CAPTION_LIGHT.sized(NOTE_SIZE));
@@ -38,6 +39,12 @@ void revival_stone_use_confirm::init_contents() {
                                                                                                          choose(true);
                                                                                                      }});
     complete_init();
+}
+
+void revival_stone_use_confirm::refresh() {
+    obj::reward_manager::getInstance().set_reward_pic(pic_, obj::reward_enum::TYPE_ITEM,
+                                                      obj::item_enum::TYPE_REVIVAL_STONE);
+    remove_click_event();
 }
 
 bool revival_stone_use_confirm::hide(bool in_use_tween) {

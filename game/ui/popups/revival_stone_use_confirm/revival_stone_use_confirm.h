@@ -2,6 +2,10 @@
 
 #include "game/ui/screen.h"
 
+namespace packbound {
+class user_pic;
+}
+
 namespace packbound::ui::popups {
 
 /// Asks a fallen team whether to use a revival stone. It always answers: with a revival, or with the mode's fail
@@ -13,11 +17,13 @@ public:
 protected:
     void setup() override;
     void init_contents() override;
-    void refresh() override { remove_click_event(); }
+    void refresh() override;
     void onClose() override { choose(false); }
 
 private:
     void choose(bool in_use_stone);
+
+    user_pic* pic_ = nullptr;
 };
 
 } // namespace packbound::ui::popups

@@ -110,7 +110,7 @@ TEST_F(special_monsters, TheRobotRevivesOnceAndTheBossPanelLearnsItAtTheNextHit)
     EXPECT_GT(reported, 0);
     EXPECT_DOUBLE_EQ(reported, robot->hp_ratio());
     EXPECT_EQ(robot->height(),
-              monster_table::getInstance().get_data_using_index(INDEX_SKELETON)->base_stat.offset_height);
+              monster_table::getInstance().get_data_using_index(INDEX_SKELETON)->base_stat().offset_height);
     wound(robot, 0);
     step();
     EXPECT_FALSE(monsters->is_exist());

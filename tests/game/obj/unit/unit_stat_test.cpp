@@ -201,8 +201,8 @@ TEST_F(stat_rules, rebirth_pieces_sum_by_stat_up_to_a_hundred_points) {
 TEST_F(stat_rules, unit_rows_keep_their_bullets_relative_to_the_body) {
     using bullets = std::vector<obj::unit_bullet_info>;
     const auto& monsters = obj::monster_table::getInstance();
-    EXPECT_EQ(monsters.get_data_using_index(0)->base_stat.bullet_info_vec(), bullets{});
-    EXPECT_EQ(monsters.get_data_using_index(1)->base_stat.bullet_info_vec(), (bullets{{3, 76, 18}}));
+    EXPECT_EQ(monsters.get_data_using_index(0)->base_stat().bullet_info_vec(), bullets{});
+    EXPECT_EQ(monsters.get_data_using_index(1)->base_stat().bullet_info_vec(), (bullets{{3, 76, 18}}));
     EXPECT_EQ(obj::pet_table::getInstance().get_data_using_index(1)->base_stat.bullet_info_vec(),
               (bullets{{9, 72, 14}}));
 

@@ -33,7 +33,7 @@ protected:
 
         for (int position = in_first; position < in_first + WAVE_SIZE; ++position) {
             const monster_data* kind = monster_table::getInstance().get_data_at(position);
-            if (kind) add_monster(kind->index, 150 + 150 * (position - in_first), 400, 10);
+            if (kind) add_monster(kind->index(), 150 + 150 * (position - in_first), 400, 10);
         }
         monsters->start_move();
         const auto is_lost = [this] { return leader->is_dead() && !pets->is_exist() && !my_objs->is_exist(); };

@@ -19,7 +19,7 @@ std::optional<std::vector<int>> local_data::get_boss_index_vec() const {
     if (data().empty()) return std::nullopt;
     std::vector<int> indexes;
     for (const monster_data& row : data())
-        if (row.sort_order != -1 && !is_special_boss(row.index)) indexes.push_back(row.index);
+        if (row.sort_order() != -1 && !is_special_boss(row.index())) indexes.push_back(row.index());
     return indexes;
 }
 

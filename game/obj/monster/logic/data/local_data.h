@@ -16,7 +16,7 @@ public:
 
     /// The bosses that the boss dungeon draws from, in table order; nothing while the table is empty.
     std::optional<std::vector<int>> get_boss_index_vec() const;
-    int last_monster_index() const { return data().empty() ? -1 : data().back().index; }
+    int last_monster_index() const { return data().empty() ? -1 : data().back().index(); }
 };
 
 } // namespace packbound::obj::monster_logic::data

@@ -8,23 +8,23 @@ namespace packbound::obj {
 
 bool monster_data::load(const engine::json& in_row) {
     if (in_row.is_null()) return false;
-    index = in_row["i"].as_int();
-    name_id = in_row["n"].as_string();
-    name_sub_type = in_row["n_s_t"].as_int();
-    desc_id = in_row["d"].as_string();
-    filename = in_row["f"].as_string();
-    texture_name = in_row["tex"].as_string();
-    base_stat.load_growth(in_row);
-    base_stat.load_combat(in_row);
-    file_path = enums::img_path(fill_text("overview_img/pic/monster/{0}.png", index));
-    card_index = in_row["c_i"].as_int(-1);
-    sort_order = in_row["s_o"].as_int(-1);
-    is_album_enable = in_row["al_e"].as_bool();
+    index_ = in_row["i"].as_int();
+    name_id_ = in_row["n"].as_string();
+    name_sub_type_ = in_row["n_s_t"].as_int();
+    desc_id_ = in_row["d"].as_string();
+    filename_ = in_row["f"].as_string();
+    texture_name_ = in_row["tex"].as_string();
+    base_stat_.load_growth(in_row);
+    base_stat_.load_combat(in_row);
+    file_path_ = enums::img_path(fill_text("overview_img/pic/monster/{0}.png", index_));
+    card_index_ = in_row["c_i"].as_int(-1);
+    sort_order_ = in_row["s_o"].as_int(-1);
+    is_album_enable_ = in_row["al_e"].as_bool();
     return true;
 }
 
-std::string monster_data::name() const { return lang_text(name_id); }
+std::string monster_data::name() const { return lang_text(name_id_); }
 
-std::string monster_data::desc() const { return lang_text(desc_id); }
+std::string monster_data::desc() const { return lang_text(desc_id_); }
 
 } // namespace packbound::obj
