@@ -131,6 +131,19 @@ private:
     int count_ = 0;
 };
 
+/// A sub-tab bar whose tabs are all of the class `Item`, captioned in that class's two colours.
+template <class Item> class sub_tab_list_of : public sub_tab_list {
+public:
+    explicit sub_tab_list_of(double in_offset_x)
+        : sub_tab_list(in_offset_x, Item::TXT_COLOR_SELECT, Item::TXT_COLOR_NORMAL) {}
+
+protected:
+    engine::ref<sub_tab_item> make_item(int in_type, engine::texture* in_face, std::string_view in_caption,
+                                        const tab_label& in_label) const override {
+        return engine::make<Item>(in_type, in_face, in_caption, in_label);
+    }
+};
+
 namespace kit {
 
 /// The colours of a bar's labels, which alone tell the selected tab, and the size of their type. A tab draws a ground

@@ -32,7 +32,7 @@ public:
         : sub_tab_item(in_type, in_face, in_caption, in_label, TXT_COLOR_SELECT, TXT_COLOR_NORMAL) {}
 };
 /// The help's four tabs, 144 apart.
-class tab_list : public sub_tab_list {
+class tab_list : public sub_tab_list_of<tab_btn> {
 public:
     static constexpr int TYPE_DESC = 0;
     static constexpr int TYPE_REINFORCEMENT = 1;
@@ -40,13 +40,7 @@ public:
     static constexpr int TYPE_POINT = 3;
     static constexpr double OFFSET_X = 144;
 
-    tab_list() : sub_tab_list(OFFSET_X, tab_btn::TXT_COLOR_SELECT, tab_btn::TXT_COLOR_NORMAL) {}
-
-private:
-    engine::ref<sub_tab_item> make_item(int in_type, engine::texture* in_face, std::string_view in_caption,
-                                        const tab_label& in_label) const override {
-        return engine::make<tab_btn>(in_type, in_face, in_caption, in_label);
-    }
+    tab_list() : sub_tab_list_of(OFFSET_X) {}
 };
 } // namespace tab
 

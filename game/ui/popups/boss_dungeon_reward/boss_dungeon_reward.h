@@ -16,7 +16,7 @@ public:
         : sub_tab_item(in_type, in_face, in_caption, in_label, TXT_COLOR_SELECT, TXT_COLOR_NORMAL) {}
 };
 /// Its four tabs, 144 apart.
-class tab_list : public sub_tab_list {
+class tab_list : public sub_tab_list_of<tab_btn> {
 public:
     static constexpr unsigned TYPE_DESC = 0;
     static constexpr unsigned TYPE_ITEM_MAIN = 1;
@@ -24,13 +24,7 @@ public:
     static constexpr unsigned TYPE_MONSTER = 3;
     static constexpr double OFFSET_X = 144;
 
-    tab_list() : sub_tab_list(OFFSET_X, tab_btn::TXT_COLOR_SELECT, tab_btn::TXT_COLOR_NORMAL) {}
-
-private:
-    engine::ref<sub_tab_item> make_item(int in_type, engine::texture* in_face, std::string_view in_caption,
-                                        const tab_label& in_label) const override {
-        return engine::make<tab_btn>(in_type, in_face, in_caption, in_label);
-    }
+    tab_list() : sub_tab_list_of(OFFSET_X) {}
 };
 } // namespace boss_dungeon_reward_tab
 
