@@ -51,13 +51,6 @@ constexpr double TAB_LABEL_SIZE = 20;
 
 } // namespace
 
-namespace tab {
-
-tab_btn::tab_btn(int in_type, engine::texture* in_face, std::string_view in_caption, const tab_label& in_label)
-    : sub_tab_item(in_type, in_face, in_caption, in_label, TXT_COLOR_SELECT, TXT_COLOR_NORMAL) {}
-
-} // namespace tab
-
 namespace list {
 
 void item::init() {

@@ -22,12 +22,9 @@ std::vector<int> goods_of(int in_tab);
 namespace tab {
 
 /// A tab of the shop: its label cyan while chosen, grey otherwise.
-class tab_btn : public sub_tab_item {
+class tab_btn : public sub_tab_item_coloured<0x07DEE6, theme::TEXT_MUTED> {
 public:
-    static constexpr theme::color TXT_COLOR_SELECT = 0x07DEE6;
-    static constexpr theme::color TXT_COLOR_NORMAL = theme::TEXT_MUTED;
-
-    tab_btn(int in_type, engine::texture* in_face, std::string_view in_caption, const tab_label& in_label);
+    using sub_tab_item_coloured::sub_tab_item_coloured;
 };
 
 /// The shop's two tabs, 144 apart, one for each item.

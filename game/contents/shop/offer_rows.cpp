@@ -508,14 +508,14 @@ bool list::make(const engine::texture_atlas*, const bool* in_start_at_top) {
 
 namespace skill::list {
 list::list(const engine::rect& in_area, const list_layout& in_layout, ui::vexel::list::list::row_factory in_make_row)
-    : shop_list(in_area, in_layout, std::move(in_make_row), skill_offers) {}
+    : sub_tab_made_list(in_area, in_layout, std::move(in_make_row), skill_offers) {}
 
 bool list::make(const engine::texture_atlas*, int in_type) { return make_rows(in_type, false); }
 } // namespace skill::list
 
 namespace item::list {
 list::list(const engine::rect& in_area, const list_layout& in_layout, ui::vexel::list::list::row_factory in_make_row)
-    : shop_list(in_area, in_layout, std::move(in_make_row), item_offers) {}
+    : sub_tab_made_list(in_area, in_layout, std::move(in_make_row), item_offers) {}
 
 bool list::make(const engine::texture_atlas*, int in_sub_tab) {
     make_rows(in_sub_tab, false);
@@ -525,7 +525,7 @@ bool list::make(const engine::texture_atlas*, int in_sub_tab) {
 
 namespace goods::list {
 list::list(const engine::rect& in_area, const list_layout& in_layout, ui::vexel::list::list::row_factory in_make_row)
-    : shop_list(in_area, in_layout, std::move(in_make_row), goods_offers) {}
+    : sub_tab_made_list(in_area, in_layout, std::move(in_make_row), goods_offers) {}
 
 bool list::make(const engine::texture_atlas*, int in_sub_tab) {
     make_rows(in_sub_tab, in_sub_tab == shown_sub_tab());
@@ -535,7 +535,7 @@ bool list::make(const engine::texture_atlas*, int in_sub_tab) {
 
 namespace special::list {
 list::list(const engine::rect& in_area, const list_layout& in_layout, ui::vexel::list::list::row_factory in_make_row)
-    : shop_list(in_area, in_layout, std::move(in_make_row), special_offers) {}
+    : sub_tab_made_list(in_area, in_layout, std::move(in_make_row), special_offers) {}
 
 bool list::make(const engine::texture_atlas*, int in_sub_tab) {
     make_rows(in_sub_tab, in_sub_tab == shown_sub_tab());

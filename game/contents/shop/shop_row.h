@@ -140,6 +140,16 @@ shop_list* add_shop_list(engine::container* in_parent, const engine::rect& in_ar
     return in_parent->add_child(engine::make<List>(in_area, in_layout, make_row).get());
 }
 
+/// A list of the shop that makes each sub-tab by its own `make(atlas, sub_tab)`.
+template <class List> class sub_tab_made_list : public shop_list {
+public:
+    using shop_list::shop_list;
+
+    bool make_sub_tab(const engine::texture_atlas* in_atlas, int in_sub_tab, bool) override {
+        return static_cast<List*>(this)->make(in_atlas, in_sub_tab);
+    }
+};
+
 /// A list that shows the rows that a function gives for each sub-tab.
 template <shop_list::offers_of Offers> class offer_list : public shop_list {
 public:
@@ -203,14 +213,11 @@ public:
     using shop_row::shop_row;
 };
 /// The skills of one type that are sold and not yet owned, lowest level first; -1 asks for every type.
-class list : public shop_list {
+class list : public sub_tab_made_list<list> {
 public:
     list(const engine::rect& in_area, const list_layout& in_layout, ui::vexel::list::list::row_factory in_make_row);
     /// False when no skill of the type is sold, the list then empty.
     bool make(const engine::texture_atlas* in_atlas, int in_type);
-    bool make_sub_tab(const engine::texture_atlas* in_atlas, int in_sub_tab, bool) override {
-        return make(in_atlas, in_sub_tab);
-    }
 };
 } // namespace skill::list
 
@@ -221,7 +228,7 @@ public:
     using shop_row::shop_row;
 };
 /// The battle items of a sub-tab; the special one's advert rows first.
-class list : public shop_list {
+class list : public sub_tab_made_list<list> {
 public:
     static constexpr int GOODS_TYPE_NORMAL = offer_kind::ITEM_NORMAL - offer_kind::ITEM_NORMAL;
     static constexpr int GOODS_TYPE_SPECIAL = offer_kind::ITEM_SPECIAL - offer_kind::ITEM_NORMAL;
@@ -230,9 +237,6 @@ public:
     list(const engine::rect& in_area, const list_layout& in_layout, ui::vexel::list::list::row_factory in_make_row);
     /// Always true.
     bool make(const engine::texture_atlas* in_atlas, int in_sub_tab);
-    bool make_sub_tab(const engine::texture_atlas* in_atlas, int in_sub_tab, bool) override {
-        return make(in_atlas, in_sub_tab);
-    }
 };
 } // namespace item::list
 
@@ -243,7 +247,7 @@ public:
     using shop_row::shop_row;
 };
 /// The gold packs, sold for ruby.
-class list : public shop_list {
+class list : public sub_tab_made_list<list> {
 public:
     static constexpr int TYPE_GOODS = offer_kind::GOODS - offer_kind::GOODS;
     static constexpr int TYPE_AD = offer_kind::GOODS_AD - offer_kind::GOODS;
@@ -252,9 +256,6 @@ public:
     /// The packs for the gold sub-tab, where the list stood when it showed them already; false for any other, the
     /// list then empty.
     bool make(const engine::texture_atlas* in_atlas, int in_sub_tab);
-    bool make_sub_tab(const engine::texture_atlas* in_atlas, int in_sub_tab, bool) override {
-        return make(in_atlas, in_sub_tab);
-    }
 };
 } // namespace goods::list
 
@@ -265,7 +266,7 @@ public:
     using shop_row::shop_row;
 };
 /// The special armours not yet owned.
-class list : public shop_list {
+class list : public sub_tab_made_list<list> {
 public:
     static constexpr int GOODS_TYPE_ARMOR = 1;
 
@@ -273,9 +274,6 @@ public:
     /// The armours for sub-tab 0, where the list stood when it showed them already; false for any other, the list
     /// then empty.
     bool make(const engine::texture_atlas* in_atlas, int in_sub_tab);
-    bool make_sub_tab(const engine::texture_atlas* in_atlas, int in_sub_tab, bool) override {
-        return make(in_atlas, in_sub_tab);
-    }
 };
 } // namespace special::list
 

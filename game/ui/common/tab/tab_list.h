@@ -108,6 +108,16 @@ public:
                  theme::color in_color_select = COLOR_SELECT, theme::color in_color_normal = COLOR_NORMAL);
 };
 
+/// A tab of a sub-tab bar whose caption takes the two colours given.
+template <theme::color Select, theme::color Normal> class sub_tab_item_coloured : public sub_tab_item {
+public:
+    static constexpr theme::color TXT_COLOR_SELECT = Select;
+    static constexpr theme::color TXT_COLOR_NORMAL = Normal;
+
+    sub_tab_item_coloured(int in_type, engine::texture* in_face, std::string_view in_caption, const tab_label& in_label)
+        : sub_tab_item(in_type, in_face, in_caption, in_label, Select, Normal) {}
+};
+
 /// A row of sub-tabs inside a screen's part, each `offset_x` to the right of the one before, in the order added. A
 /// screen whose faces are light gives its captions darker colours.
 class sub_tab_list : public tab_list_abstract {

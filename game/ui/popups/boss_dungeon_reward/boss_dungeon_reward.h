@@ -7,13 +7,9 @@ namespace packbound::ui::popups {
 
 namespace boss_dungeon_reward_tab {
 /// A tab of the boss dungeon's account: its label cyan while chosen, black otherwise.
-class tab_btn : public sub_tab_item {
+class tab_btn : public sub_tab_item_coloured<0x07DEE6, 0x000000> {
 public:
-    static constexpr theme::color TXT_COLOR_SELECT = 0x07DEE6;
-    static constexpr theme::color TXT_COLOR_NORMAL = 0x000000;
-
-    tab_btn(int in_type, engine::texture* in_face, std::string_view in_caption, const tab_label& in_label)
-        : sub_tab_item(in_type, in_face, in_caption, in_label, TXT_COLOR_SELECT, TXT_COLOR_NORMAL) {}
+    using sub_tab_item_coloured::sub_tab_item_coloured;
 };
 /// Its four tabs, 144 apart.
 class tab_list : public sub_tab_list_of<tab_btn> {
