@@ -11,17 +11,18 @@
 
 namespace packbound::tutorial {
 
-bool tutorial_manager::start(int in_type) {
-    std::unique_ptr<type_abstract> type = make_type(in_type);
-    const tutorial_script* const script = type ? &type->script() : nullptr;
+bool tutorial_manager::start(int in_type, tutorial_info in_info) {
+    const tutorial_script* const script = make_type(in_type) ? find_script(in_type) : nullptr;
     if (!script || is_playing() || tutorial_data_manager::getInstance().is_exist(in_type)) return false;
     if (script->needed_popup >= 0 && !popup_factory::getInstance().has_class(script->needed_popup)) return false;
-    current_type_ = in_type;
     // The overlay first, then the mask, which covers the whole screen until the first step is shown.
     mask_ = engine::make<packbound::tutorial::vexel_mask>();
-    view_ = engine::make<tutorial>(std::move(type), mask_);
+    view_ = engine::make<tutorial>(mask_);
     layer_manager::getInstance().add_obj(layer_enum::LAYER_TUTORIAL, view_);
+    view_->hide();
     layer_manager::getInstance().add_obj(layer_enum::LAYER_TUTORIAL_MASK, mask_);
+    current_type_ = in_type;
+    view_->init_type(in_type, std::move(in_info));
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/vexel/geometry.h"
 #include "game/logic/util/timeout_obj.h"
 #include "game/tutorial/tutorial_enum.h"
+#include "game/tutorial/type/type_abstract.h"
 
 #include <optional>
 
@@ -24,8 +25,9 @@ public:
     /// What the running tutorial asks of the screens: one of tutorial_enum::STATE_*.
     static constexpr engine::event<int> EVENT_CHANGE_TUTORIAL_STATE{"event_change_tuto_state"};
 
-    /// False while another one runs, and for a type that is recorded or has no steps.
-    bool start(int in_type);
+    /// False while another one runs, and for a type that is recorded or has no steps. The info goes to the step
+    /// class unread.
+    bool start(int in_type, tutorial_info in_info = nullptr);
     /// Counts the step at once and shows it after the delay. A step that points at a control needs its rectangle.
     /// False until the overlay has loaded.
     bool next_step(double in_delay_ms = 0, std::optional<engine::rect> in_target = {});
