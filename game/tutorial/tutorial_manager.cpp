@@ -21,7 +21,7 @@ bool tutorial_manager::start(int in_type, tutorial_info in_info) {
     layer_manager::getInstance().add_obj(layer_enum::LAYER_TUTORIAL, view_);
     view_->hide();
     layer_manager::getInstance().add_obj(layer_enum::LAYER_TUTORIAL_MASK, mask_);
-    current_type_ = in_type;
+    current_type_ = static_cast<unsigned>(in_type);
     view_->init_type(in_type, std::move(in_info));
     return true;
 }
@@ -34,7 +34,7 @@ std::optional<engine::rect> tutorial_manager::awaited_touch() const {
 
 bool tutorial_manager::next_step(double in_delay_ms, std::optional<engine::rect> in_target) {
     if (!is_ready()) return false;
-    const int step = ++current_step_;
+    const int step = static_cast<int>(++current_step_);
     if (!view_->is_playing(step)) return end();
     // A step that is still waiting would otherwise come after this later one.
     delayed_step_.clear();
@@ -51,7 +51,7 @@ bool tutorial_manager::next_step(double in_delay_ms, std::optional<engine::rect>
 
 bool tutorial_manager::show(int in_step, std::optional<engine::rect> in_target) {
     if (!is_ready()) return false;
-    current_step_ = in_step;
+    current_step_ = static_cast<unsigned>(in_step);
     view_->show(in_step, in_target);
     if (mask_) mask_->show();
     return true;
