@@ -66,7 +66,8 @@ costume costume_of(const unit_inventory_data& in_loadout) {
 int dress_index_of(int in_equipment_index) {
     using namespace logic::equipment;
     const auto* piece = data::local_data::getInstance().get_data_using_index(in_equipment_index);
-    const auto* design = piece ? base_data::local_data::getInstance().get_data_using_index(piece->base_index) : nullptr;
+    const auto* design =
+        piece ? base_data::local_data::getInstance().get_data_using_index(piece->base_index()) : nullptr;
     return design ? design->dress_index : -1;
 }
 
