@@ -585,7 +585,7 @@ std::vector<int> equipment_of_type(int in_type) {
         if (equipment_enum::is_blacksmith_piece(row.index())) continue;
         const auto* base =
             logic::equipment::base_data::local_data::getInstance().get_data_using_index(row.base_index());
-        if (base && base->type == in_type) rows.push_back(&row);
+        if (base && base->type() == in_type) rows.push_back(&row);
     }
     std::stable_sort(rows.begin(), rows.end(), [](auto* in_left, auto* in_right) {
         const int left = equipment_enum::grade_rank(in_left->grade());

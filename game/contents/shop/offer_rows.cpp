@@ -355,7 +355,7 @@ private:
             row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index())
                 : nullptr;
         if (!base) return;
-        confirm(lang_text(lang_enum::BUY_CONFIRM2, base->name(), util_lang::str_name_sub_type3(base->name_sub_type)),
+        confirm(lang_text(lang_enum::BUY_CONFIRM2, base->name(), util_lang::str_name_sub_type3(base->name_sub_type())),
                 {this, [index = shown().index] {
                      const auto piece = logic::equipment::info::equipment_info_manager::getInstance().make_info(index);
                      if (piece) logic::equipment::equipment_manager::getInstance().buy(piece.get());

@@ -56,11 +56,11 @@ TEST_F(act_info, the_fire_mountains_armours_are_told_from_their_tables_with_ever
         EXPECT_TRUE(shows(stat_line(*piece(armour).stat())));
         for (const auto& option : piece(armour).ability_vec()) {
             EXPECT_TRUE(shows(
-                logic::ability::ability_manager::getInstance().str_ability_using_data(option, design(armour).type)));
+                logic::ability::ability_manager::getInstance().str_ability_using_data(option, design(armour).type())));
         }
         const auto* const set =
             logic::equipment::set_data::local_data::getInstance().get_data_using_equipment_base_index(
-                design(armour).index);
+                design(armour).index());
         ASSERT_TRUE(set);
         for (int count = 2; count <= 4; ++count) {
             if (const auto* const bonus = set->get_ability(count)) {

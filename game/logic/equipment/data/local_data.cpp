@@ -23,7 +23,7 @@ std::optional<std::vector<const equipment_data*>> local_data::get_data_vec_using
     return filter([in_type, in_grade](const equipment_data& in_row) {
         if (in_row.grade() != in_grade) return false;
         const auto* base = base_data::local_data::getInstance().get_data_using_index(in_row.base_index());
-        return base && base->type == in_type;
+        return base && base->type() == in_type;
     });
 }
 

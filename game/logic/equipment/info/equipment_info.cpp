@@ -58,7 +58,7 @@ int equipment_info::grade() const {
 
 int equipment_info::type() const {
     const auto* base = base_data();
-    return base ? base->type : -1;
+    return base ? base->type() : -1;
 }
 
 std::string equipment_info::name() const {
@@ -68,7 +68,7 @@ std::string equipment_info::name() const {
 
 int equipment_info::name_sub_type() const {
     const auto* base = base_data();
-    return base ? base->name_sub_type : -1;
+    return base ? base->name_sub_type() : -1;
 }
 
 const std::vector<equipment_info::ability_stat_data>* equipment_info::ability_vec() const {

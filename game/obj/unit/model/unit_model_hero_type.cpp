@@ -73,7 +73,7 @@ bool unit_model_hero_type::wear_dress(int in_dress_index) {
 }
 
 bool unit_model_hero_type::wear(const logic::equipment::info::equipment_info* in_piece) {
-    return in_piece && in_piece->base_data() && wear_dress(in_piece->base_data()->dress_index);
+    return in_piece && in_piece->base_data() && wear_dress(in_piece->base_data()->dress_index());
 }
 
 } // namespace packbound::obj

@@ -405,13 +405,13 @@ std::vector<line> piece_lines(int in_piece) {
              GREEN, at == 0 ? GROUP_GAP : 0, 0, STAT_LINE_PITCH});
     constexpr int ABILITY_LINES = 2;
     for (int at = 0; at < std::min<int>(ABILITY_LINES, std::ssize(row->ability_vec())); ++at)
-        lines.push_back(
-            {logic::ability::ability_manager::getInstance().str_ability_using_data(row->ability_vec()[at], base->type),
-             ABILITY, at == 0 ? GROUP_GAP : 0, 0, ABILITY_LINE_PITCH});
+        lines.push_back({logic::ability::ability_manager::getInstance().str_ability_using_data(row->ability_vec()[at],
+                                                                                               base->type()),
+                         ABILITY, at == 0 ? GROUP_GAP : 0, 0, ABILITY_LINE_PITCH});
     lines.push_back({SET_HEADING, PURPLE, GROUP_GAP});
     using namespace logic::equipment::equipment_enum;
     if (const auto* const set =
-            logic::equipment::set_data::local_data::getInstance().get_data_using_equipment_base_index(base->index))
+            logic::equipment::set_data::local_data::getInstance().get_data_using_equipment_base_index(base->index()))
         for (int count = EQUIPMENT_SET_COUNT_MIN; count <= EQUIPMENT_SET_COUNT_MAX; ++count)
             if (const auto* const bonus = set->get_ability(count))
                 lines.push_back({lang_text(lang_enum::EQUIPMENT_SET2, count) + " " +

@@ -150,7 +150,7 @@ std::string reward_detail_equipment::draw() {
 
     const equipment_manager& equipment = equipment_manager::getInstance();
     const std::string grade =
-        equipment.has_grade(row->index(), base->type) ? equipment_enum::str_grade(row->grade(), true) : std::string();
+        equipment.has_grade(row->index(), base->type()) ? equipment_enum::str_grade(row->grade(), true) : std::string();
     equipment_pic* const picture = add_heading<equipment_pic>(
         {equipment_grade_hue(row->grade()), equipment_enum::get_grade_color(row->grade(), true),
          obj::str_reward_equipment(row->index()),
@@ -161,13 +161,13 @@ std::string reward_detail_equipment::draw() {
     if (piece) {
         picture->set_lv(piece->lv());
         const auto* const worn =
-            can_equip() ? obj::outfit::get_piece(*obj::outfit::current_info(), base->type, false) : nullptr;
-        sheet->add_rolled(*piece, row->grade(), base->type, worn);
+            can_equip() ? obj::outfit::get_piece(*obj::outfit::current_info(), base->type(), false) : nullptr;
+        sheet->add_rolled(*piece, row->grade(), base->type(), worn);
     } else {
-        sheet->add_ranges(*row, base->type);
+        sheet->add_ranges(*row, base->type());
     }
     sheet->add_sub_equipment(row->equipment_sub_index());
-    sheet->add_set_bonuses(base->index);
+    sheet->add_set_bonuses(base->index());
     add_sheet(sheet);
 
     if (piece) {
@@ -179,7 +179,7 @@ std::string reward_detail_equipment::draw() {
                    can_equip() ? engine::callback<>{this, &reward_detail_equipment::equip} : nullptr,
                    make_repeat_pick());
     }
-    return equipment_enum::str_equipment(base->type);
+    return equipment_enum::str_equipment(base->type());
 }
 
 bool reward_detail_equipment::can_equip() const {

@@ -68,7 +68,7 @@ int dress_index_of(int in_equipment_index) {
     const auto* piece = data::local_data::getInstance().get_data_using_index(in_equipment_index);
     const auto* design =
         piece ? base_data::local_data::getInstance().get_data_using_index(piece->base_index()) : nullptr;
-    return design ? design->dress_index : -1;
+    return design ? design->dress_index() : -1;
 }
 
 /// A figure in one costume for life.
