@@ -23,7 +23,7 @@ constexpr int FIRST_PLUS_LV = 2;
 constexpr int LAST_PLUS_LV = 5;
 
 struct set_symbol {
-    int base_index;
+    unsigned base_index;
     const char* name;
     position offset;
 };
