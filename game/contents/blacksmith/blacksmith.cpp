@@ -59,21 +59,24 @@ constexpr deco_place DECOS[] = {
     {"bs_doll", {230, 470}},
 };
 
+/// A door that opens no screen yet.
+constexpr unsigned NO_POPUP = ~0u;
+
 struct door {
     const char* frame;
     int caption;
-    int popup_id;
+    unsigned popup_id;
 };
 constexpr door DOORS[] = {
     {"btn_disassemble", lang_enum::TXT_DISASSEMBLE, popup_enums::POPUP_BLACKSMITH_DISASSEMBLE},
-    {"btn_make", lang_enum::TXT_EQUIPMENT_MAKE, -1},
+    {"btn_make", lang_enum::TXT_EQUIPMENT_MAKE, NO_POPUP},
     {"btn_reinforcement", lang_enum::TXT_REINFORCEMENT, popup_enums::POPUP_BLACKSMITH_REINFORCEMENT},
     {"btn_stat_reset", lang_enum::TXT_STAT_RESET, popup_enums::POPUP_BLACKSMITH_STAT_RESET},
 };
 
-void open_door(int in_popup_id) {
+void open_door(unsigned in_popup_id) {
     play_click();
-    if (in_popup_id >= 0) {
+    if (in_popup_id != NO_POPUP) {
         popup_manager::getInstance().show(in_popup_id);
         return;
     }
@@ -185,7 +188,7 @@ void blacksmith::init_buttons() {
             controls_, {x + CAPTION.x, top + CAPTION.y, CAPTION.width, CAPTION.height}, lang_text(shown.caption),
             theme::BODY_LIGHT.sized(theme::SIZE_CAPTION), text_align::right, text_align::bottom);
         caption->set_word_wrap(false);
-        if (shown.popup_id < 0) {
+        if (shown.popup_id == NO_POPUP) {
             kit::add_text(controls_, {x, top + BUTTON_SIZE, BUTTON_SIZE, LV_HEIGHT},
                           lang_text(lang_enum::TXT_EQUIPMENT_MAKE_LV, MAKE_LV),
                           theme::BODY_LIGHT.sized(theme::SIZE_SMALL));

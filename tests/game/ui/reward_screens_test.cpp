@@ -35,7 +35,7 @@ namespace {
 using namespace obj::reward_enum;
 using namespace popup_enums;
 using namespace testing_gear;
-using ids = std::vector<int>;
+using ids = std::vector<unsigned>;
 using texts = std::vector<std::string>;
 
 class reward_screens : public game_test {
@@ -72,13 +72,13 @@ protected:
 };
 
 TEST_P(reward_screens_in, every_reward_has_its_slot_name_and_popup) {
-    constexpr int ELSEWHERE = -1;
+    constexpr unsigned ELSEWHERE = ~0u;
     const struct {
         int type;
         int index;
         const char* picture;
         bool is_named;
-        int popup;
+        unsigned popup;
     } cases[] = {
         {TYPE_GOLD_BOX, 0, "reward_icon/gold_box", true, 15},
         {TYPE_RUBY, 0, "reward_icon/ruby", true, 15},
@@ -163,7 +163,7 @@ TEST_F(reward_screens, reward_popups_hand_on_to_the_next_reward_once_however_the
     count(game_enum::EVENT_REWARD_TAKE_POPUP_SHOW, handed_on);
     const std::function<void()> ways[] = {press_back_key, [this] { press("btn/btn_close"); }, [this] { tap(2, 500); },
                                           [] { run(15); }};
-    for (const int id : {45, 47, 48, 49, 68}) {
+    for (const unsigned id : {45u, 47u, 48u, 49u, 68u}) {
         // Only the decks' popups close by themselves.
         const std::size_t way_count = id == POPUP_REWARD_DETAIL_SKILL ? 3 : 4;
         for (const auto& close : std::span(ways, way_count)) {
