@@ -69,8 +69,9 @@ void character_info::set_color(std::uint32_t in_color) {
     if (txt_) txt_->set_color(in_color);
 }
 
-engine::button* btn_pause::init_btn(engine::callback<> in_press) {
-    return ui_util::init_btn(this, common_atlas(), PAUSE_FACE, std::move(in_press));
+void btn_pause::init_btn() {
+    const engine::texture_atlas* const atlas = common_atlas();
+    make_btn(atlas ? atlas->get_texture(PAUSE_FACE) : nullptr);
 }
 
 void hud::init() {

@@ -46,7 +46,7 @@ private:
 /// The duel's pause, on the duel's own picture of the shared atlas.
 class btn_pause : public game_ui::btn_pause {
 protected:
-    engine::button* init_btn(engine::callback<> in_press) override;
+    void init_btn() override;
 };
 
 /// The duel's panels: the opponent's at the top, the player's at the bottom, and the pause button.
