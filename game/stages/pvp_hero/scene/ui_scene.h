@@ -94,9 +94,7 @@ class monster_skill_item : public game_ui::skill_item_abstract {
 public:
     using skill_item_abstract::skill_item_abstract;
     bool start_cooltime(bool in_is_half) override;
-
-protected:
-    bool refresh_btn(bool in_is_skill_enable_state) override;
+    bool refresh(bool in_is_skill_enable_state) override;
 };
 
 /// The opponent's skill button, the mirror of the hero's at the top of the screen.
