@@ -104,7 +104,7 @@ void pet_manage::init_list(engine::texture_atlas*) {
         is_offer_ ? engine::rect{0, theme::MIN_SCREEN_HEIGHT - OFFER_STRIP_HEIGHT, enums::WIDTH, OFFER_STRIP_HEIGHT}
                   : engine::rect{0, shelf.bottom() - height, enums::WIDTH, height + theme::GRID};
     list_obj_ = add_list<pet_row>(this, strip, LIST, atlas_, is_offer_);
-    list_obj_->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &pet_manage::on_click);
+    pet_list()->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &pet_manage::on_click);
 }
 
 bool pet_manage::add_event() {
@@ -119,21 +119,21 @@ void pet_manage::show() {
     make_list();
 }
 
-bool pet_manage::make_list() {
+bool pet_manage::make_list(const engine::json&) {
     if (!list_obj_) return false;
     if (!is_offer_) {
-        list_obj_->make_list(listed_pets());
+        pet_list()->make_list(listed_pets());
         return true;
     }
     std::vector<const pet_data*> offered;
     for (const int index : obj::pet_manager::getInstance().pick_enable_index_vec())
         if (const pet_data* pet = obj::pet_table::getInstance().get_data_using_index(index)) offered.push_back(pet);
-    list_obj_->make_list(std::move(offered));
+    pet_list()->make_list(std::move(offered));
     // The first pet on offer stands on the stage at once.
-    if (list_obj_->records().empty()) return true;
-    list_obj_->select(0);
+    if (pet_list()->records().empty()) return true;
+    pet_list()->select(0);
     game_manager::getInstance().dispatch_event(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT,
-                                               {obj::unit_enum::UNIT_TYPE_PET, list_obj_->records()[0]->index});
+                                               {obj::unit_enum::UNIT_TYPE_PET, pet_list()->records()[0]->index});
     return true;
 }
 
@@ -159,13 +159,13 @@ bool pet_manage::show_skill_info(int in_pet_index) {
 }
 
 void pet_manage::select_pet(int in_pet_index) {
-    const auto& listed = list_obj_->records();
+    const auto& listed = pet_list()->records();
     const auto found =
         std::find_if(listed.begin(), listed.end(), [=](auto* in_pet) { return in_pet->index == in_pet_index; });
     if (found == listed.end()) return;
     const int position = static_cast<int>(found - listed.begin());
-    list_obj_->list()->set_offset(CENTRE_X - (PET_CARD.width + LIST.gap_h) * position);
-    list_obj_->select(position);
+    pet_list()->list()->set_offset(CENTRE_X - (PET_CARD.width + LIST.gap_h) * position);
+    pet_list()->select(position);
 }
 
 void pet_manage::show_stat(int in_pet_index, int in_slot_index) {
@@ -210,11 +210,11 @@ void pet_manage::take(int in_pet_index) {
 }
 
 void pet_manage::on_click(int in_position) {
-    if (in_position == list_obj_->selected_index()) return;
-    list_obj_->select(in_position);
+    if (in_position == pet_list()->selected_index()) return;
+    pet_list()->select(in_position);
     game_manager::getInstance().dispatch_event(
         game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT,
-        {obj::unit_enum::UNIT_TYPE_PET, list_obj_->records()[in_position]->index});
+        {obj::unit_enum::UNIT_TYPE_PET, pet_list()->records()[in_position]->index});
     play_click();
 }
 

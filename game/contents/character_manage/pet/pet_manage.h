@@ -19,7 +19,7 @@ public:
     /// The pet list along the part's foot.
     void init_list(engine::texture_atlas* in_atlas) override;
     /// False before the list is built.
-    bool make_list() override;
+    bool make_list(const engine::json& in_data = engine::json()) override;
     /// Shows a pet's stats; its button puts it into that team slot.
     /// The stat panel of a pet for a team slot; with the flag, its row is selected and centred in the list.
     bool set_info(int in_pet_index, int in_slot_index, bool in_need_refresh_list);
@@ -33,6 +33,10 @@ public:
 private:
     void init() override;
     bool add_event() override;
+    /// The pet list, once built.
+    list_view<const obj::pet_data*>* pet_list() const {
+        return static_cast<list_view<const obj::pet_data*>*>(list_obj_.get());
+    }
     void select_pet(int in_pet_index);
     void show_stat(int in_pet_index, int in_slot_index);
     void on_click(int in_position);
@@ -42,7 +46,6 @@ private:
 
     engine::ref<pet_stat_panels> stat_;
     engine::ref<info_skill> info_skill_;
-    engine::ref<list_view<const obj::pet_data*>> list_obj_;
     int pet_index_ = -1;
     bool is_offer_;
     int deck_index_ = -1;

@@ -167,7 +167,7 @@ void skill_manage::init_list(engine::texture_atlas* in_atlas) {
                             .pool_lines = 5};
     list_obj_ = add_list<skill_row>(this, list_box, cards, in_atlas, engine::rect{0, 0, card_width, card_height}, pvp,
                                     layout::fixed_frame::active());
-    list_obj_->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &skill_manage::on_click);
+    skill_list()->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &skill_manage::on_click);
 }
 
 void skill_manage::init_slots(const std::function<engine::rect(int)>& in_box_at) {
@@ -199,8 +199,9 @@ void skill_manage::show() {
     if (is_pvp_ || (obj::outfit::current_row() && obj::outfit::current_info())) refresh_slots();
 }
 
-bool skill_manage::make_list(int in_type) {
+bool skill_manage::make_list(const engine::json& in_data) {
     if (!list_obj_) return false;
+    const int in_type = in_data.as_int(TYPE_ALL);
     std::vector<const skill_data*> listed;
     for (const auto& owned : logic::skill::info::skill_info_manager::getInstance().item_vec()) {
         const skill_data* const skill = find_skill(owned.index);
@@ -209,7 +210,7 @@ bool skill_manage::make_list(int in_type) {
         if (is_pvp_ && skill->index() == skill_enum::INDEX_DRAGON_FIRE_VARID) continue;
         listed.push_back(skill);
     }
-    list_obj_->make_list(std::move(listed));
+    skill_list()->make_list(std::move(listed));
     return true;
 }
 
@@ -234,16 +235,16 @@ void skill_manage::refresh_btn() {
 }
 
 void skill_manage::on_select_slot(int in_slot) {
-    list_obj_->select(-1);
+    skill_list()->select(-1);
     show_info(equip_index(in_slot, is_pvp_));
 }
 
 void skill_manage::on_click(int in_position) {
-    const int skill_index = list_obj_->records()[in_position]->index();
-    if (in_position == list_obj_->selected_index()) {
+    const int skill_index = skill_list()->records()[in_position]->index();
+    if (in_position == skill_list()->selected_index()) {
         set_equip(ANY_SLOT, skill_index, is_pvp_);
     } else {
-        list_obj_->select(in_position);
+        skill_list()->select(in_position);
         game_manager::getInstance().dispatch_event(game_enum::EVENT_SELECT_SKILL, skill_index);
     }
     play_click();
@@ -262,7 +263,7 @@ void skill_manage::on_press_unequip() {
 void skill_manage::on_equip_skill(int in_slot, int in_skill_index) {
     refresh_slots();
     if (in_skill_index != NO_SKILL) {
-        list_obj_->select(-1);
+        skill_list()->select(-1);
         show_info(in_skill_index);
         // The duel's slot is marked at once, so that one touch on it takes the skill off again.
         if (is_pvp_) slot_->select_using_type(in_slot);
@@ -270,8 +271,8 @@ void skill_manage::on_equip_skill(int in_slot, int in_skill_index) {
     }
     show_info(skill_index_);
     slot_->unselect();
-    const auto& listed = list_obj_->records();
-    list_obj_->select(
+    const auto& listed = skill_list()->records();
+    skill_list()->select(
         static_cast<int>(std::find(listed.begin(), listed.end(), find_skill(skill_index_)) - listed.begin()));
 }
 
