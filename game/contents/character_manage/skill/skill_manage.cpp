@@ -104,18 +104,7 @@ void skill_manage::init() {
                                       : kit::take_top(room, layout::stretched(164, 232), gap);
     info_ =
         add_child(engine::make<info_skill>(atlas_, info_box, info_skill::banner, pvp ? DUEL_PICTURE : engine::point{}));
-    // Two buttons in one place, of which at most one shows: on the screen's light "btn_type2", in ink, or the duel's
-    // red.
-    const auto add_wear_button = [&](bool in_is_worn, void (skill_manage::*in_press)()) {
-        const engine::ref<kit::button> made = kit::add_button(info_, info_->button_box(), kit::hue::green,
-                                                              equip_caption(in_is_worn, pvp), {this, in_press});
-        wear_light_face(made, atlas_->get_texture("btn_type2"));
-        if (pvp) made->text_field()->set_color(DUEL_RED);
-        made->set_visible(false);
-        return made;
-    };
-    btn_equip_ = add_wear_button(false, &skill_manage::on_press_equip);
-    btn_unequip_ = add_wear_button(true, &skill_manage::on_press_unequip);
+    info_->init_btn(atlas_, pvp);
     info_->set_visible(false);
 
     if (pvp) {
@@ -219,19 +208,9 @@ void skill_manage::refresh_slots() {
 }
 
 void skill_manage::show_info(int in_skill_index) {
-    const skill_data* const skill = find_skill(in_skill_index);
-    if (!skill) return;
-    skill_index_ = in_skill_index;
+    if (!find_skill(in_skill_index)) return;
     info_->set_visible(true);
-    info_->set_info(*skill);
-    refresh_btn();
-}
-
-void skill_manage::refresh_btn() {
-    const bool is_owned = logic::skill::info::skill_info_manager::getInstance().get_item(skill_index_) != nullptr;
-    const bool is_worn = is_equipped(skill_index_, is_pvp_);
-    btn_equip_->set_visible(is_owned && !is_worn);
-    btn_unequip_->set_visible(is_owned && is_worn);
+    info_->set_info(in_skill_index, full_set_index());
 }
 
 void skill_manage::on_select_slot(int in_slot) {
@@ -250,16 +229,6 @@ void skill_manage::on_click(int in_position) {
     play_click();
 }
 
-void skill_manage::on_press_equip() { set_equip(ANY_SLOT, skill_index_, is_pvp_); }
-
-void skill_manage::on_press_unequip() {
-    if (is_pvp_) return set_equip(skill_enum::SLOT_1, NO_SKILL, true);
-    // Without the set's record or a slot that holds the skill nothing happens, not even the sound.
-    const auto* const set = obj::outfit::current_info();
-    const int slot = set ? set->get_skill_slot_index(skill_index_) : -1;
-    if (slot >= 0) set_equip(slot, NO_SKILL, false);
-}
-
 void skill_manage::on_equip_skill(int in_slot, int in_skill_index) {
     refresh_slots();
     if (in_skill_index != NO_SKILL) {
@@ -269,11 +238,11 @@ void skill_manage::on_equip_skill(int in_slot, int in_skill_index) {
         if (is_pvp_) slot_->select_using_type(in_slot);
         return;
     }
-    show_info(skill_index_);
+    show_info(info_->skill_index());
     slot_->unselect();
     const auto& listed = skill_list()->records();
     skill_list()->select(
-        static_cast<int>(std::find(listed.begin(), listed.end(), find_skill(skill_index_)) - listed.begin()));
+        static_cast<int>(std::find(listed.begin(), listed.end(), find_skill(info_->skill_index())) - listed.begin()));
 }
 
 } // namespace packbound::contents::character_manage
