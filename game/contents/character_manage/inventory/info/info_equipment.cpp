@@ -8,6 +8,7 @@
 #include "game/logic/stat_obj/stat_obj_manager.h"
 #include "game/logic/warehouse/warehouse_info_manager.h"
 #include "game/logic/warehouse/warehouse_manager.h"
+#include "game/obj/hero/outfit.h"
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/tutorial/tutorial_manager.h"
 
@@ -35,6 +36,20 @@ std::string object_particle(const equipment_info& in_piece) {
     return util_lang::str_name_sub_type3(in_piece.name_sub_type());
 }
 
+comparison compare_for(const wearer& in_wearer, const equipment_info& in_piece) {
+    const equipment_manager& pieces = equipment_manager::getInstance();
+    const int slot = in_wearer.slot_for(in_piece.type());
+    comparison against{.worn = in_wearer.is_pvp
+                                   ? pieces.get_equipped_info_pvp(slot, in_wearer.unit_type, in_wearer.unit_index)
+                                   : pieces.get_equipped_info(slot, in_wearer.unit_type, in_wearer.unit_index)};
+    const obj::outfit::full_set_info* const hero = obj::outfit::current_info();
+    for (std::size_t at = 0; hero && at < PIECE_TYPES.size(); ++at) {
+        if (const equipment_info* const worn = obj::outfit::get_piece(*hero, PIECE_TYPES[at], in_wearer.is_pvp))
+            against.hero_designs[at] = worn->base_index();
+    }
+    return against;
+}
+
 } // namespace
 
 bool is_in_bag(const stat_obj_info* in_piece) {
@@ -46,6 +61,18 @@ void info_equipment::init() {
     info_item::init();
     btn_warehouse_ =
         add_child(engine::make<warehouse_btn>(atlas_, engine::callback<>{this, &info_equipment::on_warehouse}));
+}
+
+bool info_equipment::set_info(int in_unit_type, int in_unit_index, int in_inventory_index, int in_equipment_type,
+                              int in_equip_state) {
+    equipment_info* const piece =
+        in_equip_state == EQUIP_STATE_WAREHOUSE
+            ? logic::warehouse::warehouse_info_manager::getInstance().get_item_using_inventory_index(in_inventory_index)
+            : logic::equipment::info::equipment_info_manager::getInstance().get_item_using_inventory_index(
+                  in_inventory_index);
+    if (!piece) return false;
+    const wearer unit{in_unit_type, in_unit_index, in_equipment_type, is_pvp_mode_};
+    return set_info(piece, in_equip_state, unit, compare_for(unit, *piece));
 }
 
 bool info_equipment::set_info(equipment_info* in_piece, int in_equip_state, const wearer& in_wearer,
