@@ -8,7 +8,6 @@
 #include "game/logic/stat_obj/stat_obj_manager.h"
 #include "game/logic/warehouse/warehouse_info_manager.h"
 #include "game/logic/warehouse/warehouse_manager.h"
-#include "game/obj/hero/outfit.h"
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/tutorial/tutorial_manager.h"
 
@@ -36,20 +35,6 @@ std::string object_particle(const equipment_info& in_piece) {
     return util_lang::str_name_sub_type3(in_piece.name_sub_type());
 }
 
-comparison compare_for(const wearer& in_wearer, const equipment_info& in_piece) {
-    const equipment_manager& pieces = equipment_manager::getInstance();
-    const int slot = in_wearer.slot_for(in_piece.type());
-    comparison against{.worn = in_wearer.is_pvp
-                                   ? pieces.get_equipped_info_pvp(slot, in_wearer.unit_type, in_wearer.unit_index)
-                                   : pieces.get_equipped_info(slot, in_wearer.unit_type, in_wearer.unit_index)};
-    const obj::outfit::full_set_info* const hero = obj::outfit::current_info();
-    for (std::size_t at = 0; hero && at < PIECE_TYPES.size(); ++at) {
-        if (const equipment_info* const worn = obj::outfit::get_piece(*hero, PIECE_TYPES[at], in_wearer.is_pvp))
-            against.hero_designs[at] = worn->base_index();
-    }
-    return against;
-}
-
 } // namespace
 
 bool is_in_bag(const stat_obj_info* in_piece) {
@@ -71,12 +56,10 @@ bool info_equipment::set_info(int in_unit_type, int in_unit_index, int in_invent
             : logic::equipment::info::equipment_info_manager::getInstance().get_item_using_inventory_index(
                   in_inventory_index);
     if (!piece) return false;
-    const wearer unit{in_unit_type, in_unit_index, in_equipment_type, is_pvp_mode_};
-    return set_info(piece, in_equip_state, unit, compare_for(unit, *piece));
+    return set_info(piece, in_equip_state, {in_unit_type, in_unit_index, in_equipment_type, is_pvp_mode_});
 }
 
-bool info_equipment::set_info(equipment_info* in_piece, int in_equip_state, const wearer& in_wearer,
-                              const comparison& in_against) {
+bool info_equipment::set_info(equipment_info* in_piece, int in_equip_state, const wearer& in_wearer) {
     if (!in_piece || !in_piece->data() || !in_piece->base_data()) return false;
     wearer_ = in_wearer;
     show_item(in_piece, in_equip_state);
@@ -93,7 +76,11 @@ bool info_equipment::set_info(equipment_info* in_piece, int in_equip_state, cons
     stat_->set_difference_by_length(wearer_.is_pvp);
     if (wearer_.is_pvp) use_duel_look();
     stat_->set_interval_y(place_lines(in_piece->total_stat_size(), set != nullptr));
-    stat_->set_info(in_piece, in_against, wearer_.is_pvp ? std::optional(DUEL_RED) : std::nullopt);
+    // A piece from the warehouse is always compared with the worn one.
+    stat_->set_pvp_mode(wearer_.is_pvp);
+    stat_->set_info(in_piece, wearer_.slot_for(in_piece->type()), wearer_.unit_type, wearer_.unit_index,
+                    is_stored ? -1 : in_piece->inventory_index(), in_piece->data()->grade,
+                    wearer_.is_pvp ? std::optional(DUEL_RED) : std::nullopt);
     fit_lines(stat_->lines_height());
     return true;
 }

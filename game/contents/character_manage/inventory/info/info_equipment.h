@@ -20,7 +20,7 @@ public:
     equipment_info* piece() const { return static_cast<equipment_info*>(item()); }
 
 private:
-    bool set_info(equipment_info* in_piece, int in_equip_state, const wearer& in_wearer, const comparison& in_against);
+    bool set_info(equipment_info* in_piece, int in_equip_state, const wearer& in_wearer);
     void init() override;
     void refresh_title();
     void on_warehouse();
