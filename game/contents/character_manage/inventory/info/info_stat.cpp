@@ -161,7 +161,7 @@ bool info_stat::set_info_read_only(const equipment_info* in_piece_or_null, std::
     return true;
 }
 
-bool info_stat::set_info_using_cube(const cube_info* in_cube) {
+bool info_stat::set_info_using_cube(const cube_info* in_cube, int /*in_pet_index*/, int /*in_inventory_index*/) {
     if (!in_cube) return false;
     const double y = fill_stats(*in_cube, nullptr, theme::WHITE);
     lines_height_ = fill_set(nullptr, {}, fill_options(option_texts(*in_cube, -1), y));
