@@ -147,7 +147,7 @@ void monster_ready_abstract::step(stage_ingame_abstract* in_stage, double in_ela
 }
 
 void monster_ready_abstract::finish(stage_ingame_abstract* in_stage) {
-    state_idle_before_battle::getInstance().wait(in_stage, BREATH_SECONDS, resume_battle);
+    breath().wait(in_stage, BREATH_SECONDS, resume_battle);
 }
 
 void monster_ready_abstract::exit(stage_ingame_abstract* in_stage) {

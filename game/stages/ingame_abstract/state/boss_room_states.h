@@ -61,6 +61,8 @@ class monster_ready_abstract : public timed_state {
 protected:
     /// The notice that names the boss.
     virtual std::string boss_notice(stage_ingame_abstract* in_stage, const obj::unit& in_boss) const = 0;
+    /// The mode's breath before the boss fight.
+    virtual idle_before_battle_abstract& breath() const { return state_idle_before_battle::getInstance(); }
 
 private:
     double begin(stage_ingame_abstract* in_stage) override;
