@@ -211,12 +211,22 @@ class state_boss_stage_clear : public boss_stage_clear_abstract, public engine::
 
 /// The dungeon is won: the drops are gathered and the team lines up.
 class state_dungeon_clear : public timed_state, public engine::singleton<state_dungeon_clear> {
+public:
+    /// Game seconds until the result.
+    static constexpr double DURATION = 2;
+
+private:
     double begin(stage_ingame_abstract* in_stage) override;
     void finish(stage_ingame_abstract* in_stage) override;
 };
 
 /// The run is lost: the field is emptied and the team walks back up.
 class state_dungeon_fail : public timed_state, public engine::singleton<state_dungeon_fail> {
+public:
+    /// Game seconds until the result.
+    static constexpr double DURATION = 2;
+
+private:
     double begin(stage_ingame_abstract* in_stage) override;
     void finish(stage_ingame_abstract* in_stage) override;
 };
