@@ -51,9 +51,11 @@ private:
 };
 
 /// A wait in which nothing moves. Every use sets its length and what follows anew.
-class state_bridge : public hand_over_state, public engine::singleton<state_bridge> {
+class bridge_state_abstract : public hand_over_state {
     void exit(stage_ingame_abstract*) override { forget(); }
 };
+
+class state_bridge : public bridge_state_abstract, public engine::singleton<state_bridge> {};
 
 /// The breath between two fights: skills and potions are off, and only the clouds move. A next state set starts
 /// with no time, so a caller sets it before the time; once over, it forgets the next state but keeps the time.
