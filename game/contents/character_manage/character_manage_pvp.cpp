@@ -8,6 +8,8 @@
 #include "game/contents/character_manage/hero_stat/hero_stat.h"
 #include "game/contents/character_manage/inventory/inventory.h"
 #include "game/contents/character_manage/skill/skill_manage.h"
+#include "game/contents/character_manage_pvp/inventory/inventory.h"
+#include "game/contents/character_manage_pvp/skill/skill_manage.h"
 #include "game/contents/character_manage_pvp/view/view.h"
 #include "game/logic/Session.h"
 #include "game/logic/pvp_hero/pvp_hero_connect_manager.h"
@@ -51,8 +53,8 @@ void character_manage_pvp::build(engine::texture* in_background) {
     // The parts come once the frame is in place, each hidden until chosen.
     const engine::rect room{0, 0, duel::FRAME.x, duel::FRAME.y};
     part_vec_ = {engine::make<hero_stat>(character_manage::TYPE_HERO_STAT, atlas_, room, true),
-                 engine::make<inventory>(character_manage::TYPE_INVENTORY, atlas_, room, true),
-                 engine::make<skill_manage>(character_manage::TYPE_SKILL_MANAGE, atlas_, room, true)};
+                 engine::make<::packbound::contents::character_manage_pvp::inventory::inventory>(atlas_),
+                 engine::make<::packbound::contents::character_manage_pvp::skill::skill_manage>(atlas_)};
     for (manage_part_abstract* const part : part_vec_) {
         group_->add_child(part);
         part->init_list(atlas_);
