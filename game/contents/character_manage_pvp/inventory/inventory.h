@@ -6,6 +6,17 @@
 
 namespace packbound::contents::character_manage_pvp::inventory {
 
+namespace slot {
+
+/// The duel slots: "btn_type1" tiles 124 apart in the middle of the strip, or three 126 apart, moved 57 to the right
+/// of where the four begin. They may be chosen while they are empty.
+class slot_list : public character_manage::slot_list {
+public:
+    slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, bool in_has_armor);
+};
+
+} // namespace slot
+
 namespace inven::equipment {
 
 /// The duel loadout's bag: the pieces that no duel loadout holds, with neither selling nor the warehouse.
@@ -28,6 +39,7 @@ public:
     explicit inventory(engine::texture_atlas* in_atlas);
 
 private:
+    engine::ref<character_manage::slot_list> make_slots(bool in_has_armor) const override;
     engine::ref<character_manage::inven_abstract> make_bag() const override;
 };
 
