@@ -107,7 +107,8 @@ void blacksmith::dress_backdrop(engine::texture* in_picture) {
 
 void blacksmith::init_scene() {
     for (const deco_place& deco : DECOS)
-        deco_util::init_deco(scene_, std::string("kinemo/blacksmith/") + deco.name, deco.place.x, deco.place.y);
+        deco_util::init_deco(scene_, std::string("kinemo/blacksmith/") + deco.name, deco.place.x, deco.place.y,
+                             {.is_enable_touch_ani = true});
     character_layer_ = ui_util::init_sprite(scene_);
     character_layer_->set_touchable(false);
     unit_ = character_layer_->add_child(engine::make<obj::hero>(false));
