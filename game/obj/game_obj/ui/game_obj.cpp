@@ -61,6 +61,7 @@ game_obj::look game_obj::choose_look() const {
 }
 
 void game_obj::on_loaded_armature_set() {
+    unit::on_loaded_armature_set();
     appear();
     show_hp_gauge();
     dispatch_event(unit_enum::EVENT_LOADED, this);

@@ -60,7 +60,7 @@ void monster::init_armature_set(const monster_data& in_row) {
 }
 
 void monster::on_loaded_armature_set() {
-    if (!row()->texture_name().empty()) model_->set_texture(unit_enum::BONE_BODY, row()->texture_name());
+    model_->init_body(this, unit_enum::BONE_BODY, row()->texture_name());
     set_idle();
     ani_idle();
     engine::post({this, [this] { dispatch_event(unit_enum::EVENT_LOADED, this); }});
