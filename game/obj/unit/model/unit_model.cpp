@@ -42,13 +42,17 @@ model_box model_box::of(const unit_base_stat& in_base) {
 unit_model::unit_model(std::span<const ani_step> in_steps) : steps_(in_steps) {}
 unit_model::~unit_model() = default;
 
-bool unit_model::init_armature_set(std::string_view in_folder, const std::string& in_name, const model_box& in_box) {
+std::string unit_model::skeleton_path(std::string_view in_folder, std::string_view in_name) {
+    return kinemo_factory::file_url("kinemo/" + std::string(in_folder) + "/" + std::string(in_name));
+}
+
+bool unit_model::init_armature_set(const std::string& in_path, const std::string& in_armature_name, double in_offset_x,
+                                   double in_offset_y, double in_offset_w, double in_offset_h) {
     if (armature_set_ || disposed()) return false;
-    box_ = in_box;
+    box_ = {in_offset_x, in_offset_y, in_offset_w, in_offset_h};
     armature_set_ = engine::make<armature_set>();
     armature_set_->add_event_listener(armature_set::EVENT_LOADED, this, &unit_model::on_loaded);
-    armature_set_->init_using_loader(kinemo_factory::file_url("kinemo/" + std::string(in_folder) + "/" + in_name),
-                                     in_name);
+    armature_set_->init_using_loader(in_path, in_armature_name);
     return true;
 }
 

@@ -65,8 +65,12 @@ public:
     explicit unit_model(std::span<const ani_step> in_steps = {});
     ~unit_model() override;
 
-    /// Loads "kinemo/<folder>/<name>"; false when it has a skeleton already. A cached one arrives within the call.
-    bool init_armature_set(std::string_view in_folder, const std::string& in_name, const model_box& in_box);
+    /// Where a fighter's skeleton file lies: "kinemo/<folder>/<name>" under the images.
+    static std::string skeleton_path(std::string_view in_folder, std::string_view in_name);
+    /// Keeps the body box and loads the skeleton at that path, building the named armature; false when it has a
+    /// skeleton already. A cached one arrives within the call.
+    bool init_armature_set(const std::string& in_path, const std::string& in_armature_name, double in_offset_x,
+                           double in_offset_y, double in_offset_w, double in_offset_h);
     /// The body that suits the fighter: a pet's, a monster's, or a plain one for a field object; false for any other
     /// fighter, when it has a body, or before its skeleton. Both names given put that picture on that bone.
     virtual bool init_body(unit* in_unit, std::string_view in_bone_name = {}, std::string_view in_texture_name = {});
