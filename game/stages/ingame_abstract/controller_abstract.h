@@ -131,11 +131,6 @@ protected:
     engine::ref<util_reward_abstract> util_reward_;
 
 private:
-    void subscribe_effects();
-    void subscribe_fighters();
-    void subscribe_touch();
-    void subscribe_revival();
-
     void onLevelUpEffectShow(const unit_id& in_unit);
     bool is_team_held() const;
     void onRefreshPet(int in_pet_index);
