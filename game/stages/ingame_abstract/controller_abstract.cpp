@@ -1,5 +1,6 @@
 #include "game/stages/ingame_abstract/controller_abstract.h"
 
+#include "engine/runtime/numbers.h"
 #include "engine/runtime/random.h"
 #include "engine/tween/tween.h"
 #include "game/common_lib/file_loader/file_loader_one_by_one.h"
@@ -154,7 +155,9 @@ void controller_abstract::subscribe() {
                stage_->character_scene()->skill_obj_list()->make_item(in_cast);
            });
     listen(rewards, obj::reward_manager::EVENT_MAKE_REWARD, this, [this](const obj::reward_drop& in_drop) {
-        make_reward(in_drop.reward, in_drop.src, in_drop.offset, in_drop.is_ad_reward);
+        const obj::reward_data& reward = in_drop.reward;
+        make_reward(reward.type(), reward.index(), engine::to_int(reward.value), in_drop.src.x, in_drop.src.y, 0,
+                    in_drop.offset, false, {}, in_drop.is_ad_reward);
     });
     listen(rewards, obj::reward_manager::EVENT_MAKE_REWARD_GOLD, this,
            [this](position in_src) { make_reward_gold(in_src, 1, 0); });
