@@ -3,6 +3,7 @@
 #include "game/logic/deck/deck_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/ui/popups/deck_manage/deck_parts.h"
+#include "game/ui/screen.h"
 
 namespace packbound::ui::popups {
 namespace {
@@ -39,7 +40,10 @@ void deck_manage::refresh() {
 
 bool deck_manage::hide(bool in_use_tween) {
     logic::deck::deck_manager::getInstance().remove_event_listeners(this);
-    return popup_with::hide(in_use_tween);
+    const bool did_hide = popup_with::hide(in_use_tween);
+    // The deck hub below keeps the bar hidden while it is open.
+    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+    return did_hide;
 }
 
 void deck_manage::on_take() {
