@@ -1,6 +1,6 @@
 #include "tools/drive/errands.h"
 
-#include "game/logic/blacksmith/reinforcement/reinforcement_manager.h"
+#include "game//logic/blacksmith/reinforcement/reinforcement_manager.h"
 #include "game/logic/card/card_manager.h"
 #include "game/logic/deck/data/local_data.h"
 #include "game/logic/deck/deck_enum.h"
@@ -15,6 +15,7 @@
 #include "game/logic/stat_obj/stat_obj_manager.h"
 #include "game/logic/unit_level/unit_level_manager.h"
 #include "game/logic/user/user_data.h"
+#include "game/logic/util/lists.h"
 #include "game/obj/hero/logic/hero_manager.h"
 #include "game/obj/hero/logic/local_data.h"
 #include "game/obj/hero/outfit.h"
@@ -109,7 +110,7 @@ void choose_pets(hands& in_hands) {
 double worth(const equipment_info* in_piece) {
     if (!in_piece) return 0;
     double sum = OPTION_WORTH * in_piece->ability_size();
-    for (const obj::stat_data& stat : in_piece->stat_vec())
+    for (const obj::stat_data& stat : lists::or_empty(in_piece->stat_vec()))
         sum += STAT_WORTH[stat.index()] * in_piece->get_stat_include_reinforcement_using_index(stat.index())->value();
     return sum;
 }

@@ -1,4 +1,5 @@
-#include "game/contents/character_manage/inventory/info/info_stat.h"
+#include "game//contents/character_manage/inventory/info/info_stat.h"
+#include "game/logic/util/lists.h"
 
 #include <algorithm>
 
@@ -35,7 +36,7 @@ std::ptrdiff_t character_count(std::string_view in_text) {
 
 std::vector<std::string> option_texts(const stat_obj_info& in_item, int in_equipment_type) {
     std::vector<std::string> texts;
-    for (const auto& option : in_item.ability_vec())
+    for (const auto& option : lists::or_empty(in_item.ability_vec()))
         texts.push_back(
             logic::ability::ability_manager::getInstance().str_ability_using_data(option, in_equipment_type));
     return texts;
