@@ -170,7 +170,7 @@ bool card_frame_front::set_info(const card_data* in_card, bool in_is_one_by_one,
     txt_title_->set_y(look.title_y);
     if (img_grade_) img_grade_->set_texture(atlas_->get_texture(look.grade_frame));
 
-    if (std::exchange(card_index_, in_card->index) != in_card->index) {
+    if (std::exchange(card_index_, static_cast<int>(in_card->index)) != static_cast<int>(in_card->index)) {
         pic_->reset();
         pic_->set_pic_using_url({}, in_card->filename_big, !in_is_one_by_one);
     }
