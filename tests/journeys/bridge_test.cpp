@@ -90,7 +90,7 @@ protected:
         return game->run_until(has_won, 120);
     }
     static void fell_team() {
-        stage().hero()->hurt({.damage = 100'000'000, .damage_type = obj::unit_enum::DAMAGE_TYPE_REFLECT});
+        stage().hero()->hurt(nullptr, 100'000'000, obj::unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
         stage().pet_list()->for_each([](obj::unit& in_pet) { in_pet.dead(); });
     }
     static void make_monsters_endless() {

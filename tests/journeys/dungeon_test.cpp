@@ -210,7 +210,7 @@ stages::dungeon::stage_dungeon& dungeon_stage() {
 }
 
 void fell_team() {
-    dungeon_stage().hero()->hurt({.damage = 100'000'000, .damage_type = obj::unit_enum::DAMAGE_TYPE_REFLECT});
+    dungeon_stage().hero()->hurt(nullptr, 100'000'000, obj::unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
     dungeon_stage().pet_list()->for_each([](obj::unit& in_pet) { in_pet.dead(); });
 }
 

@@ -212,7 +212,7 @@ TEST_F(hub, a_tutorial_lets_only_the_control_that_it_points_at_be_touched) {
     game->tap(EMPTY_GROUND);
     game->run(2);
 
-    const int pointing = guide.current_step();
+    const unsigned pointing = guide.current_step();
     game->tap(EMPTY_GROUND);
     game->run(1);
     EXPECT_EQ(guide.current_step(), pointing);

@@ -147,7 +147,7 @@ TEST_F(result, a_card_gets_the_popup_of_the_deck_that_wants_it) {
     decks.take(boss.index(), false);
     for (const int card : boss.card_index_vec()) {
         logic::card::info::card_info_manager::getInstance().add_item(card);
-        decks.equip_card(boss.index(), card);
+        decks.equip_card(boss.index(), card, -1);
     }
     expect_popup(boss.card_index_vec().front(), POPUP_REWARD_DETAIL_DECK_BOSS);
 }

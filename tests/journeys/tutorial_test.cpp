@@ -65,7 +65,8 @@ protected:
             if (game->state().tutorial == TYPE_NONE && in_goal()) return testing::AssertionSuccess();
             act();
             const auto is_due = [this] {
-                return guide().current_type() == skip_at.type && guide().current_step() == skip_at.waiting_step;
+                return static_cast<int>(guide().current_type()) == skip_at.type &&
+                       static_cast<int>(guide().current_step()) == skip_at.waiting_step;
             };
             if (game->run_until(is_due, 0.3)) did_skip = guide().end();
         }
@@ -150,7 +151,7 @@ private:
     }
 
     void answer_tutorial() {
-        const int type = guide().current_type();
+        const int type = static_cast<int>(guide().current_type());
         if (type != skip_at.type || touches[type] != skip_at.touch) {
             touches[type] += game->touch_tutorial();
             return;

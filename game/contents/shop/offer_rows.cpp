@@ -140,6 +140,18 @@ public:
     /// An advert row's advert type; -1 on the others.
     int ad_type() const { return shown().kind == kind::ITEM_AD ? shown().index : -1; }
 
+    /// Shows another item, or another advert type on an advert row: what the row showed goes, and the row is filled
+    /// again. False, the row then empty, without an item.
+    bool set_data(int in_index) override {
+        remove_children(true);
+        txt_name_.reset();
+        txt_desc_.reset();
+        txt_count_.reset();
+        btn_ad_.reset();
+        set_shown_index(in_index);
+        return set_info();
+    }
+
     /// Fills the row: its picture, texts and price, or the advert's button. False without an item.
     bool set_info() {
         const obj::item_data* row = item();

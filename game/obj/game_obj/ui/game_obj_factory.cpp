@@ -188,8 +188,10 @@ public:
     using game_obj::game_obj;
 
 protected:
-    bool hurt(const hit& in_hit) override {
-        const bool did_hurt = game_obj::hurt(in_hit);
+    bool hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
+              int in_dps_buff_type, bool in_is_enable_reflect) override {
+        const bool did_hurt = game_obj::hurt(in_from, in_damage, in_damage_type, in_damage_add_ratio, in_skill_index,
+                                             in_dps_buff_type, in_is_enable_reflect);
         if (did_hurt && is_dead()) explode();
         return did_hurt;
     }

@@ -86,8 +86,11 @@ bool monster::end_cooltime(int in_type, int in_id) {
     return true;
 }
 
-bool monster::hurt(const hit& in_hit) {
-    if (!unit_actor::hurt(in_hit)) return false;
+bool monster::hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
+                   int in_dps_buff_type, bool in_is_enable_reflect) {
+    if (!unit_actor::hurt(in_from, in_damage, in_damage_type, in_damage_add_ratio, in_skill_index, in_dps_buff_type,
+                          in_is_enable_reflect))
+        return false;
     report_hp();
     return true;
 }

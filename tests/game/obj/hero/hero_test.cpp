@@ -23,7 +23,9 @@ protected:
         leader->set_skill_index(skill_enum::INDEX_THUNDER);
         leader->set_skill_state();
     }
-    void kill(unit* in_killer = nullptr) { leader->hurt({in_killer, 1'000'000, unit_enum::DAMAGE_TYPE_REFLECT}); }
+    void kill(unit* in_killer = nullptr) {
+        leader->hurt(in_killer, 1'000'000, unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
+    }
 };
 
 TEST_F(hero_in_battle, ACastSpendsManaThatComesBackByTheSecond) {
@@ -42,13 +44,13 @@ TEST_F(hero_in_battle, ACastSpendsManaThatComesBackByTheSecond) {
 TEST_F(hero_in_battle, ACounterAttackNeverCutsASkillShort) {
     monster* dummy = add_dummy(100);
     give(leader, {TYPE_COUNTER_ATTACK, 1, 1});
-    const hit blow{dummy, 5, unit_enum::DAMAGE_TYPE_REFLECT};
+    const auto blow = [&] { return leader->hurt(dummy, 5, unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false); };
     begin_cast();
-    leader->hurt(blow);
+    blow();
     EXPECT_TRUE(leader->is_skill_ani_ing());
     fight(1);
     EXPECT_EQ(leader->mp(), 70);
-    leader->hurt(blow);
+    blow();
     EXPECT_TRUE(leader->is_attack_ani_ing());
 }
 
