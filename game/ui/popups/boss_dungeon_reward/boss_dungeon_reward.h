@@ -24,6 +24,37 @@ public:
 };
 } // namespace boss_dungeon_reward_tab
 
+/// A panel of the boss dungeon's account, in the room under its tabs: its pages turn with two arrows, and it builds
+/// what it shows at its first showing.
+class boss_dungeon_reward_part_abstract : public paged_part {
+public:
+    boss_dungeon_reward_part_abstract(engine::texture_atlas* in_atlas, std::vector<help_page::build> in_pages);
+};
+
+/// The mode in three pages: its rules, then two blocks of text.
+class boss_dungeon_reward_desc : public boss_dungeon_reward_part_abstract {
+public:
+    explicit boss_dungeon_reward_desc(engine::texture_atlas* in_atlas);
+};
+
+/// The three pieces that only the boss dungeon drops, a page each.
+class boss_dungeon_reward_item_main : public boss_dungeon_reward_part_abstract {
+public:
+    explicit boss_dungeon_reward_item_main(engine::texture_atlas* in_atlas);
+};
+
+/// The pet ring deck with its pieces, then two more rewards.
+class boss_dungeon_reward_item_sub : public boss_dungeon_reward_part_abstract {
+public:
+    explicit boss_dungeon_reward_item_sub(engine::texture_atlas* in_atlas);
+};
+
+/// The sixteen bosses in a list that scrolls; a touch on a picture shows them all.
+class boss_dungeon_reward_monster : public boss_dungeon_reward_part_abstract {
+public:
+    explicit boss_dungeon_reward_monster(engine::texture_atlas* in_atlas);
+};
+
 /// What the boss dungeon is, what it pays and who lives in it: pages about the mode, the three pieces that only it
 /// drops, a deck's pieces and two more rewards, and its sixteen bosses. Every opening starts on the first tab.
 class boss_dungeon_reward : public help_popup_abstract {
