@@ -598,18 +598,38 @@ constexpr double FIRE_MOUNTAIN_MONSTER_NAME_SIZE = 20;
 
 void fire_mountain_help::make_parts(const engine::rect& /*in_panel*/) {
     // The placed header hands over the whole panel; the pages keep to their own ground.
-    const engine::rect in_room = DUNGEON_HELP_PAGES;
-    add_part(engine::make<paged_part>(atlas_, in_room, std::vector<help_page::build>{fire_mountain_about}));
-    add_part(engine::make<paged_part>(
-        atlas_, in_room,
-        std::vector<help_page::build>{fire_mountain_piece(atlas_, 307), fire_mountain_piece(atlas_, 306)}));
-    add_part(engine::make<paged_part>(
-        atlas_, in_room, std::vector<help_page::build>{std::bind_front(fire_mountain_stones, atlas_.get())}));
-    add_part(engine::make<paged_part>(
-        atlas_, in_room,
-        std::vector<help_page::build>{monster_list_page(
-            {{74, 80}, {73, 75}, {21, 75}, {44, 75}, {46, 75}, {48, 75}, {49, 75}, {58, 75}, {61, 75}, {63, 75}},
-            FIRE_MOUNTAIN_MONSTER_NAME_SIZE)}));
+    using namespace contents::fire_mountain::ui::help;
+    add_part(engine::make<desc::part_desc>(atlas_.get()));
+    add_part(engine::make<part_equipment>(atlas_.get()));
+    add_part(engine::make<part_item>(atlas_.get()));
+    add_part(engine::make<monster::part_monster>(atlas_.get()));
 }
 
 } // namespace packbound::ui::popups
+
+namespace packbound::contents::fire_mountain::ui::help {
+
+using packbound::ui::popups::DUNGEON_HELP_PAGES;
+
+desc::part_desc::part_desc(engine::texture_atlas* in_atlas)
+    : paged_part(in_atlas, DUNGEON_HELP_PAGES,
+                 std::vector<help_page::build>{packbound::ui::popups::fire_mountain_about}) {}
+
+part_equipment::part_equipment(engine::texture_atlas* in_atlas)
+    : paged_part(in_atlas, DUNGEON_HELP_PAGES,
+                 std::vector<help_page::build>{packbound::ui::popups::fire_mountain_piece(in_atlas, 307),
+                                               packbound::ui::popups::fire_mountain_piece(in_atlas, 306)}) {}
+
+part_item::part_item(engine::texture_atlas* in_atlas)
+    : paged_part(
+          in_atlas, DUNGEON_HELP_PAGES,
+          std::vector<help_page::build>{std::bind_front(packbound::ui::popups::fire_mountain_stones, in_atlas)}) {}
+
+monster::part_monster::part_monster(engine::texture_atlas* in_atlas)
+    : paged_part(
+          in_atlas, DUNGEON_HELP_PAGES,
+          std::vector<help_page::build>{packbound::ui::popups::monster_list_page(
+              {{74, 80}, {73, 75}, {21, 75}, {44, 75}, {46, 75}, {48, 75}, {49, 75}, {58, 75}, {61, 75}, {63, 75}},
+              packbound::ui::popups::FIRE_MOUNTAIN_MONSTER_NAME_SIZE)}) {}
+
+} // namespace packbound::contents::fire_mountain::ui::help
