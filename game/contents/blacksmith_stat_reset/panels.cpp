@@ -259,22 +259,9 @@ bool overview::reset() {
 
 } // namespace overview
 
-control::control(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+namespace control {
 
-void control::init() {
-    const theme::text_style help = theme::BODY.sized(HELP_SIZE).colored(HELP_COLOR);
-    using namespace lang_enum;
-    for (int line = 0; const int text : {STAT_RESET_HELP1, STAT_RESET_HELP2, STAT_RESET_HELP3}) {
-        kit::add_text(this, {HELP_PLACE.x, HELP_PLACE.y + HELP_PITCH * line++, HELP_WIDTH, HELP_HEIGHT},
-                      lang_text(text), help, text_align::left);
-    }
-    slot_all_ =
-        add_child(engine::make<slot_stat_all_reset>(atlas_, engine::callback<>{this, [this] { reset_stat(true); }}));
-    slot_all_->set_position(SLOT_X, SLOT_Y[0]);
-    slot_value_ =
-        add_child(engine::make<slot_stat_value_reset>(atlas_, engine::callback<>{this, [this] { reset_stat(false); }}));
-    slot_value_->set_position(SLOT_X, SLOT_Y[1]);
-}
+namespace slot {
 
 btn_reset::btn_reset(const engine::texture_atlas* in_atlas, engine::callback<> in_on_press)
     : atlas_(in_atlas), on_press_(std::move(in_on_press)) {}
@@ -331,6 +318,25 @@ slot_stat_value_reset::slot_stat_value_reset(const engine::texture_atlas* in_atl
                      lang_enum::STAT_VALUE_RESET_CONFIRM},
                     std::move(in_on_confirm)) {}
 
+} // namespace slot
+
+control::control(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+
+void control::init() {
+    const theme::text_style help = theme::BODY.sized(HELP_SIZE).colored(HELP_COLOR);
+    using namespace lang_enum;
+    for (int line = 0; const int text : {STAT_RESET_HELP1, STAT_RESET_HELP2, STAT_RESET_HELP3}) {
+        kit::add_text(this, {HELP_PLACE.x, HELP_PLACE.y + HELP_PITCH * line++, HELP_WIDTH, HELP_HEIGHT},
+                      lang_text(text), help, text_align::left);
+    }
+    slot_all_ = add_child(
+        engine::make<slot::slot_stat_all_reset>(atlas_, engine::callback<>{this, [this] { reset_stat(true); }}));
+    slot_all_->set_position(SLOT_X, SLOT_Y[0]);
+    slot_value_ = add_child(
+        engine::make<slot::slot_stat_value_reset>(atlas_, engine::callback<>{this, [this] { reset_stat(false); }}));
+    slot_value_->set_position(SLOT_X, SLOT_Y[1]);
+}
+
 bool control::set_info(equipment_info* in_piece) {
     piece_ = in_piece;
     if (!in_piece) return false;
@@ -357,9 +363,13 @@ bool control::reset_stat(bool in_is_all) {
     logic::equipment::equipment_connect_manager::getInstance().update(piece);
     logic::equipment::info::equipment_info_manager::getInstance().save_to_client(piece->type());
     logic::save_data::save_data_manager::getInstance().sync();
-    on_show_result();
+    dispatch_event(EVENT_SHOW_RESULT);
     return true;
 }
+
+} // namespace control
+
+namespace result {
 
 result::result(const engine::rect& in_box) : box_(in_box) {}
 
@@ -391,7 +401,7 @@ void result::play_ani() {
 
 void result::reveal_next() {
     if (index_ >= shown_lines_) {
-        on_continue();
+        dispatch_event(EVENT_CONTINUE);
         return;
     }
     engine::tween_to(stats_->stats()->line(index_), FADE_SECONDS)
@@ -406,5 +416,7 @@ void result::on_dispose() {
     pause_.clear();
     engine::sprite::on_dispose();
 }
+
+} // namespace result
 
 } // namespace packbound::contents::blacksmith_stat_reset

@@ -108,6 +108,10 @@ private:
 
 } // namespace overview
 
+namespace control {
+
+namespace slot {
+
 /// A slot's reset button: the select face with the reset symbol on it, the whole face taking the press.
 class btn_reset : public engine::sprite {
 public:
@@ -155,6 +159,8 @@ public:
     slot_stat_value_reset(const engine::texture_atlas* in_atlas, engine::callback<> in_on_confirm);
 };
 
+} // namespace slot
+
 /// The two resets of the chosen piece, each with its price in Starstones. A reset is paid, reported, rolled, saved
 /// and synced before the screen hears of it.
 class control : public engine::sprite {
@@ -162,8 +168,8 @@ public:
     static constexpr int PRICE_ALL = 200;
     static constexpr int PRICE_VALUE = 350;
 
-    /// A reset has been applied and saved.
-    engine::callback<> on_show_result;
+    /// A reset has been applied, saved and synced.
+    static constexpr engine::event<> EVENT_SHOW_RESULT{"event_show_result"};
 
     explicit control(const engine::texture_atlas* in_atlas);
 
@@ -177,9 +183,13 @@ private:
 
     const engine::texture_atlas* atlas_;
     engine::ref<equipment_info> piece_;
-    engine::ref<slot_stat_all_reset> slot_all_;
-    engine::ref<slot_stat_value_reset> slot_value_;
+    engine::ref<slot::slot_stat_all_reset> slot_all_;
+    engine::ref<slot::slot_stat_value_reset> slot_value_;
 };
+
+} // namespace control
+
+namespace result {
 
 /// The new stats of a piece, revealed one line after another; then it tells the screen to go on.
 class result : public engine::sprite {
@@ -187,7 +197,8 @@ public:
     static constexpr double PAUSE_MS = 500;
     static constexpr double FADE_SECONDS = 0.5;
 
-    engine::callback<> on_continue;
+    /// The last line is in.
+    static constexpr engine::event<> EVENT_CONTINUE{"event_continue"};
 
     explicit result(const engine::rect& in_box);
 
@@ -210,5 +221,7 @@ private:
     int index_ = 0;
     timeout_obj pause_;
 };
+
+} // namespace result
 
 } // namespace packbound::contents::blacksmith_stat_reset

@@ -95,7 +95,7 @@ TEST_F(forge_screens, a_stat_reset_charges_only_for_a_piece_it_can_roll) {
     log_in();
     conf::set_use_server(false);
     purse().ruby_add(399);
-    using contents::blacksmith_stat_reset::control;
+    using contents::blacksmith_stat_reset::control::control;
     const engine::ref<control> panel = engine::make<control>(nullptr);
 
     // Without its table row a piece has nothing to roll from.
