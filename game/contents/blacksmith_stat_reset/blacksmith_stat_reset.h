@@ -6,14 +6,14 @@
 namespace packbound::logic::equipment::info {
 class equipment_info;
 }
-namespace packbound::contents::blacksmith {
-class equipment_picker;
-}
 
 namespace packbound::contents::blacksmith_stat_reset {
 
 namespace overview {
 class overview;
+}
+namespace equipment {
+class equipment;
 }
 namespace control {
 class control;
@@ -51,7 +51,7 @@ private:
 
     engine::ref<overview::overview> overview_;
     engine::ref<control::control> control_;
-    engine::ref<blacksmith::equipment_picker> equipment_;
+    engine::ref<equipment::equipment> equipment_;
     engine::ref<result::result> result_;
     timeout_obj continue_;
     bool is_listening_ = false;
