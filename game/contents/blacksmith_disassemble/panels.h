@@ -45,7 +45,6 @@ public:
     bool list_make(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>* in_selection);
     /// The button follows the selection.
     bool refresh(const std::vector<equipment_info*>* in_selection) { return btn_disassemble_->refresh(in_selection); }
-    void set_button_visible(bool in_is_visible) { btn_disassemble_->set_visible(in_is_visible); }
 
 private:
     void init() override;
