@@ -42,7 +42,7 @@ void blacksmith_disassemble::init_contents() {
     equipment_ = group_->add_child(engine::make<equipment::equipment>(atlas_.get()));
     equipment_->set_position(0, GRID_PANEL_Y);
     equipment_->init_list();
-    result_ = group_->add_child(engine::make<result>(atlas_.get()));
+    result_ = group_->add_child(engine::make<result::result>(atlas_.get()));
     result_->hide();
 }
 

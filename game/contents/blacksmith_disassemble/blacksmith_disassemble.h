@@ -19,7 +19,9 @@ namespace packbound::contents::blacksmith_disassemble {
 namespace overview {
 class overview;
 }
+namespace result {
 class result;
+}
 
 /// Breaking pieces down into ingredients: a grid to pick from, the list of those picked and what they came to.
 class blacksmith_disassemble : public popup_base {
@@ -55,7 +57,7 @@ private:
     void on_disassemble_result(const logic::blacksmith::disassemble::disassemble_result_data& in_result);
 
     engine::ref<overview::overview> overview_;
-    engine::ref<result> result_;
+    engine::ref<result::result> result_;
     engine::ref<equipment::equipment> equipment_;
     /// The pieces picked, in the order of choice, or in the grid's after a select-all.
     std::vector<engine::ref<equipment_info>> select_info_vec_;
