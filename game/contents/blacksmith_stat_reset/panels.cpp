@@ -63,6 +63,15 @@ std::string shortest(double in_value) {
     return {text, written.ptr};
 }
 
+/// A piece's name and level in its grade's colour; a piece without its rows leaves the line as it was.
+void write_name(engine::text_field* in_line, const equipment_info& in_piece) {
+    if (!in_piece.base_data() || !in_piece.data()) return;
+    in_line->set_text(lang_text(lang_enum::REINFORCE_LV2,
+                                logic::equipment::equipment_manager::getInstance().str_name(in_piece.base_data()),
+                                in_piece.lv()));
+    in_line->set_color(equipment_enum::get_grade_color(in_piece.grade()));
+}
+
 } // namespace
 
 namespace overview {
@@ -230,13 +239,7 @@ void overview::init() {
     stat_->set_position(box_.x, box_.y + NAME_HEIGHT);
 }
 
-void overview::set_name(const equipment_info& in_piece) {
-    if (!in_piece.base_data() || !in_piece.data()) return;
-    txt_name_->set_text(lang_text(lang_enum::REINFORCE_LV2,
-                                  logic::equipment::equipment_manager::getInstance().str_name(in_piece.base_data()),
-                                  in_piece.lv()));
-    txt_name_->set_color(equipment_enum::get_grade_color(in_piece.grade()));
-}
+void overview::set_name(const equipment_info& in_piece) { write_name(txt_name_, in_piece); }
 
 bool overview::set_info(const equipment_info* in_piece) {
     if (!in_piece) {
@@ -371,50 +374,67 @@ bool control::reset_stat(bool in_is_all) {
 
 namespace result {
 
+namespace stat {
+
+void stat::stop() {
+    pause_.clear_timeout();
+    for (int position = 0; position < LINE_COUNT; ++position) engine::kill_tweens_of(line(position));
+}
+
+void stat::play_ani() {
+    stop();
+    index_ = 0;
+    for (int position = 0; position < LINE_COUNT; ++position) line(position)->set_alpha(0);
+    pause_.set_timeout({this, &stat::reveal_next}, PAUSE_MS);
+}
+
+void stat::reveal_next() {
+    // The seventh look, or a hidden line, ends the reveal.
+    if (index_ >= LINE_COUNT || !line(index_)->visible()) {
+        dispatch_event(EVENT_ANI_COMPLETE);
+        return;
+    }
+    engine::tween_to(line(index_), FADE_SECONDS)
+        .alpha(1)
+        .on_complete({this, [this] {
+                          ++index_;
+                          pause_.set_timeout({this, &stat::reveal_next}, PAUSE_MS);
+                      }});
+}
+
+void stat::on_dispose() {
+    stop();
+    pause_.clear();
+    overview::stat::stat::on_dispose();
+}
+
+} // namespace stat
+
 result::result(const engine::rect& in_box) : box_(in_box) {}
 
 void result::init() {
     // It has no ground of its own: it stands on the overview's place in the screen's upper picture.
-    stats_ = add_child(engine::make<overview::overview>(box_, false));
+    txt_name_ = kit::add_text(this, {box_.x, box_.y, box_.width, NAME_HEIGHT}, "",
+                              theme::BODY_LIGHT.sized(theme::SIZE_HEADING), text_align::left);
+    stat_ = add_child(engine::make<stat::stat>(box_.width));
+    stat_->set_position(box_.x, box_.y + NAME_HEIGHT);
+    stat_->add_event_listener(stat::stat::EVENT_ANI_COMPLETE, this, [this] { dispatch_event(EVENT_CONTINUE); });
     set_visible(false);
 }
 
 bool result::set_info(const equipment_info* in_piece) {
-    stats_->set_info(in_piece);
-    shown_lines_ = in_piece ? stats_->stats()->shown_count() : 0;
+    if (!in_piece) {
+        reset();
+        return true;
+    }
+    write_name(txt_name_, *in_piece);
+    stat_->set_info(in_piece);
     return true;
 }
 
-void result::stop() {
-    pause_.clear_timeout();
-    for (int position = 0; position < overview::stat::stat::LINE_COUNT; ++position)
-        engine::kill_tweens_of(stats_->stats()->line(position));
-}
-
-void result::play_ani() {
-    stop();
-    index_ = 0;
-    for (int position = 0; position < overview::stat::stat::LINE_COUNT; ++position)
-        stats_->stats()->line(position)->set_alpha(0);
-    pause_.set_timeout({this, &result::reveal_next}, PAUSE_MS);
-}
-
-void result::reveal_next() {
-    if (index_ >= shown_lines_) {
-        dispatch_event(EVENT_CONTINUE);
-        return;
-    }
-    engine::tween_to(stats_->stats()->line(index_), FADE_SECONDS)
-        .alpha(1)
-        .on_complete({this, [this] {
-                          ++index_;
-                          pause_.set_timeout({this, &result::reveal_next}, PAUSE_MS);
-                      }});
-}
-
-void result::on_dispose() {
-    pause_.clear();
-    engine::sprite::on_dispose();
+void result::reset() {
+    txt_name_->set_text("");
+    stat_->reset();
 }
 
 } // namespace result
