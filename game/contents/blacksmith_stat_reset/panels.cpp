@@ -209,8 +209,8 @@ void stat::set_ability(const equipment_info& in_piece) {
 
 void stat::set_equipment_sub(const equipment_info& in_piece) {
     const auto* const row = in_piece.data();
-    if (!row || row->equipment_sub_index == -1 || option_count_ >= OPTION_COUNT) return;
-    const auto* const sub = obj::equipment_sub_table::getInstance().get_data_using_index(row->equipment_sub_index);
+    if (!row || row->equipment_sub_index() == -1 || option_count_ >= OPTION_COUNT) return;
+    const auto* const sub = obj::equipment_sub_table::getInstance().get_data_using_index(row->equipment_sub_index());
     if (!sub) return;
     engine::text_field* const option = option_vec_[option_count_++];
     option->set_text("* " + sub->str());

@@ -53,7 +53,7 @@ void add_piece_pic(engine::container* in_parent, engine::rect& out_room, int in_
 std::string base_name(int in_equipment_index) {
     const auto* const row = logic::equipment::data::local_data::getInstance().get_data_using_index(in_equipment_index);
     const auto* const base =
-        row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index) : nullptr;
+        row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index()) : nullptr;
     return base ? logic::equipment::equipment_manager::getInstance().str_name(base) : std::string{};
 }
 
