@@ -394,9 +394,8 @@ class event_contents : public contents_abstract {
             is_like() ? lang_text(lang_enum::EVENT_HELP,
                                   UserCurrency::thousandsSeperate(logic::event::connect_manager::LIKE_GOLD),
                                   logic::event::connect_manager::LIKE_RUBY)
-                      : lang_text(lang_enum::EVENT_OFFERWALL_DESC);
-        init_face("list_type2", lang_text(is_like() ? lang_enum::FACEBOOK_EVENT : lang_enum::EVENT_OFFERWALL), desc,
-                  NAME_COLOR);
+                      : lang_text(lang_enum::RUBY_FREE_DESC1);
+        init_face("list_type2", lang_text(is_like() ? lang_enum::FACEBOOK_EVENT : lang_enum::TNK_AD), desc, NAME_COLOR);
         const engine::rect picture = picture_box().grown(-8);
         if (is_like()) {
             ui_util::init_img(this, atlas_, "event/like", picture.x, picture.y);
