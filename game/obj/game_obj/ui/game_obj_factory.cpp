@@ -73,12 +73,11 @@ class silhouette_kind : public game_obj {
     int look_type() const {
         if (index() == game_obj_enum::INDEX_GHOST_VARID) return unit_enum::UNIT_TYPE_HERO;
         if (is_monster_side()) return unit_enum::UNIT_TYPE_MONSTER;
-        return summons_.info.look_unit_type == unit_enum::UNIT_TYPE_PET ? unit_enum::UNIT_TYPE_PET
-                                                                        : unit_enum::UNIT_TYPE_HERO;
+        return info_.look_unit_type == unit_enum::UNIT_TYPE_PET ? unit_enum::UNIT_TYPE_PET : unit_enum::UNIT_TYPE_HERO;
     }
     // No index given stands for the arina; an index the table lacks gives no look.
     template <class Table> auto* look_row(int in_default_index) const {
-        const int index = summons_.info.look_unit_index;
+        const int index = info_.look_unit_index;
         return Table::getInstance().get_data_using_index(index == -1 ? in_default_index : index);
     }
 
@@ -87,8 +86,9 @@ class silhouette_kind : public game_obj {
         set_bright(-1);
     }
     engine::ref<unit_model> init_model() const override { return engine::make<model_game_obj_ghost>(look_type()); }
-    // Without the row of its look it loads nothing, and so never acts.
-    look choose_look() const override {
+    // The row's file and offsets are ignored. Without the row of its look it loads nothing, and so never acts.
+    bool init_armature_set(const std::string&, double, double) override { return load_look(choose_look()); }
+    look choose_look() const {
         if (look_type() == unit_enum::UNIT_TYPE_MONSTER) {
             const monster_data* const monster = look_row<monster_table>(monster_enum::INDEX_PET_ARINA);
             return monster ? look{"pet", monster->filename(), model_box::of(monster->base_stat())} : look{};
@@ -122,7 +122,7 @@ class ghost_varid_kind : public silhouette_kind {
 
     void appear() override {
         game_obj::appear();
-        after_battle_seconds(std::max(SHORTEST_LIFE, summons_.info.duration), {this, &ghost_varid_kind::vanish});
+        after_battle_seconds(std::max(SHORTEST_LIFE, info_.duration), {this, &ghost_varid_kind::vanish});
     }
     void vanish() {
         puff();
@@ -136,7 +136,7 @@ class slime_kind : public game_obj {
 
     void init() override {
         game_obj::init();
-        const std::optional<ability_stat_data>& shock = summons_.info.shock;
+        const std::optional<ability_stat_data>& shock = info_.shock;
         if (!is_monster_side() && shock && shock->duration() >= 1)
             ability_data_.refresh_ability_internal(
                 {ability_enum::TYPE_SHOCK, shock->ratio(), shock->probability(), -1, std::trunc(shock->duration())});
@@ -150,8 +150,9 @@ class slime_kind : public game_obj {
 // Crouches, runs at an opponent and bursts on its first hit.
 class martin_mini_kind : public game_obj {
 public:
-    explicit martin_mini_kind(const summons& in_summons)
-        : game_obj(in_summons), first_target_(in_summons.info.target) {}
+    martin_mini_kind(int in_id, int in_index, int in_attack, int in_defence, int in_hp,
+                     const game_obj_additional_info& in_info)
+        : game_obj(in_id, in_index, in_attack, in_defence, in_hp, in_info), first_target_(in_info.target) {}
 
 private:
     static constexpr double CROUCH_SECONDS = 0.6;
@@ -206,7 +207,7 @@ class skeleton_archer_kind : public game_obj {
 
     void init() override {
         game_obj::init();
-        if (!is_monster_side()) add_damage_ratio(summons_.info.damage_add_ratio);
+        if (!is_monster_side()) add_damage_ratio(info_.damage_add_ratio);
     }
 };
 
@@ -234,7 +235,7 @@ class bomb_auto_explode_kind : public bomb_kind {
     static constexpr double FUSE_MS = 500;
 
     void appear() override {
-        add_damage_ratio(summons_.info.damage_add_ratio);
+        add_damage_ratio(info_.damage_add_ratio);
         game_obj::appear();
         timeout_obj_.set_timeout({this, &bomb_auto_explode_kind::on_fuse_end}, FUSE_MS);
     }
@@ -248,9 +249,11 @@ class bomb_auto_explode_kind : public bomb_kind {
 // The classes of each side. Each fixes its side; the kinds above hold what they do.
 template <class Kind, bool IsMonsterSide> class sided : public Kind {
 public:
-    sided(int in_id, const game_obj_data& in_row, const summoner_stat& in_stat,
+    sided(int in_id, int in_index, int in_attack, int in_defence, int in_hp,
           const game_obj_additional_info& in_info = {})
-        : Kind(summons{in_id, &in_row, IsMonsterSide, in_stat, in_info}) {}
+        : Kind(in_id, in_index, in_attack, in_defence, in_hp, in_info) {}
+
+    bool is_monster_side() const override { return IsMonsterSide; }
 };
 
 #define PACKBOUND_SIDED(name, kind, side)                                                                              \
@@ -295,17 +298,29 @@ engine::ref<game_obj> game_obj_factory_my::make(int in_id, int in_index, const s
     if (!row) return nullptr;
     switch (in_index) {
     case INDEX_AKADI_OBJ_RIGHT:
-    case INDEX_AKADI_OBJ_LEFT: return engine::make<game_obj_akadi_obj>(in_id, *row, in_stat);
-    case INDEX_GHOST: return engine::make<game_obj_ghost>(in_id, *row, in_stat, in_info);
+    case INDEX_AKADI_OBJ_LEFT:
+        return engine::make<game_obj_akadi_obj>(in_id, in_index, in_stat.attack, in_stat.defence, in_stat.hp);
+    case INDEX_GHOST:
+        return engine::make<game_obj_ghost>(in_id, in_index, in_stat.attack, in_stat.defence, in_stat.hp, in_info);
     case INDEX_SLIME:
-    case INDEX_SLIME_RED: return engine::make<game_obj_slime>(in_id, *row, in_stat, in_info);
-    case INDEX_MARTIN_MINI: return engine::make<game_obj_martin_mini>(in_id, *row, in_stat, in_info);
-    case INDEX_MARTIN: return engine::make<game_obj_martin>(in_id, *row, in_stat);
-    case INDEX_SKELETON: return engine::make<game_obj_my_monster>(in_id, *row, in_stat);
-    case INDEX_SKELETON_ARCHER: return engine::make<game_obj_skeleton_archer>(in_id, *row, in_stat, in_info);
-    case INDEX_GHOST_VARID: return engine::make<game_obj_ghost_varid>(in_id, *row, in_stat, in_info);
-    case INDEX_JUDICE: return engine::make<game_obj_judice>(in_id, *row, in_stat);
-    default: return engine::make<game_obj_my>(in_id, *row, in_stat);
+    case INDEX_SLIME_RED:
+        return engine::make<game_obj_slime>(in_id, in_index, in_stat.attack, in_stat.defence, in_stat.hp, in_info);
+    case INDEX_MARTIN_MINI:
+        return engine::make<game_obj_martin_mini>(in_id, in_index, in_stat.attack, in_stat.defence, in_stat.hp,
+                                                  in_info);
+    case INDEX_MARTIN:
+        return engine::make<game_obj_martin>(in_id, in_index, in_stat.attack, in_stat.defence, in_stat.hp);
+    case INDEX_SKELETON:
+        return engine::make<game_obj_my_monster>(in_id, in_index, in_stat.attack, in_stat.defence, in_stat.hp);
+    case INDEX_SKELETON_ARCHER:
+        return engine::make<game_obj_skeleton_archer>(in_id, in_index, in_stat.attack, in_stat.defence, in_stat.hp,
+                                                      in_info);
+    case INDEX_GHOST_VARID:
+        return engine::make<game_obj_ghost_varid>(in_id, in_index, in_stat.attack, in_stat.defence, in_stat.hp,
+                                                  in_info);
+    case INDEX_JUDICE:
+        return engine::make<game_obj_judice>(in_id, in_index, in_stat.attack, in_stat.defence, in_stat.hp);
+    default: return engine::make<game_obj_my>(in_id, in_index, in_stat.attack, in_stat.defence, in_stat.hp);
     }
 }
 
@@ -316,19 +331,34 @@ engine::ref<game_obj> game_obj_factory_monster::make(int in_id, int in_index, co
     if (!row) return nullptr;
     switch (in_index) {
     case INDEX_AKADI_OBJ_RIGHT:
-    case INDEX_AKADI_OBJ_LEFT: return engine::make<game_obj_monster_akadi_obj>(in_id, *row, in_stat);
-    case INDEX_GHOST: return engine::make<game_obj_monster_ghost>(in_id, *row, in_stat, in_info);
-    case INDEX_SLIME: return engine::make<game_obj_monster_slime>(in_id, *row, in_stat);
-    case INDEX_SLIME_RED: return engine::make<game_obj_monster_slime_red>(in_id, *row, in_stat);
-    case INDEX_MARTIN_MINI: return engine::make<game_obj_monster_martin_mini>(in_id, *row, in_stat, in_info);
-    case INDEX_MARTIN: return engine::make<game_obj_monster_martin>(in_id, *row, in_stat);
-    case INDEX_SKELETON: return engine::make<game_obj_monster_skeleton>(in_id, *row, in_stat);
-    case INDEX_SKELETON_ARCHER: return engine::make<game_obj_monster_skeleton_archer>(in_id, *row, in_stat);
-    case INDEX_GHOST_VARID: return engine::make<game_obj_monster_ghost_varid>(in_id, *row, in_stat, in_info);
-    case INDEX_BOMB: return engine::make<game_obj_monster_bomb>(in_id, *row, in_stat);
+    case INDEX_AKADI_OBJ_LEFT:
+        return engine::make<game_obj_monster_akadi_obj>(in_id, in_index, in_stat.attack, in_stat.defence, in_stat.hp);
+    case INDEX_GHOST:
+        return engine::make<game_obj_monster_ghost>(in_id, in_index, in_stat.attack, in_stat.defence, in_stat.hp,
+                                                    in_info);
+    case INDEX_SLIME:
+        return engine::make<game_obj_monster_slime>(in_id, in_index, in_stat.attack, in_stat.defence, in_stat.hp);
+    case INDEX_SLIME_RED:
+        return engine::make<game_obj_monster_slime_red>(in_id, in_index, in_stat.attack, in_stat.defence, in_stat.hp);
+    case INDEX_MARTIN_MINI:
+        return engine::make<game_obj_monster_martin_mini>(in_id, in_index, in_stat.attack, in_stat.defence, in_stat.hp,
+                                                          in_info);
+    case INDEX_MARTIN:
+        return engine::make<game_obj_monster_martin>(in_id, in_index, in_stat.attack, in_stat.defence, in_stat.hp);
+    case INDEX_SKELETON:
+        return engine::make<game_obj_monster_skeleton>(in_id, in_index, in_stat.attack, in_stat.defence, in_stat.hp);
+    case INDEX_SKELETON_ARCHER:
+        return engine::make<game_obj_monster_skeleton_archer>(in_id, in_index, in_stat.attack, in_stat.defence,
+                                                              in_stat.hp);
+    case INDEX_GHOST_VARID:
+        return engine::make<game_obj_monster_ghost_varid>(in_id, in_index, in_stat.attack, in_stat.defence, in_stat.hp,
+                                                          in_info);
+    case INDEX_BOMB:
+        return engine::make<game_obj_monster_bomb>(in_id, in_index, in_stat.attack, in_stat.defence, in_stat.hp);
     case INDEX_BOMB_AUTO_EXPLODE:
-        return engine::make<game_obj_monster_bomb_auto_explode>(in_id, *row, in_stat, in_info);
-    default: return engine::make<game_obj_monster>(in_id, *row, in_stat);
+        return engine::make<game_obj_monster_bomb_auto_explode>(in_id, in_index, in_stat.attack, in_stat.defence,
+                                                                in_stat.hp, in_info);
+    default: return engine::make<game_obj_monster>(in_id, in_index, in_stat.attack, in_stat.defence, in_stat.hp);
     }
 }
 
