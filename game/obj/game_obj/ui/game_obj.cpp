@@ -42,10 +42,7 @@ void game_obj::init() {
     init_data(row.name(), row.name_sub_type());
     set_rect(row.base_stat().offset_width, row.base_stat().offset_height);
     reset_stat();
-    if (is_monster_side())
-        init_hp_gauge("gauge/hp_monster", gauge_place::head);
-    else
-        init_hp_gauge("gauge/hp", gauge_place::feet);
+    init_hp_gauge();
     hide_hp_gauge();
     init_select_marks();
 }
@@ -101,34 +98,6 @@ bool game_obj::reset() {
 
 bool game_obj::end_cooltime(int in_type, int in_id) {
     return unit::end_cooltime(in_type, in_id) || (in_type == cooltime_enum::TYPE_SKILL && set_skill_state());
-}
-
-bool game_obj::set_idle() {
-    state_machine().change_state<state_idle>();
-    return true;
-}
-
-bool game_obj::set_move() {
-    if (is_dead()) return false;
-    if (move_vel() == 0)
-        state_machine().change_state<game_obj_states::state_find_target>();
-    else if (is_monster_side() || range() == game_enum::RANGE_TYPE_SHORT)
-        state_machine().change_state<game_obj_states::state_move_short_range>();
-    else
-        state_machine().change_state<game_obj_states::state_move>();
-    return true;
-}
-
-bool game_obj::set_skill_state() {
-    if (is_monster_side() || is_dead() || skill_index() == -1 || !is_skill_cooltime_ok()) return false;
-    state_machine().change_state<state_use_skill>();
-    return true;
-}
-
-bool game_obj::reset_opponent_target() const {
-    for (unit* const opponent : is_monster_side() ? battlefield::my_side() : battlefield::enemy_side())
-        opponent->reset_target();
-    return true;
 }
 
 void game_obj::puff() const { battlefield::make_effect(effect_enum::TYPE_DEAD, x(), y()); }

@@ -15,20 +15,16 @@ public:
     /// Keeps its summoner's attack, defence and hit points for its whole life; the rest starts when it joins the
     /// display.
     game_obj(int in_id, int in_index, int in_summoner_attack, int in_summoner_defence, int in_summoner_hp);
+    /// The kinds that are handed more about their summoning.
+    game_obj(int in_id, int in_index, int in_summoner_attack, int in_summoner_defence, int in_summoner_hp,
+             const game_obj_additional_info& in_info);
 
     /// Asks for its skeleton by its row's file and offsets, with whose arrival it starts to act.
     void load();
 
     bool reset() override;
-    bool set_idle() override;
-    bool set_move() override;
-    bool set_skill_state() override;
 
 protected:
-    /// The kinds that are handed more about their summoning.
-    game_obj(int in_id, int in_index, int in_summoner_attack, int in_summoner_defence, int in_summoner_hp,
-             const game_obj_additional_info& in_info);
-
     /// Its row of the field-object table; null for an index the table lacks.
     const game_obj_data* row() const { return row_; }
 
@@ -52,8 +48,12 @@ protected:
     /// Its first step on the field.
     virtual void appear();
 
-    /// Has everyone on the other side choose a target anew, with this newcomer among the first choices.
-    bool reset_opponent_target() const;
+    /// Its side's hit-point gauge; none here.
+    virtual void init_hp_gauge() {}
+    using unit::init_hp_gauge;
+    /// Has everyone on the other side choose a target anew, with this newcomer among the first choices; false here,
+    /// where there is no side.
+    virtual bool reset_opponent_target() const { return false; }
     void puff() const;
     /// Calls back after that many seconds of battle at the present speed. The timer is real, so a pause does not stop
     /// it.
