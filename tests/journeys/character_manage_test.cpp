@@ -133,7 +133,7 @@ TEST_F(character_screen, a_piece_is_compared_and_equipped_and_stays_on) {
     const equipment_info* const old_sword = piece_at(hero().get_inventory_index(TYPE_WEAPON));
     const int better = add_piece(INDEX_WEAPON_RICH);
     const obj::stat_manager& words = obj::stat_manager::getInstance();
-    const std::string gain = words.str_diff_stat(piece_at(better)->stat_vec().front(), old_sword, better);
+    const std::string gain = words.str_diff_stat(piece_at(better)->stat_vec()->front(), old_sword, better);
     open();
     EXPECT_FALSE(game->state().shows(POPUP_STAT));
     EXPECT_TRUE(shows_attack_of_hero());
@@ -426,7 +426,7 @@ TEST_F(character_screen, every_piece_and_pet_fits_its_panel_in_every_language) {
         push(EQUIPMENT_EMBLEM);
         empty_bag();
         for (const auto& row : logic::equipment::data::local_data::getInstance().data()) {
-            const int index = add_piece(row.index);
+            const int index = add_piece(row.index());
             gear().dispatch_touch(index, EQUIP_STATE_INVENTORY);
             game->run(engine::FRAME_SECONDS);
             bag().remove_item(index, false);

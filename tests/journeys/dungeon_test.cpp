@@ -102,10 +102,19 @@ TEST_F(dungeon, a_player_enters_from_the_hub_clears_all_five_acts_and_keeps_the_
 
     const double gold_before = gold();
     const std::unique_ptr<drive::side_mode> mode = drive::find_side_mode("dungeon")->make();
+    // After each act the team breathes in the dungeon's own pause, not in one of another mode.
+    bool breathed = false;
     for (int glance = 0; glance < 20'000 && !mode->has_ended(); ++glance) {
         mode->tend(*game);
         game->run(0.25);
+        const auto* const stage =
+            dynamic_cast<const stages::stage_ingame_abstract*>(stage_manager::getInstance().current_stage());
+        breathed = breathed || (stage && stage->state_machine() &&
+                                stage->state_machine()->is_in<stages::dungeon::state_idle_before_battle>());
+        EXPECT_FALSE(stage && stage->state_machine() &&
+                     stage->state_machine()->is_in<stages::state_idle_before_battle>());
     }
+    EXPECT_TRUE(breathed);
     ASSERT_TRUE(await_popup(POPUP_DUNGEON_RESULT));
     EXPECT_TRUE(mode->has_won());
     EXPECT_EQ(mode->cleared(), 5);
@@ -615,11 +624,11 @@ TEST_F(dungeon, the_reward_overview_shows_each_piece_with_its_main_stat_and_what
             break;
         }
     }
-    ASSERT_TRUE(piece && piece->stat);
-    EXPECT_FALSE(game->find_all(obj::stat_manager::getInstance().str_name(piece->stat->index) + " " +
-                                logic::equipment::equipment_manager::getInstance().str_stat_min_max(*piece->stat))
+    ASSERT_TRUE(piece && piece->stat());
+    EXPECT_FALSE(game->find_all(obj::stat_manager::getInstance().str_name(piece->stat()->index) + " " +
+                                logic::equipment::equipment_manager::getInstance().str_stat_min_max(*piece->stat()))
                      .empty());
-    EXPECT_EQ(!game->find_all("???").empty(), !piece->add_stat_vec.empty() || !piece->ability_vec.empty());
+    EXPECT_EQ(!game->find_all("???").empty(), !piece->add_stat_vec().empty() || !piece->ability_vec().empty());
 }
 
 int effects_started() { return sound_manager::getInstance().effects_started(); }

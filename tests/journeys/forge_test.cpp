@@ -56,7 +56,7 @@ protected:
     static int count_d() { return std::ssize(bag().get_item_vec(logic::equipment::equipment_enum::TYPE_ALL)); }
     static std::vector<double> stats_of(const equipment_info* in_piece) {
         std::vector<double> values;
-        for (const auto& stat : in_piece->stat_vec()) values.push_back(stat.value());
+        for (const auto& stat : *in_piece->stat_vec()) values.push_back(stat.value());
         return values;
     }
 
@@ -332,6 +332,19 @@ TEST_F(forge, a_stat_reset_ended_at_any_moment_is_paid_and_rolled_or_neither) {
     }
     EXPECT_GT(paid, 0);
     EXPECT_LT(paid, ROUNDS);
+}
+
+TEST_F(forge, a_stat_reset_reveals_the_new_stats_then_shows_the_piece_and_returns_to_the_picker) {
+    piece(1);
+    ask_stat_reset();
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    // The reveal of the lines, then the piece's detail over the screen.
+    ASSERT_TRUE(await_popup(POPUP_REWARD_DETAIL_EQUIPMENT));
+    game->back();
+    game->run(1);
+    // Back at the picker with the piece chosen again: its button hands it over at once.
+    ASSERT_TRUE(press("btn_select"));
+    EXPECT_TRUE(press_reset_all());
 }
 
 TEST_F(forge, a_stat_reset_shown_again_while_it_fades_out_starts_from_the_picker) {

@@ -120,7 +120,7 @@ void hero::refresh_equipment() {
     for (const int slot : equipment_enum::PIECE_TYPES)
         refresh_equipment_sub_using_equipment(outfit::get_piece(*set, slot, is_pvp_mode_));
     const auto* armor = outfit::get_piece(*set, equipment_enum::TYPE_ARMOR, is_pvp_mode_);
-    refresh_stone_using_dress_index(armor && armor->base_data() ? armor->base_data()->dress_index : -1);
+    refresh_stone_using_dress_index(armor && armor->base_data() ? armor->base_data()->dress_index() : -1);
 }
 
 int hero::lv() const { return hero_manager::getInstance().level(); }

@@ -1,4 +1,5 @@
-#include "game/obj/unit/unit_my_team.h"
+#include "game//obj/unit/unit_my_team.h"
+#include "game/logic/util/lists.h"
 
 #include "engine/runtime/numbers.h"
 #include "game/logic/cube/info/cube_info.h"
@@ -91,7 +92,7 @@ bool unit_my_team::check_reflect_attack_when_shield(unit* in_from, int in_damage
 bool unit_my_team::borrow_from_cube(int in_pet_index, std::initializer_list<lent_ability> in_abilities) {
     const pet_info* lender = get_team_pet(in_pet_index);
     if (!lender || !lender->cube()) return false;
-    for (const ability_stat_data& ability : lender->cube()->ability_vec()) {
+    for (const ability_stat_data& ability : lists::or_empty(lender->cube()->ability_vec())) {
         for (const lent_ability& lent : in_abilities) {
             if (ability.index() != lent.on_cube) continue;
             ability_data_.refresh_ability_internal(

@@ -59,7 +59,7 @@ void character::set_unit(const character_id& in_id, obj::unit* in_figure) {
     if (is_hero()) unit_->hide_mp_gauge();
     unit_->show();
     unit_->show_front();
-    if (is_pvp_mode_) unit_->set_filter(engine::color_filter{.gray = true});
+    if (greys_figure_) unit_->set_filter(engine::color_filter{.gray = true});
     // The name stays above the figure.
     if (txt_name_) set_child_index(txt_name_, num_children() - 1);
 }
@@ -103,7 +103,7 @@ void character::try_on(const logic::equipment::info::equipment_info& in_piece) {
     if (!is_hero() || !in_piece.base_data()) return;
     unit_->reset_equip_model_front();
     unit_->set_equip_model_front(
-        logic::dress::local_data::getInstance().get_data_using_index(in_piece.base_data()->dress_index));
+        logic::dress::local_data::getInstance().get_data_using_index(in_piece.base_data()->dress_index()));
 }
 
 void character::ani_equip() {

@@ -21,9 +21,8 @@ public:
 
     /// Without the carousel it has no arrows and no faces of the team: one unit stands there, as the screen chooses.
     /// In duel mode the hero wears its duel loadout.
-    /// In the duel editor's frame the unit stands below the view's top left, at a size that leaves room around it.
     explicit character_view(const engine::texture_atlas* in_atlas, bool in_is_carousel = true,
-                            bool in_is_pvp_mode = false, bool in_is_duel_frame = false);
+                            bool in_is_pvp_mode = false);
 
     /// Jumps to a position, and shows that pet there; -1 stands for the pet of the slot.
     /// Always true.
@@ -62,24 +61,3 @@ private:
 };
 
 } // namespace packbound::contents::character_manage
-
-namespace packbound::contents::character_manage_pvp::view {
-
-/// The duel editor's view: the hero alone, in its duel loadout, standing in the editor's frame.
-class character_view : public character_manage::character_view {
-public:
-    explicit character_view(const engine::texture_atlas* in_atlas)
-        : character_manage::character_view(in_atlas, false, true, true) {}
-
-    /// A new hero on its place, which is selected. Always true.
-    bool refresh() { return character_manage::character_view::refresh(0, -1); }
-    /// Marks the hero's place, the skill or the equipment; any other id changes nothing. Always true.
-    bool select_menu(int in_menu) {
-        if (in_menu >= character_manage::menu_icon::MENU_ICON_HERO_STAT &&
-            in_menu <= character_manage::menu_icon::MENU_ICON_INVENTORY)
-            character_manage::character_view::select_menu(in_menu);
-        return true;
-    }
-};
-
-} // namespace packbound::contents::character_manage_pvp::view

@@ -5,6 +5,7 @@
 #include "game/logic/cube/data/local_data.h"
 #include "game/logic/cube/info/cube_info_manager.h"
 #include "game/logic/cube/util/util_stat.h"
+#include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/util/lists.h"
 
@@ -19,9 +20,10 @@ int cube_info::grade() const {
     return row ? row->grade : -1;
 }
 
-double cube_info::full_sell_cost() const {
+double cube_info::sell_cost() const {
+    // The row's price; the record's own stored one is not used.
     const auto* row = data();
-    return row ? row->cost : 0;
+    return row ? std::min(row->cost, equipment::equipment_enum::SELL_COST_MAX) : 0;
 }
 
 int cube_info::total_stat_size() const { return data() ? stat_size() + ability_size() : 0; }
@@ -56,14 +58,16 @@ bool cube_info::clone(const cube_info* in_source) {
 
 engine::json cube_info::save() const {
     engine::json saved = save_common();
-    saved.set("a", ability_vec_.empty() ? engine::json() : lists::save(ability_vec_));
+    saved.set("a", ability_vec_ && !ability_vec_->empty() ? lists::save(*ability_vec_) : engine::json());
     return saved;
 }
 
 bool cube_info::load(const engine::json& in_data) {
     if (in_data.is_null()) return false;
     load_common(in_data);
-    ability_vec_ = lists::load<ability_stat_data>(in_data["a"]);
+    const engine::json& abilities = in_data["a"];
+    ability_vec_.reset();
+    if (!abilities.is_null()) ability_vec_ = lists::load<ability_stat_data>(abilities);
     return true;
 }
 

@@ -28,7 +28,7 @@ public:
     std::string name() const override;
     int name_sub_type() const override;
     /// Always the options of the row.
-    const std::vector<ability_stat_data>& ability_vec() const override;
+    const std::vector<ability_stat_data>* ability_vec() const override;
     /// The lines of an item panel: stats, options and the sub-equipment.
     int total_stat_size() const;
 
@@ -54,12 +54,10 @@ public:
     void load_from_server(std::span<const double, SERVER_VALUE_COUNT> in_values, bool in_is_lock);
 
 private:
-    double full_sell_cost() const override { return sell_cost_; }
     void refresh_reinforcement();
 
     int pay_type_ = 0;
     double cost_ = -1;
-    double sell_cost_ = 0;
 };
 
 } // namespace packbound::logic::equipment::info

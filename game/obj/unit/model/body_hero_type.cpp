@@ -62,7 +62,7 @@ bool body_hero_type::reset_texture() {
 
 bool body_hero_type::refresh_equipment_internal(const logic::equipment::base_data::equipment_base_data* in_base_data) {
     return in_base_data &&
-           set_equip(logic::dress::local_data::getInstance().get_data_using_index(in_base_data->dress_index));
+           set_equip(logic::dress::local_data::getInstance().get_data_using_index(in_base_data->dress_index()));
 }
 
 } // namespace packbound::obj

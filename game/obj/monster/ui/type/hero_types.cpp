@@ -66,7 +66,7 @@ const equipment_base_data* design_of(const unit_inventory_data::equipment_info* 
 const equipment_base_data* design_of(int in_equipment_index) {
     using namespace logic::equipment;
     const auto* piece = data::local_data::getInstance().get_data_using_index(in_equipment_index);
-    return piece ? base_data::local_data::getInstance().get_data_using_index(piece->base_index) : nullptr;
+    return piece ? base_data::local_data::getInstance().get_data_using_index(piece->base_index()) : nullptr;
 }
 
 designs designs_of(const unit_inventory_data& in_loadout) {
