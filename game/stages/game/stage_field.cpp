@@ -36,7 +36,7 @@ bool stage_field::init_contents() {
     stage_ingame_abstract::init_contents();
     const bool is_blood =
         stage_data_manager::getInstance().current_level() == logic::stage_data::stage_data_enum::LEVEL_BLOOD;
-    scenery_ = engine::make<field_scenery>(scene(), is_blood);
+    scenery_ = engine::make<field_scenery>(scene(), this, is_blood);
     scenery_->add_event_listener(field_scenery::EVENT_COMPLETE_LOAD, this, &stage_field::on_piece_loaded);
     scenery_->intro->set_owner({this, [this] { complete_load_intro(); }});
     ui_scene_ = scene()->make_in<stages::ui_scene>(scene_enum::SCENE_UI);
@@ -82,6 +82,11 @@ bool stage_field::check_complete_load_start() {
 }
 
 bool stage_field::complete_load_intro() { return check_complete_load_start(); }
+
+bool stage_field::complete_load_bg_boss_stage() {
+    on_piece_loaded();
+    return true;
+}
 
 bool stage_field::init_boss_stage() {
     if (!stage_data_manager::is_boss_stage(current_stage())) return true;

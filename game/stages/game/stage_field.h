@@ -28,6 +28,8 @@ public:
 
     /// The band of the walk in has built itself: the start waiting for it is asked again.
     bool complete_load_intro();
+    /// The boss's room has loaded: the start waiting for it is asked again.
+    bool complete_load_bg_boss_stage();
 
     void reset() override;
     bool update_bg(double in_move, bool in_need_make_new_item) override;
