@@ -43,6 +43,14 @@ bool stage_field::init_contents() {
     return true;
 }
 
+bg_list_abstract* stage_field::bg() const { return scenery_ ? scenery_->bg.get() : nullptr; }
+stages::intro_list* stage_field::intro_list() const { return scenery_ ? scenery_->intro.get() : nullptr; }
+stages::bg_scene* stage_field::bg_scene() const { return scenery_ ? scenery_->bg_scene.get() : nullptr; }
+stages::deco_btm_scene* stage_field::deco_btm_scene() const {
+    return scenery_ ? scenery_->deco_btm_scene.get() : nullptr;
+}
+stages::deco_scene* stage_field::deco_scene() const { return scenery_ ? scenery_->deco_scene.get() : nullptr; }
+
 bool stage_field::is_mode_loaded() const { return scenery_->is_loaded(); }
 
 void stage_field::on_piece_loaded() {
