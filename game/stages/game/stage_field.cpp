@@ -128,6 +128,7 @@ void stage_field::reset() {
     stage_ingame_abstract::reset();
     scenery_->reset();
     ui_scene_->reset(run().is_boss_stage());
+    scenery_->reset_deco();
 }
 
 bool stage_field::start_game_internal() {

@@ -54,13 +54,11 @@ void field_scenery::clear_boss_pieces() {
 void field_scenery::reset() {
     bg_scene->reset();
     boss_room = bg_scene->bg_boss_stage();
-    deco_scene->reset();
-    deco_btm_scene->reset();
 }
 
 void field_scenery::reset_deco() {
-    deco_btm_scene->reset();
     deco_scene->reset();
+    deco_btm_scene->reset();
 }
 
 void field_scenery::update_bg(double in_move, bool in_need_make_new_item) {

@@ -35,9 +35,9 @@ public:
     void init_boss_gate(const engine::texture_atlas* in_atlas);
     void clear_boss_pieces();
 
-    /// For a full start: the ground at its beginning and nothing on it; the boss's room stays only on a boss stage.
+    /// The ground at its beginning and nothing on it; the boss's room stays only on a boss stage.
     void reset();
-    /// Hides the boss gate, and puts the shadows and walls back at their start.
+    /// Puts the shadows and walls back at their start, then hides the boss gate.
     void reset_deco();
     void update_bg(double in_move, bool in_need_make_new_item);
     void set_enable_make_new_item(bool in_is_enable);
