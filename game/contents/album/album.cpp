@@ -174,11 +174,11 @@ private:
         const engine::rect stat_row = next_row();
         const engine::rect more_row = next_row();
         const engine::rect option_row{line.x, line.y, line.width, OPTION_HEIGHT};
-        if (row->stat() && row->stat()->index >= 0) {
+        if (row->stat() && row->stat()->index() >= 0) {
             const auto& stats = obj::stat_manager::getInstance();
             kit::add_text(
                 contents_, stat_row,
-                fill_text("{0} {1}", stats.str_name(row->stat()->index), words.str_stat_min_max(*row->stat())),
+                fill_text("{0} {1}", stats.str_name(row->stat()->index()), words.str_stat_min_max(*row->stat())),
                 LINE_STYLE, text_align::left);
         }
         if (!row->add_stat_vec().empty())

@@ -20,7 +20,7 @@ const logic::equipment::base_data::equipment_base_data& design(int in_index) {
     return *logic::equipment::base_data::local_data::getInstance().get_data_using_index(piece(in_index).base_index());
 }
 std::string stat_line(const logic::equipment::data::equipment_stat_minmax_data& in_range) {
-    return obj::stat_manager::getInstance().str_name(in_range.index) + " " +
+    return obj::stat_manager::getInstance().str_name(in_range.index()) + " " +
            equipment_manager::getInstance().str_stat_min_max(in_range);
 }
 

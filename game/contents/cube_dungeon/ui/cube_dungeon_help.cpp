@@ -115,7 +115,7 @@ void add_cube_entry(engine::container* in_parent, const engine::texture_atlas* i
         for (int at = 0; row && at < std::min<int>(STAT_LINES, std::ssize(row->stat_vec)); ++at) {
             stat_obj* const line = in_parent->add_child(engine::make<stat_obj>());
             line->set_position(x, first + at * STAT_PITCH);
-            line->set_info(row->stat_vec[at].index, rules.str_stat_min_max(row->stat_vec[at]));
+            line->set_info(row->stat_vec[at].index(), rules.str_stat_min_max(row->stat_vec[at]));
             line->set_color(BODY_COLOR);
         }
         const double fix_y = first + STAT_LINES * STAT_PITCH;

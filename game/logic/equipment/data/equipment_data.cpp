@@ -35,7 +35,7 @@ bool equipment_data::load(const engine::json& in_row) {
     add_stat_count_max_ = in_row["as_mx"].as_int();
     for (int number = 1; number <= ADD_STAT_COLUMNS; ++number) {
         const auto range = equipment_stat_minmax_data::read(in_row, "as" + std::to_string(number));
-        if (range && !(stat_ && stat_->index == range->index)) add_stat_vec_.push_back(*range);
+        if (range && !(stat_ && stat_->index() == range->index())) add_stat_vec_.push_back(*range);
     }
 
     ability_count_min_ = in_row["op_mn"].as_int();
@@ -46,7 +46,7 @@ bool equipment_data::load(const engine::json& in_row) {
 }
 
 const equipment_stat_minmax_data* equipment_data::get_stat_data(int in_stat_index) const {
-    return stat_ && stat_->index == in_stat_index ? &*stat_ : lists::find_index(add_stat_vec_, in_stat_index);
+    return stat_ && stat_->index() == in_stat_index ? &*stat_ : lists::find_index(add_stat_vec_, in_stat_index);
 }
 
 } // namespace packbound::logic::equipment::data

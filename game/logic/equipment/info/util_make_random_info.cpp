@@ -9,7 +9,7 @@ namespace packbound::logic::equipment::info {
 
 std::vector<obj::stat_data> util_make_random_info::make_stat_test(const data::equipment_data& in_row) const {
     if (!in_row.stat()) return {};
-    return {obj::stat_data{in_row.stat()->index, in_row.stat()->roll()}};
+    return {obj::stat_data{in_row.stat()->index(), in_row.stat()->roll()}};
 }
 
 std::vector<obj::stat_data> util_make_random_info::make_stat(const data::equipment_data& in_row) const {
@@ -18,7 +18,7 @@ std::vector<obj::stat_data> util_make_random_info::make_stat(const data::equipme
     if (most < 1) return stats;
     const int count = game_util::rand_int(most, std::clamp(in_row.add_stat_count_min(), 0, most));
     for (const auto& range : chance::take_several(in_row.add_stat_vec(), count))
-        stats.push_back({range.index, range.roll()});
+        stats.push_back({range.index(), range.roll()});
     return stats;
 }
 

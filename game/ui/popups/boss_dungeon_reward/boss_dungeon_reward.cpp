@@ -239,7 +239,7 @@ private:
         }
         name_->set_color(logic::equipment::equipment_enum::get_grade_color(row->grade()));
         if (row->stat())
-            stat_->set_text(obj::stat_manager::getInstance().str_name(row->stat()->index) + " " +
+            stat_->set_text(obj::stat_manager::getInstance().str_name(row->stat()->index()) + " " +
                             equipment.str_stat_min_max(*row->stat()));
         stat_add_->set_visible(!row->add_stat_vec().empty());
         ability_->set_visible(!row->ability_vec().empty());
@@ -400,9 +400,9 @@ std::vector<line> piece_lines(int in_piece) {
     ranges.insert(ranges.end(), row->add_stat_vec().begin(), row->add_stat_vec().end());
     constexpr int STAT_LINES = 4;
     for (int at = 0; at < std::min<int>(STAT_LINES, std::ssize(ranges)); ++at)
-        lines.push_back(
-            {obj::stat_manager::getInstance().str_name(ranges[at].index) + " " + equipment.str_stat_min_max(ranges[at]),
-             GREEN, at == 0 ? GROUP_GAP : 0, 0, STAT_LINE_PITCH});
+        lines.push_back({obj::stat_manager::getInstance().str_name(ranges[at].index()) + " " +
+                             equipment.str_stat_min_max(ranges[at]),
+                         GREEN, at == 0 ? GROUP_GAP : 0, 0, STAT_LINE_PITCH});
     constexpr int ABILITY_LINES = 2;
     for (int at = 0; at < std::min<int>(ABILITY_LINES, std::ssize(row->ability_vec())); ++at)
         lines.push_back({logic::ability::ability_manager::getInstance().str_ability_using_data(row->ability_vec()[at],

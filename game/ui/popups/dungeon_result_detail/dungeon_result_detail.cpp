@@ -100,7 +100,7 @@ std::vector<stat_line> stat_lines(const obj::reward_data& in_reward, reward_name
     }
     const auto* const row = equipment_row_of(in_reward);
     if (!row) return lines;
-    lines.push_back({row->stat() ? stats.str_name(row->stat()->index) + " " +
+    lines.push_back({row->stat() ? stats.str_name(row->stat()->index()) + " " +
                                        logic::equipment::equipment_manager::getInstance().str_stat_min_max(*row->stat())
                                  : std::string(),
                      STAT_COLOR});

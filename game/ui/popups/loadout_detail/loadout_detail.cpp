@@ -161,9 +161,9 @@ private:
         const auto& words = obj::stat_manager::getInstance();
         int row = 0;
         for (const auto& range : kind.stat_vec) {
-            const std::string value =
-                range.min == range.max ? fill_text("+{0}", range.min) : fill_text("+{0}~{1}", range.min, range.max);
-            stats_->set_info2(row++, words.str_name(range.index), value);
+            const std::string value = range.min() == range.max() ? fill_text("+{0}", range.min())
+                                                                 : fill_text("+{0}~{1}", range.min(), range.max());
+            stats_->set_info2(row++, words.str_name(range.index()), value);
         }
     }
 
