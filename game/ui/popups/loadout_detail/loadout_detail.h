@@ -10,8 +10,9 @@
 #include "game/ui/screen.h"
 
 namespace packbound::contents::character_detail {
+class hero_stat;
 class manage_part_abstract;
-}
+} // namespace packbound::contents::character_detail
 namespace packbound::contents::character_manage {
 class character_view;
 class info_skill;
@@ -103,8 +104,7 @@ private:
     std::vector<engine::ref<contents::character_detail::manage_part_abstract>> parts_;
     /// The part shown, one at a time; none at first.
     engine::weak<contents::character_detail::manage_part_abstract> selected_part_;
-    std::vector<engine::ref<engine::text_field>> stat_lines_;
-    engine::ref<engine::sprite> stat_rows_;
+    engine::ref<contents::character_detail::hero_stat> stats_;
     engine::ref<contents::character_detail::manage_part_abstract> skill_;
     engine::ref<contents::character_manage::info_skill> info_skill_;
     engine::ref<contents::character_manage::slot_row> skill_slots_;
