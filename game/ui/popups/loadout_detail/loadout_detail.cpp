@@ -470,28 +470,60 @@ void rebirth_keeper_detail::dress_view(contents::character_manage::character_vie
 }
 
 void rebirth_keeper_detail::build_extra(const engine::rect& in_room) {
-    engine::rect area = in_room.grown(-theme::GRID);
-    txt_help_ = kit::add_text(group_, kit::take_top(area, HELP_HEIGHT, theme::GRID), "", theme::BODY);
-    const engine::rect list{std::round((enums::WIDTH - PIECE_LIST_WIDTH) / 2), area.y, PIECE_LIST_WIDTH,
-                            std::min(PIECE_LIST_MAX_HEIGHT, area.height)};
-    pieces_ = add_list<piece_cell>(
-        group_, list,
+    rebirth_piece_ = group_->add_child(engine::make<rebirth_piece>(in_room));
+    rebirth_piece_->init_list();
+}
+
+void rebirth_keeper_detail::refresh_extra() { rebirth_piece_->refresh(arg_.floor); }
+
+rebirth_keeper_detail::rebirth_piece::rebirth_piece(const engine::rect& in_room) : room_(in_room.grown(-theme::GRID)) {
+    txt_help_ = kit::add_text(this, kit::take_top(room_, HELP_HEIGHT, theme::GRID), "", theme::BODY);
+}
+
+void rebirth_keeper_detail::rebirth_piece::init_list() {
+    if (list_obj_) return;
+    const engine::rect list{std::round((enums::WIDTH - PIECE_LIST_WIDTH) / 2), room_.y, PIECE_LIST_WIDTH,
+                            std::min(PIECE_LIST_MAX_HEIGHT, room_.height)};
+    list_obj_ = add_list<piece_cell>(
+        this, list,
         {.item_width = PIECE_WIDTH,
          .item_height = PIECE_ROW,
          .line_length = 2,
          .gap_h = PIECE_GAP_H,
          .gap_v = PIECE_GAP_V},
         static_cast<const std::vector<logic::rebirth_piece::rebirth_piece_overview_info>*>(&kinds_), PIECE_WIDTH);
+    // The scrolling starts with the first refresh.
+    list_obj_->remove_event();
 }
 
-void rebirth_keeper_detail::refresh_extra() {
+bool rebirth_keeper_detail::rebirth_piece::refresh(int in_stage_lv) {
     kinds_ = stages::infinite_bridge::util_rebirth_piece()
-                 .make_overview_info(arg_.floor)
+                 .make_overview_info(in_stage_lv)
                  .value_or(std::vector<logic::rebirth_piece::rebirth_piece_overview_info>{});
     std::vector<int> positions;
     for (size_t at = 0; at < kinds_.size(); ++at) positions.push_back(static_cast<int>(at));
-    pieces_->make_list(std::move(positions));
-    txt_help_->set_text(str_drop_count(arg_.floor));
+    if (list_obj_) list_obj_->make_list(std::move(positions));
+    txt_help_->set_text(str_drop_count(in_stage_lv));
+    add_event();
+    return true;
+}
+
+bool rebirth_keeper_detail::rebirth_piece::add_event() {
+    if (!list_obj_ || std::exchange(did_add_event_, true)) return false;
+    list_obj_->add_event();
+    return true;
+}
+
+bool rebirth_keeper_detail::rebirth_piece::remove_event() {
+    if (!list_obj_ || !std::exchange(did_add_event_, false)) return false;
+    list_obj_->remove_event();
+    return true;
+}
+
+void rebirth_keeper_detail::rebirth_piece::on_dispose() {
+    remove_event();
+    if (list_obj_) list_obj_->dispose();
+    engine::sprite::on_dispose();
 }
 
 void rebirth_keeper_detail::on_shown() {

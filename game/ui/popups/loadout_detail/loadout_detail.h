@@ -137,6 +137,33 @@ private:
 /// The keeper of a bridge floor, and the rebirth pieces that it may drop there.
 class rebirth_keeper_detail : public popup_with<rebirth_keeper_detail_arg, loadout_detail> {
 public:
+    /// The help line on how many pieces the keeper of a floor drops, over the kinds of piece that can drop there.
+    class rebirth_piece : public engine::sprite {
+    public:
+        /// The help line across the room's top; the list comes with `init_list`.
+        explicit rebirth_piece(const engine::rect& in_room);
+
+        /// Once: the list of 633 across, at most 400 high, below the help line.
+        void init_list();
+        /// Lists the kinds of that floor and says how many drop; true.
+        bool refresh(int in_stage_lv);
+
+    protected:
+        void on_dispose() override;
+        /// Once each; false without the list or when already so.
+        bool add_event();
+        bool remove_event();
+
+        bool did_add_event_ = false;
+
+    private:
+        engine::rect room_;
+        engine::ref<engine::text_field> txt_help_;
+        engine::ref<list_view<int>> list_obj_;
+        /// What the keeper of the floor may drop; the rows read it.
+        std::vector<logic::rebirth_piece::rebirth_piece_overview_info> kinds_;
+    };
+
     static rebirth_keeper_detail_arg sample_arg();
 
 private:
@@ -152,10 +179,7 @@ private:
     bool shows_piece_level() const override { return false; }
     theme::color piece_color() const override { return 0xCC0000; }
 
-    /// What the keeper of the floor may drop; the cells read it.
-    std::vector<logic::rebirth_piece::rebirth_piece_overview_info> kinds_;
-    engine::ref<list_view<int>> pieces_;
-    engine::ref<engine::text_field> txt_help_;
+    engine::ref<rebirth_piece> rebirth_piece_;
 };
 
 } // namespace packbound::ui::popups
