@@ -190,7 +190,7 @@ void loadout_detail::build(engine::texture* in_background) {
     engine::image* const picture = ui_util::init_img_using_texture(group_, in_background);
     picture->set_y(std::round((height - picture->height()) / 2));
     // The duel's view greys its ground and figure itself, and keeps its captions red.
-    view_ = group_->add_child(engine::make<manage::character_view>(atlas_, false, is_gray()));
+    view_ = group_->add_child(engine::make<detail::view::character_view>(atlas_, is_gray()));
     view_->add_event_listener(manage::character_view::EVENT_SELECT_MENU, this, &loadout_detail::on_select_menu);
     dress_view(*view_);
     if (is_gray()) picture->set_filter(engine::color_filter{.gray = true});
@@ -220,7 +220,7 @@ void loadout_detail::refresh() {
     remove_click_event();
     game_manager::getInstance().add_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this,
                                                    &loadout_detail::on_touch_unit);
-    view_->refresh(0, -1);
+    view_->refresh(is_own_hero());
     if (!is_own_hero()) {
         if (auto figure = make_figure()) {
             view_->figure()->set_unit({obj::unit_enum::UNIT_TYPE_HERO, -1}, figure);

@@ -13,6 +13,9 @@ namespace packbound::contents::character_detail {
 class hero_stat;
 class manage_part_abstract;
 } // namespace packbound::contents::character_detail
+namespace packbound::contents::character_detail::view {
+class character_view;
+}
 namespace packbound::contents::character_manage {
 class character_view;
 class info_skill;
@@ -100,7 +103,7 @@ private:
     /// The piece of a slot in the panel above the slots; an empty slot leaves the panel hidden.
     void show_piece(int in_slot);
 
-    engine::ref<contents::character_manage::character_view> view_;
+    engine::ref<contents::character_detail::view::character_view> view_;
     std::vector<engine::ref<contents::character_detail::manage_part_abstract>> parts_;
     /// The part shown, one at a time; none at first.
     engine::weak<contents::character_detail::manage_part_abstract> selected_part_;
