@@ -87,7 +87,7 @@ void info_reward::set_value() {
             logic::equipment::data::local_data::getInstance().get_data_using_index(reward_index_);
         // Without the equipment's row the amount stays as it was.
         if (!design) return;
-        fill = logic::equipment::equipment_enum::get_grade_color(design->grade);
+        fill = logic::equipment::equipment_enum::get_grade_color(design->grade());
     }
     txt_value_->set_font_size(NAME_SIZE);
     txt_value_->set_halign(text_align::center);

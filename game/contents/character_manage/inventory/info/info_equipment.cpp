@@ -88,12 +88,12 @@ bool info_equipment::set_info(equipment_info* in_piece, int in_equip_state, cons
 void info_equipment::refresh_title() {
     const equipment_manager& pieces = equipment_manager::getInstance();
     const auto& row = *piece()->data();
-    const std::string wearers = pieces.str_equip_type(row.unit_type, row.unit_range, row.unit_index);
+    const std::string wearers = pieces.str_equip_type(row.unit_type(), row.unit_range(), row.unit_index());
     txt_name_->set_text(wearers.empty() ? piece()->name() : fill_text("{0}({1})", piece()->name(), wearers));
-    txt_grade_->set_text(pieces.has_grade(row.index, piece()->type()) ? fill_text("<{0}>", str_grade(row.grade, true))
-                                                                      : "");
-    txt_name_->set_color(get_grade_color(row.grade));
-    txt_grade_->set_color(get_grade_color(row.grade));
+    txt_grade_->set_text(
+        pieces.has_grade(row.index(), piece()->type()) ? fill_text("<{0}>", str_grade(row.grade(), true)) : "");
+    txt_name_->set_color(get_grade_color(row.grade()));
+    txt_grade_->set_color(get_grade_color(row.grade()));
 }
 
 void info_equipment::set_equip(int in_inventory_index) {

@@ -1,15 +1,14 @@
-#include "game/obj/unit/model/unit_model_hero_type.h"
+#include "game/obj/unit/model/body_hero_type.h"
 
 #include <bitset>
 #include <string>
 #include <utility>
 
+#include "game/logic/dress/dress_data.h"
 #include "game/logic/dress/dress_enum.h"
 #include "game/logic/dress/local_data.h"
 #include "game/logic/equipment/base_data/equipment_base_data.h"
-#include "game/logic/equipment/info/equipment_info.h"
 #include "game/obj/hero/hero_enum.h"
-#include "game/obj/unit/unit_enum.h"
 
 namespace packbound::obj {
 namespace {
@@ -31,49 +30,49 @@ constexpr int OPTIONAL_BONES[] = {
 
 } // namespace
 
-void unit_model_hero_type::on_skeleton_placed() {
-    reset_equip();
-    ani_idle();
-}
-
-bool unit_model_hero_type::ani_equip() { return start_ani(unit_enum::ANI_NAME_EQUIP); }
-
-bool unit_model_hero_type::set_bone_texture(int in_bone_type, std::string_view in_texture_name) {
+bool body_hero_type::set_equip_internal2(int in_bone_type, std::string_view in_texture_name) {
     if (!is_bone(in_bone_type)) return false;
-    if (in_texture_name.empty()) return set_visible_bone(get_bone_name(in_bone_type), false);
-    return set_texture(get_bone_name(in_bone_type), std::string(get_path(in_bone_type)).append(in_texture_name));
+    const std::string_view bone = get_bone_name(in_bone_type);
+    if (in_texture_name.empty()) return set_visible_bone(bone, false);
+    const std::string texture = std::string(get_path(in_bone_type)).append(in_texture_name);
+    return !is_showing_texture(bone, texture) && set_texture(bone, texture);
 }
 
-bool unit_model_hero_type::set_equip(const logic::dress::dress_data& in_dress) {
-    if (!is_loaded()) return false;
+bool body_hero_type::set_equip(const logic::dress::dress_data* in_dress) {
+    if (!in_dress) return false;
     std::bitset<std::size(BONES)> dressed;
-    for (const auto& [bone_type, texture_name] : in_dress.tex_data_vec) {
-        if (!is_bone(bone_type) || dressed[bone_type] || !set_bone_texture(bone_type, texture_name)) continue;
+    for (const auto& [bone_type, texture_name] : in_dress->tex_data_vec) {
+        if (!is_bone(bone_type) || dressed[bone_type] || !set_equip_internal2(bone_type, texture_name)) continue;
         dressed[bone_type] = true;
         // The two weapon bones are two ways of holding one weapon.
         if (bone_type == BONE_TYPE_WEAPON) set_visible_bone(get_bone_name(BONE_TYPE_WEAPON2), false);
         if (bone_type == BONE_TYPE_WEAPON2) set_visible_bone(get_bone_name(BONE_TYPE_WEAPON), false);
     }
-    for (const int bone_type : in_dress.show_bone_type_vec) set_visible_bone(get_bone_name(bone_type), true);
-    if (logic::dress::dress_enum::is_armor(in_dress.index)) set_visible_bone(get_bone_name(BONE_TYPE_MUFFLER), false);
+    for (const int bone_type : in_dress->show_bone_type_vec) set_visible_bone(get_bone_name(bone_type), true);
+    if (logic::dress::dress_enum::is_armor(in_dress->index)) set_visible_bone(get_bone_name(BONE_TYPE_MUFFLER), false);
     return true;
 }
 
-bool unit_model_hero_type::reset_texture() {
-    if (!is_loaded()) return false;
-    for (const auto& [bone_type, texture_name] : BARE_TEXTURES) set_bone_texture(bone_type, texture_name);
+bool body_hero_type::reset_texture() {
+    for (const auto& [bone_type, texture_name] : BARE_TEXTURES) set_equip_internal2(bone_type, texture_name);
     set_visible_bone(get_bone_name(BONE_TYPE_MUFFLER), true);
     for (const int bone_type : OPTIONAL_BONES) set_visible_bone(get_bone_name(bone_type), false);
     return true;
 }
 
+<<<<<<< HEAD:game/obj/unit/model/body_hero_type.cpp
+bool body_hero_type::refresh_equipment_internal(const logic::equipment::base_data::equipment_base_data* in_base_data) {
+    return in_base_data &&
+           set_equip(logic::dress::local_data::getInstance().get_data_using_index(in_base_data->dress_index));
+=======
 bool unit_model_hero_type::wear_dress(int in_dress_index) {
     const auto* dress = logic::dress::local_data::getInstance().get_data_using_index(in_dress_index);
     return dress && set_equip(*dress);
 }
 
 bool unit_model_hero_type::wear(const logic::equipment::info::equipment_info* in_piece) {
-    return in_piece && in_piece->base_data() && wear_dress(in_piece->base_data()->dress_index);
+    return in_piece && in_piece->base_data() && wear_dress(in_piece->base_data()->dress_index());
+>>>>>>> s5-records:game/obj/unit/model/unit_model_hero_type.cpp
 }
 
 } // namespace packbound::obj
