@@ -60,19 +60,9 @@ bool body_hero_type::reset_texture() {
     return true;
 }
 
-<<<<<<< HEAD:game/obj/unit/model/body_hero_type.cpp
 bool body_hero_type::refresh_equipment_internal(const logic::equipment::base_data::equipment_base_data* in_base_data) {
     return in_base_data &&
-           set_equip(logic::dress::local_data::getInstance().get_data_using_index(in_base_data->dress_index));
-=======
-bool unit_model_hero_type::wear_dress(int in_dress_index) {
-    const auto* dress = logic::dress::local_data::getInstance().get_data_using_index(in_dress_index);
-    return dress && set_equip(*dress);
-}
-
-bool unit_model_hero_type::wear(const logic::equipment::info::equipment_info* in_piece) {
-    return in_piece && in_piece->base_data() && wear_dress(in_piece->base_data()->dress_index());
->>>>>>> s5-records:game/obj/unit/model/unit_model_hero_type.cpp
+           set_equip(logic::dress::local_data::getInstance().get_data_using_index(in_base_data->dress_index()));
 }
 
 } // namespace packbound::obj
