@@ -176,6 +176,13 @@ public:
 
     const engine::image* face() const { return contents_ ? contents_->face() : nullptr; }
     const engine::display_object* picture() const { return contents_ ? contents_->click_area() : nullptr; }
+    /// The item's number in its store, -1 without an item.
+    int inventory_index() const { return info().item ? info().item->inventory_index() : -1; }
+    /// The design of a piece, -1 without one.
+    int equipment_base_index() const {
+        const auto* const piece = dynamic_cast<const equipment_info*>(info().item.get());
+        return piece ? piece->base_index() : -1;
+    }
 
 private:
     void make_contents(int in_kind) {
