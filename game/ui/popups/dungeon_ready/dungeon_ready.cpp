@@ -500,6 +500,32 @@ engine::image* add_lock(engine::container* in_parent, const engine::rect& in_but
     return lock;
 }
 
+/// The button that enters for free, on the atlas's "btn_buy", its caption "Free Entry" unless told otherwise. It
+/// carries no count.
+class dungeon_free_btn : public engine::sprite {
+public:
+    dungeon_free_btn(const engine::texture_atlas* in_atlas, const engine::rect& in_box, engine::callback<> in_press) {
+        set_position(in_box.x, in_box.y);
+        if (!in_press) return;
+        btn_ = kit::add_button(this, {0, 0, in_box.width, in_box.height}, buy_face(in_atlas),
+                               lang_text(lang_enum::ENTER_FREE), std::move(in_press), false);
+        btn_->text_field()->set_font_size(FREE_CAPTION_SIZE);
+    }
+
+    /// The count is not shown.
+    bool set_info(int /*in_count*/) { return true; }
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+    void set_text(std::string_view in_text) {
+        if (btn_) btn_->text_field()->set_text(in_text);
+    }
+    /// Null when it was made without a press.
+    const engine::display_object* button() const { return btn_.get(); }
+
+private:
+    engine::ref<kit::button> btn_;
+};
+
 // One row of any tab: its picture, its name and what it says, and its button.
 class entrance_row : public list_row<entrance_info> {
 public:
@@ -538,9 +564,8 @@ private:
         txt_title_ = kit::add_text(this, {text_x, theme::GRID, text_width, 56}, "",
                                    theme::BODY_LIGHT.sized(theme::SIZE_HEADING), text_align::left);
         txt_desc_ = kit::add_text(this, {text_x, 64, text_width, 64}, "", theme::BODY_LIGHT, text_align::left);
-        btn_free_ = kit::add_button(this, button, face, lang_text(lang_enum::ENTER_FREE),
-                                    clicks_unless_dragged({this, &entrance_row::press}), false);
-        btn_free_->text_field()->set_font_size(FREE_CAPTION_SIZE);
+        btn_free_ = add_child(
+            engine::make<dungeon_free_btn>(atlas_, button, clicks_unless_dragged({this, &entrance_row::press})));
         btn_enter_ = add_enter_button(this, atlas_, button, clicks_unless_dragged({this, &entrance_row::press}));
         btn_price_ =
             add_child(engine::make<buy_btn>(button, clicks_unless_dragged({this, &entrance_row::press}), face).get());
@@ -611,7 +636,7 @@ private:
 
 public:
     /// The button that enters for free, while it shows.
-    const engine::display_object* free_button() const { return btn_free_->visible() ? btn_free_.get() : nullptr; }
+    const engine::display_object* free_button() const { return btn_free_->visible() ? btn_free_->button() : nullptr; }
 
 private:
     void press() {
@@ -634,7 +659,7 @@ private:
     engine::ref<engine::image> img_badge_;
     engine::ref<engine::text_field> txt_title_;
     engine::ref<engine::text_field> txt_desc_;
-    engine::ref<kit::button> btn_free_;
+    engine::ref<dungeon_free_btn> btn_free_;
     engine::ref<kit::button> btn_enter_;
     engine::ref<buy_btn> btn_price_;
     engine::ref<engine::image> img_lock_;
@@ -720,12 +745,14 @@ protected:
         const engine::rect button = buy_box(atlas_, {});
         const engine::rect place{ROW_WIDTH - button.width, ENTRANCE_HEIGHT - button.height, button.width,
                                  button.height};
-        btn_free_ = add_enter_button(this, atlas_, place, unless_dragged([this] {
-                                         if (!door_ || door_->is_locked || !door_->press) return;
-                                         // The question comes up with the click.
-                                         door_->press(door_->index);
-                                         play_click();
-                                     }));
+        btn_free_ = add_child(engine::make<dungeon_free_btn>(atlas_, place, unless_dragged([this] {
+                                                                 if (!door_ || door_->is_locked || !door_->press)
+                                                                     return;
+                                                                 // The question comes up with the click.
+                                                                 door_->press(door_->index);
+                                                                 play_click();
+                                                             })));
+        btn_free_->set_text(lang_text(lang_enum::DUNGEON_ENTER));
         img_lock_ = add_lock(this, place);
     }
 
@@ -745,7 +772,7 @@ private:
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_stage_clear_;
     engine::ref<engine::text_field> txt_clear_user_count_;
-    engine::ref<kit::button> btn_free_;
+    engine::ref<dungeon_free_btn> btn_free_;
     engine::ref<engine::image> img_lock_;
 };
 
