@@ -61,7 +61,7 @@ protected:
             *stage_manager::getInstance().get_stage(stage_enum::ID_INFINITE_BRIDGE));
     }
     static bool is_fighting() { return stage().brain() && stage().brain()->is_battle_mode(); }
-    static bool shows(int in_popup) { return popup_manager::getInstance().is_show(in_popup); }
+    static bool shows(unsigned in_popup) { return popup_manager::getInstance().is_show(in_popup); }
 
     // From the hub through its bridge toggle, its gate and the bridge's lobby, by touches.
     testing::AssertionResult enter() {

@@ -27,7 +27,7 @@ protected:
 
     // One that is still loading holds the battle already, but the back key would pass it by.
     bool has_popup_to_close() const {
-        const std::vector<int> shown = game->state().popups;
+        const std::vector<unsigned> shown = game->state().popups;
         return std::any_of(shown.begin(), shown.end(), [](int in_id) { return find_placement(in_id)->is_stacked; });
     }
     // A second back key during the fade would pause the battle.

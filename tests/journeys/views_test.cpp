@@ -542,7 +542,7 @@ TEST_F(fighter_views, a_view_without_its_picture_or_atlas_gives_the_game_back) {
     const own_assets assets(data_dir);
     struct missing {
         std::vector<std::string> files;
-        std::vector<int> popups;
+        std::vector<unsigned> popups;
     };
     const missing cases[] = {
         {{"images/full_img/character_manage/bg.jpg"},

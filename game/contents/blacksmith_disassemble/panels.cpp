@@ -161,6 +161,26 @@ bool overview::list_make(const engine::texture_atlas* in_atlas, const std::vecto
 
 } // namespace overview
 
+namespace result {
+
+void result_item::init() {
+    btn_icon_ = ui_util::init_btn_using_texture(
+        this, common_texture(ingredient_enum::get_tex_name(ingredient_enum::TYPE_D)), {this, &result_item::onClick});
+    txt_count_ = kit::add_text(this, RESULT_COUNT_BOX, "", theme::LABEL.sized(RESULT_COUNT_SIZE));
+}
+
+bool result_item::set_info(const logic::blacksmith::disassemble::blacksmith_type_value_data* in_pair) {
+    if (!in_pair) return false;
+    type_ = in_pair->type;
+    // A type without its picture keeps the one before.
+    if (engine::texture* const texture = common_texture(ingredient_enum::get_tex_name(type_)))
+        btn_icon_->set_texture(texture);
+    txt_count_->set_text("X" + std::to_string(in_pair->count));
+    return true;
+}
+
+void result_item::onClick() { obj::reward_manager::getInstance().show_detail_popup_ingredient(type_, true); }
+
 result::result(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
 void result::init() {
@@ -170,15 +190,8 @@ void result::init() {
     kit::add_text(this, RESULT_TITLE_BOX, lang_text(lang_enum::TXT_DISASSEMBLE_RESULT),
                   theme::LABEL.sized(RESULT_TITLE_SIZE));
     for (int position = 0; position < 4; ++position) {
-        slot added;
-        added.root = ui_util::init_sprite(this, 0, RESULT_SLOT_Y);
-        added.icon = ui_util::init_btn_using_texture(
-            added.root, common_texture(ingredient_enum::get_tex_name(ingredient_enum::TYPE_D)),
-            {this, [this, position] {
-                 obj::reward_manager::getInstance().show_detail_popup_ingredient(slots_[position].type, true);
-             }});
-        added.txt_count = kit::add_text(added.root, RESULT_COUNT_BOX, "", theme::LABEL.sized(RESULT_COUNT_SIZE));
-        slots_.push_back(std::move(added));
+        item_vec_.push_back(add_child(engine::make<result_item>()));
+        item_vec_.back()->set_y(RESULT_SLOT_Y);
     }
     hide();
 }
@@ -186,18 +199,17 @@ void result::init() {
 bool result::set_info(const logic::blacksmith::disassemble::disassemble_result_data& in_result) {
     const auto gained = in_result.item_vec();
     if (gained.empty()) return false;
-    const int count = std::min<int>(std::ssize(gained), std::ssize(slots_));
-    for (int position = 0; position < std::ssize(slots_); ++position) {
-        slot& shown = slots_[position];
-        shown.root->set_visible(position < count);
-        if (position >= count) continue;
-        shown.root->set_x(RESULT_SLOT_X[count - 1][position]);
-        shown.type = gained[position].type;
-        if (engine::texture* const texture = common_texture(ingredient_enum::get_tex_name(shown.type)))
-            shown.icon->set_texture(texture);
-        shown.txt_count->set_text("X" + std::to_string(gained[position].count));
+    for (result_item* const each : item_vec_) each->hide();
+    const int count = std::min<int>(std::ssize(gained), std::ssize(item_vec_));
+    for (int position = 0; position < count; ++position) {
+        result_item* const shown = item_vec_[position];
+        shown->set_x(RESULT_SLOT_X[count - 1][position]);
+        shown->set_info(&gained[position]);
+        shown->show();
     }
     return true;
 }
+
+} // namespace result
 
 } // namespace packbound::contents::blacksmith_disassemble

@@ -46,7 +46,7 @@ std::optional<obj::reward_data> grant_of(const infinite_bridge_reward& in_entry,
             logic::equipment::util::util_pick().get_pick_enable_vec(in_entry.reward.index(), in_entry.grade);
         if (!rows || rows->empty()) return std::nullopt;
         auto piece = logic::equipment::info::equipment_info_manager::getInstance().make_info(
-            (*rows)[random_place(rows->size())]->index);
+            (*rows)[random_place(rows->size())]->index());
         if (!piece) return std::nullopt;
         const int index = piece->equipment_index();
         return obj::reward_data{TYPE_EQUIPMENT, index, 1, 1, std::move(piece)};

@@ -223,7 +223,7 @@ private:
         stat_->set_text("");
         const auto* const row = logic::equipment::data::local_data::getInstance().get_data_using_index(info());
         if (!row) return;
-        if ((slot_ = reward_slot_factory::getInstance().make({TYPE_EQUIPMENT, row->index, 1, 1}, false, SLOT_SIZE,
+        if ((slot_ = reward_slot_factory::getInstance().make({TYPE_EQUIPMENT, row->index(), 1, 1}, false, SLOT_SIZE,
                                                              SLOT_SIZE))) {
             slot_->set_touchable(false);
             if (auto* const piece = dynamic_cast<reward_slot_equipment*>(slot_.get()))
@@ -232,17 +232,17 @@ private:
         }
         const equipment_manager& equipment = equipment_manager::getInstance();
         if (const auto* const base =
-                logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index)) {
-            const std::string wearer = equipment.str_equip_type(row->unit_type, row->unit_range, row->unit_index);
+                logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index())) {
+            const std::string wearer = equipment.str_equip_type(row->unit_type(), row->unit_range(), row->unit_index());
             const std::string name = equipment.str_name(base);
             name_->set_text(wearer.empty() ? name : fill_text("{0}({1})", name, wearer));
         }
-        name_->set_color(logic::equipment::equipment_enum::get_grade_color(row->grade));
-        if (row->stat)
-            stat_->set_text(obj::stat_manager::getInstance().str_name(row->stat->index) + " " +
-                            equipment.str_stat_min_max(*row->stat));
-        stat_add_->set_visible(!row->add_stat_vec.empty());
-        ability_->set_visible(!row->ability_vec.empty());
+        name_->set_color(logic::equipment::equipment_enum::get_grade_color(row->grade()));
+        if (row->stat())
+            stat_->set_text(obj::stat_manager::getInstance().str_name(row->stat()->index) + " " +
+                            equipment.str_stat_min_max(*row->stat()));
+        stat_add_->set_visible(!row->add_stat_vec().empty());
+        ability_->set_visible(!row->ability_vec().empty());
     }
     void open() {
         play_click();
@@ -391,27 +391,27 @@ std::vector<line> piece_lines(int in_piece) {
     const char* const SET_HEADING = "<세트 옵션>";
     const auto* const row = logic::equipment::data::local_data::getInstance().get_data_using_index(in_piece);
     const auto* const base =
-        row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index) : nullptr;
+        row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index()) : nullptr;
     if (!base) return {{SET_HEADING, PURPLE}};
     const equipment_manager& equipment = equipment_manager::getInstance();
     std::vector<line> lines{{equipment.str_name(base), ORANGE}};
     std::vector<logic::equipment::data::equipment_stat_minmax_data> ranges;
-    if (row->stat) ranges.push_back(*row->stat);
-    ranges.insert(ranges.end(), row->add_stat_vec.begin(), row->add_stat_vec.end());
+    if (row->stat()) ranges.push_back(*row->stat());
+    ranges.insert(ranges.end(), row->add_stat_vec().begin(), row->add_stat_vec().end());
     constexpr int STAT_LINES = 4;
     for (int at = 0; at < std::min<int>(STAT_LINES, std::ssize(ranges)); ++at)
         lines.push_back(
             {obj::stat_manager::getInstance().str_name(ranges[at].index) + " " + equipment.str_stat_min_max(ranges[at]),
              GREEN, at == 0 ? GROUP_GAP : 0, 0, STAT_LINE_PITCH});
     constexpr int ABILITY_LINES = 2;
-    for (int at = 0; at < std::min<int>(ABILITY_LINES, std::ssize(row->ability_vec)); ++at)
-        lines.push_back(
-            {logic::ability::ability_manager::getInstance().str_ability_using_data(row->ability_vec[at], base->type),
-             ABILITY, at == 0 ? GROUP_GAP : 0, 0, ABILITY_LINE_PITCH});
+    for (int at = 0; at < std::min<int>(ABILITY_LINES, std::ssize(row->ability_vec())); ++at)
+        lines.push_back({logic::ability::ability_manager::getInstance().str_ability_using_data(row->ability_vec()[at],
+                                                                                               base->type()),
+                         ABILITY, at == 0 ? GROUP_GAP : 0, 0, ABILITY_LINE_PITCH});
     lines.push_back({SET_HEADING, PURPLE, GROUP_GAP});
     using namespace logic::equipment::equipment_enum;
     if (const auto* const set =
-            logic::equipment::set_data::local_data::getInstance().get_data_using_equipment_base_index(base->index))
+            logic::equipment::set_data::local_data::getInstance().get_data_using_equipment_base_index(base->index()))
         for (int count = EQUIPMENT_SET_COUNT_MIN; count <= EQUIPMENT_SET_COUNT_MAX; ++count)
             if (const auto* const bonus = set->get_ability(count))
                 lines.push_back({lang_text(lang_enum::EQUIPMENT_SET2, count) + " " +

@@ -408,14 +408,14 @@ void loadout_detail::show_piece(int in_slot) {
     const auto& row = *piece->data();
     piece_pic_->set_info_using_info(piece);
     if (!shows_piece_level()) piece_pic_->set_lv(0);
-    const std::string wearers = pieces.str_equip_type(row.unit_type, row.unit_range, row.unit_index);
+    const std::string wearers = pieces.str_equip_type(row.unit_type(), row.unit_range(), row.unit_index());
     const std::string name = pieces.str_name(piece->base_data());
     txt_name_->set_text(wearers.empty() ? name : fill_text("{0}({1})", name, wearers));
     // The view writes the whole panel in its one colour, whatever the grade.
     txt_name_->set_color(piece_color());
-    const bool has_grade = pieces.has_grade(row.index, piece->type());
+    const bool has_grade = pieces.has_grade(row.index(), piece->type());
     txt_grade_->set_visible(has_grade);
-    txt_grade_->set_text(has_grade ? fill_text("<{0}>", equipment_enum::str_grade(row.grade, true)) : "");
+    txt_grade_->set_text(has_grade ? fill_text("<{0}>", equipment_enum::str_grade(row.grade(), true)) : "");
     txt_grade_->set_color(piece_color());
     const bool is_many = piece->total_stat_size() > 3;
     txt_name_->set_y(piece_top_ + (is_many ? NAME_Y_MANY : NAME_Y_FEW));
