@@ -201,15 +201,15 @@ std::string lock_text(const dungeon_entry_data& in_row) {
 }
 
 // The price of an entry as its confirmation will take it.
-void set_price(entrance& io_row, const dungeon_entry_data& in_row, bool in_is_free) {
+void set_price(entrance_info& io_row, const dungeon_entry_data& in_row, bool in_is_free) {
     if (in_is_free) {
-        io_row.kind = entrance::offer::free;
+        io_row.kind = entrance_info::offer::free;
     } else if (user_data::getInstance().key() >= in_row.key_cost) {
-        io_row.kind = entrance::offer::price;
+        io_row.kind = entrance_info::offer::price;
         io_row.pay_type = logic::shop::shop_enum::PAY_TYPE_KEY;
         io_row.cost = in_row.key_cost;
     } else {
-        io_row.kind = entrance::offer::price;
+        io_row.kind = entrance_info::offer::price;
         io_row.pay_type = in_row.cost_type;
         io_row.cost = in_row.cost;
     }
@@ -218,8 +218,8 @@ void set_price(entrance& io_row, const dungeon_entry_data& in_row, bool in_is_fr
 // A single line of a row at that height, across the row.
 engine::rect line_at(double in_y, double in_size) { return {LINE_X, in_y, LINE_WIDTH, in_size * LINE_HEIGHT_FACTOR}; }
 
-entrance row_of(const dungeon_entry_data& in_row, const std::string& in_folder) {
-    entrance row;
+entrance_info row_of(const dungeon_entry_data& in_row, const std::string& in_folder) {
+    entrance_info row;
     row.picture = fill_text("overview_img/dungeon/{0}/{1}.png", in_folder, in_row.index);
     row.is_banner = true;
     row.title = in_row.name();
@@ -230,7 +230,7 @@ entrance row_of(const dungeon_entry_data& in_row, const std::string& in_folder) 
 }
 
 // The dungeons: open ones first, the most demanding of them on top; locked ones after, the nearest first.
-std::vector<entrance> dungeon_rows() {
+std::vector<entrance_info> dungeon_rows() {
     std::vector<const logic::dungeon::data::dungeon_data*> sorted;
     for (const auto& row : dungeons().data()) sorted.push_back(&row);
     const auto& manager = logic::dungeon::dungeon_manager::getInstance();
@@ -242,9 +242,9 @@ std::vector<entrance> dungeon_rows() {
         };
         return locked_a ? key(in_a) < key(in_b) : key(in_b) < key(in_a);
     });
-    std::vector<entrance> rows;
+    std::vector<entrance_info> rows;
     for (const auto* dungeon : sorted) {
-        entrance row = row_of(*dungeon, "normal");
+        entrance_info row = row_of(*dungeon, "normal");
         row.title_size = DUNGEON_LINES.title;
         row.desc_size = DUNGEON_LINES.desc;
         // The name on the picture's darker band, the unlock line under it.
@@ -268,11 +268,11 @@ std::vector<entrance> dungeon_rows() {
     return rows;
 }
 
-std::vector<entrance> special_rows(int in_clear_users, int in_refill_sec) {
-    std::vector<entrance> rows;
+std::vector<entrance_info> special_rows(int in_clear_users, int in_refill_sec) {
+    std::vector<entrance_info> rows;
     const auto* const boss = specials().get_data_using_index(special::INDEX_BOSS_DUNGEON);
     if (!boss) return rows;
-    entrance row = row_of(*boss, "special");
+    entrance_info row = row_of(*boss, "special");
     row.title_size = SPECIAL_LINES.title;
     row.desc_size = SPECIAL_LINES.desc;
     row.title_box = line_at(SPECIAL_NAME_Y, row.title_size);
@@ -338,9 +338,9 @@ void reserve_floor(int) {
 }
 
 // A service of the bridge, whose button is dimmed while the bridge is locked.
-entrance service(lang_enum::text_id in_title, lang_enum::text_id in_desc, int in_goods, void (*in_press)(int),
-                 bool in_is_locked) {
-    entrance row;
+entrance_info service(lang_enum::text_id in_title, lang_enum::text_id in_desc, int in_goods, void (*in_press)(int),
+                      bool in_is_locked) {
+    entrance_info row;
     row.is_dimmed = in_is_locked;
     row.icon = "infinite_bridge/reset";
     row.title = lang_text(in_title);
@@ -350,7 +350,7 @@ entrance service(lang_enum::text_id in_title, lang_enum::text_id in_desc, int in
     row.title_size = BRIDGE_TITLE_SIZE;
     row.desc_size = BRIDGE_DESC_SIZE;
     if (const auto* const price = logic::shop::shop_item_data::local_data::getInstance().get_item(in_goods)) {
-        row.kind = entrance::offer::price;
+        row.kind = entrance_info::offer::price;
         row.pay_type = price->pay_type;
         row.cost = price->cost;
     }
@@ -359,28 +359,28 @@ entrance service(lang_enum::text_id in_title, lang_enum::text_id in_desc, int in
 }
 
 // The bridge's own row, which the entrance above its services shows; none without it.
-std::optional<entrance> bridge_door() {
+std::optional<entrance_info> bridge_door() {
     const auto* const bridge = specials().get_data_using_index(special::INDEX_INFINITE_BRIDGE);
     if (!bridge) return std::nullopt;
     const auto& progress = infinite_bridge_info_manager::getInstance();
-    entrance door = row_of(*bridge, "special");
+    entrance_info door = row_of(*bridge, "special");
     door.title = lang_text(lang_enum::IB_STATE, bridge->name(), progress.revival_count() + 1, progress.current_stage());
     door.press = [](int) { enter_bridge(); };
     door.touch = [](int) { popups().show(popup_enums::POPUP_INFINITE_BRIDGE_REWARD); };
     return door;
 }
 
-std::vector<entrance> bridge_rows() {
-    std::vector<entrance> rows;
-    const std::optional<entrance> door = bridge_door();
+std::vector<entrance_info> bridge_rows() {
+    std::vector<entrance_info> rows;
+    const std::optional<entrance_info> door = bridge_door();
     if (!door) return rows;
     rows.push_back(
         service(lang_enum::IB_1F, lang_enum::IB_1F_DESC, GOODS_MOVE_1F, move_to_first_floor, door->is_locked));
     rows.push_back(
         service(lang_enum::IB_MOVE, lang_enum::IB_MOVE_DESC, GOODS_MOVE_SELECT, choose_floor, door->is_locked));
     // The reservation's price in gold is chosen with its floor, and it is open even while the bridge is locked.
-    entrance reserve = service(lang_enum::IB_RESERVE, lang_enum::IB_RESERVE_DESC, -1, reserve_floor, false);
-    reserve.kind = entrance::offer::price;
+    entrance_info reserve = service(lang_enum::IB_RESERVE, lang_enum::IB_RESERVE_DESC, -1, reserve_floor, false);
+    reserve.kind = entrance_info::offer::price;
     reserve.pay_type = logic::shop::shop_enum::PAY_TYPE_GOLD;
     reserve.note = lang_text(lang_enum::RESERVE);
     reserve.amount = "?????";
@@ -405,14 +405,14 @@ std::vector<int> cube_order() {
     return order;
 }
 
-std::vector<entrance> cube_rows(const std::vector<int>& in_order) {
+std::vector<entrance_info> cube_rows(const std::vector<int>& in_order) {
     const auto& cubes = logic::cube_dungeon::cube_dungeon_manager::getInstance();
-    std::vector<entrance> rows;
+    std::vector<entrance_info> rows;
     for (const int index : in_order) {
         const auto* const row = specials().get_data_using_index(index);
         if (!row) continue;
         const int cube = logic::cube_dungeon::cube_dungeon_enum::convert_special_dungeon_idx_to_cube_dungeon_idx(index);
-        entrance cell = row_of(*row, "special");
+        entrance_info cell = row_of(*row, "special");
         // The picture names the dungeon; the row says how many more runs make a grade-A cube certain, and how the
         // dungeon opens while it is locked.
         cell.picture = lang_picture(cell.picture);
@@ -454,17 +454,17 @@ void buy_keys(int in_goods) {
          }});
 }
 
-std::vector<entrance> shop_rows() {
-    std::vector<entrance> rows;
+std::vector<entrance_info> shop_rows() {
+    std::vector<entrance_info> rows;
     for (const key_goods& offer : KEY_GOODS) {
         const auto* const goods = logic::shop::shop_item_data::local_data::getInstance().get_item(offer.type);
         if (!goods) continue;
-        entrance row;
+        entrance_info row;
         row.title = fill_text("x{0}", goods->value);
         if (offer.bonus_percent > 0) row.desc = fill_text("(+{0}%)", offer.bonus_percent);
         row.title_size = KEY_LINES.title;
         row.desc_size = KEY_LINES.desc;
-        row.kind = entrance::offer::price;
+        row.kind = entrance_info::offer::price;
         row.pay_type = goods->pay_type;
         row.cost = goods->cost;
         row.index = offer.type;
@@ -500,8 +500,34 @@ engine::image* add_lock(engine::container* in_parent, const engine::rect& in_but
     return lock;
 }
 
+/// The button that enters for free, on the atlas's "btn_buy", its caption "Free Entry" unless told otherwise. It
+/// carries no count.
+class dungeon_free_btn : public engine::sprite {
+public:
+    dungeon_free_btn(const engine::texture_atlas* in_atlas, const engine::rect& in_box, engine::callback<> in_press) {
+        set_position(in_box.x, in_box.y);
+        if (!in_press) return;
+        btn_ = kit::add_button(this, {0, 0, in_box.width, in_box.height}, buy_face(in_atlas),
+                               lang_text(lang_enum::ENTER_FREE), std::move(in_press), false);
+        btn_->text_field()->set_font_size(FREE_CAPTION_SIZE);
+    }
+
+    /// The count is not shown.
+    bool set_info(int /*in_count*/) { return true; }
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+    void set_text(std::string_view in_text) {
+        if (btn_) btn_->text_field()->set_text(in_text);
+    }
+    /// Null when it was made without a press.
+    const engine::display_object* button() const { return btn_.get(); }
+
+private:
+    engine::ref<kit::button> btn_;
+};
+
 // One row of any tab: its picture, its name and what it says, and its button.
-class entrance_row : public list_row<entrance> {
+class entrance_row : public list_row<entrance_info> {
 public:
     entrance_row(const engine::texture_atlas* in_atlas, const page_rows& in_rows)
         : atlas_(in_atlas), height_(in_rows.height), rows_(in_rows) {}
@@ -538,9 +564,8 @@ private:
         txt_title_ = kit::add_text(this, {text_x, theme::GRID, text_width, 56}, "",
                                    theme::BODY_LIGHT.sized(theme::SIZE_HEADING), text_align::left);
         txt_desc_ = kit::add_text(this, {text_x, 64, text_width, 64}, "", theme::BODY_LIGHT, text_align::left);
-        btn_free_ = kit::add_button(this, button, face, lang_text(lang_enum::ENTER_FREE),
-                                    clicks_unless_dragged({this, &entrance_row::press}), false);
-        btn_free_->text_field()->set_font_size(FREE_CAPTION_SIZE);
+        btn_free_ = add_child(
+            engine::make<dungeon_free_btn>(atlas_, button, clicks_unless_dragged({this, &entrance_row::press})));
         btn_enter_ = add_enter_button(this, atlas_, button, clicks_unless_dragged({this, &entrance_row::press}));
         btn_price_ =
             add_child(engine::make<buy_btn>(button, clicks_unless_dragged({this, &entrance_row::press}), face).get());
@@ -552,7 +577,7 @@ private:
     }
 
     void refresh() override {
-        const entrance& row = info();
+        const entrance_info& row = info();
         banner_->set_visible(row.is_banner);
         if (img_badge_) {
             engine::texture* const icon = row.icon && atlas_ ? atlas_->find_texture(row.icon) : nullptr;
@@ -562,16 +587,16 @@ private:
         if (!row.picture.empty()) banner_->set_pic_using_url("", enums::img_path(row.picture));
         lay_texts(row);
         // A locked row keeps its button, which takes no touches there, under the lock.
-        btn_free_->set_visible(row.kind == entrance::offer::free);
-        btn_enter_->set_visible(row.kind == entrance::offer::enter);
-        btn_price_->set_visible(row.kind == entrance::offer::price);
+        btn_free_->set_visible(row.kind == entrance_info::offer::free);
+        btn_enter_->set_visible(row.kind == entrance_info::offer::enter);
+        btn_price_->set_visible(row.kind == entrance_info::offer::price);
         for (engine::display_object* button : {static_cast<engine::display_object*>(btn_free_.get()),
                                                static_cast<engine::display_object*>(btn_enter_.get()),
                                                static_cast<engine::display_object*>(btn_price_.get())})
             button->set_touchable(!row.is_locked);
-        if (row.kind == entrance::offer::price && row.amount.empty())
+        if (row.kind == entrance_info::offer::price && row.amount.empty())
             btn_price_->set_info2(row.pay_type, row.cost, row.note);
-        else if (row.kind == entrance::offer::price)
+        else if (row.kind == entrance_info::offer::price)
             btn_price_->set_info_text(row.pay_type, row.amount, row.note);
         btn_price_->set_enabled(!row.is_dimmed);
         img_lock_->set_visible(row.is_locked);
@@ -579,7 +604,7 @@ private:
 
     // On a picture as large as the row, each line at its own box; beside a badge, the name over what the row says,
     // or the name alone in the middle.
-    void lay_texts(const entrance& in_row) {
+    void lay_texts(const entrance_info& in_row) {
         if (in_row.is_banner) {
             place(txt_title_, in_row.title_box);
             place(txt_desc_, in_row.desc_box);
@@ -611,17 +636,17 @@ private:
 
 public:
     /// The button that enters for free, while it shows.
-    const engine::display_object* free_button() const { return btn_free_->visible() ? btn_free_.get() : nullptr; }
+    const engine::display_object* free_button() const { return btn_free_->visible() ? btn_free_->button() : nullptr; }
 
 private:
     void press() {
-        const entrance& row = info();
+        const entrance_info& row = info();
         if (row.is_locked || row.is_dimmed || !row.press) return;
         row.press(row.index);
     }
 
     void touch() {
-        const entrance& row = info();
+        const entrance_info& row = info();
         if (row.touch) row.touch(row.index);
     }
 
@@ -634,7 +659,7 @@ private:
     engine::ref<engine::image> img_badge_;
     engine::ref<engine::text_field> txt_title_;
     engine::ref<engine::text_field> txt_desc_;
-    engine::ref<kit::button> btn_free_;
+    engine::ref<dungeon_free_btn> btn_free_;
     engine::ref<kit::button> btn_enter_;
     engine::ref<buy_btn> btn_price_;
     engine::ref<engine::image> img_lock_;
@@ -683,15 +708,14 @@ std::optional<engine::rect> tab_list::get_btn_rect(int in_type) const {
 // The bridge's entrance, over its services and scrolling with them: the bridge's picture at its own size at the top
 // left, the state line and the unlock or clear-user line under it, a touch area over those that opens the bridge's
 // overview, and the enter button at the right end under its lock.
-class bridge_entrance : public engine::sprite {
+class entrance : public engine::sprite {
 public:
-    bridge_entrance(const engine::texture_atlas* in_atlas, const list_obj* in_list)
-        : atlas_(in_atlas), list_(in_list) {}
+    entrance(const engine::texture_atlas* in_atlas, const list_obj* in_list) : atlas_(in_atlas), list_(in_list) {}
 
     /// Shows the bridge's row as it stands now, loading its picture the first time; without a row it stays as built.
-    void set_info(std::optional<entrance> in_door) {
+    bool set_info(std::optional<entrance_info> in_door) {
         door_ = std::move(in_door);
-        if (!door_) return;
+        if (!door_) return false;
         if (!has_picture_) has_picture_ = pic_->set_pic_using_url("", enums::img_path(door_->picture));
         txt_name_->set_text(door_->title);
         txt_stage_clear_->set_text(door_->desc);
@@ -699,7 +723,10 @@ public:
         txt_clear_user_count_->set_visible(!door_->is_locked);
         btn_free_->set_touchable(!door_->is_locked);
         img_lock_->set_visible(door_->is_locked);
+        return true;
     }
+    /// The special row's index, -1 without a row.
+    int dungeon_index() const { return door_ ? door_->index : -1; }
 
 protected:
     void init() override {
@@ -718,12 +745,14 @@ protected:
         const engine::rect button = buy_box(atlas_, {});
         const engine::rect place{ROW_WIDTH - button.width, ENTRANCE_HEIGHT - button.height, button.width,
                                  button.height};
-        btn_free_ = add_enter_button(this, atlas_, place, unless_dragged([this] {
-                                         if (!door_ || door_->is_locked || !door_->press) return;
-                                         // The question comes up with the click.
-                                         door_->press(door_->index);
-                                         play_click();
-                                     }));
+        btn_free_ = add_child(engine::make<dungeon_free_btn>(atlas_, place, unless_dragged([this] {
+                                                                 if (!door_ || door_->is_locked || !door_->press)
+                                                                     return;
+                                                                 // The question comes up with the click.
+                                                                 door_->press(door_->index);
+                                                                 play_click();
+                                                             })));
+        btn_free_->set_text(lang_text(lang_enum::DUNGEON_ENTER));
         img_lock_ = add_lock(this, place);
     }
 
@@ -737,13 +766,13 @@ private:
 
     const engine::texture_atlas* atlas_;
     const list_obj* list_;
-    std::optional<entrance> door_;
+    std::optional<entrance_info> door_;
     bool has_picture_ = false;
     engine::ref<user_pic> pic_;
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_stage_clear_;
     engine::ref<engine::text_field> txt_clear_user_count_;
-    engine::ref<kit::button> btn_free_;
+    engine::ref<dungeon_free_btn> btn_free_;
     engine::ref<engine::image> img_lock_;
 };
 
@@ -823,7 +852,7 @@ void dungeon::init() {
     txt_free_count_ = add_free_count(this);
 }
 
-std::vector<entrance> dungeon::rows() { return dungeon_rows(); }
+std::vector<entrance_info> dungeon::rows() { return dungeon_rows(); }
 
 void dungeon::show() {
     list_page::show();
@@ -867,7 +896,7 @@ void dungeon::on_tutorial_request(int in_state) {
 const engine::display_object* dungeon::get_dungeon_enter_btn(int in_dungeon) const {
     if (!list_) return nullptr;
     const auto& records = list_->records();
-    const auto found = std::ranges::find(records, in_dungeon, &entrance::index);
+    const auto found = std::ranges::find(records, in_dungeon, &entrance_info::index);
     if (found == records.end()) return nullptr;
     const auto* const row =
         dynamic_cast<const entrance_row*>(list_->list()->get_item(static_cast<int>(found - records.begin())));
@@ -884,7 +913,7 @@ void special_dungeon::init() {
     ui_util::on_tap(cooltime_, {this, &special_dungeon::tell_cooltime});
 }
 
-std::vector<entrance> special_dungeon::rows() { return special_rows(clear_users_, std::max(remain_cooltime_, 0)); }
+std::vector<entrance_info> special_dungeon::rows() { return special_rows(clear_users_, std::max(remain_cooltime_, 0)); }
 
 void special_dungeon::show() {
     list_page::show();
@@ -988,7 +1017,7 @@ infinite_dungeon::infinite_dungeon(engine::texture_atlas* in_atlas)
     : list_page(in_atlas, dungeon_ready_arg::TAB_INFINITE_BRIDGE,
                 ENTRANCE_HEIGHT + PAGE_ROWS[dungeon_ready_arg::TAB_INFINITE_BRIDGE].gap) {}
 
-std::vector<entrance> infinite_dungeon::rows() { return bridge_rows(); }
+std::vector<entrance_info> infinite_dungeon::rows() { return bridge_rows(); }
 
 void infinite_dungeon::init() {
     init_text(lang_text(lang_enum::DUNGEON_DETAIL));
@@ -999,7 +1028,7 @@ void infinite_dungeon::init() {
 void infinite_dungeon::init_list() {
     if (list_) return;
     list_page::init_list();
-    entrance_ = list_->list()->content()->add_child(engine::make<bridge_entrance>(atlas_.get(), list_).get());
+    entrance_ = list_->list()->content()->add_child(engine::make<entrance>(atlas_.get(), list_).get());
 }
 
 bool infinite_dungeon::make_list() {
@@ -1038,7 +1067,7 @@ void cube_dungeon::init() {
     txt_free_count_ = add_free_count(this);
 }
 
-std::vector<entrance> cube_dungeon::rows() {
+std::vector<entrance_info> cube_dungeon::rows() {
     if (order_.empty()) order_ = cube_order();
     return cube_rows(order_);
 }
@@ -1083,7 +1112,7 @@ void shop::init() {
     key_info_ = add_child(engine::make<key_info>(atlas_.get()));
 }
 
-std::vector<entrance> shop::rows() { return shop_rows(); }
+std::vector<entrance_info> shop::rows() { return shop_rows(); }
 
 bool shop::reset() {
     part_abstract::reset();

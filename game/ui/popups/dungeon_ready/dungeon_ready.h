@@ -12,7 +12,7 @@
 
 namespace packbound::ui::popups {
 
-class bridge_entrance;
+class entrance;
 
 namespace dungeon_ready_tabs {
 
@@ -47,8 +47,8 @@ public:
 
 } // namespace dungeon_ready_tabs
 
-/// One row of the entrance: a way into a mode or a service, with what pressing it takes.
-struct entrance {
+/// What one row of the entrance shows: a way into a mode or a service, with what pressing it takes.
+struct entrance_info {
     enum class offer { free, price, enter };
 
     std::string picture;
@@ -119,11 +119,11 @@ protected:
     bool reset() override;
     bool make_list() override;
     /// The rows as they stand now.
-    virtual std::vector<entrance> rows() = 0;
+    virtual std::vector<entrance_info> rows() = 0;
     /// Redraws the rows where they are scrolled to, once the list is built.
     void refresh_rows();
 
-    list_view<entrance>* list_ = nullptr;
+    list_view<entrance_info>* list_ = nullptr;
 
 private:
     int tab_;
@@ -138,7 +138,7 @@ public:
 
 protected:
     void init() override;
-    std::vector<entrance> rows() override;
+    std::vector<entrance_info> rows() override;
     bool add_event() override;
     bool remove_event() override;
 
@@ -164,7 +164,7 @@ public:
 
 protected:
     void init() override;
-    std::vector<entrance> rows() override;
+    std::vector<entrance_info> rows() override;
     bool add_event() override;
     bool remove_event() override;
 
@@ -199,7 +199,7 @@ public:
 
 protected:
     void init() override;
-    std::vector<entrance> rows() override;
+    std::vector<entrance_info> rows() override;
     bool make_list() override;
     bool reset() override;
     bool add_event() override;
@@ -210,7 +210,7 @@ private:
     void refresh();
 
     engine::ref<engine::text_field> txt_desc_count_;
-    bridge_entrance* entrance_ = nullptr;
+    entrance* entrance_ = nullptr;
 };
 
 /// The weekday dungeons, today's free ones first.
@@ -221,7 +221,7 @@ public:
 
 protected:
     void init() override;
-    std::vector<entrance> rows() override;
+    std::vector<entrance_info> rows() override;
     bool add_event() override;
     bool remove_event() override;
 
@@ -244,7 +244,7 @@ public:
 
 protected:
     void init() override;
-    std::vector<entrance> rows() override;
+    std::vector<entrance_info> rows() override;
     /// Built once; the offers do not change.
     bool reset() override;
     bool add_event() override;
