@@ -42,22 +42,72 @@ public:
                                font_finder::title_font_vexel(), text_align::center, text_align::center);
     }
 
+    /// Sets the words and shows the box.
     void set_info(std::string_view in_text) {
         txt_->set_text(in_text);
+        show();
+    }
+    /// Fades in, unless it shows already.
+    void show() {
         if (visible()) return;
         set_visible(true);
         set_alpha(0);
         engine::tween_to(this, MSG_FADE_SEC).alpha(1).ease(engine::easing::linear);
     }
+    /// At once, without a fade.
+    void hide() { set_visible(false); }
+    /// The box keeps its words and its visibility from step to step.
+    void reset() {}
 
 private:
     engine::ref<engine::text_field> txt_;
 };
 
-tutorial::tutorial(std::unique_ptr<type_abstract> in_type, vexel_mask* in_mask)
-    : type_(std::move(in_type)), script_(type_->script()), mask_(in_mask) {
-    type_->set_view(this);
+void guide::init() {
+    set_touchable(false);
+    deco_ = add_child(engine::make<decoration>(filename_));
+    deco_->set_touchable(false);
+    for (const auto& loaded : {decoration::EVENT_LOADED, decoration::EVENT_LOAD_FAIL})
+        deco_->add_event_listener(loaded, this, &guide::on_loaded);
 }
+
+void guide::setup() {
+    // Cached skeleton data arrives inside the decoration's own setup; the guide reports on a later turn all the same.
+    engine::post({this, [this] { deco_->setup(); }});
+}
+
+void guide::on_loaded() {
+    // A file that cannot be built leaves the guide empty; the overlay goes on without its picture.
+    deco_->hide();
+    is_loaded_ = true;
+    dispatch_event(EVENT_LOADED);
+}
+
+void guide::show() {
+    deco_->show();
+    set_visible(true);
+}
+
+void guide::hide() {
+    deco_->hide();
+    set_visible(false);
+}
+
+tutorial::tutorial(vexel_mask* in_mask) : mask_(in_mask) {}
+
+bool tutorial::init_type(int in_type, tutorial_info in_info) {
+    if (!type_ || type_->type() != in_type) {
+        std::unique_ptr<type_abstract> made = make_type(in_type);
+        if (!made) return false;
+        if (type_) type_->clear();
+        type_ = std::move(made);
+        type_->set_view(this);
+    }
+    type_->set_info(std::move(in_info));
+    return true;
+}
+
+tutorial_manager& tutorial::tuto_mgr() const { return tutorial_manager::getInstance(); }
 
 void tutorial::init() {
     set_visible(false);
@@ -68,49 +118,75 @@ void tutorial::init() {
 
 void tutorial::on_dispose() {
     if (!is_complete_load_) loading_manager::getInstance().hide_circle();
-    type_->clear();
+    if (type_) type_->clear();
     sprite::on_dispose();
 }
 
 void tutorial::init_contents(engine::texture_atlas* in_atlas) {
-    // Each guide loads its skeleton a moment later, and says so even when the file could not be built.
-    const auto add_guide = [this](decoration* in_guide) {
-        for (const auto& loaded : {decoration::EVENT_LOADED, decoration::EVENT_LOAD_FAIL})
-            in_guide->add_event_listener(loaded, this, &tutorial::on_guide_loaded);
-        engine::post({in_guide, &decoration::setup});
-        add_child(in_guide);
-    };
-    guide_circle_ = engine::make<guide_circle>();
-    add_guide(guide_circle_);
-    guide_arrow_ = engine::make<guide_arrow>();
-    add_guide(guide_arrow_);
-    msg_ = add_child(engine::make<msg>(in_atlas));
+    // Each guide loads its skeleton a moment later.
+    for (guide* const made : {static_cast<guide*>(guide_circle_ = engine::make<guide_circle>()),
+                              static_cast<guide*>(guide_arrow_ = engine::make<guide_arrow>())}) {
+        made->add_event_listener(guide::EVENT_LOADED, this, [this] { check_complete_load(); });
+        made->setup();
+        add_child(made);
+    }
+    msg_ = add_child(engine::make<packbound::tutorial::msg>(in_atlas));
     msg_->set_position(MESSAGE_BOX.x, MESSAGE_BOX.y);
 
     // These devices have no back key with which to skip.
-    if (!enums::is_ios() || script_.type == tutorial_enum::TYPE_INTRO) return;
-    engine::button* const skip = ui_util::init_btn(
-        this, in_atlas, "skip", {&back_btn_manager::getInstance(), &back_btn_manager::show_tuto_stop_popup});
-    if (skip) skip->set_position((enums::WIDTH - skip->width()) / 2, enums::HEIGHT() - skip->height() - SKIP_MARGIN);
+    if (enums::is_ios()) {
+        skip_ = ui_util::init_btn(this, in_atlas, "skip",
+                                  {&back_btn_manager::getInstance(), &back_btn_manager::show_tuto_stop_popup});
+        if (skip_)
+            skip_->set_position((enums::WIDTH - skip_->width()) / 2, enums::HEIGHT() - skip_->height() - SKIP_MARGIN);
+    }
+    check_complete_load();
 }
 
-void tutorial::on_guide_loaded() {
-    if (--guides_loading_ > 0) return;
+bool tutorial::check_complete_load() {
+    if (is_complete_load_ || !guide_circle_ || !guide_arrow_ || !guide_circle_->is_loaded() ||
+        !guide_arrow_->is_loaded())
+        return false;
     is_complete_load_ = true;
     loading_manager::getInstance().hide_circle();
-    tutorial_manager::getInstance().show(0);
+    tuto_mgr().show(0);
     game_manager::getInstance().dispatch_event(game_enum::EVENT_TOTURIAL_START);
+    return true;
+}
+
+void tutorial::show_guide(double in_x, double in_y, double in_width, double in_height) {
+    const double center_x = in_x + in_width / 2;
+    const double center_y = in_y + in_height / 2;
+    guide_arrow_->set_position(center_x + ARROW_OFFSET.x, in_y + ARROW_OFFSET.y);
+    guide_circle_->set_position(center_x + CIRCLE_OFFSET.x, center_y + CIRCLE_OFFSET.y);
+    guide_arrow_->show();
+    guide_circle_->show();
+}
+
+void tutorial::hide_guide() {
+    hide_guide_arrow();
+    hide_guide_circle();
+}
+
+void tutorial::hide_guide_arrow() { guide_arrow_->hide(); }
+
+void tutorial::hide_guide_circle() { guide_circle_->hide(); }
+
+void tutorial::add_mask_touch_event() {
+    mask_->add_event_listener(vexel_mask::EVENT_TOUCH, this, &tutorial::on_mask_touch);
 }
 
 void tutorial::reset() {
     mask_->reset();
     awaited_touch_.reset();
+    if (skip_) skip_->set_visible(type_->type() != tutorial_enum::TYPE_INTRO);
+    msg_->reset();
+    hide_guide();
     mask_->remove_event_listeners(this);
-    guide_circle_->hide();
-    guide_arrow_->hide();
 }
 
 void tutorial::show(int in_step, const std::optional<engine::rect>& in_target) {
+    if (!is_complete_load_) return;
     reset();
     type_->set_step(in_step, in_target);
 }
@@ -120,29 +196,29 @@ void tutorial::play_step(const tutorial_step& in_data, int in_step, const std::o
     set_visible(true);
     report_progress(in_step);
     set_mask(step.mask, in_target);
-    if (step.message == tutorial_step::HIDE_MESSAGE) msg_->set_visible(false);
+    if (step.message == tutorial_step::HIDE_MESSAGE) msg_->hide();
     if (step.message >= 0) msg_->set_info(lang_text(step.message));
 
     // A screen answers inside the request, so later steps may have been shown by the time it returns.
-    tutorial_manager& manager = tutorial_manager::getInstance();
-    if (step.request != 0) manager.dispatch_state_change_event(step.request);
-    if (step.advance_ms != tutorial_step::WAIT && !disposed()) manager.next_step(step.advance_ms);
+    if (step.request != 0) tuto_mgr().dispatch_state_change_event(step.request);
+    if (step.advance_ms != tutorial_step::WAIT && !disposed()) tuto_mgr().next_step(step.advance_ms);
 }
 
 void tutorial::report_progress(int in_step) {
+    const tutorial_script& script = type_->script();
     logic::log::log& analytics = logic::log::log::getInstance();
     if (in_step == 0) {
-        analytics.track_event("tuto", script_.log_action, "start");
-        if (script_.is_recorded_at_start) tutorial_data_manager::getInstance().push_data(script_.type);
+        analytics.track_event("tuto", script.log_action, "start");
+        if (script.is_recorded_at_start) tutorial_data_manager::getInstance().push_data(script.type);
     } else if (!is_playing(in_step + 1)) {
-        analytics.track_event("tuto", script_.log_action, "complete");
+        analytics.track_event("tuto", script.log_action, "complete");
     }
 }
 
 void tutorial::set_mask(step_mask in_form, const std::optional<engine::rect>& in_target) {
     if (in_form == step_mask::cover || in_form == step_mask::touch) mask_->set_info();
     if (in_form == step_mask::touch) {
-        mask_->add_event_listener(vexel_mask::EVENT_TOUCH, this, &tutorial::on_mask_touch);
+        add_mask_touch_event();
         awaited_touch_ = engine::rect{0, 0, enums::WIDTH, enums::HEIGHT()};
     }
     if ((in_form != step_mask::hole && in_form != step_mask::hole_arrow) || !in_target) return;
@@ -150,16 +226,14 @@ void tutorial::set_mask(step_mask in_form, const std::optional<engine::rect>& in
     mask_->set_info(in_target->x, in_target->y, in_target->width, in_target->height, HOLE_DARK_ALPHA, HOLE_CLEAR_ALPHA,
                     HOLE_DARKEN_SEC);
     awaited_touch_ = in_target;
-    const engine::point center = in_target->center();
-    guide_arrow_->set_position(center.x + ARROW_OFFSET.x, in_target->y + ARROW_OFFSET.y);
-    guide_arrow_->show();
-    guide_circle_->set_position(center.x + CIRCLE_OFFSET.x, center.y + CIRCLE_OFFSET.y);
-    guide_circle_->set_visible(in_form == step_mask::hole);
+    show_guide(in_target->x, in_target->y, in_target->width, in_target->height);
+    // A step that points with the arrow alone hides the circle again at once.
+    if (in_form == step_mask::hole_arrow) hide_guide_circle();
 }
 
 void tutorial::on_mask_touch() {
     mask_->remove_event_listeners(this);
-    tutorial_manager::getInstance().next_step(TOUCH_DELAY_MS);
+    tuto_mgr().next_step(TOUCH_DELAY_MS);
 }
 
 } // namespace packbound::tutorial

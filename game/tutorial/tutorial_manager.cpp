@@ -11,17 +11,18 @@
 
 namespace packbound::tutorial {
 
-bool tutorial_manager::start(int in_type) {
-    std::unique_ptr<type_abstract> type = make_type(in_type);
-    const tutorial_script* const script = type ? &type->script() : nullptr;
+bool tutorial_manager::start(int in_type, tutorial_info in_info) {
+    const tutorial_script* const script = make_type(in_type) ? find_script(in_type) : nullptr;
     if (!script || is_playing() || tutorial_data_manager::getInstance().is_exist(in_type)) return false;
     if (script->needed_popup >= 0 && !popup_factory::getInstance().has_class(script->needed_popup)) return false;
-    current_type_ = in_type;
     // The overlay first, then the mask, which covers the whole screen until the first step is shown.
     mask_ = engine::make<packbound::tutorial::vexel_mask>();
-    view_ = engine::make<tutorial>(std::move(type), mask_);
+    view_ = engine::make<tutorial>(mask_);
     layer_manager::getInstance().add_obj(layer_enum::LAYER_TUTORIAL, view_);
+    view_->hide();
     layer_manager::getInstance().add_obj(layer_enum::LAYER_TUTORIAL_MASK, mask_);
+    current_type_ = static_cast<unsigned>(in_type);
+    view_->init_type(in_type, std::move(in_info));
     return true;
 }
 
@@ -33,7 +34,7 @@ std::optional<engine::rect> tutorial_manager::awaited_touch() const {
 
 bool tutorial_manager::next_step(double in_delay_ms, std::optional<engine::rect> in_target) {
     if (!is_ready()) return false;
-    const int step = ++current_step_;
+    const int step = static_cast<int>(++current_step_);
     if (!view_->is_playing(step)) return end();
     // A step that is still waiting would otherwise come after this later one.
     delayed_step_.clear();
@@ -50,7 +51,7 @@ bool tutorial_manager::next_step(double in_delay_ms, std::optional<engine::rect>
 
 bool tutorial_manager::show(int in_step, std::optional<engine::rect> in_target) {
     if (!is_ready()) return false;
-    current_step_ = in_step;
+    current_step_ = static_cast<unsigned>(in_step);
     view_->show(in_step, in_target);
     if (mask_) mask_->show();
     return true;

@@ -5,6 +5,7 @@
 #include "engine/vexel/geometry.h"
 #include "game/logic/util/timeout_obj.h"
 #include "game/tutorial/tutorial_enum.h"
+#include "game/tutorial/type/type_abstract.h"
 
 #include <optional>
 
@@ -24,8 +25,9 @@ public:
     /// What the running tutorial asks of the screens: one of tutorial_enum::STATE_*.
     static constexpr engine::event<int> EVENT_CHANGE_TUTORIAL_STATE{"event_change_tuto_state"};
 
-    /// False while another one runs, and for a type that is recorded or has no steps.
-    bool start(int in_type);
+    /// False while another one runs, and for a type that is recorded or has no steps. The info goes to the step
+    /// class unread.
+    bool start(int in_type, tutorial_info in_info = nullptr);
     /// Counts the step at once and shows it after the delay. A step that points at a control needs its rectangle.
     /// False until the overlay has loaded.
     bool next_step(double in_delay_ms = 0, std::optional<engine::rect> in_target = {});
@@ -41,12 +43,12 @@ public:
     /// TYPE_NONE asks about any tutorial.
     bool is_playing(int in_type = tutorial_enum::TYPE_NONE) const {
         return view_ && current_type_ != tutorial_enum::TYPE_NONE &&
-               (in_type == tutorial_enum::TYPE_NONE || in_type == current_type_);
+               (in_type == tutorial_enum::TYPE_NONE || static_cast<unsigned>(in_type) == current_type_);
     }
     /// Where the step on show wants to be touched: on a control, or anywhere. Nothing while it waits for the game.
     std::optional<engine::rect> awaited_touch() const;
-    int current_type() const { return current_type_; }
-    int current_step() const { return current_step_; }
+    unsigned current_type() const { return current_type_; }
+    unsigned current_step() const { return current_step_; }
     packbound::tutorial::vexel_mask* vexel_mask() const { return mask_; }
     void dispatch_state_change_event(int in_state) { dispatch_event(EVENT_CHANGE_TUTORIAL_STATE, in_state); }
 
@@ -57,8 +59,8 @@ private:
     engine::ref<packbound::tutorial::vexel_mask> mask_;
     timeout_obj delayed_step_;
     bool is_step_delayed_ = false;
-    int current_type_ = tutorial_enum::TYPE_NONE;
-    int current_step_ = 0;
+    unsigned current_type_ = tutorial_enum::TYPE_NONE;
+    unsigned current_step_ = 0;
 };
 
 } // namespace packbound::tutorial

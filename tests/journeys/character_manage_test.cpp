@@ -133,7 +133,7 @@ TEST_F(character_screen, a_piece_is_compared_and_equipped_and_stays_on) {
     const equipment_info* const old_sword = piece_at(hero().get_inventory_index(TYPE_WEAPON));
     const int better = add_piece(INDEX_WEAPON_RICH);
     const obj::stat_manager& words = obj::stat_manager::getInstance();
-    const std::string gain = words.str_diff_stat(piece_at(better)->stat_vec().front(), old_sword, better);
+    const std::string gain = words.str_diff_stat(piece_at(better)->stat_vec()->front(), old_sword, better);
     open();
     EXPECT_FALSE(game->state().shows(POPUP_STAT));
     EXPECT_TRUE(shows_attack_of_hero());

@@ -56,7 +56,7 @@ protected:
     static int count_d() { return std::ssize(bag().get_item_vec(logic::equipment::equipment_enum::TYPE_ALL)); }
     static std::vector<double> stats_of(const equipment_info* in_piece) {
         std::vector<double> values;
-        for (const auto& stat : in_piece->stat_vec()) values.push_back(stat.value());
+        for (const auto& stat : *in_piece->stat_vec()) values.push_back(stat.value());
         return values;
     }
 

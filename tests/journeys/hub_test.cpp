@@ -212,7 +212,7 @@ TEST_F(hub, a_tutorial_lets_only_the_control_that_it_points_at_be_touched) {
     game->tap(EMPTY_GROUND);
     game->run(2);
 
-    const int pointing = guide.current_step();
+    const unsigned pointing = guide.current_step();
     game->tap(EMPTY_GROUND);
     game->run(1);
     EXPECT_EQ(guide.current_step(), pointing);
@@ -237,7 +237,7 @@ TEST_F(hub, the_options_survive_a_restart_and_the_credits_give_the_currency_bar_
     EXPECT_FALSE(game->state().shows(POPUP_STAT));
     game->tap({384, 600});
     game->run(1);
-    EXPECT_EQ(game->state().popups, (std::vector<int>{POPUP_OPTION, POPUP_STAT}));
+    EXPECT_EQ(game->state().popups, (std::vector<unsigned>{POPUP_OPTION, POPUP_STAT}));
 
     game->restart();
     ASSERT_TRUE(game->log_in());

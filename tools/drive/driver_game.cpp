@@ -55,7 +55,7 @@ game_state driver::state() const {
     return {.stage = current_stage(),
             .popups = popup_manager::getInstance().showing_ids(),
             .loading = loading_manager::getInstance().is_loading(),
-            .tutorial = tutorial::tutorial_manager::getInstance().current_type(),
+            .tutorial = static_cast<int>(tutorial::tutorial_manager::getInstance().current_type()),
             .online = conf::use_server() && logic::Session::getInstance().did_login(),
             .gold = user.gold(),
             .ruby = user.ruby(),

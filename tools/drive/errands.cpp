@@ -1,6 +1,6 @@
 #include "tools/drive/errands.h"
 
-#include "game/logic/blacksmith/reinforcement/reinforcement_manager.h"
+#include "game//logic/blacksmith/reinforcement/reinforcement_manager.h"
 #include "game/logic/card/card_manager.h"
 #include "game/logic/deck/data/local_data.h"
 #include "game/logic/deck/deck_enum.h"
@@ -15,6 +15,7 @@
 #include "game/logic/stat_obj/stat_obj_manager.h"
 #include "game/logic/unit_level/unit_level_manager.h"
 #include "game/logic/user/user_data.h"
+#include "game/logic/util/lists.h"
 #include "game/obj/hero/logic/hero_manager.h"
 #include "game/obj/hero/logic/local_data.h"
 #include "game/obj/hero/outfit.h"
@@ -109,7 +110,7 @@ void choose_pets(hands& in_hands) {
 double worth(const equipment_info* in_piece) {
     if (!in_piece) return 0;
     double sum = OPTION_WORTH * in_piece->ability_size();
-    for (const obj::stat_data& stat : in_piece->stat_vec())
+    for (const obj::stat_data& stat : lists::or_empty(in_piece->stat_vec()))
         sum += STAT_WORTH[stat.index()] * in_piece->get_stat_include_reinforcement_using_index(stat.index())->value();
     return sum;
 }
@@ -260,7 +261,8 @@ bool rule_hands::pick_card() { return card::card_manager::getInstance().pick_nor
 bool rule_hands::buy_deck(int in_deck) { return deck_manager::getInstance().buy(in_deck); }
 
 bool rule_hands::complete_deck(int in_deck) {
-    for (const int card : deck_row(in_deck)->card_index_vec()) deck_manager::getInstance().equip_card(in_deck, card);
+    for (const int card : deck_row(in_deck)->card_index_vec())
+        deck_manager::getInstance().equip_card(in_deck, card, -1);
     return deck_manager::getInstance().receive_reward(in_deck, false);
 }
 

@@ -142,7 +142,7 @@ void blacksmith::init_buttons() {
     };
     // The helps of the reinforcement and the stat reset stand over their doors' corners, above the doors' tops.
     // They open without a click, as the question marks of the other screens do.
-    const auto add_help = [&](int in_position, int in_popup_id) {
+    const auto add_help = [&](int in_position, unsigned in_popup_id) {
         return ui_util::init_btn(controls_, atlas_, "btn_question",
                                  {this, [in_popup_id] { popup_manager::getInstance().show(in_popup_id); }},
                                  door_x(in_position) + BUTTON_SIZE - HELP_SIZE, top - HELP_SIZE);

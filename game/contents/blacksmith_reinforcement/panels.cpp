@@ -1,4 +1,5 @@
-#include "game/contents/blacksmith_reinforcement/panels.h"
+#include "game//contents/blacksmith_reinforcement/panels.h"
+#include "game/logic/util/lists.h"
 
 #include "game/contents/blacksmith/action_button.h"
 #include "game/contents/blacksmith_reinforcement/reinforcement_ani.h"
@@ -116,7 +117,7 @@ bool stat_column::set_info(const equipment_info* in_info, bool in_is_after,
         ratio += in_row->add_ratio;
         percent += in_row->add_percent_ratio;
     }
-    std::vector<obj::stat_data> shown = in_piece.stat_vec();
+    std::vector<obj::stat_data> shown = lists::or_empty(in_piece.stat_vec());
     for (obj::stat_data& stat : shown)
         stat.set_value(obj::stat_enum::is_percent_unit(stat.index()) ? stat.value() + percent
                                                                      : stat.value() * (1 + ratio));

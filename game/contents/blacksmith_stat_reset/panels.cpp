@@ -1,4 +1,5 @@
-#include "game/contents/blacksmith_stat_reset/panels.h"
+#include "game//contents/blacksmith_stat_reset/panels.h"
+#include "game/logic/util/lists.h"
 
 #include <array>
 #include <charconv>
@@ -173,7 +174,7 @@ void stat::set_stat(const equipment_info& in_piece) {
     if (!row) return;
     const double ratio = in_piece.reinforcement_add_ratio();
     const double percent = in_piece.reinforcement_add_ratio_percent();
-    for (const obj::stat_data& shown : in_piece.stat_vec()) {
+    for (const obj::stat_data& shown : lists::or_empty(in_piece.stat_vec())) {
         if (shown_count_ >= LINE_COUNT) break;
         const auto* const range = row->get_stat_data(shown.index());
         if (!range) continue;
@@ -197,7 +198,7 @@ void stat::set_ability(const equipment_info& in_piece) {
         option->set_visible(false);
     }
     option_count_ = 0;
-    for (const auto& ability : in_piece.ability_vec()) {
+    for (const auto& ability : lists::or_empty(in_piece.ability_vec())) {
         if (option_count_ >= OPTION_COUNT) break;
         engine::text_field* const option = option_vec_[option_count_++];
         option->set_text(

@@ -1,4 +1,5 @@
-#include "game/logic/ability/ability_manager.h"
+#include "game//logic/ability/ability_manager.h"
+#include "game/logic/util/lists.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -81,7 +82,7 @@ double ability_manager::get_ratio_internal(int in_inventory_index, int in_abilit
         equipment::info::equipment_info_manager::getInstance().get_item_using_inventory_index(in_inventory_index);
     if (!piece) return 0;
     double sum = 0;
-    for (const auto& ability : piece->ability_vec())
+    for (const auto& ability : lists::or_empty(piece->ability_vec()))
         if (ability.index() == in_ability_index) sum += ability.ratio();
     return sum;
 }

@@ -13,14 +13,17 @@ double stat_obj_info::sell_cost() const {
     return std::clamp(full_sell_cost(), 0.0, equipment::equipment_enum::SELL_COST_MAX);
 }
 
-const obj::stat_data* stat_obj_info::get_stat(int in_position) const { return lists::at(stat_vec_, in_position); }
+const obj::stat_data* stat_obj_info::get_stat(int in_position) const {
+    return stat_vec_ ? lists::at(*stat_vec_, in_position) : nullptr;
+}
 
 const obj::stat_data* stat_obj_info::get_stat_using_index(int in_stat_index) const {
-    return lists::find_index(stat_vec_, in_stat_index);
+    return stat_vec_ ? lists::find_index(*stat_vec_, in_stat_index) : nullptr;
 }
 
 const stat_obj_info::ability_stat_data* stat_obj_info::get_ability(int in_position) const {
-    return lists::at(ability_vec(), in_position);
+    const std::vector<ability_stat_data>* const abilities = ability_vec();
+    return abilities ? lists::at(*abilities, in_position) : nullptr;
 }
 
 obj::stat_data stat_obj_info::with_reinforcement(obj::stat_data in_stat) const {
@@ -31,8 +34,8 @@ obj::stat_data stat_obj_info::with_reinforcement(obj::stat_data in_stat) const {
 }
 
 std::optional<std::vector<obj::stat_data>> stat_obj_info::stat_include_reinforcement_vec() const {
-    if (stat_vec_.empty()) return std::nullopt;
-    std::vector<obj::stat_data> stats = stat_vec_;
+    if (!stat_vec_ || stat_vec_->empty()) return std::nullopt;
+    std::vector<obj::stat_data> stats = *stat_vec_;
     for (obj::stat_data& stat : stats) stat = with_reinforcement(stat);
     return stats;
 }
@@ -44,21 +47,19 @@ std::optional<obj::stat_data> stat_obj_info::get_stat_include_reinforcement_usin
 }
 
 void stat_obj_info::set_stat_vec(std::optional<std::vector<obj::stat_data>> in_stats) {
-    has_stat_vec_ = in_stats.has_value();
-    stat_vec_ = std::move(in_stats).value_or(std::vector<obj::stat_data>());
+    stat_vec_ = std::move(in_stats);
     sort_stat_vec();
 }
 
 bool stat_obj_info::sort_stat_vec() {
-    if (stat_vec_.empty()) return false;
-    sort_stats(stat_vec_);
+    if (!stat_vec_ || stat_vec_->empty()) return false;
+    sort_stats(*stat_vec_);
     return true;
 }
 
 void stat_obj_info::clone_common(const stat_obj_info& in_source) {
     obj_index_ = in_source.obj_index_;
     lv_ = in_source.lv_;
-    has_stat_vec_ = in_source.has_stat_vec_;
     stat_vec_ = in_source.stat_vec_;
     ability_vec_ = in_source.ability_vec_;
     reinforcement_add_ratio_ = in_source.reinforcement_add_ratio_;
@@ -70,7 +71,7 @@ engine::json stat_obj_info::save_common() const {
                                  {"e_i", obj_index_},
                                  {"l", lv_},
                                  {"i_l", is_lock_},
-                                 {"s", has_stat_vec_ ? lists::save(stat_vec_) : engine::json()}});
+                                 {"s", stat_vec_ ? lists::save(*stat_vec_) : engine::json()}});
 }
 
 void stat_obj_info::load_common(const engine::json& in_data) {

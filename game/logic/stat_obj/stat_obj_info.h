@@ -31,9 +31,9 @@ public:
     /// Which of two grammatical forms of a message follows the name.
     virtual int name_sub_type() const { return -1; }
 
-    /// The rolled stats by rising stat index, without the reinforcement bonus.
-    const std::vector<obj::stat_data>& stat_vec() const { return stat_vec_; }
-    int stat_size() const { return static_cast<int>(stat_vec_.size()); }
+    /// The rolled stats by rising stat index, without the reinforcement bonus; null for an item without a stat list.
+    const std::vector<obj::stat_data>* stat_vec() const { return stat_vec_ ? &*stat_vec_ : nullptr; }
+    int stat_size() const { return stat_vec_ ? static_cast<int>(stat_vec_->size()) : 0; }
     const obj::stat_data* get_stat(int in_position) const;
     const obj::stat_data* get_stat_using_index(int in_stat_index) const;
 
@@ -45,8 +45,11 @@ public:
     std::optional<std::vector<obj::stat_data>> stat_include_reinforcement_vec() const;
     std::optional<obj::stat_data> get_stat_include_reinforcement_using_index(int in_stat_index) const;
 
-    virtual const std::vector<ability_stat_data>& ability_vec() const { return ability_vec_; }
-    int ability_size() const { return static_cast<int>(ability_vec().size()); }
+    /// The options; null for an item without an option list.
+    virtual const std::vector<ability_stat_data>* ability_vec() const {
+        return ability_vec_ ? &*ability_vec_ : nullptr;
+    }
+    int ability_size() const { return ability_vec() ? static_cast<int>(ability_vec()->size()) : 0; }
     const ability_stat_data* get_ability(int in_position) const;
 
 protected:
@@ -65,15 +68,13 @@ protected:
     int obj_index_;
     int lv_ = 1;
     bool is_lock_ = false;
-    std::vector<obj::stat_data> stat_vec_;
-    std::vector<ability_stat_data> ability_vec_;
+    std::optional<std::vector<obj::stat_data>> stat_vec_;
+    std::optional<std::vector<ability_stat_data>> ability_vec_;
     double reinforcement_add_ratio_ = 0;
     double reinforcement_add_ratio_percent_ = 0;
 
 private:
     obj::stat_data with_reinforcement(obj::stat_data in_stat) const;
-
-    bool has_stat_vec_ = false;
 };
 
 } // namespace packbound::logic::stat_obj

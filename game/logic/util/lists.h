@@ -11,6 +11,12 @@ template <class List> const typename List::value_type* at(const List& in_list, i
     return in_position >= 0 && in_position < std::ssize(in_list) ? &in_list[in_position] : nullptr;
 }
 
+/// A list that may be missing, read as empty.
+template <class Item> const std::vector<Item>& or_empty(const std::vector<Item>* in_list) {
+    static const std::vector<Item> none;
+    return in_list ? *in_list : none;
+}
+
 /// The first record whose `index` is the given one, or null.
 template <class Record> const Record* find_index(const std::vector<Record>& in_list, int in_index) {
     for (const Record& record : in_list) {

@@ -11,6 +11,9 @@ namespace packbound::tutorial {
 
 class tutorial;
 
+/// What a screen hands to the start of a tutorial for its step class; the machinery passes it on unread.
+using tutorial_info = std::shared_ptr<const void>;
+
 /// One tutorial's steps, carried out through the overlay. Its steps are 0 to `end_step` - 1.
 class type_abstract {
 public:
@@ -25,9 +28,14 @@ public:
     bool set_step(int in_step, const std::optional<engine::rect>& in_data);
     /// Records the tutorial as done; true.
     bool end();
-    /// Forgets the overlay.
-    void clear() { view_ = nullptr; }
+    /// Forgets the overlay and the info.
+    void clear() {
+        view_ = nullptr;
+        info_.reset();
+    }
     void set_view(tutorial* in_view) { view_ = in_view; }
+    void set_info(tutorial_info in_info) { info_ = std::move(in_info); }
+    const tutorial_info& info() const { return info_; }
 
     const tutorial_script& script() const { return *script_; }
 
@@ -40,6 +48,7 @@ private:
     int end_step_;
     const tutorial_script* script_;
     tutorial* view_ = nullptr;
+    tutorial_info info_;
 };
 
 // The step classes, one for each tutorial type, with the names of their steps.

@@ -1,4 +1,5 @@
-#include "game/ui/widgets/stat_lines.h"
+#include "game//ui/widgets/stat_lines.h"
+#include "game/logic/util/lists.h"
 
 #include "game/logic/ability/ability_manager.h"
 #include "game/logic/cube/cube_manager.h"
@@ -135,7 +136,7 @@ void stat_sheet::add_rolled(const logic::stat_obj::stat_obj_info& in_item, int i
         if (in_worn) line->set_diff_stat(stat.index(), stats.diff_stat(stat, in_worn, in_item.inventory_index()));
     }
     if (in_item.ability_size() > 0) add_rule();
-    for (const auto& option : in_item.ability_vec())
+    for (const auto& option : lists::or_empty(in_item.ability_vec()))
         add_line(ability_manager::getInstance().str_ability_using_data(option, in_equipment_type), OPTION_COLOR);
 }
 

@@ -41,7 +41,7 @@ TEST_F(tutorial_manager_test, starts_one_unrecorded_type_at_a_time_and_steps_onl
 
     // The count goes on at once, the step shows after the delay.
     ASSERT_TRUE(manager().next_step(2000));
-    EXPECT_EQ(manager().current_step(), 1);
+    EXPECT_EQ(manager().current_step(), 1u);
     run(1.9);
     EXPECT_TRUE(requests_.empty());
     run(0.2);
@@ -58,7 +58,7 @@ TEST_F(tutorial_manager_test, an_end_drops_the_step_still_waiting) {
     EXPECT_TRUE(manager().end());
     run(3);
     EXPECT_TRUE(requests_.empty());
-    EXPECT_EQ(manager().current_step(), 0);
+    EXPECT_EQ(manager().current_step(), 0u);
     EXPECT_TRUE(tutorial_data_manager::getInstance().is_exist(TYPE_CARD_TAKE));
 }
 

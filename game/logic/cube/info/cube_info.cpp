@@ -56,14 +56,16 @@ bool cube_info::clone(const cube_info* in_source) {
 
 engine::json cube_info::save() const {
     engine::json saved = save_common();
-    saved.set("a", ability_vec_.empty() ? engine::json() : lists::save(ability_vec_));
+    saved.set("a", ability_vec_ && !ability_vec_->empty() ? lists::save(*ability_vec_) : engine::json());
     return saved;
 }
 
 bool cube_info::load(const engine::json& in_data) {
     if (in_data.is_null()) return false;
     load_common(in_data);
-    ability_vec_ = lists::load<ability_stat_data>(in_data["a"]);
+    const engine::json& abilities = in_data["a"];
+    ability_vec_.reset();
+    if (!abilities.is_null()) ability_vec_ = lists::load<ability_stat_data>(abilities);
     return true;
 }
 

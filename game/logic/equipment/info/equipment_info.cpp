@@ -71,9 +71,9 @@ int equipment_info::name_sub_type() const {
     return base ? base->name_sub_type : -1;
 }
 
-const std::vector<equipment_info::ability_stat_data>& equipment_info::ability_vec() const {
+const std::vector<equipment_info::ability_stat_data>* equipment_info::ability_vec() const {
     const auto* row = data();
-    return row ? row->ability_vec : stat_obj_info::ability_vec();
+    return row ? &row->ability_vec : stat_obj_info::ability_vec();
 }
 
 int equipment_info::total_stat_size() const {
@@ -97,7 +97,8 @@ bool equipment_info::make_all_stat() {
 }
 
 bool equipment_info::stat_reset() {
-    if (const auto* row = data()) util_make_random_info::getInstance().reset_stat(*row, stat_vec_);
+    const auto* row = data();
+    if (row && stat_vec_) util_make_random_info::getInstance().reset_stat(*row, *stat_vec_);
     return true;
 }
 

@@ -28,7 +28,7 @@ public:
     std::string name() const override;
     int name_sub_type() const override;
     /// Always the options of the row.
-    const std::vector<ability_stat_data>& ability_vec() const override;
+    const std::vector<ability_stat_data>* ability_vec() const override;
     /// The lines of an item panel: stats, options and the sub-equipment.
     int total_stat_size() const;
 

@@ -46,7 +46,8 @@ void game_obj::load() {
     const look chosen = choose_look();
     if (chosen.name.empty()) return;
     set_rect(chosen.box.width, chosen.box.height);
-    model_->init_armature_set(chosen.folder, chosen.name, chosen.box);
+    model_->init_armature_set(unit_model::skeleton_path(chosen.folder, chosen.name), chosen.name, chosen.box.offset_x,
+                              chosen.box.offset_y, chosen.box.width, chosen.box.height);
 }
 
 game_obj::look game_obj::choose_look() const {
@@ -61,6 +62,7 @@ game_obj::look game_obj::choose_look() const {
 }
 
 void game_obj::on_loaded_armature_set() {
+    unit::on_loaded_armature_set();
     appear();
     show_hp_gauge();
     dispatch_event(unit_enum::EVENT_LOADED, this);

@@ -1,11 +1,14 @@
 #include "game/obj/game_obj/ui/game_obj_factory.h"
 
+#include "game/common_lib/kinemo_loader/kinemo_factory.h"
 #include "game/obj/game_obj/logic/data/local_data.h"
 #include "game/obj/game_obj/logic/game_obj_enum.h"
+#include "game/obj/hero/body.h"
 #include "game/obj/hero/outfit.h"
-#include "game/obj/hero/unit_model_hero.h"
+#include "game/obj/monster/body.h"
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/monster/logic/monster_enum.h"
+#include "game/obj/pet/body.h"
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/pet/logic/pet_enum.h"
 #include "game/obj/unit/battlefield.h"
@@ -23,6 +26,33 @@ public:
 private:
     static constexpr ani_step STEPS[] = {
         {unit_enum::ANI_NAME_READY, ani_kind::other, ani_step::HOLD, ani_signal::move}};
+};
+
+// A ghost's figure, whose body goes by the look it copies rather than by its fighter.
+class model_game_obj_ghost : public unit_model {
+public:
+    explicit model_game_obj_ghost(int in_unit_type) : unit_type_(in_unit_type) {}
+
+    bool init_body(unit* in_unit, std::string_view in_bone_name = {}, std::string_view in_texture_name = {}) override {
+        if (!can_init_body(in_unit)) return false;
+        kinemo_factory* const factory = &kinemo_factory::getInstance();
+        engine::ref<body_unit> made;
+        if (unit_type_ == unit_enum::UNIT_TYPE_HERO)
+            made = engine::make<hero::body>(get_armature_set(), factory, ani_complete_callback(), false);
+        else if (unit_type_ == unit_enum::UNIT_TYPE_MONSTER)
+            made = engine::make<monster::body>(get_armature_set(), factory, ani_complete_callback());
+        else
+            made = engine::make<pet::body>(get_armature_set(), factory, ani_complete_callback());
+        return attach_body(std::move(made), in_bone_name, in_texture_name);
+    }
+    using unit_model::clear;
+    bool clear(bool in_is_remove_from_cache) override {
+        unit_type_ = unit_enum::UNIT_TYPE_NONE;
+        return unit_model::clear(in_is_remove_from_cache);
+    }
+
+private:
+    int unit_type_;
 };
 
 // A tower, which unfolds before it shoots.
@@ -56,9 +86,7 @@ class silhouette_kind : public game_obj {
         game_obj::init();
         set_bright(-1);
     }
-    engine::ref<unit_model> init_model() const override {
-        return look_type() == unit_enum::UNIT_TYPE_HERO ? engine::make<unit_model_hero>(false) : game_obj::init_model();
-    }
+    engine::ref<unit_model> init_model() const override { return engine::make<model_game_obj_ghost>(look_type()); }
     // Without the row of its look it loads nothing, and so never acts.
     look choose_look() const override {
         if (look_type() == unit_enum::UNIT_TYPE_MONSTER) {
@@ -188,8 +216,10 @@ public:
     using game_obj::game_obj;
 
 protected:
-    bool hurt(const hit& in_hit) override {
-        const bool did_hurt = game_obj::hurt(in_hit);
+    bool hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
+              int in_dps_buff_type, bool in_is_enable_reflect) override {
+        const bool did_hurt = game_obj::hurt(in_from, in_damage, in_damage_type, in_damage_add_ratio, in_skill_index,
+                                             in_dps_buff_type, in_is_enable_reflect);
         if (did_hurt && is_dead()) explode();
         return did_hurt;
     }

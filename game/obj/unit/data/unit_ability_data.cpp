@@ -1,4 +1,5 @@
-#include "game/obj/unit/data/unit_ability_data.h"
+#include "game//obj/unit/data/unit_ability_data.h"
+#include "game/logic/util/lists.h"
 
 #include <algorithm>
 #include <array>
@@ -62,7 +63,8 @@ bool unit_ability_data::refresh_ability_using_equipment_info(const equipment_inf
     // The order matters: of two records with one id, the first keeps its ratio, cooltime and duration.
     for (const equipment_info* piece : {in_weapon, in_shield, in_accessory, in_accessory2, in_armor}) {
         if (!piece) continue;
-        for (const ability_stat_data& ability : piece->ability_vec()) refresh_ability_internal(ability);
+        for (const ability_stat_data& ability : lists::or_empty(piece->ability_vec()))
+            refresh_ability_internal(ability);
     }
     check_set_ability(
         {base_index_of(in_weapon), base_index_of(in_shield), base_index_of(in_accessory), base_index_of(in_armor)});
@@ -83,8 +85,8 @@ bool unit_ability_data::refresh_ability_using_ability_data(const std::optional<a
 
 bool unit_ability_data::refresh_ability_using_cube(const logic::cube::info::cube_info* in_cube) {
     if (!in_cube || is_cleared_) return false;
-    for (const ability_stat_data& ability : in_cube->ability_vec()) refresh_ability_internal(ability);
-    return !in_cube->ability_vec().empty();
+    for (const ability_stat_data& ability : lists::or_empty(in_cube->ability_vec())) refresh_ability_internal(ability);
+    return in_cube->ability_size() > 0;
 }
 
 bool unit_ability_data::refresh_ability_internal(const ability_stat_data& in_data) {

@@ -1,4 +1,5 @@
-#include "game/obj/unit/stat/stat_manager.h"
+#include "game//obj/unit/stat/stat_manager.h"
+#include "game/logic/util/lists.h"
 
 #include <algorithm>
 #include <cmath>
@@ -90,7 +91,7 @@ bool stat_manager::stat_buff_equipment_ability(stat_sums& in_sums, int in_slot, 
     if (in_unit_type != unit_enum::UNIT_TYPE_PET || !fits(in_slot, in_piece)) return false;
     const pet_data* wearer = pet_table::getInstance().get_data_using_index(in_unit_index);
     if (!wearer || wearer->base_stat.range != game_enum::RANGE_TYPE_SHORT) return false;
-    return add_abilities(in_sums, in_piece->ability_vec());
+    return add_abilities(in_sums, lists::or_empty(in_piece->ability_vec()));
 }
 
 bool stat_manager::stat_buff_cube(stat_sums& in_sums, const cube_info* in_cube) const {
@@ -99,7 +100,7 @@ bool stat_manager::stat_buff_cube(stat_sums& in_sums, const cube_info* in_cube) 
 }
 
 bool stat_manager::stat_buff_cube_ability(stat_sums& in_sums, const cube_info* in_cube) const {
-    return in_cube && add_abilities(in_sums, in_cube->ability_vec());
+    return in_cube && add_abilities(in_sums, lists::or_empty(in_cube->ability_vec()));
 }
 
 void stat_manager::stat_buff_loadout(unit_stat& in_stat, const unit_inventory_data& in_loadout) const {

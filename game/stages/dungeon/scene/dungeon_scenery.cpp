@@ -108,23 +108,11 @@ void deco_scene::init() {
 
 bool deco_scene::reset() { return shadow_list_->reset(); }
 
-dungeon_scenery::dungeon_scenery(intro_list* in_intro, bg_scene* in_bg, deco_btm_scene* in_deco_btm,
-                                 deco_scene* in_deco)
-    : intro_(in_intro), bg_(in_bg), deco_(in_deco) {
+dungeon_scenery::dungeon_scenery(bg_scene* in_bg, deco_btm_scene* in_deco_btm, deco_scene* in_deco) : deco_(in_deco) {
     boss_room = in_bg->bg_boss_stage();
     gateway = in_bg->gateway_scene();
     gate = in_deco_btm->boss_gate();
     gateway_door = in_deco->door();
-}
-
-void dungeon_scenery::line_up_ground() {
-    scrolling_strip& ground = *bg_->bg()->bg();
-    const double period = ground.img_height() - SEAM_OVERLAP;
-    if (period <= 0) return;
-    // The lowest copy's bottom edge, moved up to where the entrance's pictures would have the next copy end.
-    const double bottom = ground.y() + ground.img_height();
-    const double entrance_top = intro_->intro_dungeon()->y();
-    ground.set_y(ground.y() - std::fmod(std::fmod(bottom - entrance_top - SEAM_OVERLAP, period) + period, period));
 }
 
 void dungeon_scenery::move_boss_pieces(double in_move) {

@@ -134,17 +134,12 @@ private:
 /// The pieces of the way into the boss's room, as the shared boss states know them, over the dungeon's scenes.
 class dungeon_scenery : public boss_scenery {
 public:
-    dungeon_scenery(intro_list* in_intro, bg_scene* in_bg, deco_btm_scene* in_deco_btm, deco_scene* in_deco);
+    dungeon_scenery(bg_scene* in_bg, deco_btm_scene* in_deco_btm, deco_scene* in_deco);
 
-    /// Moves the ground that waits above the screen up, by less than a picture, to where it goes on from the
-    /// entrance's pictures as one more copy of them, so that no seam shows once both scroll together.
-    void line_up_ground();
     /// The magic print moves with the boss's pieces.
     void move_boss_pieces(double in_move) override;
 
 private:
-    intro_list* const intro_;
-    bg_scene* const bg_;
     deco_scene* const deco_;
 };
 

@@ -28,7 +28,10 @@ void field_scenery::init() {
         walls_ = scene_->make_in<wall_list>(SCENE_DECORATION);
         shadows_ = scene_->make_in<shadow_list>(SCENE_DECORATION);
     }
-    bg->add_event_listener(bg_list_abstract::EVENT_COMPLETE_LOAD, this, &field_scenery::report_load);
+    bg->add_event_listener(bg_list_abstract::EVENT_COMPLETE_LOAD, this, [this] {
+        is_bg_loaded_ = true;
+        report_load();
+    });
     result->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, &field_scenery::report_load);
     gateway->add_event_listener(gateway_scene::EVENT_COMPLETE_LOAD, this, &field_scenery::report_load);
 }

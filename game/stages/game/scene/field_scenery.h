@@ -27,7 +27,8 @@ public:
     // Beneath the fighters.
     engine::ref<skill_bg_effect> ground_effects;
 
-    bool is_loaded() const { return result->is_loaded() && gateway->is_loaded(); }
+    /// The blood bridge serves every stage, so the start waits for its pictures here.
+    bool is_loaded() const { return result->is_loaded() && gateway->is_loaded() && (!is_blood_ || is_bg_loaded_); }
     void init_boss_room();
     void init_boss_gate(const engine::texture_atlas* in_atlas);
     void clear_boss_pieces();
@@ -51,6 +52,7 @@ private:
 
     scene* const scene_;
     const bool is_blood_;
+    bool is_bg_loaded_ = false;
     // The blood difficulty's bridge has neither.
     engine::ref<wall_list> walls_;
     engine::ref<shadow_list> shadows_;

@@ -747,21 +747,381 @@ private:
     engine::ref<engine::image> img_lock_;
 };
 
-std::vector<entrance> dungeon_ready::rows_of(int in_tab) {
-    switch (in_tab) {
-    case TAB_DUNGEON: return dungeon_rows();
-    case TAB_SPECIAL_DUNGEON: return special_rows(clear_users_, refill_left());
-    case TAB_INFINITE_DUNGEON: return bridge_rows();
-    case TAB_CUBE_DUNGEON:
-        if (cube_order_.empty()) cube_order_ = cube_order();
-        return cube_rows(cube_order_);
-    case TAB_SHOP: return shop_rows();
+namespace dungeon_ready_pages {
+namespace {
+
+void add_listener(bool in_add, engine::event_dispatcher& in_source, const auto& in_event, engine::object* in_owner,
+                  auto in_handler) {
+    if (in_add)
+        in_source.add_event_listener(in_event, in_owner, in_handler);
+    else
+        in_source.remove_event_listener(in_event, in_owner);
+}
+
+engine::text_field* add_desc2(engine::container* in_parent, std::string_view in_text) {
+    return kit::add_text(in_parent, DESC2_BOX, in_text, theme::CAPTION_LIGHT, text_align::left);
+}
+
+engine::text_field* add_free_count(engine::container* in_parent) {
+    return kit::add_text(in_parent, FREE_BOX, "", theme::LABEL.colored(TXT_COLOR_FREE), text_align::right);
+}
+
+} // namespace
+
+key_info::key_info(const engine::texture_atlas* in_atlas) {
+    ui_util::init_img(this, in_atlas, "dungeon/key_bg");
+    kit::add_icon(this, {theme::GRID, 4, KEY_BOX.height - 8, KEY_BOX.height - 8}, common_texture("key"));
+    txt_count_ = kit::add_text(this, {KEY_BOX.height, 0, KEY_BOX.width - KEY_BOX.height - theme::GRID, KEY_BOX.height},
+                               "", theme::LABEL.sized(KEY_COUNT_SIZE), text_align::right);
+    set_position(KEY_BOX.x, KEY_BOX.y);
+    refresh();
+}
+
+bool key_info::refresh() {
+    const int keys = engine::to_int(user_data::getInstance().key());
+    txt_count_->set_text(keys < KEYS_SHOWN_IN_FULL ? fill_text("x{0}", keys) : std::to_string(keys));
+    return true;
+}
+
+bool dungeon_ready_part_abstract::init_text(std::string_view in_text) {
+    txt_desc_ = kit::add_text(this, DESC_BOX, in_text, theme::BODY_LIGHT.sized(PAGE_DESC_SIZE), text_align::left);
+    txt_desc_->set_leading(CLOSE_LEADING);
+    return true;
+}
+
+void list_page::init_list() {
+    if (list_) return;
+    const page_rows rows = PAGE_ROWS[tab_];
+    list_ = add_list<entrance_row>(
+        this, LIST_BOX, {.item_width = ROW_WIDTH, .item_height = rows.height, .gap_v = rows.gap, .start_y = head_},
+        atlas_.get(), rows);
+    list_obj_ = list_;
+}
+
+bool list_page::reset() {
+    if (part_abstract::reset()) return true;
+    refresh_rows();
+    return true;
+}
+
+bool list_page::make_list() {
+    if (!list_) return false;
+    list_->make_list(rows());
+    return true;
+}
+
+void list_page::refresh_rows() {
+    if (list_ && did_reset_) list_->make_list(rows(), true);
+}
+
+// The dungeons.
+
+void dungeon::init() {
+    init_text(lang_text(lang_enum::DUNGEON_DETAIL));
+    txt_desc2_ = add_desc2(this, lang_text(lang_enum::FREE_COUNT_RESET));
+    key_info_ = add_child(engine::make<key_info>(atlas_.get()));
+    txt_free_count_ = add_free_count(this);
+}
+
+std::vector<entrance> dungeon::rows() { return dungeon_rows(); }
+
+void dungeon::show() {
+    list_page::show();
+    key_info_->refresh();
+    refresh_free_count();
+}
+
+bool dungeon::add_event() { return wire(true); }
+bool dungeon::remove_event() { return wire(false); }
+
+bool dungeon::wire(bool in_add) {
+    if (!(in_add ? list_page::add_event() : list_page::remove_event())) return false;
+    const auto refresh_all = [this] {
+        refresh_rows();
+        refresh_free_count();
+    };
+    add_listener(in_add, user_data::getInstance(), user_data::EVENT_REFRESH_KEY, this, [this] {
+        key_info_->refresh();
+        refresh_rows();
+    });
+    add_listener(in_add, logic::dungeon::dungeon_manager::getInstance(),
+                 logic::dungeon::dungeon_manager::EVENT_REFRESH_FREE_COUNT, this, refresh_all);
+    add_listener(in_add, game_manager::getInstance(), game_enum::EVENT_SERVER_STATUS_RESULT, this,
+                 [refresh_all](bool) { refresh_all(); });
+    add_listener(in_add, tutorial_manager::getInstance(), tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this,
+                 [this](int in_state) { on_tutorial_request(in_state); });
+    return true;
+}
+
+void dungeon::refresh_free_count() {
+    txt_free_count_->set_text(lang_text(lang_enum::ENTER_FREE_COUNT2,
+                                        logic::dungeon::dungeon_free_count_info_manager::getInstance().get_count()));
+}
+
+void dungeon::on_tutorial_request(int in_state) {
+    tutorial_manager& guide = tutorial_manager::getInstance();
+    if (in_state != tutorial::tutorial_enum::STATE_DUNGEON_ENTER_BTN_FIND || !guide.is_playing()) return;
+    guide.point_at(get_dungeon_enter_btn(TUTORIAL_DUNGEON));
+}
+
+const engine::display_object* dungeon::get_dungeon_enter_btn(int in_dungeon) const {
+    if (!list_) return nullptr;
+    const auto& records = list_->records();
+    const auto found = std::ranges::find(records, in_dungeon, &entrance::index);
+    if (found == records.end()) return nullptr;
+    const auto* const row =
+        dynamic_cast<const entrance_row*>(list_->list()->get_item(static_cast<int>(found - records.begin())));
+    return row ? row->free_button() : nullptr;
+}
+
+// The boss dungeon, with the entry tokens that the special modes share.
+
+void special_dungeon::init() {
+    init_text(lang_text(lang_enum::DUNGEON_DETAIL));
+    txt_desc2_ = add_desc2(this, lang_text(lang_enum::BOSS_DUNGEON_FREE));
+    key_info_ = add_child(engine::make<key_info>(atlas_.get()));
+    cooltime_ = ui_util::init_sprite(this, FREE_BOX.x + theme::GRID, FREE_BOX.y + (FREE_BOX.height - TOKEN_SIZE) / 2);
+    ui_util::on_tap(cooltime_, {this, &special_dungeon::tell_cooltime});
+}
+
+std::vector<entrance> special_dungeon::rows() { return special_rows(clear_users_, std::max(remain_cooltime_, 0)); }
+
+void special_dungeon::show() {
+    list_page::show();
+    key_info_->refresh();
+    refresh_tokens();
+    logic::boss_dungeon::boss_dungeon_connect_manager::getInstance().clear_user_get(
+        logic::boss_dungeon::boss_dungeon_manager::getInstance().clear_count());
+    logic::dungeon::dungeon_connect_manager::getInstance().cooltime_refresh();
+}
+
+bool special_dungeon::add_event() { return wire(true); }
+bool special_dungeon::remove_event() { return wire(false); }
+
+bool special_dungeon::wire(bool in_add) {
+    if (!(in_add ? list_page::add_event() : list_page::remove_event())) return false;
+    add_listener(in_add, user_data::getInstance(), user_data::EVENT_REFRESH_KEY, this, [this] {
+        key_info_->refresh();
+        refresh_rows();
+    });
+    // Offline the tokens are gone and online they are asked for anew: the countdown stops either way.
+    add_listener(in_add, game_manager::getInstance(), game_enum::EVENT_SERVER_STATUS_RESULT, this, [this](bool) {
+        refresh_tokens();
+        stop_cooltime();
+    });
+    auto& boss = logic::boss_dungeon::boss_dungeon_manager::getInstance();
+    add_listener(in_add, boss, logic::boss_dungeon::boss_dungeon_manager::EVENT_REFRESH_CLEAR_COUNT, this,
+                 [this](int) { refresh_rows(); });
+    add_listener(in_add, boss, logic::boss_dungeon::boss_dungeon_manager::EVENT_REFRESH_CLEAR_USER_COUNT, this,
+                 [this](int in_count) {
+                     if (in_count < 0) return;
+                     clear_users_ = in_count;
+                     refresh_rows();
+                 });
+    add_listener(in_add, logic::dungeon::dungeon_cooltime_manager::getInstance(),
+                 logic::dungeon::dungeon_cooltime_manager::EVENT_REFRESH, this,
+                 [this](double in_remain_sec) { on_cooltime(in_remain_sec); });
+    return true;
+}
+
+void special_dungeon::on_cooltime(double in_remain_sec) {
+    const auto& tokens = logic::dungeon::dungeon_cooltime_manager::getInstance();
+    remain_cooltime_ = engine::to_int(std::ceil(std::max(in_remain_sec, 0.0)));
+    refresh_tokens();
+    if (tokens.count() < tokens.max_count())
+        count_down(true);
+    else
+        stop_cooltime();
+}
+
+void special_dungeon::count_down(bool in_start_timer) {
+    if (remain_cooltime_ < 1) {
+        stop_cooltime();
+        logic::dungeon::dungeon_connect_manager::getInstance().cooltime_refresh();
+        return;
+    }
+    refresh_rows();
+    if (in_start_timer) cooltime_timer_.set_timeout({this, &special_dungeon::tick}, TICK_MS);
+}
+
+// The countdown goes on behind the other tabs; when it runs out the server is asked for the token it owes.
+void special_dungeon::tick() {
+    --remain_cooltime_;
+    if (remain_cooltime_ >= 1) cooltime_timer_.set_timeout({this, &special_dungeon::tick}, TICK_MS);
+    count_down(false);
+}
+
+void special_dungeon::stop_cooltime() {
+    remain_cooltime_ = -1;
+    cooltime_timer_.clear_timeout();
+    refresh_rows();
+}
+
+void special_dungeon::tell_cooltime() {
+    if (remain_cooltime_ < 1) return;
+    const auto left = util_time::time_to_str(remain_cooltime_);
+    if (!left) return;
+    popups().show_message(
+        lang_text(lang_enum::BOSS_DUNGEON_COOLTIME, left->day() * 24 + left->hour(), left->min(), left->sec()));
+}
+
+// One token for each entry that the server can hold, the ones it holds now filled.
+void special_dungeon::refresh_tokens() {
+    const auto& tokens = logic::dungeon::dungeon_cooltime_manager::getInstance();
+    // Kept while nothing changes, so that a touch on one is not lost to the countdown's redraw.
+    const std::pair<int, int> shown{tokens.count(), tokens.max_count()};
+    if (shown == shown_tokens_) return;
+    shown_tokens_ = shown;
+    cooltime_->remove_children(true);
+    const int count = tokens.max_count();
+    const double step = count > TOKENS_UNCROWDED ? TOKEN_STEP_CROWDED : TOKEN_STEP;
+    for (int at = 0; at < count; ++at)
+        ui_util::init_img(cooltime_, atlas_.get(),
+                          at < tokens.count() ? "dungeon/cooltime_fill" : "dungeon/cooltime_empty", at * step, 0, -1,
+                          true);
+}
+
+// The bridge's entrance over its three services.
+
+// The services stand under the entrance, which scrolls with them.
+infinite_dungeon::infinite_dungeon(engine::texture_atlas* in_atlas)
+    : list_page(in_atlas, dungeon_ready_arg::TAB_INFINITE_BRIDGE,
+                ENTRANCE_HEIGHT + PAGE_ROWS[dungeon_ready_arg::TAB_INFINITE_BRIDGE].gap) {}
+
+std::vector<entrance> infinite_dungeon::rows() { return bridge_rows(); }
+
+void infinite_dungeon::init() {
+    init_text(lang_text(lang_enum::DUNGEON_DETAIL));
+    txt_desc_count_ = add_free_count(this);
+    txt_desc_count_->set_text(lang_text(lang_enum::UNLIMIT));
+}
+
+void infinite_dungeon::init_list() {
+    if (list_) return;
+    list_page::init_list();
+    entrance_ = list_->list()->content()->add_child(engine::make<bridge_entrance>(atlas_.get(), list_).get());
+}
+
+bool infinite_dungeon::make_list() {
+    if (!list_page::make_list()) return false;
+    entrance_->set_info(bridge_door());
+    return true;
+}
+
+bool infinite_dungeon::reset() {
+    if (part_abstract::reset()) return true;
+    refresh();
+    return true;
+}
+
+void infinite_dungeon::refresh() {
+    refresh_rows();
+    if (entrance_ && did_reset_) entrance_->set_info(bridge_door());
+}
+
+bool infinite_dungeon::add_event() { return wire(true); }
+bool infinite_dungeon::remove_event() { return wire(false); }
+
+bool infinite_dungeon::wire(bool in_add) {
+    if (!(in_add ? list_page::add_event() : list_page::remove_event())) return false;
+    add_listener(in_add, infinite_bridge_info_manager::getInstance(), infinite_bridge_info_manager::EVENT_REFRESH, this,
+                 [this] { refresh(); });
+    return true;
+}
+
+// The weekday dungeons.
+
+void cube_dungeon::init() {
+    init_text(lang_text(lang_enum::DUNGEON_DETAIL));
+    txt_desc2_ = add_desc2(this, lang_text(lang_enum::CUBE_DUNGEON_DESC2_2));
+    key_info_ = add_child(engine::make<key_info>(atlas_.get()));
+    txt_free_count_ = add_free_count(this);
+}
+
+std::vector<entrance> cube_dungeon::rows() {
+    if (order_.empty()) order_ = cube_order();
+    return cube_rows(order_);
+}
+
+void cube_dungeon::show() {
+    list_page::show();
+    key_info_->refresh();
+    refresh_free_count();
+}
+
+bool cube_dungeon::add_event() { return wire(true); }
+bool cube_dungeon::remove_event() { return wire(false); }
+
+bool cube_dungeon::wire(bool in_add) {
+    if (!(in_add ? list_page::add_event() : list_page::remove_event())) return false;
+    const auto refresh_all = [this] {
+        refresh_rows();
+        refresh_free_count();
+    };
+    add_listener(in_add, user_data::getInstance(), user_data::EVENT_REFRESH_KEY, this, [this] {
+        key_info_->refresh();
+        refresh_rows();
+    });
+    auto& cubes = logic::cube_dungeon::cube_dungeon_manager::getInstance();
+    add_listener(in_add, cubes, logic::cube_dungeon::cube_dungeon_manager::EVENT_REFRESH_FREE_COUNT, this, refresh_all);
+    add_listener(in_add, cubes, logic::cube_dungeon::cube_dungeon_manager::EVENT_REFRESH_PLAY_COUNT, this,
+                 [this] { refresh_rows(); });
+    add_listener(in_add, game_manager::getInstance(), game_enum::EVENT_SERVER_STATUS_RESULT, this,
+                 [refresh_all](bool) { refresh_all(); });
+    return true;
+}
+
+void cube_dungeon::refresh_free_count() {
+    txt_free_count_->set_text(
+        lang_text(lang_enum::ENTER_FREE_COUNT2, logic::cube_dungeon::cube_dungeon_manager::getInstance().free_count()));
+}
+
+// The key shop.
+
+void shop::init() {
+    init_text(lang_text(lang_enum::KEY_SHOP));
+    key_info_ = add_child(engine::make<key_info>(atlas_.get()));
+}
+
+std::vector<entrance> shop::rows() { return shop_rows(); }
+
+bool shop::reset() {
+    part_abstract::reset();
+    return true;
+}
+
+void shop::show() {
+    list_page::show();
+    key_info_->refresh();
+}
+
+bool shop::add_event() { return wire(true); }
+bool shop::remove_event() { return wire(false); }
+
+bool shop::wire(bool in_add) {
+    if (!(in_add ? list_page::add_event() : list_page::remove_event())) return false;
+    add_listener(in_add, user_data::getInstance(), user_data::EVENT_REFRESH_KEY, this,
+                 [this] { key_info_->refresh(); });
+    return true;
+}
+
+} // namespace dungeon_ready_pages
+
+engine::ref<dungeon_ready_pages::dungeon_ready_part_abstract> dungeon_ready::make_part(int in_type) const {
+    using namespace dungeon_ready_pages;
+    engine::texture_atlas* const atlas = atlas_.get();
+    switch (in_type) {
+    case TAB_DUNGEON: return engine::make<dungeon>(atlas);
+    case TAB_SPECIAL_DUNGEON: return engine::make<special_dungeon>(atlas);
+    case TAB_INFINITE_DUNGEON: return engine::make<infinite_dungeon>(atlas);
+    case TAB_CUBE_DUNGEON: return engine::make<cube_dungeon>(atlas);
+    case TAB_SHOP: return engine::make<shop>(atlas);
     default: return {};
     }
 }
 
 void dungeon_ready::init_contents() {
-    // The panel, the tab bar at its top and the close button; once built, what the pages show.
+    // The panel, the tab bar at its top and the close button; once built, the five pages under the bar.
     init_panel({}, false);
     tabs_ = group_->add_child(engine::make<dungeon_ready_tabs::tab_list>(atlas_.get()).get());
     tabs_->set_position(TAB_PLACE.x, TAB_PLACE.y);
@@ -770,57 +1130,15 @@ void dungeon_ready::init_contents() {
         close->set_position(CLOSE_CENTER.x - close->width() / 2, CLOSE_CENTER.y - close->height() / 2);
     tutorial_manager::getInstance().add_event_listener(tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this,
                                                        &dungeon_ready::on_tutorial_request);
-    const auto refresh_rows = [this] { this->refresh_rows(); };
-    logic::dungeon::dungeon_manager::getInstance().add_event_listener(
-        logic::dungeon::dungeon_manager::EVENT_REFRESH_FREE_COUNT, this, refresh_rows);
-    logic::cube_dungeon::cube_dungeon_manager::getInstance().add_event_listener(
-        logic::cube_dungeon::cube_dungeon_manager::EVENT_REFRESH_FREE_COUNT, this, refresh_rows);
-    logic::cube_dungeon::cube_dungeon_manager::getInstance().add_event_listener(
-        logic::cube_dungeon::cube_dungeon_manager::EVENT_REFRESH_PLAY_COUNT, this, refresh_rows);
-    logic::dungeon::dungeon_cooltime_manager::getInstance().add_event_listener(
-        logic::dungeon::dungeon_cooltime_manager::EVENT_REFRESH, this, &dungeon_ready::on_tokens);
-    logic::boss_dungeon::boss_dungeon_manager::getInstance().add_event_listener(
-        logic::boss_dungeon::boss_dungeon_manager::EVENT_REFRESH_CLEAR_USER_COUNT, this, [this](int in_count) {
-            if (in_count < 0) return;
-            clear_users_ = in_count;
-            this->refresh_rows();
-        });
-    infinite_bridge_info_manager::getInstance().add_event_listener(infinite_bridge_info_manager::EVENT_REFRESH, this,
-                                                                   refresh_rows);
-    game_manager::getInstance().add_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this,
-                                                   &dungeon_ready::on_server_status);
-    user_data::getInstance().add_event_listener(user_data::EVENT_REFRESH_KEY, this, refresh_rows);
     complete_init();
-
-    txt_desc_ = kit::add_text(group_, DESC_BOX, "", theme::BODY_LIGHT.sized(PAGE_DESC_SIZE), text_align::left);
-    txt_desc_->set_leading(CLOSE_LEADING);
-    txt_desc2_ = kit::add_text(group_, DESC2_BOX, "", theme::CAPTION_LIGHT, text_align::left);
-
-    key_box_ = ui_util::init_sprite(group_, KEY_BOX.x, KEY_BOX.y);
-    ui_util::init_img(key_box_, atlas_, "dungeon/key_bg");
-    kit::add_icon(key_box_, {theme::GRID, 4, KEY_BOX.height - 8, KEY_BOX.height - 8}, common_texture("key"));
-    txt_keys_ =
-        kit::add_text(key_box_, {KEY_BOX.height, 0, KEY_BOX.width - KEY_BOX.height - theme::GRID, KEY_BOX.height}, "",
-                      theme::LABEL.sized(KEY_COUNT_SIZE), text_align::right);
-    free_box_ = ui_util::init_sprite(group_);
-    txt_free_ = kit::add_text(free_box_, FREE_BOX, "", theme::LABEL.colored(TXT_COLOR_FREE), text_align::right);
-    tokens_ =
-        ui_util::init_sprite(free_box_, FREE_BOX.x + theme::GRID, FREE_BOX.y + (FREE_BOX.height - TOKEN_SIZE) / 2);
-    // A touch on a token reaches the row, which tells the time until the next one.
-    ui_util::on_tap(tokens_, {this, &dungeon_ready::tell_refill});
-    // Every page's list waits hidden for its tab's first showing, which fills it.
-    for (int tab = 0; tab < TAB_COUNT; ++tab) {
-        const page_rows rows = PAGE_ROWS[tab];
-        // The bridge's services stand under its entrance, which scrolls with them.
-        const double head = tab == TAB_INFINITE_DUNGEON ? ENTRANCE_HEIGHT + rows.gap : 0;
-        lists_[tab] = add_list<entrance_row>(
-            group_, LIST_BOX, {.item_width = ROW_WIDTH, .item_height = rows.height, .gap_v = rows.gap, .start_y = head},
-            atlas_.get(), rows);
-        lists_[tab]->set_visible(false);
+    for (int type = 0; type < TAB_COUNT; ++type) {
+        engine::ref<dungeon_ready_pages::dungeon_ready_part_abstract> part = make_part(type);
+        if (!part) continue;
+        group_->add_child(part.get());
+        part->init_list();
+        part->hide();
+        part_vec_.push_back(std::move(part));
     }
-    bridge_entrance_ = lists_[TAB_INFINITE_DUNGEON]->list()->content()->add_child(
-        engine::make<bridge_entrance>(atlas_.get(), lists_[TAB_INFINITE_DUNGEON]).get());
-    tick();
 }
 
 void dungeon_ready::refresh() {
@@ -833,126 +1151,21 @@ void dungeon_ready::refresh() {
 
 void dungeon_ready::on_tutorial_request(int in_state) {
     tutorial_manager& guide = tutorial_manager::getInstance();
-    if (!guide.is_playing()) return;
-    if (in_state == tutorial::tutorial_enum::STATE_INFINITE_BRIDGE_TAB_FIND) {
-        const std::optional<engine::rect> tab = tabs_->get_btn_rect(TAB_INFINITE_DUNGEON);
-        if (!tab)
-            guide.end();
-        else
-            guide.next_step(0, *tab);
-    } else if (in_state == tutorial::tutorial_enum::STATE_DUNGEON_ENTER_BTN_FIND &&
-               tabs_->select_type() == TAB_DUNGEON) {
-        guide.point_at(enter_button(TUTORIAL_DUNGEON));
-    }
-}
-
-const engine::display_object* dungeon_ready::enter_button(int in_dungeon) const {
-    if (!list_) return nullptr;
-    const auto& records = list_->records();
-    const auto found = std::ranges::find(records, in_dungeon, &entrance::index);
-    if (found == records.end()) return nullptr;
-    const auto* const row =
-        dynamic_cast<const entrance_row*>(list_->list()->get_item(static_cast<int>(found - records.begin())));
-    return row ? row->free_button() : nullptr;
+    if (!guide.is_playing() || in_state != tutorial::tutorial_enum::STATE_INFINITE_BRIDGE_TAB_FIND) return;
+    const std::optional<engine::rect> tab = tabs_->get_btn_rect(TAB_INFINITE_DUNGEON);
+    if (!tab)
+        guide.end();
+    else
+        guide.next_step(0, *tab);
 }
 
 void dungeon_ready::select(int in_tab) {
-    if (in_tab == TAB_SPECIAL_DUNGEON) {
-        logic::boss_dungeon::boss_dungeon_connect_manager::getInstance().clear_user_get(
-            logic::boss_dungeon::boss_dungeon_manager::getInstance().clear_count());
-        logic::dungeon::dungeon_connect_manager::getInstance().cooltime_refresh();
-    }
-    refresh_band();
-    // Each tab's list is filled at its first showing, and keeps where it was scrolled to while the others show.
-    if (list_) list_->set_visible(false);
-    list_ = nullptr;
-    if (in_tab < 0 || in_tab >= TAB_COUNT) return;
-    const bool is_new = !std::exchange(is_filled_[in_tab], true);
-    list_ = lists_[in_tab];
-    list_->set_visible(true);
-    list_->make_list(rows_of(in_tab), !is_new);
-    if (in_tab == TAB_INFINITE_DUNGEON) bridge_entrance_->set_info(bridge_door());
-}
-
-// Offline the tokens are gone and online they are asked for anew: the countdown stops either way.
-void dungeon_ready::on_server_status(bool) {
-    if (tabs_->select_type() == TAB_SPECIAL_DUNGEON) is_refilling_ = false;
-    refresh_rows();
-}
-
-void dungeon_ready::on_tokens(double in_remain_sec) {
-    const auto& tokens = logic::dungeon::dungeon_cooltime_manager::getInstance();
-    refill_sec_ = engine::to_int(std::ceil(std::max(in_remain_sec, 0.0)));
-    is_refilling_ = tokens.count() < tokens.max_count();
-    refresh_rows();
-}
-
-// The countdown goes on behind the other tabs; when it runs out the server is asked for the token it owes.
-void dungeon_ready::tick() {
-    if (is_refilling_ && --refill_sec_ < 1) {
-        is_refilling_ = false;
-        logic::dungeon::dungeon_connect_manager::getInstance().cooltime_refresh();
-    }
-    if (tabs_->select_type() == TAB_SPECIAL_DUNGEON) refresh_rows();
-    ticker_.set_timeout({this, &dungeon_ready::tick}, TICK_MS);
-}
-
-void dungeon_ready::tell_refill() {
-    if (tabs_->select_type() != TAB_SPECIAL_DUNGEON) return;
-    const auto left = util_time::time_to_str(refill_left());
-    if (!left) return;
-    popups().show_message(
-        lang_text(lang_enum::BOSS_DUNGEON_COOLTIME, left->day() * 24 + left->hour(), left->min(), left->sec()));
-}
-
-void dungeon_ready::refresh_band() {
-    const int tab = tabs_->select_type();
-    const int keys = engine::to_int(user_data::getInstance().key());
-    txt_keys_->set_text(keys < KEYS_SHOWN_IN_FULL ? fill_text("x{0}", keys) : std::to_string(keys));
-    key_box_->set_visible(tab != TAB_INFINITE_DUNGEON);
-    txt_desc_->set_text(lang_text(tab == TAB_SHOP ? lang_enum::KEY_SHOP : lang_enum::DUNGEON_DETAIL));
-    std::string desc2, free;
-    switch (tab) {
-    case TAB_DUNGEON:
-        desc2 = lang_text(lang_enum::FREE_COUNT_RESET);
-        free = lang_text(lang_enum::ENTER_FREE_COUNT2,
-                         logic::dungeon::dungeon_free_count_info_manager::getInstance().get_count());
-        break;
-    case TAB_SPECIAL_DUNGEON: desc2 = lang_text(lang_enum::BOSS_DUNGEON_FREE); break;
-    case TAB_INFINITE_DUNGEON: free = lang_text(lang_enum::UNLIMIT); break;
-    case TAB_CUBE_DUNGEON:
-        desc2 = lang_text(lang_enum::CUBE_DUNGEON_DESC2_2);
-        free = lang_text(lang_enum::ENTER_FREE_COUNT2,
-                         logic::cube_dungeon::cube_dungeon_manager::getInstance().free_count());
-        break;
-    default: break;
-    }
-    txt_desc2_->set_text(desc2);
-    txt_free_->set_text(free);
-    free_box_->set_visible(tab != TAB_SHOP);
-    refresh_tokens(tab == TAB_SPECIAL_DUNGEON);
-}
-
-// One token for each entry that the server can hold, the ones it holds now filled.
-void dungeon_ready::refresh_tokens(bool in_shown) {
-    const auto& tokens = logic::dungeon::dungeon_cooltime_manager::getInstance();
-    // Kept while nothing changes, so that a touch on one is not lost to the countdown's redraw.
-    const std::pair<int, int> shown = in_shown ? std::pair(tokens.count(), tokens.max_count()) : std::pair(-1, -1);
-    if (shown == shown_tokens_) return;
-    shown_tokens_ = shown;
-    tokens_->remove_children(true);
-    if (!in_shown) return;
-    const int count = tokens.max_count();
-    const double step = count > TOKENS_UNCROWDED ? TOKEN_STEP_CROWDED : TOKEN_STEP;
-    for (int at = 0; at < count; ++at)
-        ui_util::init_img(tokens_, atlas_, at < tokens.count() ? "dungeon/cooltime_fill" : "dungeon/cooltime_empty",
-                          at * step, 0, -1, true);
-}
-
-void dungeon_ready::refresh_rows() {
-    refresh_band();
-    if (list_) list_->make_list(rows_of(tabs_->select_type()), true);
-    if (list_ && tabs_->select_type() == TAB_INFINITE_DUNGEON) bridge_entrance_->set_info(bridge_door());
+    dungeon_ready_pages::dungeon_ready_part_abstract* const part =
+        in_tab >= 0 && in_tab < std::ssize(part_vec_) ? part_vec_[in_tab].get() : nullptr;
+    if (!part || part == select_part_) return;
+    if (select_part_) select_part_->hide();
+    part->show();
+    select_part_ = part;
 }
 
 } // namespace packbound::ui::popups

@@ -6,10 +6,10 @@
 #include "game/contents/character_manage/character_manage.h"
 #include "game/contents/character_manage/inventory/slot/slot_list.h"
 #include "game/contents/character_manage/layout.h"
-#include "game/contents/character_manage/pet/pet_manage.h"
 #include "game/contents/character_manage/pet/pet_stat.h"
 #include "game/contents/character_manage/skill/info_skill.h"
 #include "game/contents/character_manage/view/character_view.h"
+#include "game/contents/pet_select/pet_manage.h"
 #include "game/logic/cube/cube_manager.h"
 #include "game/logic/cube/info/cube_info.h"
 #include "game/logic/deck/deck_manager.h"
@@ -228,8 +228,7 @@ void monster_pet_detail::show_skill(int /*in_pet_index*/) {
 void pet_select_take::build_parts(const engine::rect& in_room) {
     // A pet on offer wears nothing yet.
     view_->hide_icon(menu_icon::MENU_ICON_PET_INVENTORY);
-    pet_manage_ = group_->add_child(
-        engine::make<manage::pet_manage>(manage::character_manage::TYPE_PET_MANAGE, atlas_, in_room, true));
+    pet_manage_ = group_->add_child(engine::make<contents::pet_select::pet_manage>(atlas_, in_room));
     pet_manage_->init_list(atlas_);
     pet_manage_->hide();
 }

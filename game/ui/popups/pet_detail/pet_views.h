@@ -9,10 +9,13 @@
 namespace packbound::contents::character_manage {
 class character_view;
 class info_skill;
-class pet_manage;
 class pet_slot_list;
 class pet_stat;
 } // namespace packbound::contents::character_manage
+
+namespace packbound::contents::pet_select {
+class pet_manage;
+} // namespace packbound::contents::pet_select
 
 namespace packbound::ui::popups {
 
@@ -123,7 +126,7 @@ private:
     void show_skill(int in_pet_index) override;
     void on_touch_unit(const character_id& in_unit) override;
 
-    engine::ref<contents::character_manage::pet_manage> pet_manage_;
+    engine::ref<contents::pet_select::pet_manage> pet_manage_;
     int chosen_ = -1;
 };
 

@@ -1,8 +1,9 @@
 #include <cmath>
 
-#include "game/logic/cube/cube_card/cube_card_info_manager.h"
+#include "game//logic/cube/cube_card/cube_card_info_manager.h"
 #include "game/logic/cube/cube_fix_grade_info/cube_fix_grade_info_manager.h"
 #include "game/logic/cube/data/local_data.h"
+#include "game/logic/util/lists.h"
 #include "game/obj/pet/logic/pet_manager.h"
 #include "tests/support/gear_test.h"
 
@@ -56,8 +57,8 @@ TEST_F(cube_rules, optional_abilities_are_rare_and_empty_stats_get_a_second_chan
         "op2_i": 62, "op2_r_mi": 0.3, "op2_r_ma": 1, "op2_p_mi": 1, "op2_p_ma": 1}])"));
     expect_odds(3000, {{0, 0.85}, {1, 0.075}, {2, 0.075}}, [] {
         const auto made = cube_bag().make_info(0);
-        EXPECT_EQ(made->stat_vec(), (std::vector<obj::stat_data>{{2, 10}}));
-        for (const auto& option : made->ability_vec())
+        EXPECT_EQ(lists::or_empty(made->stat_vec()), (std::vector<obj::stat_data>{{2, 10}}));
+        for (const auto& option : lists::or_empty(made->ability_vec()))
             EXPECT_EQ(option.ratio() == std::floor(option.ratio()), option.index() == 20);
         return made->ability_size();
     });

@@ -103,6 +103,7 @@ TEST_F(equipment_rules, a_saved_piece_comes_back_sorted_repaired_and_reinforced)
     bare->load(parse(R"({"in_i": 4, "e_i": 1, "l": 1, "s": null})"));
     EXPECT_EQ(bare->stat_size(), 0);
     EXPECT_EQ(bare->get_stat(0), nullptr);
+    EXPECT_EQ(bare->stat_vec(), nullptr);
     EXPECT_FALSE(bare->stat_include_reinforcement_vec().has_value());
 }
 

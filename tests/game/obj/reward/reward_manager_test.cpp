@@ -5,7 +5,7 @@
 #include <tuple>
 #include <utility>
 
-#include "game/logic/card/info/card_info_manager.h"
+#include "game//logic/card/info/card_info_manager.h"
 #include "game/logic/cube/cube_card/cube_card_info_manager.h"
 #include "game/logic/cube/info/cube_info_manager.h"
 #include "game/logic/equipment/equipment_card/equipment_card_info_manager.h"
@@ -15,6 +15,7 @@
 #include "game/logic/stage_data/info/stage_data_info_manager.h"
 #include "game/logic/story_note/story_note_data_manager.h"
 #include "game/logic/user/user_data.h"
+#include "game/logic/util/lists.h"
 #include "game/obj/item/logic/item_enum.h"
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
@@ -80,7 +81,8 @@ TEST_F(rewards, reach_the_record_that_owns_their_kind) {
 TEST_F(rewards, a_rolled_piece_is_kept_as_rolled_until_the_bag_is_full) {
     const auto rolled = bag.make_info(49);
     ASSERT_TRUE(manager.take_reward(TYPE_EQUIPMENT, 49, 1, rolled));
-    EXPECT_EQ(bag.get_item_using_equipment_index(49)->stat_vec(), rolled->stat_vec());
+    ASSERT_TRUE(rolled->stat_vec());
+    EXPECT_EQ(lists::or_empty(bag.get_item_using_equipment_index(49)->stat_vec()), *rolled->stat_vec());
 
     for (int count = 1; count < 150; ++count) ASSERT_TRUE(manager.take_reward(TYPE_EQUIPMENT, 5, 1));
     for (const int type : {TYPE_EQUIPMENT, TYPE_EQUIPMENT_USING_BASE_INDEX, TYPE_CUBE})

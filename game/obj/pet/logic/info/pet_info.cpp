@@ -1,4 +1,5 @@
-#include "game/obj/pet/logic/info/pet_info.h"
+#include "game//obj/pet/logic/info/pet_info.h"
+#include "game/logic/util/lists.h"
 
 #include <array>
 
@@ -179,7 +180,7 @@ logic::cube::info::cube_info* pet_info::cube() const {
 const ability_stat_data* pet_info::cube_ability(int in_ability_index) const {
     const auto* worn = cube();
     if (!worn) return nullptr;
-    for (const ability_stat_data& ability : worn->ability_vec())
+    for (const ability_stat_data& ability : lists::or_empty(worn->ability_vec()))
         if (ability.index() == in_ability_index) return &ability;
     return nullptr;
 }
