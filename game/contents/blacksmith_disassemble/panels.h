@@ -35,6 +35,19 @@ private:
     bool has_grade_above_b_ = false;
 };
 
+namespace list {
+
+/// The picked pieces, the most recent first, each in a row with its picture, name and first four stats.
+class list : public list_view<engine::ref<equipment_info>> {
+public:
+    list(const engine::rect& in_area, const list_layout& in_layout, const engine::texture_atlas* in_atlas);
+
+    /// From the top; false, the list empty, for no selection or an empty one.
+    bool make(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>* in_selection);
+};
+
+} // namespace list
+
 /// The pieces picked, the most recent first, and the button that breaks them down.
 class overview : public engine::sprite {
 public:
@@ -51,7 +64,7 @@ private:
     void init() override;
 
     const engine::texture_atlas* atlas_;
-    engine::ref<list_view<engine::ref<equipment_info>>> list_;
+    engine::ref<list::list> list_;
     engine::ref<btn_disassemble> btn_disassemble_;
 };
 
