@@ -3,50 +3,26 @@
 #include "config/settings.h"
 #include "engine/runtime/log.h"
 #include "engine/runtime/singleton.h"
+#include "game/logic/log/log.h"
+
+#include <map>
 
 namespace packbound::conf {
 namespace {
 
-struct mode {
-    const char* name;
-    const engine::setting* server;
-    bool is_debug;
-    bool is_test;
-    bool use_server;
-    bool is_mobile;
-};
-
-constexpr mode MODES[] = {
-    {MODE_RELEASE_MOBILE_KORRO, &settings::SERVER_HOST, false, false, true, true},
-    {MODE_RELEASE_MOBILE, &settings::SERVER_HOST, false, false, true, true},
-    {MODE_RELEASE_KORRO, &settings::SERVER_HOST, true, false, true, false},
-    {MODE_RELEASE, &settings::SERVER_HOST, false, false, true, false},
-    {MODE_TOOL_RELEASE, &settings::SERVER_HOST, true, false, true, false},
-    {MODE_TOOL_LOCAL, &settings::SERVER_HOST_LOCAL, true, false, false, false},
-    {MODE_DEV, &settings::SERVER_HOST_DEV, true, false, true, true},
-    {MODE_LOCAL_MOBILE, &settings::SERVER_HOST_LOCAL, true, true, false, true},
-    {MODE_LOCAL_KORRO, &settings::SERVER_HOST_LOCAL, true, true, false, false},
-    {MODE_LOCAL, &settings::SERVER_HOST_LOCAL, true, true, false, false},
-};
-
-mode chosen_mode() {
-    const std::string name = settings::BUILD_MODE.value();
-    for (const mode& row : MODES) {
-        if (name == row.name) return row;
-    }
-    engine::report_problem("unknown build mode: " + name);
-    return MODES[0];
-}
-
-/// This build's row and the values that change while the game runs.
-struct configuration {
-    mode row = chosen_mode();
+/// What one build mode says: its servers and its switches.
+struct info_row {
+    std::string ip;
+    bool is_debug = false;
+    bool is_test = false;
     std::string cdn_url;
-    std::string current_version;
+    std::string base_url;
+    std::string gcm_url;
+    std::string domain_name;
     bool is_low_spec = false;
+    bool use_server = false;
+    bool is_mobile = false;
 };
-
-configuration& current() { return engine::instance<configuration>(); }
 
 std::string info_base(const engine::setting& in_host) { return "http://" + in_host.value() + "/vr_global/"; }
 
@@ -55,37 +31,83 @@ std::string info_base(const engine::setting& in_host) { return "http://" + in_ho
 [[maybe_unused]] std::string GAME_SERVER_DEV() { return info_base(settings::SERVER_HOST_DEV); }
 [[maybe_unused]] std::string GAME_SERVER_RELEASE() { return info_base(settings::SERVER_HOST); }
 
+info_row make_row(const engine::setting& in_server, bool in_is_debug, bool in_is_test, const std::string& in_gcm_url,
+                  bool in_use_server, bool in_is_mobile) {
+    return {.ip = info_base(in_server),
+            .is_debug = in_is_debug,
+            .is_test = in_is_test,
+            .gcm_url = in_gcm_url,
+            .domain_name = "vr_global",
+            .use_server = in_use_server,
+            .is_mobile = in_is_mobile};
+}
+
+/// The ten modes' rows, made when the game first asks, so from the hosts set for that start.
+struct mode_table {
+    std::map<std::string, info_row> info_;
+    std::string version = settings::BUILD_MODE.value();
+    std::string current_version;
+
+    mode_table() {
+        const engine::setting& local = settings::SERVER_HOST_LOCAL;
+        const engine::setting& dev = settings::SERVER_HOST_DEV;
+        const engine::setting& release = settings::SERVER_HOST;
+        const std::string push_local = GCM_URL_LOCAL();
+        const std::string push = GCM_URL_RELEASE();
+        info_ = {
+            {MODE_LOCAL, make_row(local, true, true, push_local, false, false)},
+            {MODE_LOCAL_KORRO, make_row(local, true, true, push_local, false, false)},
+            {MODE_LOCAL_MOBILE, make_row(local, true, true, push_local, false, true)},
+            {MODE_DEV, make_row(dev, true, false, push, true, true)},
+            {MODE_TOOL_LOCAL, make_row(local, true, false, push_local, false, false)},
+            {MODE_TOOL_RELEASE, make_row(release, true, false, push, true, false)},
+            {MODE_RELEASE, make_row(release, false, false, push, true, false)},
+            {MODE_RELEASE_KORRO, make_row(release, true, false, push, true, false)},
+            {MODE_RELEASE_MOBILE, make_row(release, false, false, push, true, true)},
+            {MODE_RELEASE_MOBILE_KORRO, make_row(release, false, false, push, true, true)},
+        };
+        if (!info_.contains(version)) {
+            engine::report_problem("unknown build mode: " + version);
+            version = MODE_RELEASE_MOBILE_KORRO;
+        }
+    }
+};
+
+mode_table& table() { return engine::instance<mode_table>(); }
+
+/// The row of this build's mode; no other row is read or written.
+info_row& row() { return table().info_.at(table().version); }
+
 } // namespace
 
-std::string version() { return current().row.name; }
-std::string& CURRENT_VERSION() { return current().current_version; }
+std::string version() { return table().version; }
+std::string& CURRENT_VERSION() { return table().current_version; }
 
-bool is_debug() { return current().row.is_debug; }
-bool is_test() { return current().row.is_test; }
-bool is_mobile() { return current().row.is_mobile; }
+bool is_debug() { return row().is_debug; }
+bool is_test() { return row().is_test; }
+bool is_mobile() { return row().is_mobile; }
 
-bool is_low_spec() { return current().is_low_spec; }
-void set_low_spec(bool in_is_low_spec) { current().is_low_spec = in_is_low_spec; }
+bool is_low_spec() { return row().is_low_spec; }
+void set_low_spec(bool in_is_low_spec) { row().is_low_spec = in_is_low_spec; }
 
-bool use_server() { return current().row.use_server; }
+bool use_server() { return row().use_server; }
 
 void set_use_server(bool in_use_server) {
-    if (is_debug()) engine::log(std::string("[conf]use server set : ") + (in_use_server ? "true" : "false"));
-    current().row.use_server = in_use_server;
+    logic::log::log::getInstance().print_trace("conf",
+                                               std::string("use server set : ") + (in_use_server ? "true" : "false"));
+    row().use_server = in_use_server;
 }
 
-std::string server_info_ip() { return "http://" + current().row.server->value() + "/" + domain_name() + "/"; }
-
-std::string gcm_url() {
-    const bool is_local = current().row.server == &settings::SERVER_HOST_LOCAL;
-    return is_local ? GCM_URL_LOCAL() : GCM_URL_RELEASE();
-}
+std::string server_info_ip() { return row().ip; }
+std::string gcm_url() { return row().gcm_url; }
+std::string domain_name() { return row().domain_name; }
 
 std::string GCM_URL_LOCAL() { return "http://" + settings::PUSH_HOST_LOCAL.value() + "/tessov/"; }
 
 std::string GCM_URL_RELEASE() { return "http://" + settings::PUSH_HOST.value() + "/tessov_gcm/"; }
 
-const std::string& cdnurl() { return current().cdn_url; }
-void set_cdnurl(std::string in_url) { current().cdn_url = std::move(in_url); }
+const std::string& cdnurl() { return row().cdn_url; }
+void set_cdnurl(std::string in_url) { row().cdn_url = std::move(in_url); }
+std::string baseurl() { return row().base_url; }
 
 } // namespace packbound::conf

@@ -45,7 +45,7 @@ std::string gcm_url();
 std::string GCM_URL_LOCAL();
 std::string GCM_URL_RELEASE();
 /// The game server's folder.
-inline std::string domain_name() { return "vr_global"; }
+std::string domain_name();
 // The same folder under the name of each configuration; the rows hold their own.
 inline std::string DOMAIN_NAME_LOCAL() { return "vr_global"; }
 inline std::string DOMAIN_NAME_DEV() { return "vr_global"; }
@@ -54,6 +54,7 @@ inline std::string DOMAIN_NAME_RELEASE() { return "vr_global"; }
 /// The prefix of every asset path.
 const std::string& cdnurl();
 void set_cdnurl(std::string in_url);
-inline std::string baseurl() { return {}; }
+/// The prefix of the font file's path and of the login screen's picture folder.
+std::string baseurl();
 
 } // namespace packbound::conf

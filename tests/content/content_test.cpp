@@ -35,7 +35,7 @@ std::string content_test::cell::place() const {
 
 content_test::content_test() {
     const auto read = [this](std::string_view in_name) {
-        documents[in_name] = embed_data::decode(in_name).value_or(engine::json());
+        documents[in_name] = decode_document(in_name).value_or(engine::json());
     };
     for (const std::string_view name : embed_data::NAMES) {
         if (!name.starts_with("lang_")) read(name);

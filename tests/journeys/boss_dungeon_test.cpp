@@ -109,7 +109,7 @@ TEST_F(boss_dungeon, a_stone_spent_on_the_fallen_team_revives_it_from_its_slots)
     game_manager::getInstance().dispatch_event(game_enum::EVENT_DUNGEON_START);
     ASSERT_TRUE(game->run_until([] { return stage().brain()->is_battle_mode(); }, 60));
     obj::item_manager::getInstance().take_item(obj::item_enum::TYPE_REVIVAL_STONE, 1);
-    stage().hero()->hurt({.damage = 100'000'000, .damage_type = obj::unit_enum::DAMAGE_TYPE_REFLECT});
+    stage().hero()->hurt(nullptr, 100'000'000, obj::unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
     // The reserve steps in as the team falls.
     const auto has_fallen = [] {
         stage().pet_list()->for_each([](obj::unit& in_pet) { in_pet.dead(); });

@@ -61,7 +61,7 @@ protected:
             *stage_manager::getInstance().get_stage(stage_enum::ID_INFINITE_BRIDGE));
     }
     static bool is_fighting() { return stage().brain() && stage().brain()->is_battle_mode(); }
-    static bool shows(int in_popup) { return popup_manager::getInstance().is_show(in_popup); }
+    static bool shows(unsigned in_popup) { return popup_manager::getInstance().is_show(in_popup); }
 
     // From the hub through its bridge toggle, its gate and the bridge's lobby, by touches.
     testing::AssertionResult enter() {
@@ -90,7 +90,7 @@ protected:
         return game->run_until(has_won, 120);
     }
     static void fell_team() {
-        stage().hero()->hurt({.damage = 100'000'000, .damage_type = obj::unit_enum::DAMAGE_TYPE_REFLECT});
+        stage().hero()->hurt(nullptr, 100'000'000, obj::unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
         stage().pet_list()->for_each([](obj::unit& in_pet) { in_pet.dead(); });
     }
     static void make_monsters_endless() {

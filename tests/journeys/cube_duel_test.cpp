@@ -274,9 +274,9 @@ TEST_F(weekday_dungeon_killed, a_seventh_run_begun_spends_its_certain_cube_howev
         switch (each) {
         case ending::lost:
             ASSERT_TRUE(game->run_until([] { return cube_run_is_in<stages::cube_dungeon::state_battle>(); }, 30));
-            cube_stage()->hero()->hurt({.damage = 100'000'000, .damage_type = obj::unit_enum::DAMAGE_TYPE_REFLECT});
+            cube_stage()->hero()->hurt(nullptr, 100'000'000, obj::unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
             cube_stage()->pet_list()->for_each([](obj::unit& in_pet) {
-                in_pet.hurt({.damage = 100'000'000, .damage_type = obj::unit_enum::DAMAGE_TYPE_REFLECT});
+                in_pet.hurt(nullptr, 100'000'000, obj::unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
             });
             // The revival stone is declined.
             ASSERT_TRUE(game->run_until([&] { return game->press("btn_close") || shows("start_btn"); }, 30));
@@ -712,7 +712,7 @@ TEST_F(side_mode_journey, a_cleared_weekday_wave_leaves_the_party_where_it_stood
     ASSERT_TRUE(drive::enter_side_mode(*game, "cube_dungeon", 0));
     ASSERT_TRUE(game->run_until([] { return cube_stage() && cube_stage()->game_data()->did_clear(); }, 120));
     obj::hero& hero = *cube_stage()->hero();
-    hero.hurt({.damage = 100'000'000, .damage_type = obj::unit_enum::DAMAGE_TYPE_REFLECT});
+    hero.hurt(nullptr, 100'000'000, obj::unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
     ASSERT_TRUE(hero.is_dead());
     ASSERT_TRUE(game->run_until(cube_run_is_in<stages::cube_dungeon::state_dungeon_clear>, 10));
     EXPECT_FALSE(hero.is_dead());
@@ -773,7 +773,7 @@ TEST_F(side_mode_journey, a_revival_offer_does_not_follow_the_player_out_of_the_
     }
     ASSERT_TRUE(mode->is_fighting());
     auto& stage = static_cast<stages::stage_ingame_abstract&>(*stage_manager::getInstance().current_stage());
-    stage.hero()->hurt({.damage = 100'000'000, .damage_type = obj::unit_enum::DAMAGE_TYPE_REFLECT});
+    stage.hero()->hurt(nullptr, 100'000'000, obj::unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
     stage.pet_list()->for_each([](obj::unit& in_pet) { in_pet.dead(); });
     const auto offers = [this] {
         return game->state().shows(POPUP_REVIVAL_STONE_USE_CONFIRM) ||

@@ -102,10 +102,19 @@ TEST_F(dungeon, a_player_enters_from_the_hub_clears_all_five_acts_and_keeps_the_
 
     const double gold_before = gold();
     const std::unique_ptr<drive::side_mode> mode = drive::find_side_mode("dungeon")->make();
+    // After each act the team breathes in the dungeon's own pause, not in one of another mode.
+    bool breathed = false;
     for (int glance = 0; glance < 20'000 && !mode->has_ended(); ++glance) {
         mode->tend(*game);
         game->run(0.25);
+        const auto* const stage =
+            dynamic_cast<const stages::stage_ingame_abstract*>(stage_manager::getInstance().current_stage());
+        breathed = breathed || (stage && stage->state_machine() &&
+                                stage->state_machine()->is_in<stages::dungeon::state_idle_before_battle>());
+        EXPECT_FALSE(stage && stage->state_machine() &&
+                     stage->state_machine()->is_in<stages::state_idle_before_battle>());
     }
+    EXPECT_TRUE(breathed);
     ASSERT_TRUE(await_popup(POPUP_DUNGEON_RESULT));
     EXPECT_TRUE(mode->has_won());
     EXPECT_EQ(mode->cleared(), 5);
@@ -201,7 +210,7 @@ stages::dungeon::stage_dungeon& dungeon_stage() {
 }
 
 void fell_team() {
-    dungeon_stage().hero()->hurt({.damage = 100'000'000, .damage_type = obj::unit_enum::DAMAGE_TYPE_REFLECT});
+    dungeon_stage().hero()->hurt(nullptr, 100'000'000, obj::unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
     dungeon_stage().pet_list()->for_each([](obj::unit& in_pet) { in_pet.dead(); });
 }
 

@@ -179,7 +179,7 @@ TEST_F(growth_sudden_end, a_pet_taken_with_a_ticket_keeps_the_ticket_the_pet_and
         if (!deck()->take(row.index(), false) && !decks()->get_item(row.index())) continue;
         for (const int card : row.card_index_vec()) {
             logic::card::info::card_info_manager::getInstance().add_item(card);
-            deck()->equip_card(row.index(), card);
+            deck()->equip_card(row.index(), card, -1);
         }
         pet_decks.push_back(row.index());
     }

@@ -237,7 +237,7 @@ TEST_F(hub, the_options_survive_a_restart_and_the_credits_give_the_currency_bar_
     EXPECT_FALSE(game->state().shows(POPUP_STAT));
     game->tap({384, 600});
     game->run(1);
-    EXPECT_EQ(game->state().popups, (std::vector<int>{POPUP_OPTION, POPUP_STAT}));
+    EXPECT_EQ(game->state().popups, (std::vector<unsigned>{POPUP_OPTION, POPUP_STAT}));
 
     game->restart();
     ASSERT_TRUE(game->log_in());

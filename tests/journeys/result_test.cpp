@@ -27,7 +27,7 @@ protected:
 
     // One that is still loading holds the battle already, but the back key would pass it by.
     bool has_popup_to_close() const {
-        const std::vector<int> shown = game->state().popups;
+        const std::vector<unsigned> shown = game->state().popups;
         return std::any_of(shown.begin(), shown.end(), [](int in_id) { return find_placement(in_id)->is_stacked; });
     }
     // A second back key during the fade would pause the battle.
@@ -147,7 +147,7 @@ TEST_F(result, a_card_gets_the_popup_of_the_deck_that_wants_it) {
     decks.take(boss.index(), false);
     for (const int card : boss.card_index_vec()) {
         logic::card::info::card_info_manager::getInstance().add_item(card);
-        decks.equip_card(boss.index(), card);
+        decks.equip_card(boss.index(), card, -1);
     }
     expect_popup(boss.card_index_vec().front(), POPUP_REWARD_DETAIL_DECK_BOSS);
 }

@@ -49,7 +49,7 @@ template <class Part> bool holds(const engine::display_object* in_node) {
 
 struct act_result_case {
     const char* name;
-    int popup;
+    unsigned popup;
     void (*open)();
     bool shows_team_status;
 };
@@ -171,7 +171,7 @@ TEST_F(act_results_decks, a_boss_card_that_completes_two_decks_is_announced_as_t
             if (!deck_info_manager::getInstance().get_item(deck)) deck_info_manager::getInstance().add_item(deck);
             if (!deck_info_manager::getInstance().get_item(deck)->is_equipped_card(card)) {
                 logic::card::info::card_info_manager::getInstance().add_item(card);
-                ASSERT_TRUE(logic::deck::deck_manager::getInstance().equip_card(deck, card));
+                ASSERT_TRUE(logic::deck::deck_manager::getInstance().equip_card(deck, card, -1));
             }
             ASSERT_TRUE(logic::deck::deck_manager::getInstance().is_complete(deck));
         }
@@ -182,7 +182,7 @@ TEST_F(act_results_decks, a_boss_card_that_completes_two_decks_is_announced_as_t
     ui::popup::vexel::popup_factory::getInstance().add<noted_boss_deck>(POPUP_REWARD_DETAIL_DECK_BOSS);
     const std::vector<obj::reward_data> won{{obj::reward_enum::TYPE_CARD, CARD, 1, 1}};
     const struct {
-        int popup;
+        unsigned popup;
         std::size_t announced;
     } cases[] = {{POPUP_DUNGEON_RESULT, 1}, {POPUP_FIRE_MOUNTAIN_RESULT, 2}, {POPUP_BOSS_DUNGEON_RESULT, 0}};
     for (const auto& row : cases) {

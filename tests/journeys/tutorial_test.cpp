@@ -110,10 +110,12 @@ protected:
 
     static tutorial::tutorial_manager& guide() { return tutorial::tutorial_manager::getInstance(); }
 
-    int top_popup() const {
-        std::vector<int> popups = game->state().popups;
-        std::erase_if(popups, [](int in_id) { return in_id == POPUP_STAT || in_id == POPUP_NOTICE; });
-        return popups.empty() ? -1 : popups.back();
+    static constexpr unsigned NO_POPUP = ~0u;
+
+    unsigned top_popup() const {
+        std::vector<unsigned> popups = game->state().popups;
+        std::erase_if(popups, [](unsigned in_id) { return in_id == POPUP_STAT || in_id == POPUP_NOTICE; });
+        return popups.empty() ? NO_POPUP : popups.back();
     }
 
     void decide_fight() const {
@@ -132,7 +134,7 @@ protected:
 private:
     void act() {
         if (guide().awaited_touch()) return answer_tutorial();
-        const int top = top_popup();
+        const unsigned top = top_popup();
         if (guide().is_playing() && game->state().stage != ID_STORY) return;
         if (top == POPUP_COMMON || top == POPUP_COMMON_CONFIRM) {
             game->press(lang_text(lang_enum::TXT_CONFIRM));
@@ -143,7 +145,7 @@ private:
             if (top_popup() == POPUP_RESULT && !guide().is_playing()) game->press("arrow_up");
         } else if (top == POPUP_REVIVAL) {
             game->press("arrow_down");
-        } else if (top >= 0 && top != POPUP_REVIVAL_STONE_USE_CONFIRM) {
+        } else if (top != NO_POPUP && top != POPUP_REVIVAL_STONE_USE_CONFIRM) {
             game->back();
         } else if (!game->press("start_btn")) {
             decide_fight();
@@ -262,10 +264,10 @@ TEST_P(tutorial_skipped, leaves_a_game_that_goes_on_to_clear_another_stage) {
     wins = true;
     if (skip_at.type == TYPE_LEVEL_SELECT) {
         // The last stage's boss needs its rest.
-        ASSERT_TRUE(play_until([&] { return game->state().stage == ID_WORLD && top_popup() < 0; }));
+        ASSERT_TRUE(play_until([&] { return game->state().stage == ID_WORLD && top_popup() == NO_POPUP; }));
         ASSERT_TRUE(game->battle(0, 1));
     }
-    ASSERT_TRUE(play_until([&] { return game->state().stage == ID_FIELD && top_popup() < 0; }));
+    ASSERT_TRUE(play_until([&] { return game->state().stage == ID_FIELD && top_popup() == NO_POPUP; }));
     EXPECT_TRUE(play_until([&] { return game->state().shows(POPUP_RESULT); }));
     EXPECT_EQ(touches[skip_at.type], touched) << "it must not come back";
 }

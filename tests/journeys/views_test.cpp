@@ -1,6 +1,7 @@
 #include "engine/runtime/log.h"
 #include "engine/vexel/text_field.h"
 #include "game/common_lib/data/embed_data.h"
+#include "game/common_lib/data/table_reader.h"
 #include "game/common_lib/image/embed_image_names.h"
 #include "game/logic/ability/ability_manager.h"
 #include "game/logic/card/info/card_info_manager.h"
@@ -66,7 +67,7 @@ protected:
                     logic::deck::info::deck_info_manager::getInstance().get_item(deck_index));
         for (const int card : deck->card_index_vec()) {
             logic::card::info::card_info_manager::getInstance().add_item(card);
-            decks.equip_card(deck_index, card);
+            decks.equip_card(deck_index, card, -1);
         }
         items().take_item(item_enum::TYPE_PET_SELECT, 2);
         reopen();
@@ -494,7 +495,7 @@ TEST_F(fighter_views, the_skill_part_shows_three_slots_and_the_own_hero_its_figh
         return alphas;
     };
     // A ratio of 0 reads as 1.
-    const std::optional<engine::json> table = embed_data::decode("skill");
+    const std::optional<engine::json> table = decode_document("skill");
     ASSERT_TRUE(table);
     for (engine::json row : table->elements()) {
         if (row["i"].as_int() != static_cast<int>(skill->index())) continue;
@@ -541,7 +542,7 @@ TEST_F(fighter_views, a_view_without_its_picture_or_atlas_gives_the_game_back) {
     const own_assets assets(data_dir);
     struct missing {
         std::vector<std::string> files;
-        std::vector<int> popups;
+        std::vector<unsigned> popups;
     };
     const missing cases[] = {
         {{"images/full_img/character_manage/bg.jpg"},

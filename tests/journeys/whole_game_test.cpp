@@ -55,7 +55,7 @@ protected:
 
     // The popup above all but the hub's counters.
     int top_popup() const {
-        std::vector<int> popups = game->state().popups;
+        std::vector<unsigned> popups = game->state().popups;
         std::erase(popups, POPUP_STAT.value);
         return popups.empty() ? -1 : popups.back();
     }

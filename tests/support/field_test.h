@@ -41,7 +41,7 @@ protected:
     }
     // By a blow that nothing softens, since only a hit sends the hero to its tomb.
     static void fell_hero() {
-        field().hero()->hurt({.damage = 100'000'000, .damage_type = packbound::obj::unit_enum::DAMAGE_TYPE_REFLECT});
+        field().hero()->hurt(nullptr, 100'000'000, packbound::obj::unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
     }
     static void fell_team() {
         fell_hero();

@@ -7,6 +7,7 @@
 #include "engine/kinemo/world_clock.h"
 #include "engine/vexel/window/window.h"
 #include "game/common_lib/data/embed_data.h"
+#include "game/common_lib/data/table_reader.h"
 #include "game/common_lib/kinemo_loader/kinemo_factory.h"
 #include "game/logic/enums.h"
 #include "game/obj/game_obj/ui/game_obj_lists.h"
@@ -59,7 +60,7 @@ std::set<std::string> get_skeleton_names() {
         {"fullset", "f"}, {"pet", "b_f"}, {"monster", "f"}, {"game_object", "f"},
         {"skill", "f_n"}, {"buff", "f"},  {"bullet", "f"},  {"equipment_sub", "f"}};
     for (const auto& [table, key] : columns) {
-        const auto rows = embed_data::decode(table);
+        const auto rows = decode_document(table);
         for (const json& row : rows->elements()) {
             const std::string name = row[key].as_string();
             names.insert(name);

@@ -19,7 +19,7 @@ engine::point in_pixels(double in_x, double in_y) {
 // Parsing is most of a start, so the tests of one run share it.
 const engine::json& table(std::string_view in_name) {
     static std::map<std::string_view, engine::json> parsed;
-    if (!parsed.contains(in_name)) parsed[in_name] = embed_data::decode(in_name).value_or(engine::json());
+    if (!parsed.contains(in_name)) parsed[in_name] = decode_document(in_name).value_or(engine::json());
     return parsed[in_name];
 }
 

@@ -1,6 +1,7 @@
 #include "tests/support/loadout_test.h"
 
 #include "game/common_lib/data/embed_data.h"
+#include "game/common_lib/data/table_reader.h"
 #include "game/logic/cube/data/local_data.h"
 #include "game/logic/cube/info/cube_info_manager.h"
 #include "game/logic/dress/full_set/full_set_info_manager.h"
@@ -21,14 +22,14 @@ constexpr int FIRST_MADE_INDEX = 1000;
 
 // The first row of a real table under a new index, with some columns changed.
 json derive_row(const char* in_table, int in_index, const json& in_changes) {
-    json row = (*embed_data::decode(in_table))[0];
+    json row = (*decode_document(in_table))[0];
     for (const auto& [key, value] : in_changes.members()) row.set(key, value);
     return row.set("i", in_index);
 }
 
 } // namespace
 
-loadout_test::loadout_test() : designs_(*embed_data::decode("equipment_base")) {
+loadout_test::loadout_test() : designs_(*decode_document("equipment_base")) {
     logic::dress::full_set::full_set_info_manager::getInstance().add_item(0);
 }
 

@@ -39,7 +39,7 @@ void rules_test::restart() {
 }
 
 // No screen is registered here, so each request for one ends up among the problems.
-bool rules_test::did_open(int in_popup_id) {
+bool rules_test::did_open(unsigned in_popup_id) {
     const auto& problems = engine::problems();
     const bool found =
         std::count(problems.begin(), problems.end(), "no class for popup " + std::to_string(in_popup_id));

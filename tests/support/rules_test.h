@@ -12,7 +12,7 @@ protected:
     // Quits and starts again from what the saves hold.
     void restart();
     // Whether the rules have asked for that popup since the last call of this function.
-    static bool did_open(int in_popup_id);
+    static bool did_open(unsigned in_popup_id);
     // Fails the test when the text is no JSON.
     static engine::json parse(std::string_view in_text);
     // The two halves of a start.

@@ -35,7 +35,7 @@ struct options {
 struct game_state {
     int stage = 0;
     // Those that show, topmost last.
-    std::vector<int> popups;
+    std::vector<unsigned> popups;
     bool loading = false;
     int tutorial = 0;
     bool online = false;
@@ -51,7 +51,7 @@ struct game_state {
     int act = 0;
     double keys = 0;
 
-    bool shows(int in_popup) const { return std::find(popups.begin(), popups.end(), in_popup) != popups.end(); }
+    bool shows(unsigned in_popup) const { return std::find(popups.begin(), popups.end(), in_popup) != popups.end(); }
     // The stage, the tutorial and the popups, for messages.
     std::string describe() const;
 };

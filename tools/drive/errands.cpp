@@ -261,7 +261,8 @@ bool rule_hands::pick_card() { return card::card_manager::getInstance().pick_nor
 bool rule_hands::buy_deck(int in_deck) { return deck_manager::getInstance().buy(in_deck); }
 
 bool rule_hands::complete_deck(int in_deck) {
-    for (const int card : deck_row(in_deck)->card_index_vec()) deck_manager::getInstance().equip_card(in_deck, card);
+    for (const int card : deck_row(in_deck)->card_index_vec())
+        deck_manager::getInstance().equip_card(in_deck, card, -1);
     return deck_manager::getInstance().receive_reward(in_deck, false);
 }
 

@@ -287,7 +287,7 @@ void player::leave_for_hub() {
     }
     // A popup of the run's end can outlast the trip home beyond the back key's reach (it would ask to quit the game),
     // so the player touches it away as a person would.
-    for (const int id : game_.state().popups) {
+    for (const unsigned id : game_.state().popups) {
         if (id != POPUP_STAT && id != POPUP_NOTICE) popup_manager::getInstance().hide(id);
     }
     game_.run(wayfinder::FADE_SECONDS);

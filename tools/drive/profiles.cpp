@@ -181,7 +181,7 @@ void play_campaign(const profile& in_profile) {
 // Leaves each deck one card short of the one before, so that every state of filling occurs.
 void collect_decks(int in_count) {
     auto& decks = deck::deck_manager::getInstance();
-    decks.equip_card(FIRST_DECK, FIRST_CARD);
+    decks.equip_card(FIRST_DECK, FIRST_CARD, -1);
     decks.receive_reward(FIRST_DECK, false);
     decks.take_boss_deck();
 
@@ -192,7 +192,7 @@ void collect_decks(int in_count) {
         const int placed = row.card_count() - taken++ % (row.card_count() + 1);
         for (int slot = 0; slot < placed; ++slot) {
             card::info::card_info_manager::getInstance().add_item(row.card_index_vec()[slot]);
-            decks.equip_card(row.index(), row.card_index_vec()[slot]);
+            decks.equip_card(row.index(), row.card_index_vec()[slot], -1);
         }
     }
 }

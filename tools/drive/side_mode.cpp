@@ -33,7 +33,7 @@ constexpr side_mode_row SIDE_MODES[] = {
 double now() { return engine::wall_clock_ms() / 1000; }
 
 bool is_covered(const game_state& in_state) {
-    return std::ranges::any_of(in_state.popups, [](int in_id) {
+    return std::ranges::any_of(in_state.popups, [](unsigned in_id) {
         return in_id != popup_enums::POPUP_STAT && in_id != popup_enums::POPUP_NOTICE;
     });
 }

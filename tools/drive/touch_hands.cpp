@@ -105,7 +105,7 @@ bool touch_hands::wear(const gear_slot& in_place, int in_inventory_index) {
     return go_back(logic::equipment::equipment_manager::getInstance().is_equipped(in_inventory_index));
 }
 
-void touch_hands::enter_card_library(const char* in_door, int in_popup) {
+void touch_hands::enter_card_library(const char* in_door, unsigned in_popup) {
     way_.press("menu/card");
     way_.await_popup(POPUP_DECK_HOME);
     way_.press(in_door);

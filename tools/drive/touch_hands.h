@@ -23,7 +23,7 @@ public:
     bool reserve_pet(int, int) override { return false; }
 
 private:
-    void enter_card_library(const char* in_door, int in_popup);
+    void enter_card_library(const char* in_door, unsigned in_popup);
     bool tap_deck_row(int in_deck);
     // Closes the screens, and passes on whether the errand was done.
     bool go_back(bool in_is_done);

@@ -21,11 +21,13 @@ constexpr engine::point BARE_GROUND{200, 480};
 
 double now() { return engine::wall_clock_ms() / 1000; }
 
+constexpr unsigned NO_POPUP = ~0u;
+
 // The currency bar and the passing notices cover nothing.
-int top_popup(const game_state& in_state) {
+unsigned top_popup(const game_state& in_state) {
     const auto top = std::find_if(in_state.popups.rbegin(), in_state.popups.rend(),
-                                  [](int in_id) { return in_id != POPUP_STAT && in_id != POPUP_NOTICE; });
-    return top == in_state.popups.rend() ? -1 : *top;
+                                  [](unsigned in_id) { return in_id != POPUP_STAT && in_id != POPUP_NOTICE; });
+    return top == in_state.popups.rend() ? NO_POPUP : *top;
 }
 
 bool leaves_the_campaign(int in_tutorial) {
@@ -46,7 +48,7 @@ void wayfinder::settle() {
 
 bool wayfinder::clear_the_way() {
     const game_state state = game_.state();
-    const int top = top_popup(state);
+    const unsigned top = top_popup(state);
     if (top == POPUP_STORY) {
         if (!game_.press("next")) game_.press("start");
     } else if (top == POPUP_COMMON || top == POPUP_REVIVAL_STONE_USE_CONFIRM) {
@@ -59,7 +61,7 @@ bool wayfinder::clear_the_way() {
         press(lang_text(lang_enum::TXT_SKIP));
     } else if (state.tutorial != 0) {
         if (tutorial::tutorial_manager::getInstance().awaited_touch()) game_.touch_tutorial();
-    } else if (top >= 0 && top != POPUP_RESULT && top != POPUP_REVIVAL && top != POPUP_INFINITE_BRIDGE_RESULT) {
+    } else if (top != NO_POPUP && top != POPUP_RESULT && top != POPUP_REVIVAL && top != POPUP_INFINITE_BRIDGE_RESULT) {
         game_.run(FADE_SECONDS);
         if (top_popup(game_.state()) == top && game_.state().tutorial == 0) game_.back();
     } else if (state.stage == stage_enum::ID_WORLD && !game_.find("menu/map")) {

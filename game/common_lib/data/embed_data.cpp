@@ -23,12 +23,4 @@ std::string embed_data::text(std::string_view in_name) {
     return std::move(*text);
 }
 
-std::optional<engine::json> embed_data::decode(std::string_view in_name) {
-    const std::string document_text = text(in_name);
-    if (document_text.empty()) return std::nullopt;
-    std::optional<engine::json> document = engine::json::parse(document_text);
-    if (!document) engine::report_problem("malformed file: " + path_of(in_name));
-    return document;
-}
-
 } // namespace packbound

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
-
-#include "engine/runtime/json.h"
 
 namespace packbound {
 
@@ -72,8 +69,6 @@ struct embed_data {
 
     /// A document's text; empty, and a reported problem, when the name has no document.
     static std::string text(std::string_view in_name);
-    /// A document as strict JSON; nothing, and a reported problem, when it is missing or malformed.
-    static std::optional<engine::json> decode(std::string_view in_name);
 };
 
 } // namespace packbound

@@ -16,8 +16,16 @@ constexpr double ON_DEMAND_ANSWER_MS = 1;
 
 } // namespace
 
+std::optional<engine::json> decode_document(std::string_view in_name) {
+    const std::string document_text = embed_data::text(in_name);
+    if (document_text.empty()) return std::nullopt;
+    std::optional<engine::json> document = engine::json::parse(document_text);
+    if (!document) engine::report_problem("malformed file: data/" + std::string(in_name) + ".json");
+    return document;
+}
+
 bool table_reader_base::load_data() {
-    std::optional<engine::json> document = embed_data::decode(table_name_);
+    std::optional<engine::json> document = decode_document(table_name_);
     if (!document || !load_document(*document)) {
         report_failure(document ? "a null row" : "the document does not parse");
         dispatch_event(EventIDManager::EVENT_LOAD_DATA_FAIL, engine::json::object());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -10,6 +11,10 @@
 #include "engine/runtime/singleton.h"
 
 namespace packbound {
+
+/// A shipped document decoded as strict JSON, as every reader takes it; nothing, and a reported problem, when it is
+/// missing or malformed.
+std::optional<engine::json> decode_document(std::string_view in_name);
 
 /// What the login's table queue needs of a reader, whatever its rows are.
 class table_reader_base : public engine::event_dispatcher {

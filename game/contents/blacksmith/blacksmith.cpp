@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/common_lib/file_loader/file_loader.h"
+#include "game/contents/blacksmith/btn/btn.h"
 #include "game/contents/blacksmith/counters.h"
 #include "game/logic/ingredient/ingredient_info_manager.h"
 #include "game/obj/hero/hero.h"
@@ -29,9 +30,6 @@ constexpr engine::rect POINT_PANEL{24, 248, 340, 236};
 // From the bottom of the screen.
 constexpr double BUTTON_BOTTOM = 40;
 constexpr double BUTTON_SIZE = 168;
-// On the door's face, in the band that its picture leaves at the foot.
-constexpr engine::rect CAPTION{12, 114, BUTTON_SIZE - 24, 44};
-constexpr double LV_HEIGHT = 32;
 /// The frame "btn_question".
 constexpr double HELP_SIZE = 72;
 
@@ -46,8 +44,6 @@ constexpr engine::point HERO_PLACE{345, 475};
 constexpr engine::point PET_PLACES[] = {{415, 420}, {375, 350}, {415, 280}};
 /// The team stands a little smaller by the anvil than in battle.
 constexpr double FIGURE_SCALE = 0.8;
-/// The level line of the crafting door, which nothing raises yet.
-constexpr int MAKE_LV = 0;
 
 struct deco_place {
     const char* name;
@@ -59,26 +55,7 @@ constexpr deco_place DECOS[] = {
     {"bs_doll", {230, 470}},
 };
 
-struct door {
-    const char* frame;
-    int caption;
-    int popup_id;
-};
-constexpr door DOORS[] = {
-    {"btn_disassemble", lang_enum::TXT_DISASSEMBLE, popup_enums::POPUP_BLACKSMITH_DISASSEMBLE},
-    {"btn_make", lang_enum::TXT_EQUIPMENT_MAKE, -1},
-    {"btn_reinforcement", lang_enum::TXT_REINFORCEMENT, popup_enums::POPUP_BLACKSMITH_REINFORCEMENT},
-    {"btn_stat_reset", lang_enum::TXT_STAT_RESET, popup_enums::POPUP_BLACKSMITH_STAT_RESET},
-};
-
-void open_door(int in_popup_id) {
-    play_click();
-    if (in_popup_id >= 0) {
-        popup_manager::getInstance().show(in_popup_id);
-        return;
-    }
-    popup_manager::getInstance().show_message(lang_text(lang_enum::TXT_COMING_SOON));
-}
+enum door_position { DOOR_DISASSEMBLE, DOOR_MAKE, DOOR_REINFORCEMENT, DOOR_STAT_RESET, DOOR_COUNT };
 
 } // namespace
 
@@ -99,9 +76,9 @@ void blacksmith::init_contents() {
     // Over the scene: the title, the counters and the point panel, then the close button, the two helps and the
     // doors.
     controls_ = ui_util::init_sprite(group_);
-    kit::add_text(controls_,
-                  {TITLE_CENTER.x - TITLE_WIDTH / 2, TITLE_CENTER.y - TITLE_HEIGHT / 2, TITLE_WIDTH, TITLE_HEIGHT},
-                  lang_text(lang_enum::TXT_BLACKSMITH_TITLE), theme::BODY_LIGHT.sized(TITLE_SIZE));
+    txt_title_ = kit::add_text(
+        controls_, {TITLE_CENTER.x - TITLE_WIDTH / 2, TITLE_CENTER.y - TITLE_HEIGHT / 2, TITLE_WIDTH, TITLE_HEIGHT},
+        lang_text(lang_enum::TXT_BLACKSMITH_TITLE), theme::BODY_LIGHT.sized(TITLE_SIZE));
     init_counters();
     btn_close_ = ui_util::init_btn(controls_, common_atlas(), "btn/btn_close2",
                                    {this,
@@ -130,7 +107,8 @@ void blacksmith::dress_backdrop(engine::texture* in_picture) {
 
 void blacksmith::init_scene() {
     for (const deco_place& deco : DECOS)
-        deco_util::init_deco(scene_, std::string("kinemo/blacksmith/") + deco.name, deco.place.x, deco.place.y);
+        deco_util::init_deco(scene_, std::string("kinemo/blacksmith/") + deco.name, deco.place.x, deco.place.y,
+                             {.is_enable_touch_ani = true});
     character_layer_ = ui_util::init_sprite(scene_);
     character_layer_->set_touchable(false);
     unit_ = character_layer_->add_child(engine::make<obj::hero>(false));
@@ -157,40 +135,31 @@ void blacksmith::init_counters() {
 void blacksmith::init_buttons() {
     const double top = group_height_ - BUTTON_BOTTOM - BUTTON_SIZE;
     const engine::rect row{theme::MARGIN, top, enums::WIDTH - 2 * theme::MARGIN, BUTTON_SIZE};
+    // The doors stand side by side: disassembly, crafting, reinforcement, stat reset.
     const auto door_x = [&](int in_position) {
-        const engine::rect cell = kit::column(row, in_position, std::ssize(DOORS));
+        const engine::rect cell = kit::column(row, in_position, DOOR_COUNT);
         return cell.x + (cell.width - BUTTON_SIZE) / 2;
     };
     // The helps of the reinforcement and the stat reset stand over their doors' corners, above the doors' tops.
     // They open without a click, as the question marks of the other screens do.
-    for (int position = 0; position < std::ssize(DOORS); ++position) {
-        const int help = DOORS[position].popup_id == popup_enums::POPUP_BLACKSMITH_REINFORCEMENT
-                             ? popup_enums::POPUP_BLACKSMITH_REINFORCEMENT_HELP
-                         : DOORS[position].popup_id == popup_enums::POPUP_BLACKSMITH_STAT_RESET
-                             ? popup_enums::POPUP_BLACKSMITH_STAT_RESET_HELP
-                             : -1;
-        if (help < 0) continue;
-        ui_util::init_btn(controls_, atlas_, "btn_question",
-                          {this, [help] { popup_manager::getInstance().show(help); }},
-                          door_x(position) + BUTTON_SIZE - HELP_SIZE, top - HELP_SIZE);
-    }
-    for (int position = 0; position < std::ssize(DOORS); ++position) {
-        const door& shown = DOORS[position];
-        const double x = door_x(position);
-        engine::button* const btn =
-            ui_util::init_btn(controls_, atlas_, shown.frame, {this, [id = shown.popup_id] { open_door(id); }}, x, top);
-        if (!btn) continue;
-        // The caption lies on the door, in its lower right corner, and shrinks to fit a long word.
-        engine::text_field* const caption = kit::add_text(
-            controls_, {x + CAPTION.x, top + CAPTION.y, CAPTION.width, CAPTION.height}, lang_text(shown.caption),
-            theme::BODY_LIGHT.sized(theme::SIZE_CAPTION), text_align::right, text_align::bottom);
-        caption->set_word_wrap(false);
-        if (shown.popup_id < 0) {
-            kit::add_text(controls_, {x, top + BUTTON_SIZE, BUTTON_SIZE, LV_HEIGHT},
-                          lang_text(lang_enum::TXT_EQUIPMENT_MAKE_LV, MAKE_LV),
-                          theme::BODY_LIGHT.sized(theme::SIZE_SMALL));
-        }
-    }
+    const auto add_help = [&](int in_position, unsigned in_popup_id) {
+        return ui_util::init_btn(controls_, atlas_, "btn_question",
+                                 {this, [in_popup_id] { popup_manager::getInstance().show(in_popup_id); }},
+                                 door_x(in_position) + BUTTON_SIZE - HELP_SIZE, top - HELP_SIZE);
+    };
+    btn_reinforcement_help_ = add_help(DOOR_REINFORCEMENT, popup_enums::POPUP_BLACKSMITH_REINFORCEMENT_HELP);
+    btn_stat_reset_help_ = add_help(DOOR_STAT_RESET, popup_enums::POPUP_BLACKSMITH_STAT_RESET_HELP);
+    // A door whose picture the atlas lacks is left out.
+    const auto add_door = [&]<class Door>(engine::ref<Door>& out_door, int in_position) {
+        engine::ref<Door> made = engine::make<Door>(atlas_.get());
+        if (!made->has_button()) return made->dispose();
+        out_door = controls_->add_child(made);
+        out_door->set_position(door_x(in_position), top);
+    };
+    add_door(btn_disassemble_, DOOR_DISASSEMBLE);
+    add_door(btn_make_, DOOR_MAKE);
+    add_door(btn_reinforcement_, DOOR_REINFORCEMENT);
+    add_door(btn_stat_reset_, DOOR_STAT_RESET);
 }
 
 void blacksmith::refresh() {

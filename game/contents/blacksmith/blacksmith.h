@@ -15,6 +15,12 @@ class list;
 namespace reinforcement_stone {
 class list;
 }
+namespace btn {
+class btn_disassemble;
+class btn_make;
+class btn_reinforcement;
+class btn_stat_reset;
+} // namespace btn
 class reinforcement_point_stat;
 
 /// The forge: the hero and the pets by the anvil, what the player holds for the blacksmith, and the doors into
@@ -48,6 +54,13 @@ private:
     engine::ref<ingredient::list> ingredient_;
     engine::ref<reinforcement_stone::list> reinforcement_stone_;
     engine::ref<reinforcement_point_stat> reinforcement_point_stat_;
+    engine::ref<engine::text_field> txt_title_;
+    engine::ref<engine::button> btn_reinforcement_help_;
+    engine::ref<engine::button> btn_stat_reset_help_;
+    engine::ref<btn::btn_disassemble> btn_disassemble_;
+    engine::ref<btn::btn_make> btn_make_;
+    engine::ref<btn::btn_reinforcement> btn_reinforcement_;
+    engine::ref<btn::btn_stat_reset> btn_stat_reset_;
 };
 
 } // namespace packbound::contents::blacksmith

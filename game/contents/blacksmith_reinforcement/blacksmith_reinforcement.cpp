@@ -52,9 +52,9 @@ void blacksmith_reinforcement::init_contents() {
     etc_ = group_->add_child(engine::make<etc>(atlas_.get(), bottom));
     etc_->add_event_listener(etc::EVENT_ITEM_ADD_REFRESH, this, &blacksmith_reinforcement::on_item_add);
     etc_->add_event_listener(etc::EVENT_ITEM_SAFE_REFRESH, this, &blacksmith_reinforcement::on_item_safe);
-    control_ = group_->add_child(engine::make<control>(atlas_.get(), middle));
+    control_ = group_->add_child(engine::make<control::control>(atlas_.get(), middle));
     control_->add_event_listener(
-        control::EVENT_SHOW_EQUIPMENT, this,
+        control::control::EVENT_SHOW_EQUIPMENT, this,
         [this](int in_select_type, equipment_info*, equipment_info*) { show_equipment(in_select_type); });
     equipment_ = group_->add_child(engine::make<equipment::equipment>(atlas_.get()));
     equipment_->set_position(0, CONTROL_Y);

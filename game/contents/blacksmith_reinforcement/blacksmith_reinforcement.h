@@ -12,7 +12,9 @@ class equipment;
 namespace packbound::contents::blacksmith_reinforcement {
 
 class overview;
+namespace control {
 class control;
+}
 class etc;
 class result;
 class reinforcement_ani;
@@ -48,7 +50,7 @@ private:
 
     engine::ref<overview> overview_;
     engine::ref<etc> etc_;
-    engine::ref<control> control_;
+    engine::ref<control::control> control_;
     engine::ref<engine::text_field> txt_warning_;
     engine::ref<equipment::equipment> equipment_;
     engine::ref<result> result_;

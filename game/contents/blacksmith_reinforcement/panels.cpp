@@ -181,6 +181,23 @@ bool overview::set_info(const equipment_info* in_piece, int in_select_type) {
     return true;
 }
 
+double control_slot_top(const engine::rect& /*in_box*/) { return SLOTS_TOP; }
+
+engine::rect control_button_box(const engine::rect& in_box) {
+    return {in_box.right() - BUTTON_SIZE.x - 16, control_slot_top(in_box) + (MAIN_SIZE - BUTTON_SIZE.y) / 2,
+            BUTTON_SIZE.x, BUTTON_SIZE.y};
+}
+
+engine::point control_main_pic(const engine::rect& /*in_box*/) {
+    return {reinforcement_ani::MAIN_POS_X, reinforcement_ani::MAIN_POS_Y};
+}
+
+engine::point control_sub_pic(const engine::rect& /*in_box*/) {
+    return {reinforcement_ani::SUB_POS_X, reinforcement_ani::SUB_POS_Y};
+}
+
+namespace control {
+
 equipment_slot::equipment_slot(const engine::texture_atlas* in_atlas, std::string in_frame, const engine::rect& in_box,
                                int in_placeholder, engine::callback<> in_on_tap)
     : atlas_(in_atlas), frame_(std::move(in_frame)), box_(in_box), placeholder_(in_placeholder),
@@ -224,20 +241,13 @@ bool equipment_slot::set_info(equipment_info* in_piece) {
     return true;
 }
 
-double control_slot_top(const engine::rect& /*in_box*/) { return SLOTS_TOP; }
+equipment_slot_main::equipment_slot_main(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
+                                         engine::callback<> in_on_tap)
+    : equipment_slot(in_atlas, "slot_main", in_box, lang_enum::TXT_REINFORCEMENT_SRC_SELECT, std::move(in_on_tap)) {}
 
-engine::rect control_button_box(const engine::rect& in_box) {
-    return {in_box.right() - BUTTON_SIZE.x - 16, control_slot_top(in_box) + (MAIN_SIZE - BUTTON_SIZE.y) / 2,
-            BUTTON_SIZE.x, BUTTON_SIZE.y};
-}
-
-engine::point control_main_pic(const engine::rect& /*in_box*/) {
-    return {reinforcement_ani::MAIN_POS_X, reinforcement_ani::MAIN_POS_Y};
-}
-
-engine::point control_sub_pic(const engine::rect& /*in_box*/) {
-    return {reinforcement_ani::SUB_POS_X, reinforcement_ani::SUB_POS_Y};
-}
+equipment_slot_sub::equipment_slot_sub(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
+                                       engine::callback<> in_on_tap)
+    : equipment_slot(in_atlas, "slot_sub", in_box, lang_enum::TXT_REINFORCEMENT_DEST_SELECT, std::move(in_on_tap)) {}
 
 control::control(const engine::texture_atlas* in_atlas, const engine::rect& in_box) : atlas_(in_atlas), box_(in_box) {}
 
@@ -245,12 +255,11 @@ void control::init() {
     const double top = control_slot_top(box_);
     kit::add_text(this, {MAIN_SLOT_X + MAIN_SIZE, top + MAIN_SIZE / 2 - 40, SUB_SLOT_X - MAIN_SLOT_X - MAIN_SIZE, 80},
                   "+", theme::HEADING_LIGHT.sized(60).colored(COLOR_PLUS));
-    slot_main_ = add_child(engine::make<equipment_slot>(
-        atlas_, "slot_main", engine::rect{MAIN_SLOT_X, top, MAIN_SIZE, MAIN_SIZE},
-        lang_enum::TXT_REINFORCEMENT_SRC_SELECT, engine::callback<>{this, &control::tap_main}));
-    slot_sub_ = add_child(engine::make<equipment_slot>(
-        atlas_, "slot_sub", engine::rect{SUB_SLOT_X, top + (MAIN_SIZE - SUB_SIZE) / 2, SUB_SIZE, SUB_SIZE},
-        lang_enum::TXT_REINFORCEMENT_DEST_SELECT, engine::callback<>{this, &control::tap_sub}));
+    slot_main_ = add_child(engine::make<equipment_slot_main>(
+        atlas_, engine::rect{MAIN_SLOT_X, top, MAIN_SIZE, MAIN_SIZE}, engine::callback<>{this, &control::tap_main}));
+    slot_sub_ = add_child(engine::make<equipment_slot_sub>(
+        atlas_, engine::rect{SUB_SLOT_X, top + (MAIN_SIZE - SUB_SIZE) / 2, SUB_SIZE, SUB_SIZE},
+        engine::callback<>{this, &control::tap_sub}));
     btn_reinforcement_ =
         add_child(engine::make<btn_reinforcement>(atlas_, control_button_box(box_), engine::callback<>{this, [this] {
                                                                                                            play_click();
@@ -275,7 +284,9 @@ void control::tap_sub() {
 
 bool control::set_equipment(equipment_info* in_piece) {
     if (select_type_ < 0) return false;
-    (select_type_ == SELECT_TYPE_MAIN ? slot_main_ : slot_sub_)->set_info(in_piece);
+    equipment_slot* const chosen = select_type_ == SELECT_TYPE_MAIN ? static_cast<equipment_slot*>(slot_main_.get())
+                                                                    : static_cast<equipment_slot*>(slot_sub_.get());
+    chosen->set_info(in_piece);
     equipment_info* const main = slot_main_->info();
     equipment_info* const sub = slot_sub_->info();
     if (sub && (sub == main || !main || !reinforcement_manager::getInstance().is_reinforcement_enable(main, sub)))
@@ -307,10 +318,12 @@ void control::confirm() {
          }});
 }
 
-control::btn_reinforcement::btn_reinforcement(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
-                                              engine::callback<> in_action)
+btn_reinforcement::btn_reinforcement(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
+                                     engine::callback<> in_action)
     : action_button(in_atlas, in_box, lang_text(lang_enum::TXT_REINFORCEMENT), COLOR_ACTION, true,
                     std::move(in_action)) {}
+
+} // namespace control
 
 etc::etc(const engine::texture_atlas* in_atlas, const engine::rect& in_box) : atlas_(in_atlas), box_(in_box) {}
 

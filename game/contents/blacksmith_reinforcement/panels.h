@@ -86,6 +86,16 @@ private:
     engine::ref<stat_after> after_;
 };
 
+/// Where the slots' tops stand in the control's band, which centres them with their names.
+double control_slot_top(const engine::rect& in_box);
+/// Where the reinforce button stands in that band.
+engine::rect control_button_box(const engine::rect& in_box);
+/// Where the two slots' pictures stand in that band, where the scene of an attempt starts.
+engine::point control_main_pic(const engine::rect& in_box);
+engine::point control_sub_pic(const engine::rect& in_box);
+
+namespace control {
+
 /// One of the two slots: the piece chosen for it, or what it waits for.
 class equipment_slot : public engine::sprite {
 public:
@@ -119,13 +129,24 @@ private:
     int equipment_index_ = -1;
 };
 
-/// Where the slots' tops stand in the control's band, which centres them with their names.
-double control_slot_top(const engine::rect& in_box);
-/// Where the reinforce button stands in that band.
-engine::rect control_button_box(const engine::rect& in_box);
-/// Where the two slots' pictures stand in that band, where the scene of an attempt starts.
-engine::point control_main_pic(const engine::rect& in_box);
-engine::point control_sub_pic(const engine::rect& in_box);
+/// The main slot: the piece to raise, on the large frames "slot_main" and "slot_main_on".
+class equipment_slot_main : public equipment_slot {
+public:
+    equipment_slot_main(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
+                        engine::callback<> in_on_tap);
+};
+
+/// The material slot: the piece to use up, on the small frames "slot_sub" and "slot_sub_on".
+class equipment_slot_sub : public equipment_slot {
+public:
+    equipment_slot_sub(const engine::texture_atlas* in_atlas, const engine::rect& in_box, engine::callback<> in_on_tap);
+};
+
+/// The action button of the reinforcement: "Reinforce" unless told otherwise, its picture at half while off.
+class btn_reinforcement : public blacksmith::action_button {
+public:
+    btn_reinforcement(const engine::texture_atlas* in_atlas, const engine::rect& in_box, engine::callback<> in_action);
+};
 
 /// The two slots and the reinforce button. It holds the player's choices for one attempt and calls the rule.
 class control : public engine::sprite {
@@ -134,13 +155,6 @@ public:
     static constexpr engine::event<int, equipment_info*, equipment_info*> EVENT_SHOW_EQUIPMENT{"event_show_equipment"};
     static constexpr int SELECT_TYPE_MAIN = ::packbound::contents::blacksmith_reinforcement::SELECT_TYPE_MAIN;
     static constexpr int SELECT_TYPE_SUB = ::packbound::contents::blacksmith_reinforcement::SELECT_TYPE_SUB;
-
-    /// The action button of the reinforcement: "Reinforce" unless told otherwise, its picture at half while off.
-    class btn_reinforcement : public blacksmith::action_button {
-    public:
-        btn_reinforcement(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
-                          engine::callback<> in_action);
-    };
 
     control(const engine::texture_atlas* in_atlas, const engine::rect& in_box);
 
@@ -169,10 +183,12 @@ private:
     const engine::texture_atlas* atlas_;
     engine::rect box_;
     int select_type_ = -1;
-    engine::ref<equipment_slot> slot_main_;
-    engine::ref<equipment_slot> slot_sub_;
+    engine::ref<equipment_slot_main> slot_main_;
+    engine::ref<equipment_slot_sub> slot_sub_;
     engine::ref<btn_reinforcement> btn_reinforcement_;
 };
+
+} // namespace control
 
 /// One of the two items that can go with an attempt: its picture, the count held and whether it is switched on. A
 /// touch on the slot's background switches an item held, or opens the shop on an item not held.

@@ -8,7 +8,9 @@
 #include "game/contents/character_manage/hero_stat/hero_stat.h"
 #include "game/contents/character_manage/inventory/inventory.h"
 #include "game/contents/character_manage/skill/skill_manage.h"
-#include "game/contents/character_manage/view/character_view.h"
+#include "game/contents/character_manage_pvp/inventory/inventory.h"
+#include "game/contents/character_manage_pvp/skill/skill_manage.h"
+#include "game/contents/character_manage_pvp/view/view.h"
 #include "game/logic/Session.h"
 #include "game/logic/pvp_hero/pvp_hero_connect_manager.h"
 #include "game/logic/user/user_data.h"
@@ -16,6 +18,9 @@
 
 namespace packbound::contents::character_manage {
 namespace {
+
+namespace duel_view = ::packbound::contents::character_manage_pvp::view;
+namespace duel_menu = duel_view::land_obj::menu_icon;
 
 constexpr engine::color_filter GRAY{.gray = true};
 constexpr double NEAR_CLEAR = 0.01;
@@ -40,7 +45,7 @@ void character_manage_pvp::build(engine::texture* in_background) {
     picture->set_y((duel::FRAME.y - picture->height()) / 2);
     // The backdrop is grey in the duel; the view greys its ground and the hero itself.
     picture->set_filter(GRAY);
-    view_ = group_->add_child(engine::make<::packbound::contents::character_manage_pvp::view::character_view>(atlas_));
+    view_ = group_->add_child(engine::make<duel_view::character_view>(atlas_));
     view_->set_position(duel::VIEW.x, duel::VIEW.y);
     add_close_button(embed_image_common_name::btn_close, duel::CLOSE);
     complete_init();
@@ -48,8 +53,8 @@ void character_manage_pvp::build(engine::texture* in_background) {
     // The parts come once the frame is in place, each hidden until chosen.
     const engine::rect room{0, 0, duel::FRAME.x, duel::FRAME.y};
     part_vec_ = {engine::make<hero_stat>(character_manage::TYPE_HERO_STAT, atlas_, room, true),
-                 engine::make<inventory>(character_manage::TYPE_INVENTORY, atlas_, room, true),
-                 engine::make<skill_manage>(character_manage::TYPE_SKILL_MANAGE, atlas_, room, true)};
+                 engine::make<::packbound::contents::character_manage_pvp::inventory::inventory>(atlas_),
+                 engine::make<::packbound::contents::character_manage_pvp::skill::skill_manage>(atlas_)};
     for (manage_part_abstract* const part : part_vec_) {
         group_->add_child(part);
         part->init_list(atlas_);
@@ -61,8 +66,10 @@ void character_manage_pvp::refresh() {
     if (view_ && !std::exchange(is_listening_, true)) {
         game_manager::getInstance().add_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this,
                                                        &character_manage_pvp::show_hero_info);
-        view_->add_event_listener(character_view::EVENT_SHOW_HERO_INFO, this, &character_manage_pvp::show_hero_info);
-        view_->add_event_listener(character_view::EVENT_SELECT_MENU, this, &character_manage_pvp::on_select_menu);
+        view_->add_event_listener(duel_view::character_view::EVENT_SHOW_HERO_INFO, this,
+                                  &character_manage_pvp::show_hero_info);
+        view_->add_event_listener(duel_view::character_view::EVENT_SELECT_MENU, this,
+                                  &character_manage_pvp::on_select_menu);
     }
     remove_click_event();
     obj::hero_manager::getInstance().refresh_stat(nullptr, game_manager::getInstance().is_game_type_pvp());
@@ -94,12 +101,12 @@ void character_manage_pvp::select_part(part_type in_type) {
 
 void character_manage_pvp::show_hero_info() {
     select_part(TYPE_HERO_STAT);
-    view_->select_menu(menu_icon::MENU_ICON_HERO_STAT);
+    view_->select_menu(duel_menu::MENU_ICON_HERO_STAT);
 }
 
 void character_manage_pvp::on_select_menu(int in_menu) {
-    if (in_menu == menu_icon::MENU_ICON_SKILL) return select_part(TYPE_SKILL_MANAGE);
-    if (in_menu == menu_icon::MENU_ICON_INVENTORY) return select_part(TYPE_INVENTORY);
+    if (in_menu == duel_menu::MENU_ICON_SKILL) return select_part(TYPE_SKILL_MANAGE);
+    if (in_menu == duel_menu::MENU_ICON_INVENTORY) return select_part(TYPE_INVENTORY);
 }
 
 } // namespace packbound::contents::character_manage

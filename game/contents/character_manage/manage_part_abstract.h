@@ -3,7 +3,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/runtime/json.h"
 #include "game/contents/character_manage/layout.h"
+#include "game/ui/common/list_obj.h"
 
 namespace packbound::contents::character_manage {
 
@@ -55,12 +57,32 @@ public:
 
     /// The screen calls it once, right after construction; a part with a scrolling list builds it here.
     virtual void init_list(engine::texture_atlas*) {}
-    /// Fills the list; false when the part has none.
-    virtual bool make_list() { return false; }
+    /// Fills the list, from what the part is given or nothing; false when the part has none.
+    virtual bool make_list(const engine::json& /*in_data*/ = engine::json()) { return false; }
     /// The part type given at construction.
     int type() const { return type_; }
 
 protected:
+    /// The list's scrolling runs only while the part listens.
+    bool add_event() override {
+        if (!listening_sprite::add_event()) return false;
+        if (list_obj_) list_obj_->add_event();
+        return true;
+    }
+    bool remove_event() override {
+        if (!listening_sprite::remove_event()) return false;
+        if (list_obj_) list_obj_->remove_event();
+        return true;
+    }
+    void on_dispose() override {
+        remove_event();
+        if (list_obj_) list_obj_->dispose();
+        did_reset_ = false;
+        listening_sprite::on_dispose();
+    }
+
+    /// The part's scrolling list, for a part that has one.
+    engine::ref<list_obj> list_obj_;
     /// Set by a part once it has done its first-show work.
     bool did_reset_ = false;
     engine::ref<engine::texture_atlas> atlas_;

@@ -14,14 +14,20 @@ constexpr double TAB_LABEL_Y = 12;
 
 } // namespace
 
-select_mark::select_mark(const engine::rect& in_box) : box_(in_box) { set_touchable(false); }
+select_mark::select_mark(const engine::rect& in_box) : box_(in_box) {
+    set_touchable(false);
+    // Made with its slot or cell, hidden and still until it is selected.
+    deco_ = deco_util::init_deco(this, "kinemo/inventory/inventory_select", box_.center().x - MARK_CENTER.x,
+                                 box_.center().y - MARK_CENTER.y, {.play_after_init = false});
+    deco_->hide();
+    // A selection made while the skeleton was loading starts it when it arrives.
+    deco_->add_event_listener(decoration::EVENT_LOADED, this, [this] {
+        if (deco_->visible()) deco_->show();
+    });
+}
 
 void select_mark::set_selected(bool in_selected) {
-    if (in_selected && !deco_) {
-        deco_ = deco_util::init_deco(this, "kinemo/inventory/inventory_select", 0, 0);
-        deco_->set_rect_info(box_.center().x - MARK_CENTER.x, box_.center().y - MARK_CENTER.y);
-    }
-    if (deco_ && deco_->visible() != in_selected) deco_->set_visible(in_selected);
+    if (deco_->visible() != in_selected) deco_->set_visible(in_selected);
 }
 
 tab_list_abstract* add_tab_bar(engine::container* in_parent, const engine::texture_atlas* in_atlas,

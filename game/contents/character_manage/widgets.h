@@ -11,7 +11,7 @@ class decoration;
 
 namespace packbound::contents::character_manage {
 
-/// The pulsing frame around a selected cell, slot or icon. Its skeleton is made when it first shows.
+/// The pulsing frame around a selected cell, slot or icon, made with it and shown while it is selected.
 class select_mark : public engine::sprite {
 public:
     explicit select_mark(const engine::rect& in_box);

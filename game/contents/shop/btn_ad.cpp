@@ -9,7 +9,7 @@
 #include "game/logic/util/util_time.h"
 #include "game/ui/screen.h"
 
-namespace packbound::contents::shop {
+namespace packbound::contents::shop::goods::list {
 namespace {
 
 constexpr double TICK_MS = 1000;
@@ -104,7 +104,8 @@ void btn_ad::stop_timer() { engine::clear_timer(std::exchange(timer_, 0)); }
 
 void btn_ad::on_dispose() {
     reset();
+    ad_type_ = -1;
     engine::sprite::on_dispose();
 }
 
-} // namespace packbound::contents::shop
+} // namespace packbound::contents::shop::goods::list

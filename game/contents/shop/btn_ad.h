@@ -4,7 +4,7 @@
 #include "engine/vexel/sprite.h"
 #include "game/ui/kit.h"
 
-namespace packbound::contents::shop {
+namespace packbound::contents::shop::goods::list {
 
 /// A button that offers one rewarded advert of a type. While the advert rests it counts the time down, and every
 /// button of the same type follows the same stored end.
@@ -47,4 +47,9 @@ private:
     bool need_online_;
 };
 
+} // namespace packbound::contents::shop::goods::list
+
+namespace packbound::contents::shop {
+/// Every row of the shop that offers an advert places this one.
+using goods::list::btn_ad;
 } // namespace packbound::contents::shop

@@ -140,6 +140,18 @@ public:
     /// An advert row's advert type; -1 on the others.
     int ad_type() const { return shown().kind == kind::ITEM_AD ? shown().index : -1; }
 
+    /// Shows another item, or another advert type on an advert row: what the row showed goes, and the row is filled
+    /// again. False, the row then empty, without an item.
+    bool set_data(int in_index) override {
+        remove_children(true);
+        txt_name_.reset();
+        txt_desc_.reset();
+        txt_count_.reset();
+        btn_ad_.reset();
+        set_shown_index(in_index);
+        return set_info();
+    }
+
     /// Fills the row: its picture, texts and price, or the advert's button. False without an item.
     bool set_info() {
         const obj::item_data* row = item();
@@ -382,9 +394,8 @@ class event_contents : public contents_abstract {
             is_like() ? lang_text(lang_enum::EVENT_HELP,
                                   UserCurrency::thousandsSeperate(logic::event::connect_manager::LIKE_GOLD),
                                   logic::event::connect_manager::LIKE_RUBY)
-                      : lang_text(lang_enum::EVENT_OFFERWALL_DESC);
-        init_face("list_type2", lang_text(is_like() ? lang_enum::FACEBOOK_EVENT : lang_enum::EVENT_OFFERWALL), desc,
-                  NAME_COLOR);
+                      : lang_text(lang_enum::RUBY_FREE_DESC1);
+        init_face("list_type2", lang_text(is_like() ? lang_enum::FACEBOOK_EVENT : lang_enum::TNK_AD), desc, NAME_COLOR);
         const engine::rect picture = picture_box().grown(-8);
         if (is_like()) {
             ui_util::init_img(this, atlas_, "event/like", picture.x, picture.y);

@@ -108,6 +108,10 @@ void shop_row::refresh() {
         contents_->refresh();
         return;
     }
+    // Contents of the same kind may take the new offer in place.
+    if (!is_equipment_tab && contents_ && contents_->shown().kind == info().kind && !contents_->shown().piece &&
+        !info().piece && contents_->set_data(info().index))
+        return;
     remake();
 }
 

@@ -26,6 +26,9 @@ public:
     virtual bool refresh() { return false; }
     /// The time left until the random shop renews itself; only its offers show it, and answer true.
     virtual bool set_remain_time(std::string_view) { return false; }
+    /// Takes another offer of the same kind and fills the row with it again; false, the row then as it was, for
+    /// contents that are made anew instead.
+    virtual bool set_data(int /*in_index*/) { return false; }
 
 protected:
     /// A touch counts only while the list stands still.
@@ -58,6 +61,9 @@ protected:
     virtual bool refresh_cost(buy_btn* in_button, int in_goods_type);
     /// Prices a button; false without a button or for a negative cost.
     static bool refresh_cost_internal(buy_btn* in_button, int in_pay_type, double in_cost);
+
+    /// Another offer of the same kind, for `set_data`.
+    void set_shown_index(int in_index) { offer_.index = in_index; }
 
     engine::weak<shop_row> owner_;
     const engine::texture_atlas* atlas_;

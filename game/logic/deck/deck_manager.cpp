@@ -172,8 +172,7 @@ bool deck_manager::equip_card(int in_index, int in_card_index, int in_slot_index
     if (!owned || !owned->equip_card(in_card_index)) return false;
     data::save_data::getInstance().save();
     dispatch_event(EVENT_EQUIP_CARD, in_index, in_card_index);
-    const int slot = in_slot_index >= 0 ? in_slot_index : find_row(in_index)->get_card_slot_index(in_card_index);
-    deck_connect_manager::getInstance().equip_card(in_index, slot, in_card_index);
+    deck_connect_manager::getInstance().equip_card(in_index, in_slot_index, in_card_index);
     sync_saves();
     return true;
 }

@@ -35,8 +35,8 @@ public:
     bool take_boss_deck();
 
     /// Places one of the player's copies into an owned deck. The slot, the card's place in the deck's list, only goes
-    /// to the server's hook; -1 takes it from the row.
-    bool equip_card(int in_index, int in_card_index, int in_slot_index = -1);
+    /// to the server's hook.
+    bool equip_card(int in_index, int in_card_index, int in_slot_index);
     /// Places a new card into the first owned boss deck of this difficulty that waits for it.
     bool auto_equip_boss_card(int in_card_index);
 

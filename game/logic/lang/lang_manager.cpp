@@ -3,7 +3,7 @@
 #include <unordered_map>
 
 #include "engine/runtime/log.h"
-#include "game/common_lib/data/embed_data.h"
+#include "game/common_lib/data/table_reader.h"
 #include "game/logic/log/log.h"
 #include "lang_enum_names.h"
 
@@ -42,7 +42,7 @@ bool lang_manager::set_lang(int in_lang_type) {
     if (in_lang_type < lang_enum::LANG_ENG || in_lang_type > lang_enum::LANG_CN) return true;
     static constexpr std::string_view DOCUMENTS[] = {"lang_eng", "lang_jp", "lang_tw", "lang_cn"};
     const std::string_view name = DOCUMENTS[in_lang_type - lang_enum::LANG_ENG];
-    const auto document = embed_data::decode(name);
+    const auto document = decode_document(name);
     if (!document) {
         logic::log::log::getInstance().print_trace("lang_manager",
                                                    "onLoadedFile error : " + std::string(name) + " is no JSON");

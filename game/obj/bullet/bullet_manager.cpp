@@ -65,11 +65,8 @@ bool bullet_manager::make_bullet(unit* in_from, unit* in_target, int in_attack, 
 bool bullet_manager::attack(const bullet_obj_data& in_data) {
     unit* const target = in_data.target();
     if (!target || target->is_dead()) return false;
-    target->hurt({.from = in_data.from(),
-                  .damage = util_hurt::calc_random_damage(in_data.attack()),
-                  .damage_type = get_damage_type(in_data),
-                  .damage_add_ratio = in_data.damage_add_ratio(),
-                  .is_enable_reflect = true});
+    target->hurt(in_data.from(), util_hurt::calc_random_damage(in_data.attack()), get_damage_type(in_data),
+                 in_data.damage_add_ratio(), -1, -1, true);
 
     // What the bullet carries takes hold even when the hit itself was dodged or absorbed.
     if (in_data.buff_type() == buff_enum::TYPE_POISON)

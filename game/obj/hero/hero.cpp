@@ -82,11 +82,11 @@ void hero::init() {
     set_equipment_sub_list_pos(-row->offset_x_back, -height());
     refresh_equipment();
 
-    model_front_->init_armature_set(
-        SKELETON_FOLDER, row->armature_name_front,
-        {row->offset_x_front, row->offset_y_front, row->offset_width_front, row->offset_height_front});
-    model_->init_armature_set(SKELETON_FOLDER, row->armature_name_back,
-                              {row->offset_x_back, row->offset_y_back, width(), height()});
+    model_front_->init_armature_set(unit_model::skeleton_path(SKELETON_FOLDER, row->armature_name_front),
+                                    row->armature_name_front, row->offset_x_front, row->offset_y_front,
+                                    row->offset_width_front, row->offset_height_front);
+    model_->init_armature_set(unit_model::skeleton_path(SKELETON_FOLDER, row->armature_name_back),
+                              row->armature_name_back, row->offset_x_back, row->offset_y_back, width(), height());
 }
 
 void hero::init_lower_gauges() { ui_->init_mp_gauge(); }
@@ -204,11 +204,14 @@ void hero::on_skill_ani_end() {
     refresh_skill_bar();
 }
 
-bool hero::hurt(const hit& in_hit) {
-    if (!unit_my_team::hurt(in_hit)) return false;
+bool hero::hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
+                int in_dps_buff_type, bool in_is_enable_reflect) {
+    if (!unit_my_team::hurt(in_from, in_damage, in_damage_type, in_damage_add_ratio, in_skill_index, in_dps_buff_type,
+                            in_is_enable_reflect))
+        return false;
     if (battlefield::is_duel()) dispatch_refresh_hp_gauge();
     if (is_dead() && !is_in<state_dead>()) {
-        strike_back(in_hit.from);
+        strike_back(in_from);
         state_machine().change_state<state_dead>();
     }
     return true;
@@ -218,8 +221,8 @@ void hero::strike_back(unit* in_killer) {
     const double ratio = ability_data_.number(ability_enum::TYPE_KILL_MONSTER);
     if (ratio == 0 || !in_killer || in_killer->is_dead()) return;
     if (in_killer->is_origin_boss_type())
-        in_killer->hurt(
-            {.damage = engine::to_int(in_killer->hp() * ratio), .damage_type = unit_enum::DAMAGE_TYPE_REFLECT});
+        in_killer->hurt(nullptr, engine::to_int(in_killer->hp() * ratio), unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1,
+                        false);
     else
         in_killer->dead();
 }

@@ -12,13 +12,17 @@ public:
     /// Both views have loaded. Sent once, and never on the turn in which the hero was made.
     static constexpr engine::event<> EVENT_UNIT_MODEL_LOADED{"event_unit_model_loaded"};
 
+    /// The hero's body, which dresses the figure (obj/hero/body.h).
+    class body;
+
     /// A duel hero wears the duel loadout.
     explicit hero(bool in_is_pvp_mode);
 
     int unit_type() const override { return unit_enum::UNIT_TYPE_HERO; }
     int lv() const override;
     bool reset() override;
-    bool hurt(const hit& in_hit) override;
+    bool hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
+              int in_dps_buff_type, bool in_is_enable_reflect) override;
     void refresh() { ani_idle(); }
     /// Off, it keeps its look when the full set's equipment changes.
     void set_is_refresh_full_set_auto(bool in_value) { is_refresh_full_set_auto_ = in_value; }

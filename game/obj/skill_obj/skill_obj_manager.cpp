@@ -63,12 +63,9 @@ bool strike(unit* in_caster, unit& in_target, const skill_effect_data& in_effect
     if (battlefield::is_duel()) ratio *= DUEL_SKILL_RATIO_FACTOR;
 
     const bool is_fixed = in_effect.damage() >= 1;
-    in_target.hurt({.from = in_caster,
-                    .damage = is_fixed ? in_effect.damage() : util_hurt::calc_random_damage(in_caster->stat().attack()),
-                    .damage_type = is_fixed ? unit_enum::DAMAGE_TYPE_SKILL_DIRECT : unit_enum::DAMAGE_TYPE_SKILL,
-                    .damage_add_ratio = ratio,
-                    .skill_index = in_effect.index(),
-                    .is_enable_reflect = in_is_enable_reflect});
+    in_target.hurt(in_caster, is_fixed ? in_effect.damage() : util_hurt::calc_random_damage(in_caster->stat().attack()),
+                   is_fixed ? unit_enum::DAMAGE_TYPE_SKILL_DIRECT : unit_enum::DAMAGE_TYPE_SKILL, ratio,
+                   in_effect.index(), -1, in_is_enable_reflect);
     return true;
 }
 

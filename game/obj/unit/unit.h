@@ -178,7 +178,8 @@ public:
 
     // Damage and statuses.
     /// True when it lost hit points.
-    virtual bool hurt(const hit& in_hit);
+    virtual bool hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
+                      int in_dps_buff_type, bool in_is_enable_reflect);
     bool add_hp(int in_value);
     /// Takes all its hit points, without a hit.
     bool dead() {
@@ -310,9 +311,9 @@ protected:
     /// Drops a model and, when asked, its skeleton data from the cache; false when there is none.
     bool clear_model(bool in_is_remove_from_cache);
     bool clear_model_front(bool in_is_remove_from_cache);
-    /// The back or front model has placed its skeleton.
-    virtual void on_loaded_armature_set() {}
-    virtual void on_loaded_front_armature_set() {}
+    /// The back or front model has placed its skeleton: each asks it for its body.
+    virtual void on_loaded_armature_set();
+    virtual void on_loaded_front_armature_set();
     virtual bool reset_stat() { return false; }
     bool refresh_stone_using_dress_index(int in_index);
     /// The owned equipment of that inventory index; false when there is none.
@@ -353,7 +354,11 @@ protected:
 
     // Damage.
     virtual bool is_skill_immunity(int in_skill_index) const;
-    virtual bool check_reflect_attack_when_shield(const hit& /*in_hit*/) { return false; }
+    virtual bool check_reflect_attack_when_shield(unit* /*in_from*/, int /*in_damage*/, int /*in_damage_type*/,
+                                                  double /*in_damage_add_ratio*/, int /*in_skill_index*/,
+                                                  int /*in_dps_buff_type*/, bool /*in_is_enable_reflect*/) {
+        return false;
+    }
     virtual bool check_skill_reflect(int /*in_skill_index*/, int /*in_damage*/, unit* /*in_from*/) { return false; }
     virtual int hurt_effect_default_type() const { return effect_enum::TYPE_ATTACK1; }
     /// While true it plays no animation and strikes without a wind-up.
@@ -387,7 +392,8 @@ private:
     bool buff_shield_hurt();
     /// The icon of that buff index, or null.
     buff_abstract* buff_get(int in_type) const;
-    bool hurt_internal(const hit& in_hit);
+    bool hurt_internal(int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index, unit* in_from,
+                       int in_dps_buff_type, bool in_is_enable_reflect);
     bool hurt_effect(int in_damage, int in_damage_type, int in_skill_index, int in_dps_buff_type,
                      int in_from_unit_type) const;
     bool start_rage(int in_cooltime_type, double in_duration, double in_attack_ratio, double in_attack_speed_ratio,

@@ -36,18 +36,4 @@ using unit_vec = std::vector<unit*>;
 /// The values that a caster fixes for a skill; without them they are worked out when the skill lands.
 using optional_effect = std::optional<skill_effect_data>;
 
-/// One hit on a fighter.
-struct hit {
-    /// Null for explosions, reflections and damage over time, which set off none of the attacker's abilities.
-    unit* from = nullptr;
-    int damage = 0;
-    int damage_type = unit_enum::DAMAGE_TYPE_NORMAL;
-    double damage_add_ratio = 0;
-    /// -1 for an ordinary attack.
-    int skill_index = -1;
-    /// The status whose tick this is, or -1.
-    int dps_buff_type = -1;
-    bool is_enable_reflect = false;
-};
-
 } // namespace packbound::obj

@@ -20,18 +20,22 @@ constexpr double CLOAKED_ALPHA = 0.2;
 
 }
 
-bool unit::hurt(const hit& in_hit) {
+bool unit::hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
+                int in_dps_buff_type, bool in_is_enable_reflect) {
     if (buff_shield_hurt()) {
-        check_reflect_attack_when_shield(in_hit);
+        check_reflect_attack_when_shield(in_from, in_damage, in_damage_type, in_damage_add_ratio, in_skill_index,
+                                         in_dps_buff_type, in_is_enable_reflect);
         return false;
     }
-    if (is_skill_immunity(in_hit.skill_index) || util_hurt::is_dodge(*this, in_hit.damage_type)) {
+    if (is_skill_immunity(in_skill_index) || util_hurt::is_dodge(this, in_damage_type)) {
         hurt_effect(0, unit_enum::DAMAGE_TYPE_NORMAL, -1, -1, -1);
         return false;
     }
-    if (!hurt_internal(in_hit)) return false;
+    if (!hurt_internal(in_damage, in_damage_type, in_damage_add_ratio, in_skill_index, in_from, in_dps_buff_type,
+                       in_is_enable_reflect))
+        return false;
     refresh_hp_gauge();
-    ani_hurt(is_moving(), in_hit.damage_type);
+    ani_hurt(is_moving(), in_damage_type);
     return true;
 }
 
@@ -55,21 +59,21 @@ bool unit::is_skill_immunity(int in_skill_index) const {
     return !is_ordinary && ability_data_.is_skill_immunity();
 }
 
-bool unit::hurt_internal(const hit& in_hit) {
+bool unit::hurt_internal(int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
+                         unit* in_from, int in_dps_buff_type, bool in_is_enable_reflect) {
     if (is_dead()) return false;
-    unit* const from = in_hit.from;
-    hit landed = in_hit;
-    if (from && get_cooltime(cooltime_enum::TYPE_BLEEDING))
-        landed.damage_add_ratio += from->ability_data_.target_attack_damage_add_when_bleeding();
-    const int damage = util_hurt::calc_damage(*this, landed);
+    double ratio = in_damage_add_ratio;
+    if (in_from && get_cooltime(cooltime_enum::TYPE_BLEEDING))
+        ratio += in_from->ability_data_.target_attack_damage_add_when_bleeding();
+    const int damage = util_hurt::calc_damage(this, in_damage, in_damage_type, ratio, in_from);
     if (damage < 1) return false;
 
     stat_.hp -= damage;
-    hurt_effect(damage, in_hit.damage_type, in_hit.skill_index, in_hit.dps_buff_type,
-                from ? from->unit_type() : unit_enum::UNIT_TYPE_NONE);
-    ability_data_.use_ability_when_hurt(*this, from, damage, in_hit.skill_index);
-    if (in_hit.is_enable_reflect) check_skill_reflect(in_hit.skill_index, damage, from);
-    if (from) from->ability_data_.use_ability_blood_sucking(*from, *this, damage);
+    hurt_effect(damage, in_damage_type, in_skill_index, in_dps_buff_type,
+                in_from ? in_from->unit_type() : unit_enum::UNIT_TYPE_NONE);
+    ability_data_.use_ability_when_hurt(*this, in_from, damage, in_skill_index);
+    if (in_is_enable_reflect) check_skill_reflect(in_skill_index, damage, in_from);
+    if (in_from) in_from->ability_data_.use_ability_blood_sucking(*in_from, *this, damage);
     return true;
 }
 
@@ -166,9 +170,8 @@ bool unit::end_cooltime(int in_type, int in_id) {
 bool unit::cooltime_1sec_passed(int in_type, int) {
     if (!buff_enum::is_dps_attack(cooltime_enum::convert_buff_type_from_cooltime_type(in_type))) return false;
     if (is_dead()) return true;
-    hurt({.damage = std::max(1, engine::to_int(data_.hurt_skill_dps())),
-          .damage_type = unit_enum::DAMAGE_TYPE_SKILL_DPS,
-          .dps_buff_type = data_.hurt_skill_dps_buff_type});
+    hurt(nullptr, std::max(1, engine::to_int(data_.hurt_skill_dps())), unit_enum::DAMAGE_TYPE_SKILL_DPS, 0, -1,
+         data_.hurt_skill_dps_buff_type, false);
     return true;
 }
 

@@ -34,11 +34,15 @@ void unit_my_team::init_overlays() {
 
 // It may have been sent on its way before its skeleton arrived.
 void unit_my_team::on_loaded_armature_set() {
+    unit::on_loaded_armature_set();
     if (!has_state()) state_machine().change_state<state_idle>();
     is_moving() ? ani_walk() : ani_idle();
 }
 
-void unit_my_team::on_loaded_front_armature_set() { model_front_->ani_idle(); }
+void unit_my_team::on_loaded_front_armature_set() {
+    unit::on_loaded_front_armature_set();
+    model_front_->ani_idle();
+}
 
 bool unit_my_team::reset() {
     if (!unit_actor::reset()) return false;
@@ -72,13 +76,16 @@ int unit_my_team::get_cooltime_reduce_sec() const {
     return lent + ability_data_.whole(ability_enum::TYPE_SKILL_COOLTIME_REDUCE_SEC);
 }
 
-bool unit_my_team::check_reflect_attack_when_shield(const hit& in_hit) {
+bool unit_my_team::check_reflect_attack_when_shield(unit* in_from, int in_damage, int in_damage_type,
+                                                    double in_damage_add_ratio, int /*in_skill_index*/,
+                                                    int /*in_dps_buff_type*/, bool /*in_is_enable_reflect*/) {
     const pet* pochi = battlefield::get_pet(pet_enum::INDEX_POCHI);
-    if (!in_hit.from || in_hit.from->is_dead() || !pochi) return false;
+    if (!in_from || in_from->is_dead() || !pochi) return false;
     const double ratio = pochi->ability_data().number(ability_enum::TYPE_REFLECT_ATTACK_WHEN_SHIELD);
-    const int absorbed = util_hurt::calc_damage(*this, in_hit);
-    if (ratio == 0 || absorbed < 1) return false;
-    in_hit.from->hurt({.damage = engine::to_int(absorbed * ratio), .damage_type = unit_enum::DAMAGE_TYPE_REFLECT});
+    if (ratio == 0) return false;
+    const int absorbed = util_hurt::calc_damage(this, in_damage, in_damage_type, in_damage_add_ratio, in_from);
+    if (absorbed < 1) return false;
+    in_from->hurt(nullptr, engine::to_int(absorbed * ratio), unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
     return true;
 }
 

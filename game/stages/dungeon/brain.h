@@ -18,7 +18,7 @@ public:
     }
     /// The fallen team waits for a revival, which the shared controller grants only now.
     bool is_waiting_for_revival() const override { return is_in<state_revival_wait>(); }
-    bool is_idle_mode() const override { return is_in<stages::state_idle>(); }
+    bool is_idle_mode() const override { return is_in<state_idle>(); }
     bool is_change_mode_ready_mode() const override { return is_in<state_change_mode_ready>(); }
     bool is_origin_speed_mode() const override { return is_idle_mode() || is_result_mode(); }
     int get_take_reward_mode_type() const override {
@@ -31,7 +31,7 @@ public:
     bool set_ready_battle_boss_stage_state() override { return change_to<state_enter_boss_stage>(); }
     bool set_monster_appear_state() override { return change_to<state_monster_appear>(); }
     bool set_change_mode_ready_state() override { return change_to<state_change_mode_ready>(); }
-    bool set_idle_state() override { return change_to<stages::state_idle>(); }
+    bool set_idle_state() override { return change_to<state_idle>(); }
 
 protected:
     void init_game_data() override { game_data_ = engine::make<dungeon::game_data>(); }

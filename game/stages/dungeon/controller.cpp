@@ -26,7 +26,7 @@ void controller::subscribe() {
     if (dungeon::bg_list* const ground = as_dungeon(stage_).bg())
         listen(*ground, bg_list::EVENT_COMPLETE_LOAD, this, [this] { start_game(); });
     listen(game_manager::getInstance(), game_enum::EVENT_RETRY_STAGE, this, [this] {
-        stage_->change_state<stages::state_idle>();
+        stage_->change_state<state_idle>();
         start_game();
     });
 }

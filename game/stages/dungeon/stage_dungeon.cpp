@@ -66,8 +66,7 @@ bool stage_dungeon::init_contents() {
     ui_scene_->init_boss_stage();
     ui_scene_->init_boss_info();
     deco_btm_scene_->init_boss_gate(atlas_boss_stage_.get());
-    scenery_ =
-        engine::make<dungeon_scenery>(intro_list_.get(), bg_scene_.get(), deco_btm_scene_.get(), deco_scene_.get());
+    scenery_ = engine::make<dungeon_scenery>(bg_scene_.get(), deco_btm_scene_.get(), deco_scene_.get());
     return true;
 }
 

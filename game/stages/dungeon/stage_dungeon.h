@@ -45,7 +45,6 @@ public:
     /// Moves the gateway, its door and the magic print down.
     void move_result(double in_move);
     /// Lines the ground waiting above the entrance up with the entrance's pictures.
-    void line_up_ground() { scenery_->line_up_ground(); }
     stages::skill_bg_effect* skill_bg_effect() const override;
     stages::boss_scenery* boss_pieces() const override;
     bool holds_choice_through_change_of_form() const override { return true; }

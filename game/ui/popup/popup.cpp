@@ -20,9 +20,9 @@ void allow_game_touch(bool in_allowed) { game_manager::getInstance().vexel_root-
 
 popup::popup(bool in_need_bg, bool in_use_tween, bool in_is_add_showing_count)
     : is_add_showing_count_(in_is_add_showing_count) {
-    // Without a backdrop the same rectangle still catches the clicks.
-    bg_ = ui_util::init_rect(this, {0, 0, enums::WIDTH, enums::HEIGHT() * BACKDROP_OVERHANG}, theme::BLACK,
-                             in_need_bg ? BACKDROP_ALPHA : 0, true);
+    if (in_need_bg)
+        bg_ = ui_util::init_rect(this, {0, 0, enums::WIDTH, enums::HEIGHT() * BACKDROP_OVERHANG}, theme::BLACK,
+                                 BACKDROP_ALPHA, true);
     if (in_use_tween) fade_ = engine::make<tween_alpha>(this, FADE_DURATION);
     add_event_listener(engine::ADDED_TO_STAGE, this, [this] {
         remove_event_listener(engine::ADDED_TO_STAGE, this);
@@ -36,13 +36,14 @@ bool popup::show(engine::object*) {
     did_click_ = false;
     allow_game_touch(false);
     if (fade_) fade_->start_show();
-    add_event_listener(engine::TOUCH, this, &popup::on_touch);
+    clicks_from_ = display_root();
+    clicks_from_->add_event_listener(engine::TOUCH, this, &popup::on_touch);
     return true;
 }
 
 bool popup::hide(bool in_use_tween, bool in_need_change_touch_state) {
     if (!visible() || (fade_ && fade_->state() == tween_enum::STATE_PLAYING_HIDE)) return false;
-    remove_event_listener(engine::TOUCH, this, &popup::on_touch);
+    if (clicks_from_) clicks_from_->remove_event_listener(engine::TOUCH, this, &popup::on_touch);
     if (in_use_tween && fade_)
         fade_->start_hide({this, [this, in_need_change_touch_state] { onHide(in_need_change_touch_state); }});
     else
@@ -77,10 +78,18 @@ bool popup::clear() {
     return true;
 }
 
+engine::display_object* popup::display_root() const {
+    const engine::display_object* root = this;
+    while (root->parent()) root = root->parent();
+    return const_cast<engine::display_object*>(root);
+}
+
+// Every click reaches the root, wherever it lands.
 void popup::on_touch(const engine::touch_event& in_touch) {
+    if (in_touch.phase != engine::touch_phase::ended || in_touch.cancelled || !clip_) return;
     const position finger = ui_util::touch_pos(in_touch);
     const engine::rect content{clip_->x(), clip_->y(), size_.x, size_.y};
-    if (ui_util::is_touch_end(in_touch, this) && !content.contains({finger.x, finger.y})) hide();
+    if (!content.contains({finger.x, finger.y})) hide();
 }
 
 } // namespace packbound::ui::popup

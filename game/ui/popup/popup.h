@@ -42,10 +42,13 @@ protected:
 
 private:
     void on_touch(const engine::touch_event& in_touch);
+    /// The root of the display it stands on, which hears every click.
+    engine::display_object* display_root() const;
 
     engine::ref<engine::display_object> bg_;
     engine::ref<tween_alpha> fade_;
     engine::ref<engine::display_object> clip_;
+    engine::weak<engine::display_object> clicks_from_;
     engine::point size_;
     bool is_add_showing_count_;
 };

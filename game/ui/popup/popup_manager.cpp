@@ -31,8 +31,8 @@ bool popup_manager::remove_item(int in_id) {
     return !entry.empty();
 }
 
-int popup_manager::showing_popup_count() const {
-    int count = 0;
+unsigned popup_manager::showing_popup_count() const {
+    unsigned count = 0;
     for (const auto& [id, shown] : popups_) count += shown->visible() && shown->is_add_showing_count();
     return count;
 }

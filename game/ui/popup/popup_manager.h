@@ -7,11 +7,9 @@
 
 namespace packbound::ui::popup {
 
-/// Makes the older popups by id. This edition registers none.
+/// Makes the older popups by id. This edition has none of them, so it makes nothing.
 struct popup_factory : engine::singleton<popup_factory> {
-    std::map<int, popup* (*)()> makers;
-
-    popup* make_popup(int in_id) const { return makers.contains(in_id) ? makers.at(in_id)() : nullptr; }
+    popup* make_popup(int) const { return nullptr; }
 };
 
 /// Keeps the older popups by id, on a layer stack of their own.
@@ -24,7 +22,7 @@ public:
 
     bool is_show(int in_id) const { return popups_.contains(in_id) && popups_.at(in_id)->visible(); }
     /// While this is above 0 the game's root stays untouchable.
-    int showing_popup_count() const;
+    unsigned showing_popup_count() const;
 
 private:
     std::map<int, engine::ref<popup>> popups_;

@@ -5,8 +5,6 @@
 namespace packbound {
 namespace {
 
-using game_util::box_of;
-
 engine::tween_builder<engine::display_object> start_pop(engine::display_object* in_obj, double in_duration,
                                                         double in_delay, double in_start_scale, double in_end_scale,
                                                         const tween_scale_brief::pop_callback& in_callback,
@@ -30,7 +28,7 @@ bool tween_scale::start(engine::display_object* in_target, engine::point in_star
     target_ = in_target;
     callback_ = std::move(in_callback);
 
-    const auto keep_centred = [in_target, box = box_of(in_target)] {
+    const auto keep_centred = [in_target, box = game_util::box_of(in_target)] {
         game_util::set_center(in_target, box.x, box.y, box.width, box.height);
     };
     in_target->set_scale(in_start_scale.x, in_start_scale.y);

@@ -8,6 +8,8 @@
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/shop/shop_enum.h"
 #include "game/logic/user/user_data.h"
+#include "game/obj/item/logic/data/local_data.h"
+#include "game/obj/item/logic/item_enum.h"
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/ui/screen.h"
 #include "tests/support/game_test.h"
@@ -85,6 +87,25 @@ TEST_F(random_offer_row, shows_and_sells_the_piece_it_was_made_with) {
     EXPECT_FALSE(shows(second_name));
     EXPECT_FALSE(press("12,345"));
     EXPECT_EQ(gold - logic::user::user_data::getInstance().gold(), 12345);
+}
+
+using shop_item_row = game_test;
+
+TEST_F(shop_item_row, takes_another_item_of_its_kind_in_place_and_shows_only_that_one) {
+    auto* const list = add_list<shop::shop_row>(game_manager::getInstance().vexel_root.get(), {0, 200, 768, 400},
+                                                {.item_height = shop::ROW_HEIGHT}, common_atlas());
+    const auto show = [&](int in_item) {
+        list->make_list({{shop::offer_kind::ITEM_NORMAL, in_item}});
+        run(0.1);
+    };
+    const auto name_of = [](int in_item) {
+        return obj::item_table::getInstance().get_data_using_index(in_item)->name();
+    };
+    show(obj::item_enum::TYPE_HP_POTION);
+    ASSERT_TRUE(shows(name_of(obj::item_enum::TYPE_HP_POTION)));
+    show(obj::item_enum::TYPE_MP_POTION);
+    EXPECT_TRUE(shows(name_of(obj::item_enum::TYPE_MP_POTION)));
+    EXPECT_FALSE(shows(name_of(obj::item_enum::TYPE_HP_POTION)));
 }
 
 } // namespace

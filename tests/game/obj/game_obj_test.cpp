@@ -1,4 +1,5 @@
 #include "game/common_lib/data/embed_data.h"
+#include "game/common_lib/data/table_reader.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_manager.h"
 #include "game/obj/game_obj/logic/game_obj_enum.h"
@@ -102,7 +103,7 @@ TEST_F(field_objects, are_numbered_anew_after_a_clear_kept_on_screen_and_leave_o
 
 TEST_F(field_objects, a_ghost_without_the_row_of_its_look_stands_unbuilt) {
     start_fight();
-    const std::optional<engine::json> table = embed_data::decode("monster");
+    const std::optional<engine::json> table = decode_document("monster");
     engine::json rows = engine::json::array();
     for (const engine::json& row : table->elements()) {
         if (row["i"].as_int() != monster_enum::INDEX_PET_ARINA) rows.push(row);

@@ -41,5 +41,18 @@ TEST_F(bg_list_test, a_stage_of_a_new_region_loads_its_picture_and_one_of_the_sa
     }
 }
 
+// The blood bridge serves every stage: it answers at once, and tells once that both of its pictures are in.
+TEST_F(bg_list_test, the_blood_list_answers_every_stage_and_reports_once_both_pictures_are_in) {
+    const engine::ref<bg_list_abstract> blood = make_bg_list(true);
+    game_manager::getInstance().vexel_root->add_child(blood.get());
+    int reports = 0;
+    blood->add_event_listener(bg_list_abstract::EVENT_COMPLETE_LOAD, owner(), [&] { ++reports; });
+    for (const int stage : {-1, 1, 50}) EXPECT_TRUE(blood->set_bg(stage)) << stage;
+    run(0.5);
+    EXPECT_EQ(reports, 1);
+    EXPECT_TRUE(blood->reset(0));
+    EXPECT_FALSE(make_bg_list(false)->move_btm(1)) << "the field has nothing flowing beneath it";
+}
+
 } // namespace
 } // namespace packbound::stages

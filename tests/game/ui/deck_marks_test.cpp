@@ -46,7 +46,7 @@ TEST_F(deck_marks, the_album_marks_a_held_copy_before_a_placed_card_and_marks_de
     ASSERT_TRUE(decks.take(0, false));
     for (const int card : {3, 7}) {
         cards.add_item(card);
-        ASSERT_TRUE(decks.equip_card(0, card));
+        ASSERT_TRUE(decks.equip_card(0, card, -1));
     }
     cards.add_item(8); // held, not placed
     cards.add_item(3); // placed, and held again; card 9 is missing

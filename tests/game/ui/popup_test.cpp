@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/runtime/log.h"
+#include "game/common_lib/layer/layer_manager.h"
 #include "game/loading/loading_manager.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/lang/lang_manager.h"
@@ -153,28 +154,35 @@ TEST_F(popup_test, a_screen_without_a_circle_holds_a_battle_from_the_moment_it_i
 
 TEST_F(popup_test, an_older_popup_keeps_the_touch_from_the_game_until_a_click_outside_it) {
     struct older_screen : ui::popup::popup {
-        older_screen() : popup(true, true) {}
+        explicit older_screen(bool in_need_bg) : popup(in_need_bg, in_need_bg) {}
         void setup() override {
             set_mc_rect(ui_util::init_rect(nullptr, {0, 0, 200, 200}, theme::PAPER), false);
             refresh_pos();
         }
     };
     auto& older = ui::popup::popup_manager::getInstance();
-    EXPECT_FALSE(older.show(1));
-    ui::popup::popup_factory::getInstance().makers[1] = []() -> ui::popup::popup* {
-        return engine::make<older_screen>();
-    };
-    ASSERT_TRUE(older.show(1));
-    engine::sprite& root = *game_manager::getInstance().vexel_root;
-    root.set_touchable(true);
-    run(1);
-    tap(enums::CENTER_X, enums::HEIGHT() / 2);
-    run(1);
-    EXPECT_FALSE(root.touchable());
-    tap_outside();
-    run(1);
-    EXPECT_FALSE(older.is_show(1));
-    EXPECT_TRUE(root.touchable());
+    EXPECT_FALSE(older.show(1)) << "this edition makes none of them";
+    EXPECT_EQ(older.showing_popup_count(), 0U);
+    // With or without its backdrop, a click outside the content closes it.
+    for (const bool need_bg : {true, false}) {
+        SCOPED_TRACE(need_bg ? "backdrop" : "no backdrop");
+        const auto shown = engine::make<older_screen>(need_bg);
+        common_lib::layer::layer_manager::getInstance().add_obj(layer_enum::LAYER_POPUP, shown.get());
+        engine::sprite& root = *game_manager::getInstance().vexel_root;
+        root.set_touchable(true);
+        ASSERT_TRUE(shown->show());
+        run(1);
+        tap(enums::CENTER_X, enums::HEIGHT() / 2);
+        run(1);
+        EXPECT_TRUE(shown->visible());
+        EXPECT_FALSE(root.touchable());
+        tap_outside();
+        run(1);
+        EXPECT_FALSE(shown->visible());
+        EXPECT_TRUE(root.touchable());
+        EXPECT_FALSE(shown->hide()) << "it is hidden already";
+        shown->remove_from_parent(true);
+    }
 }
 
 TEST_F(popup_test, a_thousand_openings_leave_nothing_behind) {

@@ -43,7 +43,7 @@ public:
         const auto has_begun = [] {
             const auto* const stage = dungeon_stage();
             return stage && stage->state_machine()->current_state() &&
-                   !stage->state_machine()->is_in<stages::state_idle>();
+                   !stage->state_machine()->is_in<stages::dungeon::state_idle>();
         };
         if (!in_game.run_until(has_begun, WALK_OUT_LIMIT_SECONDS))
             throw std::runtime_error("the dungeon did not begin");

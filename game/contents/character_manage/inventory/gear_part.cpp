@@ -23,26 +23,13 @@ constexpr double SLOT_HEIGHT = 112;
 /// The corner of a bag panel holds its change button over its counter; the duel's only the counter, at its foot.
 constexpr double DUEL_CORNER_HEIGHT = 94;
 
-comparison compare_for(const wearer& in_wearer, const equipment_info& in_piece) {
-    const equipment_manager& pieces = equipment_manager::getInstance();
-    const int slot = in_wearer.slot_for(in_piece.type());
-    comparison against{.worn = in_wearer.is_pvp
-                                   ? pieces.get_equipped_info_pvp(slot, in_wearer.unit_type, in_wearer.unit_index)
-                                   : pieces.get_equipped_info(slot, in_wearer.unit_type, in_wearer.unit_index)};
-    const obj::outfit::full_set_info* const hero = obj::outfit::current_info();
-    for (std::size_t at = 0; hero && at < PIECE_TYPES.size(); ++at) {
-        if (const equipment_info* const worn = obj::outfit::get_piece(*hero, PIECE_TYPES[at], in_wearer.is_pvp))
-            against.hero_designs[at] = worn->base_index();
-    }
-    return against;
-}
-
 } // namespace
 
 void gear_part::init() {
     if (is_pvp_) {
         init_duel_places();
-        info_ = add_child(engine::make<info_equipment>(atlas_, info_box_, true));
+        info_ = add_child(make_info());
+        info_->set_pvp_mode(true);
         // Above the frame lies only the picture, up to the screen's top.
         info_->set_ceiling(-std::trunc((enums::HEIGHT() - duel::FRAME.y) / 2));
         return;
@@ -64,7 +51,7 @@ void gear_part::init() {
     panel_layout_.grid = room;
     slot_strip_ = {strip.x + SLOT_PADDING, strip.y, strip.width - 2 * SLOT_PADDING, strip.height};
 
-    info_ = add_child(engine::make<info_equipment>(atlas_, info_box_));
+    info_ = add_child(make_info());
 }
 
 void gear_part::init_duel_places() {
@@ -153,7 +140,9 @@ equipment_info* gear_part::find_piece(int in_inventory_index, int in_equip_state
 }
 
 void gear_part::show_piece(equipment_info* in_piece, int in_equip_state) {
-    if (in_piece && info_->set_info(in_piece, in_equip_state, target(), compare_for(target(), *in_piece)))
+    const wearer unit = target();
+    if (in_piece && info_->set_info(unit.unit_type, unit.unit_index, in_piece->inventory_index(), unit.equipment_type,
+                                    in_equip_state))
         info_->show();
     else
         info_->hide();

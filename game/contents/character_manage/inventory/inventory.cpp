@@ -13,10 +13,6 @@ using logic::equipment::equipment_manager;
 
 namespace {
 
-constexpr double DUEL_SLOT_PITCH = 124;
-constexpr double DUEL_SLOT_PITCH_FEW = 126;
-constexpr double DUEL_THREE_SHIFT = 57;
-
 bool is_in_loadout(const obj::unit_inventory_data& in_loadout, int in_inventory_index) {
     for (const int slot : obj::unit_inventory_data::SLOTS)
         if (in_loadout.get_equipment_inventory_index(slot) == in_inventory_index) return true;
@@ -27,20 +23,7 @@ bool is_in_loadout(const obj::unit_inventory_data& in_loadout, int in_inventory_
 
 void inventory::init() {
     gear_part::init();
-    const bool has_armor = logic::equipment::info::equipment_info_manager::getInstance().is_exist_armor();
-    if (!is_pvp_) {
-        slot_ = add_child(engine::make<slot_list>(atlas_, slot_strip_, has_armor));
-    } else {
-        // The duel's slots are their "btn_type1" tiles 124 apart in the middle, or three 126 apart, moved 57 to the
-        // right of where the four begin. They may be chosen while they are empty.
-        const double size = slot_strip_.height;
-        const double four = (slot_strip_.width - 3 * DUEL_SLOT_PITCH - size) / 2;
-        const double three = (slot_strip_.width - 2 * DUEL_SLOT_PITCH_FEW - size) / 2;
-        engine::rect strip = slot_strip_;
-        if (!has_armor) strip.x += four + DUEL_THREE_SHIFT - three;
-        slot_ = add_child(engine::make<slot_list>(atlas_, strip, has_armor, true,
-                                                  (has_armor ? DUEL_SLOT_PITCH : DUEL_SLOT_PITCH_FEW) - size));
-    }
+    slot_ = add_child(make_slots(logic::equipment::info::equipment_info_manager::getInstance().is_exist_armor()));
     slot_->on_select = {this, &inventory::on_select_slot};
     slot_->on_take_off = {this, &inventory::take_off};
 }
@@ -60,6 +43,10 @@ void inventory::show() {
     const bool is_worn = is_pvp_ ? is_in_loadout(hero->pvp_data(), shown->inventory_index())
                                  : hero->is_equipped_equipment(shown->inventory_index());
     show_piece(shown, is_worn ? EQUIP_STATE_EQUIPPED : EQUIP_STATE_INVENTORY);
+}
+
+engine::ref<slot_list> inventory::make_slots(bool in_has_armor) const {
+    return engine::make<slot_list>(atlas_, slot_strip_, in_has_armor);
 }
 
 engine::ref<inven_abstract> inventory::make_bag() const {

@@ -14,6 +14,10 @@ public:
     using gear_part::gear_part;
     void show() override;
 
+protected:
+    /// The slots of weapon, shield, ring and, when the bag holds armour, armour.
+    virtual engine::ref<slot_list> make_slots(bool in_has_armor) const;
+
 private:
     void init() override;
     engine::ref<inven_abstract> make_bag() const override;

@@ -28,7 +28,6 @@ constexpr list_layout LIST{.axis = list_axis::horizontal,
                            .start_y = 87,
                            .pool_lines = 5};
 constexpr double LOCK_CORNER = 10;
-constexpr double OFFER_STRIP_HEIGHT = 310;
 /// Where a centred row's layer stands: the row's pitch centred on the screen, the first row's indent aside.
 constexpr double CENTRE_X = (enums::WIDTH - (PET_CARD.width + 8)) / 2;
 
@@ -57,8 +56,7 @@ std::string deck_progress(int in_pet_index) {
 
 class pet_row : public list_row<const pet_data*> {
 public:
-    /// On offer, a card is neither locked nor on its way through a deck.
-    pet_row(const engine::texture_atlas* in_atlas, bool in_is_offer) : is_offer_(in_is_offer) {
+    explicit pet_row(const engine::texture_atlas* in_atlas) {
         card_ = ui_util::init_sprite(this);
         pic_ = add_pet_card(card_, in_atlas);
         img_lock_ = ui_util::init_img(card_, in_atlas, "lock", LOCK_CORNER, LOCK_CORNER);
@@ -69,15 +67,14 @@ public:
     void refresh() override {
         const bool is_owned = pets().get_item(info()->index) != nullptr;
         pic_->set_pic_using_url("", info()->file_path);
-        img_lock_->set_visible(!is_owned && !is_offer_);
-        txt_progress_->set_text(is_owned || is_offer_ ? "" : deck_progress(info()->index));
+        img_lock_->set_visible(!is_owned);
+        txt_progress_->set_text(is_owned ? "" : deck_progress(info()->index));
         // A selected row differs from the others only by its raise.
         card_->set_y(is_selected() ? -RAISE : 0);
     }
     void reset() override { pic_->reset(); }
 
 private:
-    bool is_offer_;
     engine::ref<engine::sprite> card_;
     engine::ref<user_pic> pic_;
     engine::ref<engine::image> img_lock_;
@@ -99,12 +96,9 @@ void pet_manage::init_list(engine::texture_atlas*) {
     const engine::rect shelf =
         kit::take_bottom(room, PET_CARD.height + RAISE, layout::stretched(layout::GAP, theme::MARGIN));
     const double height = LIST.start_y + PET_CARD.height;
-    // The choice's strip lies across the foot of its frame, its cards reaching a little below it.
-    const engine::rect strip =
-        is_offer_ ? engine::rect{0, theme::MIN_SCREEN_HEIGHT - OFFER_STRIP_HEIGHT, enums::WIDTH, OFFER_STRIP_HEIGHT}
-                  : engine::rect{0, shelf.bottom() - height, enums::WIDTH, height + theme::GRID};
-    list_obj_ = add_list<pet_row>(this, strip, LIST, atlas_, is_offer_);
-    list_obj_->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &pet_manage::on_click);
+    const engine::rect strip{0, shelf.bottom() - height, enums::WIDTH, height + theme::GRID};
+    list_obj_ = add_list<pet_row>(this, strip, LIST, atlas_);
+    pet_list()->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &pet_manage::on_click);
 }
 
 bool pet_manage::add_event() {
@@ -119,21 +113,9 @@ void pet_manage::show() {
     make_list();
 }
 
-bool pet_manage::make_list() {
+bool pet_manage::make_list(const engine::json&) {
     if (!list_obj_) return false;
-    if (!is_offer_) {
-        list_obj_->make_list(listed_pets());
-        return true;
-    }
-    std::vector<const pet_data*> offered;
-    for (const int index : obj::pet_manager::getInstance().pick_enable_index_vec())
-        if (const pet_data* pet = obj::pet_table::getInstance().get_data_using_index(index)) offered.push_back(pet);
-    list_obj_->make_list(std::move(offered));
-    // The first pet on offer stands on the stage at once.
-    if (list_obj_->records().empty()) return true;
-    list_obj_->select(0);
-    game_manager::getInstance().dispatch_event(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT,
-                                               {obj::unit_enum::UNIT_TYPE_PET, list_obj_->records()[0]->index});
+    pet_list()->make_list(listed_pets());
     return true;
 }
 
@@ -159,13 +141,13 @@ bool pet_manage::show_skill_info(int in_pet_index) {
 }
 
 void pet_manage::select_pet(int in_pet_index) {
-    const auto& listed = list_obj_->records();
+    const auto& listed = pet_list()->records();
     const auto found =
         std::find_if(listed.begin(), listed.end(), [=](auto* in_pet) { return in_pet->index == in_pet_index; });
     if (found == listed.end()) return;
     const int position = static_cast<int>(found - listed.begin());
-    list_obj_->list()->set_offset(CENTRE_X - (PET_CARD.width + LIST.gap_h) * position);
-    list_obj_->select(position);
+    pet_list()->list()->set_offset(CENTRE_X - (PET_CARD.width + LIST.gap_h) * position);
+    pet_list()->select(position);
 }
 
 void pet_manage::show_stat(int in_pet_index, int in_slot_index) {
@@ -173,48 +155,15 @@ void pet_manage::show_stat(int in_pet_index, int in_slot_index) {
     info_skill_->set_visible(false);
     stat_->set_visible(pet != nullptr);
     if (!pet) return;
-    if (!is_offer_) {
-        stat_->refresh(in_pet_index, in_slot_index);
-        return;
-    }
-    // The pet choice shows every pet unfaded, with the button that takes one not yet owned.
-    stat_not_have* const panel = stat_->show_not_have();
-    panel->set_info_not_have(*pet, false);
-    if (pets().get_item(in_pet_index))
-        panel->withdraw();
-    else
-        panel->offer(lang_enum::TAKE2, {this, [this, in_pet_index] { ask_take(in_pet_index); }});
-}
-
-bool pet_manage::set_deck_index(int in_deck_index) {
-    deck_index_ = in_deck_index;
-    return true;
-}
-
-void pet_manage::ask_take(int in_pet_index) {
-    const pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(in_pet_index);
-    if (!pet) return;
-    // The question belongs to this screen: once it has closed, an answer takes nothing.
-    popup_manager::getInstance().show_common_confirm_popup(
-        lang_text(lang_enum::TAKE),
-        lang_text(lang_enum::TAKE_CONFIRM, pet->name(), util_lang::str_name_sub_type3(pet->name_sub_type)),
-        {this, [this, in_pet_index] { take(in_pet_index); }});
-}
-
-void pet_manage::take(int in_pet_index) {
-    // The ticket first; the list offers only pets not owned, so the grant that follows always succeeds. Both are
-    // saved in the same turn.
-    if (!obj::item_manager::getInstance().use_item(obj::item_enum::TYPE_PET_SELECT)) return;
-    logic::deck::deck_manager::getInstance().receive_reward_pet_select(deck_index_, in_pet_index);
-    popup_manager::getInstance().hide(popup_enums::POPUP_PET_SELECT_TAKE);
+    stat_->refresh(in_pet_index, in_slot_index);
 }
 
 void pet_manage::on_click(int in_position) {
-    if (in_position == list_obj_->selected_index()) return;
-    list_obj_->select(in_position);
+    if (in_position == pet_list()->selected_index()) return;
+    pet_list()->select(in_position);
     game_manager::getInstance().dispatch_event(
         game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT,
-        {obj::unit_enum::UNIT_TYPE_PET, list_obj_->records()[in_position]->index});
+        {obj::unit_enum::UNIT_TYPE_PET, pet_list()->records()[in_position]->index});
     play_click();
 }
 

@@ -8,44 +8,38 @@
 namespace packbound::contents::character_manage {
 
 /// The part with the stats or the skill of the pet on the stage, above a list of all pets. Here a pet joins the team.
-/// On offer, it lists only the pets that may be drawn and are not owned, each to be taken for a pet-select ticket as
-/// the reward of a deck.
 class pet_manage : public manage_part_abstract {
 public:
-    pet_manage(int in_type, engine::texture_atlas* in_atlas, const engine::rect& in_room, bool in_is_offer = false)
-        : manage_part_abstract(in_type, in_atlas, in_room), is_offer_(in_is_offer) {}
+    using manage_part_abstract::manage_part_abstract;
 
     void show() override;
     /// The pet list along the part's foot.
     void init_list(engine::texture_atlas* in_atlas) override;
     /// False before the list is built.
-    bool make_list() override;
+    bool make_list(const engine::json& in_data = engine::json()) override;
     /// Shows a pet's stats; its button puts it into that team slot.
     /// The stat panel of a pet for a team slot; with the flag, its row is selected and centred in the list.
     bool set_info(int in_pet_index, int in_slot_index, bool in_need_refresh_list);
     /// The skill panel of the pet last given; false, with the panel shown and left as it was, for an unknown pet.
     bool show_skill_info();
-    /// The same for another pet, as the pet choice screen asks.
+    /// The same for the pet that the carousel shows.
     bool show_skill_info(int in_pet_index);
-    /// The deck whose reward a pet on offer is taken as; true.
-    bool set_deck_index(int in_deck_index);
 
 private:
     void init() override;
     bool add_event() override;
+    /// The pet list, once built.
+    list_view<const obj::pet_data*>* pet_list() const {
+        return static_cast<list_view<const obj::pet_data*>*>(list_obj_.get());
+    }
     void select_pet(int in_pet_index);
     void show_stat(int in_pet_index, int in_slot_index);
     void on_click(int in_position);
     void on_refresh_slot(obj::pet_slot_change in_change);
-    void ask_take(int in_pet_index);
-    void take(int in_pet_index);
 
     engine::ref<pet_stat_panels> stat_;
     engine::ref<info_skill> info_skill_;
-    engine::ref<list_view<const obj::pet_data*>> list_obj_;
     int pet_index_ = -1;
-    bool is_offer_;
-    int deck_index_ = -1;
 };
 
 } // namespace packbound::contents::character_manage

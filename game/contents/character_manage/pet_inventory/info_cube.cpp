@@ -8,14 +8,16 @@ namespace packbound::contents::character_manage {
 
 using logic::cube::cube_manager;
 
-bool info_cube::set_info(cube_info* in_cube, int in_equip_state, int in_pet_index) {
+bool info_cube::set_info(int in_inventory_index, int in_equip_state, int in_pet_index) {
+    cube_info* const in_cube =
+        logic::cube::info::cube_info_manager::getInstance().get_item_using_inventory_index(in_inventory_index);
     if (!in_cube || !in_cube->data()) return false;
     pet_index_ = in_pet_index;
     show_item(in_cube, in_equip_state);
     txt_name_->set_text(cube_manager::getInstance().str_name_using_data(in_cube->data(), true));
     txt_name_->set_color(theme::LIGHT_VIOLET);
     stat_->set_interval_y(place_lines(in_cube->total_stat_size(), false));
-    stat_->set_info_using_cube(in_cube);
+    stat_->set_info_using_cube(in_cube, in_pet_index, in_inventory_index);
     fit_lines(stat_->lines_height());
     return true;
 }

@@ -9,9 +9,9 @@ class info_cube : public info_item {
 public:
     using info_item::info_item;
 
-    /// The pet is the one that would wear it. False, and the panel left as it was, for no cube; the owner then shows
-    /// it.
-    bool set_info(cube_info* in_cube, int in_equip_state, int in_pet_index);
+    /// The cube of that number in the cube bag, whatever the state; the pet is the one that would wear it. False, and
+    /// the panel left as it was, when the cube or its row is missing; the owner then shows it.
+    bool set_info(int in_inventory_index, int in_equip_state, int in_pet_index);
     cube_info* cube() const { return static_cast<cube_info*>(item()); }
 
 private:

@@ -87,7 +87,8 @@ void pet_inventory::refresh_slots() { slot_->refresh(obj::pet_info_manager::getI
 
 void pet_inventory::show_item(stat_obj_info* in_item, int in_equip_state) {
     show_piece(dynamic_cast<equipment_info*>(in_item), in_equip_state);
-    if (info_cube_->set_info(dynamic_cast<cube_info*>(in_item), in_equip_state, pet_index_))
+    const auto* const cube = dynamic_cast<cube_info*>(in_item);
+    if (cube && info_cube_->set_info(cube->inventory_index(), in_equip_state, pet_index_))
         info_cube_->show();
     else
         info_cube_->hide();

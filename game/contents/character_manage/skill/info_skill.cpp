@@ -1,13 +1,19 @@
 #include "game/contents/character_manage/skill/info_skill.h"
 
+#include "game/logic/dress/full_set/full_set_info_manager.h"
 #include "game/logic/skill/data/local_data.h"
+#include "game/logic/skill/info/skill_info_manager.h"
 #include "game/logic/skill/skill_manager.h"
 
 namespace packbound::contents::character_manage {
 namespace {
 
+using logic::skill::skill_manager;
 using logic::skill::data::skill_data;
+namespace skill_enum = logic::skill::skill_enum;
 
+constexpr int ANY_SLOT = -1;
+constexpr int NO_SKILL = -1;
 constexpr double PADDING = 12;
 constexpr double BUTTON_WIDTH = 152;
 /// The height of a line of text, as a share of its type size.
@@ -94,6 +100,69 @@ void info_skill::fill(const skill_data& in_skill, int in_duration, double in_rat
     txt_name_->set_text(in_skill.name());
     txt_desc_->set_text(fill_text(in_skill.desc(), in_duration, strength));
     if (txt_cooltime_) txt_cooltime_->set_text(in_last_line);
+}
+
+void info_skill::init_btn(const engine::texture_atlas* in_atlas, bool in_is_pvp) {
+    if (btn_equip_) return;
+    is_pvp_ = in_is_pvp;
+    // On the screen's light "btn_type2", in ink, or the duel's red.
+    const auto add_wear_button = [&](bool in_is_worn, void (info_skill::*in_press)()) {
+        const engine::ref<kit::button> made =
+            kit::add_button(this, button_box_, kit::hue::green, equip_caption(in_is_worn, in_is_pvp), {this, in_press});
+        wear_light_face(made, in_atlas->get_texture("btn_type2"));
+        if (in_is_pvp) made->text_field()->set_color(DUEL_RED);
+        made->set_visible(false);
+        return made;
+    };
+    btn_equip_ = add_wear_button(false, &info_skill::on_press_equip);
+    btn_unequip_ = add_wear_button(true, &info_skill::on_press_unequip);
+}
+
+bool info_skill::set_info(int in_skill_index, int in_full_set_index) {
+    const skill_data* const skill = logic::skill::data::local_data::getInstance().get_data_using_index(in_skill_index);
+    if (!skill) return false;
+    skill_index_ = in_skill_index;
+    full_set_index_ = in_full_set_index;
+    set_info(*skill, is_pvp_);
+    refresh_btn();
+    return true;
+}
+
+bool info_skill::refresh_btn() {
+    if (!btn_equip_) return false;
+    const bool is_owned = logic::skill::info::skill_info_manager::getInstance().get_item(skill_index_) != nullptr;
+    bool is_worn = false;
+    if (!is_pvp_) {
+        is_worn = skill_manager::getInstance().is_equipped(skill_index_, full_set_index_);
+    } else if (const auto* const set =
+                   logic::dress::full_set::full_set_info_manager::getInstance().get_item(full_set_index_)) {
+        is_worn = skill_index_ != NO_SKILL && set->pvp_data().skill_index == skill_index_;
+    }
+    btn_equip_->set_visible(is_owned && !is_worn);
+    btn_unequip_->set_visible(is_owned && is_worn);
+    return true;
+}
+
+void info_skill::on_press_equip() {
+    sound_manager::getInstance().play_effect(sound_enum::SOUND_EQUIPMENT_EQUIP);
+    if (is_pvp_)
+        skill_manager::getInstance().set_equip_pvp(skill_enum::SLOT_1, full_set_index_, skill_index_, true, true);
+    else
+        skill_manager::getInstance().set_equip(ANY_SLOT, full_set_index_, skill_index_, true, true, true);
+}
+
+void info_skill::on_press_unequip() {
+    if (is_pvp_) {
+        sound_manager::getInstance().play_effect(sound_enum::SOUND_EQUIPMENT_EQUIP);
+        skill_manager::getInstance().set_equip_pvp(skill_enum::SLOT_1, full_set_index_, NO_SKILL, true, true);
+        return;
+    }
+    // Without the set's record or a slot that holds the skill nothing happens, not even the sound.
+    const auto* const set = logic::dress::full_set::full_set_info_manager::getInstance().get_item(full_set_index_);
+    const int slot = set ? set->get_skill_slot_index(skill_index_) : -1;
+    if (slot < 0) return;
+    sound_manager::getInstance().play_effect(sound_enum::SOUND_EQUIPMENT_EQUIP);
+    skill_manager::getInstance().set_equip(slot, full_set_index_, NO_SKILL, true, true, true);
 }
 
 void info_skill::set_text_color(theme::color in_color) {

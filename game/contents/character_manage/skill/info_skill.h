@@ -29,6 +29,16 @@ public:
     void set_info(const logic::skill::data::skill_data& in_skill, bool in_is_pvp = false);
     /// For a view that only looks: no last line, and a ratio of 0 or less reads as 1.
     void set_info_read_only(const logic::skill::data::skill_data& in_skill);
+    /// The hero's equip and unequip buttons in one place beside the texts, of which at most one shows; a duel's panel
+    /// sets the one skill of the duel loadout.
+    void init_btn(const engine::texture_atlas* in_atlas, bool in_is_pvp);
+    /// A skill of the hero for a full set, with the button that fits it. False, and no change, for an unknown skill.
+    bool set_info(int in_skill_index, int in_full_set_index);
+    /// The equip button for an owned skill outside the remembered set's slots, the unequip button for one in them,
+    /// else neither; false without buttons.
+    bool refresh_btn();
+    /// The skill last set with its full set, or -1.
+    int skill_index() const { return skill_index_; }
     /// Plain texts of one colour.
     void set_text_color(theme::color in_color);
     void reset() { pic_->reset(); }
@@ -42,14 +52,21 @@ private:
     void init_banner(engine::rect in_room, engine::point in_picture);
     void fill(const logic::skill::data::skill_data& in_skill, int in_duration, double in_ratio,
               const std::string& in_last_line);
+    void on_press_equip();
+    void on_press_unequip();
 
     engine::ref<user_pic> pic_;
     engine::ref<engine::text_field> txt_type_;
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_desc_;
     engine::ref<engine::text_field> txt_cooltime_;
+    engine::ref<kit::button> btn_equip_;
+    engine::ref<kit::button> btn_unequip_;
     engine::rect pic_box_;
     engine::rect button_box_;
+    int skill_index_ = -1;
+    int full_set_index_ = -1;
+    bool is_pvp_ = false;
 };
 
 } // namespace packbound::contents::character_manage

@@ -104,18 +104,7 @@ void skill_manage::init() {
                                       : kit::take_top(room, layout::stretched(164, 232), gap);
     info_ =
         add_child(engine::make<info_skill>(atlas_, info_box, info_skill::banner, pvp ? DUEL_PICTURE : engine::point{}));
-    // Two buttons in one place, of which at most one shows: on the screen's light "btn_type2", in ink, or the duel's
-    // red.
-    const auto add_wear_button = [&](bool in_is_worn, void (skill_manage::*in_press)()) {
-        const engine::ref<kit::button> made = kit::add_button(info_, info_->button_box(), kit::hue::green,
-                                                              equip_caption(in_is_worn, pvp), {this, in_press});
-        wear_light_face(made, atlas_->get_texture("btn_type2"));
-        if (pvp) made->text_field()->set_color(DUEL_RED);
-        made->set_visible(false);
-        return made;
-    };
-    btn_equip_ = add_wear_button(false, &skill_manage::on_press_equip);
-    btn_unequip_ = add_wear_button(true, &skill_manage::on_press_unequip);
+    info_->init_btn(atlas_, pvp);
     info_->set_visible(false);
 
     if (pvp) {
@@ -167,7 +156,7 @@ void skill_manage::init_list(engine::texture_atlas* in_atlas) {
                             .pool_lines = 5};
     list_obj_ = add_list<skill_row>(this, list_box, cards, in_atlas, engine::rect{0, 0, card_width, card_height}, pvp,
                                     layout::fixed_frame::active());
-    list_obj_->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &skill_manage::on_click);
+    skill_list()->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &skill_manage::on_click);
 }
 
 void skill_manage::init_slots(const std::function<engine::rect(int)>& in_box_at) {
@@ -199,8 +188,9 @@ void skill_manage::show() {
     if (is_pvp_ || (obj::outfit::current_row() && obj::outfit::current_info())) refresh_slots();
 }
 
-bool skill_manage::make_list(int in_type) {
+bool skill_manage::make_list(const engine::json& in_data) {
     if (!list_obj_) return false;
+    const int in_type = in_data.as_int(TYPE_ALL);
     std::vector<const skill_data*> listed;
     for (const auto& owned : logic::skill::info::skill_info_manager::getInstance().item_vec()) {
         const skill_data* const skill = find_skill(owned.index);
@@ -209,7 +199,7 @@ bool skill_manage::make_list(int in_type) {
         if (is_pvp_ && skill->index() == skill_enum::INDEX_DRAGON_FIRE_VARID) continue;
         listed.push_back(skill);
     }
-    list_obj_->make_list(std::move(listed));
+    skill_list()->make_list(std::move(listed));
     return true;
 }
 
@@ -218,61 +208,41 @@ void skill_manage::refresh_slots() {
 }
 
 void skill_manage::show_info(int in_skill_index) {
-    const skill_data* const skill = find_skill(in_skill_index);
-    if (!skill) return;
-    skill_index_ = in_skill_index;
+    if (!find_skill(in_skill_index)) return;
     info_->set_visible(true);
-    info_->set_info(*skill);
-    refresh_btn();
-}
-
-void skill_manage::refresh_btn() {
-    const bool is_owned = logic::skill::info::skill_info_manager::getInstance().get_item(skill_index_) != nullptr;
-    const bool is_worn = is_equipped(skill_index_, is_pvp_);
-    btn_equip_->set_visible(is_owned && !is_worn);
-    btn_unequip_->set_visible(is_owned && is_worn);
+    info_->set_info(in_skill_index, full_set_index());
 }
 
 void skill_manage::on_select_slot(int in_slot) {
-    list_obj_->select(-1);
+    skill_list()->select(-1);
     show_info(equip_index(in_slot, is_pvp_));
 }
 
 void skill_manage::on_click(int in_position) {
-    const int skill_index = list_obj_->records()[in_position]->index();
-    if (in_position == list_obj_->selected_index()) {
+    const int skill_index = skill_list()->records()[in_position]->index();
+    if (in_position == skill_list()->selected_index()) {
         set_equip(ANY_SLOT, skill_index, is_pvp_);
     } else {
-        list_obj_->select(in_position);
+        skill_list()->select(in_position);
         game_manager::getInstance().dispatch_event(game_enum::EVENT_SELECT_SKILL, skill_index);
     }
     play_click();
 }
 
-void skill_manage::on_press_equip() { set_equip(ANY_SLOT, skill_index_, is_pvp_); }
-
-void skill_manage::on_press_unequip() {
-    if (is_pvp_) return set_equip(skill_enum::SLOT_1, NO_SKILL, true);
-    // Without the set's record or a slot that holds the skill nothing happens, not even the sound.
-    const auto* const set = obj::outfit::current_info();
-    const int slot = set ? set->get_skill_slot_index(skill_index_) : -1;
-    if (slot >= 0) set_equip(slot, NO_SKILL, false);
-}
-
 void skill_manage::on_equip_skill(int in_slot, int in_skill_index) {
     refresh_slots();
     if (in_skill_index != NO_SKILL) {
-        list_obj_->select(-1);
+        skill_list()->select(-1);
         show_info(in_skill_index);
         // The duel's slot is marked at once, so that one touch on it takes the skill off again.
         if (is_pvp_) slot_->select_using_type(in_slot);
         return;
     }
-    show_info(skill_index_);
+    show_info(info_->skill_index());
     slot_->unselect();
-    const auto& listed = list_obj_->records();
-    list_obj_->select(
-        static_cast<int>(std::find(listed.begin(), listed.end(), find_skill(skill_index_)) - listed.begin()));
+    const auto& listed = skill_list()->records();
+    skill_list()->select(
+        static_cast<int>(std::find(listed.begin(), listed.end(), find_skill(info_->skill_index())) - listed.begin()));
 }
 
 } // namespace packbound::contents::character_manage

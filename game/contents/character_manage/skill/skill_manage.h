@@ -24,28 +24,21 @@ private:
     void init() override;
     void init_slots(const std::function<engine::rect(int)>& in_box_at);
     bool add_event() override;
-    /// False without a list.
-    bool make_list(int in_type);
+    /// The skills of the tab type given (all without one); false without a list.
+    bool make_list(const engine::json& in_type = engine::json()) override;
+    list_view<const skill_data*>* skill_list() const {
+        return static_cast<list_view<const skill_data*>*>(list_obj_.get());
+    }
     void refresh_slots();
     void show_info(int in_skill_index);
-    /// The equip button for an owned skill outside the slots, the unequip button for one in them, else neither.
-    void refresh_btn();
     void on_select_slot(int in_slot);
     void on_click(int in_position);
-    void on_press_equip();
-    void on_press_unequip();
     void on_equip_skill(int in_slot, int in_skill_index);
 
     engine::ref<info_skill> info_;
-    engine::ref<kit::button> btn_equip_;
-    engine::ref<kit::button> btn_unequip_;
     engine::ref<slot_row> slot_;
     std::vector<engine::ref<skill_slot>> slots_;
     engine::ref<tab_list_abstract> tab_;
-    engine::ref<list_view<const skill_data*>> list_obj_;
-    /// The skill in the info panel, or -1.
-    int skill_index_ = -1;
-    bool did_reset_ = false;
     /// What the slots and the tabs leave of the part for the list.
     engine::rect list_room_;
 };

@@ -59,7 +59,7 @@ void character::set_unit(const character_id& in_id, obj::unit* in_figure) {
     if (is_hero()) unit_->hide_mp_gauge();
     unit_->show();
     unit_->show_front();
-    if (is_pvp_mode_) unit_->set_filter(engine::color_filter{.gray = true});
+    if (greys_figure_) unit_->set_filter(engine::color_filter{.gray = true});
     // The name stays above the figure.
     if (txt_name_) set_child_index(txt_name_, num_children() - 1);
 }

@@ -14,8 +14,9 @@ namespace packbound::contents::character_manage {
 /// Holds the figure of a hero or of one pet, with its feet at the origin.
 class character : public engine::sprite {
 public:
-    /// A duel hero wears the duel loadout, and every figure in the duel is grey.
-    explicit character(bool in_is_pvp_mode) : is_pvp_mode_(in_is_pvp_mode) {}
+    /// A duel hero wears the duel loadout, and every figure in the duel is grey, unless its holder greys itself.
+    explicit character(bool in_is_pvp_mode, bool in_greys_figure = true)
+        : is_pvp_mode_(in_is_pvp_mode), greys_figure_(in_is_pvp_mode && in_greys_figure) {}
 
     /// The player's hero, by the index of its full set, or a pet. False when that unit stands there already.
     bool refresh(const character_id& in_unit);
@@ -50,6 +51,7 @@ private:
     engine::ref<engine::text_field> txt_name_;
     character_id shown_{.index = -1};
     bool is_pvp_mode_;
+    bool greys_figure_;
 };
 
 } // namespace packbound::contents::character_manage

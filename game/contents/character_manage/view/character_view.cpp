@@ -15,11 +15,6 @@ using obj::pet_enum::USE_PET_COUNT;
 constexpr double FEET_ABOVE_SHEET = 60;
 constexpr double ARROW_MARGIN = 12;
 constexpr double ARROW_ABOVE_FEET = 128;
-/// In the duel editor's view: where the hero's feet stand from its top left, and its size, which leave room for the
-/// slots above and the tabs below.
-constexpr engine::point DUEL_FEET{248, 150};
-constexpr double DUEL_FIGURE_SCALE = 1.5;
-
 obj::pet_info_manager& pets() { return obj::pet_info_manager::getInstance(); }
 
 /// The carousel reaches one slot beyond the highest that is filled.
@@ -43,12 +38,11 @@ void advance_pet_tutorial() {
 
 } // namespace
 
-character_view::character_view(const engine::texture_atlas* in_atlas, bool in_is_carousel, bool in_is_pvp_mode,
-                               bool in_is_duel_frame) {
-    const double feet = in_is_duel_frame ? DUEL_FEET.y : layout::stage_height() - FEET_ABOVE_SHEET;
-    const double figure_scale = in_is_duel_frame ? DUEL_FIGURE_SCALE : layout::stretched(190, 290) / 100;
-    layer_land_ = engine::make<layer_land>(in_atlas, figure_scale, in_is_pvp_mode, in_is_duel_frame);
-    ui_util::init_sprite(this, in_is_duel_frame ? DUEL_FEET.x : enums::CENTER_X, feet)->add_child(layer_land_);
+character_view::character_view(const engine::texture_atlas* in_atlas, bool in_is_carousel, bool in_is_pvp_mode) {
+    const double feet = layout::stage_height() - FEET_ABOVE_SHEET;
+    const double figure_scale = layout::stretched(190, 290) / 100;
+    layer_land_ = engine::make<layer_land>(in_atlas, figure_scale, in_is_pvp_mode);
+    ui_util::init_sprite(this, enums::CENTER_X, feet)->add_child(layer_land_);
     layer_land_->add_event_listener(layer_land::EVENT_SELECT_MENU, this, &character_view::on_select_menu);
     if (!in_is_carousel) return;
 

@@ -21,9 +21,8 @@ public:
 
     /// Without the carousel it has no arrows and no faces of the team: one unit stands there, as the screen chooses.
     /// In duel mode the hero wears its duel loadout.
-    /// In the duel editor's frame the unit stands below the view's top left, at a size that leaves room around it.
     explicit character_view(const engine::texture_atlas* in_atlas, bool in_is_carousel = true,
-                            bool in_is_pvp_mode = false, bool in_is_duel_frame = false);
+                            bool in_is_pvp_mode = false);
 
     /// Jumps to a position, and shows that pet there; -1 stands for the pet of the slot.
     /// Always true.
@@ -63,17 +62,18 @@ private:
 
 } // namespace packbound::contents::character_manage
 
-namespace packbound::contents::character_manage_pvp::view {
+namespace packbound::contents::character_detail::view {
 
-/// The duel editor's view: the hero alone, in its duel loadout, standing in the editor's frame.
+/// The read-only views' stage: one fighter on the land, with its hero, skill and equipment icons; the duel's greys
+/// its ground and figure.
 class character_view : public character_manage::character_view {
 public:
-    explicit character_view(const engine::texture_atlas* in_atlas)
-        : character_manage::character_view(in_atlas, false, true, true) {}
+    character_view(const engine::texture_atlas* in_atlas, bool in_is_gray)
+        : character_manage::character_view(in_atlas, false, in_is_gray) {}
 
-    /// A new hero on its place, which is selected. Always true.
-    bool refresh() { return character_manage::character_view::refresh(0, -1); }
-    /// Marks the hero's place, the skill or the equipment; any other id changes nothing. Always true.
+    /// The fighter anew on its place, and the hero icon lit; the popup then dresses the figure. Always true.
+    bool refresh(bool /*in_is_hero*/) { return character_manage::character_view::refresh(0, -1); }
+    /// Lights the hero's place, the skill or the equipment; any other id changes nothing. Always true.
     bool select_menu(int in_menu) {
         if (in_menu >= character_manage::menu_icon::MENU_ICON_HERO_STAT &&
             in_menu <= character_manage::menu_icon::MENU_ICON_INVENTORY)
@@ -82,4 +82,20 @@ public:
     }
 };
 
-} // namespace packbound::contents::character_manage_pvp::view
+} // namespace packbound::contents::character_detail::view
+
+namespace packbound::contents::pet_select::view {
+
+/// The pet choice's stage: one pet not owned at a time, with its pet and skill icons and no equipment icon, no arrows
+/// and no team slot.
+class character_view : public character_manage::character_view {
+public:
+    explicit character_view(const engine::texture_atlas* in_atlas) : character_manage::character_view(in_atlas, false) {
+        hide_icon(character_manage::menu_icon::MENU_ICON_PET_INVENTORY);
+    }
+
+    /// The view never moves off its first place.
+    int slot_index() const { return -1; }
+};
+
+} // namespace packbound::contents::pet_select::view

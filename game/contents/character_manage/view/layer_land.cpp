@@ -10,17 +10,12 @@ namespace {
 constexpr engine::point GROUND_CORNER{-320, -56};
 constexpr double ICON_DISTANCE = 222;
 constexpr double UNIT_RING_SCALE = 1.5;
-// The duel editor's captions: its own red words in a box below each emblem's ring.
+// The duel's captions keep their red.
 constexpr theme::color DUEL_CAPTION_COLOR = 0xFF0000;
-constexpr const char* DUEL_SKILL_CAPTION = "스킬";
-constexpr const char* DUEL_EQUIPMENT_CAPTION = "장비";
-constexpr engine::rect DUEL_CAPTION_BOX{-76, 66, 152, 32};
-constexpr double DUEL_CAPTION_SIZE = 24;
 
 } // namespace
 
-layer_land::layer_land(const engine::texture_atlas* in_atlas, double in_figure_scale, bool in_is_pvp_mode,
-                       bool in_is_duel_editor) {
+layer_land::layer_land(const engine::texture_atlas* in_atlas, double in_figure_scale, bool in_is_pvp_mode) {
     engine::image* const ground = ui_util::init_img(this, in_atlas, "layer_btm", GROUND_CORNER.x, GROUND_CORNER.y);
     // The duel's ground is grey; its captions keep their red.
     if (ground && in_is_pvp_mode) ground->set_filter(engine::color_filter{.gray = true});
@@ -30,13 +25,8 @@ layer_land::layer_land(const engine::texture_atlas* in_atlas, double in_figure_s
     land_obj_pet_->hide();
 
     using enum menu_icon::menu_id;
-    if (in_is_pvp_mode && !in_is_duel_editor)
+    if (in_is_pvp_mode)
         for (const int menu : {MENU_ICON_SKILL, MENU_ICON_INVENTORY}) icon(menu)->fix_caption_color(DUEL_CAPTION_COLOR);
-    if (in_is_duel_editor) {
-        set_menu_captions(DUEL_SKILL_CAPTION, DUEL_EQUIPMENT_CAPTION, DUEL_CAPTION_COLOR);
-        for (const int menu : {MENU_ICON_SKILL, MENU_ICON_INVENTORY})
-            icon(menu)->set_caption_box(DUEL_CAPTION_BOX, DUEL_CAPTION_SIZE);
-    }
     character_ = add_child(engine::make<character>(in_is_pvp_mode));
     character_->set_scale(in_figure_scale);
 }

@@ -11,9 +11,7 @@ public:
     /// The icon that was touched.
     static constexpr engine::event<int> EVENT_SELECT_MENU{"event_select_menu"};
 
-    /// The duel editor's icons carry its own captions.
-    layer_land(const engine::texture_atlas* in_atlas, double in_figure_scale, bool in_is_pvp_mode = false,
-               bool in_is_duel_editor = false);
+    layer_land(const engine::texture_atlas* in_atlas, double in_figure_scale, bool in_is_pvp_mode = false);
 
     // Both answer whether another unit stands there now.
     bool refresh_character_hero(int in_full_set_index);

@@ -23,15 +23,6 @@ menu_icon::menu_icon(double in_ring_scale, bool in_has_caption) {
     if (in_has_caption) txt_name_ = kit::add_text(this, CAPTION, "", theme::BODY_LIGHT);
 }
 
-void menu_icon::set_caption_box(const engine::rect& in_box, double in_size) {
-    if (!txt_name_) return;
-    txt_name_->set_position(in_box.x, in_box.y);
-    txt_name_->set_width(in_box.width);
-    txt_name_->set_height(in_box.height);
-    txt_name_->set_font_size(in_size);
-    txt_name_->set_outline(std::nullopt);
-}
-
 void menu_icon::add_touch(engine::display_object* in_target, engine::callback<> in_callback) {
     touch_area_ = in_target;
     ui_util::on_tap(in_target, std::move(in_callback));

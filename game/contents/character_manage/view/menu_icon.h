@@ -29,8 +29,6 @@ public:
         txt_name_->set_color(in_color);
         txt_name_->set_outline(std::nullopt);
     }
-    /// Moves the caption into its box below the ring's middle, plain at that size of type.
-    void set_caption_box(const engine::rect& in_box, double in_size);
     /// Whether the icon takes touches; nothing for one without a touch target.
     void set_enabled(bool in_enabled) {
         if (touch_area_) touch_area_->set_touchable(in_enabled);

@@ -133,8 +133,8 @@ void pvp_hero_pause::init_contents() {
     complete_init();
 }
 
-bool pvp_hero_pause::show() {
-    if (!popup_with::show()) return false;
+bool pvp_hero_pause::show(popup_arg in_arg) {
+    if (!popup_with::show(in_arg)) return false;
     return stage_manager::getInstance().current_stage_id() == stage_enum::ID_PVP_HERO;
 }
 

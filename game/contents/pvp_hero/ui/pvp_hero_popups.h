@@ -49,7 +49,7 @@ class pvp_hero_pause : public popup_with<pvp_hero_pause_arg> {
 public:
     static pvp_hero_pause_arg sample_arg() { return {{}, {}, false, false}; }
     /// Outside the duel it shows nothing, and answers false.
-    bool show() override;
+    bool show(popup_arg in_arg = {}) override;
 
 protected:
     void setup() override;

@@ -24,6 +24,9 @@ struct monster_args {
 /// An enemy. It sends unit_enum::EVENT_LOADED on the turn after its skeleton has loaded.
 class monster : public unit_actor {
 public:
+    /// The body that plays a monster's animations (obj/monster/body.h).
+    class body;
+
     explicit monster(const monster_args& in_args);
     ~monster() override;
 
@@ -37,7 +40,8 @@ public:
     bool is_martin_mini() const override { return monster_enum::is_martin_mini(index()); }
 
     bool reset() override;
-    bool hurt(const hit& in_hit) override;
+    bool hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
+              int in_dps_buff_type, bool in_is_enable_reflect) override;
     bool clocking() override;
     bool show_hp_gauge() override;
     /// Swings at the hero and every pet of one row.

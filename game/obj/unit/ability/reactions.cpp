@@ -79,8 +79,8 @@ bool strike_back(unit& in_unit, unit& in_attacker, int in_damage) {
     }
 
     if (const fired reflect = roll(in_unit, TYPE_REFLECT)) {
-        in_attacker.hurt(
-            {.damage = engine::to_int(in_damage * reflect->ratio()), .damage_type = unit_enum::DAMAGE_TYPE_REFLECT});
+        in_attacker.hurt(nullptr, engine::to_int(in_damage * reflect->ratio()), unit_enum::DAMAGE_TYPE_REFLECT, 0, -1,
+                         -1, false);
         did_fire = true;
     }
 

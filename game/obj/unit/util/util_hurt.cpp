@@ -28,10 +28,10 @@ int subtract_defence(int in_damage, int in_defence) {
     return to_int(floor - floor * shortfall);
 }
 
-double calc_reduce_ratio(const unit_ability_data& in_abilities, const hit& in_hit) {
-    const bool is_skill = in_hit.damage_type == DAMAGE_TYPE_SKILL;
+double calc_reduce_ratio(const unit_ability_data& in_abilities, int in_damage_type, const unit* in_from) {
+    const bool is_skill = in_damage_type == DAMAGE_TYPE_SKILL;
     double ratio = is_skill ? in_abilities.skill_damage_reduce_ratio() : in_abilities.attack_damage_reduce_ratio();
-    if (in_hit.from && in_hit.from->is_monster() && in_hit.from->is_origin_boss_type())
+    if (in_from && in_from->is_monster() && in_from->is_origin_boss_type())
         ratio += in_abilities.attack_damage_reduce_ratio_at_boss();
     return ratio + in_abilities.all_attack_damage_reduce_ratio();
 }
@@ -40,32 +40,35 @@ int reduce(int in_damage, double in_ratio) {
     return in_ratio > 0 ? to_int(in_damage - in_damage * in_ratio) : in_damage;
 }
 
-int calc_damage_against_defence(const unit& in_target, const hit& in_hit) {
-    int damage = subtract_defence(in_hit.damage, in_target.stat().defence());
-    damage = to_int(damage + damage * in_hit.damage_add_ratio);
-    if (in_hit.damage_type == DAMAGE_TYPE_CRITICAL) damage = to_int(engine::round(damage * CRITICAL_FACTOR));
-    return reduce(damage, calc_reduce_ratio(in_target.ability_data(), in_hit));
+int calc_damage_against_defence(const unit& in_target, int in_damage, int in_damage_type, double in_damage_add_ratio,
+                                const unit* in_from) {
+    int damage = subtract_defence(in_damage, in_target.stat().defence());
+    damage = to_int(damage + damage * in_damage_add_ratio);
+    if (in_damage_type == DAMAGE_TYPE_CRITICAL) damage = to_int(engine::round(damage * CRITICAL_FACTOR));
+    return reduce(damage, calc_reduce_ratio(in_target.ability_data(), in_damage_type, in_from));
 }
 
 } // namespace
 
-bool util_hurt::is_dodge(const unit& in_target, int in_damage_type) {
-    if (in_damage_type == DAMAGE_TYPE_SKILL || in_damage_type == DAMAGE_TYPE_SKILL_DPS ||
+bool util_hurt::is_dodge(const unit* in_target, int in_damage_type) {
+    if (!in_target || in_damage_type == DAMAGE_TYPE_SKILL || in_damage_type == DAMAGE_TYPE_SKILL_DPS ||
         in_damage_type == DAMAGE_TYPE_REFLECT)
         return false;
-    return in_target.is_clocking() || engine::random() <= in_target.stat().dodge_ratio();
+    return in_target->is_clocking() || engine::random() <= in_target->stat().dodge_ratio();
 }
 
-int util_hurt::calc_damage(const unit& in_target, const hit& in_hit) {
-    if (in_hit.damage < 1) return 0;
-    switch (in_hit.damage_type) {
+int util_hurt::calc_damage(const unit* in_target, int in_damage, int in_damage_type, double in_damage_add_ratio,
+                           const unit* in_from) {
+    if (!in_target || in_damage < 1) return 0;
+    switch (in_damage_type) {
     case DAMAGE_TYPE_REFLECT:
-    case DAMAGE_TYPE_SKILL_DIRECT: return in_hit.damage;
+    case DAMAGE_TYPE_SKILL_DIRECT: return in_damage;
     case DAMAGE_TYPE_SKILL_DPS:
         // Only the skill share applies, whatever its sign.
-        return std::max(1,
-                        to_int(in_hit.damage - in_hit.damage * in_target.ability_data().skill_damage_reduce_ratio()));
-    default: return std::max(1, calc_damage_against_defence(in_target, in_hit));
+        return std::max(1, to_int(in_damage - in_damage * in_target->ability_data().skill_damage_reduce_ratio()));
+    default:
+        return std::max(
+            1, calc_damage_against_defence(*in_target, in_damage, in_damage_type, in_damage_add_ratio, in_from));
     }
 }
 

@@ -8,10 +8,13 @@ namespace packbound::obj {
 /// The damage rules. It holds nothing; its rules are reached through the class or its one instance.
 class util_hurt : public engine::singleton<util_hurt> {
 public:
-    static bool is_dodge(const unit& in_target, int in_damage_type);
+    /// True when the hit misses; never without a target.
+    static bool is_dodge(const unit* in_target, int in_damage_type);
 
-    /// What a hit takes off the target's hit points: 0 for a hit of no damage, else at least 1.
-    static int calc_damage(const unit& in_target, const hit& in_hit);
+    /// What a hit takes off the target's hit points: 0 without a target or for a hit of no damage, else at least 1.
+    /// The attacker may be null.
+    static int calc_damage(const unit* in_target, int in_damage, int in_damage_type, double in_damage_add_ratio,
+                           const unit* in_from);
 
     /// The attack, give or take 5 %.
     static int calc_random_damage(int in_attack);

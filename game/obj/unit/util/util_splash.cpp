@@ -19,8 +19,8 @@ bool util_splash::splash_attack(const unit& in_source) const {
     });
     std::stable_partition(victims.begin(), victims.end(), [](const unit* in_unit) { return !in_unit->is_field_obj(); });
 
-    const hit blast{.damage = in_source.stat().attack(), .damage_type = unit_enum::DAMAGE_TYPE_BOMB};
-    for (unit* victim : victims) victim->hurt(blast);
+    const int damage = in_source.stat().attack();
+    for (unit* victim : victims) victim->hurt(nullptr, damage, unit_enum::DAMAGE_TYPE_BOMB, 0, -1, -1, false);
     return !victims.empty();
 }
 

@@ -7,6 +7,15 @@
 // One run of a weekday dungeon: the title, the lobby, one wave, and the clear or the fall, each ending in the result.
 namespace packbound::stages::cube_dungeon {
 
+/// A timed hand-over: its caller sets how long, and what follows.
+class state_bridge : public bridge_state_abstract, public engine::singleton<state_bridge> {};
+
+/// Nothing happens until somebody else changes the state.
+class state_idle : public idle_state_abstract, public engine::singleton<state_idle> {};
+
+/// Holds the team while a monster steps back or changes its mode.
+class state_change_mode_ready : public change_mode_ready_abstract, public engine::singleton<state_change_mode_ready> {};
+
 /// The party stands below its line while the dungeon's name fades in.
 class state_intro_title_show : public real_timed_state, public engine::singleton<state_intro_title_show> {
 public:

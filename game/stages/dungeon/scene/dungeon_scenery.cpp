@@ -10,6 +10,9 @@ namespace {
 
 using namespace scene_enum;
 
+// The light hangs from the door to its left.
+constexpr position LIGHT_PLACE{-100, 67};
+
 void move_down(std::initializer_list<engine::display_object*> in_pieces, double in_move) {
     for (engine::display_object* const piece : in_pieces)
         if (piece) piece->set_y(piece->y() + in_move);
@@ -94,7 +97,8 @@ bool deco_btm_scene::reset() {
 
 void dungeon_door::init() {
     door::init();
-    add_plate(atlas_);
+    ui_util::init_img(this, atlas_, "light", LIGHT_PLACE.x, LIGHT_PLACE.y);
+    ui_util::init_img(this, atlas_, "door_title", 0, 0);
 }
 
 // The print stands in the middle of the way, whatever the screen's height.
@@ -108,23 +112,11 @@ void deco_scene::init() {
 
 bool deco_scene::reset() { return shadow_list_->reset(); }
 
-dungeon_scenery::dungeon_scenery(intro_list* in_intro, bg_scene* in_bg, deco_btm_scene* in_deco_btm,
-                                 deco_scene* in_deco)
-    : intro_(in_intro), bg_(in_bg), deco_(in_deco) {
+dungeon_scenery::dungeon_scenery(bg_scene* in_bg, deco_btm_scene* in_deco_btm, deco_scene* in_deco) : deco_(in_deco) {
     boss_room = in_bg->bg_boss_stage();
     gateway = in_bg->gateway_scene();
     gate = in_deco_btm->boss_gate();
     gateway_door = in_deco->door();
-}
-
-void dungeon_scenery::line_up_ground() {
-    scrolling_strip& ground = *bg_->bg()->bg();
-    const double period = ground.img_height() - SEAM_OVERLAP;
-    if (period <= 0) return;
-    // The lowest copy's bottom edge, moved up to where the entrance's pictures would have the next copy end.
-    const double bottom = ground.y() + ground.img_height();
-    const double entrance_top = intro_->intro_dungeon()->y();
-    ground.set_y(ground.y() - std::fmod(std::fmod(bottom - entrance_top - SEAM_OVERLAP, period) + period, period));
 }
 
 void dungeon_scenery::move_boss_pieces(double in_move) {

@@ -104,12 +104,11 @@ private:
 /// The gateway's door, with the dungeon's light and name plate on it.
 class dungeon_door : public door {
 public:
-    explicit dungeon_door(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+    using door::door;
 
 private:
+    /// Hangs the light and the name plate from its atlas; a missing frame is left out.
     void init() override;
-
-    const engine::texture_atlas* atlas_;
 };
 
 /// Over the fighters: the door, the magic print and the shadows at the sides.
@@ -134,17 +133,12 @@ private:
 /// The pieces of the way into the boss's room, as the shared boss states know them, over the dungeon's scenes.
 class dungeon_scenery : public boss_scenery {
 public:
-    dungeon_scenery(intro_list* in_intro, bg_scene* in_bg, deco_btm_scene* in_deco_btm, deco_scene* in_deco);
+    dungeon_scenery(bg_scene* in_bg, deco_btm_scene* in_deco_btm, deco_scene* in_deco);
 
-    /// Moves the ground that waits above the screen up, by less than a picture, to where it goes on from the
-    /// entrance's pictures as one more copy of them, so that no seam shows once both scroll together.
-    void line_up_ground();
     /// The magic print moves with the boss's pieces.
     void move_boss_pieces(double in_move) override;
 
 private:
-    intro_list* const intro_;
-    bg_scene* const bg_;
     deco_scene* const deco_;
 };
 

@@ -23,7 +23,7 @@
 namespace packbound::stages::dungeon {
 namespace {
 
-constexpr double LINE_UP_SECONDS = 2;
+constexpr double LINE_UP_MAX = 2;
 constexpr double LINE_UP_MIN = 1;
 constexpr double LEAVE_VEL = 400;
 constexpr double LEAVE_LINE_Y = -400;
@@ -33,7 +33,7 @@ void settle_dolls() { logic::buff_doll::buff_doll_time_manager::getInstance().su
 
 void line_up(stage_ingame_abstract* in_stage) {
     result_places::revival_pet(in_stage->hero(), in_stage->pet_list());
-    walk_state::reset_character(in_stage, LINE_UP_MIN, LINE_UP_SECONDS, true);
+    walk_state::reset_character(in_stage, LINE_UP_MIN, LINE_UP_MAX, true);
 }
 
 } // namespace
@@ -47,7 +47,7 @@ double state_dungeon_clear::begin(stage_ingame_abstract* in_stage) {
     in_stage->hero()->ani_walk();
     line_up(in_stage);
     settle_dolls();
-    return LINE_UP_SECONDS;
+    return DURATION;
 }
 
 void state_dungeon_clear::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_result>(); }
@@ -64,7 +64,7 @@ double state_dungeon_fail::begin(stage_ingame_abstract* in_stage) {
     hero.set_position(game_enum::HERO_CENTER_POS_X, game_enum::hero_btm_pos_y());
     line_up(in_stage);
     settle_dolls();
-    return LINE_UP_SECONDS;
+    return DURATION;
 }
 
 void state_dungeon_fail::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_result>(); }

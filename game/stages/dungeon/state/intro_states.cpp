@@ -97,7 +97,6 @@ void state_intro_run_gate::step(stage_ingame_abstract* in_stage, double in_elaps
 }
 
 void state_intro_run_gate::finish(stage_ingame_abstract* in_stage) {
-    as_dungeon(in_stage).line_up_ground();
     state_bridge::getInstance().wait(in_stage, TITLE_PAUSE, enter_state<state_intro_title_show>);
 }
 

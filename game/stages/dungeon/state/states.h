@@ -5,9 +5,19 @@
 #include "game/stages/ingame_abstract/state/waiting_states.h"
 #include "game/stages/ingame_abstract/state/wave_states.h"
 
-// The dungeon's own states, in the order in which a run goes through them. The waits, the hand-overs, the idle state
-// and the hold while a boss changes its form are the shared ones.
+// The dungeon's own states, in the order in which a run goes through them. The timed hand-over is the shared one.
 namespace packbound::stages::dungeon {
+
+/// Nothing happens until somebody else changes the state.
+class state_idle : public idle_state_abstract, public engine::singleton<state_idle> {};
+
+/// The breath after an act and before the boss fight: the HUD's controls are off; the caller sets what follows, then
+/// the time.
+class state_idle_before_battle : public idle_before_battle_abstract,
+                                 public engine::singleton<state_idle_before_battle> {};
+
+/// Holds the team while a monster steps back or changes its mode.
+class state_change_mode_ready : public change_mode_ready_abstract, public engine::singleton<state_change_mode_ready> {};
 
 // The entrance: intro_states.cpp.
 
@@ -187,6 +197,7 @@ class state_ready_battle_boss_stage : public ready_battle_boss_stage_abstract,
 
 class state_monster_ready : public monster_ready_abstract, public engine::singleton<state_monster_ready> {
     std::string boss_notice(stage_ingame_abstract* in_stage, const obj::unit& in_boss) const override;
+    idle_before_battle_abstract& breath() const override { return state_idle_before_battle::getInstance(); }
 };
 
 /// The dungeon's own: the caller sets its time and what follows.
@@ -200,12 +211,22 @@ class state_boss_stage_clear : public boss_stage_clear_abstract, public engine::
 
 /// The dungeon is won: the drops are gathered and the team lines up.
 class state_dungeon_clear : public timed_state, public engine::singleton<state_dungeon_clear> {
+public:
+    /// Game seconds until the result.
+    static constexpr double DURATION = 2;
+
+private:
     double begin(stage_ingame_abstract* in_stage) override;
     void finish(stage_ingame_abstract* in_stage) override;
 };
 
 /// The run is lost: the field is emptied and the team walks back up.
 class state_dungeon_fail : public timed_state, public engine::singleton<state_dungeon_fail> {
+public:
+    /// Game seconds until the result.
+    static constexpr double DURATION = 2;
+
+private:
     double begin(stage_ingame_abstract* in_stage) override;
     void finish(stage_ingame_abstract* in_stage) override;
 };

@@ -1,15 +1,14 @@
 #include "game/stages/game/bg/bg_list.h"
 
+#include "engine/runtime/timer.h"
 #include "engine/tween/tween.h"
 #include "game/loading/loading_manager.h"
 #include "game/logic/enums.h"
 #include "game/logic/stage_data/stage_data_enum.h"
-#include "game/stages/game/bg/scrolling_strip.h"
 #include "game/stages/game/deco/side_pieces.h"
 #include "game/ui/util/vexel/util.h"
 
 #include <cmath>
-#include <optional>
 
 namespace packbound::stages {
 namespace {
@@ -18,136 +17,159 @@ constexpr int REGION_COUNT = 10;
 constexpr double SIDE_SHADOW_ALPHA = 0.4;
 constexpr double SIDE_SHADOW_YS[] = {0, -1024, -2048};
 constexpr double LIGHT_FADE_SECONDS = 0.6;
-constexpr double RIVER_VEL = 50;
+constexpr double COMPLETE_DELAY_MS = 0.2;
 constexpr int NO_STAGE = -1;
 constexpr int MAX_STAGE_IN_FLOOR = logic::stage_data::stage_data_enum::MAX_STAGE_IN_FLOOR;
 
-void place_at_start(scrolling_strip& io_strip, double in_intro_pos_y) {
-    if (in_intro_pos_y == 0)
-        io_strip.reset_pos();
-    else
-        io_strip.set_y(enums::HEIGHT() - in_intro_pos_y);
+/// Rounded down, so that stage 0 and below are a type of their own, which shows the first picture.
+int picture_type(int in_stage_level) {
+    return static_cast<int>(std::floor((in_stage_level - 1.0) / MAX_STAGE_IN_FLOOR));
 }
-
-// A region's ground, darkened along both edges.
-class region_strip : public scrolling_strip {
-public:
-    using scrolling_strip::scrolling_strip;
-
-private:
-    void arrange(const std::vector<engine::image*>& in_pictures) override {
-        scrolling_strip::arrange(in_pictures);
-        for (const bool is_left : {false, true})
-            for (const double top : SIDE_SHADOW_YS)
-                if (engine::image* const shadow =
-                        add_side_shadow(this, "deco/shadow/type1", is_left, SIDE_SHADOW_ALPHA))
-                    shadow->set_y(top);
-    }
-};
-
-class field_bg_list : public bg_list_abstract {
-    void init() override {
-        bg_list_abstract::init();
-        ground_ = add_child(engine::make<region_strip>(true).get());
-        ground_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, [this] {
-            ground_->reset_pos();
-            loading_manager::getInstance().hide_circle();
-            complete_load();
-        });
-        light_ = ui_util::init_sprite(this);
-        if (engine::image* const picture = ui_util::init_img(light_, ingame_atlas(), "light/light_end")) {
-            picture->set_scale(SOFT_FRAME_SCALE);
-            picture->set_x((enums::WIDTH - picture->width()) / 2);
-        }
-    }
-
-    bool set_bg(int in_stage_level) override {
-        if (in_stage_level == NO_STAGE) return false;
-        // Rounded down, so that stage 0 and below are a region of their own, which shows the first picture.
-        const int floor = static_cast<int>(std::floor((in_stage_level - 1.0) / MAX_STAGE_IN_FLOOR));
-        if (std::exchange(floor_, floor) == floor) return ground_->is_loaded();
-        loading_manager::getInstance().show_circle();
-        ground_->set_picture("full_img/game/" + std::to_string(floor >= 0 && floor < REGION_COUNT ? floor + 1 : 1) +
-                             ".jpg");
-        return false;
-    }
-
-    bool reset(double in_intro_pos_y) override {
-        if (!floor_) return false;
-        set_y(0);
-        place_at_start(*ground_, in_intro_pos_y);
-        set_visible_light(true);
-        return true;
-    }
-
-    bool move(double in_step) override {
-        if (!floor_) return false;
-        ground_->move(in_step);
-        return true;
-    }
-
-    bool set_visible_light(bool in_is_visible) override {
-        if (!light_) return false;
-        if (in_is_visible ? light_->visible() && light_->alpha() == 1 : !light_->visible()) return true;
-        light_->set_visible(true);
-        engine::kill_tweens_of(light_);
-        engine::sprite* const light = light_.get();
-        if (in_is_visible)
-            engine::tween_to(light, LIGHT_FADE_SECONDS).alpha(1);
-        else
-            engine::tween_to(light, LIGHT_FADE_SECONDS).alpha(0).on_complete({light, [light] {
-                                                                                  light->set_visible(false);
-                                                                              }});
-        return true;
-    }
-
-    engine::ref<scrolling_strip> ground_;
-    engine::ref<engine::sprite> light_;
-    std::optional<int> floor_;
-};
-
-class blood_bg_list : public bg_list_abstract {
-    void init() override {
-        bg_list_abstract::init();
-        river_ = add_strip("full_img/game/blood/bg_btm.jpg");
-        bridge_ = add_strip("full_img/infinite_bridge/bg.png");
-    }
-
-    scrolling_strip* add_strip(const std::string& in_path) {
-        scrolling_strip* const strip = add_child(engine::make<scrolling_strip>().get());
-        strip->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, [this] {
-            if (is_loaded()) complete_load();
-        });
-        strip->set_picture(in_path);
-        return strip;
-    }
-
-    bool is_loaded() const { return river_->is_loaded() && bridge_->is_loaded(); }
-    bool set_bg(int) override { return is_loaded(); }
-    bool reset(double in_intro_pos_y) override {
-        set_y(0);
-        place_at_start(*bridge_, in_intro_pos_y);
-        place_at_start(*river_, in_intro_pos_y);
-        return true;
-    }
-    bool move(double in_step) override {
-        bridge_->move(in_step);
-        return true;
-    }
-    bool move_btm(double in_seconds) override {
-        river_->move(RIVER_VEL * in_seconds);
-        return true;
-    }
-
-    engine::ref<scrolling_strip> river_;
-    engine::ref<scrolling_strip> bridge_;
-};
 
 } // namespace
 
+bg::bg(bg_list* in_owner, int in_stage_level) : scrolling_strip(true), owner_(in_owner), stage_level_(in_stage_level) {}
+
+void bg::init() {
+    scrolling_strip::init();
+    load_picture();
+}
+
+void bg::load_picture() {
+    loading_manager::getInstance().show_circle();
+    const int type = picture_type(stage_level_);
+    set_picture("full_img/game/" + std::to_string(type >= 0 && type < REGION_COUNT ? type + 1 : 1) + ".jpg");
+}
+
+bool bg::set_bg(int in_stage_level) {
+    if (in_stage_level == stage_level_) return true;
+    const int old_type = picture_type(stage_level_);
+    stage_level_ = in_stage_level;
+    if (picture_type(in_stage_level) == old_type) return true;
+    load_picture();
+    return false;
+}
+
+void bg::arrange(const std::vector<engine::image*>& in_pictures) {
+    scrolling_strip::arrange(in_pictures);
+    for (const bool is_left : {false, true})
+        for (const double top : SIDE_SHADOW_YS)
+            if (engine::image* const shadow = add_side_shadow(this, "deco/shadow/type1", is_left, SIDE_SHADOW_ALPHA))
+                shadow->set_y(top);
+}
+
+void bg::report_loaded() {
+    loading_manager::getInstance().hide_circle();
+    engine::set_timeout({this,
+                         [this] {
+                             if (bg_list* const owner = owner_.get()) owner->complete_load();
+                         }},
+                        COMPLETE_DELAY_MS);
+}
+
+void bg_list::init() {
+    bg_list_abstract::init();
+    img_light_ = ui_util::init_img(this, ingame_atlas(), "light/light_end");
+    if (img_light_) {
+        img_light_->set_scale(SOFT_FRAME_SCALE);
+        img_light_->set_x((enums::WIDTH - img_light_->width()) / 2);
+    }
+}
+
+bool bg_list::set_bg(int in_stage_level) {
+    if (in_stage_level == NO_STAGE) return false;
+    if (!current_bg_) {
+        current_bg_ = engine::make<bg>(this, in_stage_level);
+        add_child_at(current_bg_, 0);
+        return false;
+    }
+    return current_bg_->set_bg(in_stage_level);
+}
+
+bool bg_list::reset(double in_intro_pos_y) {
+    if (!current_bg_) return false;
+    set_y(0);
+    current_bg_->reset_pos(in_intro_pos_y);
+    set_visible_light(true);
+    return true;
+}
+
+bool bg_list::move(double in_move_elapsed) { return current_bg_ && current_bg_->move(in_move_elapsed); }
+
+bool bg_list::set_visible_light(bool in_is_visible) {
+    if (!img_light_) return false;
+    if (in_is_visible ? img_light_->visible() && img_light_->alpha() == 1 : !img_light_->visible()) return true;
+    img_light_->set_visible(true);
+    engine::kill_tweens_of(img_light_);
+    engine::image* const light = img_light_.get();
+    if (in_is_visible)
+        engine::tween_to(light, LIGHT_FADE_SECONDS).alpha(1);
+    else
+        engine::tween_to(light, LIGHT_FADE_SECONDS).alpha(0).on_complete({light, [light] {
+                                                                              light->set_visible(false);
+                                                                          }});
+    return true;
+}
+
+void bg_list::on_dispose() {
+    current_bg_ = ui_util::clear_sprite(current_bg_);
+    if (img_light_) engine::kill_tweens_of(img_light_);
+    img_light_ = ui_util::clear_img(img_light_);
+    bg_list_abstract::on_dispose();
+}
+
+namespace blood {
+
+void bg::init() {
+    scrolling_strip::init();
+    set_picture("full_img/infinite_bridge/bg.png");
+}
+
+void bg_btm::init() {
+    scrolling_strip::init();
+    set_picture("full_img/game/blood/bg_btm.jpg");
+}
+
+void bg_list::init() {
+    bg_list_abstract::init();
+    bg_btm_ = add_child(engine::make<blood::bg_btm>().get());
+    bg_btm_->add_event_listener(bg_btm::EVENT_LOADED, this, [this] { mark_loaded(is_loaded_bg_btm_); });
+    bg_ = add_child(engine::make<blood::bg>().get());
+    bg_->add_event_listener(bg::EVENT_LOADED, this, [this] { mark_loaded(is_loaded_bg_); });
+}
+
+void bg_list::mark_loaded(bool& io_flag) {
+    io_flag = true;
+    if (is_loaded_bg_ && is_loaded_bg_btm_) complete_load();
+}
+
+bool bg_list::reset(double in_intro_pos_y) {
+    if (!bg_) return false;
+    set_y(0);
+    bg_->reset_pos(in_intro_pos_y);
+    if (bg_btm_) bg_btm_->reset_pos(in_intro_pos_y);
+    return true;
+}
+
+bool bg_list::move(double in_move_elapsed) { return bg_ && bg_->move(in_move_elapsed); }
+
+bool bg_list::move_btm(double in_time_elapsed) { return bg_btm_ && bg_btm_->move(in_time_elapsed); }
+
+void bg_list::on_dispose() {
+    if (bg_) bg_->remove_event_listener(bg::EVENT_LOADED, this);
+    if (bg_btm_) bg_btm_->remove_event_listener(bg_btm::EVENT_LOADED, this);
+    bg_ = ui_util::clear_sprite(bg_);
+    bg_btm_ = ui_util::clear_sprite(bg_btm_);
+    is_loaded_bg_ = false;
+    is_loaded_bg_btm_ = false;
+    bg_list_abstract::on_dispose();
+}
+
+} // namespace blood
+
 engine::ref<bg_list_abstract> make_bg_list(bool in_is_blood) {
-    if (in_is_blood) return engine::make<blood_bg_list>();
-    return engine::make<field_bg_list>();
+    if (in_is_blood) return engine::make<blood::bg_list>();
+    return engine::make<bg_list>();
 }
 
 } // namespace packbound::stages

@@ -1,6 +1,10 @@
 #pragma once
 
-#include "engine/vexel/container.h"
+#include "game/stages/game/bg/scrolling_strip.h"
+
+namespace engine {
+class image;
+}
 
 namespace packbound::stages {
 
@@ -12,22 +16,129 @@ public:
 
     // Each answers false where the ground has no such part, or has not got it yet.
 
-    /// Chooses the picture of a stage; false while that is still loading.
-    virtual bool set_bg(int /*in_stage_level*/) { return false; }
     /// Back to the start: the ground's bottom on the screen's bottom, or that far above it.
     virtual bool reset(double /*in_intro_pos_y*/ = 0) { return false; }
-    virtual bool move(double /*in_step*/) { return false; }
+    /// Chooses the picture of a stage; false while that is still loading.
+    virtual bool set_bg(int /*in_stage_level*/) { return false; }
+    virtual bool move(double /*in_move_elapsed*/) { return false; }
     /// Lets whatever flows beneath the ground flow for that many real seconds.
-    virtual bool move_btm(double /*in_seconds*/) { return false; }
+    virtual bool move_btm(double /*in_time_elapsed*/) { return false; }
     /// Fades the light at the end of the corridor in or out.
     virtual bool set_visible_light(bool /*in_is_visible*/) { return false; }
+    /// Tells that the pictures are in place.
+    bool complete_load() {
+        dispatch_event(EVENT_COMPLETE_LOAD);
+        return true;
+    }
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
 
 protected:
     void init() override { set_touchable(false); }
-    void complete_load() { dispatch_event(EVENT_COMPLETE_LOAD); }
 };
 
-/// A region for every ten stages, or on the blood difficulty a bridge over a flowing river.
+class bg_list;
+
+/// The field's picture column: three copies of a region's picture, darkened along both edges.
+class bg : public scrolling_strip {
+public:
+    /// Starts loading the picture of that stage at once.
+    bg(bg_list* in_owner, int in_stage_level);
+
+    /// True where the picture already shown is that stage's; else it loads the region's picture and answers false.
+    bool set_bg(int in_stage_level);
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+
+protected:
+    void init() override;
+    void arrange(const std::vector<engine::image*>& in_pictures) override;
+    void report_loaded() override;
+
+private:
+    void load_picture();
+
+    engine::weak<bg_list> owner_;
+    int stage_level_ = -1;
+};
+
+/// A region for every ten stages, and the light at the end of the corridor.
+class bg_list : public bg_list_abstract {
+public:
+    bool reset(double in_intro_pos_y = 0) override;
+    bool set_bg(int in_stage_level) override;
+    bool move(double in_move_elapsed) override;
+    bool set_visible_light(bool in_is_visible) override;
+
+protected:
+    void init() override;
+    void on_dispose() override;
+
+private:
+    engine::ref<bg> current_bg_;
+    engine::ref<engine::image> img_light_;
+};
+
+namespace blood {
+
+/// The blood difficulty's bridge, scrolled with the field.
+class bg : public scrolling_strip {
+public:
+    /// Sent once its copies exist.
+    static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
+
+    bg() : scrolling_strip(false) {}
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+
+protected:
+    void init() override;
+    void report_loaded() override { dispatch_event(EVENT_LOADED); }
+};
+
+/// The river beneath the bridge, which flows by time.
+class bg_btm : public scrolling_strip {
+public:
+    static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
+    /// Units per second.
+    static constexpr double VEL = 50;
+
+    bg_btm() : scrolling_strip(false) {}
+    /// Flows for that many seconds.
+    bool move(double in_time_elapsed) { return scrolling_strip::move(VEL * in_time_elapsed); }
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+
+protected:
+    void init() override;
+    void report_loaded() override { dispatch_event(EVENT_LOADED); }
+};
+
+/// A bridge over a flowing river, the same for every stage.
+class bg_list : public bg_list_abstract {
+public:
+    bool reset(double in_intro_pos_y = 0) override;
+    /// The one picture serves every stage.
+    bool set_bg(int /*in_stage_level*/) override { return true; }
+    bool move(double in_move_elapsed) override;
+    bool move_btm(double in_time_elapsed) override;
+
+protected:
+    void init() override;
+    void on_dispose() override;
+
+private:
+    void mark_loaded(bool& io_flag);
+
+    engine::ref<blood::bg> bg_;
+    engine::ref<blood::bg_btm> bg_btm_;
+    bool is_loaded_bg_ = false;
+    bool is_loaded_bg_btm_ = false;
+};
+
+} // namespace blood
+
+/// The blood difficulty's list, or the field's.
 engine::ref<bg_list_abstract> make_bg_list(bool in_is_blood);
 
 } // namespace packbound::stages

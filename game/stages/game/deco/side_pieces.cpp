@@ -16,41 +16,6 @@ constexpr double WALL_CLEARANCE = 100;
 constexpr engine::point LEFT_TORCH{0, 70};
 constexpr engine::point RIGHT_TORCHES[] = {{50, -60}, {50, 160}};
 
-class wall_vec : public side_column {
-    using side_column::side_column;
-
-    double draw_interval() const override { return game_util::rand_number(1000, 0); }
-    bool wants_piece() const override { return children().empty() || children().back()->y() >= WALL_CLEARANCE; }
-
-    engine::display_object* add_piece() override {
-        engine::sprite* const wall = ui_util::init_sprite(this);
-        ui_util::init_img(wall, ingame_atlas(), is_left_ ? "deco/wall/type1" : "deco/wall/type2");
-        if (!is_left_) wall->set_x(enums::WIDTH - wall->width());
-        for (const engine::point place : is_left_ ? std::span<const engine::point>(&LEFT_TORCH, 1) : RIGHT_TORCHES)
-            deco_util::init_deco(wall, "kinemo/game_ui/torch", place.x, place.y);
-        return wall;
-    }
-
-    // Walls that have not come into view yet would stand in the middle of whatever comes next.
-    bool set_enable_make_new_item(bool in_is_enable) override {
-        side_column::set_enable_make_new_item(in_is_enable);
-        while (!in_is_enable && !children().empty() && children().back()->y() + children().back()->height() <= 0)
-            children().back()->dispose();
-        return true;
-    }
-};
-
-class shadow_vec : public side_column {
-    using side_column::side_column;
-
-    double draw_interval() const override { return game_util::rand_number(600, 300); }
-    bool is_gathering() const override { return children().empty(); }
-    bool wants_piece() const override { return engine::random() <= 0.5; }
-    engine::display_object* add_piece() override {
-        return add_side_shadow(this, "deco/shadow/type2", is_left_, SHADOW_ALPHA);
-    }
-};
-
 } // namespace
 
 engine::image* add_side_shadow(engine::container* in_parent, std::string_view in_frame, bool in_is_left,
@@ -74,9 +39,9 @@ bool side_column::update(double in_step, bool in_need_make_new_item) {
     if (disposed()) return false;
     move(in_step);
     if (!children().empty() && children().front()->y() >= enums::HEIGHT() + OFF_SCREEN) children().front()->dispose();
-    if (!in_need_make_new_item || !is_gathering() || (gathered_ += in_step) < interval_) return true;
+    if (!in_need_make_new_item || !is_gathering() || (total_internval_make_ += in_step) < interval_) return true;
 
-    gathered_ = 0;
+    total_internval_make_ = 0;
     interval_ = draw_interval();
     if (!wants_piece() || !is_enable_make_new_item_) return true;
     if (engine::display_object* const piece = add_piece()) piece->set_y(-OFF_SCREEN - piece->height());
@@ -85,7 +50,7 @@ bool side_column::update(double in_step, bool in_need_make_new_item) {
 
 bool side_column::reset() {
     remove_children(true);
-    gathered_ = 0;
+    total_internval_make_ = 0;
     interval_ = draw_interval();
     is_enable_make_new_item_ = true;
     return true;
@@ -93,24 +58,94 @@ bool side_column::reset() {
 
 bool side_list::update(double in_step, bool in_need_make_new_item) {
     if (disposed()) return false;
-    for (side_column* const column : columns_) column->update(in_step, in_need_make_new_item);
+    for (side_column* const column : columns())
+        if (column) column->update(in_step, in_need_make_new_item);
     return true;
 }
 
 bool side_list::reset() {
     if (disposed()) return false;
-    for (side_column* const column : columns_) column->reset();
+    for (side_column* const column : columns())
+        if (column) column->reset();
     return true;
 }
 
 bool side_list::set_enable_make_new_item(bool in_is_enable) {
     if (disposed()) return false;
-    for (side_column* const column : columns_) column->set_enable_make_new_item(in_is_enable);
+    for (side_column* const column : columns())
+        if (column) column->set_enable_make_new_item(in_is_enable);
     return true;
 }
 
-void wall_list::init() { add_columns<wall_vec>(); }
+void wall_abstract::add_torch(engine::point in_place) {
+    if (decoration* const torch = deco_util::init_deco(this, "kinemo/game_ui/torch", in_place.x, in_place.y))
+        torches_.emplace_back(torch);
+}
 
-void shadow_list::init() { add_columns<shadow_vec>(); }
+void wall_abstract::on_dispose() {
+    for (decoration* const torch : torches_) ui_util::clear(torch);
+    torches_.clear();
+    img_bg_ = ui_util::clear_img(img_bg_);
+    sprite::on_dispose();
+}
+
+void wall_type1::init() {
+    img_bg_ = ui_util::init_img(this, ingame_atlas(), "deco/wall/type1");
+    add_torch(LEFT_TORCH);
+}
+
+void wall_type2::init() {
+    img_bg_ = ui_util::init_img(this, ingame_atlas(), "deco/wall/type2");
+    for (const engine::point place : RIGHT_TORCHES) add_torch(place);
+}
+
+engine::ref<wall_abstract> wall_factory::make(unsigned in_type) const {
+    if (in_type == unsigned(wall_enum::TYPE1)) return engine::make<wall_type1>();
+    engine::ref<wall_abstract> wall = engine::make<wall_type2>();
+    wall->set_x(enums::WIDTH - wall->width());
+    return wall;
+}
+
+double wall_vec::draw_interval() const { return game_util::rand_number(1000, 0); }
+
+bool wall_vec::wants_piece() const { return children().empty() || children().back()->y() >= WALL_CLEARANCE; }
+
+engine::display_object* wall_vec::add_piece() { return add_child(factory_.make(type_).get()); }
+
+// Walls that have not come into view yet would stand in the middle of whatever comes next.
+bool wall_vec::set_enable_make_new_item(bool in_is_enable) {
+    side_column::set_enable_make_new_item(in_is_enable);
+    if (in_is_enable) return true;
+    for (bool removed = true; removed;) {
+        removed = false;
+        for (engine::display_object* const piece : children()) {
+            if (piece->y() + piece->height() > 0) continue;
+            piece->dispose();
+            removed = true;
+            break;
+        }
+    }
+    return true;
+}
+
+double shadow_vec::draw_interval() const { return game_util::rand_number(600, 300); }
+
+bool shadow_vec::wants_piece() const { return engine::random() <= 0.5; }
+
+engine::display_object* shadow_vec::add_piece() {
+    return add_side_shadow(this, "deco/shadow/type2", is_left_, SHADOW_ALPHA);
+}
+
+void wall_list::init() {
+    side_list::init();
+    left_ = add_child(engine::make<wall_vec>(unsigned(wall_enum::TYPE1)).get());
+    right_ = add_child(engine::make<wall_vec>(unsigned(wall_enum::TYPE2)).get());
+}
+
+void shadow_list::init() {
+    side_list::init();
+    shadow_left_ = add_child(engine::make<shadow_vec>(true).get());
+    shadow_right_ = add_child(engine::make<shadow_vec>(false).get());
+}
 
 } // namespace packbound::stages

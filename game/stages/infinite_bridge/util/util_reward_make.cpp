@@ -39,7 +39,7 @@ std::optional<obj::reward_data> grant_of(const infinite_bridge_reward& in_entry,
     switch (in_entry.reward.type()) {
     case TYPE_GOLD_BOX: {
         const auto [low, high] = GOLD_BOX_RANGES[std::clamp(in_level, 0, int{std::size(GOLD_BOX_RANGES)} - 1)];
-        return obj::reward_data{TYPE_GOLD_BOX, 0, double(logic::util::rand_int(high, low)), 1};
+        return obj::reward_data{TYPE_GOLD_BOX, 0, double(game_util::rand_int(high, low)), 1};
     }
     case TYPE_EQUIPMENT: {
         const auto rows =

@@ -21,18 +21,15 @@ namespace {
 constexpr double RUN_DISTANCE = run_boss_stage_abstract::DISTANCE;
 constexpr double RUN_SECONDS = run_boss_stage_abstract::DURATION;
 constexpr double ENTER_DISTANCE = enter_boss_stage_abstract::DISTANCE;
-constexpr double ENTER_SECONDS = 5.5;
 constexpr double BOSS_GATE_DISTANCE = run_boss_stage_abstract::BOSS_GATE_DISTANCE;
 static_assert(BOSS_GATE_DISTANCE == RUN_DISTANCE + ENTER_DISTANCE, "the gate arrives at its place");
 constexpr double GATEWAY_Y = -1878;
-constexpr double FILE_UP_SECONDS = 1.5;
 constexpr double FILE_HERO_Y = 724;
 constexpr double FILE_FIRST_PET_Y = FILE_HERO_Y + 105;
 constexpr double FILE_PITCH = 100;
 constexpr double TORCH_LINE_Y = -250;
 constexpr double UNIT_MOVE_DURATION = ready_battle_boss_stage_abstract::UNIT_MOVE_DURATION;
 constexpr double TEAM_TOP_Y = 835;
-constexpr double ESCORT_SECONDS = 3;
 constexpr double ESCORT_FLASH_SECONDS = 1.3;
 constexpr double BREATH_SECONDS = 0.3;
 
@@ -47,13 +44,10 @@ void scroll_toward_boss(stage_ingame_abstract* in_stage, double in_step) {
     in_stage->boss_pieces()->move_boss_pieces(in_step);
 }
 
-void file_up(obj::unit& in_unit, double in_y) {
+void file_up(obj::unit& in_unit, double in_y, double in_duration) {
     in_unit.set_idle();
     engine::kill_tweens_of(&in_unit);
-    engine::tween_to(&in_unit, FILE_UP_SECONDS / speed_factor())
-        .x(enums::CENTER_X)
-        .y(in_y)
-        .ease(engine::easing::linear);
+    engine::tween_to(&in_unit, in_duration / speed_factor()).x(enums::CENTER_X).y(in_y).ease(engine::easing::linear);
 }
 
 } // namespace
@@ -99,17 +93,17 @@ double enter_boss_stage_abstract::begin(stage_ingame_abstract* in_stage) {
             in_monster.hide();
     });
     in_stage->boss_pieces()->gateway_door->ani_open();
-    file_up(*in_stage->hero(), FILE_HERO_Y);
+    file_up(*in_stage->hero(), FILE_HERO_Y, DURATION_RESET_POS);
     int place = 0;
     in_stage->pet_list()->for_each(
-        [&](obj::unit& in_pet) { file_up(in_pet, FILE_FIRST_PET_Y + FILE_PITCH * place++); });
+        [&](obj::unit& in_pet) { file_up(in_pet, FILE_FIRST_PET_Y + FILE_PITCH * place++, DURATION_RESET_POS); });
     start_walking(in_stage, enums::FPS_NORMAL);
-    return ENTER_SECONDS;
+    return DURATION;
 }
 
 void enter_boss_stage_abstract::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     bg_boss_stage& room = *in_stage->boss_pieces()->boss_room;
-    const double step = std::clamp(-room.y(), 0.0, ENTER_DISTANCE / ENTER_SECONDS * in_elapsed_time);
+    const double step = std::clamp(-room.y(), 0.0, ENTER_DISTANCE / DURATION * in_elapsed_time);
     scroll_toward_boss(in_stage, step);
     in_stage->monster_list()->move_monster(step);
     if (light_torches_.when(room.y() >= TORCH_LINE_Y)) room.set_visible_torch(true);
@@ -139,7 +133,7 @@ double monster_ready_abstract::begin(stage_ingame_abstract* in_stage) {
         notice_manager::getInstance().show_notice(boss_notice(in_stage, *first), notice_arg::POSITION_TOP,
                                                   theme::NOTICE_ALERT);
     announce(game_enum::EVENT_CHARACTER_SORT_ALL);
-    return ESCORT_SECONDS;
+    return DURATION;
 }
 
 void monster_ready_abstract::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
@@ -147,7 +141,7 @@ void monster_ready_abstract::step(stage_ingame_abstract* in_stage, double in_ela
 }
 
 void monster_ready_abstract::finish(stage_ingame_abstract* in_stage) {
-    state_idle_before_battle::getInstance().wait(in_stage, BREATH_SECONDS, resume_battle);
+    breath().wait(in_stage, BREATH_SECONDS, resume_battle);
 }
 
 void monster_ready_abstract::exit(stage_ingame_abstract* in_stage) {
@@ -161,7 +155,7 @@ double boss_stage_clear_abstract::begin(stage_ingame_abstract* in_stage) {
     in_stage->boss_pieces()->gate->get_door()->set_eye_blue();
     stand_still(in_stage);
     announce(game_enum::EVENT_REFRESH_SPEED);
-    return BREATH_SECONDS;
+    return DURATION;
 }
 
 double boss_gate_open_abstract::begin(stage_ingame_abstract* in_stage) {

@@ -39,6 +39,11 @@ public:
     /// The scroll of the whole entry.
     static constexpr double DISTANCE = 1400;
 
+protected:
+    /// Game seconds of the entry, and of the team's move to its places.
+    static constexpr double DURATION = 5.5;
+    static constexpr double DURATION_RESET_POS = 1.5;
+
 private:
     double begin(stage_ingame_abstract* in_stage) override;
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
@@ -59,8 +64,13 @@ private:
 /// The boss's escort appears, and the boss is named; the fight follows.
 class monster_ready_abstract : public timed_state {
 protected:
+    /// Game seconds that the escort shows before the breath.
+    static constexpr double DURATION = 3;
+
     /// The notice that names the boss.
     virtual std::string boss_notice(stage_ingame_abstract* in_stage, const obj::unit& in_boss) const = 0;
+    /// The mode's breath before the boss fight.
+    virtual idle_before_battle_abstract& breath() const { return state_idle_before_battle::getInstance(); }
 
 private:
     double begin(stage_ingame_abstract* in_stage) override;
@@ -72,6 +82,8 @@ private:
 /// The gate's eyes turn blue; the mode grants what the boss was worth.
 class boss_stage_clear_abstract : public timed_state {
 protected:
+    static constexpr double DURATION = 0.3;
+
     double begin(stage_ingame_abstract* in_stage) override;
 };
 

@@ -29,7 +29,7 @@ void forbid_skills(stage_ingame_abstract* in_stage) {
 
 } // namespace
 
-void state_idle::enter(stage_ingame_abstract* in_stage) {
+void idle_state_abstract::enter(stage_ingame_abstract* in_stage) {
     if (!in_stage->idle_stands_team_still()) return forbid_skills(in_stage);
     stand_still(in_stage);
     forbid_skills(in_stage);
@@ -38,23 +38,25 @@ void state_idle::enter(stage_ingame_abstract* in_stage) {
 
 void resume_battle(stage_ingame_abstract* in_stage) { in_stage->brain()->set_battle_state(); }
 
+void enter_idle(stage_ingame_abstract* in_stage) { in_stage->brain()->set_idle_state(); }
+
 void hand_over_state::wait(stage_ingame_abstract* in_stage, double in_duration, battle_step in_next) {
     wait_time_ = in_duration;
     next_ = in_next;
     in_stage->state_machine()->change_state(this);
 }
 
-double state_idle_before_battle::begin(stage_ingame_abstract* in_stage) {
+double idle_before_battle_abstract::begin(stage_ingame_abstract* in_stage) {
     forbid_skills(in_stage);
     return hand_over_state::begin(in_stage);
 }
 
-void state_idle_before_battle::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+void idle_before_battle_abstract::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     in_stage->update_ui_scene(in_elapsed_time, false);
     in_stage->character_scene()->update_clouds(in_elapsed_time);
 }
 
-void state_change_mode_ready::enter(stage_ingame_abstract* in_stage) {
+void change_mode_ready_abstract::enter(stage_ingame_abstract* in_stage) {
     time_left_ = LONGEST_CHANGE_SECONDS * speed_factor();
     ready_time_left_ = CHANGE_AFTERMATH_SECONDS * speed_factor();
     is_battle_ready_ = false;
@@ -66,7 +68,7 @@ void state_change_mode_ready::enter(stage_ingame_abstract* in_stage) {
     });
 }
 
-void state_change_mode_ready::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+void change_mode_ready_abstract::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     obj::monster_list& monsters = *in_stage->monster_list();
     time_left_ -= in_elapsed_time;
     if (is_battle_ready_) ready_time_left_ -= in_elapsed_time;

@@ -7,9 +7,11 @@
 namespace packbound::stages {
 
 /// Nothing happens until somebody else changes the state.
-class state_idle : public battle_state, public engine::singleton<state_idle> {
+class idle_state_abstract : public battle_state {
     void enter(stage_ingame_abstract* in_stage) override;
 };
+
+class state_idle : public idle_state_abstract, public engine::singleton<state_idle> {};
 
 /// Offers the revival stone when one may be used, or else the mode's revival screen.
 void offer_revival();
@@ -18,6 +20,8 @@ void offer_revival();
 using battle_step = void (*)(stage_ingame_abstract*);
 template <class State> void enter_state(stage_ingame_abstract* in_stage) { in_stage->change_state<State>(); }
 void resume_battle(stage_ingame_abstract* in_stage);
+/// The idle state of the stage's own mode.
+void enter_idle(stage_ingame_abstract* in_stage);
 
 /// Waits for as long as its caller says, then does what the caller said.
 class hand_over_state : public timed_state {
@@ -31,8 +35,8 @@ public:
 
 protected:
     double begin(stage_ingame_abstract*) override { return wait_time_; }
-    /// Forgets what follows, so that every use says it again.
-    void forget_next() { next_ = enter_state<state_idle>; }
+    /// Forgets what follows, so that every use says it again; without a next state the mode goes idle.
+    void forget_next() { next_ = enter_idle; }
     /// Forgets the length too.
     void forget() {
         forget_next();
@@ -43,17 +47,19 @@ private:
     void finish(stage_ingame_abstract* in_stage) override { next_(in_stage); }
 
     double wait_time_ = 0;
-    battle_step next_ = enter_state<state_idle>;
+    battle_step next_ = enter_idle;
 };
 
 /// A wait in which nothing moves. Every use sets its length and what follows anew.
-class state_bridge : public hand_over_state, public engine::singleton<state_bridge> {
+class bridge_state_abstract : public hand_over_state {
     void exit(stage_ingame_abstract*) override { forget(); }
 };
 
+class state_bridge : public bridge_state_abstract, public engine::singleton<state_bridge> {};
+
 /// The breath between two fights: skills and potions are off, and only the clouds move. A next state set starts
 /// with no time, so a caller sets it before the time; once over, it forgets the next state but keeps the time.
-class state_idle_before_battle : public hand_over_state, public engine::singleton<state_idle_before_battle> {
+class idle_before_battle_abstract : public hand_over_state {
 public:
     void set_next_state(battle_step in_next) {
         if (!in_next) return;
@@ -67,8 +73,11 @@ private:
     void exit(stage_ingame_abstract*) override { forget_next(); }
 };
 
+class state_idle_before_battle : public idle_before_battle_abstract,
+                                 public engine::singleton<state_idle_before_battle> {};
+
 /// Holds the team while a boss steps back and changes its form, for ten real seconds at most.
-class state_change_mode_ready : public battle_state, public engine::singleton<state_change_mode_ready> {
+class change_mode_ready_abstract : public battle_state {
     void enter(stage_ingame_abstract* in_stage) override;
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
 
@@ -77,6 +86,8 @@ class state_change_mode_ready : public battle_state, public engine::singleton<st
     bool is_battle_ready_ = false;
     bool is_resumed_ = false;
 };
+
+class state_change_mode_ready : public change_mode_ready_abstract, public engine::singleton<state_change_mode_ready> {};
 
 /// The whole team has fallen. A real second later the player is offered a way back.
 class stage_fail_abstract : public battle_state {

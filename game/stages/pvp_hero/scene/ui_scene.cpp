@@ -10,7 +10,6 @@
 #include "game/obj/hero/logic/hero_manager.h"
 #include "game/obj/monster/logic/monster_enum.h"
 #include "game/obj/monster/ui/monster_list.h"
-#include "game/stages/game/game_ui/cooltime_overlay.h"
 #include "game/stages/game/game_ui/hud/btn/btn_abstract.h"
 #include "game/stages/game/game_ui/hud_kit.h"
 #include "game/stages/game/game_ui/skill/skill.h"
@@ -69,8 +68,9 @@ void character_info::set_color(std::uint32_t in_color) {
     if (txt_) txt_->set_color(in_color);
 }
 
-engine::button* btn_pause::init_btn(engine::callback<> in_press) {
-    return ui_util::init_btn(this, common_atlas(), PAUSE_FACE, std::move(in_press));
+void btn_pause::init_btn() {
+    const engine::texture_atlas* const atlas = common_atlas();
+    make_btn(atlas ? atlas->get_texture(PAUSE_FACE) : nullptr);
 }
 
 void hud::init() {
@@ -144,28 +144,28 @@ bool monster_skill_item::start_cooltime(bool in_is_half) {
     const obj::unit* const enemy = opponent();
     const int seconds = enemy ? enemy->skill_cooltime() : -1;
     if (seconds < 0) return false;
-    cooltime_->start(in_is_half ? seconds / 2 : seconds);
-    set_enabled(false);
+    begin_cooltime(in_is_half ? seconds / 2 : seconds);
     return true;
 }
 
-bool monster_skill_item::refresh_btn(bool in_is_skill_enable_state) {
+bool monster_skill_item::refresh(bool in_is_skill_enable_state) {
     const obj::unit* const enemy = opponent();
-    if (!enemy) return false;
+    if (!btn_ || !enemy) return false;
     const auto* const row = logic::skill::data::local_data::getInstance().get_data_using_index(index());
     const bool has_mana = row && enemy->mp() >= row->need_mp();
-    set_enabled(in_is_skill_enable_state && has_mana && !cooltime_->is_running());
+    enabled(in_is_skill_enable_state && has_mana && cooltime_ <= 0);
     return true;
 }
 
 bool monster_skill::make(int in_skill_index) {
-    clear_item_vec();
+    clear_item_vec(false);
+    if (!item_vec_) item_vec_.emplace();
     const auto* const row = logic::skill::data::local_data::getInstance().get_data_using_index(in_skill_index);
     if (in_skill_index == -1 || !row) return true;
     monster_skill_item* const item = add_child(engine::make<monster_skill_item>(in_skill_index, row->icon_file_path()));
     item->set_position(ENEMY_SKILL_PLACE.x,
-                       ENEMY_SKILL_PLACE.y + ENEMY_SKILL_GAP * static_cast<double>(item_vec_.size()));
-    item_vec_.emplace_back(item);
+                       ENEMY_SKILL_PLACE.y + ENEMY_SKILL_GAP * static_cast<double>(item_vec_->size()));
+    item_vec_->emplace_back(item);
     return true;
 }
 

@@ -46,7 +46,7 @@ private:
 /// The duel's pause, on the duel's own picture of the shared atlas.
 class btn_pause : public game_ui::btn_pause {
 protected:
-    engine::button* init_btn(engine::callback<> in_press) override;
+    void init_btn() override;
 };
 
 /// The duel's panels: the opponent's at the top, the player's at the bottom, and the pause button.
@@ -94,9 +94,7 @@ class monster_skill_item : public game_ui::skill_item_abstract {
 public:
     using skill_item_abstract::skill_item_abstract;
     bool start_cooltime(bool in_is_half) override;
-
-protected:
-    bool refresh_btn(bool in_is_skill_enable_state) override;
+    bool refresh(bool in_is_skill_enable_state) override;
 };
 
 /// The opponent's skill button, the mirror of the hero's at the top of the screen.

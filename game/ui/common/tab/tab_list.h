@@ -21,6 +21,10 @@ public:
     explicit tab_btn_abstract(int in_type, theme::color in_color_select = theme::LIGHT,
                               theme::color in_color_normal = theme::LIGHT)
         : type_(in_type), txt_color_select_(in_color_select), txt_color_normal_(in_color_normal) {}
+    /// The same for a tab that knows its bar from the start, which it asks to select it.
+    tab_btn_abstract(int in_type, tab_list_abstract* in_owner, theme::color in_color_select,
+                     theme::color in_color_normal)
+        : type_(in_type), txt_color_select_(in_color_select), txt_color_normal_(in_color_normal), owner_(in_owner) {}
 
     int type() const { return type_; }
     virtual void set_selected(bool in_selected);
@@ -43,6 +47,8 @@ protected:
     virtual void onClick();
     /// The same without the sound, for a button that plays its own.
     void choose();
+    /// Makes the caption; a tab without one makes nothing.
+    virtual void init_text(std::string_view /*in_caption*/) {}
 
     engine::ref<engine::button_base> btn_;
     engine::ref<engine::text_field> txt_;

@@ -31,7 +31,7 @@ constexpr double CLOSE_INSET = 26;
 constexpr double CLOSE_CENTER_Y = 10;
 
 /// A stage stands still until these screens have been answered.
-bool is_awaited(int in_id) {
+bool is_awaited(unsigned in_id) {
     using namespace popup_enums;
     return in_id == POPUP_RESULT || in_id == POPUP_REVIVAL || in_id == POPUP_STORY ||
            in_id == POPUP_REVIVAL_STONE_USE_CONFIRM;
@@ -162,7 +162,7 @@ bool popup::refresh_tween_pos() {
     return util_tween_->set_origin_info(group_->x(), group_->y(), group_width_, group_height_);
 }
 
-bool popup::show() {
+bool popup::show(popup_arg) {
     is_first_show_wanted_ = true;
     if (!is_built_ || !group_ || disposed()) return false;
     first_show_.clear();

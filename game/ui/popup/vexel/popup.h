@@ -5,6 +5,7 @@
 
 #include "game/logic/util/timeout_obj.h"
 #include "game/ui/kit.h"
+#include "game/ui/popup/vexel/ipopup.h"
 #include "game/ui/tween/tween_alpha.h"
 
 namespace packbound {
@@ -14,19 +15,22 @@ namespace ui::popup::vexel {
 /// The base of every out-game screen: a dimming backdrop, a centred panel that fades in and out, and closing by a touch
 /// outside it. The manager makes it; then `setup` loads, `init_contents` builds, and `refresh` draws at every show.
 /// See docs/screens.md.
-class popup : public engine::sprite {
+class popup : public engine::sprite, public Ipopup {
 public:
     static constexpr double TWEEN_DURATION = 0.5;
+    /// The id of a screen that the manager has not made.
+    static constexpr unsigned NO_ID = ~0u;
 
     explicit popup(bool in_need_bg = true, bool in_use_tween = true, double in_bg_alpha = 0.6,
                    theme::color in_bg_color = theme::BLACK);
 
-    /// False until the panel is built; the screen then shows itself.
-    virtual bool show();
+    /// False until the panel is built; the screen then shows itself. A screen that takes an argument stores one
+    /// given here before the base runs, and keeps the stored one when none is given.
+    bool show(popup_arg in_arg = {}) override;
     /// False while it is invisible or fading out already. A screen still opening then stays unshown.
-    virtual bool hide(bool in_use_tween = true);
+    bool hide(bool in_use_tween = true) override;
 
-    int id() const { return id_; }
+    unsigned id() const { return id_; }
     tween_enum::tween_state tween_state() const { return util_tween_ ? util_tween_->state() : tween_enum::STATE_STOP; }
     /// It has been asked for, and its first show is still to come.
     bool is_opening() const { return !is_built_ || is_first_show_pending_; }
@@ -133,7 +137,7 @@ private:
     void release_circle();
 
     timeout_obj first_show_;
-    int id_ = -1;
+    unsigned id_ = NO_ID;
     bool is_built_ = false;
     bool is_first_show_wanted_ = true;
     /// Built, and waiting for the first show's delay.
@@ -156,6 +160,10 @@ public:
     using arg_type = Arg;
     using Base::Base;
 
+    bool show(popup_arg in_arg = {}) override {
+        if (const Arg* const given = in_arg.as<Arg>()) set_arg(*given);
+        return Base::show(in_arg);
+    }
     virtual void set_arg(const Arg& in_arg) { arg_ = in_arg; }
 
 protected:

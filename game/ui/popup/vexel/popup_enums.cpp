@@ -133,7 +133,7 @@ constexpr placement PLACEMENTS[] = {
 
 std::span<const placement> placements() { return PLACEMENTS; }
 
-const placement* find_placement(int in_id) {
+const placement* find_placement(unsigned in_id) {
     const auto* found = std::find_if(std::begin(PLACEMENTS), std::end(PLACEMENTS),
                                      [in_id](const placement& in_row) { return in_row.id == in_id; });
     return found == std::end(PLACEMENTS) ? nullptr : found;

@@ -7,8 +7,8 @@ namespace packbound {
 
 /// The number by which a screen is opened, together with the type of the argument that the screen takes.
 template <class Arg> struct popup_id {
-    int value;
-    constexpr operator int() const { return value; }
+    unsigned value;
+    constexpr operator unsigned() const { return value; }
 };
 
 // A screen that takes an argument defines its record in game/ui/popup/args/<name>_arg.h; the others leave it undefined.
@@ -246,7 +246,7 @@ inline constexpr popup_id<struct record_list_arg> POPUP_DEVICE_ACHIEVEMENTS{201}
 
 /// Where a screen is drawn, and whether the back key closes it (which also makes it hold a battle paused).
 struct placement {
-    int id;
+    unsigned id;
     std::uint32_t layer;
     bool is_stacked;
 };
@@ -255,7 +255,7 @@ struct placement {
 std::span<const placement> placements();
 
 /// Null for a number that is no screen.
-const placement* find_placement(int in_id);
+const placement* find_placement(unsigned in_id);
 
 } // namespace popup_enums
 } // namespace packbound

@@ -5,22 +5,21 @@
 
 namespace packbound::ui::popup::vexel {
 
-popup* popup_factory::make_popup(int in_id) const {
+popup* popup_factory::make_popup(unsigned in_id) const {
     if (!has_class(in_id)) return nullptr;
     popup* const screen = rows_.at(in_id).make();
     screen->id_ = in_id;
     return screen;
 }
 
-void popup_factory::hand_over(popup* in_screen, const void* in_arg) const {
-    if (const auto give = rows_.at(in_screen->id()).hand_over) {
-        give(in_screen, in_arg);
-    } else {
-        engine::report_problem("popup " + std::to_string(in_screen->id()) + " takes no argument");
-    }
+popup_arg popup_factory::as_screen_arg(unsigned in_id, popup_arg in_arg) const {
+    if (!in_arg || !has_class(in_id)) return {};
+    if (const auto retype = rows_.at(in_id).as_screen_arg) return retype(in_arg);
+    engine::report_problem("popup " + std::to_string(in_id) + " takes no argument");
+    return {};
 }
 
-bool popup_factory::open_sample(int in_id) const {
+bool popup_factory::open_sample(unsigned in_id) const {
     if (!has_class(in_id)) return false;
     rows_.at(in_id).open_sample(in_id);
     return true;

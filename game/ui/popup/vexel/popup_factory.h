@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <type_traits>
 
 #include "game/ui/popup/vexel/popup_manager.h"
 
@@ -14,7 +15,7 @@ public:
     template <class Screen, class Arg> void add(popup_id<Arg> in_id) {
         row& added = rows_[in_id];
         added.make = []() -> popup* { return engine::make<Screen>(); };
-        added.open_sample = [](int in_sample_id) {
+        added.open_sample = [](unsigned in_sample_id) {
             if constexpr (requires { Screen::sample_arg(); }) {
                 popup_manager::getInstance().show(popup_id<Arg>{in_sample_id}, Arg{Screen::sample_arg()});
             } else {
@@ -22,35 +23,38 @@ public:
             }
         };
         if constexpr (requires { typename Screen::arg_type; }) {
-            added.hand_over = [](popup* in_screen, const void* in_arg) {
-                static_cast<Screen*>(in_screen)->set_arg(*static_cast<const Arg*>(in_arg));
+            // The screen's show reads its argument by its own type, of which the id's may be a kind.
+            using screen_arg = typename Screen::arg_type;
+            static_assert(std::is_base_of_v<screen_arg, Arg>, "a screen takes the argument its id names");
+            added.as_screen_arg = [](popup_arg in_arg) -> popup_arg {
+                return static_cast<const screen_arg*>(in_arg.as<Arg>());
             };
         }
     }
 
     /// The same for a screen that needs more than an argument before tools can open it.
-    template <class Screen, class Arg> void add(popup_id<Arg> in_id, void (*in_open_sample)(int in_id)) {
+    template <class Screen, class Arg> void add(popup_id<Arg> in_id, void (*in_open_sample)(unsigned in_id)) {
         add<Screen>(in_id);
         rows_[in_id].open_sample = in_open_sample;
     }
 
     /// Null for an id without a class.
-    popup* make_popup(int in_id) const;
-    /// Gives a screen an argument of the type that its id names.
-    void hand_over(popup* in_screen, const void* in_arg) const;
+    popup* make_popup(unsigned in_id) const;
+    /// A show's argument as the id's screen reads it; nothing, with a problem reported, for a screen that takes none.
+    popup_arg as_screen_arg(unsigned in_id, popup_arg in_arg) const;
 
-    bool has_class(int in_id) const { return rows_.contains(in_id); }
+    bool has_class(unsigned in_id) const { return rows_.contains(in_id); }
     /// Opens a screen with an argument that suits the current save; false for an id without a class.
-    bool open_sample(int in_id) const;
+    bool open_sample(unsigned in_id) const;
 
 private:
     struct row {
         popup* (*make)() = nullptr;
-        void (*hand_over)(popup*, const void*) = nullptr;
-        void (*open_sample)(int) = nullptr;
+        popup_arg (*as_screen_arg)(popup_arg) = nullptr;
+        void (*open_sample)(unsigned) = nullptr;
     };
 
-    std::map<int, row> rows_;
+    std::map<unsigned, row> rows_;
 };
 
 } // namespace ui::popup::vexel

@@ -12,32 +12,29 @@ namespace packbound::ui::popup::vexel {
 
 using popup_enums::find_placement;
 
-bool popup_manager::open(int in_id, const void* in_arg) {
+bool popup_manager::open(unsigned in_id, popup_arg in_arg) {
     const popup_factory& factory = popup_factory::getInstance();
     popup* screen = get_popup(in_id);
-    const bool is_new = !screen;
-    if (is_new) {
+    const popup_enums::placement& place = *find_placement(in_id);
+    if (!screen) {
         screen = factory.make_popup(in_id);
         if (!screen) {
             engine::report_problem("no class for popup " + std::to_string(in_id));
             return false;
         }
+        // Joining the layer starts the screen's loading; it keeps the argument of the show below for its first show.
+        layer_manager::getInstance().add_obj(place.layer, screen);
         popups_[in_id] = screen;
     }
-
-    // The argument comes first, because joining the layer already starts the screen's loading.
-    if (in_arg) factory.hand_over(screen, in_arg);
-    const popup_enums::placement& place = *find_placement(in_id);
     if (place.is_stacked) {
         std::erase(show_popup_index_vec_, in_id);
         show_popup_index_vec_.push_back(in_id);
     }
-    if (is_new) layer_manager::getInstance().add_obj(place.layer, screen);
-    screen->show();
+    screen->show(factory.as_screen_arg(in_id, in_arg));
     return true;
 }
 
-bool popup_manager::hide(int in_id) {
+bool popup_manager::hide(unsigned in_id) {
     popup* const screen = get_popup(in_id);
     if (!screen) return false;
     std::erase(show_popup_index_vec_, in_id);
@@ -45,7 +42,7 @@ bool popup_manager::hide(int in_id) {
     return true;
 }
 
-bool popup_manager::remove_item(int in_id) {
+bool popup_manager::remove_item(unsigned in_id) {
     auto entry = popups_.extract(in_id);
     if (!entry) return false;
     std::erase(show_popup_index_vec_, in_id);
@@ -59,7 +56,7 @@ bool popup_manager::hide_all() {
     return true;
 }
 
-bool popup_manager::is_show(int in_id) const {
+bool popup_manager::is_show(unsigned in_id) const {
     const popup* const screen = get_popup(in_id);
     return screen && screen->visible() && !screen->is_hiding();
 }
@@ -73,13 +70,13 @@ bool popup_manager::is_show_anyting() const {
            });
 }
 
-popup* popup_manager::get_popup(int in_id) const {
+popup* popup_manager::get_popup(unsigned in_id) const {
     const auto found = popups_.find(in_id);
     return found == popups_.end() ? nullptr : found->second.get();
 }
 
-std::vector<int> popup_manager::showing_ids() const {
-    std::vector<int> ids;
+std::vector<unsigned> popup_manager::showing_ids() const {
+    std::vector<unsigned> ids;
     for (const auto& layer : layer_manager::getInstance().children()) {
         for (const auto& child : layer->as_container()->children()) {
             const auto* const screen = dynamic_cast<const popup*>(child.get());
@@ -91,9 +88,9 @@ std::vector<int> popup_manager::showing_ids() const {
 
 int popup_manager::pop_showing_index() {
     if (show_popup_index_vec_.empty()) return -1;
-    const int id = show_popup_index_vec_.back();
+    const unsigned id = show_popup_index_vec_.back();
     show_popup_index_vec_.pop_back();
-    return id;
+    return static_cast<int>(id);
 }
 
 void popup_manager::show_message(std::string in_msg, engine::callback<> in_on_confirm) {

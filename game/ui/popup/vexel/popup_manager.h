@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/runtime/singleton.h"
+#include "game/ui/popup/vexel/ipopup.h"
 #include "game/ui/popup/vexel/popup_enums.h"
 #include "game/ui/popups/common/common_popup_data.h"
 
@@ -18,26 +19,27 @@ class popup;
 class popup_manager : public engine::object, public engine::singleton<popup_manager> {
 public:
     /// Makes the screen if need be; it shows itself once it is built. False for an id without a screen.
-    bool show(int in_id) { return open(in_id, nullptr); }
+    bool show(unsigned in_id) { return open(in_id, {}); }
+    /// The same, handing the screen its argument; a screen already live takes it in the same instance.
     template <class Arg> bool show(popup_id<Arg> in_id, const std::type_identity_t<Arg>& in_arg) {
-        return open(in_id, &in_arg);
+        return open(in_id, popup_arg{&in_arg});
     }
 
     /// Fades a screen out; false when it does not exist.
-    bool hide(int in_id);
+    bool hide(unsigned in_id);
     /// Disposes a screen at once; false when it does not exist.
-    bool remove_item(int in_id);
+    bool remove_item(unsigned in_id);
     /// Disposes every screen without hiding it first; true.
     bool hide_all();
 
     /// Visible and not fading out.
-    bool is_show(int in_id) const;
+    bool is_show(unsigned in_id) const;
     /// Whether a screen that holds a battle paused is visible, or about to be.
     bool is_show_anyting() const;
     /// The screen of an id, in whatever state; null when it does not exist.
-    popup* get_popup(int in_id) const;
+    popup* get_popup(unsigned in_id) const;
     /// The ids for which `is_show` holds, topmost last.
-    std::vector<int> showing_ids() const;
+    std::vector<unsigned> showing_ids() const;
     /// Takes the newest id off the back-key stack; -1 when it is empty.
     int pop_showing_index();
 
@@ -57,10 +59,10 @@ protected:
     void on_dispose() override { hide_all(); }
 
 private:
-    bool open(int in_id, const void* in_arg);
+    bool open(unsigned in_id, popup_arg in_arg);
 
-    std::map<int, engine::ref<popup>> popups_;
-    std::vector<int> show_popup_index_vec_;
+    std::map<unsigned, engine::ref<popup>> popups_;
+    std::vector<unsigned> show_popup_index_vec_;
 };
 
 } // namespace ui::popup::vexel

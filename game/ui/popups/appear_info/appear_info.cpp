@@ -39,9 +39,13 @@ constexpr double NOT_TAKEN_ALPHA = 0.3;
 constexpr double DETAIL_HEIGHT = 128;
 constexpr double DETAIL_SLOT_SIZE = 95;
 
-class drop_cell : public list_row<std::optional<floor_drop>> {
+} // namespace
+
+namespace appear_list {
+
+class item : public list_row<std::optional<floor_drop>> {
 public:
-    explicit drop_cell(engine::texture_atlas* in_atlas) {
+    explicit item(engine::texture_atlas* in_atlas) {
         // The cell's ground is one frame or the other, with the reward drawn over it.
         img_slot_ = ui_util::init_img(this, in_atlas, "slot");
         img_select_ = ui_util::init_img(this, in_atlas, "slot_select");
@@ -64,6 +68,42 @@ private:
     engine::ref<engine::image> img_select_;
     engine::ref<engine::sprite> holder_;
 };
+
+void list::init() {
+    list_view::init();
+    add_event_listener(EVENT_ITEM_CLICK, this, &list::on_touch_cell);
+}
+
+void list::make(int in_level, int in_stage_level) {
+    const std::vector<floor_drop> drops = logic::stage_reward::floor_drops(in_level, in_stage_level);
+    std::vector<std::optional<floor_drop>> cells(drops.begin(), drops.end());
+    cells.resize(std::max(cells.size(), MIN_CELLS));
+    make_list(std::move(cells));
+}
+
+void list::select_item(int in_position) {
+    if (in_position < 0 || in_position >= std::ssize(records())) return;
+    select(in_position);
+    if (const std::optional<floor_drop>& drop = records()[in_position])
+        game_manager::getInstance().dispatch_event(game_enum::EVENT_REWARD_DETAIL_SHOW, drop->reward);
+}
+
+void list::unselect() { select(-1); }
+
+void list::on_touch_cell(int in_position) {
+    const std::optional<floor_drop>& drop = records()[in_position];
+    if (!drop) return;
+    play_click();
+    if (in_position == selected_index())
+        obj::reward_manager::getInstance().show_detail_popup(drop->reward.type(), drop->reward.index(),
+                                                             drop->reward.value);
+    else
+        select_item(in_position);
+}
+
+} // namespace appear_list
+
+namespace {
 
 template <class Table> std::optional<std::string> row_name(int in_index) {
     const auto* const row = Table::getInstance().get_data_using_index(in_index);
@@ -128,8 +168,10 @@ void appear_info::init_contents() {
     txt_title_ = kit::add_text(group_, {room.x, TITLE_TOP, room.width, room.y - TITLE_TOP}, {}, theme::HEADING);
     init_header(kit::take_top(room, HEADER_HEIGHT));
     info_detail_ = group_->add_child(engine::make<info_detail>(atlas_, kit::take_bottom(room, DETAIL_HEIGHT)));
-    list_ = add_list<drop_cell>(group_, kit::centered(room, GRID_WIDTH, GRID_HEIGHT), LAYOUT, atlas_);
-    list_->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &appear_info::on_touch_cell);
+    engine::texture_atlas* const atlas = atlas_;
+    const auto make_row = [atlas]() -> engine::ref<list_item> { return engine::make<appear_list::item>(atlas); };
+    list_ = group_->add_child(
+        engine::make<appear_list::list>(kit::centered(room, GRID_WIDTH, GRID_HEIGHT), LAYOUT, make_row).get());
     game_manager::getInstance().add_event_listener(
         game_enum::EVENT_REWARD_DETAIL_SHOW, this,
         [this](const obj::reward_data& in_reward) { info_detail_->set_info(in_reward); });
@@ -183,32 +225,8 @@ void info_detail::show_detail_popup() {
 void appear_info::refresh() {
     txt_title_->set_text(lang_text(lang_enum::APPEAR_INFO_DESC3, arg_.stage_level,
                                    stage_data_manager::get_stage_lv_floor_end(arg_.stage_level)));
-    const std::vector<floor_drop> drops = logic::stage_reward::floor_drops(arg_.level, arg_.stage_level);
-    std::vector<std::optional<floor_drop>> cells(drops.begin(), drops.end());
-    cells.resize(std::max(cells.size(), MIN_CELLS));
-    list_->make_list(std::move(cells));
-    select(0);
-}
-
-void appear_info::on_touch_cell(int in_position) {
-    if (!list_->records()[in_position]) return;
-    play_click();
-    if (in_position == list_->selected_index())
-        show_detail_popup();
-    else
-        select(in_position);
-}
-
-void appear_info::select(int in_position) {
-    list_->select(in_position);
-    const std::optional<floor_drop>& drop = *list_->selected();
-    if (drop) game_manager::getInstance().dispatch_event(game_enum::EVENT_REWARD_DETAIL_SHOW, drop->reward);
-}
-
-void appear_info::show_detail_popup() {
-    if (!list_->selected() || !*list_->selected()) return;
-    const obj::reward_data& reward = (*list_->selected())->reward;
-    obj::reward_manager::getInstance().show_detail_popup(reward.type(), reward.index(), reward.value);
+    list_->make(arg_.level, arg_.stage_level);
+    list_->select_first();
 }
 
 } // namespace packbound::ui::popups

@@ -6,6 +6,32 @@
 
 namespace packbound::ui::popups {
 
+namespace appear_list {
+
+/// One cell of the grid: "slot", or "slot_select" while it is the selected one, with the drop drawn over it.
+class item;
+
+/// The grid of a floor's drops, at least three full rows, which keeps the selected cell.
+class list : public list_view<std::optional<logic::stage_reward::floor_drop>> {
+public:
+    using list_view::list_view;
+
+    /// Fills the grid with what drops on the floor from that stage on, back at the top.
+    void make(int in_level, int in_stage_level);
+    /// Selects a cell and tells the panel of its drop; an empty cell tells nothing.
+    void select_item(int in_position);
+    void unselect();
+    void select_first() { select_item(0); }
+
+protected:
+    void init() override;
+
+private:
+    void on_touch_cell(int in_position);
+};
+
+} // namespace appear_list
+
 /// The panel under the grid that names the selected drop; a touch on its ground opens the drop's detail.
 class info_detail : public engine::sprite {
 public:
@@ -40,12 +66,8 @@ protected:
 
 private:
     void init_header(engine::rect in_box);
-    void on_touch_cell(int in_position);
-    void select(int in_position);
-    void show_detail_popup();
 
-    /// An empty cell holds nothing.
-    engine::ref<list_view<std::optional<logic::stage_reward::floor_drop>>> list_;
+    engine::ref<appear_list::list> list_;
     engine::ref<info_detail> info_detail_;
 };
 

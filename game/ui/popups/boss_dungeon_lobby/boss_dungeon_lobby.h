@@ -17,7 +17,7 @@ namespace packbound::ui::popups {
 
 /// What sets the lobbies of the two ten-act modes apart.
 struct act_lobby_rules {
-    int popup_id;
+    unsigned popup_id;
     /// Whether it names the row about to be played.
     bool shows_floor;
     /// The question before leaving, and its button; empty for the usual texts.

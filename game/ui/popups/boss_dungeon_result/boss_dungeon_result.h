@@ -7,7 +7,7 @@ namespace packbound::ui::popups {
 
 /// What sets the results of the two ten-act modes apart.
 struct act_result_rules {
-    int popup_id;
+    unsigned popup_id;
     /// The mode's row of the special modes' table, whose entry the arrow opens again.
     int special_row;
     theme::color retry_color;
@@ -68,6 +68,10 @@ public:
 
     boss_dungeon_result() : act_result(RULES) {}
     static boss_dungeon_result_arg sample_arg();
+    bool show(popup_arg in_arg = {}) override {
+        if (const auto* const given = in_arg.as<arg_type>()) set_arg(*given);
+        return act_result::show(in_arg);
+    }
     void set_arg(const boss_dungeon_result_arg& in_arg) { result_ = in_arg; }
 };
 
@@ -78,6 +82,10 @@ public:
 
     fire_mountain_result() : act_result(RULES) {}
     static fire_mountain_result_arg sample_arg();
+    bool show(popup_arg in_arg = {}) override {
+        if (const auto* const given = in_arg.as<arg_type>()) set_arg(*given);
+        return act_result::show(in_arg);
+    }
     void set_arg(const fire_mountain_result_arg& in_arg) { result_ = in_arg; }
 };
 

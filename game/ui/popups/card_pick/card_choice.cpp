@@ -75,7 +75,7 @@ bool card_pick_multi::hide(bool in_use_tween) {
     return true;
 }
 
-void card_pick_select::open_sample(int in_id) {
+void card_pick_select::open_sample(unsigned in_id) {
     card_shop_info_manager::getInstance().refresh(false);
     popup_manager::getInstance().show(in_id);
 }

@@ -49,7 +49,7 @@ private:
 class card_pick_select : public card_choice {
 public:
     /// Rolls an offer and opens the screen on it.
-    static void open_sample(int in_id);
+    static void open_sample(unsigned in_id);
 
 private:
     std::vector<int> offer() const override;

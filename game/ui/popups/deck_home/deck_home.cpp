@@ -30,7 +30,7 @@ constexpr engine::point MANAGE_DOOR{32, 408};
 constexpr engine::point ALBUM_DOOR{528, 560};
 constexpr engine::point SHOP_DOOR{32, 716};
 
-engine::callback<> opening(engine::object* in_owner, int in_popup_id) {
+engine::callback<> opening(engine::object* in_owner, unsigned in_popup_id) {
     return {in_owner, [in_popup_id] {
                 play_click();
                 popup_manager::getInstance().show(in_popup_id);

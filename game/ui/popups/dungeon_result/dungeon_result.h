@@ -14,6 +14,10 @@ public:
 
     dungeon_result() : act_result(RULES) {}
     static dungeon_result_arg sample_arg();
+    bool show(popup_arg in_arg = {}) override {
+        if (const auto* const given = in_arg.as<arg_type>()) set_arg(*given);
+        return act_result::show(in_arg);
+    }
     void set_arg(const dungeon_result_arg& in_arg) {
         result_ = in_arg;
         dungeon_index_ = in_arg.dungeon_index;

@@ -18,7 +18,7 @@ public:
     /// The price table's product for a fall in that act: the fifth and any other number share the last.
     static int shop_type_of(int in_act);
     /// False, hiding at once and failing the run, while no act has been given.
-    bool show() override;
+    bool show(popup_arg in_arg = {}) override;
 
 protected:
     void setup() override;

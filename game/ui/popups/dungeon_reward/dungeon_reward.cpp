@@ -81,7 +81,7 @@ void dungeon_reward::init_contents() {
     pic_->set_position(PICTURE_PLACE.x, PICTURE_PLACE.y);
     txt_title_ =
         kit::add_text(group_, {LINE_X, 0, LINE_WIDTH, NAME_HEIGHT}, "",
-                      theme::HEADING_LIGHT.sized(NAME_SIZE).colored(LINE_COLOR), text_align::center, text_align::top);
+                      theme::BODY_LIGHT.sized(NAME_SIZE).colored(LINE_COLOR), text_align::center, text_align::top);
     txt_desc_ =
         kit::add_text(group_, {LINE_X, 0, LINE_WIDTH, DESC_HEIGHT}, "",
                       theme::BODY_LIGHT.sized(DESC_SIZE).colored(LINE_COLOR), text_align::center, text_align::top);
@@ -120,8 +120,9 @@ void dungeon_reward::refresh() {
     txt_desc_->set_text(lang_text(lang_enum::DUNGEON_REWARD_DESC, dungeon->name()));
     txt_desc_->set_y(name_y + dungeon_picture_lines::SECOND_LINE_BELOW);
     // A fresh screen starts on the equipment; a new row keeps the tab that is selected.
-    select(std::max(tabs_->select_type(), TYPE_EQUIPMENT));
-    tabs_->select_using_type(std::max(tabs_->select_type(), TYPE_EQUIPMENT), false);
+    const int tab = std::max(tabs_->select_type(), TYPE_EQUIPMENT);
+    tabs_->select_using_type(tab, false);
+    select(tab);
 }
 
 void dungeon_reward::select(int in_type) {

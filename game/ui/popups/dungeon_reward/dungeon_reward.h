@@ -10,20 +10,23 @@ namespace packbound::ui::popups {
 
 namespace dungeon_reward_tabs {
 
-/// The sheet's three tabs on its "tab_btn" face, 144 apart: the shown one's label cyan, the others' black.
-class tab_list : public sub_tab_list {
+/// One of the sheet's tabs: disabled while shown, so a second touch does nothing; its label cyan while shown, black
+/// otherwise.
+class tab_btn : public sub_tab_item_coloured<0x07DEE6, 0x000000> {
+public:
+    using sub_tab_item_coloured::sub_tab_item_coloured;
+};
+
+/// The sheet's three tabs on its "tab_btn" face, 144 apart.
+class tab_list : public sub_tab_list_of<tab_btn> {
 public:
     static constexpr int TYPE_EQUIPMENT = 0;
     static constexpr int TYPE_ITEM = 1;
     static constexpr int TYPE_MONSTER = 2;
     static constexpr double PITCH = 144;
-    static constexpr theme::color COLOR_SELECT = 0x07DEE6;
 
-    tab_list() : sub_tab_list(PITCH, COLOR_SELECT, theme::BLACK) {}
+    tab_list() : sub_tab_list_of(PITCH) {}
 };
-
-/// One of them: disabled while shown, so a second touch does nothing.
-using tab_btn = sub_tab_item;
 
 } // namespace dungeon_reward_tabs
 

@@ -193,6 +193,6 @@ void infinite_bridge_result::on_world() {
     game_manager::getInstance().dispatch_event(EventIDManager::BACK);
 }
 
-void infinite_bridge_result::on_screen_opened(int) { timer_->stop(); }
+void infinite_bridge_result::on_screen_opened(unsigned) { timer_->stop(); }
 
 } // namespace packbound::ui::popups

@@ -24,6 +24,10 @@ public:
     infinite_bridge_result()
         : run_end_screen(true, 0, {.has_down = false, .has_buff_dolls = false, .pop_interval = 0.1}) {}
     static infinite_bridge_result_arg sample_arg();
+    bool show(popup_arg in_arg = {}) override {
+        if (const auto* const given = in_arg.as<arg_type>()) set_arg(*given);
+        return run_end_screen::show(in_arg);
+    }
     void set_arg(const infinite_bridge_result_arg& in_arg) { arg_ = in_arg; }
     bool hide(bool in_use_tween = true) override;
 
@@ -36,7 +40,7 @@ protected:
     void on_up() override;
     void on_down() override {}
     void on_world() override;
-    void on_screen_opened(int in_popup_id) override;
+    void on_screen_opened(unsigned in_popup_id) override;
     void on_tutorial_state(int) override {}
     void on_unit_faced() override { timer_->stop(); }
     void on_takes_done() override;

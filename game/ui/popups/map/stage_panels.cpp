@@ -55,7 +55,11 @@ private:
     engine::ref<engine::sprite> holder_;
 };
 
-class reward_item : public cell<obj::reward_data> {
+} // namespace
+
+namespace reward {
+
+class item : public cell<obj::reward_data> {
     void draw_record(engine::sprite* in_parent, const obj::reward_data& in_reward) override {
         // The cell's own ground lies under the slot.
         const engine::rect box = kit::centered(CELL_BOX, SLOT_SIZE, SLOT_SIZE);
@@ -64,7 +68,20 @@ class reward_item : public cell<obj::reward_data> {
     }
 };
 
-class enemy_item : public cell<obj::unit_index_lv_data, ENEMY_CELL_BOX> {
+bool list::set_data(int in_level, int in_stage) {
+    const auto* const stage =
+        logic::stage_data::stage_data_manager::getInstance().get_data_using_level(in_level, in_stage);
+    if (!stage || !logic::stage_reward::local_data::getInstance().get_data_using_index(stage->reward_index()))
+        return false;
+    make_list(padded(logic::stage_reward::remaining_rewards(in_level, in_stage)));
+    return true;
+}
+
+} // namespace reward
+
+namespace enemy {
+
+class item : public cell<obj::unit_index_lv_data, ENEMY_CELL_BOX> {
     void draw_record(engine::sprite* in_parent, const obj::unit_index_lv_data& in_enemy) override {
         if (const obj::monster_data* const row =
                 obj::monster_table::getInstance().get_data_using_index(in_enemy.index()))
@@ -72,17 +89,41 @@ class enemy_item : public cell<obj::unit_index_lv_data, ENEMY_CELL_BOX> {
     }
 };
 
-template <class Row>
-list_view<typename Row::record_type>* add_panel(engine::sprite* in_panel, int in_title_id, int in_desc_id) {
+void list::set_data(int in_level, int in_stage_lv, const std::vector<obj::unit_index_lv_data>& in_enemy_vec,
+                    const std::optional<obj::unit_index_lv_data>& in_boss_data) {
+    level_ = in_level;
+    stage_lv_ = in_stage_lv;
+    std::vector<obj::unit_index_lv_data> enemies;
+    if (in_boss_data) enemies.push_back(*in_boss_data);
+    enemies.insert(enemies.end(), in_enemy_vec.begin(), in_enemy_vec.end());
+    make_list(padded(enemies));
+}
+
+bool list::show_detail_popup() {
+    std::vector<obj::unit_index_lv_data> enemies;
+    for (const auto& enemy : records()) {
+        if (enemy) enemies.push_back(*enemy);
+    }
+    if (enemies.empty()) return false;
+    obj::monster_manager::getInstance().show_detail_info_popup(enemies);
+    return true;
+}
+
+} // namespace enemy
+
+namespace {
+
+template <class List, class Item> List* add_panel(engine::sprite* in_panel, int in_title_id, int in_desc_id) {
     kit::add_text(in_panel, TITLE_BOX, lang_text(in_title_id), TITLE_STYLE, text_align::left);
     kit::add_text(in_panel, DESC_BOX, lang_text(in_desc_id), DESC_STYLE, text_align::right);
-    return add_list<Row>(in_panel, LIST_BOX, LAYOUT);
+    const auto make_row = []() -> engine::ref<list_item> { return engine::make<Item>(); };
+    return in_panel->add_child(engine::make<List>(LIST_BOX, LAYOUT, make_row).get());
 }
 
 } // namespace
 
 void reward_list::init() {
-    list_ = add_panel<reward_item>(this, lang_enum::TXT_MAP_REWARD, lang_enum::TXT_MAP_REWARD_DESC);
+    list_ = add_panel<reward::list, reward::item>(this, lang_enum::TXT_MAP_REWARD, lang_enum::TXT_MAP_REWARD_DESC);
     list_->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &reward_list::show_reward);
 }
 
@@ -90,7 +131,7 @@ void reward_list::refresh(int in_level, int in_stage) {
     const auto* const stage =
         logic::stage_data::stage_data_manager::getInstance().get_data_using_level(in_level, in_stage);
     if (!stage || !logic::stage_reward::local_data::getInstance().get_data_using_index(stage->reward_index())) return;
-    list_->make_list(padded(logic::stage_reward::remaining_rewards(in_level, in_stage)));
+    list_->set_data(in_level, in_stage);
 }
 
 void reward_list::show_reward(int in_position) {
@@ -101,10 +142,10 @@ void reward_list::show_reward(int in_position) {
 }
 
 void enemy_list::init() {
-    list_ = add_panel<enemy_item>(this, lang_enum::TXT_MAP_MONSTER, lang_enum::TXT_MAP_MONSTER_DESC);
+    list_ = add_panel<enemy::list, enemy::item>(this, lang_enum::TXT_MAP_MONSTER, lang_enum::TXT_MAP_MONSTER_DESC);
     list_->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, [this](int in_position) {
         if (!list_->records()[in_position]) return;
-        show_detail_popup();
+        list_->show_detail_popup();
         play_click();
     });
 }
@@ -113,19 +154,7 @@ void enemy_list::refresh(int in_level, int in_stage) {
     const auto* const stage =
         logic::stage_data::stage_data_manager::getInstance().get_data_using_level(in_level, in_stage);
     if (!stage) return;
-    std::vector<obj::unit_index_lv_data> enemies = stage->enemy_data();
-    if (stage->boss_data()) enemies.insert(enemies.begin(), *stage->boss_data());
-    list_->make_list(padded(enemies));
-}
-
-bool enemy_list::show_detail_popup() {
-    std::vector<obj::unit_index_lv_data> enemies;
-    for (const auto& enemy : list_->records()) {
-        if (enemy) enemies.push_back(*enemy);
-    }
-    if (enemies.empty()) return false;
-    obj::monster_manager::getInstance().show_detail_info_popup(enemies);
-    return true;
+    list_->set_data(in_level, in_stage, stage->enemy_data(), stage->boss_data());
 }
 
 } // namespace packbound::ui::popups::stage_map

@@ -54,8 +54,8 @@ std::vector<engine::ref<btn_select>> pause::make_toggles() const {
             engine::make<btn_select_sync>(atlas_)};
 }
 
-bool pause::show() {
-    if (!popup_with::show()) return false;
+bool pause::show(popup_arg in_arg) {
+    if (!popup_with::show(in_arg)) return false;
     if (stage_enum::is_ingame_stage(stage_manager::getInstance().current_stage_id())) return true;
     hide(false);
     return false;

@@ -11,7 +11,7 @@ public:
     pause() : popup_with(true, false) {}
 
     /// It closes again at once outside a battle.
-    bool show() override;
+    bool show(popup_arg in_arg = {}) override;
 
 protected:
     void setup() override { make_atlas("popups/pause/pause"); }

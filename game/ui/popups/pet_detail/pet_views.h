@@ -9,10 +9,13 @@
 namespace packbound::contents::character_manage {
 class character_view;
 class info_skill;
-class pet_manage;
 class pet_slot_list;
 class pet_stat;
 } // namespace packbound::contents::character_manage
+
+namespace packbound::contents::pet_select {
+class pet_manage;
+} // namespace packbound::contents::pet_select
 
 namespace packbound::ui::popups {
 
@@ -38,6 +41,8 @@ protected:
     /// unless a view says otherwise.
     virtual engine::rect parts_room() const;
     virtual double feet_y() const;
+    /// The stage the pet stands on.
+    virtual engine::ref<contents::character_manage::character_view> make_view() const;
     /// The parts are made after the close button, over all else, once the build is complete.
     virtual bool builds_parts_last() const { return false; }
 
@@ -117,13 +122,14 @@ public:
 private:
     int pet_index() const override { return chosen_; }
     bool builds_parts_last() const override { return true; }
+    engine::ref<contents::character_manage::character_view> make_view() const override;
     void build_parts(const engine::rect& in_room) override;
     void refresh() override;
     void show_stat(int in_pet_index) override;
     void show_skill(int in_pet_index) override;
     void on_touch_unit(const character_id& in_unit) override;
 
-    engine::ref<contents::character_manage::pet_manage> pet_manage_;
+    engine::ref<contents::pet_select::pet_manage> pet_manage_;
     int chosen_ = -1;
 };
 

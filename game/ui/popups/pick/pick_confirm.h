@@ -43,8 +43,6 @@ using equipment_pick_premium = pick_confirm<equipment_pick_premium_arg>;
 using equipment_pick_premium_free = pick_confirm<equipment_pick_premium_free_arg>;
 /// A paid cube pick, with the pity line of the kinds that have one.
 using cube_pick_confirm = pick_confirm<cube_pick_confirm_arg>;
-/// A buff doll from the shop, with what every doll does.
-using buff_doll_buy_confirm = pick_confirm<buff_doll_buy_confirm_arg>;
 
 } // namespace packbound::ui::popups
 
@@ -59,5 +57,13 @@ template <> void pick_confirm<cube_pick_confirm_arg>::refresh();
 template <> buff_doll_buy_confirm_arg pick_confirm<buff_doll_buy_confirm_arg>::sample_arg();
 template <> void pick_confirm<buff_doll_buy_confirm_arg>::init_notes();
 template <> void pick_confirm<buff_doll_buy_confirm_arg>::refresh();
+
+} // namespace packbound::ui::popups
+
+namespace packbound::ui::popups {
+
+/// A buff doll from the shop, with what every doll does: it asks for the doll's kind and leaves the buying to the row
+/// that asked.
+class buff_doll_buy_confirm : public pick_confirm<buff_doll_buy_confirm_arg> {};
 
 } // namespace packbound::ui::popups

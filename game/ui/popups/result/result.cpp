@@ -206,7 +206,7 @@ void result::on_world() {
     tutorials().advance();
 }
 
-void result::on_screen_opened(int in_popup_id) {
+void result::on_screen_opened(unsigned in_popup_id) {
     timer_->stop();
     if (in_popup_id == popup_enums::POPUP_CHARACTER_MANAGE) tutorials().advance();
 }

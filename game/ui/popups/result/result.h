@@ -15,6 +15,10 @@ public:
 
     result() : run_end_screen(true, 0) {}
     static result_arg sample_arg();
+    bool show(popup_arg in_arg = {}) override {
+        if (const auto* const given = in_arg.as<arg_type>()) set_arg(*given);
+        return run_end_screen::show(in_arg);
+    }
     void set_arg(const result_arg& in_arg) { arg_ = in_arg; }
     bool hide(bool in_use_tween = true) override;
 
@@ -26,7 +30,7 @@ protected:
     void on_up() override { go_next_stage(); }
     void on_down() override { retry_stage(); }
     void on_world() override;
-    void on_screen_opened(int in_popup_id) override;
+    void on_screen_opened(unsigned in_popup_id) override;
     void on_tutorial_state(int in_state) override;
     void on_unit_faced() override { timer_->stop(); }
     void on_takes_done() override { set_action_enable_state(); }

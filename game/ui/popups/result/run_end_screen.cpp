@@ -131,7 +131,7 @@ engine::callback<> run_end_screen::choice(void (run_end_screen::*in_action)()) {
             }};
 }
 
-engine::callback<> run_end_screen::opener(int in_popup_id) {
+engine::callback<> run_end_screen::opener(unsigned in_popup_id) {
     return {this, [this, in_popup_id] {
                 play_click();
                 popup_manager::getInstance().show(in_popup_id);

@@ -91,7 +91,7 @@ protected:
     virtual void on_up() = 0;
     virtual void on_down() = 0;
     virtual void on_world() = 0;
-    virtual void on_screen_opened(int /*in_popup_id*/) {}
+    virtual void on_screen_opened(unsigned /*in_popup_id*/) {}
     /// Answers a tutorial that wants to point at a button.
     virtual void on_tutorial_state(int in_state) = 0;
 
@@ -110,7 +110,7 @@ private:
                     void (run_end_screen::*in_action)(), bool in_text_first);
     engine::button* add_menu_button(engine::texture* in_face, int in_row, engine::callback<> in_action);
     engine::callback<> choice(void (run_end_screen::*in_action)());
-    engine::callback<> opener(int in_popup_id);
+    engine::callback<> opener(unsigned in_popup_id);
     void on_arrow_loaded();
     void on_part_popped(engine::display_object* in_part);
     void on_touch_unit(obj::unit* in_unit);

@@ -137,7 +137,7 @@ int revival::retry_floor() const { return progress().current_stage(); }
 
 void revival::on_leave() { progress().set_current_stage_when_clear_this_time(); }
 
-void revival::on_screen_opened(int) { end_early_tutorial(); }
+void revival::on_screen_opened(unsigned) { end_early_tutorial(); }
 
 void revival::on_world() {
     end_early_tutorial();

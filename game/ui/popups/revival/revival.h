@@ -13,6 +13,10 @@ public:
 
     revival();
     static revival_arg sample_arg();
+    bool show(popup_arg in_arg = {}) override {
+        if (const auto* const given = in_arg.as<arg_type>()) set_arg(*given);
+        return run_end_screen::show(in_arg);
+    }
     void set_arg(const revival_arg& in_arg) { arg_ = in_arg; }
 
 protected:
@@ -31,7 +35,7 @@ protected:
     void on_up() override;
     void on_down() override;
     void on_world() override;
-    void on_screen_opened(int in_popup_id) override;
+    void on_screen_opened(unsigned in_popup_id) override;
     void on_tutorial_state(int in_state) override;
 
     /// The shop's goods that price a revival where the team fell.

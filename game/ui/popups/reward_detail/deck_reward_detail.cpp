@@ -146,7 +146,7 @@ void deck_reward_detail::onHide() {
     if (!is_deck_screen_open()) game_etc_manager::getInstance().dispatch_show_reward_take_popup();
 }
 
-void open_deck_reward_sample(int in_id) {
+void open_deck_reward_sample(unsigned in_id) {
     const bool is_boss = in_id == POPUP_REWARD_DETAIL_DECK_BOSS;
     const auto& decks =
         *deck_table::getInstance().get_data_vec_using_type(is_boss ? deck_enum::TYPE_BOSS : deck_enum::TYPE_PET);

@@ -44,6 +44,6 @@ using reward_detail_card_deck_have = won_card_detail<reward_detail_card_deck_hav
 using reward_detail_card_deck_not_have = won_card_detail<reward_detail_card_deck_not_have_arg>;
 
 /// Opens one of the four for a tool, on a deck that suits it.
-void open_deck_reward_sample(int in_id);
+void open_deck_reward_sample(unsigned in_id);
 
 } // namespace packbound::ui::popups

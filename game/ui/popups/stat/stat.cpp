@@ -86,8 +86,8 @@ void stat::init_contents() {
     complete_init();
 }
 
-bool stat::show() {
-    if (visible() || !popup::show()) return false;
+bool stat::show(popup_arg in_arg) {
+    if (visible() || !popup::show(in_arg)) return false;
     for (const auto& change :
          {user_data::EVENT_REFRESH_ALL, user_data::EVENT_REFRESH_GOLD, user_data::EVENT_REFRESH_RUBY})
         user_data::getInstance().add_event_listener(change, this, &stat::refresh);

@@ -60,7 +60,7 @@ class stat : public popup_base {
 public:
     stat() : popup_base(false, false) { is_kept_ = true; }
 
-    bool show() override;
+    bool show(popup_arg in_arg = {}) override;
 
 private:
     void init_contents() override;

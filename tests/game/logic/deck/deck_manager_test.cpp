@@ -53,7 +53,7 @@ protected:
         ASSERT_TRUE(manager.take(in_index, false));
         for (const int card : deck_table::getInstance().get_data_using_index(in_index)->card_index_vec()) {
             held.add_item(card);
-            ASSERT_TRUE(manager.equip_card(in_index, card));
+            ASSERT_TRUE(manager.equip_card(in_index, card, -1));
         }
     }
 
@@ -77,18 +77,18 @@ TEST_F(decks, a_deck_is_bought_filled_and_paid_once) {
     EXPECT_TRUE(manager.buy(GOLD_DECK));
     EXPECT_FALSE(manager.buy(GOLD_DECK));
 
-    EXPECT_FALSE(manager.equip_card(GOLD_DECK, 7)) << "no copy";
+    EXPECT_FALSE(manager.equip_card(GOLD_DECK, 7, -1)) << "no copy";
     for (const int card : {7, 7, 3, 8}) held.add_item(card);
-    EXPECT_TRUE(manager.equip_card(GOLD_DECK, 7));
-    EXPECT_FALSE(manager.equip_card(GOLD_DECK, 7));
-    EXPECT_FALSE(manager.equip_card(GOLD_DECK, 8));
+    EXPECT_TRUE(manager.equip_card(GOLD_DECK, 7, -1));
+    EXPECT_FALSE(manager.equip_card(GOLD_DECK, 7, -1));
+    EXPECT_FALSE(manager.equip_card(GOLD_DECK, 8, -1));
     EXPECT_EQ(logic::deck::data::save_data::getInstance().make_info(),
               parse(R"({"i":{"0":{"i":0,"r":false,"e":{"0":7}}},"n_i":{"s_n":false,"i_n":true}})"));
     EXPECT_EQ(manager.str_progress(GOLD_DECK), "1/2");
     EXPECT_TRUE(manager.has_complete_and_not_receive());
     EXPECT_FALSE(manager.receive_reward(GOLD_DECK));
 
-    manager.equip_card(GOLD_DECK, 3);
+    manager.equip_card(GOLD_DECK, 3, -1);
     EXPECT_TRUE(manager.receive_reward(GOLD_DECK));
     EXPECT_FALSE(manager.receive_reward(GOLD_DECK));
     EXPECT_FALSE(manager.take(GOLD_DECK, false));

@@ -27,7 +27,7 @@ protected:
     static void wound(unit* in_unit, int in_hp_left) {
         in_unit->stat().set_origin_dodge_ratio(-1);
         EXPECT_TRUE(
-            in_unit->hurt({.damage = in_unit->hp() - in_hp_left, .damage_type = unit_enum::DAMAGE_TYPE_REFLECT}));
+            in_unit->hurt(nullptr, in_unit->hp() - in_hp_left, unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false));
     }
     // A monster that has come within reach and chosen the hero.
     monster* add_attacker(int in_index) {

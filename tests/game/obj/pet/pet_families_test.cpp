@@ -76,10 +76,11 @@ TEST_F(pet_families, MayChangesHerSkillAndShrugsOffFire) {
     may->reset();
     EXPECT_EQ(may->skill_index(), skill_enum::INDEX_BLIZZARD_STUN);
     EXPECT_DOUBLE_EQ(may->ability_data().number(TYPE_ATTACK_SKILL_DAMAGE_ADD), 0.25) << "resets must not stack";
-    hit blow{.damage = 5, .damage_type = unit_enum::DAMAGE_TYPE_SKILL, .skill_index = skill_enum::INDEX_FIREBALL_RED};
-    EXPECT_FALSE(may->hurt(blow));
-    blow.skill_index = skill_enum::INDEX_THUNDER_QUEEN;
-    EXPECT_TRUE(may->hurt(blow));
+    const auto blow = [&](int in_skill_index) {
+        return may->hurt(nullptr, 5, unit_enum::DAMAGE_TYPE_SKILL, 0, in_skill_index, -1, false);
+    };
+    EXPECT_FALSE(blow(skill_enum::INDEX_FIREBALL_RED));
+    EXPECT_TRUE(blow(skill_enum::INDEX_THUNDER_QUEEN));
 }
 
 TEST_F(pet_families, SpreadAttacksShootAtMoreThanTheirTarget) {
@@ -126,7 +127,7 @@ TEST_F(pet_families, TheGuardTakesTwoSkillsAndThrowsOneBack) {
                   expected);
 
     for (int blow = 0; blow < 2; ++blow)
-        guard->hurt({caster, 7, unit_enum::DAMAGE_TYPE_REFLECT, 0, INDEX_THUNDER_QUEEN, -1, true});
+        guard->hurt(caster, 7, unit_enum::DAMAGE_TYPE_REFLECT, 0, INDEX_THUNDER_QUEEN, -1, true);
     fight(2);
     EXPECT_EQ(caster->stat().max_hp - caster->hp(), 7);
 }
@@ -205,7 +206,7 @@ TEST_F(pet_families, MorganRagesOnceAndOnlyWhenBadlyHurt) {
     pet* morgan = field_pet(INDEX_MORGAN, {TYPE_BERSERKER_MODE_PROB_ADD, 1, 1});
     morgan->stat().hp = morgan->stat().max_hp = 1000;
     const auto rages_after = [&](int in_damage) {
-        morgan->hurt({.damage = in_damage, .damage_type = unit_enum::DAMAGE_TYPE_REFLECT});
+        morgan->hurt(nullptr, in_damage, unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
         return morgan->is_berserker_mode();
     };
     EXPECT_FALSE(rages_after(650));

@@ -12,7 +12,7 @@ TEST_F(abilities_in_battle, TheEmergencyHealFiresOnceAtItsThreshold) {
     give(leader, {TYPE_HEAL_SELF, 0.5, 1});
     const int full = leader->hp();
     const auto lose = [&](int in_hp) {
-        leader->hurt({.damage = in_hp, .damage_type = unit_enum::DAMAGE_TYPE_REFLECT});
+        leader->hurt(nullptr, in_hp, unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
         fight(1);
     };
     lose(full / 2 - 1);
@@ -25,7 +25,7 @@ TEST_F(abilities_in_battle, TheEmergencyHealFiresOnceAtItsThreshold) {
 
 TEST_F(abilities_in_battle, AHitAnswersWhetherAnAbilityFired) {
     EXPECT_FALSE(ability_triggers::use_ability_when_hurt(*leader, nullptr, 1, -1));
-    leader->hurt({.damage = leader->hp() * 3 / 4, .damage_type = unit_enum::DAMAGE_TYPE_REFLECT});
+    leader->hurt(nullptr, leader->hp() * 3 / 4, unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
     give(leader, {TYPE_HEAL_SELF, 0.5, 1});
     EXPECT_TRUE(ability_triggers::use_ability_when_hurt(*leader, nullptr, 1, -1));
     EXPECT_FALSE(ability_triggers::use_ability_when_hurt(*leader, nullptr, 1, -1)) << "it was spent";
@@ -34,7 +34,7 @@ TEST_F(abilities_in_battle, AHitAnswersWhetherAnAbilityFired) {
 TEST_F(abilities_in_battle, AOnceABattleAbilityWhoseEffectCannotBeginIsKept) {
     give(leader, {TYPE_SHIELD, 0.5, 1, -1, 0}); // a shield of no length cannot be raised
     give(leader, {TYPE_CLOCKING, 0.5, 1, -1, 5});
-    leader->hurt({.damage = leader->hp() * 3 / 4, .damage_type = unit_enum::DAMAGE_TYPE_REFLECT});
+    leader->hurt(nullptr, leader->hp() * 3 / 4, unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
     fight(1);
     EXPECT_TRUE(leader->ability_data().record(TYPE_SHIELD));
     EXPECT_FALSE(leader->ability_data().record(TYPE_CLOCKING));

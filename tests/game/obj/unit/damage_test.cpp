@@ -46,7 +46,7 @@ TEST_F(damage, FollowsTheFormulaStepByStep) {
         leader->ability_data() = {};
         for (const auto& [index, ratio] : row.reductions) give(leader, {index, ratio});
         leader->stat().set_origin_defence(row.defence);
-        EXPECT_EQ(util_hurt::calc_damage(*leader, {boss, row.damage, row.type, row.add_ratio}), row.expected)
+        EXPECT_EQ(util_hurt::calc_damage(leader, row.damage, row.type, row.add_ratio, boss), row.expected)
             << row.damage << " of type " << row.type << " against " << row.defence;
     }
 }
@@ -71,33 +71,33 @@ TEST_F(damage, ABareHeroFellsASkeletonInThreeOrFourHits) {
 TEST_F(damage, ACloakDodgesBlowsButNotSkills) {
     monster* dummy = add_dummy();
     afflict(dummy, buff_enum::TYPE_CLOCKING, 5);
-    EXPECT_FALSE(dummy->hurt({.damage = 10, .damage_type = DAMAGE_TYPE_SKILL_DIRECT}));
+    EXPECT_FALSE(dummy->hurt(nullptr, 10, DAMAGE_TYPE_SKILL_DIRECT, 0, -1, -1, false));
     EXPECT_EQ(numbers.back().damage, 0);
-    EXPECT_TRUE(dummy->hurt({.damage = 10, .damage_type = DAMAGE_TYPE_SKILL}));
+    EXPECT_TRUE(dummy->hurt(nullptr, 10, DAMAGE_TYPE_SKILL, 0, -1, -1, false));
 }
 
 TEST_F(damage, AShieldOutlastsItsTimerByTheFadeButNeverAReset) {
-    const hit blow{.damage = 10, .damage_type = DAMAGE_TYPE_REFLECT};
+    const auto blow = [&] { return leader->hurt(nullptr, 10, DAMAGE_TYPE_REFLECT, 0, -1, -1, false); };
     leader->unbeatable_start(1);
     fight(1.1);
-    EXPECT_FALSE(leader->hurt(blow));
+    EXPECT_FALSE(blow());
     fight(ANI_SECONDS);
-    EXPECT_TRUE(leader->hurt(blow));
+    EXPECT_TRUE(blow());
 
     leader->unbeatable_start(5);
     leader->reset();
-    EXPECT_TRUE(leader->hurt(blow));
+    EXPECT_TRUE(blow());
 }
 
 TEST_F(damage, AShieldRenewedWhileItFadesStaysUp) {
-    const hit blow{.damage = 10, .damage_type = DAMAGE_TYPE_REFLECT};
+    const auto blow = [&] { return leader->hurt(nullptr, 10, DAMAGE_TYPE_REFLECT, 0, -1, -1, false); };
     leader->unbeatable_start(1);
     fight(1 + ANI_SECONDS * 0.5);
     leader->unbeatable_start(3);
     fight(ANI_SECONDS * 4);
-    EXPECT_FALSE(leader->hurt(blow)) << "the icon that was fading came back";
+    EXPECT_FALSE(blow()) << "the icon that was fading came back";
     fight(3);
-    EXPECT_TRUE(leader->hurt(blow));
+    EXPECT_TRUE(blow());
 }
 
 TEST_F(damage, PoisonTicksOnEveryWholeSecondButTheLast) {
@@ -152,7 +152,7 @@ TEST_F(damage, AReflectedHitIsNotAnsweredInTurn) {
     monster* dummy = add_dummy();
     for (unit* fighter : unit_vec{leader, dummy}) give(fighter, {TYPE_REFLECT, 0.3, 1});
     give(leader, {TYPE_BLOOD_SUCKING, 0.01, 1});
-    dummy->hurt({.from = leader, .damage = 7});
+    dummy->hurt(leader, 7, unit_enum::DAMAGE_TYPE_NORMAL, 0, -1, -1, false);
     EXPECT_EQ(dummy->hp(), dummy->stat().max_hp - 7);
     EXPECT_EQ(leader->hp(), leader->stat().max_hp - 2 + 1);
 }
@@ -176,8 +176,9 @@ TEST_F(damage, ADisposedFighterStaysReadableAndInert) {
     turn();
     EXPECT_TRUE(gone->is_dead());
     EXPECT_EQ(gone->id(), -1);
-    EXPECT_FALSE(gone->hurt({.damage = 5}) || gone->attack(leader) || gone->reset() || gone->set_idle() ||
-                 gone->return_home(1) || gone->is_ani_ing() || afflict(gone, buff_enum::TYPE_SHIELD, 1));
+    EXPECT_FALSE(gone->hurt(nullptr, 5, unit_enum::DAMAGE_TYPE_NORMAL, 0, -1, -1, false) || gone->attack(leader) ||
+                 gone->reset() || gone->set_idle() || gone->return_home(1) || gone->is_ani_ing() ||
+                 afflict(gone, buff_enum::TYPE_SHIELD, 1));
 
     // Its bullet still lands; its cast, whose values are read from it, does not.
     leader->stat().set_origin_dodge_ratio(-1);

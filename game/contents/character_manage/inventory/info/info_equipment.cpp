@@ -48,8 +48,18 @@ void info_equipment::init() {
         add_child(engine::make<warehouse_btn>(atlas_, engine::callback<>{this, &info_equipment::on_warehouse}));
 }
 
-bool info_equipment::set_info(equipment_info* in_piece, int in_equip_state, const wearer& in_wearer,
-                              const comparison& in_against) {
+bool info_equipment::set_info(int in_unit_type, int in_unit_index, int in_inventory_index, int in_equipment_type,
+                              int in_equip_state) {
+    equipment_info* const piece =
+        in_equip_state == EQUIP_STATE_WAREHOUSE
+            ? logic::warehouse::warehouse_info_manager::getInstance().get_item_using_inventory_index(in_inventory_index)
+            : logic::equipment::info::equipment_info_manager::getInstance().get_item_using_inventory_index(
+                  in_inventory_index);
+    if (!piece) return false;
+    return set_info(piece, in_equip_state, {in_unit_type, in_unit_index, in_equipment_type, is_pvp_mode_});
+}
+
+bool info_equipment::set_info(equipment_info* in_piece, int in_equip_state, const wearer& in_wearer) {
     if (!in_piece || !in_piece->data() || !in_piece->base_data()) return false;
     wearer_ = in_wearer;
     show_item(in_piece, in_equip_state);
@@ -66,7 +76,11 @@ bool info_equipment::set_info(equipment_info* in_piece, int in_equip_state, cons
     stat_->set_difference_by_length(wearer_.is_pvp);
     if (wearer_.is_pvp) use_duel_look();
     stat_->set_interval_y(place_lines(in_piece->total_stat_size(), set != nullptr));
-    stat_->set_info(in_piece, in_against, wearer_.is_pvp ? std::optional(DUEL_RED) : std::nullopt);
+    // A piece from the warehouse is always compared with the worn one.
+    stat_->set_pvp_mode(wearer_.is_pvp);
+    stat_->set_info(in_piece, wearer_.slot_for(in_piece->type()), wearer_.unit_type, wearer_.unit_index,
+                    is_stored ? -1 : in_piece->inventory_index(), in_piece->data()->grade(),
+                    wearer_.is_pvp ? std::optional(DUEL_RED) : std::nullopt);
     fit_lines(stat_->lines_height());
     return true;
 }

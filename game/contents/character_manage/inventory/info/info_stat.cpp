@@ -5,8 +5,10 @@
 
 #include "game/logic/ability/ability_manager.h"
 #include "game/logic/equipment/data/equipment_data.h"
+#include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/set_data/local_data.h"
 #include "game/obj/equipment_sub/logic/data/local_data.h"
+#include "game/obj/hero/outfit.h"
 #include "game/obj/unit/stat/stat_manager.h"
 
 namespace packbound::contents::character_manage {
@@ -111,15 +113,28 @@ void info_stat::reset() {
     lines_height_ = 0;
 }
 
-bool info_stat::set_info(const equipment_info* in_piece_or_null, const comparison& in_against,
-                         std::optional<theme::color> in_fixed_color) {
+bool info_stat::set_info(const equipment_info* in_piece_or_null, int in_slot_type, int in_unit_type, int in_unit_index,
+                         int in_inventory_index, int in_grade, std::optional<theme::color> in_fixed_color) {
     if (!in_piece_or_null) return false;
     const equipment_info& in_piece = *in_piece_or_null;
+    const auto& pieces = logic::equipment::equipment_manager::getInstance();
+    comparison in_against{.worn = is_pvp_mode_ ? pieces.get_equipped_info_pvp(in_slot_type, in_unit_type, in_unit_index)
+                                               : pieces.get_equipped_info(in_slot_type, in_unit_type, in_unit_index)};
+    // The set's bonuses are lit by what the hero wears, also for a pet's piece.
+    if (const obj::outfit::full_set_info* const hero = obj::outfit::current_info()) {
+        in_against.has_hero = true;
+        for (std::size_t at = 0; at < equipment_enum::PIECE_TYPES.size(); ++at) {
+            const equipment_info* const worn =
+                obj::outfit::get_piece(*hero, equipment_enum::PIECE_TYPES[at], is_pvp_mode_);
+            if (worn) in_against.hero_designs[at] = worn->base_index();
+        }
+    }
     std::vector<std::string> options = option_texts(in_piece, in_piece.type());
     if (const auto* const sub =
             obj::equipment_sub_table::getInstance().get_data_using_index(in_piece.data()->equipment_sub_index()))
         options.push_back(sub->str());
-    fill_stats(in_piece, in_against.worn, in_fixed_color.value_or(equipment_enum::get_stat_color(in_piece.grade())));
+    fill_stats(in_piece, in_against.worn, in_fixed_color.value_or(equipment_enum::get_stat_color(in_grade)), true,
+               in_inventory_index);
     // The lines under the stats begin at the piece's number of stats, also past the four shown.
     const double y = static_cast<double>(in_piece.stat_size()) * interval_y_;
     // The duel editor's options stand one spacing apart, two for a broken line.
@@ -147,7 +162,7 @@ bool info_stat::set_info_read_only(const equipment_info* in_piece_or_null, std::
     return true;
 }
 
-bool info_stat::set_info_using_cube(const cube_info* in_cube) {
+bool info_stat::set_info_using_cube(const cube_info* in_cube, int /*in_pet_index*/, int /*in_inventory_index*/) {
     if (!in_cube) return false;
     const double y = fill_stats(*in_cube, nullptr, theme::WHITE);
     lines_height_ = fill_set(nullptr, {}, fill_options(option_texts(*in_cube, -1), y));
@@ -155,12 +170,10 @@ bool info_stat::set_info_using_cube(const cube_info* in_cube) {
 }
 
 double info_stat::fill_stats(const stat_obj_info& in_item, const stat_obj_info* in_worn, theme::color in_color,
-                             bool in_compares) {
+                             bool in_compares, int in_inventory_index) {
     const obj::stat_manager& words = obj::stat_manager::getInstance();
     const std::vector<obj::stat_data> stats =
         in_item.stat_include_reinforcement_vec().value_or(std::vector<obj::stat_data>());
-    // Indexes tell apart only the items of one store.
-    const int identity = in_worn == &in_item ? in_item.inventory_index() : -1;
     double y = 0;
     for (std::size_t at = 0; at < stats_.size(); ++at) {
         stat_obj& line = *stats_[at];
@@ -175,7 +188,7 @@ double info_stat::fill_stats(const stat_obj_info& in_item, const stat_obj_info* 
         line.set_color(in_color);
         line.set_y(y);
         if (in_compares)
-            line.set_diff_stat(index, words.diff_stat(stats[at], in_worn, identity),
+            line.set_diff_stat(index, words.diff_stat(stats[at], in_worn, in_inventory_index),
                                difference_by_length_ ? DIFFERENCE_STEP_PER_CHARACTER : 0);
         y += interval_y_;
     }
@@ -207,7 +220,7 @@ double info_stat::fill_set(const equipment_info* in_piece, const comparison& in_
     for (set_obj* const line : set_lines_) line->reset();
     const auto& sets = logic::equipment::set_data::local_data::getInstance();
     const auto* const set = in_piece ? sets.get_data_using_equipment_base_index(in_piece->base_index()) : nullptr;
-    if (!set) return in_y;
+    if (!set || !in_against.has_hero) return in_y;
     const auto [weapon, shield, accessory, armor] = in_against.hero_designs;
     const int worn_count = set->find_set_count(weapon, shield, accessory, armor);
     for (int count = equipment_enum::EQUIPMENT_SET_COUNT_MIN; count <= equipment_enum::EQUIPMENT_SET_COUNT_MAX;

@@ -12,6 +12,8 @@ namespace packbound::contents::character_manage {
 struct comparison {
     /// The piece that the unit wears in the slot, or null.
     const equipment_info* worn = nullptr;
+    /// Without the hero's record no set bonus is shown.
+    bool has_hero = false;
     /// The designs of the hero's weapon, shield, ring and armour, or -1; they decide which set bonuses are lit.
     std::array<int, 4> hero_designs{-1, -1, -1, -1};
 };
@@ -54,12 +56,16 @@ public:
     double interval_y() const { return interval_y_; }
     // The fills answer false for no item. A fixed colour, when given, writes the stats and options in place of the
     // grade's colours.
-    bool set_info(const equipment_info* in_piece, const comparison& in_against,
-                  std::optional<theme::color> in_fixed_color = std::nullopt);
+    /// A piece beside what the unit wears in the slot of that type. The inventory index is the piece's number in the
+    /// bag, -1 for one from the warehouse, which is therefore always compared; the grade colours its stats.
+    bool set_info(const equipment_info* in_piece, int in_slot_type, int in_unit_type, int in_unit_index,
+                  int in_inventory_index, int in_grade, std::optional<theme::color> in_fixed_color = std::nullopt);
+    /// A duel panel compares with the duel loadout; the panel says so once.
+    void set_pvp_mode(bool in_is_pvp) { is_pvp_mode_ = in_is_pvp; }
     /// A view that only looks: nothing to compare with and no set, but the lava pieces' berserk line.
     bool set_info_read_only(const equipment_info* in_piece, std::optional<theme::color> in_fixed_color = std::nullopt);
-    /// A cube is compared with nothing.
-    bool set_info_using_cube(const cube_info* in_cube);
+    /// A cube is compared with nothing, not even with the cube that the pet wears.
+    bool set_info_using_cube(const cube_info* in_cube, int in_pet_index, int in_inventory_index);
     /// How tall the last fill's lines stand.
     double lines_height() const { return lines_height_; }
     /// Empties and hides the stat lines and the options; the set lines stay until the next fill.
@@ -71,8 +77,9 @@ public:
     void set_duel_look();
 
 private:
+    /// The inventory index tells whether the item is the worn one itself.
     double fill_stats(const stat_obj_info& in_item, const stat_obj_info* in_worn, theme::color in_color,
-                      bool in_compares = true);
+                      bool in_compares = true, int in_inventory_index = -1);
     /// Without an interval each line follows the height of the one before.
     double fill_options(const std::vector<std::string>& in_options, double in_y,
                         theme::color in_color = theme::LIGHT_GOLD, double in_interval_y = 0);
@@ -82,6 +89,7 @@ private:
     std::array<engine::ref<engine::text_field>, 3> options_;
     std::array<engine::ref<set_obj>, 3> set_lines_;
     bool difference_by_length_ = false;
+    bool is_pvp_mode_ = false;
     bool is_duel_look_ = false;
     double interval_y_ = 0;
     double lines_height_ = 0;

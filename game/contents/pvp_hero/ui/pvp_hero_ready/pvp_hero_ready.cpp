@@ -39,16 +39,17 @@ namespace tab {
 /// one.
 class tab_item : public tab_btn_abstract {
 public:
-    tab_item(int in_type, engine::texture* in_icon, std::string_view in_caption, double in_x)
-        : tab_btn_abstract(in_type, duel_text::CYAN, theme::WHITE) {
-        set_position(in_x, 0);
+    /// The entrance's own atlas is not needed: the icon comes as a picture already.
+    tab_item(int in_type, const engine::texture_atlas* /*in_atlas*/, engine::texture* in_icon,
+             std::string_view in_caption, tab_list_abstract* in_owner)
+        : tab_btn_abstract(in_type, in_owner, duel_text::CYAN, theme::WHITE) {
         btn_ = ui_util::init_btn_using_texture(this, in_icon, {this, &tab_item::onClick});
         init_text(in_caption);
     }
 
-private:
+protected:
     /// The caption under the picture, in the string font.
-    void init_text(std::string_view in_caption) {
+    void init_text(std::string_view in_caption) override {
         txt_ = ui_util::init_text(this, (btn_->width() - CAPTION_WIDTH) / 2, CAPTION_TOP, CAPTION_WIDTH, CAPTION_HEIGHT,
                                   CAPTION_SIZE, theme::WHITE, font_finder::string_font_vexel(), text_align::center,
                                   text_align::center);
@@ -73,15 +74,19 @@ void pvp_hero_ready::setup() { make_atlas(std::string(PATH) + "pvp_hero_ready");
 void pvp_hero_ready::init_contents() {
     tab::tab_list* const bar = engine::make<tab::tab_list>();
     const struct {
-        engine::texture* icon;
+        const engine::texture_atlas* atlas;
+        const char* icon;
         const char* caption;
-    } tabs[] = {{common_atlas()->get_texture("menu/pvp"), duel_text::MODE},
-                {atlas_->get_texture("menu/ranking"), duel_text::RANKING}};
+    } tabs[] = {{common_atlas(), "menu/pvp", duel_text::MODE}, {atlas_, "menu/ranking", duel_text::RANKING}};
     // A tab without its picture is left out and takes no place.
     int placed = 0;
     for (int type = 0; type < std::ssize(tabs); ++type) {
-        if (!tabs[type].icon) continue;
-        bar->add_tab(engine::make<tab::tab_item>(type, tabs[type].icon, tabs[type].caption, placed++ * TAB_PITCH));
+        engine::texture* const icon = tabs[type].atlas->get_texture(tabs[type].icon);
+        if (!icon) continue;
+        const engine::ref<tab::tab_item> item =
+            engine::make<tab::tab_item>(type, tabs[type].atlas, icon, tabs[type].caption, bar);
+        item->set_x(placed++ * TAB_PITCH);
+        bar->add_tab(item);
     }
     init_group();
     img_bg_ = ui_util::init_img(group_, atlas_, "bg");

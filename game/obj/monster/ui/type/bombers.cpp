@@ -72,8 +72,11 @@ bool monster_bomb::update(double in_elapsed_time, bool in_need_update_cooltime) 
     return true;
 }
 
-bool monster_bomb::hurt(const hit& in_hit) {
-    if (!monster::hurt(in_hit)) return false;
+bool monster_bomb::hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio,
+                        int in_skill_index, int in_dps_buff_type, bool in_is_enable_reflect) {
+    if (!monster::hurt(in_from, in_damage, in_damage_type, in_damage_add_ratio, in_skill_index, in_dps_buff_type,
+                       in_is_enable_reflect))
+        return false;
     if (is_dead()) {
         battlefield::make_effect_at_center(effect_enum::TYPE_BOMB, *this);
         util_splash().splash_attack(*this);

@@ -49,7 +49,8 @@ public:
     using monster::monster;
 
     bool update(double in_elapsed_time, bool in_need_update_cooltime) override;
-    bool hurt(const hit& in_hit) override;
+    bool hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
+              int in_dps_buff_type, bool in_is_enable_reflect) override;
     bool set_move() override { return false; }
 };
 

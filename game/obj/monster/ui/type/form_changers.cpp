@@ -60,8 +60,11 @@ bool has_room_for(const kin& in_kin, const monster_list& in_list) {
 
 } // namespace
 
-bool monster_form_changer::hurt(const hit& in_hit) {
-    if (!monster::hurt(in_hit)) return false;
+bool monster_form_changer::hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio,
+                                int in_skill_index, int in_dps_buff_type, bool in_is_enable_reflect) {
+    if (!monster::hurt(in_from, in_damage, in_damage_type, in_damage_add_ratio, in_skill_index, in_dps_buff_type,
+                       in_is_enable_reflect))
+        return false;
     if (is_due_to_change() && owner()) start_change();
     return true;
 }
@@ -172,8 +175,11 @@ bool monster_king::use_skill() {
     return true;
 }
 
-bool monster_skeleton_robot::hurt(const hit& in_hit) {
-    if (!monster::hurt(in_hit)) return false;
+bool monster_skeleton_robot::hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio,
+                                  int in_skill_index, int in_dps_buff_type, bool in_is_enable_reflect) {
+    if (!monster::hurt(in_from, in_damage, in_damage_type, in_damage_add_ratio, in_skill_index, in_dps_buff_type,
+                       in_is_enable_reflect))
+        return false;
     const monster_data* pilot = monster_table::getInstance().get_data_using_index(INDEX_SKELETON);
     if (did_revive_ || !is_dead() || disposed() || !pilot) return true;
 

@@ -18,7 +18,8 @@ class monster_form_changer : public monster {
 public:
     using monster::monster;
 
-    bool hurt(const hit& in_hit) override;
+    bool hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
+              int in_dps_buff_type, bool in_is_enable_reflect) override;
 
 protected:
     /// It has a form left to take at half its hit points.
@@ -112,7 +113,8 @@ class monster_skeleton_robot : public monster {
 public:
     using monster::monster;
 
-    bool hurt(const hit& in_hit) override;
+    bool hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
+              int in_dps_buff_type, bool in_is_enable_reflect) override;
 
 protected:
     void on_dispose() override;

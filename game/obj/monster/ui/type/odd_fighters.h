@@ -12,7 +12,8 @@ class monster_chest : public monster {
 public:
     using monster::monster;
 
-    bool hurt(const hit& in_hit) override;
+    bool hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
+              int in_dps_buff_type, bool in_is_enable_reflect) override;
 };
 
 /// Its every attack is a fireball.

@@ -57,8 +57,11 @@ bool pet_morgan::reset_stat() {
     return true;
 }
 
-bool pet_morgan::hurt(const hit& in_hit) {
-    if (!pet::hurt(in_hit)) return false;
+bool pet_morgan::hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
+                      int in_dps_buff_type, bool in_is_enable_reflect) {
+    if (!pet::hurt(in_from, in_damage, in_damage_type, in_damage_add_ratio, in_skill_index, in_dps_buff_type,
+                   in_is_enable_reflect))
+        return false;
     if (rage_ && !did_berserker_mode_ && !is_skill_ani_ing() && is_action_enable_state() &&
         hp_ratio() <= rage_->ratio() && chance::passes(rage_->probability()) && owner()) {
         berserker_mode_start(rage_->duration(),

@@ -10,7 +10,8 @@ public:
     explicit pet_morgan(int in_id) : pet_gifted(in_id, pet_enum::INDEX_MORGAN) {}
 
     bool reset() override;
-    bool hurt(const hit& in_hit) override;
+    bool hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
+              int in_dps_buff_type, bool in_is_enable_reflect) override;
     bool berserker_mode_start(double in_duration, double in_attack_ratio, double in_attack_speed_ratio,
                               double in_defence_ratio) override;
     bool berserker_mode_end(int in_id) override;

@@ -21,11 +21,21 @@ template <class Button> Button* add_button(engine::container* in_bar, int in_row
 
 void hud_btm::init() {
     txt_stage_ = add_bitmap_text(this, STAGE_BOX, STAGE_TEXT_SIZE, font_finder::floor_font());
-    add_button<btn_pause>(this, 0);
+    btn_pause_ = add_button<btn_pause>(this, 0);
     btn_speed_ = add_button<btn_speed>(this, 1);
     btn_control_ = add_button<btn_control>(this, 2);
     btn_repeat_ = add_button<btn_stage_repeat>(this, 3);
     reset();
+    hide();
+}
+
+void hud_btm::on_dispose() {
+    btn_pause_ = nullptr;
+    btn_speed_ = nullptr;
+    btn_control_ = nullptr;
+    btn_repeat_ = nullptr;
+    txt_stage_ = nullptr;
+    ui_sprite::on_dispose();
 }
 
 bool hud_btm::refresh_speed() { return btn_speed_ && btn_speed_->refresh(); }

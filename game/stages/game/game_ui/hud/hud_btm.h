@@ -32,7 +32,10 @@ protected:
     void init() override;
 
 private:
+    void on_dispose() override;
+
     engine::ref<engine::text_field> txt_stage_;
+    engine::ref<btn_abstract> btn_pause_;
     engine::ref<btn_abstract> btn_speed_;
     engine::ref<btn_abstract> btn_control_;
     engine::ref<btn_abstract> btn_repeat_;

@@ -1,5 +1,7 @@
 #include "game/stages/game/game_ui/skill/skill.h"
 
+#include "game/stages/game/game_ui/hud_kit.h"
+
 #include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/skill/data/local_data.h"
@@ -8,7 +10,6 @@
 #include "game/obj/hero/hero.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/unit/util/util_skill.h"
-#include "game/stages/game/game_ui/cooltime_overlay.h"
 
 namespace packbound::stages::game_ui {
 
@@ -47,8 +48,7 @@ bool skill_item::start_cooltime(bool in_is_half) {
     const int base = engine::to_int(skill_info_manager::getInstance().get_cooltime(index(), reduce_ratio));
     if (base == -1) return false;
     const int seconds = std::max(1, base - hero->get_cooltime_reduce_sec());
-    cooltime_->start(in_is_half ? seconds / 2 : seconds);
-    set_enabled(false);
+    begin_cooltime(in_is_half ? seconds / 2 : seconds);
     return true;
 }
 
@@ -59,16 +59,20 @@ bool skill_item::reset(bool in_is_skill_enable_state) {
     return true;
 }
 
-bool skill_item::refresh_btn(bool in_is_skill_enable_state) {
+bool skill_item::refresh(bool in_is_skill_enable_state) {
     obj::hero* const hero = game_manager::getInstance().hero;
-    if (!hero) return false;
+    if (!btn_ || !hero) return false;
     const int need_mp = skill_info_manager::getInstance().get_need_mp(index());
     const bool is_usable = in_is_skill_enable_state && !hero->is_dead() && hero->is_action_enable_state() &&
-                           hero->mp() >= need_mp && !cooltime_->is_running();
-    if (is_usable && hero->is_skill_auto())
+                           hero->mp() >= need_mp && cooltime_ <= 0;
+    if (!is_usable)
+        enabled(false);
+    else if (!hero->is_skill_auto())
+        enabled(true);
+    else if (parent())
+        // A button casts only once it stands in its row: while the row is being made, the battle's own flag has not
+        // been given yet.
         cast_if_possible(*hero, index(), need_mp);
-    else
-        set_enabled(is_usable);
     return true;
 }
 
@@ -77,11 +81,11 @@ void skill_item::onClick() {
 }
 
 void skill::init_item_vec() {
+    if (!item_vec_) item_vec_.emplace();
     const full_set_info* const set = logic::dress::full_set::full_set_manager::getInstance().current_full_set_info();
     if (!set) return;
     if (game_manager::getInstance().is_game_type_pvp()) {
-        const int chosen = set->pvp_data().skill_index;
-        if (chosen != skill_enum::INDEX_DRAGON_FIRE_VARID) add_item(chosen, DUEL_PLACE);
+        add_item(set->pvp_data().skill_index, DUEL_PLACE);
         return;
     }
     for (int slot = 0; slot < full_set_info::SKILL_SLOT_COUNT; ++slot)
@@ -90,11 +94,13 @@ void skill::init_item_vec() {
 }
 
 void skill::add_item(int in_skill_index, engine::point in_base) {
+    if (in_skill_index == -1) return;
+    if (in_skill_index == skill_enum::INDEX_DRAGON_FIRE_VARID && game_manager::getInstance().is_game_type_pvp()) return;
     const auto* const row = logic::skill::data::local_data::getInstance().get_data_using_index(in_skill_index);
     if (!row) return;
     skill_item* const item = add_child(engine::make<skill_item>(in_skill_index, row->icon_file_path()));
-    item->set_position(in_base.x, enums::HEIGHT() - in_base.y - STEP * std::ssize(item_vec_));
-    item_vec_.emplace_back(item);
+    item->set_position(in_base.x, enums::HEIGHT() - in_base.y - STEP * std::ssize(*item_vec_));
+    item_vec_->emplace_back(item);
 }
 
 } // namespace packbound::stages::game_ui

@@ -11,9 +11,9 @@ public:
 
     bool start_cooltime(bool in_is_half) override;
     bool reset(bool in_is_skill_enable_state) override;
+    bool refresh(bool in_is_skill_enable_state) override;
 
 protected:
-    bool refresh_btn(bool in_is_skill_enable_state) override;
     void onClick() override;
 };
 

@@ -1,39 +1,67 @@
 #include "game/stages/game/game_ui/skill/skill_abstract.h"
 
 #include "game/common_lib/file_loader/file_loader.h"
-#include "game/stages/game/game_ui/cooltime_overlay.h"
+#include "game/stages/game/game_ui/hud_kit.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace packbound::stages::game_ui {
+
+namespace {
+constexpr double SHADE_ALPHA = 0.6;
+}
 
 skill_item_abstract::skill_item_abstract(int in_index, std::string in_icon_path)
     : index_(in_index), icon_path_(std::move(in_icon_path)) {}
 
 void skill_item_abstract::init() {
-    cooltime_ = add_child(engine::make<cooltime_overlay>(SKILL_ICON_BOX, SKILL_SECONDS_BOX));
-    // A button with its icon may cast, which must not happen while the row is still being made.
-    engine::post({this, [this] {
-                      file_loader::getInstance().load_img(icon_path_, {this, &skill_item_abstract::make_btn});
-                  }});
+    // A picture still in memory makes the button inside this call, below the shade and the seconds.
+    file_loader::getInstance().load_img(icon_path_, {this, &skill_item_abstract::make_btn});
+    gauge_cooltime_ = add_frame_gauge(this, frames::skill_cooltime_gauge, {}, engine::gauge_axis::vertical);
+    gauge_cooltime_->set_alpha(SHADE_ALPHA);
+    // A shade: what lies under it still reads through it.
+    gauge_cooltime_->set_dimming(true);
+    stretch(gauge_cooltime_, SKILL_ICON_BOX);
+    txt_cooltime_ = add_seconds_text(this, SKILL_SECONDS_BOX);
+    stop_cooltime(true);
 }
 
 void skill_item_abstract::make_btn(engine::texture* in_icon) {
     if (!in_icon) return;
-    btn_ = ui_util::init_btn_using_texture(this, in_icon, {this, &skill_item_abstract::onClick}, 0, 0, true,
-                                           child_index(cooltime_));
+    btn_ = ui_util::init_btn_using_texture(this, in_icon, {this, &skill_item_abstract::onClick}, 0, 0, true, 0);
     btn_->alpha_when_disabled = 1;
     stretch(btn_, SKILL_ICON_BOX);
-    refresh(is_skill_enable_state_);
+    enabled(true);
 }
 
 bool skill_item_abstract::update(double in_elapsed_time) {
-    if (!cooltime_ || !cooltime_->is_running()) return false;
-    if (cooltime_->advance(in_elapsed_time)) refresh(true);
+    if (cooltime_ == 0) return false;
+    total_time_ += in_elapsed_time;
+    if (total_time_ > cooltime_)
+        stop_cooltime(true);
+    else
+        refresh_gauge();
     return true;
 }
 
-bool skill_item_abstract::refresh(bool in_is_skill_enable_state) {
-    is_skill_enable_state_ = in_is_skill_enable_state;
-    return btn_ && refresh_btn(in_is_skill_enable_state);
+bool skill_item_abstract::refresh_gauge() {
+    if (!gauge_cooltime_) return false;
+    const double p = cooltime_ > 0 ? std::clamp(total_time_ / cooltime_, 0.0, 1.0) : 0;
+    gauge_cooltime_->set_ratio(1 - p);
+    if (txt_cooltime_) txt_cooltime_->set_text(to_text(engine::to_int(std::ceil(cooltime_ - total_time_))));
+    return true;
+}
+
+void skill_item_abstract::begin_cooltime(double in_seconds) {
+    total_time_ = 0;
+    cooltime_ = in_seconds;
+    // A cooltime of no length shows nothing: it would never run down.
+    for (engine::display_object* const part : {static_cast<engine::display_object*>(gauge_cooltime_.get()),
+                                               static_cast<engine::display_object*>(txt_cooltime_.get())})
+        if (part) part->set_visible(cooltime_ > 0);
+    refresh_gauge();
+    enabled(false);
 }
 
 bool skill_item_abstract::reset(bool in_is_skill_enable_state) {
@@ -43,44 +71,61 @@ bool skill_item_abstract::reset(bool in_is_skill_enable_state) {
 }
 
 bool skill_item_abstract::stop_cooltime(bool in_need_refresh) {
-    if (!cooltime_ || disposed()) return false;
-    cooltime_->stop();
+    if (!txt_cooltime_) return false;
+    cooltime_ = 0;
+    total_time_ = 0;
+    if (gauge_cooltime_) gauge_cooltime_->set_visible(false);
+    txt_cooltime_->set_visible(false);
     if (in_need_refresh) refresh(true);
     return true;
 }
 
-void skill_item_abstract::set_enabled(bool in_enabled) {
+void skill_item_abstract::enabled(bool in_enabled) {
     if (!btn_) return;
     btn_->set_enabled(in_enabled);
-    btn_->set_alpha(in_enabled ? 1 : DISABLED_ALPHA);
+    btn_->set_alpha(in_enabled ? NORMAL_ALPHA : DISABLED_ALPHA);
+}
+
+void skill_item_abstract::on_dispose() {
+    file_loader::getInstance().reset_callback(this);
+    btn_ = ui_util::clear_btn(btn_);
+    txt_cooltime_ = ui_util::clear_text(txt_cooltime_);
+    gauge_cooltime_ = ui_util::clear(gauge_cooltime_);
+    index_ = 0;
+    cooltime_ = 0;
+    total_time_ = 0;
+    sprite::on_dispose();
 }
 
 bool skill_abstract::reset(bool in_is_skill_enable_state) {
-    clear_item_vec();
+    clear_item_vec(false);
     init_item_vec();
     reset_item(in_is_skill_enable_state);
     return true;
 }
 
 bool skill_abstract::reset_item(bool in_is_skill_enable_state) {
-    for (skill_item_abstract* item : item_vec_) item->reset(in_is_skill_enable_state);
-    return !item_vec_.empty();
+    if (!item_vec_ || item_vec_->empty()) return false;
+    for (skill_item_abstract* item : *item_vec_) item->reset(in_is_skill_enable_state);
+    return true;
 }
 
 bool skill_abstract::stop_cooltime() {
-    for (skill_item_abstract* item : item_vec_) item->stop_cooltime(false);
-    return !item_vec_.empty();
+    if (!item_vec_ || item_vec_->empty()) return false;
+    for (skill_item_abstract* item : *item_vec_) item->stop_cooltime(false);
+    return true;
 }
 
 bool skill_abstract::update(double in_elapsed_time) {
-    if (!visible() || item_vec_.empty()) return false;
-    for (skill_item_abstract* item : item_vec_) item->update(in_elapsed_time);
+    if (!visible() || !item_vec_ || item_vec_->empty()) return false;
+    for (skill_item_abstract* item : *item_vec_) item->update(in_elapsed_time);
     return true;
 }
 
 bool skill_abstract::refresh(bool in_is_skill_enable_state) {
-    for (skill_item_abstract* item : item_vec_) item->refresh(in_is_skill_enable_state);
-    return !item_vec_.empty();
+    if (!item_vec_ || item_vec_->empty()) return false;
+    for (skill_item_abstract* item : *item_vec_) item->refresh(in_is_skill_enable_state);
+    return true;
 }
 
 bool skill_abstract::start_cooltime(int in_skill_index) {
@@ -89,20 +134,32 @@ bool skill_abstract::start_cooltime(int in_skill_index) {
 }
 
 bool skill_abstract::start_cooltime_when_pvp_start() {
-    for (skill_item_abstract* item : item_vec_) item->start_cooltime(true);
-    return !item_vec_.empty();
+    if (!item_vec_ || item_vec_->empty()) return false;
+    for (skill_item_abstract* item : *item_vec_) item->start_cooltime(true);
+    return true;
 }
 
 skill_item_abstract* skill_abstract::get_item(int in_skill_index) const {
-    for (skill_item_abstract* item : item_vec_) {
+    if (in_skill_index < 0 || !item_vec_) return nullptr;
+    for (skill_item_abstract* item : *item_vec_) {
         if (item->index() == in_skill_index) return item;
     }
     return nullptr;
 }
 
-void skill_abstract::clear_item_vec() {
-    for (skill_item_abstract* item : item_vec_) item->dispose();
-    item_vec_.clear();
+bool skill_abstract::clear_item_vec(bool in_is_null) {
+    if (!item_vec_) return false;
+    for (skill_item_abstract* item : *item_vec_) ui_util::clear_sprite(item);
+    if (in_is_null)
+        item_vec_.reset();
+    else
+        item_vec_->clear();
+    return true;
+}
+
+void skill_abstract::on_dispose() {
+    clear_item_vec(true);
+    ui_sprite::on_dispose();
 }
 
 } // namespace packbound::stages::game_ui

@@ -2,49 +2,66 @@
 
 #include "game/ui/common/ui_sprite.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace engine {
 class button;
+class gauge;
+class text_field;
 class texture;
 } // namespace engine
 
 namespace packbound::stages::game_ui {
 
-class cooltime_overlay;
-
 /// One skill's button: its icon, and its cooltime on top. A subclass says when it may be used.
 class skill_item_abstract : public engine::sprite {
 public:
+    static constexpr double NORMAL_ALPHA = 1;
+    static constexpr double DISABLED_ALPHA = 0.5;
+    static constexpr double WIDTH = 117;
+    static constexpr double HEIGHT = 111;
+
+    /// Asks for the icon, then makes the cooltime's shade and seconds; the cooltime starts stopped.
     skill_item_abstract(int in_index, std::string in_icon_path);
 
-    int index() const { return index_; }
-    /// False while no cooltime runs.
+    /// Runs the cooltime; false while none runs.
     virtual bool update(double in_elapsed_time);
     /// A subclass starts the skill's cooltime, or half of it; false in the base.
     virtual bool start_cooltime(bool /*in_is_half*/) { return false; }
-    /// The flag says whether the battle allows skills now. It takes effect once the icon is there: false before.
-    bool refresh(bool in_is_skill_enable_state);
-    virtual bool reset(bool in_is_skill_enable_state);
-    /// False once the button is gone.
+    /// The flag says whether the battle allows skills now; false in the base.
+    virtual bool refresh(bool /*in_is_skill_enable_state*/) { return false; }
+    /// False once the seconds are gone.
     bool stop_cooltime(bool in_need_refresh);
+    virtual bool reset(bool in_is_skill_enable_state);
+
+    int index() const { return index_; }
 
 protected:
     void init() override;
-    virtual bool refresh_btn(bool in_is_skill_enable_state) = 0;
     virtual void onClick() {}
-    void set_enabled(bool in_enabled);
+    /// Redraws the shade and the seconds; false without the shade.
+    bool refresh_gauge();
+    /// Runs a cooltime of so many seconds from its start, with the button disabled.
+    void begin_cooltime(double in_seconds);
+    /// Nothing without a button.
+    void enabled(bool in_enabled);
+    void on_dispose() override;
 
-    engine::ref<cooltime_overlay> cooltime_;
+    engine::ref<engine::button> btn_;
+    engine::ref<engine::gauge> gauge_cooltime_;
+    engine::ref<engine::text_field> txt_cooltime_;
+    /// Seconds elapsed in the running cooltime.
+    double total_time_ = 0;
+    /// Length of the running cooltime in seconds; 0 while none runs.
+    double cooltime_ = 0;
 
 private:
     void make_btn(engine::texture* in_icon);
 
     int index_;
     std::string icon_path_;
-    engine::ref<engine::button> btn_;
-    bool is_skill_enable_state_ = false;
 };
 
 /// A column of skill buttons. It is empty until its first `reset`, and its cooltimes stand still while it is hidden.
@@ -66,9 +83,12 @@ protected:
     /// A subclass makes the buttons of its skills; the base adds none.
     virtual void init_item_vec() {}
     skill_item_abstract* get_item(int in_skill_index) const;
-    void clear_item_vec();
+    /// Disposes the buttons, then drops the list or empties it; false without a list.
+    bool clear_item_vec(bool in_is_null);
+    void on_dispose() override;
 
-    std::vector<engine::ref<skill_item_abstract>> item_vec_;
+    /// Absent until the first reset.
+    std::optional<std::vector<engine::ref<skill_item_abstract>>> item_vec_;
 };
 
 } // namespace packbound::stages::game_ui

@@ -18,16 +18,21 @@ logic::game::save_data& settings() { return logic::game::save_data::getInstance(
 
 } // namespace
 
-void btn_abstract::init() {
+void btn_abstract::init() { init_btn(); }
+
+void btn_abstract::make_btn(engine::texture* in_face) {
     const auto press = [this] {
         play_click();
         onClick();
     };
-    btn_ = init_btn({this, press});
+    btn_ = ui_util::init_btn_using_texture(this, in_face, {this, press});
 }
 
-engine::button* btn_abstract::init_btn(engine::callback<> in_press) {
-    return ui_util::init_btn_using_texture(this, ingame_texture(first_face_), std::move(in_press));
+void btn_abstract::make_btn(const char* in_face) { make_btn(ingame_texture(in_face)); }
+
+void btn_abstract::on_dispose() {
+    btn_ = nullptr;
+    sprite::on_dispose();
 }
 
 bool btn_abstract::set_face(std::span<const char* const> in_faces, int in_setting) {
@@ -38,11 +43,11 @@ bool btn_abstract::set_face(std::span<const char* const> in_faces, int in_settin
     return true;
 }
 
-btn_pause::btn_pause() : btn_abstract(frames::hud_btn_pause) {}
+void btn_pause::init_btn() { make_btn(frames::hud_btn_pause); }
 
 void btn_pause::onClick() { game_manager::getInstance().dispatch_event(game_enum::EVENT_TOUCH_BACK_BTN); }
 
-btn_speed::btn_speed() : btn_abstract(frames::hud_btn_speedx1) {}
+void btn_speed::init_btn() { make_btn(frames::hud_btn_speedx1); }
 
 bool btn_speed::refresh() {
     if (settings().game_speed_type() == game_enum::GAME_SPEED_TYPE_5X &&
@@ -58,7 +63,7 @@ void btn_speed::onClick() {
     refresh();
 }
 
-btn_control::btn_control() : btn_abstract(frames::control_semi_auto) {}
+void btn_control::init_btn() { make_btn(frames::control_semi_auto); }
 
 bool btn_control::refresh() { return set_face(CONTROL_FACES, settings().control_type()); }
 
@@ -68,7 +73,7 @@ void btn_control::onClick() {
     game_etc_manager::getInstance().dispatch_result_auto_timer_stop();
 }
 
-btn_stage_repeat::btn_stage_repeat() : btn_abstract(frames::repeat_off) {}
+void btn_stage_repeat::init_btn() { make_btn(frames::repeat_off); }
 
 bool btn_stage_repeat::refresh() { return set_face(REPEAT_FACES, settings().stage_repeat_use()); }
 

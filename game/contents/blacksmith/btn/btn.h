@@ -1,0 +1,62 @@
+#pragma once
+
+#include "game/ui/screen.h"
+
+namespace packbound::contents::blacksmith::btn {
+
+/// A door of the forge: its picture, darkened while pressed, with its caption in the lower right corner over it.
+class btn_abstract : public engine::sprite {
+public:
+    btn_abstract(const engine::texture_atlas* in_atlas, std::string_view in_texture);
+
+    /// False where the atlas lacks the door's picture: the forge then leaves the door out.
+    bool has_button() const { return btn_ != nullptr; }
+
+protected:
+    /// What a press does; nothing here.
+    virtual void onClick() {}
+    void text(std::string_view in_caption);
+
+    engine::ref<engine::button> btn_;
+    engine::ref<engine::text_field> txt_;
+};
+
+class btn_disassemble : public btn_abstract {
+public:
+    explicit btn_disassemble(const engine::texture_atlas* in_atlas);
+
+protected:
+    void onClick() override;
+};
+
+class btn_reinforcement : public btn_abstract {
+public:
+    explicit btn_reinforcement(const engine::texture_atlas* in_atlas);
+
+protected:
+    void onClick() override;
+};
+
+class btn_stat_reset : public btn_abstract {
+public:
+    explicit btn_stat_reset(const engine::texture_atlas* in_atlas);
+
+protected:
+    void onClick() override;
+};
+
+/// The crafting door, which only says that it is coming, with its level line under it.
+class btn_make : public btn_abstract {
+public:
+    explicit btn_make(const engine::texture_atlas* in_atlas);
+
+    void set_lv(int in_level);
+
+protected:
+    void onClick() override;
+
+private:
+    engine::ref<engine::text_field> txt_lv_;
+};
+
+} // namespace packbound::contents::blacksmith::btn

@@ -1,0 +1,45 @@
+#include "game/contents/character_manage_pvp/inventory/inventory.h"
+
+#include "game/contents/character_manage/layout.h"
+
+namespace packbound::contents::character_manage_pvp::inventory {
+namespace {
+
+constexpr double SLOT_PITCH = 124;
+constexpr double SLOT_PITCH_FEW = 126;
+constexpr double THREE_SHIFT = 57;
+
+/// Where the three slots begin when there is no armour slot.
+engine::rect strip_of(const engine::rect& in_strip, bool in_has_armor) {
+    if (in_has_armor) return in_strip;
+    const double size = in_strip.height;
+    const double four = (in_strip.width - 3 * SLOT_PITCH - size) / 2;
+    const double three = (in_strip.width - 2 * SLOT_PITCH_FEW - size) / 2;
+    engine::rect strip = in_strip;
+    strip.x += four + THREE_SHIFT - three;
+    return strip;
+}
+
+} // namespace
+
+slot::slot_list::slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, bool in_has_armor)
+    : character_manage::slot_list(in_atlas, strip_of(in_strip, in_has_armor), in_has_armor, true,
+                                  (in_has_armor ? SLOT_PITCH : SLOT_PITCH_FEW) - in_strip.height) {}
+
+engine::ref<character_manage::slot_list> inventory::make_slots(bool in_has_armor) const {
+    return engine::make<slot::slot_list>(atlas_, slot_strip_, in_has_armor);
+}
+
+inventory::inventory(engine::texture_atlas* in_atlas)
+    : character_manage::inventory(TYPE, in_atlas,
+                                  {0, 0, character_manage::duel::FRAME.x, character_manage::duel::FRAME.y}, true) {}
+
+engine::ref<character_manage::info_equipment> inventory::make_info() const {
+    return engine::make<info::info_equipment>(atlas_, info_box_);
+}
+
+engine::ref<character_manage::inven_abstract> inventory::make_bag() const {
+    return engine::make<inven::equipment::equipment>(atlas_, panel_layout_);
+}
+
+} // namespace packbound::contents::character_manage_pvp::inventory

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "game/contents/character_manage/character_manage.h"
+#include "game/contents/character_manage/inventory/info/info_equipment.h"
+#include "game/contents/character_manage/inventory/inven/panels.h"
+#include "game/contents/character_manage/inventory/inventory.h"
+
+namespace packbound::contents::character_manage_pvp::inventory {
+
+namespace info {
+
+/// The touched piece beside what the duel loadout holds in its slot, with the one button that puts it in or takes it
+/// out.
+class info_equipment : public character_manage::info_equipment {
+public:
+    info_equipment(engine::texture_atlas* in_atlas, const engine::rect& in_box)
+        : character_manage::info_equipment(in_atlas, in_box, true) {}
+};
+
+} // namespace info
+
+namespace slot {
+
+/// The duel slots: "btn_type1" tiles 124 apart in the middle of the strip, or three 126 apart, moved 57 to the right
+/// of where the four begin. They may be chosen while they are empty.
+class slot_list : public character_manage::slot_list {
+public:
+    slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, bool in_has_armor);
+};
+
+} // namespace slot
+
+namespace inven::equipment {
+
+/// The duel loadout's bag: the pieces that no duel loadout holds, with neither selling nor the warehouse.
+class equipment : public character_manage::equipment {
+public:
+    equipment(engine::texture_atlas* in_atlas, const character_manage::inven_layout& in_layout)
+        : character_manage::equipment(in_atlas, in_layout, true) {}
+};
+
+} // namespace inven::equipment
+
+/// The duel loadout editor's equipment part: the duel slots, the bag and the touched piece, all on the duel
+/// loadout of the full set in use.
+class inventory : public character_manage::inventory {
+public:
+    static constexpr const char* CATEGORY = "inventory";
+    static constexpr int TYPE = character_manage::character_manage::TYPE_INVENTORY;
+
+    /// Fills the editor's frame.
+    explicit inventory(engine::texture_atlas* in_atlas);
+
+private:
+    engine::ref<character_manage::slot_list> make_slots(bool in_has_armor) const override;
+    engine::ref<character_manage::info_equipment> make_info() const override;
+    engine::ref<character_manage::inven_abstract> make_bag() const override;
+};
+
+} // namespace packbound::contents::character_manage_pvp::inventory

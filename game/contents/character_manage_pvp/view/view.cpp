@@ -1,0 +1,181 @@
+#include "game/contents/character_manage_pvp/view/view.h"
+
+#include "game/common_lib/font/font_finder.h"
+#include "game/logic/dress/full_set/full_set_manager.h"
+#include "game/obj/hero/hero.h"
+#include "game/obj/unit/unit_enum.h"
+#include "game/tutorial/tutorial_manager.h"
+
+namespace packbound::contents::character_manage_pvp::view {
+namespace {
+
+constexpr const char* SKELETON_FOLDER = "kinemo/inventory/";
+constexpr engine::color_filter GRAY{.gray = true};
+// Where the hero's feet stand from the view's top left, and its size, which leave room for the slots above and the
+// tabs below.
+constexpr engine::point FEET{248, 150};
+constexpr double FIGURE_SCALE = 1.5;
+constexpr engine::point GROUND_CORNER{-320, -56};
+constexpr double ICON_DISTANCE = 222;
+// The ring's picture, its middle and its size under the hero and under an emblem.
+constexpr engine::point RING_CENTER{60, 25};
+constexpr double HERO_RING_SCALE = 1.5;
+constexpr engine::rect CAPTION_BOX{-76, 66, 152, 32};
+constexpr double CAPTION_SIZE = 24;
+constexpr theme::color CAPTION_COLOR = 0xFF0000;
+constexpr const char* CAPTION_SKILL = "스킬";
+constexpr const char* CAPTION_EQUIPMENT = "장비";
+constexpr engine::point SKILL_PLACE{10, -60};
+constexpr engine::point EQUIPMENT_PLACE{12, -78};
+
+bool is_menu(int in_menu) {
+    return in_menu >= land_obj::menu_icon::MENU_ICON_HERO_STAT && in_menu <= land_obj::menu_icon::MENU_ICON_INVENTORY;
+}
+
+} // namespace
+
+namespace land_obj::menu_icon {
+
+menu_icon::menu_icon(engine::callback<> in_callback) : callback_(std::move(in_callback)) {
+    deco_select_ = deco_util::init_deco(this, std::string(SKELETON_FOLDER) + "inventory_select_btm", 0, 0);
+    deco_select_->set_pivot(RING_CENTER.x, RING_CENTER.y);
+}
+
+void menu_icon::init_icon(const char* in_skeleton, engine::point in_place, std::string_view in_caption) {
+    deco_icon_ = deco_util::init_deco(this, std::string(SKELETON_FOLDER) + in_skeleton, in_place.x, in_place.y);
+    ui_util::on_tap(deco_icon_, {this, [this] { callback_(); }});
+    txt_caption_ =
+        ui_util::init_text(this, CAPTION_BOX.x, CAPTION_BOX.y, CAPTION_BOX.width, CAPTION_BOX.height, CAPTION_SIZE,
+                           CAPTION_COLOR, font_finder::title_font_vexel(), text_align::center, text_align::center);
+    txt_caption_->set_text(in_caption);
+}
+
+bool menu_icon::select() {
+    if (deco_icon_) deco_icon_->set_touchable(false);
+    deco_select_->set_visible(true);
+    return true;
+}
+
+bool menu_icon::unselect() {
+    if (deco_icon_) deco_icon_->set_touchable(true);
+    deco_select_->set_visible(false);
+    return true;
+}
+
+void menu_icon::show() {
+    if (deco_icon_) deco_icon_->set_visible(true);
+    set_visible(true);
+}
+
+void menu_icon::hide() {
+    if (deco_icon_) deco_icon_->set_visible(false);
+    deco_select_->set_visible(false);
+    set_visible(false);
+}
+
+menu_icon_hero::menu_icon_hero() { set_scale(HERO_RING_SCALE); }
+
+menu_icon_skill::menu_icon_skill(engine::callback<> in_callback) : menu_icon(std::move(in_callback)) {
+    init_icon("inventory_icon_skill", SKILL_PLACE, CAPTION_SKILL);
+}
+
+menu_icon_inventory::menu_icon_inventory(engine::callback<> in_callback) : menu_icon(std::move(in_callback)) {
+    init_icon("inventory_icon_equipment", EQUIPMENT_PLACE, CAPTION_EQUIPMENT);
+}
+
+} // namespace land_obj::menu_icon
+
+namespace land_obj {
+
+land_obj_hero::land_obj_hero(const engine::texture_atlas* /*in_atlas*/, layer_land* in_owner) : owner_(in_owner) {
+    icon_hero_ = add_child(engine::make<menu_icon::menu_icon_hero>());
+    icon_skill_ =
+        add_child(engine::make<menu_icon::menu_icon_skill>(engine::callback<>{this, &land_obj_hero::onTouchSkill}));
+    icon_skill_->set_x(-ICON_DISTANCE);
+    icon_inventory_ = add_child(
+        engine::make<menu_icon::menu_icon_inventory>(engine::callback<>{this, &land_obj_hero::onTouchInventory}));
+    icon_inventory_->set_x(ICON_DISTANCE);
+}
+
+menu_icon::menu_icon* land_obj_hero::icon(int in_menu) const {
+    switch (in_menu) {
+    case menu_icon::MENU_ICON_HERO_STAT: return icon_hero_;
+    case menu_icon::MENU_ICON_SKILL: return icon_skill_;
+    case menu_icon::MENU_ICON_INVENTORY: return icon_inventory_;
+    default: return nullptr;
+    }
+}
+
+bool land_obj_hero::select_icon_using_type(int in_menu) {
+    menu_icon::menu_icon* const chosen = icon(in_menu);
+    if (!chosen) return false;
+    for (int each = menu_icon::MENU_ICON_HERO_STAT; each <= menu_icon::MENU_ICON_INVENTORY; ++each)
+        icon(each)->unselect();
+    chosen->select();
+    return true;
+}
+
+void land_obj_hero::onTouchSkill() {
+    if (owner_) owner_->dispatch_event(menu_icon::MENU_ICON_SKILL);
+    select_icon_using_type(menu_icon::MENU_ICON_SKILL);
+    play_click();
+}
+
+void land_obj_hero::onTouchInventory() {
+    if (owner_) owner_->dispatch_event(menu_icon::MENU_ICON_INVENTORY);
+    select_icon_using_type(menu_icon::MENU_ICON_INVENTORY);
+    play_click();
+    tutorial::tutorial_manager::getInstance().advance(tutorial::tutorial_enum::TYPE_EQUIPMENT_TAKE);
+}
+
+} // namespace land_obj
+
+character::character() : character_manage::character(true, false) { set_filter(GRAY); }
+
+bool character::refresh(int /*in_unit_type*/, int /*in_index*/) {
+    set_unit({obj::unit_enum::UNIT_TYPE_HERO,
+              logic::dress::full_set::full_set_manager::getInstance().current_full_set_index()},
+             engine::make<obj::hero>(true));
+    return true;
+}
+
+layer_land::layer_land(const engine::texture_atlas* in_atlas) {
+    img_ = ui_util::init_img(this, in_atlas, "layer_btm", GROUND_CORNER.x, GROUND_CORNER.y);
+    if (img_) img_->set_filter(GRAY);
+    land_obj_hero_ = add_child(engine::make<land_obj::land_obj_hero>(in_atlas, this));
+    character_ = add_child(engine::make<character>());
+    character_->set_scale(FIGURE_SCALE);
+}
+
+void layer_land::refresh_character_hero() {
+    character_->refresh(obj::unit_enum::UNIT_TYPE_HERO,
+                        logic::dress::full_set::full_set_manager::getInstance().current_full_set_index());
+    land_obj_hero_->show();
+}
+
+void layer_land::refresh() {
+    character_->show();
+    land_obj_hero_->reset();
+}
+
+character_view::character_view(const engine::texture_atlas* in_atlas) {
+    layer_land_ = add_child(engine::make<layer_land>(in_atlas));
+    layer_land_->set_position(FEET.x, FEET.y);
+    layer_land_->add_event_listener(layer_land::EVENT_SELECT_MENU, this, &character_view::onSelectMenu);
+}
+
+bool character_view::refresh() {
+    layer_land_->refresh_character_hero();
+    dispatch_event(EVENT_SHOW_HERO_INFO);
+    layer_land_->refresh();
+    return true;
+}
+
+bool character_view::select_menu(int in_menu) {
+    if (is_menu(in_menu)) layer_land_->select_icon_using_type(in_menu);
+    return true;
+}
+
+void character_view::onSelectMenu(int in_menu) { dispatch_event(EVENT_SELECT_MENU, in_menu); }
+
+} // namespace packbound::contents::character_manage_pvp::view

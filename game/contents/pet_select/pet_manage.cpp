@@ -1,0 +1,214 @@
+#include "game/contents/pet_select/pet_manage.h"
+
+#include "game/contents/character_manage/character_manage.h"
+#include "game/logic/deck/deck_manager.h"
+#include "game/obj/item/logic/item_enum.h"
+#include "game/obj/item/logic/item_manager.h"
+#include "game/obj/pet/logic/data/local_data.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/pet/logic/pet_manager.h"
+#include "game/obj/unit/unit_enum.h"
+
+namespace packbound::contents::pet_select {
+namespace {
+
+using character_manage::PET_CARD;
+using obj::pet_data;
+
+/// The selected card stands this much above the others.
+constexpr double RAISE = 50;
+constexpr double CARD_GAP = 8;
+constexpr double CARD_PITCH = PET_CARD.width + CARD_GAP;
+constexpr list_layout CARDS{.axis = list_axis::horizontal,
+                            .item_width = PET_CARD.width,
+                            .item_height = PET_CARD.height,
+                            .gap_h = CARD_GAP,
+                            .start_x = 7,
+                            .start_y = 87,
+                            .pool_lines = 5};
+/// The strip lies across the foot of the content area, its cards reaching a little below it.
+constexpr double STRIP_HEIGHT = 310;
+
+/// One candidate's card at full opacity, without a lock or a deck's progress.
+class card : public list_row<const pet_data*> {
+public:
+    explicit card(const engine::texture_atlas* in_atlas) {
+        card_ = ui_util::init_sprite(this);
+        pic_ = character_manage::add_pet_card(card_, in_atlas);
+        ui_util::init_rect(card_, PET_CARD, theme::BLACK, 0, true);
+    }
+
+    void refresh() override {
+        pic_->set_pic_using_url("", info()->file_path);
+        card_->set_y(is_selected() ? -RAISE : 0);
+    }
+    void reset() override { pic_->reset(); }
+
+private:
+    engine::ref<engine::sprite> card_;
+    engine::ref<user_pic> pic_;
+};
+
+} // namespace
+
+stat_not_have::stat_not_have(const engine::texture_atlas* in_atlas, const engine::rect& in_box)
+    : pet_stat(in_atlas, in_box) {
+    offer(lang_enum::TAKE2, {this, &stat_not_have::on_take});
+}
+
+bool stat_not_have::set_info(const pet_data* in_pet) {
+    reset();
+    if (!in_pet) return false;
+    pet_index_ = in_pet->index;
+    set_info_not_have(*in_pet, false);
+    return true;
+}
+
+bool stat_not_have::reset() {
+    pet_stat::reset();
+    return true;
+}
+
+bool stat_not_have::set_deck_index(int in_deck_index) {
+    deck_index_ = in_deck_index;
+    return true;
+}
+
+void stat_not_have::on_dispose() {
+    pet_index_ = -1;
+    deck_index_ = -1;
+    pet_stat::on_dispose();
+}
+
+void stat_not_have::on_take() {
+    // The button has clicked already.
+    const pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(pet_index_);
+    if (!pet) return;
+    // The question belongs to this screen: once it has closed, an answer takes nothing.
+    popup_manager::getInstance().show_common_confirm_popup(
+        lang_text(lang_enum::TAKE),
+        lang_text(lang_enum::TAKE_CONFIRM, pet->name(), util_lang::str_name_sub_type3(pet->name_sub_type)),
+        {this, &stat_not_have::take});
+}
+
+void stat_not_have::take() {
+    // The ticket first; the strip offers only pets not owned, so the grant that follows always succeeds. Both are
+    // saved in the same turn.
+    if (!obj::item_manager::getInstance().use_item(obj::item_enum::TYPE_PET_SELECT)) return;
+    logic::deck::deck_manager::getInstance().receive_reward_pet_select(deck_index_, pet_index_);
+    popup_manager::getInstance().hide(popup_enums::POPUP_PET_SELECT_TAKE);
+}
+
+stat::stat(const engine::texture_atlas* in_atlas, const engine::rect& in_box) {
+    stat_ = add_child(engine::make<stat_not_have>(in_atlas, in_box));
+}
+
+bool stat::refresh(int in_pet_index, int /*in_slot_index*/) {
+    stat_->hide();
+    const pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(in_pet_index);
+    if (!pet || obj::pet_info_manager::getInstance().get_item(in_pet_index)) return false;
+    stat_->show();
+    return stat_->set_info(pet);
+}
+
+bool stat::set_deck_index(int in_deck_index) { return stat_ && stat_->set_deck_index(in_deck_index); }
+
+bool list::make() {
+    std::vector<const pet_data*> offered;
+    for (const int index : obj::pet_manager::getInstance().pick_enable_index_vec())
+        if (const pet_data* pet = obj::pet_table::getInstance().get_data_using_index(index)) offered.push_back(pet);
+    make_list(std::move(offered));
+    return true;
+}
+
+bool list::select(int in_position, bool in_need_dispatch, bool in_need_change_pos) {
+    if (in_position < 0 || in_position >= static_cast<int>(records().size())) return false;
+    list_obj::select(in_position);
+    if (in_need_dispatch)
+        game_manager::getInstance().dispatch_event(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT,
+                                                   {obj::unit_enum::UNIT_TYPE_PET, records()[in_position]->index});
+    if (in_need_change_pos) list_obj::list()->set_offset(-CARD_PITCH * in_position + (enums::WIDTH - CARD_PITCH) / 2);
+    return true;
+}
+
+bool list::select_using_pet_index(int in_pet_index, bool in_need_dispatch, bool in_need_change_pos) {
+    const auto& listed = records();
+    const auto found =
+        std::find_if(listed.begin(), listed.end(), [=](auto* in_pet) { return in_pet->index == in_pet_index; });
+    return found != listed.end() &&
+           select(static_cast<int>(found - listed.begin()), in_need_dispatch, in_need_change_pos);
+}
+
+pet_manage::pet_manage(engine::texture_atlas* in_atlas, const engine::rect& in_room)
+    : manage_part_abstract(character_manage::character_manage::TYPE_PET_MANAGE, in_atlas, in_room) {}
+
+void pet_manage::init() {
+    engine::rect room = room_;
+    kit::take_bottom(room, PET_CARD.height + RAISE,
+                     character_manage::layout::stretched(character_manage::layout::GAP, theme::MARGIN));
+    stat_ = add_child(engine::make<stat>(atlas_, room));
+    info_skill_ =
+        add_child(engine::make<character_manage::info_skill>(atlas_, room, character_manage::info_skill::showcase));
+}
+
+void pet_manage::init_list(engine::texture_atlas*) {
+    if (list_obj_) return;
+    const engine::rect area{0, theme::MIN_SCREEN_HEIGHT - STRIP_HEIGHT, enums::WIDTH, STRIP_HEIGHT};
+    const engine::texture_atlas* const atlas = atlas_;
+    list_obj_ = add_child(
+        engine::make<list>(area, CARDS, [atlas]() -> engine::ref<list_item> { return engine::make<card>(atlas); }));
+    strip()->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &pet_manage::on_click);
+}
+
+bool pet_manage::make_list(const engine::json&) {
+    if (!list_obj_) return false;
+    strip()->make();
+    return true;
+}
+
+void pet_manage::show() {
+    manage_part_abstract::show();
+    if (std::exchange(did_reset_, true)) return;
+    // The first candidate stands on the stage at once.
+    make_list();
+    strip()->select_using_index(0);
+}
+
+bool pet_manage::set_info(int in_pet_index, int in_slot_index, bool in_need_refresh_list) {
+    pet_index_ = in_pet_index;
+    stat_->show();
+    info_skill_->set_visible(false);
+    stat_->refresh(in_pet_index, in_slot_index);
+    if (in_need_refresh_list && list_obj_) strip()->select_using_pet_index(in_pet_index, false, true);
+    return true;
+}
+
+bool pet_manage::show_skill_info() {
+    stat_->hide();
+    info_skill_->set_visible(true);
+    const pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(pet_index_);
+    if (!pet) return false;
+    const obj::unit_base_stat& base = pet->base_stat;
+    return info_skill_->set_info(base.skill_index, base.skill_cooltime, base.skill_duration, base.skill_ratio);
+}
+
+bool pet_manage::show_skill_info(int in_pet_index) {
+    pet_index_ = in_pet_index;
+    return show_skill_info();
+}
+
+bool pet_manage::set_deck_index(int in_deck_index) { return stat_->set_deck_index(in_deck_index); }
+
+void pet_manage::on_dispose() {
+    pet_index_ = -1;
+    manage_part_abstract::on_dispose();
+}
+
+void pet_manage::on_click(int in_position) {
+    // The selected card takes no touch.
+    if (in_position == strip()->selected_index()) return;
+    strip()->select(in_position, true, false);
+    play_click();
+}
+
+} // namespace packbound::contents::pet_select

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "game/contents/character_manage/manage_part_abstract.h"
+#include "game/contents/character_manage/pet/pet_stat.h"
+#include "game/contents/character_manage/skill/info_skill.h"
+
+namespace packbound::contents::pet_select {
+
+/// A pet that the player does not own, at level 1 and unfaded, with the button that takes it for a pet-select ticket
+/// as the reward of a deck.
+class stat_not_have : public character_manage::pet_stat {
+public:
+    stat_not_have(const engine::texture_atlas* in_atlas, const engine::rect& in_box);
+
+    /// False without a record or its base stats.
+    bool set_info(const obj::pet_data* in_pet);
+    /// Empties the name and the six lines and clears the picture; the ability and the button stay.
+    bool reset();
+    /// The deck whose reward the pet is taken as; true.
+    bool set_deck_index(int in_deck_index);
+    int pet_index() const { return pet_index_; }
+    int deck_index() const { return deck_index_; }
+
+private:
+    void on_dispose() override;
+    void on_take();
+    void take();
+
+    int pet_index_ = -1;
+    int deck_index_ = -1;
+};
+
+/// The stat area, which shows a pet only while the player does not own it.
+class stat : public engine::sprite {
+public:
+    stat(const engine::texture_atlas* in_atlas, const engine::rect& in_box);
+
+    /// Hides the panel; false for a pet the table lacks and, with the panel left hidden, for one the player owns;
+    /// otherwise shows it filled. The slot is not used.
+    bool refresh(int in_pet_index, int in_slot_index);
+    /// False without a panel.
+    bool set_deck_index(int in_deck_index);
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+
+private:
+    engine::ref<stat_not_have> stat_;
+};
+
+/// The cards of the pets that may be drawn and are not owned, in the pet table's order. The selected one stands
+/// raised and takes no touch.
+class list : public list_view<const obj::pet_data*> {
+public:
+    using list_view::list_view;
+
+    /// Lists the candidates afresh, none selected; true.
+    bool make();
+    /// Selects the card at a position: false for none. With `need_dispatch` it tells the screen which pet to show,
+    /// with `need_change_pos` the strip scrolls the card into its middle.
+    bool select(int in_position, bool in_need_dispatch, bool in_need_change_pos);
+    /// With sending and without centring.
+    bool select_using_index(int in_position) { return select(in_position, true, false); }
+    /// False when no card shows that pet.
+    bool select_using_pet_index(int in_pet_index, bool in_need_dispatch, bool in_need_change_pos);
+};
+
+/// The pet choice's lower part: the strip of cards, the stat panel of the chosen pet with its take button, and the
+/// pet's skill panel.
+class pet_manage : public character_manage::manage_part_abstract {
+public:
+    pet_manage(engine::texture_atlas* in_atlas, const engine::rect& in_room);
+
+    void show() override;
+    void init_list(engine::texture_atlas* in_atlas) override;
+    /// The stat panel of a pet; with the flag its card is selected quietly and centred. True.
+    bool set_info(int in_pet_index, int in_slot_index, bool in_need_refresh_list);
+    /// The skill panel of the pet last given, in place of the stats; false, the panel left as it was, for an unknown
+    /// pet.
+    bool show_skill_info();
+    bool show_skill_info(int in_pet_index);
+    /// Hands the deck to the stat panel.
+    bool set_deck_index(int in_deck_index);
+
+protected:
+    /// False before the strip is built.
+    bool make_list(const engine::json& in_data = engine::json()) override;
+
+private:
+    void init() override;
+    void on_dispose() override;
+    void on_click(int in_position);
+    list* strip() const { return static_cast<list*>(list_obj_.get()); }
+
+    engine::ref<stat> stat_;
+    engine::ref<character_manage::info_skill> info_skill_;
+    int pet_index_ = -1;
+};
+
+} // namespace packbound::contents::pet_select
