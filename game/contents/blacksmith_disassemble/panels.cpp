@@ -173,10 +173,12 @@ void result::init() {
         slot added;
         added.root = ui_util::init_sprite(this, 0, RESULT_SLOT_Y);
         added.icon = ui_util::init_btn_using_texture(
-            added.root, common_texture(ingredient_enum::get_tex_name(ingredient_enum::TYPE_D)),
-            {this, [this, position] {
+            added.root, common_texture(ingredient_enum::get_tex_name(ingredient_enum::TYPE_D)), nullptr,
+            {this,
+             [this, position] {
                  obj::reward_manager::getInstance().show_detail_popup_ingredient(slots_[position].type, true);
-             }});
+             }},
+            0, 0, true);
         added.txt_count = kit::add_text(added.root, RESULT_COUNT_BOX, "", theme::LABEL.sized(RESULT_COUNT_SIZE));
         slots_.push_back(std::move(added));
     }

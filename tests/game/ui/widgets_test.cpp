@@ -325,6 +325,27 @@ TEST_F(widgets_test, a_nine_slice_picture_keeps_its_corners) {
     EXPECT_EQ(img->child_at(8)->bounds(), (engine::rect{280, 90, 20, 10}));
 }
 
+TEST_F(widgets_test, a_button_takes_a_down_picture_only_by_a_name_its_atlas_holds_and_darkens_only_when_asked) {
+    const engine::texture_atlas* const atlas = common_atlas();
+    const engine::callback<> pressed{owner(), [] {}};
+    engine::button* const plain = ui_util::init_btn(root(), atlas, "btn/btn_close2", "", pressed);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->get_texture(engine::button_state::down), nullptr);
+    EXPECT_EQ(plain->scale_when_down, 0.9);
+    EXPECT_FALSE(plain->filter_when_down);
+
+    engine::button* const pictured = ui_util::init_btn(root(), atlas, "btn/btn_close2", "btn/btn_close3", pressed);
+    EXPECT_EQ(pictured->get_texture(engine::button_state::down), atlas->get_texture("btn/btn_close3"));
+    EXPECT_EQ(ui_util::init_btn(root(), atlas, "btn/btn_close2", "no_such_frame", pressed)
+                  ->get_texture(engine::button_state::down),
+              nullptr);
+
+    engine::button* const darkened = ui_util::init_btn(root(), atlas, "btn/btn_close2", "", pressed, 0, 0, true);
+    EXPECT_EQ(darkened->scale_when_down, 1);
+    EXPECT_EQ(darkened->filter_when_down, ui_util::make_btn_down_filter());
+    EXPECT_EQ(ui_util::init_btn(root(), atlas, "btn/btn_close2", "", {}), nullptr);
+}
+
 TEST_F(widgets_test, the_native_click_test_sums_positions_and_refuses_what_is_missing) {
     engine::sprite* const group = ui_util::init_sprite(root(), 100, 200);
     engine::image* const box = ui_util::init_rect(group, {10, 20, 50, 50}, 0);
@@ -333,6 +354,11 @@ TEST_F(widgets_test, the_native_click_test_sums_positions_and_refuses_what_is_mi
     EXPECT_TRUE(ui_util::is_click_using_native(box, {160 * ratio, 270 * ratio}));
     EXPECT_FALSE(ui_util::is_click_using_native(box, {109 * ratio, 240 * ratio}));
     EXPECT_FALSE(ui_util::is_click_using_native(nullptr, {110 * ratio, 220 * ratio}));
+
+    position sum{1, 2};
+    EXPECT_TRUE(ui_util::get_root_pos(box, sum));
+    EXPECT_EQ(sum.x, 111);
+    EXPECT_EQ(sum.y, 222);
 
     EXPECT_TRUE(ui_util::draw_test_rect(group, {100, 200, 20, 20}));
     EXPECT_EQ(group->num_children(), 2);
