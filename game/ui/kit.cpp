@@ -50,6 +50,7 @@ scale9_image* add_part(engine::container* in_parent, engine::texture* in_texture
         in_texture = engine::texture::from_color(in_grid.right(), in_grid.bottom(), theme::PAPER);
     }
     scale9_image* const part = ui_util::init_scale9_img(in_parent, in_texture, in_box, in_grid);
+    part->set_shrinks_whole(true);
     part->set_rim(in_rim);
     return part;
 }

@@ -323,6 +323,12 @@ TEST_F(widgets_test, a_nine_slice_picture_keeps_its_corners) {
     EXPECT_EQ(img->child_at(0)->bounds(), (engine::rect{0, 0, 20, 10}));
     EXPECT_NEAR(img->child_at(4)->width(), 260, 1e-9);
     EXPECT_EQ(img->child_at(8)->bounds(), (engine::rect{280, 90, 20, 10}));
+    // At the corners' sum the middle is gone; below it the far column starts inside the near one.
+    img->set_width(40);
+    EXPECT_NEAR(img->child_at(4)->width(), 0, 1e-9);
+    EXPECT_EQ(img->child_at(2)->x(), 20);
+    img->set_width(30);
+    EXPECT_EQ(img->child_at(2)->x(), 10);
 }
 
 TEST_F(widgets_test, a_button_takes_a_down_picture_only_by_a_name_its_atlas_holds_and_darkens_only_when_asked) {
