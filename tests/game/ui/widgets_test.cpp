@@ -390,9 +390,9 @@ TEST_F(widgets_test, a_blink_a_count_and_a_fold_end_as_they_should) {
 }
 
 // A button drawn around its origin, near the edge of the screen, must not swing past the edge as it pops in.
-TEST_F(widgets_test, a_pop_grows_a_part_from_the_middle_of_what_it_draws) {
-    engine::sprite* const part = ui_util::init_sprite(root(), 700, 300);
-    ui_util::init_rect(part, {-60, -40, 120, 80}, 0);
+TEST_F(widgets_test, a_pop_grows_a_part_about_the_middle_of_the_rectangle_it_stood_in) {
+    engine::sprite* const part = ui_util::init_sprite(root(), 640, 260);
+    ui_util::init_rect(part, {0, 0, 120, 80}, 0);
     tween_scale_brief::play_tween_queue({part}, 0.3, 0, 0.2, 0, 1,
                                         {owner(), [&](engine::display_object*) { seen.push_back(1); }});
     for (int step = 0; step < 8; ++step) {
