@@ -181,6 +181,15 @@ TEST_F(widgets_test, a_drag_clicks_no_row_but_a_tap_does) {
     EXPECT_EQ(seen.size(), 2u) << "the touch that catches a fling is no click";
 }
 
+TEST_F(widgets_test, a_list_placed_after_it_was_built_scrolls_wherever_it_now_stands) {
+    list_view<int>* const view = make_numbers(100);
+    // As a screen centres its panel once the panel is built, with the list in it.
+    view->set_position(300, 500);
+    drag({650, 840}, {650, 800}, 0.5);
+    EXPECT_EQ(view->list()->offset(), -40);
+    EXPECT_TRUE(view->refresh_scroll_rect());
+}
+
 TEST_F(widgets_test, a_fling_goes_on_over_a_new_fill) {
     list_view<int>* const view = make_numbers(100);
     drag({50, 300}, {50, 180}, 0.2);
