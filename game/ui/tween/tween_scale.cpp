@@ -67,7 +67,7 @@ bool play_tween(engine::display_object* in_obj, double in_duration, double in_de
         in_obj->set_scale(1);
     }
     // It grows and shrinks about the middle of the rectangle it stood in, at the scale it stood at.
-    const auto keep_centred = [in_obj, box = box_of(in_obj), origin_x = in_obj->scale_x(),
+    const auto keep_centred = [in_obj, box = game_util::box_of(in_obj), origin_x = in_obj->scale_x(),
                                origin_y = in_obj->scale_y()] {
         game_util::set_center(in_obj, box.x, box.y, box.width, box.height, origin_x, origin_y);
     };
