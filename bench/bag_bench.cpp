@@ -19,7 +19,7 @@ void fill_bag_with_weapons() {
         if (!gear.is_equipped_using_info(piece)) bag.remove_item(piece->inventory_index(), false);
     for (int turn = 0; !bag.is_max(); ++turn) {
         const auto rows = *gear.get_pick_enable_vec(equipment_enum::TYPE_WEAPON, turn % (equipment_enum::GRADE_A + 1));
-        bag.add_item_using_data_index(rows[turn / 4 % rows.size()]->index, -1, 0, false, false);
+        bag.add_item_using_data_index(rows[turn / 4 % rows.size()]->index(), -1, 0, false, false);
     }
 }
 

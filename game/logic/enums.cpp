@@ -9,29 +9,35 @@
 namespace packbound::enums {
 namespace {
 
-/// The usable screen in pixels.
+/// The usable screen in pixels, once start-up has measured it.
 struct screen_size {
-    double short_side = WIDTH;
-    double long_side = WIDTH * 16 / 9;
+    double short_side = 0;
+    double long_side = 0;
+    bool is_set = false;
 };
 
 screen_size& screen() { return engine::instance<screen_size>(); }
 
 /// The width of the screen the classic helpers were drawn for.
 constexpr double NORMAL_WIDTH = 500;
+/// The desktop reference screen, until start-up sets the logical one.
+constexpr double PC_DEFAULT_WIDTH = 500;
+constexpr double PC_DEFAULT_HEIGHT = 667;
 
 const engine::device_profile& device() { return engine::host::getInstance().profile; }
 
 } // namespace
 
 void set_screen_size(double in_width, double in_height) {
-    screen() = {std::min(in_width, in_height), std::max(in_width, in_height)};
+    screen() = {std::min(in_width, in_height), std::max(in_width, in_height), true};
 }
 
-double HEIGHT() { return screen().long_side / RESOLUTION_RATIO(); }
-double RESOLUTION_RATIO() { return screen().short_side / WIDTH; }
-double RESOLUTION_RATIO_NORMAL() { return screen().short_side / NORMAL_WIDTH; }
-double PC_HEIGHT() { return PC_WIDTH * screen().long_side / screen().short_side; }
+// Before start-up has measured the screen each metric holds its default.
+double HEIGHT() { return screen().is_set ? screen().long_side / RESOLUTION_RATIO() : 0; }
+double RESOLUTION_RATIO() { return screen().is_set ? screen().short_side / WIDTH : 1; }
+double RESOLUTION_RATIO_NORMAL() { return screen().is_set ? screen().short_side / NORMAL_WIDTH : 1; }
+double PC_WIDTH() { return screen().is_set ? WIDTH : PC_DEFAULT_WIDTH; }
+double PC_HEIGHT() { return screen().is_set ? HEIGHT() : PC_DEFAULT_HEIGHT; }
 double STAGE_WIDTH() { return screen().short_side; }
 double STAGE_HEIGHT() { return screen().long_side; }
 

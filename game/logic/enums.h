@@ -35,15 +35,15 @@ inline constexpr double A_FRAME_SEC = 1.0 / 60;
 
 /// Fixes the metrics below from the usable screen's two sides in pixels, in either order.
 void set_screen_size(double in_width, double in_height);
-/// The logical screen height: 1024 on a tablet, 1365.33 on a 9:16 screen, up to 1707.
+/// The logical screen height: 1024 on a tablet, 1365.33 on a 9:16 screen, up to 1707; 0 until start-up.
 double HEIGHT();
-/// Device pixels per logical unit.
+/// Device pixels per logical unit; 1 until start-up.
 double RESOLUTION_RATIO();
 inline double RESOLUTION_RATIO_PC() { return RESOLUTION_RATIO(); }
 /// Device pixels per unit of the 500-unit-wide screen that the classic helpers draw on low-spec devices.
 double RESOLUTION_RATIO_NORMAL();
-/// The logical screen once more, as the desktop build names it.
-inline constexpr double PC_WIDTH = WIDTH;
+/// The logical screen once more, as the desktop build names it: 500 x 667 until start-up, then WIDTH x HEIGHT.
+double PC_WIDTH();
 double PC_HEIGHT();
 /// The device's short and long screen side in pixels.
 double STAGE_WIDTH();

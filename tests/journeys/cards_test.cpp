@@ -66,7 +66,7 @@ protected:
 
     static int cards_gained() {
         int sum = 0;
-        for (const auto& card : card_info_manager::getInstance().item_vec()) sum += card.total_count;
+        for (const auto& card : card_info_manager::getInstance().item_vec()) sum += card.total_count();
         return sum;
     }
     static const deck_data& gold_deck_on_offer() {

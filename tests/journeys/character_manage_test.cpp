@@ -426,7 +426,7 @@ TEST_F(character_screen, every_piece_and_pet_fits_its_panel_in_every_language) {
         push(EQUIPMENT_EMBLEM);
         empty_bag();
         for (const auto& row : logic::equipment::data::local_data::getInstance().data()) {
-            const int index = add_piece(row.index);
+            const int index = add_piece(row.index());
             gear().dispatch_touch(index, EQUIP_STATE_INVENTORY);
             game->run(engine::FRAME_SECONDS);
             bag().remove_item(index, false);

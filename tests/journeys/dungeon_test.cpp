@@ -624,11 +624,11 @@ TEST_F(dungeon, the_reward_overview_shows_each_piece_with_its_main_stat_and_what
             break;
         }
     }
-    ASSERT_TRUE(piece && piece->stat);
-    EXPECT_FALSE(game->find_all(obj::stat_manager::getInstance().str_name(piece->stat->index) + " " +
-                                logic::equipment::equipment_manager::getInstance().str_stat_min_max(*piece->stat))
+    ASSERT_TRUE(piece && piece->stat());
+    EXPECT_FALSE(game->find_all(obj::stat_manager::getInstance().str_name(piece->stat()->index()) + " " +
+                                logic::equipment::equipment_manager::getInstance().str_stat_min_max(*piece->stat()))
                      .empty());
-    EXPECT_EQ(!game->find_all("???").empty(), !piece->add_stat_vec.empty() || !piece->ability_vec.empty());
+    EXPECT_EQ(!game->find_all("???").empty(), !piece->add_stat_vec().empty() || !piece->ability_vec().empty());
 }
 
 int effects_started() { return sound_manager::getInstance().effects_started(); }

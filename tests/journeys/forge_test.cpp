@@ -334,6 +334,19 @@ TEST_F(forge, a_stat_reset_ended_at_any_moment_is_paid_and_rolled_or_neither) {
     EXPECT_LT(paid, ROUNDS);
 }
 
+TEST_F(forge, a_stat_reset_reveals_the_new_stats_then_shows_the_piece_and_returns_to_the_picker) {
+    piece(1);
+    ask_stat_reset();
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    // The reveal of the lines, then the piece's detail over the screen.
+    ASSERT_TRUE(await_popup(POPUP_REWARD_DETAIL_EQUIPMENT));
+    game->back();
+    game->run(1);
+    // Back at the picker with the piece chosen again: its button hands it over at once.
+    ASSERT_TRUE(press("btn_select"));
+    EXPECT_TRUE(press_reset_all());
+}
+
 TEST_F(forge, a_stat_reset_shown_again_while_it_fades_out_starts_from_the_picker) {
     piece(1);
     ask_stat_reset();

@@ -242,17 +242,17 @@ TEST_F(shop_journey, a_card_pick_a_skill_and_an_armour_by_touches_and_a_pick_rep
     ASSERT_TRUE(press(lang_text(lang_enum::SPEICAL)));
     game->run(1);
     const auto* armor = logic::equipment::data::local_data::getInstance().get_data_using_index(ee::INDEX_ARMOR_BLOOD);
-    const std::size_t offered = game->find_all(gold_text(armor->cost)).size();
+    const std::size_t offered = game->find_all(gold_text(armor->cost())).size();
     ASSERT_GT(offered, 0U);
     const double armor_gold = purse().gold();
     pieces = stored();
-    buy(gold_text(armor->cost), POPUP_COMMON_CONFIRM);
+    buy(gold_text(armor->cost()), POPUP_COMMON_CONFIRM);
     EXPECT_TRUE(await_popup(POPUP_REWARD_DETAIL_EQUIPMENT));
-    EXPECT_EQ(armor_gold - purse().gold(), armor->cost);
+    EXPECT_EQ(armor_gold - purse().gold(), armor->cost());
     EXPECT_EQ(stored(), pieces + 1);
     game->close(POPUP_REWARD_DETAIL_EQUIPMENT);
     game->run(0.5);
-    EXPECT_EQ(game->find_all(gold_text(armor->cost)).size(), offered - 1);
+    EXPECT_EQ(game->find_all(gold_text(armor->cost())).size(), offered - 1);
 }
 
 // After a pick the rows in view are brought up to date where they stand, not made anew.
@@ -348,7 +348,7 @@ TEST_F(shop_journey, a_full_bag_or_a_cancel_charges_nothing) {
     const auto rows =
         logic::equipment::equipment_manager::getInstance().get_pick_enable_vec(ee::TYPE_WEAPON, ee::GRADE_D);
     while (stored() < logic::stat_obj::stat_obj_enum::INVENTORY_COUNT_MAX - 9)
-        bag.add_item_using_data_index(rows->front()->index, -1, 0, false, false);
+        bag.add_item_using_data_index(rows->front()->index(), -1, 0, false, false);
     const double gold = purse().gold();
     const double ten = logic::equipment::util::util_pick::calc_multi_cost(price_of(goods::TYPE_PICK_WEAPON_NORMAL));
 
@@ -378,7 +378,7 @@ TEST_F(shop_journey, a_full_bag_or_a_cancel_charges_nothing) {
 
     // A full bag refuses a single pick too, before it charges.
     while (stored() < logic::stat_obj::stat_obj_enum::INVENTORY_COUNT_MAX)
-        bag.add_item_using_data_index(rows->front()->index, -1, 0, false, false);
+        bag.add_item_using_data_index(rows->front()->index(), -1, 0, false, false);
     ASSERT_TRUE(open(goods::TAB_EQUIPMENT, ee::TYPE_WEAPON));
     buy(ruby_text(price_of(goods::TYPE_PICK_WEAPON_PREMIUM)), POPUP_EQUIPMENT_PICK_PREMIUM);
     EXPECT_TRUE(game->state().shows(POPUP_COMMON));

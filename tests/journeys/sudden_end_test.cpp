@@ -39,7 +39,7 @@ protected:
     static double hero_exp() { return logic::dress::full_set::full_set_info_manager::getInstance().get_exp(0); }
     static int cards_gained() {
         int sum = 0;
-        for (const auto& card : card_info_manager::getInstance().item_vec()) sum += card.total_count;
+        for (const auto& card : card_info_manager::getInstance().item_vec()) sum += card.total_count();
         return sum;
     }
 

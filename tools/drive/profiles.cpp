@@ -135,7 +135,7 @@ int add_piece(int in_equipment_index) {
 }
 
 int add_any_piece(int in_type, int in_grade) {
-    return add_piece(chance::choose(*equipment_manager::getInstance().get_pick_enable_vec(in_type, in_grade))->index);
+    return add_piece(chance::choose(*equipment_manager::getInstance().get_pick_enable_vec(in_type, in_grade))->index());
 }
 
 void finish_tutorials() {
@@ -235,7 +235,7 @@ void give_ring(int in_pet_index, int in_slot, int in_grade) {
     auto& gear = equipment_manager::getInstance();
     for (auto rows = gear.get_pick_enable_vec(TYPE_ACCESSORY, in_grade).value_or(equipment::util::util_pick::rows());
          !rows.empty();) {
-        const int index = add_piece(chance::take(rows)->index);
+        const int index = add_piece(chance::take(rows)->index());
         if (gear.set_equip(in_slot, UNIT_TYPE_PET, in_pet_index, index, true, false)) return;
         equipment_info_manager::getInstance().remove_item(index, true);
     }

@@ -10,14 +10,14 @@ bool file_loader_one_by_one::add_load_img(const std::string& in_category, const 
                                           file_loader::img_callback in_callback, bool in_is_dispose_after_complete) {
     if (in_url.empty() || !in_callback) return false;
     remove_item(in_url, in_callback);
-    data_vec_.push_back({in_category, in_url, std::move(in_callback), in_is_dispose_after_complete});
+    data_vec_.emplace_back(in_category, in_url, std::move(in_callback), in_is_dispose_after_complete);
     start_load();
     return true;
 }
 
 bool file_loader_one_by_one::remove_item(const std::string& in_url, const file_loader::img_callback& in_callback) {
-    const auto found = std::ranges::find_if(data_vec_, [&](const entry& in_entry) {
-        return in_entry.url == in_url && in_entry.callback.same_as(in_callback);
+    const auto found = std::ranges::find_if(data_vec_, [&](const file_loader_one_by_one_data& in_entry) {
+        return in_entry.url() == in_url && in_entry.callback().same_as(in_callback);
     });
     if (found == data_vec_.end()) return false;
     data_vec_.erase(found);
@@ -33,7 +33,9 @@ bool file_loader_one_by_one::reset() {
 
 bool file_loader_one_by_one::reset_category(const std::string& in_category) {
     if (data_vec_.empty()) return false;
-    if (std::erase_if(data_vec_, [&](const entry& in_entry) { return in_entry.category == in_category; }) > 0)
+    if (std::erase_if(data_vec_, [&](const file_loader_one_by_one_data& in_entry) {
+            return in_entry.category() == in_category;
+        }) > 0)
         restart();
     return true;
 }
@@ -46,19 +48,20 @@ void file_loader_one_by_one::restart() {
 void file_loader_one_by_one::start_load() {
     if (is_loading_ || data_vec_.empty()) return;
     is_loading_ = true;
-    const entry head = data_vec_.front();
+    // A cached picture answers inside the request and takes the head out of the queue.
+    const std::string url = data_vec_.front().url();
     file_loader::getInstance().load_img(
-        head.url, {this, [this, url = head.url](engine::texture* in_picture) { on_answer(url, in_picture); }},
-        head.is_dispose_after_complete);
+        url, {this, [this, url](engine::texture* in_picture) { on_answer(url, in_picture); }},
+        data_vec_.front().is_dispose_after_complete());
 }
 
 void file_loader_one_by_one::on_answer(const std::string& in_url, engine::texture* in_picture) {
     is_loading_ = false;
     if (data_vec_.empty()) return;
     // One answer serves one entry; a later entry of the same picture takes its own turn, mostly from memory.
-    const auto served = std::ranges::find(data_vec_, in_url, &entry::url);
+    const auto served = std::ranges::find(data_vec_, in_url, &file_loader_one_by_one_data::url);
     if (served != data_vec_.end()) {
-        const file_loader::img_callback callback = served->callback;
+        const file_loader::img_callback callback = served->callback();
         data_vec_.erase(served);
         callback(in_picture);
     }

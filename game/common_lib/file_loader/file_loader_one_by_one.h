@@ -7,6 +7,26 @@
 
 namespace packbound {
 
+/// One queued picture, fixed when made.
+class file_loader_one_by_one_data {
+public:
+    file_loader_one_by_one_data(std::string in_category, std::string in_url, file_loader::img_callback in_callback,
+                                bool in_is_dispose_after_complete)
+        : category_(std::move(in_category)), url_(std::move(in_url)), callback_(std::move(in_callback)),
+          is_dispose_after_complete_(in_is_dispose_after_complete) {}
+
+    const std::string& category() const { return category_; }
+    const std::string& url() const { return url_; }
+    const file_loader::img_callback& callback() const { return callback_; }
+    bool is_dispose_after_complete() const { return is_dispose_after_complete_; }
+
+private:
+    std::string category_;
+    std::string url_;
+    file_loader::img_callback callback_;
+    bool is_dispose_after_complete_;
+};
+
 /// Loads the pictures of long lists one after another, so that they do not all land in one frame.
 class file_loader_one_by_one : public engine::object, public engine::singleton<file_loader_one_by_one> {
 public:
@@ -26,18 +46,11 @@ public:
     bool reset_category(const std::string& in_category);
 
 private:
-    struct entry {
-        std::string category;
-        std::string url;
-        file_loader::img_callback callback;
-        bool is_dispose_after_complete;
-    };
-
     void start_load();
     void restart();
     void on_answer(const std::string& in_url, engine::texture* in_picture);
 
-    std::deque<entry> data_vec_;
+    std::deque<file_loader_one_by_one_data> data_vec_;
     bool is_loading_ = false;
     timeout_obj pause_;
 };

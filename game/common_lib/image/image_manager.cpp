@@ -1,14 +1,13 @@
 #include "game/common_lib/image/image_manager.h"
 
 #include "engine/vexel/asset_store.h"
+#include "game/common_lib/image/embed_image.h"
 #include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/loading/loading_manager.h"
 #include "game/logic/game/game_manager.h"
 
 namespace packbound {
 namespace {
-
-constexpr double WHITE_SIZE = 8;
 
 engine::asset_store& store() { return *game_manager::getInstance().asset_manager(); }
 
@@ -47,10 +46,9 @@ engine::texture* image_manager::get_texture_from_atlas(std::string_view in_atlas
 }
 
 engine::texture* image_manager::get_texture(std::string_view in_name, bool in_reuse) const {
-    if (in_name != BG_WHITE) return nullptr;
     if (engine::texture* const kept = in_reuse ? store().get_texture(in_name) : nullptr) return kept;
-    engine::texture* const made = engine::texture::from_color(WHITE_SIZE, WHITE_SIZE, 0xFFFFFF, BG_WHITE);
-    if (in_reuse) store().add_texture(BG_WHITE, made);
+    engine::texture* const made = embed_image::make(in_name);
+    if (made && in_reuse) store().add_texture(std::string(in_name), made);
     return made;
 }
 

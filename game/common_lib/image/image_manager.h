@@ -6,6 +6,7 @@
 #include "engine/runtime/event.h"
 #include "engine/runtime/singleton.h"
 #include "engine/vexel/texture_atlas.h"
+#include "game/common_lib/image/embed_image.h"
 #include "game/common_lib/image/embed_image_names.h"
 
 namespace packbound {
@@ -21,7 +22,7 @@ public:
     static constexpr const char* TEXTURE_ATLAS_OUTGAME = "outgame";
     static constexpr const char* TEXTURE_ATLAS_COMMON = "common";
     static constexpr const char* TEXTURE_ATLAS_EFFECT = "effect";
-    static constexpr const char* BG_WHITE = "bg_white";
+    static constexpr const char* BG_WHITE = embed_image_name::bg_white;
 
     /// True when the atlas is there already; else it loads behind the circle, and EVENT_COMPLETE_LOAD follows.
     bool init_common() { return require(TEXTURE_ATLAS_COMMON); }
@@ -33,7 +34,8 @@ public:
     /// Null while the atlas is not in.
     engine::texture_atlas* get_atlas(std::string_view in_name) const;
     engine::texture* get_texture_from_atlas(std::string_view in_atlas_name, std::string_view in_texture_name) const;
-    /// The built-in picture BG_WHITE; null for any other name. For a plain rectangle see ui_util::init_rect.
+    /// A built-in picture (embed_image); null for any other name. Without reuse each call makes a texture that
+    /// belongs to the caller. For a plain rectangle see ui_util::init_rect.
     engine::texture* get_texture(std::string_view in_name, bool in_reuse = true) const;
 
 private:

@@ -146,7 +146,7 @@ private:
         ui_util::init_img(contents_, atlas_, "slot");
         const auto* row = logic::equipment::data::local_data::getInstance().get_data_using_index(info());
         const auto* base =
-            row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index)
+            row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index())
                 : nullptr;
         if (!base) return;
         if (!is_strong_auto_move()) {
@@ -159,7 +159,7 @@ private:
             ui_util::on_tap(pic, unless_dragged({this, &equipment_cell::open}));
         }
         const auto& words = logic::equipment::equipment_manager::getInstance();
-        const auto grade_style = LINE_STYLE.colored(equipment_enum::get_grade_color(row->grade));
+        const auto grade_style = LINE_STYLE.colored(equipment_enum::get_grade_color(row->grade()));
         // The name, who wears it (taking a row only when shown), then three rows kept whether shown or not.
         engine::rect line = CARD_LINES;
         const auto next_row = [&line] {
@@ -168,24 +168,25 @@ private:
             return at;
         };
         kit::add_text(contents_, next_row(), words.str_name(base), grade_style, text_align::left);
-        const std::string wearer = words.str_equip_type(row->unit_type, row->unit_range, row->unit_index);
+        const std::string wearer = words.str_equip_type(row->unit_type(), row->unit_range(), row->unit_index());
         if (!wearer.empty())
             kit::add_text(contents_, next_row(), fill_text("({0})", wearer), grade_style, text_align::left);
         const engine::rect stat_row = next_row();
         const engine::rect more_row = next_row();
         const engine::rect option_row{line.x, line.y, line.width, OPTION_HEIGHT};
-        if (row->stat && row->stat->index >= 0) {
+        if (row->stat() && row->stat()->index() >= 0) {
             const auto& stats = obj::stat_manager::getInstance();
-            kit::add_text(contents_, stat_row,
-                          fill_text("{0} {1}", stats.str_name(row->stat->index), words.str_stat_min_max(*row->stat)),
-                          LINE_STYLE, text_align::left);
+            kit::add_text(
+                contents_, stat_row,
+                fill_text("{0} {1}", stats.str_name(row->stat()->index()), words.str_stat_min_max(*row->stat())),
+                LINE_STYLE, text_align::left);
         }
-        if (!row->add_stat_vec.empty())
+        if (!row->add_stat_vec().empty())
             kit::add_text(contents_, more_row, "???", LINE_STYLE.colored(theme::LIGHT_MUTED), text_align::left);
-        if (!row->ability_vec.empty())
+        if (!row->ability_vec().empty())
             kit::add_text(
                 contents_, option_row,
-                logic::ability::ability_manager::getInstance().str_ability_using_data(row->ability_vec.front()),
+                logic::ability::ability_manager::getInstance().str_ability_using_data(row->ability_vec().front()),
                 LINE_STYLE.colored(theme::LIGHT_GOOD), text_align::left, text_align::top)
                 ->set_leading(OPTION_LEADING);
     }
@@ -200,7 +201,7 @@ private:
             notice_manager::getInstance().show_notice(
                 logic::equipment::equipment_manager::getInstance().str_name(
                     logic::equipment::base_data::local_data::getInstance().get_data_using_index(
-                        logic::equipment::data::local_data::getInstance().get_data_using_index(info())->base_index)) +
+                        logic::equipment::data::local_data::getInstance().get_data_using_index(info())->base_index())) +
                 " +1");
     }
 };
@@ -581,17 +582,18 @@ private:
 std::vector<int> equipment_of_type(int in_type) {
     std::vector<const logic::equipment::data::equipment_data*> rows;
     for (const auto& row : logic::equipment::data::local_data::getInstance().data()) {
-        if (equipment_enum::is_blacksmith_piece(row.index)) continue;
-        const auto* base = logic::equipment::base_data::local_data::getInstance().get_data_using_index(row.base_index);
-        if (base && base->type == in_type) rows.push_back(&row);
+        if (equipment_enum::is_blacksmith_piece(row.index())) continue;
+        const auto* base =
+            logic::equipment::base_data::local_data::getInstance().get_data_using_index(row.base_index());
+        if (base && base->type() == in_type) rows.push_back(&row);
     }
     std::stable_sort(rows.begin(), rows.end(), [](auto* in_left, auto* in_right) {
-        const int left = equipment_enum::grade_rank(in_left->grade);
-        const int right = equipment_enum::grade_rank(in_right->grade);
-        return left != right ? left > right : in_left->index > in_right->index;
+        const int left = equipment_enum::grade_rank(in_left->grade());
+        const int right = equipment_enum::grade_rank(in_right->grade());
+        return left != right ? left > right : in_left->index() > in_right->index();
     });
     std::vector<int> indexes;
-    for (const auto* row : rows) indexes.push_back(row->index);
+    for (const auto* row : rows) indexes.push_back(row->index());
     return indexes;
 }
 

@@ -20,81 +20,152 @@ constexpr int POOL_ROWS = 4;
 
 } // namespace
 
-/// One place of the grid's pool: the slot with a piece on it, the bare slot, or the grid's button.
-class forge_grid::cell : public list_row<entry> {
+namespace forge_cell {
+
+void contents_normal::init() {
+    img_slot_ = ui_util::init_img(this, atlas_, "slot");
+    img_grade_ = ui_util::init_img(this, atlas_, "equipment/label/grade_b", GRADE_LABEL_PLACE.x, GRADE_LABEL_PLACE.y);
+    if (img_grade_) img_grade_->set_visible(false);
+    pic_ = add_child(engine::make<equipment_pic>(forge_grid::CATEGORY, PIC_SIZE, PIC_SIZE));
+    pic_->set_position((forge_grid::CELL_SIZE.x - PIC_SIZE) / 2, (forge_grid::CELL_SIZE.y - PIC_SIZE) / 2);
+    pic_->set_grade_lv_pos(GRADE_51_PLACE.x, GRADE_51_PLACE.y);
+    if (shows_lock_) img_lock_ = ui_util::init_img(this, atlas_, "equipment/lock", LOCK_PLACE.x, LOCK_PLACE.y);
+}
+
+engine::display_object* contents_normal::picture() const { return pic_; }
+
+bool contents_normal::refresh(const equipment_info* in_piece) {
+    if (!in_piece || !in_piece->data() || !in_piece->base_data()) return false;
+    const int letter = equipment_enum::get_total_grade(in_piece->grade());
+    const char* const label = letter == equipment_enum::GRADE_C   ? "equipment/label/grade_c"
+                              : letter == equipment_enum::GRADE_B ? "equipment/label/grade_b"
+                                                                  : nullptr;
+    if (img_grade_) {
+        engine::texture* const face = label ? atlas_->get_texture(label) : nullptr;
+        if (face) img_grade_->set_texture(face);
+        img_grade_->set_visible(face != nullptr);
+    }
+    if (img_lock_) img_lock_->set_visible(in_piece->is_lock());
+    pic_->reset();
+    pic_->set_visible(true);
+    pic_->set_info_using_info(in_piece);
+    return true;
+}
+
+bool contents_normal::reset() {
+    pic_->reset();
+    unselect();
+    return true;
+}
+
+bool contents_normal::select() {
+    if (img_slot_)
+        if (engine::texture* const face = atlas_->get_texture("slot_on")) img_slot_->set_texture(face);
+    return true;
+}
+
+bool contents_normal::unselect() {
+    if (img_slot_)
+        if (engine::texture* const face = atlas_->get_texture("slot")) img_slot_->set_texture(face);
+    return true;
+}
+
+void contents_empty::init() {
+    ui_util::init_img(this, atlas_, "slot");
+    set_touchable(false);
+}
+
+} // namespace forge_cell
+
+/// The grid's button in its fifth cell, with its caption and, where the look names one, a picture on it.
+class forge_grid::contents_select : public forge_cell::contents_abstract {
 public:
-    explicit cell(forge_grid* in_grid) : grid_(in_grid) {}
+    contents_select(const forge_grid* in_grid, engine::callback<> in_on_press)
+        : grid_(in_grid), on_press_(std::move(in_on_press)) {}
+
+    bool refresh(const equipment_info*) override {
+        if (btn_) btn_->set_text(grid_->caption_);
+        return true;
+    }
+    int item_type() const override { return 2; }
 
 private:
     void init() override {
-        const engine::texture_atlas* atlas = grid_->atlas_;
-        // From the bottom: the slot, the grade label, the picture, the lock mark.
-        img_slot_ = ui_util::init_img(this, atlas, "slot");
-        img_grade_c_ =
-            ui_util::init_img(this, atlas, "equipment/label/grade_c", GRADE_LABEL_PLACE.x, GRADE_LABEL_PLACE.y);
-        img_grade_b_ =
-            ui_util::init_img(this, atlas, "equipment/label/grade_b", GRADE_LABEL_PLACE.x, GRADE_LABEL_PLACE.y);
-        pic_ = add_child(engine::make<equipment_pic>(CATEGORY, PIC_SIZE, PIC_SIZE));
-        pic_->set_position((CELL_SIZE.x - PIC_SIZE) / 2, (CELL_SIZE.y - PIC_SIZE) / 2);
-        pic_->set_grade_lv_pos(GRADE_51_PLACE.x, GRADE_51_PLACE.y);
-        // Only a touch that ends on the picture chooses the piece.
-        set_click_area(pic_);
-        if (grid_->shows_lock_)
-            img_lock_ = ui_util::init_img(this, atlas, "equipment/lock", LOCK_PLACE.x, LOCK_PLACE.y);
-    }
-
-    void refresh() override {
-        const entry& shown = info();
-        if (shown.is_action && !btn_action_) make_action();
-        if (btn_action_) {
-            btn_action_->set_visible(shown.is_action);
-            btn_action_->set_text(grid_->caption_);
-        }
-        const equipment_info* const piece = shown.piece.get();
-        if (img_slot_) {
-            img_slot_->set_visible(!shown.is_action);
-            if (engine::texture* const face =
-                    grid_->atlas_->get_texture(piece && grid_->is_selected(piece) ? "slot_on" : "slot"))
-                img_slot_->set_texture(face);
-        }
-        const int grade = piece && piece->data() ? piece->grade() : -1;
-        const int letter = grade < 0 ? -1 : equipment_enum::get_total_grade(grade);
-        if (img_grade_c_) img_grade_c_->set_visible(letter == equipment_enum::GRADE_C);
-        if (img_grade_b_) img_grade_b_->set_visible(letter == equipment_enum::GRADE_B);
-        if (img_lock_) img_lock_->set_visible(piece && piece->is_lock());
-        pic_->reset();
-        pic_->set_visible(piece != nullptr);
-        if (piece) pic_->set_info_using_info(piece);
-    }
-
-    void reset() override { pic_->reset(); }
-
-    void make_action() {
         const action_look& look = grid_->action_;
-        // The button's sound follows what it has done.
-        const engine::callback<> act{this, [this] {
-                                         grid_->on_action();
-                                         play_click();
-                                     }};
-        btn_action_ = ui_util::init_text_btn(this, grid_->atlas_->get_texture(look.frame), unless_dragged(act), "",
-                                             look.place.x, look.place.y, look.label);
-        if (!btn_action_ || look.symbol.empty()) return;
-        if (engine::image* const symbol = ui_util::init_img(btn_action_, grid_->atlas_, look.symbol)) {
-            symbol->set_position((btn_action_->width() - symbol->width()) / 2,
-                                 (btn_action_->height() - symbol->height()) / 2);
+        btn_ = ui_util::init_text_btn(this, grid_->atlas_->get_texture(look.frame), std::move(on_press_), "",
+                                      look.place.x, look.place.y, look.label);
+        if (!btn_ || look.symbol.empty()) return;
+        if (engine::image* const symbol = ui_util::init_img(btn_, grid_->atlas_, look.symbol)) {
+            symbol->set_position((btn_->width() - symbol->width()) / 2, (btn_->height() - symbol->height()) / 2);
             symbol->set_touchable(false);
         }
     }
 
-    engine::weak<forge_grid> grid_;
-    engine::ref<engine::image> img_slot_;
-    engine::ref<equipment_pic> pic_;
-    engine::ref<engine::image> img_grade_c_;
-    engine::ref<engine::image> img_grade_b_;
-    engine::ref<engine::image> img_lock_;
-    engine::ref<text_button> btn_action_;
+    engine::weak<const forge_grid> grid_;
+    engine::callback<> on_press_;
+    engine::ref<text_button> btn_;
+};
 
-    friend class forge_grid;
+/// One row of the grid: the contents of its kind, made anew only when the kind changes.
+class forge_grid::cell : public list_row<entry> {
+public:
+    explicit cell(forge_grid* in_grid) : grid_(in_grid) {}
+
+    const forge_cell::contents_normal* normal() const {
+        return contents_ && contents_->item_type() == TYPE_NORMAL
+                   ? static_cast<const forge_cell::contents_normal*>(contents_.get())
+                   : nullptr;
+    }
+
+private:
+    static constexpr int TYPE_NORMAL = 0;
+    static constexpr int TYPE_EMPTY = 1;
+    static constexpr int TYPE_SELECT = 2;
+
+    int item_type() const {
+        const entry& shown = info();
+        return shown.is_action ? TYPE_SELECT : shown.piece ? TYPE_NORMAL : TYPE_EMPTY;
+    }
+
+    void refresh() override {
+        const int kind = item_type();
+        if (!contents_ || contents_->item_type() != kind) remake(kind);
+        const equipment_info* const piece = info().piece.get();
+        contents_->refresh(piece);
+        if (piece && grid_->is_selected(piece)) {
+            contents_->select();
+        } else {
+            contents_->unselect();
+        }
+    }
+
+    void reset() override {
+        if (contents_) contents_->reset();
+    }
+
+    void remake(int in_kind) {
+        if (contents_) contents_->dispose();
+        if (in_kind == TYPE_SELECT) {
+            // The button's sound follows what it has done.
+            const engine::callback<> act{this, [this] {
+                                             grid_->on_action();
+                                             play_click();
+                                         }};
+            contents_ = add_child(engine::make<contents_select>(grid_.get(), unless_dragged(act)));
+            set_click_area(nullptr);
+        } else if (in_kind == TYPE_EMPTY) {
+            contents_ = add_child(engine::make<forge_cell::contents_empty>(grid_->atlas_));
+            set_click_area(nullptr);
+        } else {
+            auto normal = engine::make<forge_cell::contents_normal>(grid_->atlas_, grid_->shows_lock_);
+            contents_ = add_child(normal);
+            // Only a touch that ends on the picture chooses the piece.
+            set_click_area(normal->picture());
+        }
+    }
+
+    engine::weak<forge_grid> grid_;
+    engine::ref<forge_cell::contents_abstract> contents_;
 };
 
 forge_grid::forge_grid(const engine::texture_atlas* in_atlas, const engine::rect& in_viewport, action_look in_action,
@@ -156,7 +227,8 @@ void forge_grid::set_action_caption(std::string in_caption) {
 
 const engine::display_object* forge_grid::get_cell(int in_position) const {
     const auto* const holder = static_cast<const cell*>(list_obj_->list()->get_item(in_position));
-    return holder && holder->info().piece ? holder->img_slot_.get() : nullptr;
+    const forge_cell::contents_normal* const shown = holder && holder->info().piece ? holder->normal() : nullptr;
+    return shown ? shown->slot() : nullptr;
 }
 
 bool forge_grid::is_selected(const equipment_info* in_piece) const {

@@ -1,5 +1,6 @@
 #include "game/contents/blacksmith_disassemble/blacksmith_disassemble.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "game/contents/blacksmith/equipment_picker.h"
@@ -32,21 +33,25 @@ void blacksmith_disassemble::init_contents() {
     ui_util::init_img(group_, atlas_, "bg_btm", 0, GRID_PANEL_Y);
     blacksmith::add_corner_icon(group_, atlas_.get());
     add_close_button("btn/btn_close3", CLOSE_PLACE);
+    select_info_vec_.clear();
+    complete_init();
 
+    // Each list is made once its panel stands at its place; the result page lies above both.
     overview_ = group_->add_child(engine::make<overview::overview>(atlas_.get()));
+    overview_->init_list();
     equipment_ = group_->add_child(engine::make<equipment::equipment>(atlas_.get()));
     equipment_->set_position(0, GRID_PANEL_Y);
-    result_ = group_->add_child(engine::make<result>(atlas_.get()));
-    overview_->init_list();
     equipment_->init_list();
-    complete_init();
+    result_ = group_->add_child(engine::make<result::result>(atlas_.get()));
+    result_->hide();
 }
 
 void blacksmith_disassemble::refresh() {
-    // Every show, a second one during the fade out too, starts with nothing picked.
     remove_click_event();
-    list_make();
-    show_result(false);
+    // Every opening starts with nothing picked, one during the fade out of the last too.
+    select_info_vec_.clear();
+    result_->hide();
+    set_info();
     if (std::exchange(did_add_event_, true)) return;
     game_manager& events = game_manager::getInstance();
     events.add_event_listener(EVENT_BLACKSMITH_DISASSEMBLE_SELECT, this, &blacksmith_disassemble::on_select);
@@ -63,48 +68,61 @@ void blacksmith_disassemble::onHide() {
     popup_base::onHide();
 }
 
-void blacksmith_disassemble::list_make() {
-    equipment_->list_make(atlas_.get());
-    refresh_selection();
+namespace {
+
+std::vector<equipment_info*> plain(const std::vector<engine::ref<equipment_info>>& in_selection) {
+    return {in_selection.begin(), in_selection.end()};
 }
 
-void blacksmith_disassemble::on_select(bool, equipment_info* in_piece) {
+} // namespace
+
+void blacksmith_disassemble::set_info() {
+    const std::vector<equipment_info*> picked = plain(select_info_vec_);
+    equipment_->list_make(atlas_.get());
+    equipment_->refresh(&picked);
+    overview_->refresh(&picked);
+}
+
+void blacksmith_disassemble::on_select(bool in_is_select, equipment_info* in_piece) {
     if (!in_piece) return;
+    const auto found = std::find(select_info_vec_.begin(), select_info_vec_.end(), in_piece);
+    if (in_is_select && found == select_info_vec_.end()) select_info_vec_.emplace_back(in_piece);
+    if (!in_is_select && found != select_info_vec_.end()) select_info_vec_.erase(found);
     refresh_selection();
-    show_result(false);
 }
 
 void blacksmith_disassemble::on_select_all(bool in_is_select_all) {
     if (!equipment_->set_all(in_is_select_all)) return;
+    select_info_vec_.clear();
+    if (in_is_select_all)
+        for (equipment_info* const piece : equipment_->get_info_vec()) select_info_vec_.emplace_back(piece);
     refresh_selection();
-    show_result(false);
 }
 
 void blacksmith_disassemble::refresh_selection() {
-    const std::vector<equipment_info*> picked = equipment_->selection();
+    const std::vector<equipment_info*> picked = plain(select_info_vec_);
+    equipment_->refresh(&picked);
     overview_->list_make(atlas_.get(), &picked);
     overview_->refresh(&picked);
-    equipment_->refresh(&picked);
-}
-
-void blacksmith_disassemble::show_result(bool in_is_shown) {
-    result_->set_visible(in_is_shown);
-    // The page's own button, always off, then stands in the place of the overview's.
-    overview_->set_button_visible(!in_is_shown);
+    result_->hide();
 }
 
 void blacksmith_disassemble::on_disassemble() {
+    if (select_info_vec_.empty()) return;
     std::vector<int> indexes;
-    for (const equipment_info* const piece : equipment_->selection()) indexes.push_back(piece->inventory_index());
-    if (indexes.empty()) return;
+    for (const equipment_info* const piece : select_info_vec_) indexes.push_back(piece->inventory_index());
     blacksmith_manager::getInstance().disassemble(indexes);
 }
 
 void blacksmith_disassemble::on_disassemble_result(
     const logic::blacksmith::disassemble::disassemble_result_data& in_result) {
-    if (!visible() || is_hiding()) return;
-    list_make();
-    if (result_->set_info(in_result)) show_result(true);
+    select_info_vec_.clear();
+    const std::vector<equipment_info*> none;
+    equipment_->list_make(atlas_.get());
+    equipment_->refresh(&none);
+    overview_->list_make(atlas_.get(), &none);
+    overview_->refresh(&none);
+    if (result_->set_info(in_result)) result_->show();
 }
 
 } // namespace packbound::contents::blacksmith_disassemble

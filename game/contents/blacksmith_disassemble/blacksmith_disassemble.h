@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/ui/popup/vexel/popup.h"
 
 namespace packbound::logic::blacksmith::disassemble {
@@ -17,7 +19,9 @@ namespace packbound::contents::blacksmith_disassemble {
 namespace overview {
 class overview;
 }
+namespace result {
 class result;
+}
 
 /// Breaking pieces down into ingredients: a grid to pick from, the list of those picked and what they came to.
 class blacksmith_disassemble : public popup_base {
@@ -44,17 +48,19 @@ private:
     void refresh() override;
     void onHide() override;
 
-    void list_make();
+    void set_info();
     void on_select(bool in_is_select, equipment_info* in_piece);
     void on_select_all(bool in_is_select_all);
+    /// The grid's lines, the list of the picked pieces and the button follow the selection; the result page goes.
     void refresh_selection();
-    void show_result(bool in_is_shown);
     void on_disassemble();
     void on_disassemble_result(const logic::blacksmith::disassemble::disassemble_result_data& in_result);
 
     engine::ref<overview::overview> overview_;
-    engine::ref<result> result_;
+    engine::ref<result::result> result_;
     engine::ref<equipment::equipment> equipment_;
+    /// The pieces picked, in the order of choice, or in the grid's after a select-all.
+    std::vector<engine::ref<equipment_info>> select_info_vec_;
     bool did_add_event_ = false;
 };
 

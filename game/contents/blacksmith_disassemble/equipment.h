@@ -62,5 +62,12 @@ private:
     bool is_select_all_ = false;
 };
 
+/// The grid's cells are the workshops' own.
+namespace list::contents {
+using contents_abstract = blacksmith::forge_cell::contents_abstract;
+using contents_normal = blacksmith::forge_cell::contents_normal;
+using contents_empty = blacksmith::forge_cell::contents_empty;
+} // namespace list::contents
+
 } // namespace equipment
 } // namespace packbound::contents::blacksmith_disassemble

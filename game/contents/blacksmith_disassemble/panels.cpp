@@ -51,16 +51,24 @@ constexpr double RESULT_COUNT_SIZE = 20;
 /// Where the first n slots stand, for each n.
 constexpr std::array<std::array<double, 4>, 4> RESULT_SLOT_X{{{192}, {128, 264}, {56, 192, 327}, {33, 145, 260, 369}}};
 
+} // namespace
+
+namespace overview {
+
+namespace list {
+
 /// One picked piece: its picture, name and first four stats. A touch explains it.
-class row : public list_row<engine::ref<equipment_info>> {
+class item : public list_row<engine::ref<equipment_info>> {
 public:
-    explicit row(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+    explicit item(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
 private:
     void init() override {
         img_slot_ = ui_util::init_img(this, atlas_, "slot");
-        ui_util::on_tap(img_slot_, unless_dragged({this, &row::open_detail}));
+        ui_util::on_tap(img_slot_, unless_dragged({this, &item::open_detail}));
         pic_ = add_child(engine::make<equipment_pic>(std::string{}));
+        // Only the slot under it takes the touch.
+        pic_->set_touchable(false);
         pic_->set_symbol_pos(SYMBOL_PLACE.x, SYMBOL_PLACE.y);
         pic_->set_lv_pos(LV_PLACE.x, LV_PLACE.y);
         txt_name_ = kit::add_text(this, NAME_BOX, "", theme::BODY_LIGHT.sized(NAME_SIZE), text_align::left);
@@ -73,7 +81,7 @@ private:
 
     void refresh() override {
         const equipment_info& piece = *info();
-        pic_->set_info(piece.equipment_index());
+        pic_->set_info(piece.equipment_index(), false);
         pic_->set_lv(piece.lv());
         if (piece.data()) {
             txt_name_->set_text(obj::str_reward_equipment(piece.equipment_index()));
@@ -106,9 +114,18 @@ private:
     std::vector<engine::ref<engine::text_field>> txt_stat_vec_;
 };
 
-} // namespace
+list::list(const engine::rect& in_area, const list_layout& in_layout, const engine::texture_atlas* in_atlas)
+    : list_view(in_area, in_layout, [in_atlas]() -> engine::ref<list_item> { return engine::make<item>(in_atlas); }) {}
 
-namespace overview {
+bool list::make(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>* in_selection) {
+    // The piece picked last leads.
+    std::vector<engine::ref<equipment_info>> rows;
+    if (in_atlas && in_selection) rows.assign(in_selection->rbegin(), in_selection->rend());
+    make_list(std::move(rows));
+    return !records().empty();
+}
+
+} // namespace list
 
 btn_disassemble::btn_disassemble(const engine::texture_atlas* in_atlas)
     : action_button(in_atlas, BUTTON_BOX, lang_text(lang_enum::TXT_DISASSEMBLE), LABEL_COLOR, true, nullptr) {}
@@ -146,20 +163,37 @@ void overview::init() {
 
 bool overview::init_list() {
     if (list_) return false;
-    list_ = add_list<row>(this, LIST_BOX, ROWS, atlas_);
+    list_ = add_child(engine::make<list::list>(LIST_BOX, ROWS, atlas_));
     return true;
 }
 
 bool overview::list_make(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>* in_selection) {
     if (!list_) return false;
-    // The piece picked last leads.
-    std::vector<engine::ref<equipment_info>> rows;
-    if (in_atlas && in_selection) rows.assign(in_selection->rbegin(), in_selection->rend());
-    list_->make_list(std::move(rows));
-    return !list_->records().empty();
+    return list_->make(in_atlas, in_selection);
 }
 
 } // namespace overview
+
+namespace result {
+
+void result_item::init() {
+    btn_icon_ =
+        ui_util::init_btn_using_texture(this, common_texture(ingredient_enum::get_tex_name(ingredient_enum::TYPE_D)),
+                                        nullptr, {this, &result_item::onClick}, 0, 0, true);
+    txt_count_ = kit::add_text(this, RESULT_COUNT_BOX, "", theme::LABEL.sized(RESULT_COUNT_SIZE));
+}
+
+bool result_item::set_info(const logic::blacksmith::disassemble::blacksmith_type_value_data* in_pair) {
+    if (!in_pair) return false;
+    type_ = in_pair->type;
+    // A type without its picture keeps the one before.
+    if (engine::texture* const texture = common_texture(ingredient_enum::get_tex_name(type_)))
+        btn_icon_->set_texture(texture);
+    txt_count_->set_text("X" + std::to_string(in_pair->count));
+    return true;
+}
+
+void result_item::onClick() { obj::reward_manager::getInstance().show_detail_popup_ingredient(type_, true); }
 
 result::result(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
@@ -170,17 +204,8 @@ void result::init() {
     kit::add_text(this, RESULT_TITLE_BOX, lang_text(lang_enum::TXT_DISASSEMBLE_RESULT),
                   theme::LABEL.sized(RESULT_TITLE_SIZE));
     for (int position = 0; position < 4; ++position) {
-        slot added;
-        added.root = ui_util::init_sprite(this, 0, RESULT_SLOT_Y);
-        added.icon = ui_util::init_btn_using_texture(
-            added.root, common_texture(ingredient_enum::get_tex_name(ingredient_enum::TYPE_D)), nullptr,
-            {this,
-             [this, position] {
-                 obj::reward_manager::getInstance().show_detail_popup_ingredient(slots_[position].type, true);
-             }},
-            0, 0, true);
-        added.txt_count = kit::add_text(added.root, RESULT_COUNT_BOX, "", theme::LABEL.sized(RESULT_COUNT_SIZE));
-        slots_.push_back(std::move(added));
+        item_vec_.push_back(add_child(engine::make<result_item>()));
+        item_vec_.back()->set_y(RESULT_SLOT_Y);
     }
     hide();
 }
@@ -188,18 +213,17 @@ void result::init() {
 bool result::set_info(const logic::blacksmith::disassemble::disassemble_result_data& in_result) {
     const auto gained = in_result.item_vec();
     if (gained.empty()) return false;
-    const int count = std::min<int>(std::ssize(gained), std::ssize(slots_));
-    for (int position = 0; position < std::ssize(slots_); ++position) {
-        slot& shown = slots_[position];
-        shown.root->set_visible(position < count);
-        if (position >= count) continue;
-        shown.root->set_x(RESULT_SLOT_X[count - 1][position]);
-        shown.type = gained[position].type;
-        if (engine::texture* const texture = common_texture(ingredient_enum::get_tex_name(shown.type)))
-            shown.icon->set_texture(texture);
-        shown.txt_count->set_text("X" + std::to_string(gained[position].count));
+    for (result_item* const each : item_vec_) each->hide();
+    const int count = std::min<int>(std::ssize(gained), std::ssize(item_vec_));
+    for (int position = 0; position < count; ++position) {
+        result_item* const shown = item_vec_[position];
+        shown->set_x(RESULT_SLOT_X[count - 1][position]);
+        shown->set_info(&gained[position]);
+        shown->show();
     }
     return true;
 }
+
+} // namespace result
 
 } // namespace packbound::contents::blacksmith_disassemble

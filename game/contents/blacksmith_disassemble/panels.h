@@ -5,8 +5,9 @@
 #include "game/ui/screen.h"
 
 namespace packbound::logic::blacksmith::disassemble {
+struct blacksmith_type_value_data;
 struct disassemble_result_data;
-}
+} // namespace packbound::logic::blacksmith::disassemble
 namespace packbound::logic::equipment::info {
 class equipment_info;
 }
@@ -34,6 +35,19 @@ private:
     bool has_grade_above_b_ = false;
 };
 
+namespace list {
+
+/// The picked pieces, the most recent first, each in a row with its picture, name and first four stats.
+class list : public list_view<engine::ref<equipment_info>> {
+public:
+    list(const engine::rect& in_area, const list_layout& in_layout, const engine::texture_atlas* in_atlas);
+
+    /// From the top; false, the list empty, for no selection or an empty one.
+    bool make(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>* in_selection);
+};
+
+} // namespace list
+
 /// The pieces picked, the most recent first, and the button that breaks them down.
 class overview : public engine::sprite {
 public:
@@ -45,19 +59,38 @@ public:
     bool list_make(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>* in_selection);
     /// The button follows the selection.
     bool refresh(const std::vector<equipment_info*>* in_selection) { return btn_disassemble_->refresh(in_selection); }
-    void set_button_visible(bool in_is_visible) { btn_disassemble_->set_visible(in_is_visible); }
 
 private:
     void init() override;
 
     const engine::texture_atlas* atlas_;
-    engine::ref<list_view<engine::ref<equipment_info>>> list_;
+    engine::ref<list::list> list_;
     engine::ref<btn_disassemble> btn_disassemble_;
 };
 
 } // namespace overview
 
-/// What one disassembly gave, one slot for each kind of ingredient; a slot explains its ingredient.
+namespace result {
+
+/// One kind of ingredient gained: its picture, which opens the ingredient's detail, and the count under it.
+class result_item : public engine::sprite {
+public:
+    /// Shows the type and count; false without a pair.
+    bool set_info(const logic::blacksmith::disassemble::blacksmith_type_value_data* in_pair);
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+    int type() const { return type_; }
+
+private:
+    void init() override;
+    void onClick();
+
+    int type_ = -1;
+    engine::ref<engine::button> btn_icon_;
+    engine::ref<engine::text_field> txt_count_;
+};
+
+/// What a disassembly came to: a title over one slot for each kind of ingredient gained, laid over the overview.
 class result : public engine::sprite {
 public:
     explicit result(const engine::texture_atlas* in_atlas);
@@ -68,17 +101,12 @@ public:
     void hide() { set_visible(false); }
 
 private:
-    struct slot {
-        int type = -1;
-        engine::ref<engine::sprite> root;
-        engine::ref<engine::button> icon;
-        engine::ref<engine::text_field> txt_count;
-    };
-
     void init() override;
 
     const engine::texture_atlas* atlas_;
-    std::vector<slot> slots_;
+    std::vector<engine::ref<result_item>> item_vec_;
 };
+
+} // namespace result
 
 } // namespace packbound::contents::blacksmith_disassemble

@@ -48,4 +48,11 @@ private:
     engine::ref<sub_desc> sub_desc_;
 };
 
+/// The picker's cells are the workshops' own.
+namespace list::contents {
+using contents_abstract = blacksmith::forge_cell::contents_abstract;
+using contents_normal = blacksmith::forge_cell::contents_normal;
+using contents_empty = blacksmith::forge_cell::contents_empty;
+} // namespace list::contents
+
 } // namespace packbound::contents::blacksmith_reinforcement::equipment

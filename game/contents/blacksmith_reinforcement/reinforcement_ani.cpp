@@ -33,9 +33,9 @@ bool equipment_ani::set_info(int in_equipment_index) {
     const auto* const row = logic::equipment::data::local_data::getInstance().get_data_using_index(in_equipment_index);
     if (!row) return false;
     const auto* const base =
-        logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index);
+        logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index());
     if (!base) return false;
-    return pic_->set_pic_using_url({}, base->icon_file_path);
+    return pic_->set_pic_using_url({}, base->icon_file_path());
 }
 
 bool equipment_ani::play_ani(double in_x, double in_y) {

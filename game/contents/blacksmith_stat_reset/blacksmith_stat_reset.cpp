@@ -1,7 +1,6 @@
 #include "game/contents/blacksmith_stat_reset/blacksmith_stat_reset.h"
 
-#include "game/contents/blacksmith/equipment_offer.h"
-#include "game/contents/blacksmith/equipment_picker.h"
+#include "game/contents/blacksmith_stat_reset/equipment.h"
 #include "game/contents/blacksmith_stat_reset/panels.h"
 #include "game/logic/equipment/info/equipment_info.h"
 #include "game/obj/reward/logic/reward_manager.h"
@@ -17,8 +16,6 @@ constexpr engine::point CLOSE_PLACE{607, -28};
 /// The doll stands on the frame's top edge.
 constexpr engine::point DOLL_PLACE{520, 12};
 constexpr engine::rect OVERVIEW_BOX{40, 48, 587, 260};
-constexpr double HELP_PITCH = 34;
-const blacksmith::picker_look PICKER{.desc_place = {29, 19}, .viewport = {36, 125, 595, 358}};
 
 } // namespace
 
@@ -29,27 +26,31 @@ void blacksmith_stat_reset::init_contents() {
     init_group();
     // Nearly invisible, it gives the screen its size and keeps touches off what lies beside it.
     img_bg_ = ui_util::init_rect(group_, {0, 0, GROUP_SIZE.x, GROUP_SIZE.y}, theme::BLACK, 0.01, true);
-    deco_util::init_deco(group_, "kinemo/blacksmith/bs_doll", DOLL_PLACE.x, DOLL_PLACE.y);
+    deco_util::init_deco(group_, "kinemo/blacksmith/bs_doll", DOLL_PLACE.x, DOLL_PLACE.y,
+                         {.is_enable_touch_ani = true});
     ui_util::init_img(group_, atlas_, "bg_top");
     ui_util::init_img(group_, atlas_, "bg_btm", 0, BOTTOM_Y);
     blacksmith::add_corner_icon(group_, atlas_.get());
     overview_ = group_->add_child(engine::make<overview::overview>(OVERVIEW_BOX));
-    control_ = group_->add_child(engine::make<control>(atlas_));
+    control_ = group_->add_child(engine::make<control::control>(atlas_));
     control_->set_position(0, BOTTOM_Y);
-    control_->on_show_result = {this, &blacksmith_stat_reset::on_show_result};
-    equipment_ = group_->add_child(engine::make<blacksmith::equipment_picker>(atlas_, PICKER, false));
+    equipment_ = group_->add_child(engine::make<equipment::equipment>(atlas_));
     equipment_->set_position(0, BOTTOM_Y);
-    equipment_->add_event_listener(blacksmith::equipment_picker::EVENT_SELECT, this, &blacksmith_stat_reset::on_select);
-    equipment_->add_event_listener(blacksmith::equipment_picker::EVENT_SELECT_OK, this,
-                                   &blacksmith_stat_reset::on_select_ok);
-    result_ = group_->add_child(engine::make<result>(OVERVIEW_BOX));
-    result_->on_continue = {this, &blacksmith_stat_reset::on_continue};
+    result_ = group_->add_child(engine::make<result::result>(OVERVIEW_BOX));
     add_close_button("btn/btn_close3", CLOSE_PLACE);
     equipment_->init_list();
     complete_init();
 }
 
 void blacksmith_stat_reset::refresh() {
+    // The panels are heard from the first show to the end of the hide.
+    if (!std::exchange(is_listening_, true)) {
+        equipment_->add_event_listener(equipment::equipment::EVENT_SELECT, this, &blacksmith_stat_reset::on_select);
+        equipment_->add_event_listener(equipment::equipment::EVENT_SELECT_OK, this,
+                                       &blacksmith_stat_reset::on_select_ok);
+        control_->add_event_listener(control::control::EVENT_SHOW_RESULT, this, &blacksmith_stat_reset::on_show_result);
+        result_->add_event_listener(result::result::EVENT_CONTINUE, this, &blacksmith_stat_reset::on_continue);
+    }
     // Every show starts from picking, a pending reveal or return called off.
     remove_click_event();
     continue_.clear_timeout();
@@ -70,6 +71,15 @@ bool blacksmith_stat_reset::hide(bool in_use_tween) {
     return true;
 }
 
+void blacksmith_stat_reset::onHide() {
+    if (std::exchange(is_listening_, false)) {
+        equipment_->remove_event_listeners(this);
+        control_->remove_event_listeners(this);
+        result_->remove_event_listeners(this);
+    }
+    popup_base::onHide();
+}
+
 void blacksmith_stat_reset::on_dispose() {
     continue_.clear();
     popup_base::on_dispose();
@@ -77,10 +87,7 @@ void blacksmith_stat_reset::on_dispose() {
 
 void blacksmith_stat_reset::show_picker(equipment_info* in_current) {
     equipment_->show();
-    equipment_->set_desc({lang_text(lang_enum::STAT_RESET_HELP4), lang_text(lang_enum::STAT_RESET_HELP5),
-                          lang_text(lang_enum::STAT_RESET_HELP6)},
-                         HELP_PITCH);
-    equipment_->refresh(blacksmith::equipment_offer::stat_reset(in_current), in_current);
+    equipment_->refresh(in_current);
 }
 
 void blacksmith_stat_reset::on_select(equipment_info* in_piece) { overview_->set_info(in_piece); }

@@ -6,17 +6,21 @@
 namespace packbound::logic::equipment::info {
 class equipment_info;
 }
-namespace packbound::contents::blacksmith {
-class equipment_picker;
-}
 
 namespace packbound::contents::blacksmith_stat_reset {
 
 namespace overview {
 class overview;
 }
+namespace equipment {
+class equipment;
+}
+namespace control {
 class control;
+}
+namespace result {
 class result;
+}
 
 /// Stat reset: pick a piece, pay Starstones to roll its stats again, and watch the new ones come in.
 class blacksmith_stat_reset : public popup_base {
@@ -36,6 +40,7 @@ private:
     void init_contents() override;
     void refresh() override;
     void on_dispose() override;
+    void onHide() override;
 
     void show_picker(equipment_info* in_current);
     void on_select(equipment_info* in_piece);
@@ -45,10 +50,11 @@ private:
     void on_return();
 
     engine::ref<overview::overview> overview_;
-    engine::ref<control> control_;
-    engine::ref<blacksmith::equipment_picker> equipment_;
-    engine::ref<result> result_;
+    engine::ref<control::control> control_;
+    engine::ref<equipment::equipment> equipment_;
+    engine::ref<result::result> result_;
     timeout_obj continue_;
+    bool is_listening_ = false;
 };
 
 } // namespace packbound::contents::blacksmith_stat_reset

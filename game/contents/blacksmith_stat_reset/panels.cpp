@@ -64,6 +64,15 @@ std::string shortest(double in_value) {
     return {text, written.ptr};
 }
 
+/// A piece's name and level in its grade's colour; a piece without its rows leaves the line as it was.
+void write_name(engine::text_field* in_line, const equipment_info& in_piece) {
+    if (!in_piece.base_data() || !in_piece.data()) return;
+    in_line->set_text(lang_text(lang_enum::REINFORCE_LV2,
+                                logic::equipment::equipment_manager::getInstance().str_name(in_piece.base_data()),
+                                in_piece.lv()));
+    in_line->set_color(equipment_enum::get_grade_color(in_piece.grade()));
+}
+
 } // namespace
 
 namespace overview {
@@ -176,7 +185,7 @@ void stat::set_stat(const equipment_info& in_piece) {
         stat_obj* const line = line_vec_[shown_count_++];
         line->set_info(shown.index(),
                        obj::stat_manager::getInstance().str_stat(shown.index(), adjust(shown.value()), false), "",
-                       adjust(range->min), adjust(range->max));
+                       adjust(range->min()), adjust(range->max()));
         line->color(STAT_COLOR);
         line->show();
     }
@@ -200,8 +209,8 @@ void stat::set_ability(const equipment_info& in_piece) {
 
 void stat::set_equipment_sub(const equipment_info& in_piece) {
     const auto* const row = in_piece.data();
-    if (!row || row->equipment_sub_index == -1 || option_count_ >= OPTION_COUNT) return;
-    const auto* const sub = obj::equipment_sub_table::getInstance().get_data_using_index(row->equipment_sub_index);
+    if (!row || row->equipment_sub_index() == -1 || option_count_ >= OPTION_COUNT) return;
+    const auto* const sub = obj::equipment_sub_table::getInstance().get_data_using_index(row->equipment_sub_index());
     if (!sub) return;
     engine::text_field* const option = option_vec_[option_count_++];
     option->set_text("* " + sub->str());
@@ -231,13 +240,7 @@ void overview::init() {
     stat_->set_position(box_.x, box_.y + NAME_HEIGHT);
 }
 
-void overview::set_name(const equipment_info& in_piece) {
-    if (!in_piece.base_data() || !in_piece.data()) return;
-    txt_name_->set_text(lang_text(lang_enum::REINFORCE_LV2,
-                                  logic::equipment::equipment_manager::getInstance().str_name(in_piece.base_data()),
-                                  in_piece.lv()));
-    txt_name_->set_color(equipment_enum::get_grade_color(in_piece.grade()));
-}
+void overview::set_name(const equipment_info& in_piece) { write_name(txt_name_, in_piece); }
 
 bool overview::set_info(const equipment_info* in_piece) {
     if (!in_piece) {
@@ -260,22 +263,9 @@ bool overview::reset() {
 
 } // namespace overview
 
-control::control(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+namespace control {
 
-void control::init() {
-    const theme::text_style help = theme::BODY.sized(HELP_SIZE).colored(HELP_COLOR);
-    using namespace lang_enum;
-    for (int line = 0; const int text : {STAT_RESET_HELP1, STAT_RESET_HELP2, STAT_RESET_HELP3}) {
-        kit::add_text(this, {HELP_PLACE.x, HELP_PLACE.y + HELP_PITCH * line++, HELP_WIDTH, HELP_HEIGHT},
-                      lang_text(text), help, text_align::left);
-    }
-    slot_all_ =
-        add_child(engine::make<slot_stat_all_reset>(atlas_, engine::callback<>{this, [this] { reset_stat(true); }}));
-    slot_all_->set_position(SLOT_X, SLOT_Y[0]);
-    slot_value_ =
-        add_child(engine::make<slot_stat_value_reset>(atlas_, engine::callback<>{this, [this] { reset_stat(false); }}));
-    slot_value_->set_position(SLOT_X, SLOT_Y[1]);
-}
+namespace slot {
 
 btn_reset::btn_reset(const engine::texture_atlas* in_atlas, engine::callback<> in_on_press)
     : atlas_(in_atlas), on_press_(std::move(in_on_press)) {}
@@ -333,6 +323,25 @@ slot_stat_value_reset::slot_stat_value_reset(const engine::texture_atlas* in_atl
                      lang_enum::STAT_VALUE_RESET_CONFIRM},
                     std::move(in_on_confirm)) {}
 
+} // namespace slot
+
+control::control(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+
+void control::init() {
+    const theme::text_style help = theme::BODY.sized(HELP_SIZE).colored(HELP_COLOR);
+    using namespace lang_enum;
+    for (int line = 0; const int text : {STAT_RESET_HELP1, STAT_RESET_HELP2, STAT_RESET_HELP3}) {
+        kit::add_text(this, {HELP_PLACE.x, HELP_PLACE.y + HELP_PITCH * line++, HELP_WIDTH, HELP_HEIGHT},
+                      lang_text(text), help, text_align::left);
+    }
+    slot_all_ = add_child(
+        engine::make<slot::slot_stat_all_reset>(atlas_, engine::callback<>{this, [this] { reset_stat(true); }}));
+    slot_all_->set_position(SLOT_X, SLOT_Y[0]);
+    slot_value_ = add_child(
+        engine::make<slot::slot_stat_value_reset>(atlas_, engine::callback<>{this, [this] { reset_stat(false); }}));
+    slot_value_->set_position(SLOT_X, SLOT_Y[1]);
+}
+
 bool control::set_info(equipment_info* in_piece) {
     piece_ = in_piece;
     if (!in_piece) return false;
@@ -359,54 +368,77 @@ bool control::reset_stat(bool in_is_all) {
     logic::equipment::equipment_connect_manager::getInstance().update(piece);
     logic::equipment::info::equipment_info_manager::getInstance().save_to_client(piece->type());
     logic::save_data::save_data_manager::getInstance().sync();
-    on_show_result();
+    dispatch_event(EVENT_SHOW_RESULT);
     return true;
 }
+
+} // namespace control
+
+namespace result {
+
+namespace stat {
+
+void stat::stop() {
+    pause_.clear_timeout();
+    for (int position = 0; position < LINE_COUNT; ++position) engine::kill_tweens_of(line(position));
+}
+
+void stat::play_ani() {
+    stop();
+    index_ = 0;
+    for (int position = 0; position < LINE_COUNT; ++position) line(position)->set_alpha(0);
+    pause_.set_timeout({this, &stat::reveal_next}, PAUSE_MS);
+}
+
+void stat::reveal_next() {
+    // The seventh look, or a hidden line, ends the reveal.
+    if (index_ >= LINE_COUNT || !line(index_)->visible()) {
+        dispatch_event(EVENT_ANI_COMPLETE);
+        return;
+    }
+    engine::tween_to(line(index_), FADE_SECONDS)
+        .alpha(1)
+        .on_complete({this, [this] {
+                          ++index_;
+                          pause_.set_timeout({this, &stat::reveal_next}, PAUSE_MS);
+                      }});
+}
+
+void stat::on_dispose() {
+    stop();
+    pause_.clear();
+    overview::stat::stat::on_dispose();
+}
+
+} // namespace stat
 
 result::result(const engine::rect& in_box) : box_(in_box) {}
 
 void result::init() {
     // It has no ground of its own: it stands on the overview's place in the screen's upper picture.
-    stats_ = add_child(engine::make<overview::overview>(box_, false));
+    txt_name_ = kit::add_text(this, {box_.x, box_.y, box_.width, NAME_HEIGHT}, "",
+                              theme::BODY_LIGHT.sized(theme::SIZE_HEADING), text_align::left);
+    stat_ = add_child(engine::make<stat::stat>(box_.width));
+    stat_->set_position(box_.x, box_.y + NAME_HEIGHT);
+    stat_->add_event_listener(stat::stat::EVENT_ANI_COMPLETE, this, [this] { dispatch_event(EVENT_CONTINUE); });
     set_visible(false);
 }
 
 bool result::set_info(const equipment_info* in_piece) {
-    stats_->set_info(in_piece);
-    shown_lines_ = in_piece ? stats_->stats()->shown_count() : 0;
+    if (!in_piece) {
+        reset();
+        return true;
+    }
+    write_name(txt_name_, *in_piece);
+    stat_->set_info(in_piece);
     return true;
 }
 
-void result::stop() {
-    pause_.clear_timeout();
-    for (int position = 0; position < overview::stat::stat::LINE_COUNT; ++position)
-        engine::kill_tweens_of(stats_->stats()->line(position));
+void result::reset() {
+    txt_name_->set_text("");
+    stat_->reset();
 }
 
-void result::play_ani() {
-    stop();
-    index_ = 0;
-    for (int position = 0; position < overview::stat::stat::LINE_COUNT; ++position)
-        stats_->stats()->line(position)->set_alpha(0);
-    pause_.set_timeout({this, &result::reveal_next}, PAUSE_MS);
-}
-
-void result::reveal_next() {
-    if (index_ >= shown_lines_) {
-        on_continue();
-        return;
-    }
-    engine::tween_to(stats_->stats()->line(index_), FADE_SECONDS)
-        .alpha(1)
-        .on_complete({this, [this] {
-                          ++index_;
-                          pause_.set_timeout({this, &result::reveal_next}, PAUSE_MS);
-                      }});
-}
-
-void result::on_dispose() {
-    pause_.clear();
-    engine::sprite::on_dispose();
-}
+} // namespace result
 
 } // namespace packbound::contents::blacksmith_stat_reset

@@ -108,6 +108,10 @@ private:
 
 } // namespace overview
 
+namespace control {
+
+namespace slot {
+
 /// A slot's reset button: the select face with the reset symbol on it, the whole face taking the press.
 class btn_reset : public engine::sprite {
 public:
@@ -155,6 +159,8 @@ public:
     slot_stat_value_reset(const engine::texture_atlas* in_atlas, engine::callback<> in_on_confirm);
 };
 
+} // namespace slot
+
 /// The two resets of the chosen piece, each with its price in Starstones. A reset is paid, reported, rolled, saved
 /// and synced before the screen hears of it.
 class control : public engine::sprite {
@@ -162,8 +168,8 @@ public:
     static constexpr int PRICE_ALL = 200;
     static constexpr int PRICE_VALUE = 350;
 
-    /// A reset has been applied and saved.
-    engine::callback<> on_show_result;
+    /// A reset has been applied, saved and synced.
+    static constexpr engine::event<> EVENT_SHOW_RESULT{"event_show_result"};
 
     explicit control(const engine::texture_atlas* in_atlas);
 
@@ -177,38 +183,66 @@ private:
 
     const engine::texture_atlas* atlas_;
     engine::ref<equipment_info> piece_;
-    engine::ref<slot_stat_all_reset> slot_all_;
-    engine::ref<slot_stat_value_reset> slot_value_;
+    engine::ref<slot::slot_stat_all_reset> slot_all_;
+    engine::ref<slot::slot_stat_value_reset> slot_value_;
 };
 
-/// The new stats of a piece, revealed one line after another; then it tells the screen to go on.
-class result : public engine::sprite {
+} // namespace control
+
+namespace result {
+
+namespace stat {
+
+/// The result page's stat lines, without options: it reveals them one after another and then tells the page.
+class stat : public overview::stat::stat {
 public:
     static constexpr double PAUSE_MS = 500;
     static constexpr double FADE_SECONDS = 0.5;
+    /// The reveal is over.
+    static constexpr engine::event<> EVENT_ANI_COMPLETE{"event_ani_complete"};
 
-    engine::callback<> on_continue;
+    explicit stat(double in_width) : overview::stat::stat(in_width, false) {}
+
+    void play_ani();
+    /// Calls a running reveal off, without telling the page.
+    void stop();
+
+private:
+    void on_dispose() override;
+    void reveal_next();
+
+    int index_ = 0;
+    timeout_obj pause_;
+};
+
+} // namespace stat
+
+/// The new stats of a piece under its name, revealed one line after another; then it tells the screen to go on.
+class result : public engine::sprite {
+public:
+    /// The last line is in.
+    static constexpr engine::event<> EVENT_CONTINUE{"event_continue"};
 
     explicit result(const engine::rect& in_box);
 
     /// Null empties it; true.
     bool set_info(const equipment_info* in_piece);
     /// Empties the name and hides every line.
-    void reset() { set_info(nullptr); }
-    void play_ani();
+    void reset();
+    void play_ani() { stat_->play_ani(); }
     /// Calls a running reveal off, without telling the screen.
-    void stop();
+    void stop() { stat_->stop(); }
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
 
 private:
     void init() override;
-    void on_dispose() override;
-    void reveal_next();
 
     engine::rect box_;
-    engine::ref<overview::overview> stats_;
-    int shown_lines_ = 0;
-    int index_ = 0;
-    timeout_obj pause_;
+    engine::ref<engine::text_field> txt_name_;
+    engine::ref<stat::stat> stat_;
 };
+
+} // namespace result
 
 } // namespace packbound::contents::blacksmith_stat_reset

@@ -70,7 +70,7 @@ private:
             init_face("list_type1", is_long ? grade + " " + base->name() : grade, is_long ? "" : base->name(), color);
         txt_desc_->set_color(color);
         txt_name_->set_font_size(is_long ? LONG_NAME_SIZE : SHORT_NAME_SIZE);
-        add_stat_line(*offered, base->type, kit::take_bottom(text, stat_obj::HEIGHT, 0));
+        add_stat_line(*offered, base->type(), kit::take_bottom(text, stat_obj::HEIGHT, 0));
         const engine::rect picture = picture_box();
         deco_util::init_deco(this, "kinemo/reward/equipment_light", picture.x + picture.width / 2 - LIGHT_MIDDLE,
                              picture.y + picture.height / 2 - LIGHT_MIDDLE)
@@ -123,7 +123,7 @@ private:
         const auto* offered = piece();
         const auto* base = offered ? offered->base_data() : nullptr;
         if (!enable_click() || !base) return;
-        confirm(lang_text(lang_enum::BUY_CONFIRM2, base->name(), util_lang::str_name_sub_type3(base->name_sub_type)),
+        confirm(lang_text(lang_enum::BUY_CONFIRM2, base->name(), util_lang::str_name_sub_type3(base->name_sub_type())),
                 {this, [this] {
                      if (logic::stat_obj::stat_obj_manager::getInstance().check_inventory_max(true)) return;
                      if (const auto* offered = piece()) logic::equipment::equipment_manager::getInstance().buy(offered);

@@ -329,7 +329,7 @@ public:
         const auto* row =
             in_index < 0 ? nullptr : logic::equipment::data::local_data::getInstance().get_data_using_index(in_index);
         const auto* base =
-            row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index)
+            row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index())
                 : nullptr;
         if (!base) return false;
         constexpr engine::point FIGURE{183, 50};
@@ -337,7 +337,7 @@ public:
         preview_ = add_child(engine::make<reward_obj_armor>(in_index));
         preview_->set_position(FIGURE.x, FIGURE.y);
         set_text(fill_text("- {0}", base->name()));
-        set_cost(row->cost_type, row->cost);
+        set_cost(row->cost_type(), row->cost());
         return true;
     }
     void set_text(std::string_view in_text) { txt_name_->set_text(in_text); }
@@ -364,10 +364,10 @@ private:
         if (logic::stat_obj::stat_obj_manager::getInstance().check_inventory_max(true)) return;
         const auto* row = logic::equipment::data::local_data::getInstance().get_data_using_index(shown().index);
         const auto* base =
-            row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index)
+            row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index())
                 : nullptr;
         if (!base) return;
-        confirm(lang_text(lang_enum::BUY_CONFIRM2, base->name(), util_lang::str_name_sub_type3(base->name_sub_type)),
+        confirm(lang_text(lang_enum::BUY_CONFIRM2, base->name(), util_lang::str_name_sub_type3(base->name_sub_type())),
                 {this, [index = shown().index] {
                      const auto piece = logic::equipment::info::equipment_info_manager::getInstance().make_info(index);
                      if (piece) logic::equipment::equipment_manager::getInstance().buy(piece.get());
@@ -394,9 +394,8 @@ class event_contents : public contents_abstract {
             is_like() ? lang_text(lang_enum::EVENT_HELP,
                                   UserCurrency::thousandsSeperate(logic::event::connect_manager::LIKE_GOLD),
                                   logic::event::connect_manager::LIKE_RUBY)
-                      : lang_text(lang_enum::EVENT_OFFERWALL_DESC);
-        init_face("list_type2", lang_text(is_like() ? lang_enum::FACEBOOK_EVENT : lang_enum::EVENT_OFFERWALL), desc,
-                  NAME_COLOR);
+                      : lang_text(lang_enum::RUBY_FREE_DESC1);
+        init_face("list_type2", lang_text(is_like() ? lang_enum::FACEBOOK_EVENT : lang_enum::TNK_AD), desc, NAME_COLOR);
         const engine::rect picture = picture_box().grown(-8);
         if (is_like()) {
             ui_util::init_img(this, atlas_, "event/like", picture.x, picture.y);

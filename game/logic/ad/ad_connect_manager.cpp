@@ -14,7 +14,8 @@ namespace packbound::logic::ad {
 using namespace network::PacketIDManager;
 
 bool ad_connect_manager::complete_req(int in_ad_type) {
-    network::send_for_player(PACKET_AD_COMPLETE_REQ, {{"type", in_ad_type}, {"unique_str", util::make_unique_str()}},
+    network::send_for_player(PACKET_AD_COMPLETE_REQ,
+                             {{"type", in_ad_type}, {"unique_str", game_util::make_unique_str()}},
                              {this, &ad_connect_manager::on_complete});
     return true;
 }

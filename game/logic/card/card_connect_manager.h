@@ -14,6 +14,7 @@ public:
 
     bool add(int /*in_index*/, int /*in_pay_type*/, double /*in_cost*/) { return true; }
     bool add_multi(const std::vector<int>& /*in_index_vec*/, int /*in_pay_type*/, double /*in_cost*/) { return true; }
+    bool get_info() { return true; }
     bool card_shop_cooltime_refresh() { return true; }
     bool card_shop_info_set(int /*in_slot*/, int /*in_index*/) { return true; }
 };

@@ -109,7 +109,7 @@ int equipment_manager::get_equipment_base_index_using_inventory_index(int in_inv
 int equipment_manager::get_random_equipment_index_using_base_index(int in_base_index) const {
     const auto rows = data::local_data::getInstance().get_data_vec_using_base_index(in_base_index);
     const auto* row = rows ? chance::choose(*rows) : nullptr;
-    return row ? row->index : -1;
+    return row ? row->index() : -1;
 }
 
 int equipment_manager::sort_inventory(const equipment_info* in_left, const equipment_info* in_right) {

@@ -15,9 +15,9 @@ using equipment::equipment_enum::SELL_COUNT_MAX;
 
 std::string stat_obj_facade::str_stat_min_max(const equipment::data::equipment_stat_minmax_data& in_range) const {
     const obj::stat_manager& stats = obj::stat_manager::getInstance();
-    const double min = stats.convert_value(in_range.index, in_range.min);
-    const double max = stats.convert_value(in_range.index, in_range.max);
-    return fill_text(min == max ? "{0}{2}" : "{0}~{1}{2}", min, max, stats.str_unit(in_range.index));
+    const double min = stats.convert_value(in_range.index(), in_range.min());
+    const double max = stats.convert_value(in_range.index(), in_range.max());
+    return fill_text(min == max ? "{0}{2}" : "{0}~{1}{2}", min, max, stats.str_unit(in_range.index()));
 }
 
 } // namespace packbound::logic::stat_obj

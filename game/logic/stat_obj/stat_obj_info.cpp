@@ -9,9 +9,7 @@ namespace packbound::logic::stat_obj {
 stat_obj_info::stat_obj_info(int in_inventory_index, int in_obj_index)
     : stored_item(in_inventory_index), obj_index_(in_obj_index) {}
 
-double stat_obj_info::sell_cost() const {
-    return std::clamp(full_sell_cost(), 0.0, equipment::equipment_enum::SELL_COST_MAX);
-}
+double stat_obj_info::sell_cost() const { return std::min(sell_cost_, equipment::equipment_enum::SELL_COST_MAX); }
 
 const obj::stat_data* stat_obj_info::get_stat(int in_position) const {
     return stat_vec_ ? lists::at(*stat_vec_, in_position) : nullptr;

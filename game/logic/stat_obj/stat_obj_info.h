@@ -20,12 +20,13 @@ public:
 
     /// -1 for an item that no collection holds, such as a preview or a reward not yet taken.
     int inventory_index() const { return store_index(); }
+    void set_inventory_index(int in_inventory_index) { set_store_index(in_inventory_index); }
     /// The index of the item's table row.
     int obj_index() const { return obj_index_; }
     int lv() const { return lv_; }
     bool is_lock() const { return is_lock_; }
-    /// The gold that selling pays, never above equipment_enum::SELL_COST_MAX.
-    double sell_cost() const;
+    /// The stored gold that selling pays, never above equipment_enum::SELL_COST_MAX; the stored value keeps its own.
+    virtual double sell_cost() const;
 
     virtual std::string name() const { return {}; }
     /// Which of two grammatical forms of a message follows the name.
@@ -53,9 +54,6 @@ public:
     const ability_stat_data* get_ability(int in_position) const;
 
 protected:
-    /// The price before the cap.
-    virtual double full_sell_cost() const = 0;
-
     /// Takes and sorts the stats; nothing stands for an item without a stat list, which is saved as null.
     void set_stat_vec(std::optional<std::vector<obj::stat_data>> in_stats);
     /// Orders the stats by rising stat index; false when there are none.
@@ -67,6 +65,7 @@ protected:
 
     int obj_index_;
     int lv_ = 1;
+    double sell_cost_ = 0;
     bool is_lock_ = false;
     std::optional<std::vector<obj::stat_data>> stat_vec_;
     std::optional<std::vector<ability_stat_data>> ability_vec_;

@@ -10,7 +10,6 @@
 #include "game/logic/enums.h"
 
 namespace packbound::logic::util {
-inline namespace util {
 namespace {
 
 constexpr double LAYOUT_HEIGHT = 1024;
@@ -27,51 +26,51 @@ std::size_t character_start(std::string_view in_text, int in_index) {
 
 } // namespace
 
-int rand_int(int in_max, int in_min) { return engine::to_int(engine::round(rand_number(in_max, in_min))); }
+int util::rand_int(int in_max, int in_min) { return engine::to_int(engine::round(rand_number(in_max, in_min))); }
 
-double rand_number(double in_max, double in_min) {
+double util::rand_number(double in_max, double in_min) {
     return in_max == in_min ? in_max : engine::random() * (in_max - in_min) + in_min;
 }
 
-engine::rect box_of(const engine::display_object* in_obj) {
+engine::rect util::box_of(const engine::display_object* in_obj) {
     return {in_obj->x(), in_obj->y(), in_obj->width(), in_obj->height()};
 }
 
-bool is_collision_rect(const engine::rect& in_src, const engine::rect& in_dest) {
+bool util::is_collision_rect(const engine::rect& in_src, const engine::rect& in_dest) {
     return in_src.x < in_dest.right() && in_src.right() > in_dest.x && in_src.y < in_dest.bottom() &&
            in_src.bottom() > in_dest.y;
 }
 
-bool is_collision(const engine::display_object* in_src, const engine::display_object* in_dest) {
+bool util::is_collision(const engine::display_object* in_src, const engine::display_object* in_dest) {
     return in_src && in_dest && is_collision_rect(box_of(in_src), box_of(in_dest));
 }
 
-bool is_inside(position in_src, const engine::rect& in_dest, bool in_is_using_resolution) {
+bool util::is_inside(position in_src, const engine::rect& in_dest, bool in_is_using_resolution) {
     const double ratio = in_is_using_resolution ? enums::RESOLUTION_RATIO() : 1;
     const engine::rect area{in_dest.x * ratio, in_dest.y * ratio, in_dest.width * ratio, in_dest.height * ratio};
     return area.contains({in_src.x, in_src.y});
 }
 
-position normalize(position in_pt) {
+position util::normalize(position in_pt) {
     const double length = std::sqrt(in_pt.x * in_pt.x + in_pt.y * in_pt.y);
     return {in_pt.x / length, in_pt.y / length};
 }
 
-double dot(position in_pt1, position in_pt2) {
+double util::dot(position in_pt1, position in_pt2) {
     const position first = normalize(in_pt1);
     const position second = normalize(in_pt2);
     return first.x * second.x + first.y * second.y;
 }
 
-bool set_center(engine::display_object* in_obj, double in_x, double in_y, double in_width, double in_height,
-                double in_origin_scale_x, double in_origin_scale_y) {
+bool util::set_center(engine::display_object* in_obj, double in_x, double in_y, double in_width, double in_height,
+                      double in_origin_scale_x, double in_origin_scale_y) {
     if (!in_obj) return false;
     in_obj->set_position(in_x + (in_origin_scale_x - in_obj->scale_x()) / 2 * in_width,
                          in_y + (in_origin_scale_y - in_obj->scale_y()) / 2 * in_height);
     return true;
 }
 
-bool set_center_after_scale(engine::display_object* in_obj, double in_x, double in_y, double in_scale) {
+bool util::set_center_after_scale(engine::display_object* in_obj, double in_x, double in_y, double in_scale) {
     if (!in_obj) return false;
     const double width = in_obj->width();
     const double height = in_obj->height();
@@ -79,31 +78,31 @@ bool set_center_after_scale(engine::display_object* in_obj, double in_x, double 
     return set_center(in_obj, in_x, in_y, width, height);
 }
 
-timeout_obj* clear_timeout_obj(timeout_obj* in_obj) {
+timeout_obj* util::clear_timeout_obj(timeout_obj* in_obj) {
     if (in_obj) in_obj->clear();
     return nullptr;
 }
 
-double convert_pos_y_using_enum_height(double in_pos_y) { return in_pos_y + (enums::HEIGHT() - LAYOUT_HEIGHT); }
+double util::convert_pos_y_using_enum_height(double in_pos_y) { return in_pos_y + (enums::HEIGHT() - LAYOUT_HEIGHT); }
 
-std::string make_num_str(unsigned in_value, int in_digit) {
+std::string util::make_num_str(unsigned in_value, int in_digit) {
     std::string text = std::to_string(in_value);
     if (std::ssize(text) < in_digit) text.insert(0, in_digit - text.size(), '0');
     return text;
 }
 
-std::string set_reduce_str(std::string_view in_str, int in_length) {
+std::string util::set_reduce_str(std::string_view in_str, int in_length) {
     const std::size_t end = character_start(in_str, in_length);
     return std::string(in_str.substr(0, end)) + (end < in_str.size() ? ".." : "");
 }
 
-std::string set_char_at(std::string_view in_str, std::string_view in_char, int in_index) {
+std::string util::set_char_at(std::string_view in_str, std::string_view in_char, int in_index) {
     return std::string(in_str.substr(0, character_start(in_str, in_index)))
         .append(in_char)
         .append(in_str.substr(character_start(in_str, in_index + 1)));
 }
 
-std::vector<int> convert_string_to_array(std::string_view in_str) {
+std::vector<int> util::convert_string_to_array(std::string_view in_str) {
     std::vector<int> digits;
     for (const char byte : in_str) {
         if (starts_character(byte)) digits.push_back(byte >= '0' && byte <= '9' ? byte - '0' : 0);
@@ -111,7 +110,7 @@ std::vector<int> convert_string_to_array(std::string_view in_str) {
     return digits;
 }
 
-calendar_day date_convert_string_to_number(std::string_view in_date) {
+util::calendar_day util::date_convert_string_to_number(std::string_view in_date) {
     const auto take = [&in_date](std::size_t in_length) {
         const std::string_view part = in_date.substr(0, in_length);
         in_date.remove_prefix(std::min(part.size() + 1, in_date.size()));
@@ -122,5 +121,4 @@ calendar_day date_convert_string_to_number(std::string_view in_date) {
     return {year, mon, take(2)};
 }
 
-} // namespace util
 } // namespace packbound::logic::util

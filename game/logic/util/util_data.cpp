@@ -11,14 +11,13 @@
 #include "game/logic/util/util_crypt.h"
 
 namespace packbound::logic::util {
-inline namespace util {
 namespace {
 
 bool are_files_encrypted() { return !conf::is_debug() || conf::is_mobile(); }
 
 } // namespace
 
-std::string make_unique_str() {
+std::string util::make_unique_str() {
     constexpr int RANDOM_LIMIT = 100000;
     constexpr std::size_t LENGTH = 40;
     const engine::date now = engine::local_date(engine::wall_clock_ms());
@@ -28,15 +27,14 @@ std::string make_unique_str() {
     return engine::base64_encode(text).substr(0, LENGTH);
 }
 
-std::string make_local_data_path(std::string_view in_filename, int in_index) {
+std::string util::make_local_data_path(std::string_view in_filename, int in_index) {
     const std::string suffix = are_files_encrypted() ? "_e" : in_index == -1 ? "" : std::to_string(in_index);
     return conf::cdnurl() + std::string(in_filename) + suffix + ".json";
 }
 
-std::optional<engine::json> decode_json_data(const std::string& in_data, bool in_is_force_decrypt) {
+std::optional<engine::json> util::decode_json_data(const std::string& in_data, bool in_is_force_decrypt) {
     const bool is_encrypted = in_is_force_decrypt || are_files_encrypted();
     return engine::json::parse(is_encrypted ? util_crypt::getInstance().decrypt(in_data) : in_data);
 }
 
-} // namespace util
 } // namespace packbound::logic::util

@@ -129,7 +129,7 @@ equipment_sub_list::~equipment_sub_list() = default;
 
 bool equipment_sub_list::add_item(int in_equipment_index, double in_add_ratio) {
     const auto* piece = logic::equipment::data::local_data::getInstance().get_data_using_index(in_equipment_index);
-    return piece && add_item_using_index(piece->equipment_sub_index, in_add_ratio);
+    return piece && add_item_using_index(piece->equipment_sub_index(), in_add_ratio);
 }
 
 bool equipment_sub_list::add_item_using_index(int in_index, double in_add_ratio) {

@@ -82,11 +82,11 @@ void hero::init() {
     set_equipment_sub_list_pos(-row->offset_x_back, -height());
     refresh_equipment();
 
-    model_front_->init_armature_set(
-        SKELETON_FOLDER, row->armature_name_front,
-        {row->offset_x_front, row->offset_y_front, row->offset_width_front, row->offset_height_front});
-    model_->init_armature_set(SKELETON_FOLDER, row->armature_name_back,
-                              {row->offset_x_back, row->offset_y_back, width(), height()});
+    model_front_->init_armature_set(unit_model::skeleton_path(SKELETON_FOLDER, row->armature_name_front),
+                                    row->armature_name_front, row->offset_x_front, row->offset_y_front,
+                                    row->offset_width_front, row->offset_height_front);
+    model_->init_armature_set(unit_model::skeleton_path(SKELETON_FOLDER, row->armature_name_back),
+                              row->armature_name_back, row->offset_x_back, row->offset_y_back, width(), height());
 }
 
 void hero::init_lower_gauges() { ui_->init_mp_gauge(); }
@@ -120,7 +120,7 @@ void hero::refresh_equipment() {
     for (const int slot : equipment_enum::PIECE_TYPES)
         refresh_equipment_sub_using_equipment(outfit::get_piece(*set, slot, is_pvp_mode_));
     const auto* armor = outfit::get_piece(*set, equipment_enum::TYPE_ARMOR, is_pvp_mode_);
-    refresh_stone_using_dress_index(armor && armor->base_data() ? armor->base_data()->dress_index : -1);
+    refresh_stone_using_dress_index(armor && armor->base_data() ? armor->base_data()->dress_index() : -1);
 }
 
 int hero::lv() const { return hero_manager::getInstance().level(); }

@@ -12,6 +12,9 @@ public:
     /// Both views have loaded. Sent once, and never on the turn in which the hero was made.
     static constexpr engine::event<> EVENT_UNIT_MODEL_LOADED{"event_unit_model_loaded"};
 
+    /// The hero's body, which dresses the figure (obj/hero/body.h).
+    class body;
+
     /// A duel hero wears the duel loadout.
     explicit hero(bool in_is_pvp_mode);
 

@@ -1,19 +1,20 @@
 #include "game/obj/hero/unit_model_hero.h"
 
-#include "game/logic/equipment/equipment_enum.h"
-#include "game/obj/hero/outfit.h"
+#include "game/common_lib/kinemo_loader/kinemo_factory.h"
+#include "game/obj/hero/body.h"
 
 namespace packbound::obj {
 
-bool unit_model_hero::reset_equip() {
-    using namespace logic::equipment::equipment_enum;
-    const outfit::full_set_info* set = outfit::current_info();
-    if (!set || !reset_texture()) return false;
-    if (const outfit::full_set_data* row = outfit::current_row()) {
-        for (const int dress_index : row->dress_index_vec) wear_dress(dress_index);
-    }
-    for (const int slot : {TYPE_WEAPON, TYPE_SHIELD, TYPE_ARMOR}) wear(outfit::get_piece(*set, slot, is_pvp_mode_));
-    return true;
+bool unit_model_hero::init_body(unit* in_unit, std::string_view in_bone_name, std::string_view in_texture_name) {
+    if (!can_init_body(in_unit)) return false;
+    return attach_body(engine::make<hero::body>(get_armature_set(), &kinemo_factory::getInstance(),
+                                                ani_complete_callback(), is_pvp_mode_),
+                       in_bone_name, in_texture_name);
+}
+
+bool unit_model_hero::clear(bool in_is_remove_from_cache) {
+    is_pvp_mode_ = false;
+    return unit_model::clear(in_is_remove_from_cache);
 }
 
 } // namespace packbound::obj

@@ -117,6 +117,9 @@ bool clear_view(engine::sprite& in_unit, unit_model* in_model, bool in_is_remove
 
 } // namespace
 
+void unit::on_loaded_armature_set() { model_->init_body(this); }
+void unit::on_loaded_front_armature_set() { model_front_->init_body(this); }
+
 bool unit::clear_model(bool in_is_remove_from_cache) {
     return clear_view(*this, model_.get(), in_is_remove_from_cache);
 }
@@ -302,7 +305,7 @@ bool unit::reset_equip_model_front() { return model_front_ && model_front_->rese
 bool unit::set_equip_model_front(const logic::dress::dress_data* in_data) {
     if (!in_data || !model_front_) return false;
     refresh_stone_using_dress_index(in_data->index);
-    return model_front_->set_equip(*in_data);
+    return model_front_->set_equip(in_data);
 }
 
 bool unit::refresh_stone_using_dress_index(int in_index) {

@@ -34,11 +34,15 @@ void unit_my_team::init_overlays() {
 
 // It may have been sent on its way before its skeleton arrived.
 void unit_my_team::on_loaded_armature_set() {
+    unit::on_loaded_armature_set();
     if (!has_state()) state_machine().change_state<state_idle>();
     is_moving() ? ani_walk() : ani_idle();
 }
 
-void unit_my_team::on_loaded_front_armature_set() { model_front_->ani_idle(); }
+void unit_my_team::on_loaded_front_armature_set() {
+    unit::on_loaded_front_armature_set();
+    model_front_->ani_idle();
+}
 
 bool unit_my_team::reset() {
     if (!unit_actor::reset()) return false;

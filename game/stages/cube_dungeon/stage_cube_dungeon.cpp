@@ -23,13 +23,6 @@ namespace {
 
 /// The field settles behind the curtain before the run begins.
 constexpr double SHOW_DELAY_MS = 1500;
-/// With no gold counter above it.
-constexpr engine::point GAIN_REWARD_PLACE{5, 120};
-constexpr hud_options HUD{.has_repeat_btn = false,
-                          .has_minimap = false,
-                          .has_buff_dolls = true,
-                          .has_start_word = false,
-                          .has_win_word = false};
 
 logic::cube_dungeon::cube_dungeon_manager& rules() { return logic::cube_dungeon::cube_dungeon_manager::getInstance(); }
 
@@ -61,14 +54,14 @@ bool stage_cube_dungeon::init_contents() {
     bg_scene_ = scene()->make_in<cube_dungeon::bg_scene>(scene_enum::SCENE_BG);
     bg_scene_->add_event_listener(cube_dungeon::bg_scene::EVENT_COMPLETE_LOAD, this,
                                   &stage_cube_dungeon::check_complete_load);
-    ui_scene_ = scene()->make_in<stages::ui_scene>(scene_enum::SCENE_UI, HUD);
-    ui_scene_->gain_reward()->set_position(GAIN_REWARD_PLACE.x, GAIN_REWARD_PLACE.y);
-    // The title lies under the clear word.
-    title_ = engine::make<cube_dungeon::title>(atlas_dungeon_.get(), 0);
-    ui_scene_->add_child_at(title_, ui_scene_->child_index(ui_scene_->result_clear()));
+    ui_scene_ = scene()->make_in<cube_dungeon::ui_scene>(scene_enum::SCENE_UI, atlas_dungeon_.get());
     deco_btm_scene_ = scene()->make_in<cube_dungeon::deco_btm_scene>(scene_enum::SCENE_DECORATION_BTM);
     deco_scene_ = scene()->make_in<cube_dungeon::deco_scene>(scene_enum::SCENE_DECORATION, atlas_dungeon_.get());
     return true;
+}
+
+game_ui::atlas_word* stage_cube_dungeon::title() const {
+    return ui_scene_ ? static_cast<cube_dungeon::ui_scene*>(ui_scene_.get())->title() : nullptr;
 }
 
 bool stage_cube_dungeon::is_mode_loaded() const { return is_loaded_brain_ && bg_scene_ && bg_scene_->is_loaded(); }
@@ -85,7 +78,6 @@ void stage_cube_dungeon::clear_contents() {
     bg_scene_.reset();
     deco_btm_scene_.reset();
     deco_scene_.reset();
-    title_.reset();
     atlas_dungeon_.reset();
     is_loaded_brain_ = false;
     rules().dungeon_index = -1;
@@ -99,8 +91,6 @@ void stage_cube_dungeon::reset() {
     stage_ingame_abstract::reset();
     bg_scene_->reset();
     ui_scene_->reset(false);
-    ui_scene_->hud_btm()->repeat_hide();
-    title_->hide();
     deco_scene_->reset();
     game_data()->set_cube_monster_index(rules().dungeon_index, static_cast<const cube_dungeon::brain*>(brain()));
 }

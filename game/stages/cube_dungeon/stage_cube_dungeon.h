@@ -31,7 +31,7 @@ public:
     cube_dungeon::game_data* game_data() const {
         return static_cast<cube_dungeon::game_data*>(stage_ingame_abstract::game_data());
     }
-    game_ui::atlas_word* title() const { return title_; }
+    game_ui::atlas_word* title() const;
     cube_dungeon::bg_list* bg() const;
     cube_dungeon::bg_scene* bg_scene() const { return bg_scene_; }
     cube_dungeon::deco_btm_scene* deco_btm_scene() const { return deco_btm_scene_; }
@@ -60,7 +60,6 @@ private:
     engine::ref<cube_dungeon::bg_scene> bg_scene_;
     engine::ref<cube_dungeon::deco_btm_scene> deco_btm_scene_;
     engine::ref<cube_dungeon::deco_scene> deco_scene_;
-    engine::ref<cube_dungeon::title> title_;
     bool is_loaded_brain_ = false;
 };
 

@@ -111,10 +111,14 @@ void controller::onEventRevivalSceneShow() {
                                        run.total_gain_reward_during_game_vec(), run.revival_count});
 }
 
-bool controller::make_reward(const obj::reward_data& in_reward, position in_src, double in_offset,
-                             bool in_is_ad_reward) {
+bool controller::make_reward(int in_reward_type, int in_reward_index, int in_reward_value, double in_src_x,
+                             double in_src_y, int /*in_dest_index*/, double in_offset, bool /*in_is_alpha_ani*/,
+                             engine::ref<engine::object> in_additional_info, bool in_is_ad_reward) {
     if (in_is_ad_reward && std::exchange(as_field(stage_).run().did_gain_ad_reward, true)) return false;
-    static_cast<game::util_reward*>(util_reward())->make_reward_during_game(stage_, in_reward, in_src, in_offset);
+    const obj::reward_data reward{in_reward_type, in_reward_index, double(in_reward_value), 1,
+                                  std::move(in_additional_info)};
+    static_cast<game::util_reward*>(util_reward())
+        ->make_reward_during_game(stage_, reward, position{in_src_x, in_src_y}, in_offset);
     return true;
 }
 

@@ -14,8 +14,9 @@ protected:
 
 public:
     bool start_game() override;
-    bool make_reward(const obj::reward_data& in_reward, position in_src, double in_offset,
-                     bool in_is_ad_reward) override;
+    bool make_reward(int in_reward_type, int in_reward_index, int in_reward_value, double in_src_x, double in_src_y,
+                     int in_dest_index, double in_offset, bool in_is_alpha_ani,
+                     engine::ref<engine::object> in_additional_info, bool in_is_ad_reward) override;
 
 private:
     void subscribe() override;

@@ -36,12 +36,20 @@ bool stage_field::init_contents() {
     stage_ingame_abstract::init_contents();
     const bool is_blood =
         stage_data_manager::getInstance().current_level() == logic::stage_data::stage_data_enum::LEVEL_BLOOD;
-    scenery_ = engine::make<field_scenery>(scene(), is_blood);
+    scenery_ = engine::make<field_scenery>(scene(), this, is_blood);
     scenery_->add_event_listener(field_scenery::EVENT_COMPLETE_LOAD, this, &stage_field::on_piece_loaded);
     scenery_->intro->set_owner({this, [this] { complete_load_intro(); }});
     ui_scene_ = scene()->make_in<stages::ui_scene>(scene_enum::SCENE_UI);
     return true;
 }
+
+bg_list_abstract* stage_field::bg() const { return scenery_ ? scenery_->bg.get() : nullptr; }
+stages::intro_list* stage_field::intro_list() const { return scenery_ ? scenery_->intro.get() : nullptr; }
+stages::bg_scene* stage_field::bg_scene() const { return scenery_ ? scenery_->bg_scene.get() : nullptr; }
+stages::deco_btm_scene* stage_field::deco_btm_scene() const {
+    return scenery_ ? scenery_->deco_btm_scene.get() : nullptr;
+}
+stages::deco_scene* stage_field::deco_scene() const { return scenery_ ? scenery_->deco_scene.get() : nullptr; }
 
 bool stage_field::is_mode_loaded() const { return scenery_->is_loaded(); }
 
@@ -83,6 +91,11 @@ bool stage_field::check_complete_load_start() {
 
 bool stage_field::complete_load_intro() { return check_complete_load_start(); }
 
+bool stage_field::complete_load_bg_boss_stage() {
+    on_piece_loaded();
+    return true;
+}
+
 bool stage_field::init_boss_stage() {
     if (!stage_data_manager::is_boss_stage(current_stage())) return true;
     scenery_->init_boss_room();
@@ -115,6 +128,7 @@ void stage_field::reset() {
     stage_ingame_abstract::reset();
     scenery_->reset();
     ui_scene_->reset(run().is_boss_stage());
+    scenery_->reset_deco();
 }
 
 bool stage_field::start_game_internal() {

@@ -9,13 +9,24 @@ class texture_atlas;
 
 namespace packbound::stages {
 
+class bg_list_abstract;
+class bg_scene;
+class deco_btm_scene;
+class deco_scene;
 class field_scenery;
+class intro_list;
 
 /// The campaign: a corridor up which the team runs through three waves, to a chest or to a boss behind its gate.
 class stage_field : public stage_ingame_abstract {
 public:
     stage_field() : stage_ingame_abstract("stage_field") {}
     field_scenery& scenery() const { return *scenery_; }
+    // The field's own layers and the ground, null before the contents are built.
+    bg_list_abstract* bg() const;
+    stages::intro_list* intro_list() const;
+    stages::bg_scene* bg_scene() const;
+    stages::deco_btm_scene* deco_btm_scene() const;
+    stages::deco_scene* deco_scene() const;
     game::game_data& run() const { return static_cast<game::game_data&>(*game_data()); }
 
     /// Makes sure that the current stage's ground and boss pieces are in, then calls back. A newer request replaces it.
@@ -28,6 +39,8 @@ public:
 
     /// The band of the walk in has built itself: the start waiting for it is asked again.
     bool complete_load_intro();
+    /// The boss's room has loaded: the start waiting for it is asked again.
+    bool complete_load_bg_boss_stage();
 
     void reset() override;
     bool update_bg(double in_move, bool in_need_make_new_item) override;

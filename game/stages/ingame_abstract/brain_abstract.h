@@ -21,7 +21,8 @@ public:
     /// brain goes with the visit right after; no state is exited.
     virtual bool clear() {
         is_cleared_ = true;
-        return !game_data_ || game_data_->clear();
+        if (game_data_) game_data_->clear();
+        return true;
     }
 
     /// The team runs on to its next fight.

@@ -1,5 +1,6 @@
 #include "game/stages/ingame_abstract/controller_abstract.h"
 
+#include "engine/runtime/numbers.h"
 #include "engine/runtime/random.h"
 #include "engine/tween/tween.h"
 #include "game/common_lib/file_loader/file_loader_one_by_one.h"
@@ -12,9 +13,11 @@
 #include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/game/save_data.h"
+#include "game/logic/skill/skill_manager.h"
 #include "game/obj/bullet/bullet_list.h"
 #include "game/obj/game_obj/ui/game_obj_list_abstract.h"
 #include "game/obj/hero/hero.h"
+#include "game/obj/item/logic/item_manager.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/pet/logic/pet_manager.h"
@@ -23,16 +26,19 @@
 #include "game/obj/reward/ui/reward_abstract.h"
 #include "game/obj/reward/ui/reward_list.h"
 #include "game/obj/skill_obj/skill_obj_list.h"
+#include "game/obj/tomb/tomb_list.h"
 #include "game/sound/sound_manager.h"
 #include "game/stages/game/effect/skill_bg_effect.h"
 #include "game/stages/game/game_ui/boss_info/boss_info.h"
 #include "game/stages/game/game_ui/hud/hud_btm.h"
 #include "game/stages/game/game_ui/pet_pic/pet_pic.h"
+#include "game/stages/game/game_ui/skill/skill.h"
 #include "game/stages/game/scene/character_scene.h"
 #include "game/stages/game/scene/effect_scene.h"
 #include "game/stages/game/scene/ui_scene.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/util/result_places.h"
+#include "game/stages/ingame_abstract/util/skill_helper.h"
 #include "game/stages/ingame_abstract/util/util_reward_abstract.h"
 #include "game/ui/popup/args/pause_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
@@ -66,30 +72,52 @@ bool controller_abstract::remove_event() {
 void controller_abstract::subscribe() {
     using namespace game_enum;
     game_manager& hub = game_manager::getInstance();
-    listen(hub, EVENT_TOUCH_BACK_BTN, this, &self::set_pause);
-    listen(hub, EVENT_PAUSE, this, [this] { set_is_pause(true); });
-    listen(hub, EVENT_RESUME, this, &self::resume);
-    listen(hub, EventIDManager::BACK, this, [this] { enter_worldmap(); });
-    listen(hub, EVENT_PLAY_BGM, this, &self::onPlayBgm);
-    listen(hub, EVENT_STOP_OUTGAME_BGM, this, &self::onPlayBgm);
-    listen(hub, EVENT_PLAY_OUTGAME_BGM, this,
-           [] { sound_manager::getInstance().play_bgm(sound_enum::BGM_OUTGAME, sound_enum::BGM_VOLUMN_INGAME); });
-    listen(hub, EVENT_REFRESH_SPEED, this, &self::onEventRefreshSpeed);
-    listen(hub, EVENT_REFRESH_CONTROL_TYPE, this, &self::onEventRefreshControlType);
-    listen(hub, EVENT_BATTLE_START, this, [this] { stage_->brain()->set_battle_state(); });
-    listen(hub, EVENT_NEXT_STAGE, this, &self::onNextStage);
-    subscribe_effects();
-    subscribe_fighters();
-    subscribe_touch();
-    subscribe_revival();
-}
-
-void controller_abstract::subscribe_effects() {
-    using namespace game_enum;
-    game_manager& hub = game_manager::getInstance();
     effect_scene* const effects = stage_->effect_scene();
     using obj::effect_enum::TYPE_BUFF_STRING;
     using obj::effect_enum::TYPE_DAMAGE_STRING;
+    logic::skill::skill_manager& skills = logic::skill::skill_manager::getInstance();
+    obj::pet_manager& pet_records = obj::pet_manager::getInstance();
+    obj::monster_list& monsters = *stage_->monster_list();
+    obj::bullet_manager& bullets = obj::bullet_manager::getInstance();
+    obj::reward_manager& rewards = obj::reward_manager::getInstance();
+
+    // In the order of the battle's table; a deactivation and a skill's ready state ask nothing of the controller.
+    listen(hub, EVENT_TOUCH_BACK_BTN, this, &self::set_pause);
+    listen(hub, EVENT_PLAY_BGM, this, &self::onPlayBgm);
+    listen(hub, EVENT_PLAY_OUTGAME_BGM, this,
+           [] { sound_manager::getInstance().play_bgm(sound_enum::BGM_OUTGAME, sound_enum::BGM_VOLUMN_INGAME); });
+    listen(hub, EVENT_STOP_OUTGAME_BGM, this, &self::onPlayBgm);
+    listen(hub, EVENT_RESUME, this, &self::resume);
+    listen(hub, EVENT_PAUSE, this, [this] { set_is_pause(true); });
+    listen(hub, EventIDManager::BACK, this, [this] { enter_worldmap(); });
+    listen(hub, EVENT_TOUCH_UNIT, this, &self::onTouchUnit);
+    listen(hub, EVENT_REVIVAL, this, &self::onRevival);
+    listen(hub, EVENT_REVIVAL_HERO, this, &self::onRevivalHero);
+    listen(hub, EVENT_REVIVAL_ONE, this, &self::onRevivalOne);
+    listen(hub, EVENT_REVIVAL_ANI_END, this, &self::onRevivalAniEnd);
+    listen(hub, EVENT_REFRESH_SPEED, this, &self::onEventRefreshSpeed);
+    listen(hub, EVENT_USE_SKILL, this, [this](obj::unit* in_src) { stage_->skill_helper()->use_skill(in_src); });
+    listen(hub, EVENT_BATTLE_START, this, [this] { stage_->brain()->set_battle_state(); });
+    listen(hub, EVENT_BUBBLE_SHOW, this, [this](int in_type) {
+        stage_->hero()->show_bubble_msg(in_type);
+        stage_->pet_list()->show_bubble_msg(in_type);
+    });
+    listen(hub, EVENT_PET_SKILL_REMAIN_TIME, this, [this](const pet_skill_time& in_time) {
+        if (stage_->pet_pic()) stage_->pet_pic()->set_remain_time(in_time.index, in_time.remain_time);
+    });
+    listen(hub, EVENT_PET_DEAD, this, &self::onEventPetDead);
+    listen(hub, EVENT_NEXT_STAGE, this, &self::onNextStage);
+    listen(hub, EVENT_REVIVAL_REMAIN_TIME_UI_SET, this, &self::onRevivalRemainTimeUiSet);
+    listen(hub, EVENT_REFRESH_CONTROL_TYPE, this, &self::onEventRefreshControlType);
+    listen(hub, EVENT_CHECK_USE_SKILL_ALL, this, &self::onCheckUseSkillAll);
+    listen(hub, EVENT_CHECK_USE_SKILL_HERO, this, &self::onCheckUseSkillHero);
+    listen(hub, EVENT_SKILL_BG_EFFECT_MAKE, this, &self::onSkillBgEffectMake);
+    listen(hub, EVENT_SKILL_BG_EFFECT_ALPHA_ANI, this, [this](const skill_bg_flash_request& in_flash) {
+        if (stage_->skill_bg_effect()) stage_->skill_bg_effect()->alpha_ani(in_flash);
+    });
+    listen(hub, EVENT_LEVEL_UP_EFFECT_SHOW, this, &self::onLevelUpEffectShow);
+    listen(hub, EVENT_TOMB_SHOW, this, &self::onTombShow);
+    listen(hub, EVENT_TOMB_TOUCH_POINT_HIDE, this, [this] { stage_->tomb_list()->set_visible_touch_point(false); });
     listen(hub, EVENT_MAKE_EFFECT, this, [effects](const effect_request& in_it) {
         effects->make(in_it.type, position{in_it.x, in_it.y}, in_it.from_unit_type);
     });
@@ -99,52 +127,52 @@ void controller_abstract::subscribe_effects() {
     listen(hub, EVENT_MAKE_BUFF_STRING, this, [effects](const buff_string_request& in_it) {
         effects->make(TYPE_BUFF_STRING, position{in_it.x, in_it.y}, obj::unit_enum::UNIT_TYPE_NONE, in_it);
     });
-    listen(hub, EVENT_LEVEL_UP_EFFECT_SHOW, this, &self::onLevelUpEffectShow);
-    listen(hub, EVENT_SKILL_BG_EFFECT_MAKE, this, &self::onSkillBgEffectMake);
-    listen(hub, EVENT_SKILL_BG_EFFECT_ALPHA_ANI, this, [this](const skill_bg_flash_request& in_flash) {
-        if (stage_->skill_bg_effect()) stage_->skill_bg_effect()->alpha_ani(in_flash);
-    });
-    listen(hub, EVENT_BUBBLE_SHOW, this, [this](int in_type) {
-        stage_->hero()->show_bubble_msg(in_type);
-        stage_->pet_list()->show_bubble_msg(in_type);
-    });
-
-    obj::reward_manager& rewards = obj::reward_manager::getInstance();
     listen(hub, EVENT_MAKE_REWARD_AFTER_MONSTER_DEAD, this, &self::onMakeRewardAfterMonsterDead);
-    listen(rewards, obj::reward_manager::EVENT_MAKE_REWARD, this, [this](const obj::reward_drop& in_drop) {
-        make_reward(in_drop.reward, in_drop.src, in_drop.offset, in_drop.is_ad_reward);
+    listen(hub, EVENT_REVIVAL_SCENE_SHOW, this, &self::onEventRevivalSceneShow);
+    listen(hub, EVENT_POTION_USE, this, &self::onPotionUse);
+    listen(hub, EVENT_INGAME_TOUCH_RESET, this, [this] { reset_touch(true, true); });
+    listen(skills, logic::skill::skill_manager::EVENT_TOUCH_SKILL, this, &self::onTouchSkill);
+    listen(skills, logic::skill::skill_manager::EVENT_USE_SKILL, this, &self::onUseSkill);
+    listen(skills, logic::skill::skill_manager::EVENT_EQUIP_SKILL, this, [this] {
+        if (stage_->skill()) stage_->skill()->reset(false);
     });
-    listen(rewards, obj::reward_manager::EVENT_MAKE_REWARD_GOLD, this,
-           [this](position in_src) { make_reward_gold(in_src, 1, 0); });
-}
-
-void controller_abstract::subscribe_fighters() {
-    obj::monster_list& monsters = *stage_->monster_list();
+    listen(obj::item_manager::getInstance(), obj::item_manager::EVENT_TOUCH_ITEM, this, &self::onTouchItem);
+    listen(pet_records, obj::pet_manager::EVENT_REFRESH, this, &self::onRefreshPet);
+    listen(pet_records, obj::pet_manager::EVENT_TOUCH_SKILL, this, &self::onTouchPetSkill);
+    listen(*stage_->hero(), obj::unit::EVENT_MP_ADD, this, &self::onCheckUseSkillHero);
+    listen(*stage_->hero(), obj::hero::EVENT_REVIVAL_TIME_REFRESH, this, &self::onRevivalTimeRefresh);
     listen(monsters, obj::monster_list::EVENT_ALL_MONSTER_LOADED, this, &self::onAllMonsterLoaded);
     listen(monsters, obj::monster_list::EVENT_CHANGE_MODE_READY, this, &self::onChangeModeRready);
-    listen(monsters, obj::monster_list::EVENT_BOSS_HP_REFRESH, this, &self::onBossHpRefresh);
-    obj::pet_manager& pet_records = obj::pet_manager::getInstance();
-    listen(pet_records, obj::pet_manager::EVENT_REFRESH, this, &self::onRefreshPet);
-    listen(pet_records, obj::pet_manager::EVENT_REFRESH_SLOT, this, &self::onRefreshSlot);
-    listen(pet_records, obj::pet_manager::EVENT_REFRESH_SUB_SLOT, this,
-           [this](const obj::pet_slot_change& in_change) { stage_->pet_list()->change_sub_slot(in_change); });
-
-    obj::bullet_manager& bullets = obj::bullet_manager::getInstance();
-    listen(bullets, obj::bullet_manager::EVENT_MAKE_BULLET, this, [this](const obj::bullet_obj_data& in_bullet) {
-        if (stage_->brain()->is_battle_mode()) stage_->bullet_list()->make_item(in_bullet);
-    });
     listen(*stage_->bullet_list(), obj::bullet_list::EVENT_HURT_TARGET, this,
            [this, &bullets](const obj::bullet_obj_data& in_bullet) {
                if (stage_->brain()->is_battle_mode()) bullets.attack(in_bullet);
            });
+    listen(bullets, obj::bullet_manager::EVENT_MAKE_BULLET, this, [this](const obj::bullet_obj_data& in_bullet) {
+        if (stage_->brain()->is_battle_mode()) stage_->bullet_list()->make_item(in_bullet);
+    });
     listen(obj::skill_obj_manager::getInstance(), obj::skill_obj_manager::EVENT_MAKE_SKILL, this,
            [this](const obj::skill_obj_data& in_cast) {
                stage_->character_scene()->skill_obj_list()->make_item(in_cast);
            });
+    listen(rewards, obj::reward_manager::EVENT_MAKE_REWARD, this, [this](const obj::reward_drop& in_drop) {
+        const obj::reward_data& reward = in_drop.reward;
+        make_reward(reward.type(), reward.index(), engine::to_int(reward.value), in_drop.src.x, in_drop.src.y, 0,
+                    in_drop.offset, false, {}, in_drop.is_ad_reward);
+    });
+    listen(rewards, obj::reward_manager::EVENT_MAKE_REWARD_GOLD, this,
+           [this](position in_src) { make_reward_gold(in_src, 1, 0); });
     // A summons whose skeleton arrives after the fight has ended is not wanted any more.
     listen(*stage_->my_game_obj_list(), obj::unit_enum::EVENT_LOADED, this, [this](obj::unit* in_obj) {
         if (!stage_->brain()->is_battle_mode()) stage_->my_game_obj_list()->remove_item(in_obj);
     });
+    listen(monsters, obj::monster_list::EVENT_BOSS_HP_REFRESH, this, &self::onBossHpRefresh);
+
+    // Beyond the table: a revival price asks first whether a revival would be taken, and a pet put into a slot or
+    // a reserve slot in a popup over the battle joins the field.
+    listen(hub, EVENT_CAN_REVIVE, this, [this](bool& out_can) { out_can = out_can || can_revive_team(); });
+    listen(pet_records, obj::pet_manager::EVENT_REFRESH_SLOT, this, &self::onRefreshSlot);
+    listen(pet_records, obj::pet_manager::EVENT_REFRESH_SUB_SLOT, this,
+           [this](const obj::pet_slot_change& in_change) { stage_->pet_list()->change_sub_slot(in_change); });
 }
 
 bool controller_abstract::clear() {

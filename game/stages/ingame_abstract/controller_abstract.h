@@ -52,8 +52,10 @@ public:
     /// Has every drop fly to the player; false when there is none.
     bool gain_all_reward();
     bool make_reward_gold(position in_src, int in_count, double in_offset);
-    /// Records a reward that a cloud gave, and drops it.
-    virtual bool make_reward(const obj::reward_data& /*in_reward*/, position /*in_src*/, double /*in_offset*/,
+    /// Records a reward that a cloud gave, and drops it; the base makes nothing.
+    virtual bool make_reward(int /*in_reward_type*/, int /*in_reward_index*/, int /*in_reward_value*/,
+                             double /*in_src_x*/, double /*in_src_y*/, int /*in_dest_index*/, double /*in_offset*/,
+                             bool /*in_is_alpha_ani*/, engine::ref<engine::object> /*in_additional_info*/,
                              bool /*in_is_ad_reward*/) {
         return false;
     }
@@ -131,11 +133,6 @@ protected:
     engine::ref<util_reward_abstract> util_reward_;
 
 private:
-    void subscribe_effects();
-    void subscribe_fighters();
-    void subscribe_touch();
-    void subscribe_revival();
-
     void onLevelUpEffectShow(const unit_id& in_unit);
     bool is_team_held() const;
     void onRefreshPet(int in_pet_index);

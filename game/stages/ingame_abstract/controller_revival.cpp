@@ -54,23 +54,6 @@ obj::tomb* choose_tomb(const obj::tomb_list& in_tombs, const obj::pet_list& in_p
 
 } // namespace
 
-void controller_abstract::subscribe_revival() {
-    using namespace game_enum;
-    using self = controller_abstract;
-    game_manager& hub = game_manager::getInstance();
-    listen(hub, EVENT_REVIVAL, this, &self::onRevival);
-    listen(hub, EVENT_CAN_REVIVE, this, [this](bool& out_can) { out_can = out_can || can_revive_team(); });
-    listen(hub, EVENT_REVIVAL_HERO, this, &self::onRevivalHero);
-    listen(hub, EVENT_REVIVAL_ONE, this, &self::onRevivalOne);
-    listen(hub, EVENT_REVIVAL_ANI_END, this, &self::onRevivalAniEnd);
-    listen(hub, EVENT_REVIVAL_SCENE_SHOW, this, &self::onEventRevivalSceneShow);
-    listen(hub, EVENT_REVIVAL_REMAIN_TIME_UI_SET, this, &self::onRevivalRemainTimeUiSet);
-    listen(hub, EVENT_PET_DEAD, this, &self::onEventPetDead);
-    listen(hub, EVENT_TOMB_SHOW, this, &self::onTombShow);
-    listen(hub, EVENT_TOMB_TOUCH_POINT_HIDE, this, [this] { stage_->tomb_list()->set_visible_touch_point(false); });
-    listen(*stage_->hero(), obj::hero::EVENT_REVIVAL_TIME_REFRESH, this, &self::onRevivalTimeRefresh);
-}
-
 bool controller_abstract::is_failed() const {
     return stage_->hero()->is_dead() && !stage_->pet_list()->is_exist() && !stage_->my_game_obj_list()->is_exist() &&
            !stage_->tomb_list()->is_playing_revival_ani();

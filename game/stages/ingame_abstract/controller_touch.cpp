@@ -28,31 +28,6 @@ namespace packbound::stages {
 
 using logic::skill::skill_manager;
 
-void controller_abstract::subscribe_touch() {
-    using namespace game_enum;
-    using self = controller_abstract;
-    game_manager& hub = game_manager::getInstance();
-    listen(hub, EVENT_TOUCH_UNIT, this, &self::onTouchUnit);
-    listen(hub, EVENT_USE_SKILL, this, [this](obj::unit* in_src) { stage_->skill_helper()->use_skill(in_src); });
-    listen(hub, EVENT_CHECK_USE_SKILL_ALL, this, &self::onCheckUseSkillAll);
-    listen(hub, EVENT_CHECK_USE_SKILL_HERO, this, &self::onCheckUseSkillHero);
-    listen(hub, EVENT_POTION_USE, this, &self::onPotionUse);
-    listen(hub, EVENT_INGAME_TOUCH_RESET, this, [this] { reset_touch(true, true); });
-    listen(hub, EVENT_PET_SKILL_REMAIN_TIME, this, [this](const pet_skill_time& in_time) {
-        if (stage_->pet_pic()) stage_->pet_pic()->set_remain_time(in_time.index, in_time.remain_time);
-    });
-
-    skill_manager& skills = skill_manager::getInstance();
-    listen(skills, skill_manager::EVENT_TOUCH_SKILL, this, &self::onTouchSkill);
-    listen(skills, skill_manager::EVENT_USE_SKILL, this, &self::onUseSkill);
-    listen(skills, skill_manager::EVENT_EQUIP_SKILL, this, [this] {
-        if (stage_->skill()) stage_->skill()->reset(false);
-    });
-    listen(obj::item_manager::getInstance(), obj::item_manager::EVENT_TOUCH_ITEM, this, &self::onTouchItem);
-    listen(obj::pet_manager::getInstance(), obj::pet_manager::EVENT_TOUCH_SKILL, this, &self::onTouchPetSkill);
-    listen(*stage_->hero(), obj::unit::EVENT_MP_ADD, this, &self::onCheckUseSkillHero);
-}
-
 bool controller_abstract::reset_touch_point(bool in_my_team_touch_enable, bool in_potion_refresh) {
     game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, false);
     stage_->character_scene()->reset_touch_point(in_my_team_touch_enable);

@@ -5,8 +5,6 @@
 namespace packbound {
 namespace {
 
-using game_util::box_of;
-
 engine::tween_builder<engine::display_object> start_pop(engine::display_object* in_obj, double in_duration,
                                                         double in_delay, double in_start_scale, double in_end_scale,
                                                         const tween_scale_brief::pop_callback& in_callback,
@@ -30,7 +28,7 @@ bool tween_scale::start(engine::display_object* in_target, engine::point in_star
     target_ = in_target;
     callback_ = std::move(in_callback);
 
-    const auto keep_centred = [in_target, box = box_of(in_target)] {
+    const auto keep_centred = [in_target, box = game_util::box_of(in_target)] {
         game_util::set_center(in_target, box.x, box.y, box.width, box.height);
     };
     in_target->set_scale(in_start_scale.x, in_start_scale.y);
@@ -69,7 +67,7 @@ bool play_tween(engine::display_object* in_obj, double in_duration, double in_de
         in_obj->set_scale(1);
     }
     // It grows and shrinks about the middle of the rectangle it stood in, at the scale it stood at.
-    const auto keep_centred = [in_obj, box = box_of(in_obj), origin_x = in_obj->scale_x(),
+    const auto keep_centred = [in_obj, box = game_util::box_of(in_obj), origin_x = in_obj->scale_x(),
                                origin_y = in_obj->scale_y()] {
         game_util::set_center(in_obj, box.x, box.y, box.width, box.height, origin_x, origin_y);
     };

@@ -168,10 +168,11 @@ take_btn::take_btn(const engine::rect& in_box, engine::callback<> in_callback, c
     img_lock_->set_dimming(true);
 }
 
-void take_btn::set_info(bool in_is_locked) {
+bool take_btn::set_info(bool in_is_locked) {
     btn_->set_enabled(!in_is_locked);
     btn_->set_text(lang_text(in_is_locked ? lang_enum::FREE : lang_enum::TAKE));
     img_lock_->set_visible(in_is_locked);
+    return true;
 }
 
 } // namespace packbound

@@ -78,7 +78,8 @@ public:
     take_btn(engine::point in_at, engine::callback<> in_callback);
     take_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face);
 
-    void set_info(bool in_is_locked);
+    /// True.
+    bool set_info(bool in_is_locked);
 
 private:
     engine::ref<engine::image> img_lock_;

@@ -37,8 +37,10 @@ struct face_look {
     theme::color deck_color;
     const char* grade_frame;
 };
-constexpr face_look NORMAL_FACE{"{0}", 24, 375, 0x330000, "grade_blue"};
-constexpr face_look BOSS_FACE{"-{0}-", 369, 399, 0x00FFFF, "grade_pink"};
+constexpr face_look NORMAL_FACE{"{0}", card_frame_front::TITLE_POS_Y_NORMAL, card_frame_front::DECK_PATH_POS_Y_NORMAL,
+                                card_frame_front::DECK_PATH_COLOR_NORMAL, "grade_blue"};
+constexpr face_look BOSS_FACE{"-{0}-", card_frame_front::TITLE_POS_Y_BOSS, card_frame_front::DECK_PATH_POS_Y_BOSS,
+                              card_frame_front::DECK_PATH_COLOR_BOSS, "grade_pink"};
 
 const card_data* find_card(int in_index) {
     return logic::card::data::local_data::getInstance().get_data_using_index(in_index);
@@ -71,27 +73,34 @@ card_frame::card_frame(engine::callback<card_frame*> in_callback, double in_widt
 }
 
 bool card_frame::set_info(int in_card_index, int in_count) {
-    const card_data* const card = find_card(in_card_index);
-    if (!card) {
+    return set_info_using_data(find_card(in_card_index), in_count);
+}
+
+bool card_frame::set_info_using_data(const card_data* in_card, int in_count) {
+    if (!in_card) {
         reset();
         return false;
     }
-    card_index_ = in_card_index;
-    set_count(in_card_index, in_count);
-    return pic_->set_pic_using_url({}, card->filename_small);
+    card_index_ = in_card->index;
+    set_count(card_index_, in_count);
+    pic_->set_pic_using_url({}, in_card->filename_small);
+    return true;
 }
 
-void card_frame::set_count(int in_card_index, int in_count) {
+bool card_frame::set_count(int in_card_index, int in_count) {
+    if (!pic_) return false;
     if (in_count == OWNED_CARD_COUNT) in_count = card_info_manager::getInstance().get_total_count(in_card_index);
     if (in_count < 1)
         pic_->set_gray_filter();
     else
         pic_->reset_filter();
+    return true;
 }
 
-void card_frame::reset() {
+bool card_frame::reset() {
     pic_->reset();
     card_index_ = -1;
+    return true;
 }
 
 void card_frame::set_enabled(bool in_enabled) {
@@ -106,12 +115,16 @@ card_frame_detail::card_frame_detail(engine::callback<card_frame*> in_callback) 
 }
 
 bool card_frame_detail::set_info(int in_card_index, bool in_is_shown_as_held) {
-    if (!find_card(in_card_index)) return false;
+    return set_info_using_data(find_card(in_card_index), in_is_shown_as_held);
+}
+
+bool card_frame_detail::set_info_using_data(const card_data* in_card, bool in_is_shown_as_held) {
+    if (!in_card) return false;
     const card_info_manager& cards = card_info_manager::getInstance();
-    const int total = cards.get_total_count(in_card_index);
-    frame_->set_info(in_card_index, in_is_shown_as_held ? 1 : total);
-    txt_code_->set_text(logic::card::card_manager::getInstance().str_code(in_card_index));
-    txt_count_->set_text(fill_text("{0}/{1}", cards.get_count(in_card_index), total));
+    const int total = cards.get_total_count(in_card->index);
+    frame_->set_info_using_data(in_card, in_is_shown_as_held ? 1 : total);
+    txt_code_->set_text(logic::card::card_manager::getInstance().str_code(in_card->index));
+    txt_count_->set_text(fill_text("{0}/{1}", cards.get_count(in_card->index), total));
     return true;
 }
 
@@ -157,7 +170,7 @@ bool card_frame_front::set_info(const card_data* in_card, bool in_is_one_by_one,
     txt_title_->set_y(look.title_y);
     if (img_grade_) img_grade_->set_texture(atlas_->get_texture(look.grade_frame));
 
-    if (std::exchange(card_index_, in_card->index) != in_card->index) {
+    if (std::exchange(card_index_, static_cast<int>(in_card->index)) != static_cast<int>(in_card->index)) {
         pic_->reset();
         pic_->set_pic_using_url({}, in_card->filename_big, !in_is_one_by_one);
     }
@@ -171,12 +184,13 @@ bool card_frame_front::set_info(const card_data* in_card, bool in_is_one_by_one,
     return true;
 }
 
-void card_frame_front::reset() {
-    if (!is_built()) return;
+bool card_frame_front::reset() {
+    if (!is_built()) return false;
     txt_title_->set_text("");
     txt_take_path_->set_text("");
     pic_->reset();
     card_index_ = -1;
+    return true;
 }
 
 card_frame_back::card_frame_back(engine::texture* in_ready, int in_card_index) {

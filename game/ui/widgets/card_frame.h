@@ -26,9 +26,11 @@ public:
 
     /// False for an unknown card, which empties the frame.
     bool set_info(int in_card_index, int in_count = OWNED_CARD_COUNT);
-    /// The records' count is that of the copies ever gained.
-    void set_count(int in_card_index, int in_count = OWNED_CARD_COUNT);
-    void reset();
+    bool set_info_using_data(const logic::card::data::card_data* in_card, int in_count = OWNED_CARD_COUNT);
+    /// The records' count is that of the copies ever gained. True unless the picture is gone.
+    bool set_count(int in_card_index, int in_count = OWNED_CARD_COUNT);
+    /// True.
+    bool reset();
     /// A disabled card is grey as a whole and ignores touches.
     void set_enabled(bool in_enabled);
     /// -1 while empty.
@@ -50,6 +52,7 @@ public:
 
     /// False for an unknown card, which changes nothing.
     bool set_info(int in_card_index, bool in_is_shown_as_held);
+    bool set_info_using_data(const logic::card::data::card_data* in_card, bool in_is_shown_as_held);
     int card_index() const { return frame_->card_index(); }
     /// The card itself, without its code and counts.
     engine::display_object* card() const { return frame_; }
@@ -67,6 +70,12 @@ class card_frame_front : public engine::sprite {
 public:
     static constexpr double WIDTH = 391;
     static constexpr double HEIGHT = 526;
+    static constexpr double TITLE_POS_Y_NORMAL = 24;
+    static constexpr double TITLE_POS_Y_BOSS = 369;
+    static constexpr double DECK_PATH_POS_Y_NORMAL = 375;
+    static constexpr double DECK_PATH_POS_Y_BOSS = 399;
+    static constexpr std::uint32_t DECK_PATH_COLOR_NORMAL = 0x330000;
+    static constexpr std::uint32_t DECK_PATH_COLOR_BOSS = 0x00FFFF;
     static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
 
     /// The atlas that screens showing many faces load once and hand to each.
@@ -81,7 +90,8 @@ public:
     /// nothing, before the face is ready.
     bool set_info(const logic::card::data::card_data* in_card, bool in_is_one_by_one = false,
                   int in_count = OWNED_CARD_COUNT);
-    void reset();
+    /// Hides the title, the way to win the card and the picture; false before the face is ready.
+    bool reset();
 
 private:
     void init() override;

@@ -61,9 +61,9 @@ void reward_obj_armor::on_dispose() {
 void reward_obj_armor::dress() {
     const auto* const row = logic::equipment::data::local_data::getInstance().get_data_using_index(equipment_index_);
     const auto* const base =
-        row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index) : nullptr;
+        row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index()) : nullptr;
     const auto* const look =
-        base ? logic::dress::local_data::getInstance().get_data_using_index(base->dress_index) : nullptr;
+        base ? logic::dress::local_data::getInstance().get_data_using_index(base->dress_index()) : nullptr;
     if (!look) return;
     hero_->equipment_sub_list()->set_visible(false);
     hero_->reset_texture_front();

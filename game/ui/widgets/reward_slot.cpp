@@ -157,7 +157,7 @@ engine::ref<reward_slot_abstract> reward_slot_factory::make(const reward_data& i
     case TYPE_EQUIPMENT_USING_BASE_INDEX: {
         const auto* const row = equipment_table::getInstance().get_data_using_base_index(in_reward.index());
         if (!row) return nullptr;
-        return made.operator()<reward_slot_equipment>({TYPE_EQUIPMENT, row->index, 1, 1});
+        return made.operator()<reward_slot_equipment>({TYPE_EQUIPMENT, row->index(), 1, 1});
     }
     case TYPE_CUBE:
     case TYPE_CUBE_CARD: return made.operator()<reward_slot_cube>(in_reward);
@@ -190,7 +190,7 @@ kit::hue reward_hue(const reward_data& in_reward) {
         const equipment_table& table = equipment_table::getInstance();
         const auto* const row = in_reward.type() == TYPE_EQUIPMENT ? table.get_data_using_index(in_reward.index())
                                                                    : table.get_data_using_base_index(in_reward.index());
-        return equipment_grade_hue(row ? row->grade : -1);
+        return equipment_grade_hue(row ? row->grade() : -1);
     }
     switch (in_reward.type()) {
     case TYPE_CUBE:

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/runtime/log.h"
 #include "engine/runtime/random.h"
 #include "engine/tween/tween.h"
 #include "game/logic/equipment/equipment_enum.h"
@@ -60,104 +61,188 @@ samples samples_of(int in_type, int in_grade_type) {
 
 } // namespace
 
-void show_window::add_img_item(const std::string& in_path) {
-    if (in_path.empty()) return;
-    user_pic* const pic = kit::add_pic(this, box_);
-    pic->set_pic_using_url({}, in_path);
-    add_item(pic);
+show_window_item_abstract::show_window_item_abstract(double in_width, double in_height)
+    : width_(in_width), height_(in_height), duration_(game_util::rand_number(MAX_FADE_SECONDS, MIN_FADE_SECONDS)) {}
+
+bool show_window_item_abstract::play_ani() {
+    set_alpha(0);
+    engine::tween_to(this, duration_).alpha(1);
+    timer_.set_timeout({this, &show_window_item_abstract::fade_out}, duration_ * 1000);
+    return true;
 }
 
-void show_window::add_pet_item(int in_pet_index) {
-    // At the showcase's origin and unscaled: the showcase's size does not size it.
-    const obj::pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(in_pet_index);
-    if (pet) add_item(deco_util::init_deco(this, "kinemo/pet/" + pet->armature_name_front, 0, 0));
+void show_window_item_abstract::fade_out() {
+    engine::tween_to(this, duration_).alpha(0).ease(engine::easing::linear);
+    timer_.set_timeout({this, &show_window_item_abstract::end}, duration_ * 1000);
 }
 
-void show_window::add_item(engine::display_object* in_node) {
-    set_child_index(in_node, 0);
-    in_node->set_visible(false);
-    items_.push_back({in_node, game_util::rand_number(MAX_FADE_SECONDS, MIN_FADE_SECONDS)});
+void show_window_item_abstract::end() {
+    dispatch_event(EVENT_ANI_COMPLETE);
+    hide();
 }
 
-void show_window::show() {
-    play_ani();
-    set_visible(true);
+bool show_window_item_abstract::stop_ani() {
+    if (disposed()) return false;
+    engine::kill_tweens_of(this);
+    timer_.clear_timeout();
+    return true;
 }
 
-void show_window::hide() {
+void show_window_item_abstract::hide() {
     stop_ani();
     set_visible(false);
 }
 
-void show_window::reset() {
-    for (const item& each : std::exchange(items_, {})) each.node->dispose();
-    current_ = 0;
+void show_window_item_abstract::on_dispose() {
+    engine::kill_tweens_of(this);
+    timer_.clear_timeout();
+    sprite::on_dispose();
 }
 
-void show_window::play_ani() {
-    stop_ani();
-    if (items_.empty()) return;
-    const item& shown = items_[current_];
-    shown.node->set_visible(true);
-    shown.node->set_alpha(0);
-    engine::tween_to(shown.node, shown.seconds).alpha(1).on_complete({this, &show_window::fade_out});
+void show_window_img_item::init() {
+    pic_ = kit::add_pic(this, {0, 0, width_, height_});
+    pic_->set_pic_using_url({}, path_);
 }
 
-void show_window::fade_out() {
-    const item& shown = items_[current_];
-    engine::tween_to(shown.node, shown.seconds)
-        .alpha(0)
-        .ease(engine::easing::linear)
-        .on_complete({this, &show_window::play_next});
+void show_window_deco_item::init() { deco_ = deco_util::init_deco(this, file_, 0, 0); }
+
+bool show_window::add_img_item(const std::string& in_path) {
+    add_item(engine::make<show_window_img_item>(width_, height_, in_path));
+    return true;
 }
 
-void show_window::play_next() {
+bool show_window::add_deco_item(const std::string& in_file, const std::string& in_armature) {
+    if (!in_file.ends_with("/" + in_armature)) engine::report_problem("no armature " + in_armature + " in " + in_file);
+    add_item(engine::make<show_window_deco_item>(width_, height_, in_file));
+    return true;
+}
+
+void show_window::add_item(show_window_item_abstract* in_item) {
+    in_item->add_event_listener(show_window_item_abstract::EVENT_ANI_COMPLETE, this, &show_window::on_item_complete);
+    in_item->hide();
+    add_child(in_item);
+    items_.emplace_back(in_item);
+}
+
+// The next fade in starts in the moment the last fade out ends.
+void show_window::on_item_complete() {
     current_ = (current_ + 1) % items_.size();
     play_ani();
 }
 
-void show_window::stop_ani() {
-    for (const item& each : items_) {
-        engine::kill_tweens_of(each.node);
-        each.node->set_visible(false);
-    }
+bool show_window::play_ani() {
+    if (items_.empty()) return false;
+    show_window_item_abstract* const shown = items_[current_];
+    shown->show();
+    return shown->play_ani();
 }
+
+bool show_window::stop_ani() {
+    if (items_.empty()) return false;
+    for (show_window_item_abstract* const each : items_) each->hide();
+    return true;
+}
+
+bool show_window::reset() {
+    for (show_window_item_abstract* const each : std::exchange(items_, {})) {
+        each->remove_event_listeners(this);
+        each->remove_from_parent(true);
+    }
+    current_ = 0;
+    return true;
+}
+
+bool show_window::show() {
+    stop_ani();
+    play_ani();
+    set_visible(true);
+    return true;
+}
+
+bool show_window::hide() {
+    stop_ani();
+    set_visible(false);
+    return true;
+}
+
+void show_window::on_dispose() {
+    reset();
+    sprite::on_dispose();
+}
+
+namespace {
+
+template <class Window> bool show_inner(Window& in_window, show_window* in_inner, bool in_visible) {
+    if (!in_inner) return false;
+    in_visible ? in_inner->show() : in_inner->hide();
+    in_window.set_visible(in_visible);
+    return true;
+}
+
+} // namespace
 
 void item_show_window::init() {
     using namespace obj::item_enum;
-    for (const int index : {TYPE_HP_POTION, TYPE_MP_POTION, TYPE_REVIVAL_STONE, TYPE_RECOVER_STATUS})
-        add_img_item(obj::get_reward_pic_path(obj::reward_enum::TYPE_ITEM, index));
+    window_ = add_child(engine::make<show_window>(width_, height_));
+    for (const int index : {TYPE_HP_POTION, TYPE_MP_POTION, TYPE_REVIVAL_STONE, TYPE_RECOVER_STATUS}) {
+        const std::string path = obj::get_reward_pic_path(obj::reward_enum::TYPE_ITEM, index);
+        if (!path.empty()) window_->add_img_item(path);
+    }
 }
+
+bool item_show_window::show() { return show_inner(*this, window_, true); }
+bool item_show_window::hide() { return show_inner(*this, window_, false); }
 
 void pet_show_window::init() {
     using namespace obj::pet_enum;
+    window_ = add_child(engine::make<show_window>(width_, height_));
     std::vector<int> pets{INDEX_ROEN, INDEX_SCARLET, INDEX_ELLY, INDEX_PRING};
     while (!pets.empty()) {
         const auto drawn = pets.begin() + static_cast<int>(engine::random() * std::ssize(pets));
-        add_pet_item(*drawn);
+        if (const obj::pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(*drawn))
+            window_->add_deco_item("kinemo/pet/" + pet->armature_name_front, pet->armature_name_front);
         pets.erase(drawn);
     }
 }
 
+bool pet_show_window::show() { return show_inner(*this, window_, true); }
+bool pet_show_window::hide() { return show_inner(*this, window_, false); }
+
 void equipment_show_window::init() {
+    window_ = add_child(engine::make<show_window>(width_, height_));
     img_legend_ = ui_util::init_img(this, common_atlas(), "equipment/symbol_legend", LEGEND_PLACE.x, LEGEND_PLACE.y);
     img_lv_51_ = ui_util::init_img(this, common_atlas(), "equipment/lv_51", -OVERHANG, -OVERHANG);
     img_legend_->set_visible(false);
     img_lv_51_->set_visible(false);
-    add_touch_area(this, box_.grown(OVERHANG), {this, &equipment_show_window::show_overview});
+    btn_ = add_touch_area(this, engine::rect{0, 0, width_, height_}.grown(OVERHANG),
+                          {this, &equipment_show_window::show_overview});
 }
 
-void equipment_show_window::reset(int in_type, int in_grade_type) {
+bool equipment_show_window::reset(int in_type, int in_grade_type) {
+    if (!window_) return false;
     type_ = in_type;
     grade_type_ = in_grade_type;
-    show_window::reset();
+    window_->reset();
     const bool is_known = in_grade_type >= 0 && in_grade_type < std::ssize(PICK_KINDS);
+    if (is_known) {
+        for (const int index : samples_of(in_type, in_grade_type)) {
+            const std::string path = obj::get_reward_pic_path(obj::reward_enum::TYPE_EQUIPMENT, index);
+            if (!path.empty()) window_->add_img_item(path);
+        }
+    }
+    window_->show();
     img_legend_->set_visible(is_known && PICK_KINDS[in_grade_type].is_legend);
     img_lv_51_->set_visible(is_known && PICK_KINDS[in_grade_type].is_grade_51);
-    if (!is_known) return;
-    for (const int index : samples_of(in_type, in_grade_type))
-        add_img_item(obj::get_reward_pic_path(obj::reward_enum::TYPE_EQUIPMENT, index));
-    play_ani();
+    return true;
+}
+
+bool equipment_show_window::show() { return show_inner(*this, window_, true); }
+bool equipment_show_window::hide() { return show_inner(*this, window_, false); }
+
+void equipment_show_window::on_dispose() {
+    type_ = -1;
+    grade_type_ = -1;
+    sprite::on_dispose();
 }
 
 void equipment_show_window::show_overview() const {

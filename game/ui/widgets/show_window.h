@@ -3,80 +3,163 @@
 #include <string>
 #include <vector>
 
+#include "engine/vexel/button.h"
 #include "engine/vexel/image.h"
 #include "engine/vexel/sprite.h"
+#include "game/logic/util/timeout_obj.h"
 
 namespace packbound {
+
+class user_pic;
+class decoration;
+
+/// One thing a showcase shows: it fades in and then out, each over its own time, and says when it has gone.
+class show_window_item_abstract : public engine::sprite {
+public:
+    static constexpr engine::event<> EVENT_ANI_COMPLETE{"event_ani_complete"};
+
+    show_window_item_abstract(double in_width, double in_height);
+
+    /// Starts the fade in; true.
+    virtual bool play_ani();
+    /// Stops the fades and the pending turn; false once disposed.
+    virtual bool stop_ani();
+    virtual void show() { set_visible(true); }
+    virtual void hide();
+
+protected:
+    void init() override {}
+    void on_dispose() override;
+
+    const double width_;
+    const double height_;
+
+private:
+    void fade_out();
+    void end();
+
+    /// The time of its fade in, and of its fade out, drawn once.
+    const double duration_;
+    timeout_obj timer_;
+};
+
+/// A picture from an address, of the showcase's size; it shows nothing until the picture is in.
+class show_window_img_item : public show_window_item_abstract {
+public:
+    show_window_img_item(double in_width, double in_height, std::string in_path)
+        : show_window_item_abstract(in_width, in_height), path_(std::move(in_path)) {}
+
+protected:
+    void init() override;
+
+private:
+    std::string path_;
+    engine::ref<user_pic> pic_;
+};
+
+/// A skeleton animation at the item's origin, unscaled: the showcase's size does not size it. Its armature is the
+/// one named as the file.
+class show_window_deco_item : public show_window_item_abstract {
+public:
+    show_window_deco_item(double in_width, double in_height, std::string in_file)
+        : show_window_item_abstract(in_width, in_height), file_(std::move(in_file)) {}
+
+protected:
+    void init() override;
+
+private:
+    std::string file_;
+    engine::ref<decoration> deco_;
+};
 
 /// A showcase: a square in which the things that an offer can yield fade in and out, one after another, without end.
 class show_window : public engine::sprite {
 public:
-    show_window(double in_width, double in_height) : box_{0, 0, in_width, in_height} {}
+    show_window(double in_width, double in_height) : width_(in_width), height_(in_height) {}
 
-    // An empty address and an unknown pet add nothing.
-    void add_img_item(const std::string& in_path);
-    void add_pet_item(int in_pet_index);
+    /// Both true. A decoration's armature is named as its file, which the armature's name must say.
+    bool add_img_item(const std::string& in_path);
+    bool add_deco_item(const std::string& in_file, const std::string& in_armature);
 
-    /// Starts the loop with the item that was current, from alpha 0.
-    void show();
-    void hide();
-    /// Empties it.
-    void reset();
-
-protected:
-    void play_ani();
-
-    const engine::rect box_;
+    /// Shows the current item from alpha 0; false without items.
+    bool play_ani();
+    /// Hides every item; false without items.
+    bool stop_ani();
+    /// Empties it; true.
+    bool reset();
+    /// Starts the loop with the item that was current, from alpha 0; true.
+    bool show();
+    bool hide();
 
 private:
-    struct item {
-        engine::ref<engine::display_object> node;
-        /// Of its fade in, and of its fade out.
-        double seconds;
-    };
+    void add_item(show_window_item_abstract* in_item);
+    void on_item_complete();
+    void on_dispose() override;
 
-    void add_item(engine::display_object* in_node);
-    void fade_out();
-    void play_next();
-    void stop_ani();
-
-    std::vector<item> items_;
+    const double width_;
+    const double height_;
+    std::vector<engine::ref<show_window_item_abstract>> items_;
     std::size_t current_ = 0;
 };
 
 /// The four battle items. It waits for `show`.
-class item_show_window : public show_window {
+class item_show_window : public engine::sprite {
 public:
-    using show_window::show_window;
+    item_show_window(double in_width, double in_height) : width_(in_width), height_(in_height) {}
+
+    /// The inner showcase's, then its own visibility; false once that is gone.
+    bool show();
+    bool hide();
+    show_window* window() const { return window_; }
 
 private:
     void init() override;
+
+    double width_;
+    double height_;
+    engine::ref<show_window> window_;
 };
 
 /// The first four pets, in an order of its own. It waits for `show`.
-class pet_show_window : public show_window {
+class pet_show_window : public engine::sprite {
 public:
-    using show_window::show_window;
+    pet_show_window(double in_width, double in_height) : width_(in_width), height_(in_height) {}
+
+    bool show();
+    bool hide();
+    show_window* window() const { return window_; }
 
 private:
     void init() override;
+
+    double width_;
+    double height_;
+    engine::ref<show_window> window_;
 };
 
 /// Three sample pieces of a pick, with its grade marks. A press lists everything that the pick can yield.
-class equipment_show_window : public show_window {
+class equipment_show_window : public engine::sprite {
 public:
     equipment_show_window(double in_width, double in_height, bool in_is_pick_premium)
-        : show_window(in_width, in_height), is_pick_premium_(in_is_pick_premium) {}
+        : width_(in_width), height_(in_height), is_pick_premium_(in_is_pick_premium) {}
 
-    /// Starts the loop of an equipment type and a kind of pick (equipment_enum::GRADE_TYPE_*).
-    void reset(int in_type, int in_grade_type);
+    /// Starts the loop of an equipment type and a kind of pick (equipment_enum::GRADE_TYPE_*); false once the inner
+    /// showcase is gone.
+    bool reset(int in_type, int in_grade_type);
+    bool show();
+    bool hide();
 
 private:
     void init() override;
+    void on_dispose() override;
     void show_overview() const;
 
+    double width_;
+    double height_;
+    engine::ref<show_window> window_;
     engine::ref<engine::image> img_legend_;
     engine::ref<engine::image> img_lv_51_;
+    engine::ref<engine::button> btn_;
     int type_ = -1;
     int grade_type_ = -1;
     bool is_pick_premium_;

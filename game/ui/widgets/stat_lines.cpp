@@ -142,18 +142,19 @@ void stat_sheet::add_rolled(const logic::stat_obj::stat_obj_info& in_item, int i
 
 void stat_sheet::add_ranges(const logic::equipment::data::equipment_data& in_row, int in_equipment_type) {
     const equipment_manager& equipment = equipment_manager::getInstance();
-    const theme::color color = equipment_enum::get_stat_color(in_row.grade);
-    if (in_row.stat) add_stat(in_row.stat->index, equipment.str_stat_min_max(*in_row.stat), color);
-    if (in_row.add_stat_count_max > 0 && !in_row.add_stat_vec.empty()) {
+    const theme::color color = equipment_enum::get_stat_color(in_row.grade());
+    if (in_row.stat()) add_stat(in_row.stat()->index(), equipment.str_stat_min_max(*in_row.stat()), color);
+    if (in_row.add_stat_count_max() > 0 && !in_row.add_stat_vec().empty()) {
         add_rule();
-        if (in_row.add_stat_count_min < std::ssize(in_row.add_stat_vec))
+        if (in_row.add_stat_count_min() < std::ssize(in_row.add_stat_vec()))
             add_line(lang_text(lang_enum::STAT_RANDOM_DESC1,
-                               str_count(in_row.add_stat_count_min, in_row.add_stat_count_max)),
+                               str_count(in_row.add_stat_count_min(), in_row.add_stat_count_max())),
                      theme::LIGHT_MUTED);
-        for (const auto& range : in_row.add_stat_vec) add_stat(range.index, equipment.str_stat_min_max(range), color);
+        for (const auto& range : in_row.add_stat_vec())
+            add_stat(range.index(), equipment.str_stat_min_max(range), color);
     }
-    if (!in_row.ability_vec.empty()) add_rule();
-    for (const auto& option : in_row.ability_vec)
+    if (!in_row.ability_vec().empty()) add_rule();
+    for (const auto& option : in_row.ability_vec())
         add_line(ability_manager::getInstance().str_ability_using_data(option, in_equipment_type), OPTION_COLOR);
 }
 
@@ -161,7 +162,7 @@ void stat_sheet::add_ranges(const logic::cube::data::cube_data& in_row) {
     add_line(lang_text(lang_enum::STAT_RANDOM_DESC1, str_count(in_row.stat_count_min, in_row.stat_count_max)),
              theme::LIGHT_MUTED);
     for (const auto& range : in_row.stat_vec)
-        add_stat(range.index, logic::cube::cube_manager::getInstance().str_stat_min_max(range));
+        add_stat(range.index(), logic::cube::cube_manager::getInstance().str_stat_min_max(range));
     if (in_row.ability_count_max < 1 || in_row.ability_vec.empty()) return;
     add_rule();
     add_line(lang_text(lang_enum::STAT_RANDOM_DESC2, str_count(in_row.ability_count_min, in_row.ability_count_max)),

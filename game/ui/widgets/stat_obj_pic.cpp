@@ -94,14 +94,14 @@ bool equipment_pic::set_info(int in_equipment_index, bool in_is_direct) {
     index_ = in_equipment_index;
     const auto* const row = logic::equipment::data::local_data::getInstance().get_data_using_index(index_);
     const auto* const base =
-        row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index) : nullptr;
+        row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index()) : nullptr;
     if (!base) return false;
 
-    show_obj(base->icon_file_path, in_is_direct,
-             get_total_grade(row->grade) == GRADE_A && !is_billy_short_sword(index_), is_grade_61(row->grade));
+    show_obj(base->icon_file_path(), in_is_direct,
+             get_total_grade(row->grade()) == GRADE_A && !is_billy_short_sword(index_), is_grade_61(row->grade()));
     pic_set_symbol_->reset();
     for (const set_symbol& symbol : SET_SYMBOLS) {
-        if (symbol.base_index != base->index) continue;
+        if (symbol.base_index != base->index()) continue;
         pic_set_symbol_->set_position(symbol.offset.x, symbol.offset.y);
         pic_set_symbol_->set_pic_using_url(
             {}, enums::img_path(std::string("overview_img/equipment/symbol/symbol_") + symbol.name + ".png"));

@@ -95,7 +95,7 @@ TEST_F(forge_screens, a_stat_reset_charges_only_for_a_piece_it_can_roll) {
     log_in();
     conf::set_use_server(false);
     purse().ruby_add(399);
-    using contents::blacksmith_stat_reset::control;
+    using contents::blacksmith_stat_reset::control::control;
     const engine::ref<control> panel = engine::make<control>(nullptr);
 
     // Without its table row a piece has nothing to roll from.
@@ -113,6 +113,23 @@ TEST_F(forge_screens, a_stat_reset_charges_only_for_a_piece_it_can_roll) {
 }
 
 class forge_popups : public game_test {};
+
+TEST_F(forge_popups, a_stat_reset_result_reveals_a_line_a_second_and_goes_on_half_a_second_after_the_last) {
+    using contents::blacksmith_stat_reset::result::result;
+    equipment_info* const shown = piece(ROW_C);
+    const int lines = std::min<int>(std::ssize(*shown->stat_include_reinforcement_vec()), 6);
+    ASSERT_GT(lines, 0);
+    const engine::ref<result> page =
+        game_manager::getInstance().vexel_root->add_child(engine::make<result>(engine::rect{0, 0, 587, 260}));
+    int told = 0;
+    page->add_event_listener(result::EVENT_CONTINUE, page.get(), [&] { ++told; });
+    page->set_info(shown);
+    page->play_ani();
+    run(0.5 + lines - 0.1);
+    EXPECT_EQ(told, 0);
+    run(0.2);
+    EXPECT_EQ(told, 1);
+}
 
 TEST_F(forge_popups, the_chance_is_told_in_bands_that_include_their_lower_bound) {
     using contents::blacksmith_reinforcement::etc;

@@ -17,10 +17,10 @@ const logic::equipment::data::equipment_data& piece(int in_index) {
     return *logic::equipment::data::local_data::getInstance().get_data_using_index(in_index);
 }
 const logic::equipment::base_data::equipment_base_data& design(int in_index) {
-    return *logic::equipment::base_data::local_data::getInstance().get_data_using_index(piece(in_index).base_index);
+    return *logic::equipment::base_data::local_data::getInstance().get_data_using_index(piece(in_index).base_index());
 }
 std::string stat_line(const logic::equipment::data::equipment_stat_minmax_data& in_range) {
-    return obj::stat_manager::getInstance().str_name(in_range.index) + " " +
+    return obj::stat_manager::getInstance().str_name(in_range.index()) + " " +
            equipment_manager::getInstance().str_stat_min_max(in_range);
 }
 
@@ -34,9 +34,9 @@ TEST_F(act_info, the_boss_dungeon_lists_the_ring_decks_pieces_which_open_their_d
     // The first piece of the fixed order, with its wearer and its main stat's range.
     const auto& ring = piece(300);
     const std::string wearer =
-        equipment_manager::getInstance().str_equip_type(ring.unit_type, ring.unit_range, ring.unit_index);
+        equipment_manager::getInstance().str_equip_type(ring.unit_type(), ring.unit_range(), ring.unit_index());
     EXPECT_TRUE(shows(fill_text("{0}({1})", equipment_manager::getInstance().str_name(&design(300)), wearer)));
-    EXPECT_TRUE(shows(stat_line(*ring.stat)));
+    EXPECT_TRUE(shows(stat_line(*ring.stat())));
     // The first ring's slot, the row's only touch area; the deck's slot above it takes no touches.
     ASSERT_TRUE(press("slot"));
     run(0.5);
@@ -53,14 +53,14 @@ TEST_F(act_info, the_fire_mountains_armours_are_told_from_their_tables_with_ever
     {
         const int armour = 307;
         EXPECT_TRUE(shows(equipment_manager::getInstance().str_name(&design(armour))));
-        EXPECT_TRUE(shows(stat_line(*piece(armour).stat)));
-        for (const auto& option : piece(armour).ability_vec) {
+        EXPECT_TRUE(shows(stat_line(*piece(armour).stat())));
+        for (const auto& option : piece(armour).ability_vec()) {
             EXPECT_TRUE(shows(
-                logic::ability::ability_manager::getInstance().str_ability_using_data(option, design(armour).type)));
+                logic::ability::ability_manager::getInstance().str_ability_using_data(option, design(armour).type())));
         }
         const auto* const set =
             logic::equipment::set_data::local_data::getInstance().get_data_using_equipment_base_index(
-                design(armour).index);
+                design(armour).index());
         ASSERT_TRUE(set);
         for (int count = 2; count <= 4; ++count) {
             if (const auto* const bonus = set->get_ability(count)) {

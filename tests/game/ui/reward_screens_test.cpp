@@ -123,7 +123,7 @@ TEST_P(reward_screens_in, every_piece_and_cube_fits_its_page) {
         run(0.1);
     };
     for (const auto& row : logic::equipment::data::local_data::getInstance().data())
-        if (!is_blacksmith_piece(row.index)) look(TYPE_EQUIPMENT, row.index);
+        if (!is_blacksmith_piece(row.index())) look(TYPE_EQUIPMENT, row.index());
     for (const auto& row : logic::cube::data::local_data::getInstance().data()) look(TYPE_CUBE, row.index);
     EXPECT_EQ(engine::problems(), texts{});
 }
@@ -261,7 +261,8 @@ TEST_F(reward_screens, every_monster_can_be_looked_at) {
 }
 
 TEST_F(reward_screens, a_showcase_goes_round_and_resumes_where_it_stood) {
-    show_window* const window = put(engine::make<item_show_window>(90, 90));
+    item_show_window* const showcase = put(engine::make<item_show_window>(90, 90));
+    const show_window* const window = showcase->window();
     const auto shown = [window] {
         ids visible;
         for (int at = 0; at < window->num_children(); ++at)
@@ -269,17 +270,17 @@ TEST_F(reward_screens, a_showcase_goes_round_and_resumes_where_it_stood) {
         return visible;
     };
     EXPECT_EQ(shown(), ids{});
-    window->show();
+    showcase->show();
     ids order = shown();
     for (int step = 0; step < 220 && order.size() < 5; ++step) {
         run(0.1);
         ASSERT_EQ(shown().size(), 1u);
         if (shown()[0] == order.back()) continue;
         order.push_back(shown()[0]);
-        window->hide();
-        window->show();
+        showcase->hide();
+        showcase->show();
     }
-    EXPECT_EQ(order, (ids{3, 2, 1, 0, 3}));
+    EXPECT_EQ(order, (ids{0, 1, 2, 3, 0}));
 }
 
 // A pet's front view stands at the slot's corner at its own size, so each pet is drawn to stand in a plain slot; its

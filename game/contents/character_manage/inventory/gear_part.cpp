@@ -28,7 +28,7 @@ constexpr double DUEL_CORNER_HEIGHT = 94;
 void gear_part::init() {
     if (is_pvp_) {
         init_duel_places();
-        info_ = add_child(engine::make<info_equipment>(atlas_, info_box_, true));
+        info_ = add_child(make_info());
         info_->set_pvp_mode(true);
         // Above the frame lies only the picture, up to the screen's top.
         info_->set_ceiling(-std::trunc((enums::HEIGHT() - duel::FRAME.y) / 2));
@@ -51,7 +51,7 @@ void gear_part::init() {
     panel_layout_.grid = room;
     slot_strip_ = {strip.x + SLOT_PADDING, strip.y, strip.width - 2 * SLOT_PADDING, strip.height};
 
-    info_ = add_child(engine::make<info_equipment>(atlas_, info_box_));
+    info_ = add_child(make_info());
 }
 
 void gear_part::init_duel_places() {

@@ -22,6 +22,10 @@ protected:
     bool add_event() override;
 
     virtual engine::ref<inven_abstract> make_bag() const = 0;
+    /// The panel of the touched piece, in its box.
+    virtual engine::ref<info_equipment> make_info() const {
+        return engine::make<info_equipment>(atlas_, info_box_, is_pvp_);
+    }
     /// Whose slot an equip fills now.
     virtual wearer target() const = 0;
     /// A new panel has taken the place of the last: selects its first tab and drops the slot selection.

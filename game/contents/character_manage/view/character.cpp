@@ -103,7 +103,7 @@ void character::try_on(const logic::equipment::info::equipment_info& in_piece) {
     if (!is_hero() || !in_piece.base_data()) return;
     unit_->reset_equip_model_front();
     unit_->set_equip_model_front(
-        logic::dress::local_data::getInstance().get_data_using_index(in_piece.base_data()->dress_index));
+        logic::dress::local_data::getInstance().get_data_using_index(in_piece.base_data()->dress_index()));
 }
 
 void character::ani_equip() {

@@ -34,6 +34,10 @@ inventory::inventory(engine::texture_atlas* in_atlas)
     : character_manage::inventory(TYPE, in_atlas,
                                   {0, 0, character_manage::duel::FRAME.x, character_manage::duel::FRAME.y}, true) {}
 
+engine::ref<character_manage::info_equipment> inventory::make_info() const {
+    return engine::make<info::info_equipment>(atlas_, info_box_);
+}
+
 engine::ref<character_manage::inven_abstract> inventory::make_bag() const {
     return engine::make<inven::equipment::equipment>(atlas_, panel_layout_);
 }

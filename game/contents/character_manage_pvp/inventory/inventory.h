@@ -1,10 +1,23 @@
 #pragma once
 
 #include "game/contents/character_manage/character_manage.h"
+#include "game/contents/character_manage/inventory/info/info_equipment.h"
 #include "game/contents/character_manage/inventory/inven/panels.h"
 #include "game/contents/character_manage/inventory/inventory.h"
 
 namespace packbound::contents::character_manage_pvp::inventory {
+
+namespace info {
+
+/// The touched piece beside what the duel loadout holds in its slot, with the one button that puts it in or takes it
+/// out.
+class info_equipment : public character_manage::info_equipment {
+public:
+    info_equipment(engine::texture_atlas* in_atlas, const engine::rect& in_box)
+        : character_manage::info_equipment(in_atlas, in_box, true) {}
+};
+
+} // namespace info
 
 namespace slot {
 
@@ -40,6 +53,7 @@ public:
 
 private:
     engine::ref<character_manage::slot_list> make_slots(bool in_has_armor) const override;
+    engine::ref<character_manage::info_equipment> make_info() const override;
     engine::ref<character_manage::inven_abstract> make_bag() const override;
 };
 

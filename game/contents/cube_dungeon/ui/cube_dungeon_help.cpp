@@ -115,7 +115,7 @@ void add_cube_entry(engine::container* in_parent, const engine::texture_atlas* i
         for (int at = 0; row && at < std::min<int>(STAT_LINES, std::ssize(row->stat_vec)); ++at) {
             stat_obj* const line = in_parent->add_child(engine::make<stat_obj>());
             line->set_position(x, first + at * STAT_PITCH);
-            line->set_info(row->stat_vec[at].index, rules.str_stat_min_max(row->stat_vec[at]));
+            line->set_info(row->stat_vec[at].index(), rules.str_stat_min_max(row->stat_vec[at]));
             line->set_color(BODY_COLOR);
         }
         const double fix_y = first + STAT_LINES * STAT_PITCH;
@@ -166,34 +166,64 @@ void cube_dungeon_help::init_contents() {
 
 void cube_dungeon_help::make_parts(const engine::rect& /*in_panel*/) {
     // The placed header hands over the whole panel; the pages keep to their own ground.
-    const engine::rect in_room = DUNGEON_HELP_PAGES;
-    const std::string heading = title();
-    const engine::texture_atlas* const atlas = atlas_;
-    add_part(engine::make<paged_part>(
-        atlas_, in_room, std::vector<help_page::build>{[heading, atlas](help_page* in_page, engine::rect in_box) {
-            add_line(in_page, in_box, HEADING_HEIGHT, heading, HEADING);
-            add_line(in_page, in_box, 90, lang_text(lang_enum::CUBE_DUNGEON_DESC1), BODY)->set_leading(DESC_LEADING);
-            add_cube_kind(in_page, atlas, in_box, SAMPLE_CUBE_51, lang_enum::CUBE_51, lang_enum::CUBE_51_DESC1);
-            add_cube_kind(in_page, atlas, in_box, SAMPLE_CUBE_A_51, lang_enum::CUBE_A_51, lang_enum::CUBE_A_51_DESC2_1);
-        }}));
-
-    std::vector<help_page::build> cube_pages;
-    std::vector<obj::unit_index_lv_data> monsters;
-    if (const auto* const dungeon = row()) {
-        for (const int monster : dungeon->monster_index_vec()) {
-            monsters.push_back({monster, dungeon->monster_lv()});
-            const int pet = obj::monster_enum::convert_monster_index_to_pet_index(monster);
-            const auto cubes =
-                pet >= 0 ? packbound::logic::cube::cube_manager::getInstance().get_cube_pet_data(pet) : nullptr;
-            if (!cubes) continue;
-            cube_pages.push_back([cubes, atlas](help_page* in_page, engine::rect in_box) {
-                add_cube_entry(in_page, atlas, in_box, cubes->index_cube_grade_normal_51, false);
-                add_cube_entry(in_page, atlas, in_box, cubes->index_cube_grade_a_51, true);
-            });
-        }
-    }
-    add_part(engine::make<paged_part>(atlas_, in_room, std::move(cube_pages)));
-    add_part(engine::make<paged_part>(atlas_, in_room, std::vector<help_page::build>{monster_list_page(monsters)}));
+    add_part(engine::make<help::desc::part_desc>(atlas_.get(), row(), title()));
+    add_part(engine::make<help::part_cube>(atlas_.get(), row()));
+    add_part(engine::make<help::monster::part_monster>(atlas_.get(), row()));
 }
+
+namespace help {
+
+part_cube_dungeon_help::part_cube_dungeon_help(engine::texture_atlas* in_atlas,
+                                               const logic::data::cube_dungeon_data* in_row,
+                                               std::vector<help_page::build> in_pages)
+    : paged_part(in_atlas, DUNGEON_HELP_PAGES, std::move(in_pages)), cube_dungeon_data_(in_row) {}
+
+desc::part_desc::part_desc(engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row,
+                           std::string in_heading)
+    : part_cube_dungeon_help(
+          in_atlas, in_row,
+          {[heading = std::move(in_heading), atlas = in_atlas](help_page* in_page, engine::rect in_box) {
+              add_line(in_page, in_box, HEADING_HEIGHT, heading, HEADING);
+              add_line(in_page, in_box, 90, lang_text(lang_enum::CUBE_DUNGEON_DESC1), BODY)->set_leading(DESC_LEADING);
+              add_cube_kind(in_page, atlas, in_box, SAMPLE_CUBE_51, lang_enum::CUBE_51, lang_enum::CUBE_51_DESC1);
+              add_cube_kind(in_page, atlas, in_box, SAMPLE_CUBE_A_51, lang_enum::CUBE_A_51,
+                            lang_enum::CUBE_A_51_DESC2_1);
+          }}) {}
+
+namespace {
+
+std::vector<help_page::build> cube_pages_of(const engine::texture_atlas* in_atlas,
+                                            const logic::data::cube_dungeon_data* in_row) {
+    std::vector<help_page::build> pages;
+    if (!in_row) return pages;
+    for (const int monster : in_row->monster_index_vec()) {
+        const int pet = obj::monster_enum::convert_monster_index_to_pet_index(monster);
+        const auto cubes =
+            pet >= 0 ? packbound::logic::cube::cube_manager::getInstance().get_cube_pet_data(pet) : nullptr;
+        if (!cubes) continue;
+        pages.push_back([cubes, in_atlas](help_page* in_page, engine::rect in_box) {
+            add_cube_entry(in_page, in_atlas, in_box, cubes->index_cube_grade_normal_51, false);
+            add_cube_entry(in_page, in_atlas, in_box, cubes->index_cube_grade_a_51, true);
+        });
+    }
+    return pages;
+}
+
+std::vector<obj::unit_index_lv_data> monsters_of(const logic::data::cube_dungeon_data* in_row) {
+    std::vector<obj::unit_index_lv_data> monsters;
+    if (in_row)
+        for (const int monster : in_row->monster_index_vec()) monsters.push_back({monster, in_row->monster_lv()});
+    return monsters;
+}
+
+} // namespace
+
+part_cube::part_cube(engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row)
+    : part_cube_dungeon_help(in_atlas, in_row, cube_pages_of(in_atlas, in_row)) {}
+
+monster::part_monster::part_monster(engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row)
+    : part_cube_dungeon_help(in_atlas, in_row, {monster_list_page(monsters_of(in_row))}) {}
+
+} // namespace help
 
 } // namespace packbound::contents::cube_dungeon::ui

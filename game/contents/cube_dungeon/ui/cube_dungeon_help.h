@@ -6,6 +6,61 @@
 
 namespace packbound::contents::cube_dungeon::ui {
 
+namespace help {
+
+namespace tab {
+/// A tab of the help: its caption black, light cyan while chosen; disabled while chosen.
+class tab_btn : public sub_tab_item_coloured<0x07DEE6, 0x000000> {
+public:
+    using sub_tab_item_coloured::sub_tab_item_coloured;
+};
+/// Its three tabs, 144 apart.
+class tab_list : public sub_tab_list_of<tab_btn> {
+public:
+    static constexpr int TYPE_DESC = 0;
+    static constexpr int TYPE_CUBE = 1;
+    static constexpr int TYPE_MONSTER = 2;
+    static constexpr double OFFSET_X = 144;
+
+    tab_list() : sub_tab_list_of(OFFSET_X) {}
+};
+} // namespace tab
+
+/// A panel of the help, which builds its pages from the dungeon's row while it is made.
+class part_cube_dungeon_help : public packbound::ui::popups::paged_part {
+public:
+    part_cube_dungeon_help(engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row,
+                           std::vector<packbound::ui::popups::help_page::build> in_pages);
+
+protected:
+    /// Null without the row.
+    const logic::data::cube_dungeon_data* cube_dungeon_data_;
+};
+
+namespace desc {
+/// The two cubes that any weekday dungeon pays, under its name.
+class part_desc : public part_cube_dungeon_help {
+public:
+    part_desc(engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row, std::string in_heading);
+};
+} // namespace desc
+
+/// A page for each of the dungeon's monsters with cubes: its pet's two level-51 cubes.
+class part_cube : public part_cube_dungeon_help {
+public:
+    part_cube(engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row);
+};
+
+namespace monster {
+/// The dungeon's monsters at its level, in a list that scrolls.
+class part_monster : public part_cube_dungeon_help {
+public:
+    part_monster(engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row);
+};
+} // namespace monster
+
+} // namespace help
+
 /// Explains one weekday dungeon before it is entered: the two cubes any dungeon pays, the cubes of each of its
 /// monsters' pets, and the monsters themselves. It opens on the cubes.
 class cube_dungeon_help : public popup_with<cube_dungeon_help_arg, packbound::ui::popups::help_popup_abstract> {
@@ -16,11 +71,12 @@ protected:
     void setup() override { make_atlas("popups/boss_dungeon_reward/boss_dungeon_reward"); }
     void init_contents() override;
     void make_parts(const engine::rect& in_room) override;
-    int first_tab() const override { return TYPE_CUBE; }
+    int first_tab() const override { return help::tab::tab_list::TYPE_CUBE; }
+    engine::ref<sub_tab_list> make_face_tab_list(double, theme::color, theme::color) const override {
+        return engine::make<help::tab::tab_list>();
+    }
 
 private:
-    enum tab { TYPE_DESC, TYPE_CUBE, TYPE_MONSTER };
-
     const logic::data::cube_dungeon_data* row() const;
     std::string title() const;
 

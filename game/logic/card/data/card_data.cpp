@@ -7,10 +7,10 @@
 namespace packbound::logic::card::data {
 
 void card_data::load(const engine::json& in_row) {
-    index = in_row["i"].as_int();
-    name_id = in_row["n"].as_string();
-    name_sub_type = in_row["n_s_t"].as_int();
-    type = in_row["g"].as_int();
+    index = static_cast<std::uint32_t>(in_row[KEY_INDEX].as_number());
+    name_id = in_row[KEY_NAME].as_string();
+    name_sub_type = in_row[KEY_NAME_SUB_TYPE].as_int();
+    type = in_row[KEY_TYPE].as_int();
     filename_big = fill_text("{0}overview_img/card/big/{1}.png", enums::IMG_BASE_PATH, index);
     filename_small = fill_text("{0}overview_img/card/small/{1}.png", enums::IMG_BASE_PATH, index);
 }

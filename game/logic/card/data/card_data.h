@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/runtime/json.h"
@@ -8,7 +9,12 @@ namespace packbound::logic::card::data {
 
 /// One row of the card table.
 struct card_data {
-    int index = 0;
+    static constexpr const char* KEY_INDEX = "i";
+    static constexpr const char* KEY_NAME = "n";
+    static constexpr const char* KEY_NAME_SUB_TYPE = "n_s_t";
+    static constexpr const char* KEY_TYPE = "g";
+
+    std::uint32_t index = 0;
     std::string name_id;
     int name_sub_type = 0;
     int type = 0;

@@ -26,26 +26,26 @@ constexpr const char* PENDING_PICKS_KEY = "pick";
 } // namespace
 
 engine::json card_info::save() const {
-    return engine::json::object({{"i", index}, {"c", count}, {"t_c", total_count}});
+    return engine::json::object({{KEY_INDEX, index_}, {KEY_COUNT, count_}, {KEY_TOTAL_COUNT, total_count_}});
 }
 
 bool card_info::load(const engine::json& in_data) {
     if (in_data.is_null()) return false;
-    index = in_data["i"].as_int();
-    count = std::max(0, in_data["c"].as_int());
-    total_count = std::max(0, in_data["t_c"].as_int());
+    index_ = in_data[KEY_INDEX].as_int();
+    count_ = std::max(0, in_data[KEY_COUNT].as_int());
+    total_count_ = std::max(0, in_data[KEY_TOTAL_COUNT].as_int());
     return true;
 }
 
 bool card_info::add_count() {
-    count = one_more(count);
-    total_count = one_more(total_count);
+    count_ = one_more(count_);
+    total_count_ = one_more(total_count_);
     return true;
 }
 
 bool card_info::sub_count() {
-    if (count < 1) return false;
-    --count;
+    if (count_ < 1) return false;
+    --count_;
     return true;
 }
 
@@ -55,7 +55,7 @@ const card_info* card_info_manager::add_item(int in_index, int in_pay_type, doub
     if (card_info* const known = find(in_index)) {
         known->add_count();
     } else {
-        items_.push_back(card_info{in_index});
+        items_.emplace_back(in_index);
     }
     if (in_need_save) {
         data::save_data::getInstance().save();
@@ -82,12 +82,12 @@ card_info* card_info_manager::find(int in_index) {
 
 int card_info_manager::get_count(int in_index) const {
     const card_info* item = get_item(in_index);
-    return item ? item->count : 0;
+    return item ? item->count() : 0;
 }
 
 int card_info_manager::get_total_count(int in_index) const {
     const card_info* item = get_item(in_index);
-    return item ? item->total_count : 0;
+    return item ? item->total_count() : 0;
 }
 
 void card_info_manager::add_pending_pick(std::vector<int> in_offer) {
@@ -106,7 +106,7 @@ bool card_info_manager::take_pending_pick(int in_index) {
 
 engine::json card_info_manager::save_info() const {
     auto saved = engine::json::object();
-    for (const card_info& item : items_) saved.set(item.index, item.save());
+    for (const card_info& item : items_) saved.set(item.index(), item.save());
     if (pending_picks_.empty()) return saved;
     engine::json picks = engine::json::array();
     for (const std::vector<int>& offer : pending_picks_) {
@@ -127,10 +127,10 @@ bool card_info_manager::load_info(const engine::json& in_data) {
         const int index = util::index_of_key(key);
         if (!record.is_object() || !is_card(index)) continue;
         card_info* const known = find(index);
-        card_info& loaded = known ? *known : items_.emplace_back(card_info{index});
+        card_info& loaded = known ? *known : items_.emplace_back(index);
         loaded.load(record);
         // A damaged record may name another card, which would then be listed twice: the key says whose it is.
-        loaded.index = index;
+        loaded.index_ = index;
     }
     for (const engine::json& saved_offer : in_data[PENDING_PICKS_KEY].elements()) {
         std::vector<int> offer;

@@ -8,12 +8,13 @@
 namespace packbound::logic::card::info {
 
 /// The player's copies of one card. A new one holds its first copy.
-struct card_info {
-    int index = -1;
-    /// Copies that lie in no deck.
-    int count = 1;
-    /// Copies ever gained.
-    int total_count = 1;
+class card_info {
+public:
+    static constexpr const char* KEY_INDEX = "i";
+    static constexpr const char* KEY_COUNT = "c";
+    static constexpr const char* KEY_TOTAL_COUNT = "t_c";
+
+    explicit card_info(int in_index) : index_(in_index) {}
 
     engine::json save() const;
     /// False for null; a missing value reads 0, and no count falls below 0.
@@ -22,6 +23,20 @@ struct card_info {
     bool add_count();
     /// One copy fewer; false when none is left.
     bool sub_count();
+
+    /// -1 while unset.
+    int index() const { return index_; }
+    /// Copies that lie in no deck; 0 while unset.
+    int count() const { return index_ < 0 ? 0 : count_; }
+    /// Copies ever gained; 0 while unset.
+    int total_count() const { return index_ < 0 ? 0 : total_count_; }
+
+private:
+    friend class card_info_manager;
+
+    int index_ = -1;
+    int count_ = 1;
+    int total_count_ = 1;
 };
 
 /// The player's cards, and the paid three-card picks whose card is still to be chosen. A card that was ever gained

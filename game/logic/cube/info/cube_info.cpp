@@ -5,6 +5,7 @@
 #include "game/logic/cube/data/local_data.h"
 #include "game/logic/cube/info/cube_info_manager.h"
 #include "game/logic/cube/util/util_stat.h"
+#include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/util/lists.h"
 
@@ -19,9 +20,10 @@ int cube_info::grade() const {
     return row ? row->grade : -1;
 }
 
-double cube_info::full_sell_cost() const {
+double cube_info::sell_cost() const {
+    // The row's price; the record's own stored one is not used.
     const auto* row = data();
-    return row ? row->cost : 0;
+    return row ? std::min(row->cost, equipment::equipment_enum::SELL_COST_MAX) : 0;
 }
 
 int cube_info::total_stat_size() const { return data() ? stat_size() + ability_size() : 0; }

@@ -33,8 +33,8 @@ public:
     /// False for null.
     bool load(const engine::json& in_data);
 
-private:
-    double full_sell_cost() const override;
+    /// The row's price, at most equipment_enum::SELL_COST_MAX; 0 without a row.
+    double sell_cost() const override;
 };
 
 } // namespace packbound::logic::cube::info

@@ -18,35 +18,35 @@ std::optional<ability::data::ability_stat_data> read_option(const engine::json& 
 }
 
 bool equipment_data::load(const engine::json& in_row) {
-    index = in_row["i"].as_int();
-    base_index = in_row["ba_i"].as_int();
-    grade = in_row["g"].as_int();
-    cost_type = in_row["c_t"].as_int();
-    cost = in_row["c"].as_number();
-    pick_enable = in_row["p_e"].as_bool();
-    is_unique = in_row["i_u"].as_bool();
-    unit_type = in_row["u_t"].as_int(ANY);
-    unit_range = in_row["u_r"].as_int(ANY);
-    unit_index = in_row["u_i"].as_int(ANY);
-    equipment_sub_index = in_row["e_s_i"].as_int(-1);
+    index_ = in_row["i"].as_int();
+    base_index_ = in_row["ba_i"].as_int();
+    grade_ = in_row["g"].as_int();
+    cost_type_ = in_row["c_t"].as_int();
+    cost_ = in_row["c"].as_number();
+    pick_enable_ = in_row["p_e"].as_bool();
+    is_unique_ = in_row["i_u"].as_bool();
+    unit_type_ = in_row["u_t"].as_int(ANY);
+    unit_range_ = in_row["u_r"].as_int(ANY);
+    unit_index_ = in_row["u_i"].as_int(ANY);
+    equipment_sub_index_ = in_row["e_s_i"].as_int(-1);
 
-    stat = equipment_stat_minmax_data::read(in_row, "s");
-    add_stat_count_min = in_row["as_mn"].as_int();
-    add_stat_count_max = in_row["as_mx"].as_int();
+    stat_ = equipment_stat_minmax_data::read(in_row, "s");
+    add_stat_count_min_ = in_row["as_mn"].as_int();
+    add_stat_count_max_ = in_row["as_mx"].as_int();
     for (int number = 1; number <= ADD_STAT_COLUMNS; ++number) {
         const auto range = equipment_stat_minmax_data::read(in_row, "as" + std::to_string(number));
-        if (range && !(stat && stat->index == range->index)) add_stat_vec.push_back(*range);
+        if (range && !(stat_ && stat_->index() == range->index())) add_stat_vec_.push_back(*range);
     }
 
-    ability_count_min = in_row["op_mn"].as_int();
-    ability_count_max = in_row["op_mx"].as_int();
+    ability_count_min_ = in_row["op_mn"].as_int();
+    ability_count_max_ = in_row["op_mx"].as_int();
     for (int number = 1; number <= OPTION_COLUMNS; ++number)
-        if (const auto option = read_option(in_row, "op" + std::to_string(number))) ability_vec.push_back(*option);
+        if (const auto option = read_option(in_row, "op" + std::to_string(number))) ability_vec_.push_back(*option);
     return true;
 }
 
 const equipment_stat_minmax_data* equipment_data::get_stat_data(int in_stat_index) const {
-    return stat && stat->index == in_stat_index ? &*stat : lists::find_index(add_stat_vec, in_stat_index);
+    return stat_ && stat_->index() == in_stat_index ? &*stat_ : lists::find_index(add_stat_vec_, in_stat_index);
 }
 
 } // namespace packbound::logic::equipment::data

@@ -18,8 +18,8 @@ std::optional<equipment_stat_minmax_data> equipment_stat_minmax_data::read(const
 }
 
 double equipment_stat_minmax_data::roll() const {
-    if (obj::stat_enum::is_percent_unit(index)) return game_util::rand_number(max, min);
-    return game_util::rand_int(engine::to_int(max), engine::to_int(min));
+    if (obj::stat_enum::is_percent_unit(index_)) return game_util::rand_number(max_, min_);
+    return game_util::rand_int(engine::to_int(max_), engine::to_int(min_));
 }
 
 } // namespace packbound::logic::equipment::data

@@ -8,10 +8,14 @@
 namespace packbound::logic::equipment::data {
 
 /// The range from which one stat is rolled.
-struct equipment_stat_minmax_data {
-    int index = -1;
-    double min = 0;
-    double max = 0;
+class equipment_stat_minmax_data {
+public:
+    equipment_stat_minmax_data(int in_index, double in_min, double in_max)
+        : index_(in_index), min_(in_min), max_(in_max) {}
+
+    int index() const { return index_; }
+    double min() const { return min_; }
+    double max() const { return max_; }
 
     /// Reads the columns `in_prefix` + "_i", "_mi" and "_ma"; nothing when any of them is negative.
     static std::optional<equipment_stat_minmax_data> read(const engine::json& in_row, const std::string& in_prefix);
@@ -19,6 +23,11 @@ struct equipment_stat_minmax_data {
     double roll() const;
 
     bool operator==(const equipment_stat_minmax_data&) const = default;
+
+private:
+    int index_;
+    double min_;
+    double max_;
 };
 
 } // namespace packbound::logic::equipment::data

@@ -79,17 +79,17 @@ const data::equipment_data* equipment_shop_info::draw_row() const {
         GRADE_D);
     const auto rows = data::local_data::getInstance().get_data_vec_using_type_and_grade(type_, grade);
     const auto* row = rows ? chance::choose(*rows) : nullptr;
-    return row && row->pick_enable ? row : nullptr;
+    return row && row->pick_enable() ? row : nullptr;
 }
 
 bool equipment_shop_info::make_offer() {
     for (int draw = 0; draw < MAX_FAILED_DRAWS; ++draw) {
         const data::equipment_data* row = draw_row();
         const auto offers_row = [row](const equipment_info* in_offer) {
-            return in_offer && in_offer->equipment_index() == row->index;
+            return in_offer && in_offer->equipment_index() == row->index();
         };
         if (!row || std::any_of(slots_.begin(), slots_.end(), offers_row)) continue;
-        slots_.push_back(info::equipment_info_manager::getInstance().make_info(row->index));
+        slots_.push_back(info::equipment_info_manager::getInstance().make_info(row->index()));
         equipment_connect_manager::getInstance().equipment_shop_set(type_, static_cast<int>(slots_.size()) - 1,
                                                                     slots_.back());
         return true;

@@ -48,17 +48,17 @@ const equipment::base_data::equipment_base_data* equipment_info::base_data() con
 
 int equipment_info::base_index() const {
     const auto* row = data();
-    return row ? row->base_index : -1;
+    return row ? row->base_index() : -1;
 }
 
 int equipment_info::grade() const {
     const auto* row = data();
-    return row ? row->grade : -1;
+    return row ? row->grade() : -1;
 }
 
 int equipment_info::type() const {
     const auto* base = base_data();
-    return base ? base->type : -1;
+    return base ? base->type() : -1;
 }
 
 std::string equipment_info::name() const {
@@ -68,17 +68,17 @@ std::string equipment_info::name() const {
 
 int equipment_info::name_sub_type() const {
     const auto* base = base_data();
-    return base ? base->name_sub_type : -1;
+    return base ? base->name_sub_type() : -1;
 }
 
 const std::vector<equipment_info::ability_stat_data>* equipment_info::ability_vec() const {
     const auto* row = data();
-    return row ? &row->ability_vec : stat_obj_info::ability_vec();
+    return row ? &row->ability_vec() : stat_obj_info::ability_vec();
 }
 
 int equipment_info::total_stat_size() const {
     const auto* row = data();
-    return row ? stat_size() + ability_size() + (row->equipment_sub_index >= 0 ? 1 : 0) : 0;
+    return row ? stat_size() + ability_size() + (row->equipment_sub_index() >= 0 ? 1 : 0) : 0;
 }
 
 bool equipment_info::set_pay_info(int in_pay_type, double in_cost) {
@@ -90,7 +90,7 @@ bool equipment_info::set_pay_info(int in_pay_type, double in_cost) {
 bool equipment_info::make_all_stat() {
     const auto* row = data();
     if (!row) return false;
-    set_pay_info(row->cost_type, row->cost);
+    set_pay_info(row->cost_type(), row->cost());
     sell_cost_ = calc_sell_cost(pay_type_, cost_);
     set_stat_vec(util_make_random_info::getInstance().make_stat(*row));
     return true;

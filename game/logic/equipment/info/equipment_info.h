@@ -54,12 +54,10 @@ public:
     void load_from_server(std::span<const double, SERVER_VALUE_COUNT> in_values, bool in_is_lock);
 
 private:
-    double full_sell_cost() const override { return sell_cost_; }
     void refresh_reinforcement();
 
     int pay_type_ = 0;
     double cost_ = -1;
-    double sell_cost_ = 0;
 };
 
 } // namespace packbound::logic::equipment::info

@@ -27,7 +27,7 @@ engine::ref<equipment_info> equipment_info_manager::make_info(int in_equipment_i
 }
 
 engine::ref<equipment_info> equipment_info_manager::make_info_using_data(const data::equipment_data* in_data) const {
-    return in_data ? make_info(in_data->index) : nullptr;
+    return in_data ? make_info(in_data->index()) : nullptr;
 }
 
 int equipment_info_manager::add_item(const equipment_info* in_item, int in_pay_type, double in_cost,

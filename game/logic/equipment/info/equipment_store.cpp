@@ -61,8 +61,9 @@ equipment_info* equipment_store::get_item_using_equipment_index(int in_equipment
 
 bool equipment_store::is_exist_equipment(int in_equipment_index) const {
     const auto* row = data::local_data::getInstance().get_data_using_index(in_equipment_index);
-    const auto* base = row ? base_data::local_data::getInstance().get_data_using_index(row->base_index) : nullptr;
-    return base && vec_of(base->type) && get_item_using_equipment_index(get_item_vec(base->type), in_equipment_index);
+    const auto* base = row ? base_data::local_data::getInstance().get_data_using_index(row->base_index()) : nullptr;
+    return base && vec_of(base->type()) &&
+           get_item_using_equipment_index(get_item_vec(base->type()), in_equipment_index);
 }
 
 std::vector<equipment_info*> equipment_store::get_item_vec(int in_type) const {
@@ -103,9 +104,9 @@ bool equipment_store::push(equipment_info* in_piece) {
 
 bool equipment_store::can_hold(int in_equipment_index) const {
     const auto* row = data::local_data::getInstance().get_data_using_index(in_equipment_index);
-    if (!row || (row->is_unique && is_exist_equipment(in_equipment_index))) return false;
-    const auto* base = base_data::local_data::getInstance().get_data_using_index(row->base_index);
-    return base && is_piece_type(base->type);
+    if (!row || (row->is_unique() && is_exist_equipment(in_equipment_index))) return false;
+    const auto* base = base_data::local_data::getInstance().get_data_using_index(row->base_index());
+    return base && is_piece_type(base->type());
 }
 
 bool equipment_store::can_add(int in_equipment_index) const { return !is_max() && can_hold(in_equipment_index); }

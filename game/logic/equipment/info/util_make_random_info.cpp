@@ -8,17 +8,17 @@
 namespace packbound::logic::equipment::info {
 
 std::vector<obj::stat_data> util_make_random_info::make_stat_test(const data::equipment_data& in_row) const {
-    if (!in_row.stat) return {};
-    return {obj::stat_data{in_row.stat->index, in_row.stat->roll()}};
+    if (!in_row.stat()) return {};
+    return {obj::stat_data{in_row.stat()->index(), in_row.stat()->roll()}};
 }
 
 std::vector<obj::stat_data> util_make_random_info::make_stat(const data::equipment_data& in_row) const {
     std::vector<obj::stat_data> stats = make_stat_test(in_row);
-    const int most = std::min(in_row.add_stat_count_max, static_cast<int>(in_row.add_stat_vec.size()));
+    const int most = std::min(in_row.add_stat_count_max(), static_cast<int>(in_row.add_stat_vec().size()));
     if (most < 1) return stats;
-    const int count = game_util::rand_int(most, std::clamp(in_row.add_stat_count_min, 0, most));
-    for (const auto& range : chance::take_several(in_row.add_stat_vec, count))
-        stats.push_back({range.index, range.roll()});
+    const int count = game_util::rand_int(most, std::clamp(in_row.add_stat_count_min(), 0, most));
+    for (const auto& range : chance::take_several(in_row.add_stat_vec(), count))
+        stats.push_back({range.index(), range.roll()});
     return stats;
 }
 

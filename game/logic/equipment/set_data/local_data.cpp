@@ -20,7 +20,7 @@ const equipment_set_data* local_data::get_data_using_equipment_base_index(int in
     const auto* base = base_data::local_data::getInstance().get_data_using_index(in_base_index);
     if (!base || data().empty()) return nullptr;
     return find(
-        [base](const equipment_set_data& in_set) { return in_set.is_exist_equipment(base->type, base->index); });
+        [base](const equipment_set_data& in_set) { return in_set.is_exist_equipment(base->type(), base->index()); });
 }
 
 std::optional<std::vector<equipment_set_equip_data>> local_data::find_equip_set(int in_weapon, int in_shield,

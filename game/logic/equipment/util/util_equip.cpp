@@ -74,16 +74,16 @@ int check_piece(const equipment_info* in_piece, bool in_is_taken, int in_unit_le
 
 /// The slot is the wearer's to check.
 int check_hero(const equipment_info& in_piece) {
-    return allows(in_piece.data()->unit_type, UNIT_TYPE_HERO) ? EQUIP_RESULT_OK : EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE;
+    return allows(in_piece.data()->unit_type(), UNIT_TYPE_HERO) ? EQUIP_RESULT_OK : EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE;
 }
 
 /// Whether a pet may wear two accessories together.
 int check_pair(const data::equipment_data& in_new, const data::equipment_data& in_worn) {
-    if (in_new.index == in_worn.index) return EQUIP_RESULT_FAIL_NOT_DUPLICATE;
-    if (in_new.base_index == in_worn.base_index) return EQUIP_RESULT_FAIL_NOT_SAME_NAME;
-    if (in_new.equipment_sub_index != -1 && in_worn.equipment_sub_index != -1)
+    if (in_new.index() == in_worn.index()) return EQUIP_RESULT_FAIL_NOT_DUPLICATE;
+    if (in_new.base_index() == in_worn.base_index()) return EQUIP_RESULT_FAIL_NOT_SAME_NAME;
+    if (in_new.equipment_sub_index() != -1 && in_worn.equipment_sub_index() != -1)
         return EQUIP_RESULT_FAIL_NOT_SAME_SUB_EQUIPMENT;
-    if (is_lava_ring(in_new.index) && is_lava_ring(in_worn.index)) return EQUIP_RESULT_FAIL_NOT_DUPLICATE;
+    if (is_lava_ring(in_new.index()) && is_lava_ring(in_worn.index())) return EQUIP_RESULT_FAIL_NOT_DUPLICATE;
     return EQUIP_RESULT_OK;
 }
 
@@ -92,8 +92,8 @@ int check_pet(const equipment_info& in_piece, int in_pet_index, int in_slot) {
     const obj::pet_data* kind = obj::pet_table::getInstance().get_data_using_index(in_pet_index);
     if (!kind) return EQUIP_RESULT_FAIL_NOT_EXIST;
     const data::equipment_data& row = *in_piece.data();
-    if (!allows(row.unit_type, UNIT_TYPE_PET) || !allows(row.unit_index, in_pet_index) ||
-        !allows(row.unit_range, kind->base_stat.range))
+    if (!allows(row.unit_type(), UNIT_TYPE_PET) || !allows(row.unit_index(), in_pet_index) ||
+        !allows(row.unit_range(), kind->base_stat.range))
         return EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE;
 
     const obj::pet_info* pet = pet_info_manager::getInstance().get_item(in_pet_index);

@@ -123,7 +123,7 @@ util_pick::rows top_rows(std::size_t in_count) {
 }
 
 bool is_storable(const data::equipment_data* in_row) {
-    return in_row && equipment_info_manager::getInstance().can_add(in_row->index);
+    return in_row && equipment_info_manager::getInstance().can_add(in_row->index());
 }
 
 /// What the server front is told that a piece cost: nothing for a card or a ten-pick's draw.
@@ -138,15 +138,15 @@ info::equipment_info* add_picked(const data::equipment_data& in_row, int in_aske
     const int index =
         inventory.add_item_using_data(&in_row, in_price.pay_type, in_price.cost, in_need_save, in_need_save);
     log::log::getInstance().track_event(log::log_enum::CATEGORY_EQUIPMENT_PICK, str_equipment(in_asked_type),
-                                        std::to_string(in_row.index));
+                                        std::to_string(in_row.index()));
     return inventory.get_item_using_inventory_index(index);
 }
 
 /// Ends a single pick. The detail popup offers to repeat it from the kind and the type that were asked for.
 int hand_over(const data::equipment_data& in_row, int in_grade_type, int in_asked_type, paid_price in_price = {}) {
     info::equipment_info* piece = add_picked(in_row, in_asked_type, true, in_price);
-    obj::reward_manager::getInstance().show_detail_popup_equipment(in_row.index, piece, true, true, true, in_grade_type,
-                                                                   in_asked_type);
+    obj::reward_manager::getInstance().show_detail_popup_equipment(in_row.index(), piece, true, true, true,
+                                                                   in_grade_type, in_asked_type);
     equipment_manager::getInstance().dispatch_refresh_pick();
     return enums::BUY_OK;
 }
@@ -258,8 +258,8 @@ std::optional<util_pick::rows> util_pick::get_pick_enable_vec(int in_type, int i
     std::optional<rows> found = data::local_data::getInstance().get_data_vec_using_type_and_grade(in_type, in_grade);
     if (!found || found->empty()) return std::nullopt;
     std::erase_if(*found, [](const data::equipment_data* in_row) {
-        return !in_row->pick_enable ||
-               (in_row->is_unique && equipment_info_manager::getInstance().is_exist_equipment(in_row->index));
+        return !in_row->pick_enable() ||
+               (in_row->is_unique() && equipment_info_manager::getInstance().is_exist_equipment(in_row->index()));
     });
     return found;
 }

@@ -25,42 +25,51 @@ int monster_twin(int in_index) {
 
 } // namespace
 
-game_obj::game_obj(const summons& in_summons) : unit(in_summons.id, in_summons.row->index()), summons_(in_summons) {}
+game_obj::game_obj(int in_id, int in_index, int in_summoner_attack, int in_summoner_defence, int in_summoner_hp)
+    : game_obj(in_id, in_index, in_summoner_attack, in_summoner_defence, in_summoner_hp, {}) {}
+
+game_obj::game_obj(int in_id, int in_index, int in_summoner_attack, int in_summoner_defence, int in_summoner_hp,
+                   const game_obj_additional_info& in_info)
+    : unit(in_id, in_index), summoner_attack_(in_summoner_attack), summoner_defence_(in_summoner_defence),
+      summoner_hp_(in_summoner_hp), info_(in_info), row_(game_obj_table::getInstance().get_data_using_index(in_index)) {
+}
 
 void game_obj::init() {
     unit::init();
-    const game_obj_data& row = *summons_.row;
+    if (!row_) return;
+    const game_obj_data& row = *row_;
     set_touchable(false);
     init_data(row.name(), row.name_sub_type());
     set_rect(row.base_stat().offset_width, row.base_stat().offset_height);
     reset_stat();
-    if (is_monster_side())
-        init_hp_gauge("gauge/hp_monster", gauge_place::head);
-    else
-        init_hp_gauge("gauge/hp", gauge_place::feet);
+    init_hp_gauge();
     hide_hp_gauge();
     init_select_marks();
 }
 
 void game_obj::load() {
-    const look chosen = choose_look();
-    if (chosen.name.empty()) return;
-    set_rect(chosen.box.width, chosen.box.height);
-    model_->init_armature_set(chosen.folder, chosen.name, chosen.box);
+    if (row_) init_armature_set(row_->filename(), row_->base_stat().offset_x, row_->base_stat().offset_y);
 }
 
-game_obj::look game_obj::choose_look() const {
-    const game_obj_data& row = *summons_.row;
-    const model_box box = model_box::of(row.base_stat());
+bool game_obj::load_look(const look& in_look) {
+    if (in_look.name.empty()) return false;
+    set_rect(in_look.box.width, in_look.box.height);
+    return model_->init_armature_set(unit_model::skeleton_path(in_look.folder, in_look.name), in_look.name,
+                                     in_look.box.offset_x, in_look.box.offset_y, in_look.box.width, in_look.box.height);
+}
+
+bool game_obj::init_armature_set(const std::string& in_file, double in_offset_x, double in_offset_y) {
+    const model_box box{in_offset_x, in_offset_y, width(), height()};
     if (const monster_data* const twin = monster_table::getInstance().get_data_using_index(monster_twin(index())))
-        return is_monster_side() ? look{"monster", twin->filename(), model_box::of(twin->base_stat())}
-                                 : look{"monster", row.filename(), box};
-    if (index() == game_obj_enum::INDEX_JUDICE) return {"monster", row.filename(), box};
+        return load_look(is_monster_side() ? look{"monster", twin->filename(), model_box::of(twin->base_stat())}
+                                           : look{"monster", in_file, box});
+    if (index() == game_obj_enum::INDEX_JUDICE) return load_look({"monster", in_file, box});
     const bool is_slime = game_obj_enum::is_slime(index());
-    return {"game_obj", row.filename() + (is_slime && is_monster_side() ? "_f" : ""), box};
+    return load_look({"game_obj", in_file + (is_slime && is_monster_side() ? "_f" : ""), box});
 }
 
 void game_obj::on_loaded_armature_set() {
+    unit::on_loaded_armature_set();
     appear();
     show_hp_gauge();
     dispatch_event(unit_enum::EVENT_LOADED, this);
@@ -72,11 +81,12 @@ void game_obj::appear() {
 }
 
 bool game_obj::reset_stat() {
-    const game_obj_data& row = *summons_.row;
+    if (!row_) return false;
+    const game_obj_data& row = *row_;
     stat_.set_using_base_stat(row.base_stat());
-    stat_.set_origin_attack(engine::round(summons_.summoner.attack * row.attack_ratio()));
-    stat_.set_origin_defence(engine::round(summons_.summoner.defence * row.defence_ratio()));
-    stat_.hp = stat_.max_hp = std::max(1, engine::to_int(engine::round(summons_.summoner.hp * row.hp_ratio())));
+    stat_.set_origin_attack(engine::round(summoner_attack_ * row.attack_ratio()));
+    stat_.set_origin_defence(engine::round(summoner_defence_ * row.defence_ratio()));
+    stat_.hp = stat_.max_hp = std::max(1, engine::to_int(engine::round(summoner_hp_ * row.hp_ratio())));
     return true;
 }
 
@@ -88,34 +98,6 @@ bool game_obj::reset() {
 
 bool game_obj::end_cooltime(int in_type, int in_id) {
     return unit::end_cooltime(in_type, in_id) || (in_type == cooltime_enum::TYPE_SKILL && set_skill_state());
-}
-
-bool game_obj::set_idle() {
-    state_machine().change_state<state_idle>();
-    return true;
-}
-
-bool game_obj::set_move() {
-    if (is_dead()) return false;
-    if (move_vel() == 0)
-        state_machine().change_state<game_obj_states::state_find_target>();
-    else if (is_monster_side() || range() == game_enum::RANGE_TYPE_SHORT)
-        state_machine().change_state<game_obj_states::state_move_short_range>();
-    else
-        state_machine().change_state<game_obj_states::state_move>();
-    return true;
-}
-
-bool game_obj::set_skill_state() {
-    if (is_monster_side() || is_dead() || skill_index() == -1 || !is_skill_cooltime_ok()) return false;
-    state_machine().change_state<state_use_skill>();
-    return true;
-}
-
-bool game_obj::reset_opponent_target() const {
-    for (unit* const opponent : is_monster_side() ? battlefield::my_side() : battlefield::enemy_side())
-        opponent->reset_target();
-    return true;
 }
 
 void game_obj::puff() const { battlefield::make_effect(effect_enum::TYPE_DEAD, x(), y()); }

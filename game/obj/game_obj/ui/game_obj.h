@@ -9,30 +9,25 @@ namespace packbound::obj {
 
 class game_obj_data;
 
-/// Everything from which a field object is made.
-struct summons {
-    int id = 0;
-    const game_obj_data* row = nullptr;
-    bool is_monster_side = false;
-    summoner_stat summoner;
-    game_obj_additional_info info;
-};
-
 /// A unit that a fighter of either side has summoned. It takes its stats from its summoner and cannot be touched.
 class game_obj : public unit {
 public:
-    explicit game_obj(const summons& in_summons);
+    /// Keeps its summoner's attack, defence and hit points for its whole life; the rest starts when it joins the
+    /// display.
+    game_obj(int in_id, int in_index, int in_summoner_attack, int in_summoner_defence, int in_summoner_hp);
+    /// The kinds that are handed more about their summoning.
+    game_obj(int in_id, int in_index, int in_summoner_attack, int in_summoner_defence, int in_summoner_hp,
+             const game_obj_additional_info& in_info);
 
-    /// Asks for its skeleton, with whose arrival it starts to act.
+    /// Asks for its skeleton by its row's file and offsets, with whose arrival it starts to act.
     void load();
 
-    bool is_monster_side() const override { return summons_.is_monster_side; }
     bool reset() override;
-    bool set_idle() override;
-    bool set_move() override;
-    bool set_skill_state() override;
 
 protected:
+    /// Its row of the field-object table; null for an index the table lacks.
+    const game_obj_data* row() const { return row_; }
+
     /// No name: there is nothing to load.
     struct look {
         const char* folder = "";
@@ -46,20 +41,33 @@ protected:
     bool end_cooltime(int in_type, int in_id) override;
     void on_loaded_armature_set() override;
 
-    virtual look choose_look() const;
+    /// Loads the skeleton of that file from the field-object folder, drawn at those offsets in its body box; false
+    /// when nothing is loaded. The kinds and sides choose other folders or looks.
+    virtual bool init_armature_set(const std::string& in_file, double in_offset_x, double in_offset_y);
+    bool load_look(const look& in_look);
     /// Its first step on the field.
     virtual void appear();
 
-    /// Has everyone on the other side choose a target anew, with this newcomer among the first choices.
-    bool reset_opponent_target() const;
+    /// Its side's hit-point gauge; none here.
+    virtual void init_hp_gauge() {}
+    using unit::init_hp_gauge;
+    /// Has everyone on the other side choose a target anew, with this newcomer among the first choices; false here,
+    /// where there is no side.
+    virtual bool reset_opponent_target() const { return false; }
     void puff() const;
     /// Calls back after that many seconds of battle at the present speed. The timer is real, so a pause does not stop
     /// it.
     void after_battle_seconds(double in_seconds, engine::callback<> in_callback);
     void add_damage_ratio(double in_ratio);
 
-    const summons summons_;
+    const int summoner_attack_;
+    const int summoner_defence_;
+    const int summoner_hp_;
+    const game_obj_additional_info info_;
     timeout_obj timeout_obj_;
+
+private:
+    const game_obj_data* row_;
 };
 
 } // namespace packbound::obj

@@ -1,11 +1,16 @@
 #include "game/obj/game_obj/ui/game_obj_factory.h"
 
+#include "game/common_lib/kinemo_loader/kinemo_factory.h"
 #include "game/obj/game_obj/logic/data/local_data.h"
 #include "game/obj/game_obj/logic/game_obj_enum.h"
+#include "game/obj/game_obj/monster/ui/game_obj_monster.h"
+#include "game/obj/game_obj/my_team/ui/type/game_obj_my_monster.h"
+#include "game/obj/hero/body.h"
 #include "game/obj/hero/outfit.h"
-#include "game/obj/hero/unit_model_hero.h"
+#include "game/obj/monster/body.h"
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/monster/logic/monster_enum.h"
+#include "game/obj/pet/body.h"
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/pet/logic/pet_enum.h"
 #include "game/obj/unit/battlefield.h"
@@ -25,42 +30,74 @@ private:
         {unit_enum::ANI_NAME_READY, ani_kind::other, ani_step::HOLD, ani_signal::move}};
 };
 
-// A tower, which unfolds before it shoots.
-class akadi_obj_kind : public game_obj {
-    using game_obj::game_obj;
+// A ghost's figure, whose body goes by the look it copies rather than by its fighter.
+class model_game_obj_ghost : public unit_model {
+public:
+    explicit model_game_obj_ghost(int in_unit_type) : unit_type_(in_unit_type) {}
 
+    bool init_body(unit* in_unit, std::string_view in_bone_name = {}, std::string_view in_texture_name = {}) override {
+        if (!can_init_body(in_unit)) return false;
+        kinemo_factory* const factory = &kinemo_factory::getInstance();
+        engine::ref<body_unit> made;
+        if (unit_type_ == unit_enum::UNIT_TYPE_HERO)
+            made = engine::make<hero::body>(get_armature_set(), factory, ani_complete_callback(), false);
+        else if (unit_type_ == unit_enum::UNIT_TYPE_MONSTER)
+            made = engine::make<monster::body>(get_armature_set(), factory, ani_complete_callback());
+        else
+            made = engine::make<pet::body>(get_armature_set(), factory, ani_complete_callback());
+        return attach_body(std::move(made), in_bone_name, in_texture_name);
+    }
+    using unit_model::clear;
+    bool clear(bool in_is_remove_from_cache) override {
+        unit_type_ = unit_enum::UNIT_TYPE_NONE;
+        return unit_model::clear(in_is_remove_from_cache);
+    }
+
+private:
+    int unit_type_;
+};
+
+// A tower, which unfolds before it shoots.
+template <class Base> class akadi_obj_kind : public Base {
+public:
+    using Base::Base;
+
+protected:
     engine::ref<unit_model> init_model() const override { return engine::make<model_game_obj_akadi_obj>(); }
     void appear() override {
-        set_idle();
-        ani_ready();
+        this->set_idle();
+        this->ani_ready();
     }
 };
 
 // A black double of the hero, a pet or an enemy pet.
-class silhouette_kind : public game_obj {
-    using game_obj::game_obj;
+template <class Base> class silhouette_kind : public Base {
+public:
+    using Base::Base;
+
+protected:
+    using typename Base::look;
 
     int look_type() const {
-        if (index() == game_obj_enum::INDEX_GHOST_VARID) return unit_enum::UNIT_TYPE_HERO;
-        if (is_monster_side()) return unit_enum::UNIT_TYPE_MONSTER;
-        return summons_.info.look_unit_type == unit_enum::UNIT_TYPE_PET ? unit_enum::UNIT_TYPE_PET
-                                                                        : unit_enum::UNIT_TYPE_HERO;
+        if (this->index() == game_obj_enum::INDEX_GHOST_VARID) return unit_enum::UNIT_TYPE_HERO;
+        if (this->is_monster_side()) return unit_enum::UNIT_TYPE_MONSTER;
+        return this->info_.look_unit_type == unit_enum::UNIT_TYPE_PET ? unit_enum::UNIT_TYPE_PET
+                                                                      : unit_enum::UNIT_TYPE_HERO;
     }
     // No index given stands for the arina; an index the table lacks gives no look.
     template <class Table> auto* look_row(int in_default_index) const {
-        const int index = summons_.info.look_unit_index;
+        const int index = this->info_.look_unit_index;
         return Table::getInstance().get_data_using_index(index == -1 ? in_default_index : index);
     }
 
     void init() override {
-        game_obj::init();
-        set_bright(-1);
+        Base::init();
+        this->set_bright(-1);
     }
-    engine::ref<unit_model> init_model() const override {
-        return look_type() == unit_enum::UNIT_TYPE_HERO ? engine::make<unit_model_hero>(false) : game_obj::init_model();
-    }
-    // Without the row of its look it loads nothing, and so never acts.
-    look choose_look() const override {
+    engine::ref<unit_model> init_model() const override { return engine::make<model_game_obj_ghost>(look_type()); }
+    // The row's file and offsets are ignored. Without the row of its look it loads nothing, and so never acts.
+    bool init_armature_set(const std::string&, double, double) override { return this->load_look(choose_look()); }
+    look choose_look() const {
         if (look_type() == unit_enum::UNIT_TYPE_MONSTER) {
             const monster_data* const monster = look_row<monster_table>(monster_enum::INDEX_PET_ARINA);
             return monster ? look{"pet", monster->filename(), model_box::of(monster->base_stat())} : look{};
@@ -78,81 +115,90 @@ class silhouette_kind : public game_obj {
 };
 
 // Arina's double draws the enemies onto itself.
-class ghost_kind : public silhouette_kind {
-    using silhouette_kind::silhouette_kind;
+template <class Base> class ghost_kind : public silhouette_kind<Base> {
+public:
+    using silhouette_kind<Base>::silhouette_kind;
 
+protected:
     void appear() override {
-        game_obj::appear();
-        reset_opponent_target();
+        Base::appear();
+        this->reset_opponent_target();
     }
 };
 
 // The hero's double fights for a while, then vanishes.
-class ghost_varid_kind : public silhouette_kind {
-    using silhouette_kind::silhouette_kind;
+template <class Base> class ghost_varid_kind : public silhouette_kind<Base> {
+public:
+    using silhouette_kind<Base>::silhouette_kind;
+
+protected:
     static constexpr double SHORTEST_LIFE = 1;
 
     void appear() override {
-        game_obj::appear();
-        after_battle_seconds(std::max(SHORTEST_LIFE, summons_.info.duration), {this, &ghost_varid_kind::vanish});
+        Base::appear();
+        this->after_battle_seconds(std::max(SHORTEST_LIFE, this->info_.duration), {this, &ghost_varid_kind::vanish});
     }
     void vanish() {
-        puff();
-        dead();
+        this->puff();
+        this->dead();
     }
 };
 
 // The player's slimes may shock; the enemy's draw all attacks at once.
-class slime_kind : public game_obj {
-    using game_obj::game_obj;
+template <class Base> class slime_kind : public Base {
+public:
+    using Base::Base;
 
+protected:
     void init() override {
-        game_obj::init();
-        const std::optional<ability_stat_data>& shock = summons_.info.shock;
-        if (!is_monster_side() && shock && shock->duration() >= 1)
-            ability_data_.refresh_ability_internal(
+        Base::init();
+        const std::optional<ability_stat_data>& shock = this->info_.shock;
+        if (!this->is_monster_side() && shock && shock->duration() >= 1)
+            this->ability_data_.refresh_ability_internal(
                 {ability_enum::TYPE_SHOCK, shock->ratio(), shock->probability(), -1, std::trunc(shock->duration())});
     }
     void appear() override {
-        game_obj::appear();
-        if (is_monster_side()) reset_opponent_target();
+        Base::appear();
+        if (this->is_monster_side()) this->reset_opponent_target();
     }
 };
 
 // Crouches, runs at an opponent and bursts on its first hit.
-class martin_mini_kind : public game_obj {
+template <class Base> class martin_mini_kind : public Base {
 public:
-    explicit martin_mini_kind(const summons& in_summons)
-        : game_obj(in_summons), first_target_(in_summons.info.target) {}
+    martin_mini_kind(int in_id, int in_index, int in_attack, int in_defence, int in_hp,
+                     const game_obj_additional_info& in_info)
+        : Base(in_id, in_index, in_attack, in_defence, in_hp, in_info), first_target_(in_info.target) {}
 
-private:
+protected:
     static constexpr double CROUCH_SECONDS = 0.6;
     static constexpr int LEAST_ATTACK = 10;
 
     bool is_martin_mini() const override { return true; }
     engine::ref<unit_model> init_model() const override { return engine::make<unit_model_martin_mini>(); }
     bool reset_stat() override {
-        game_obj::reset_stat();
-        if (stat_.attack() == 0) stat_.set_origin_attack(LEAST_ATTACK);
+        Base::reset_stat();
+        if (this->stat_.attack() == 0) this->stat_.set_origin_attack(LEAST_ATTACK);
         return true;
     }
     void appear() override {
-        puff();
-        game_obj::appear();
+        this->puff();
+        Base::appear();
         const unit* const target = first_target_;
-        if (target && !target->is_dead() && (is_monster_side() ? !target->is_monster_side() : target->is_monster()))
-            set_attack_target(target);
+        if (target && !target->is_dead() &&
+            (this->is_monster_side() ? !target->is_monster_side() : target->is_monster()))
+            this->set_attack_target(target);
     }
     bool start_move() override {
-        if (is_dead()) return false;
-        model_->start_ani(unit_model_martin_mini::ANI_RUN_READY);
-        after_battle_seconds(CROUCH_SECONDS, {this, &game_obj::set_move});
+        if (this->is_dead()) return false;
+        this->model_->start_ani(unit_model_martin_mini::ANI_RUN_READY);
+        this->after_battle_seconds(CROUCH_SECONDS, {this, &unit::set_move});
         return true;
     }
     bool attack_internal(bool in_need_remove_target, int in_skill_index) override {
-        const bool did_hit = game_obj::attack_internal(in_need_remove_target, in_skill_index);
+        const bool did_hit = Base::attack_internal(in_need_remove_target, in_skill_index);
         battlefield::make_effect_at_center(effect_enum::TYPE_BOMB, *this);
-        dead();
+        this->dead();
         return did_hit;
     }
 
@@ -160,39 +206,44 @@ private:
 };
 
 // A decoy that walks up to an opponent and only stands there.
-class martin_kind : public game_obj {
-    using game_obj::game_obj;
+template <class Base> class martin_kind : public Base {
+public:
+    using Base::Base;
+
+protected:
     static constexpr double LIFE_SECONDS = 15;
 
     bool attack(unit*) override { return false; }
     void appear() override {
-        game_obj::appear();
-        reset_opponent_target();
-        puff();
-        after_battle_seconds(LIFE_SECONDS, {this, &unit::dead});
+        Base::appear();
+        this->reset_opponent_target();
+        this->puff();
+        this->after_battle_seconds(LIFE_SECONDS, {this, &unit::dead});
     }
 };
 
-class skeleton_archer_kind : public game_obj {
-    using game_obj::game_obj;
+template <class Base> class skeleton_archer_kind : public Base {
+public:
+    using Base::Base;
 
+protected:
     void init() override {
-        game_obj::init();
-        if (!is_monster_side()) add_damage_ratio(summons_.info.damage_add_ratio);
+        Base::init();
+        if (!this->is_monster_side()) this->add_damage_ratio(this->info_.damage_add_ratio);
     }
 };
 
 // Blows up when it is hit, and hurts both sides.
-class bomb_kind : public game_obj {
+template <class Base> class bomb_kind : public Base {
 public:
-    using game_obj::game_obj;
+    using Base::Base;
 
 protected:
     bool hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
               int in_dps_buff_type, bool in_is_enable_reflect) override {
-        const bool did_hurt = game_obj::hurt(in_from, in_damage, in_damage_type, in_damage_add_ratio, in_skill_index,
-                                             in_dps_buff_type, in_is_enable_reflect);
-        if (did_hurt && is_dead()) explode();
+        const bool did_hurt = Base::hurt(in_from, in_damage, in_damage_type, in_damage_add_ratio, in_skill_index,
+                                         in_dps_buff_type, in_is_enable_reflect);
+        if (did_hurt && this->is_dead()) explode();
         return did_hurt;
     }
     void explode() const {
@@ -201,62 +252,68 @@ protected:
     }
 };
 
-class bomb_auto_explode_kind : public bomb_kind {
-    using bomb_kind::bomb_kind;
+template <class Base> class bomb_auto_explode_kind : public bomb_kind<Base> {
+public:
+    using bomb_kind<Base>::bomb_kind;
+
+protected:
     static constexpr double FUSE_MS = 500;
 
     void appear() override {
-        add_damage_ratio(summons_.info.damage_add_ratio);
-        game_obj::appear();
-        timeout_obj_.set_timeout({this, &bomb_auto_explode_kind::on_fuse_end}, FUSE_MS);
+        this->add_damage_ratio(this->info_.damage_add_ratio);
+        Base::appear();
+        this->timeout_obj_.set_timeout({this, &bomb_auto_explode_kind::on_fuse_end}, FUSE_MS);
     }
     void on_fuse_end() {
-        if (is_dead()) return;
-        dead();
-        explode();
+        if (this->is_dead()) return;
+        this->dead();
+        this->explode();
     }
 };
 
-// The classes of each side. Each fixes its side; the kinds above hold what they do.
-template <class Kind, bool IsMonsterSide> class sided : public Kind {
+// A kind made for one row only: its index is fixed.
+template <class Kind, int Index> class of_index : public Kind {
 public:
-    sided(int in_id, const game_obj_data& in_row, const summoner_stat& in_stat,
-          const game_obj_additional_info& in_info = {})
-        : Kind(summons{in_id, &in_row, IsMonsterSide, in_stat, in_info}) {}
+    of_index(int in_id, int in_attack, int in_defence, int in_hp) : Kind(in_id, Index, in_attack, in_defence, in_hp) {}
+    of_index(int in_id, int in_attack, int in_defence, int in_hp, const game_obj_additional_info& in_info)
+        : Kind(in_id, Index, in_attack, in_defence, in_hp, in_info) {}
 };
 
-#define PACKBOUND_SIDED(name, kind, side)                                                                              \
-    class name : public sided<kind, side> {                                                                            \
+#define PACKBOUND_KIND(name, ...)                                                                                      \
+    using name##_base = __VA_ARGS__;                                                                                   \
+    class name : public name##_base {                                                                                  \
     public:                                                                                                            \
-        using sided::sided;                                                                                            \
+        using name##_base::name##_base;                                                                                \
     }
 
-PACKBOUND_SIDED(game_obj_my, game_obj, false);
-PACKBOUND_SIDED(game_obj_akadi_obj, akadi_obj_kind, false);
-PACKBOUND_SIDED(game_obj_ghost, ghost_kind, false);
-PACKBOUND_SIDED(game_obj_slime, slime_kind, false);
-PACKBOUND_SIDED(game_obj_martin_mini, martin_mini_kind, false);
-PACKBOUND_SIDED(game_obj_martin, martin_kind, false);
-PACKBOUND_SIDED(game_obj_my_monster, game_obj, false);
-PACKBOUND_SIDED(game_obj_skeleton_archer, skeleton_archer_kind, false);
-PACKBOUND_SIDED(game_obj_ghost_varid, ghost_varid_kind, false);
-PACKBOUND_SIDED(game_obj_judice, game_obj, false);
+// The player's side: the base, the objects whose skeletons lie in the monster folder, and the kinds over them.
+PACKBOUND_KIND(game_obj_akadi_obj, akadi_obj_kind<game_obj_my>);
+PACKBOUND_KIND(game_obj_ghost, ghost_kind<game_obj_my>);
+PACKBOUND_KIND(game_obj_slime, slime_kind<game_obj_my>);
+PACKBOUND_KIND(game_obj_ghost_varid, ghost_varid_kind<game_obj_my>);
+PACKBOUND_KIND(game_obj_martin_mini, martin_mini_kind<game_obj_my_monster>);
+PACKBOUND_KIND(game_obj_martin, martin_kind<game_obj_my_monster>);
+PACKBOUND_KIND(game_obj_skeleton_archer,
+               of_index<skeleton_archer_kind<game_obj_my_monster>, game_obj_enum::INDEX_SKELETON_ARCHER>);
+PACKBOUND_KIND(game_obj_judice, of_index<game_obj_my_monster, game_obj_enum::INDEX_JUDICE>);
 
-PACKBOUND_SIDED(game_obj_monster, game_obj, true);
-PACKBOUND_SIDED(game_obj_monster_akadi_obj, akadi_obj_kind, true);
-PACKBOUND_SIDED(game_obj_monster_ghost, ghost_kind, true);
-PACKBOUND_SIDED(game_obj_monster_slime, slime_kind, true);
-PACKBOUND_SIDED(game_obj_monster_slime_red, slime_kind, true);
-PACKBOUND_SIDED(game_obj_monster_martin_mini, martin_mini_kind, true);
-PACKBOUND_SIDED(game_obj_monster_martin, martin_kind, true);
-PACKBOUND_SIDED(game_obj_monster_skeleton, game_obj, true);
-PACKBOUND_SIDED(game_obj_monster_skeleton_archer, skeleton_archer_kind, true);
-PACKBOUND_SIDED(game_obj_monster_bomb, bomb_kind, true);
-PACKBOUND_SIDED(game_obj_monster_bomb_auto_explode, bomb_auto_explode_kind, true);
+// The enemy's side.
+PACKBOUND_KIND(game_obj_monster_akadi_obj, akadi_obj_kind<game_obj_monster>);
+PACKBOUND_KIND(game_obj_monster_ghost, ghost_kind<game_obj_monster>);
+PACKBOUND_KIND(game_obj_monster_slime, of_index<slime_kind<game_obj_monster>, game_obj_enum::INDEX_SLIME>);
+PACKBOUND_KIND(game_obj_monster_slime_red, of_index<slime_kind<game_obj_monster>, game_obj_enum::INDEX_SLIME_RED>);
+PACKBOUND_KIND(game_obj_monster_martin_mini, martin_mini_kind<game_obj_monster>);
+PACKBOUND_KIND(game_obj_monster_martin, martin_kind<game_obj_monster>);
+PACKBOUND_KIND(game_obj_monster_skeleton, of_index<game_obj_monster, game_obj_enum::INDEX_SKELETON>);
+PACKBOUND_KIND(game_obj_monster_skeleton_archer,
+               of_index<skeleton_archer_kind<game_obj_monster>, game_obj_enum::INDEX_SKELETON_ARCHER>);
+PACKBOUND_KIND(game_obj_monster_bomb, of_index<bomb_kind<game_obj_monster>, game_obj_enum::INDEX_BOMB>);
+PACKBOUND_KIND(game_obj_monster_bomb_auto_explode,
+               of_index<bomb_auto_explode_kind<game_obj_monster>, game_obj_enum::INDEX_BOMB_AUTO_EXPLODE>);
 // Varid's ghost on the enemy side: the row draws nothing of its own, so it takes the hero's silhouette.
-PACKBOUND_SIDED(game_obj_monster_ghost_varid, silhouette_kind, true);
+PACKBOUND_KIND(game_obj_monster_ghost_varid, silhouette_kind<game_obj_monster>);
 
-#undef PACKBOUND_SIDED
+#undef PACKBOUND_KIND
 
 } // namespace
 
@@ -267,17 +324,27 @@ engine::ref<game_obj> game_obj_factory_my::make(int in_id, int in_index, const s
     if (!row) return nullptr;
     switch (in_index) {
     case INDEX_AKADI_OBJ_RIGHT:
-    case INDEX_AKADI_OBJ_LEFT: return engine::make<game_obj_akadi_obj>(in_id, *row, in_stat);
-    case INDEX_GHOST: return engine::make<game_obj_ghost>(in_id, *row, in_stat, in_info);
+    case INDEX_AKADI_OBJ_LEFT:
+        return engine::make<game_obj_akadi_obj>(in_id, in_index, in_stat.attack, in_stat.defence, in_stat.hp);
+    case INDEX_GHOST:
+        return engine::make<game_obj_ghost>(in_id, in_index, in_stat.attack, in_stat.defence, in_stat.hp, in_info);
     case INDEX_SLIME:
-    case INDEX_SLIME_RED: return engine::make<game_obj_slime>(in_id, *row, in_stat, in_info);
-    case INDEX_MARTIN_MINI: return engine::make<game_obj_martin_mini>(in_id, *row, in_stat, in_info);
-    case INDEX_MARTIN: return engine::make<game_obj_martin>(in_id, *row, in_stat);
-    case INDEX_SKELETON: return engine::make<game_obj_my_monster>(in_id, *row, in_stat);
-    case INDEX_SKELETON_ARCHER: return engine::make<game_obj_skeleton_archer>(in_id, *row, in_stat, in_info);
-    case INDEX_GHOST_VARID: return engine::make<game_obj_ghost_varid>(in_id, *row, in_stat, in_info);
-    case INDEX_JUDICE: return engine::make<game_obj_judice>(in_id, *row, in_stat);
-    default: return engine::make<game_obj_my>(in_id, *row, in_stat);
+    case INDEX_SLIME_RED:
+        return engine::make<game_obj_slime>(in_id, in_index, in_stat.attack, in_stat.defence, in_stat.hp, in_info);
+    case INDEX_MARTIN_MINI:
+        return engine::make<game_obj_martin_mini>(in_id, in_index, in_stat.attack, in_stat.defence, in_stat.hp,
+                                                  in_info);
+    case INDEX_MARTIN:
+        return engine::make<game_obj_martin>(in_id, in_index, in_stat.attack, in_stat.defence, in_stat.hp);
+    case INDEX_SKELETON:
+        return engine::make<game_obj_my_monster>(in_id, in_index, in_stat.attack, in_stat.defence, in_stat.hp);
+    case INDEX_SKELETON_ARCHER:
+        return engine::make<game_obj_skeleton_archer>(in_id, in_stat.attack, in_stat.defence, in_stat.hp, in_info);
+    case INDEX_GHOST_VARID:
+        return engine::make<game_obj_ghost_varid>(in_id, in_index, in_stat.attack, in_stat.defence, in_stat.hp,
+                                                  in_info);
+    case INDEX_JUDICE: return engine::make<game_obj_judice>(in_id, in_stat.attack, in_stat.defence, in_stat.hp);
+    default: return engine::make<game_obj_my>(in_id, in_index, in_stat.attack, in_stat.defence, in_stat.hp);
     }
 }
 
@@ -288,19 +355,31 @@ engine::ref<game_obj> game_obj_factory_monster::make(int in_id, int in_index, co
     if (!row) return nullptr;
     switch (in_index) {
     case INDEX_AKADI_OBJ_RIGHT:
-    case INDEX_AKADI_OBJ_LEFT: return engine::make<game_obj_monster_akadi_obj>(in_id, *row, in_stat);
-    case INDEX_GHOST: return engine::make<game_obj_monster_ghost>(in_id, *row, in_stat, in_info);
-    case INDEX_SLIME: return engine::make<game_obj_monster_slime>(in_id, *row, in_stat);
-    case INDEX_SLIME_RED: return engine::make<game_obj_monster_slime_red>(in_id, *row, in_stat);
-    case INDEX_MARTIN_MINI: return engine::make<game_obj_monster_martin_mini>(in_id, *row, in_stat, in_info);
-    case INDEX_MARTIN: return engine::make<game_obj_monster_martin>(in_id, *row, in_stat);
-    case INDEX_SKELETON: return engine::make<game_obj_monster_skeleton>(in_id, *row, in_stat);
-    case INDEX_SKELETON_ARCHER: return engine::make<game_obj_monster_skeleton_archer>(in_id, *row, in_stat);
-    case INDEX_GHOST_VARID: return engine::make<game_obj_monster_ghost_varid>(in_id, *row, in_stat, in_info);
-    case INDEX_BOMB: return engine::make<game_obj_monster_bomb>(in_id, *row, in_stat);
+    case INDEX_AKADI_OBJ_LEFT:
+        return engine::make<game_obj_monster_akadi_obj>(in_id, in_index, in_stat.attack, in_stat.defence, in_stat.hp);
+    case INDEX_GHOST:
+        return engine::make<game_obj_monster_ghost>(in_id, in_index, in_stat.attack, in_stat.defence, in_stat.hp,
+                                                    in_info);
+    case INDEX_SLIME: return engine::make<game_obj_monster_slime>(in_id, in_stat.attack, in_stat.defence, in_stat.hp);
+    case INDEX_SLIME_RED:
+        return engine::make<game_obj_monster_slime_red>(in_id, in_stat.attack, in_stat.defence, in_stat.hp);
+    case INDEX_MARTIN_MINI:
+        return engine::make<game_obj_monster_martin_mini>(in_id, in_index, in_stat.attack, in_stat.defence, in_stat.hp,
+                                                          in_info);
+    case INDEX_MARTIN:
+        return engine::make<game_obj_monster_martin>(in_id, in_index, in_stat.attack, in_stat.defence, in_stat.hp);
+    case INDEX_SKELETON:
+        return engine::make<game_obj_monster_skeleton>(in_id, in_stat.attack, in_stat.defence, in_stat.hp);
+    case INDEX_SKELETON_ARCHER:
+        return engine::make<game_obj_monster_skeleton_archer>(in_id, in_stat.attack, in_stat.defence, in_stat.hp);
+    case INDEX_GHOST_VARID:
+        return engine::make<game_obj_monster_ghost_varid>(in_id, in_index, in_stat.attack, in_stat.defence, in_stat.hp,
+                                                          in_info);
+    case INDEX_BOMB: return engine::make<game_obj_monster_bomb>(in_id, in_stat.attack, in_stat.defence, in_stat.hp);
     case INDEX_BOMB_AUTO_EXPLODE:
-        return engine::make<game_obj_monster_bomb_auto_explode>(in_id, *row, in_stat, in_info);
-    default: return engine::make<game_obj_monster>(in_id, *row, in_stat);
+        return engine::make<game_obj_monster_bomb_auto_explode>(in_id, in_stat.attack, in_stat.defence, in_stat.hp,
+                                                                in_info);
+    default: return engine::make<game_obj_monster>(in_id, in_index, in_stat.attack, in_stat.defence, in_stat.hp);
     }
 }
 

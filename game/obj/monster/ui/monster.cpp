@@ -55,12 +55,14 @@ void monster::on_dispose() {
 
 void monster::init_armature_set(const monster_data& in_row) {
     set_rect(in_row.base_stat().offset_width, in_row.base_stat().offset_height);
-    model_->init_armature_set(monster_enum::get_skeleton_folder(in_row.index()), in_row.filename(),
-                              model_box::of(in_row.base_stat()));
+    const unit_base_stat& base = in_row.base_stat();
+    model_->init_armature_set(
+        unit_model::skeleton_path(monster_enum::get_skeleton_folder(in_row.index()), in_row.filename()),
+        in_row.filename(), base.offset_x, base.offset_y, base.offset_width, base.offset_height);
 }
 
 void monster::on_loaded_armature_set() {
-    if (!row()->texture_name().empty()) model_->set_texture(unit_enum::BONE_BODY, row()->texture_name());
+    model_->init_body(this, unit_enum::BONE_BODY, row()->texture_name());
     set_idle();
     ani_idle();
     engine::post({this, [this] { dispatch_event(unit_enum::EVENT_LOADED, this); }});

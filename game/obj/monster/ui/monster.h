@@ -24,6 +24,9 @@ struct monster_args {
 /// An enemy. It sends unit_enum::EVENT_LOADED on the turn after its skeleton has loaded.
 class monster : public unit_actor {
 public:
+    /// The body that plays a monster's animations (obj/monster/body.h).
+    class body;
+
     explicit monster(const monster_args& in_args);
     ~monster() override;
 

@@ -35,12 +35,14 @@ void pet::init() {
     set_y(enums::HEIGHT());
     init_data(kind->name(), kind->name_sub_type);
     set_rect(kind->base_stat.offset_width, kind->base_stat.offset_height);
-    model_front_->init_armature_set(
-        SKELETON_FOLDER, kind->armature_name_front,
-        {kind->offset_x_front, kind->offset_y_front, kind->offset_width_front, kind->offset_height_front});
+    model_front_->init_armature_set(unit_model::skeleton_path(SKELETON_FOLDER, kind->armature_name_front),
+                                    kind->armature_name_front, kind->offset_x_front, kind->offset_y_front,
+                                    kind->offset_width_front, kind->offset_height_front);
     init_overlays();
     reset_stat();
-    model_->init_armature_set(SKELETON_FOLDER, kind->armature_name_back, model_box::of(kind->base_stat));
+    model_->init_armature_set(unit_model::skeleton_path(SKELETON_FOLDER, kind->armature_name_back),
+                              kind->armature_name_back, kind->base_stat.offset_x, kind->base_stat.offset_y,
+                              kind->base_stat.offset_width, kind->base_stat.offset_height);
     set_equipment_sub_list_pos(-kind->base_stat.offset_x, -height());
     refresh_equipment_sub();
 }

@@ -17,6 +17,9 @@ public:
         unit_vec targets;
     };
 
+    /// The body that plays a pet's animations (obj/pet/body.h).
+    class body;
+
     pet(int in_id, int in_index);
     ~pet() override;
 

@@ -90,7 +90,7 @@ bool reward_manager::show_detail_popup(const reward_data& in_reward, bool in_is_
     case reward_enum::TYPE_EQUIPMENT_USING_BASE_INDEX: {
         const auto* row = equipment_table::getInstance().get_data_using_base_index(index);
         if (!row) return false;
-        show_detail_popup_equipment(row->index, nullptr, false, false, true);
+        show_detail_popup_equipment(row->index(), nullptr, false, false, true);
         break;
     }
     default:

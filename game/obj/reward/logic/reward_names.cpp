@@ -44,9 +44,9 @@ template <class Table> std::string row_name(int in_text_id, int in_index) {
 std::string equipment_name(const logic::equipment::data::equipment_data* in_row) {
     if (!in_row) return {};
     const auto* const base =
-        logic::equipment::base_data::local_data::getInstance().get_data_using_index(in_row->base_index);
+        logic::equipment::base_data::local_data::getInstance().get_data_using_index(in_row->base_index());
     if (!base) return {};
-    return base->name() + (logic::equipment::equipment_enum::is_grade_61(in_row->grade) ? "(51)" : "");
+    return base->name() + (logic::equipment::equipment_enum::is_grade_61(in_row->grade()) ? "(51)" : "");
 }
 
 } // namespace

@@ -183,7 +183,7 @@ class reward_equipment : public reward_abstract {
     bool make_picture() override {
         if (!piece() || !piece()->base_data()) return false;
         add_light(this, "equipment_light", EQUIPMENT_LIGHT_OFFSET);
-        add_loaded_icon(this, piece()->base_data()->icon_file_path);
+        add_loaded_icon(this, piece()->base_data()->icon_file_path());
         return true;
     }
     bool show_detail_popup(int) const override {

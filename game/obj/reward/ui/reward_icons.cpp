@@ -69,7 +69,7 @@ std::string get_reward_pic_path(int in_type, int in_index, bool in_is_small_pic)
             return in_is_small_pic ? pet->file_small_path : pet->file_path;
     } else if (in_type == TYPE_EQUIPMENT) {
         if (const auto* const row = logic::equipment::data::local_data::getInstance().get_data_using_index(in_index))
-            return icon_path<logic::equipment::base_data::local_data>(row->base_index);
+            return icon_path<logic::equipment::base_data::local_data>(row->base_index());
     }
     return {};
 }

@@ -106,7 +106,12 @@ protected:
     }
 
 private:
-    engine::point hand() const { return {this->x() + slime_->x(), this->y() + slime_->y()}; }
+    // A pet throws from where her companion's back view stands on the screen; the enemy twin from her own side.
+    engine::point hand() const {
+        const std::optional<engine::point> root = slime_->back_root_pos();
+        if (!this->is_monster() && root) return *root;
+        return {this->x() + slime_->x(), this->y() + slime_->y()};
+    }
     // An enemy fights facing the player.
     void take_slime() { this->is_monster() ? slime_->show_front() : slime_->show_back(); }
     void on_game_obj_dead(int in_index) {

@@ -2,10 +2,13 @@
 
 #include "engine/kinemo/armature.h"
 #include "game/common_lib/kinemo_loader/kinemo_factory.h"
+#include "game/obj/monster/body.h"
+#include "game/obj/pet/body.h"
+#include "game/obj/unit/model/body_unit.h"
 #include "game/obj/unit/stat/unit_base_stat.h"
+#include "game/obj/unit/unit.h"
 #include "game/obj/unit/unit_enum.h"
 #include "game/ui/util/kinemo/armature_set.h"
-#include "game/ui/util/kinemo/body_abstract.h"
 
 namespace packbound::obj {
 namespace {
@@ -39,13 +42,17 @@ model_box model_box::of(const unit_base_stat& in_base) {
 unit_model::unit_model(std::span<const ani_step> in_steps) : steps_(in_steps) {}
 unit_model::~unit_model() = default;
 
-bool unit_model::init_armature_set(std::string_view in_folder, const std::string& in_name, const model_box& in_box) {
+std::string unit_model::skeleton_path(std::string_view in_folder, std::string_view in_name) {
+    return kinemo_factory::file_url("kinemo/" + std::string(in_folder) + "/" + std::string(in_name));
+}
+
+bool unit_model::init_armature_set(const std::string& in_path, const std::string& in_armature_name, double in_offset_x,
+                                   double in_offset_y, double in_offset_w, double in_offset_h) {
     if (armature_set_ || disposed()) return false;
-    box_ = in_box;
+    box_ = {in_offset_x, in_offset_y, in_offset_w, in_offset_h};
     armature_set_ = engine::make<armature_set>();
     armature_set_->add_event_listener(armature_set::EVENT_LOADED, this, &unit_model::on_loaded);
-    armature_set_->init_using_loader(kinemo_factory::file_url("kinemo/" + std::string(in_folder) + "/" + in_name),
-                                     in_name);
+    armature_set_->init_using_loader(in_path, in_armature_name);
     return true;
 }
 
@@ -53,10 +60,57 @@ void unit_model::on_loaded() {
     engine::kinemo::armature* clip = armature_set_->armature();
     clip->set_position(-box_.offset_x - box_.width * 0.5, -box_.offset_y - box_.height);
     add_child_at(clip, 0);
-    body_ = engine::make<body_abstract>(armature_set_.get(),
-                                        engine::callback<const std::string&>{this, &unit_model::on_ani_end});
     on_skeleton_placed();
     dispatch_event(EVENT_LOADED_ARMATURE_SET);
+}
+
+engine::callback<const std::string&> unit_model::ani_complete_callback() { return {this, &unit_model::on_ani_end}; }
+
+bool unit_model::can_init_body(const unit* in_unit) const {
+    return !body_ && in_unit && armature_set_ && armature_set_->armature();
+}
+
+bool unit_model::attach_body(engine::ref<body_unit> in_body, std::string_view in_bone_name,
+                             std::string_view in_texture_name) {
+    body_ = std::move(in_body);
+    if (!in_bone_name.empty() && !in_texture_name.empty()) body_->set_texture(in_bone_name, in_texture_name);
+    visible() ? body_->add_event() : body_->remove_event();
+    return true;
+}
+
+bool unit_model::init_body(unit* in_unit, std::string_view in_bone_name, std::string_view in_texture_name) {
+    if (!can_init_body(in_unit)) return false;
+    kinemo_factory* const factory = &kinemo_factory::getInstance();
+    engine::ref<body_unit> made;
+    switch (in_unit->unit_type()) {
+    case UNIT_TYPE_PET: made = engine::make<pet::body>(armature_set_.get(), factory, ani_complete_callback()); break;
+    case UNIT_TYPE_MONSTER:
+        made = engine::make<monster::body>(armature_set_.get(), factory, ani_complete_callback());
+        break;
+    case UNIT_TYPE_NONE: made = engine::make<body_unit>(armature_set_.get(), factory, ani_complete_callback()); break;
+    default: return false;
+    }
+    return attach_body(std::move(made), in_bone_name, in_texture_name);
+}
+
+bool unit_model::init_default_body() {
+    if (body_ || !armature_set_) return false;
+    body_ = engine::make<body_unit>(armature_set_.get(), &kinemo_factory::getInstance(), ani_complete_callback());
+    return true;
+}
+
+bool unit_model::show() {
+    if (body_) body_->add_event();
+    if (armature_set_ && armature_set_->armature()) armature_set_->armature()->set_visible(true);
+    set_visible(true);
+    return true;
+}
+
+bool unit_model::hide() {
+    if (body_) body_->remove_event();
+    if (armature_set_ && armature_set_->armature()) armature_set_->armature()->set_visible(false);
+    set_visible(false);
+    return true;
 }
 
 void unit_model::clear() {
@@ -78,18 +132,20 @@ void unit_model::on_dispose() {
 }
 
 bool unit_model::start_ani(std::string_view in_name) { return body_ && body_->start_ani(in_name); }
-bool unit_model::ani_idle() { return start_ani(ANI_NAME_IDLE); }
-bool unit_model::ani_walk() { return start_ani(ANI_NAME_WALK); }
-bool unit_model::ani_ready() { return start_ani(ANI_NAME_READY); }
-bool unit_model::ani_attack_start() { return start_ani(ANI_NAME_ATTACK_START); }
-bool unit_model::ani_attack_point() { return start_ani(ANI_NAME_ATTACK_POINT); }
-bool unit_model::ani_skill() { return start_ani(ANI_NAME_SKILL); }
-bool unit_model::ani_skill_point() { return start_ani(ANI_NAME_SKILL_POINT); }
+bool unit_model::ani_idle() { return body_ && body_->ani_idle(); }
+bool unit_model::ani_walk() { return body_ && body_->ani_walk(); }
+bool unit_model::ani_ready() { return body_ && body_->ani_ready(); }
+bool unit_model::ani_attack_start() { return body_ && body_->ani_attack_start(); }
+bool unit_model::ani_attack_point() { return body_ && body_->ani_attack_end(); }
+bool unit_model::ani_skill() { return body_ && body_->ani_skill(); }
+bool unit_model::ani_skill_point() { return body_ && body_->ani_skill_point(); }
+bool unit_model::ani_equip() { return body_ && body_->ani_equip(); }
 std::string_view unit_model::hurt_ani_name() const { return ANI_NAME_HURT; }
 
 bool unit_model::ani_hurt(bool in_is_moving, int in_damage_type) {
     const bool is_heavy = in_damage_type == DAMAGE_TYPE_CRITICAL || in_damage_type == DAMAGE_TYPE_SKILL;
-    return (is_heavy || in_is_moving) && playing_kind() == ani_kind::other && start_ani(hurt_ani_name());
+    if (!body_ || !(is_heavy || in_is_moving) || playing_kind() != ani_kind::other) return false;
+    return hurt_ani_name() == ANI_NAME_HURT ? body_->ani_hurt() : start_ani(hurt_ani_name());
 }
 
 bool unit_model::stop() {
@@ -98,7 +154,7 @@ bool unit_model::stop() {
     return true;
 }
 
-bool unit_model::ani_equip_point() { return start_ani(ANI_NAME_EQUIP_POINT); }
+bool unit_model::ani_equip_point() { return body_ && body_->ani_equip_point(); }
 
 bool unit_model::set_fps(double in_fps) { return body_ && armature_set_->set_fps(in_fps); }
 
@@ -120,17 +176,13 @@ ani_kind unit_model::playing_kind() const {
     return step ? step->kind : ani_kind::other;
 }
 
-bool unit_model::set_texture(std::string_view in_bone_name, std::string_view in_texture_name) {
-    return body_ && body_->set_texture(in_bone_name, in_texture_name);
+bool unit_model::set_equip(const logic::dress::dress_data* in_dress) {
+    return in_dress && body_ && body_->set_equip(in_dress);
 }
+bool unit_model::reset_equip(const unit_inventory_data* in_loadout) { return body_ && body_->reset_equip(in_loadout); }
+bool unit_model::reset_texture() { return body_ && body_->reset_texture(); }
 
-bool unit_model::set_visible_bone(std::string_view in_bone_name, bool in_visible) {
-    return body_ && body_->set_visible_bone(in_bone_name, in_visible);
-}
-
-void unit_model::on_ani_end(const std::string& in_name) {
-    if (visible()) on_complete_ani(in_name);
-}
+void unit_model::on_ani_end(const std::string& in_name) { on_complete_ani(in_name); }
 
 void unit_model::on_complete_ani(const std::string& in_name) {
     const ani_step* found = find_step(in_name);

@@ -10,13 +10,15 @@ namespace packbound::logic::dress {
 struct dress_data;
 }
 namespace packbound {
-class body_abstract;
 class armature_set;
 } // namespace packbound
 
 namespace packbound::obj {
 
+class body_unit;
+class unit;
 struct unit_base_stat;
+struct unit_inventory_data;
 
 /// A fighter's body box, and where the box's top-left corner lies in the skeleton's drawing.
 struct model_box {
@@ -54,20 +56,30 @@ struct ani_step {
     ani_signal signal = ani_signal::none;
 };
 
-/// The skeleton that shows a fighter, with the fighter's feet at its origin. It turns the ends of animations into the
-/// events of unit_enum that drive attacks and skills. A hidden model ignores those ends.
+/// The skeleton that shows a fighter, with the fighter's feet at its origin, played through a body that the fighter's
+/// load handler asks for. It turns the ends of animations into the events of unit_enum that drive attacks and skills.
+/// A hidden model's body ignores those ends.
 class unit_model : public engine::sprite {
 public:
     /// `in_steps`, a constant table, adds to the usual sequences and takes precedence over them.
     explicit unit_model(std::span<const ani_step> in_steps = {});
     ~unit_model() override;
 
-    /// Loads "kinemo/<folder>/<name>"; false when it has a skeleton already. A cached one arrives within the call.
-    bool init_armature_set(std::string_view in_folder, const std::string& in_name, const model_box& in_box);
-    /// Drops the skeleton, so that another may be loaded.
+    /// Where a fighter's skeleton file lies: "kinemo/<folder>/<name>" under the images.
+    static std::string skeleton_path(std::string_view in_folder, std::string_view in_name);
+    /// Keeps the body box and loads the skeleton at that path, building the named armature; false when it has a
+    /// skeleton already. A cached one arrives within the call.
+    bool init_armature_set(const std::string& in_path, const std::string& in_armature_name, double in_offset_x,
+                           double in_offset_y, double in_offset_w, double in_offset_h);
+    /// The body that suits the fighter: a pet's, a monster's, or a plain one for a field object; false for any other
+    /// fighter, when it has a body, or before its skeleton. Both names given put that picture on that bone.
+    virtual bool init_body(unit* in_unit, std::string_view in_bone_name = {}, std::string_view in_texture_name = {});
+    /// A plain body; false when it has one.
+    bool init_default_body();
+    /// Drops the body and the skeleton, so that another may be loaded.
     void clear();
     /// The same, leaving the skeleton's data in the cache unless asked, and forgets the body box; always true.
-    bool clear(bool in_is_remove_from_cache);
+    virtual bool clear(bool in_is_remove_from_cache);
     bool is_loaded() const { return body_ != nullptr; }
     /// Leaves the skeleton's data in the cache when this model goes, for a figure that is soon made again.
     void keep_in_cache(bool in_keep = true) { keeps_in_cache_ = in_keep; }
@@ -77,11 +89,12 @@ public:
     virtual bool ani_idle();
     bool ani_walk();
     bool ani_ready();
+    /// Plays "point".
     virtual bool ani_attack_start();
     virtual bool ani_attack_point();
     virtual bool ani_skill();
     virtual bool ani_skill_point();
-    virtual bool ani_equip() { return false; }
+    bool ani_equip();
     /// Flinches at a critical or skill hit, or at any while moving, unless it is striking, casting or flinching.
     virtual bool ani_hurt(bool in_is_moving, int in_damage_type);
     bool ani_equip_point();
@@ -101,24 +114,24 @@ public:
     double origin_x() const { return -box_.width * 0.5; }
     double origin_y() const { return -box_.height; }
 
-    bool show() {
-        set_visible(true);
-        return true;
-    }
-    bool hide() {
-        set_visible(false);
-        return true;
-    }
-    /// Puts the picture "parts/<texture name>" on a bone. An empty or missing one hides the bone.
-    bool set_texture(std::string_view in_bone_name, std::string_view in_texture_name);
-    bool set_visible_bone(std::string_view in_bone_name, bool in_visible);
+    /// Shows or hides the skeleton and lets the body hear, or stop hearing, the ends of animations; always true.
+    bool show();
+    bool hide();
 
-    // Only a figure of the hero's build wears anything.
-    virtual bool set_equip(const logic::dress::dress_data& /*in_dress*/) { return false; }
-    virtual bool reset_equip() { return false; }
-    virtual bool reset_texture() { return false; }
+    // Handed to the body: only a figure of the hero's build wears anything.
+    bool set_equip(const logic::dress::dress_data* in_dress);
+    bool reset_equip(const unit_inventory_data* in_loadout = nullptr);
+    bool reset_texture();
 
 protected:
+    /// What a body is made with.
+    armature_set* get_armature_set() const { return armature_set_.get(); }
+    engine::callback<const std::string&> ani_complete_callback();
+    /// False when it has a body already, there is no fighter or no skeleton yet.
+    bool can_init_body(const unit* in_unit) const;
+    /// Takes the body, puts the picture on the bone when both names are given, and lets the body hear the ends of
+    /// animations only while shown; true.
+    bool attach_body(engine::ref<body_unit> in_body, std::string_view in_bone_name, std::string_view in_texture_name);
     void on_dispose() override;
     /// The skeleton is in place, and the fighter is about to hear of it.
     virtual void on_skeleton_placed() {}
@@ -134,7 +147,7 @@ private:
 
     std::span<const ani_step> steps_;
     engine::ref<armature_set> armature_set_;
-    engine::ref<body_abstract> body_;
+    engine::ref<body_unit> body_;
     model_box box_;
     bool keeps_in_cache_ = false;
 };

@@ -1,5 +1,8 @@
 #include "game/stages/cube_dungeon/scene/cube_dungeon_scenery.h"
 
+#include "game/stages/game/game_ui/gain_reward/gain_reward.h"
+#include "game/stages/game/game_ui/hud/hud_btm.h"
+
 #include "engine/runtime/timer.h"
 #include "game/logic/enums.h"
 #include "game/ui/util/kinemo/util.h"
@@ -30,6 +33,38 @@ void deco_btm_scene::init() {
                            (enums::HEIGHT() - CIRCLE_HEIGHT) / 2 + CIRCLE_BELOW_CENTER);
     engine::post({circle_.get(), &decoration::setup});
     skill_bg_effect_ = add_child(engine::make<stages::skill_bg_effect>());
+}
+
+namespace {
+/// With no gold counter above it.
+constexpr engine::point GAIN_REWARD_PLACE{5, 120};
+} // namespace
+
+ui_scene::ui_scene(const engine::texture_atlas* in_atlas)
+    : stages::ui_scene({.has_repeat_btn = false,
+                        .has_minimap = false,
+                        .has_buff_dolls = true,
+                        .has_start_word = false,
+                        .has_win_word = false}),
+      atlas_(in_atlas) {}
+
+void ui_scene::init() {
+    stages::ui_scene::init();
+    gain_reward()->set_position(GAIN_REWARD_PLACE.x, GAIN_REWARD_PLACE.y);
+}
+
+void ui_scene::add_own_parts(build_step in_step) {
+    // Over the potion's picker, under the clear word.
+    if (in_step == build_step::before_words) title_ = add_child(engine::make<cube_dungeon::title>(atlas_, 0));
+}
+
+void ui_scene::set_visible_own_parts(bool in_visible) {
+    if (!in_visible) title_->hide();
+}
+
+void ui_scene::reset_own_parts() {
+    title_->hide();
+    hud_btm()->repeat_hide();
 }
 
 } // namespace packbound::stages::cube_dungeon

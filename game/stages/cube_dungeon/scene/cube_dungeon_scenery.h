@@ -6,6 +6,7 @@
 #include "game/stages/game/effect/skill_bg_effect.h"
 
 #include "game/stages/game/game_ui/word/word.h"
+#include "game/stages/game/scene/ui_scene.h"
 #include "game/ui/vexel/decoration.h"
 
 namespace packbound::stages::cube_dungeon {
@@ -57,6 +58,27 @@ public:
 
 private:
     static constexpr double ABOVE_CENTER = 100;
+};
+
+/// The vault's HUD: the rewards gained at the top left, the bottom bar without its repeat button, the buff dolls, the
+/// revival countdown, the pet portraits, the skills and potions, the title and the clear word, in that order.
+class ui_scene : public stages::ui_scene {
+public:
+    explicit ui_scene(const engine::texture_atlas* in_atlas);
+
+    cube_dungeon::title* title() const { return title_; }
+
+protected:
+    void init() override;
+    void add_own_parts(build_step in_step) override;
+    /// The title only follows the HUD out; the title show brings it in.
+    void set_visible_own_parts(bool in_visible) override;
+    /// Hides the title, then the bottom HUD's repeat button: this mode has no stage repeat.
+    void reset_own_parts() override;
+
+private:
+    const engine::texture_atlas* atlas_;
+    engine::ref<cube_dungeon::title> title_;
 };
 
 /// The magic circle on the vault's floor, with the skills' ground effects above it.

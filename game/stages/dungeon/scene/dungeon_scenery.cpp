@@ -10,6 +10,9 @@ namespace {
 
 using namespace scene_enum;
 
+// The light hangs from the door to its left.
+constexpr position LIGHT_PLACE{-100, 67};
+
 void move_down(std::initializer_list<engine::display_object*> in_pieces, double in_move) {
     for (engine::display_object* const piece : in_pieces)
         if (piece) piece->set_y(piece->y() + in_move);
@@ -94,7 +97,8 @@ bool deco_btm_scene::reset() {
 
 void dungeon_door::init() {
     door::init();
-    add_plate(atlas_);
+    ui_util::init_img(this, atlas_, "light", LIGHT_PLACE.x, LIGHT_PLACE.y);
+    ui_util::init_img(this, atlas_, "door_title", 0, 0);
 }
 
 // The print stands in the middle of the way, whatever the screen's height.

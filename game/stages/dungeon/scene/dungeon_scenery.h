@@ -104,12 +104,11 @@ private:
 /// The gateway's door, with the dungeon's light and name plate on it.
 class dungeon_door : public door {
 public:
-    explicit dungeon_door(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+    using door::door;
 
 private:
+    /// Hangs the light and the name plate from its atlas; a missing frame is left out.
     void init() override;
-
-    const engine::texture_atlas* atlas_;
 };
 
 /// Over the fighters: the door, the magic print and the shadows at the sides.

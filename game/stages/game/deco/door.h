@@ -12,10 +12,18 @@ namespace packbound::stages {
 /// The double door in a gateway, which swings open as the team walks up to it.
 class door : public engine::sprite {
 public:
+    static constexpr const char* ANI_IDLE = "idle";
+    static constexpr const char* ANI_OPEN = "open";
+    static constexpr const char* ANI_OPEN_FAST = "open_fast";
+    static constexpr const char* ANI_CLOSE = "close";
+
+    /// The field's door takes no atlas; a mode's door hangs pictures of its own from the one it is given.
+    explicit door(const engine::texture_atlas* in_atlas = nullptr) : atlas_(in_atlas) {}
+
     // False without its skeleton. One asked for before the skeleton has loaded plays when it loads.
-    bool ani_open() { return play("open"); }
-    bool ani_open_fast() { return play("open_fast"); }
-    bool ani_close() { return play("close"); }
+    bool ani_open() { return play(ANI_OPEN); }
+    bool ani_open_fast() { return play(ANI_OPEN_FAST); }
+    bool ani_close() { return play(ANI_CLOSE); }
     /// Stands it in the arch of a gateway whose picture begins at that place; false without one.
     bool set_pos_using_gate(std::optional<position> in_gate_pos) {
         if (!in_gate_pos) return false;
@@ -23,15 +31,9 @@ public:
         return true;
     }
 
-    /// Hangs a light and a name plate from that atlas on it, where a mode's door has them; a missing frame is left out.
-    void add_plate(const engine::texture_atlas* in_atlas) {
-        ui_util::init_img(this, in_atlas, "light", LIGHT_PLACE.x, LIGHT_PLACE.y);
-        ui_util::init_img(this, in_atlas, "door_title", 0, 0);
-    }
-
     /// Shows it closed.
     bool show() {
-        deco_->show("idle");
+        deco_->show(ANI_IDLE);
         set_visible(true);
         return true;
     }
@@ -46,10 +48,15 @@ protected:
         set_touchable(false);
         deco_ = deco_util::init_deco(this, "kinemo/game_ui/door", 0, 0, {.play_after_init = false});
     }
+    /// Its skeleton's data leaves the cache with it.
+    void on_dispose() override {
+        deco_ = deco_util::clear_deco(deco_);
+        sprite::on_dispose();
+    }
+
+    const engine::texture_atlas* const atlas_;
 
 private:
-    static constexpr position LIGHT_PLACE{-100, 67};
-
     bool play(const char* in_name) {
         if (!deco_) return false;
         deco_->show(in_name);

@@ -6,7 +6,7 @@
 
 namespace packbound::stages::game_ui {
 
-namespace frames = embed_image_ingame_name;
+using frames = embed_image_ingame_name;
 
 /// The size of a skill's icon, on the hero's buttons and on the pets' portraits.
 inline constexpr engine::rect SKILL_ICON_BOX{0, 0, 117, 111};

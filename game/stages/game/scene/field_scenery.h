@@ -1,15 +1,13 @@
 #pragma once
 
-#include "game/stages/game/bg/bg_list.h"
-#include "game/stages/game/deco/side_pieces.h"
-#include "game/stages/game/effect/skill_bg_effect.h"
 #include "game/stages/game/intro/intro_list.h"
-#include "game/stages/game/result_scene/result_scene.h"
 #include "game/stages/game/scene/boss_scenery.h"
+#include "game/stages/game/scene/field_layers.h"
 
 namespace packbound::stages {
 
 class scene;
+class stage_field;
 
 /// Everything of the campaign's corridor that is neither a fighter nor the HUD, spread over three layers of the scene.
 class field_scenery : public boss_scenery {
@@ -17,10 +15,14 @@ public:
     /// Sent whenever one of its pieces has loaded.
     static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
 
-    field_scenery(scene* in_scene, bool in_is_blood) : scene_(in_scene), is_blood_(in_is_blood) {}
+    field_scenery(scene* in_scene, stage_field* in_stage_field, bool in_is_blood)
+        : scene_(in_scene), stage_field_(in_stage_field), is_blood_(in_is_blood) {}
 
-    // The background layer, bottom first; the boss's room and gate, which are null outside a boss stage, are the
-    // base's.
+    // The three layers, and their pieces as the field's states reach them; the boss's room and gate, which are null
+    // outside a boss stage, are the base's.
+    engine::ref<stages::bg_scene> bg_scene;
+    engine::ref<stages::deco_btm_scene> deco_btm_scene;
+    engine::ref<stages::deco_scene> deco_scene;
     engine::ref<bg_list_abstract> bg;
     engine::ref<result_scene> result;
     engine::ref<intro_list> intro;
@@ -28,14 +30,14 @@ public:
     engine::ref<skill_bg_effect> ground_effects;
 
     /// The blood bridge serves every stage, so the start waits for its pictures here.
-    bool is_loaded() const { return result->is_loaded() && gateway->is_loaded() && (!is_blood_ || is_bg_loaded_); }
+    bool is_loaded() const { return bg_scene->is_loaded() && (!is_blood_ || is_bg_loaded_); }
     void init_boss_room();
     void init_boss_gate(const engine::texture_atlas* in_atlas);
     void clear_boss_pieces();
 
-    /// For a full start: the ground at its beginning and nothing on it.
+    /// The ground at its beginning and nothing on it; the boss's room stays only on a boss stage.
     void reset();
-    /// Removes the walls and shadows, and hides the boss gate.
+    /// Puts the shadows and walls back at their start, then hides the boss gate.
     void reset_deco();
     void update_bg(double in_move, bool in_need_make_new_item);
     void set_enable_make_new_item(bool in_is_enable);
@@ -51,11 +53,9 @@ private:
     void report_load() { dispatch_event(EVENT_COMPLETE_LOAD); }
 
     scene* const scene_;
+    stage_field* const stage_field_;
     const bool is_blood_;
     bool is_bg_loaded_ = false;
-    // The blood difficulty's bridge has neither.
-    engine::ref<wall_list> walls_;
-    engine::ref<shadow_list> shadows_;
 };
 
 } // namespace packbound::stages

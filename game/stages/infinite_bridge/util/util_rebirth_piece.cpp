@@ -149,9 +149,9 @@ obj::reward_data util_rebirth_piece::make_random_type(int in_point, int in_posit
 obj::reward_data util_rebirth_piece::make_multi_type(int in_point, int in_from, int in_to) const {
     const auto piece = engine::make<rebirth_piece_info>(-1, TYPE_MULTI, in_point);
     const int first = get_random_type(true);
-    piece->push_stat(convert_to_stat_index(first), value(first, in_point, logic::util::rand_int(in_to, in_from)));
+    piece->push_stat(convert_to_stat_index(first), value(first, in_point, game_util::rand_int(in_to, in_from)));
     if (const int second = get_random_type(true, first); second >= 0)
-        piece->push_stat(convert_to_stat_index(second), value(second, in_point, logic::util::rand_int(in_to, in_from)));
+        piece->push_stat(convert_to_stat_index(second), value(second, in_point, game_util::rand_int(in_to, in_from)));
     return make_reward_data(piece);
 }
 

@@ -39,14 +39,14 @@ std::optional<obj::reward_data> grant_of(const infinite_bridge_reward& in_entry,
     switch (in_entry.reward.type()) {
     case TYPE_GOLD_BOX: {
         const auto [low, high] = GOLD_BOX_RANGES[std::clamp(in_level, 0, int{std::size(GOLD_BOX_RANGES)} - 1)];
-        return obj::reward_data{TYPE_GOLD_BOX, 0, double(logic::util::rand_int(high, low)), 1};
+        return obj::reward_data{TYPE_GOLD_BOX, 0, double(game_util::rand_int(high, low)), 1};
     }
     case TYPE_EQUIPMENT: {
         const auto rows =
             logic::equipment::util::util_pick().get_pick_enable_vec(in_entry.reward.index(), in_entry.grade);
         if (!rows || rows->empty()) return std::nullopt;
         auto piece = logic::equipment::info::equipment_info_manager::getInstance().make_info(
-            (*rows)[random_place(rows->size())]->index);
+            (*rows)[random_place(rows->size())]->index());
         if (!piece) return std::nullopt;
         const int index = piece->equipment_index();
         return obj::reward_data{TYPE_EQUIPMENT, index, 1, 1, std::move(piece)};

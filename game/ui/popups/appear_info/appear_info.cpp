@@ -123,7 +123,7 @@ std::optional<std::string> title_of(const obj::reward_data& in_reward) {
         const auto* const piece =
             logic::equipment::data::local_data::getInstance().get_data_using_index(in_reward.index());
         if (!piece) return std::nullopt;
-        return row_name<logic::equipment::base_data::local_data>(piece->base_index);
+        return row_name<logic::equipment::base_data::local_data>(piece->base_index());
     }
     case reward_enum::TYPE_ITEM: {
         const obj::item_data* const item = obj::item_table::getInstance().get_data_using_index(in_reward.index());
@@ -151,7 +151,7 @@ bool has_slot_ground(const obj::reward_data& in_reward) {
 theme::color color_of(const obj::reward_data& in_reward) {
     if (in_reward.type() != reward_enum::TYPE_EQUIPMENT) return theme::LIGHT;
     const auto* const piece = logic::equipment::data::local_data::getInstance().get_data_using_index(in_reward.index());
-    return piece ? logic::equipment::equipment_enum::get_grade_color(piece->grade) : theme::LIGHT;
+    return piece ? logic::equipment::equipment_enum::get_grade_color(piece->grade()) : theme::LIGHT;
 }
 
 } // namespace

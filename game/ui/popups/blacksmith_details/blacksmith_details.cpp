@@ -1,5 +1,8 @@
 #include "game/ui/popups/blacksmith_details/blacksmith_details.h"
 
+#include "game/common_lib/font/font_finder.h"
+#include "game/ui/common/txt_multiline.h"
+
 #include "game/logic/equipment/base_data/equipment_base_data.h"
 #include "game/logic/equipment/base_data/local_data.h"
 #include "game/logic/equipment/data/equipment_data.h"
@@ -50,7 +53,7 @@ void add_piece_pic(engine::container* in_parent, engine::rect& out_room, int in_
 std::string base_name(int in_equipment_index) {
     const auto* const row = logic::equipment::data::local_data::getInstance().get_data_using_index(in_equipment_index);
     const auto* const base =
-        row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index) : nullptr;
+        row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index()) : nullptr;
     return base ? logic::equipment::equipment_manager::getInstance().str_name(base) : std::string{};
 }
 
@@ -230,36 +233,38 @@ constexpr double LINE_HEIGHT = 25;
 constexpr double HELP_HEIGHT = 44;
 } // namespace
 
-type_abstract::type_abstract(theme::color in_color, engine::rect in_room) : color_(in_color) {
+type_abstract::type_abstract(theme::color in_color, engine::rect in_room) {
     in_room = kit::centered(in_room, std::min(COLUMN_WIDTH, in_room.width), in_room.height);
     const engine::rect slot = kit::centered(kit::take_top(in_room, PIC_SIZE, theme::GAP), PIC_SIZE, PIC_SIZE);
     const engine::rect name = kit::take_top(in_room, NAME_HEIGHT, theme::GRID);
-    lines_room_ = kit::take_top(in_room, LINE_PITCH * LINE_COUNT, theme::GRID);
+    const engine::rect lines = kit::take_top(in_room, LINE_PITCH * LINE_COUNT, theme::GRID);
     const engine::rect help = kit::take_top(in_room, HELP_HEIGHT, theme::GRID);
     pic_ = add_child(engine::make<equipment_pic>(std::string{}, PIC_SIZE - 16, PIC_SIZE - 16));
     pic_->set_position(slot.x + 8, slot.y + 8);
     txt_name_ = kit::add_text(this, name, "", theme::BODY_LIGHT.sized(18).colored(in_color));
     txt_help_ = kit::add_text(this, help, lang_text(lang_enum::BILLY_SWORD_HELP), theme::BODY_LIGHT.sized(16));
+    txt_desc_ = add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), 18, in_color, lines.width,
+                                                      LINE_HEIGHT, LINE_PITCH, text_align::center));
+    txt_desc_->set_position(lines.x, lines.y);
 }
 
 void type_abstract::fill(int in_equipment_index, int in_name, const std::array<int, 5>& in_lines) {
     txt_name_->set_text(lang_text(in_name));
-    const theme::text_style text = theme::BODY_LIGHT.sized(18).colored(color_);
-    for (int line = 0; line < LINE_COUNT; ++line) {
-        if (in_lines[line] < 0) continue;
-        kit::add_text(this, {lines_room_.x, lines_room_.y + LINE_PITCH * line, lines_room_.width, LINE_HEIGHT},
-                      lang_text(in_lines[line]), text);
-    }
+    for (const int line : in_lines) txt_desc_->add(line < 0 ? std::string{} : lang_text(line));
     pic_->set_info(in_equipment_index, true);
 }
 
-type_a::type_a(engine::rect in_room) : type_abstract(equipment_enum::TXT_COLOR_GRADE_A, in_room) {
+type_a::type_a(engine::rect in_room) : type_abstract(equipment_enum::TXT_COLOR_GRADE_A, in_room) {}
+
+void type_a::set_info() {
     using namespace lang_enum;
     fill(equipment_enum::INDEX_BILLY_SHORT_SWORD_GRADE_A, BILLY_SWORD_A,
          {BILLY_SWORD_A_DESC1, BILLY_SWORD_A_DESC2, -1, BILLY_SWORD_A_DESC3, BILLY_SWORD_A_DESC4});
 }
 
-type_b::type_b(engine::rect in_room) : type_abstract(equipment_enum::TXT_COLOR_GRADE_B, in_room) {
+type_b::type_b(engine::rect in_room) : type_abstract(equipment_enum::TXT_COLOR_GRADE_B, in_room) {}
+
+void type_b::set_info() {
     using namespace lang_enum;
     fill(equipment_enum::INDEX_BILLY_SHORT_SWORD_GRADE_B, BILLY_SWORD_B,
          {BILLY_SWORD_B_DESC1, BILLY_SWORD_B_DESC2, -1, BILLY_SWORD_B_DESC3, BILLY_SWORD_B_DESC4});

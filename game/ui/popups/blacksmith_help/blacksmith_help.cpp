@@ -237,13 +237,13 @@ void blacksmith_stat_reset_help::init_contents() {
                      STAT_RESET_TITLE_DESC, STAT_RESET_HEADER, {STAT_RESET_TITLE, STAT_RESET_TAB});
 }
 
-void stat_reset_help::desc::init() {
+void stat_reset_help::desc::desc::init() {
     using namespace lang_enum;
     heading(this, {19, 336, 575, 32}, lang_text(STAT_RESET_TITLE), 24);
     put(this, {21, 375, 600, 400}, lang_text(STAT_RESET_STORY1), 18);
 }
 
-void stat_reset_help::stat_reset::init() {
+void stat_reset_help::stat_reset::stat_reset::init() {
     using namespace lang_enum;
     // The two texts of the heading meet at a dash.
     heading(this, {19, 336, 600, 50}, lang_text(TXT_STAT_RESET) + " -" + lang_text(STAT_RESET_DESC), 22);
@@ -254,8 +254,8 @@ void stat_reset_help::stat_reset::init() {
 
 void blacksmith_stat_reset_help::make_parts(const engine::rect& /*in_room*/) {
     // In tab order, each at the panel's origin.
-    add_part(engine::make<stat_reset_help::desc>());
-    add_part(engine::make<stat_reset_help::stat_reset>());
+    add_part(engine::make<stat_reset_help::desc::desc>());
+    add_part(engine::make<stat_reset_help::stat_reset::stat_reset>());
 }
 
 } // namespace packbound::ui::popups

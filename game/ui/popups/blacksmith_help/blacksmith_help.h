@@ -164,9 +164,25 @@ class blacksmith_reinforcement_help : public blacksmith_help_abstract {
     }
 };
 
-/// What the two stat resets do.
 /// The parts of the stat reset's help: each tab is one fixed page, without arrows.
 namespace stat_reset_help {
+
+namespace tab {
+/// A tab of the help: its label cyan while chosen, black otherwise.
+class tab_btn : public sub_tab_item_coloured<0x07DEE6, 0x000000> {
+public:
+    using sub_tab_item_coloured::sub_tab_item_coloured;
+};
+/// The help's two tabs, 144 apart.
+class tab_list : public sub_tab_list_of<tab_btn> {
+public:
+    static constexpr int TYPE_DESC = 0;
+    static constexpr int TYPE_STAT_RESET = 1;
+    static constexpr double OFFSET_X = 144;
+
+    tab_list() : sub_tab_list_of(OFFSET_X) {}
+};
+} // namespace tab
 
 class part_abstract : public ui::common::part_abstract {
 public:
@@ -175,24 +191,35 @@ public:
 };
 
 /// What the stat reset is.
+namespace desc {
 class desc : public part_abstract {
     void init() override;
 };
+} // namespace desc
 
 /// The two resets.
+namespace stat_reset {
 class stat_reset : public part_abstract {
     void init() override;
 };
+} // namespace stat_reset
 
 } // namespace stat_reset_help
 
+/// What the two stat resets do.
 class blacksmith_stat_reset_help : public blacksmith_help_abstract {
 public:
-    enum tab { TYPE_DESC, TYPE_STAT_RESET };
+    enum tab {
+        TYPE_DESC = stat_reset_help::tab::tab_list::TYPE_DESC,
+        TYPE_STAT_RESET = stat_reset_help::tab::tab_list::TYPE_STAT_RESET
+    };
 
 private:
     void init_contents() override;
     void make_parts(const engine::rect& in_room) override;
+    engine::ref<sub_tab_list> make_face_tab_list(double, theme::color, theme::color) const override {
+        return engine::make<stat_reset_help::tab::tab_list>();
+    }
 };
 
 } // namespace packbound::ui::popups

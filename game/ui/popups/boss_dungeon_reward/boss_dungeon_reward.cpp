@@ -223,7 +223,7 @@ private:
         stat_->set_text("");
         const auto* const row = logic::equipment::data::local_data::getInstance().get_data_using_index(info());
         if (!row) return;
-        if ((slot_ = reward_slot_factory::getInstance().make({TYPE_EQUIPMENT, row->index, 1, 1}, false, SLOT_SIZE,
+        if ((slot_ = reward_slot_factory::getInstance().make({TYPE_EQUIPMENT, row->index(), 1, 1}, false, SLOT_SIZE,
                                                              SLOT_SIZE))) {
             slot_->set_touchable(false);
             if (auto* const piece = dynamic_cast<reward_slot_equipment*>(slot_.get()))
@@ -232,17 +232,17 @@ private:
         }
         const equipment_manager& equipment = equipment_manager::getInstance();
         if (const auto* const base =
-                logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index)) {
-            const std::string wearer = equipment.str_equip_type(row->unit_type, row->unit_range, row->unit_index);
+                logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index())) {
+            const std::string wearer = equipment.str_equip_type(row->unit_type(), row->unit_range(), row->unit_index());
             const std::string name = equipment.str_name(base);
             name_->set_text(wearer.empty() ? name : fill_text("{0}({1})", name, wearer));
         }
-        name_->set_color(logic::equipment::equipment_enum::get_grade_color(row->grade));
-        if (row->stat)
-            stat_->set_text(obj::stat_manager::getInstance().str_name(row->stat->index) + " " +
-                            equipment.str_stat_min_max(*row->stat));
-        stat_add_->set_visible(!row->add_stat_vec.empty());
-        ability_->set_visible(!row->ability_vec.empty());
+        name_->set_color(logic::equipment::equipment_enum::get_grade_color(row->grade()));
+        if (row->stat())
+            stat_->set_text(obj::stat_manager::getInstance().str_name(row->stat()->index()) + " " +
+                            equipment.str_stat_min_max(*row->stat()));
+        stat_add_->set_visible(!row->add_stat_vec().empty());
+        ability_->set_visible(!row->ability_vec().empty());
     }
     void open() {
         play_click();
@@ -391,27 +391,27 @@ std::vector<line> piece_lines(int in_piece) {
     const char* const SET_HEADING = "<세트 옵션>";
     const auto* const row = logic::equipment::data::local_data::getInstance().get_data_using_index(in_piece);
     const auto* const base =
-        row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index) : nullptr;
+        row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index()) : nullptr;
     if (!base) return {{SET_HEADING, PURPLE}};
     const equipment_manager& equipment = equipment_manager::getInstance();
     std::vector<line> lines{{equipment.str_name(base), ORANGE}};
     std::vector<logic::equipment::data::equipment_stat_minmax_data> ranges;
-    if (row->stat) ranges.push_back(*row->stat);
-    ranges.insert(ranges.end(), row->add_stat_vec.begin(), row->add_stat_vec.end());
+    if (row->stat()) ranges.push_back(*row->stat());
+    ranges.insert(ranges.end(), row->add_stat_vec().begin(), row->add_stat_vec().end());
     constexpr int STAT_LINES = 4;
     for (int at = 0; at < std::min<int>(STAT_LINES, std::ssize(ranges)); ++at)
-        lines.push_back(
-            {obj::stat_manager::getInstance().str_name(ranges[at].index) + " " + equipment.str_stat_min_max(ranges[at]),
-             GREEN, at == 0 ? GROUP_GAP : 0, 0, STAT_LINE_PITCH});
+        lines.push_back({obj::stat_manager::getInstance().str_name(ranges[at].index()) + " " +
+                             equipment.str_stat_min_max(ranges[at]),
+                         GREEN, at == 0 ? GROUP_GAP : 0, 0, STAT_LINE_PITCH});
     constexpr int ABILITY_LINES = 2;
-    for (int at = 0; at < std::min<int>(ABILITY_LINES, std::ssize(row->ability_vec)); ++at)
-        lines.push_back(
-            {logic::ability::ability_manager::getInstance().str_ability_using_data(row->ability_vec[at], base->type),
-             ABILITY, at == 0 ? GROUP_GAP : 0, 0, ABILITY_LINE_PITCH});
+    for (int at = 0; at < std::min<int>(ABILITY_LINES, std::ssize(row->ability_vec())); ++at)
+        lines.push_back({logic::ability::ability_manager::getInstance().str_ability_using_data(row->ability_vec()[at],
+                                                                                               base->type()),
+                         ABILITY, at == 0 ? GROUP_GAP : 0, 0, ABILITY_LINE_PITCH});
     lines.push_back({SET_HEADING, PURPLE, GROUP_GAP});
     using namespace logic::equipment::equipment_enum;
     if (const auto* const set =
-            logic::equipment::set_data::local_data::getInstance().get_data_using_equipment_base_index(base->index))
+            logic::equipment::set_data::local_data::getInstance().get_data_using_equipment_base_index(base->index()))
         for (int count = EQUIPMENT_SET_COUNT_MIN; count <= EQUIPMENT_SET_COUNT_MAX; ++count)
             if (const auto* const bonus = set->get_ability(count))
                 lines.push_back({lang_text(lang_enum::EQUIPMENT_SET2, count) + " " +
@@ -477,6 +477,70 @@ const header_places HEADER{.icon = {},
                            .close = {642, -26},
                            .line_align = text_align::center};
 
+void desc_page1(help_page* in_page, engine::rect in_box) {
+    using namespace lang_enum;
+    const int rows = logic::boss_dungeon::data::local_data::getInstance().total_size();
+    add_lines(in_page, in_box, {text(BOSS_DUNGEON_TITLE, ORANGE), {lang_text(BOSS_DUNGEON_DESC1, rows), GREEN}});
+    // The nine rules, one line every 23 units.
+    double y = in_box.y + GROUP_GAP;
+    for (int id = BOSS_DUNGEON_DESC9; id <= BOSS_DUNGEON_DESC17; ++id, y += RULE_PITCH)
+        kit::add_text(in_page, {in_box.x, y, in_box.width, RULE_PITCH}, lang_text(id),
+                      theme::BODY_LIGHT.sized(RULE_SIZE).colored(WHITE), text_align::left, text_align::top);
+}
+
+// The three pieces that only the boss dungeon drops.
+std::vector<help_page::build> item_main_pages(const engine::texture_atlas* in_atlas) {
+    using namespace lang_enum;
+    constexpr double GAP_1 = 3;
+    constexpr double GAP = 20;
+    return {
+        unique_piece(in_atlas, 165, ARMOUR_INTERVAL,
+                     {text(ARMOR_LENE_OLD),
+                      {"ATK 65~126", GREEN},
+                      {"DEF 50~99", GREEN},
+                      {"HP 180~360", GREEN},
+                      {"????"},
+                      {"????"},
+                      text(OPTION_RANDOM, ORANGE, GAP_1),
+                      {"- MP 40~100", ORANGE, GAP_1},
+                      text(ARMOR_LENE_OPTION1),
+                      text(ARMOR_LENE_OPTION2),
+                      text(ARMOR_LENE_OPTION3),
+                      text(ARMOR_LENE_OPTION4),
+                      text(LENE_SET2, PURPLE, GAP_1),
+                      text(LENE_SET3, PURPLE),
+                      text(ARMOR_LENE_APPEAR1, TEAL, GAP_1),
+                      text(ARMOR_LENE_APPEAR2, TEAL)}),
+        unique_piece(in_atlas, 301, PIECE_INTERVAL,
+                     {text(RING_LENE),
+                      {"* HP 350~700", GREEN},
+                      {"* ATK 80~160", GREEN, GAP},
+                      {"* DEF 80~160", GREEN},
+                      text(RING_LENE_STAT1, GREEN),
+                      text(RING_LENE_STAT2, GREEN),
+                      text(RING_LENE_STAT3, GREEN),
+                      text(RING_LENE_OPTION1, GREEN),
+                      text(RING_LENE_OPTION2, ORANGE, GAP),
+                      text(LENE_SET2, PURPLE, GAP),
+                      text(LENE_SET3, PURPLE),
+                      text(RING_LENE_APPEAR1, TEAL, GAP)}),
+        unique_piece(in_atlas, 311, PIECE_INTERVAL,
+                     {text(SWORD_LENE),
+                      {"ATK 280~370", GREEN, GAP},
+                      text(SWORD_LENE_STAT1, GREEN),
+                      text(SWORD_LENE_STAT2, GREEN),
+                      text(SWORD_LENE_OPTION, ORANGE, GAP),
+                      text(LENE_SET2, PURPLE, GAP),
+                      text(LENE_SET3, PURPLE),
+                      text(SWORD_LENE_APPEAR, TEAL, GAP)}),
+    };
+}
+
+// The bosses, in the order of their table, the first at its own level.
+const std::vector<obj::unit_index_lv_data> MONSTERS{{65, 80}, {98, 75}, {18, 75}, {19, 75}, {20, 75}, {29, 75},
+                                                    {60, 75}, {30, 75}, {32, 75}, {34, 75}, {35, 75}, {51, 75},
+                                                    {52, 75}, {53, 75}, {64, 75}, {28, 75}};
+
 } // namespace
 
 void boss_dungeon_reward::init_contents() {
@@ -491,88 +555,32 @@ void boss_dungeon_reward::init_contents() {
                {BOSS_DUNGEON_TAB1, BOSS_DUNGEON_TAB2, BOSS_DUNGEON_TAB3, BOSS_DUNGEON_TAB4});
 }
 
+// The boss dungeon's panels: the mode, its three pieces, the deck and two more rewards, and its bosses.
+
+boss_dungeon_reward_part_abstract::boss_dungeon_reward_part_abstract(engine::texture_atlas* in_atlas,
+                                                                     std::vector<help_page::build> in_pages)
+    : paged_part(in_atlas, DUNGEON_HELP_PAGES, std::move(in_pages)) {}
+
+boss_dungeon_reward_desc::boss_dungeon_reward_desc(engine::texture_atlas* in_atlas)
+    : boss_dungeon_reward_part_abstract(
+          in_atlas, {desc_page1, block(lang_enum::BOSS_DUNGEON_DESC18), block(lang_enum::BOSS_DUNGEON_DESC30)}) {}
+
+boss_dungeon_reward_item_main::boss_dungeon_reward_item_main(engine::texture_atlas* in_atlas)
+    : boss_dungeon_reward_part_abstract(in_atlas, item_main_pages(in_atlas)) {}
+
+boss_dungeon_reward_item_sub::boss_dungeon_reward_item_sub(engine::texture_atlas* in_atlas)
+    : boss_dungeon_reward_part_abstract(
+          in_atlas, {std::bind_front(pet_ring_deck, in_atlas), std::bind_front(more_rewards, in_atlas)}) {}
+
+boss_dungeon_reward_monster::boss_dungeon_reward_monster(engine::texture_atlas* in_atlas)
+    : boss_dungeon_reward_part_abstract(in_atlas, {monster_list_page(MONSTERS)}) {}
+
 void boss_dungeon_reward::make_parts(const engine::rect& /*in_panel*/) {
-    using namespace lang_enum;
     // The placed header hands over the whole panel; the pages keep to their own ground.
-    const engine::rect in_room = DUNGEON_HELP_PAGES;
-    const auto about = [](help_page* in_page, engine::rect in_box) {
-        const int rows = logic::boss_dungeon::data::local_data::getInstance().total_size();
-        add_lines(in_page, in_box, {text(BOSS_DUNGEON_TITLE, ORANGE), {lang_text(BOSS_DUNGEON_DESC1, rows), GREEN}});
-        // The nine rules, one line every 23 units.
-        double y = in_box.y + GROUP_GAP;
-        for (int id = BOSS_DUNGEON_DESC9; id <= BOSS_DUNGEON_DESC17; ++id, y += RULE_PITCH)
-            kit::add_text(in_page, {in_box.x, y, in_box.width, RULE_PITCH}, lang_text(id),
-                          theme::BODY_LIGHT.sized(RULE_SIZE).colored(WHITE), text_align::left, text_align::top);
-    };
-    add_part(engine::make<paged_part>(
-        atlas_, in_room, std::vector<help_page::build>{about, block(BOSS_DUNGEON_DESC18), block(BOSS_DUNGEON_DESC30)}));
-
-    constexpr double GAP_1 = 3;
-    constexpr double GAP = 20;
-    add_part(engine::make<paged_part>(atlas_, in_room,
-                                      std::vector<help_page::build>{
-                                          unique_piece(atlas_, 165, ARMOUR_INTERVAL,
-                                                       {text(ARMOR_LENE_OLD),
-                                                        {"ATK 65~126", GREEN},
-                                                        {"DEF 50~99", GREEN},
-                                                        {"HP 180~360", GREEN},
-                                                        {"????"},
-                                                        {"????"},
-                                                        text(OPTION_RANDOM, ORANGE, GAP_1),
-                                                        {"- MP 40~100", ORANGE, GAP_1},
-                                                        text(ARMOR_LENE_OPTION1),
-                                                        text(ARMOR_LENE_OPTION2),
-                                                        text(ARMOR_LENE_OPTION3),
-                                                        text(ARMOR_LENE_OPTION4),
-                                                        text(LENE_SET2, PURPLE, GAP_1),
-                                                        text(LENE_SET3, PURPLE),
-                                                        text(ARMOR_LENE_APPEAR1, TEAL, GAP_1),
-                                                        text(ARMOR_LENE_APPEAR2, TEAL)}),
-                                          unique_piece(atlas_, 301, PIECE_INTERVAL,
-                                                       {text(RING_LENE),
-                                                        {"* HP 350~700", GREEN},
-                                                        {"* ATK 80~160", GREEN, GAP},
-                                                        {"* DEF 80~160", GREEN},
-                                                        text(RING_LENE_STAT1, GREEN),
-                                                        text(RING_LENE_STAT2, GREEN),
-                                                        text(RING_LENE_STAT3, GREEN),
-                                                        text(RING_LENE_OPTION1, GREEN),
-                                                        text(RING_LENE_OPTION2, ORANGE, GAP),
-                                                        text(LENE_SET2, PURPLE, GAP),
-                                                        text(LENE_SET3, PURPLE),
-                                                        text(RING_LENE_APPEAR1, TEAL, GAP)}),
-                                          unique_piece(atlas_, 311, PIECE_INTERVAL,
-                                                       {text(SWORD_LENE),
-                                                        {"ATK 280~370", GREEN, GAP},
-                                                        text(SWORD_LENE_STAT1, GREEN),
-                                                        text(SWORD_LENE_STAT2, GREEN),
-                                                        text(SWORD_LENE_OPTION, ORANGE, GAP),
-                                                        text(LENE_SET2, PURPLE, GAP),
-                                                        text(LENE_SET3, PURPLE),
-                                                        text(SWORD_LENE_APPEAR, TEAL, GAP)}),
-                                      }));
-
-    add_part(engine::make<paged_part>(atlas_, in_room,
-                                      std::vector<help_page::build>{std::bind_front(pet_ring_deck, atlas_.get()),
-                                                                    std::bind_front(more_rewards, atlas_.get())}));
-
-    add_part(engine::make<paged_part>(atlas_, in_room,
-                                      std::vector<help_page::build>{monster_list_page({{65, 80},
-                                                                                       {98, 75},
-                                                                                       {18, 75},
-                                                                                       {19, 75},
-                                                                                       {20, 75},
-                                                                                       {29, 75},
-                                                                                       {60, 75},
-                                                                                       {30, 75},
-                                                                                       {32, 75},
-                                                                                       {34, 75},
-                                                                                       {35, 75},
-                                                                                       {51, 75},
-                                                                                       {52, 75},
-                                                                                       {53, 75},
-                                                                                       {64, 75},
-                                                                                       {28, 75}})}));
+    add_part(engine::make<boss_dungeon_reward_desc>(atlas_.get()));
+    add_part(engine::make<boss_dungeon_reward_item_main>(atlas_.get()));
+    add_part(engine::make<boss_dungeon_reward_item_sub>(atlas_.get()));
+    add_part(engine::make<boss_dungeon_reward_monster>(atlas_.get()));
 }
 
 void fire_mountain_help::init_contents() {
@@ -590,18 +598,38 @@ constexpr double FIRE_MOUNTAIN_MONSTER_NAME_SIZE = 20;
 
 void fire_mountain_help::make_parts(const engine::rect& /*in_panel*/) {
     // The placed header hands over the whole panel; the pages keep to their own ground.
-    const engine::rect in_room = DUNGEON_HELP_PAGES;
-    add_part(engine::make<paged_part>(atlas_, in_room, std::vector<help_page::build>{fire_mountain_about}));
-    add_part(engine::make<paged_part>(
-        atlas_, in_room,
-        std::vector<help_page::build>{fire_mountain_piece(atlas_, 307), fire_mountain_piece(atlas_, 306)}));
-    add_part(engine::make<paged_part>(
-        atlas_, in_room, std::vector<help_page::build>{std::bind_front(fire_mountain_stones, atlas_.get())}));
-    add_part(engine::make<paged_part>(
-        atlas_, in_room,
-        std::vector<help_page::build>{monster_list_page(
-            {{74, 80}, {73, 75}, {21, 75}, {44, 75}, {46, 75}, {48, 75}, {49, 75}, {58, 75}, {61, 75}, {63, 75}},
-            FIRE_MOUNTAIN_MONSTER_NAME_SIZE)}));
+    using namespace contents::fire_mountain::ui::help;
+    add_part(engine::make<desc::part_desc>(atlas_.get()));
+    add_part(engine::make<part_equipment>(atlas_.get()));
+    add_part(engine::make<part_item>(atlas_.get()));
+    add_part(engine::make<monster::part_monster>(atlas_.get()));
 }
 
 } // namespace packbound::ui::popups
+
+namespace packbound::contents::fire_mountain::ui::help {
+
+using packbound::ui::popups::DUNGEON_HELP_PAGES;
+
+desc::part_desc::part_desc(engine::texture_atlas* in_atlas)
+    : paged_part(in_atlas, DUNGEON_HELP_PAGES,
+                 std::vector<help_page::build>{packbound::ui::popups::fire_mountain_about}) {}
+
+part_equipment::part_equipment(engine::texture_atlas* in_atlas)
+    : paged_part(in_atlas, DUNGEON_HELP_PAGES,
+                 std::vector<help_page::build>{packbound::ui::popups::fire_mountain_piece(in_atlas, 307),
+                                               packbound::ui::popups::fire_mountain_piece(in_atlas, 306)}) {}
+
+part_item::part_item(engine::texture_atlas* in_atlas)
+    : paged_part(
+          in_atlas, DUNGEON_HELP_PAGES,
+          std::vector<help_page::build>{std::bind_front(packbound::ui::popups::fire_mountain_stones, in_atlas)}) {}
+
+monster::part_monster::part_monster(engine::texture_atlas* in_atlas)
+    : paged_part(
+          in_atlas, DUNGEON_HELP_PAGES,
+          std::vector<help_page::build>{packbound::ui::popups::monster_list_page(
+              {{74, 80}, {73, 75}, {21, 75}, {44, 75}, {46, 75}, {48, 75}, {49, 75}, {58, 75}, {61, 75}, {63, 75}},
+              packbound::ui::popups::FIRE_MOUNTAIN_MONSTER_NAME_SIZE)}) {}
+
+} // namespace packbound::contents::fire_mountain::ui::help

@@ -24,6 +24,37 @@ public:
 };
 } // namespace boss_dungeon_reward_tab
 
+/// A panel of the boss dungeon's account, in the room under its tabs: its pages turn with two arrows, and it builds
+/// what it shows at its first showing.
+class boss_dungeon_reward_part_abstract : public paged_part {
+public:
+    boss_dungeon_reward_part_abstract(engine::texture_atlas* in_atlas, std::vector<help_page::build> in_pages);
+};
+
+/// The mode in three pages: its rules, then two blocks of text.
+class boss_dungeon_reward_desc : public boss_dungeon_reward_part_abstract {
+public:
+    explicit boss_dungeon_reward_desc(engine::texture_atlas* in_atlas);
+};
+
+/// The three pieces that only the boss dungeon drops, a page each.
+class boss_dungeon_reward_item_main : public boss_dungeon_reward_part_abstract {
+public:
+    explicit boss_dungeon_reward_item_main(engine::texture_atlas* in_atlas);
+};
+
+/// The pet ring deck with its pieces, then two more rewards.
+class boss_dungeon_reward_item_sub : public boss_dungeon_reward_part_abstract {
+public:
+    explicit boss_dungeon_reward_item_sub(engine::texture_atlas* in_atlas);
+};
+
+/// The sixteen bosses in a list that scrolls; a touch on a picture shows them all.
+class boss_dungeon_reward_monster : public boss_dungeon_reward_part_abstract {
+public:
+    explicit boss_dungeon_reward_monster(engine::texture_atlas* in_atlas);
+};
+
 /// What the boss dungeon is, what it pays and who lives in it: pages about the mode, the three pieces that only it
 /// drops, a deck's pieces and two more rewards, and its sixteen bosses. Every opening starts on the first tab.
 class boss_dungeon_reward : public help_popup_abstract {
@@ -36,6 +67,65 @@ protected:
     }
 };
 
+} // namespace packbound::ui::popups
+
+// The fire mountain's account: its tab bar and its four panels, each a class of the mode's own.
+namespace packbound::contents::fire_mountain::ui::help {
+
+using packbound::ui::popups::help_page;
+using packbound::ui::popups::paged_part;
+
+namespace tab {
+/// A tab: its caption black, light cyan while chosen; disabled while chosen.
+class tab_btn : public sub_tab_item_coloured<0x07DEE6, 0x000000> {
+public:
+    using sub_tab_item_coloured::sub_tab_item_coloured;
+};
+/// Its four tabs, 144 apart.
+class tab_list : public sub_tab_list_of<tab_btn> {
+public:
+    static constexpr int TYPE_DESC = 0;
+    static constexpr int TYPE_EQUIPMENT = 1;
+    static constexpr int TYPE_ITEM = 2;
+    static constexpr int TYPE_MONSTER = 3;
+    static constexpr double OFFSET_X = 144;
+
+    tab_list() : sub_tab_list_of(OFFSET_X) {}
+};
+} // namespace tab
+
+namespace desc {
+/// The title and one page about the mode and what it drops.
+class part_desc : public paged_part {
+public:
+    explicit part_desc(engine::texture_atlas* in_atlas);
+};
+} // namespace desc
+
+/// The mode's two armours, a page each.
+class part_equipment : public paged_part {
+public:
+    explicit part_equipment(engine::texture_atlas* in_atlas);
+};
+
+/// The four stones it drops, on one page.
+class part_item : public paged_part {
+public:
+    explicit part_item(engine::texture_atlas* in_atlas);
+};
+
+namespace monster {
+/// Its ten monsters in a list that scrolls.
+class part_monster : public paged_part {
+public:
+    explicit part_monster(engine::texture_atlas* in_atlas);
+};
+} // namespace monster
+
+} // namespace packbound::contents::fire_mountain::ui::help
+
+namespace packbound::ui::popups {
+
 /// The fire mountain's own account of itself, in its own words whatever the language: the mode, its two armours
 /// with their stats, abilities and set, the four stones it drops, and its monsters.
 class fire_mountain_help : public help_popup_abstract {
@@ -43,6 +133,9 @@ protected:
     void setup() override { make_atlas("popups/boss_dungeon_reward/boss_dungeon_reward"); }
     void init_contents() override;
     void make_parts(const engine::rect& in_room) override;
+    engine::ref<sub_tab_list> make_face_tab_list(double, theme::color, theme::color) const override {
+        return engine::make<contents::fire_mountain::ui::help::tab::tab_list>();
+    }
 };
 
 } // namespace packbound::ui::popups

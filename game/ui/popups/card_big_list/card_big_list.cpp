@@ -2,11 +2,14 @@
 
 #include "game/logic/enums.h"
 #include "game/ui/popups/card_big_list/card_strip.h"
+#include "game/ui/screen.h"
 
 namespace packbound::ui::popups {
 namespace {
 
 constexpr double BACKDROP_ALPHA = 0.8;
+/// Of the touch area behind the cards.
+constexpr double TOUCH_AREA_ALPHA = 0.01;
 
 } // namespace
 
@@ -16,16 +19,22 @@ void card_big_list::setup() { make_atlas(card_strip::ATLAS); }
 
 void card_big_list::init_contents() {
     init_group();
-    strip_ = card_strip::add(group_, atlas_, 0);
+    // A nearly clear area over the whole screen lies behind the cards; a touch that ends on it closes the view.
+    const double height = enums::HEIGHT();
+    engine::image* const area =
+        ui_util::init_rect(group_, {0, 0, enums::WIDTH, height}, theme::BLACK, TOUCH_AREA_ALPHA, true);
+    ui_util::on_tap(area, {this, [this] {
+                               if (claim_click()) hide();
+                           }});
+    strip_ = card_strip::add(group_, atlas_, std::round((height - card_strip::HEIGHT) / 2));
     group_width_ = enums::WIDTH;
-    group_height_ = card_strip::HEIGHT;
+    group_height_ = height;
     complete_init();
 }
 
 void card_big_list::refresh() {
     card_strip::fill(strip_, arg_.card_index_vec, arg_.select_card_index);
     strip_->set_touchable(!strip_->records().empty());
-    if (strip_->records().empty()) group_height_ = 0;
 }
 
 } // namespace packbound::ui::popups

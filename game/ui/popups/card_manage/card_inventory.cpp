@@ -42,7 +42,7 @@ class cell : public list_row<int> {
 bool is_listed(int in_card_index, int in_sub_tab) {
     if (in_sub_tab == card_inventory::TYPE_ALL) return true;
     const auto* const owned = logic::card::info::card_info_manager::getInstance().get_item(in_card_index);
-    return owned && (owned->count != 0) == (in_sub_tab == card_inventory::TYPE_HAVE);
+    return owned && (owned->count() != 0) == (in_sub_tab == card_inventory::TYPE_HAVE);
 }
 
 } // namespace

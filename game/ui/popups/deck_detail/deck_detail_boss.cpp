@@ -88,7 +88,7 @@ void info_reward::set_value() {
             logic::equipment::data::local_data::getInstance().get_data_using_index(reward_index_);
         // Without the equipment's row the amount stays as it was.
         if (!design) return;
-        fill = logic::equipment::equipment_enum::get_grade_color(design->grade);
+        fill = logic::equipment::equipment_enum::get_grade_color(design->grade());
     }
     txt_value_->set_font_size(NAME_SIZE);
     txt_value_->set_halign(text_align::center);
@@ -106,13 +106,16 @@ void info_reward::show_detail() {
 void boss_poster::init_contents() {
     init_panel({});
     // The title plate gets the boss's name at every show.
-    if (engine::image* const plate = ui_util::init_img(group_, atlas_, "title")) {
-        plate->set_position(std::trunc((group_width_ - plate->width()) / 2), TITLE_TOP);
-        txt_title_ = kit::add_text(
-            group_, {plate->x() + TITLE_SIDE, plate->y() + 2, plate->width() - 2 * TITLE_SIDE, TITLE_BAND_HEIGHT}, "",
-            theme::text_style{TITLE_SIZE, theme::LIGHT});
+    img_title_ = ui_util::init_img(group_, atlas_, "title");
+    if (img_title_) {
+        img_title_->set_position(std::trunc((group_width_ - img_title_->width()) / 2), TITLE_TOP);
+        txt_title_ = kit::add_text(group_,
+                                   {img_title_->x() + TITLE_SIDE, img_title_->y() + 2,
+                                    img_title_->width() - 2 * TITLE_SIDE, TITLE_BAND_HEIGHT},
+                                   "", theme::text_style{TITLE_SIZE, theme::LIGHT});
     }
-    ui_util::init_img(group_, atlas_, "wanted", POSTER.x, POSTER.y);
+    img_wanted_ = ui_util::init_img(group_, atlas_, "wanted", POSTER.x, POSTER.y);
+    txt_desc_ = kit::add_text(group_, DESC, "");
     contents_ = ui_util::init_sprite(group_);
     info_reward_ = group_->add_child(engine::make<info_reward>(atlas_));
     deck_manager::getInstance().add_event_listener(deck_manager::EVENT_RECEIVE_REWARD, this, [this] { hide(); });
@@ -126,14 +129,13 @@ const boss_poster::deck_data* boss_poster::set_info(int in_deck_index, bool in_i
         hide(false);
         return nullptr;
     }
+    deck_index_ = in_deck_index;
     contents_->remove_children(true);
     if (txt_title_) txt_title_->set_text(boss->name());
-    contents_
-        ->add_child(
-            reward_slot_factory::getInstance().make_for_deck(deck, true, in_is_caught ? 1 : 0, CARD.width, CARD.height))
-        ->set_position(CARD.x, CARD.y);
-    kit::add_text(contents_, DESC,
-                  lang_text(in_desc_id, boss->name(), util_lang::str_name_sub_type3(boss->name_sub_type)));
+    slot_ = contents_->add_child(
+        reward_slot_factory::getInstance().make_for_deck(deck, true, in_is_caught ? 1 : 0, CARD.width, CARD.height));
+    slot_->set_position(CARD.x, CARD.y);
+    txt_desc_->set_text(lang_text(in_desc_id, boss->name(), util_lang::str_name_sub_type3(boss->name_sub_type)));
     info_reward_->set_info(deck);
     return deck;
 }

@@ -47,10 +47,17 @@ protected:
     /// null.
     const deck_data* set_info(int in_deck_index, bool in_is_caught, int in_desc_id);
 
-    /// Everything that belongs to the deck shown.
+    /// What belongs to the deck shown: the boss card, and the take button.
     engine::ref<engine::sprite> contents_;
 
 private:
+    /// -1 while unset.
+    int deck_index_ = -1;
+    engine::ref<engine::image> img_title_;
+    engine::ref<engine::image> img_wanted_;
+    /// The boss card, made anew for every deck.
+    engine::ref<engine::display_object> slot_;
+    engine::ref<engine::text_field> txt_desc_;
     engine::ref<info_reward> info_reward_;
 };
 

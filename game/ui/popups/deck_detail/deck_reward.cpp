@@ -57,7 +57,7 @@ void add_bounty(engine::container* in_parent, engine::rect in_box, const deck_da
         const auto* const design =
             logic::equipment::data::local_data::getInstance().get_data_using_index(in_deck.reward_index());
         if (!design) return;
-        style.fill = logic::equipment::equipment_enum::get_grade_color(design->grade);
+        style.fill = logic::equipment::equipment_enum::get_grade_color(design->grade());
     }
     kit::add_text(in_parent, in_box, fill_text("{0} x{1}", name(in_deck), in_deck.reward_value()), style,
                   in_name_align);

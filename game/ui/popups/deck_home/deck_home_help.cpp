@@ -62,18 +62,30 @@ void deck_home_help::init_contents() {
                {DECK_HOME, TXT_ALBUM_DECK, CARD_SHOP2});
 }
 
+namespace deck_home_help_parts {
+
+using namespace lang_enum;
+
+desc::desc(engine::texture_atlas* in_atlas)
+    : paged_part(in_atlas, PAGE_ROOM,
+                 std::vector<page::build>{text_page(lang_text(DECK_HOME), "", {lang_text(DECK_HOME_DESC1)})}) {}
+
+deck::deck(engine::texture_atlas* in_atlas)
+    : paged_part(in_atlas, PAGE_ROOM,
+                 std::vector<page::build>{
+                     text_page(lang_text(TXT_ALBUM_DECK), lang_text(DECK_DESC), {lang_text(DECK_DESC1)})}) {}
+
+card::card(engine::texture_atlas* in_atlas)
+    : paged_part(in_atlas, PAGE_ROOM,
+                 std::vector<page::build>{text_page(lang_text(CARD_SHOP2) + " : " + lang_text(CARD_SHOP_DESC), "",
+                                                    {lang_text(CARD_SHOP_DESC1), lang_text(CARD_SHOP_DESC6)})}) {}
+
+} // namespace deck_home_help_parts
+
 void deck_home_help::make_parts(const engine::rect&) {
-    using namespace lang_enum;
-    add_part(engine::make<paged_part>(
-        atlas_, PAGE_ROOM,
-        std::vector<page::build>{text_page(lang_text(DECK_HOME), "", {lang_text(DECK_HOME_DESC1)})}));
-    add_part(engine::make<paged_part>(
-        atlas_, PAGE_ROOM,
-        std::vector<page::build>{text_page(lang_text(TXT_ALBUM_DECK), lang_text(DECK_DESC), {lang_text(DECK_DESC1)})}));
-    add_part(engine::make<paged_part>(
-        atlas_, PAGE_ROOM,
-        std::vector<page::build>{text_page(lang_text(CARD_SHOP2) + " : " + lang_text(CARD_SHOP_DESC), "",
-                                           {lang_text(CARD_SHOP_DESC1), lang_text(CARD_SHOP_DESC6)})}));
+    add_part(engine::make<deck_home_help_parts::desc>(atlas_));
+    add_part(engine::make<deck_home_help_parts::deck>(atlas_));
+    add_part(engine::make<deck_home_help_parts::card>(atlas_));
 }
 
 } // namespace packbound::ui::popups

@@ -4,6 +4,28 @@
 
 namespace packbound::ui::popups {
 
+namespace deck_home_help_parts {
+
+/// The page about the card library itself.
+class desc : public paged_part {
+public:
+    explicit desc(engine::texture_atlas* in_atlas);
+};
+
+/// The page about decks.
+class deck : public paged_part {
+public:
+    explicit deck(engine::texture_atlas* in_atlas);
+};
+
+/// The page about the card shop.
+class card : public paged_part {
+public:
+    explicit card(engine::texture_atlas* in_atlas);
+};
+
+} // namespace deck_home_help_parts
+
 /// Explains the card library, decks and the card shop, on a tab each.
 class deck_home_help : public help_popup_abstract {
 public:

@@ -1,7 +1,9 @@
 #include "game/ui/popups/deck_manage/deck_manage.h"
 
+#include "game/logic/deck/deck_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/ui/popups/deck_manage/deck_parts.h"
+#include "game/ui/screen.h"
 
 namespace packbound::ui::popups {
 namespace {
@@ -25,6 +27,34 @@ void deck_manage::init_contents() {
     add_part(engine::make<deck_shop>(atlas_));
     add_part(engine::make<deck_inventory>(atlas_));
     complete_init();
+}
+
+void deck_manage::refresh() {
+    auto& decks = logic::deck::deck_manager::getInstance();
+    decks.remove_event_listeners(this);
+    decks.add_event_listener(logic::deck::deck_manager::EVENT_TAKE, this, &deck_manage::on_take);
+    decks.add_event_listener(logic::deck::deck_manager::EVENT_REFRESH_NEW, this, &deck_manage::refresh_new);
+    popup_with::refresh();
+    refresh_new();
+}
+
+bool deck_manage::hide(bool in_use_tween) {
+    logic::deck::deck_manager::getInstance().remove_event_listeners(this);
+    const bool did_hide = popup_with::hide(in_use_tween);
+    // The deck hub below keeps the bar hidden while it is open.
+    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+    return did_hide;
+}
+
+void deck_manage::on_take() {
+    if (auto* const part = static_cast<deck_part_abstract*>(shown_part())) part->reset();
+}
+
+void deck_manage::refresh_new() {
+    auto& decks = logic::deck::deck_manager::getInstance();
+    const int selected = tab_list()->select_type();
+    if (selected == TYPE_SHOP && decks.is_shop_new()) decks.reset_shop_new();
+    if (selected == TYPE_INVENTORY && decks.is_inventory_new()) decks.reset_inventory_new();
 }
 
 bool deck_manage::refresh_pos(double in_offset_x, double in_offset_y) {

@@ -56,14 +56,6 @@ template <class Row> void deck_part_abstract::add_deck_list(double in_top, doubl
     list_obj_ = decks_;
 }
 
-bool deck_part_abstract::add_event() {
-    if (!part_abstract::add_event()) return false;
-    deck_manager::getInstance().add_event_listener(deck_manager::EVENT_TAKE, this, [this] { make_list(); });
-    deck_manager::getInstance().add_event_listener(deck_manager::EVENT_REFRESH_NEW, this,
-                                                   &deck_part_abstract::clear_new_flag);
-    return true;
-}
-
 bool deck_part_abstract::remove_event() {
     deck_manager::getInstance().remove_event_listeners(this);
     return part_abstract::remove_event();
@@ -103,7 +95,7 @@ void deck_inventory::init() {
 void deck_inventory::init_list() { add_deck_list<deck_inventory_row>(INVENTORY_LIST_TOP, INVENTORY_ROW_GAP); }
 
 bool deck_inventory::add_event() {
-    if (!deck_part_abstract::add_event()) return false;
+    if (!part_abstract::add_event()) return false;
     deck_manager::getInstance().add_event_listener(deck_manager::EVENT_EQUIP_CARD, this, [this] { decks_->refresh(); });
     deck_manager::getInstance().add_event_listener(deck_manager::EVENT_RECEIVE_REWARD, this, [this] { make_list(); });
     return true;

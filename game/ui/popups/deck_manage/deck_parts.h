@@ -12,6 +12,9 @@ class deck_part_abstract : public part_abstract {
 public:
     explicit deck_part_abstract(engine::texture_atlas* in_atlas) : part_abstract(in_atlas) {}
 
+    /// Lists the decks again and clears the part's new flag; the popup also asks for it when a deck becomes owned.
+    bool reset() override;
+
 protected:
     using deck_data = logic::deck::data::deck_data;
 
@@ -19,9 +22,7 @@ protected:
     /// On the panel's list ground, from that top down.
     template <class Row> void add_deck_list(double in_top, double in_gap);
 
-    bool add_event() override;
     bool remove_event() override;
-    bool reset() override;
     /// What is on show is not new.
     virtual void clear_new_flag() = 0;
 

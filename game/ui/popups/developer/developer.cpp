@@ -28,14 +28,12 @@ void developer::init_contents() {
     init_group();
     img_bg_ = ui_util::init_img_using_texture(group_, picture_);
     ui_util::on_tap(img_bg_, {this, &developer::onClose});
-    figures_ = ui_util::init_sprite(group_);
-    deco_left_ = deco_util::init_deco(figures_, "kinemo/dev/writer", LEFT_FIGURE.x, LEFT_FIGURE.y);
-    deco_right_ = deco_util::init_deco(figures_, "kinemo/dev/painter", RIGHT_FIGURE.x, RIGHT_FIGURE.y);
+    deco_left_ = deco_util::init_deco(group_, "kinemo/dev/writer", LEFT_FIGURE.x, LEFT_FIGURE.y);
+    deco_right_ = deco_util::init_deco(group_, "kinemo/dev/painter", RIGHT_FIGURE.x, RIGHT_FIGURE.y);
     complete_init();
 }
 
 void developer::refresh() {
-    figures_->set_visible(true);
     deco_util::set_visible_deco(deco_left_, true);
     deco_util::set_visible_deco(deco_right_, true);
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);

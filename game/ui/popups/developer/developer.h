@@ -18,7 +18,6 @@ private:
     void refresh() override;
 
     engine::ref<engine::texture> picture_;
-    engine::ref<engine::sprite> figures_;
     engine::ref<decoration> deco_left_;
     engine::ref<decoration> deco_right_;
 };

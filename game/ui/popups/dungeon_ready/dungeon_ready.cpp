@@ -201,15 +201,15 @@ std::string lock_text(const dungeon_entry_data& in_row) {
 }
 
 // The price of an entry as its confirmation will take it.
-void set_price(entrance& io_row, const dungeon_entry_data& in_row, bool in_is_free) {
+void set_price(entrance_info& io_row, const dungeon_entry_data& in_row, bool in_is_free) {
     if (in_is_free) {
-        io_row.kind = entrance::offer::free;
+        io_row.kind = entrance_info::offer::free;
     } else if (user_data::getInstance().key() >= in_row.key_cost) {
-        io_row.kind = entrance::offer::price;
+        io_row.kind = entrance_info::offer::price;
         io_row.pay_type = logic::shop::shop_enum::PAY_TYPE_KEY;
         io_row.cost = in_row.key_cost;
     } else {
-        io_row.kind = entrance::offer::price;
+        io_row.kind = entrance_info::offer::price;
         io_row.pay_type = in_row.cost_type;
         io_row.cost = in_row.cost;
     }
@@ -218,8 +218,8 @@ void set_price(entrance& io_row, const dungeon_entry_data& in_row, bool in_is_fr
 // A single line of a row at that height, across the row.
 engine::rect line_at(double in_y, double in_size) { return {LINE_X, in_y, LINE_WIDTH, in_size * LINE_HEIGHT_FACTOR}; }
 
-entrance row_of(const dungeon_entry_data& in_row, const std::string& in_folder) {
-    entrance row;
+entrance_info row_of(const dungeon_entry_data& in_row, const std::string& in_folder) {
+    entrance_info row;
     row.picture = fill_text("overview_img/dungeon/{0}/{1}.png", in_folder, in_row.index);
     row.is_banner = true;
     row.title = in_row.name();
@@ -230,7 +230,7 @@ entrance row_of(const dungeon_entry_data& in_row, const std::string& in_folder) 
 }
 
 // The dungeons: open ones first, the most demanding of them on top; locked ones after, the nearest first.
-std::vector<entrance> dungeon_rows() {
+std::vector<entrance_info> dungeon_rows() {
     std::vector<const logic::dungeon::data::dungeon_data*> sorted;
     for (const auto& row : dungeons().data()) sorted.push_back(&row);
     const auto& manager = logic::dungeon::dungeon_manager::getInstance();
@@ -242,9 +242,9 @@ std::vector<entrance> dungeon_rows() {
         };
         return locked_a ? key(in_a) < key(in_b) : key(in_b) < key(in_a);
     });
-    std::vector<entrance> rows;
+    std::vector<entrance_info> rows;
     for (const auto* dungeon : sorted) {
-        entrance row = row_of(*dungeon, "normal");
+        entrance_info row = row_of(*dungeon, "normal");
         row.title_size = DUNGEON_LINES.title;
         row.desc_size = DUNGEON_LINES.desc;
         // The name on the picture's darker band, the unlock line under it.
@@ -268,11 +268,11 @@ std::vector<entrance> dungeon_rows() {
     return rows;
 }
 
-std::vector<entrance> special_rows(int in_clear_users, int in_refill_sec) {
-    std::vector<entrance> rows;
+std::vector<entrance_info> special_rows(int in_clear_users, int in_refill_sec) {
+    std::vector<entrance_info> rows;
     const auto* const boss = specials().get_data_using_index(special::INDEX_BOSS_DUNGEON);
     if (!boss) return rows;
-    entrance row = row_of(*boss, "special");
+    entrance_info row = row_of(*boss, "special");
     row.title_size = SPECIAL_LINES.title;
     row.desc_size = SPECIAL_LINES.desc;
     row.title_box = line_at(SPECIAL_NAME_Y, row.title_size);
@@ -338,9 +338,9 @@ void reserve_floor(int) {
 }
 
 // A service of the bridge, whose button is dimmed while the bridge is locked.
-entrance service(lang_enum::text_id in_title, lang_enum::text_id in_desc, int in_goods, void (*in_press)(int),
-                 bool in_is_locked) {
-    entrance row;
+entrance_info service(lang_enum::text_id in_title, lang_enum::text_id in_desc, int in_goods, void (*in_press)(int),
+                      bool in_is_locked) {
+    entrance_info row;
     row.is_dimmed = in_is_locked;
     row.icon = "infinite_bridge/reset";
     row.title = lang_text(in_title);
@@ -350,7 +350,7 @@ entrance service(lang_enum::text_id in_title, lang_enum::text_id in_desc, int in
     row.title_size = BRIDGE_TITLE_SIZE;
     row.desc_size = BRIDGE_DESC_SIZE;
     if (const auto* const price = logic::shop::shop_item_data::local_data::getInstance().get_item(in_goods)) {
-        row.kind = entrance::offer::price;
+        row.kind = entrance_info::offer::price;
         row.pay_type = price->pay_type;
         row.cost = price->cost;
     }
@@ -359,28 +359,28 @@ entrance service(lang_enum::text_id in_title, lang_enum::text_id in_desc, int in
 }
 
 // The bridge's own row, which the entrance above its services shows; none without it.
-std::optional<entrance> bridge_door() {
+std::optional<entrance_info> bridge_door() {
     const auto* const bridge = specials().get_data_using_index(special::INDEX_INFINITE_BRIDGE);
     if (!bridge) return std::nullopt;
     const auto& progress = infinite_bridge_info_manager::getInstance();
-    entrance door = row_of(*bridge, "special");
+    entrance_info door = row_of(*bridge, "special");
     door.title = lang_text(lang_enum::IB_STATE, bridge->name(), progress.revival_count() + 1, progress.current_stage());
     door.press = [](int) { enter_bridge(); };
     door.touch = [](int) { popups().show(popup_enums::POPUP_INFINITE_BRIDGE_REWARD); };
     return door;
 }
 
-std::vector<entrance> bridge_rows() {
-    std::vector<entrance> rows;
-    const std::optional<entrance> door = bridge_door();
+std::vector<entrance_info> bridge_rows() {
+    std::vector<entrance_info> rows;
+    const std::optional<entrance_info> door = bridge_door();
     if (!door) return rows;
     rows.push_back(
         service(lang_enum::IB_1F, lang_enum::IB_1F_DESC, GOODS_MOVE_1F, move_to_first_floor, door->is_locked));
     rows.push_back(
         service(lang_enum::IB_MOVE, lang_enum::IB_MOVE_DESC, GOODS_MOVE_SELECT, choose_floor, door->is_locked));
     // The reservation's price in gold is chosen with its floor, and it is open even while the bridge is locked.
-    entrance reserve = service(lang_enum::IB_RESERVE, lang_enum::IB_RESERVE_DESC, -1, reserve_floor, false);
-    reserve.kind = entrance::offer::price;
+    entrance_info reserve = service(lang_enum::IB_RESERVE, lang_enum::IB_RESERVE_DESC, -1, reserve_floor, false);
+    reserve.kind = entrance_info::offer::price;
     reserve.pay_type = logic::shop::shop_enum::PAY_TYPE_GOLD;
     reserve.note = lang_text(lang_enum::RESERVE);
     reserve.amount = "?????";
@@ -405,14 +405,14 @@ std::vector<int> cube_order() {
     return order;
 }
 
-std::vector<entrance> cube_rows(const std::vector<int>& in_order) {
+std::vector<entrance_info> cube_rows(const std::vector<int>& in_order) {
     const auto& cubes = logic::cube_dungeon::cube_dungeon_manager::getInstance();
-    std::vector<entrance> rows;
+    std::vector<entrance_info> rows;
     for (const int index : in_order) {
         const auto* const row = specials().get_data_using_index(index);
         if (!row) continue;
         const int cube = logic::cube_dungeon::cube_dungeon_enum::convert_special_dungeon_idx_to_cube_dungeon_idx(index);
-        entrance cell = row_of(*row, "special");
+        entrance_info cell = row_of(*row, "special");
         // The picture names the dungeon; the row says how many more runs make a grade-A cube certain, and how the
         // dungeon opens while it is locked.
         cell.picture = lang_picture(cell.picture);
@@ -454,17 +454,17 @@ void buy_keys(int in_goods) {
          }});
 }
 
-std::vector<entrance> shop_rows() {
-    std::vector<entrance> rows;
+std::vector<entrance_info> shop_rows() {
+    std::vector<entrance_info> rows;
     for (const key_goods& offer : KEY_GOODS) {
         const auto* const goods = logic::shop::shop_item_data::local_data::getInstance().get_item(offer.type);
         if (!goods) continue;
-        entrance row;
+        entrance_info row;
         row.title = fill_text("x{0}", goods->value);
         if (offer.bonus_percent > 0) row.desc = fill_text("(+{0}%)", offer.bonus_percent);
         row.title_size = KEY_LINES.title;
         row.desc_size = KEY_LINES.desc;
-        row.kind = entrance::offer::price;
+        row.kind = entrance_info::offer::price;
         row.pay_type = goods->pay_type;
         row.cost = goods->cost;
         row.index = offer.type;
@@ -500,8 +500,34 @@ engine::image* add_lock(engine::container* in_parent, const engine::rect& in_but
     return lock;
 }
 
+/// The button that enters for free, on the atlas's "btn_buy", its caption "Free Entry" unless told otherwise. It
+/// carries no count.
+class dungeon_free_btn : public engine::sprite {
+public:
+    dungeon_free_btn(const engine::texture_atlas* in_atlas, const engine::rect& in_box, engine::callback<> in_press) {
+        set_position(in_box.x, in_box.y);
+        if (!in_press) return;
+        btn_ = kit::add_button(this, {0, 0, in_box.width, in_box.height}, buy_face(in_atlas),
+                               lang_text(lang_enum::ENTER_FREE), std::move(in_press), false);
+        btn_->text_field()->set_font_size(FREE_CAPTION_SIZE);
+    }
+
+    /// The count is not shown.
+    bool set_info(int /*in_count*/) { return true; }
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+    void set_text(std::string_view in_text) {
+        if (btn_) btn_->text_field()->set_text(in_text);
+    }
+    /// Null when it was made without a press.
+    const engine::display_object* button() const { return btn_.get(); }
+
+private:
+    engine::ref<kit::button> btn_;
+};
+
 // One row of any tab: its picture, its name and what it says, and its button.
-class entrance_row : public list_row<entrance> {
+class entrance_row : public list_row<entrance_info> {
 public:
     entrance_row(const engine::texture_atlas* in_atlas, const page_rows& in_rows)
         : atlas_(in_atlas), height_(in_rows.height), rows_(in_rows) {}
@@ -538,9 +564,8 @@ private:
         txt_title_ = kit::add_text(this, {text_x, theme::GRID, text_width, 56}, "",
                                    theme::BODY_LIGHT.sized(theme::SIZE_HEADING), text_align::left);
         txt_desc_ = kit::add_text(this, {text_x, 64, text_width, 64}, "", theme::BODY_LIGHT, text_align::left);
-        btn_free_ = kit::add_button(this, button, face, lang_text(lang_enum::ENTER_FREE),
-                                    clicks_unless_dragged({this, &entrance_row::press}), false);
-        btn_free_->text_field()->set_font_size(FREE_CAPTION_SIZE);
+        btn_free_ = add_child(
+            engine::make<dungeon_free_btn>(atlas_, button, clicks_unless_dragged({this, &entrance_row::press})));
         btn_enter_ = add_enter_button(this, atlas_, button, clicks_unless_dragged({this, &entrance_row::press}));
         btn_price_ =
             add_child(engine::make<buy_btn>(button, clicks_unless_dragged({this, &entrance_row::press}), face).get());
@@ -552,7 +577,7 @@ private:
     }
 
     void refresh() override {
-        const entrance& row = info();
+        const entrance_info& row = info();
         banner_->set_visible(row.is_banner);
         if (img_badge_) {
             engine::texture* const icon = row.icon && atlas_ ? atlas_->find_texture(row.icon) : nullptr;
@@ -562,16 +587,16 @@ private:
         if (!row.picture.empty()) banner_->set_pic_using_url("", enums::img_path(row.picture));
         lay_texts(row);
         // A locked row keeps its button, which takes no touches there, under the lock.
-        btn_free_->set_visible(row.kind == entrance::offer::free);
-        btn_enter_->set_visible(row.kind == entrance::offer::enter);
-        btn_price_->set_visible(row.kind == entrance::offer::price);
+        btn_free_->set_visible(row.kind == entrance_info::offer::free);
+        btn_enter_->set_visible(row.kind == entrance_info::offer::enter);
+        btn_price_->set_visible(row.kind == entrance_info::offer::price);
         for (engine::display_object* button : {static_cast<engine::display_object*>(btn_free_.get()),
                                                static_cast<engine::display_object*>(btn_enter_.get()),
                                                static_cast<engine::display_object*>(btn_price_.get())})
             button->set_touchable(!row.is_locked);
-        if (row.kind == entrance::offer::price && row.amount.empty())
+        if (row.kind == entrance_info::offer::price && row.amount.empty())
             btn_price_->set_info2(row.pay_type, row.cost, row.note);
-        else if (row.kind == entrance::offer::price)
+        else if (row.kind == entrance_info::offer::price)
             btn_price_->set_info_text(row.pay_type, row.amount, row.note);
         btn_price_->set_enabled(!row.is_dimmed);
         img_lock_->set_visible(row.is_locked);
@@ -579,7 +604,7 @@ private:
 
     // On a picture as large as the row, each line at its own box; beside a badge, the name over what the row says,
     // or the name alone in the middle.
-    void lay_texts(const entrance& in_row) {
+    void lay_texts(const entrance_info& in_row) {
         if (in_row.is_banner) {
             place(txt_title_, in_row.title_box);
             place(txt_desc_, in_row.desc_box);
@@ -611,17 +636,17 @@ private:
 
 public:
     /// The button that enters for free, while it shows.
-    const engine::display_object* free_button() const { return btn_free_->visible() ? btn_free_.get() : nullptr; }
+    const engine::display_object* free_button() const { return btn_free_->visible() ? btn_free_->button() : nullptr; }
 
 private:
     void press() {
-        const entrance& row = info();
+        const entrance_info& row = info();
         if (row.is_locked || row.is_dimmed || !row.press) return;
         row.press(row.index);
     }
 
     void touch() {
-        const entrance& row = info();
+        const entrance_info& row = info();
         if (row.touch) row.touch(row.index);
     }
 
@@ -634,7 +659,7 @@ private:
     engine::ref<engine::image> img_badge_;
     engine::ref<engine::text_field> txt_title_;
     engine::ref<engine::text_field> txt_desc_;
-    engine::ref<kit::button> btn_free_;
+    engine::ref<dungeon_free_btn> btn_free_;
     engine::ref<kit::button> btn_enter_;
     engine::ref<buy_btn> btn_price_;
     engine::ref<engine::image> img_lock_;
@@ -684,15 +709,14 @@ std::optional<engine::rect> tab_list::get_btn_rect(int in_type) const {
 // The bridge's entrance, over its services and scrolling with them: the bridge's picture at its own size at the top
 // left, the state line and the unlock or clear-user line under it, a touch area over those that opens the bridge's
 // overview, and the enter button at the right end under its lock.
-class bridge_entrance : public engine::sprite {
+class entrance : public engine::sprite {
 public:
-    bridge_entrance(const engine::texture_atlas* in_atlas, const list_obj* in_list)
-        : atlas_(in_atlas), list_(in_list) {}
+    entrance(const engine::texture_atlas* in_atlas, const list_obj* in_list) : atlas_(in_atlas), list_(in_list) {}
 
     /// Shows the bridge's row as it stands now, loading its picture the first time; without a row it stays as built.
-    void set_info(std::optional<entrance> in_door) {
+    bool set_info(std::optional<entrance_info> in_door) {
         door_ = std::move(in_door);
-        if (!door_) return;
+        if (!door_) return false;
         if (!has_picture_) has_picture_ = pic_->set_pic_using_url("", enums::img_path(door_->picture));
         txt_name_->set_text(door_->title);
         txt_stage_clear_->set_text(door_->desc);
@@ -700,7 +724,10 @@ public:
         txt_clear_user_count_->set_visible(!door_->is_locked);
         btn_free_->set_touchable(!door_->is_locked);
         img_lock_->set_visible(door_->is_locked);
+        return true;
     }
+    /// The special row's index, -1 without a row.
+    int dungeon_index() const { return door_ ? door_->index : -1; }
 
 protected:
     void init() override {
@@ -719,12 +746,14 @@ protected:
         const engine::rect button = buy_box(atlas_, {});
         const engine::rect place{ROW_WIDTH - button.width, ENTRANCE_HEIGHT - button.height, button.width,
                                  button.height};
-        btn_free_ = add_enter_button(this, atlas_, place, unless_dragged([this] {
-                                         if (!door_ || door_->is_locked || !door_->press) return;
-                                         // The question comes up with the click.
-                                         door_->press(door_->index);
-                                         play_click();
-                                     }));
+        btn_free_ = add_child(engine::make<dungeon_free_btn>(atlas_, place, unless_dragged([this] {
+                                                                 if (!door_ || door_->is_locked || !door_->press)
+                                                                     return;
+                                                                 // The question comes up with the click.
+                                                                 door_->press(door_->index);
+                                                                 play_click();
+                                                             })));
+        btn_free_->set_text(lang_text(lang_enum::DUNGEON_ENTER));
         img_lock_ = add_lock(this, place);
     }
 
@@ -738,31 +767,391 @@ private:
 
     const engine::texture_atlas* atlas_;
     const list_obj* list_;
-    std::optional<entrance> door_;
+    std::optional<entrance_info> door_;
     bool has_picture_ = false;
     engine::ref<user_pic> pic_;
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_stage_clear_;
     engine::ref<engine::text_field> txt_clear_user_count_;
-    engine::ref<kit::button> btn_free_;
+    engine::ref<dungeon_free_btn> btn_free_;
     engine::ref<engine::image> img_lock_;
 };
 
-std::vector<entrance> dungeon_ready::rows_of(int in_tab) {
-    switch (in_tab) {
-    case TAB_DUNGEON: return dungeon_rows();
-    case TAB_SPECIAL_DUNGEON: return special_rows(clear_users_, refill_left());
-    case TAB_INFINITE_DUNGEON: return bridge_rows();
-    case TAB_CUBE_DUNGEON:
-        if (cube_order_.empty()) cube_order_ = cube_order();
-        return cube_rows(cube_order_);
-    case TAB_SHOP: return shop_rows();
+namespace dungeon_ready_pages {
+namespace {
+
+void add_listener(bool in_add, engine::event_dispatcher& in_source, const auto& in_event, engine::object* in_owner,
+                  auto in_handler) {
+    if (in_add)
+        in_source.add_event_listener(in_event, in_owner, in_handler);
+    else
+        in_source.remove_event_listener(in_event, in_owner);
+}
+
+engine::text_field* add_desc2(engine::container* in_parent, std::string_view in_text) {
+    return kit::add_text(in_parent, DESC2_BOX, in_text, theme::CAPTION_LIGHT, text_align::left);
+}
+
+engine::text_field* add_free_count(engine::container* in_parent) {
+    return kit::add_text(in_parent, FREE_BOX, "", theme::LABEL.colored(TXT_COLOR_FREE), text_align::right);
+}
+
+} // namespace
+
+key_info::key_info(const engine::texture_atlas* in_atlas) {
+    ui_util::init_img(this, in_atlas, "dungeon/key_bg");
+    kit::add_icon(this, {theme::GRID, 4, KEY_BOX.height - 8, KEY_BOX.height - 8}, common_texture("key"));
+    txt_count_ = kit::add_text(this, {KEY_BOX.height, 0, KEY_BOX.width - KEY_BOX.height - theme::GRID, KEY_BOX.height},
+                               "", theme::LABEL.sized(KEY_COUNT_SIZE), text_align::right);
+    set_position(KEY_BOX.x, KEY_BOX.y);
+    refresh();
+}
+
+bool key_info::refresh() {
+    const int keys = engine::to_int(user_data::getInstance().key());
+    txt_count_->set_text(keys < KEYS_SHOWN_IN_FULL ? fill_text("x{0}", keys) : std::to_string(keys));
+    return true;
+}
+
+bool dungeon_ready_part_abstract::init_text(std::string_view in_text) {
+    txt_desc_ = kit::add_text(this, DESC_BOX, in_text, theme::BODY_LIGHT.sized(PAGE_DESC_SIZE), text_align::left);
+    txt_desc_->set_leading(CLOSE_LEADING);
+    return true;
+}
+
+void list_page::init_list() {
+    if (list_) return;
+    const page_rows rows = PAGE_ROWS[tab_];
+    list_ = add_list<entrance_row>(
+        this, LIST_BOX, {.item_width = ROW_WIDTH, .item_height = rows.height, .gap_v = rows.gap, .start_y = head_},
+        atlas_.get(), rows);
+    list_obj_ = list_;
+}
+
+bool list_page::reset() {
+    if (part_abstract::reset()) return true;
+    refresh_rows();
+    return true;
+}
+
+bool list_page::make_list() {
+    if (!list_) return false;
+    list_->make_list(rows());
+    return true;
+}
+
+void list_page::refresh_rows() {
+    if (list_ && did_reset_) list_->make_list(rows(), true);
+}
+
+// The dungeons.
+
+void dungeon::init() {
+    init_text(lang_text(lang_enum::DUNGEON_DETAIL));
+    txt_desc2_ = add_desc2(this, lang_text(lang_enum::FREE_COUNT_RESET));
+    key_info_ = add_child(engine::make<key_info>(atlas_.get()));
+    txt_free_count_ = add_free_count(this);
+}
+
+std::vector<entrance_info> dungeon::rows() { return dungeon_rows(); }
+
+void dungeon::show() {
+    list_page::show();
+    key_info_->refresh();
+    refresh_free_count();
+}
+
+bool dungeon::add_event() { return wire(true); }
+bool dungeon::remove_event() { return wire(false); }
+
+bool dungeon::wire(bool in_add) {
+    if (!(in_add ? list_page::add_event() : list_page::remove_event())) return false;
+    const auto refresh_all = [this] {
+        refresh_rows();
+        refresh_free_count();
+    };
+    add_listener(in_add, user_data::getInstance(), user_data::EVENT_REFRESH_KEY, this, [this] {
+        key_info_->refresh();
+        refresh_rows();
+    });
+    add_listener(in_add, logic::dungeon::dungeon_manager::getInstance(),
+                 logic::dungeon::dungeon_manager::EVENT_REFRESH_FREE_COUNT, this, refresh_all);
+    add_listener(in_add, game_manager::getInstance(), game_enum::EVENT_SERVER_STATUS_RESULT, this,
+                 [refresh_all](bool) { refresh_all(); });
+    add_listener(in_add, tutorial_manager::getInstance(), tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this,
+                 [this](int in_state) { on_tutorial_request(in_state); });
+    return true;
+}
+
+void dungeon::refresh_free_count() {
+    txt_free_count_->set_text(lang_text(lang_enum::ENTER_FREE_COUNT2,
+                                        logic::dungeon::dungeon_free_count_info_manager::getInstance().get_count()));
+}
+
+void dungeon::on_tutorial_request(int in_state) {
+    tutorial_manager& guide = tutorial_manager::getInstance();
+    if (in_state != tutorial::tutorial_enum::STATE_DUNGEON_ENTER_BTN_FIND || !guide.is_playing()) return;
+    guide.point_at(get_dungeon_enter_btn(TUTORIAL_DUNGEON));
+}
+
+const engine::display_object* dungeon::get_dungeon_enter_btn(int in_dungeon) const {
+    if (!list_) return nullptr;
+    const auto& records = list_->records();
+    const auto found = std::ranges::find(records, in_dungeon, &entrance_info::index);
+    if (found == records.end()) return nullptr;
+    const auto* const row =
+        dynamic_cast<const entrance_row*>(list_->list()->get_item(static_cast<int>(found - records.begin())));
+    return row ? row->free_button() : nullptr;
+}
+
+// The boss dungeon, with the entry tokens that the special modes share.
+
+void special_dungeon::init() {
+    init_text(lang_text(lang_enum::DUNGEON_DETAIL));
+    txt_desc2_ = add_desc2(this, lang_text(lang_enum::BOSS_DUNGEON_FREE));
+    key_info_ = add_child(engine::make<key_info>(atlas_.get()));
+    cooltime_ = ui_util::init_sprite(this, FREE_BOX.x + theme::GRID, FREE_BOX.y + (FREE_BOX.height - TOKEN_SIZE) / 2);
+    ui_util::on_tap(cooltime_, {this, &special_dungeon::tell_cooltime});
+}
+
+std::vector<entrance_info> special_dungeon::rows() { return special_rows(clear_users_, std::max(remain_cooltime_, 0)); }
+
+void special_dungeon::show() {
+    list_page::show();
+    key_info_->refresh();
+    refresh_tokens();
+    logic::boss_dungeon::boss_dungeon_connect_manager::getInstance().clear_user_get(
+        logic::boss_dungeon::boss_dungeon_manager::getInstance().clear_count());
+    logic::dungeon::dungeon_connect_manager::getInstance().cooltime_refresh();
+}
+
+bool special_dungeon::add_event() { return wire(true); }
+bool special_dungeon::remove_event() { return wire(false); }
+
+bool special_dungeon::wire(bool in_add) {
+    if (!(in_add ? list_page::add_event() : list_page::remove_event())) return false;
+    add_listener(in_add, user_data::getInstance(), user_data::EVENT_REFRESH_KEY, this, [this] {
+        key_info_->refresh();
+        refresh_rows();
+    });
+    // Offline the tokens are gone and online they are asked for anew: the countdown stops either way.
+    add_listener(in_add, game_manager::getInstance(), game_enum::EVENT_SERVER_STATUS_RESULT, this, [this](bool) {
+        refresh_tokens();
+        stop_cooltime();
+    });
+    auto& boss = logic::boss_dungeon::boss_dungeon_manager::getInstance();
+    add_listener(in_add, boss, logic::boss_dungeon::boss_dungeon_manager::EVENT_REFRESH_CLEAR_COUNT, this,
+                 [this](int) { refresh_rows(); });
+    add_listener(in_add, boss, logic::boss_dungeon::boss_dungeon_manager::EVENT_REFRESH_CLEAR_USER_COUNT, this,
+                 [this](int in_count) {
+                     if (in_count < 0) return;
+                     clear_users_ = in_count;
+                     refresh_rows();
+                 });
+    add_listener(in_add, logic::dungeon::dungeon_cooltime_manager::getInstance(),
+                 logic::dungeon::dungeon_cooltime_manager::EVENT_REFRESH, this,
+                 [this](double in_remain_sec) { on_cooltime(in_remain_sec); });
+    return true;
+}
+
+void special_dungeon::on_cooltime(double in_remain_sec) {
+    const auto& tokens = logic::dungeon::dungeon_cooltime_manager::getInstance();
+    remain_cooltime_ = engine::to_int(std::ceil(std::max(in_remain_sec, 0.0)));
+    refresh_tokens();
+    if (tokens.count() < tokens.max_count())
+        count_down(true);
+    else
+        stop_cooltime();
+}
+
+void special_dungeon::count_down(bool in_start_timer) {
+    if (remain_cooltime_ < 1) {
+        stop_cooltime();
+        logic::dungeon::dungeon_connect_manager::getInstance().cooltime_refresh();
+        return;
+    }
+    refresh_rows();
+    if (in_start_timer) cooltime_timer_.set_timeout({this, &special_dungeon::tick}, TICK_MS);
+}
+
+// The countdown goes on behind the other tabs; when it runs out the server is asked for the token it owes.
+void special_dungeon::tick() {
+    --remain_cooltime_;
+    if (remain_cooltime_ >= 1) cooltime_timer_.set_timeout({this, &special_dungeon::tick}, TICK_MS);
+    count_down(false);
+}
+
+void special_dungeon::stop_cooltime() {
+    remain_cooltime_ = -1;
+    cooltime_timer_.clear_timeout();
+    refresh_rows();
+}
+
+void special_dungeon::tell_cooltime() {
+    if (remain_cooltime_ < 1) return;
+    const auto left = util_time::time_to_str(remain_cooltime_);
+    if (!left) return;
+    popups().show_message(
+        lang_text(lang_enum::BOSS_DUNGEON_COOLTIME, left->day() * 24 + left->hour(), left->min(), left->sec()));
+}
+
+// One token for each entry that the server can hold, the ones it holds now filled.
+void special_dungeon::refresh_tokens() {
+    const auto& tokens = logic::dungeon::dungeon_cooltime_manager::getInstance();
+    // Kept while nothing changes, so that a touch on one is not lost to the countdown's redraw.
+    const std::pair<int, int> shown{tokens.count(), tokens.max_count()};
+    if (shown == shown_tokens_) return;
+    shown_tokens_ = shown;
+    cooltime_->remove_children(true);
+    const int count = tokens.max_count();
+    const double step = count > TOKENS_UNCROWDED ? TOKEN_STEP_CROWDED : TOKEN_STEP;
+    for (int at = 0; at < count; ++at)
+        ui_util::init_img(cooltime_, atlas_.get(),
+                          at < tokens.count() ? "dungeon/cooltime_fill" : "dungeon/cooltime_empty", at * step, 0, -1,
+                          true);
+}
+
+// The bridge's entrance over its three services.
+
+// The services stand under the entrance, which scrolls with them.
+infinite_dungeon::infinite_dungeon(engine::texture_atlas* in_atlas)
+    : list_page(in_atlas, dungeon_ready_arg::TAB_INFINITE_BRIDGE,
+                ENTRANCE_HEIGHT + PAGE_ROWS[dungeon_ready_arg::TAB_INFINITE_BRIDGE].gap) {}
+
+std::vector<entrance_info> infinite_dungeon::rows() { return bridge_rows(); }
+
+void infinite_dungeon::init() {
+    init_text(lang_text(lang_enum::DUNGEON_DETAIL));
+    txt_desc_count_ = add_free_count(this);
+    txt_desc_count_->set_text(lang_text(lang_enum::UNLIMIT));
+}
+
+void infinite_dungeon::init_list() {
+    if (list_) return;
+    list_page::init_list();
+    entrance_ = list_->list()->content()->add_child(engine::make<entrance>(atlas_.get(), list_).get());
+}
+
+bool infinite_dungeon::make_list() {
+    if (!list_page::make_list()) return false;
+    entrance_->set_info(bridge_door());
+    return true;
+}
+
+bool infinite_dungeon::reset() {
+    if (part_abstract::reset()) return true;
+    refresh();
+    return true;
+}
+
+void infinite_dungeon::refresh() {
+    refresh_rows();
+    if (entrance_ && did_reset_) entrance_->set_info(bridge_door());
+}
+
+bool infinite_dungeon::add_event() { return wire(true); }
+bool infinite_dungeon::remove_event() { return wire(false); }
+
+bool infinite_dungeon::wire(bool in_add) {
+    if (!(in_add ? list_page::add_event() : list_page::remove_event())) return false;
+    add_listener(in_add, infinite_bridge_info_manager::getInstance(), infinite_bridge_info_manager::EVENT_REFRESH, this,
+                 [this] { refresh(); });
+    return true;
+}
+
+// The weekday dungeons.
+
+void cube_dungeon::init() {
+    init_text(lang_text(lang_enum::DUNGEON_DETAIL));
+    txt_desc2_ = add_desc2(this, lang_text(lang_enum::CUBE_DUNGEON_DESC2_2));
+    key_info_ = add_child(engine::make<key_info>(atlas_.get()));
+    txt_free_count_ = add_free_count(this);
+}
+
+std::vector<entrance_info> cube_dungeon::rows() {
+    if (order_.empty()) order_ = cube_order();
+    return cube_rows(order_);
+}
+
+void cube_dungeon::show() {
+    list_page::show();
+    key_info_->refresh();
+    refresh_free_count();
+}
+
+bool cube_dungeon::add_event() { return wire(true); }
+bool cube_dungeon::remove_event() { return wire(false); }
+
+bool cube_dungeon::wire(bool in_add) {
+    if (!(in_add ? list_page::add_event() : list_page::remove_event())) return false;
+    const auto refresh_all = [this] {
+        refresh_rows();
+        refresh_free_count();
+    };
+    add_listener(in_add, user_data::getInstance(), user_data::EVENT_REFRESH_KEY, this, [this] {
+        key_info_->refresh();
+        refresh_rows();
+    });
+    auto& cubes = logic::cube_dungeon::cube_dungeon_manager::getInstance();
+    add_listener(in_add, cubes, logic::cube_dungeon::cube_dungeon_manager::EVENT_REFRESH_FREE_COUNT, this, refresh_all);
+    add_listener(in_add, cubes, logic::cube_dungeon::cube_dungeon_manager::EVENT_REFRESH_PLAY_COUNT, this,
+                 [this] { refresh_rows(); });
+    add_listener(in_add, game_manager::getInstance(), game_enum::EVENT_SERVER_STATUS_RESULT, this,
+                 [refresh_all](bool) { refresh_all(); });
+    return true;
+}
+
+void cube_dungeon::refresh_free_count() {
+    txt_free_count_->set_text(
+        lang_text(lang_enum::ENTER_FREE_COUNT2, logic::cube_dungeon::cube_dungeon_manager::getInstance().free_count()));
+}
+
+// The key shop.
+
+void shop::init() {
+    init_text(lang_text(lang_enum::KEY_SHOP));
+    key_info_ = add_child(engine::make<key_info>(atlas_.get()));
+}
+
+std::vector<entrance_info> shop::rows() { return shop_rows(); }
+
+bool shop::reset() {
+    part_abstract::reset();
+    return true;
+}
+
+void shop::show() {
+    list_page::show();
+    key_info_->refresh();
+}
+
+bool shop::add_event() { return wire(true); }
+bool shop::remove_event() { return wire(false); }
+
+bool shop::wire(bool in_add) {
+    if (!(in_add ? list_page::add_event() : list_page::remove_event())) return false;
+    add_listener(in_add, user_data::getInstance(), user_data::EVENT_REFRESH_KEY, this,
+                 [this] { key_info_->refresh(); });
+    return true;
+}
+
+} // namespace dungeon_ready_pages
+
+engine::ref<dungeon_ready_pages::dungeon_ready_part_abstract> dungeon_ready::make_part(int in_type) const {
+    using namespace dungeon_ready_pages;
+    engine::texture_atlas* const atlas = atlas_.get();
+    switch (in_type) {
+    case TAB_DUNGEON: return engine::make<dungeon>(atlas);
+    case TAB_SPECIAL_DUNGEON: return engine::make<special_dungeon>(atlas);
+    case TAB_INFINITE_DUNGEON: return engine::make<infinite_dungeon>(atlas);
+    case TAB_CUBE_DUNGEON: return engine::make<cube_dungeon>(atlas);
+    case TAB_SHOP: return engine::make<shop>(atlas);
     default: return {};
     }
 }
 
 void dungeon_ready::init_contents() {
-    // The panel, the tab bar at its top and the close button; once built, what the pages show.
+    // The panel, the tab bar at its top and the close button; once built, the five pages under the bar.
     init_panel({}, false);
     tabs_ = group_->add_child(engine::make<dungeon_ready_tabs::tab_list>(atlas_.get()).get());
     tabs_->set_position(TAB_PLACE.x, TAB_PLACE.y);
@@ -771,57 +1160,15 @@ void dungeon_ready::init_contents() {
         close->set_position(CLOSE_CENTER.x - close->width() / 2, CLOSE_CENTER.y - close->height() / 2);
     tutorial_manager::getInstance().add_event_listener(tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this,
                                                        &dungeon_ready::on_tutorial_request);
-    const auto refresh_rows = [this] { this->refresh_rows(); };
-    logic::dungeon::dungeon_manager::getInstance().add_event_listener(
-        logic::dungeon::dungeon_manager::EVENT_REFRESH_FREE_COUNT, this, refresh_rows);
-    logic::cube_dungeon::cube_dungeon_manager::getInstance().add_event_listener(
-        logic::cube_dungeon::cube_dungeon_manager::EVENT_REFRESH_FREE_COUNT, this, refresh_rows);
-    logic::cube_dungeon::cube_dungeon_manager::getInstance().add_event_listener(
-        logic::cube_dungeon::cube_dungeon_manager::EVENT_REFRESH_PLAY_COUNT, this, refresh_rows);
-    logic::dungeon::dungeon_cooltime_manager::getInstance().add_event_listener(
-        logic::dungeon::dungeon_cooltime_manager::EVENT_REFRESH, this, &dungeon_ready::on_tokens);
-    logic::boss_dungeon::boss_dungeon_manager::getInstance().add_event_listener(
-        logic::boss_dungeon::boss_dungeon_manager::EVENT_REFRESH_CLEAR_USER_COUNT, this, [this](int in_count) {
-            if (in_count < 0) return;
-            clear_users_ = in_count;
-            this->refresh_rows();
-        });
-    infinite_bridge_info_manager::getInstance().add_event_listener(infinite_bridge_info_manager::EVENT_REFRESH, this,
-                                                                   refresh_rows);
-    game_manager::getInstance().add_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this,
-                                                   &dungeon_ready::on_server_status);
-    user_data::getInstance().add_event_listener(user_data::EVENT_REFRESH_KEY, this, refresh_rows);
     complete_init();
-
-    txt_desc_ = kit::add_text(group_, DESC_BOX, "", theme::BODY_LIGHT.sized(PAGE_DESC_SIZE), text_align::left);
-    txt_desc_->set_leading(CLOSE_LEADING);
-    txt_desc2_ = kit::add_text(group_, DESC2_BOX, "", theme::CAPTION_LIGHT, text_align::left);
-
-    key_box_ = ui_util::init_sprite(group_, KEY_BOX.x, KEY_BOX.y);
-    ui_util::init_img(key_box_, atlas_, "dungeon/key_bg");
-    kit::add_icon(key_box_, {theme::GRID, 4, KEY_BOX.height - 8, KEY_BOX.height - 8}, common_texture("key"));
-    txt_keys_ =
-        kit::add_text(key_box_, {KEY_BOX.height, 0, KEY_BOX.width - KEY_BOX.height - theme::GRID, KEY_BOX.height}, "",
-                      theme::LABEL.sized(KEY_COUNT_SIZE), text_align::right);
-    free_box_ = ui_util::init_sprite(group_);
-    txt_free_ = kit::add_text(free_box_, FREE_BOX, "", theme::LABEL.colored(TXT_COLOR_FREE), text_align::right);
-    tokens_ =
-        ui_util::init_sprite(free_box_, FREE_BOX.x + theme::GRID, FREE_BOX.y + (FREE_BOX.height - TOKEN_SIZE) / 2);
-    // A touch on a token reaches the row, which tells the time until the next one.
-    ui_util::on_tap(tokens_, {this, &dungeon_ready::tell_refill});
-    // Every page's list waits hidden for its tab's first showing, which fills it.
-    for (int tab = 0; tab < TAB_COUNT; ++tab) {
-        const page_rows rows = PAGE_ROWS[tab];
-        // The bridge's services stand under its entrance, which scrolls with them.
-        const double head = tab == TAB_INFINITE_DUNGEON ? ENTRANCE_HEIGHT + rows.gap : 0;
-        lists_[tab] = add_list<entrance_row>(
-            group_, LIST_BOX, {.item_width = ROW_WIDTH, .item_height = rows.height, .gap_v = rows.gap, .start_y = head},
-            atlas_.get(), rows);
-        lists_[tab]->set_visible(false);
+    for (int type = 0; type < TAB_COUNT; ++type) {
+        engine::ref<dungeon_ready_pages::dungeon_ready_part_abstract> part = make_part(type);
+        if (!part) continue;
+        group_->add_child(part.get());
+        part->init_list();
+        part->hide();
+        part_vec_.push_back(std::move(part));
     }
-    bridge_entrance_ = lists_[TAB_INFINITE_DUNGEON]->list()->content()->add_child(
-        engine::make<bridge_entrance>(atlas_.get(), lists_[TAB_INFINITE_DUNGEON]).get());
-    tick();
 }
 
 void dungeon_ready::refresh() {
@@ -834,126 +1181,21 @@ void dungeon_ready::refresh() {
 
 void dungeon_ready::on_tutorial_request(int in_state) {
     tutorial_manager& guide = tutorial_manager::getInstance();
-    if (!guide.is_playing()) return;
-    if (in_state == tutorial::tutorial_enum::STATE_INFINITE_BRIDGE_TAB_FIND) {
-        const std::optional<engine::rect> tab = tabs_->get_btn_rect(TAB_INFINITE_DUNGEON);
-        if (!tab)
-            guide.end();
-        else
-            guide.next_step(0, *tab);
-    } else if (in_state == tutorial::tutorial_enum::STATE_DUNGEON_ENTER_BTN_FIND &&
-               tabs_->select_type() == TAB_DUNGEON) {
-        guide.point_at(enter_button(TUTORIAL_DUNGEON));
-    }
-}
-
-const engine::display_object* dungeon_ready::enter_button(int in_dungeon) const {
-    if (!list_) return nullptr;
-    const auto& records = list_->records();
-    const auto found = std::ranges::find(records, in_dungeon, &entrance::index);
-    if (found == records.end()) return nullptr;
-    const auto* const row =
-        dynamic_cast<const entrance_row*>(list_->list()->get_item(static_cast<int>(found - records.begin())));
-    return row ? row->free_button() : nullptr;
+    if (!guide.is_playing() || in_state != tutorial::tutorial_enum::STATE_INFINITE_BRIDGE_TAB_FIND) return;
+    const std::optional<engine::rect> tab = tabs_->get_btn_rect(TAB_INFINITE_DUNGEON);
+    if (!tab)
+        guide.end();
+    else
+        guide.next_step(0, *tab);
 }
 
 void dungeon_ready::select(int in_tab) {
-    if (in_tab == TAB_SPECIAL_DUNGEON) {
-        logic::boss_dungeon::boss_dungeon_connect_manager::getInstance().clear_user_get(
-            logic::boss_dungeon::boss_dungeon_manager::getInstance().clear_count());
-        logic::dungeon::dungeon_connect_manager::getInstance().cooltime_refresh();
-    }
-    refresh_band();
-    // Each tab's list is filled at its first showing, and keeps where it was scrolled to while the others show.
-    if (list_) list_->set_visible(false);
-    list_ = nullptr;
-    if (in_tab < 0 || in_tab >= TAB_COUNT) return;
-    const bool is_new = !std::exchange(is_filled_[in_tab], true);
-    list_ = lists_[in_tab];
-    list_->set_visible(true);
-    list_->make_list(rows_of(in_tab), !is_new);
-    if (in_tab == TAB_INFINITE_DUNGEON) bridge_entrance_->set_info(bridge_door());
-}
-
-// Offline the tokens are gone and online they are asked for anew: the countdown stops either way.
-void dungeon_ready::on_server_status(bool) {
-    if (tabs_->select_type() == TAB_SPECIAL_DUNGEON) is_refilling_ = false;
-    refresh_rows();
-}
-
-void dungeon_ready::on_tokens(double in_remain_sec) {
-    const auto& tokens = logic::dungeon::dungeon_cooltime_manager::getInstance();
-    refill_sec_ = engine::to_int(std::ceil(std::max(in_remain_sec, 0.0)));
-    is_refilling_ = tokens.count() < tokens.max_count();
-    refresh_rows();
-}
-
-// The countdown goes on behind the other tabs; when it runs out the server is asked for the token it owes.
-void dungeon_ready::tick() {
-    if (is_refilling_ && --refill_sec_ < 1) {
-        is_refilling_ = false;
-        logic::dungeon::dungeon_connect_manager::getInstance().cooltime_refresh();
-    }
-    if (tabs_->select_type() == TAB_SPECIAL_DUNGEON) refresh_rows();
-    ticker_.set_timeout({this, &dungeon_ready::tick}, TICK_MS);
-}
-
-void dungeon_ready::tell_refill() {
-    if (tabs_->select_type() != TAB_SPECIAL_DUNGEON) return;
-    const auto left = util_time::time_to_str(refill_left());
-    if (!left) return;
-    popups().show_message(
-        lang_text(lang_enum::BOSS_DUNGEON_COOLTIME, left->day() * 24 + left->hour(), left->min(), left->sec()));
-}
-
-void dungeon_ready::refresh_band() {
-    const int tab = tabs_->select_type();
-    const int keys = engine::to_int(user_data::getInstance().key());
-    txt_keys_->set_text(keys < KEYS_SHOWN_IN_FULL ? fill_text("x{0}", keys) : std::to_string(keys));
-    key_box_->set_visible(tab != TAB_INFINITE_DUNGEON);
-    txt_desc_->set_text(lang_text(tab == TAB_SHOP ? lang_enum::KEY_SHOP : lang_enum::DUNGEON_DETAIL));
-    std::string desc2, free;
-    switch (tab) {
-    case TAB_DUNGEON:
-        desc2 = lang_text(lang_enum::FREE_COUNT_RESET);
-        free = lang_text(lang_enum::ENTER_FREE_COUNT2,
-                         logic::dungeon::dungeon_free_count_info_manager::getInstance().get_count());
-        break;
-    case TAB_SPECIAL_DUNGEON: desc2 = lang_text(lang_enum::BOSS_DUNGEON_FREE); break;
-    case TAB_INFINITE_DUNGEON: free = lang_text(lang_enum::UNLIMIT); break;
-    case TAB_CUBE_DUNGEON:
-        desc2 = lang_text(lang_enum::CUBE_DUNGEON_DESC2_2);
-        free = lang_text(lang_enum::ENTER_FREE_COUNT2,
-                         logic::cube_dungeon::cube_dungeon_manager::getInstance().free_count());
-        break;
-    default: break;
-    }
-    txt_desc2_->set_text(desc2);
-    txt_free_->set_text(free);
-    free_box_->set_visible(tab != TAB_SHOP);
-    refresh_tokens(tab == TAB_SPECIAL_DUNGEON);
-}
-
-// One token for each entry that the server can hold, the ones it holds now filled.
-void dungeon_ready::refresh_tokens(bool in_shown) {
-    const auto& tokens = logic::dungeon::dungeon_cooltime_manager::getInstance();
-    // Kept while nothing changes, so that a touch on one is not lost to the countdown's redraw.
-    const std::pair<int, int> shown = in_shown ? std::pair(tokens.count(), tokens.max_count()) : std::pair(-1, -1);
-    if (shown == shown_tokens_) return;
-    shown_tokens_ = shown;
-    tokens_->remove_children(true);
-    if (!in_shown) return;
-    const int count = tokens.max_count();
-    const double step = count > TOKENS_UNCROWDED ? TOKEN_STEP_CROWDED : TOKEN_STEP;
-    for (int at = 0; at < count; ++at)
-        ui_util::init_img(tokens_, atlas_, at < tokens.count() ? "dungeon/cooltime_fill" : "dungeon/cooltime_empty",
-                          at * step, 0, -1, true);
-}
-
-void dungeon_ready::refresh_rows() {
-    refresh_band();
-    if (list_) list_->make_list(rows_of(tabs_->select_type()), true);
-    if (list_ && tabs_->select_type() == TAB_INFINITE_DUNGEON) bridge_entrance_->set_info(bridge_door());
+    dungeon_ready_pages::dungeon_ready_part_abstract* const part =
+        in_tab >= 0 && in_tab < std::ssize(part_vec_) ? part_vec_[in_tab].get() : nullptr;
+    if (!part || part == select_part_) return;
+    if (select_part_) select_part_->hide();
+    part->show();
+    select_part_ = part;
 }
 
 } // namespace packbound::ui::popups

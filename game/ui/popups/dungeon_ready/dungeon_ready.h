@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/logic/util/timeout_obj.h"
+#include "game/ui/common/part_abstract.h"
 #include "game/ui/common/tab/icon_tab.h"
 #include "game/ui/popup/args/dungeon_ready_arg.h"
 #include "game/ui/screen.h"
@@ -10,7 +12,7 @@
 
 namespace packbound::ui::popups {
 
-class bridge_entrance;
+class entrance;
 
 namespace dungeon_ready_tabs {
 
@@ -45,8 +47,8 @@ public:
 
 } // namespace dungeon_ready_tabs
 
-/// One row of the entrance: a way into a mode or a service, with what pressing it takes.
-struct entrance {
+/// What one row of the entrance shows: a way into a mode or a service, with what pressing it takes.
+struct entrance_info {
     enum class offer { free, price, enter };
 
     std::string picture;
@@ -82,8 +84,183 @@ struct entrance {
     int index = 0;
 };
 
+namespace dungeon_ready_pages {
+
+/// The player's keys, on the box "dungeon/key_bg" of the entrance's atlas.
+class key_info : public engine::sprite {
+public:
+    explicit key_info(const engine::texture_atlas* in_atlas);
+    bool refresh();
+
+private:
+    engine::ref<engine::text_field> txt_count_;
+};
+
+/// A page of the entrance, one for each tab, with what it offers written at its top left.
+class dungeon_ready_part_abstract : public ui::common::part_abstract {
+public:
+    using part_abstract::part_abstract;
+
+    bool init_text(std::string_view in_text);
+
+protected:
+    engine::ref<engine::text_field> txt_desc_;
+};
+
+/// A page of rows in a list that scrolls: built at its first showing, refreshed at every later one.
+class list_page : public dungeon_ready_part_abstract {
+public:
+    list_page(engine::texture_atlas* in_atlas, int in_tab, double in_head = 0)
+        : dungeon_ready_part_abstract(in_atlas), tab_(in_tab), head_(in_head) {}
+
+    void init_list() override;
+
+protected:
+    bool reset() override;
+    bool make_list() override;
+    /// The rows as they stand now.
+    virtual std::vector<entrance_info> rows() = 0;
+    /// Redraws the rows where they are scrolled to, once the list is built.
+    void refresh_rows();
+
+    list_view<entrance_info>* list_ = nullptr;
+
+private:
+    int tab_;
+    double head_;
+};
+
+/// The five-act dungeons, with the free entries of the day.
+class dungeon : public list_page {
+public:
+    explicit dungeon(engine::texture_atlas* in_atlas) : list_page(in_atlas, dungeon_ready_arg::TAB_DUNGEON) {}
+    void show() override;
+
+protected:
+    void init() override;
+    std::vector<entrance_info> rows() override;
+    bool add_event() override;
+    bool remove_event() override;
+
+private:
+    bool wire(bool in_add);
+    void refresh_free_count();
+    /// The dungeon tutorial looks for the free entry of its dungeon.
+    void on_tutorial_request(int in_state);
+    /// The free entry button of that dungeon's row, while it shows one.
+    const engine::display_object* get_dungeon_enter_btn(int in_dungeon) const;
+
+    engine::ref<engine::text_field> txt_desc2_;
+    engine::ref<engine::text_field> txt_free_count_;
+    engine::ref<key_info> key_info_;
+};
+
+/// The boss dungeon, and the entry tokens that the special modes share, counted down to the next.
+class special_dungeon : public list_page {
+public:
+    explicit special_dungeon(engine::texture_atlas* in_atlas)
+        : list_page(in_atlas, dungeon_ready_arg::TAB_SPECIAL_DUNGEON) {}
+    void show() override;
+
+protected:
+    void init() override;
+    std::vector<entrance_info> rows() override;
+    bool add_event() override;
+    bool remove_event() override;
+
+private:
+    bool wire(bool in_add);
+    void on_cooltime(double in_remain_sec);
+    /// Redraws the countdown, or asks for the token once it is over; with `in_start_timer` the count starts.
+    void count_down(bool in_start_timer);
+    void tick();
+    void stop_cooltime();
+    /// The time until the next token, when one is owed.
+    void tell_cooltime();
+    void refresh_tokens();
+
+    engine::ref<engine::text_field> txt_desc2_;
+    engine::ref<key_info> key_info_;
+    engine::ref<engine::sprite> cooltime_;
+    timeout_obj cooltime_timer_;
+    /// Seconds until the next token; -1 while no countdown runs.
+    int remain_cooltime_ = -1;
+    /// The players that the server counts at the next boss dungeon stage; -1 until it answers.
+    int clear_users_ = -1;
+    /// The tokens held and the most there can be, as drawn; -1 while none are.
+    std::pair<int, int> shown_tokens_{-1, -1};
+};
+
+/// The bridge's entrance and its three services, which need no keys.
+class infinite_dungeon : public list_page {
+public:
+    explicit infinite_dungeon(engine::texture_atlas* in_atlas);
+    void init_list() override;
+
+protected:
+    void init() override;
+    std::vector<entrance_info> rows() override;
+    bool make_list() override;
+    bool reset() override;
+    bool add_event() override;
+    bool remove_event() override;
+
+private:
+    bool wire(bool in_add);
+    void refresh();
+
+    engine::ref<engine::text_field> txt_desc_count_;
+    entrance* entrance_ = nullptr;
+};
+
+/// The weekday dungeons, today's free ones first.
+class cube_dungeon : public list_page {
+public:
+    explicit cube_dungeon(engine::texture_atlas* in_atlas) : list_page(in_atlas, dungeon_ready_arg::TAB_CUBE_DUNGEON) {}
+    void show() override;
+
+protected:
+    void init() override;
+    std::vector<entrance_info> rows() override;
+    bool add_event() override;
+    bool remove_event() override;
+
+private:
+    bool wire(bool in_add);
+    void refresh_free_count();
+
+    engine::ref<engine::text_field> txt_desc2_;
+    engine::ref<engine::text_field> txt_free_count_;
+    engine::ref<key_info> key_info_;
+    /// The special rows in the order of the page, taken at its first showing.
+    std::vector<int> order_;
+};
+
+/// Keys for rubies.
+class shop : public list_page {
+public:
+    explicit shop(engine::texture_atlas* in_atlas) : list_page(in_atlas, dungeon_ready_tabs::tab_list::TAB_SHOP) {}
+    void show() override;
+
+protected:
+    void init() override;
+    std::vector<entrance_info> rows() override;
+    /// Built once; the offers do not change.
+    bool reset() override;
+    bool add_event() override;
+    bool remove_event() override;
+
+private:
+    bool wire(bool in_add);
+
+    engine::ref<key_info> key_info_;
+};
+
+} // namespace dungeon_ready_pages
+
 /// The entrance of every side mode, behind the hub's dungeon button: the dungeons, the special modes, the infinite
-/// bridge's services, the weekday cube dungeons and the key shop, one tab each. It is built anew at every opening.
+/// bridge's services, the weekday cube dungeons and the key shop, one tab and one page each. It is built anew at
+/// every opening.
 class dungeon_ready : public popup_with<dungeon_ready_arg> {
 public:
     static constexpr int TAB_DUNGEON = dungeon_ready_tabs::tab_list::TAB_DUNGEON;
@@ -103,52 +280,18 @@ protected:
     }
     void init_contents() override;
     void refresh() override;
-    /// Under the currency bar.
 
 private:
-    /// The rows of a tab, as they stand now.
-    std::vector<entrance> rows_of(int in_tab);
+    /// The page of a tab type; none for another type.
+    engine::ref<dungeon_ready_pages::dungeon_ready_part_abstract> make_part(int in_type) const;
     void select(int in_tab);
-    void refresh_rows();
-    void refresh_band();
-    void refresh_tokens(bool in_shown);
-    void on_server_status(bool in_is_online);
-    void on_tokens(double in_remain_sec);
-    /// Counts the next token's wait down, and asks the server for the token once it is over.
-    void tick();
-    /// The whole seconds until the next token, while one is owed and the wait runs; else 0.
-    int refill_left() const { return is_refilling_ ? refill_sec_ : 0; }
-    /// The time until the next token, when one is owed.
-    void tell_refill();
-    /// Answers the dungeon and bridge tutorials, which look for a control here.
+    /// Answers the bridge tutorial, which looks for the bridge's tab.
     void on_tutorial_request(int in_state);
-    /// The free entry button of that dungeon's row, while it shows one.
-    const engine::display_object* enter_button(int in_dungeon) const;
 
     engine::ref<dungeon_ready_tabs::tab_list> tabs_;
-    engine::ref<engine::text_field> txt_desc_;
-    engine::ref<engine::text_field> txt_desc2_;
-    engine::ref<engine::sprite> key_box_;
-    engine::ref<engine::text_field> txt_keys_;
-    engine::ref<engine::sprite> free_box_;
-    engine::ref<engine::text_field> txt_free_;
-    engine::ref<engine::sprite> tokens_;
-    /// The players that the server counts at the next boss dungeon stage; -1 until it answers.
-    int clear_users_ = -1;
-    /// The wait that the server last told, counted down here once a second.
-    int refill_sec_ = 0;
-    bool is_refilling_ = false;
-    /// The tokens held and the most there can be, as drawn; -1 while none are.
-    std::pair<int, int> shown_tokens_{-1, -1};
-    /// Each tab's list, made when the tab is first shown, and the one that shows.
-    std::array<list_view<entrance>*, TAB_COUNT> lists_{};
-    std::array<bool, TAB_COUNT> is_filled_{};
-    list_view<entrance>* list_ = nullptr;
-    /// Over the bridge's services, once their list is made, which holds it.
-    bridge_entrance* bridge_entrance_ = nullptr;
-    /// The weekday dungeons' special rows in the order of their page, once it has been made.
-    std::vector<int> cube_order_;
-    timeout_obj ticker_;
+    /// The pages in tab order, and the one that shows.
+    std::vector<engine::ref<dungeon_ready_pages::dungeon_ready_part_abstract>> part_vec_;
+    dungeon_ready_pages::dungeon_ready_part_abstract* select_part_ = nullptr;
 };
 
 } // namespace packbound::ui::popups

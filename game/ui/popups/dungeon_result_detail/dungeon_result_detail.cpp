@@ -73,7 +73,7 @@ const logic::equipment::data::equipment_data* graded_row_of(const obj::reward_da
 // None where the name keeps the colour it has: a piece whose row is missing.
 std::optional<theme::color> name_color(const obj::reward_data& in_reward, reward_name_row::kind in_kind) {
     if (const auto* const row = graded_row_of(in_reward, in_kind))
-        return logic::equipment::equipment_enum::get_grade_color(row->grade);
+        return logic::equipment::equipment_enum::get_grade_color(row->grade());
     if (in_reward.type() == TYPE_EQUIPMENT_CARD)
         return logic::equipment::equipment_card::equipment_card_enum::get_grade_color_using_type(in_reward.index());
     if (in_reward.type() == TYPE_EQUIPMENT) return std::nullopt;
@@ -100,12 +100,12 @@ std::vector<stat_line> stat_lines(const obj::reward_data& in_reward, reward_name
     }
     const auto* const row = equipment_row_of(in_reward);
     if (!row) return lines;
-    lines.push_back({row->stat ? stats.str_name(row->stat->index) + " " +
-                                     logic::equipment::equipment_manager::getInstance().str_stat_min_max(*row->stat)
-                               : std::string(),
+    lines.push_back({row->stat() ? stats.str_name(row->stat()->index()) + " " +
+                                       logic::equipment::equipment_manager::getInstance().str_stat_min_max(*row->stat())
+                                 : std::string(),
                      STAT_COLOR});
-    lines.push_back({row->add_stat_vec.empty() ? std::string() : "???", STAT_COLOR});
-    lines.push_back({row->ability_vec.empty() ? std::string() : "???", ABILITY_COLOR});
+    lines.push_back({row->add_stat_vec().empty() ? std::string() : "???", STAT_COLOR});
+    lines.push_back({row->ability_vec().empty() ? std::string() : "???", ABILITY_COLOR});
     return lines;
 }
 

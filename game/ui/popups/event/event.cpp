@@ -121,7 +121,7 @@ void event::init_contents() {
 }
 
 void event_like::init_contents() {
-    engine::rect room = init_panel(600, 640, lang_text(lang_enum::EVENT_LIKE_TITLE));
+    engine::rect room = init_panel(600, 640, lang_text(lang_enum::MENU_EVENT));
     kit::add_surface(group_, kit::surface::inset, room);
     room = room.grown(-theme::MARGIN);
     if (engine::image* picture = ui_util::init_img(group_, atlas_, "event/like_big"))

@@ -4,6 +4,7 @@
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/contents/character_detail/manage_part_abstract.h"
+#include "game/contents/character_detail/parts.h"
 #include "game/contents/character_manage/inventory/info/info_stat.h"
 #include "game/contents/character_manage/inventory/slot/slot_list.h"
 #include "game/contents/character_manage/layout.h"
@@ -46,7 +47,6 @@ namespace rebirth_piece_enum = logic::rebirth_piece::rebirth_piece_enum;
 using manage::menu_icon;
 
 constexpr engine::point CLOSE_CENTER{enums::WIDTH - 52, 52};
-constexpr double LINE_HEIGHT = 40;
 // The gear's slots are its "btn_type1" tiles, 124 apart, or 126 when there are three.
 constexpr double SLOT_STRIP = 124;
 constexpr double GEAR_SLOT = 112;
@@ -85,24 +85,7 @@ constexpr theme::color PIECE_COLOR = theme::TEXT_GOOD;
 constexpr double BACKING_ALPHA = 0.01;
 
 using contents::character_detail::manage_part_abstract;
-
-/// The skill part: while it is shown it also describes a skill picked in a list elsewhere.
-class skill_manage : public manage_part_abstract {
-public:
-    explicit skill_manage(engine::callback<int> in_on_select_skill)
-        : manage_part_abstract(TYPE_SKILL_MANAGE), on_select_skill_(std::move(in_on_select_skill)) {}
-
-protected:
-    bool add_event() override {
-        if (!manage_part_abstract::add_event()) return false;
-        listen(game_manager::getInstance(), game_enum::EVENT_SELECT_SKILL, this,
-               [this](int in_skill_index) { on_select_skill_(in_skill_index); });
-        return true;
-    }
-
-private:
-    engine::callback<int> on_select_skill_;
-};
+namespace detail = contents::character_detail;
 
 /// The duel's own hero wears the loadout of the full set in use.
 const obj::unit_inventory_data* own_loadout() {
@@ -161,9 +144,9 @@ private:
         const auto& words = obj::stat_manager::getInstance();
         int row = 0;
         for (const auto& range : kind.stat_vec) {
-            const std::string value =
-                range.min == range.max ? fill_text("+{0}", range.min) : fill_text("+{0}~{1}", range.min, range.max);
-            stats_->set_info2(row++, words.str_name(range.index), value);
+            const std::string value = range.min() == range.max() ? fill_text("+{0}", range.min())
+                                                                 : fill_text("+{0}~{1}", range.min(), range.max());
+            stats_->set_info2(row++, words.str_name(range.index()), value);
         }
     }
 
@@ -207,7 +190,7 @@ void loadout_detail::build(engine::texture* in_background) {
     engine::image* const picture = ui_util::init_img_using_texture(group_, in_background);
     picture->set_y(std::round((height - picture->height()) / 2));
     // The duel's view greys its ground and figure itself, and keeps its captions red.
-    view_ = group_->add_child(engine::make<manage::character_view>(atlas_, false, is_gray()));
+    view_ = group_->add_child(engine::make<detail::view::character_view>(atlas_, is_gray()));
     view_->add_event_listener(manage::character_view::EVENT_SELECT_MENU, this, &loadout_detail::on_select_menu);
     dress_view(*view_);
     if (is_gray()) picture->set_filter(engine::color_filter{.gray = true});
@@ -222,29 +205,11 @@ void loadout_detail::build(engine::texture* in_background) {
 }
 
 void loadout_detail::build_parts(const engine::rect& in_room) {
-    // The stats.
     // The parts stand on the sheet itself, so their lines are written in ink, and the fixed reds of a piece read.
-    manage_part_abstract* const stats =
-        group_->add_child(engine::make<manage_part_abstract>(manage_part_abstract::TYPE_STAT));
-    engine::rect lines = in_room.grown(-theme::GAP);
-    // The name; the level, hit points and mana; attack and defence; critical ratio and attack speed. The name's row
-    // stays in its place when it is empty.
-    stat_lines_.emplace_back(
-        kit::add_text(stats, kit::take_top(lines, LINE_HEIGHT, 2), "", theme::HEADING, text_align::left));
-    stat_rows_ = ui_util::init_sprite(stats);
-    // The rows share one grid of three columns, so that each line stands under the one above it.
-    constexpr int COLUMN_COUNT = 3;
-    constexpr int LINES_IN_ROW[] = {3, 2, 2};
-    for (int row = 0; row < std::ssize(LINES_IN_ROW); ++row) {
-        const engine::rect strip = kit::take_top(lines, LINE_HEIGHT, 2);
-        const auto style = row == 2 ? theme::BODY.sized(theme::SIZE_BODY - 2) : theme::BODY;
-        for (int column = 0; column < LINES_IN_ROW[row]; ++column)
-            stat_lines_.emplace_back(kit::add_text(stat_rows_, kit::column(strip, column, COLUMN_COUNT, theme::GRID),
-                                                   "", style, text_align::left));
-    }
+    stats_ = group_->add_child(engine::make<detail::hero_stat>(in_room));
     build_gear(in_room);
     build_skill(in_room);
-    parts_ = {stats, gear_, skill_};
+    parts_ = {stats_, gear_, skill_};
     for (auto& part : parts_) {
         part->init_list(atlas_);
         part->hide();
@@ -255,7 +220,7 @@ void loadout_detail::refresh() {
     remove_click_event();
     game_manager::getInstance().add_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this,
                                                    &loadout_detail::on_touch_unit);
-    view_->refresh(0, -1);
+    view_->refresh(is_own_hero());
     if (!is_own_hero()) {
         if (auto figure = make_figure()) {
             view_->figure()->set_unit({obj::unit_enum::UNIT_TYPE_HERO, -1}, figure);
@@ -283,23 +248,10 @@ bool loadout_detail::hide(bool in_use_tween) {
 }
 
 void loadout_detail::fill(const fighter& in_fighter) {
-    const auto& words = obj::stat_manager::getInstance();
-    const obj::unit_stat& stat = in_fighter.stat;
-    const std::string level = words.str_level(in_fighter.level);
-    // A fighter without a loadout still shows what its stats are; only the level line goes blank.
-    const std::string texts[] = {
-        in_fighter.name,
-        level,
-        words.str_hp(stat.hp),
-        in_fighter.has_mp ? words.str_mp(stat.mp) : "",
-        words.str_attack(stat.attack()),
-        words.str_defence(stat.defence()),
-        words.str_critical(stat.critical_ratio()),
-        words.str_attack_speed(stat.attack_speed()),
-    };
-    if (in_fighter.has_stats) {
-        for (size_t line = 0; line < stat_lines_.size(); ++line) stat_lines_[line]->set_text(texts[line]);
-    }
+    // A fighter without a loadout still shows what its stats are; only the level line goes blank. Without stats the
+    // lines keep what they showed.
+    if (in_fighter.has_stats)
+        stats_->panel()->set_info(in_fighter.name, in_fighter.level, in_fighter.stat, in_fighter.has_mp);
 
     const auto* loadout = in_fighter.loadout;
     loadout_ = loadout;
@@ -319,7 +271,7 @@ void loadout_detail::build_skill(const engine::rect& in_room) {
     // The duel uses the first slot alone and shows the other two faded.
     constexpr double DUEL_UNUSED_SLOT_ALPHA = 0.5;
     // A skill picked in a list elsewhere is described while the skills show; the slots stay as they are.
-    skill_ = group_->add_child(engine::make<skill_manage>(engine::callback<int>{
+    skill_ = group_->add_child(engine::make<detail::skill_manage>(engine::callback<int>{
         this, [this](int in_skill_index) {
             const auto* skill = logic::skill::data::local_data::getInstance().get_data_using_index(in_skill_index);
             if (!skill) return;
@@ -357,7 +309,7 @@ void loadout_detail::show_skill(int in_slot) {
 }
 
 void loadout_detail::build_gear(const engine::rect& in_room) {
-    gear_ = group_->add_child(engine::make<manage_part_abstract>(manage_part_abstract::TYPE_INVENTORY));
+    gear_ = group_->add_child(engine::make<detail::inventory>());
     engine::rect room = in_room.grown(-theme::GAP);
     const bool has_armor = logic::equipment::info::equipment_info_manager::getInstance().is_exist_armor();
     const engine::rect strip = kit::take_bottom(room, SLOT_STRIP, theme::GAP);
@@ -408,14 +360,14 @@ void loadout_detail::show_piece(int in_slot) {
     const auto& row = *piece->data();
     piece_pic_->set_info_using_info(piece);
     if (!shows_piece_level()) piece_pic_->set_lv(0);
-    const std::string wearers = pieces.str_equip_type(row.unit_type, row.unit_range, row.unit_index);
+    const std::string wearers = pieces.str_equip_type(row.unit_type(), row.unit_range(), row.unit_index());
     const std::string name = pieces.str_name(piece->base_data());
     txt_name_->set_text(wearers.empty() ? name : fill_text("{0}({1})", name, wearers));
     // The view writes the whole panel in its one colour, whatever the grade.
     txt_name_->set_color(piece_color());
-    const bool has_grade = pieces.has_grade(row.index, piece->type());
+    const bool has_grade = pieces.has_grade(row.index(), piece->type());
     txt_grade_->set_visible(has_grade);
-    txt_grade_->set_text(has_grade ? fill_text("<{0}>", equipment_enum::str_grade(row.grade, true)) : "");
+    txt_grade_->set_text(has_grade ? fill_text("<{0}>", equipment_enum::str_grade(row.grade(), true)) : "");
     txt_grade_->set_color(piece_color());
     const bool is_many = piece->total_stat_size() > 3;
     txt_name_->set_y(piece_top_ + (is_many ? NAME_Y_MANY : NAME_Y_FEW));
@@ -518,28 +470,60 @@ void rebirth_keeper_detail::dress_view(contents::character_manage::character_vie
 }
 
 void rebirth_keeper_detail::build_extra(const engine::rect& in_room) {
-    engine::rect area = in_room.grown(-theme::GRID);
-    txt_help_ = kit::add_text(group_, kit::take_top(area, HELP_HEIGHT, theme::GRID), "", theme::BODY);
-    const engine::rect list{std::round((enums::WIDTH - PIECE_LIST_WIDTH) / 2), area.y, PIECE_LIST_WIDTH,
-                            std::min(PIECE_LIST_MAX_HEIGHT, area.height)};
-    pieces_ = add_list<piece_cell>(
-        group_, list,
+    rebirth_piece_ = group_->add_child(engine::make<rebirth_piece>(in_room));
+    rebirth_piece_->init_list();
+}
+
+void rebirth_keeper_detail::refresh_extra() { rebirth_piece_->refresh(arg_.floor); }
+
+rebirth_keeper_detail::rebirth_piece::rebirth_piece(const engine::rect& in_room) : room_(in_room.grown(-theme::GRID)) {
+    txt_help_ = kit::add_text(this, kit::take_top(room_, HELP_HEIGHT, theme::GRID), "", theme::BODY);
+}
+
+void rebirth_keeper_detail::rebirth_piece::init_list() {
+    if (list_obj_) return;
+    const engine::rect list{std::round((enums::WIDTH - PIECE_LIST_WIDTH) / 2), room_.y, PIECE_LIST_WIDTH,
+                            std::min(PIECE_LIST_MAX_HEIGHT, room_.height)};
+    list_obj_ = add_list<piece_cell>(
+        this, list,
         {.item_width = PIECE_WIDTH,
          .item_height = PIECE_ROW,
          .line_length = 2,
          .gap_h = PIECE_GAP_H,
          .gap_v = PIECE_GAP_V},
         static_cast<const std::vector<logic::rebirth_piece::rebirth_piece_overview_info>*>(&kinds_), PIECE_WIDTH);
+    // The scrolling starts with the first refresh.
+    list_obj_->remove_event();
 }
 
-void rebirth_keeper_detail::refresh_extra() {
+bool rebirth_keeper_detail::rebirth_piece::refresh(int in_stage_lv) {
     kinds_ = stages::infinite_bridge::util_rebirth_piece()
-                 .make_overview_info(arg_.floor)
+                 .make_overview_info(in_stage_lv)
                  .value_or(std::vector<logic::rebirth_piece::rebirth_piece_overview_info>{});
     std::vector<int> positions;
     for (size_t at = 0; at < kinds_.size(); ++at) positions.push_back(static_cast<int>(at));
-    pieces_->make_list(std::move(positions));
-    txt_help_->set_text(str_drop_count(arg_.floor));
+    if (list_obj_) list_obj_->make_list(std::move(positions));
+    txt_help_->set_text(str_drop_count(in_stage_lv));
+    add_event();
+    return true;
+}
+
+bool rebirth_keeper_detail::rebirth_piece::add_event() {
+    if (!list_obj_ || std::exchange(did_add_event_, true)) return false;
+    list_obj_->add_event();
+    return true;
+}
+
+bool rebirth_keeper_detail::rebirth_piece::remove_event() {
+    if (!list_obj_ || !std::exchange(did_add_event_, false)) return false;
+    list_obj_->remove_event();
+    return true;
+}
+
+void rebirth_keeper_detail::rebirth_piece::on_dispose() {
+    remove_event();
+    if (list_obj_) list_obj_->dispose();
+    engine::sprite::on_dispose();
 }
 
 void rebirth_keeper_detail::on_shown() {

@@ -10,7 +10,11 @@
 #include "game/ui/screen.h"
 
 namespace packbound::contents::character_detail {
+class hero_stat;
 class manage_part_abstract;
+} // namespace packbound::contents::character_detail
+namespace packbound::contents::character_detail::view {
+class character_view;
 }
 namespace packbound::contents::character_manage {
 class character_view;
@@ -99,12 +103,11 @@ private:
     /// The piece of a slot in the panel above the slots; an empty slot leaves the panel hidden.
     void show_piece(int in_slot);
 
-    engine::ref<contents::character_manage::character_view> view_;
+    engine::ref<contents::character_detail::view::character_view> view_;
     std::vector<engine::ref<contents::character_detail::manage_part_abstract>> parts_;
     /// The part shown, one at a time; none at first.
     engine::weak<contents::character_detail::manage_part_abstract> selected_part_;
-    std::vector<engine::ref<engine::text_field>> stat_lines_;
-    engine::ref<engine::sprite> stat_rows_;
+    engine::ref<contents::character_detail::hero_stat> stats_;
     engine::ref<contents::character_detail::manage_part_abstract> skill_;
     engine::ref<contents::character_manage::info_skill> info_skill_;
     engine::ref<contents::character_manage::slot_row> skill_slots_;
@@ -137,6 +140,33 @@ private:
 /// The keeper of a bridge floor, and the rebirth pieces that it may drop there.
 class rebirth_keeper_detail : public popup_with<rebirth_keeper_detail_arg, loadout_detail> {
 public:
+    /// The help line on how many pieces the keeper of a floor drops, over the kinds of piece that can drop there.
+    class rebirth_piece : public engine::sprite {
+    public:
+        /// The help line across the room's top; the list comes with `init_list`.
+        explicit rebirth_piece(const engine::rect& in_room);
+
+        /// Once: the list of 633 across, at most 400 high, below the help line.
+        void init_list();
+        /// Lists the kinds of that floor and says how many drop; true.
+        bool refresh(int in_stage_lv);
+
+    protected:
+        void on_dispose() override;
+        /// Once each; false without the list or when already so.
+        bool add_event();
+        bool remove_event();
+
+        bool did_add_event_ = false;
+
+    private:
+        engine::rect room_;
+        engine::ref<engine::text_field> txt_help_;
+        engine::ref<list_view<int>> list_obj_;
+        /// What the keeper of the floor may drop; the rows read it.
+        std::vector<logic::rebirth_piece::rebirth_piece_overview_info> kinds_;
+    };
+
     static rebirth_keeper_detail_arg sample_arg();
 
 private:
@@ -152,10 +182,7 @@ private:
     bool shows_piece_level() const override { return false; }
     theme::color piece_color() const override { return 0xCC0000; }
 
-    /// What the keeper of the floor may drop; the cells read it.
-    std::vector<logic::rebirth_piece::rebirth_piece_overview_info> kinds_;
-    engine::ref<list_view<int>> pieces_;
-    engine::ref<engine::text_field> txt_help_;
+    engine::ref<rebirth_piece> rebirth_piece_;
 };
 
 } // namespace packbound::ui::popups

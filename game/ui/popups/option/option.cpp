@@ -2,13 +2,15 @@
 
 #include "game/conf.h"
 #include "game/logic/user/user_data.h"
-#include "game/ui/popups/pause/btn_select.h"
+#include "game/ui/popups/option/btn/btns.h"
 #include "game/ui/screen.h"
 
 #include <span>
 
 namespace packbound::ui::popups {
 namespace {
+
+using namespace option_btn;
 
 constexpr double BACKDROP_ALPHA = 0.85;
 /// The panel is centred as if it were this much taller.
@@ -30,73 +32,6 @@ constexpr option::btn_type LAYOUT[] = {BTN_TYPE_BGM,  BTN_TYPE_EFFECT, BTN_TYPE_
                                        BTN_TYPE_SAVE, BTN_TYPE_CREDIT, BTN_TYPE_FACEBOOK};
 constexpr option::btn_type LAYOUT_IOS[] = {BTN_TYPE_BGM, BTN_TYPE_EFFECT, BTN_TYPE_SAVE, BTN_TYPE_CREDIT,
                                            BTN_TYPE_FACEBOOK};
-
-/// The options screen's frames: a face of its own, and the music's icon named for the sound.
-constexpr btn_select_look LOOK{"btn_buy", {10, 137, 130, 32}, "x", {25, 18}, "sound", {13, 30}, {13, 30}, {11, 51}};
-
-/// The options buttons share the settings buttons of the pause screens, on the options screen's frames.
-using btn_abstract = btn_select;
-
-/// A button that leads to a screen or a web page.
-class btn_link : public btn_abstract {
-public:
-    btn_link(int in_type, const engine::texture_atlas* in_atlas, const parts& in_parts, int in_caption_id,
-             void (*in_open)())
-        : btn_abstract(in_type, in_atlas, in_parts, in_caption_id), open_(in_open) {}
-
-private:
-    void onClick() override {
-        play_click();
-        open_();
-    }
-
-    void (*open_)();
-};
-
-class btn_bgm : public btn_select_bgm {
-public:
-    explicit btn_bgm(const engine::texture_atlas* in_atlas) : btn_select_bgm(in_atlas, LOOK) {}
-};
-
-class btn_effect : public btn_select_sound {
-public:
-    explicit btn_effect(const engine::texture_atlas* in_atlas) : btn_select_sound(in_atlas, LOOK) {}
-};
-
-class btn_save : public btn_select_sync {
-public:
-    explicit btn_save(const engine::texture_atlas* in_atlas) : btn_select_sync(in_atlas, LOOK) {}
-};
-
-/// The level select is a picture of its own, with no icon on the common face.
-class btn_level_select : public btn_link {
-public:
-    explicit btn_level_select(const engine::texture_atlas* in_atlas)
-        : btn_link(option::BTN_TYPE_LEVEL_SELECT, in_atlas, {"btn_level", LOOK.caption}, lang_enum::LEVEL_SELECT,
-                   [] { popup_manager::getInstance().show(popup_enums::POPUP_LEVEL_SELECT); }) {}
-};
-
-class btn_review : public btn_link {
-public:
-    explicit btn_review(const engine::texture_atlas* in_atlas)
-        : btn_link(option::BTN_TYPE_REVIEW, in_atlas, {LOOK.face, LOOK.caption, "review"}, lang_enum::REVIEW,
-                   [] { game_manager::getInstance().show_webpage(enums::market_url()); }) {}
-};
-
-class btn_credit : public btn_link {
-public:
-    explicit btn_credit(const engine::texture_atlas* in_atlas)
-        : btn_link(option::BTN_TYPE_CREDIT, in_atlas, {LOOK.face, LOOK.caption, "credit"}, lang_enum::CREDIT,
-                   [] { popup_manager::getInstance().show(popup_enums::POPUP_DEVELOPER); }) {}
-};
-
-/// The community page is a picture of its own too.
-class btn_facebook : public btn_link {
-public:
-    explicit btn_facebook(const engine::texture_atlas* in_atlas)
-        : btn_link(option::BTN_TYPE_FACEBOOK, in_atlas, {"btn_facebook", LOOK.caption}, lang_enum::FACEBOOK,
-                   [] { game_manager::getInstance().show_webpage(enums::URL_FACEBOOK()); }) {}
-};
 
 } // namespace
 
@@ -130,17 +65,15 @@ void option::init_buttons(const engine::rect& in_box) {
     int place = 0;
     for (const btn_type type : enums::is_ios() ? std::span<const btn_type>(LAYOUT_IOS) : LAYOUT) {
         const engine::rect cell = kit::column(kit::row(in_box, place / COLUMNS, ROWS), place % COLUMNS, COLUMNS);
-        const engine::rect box = kit::centered(cell, btn_select::WIDTH, btn_select::HEIGHT);
-        const engine::ref<btn_select> made = make_btn(type);
+        const engine::rect box = kit::centered(cell, btn_abstract::WIDTH, btn_abstract::HEIGHT);
+        const engine::ref<btn_abstract> made = make_btn(type);
         if (!made) continue;
-        btn_select* const btn = group_->add_child(made.get());
-        btn->set_position(box.x, box.y);
-        btn->refresh();
+        group_->add_child(made.get())->set_position(box.x, box.y);
         ++place;
     }
 }
 
-engine::ref<btn_select> option::make_btn(btn_type in_type) const {
+engine::ref<option_btn::btn_abstract> option::make_btn(btn_type in_type) const {
     switch (in_type) {
     case BTN_TYPE_BGM: return engine::make<btn_bgm>(atlas_);
     case BTN_TYPE_EFFECT: return engine::make<btn_effect>(atlas_);

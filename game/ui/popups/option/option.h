@@ -4,7 +4,9 @@
 
 namespace packbound::ui::popups {
 
-class btn_select;
+namespace option_btn {
+class btn_abstract;
+}
 
 /// The sound settings, the cloud save and the outside links, over the player's id and the game's version.
 class option : public popup_base {
@@ -25,7 +27,7 @@ private:
     void setup() override { make_atlas("popups/option/option"); }
     void init_contents() override;
     void init_buttons(const engine::rect& in_box);
-    engine::ref<btn_select> make_btn(btn_type in_type) const;
+    engine::ref<option_btn::btn_abstract> make_btn(btn_type in_type) const;
     bool refresh_pos(double in_offset_x, double in_offset_y) override;
     void refresh() override;
     void ask_to_reset();

@@ -61,7 +61,7 @@ void pet_view::build(engine::texture* in_background) {
         ui_util::init_rect(group_, {0, 0, enums::WIDTH, theme::MIN_SCREEN_HEIGHT}, theme::BLACK, BACKING_ALPHA, true);
     engine::image* const picture = ui_util::init_img_using_texture(group_, in_background);
     picture->set_y(std::round((theme::MIN_SCREEN_HEIGHT - picture->height()) / 2));
-    view_ = group_->add_child(engine::make<manage::character_view>(atlas_, false));
+    view_ = group_->add_child(make_view());
     view_->add_event_listener(manage::character_view::EVENT_SELECT_MENU, this, &pet_view::on_select_menu);
     view_->stand_at(feet_y());
     if (!builds_parts_last()) build_parts(parts_room());
@@ -73,6 +73,10 @@ void pet_view::build(engine::texture* in_background) {
 engine::rect pet_view::parts_room() const { return manage::layout::sheet(); }
 
 double pet_view::feet_y() const { return view_->feet_y(); }
+
+engine::ref<manage::character_view> pet_view::make_view() const {
+    return engine::make<manage::character_view>(atlas_, false);
+}
 
 void pet_view::start_listening() {
     remove_click_event();
@@ -225,9 +229,12 @@ void monster_pet_detail::show_skill(int /*in_pet_index*/) {
     info_skill_->set_visible(true);
 }
 
-void pet_select_take::build_parts(const engine::rect& in_room) {
+engine::ref<manage::character_view> pet_select_take::make_view() const {
     // A pet on offer wears nothing yet.
-    view_->hide_icon(menu_icon::MENU_ICON_PET_INVENTORY);
+    return engine::make<contents::pet_select::view::character_view>(atlas_);
+}
+
+void pet_select_take::build_parts(const engine::rect& in_room) {
     pet_manage_ = group_->add_child(engine::make<contents::pet_select::pet_manage>(atlas_, in_room));
     pet_manage_->init_list(atlas_);
     pet_manage_->hide();

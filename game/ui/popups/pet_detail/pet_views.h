@@ -41,6 +41,8 @@ protected:
     /// unless a view says otherwise.
     virtual engine::rect parts_room() const;
     virtual double feet_y() const;
+    /// The stage the pet stands on.
+    virtual engine::ref<contents::character_manage::character_view> make_view() const;
     /// The parts are made after the close button, over all else, once the build is complete.
     virtual bool builds_parts_last() const { return false; }
 
@@ -120,6 +122,7 @@ public:
 private:
     int pet_index() const override { return chosen_; }
     bool builds_parts_last() const override { return true; }
+    engine::ref<contents::character_manage::character_view> make_view() const override;
     void build_parts(const engine::rect& in_room) override;
     void refresh() override;
     void show_stat(int in_pet_index) override;

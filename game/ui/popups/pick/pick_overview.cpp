@@ -57,14 +57,14 @@ class overview_cell : public list_row<overview_entry> {
     void show_piece() {
         const auto* row = logic::equipment::data::local_data::getInstance().get_data_using_index(info().index);
         const auto* base =
-            row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index)
+            row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index())
                 : nullptr;
         if (!base) return;
-        piece_->set_info(row->index);
-        kit::set_slot_hue(slot_, equipment_grade_hue(row->grade));
-        txt_name_->set_color(ee::get_grade_color(row->grade, true));
+        piece_->set_info(row->index());
+        kit::set_slot_hue(slot_, equipment_grade_hue(row->grade()));
+        txt_name_->set_color(ee::get_grade_color(row->grade(), true));
         txt_name_->set_text(base->name());
-        txt_line_->set_text(fill_text("<{0}>", ee::str_grade(row->grade, true)));
+        txt_line_->set_text(fill_text("<{0}>", ee::str_grade(row->grade(), true)));
     }
 
     void show_cube() {
@@ -87,7 +87,7 @@ class overview_cell : public list_row<overview_entry> {
 
 void append_rows(std::vector<overview_entry>& out_entries,
                  const std::vector<const logic::equipment::data::equipment_data*>& in_rows) {
-    for (const auto* row : in_rows) out_entries.push_back({false, row->index});
+    for (const auto* row : in_rows) out_entries.push_back({false, row->index()});
 }
 
 } // namespace

@@ -142,7 +142,7 @@ std::string reward_detail_equipment::draw() {
     const auto* const row =
         logic::equipment::data::local_data::getInstance().get_data_using_index(arg_.equipment_index);
     const auto* const base =
-        row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index) : nullptr;
+        row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index()) : nullptr;
     const logic::equipment::info::equipment_info* const piece = arg_.equipment_info;
     begin_page(arg_.need_ani);
     if (!base) return {};
@@ -150,24 +150,24 @@ std::string reward_detail_equipment::draw() {
 
     const equipment_manager& equipment = equipment_manager::getInstance();
     const std::string grade =
-        equipment.has_grade(row->index, base->type) ? equipment_enum::str_grade(row->grade, true) : std::string();
+        equipment.has_grade(row->index(), base->type()) ? equipment_enum::str_grade(row->grade(), true) : std::string();
     equipment_pic* const picture = add_heading<equipment_pic>(
-        {equipment_grade_hue(row->grade), equipment_enum::get_grade_color(row->grade, true),
-         obj::str_reward_equipment(row->index),
-         joined(grade, equipment.str_equip_type(row->unit_type, row->unit_range, row->unit_index))});
-    picture->set_info(row->index, true);
+        {equipment_grade_hue(row->grade()), equipment_enum::get_grade_color(row->grade(), true),
+         obj::str_reward_equipment(row->index()),
+         joined(grade, equipment.str_equip_type(row->unit_type(), row->unit_range(), row->unit_index()))});
+    picture->set_info(row->index(), true);
 
     const auto sheet = engine::make<stat_sheet>(SHEET_WIDTH);
     if (piece) {
         picture->set_lv(piece->lv());
         const auto* const worn =
-            can_equip() ? obj::outfit::get_piece(*obj::outfit::current_info(), base->type, false) : nullptr;
-        sheet->add_rolled(*piece, row->grade, base->type, worn);
+            can_equip() ? obj::outfit::get_piece(*obj::outfit::current_info(), base->type(), false) : nullptr;
+        sheet->add_rolled(*piece, row->grade(), base->type(), worn);
     } else {
-        sheet->add_ranges(*row, base->type);
+        sheet->add_ranges(*row, base->type());
     }
-    sheet->add_sub_equipment(row->equipment_sub_index);
-    sheet->add_set_bonuses(base->index);
+    sheet->add_sub_equipment(row->equipment_sub_index());
+    sheet->add_set_bonuses(base->index());
     add_sheet(sheet);
 
     if (piece) {
@@ -179,7 +179,7 @@ std::string reward_detail_equipment::draw() {
                    can_equip() ? engine::callback<>{this, &reward_detail_equipment::equip} : nullptr,
                    make_repeat_pick());
     }
-    return equipment_enum::str_equipment(base->type);
+    return equipment_enum::str_equipment(base->type());
 }
 
 bool reward_detail_equipment::can_equip() const {

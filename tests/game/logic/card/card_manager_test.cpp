@@ -64,7 +64,7 @@ TEST_F(cards, normal_picks_match_their_odds_and_stop_with_the_gold) {
     EXPECT_EQ(manager().pick_normal(), -1);
     restart();
     std::array<int, 4> by_type{};
-    for (const auto& card : owned().item_vec()) by_type[type_of(card.index)] += card.count;
+    for (const auto& card : owned().item_vec()) by_type[type_of(card.index())] += card.count();
     EXPECT_EQ(user_data::getInstance().gold(), 5999);
     EXPECT_EQ(by_type[card_enum::TYPE_NORMAL] + by_type[card_enum::TYPE_PET] + by_type[card_enum::TYPE_EQUIPMENT],
               PICKS);

@@ -56,9 +56,9 @@ TEST_F(equipment_rules, a_row_keeps_only_its_sound_ranges_and_options) {
         "as3_i": 1, "as3_mi": 3, "as3_ma": 8, "op1_i": 5, "op1_r": 0, "op1_p": 1, "op2_i": 6, "op2_r": 1, "op2_p": 1, "op2_t": -1, "op2_d": -1)");
     const auto& row = equipment::data::local_data::getInstance().data().at(0);
     using range = equipment::data::equipment_stat_minmax_data;
-    EXPECT_EQ(row.stat, (range{0, 4, 4}));
-    EXPECT_THAT(row.add_stat_vec, ElementsAre(range{1, 3, 8}));
-    EXPECT_THAT(row.ability_vec, ElementsAre(equipment_info::ability_stat_data{6, 1, 1, -1, -1}));
+    EXPECT_EQ(row.stat(), (range{0, 4, 4}));
+    EXPECT_THAT(row.add_stat_vec(), ElementsAre(range{1, 3, 8}));
+    EXPECT_THAT(row.ability_vec(), ElementsAre(equipment_info::ability_stat_data{6, 1, 1, -1, -1}));
     use_row(R"("g": -1)");
     EXPECT_EQ(add_piece(0), -1);
 }

@@ -2,6 +2,7 @@
 #include "game/logic/skill/skill_manager.h"
 #include "game/obj/equipment_sub/equipment_sub_list.h"
 #include "game/obj/tomb/tomb_list.h"
+#include "game/obj/unit/model/unit_model.h"
 #include "game/obj/unit/state/my_team_states.h"
 #include "tests/support/fight_test.h"
 
@@ -144,6 +145,36 @@ TEST_F(hero_in_battle, ATombRisesOnceAndIsThenRemoved) {
     fight(1);
     EXPECT_FALSE(tombs->is_playing_revival_ani());
     EXPECT_EQ(tombs->num_children(), 1);
+}
+
+} // namespace
+} // namespace packbound::obj
+
+namespace packbound::obj {
+namespace {
+
+TEST_F(hero_in_battle, EachFighterAsksItsModelForOneBodyOnceItsSkeletonHasLoaded) {
+    EXPECT_TRUE(leader->model()->is_loaded());
+    EXPECT_FALSE(leader->model()->init_body(leader.get())) << "a second body";
+    const monster* dummy = add_dummy();
+    EXPECT_TRUE(dummy->model()->is_loaded());
+    EXPECT_FALSE(dummy->model()->init_body(nullptr));
+}
+
+TEST_F(hero_in_battle, AHiddenFigureIgnoresTheEndsOfItsAnimations) {
+    unit_model& figure = *leader->model();
+    int shots = 0;
+    figure.add_event_listener(unit_enum::EVENT_ATTACK, owner(), [&shots](bool) { ++shots; });
+    figure.hide();
+    figure.stop();
+    figure.ani_attack_start();
+    figure.update(5);
+    EXPECT_EQ(shots, 0);
+    figure.show();
+    figure.stop();
+    figure.ani_attack_start();
+    figure.update(5);
+    EXPECT_EQ(shots, 1);
 }
 
 } // namespace

@@ -79,7 +79,7 @@ bool info_equipment::set_info(equipment_info* in_piece, int in_equip_state, cons
     // A piece from the warehouse is always compared with the worn one.
     stat_->set_pvp_mode(wearer_.is_pvp);
     stat_->set_info(in_piece, wearer_.slot_for(in_piece->type()), wearer_.unit_type, wearer_.unit_index,
-                    is_stored ? -1 : in_piece->inventory_index(), in_piece->data()->grade,
+                    is_stored ? -1 : in_piece->inventory_index(), in_piece->data()->grade(),
                     wearer_.is_pvp ? std::optional(DUEL_RED) : std::nullopt);
     fit_lines(stat_->lines_height());
     return true;
@@ -88,12 +88,12 @@ bool info_equipment::set_info(equipment_info* in_piece, int in_equip_state, cons
 void info_equipment::refresh_title() {
     const equipment_manager& pieces = equipment_manager::getInstance();
     const auto& row = *piece()->data();
-    const std::string wearers = pieces.str_equip_type(row.unit_type, row.unit_range, row.unit_index);
+    const std::string wearers = pieces.str_equip_type(row.unit_type(), row.unit_range(), row.unit_index());
     txt_name_->set_text(wearers.empty() ? piece()->name() : fill_text("{0}({1})", piece()->name(), wearers));
-    txt_grade_->set_text(pieces.has_grade(row.index, piece()->type()) ? fill_text("<{0}>", str_grade(row.grade, true))
-                                                                      : "");
-    txt_name_->set_color(get_grade_color(row.grade));
-    txt_grade_->set_color(get_grade_color(row.grade));
+    txt_grade_->set_text(
+        pieces.has_grade(row.index(), piece()->type()) ? fill_text("<{0}>", str_grade(row.grade(), true)) : "");
+    txt_name_->set_color(get_grade_color(row.grade()));
+    txt_grade_->set_color(get_grade_color(row.grade()));
 }
 
 void info_equipment::set_equip(int in_inventory_index) {

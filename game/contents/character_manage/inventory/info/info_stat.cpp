@@ -131,7 +131,7 @@ bool info_stat::set_info(const equipment_info* in_piece_or_null, int in_slot_typ
     }
     std::vector<std::string> options = option_texts(in_piece, in_piece.type());
     if (const auto* const sub =
-            obj::equipment_sub_table::getInstance().get_data_using_index(in_piece.data()->equipment_sub_index))
+            obj::equipment_sub_table::getInstance().get_data_using_index(in_piece.data()->equipment_sub_index()))
         options.push_back(sub->str());
     fill_stats(in_piece, in_against.worn, in_fixed_color.value_or(equipment_enum::get_stat_color(in_grade)), true,
                in_inventory_index);
@@ -149,7 +149,7 @@ bool info_stat::set_info_read_only(const equipment_info* in_piece_or_null, std::
     const equipment_info& in_piece = *in_piece_or_null;
     std::vector<std::string> options = option_texts(in_piece, in_piece.type());
     if (const auto* const sub =
-            obj::equipment_sub_table::getInstance().get_data_using_index(in_piece.data()->equipment_sub_index))
+            obj::equipment_sub_table::getInstance().get_data_using_index(in_piece.data()->equipment_sub_index()))
         options.push_back(sub->str());
     if (equipment_enum::is_lava_berserker_piece(in_piece.obj_index()))
         options.push_back(lang_text(lang_enum::BERSERKER_ADD));

@@ -41,77 +41,170 @@ void item_cell::refresh(const stat_obj_info* in_item) {
     img_lock_->set_visible(in_item && in_item->is_lock());
 }
 
-/// One place of the list's pool. It makes the look of each kind of cell when it first needs it.
+/// What a cell of the grid shows, by the kind of the cell: a piece, an empty place or the sell-all button. The base
+/// shows nothing.
+class item_grid::contents_abstract : public engine::sprite {
+public:
+    virtual bool refresh(const entry& /*in_entry*/) { return false; }
+    virtual bool reset() { return false; }
+    virtual bool select() { return false; }
+    virtual bool unselect() { return false; }
+    /// One of the kinds of `item_grid`; -1 in the base.
+    virtual int item_type() const { return -1; }
+    /// What a touch must end on to click the cell; null where the cell takes no click.
+    virtual engine::display_object* click_area() const { return nullptr; }
+    virtual const engine::image* face() const { return nullptr; }
+};
+
+namespace {
+
+using entry = item_grid::entry;
+
+/// A piece or a cube on its slot, with its grade label, lock mark and the selection mark. A touch that ends on the
+/// picture clicks the cell.
+class contents_normal : public item_grid::contents_abstract {
+public:
+    contents_normal(const engine::texture_atlas* in_atlas, const grid_options& in_options,
+                    const engine::rect& in_face) {
+        img_slot_ = kit::add_icon(this, in_face, in_atlas->get_texture(in_options.slot_frame));
+        const engine::rect box = in_face.grown(-in_options.slot_rim);
+        cell_ = add_child(in_options.make_cell ? in_options.make_cell(box) : engine::make<item_cell>(in_atlas, box));
+        mark_ = add_child(engine::make<select_mark>(in_face));
+    }
+
+    bool refresh(const entry& in_entry) override {
+        cell_->refresh(in_entry.item);
+        cell_->set_alpha(in_entry.is_dimmed ? DIMMED_ALPHA : 1);
+        return true;
+    }
+    bool reset() override {
+        cell_->refresh(nullptr);
+        mark_->set_selected(false);
+        return true;
+    }
+    bool select() override {
+        mark_->set_selected(true);
+        return true;
+    }
+    bool unselect() override {
+        mark_->set_selected(false);
+        return true;
+    }
+    int item_type() const override { return item_grid::TYPE_NORMAL; }
+    engine::display_object* click_area() const override { return cell_->picture(); }
+    const engine::image* face() const override { return img_slot_; }
+
+private:
+    engine::ref<engine::image> img_slot_;
+    engine::ref<item_cell> cell_;
+    engine::ref<select_mark> mark_;
+};
+
+/// The bare slot, with the fixed word "empty" over it where the grid says so; it takes no touch.
+class contents_empty : public item_grid::contents_abstract {
+public:
+    contents_empty(const engine::texture_atlas* in_atlas, const grid_options& in_options, const engine::rect& in_face) {
+        set_touchable(false);
+        img_slot_ = kit::add_icon(this, in_face, in_atlas->get_texture(in_options.slot_frame));
+        if (!in_options.has_empty_caption) return;
+        engine::text_field* const caption = ui_util::init_text(
+            this, in_face.x, in_face.y, in_face.width, in_face.height, EMPTY_CAPTION.size, EMPTY_CAPTION.fill,
+            font_finder::title_font_vexel(), text_align::center, text_align::center);
+        caption->set_text("empty");
+    }
+
+    bool refresh(const entry&) override { return true; }
+    int item_type() const override { return item_grid::TYPE_EMPTY; }
+    const engine::image* face() const override { return img_slot_; }
+
+private:
+    engine::ref<engine::image> img_slot_;
+};
+
+/// The button that ends the first row, which acts unless the grid is being dragged; its owner plays the click, before
+/// or after it acts.
+class contents_sell_all : public item_grid::contents_abstract {
+public:
+    contents_sell_all(const engine::texture_atlas* in_atlas, const grid_options& in_options,
+                      const engine::rect& in_face, engine::callback<> in_on_action) {
+        btn_ = ui_util::init_text_btn(this, in_atlas->get_texture(in_options.action_frame), std::move(in_on_action),
+                                      in_options.action_caption, 0, 0, in_options.action_label);
+        if (!btn_) return;
+        if (!in_options.action_symbol.empty())
+            if (engine::image* const symbol = ui_util::init_img(btn_, in_atlas, in_options.action_symbol)) {
+                symbol->set_position((btn_->width() - symbol->width()) / 2, (btn_->height() - symbol->height()) / 2);
+                symbol->set_touchable(false);
+            }
+        kit::fit(btn_, in_face);
+    }
+
+    /// The caption may have changed since.
+    bool refresh(const entry&) override {
+        if (btn_ && caption_) btn_->set_text(*caption_);
+        return btn_ != nullptr;
+    }
+    void set_caption(const std::string* in_caption) { caption_ = in_caption; }
+    int item_type() const override { return item_grid::TYPE_SELL_ALL; }
+
+private:
+    engine::ref<text_button> btn_;
+    const std::string* caption_ = nullptr;
+};
+
+} // namespace
+
+/// One place of the list's pool. It keeps the contents of its kind while the kind stays, and makes new ones when it
+/// changes.
 class item_grid::cell_holder : public list_row<entry> {
 public:
-    cell_holder(item_grid* in_grid, engine::point in_size) : grid_(in_grid), face_{0, 0, in_size.x, in_size.y} {
-        img_slot_ = kit::add_icon(this, face_, in_grid->atlas_->get_texture(in_grid->options_.slot_frame));
-    }
+    cell_holder(item_grid* in_grid, engine::point in_size) : grid_(in_grid), face_{0, 0, in_size.x, in_size.y} {}
 
     void refresh() override {
         const entry& shown = info();
-        const bool is_empty = !shown.item && !shown.is_action && grid_->options_.has_empty_caption;
-        if (shown.item && !cell_) make_cell();
-        if (shown.is_action && !btn_action_) make_action();
-        if (is_empty && !txt_empty_) {
-            txt_empty_ = ui_util::init_text(this, face_.x, face_.y, face_.width, face_.height, EMPTY_CAPTION.size,
-                                            EMPTY_CAPTION.fill, font_finder::title_font_vexel(), text_align::center,
-                                            text_align::center);
-            txt_empty_->set_text("empty");
-        }
-
-        img_slot_->set_visible(!shown.is_action);
-        if (txt_empty_) txt_empty_->set_visible(is_empty);
-        if (btn_action_) {
-            btn_action_->set_visible(shown.is_action);
-            btn_action_->set_text(grid_->options_.action_caption);
-        }
-        if (!cell_) return;
-        cell_->refresh(shown.item);
-        cell_->set_alpha(shown.is_dimmed ? DIMMED_ALPHA : 1);
-        mark_->set_selected(grid_->is_selected(shown.item));
+        const int kind = shown.item ? TYPE_NORMAL : shown.is_action ? TYPE_SELL_ALL : TYPE_EMPTY;
+        if (!contents_ || contents_->item_type() != kind) make_contents(kind);
+        contents_->refresh(shown);
+        if (shown.item && grid_->is_selected(shown.item))
+            contents_->select();
+        else
+            contents_->unselect();
     }
 
     void reset() override {
-        if (cell_) cell_->refresh(nullptr);
+        if (contents_) contents_->reset();
     }
 
-    const engine::image* face() const { return img_slot_; }
-    const engine::display_object* picture() const { return cell_ ? cell_->picture() : nullptr; }
+    const engine::image* face() const { return contents_ ? contents_->face() : nullptr; }
+    const engine::display_object* picture() const { return contents_ ? contents_->click_area() : nullptr; }
+    /// The item's number in its store, -1 without an item.
+    int inventory_index() const { return info().item ? info().item->inventory_index() : -1; }
+    /// The design of a piece, -1 without one.
+    int equipment_base_index() const {
+        const auto* const piece = dynamic_cast<const equipment_info*>(info().item.get());
+        return piece ? piece->base_index() : -1;
+    }
 
 private:
-    void make_cell() {
+    void make_contents(int in_kind) {
+        if (contents_) contents_->dispose();
         const grid_options& options = grid_->options_;
-        const engine::rect box = face_.grown(-options.slot_rim);
-        cell_ = add_child(options.make_cell ? options.make_cell(box) : engine::make<item_cell>(grid_->atlas_, box));
-        mark_ = add_child(engine::make<select_mark>(face_));
-        set_click_area(cell_->picture());
-    }
-
-    void make_action() {
-        // The button's owner plays the click, before or after it acts.
-        const engine::callback<> act{this, [this] { grid_->on_action(); }};
-        btn_action_ =
-            ui_util::init_text_btn(this, grid_->atlas_->get_texture(grid_->options_.action_frame), unless_dragged(act),
-                                   grid_->options_.action_caption, 0, 0, grid_->options_.action_label);
-        if (!btn_action_) return;
-        if (!grid_->options_.action_symbol.empty())
-            if (engine::image* const symbol =
-                    ui_util::init_img(btn_action_, grid_->atlas_, grid_->options_.action_symbol)) {
-                symbol->set_position((btn_action_->width() - symbol->width()) / 2,
-                                     (btn_action_->height() - symbol->height()) / 2);
-                symbol->set_touchable(false);
-            }
-        kit::fit(btn_action_, face_);
+        const engine::texture_atlas* const atlas = grid_->atlas_;
+        if (in_kind == TYPE_NORMAL) {
+            contents_ = add_child(engine::make<contents_normal>(atlas, options, face_));
+        } else if (in_kind == TYPE_SELL_ALL) {
+            auto* const made = add_child(engine::make<contents_sell_all>(
+                atlas, options, face_, unless_dragged(engine::callback<>{this, [this] { grid_->on_action(); }})));
+            made->set_caption(&grid_->options_.action_caption);
+            contents_ = made;
+        } else {
+            contents_ = add_child(engine::make<contents_empty>(atlas, options, face_));
+        }
+        set_click_area(contents_->click_area());
     }
 
     engine::weak<item_grid> grid_;
     engine::rect face_;
-    engine::ref<engine::image> img_slot_;
-    engine::ref<item_cell> cell_;
-    engine::ref<select_mark> mark_;
-    engine::ref<engine::text_field> txt_empty_;
-    engine::ref<text_button> btn_action_;
+    engine::ref<contents_abstract> contents_;
 };
 
 item_grid::item_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box, grid_options in_options)

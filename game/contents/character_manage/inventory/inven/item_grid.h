@@ -66,6 +66,11 @@ struct grid_listing {
 /// A scrolling grid of pieces or cubes. It knows them by their records, since each store numbers its items apart.
 class item_grid : public engine::sprite {
 public:
+    /// The kinds of cell: a piece or cube, an empty place, the button that ends the first row.
+    static constexpr int TYPE_NORMAL = 0;
+    static constexpr int TYPE_EMPTY = 1;
+    static constexpr int TYPE_SELL_ALL = 2;
+
     /// A touch has selected this item.
     engine::callback<stat_obj_info*> on_select;
     /// A touch on an item that was selected. A single selection stays, while one of many has been dropped.
@@ -99,12 +104,14 @@ public:
     /// Hands the running tutorial the box of the first cell's picture; false when that cell holds no item.
     bool tuto_accessory_find() const;
 
-private:
     struct entry {
         engine::ref<stat_obj_info> item = {};
         bool is_action = false;
         bool is_dimmed = false;
     };
+    class contents_abstract;
+
+private:
     class cell_holder;
 
     void init() override;

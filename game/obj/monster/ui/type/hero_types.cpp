@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/common_lib/kinemo_loader/kinemo_factory.h"
 #include "game/logic/dress/dress_data.h"
 #include "game/logic/dress/dress_enum.h"
 #include "game/logic/equipment/base_data/local_data.h"
@@ -16,7 +17,8 @@
 #include "game/obj/hero/logic/hero_manager.h"
 #include "game/obj/monster/logic/data/monster_data.h"
 #include "game/obj/monster/ui/monster_list.h"
-#include "game/obj/unit/model/unit_model_hero_type.h"
+#include "game/obj/unit/model/body_hero_type.h"
+#include "game/obj/unit/model/unit_model.h"
 #include "game/obj/unit/ui/ui_scene.h"
 #include "game/obj/unit/util/util_skill.h"
 
@@ -33,16 +35,18 @@ constexpr int MARTIN_BOMB_LEVELS_BELOW = 20;
 constexpr double MARTIN_BOMB_BESIDE = 150;
 constexpr double MARTIN_BOMB_ABOVE = 100;
 
-/// Rows of the equipment table, in the order in which they are put on; -1 stands for none.
+/// Rows of the equipment table, in the order in which they are put on.
 using costume = std::array<int, 3>;
-constexpr costume NO_COSTUME{-1, -1, -1};
 constexpr costume DROY_COSTUME{146, 147, 306};
 constexpr costume ROI_COSTUME{213, 297, 299};
+
+using logic::equipment::base_data::equipment_base_data;
+/// The designs of a figure's weapon, shield and armour, in that order; null for none.
+using designs = std::array<const equipment_base_data*, 3>;
 
 /// The head that goes with a dress; empty leaves the head as the dress has it.
 using head_rule = std::string_view (*)(int in_dress_index);
 
-std::string_view usual_head(int) { return {}; }
 std::string_view droy_head(int in_dress_index) { return dress_enum::is_armor(in_dress_index) ? "h8_r" : ""; }
 std::string_view roi_head(int in_dress_index) { return dress_enum::is_armor(in_dress_index) ? "h5_r" : ""; }
 
@@ -55,70 +59,127 @@ std::string_view keeper_head(int in_dress_index) {
     }
 }
 
-costume costume_of(const unit_inventory_data& in_loadout) {
-    const auto row_of = [](const unit_inventory_data::equipment_info* in_piece) {
-        return in_piece ? in_piece->equipment_index() : -1;
-    };
-    return {row_of(in_loadout.equipment_info_weapon), row_of(in_loadout.equipment_info_shield),
-            row_of(in_loadout.equipment_info_armor)};
+const equipment_base_data* design_of(const unit_inventory_data::equipment_info* in_piece) {
+    return in_piece ? in_piece->base_data() : nullptr;
 }
 
-int dress_index_of(int in_equipment_index) {
+const equipment_base_data* design_of(int in_equipment_index) {
     using namespace logic::equipment;
     const auto* piece = data::local_data::getInstance().get_data_using_index(in_equipment_index);
-    const auto* design = piece ? base_data::local_data::getInstance().get_data_using_index(piece->base_index) : nullptr;
-    return design ? design->dress_index : -1;
+    return piece ? base_data::local_data::getInstance().get_data_using_index(piece->base_index()) : nullptr;
 }
 
-/// A figure in one costume for life.
-class unit_model_costumed : public unit_model_hero_type {
-public:
-    unit_model_costumed(const costume& in_costume, head_rule in_head) : costume_(in_costume), head_(in_head) {}
+designs designs_of(const unit_inventory_data& in_loadout) {
+    return {design_of(in_loadout.equipment_info_weapon), design_of(in_loadout.equipment_info_shield),
+            design_of(in_loadout.equipment_info_armor)};
+}
 
-    bool reset_equip() override {
-        if (!reset_texture()) return false;
-        for (const int equipment_index : costume_) wear_dress(dress_index_of(equipment_index));
-        return true;
-    }
-
-    bool set_equip(const logic::dress::dress_data& in_dress) override {
-        if (!unit_model_hero_type::set_equip(in_dress)) return false;
-        if (const std::string_view head = head_(in_dress.index); !head.empty())
-            set_bone_texture(hero_enum::BONE_TYPE_HEAD, head);
-        return true;
-    }
-
-private:
-    costume costume_;
-    head_rule head_;
-};
+designs designs_of(const costume& in_costume) {
+    return {design_of(in_costume[0]), design_of(in_costume[1]), design_of(in_costume[2])};
+}
 
 const unit_inventory_data& keeper_loadout() {
     return infinite_bridge_info_manager::getInstance().rebirth_keeper_data();
 }
 
-/// The duel opponent's figure, in the weapon, shield and armour of its loadout.
-class unit_model_varid : public unit_model_costumed {
+/// A body of the hero's build on an enemy: the bare look, then its pieces; a missing one is skipped.
+class body_dressed : public body_hero_type {
 public:
-    explicit unit_model_varid(const std::optional<unit_inventory_data>& in_loadout)
-        : unit_model_costumed(in_loadout ? costume_of(*in_loadout) : NO_COSTUME, usual_head) {}
+    using body_hero_type::body_hero_type;
+
+protected:
+    bool wear(const designs& in_designs) {
+        reset_texture();
+        for (const equipment_base_data* design : in_designs) refresh_equipment_internal(design);
+        return true;
+    }
 };
 
-/// The keeper's figure, in the bridge's record, with the head its armour calls for.
-class unit_model_rebirth_keeper : public unit_model_costumed {
+/// A body that also puts on the head its armour calls for.
+class body_headed : public body_dressed {
 public:
-    unit_model_rebirth_keeper() : unit_model_costumed(costume_of(keeper_loadout()), keeper_head) {}
+    body_headed(armature_set* in_set, kinemo_factory* in_factory,
+                engine::callback<const std::string&> in_on_ani_complete, head_rule in_head)
+        : body_dressed(in_set, in_factory, std::move(in_on_ani_complete)), head_(in_head) {}
+
+    bool set_equip(const logic::dress::dress_data* in_dress) override {
+        if (!body_dressed::set_equip(in_dress)) return false;
+        if (const std::string_view head = head_(in_dress->index); !head.empty())
+            set_equip_internal2(hero_enum::BONE_TYPE_HEAD, head);
+        return true;
+    }
+
+private:
+    head_rule head_;
 };
 
-class unit_model_droy : public unit_model_costumed {
+/// The duel opponent's body, dressed by its fighter in the loadout's weapon, shield and armour.
+class body_varid : public body_dressed {
 public:
-    unit_model_droy() : unit_model_costumed(DROY_COSTUME, droy_head) {}
+    body_varid(armature_set* in_set, kinemo_factory* in_factory,
+               engine::callback<const std::string&> in_on_ani_complete)
+        : body_dressed(in_set, in_factory, std::move(in_on_ani_complete)) {
+        ani_idle();
+    }
+
+    bool reset_equip(const unit_inventory_data* in_loadout) override {
+        return in_loadout && wear(designs_of(*in_loadout));
+    }
 };
 
-class unit_model_roi : public unit_model_costumed {
+/// The keeper's body, in the bridge's record, with the head its armour calls for.
+class body_rebirth_keeper : public body_headed {
 public:
-    unit_model_roi() : unit_model_costumed(ROI_COSTUME, roi_head) {}
+    body_rebirth_keeper(armature_set* in_set, kinemo_factory* in_factory,
+                        engine::callback<const std::string&> in_on_ani_complete)
+        : body_headed(in_set, in_factory, std::move(in_on_ani_complete), keeper_head) {
+        reset_equip(&keeper_loadout());
+        ani_idle();
+    }
+
+    bool reset_equip(const unit_inventory_data* in_loadout) override {
+        return in_loadout && wear(designs_of(*in_loadout));
+    }
 };
+
+/// A body in one costume for life; the loadout is ignored.
+template <const costume& Costume, head_rule Head> class body_costumed : public body_headed {
+public:
+    body_costumed(armature_set* in_set, kinemo_factory* in_factory,
+                  engine::callback<const std::string&> in_on_ani_complete)
+        : body_headed(in_set, in_factory, std::move(in_on_ani_complete), Head) {
+        reset_equip(nullptr);
+        ani_idle();
+    }
+
+    bool reset_equip(const unit_inventory_data*) override { return wear(designs_of(Costume)); }
+};
+
+class body_droy : public body_costumed<DROY_COSTUME, droy_head> {
+public:
+    using body_costumed::body_costumed;
+};
+
+class body_roi : public body_costumed<ROI_COSTUME, roi_head> {
+public:
+    using body_costumed::body_costumed;
+};
+
+/// A figure that makes its own body of the hero's build.
+template <class Body> class unit_model_of : public unit_model {
+public:
+    bool init_body(unit* in_unit, std::string_view in_bone_name = {}, std::string_view in_texture_name = {}) override {
+        if (!can_init_body(in_unit)) return false;
+        return attach_body(
+            engine::make<Body>(get_armature_set(), &kinemo_factory::getInstance(), ani_complete_callback()),
+            in_bone_name, in_texture_name);
+    }
+};
+
+class unit_model_varid : public unit_model_of<body_varid> {};
+class unit_model_rebirth_keeper : public unit_model_of<body_rebirth_keeper> {};
+class unit_model_droy : public unit_model_of<body_droy> {};
+class unit_model_roi : public unit_model_of<body_roi> {};
 
 } // namespace
 
@@ -142,7 +203,12 @@ monster_varid::monster_varid(const monster_args& in_args) : monster_hero_type(in
     if (in_args.inventory) inventory_data_ = *in_args.inventory;
 }
 
-engine::ref<unit_model> monster_varid::init_model() const { return engine::make<unit_model_varid>(inventory_data_); }
+engine::ref<unit_model> monster_varid::init_model() const { return engine::make<unit_model_varid>(); }
+
+void monster_varid::on_loaded_armature_set() {
+    monster::on_loaded_armature_set();
+    model_->reset_equip(inventory_data_ ? &*inventory_data_ : nullptr);
+}
 
 void monster_varid::init() {
     monster::init();

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/vexel/texture.h"
+
+namespace packbound {
+
+/// The names of the pictures built into the program.
+struct embed_image_name {
+    static constexpr const char* bg_white = "bg_white";
+};
+
+/// The pictures built into the program: one white picture, which screens stretch and tint into plain rectangles.
+struct embed_image {
+    /// A new texture of that picture, owned by the caller; null for a name that is no built-in picture.
+    static engine::texture* make(std::string_view in_name);
+};
+
+} // namespace packbound

@@ -1,0 +1,58 @@
+#include "game/contents/character_detail/parts.h"
+
+#include "game/logic/game/game_events.h"
+#include "game/obj/unit/stat/stat_manager.h"
+#include "game/obj/unit/stat/unit_stat.h"
+
+namespace packbound::contents::character_detail {
+namespace {
+
+constexpr double LINE_HEIGHT = 40;
+
+} // namespace
+
+stat::stat(const engine::rect& in_room) {
+    engine::rect lines = in_room.grown(-theme::GAP);
+    // The name's row stays in its place when it is empty.
+    lines_.emplace_back(
+        kit::add_text(this, kit::take_top(lines, LINE_HEIGHT, 2), "", theme::HEADING, text_align::left));
+    // The rows share one grid of three columns, so that each line stands under the one above it.
+    constexpr int COLUMN_COUNT = 3;
+    constexpr int LINES_IN_ROW[] = {3, 2, 2};
+    for (int row = 0; row < std::ssize(LINES_IN_ROW); ++row) {
+        const engine::rect strip = kit::take_top(lines, LINE_HEIGHT, 2);
+        const auto style = row == 2 ? theme::BODY.sized(theme::SIZE_BODY - 2) : theme::BODY;
+        for (int column = 0; column < LINES_IN_ROW[row]; ++column)
+            lines_.emplace_back(kit::add_text(this, kit::column(strip, column, COLUMN_COUNT, theme::GRID), "", style,
+                                              text_align::left));
+    }
+}
+
+bool stat::set_info(const std::string& in_name, int in_level, const obj::unit_stat& in_stat, bool in_has_mp) {
+    const auto& words = obj::stat_manager::getInstance();
+    const std::string texts[] = {
+        in_name,
+        words.str_level(in_level),
+        words.str_hp(in_stat.hp),
+        in_has_mp ? words.str_mp(in_stat.mp) : "",
+        words.str_attack(in_stat.attack()),
+        words.str_defence(in_stat.defence()),
+        words.str_critical(in_stat.critical_ratio()),
+        words.str_attack_speed(in_stat.attack_speed()),
+    };
+    for (std::size_t line = 0; line < lines_.size(); ++line) lines_[line]->set_text(texts[line]);
+    return true;
+}
+
+hero_stat::hero_stat(const engine::rect& in_room) : manage_part_abstract(TYPE_STAT) {
+    stat_ = add_child(engine::make<stat>(in_room));
+}
+
+bool skill_manage::add_event() {
+    if (!manage_part_abstract::add_event()) return false;
+    listen(game_manager::getInstance(), game_enum::EVENT_SELECT_SKILL, this,
+           [this](int in_skill_index) { on_select_skill_(in_skill_index); });
+    return true;
+}
+
+} // namespace packbound::contents::character_detail

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/contents/character_detail/manage_part_abstract.h"
+
+namespace packbound::obj {
+class unit_stat;
+}
+
+namespace packbound::contents::character_detail {
+
+/// The stat lines of a fighter: its name; level, hit points and mana; attack and defence; critical ratio and attack
+/// speed. Each line shrinks its text to fit.
+class stat : public engine::sprite {
+public:
+    /// The lines stand in the room, from its top.
+    explicit stat(const engine::rect& in_room);
+
+    /// Writes every line from the level and the stats; a view without mana leaves that line empty. True.
+    bool set_info(const std::string& in_name, int in_level, const obj::unit_stat& in_stat, bool in_has_mp);
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+
+private:
+    std::vector<engine::ref<engine::text_field>> lines_;
+};
+
+/// The stats part.
+class hero_stat : public manage_part_abstract {
+public:
+    explicit hero_stat(const engine::rect& in_room);
+    stat* panel() const { return stat_; }
+
+private:
+    engine::ref<stat> stat_;
+};
+
+/// The equipment part: the slots of the loadout and the panel of the piece of the selected slot.
+class inventory : public manage_part_abstract {
+public:
+    inventory() : manage_part_abstract(TYPE_INVENTORY) {}
+};
+
+/// The skill part: while it is shown it also describes a skill picked in a list elsewhere.
+class skill_manage : public manage_part_abstract {
+public:
+    explicit skill_manage(engine::callback<int> in_on_select_skill)
+        : manage_part_abstract(TYPE_SKILL_MANAGE), on_select_skill_(std::move(in_on_select_skill)) {}
+
+protected:
+    bool add_event() override;
+
+private:
+    engine::callback<int> on_select_skill_;
+};
+
+} // namespace packbound::contents::character_detail

@@ -1,0 +1,29 @@
+#include "game/obj/game_obj/monster/ui/game_obj_monster.h"
+
+#include "game/obj/game_obj/logic/state/game_obj_states.h"
+#include "game/obj/unit/battlefield.h"
+
+namespace packbound::obj {
+
+bool game_obj_monster::set_move() {
+    if (is_dead()) return false;
+    if (move_vel() == 0)
+        state_machine().change_state<game_obj_states::state_find_target>();
+    else
+        state_machine().change_state<game_obj_states::state_move_short_range>();
+    return true;
+}
+
+bool game_obj_monster::set_idle() {
+    state_machine().change_state<state_idle>();
+    return true;
+}
+
+void game_obj_monster::init_hp_gauge() { unit::init_hp_gauge("gauge/hp_monster", gauge_place::head); }
+
+bool game_obj_monster::reset_opponent_target() const {
+    for (unit* const opponent : battlefield::my_side()) opponent->reset_target();
+    return true;
+}
+
+} // namespace packbound::obj

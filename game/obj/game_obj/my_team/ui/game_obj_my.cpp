@@ -1,0 +1,38 @@
+#include "game/obj/game_obj/my_team/ui/game_obj_my.h"
+
+#include "game/logic/game/game_enum.h"
+#include "game/obj/game_obj/logic/state/game_obj_states.h"
+#include "game/obj/unit/battlefield.h"
+
+namespace packbound::obj {
+
+bool game_obj_my::set_move() {
+    if (is_dead()) return false;
+    if (move_vel() == 0)
+        state_machine().change_state<game_obj_states::state_find_target>();
+    else if (range() == game_enum::RANGE_TYPE_SHORT)
+        state_machine().change_state<game_obj_states::state_move_short_range>();
+    else
+        state_machine().change_state<game_obj_states::state_move>();
+    return true;
+}
+
+bool game_obj_my::set_idle() {
+    state_machine().change_state<state_idle>();
+    return true;
+}
+
+bool game_obj_my::set_skill_state() {
+    if (is_dead() || skill_index() == -1 || !is_skill_cooltime_ok()) return false;
+    state_machine().change_state<state_use_skill>();
+    return true;
+}
+
+void game_obj_my::init_hp_gauge() { unit::init_hp_gauge("gauge/hp", gauge_place::feet); }
+
+bool game_obj_my::reset_opponent_target() const {
+    for (unit* const opponent : battlefield::enemy_side()) opponent->reset_target();
+    return true;
+}
+
+} // namespace packbound::obj

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/obj/monster/ui/monster.h"
+#include "game/obj/unit/model/body_unit.h"
+
+namespace packbound::obj {
+
+/// A monster's body: the usual animations and nothing more.
+class monster::body : public body_unit {
+public:
+    using body_unit::body_unit;
+};
+
+} // namespace packbound::obj

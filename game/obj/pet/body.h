@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/obj/pet/ui/pet.h"
+#include "game/obj/unit/model/body_unit.h"
+
+namespace packbound::obj {
+
+/// A pet's body: the usual animations and nothing more.
+class pet::body : public body_unit {
+public:
+    using body_unit::body_unit;
+};
+
+} // namespace packbound::obj

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/ui/screen.h"
+
+namespace packbound::ui::popups::option_btn {
+
+/// A square button of the options screen: a face, an icon on it, a crossed-out mark over the icon while its setting
+/// is off, and a caption under it. Each kind builds itself in `init(atlas)` from the screen's own frames.
+class btn_abstract : public engine::sprite {
+public:
+    static constexpr double WIDTH = 120;
+    static constexpr double HEIGHT = 160;
+
+    btn_abstract(int in_type, const engine::texture_atlas* in_atlas) : type_(in_type), atlas_(in_atlas) {}
+
+    /// The options screen's type of this button.
+    int type() const { return type_; }
+    /// Shows or hides the crossed-out mark; false for a button without one.
+    virtual bool set_visible_x(bool in_visible);
+
+protected:
+    void init() final { init(atlas_); }
+    virtual void init(const engine::texture_atlas*) {}
+    /// The face, on the frame "btn_buy"; a touch on it calls `onClick`.
+    virtual void init_btn(const engine::texture_atlas* in_atlas);
+    virtual void onClick() {}
+    virtual void init_img_icon(const engine::texture_atlas* in_atlas, const char* in_frame, double in_x, double in_y);
+    /// The mark "x", hidden until the button shows its setting.
+    virtual void init_img_x(const engine::texture_atlas* in_atlas);
+    virtual void init_text(const std::string& in_text);
+    /// Makes the face on a frame of the button's own.
+    void init_btn_on(const engine::texture_atlas* in_atlas, const char* in_frame);
+
+    engine::weak<engine::button> btn_;
+    engine::weak<engine::image> img_icon_;
+    engine::weak<engine::image> img_x_;
+    engine::weak<engine::text_field> txt_;
+
+private:
+    int type_;
+    const engine::texture_atlas* atlas_;
+};
+
+} // namespace packbound::ui::popups::option_btn
