@@ -14,24 +14,20 @@ void button_base::set_state(button_state in_state) {
     if (disposed()) {
         return;
     }
-    // The filter is only touched by presses, so that one put on the button from outside survives.
-    if (state_ == button_state::down && wears_down_filter_) {
-        wears_down_filter_ = false;
-        if (filter() == filter_when_down) {
-            set_filter(filter_before_press_);
-        }
-    }
     state_ = in_state;
     show_picture(state_);
 
     double scale = 1;
     double opacity = 1;
+    // Every state but down wears no filter.
+    if (state_ != button_state::down) {
+        set_filter(std::nullopt);
+    }
     if (state_ == button_state::down) {
         scale = scale_when_down;
         opacity = alpha_when_down;
-        wears_down_filter_ = filter_when_down && !(parent() && parent()->filter());
-        if (wears_down_filter_) {
-            filter_before_press_ = filter();
+        // Under a filtered parent the button keeps the filter it has.
+        if (!(parent() && parent()->filter())) {
             set_filter(filter_when_down);
         }
     } else if (state_ == button_state::over) {

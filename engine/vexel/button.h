@@ -54,8 +54,6 @@ private:
     bool enabled_ = true;
     bool pressed_ = false;
     rect trigger_bounds_;
-    bool wears_down_filter_ = false;
-    std::optional<color_filter> filter_before_press_;
 };
 
 // A button with a texture for each state; one that is missing is stood in for by the up texture.

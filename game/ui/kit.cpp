@@ -50,6 +50,7 @@ scale9_image* add_part(engine::container* in_parent, engine::texture* in_texture
         in_texture = engine::texture::from_color(in_grid.right(), in_grid.bottom(), theme::PAPER);
     }
     scale9_image* const part = ui_util::init_scale9_img(in_parent, in_texture, in_box, in_grid);
+    part->set_shrinks_whole(true);
     part->set_rim(in_rim);
     return part;
 }
@@ -166,9 +167,9 @@ button* add_button(engine::container* in_parent, const engine::rect& in_box, con
 
 engine::button* add_close_button(engine::container* in_parent, double in_center_x, double in_center_y,
                                  engine::callback<> in_callback, bool in_clicks) {
-    return ui_util::init_btn(in_parent, common_atlas(), embed_image_common_name::btn_close,
+    return ui_util::init_btn(in_parent, common_atlas(), embed_image_common_name::btn_close, "",
                              in_clicks ? with_click(in_parent, std::move(in_callback)) : std::move(in_callback),
-                             in_center_x - CLOSE_SIZE / 2, in_center_y - CLOSE_SIZE / 2);
+                             in_center_x - CLOSE_SIZE / 2, in_center_y - CLOSE_SIZE / 2, true);
 }
 
 engine::text_field* add_ribbon(engine::container* in_parent, double in_center_x, double in_center_y, double in_width,

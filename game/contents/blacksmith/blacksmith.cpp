@@ -80,14 +80,14 @@ void blacksmith::init_contents() {
         controls_, {TITLE_CENTER.x - TITLE_WIDTH / 2, TITLE_CENTER.y - TITLE_HEIGHT / 2, TITLE_WIDTH, TITLE_HEIGHT},
         lang_text(lang_enum::TXT_BLACKSMITH_TITLE), theme::BODY_LIGHT.sized(TITLE_SIZE));
     init_counters();
-    btn_close_ = ui_util::init_btn(controls_, common_atlas(), "btn/btn_close2",
+    btn_close_ = ui_util::init_btn(controls_, common_atlas(), "btn/btn_close2", "",
                                    {this,
                                     [this] {
                                         if (!claim_click()) return;
                                         play_click();
                                         hide();
                                     }},
-                                   CLOSE_CENTER.x - CLOSE_SIZE / 2, CLOSE_CENTER.y - CLOSE_SIZE / 2);
+                                   CLOSE_CENTER.x - CLOSE_SIZE / 2, CLOSE_CENTER.y - CLOSE_SIZE / 2, true);
     init_buttons();
     ingredient_info_manager::getInstance().add_event_listener(ingredient_info_manager::EVENT_REFRESH, this,
                                                               &blacksmith::on_ingredient);
@@ -143,9 +143,9 @@ void blacksmith::init_buttons() {
     // The helps of the reinforcement and the stat reset stand over their doors' corners, above the doors' tops.
     // They open without a click, as the question marks of the other screens do.
     const auto add_help = [&](int in_position, unsigned in_popup_id) {
-        return ui_util::init_btn(controls_, atlas_, "btn_question",
+        return ui_util::init_btn(controls_, atlas_, "btn_question", "",
                                  {this, [in_popup_id] { popup_manager::getInstance().show(in_popup_id); }},
-                                 door_x(in_position) + BUTTON_SIZE - HELP_SIZE, top - HELP_SIZE);
+                                 door_x(in_position) + BUTTON_SIZE - HELP_SIZE, top - HELP_SIZE, true);
     };
     btn_reinforcement_help_ = add_help(DOOR_REINFORCEMENT, popup_enums::POPUP_BLACKSMITH_REINFORCEMENT_HELP);
     btn_stat_reset_help_ = add_help(DOOR_STAT_RESET, popup_enums::POPUP_BLACKSMITH_STAT_RESET_HELP);

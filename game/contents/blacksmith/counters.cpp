@@ -49,11 +49,13 @@ namespace ingredient {
 
 item::item(int in_type) : counter_item(in_type) {
     // The ingredient's own picture is the button, at its own size, and darkens while pressed.
-    btn_ = ui_util::init_btn(this, common_atlas(), ingredient_enum::get_tex_name(in_type),
-                             {this, [in_type] {
+    btn_ = ui_util::init_btn(this, common_atlas(), ingredient_enum::get_tex_name(in_type), "",
+                             {this,
+                              [in_type] {
                                   play_click();
                                   obj::reward_manager::getInstance().show_detail_popup_ingredient(in_type, true);
-                              }});
+                              }},
+                             0, 0, true);
     txt_ = kit::add_text(this, COUNT, "", INGREDIENT_COUNT_STYLE, text_align::right);
 }
 
@@ -93,11 +95,13 @@ namespace reinforcement_stone {
 
 item::item(const engine::texture_atlas* in_atlas, int in_index) : counter_item(in_index) {
     const int tab = in_index == ITEM_SAFE ? blacksmith_shop_arg::TAB_SAFE : blacksmith_shop_arg::TAB_PROB_ADD;
-    btn_ = ui_util::init_btn(this, in_atlas, "slot_reinforcement",
-                             {this, [tab] {
+    btn_ = ui_util::init_btn(this, in_atlas, "slot_reinforcement", "",
+                             {this,
+                              [tab] {
                                   play_click();
                                   popup_manager::getInstance().show(popup_enums::POPUP_BLACKSMITH_SHOP, {tab});
-                              }});
+                              }},
+                             0, 0, true);
     const engine::point place = in_index == ITEM_SAFE ? SAFE_ICON_PLACE : PROB_ICON_PLACE;
     pic_ = kit::add_pic(this, {place.x, place.y, ITEM_ICON_SIZE, ITEM_ICON_SIZE});
     pic_->set_touchable(false);

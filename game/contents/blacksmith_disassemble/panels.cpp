@@ -177,8 +177,9 @@ bool overview::list_make(const engine::texture_atlas* in_atlas, const std::vecto
 namespace result {
 
 void result_item::init() {
-    btn_icon_ = ui_util::init_btn_using_texture(
-        this, common_texture(ingredient_enum::get_tex_name(ingredient_enum::TYPE_D)), {this, &result_item::onClick});
+    btn_icon_ =
+        ui_util::init_btn_using_texture(this, common_texture(ingredient_enum::get_tex_name(ingredient_enum::TYPE_D)),
+                                        nullptr, {this, &result_item::onClick}, 0, 0, true);
     txt_count_ = kit::add_text(this, RESULT_COUNT_BOX, "", theme::LABEL.sized(RESULT_COUNT_SIZE));
 }
 

@@ -69,8 +69,8 @@ void blacksmith_reinforcement::init_contents() {
     result_->add_event_listener(result::EVENT_CONTINUE, this, &blacksmith_reinforcement::on_continue);
 
     // The close button stays above every panel but the scene.
-    btn_close_ = ui_util::init_btn(group_, common_atlas(), "btn/btn_close3", {this, &blacksmith_reinforcement::onClose},
-                                   CLOSE_PLACE.x, CLOSE_PLACE.y);
+    btn_close_ = ui_util::init_btn(group_, common_atlas(), "btn/btn_close3", "",
+                                   {this, &blacksmith_reinforcement::onClose}, CLOSE_PLACE.x, CLOSE_PLACE.y, true);
     ani_ = group_->add_child(engine::make<reinforcement_ani>());
     ani_->add_event_listener(reinforcement_ani::EVENT_SHOW_RESULT, this, &blacksmith_reinforcement::on_show_result);
     reinforcement_manager::getInstance().add_event_listener(reinforcement_manager::EVENT_REINFORCEMENT_RESULT, this,

@@ -206,7 +206,7 @@ equipment_slot::equipment_slot(const engine::texture_atlas* in_atlas, std::strin
 void equipment_slot::init() {
     img_slot_ = ui_util::init_img(this, atlas_, frame_, box_.x, box_.y);
     // An unseen button of the empty frame over the whole slot.
-    btn_ = ui_util::init_btn(this, atlas_, frame_, {this, [this] { on_tap_(); }}, box_.x, box_.y);
+    btn_ = ui_util::init_btn(this, atlas_, frame_, "", {this, [this] { on_tap_(); }}, box_.x, box_.y, true);
     if (btn_) btn_->set_alpha(INVISIBLE_ALPHA);
     const double size = PIC_SIZE;
     pic_ = add_child(engine::make<equipment_pic>(std::string{}, size, size));

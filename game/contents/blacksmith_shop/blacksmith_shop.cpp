@@ -171,8 +171,8 @@ void blacksmith_shop::init_contents() {
     txt_desc_ = kit::add_text(group_, DESC_BOX, "", theme::BODY.sized(DESC_SIZE).colored(DESC_COLOR), text_align::left);
     list_ = group_->add_child(engine::make<list::list>(LIST_BOX));
     list_->set_position(LIST_BOX.x, LIST_BOX.y);
-    btn_close_ = ui_util::init_btn(group_, common_atlas(), "btn/btn_close3", {this, &blacksmith_shop::onClose},
-                                   CLOSE_PLACE.x, CLOSE_PLACE.y);
+    btn_close_ = ui_util::init_btn(group_, common_atlas(), "btn/btn_close3", "", {this, &blacksmith_shop::onClose},
+                                   CLOSE_PLACE.x, CLOSE_PLACE.y, true);
     obj::item_manager::getInstance().add_event_listener(obj::item_manager::EVENT_REFRESH_COUNT, this,
                                                         &blacksmith_shop::on_count);
     complete_init();

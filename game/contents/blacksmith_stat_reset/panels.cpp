@@ -272,7 +272,8 @@ btn_reset::btn_reset(const engine::texture_atlas* in_atlas, engine::callback<> i
 
 void btn_reset::init() {
     // The press makes no sound of its own.
-    engine::button* const face = ui_util::init_btn(this, atlas_, "btn_select", {this, [this] { on_press_(); }});
+    engine::button* const face =
+        ui_util::init_btn(this, atlas_, "btn_select", "", {this, [this] { on_press_(); }}, 0, 0, true);
     if (!face) return;
     if (engine::image* const symbol = ui_util::init_img(face, atlas_, "symbol_reset")) {
         symbol->set_position((face->width() - symbol->width()) / 2, (face->height() - symbol->height()) / 2);

@@ -148,7 +148,8 @@ void character_manage::on_tutorial_state(int in_state) {
     case STATE_INVENTORY_ARROW_FIND:
         // The arrow is mirrored, so it reaches one width to the left of its position.
         if (const engine::display_object* const arrow = view_->btn_arrow_right()) {
-            const position root = ui_util::get_root_pos(arrow);
+            position root;
+            ui_util::get_root_pos(arrow, root);
             guide.next_step(0, engine::rect{root.x - arrow->width(), root.y, arrow->width(), arrow->height()});
             found = true;
         }

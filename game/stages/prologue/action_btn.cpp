@@ -14,7 +14,7 @@ constexpr double PULSE_ALPHA = 0.3;
 } // namespace
 
 action_btn::action_btn(engine::texture* in_texture, bool in_need_tween)
-    : btn_(ui_util::init_btn_using_texture(this, in_texture, {this, &action_btn::on_press})) {
+    : btn_(ui_util::init_btn_using_texture(this, in_texture, nullptr, {this, &action_btn::on_press}, 0, 0, true)) {
     if (!in_need_tween) return;
     tween_ = engine::make<tween_alpha>(this, PULSE_SEC, 0, PULSE_ALPHA);
     tween_->start();

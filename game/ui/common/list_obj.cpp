@@ -13,21 +13,35 @@ list_obj::list_obj(const engine::rect& in_box, const list_layout& in_layout,
     namespace layouts = ui::vexel::list;
     const bool is_vertical = in_layout.axis == list_axis::vertical;
     if (in_layout.line_length > 1) {
-        list_ = is_vertical
-                    ? engine::ref<layouts::list>(engine::make<layouts::listvh>(this, area, in_layout, in_make_row))
-                    : engine::ref<layouts::list>(engine::make<layouts::listhv>(this, area, in_layout, in_make_row));
+        set_list(is_vertical
+                     ? engine::ref<layouts::list>(engine::make<layouts::listvh>(this, area, in_layout, in_make_row))
+                     : engine::ref<layouts::list>(engine::make<layouts::listhv>(this, area, in_layout, in_make_row)));
     } else {
-        list_ = is_vertical
-                    ? engine::ref<layouts::list>(engine::make<layouts::listv>(this, area, in_layout, in_make_row))
-                    : engine::ref<layouts::list>(engine::make<layouts::listh>(this, area, in_layout, in_make_row));
+        set_list(is_vertical
+                     ? engine::ref<layouts::list>(engine::make<layouts::listv>(this, area, in_layout, in_make_row))
+                     : engine::ref<layouts::list>(engine::make<layouts::listh>(this, area, in_layout, in_make_row)));
     }
-    if (in_layout.axis == list_axis::vertical) {
-        scroll_ = engine::make<scrollv_decorator>(list_);
+    if (is_vertical) {
+        set_scroll(engine::make<scrollv_decorator>(list_));
     } else {
-        scroll_ = engine::make<scrollh_decorator>(list_);
+        set_scroll(engine::make<scrollh_decorator>(list_));
     }
     listen();
 }
+
+bool list_obj::set_list(ui::vexel::list::list* in_list) {
+    if (!in_list) return false;
+    list_ = in_list;
+    return true;
+}
+
+bool list_obj::set_scroll(scroll_decorator* in_scroll) {
+    if (!in_scroll) return false;
+    scroll_ = in_scroll;
+    return true;
+}
+
+bool list_obj::refresh_scroll_rect() { return scroll_ && list_ && scroll_->set_rect(list_->area()); }
 
 bool list_obj::add_event() {
     if (std::exchange(did_add_event_, true)) return false;

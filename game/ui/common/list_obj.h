@@ -18,6 +18,11 @@ public:
 
     /// For its offset, `scroll_to` and `get_item`. Its two events of recycled lines are sent again by the list_obj.
     ui::vexel::list::list* list() const { return list_; }
+    /// The list and the scrolling that the list_obj owns; false for none.
+    bool set_list(ui::vexel::list::list* in_list);
+    bool set_scroll(scroll_decorator* in_scroll);
+    /// Measures the scrolling's touch rectangle on the list's area again; false without either.
+    bool refresh_scroll_rect();
     void refresh() { list_->refresh(); }
 
     /// Turn the scrolling on and off; it starts on. False when it already was so.

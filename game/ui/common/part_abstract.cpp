@@ -48,8 +48,8 @@ void part_abstract::init_arrow(double in_left_x, double in_right_x, double in_y)
     const auto add_arrow = [&](double in_x, int in_step) {
         constexpr double DISABLED_ALPHA = 0.3;
         engine::button* const arrow =
-            ui_util::init_btn(this, common_atlas(), embed_image_common_name::btn_arrow_left,
-                              {this, [this, in_step] { turn_to(current_page_ + in_step); }}, in_x, in_y);
+            ui_util::init_btn(this, common_atlas(), embed_image_common_name::btn_arrow_left, "",
+                              {this, [this, in_step] { turn_to(current_page_ + in_step); }}, in_x, in_y, true);
         arrow->alpha_when_disabled = DISABLED_ALPHA;
         return arrow;
     };

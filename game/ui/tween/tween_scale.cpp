@@ -66,17 +66,16 @@ bool play_tween(engine::display_object* in_obj, double in_duration, double in_de
         in_obj->set_position(in_init_pos->x, in_init_pos->y);
         in_obj->set_scale(1);
     }
-    // The middle of what it draws stays in place, wherever its origin lies: a widget centred on its origin grows
-    // from its own middle too.
-    const engine::rect drawn = in_obj->local_bounds();
-    const engine::point middle = drawn.center();
-    const engine::point pivot{in_obj->x() + in_obj->scale_x() * middle.x, in_obj->y() + in_obj->scale_y() * middle.y};
-    const auto keep_centred = [in_obj, middle, pivot] {
-        in_obj->set_position(pivot.x - in_obj->scale_x() * middle.x, pivot.y - in_obj->scale_y() * middle.y);
+    // It grows and shrinks about the middle of the rectangle it stood in, at the scale it stood at.
+    const auto keep_centred = [in_obj, box = game_util::box_of(in_obj), origin_x = in_obj->scale_x(),
+                               origin_y = in_obj->scale_y()] {
+        game_util::set_center(in_obj, box.x, box.y, box.width, box.height, origin_x, origin_y);
     };
+    in_obj->set_visible(true);
+    in_obj->set_scale(in_start_scale);
+    keep_centred();
     start_pop(in_obj, in_duration, in_delay, in_start_scale, in_end_scale, in_callback, in_ease)
         .on_update({in_obj, keep_centred});
-    keep_centred();
     return true;
 }
 

@@ -38,8 +38,14 @@ void scale9_image::set_texture(engine::texture* in_texture) {
 }
 
 void scale9_image::set_size(double in_width, double in_height) {
-    size_ = {std::max(0.0, in_width), std::max(0.0, in_height)};
+    size_ = shrinks_whole_ ? engine::point{std::max(0.0, in_width), std::max(0.0, in_height)}
+                           : engine::point{in_width, in_height};
     if (!disposed()) lay_out();
+}
+
+void scale9_image::set_shrinks_whole(bool in_shrinks) {
+    shrinks_whole_ = in_shrinks;
+    set_size(size_.x, size_.y);
 }
 
 void scale9_image::lay_out() {
@@ -47,7 +53,8 @@ void scale9_image::lay_out() {
     const auto room = [](double in_size, double in_corners) {
         return in_size < in_corners ? in_size / in_corners : 1.0;
     };
-    const double shrink = std::min(room(size_.x, grid_.x + far.x), room(size_.y, grid_.y + far.y));
+    const double shrink =
+        shrinks_whole_ ? std::min(room(size_.x, grid_.x + far.x), room(size_.y, grid_.y + far.y)) : 1.0;
     const edges columns{0, grid_.x * shrink, size_.x - far.x * shrink, size_.x};
     const edges rows{0, grid_.y * shrink, size_.y - far.y * shrink, size_.y};
     for (int piece = 0; piece < std::ssize(pieces_); ++piece) {
@@ -68,8 +75,10 @@ void scale9_image::set_color(std::uint32_t in_color) {
 std::optional<engine::rect> scale9_image::room() const {
     const double across = rim_.left + rim_.right;
     const double down = rim_.top + rim_.bottom;
-    // Below the size of its corners the picture shrinks as a whole, and so does its rim.
-    const double shrink = std::min(size_.x < across ? size_.x / across : 1.0, size_.y < down ? size_.y / down : 1.0);
+    // Below the size of its corners a kit part shrinks as a whole, and so does its rim.
+    const double shrink =
+        shrinks_whole_ ? std::min(size_.x < across ? size_.x / across : 1.0, size_.y < down ? size_.y / down : 1.0)
+                       : 1.0;
     return engine::rect{rim_.left * shrink, rim_.top * shrink, std::max(0.0, size_.x - across * shrink),
                         std::max(0.0, size_.y - down * shrink)};
 }

@@ -6,7 +6,8 @@
 namespace packbound {
 
 /// A picture that stretches without distorting its borders: the corners keep their size and the grid's area takes up
-/// the rest. Below the size of its corners it shrinks as a whole.
+/// the rest. Sizes are taken as given, so one below the corners' sum draws the far side inside the near one; the kit's
+/// own parts shrink as a whole instead.
 class scale9_image : public engine::sprite {
 public:
     /// How far in from each side its rim reaches, in the picture's units; what it holds belongs inside.
@@ -31,6 +32,8 @@ public:
     void set_rim(const rim& in_rim) { rim_ = in_rim; }
     /// For a frame that is drawn only around its room.
     void set_hollow(bool in_hollow) { hollow_ = in_hollow; }
+    /// Below the size of its corners it shrinks as a whole, corners and rim with it, and never goes under 0.
+    void set_shrinks_whole(bool in_shrinks);
     bool is_hollow() const override { return hollow_; }
     /// Inside its rim.
     std::optional<engine::rect> room() const override;
@@ -46,6 +49,7 @@ private:
     engine::point size_;
     rim rim_;
     bool hollow_ = false;
+    bool shrinks_whole_ = false;
     /// Row by row; a piece without area is null.
     engine::weak<engine::image> pieces_[9];
 };

@@ -9,7 +9,7 @@
 namespace packbound {
 
 keeper_info_btn::keeper_info_btn(const engine::texture_atlas* in_atlas, int in_floor) : floor_(in_floor) {
-    ui_util::init_btn(this, in_atlas, "btn_rebirth_info", {this, &keeper_info_btn::on_click});
+    ui_util::init_btn(this, in_atlas, "btn_rebirth_info", "", {this, &keeper_info_btn::on_click}, 0, 0, true);
 }
 
 void keeper_info_btn::on_click() {

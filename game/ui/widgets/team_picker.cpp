@@ -28,8 +28,8 @@ constexpr int FEWEST_FOR_RESERVE = 5;
 void pet_arrow::init() {
     set_touchable(true);
     engine::texture* const arrow = common_texture(embed_image_common_name::select_character_arrow_left);
-    btn_left_ = ui_util::init_btn_using_texture(this, arrow, {this, [this] { change_pet(-1); }}, 0, 0);
-    btn_right_ = ui_util::init_btn_using_texture(this, arrow, {this, [this] { change_pet(1); }}, 0, 0);
+    btn_left_ = ui_util::init_btn_using_texture(this, arrow, nullptr, {this, [this] { change_pet(-1); }}, 0, 0, true);
+    btn_right_ = ui_util::init_btn_using_texture(this, arrow, nullptr, {this, [this] { change_pet(1); }}, 0, 0, true);
     btn_right_->set_scale_x(-1);
     release();
 }

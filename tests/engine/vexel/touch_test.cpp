@@ -101,7 +101,12 @@ TEST_F(touch, AButtonsLookFollowsThePointer) {
     EXPECT_EQ(target->filter(), target->filter_when_down);
     screen->release({120, 110});
     EXPECT_EQ(target->width(), 40);
-    EXPECT_EQ(target->filter(), GRAY_FILTER);
+    // Up again, it wears no filter at all; under a filtered parent a press leaves the button's own filter be.
+    EXPECT_FALSE(target->filter());
+    screen->set_filter(GRAY_FILTER);
+    screen->press({120, 110});
+    EXPECT_FALSE(target->filter());
+    screen->release({120, 110});
 }
 
 TEST_F(touch, AButtonMayDisposeItsScreenFromItsOwnTrigger) {

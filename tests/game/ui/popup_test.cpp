@@ -41,6 +41,7 @@ struct counting_shop : popup_with<shop_arg, plain_screen> {
         popup_with::set_arg(in_arg);
         ++asked;
     }
+    int tab() const { return arg_.tab; }
     static inline int asked = 0;
 };
 
@@ -318,6 +319,22 @@ TEST_F(popup_test, a_notice_stays_its_full_time_from_its_own_arrival) {
     EXPECT_FALSE(shows("Second"));
     notice_manager::getInstance().show_notice("");
     EXPECT_FALSE(popups().is_show(POPUP_NOTICE));
+}
+
+TEST_F(popup_test, a_screen_keeps_the_argument_it_was_made_with_and_takes_a_new_one_in_the_same_instance) {
+    popup_factory::getInstance().add<counting_shop>(POPUP_SHOP);
+    popups().show(POPUP_SHOP, {.tab = 2});
+    auto* const shop = static_cast<counting_shop*>(popups().get_popup(POPUP_SHOP));
+    EXPECT_FALSE(popups().is_show(POPUP_SHOP));
+    run(1);
+    ASSERT_TRUE(popups().is_show(POPUP_SHOP));
+    EXPECT_EQ(shop->tab(), 2);
+
+    EXPECT_TRUE(shop->show());
+    EXPECT_EQ(shop->tab(), 2);
+    popups().show(POPUP_SHOP, {.tab = 3});
+    EXPECT_EQ(popups().get_popup(POPUP_SHOP), shop);
+    EXPECT_EQ(shop->tab(), 3);
 }
 
 TEST_F(popup_test, a_press_on_the_currency_bar_opens_the_shop_once) {

@@ -181,6 +181,15 @@ TEST_F(widgets_test, a_drag_clicks_no_row_but_a_tap_does) {
     EXPECT_EQ(seen.size(), 2u) << "the touch that catches a fling is no click";
 }
 
+TEST_F(widgets_test, a_list_placed_after_it_was_built_scrolls_wherever_it_now_stands) {
+    list_view<int>* const view = make_numbers(100);
+    // As a screen centres its panel once the panel is built, with the list in it.
+    view->set_position(300, 500);
+    drag({650, 840}, {650, 800}, 0.5);
+    EXPECT_EQ(view->list()->offset(), -40);
+    EXPECT_TRUE(view->refresh_scroll_rect());
+}
+
 TEST_F(widgets_test, a_fling_goes_on_over_a_new_fill) {
     list_view<int>* const view = make_numbers(100);
     drag({50, 300}, {50, 180}, 0.2);
@@ -323,6 +332,33 @@ TEST_F(widgets_test, a_nine_slice_picture_keeps_its_corners) {
     EXPECT_EQ(img->child_at(0)->bounds(), (engine::rect{0, 0, 20, 10}));
     EXPECT_NEAR(img->child_at(4)->width(), 260, 1e-9);
     EXPECT_EQ(img->child_at(8)->bounds(), (engine::rect{280, 90, 20, 10}));
+    // At the corners' sum the middle is gone; below it the far column starts inside the near one.
+    img->set_width(40);
+    EXPECT_NEAR(img->child_at(4)->width(), 0, 1e-9);
+    EXPECT_EQ(img->child_at(2)->x(), 20);
+    img->set_width(30);
+    EXPECT_EQ(img->child_at(2)->x(), 10);
+}
+
+TEST_F(widgets_test, a_button_takes_a_down_picture_only_by_a_name_its_atlas_holds_and_darkens_only_when_asked) {
+    const engine::texture_atlas* const atlas = common_atlas();
+    const engine::callback<> pressed{owner(), [] {}};
+    engine::button* const plain = ui_util::init_btn(root(), atlas, "btn/btn_close2", "", pressed);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->get_texture(engine::button_state::down), nullptr);
+    EXPECT_EQ(plain->scale_when_down, 0.9);
+    EXPECT_FALSE(plain->filter_when_down);
+
+    engine::button* const pictured = ui_util::init_btn(root(), atlas, "btn/btn_close2", "btn/btn_close3", pressed);
+    EXPECT_EQ(pictured->get_texture(engine::button_state::down), atlas->get_texture("btn/btn_close3"));
+    EXPECT_EQ(ui_util::init_btn(root(), atlas, "btn/btn_close2", "no_such_frame", pressed)
+                  ->get_texture(engine::button_state::down),
+              nullptr);
+
+    engine::button* const darkened = ui_util::init_btn(root(), atlas, "btn/btn_close2", "", pressed, 0, 0, true);
+    EXPECT_EQ(darkened->scale_when_down, 1);
+    EXPECT_EQ(darkened->filter_when_down, ui_util::make_btn_down_filter());
+    EXPECT_EQ(ui_util::init_btn(root(), atlas, "btn/btn_close2", "", {}), nullptr);
 }
 
 TEST_F(widgets_test, the_native_click_test_sums_positions_and_refuses_what_is_missing) {
@@ -333,6 +369,11 @@ TEST_F(widgets_test, the_native_click_test_sums_positions_and_refuses_what_is_mi
     EXPECT_TRUE(ui_util::is_click_using_native(box, {160 * ratio, 270 * ratio}));
     EXPECT_FALSE(ui_util::is_click_using_native(box, {109 * ratio, 240 * ratio}));
     EXPECT_FALSE(ui_util::is_click_using_native(nullptr, {110 * ratio, 220 * ratio}));
+
+    position sum{1, 2};
+    EXPECT_TRUE(ui_util::get_root_pos(box, sum));
+    EXPECT_EQ(sum.x, 111);
+    EXPECT_EQ(sum.y, 222);
 
     EXPECT_TRUE(ui_util::draw_test_rect(group, {100, 200, 20, 20}));
     EXPECT_EQ(group->num_children(), 2);
@@ -358,9 +399,9 @@ TEST_F(widgets_test, a_blink_a_count_and_a_fold_end_as_they_should) {
 }
 
 // A button drawn around its origin, near the edge of the screen, must not swing past the edge as it pops in.
-TEST_F(widgets_test, a_pop_grows_a_part_from_the_middle_of_what_it_draws) {
-    engine::sprite* const part = ui_util::init_sprite(root(), 700, 300);
-    ui_util::init_rect(part, {-60, -40, 120, 80}, 0);
+TEST_F(widgets_test, a_pop_grows_a_part_about_the_middle_of_the_rectangle_it_stood_in) {
+    engine::sprite* const part = ui_util::init_sprite(root(), 640, 260);
+    ui_util::init_rect(part, {0, 0, 120, 80}, 0);
     tween_scale_brief::play_tween_queue({part}, 0.3, 0, 0.2, 0, 1,
                                         {owner(), [&](engine::display_object*) { seen.push_back(1); }});
     for (int step = 0; step < 8; ++step) {

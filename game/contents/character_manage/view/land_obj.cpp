@@ -23,7 +23,8 @@ template <class T> T* place(engine::sprite* in_set, const engine::ref<T>& in_ico
 bool hand_tutorial(const menu_icon* in_icon, const engine::rect& in_adjust) {
     const engine::display_object* const target = in_icon ? in_icon->touch_area() : nullptr;
     if (!target) return false;
-    const position root = ui_util::get_root_pos(target);
+    position root;
+    ui_util::get_root_pos(target, root);
     tutorial::tutorial_manager::getInstance().next_step(0, engine::rect{root.x + in_adjust.x, root.y + in_adjust.y,
                                                                         target->width() + in_adjust.width,
                                                                         target->height() + in_adjust.height});

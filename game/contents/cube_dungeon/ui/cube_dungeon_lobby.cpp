@@ -57,11 +57,11 @@ void cube_dungeon_lobby::init_contents() {
         group_, "kinemo/worldmap/start_btn", START_ARROW_PLACE.x, std::round(enums::HEIGHT() / 2) - START_ARROW_PLACE.y,
         {.play_after_init = false}, {this, [](decoration* in_deco) { in_deco->start_ani(ANI_NAME_NORMAL); }});
     ui_util::on_tap(deco_start_arrow_, {this, &cube_dungeon_lobby::onTouchStart});
-    ui_util::init_btn(group_, atlas_, "btn_world", {this, &cube_dungeon_lobby::onClickWorld}, WORLD_PLACE.x,
-                      WORLD_PLACE.y);
-    ui_util::init_btn_using_texture(group_, common_texture(embed_image_common_name::btn_inventory),
-                                    {this, &cube_dungeon_lobby::onClickInventory}, INVENTORY_PLACE.x,
-                                    INVENTORY_PLACE.y);
+    ui_util::init_btn(group_, atlas_, "btn_world", "", {this, &cube_dungeon_lobby::onClickWorld}, WORLD_PLACE.x,
+                      WORLD_PLACE.y, true);
+    ui_util::init_btn_using_texture(group_, common_texture(embed_image_common_name::btn_inventory), nullptr,
+                                    {this, &cube_dungeon_lobby::onClickInventory}, INVENTORY_PLACE.x, INVENTORY_PLACE.y,
+                                    true);
     stages::world::add_menu(group_, menu::TYPE_PLATFORM, PLATFORM_PLACE.x, enums::HEIGHT() - PLATFORM_PLACE.y);
     stages::world::add_menu(group_, menu::TYPE_SYNC, SYNC_PLACE.x, enums::HEIGHT() - SYNC_PLACE.y);
     complete_init();

@@ -46,7 +46,8 @@ namespace {
 
 std::optional<engine::point> root_pos_of(const decoration* in_view) {
     if (!in_view) return std::nullopt;
-    const auto sum = ui::util::vexel::util::get_root_pos(in_view);
+    position sum;
+    ui::util::vexel::util::get_root_pos(in_view, sum);
     return engine::point{sum.x, sum.y};
 }
 

@@ -99,7 +99,9 @@ bool gateway_scene::hide_gabriel() {
 
 std::optional<position> gateway_scene::get_gateway_pos() const {
     if (!gateway_) return std::nullopt;
-    return ui_util::get_root_pos(gateway_.get());
+    position corner;
+    ui_util::get_root_pos(gateway_.get(), corner);
+    return corner;
 }
 
 } // namespace packbound::stages

@@ -96,7 +96,8 @@ void state_go_to_result::finish(stage_ingame_abstract* in_stage) {
 void state_go_to_result::exit(stage_ingame_abstract* in_stage) { in_stage->controller()->set_fps(enums::FPS_NORMAL); }
 
 double state_show_reward::begin(stage_ingame_abstract* in_stage) {
-    const position chest = ui_util::get_root_pos(as_field(in_stage).scenery().result->reward_box());
+    position chest;
+    ui_util::get_root_pos(as_field(in_stage).scenery().result->reward_box(), chest);
     if (!in_stage->controller()->util_reward()->make_reward_after_stage_clear(
             in_stage, {chest.x + CHEST_MOUTH.x, chest.y + CHEST_MOUTH.y}, util_reward::CLEAR_DROP_OFFSET, true))
         in_stage->change_state<state_result>();

@@ -9,7 +9,7 @@ icon_tab::icon_tab(int in_type, const engine::texture_atlas* in_atlas, const eng
     : tab_btn_abstract(in_type, in_look.selected, in_look.normal) {
     set_position(in_box.x, in_box.y);
     const engine::rect face{0, 0, in_box.width, in_box.height};
-    btn_ = ui_util::init_btn(this, in_atlas, in_look.face, {this, &icon_tab::onClick});
+    btn_ = ui_util::init_btn(this, in_atlas, in_look.face, "", {this, &icon_tab::onClick}, 0, 0, true);
     kit::fit(btn_, face);
     if (!in_icon.empty())
         kit::add_icon(this, {(face.width - in_look.icon_size) / 2, 6, in_look.icon_size, in_look.icon_size},

@@ -13,7 +13,7 @@ picture_tab* picture_tab::make(int in_type, const engine::texture_atlas* in_atla
 picture_tab::picture_tab(int in_type, const engine::texture_atlas* in_atlas, std::string_view in_icon,
                          std::string_view in_caption, const look& in_look)
     : tab_btn_abstract(in_type, in_look.selected, in_look.normal) {
-    btn_ = ui_util::init_btn(this, in_atlas, in_icon, {this, &picture_tab::onClick});
+    btn_ = ui_util::init_btn(this, in_atlas, in_icon, "", {this, &picture_tab::onClick}, 0, 0, true);
     const double width = btn_->width();
     txt_ = kit::add_text(
         this, {(width - in_look.caption_width) / 2, btn_->height() + 2, in_look.caption_width, in_look.caption_height},

@@ -38,7 +38,8 @@ void tab_btn_abstract::set_selected(bool in_selected) {
 
 texture_tab::texture_tab(int in_type, engine::texture* in_normal, engine::texture* in_selected)
     : tab_btn_abstract(in_type) {
-    engine::button* const face = ui_util::init_btn_using_texture(this, in_normal, {this, &texture_tab::onClick});
+    engine::button* const face =
+        ui_util::init_btn_using_texture(this, in_normal, nullptr, {this, &texture_tab::onClick}, 0, 0, true);
     if (face) face->set_texture(in_selected, engine::button_state::disabled);
     btn_ = face;
 }
@@ -50,7 +51,7 @@ engine::rect sub_tab_caption_box(const engine::texture* in_face, double in_y) {
 sub_tab_item::sub_tab_item(int in_type, engine::texture* in_face, std::string_view in_caption,
                            const tab_label& in_label, theme::color in_color_select, theme::color in_color_normal)
     : tab_btn_abstract(in_type, in_color_select, in_color_normal) {
-    btn_ = ui_util::init_btn_using_texture(this, in_face, {this, &sub_tab_item::onClick});
+    btn_ = ui_util::init_btn_using_texture(this, in_face, nullptr, {this, &sub_tab_item::onClick}, 0, 0, true);
     txt_ = kit::add_text(this, in_label.box.is_empty() ? sub_tab_caption_box(in_face) : in_label.box, in_caption,
                          theme::BODY_LIGHT.sized(in_label.size));
     if (in_label.leading != 0) txt_->set_leading(in_label.leading);

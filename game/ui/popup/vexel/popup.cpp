@@ -203,8 +203,8 @@ void popup::onClose() {
 }
 
 engine::button* popup::add_close_button(std::string_view in_frame, engine::point in_place) {
-    btn_close_ =
-        ui_util::init_btn(group_, common_atlas(), in_frame, {this, &popup::on_close_press}, in_place.x, in_place.y);
+    btn_close_ = ui_util::init_btn(group_, common_atlas(), in_frame, "", {this, &popup::on_close_press}, in_place.x,
+                                   in_place.y, true);
     return btn_close_.get();
 }
 

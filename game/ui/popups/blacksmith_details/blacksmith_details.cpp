@@ -62,14 +62,14 @@ std::string base_name(int in_equipment_index) {
 template <class Arg> void forge_card<Arg>::init_contents() {
     room_ = this->init_panel({}, false).grown(-theme::GAP);
     body_ = ui_util::init_sprite(this->group_);
-    this->btn_close_ = ui_util::init_btn(this->group_, common_atlas(), close_face(),
+    this->btn_close_ = ui_util::init_btn(this->group_, common_atlas(), close_face(), "",
                                          {this,
                                           [this] {
                                               if (!this->claim_click()) return;
                                               play_click();
                                               this->hide();
                                           }},
-                                         this->group_width_ + CLOSE_OFFSET.x, CLOSE_OFFSET.y);
+                                         this->group_width_ + CLOSE_OFFSET.x, CLOSE_OFFSET.y, true);
     this->complete_init();
 }
 
@@ -151,11 +151,13 @@ void item_ingredient::init() {
     const engine::rect icon{(WIDTH - ENTRY_ICON) / 2, 0, ENTRY_ICON, ENTRY_ICON};
     // The picture is a button, darkened while pressed, that clicks and opens the ingredient's detail.
     if (engine::button* const picture = ui_util::init_btn_using_texture(
-            this, common_texture(ingredient_enum::get_tex_name(type_)),
-            {this, [this] {
+            this, common_texture(ingredient_enum::get_tex_name(type_)), nullptr,
+            {this,
+             [this] {
                  play_click();
                  obj::reward_manager::getInstance().show_detail_popup_ingredient(type_, true);
-             }}))
+             }},
+            0, 0, true))
         kit::fit(picture, icon);
     const theme::text_style caption = theme::BODY_LIGHT.sized(INGREDIENT_TEXT_SIZE).colored(DESC_COLOR);
     // Centred on the entry; a longer name reaches a little past it on either side rather than shrink.

@@ -73,9 +73,10 @@ void act_lobby::init_contents() {
     const double menu_y = WORLD_PLACE.y + (BUTTON_SIZE - MENU_SIZE) / 2;
     stages::world::add_menu(group_, stages::world::menu_enum::TYPE_PLATFORM, MENU_X, menu_y);
     stages::world::add_menu(group_, stages::world::menu_enum::TYPE_SYNC, MENU_X, menu_y + BUTTON_STEP);
-    ui_util::init_btn(group_, atlas_.get(), "btn_world", {this, &act_lobby::on_world}, WORLD_PLACE.x, WORLD_PLACE.y);
-    ui_util::init_btn_using_texture(group_, common_texture(embed_image_common_name::btn_inventory),
-                                    {this, &act_lobby::on_inventory}, WORLD_PLACE.x, WORLD_PLACE.y + BUTTON_STEP);
+    ui_util::init_btn(group_, atlas_.get(), "btn_world", "", {this, &act_lobby::on_world}, WORLD_PLACE.x, WORLD_PLACE.y,
+                      true);
+    ui_util::init_btn_using_texture(group_, common_texture(embed_image_common_name::btn_inventory), nullptr,
+                                    {this, &act_lobby::on_inventory}, WORLD_PLACE.x, WORLD_PLACE.y + BUTTON_STEP, true);
     complete_init();
 }
 

@@ -200,7 +200,7 @@ public:
 private:
     void init() override {
         // The slot is the row's only touch area; the piece's picture over it lets touches through.
-        ui_util::init_btn(this, atlas_, "slot", unless_dragged({this, &piece_row::open}), 0, 0, false);
+        ui_util::init_btn(this, atlas_, "slot", "", unless_dragged({this, &piece_row::open}), 0, 0, false);
         const double x = SLOT_SIZE + theme::MARGIN;
         const double width = 460;
         name_ = kit::add_text(this, {x, 0, PIECE_NAME_WIDTH, PIECE_LINE_PITCH}, "",

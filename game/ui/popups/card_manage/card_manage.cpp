@@ -38,7 +38,8 @@ void card_manage::init_contents() {
         play_click();
         hide();
     };
-    if (engine::button* const button = ui_util::init_btn(group_, common_atlas(), "btn/btn_close2", {this, close}))
+    if (engine::button* const button =
+            ui_util::init_btn(group_, common_atlas(), "btn/btn_close2", "", {this, close}, 0, 0, true))
         button->set_position(CLOSE_CENTER.x - button->width() / 2, CLOSE_CENTER.y - button->height() / 2);
     // The inventory is built first, the shop above it; each stays on its own tab.
     add_part(engine::make<card_inventory>(atlas_), TYPE_INVENTORY);

@@ -51,7 +51,7 @@ protected:
             play_click();
             settings().set_control_type(type_);
         };
-        btn_ = ui_util::init_btn(this, in_atlas, "choice", {this, choose});
+        btn_ = ui_util::init_btn(this, in_atlas, "choice", "", {this, choose}, 0, 0, true);
         btn_->set_width(ENTRY_SIZE.x);
         btn_->set_height(ENTRY_SIZE.y);
         btn_->set_alpha(TOUCH_ALPHA);

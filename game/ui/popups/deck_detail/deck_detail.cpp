@@ -181,8 +181,8 @@ void deck_detail_have::refresh() {
     const bool is_paid = deck_info_manager::getInstance().is_complete(arg_.deck_index);
     const deck_data* const deck = is_paid ? nullptr : deck_table::getInstance().get_data_using_index(arg_.deck_index);
     if (!set_info(deck)) return;
-    btn_take_reward_ = ui_util::init_btn(group_, atlas_, "btn_receive", {this, &deck_detail_have::take_reward},
-                                         btn_box_.x, btn_box_.y);
+    btn_take_reward_ = ui_util::init_btn(group_, atlas_, "btn_receive", "", {this, &deck_detail_have::take_reward},
+                                         btn_box_.x, btn_box_.y, true);
     if (btn_take_reward_)
         kit::add_text(btn_take_reward_->contents(), {0, 0, btn_box_.width, btn_box_.height},
                       lang_text(lang_enum::REWARD_TAKE), theme::LABEL);

@@ -21,7 +21,8 @@ constexpr int TAB_DECK_SHOP = 0;
 } // namespace
 
 void btn_abstract::init(engine::texture* in_texture) {
-    if (in_texture) btn_ = ui_util::init_btn_using_texture(this, in_texture, {this, [this] { onClick(); }});
+    if (in_texture)
+        btn_ = ui_util::init_btn_using_texture(this, in_texture, nullptr, {this, [this] { onClick(); }}, 0, 0, true);
     // In white under the door, without an outline.
     txt_ = kit::add_text(this, CAPTION, "", theme::text_style{CAPTION_SIZE, theme::WHITE});
     txt_->set_leading(CAPTION_LEADING);

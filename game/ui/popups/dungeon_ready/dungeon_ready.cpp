@@ -685,7 +685,8 @@ void tab_btn::onClick() {
 
 std::optional<engine::rect> tab_btn::get_btn_rect() const {
     if (!btn_) return std::nullopt;
-    const position corner = ui_util::get_root_pos(btn_.get());
+    position corner;
+    ui_util::get_root_pos(btn_.get(), corner);
     return engine::rect{corner.x, corner.y, btn_->width(), btn_->height()};
 }
 

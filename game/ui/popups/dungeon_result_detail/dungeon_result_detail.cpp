@@ -137,7 +137,7 @@ void reward_name_row::refresh() {
     if (engine::texture* const face = own_slot()) {
         // The slot is the touch area; the reward's picture over it lets touches through.
         engine::sprite* const group = ui_util::init_sprite(this, box.x, box.y);
-        ui_util::init_btn_using_texture(group, face, open, 0, 0, false);
+        ui_util::init_btn_using_texture(group, face, nullptr, open, 0, 0, false);
         if (const auto picture = reward_slot_factory::getInstance().make(info(), false, SLOT_SIZE, SLOT_SIZE)) {
             picture->set_touchable(false);
             if (kind_ == kind::to_win) {
@@ -180,7 +180,7 @@ void reward_cell_row::refresh() {
     if (slot_) slot_->remove_from_parent(true);
     // The slot is the touch area; the reward's picture over it lets touches through.
     engine::sprite* const group = ui_util::init_sprite(this);
-    ui_util::init_btn(group, atlas_, "slot",
+    ui_util::init_btn(group, atlas_, "slot", "",
                       unless_dragged({this,
                                       [this] {
                                           sound_manager::getInstance().play_effect(0);

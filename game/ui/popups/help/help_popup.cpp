@@ -181,8 +181,8 @@ void help_popup_abstract::init_placed_header(const header& in_header, std::vecto
     tab_list_ = add_face_tabs(atlas_->get_texture(in_header.tab_face ? in_header.tab_face : ""), places.tabs,
                               places.tab_pitch, places.tab_label, in_labels);
     btn_close_ =
-        ui_util::init_btn(group_, common_atlas(), in_header.close_face ? in_header.close_face : "btn/btn_close3",
-                          {this, &help_popup_abstract::onClose}, places.close.x, places.close.y);
+        ui_util::init_btn(group_, common_atlas(), in_header.close_face ? in_header.close_face : "btn/btn_close3", "",
+                          {this, &help_popup_abstract::onClose}, places.close.x, places.close.y, true);
     complete_init();
     make_parts({0, 0, group_width_, group_height_});
 }

@@ -150,10 +150,10 @@ void stage_list::init() {
     engine::texture* const face = common_texture("ui/btn_arrow_left");
     const engine::point grid = grid_size();
     const double arrow_y = (grid.y - face->height()) / 2;
-    btn_left_ =
-        ui_util::init_btn_using_texture(this, face, {this, [this] { turn(-1); }}, -ARROW_GAP - face->width(), arrow_y);
-    btn_right_ = ui_util::init_btn_using_texture(this, face, {this, [this] { turn(1); }},
-                                                 grid.x + ARROW_GAP + face->width(), arrow_y);
+    btn_left_ = ui_util::init_btn_using_texture(this, face, nullptr, {this, [this] { turn(-1); }},
+                                                -ARROW_GAP - face->width(), arrow_y, true);
+    btn_right_ = ui_util::init_btn_using_texture(this, face, nullptr, {this, [this] { turn(1); }},
+                                                 grid.x + ARROW_GAP + face->width(), arrow_y, true);
     btn_right_->set_scale_x(-1);
     refresh();
 }

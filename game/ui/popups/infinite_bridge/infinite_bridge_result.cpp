@@ -61,14 +61,14 @@ void infinite_bridge_result::init_own_contents() {
     btn_control_ = group_->add_child(engine::make<stages::game_ui::btn_control>());
     btn_control_->set_position(CONTROLS_X[0], CONTROLS_Y);
     btn_pause_ =
-        ui_util::init_btn(group_, ingame_atlas(), "hud/pause",
+        ui_util::init_btn(group_, ingame_atlas(), "hud/pause", "",
                           {this,
                            [this] {
                                play_click();
                                timer_->stop();
                                popup_manager::getInstance().show(popup_enums::POPUP_INFINITE_BRIDGE_RESULT_PAUSE);
                            }},
-                          CONTROLS_X[2], CONTROLS_Y);
+                          CONTROLS_X[2], CONTROLS_Y, true);
     btn_speed_ = group_->add_child(engine::make<stages::game_ui::btn_speed>());
     btn_speed_->set_position(CONTROLS_X[1], CONTROLS_Y);
     exp_list* const team = group_->add_child(engine::make<exp_list>(atlas_).get());

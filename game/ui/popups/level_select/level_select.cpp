@@ -40,9 +40,12 @@ tab_item::tab_item(engine::texture_atlas* in_atlas, int in_level, tab_list* in_o
 
 void tab_item::init() {
     const std::string folder = LOOKS[level_].folder;
-    btn_ = ui_util::init_btn(this, atlas_, folder + "/normal", {this, [this] {
-                                                                    if (owner_) owner_->select(this);
-                                                                }});
+    btn_ = ui_util::init_btn(this, atlas_, folder + "/normal", "",
+                             {this,
+                              [this] {
+                                  if (owner_) owner_->select(this);
+                              }},
+                             0, 0, true);
     btn_->set_texture(atlas_->get_texture(folder + "/select"), engine::button_state::disabled);
     btn_->alpha_when_disabled = 1;
     kit::add_text(btn_->contents(), NAME_BOX, stage_data_enum::str_lv(level_), theme::HEADING_LIGHT, text_align::left);

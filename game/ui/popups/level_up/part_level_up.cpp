@@ -89,7 +89,8 @@ std::optional<unit_progress> progress_of(unit_ref in_unit) {
 class exp_buy_btn : public engine::sprite {
 public:
     exp_buy_btn(const engine::texture_atlas* in_atlas, engine::callback<> in_callback) {
-        engine::button* const face = ui_util::init_btn(this, in_atlas, "btn_buy", std::move(in_callback));
+        engine::button* const face =
+            ui_util::init_btn(this, in_atlas, "btn_buy", "", std::move(in_callback), 0, 0, true);
         const double width = face ? face->width() : 0;
         txt_exp_ =
             kit::add_text(this, {14, 10, width - 28, 24}, "", theme::BODY.sized(BUY_EXP_SIZE).colored(GAIN_COLOR));

@@ -21,7 +21,8 @@ constexpr double COST_SIZE = 26;
 class btn_reset : public engine::sprite {
 public:
     btn_reset(const engine::texture_atlas* in_atlas, engine::callback<> in_callback) {
-        engine::button* const face = ui_util::init_btn(this, in_atlas, "btn_buy", std::move(in_callback));
+        engine::button* const face =
+            ui_util::init_btn(this, in_atlas, "btn_buy", "", std::move(in_callback), 0, 0, true);
         const double width = face ? face->width() : 0;
         kit::add_icon(this, {(width - 48) / 2, 8, 48, 48}, in_atlas->get_texture("rebirth_piece_reset/reset"));
         kit::add_icon(this, {12, 62, 36, 36}, common_texture("ruby2"));

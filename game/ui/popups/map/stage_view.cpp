@@ -40,7 +40,7 @@ constexpr double TICK_MS = 1000;
 class stage_item : public engine::sprite {
 public:
     explicit stage_item(const engine::texture_atlas* in_atlas) {
-        btn_ = ui_util::init_btn(this, in_atlas, "btn_not_clear", {this, &stage_item::onClick});
+        btn_ = ui_util::init_btn(this, in_atlas, "btn_not_clear", "", {this, &stage_item::onClick}, 0, 0, true);
         btn_->alpha_when_disabled = 1;
         // The frame of the selected stage goes under its number.
         img_selected_ = ui_util::init_img(this, in_atlas, "character", SELECTED_PLACE.x, SELECTED_PLACE.y);
@@ -157,7 +157,7 @@ engine::button* stage_view::add_arrow(const engine::rect& in_box, const engine::
         play_click();
     };
     engine::button* const arrow =
-        ui_util::init_btn(this, common_atlas(), embed_image_common_name::btn_arrow_left, {this, press});
+        ui_util::init_btn(this, common_atlas(), embed_image_common_name::btn_arrow_left, "", {this, press}, 0, 0, true);
     kit::fit(arrow, in_box);
     return arrow;
 }

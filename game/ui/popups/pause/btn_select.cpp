@@ -16,7 +16,8 @@ logic::game::save_data& settings() { return logic::game::save_data::getInstance(
 
 btn_select::btn_select(int in_type, const engine::texture_atlas* in_atlas, const parts& in_parts, int in_caption_id)
     : type_(in_type) {
-    engine::button* const btn = ui_util::init_btn(this, in_atlas, in_parts.face, {this, [this] { onClick(); }});
+    engine::button* const btn =
+        ui_util::init_btn(this, in_atlas, in_parts.face, "", {this, [this] { onClick(); }}, 0, 0, true);
     engine::container* const face = btn ? btn->contents() : this;
     if (in_parts.icon) ui_util::init_img(face, in_atlas, in_parts.icon, in_parts.icon_at.x, in_parts.icon_at.y);
     if (in_parts.off_mark)

@@ -113,7 +113,8 @@ private:
 class btn_compose : public engine::sprite {
 public:
     explicit btn_compose(engine::callback<> in_callback) {
-        btn_ = ui_util::init_btn(this, common_atlas(), embed_image_common_name::btn_buy, std::move(in_callback));
+        btn_ = ui_util::init_btn(this, common_atlas(), embed_image_common_name::btn_buy, "", std::move(in_callback), 0,
+                                 0, true);
         const double width = btn_ ? btn_->width() : 0;
         kit::add_text(this, {8, 4, width - 16, 34}, lang_text(lang_enum::COMPOSE), theme::BODY_LIGHT.sized(26))
             ->set_touchable(false);

@@ -57,7 +57,7 @@ private:
         // "btn_buy" as it is, even while pressed, with the piece's picture over it.
         btn_use_ = add_child(engine::make<engine::sprite>());
         btn_use_->set_position(view_->button_place().x, view_->button_place().y);
-        ui_util::init_btn(btn_use_, atlas_, "btn_buy", unless_dragged({this, &use_row::on_use}), 0, 0, false);
+        ui_util::init_btn(btn_use_, atlas_, "btn_buy", "", unless_dragged({this, &use_row::on_use}), 0, 0, false);
         img_piece_ = kit::add_icon(btn_use_, PIECE_BOX, nullptr);
     }
 

@@ -119,8 +119,8 @@ run_end_screen::offer run_end_screen::add_offer(const char* in_skeleton, engine:
 }
 
 engine::button* run_end_screen::add_menu_button(engine::texture* in_face, int in_row, engine::callback<> in_action) {
-    return ui_util::init_btn_using_texture(group_, in_face, std::move(in_action), FIRST_BUTTON.x,
-                                           FIRST_BUTTON.y + BUTTON_STEP * in_row);
+    return ui_util::init_btn_using_texture(group_, in_face, nullptr, std::move(in_action), FIRST_BUTTON.x,
+                                           FIRST_BUTTON.y + BUTTON_STEP * in_row, true);
 }
 
 engine::callback<> run_end_screen::choice(void (run_end_screen::*in_action)()) {

@@ -31,8 +31,8 @@ stat_counter::stat_counter(const layout& in_layout) {
     ui_util::on_tap(img_, touch_end);
     txt_ = kit::add_text(this, in_layout.count_box, "", COUNT_STYLE, text_align::right);
     ui_util::on_tap(txt_, touch_end);
-    btn_ = ui_util::init_btn(this, common_atlas(), "goods_more", {this, [this] { on_button(); }},
-                             in_layout.more_place.x, in_layout.more_place.y);
+    btn_ = ui_util::init_btn(this, common_atlas(), "goods_more", "", {this, [this] { on_button(); }},
+                             in_layout.more_place.x, in_layout.more_place.y, true);
 }
 
 bool stat_counter::refresh() {

@@ -52,8 +52,8 @@ void story::on_dispose() {
 void story::init_controls() {
     const double bottom = enums::HEIGHT();
     const auto add_arrow = [&](const char* in_frame, engine::point in_place, int in_offset) {
-        return ui_util::init_btn(this, atlas_, in_frame, {this, [this, in_offset] { turn_page(in_offset); }},
-                                 in_place.x, bottom - in_place.y);
+        return ui_util::init_btn(this, atlas_, in_frame, "", {this, [this, in_offset] { turn_page(in_offset); }},
+                                 in_place.x, bottom - in_place.y, true);
     };
     const auto add_action = [&](const char* in_frame, engine::point in_place, bool in_need_tween) {
         stages::action_btn* const made =

@@ -15,8 +15,8 @@ void update_notice::setup() { make_atlas("popups/update_notice/update_notice"); 
 void update_notice::init_contents() {
     init_group();
     img_bg_ = ui_util::init_img(group_, atlas_, "bg");
-    ui_util::init_btn(group_, common_atlas(), "btn/btn_close3", {this, &update_notice::onClose}, CLOSE_BUTTON.x,
-                      CLOSE_BUTTON.y);
+    ui_util::init_btn(group_, common_atlas(), "btn/btn_close3", "", {this, &update_notice::onClose}, CLOSE_BUTTON.x,
+                      CLOSE_BUTTON.y, true);
     complete_init();
 }
 

@@ -55,9 +55,13 @@ void armature_set::on_built(engine::kinemo::armature* in_armature) {
         factory.remove_data(in_armature->name(), in_armature->name()); // the answer to a request from before a clearing
         return;
     }
-    armature_ = in_armature;
-    in_armature->add_event_listener(engine::kinemo::armature::COMPLETE, this, &armature_set::on_complete);
+    take(in_armature);
     dispatch_event(EVENT_LOADED, in_armature);
+}
+
+void armature_base_set::take(engine::kinemo::armature* in_armature) {
+    armature_ = in_armature;
+    in_armature->add_event_listener(engine::kinemo::armature::COMPLETE, this, &armature_base_set::on_complete);
 }
 
 void armature_set::give_up() {
@@ -66,14 +70,16 @@ void armature_set::give_up() {
 }
 
 bool armature_set::clear(bool in_remove_from_cache) {
+    if (!armature_name_.empty() && !armature_) file_loader::getInstance().reset_callback(this);
+    return armature_base_set::clear(in_remove_from_cache);
+}
+
+bool armature_base_set::clear(bool in_remove_from_cache) {
     if (armature_name_.empty()) return true;
-    if (!armature_) {
-        file_loader::getInstance().reset_callback(this);
-    } else if (in_remove_from_cache) {
-        kinemo_factory::getInstance().remove_data(armature_name_, armature_name_);
-    }
+    if (armature_ && in_remove_from_cache) kinemo_factory::getInstance().remove_data(armature_name_, armature_name_);
     stop();
     clear_clip();
+    armature_.dispose_and_reset();
     armature_name_.clear();
     return true;
 }
@@ -84,12 +90,12 @@ bool armature_set::clear_clip() {
     return true;
 }
 
-void armature_set::on_dispose() {
+void armature_base_set::on_dispose() {
     clear(true);
     event_dispatcher::on_dispose();
 }
 
-bool armature_set::start(std::string_view in_name, bool in_force) {
+bool armature_base_set::start(std::string_view in_name, bool in_force) {
     if (!armature_ || armature_->animation_names().empty()) return false;
     const std::string_view name = in_name.empty() ? armature_->animation_names().front() : in_name;
     if ((!in_force && name == ani_name()) || !armature_->play(name)) return false;
@@ -97,19 +103,19 @@ bool armature_set::start(std::string_view in_name, bool in_force) {
     return true;
 }
 
-bool armature_set::stop() {
+bool armature_base_set::stop() {
     if (!armature_) return false;
     armature_->stop();
     engine::kinemo::world_clock::getInstance().remove(armature_);
     return true;
 }
 
-void armature_set::on_complete(const std::string& in_name) {
+void armature_base_set::on_complete(const std::string& in_name) {
     // A listener may start another animation, or clear this set, while later ones still read the name.
     dispatch_event(EVENT_ANI_COMPLETE, std::string(in_name));
 }
 
-bool armature_set::set_fps(double in_fps) {
+bool armature_base_set::set_fps(double in_fps) {
     if (armature_) armature_->set_time_scale(in_fps / enums::FPS_NORMAL);
     return armature_ != nullptr;
 }
@@ -118,7 +124,7 @@ void armature_set::set_visible(bool in_visible) {
     if (armature_) armature_->set_visible(in_visible);
 }
 
-std::string_view armature_set::ani_name() const {
+std::string_view armature_base_set::ani_name() const {
     return is_playing() ? std::string_view(armature_->last_animation_name()) : std::string_view();
 }
 

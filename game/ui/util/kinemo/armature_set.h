@@ -7,13 +7,52 @@
 
 namespace packbound {
 
-/// One armature: it loads the file, plays the named animations on the shared skeleton clock and reports their ends.
-/// Disposing it clears it and releases its use of the cached data.
-class armature_set : public engine::event_dispatcher {
+/// One armature with its animation: it plays the named animations on the shared skeleton clock and reports their
+/// ends. It holds no picture of its own to show, and it loads nothing; `armature_set` does both.
+class armature_base_set : public engine::event_dispatcher {
 public:
     /// Carries the armature, which is also the node to show. It may come inside `init_using_loader`.
     static constexpr engine::event<engine::kinemo::armature*> EVENT_LOADED{"event_loaded"};
     static constexpr engine::event<const std::string&> EVENT_ANI_COMPLETE{"event_ani_complete"};
+
+    /// Stops, disposes the armature and, when asked, gives up one use of the cached data; true.
+    virtual bool clear(bool in_remove_from_cache);
+    /// Takes the shown armature off its parent and disposes it; the base shows none, and answers false.
+    virtual bool clear_clip() { return false; }
+    virtual void show() {}
+    virtual void hide() {}
+
+    /// Plays an animation, the first for an empty name. False for one that the file lacks, and, unless forced,
+    /// for the one that is playing.
+    bool start(std::string_view in_name = {}, bool in_force = false);
+    bool stop();
+    /// 24 is the file's own speed. Not remembered before loading.
+    bool set_fps(double in_fps);
+
+    /// Null before loading.
+    engine::kinemo::armature* armature() const { return armature_; }
+    const std::string& armature_name() const { return armature_name_; }
+    bool is_playing() const { return armature_ && armature_->is_playing(); }
+    /// Empty when nothing plays.
+    std::string_view ani_name() const;
+
+protected:
+    void on_dispose() override;
+    /// Takes a built armature on and listens for the ends of its animations.
+    void take(engine::kinemo::armature* in_armature);
+
+    engine::ref<engine::kinemo::armature> armature_;
+    /// The name of the cached data, which is the armature's.
+    std::string armature_name_;
+
+private:
+    void on_complete(const std::string& in_name);
+};
+
+/// An armature set that loads its file, builds the armature of its name and shows it; a build that fails is read
+/// again. Disposing it clears it and releases its use of the cached data.
+class armature_set : public armature_base_set {
+public:
     /// The file was read MAX_LOAD_TRIES times and its armature never built; the set stays empty.
     static constexpr engine::event<> EVENT_LOAD_FAIL{"event_load_fail"};
     /// A file whose armature cannot be built is read this often.
@@ -25,42 +64,24 @@ public:
     /// Builds from a file's bytes that are at hand; false for none.
     bool init_using_byte_array(const std::string& in_filename, const std::string* in_bytes,
                                const std::string& in_armature_name);
-    bool clear(bool in_remove_from_cache);
+    /// A file still being read no longer answers; then as the base.
+    bool clear(bool in_remove_from_cache) override;
     /// Takes the armature off its parent and disposes it; false when there is none.
-    bool clear_clip();
+    bool clear_clip() override;
+    void show() override { set_visible(true); }
+    void hide() override { set_visible(false); }
 
-    /// Plays an animation, the first for an empty name. False for one that the file lacks, and, unless forced,
-    /// for the one that is playing.
-    bool start(std::string_view in_name = {}, bool in_force = false);
-    bool stop();
-    /// 24 is the file's own speed. Not remembered before loading.
-    bool set_fps(double in_fps);
-    void show() { set_visible(true); }
-    void hide() { set_visible(false); }
-
-    /// Null before loading.
-    engine::kinemo::armature* armature() const { return armature_; }
     /// The node that shows the armature: the armature itself.
     engine::kinemo::armature* armatureClip() const { return armature_; }
-    const std::string& armature_name() const { return armature_name_; }
-    bool is_playing() const { return armature_ && armature_->is_playing(); }
-    /// Empty when nothing plays.
-    std::string_view ani_name() const;
-
-protected:
-    void on_dispose() override;
 
 private:
     void read_file();
     void on_bytes(const std::string* in_bytes) { init_using_byte_array(filename_, in_bytes, armature_name_); }
     void on_built(engine::kinemo::armature* in_armature);
-    void on_complete(const std::string& in_name);
     void give_up();
     void set_visible(bool in_visible);
 
-    engine::ref<engine::kinemo::armature> armature_;
     std::string filename_;
-    std::string armature_name_;
     bool is_load_force_ = false;
     int load_tries_ = 0;
 };

@@ -2,19 +2,19 @@
 
 namespace packbound {
 
-body_abstract::body_abstract(armature_set* in_set, engine::callback<const std::string&> in_on_ani_complete)
+body_abstract::body_abstract(armature_base_set* in_set, engine::callback<const std::string&> in_on_ani_complete)
     : armature_set_(in_set), ani_complete_callback_(std::move(in_on_ani_complete)) {}
 
 bool body_abstract::add_event() {
     if (did_add_event_ || !armature_set_ || ani_complete_callback_.expired()) return false;
-    armature_set_->add_event_listener(armature_set::EVENT_ANI_COMPLETE, this, &body_abstract::on_ani_complete);
+    armature_set_->add_event_listener(armature_base_set::EVENT_ANI_COMPLETE, this, &body_abstract::on_ani_complete);
     did_add_event_ = true;
     return true;
 }
 
 bool body_abstract::remove_event() {
     if (!std::exchange(did_add_event_, false)) return false;
-    armature_set_->remove_event_listener(armature_set::EVENT_ANI_COMPLETE, this, &body_abstract::on_ani_complete);
+    armature_set_->remove_event_listener(armature_base_set::EVENT_ANI_COMPLETE, this, &body_abstract::on_ani_complete);
     return true;
 }
 
@@ -50,7 +50,7 @@ std::string_view body_abstract::ani_name() const {
     return armature_set_ ? armature_set_->ani_name() : std::string_view();
 }
 
-void body_abstract::set_armature_set(armature_set* in_set) {
+void body_abstract::set_armature_set(armature_base_set* in_set) {
     if (!in_set) return;
     const bool was_listening = remove_event();
     armature_set_ = in_set;

@@ -8,7 +8,7 @@ namespace packbound {
 class body_abstract : public engine::object {
 public:
     /// The callback receives the name of every animation that ends.
-    body_abstract(armature_set* in_set, engine::callback<const std::string&> in_on_ani_complete);
+    body_abstract(armature_base_set* in_set, engine::callback<const std::string&> in_on_ani_complete);
 
     bool add_event();
     bool remove_event();
@@ -24,14 +24,14 @@ public:
     bool stop_ani();
     std::string_view ani_name() const;
 
-    void set_armature_set(armature_set* in_set);
+    void set_armature_set(armature_base_set* in_set);
     void clear();
 
 protected:
     void init() override { add_event(); }
     void on_dispose() override;
 
-    engine::ref<armature_set> armature_set_;
+    engine::ref<armature_base_set> armature_set_;
 
 private:
     engine::kinemo::bone* get_bone(std::string_view in_name) const;

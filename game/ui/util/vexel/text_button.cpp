@@ -10,7 +10,7 @@ namespace packbound {
 text_button::text_button(engine::texture* in_texture, engine::callback<> in_callback, std::string_view in_text,
                          const label& in_label)
     : callback_(std::move(in_callback)), need_click_ani_(in_label.need_click_ani) {
-    btn_ = ui_util::init_btn_using_texture(this, in_texture, {this, &text_button::on_trigger});
+    btn_ = ui_util::init_btn_using_texture(this, in_texture, nullptr, {this, &text_button::on_trigger}, 0, 0, true);
     btn_->alpha_when_disabled = 1;
 
     const engine::rect box =

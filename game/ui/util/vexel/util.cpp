@@ -84,17 +84,19 @@ engine::sprite* init_sprite(engine::container* in_parent, double in_x, double in
 }
 
 engine::button* init_btn(engine::container* in_parent, const engine::texture_atlas* in_atlas, std::string_view in_name,
-                         engine::callback<> in_callback, double in_x, double in_y, bool in_use_down_filter,
-                         int in_add_order) {
-    return init_btn_using_texture(in_parent, frame(in_atlas, in_name), std::move(in_callback), in_x, in_y,
+                         std::string_view in_down_name, engine::callback<> in_callback, double in_x, double in_y,
+                         bool in_use_down_filter, int in_add_order) {
+    engine::texture* const down = in_down_name.empty() ? nullptr : frame(in_atlas, in_down_name);
+    return init_btn_using_texture(in_parent, frame(in_atlas, in_name), down, std::move(in_callback), in_x, in_y,
                                   in_use_down_filter, in_add_order);
 }
 
 engine::button* init_btn_using_texture(engine::container* in_parent, engine::texture* in_texture,
-                                       engine::callback<> in_callback, double in_x, double in_y,
-                                       bool in_use_down_filter, int in_add_order) {
+                                       engine::texture* in_down_texture, engine::callback<> in_callback, double in_x,
+                                       double in_y, bool in_use_down_filter, int in_add_order) {
     if (!in_texture || in_callback.expired()) return nullptr;
-    engine::button* const btn = place(in_parent, engine::make<engine::button>(in_texture), in_x, in_y, in_add_order);
+    engine::button* const btn =
+        place(in_parent, engine::make<engine::button>(in_texture, in_down_texture), in_x, in_y, in_add_order);
     btn->add_event_listener(engine::TRIGGERED, std::move(in_callback));
     if (in_use_down_filter) {
         btn->scale_when_down = 1;
@@ -164,10 +166,9 @@ bool draw_test_rect(engine::container* in_parent, const engine::rect& in_box) {
     return true;
 }
 
-position get_root_pos(const engine::display_object* in_obj) {
-    position sum;
-    for (; in_obj; in_obj = in_obj->parent()) sum = {sum.x + in_obj->x(), sum.y + in_obj->y()};
-    return sum;
+bool get_root_pos(const engine::display_object* in_obj, position& io_pos) {
+    for (; in_obj; in_obj = in_obj->parent()) io_pos = {io_pos.x + in_obj->x(), io_pos.y + in_obj->y()};
+    return true;
 }
 
 position touch_pos(const engine::touch_event& in_touch) {
@@ -185,7 +186,8 @@ bool is_touch_end(const engine::touch_event& in_touch, const engine::display_obj
 
 bool is_click_using_native(const engine::display_object* in_obj, position in_point) {
     if (!in_obj) return false;
-    const position corner = get_root_pos(in_obj);
+    position corner;
+    get_root_pos(in_obj, corner);
     return game_util::is_inside(in_point, {corner.x, corner.y, in_obj->width(), in_obj->height()}, true);
 }
 

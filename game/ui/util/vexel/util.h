@@ -36,13 +36,15 @@ engine::image* init_rect(engine::container* in_parent, const engine::rect& in_bo
 /// An empty container.
 engine::sprite* init_sprite(engine::container* in_parent, double in_x = 0, double in_y = 0, int in_add_order = -1);
 
-/// A button of one picture. While pressed it darkens, or without the filter shrinks.
+/// A button of its up picture, and of a down picture unless that name is empty or not in the atlas. While pressed it
+/// shows the down picture, or without one shrinks; with the filter it keeps its size and darkens.
 engine::button* init_btn(engine::container* in_parent, const engine::texture_atlas* in_atlas, std::string_view in_name,
-                         engine::callback<> in_callback, double in_x = 0, double in_y = 0,
-                         bool in_use_down_filter = true, int in_add_order = -1);
+                         std::string_view in_down_name, engine::callback<> in_callback, double in_x = 0,
+                         double in_y = 0, bool in_use_down_filter = false, int in_add_order = -1);
 engine::button* init_btn_using_texture(engine::container* in_parent, engine::texture* in_texture,
-                                       engine::callback<> in_callback, double in_x = 0, double in_y = 0,
-                                       bool in_use_down_filter = true, int in_add_order = -1);
+                                       engine::texture* in_down_texture, engine::callback<> in_callback,
+                                       double in_x = 0, double in_y = 0, bool in_use_down_filter = false,
+                                       int in_add_order = -1);
 constexpr engine::color_filter make_btn_down_filter() { return {.brightness = -0.35}; }
 
 /// An empty, untouchable text that shrinks to fit its box.
@@ -86,8 +88,9 @@ inline std::nullptr_t clear_scale9_img(scale9_image* in_img, bool /*in_dispose_t
 }
 inline std::nullptr_t clear_scale9_btn(scale9_btn* in_btn) { return clear(in_btn); }
 
-/// The sum of the positions of an object and its ancestors, without their scales.
-position get_root_pos(const engine::display_object* in_obj);
+/// Adds the positions of an object and its ancestors, without their scales, into `io_pos`: pass (0, 0) and read it
+/// afterwards. The answer carries nothing.
+bool get_root_pos(const engine::display_object* in_obj, position& io_pos);
 /// Where the finger is, in logical units.
 position touch_pos(const engine::touch_event& in_touch);
 bool is_touch_began(const engine::touch_event& in_touch, const engine::display_object* in_obj);

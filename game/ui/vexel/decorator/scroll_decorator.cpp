@@ -45,13 +45,30 @@ bool scroll_decorator::stop() {
 bool scroll_decorator::clear() {
     remove_event();
     prev_pos_ = {-1, -1};
+    rect_.reset();
     component_ = nullptr;
+    return true;
+}
+
+bool scroll_decorator::set_rect(const engine::display_object* in_sprite) {
+    if (!rect_ || !in_sprite) return false;
+    position corner;
+    ui_util::get_root_pos(in_sprite, corner);
+    rect_ = engine::rect{corner.x, corner.y, in_sprite->width(), in_sprite->height()};
     return true;
 }
 
 void scroll_decorator::on_touch(const engine::touch_event& in_touch) {
     const position finger = ui_util::touch_pos(in_touch);
-    if (in_touch.phase == engine::touch_phase::began) press(finger);
+    if (in_touch.phase == engine::touch_phase::began) {
+        // Measured again at each press: a screen places its panel, and the list with it, after building the list,
+        // and a rectangle of before would leave part of the list unable to scroll.
+        if (component_) set_rect(component_->area());
+        if (rect_ && finger.x >= rect_->x && finger.x <= rect_->right() && finger.y >= rect_->y &&
+            finger.y <= rect_->bottom()) {
+            press(finger);
+        }
+    }
     if (!is_click_) return;
     if (in_touch.phase == engine::touch_phase::moved) move(engine::to_int(finger.x), engine::to_int(finger.y));
     if (in_touch.phase == engine::touch_phase::ended) release(finger);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/logic/util/position.h"
 #include "game/ui/vexel/list/list.h"
 
@@ -41,15 +43,22 @@ public:
     bool stop();
     /// One drag step to the finger's place: 0 while no press is active, else 1.
     unsigned move(int in_x, int in_y) override;
-    /// Stops listening and forgets the list; the decorator is inert afterwards.
+    /// Stops listening and forgets the list and its rectangle; the decorator is inert afterwards.
     bool clear();
+    /// Measures the touch rectangle: the sprite's place summed up to the screen, and its size. False without a
+    /// sprite, or once cleared.
+    bool set_rect(const engine::display_object* in_sprite);
 
     bool enable_click_list() const { return !is_moving_; }
 
 protected:
     explicit scroll_decorator(ui::vexel::list::list* in_list) : decorator(in_list) {}
 
-    void init() override { add_event(); }
+    void init() override {
+        rect_.emplace();
+        set_rect(component_->area());
+        add_event();
+    }
 
     /// Moves the list by whole units along the axis.
     virtual unsigned move_internal(int in_distance) = 0;
@@ -71,6 +80,8 @@ private:
     void stop_fling();
     void end_strong_fling(bool in_force);
 
+    /// Where a press may begin, edges included; gone once cleared.
+    std::optional<engine::rect> rect_;
     bool is_click_ = false;
     bool is_moving_ = false;
     bool did_add_event_ = false;

@@ -41,10 +41,13 @@ constexpr double DUEL_TITLE_SIZE = 20;
 icon_btn::icon_btn(engine::texture_atlas* in_atlas, std::string_view in_frame, engine::callback<> in_callback,
                    const engine::rect& in_caption)
     : atlas_(in_atlas) {
-    btn_ = ui_util::init_btn(this, in_atlas, in_frame, {this, [in_callback] {
-                                                            play_click();
-                                                            in_callback();
-                                                        }});
+    btn_ = ui_util::init_btn(this, in_atlas, in_frame, "",
+                             {this,
+                              [in_callback] {
+                                  play_click();
+                                  in_callback();
+                              }},
+                             0, 0, true);
     ui_util::init_rect(btn_->contents(), in_caption, theme::BLACK, 0, true);
     txt_ = kit::add_text(this, in_caption, "", theme::CAPTION_LIGHT.sized(theme::SIZE_CAPTION));
 }
@@ -126,7 +129,8 @@ bool info_item::toggle_equip() {
 bool info_item::tuto_equip_btn_find() const {
     const engine::display_object* const button = btn_equip();
     if (!button) return false;
-    const position root = ui_util::get_root_pos(button);
+    position root;
+    ui_util::get_root_pos(button, root);
     tutorial::tutorial_manager::getInstance().next_step(
         0, engine::rect{root.x, root.y, button->width(), button->height()});
     return true;

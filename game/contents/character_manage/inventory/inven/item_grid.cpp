@@ -318,7 +318,8 @@ bool item_grid::tuto_accessory_find() const {
     const auto* const holder = static_cast<const cell_holder*>(list_obj_->list()->get_item(0));
     const engine::display_object* const picture = holder && holder->info().item ? holder->picture() : nullptr;
     if (!picture) return false;
-    const position root = ui_util::get_root_pos(picture);
+    position root;
+    ui_util::get_root_pos(picture, root);
     tutorial::tutorial_manager::getInstance().next_step(
         0, engine::rect{root.x, root.y, picture->width(), picture->height()});
     return true;

@@ -84,8 +84,8 @@ ranking_item_abstract::ranking_item_abstract(engine::texture_atlas* in_atlas, th
     add(SLASH_X, SLASH_WIDTH, "/", text_align::center);
     txt_lose_ = add(LOSE_X, LOSE_WIDTH, fill_text(TXT_LOSE, 0), text_align::left);
     txt_ratio_ = add(RATIO_X, RATIO_WIDTH, "(0%)", text_align::left);
-    engine::button* const view =
-        ui_util::init_btn(this, in_atlas, "ranking/btn_inventory", {this, &ranking_item_abstract::onClickInventory});
+    engine::button* const view = ui_util::init_btn(this, in_atlas, "ranking/btn_inventory", "",
+                                                   {this, &ranking_item_abstract::onClickInventory}, 0, 0, true);
     if (view) view->set_position(VIEW_X, (HEIGHT - view->height()) / 2);
 }
 
@@ -112,8 +112,8 @@ ranking_item_normal::ranking_item_normal(engine::texture_atlas* in_atlas)
     : ranking_item_abstract(in_atlas, OTHER_COLOR) {
     // Another player may be challenged only by one who could enter when the row was made.
     if (!pvp_hero_manager::getInstance().is_enable_enter()) return;
-    engine::button* const battle =
-        ui_util::init_btn(this, in_atlas, "ranking/btn_battle", {this, &ranking_item_normal::onClickBattle});
+    engine::button* const battle = ui_util::init_btn(this, in_atlas, "ranking/btn_battle", "",
+                                                     {this, &ranking_item_normal::onClickBattle}, 0, 0, true);
     if (battle) battle->set_position(WIDTH - BATTLE_RIGHT_GAP - battle->width(), (HEIGHT - battle->height()) / 2);
 }
 

@@ -107,7 +107,7 @@ part_ready::part_ready(engine::texture_atlas* in_atlas) : part_abstract(in_atlas
     // The loadout: its button at the plate's left end, and what a duel loadout is beside it.
     add_layer(this, atlas_, LOADOUT_BOX);
     engine::button* const inventory =
-        ui_util::init_btn(this, atlas_, "btn_inventory", {this, &part_ready::onClickInventory});
+        ui_util::init_btn(this, atlas_, "btn_inventory", "", {this, &part_ready::onClickInventory}, 0, 0, true);
     if (inventory)
         inventory->set_position(LOADOUT_BOX.x + (LOADOUT_BOX.height - inventory->height()) / 2,
                                 LOADOUT_BOX.y + (LOADOUT_BOX.height - inventory->height()) / 2);

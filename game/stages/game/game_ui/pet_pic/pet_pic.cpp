@@ -69,7 +69,8 @@ public:
 
 protected:
     void init() override {
-        btn_ = ui_util::init_btn_using_texture(this, common_texture("slot_bg"), {this, &pet_pic_item::onClick});
+        btn_ = ui_util::init_btn_using_texture(this, common_texture("slot_bg"), nullptr, {this, &pet_pic_item::onClick},
+                                               0, 0, true);
         btn_->set_alpha(TOUCH_ALPHA);
         btn_->alpha_when_disabled = 1;
         const engine::rect icon_box{(btn_->width() - SKILL_ICON_BOX.width) / 2,

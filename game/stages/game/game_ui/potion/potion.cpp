@@ -26,7 +26,8 @@ constexpr double TOUCH_ALPHA = 0.01;
 class potion_item : public engine::sprite {
 public:
     potion_item(const obj::item_data& in_row, engine::callback<> in_on_touch) : index_(in_row.index) {
-        btn_ = ui_util::init_btn_using_texture(this, common_texture("slot_bg"), std::move(in_on_touch));
+        btn_ = ui_util::init_btn_using_texture(this, common_texture("slot_bg"), nullptr, std::move(in_on_touch), 0, 0,
+                                               true);
         btn_->set_alpha(TOUCH_ALPHA);
         btn_->alpha_when_disabled = 1;
         icon_ = kit::add_pic(this, ICON_BOX, in_row.icon_file_path);

@@ -13,7 +13,7 @@ constexpr const char* FRAMES[] = {embed_image_common_name::alarm_normal, embed_i
 } // namespace
 
 alarm::alarm(engine::callback<> in_callback)
-    : btn_(ui_util::init_btn(this, common_atlas(), FRAMES[TYPE_NORMAL], std::move(in_callback))) {
+    : btn_(ui_util::init_btn(this, common_atlas(), FRAMES[TYPE_NORMAL], "", std::move(in_callback), 0, 0, true)) {
     set_normal();
 }
 

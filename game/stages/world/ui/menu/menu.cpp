@@ -270,7 +270,7 @@ void menu_abstract::init_btn() {
     const menu_row& row = row_of(type_);
     if (!row.frame) return;
     engine::texture* const face = row.is_hub_frame ? outgame_texture(row.frame) : common_texture(row.frame);
-    btn_ = ui_util::init_btn_using_texture(this, face, {this, &menu_abstract::on_touch});
+    btn_ = ui_util::init_btn_using_texture(this, face, nullptr, {this, &menu_abstract::on_touch}, 0, 0, true);
 }
 
 void menu_abstract::on_touch() {

@@ -22,7 +22,8 @@ constexpr engine::rect COUNT_BOX{5, 5, 78, 29};
 class stat_item_item : public engine::sprite {
 public:
     explicit stat_item_item(engine::callback<> in_on_touch) {
-        btn_ = ui_util::init_btn_using_texture(this, outgame_texture("item/empty"), std::move(in_on_touch));
+        btn_ = ui_util::init_btn_using_texture(this, outgame_texture("item/empty"), nullptr, std::move(in_on_touch), 0,
+                                               0, true);
         if (btn_) kit::fit(btn_, FACE_BOX);
         txt_count_ =
             ui_util::init_text(this, COUNT_BOX.x, COUNT_BOX.y, COUNT_BOX.width, COUNT_BOX.height, theme::SIZE_SMALL,

@@ -15,7 +15,7 @@ constexpr theme::text_style OK_STYLE{38, 0xFFCC00, true};
 
 menu_abstract::menu_abstract(engine::texture* in_face, int in_name_id, theme::color in_color,
                              engine::callback<> in_on_touch) {
-    btn_ = ui_util::init_btn_using_texture(this, in_face, std::move(in_on_touch));
+    btn_ = ui_util::init_btn_using_texture(this, in_face, nullptr, std::move(in_on_touch), 0, 0, true);
     if (!btn_) return;
     const engine::rect name{(btn_->width() - MENU_NAME_WIDTH) / 2, btn_->height() + MENU_NAME_GAP, MENU_NAME_WIDTH,
                             MENU_NAME_HEIGHT};

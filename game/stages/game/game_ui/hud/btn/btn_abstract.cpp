@@ -25,7 +25,7 @@ void btn_abstract::make_btn(engine::texture* in_face) {
         play_click();
         onClick();
     };
-    btn_ = ui_util::init_btn_using_texture(this, in_face, {this, press});
+    btn_ = ui_util::init_btn_using_texture(this, in_face, nullptr, {this, press}, 0, 0, true);
 }
 
 void btn_abstract::make_btn(const char* in_face) { make_btn(ingame_texture(in_face)); }
