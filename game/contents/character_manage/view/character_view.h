@@ -62,28 +62,6 @@ private:
 
 } // namespace packbound::contents::character_manage
 
-namespace packbound::contents::character_detail::view {
-
-/// The read-only views' stage: one fighter on the land, with its hero, skill and equipment icons; the duel's greys
-/// its ground and figure.
-class character_view : public character_manage::character_view {
-public:
-    character_view(const engine::texture_atlas* in_atlas, bool in_is_gray)
-        : character_manage::character_view(in_atlas, false, in_is_gray) {}
-
-    /// The fighter anew on its place, and the hero icon lit; the popup then dresses the figure. Always true.
-    bool refresh(bool /*in_is_hero*/) { return character_manage::character_view::refresh(0, -1); }
-    /// Lights the hero's place, the skill or the equipment; any other id changes nothing. Always true.
-    bool select_menu(int in_menu) {
-        if (in_menu >= character_manage::menu_icon::MENU_ICON_HERO_STAT &&
-            in_menu <= character_manage::menu_icon::MENU_ICON_INVENTORY)
-            character_manage::character_view::select_menu(in_menu);
-        return true;
-    }
-};
-
-} // namespace packbound::contents::character_detail::view
-
 namespace packbound::contents::pet_select::view {
 
 /// The pet choice's stage: one pet not owned at a time, with its pet and skill icons and no equipment icon, no arrows

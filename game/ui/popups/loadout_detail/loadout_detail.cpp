@@ -5,12 +5,12 @@
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/contents/character_detail/manage_part_abstract.h"
 #include "game/contents/character_detail/parts.h"
+#include "game/contents/character_detail/view/character_view.h"
 #include "game/contents/character_manage/inventory/info/info_stat.h"
 #include "game/contents/character_manage/inventory/slot/slot_list.h"
 #include "game/contents/character_manage/layout.h"
 #include "game/contents/character_manage/skill/info_skill.h"
 #include "game/contents/character_manage/skill/skill_slot.h"
-#include "game/contents/character_manage/view/character_view.h"
 #include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/equipment/equipment_manager.h"
@@ -44,7 +44,7 @@ namespace {
 namespace manage = contents::character_manage;
 namespace equipment_enum = logic::equipment::equipment_enum;
 namespace rebirth_piece_enum = logic::rebirth_piece::rebirth_piece_enum;
-using manage::menu_icon;
+namespace menu_icon = contents::character_detail::view::land_obj::menu_icon;
 
 constexpr engine::point CLOSE_CENTER{enums::WIDTH - 52, 52};
 // The gear's slots are its "btn_type1" tiles, 124 apart, or 126 when there are three.
@@ -191,7 +191,8 @@ void loadout_detail::build(engine::texture* in_background) {
     picture->set_y(std::round((height - picture->height()) / 2));
     // The duel's view greys its ground and figure itself, and keeps its captions red.
     view_ = group_->add_child(engine::make<detail::view::character_view>(atlas_, is_gray()));
-    view_->add_event_listener(manage::character_view::EVENT_SELECT_MENU, this, &loadout_detail::on_select_menu);
+    view_->figure()->set_figure_maker([this] { return make_figure(); });
+    view_->add_event_listener(detail::view::character_view::EVENT_SELECT_MENU, this, &loadout_detail::on_select_menu);
     dress_view(*view_);
     if (is_gray()) picture->set_filter(engine::color_filter{.gray = true});
     const engine::rect sheet = manage::layout::sheet();
@@ -221,16 +222,6 @@ void loadout_detail::refresh() {
     game_manager::getInstance().add_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this,
                                                    &loadout_detail::on_touch_unit);
     view_->refresh(is_own_hero());
-    if (!is_own_hero()) {
-        if (auto figure = make_figure()) {
-            view_->figure()->set_unit({obj::unit_enum::UNIT_TYPE_HERO, -1}, figure);
-            // A monster has only its battle model.
-            figure->show_back();
-        } else {
-            // A fighter without a loadout has no figure; the player's hero must not stand in for it.
-            view_->figure()->clear();
-        }
-    }
     const auto shown = read_fighter();
     view_->figure()->set_name(shown ? shown->figure_name : "");
     fill(shown.value_or(fighter{.has_stats = false}));
@@ -465,8 +456,9 @@ engine::ref<obj::unit> rebirth_keeper_detail::make_figure() const {
     return obj::monster_factory::make({.index = obj::monster_enum::INDEX_REBIRTH_KEEPER, .level = level});
 }
 
-void rebirth_keeper_detail::dress_view(contents::character_manage::character_view& io_view) {
-    io_view.set_menu_captions(lang_text(lang_enum::TXT_SKILL), lang_text(lang_enum::TXT_EQUIPMENT), piece_color());
+void rebirth_keeper_detail::dress_view(contents::character_detail::view::character_view& io_view) {
+    io_view.land()->land_obj()->set_captions(lang_text(lang_enum::TXT_SKILL), lang_text(lang_enum::TXT_EQUIPMENT),
+                                             piece_color());
 }
 
 void rebirth_keeper_detail::build_extra(const engine::rect& in_room) {

@@ -17,7 +17,6 @@ namespace packbound::contents::character_detail::view {
 class character_view;
 }
 namespace packbound::contents::character_manage {
-class character_view;
 class info_skill;
 class info_stat;
 class skill_slot;
@@ -65,7 +64,7 @@ protected:
     /// Whether closing over the hub brings the currency bar back.
     virtual bool restores_stat_bar() const { return true; }
     /// Gives the view's menu icons their own captions, where they differ from the duel's.
-    virtual void dress_view(contents::character_manage::character_view& /*io_view*/) {}
+    virtual void dress_view(contents::character_detail::view::character_view& /*io_view*/) {}
     /// Nothing leaves the stage empty and the parts blank.
     virtual std::optional<fighter> read_fighter() const = 0;
     /// The figure of a fighter that is not the player's hero.
@@ -172,7 +171,7 @@ public:
 private:
     bool is_gray() const override { return false; }
     bool restores_stat_bar() const override { return false; }
-    void dress_view(contents::character_manage::character_view& io_view) override;
+    void dress_view(contents::character_detail::view::character_view& io_view) override;
     std::optional<fighter> read_fighter() const override;
     engine::ref<obj::unit> make_figure() const override;
     void build_extra(const engine::rect& in_room) override;
