@@ -61,19 +61,3 @@ private:
 };
 
 } // namespace packbound::contents::character_manage
-
-namespace packbound::contents::pet_select::view {
-
-/// The pet choice's stage: one pet not owned at a time, with its pet and skill icons and no equipment icon, no arrows
-/// and no team slot.
-class character_view : public character_manage::character_view {
-public:
-    explicit character_view(const engine::texture_atlas* in_atlas) : character_manage::character_view(in_atlas, false) {
-        hide_icon(character_manage::menu_icon::MENU_ICON_PET_INVENTORY);
-    }
-
-    /// The view never moves off its first place.
-    int slot_index() const { return -1; }
-};
-
-} // namespace packbound::contents::pet_select::view

@@ -10,6 +10,7 @@
 #include "game/contents/character_manage/skill/info_skill.h"
 #include "game/contents/character_manage/view/character_view.h"
 #include "game/contents/pet_select/pet_manage.h"
+#include "game/contents/pet_select/view/character_view.h"
 #include "game/logic/cube/cube_manager.h"
 #include "game/logic/cube/info/cube_info.h"
 #include "game/logic/deck/deck_manager.h"
@@ -61,9 +62,7 @@ void pet_view::build(engine::texture* in_background) {
         ui_util::init_rect(group_, {0, 0, enums::WIDTH, theme::MIN_SCREEN_HEIGHT}, theme::BLACK, BACKING_ALPHA, true);
     engine::image* const picture = ui_util::init_img_using_texture(group_, in_background);
     picture->set_y(std::round((theme::MIN_SCREEN_HEIGHT - picture->height()) / 2));
-    view_ = group_->add_child(make_view());
-    view_->add_event_listener(manage::character_view::EVENT_SELECT_MENU, this, &pet_view::on_select_menu);
-    view_->stand_at(feet_y());
+    add_view()->add_event_listener(manage::character_view::EVENT_SELECT_MENU, this, &pet_view::on_select_menu);
     if (!builds_parts_last()) build_parts(parts_room());
     btn_close_ = kit::add_close_button(group_, CLOSE_CENTER.x, CLOSE_CENTER.y, {this, &pet_view::onClose});
     complete_init();
@@ -74,8 +73,10 @@ engine::rect pet_view::parts_room() const { return manage::layout::sheet(); }
 
 double pet_view::feet_y() const { return view_->feet_y(); }
 
-engine::ref<manage::character_view> pet_view::make_view() const {
-    return engine::make<manage::character_view>(atlas_, false);
+engine::sprite* pet_view::add_view() {
+    view_ = group_->add_child(engine::make<manage::character_view>(atlas_, false));
+    view_->stand_at(feet_y());
+    return view_;
 }
 
 void pet_view::start_listening() {
@@ -229,9 +230,10 @@ void monster_pet_detail::show_skill(int /*in_pet_index*/) {
     info_skill_->set_visible(true);
 }
 
-engine::ref<manage::character_view> pet_select_take::make_view() const {
+engine::sprite* pet_select_take::add_view() {
     // A pet on offer wears nothing yet.
-    return engine::make<contents::pet_select::view::character_view>(atlas_);
+    select_view_ = group_->add_child(engine::make<contents::pet_select::view::character_view>(atlas_));
+    return select_view_;
 }
 
 void pet_select_take::build_parts(const engine::rect& in_room) {
@@ -258,12 +260,14 @@ bool pet_select_take::hide(bool in_use_tween) {
 void pet_select_take::on_touch_unit(const character_id& in_unit) {
     if (in_unit.type != obj::unit_enum::UNIT_TYPE_PET || !pet_row(in_unit.index)) return;
     chosen_ = in_unit.index;
-    view_->refresh_character_pet(chosen_);
-    view_->select_menu(menu_icon::MENU_ICON_PET);
+    select_view_->refresh_character_pet(chosen_);
+    select_view_->select_menu(menu_icon::MENU_ICON_PET);
     show_stat(chosen_);
 }
 
-void pet_select_take::show_stat(int in_pet_index) { pet_manage_->set_info(in_pet_index, -1, false); }
+void pet_select_take::show_stat(int in_pet_index) {
+    pet_manage_->set_info(in_pet_index, select_view_->slot_index(), false);
+}
 
 void pet_select_take::show_skill(int in_pet_index) { pet_manage_->show_skill_info(in_pet_index); }
 

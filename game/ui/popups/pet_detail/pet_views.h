@@ -16,6 +16,9 @@ class pet_stat;
 namespace packbound::contents::pet_select {
 class pet_manage;
 } // namespace packbound::contents::pet_select
+namespace packbound::contents::pet_select::view {
+class character_view;
+}
 
 namespace packbound::ui::popups {
 
@@ -41,8 +44,8 @@ protected:
     /// unless a view says otherwise.
     virtual engine::rect parts_room() const;
     virtual double feet_y() const;
-    /// The stage the pet stands on.
-    virtual engine::ref<contents::character_manage::character_view> make_view() const;
+    /// Adds the stage the pet stands on, at its place; its menu events reach the view.
+    virtual engine::sprite* add_view();
     /// The parts are made after the close button, over all else, once the build is complete.
     virtual bool builds_parts_last() const { return false; }
 
@@ -122,13 +125,14 @@ public:
 private:
     int pet_index() const override { return chosen_; }
     bool builds_parts_last() const override { return true; }
-    engine::ref<contents::character_manage::character_view> make_view() const override;
+    engine::sprite* add_view() override;
     void build_parts(const engine::rect& in_room) override;
     void refresh() override;
     void show_stat(int in_pet_index) override;
     void show_skill(int in_pet_index) override;
     void on_touch_unit(const character_id& in_unit) override;
 
+    engine::ref<contents::pet_select::view::character_view> select_view_;
     engine::ref<contents::pet_select::pet_manage> pet_manage_;
     int chosen_ = -1;
 };
