@@ -207,7 +207,7 @@ void loadout_detail::build(engine::texture* in_background) {
 
 void loadout_detail::build_parts(const engine::rect& in_room) {
     // The parts stand on the sheet itself, so their lines are written in ink, and the fixed reds of a piece read.
-    stats_ = group_->add_child(engine::make<detail::hero_stat>(in_room));
+    stats_ = group_->add_child(make_stat_part(in_room));
     build_gear(in_room);
     build_skill(in_room);
     parts_ = {stats_, gear_, skill_};
@@ -224,7 +224,7 @@ void loadout_detail::refresh() {
     view_->refresh(is_own_hero());
     const auto shown = read_fighter();
     view_->figure()->set_name(shown ? shown->figure_name : "");
-    fill(shown.value_or(fighter{.has_stats = false}));
+    fill(shown.value_or(fighter{}));
     select(TYPE_STAT);
     refresh_extra();
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
@@ -239,11 +239,6 @@ bool loadout_detail::hide(bool in_use_tween) {
 }
 
 void loadout_detail::fill(const fighter& in_fighter) {
-    // A fighter without a loadout still shows what its stats are; only the level line goes blank. Without stats the
-    // lines keep what they showed.
-    if (in_fighter.has_stats)
-        stats_->panel()->set_info(in_fighter.name, in_fighter.level, in_fighter.stat, in_fighter.has_mp);
-
     const auto* loadout = in_fighter.loadout;
     loadout_ = loadout;
 
@@ -395,27 +390,20 @@ void loadout_detail::on_select_menu(int in_menu) {
 
 void loadout_detail::on_touch_unit(const character_id& /*in_unit*/) { select(TYPE_STAT); }
 
+engine::ref<detail::manage_part_abstract> loadout_detail::make_stat_part(const engine::rect& in_room) const {
+    return engine::make<detail::hero_stat>(in_room);
+}
+
 std::optional<loadout_detail::fighter> character_detail::read_fighter() const {
     fighter shown;
-    shown.has_mp = true;
     if (arg_.is_hero) {
         shown.loadout = own_loadout();
         if (!shown.loadout) return std::nullopt;
-        // The stats are those of the hero on the duel's field, at its own level; away from it they stay blank.
-        const obj::hero* const hero = game_manager::getInstance().hero.get();
-        shown.has_stats = hero && !hero->disposed();
-        if (shown.has_stats) {
-            shown.stat = hero->stat();
-            shown.level = hero->lv();
-        }
         return shown;
     }
     auto& duel = logic::pvp_hero::pvp_hero_manager::getInstance();
     shown.loadout = &duel.enemy_data();
-    const auto stat = duel.make_enemy_stat(shown.loadout, nullptr);
-    if (!stat) return std::nullopt;
-    shown.stat = *stat;
-    shown.level = shown.loadout->lv;
+    if (!duel.make_enemy_stat(shown.loadout, nullptr)) return std::nullopt;
     // The name stands under the figure, not among the stats.
     shown.figure_name = duel.enemy_name();
     return shown;
@@ -441,13 +429,29 @@ rebirth_keeper_detail_arg rebirth_keeper_detail::sample_arg() {
 }
 
 std::optional<loadout_detail::fighter> rebirth_keeper_detail::read_fighter() const {
+    return fighter{.loadout =
+                       &logic::infinite_bridge::infinite_bridge_info_manager::getInstance().rebirth_keeper_data()};
+}
+
+bool rebirth_keeper_detail::stat::refresh() {
     auto& bridge = logic::infinite_bridge::infinite_bridge_info_manager::getInstance();
-    fighter shown;
-    shown.name = bridge.rebirth_keeper_name();
-    shown.level = bridge.rebirth_keeper_lv();
-    shown.loadout = &bridge.rebirth_keeper_data();
-    logic::infinite_bridge::infinite_bridge_manager::getInstance().reset_rebirth_keeper_stat(shown.level, shown.stat);
-    return shown;
+    const int level = bridge.rebirth_keeper_lv();
+    obj::unit_stat record;
+    logic::infinite_bridge::infinite_bridge_manager::getInstance().reset_rebirth_keeper_stat(level, record);
+    return set_info(bridge.rebirth_keeper_name(), level, record, false);
+}
+
+rebirth_keeper_detail::hero_stat::hero_stat(const engine::rect& in_room) : manage_part_abstract(TYPE_HERO_STAT) {
+    stat_ = add_child(engine::make<stat>(in_room));
+}
+
+void rebirth_keeper_detail::hero_stat::show() {
+    manage_part_abstract::show();
+    stat_->refresh();
+}
+
+engine::ref<detail::manage_part_abstract> rebirth_keeper_detail::make_stat_part(const engine::rect& in_room) const {
+    return engine::make<hero_stat>(in_room);
 }
 
 engine::ref<obj::unit> rebirth_keeper_detail::make_figure() const {
