@@ -14,6 +14,10 @@ namespace packbound::ui::popups {
 
 class entrance;
 
+namespace slot {
+class slot_abstract;
+} // namespace slot
+
 namespace dungeon_ready_tabs {
 
 class tab_list;
@@ -192,14 +196,13 @@ private:
 };
 
 /// The bridge's entrance and its three services, which need no keys.
-class infinite_dungeon : public list_page {
+class infinite_dungeon : public dungeon_ready_part_abstract {
 public:
-    explicit infinite_dungeon(engine::texture_atlas* in_atlas);
+    explicit infinite_dungeon(engine::texture_atlas* in_atlas) : dungeon_ready_part_abstract(in_atlas) {}
     void init_list() override;
 
 protected:
     void init() override;
-    std::vector<entrance_info> rows() override;
     bool make_list() override;
     bool reset() override;
     bool add_event() override;
@@ -211,6 +214,8 @@ private:
 
     engine::ref<engine::text_field> txt_desc_count_;
     entrance* entrance_ = nullptr;
+    /// Moving to floor 1, choosing a floor and reserving one, top to bottom.
+    std::vector<slot::slot_abstract*> slots_;
 };
 
 /// The weekday dungeons, today's free ones first.
