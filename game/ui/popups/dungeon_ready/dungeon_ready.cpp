@@ -239,6 +239,11 @@ entrance_info row_of(const dungeon_entry_data& in_row, const std::string& in_fol
     return row;
 }
 
+// A dungeon's button: the free entry while one is left, else its key price while the keys suffice, else its own.
+void set_dungeon_price(entrance_info& io_row, const logic::dungeon::data::dungeon_data& in_dungeon) {
+    set_price(io_row, in_dungeon, logic::dungeon::dungeon_free_count_info_manager::getInstance().get_count() >= 1);
+}
+
 // The dungeons: open ones first, the most demanding of them on top; locked ones after, the nearest first.
 std::vector<entrance_info> dungeon_rows() {
     std::vector<const logic::dungeon::data::dungeon_data*> sorted;
@@ -261,7 +266,7 @@ std::vector<entrance_info> dungeon_rows() {
         const double name_y = dungeon_picture_lines::name_y(dungeon->index);
         row.title_box = line_at(name_y, row.title_size);
         row.desc_box = line_at(name_y + dungeon_picture_lines::SECOND_LINE_BELOW, row.desc_size);
-        set_price(row, *dungeon, logic::dungeon::dungeon_free_count_info_manager::getInstance().get_count() >= 1);
+        set_dungeon_price(row, *dungeon);
         row.press = [](int in_index) {
             tutorial_manager::getInstance().advance();
             after_bag_check(
@@ -608,6 +613,10 @@ private:
 public:
     /// The button that enters for free, while it shows.
     const engine::display_object* free_button() const { return btn_free_->visible() ? btn_free_->button() : nullptr; }
+
+protected:
+    /// Redraws what the row's record now says.
+    void redraw() { refresh(); }
 
 private:
     void press() {
@@ -969,6 +978,77 @@ void list_page::refresh_rows() {
 
 // The dungeons.
 
+/// One dungeon of the list: its picture and name, its lock and how it unlocks, and its free entry or price.
+class dungeon::item : public entrance_row {
+public:
+    explicit item(const engine::texture_atlas* in_atlas)
+        : entrance_row(in_atlas, PAGE_ROWS[dungeon_ready_arg::TAB_DUNGEON]) {}
+
+    /// The dungeon's index, -1 without a record.
+    int dungeon_index() const { return has_record() ? info().index : -1; }
+    /// Sets the two buttons from the free entries and the keys as they stand; false without a record.
+    bool refresh_btn() {
+        if (!has_record()) return false;
+        redraw();
+        return true;
+    }
+    /// The free entry button, while it shows.
+    const engine::display_object* get_dungeon_enter_btn() const { return has_record() ? free_button() : nullptr; }
+
+private:
+    bool has_record() const { return owner() && index() >= 0; }
+};
+
+/// The dungeons in the order taken when the list is made, five row displays serving them all.
+class dungeon::list : public list_view<entrance_info> {
+public:
+    explicit list(const engine::texture_atlas* in_atlas)
+        : list_view(LIST_BOX,
+                    {.item_width = ROW_WIDTH,
+                     .item_height = PAGE_ROWS[dungeon_ready_arg::TAB_DUNGEON].height,
+                     .gap_v = PAGE_ROWS[dungeon_ready_arg::TAB_DUNGEON].gap},
+                    [in_atlas]() -> engine::ref<list_item> { return engine::make<item>(in_atlas); }) {}
+
+    /// Takes every dungeon of the table in their order; false when the table is missing or empty.
+    bool make() {
+        make_list(dungeon_rows());
+        return !records().empty();
+    }
+    /// Sets the buttons of every row anew, in the order taken; false without rows.
+    bool refresh_btn() {
+        if (records().empty()) return false;
+        std::vector<entrance_info> rows = records();
+        for (entrance_info& row : rows)
+            if (const auto* const dungeon = dungeons().get_data_using_index(row.index))
+                set_dungeon_price(row, *dungeon);
+        make_list(std::move(rows), true);
+        return true;
+    }
+    /// The free entry button of the first shown row of that dungeon; none without one.
+    const engine::display_object* get_dungeon_enter_btn(int in_dungeon) const {
+        const auto found = std::ranges::find(records(), in_dungeon, &entrance_info::index);
+        if (found == records().end()) return nullptr;
+        const auto* const row =
+            dynamic_cast<const item*>(list_obj::list()->get_item(static_cast<int>(found - records().begin())));
+        return row ? row->get_dungeon_enter_btn() : nullptr;
+    }
+};
+
+void dungeon::init_list() {
+    if (list_) return;
+    dungeon_list_ = add_child(engine::make<list>(atlas_.get()).get());
+    list_ = dungeon_list_;
+    list_obj_ = list_;
+}
+
+bool dungeon::make_list() { return dungeon_list_ && dungeon_list_->make(); }
+
+bool dungeon::reset() {
+    if (part_abstract::reset()) return true;
+    if (dungeon_list_) dungeon_list_->refresh_btn();
+    return true;
+}
+
 void dungeon::init() {
     init_text(lang_text(lang_enum::DUNGEON_DETAIL));
     txt_desc2_ = add_desc2(this, lang_text(lang_enum::FREE_COUNT_RESET));
@@ -990,12 +1070,12 @@ bool dungeon::remove_event() { return wire(false); }
 bool dungeon::wire(bool in_add) {
     if (!(in_add ? list_page::add_event() : list_page::remove_event())) return false;
     const auto refresh_all = [this] {
-        refresh_rows();
+        dungeon_list_->refresh_btn();
         refresh_free_count();
     };
     add_listener(in_add, user_data::getInstance(), user_data::EVENT_REFRESH_KEY, this, [this] {
         key_info_->refresh();
-        refresh_rows();
+        dungeon_list_->refresh_btn();
     });
     add_listener(in_add, logic::dungeon::dungeon_manager::getInstance(),
                  logic::dungeon::dungeon_manager::EVENT_REFRESH_FREE_COUNT, this, refresh_all);
@@ -1018,13 +1098,7 @@ void dungeon::on_tutorial_request(int in_state) {
 }
 
 const engine::display_object* dungeon::get_dungeon_enter_btn(int in_dungeon) const {
-    if (!list_) return nullptr;
-    const auto& records = list_->records();
-    const auto found = std::ranges::find(records, in_dungeon, &entrance_info::index);
-    if (found == records.end()) return nullptr;
-    const auto* const row =
-        dynamic_cast<const entrance_row*>(list_->list()->get_item(static_cast<int>(found - records.begin())));
-    return row ? row->free_button() : nullptr;
+    return dungeon_list_ ? dungeon_list_->get_dungeon_enter_btn(in_dungeon) : nullptr;
 }
 
 // The boss dungeon, with the entry tokens that the special modes share.

@@ -137,12 +137,19 @@ private:
 /// The five-act dungeons, with the free entries of the day.
 class dungeon : public list_page {
 public:
+    class list;
+    class item;
+
     explicit dungeon(engine::texture_atlas* in_atlas) : list_page(in_atlas, dungeon_ready_arg::TAB_DUNGEON) {}
     void show() override;
+    void init_list() override;
 
 protected:
     void init() override;
     std::vector<entrance_info> rows() override;
+    bool make_list() override;
+    /// Later showings set the rows' buttons again, in the order taken at the first.
+    bool reset() override;
     bool add_event() override;
     bool remove_event() override;
 
@@ -157,6 +164,7 @@ private:
     engine::ref<engine::text_field> txt_desc2_;
     engine::ref<engine::text_field> txt_free_count_;
     engine::ref<key_info> key_info_;
+    list* dungeon_list_ = nullptr;
 };
 
 /// The boss dungeon, and the entry tokens that the special modes share, counted down to the next.
