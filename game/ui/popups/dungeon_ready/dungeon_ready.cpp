@@ -381,6 +381,15 @@ std::vector<int> cube_order() {
     return order;
 }
 
+// A weekday dungeon's button: free on its day while the free count lasts, or while a paid entry never began.
+void set_cube_price(entrance_info& io_row, const logic::dungeon_special::data::dungeon_special_data& in_row) {
+    const int cube =
+        logic::cube_dungeon::cube_dungeon_enum::convert_special_dungeon_idx_to_cube_dungeon_idx(in_row.index);
+    set_price(io_row, in_row,
+              logic::cube_dungeon::cube_dungeon_manager::getInstance().is_free_entry(cube) ||
+                  logic::cube_dungeon::holds_credit(in_row));
+}
+
 std::vector<entrance_info> cube_rows(const std::vector<int>& in_order) {
     const auto& cubes = logic::cube_dungeon::cube_dungeon_manager::getInstance();
     std::vector<entrance_info> rows;
@@ -398,7 +407,7 @@ std::vector<entrance_info> cube_rows(const std::vector<int>& in_order) {
         cell.title_box = CUBE_PITY_BOX;
         cell.title_leading = CUBE_PITY_LEADING;
         cell.desc_box = line_at(CUBE_UNLOCK_Y, cell.desc_size);
-        set_price(cell, *row, cubes.is_free_entry(cube) || logic::cube_dungeon::holds_credit(*row));
+        set_cube_price(cell, *row);
         cell.press = [](int in_index) {
             after_bag_check(
                 [](int in_row) {
@@ -978,11 +987,43 @@ void list_page::refresh_rows() {
 
 // The dungeons.
 
-/// One dungeon of the list: its picture and name, its lock and how it unlocks, and its free entry or price.
-class dungeon::item : public entrance_row {
+namespace {
+
+/// A tab's own list: rows of that tab's look, five displays serving all its records, with the records' order taken
+/// when the list is made.
+class tab_rows : public list_view<entrance_info> {
 public:
-    explicit item(const engine::texture_atlas* in_atlas)
-        : entrance_row(in_atlas, PAGE_ROWS[dungeon_ready_arg::TAB_DUNGEON]) {}
+    tab_rows(int in_tab, ui::vexel::list::list::row_factory in_make_row)
+        : list_view(LIST_BOX,
+                    {.item_width = ROW_WIDTH, .item_height = PAGE_ROWS[in_tab].height, .gap_v = PAGE_ROWS[in_tab].gap},
+                    std::move(in_make_row)) {}
+
+protected:
+    /// Rewrites every record with `in_change`, keeping their order, and redraws the shown rows; false without rows.
+    template <class Change> bool change_rows(Change in_change) {
+        if (records().empty()) return false;
+        std::vector<entrance_info> rows = records();
+        for (entrance_info& row : rows) in_change(row);
+        make_list(std::move(rows), true);
+        return true;
+    }
+};
+
+/// A row of a tab's own list.
+class tab_row : public entrance_row {
+public:
+    tab_row(const engine::texture_atlas* in_atlas, int in_tab) : entrance_row(in_atlas, PAGE_ROWS[in_tab]) {}
+
+protected:
+    bool has_record() const { return owner() && index() >= 0; }
+};
+
+} // namespace
+
+/// One dungeon of the list: its picture and name, its lock and how it unlocks, and its free entry or price.
+class dungeon::item : public tab_row {
+public:
+    explicit item(const engine::texture_atlas* in_atlas) : tab_row(in_atlas, dungeon_ready_arg::TAB_DUNGEON) {}
 
     /// The dungeon's index, -1 without a record.
     int dungeon_index() const { return has_record() ? info().index : -1; }
@@ -994,20 +1035,14 @@ public:
     }
     /// The free entry button, while it shows.
     const engine::display_object* get_dungeon_enter_btn() const { return has_record() ? free_button() : nullptr; }
-
-private:
-    bool has_record() const { return owner() && index() >= 0; }
 };
 
-/// The dungeons in the order taken when the list is made, five row displays serving them all.
-class dungeon::list : public list_view<entrance_info> {
+/// The dungeons in the order taken when the list is made.
+class dungeon::list : public tab_rows {
 public:
     explicit list(const engine::texture_atlas* in_atlas)
-        : list_view(LIST_BOX,
-                    {.item_width = ROW_WIDTH,
-                     .item_height = PAGE_ROWS[dungeon_ready_arg::TAB_DUNGEON].height,
-                     .gap_v = PAGE_ROWS[dungeon_ready_arg::TAB_DUNGEON].gap},
-                    [in_atlas]() -> engine::ref<list_item> { return engine::make<item>(in_atlas); }) {}
+        : tab_rows(dungeon_ready_arg::TAB_DUNGEON,
+                   [in_atlas]() -> engine::ref<list_item> { return engine::make<item>(in_atlas); }) {}
 
     /// Takes every dungeon of the table in their order; false when the table is missing or empty.
     bool make() {
@@ -1016,13 +1051,10 @@ public:
     }
     /// Sets the buttons of every row anew, in the order taken; false without rows.
     bool refresh_btn() {
-        if (records().empty()) return false;
-        std::vector<entrance_info> rows = records();
-        for (entrance_info& row : rows)
-            if (const auto* const dungeon = dungeons().get_data_using_index(row.index))
-                set_dungeon_price(row, *dungeon);
-        make_list(std::move(rows), true);
-        return true;
+        return change_rows([](entrance_info& io_row) {
+            if (const auto* const dungeon = dungeons().get_data_using_index(io_row.index))
+                set_dungeon_price(io_row, *dungeon);
+        });
     }
     /// The free entry button of the first shown row of that dungeon; none without one.
     const engine::display_object* get_dungeon_enter_btn(int in_dungeon) const {
@@ -1261,6 +1293,54 @@ bool infinite_dungeon::wire(bool in_add) {
 
 // The weekday dungeons.
 
+/// One weekday dungeon: its picture, how it unlocks, the runs left to a sure grade-A cube, and its free entry or price.
+class cube_dungeon::item : public tab_row {
+public:
+    explicit item(const engine::texture_atlas* in_atlas) : tab_row(in_atlas, dungeon_ready_arg::TAB_CUBE_DUNGEON) {}
+};
+
+/// The weekday dungeons, today's free ones first, in the order taken when the list is made.
+class cube_dungeon::list : public tab_rows {
+public:
+    explicit list(const engine::texture_atlas* in_atlas)
+        : tab_rows(dungeon_ready_arg::TAB_CUBE_DUNGEON,
+                   [in_atlas]() -> engine::ref<list_item> { return engine::make<item>(in_atlas); }) {}
+
+    /// False when no weekday dungeon is in the table.
+    bool make() {
+        make_list(cube_rows(cube_order()));
+        return !records().empty();
+    }
+    /// Sets every row's buttons anew; false without rows.
+    bool refresh_btn() {
+        return change_rows([](entrance_info& io_row) {
+            if (const auto* const row = specials().get_data_using_index(io_row.index)) set_cube_price(io_row, *row);
+        });
+    }
+    /// Writes every row's runs left to a sure grade-A cube anew; false without rows.
+    bool refresh_fix_grade_a_count() {
+        return change_rows([](entrance_info& io_row) {
+            io_row.title = logic::cube_dungeon::cube_dungeon_manager::getInstance().str_fix_grade(
+                logic::cube_dungeon::cube_dungeon_enum::convert_special_dungeon_idx_to_cube_dungeon_idx(io_row.index));
+        });
+    }
+};
+
+void cube_dungeon::init_list() {
+    if (list_) return;
+    cube_list_ = add_child(engine::make<list>(atlas_.get()).get());
+    list_ = cube_list_;
+    list_obj_ = list_;
+}
+
+bool cube_dungeon::make_list() { return cube_list_ && cube_list_->make(); }
+
+bool cube_dungeon::reset() {
+    if (part_abstract::reset()) return true;
+    if (cube_list_) cube_list_->refresh_btn();
+    return true;
+}
+
 void cube_dungeon::init() {
     init_text(lang_text(lang_enum::DUNGEON_DETAIL));
     txt_desc2_ = add_desc2(this, lang_text(lang_enum::CUBE_DUNGEON_DESC2_2));
@@ -1268,15 +1348,13 @@ void cube_dungeon::init() {
     txt_free_count_ = add_free_count(this);
 }
 
-std::vector<entrance_info> cube_dungeon::rows() {
-    if (order_.empty()) order_ = cube_order();
-    return cube_rows(order_);
-}
+std::vector<entrance_info> cube_dungeon::rows() { return cube_rows(cube_order()); }
 
 void cube_dungeon::show() {
     list_page::show();
     key_info_->refresh();
     refresh_free_count();
+    if (cube_list_) cube_list_->refresh_fix_grade_a_count();
 }
 
 bool cube_dungeon::add_event() { return wire(true); }
@@ -1285,17 +1363,17 @@ bool cube_dungeon::remove_event() { return wire(false); }
 bool cube_dungeon::wire(bool in_add) {
     if (!(in_add ? list_page::add_event() : list_page::remove_event())) return false;
     const auto refresh_all = [this] {
-        refresh_rows();
+        cube_list_->refresh_btn();
         refresh_free_count();
     };
     add_listener(in_add, user_data::getInstance(), user_data::EVENT_REFRESH_KEY, this, [this] {
         key_info_->refresh();
-        refresh_rows();
+        cube_list_->refresh_btn();
     });
     auto& cubes = logic::cube_dungeon::cube_dungeon_manager::getInstance();
     add_listener(in_add, cubes, logic::cube_dungeon::cube_dungeon_manager::EVENT_REFRESH_FREE_COUNT, this, refresh_all);
     add_listener(in_add, cubes, logic::cube_dungeon::cube_dungeon_manager::EVENT_REFRESH_PLAY_COUNT, this,
-                 [this] { refresh_rows(); });
+                 [this] { cube_list_->refresh_fix_grade_a_count(); });
     add_listener(in_add, game_manager::getInstance(), game_enum::EVENT_SERVER_STATUS_RESULT, this,
                  [refresh_all](bool) { refresh_all(); });
     return true;
@@ -1307,6 +1385,34 @@ void cube_dungeon::refresh_free_count() {
 }
 
 // The key shop.
+
+/// One key offer: its amount, its bonus and its price in rubies.
+class shop::item : public tab_row {
+public:
+    explicit item(const engine::texture_atlas* in_atlas) : tab_row(in_atlas, dungeon_ready_tabs::tab_list::TAB_SHOP) {}
+};
+
+/// The key offers in the table's order of goods, those the table lacks left out.
+class shop::list : public tab_rows {
+public:
+    explicit list(const engine::texture_atlas* in_atlas)
+        : tab_rows(dungeon_ready_tabs::tab_list::TAB_SHOP,
+                   [in_atlas]() -> engine::ref<list_item> { return engine::make<item>(in_atlas); }) {}
+
+    /// True, also when no offer is in the table.
+    bool make() {
+        make_list(shop_rows());
+        return true;
+    }
+};
+
+void shop::init_list() {
+    if (list_) return;
+    list_ = add_child(engine::make<list>(atlas_.get()).get());
+    list_obj_ = list_;
+}
+
+bool shop::make_list() { return list_ && static_cast<list*>(list_)->make(); }
 
 void shop::init() {
     init_text(lang_text(lang_enum::KEY_SHOP));

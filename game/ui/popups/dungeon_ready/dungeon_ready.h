@@ -229,12 +229,19 @@ private:
 /// The weekday dungeons, today's free ones first.
 class cube_dungeon : public list_page {
 public:
+    class list;
+    class item;
+
     explicit cube_dungeon(engine::texture_atlas* in_atlas) : list_page(in_atlas, dungeon_ready_arg::TAB_CUBE_DUNGEON) {}
     void show() override;
+    void init_list() override;
 
 protected:
     void init() override;
     std::vector<entrance_info> rows() override;
+    bool make_list() override;
+    /// Later showings set the rows' buttons again, in the order taken at the first.
+    bool reset() override;
     bool add_event() override;
     bool remove_event() override;
 
@@ -245,19 +252,23 @@ private:
     engine::ref<engine::text_field> txt_desc2_;
     engine::ref<engine::text_field> txt_free_count_;
     engine::ref<key_info> key_info_;
-    /// The special rows in the order of the page, taken at its first showing.
-    std::vector<int> order_;
+    list* cube_list_ = nullptr;
 };
 
 /// Keys for rubies.
 class shop : public list_page {
 public:
+    class list;
+    class item;
+
     explicit shop(engine::texture_atlas* in_atlas) : list_page(in_atlas, dungeon_ready_tabs::tab_list::TAB_SHOP) {}
     void show() override;
+    void init_list() override;
 
 protected:
     void init() override;
     std::vector<entrance_info> rows() override;
+    bool make_list() override;
     /// Built once; the offers do not change.
     bool reset() override;
     bool add_event() override;
