@@ -43,11 +43,17 @@ void equipment_picker::init() {
 
 bool equipment_picker::init_list() {
     if (grid_) return false;
-    grid_ = add_child(engine::make<forge_grid>(atlas_, look_.viewport, SELECT_LOOK, false, true));
+    grid_ = add_child(make_list(atlas_, look_.viewport));
     grid_->on_select = {this, &equipment_picker::select};
     grid_->on_action = {this, &equipment_picker::select_ok};
     return true;
 }
+
+engine::ref<forge_grid> equipment_picker::make_list(engine::texture_atlas* in_atlas, const engine::rect& in_viewport) {
+    return engine::make<forge_grid>(in_atlas, in_viewport, SELECT_LOOK, false, true);
+}
+
+const forge_grid::action_look& equipment_picker::select_look() { return SELECT_LOOK; }
 
 void equipment_picker::set_desc(const std::vector<std::string>& in_desc, double in_line_pitch) {
     desc_->remove_children(true);
