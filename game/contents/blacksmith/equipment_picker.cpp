@@ -84,9 +84,11 @@ void equipment_picker::select(equipment_info* in_piece, bool) {
 
 void equipment_picker::refresh_action() {
     // A fresh grid offers the way back, until another piece than the slot's is highlighted.
-    const bool is_prev = has_prev_ && (!selected_ || selected_ == current_);
-    grid_->set_action_caption(
-        lang_text(is_prev ? lang_enum::TXT_REINFORCEMENT_PREV : lang_enum::TXT_REINFORCEMENT_SELECT_OK));
+    if (has_prev_ && (!selected_ || selected_ == current_)) {
+        grid_->set_btn_prev();
+    } else {
+        grid_->set_btn_ok();
+    }
 }
 
 void equipment_picker::select_ok() {
@@ -94,8 +96,8 @@ void equipment_picker::select_ok() {
         if (has_prev_) dispatch_event(EVENT_SELECT_OK, nullptr);
         return;
     }
-    // The piece already in the slot goes back as it came, locked or not.
-    if (!selected_->is_lock() || (has_prev_ && selected_ == current_)) {
+    // In the back state the piece already in the slot goes back as it came, locked or not.
+    if (!selected_->is_lock() || grid_->action_type() != forge_grid::TYPE_OK) {
         dispatch_event(EVENT_SELECT_OK, selected_.get());
         return;
     }

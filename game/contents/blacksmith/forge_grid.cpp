@@ -90,6 +90,8 @@ public:
         return true;
     }
     int item_type() const override { return forge_grid::TYPE_SELECT; }
+    /// `forge_grid::TYPE_OK` or `forge_grid::TYPE_PREV`.
+    int type() const { return grid_->action_type(); }
 
 private:
     void init() override {
@@ -224,6 +226,18 @@ std::vector<equipment_info*> forge_grid::pieces() const {
 void forge_grid::set_action_caption(std::string in_caption) {
     caption_ = std::move(in_caption);
     list_obj_->refresh();
+}
+
+bool forge_grid::set_btn_ok() {
+    action_type_ = TYPE_OK;
+    set_action_caption(lang_text(lang_enum::TXT_REINFORCEMENT_SELECT_OK));
+    return true;
+}
+
+bool forge_grid::set_btn_prev() {
+    action_type_ = TYPE_PREV;
+    set_action_caption(lang_text(lang_enum::TXT_REINFORCEMENT_PREV));
+    return true;
 }
 
 engine::ref<forge_cell::item> forge_grid::new_item() { return engine::make<forge_cell::item>(this); }

@@ -124,6 +124,13 @@ public:
     /// The pieces chosen, in the order of the touches.
     const std::vector<engine::ref<equipment_info>>& selected() const { return selected_; }
     void set_action_caption(std::string in_caption);
+    /// The button's state, which outlives the recycling of its row: 0 hands the highlighted piece over, 1 goes back.
+    static constexpr int TYPE_OK = 0;
+    static constexpr int TYPE_PREV = 1;
+    int action_type() const { return action_type_; }
+    /// Sets the state with its caption; always true.
+    bool set_btn_ok();
+    bool set_btn_prev();
 
     /// The cell at a position while it shows a piece, else null.
     const engine::display_object* get_cell(int in_position) const;
@@ -148,6 +155,7 @@ private:
     engine::ref<list_view<entry>> list_obj_;
     std::vector<engine::ref<equipment_info>> selected_;
     std::string caption_;
+    int action_type_ = TYPE_OK;
 };
 
 namespace forge_cell {
