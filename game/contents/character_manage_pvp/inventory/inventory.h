@@ -9,12 +9,35 @@ namespace packbound::contents::character_manage_pvp::inventory {
 
 namespace info {
 
+/// One stat line of the duel panel: the stat in red, the difference a step per character of it along.
+class stat_obj : public character_manage::stat_obj {
+public:
+    using character_manage::stat_obj::stat_obj;
+};
+
+/// The duel panel's stats, options and set bonuses, against the duel loadout.
+class info_stat : public character_manage::info_stat {
+public:
+    using character_manage::info_stat::info_stat;
+
+protected:
+    engine::ref<character_manage::stat_obj> make_stat_line(double in_width, double in_difference_width,
+                                                           double in_height) const override {
+        return engine::make<stat_obj>(in_width, in_difference_width, in_height);
+    }
+};
+
 /// The touched piece beside what the duel loadout holds in its slot, with the one button that puts it in or takes it
 /// out.
 class info_equipment : public character_manage::info_equipment {
 public:
     info_equipment(engine::texture_atlas* in_atlas, const engine::rect& in_box)
         : character_manage::info_equipment(in_atlas, in_box, true) {}
+
+protected:
+    engine::ref<character_manage::info_stat> make_info_stat(double in_width) const override {
+        return engine::make<info_stat>(in_width);
+    }
 };
 
 } // namespace info
