@@ -7,6 +7,7 @@
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/reward/ui/reward_list.h"
 #include "game/obj/tomb/tomb_list.h"
+#include "game/stages/game/controller.h"
 #include "game/stages/game/game_ui/minimap/minimap.h"
 #include "game/stages/game/scene/field_scenery.h"
 #include "game/stages/game/scene/ui_scene.h"
@@ -98,8 +99,9 @@ void state_go_to_result::exit(stage_ingame_abstract* in_stage) { in_stage->contr
 double state_show_reward::begin(stage_ingame_abstract* in_stage) {
     position chest;
     ui_util::get_root_pos(as_field(in_stage).scenery().result->reward_box(), chest);
-    if (!in_stage->controller()->util_reward()->make_reward_after_stage_clear(
-            in_stage, {chest.x + CHEST_MOUTH.x, chest.y + CHEST_MOUTH.y}, util_reward::CLEAR_DROP_OFFSET, true))
+    if (!static_cast<controller*>(in_stage->controller())
+             ->make_reward_after_stage_clear(chest.x + CHEST_MOUTH.x, chest.y + CHEST_MOUTH.y,
+                                             util_reward::CLEAR_DROP_OFFSET, true))
         in_stage->change_state<state_result>();
     return 0;
 }
