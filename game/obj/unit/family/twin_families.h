@@ -132,9 +132,13 @@ protected:
     bool attack_internal(bool in_need_remove_target, int) override {
         if (this->attack_targets().empty()) return false;
         unit_vec targets = this->is_monster() ? battlefield::my_side() : battlefield::enemy_side();
-        std::erase_if(targets, [](const unit* in_unit) { return !util_skill::is_targetable(*in_unit); });
+        // The enemy's volley passes over the dead and the cloaked only; the pet also over the hidden.
+        const bool is_monster = this->is_monster();
+        std::erase_if(targets, [is_monster](const unit* in_unit) {
+            return is_monster ? in_unit->is_dead() || in_unit->is_clocking() : !util_skill::is_targetable(*in_unit);
+        });
         // The pet holds its fire when nobody is left to take it; the enemy's volley goes off all the same.
-        if (targets.empty() && !this->is_monster()) return false;
+        if (targets.empty() && !is_monster) return false;
         return this->attack_spread(targets, BULLET_INTERVAL, in_need_remove_target);
     }
 
