@@ -62,6 +62,10 @@ public:
 
 protected:
     void summon() override { util_summon::raise_archers(*this); }
+    void on_dispose() override {
+        did_make_skeleton_ = false;
+        Base::on_dispose();
+    }
 
 private:
     bool did_make_skeleton_ = false;
@@ -103,6 +107,10 @@ protected:
     void summon() override {
         util_summon::throw_red_slimes(*this, hand());
         slime_->hide();
+    }
+    void on_dispose() override {
+        if (slime_) slime_.dispose_and_reset();
+        Base::on_dispose();
     }
 
 private:

@@ -24,10 +24,22 @@ protected:
     }
 };
 
-using monster_pet_akadi = tower_builder<monster_pet>;
-using monster_pet_arina = ghost_caller<monster_pet>;
-using monster_pet_lena = slime_thrower<monster_pet>;
-using monster_pet_dark_arron = volley_shooter<monster_pet>;
+class monster_pet_akadi : public tower_builder<monster_pet> {
+public:
+    using tower_builder::tower_builder;
+};
+class monster_pet_arina : public ghost_caller<monster_pet> {
+public:
+    using ghost_caller::ghost_caller;
+};
+class monster_pet_lena : public slime_thrower<monster_pet> {
+public:
+    using slime_thrower::slime_thrower;
+};
+class monster_pet_dark_arron : public volley_shooter<monster_pet> {
+public:
+    using volley_shooter::volley_shooter;
+};
 
 /// They fight as plain twins.
 class monster_pet_morgan : public monster_pet {
