@@ -25,7 +25,6 @@ constexpr int LAST_STAGE_WITH_BOSS_EVERY_FLOOR = 100;
 /// Far beyond any table; it keeps the arithmetic on a damaged save's numbers in range.
 constexpr int MAX_SAVED_STAGE = 1'000'000;
 
-// By difficulty.
 // By level.
 constexpr const char* KEYS_LAST_CLEAR_STAGE[] = {
     stage_data_manager::KEY_LAST_CLEAR_STAGE_NORMAL, stage_data_manager::KEY_LAST_CLEAR_STAGE_HARD,
@@ -47,7 +46,10 @@ std::string str_level_word(int in_level) {
 
 } // namespace
 
-int stage_data_manager::final_stage() const { return stage_table::of_level(current_level_)->final_stage(); }
+int stage_data_manager::final_stage() const {
+    const stage_table* table = stage_table::of_level(current_level_);
+    return table ? table->final_stage() : -1;
+}
 
 std::string stage_data_manager::current_stage_for_log() const { return to_text(current_stage()) + "F"; }
 

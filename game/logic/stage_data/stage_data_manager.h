@@ -40,7 +40,11 @@ public:
     int current_level() const { return current_level_; }
     int current_stage() const { return get_current_stage_using_level(current_level_); }
     int last_clear_stage() const { return get_last_clear_stage_using_level(current_level_); }
-    int challenge_stage() const { return get_challenge_stage_using_level(current_level_); }
+    /// -1 while the difficulty is none of the four.
+    int challenge_stage() const {
+        return stage_data_enum::is_level(current_level_) ? get_challenge_stage_using_level(current_level_) : -1;
+    }
+    /// -1 while the difficulty is none of the four.
     int final_stage() const;
     /// "12F", the stage label of analytics events.
     std::string current_stage_for_log() const;
