@@ -22,7 +22,7 @@ template <class Test> std::vector<reward_data> candidates(const stage_data::data
     const stage_reward_data* const row =
         in_stage ? local_data::getInstance().get_data_using_index(in_stage->reward_index()) : nullptr;
     if (!row) return found;
-    for (const reward_data& reward : row->reward_data) {
+    for (const reward_data& reward : row->reward_data()) {
         if (reward.type() != reward_enum::TYPE_EQUIPMENT_SET) {
             if (in_test(reward)) found.push_back(reward);
         } else if (const auto* const set =

@@ -82,7 +82,7 @@ void game_data::roll_rewards(int in_reward_index) {
     if (!candidates) return;
     const int bag_room = logic::stat_obj::stat_obj_enum::INVENTORY_COUNT_MAX -
                          logic::stat_obj::stat_obj_manager::getInstance().inventory_obj_count();
-    for (const obj::reward_data& reward : candidates->reward_data) {
+    for (const obj::reward_data& reward : candidates->reward_data()) {
         if (reward.type() == TYPE_CARD && count_of_type(gain_reward_vec_, TYPE_CARD) >= MOST_CARDS) continue;
         if (!obj::reward_manager::getInstance().is_enable_take(current_level(), stage_level, reward)) continue;
         const bool is_repeat = stage_data_info_manager::getInstance().is_exist_reward(current_level(), stage_level,

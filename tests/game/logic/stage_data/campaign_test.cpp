@@ -101,8 +101,8 @@ TEST_F(campaign, a_rest_never_has_more_than_half_an_hour_left) {
 
 TEST_F(campaign, taken_rewards_are_kept_by_stage_and_passed_over_in_the_search) {
     const auto* row = logic::stage_reward::local_data::getInstance().get_data_using_index(9);
-    EXPECT_EQ(row->reward_data.at(0).index(), 16);
-    EXPECT_EQ(row->reward_data.at(1).index(), 34);
+    EXPECT_EQ(row->reward_data().at(0).index(), 16);
+    EXPECT_EQ(row->reward_data().at(1).index(), 34);
     EXPECT_EQ(row->get_reward_data_using_type(TYPE_GOLD_BOX, 1)->value, 500);
 
     const logic::stage_data::stage_data_level first{LEVEL_NORMAL, 10};
