@@ -23,8 +23,8 @@ protected:
 TEST_F(places, every_story_page_and_note_has_a_picture_of_the_size_that_its_words_expect) {
     int pages = 0;
     for (const auto& scene : logic::story::story_manager::getInstance().item_vec())
-        for (int page = 1; page <= scene.img_count; ++page, ++pages)
-            expect_picture(scene.full_img_path + std::to_string(page) + ".jpg", "w=768 h=1024");
+        for (int page = 1; page <= scene.img_count(); ++page, ++pages)
+            expect_picture(scene.full_img_path() + std::to_string(page) + ".jpg", "w=768 h=1024");
     EXPECT_EQ(pages, 73);
 
     const int notes = logic::story_note::story_note_manager::getInstance().item_length();

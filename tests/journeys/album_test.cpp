@@ -135,7 +135,7 @@ TEST_F(album_book, a_seen_scene_plays_again_a_later_one_tells_when_it_opens_and_
     // Only the first scene seen, and the first note found.
     logic::story::story_data_manager::getInstance().reset();
     logic::story::story_data_manager::getInstance().push_data(
-        logic::story::story_manager::getInstance().item_vec().front().index);
+        logic::story::story_manager::getInstance().item_vec().front().index());
     logic::story_note::story_note_data_manager::getInstance().push_data(
         logic::story_note::story_note_manager::getInstance().item_vec().front().index);
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_ALBUM_STORY)));

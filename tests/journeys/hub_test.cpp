@@ -324,9 +324,9 @@ class hub_in_language : public hub, public testing::WithParamInterface<const cha
 TEST_P(hub_in_language, every_page_and_note_of_the_story_can_be_read) {
     start({.profile = "early", .device = {.language = GetParam()}});
     for (const logic::story::story_data& scene : logic::story::story_manager::getInstance().item_vec()) {
-        popup_manager::getInstance().show(POPUP_STORY, {scene.index});
+        popup_manager::getInstance().show(POPUP_STORY, {scene.index()});
         ASSERT_TRUE(await_popup(POPUP_STORY));
-        for (int page = 1; page < scene.img_count; ++page) ASSERT_TRUE(press("next"));
+        for (int page = 1; page < scene.img_count(); ++page) ASSERT_TRUE(press("next"));
         ASSERT_TRUE(press("start"));
         game->run(1);
     }

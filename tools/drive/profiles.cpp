@@ -175,7 +175,7 @@ void play_campaign(const profile& in_profile) {
     seen.push_data(story::story_enum::INDEX_SCENE1);
     seen.push_data(story::story_enum::INDEX_SCENE2);
     while (const story::story_data* scene = story::story_manager::getInstance().find_due_scene())
-        seen.push_data(scene->index);
+        seen.push_data(scene->index());
 }
 
 // Leaves each deck one card short of the one before, so that every state of filling occurs.

@@ -459,8 +459,8 @@ private:
             return;
         }
         popup_manager::getInstance().show_common_popup(
-            lang_text(lang_enum::SHOW_AFTER_CLEAR, logic::stage_data::stage_data_enum::str_lv(scene->show_lv),
-                      scene->show_stage_lv),
+            lang_text(lang_enum::SHOW_AFTER_CLEAR, logic::stage_data::stage_data_enum::str_lv(scene->show_lv()),
+                      scene->show_stage_lv()),
             common_popup_btn_data{});
     }
 };
@@ -633,7 +633,8 @@ std::vector<int> monsters_of(int in_type) {
 std::vector<int> story_of(int in_type) {
     std::vector<int> indexes;
     if (in_type == 0)
-        for (const auto& scene : logic::story::story_manager::getInstance().item_vec()) indexes.push_back(scene.index);
+        for (const auto& scene : logic::story::story_manager::getInstance().item_vec())
+            indexes.push_back(scene.index());
     if (in_type == 1)
         for (const auto& note : logic::story_note::story_note_manager::getInstance().item_vec())
             indexes.push_back(note.index);

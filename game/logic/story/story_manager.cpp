@@ -35,13 +35,13 @@ constexpr scene_row SCENES[] = {{8, -1, -1},
 
 } // namespace
 
-std::string story_data::str_number() const { return game_util::make_num_str(index, 2); }
+std::string story_data::str_number() const { return game_util::make_num_str(index_, 2); }
 
 story_manager::story_manager() {
     int index = story_enum::INDEX_SCENE1;
     for (const scene_row& row : SCENES) {
-        scenes_.push_back({index, "full_img/story/scene" + std::to_string(index) + "/", row.img_count, row.show_lv,
-                           row.show_stage_lv});
+        scenes_.emplace_back(index, "full_img/story/scene" + std::to_string(index) + "/", row.img_count, row.show_lv,
+                             row.show_stage_lv);
         ++index;
     }
 }
@@ -50,8 +50,8 @@ const story_data* story_manager::get_data(int in_index) const { return lists::fi
 
 const story_data* story_manager::find_due_scene() const {
     for (const story_data& scene : scenes_) {
-        if (stage_data::stage_data_manager::getInstance().is_clear(scene.show_lv, scene.show_stage_lv) &&
-            !story_data_manager::getInstance().is_exist(scene.index))
+        if (stage_data::stage_data_manager::getInstance().is_clear(scene.show_lv(), scene.show_stage_lv()) &&
+            !story_data_manager::getInstance().is_exist(scene.index()))
             return &scene;
     }
     return nullptr;

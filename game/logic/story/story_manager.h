@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/runtime/singleton.h"
@@ -8,20 +9,32 @@
 
 namespace packbound::logic::story {
 
-/// One picture-book scene of the story.
-struct story_data {
-    int index = 0;
+/// One picture-book scene of the story. Fixed once made.
+class story_data {
+public:
+    story_data(int in_index, std::string in_full_img_path, int in_img_count, int in_show_lv, int in_show_stage_lv)
+        : index_(in_index), full_img_path_(std::move(in_full_img_path)), img_count_(in_img_count), show_lv_(in_show_lv),
+          show_stage_lv_(in_show_stage_lv) {}
+
+    int index() const { return index_; }
     /// The folder of the pictures, which are named "1.jpg" and onward.
-    std::string full_img_path;
-    int img_count = 0;
+    const std::string& full_img_path() const { return full_img_path_; }
+    int img_count() const { return img_count_; }
     /// The difficulty and stage whose clear makes the scene due; -1 for a scene that is not tied to a stage.
-    int show_lv = -1;
-    int show_stage_lv = -1;
+    int show_lv() const { return show_lv_; }
+    int show_stage_lv() const { return show_stage_lv_; }
 
     /// "01" to "13".
     std::string str_number() const;
     /// The two endings lead to the hub; every other scene to the run that it interrupted.
-    bool returns_to_field() const { return index != story_enum::INDEX_SCENE12 && index != story_enum::INDEX_SCENE13; }
+    bool returns_to_field() const { return index_ != story_enum::INDEX_SCENE12 && index_ != story_enum::INDEX_SCENE13; }
+
+private:
+    int index_;
+    std::string full_img_path_;
+    int img_count_;
+    int show_lv_;
+    int show_stage_lv_;
 };
 
 /// The scenes of the story, and which of them the story stage is to show.

@@ -64,7 +64,7 @@ bool controller::show_due_story() {
     logic::story::story_manager& story = logic::story::story_manager::getInstance();
     const logic::story::story_data* const scene = story.find_due_scene();
     if (!scene) return false;
-    story.reserved_show_index = scene->index;
+    story.reserved_show_index = scene->index();
     stage_manager::getInstance().change_stage(stage_enum::ID_STORY);
     return true;
 }

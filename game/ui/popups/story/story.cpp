@@ -28,7 +28,7 @@ void story::init_contents() {
 
     // Holds the group to the whole screen; the black backdrop shows around the page on other heights.
     ui_util::init_rect(group_, {0, 0, enums::WIDTH, enums::HEIGHT()}, theme::BLACK, SHEET_ALPHA);
-    story_ = group_->add_child(engine::make<story_img>(scene->index, scene->full_img_path, scene->img_count));
+    story_ = group_->add_child(engine::make<story_img>(scene->index(), scene->full_img_path(), scene->img_count()));
     story_->set_position((enums::WIDTH - story_img::WIDTH) / 2, (enums::HEIGHT() - story_img::HEIGHT) / 2);
     story_->add_event_listener(story_img::EVENT_COMPLETE_LOAD, this, [this] {
         is_loaded_story_ = true;

@@ -210,7 +210,7 @@ TEST_F(campaign, scenes_fall_due_in_order) {
     const auto& scenes = logic::story::story_manager::getInstance();
     progress().clear_challenge_stage(LEVEL_NORMAL, 20);
     for (const int expected : {3, 4}) {
-        ASSERT_EQ(scenes.find_due_scene()->index, expected);
+        ASSERT_EQ(scenes.find_due_scene()->index(), expected);
         EXPECT_TRUE(seen.push_data(expected));
     }
     EXPECT_EQ(scenes.find_due_scene(), nullptr);
