@@ -120,10 +120,18 @@ void monster_king::set_state(int in_state) {
 }
 bool monster_king::has_next_form() const { return state() == unit_model_dust_king::STATE_BIG; }
 
-void monster_king::init() {
-    monster::init();
+bool monster_king::add_event_model() {
+    if (!monster::add_event_model()) return false;
     model_->add_event_listener(unit_model_dust_king::EVENT_BIG_COMPLETE, this, &monster_king::on_big_complete);
     model_->add_event_listener(unit_model_dust_king::EVENT_BIG_BIG_COMPLETE, this, &monster_king::resume_battle);
+    return true;
+}
+
+bool monster_king::remove_event_model() {
+    if (!monster::remove_event_model()) return false;
+    model_->remove_event_listener(unit_model_dust_king::EVENT_BIG_COMPLETE, this, &monster_king::on_big_complete);
+    model_->remove_event_listener(unit_model_dust_king::EVENT_BIG_BIG_COMPLETE, this, &monster_king::resume_battle);
+    return true;
 }
 
 bool monster_king::reset() {
