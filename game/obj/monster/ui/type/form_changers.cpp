@@ -9,23 +9,11 @@
 #include "game/obj/monster/logic/change_mode_states.h"
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/monster/ui/monster_list.h"
+#include "game/obj/monster/ui/type/judice/unit_model_judice.h"
+#include "game/obj/monster/ui/type/knife_bear/unit_model_knife_bear.h"
 #include "game/obj/monster/ui/type/monster_models.h"
 #include "game/obj/unit/battlefield.h"
 #include "game/obj/unit/model/unit_model_angry.h"
-
-namespace packbound::obj {
-
-class unit_model_judice : public unit_model_angry {
-public:
-    unit_model_judice() : unit_model_angry(double_attack_steps()) {}
-};
-
-class unit_model_knife_bear : public unit_model_angry {
-public:
-    unit_model_knife_bear() : unit_model_angry(double_attack_steps()) {}
-};
-
-} // namespace packbound::obj
 
 namespace packbound::obj {
 namespace {
