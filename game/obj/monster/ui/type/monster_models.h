@@ -50,6 +50,11 @@ public:
     bool ani_skill() override;
     bool ani_skill_point() override;
     bool ani_hurt(bool in_is_moving, int in_damage_type) override;
+    /// Small again, then the figure's own clearing.
+    bool clear(bool in_is_remove_from_cache) override {
+        state_ = STATE_SMALL;
+        return unit_model::clear(in_is_remove_from_cache);
+    }
 
 protected:
     void on_complete_ani(const std::string& in_name) override;
