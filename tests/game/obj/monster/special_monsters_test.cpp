@@ -3,6 +3,7 @@
 #include "game/obj/bullet/bullet_manager.h"
 #include "game/obj/monster/logic/change_mode_states.h"
 #include "game/obj/monster/logic/data/local_data.h"
+#include "game/obj/monster/ui/type/dust_king/unit_model_dust_king.h"
 #include "game/obj/monster/ui/type/form_changers.h"
 #include "game/obj/monster/ui/type/judice/unit_model_judice.h"
 #include "game/obj/unit/battlefield.h"

@@ -9,6 +9,7 @@
 #include "game/obj/monster/logic/change_mode_states.h"
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/monster/ui/monster_list.h"
+#include "game/obj/monster/ui/type/dust_king/unit_model_dust_king.h"
 #include "game/obj/monster/ui/type/judice/unit_model_judice.h"
 #include "game/obj/monster/ui/type/knife_bear/unit_model_knife_bear.h"
 #include "game/obj/monster/ui/type/monster_models.h"
