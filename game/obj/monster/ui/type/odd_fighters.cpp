@@ -85,9 +85,17 @@ unit_model_skeleton_king& monster_skeleton_king::figure() const {
     return static_cast<unit_model_skeleton_king&>(*model_);
 }
 
-void monster_skeleton_king::init() {
-    monster::init();
+bool monster_skeleton_king::add_event_model() {
+    if (!monster::add_event_model()) return false;
     model_->add_event_listener(unit_model_skeleton_king::EVENT_STCK_STOP, this, &monster_skeleton_king::on_stick_stop);
+    return true;
+}
+
+bool monster_skeleton_king::remove_event_model() {
+    if (!monster::remove_event_model()) return false;
+    model_->remove_event_listener(unit_model_skeleton_king::EVENT_STCK_STOP, this,
+                                  &monster_skeleton_king::on_stick_stop);
+    return true;
 }
 
 void monster_skeleton_king::on_stick_stop() {

@@ -60,7 +60,8 @@ public:
     bool is_attack_cooltime_ok() const override;
 
 protected:
-    void init() override;
+    bool add_event_model() override;
+    bool remove_event_model() override;
     engine::ref<unit_model> init_model() const override;
 
 private:
