@@ -5,6 +5,22 @@
 
 namespace packbound::contents::character_manage_pvp::skill {
 
+namespace list {
+
+/// One skill card, 117 x 111 in its picture.
+class item : public character_manage::skill_row {
+public:
+    using skill_row::skill_row;
+};
+
+/// The owned skills of a tab, side by side.
+class list : public list_view<const logic::skill::data::skill_data*> {
+public:
+    using list_view::list_view;
+};
+
+} // namespace list
+
 namespace info {
 
 /// The skill shown, with the button that puts it into the duel loadout or takes it out.
@@ -41,6 +57,16 @@ protected:
                                                               const engine::rect& in_box,
                                                               engine::point in_picture) const override {
         return engine::make<info::info_skill>(in_atlas, in_box, character_manage::info_skill::banner, in_picture);
+    }
+    engine::ref<character_manage::skill_row> make_card(const engine::texture_atlas* in_atlas,
+                                                       const engine::rect& in_box, bool in_is_pvp,
+                                                       bool in_is_fixed) const override {
+        return engine::make<list::item>(in_atlas, in_box, in_is_pvp, in_is_fixed);
+    }
+    engine::ref<list_view<const logic::skill::data::skill_data*>>
+    make_skill_list(const engine::rect& in_box, const list_layout& in_layout,
+                    ui::vexel::list::list::row_factory in_make_row) const override {
+        return engine::make<list::list>(in_box, in_layout, std::move(in_make_row));
     }
     engine::ref<character_manage::slot_row> make_slot_list() const override { return engine::make<slot::slot_list>(); }
     engine::ref<character_manage::skill_slot> make_slot(const engine::texture_atlas* in_atlas, int in_type,
