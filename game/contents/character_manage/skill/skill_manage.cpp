@@ -141,7 +141,7 @@ void skill_manage::init() {
         pvp ? duel::SKILL_TABS
             : tab_bar_origin(atlas_, static_cast<int>(tabs.size()), kit::take_top(room, layout::TAB_HEIGHT, gap));
     tab_ = add_tab_bar(this, atlas_, tabs_at, tabs, {this, [this](int in_type) { make_list(in_type); }},
-                       pvp ? DUEL_RED : TAB_SELECTED);
+                       pvp ? DUEL_RED : TAB_SELECTED, make_tab_list());
 
     list_room_ = room;
 }
