@@ -175,7 +175,8 @@ void loadout_detail::setup() { make_atlas("popups/character_manage/character_man
 
 void loadout_detail::init_contents() {
     file_loader::getInstance().load_img(enums::img_path("full_img/character_manage/bg.jpg"),
-                                        {this, &loadout_detail::build});
+                                        {this, &loadout_detail::build},
+                                        {this, [this](const std::string&) { build(nullptr); }});
 }
 
 void loadout_detail::build(engine::texture* in_background) {

@@ -49,7 +49,8 @@ const obj::pet_data* pet_row(int in_pet_index) { return pet_table::getInstance()
 void pet_view::setup() { make_atlas("popups/character_manage/character_manage"); }
 
 void pet_view::init_contents() {
-    file_loader::getInstance().load_img(enums::img_path("full_img/character_manage/bg.jpg"), {this, &pet_view::build});
+    file_loader::getInstance().load_img(enums::img_path("full_img/character_manage/bg.jpg"), {this, &pet_view::build},
+                                        {this, [this](const std::string&) { build(nullptr); }});
 }
 
 void pet_view::build(engine::texture* in_background) {
