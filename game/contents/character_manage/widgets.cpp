@@ -32,9 +32,10 @@ void select_mark::set_selected(bool in_selected) {
 
 tab_list_abstract* add_tab_bar(engine::container* in_parent, const engine::texture_atlas* in_atlas,
                                engine::point in_origin, const std::vector<tab_entry>& in_tabs,
-                               engine::callback<int> in_on_select, theme::color in_selected) {
+                               engine::callback<int> in_on_select, theme::color in_selected,
+                               engine::ref<sub_tab_list> in_bar) {
     sub_tab_list* const bar =
-        in_parent->add_child(engine::make<sub_tab_list>(duel::TAB_PITCH, in_selected, theme::BLACK));
+        in_parent->add_child(in_bar ? in_bar : engine::make<sub_tab_list>(duel::TAB_PITCH, in_selected, theme::BLACK));
     bar->set_position(in_origin.x, in_origin.y);
     engine::texture* const face = in_atlas->get_texture("tab");
     for (const auto& [type, label] : in_tabs)

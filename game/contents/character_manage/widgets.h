@@ -42,10 +42,11 @@ inline std::string equip_caption(bool in_is_worn, bool in_is_pvp) {
     return lang_text(in_is_worn ? lang_enum::UNEQUIP : lang_enum::EQUIP);
 }
 /// A bar of tabs on the screen's "tab" picture, 149 apart from the given top left, with black labels, and one of the
-/// given colour on the selected tab.
+/// given colour on the selected tab. A part whose tabs are of a class of their own hands its bar in.
 tab_list_abstract* add_tab_bar(engine::container* in_parent, const engine::texture_atlas* in_atlas,
                                engine::point in_origin, const std::vector<tab_entry>& in_tabs,
-                               engine::callback<int> in_on_select, theme::color in_selected = TAB_SELECTED);
+                               engine::callback<int> in_on_select, theme::color in_selected = TAB_SELECTED,
+                               engine::ref<sub_tab_list> in_bar = {});
 /// The width of such a bar of that many tabs.
 double tab_bar_width(const engine::texture_atlas* in_atlas, int in_count);
 /// The top left of such a bar in the middle of a box.

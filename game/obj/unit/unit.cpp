@@ -48,13 +48,7 @@ bool unit::add_event() {
     if (did_add_event_) return false;
     did_add_event_ = true;
     add_touch_event();
-    if (model_) {
-        model_->add_event_listener(unit_enum::EVENT_LOADED_ARMATURE_SET, this, &unit::on_loaded_armature_set);
-        model_->add_event_listener(unit_enum::EVENT_ATTACK, this, &unit::on_attack);
-        model_->add_event_listener(unit_enum::EVENT_SKILL, this, &unit::on_skill);
-        model_->add_event_listener(unit_enum::EVENT_SKILL_ANI_END, this, &unit::on_skill_ani_end);
-        model_->add_event_listener(unit_enum::EVENT_MOVE, this, &unit::set_move);
-    }
+    add_event_model();
     if (model_front_)
         model_front_->add_event_listener(unit_enum::EVENT_LOADED_ARMATURE_SET, this,
                                          &unit::on_loaded_front_armature_set);
@@ -65,16 +59,30 @@ bool unit::remove_event() {
     if (!did_add_event_) return false;
     did_add_event_ = false;
     remove_touch_event();
-    if (model_) {
-        model_->remove_event_listener(unit_enum::EVENT_LOADED_ARMATURE_SET, this, &unit::on_loaded_armature_set);
-        model_->remove_event_listener(unit_enum::EVENT_ATTACK, this, &unit::on_attack);
-        model_->remove_event_listener(unit_enum::EVENT_SKILL, this, &unit::on_skill);
-        model_->remove_event_listener(unit_enum::EVENT_SKILL_ANI_END, this, &unit::on_skill_ani_end);
-        model_->remove_event_listener(unit_enum::EVENT_MOVE, this, &unit::set_move);
-    }
+    remove_event_model();
     if (model_front_)
         model_front_->remove_event_listener(unit_enum::EVENT_LOADED_ARMATURE_SET, this,
                                             &unit::on_loaded_front_armature_set);
+    return true;
+}
+
+bool unit::add_event_model() {
+    if (!model_) return false;
+    model_->add_event_listener(unit_enum::EVENT_LOADED_ARMATURE_SET, this, &unit::on_loaded_armature_set);
+    model_->add_event_listener(unit_enum::EVENT_ATTACK, this, &unit::on_attack);
+    model_->add_event_listener(unit_enum::EVENT_SKILL, this, &unit::on_skill);
+    model_->add_event_listener(unit_enum::EVENT_SKILL_ANI_END, this, &unit::on_skill_ani_end);
+    model_->add_event_listener(unit_enum::EVENT_MOVE, this, &unit::set_move);
+    return true;
+}
+
+bool unit::remove_event_model() {
+    if (!model_) return false;
+    model_->remove_event_listener(unit_enum::EVENT_LOADED_ARMATURE_SET, this, &unit::on_loaded_armature_set);
+    model_->remove_event_listener(unit_enum::EVENT_ATTACK, this, &unit::on_attack);
+    model_->remove_event_listener(unit_enum::EVENT_SKILL, this, &unit::on_skill);
+    model_->remove_event_listener(unit_enum::EVENT_SKILL_ANI_END, this, &unit::on_skill_ani_end);
+    model_->remove_event_listener(unit_enum::EVENT_MOVE, this, &unit::set_move);
     return true;
 }
 

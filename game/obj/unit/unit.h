@@ -308,6 +308,9 @@ protected:
     /// False when they are not attached.
     virtual bool remove_event();
     virtual bool add_touch_event();
+    /// The back model's listeners, called by `add_event` and `remove_event`; false without a model.
+    virtual bool add_event_model();
+    virtual bool remove_event_model();
     /// Drops a model and, when asked, its skeleton data from the cache; false when there is none.
     bool clear_model(bool in_is_remove_from_cache);
     bool clear_model_front(bool in_is_remove_from_cache);

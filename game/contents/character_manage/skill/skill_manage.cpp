@@ -62,38 +62,47 @@ void set_equip(int in_slot, int in_skill_index, bool in_is_pvp) {
         skill_manager::getInstance().set_equip(in_slot, full_set_index(), in_skill_index, true, true, true);
 }
 
-class skill_row : public list_row<const skill_data*> {
-public:
-    skill_row(const engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_is_pvp, bool in_is_fixed)
-        : is_pvp_(in_is_pvp) {
-        // Rows are made as the list fills, long after the screen was built in its frame: they take its sizes again.
-        std::optional<layout::fixed_frame> frame;
-        if (in_is_fixed) frame.emplace();
-        card_ = add_child(
-            engine::make<info_skill>(in_atlas, in_box, info_skill::card, in_is_pvp ? DUEL_PICTURE : engine::point{}));
-        img_check_ = ui_util::init_img(this, in_atlas, "check", card_->pic_box().right() - CHECK_OVERHANG,
-                                       card_->pic_box().y - theme::GRID);
-        // Only a touch that ends on the skill's picture selects it.
-        set_click_area(card_->picture());
-    }
-
-    void refresh() override {
-        card_->set_info(*info(), is_pvp_);
-        const theme::color plain = is_pvp_ ? DUEL_RED : TXT_COLOR_NORMAL;
-        // Without the set's record the colour stays as it was.
-        if (is_pvp_ || obj::outfit::current_info())
-            card_->set_text_color(is_equipped(info()->index(), is_pvp_) ? TXT_COLOR_EQUIP : plain);
-        img_check_->set_visible(is_selected());
-    }
-    void reset() override { card_->reset(); }
-
-private:
-    engine::ref<info_skill> card_;
-    engine::ref<engine::image> img_check_;
-    bool is_pvp_;
-};
-
 } // namespace
+
+skill_row::skill_row(const engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_is_pvp,
+                     bool in_is_fixed)
+    : is_pvp_(in_is_pvp) {
+    // Rows are made as the list fills, long after the screen was built in its frame: they take its sizes again.
+    std::optional<layout::fixed_frame> frame;
+    if (in_is_fixed) frame.emplace();
+    card_ = add_child(
+        engine::make<info_skill>(in_atlas, in_box, info_skill::card, in_is_pvp ? DUEL_PICTURE : engine::point{}));
+    img_check_ = ui_util::init_img(this, in_atlas, "check", card_->pic_box().right() - CHECK_OVERHANG,
+                                   card_->pic_box().y - theme::GRID);
+    // Only a touch that ends on the skill's picture selects it.
+    set_click_area(card_->picture());
+}
+
+skill_row::~skill_row() = default;
+
+void skill_row::refresh() {
+    card_->set_info(*info(), is_pvp_);
+    const theme::color plain = is_pvp_ ? DUEL_RED : TXT_COLOR_NORMAL;
+    // Without the set's record the colour stays as it was.
+    if (is_pvp_ || obj::outfit::current_info())
+        card_->set_text_color(is_equipped(info()->index(), is_pvp_) ? TXT_COLOR_EQUIP : plain);
+    img_check_->set_visible(is_selected());
+}
+
+void skill_row::reset() { card_->reset(); }
+
+int skill_row::skill_index() const { return owner() && index() >= 0 && info() ? info()->index() : -1; }
+
+engine::ref<skill_row> skill_manage::make_card(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
+                                               bool in_is_pvp, bool in_is_fixed) const {
+    return engine::make<skill_row>(in_atlas, in_box, in_is_pvp, in_is_fixed);
+}
+
+engine::ref<list_view<const skill_data*>>
+skill_manage::make_skill_list(const engine::rect& in_box, const list_layout& in_layout,
+                              ui::vexel::list::list::row_factory in_make_row) const {
+    return engine::make<list_view<const skill_data*>>(in_box, in_layout, std::move(in_make_row));
+}
 
 void skill_manage::init() {
     engine::rect room = room_;
@@ -132,7 +141,7 @@ void skill_manage::init() {
         pvp ? duel::SKILL_TABS
             : tab_bar_origin(atlas_, static_cast<int>(tabs.size()), kit::take_top(room, layout::TAB_HEIGHT, gap));
     tab_ = add_tab_bar(this, atlas_, tabs_at, tabs, {this, [this](int in_type) { make_list(in_type); }},
-                       pvp ? DUEL_RED : TAB_SELECTED);
+                       pvp ? DUEL_RED : TAB_SELECTED, make_tab_list());
 
     list_room_ = room;
 }
@@ -153,8 +162,12 @@ void skill_manage::init_list(engine::texture_atlas* in_atlas) {
                             .start_x = pvp ? DUEL_CARD_LEFT - (card_width - DUEL_PICTURE.x) / 2 : theme::MARGIN,
                             .start_y = pvp ? DUEL_CARD_TOP : BLEED,
                             .pool_lines = 5};
-    list_obj_ = add_list<skill_row>(this, list_box, cards, in_atlas, engine::rect{0, 0, card_width, card_height}, pvp,
-                                    layout::fixed_frame::active());
+    const engine::rect card_box{0, 0, card_width, card_height};
+    const bool is_fixed = layout::fixed_frame::active();
+    const auto make_row = [this, in_atlas, card_box, pvp, is_fixed]() -> engine::ref<list_item> {
+        return make_card(in_atlas, card_box, pvp, is_fixed);
+    };
+    list_obj_ = add_child(make_skill_list(list_box, cards, make_row));
     skill_list()->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &skill_manage::on_click);
 }
 

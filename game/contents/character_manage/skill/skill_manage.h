@@ -9,6 +9,24 @@
 
 namespace packbound::contents::character_manage {
 
+/// A skill's card in the part's list: its picture, which alone takes the touch, the check while selected, and its
+/// lines.
+class skill_row : public list_row<const logic::skill::data::skill_data*> {
+public:
+    skill_row(const engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_is_pvp, bool in_is_fixed);
+    ~skill_row() override;
+
+    void refresh() override;
+    void reset() override;
+    /// The skill shown, -1 without one.
+    int skill_index() const;
+
+private:
+    engine::ref<info_skill> card_;
+    engine::ref<engine::image> img_check_;
+    bool is_pvp_;
+};
+
 /// The part in which the hero's skills are read and put into its slots. A first touch selects, a second one acts.
 class skill_manage : public manage_part_abstract {
 public:
@@ -23,6 +41,13 @@ protected:
                                                     engine::point in_picture) const {
         return engine::make<info_skill>(in_atlas, in_box, info_skill::banner, in_picture);
     }
+    virtual engine::ref<skill_row> make_card(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
+                                             bool in_is_pvp, bool in_is_fixed) const;
+    virtual engine::ref<list_view<const logic::skill::data::skill_data*>>
+    make_skill_list(const engine::rect& in_box, const list_layout& in_layout,
+                    ui::vexel::list::list::row_factory in_make_row) const;
+    /// Null for the screens' plain tab bar.
+    virtual engine::ref<sub_tab_list> make_tab_list() const { return nullptr; }
     virtual engine::ref<slot_row> make_slot_list() const { return engine::make<slot_row>(); }
     virtual engine::ref<skill_slot> make_slot(const engine::texture_atlas* in_atlas, int in_type,
                                               const engine::rect& in_box) const {

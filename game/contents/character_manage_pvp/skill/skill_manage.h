@@ -5,6 +5,44 @@
 
 namespace packbound::contents::character_manage_pvp::skill {
 
+namespace tab {
+
+/// A type's tab: its caption black, red while selected.
+class tab_btn : public sub_tab_item {
+public:
+    static constexpr theme::color TXT_COLOR_SELECT = 0xFF0000;
+    static constexpr theme::color TXT_COLOR_NORMAL = 0x000000;
+
+    tab_btn(int in_type, engine::texture* in_face, std::string_view in_caption, const tab_label& in_label)
+        : sub_tab_item(in_type, in_face, in_caption, in_label, TXT_COLOR_SELECT, TXT_COLOR_NORMAL) {}
+};
+
+/// The three type tabs, 149 apart: all, attack, support.
+class tab_list : public sub_tab_list_of<tab_btn> {
+public:
+    static constexpr double PITCH = 149;
+
+    tab_list() : sub_tab_list_of(PITCH) {}
+};
+
+} // namespace tab
+
+namespace list {
+
+/// One skill card, 117 x 111 in its picture.
+class item : public character_manage::skill_row {
+public:
+    using skill_row::skill_row;
+};
+
+/// The owned skills of a tab, side by side.
+class list : public list_view<const logic::skill::data::skill_data*> {
+public:
+    using list_view::list_view;
+};
+
+} // namespace list
+
 namespace info {
 
 /// The skill shown, with the button that puts it into the duel loadout or takes it out.
@@ -42,6 +80,17 @@ protected:
                                                               engine::point in_picture) const override {
         return engine::make<info::info_skill>(in_atlas, in_box, character_manage::info_skill::banner, in_picture);
     }
+    engine::ref<character_manage::skill_row> make_card(const engine::texture_atlas* in_atlas,
+                                                       const engine::rect& in_box, bool in_is_pvp,
+                                                       bool in_is_fixed) const override {
+        return engine::make<list::item>(in_atlas, in_box, in_is_pvp, in_is_fixed);
+    }
+    engine::ref<list_view<const logic::skill::data::skill_data*>>
+    make_skill_list(const engine::rect& in_box, const list_layout& in_layout,
+                    ui::vexel::list::list::row_factory in_make_row) const override {
+        return engine::make<list::list>(in_box, in_layout, std::move(in_make_row));
+    }
+    engine::ref<sub_tab_list> make_tab_list() const override { return engine::make<tab::tab_list>(); }
     engine::ref<character_manage::slot_row> make_slot_list() const override { return engine::make<slot::slot_list>(); }
     engine::ref<character_manage::skill_slot> make_slot(const engine::texture_atlas* in_atlas, int in_type,
                                                         const engine::rect& in_box) const override {

@@ -5,6 +5,7 @@
 #include "game/obj/monster/ui/type/hero_types.h"
 #include "game/obj/monster/ui/type/odd_fighters.h"
 #include "game/obj/monster/ui/type/pet/monster_pet.h"
+#include "game/obj/monster/ui/type/skeleton_king/monster_skeleton_king.h"
 #include "game/obj/monster/ui/type/voiced_monsters.h"
 
 namespace packbound::obj::monster_factory {

@@ -3,7 +3,9 @@
 #include "game/obj/bullet/bullet_manager.h"
 #include "game/obj/monster/logic/change_mode_states.h"
 #include "game/obj/monster/logic/data/local_data.h"
+#include "game/obj/monster/ui/type/dust_king/unit_model_dust_king.h"
 #include "game/obj/monster/ui/type/form_changers.h"
+#include "game/obj/monster/ui/type/judice/unit_model_judice.h"
 #include "game/obj/unit/battlefield.h"
 #include "game/obj/unit/model/unit_model.h"
 #include "game/obj/unit/util/util_skill.h"
@@ -217,6 +219,18 @@ TEST_F(special_monsters, TheEnemyGuardDrawsSkillsUntilItHasCastTwice) {
         cast(guard);
     }
     EXPECT_EQ(targets(), (unit_vec{guard, other}));
+}
+
+// A cleared figure forgets its form, so that a figure made again starts small and calm.
+TEST(changing_figures, ClearingAFigureTakesItBackToItsFirstForm) {
+    const auto king = engine::make<unit_model_dust_king>();
+    king->set_state(unit_model_dust_king::STATE_BIG_BIG);
+    EXPECT_TRUE(king->clear(true));
+    EXPECT_EQ(king->state(), unit_model_dust_king::STATE_SMALL);
+    const auto judice = engine::make<unit_model_judice>();
+    judice->set_is_angry_mode(true);
+    EXPECT_TRUE(judice->clear(true));
+    EXPECT_FALSE(judice->is_angry_mode());
 }
 
 } // namespace

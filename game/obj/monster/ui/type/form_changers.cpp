@@ -9,23 +9,12 @@
 #include "game/obj/monster/logic/change_mode_states.h"
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/monster/ui/monster_list.h"
+#include "game/obj/monster/ui/type/dust_king/unit_model_dust_king.h"
+#include "game/obj/monster/ui/type/judice/unit_model_judice.h"
+#include "game/obj/monster/ui/type/knife_bear/unit_model_knife_bear.h"
 #include "game/obj/monster/ui/type/monster_models.h"
 #include "game/obj/unit/battlefield.h"
 #include "game/obj/unit/model/unit_model_angry.h"
-
-namespace packbound::obj {
-
-class unit_model_judice : public unit_model_angry {
-public:
-    unit_model_judice() : unit_model_angry(double_attack_steps()) {}
-};
-
-class unit_model_knife_bear : public unit_model_angry {
-public:
-    unit_model_knife_bear() : unit_model_angry(double_attack_steps()) {}
-};
-
-} // namespace packbound::obj
 
 namespace packbound::obj {
 namespace {
@@ -120,10 +109,18 @@ void monster_king::set_state(int in_state) {
 }
 bool monster_king::has_next_form() const { return state() == unit_model_dust_king::STATE_BIG; }
 
-void monster_king::init() {
-    monster::init();
+bool monster_king::add_event_model() {
+    if (!monster::add_event_model()) return false;
     model_->add_event_listener(unit_model_dust_king::EVENT_BIG_COMPLETE, this, &monster_king::on_big_complete);
     model_->add_event_listener(unit_model_dust_king::EVENT_BIG_BIG_COMPLETE, this, &monster_king::resume_battle);
+    return true;
+}
+
+bool monster_king::remove_event_model() {
+    if (!monster::remove_event_model()) return false;
+    model_->remove_event_listener(unit_model_dust_king::EVENT_BIG_COMPLETE, this, &monster_king::on_big_complete);
+    model_->remove_event_listener(unit_model_dust_king::EVENT_BIG_BIG_COMPLETE, this, &monster_king::resume_battle);
+    return true;
 }
 
 bool monster_king::reset() {

@@ -86,7 +86,8 @@ public:
     bool change_mode() override;
 
 protected:
-    void init() override;
+    bool add_event_model() override;
+    bool remove_event_model() override;
     engine::ref<unit_model> init_model() const override;
     bool has_next_form() const override;
     bool use_skill() override;

@@ -21,98 +21,9 @@ constexpr ani_step UMPARU_STEPS[] = {
 /// The umparu's swing is that of every monster that hits twice.
 constexpr std::size_t DOUBLE_ATTACK_STEP_COUNT = 3;
 
-/// A king's animations at one size.
-struct king_form {
-    const char* growth;
-    const char* idle;
-    const char* attack;
-    const char* attack_point;
-    const char* skill;
-    const char* skill_point;
-    const char* hurt;
-};
-
-using king = unit_model_dust_king;
-constexpr king_form BIG{"bridge01",
-                        king::ANI_NAME_BIG_IDLE,
-                        king::ANI_NAME_BIG_ATTACK_START,
-                        king::ANI_NAME_BIG_ATTACK_POINT,
-                        king::ANI_NAME_BIG_SKILL,
-                        king::ANI_NAME_BIG_SKILL_POINT,
-                        king::ANI_NAME_BIG_HURT};
-constexpr king_form BIG_BIG{"bridge02",
-                            king::ANI_NAME_BIG_BIG_IDLE,
-                            king::ANI_NAME_BIG_BIG_ATTACK_START,
-                            king::ANI_NAME_BIG_BIG_ATTACK_POINT,
-                            king::ANI_NAME_BIG_BIG_SKILL,
-                            king::ANI_NAME_BIG_BIG_SKILL_POINT,
-                            king::ANI_NAME_BIG_BIG_HURT};
-constexpr king_form KING_FORMS[] = {
-    {"", ANI_NAME_IDLE, ANI_NAME_ATTACK_START, ANI_NAME_ATTACK_POINT, ANI_NAME_SKILL, ANI_NAME_SKILL_POINT,
-     ANI_NAME_HURT},
-    BIG,
-    BIG_BIG,
-};
-
-constexpr ani_step KING_STEPS[] = {
-    {BIG.attack, ani_kind::attack, BIG.attack_point, ani_signal::attack},
-    {BIG.attack_point, ani_kind::attack},
-    {BIG.skill, ani_kind::skill, BIG.skill_point, ani_signal::skill},
-    {BIG.skill_point, ani_kind::skill, ani_step::HOLD, ani_signal::skill_end},
-    {BIG.hurt, ani_kind::hurt},
-    {BIG_BIG.attack, ani_kind::attack, BIG_BIG.attack_point, ani_signal::attack},
-    {BIG_BIG.attack_point, ani_kind::attack},
-    {BIG_BIG.skill, ani_kind::skill, BIG_BIG.skill_point, ani_signal::skill},
-    {BIG_BIG.skill_point, ani_kind::skill, ani_step::HOLD, ani_signal::skill_end},
-    {BIG_BIG.hurt, ani_kind::hurt},
-    {ANI_NAME_READY},
-};
-
-constexpr int SKELETON_KING_CAST_COUNT = 4;
-
 } // namespace
 
 std::span<const ani_step> umparu_steps() { return UMPARU_STEPS; }
 std::span<const ani_step> double_attack_steps() { return umparu_steps().first(DOUBLE_ATTACK_STEP_COUNT); }
-
-unit_model_dust_king::unit_model_dust_king() : unit_model(KING_STEPS) {}
-
-bool unit_model_dust_king::ani_big() { return start_ani(BIG.growth); }
-bool unit_model_dust_king::ani_big_big() { return start_ani(BIG_BIG.growth); }
-
-bool unit_model_dust_king::ani_idle() { return start_ani(KING_FORMS[state_].idle); }
-bool unit_model_dust_king::ani_attack_start() { return start_ani(KING_FORMS[state_].attack); }
-bool unit_model_dust_king::ani_attack_point() { return start_ani(KING_FORMS[state_].attack_point); }
-bool unit_model_dust_king::ani_skill() { return start_ani(KING_FORMS[state_].skill); }
-bool unit_model_dust_king::ani_skill_point() { return start_ani(KING_FORMS[state_].skill_point); }
-std::string_view unit_model_dust_king::hurt_ani_name() const { return KING_FORMS[state_].hurt; }
-
-bool unit_model_dust_king::ani_hurt(bool in_is_moving, int in_damage_type) {
-    const bool is_growing = ani_name() == BIG.growth || ani_name() == BIG_BIG.growth;
-    return !is_growing && unit_model::ani_hurt(in_is_moving, in_damage_type);
-}
-
-void unit_model_dust_king::on_complete_ani(const std::string& in_name) {
-    if (in_name == BIG.growth) dispatch_event(EVENT_BIG_COMPLETE);
-    if (in_name == BIG_BIG.growth) dispatch_event(EVENT_BIG_BIG_COMPLETE);
-    unit_model::on_complete_ani(in_name);
-}
-
-bool unit_model_skeleton_king::ani_idle() {
-    is_attack_enable_motion_ = false;
-    return unit_model::ani_idle();
-}
-
-void unit_model_skeleton_king::on_complete_ani(const std::string& in_name) {
-    if (in_name == ANI_NAME_IDLE) {
-        dispatch_event(EVENT_STCK_STOP);
-    } else if (in_name == ANI_NAME_SKILL_POINT && ++skill_count_ <= SKELETON_KING_CAST_COUNT) {
-        ani_skill_point();
-        dispatch_event(EVENT_SKILL);
-    } else {
-        if (in_name == ANI_NAME_SKILL) skill_count_ = 1;
-        unit_model::on_complete_ani(in_name);
-    }
-}
 
 } // namespace packbound::obj

@@ -79,26 +79,4 @@ void monster_umparu::on_skill_state_exit() {
     attack_target_reset();
 }
 
-engine::ref<unit_model> monster_skeleton_king::init_model() const { return engine::make<unit_model_skeleton_king>(); }
-
-unit_model_skeleton_king& monster_skeleton_king::figure() const {
-    return static_cast<unit_model_skeleton_king&>(*model_);
-}
-
-void monster_skeleton_king::init() {
-    monster::init();
-    model_->add_event_listener(unit_model_skeleton_king::EVENT_STCK_STOP, this, &monster_skeleton_king::on_stick_stop);
-}
-
-void monster_skeleton_king::on_stick_stop() {
-    if (monster::is_attack_cooltime_ok())
-        figure().set_is_attack_enable_motion(true);
-    else
-        ani_idle();
-}
-
-bool monster_skeleton_king::is_attack_cooltime_ok() const {
-    return figure().is_attack_enable_motion() && monster::is_attack_cooltime_ok();
-}
-
 } // namespace packbound::obj

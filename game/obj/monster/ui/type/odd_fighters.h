@@ -5,8 +5,6 @@
 // The monsters that strike, cast or take a hit in a way of their own.
 namespace packbound::obj {
 
-class unit_model_skeleton_king;
-
 /// Every hit knocks a drop out of it.
 class monster_chest : public monster {
 public:
@@ -50,22 +48,6 @@ protected:
 
 private:
     bool is_skill_ing_ = false;
-};
-
-/// It strikes only as its staff comes to rest, at the end of its idle.
-class monster_skeleton_king : public monster {
-public:
-    using monster::monster;
-
-    bool is_attack_cooltime_ok() const override;
-
-protected:
-    void init() override;
-    engine::ref<unit_model> init_model() const override;
-
-private:
-    unit_model_skeleton_king& figure() const;
-    void on_stick_stop();
 };
 
 } // namespace packbound::obj

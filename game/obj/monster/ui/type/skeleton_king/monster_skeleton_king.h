@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/obj/monster/ui/monster.h"
+
+namespace packbound::obj {
+
+class unit_model_skeleton_king;
+
+/// It strikes only as its staff comes to rest, at the end of its idle.
+class monster_skeleton_king : public monster {
+public:
+    using monster::monster;
+
+    bool is_attack_cooltime_ok() const override;
+
+protected:
+    bool add_event_model() override;
+    bool remove_event_model() override;
+    engine::ref<unit_model> init_model() const override;
+
+private:
+    unit_model_skeleton_king& figure() const;
+    void on_stick_stop();
+};
+
+} // namespace packbound::obj

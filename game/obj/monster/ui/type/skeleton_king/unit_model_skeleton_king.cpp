@@ -1,0 +1,29 @@
+#include "game/obj/monster/ui/type/skeleton_king/unit_model_skeleton_king.h"
+
+namespace packbound::obj {
+namespace {
+
+using namespace unit_enum;
+
+constexpr int SKELETON_KING_CAST_COUNT = 4;
+
+} // namespace
+
+bool unit_model_skeleton_king::ani_idle() {
+    is_attack_enable_motion_ = false;
+    return unit_model::ani_idle();
+}
+
+void unit_model_skeleton_king::on_complete_ani(const std::string& in_name) {
+    if (in_name == ANI_NAME_IDLE) {
+        dispatch_event(EVENT_STCK_STOP);
+    } else if (in_name == ANI_NAME_SKILL_POINT && ++skill_count_ <= SKELETON_KING_CAST_COUNT) {
+        ani_skill_point();
+        dispatch_event(EVENT_SKILL);
+    } else {
+        if (in_name == ANI_NAME_SKILL) skill_count_ = 1;
+        unit_model::on_complete_ani(in_name);
+    }
+}
+
+} // namespace packbound::obj
