@@ -137,7 +137,7 @@ TEST_F(album_book, a_seen_scene_plays_again_a_later_one_tells_when_it_opens_and_
     logic::story::story_data_manager::getInstance().push_data(
         logic::story::story_manager::getInstance().item_vec().front().index());
     logic::story_note::story_note_data_manager::getInstance().push_data(
-        logic::story_note::story_note_manager::getInstance().item_vec().front().index);
+        logic::story_note::story_note_manager::getInstance().item_vec().front().index());
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_ALBUM_STORY)));
     game->run(1);
     game->tap({140, 600});

@@ -481,7 +481,7 @@ private:
             add_picture("overview_img/story_album/note/" + std::to_string(info()) + ".png", is_found, FADED_ALPHA);
         // A note still to be found takes no touch.
         if (is_found) ui_util::on_tap(pic, unless_dragged({this, &note_cell::open}));
-        add_caption(lang_text(lang_enum::TXT_NOTE_ALBUM_NAME, note->str_number(), note->name));
+        add_caption(lang_text(lang_enum::TXT_NOTE_ALBUM_NAME, note->str_number(), note->name()));
     }
     void on_click() override {}
     void open() {
@@ -637,7 +637,7 @@ std::vector<int> story_of(int in_type) {
             indexes.push_back(scene.index());
     if (in_type == 1)
         for (const auto& note : logic::story_note::story_note_manager::getInstance().item_vec())
-            indexes.push_back(note.index);
+            indexes.push_back(note.index());
     return indexes;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/runtime/singleton.h"
@@ -8,13 +9,20 @@
 
 namespace packbound::logic::story_note {
 
-/// One collectable entry about the game's world.
-struct story_note_data {
-    int index = 0;
-    std::string name;
+/// One collectable entry about the game's world. Fixed once made.
+class story_note_data {
+public:
+    story_note_data(int in_index, std::string in_name) : index_(in_index), name_(std::move(in_name)) {}
 
+    int index() const { return index_; }
+    /// In the player's language.
+    const std::string& name() const { return name_; }
     /// The number shown for the note: "01" for index 0.
     std::string str_number() const;
+
+private:
+    int index_;
+    std::string name_;
 };
 
 /// The table of story notes.
