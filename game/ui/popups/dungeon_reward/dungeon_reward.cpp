@@ -73,6 +73,17 @@ std::vector<obj::unit_index_lv_data> monsters_of(const logic::dungeon::data::dun
 
 } // namespace
 
+namespace dungeon_reward_monster {
+
+list::list(const engine::rect& in_area) : monster_list(in_area, MONSTER_NAME_SIZE) {}
+
+bool list::make(const logic::dungeon::data::dungeon_data& in_dungeon) {
+    make_list(monsters_of(in_dungeon));
+    return !records().empty();
+}
+
+} // namespace dungeon_reward_monster
+
 void dungeon_reward::init_contents() {
     // Its close button closes in silence.
     close_clicks_ = false;
@@ -102,7 +113,7 @@ void dungeon_reward::init_contents() {
                                           .start_y = REWARD_START,
                                           .pool_lines = POOL_ROWS},
                                          REWARD_ROW_WIDTH, atlas_.get(), reward_name_row::kind::to_win);
-    monsters_ = add_monster_list(group_, MONSTER_AREA);
+    monsters_ = group_->add_child(engine::make<dungeon_reward_monster::list>(MONSTER_AREA).get());
     complete_init();
 }
 
@@ -131,7 +142,7 @@ void dungeon_reward::select(int in_type) {
     // Only the list shown scrolls.
     if (in_type == TYPE_MONSTER) {
         rewards_->hide();
-        monsters_->make_list(monsters_of(*dungeon));
+        monsters_->make(*dungeon);
         monsters_->show();
     } else {
         monsters_->hide();

@@ -4,7 +4,12 @@
 #include "game/obj/unit/data/unit_index_lv_data.h"
 #include "game/ui/common/tab/tab_list.h"
 #include "game/ui/popup/args/dungeon_reward_arg.h"
+#include "game/ui/popups/help/help_popup.h"
 #include "game/ui/screen.h"
+
+namespace packbound::logic::dungeon::data {
+struct dungeon_data;
+} // namespace packbound::logic::dungeon::data
 
 namespace packbound::ui::popups {
 
@@ -30,6 +35,18 @@ public:
 
 } // namespace dungeon_reward_tabs
 
+namespace dungeon_reward_monster {
+
+/// The dungeon's monsters that the album shows, the boss last.
+class list : public monster_list {
+public:
+    explicit list(const engine::rect& in_area);
+    /// Lists the monsters of that dungeon; false when it names none.
+    bool make(const logic::dungeon::data::dungeon_data& in_dungeon);
+};
+
+} // namespace dungeon_reward_monster
+
 /// What a dungeon may give and who guards it: its equipment, its other rewards and its monsters, a tab each.
 class dungeon_reward : public popup_with<dungeon_reward_arg> {
 public:
@@ -52,7 +69,7 @@ private:
     engine::ref<engine::text_field> txt_desc_;
     engine::ref<tab_list_abstract> tabs_;
     list_view<obj::reward_data>* rewards_ = nullptr;
-    list_view<obj::unit_index_lv_data>* monsters_ = nullptr;
+    dungeon_reward_monster::list* monsters_ = nullptr;
 };
 
 } // namespace packbound::ui::popups

@@ -51,8 +51,7 @@ private:
     }
     void open() {
         play_click();
-        const auto& rows = static_cast<const list_view<obj::unit_index_lv_data>*>(owner())->records();
-        obj::monster_manager::getInstance().show_detail_info_popup(rows);
+        static_cast<const monster_list*>(owner())->show_detail_popup();
     }
 
     double width_;
@@ -63,10 +62,20 @@ private:
 
 } // namespace
 
-list_view<obj::unit_index_lv_data>* add_monster_list(engine::container* in_parent, const engine::rect& in_area,
-                                                     double in_name_size) {
-    return add_list<monster_row>(in_parent, in_area, {.item_height = MONSTER_ROW_HEIGHT, .gap_v = MONSTER_ROW_GAP},
-                                 in_area.width, in_name_size);
+monster_list::monster_list(const engine::rect& in_area, double in_name_size)
+    : list_view(in_area, {.item_height = MONSTER_ROW_HEIGHT, .gap_v = MONSTER_ROW_GAP},
+                [width = in_area.width, in_name_size]() -> engine::ref<list_item> {
+                    return engine::make<monster_row>(width, in_name_size);
+                }) {}
+
+bool monster_list::show_detail_popup() const {
+    if (records().empty()) return false;
+    obj::monster_manager::getInstance().show_detail_info_popup(records());
+    return true;
+}
+
+monster_list* add_monster_list(engine::container* in_parent, const engine::rect& in_area, double in_name_size) {
+    return in_parent->add_child(engine::make<monster_list>(in_area, in_name_size).get());
 }
 
 help_page::build monster_list_page(std::vector<obj::unit_index_lv_data> in_monsters, double in_name_size) {

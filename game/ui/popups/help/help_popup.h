@@ -39,9 +39,17 @@ class help_page;
 /// The names stand at `in_name_size`.
 std::function<void(help_page*, engine::rect)> monster_list_page(std::vector<obj::unit_index_lv_data> in_monsters,
                                                                 double in_name_size = MONSTER_NAME_SIZE);
+/// A help's list of monsters, each row the monster's picture and its name.
+class monster_list : public list_view<obj::unit_index_lv_data> {
+public:
+    monster_list(const engine::rect& in_area, double in_name_size);
+
+    /// Opens the monster details with the records of all rows, in list order; false without rows.
+    bool show_detail_popup() const;
+};
 /// The same list in an area of its own, without records yet.
-list_view<obj::unit_index_lv_data>* add_monster_list(engine::container* in_parent, const engine::rect& in_area,
-                                                     double in_name_size = MONSTER_NAME_SIZE);
+monster_list* add_monster_list(engine::container* in_parent, const engine::rect& in_area,
+                               double in_name_size = MONSTER_NAME_SIZE);
 
 /// A page whose build is a function of the room it may fill.
 class help_page : public page_abstract {
