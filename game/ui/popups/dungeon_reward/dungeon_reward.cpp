@@ -73,6 +73,26 @@ std::vector<obj::unit_index_lv_data> monsters_of(const logic::dungeon::data::dun
 
 } // namespace
 
+namespace dungeon_reward_reward {
+
+list::list(const engine::texture_atlas* in_atlas)
+    : list_view(REWARD_AREA,
+                {.item_height = reward_name_row::HEIGHT,
+                 .gap_v = REWARD_GAP,
+                 .start_x = REWARD_START,
+                 .start_y = REWARD_START,
+                 .pool_lines = POOL_ROWS},
+                [in_atlas]() -> engine::ref<list_item> {
+                    return engine::make<reward_name_row>(REWARD_ROW_WIDTH, in_atlas, reward_name_row::kind::to_win);
+                }) {}
+
+bool list::make(int in_type, const logic::dungeon::data::dungeon_data& in_dungeon) {
+    make_list(rewards_of(in_dungeon, in_type));
+    return !records().empty();
+}
+
+} // namespace dungeon_reward_reward
+
 namespace dungeon_reward_monster {
 
 list::list(const engine::rect& in_area) : monster_list(in_area, MONSTER_NAME_SIZE) {}
@@ -106,13 +126,7 @@ void dungeon_reward::init_contents() {
         bar->init_item(type, face, lang_text(caption), TAB_LABEL);
     bar->add_event_listener(tab_enum::EVENT_SELECT, {this, &dungeon_reward::select});
     tabs_ = bar;
-    rewards_ = add_list<reward_name_row>(group_, REWARD_AREA,
-                                         {.item_height = reward_name_row::HEIGHT,
-                                          .gap_v = REWARD_GAP,
-                                          .start_x = REWARD_START,
-                                          .start_y = REWARD_START,
-                                          .pool_lines = POOL_ROWS},
-                                         REWARD_ROW_WIDTH, atlas_.get(), reward_name_row::kind::to_win);
+    rewards_ = group_->add_child(engine::make<dungeon_reward_reward::list>(atlas_.get()).get());
     monsters_ = group_->add_child(engine::make<dungeon_reward_monster::list>(MONSTER_AREA).get());
     complete_init();
 }
@@ -146,7 +160,7 @@ void dungeon_reward::select(int in_type) {
         monsters_->show();
     } else {
         monsters_->hide();
-        rewards_->make_list(rewards_of(*dungeon, in_type));
+        rewards_->make(in_type, *dungeon);
         rewards_->show();
     }
 }

@@ -35,6 +35,18 @@ public:
 
 } // namespace dungeon_reward_tabs
 
+namespace dungeon_reward_reward {
+
+/// What one of the tabs says that the dungeon may give, as its rows name them.
+class list : public list_view<obj::reward_data> {
+public:
+    explicit list(const engine::texture_atlas* in_atlas);
+    /// The equipment for the equipment tab, every other reward for the item tab; false when that leaves none.
+    bool make(int in_type, const logic::dungeon::data::dungeon_data& in_dungeon);
+};
+
+} // namespace dungeon_reward_reward
+
 namespace dungeon_reward_monster {
 
 /// The dungeon's monsters that the album shows, the boss last.
@@ -68,7 +80,7 @@ private:
     engine::ref<user_pic> pic_;
     engine::ref<engine::text_field> txt_desc_;
     engine::ref<tab_list_abstract> tabs_;
-    list_view<obj::reward_data>* rewards_ = nullptr;
+    dungeon_reward_reward::list* rewards_ = nullptr;
     dungeon_reward_monster::list* monsters_ = nullptr;
 };
 
