@@ -512,6 +512,18 @@ private:
 };
 
 // One row of any tab: its picture, its name and what it says, and its button.
+// The rows' price button, which also shows a price told only later, such as a reservation's, chosen with its floor.
+class row_price_btn : public buy_cooltime_btn {
+public:
+    using buy_cooltime_btn::buy_cooltime_btn;
+
+    bool set_info_told_later(int in_pay_type, std::string_view in_amount, std::string_view in_line) {
+        if (!set_info2(in_pay_type, 0, in_line)) return false;
+        txt_cost_->set_text(in_amount);
+        return true;
+    }
+};
+
 class entrance_row : public list_row<entrance_info> {
 public:
     entrance_row(const engine::texture_atlas* in_atlas, const page_rows& in_rows)
@@ -552,8 +564,8 @@ private:
         btn_free_ = add_child(
             engine::make<dungeon_free_btn>(atlas_, button, clicks_unless_dragged({this, &entrance_row::press})));
         btn_enter_ = add_enter_button(this, atlas_, button, clicks_unless_dragged({this, &entrance_row::press}));
-        btn_price_ =
-            add_child(engine::make<buy_btn>(button, clicks_unless_dragged({this, &entrance_row::press}), face).get());
+        btn_price_ = add_child(
+            engine::make<row_price_btn>(button, clicks_unless_dragged({this, &entrance_row::press}), face).get());
         img_lock_ = add_lock(this, button);
         for (engine::display_object* const drawn_smaller : {static_cast<engine::display_object*>(btn_free_.get()),
                                                             static_cast<engine::display_object*>(btn_enter_.get()),
@@ -582,7 +594,7 @@ private:
         if (row.kind == entrance_info::offer::price && row.amount.empty())
             btn_price_->set_info2(row.pay_type, row.cost, row.note);
         else if (row.kind == entrance_info::offer::price)
-            btn_price_->set_info_text(row.pay_type, row.amount, row.note);
+            btn_price_->set_info_told_later(row.pay_type, row.amount, row.note);
         btn_price_->set_enabled(!row.is_dimmed);
         img_lock_->set_visible(row.is_locked);
     }
@@ -650,7 +662,7 @@ private:
     engine::ref<engine::text_field> txt_desc_;
     engine::ref<dungeon_free_btn> btn_free_;
     engine::ref<kit::button> btn_enter_;
-    engine::ref<buy_btn> btn_price_;
+    engine::ref<row_price_btn> btn_price_;
     engine::ref<engine::image> img_lock_;
 };
 
