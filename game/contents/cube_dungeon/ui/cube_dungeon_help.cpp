@@ -222,7 +222,8 @@ part_cube::part_cube(engine::texture_atlas* in_atlas, const logic::data::cube_du
     : part_cube_dungeon_help(in_atlas, in_row, cube_pages_of(in_atlas, in_row)) {}
 
 monster::part_monster::part_monster(engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row)
-    : part_cube_dungeon_help(in_atlas, in_row, {monster_list_page(monsters_of(in_row))}) {}
+    : part_cube_dungeon_help(in_atlas, in_row,
+                             {packbound::ui::popups::monster_list_page_of<list>(monsters_of(in_row))}) {}
 
 } // namespace help
 

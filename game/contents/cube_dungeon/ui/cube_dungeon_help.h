@@ -52,6 +52,16 @@ public:
 };
 
 namespace monster {
+/// One of the dungeon's monsters, its picture and its name.
+class item : public packbound::ui::popups::monster_item {
+public:
+    using monster_item::monster_item;
+};
+/// The dungeon's monsters.
+class list : public packbound::ui::popups::monster_list_of<item> {
+public:
+    using monster_list_of::monster_list_of;
+};
 /// The dungeon's monsters at its level, in a list that scrolls.
 class part_monster : public part_cube_dungeon_help {
 public:

@@ -573,7 +573,8 @@ boss_dungeon_reward_item_sub::boss_dungeon_reward_item_sub(engine::texture_atlas
           in_atlas, {std::bind_front(pet_ring_deck, in_atlas), std::bind_front(more_rewards, in_atlas)}) {}
 
 boss_dungeon_reward_monster::boss_dungeon_reward_monster(engine::texture_atlas* in_atlas)
-    : boss_dungeon_reward_part_abstract(in_atlas, {monster_list_page(MONSTERS)}) {}
+    : boss_dungeon_reward_part_abstract(in_atlas,
+                                        {monster_list_page_of<boss_dungeon_reward_monster_list::list>(MONSTERS)}) {}
 
 void boss_dungeon_reward::make_parts(const engine::rect& /*in_panel*/) {
     // The placed header hands over the whole panel; the pages keep to their own ground.
@@ -628,7 +629,7 @@ part_item::part_item(engine::texture_atlas* in_atlas)
 monster::part_monster::part_monster(engine::texture_atlas* in_atlas)
     : paged_part(
           in_atlas, DUNGEON_HELP_PAGES,
-          std::vector<help_page::build>{packbound::ui::popups::monster_list_page(
+          std::vector<help_page::build>{packbound::ui::popups::monster_list_page_of<list>(
               {{74, 80}, {73, 75}, {21, 75}, {44, 75}, {46, 75}, {48, 75}, {49, 75}, {58, 75}, {61, 75}, {63, 75}},
               packbound::ui::popups::FIRE_MOUNTAIN_MONSTER_NAME_SIZE)}) {}
 

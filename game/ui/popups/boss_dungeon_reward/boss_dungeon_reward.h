@@ -49,6 +49,19 @@ public:
     explicit boss_dungeon_reward_item_sub(engine::texture_atlas* in_atlas);
 };
 
+namespace boss_dungeon_reward_monster_list {
+/// A boss of the list, its picture and its name.
+class item : public monster_item {
+public:
+    using monster_item::monster_item;
+};
+/// The sixteen bosses.
+class list : public monster_list_of<item> {
+public:
+    using monster_list_of::monster_list_of;
+};
+} // namespace boss_dungeon_reward_monster_list
+
 /// The sixteen bosses in a list that scrolls; a touch on a picture shows them all.
 class boss_dungeon_reward_monster : public boss_dungeon_reward_part_abstract {
 public:
@@ -115,6 +128,16 @@ public:
 };
 
 namespace monster {
+/// One of its monsters, its picture and its name.
+class item : public packbound::ui::popups::monster_item {
+public:
+    using monster_item::monster_item;
+};
+/// Its ten monsters.
+class list : public packbound::ui::popups::monster_list_of<item> {
+public:
+    using monster_list_of::monster_list_of;
+};
 /// Its ten monsters in a list that scrolls.
 class part_monster : public paged_part {
 public:
