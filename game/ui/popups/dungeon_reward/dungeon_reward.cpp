@@ -95,7 +95,7 @@ bool list::make(int in_type, const logic::dungeon::data::dungeon_data& in_dungeo
 
 namespace dungeon_reward_monster {
 
-list::list(const engine::rect& in_area) : monster_list(in_area, MONSTER_NAME_SIZE) {}
+list::list(const engine::rect& in_area) : monster_list_of(in_area, MONSTER_NAME_SIZE) {}
 
 bool list::make(const logic::dungeon::data::dungeon_data& in_dungeon) {
     make_list(monsters_of(in_dungeon));

@@ -49,8 +49,14 @@ public:
 
 namespace dungeon_reward_monster {
 
+/// One of the dungeon's monsters, its picture and its name.
+class item : public monster_item {
+public:
+    using monster_item::monster_item;
+};
+
 /// The dungeon's monsters that the album shows, the boss last.
-class list : public monster_list {
+class list : public monster_list_of<item> {
 public:
     explicit list(const engine::rect& in_area);
     /// Lists the monsters of that dungeon; false when it names none.
