@@ -565,6 +565,16 @@ boss_dungeon_reward_desc::boss_dungeon_reward_desc(engine::texture_atlas* in_atl
     : boss_dungeon_reward_part_abstract(
           in_atlas, {desc_page1, block(lang_enum::BOSS_DUNGEON_DESC18), block(lang_enum::BOSS_DUNGEON_DESC30)}) {}
 
+engine::ref<help_page> boss_dungeon_reward_desc::make_page(int in_at, engine::rect in_room, help_page::build in_build) {
+    using namespace boss_dungeon_reward_desc_pages;
+    switch (in_at) {
+    case 0: return engine::make<page1>(in_room, std::move(in_build));
+    case 1: return engine::make<page2>(in_room, std::move(in_build));
+    case 2: return engine::make<page3>(in_room, std::move(in_build));
+    default: return paged_part::make_page(in_at, in_room, std::move(in_build));
+    }
+}
+
 boss_dungeon_reward_item_main::boss_dungeon_reward_item_main(engine::texture_atlas* in_atlas)
     : boss_dungeon_reward_part_abstract(in_atlas, item_main_pages(in_atlas)) {}
 

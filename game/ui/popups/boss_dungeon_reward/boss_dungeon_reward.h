@@ -31,10 +31,31 @@ public:
     boss_dungeon_reward_part_abstract(engine::texture_atlas* in_atlas, std::vector<help_page::build> in_pages);
 };
 
+namespace boss_dungeon_reward_desc_pages {
+/// The mode's rules.
+class page1 : public help_page {
+public:
+    using help_page::help_page;
+};
+/// The first block of text.
+class page2 : public help_page {
+public:
+    using help_page::help_page;
+};
+/// The second block of text.
+class page3 : public help_page {
+public:
+    using help_page::help_page;
+};
+} // namespace boss_dungeon_reward_desc_pages
+
 /// The mode in three pages: its rules, then two blocks of text.
 class boss_dungeon_reward_desc : public boss_dungeon_reward_part_abstract {
 public:
     explicit boss_dungeon_reward_desc(engine::texture_atlas* in_atlas);
+
+protected:
+    engine::ref<help_page> make_page(int in_at, engine::rect in_room, help_page::build in_build) override;
 };
 
 /// The three pieces that only the boss dungeon drops, a page each.

@@ -90,14 +90,15 @@ engine::text_field* add_line(engine::container* in_parent, engine::rect& out_roo
 void paged_part::init() {
     if (own_) own_(this);
     if (arrows_) {
-        for (help_page::build& build : builds_) add_page(add_child(engine::make<help_page>(room_, std::move(build))));
+        for (int at = 0; at < std::ssize(builds_); ++at)
+            add_page(add_child(make_page(at, room_, std::move(builds_[at])).get()));
         if (builds_.size() > 1) init_arrow(arrows_->left.x, arrows_->right_x, arrows_->left.y);
         return;
     }
     const engine::rect inner = room_.grown(-theme::GAP);
     const engine::rect page_room = inner.grown(-theme::GRID);
-    for (help_page::build& build : builds_)
-        add_page(add_child(engine::make<help_page>(builds_.size() > 1 ? page_room : inner, std::move(build))));
+    for (int at = 0; at < std::ssize(builds_); ++at)
+        add_page(add_child(make_page(at, builds_.size() > 1 ? page_room : inner, std::move(builds_[at])).get()));
     if (builds_.size() > 1)
         // Astride the panel's edges, clear of the text.
         init_arrow(room_.x - ARROW_WIDTH + 8, room_.right() - 8, room_.y + room_.height / 2 - 40);

@@ -133,6 +133,12 @@ public:
         : part_abstract(in_atlas), room_(in_room), own_(std::move(in_own)), builds_(std::move(in_pages)),
           arrows_(in_arrows) {}
 
+protected:
+    /// The page at that place, of the part's own class where it has one.
+    virtual engine::ref<help_page> make_page(int /*in_at*/, engine::rect in_room, help_page::build in_build) {
+        return engine::make<help_page>(in_room, std::move(in_build));
+    }
+
 private:
     void init() override;
 
