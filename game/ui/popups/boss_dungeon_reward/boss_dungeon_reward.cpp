@@ -636,6 +636,22 @@ part_item::part_item(engine::texture_atlas* in_atlas)
           in_atlas, DUNGEON_HELP_PAGES,
           std::vector<help_page::build>{std::bind_front(packbound::ui::popups::fire_mountain_stones, in_atlas)}) {}
 
+engine::ref<help_page> desc::part_desc::make_page(int in_at, engine::rect in_room, help_page::build in_build) {
+    if (in_at == 0) return engine::make<page1>(in_room, std::move(in_build));
+    return paged_part::make_page(in_at, in_room, std::move(in_build));
+}
+
+engine::ref<help_page> part_equipment::make_page(int in_at, engine::rect in_room, help_page::build in_build) {
+    if (in_at == 0) return engine::make<equipment::page1>(in_room, std::move(in_build));
+    if (in_at == 1) return engine::make<equipment::page2>(in_room, std::move(in_build));
+    return paged_part::make_page(in_at, in_room, std::move(in_build));
+}
+
+engine::ref<help_page> part_item::make_page(int in_at, engine::rect in_room, help_page::build in_build) {
+    if (in_at == 0) return engine::make<item::page1>(in_room, std::move(in_build));
+    return paged_part::make_page(in_at, in_room, std::move(in_build));
+}
+
 monster::part_monster::part_monster(engine::texture_atlas* in_atlas)
     : paged_part(
           in_atlas, DUNGEON_HELP_PAGES,

@@ -129,23 +129,58 @@ public:
 } // namespace tab
 
 namespace desc {
+/// The page about the mode and what it drops.
+class page1 : public help_page {
+public:
+    using help_page::help_page;
+};
 /// The title and one page about the mode and what it drops.
 class part_desc : public paged_part {
 public:
     explicit part_desc(engine::texture_atlas* in_atlas);
+
+protected:
+    engine::ref<help_page> make_page(int in_at, engine::rect in_room, help_page::build in_build) override;
 };
 } // namespace desc
+
+namespace equipment {
+/// The first armour.
+class page1 : public help_page {
+public:
+    using help_page::help_page;
+};
+/// The second armour.
+class page2 : public help_page {
+public:
+    using help_page::help_page;
+};
+} // namespace equipment
 
 /// The mode's two armours, a page each.
 class part_equipment : public paged_part {
 public:
     explicit part_equipment(engine::texture_atlas* in_atlas);
+
+protected:
+    engine::ref<help_page> make_page(int in_at, engine::rect in_room, help_page::build in_build) override;
 };
+
+namespace item {
+/// The four stones.
+class page1 : public help_page {
+public:
+    using help_page::help_page;
+};
+} // namespace item
 
 /// The four stones it drops, on one page.
 class part_item : public paged_part {
 public:
     explicit part_item(engine::texture_atlas* in_atlas);
+
+protected:
+    engine::ref<help_page> make_page(int in_at, engine::rect in_room, help_page::build in_build) override;
 };
 
 namespace monster {
