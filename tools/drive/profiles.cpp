@@ -272,8 +272,8 @@ void fill_bag(const profile& in_profile) {
         for (int spare = 0; spare < in_profile.pets / 4; ++spare) {
             const auto rows =
                 cube::cube_manager::getInstance().get_pick_enable_vec(spare % (in_profile.cube_grade + 1));
-            cube::info::cube_info_manager::getInstance().add_item_using_data_index(chance::choose(*rows)->index, -1, 0,
-                                                                                   true, false);
+            cube::info::cube_info_manager::getInstance().add_item_using_data_index(chance::choose(*rows)->index(), -1,
+                                                                                   0, true, false);
         }
     }
     constexpr std::array SPARE_TYPES{TYPE_WEAPON, TYPE_SHIELD, TYPE_ACCESSORY};

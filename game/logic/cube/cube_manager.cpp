@@ -38,12 +38,13 @@ int cube_manager::get_cube_index_using_inventory_index(int in_inventory_index) c
 
 std::optional<std::vector<obj::stat_data>> cube_manager::stat_make(const data::cube_data* in_data) const {
     if (!in_data) return std::nullopt;
-    return util::util_stat::stat_make(in_data->stat_vec, in_data->stat_count_min, in_data->stat_count_max);
+    return util::util_stat::stat_make(in_data->stat_vec(), in_data->stat_count_min(), in_data->stat_count_max());
 }
 
 std::vector<ability::data::ability_stat_data> cube_manager::ability_make(const data::cube_data* in_data) const {
     if (!in_data) return {};
-    return util::util_stat::ability_make(in_data->ability_vec, in_data->ability_count_min, in_data->ability_count_max);
+    return util::util_stat::ability_make(in_data->ability_vec(), in_data->ability_count_min(),
+                                         in_data->ability_count_max());
 }
 
 const data::cube_pet_data* cube_manager::get_cube_pet_data(int in_pet_index) const {
@@ -69,11 +70,11 @@ std::string cube_manager::str_name(int in_cube_index, bool in_with_level) const 
 
 std::string cube_manager::str_name_using_data(const data::cube_data* in_data, bool in_with_level) const {
     const obj::pet_data* pet =
-        in_data ? obj::pet_table::getInstance().get_data_using_index(in_data->unit_index) : nullptr;
+        in_data ? obj::pet_table::getInstance().get_data_using_index(in_data->unit_index()) : nullptr;
     if (!pet) return {};
     int text = lang_enum::TXT_CUBE_NORMAL;
-    if (in_data->grade == cube_enum::GRADE_NORMAL_51 && in_with_level) text = lang_enum::TXT_CUBE_NORMAL_51;
-    if (in_data->grade == cube_enum::GRADE_A_51)
+    if (in_data->grade() == cube_enum::GRADE_NORMAL_51 && in_with_level) text = lang_enum::TXT_CUBE_NORMAL_51;
+    if (in_data->grade() == cube_enum::GRADE_A_51)
         text = in_with_level ? lang_enum::TXT_CUBE_A_51 : lang_enum::TXT_CUBE_A;
     return lang_text(text, pet->name());
 }

@@ -196,7 +196,7 @@ kit::hue reward_hue(const reward_data& in_reward) {
     case TYPE_CUBE:
     case TYPE_CUBE_CARD: {
         const auto* const row = logic::cube::data::local_data::getInstance().get_data_using_index(in_reward.index());
-        return cube_grade_hue(row ? row->grade : -1);
+        return cube_grade_hue(row ? row->grade() : -1);
     }
     case TYPE_PET:
     case TYPE_PET_CARD: return kit::hue::green;

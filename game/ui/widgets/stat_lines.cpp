@@ -159,15 +159,15 @@ void stat_sheet::add_ranges(const logic::equipment::data::equipment_data& in_row
 }
 
 void stat_sheet::add_ranges(const logic::cube::data::cube_data& in_row) {
-    add_line(lang_text(lang_enum::STAT_RANDOM_DESC1, str_count(in_row.stat_count_min, in_row.stat_count_max)),
+    add_line(lang_text(lang_enum::STAT_RANDOM_DESC1, str_count(in_row.stat_count_min(), in_row.stat_count_max())),
              theme::LIGHT_MUTED);
-    for (const auto& range : in_row.stat_vec)
+    for (const auto& range : in_row.stat_vec())
         add_stat(range.index(), logic::cube::cube_manager::getInstance().str_stat_min_max(range));
-    if (in_row.ability_count_max < 1 || in_row.ability_vec.empty()) return;
+    if (in_row.ability_count_max() < 1 || in_row.ability_vec().empty()) return;
     add_rule();
-    add_line(lang_text(lang_enum::STAT_RANDOM_DESC2, str_count(in_row.ability_count_min, in_row.ability_count_max)),
+    add_line(lang_text(lang_enum::STAT_RANDOM_DESC2, str_count(in_row.ability_count_min(), in_row.ability_count_max())),
              theme::LIGHT_MUTED);
-    for (const auto& range : in_row.ability_vec)
+    for (const auto& range : in_row.ability_vec())
         add_line(ability_manager::getInstance().str_ability_minmax_using_data(range, true), OPTION_COLOR);
 }
 

@@ -23,7 +23,7 @@ constexpr int FIRST_PLUS_LV = 2;
 constexpr int LAST_PLUS_LV = 5;
 
 struct set_symbol {
-    int base_index;
+    unsigned base_index;
     const char* name;
     position offset;
 };
@@ -128,10 +128,10 @@ bool cube_pic::set_info(int in_cube_index, bool in_is_direct) {
 
 bool cube_pic::set_info_using_data(const logic::cube::data::cube_data* in_data, bool in_is_direct) {
     if (!in_data) return false;
-    index_ = in_data->index;
-    const bool is_legend = in_data->grade == cube_enum::GRADE_A_51;
-    show_obj(in_data->icon_file_path, in_is_direct, is_legend,
-             is_legend || in_data->grade == cube_enum::GRADE_NORMAL_51);
+    index_ = in_data->index();
+    const bool is_legend = in_data->grade() == cube_enum::GRADE_A_51;
+    show_obj(in_data->icon_file_path(), in_is_direct, is_legend,
+             is_legend || in_data->grade() == cube_enum::GRADE_NORMAL_51);
     return true;
 }
 

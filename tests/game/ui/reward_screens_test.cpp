@@ -124,7 +124,7 @@ TEST_P(reward_screens_in, every_piece_and_cube_fits_its_page) {
     };
     for (const auto& row : logic::equipment::data::local_data::getInstance().data())
         if (!is_blacksmith_piece(row.index())) look(TYPE_EQUIPMENT, row.index());
-    for (const auto& row : logic::cube::data::local_data::getInstance().data()) look(TYPE_CUBE, row.index);
+    for (const auto& row : logic::cube::data::local_data::getInstance().data()) look(TYPE_CUBE, row.index());
     EXPECT_EQ(engine::problems(), texts{});
 }
 

@@ -103,19 +103,19 @@ void add_cube_entry(engine::container* in_parent, const engine::texture_atlas* i
                            lang_text(help[at]), BODY.sized(ENTRY_TEXT_SIZE).colored(theme::LIGHT_MUTED));
         double y = top.y + ABILITY_START_POS_Y;
         const auto& abilities = packbound::logic::ability::ability_manager::getInstance();
-        for (int at = 0; row && at < std::min<int>(ABILITY_LINES, std::ssize(row->ability_vec)); ++at) {
+        for (int at = 0; row && at < std::min<int>(ABILITY_LINES, std::ssize(row->ability_vec())); ++at) {
             engine::text_field* const line = add_entry_text(
                 in_parent, {x, y, width, 2 * ABILITY_SIZE * 1.3},
-                abilities.str_ability_minmax_using_data(row->ability_vec[at], true), BODY.sized(ABILITY_SIZE));
+                abilities.str_ability_minmax_using_data(row->ability_vec()[at], true), BODY.sized(ABILITY_SIZE));
             y += std::max(line->text_bounds().height, ABILITY_SIZE);
         }
         bottom = std::max(bottom, y);
     } else {
         const double first = top.y + NAME_HEIGHT;
-        for (int at = 0; row && at < std::min<int>(STAT_LINES, std::ssize(row->stat_vec)); ++at) {
+        for (int at = 0; row && at < std::min<int>(STAT_LINES, std::ssize(row->stat_vec())); ++at) {
             stat_obj* const line = in_parent->add_child(engine::make<stat_obj>());
             line->set_position(x, first + at * STAT_PITCH);
-            line->set_info(row->stat_vec[at].index(), rules.str_stat_min_max(row->stat_vec[at]));
+            line->set_info(row->stat_vec()[at].index(), rules.str_stat_min_max(row->stat_vec()[at]));
             line->set_color(BODY_COLOR);
         }
         const double fix_y = first + STAT_LINES * STAT_PITCH;

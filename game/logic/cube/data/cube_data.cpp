@@ -35,32 +35,32 @@ std::optional<ability_stat_minmax_data> read_option_range(const engine::json& in
 } // namespace
 
 bool cube_data::load(const engine::json& in_row) {
-    index = in_row["i"].as_int();
-    grade = in_row["g"].as_int();
-    cost = in_row["c"].as_number();
-    unit_index = in_row["u_i"].as_int(ANY_PET);
-    icon_file_path = enums::img_path(
-        fill_text("overview_img/cube/{0}.png", cube_enum::is_grade(grade) ? grade : cube_enum::GRADE_NORMAL));
+    index_ = in_row["i"].as_int();
+    grade_ = in_row["g"].as_int();
+    cost_ = in_row["c"].as_number();
+    unit_index_ = in_row["u_i"].as_int(ANY_PET);
+    icon_file_path_ = enums::img_path(
+        fill_text("overview_img/cube/{0}.png", cube_enum::is_grade(grade_) ? grade_ : cube_enum::GRADE_NORMAL));
 
-    stat_count_min = in_row["s_mi"].as_int();
-    stat_count_max = in_row["s_ma"].as_int();
+    stat_count_min_ = in_row["s_mi"].as_int();
+    stat_count_max_ = in_row["s_ma"].as_int();
     for (int number = 1; number <= STAT_COLUMNS; ++number)
         if (const auto range = equipment_stat_minmax_data::read(in_row, "s" + to_text(number)))
-            stat_vec.push_back(*range);
+            stat_vec_.push_back(*range);
 
-    ability_count_min = in_row["op_mi"].as_int();
-    ability_count_max = in_row["op_ma"].as_int();
+    ability_count_min_ = in_row["op_mi"].as_int();
+    ability_count_max_ = in_row["op_ma"].as_int();
     for (int number = 1; number <= OPTION_COLUMNS; ++number)
-        if (const auto range = read_option_range(in_row, "op" + to_text(number))) ability_vec.push_back(*range);
+        if (const auto range = read_option_range(in_row, "op" + to_text(number))) ability_vec_.push_back(*range);
     return true;
 }
 
 const equipment_stat_minmax_data* cube_data::get_stat_data(int in_stat_index) const {
-    return lists::find_index(stat_vec, in_stat_index);
+    return lists::find_index(stat_vec_, in_stat_index);
 }
 
 const ability_stat_minmax_data* cube_data::get_ability_data(int in_ability_index) const {
-    return lists::find_index(ability_vec, in_ability_index);
+    return lists::find_index(ability_vec_, in_ability_index);
 }
 
 } // namespace packbound::logic::cube::data

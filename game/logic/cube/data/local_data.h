@@ -15,12 +15,12 @@ public:
     /// Every row of the grade, in table order; none while the table is empty.
     std::optional<std::vector<const cube_data*>> get_data_vec_using_grade(int in_grade) const {
         if (data().empty()) return std::nullopt;
-        return filter([in_grade](const cube_data& in_row) { return in_row.grade == in_grade; });
+        return filter([in_grade](const cube_data& in_row) { return in_row.grade() == in_grade; });
     }
 
 private:
     void prepare_rows(std::vector<cube_data>& in_rows) override {
-        std::erase_if(in_rows, [](const cube_data& in_row) { return in_row.grade == -1; });
+        std::erase_if(in_rows, [](const cube_data& in_row) { return in_row.grade() == -1; });
     }
 };
 

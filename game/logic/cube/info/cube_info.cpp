@@ -17,13 +17,13 @@ const cube::data::cube_data* cube_info::data() const {
 
 int cube_info::grade() const {
     const auto* row = data();
-    return row ? row->grade : -1;
+    return row ? row->grade() : -1;
 }
 
 double cube_info::sell_cost() const {
     // The row's price; the record's own stored one is not used.
     const auto* row = data();
-    return row ? std::min(row->cost, equipment::equipment_enum::SELL_COST_MAX) : 0;
+    return row ? std::min(row->cost(), equipment::equipment_enum::SELL_COST_MAX) : 0;
 }
 
 int cube_info::total_stat_size() const { return data() ? stat_size() + ability_size() : 0; }

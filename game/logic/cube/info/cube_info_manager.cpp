@@ -25,7 +25,7 @@ engine::ref<cube_info> cube_info_manager::make_info(int in_cube_index) const {
 }
 
 engine::ref<cube_info> cube_info_manager::make_info_using_data(const data::cube_data* in_data) const {
-    return in_data ? make_info(in_data->index) : nullptr;
+    return in_data ? make_info(in_data->index()) : nullptr;
 }
 
 int cube_info_manager::add_item(const cube_info* in_item, int in_pay_type, double in_cost, bool in_need_send,

@@ -39,10 +39,10 @@ int util_equip::is_enable_equip(int in_pet_index, int in_level, int in_inventory
     if (!owned || !owned->data()) return EQUIP_RESULT_FAIL_NOT_EXIST;
     if (in_check_already_equipped && is_equipped_using_info(owned)) return EQUIP_RESULT_FAIL_ALREADY_EQUIPPED;
     const data::cube_data& row = *owned->data();
-    const bool needs_level_51 = row.grade == cube_enum::GRADE_NORMAL_51 || row.grade == cube_enum::GRADE_A_51;
+    const bool needs_level_51 = row.grade() == cube_enum::GRADE_NORMAL_51 || row.grade() == cube_enum::GRADE_A_51;
     if (needs_level_51 && in_level < LEVEL_FOR_GRADE_51) return EQUIP_RESULT_FAIL_NOT_ENOUGH_LEVEL;
     if (!obj::pet_table::getInstance().get_data_using_index(in_pet_index)) return EQUIP_RESULT_FAIL_NOT_EXIST;
-    if (row.unit_index != data::cube_data::ANY_PET && row.unit_index != in_pet_index)
+    if (row.unit_index() != data::cube_data::ANY_PET && row.unit_index() != in_pet_index)
         return EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE;
     return pet_info_manager::getInstance().get_item(in_pet_index) ? EQUIP_RESULT_OK : EQUIP_RESULT_FAIL_NOT_EXIST;
 }

@@ -6,7 +6,7 @@
 namespace packbound::logic::equipment::base_data {
 
 void equipment_base_data::load(const engine::json& in_row) {
-    index_ = in_row["i"].as_int();
+    index_ = static_cast<unsigned>(in_row["i"].as_int());
     name_id_ = in_row["n"].as_string();
     name_sub_type_ = in_row["n_s_t"].as_int();
     type_ = in_row["t"].as_int();

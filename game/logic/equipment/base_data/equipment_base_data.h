@@ -11,7 +11,7 @@ class equipment_base_data {
 public:
     void load(const engine::json& in_row);
 
-    int index() const { return index_; }
+    unsigned index() const { return index_; }
     /// The design's name in the player's language.
     std::string name() const;
     int name_sub_type() const { return name_sub_type_; }
@@ -22,7 +22,7 @@ public:
     const std::string& icon_file_path() const { return icon_file_path_; }
 
 private:
-    int index_ = -1;
+    unsigned index_ = 0;
     /// The text id of the name.
     std::string name_id_;
     int name_sub_type_ = 0;

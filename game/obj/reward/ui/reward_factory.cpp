@@ -245,7 +245,7 @@ class reward_cube : public reward_abstract {
     bool make_picture() override {
         if (cube() && cube()->data())
             add_figure(this, "kinemo/cube/cube_random", "cube",
-                       logic::cube::cube_enum::get_deco_tex_name(cube()->data()->grade));
+                       logic::cube::cube_enum::get_deco_tex_name(cube()->data()->grade()));
         return true;
     }
     bool show_detail_popup(int) const override {

@@ -5,7 +5,7 @@
 #include "game/obj/unit/model/body_unit.h"
 
 namespace packbound::logic::equipment::base_data {
-struct equipment_base_data;
+class equipment_base_data;
 }
 
 namespace packbound::obj {

@@ -72,10 +72,10 @@ class overview_cell : public list_row<overview_entry> {
         if (!row) return;
         logic::cube::cube_manager& cubes = logic::cube::cube_manager::getInstance();
         cube_->set_info_using_data(row);
-        kit::set_slot_hue(slot_, cube_grade_hue(row->grade));
+        kit::set_slot_hue(slot_, cube_grade_hue(row->grade()));
         txt_name_->set_color(theme::LIGHT_GOLD);
         txt_name_->set_text(cubes.str_name_using_data(row, true));
-        txt_line_->set_text(row->stat_vec.empty() ? std::string() : cubes.str_stat_min_max(row->stat_vec.front()));
+        txt_line_->set_text(row->stat_vec().empty() ? std::string() : cubes.str_stat_min_max(row->stat_vec().front()));
     }
 
     engine::ref<scale9_image> slot_;
@@ -177,7 +177,7 @@ template <> void pick_overview<cube_pick_overview_arg>::refresh() {
             for (const auto* row :
                  logic::cube::data::local_data::getInstance().get_data_vec_using_grade(grade).value_or(
                      std::vector<const logic::cube::data::cube_data*>{}))
-                entries.push_back({true, row->index});
+                entries.push_back({true, row->index()});
     show_entries(lang_text(lang_enum::CUBE_PICK2), std::move(entries), "");
 }
 

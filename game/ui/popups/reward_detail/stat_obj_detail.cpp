@@ -238,13 +238,13 @@ std::string reward_detail_cube_have::draw() {
     begin_page(arg_.need_ani);
     if (!row) return {};
 
-    const int grade = row->grade == cube_enum::GRADE_A_51        ? equipment_enum::GRADE_A_61
-                      : row->grade == cube_enum::GRADE_NORMAL_51 ? equipment_enum::GRADE_B_61
-                                                                 : equipment_enum::GRADE_D;
+    const int grade = row->grade() == cube_enum::GRADE_A_51        ? equipment_enum::GRADE_A_61
+                      : row->grade() == cube_enum::GRADE_NORMAL_51 ? equipment_enum::GRADE_B_61
+                                                                   : equipment_enum::GRADE_D;
     cube_pic* const picture = add_heading<cube_pic>(
-        {cube_grade_hue(row->grade), equipment_enum::get_grade_color(grade, true),
+        {cube_grade_hue(row->grade()), equipment_enum::get_grade_color(grade, true),
          cube_manager::getInstance().str_name_using_data(row, true),
-         equipment_manager::getInstance().str_equip_type(obj::unit_enum::UNIT_TYPE_PET, -1, row->unit_index)});
+         equipment_manager::getInstance().str_equip_type(obj::unit_enum::UNIT_TYPE_PET, -1, row->unit_index())});
     const auto sheet = engine::make<stat_sheet>(SHEET_WIDTH);
     if (arg_.cube_info) {
         picture->set_info_using_info(arg_.cube_info, true);

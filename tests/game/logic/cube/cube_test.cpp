@@ -101,9 +101,9 @@ TEST_F(cube_rules, the_bag_order_puts_locks_grades_levels_and_kinds_first) {
     const auto& table = logic::cube::data::local_data::getInstance();
     const std::vector<const logic::cube::data::cube_data*> normal =
         table.get_data_vec_using_grade(GRADE_NORMAL).value();
-    const int low_kind = std::min(normal.at(0)->index, normal.at(1)->index);
-    const int high_kind = std::max(normal.at(0)->index, normal.at(1)->index);
-    const int grade_a = table.get_data_vec_using_grade(GRADE_A_51).value().at(0)->index;
+    const int low_kind = std::min(normal.at(0)->index(), normal.at(1)->index());
+    const int high_kind = std::max(normal.at(0)->index(), normal.at(1)->index());
+    const int grade_a = table.get_data_vec_using_grade(GRADE_A_51).value().at(0)->index();
     const auto cube = [](int in_index, int in_lv, bool in_lock) {
         const auto made = engine::make<logic::cube::info::cube_info>(-1, -1);
         made->load(parse(R"({"in_i": 0, "e_i": )" + std::to_string(in_index) + R"(, "l": )" + std::to_string(in_lv) +

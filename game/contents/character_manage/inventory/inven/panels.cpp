@@ -50,7 +50,7 @@ grid_listing list_cubes(int in_pet_index) {
     const auto& cubes = logic::cube::info::cube_info_manager::getInstance().item_vec();
     const auto is_foreign = [in_pet_index](const stat_obj_info& in_cube) {
         const auto* const row = as_cube(in_cube)->data();
-        return row && row->unit_index != in_pet_index;
+        return row && row->unit_index() != in_pet_index;
     };
     return {
         .items = {cubes.begin(), cubes.end()},
