@@ -65,7 +65,6 @@ public:
     int character_index() const { return character_ ? character_->character_index() : -1; }
 
 private:
-    engine::ref<engine::image> img_;
     engine::ref<land_obj::land_obj_pet> land_obj_pet_;
     engine::ref<character> character_;
 };

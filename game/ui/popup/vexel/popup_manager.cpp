@@ -14,19 +14,19 @@ using popup_enums::find_placement;
 
 bool popup_manager::open(unsigned in_id, popup_arg in_arg) {
     const popup_factory& factory = popup_factory::getInstance();
+    const popup_enums::placement* const place = find_placement(in_id);
     popup* screen = get_popup(in_id);
-    const popup_enums::placement& place = *find_placement(in_id);
     if (!screen) {
-        screen = factory.make_popup(in_id);
+        screen = place ? factory.make_popup(in_id) : nullptr;
         if (!screen) {
             engine::report_problem("no class for popup " + std::to_string(in_id));
             return false;
         }
         // Joining the layer starts the screen's loading; it keeps the argument of the show below for its first show.
-        layer_manager::getInstance().add_obj(place.layer, screen);
+        layer_manager::getInstance().add_obj(place->layer, screen);
         popups_[in_id] = screen;
     }
-    if (place.is_stacked) {
+    if (place->is_stacked) {
         std::erase(show_popup_index_vec_, in_id);
         show_popup_index_vec_.push_back(in_id);
     }
