@@ -57,7 +57,8 @@ void data_update::onServerVersionInfoAns(std::uint32_t in_version, const std::st
 }
 
 void data_update::load_all_files() {
-    file_loader::getInstance().load_obj(all_filename_, {this, &data_update::on_all_files});
+    file_loader::getInstance().load_obj(all_filename_, {this, &data_update::on_all_files},
+                                        {this, [this](const std::string&) { on_all_files(nullptr); }});
 }
 
 void data_update::on_all_files(const std::string* in_bytes) {
@@ -70,7 +71,8 @@ void data_update::on_all_files(const std::string* in_bytes) {
 
 void data_update::load_next_part() {
     if (current_version_ >= server_version_) return finish();
-    file_loader::getInstance().load_obj(std::to_string(++current_version_) + ".zip", {this, &data_update::on_part});
+    file_loader::getInstance().load_obj(std::to_string(++current_version_) + ".zip", {this, &data_update::on_part},
+                                        {this, [this](const std::string&) { on_part(nullptr); }});
 }
 
 void data_update::on_part(const std::string* in_bytes) {

@@ -209,7 +209,7 @@ TEST_F(tutorials, lead_from_a_later_stage_to_the_bridge_tab_of_the_entrance) {
     ASSERT_TRUE(play_through(TYPE_INFINITE_BRIDGE));
     EXPECT_EQ(touches[TYPE_INFINITE_BRIDGE], TOUCHES.at(TYPE_INFINITE_BRIDGE));
     EXPECT_EQ(top_popup(), POPUP_DUNGEON_READY);
-    EXPECT_TRUE(game->find(lang_text(lang_enum::IB_1F))) << "the bridge's services show";
+    EXPECT_FALSE(game->find_all(lang_text(lang_enum::IB_1F)).empty()) << "the bridge's services show";
 }
 
 TEST_F(tutorials, end_in_the_entrance_when_no_free_entry_is_left_to_point_at) {

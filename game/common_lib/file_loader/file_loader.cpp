@@ -13,10 +13,10 @@ constexpr double BACKGROUND_RETRY_MS = 1000;
 
 } // namespace
 
-bool file_loader::load_obj(const std::string& in_url, bytes_callback in_callback) {
+bool file_loader::load_obj(const std::string& in_url, bytes_callback in_callback, fail_callback in_fail_callback) {
     if (in_url.empty()) return false;
     const int request = next_request_++;
-    requests_[request] = std::move(in_callback);
+    requests_[request] = {std::move(in_callback), std::move(in_fail_callback)};
     engine::load_asset(
         in_url, {this, [this, request, in_url](const std::string* in_bytes) { on_read(request, in_url, in_bytes); }});
     return true;
@@ -30,36 +30,59 @@ void file_loader::on_read(int in_request, const std::string& in_url, const std::
             BACKGROUND_RETRY_MS);
         return;
     }
+    auto request = requests_.extract(in_request);
     if (in_bytes) {
         dispatch_event(EVENT_PROGRESS);
+        if (request) request.mapped().callback(in_bytes);
     } else {
         engine::report_problem("missing file: " + in_url);
+        if (request) request.mapped().fail(in_url);
     }
-    if (auto request = requests_.extract(in_request)) request.mapped()(in_bytes);
 }
 
 file_loader::img_result file_loader::load_img(const std::string& in_url, img_callback in_callback,
-                                              bool in_is_dispose_after_complete) {
+                                              fail_callback in_fail_callback, bool in_is_dispose_after_complete) {
     if (in_url.empty()) return RESULT_FAIL;
     if (engine::texture* const cached = find_img(in_url)) {
         in_callback(cached);
         return RESULT_IMG_EXIST;
     }
-    const auto [waiters, is_first] = img_waiters_.try_emplace(in_url);
-    waiters->second.push_back(std::move(in_callback));
-    if (!is_first) return RESULT_ADD_READY_VEC;
+    img_waiters_[in_url].push_back({std::move(in_callback), std::move(in_fail_callback)});
+    if (!img_loading_.insert(in_url).second) return RESULT_ADD_READY_VEC;
 
-    load_obj(in_url, {this, [this, in_url, keep = !in_is_dispose_after_complete](const std::string* in_bytes) {
-                          on_img_read(in_url, in_bytes, keep);
-                      }});
+    load_obj(in_url,
+             {this, [this, in_url, keep = !in_is_dispose_after_complete](
+                        const std::string* in_bytes) { on_img_read(in_url, *in_bytes, keep); }},
+             {this, &file_loader::on_img_fail});
     return RESULT_LOADING_OK;
 }
 
-void file_loader::on_img_read(const std::string& in_url, const std::string* in_bytes, bool in_keep) {
-    engine::texture* const made = in_bytes ? engine::texture::from_bytes(*in_bytes, in_url) : nullptr;
-    if (made) pictures_[in_url] = {made, in_keep ? made : nullptr};
+void file_loader::on_img_read(const std::string& in_url, const std::string& in_bytes, bool in_keep) {
+    engine::texture* const made = engine::texture::from_bytes(in_bytes, in_url);
+    if (!made) {
+        engine::report_problem("not a picture: " + in_url);
+        return on_img_fail(in_url);
+    }
+    img_loading_.erase(in_url);
+    pictures_[in_url] = {made, in_keep ? made : nullptr};
     const auto waiters = img_waiters_.extract(in_url);
-    for (const img_callback& waiter : waiters.mapped()) waiter(made);
+    if (!waiters) return;
+    for (const img_waiter& waiter : waiters.mapped()) waiter.callback(made);
+}
+
+// Each request that gave a failure callback is answered and leaves; the others wait for the next load of the path.
+void file_loader::on_img_fail(const std::string& in_url) {
+    img_loading_.erase(in_url);
+    const auto found = img_waiters_.find(in_url);
+    if (found == img_waiters_.end()) return;
+    std::vector<fail_callback> failed;
+    std::erase_if(found->second, [&failed](img_waiter& in_waiter) {
+        if (!in_waiter.fail) return false;
+        failed.push_back(std::move(in_waiter.fail));
+        return true;
+    });
+    if (found->second.empty()) img_waiters_.erase(found);
+    for (const fail_callback& fail : failed) fail(in_url);
 }
 
 engine::texture* file_loader::find_img(const std::string& in_url) const {
@@ -74,9 +97,11 @@ bool file_loader::dispose_img(const std::string& in_url) {
 }
 
 bool file_loader::reset_callback(const engine::object* in_owner) {
-    std::erase_if(requests_, [in_owner](const auto& in_request) { return in_request.second.belongs_to(in_owner); });
+    std::erase_if(requests_,
+                  [in_owner](const auto& in_request) { return in_request.second.callback.belongs_to(in_owner); });
     for (auto& [url, waiters] : img_waiters_) {
-        std::erase_if(waiters, [in_owner](const img_callback& in_waiter) { return in_waiter.belongs_to(in_owner); });
+        std::erase_if(waiters,
+                      [in_owner](const img_waiter& in_waiter) { return in_waiter.callback.belongs_to(in_owner); });
     }
     return true;
 }

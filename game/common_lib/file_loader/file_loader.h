@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,12 +11,13 @@
 
 namespace packbound {
 
-/// Reads the game's packaged files by path. Every request is answered: a file that cannot be read is reported as a
-/// problem, and each of its waiters is called with null.
+/// Reads the game's packaged files by path. A callback gets only content; a file that cannot be read is reported as a
+/// problem and answered through the request's failure callback, with the path.
 class file_loader : public engine::event_dispatcher, public engine::singleton<file_loader> {
 public:
     using img_callback = engine::callback<engine::texture*>;
     using bytes_callback = engine::callback<const std::string*>;
+    using fail_callback = engine::callback<const std::string&>;
 
     enum img_result { RESULT_IMG_EXIST, RESULT_ADD_READY_VEC, RESULT_LOADING_OK, RESULT_FAIL = 99 };
     /// What a request reads. A movie has no reader here: nothing packages one.
@@ -26,33 +28,50 @@ public:
 
     /// Requests for one picture share one load, and one that is still in memory is handed over inside this call.
     /// It stays in memory while something shows it, or until `dispose_img` when it is not to be disposed.
-    img_result load_img(const std::string& in_url, img_callback in_callback, bool in_is_dispose_after_complete = true);
+    /// A picture that cannot be read or decoded calls the failure callback of each request that gave one, so that no
+    /// screen waits for it for ever; a request without one waits for the next load of that path.
+    img_result load_img(const std::string& in_url, img_callback in_callback, fail_callback in_fail_callback = nullptr,
+                        bool in_is_dispose_after_complete = true);
     /// The picture if it is in memory, else null.
     engine::texture* find_img(const std::string& in_url) const;
     bool dispose_img(const std::string& in_url);
 
     /// A whole file as bytes. False, and no call, for an empty path. Two requests are two reads.
-    bool load_obj(const std::string& in_url, bytes_callback in_callback);
+    bool load_obj(const std::string& in_url, bytes_callback in_callback, fail_callback in_fail_callback = nullptr);
     /// A whole file as text, not decoded; as `load_obj`.
-    bool load_json(const std::string& in_url, bytes_callback in_callback) { return load_obj(in_url, in_callback); }
-    /// A font package, as its bytes; as `load_obj`.
-    bool load_font(const std::string& in_url, bytes_callback in_callback) { return load_obj(in_url, in_callback); }
+    bool load_json(const std::string& in_url, bytes_callback in_callback, fail_callback in_fail_callback = nullptr) {
+        return load_obj(in_url, std::move(in_callback), std::move(in_fail_callback));
+    }
+    /// A font package, as its bytes; as `load_obj`. Start-up waits on the font, so a missing one is answered too.
+    bool load_font(const std::string& in_url, bytes_callback in_callback, fail_callback in_fail_callback = nullptr) {
+        return load_obj(in_url, std::move(in_callback), std::move(in_fail_callback));
+    }
 
     /// Withdraws every pending request of an owner; true. One that is disposed needs no withdrawing.
     bool reset_callback(const engine::object* in_owner);
 
 private:
+    struct request {
+        bytes_callback callback;
+        fail_callback fail;
+    };
+    struct img_waiter {
+        img_callback callback;
+        fail_callback fail;
+    };
     struct picture {
         engine::weak<engine::texture> shared;
         engine::ref<engine::texture> kept;
     };
 
     void on_read(int in_request, const std::string& in_url, const std::string* in_bytes);
-    void on_img_read(const std::string& in_url, const std::string* in_bytes, bool in_keep);
+    void on_img_read(const std::string& in_url, const std::string& in_bytes, bool in_keep);
+    void on_img_fail(const std::string& in_url);
 
-    std::map<int, bytes_callback> requests_;
+    std::map<int, request> requests_;
     int next_request_ = 0;
-    std::map<std::string, std::vector<img_callback>> img_waiters_;
+    std::set<std::string> img_loading_;
+    std::map<std::string, std::vector<img_waiter>> img_waiters_;
     std::map<std::string, picture> pictures_;
 };
 

@@ -52,6 +52,7 @@ void file_loader_one_by_one::start_load() {
     const std::string url = data_vec_.front().url();
     file_loader::getInstance().load_img(
         url, {this, [this, url](engine::texture* in_picture) { on_answer(url, in_picture); }},
+        {this, [this](const std::string& in_url) { on_answer(in_url, nullptr); }},
         data_vec_.front().is_dispose_after_complete());
 }
 

@@ -31,7 +31,8 @@ void font_manager::setup() {
     if (enums::is_ios()) {
         dispatch_event(EVENT_COMPLETE_LOAD);
     } else {
-        file_loader::getInstance().load_font(conf::baseurl() + PACKAGE_PATH, {this, &font_manager::on_package});
+        file_loader::getInstance().load_font(conf::baseurl() + PACKAGE_PATH, {this, &font_manager::on_package},
+                                             {this, [this](const std::string&) { on_package(nullptr); }});
     }
 }
 

@@ -18,10 +18,11 @@ bool texture_atlas_loader::load(const std::string& in_path_xml, const std::strin
     if (!in_callback) return false;
     const atlas_paths in_paths{in_path_xml, in_path_png, in_path_atf};
     // A path that the file loader refuses is asked for all the same; its answer never comes.
-    file_loader::getInstance().load_obj(in_paths.xml, {this, [this, in_paths, in_callback](const std::string* in_xml) {
-                                                           in_xml ? load_picture(in_paths, *in_xml, in_callback)
-                                                                  : in_callback(nullptr);
-                                                       }});
+    file_loader::getInstance().load_obj(
+        in_paths.xml,
+        {this,
+         [this, in_paths, in_callback](const std::string* in_xml) { load_picture(in_paths, *in_xml, in_callback); }},
+        {this, [in_callback](const std::string&) { in_callback(nullptr); }});
     return true;
 }
 
@@ -34,7 +35,9 @@ void texture_atlas_loader::load_picture(const atlas_paths& in_paths, const std::
         file_loader::getInstance().dispose_img(path);
         in_callback(in_picture ? engine::texture_atlas::from_xml(in_picture, in_xml) : nullptr);
     };
-    if (file_loader::getInstance().load_img(path, {this, build}, false) == file_loader::RESULT_FAIL)
+    if (file_loader::getInstance().load_img(path, {this, build},
+                                            {this, [build](const std::string&) { build(nullptr); }},
+                                            false) == file_loader::RESULT_FAIL)
         in_callback(nullptr);
 }
 
@@ -45,7 +48,9 @@ void texture_atlas_loader::load_device_picture(const std::string& in_path, const
         engine::texture* const made = in_bytes ? engine::texture::from_bytes(*in_bytes, in_path) : nullptr;
         in_callback(made ? engine::texture_atlas::from_xml(made, in_xml) : nullptr);
     };
-    if (!file_loader::getInstance().load_obj(in_path, {this, build})) in_callback(nullptr);
+    if (!file_loader::getInstance().load_obj(in_path, {this, build},
+                                             {this, [build](const std::string&) { build(nullptr); }}))
+        in_callback(nullptr);
 }
 
 void texture_atlas_loader::load_required(const atlas_paths& in_paths, atlas_callback in_callback) {

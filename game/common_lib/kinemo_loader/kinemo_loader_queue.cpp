@@ -27,7 +27,8 @@ bool kinemo_loader_queue::start_load() {
     const kinemo_loader_data head = load_data_vec_.front();
     if (!kinemo_factory::getInstance().check_preloading(head.armature_name,
                                                         {this, &kinemo_loader_queue::finish_head})) {
-        file_loader::getInstance().load_obj(head.path, {this, &kinemo_loader_queue::on_bytes});
+        file_loader::getInstance().load_obj(head.path, {this, &kinemo_loader_queue::on_bytes},
+                                            {this, [this](const std::string&) { on_bytes(nullptr); }});
     }
     return true;
 }

@@ -682,7 +682,8 @@ void album::setup() {
     waits_for_picture_ = true;
     loading_manager::getInstance().show_circle();
     file_loader::getInstance().load_img(enums::img_path("full_img/character_manage/bg.jpg"),
-                                        {this, &album::on_backdrop_loaded});
+                                        {this, &album::on_backdrop_loaded},
+                                        {this, [this](const std::string&) { on_backdrop_loaded(nullptr); }});
 }
 
 // The picture goes on the popup's own backdrop, tinted white so that it shows as it is; without it the album stands

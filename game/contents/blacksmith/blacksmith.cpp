@@ -36,9 +36,6 @@ constexpr double HELP_SIZE = 72;
 // In the scene, which the shortest screen shows whole.
 constexpr engine::rect SCENE{0, 0, enums::WIDTH, theme::MIN_SCREEN_HEIGHT};
 constexpr engine::rect PICTURE = kit::centered(SCENE, enums::WIDTH, 1708);
-/// The team's places are measured from here: the corner of the forge's floor, where the anvil stands at the hero's
-/// place in every height.
-constexpr engine::point TEAM_ORIGIN{0, 250};
 constexpr engine::point HERO_PLACE{345, 475};
 /// By the pet's place in the team; the later ones stand further back.
 constexpr engine::point PET_PLACES[] = {{415, 420}, {375, 350}, {415, 280}};
@@ -50,9 +47,9 @@ struct deco_place {
     engine::point place;
 };
 constexpr deco_place DECOS[] = {
-    {"bs_croong", {560, 470}},    {"bs_poroong", {150, 600}},    {"bs_crystal", {660, 610}},
-    {"bs_stone_red1", {90, 730}}, {"bs_stone_red2", {690, 760}}, {"bs_stone_red3", {600, 800}},
-    {"bs_doll", {230, 470}},
+    {"bs_croong", {715, 520}},    {"bs_poroong", {150, 620}},    {"bs_crystal", {660, 640}},
+    {"bs_stone_red1", {90, 730}}, {"bs_stone_red2", {690, 760}}, {"bs_stone_red3", {560, 700}},
+    {"bs_doll", {215, 570}},
 };
 
 enum door_position { DOOR_DISASSEMBLE, DOOR_MAKE, DOOR_REINFORCEMENT, DOOR_STAT_RESET, DOOR_COUNT };
@@ -112,7 +109,6 @@ void blacksmith::init_scene() {
     character_layer_ = ui_util::init_sprite(scene_);
     character_layer_->set_touchable(false);
     unit_ = character_layer_->add_child(engine::make<obj::hero>(false));
-    character_layer_->set_position(TEAM_ORIGIN.x, TEAM_ORIGIN.y);
     unit_->set_position(HERO_PLACE.x, HERO_PLACE.y);
     unit_->set_scale(FIGURE_SCALE);
     unit_->hide_hp_gauge();

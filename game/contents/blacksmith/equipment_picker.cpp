@@ -43,11 +43,17 @@ void equipment_picker::init() {
 
 bool equipment_picker::init_list() {
     if (grid_) return false;
-    grid_ = add_child(engine::make<forge_grid>(atlas_, look_.viewport, SELECT_LOOK, false, true));
+    grid_ = add_child(make_list(atlas_, look_.viewport));
     grid_->on_select = {this, &equipment_picker::select};
     grid_->on_action = {this, &equipment_picker::select_ok};
     return true;
 }
+
+engine::ref<forge_grid> equipment_picker::make_list(engine::texture_atlas* in_atlas, const engine::rect& in_viewport) {
+    return engine::make<forge_grid>(in_atlas, in_viewport, SELECT_LOOK, false, true);
+}
+
+const forge_grid::action_look& equipment_picker::select_look() { return SELECT_LOOK; }
 
 void equipment_picker::set_desc(const std::vector<std::string>& in_desc, double in_line_pitch) {
     desc_->remove_children(true);
@@ -78,9 +84,11 @@ void equipment_picker::select(equipment_info* in_piece, bool) {
 
 void equipment_picker::refresh_action() {
     // A fresh grid offers the way back, until another piece than the slot's is highlighted.
-    const bool is_prev = has_prev_ && (!selected_ || selected_ == current_);
-    grid_->set_action_caption(
-        lang_text(is_prev ? lang_enum::TXT_REINFORCEMENT_PREV : lang_enum::TXT_REINFORCEMENT_SELECT_OK));
+    if (has_prev_ && (!selected_ || selected_ == current_)) {
+        grid_->set_btn_prev();
+    } else {
+        grid_->set_btn_ok();
+    }
 }
 
 void equipment_picker::select_ok() {
@@ -88,8 +96,8 @@ void equipment_picker::select_ok() {
         if (has_prev_) dispatch_event(EVENT_SELECT_OK, nullptr);
         return;
     }
-    // The piece already in the slot goes back as it came, locked or not.
-    if (!selected_->is_lock() || (has_prev_ && selected_ == current_)) {
+    // In the back state the piece already in the slot goes back as it came, locked or not.
+    if (!selected_->is_lock() || grid_->action_type() != forge_grid::TYPE_OK) {
         dispatch_event(EVENT_SELECT_OK, selected_.get());
         return;
     }

@@ -35,13 +35,15 @@ public:
     static constexpr int TYPE_NORMAL = 0;
     static constexpr int TYPE_EMPTY = 1;
     static constexpr int TYPE_SELECT = 2;
-    static constexpr int INDEX_ITEM_SELECT_OK = forge_grid::ACTION_INDEX;
+    static constexpr int INDEX_ITEM_SELECT_OK = forge_grid::INDEX_ITEM_SELECT_OK;
     /// The cells' pictures wait their turn in the loading queue under this name.
     static constexpr const char* CATEGORY = forge_grid::CATEGORY;
 
     /// With `in_has_prev` the fifth cell reads "back" while the piece already in the slot, or none, is highlighted,
     /// and hands that back; without it, it does nothing until a piece is highlighted.
     equipment_picker(engine::texture_atlas* in_atlas, picker_look in_look, bool in_has_prev);
+    /// The fifth cell's face and caption.
+    static const forge_grid::action_look& select_look();
 
     /// Builds the grid, once its screen's own contents are in place; false when it stands already.
     bool init_list();
@@ -60,6 +62,8 @@ protected:
     void init() override;
     /// Where the rules stand over the grid.
     engine::sprite* desc() const { return desc_.get(); }
+    /// The grid of this picker's screen, in the picker's viewport.
+    virtual engine::ref<forge_grid> make_list(engine::texture_atlas* in_atlas, const engine::rect& in_viewport);
 
 private:
     void select(equipment_info* in_piece, bool in_is_select);

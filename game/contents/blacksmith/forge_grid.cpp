@@ -77,8 +77,10 @@ void contents_empty::init() {
 
 } // namespace forge_cell
 
+namespace forge_cell {
+
 /// The grid's button in its fifth cell, with its caption and, where the look names one, a picture on it.
-class forge_grid::contents_select : public forge_cell::contents_abstract {
+class contents_select : public contents_abstract {
 public:
     contents_select(const forge_grid* in_grid, engine::callback<> in_on_press)
         : grid_(in_grid), on_press_(std::move(in_on_press)) {}
@@ -87,11 +89,13 @@ public:
         if (btn_) btn_->set_text(grid_->caption_);
         return true;
     }
-    int item_type() const override { return 2; }
+    int item_type() const override { return forge_grid::TYPE_SELECT; }
+    /// `forge_grid::TYPE_OK` or `forge_grid::TYPE_PREV`.
+    int type() const { return grid_->action_type(); }
 
 private:
     void init() override {
-        const action_look& look = grid_->action_;
+        const forge_grid::action_look& look = grid_->action_;
         btn_ = ui_util::init_text_btn(this, grid_->atlas_->get_texture(look.frame), std::move(on_press_), "",
                                       look.place.x, look.place.y, look.label);
         if (!btn_ || look.symbol.empty()) return;
@@ -106,67 +110,65 @@ private:
     engine::ref<text_button> btn_;
 };
 
-/// One row of the grid: the contents of its kind, made anew only when the kind changes.
-class forge_grid::cell : public list_row<entry> {
-public:
-    explicit cell(forge_grid* in_grid) : grid_(in_grid) {}
+int item::item_type() const {
+    const forge_grid::entry& shown = list_row::info();
+    return shown.is_action ? forge_grid::TYPE_SELECT : shown.piece ? forge_grid::TYPE_NORMAL : forge_grid::TYPE_EMPTY;
+}
 
-    const forge_cell::contents_normal* normal() const {
-        return contents_ && contents_->item_type() == TYPE_NORMAL
-                   ? static_cast<const forge_cell::contents_normal*>(contents_.get())
-                   : nullptr;
+int item::inventory_index() const {
+    const equipment_info* const piece = info();
+    return piece ? piece->inventory_index() : -1;
+}
+
+int item::equipment_base_index() const {
+    const equipment_info* const piece = info();
+    return piece ? piece->base_index() : -1;
+}
+
+const contents_normal* item::normal() const {
+    return contents_ && contents_->item_type() == forge_grid::TYPE_NORMAL
+               ? static_cast<const contents_normal*>(contents_.get())
+               : nullptr;
+}
+
+void item::refresh() {
+    const int kind = item_type();
+    if (!contents_ || contents_->item_type() != kind) remake(kind);
+    const equipment_info* const piece = info();
+    contents_->refresh(piece);
+    if (piece && grid_->is_selected(piece)) {
+        contents_->select();
+    } else {
+        contents_->unselect();
     }
+}
 
-private:
-    static constexpr int TYPE_NORMAL = 0;
-    static constexpr int TYPE_EMPTY = 1;
-    static constexpr int TYPE_SELECT = 2;
+void item::reset() {
+    if (contents_) contents_->reset();
+}
 
-    int item_type() const {
-        const entry& shown = info();
-        return shown.is_action ? TYPE_SELECT : shown.piece ? TYPE_NORMAL : TYPE_EMPTY;
+void item::remake(int in_kind) {
+    if (contents_) contents_->dispose();
+    if (in_kind == forge_grid::TYPE_SELECT) {
+        // The button's sound follows what it has done.
+        const engine::callback<> act{this, [this] {
+                                         grid_->on_action();
+                                         play_click();
+                                     }};
+        contents_ = add_child(engine::make<contents_select>(grid_.get(), unless_dragged(act)));
+        set_click_area(nullptr);
+    } else if (in_kind == forge_grid::TYPE_EMPTY) {
+        contents_ = add_child(engine::make<contents_empty>(grid_->atlas_));
+        set_click_area(nullptr);
+    } else {
+        auto shown = engine::make<contents_normal>(grid_->atlas_, grid_->shows_lock_);
+        contents_ = add_child(shown);
+        // Only a touch that ends on the picture chooses the piece.
+        set_click_area(shown->picture());
     }
+}
 
-    void refresh() override {
-        const int kind = item_type();
-        if (!contents_ || contents_->item_type() != kind) remake(kind);
-        const equipment_info* const piece = info().piece.get();
-        contents_->refresh(piece);
-        if (piece && grid_->is_selected(piece)) {
-            contents_->select();
-        } else {
-            contents_->unselect();
-        }
-    }
-
-    void reset() override {
-        if (contents_) contents_->reset();
-    }
-
-    void remake(int in_kind) {
-        if (contents_) contents_->dispose();
-        if (in_kind == TYPE_SELECT) {
-            // The button's sound follows what it has done.
-            const engine::callback<> act{this, [this] {
-                                             grid_->on_action();
-                                             play_click();
-                                         }};
-            contents_ = add_child(engine::make<contents_select>(grid_.get(), unless_dragged(act)));
-            set_click_area(nullptr);
-        } else if (in_kind == TYPE_EMPTY) {
-            contents_ = add_child(engine::make<forge_cell::contents_empty>(grid_->atlas_));
-            set_click_area(nullptr);
-        } else {
-            auto normal = engine::make<forge_cell::contents_normal>(grid_->atlas_, grid_->shows_lock_);
-            contents_ = add_child(normal);
-            // Only a touch that ends on the picture chooses the piece.
-            set_click_area(normal->picture());
-        }
-    }
-
-    engine::weak<forge_grid> grid_;
-    engine::ref<forge_cell::contents_abstract> contents_;
-};
+} // namespace forge_cell
 
 forge_grid::forge_grid(const engine::texture_atlas* in_atlas, const engine::rect& in_viewport, action_look in_action,
                        bool in_is_multiple, bool in_shows_lock)
@@ -182,7 +184,8 @@ void forge_grid::init() {
                             .start_x = 0,
                             .start_y = FIRST_ROW_Y,
                             .pool_lines = POOL_ROWS};
-    list_obj_ = add_list<cell>(this, viewport_, cells, this);
+    const auto make_row = [this]() -> engine::ref<list_item> { return new_item(); };
+    list_obj_ = add_child(engine::make<list_view<entry>>(viewport_, cells, make_row));
     list_obj_->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &forge_grid::on_click);
 }
 
@@ -225,9 +228,23 @@ void forge_grid::set_action_caption(std::string in_caption) {
     list_obj_->refresh();
 }
 
+bool forge_grid::set_btn_ok() {
+    action_type_ = TYPE_OK;
+    set_action_caption(lang_text(lang_enum::TXT_REINFORCEMENT_SELECT_OK));
+    return true;
+}
+
+bool forge_grid::set_btn_prev() {
+    action_type_ = TYPE_PREV;
+    set_action_caption(lang_text(lang_enum::TXT_REINFORCEMENT_PREV));
+    return true;
+}
+
+engine::ref<forge_cell::item> forge_grid::new_item() { return engine::make<forge_cell::item>(this); }
+
 const engine::display_object* forge_grid::get_cell(int in_position) const {
-    const auto* const holder = static_cast<const cell*>(list_obj_->list()->get_item(in_position));
-    const forge_cell::contents_normal* const shown = holder && holder->info().piece ? holder->normal() : nullptr;
+    const auto* const holder = static_cast<const forge_cell::item*>(list_obj_->list()->get_item(in_position));
+    const forge_cell::contents_normal* const shown = holder && holder->info() ? holder->normal() : nullptr;
     return shown ? shown->slot() : nullptr;
 }
 

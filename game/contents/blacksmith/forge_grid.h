@@ -67,6 +67,9 @@ private:
     const engine::texture_atlas* atlas_;
 };
 
+class item;
+class contents_select;
+
 } // namespace forge_cell
 
 /// The workshops' grids of pieces: five cells to a row in a viewport that shows three rows, the fifth cell the grid's
@@ -74,9 +77,14 @@ private:
 /// under the piece's grade label, its picture and its lock mark, in that order.
 class forge_grid : public engine::sprite {
 public:
+    // The kinds of cell, and the place of the grid's button.
+    static constexpr int TYPE_NORMAL = 0;
+    static constexpr int TYPE_EMPTY = 1;
+    static constexpr int TYPE_SELECT = 2;
+    static constexpr int INDEX_ITEM_SELECT_OK = 4;
     static constexpr int COLUMNS = 5;
     static constexpr int LEAST_CELLS = 15;
-    static constexpr int ACTION_INDEX = 4;
+    static constexpr int ACTION_INDEX = INDEX_ITEM_SELECT_OK;
     static constexpr engine::point CELL_SIZE{104, 103};
     static constexpr engine::point CELL_GAP{16, 11};
     static constexpr double FIRST_ROW_Y = 14;
@@ -89,6 +97,12 @@ public:
         engine::point place = {};
         text_button::label label = {};
         std::string symbol = {};
+    };
+
+    /// What a row of the grid holds: a piece, the grid's button, or neither for a bare slot.
+    struct entry {
+        engine::ref<equipment_info> piece = {};
+        bool is_action = false;
     };
 
     /// A touch has chosen a piece (true) or, in a grid of many, let it go again (false).
@@ -110,17 +124,24 @@ public:
     /// The pieces chosen, in the order of the touches.
     const std::vector<engine::ref<equipment_info>>& selected() const { return selected_; }
     void set_action_caption(std::string in_caption);
+    /// The button's state, which outlives the recycling of its row: 0 hands the highlighted piece over, 1 goes back.
+    static constexpr int TYPE_OK = 0;
+    static constexpr int TYPE_PREV = 1;
+    int action_type() const { return action_type_; }
+    /// Sets the state with its caption; always true.
+    bool set_btn_ok();
+    bool set_btn_prev();
 
     /// The cell at a position while it shows a piece, else null.
     const engine::display_object* get_cell(int in_position) const;
 
+protected:
+    /// A row of this grid; each workshop's grid makes its own.
+    virtual engine::ref<forge_cell::item> new_item();
+
 private:
-    struct entry {
-        engine::ref<equipment_info> piece = {};
-        bool is_action = false;
-    };
-    class cell;
-    class contents_select;
+    friend class forge_cell::item;
+    friend class forge_cell::contents_select;
 
     void init() override;
     bool is_selected(const equipment_info* in_piece) const;
@@ -134,6 +155,35 @@ private:
     engine::ref<list_view<entry>> list_obj_;
     std::vector<engine::ref<equipment_info>> selected_;
     std::string caption_;
+    int action_type_ = TYPE_OK;
 };
+
+namespace forge_cell {
+
+/// One row of a workshop's grid, 104 x 103: the contents of its kind, made anew only when the kind changes.
+class item : public list_row<forge_grid::entry> {
+public:
+    explicit item(forge_grid* in_grid) : grid_(in_grid) {}
+
+    /// The piece, null for a bare slot and the button.
+    equipment_info* info() const { return list_row::info().piece.get(); }
+    /// 0 a piece, 1 a bare slot, 2 the grid's button.
+    int item_type() const;
+    /// The piece's place in the bag and its base row; -1 without a piece.
+    int inventory_index() const;
+    int equipment_base_index() const;
+    /// The piece's contents, null for the other kinds.
+    const contents_normal* normal() const;
+
+private:
+    void refresh() override;
+    void reset() override;
+    void remake(int in_kind);
+
+    engine::weak<forge_grid> grid_;
+    engine::ref<contents_abstract> contents_;
+};
+
+} // namespace forge_cell
 
 } // namespace packbound::contents::blacksmith

@@ -22,7 +22,6 @@ constexpr double DESC_HEIGHT = 28;
 constexpr double DESC_SIZE = 22;
 /// The game's colour for instructions.
 constexpr theme::color DESC_COLOR = 0x0F9785;
-constexpr engine::rect GRID_VIEWPORT{37, 118, 593, 345};
 
 } // namespace
 
@@ -67,8 +66,7 @@ void equipment::init() {
 
 bool equipment::init_list() {
     if (list_) return false;
-    list_ = add_child(engine::make<blacksmith::forge_grid>(
-        atlas_, GRID_VIEWPORT, blacksmith::forge_grid::action_look{.frame = "btn_all", .symbol = "all"}, true, false));
+    list_ = add_child(engine::make<list::list>(atlas_));
     list_->on_select = {this, [](equipment_info* in_piece, bool in_is_select) {
                             game_manager::getInstance().dispatch_event(
                                 blacksmith_disassemble::EVENT_BLACKSMITH_DISASSEMBLE_SELECT, in_is_select, in_piece);

@@ -24,6 +24,36 @@ struct select_info {
 
 namespace equipment {
 
+/// The grid: the workshops' grid of many choices, its fifth cell the select-all button, and its rows.
+namespace list {
+
+/// One row of the grid.
+class item : public blacksmith::forge_cell::item {
+public:
+    using blacksmith::forge_cell::item::item;
+};
+
+class list : public blacksmith::forge_grid {
+public:
+    static constexpr engine::rect VIEWPORT{37, 118, 593, 345};
+
+    explicit list(const engine::texture_atlas* in_atlas)
+        : forge_grid(in_atlas, VIEWPORT, action_look{.frame = "btn_all", .symbol = "all"}, true, false) {}
+
+protected:
+    engine::ref<blacksmith::forge_cell::item> new_item() override { return engine::make<item>(this); }
+};
+
+/// The cells of the rows, by kind; the select-all cell is the grid's button.
+namespace contents {
+using contents_abstract = blacksmith::forge_cell::contents_abstract;
+using contents_normal = blacksmith::forge_cell::contents_normal;
+using contents_empty = blacksmith::forge_cell::contents_empty;
+using contents_all = blacksmith::forge_cell::contents_select;
+} // namespace contents
+
+} // namespace list
+
 /// The lower part of the disassembly: three lines summing up the selection over the grid of the pieces that may be
 /// broken down, whose fifth cell selects them all.
 class equipment : public engine::sprite {
@@ -57,17 +87,10 @@ private:
 
     const engine::texture_atlas* atlas_;
     std::vector<engine::ref<engine::text_field>> txt_desc_vec_;
-    engine::ref<blacksmith::forge_grid> list_;
+    engine::ref<list::list> list_;
     select_info select_info_;
     bool is_select_all_ = false;
 };
-
-/// The grid's cells are the workshops' own.
-namespace list::contents {
-using contents_abstract = blacksmith::forge_cell::contents_abstract;
-using contents_normal = blacksmith::forge_cell::contents_normal;
-using contents_empty = blacksmith::forge_cell::contents_empty;
-} // namespace list::contents
 
 } // namespace equipment
 } // namespace packbound::contents::blacksmith_disassemble

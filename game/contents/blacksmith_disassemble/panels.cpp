@@ -185,11 +185,11 @@ void result_item::init() {
 
 bool result_item::set_info(const logic::blacksmith::disassemble::blacksmith_type_value_data* in_pair) {
     if (!in_pair) return false;
-    type_ = in_pair->type;
+    type_ = in_pair->type();
     // A type without its picture keeps the one before.
     if (engine::texture* const texture = common_texture(ingredient_enum::get_tex_name(type_)))
         btn_icon_->set_texture(texture);
-    txt_count_->set_text("X" + std::to_string(in_pair->count));
+    txt_count_->set_text("X" + std::to_string(in_pair->count()));
     return true;
 }
 

@@ -5,7 +5,7 @@
 #include "game/ui/screen.h"
 
 namespace packbound::logic::blacksmith::disassemble {
-struct blacksmith_type_value_data;
+class blacksmith_type_value_data;
 struct disassemble_result_data;
 } // namespace packbound::logic::blacksmith::disassemble
 namespace packbound::logic::equipment::info {

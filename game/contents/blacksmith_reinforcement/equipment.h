@@ -6,6 +6,34 @@ namespace packbound::contents::blacksmith_reinforcement::equipment {
 
 using blacksmith::equipment_info;
 
+/// The picker's grid: the workshops' grid of one choice, its pieces marked when locked, and its rows.
+namespace list {
+
+/// One row of the grid.
+class item : public blacksmith::forge_cell::item {
+public:
+    using blacksmith::forge_cell::item::item;
+};
+
+class list : public blacksmith::forge_grid {
+public:
+    list(const engine::texture_atlas* in_atlas, const engine::rect& in_viewport)
+        : forge_grid(in_atlas, in_viewport, blacksmith::equipment_picker::select_look(), false, true) {}
+
+protected:
+    engine::ref<blacksmith::forge_cell::item> new_item() override { return engine::make<item>(this); }
+};
+
+/// The cells of the rows, by kind.
+namespace contents {
+using contents_abstract = blacksmith::forge_cell::contents_abstract;
+using contents_normal = blacksmith::forge_cell::contents_normal;
+using contents_empty = blacksmith::forge_cell::contents_empty;
+using contents_select = blacksmith::forge_cell::contents_select;
+} // namespace contents
+
+} // namespace list
+
 /// The rules over the reinforcement picker's grid, one line under the other.
 class equipment_desc : public engine::sprite {
 public:
@@ -41,18 +69,17 @@ public:
     bool refresh(std::vector<int> in_enable_grade_vec, int in_enable_max_lv, int in_select_type,
                  equipment_info* in_equipment_info_slot_main, equipment_info* in_equipment_info_slot_sub);
 
+protected:
+    engine::ref<blacksmith::forge_grid> make_list(engine::texture_atlas* in_atlas,
+                                                  const engine::rect& in_viewport) override {
+        return engine::make<list::list>(in_atlas, in_viewport);
+    }
+
 private:
     void init() override;
 
     engine::ref<main_desc> main_desc_;
     engine::ref<sub_desc> sub_desc_;
 };
-
-/// The picker's cells are the workshops' own.
-namespace list::contents {
-using contents_abstract = blacksmith::forge_cell::contents_abstract;
-using contents_normal = blacksmith::forge_cell::contents_normal;
-using contents_empty = blacksmith::forge_cell::contents_empty;
-} // namespace list::contents
 
 } // namespace packbound::contents::blacksmith_reinforcement::equipment

@@ -114,8 +114,8 @@ bool stat_column::set_info(const equipment_info* in_info, bool in_is_after,
     double ratio = in_piece.reinforcement_add_ratio();
     double percent = in_piece.reinforcement_add_ratio_percent();
     if (in_row) {
-        ratio += in_row->add_ratio;
-        percent += in_row->add_percent_ratio;
+        ratio += in_row->add_ratio();
+        percent += in_row->add_percent_ratio();
     }
     std::vector<obj::stat_data> shown = lists::or_empty(in_piece.stat_vec());
     for (obj::stat_data& stat : shown)

@@ -10,7 +10,7 @@ namespace logic::equipment::info {
 class equipment_info;
 }
 namespace logic::blacksmith::reinforcement::data {
-struct reinforcement_data;
+class reinforcement_data;
 }
 } // namespace packbound
 

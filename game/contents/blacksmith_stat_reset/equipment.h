@@ -6,6 +6,34 @@ namespace packbound::contents::blacksmith_stat_reset::equipment {
 
 using blacksmith::equipment_info;
 
+/// The picker's grid: the workshops' grid of one choice, its pieces marked when locked, and its rows.
+namespace list {
+
+/// One row of the grid.
+class item : public blacksmith::forge_cell::item {
+public:
+    using blacksmith::forge_cell::item::item;
+};
+
+class list : public blacksmith::forge_grid {
+public:
+    list(const engine::texture_atlas* in_atlas, const engine::rect& in_viewport)
+        : forge_grid(in_atlas, in_viewport, blacksmith::equipment_picker::select_look(), false, true) {}
+
+protected:
+    engine::ref<blacksmith::forge_cell::item> new_item() override { return engine::make<item>(this); }
+};
+
+/// The cells of the rows, by kind.
+namespace contents {
+using contents_abstract = blacksmith::forge_cell::contents_abstract;
+using contents_normal = blacksmith::forge_cell::contents_normal;
+using contents_empty = blacksmith::forge_cell::contents_empty;
+using contents_select = blacksmith::forge_cell::contents_select;
+} // namespace contents
+
+} // namespace list
+
 /// The stat reset's picker: three lines of rules over every piece of the bag that can be rolled again, whose fifth
 /// cell hands the highlighted piece over.
 class equipment : public blacksmith::equipment_picker {
@@ -14,6 +42,12 @@ public:
 
     /// Offers the pieces with this one, when given, first and highlighted. Always true.
     bool refresh(equipment_info* in_equipment_info);
+
+protected:
+    engine::ref<blacksmith::forge_grid> make_list(engine::texture_atlas* in_atlas,
+                                                  const engine::rect& in_viewport) override {
+        return engine::make<list::list>(in_atlas, in_viewport);
+    }
 
 private:
     void init() override;

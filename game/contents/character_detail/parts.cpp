@@ -1,6 +1,8 @@
 #include "game/contents/character_detail/parts.h"
 
 #include "game/logic/game/game_events.h"
+#include "game/logic/pvp_hero/pvp_hero_manager.h"
+#include "game/obj/hero/hero.h"
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/obj/unit/stat/unit_stat.h"
 
@@ -44,8 +46,26 @@ bool stat::set_info(const std::string& in_name, int in_level, const obj::unit_st
     return true;
 }
 
+bool stat::refresh(bool in_is_hero) {
+    if (in_is_hero) {
+        // The hero on the duel's field, with the duel loadout's stats as it fights with them.
+        const obj::hero* const hero = game_manager::getInstance().hero.get();
+        if (!hero || hero->disposed()) return false;
+        return set_info("", hero->lv(), hero->stat(), true);
+    }
+    auto& duel = logic::pvp_hero::pvp_hero_manager::getInstance();
+    const auto opponent = duel.make_enemy_stat(&duel.enemy_data(), nullptr);
+    if (!opponent) return false;
+    return set_info("", duel.enemy_data().lv, *opponent, true);
+}
+
 hero_stat::hero_stat(const engine::rect& in_room) : manage_part_abstract(TYPE_STAT) {
     stat_ = add_child(engine::make<stat>(in_room));
+}
+
+void hero_stat::show(bool in_is_hero) {
+    manage_part_abstract::show(in_is_hero);
+    stat_->refresh(in_is_hero);
 }
 
 bool skill_manage::add_event() {

@@ -20,6 +20,9 @@ public:
 
     /// Writes every line from the level and the stats; a view without mana leaves that line empty. True.
     bool set_info(const std::string& in_name, int in_level, const obj::unit_stat& in_stat, bool in_has_mp);
+    /// The player's own duel hero as it fights on the duel's field, or the duel opponent's loadout; the name line
+    /// empty. False, and every line as it was, without that source.
+    bool refresh(bool in_is_hero);
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
 
@@ -31,6 +34,9 @@ private:
 class hero_stat : public manage_part_abstract {
 public:
     explicit hero_stat(const engine::rect& in_room);
+    /// Shown, then the panel read anew.
+    void show(bool in_is_hero) override;
+    using manage_part_abstract::show;
     stat* panel() const { return stat_; }
 
 private:

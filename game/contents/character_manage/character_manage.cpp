@@ -27,7 +27,8 @@ void character_manage::setup() { make_atlas("popups/character_manage/character_m
 
 void character_manage::init_contents() {
     file_loader::getInstance().load_img(enums::img_path("full_img/character_manage/bg.jpg"),
-                                        {this, &character_manage::build});
+                                        {this, &character_manage::build},
+                                        {this, [this](const std::string&) { build(nullptr); }});
 }
 
 void character_manage::build(engine::texture* in_background) {

@@ -31,7 +31,8 @@ void character_manage_pvp::setup() { make_atlas(std::string(PATH) + "character_m
 
 void character_manage_pvp::init_contents() {
     file_loader::getInstance().load_img(enums::img_path("full_img/character_manage/bg.jpg"),
-                                        {this, &character_manage_pvp::build});
+                                        {this, &character_manage_pvp::build},
+                                        {this, [this](const std::string&) { build(nullptr); }});
 }
 
 void character_manage_pvp::build(engine::texture* in_background) {

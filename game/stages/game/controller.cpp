@@ -81,13 +81,11 @@ void controller::onNextStage() {
 }
 
 void controller::onAllMonsterLoaded() {
-    if (!stage_->state_machine()->is_in<state_make_monster>()) return;
-    if (stage_->game_data()->is_boss_appear_phase()) {
+    if (stage_->brain()->is_battle_mode()) return;
+    if (stage_->game_data()->is_boss_appear_phase())
         stage_->brain()->set_ready_battle_boss_stage_state();
-    } else {
-        stage_->ui_scene()->hud_btm()->set_stage(std::to_string(as_field(stage_).run().stage_level) + "F");
+    else
         stage_->brain()->set_monster_appear_state();
-    }
 }
 
 void controller::onPlayBgm() {
@@ -114,12 +112,19 @@ void controller::onEventRevivalSceneShow() {
 bool controller::make_reward(int in_reward_type, int in_reward_index, int in_reward_value, double in_src_x,
                              double in_src_y, int /*in_dest_index*/, double in_offset, bool /*in_is_alpha_ani*/,
                              engine::ref<engine::object> in_additional_info, bool in_is_ad_reward) {
+    if (!util_reward() || !stage_) return false;
     if (in_is_ad_reward && std::exchange(as_field(stage_).run().did_gain_ad_reward, true)) return false;
     const obj::reward_data reward{in_reward_type, in_reward_index, double(in_reward_value), 1,
                                   std::move(in_additional_info)};
     static_cast<game::util_reward*>(util_reward())
         ->make_reward_during_game(stage_, reward, position{in_src_x, in_src_y}, in_offset);
     return true;
+}
+
+bool controller::make_reward_after_stage_clear(double in_src_x, double in_src_y, double in_offset,
+                                               bool in_is_alpha_ani) {
+    return util_reward() && stage_ &&
+           util_reward()->make_reward_after_stage_clear(stage_, {in_src_x, in_src_y}, in_offset, in_is_alpha_ani);
 }
 
 std::string controller::loading_img_path() const { return game_enum::loading_img_path(); }

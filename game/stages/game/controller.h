@@ -17,6 +17,8 @@ public:
     bool make_reward(int in_reward_type, int in_reward_index, int in_reward_value, double in_src_x, double in_src_y,
                      int in_dest_index, double in_offset, bool in_is_alpha_ani,
                      engine::ref<engine::object> in_additional_info, bool in_is_ad_reward) override;
+    /// Drops what the clear gave, out of the chest's mouth.
+    bool make_reward_after_stage_clear(double in_src_x, double in_src_y, double in_offset, bool in_is_alpha_ani);
 
 private:
     void subscribe() override;

@@ -188,6 +188,10 @@ bool stage_field::update_bg(double in_move, bool in_need_make_new_item) {
 
 stages::skill_bg_effect* stage_field::skill_bg_effect() const { return scenery_ ? scenery_->ground_effects : nullptr; }
 
+stage_ingame_abstract::appearance_telling stage_field::telling() const {
+    return {.floor_label = std::to_string(run().stage_level) + "F"};
+}
+
 stages::boss_scenery* stage_field::boss_pieces() const { return scenery_.get(); }
 
 } // namespace packbound::stages

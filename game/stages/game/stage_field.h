@@ -46,6 +46,8 @@ public:
     bool update_bg(double in_move, bool in_need_make_new_item) override;
     stages::skill_bg_effect* skill_bg_effect() const override;
     stages::boss_scenery* boss_pieces() const override;
+    /// The campaign's way, with the stage number and "F" on the HUD.
+    appearance_telling telling() const override;
 
 private:
     void init_brain() override;

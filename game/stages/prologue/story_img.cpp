@@ -38,7 +38,8 @@ void story_img::load_next() {
     if (!loading_vec_.empty()) {
         const std::string name = std::move(loading_vec_.back());
         loading_vec_.pop_back();
-        file_loader::getInstance().load_img(path_ + name + ".jpg", {this, &story_img::on_loaded});
+        file_loader::getInstance().load_img(path_ + name + ".jpg", {this, &story_img::on_loaded},
+                                            {this, [this](const std::string&) { on_loaded(nullptr); }});
         return;
     }
     set_page(0);

@@ -91,7 +91,8 @@ void stage_test::setup() {
 
 void stage_test::load_background() {
     image_manager::getInstance().remove_event_listeners(this);
-    file_loader::getInstance().load_img(enums::img_path("full_img/game/2.jpg"), {this, &stage_test::init_contents});
+    file_loader::getInstance().load_img(enums::img_path("full_img/game/2.jpg"), {this, &stage_test::init_contents},
+                                        {this, [this](const std::string&) { init_contents(nullptr); }});
 }
 
 void stage_test::init_contents(engine::texture* in_background) {

@@ -17,7 +17,9 @@ void decoration::setup() {
     armature_set_->add_event_listener(armature_set::EVENT_LOAD_FAIL, this,
                                       [this] { dispatch_event(EVENT_LOAD_FAIL, this); });
     add_touch_event();
-    armature_set_->init_using_loader(kinemo_factory::file_url(filename_), filename_.substr(filename_.rfind('/') + 1));
+    armature_set_->init_using_loader(kinemo_factory::file_url(filename_),
+                                     options_.armature_name.empty() ? filename_.substr(filename_.rfind('/') + 1)
+                                                                    : options_.armature_name);
 }
 
 void decoration::onLoadedAramture(engine::kinemo::armature* in_clip) {

@@ -17,6 +17,8 @@ struct deco_options {
     std::string texture_name;
     int add_order = -1;
     bool play_after_init = true;
+    /// The armature to build; empty for the one named as the file.
+    std::string armature_name;
 };
 
 /// A sprite that shows one skeleton file. Make a plain one with deco_util::init_deco; a subclass calls `setup`.

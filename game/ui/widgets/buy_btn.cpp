@@ -14,7 +14,6 @@ constexpr theme::color GOLD_COLOR = 0xFFCC00;
 constexpr theme::color AQUA_COLOR = 0x00CCCC;
 constexpr theme::text_style LINE_STYLE{24, AQUA_COLOR};
 constexpr theme::text_style TAKE_STYLE{26, theme::LIGHT};
-constexpr double ALPHA_WHEN_DISABLED = 0.3;
 /// The shared price picture, for the screens whose atlas has none.
 constexpr const char* SHARED_FACE = "btn/btn_price";
 
@@ -56,6 +55,9 @@ constexpr currency CURRENCIES[] = {
      {{27, 65, 55, 59}, {74, 72, 57, 45}, 36}},
 };
 constexpr engine::rect LINE_BOX{16, 27, 114, 32};
+/// Where the cost stands before the first price.
+constexpr engine::rect COST_BOX{12, 78, 126, 50};
+constexpr double COST_SIZE = 32;
 constexpr engine::rect FREE_COUNT_BOX{18, 40, 110, 80};
 constexpr engine::rect FREE_LINE_BOX{18, 71, 110, 80};
 constexpr engine::rect TAKE_CAPTION_BOX{16, 52, 118, 34};
@@ -88,13 +90,26 @@ buy_btn::buy_btn(engine::point in_at, engine::callback<> in_callback)
     : buy_btn(box_at(in_at, common_texture(SHARED_FACE)), std::move(in_callback), face_of(nullptr)) {}
 
 buy_btn::buy_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
-    : offer_btn(in_box, std::move(in_callback), in_face), price_(ui_util::init_sprite(btn_->contents())) {
+    : offer_btn(in_box, std::move(in_callback), in_face) {
     btn_->is_gray_when_disabled = false;
+    init_text();
+}
+
+void buy_btn::init_text() {
+    txt_cost_ = kit::add_text(btn_->contents(), COST_BOX, "", {COST_SIZE, GOLD_COLOR, true});
+    txt_cost_->set_word_wrap(false);
 }
 
 void buy_btn::set_enabled(bool in_enabled) {
     btn_->set_enabled(in_enabled);
-    btn_->set_alpha(in_enabled ? 1 : ALPHA_WHEN_DISABLED);
+    const double alpha = in_enabled ? 1 : ALPHA_WHEN_DISABLED;
+    set_alpha(btn_.get(), alpha);
+    set_alpha(img_cost_type_.get(), alpha);
+    set_alpha(txt_cost_.get(), alpha);
+}
+
+void buy_btn::set_alpha(engine::display_object* in_obj, double in_alpha) {
+    if (in_obj) in_obj->set_alpha(in_alpha);
 }
 
 namespace {
@@ -106,29 +121,116 @@ const currency* currency_of(int in_pay_type) {
 
 } // namespace
 
-bool buy_btn::set_info2(int in_pay_type, double in_cost, std::string_view in_time) {
+bool buy_btn::set_info(int in_pay_type, double in_cost) {
     const currency* const money = currency_of(in_pay_type);
     if (in_cost < 0 || !money) return false;
-    draw(in_pay_type, fill_text(money->format, UserCurrency::thousandsSeperate(in_cost)), in_time);
+    init_img_cost_type(common_texture(money->frame));
+    switch (in_pay_type) {
+    case shop_enum::PAY_TYPE_GOLD:
+        set_cost_img_pos_gold();
+        set_text_type_normal();
+        break;
+    case shop_enum::PAY_TYPE_RUBY:
+        set_cost_img_pos_ruby();
+        set_text_type_normal();
+        break;
+    default:
+        set_cost_img_pos_key();
+        set_text_rect(money->plain.text.x, money->plain.text.y, money->plain.text.width, money->plain.text.height,
+                      money->plain.size);
+        break;
+    }
+    txt_cost_->set_color(money->color);
+    txt_cost_->set_text(fill_text(money->format, UserCurrency::thousandsSeperate(in_cost)));
     return true;
 }
 
-bool buy_btn::set_info_text(int in_pay_type, std::string_view in_amount, std::string_view in_line) {
-    const currency* const money = currency_of(in_pay_type);
-    if (!money) return false;
-    draw(in_pay_type, in_amount, in_line);
+void buy_btn::set_text_type_normal() {
+    const layout& place = currency_of(shop_enum::PAY_TYPE_GOLD)->plain;
+    set_text_rect(place.text.x, place.text.y, place.text.width, place.text.height, place.size);
+}
+
+void buy_btn::set_text_rect(double in_x, double in_y, double in_width, double in_height, double in_size) {
+    txt_cost_->set_position(in_x, in_y);
+    txt_cost_->set_width(in_width);
+    txt_cost_->set_height(in_height);
+    txt_cost_->set_font_size(in_size);
+}
+
+void buy_btn::set_cost_img_pos_ruby() {
+    const engine::rect& box = currency_of(shop_enum::PAY_TYPE_RUBY)->plain.icon;
+    set_cost_img_rect(box.x, box.y, box.width, box.height);
+}
+
+void buy_btn::set_cost_img_pos_gold() {
+    const engine::rect& box = currency_of(shop_enum::PAY_TYPE_GOLD)->plain.icon;
+    set_cost_img_rect(box.x, box.y, box.width, box.height);
+}
+
+void buy_btn::set_cost_img_pos_key() {
+    const engine::rect& box = currency_of(shop_enum::PAY_TYPE_KEY)->plain.icon;
+    set_cost_img_rect(box.x, box.y, box.width, box.height);
+}
+
+bool buy_btn::set_cost_img_rect(double in_x, double in_y, double in_width, double in_height) {
+    if (!img_cost_type_) return false;
+    img_cost_type_->set_scale(1);
+    kit::fit(img_cost_type_.get(), {in_x, in_y, in_width, in_height});
+    img_cost_type_->set_visible(true);
     return true;
 }
 
-void buy_btn::draw(int in_pay_type, std::string_view in_amount, std::string_view in_line) {
-    price_->remove_children(true);
-    const currency& money = *currency_of(in_pay_type);
-    const layout& place = in_line.empty() ? money.plain : money.under_line;
-    // The cost, then the line, then the icon over both.
-    kit::add_text(price_, place.text, in_amount, {place.size, money.color, true})->set_word_wrap(false);
-    if (!in_line.empty())
-        kit::add_text(price_, LINE_BOX, in_line, LINE_STYLE.colored(desc_color_.value_or(LINE_STYLE.fill)));
-    kit::add_icon(price_, place.icon, common_texture(money.frame));
+void buy_btn::init_img_cost_type(engine::texture* in_texture) {
+    if (img_cost_type_) {
+        img_cost_type_->set_texture(in_texture);
+        return;
+    }
+    // Over the cost and any line.
+    img_cost_type_ = kit::add_icon(btn_->contents(), {}, in_texture);
+}
+
+buy_cooltime_btn::buy_cooltime_btn(engine::point in_at, engine::callback<> in_callback)
+    : buy_cooltime_btn(box_at(in_at, common_texture(SHARED_FACE)), std::move(in_callback), face_of(nullptr)) {}
+
+buy_cooltime_btn::buy_cooltime_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
+    : buy_btn(in_box, std::move(in_callback), in_face),
+      txt_time_(kit::add_text(btn_->contents(), LINE_BOX, "", LINE_STYLE)) {
+    txt_time_->set_visible(false);
+}
+
+bool buy_cooltime_btn::set_info2(int in_pay_type, double in_cost, std::string_view in_time) {
+    if (!set_info(in_pay_type, in_cost)) return false;
+    txt_time_->set_text(in_time);
+    txt_time_->set_visible(!in_time.empty());
+    if (in_time.empty()) return true;
+    const layout& place = currency_of(in_pay_type)->under_line;
+    set_cost_img_rect(place.icon.x, place.icon.y, place.icon.width, place.icon.height);
+    set_text_rect(place.text.x, place.text.y, place.text.width, place.text.height, place.size);
+    return true;
+}
+
+btn_pick::btn_pick(engine::point in_at, engine::callback<> in_callback)
+    : btn_pick(box_at(in_at, common_texture(SHARED_FACE)), std::move(in_callback), face_of(nullptr)) {}
+
+btn_pick::btn_pick(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
+    : buy_btn(in_box, std::move(in_callback), in_face),
+      txt_desc_(kit::add_text(btn_->contents(), LINE_BOX, "", LINE_STYLE.colored(GOLD_COLOR))) {}
+
+bool btn_pick::set_info2(int in_pay_type, double in_cost, std::string_view in_desc) {
+    if (!set_info(in_pay_type, in_cost)) return false;
+    txt_desc_->set_text(in_desc);
+    if (in_desc.empty()) return true;
+    const layout& place = currency_of(in_pay_type)->under_line;
+    set_cost_img_rect(place.icon.x, place.icon.y, place.icon.width, place.icon.height);
+    set_text_rect(place.text.x, place.text.y, place.text.width, place.text.height, place.size);
+    return true;
+}
+
+void btn_pick::set_desc_color(theme::color in_color) { txt_desc_->set_color(in_color); }
+
+void btn_pick::set_enabled(bool in_enabled) {
+    buy_btn::set_enabled(in_enabled);
+    set_alpha(txt_desc_.get(), in_enabled ? 1 : ALPHA_WHEN_DISABLED);
 }
 
 free_btn::free_btn(engine::point in_at, engine::callback<> in_callback)

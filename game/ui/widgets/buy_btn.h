@@ -36,27 +36,62 @@ protected:
 /// A button that shows a price in gold, ruby or keys. It fades while disabled.
 class buy_btn : public offer_btn {
 public:
+    static constexpr double ALPHA_WHEN_DISABLED = 0.3;
+
     buy_btn(engine::point in_at, engine::callback<> in_callback);
     buy_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face);
 
     /// `in_pay_type` is one of shop_enum::PAY_TYPE_*. False for a negative cost, which changes nothing.
-    bool set_info(int in_pay_type, double in_cost) { return set_info2(in_pay_type, in_cost, {}); }
-    /// The same below a line such as a remaining time; an empty one takes no room.
-    bool set_info2(int in_pay_type, double in_cost, std::string_view in_time);
-    /// The currency's icon beside a text of its own in place of an amount, as for a price told later.
-    bool set_info_text(int in_pay_type, std::string_view in_amount, std::string_view in_line);
-    void set_enabled(bool in_enabled);
-    /// The colour of that line from the next `set_info2` on.
-    void set_desc_color(theme::color in_color) { desc_color_ = in_color; }
+    virtual bool set_info(int in_pay_type, double in_cost);
+    virtual void set_enabled(bool in_enabled);
 
-private:
-    void draw(int in_pay_type, std::string_view in_amount, std::string_view in_line);
+protected:
+    virtual void init_text();
+    /// The cost's place for gold and ruby.
+    virtual void set_text_type_normal();
+    virtual void set_text_rect(double in_x, double in_y, double in_width, double in_height, double in_size);
+    virtual void set_cost_img_pos_ruby();
+    virtual void set_cost_img_pos_gold();
+    virtual void set_cost_img_pos_key();
+    /// Also shows the icon; false while there is none.
+    virtual bool set_cost_img_rect(double in_x, double in_y, double in_width, double in_height);
+    virtual void init_img_cost_type(engine::texture* in_texture);
+    using offer_btn::set_alpha;
+    virtual void set_alpha(engine::display_object* in_obj, double in_alpha);
 
-    engine::ref<engine::sprite> price_;
-    std::optional<theme::color> desc_color_;
+    /// Made by the first `set_info` with a known pay type, re-textured by the later ones.
+    engine::ref<engine::image> img_cost_type_;
+    engine::ref<engine::text_field> txt_cost_;
 };
 
-using buy_cooltime_btn = buy_btn;
+/// A price button with a line above the price for a remaining time.
+class buy_cooltime_btn : public buy_btn {
+public:
+    buy_cooltime_btn(engine::point in_at, engine::callback<> in_callback);
+    buy_cooltime_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face);
+
+    /// The price; an empty time hides the line and keeps the plain places, any other puts icon and cost side by side
+    /// below it. False for a negative cost, which changes nothing.
+    bool set_info2(int in_pay_type, double in_cost, std::string_view in_time);
+
+private:
+    engine::ref<engine::text_field> txt_time_;
+};
+
+/// The card shop's pick button: a price with a description line above it.
+class btn_pick : public buy_btn {
+public:
+    btn_pick(engine::point in_at, engine::callback<> in_callback);
+    btn_pick(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face);
+
+    /// The price and the description; false for a negative cost, which changes nothing.
+    bool set_info2(int in_pay_type, double in_cost, std::string_view in_desc);
+    void set_desc_color(theme::color in_color);
+    void set_enabled(bool in_enabled) override;
+
+private:
+    engine::ref<engine::text_field> txt_desc_;
+};
 
 /// A button for a free pick, which tells how many pick cards the player holds.
 class free_btn : public offer_btn {

@@ -11,10 +11,10 @@ namespace logic::ability::data {
 class ability_stat_data;
 }
 namespace logic::cube::data {
-struct cube_data;
+class cube_data;
 }
 namespace logic::equipment::data {
-struct equipment_data;
+class equipment_data;
 }
 namespace logic::equipment::info {
 class equipment_info;

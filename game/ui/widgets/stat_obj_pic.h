@@ -8,7 +8,7 @@
 namespace packbound {
 
 namespace logic::cube::data {
-struct cube_data;
+class cube_data;
 }
 namespace logic::cube::info {
 class cube_info;

@@ -29,22 +29,32 @@ struct loading_test : game_test {
                 [this](engine::texture* in_picture) { answers.push_back(in_picture ? in_picture->name() : "none"); }};
     }
 
+    file_loader::fail_callback failed() {
+        return {owner(), [this](const std::string& in_url) { answers.push_back("failed " + in_url); }};
+    }
+    file_loader::bytes_callback note_bytes() {
+        return {owner(), [this](const std::string*) { answers.push_back("bytes"); }};
+    }
+
     std::vector<std::string> answers;
 };
 
-TEST_F(loading_test, every_waiter_of_a_picture_is_answered_whether_it_loads_or_not) {
-    EXPECT_EQ(files().load_img(PICTURE, note(), false), file_loader::RESULT_LOADING_OK);
+TEST_F(loading_test, a_picture_is_shared_by_its_waiters_and_a_failure_answers_only_those_that_asked) {
+    EXPECT_EQ(files().load_img(PICTURE, note(), nullptr, false), file_loader::RESULT_LOADING_OK);
     EXPECT_EQ(files().load_img(PICTURE, note()), file_loader::RESULT_ADD_READY_VEC);
-    files().load_img("nowhere.png", note());
-    files().load_img("nowhere.png", note());
+    EXPECT_EQ(files().load_img("nowhere.png", note(), failed()), file_loader::RESULT_LOADING_OK);
+    EXPECT_EQ(files().load_img("nowhere.png", note()), file_loader::RESULT_ADD_READY_VEC);
+    EXPECT_TRUE(files().load_obj("nowhere.atlas", note_bytes(), failed()));
     EXPECT_TRUE(answers.empty());
     run(0.1);
-    EXPECT_THAT(answers, ElementsAre(PICTURE, PICTURE, "none", "none"));
+    EXPECT_THAT(answers, testing::UnorderedElementsAre(PICTURE, PICTURE, "failed nowhere.png", "failed nowhere.atlas"));
     EXPECT_THAT(engine::problems(), testing::Contains("missing file: nowhere.png"));
 
     EXPECT_EQ(files().load_img(PICTURE, note()), file_loader::RESULT_IMG_EXIST);
     EXPECT_TRUE(files().dispose_img(PICTURE));
     EXPECT_FALSE(files().dispose_img(PICTURE));
+    EXPECT_EQ(files().load_img("", note()), file_loader::RESULT_FAIL);
+    EXPECT_FALSE(files().load_obj("", note_bytes()));
 }
 
 TEST_F(loading_test, the_queue_goes_on_past_a_failure_and_drops_a_category) {

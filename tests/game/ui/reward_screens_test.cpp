@@ -339,9 +339,10 @@ TEST_F(reward_screens, a_price_button_keeps_its_places_on_any_picture_and_stays_
         for (const sample& each : samples) {
             SCOPED_TRACE(std::string(each.text) + " " + each.time + (face ? " on its own" : " on the shared one"));
             const engine::callback<> on_press{owner(), [&] { ++presses; }};
-            buy_btn* const button =
-                put(face ? engine::make<buy_btn>(offer_btn::box_at({0, 0}, face), on_press, offer_btn::face_of(face))
-                         : engine::make<buy_btn>(engine::point{0, 0}, on_press));
+            buy_cooltime_btn* const button =
+                put(face ? engine::make<buy_cooltime_btn>(offer_btn::box_at({0, 0}, face), on_press,
+                                                          offer_btn::face_of(face))
+                         : engine::make<buy_cooltime_btn>(engine::point{0, 0}, on_press));
             ASSERT_TRUE(button->set_info2(each.pay_type, 1000, each.time));
             run(0.1);
             const auto nodes = screen->shown_nodes();

@@ -102,8 +102,7 @@ void skill_manage::init() {
     const engine::rect info_box = pvp ? engine::rect{duel::SKILL_INFO.x, duel::SKILL_INFO.y,
                                                      duel::FRAME.x - 2 * duel::SKILL_INFO.x, DUEL_INFO_HEIGHT}
                                       : kit::take_top(room, layout::stretched(164, 232), gap);
-    info_ =
-        add_child(engine::make<info_skill>(atlas_, info_box, info_skill::banner, pvp ? DUEL_PICTURE : engine::point{}));
+    info_ = add_child(make_info_skill(atlas_, info_box, pvp ? DUEL_PICTURE : engine::point{}));
     info_->init_btn(atlas_, pvp);
     info_->set_visible(false);
 
@@ -161,11 +160,11 @@ void skill_manage::init_list(engine::texture_atlas* in_atlas) {
 
 void skill_manage::init_slots(const std::function<engine::rect(int)>& in_box_at) {
     const int COUNT = obj::outfit::full_set_info::SKILL_SLOT_COUNT;
-    slot_ = add_child(engine::make<slot_row>());
+    slot_ = add_child(make_slot_list());
     slot_->on_select = {this, &skill_manage::on_select_slot};
     slot_->on_take_off = {this, [this](int in_slot) { set_equip(in_slot, NO_SKILL, is_pvp_); }};
     for (int at = 0; at < COUNT; ++at) {
-        skill_slot* const added = slots_.emplace_back(engine::make<skill_slot>(atlas_, at, in_box_at(at)));
+        skill_slot* const added = slots_.emplace_back(make_slot(atlas_, at, in_box_at(at)));
         if (is_pvp_ && at != skill_enum::SLOT_1) added->set_alpha(DUEL_UNUSED_SLOT_ALPHA);
         slot_->add_slot(added);
     }

@@ -5,10 +5,9 @@
 #include "game/contents/character_manage/inventory/slot/slot_row.h"
 #include "game/contents/character_manage/manage_part_abstract.h"
 #include "game/contents/character_manage/skill/info_skill.h"
+#include "game/contents/character_manage/skill/skill_slot.h"
 
 namespace packbound::contents::character_manage {
-
-class skill_slot;
 
 /// The part in which the hero's skills are read and put into its slots. A first touch selects, a second one acts.
 class skill_manage : public manage_part_abstract {
@@ -17,6 +16,18 @@ public:
     void show() override;
     /// The list of skills along the part's foot; the screen builds it right after the part.
     void init_list(engine::texture_atlas* in_atlas) override;
+
+protected:
+    // The part's pieces; a part whose Part names its own makes those.
+    virtual engine::ref<info_skill> make_info_skill(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
+                                                    engine::point in_picture) const {
+        return engine::make<info_skill>(in_atlas, in_box, info_skill::banner, in_picture);
+    }
+    virtual engine::ref<slot_row> make_slot_list() const { return engine::make<slot_row>(); }
+    virtual engine::ref<skill_slot> make_slot(const engine::texture_atlas* in_atlas, int in_type,
+                                              const engine::rect& in_box) const {
+        return engine::make<skill_slot>(in_atlas, in_type, in_box);
+    }
 
 private:
     using skill_data = logic::skill::data::skill_data;

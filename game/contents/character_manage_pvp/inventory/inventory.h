@@ -9,17 +9,49 @@ namespace packbound::contents::character_manage_pvp::inventory {
 
 namespace info {
 
+/// One stat line of the duel panel: the stat in red, the difference a step per character of it along.
+class stat_obj : public character_manage::stat_obj {
+public:
+    using character_manage::stat_obj::stat_obj;
+};
+
+/// The duel panel's stats, options and set bonuses, against the duel loadout.
+class info_stat : public character_manage::info_stat {
+public:
+    using character_manage::info_stat::info_stat;
+
+protected:
+    engine::ref<character_manage::stat_obj> make_stat_line(double in_width, double in_difference_width,
+                                                           double in_height) const override {
+        return engine::make<stat_obj>(in_width, in_difference_width, in_height);
+    }
+};
+
 /// The touched piece beside what the duel loadout holds in its slot, with the one button that puts it in or takes it
 /// out.
 class info_equipment : public character_manage::info_equipment {
 public:
     info_equipment(engine::texture_atlas* in_atlas, const engine::rect& in_box)
         : character_manage::info_equipment(in_atlas, in_box, true) {}
+
+protected:
+    engine::ref<character_manage::info_stat> make_info_stat(double in_width) const override {
+        return engine::make<info_stat>(in_width);
+    }
 };
 
 } // namespace info
 
 namespace slot {
+
+/// One duel slot: "btn_type1" with the outline of its type under the piece it holds.
+class slot : public character_manage::hero_slot {
+public:
+    using hero_slot::hero_slot;
+
+    /// The piece's place in the bag, -1 while empty.
+    int inventory_index() const { return item() ? item()->inventory_index() : -1; }
+};
 
 /// The duel slots: "btn_type1" tiles 124 apart in the middle of the strip, or three 126 apart, moved 57 to the right
 /// of where the four begin. They may be chosen while they are empty.
@@ -32,11 +64,36 @@ public:
 
 namespace inven::equipment {
 
+/// The bag's grid: six cells to a row, with no sell-all cell.
+namespace list {
+
+/// One cell of the grid, 104 x 103.
+class list_item : public character_manage::item_grid::cell_holder {
+public:
+    using cell_holder::cell_holder;
+};
+
+class list : public character_manage::item_grid {
+public:
+    using item_grid::item_grid;
+
+protected:
+    engine::ref<cell_holder> new_item(engine::point in_size) override { return engine::make<list_item>(this, in_size); }
+};
+
+} // namespace list
+
 /// The duel loadout's bag: the pieces that no duel loadout holds, with neither selling nor the warehouse.
 class equipment : public character_manage::equipment {
 public:
     equipment(engine::texture_atlas* in_atlas, const character_manage::inven_layout& in_layout)
         : character_manage::equipment(in_atlas, in_layout, true) {}
+
+protected:
+    engine::ref<character_manage::item_grid> make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
+                                                       character_manage::grid_options in_options) const override {
+        return engine::make<list::list>(in_atlas, in_box, std::move(in_options));
+    }
 };
 
 } // namespace inven::equipment

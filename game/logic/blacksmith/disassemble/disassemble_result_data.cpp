@@ -7,18 +7,18 @@ namespace packbound::logic::blacksmith::disassemble {
 using namespace ingredient::ingredient_enum;
 
 void disassemble_result_data::add(const blacksmith_type_value_data& in_yield) {
-    switch (in_yield.type) {
-    case TYPE_A: count_type_a += in_yield.count; break;
-    case TYPE_B: count_type_b += in_yield.count; break;
-    case TYPE_C: count_type_c += in_yield.count; break;
-    case TYPE_D: count_type_d += in_yield.count; break;
+    switch (in_yield.type()) {
+    case TYPE_A: count_type_a += in_yield.count(); break;
+    case TYPE_B: count_type_b += in_yield.count(); break;
+    case TYPE_C: count_type_c += in_yield.count(); break;
+    case TYPE_D: count_type_d += in_yield.count(); break;
     }
 }
 
 std::vector<blacksmith_type_value_data> disassemble_result_data::item_vec() const {
     std::vector<blacksmith_type_value_data> items{
         {TYPE_A, count_type_a}, {TYPE_B, count_type_b}, {TYPE_C, count_type_c}, {TYPE_D, count_type_d}};
-    std::erase_if(items, [](const blacksmith_type_value_data& in_item) { return in_item.count <= 0; });
+    std::erase_if(items, [](const blacksmith_type_value_data& in_item) { return in_item.count() <= 0; });
     return items;
 }
 

@@ -5,11 +5,19 @@
 namespace packbound::logic::blacksmith::disassemble {
 
 /// A count of one ingredient type.
-struct blacksmith_type_value_data {
-    int type = -1;
-    int count = 0;
+class blacksmith_type_value_data {
+public:
+    constexpr blacksmith_type_value_data() = default;
+    constexpr blacksmith_type_value_data(int in_type, int in_count) : type_(in_type), count_(in_count) {}
+
+    constexpr int type() const { return type_; }
+    constexpr int count() const { return count_; }
 
     bool operator==(const blacksmith_type_value_data&) const = default;
+
+private:
+    int type_ = -1;
+    int count_ = 0;
 };
 
 /// The ingredients that one disassembly gave.

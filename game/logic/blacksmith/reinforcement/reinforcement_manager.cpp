@@ -134,7 +134,7 @@ double reinforcement_manager::get_cost(const equipment_info* in_info) const {
     if (!in_info || in_info->lv() >= MAX_LV) return -1;
     const auto* step = data::local_data::getInstance().get_data_using_grade_lv(in_info->grade(), in_info->lv() + 1);
     if (!step) return -1;
-    return has_tier(POINT_TYPE_3) ? step->gold - step->gold * POINT_TYPE_GOLD_SUB_RATIO : step->gold;
+    return has_tier(POINT_TYPE_3) ? step->gold() - step->gold() * POINT_TYPE_GOLD_SUB_RATIO : step->gold();
 }
 
 int reinforcement_manager::get_add_point(int in_grade, int in_lv, bool in_is_succ) const {

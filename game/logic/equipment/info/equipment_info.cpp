@@ -132,8 +132,8 @@ void equipment_info::refresh_reinforcement() {
     double percent = 0;
     for (int level = 2; level <= std::min(lv_, MAX_LV); ++level) {
         if (const auto* step = table.get_data_using_grade_lv(grade(), level)) {
-            ratio += step->add_ratio;
-            percent += step->add_percent_ratio;
+            ratio += step->add_ratio();
+            percent += step->add_percent_ratio();
         }
     }
     reinforcement_add_ratio_ = std::min(ratio, MAX_ADD_RATIO);

@@ -78,7 +78,7 @@ protected:
     /// Its row of the monster table; null only for a monster that was never built.
     const monster_data* row() const;
     /// Takes the body box and the skeleton of a row.
-    void init_armature_set(const monster_data& in_row);
+    virtual void init_armature_set(const monster_data& in_row);
     void on_loaded_armature_set() override;
     bool reset_stat() override;
     bool end_cooltime(int in_type, int in_id) override;

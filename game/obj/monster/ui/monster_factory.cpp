@@ -3,8 +3,8 @@
 #include "game/obj/monster/ui/type/bombers.h"
 #include "game/obj/monster/ui/type/form_changers.h"
 #include "game/obj/monster/ui/type/hero_types.h"
-#include "game/obj/monster/ui/type/monster_pet.h"
 #include "game/obj/monster/ui/type/odd_fighters.h"
+#include "game/obj/monster/ui/type/pet/monster_pet.h"
 #include "game/obj/monster/ui/type/voiced_monsters.h"
 
 namespace packbound::obj::monster_factory {

@@ -62,6 +62,10 @@ public:
 
 protected:
     void summon() override { util_summon::raise_archers(*this); }
+    void on_dispose() override {
+        did_make_skeleton_ = false;
+        Base::on_dispose();
+    }
 
 private:
     bool did_make_skeleton_ = false;
@@ -104,6 +108,10 @@ protected:
         util_summon::throw_red_slimes(*this, hand());
         slime_->hide();
     }
+    void on_dispose() override {
+        if (slime_) slime_.dispose_and_reset();
+        Base::on_dispose();
+    }
 
 private:
     // A pet throws from where her companion's back view stands on the screen; the enemy twin from her own side.
@@ -132,9 +140,13 @@ protected:
     bool attack_internal(bool in_need_remove_target, int) override {
         if (this->attack_targets().empty()) return false;
         unit_vec targets = this->is_monster() ? battlefield::my_side() : battlefield::enemy_side();
-        std::erase_if(targets, [](const unit* in_unit) { return !util_skill::is_targetable(*in_unit); });
+        // The enemy's volley passes over the dead and the cloaked only; the pet also over the hidden.
+        const bool is_monster = this->is_monster();
+        std::erase_if(targets, [is_monster](const unit* in_unit) {
+            return is_monster ? in_unit->is_dead() || in_unit->is_clocking() : !util_skill::is_targetable(*in_unit);
+        });
         // The pet holds its fire when nobody is left to take it; the enemy's volley goes off all the same.
-        if (targets.empty() && !this->is_monster()) return false;
+        if (targets.empty() && !is_monster) return false;
         return this->attack_spread(targets, BULLET_INTERVAL, in_need_remove_target);
     }
 

@@ -3,12 +3,6 @@
 #include "game/ui/util/kinemo/util.h"
 
 namespace packbound::obj {
-namespace {
-
-constexpr const char* ANI_NAME = "surprise";
-
-} // namespace
-
 void bubble_msg_effect::init() {
     deco_options options;
     options.is_enable_touch_ani = true;
@@ -18,21 +12,24 @@ void bubble_msg_effect::init() {
     if (deco_) deco_->add_event_listener(decoration::EVENT_ANI_COMPLETE, this, &bubble_msg_effect::on_complete);
 }
 
-void bubble_msg_effect::on_loaded(decoration*) { hide(); }
+void bubble_msg_effect::on_loaded(decoration* in_deco) {
+    in_deco->remove_event_listener(decoration::EVENT_LOADED, this);
+    hide();
+}
 
 bool bubble_msg_effect::show(int in_type) {
     if (!deco_) return false;
     type_ = in_type;
     is_loop_ = in_type == TYPE_QUESTION;
+    set_icon(in_type == TYPE_SURPRISE);
     step_ = 0;
-    play(in_type == TYPE_SURPRISE);
+    deco_->show(ANI_MSG_SURPRISE);
     set_visible(true);
     return true;
 }
 
-void bubble_msg_effect::play(bool in_is_point) {
-    deco_->set_texture("icon", in_is_point ? "icon_point" : "icon_question");
-    deco_->show(ANI_NAME);
+void bubble_msg_effect::set_icon(bool in_is_point) {
+    deco_->set_texture(BONE_ICON, in_is_point ? TEX_POINT : TEX_QUESTION);
 }
 
 bool bubble_msg_effect::hide() {
@@ -41,13 +38,17 @@ bool bubble_msg_effect::hide() {
     return true;
 }
 
-void bubble_msg_effect::on_complete(decoration*, const std::string&) {
-    if (type_ == TYPE_ALL && step_ == 0) {
+void bubble_msg_effect::on_complete(decoration*, const std::string& in_name) {
+    if (in_name.empty()) return;
+    if (is_loop_) {
+        deco_->show(ANI_MSG_SURPRISE, true);
+    } else if (type_ != TYPE_ALL || step_ == 1) {
+        hide();
+    } else {
         step_ = 1;
-        return play(true);
+        set_icon(true);
+        deco_->show(ANI_MSG_SURPRISE, true);
     }
-    if (is_loop_) return play(false);
-    hide();
 }
 
 void bubble_msg_effect::on_dispose() {

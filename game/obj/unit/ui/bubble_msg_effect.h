@@ -12,6 +12,10 @@ public:
     /// A question mark, until another type is shown.
     static constexpr int TYPE_QUESTION = 1;
     static constexpr int TYPE_SURPRISE = 2;
+    static constexpr const char* BONE_ICON = "icon";
+    static constexpr const char* TEX_QUESTION = "icon_question";
+    static constexpr const char* TEX_POINT = "icon_point";
+    static constexpr const char* ANI_MSG_SURPRISE = "surprise";
 
     /// False without its skeleton. One shown before the skeleton has loaded is lost.
     bool show(int in_type);
@@ -25,7 +29,7 @@ protected:
 private:
     void on_loaded(decoration* in_deco);
     void on_complete(decoration* in_deco, const std::string& in_name);
-    void play(bool in_is_point);
+    void set_icon(bool in_is_point);
 
     engine::ref<decoration> deco_;
     int type_ = TYPE_ALL;

@@ -27,7 +27,8 @@ void picture_stack::load_next() {
                 ->set_blending(!path.ends_with(".jpg"));
         load_next();
     };
-    file_loader::getInstance().load_img(enums::img_path(path), {this, add});
+    file_loader::getInstance().load_img(enums::img_path(path), {this, add},
+                                        {this, [add](const std::string&) { add(nullptr); }});
 }
 
 void picture_stack::complete() {

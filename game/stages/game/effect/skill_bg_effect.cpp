@@ -14,8 +14,9 @@ skill_bg_effect_data::skill_bg_effect_data(std::string in_filename, std::string 
     : filename_(std::move(in_filename)), armature_name_(std::move(in_armature_name)), owner_(in_owner) {}
 
 void skill_bg_effect_data::init() {
-    // The file's base name is its armature's, so the path alone names both.
-    deco_ = deco_util::init_deco(this, filename_, 0, 0);
+    deco_options options;
+    options.armature_name = armature_name_;
+    deco_ = deco_util::init_deco(this, filename_, 0, 0, options);
     deco_->add_event_listener(decoration::EVENT_LOADED, this, &skill_bg_effect_data::on_loaded);
 }
 

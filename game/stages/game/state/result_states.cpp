@@ -7,6 +7,7 @@
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/reward/ui/reward_list.h"
 #include "game/obj/tomb/tomb_list.h"
+#include "game/stages/game/controller.h"
 #include "game/stages/game/game_ui/minimap/minimap.h"
 #include "game/stages/game/scene/field_scenery.h"
 #include "game/stages/game/scene/ui_scene.h"
@@ -44,15 +45,25 @@ void scroll_clearing(stage_ingame_abstract* in_stage, double in_step) {
 
 double state_stage_clear::begin(stage_ingame_abstract* in_stage) {
     game_data& run = as_field(in_stage).run();
-    velocity_ =
-        run.is_boss_stage() ? 0 : state_go_to_result::getInstance().plan(APPROACH_SECONDS * speed_factor()).velocity();
+    state_go_to_result& approach = state_go_to_result::getInstance();
+    approach.set_velocity();
+    velocity_ = run.is_boss_stage() ? 0 : approach.velocity();
     in_stage->controller()->gain_all_reward();
     in_stage->tomb_list()->reset();
     start_walking(in_stage, enums::FPS_NORMAL);
-    run.clear_stage();
+    clear_stage(in_stage, run.is_boss_stage());
     result_places::line_up(in_stage, 1, LINE_UP_SECONDS / speed_factor());
     logic::buff_doll::buff_doll_time_manager::getInstance().sub_remain_time();
     return LINE_UP_SECONDS;
+}
+
+bool state_stage_clear::clear_stage(stage_ingame_abstract* in_stage, bool) {
+    return as_field(in_stage).run().clear_stage();
+}
+
+std::optional<position> state_stage_clear::get_hero_base_pos(const obj::hero* in_hero) {
+    if (!in_hero) return std::nullopt;
+    return result_places::get_hero_base_pos(*in_hero);
 }
 
 void state_stage_clear::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
@@ -69,22 +80,32 @@ approach state_go_to_result::plan(double in_duration) const {
     return {APPROACH_DISTANCE - (has_reward_ ? CHEST_DISTANCE : 0), in_duration, APPROACH_END_VEL};
 }
 
+bool state_go_to_result::set_velocity(double in_duration) {
+    scroll_ = plan(in_duration == 0 ? APPROACH_SECONDS * speed_factor() : in_duration);
+    return true;
+}
+
+double state_go_to_result::calc_result_distance() { return enums::HEIGHT() * 0.5 - STRIP_START_OFFSET; }
+
 double state_go_to_result::begin(stage_ingame_abstract* in_stage) {
     field_scenery& scenery = as_field(in_stage).scenery();
     hide_ui_ = open_door_ = {};
     has_reward_ = !as_field(in_stage).run().gain_reward_vec().empty();
     scenery.result->set_visible_reward_box(has_reward_);
-    scroll_ = plan(APPROACH_SECONDS);
+    set_velocity(APPROACH_SECONDS);
     in_stage->ui_scene()->minimap()->set_stage_clear();
     start_walking(in_stage, enums::FPS_FAST);
     scenery.set_enable_make_new_item(false);
-    scenery.result->show(enums::HEIGHT() * 0.5 - STRIP_START_OFFSET);
+    scenery.result->show(calc_result_distance());
     scenery.show_gateway(scenery.result->y() + game_enum::GATEWAY_SCENE_POS_OFFSET_BEFORE_RESULT);
     return APPROACH_SECONDS;
 }
 
 void state_go_to_result::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
-    scroll_clearing(in_stage, scroll_.advance(in_elapsed_time));
+    const double step = scroll_.advance(in_elapsed_time);
+    scroll_clearing(in_stage, step);
+    if (boss_gate* const gate = as_field(in_stage).scenery().gate; gate && gate->visible())
+        gate->set_y(gate->y() + step);
     if (hide_ui_.when(scroll_.moved() >= HIDE_UI_DISTANCE)) in_stage->controller()->set_visible_ui(false);
     if (open_door_.when(scroll_.moved() >= RESULT_DOOR_DISTANCE)) as_field(in_stage).scenery().gateway_door->ani_open();
 }
@@ -93,13 +114,17 @@ void state_go_to_result::finish(stage_ingame_abstract* in_stage) {
     has_reward_ ? in_stage->change_state<state_idle>() : in_stage->change_state<state_result>();
 }
 
-void state_go_to_result::exit(stage_ingame_abstract* in_stage) { in_stage->controller()->set_fps(enums::FPS_NORMAL); }
+void state_go_to_result::exit(stage_ingame_abstract* in_stage) {
+    if (boss_gate* const gate = as_field(in_stage).scenery().gate) gate->hide();
+    in_stage->controller()->set_fps(enums::FPS_NORMAL);
+}
 
 double state_show_reward::begin(stage_ingame_abstract* in_stage) {
     position chest;
     ui_util::get_root_pos(as_field(in_stage).scenery().result->reward_box(), chest);
-    if (!in_stage->controller()->util_reward()->make_reward_after_stage_clear(
-            in_stage, {chest.x + CHEST_MOUTH.x, chest.y + CHEST_MOUTH.y}, util_reward::CLEAR_DROP_OFFSET, true))
+    if (!static_cast<controller*>(in_stage->controller())
+             ->make_reward_after_stage_clear(chest.x + CHEST_MOUTH.x, chest.y + CHEST_MOUTH.y,
+                                             util_reward::CLEAR_DROP_OFFSET, true))
         in_stage->change_state<state_result>();
     return 0;
 }
@@ -143,6 +168,20 @@ void state_result::enter(stage_ingame_abstract* in_stage) {
                                       {run.stage_level, run.total_gain_gold(), run.total_gain_reward_vec()});
 
     settle_team_for_result(in_stage);
+}
+
+std::optional<position> state_result::get_pet_base_pos(std::optional<position> in_hero_pos, int in_slot) {
+    if (!in_hero_pos) return std::nullopt;
+    return result_places::get_pet_base_pos(*in_hero_pos, in_slot);
+}
+
+bool state_result::revival_pet(const obj::hero* in_hero, obj::pet_list* in_pets) {
+    return result_places::revival_pet(in_hero, in_pets);
+}
+
+bool state_result::refresh_revival_pet(const obj::hero* in_hero, obj::pet_list* in_pets,
+                                       const std::vector<int>& in_revived_indexes) {
+    return result_places::refresh_revival_pet(in_hero, in_pets, in_revived_indexes);
 }
 
 void state_go_to_next::show_way(stage_ingame_abstract* in_stage) {

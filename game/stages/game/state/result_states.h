@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/runtime/singleton.h"
 #include "game/stages/ingame_abstract/state/go_to_next_state.h"
 #include "game/stages/ingame_abstract/state/waiting_states.h"
@@ -10,6 +13,13 @@ namespace packbound::stages::game {
 
 /// Grants the run while the team lines up.
 class state_stage_clear : public timed_state, public engine::singleton<state_stage_clear> {
+public:
+    /// Pays the run and records the clear; false, with nothing granted, for a run cleared too fast to be believed.
+    static bool clear_stage(stage_ingame_abstract* in_stage, bool in_is_boss_stage);
+    /// The hero's place in the result line; none without a hero.
+    static std::optional<position> get_hero_base_pos(const obj::hero* in_hero);
+
+private:
     double begin(stage_ingame_abstract* in_stage) override;
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void finish(stage_ingame_abstract* in_stage) override;
@@ -22,7 +32,12 @@ class state_go_to_result : public timed_state, public engine::singleton<state_go
 public:
     /// The approach of the last visit, stretched over that many seconds.
     approach plan(double in_duration) const;
+    /// Plans the approach over that many seconds, 0 for four at the saved game speed. True.
+    bool set_velocity(double in_duration = 0);
+    double velocity() const { return scroll_.velocity(); }
     double remain_distance() const { return scroll_.remain_distance(); }
+    /// Where the clearing's strip starts as the approach begins.
+    static double calc_result_distance();
 
 private:
     double begin(stage_ingame_abstract* in_stage) override;
@@ -60,6 +75,16 @@ class state_go_to_result_after_reward : public timed_state, public engine::singl
 
 /// Waits behind the result popup; the clear has paid and recorded the run.
 class state_result : public battle_state, public engine::singleton<state_result> {
+public:
+    /// A pet's place in the result line below the hero; none without the hero's place.
+    static std::optional<position> get_pet_base_pos(std::optional<position> in_hero_pos, int in_slot);
+    /// Makes the fallen pets again for the result; false without a pet list.
+    static bool revival_pet(const obj::hero* in_hero, obj::pet_list* in_pets);
+    /// Calms every pet and walks the revived ones up from below the screen; false without hero or pet list.
+    static bool refresh_revival_pet(const obj::hero* in_hero, obj::pet_list* in_pets,
+                                    const std::vector<int>& in_revived_indexes);
+
+private:
     void enter(stage_ingame_abstract* in_stage) override;
 };
 

@@ -8,6 +8,7 @@
 #include "game/logic/game/game_connect_manager.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/item/logic/item_manager.h"
+#include "game/obj/pet/logic/data/save_data.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/unit/battlefield.h"
 
@@ -41,8 +42,10 @@ bool stage_helper::take_exp(double in_exp, bool in_need_send_server) {
         const int pet = pets.get_use_index(slot);
         if (pet < 0) continue;
         given.pets[slot] = {pet, with_bonus(abilities.get_pet_ratio(pet, obj::ability_enum::TYPE_EXP_ADD))};
-        pets.add_exp(pet, given.pets[slot].exp, true);
+        pets.add_exp(pet, given.pets[slot].exp, false);
     }
+    // The team's pets are saved together, once.
+    obj::pet_save_data::getInstance().save();
     if (in_need_send_server) logic::game::game_connect_manager::getInstance().exp_add_req(given);
     return true;
 }

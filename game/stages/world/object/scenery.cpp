@@ -42,7 +42,8 @@ void map_piece::load_picture(std::size_t in_index) {
         pictures_[in_index] = in_picture;
         load_picture(in_index + 1);
     };
-    file_loader::getInstance().load_img(map_path(names_[in_index]), {this, keep});
+    file_loader::getInstance().load_img(map_path(names_[in_index]), {this, keep},
+                                        {this, [keep](const std::string&) { keep(nullptr); }});
 }
 
 void map_piece::on_dispose() {

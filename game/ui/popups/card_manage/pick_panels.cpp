@@ -25,7 +25,6 @@ constexpr double TITLE_HEIGHT = 44;
 constexpr double DESC_HEIGHT = 56;
 constexpr double CARD_GAP = 12;
 constexpr double CONTENTS_HEIGHT = TITLE_HEIGHT + DESC_HEIGHT + CARD_GAP + pick_card::SIZE;
-constexpr theme::color PICK_DESC_COLOR = 0xFFCC00;
 /// Every price button of the shop wears its one face, stretched between its rounded ends.
 /// The boards of the offers stretch between their framed corners.
 constexpr engine::rect GROUND_GRID{36, 36, 592, 200};
@@ -74,7 +73,7 @@ void pick_panel::add_card(engine::rect& out_row) {
     card_vec_.emplace_back(add_child(engine::make<pick_card>(atlas_)))->set_position(place.x, place.y);
 }
 
-buy_btn* pick_panel::add_buy_btn(const engine::rect& in_box, engine::callback<> in_on_click) {
+template <class Button> Button* pick_panel::add_buy_btn(const engine::rect& in_box, engine::callback<> in_on_click) {
     // Every price button of the card shop sounds when touched, whatever it then does.
     const engine::callback<> on_press{this, [in_on_click] {
                                           play_click();
@@ -84,10 +83,12 @@ buy_btn* pick_panel::add_buy_btn(const engine::rect& in_box, engine::callback<> 
     const kit::face face = card_shop_util::pick_face(atlas_);
     const engine::rect box = kit::centered(in_box, face.texture ? face.texture->width() : offer_btn::WIDTH,
                                            face.texture ? face.texture->height() : offer_btn::HEIGHT);
-    buy_btn* const button = add_child(engine::make<buy_btn>(box, on_press, face));
-    button->set_desc_color(PICK_DESC_COLOR);
-    return button;
+    return add_child(engine::make<Button>(box, on_press, face));
 }
+
+template buy_btn* pick_panel::add_buy_btn<buy_btn>(const engine::rect&, engine::callback<>);
+template btn_pick* pick_panel::add_buy_btn<btn_pick>(const engine::rect&, engine::callback<>);
+template buy_cooltime_btn* pick_panel::add_buy_btn<buy_cooltime_btn>(const engine::rect&, engine::callback<>);
 
 bool pick_panel::card_reset() {
     for (pick_card* const card : card_vec_) card->reset();
@@ -102,9 +103,9 @@ void pick_normal::init() {
     const auto ask_ten = [this] {
         confirm(lang_text(lang_enum::CARD_PICK_MULTI_CONFIRM), {this, &pick_normal::pick_ten});
     };
-    show_price(add_buy_btn(kit::column(row, 0, 2, CARD_GAP), {this, ask_ten}), shop_enum::TYPE_CARD_PICK_NORMAL,
-               lang_text(lang_enum::CARD_PICK_10), PICK_NORMAL_MULTI_COUNT);
-    btn_pick_one_ = add_buy_btn(kit::column(row, 1, 2, CARD_GAP), {this, &pick_normal::pick_one});
+    show_price(add_buy_btn<btn_pick>(kit::column(row, 0, 2, CARD_GAP), {this, ask_ten}),
+               shop_enum::TYPE_CARD_PICK_NORMAL, lang_text(lang_enum::CARD_PICK_10), PICK_NORMAL_MULTI_COUNT);
+    btn_pick_one_ = add_buy_btn<btn_pick>(kit::column(row, 1, 2, CARD_GAP), {this, &pick_normal::pick_one});
     show_price(btn_pick_one_, shop_enum::TYPE_CARD_PICK_NORMAL, lang_text(lang_enum::CARD_PICK_1));
 }
 
@@ -140,7 +141,7 @@ void pick_3::init() {
         card_vec_.back()->add_event_listener(pick_card::EVENT_ANI_COMPLETE, this, &pick_3::on_card_turned);
     }
     const auto ask = [this] { confirm(lang_text(lang_enum::CARD_PICK_PREMIUM_CONFIRM), {this, &pick_3::pick}); };
-    btn_buy_ = add_buy_btn(row, {this, ask});
+    btn_buy_ = add_buy_btn<buy_btn>(row, {this, ask});
     show_price(btn_buy_, shop_enum::TYPE_CARD_PICK3_1);
 }
 

@@ -45,7 +45,8 @@ protected:
                             std::string_view in_desc);
     /// Takes its place from the left of the row.
     void add_card(engine::rect& out_row);
-    buy_btn* add_buy_btn(const engine::rect& in_box, engine::callback<> in_on_click);
+    /// A price button of the shop, of the kind each panel names.
+    template <class Button> Button* add_buy_btn(const engine::rect& in_box, engine::callback<> in_on_click);
 
     std::vector<engine::ref<pick_card>> card_vec_;
 
@@ -65,7 +66,7 @@ private:
     void pick_ten();
     void on_card_turned();
 
-    engine::ref<buy_btn> btn_pick_one_;
+    engine::ref<btn_pick> btn_pick_one_;
     /// The card of the last single pick.
     int pick_index_ = -1;
 };

@@ -41,17 +41,18 @@ void pick_select::init() {
     engine::rect row = init_plate({}, lang_text(lang_enum::CARD_PICK_SELECT), "",
                                   lang_text(lang_enum::CARD_PICK_SELECT_DESC, OFFER_HOURS));
     kit::add_surface(this, kit::surface::paper, row.grown(theme::GRID));
-    const auto add_captioned = [&](int in_caption_id, engine::callback<> in_on_click) {
+    const auto add_captioned = [&]<class Button>(int in_caption_id, engine::callback<> in_on_click) {
         engine::rect box = kit::take_right(row, BUTTON_WIDTH, theme::GRID);
         kit::add_text(this, kit::take_bottom(box, LINE_HEIGHT, 0), lang_text(in_caption_id), CAPTION_STYLE);
-        return add_buy_btn(box, std::move(in_on_click));
+        return add_buy_btn<Button>(box, std::move(in_on_click));
     };
     const auto ask_buy = [this] {
         confirm(lang_text(lang_enum::CARD_PICK_SELECT_CONFIRM),
                 {this, [] { logic::card::card_manager::getInstance().pick_select(); }});
     };
-    btn_buy_ = add_captioned(lang_enum::CARD_TAKE2, {this, ask_buy});
-    btn_refresh_ = add_captioned(lang_enum::CARD_REFRESH, {this, &pick_select::ask_refresh});
+    btn_buy_ = add_captioned.operator()<buy_btn>(lang_enum::CARD_TAKE2, {this, ask_buy});
+    btn_refresh_ =
+        add_captioned.operator()<buy_cooltime_btn>(lang_enum::CARD_REFRESH, {this, &pick_select::ask_refresh});
     txt_time_ = kit::add_text(this, kit::take_bottom(row, LINE_HEIGHT, 0), "", CAPTION_STYLE);
     cards_box_ = row;
     cards_ = ui_util::init_sprite(this);

@@ -23,7 +23,7 @@ private:
     engine::rect cards_box_;
     engine::ref<engine::sprite> cards_;
     engine::ref<engine::text_field> txt_time_;
-    engine::ref<buy_btn> btn_refresh_;
+    engine::ref<buy_cooltime_btn> btn_refresh_;
     engine::ref<buy_btn> btn_buy_;
     timeout_obj timer_;
 };

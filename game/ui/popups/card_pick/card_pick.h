@@ -4,7 +4,7 @@
 #include "game/ui/popup/vexel/popup.h"
 
 namespace packbound {
-class buy_btn;
+class btn_pick;
 class card_frame_front;
 } // namespace packbound
 
@@ -30,7 +30,7 @@ private:
 
     engine::ref<turning_card> card_;
     engine::ref<card_frame_front> front_;
-    engine::ref<buy_btn> btn_pick_;
+    engine::ref<btn_pick> btn_pick_;
 };
 
 } // namespace packbound::ui::popups

@@ -28,9 +28,19 @@ kit::face pick_face(const engine::texture_atlas* in_atlas) {
     return offer_btn::face_of(in_atlas ? in_atlas->get_texture("shop/btn_buy") : nullptr);
 }
 
-bool show_price(buy_btn* in_btn, int in_goods_type, std::string_view in_desc, int in_count) {
+bool show_price(buy_btn* in_btn, int in_goods_type, int in_count) {
+    const auto price = logic::shop::shop_manager::getInstance().calc_product_cost_info(in_goods_type);
+    return price && in_btn->set_info(price->pay_type, price->cost * in_count);
+}
+
+bool show_price(btn_pick* in_btn, int in_goods_type, std::string_view in_desc, int in_count) {
     const auto price = logic::shop::shop_manager::getInstance().calc_product_cost_info(in_goods_type);
     return price && in_btn->set_info2(price->pay_type, price->cost * in_count, in_desc);
+}
+
+bool show_price(buy_cooltime_btn* in_btn, int in_goods_type, std::string_view in_time) {
+    const auto price = logic::shop::shop_manager::getInstance().calc_product_cost_info(in_goods_type);
+    return price && in_btn->set_info2(price->pay_type, price->cost, in_time);
 }
 
 } // namespace packbound::ui::popups::card_shop_util

@@ -21,7 +21,11 @@ void confirm(std::string in_question, engine::callback<> in_on_confirm);
 
 /// The face of the shop's pick buttons, "shop/btn_buy" of that atlas at its own size.
 kit::face pick_face(const engine::texture_atlas* in_atlas);
-/// Writes what that many of the goods cost, under a description if there is one. False for goods without a price.
-bool show_price(buy_btn* in_btn, int in_goods_type, std::string_view in_desc = {}, int in_count = 1);
+/// Writes what that many of the goods cost. False for goods without a price.
+bool show_price(buy_btn* in_btn, int in_goods_type, int in_count = 1);
+/// The same under a description.
+bool show_price(btn_pick* in_btn, int in_goods_type, std::string_view in_desc, int in_count = 1);
+/// The same under a remaining time; an empty one takes no room.
+bool show_price(buy_cooltime_btn* in_btn, int in_goods_type, std::string_view in_time = {});
 
 } // namespace packbound::ui::popups::card_shop_util

@@ -45,7 +45,8 @@ deck_home::~deck_home() = default;
 void deck_home::setup() {
     waits_for_pictures_ = true;
     loading_manager::getInstance().show_circle();
-    file_loader::getInstance().load_img(enums::img_path(BACKDROP_PICTURE), {this, &deck_home::on_backdrop_loaded});
+    file_loader::getInstance().load_img(enums::img_path(BACKDROP_PICTURE), {this, &deck_home::on_backdrop_loaded},
+                                        {this, [this](const std::string&) { on_backdrop_loaded(nullptr); }});
 }
 
 void deck_home::on_backdrop_loaded(engine::texture* in_picture) {
@@ -56,7 +57,8 @@ void deck_home::on_backdrop_loaded(engine::texture* in_picture) {
         img_dark_->set_scale(width / in_picture->width(), height / in_picture->height());
         img_dark_->set_color(theme::WHITE);
     }
-    file_loader::getInstance().load_img(enums::img_path(HUB_PICTURE), {this, &deck_home::on_picture_loaded});
+    file_loader::getInstance().load_img(enums::img_path(HUB_PICTURE), {this, &deck_home::on_picture_loaded},
+                                        {this, [this](const std::string&) { on_picture_loaded(nullptr); }});
 }
 
 void deck_home::on_picture_loaded(engine::texture* in_picture) {

@@ -21,7 +21,8 @@ void developer::setup() {
         picture_ ? init_contents() : fail_load();
     };
     loading_manager::getInstance().show_circle();
-    file_loader::getInstance().load_img(enums::img_path("full_img/developer/bg.jpg"), {this, on_loaded});
+    file_loader::getInstance().load_img(enums::img_path("full_img/developer/bg.jpg"), {this, on_loaded},
+                                        {this, [on_loaded](const std::string&) { on_loaded(nullptr); }});
 }
 
 void developer::init_contents() {

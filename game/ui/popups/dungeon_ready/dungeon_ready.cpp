@@ -24,6 +24,7 @@
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/shop/shop_connect_manager.h"
 #include "game/logic/shop/shop_item_data/local_data.h"
+#include "game/logic/shop/shop_manager.h"
 #include "game/logic/stage_data/stage_data_manager.h"
 #include "game/logic/stat_obj/stat_obj_manager.h"
 #include "game/logic/user/user_data.h"
@@ -78,10 +79,19 @@ struct page_rows {
 constexpr double BRIDGE_ROW_HEIGHT = 106;
 constexpr double BRIDGE_ROW_GAP = 6;
 constexpr double BRIDGE_ART_SCALE = 0.82;
+// A service's button, at the right end of its plate.
+constexpr engine::point BRIDGE_BUTTON_PLACE{514, 3};
+// The floor reserve's button: its word over the gold icon and the price yet to be chosen.
+constexpr engine::rect RESERVE_LABEL_BOX{16, 27, 114, 32};
+constexpr engine::rect RESERVE_GOLD_BOX{10, 66, 55, 56};
+constexpr engine::rect RESERVE_COST_BOX{58, 76, 76, 39};
+constexpr double RESERVE_LABEL_SIZE = 24;
+constexpr double RESERVE_COST_SIZE = 30;
+constexpr theme::color RESERVE_COST_COLOR = 0xFFCC00;
 constexpr page_rows PAGE_ROWS[] = {
     {158, 11},
     {158, 11},
-    {BRIDGE_ROW_HEIGHT, BRIDGE_ROW_GAP, {514, 3}, "shop/layer", nullptr, BRIDGE_ART_SCALE},
+    {BRIDGE_ROW_HEIGHT, BRIDGE_ROW_GAP, BRIDGE_BUTTON_PLACE, "shop/layer", nullptr, BRIDGE_ART_SCALE},
     {158, 11},
     {144, 12, {486, 4}, "shop/layer", "shop/key"}};
 // Where the plate under a row stretches when it is drawn lower than its picture: between its corners' stars.
@@ -229,6 +239,11 @@ entrance_info row_of(const dungeon_entry_data& in_row, const std::string& in_fol
     return row;
 }
 
+// A dungeon's button: the free entry while one is left, else its key price while the keys suffice, else its own.
+void set_dungeon_price(entrance_info& io_row, const logic::dungeon::data::dungeon_data& in_dungeon) {
+    set_price(io_row, in_dungeon, logic::dungeon::dungeon_free_count_info_manager::getInstance().get_count() >= 1);
+}
+
 // The dungeons: open ones first, the most demanding of them on top; locked ones after, the nearest first.
 std::vector<entrance_info> dungeon_rows() {
     std::vector<const logic::dungeon::data::dungeon_data*> sorted;
@@ -251,7 +266,7 @@ std::vector<entrance_info> dungeon_rows() {
         const double name_y = dungeon_picture_lines::name_y(dungeon->index);
         row.title_box = line_at(name_y, row.title_size);
         row.desc_box = line_at(name_y + dungeon_picture_lines::SECOND_LINE_BELOW, row.desc_size);
-        set_price(row, *dungeon, logic::dungeon::dungeon_free_count_info_manager::getInstance().get_count() >= 1);
+        set_dungeon_price(row, *dungeon);
         row.press = [](int in_index) {
             tutorial_manager::getInstance().advance();
             after_bag_check(
@@ -305,14 +320,14 @@ void enter_bridge() {
                                                  }});
 }
 
-void move_to_first_floor(int) {
+// Pays the move to floor 1 at the price that its slot read; without that price nothing moves.
+void move_to_first_floor(std::optional<logic::shop::cost_data> in_price) {
     auto& bridge = infinite_bridge_info_manager::getInstance();
     // Only a floor from which a rebirth could start is worth leaving.
     if (!logic::infinite_bridge::infinite_bridge_manager::getInstance().is_enable_rebirth(bridge.current_stage()))
         return tell(lang_text(lang_enum::IB_1F_LIMIT, MOVE_LIMIT_FLOOR));
-    const auto pay = [] {
-        const auto* const price = logic::shop::shop_item_data::local_data::getInstance().get_item(GOODS_MOVE_1F);
-        if (!price || !user_data::getInstance().sub_cost(price->pay_type, price->cost, "")) return;
+    const auto pay = [in_price] {
+        if (!in_price || !user_data::getInstance().sub_cost(in_price->pay_type, in_price->cost, "")) return;
         logic::shop::shop_connect_manager::getInstance().buy_goods(GOODS_MOVE_1F, false, false);
         infinite_bridge_info_manager::getInstance().move_1f();
         logic::save_data::save_data_manager::getInstance().sync();
@@ -323,39 +338,18 @@ void move_to_first_floor(int) {
         {&popups(), pay});
 }
 
-void choose_floor(int) {
+void choose_floor() {
     if (infinite_bridge_info_manager::getInstance().max_stage() < MOVE_LIMIT_FLOOR)
         return tell(lang_text(lang_enum::IB_MOVE_LIMIT));
     popups().show(popup_enums::POPUP_INFINITE_BRIDGE_MAP_SELECT);
 }
 
-void reserve_floor(int) {
+void reserve_floor() {
     const auto& bridge = infinite_bridge_info_manager::getInstance();
     if (bridge.max_stage() < MOVE_LIMIT_FLOOR) return tell(lang_text(lang_enum::IB_RESERVE_LIMIT));
     const auto open = [] { popups().show(popup_enums::POPUP_INFINITE_BRIDGE_RESERVE_SELECT); };
     if (bridge.reserve_stage() == infinite_bridge_info_manager::NO_RESERVE) return open();
     ask(lang_text(lang_enum::IB_RESERVE_ALREADY, bridge.reserve_stage()), {&popups(), open});
-}
-
-// A service of the bridge, whose button is dimmed while the bridge is locked.
-entrance_info service(lang_enum::text_id in_title, lang_enum::text_id in_desc, int in_goods, void (*in_press)(int),
-                      bool in_is_locked) {
-    entrance_info row;
-    row.is_dimmed = in_is_locked;
-    row.icon = "infinite_bridge/reset";
-    row.title = lang_text(in_title);
-    row.desc = lang_text(in_desc);
-    row.title_color = BRIDGE_LINE_COLOR;
-    row.desc_color = BRIDGE_LINE_COLOR;
-    row.title_size = BRIDGE_TITLE_SIZE;
-    row.desc_size = BRIDGE_DESC_SIZE;
-    if (const auto* const price = logic::shop::shop_item_data::local_data::getInstance().get_item(in_goods)) {
-        row.kind = entrance_info::offer::price;
-        row.pay_type = price->pay_type;
-        row.cost = price->cost;
-    }
-    row.press = in_press;
-    return row;
 }
 
 // The bridge's own row, which the entrance above its services shows; none without it.
@@ -368,24 +362,6 @@ std::optional<entrance_info> bridge_door() {
     door.press = [](int) { enter_bridge(); };
     door.touch = [](int) { popups().show(popup_enums::POPUP_INFINITE_BRIDGE_REWARD); };
     return door;
-}
-
-std::vector<entrance_info> bridge_rows() {
-    std::vector<entrance_info> rows;
-    const std::optional<entrance_info> door = bridge_door();
-    if (!door) return rows;
-    rows.push_back(
-        service(lang_enum::IB_1F, lang_enum::IB_1F_DESC, GOODS_MOVE_1F, move_to_first_floor, door->is_locked));
-    rows.push_back(
-        service(lang_enum::IB_MOVE, lang_enum::IB_MOVE_DESC, GOODS_MOVE_SELECT, choose_floor, door->is_locked));
-    // The reservation's price in gold is chosen with its floor, and it is open even while the bridge is locked.
-    entrance_info reserve = service(lang_enum::IB_RESERVE, lang_enum::IB_RESERVE_DESC, -1, reserve_floor, false);
-    reserve.kind = entrance_info::offer::price;
-    reserve.pay_type = logic::shop::shop_enum::PAY_TYPE_GOLD;
-    reserve.note = lang_text(lang_enum::RESERVE);
-    reserve.amount = "?????";
-    rows.push_back(reserve);
-    return rows;
 }
 
 // The order of the weekday dungeons' rows, taken once: each of today's free dungeons goes to the front in turn, so
@@ -405,6 +381,15 @@ std::vector<int> cube_order() {
     return order;
 }
 
+// A weekday dungeon's button: free on its day while the free count lasts, or while a paid entry never began.
+void set_cube_price(entrance_info& io_row, const logic::dungeon_special::data::dungeon_special_data& in_row) {
+    const int cube =
+        logic::cube_dungeon::cube_dungeon_enum::convert_special_dungeon_idx_to_cube_dungeon_idx(in_row.index);
+    set_price(io_row, in_row,
+              logic::cube_dungeon::cube_dungeon_manager::getInstance().is_free_entry(cube) ||
+                  logic::cube_dungeon::holds_credit(in_row));
+}
+
 std::vector<entrance_info> cube_rows(const std::vector<int>& in_order) {
     const auto& cubes = logic::cube_dungeon::cube_dungeon_manager::getInstance();
     std::vector<entrance_info> rows;
@@ -422,7 +407,7 @@ std::vector<entrance_info> cube_rows(const std::vector<int>& in_order) {
         cell.title_box = CUBE_PITY_BOX;
         cell.title_leading = CUBE_PITY_LEADING;
         cell.desc_box = line_at(CUBE_UNLOCK_Y, cell.desc_size);
-        set_price(cell, *row, cubes.is_free_entry(cube) || logic::cube_dungeon::holds_credit(*row));
+        set_cube_price(cell, *row);
         cell.press = [](int in_index) {
             after_bag_check(
                 [](int in_row) {
@@ -527,6 +512,18 @@ private:
 };
 
 // One row of any tab: its picture, its name and what it says, and its button.
+// The rows' price button, which also shows a price told only later, such as a reservation's, chosen with its floor.
+class row_price_btn : public buy_cooltime_btn {
+public:
+    using buy_cooltime_btn::buy_cooltime_btn;
+
+    bool set_info_told_later(int in_pay_type, std::string_view in_amount, std::string_view in_line) {
+        if (!set_info2(in_pay_type, 0, in_line)) return false;
+        txt_cost_->set_text(in_amount);
+        return true;
+    }
+};
+
 class entrance_row : public list_row<entrance_info> {
 public:
     entrance_row(const engine::texture_atlas* in_atlas, const page_rows& in_rows)
@@ -567,8 +564,8 @@ private:
         btn_free_ = add_child(
             engine::make<dungeon_free_btn>(atlas_, button, clicks_unless_dragged({this, &entrance_row::press})));
         btn_enter_ = add_enter_button(this, atlas_, button, clicks_unless_dragged({this, &entrance_row::press}));
-        btn_price_ =
-            add_child(engine::make<buy_btn>(button, clicks_unless_dragged({this, &entrance_row::press}), face).get());
+        btn_price_ = add_child(
+            engine::make<row_price_btn>(button, clicks_unless_dragged({this, &entrance_row::press}), face).get());
         img_lock_ = add_lock(this, button);
         for (engine::display_object* const drawn_smaller : {static_cast<engine::display_object*>(btn_free_.get()),
                                                             static_cast<engine::display_object*>(btn_enter_.get()),
@@ -597,7 +594,7 @@ private:
         if (row.kind == entrance_info::offer::price && row.amount.empty())
             btn_price_->set_info2(row.pay_type, row.cost, row.note);
         else if (row.kind == entrance_info::offer::price)
-            btn_price_->set_info_text(row.pay_type, row.amount, row.note);
+            btn_price_->set_info_told_later(row.pay_type, row.amount, row.note);
         btn_price_->set_enabled(!row.is_dimmed);
         img_lock_->set_visible(row.is_locked);
     }
@@ -638,6 +635,10 @@ public:
     /// The button that enters for free, while it shows.
     const engine::display_object* free_button() const { return btn_free_->visible() ? btn_free_->button() : nullptr; }
 
+protected:
+    /// Redraws what the row's record now says.
+    void redraw() { refresh(); }
+
 private:
     void press() {
         const entrance_info& row = info();
@@ -661,7 +662,7 @@ private:
     engine::ref<engine::text_field> txt_desc_;
     engine::ref<dungeon_free_btn> btn_free_;
     engine::ref<kit::button> btn_enter_;
-    engine::ref<buy_btn> btn_price_;
+    engine::ref<row_price_btn> btn_price_;
     engine::ref<engine::image> img_lock_;
 };
 
@@ -761,7 +762,7 @@ private:
     // A drag of the list that starts on the entrance neither opens nor enters.
     engine::callback<> unless_dragged(std::function<void()> in_action) {
         return {this, [this, action = std::move(in_action)] {
-                    if (list_->enable_click_list()) action();
+                    if (!list_ || list_->enable_click_list()) action();
                 }};
     }
 
@@ -776,6 +777,158 @@ private:
     engine::ref<dungeon_free_btn> btn_free_;
     engine::ref<engine::image> img_lock_;
 };
+
+namespace slot {
+
+/// One of the bridge's services on the plate "shop/layer": the badge, its name over what it does, both in aqua, and
+/// the price button at the right end, dimmed while the bridge is locked.
+class slot_abstract : public engine::sprite {
+public:
+    explicit slot_abstract(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+
+protected:
+    void init() override {
+        if (engine::texture* const ground = atlas_ ? atlas_->find_texture("shop/layer") : nullptr)
+            img_bg_ = kit::add_face(this, {ground, PLATE_GRID}, {0, 0, ground->width(), BRIDGE_ROW_HEIGHT});
+        const double badge = PICTURE_SIZE * BRIDGE_ART_SCALE;
+        img_icon_ =
+            ui_util::init_img(this, atlas_, "infinite_bridge/reset", theme::GRID * 2, (BRIDGE_ROW_HEIGHT - badge) / 2);
+        if (img_icon_) {
+            img_icon_->set_touchable(false);
+            img_icon_->set_scale(BRIDGE_ART_SCALE);
+        }
+        const engine::rect button = buy_box(atlas_, BRIDGE_BUTTON_PLACE);
+        const double text_x = PICTURE_SIZE + theme::GRID * 4;
+        const double text_width = button.x - theme::GRID * 2 - text_x;
+        const double half = (BRIDGE_ROW_HEIGHT - 2 * theme::GRID) / 2;
+        const theme::text_style line = theme::BODY_LIGHT.colored(BRIDGE_LINE_COLOR);
+        txt_title_ = kit::add_text(this, {text_x, theme::GRID, text_width, half}, "", line.sized(BRIDGE_TITLE_SIZE),
+                                   text_align::left, text_align::center);
+        txt_desc_ = kit::add_text(this, {text_x, theme::GRID + half, text_width, half}, "",
+                                  line.sized(BRIDGE_DESC_SIZE), text_align::left, text_align::center);
+        make_btn(button);
+        set_info();
+    }
+
+    /// The price button; the floor reserve puts its own button there instead.
+    virtual void make_btn(const engine::rect& in_box) {
+        btn_buy_ = add_child(
+            engine::make<buy_btn>(in_box, engine::callback<>{this, [this] { on_touch(); }}, buy_face(atlas_)).get());
+        btn_buy_->set_scale(BRIDGE_ART_SCALE);
+    }
+    virtual void set_info() = 0;
+    virtual void on_touch() = 0;
+
+    /// Dims the price button while the bridge is locked; nothing changes without the bridge's row.
+    void refresh_btn() {
+        const auto* const bridge = specials().get_data_using_index(special::INDEX_INFINITE_BRIDGE);
+        if (!bridge || !btn_buy_) return;
+        btn_buy_->set_enabled(!logic::dungeon::dungeon_manager::getInstance().is_locked(bridge));
+    }
+
+    const engine::texture_atlas* atlas_;
+    engine::ref<engine::display_object> img_bg_;
+    engine::ref<engine::image> img_icon_;
+    engine::ref<engine::text_field> txt_title_;
+    engine::ref<engine::text_field> txt_desc_;
+    engine::ref<buy_btn> btn_buy_;
+};
+
+/// Back to floor 1 for the price of its goods, read when the slot is built.
+class move_1f : public slot_abstract {
+public:
+    using slot_abstract::slot_abstract;
+
+protected:
+    void set_info() override {
+        cost_data_.reset();
+        if (const auto price = logic::shop::shop_manager::getInstance().calc_product_cost_info(GOODS_MOVE_1F))
+            cost_data_.emplace(*price);
+        if (!cost_data_) return;
+        txt_title_->set_text(lang_text(lang_enum::IB_1F));
+        txt_desc_->set_text(lang_text(lang_enum::IB_1F_DESC));
+        btn_buy_->set_info(cost_data_->pay_type, cost_data_->cost);
+        refresh_btn();
+    }
+    void on_touch() override { move_to_first_floor(cost_data_); }
+    void on_dispose() override {
+        cost_data_.reset();
+        slot_abstract::on_dispose();
+    }
+
+private:
+    std::optional<logic::shop::cost_data> cost_data_;
+};
+
+/// Opens the floor move, where the floor and its payment are chosen.
+class move_select : public slot_abstract {
+public:
+    using slot_abstract::slot_abstract;
+
+protected:
+    void set_info() override {
+        txt_title_->set_text(lang_text(lang_enum::IB_MOVE));
+        txt_desc_->set_text(lang_text(lang_enum::IB_MOVE_DESC));
+        if (const auto price = logic::shop::shop_manager::getInstance().calc_product_cost_info(GOODS_MOVE_SELECT))
+            btn_buy_->set_info(price->pay_type, price->cost);
+        refresh_btn();
+    }
+    void on_touch() override { choose_floor(); }
+};
+
+/// The floor reserve's button: "btn_buy" under the word RESERVE, with the gold icon at its lower left beside a price
+/// that is only known once a floor is chosen.
+class btn_floor_reserve : public engine::sprite {
+public:
+    btn_floor_reserve(const engine::texture_atlas* in_atlas, const engine::rect& in_box, engine::callback<> in_press)
+        : atlas_(in_atlas), box_(in_box), press_(std::move(in_press)) {}
+
+protected:
+    void init() override {
+        set_position(box_.x, box_.y);
+        btn_ = kit::add_button(this, {0, 0, box_.width, box_.height}, buy_face(atlas_), "", std::move(press_), false);
+        img_gold_ = kit::add_icon(btn_->contents(), RESERVE_GOLD_BOX, common_texture("gold"));
+        txt_ = kit::add_text(btn_->contents(), RESERVE_LABEL_BOX, lang_text(lang_enum::RESERVE),
+                             theme::text_style{RESERVE_LABEL_SIZE, BRIDGE_LINE_COLOR});
+        txt_cost_ = kit::add_text(btn_->contents(), RESERVE_COST_BOX, "?????",
+                                  theme::text_style{RESERVE_COST_SIZE, RESERVE_COST_COLOR, true});
+    }
+
+private:
+    const engine::texture_atlas* atlas_;
+    engine::rect box_;
+    engine::callback<> press_;
+    engine::ref<kit::button> btn_;
+    engine::ref<engine::image> img_gold_;
+    engine::ref<engine::text_field> txt_;
+    engine::ref<engine::text_field> txt_cost_;
+};
+
+/// Opens the floor reserve; its button is never dimmed, locked bridge or not.
+class floor_reserve : public slot_abstract {
+public:
+    using slot_abstract::slot_abstract;
+
+protected:
+    void make_btn(const engine::rect& in_box) override {
+        btn_ = add_child(
+            engine::make<btn_floor_reserve>(atlas_, in_box, engine::callback<>{this, [this] { on_touch(); }}).get());
+        btn_->set_scale(BRIDGE_ART_SCALE);
+    }
+    void set_info() override {
+        txt_title_->set_text(lang_text(lang_enum::IB_RESERVE));
+        txt_desc_->set_text(lang_text(lang_enum::IB_RESERVE_DESC));
+    }
+    void on_touch() override { reserve_floor(); }
+
+private:
+    engine::ref<btn_floor_reserve> btn_;
+};
+
+} // namespace slot
 
 namespace dungeon_ready_pages {
 namespace {
@@ -846,6 +999,100 @@ void list_page::refresh_rows() {
 
 // The dungeons.
 
+namespace {
+
+/// A tab's own list: rows of that tab's look, five displays serving all its records, with the records' order taken
+/// when the list is made.
+class tab_rows : public list_view<entrance_info> {
+public:
+    tab_rows(int in_tab, ui::vexel::list::list::row_factory in_make_row)
+        : list_view(LIST_BOX,
+                    {.item_width = ROW_WIDTH, .item_height = PAGE_ROWS[in_tab].height, .gap_v = PAGE_ROWS[in_tab].gap},
+                    std::move(in_make_row)) {}
+
+protected:
+    /// Rewrites every record with `in_change`, keeping their order, and redraws the shown rows; false without rows.
+    template <class Change> bool change_rows(Change in_change) {
+        if (records().empty()) return false;
+        std::vector<entrance_info> rows = records();
+        for (entrance_info& row : rows) in_change(row);
+        make_list(std::move(rows), true);
+        return true;
+    }
+};
+
+/// A row of a tab's own list.
+class tab_row : public entrance_row {
+public:
+    tab_row(const engine::texture_atlas* in_atlas, int in_tab) : entrance_row(in_atlas, PAGE_ROWS[in_tab]) {}
+
+protected:
+    bool has_record() const { return owner() && index() >= 0; }
+};
+
+} // namespace
+
+/// One dungeon of the list: its picture and name, its lock and how it unlocks, and its free entry or price.
+class dungeon::item : public tab_row {
+public:
+    explicit item(const engine::texture_atlas* in_atlas) : tab_row(in_atlas, dungeon_ready_arg::TAB_DUNGEON) {}
+
+    /// The dungeon's index, -1 without a record.
+    int dungeon_index() const { return has_record() ? info().index : -1; }
+    /// Sets the two buttons from the free entries and the keys as they stand; false without a record.
+    bool refresh_btn() {
+        if (!has_record()) return false;
+        redraw();
+        return true;
+    }
+    /// The free entry button, while it shows.
+    const engine::display_object* get_dungeon_enter_btn() const { return has_record() ? free_button() : nullptr; }
+};
+
+/// The dungeons in the order taken when the list is made.
+class dungeon::list : public tab_rows {
+public:
+    explicit list(const engine::texture_atlas* in_atlas)
+        : tab_rows(dungeon_ready_arg::TAB_DUNGEON,
+                   [in_atlas]() -> engine::ref<list_item> { return engine::make<item>(in_atlas); }) {}
+
+    /// Takes every dungeon of the table in their order; false when the table is missing or empty.
+    bool make() {
+        make_list(dungeon_rows());
+        return !records().empty();
+    }
+    /// Sets the buttons of every row anew, in the order taken; false without rows.
+    bool refresh_btn() {
+        return change_rows([](entrance_info& io_row) {
+            if (const auto* const dungeon = dungeons().get_data_using_index(io_row.index))
+                set_dungeon_price(io_row, *dungeon);
+        });
+    }
+    /// The free entry button of the first shown row of that dungeon; none without one.
+    const engine::display_object* get_dungeon_enter_btn(int in_dungeon) const {
+        const auto found = std::ranges::find(records(), in_dungeon, &entrance_info::index);
+        if (found == records().end()) return nullptr;
+        const auto* const row =
+            dynamic_cast<const item*>(list_obj::list()->get_item(static_cast<int>(found - records().begin())));
+        return row ? row->get_dungeon_enter_btn() : nullptr;
+    }
+};
+
+void dungeon::init_list() {
+    if (list_) return;
+    dungeon_list_ = add_child(engine::make<list>(atlas_.get()).get());
+    list_ = dungeon_list_;
+    list_obj_ = list_;
+}
+
+bool dungeon::make_list() { return dungeon_list_ && dungeon_list_->make(); }
+
+bool dungeon::reset() {
+    if (part_abstract::reset()) return true;
+    if (dungeon_list_) dungeon_list_->refresh_btn();
+    return true;
+}
+
 void dungeon::init() {
     init_text(lang_text(lang_enum::DUNGEON_DETAIL));
     txt_desc2_ = add_desc2(this, lang_text(lang_enum::FREE_COUNT_RESET));
@@ -867,12 +1114,12 @@ bool dungeon::remove_event() { return wire(false); }
 bool dungeon::wire(bool in_add) {
     if (!(in_add ? list_page::add_event() : list_page::remove_event())) return false;
     const auto refresh_all = [this] {
-        refresh_rows();
+        dungeon_list_->refresh_btn();
         refresh_free_count();
     };
     add_listener(in_add, user_data::getInstance(), user_data::EVENT_REFRESH_KEY, this, [this] {
         key_info_->refresh();
-        refresh_rows();
+        dungeon_list_->refresh_btn();
     });
     add_listener(in_add, logic::dungeon::dungeon_manager::getInstance(),
                  logic::dungeon::dungeon_manager::EVENT_REFRESH_FREE_COUNT, this, refresh_all);
@@ -895,13 +1142,7 @@ void dungeon::on_tutorial_request(int in_state) {
 }
 
 const engine::display_object* dungeon::get_dungeon_enter_btn(int in_dungeon) const {
-    if (!list_) return nullptr;
-    const auto& records = list_->records();
-    const auto found = std::ranges::find(records, in_dungeon, &entrance_info::index);
-    if (found == records.end()) return nullptr;
-    const auto* const row =
-        dynamic_cast<const entrance_row*>(list_->list()->get_item(static_cast<int>(found - records.begin())));
-    return row ? row->free_button() : nullptr;
+    return dungeon_list_ ? dungeon_list_->get_dungeon_enter_btn(in_dungeon) : nullptr;
 }
 
 // The boss dungeon, with the entry tokens that the special modes share.
@@ -1013,27 +1254,31 @@ void special_dungeon::refresh_tokens() {
 
 // The bridge's entrance over its three services.
 
-// The services stand under the entrance, which scrolls with them.
-infinite_dungeon::infinite_dungeon(engine::texture_atlas* in_atlas)
-    : list_page(in_atlas, dungeon_ready_arg::TAB_INFINITE_BRIDGE,
-                ENTRANCE_HEIGHT + PAGE_ROWS[dungeon_ready_arg::TAB_INFINITE_BRIDGE].gap) {}
-
-std::vector<entrance_info> infinite_dungeon::rows() { return bridge_rows(); }
-
 void infinite_dungeon::init() {
     init_text(lang_text(lang_enum::DUNGEON_DETAIL));
     txt_desc_count_ = add_free_count(this);
     txt_desc_count_->set_text(lang_text(lang_enum::UNLIMIT));
 }
 
+// The entrance on top and its three services under it, all four standing still in the page.
 void infinite_dungeon::init_list() {
-    if (list_) return;
-    list_page::init_list();
-    entrance_ = list_->list()->content()->add_child(engine::make<entrance>(atlas_.get(), list_).get());
+    if (entrance_) return;
+    entrance_ = add_child(engine::make<entrance>(atlas_.get(), nullptr).get());
+    entrance_->set_position(LIST_BOX.x, LIST_BOX.y);
+    double y = LIST_BOX.y + ENTRANCE_HEIGHT + BRIDGE_ROW_GAP;
+    const auto stack = [&](engine::ref<slot::slot_abstract> in_slot) {
+        in_slot->set_position(LIST_BOX.x, y);
+        y += BRIDGE_ROW_HEIGHT + BRIDGE_ROW_GAP;
+        slots_.push_back(add_child(in_slot.get()));
+    };
+    stack(engine::make<slot::move_1f>(atlas_.get()));
+    stack(engine::make<slot::move_select>(atlas_.get()));
+    stack(engine::make<slot::floor_reserve>(atlas_.get()));
 }
 
+// The entrance takes the bridge's row at the page's first showing.
 bool infinite_dungeon::make_list() {
-    if (!list_page::make_list()) return false;
+    if (!entrance_) return false;
     entrance_->set_info(bridge_door());
     return true;
 }
@@ -1045,7 +1290,6 @@ bool infinite_dungeon::reset() {
 }
 
 void infinite_dungeon::refresh() {
-    refresh_rows();
     if (entrance_ && did_reset_) entrance_->set_info(bridge_door());
 }
 
@@ -1053,13 +1297,61 @@ bool infinite_dungeon::add_event() { return wire(true); }
 bool infinite_dungeon::remove_event() { return wire(false); }
 
 bool infinite_dungeon::wire(bool in_add) {
-    if (!(in_add ? list_page::add_event() : list_page::remove_event())) return false;
+    if (!(in_add ? part_abstract::add_event() : part_abstract::remove_event())) return false;
     add_listener(in_add, infinite_bridge_info_manager::getInstance(), infinite_bridge_info_manager::EVENT_REFRESH, this,
                  [this] { refresh(); });
     return true;
 }
 
 // The weekday dungeons.
+
+/// One weekday dungeon: its picture, how it unlocks, the runs left to a sure grade-A cube, and its free entry or price.
+class cube_dungeon::item : public tab_row {
+public:
+    explicit item(const engine::texture_atlas* in_atlas) : tab_row(in_atlas, dungeon_ready_arg::TAB_CUBE_DUNGEON) {}
+};
+
+/// The weekday dungeons, today's free ones first, in the order taken when the list is made.
+class cube_dungeon::list : public tab_rows {
+public:
+    explicit list(const engine::texture_atlas* in_atlas)
+        : tab_rows(dungeon_ready_arg::TAB_CUBE_DUNGEON,
+                   [in_atlas]() -> engine::ref<list_item> { return engine::make<item>(in_atlas); }) {}
+
+    /// False when no weekday dungeon is in the table.
+    bool make() {
+        make_list(cube_rows(cube_order()));
+        return !records().empty();
+    }
+    /// Sets every row's buttons anew; false without rows.
+    bool refresh_btn() {
+        return change_rows([](entrance_info& io_row) {
+            if (const auto* const row = specials().get_data_using_index(io_row.index)) set_cube_price(io_row, *row);
+        });
+    }
+    /// Writes every row's runs left to a sure grade-A cube anew; false without rows.
+    bool refresh_fix_grade_a_count() {
+        return change_rows([](entrance_info& io_row) {
+            io_row.title = logic::cube_dungeon::cube_dungeon_manager::getInstance().str_fix_grade(
+                logic::cube_dungeon::cube_dungeon_enum::convert_special_dungeon_idx_to_cube_dungeon_idx(io_row.index));
+        });
+    }
+};
+
+void cube_dungeon::init_list() {
+    if (list_) return;
+    cube_list_ = add_child(engine::make<list>(atlas_.get()).get());
+    list_ = cube_list_;
+    list_obj_ = list_;
+}
+
+bool cube_dungeon::make_list() { return cube_list_ && cube_list_->make(); }
+
+bool cube_dungeon::reset() {
+    if (part_abstract::reset()) return true;
+    if (cube_list_) cube_list_->refresh_btn();
+    return true;
+}
 
 void cube_dungeon::init() {
     init_text(lang_text(lang_enum::DUNGEON_DETAIL));
@@ -1068,15 +1360,13 @@ void cube_dungeon::init() {
     txt_free_count_ = add_free_count(this);
 }
 
-std::vector<entrance_info> cube_dungeon::rows() {
-    if (order_.empty()) order_ = cube_order();
-    return cube_rows(order_);
-}
+std::vector<entrance_info> cube_dungeon::rows() { return cube_rows(cube_order()); }
 
 void cube_dungeon::show() {
     list_page::show();
     key_info_->refresh();
     refresh_free_count();
+    if (cube_list_) cube_list_->refresh_fix_grade_a_count();
 }
 
 bool cube_dungeon::add_event() { return wire(true); }
@@ -1085,17 +1375,17 @@ bool cube_dungeon::remove_event() { return wire(false); }
 bool cube_dungeon::wire(bool in_add) {
     if (!(in_add ? list_page::add_event() : list_page::remove_event())) return false;
     const auto refresh_all = [this] {
-        refresh_rows();
+        cube_list_->refresh_btn();
         refresh_free_count();
     };
     add_listener(in_add, user_data::getInstance(), user_data::EVENT_REFRESH_KEY, this, [this] {
         key_info_->refresh();
-        refresh_rows();
+        cube_list_->refresh_btn();
     });
     auto& cubes = logic::cube_dungeon::cube_dungeon_manager::getInstance();
     add_listener(in_add, cubes, logic::cube_dungeon::cube_dungeon_manager::EVENT_REFRESH_FREE_COUNT, this, refresh_all);
     add_listener(in_add, cubes, logic::cube_dungeon::cube_dungeon_manager::EVENT_REFRESH_PLAY_COUNT, this,
-                 [this] { refresh_rows(); });
+                 [this] { cube_list_->refresh_fix_grade_a_count(); });
     add_listener(in_add, game_manager::getInstance(), game_enum::EVENT_SERVER_STATUS_RESULT, this,
                  [refresh_all](bool) { refresh_all(); });
     return true;
@@ -1107,6 +1397,34 @@ void cube_dungeon::refresh_free_count() {
 }
 
 // The key shop.
+
+/// One key offer: its amount, its bonus and its price in rubies.
+class shop::item : public tab_row {
+public:
+    explicit item(const engine::texture_atlas* in_atlas) : tab_row(in_atlas, dungeon_ready_tabs::tab_list::TAB_SHOP) {}
+};
+
+/// The key offers in the table's order of goods, those the table lacks left out.
+class shop::list : public tab_rows {
+public:
+    explicit list(const engine::texture_atlas* in_atlas)
+        : tab_rows(dungeon_ready_tabs::tab_list::TAB_SHOP,
+                   [in_atlas]() -> engine::ref<list_item> { return engine::make<item>(in_atlas); }) {}
+
+    /// True, also when no offer is in the table.
+    bool make() {
+        make_list(shop_rows());
+        return true;
+    }
+};
+
+void shop::init_list() {
+    if (list_) return;
+    list_ = add_child(engine::make<list>(atlas_.get()).get());
+    list_obj_ = list_;
+}
+
+bool shop::make_list() { return list_ && static_cast<list*>(list_)->make(); }
 
 void shop::init() {
     init_text(lang_text(lang_enum::KEY_SHOP));

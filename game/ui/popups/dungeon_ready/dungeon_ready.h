@@ -14,6 +14,10 @@ namespace packbound::ui::popups {
 
 class entrance;
 
+namespace slot {
+class slot_abstract;
+} // namespace slot
+
 namespace dungeon_ready_tabs {
 
 class tab_list;
@@ -133,12 +137,19 @@ private:
 /// The five-act dungeons, with the free entries of the day.
 class dungeon : public list_page {
 public:
+    class list;
+    class item;
+
     explicit dungeon(engine::texture_atlas* in_atlas) : list_page(in_atlas, dungeon_ready_arg::TAB_DUNGEON) {}
     void show() override;
+    void init_list() override;
 
 protected:
     void init() override;
     std::vector<entrance_info> rows() override;
+    bool make_list() override;
+    /// Later showings set the rows' buttons again, in the order taken at the first.
+    bool reset() override;
     bool add_event() override;
     bool remove_event() override;
 
@@ -153,6 +164,7 @@ private:
     engine::ref<engine::text_field> txt_desc2_;
     engine::ref<engine::text_field> txt_free_count_;
     engine::ref<key_info> key_info_;
+    list* dungeon_list_ = nullptr;
 };
 
 /// The boss dungeon, and the entry tokens that the special modes share, counted down to the next.
@@ -192,14 +204,13 @@ private:
 };
 
 /// The bridge's entrance and its three services, which need no keys.
-class infinite_dungeon : public list_page {
+class infinite_dungeon : public dungeon_ready_part_abstract {
 public:
-    explicit infinite_dungeon(engine::texture_atlas* in_atlas);
+    explicit infinite_dungeon(engine::texture_atlas* in_atlas) : dungeon_ready_part_abstract(in_atlas) {}
     void init_list() override;
 
 protected:
     void init() override;
-    std::vector<entrance_info> rows() override;
     bool make_list() override;
     bool reset() override;
     bool add_event() override;
@@ -211,17 +222,26 @@ private:
 
     engine::ref<engine::text_field> txt_desc_count_;
     entrance* entrance_ = nullptr;
+    /// Moving to floor 1, choosing a floor and reserving one, top to bottom.
+    std::vector<slot::slot_abstract*> slots_;
 };
 
 /// The weekday dungeons, today's free ones first.
 class cube_dungeon : public list_page {
 public:
+    class list;
+    class item;
+
     explicit cube_dungeon(engine::texture_atlas* in_atlas) : list_page(in_atlas, dungeon_ready_arg::TAB_CUBE_DUNGEON) {}
     void show() override;
+    void init_list() override;
 
 protected:
     void init() override;
     std::vector<entrance_info> rows() override;
+    bool make_list() override;
+    /// Later showings set the rows' buttons again, in the order taken at the first.
+    bool reset() override;
     bool add_event() override;
     bool remove_event() override;
 
@@ -232,19 +252,23 @@ private:
     engine::ref<engine::text_field> txt_desc2_;
     engine::ref<engine::text_field> txt_free_count_;
     engine::ref<key_info> key_info_;
-    /// The special rows in the order of the page, taken at its first showing.
-    std::vector<int> order_;
+    list* cube_list_ = nullptr;
 };
 
 /// Keys for rubies.
 class shop : public list_page {
 public:
+    class list;
+    class item;
+
     explicit shop(engine::texture_atlas* in_atlas) : list_page(in_atlas, dungeon_ready_tabs::tab_list::TAB_SHOP) {}
     void show() override;
+    void init_list() override;
 
 protected:
     void init() override;
     std::vector<entrance_info> rows() override;
+    bool make_list() override;
     /// Built once; the offers do not change.
     bool reset() override;
     bool add_event() override;

@@ -24,7 +24,6 @@ constexpr double PICTURE_ASPECT = 2.8;
 constexpr double ARROW_GAP = 8;
 constexpr double FLOOR_TEXT_SIZE = 28;
 // The move button's floor and price are in the Starstones' teal.
-constexpr theme::color MOVE_TEXT_COLOR = 0x00CCCC;
 // The hero's mark on the chosen floor overlaps its button's corner.
 constexpr engine::point MARK_PLACE{-14, -14};
 
@@ -134,10 +133,7 @@ void btn_move::set_stage_lv(int in_floor) {
 }
 
 // The move is shown in Starstones whatever the goods are paid in.
-void btn_move::redraw() {
-    set_desc_color(MOVE_TEXT_COLOR);
-    set_info2(logic::shop::shop_enum::PAY_TYPE_RUBY, cost_, floor_);
-}
+void btn_move::redraw() { set_info2(logic::shop::shop_enum::PAY_TYPE_RUBY, cost_, floor_); }
 
 } // namespace infinite_bridge_map_select_stage
 

@@ -85,9 +85,9 @@ private:
 };
 
 /// Pays for the move: the Starstones' icon, the floor and the price, whatever the goods are paid in.
-class btn_move : public buy_btn {
+class btn_move : public buy_cooltime_btn {
 public:
-    using buy_btn::buy_btn;
+    using buy_cooltime_btn::buy_cooltime_btn;
     void set_cost(int in_cost);
     void set_stage_lv(int in_floor);
 

@@ -5,12 +5,12 @@
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/contents/character_detail/manage_part_abstract.h"
 #include "game/contents/character_detail/parts.h"
+#include "game/contents/character_detail/view/character_view.h"
 #include "game/contents/character_manage/inventory/info/info_stat.h"
 #include "game/contents/character_manage/inventory/slot/slot_list.h"
 #include "game/contents/character_manage/layout.h"
 #include "game/contents/character_manage/skill/info_skill.h"
 #include "game/contents/character_manage/skill/skill_slot.h"
-#include "game/contents/character_manage/view/character_view.h"
 #include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/equipment/equipment_manager.h"
@@ -44,7 +44,7 @@ namespace {
 namespace manage = contents::character_manage;
 namespace equipment_enum = logic::equipment::equipment_enum;
 namespace rebirth_piece_enum = logic::rebirth_piece::rebirth_piece_enum;
-using manage::menu_icon;
+namespace menu_icon = contents::character_detail::view::land_obj::menu_icon;
 
 constexpr engine::point CLOSE_CENTER{enums::WIDTH - 52, 52};
 // The gear's slots are its "btn_type1" tiles, 124 apart, or 126 when there are three.
@@ -175,7 +175,8 @@ void loadout_detail::setup() { make_atlas("popups/character_manage/character_man
 
 void loadout_detail::init_contents() {
     file_loader::getInstance().load_img(enums::img_path("full_img/character_manage/bg.jpg"),
-                                        {this, &loadout_detail::build});
+                                        {this, &loadout_detail::build},
+                                        {this, [this](const std::string&) { build(nullptr); }});
 }
 
 void loadout_detail::build(engine::texture* in_background) {
@@ -191,7 +192,8 @@ void loadout_detail::build(engine::texture* in_background) {
     picture->set_y(std::round((height - picture->height()) / 2));
     // The duel's view greys its ground and figure itself, and keeps its captions red.
     view_ = group_->add_child(engine::make<detail::view::character_view>(atlas_, is_gray()));
-    view_->add_event_listener(manage::character_view::EVENT_SELECT_MENU, this, &loadout_detail::on_select_menu);
+    view_->figure()->set_figure_maker([this] { return make_figure(); });
+    view_->add_event_listener(detail::view::character_view::EVENT_SELECT_MENU, this, &loadout_detail::on_select_menu);
     dress_view(*view_);
     if (is_gray()) picture->set_filter(engine::color_filter{.gray = true});
     const engine::rect sheet = manage::layout::sheet();
@@ -206,7 +208,7 @@ void loadout_detail::build(engine::texture* in_background) {
 
 void loadout_detail::build_parts(const engine::rect& in_room) {
     // The parts stand on the sheet itself, so their lines are written in ink, and the fixed reds of a piece read.
-    stats_ = group_->add_child(engine::make<detail::hero_stat>(in_room));
+    stats_ = group_->add_child(make_stat_part(in_room));
     build_gear(in_room);
     build_skill(in_room);
     parts_ = {stats_, gear_, skill_};
@@ -221,19 +223,9 @@ void loadout_detail::refresh() {
     game_manager::getInstance().add_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this,
                                                    &loadout_detail::on_touch_unit);
     view_->refresh(is_own_hero());
-    if (!is_own_hero()) {
-        if (auto figure = make_figure()) {
-            view_->figure()->set_unit({obj::unit_enum::UNIT_TYPE_HERO, -1}, figure);
-            // A monster has only its battle model.
-            figure->show_back();
-        } else {
-            // A fighter without a loadout has no figure; the player's hero must not stand in for it.
-            view_->figure()->clear();
-        }
-    }
     const auto shown = read_fighter();
     view_->figure()->set_name(shown ? shown->figure_name : "");
-    fill(shown.value_or(fighter{.has_stats = false}));
+    fill(shown.value_or(fighter{}));
     select(TYPE_STAT);
     refresh_extra();
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
@@ -248,11 +240,6 @@ bool loadout_detail::hide(bool in_use_tween) {
 }
 
 void loadout_detail::fill(const fighter& in_fighter) {
-    // A fighter without a loadout still shows what its stats are; only the level line goes blank. Without stats the
-    // lines keep what they showed.
-    if (in_fighter.has_stats)
-        stats_->panel()->set_info(in_fighter.name, in_fighter.level, in_fighter.stat, in_fighter.has_mp);
-
     const auto* loadout = in_fighter.loadout;
     loadout_ = loadout;
 
@@ -404,27 +391,20 @@ void loadout_detail::on_select_menu(int in_menu) {
 
 void loadout_detail::on_touch_unit(const character_id& /*in_unit*/) { select(TYPE_STAT); }
 
+engine::ref<detail::manage_part_abstract> loadout_detail::make_stat_part(const engine::rect& in_room) const {
+    return engine::make<detail::hero_stat>(in_room);
+}
+
 std::optional<loadout_detail::fighter> character_detail::read_fighter() const {
     fighter shown;
-    shown.has_mp = true;
     if (arg_.is_hero) {
         shown.loadout = own_loadout();
         if (!shown.loadout) return std::nullopt;
-        // The stats are those of the hero on the duel's field, at its own level; away from it they stay blank.
-        const obj::hero* const hero = game_manager::getInstance().hero.get();
-        shown.has_stats = hero && !hero->disposed();
-        if (shown.has_stats) {
-            shown.stat = hero->stat();
-            shown.level = hero->lv();
-        }
         return shown;
     }
     auto& duel = logic::pvp_hero::pvp_hero_manager::getInstance();
     shown.loadout = &duel.enemy_data();
-    const auto stat = duel.make_enemy_stat(shown.loadout, nullptr);
-    if (!stat) return std::nullopt;
-    shown.stat = *stat;
-    shown.level = shown.loadout->lv;
+    if (!duel.make_enemy_stat(shown.loadout, nullptr)) return std::nullopt;
     // The name stands under the figure, not among the stats.
     shown.figure_name = duel.enemy_name();
     return shown;
@@ -450,13 +430,29 @@ rebirth_keeper_detail_arg rebirth_keeper_detail::sample_arg() {
 }
 
 std::optional<loadout_detail::fighter> rebirth_keeper_detail::read_fighter() const {
+    return fighter{.loadout =
+                       &logic::infinite_bridge::infinite_bridge_info_manager::getInstance().rebirth_keeper_data()};
+}
+
+bool rebirth_keeper_detail::stat::refresh() {
     auto& bridge = logic::infinite_bridge::infinite_bridge_info_manager::getInstance();
-    fighter shown;
-    shown.name = bridge.rebirth_keeper_name();
-    shown.level = bridge.rebirth_keeper_lv();
-    shown.loadout = &bridge.rebirth_keeper_data();
-    logic::infinite_bridge::infinite_bridge_manager::getInstance().reset_rebirth_keeper_stat(shown.level, shown.stat);
-    return shown;
+    const int level = bridge.rebirth_keeper_lv();
+    obj::unit_stat record;
+    logic::infinite_bridge::infinite_bridge_manager::getInstance().reset_rebirth_keeper_stat(level, record);
+    return set_info(bridge.rebirth_keeper_name(), level, record, false);
+}
+
+rebirth_keeper_detail::hero_stat::hero_stat(const engine::rect& in_room) : manage_part_abstract(TYPE_HERO_STAT) {
+    stat_ = add_child(engine::make<stat>(in_room));
+}
+
+void rebirth_keeper_detail::hero_stat::show() {
+    manage_part_abstract::show();
+    stat_->refresh();
+}
+
+engine::ref<detail::manage_part_abstract> rebirth_keeper_detail::make_stat_part(const engine::rect& in_room) const {
+    return engine::make<hero_stat>(in_room);
 }
 
 engine::ref<obj::unit> rebirth_keeper_detail::make_figure() const {
@@ -465,8 +461,9 @@ engine::ref<obj::unit> rebirth_keeper_detail::make_figure() const {
     return obj::monster_factory::make({.index = obj::monster_enum::INDEX_REBIRTH_KEEPER, .level = level});
 }
 
-void rebirth_keeper_detail::dress_view(contents::character_manage::character_view& io_view) {
-    io_view.set_menu_captions(lang_text(lang_enum::TXT_SKILL), lang_text(lang_enum::TXT_EQUIPMENT), piece_color());
+void rebirth_keeper_detail::dress_view(contents::character_detail::view::character_view& io_view) {
+    io_view.land()->land_obj()->set_captions(lang_text(lang_enum::TXT_SKILL), lang_text(lang_enum::TXT_EQUIPMENT),
+                                             piece_color());
 }
 
 void rebirth_keeper_detail::build_extra(const engine::rect& in_room) {

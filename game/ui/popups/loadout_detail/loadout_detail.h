@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "game/contents/character_detail/parts.h"
 #include "game/logic/game/game_event_data.h"
 #include "game/logic/rebirth_piece/rebirth_piece_data.h"
 #include "game/obj/unit/stat/unit_stat.h"
@@ -11,13 +12,11 @@
 
 namespace packbound::contents::character_detail {
 class hero_stat;
-class manage_part_abstract;
 } // namespace packbound::contents::character_detail
 namespace packbound::contents::character_detail::view {
 class character_view;
 }
 namespace packbound::contents::character_manage {
-class character_view;
 class info_skill;
 class info_stat;
 class skill_slot;
@@ -47,15 +46,8 @@ protected:
 
     /// What the parts show.
     struct fighter {
-        /// The stats' first line.
-        std::string name;
         /// Under the figure.
         std::string figure_name;
-        int level = -1;
-        obj::unit_stat stat;
-        bool has_mp = false;
-        /// Without them the stat lines keep what they showed.
-        bool has_stats = true;
         const obj::unit_inventory_data* loadout = nullptr;
     };
 
@@ -65,11 +57,14 @@ protected:
     /// Whether closing over the hub brings the currency bar back.
     virtual bool restores_stat_bar() const { return true; }
     /// Gives the view's menu icons their own captions, where they differ from the duel's.
-    virtual void dress_view(contents::character_manage::character_view& /*io_view*/) {}
+    virtual void dress_view(contents::character_detail::view::character_view& /*io_view*/) {}
     /// Nothing leaves the stage empty and the parts blank.
     virtual std::optional<fighter> read_fighter() const = 0;
     /// The figure of a fighter that is not the player's hero.
     virtual engine::ref<obj::unit> make_figure() const = 0;
+    /// The stats part, which reads its fighter each time it is shown.
+    virtual engine::ref<contents::character_detail::manage_part_abstract>
+    make_stat_part(const engine::rect& in_room) const;
     /// The room that the lower parts leave, for what a view adds below them.
     virtual void build_extra(const engine::rect& /*in_room*/) {}
     virtual void refresh_extra() {}
@@ -107,7 +102,7 @@ private:
     std::vector<engine::ref<contents::character_detail::manage_part_abstract>> parts_;
     /// The part shown, one at a time; none at first.
     engine::weak<contents::character_detail::manage_part_abstract> selected_part_;
-    engine::ref<contents::character_detail::hero_stat> stats_;
+    engine::ref<contents::character_detail::manage_part_abstract> stats_;
     engine::ref<contents::character_detail::manage_part_abstract> skill_;
     engine::ref<contents::character_manage::info_skill> info_skill_;
     engine::ref<contents::character_manage::slot_row> skill_slots_;
@@ -167,12 +162,43 @@ public:
         std::vector<logic::rebirth_piece::rebirth_piece_overview_info> kinds_;
     };
 
+    /// The keeper's parts: the same kinds as the duel's, shown without an argument.
+    class manage_part_abstract : public contents::character_detail::manage_part_abstract {
+    public:
+        static constexpr int TYPE_HERO_STAT = 0;
+
+        using contents::character_detail::manage_part_abstract::manage_part_abstract;
+        void show(bool /*in_is_hero*/) final { show(); }
+        virtual void show() { contents::character_detail::manage_part_abstract::show(false); }
+    };
+
+    /// The keeper's stat lines: its name, level, HP, attack and defence, critical ratio and attack speed; no MP.
+    class stat : public contents::character_detail::stat {
+    public:
+        using contents::character_detail::stat::stat;
+        /// The keeper of the floor the bridge has set. True.
+        bool refresh();
+    };
+
+    /// The keeper's stats part.
+    class hero_stat : public manage_part_abstract {
+    public:
+        explicit hero_stat(const engine::rect& in_room);
+        /// Shown, then the panel read anew.
+        void show() override;
+
+    private:
+        engine::ref<stat> stat_;
+    };
+
     static rebirth_keeper_detail_arg sample_arg();
 
 private:
+    engine::ref<contents::character_detail::manage_part_abstract>
+    make_stat_part(const engine::rect& in_room) const override;
     bool is_gray() const override { return false; }
     bool restores_stat_bar() const override { return false; }
-    void dress_view(contents::character_manage::character_view& io_view) override;
+    void dress_view(contents::character_detail::view::character_view& io_view) override;
     std::optional<fighter> read_fighter() const override;
     engine::ref<obj::unit> make_figure() const override;
     void build_extra(const engine::rect& in_room) override;

@@ -1,6 +1,7 @@
 #include "game/ui/popups/pet_detail/pet_views.h"
 
 #include "game/common_lib/file_loader/file_loader.h"
+#include "game/common_lib/file_loader/file_loader_one_by_one.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/contents/character_manage/character_manage.h"
@@ -10,6 +11,7 @@
 #include "game/contents/character_manage/skill/info_skill.h"
 #include "game/contents/character_manage/view/character_view.h"
 #include "game/contents/pet_select/pet_manage.h"
+#include "game/contents/pet_select/view/character_view.h"
 #include "game/logic/cube/cube_manager.h"
 #include "game/logic/cube/info/cube_info.h"
 #include "game/logic/deck/deck_manager.h"
@@ -47,7 +49,8 @@ const obj::pet_data* pet_row(int in_pet_index) { return pet_table::getInstance()
 void pet_view::setup() { make_atlas("popups/character_manage/character_manage"); }
 
 void pet_view::init_contents() {
-    file_loader::getInstance().load_img(enums::img_path("full_img/character_manage/bg.jpg"), {this, &pet_view::build});
+    file_loader::getInstance().load_img(enums::img_path("full_img/character_manage/bg.jpg"), {this, &pet_view::build},
+                                        {this, [this](const std::string&) { build(nullptr); }});
 }
 
 void pet_view::build(engine::texture* in_background) {
@@ -61,9 +64,7 @@ void pet_view::build(engine::texture* in_background) {
         ui_util::init_rect(group_, {0, 0, enums::WIDTH, theme::MIN_SCREEN_HEIGHT}, theme::BLACK, BACKING_ALPHA, true);
     engine::image* const picture = ui_util::init_img_using_texture(group_, in_background);
     picture->set_y(std::round((theme::MIN_SCREEN_HEIGHT - picture->height()) / 2));
-    view_ = group_->add_child(make_view());
-    view_->add_event_listener(manage::character_view::EVENT_SELECT_MENU, this, &pet_view::on_select_menu);
-    view_->stand_at(feet_y());
+    add_view()->add_event_listener(manage::character_view::EVENT_SELECT_MENU, this, &pet_view::on_select_menu);
     if (!builds_parts_last()) build_parts(parts_room());
     btn_close_ = kit::add_close_button(group_, CLOSE_CENTER.x, CLOSE_CENTER.y, {this, &pet_view::onClose});
     complete_init();
@@ -74,8 +75,10 @@ engine::rect pet_view::parts_room() const { return manage::layout::sheet(); }
 
 double pet_view::feet_y() const { return view_->feet_y(); }
 
-engine::ref<manage::character_view> pet_view::make_view() const {
-    return engine::make<manage::character_view>(atlas_, false);
+engine::sprite* pet_view::add_view() {
+    view_ = group_->add_child(engine::make<manage::character_view>(atlas_, false));
+    view_->stand_at(feet_y());
+    return view_;
 }
 
 void pet_view::start_listening() {
@@ -162,66 +165,96 @@ bool monster_pet_detail::has_subject() const {
     return obj::monster_table::getInstance().get_data_using_index(arg_.monster_index) != nullptr;
 }
 
-void monster_pet_detail::build_parts(const engine::rect& in_room) {
+bool monster_pet_stat::set_info(int in_pet_index, int in_level) {
+    reset();
+    const obj::pet_data* const pet = pet_row(in_pet_index);
+    if (!pet) return false;
+    // A monster grows past the last level of a pet.
+    obj::unit_stat stat;
+    obj::stat_manager::getInstance().refresh_stat(stat, pet->base_stat, in_level, obj::unit_enum::UNIT_TYPE_MONSTER);
+    pet_stat::set_info(*pet, in_level, stat, false);
+    return true;
+}
+
+monster_pet_inventory::monster_pet_inventory(engine::texture_atlas* in_atlas, const engine::rect& in_room)
+    : manage_part_abstract(PART_TYPE, in_atlas, in_room) {
     constexpr double SLOT_SIZE = 140;
-    pet_panels_view::build_parts(in_room);
-    gear_ = ui_util::init_sprite(group_);
-    slots_ =
-        gear_->add_child(engine::make<manage::pet_slot_list>(atlas_, kit::centered(in_room, in_room.width, SLOT_SIZE)));
-    // A second touch on a slot takes its piece off the player's own pet of that kind, as on the character screen.
-    slots_->on_take_off = {
-        this, [this](int in_type) {
-            const int pet = pet_index();
-            const bool took = in_type == manage::pet_slot_list::TYPE_CUBE
-                                  ? logic::cube::cube_manager::getInstance().set_equip(pet, -1, true, true)
-                                  : logic::equipment::equipment_manager::getInstance().set_equip(
-                                        in_type == manage::pet_slot_list::TYPE_ACC ? equipment_enum::TYPE_ACCESSORY
-                                                                                   : equipment_enum::TYPE_ACCESSORY2,
-                                        obj::unit_enum::UNIT_TYPE_PET, pet, -1, true, true);
-            if (took) refresh_gear();
-        }};
-    slots_->on_select = {this, [this](int in_type) {
-                             const logic::stat_obj::stat_obj_info* const worn = slots_->get_item(in_type);
-                             game_manager::getInstance().dispatch_event(game_enum::EVENT_SLOT_TOUCH,
-                                                                        {in_type, worn ? worn->inventory_index() : -1});
-                         }};
-    gear_->set_visible(false);
+    slot_ = add_child(engine::make<manage::pet_slot_list>(in_atlas, kit::centered(in_room, in_room.width, SLOT_SIZE)));
+    slot_->on_take_off = {this, &monster_pet_inventory::on_take_off};
+    slot_->on_select = {this, [this](int in_type) {
+                            const logic::stat_obj::stat_obj_info* const worn = slot_->get_item(in_type);
+                            game_manager::getInstance().dispatch_event(game_enum::EVENT_SLOT_TOUCH,
+                                                                       {in_type, worn ? worn->inventory_index() : -1});
+                        }};
+}
+
+bool monster_pet_inventory::set_info(int in_pet_index) {
+    pet_index_ = in_pet_index;
+    // The slots show what the player's own pet of that kind wears; without one they keep what they showed.
+    if (const obj::pet_info* const owned = obj::pet_info_manager::getInstance().get_item(in_pet_index)) {
+        slot_->unselect();
+        slot_->refresh(owned);
+        select_type_ = -1;
+    }
+    return true;
+}
+
+bool monster_pet_inventory::add_event() {
+    if (!manage_part_abstract::add_event()) return false;
+    listen(game_manager::getInstance(), game_enum::EVENT_SLOT_TOUCH, this,
+           [this](const slot_touch& in_touch) { select_type_ = in_touch.type; });
+    return true;
+}
+
+void monster_pet_inventory::on_take_off(int in_type) {
+    const bool took = in_type == manage::pet_slot_list::TYPE_CUBE
+                          ? logic::cube::cube_manager::getInstance().set_equip(pet_index_, -1, true, true)
+                          : logic::equipment::equipment_manager::getInstance().set_equip(
+                                in_type == manage::pet_slot_list::TYPE_ACC ? equipment_enum::TYPE_ACCESSORY
+                                                                           : equipment_enum::TYPE_ACCESSORY2,
+                                obj::unit_enum::UNIT_TYPE_PET, pet_index_, -1, true, true);
+    if (took) slot_->refresh(obj::pet_info_manager::getInstance().get_item(pet_index_));
+}
+
+void monster_pet_inventory::on_dispose() {
+    file_loader_one_by_one::getInstance().reset_category("inventory");
+    pet_index_ = -1;
+    select_type_ = -1;
+    manage_part_abstract::on_dispose();
+}
+
+void monster_pet_detail::build_parts(const engine::rect& in_room) {
+    monster_stat_ = group_->add_child(engine::make<monster_pet_stat>(atlas_, in_room));
+    stat_ = monster_stat_;
+    info_skill_ = group_->add_child(engine::make<manage::info_skill>(atlas_, in_room, manage::info_skill::showcase));
+    info_skill_->set_visible(false);
+    inventory_ = group_->add_child(engine::make<monster_pet_inventory>(atlas_, in_room));
 }
 
 void monster_pet_detail::refresh() {
     pet_panels_view::refresh();
-    slots_->unselect();
-    refresh_gear();
-}
-
-void monster_pet_detail::refresh_gear() {
-    // The slots show what the player's own pet of that kind wears; without one they keep what they showed.
-    slots_->refresh(obj::pet_info_manager::getInstance().get_item(pet_index()));
+    inventory_->set_info(pet_index());
+    inventory_->hide();
 }
 
 void monster_pet_detail::show_gear(int /*in_pet_index*/) {
     stat_->set_visible(false);
     info_skill_->set_visible(false);
-    gear_->set_visible(true);
+    inventory_->show();
 }
 
 void monster_pet_detail::show_stat(int in_pet_index) {
-    gear_->set_visible(false);
+    inventory_->hide();
     info_skill_->set_visible(false);
     stat_->set_visible(true);
-    const obj::pet_data* const pet = pet_row(in_pet_index);
-    if (!pet) return stat_->reset();
-    // A monster grows past the last level of a pet.
-    obj::unit_stat stat;
-    obj::stat_manager::getInstance().refresh_stat(stat, pet->base_stat, arg_.lv, obj::unit_enum::UNIT_TYPE_MONSTER);
-    stat_->set_info(*pet, arg_.lv, stat, false);
+    monster_stat_->set_info(in_pet_index, arg_.lv);
 }
 
 void monster_pet_detail::show_skill(int /*in_pet_index*/) {
     // The monster's own skill, which may differ from the pet's.
     const auto* monster = obj::monster_table::getInstance().get_data_using_index(arg_.monster_index);
     if (!monster) return;
-    gear_->set_visible(false);
+    inventory_->hide();
     const obj::unit_base_stat& base = monster->base_stat();
     stat_->set_visible(false);
     // An unknown skill leaves the panel as it was, shown.
@@ -229,9 +262,10 @@ void monster_pet_detail::show_skill(int /*in_pet_index*/) {
     info_skill_->set_visible(true);
 }
 
-engine::ref<manage::character_view> pet_select_take::make_view() const {
+engine::sprite* pet_select_take::add_view() {
     // A pet on offer wears nothing yet.
-    return engine::make<contents::pet_select::view::character_view>(atlas_);
+    select_view_ = group_->add_child(engine::make<contents::pet_select::view::character_view>(atlas_));
+    return select_view_;
 }
 
 void pet_select_take::build_parts(const engine::rect& in_room) {
@@ -258,12 +292,14 @@ bool pet_select_take::hide(bool in_use_tween) {
 void pet_select_take::on_touch_unit(const character_id& in_unit) {
     if (in_unit.type != obj::unit_enum::UNIT_TYPE_PET || !pet_row(in_unit.index)) return;
     chosen_ = in_unit.index;
-    view_->refresh_character_pet(chosen_);
-    view_->select_menu(menu_icon::MENU_ICON_PET);
+    select_view_->refresh_character_pet(chosen_);
+    select_view_->select_menu(menu_icon::MENU_ICON_PET);
     show_stat(chosen_);
 }
 
-void pet_select_take::show_stat(int in_pet_index) { pet_manage_->set_info(in_pet_index, -1, false); }
+void pet_select_take::show_stat(int in_pet_index) {
+    pet_manage_->set_info(in_pet_index, select_view_->slot_index(), false);
+}
 
 void pet_select_take::show_skill(int in_pet_index) { pet_manage_->show_skill_info(in_pet_index); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/contents/character_manage/manage_part_abstract.h"
+#include "game/contents/character_manage/pet/pet_stat.h"
 #include "game/logic/game/game_event_data.h"
 #include "game/ui/popup/args/monster_pet_detail_arg.h"
 #include "game/ui/popup/args/pet_detail_arg.h"
@@ -16,6 +18,9 @@ class pet_stat;
 namespace packbound::contents::pet_select {
 class pet_manage;
 } // namespace packbound::contents::pet_select
+namespace packbound::contents::pet_select::view {
+class character_view;
+}
 
 namespace packbound::ui::popups {
 
@@ -41,8 +46,8 @@ protected:
     /// unless a view says otherwise.
     virtual engine::rect parts_room() const;
     virtual double feet_y() const;
-    /// The stage the pet stands on.
-    virtual engine::ref<contents::character_manage::character_view> make_view() const;
+    /// Adds the stage the pet stands on, at its place; its menu events reach the view.
+    virtual engine::sprite* add_view();
     /// The parts are made after the close button, over all else, once the build is complete.
     virtual bool builds_parts_last() const { return false; }
 
@@ -92,6 +97,41 @@ private:
     void show_stat(int in_pet_index) override;
 };
 
+/// The stats of the pet behind a monster, at the monster's level: its picture, name line and six stat lines.
+class monster_pet_stat : public contents::character_manage::pet_stat {
+public:
+    using contents::character_manage::pet_stat::pet_stat;
+
+    /// Emptied first; false, and left empty, for a pet without a record.
+    bool set_info(int in_pet_index, int in_level);
+};
+
+/// What the player's own pet of the monster's kind wears: the cube and the two accessories, to look at. A second touch
+/// on a slot takes its piece off that pet.
+class monster_pet_inventory : public contents::character_manage::manage_part_abstract {
+public:
+    static constexpr int PART_TYPE = 4;
+
+    monster_pet_inventory(engine::texture_atlas* in_atlas, const engine::rect& in_room);
+
+    /// The slots of the player's own pet of that kind, with no slot selected; without one they keep what they showed.
+    /// True.
+    bool set_info(int in_pet_index);
+    /// The slot kind last touched; -1 when none.
+    int select_type() const { return select_type_; }
+
+protected:
+    bool add_event() override;
+    void on_dispose() override;
+
+private:
+    void on_take_off(int in_type);
+
+    engine::ref<contents::character_manage::pet_slot_list> slot_;
+    int pet_index_ = -1;
+    int select_type_ = -1;
+};
+
 /// The pet behind a monster that fights as one, at the monster's level.
 class monster_pet_detail : public popup_with<monster_pet_detail_arg, pet_panels_view> {
 public:
@@ -104,12 +144,10 @@ private:
     void refresh() override;
     void show_stat(int in_pet_index) override;
     void show_skill(int in_pet_index) override;
-    /// What the player's own pet of that kind wears, to look at.
     void show_gear(int in_pet_index) override;
-    void refresh_gear();
 
-    engine::ref<engine::sprite> gear_;
-    engine::ref<contents::character_manage::pet_slot_list> slots_;
+    engine::ref<monster_pet_stat> monster_stat_;
+    engine::ref<monster_pet_inventory> inventory_;
 };
 
 /// The reward of a deck: one pet of those not owned, chosen for a pet-select ticket.
@@ -122,13 +160,14 @@ public:
 private:
     int pet_index() const override { return chosen_; }
     bool builds_parts_last() const override { return true; }
-    engine::ref<contents::character_manage::character_view> make_view() const override;
+    engine::sprite* add_view() override;
     void build_parts(const engine::rect& in_room) override;
     void refresh() override;
     void show_stat(int in_pet_index) override;
     void show_skill(int in_pet_index) override;
     void on_touch_unit(const character_id& in_unit) override;
 
+    engine::ref<contents::pet_select::view::character_view> select_view_;
     engine::ref<contents::pet_select::pet_manage> pet_manage_;
     int chosen_ = -1;
 };

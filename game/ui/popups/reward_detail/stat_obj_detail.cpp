@@ -33,6 +33,8 @@ using logic::equipment::equipment_manager;
 using obj::unit_enum::UNIT_TYPE_HERO;
 
 constexpr double HEADING_HEIGHT = 196;
+/// The pick-again line keeps the sea colour of the reward screens.
+constexpr theme::color PICK_LINE_COLOR = 0x00CCCC;
 constexpr double SLOT_SIZE = 140;
 constexpr double NAME_HEIGHT = 92;
 constexpr theme::text_style NAME_STYLE{34, theme::LIGHT, true};
@@ -122,11 +124,13 @@ void stat_obj_detail::add_footer(const std::string& in_notice, const std::string
                                           if (!is_bag_full()) pick();
                                       }};
     const engine::point at{strip.right() - offer_btn::WIDTH, strip.y};
-    if (in_repeat.cards_held > 0)
+    if (in_repeat.cards_held > 0) {
         layer->add_child(engine::make<free_btn>(at, on_press))->set_info(in_repeat.cards_held);
-    else
-        layer->add_child(engine::make<buy_btn>(at, on_press))
-            ->set_info2(price->pay_type, price->cost, lang_text(lang_enum::PICK));
+    } else {
+        btn_pick* const again = layer->add_child(engine::make<btn_pick>(at, on_press));
+        again->set_desc_color(PICK_LINE_COLOR);
+        again->set_info2(price->pay_type, price->cost, lang_text(lang_enum::PICK));
+    }
 }
 
 reward_detail_equipment_arg reward_detail_equipment::sample_arg() {

@@ -104,10 +104,12 @@ void info_item::init() {
     if (only_equips_) room.width = box_.right() - PADDING - room.x;
     // The duel's lines grow with the screen; the character screen's keep their given spacing.
     zoom_ = is_pvp() ? layout::stretched(100, 115) / 100 : 1;
-    stat_ = head_->add_child(engine::make<info_stat>(room.width / zoom_));
+    stat_ = head_->add_child(make_info_stat(room.width / zoom_));
     stat_->set_scale(zoom_);
     stat_->set_position(room.x, room.y);
 }
+
+engine::ref<info_stat> info_item::make_info_stat(double in_width) const { return engine::make<info_stat>(in_width); }
 
 void info_item::hide() {
     set_visible(false);

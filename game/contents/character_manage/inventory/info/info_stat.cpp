@@ -67,11 +67,18 @@ void stat_obj::set_font_size(double in_size) {
     txt_diff_->set_font_size(in_size);
 }
 
-info_stat::info_stat(double in_width) {
+info_stat::info_stat(double in_width) : width_(in_width) {}
+
+engine::ref<stat_obj> info_stat::make_stat_line(double in_width, double in_difference_width, double in_height) const {
+    return engine::make<stat_obj>(in_width, in_difference_width, in_height);
+}
+
+void info_stat::init() {
+    const double in_width = width_;
     const auto add_line = [this](double in_line_width, double in_height, const theme::text_style& in_style) {
         return kit::add_text(this, {0, 0, in_line_width, in_height}, "", in_style, text_align::left, text_align::top);
     };
-    for (auto& line : stats_) line = add_child(engine::make<stat_obj>(in_width, DIFFERENCE_WIDTH, LINE_HEIGHT));
+    for (auto& line : stats_) line = add_child(make_stat_line(in_width, DIFFERENCE_WIDTH, LINE_HEIGHT));
     for (auto& option : options_) {
         option =
             add_line(in_width, OPTION_HEIGHT, theme::BODY_LIGHT.colored(theme::LIGHT_GOLD).sized(theme::SIZE_CAPTION));

@@ -76,6 +76,11 @@ public:
     /// The duel editor's stat lines: at 19, in 210 and 158; its options at 18 in 250 x 47, one spacing apart.
     void set_duel_look();
 
+protected:
+    void init() override;
+    /// One stat line of the given widths; a panel whose Part names its own lines makes those.
+    virtual engine::ref<stat_obj> make_stat_line(double in_width, double in_difference_width, double in_height) const;
+
 private:
     /// The inventory index tells whether the item is the worn one itself.
     double fill_stats(const stat_obj_info& in_item, const stat_obj_info* in_worn, theme::color in_color,
@@ -85,6 +90,7 @@ private:
                         theme::color in_color = theme::LIGHT_GOLD, double in_interval_y = 0);
     double fill_set(const equipment_info* in_piece, const comparison& in_against, double in_y);
 
+    double width_;
     std::array<engine::ref<stat_obj>, 4> stats_;
     std::array<engine::ref<engine::text_field>, 3> options_;
     std::array<engine::ref<set_obj>, 3> set_lines_;

@@ -82,6 +82,9 @@ protected:
     void build(const look& in_look);
     /// Another grid in the same place, answering touches as the first does.
     item_grid* add_grid(const grid_options& in_options);
+    /// A grid of this panel; a panel whose Part names its own grid makes that.
+    virtual engine::ref<item_grid> make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
+                                             grid_options in_options) const;
     /// A tab was chosen; the base lists it from the top.
     virtual void on_tab_select(int in_type) { make_list_using_info(in_type, false); }
     /// The first grid, the one `build` made.

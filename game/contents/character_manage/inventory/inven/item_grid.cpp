@@ -155,57 +155,57 @@ private:
 
 /// One place of the list's pool. It keeps the contents of its kind while the kind stays, and makes new ones when it
 /// changes.
-class item_grid::cell_holder : public list_row<entry> {
-public:
-    cell_holder(item_grid* in_grid, engine::point in_size) : grid_(in_grid), face_{0, 0, in_size.x, in_size.y} {}
+item_grid::cell_holder::cell_holder(item_grid* in_grid, engine::point in_size)
+    : grid_(in_grid), face_{0, 0, in_size.x, in_size.y} {}
 
-    void refresh() override {
-        const entry& shown = info();
-        const int kind = shown.item ? TYPE_NORMAL : shown.is_action ? TYPE_SELL_ALL : TYPE_EMPTY;
-        if (!contents_ || contents_->item_type() != kind) make_contents(kind);
-        contents_->refresh(shown);
-        if (shown.item && grid_->is_selected(shown.item))
-            contents_->select();
-        else
-            contents_->unselect();
+item_grid::cell_holder::~cell_holder() = default;
+
+void item_grid::cell_holder::refresh() {
+    const entry& shown = info();
+    const int kind = shown.item ? TYPE_NORMAL : shown.is_action ? TYPE_SELL_ALL : TYPE_EMPTY;
+    if (!contents_ || contents_->item_type() != kind) make_contents(kind);
+    contents_->refresh(shown);
+    if (shown.item && grid_->is_selected(shown.item))
+        contents_->select();
+    else
+        contents_->unselect();
+}
+
+void item_grid::cell_holder::reset() {
+    if (contents_) contents_->reset();
+}
+
+const engine::image* item_grid::cell_holder::face() const { return contents_ ? contents_->face() : nullptr; }
+
+const engine::display_object* item_grid::cell_holder::picture() const {
+    return contents_ ? contents_->click_area() : nullptr;
+}
+
+int item_grid::cell_holder::equipment_base_index() const {
+    const auto* const piece = dynamic_cast<const equipment_info*>(info().item.get());
+    return piece ? piece->base_index() : -1;
+}
+
+void item_grid::cell_holder::make_contents(int in_kind) {
+    if (contents_) contents_->dispose();
+    const grid_options& options = grid_->options_;
+    const engine::texture_atlas* const atlas = grid_->atlas_;
+    if (in_kind == TYPE_NORMAL) {
+        contents_ = add_child(engine::make<contents_normal>(atlas, options, face_));
+    } else if (in_kind == TYPE_SELL_ALL) {
+        auto* const made = add_child(engine::make<contents_sell_all>(
+            atlas, options, face_, unless_dragged(engine::callback<>{this, [this] { grid_->on_action(); }})));
+        made->set_caption(&grid_->options_.action_caption);
+        contents_ = made;
+    } else {
+        contents_ = add_child(engine::make<contents_empty>(atlas, options, face_));
     }
+    set_click_area(contents_->click_area());
+}
 
-    void reset() override {
-        if (contents_) contents_->reset();
-    }
-
-    const engine::image* face() const { return contents_ ? contents_->face() : nullptr; }
-    const engine::display_object* picture() const { return contents_ ? contents_->click_area() : nullptr; }
-    /// The item's number in its store, -1 without an item.
-    int inventory_index() const { return info().item ? info().item->inventory_index() : -1; }
-    /// The design of a piece, -1 without one.
-    int equipment_base_index() const {
-        const auto* const piece = dynamic_cast<const equipment_info*>(info().item.get());
-        return piece ? piece->base_index() : -1;
-    }
-
-private:
-    void make_contents(int in_kind) {
-        if (contents_) contents_->dispose();
-        const grid_options& options = grid_->options_;
-        const engine::texture_atlas* const atlas = grid_->atlas_;
-        if (in_kind == TYPE_NORMAL) {
-            contents_ = add_child(engine::make<contents_normal>(atlas, options, face_));
-        } else if (in_kind == TYPE_SELL_ALL) {
-            auto* const made = add_child(engine::make<contents_sell_all>(
-                atlas, options, face_, unless_dragged(engine::callback<>{this, [this] { grid_->on_action(); }})));
-            made->set_caption(&grid_->options_.action_caption);
-            contents_ = made;
-        } else {
-            contents_ = add_child(engine::make<contents_empty>(atlas, options, face_));
-        }
-        set_click_area(contents_->click_area());
-    }
-
-    engine::weak<item_grid> grid_;
-    engine::rect face_;
-    engine::ref<contents_abstract> contents_;
-};
+engine::ref<item_grid::cell_holder> item_grid::new_item(engine::point in_size) {
+    return engine::make<cell_holder>(this, in_size);
+}
 
 item_grid::item_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box, grid_options in_options)
     : atlas_(in_atlas), box_(in_box), options_(std::move(in_options)) {}
@@ -230,7 +230,8 @@ void item_grid::init() {
                                                                            : std::round((box_.width - row_width) / 2),
                             .start_y = options_.first_row_y,
                             .pool_lines = 4};
-    list_obj_ = add_list<cell_holder>(this, box_, cells, this, size);
+    const auto make_row = [this, size]() -> engine::ref<list_item> { return new_item(size); };
+    list_obj_ = add_child(engine::make<list_view<entry>>(box_, cells, make_row));
     list_obj_->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &item_grid::on_click);
 }
 

@@ -110,9 +110,14 @@ public:
         bool is_dimmed = false;
     };
     class contents_abstract;
+    class cell_holder;
+
+protected:
+    /// A row of this grid, its cell `in_size`; a screen whose Part names its own rows makes those.
+    virtual engine::ref<cell_holder> new_item(engine::point in_size);
 
 private:
-    class cell_holder;
+    friend class cell_holder;
 
     void init() override;
     bool is_selected(const stat_obj_info* in_item) const;
@@ -125,6 +130,31 @@ private:
     grid_options options_;
     engine::ref<list_view<entry>> list_obj_;
     std::vector<engine::ref<stat_obj_info>> selected_;
+};
+
+/// One cell of a grid: the contents of its kind (an item, an empty place, the button), made anew only when the kind
+/// changes.
+class item_grid::cell_holder : public list_row<entry> {
+public:
+    cell_holder(item_grid* in_grid, engine::point in_size);
+    ~cell_holder() override;
+
+    void refresh() override;
+    void reset() override;
+
+    const engine::image* face() const;
+    const engine::display_object* picture() const;
+    /// The item's number in its store, -1 without an item.
+    int inventory_index() const { return info().item ? info().item->inventory_index() : -1; }
+    /// The design of a piece, -1 without one.
+    int equipment_base_index() const;
+
+private:
+    void make_contents(int in_kind);
+
+    engine::weak<item_grid> grid_;
+    engine::rect face_;
+    engine::ref<contents_abstract> contents_;
 };
 
 } // namespace packbound::contents::character_manage

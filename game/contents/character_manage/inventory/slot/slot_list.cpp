@@ -14,17 +14,6 @@ constexpr double LEVEL_CAPTION_RISE = 9;
 /// In the order of equipment_enum::PIECE_TYPES.
 constexpr const char* OUTLINES[] = {"weapon", "shield", "accessory", "armor"};
 
-class hero_slot : public item_slot {
-public:
-    hero_slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box,
-              std::string_view in_outline, bool in_empty_takes_touch)
-        : item_slot(in_atlas, in_type, in_box, in_outline), empty_takes_touch_(in_empty_takes_touch) {}
-    bool accept_touch() const override { return empty_takes_touch_ || item() != nullptr; }
-
-private:
-    bool empty_takes_touch_;
-};
-
 } // namespace
 
 item_slot::item_slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box,
@@ -54,13 +43,14 @@ void item_slot::show_only() {
 }
 
 slot_list::slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, bool in_has_armor,
-                     bool in_empty_takes_touch, double in_gap) {
+                     bool in_empty_takes_touch, double in_gap, const slot_maker& in_make) {
     using logic::equipment::equipment_enum::PIECE_TYPES;
     const int count = static_cast<int>(PIECE_TYPES.size()) - (in_has_armor ? 0 : 1);
     for (int at = 0; at < count; ++at) {
         const engine::rect box = place(in_strip, at, count, in_gap);
         add_slot(slots_.emplace_back(
-            engine::make<hero_slot>(in_atlas, PIECE_TYPES[at], box, OUTLINES[at], in_empty_takes_touch)));
+            in_make ? in_make(in_atlas, PIECE_TYPES[at], box, OUTLINES[at], in_empty_takes_touch)
+                    : engine::make<hero_slot>(in_atlas, PIECE_TYPES[at], box, OUTLINES[at], in_empty_takes_touch)));
     }
 }
 

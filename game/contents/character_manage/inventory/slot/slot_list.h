@@ -3,6 +3,8 @@
 #include "game/contents/character_manage/inventory/item_icon.h"
 #include "game/contents/character_manage/inventory/slot/slot_row.h"
 
+#include <functional>
+
 namespace packbound::obj {
 class pet_info;
 }
@@ -28,13 +30,30 @@ private:
     engine::ref<stat_obj_info> item_;
 };
 
+/// A hero's slot, which takes no touches while empty unless asked.
+class hero_slot : public item_slot {
+public:
+    hero_slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box,
+              std::string_view in_outline, bool in_empty_takes_touch)
+        : item_slot(in_atlas, in_type, in_box, in_outline), empty_takes_touch_(in_empty_takes_touch) {}
+    bool accept_touch() const override { return empty_takes_touch_ || item() != nullptr; }
+
+private:
+    bool empty_takes_touch_;
+};
+
 /// What a hero wears: weapon, shield, ring and, if asked for, armour. The slots' types are those of the equipment,
 /// and an empty one takes no touches unless asked.
 class slot_list : public slot_row {
 public:
-    /// With `in_empty_takes_touch` an empty slot may be selected too; `in_gap` lies between two slots.
+    /// Makes a slot from its atlas, type, box, outline and whether it takes touches while empty.
+    using slot_maker = std::function<engine::ref<hero_slot>(const engine::texture_atlas*, int, const engine::rect&,
+                                                            std::string_view, bool)>;
+
+    /// With `in_empty_takes_touch` an empty slot may be selected too; `in_gap` lies between two slots. A row whose
+    /// Part names its own slots makes them with `in_make`.
     slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, bool in_has_armor,
-              bool in_empty_takes_touch = false, double in_gap = theme::GRID);
+              bool in_empty_takes_touch = false, double in_gap = theme::GRID, const slot_maker& in_make = {});
 
     /// From the record of a full set or of a duel loadout.
     void set_shows_level(bool in_shows) {

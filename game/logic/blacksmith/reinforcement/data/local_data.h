@@ -4,17 +4,32 @@
 
 namespace packbound::logic::blacksmith::reinforcement::data {
 
-/// What reaching one reinforcement level costs and adds, for one grade letter.
-struct reinforcement_data {
-    int grade = 0;
-    int level = 0;
-    double gold = 0;
-    /// The share added to flat stats.
-    double add_ratio = 0;
-    /// The amount added to percent stats.
-    double add_percent_ratio = 0;
+/// What reaching one reinforcement level costs and adds, for one grade letter. Read only, once loaded.
+class reinforcement_data {
+public:
+    reinforcement_data(unsigned in_grade, unsigned in_level, double in_gold, double in_add_ratio,
+                       double in_add_percent_ratio)
+        : grade_(in_grade), level_(in_level), gold_(in_gold), add_ratio_(in_add_ratio),
+          add_percent_ratio_(in_add_percent_ratio) {}
 
     static reinforcement_data from_json(const engine::json& in_row);
+
+    /// The grade letter: 0 D to 3 A.
+    unsigned grade() const { return grade_; }
+    /// The level reached, 2 to 5.
+    unsigned level() const { return level_; }
+    double gold() const { return gold_; }
+    /// The share added to flat stats.
+    double add_ratio() const { return add_ratio_; }
+    /// The amount added to percent stats.
+    double add_percent_ratio() const { return add_percent_ratio_; }
+
+private:
+    unsigned grade_;
+    unsigned level_;
+    double gold_;
+    double add_ratio_;
+    double add_percent_ratio_;
 };
 
 /// The reinforcement table.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/monster/ui/monster.h"
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/pet/logic/pet_enum.h"
@@ -12,12 +13,33 @@ namespace packbound::obj {
 class monster_pet : public monster {
 public:
     using monster::monster;
+
+protected:
+    /// Its skeleton is the pet's own, from the pets' folder.
+    void init_armature_set(const monster_data& in_row) override {
+        set_rect(in_row.base_stat().offset_width, in_row.base_stat().offset_height);
+        const unit_base_stat& base = in_row.base_stat();
+        model_->init_armature_set(unit_model::skeleton_path("pet", in_row.filename()), in_row.filename(), base.offset_x,
+                                  base.offset_y, base.offset_width, base.offset_height);
+    }
 };
 
-using monster_pet_akadi = tower_builder<monster_pet>;
-using monster_pet_arina = ghost_caller<monster_pet>;
-using monster_pet_lena = slime_thrower<monster_pet>;
-using monster_pet_dark_arron = volley_shooter<monster_pet>;
+class monster_pet_akadi : public tower_builder<monster_pet> {
+public:
+    using tower_builder::tower_builder;
+};
+class monster_pet_arina : public ghost_caller<monster_pet> {
+public:
+    using ghost_caller::ghost_caller;
+};
+class monster_pet_lena : public slime_thrower<monster_pet> {
+public:
+    using slime_thrower::slime_thrower;
+};
+class monster_pet_dark_arron : public volley_shooter<monster_pet> {
+public:
+    using volley_shooter::volley_shooter;
+};
 
 /// They fight as plain twins.
 class monster_pet_morgan : public monster_pet {

@@ -1,0 +1,131 @@
+#include "game/contents/character_detail/view/character_view.h"
+
+#include "game/contents/character_manage/layout.h"
+#include "game/logic/dress/full_set/full_set_manager.h"
+#include "game/obj/unit/unit.h"
+#include "game/obj/unit/unit_enum.h"
+
+namespace packbound::contents::character_detail::view {
+namespace {
+
+namespace layout = character_manage::layout;
+
+constexpr engine::point GROUND_CORNER{-320, -56};
+constexpr double ICON_DISTANCE = 222;
+constexpr double HERO_RING_SCALE = 1.5;
+// Where each emblem stands from its ring's middle; its picture is drawn to stand on the ring from there.
+constexpr engine::point SKILL_EMBLEM_PLACE{10, -60};
+constexpr engine::point EQUIPMENT_EMBLEM_PLACE{12, -78};
+constexpr double FEET_ABOVE_SHEET = 60;
+// The captions on the land are red.
+constexpr theme::color CAPTION_COLOR = 0xFF0000;
+constexpr engine::color_filter GRAY{.gray = true};
+
+} // namespace
+
+namespace land_obj {
+
+land_obj_hero::land_obj_hero(const engine::texture_atlas* /*in_atlas*/, layer_land* in_owner) : owner_(in_owner) {
+    icon_hero_ = add_child(engine::make<menu_icon::menu_icon_hero>(HERO_RING_SCALE));
+    icon_skill_ =
+        add_child(engine::make<menu_icon::menu_icon_skill>(engine::callback<>{this, &land_obj_hero::on_touch_skill}));
+    icon_skill_->set_x(-ICON_DISTANCE);
+    icon_skill_->set_emblem_place(SKILL_EMBLEM_PLACE);
+    icon_inventory_ = add_child(
+        engine::make<menu_icon::menu_icon_inventory>(engine::callback<>{this, &land_obj_hero::on_touch_inventory}));
+    icon_inventory_->set_x(ICON_DISTANCE);
+    icon_inventory_->set_emblem_place(EQUIPMENT_EMBLEM_PLACE);
+    set_captions(lang_text(lang_enum::SKILL), lang_text(lang_enum::EQUIPMENT), CAPTION_COLOR);
+}
+
+menu_icon::menu_icon* land_obj_hero::icon(int in_menu) const {
+    switch (in_menu) {
+    case menu_icon::MENU_ICON_HERO_STAT: return icon_hero_;
+    case menu_icon::MENU_ICON_SKILL: return icon_skill_;
+    case menu_icon::MENU_ICON_INVENTORY: return icon_inventory_;
+    default: return nullptr;
+    }
+}
+
+bool land_obj_hero::select_icon_using_type(int in_menu) {
+    menu_icon::menu_icon* const chosen = icon(in_menu);
+    if (!chosen) return false;
+    for (int each = menu_icon::MENU_ICON_HERO_STAT; each <= menu_icon::MENU_ICON_INVENTORY; ++each)
+        icon(each)->unselect();
+    chosen->select();
+    return true;
+}
+
+void land_obj_hero::set_captions(std::string_view in_skill, std::string_view in_equipment, theme::color in_color) {
+    for (const auto& [shown, caption] :
+         {std::pair<menu_icon::menu_icon*, std::string_view>{icon_skill_, in_skill},
+          std::pair<menu_icon::menu_icon*, std::string_view>{icon_inventory_, in_equipment}}) {
+        shown->set_text(caption);
+        shown->fix_caption_color(in_color);
+    }
+}
+
+void land_obj_hero::on_touch_skill() {
+    if (owner_) owner_->dispatch_event(menu_icon::MENU_ICON_SKILL);
+    select_icon_using_type(menu_icon::MENU_ICON_SKILL);
+    play_click();
+}
+
+void land_obj_hero::on_touch_inventory() {
+    if (owner_) owner_->dispatch_event(menu_icon::MENU_ICON_INVENTORY);
+    select_icon_using_type(menu_icon::MENU_ICON_INVENTORY);
+    play_click();
+}
+
+} // namespace land_obj
+
+bool character::refresh(bool in_is_hero) {
+    if (in_is_hero)
+        return character_manage::character::refresh(
+            {obj::unit_enum::UNIT_TYPE_HERO,
+             logic::dress::full_set::full_set_manager::getInstance().current_full_set_index()});
+    engine::ref<obj::unit> figure = make_figure_ ? make_figure_() : engine::ref<obj::unit>{};
+    if (!figure) {
+        clear();
+        return false;
+    }
+    set_unit({obj::unit_enum::UNIT_TYPE_HERO, -1}, figure);
+    // A monster has only its battle model.
+    figure->show_back();
+    return true;
+}
+
+layer_land::layer_land(const engine::texture_atlas* in_atlas, double in_figure_scale, bool in_is_gray) {
+    img_ = ui_util::init_img(this, in_atlas, "layer_btm", GROUND_CORNER.x, GROUND_CORNER.y);
+    if (img_ && in_is_gray) img_->set_filter(GRAY);
+    land_obj_hero_ = add_child(engine::make<land_obj::land_obj_hero>(in_atlas, this));
+    // Over the hero's ring, so that the ring lies under the figure.
+    character_ = add_child(engine::make<character>(in_is_gray));
+    character_->set_scale(in_figure_scale);
+}
+
+bool layer_land::refresh_character_hero(bool in_is_hero) {
+    if (!character_->refresh(in_is_hero)) return false;
+    land_obj_hero_->show();
+    return true;
+}
+
+void layer_land::refresh() {
+    character_->show();
+    land_obj_hero_->reset();
+}
+
+character_view::character_view(const engine::texture_atlas* in_atlas, bool in_is_gray) {
+    layer_land_ = engine::make<layer_land>(in_atlas, layout::stretched(190, 290) / 100, in_is_gray);
+    ui_util::init_sprite(this, enums::CENTER_X, layout::stage_height() - FEET_ABOVE_SHEET)->add_child(layer_land_);
+    layer_land_->add_event_listener(layer_land::EVENT_SELECT_MENU, this, &character_view::on_select_menu);
+}
+
+bool character_view::refresh(bool in_is_hero) {
+    layer_land_->refresh_character_hero(in_is_hero);
+    dispatch_event(EVENT_SHOW_HERO_INFO);
+    layer_land_->refresh();
+    return true;
+}
+
+} // namespace packbound::contents::character_detail::view

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <functional>
+
+#include "game/contents/character_manage/view/character.h"
+#include "game/contents/character_manage/view/menu_icon.h"
+
+namespace packbound::contents::character_detail::view {
+
+class layer_land;
+
+namespace land_obj::menu_icon {
+
+/// The marks of the read-only views take the character screen's look: a ring, and for the skill and the equipment an
+/// emblem with its caption.
+using menu_icon = character_manage::menu_icon;
+/// The three marks of one fighter, by the part each stands for.
+enum menu_id { MENU_ICON_HERO_STAT = 0, MENU_ICON_SKILL = 1, MENU_ICON_INVENTORY = 2 };
+
+/// The ring under the figure; it takes no touch, the figure itself does.
+class menu_icon_hero : public character_manage::menu_icon_hero {
+public:
+    explicit menu_icon_hero(double in_ring_scale) : character_manage::menu_icon_hero(in_ring_scale) {}
+};
+
+class menu_icon_skill : public character_manage::menu_icon_skill {
+public:
+    explicit menu_icon_skill(engine::callback<> in_callback)
+        : character_manage::menu_icon_skill(std::move(in_callback)) {}
+};
+
+class menu_icon_inventory : public character_manage::menu_icon_inventory {
+public:
+    explicit menu_icon_inventory(engine::callback<> in_callback)
+        : character_manage::menu_icon_inventory(std::move(in_callback)) {}
+};
+
+} // namespace land_obj::menu_icon
+
+namespace land_obj {
+
+/// The fighter's three marks: the skill on the left, the hero's ring in the middle under the figure, the equipment on
+/// the right.
+class land_obj_hero : public engine::sprite {
+public:
+    land_obj_hero(const engine::texture_atlas* in_atlas, layer_land* in_owner);
+
+    /// Lights the hero's ring.
+    bool reset() { return select_icon_using_type(menu_icon::MENU_ICON_HERO_STAT); }
+    /// That mark alone lit; false, and nothing changed, for an id other than 0, 1 and 2.
+    bool select_icon_using_type(int in_menu);
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+    /// The skill's and the equipment's captions in other words, of one colour whether lit or not.
+    void set_captions(std::string_view in_skill, std::string_view in_equipment, theme::color in_color);
+
+private:
+    menu_icon::menu_icon* icon(int in_menu) const;
+    void on_touch_skill();
+    void on_touch_inventory();
+
+    engine::ref<menu_icon::menu_icon_hero> icon_hero_;
+    engine::ref<menu_icon::menu_icon_skill> icon_skill_;
+    engine::ref<menu_icon::menu_icon_inventory> icon_inventory_;
+    engine::weak<layer_land> owner_;
+};
+
+} // namespace land_obj
+
+/// Holds the one fighter shown, with its name under it; the duel's is grey.
+class character : public character_manage::character {
+public:
+    /// Makes the figure of a fighter that is not the player's own hero; none leaves the holder empty.
+    using figure_maker = std::function<engine::ref<obj::unit>()>;
+
+    explicit character(bool in_is_gray) : character_manage::character(in_is_gray) {}
+
+    void set_figure_maker(figure_maker in_maker) { make_figure_ = std::move(in_maker); }
+    /// The player's hero of the current full set, or the other fighter; false when no figure was made.
+    bool refresh(bool in_is_hero);
+
+private:
+    figure_maker make_figure_;
+};
+
+/// The land with the fighter standing on it and its three marks.
+class layer_land : public engine::sprite {
+public:
+    static constexpr engine::event<int> EVENT_SELECT_MENU{"event_select_menu"};
+
+    layer_land(const engine::texture_atlas* in_atlas, double in_figure_scale, bool in_is_gray);
+
+    /// False when no figure could be made; otherwise the marks are shown.
+    bool refresh_character_hero(bool in_is_hero);
+    /// Shows the fighter and lights the hero's ring.
+    void refresh();
+    bool select_icon_using_type(int in_menu) { return land_obj_hero_->select_icon_using_type(in_menu); }
+    using engine::sprite::dispatch_event;
+    /// Sends the id of a touched mark.
+    void dispatch_event(int in_menu) { dispatch_event(EVENT_SELECT_MENU, in_menu); }
+    character* figure() const { return character_; }
+    land_obj::land_obj_hero* land_obj() const { return land_obj_hero_; }
+
+private:
+    engine::ref<engine::image> img_;
+    engine::ref<land_obj::land_obj_hero> land_obj_hero_;
+    engine::ref<character> character_;
+};
+
+/// The read-only views' stage: one fighter on the land, whose marks choose the part shown below.
+class character_view : public engine::sprite {
+public:
+    static constexpr engine::event<> EVENT_SHOW_HERO_INFO{"event_show_hero_info"};
+    static constexpr engine::event<int> EVENT_SELECT_MENU{"event_select_menu"};
+
+    character_view(const engine::texture_atlas* in_atlas, bool in_is_gray);
+
+    /// The fighter anew, then "event_show_hero_info", then the fighter shown and the hero's ring lit. Always true.
+    bool refresh(bool in_is_hero);
+    /// Lights that mark; any other id changes nothing.
+    void select_menu(int in_menu) { layer_land_->select_icon_using_type(in_menu); }
+    character* figure() const { return layer_land_->figure(); }
+    layer_land* land() const { return layer_land_; }
+
+private:
+    void on_select_menu(int in_menu) { dispatch_event(EVENT_SELECT_MENU, in_menu); }
+
+    engine::ref<layer_land> layer_land_;
+};
+
+} // namespace packbound::contents::character_detail::view
