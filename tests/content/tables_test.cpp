@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <set>
 
@@ -213,14 +215,15 @@ TEST_F(tables, every_card_deck_and_note_can_be_had) {
     EXPECT_EQ(std::ssize(notes), NOTE_COUNT);
 }
 
-// The notice of a boss deck names the deck and its poster names the card, so one boss must not go by two names.
+// The notice of a boss deck names the deck and its poster names the card, so one boss must not go by two names: the
+// card may add a title to the boss's name, as a gilded boss keeps the deck of the plain one.
 TEST_F(tables, a_boss_deck_bears_its_boss_cards_name) {
     for (const auto language : {lang_enum::LANG_ENG, lang_enum::LANG_JP, lang_enum::LANG_TW, lang_enum::LANG_CN}) {
         lang_manager::getInstance().set_lang(language);
         for (const cell& deck : cells("deck", "n")) {
             if ((*deck.row)["t"].as_int() != BOSS_DECK) continue;
             const json& card = row("card", (*deck.row)["c1"].as_int());
-            EXPECT_EQ(lang_text(deck.value().as_string()), lang_text(card["n"].as_string()))
+            EXPECT_THAT(lang_text(card["n"].as_string()), testing::HasSubstr(lang_text(deck.value().as_string())))
                 << deck.place() << " in language " << language;
         }
     }

@@ -170,8 +170,7 @@ TEST_F(campaign, a_clear_pays_and_records_everything_it_gives_at_once) {
     game->run(1);
     game->back();
     ASSERT_TRUE(await_popup(POPUP_PAUSE));
-    EXPECT_TRUE(shows(lang_text(lang_enum::TXT_GO_TO_WORLD_KEPT)));
-    EXPECT_FALSE(shows("- " + lang_text(lang_enum::TXT_GO_TO_WORLD_WARNING)));
+    EXPECT_TRUE(shows("- " + lang_text(lang_enum::TXT_GO_TO_WORLD_WARNING)));
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_GO_TO_WORLD)));
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
     game->restart();

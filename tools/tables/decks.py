@@ -137,7 +137,7 @@ def boss_decks():
     for index, title, card, reward in [
         (249, "BOSS11", 63, (EQUIPMENT, 137, 1)), (250, "BOSS12", 64, (EQUIPMENT, 139, 1)),
         (264, "BOSS13", 66, (EQUIPMENT, 165, 1)), (284, "BOSS14", 70, (EQUIPMENT, 299, 1)),
-        (285, "BOSS17", 65, (EQUIPMENT, 191, 1)), (496, "BOSS15", 71, (SKILL, 39, 1)),
+        (285, "BOSS1", 65, (EQUIPMENT, 191, 1)), (496, "BOSS15", 71, (SKILL, 39, 1)),
     ]:
         yield Deck(index, title, BOSSES, [card], reward, LAST_STEP, False)
 

@@ -5,6 +5,7 @@
 
 #include "game/logic/enums.h"
 #include "game/logic/log/log.h"
+#include "game/ui/util/kinemo/util.h"
 
 namespace packbound {
 
@@ -96,8 +97,8 @@ void kinemo_factory::add_user(const std::string& in_name) {
 
 void kinemo_factory::call_back(const std::string& in_name, const armature_callback& in_callback) const {
     try {
-        const auto found = data_dic_.find(in_name);
-        in_callback(found == data_dic_.end() ? nullptr : engine::make<armature>(found->second.get()));
+        const std::optional<armature_data> built = ui::util::kinemo::util::set_armature(in_name);
+        in_callback(built ? &*built : nullptr);
     } catch (const std::exception& in_error) {
         trace(std::string("error: ") + in_error.what());
     }

@@ -8,6 +8,7 @@
 
 #include "engine/kinemo/armature.h"
 #include "engine/runtime/singleton.h"
+#include "game/common_lib/kinemo_loader/armature_data.h"
 
 namespace packbound {
 
@@ -15,8 +16,9 @@ namespace packbound {
 /// Each delivery counts as one user of the name; the data is freed when the last one lets go.
 class kinemo_factory : public engine::object, public engine::singleton<kinemo_factory> {
 public:
-    /// Receives a stopped armature, or null when the bytes are no skeleton.
-    using armature_callback = engine::callback<engine::kinemo::armature*>;
+    /// Receives a stopped armature, built by `ui::util::kinemo::util::set_armature`, or null when the bytes are no
+    /// skeleton.
+    using armature_callback = engine::callback<const armature_data*>;
 
     /// The address of a file such as "kinemo/game_ui/select_arrow".
     static std::string file_url(std::string_view in_filename);

@@ -40,7 +40,7 @@ void kinemo_loader_queue::on_bytes(const std::string* in_bytes) {
                                                              {this, &kinemo_loader_queue::finish_head});
 }
 
-void kinemo_loader_queue::finish_head(engine::kinemo::armature*) {
+void kinemo_loader_queue::finish_head(const armature_data*) {
     // The armature itself is not wanted. One that comes after a clear stays counted: the queue has let go already.
     if (load_data_vec_.empty()) return;
     loaded_data_vec_.push_back(std::move(load_data_vec_.front()));

@@ -5,11 +5,9 @@
 
 #include "engine/runtime/event.h"
 
-namespace engine::kinemo {
-class armature;
-}
-
 namespace packbound {
+
+class armature_data;
 
 /// Preloads a list of skeleton files one after another, so that a battle builds its figures without reading a file.
 class kinemo_loader_queue : public engine::event_dispatcher {
@@ -37,7 +35,7 @@ protected:
 
 private:
     void on_bytes(const std::string* in_bytes);
-    void finish_head(engine::kinemo::armature* in_armature);
+    void finish_head(const armature_data* in_data);
 
     /// The pending entries, the head being worked on, and those finished, loaded or not.
     std::vector<kinemo_loader_data> load_data_vec_;

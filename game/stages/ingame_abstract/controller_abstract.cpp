@@ -219,9 +219,8 @@ bool controller_abstract::set_pause() {
 }
 
 void controller_abstract::show_pause_popup() {
-    popup_manager::getInstance().show(
-        popup_enums::POPUP_PAUSE,
-        {{this, &self::onSelectResume}, {this, &self::onSelectExit}, stage_->game_data()->is_result_paid()});
+    popup_manager::getInstance().show(popup_enums::POPUP_PAUSE,
+                                      {{this, &self::onSelectResume}, {this, &self::onSelectExit}});
 }
 
 void controller_abstract::onSelectExit() { game_manager::getInstance().dispatch_event(EventIDManager::BACK); }

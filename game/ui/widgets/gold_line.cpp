@@ -36,6 +36,11 @@ void gold_line::on_dispose() {
     sprite::on_dispose();
 }
 
+void gold_line::count_to(int in_gold) {
+    txt_gold_->set_text("");
+    count_->set_value(in_gold);
+}
+
 void gold_line::reset() {
     count_->stop();
     count_->reset();

@@ -13,7 +13,8 @@ public:
     gold_line(double in_count_seconds, double in_text_width)
         : count_seconds_(in_count_seconds), text_width_(in_text_width) {}
 
-    void count_to(int in_gold) { count_->set_value(in_gold); }
+    /// Empties the line and counts from where the number stands.
+    void count_to(int in_gold);
     /// Shows 0 at once.
     void reset();
     void set_spinning(bool in_is_spinning);

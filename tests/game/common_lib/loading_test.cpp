@@ -257,7 +257,7 @@ TEST_F(loading_test, a_skeleton_in_flight_serves_its_waiters_once_each_and_count
 
     std::vector<std::string> calls;
     const auto note = [&](const std::string& in_who) {
-        return kinemo_factory::armature_callback{owner(), [&calls, in_who](engine::kinemo::armature* in_armature) {
+        return kinemo_factory::armature_callback{owner(), [&calls, in_who](const armature_data* in_armature) {
                                                      calls.push_back(in_who + (in_armature ? "" : " none"));
                                                  }};
     };
@@ -271,6 +271,14 @@ TEST_F(loading_test, a_skeleton_in_flight_serves_its_waiters_once_each_and_count
     run(1);
     EXPECT_THAT(calls, ElementsAre("first", "waiter"));
     EXPECT_EQ(factory.user_count("loading"), 3) << "a request without a handler is a user all the same";
+    {
+        const std::optional<armature_data> built = ui::util::kinemo::util::set_armature("loading");
+        ASSERT_TRUE(built.has_value());
+        EXPECT_EQ(built->armature_clip(), built->armature());
+        EXPECT_FALSE(built->animation()->is_playing());
+        EXPECT_FALSE(ui::util::kinemo::util::set_armature("no_such_skeleton").has_value());
+        EXPECT_EQ(factory.user_count("loading"), 3) << "building by name is no new user";
+    }
 
     EXPECT_FALSE(factory.remove_data("loading", "loading"));
     EXPECT_EQ(factory.user_count("loading"), 2);

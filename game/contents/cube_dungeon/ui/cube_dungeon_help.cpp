@@ -221,8 +221,18 @@ std::vector<obj::unit_index_lv_data> monsters_of(const logic::data::cube_dungeon
 part_cube::part_cube(engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row)
     : part_cube_dungeon_help(in_atlas, in_row, cube_pages_of(in_atlas, in_row)) {}
 
+engine::ref<help_page> desc::part_desc::make_page(int in_at, engine::rect in_room, help_page::build in_build) {
+    if (in_at == 0) return engine::make<page1>(in_room, std::move(in_build));
+    return paged_part::make_page(in_at, in_room, std::move(in_build));
+}
+
+engine::ref<help_page> part_cube::make_page(int /*in_at*/, engine::rect in_room, help_page::build in_build) {
+    return engine::make<page_cube>(in_room, std::move(in_build));
+}
+
 monster::part_monster::part_monster(engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row)
-    : part_cube_dungeon_help(in_atlas, in_row, {monster_list_page(monsters_of(in_row))}) {}
+    : part_cube_dungeon_help(in_atlas, in_row,
+                             {packbound::ui::popups::monster_list_page_of<list>(monsters_of(in_row))}) {}
 
 } // namespace help
 

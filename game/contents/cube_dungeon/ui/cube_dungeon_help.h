@@ -38,20 +38,49 @@ protected:
 };
 
 namespace desc {
+/// The dungeon's name over the two cubes that any weekday dungeon pays.
+class page1 : public packbound::ui::popups::help_page {
+public:
+    using help_page::help_page;
+};
 /// The two cubes that any weekday dungeon pays, under its name.
 class part_desc : public part_cube_dungeon_help {
 public:
     part_desc(engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row, std::string in_heading);
+
+protected:
+    engine::ref<packbound::ui::popups::help_page> make_page(int in_at, engine::rect in_room,
+                                                            packbound::ui::popups::help_page::build in_build) override;
 };
 } // namespace desc
+
+/// One monster's pet and its two level-51 cubes.
+class page_cube : public packbound::ui::popups::help_page {
+public:
+    using help_page::help_page;
+};
 
 /// A page for each of the dungeon's monsters with cubes: its pet's two level-51 cubes.
 class part_cube : public part_cube_dungeon_help {
 public:
     part_cube(engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row);
+
+protected:
+    engine::ref<packbound::ui::popups::help_page> make_page(int in_at, engine::rect in_room,
+                                                            packbound::ui::popups::help_page::build in_build) override;
 };
 
 namespace monster {
+/// One of the dungeon's monsters, its picture and its name.
+class item : public packbound::ui::popups::monster_item {
+public:
+    using monster_item::monster_item;
+};
+/// The dungeon's monsters.
+class list : public packbound::ui::popups::monster_list_of<item> {
+public:
+    using monster_list_of::monster_list_of;
+};
 /// The dungeon's monsters at its level, in a list that scrolls.
 class part_monster : public part_cube_dungeon_help {
 public:

@@ -1,5 +1,7 @@
 #include "game/stages/game/character/character_layer.h"
 
+#include <utility>
+
 #include "engine/tween/tween.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_events.h"
@@ -11,7 +13,6 @@
 namespace packbound::stages {
 namespace {
 
-constexpr double DARK_IMG_MAX_ALPHA = 0.7;
 constexpr double DARKEN_SECONDS = 0.3;
 constexpr double LIGHTEN_SECONDS = 1;
 
@@ -29,6 +30,18 @@ void character_layer::init() {
     hub.add_event_listener(game_enum::EVENT_CHARACTER_SORT_ALL, this, &character_layer::sort);
     hub.add_event_listener(game_enum::EVENT_CHARACTER_SORT_LAST, this, &character_layer::lift);
     hub.add_event_listener(game_enum::EVENT_CHARACTER_DARK_LAYER_VISIBLE, this, &character_layer::on_dark_request);
+    did_add_event_ = true;
+}
+
+void character_layer::on_dispose() {
+    if (std::exchange(did_add_event_, false)) game_manager::getInstance().remove_event_listeners(this);
+    if (img_dark_) {
+        engine::kill_tweens_of(img_dark_);
+        img_dark_->remove_from_parent();
+        img_dark_.reset();
+    }
+    show_dark_call_count_ = 0;
+    sprite::on_dispose();
 }
 
 bool character_layer::sort() {
@@ -67,7 +80,8 @@ void character_layer::on_dark_request(const dark_layer_request& in_request) {
 }
 
 void character_layer::show_dark() {
-    // Even at full darkness: a fade-out asked for in this same frame has not begun yet.
+    // At full darkness a fade-out asked for in this same frame still stands at 0.7, and must be stopped too.
+    if (img_dark_->visible() && img_dark_->alpha() == DARK_IMG_MAX_ALPHA && !engine::is_tweening(img_dark_)) return;
     engine::kill_tweens_of(img_dark_);
     img_dark_->set_visible(true);
     engine::tween_to(img_dark_, DARKEN_SECONDS).alpha(DARK_IMG_MAX_ALPHA);

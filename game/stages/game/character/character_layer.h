@@ -10,6 +10,9 @@ namespace packbound::stages {
 /// It needs no battle around it.
 class character_layer : public engine::sprite {
 public:
+    /// How dark the shown veil is.
+    static constexpr double DARK_IMG_MAX_ALPHA = 0.7;
+
     /// A unit lower on the screen covers one higher up.
     bool sort();
     /// Takes the veil away at once and forgets all requests for it; false without the veil.
@@ -17,6 +20,7 @@ public:
 
 protected:
     void init() override;
+    void on_dispose() override;
 
 private:
     void lift(obj::unit* in_unit);
@@ -27,6 +31,8 @@ private:
     engine::ref<engine::image> img_dark_;
     /// Requests overlap, so the veil stays until the last of them has ended.
     int show_dark_call_count_ = 0;
+    /// The three game-wide requests are heard.
+    bool did_add_event_ = false;
 };
 
 } // namespace packbound::stages

@@ -13,4 +13,16 @@ particle_effect_data::particle_effect_data(const std::string& in_data_path, cons
     file_loader::getInstance().load_img(in_texture_path, {this, keep_texture});
 }
 
+engine::ref<particle_effect_data> particle_effect_factory::make(unsigned, position) const {
+    // No effect type has particles of its own in the particle folder.
+    return {};
+}
+
+bool particle_effect::make(unsigned in_type, position in_target) {
+    const engine::ref<particle_effect_data> made = factory_.make(in_type, in_target);
+    if (!made) return false;
+    add_child(made);
+    return true;
+}
+
 } // namespace packbound::stages

@@ -23,11 +23,24 @@ private:
     double duration_;
 };
 
+/// Would make a type's particles from the particle folder; no type has any.
+class particle_effect_factory {
+public:
+    /// None, for every type.
+    engine::ref<particle_effect_data> make(unsigned in_type, position in_target) const;
+};
+
 /// The layer of particle effects.
 class particle_effect : public engine::sprite {
 public:
-    /// False for a type without particles, which is every type.
-    bool make(int /*in_type*/, position /*in_target*/) { return false; }
+    /// Adds what the factory makes; false for a type without particles, which is every type.
+    bool make(unsigned in_type, position in_target);
+
+protected:
+    void init() override { set_touchable(false); }
+
+private:
+    particle_effect_factory factory_;
 };
 
 } // namespace packbound::stages

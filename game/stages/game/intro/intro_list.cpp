@@ -15,9 +15,10 @@ constexpr double REPORT_DELAY_MS = 200;
 
 } // namespace
 
-bool intro_abstract::make_deco(std::string in_filename, std::string /*in_armature_name*/, double in_x, double in_y,
+bool intro_abstract::make_deco(std::string in_filename, std::string in_armature_name, double in_x, double in_y,
                                std::string in_bone_name, std::string in_texture_name, double in_scale_x) {
     deco_options options;
+    options.armature_name = std::move(in_armature_name);
     options.scale_x = in_scale_x;
     options.bone_name = std::move(in_bone_name);
     options.texture_name = std::move(in_texture_name);

@@ -28,10 +28,13 @@ bool state_intro::set_unit_pos(stage_ingame_abstract* in_stage) {
 void state_intro::enter(stage_ingame_abstract* in_stage) {
     set_unit_pos(in_stage);
     in_stage->hero()->refresh();
-    intro_list& intro = *as_field(in_stage).scenery().intro;
+    field_scenery& scenery = as_field(in_stage).scenery();
+    if (scenery.bg) scenery.bg->reset(0);
+    intro_list& intro = *scenery.intro;
     intro.show();
     intro.reset(0);
     in_stage->change_state<state_intro_run>();
+    announce(game_enum::EVENT_REFRESH_SPEED);
 }
 
 void state_intro_run::enter(stage_ingame_abstract* in_stage) {

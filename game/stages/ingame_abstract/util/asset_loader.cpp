@@ -5,6 +5,7 @@
 #include "game/logic/dress/full_set/full_set_info.h"
 #include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/logic/skill/data/skill_data.h"
+#include "game/logic/skill/skill_enum.h"
 #include "game/obj/buff/logic/data/local_data.h"
 #include "game/obj/bullet/logic/data/local_data.h"
 #include "game/obj/effect/effect_enum.h"
@@ -40,33 +41,37 @@ bool asset_loader::clear() {
 
 namespace {
 
-// Calls `in_visit` with the folder and name of each skeleton file that these need.
-template <class Visit> void visit_file(const std::string& in_folder, const std::string& in_name, Visit& in_visit) {
-    if (!in_name.empty() && in_name != "-") in_visit(in_folder, in_name);
+// Calls `in_visit` with the path and armature of each skeleton file that these need; a file without a name is none.
+template <class Visit> void visit_file(const std::string& in_path, const std::string& in_name, Visit& in_visit) {
+    if (!in_name.empty()) in_visit(in_path, in_name);
 }
 
 template <class Visit> void visit_skill(int in_skill_index, Visit& in_visit) {
     if (const obj::skill_data* const skill = obj::util_skill::get_skill(in_skill_index))
-        visit_file("skill", skill->obj_filename(), in_visit);
+        visit_file(logic::skill::skill_enum::make_db_path(skill->obj_filename()), skill->obj_filename(), in_visit);
 }
 
 template <class Visit> void visit_monster(int in_monster_index, Visit& in_visit) {
     const obj::monster_data* const monster = obj::monster_table::getInstance().get_data_using_index(in_monster_index);
     if (!monster) return;
-    visit_file(obj::monster_enum::get_skeleton_folder(in_monster_index), monster->filename(), in_visit);
+    visit_file("kinemo/" + std::string(obj::monster_enum::get_skeleton_folder(in_monster_index)) + "/" +
+                   monster->filename(),
+               monster->filename(), in_visit);
     visit_skill(monster->base_stat().skill_index, in_visit);
     for (const obj::unit_bullet_info& shot : monster->base_stat().bullet_info_vec()) {
         const obj::bullet_data* const bullet = obj::bullet_table::getInstance().get_data_using_index(shot.bullet_type);
         if (bullet && bullet->obj_type == obj::bullet_enum::OBJECT_TYPE_KINEMO)
-            visit_file("bullet", bullet->filename, in_visit);
+            visit_file("kinemo/bullet/" + bullet->filename, bullet->filename, in_visit);
     }
 }
 
 } // namespace
 
 bool asset_loader::load() {
-    const auto push_for_battle = [this](const std::string& in_folder, const std::string& in_name) {
-        push(in_folder, in_name);
+    load_type_ = LOAD_TYPE_NORMAL;
+    did_load_ = false;
+    const auto push_for_battle = [this](const std::string& in_path, const std::string& in_name) {
+        push(in_path, in_name);
     };
     if (const auto* const hero = logic::dress::full_set::full_set_manager::getInstance().current_full_set_info())
         for (int slot = 0; slot < hero->SKILL_SLOT_COUNT; ++slot)
@@ -77,27 +82,30 @@ bool asset_loader::load() {
             visit_skill(pet->base_stat.skill_index, push_for_battle);
 
     for (const char* const name : obj::effect_enum::get_kinemo_effect_armature_name_vec)
-        visit_file("effect", name, push_for_battle);
+        visit_file(obj::effect_enum::make_db_path(name), name, push_for_battle);
     for (const obj::buff_data& buff : obj::buff_table::getInstance().data())
-        visit_file("buff", buff.filename, push_for_battle);
-    visit_file("skill", "skill_magic_circle_blood", push_for_battle);
-    visit_file("skill", "skill_magic_circle_wood", push_for_battle);
-    if (pets.is_using_pet(obj::pet_enum::INDEX_MIU)) visit_file("skill", "skill_magic_circle_miu", push_for_battle);
-    if (pets.is_using_pet(obj::pet_enum::INDEX_LUNA)) visit_file("skill", "skill_dragon_fire_opening", push_for_battle);
+        if (buff.filename != "-") visit_file(buff.file_path(), buff.filename, push_for_battle);
+    const auto circle = [&push_for_battle](const std::string& in_name) {
+        visit_file(logic::skill::skill_enum::make_db_path(in_name), in_name, push_for_battle);
+    };
+    circle("skill_magic_circle_blood");
+    circle("skill_magic_circle_wood");
+    if (pets.is_using_pet(obj::pet_enum::INDEX_MIU)) circle("skill_magic_circle_miu");
+    if (pets.is_using_pet(obj::pet_enum::INDEX_LUNA)) circle("skill_dragon_fire_opening");
     start(LOAD_TYPE_NORMAL);
     return true;
 }
 
 bool asset_loader::load_monster_info(const std::vector<int>& in_monster_indexes) {
     if (!kinemo_loader_ || in_monster_indexes.empty()) return false;
-    const auto push_it = [this](const std::string& in_folder, const std::string& in_name) { push(in_folder, in_name); };
+    const auto push_it = [this](const std::string& in_path, const std::string& in_name) { push(in_path, in_name); };
     for (const int index : in_monster_indexes) visit_monster(index, push_it);
     start(LOAD_TYPE_MONSTER);
     return true;
 }
 
-void asset_loader::push(const std::string& in_folder, const std::string& in_name) {
-    kinemo_loader_->push_data(kinemo_factory::file_url("kinemo/" + in_folder + "/" + in_name), in_name);
+void asset_loader::push(const std::string& in_path, const std::string& in_name) {
+    kinemo_loader_->push_data(kinemo_factory::file_url(in_path), in_name);
 }
 
 void asset_loader::start(int in_load_type) {

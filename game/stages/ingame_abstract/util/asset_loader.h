@@ -33,7 +33,7 @@ protected:
     void on_dispose() override;
 
 private:
-    void push(const std::string& in_folder, const std::string& in_name);
+    void push(const std::string& in_path, const std::string& in_name);
     void start(int in_load_type);
     void on_queue_complete();
 

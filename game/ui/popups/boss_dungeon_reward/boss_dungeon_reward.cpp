@@ -565,6 +565,16 @@ boss_dungeon_reward_desc::boss_dungeon_reward_desc(engine::texture_atlas* in_atl
     : boss_dungeon_reward_part_abstract(
           in_atlas, {desc_page1, block(lang_enum::BOSS_DUNGEON_DESC18), block(lang_enum::BOSS_DUNGEON_DESC30)}) {}
 
+engine::ref<help_page> boss_dungeon_reward_desc::make_page(int in_at, engine::rect in_room, help_page::build in_build) {
+    using namespace boss_dungeon_reward_desc_pages;
+    switch (in_at) {
+    case 0: return engine::make<page1>(in_room, std::move(in_build));
+    case 1: return engine::make<page2>(in_room, std::move(in_build));
+    case 2: return engine::make<page3>(in_room, std::move(in_build));
+    default: return paged_part::make_page(in_at, in_room, std::move(in_build));
+    }
+}
+
 boss_dungeon_reward_item_main::boss_dungeon_reward_item_main(engine::texture_atlas* in_atlas)
     : boss_dungeon_reward_part_abstract(in_atlas, item_main_pages(in_atlas)) {}
 
@@ -573,7 +583,8 @@ boss_dungeon_reward_item_sub::boss_dungeon_reward_item_sub(engine::texture_atlas
           in_atlas, {std::bind_front(pet_ring_deck, in_atlas), std::bind_front(more_rewards, in_atlas)}) {}
 
 boss_dungeon_reward_monster::boss_dungeon_reward_monster(engine::texture_atlas* in_atlas)
-    : boss_dungeon_reward_part_abstract(in_atlas, {monster_list_page(MONSTERS)}) {}
+    : boss_dungeon_reward_part_abstract(in_atlas,
+                                        {monster_list_page_of<boss_dungeon_reward_monster_list::list>(MONSTERS)}) {}
 
 void boss_dungeon_reward::make_parts(const engine::rect& /*in_panel*/) {
     // The placed header hands over the whole panel; the pages keep to their own ground.
@@ -625,10 +636,26 @@ part_item::part_item(engine::texture_atlas* in_atlas)
           in_atlas, DUNGEON_HELP_PAGES,
           std::vector<help_page::build>{std::bind_front(packbound::ui::popups::fire_mountain_stones, in_atlas)}) {}
 
+engine::ref<help_page> desc::part_desc::make_page(int in_at, engine::rect in_room, help_page::build in_build) {
+    if (in_at == 0) return engine::make<page1>(in_room, std::move(in_build));
+    return paged_part::make_page(in_at, in_room, std::move(in_build));
+}
+
+engine::ref<help_page> part_equipment::make_page(int in_at, engine::rect in_room, help_page::build in_build) {
+    if (in_at == 0) return engine::make<equipment::page1>(in_room, std::move(in_build));
+    if (in_at == 1) return engine::make<equipment::page2>(in_room, std::move(in_build));
+    return paged_part::make_page(in_at, in_room, std::move(in_build));
+}
+
+engine::ref<help_page> part_item::make_page(int in_at, engine::rect in_room, help_page::build in_build) {
+    if (in_at == 0) return engine::make<item::page1>(in_room, std::move(in_build));
+    return paged_part::make_page(in_at, in_room, std::move(in_build));
+}
+
 monster::part_monster::part_monster(engine::texture_atlas* in_atlas)
     : paged_part(
           in_atlas, DUNGEON_HELP_PAGES,
-          std::vector<help_page::build>{packbound::ui::popups::monster_list_page(
+          std::vector<help_page::build>{packbound::ui::popups::monster_list_page_of<list>(
               {{74, 80}, {73, 75}, {21, 75}, {44, 75}, {46, 75}, {48, 75}, {49, 75}, {58, 75}, {61, 75}, {63, 75}},
               packbound::ui::popups::FIRE_MOUNTAIN_MONSTER_NAME_SIZE)}) {}
 

@@ -31,10 +31,31 @@ public:
     boss_dungeon_reward_part_abstract(engine::texture_atlas* in_atlas, std::vector<help_page::build> in_pages);
 };
 
+namespace boss_dungeon_reward_desc_pages {
+/// The mode's rules.
+class page1 : public help_page {
+public:
+    using help_page::help_page;
+};
+/// The first block of text.
+class page2 : public help_page {
+public:
+    using help_page::help_page;
+};
+/// The second block of text.
+class page3 : public help_page {
+public:
+    using help_page::help_page;
+};
+} // namespace boss_dungeon_reward_desc_pages
+
 /// The mode in three pages: its rules, then two blocks of text.
 class boss_dungeon_reward_desc : public boss_dungeon_reward_part_abstract {
 public:
     explicit boss_dungeon_reward_desc(engine::texture_atlas* in_atlas);
+
+protected:
+    engine::ref<help_page> make_page(int in_at, engine::rect in_room, help_page::build in_build) override;
 };
 
 /// The three pieces that only the boss dungeon drops, a page each.
@@ -48,6 +69,19 @@ class boss_dungeon_reward_item_sub : public boss_dungeon_reward_part_abstract {
 public:
     explicit boss_dungeon_reward_item_sub(engine::texture_atlas* in_atlas);
 };
+
+namespace boss_dungeon_reward_monster_list {
+/// A boss of the list, its picture and its name.
+class item : public monster_item {
+public:
+    using monster_item::monster_item;
+};
+/// The sixteen bosses.
+class list : public monster_list_of<item> {
+public:
+    using monster_list_of::monster_list_of;
+};
+} // namespace boss_dungeon_reward_monster_list
 
 /// The sixteen bosses in a list that scrolls; a touch on a picture shows them all.
 class boss_dungeon_reward_monster : public boss_dungeon_reward_part_abstract {
@@ -95,26 +129,71 @@ public:
 } // namespace tab
 
 namespace desc {
+/// The page about the mode and what it drops.
+class page1 : public help_page {
+public:
+    using help_page::help_page;
+};
 /// The title and one page about the mode and what it drops.
 class part_desc : public paged_part {
 public:
     explicit part_desc(engine::texture_atlas* in_atlas);
+
+protected:
+    engine::ref<help_page> make_page(int in_at, engine::rect in_room, help_page::build in_build) override;
 };
 } // namespace desc
+
+namespace equipment {
+/// The first armour.
+class page1 : public help_page {
+public:
+    using help_page::help_page;
+};
+/// The second armour.
+class page2 : public help_page {
+public:
+    using help_page::help_page;
+};
+} // namespace equipment
 
 /// The mode's two armours, a page each.
 class part_equipment : public paged_part {
 public:
     explicit part_equipment(engine::texture_atlas* in_atlas);
+
+protected:
+    engine::ref<help_page> make_page(int in_at, engine::rect in_room, help_page::build in_build) override;
 };
+
+namespace item {
+/// The four stones.
+class page1 : public help_page {
+public:
+    using help_page::help_page;
+};
+} // namespace item
 
 /// The four stones it drops, on one page.
 class part_item : public paged_part {
 public:
     explicit part_item(engine::texture_atlas* in_atlas);
+
+protected:
+    engine::ref<help_page> make_page(int in_at, engine::rect in_room, help_page::build in_build) override;
 };
 
 namespace monster {
+/// One of its monsters, its picture and its name.
+class item : public packbound::ui::popups::monster_item {
+public:
+    using monster_item::monster_item;
+};
+/// Its ten monsters.
+class list : public packbound::ui::popups::monster_list_of<item> {
+public:
+    using monster_list_of::monster_list_of;
+};
 /// Its ten monsters in a list that scrolls.
 class part_monster : public paged_part {
 public:

@@ -73,6 +73,37 @@ std::vector<obj::unit_index_lv_data> monsters_of(const logic::dungeon::data::dun
 
 } // namespace
 
+namespace dungeon_reward_reward {
+
+list::list(const engine::texture_atlas* in_atlas)
+    : list_view(REWARD_AREA,
+                {.item_height = reward_name_row::HEIGHT,
+                 .gap_v = REWARD_GAP,
+                 .start_x = REWARD_START,
+                 .start_y = REWARD_START,
+                 .pool_lines = POOL_ROWS},
+                [in_atlas]() -> engine::ref<list_item> {
+                    return engine::make<reward_name_row>(REWARD_ROW_WIDTH, in_atlas, reward_name_row::kind::to_win);
+                }) {}
+
+bool list::make(int in_type, const logic::dungeon::data::dungeon_data& in_dungeon) {
+    make_list(rewards_of(in_dungeon, in_type));
+    return !records().empty();
+}
+
+} // namespace dungeon_reward_reward
+
+namespace dungeon_reward_monster {
+
+list::list(const engine::rect& in_area) : monster_list_of(in_area, MONSTER_NAME_SIZE) {}
+
+bool list::make(const logic::dungeon::data::dungeon_data& in_dungeon) {
+    make_list(monsters_of(in_dungeon));
+    return !records().empty();
+}
+
+} // namespace dungeon_reward_monster
+
 void dungeon_reward::init_contents() {
     // Its close button closes in silence.
     close_clicks_ = false;
@@ -95,14 +126,8 @@ void dungeon_reward::init_contents() {
         bar->init_item(type, face, lang_text(caption), TAB_LABEL);
     bar->add_event_listener(tab_enum::EVENT_SELECT, {this, &dungeon_reward::select});
     tabs_ = bar;
-    rewards_ = add_list<reward_name_row>(group_, REWARD_AREA,
-                                         {.item_height = reward_name_row::HEIGHT,
-                                          .gap_v = REWARD_GAP,
-                                          .start_x = REWARD_START,
-                                          .start_y = REWARD_START,
-                                          .pool_lines = POOL_ROWS},
-                                         REWARD_ROW_WIDTH, atlas_.get(), reward_name_row::kind::to_win);
-    monsters_ = add_monster_list(group_, MONSTER_AREA);
+    rewards_ = group_->add_child(engine::make<dungeon_reward_reward::list>(atlas_.get()).get());
+    monsters_ = group_->add_child(engine::make<dungeon_reward_monster::list>(MONSTER_AREA).get());
     complete_init();
 }
 
@@ -131,11 +156,11 @@ void dungeon_reward::select(int in_type) {
     // Only the list shown scrolls.
     if (in_type == TYPE_MONSTER) {
         rewards_->hide();
-        monsters_->make_list(monsters_of(*dungeon));
+        monsters_->make(*dungeon);
         monsters_->show();
     } else {
         monsters_->hide();
-        rewards_->make_list(rewards_of(*dungeon, in_type));
+        rewards_->make(in_type, *dungeon);
         rewards_->show();
     }
 }

@@ -4,7 +4,12 @@
 #include "game/obj/unit/data/unit_index_lv_data.h"
 #include "game/ui/common/tab/tab_list.h"
 #include "game/ui/popup/args/dungeon_reward_arg.h"
+#include "game/ui/popups/help/help_popup.h"
 #include "game/ui/screen.h"
+
+namespace packbound::logic::dungeon::data {
+struct dungeon_data;
+} // namespace packbound::logic::dungeon::data
 
 namespace packbound::ui::popups {
 
@@ -30,6 +35,36 @@ public:
 
 } // namespace dungeon_reward_tabs
 
+namespace dungeon_reward_reward {
+
+/// What one of the tabs says that the dungeon may give, as its rows name them.
+class list : public list_view<obj::reward_data> {
+public:
+    explicit list(const engine::texture_atlas* in_atlas);
+    /// The equipment for the equipment tab, every other reward for the item tab; false when that leaves none.
+    bool make(int in_type, const logic::dungeon::data::dungeon_data& in_dungeon);
+};
+
+} // namespace dungeon_reward_reward
+
+namespace dungeon_reward_monster {
+
+/// One of the dungeon's monsters, its picture and its name.
+class item : public monster_item {
+public:
+    using monster_item::monster_item;
+};
+
+/// The dungeon's monsters that the album shows, the boss last.
+class list : public monster_list_of<item> {
+public:
+    explicit list(const engine::rect& in_area);
+    /// Lists the monsters of that dungeon; false when it names none.
+    bool make(const logic::dungeon::data::dungeon_data& in_dungeon);
+};
+
+} // namespace dungeon_reward_monster
+
 /// What a dungeon may give and who guards it: its equipment, its other rewards and its monsters, a tab each.
 class dungeon_reward : public popup_with<dungeon_reward_arg> {
 public:
@@ -51,8 +86,8 @@ private:
     engine::ref<user_pic> pic_;
     engine::ref<engine::text_field> txt_desc_;
     engine::ref<tab_list_abstract> tabs_;
-    list_view<obj::reward_data>* rewards_ = nullptr;
-    list_view<obj::unit_index_lv_data>* monsters_ = nullptr;
+    dungeon_reward_reward::list* rewards_ = nullptr;
+    dungeon_reward_monster::list* monsters_ = nullptr;
 };
 
 } // namespace packbound::ui::popups

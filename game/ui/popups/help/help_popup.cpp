@@ -21,59 +21,63 @@ constexpr double ARROW_WIDTH = 64;
 constexpr kit::tab_colors TAB_COLORS{.selected = 0x07DEE6, .normal = theme::BLACK};
 constexpr double FACE_TAB_PITCH = 144;
 constexpr engine::rect MONSTER_LIST_AREA{0, 0, 463, 440};
-constexpr double MONSTER_ROW_HEIGHT = 123;
 constexpr double MONSTER_ROW_GAP = 17;
-
-/// A row of a help's monster list: the picture, which opens the details of every monster of the list, and the name.
-class monster_row : public list_row<obj::unit_index_lv_data> {
-public:
-    monster_row(double in_width, double in_name_size) : width_(in_width), name_size_(in_name_size) {}
-
-private:
-    void init() override {
-        pic_ = add_child(engine::make<user_pic>(MONSTER_ROW_HEIGHT, MONSTER_ROW_HEIGHT));
-        ui_util::on_tap(pic_, unless_dragged({this, &monster_row::open}));
-        const double x = MONSTER_ROW_HEIGHT + theme::MARGIN;
-        name_ =
-            kit::add_text(this, {x, 0, width_ - x, MONSTER_ROW_HEIGHT}, "",
-                          help_style::SUBHEADING.sized(name_size_).colored(help_style::BODY_COLOR), text_align::left);
-    }
-    void refresh() override {
-        // A hard fling leaves the rows as they are; they are drawn again when it ends.
-        if (is_strong_auto_move()) return;
-        // A row passes from monster to monster as the list scrolls; one missing from the table leaves it empty.
-        name_->set_text("");
-        pic_->reset();
-        const auto* const row = obj::monster_table::getInstance().get_data_using_index(info().index());
-        if (!row) return;
-        name_->set_text(fill_text("<{0}>", row->name()));
-        pic_->set_pic_using_url("", row->file_path());
-    }
-    void open() {
-        play_click();
-        const auto& rows = static_cast<const list_view<obj::unit_index_lv_data>*>(owner())->records();
-        obj::monster_manager::getInstance().show_detail_info_popup(rows);
-    }
-
-    double width_;
-    double name_size_;
-    engine::ref<user_pic> pic_;
-    engine::ref<engine::text_field> name_;
-};
 
 } // namespace
 
-list_view<obj::unit_index_lv_data>* add_monster_list(engine::container* in_parent, const engine::rect& in_area,
-                                                     double in_name_size) {
-    return add_list<monster_row>(in_parent, in_area, {.item_height = MONSTER_ROW_HEIGHT, .gap_v = MONSTER_ROW_GAP},
-                                 in_area.width, in_name_size);
+void monster_item::init() {
+    pic_ = add_child(engine::make<user_pic>(HEIGHT, HEIGHT));
+    ui_util::on_tap(pic_, unless_dragged({this, &monster_item::open}));
+    const double x = HEIGHT + theme::MARGIN;
+    name_ = kit::add_text(this, {x, 0, width_ - x, HEIGHT}, "",
+                          help_style::SUBHEADING.sized(name_size_).colored(help_style::BODY_COLOR), text_align::left);
+}
+
+void monster_item::refresh() {
+    // A hard fling leaves the rows as they are; they are drawn again when it ends.
+    if (is_strong_auto_move()) return;
+    // A row passes from monster to monster as the list scrolls; one missing from the table leaves it empty.
+    name_->set_text("");
+    pic_->reset();
+    const auto* const row = obj::monster_table::getInstance().get_data_using_index(info().index());
+    if (!row) return;
+    name_->set_text(fill_text("<{0}>", row->name()));
+    pic_->set_pic_using_url("", row->file_path());
+}
+
+void monster_item::open() {
+    play_click();
+    static_cast<const monster_list*>(owner())->show_detail_popup();
+}
+
+monster_list::monster_list(const engine::rect& in_area, ui::vexel::list::list::row_factory in_make_row)
+    : list_view(in_area, {.item_height = monster_item::HEIGHT, .gap_v = MONSTER_ROW_GAP}, std::move(in_make_row)) {}
+
+monster_list::monster_list(const engine::rect& in_area, double in_name_size)
+    : monster_list(in_area, [width = in_area.width, in_name_size]() -> engine::ref<list_item> {
+          return engine::make<monster_item>(width, in_name_size);
+      }) {}
+
+bool monster_list::show_detail_popup() const {
+    if (records().empty()) return false;
+    obj::monster_manager::getInstance().show_detail_info_popup(records());
+    return true;
+}
+
+monster_list* add_monster_list(engine::container* in_parent, const engine::rect& in_area, double in_name_size) {
+    return in_parent->add_child(engine::make<monster_list>(in_area, in_name_size).get());
 }
 
 help_page::build monster_list_page(std::vector<obj::unit_index_lv_data> in_monsters, double in_name_size) {
-    return [monsters = std::move(in_monsters), in_name_size](help_page* in_page, engine::rect in_box) {
+    return monster_list_page(std::move(in_monsters), in_name_size, &add_monster_list);
+}
+
+help_page::build monster_list_page(std::vector<obj::unit_index_lv_data> in_monsters, double in_name_size,
+                                   monster_list_maker in_make) {
+    return [monsters = std::move(in_monsters), in_name_size, in_make](help_page* in_page, engine::rect in_box) {
         const engine::rect area{in_box.x, in_box.y, std::min(MONSTER_LIST_AREA.width, in_box.width),
                                 std::min(MONSTER_LIST_AREA.height, in_box.height)};
-        add_monster_list(in_page, area, in_name_size)->make_list(monsters);
+        in_make(in_page, area, in_name_size)->make_list(monsters);
     };
 }
 
@@ -86,14 +90,15 @@ engine::text_field* add_line(engine::container* in_parent, engine::rect& out_roo
 void paged_part::init() {
     if (own_) own_(this);
     if (arrows_) {
-        for (help_page::build& build : builds_) add_page(add_child(engine::make<help_page>(room_, std::move(build))));
+        for (int at = 0; at < std::ssize(builds_); ++at)
+            add_page(add_child(make_page(at, room_, std::move(builds_[at])).get()));
         if (builds_.size() > 1) init_arrow(arrows_->left.x, arrows_->right_x, arrows_->left.y);
         return;
     }
     const engine::rect inner = room_.grown(-theme::GAP);
     const engine::rect page_room = inner.grown(-theme::GRID);
-    for (help_page::build& build : builds_)
-        add_page(add_child(engine::make<help_page>(builds_.size() > 1 ? page_room : inner, std::move(build))));
+    for (int at = 0; at < std::ssize(builds_); ++at)
+        add_page(add_child(make_page(at, builds_.size() > 1 ? page_room : inner, std::move(builds_[at])).get()));
     if (builds_.size() > 1)
         // Astride the panel's edges, clear of the text.
         init_arrow(room_.x - ARROW_WIDTH + 8, room_.right() - 8, room_.y + room_.height / 2 - 40);

@@ -11,6 +11,7 @@
 #include "game/ui/common/tab/tab_list.h"
 #include "game/ui/popup/vexel/popup.h"
 #include "game/ui/theme.h"
+#include "game/ui/user_pic/user_pic.h"
 
 namespace packbound {
 class tab_list_abstract;
@@ -39,9 +40,66 @@ class help_page;
 /// The names stand at `in_name_size`.
 std::function<void(help_page*, engine::rect)> monster_list_page(std::vector<obj::unit_index_lv_data> in_monsters,
                                                                 double in_name_size = MONSTER_NAME_SIZE);
+/// A row of a help's monster list: the picture, which opens the details of every monster of the list, and the name.
+class monster_item : public list_row<obj::unit_index_lv_data> {
+public:
+    static constexpr double HEIGHT = 123;
+
+    monster_item(double in_width, double in_name_size) : width_(in_width), name_size_(in_name_size) {}
+    /// The monster and its level; only while the row shows one.
+    const obj::unit_index_lv_data& data() const { return info(); }
+
+protected:
+    void init() override;
+    void refresh() override;
+
+private:
+    void open();
+
+    double width_;
+    double name_size_;
+    engine::ref<user_pic> pic_;
+    engine::ref<engine::text_field> name_;
+};
+
+/// A help's list of monsters, each row the monster's picture and its name.
+class monster_list : public list_view<obj::unit_index_lv_data> {
+public:
+    monster_list(const engine::rect& in_area, double in_name_size);
+
+    /// Opens the monster details with the records of all rows, in list order; false without rows.
+    bool show_detail_popup() const;
+
+protected:
+    monster_list(const engine::rect& in_area, ui::vexel::list::list::row_factory in_make_row);
+};
+
+/// A help's own monster list, whose rows are its own `Item`s.
+template <class Item> class monster_list_of : public monster_list {
+public:
+    monster_list_of(const engine::rect& in_area, double in_name_size)
+        : monster_list(in_area, [width = in_area.width, in_name_size]() -> engine::ref<list_item> {
+              return engine::make<Item>(width, in_name_size);
+          }) {}
+};
+
 /// The same list in an area of its own, without records yet.
-list_view<obj::unit_index_lv_data>* add_monster_list(engine::container* in_parent, const engine::rect& in_area,
-                                                     double in_name_size = MONSTER_NAME_SIZE);
+monster_list* add_monster_list(engine::container* in_parent, const engine::rect& in_area,
+                               double in_name_size = MONSTER_NAME_SIZE);
+/// Adds a help's own monster list to a page.
+using monster_list_maker = monster_list* (*)(engine::container*, const engine::rect&, double);
+std::function<void(help_page*, engine::rect)> monster_list_page(std::vector<obj::unit_index_lv_data> in_monsters,
+                                                                double in_name_size, monster_list_maker in_make);
+/// A page of a help's own monster list, of the class `List`.
+template <class List>
+std::function<void(help_page*, engine::rect)> monster_list_page_of(std::vector<obj::unit_index_lv_data> in_monsters,
+                                                                   double in_name_size = MONSTER_NAME_SIZE) {
+    return monster_list_page(
+        std::move(in_monsters), in_name_size,
+        [](engine::container* in_parent, const engine::rect& in_area, double in_size) -> monster_list* {
+            return in_parent->add_child(engine::make<List>(in_area, in_size).get());
+        });
+}
 
 /// A page whose build is a function of the room it may fill.
 class help_page : public page_abstract {
@@ -74,6 +132,12 @@ public:
                std::vector<help_page::build> in_pages, std::optional<arrow_places> in_arrows = {})
         : part_abstract(in_atlas), room_(in_room), own_(std::move(in_own)), builds_(std::move(in_pages)),
           arrows_(in_arrows) {}
+
+protected:
+    /// The page at that place, of the part's own class where it has one.
+    virtual engine::ref<help_page> make_page(int /*in_at*/, engine::rect in_room, help_page::build in_build) {
+        return engine::make<help_page>(in_room, std::move(in_build));
+    }
 
 private:
     void init() override;

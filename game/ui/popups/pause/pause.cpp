@@ -65,10 +65,8 @@ void pause::refresh() {
     remove_click_event();
     for (btn_select* toggle : btn_select_vec_) toggle->refresh();
     if (!txt_warning_) return;
-    // Once the clear has paid the run, leaving costs nothing, and the warning would say otherwise.
-    txt_warning_->set_text(arg_.is_result_kept ? lang_text(lang_enum::TXT_GO_TO_WORLD_KEPT)
-                                               : "- " + lang_text(lang_enum::TXT_GO_TO_WORLD_WARNING));
-    txt_warning_->set_color(arg_.is_result_kept ? theme::TEXT : theme::TEXT_BAD);
+    txt_warning_->set_text("- " + lang_text(lang_enum::TXT_GO_TO_WORLD_WARNING));
+    txt_warning_->set_color(theme::TEXT_BAD);
 }
 
 void pause::choose(const engine::callback<>& in_callback) {

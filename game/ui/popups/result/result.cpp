@@ -116,6 +116,8 @@ void result::set_action_enable_state() {
 }
 
 bool result::check_prompts() {
+    // Neither prompt comes once the player has left for somewhere.
+    if (did_click_) return false;
     popup_manager& popups = popup_manager::getInstance();
     if (progress().current_level() == stage_data_enum::LEVEL_BLOOD && arg_.stage_level == LAST_BLOOD_STAGE) {
         popups.show_message(lang_text(lang_enum::LAST_STAGE_CLEAR));

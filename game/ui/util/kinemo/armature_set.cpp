@@ -41,9 +41,9 @@ bool armature_set::init_using_byte_array(const std::string& in_filename, const s
     return true;
 }
 
-void armature_set::on_built(engine::kinemo::armature* in_armature) {
+void armature_set::on_built(const armature_data* in_data) {
     kinemo_factory& factory = kinemo_factory::getInstance();
-    if (!in_armature) {
+    if (!in_data) {
         if (armature_name_.empty() || armature_) return;
         if (load_tries_ >= MAX_LOAD_TRIES) return give_up();
         logic::log::log::getInstance().print_trace("armature set", "set armature error! remake");
@@ -51,17 +51,21 @@ void armature_set::on_built(engine::kinemo::armature* in_armature) {
         is_load_force_ = true;
         return read_file();
     }
+    engine::kinemo::armature* const in_armature = in_data->armature();
     if (armature_ || in_armature->name() != armature_name_) {
         factory.remove_data(in_armature->name(), in_armature->name()); // the answer to a request from before a clearing
         return;
     }
-    take(in_armature);
+    take(*in_data);
+    armatureClip_ = in_data->armature_clip();
+    stop();
     dispatch_event(EVENT_LOADED, in_armature);
 }
 
-void armature_base_set::take(engine::kinemo::armature* in_armature) {
-    armature_ = in_armature;
-    in_armature->add_event_listener(engine::kinemo::armature::COMPLETE, this, &armature_base_set::on_complete);
+void armature_base_set::take(const armature_data& in_data) {
+    armature_ = in_data.armature();
+    animation_ = in_data.animation();
+    animation_->add_event_listener(engine::kinemo::armature::COMPLETE, this, &armature_base_set::on_complete);
 }
 
 void armature_set::give_up() {
@@ -79,13 +83,17 @@ bool armature_base_set::clear(bool in_remove_from_cache) {
     if (armature_ && in_remove_from_cache) kinemo_factory::getInstance().remove_data(armature_name_, armature_name_);
     stop();
     clear_clip();
+    animation_ = nullptr;
     armature_.dispose_and_reset();
     armature_name_.clear();
     return true;
 }
 
 bool armature_set::clear_clip() {
-    if (!armature_) return false;
+    if (!armatureClip_) return false;
+    // The clip is the armature itself: disposing it takes it off its parent.
+    armatureClip_ = nullptr;
+    animation_ = nullptr;
     armature_.dispose_and_reset();
     return true;
 }
@@ -98,14 +106,14 @@ void armature_base_set::on_dispose() {
 bool armature_base_set::start(std::string_view in_name, bool in_force) {
     if (!armature_ || armature_->animation_names().empty()) return false;
     const std::string_view name = in_name.empty() ? armature_->animation_names().front() : in_name;
-    if ((!in_force && name == ani_name()) || !armature_->play(name)) return false;
+    if ((!in_force && name == ani_name()) || !animation_->play(name)) return false;
     engine::kinemo::world_clock::getInstance().add(armature_);
     return true;
 }
 
 bool armature_base_set::stop() {
     if (!armature_) return false;
-    armature_->stop();
+    animation_->stop();
     engine::kinemo::world_clock::getInstance().remove(armature_);
     return true;
 }
@@ -116,16 +124,16 @@ void armature_base_set::on_complete(const std::string& in_name) {
 }
 
 bool armature_base_set::set_fps(double in_fps) {
-    if (armature_) armature_->set_time_scale(in_fps / enums::FPS_NORMAL);
-    return armature_ != nullptr;
+    if (animation_) animation_->set_time_scale(in_fps / enums::FPS_NORMAL);
+    return animation_ != nullptr;
 }
 
 void armature_set::set_visible(bool in_visible) {
-    if (armature_) armature_->set_visible(in_visible);
+    if (armatureClip_) armatureClip_->set_visible(in_visible);
 }
 
 std::string_view armature_base_set::ani_name() const {
-    return is_playing() ? std::string_view(armature_->last_animation_name()) : std::string_view();
+    return is_playing() ? std::string_view(animation_->last_animation_name()) : std::string_view();
 }
 
 } // namespace packbound

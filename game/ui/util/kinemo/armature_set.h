@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/kinemo/armature.h"
+#include "game/common_lib/kinemo_loader/armature_data.h"
 
 namespace packbound {
 
@@ -32,16 +33,18 @@ public:
     /// Null before loading.
     engine::kinemo::armature* armature() const { return armature_; }
     const std::string& armature_name() const { return armature_name_; }
-    bool is_playing() const { return armature_ && armature_->is_playing(); }
+    bool is_playing() const { return armature_ && animation_->is_playing(); }
     /// Empty when nothing plays.
     std::string_view ani_name() const;
 
 protected:
     void on_dispose() override;
     /// Takes a built armature on and listens for the ends of its animations.
-    void take(engine::kinemo::armature* in_armature);
+    void take(const armature_data& in_data);
 
     engine::ref<engine::kinemo::armature> armature_;
+    /// What plays the armature's animations; null until built.
+    engine::kinemo::armature* animation_ = nullptr;
     /// The name of the cached data, which is the armature's.
     std::string armature_name_;
 
@@ -71,16 +74,17 @@ public:
     void show() override { set_visible(true); }
     void hide() override { set_visible(false); }
 
-    /// The node that shows the armature: the armature itself.
-    engine::kinemo::armature* armatureClip() const { return armature_; }
+    /// The node that shows the armature; null until built.
+    engine::display_object* armatureClip() const { return armatureClip_; }
 
 private:
     void read_file();
     void on_bytes(const std::string* in_bytes) { init_using_byte_array(filename_, in_bytes, armature_name_); }
-    void on_built(engine::kinemo::armature* in_armature);
+    void on_built(const armature_data* in_data);
     void give_up();
     void set_visible(bool in_visible);
 
+    engine::display_object* armatureClip_ = nullptr;
     std::string filename_;
     bool is_load_force_ = false;
     int load_tries_ = 0;

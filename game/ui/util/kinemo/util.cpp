@@ -1,8 +1,17 @@
 #include "game/ui/util/kinemo/util.h"
 
 #include "engine/runtime/timer.h"
+#include "game/common_lib/kinemo_loader/kinemo_factory.h"
 
 namespace packbound::ui::util::kinemo::util {
+
+std::optional<armature_data> set_armature(const std::string& in_armature_name, bool in_need_stop_ani) {
+    engine::kinemo::armature* const built = kinemo_factory::getInstance().build_armature(in_armature_name);
+    if (!built) return std::nullopt;
+    armature_data made{built};
+    if (in_need_stop_ani) made.animation()->stop();
+    return made;
+}
 
 decoration* init_deco(engine::container* in_parent, std::string in_filename, double in_x, double in_y,
                       deco_options in_options, engine::callback<decoration*> in_complete_callback) {

@@ -1,11 +1,19 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include "game/common_lib/kinemo_loader/armature_data.h"
 #include "game/ui/vexel/decoration.h"
 
 namespace packbound {
 
 /// Makes, places and takes down skeleton decorations.
 namespace ui::util::kinemo::util {
+
+/// Builds the armature of that name from the data cached under it, stopped unless told not to; none when no data
+/// of that name is cached. The skeleton factory hands every armature out through it.
+std::optional<armature_data> set_armature(const std::string& in_armature_name, bool in_need_stop_ani = true);
 
 /// Adds a decoration of a file such as "kinemo/game_ui/select_arrow"; it starts loading a moment later.
 /// The callback runs when it has loaded, and when its file was read and never built; a file that cannot be read
