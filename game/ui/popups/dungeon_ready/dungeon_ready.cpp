@@ -997,6 +997,45 @@ void list_page::refresh_rows() {
     if (list_ && did_reset_) list_->make_list(rows(), true);
 }
 
+void keyed_page::init_keyed(std::string_view in_desc2) {
+    init_text(lang_text(lang_enum::DUNGEON_DETAIL));
+    txt_desc2_ = add_desc2(this, in_desc2);
+    key_info_ = add_child(engine::make<key_info>(atlas_.get()));
+    txt_free_count_ = add_free_count(this);
+}
+
+void keyed_page::show() {
+    list_page::show();
+    key_info_->refresh();
+    refresh_free_count();
+}
+
+bool keyed_page::reset() {
+    if (part_abstract::reset()) return true;
+    refresh_btn();
+    return true;
+}
+
+bool keyed_page::wire_keyed(bool in_add) {
+    if (!(in_add ? list_page::add_event() : list_page::remove_event())) return false;
+    add_listener(in_add, user_data::getInstance(), user_data::EVENT_REFRESH_KEY, this, [this] {
+        key_info_->refresh();
+        refresh_btn();
+    });
+    add_listener(in_add, game_manager::getInstance(), game_enum::EVENT_SERVER_STATUS_RESULT, this,
+                 [this](bool) { refresh_entries(); });
+    return true;
+}
+
+void keyed_page::refresh_free_count() {
+    txt_free_count_->set_text(lang_text(lang_enum::ENTER_FREE_COUNT2, free_count()));
+}
+
+void keyed_page::refresh_entries() {
+    refresh_btn();
+    refresh_free_count();
+}
+
 // The dungeons.
 
 namespace {
@@ -1078,61 +1117,30 @@ public:
     }
 };
 
-void dungeon::init_list() {
-    if (list_) return;
-    dungeon_list_ = add_child(engine::make<list>(atlas_.get()).get());
-    list_ = dungeon_list_;
-    list_obj_ = list_;
-}
+void dungeon::init_list() { init_own_list(dungeon_list_); }
 
 bool dungeon::make_list() { return dungeon_list_ && dungeon_list_->make(); }
 
-bool dungeon::reset() {
-    if (part_abstract::reset()) return true;
+void dungeon::refresh_btn() {
     if (dungeon_list_) dungeon_list_->refresh_btn();
-    return true;
 }
 
-void dungeon::init() {
-    init_text(lang_text(lang_enum::DUNGEON_DETAIL));
-    txt_desc2_ = add_desc2(this, lang_text(lang_enum::FREE_COUNT_RESET));
-    key_info_ = add_child(engine::make<key_info>(atlas_.get()));
-    txt_free_count_ = add_free_count(this);
-}
+int dungeon::free_count() const { return logic::dungeon::dungeon_free_count_info_manager::getInstance().get_count(); }
+
+void dungeon::init() { init_keyed(lang_text(lang_enum::FREE_COUNT_RESET)); }
 
 std::vector<entrance_info> dungeon::rows() { return dungeon_rows(); }
-
-void dungeon::show() {
-    list_page::show();
-    key_info_->refresh();
-    refresh_free_count();
-}
 
 bool dungeon::add_event() { return wire(true); }
 bool dungeon::remove_event() { return wire(false); }
 
 bool dungeon::wire(bool in_add) {
-    if (!(in_add ? list_page::add_event() : list_page::remove_event())) return false;
-    const auto refresh_all = [this] {
-        dungeon_list_->refresh_btn();
-        refresh_free_count();
-    };
-    add_listener(in_add, user_data::getInstance(), user_data::EVENT_REFRESH_KEY, this, [this] {
-        key_info_->refresh();
-        dungeon_list_->refresh_btn();
-    });
+    if (!wire_keyed(in_add)) return false;
     add_listener(in_add, logic::dungeon::dungeon_manager::getInstance(),
-                 logic::dungeon::dungeon_manager::EVENT_REFRESH_FREE_COUNT, this, refresh_all);
-    add_listener(in_add, game_manager::getInstance(), game_enum::EVENT_SERVER_STATUS_RESULT, this,
-                 [refresh_all](bool) { refresh_all(); });
+                 logic::dungeon::dungeon_manager::EVENT_REFRESH_FREE_COUNT, this, [this] { refresh_entries(); });
     add_listener(in_add, tutorial_manager::getInstance(), tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this,
                  [this](int in_state) { on_tutorial_request(in_state); });
     return true;
-}
-
-void dungeon::refresh_free_count() {
-    txt_free_count_->set_text(lang_text(lang_enum::ENTER_FREE_COUNT2,
-                                        logic::dungeon::dungeon_free_count_info_manager::getInstance().get_count()));
 }
 
 void dungeon::on_tutorial_request(int in_state) {
@@ -1338,34 +1346,22 @@ public:
     }
 };
 
-void cube_dungeon::init_list() {
-    if (list_) return;
-    cube_list_ = add_child(engine::make<list>(atlas_.get()).get());
-    list_ = cube_list_;
-    list_obj_ = list_;
-}
+void cube_dungeon::init_list() { init_own_list(cube_list_); }
 
 bool cube_dungeon::make_list() { return cube_list_ && cube_list_->make(); }
 
-bool cube_dungeon::reset() {
-    if (part_abstract::reset()) return true;
+void cube_dungeon::refresh_btn() {
     if (cube_list_) cube_list_->refresh_btn();
-    return true;
 }
 
-void cube_dungeon::init() {
-    init_text(lang_text(lang_enum::DUNGEON_DETAIL));
-    txt_desc2_ = add_desc2(this, lang_text(lang_enum::CUBE_DUNGEON_DESC2_2));
-    key_info_ = add_child(engine::make<key_info>(atlas_.get()));
-    txt_free_count_ = add_free_count(this);
-}
+int cube_dungeon::free_count() const { return logic::cube_dungeon::cube_dungeon_manager::getInstance().free_count(); }
+
+void cube_dungeon::init() { init_keyed(lang_text(lang_enum::CUBE_DUNGEON_DESC2_2)); }
 
 std::vector<entrance_info> cube_dungeon::rows() { return cube_rows(cube_order()); }
 
 void cube_dungeon::show() {
-    list_page::show();
-    key_info_->refresh();
-    refresh_free_count();
+    keyed_page::show();
     if (cube_list_) cube_list_->refresh_fix_grade_a_count();
 }
 
@@ -1373,27 +1369,13 @@ bool cube_dungeon::add_event() { return wire(true); }
 bool cube_dungeon::remove_event() { return wire(false); }
 
 bool cube_dungeon::wire(bool in_add) {
-    if (!(in_add ? list_page::add_event() : list_page::remove_event())) return false;
-    const auto refresh_all = [this] {
-        cube_list_->refresh_btn();
-        refresh_free_count();
-    };
-    add_listener(in_add, user_data::getInstance(), user_data::EVENT_REFRESH_KEY, this, [this] {
-        key_info_->refresh();
-        cube_list_->refresh_btn();
-    });
+    if (!wire_keyed(in_add)) return false;
     auto& cubes = logic::cube_dungeon::cube_dungeon_manager::getInstance();
-    add_listener(in_add, cubes, logic::cube_dungeon::cube_dungeon_manager::EVENT_REFRESH_FREE_COUNT, this, refresh_all);
+    add_listener(in_add, cubes, logic::cube_dungeon::cube_dungeon_manager::EVENT_REFRESH_FREE_COUNT, this,
+                 [this] { refresh_entries(); });
     add_listener(in_add, cubes, logic::cube_dungeon::cube_dungeon_manager::EVENT_REFRESH_PLAY_COUNT, this,
                  [this] { cube_list_->refresh_fix_grade_a_count(); });
-    add_listener(in_add, game_manager::getInstance(), game_enum::EVENT_SERVER_STATUS_RESULT, this,
-                 [refresh_all](bool) { refresh_all(); });
     return true;
-}
-
-void cube_dungeon::refresh_free_count() {
-    txt_free_count_->set_text(
-        lang_text(lang_enum::ENTER_FREE_COUNT2, logic::cube_dungeon::cube_dungeon_manager::getInstance().free_count()));
 }
 
 // The key shop.

@@ -134,36 +134,66 @@ private:
     double head_;
 };
 
+/// A page of dungeons that keys open: its own list, the keys held, and the free entries of the day with when they
+/// come back.
+class keyed_page : public list_page {
+public:
+    keyed_page(engine::texture_atlas* in_atlas, int in_tab) : list_page(in_atlas, in_tab) {}
+    void show() override;
+
+protected:
+    /// The page's texts and key box, `in_desc2` under what it offers.
+    void init_keyed(std::string_view in_desc2);
+    /// Later showings set the rows' buttons again, in the order taken at the first.
+    bool reset() override;
+    /// Adds or removes what both pages hear: the keys and the server's status.
+    bool wire_keyed(bool in_add);
+    /// Takes `List` as the page's own list, once.
+    template <class List> void init_own_list(List*& io_list) {
+        if (list_) return;
+        io_list = add_child(engine::make<List>(atlas_.get()).get());
+        list_ = io_list;
+        list_obj_ = list_;
+    }
+    /// Sets every row's buttons anew from the free entries and the keys.
+    virtual void refresh_btn() = 0;
+    /// The free entries left today.
+    virtual int free_count() const = 0;
+    void refresh_free_count();
+    /// The rows' buttons and the free entries, both anew.
+    void refresh_entries();
+
+private:
+    engine::ref<engine::text_field> txt_desc2_;
+    engine::ref<engine::text_field> txt_free_count_;
+    engine::ref<key_info> key_info_;
+};
+
 /// The five-act dungeons, with the free entries of the day.
-class dungeon : public list_page {
+class dungeon : public keyed_page {
 public:
     class list;
     class item;
 
-    explicit dungeon(engine::texture_atlas* in_atlas) : list_page(in_atlas, dungeon_ready_arg::TAB_DUNGEON) {}
-    void show() override;
+    explicit dungeon(engine::texture_atlas* in_atlas) : keyed_page(in_atlas, dungeon_ready_arg::TAB_DUNGEON) {}
     void init_list() override;
 
 protected:
     void init() override;
     std::vector<entrance_info> rows() override;
     bool make_list() override;
-    /// Later showings set the rows' buttons again, in the order taken at the first.
-    bool reset() override;
     bool add_event() override;
     bool remove_event() override;
+    void refresh_btn() override;
+    int free_count() const override;
 
 private:
     bool wire(bool in_add);
-    void refresh_free_count();
     /// The dungeon tutorial looks for the free entry of its dungeon.
     void on_tutorial_request(int in_state);
     /// The free entry button of that dungeon's row, while it shows one.
     const engine::display_object* get_dungeon_enter_btn(int in_dungeon) const;
 
-    engine::ref<engine::text_field> txt_desc2_;
-    engine::ref<engine::text_field> txt_free_count_;
-    engine::ref<key_info> key_info_;
     list* dungeon_list_ = nullptr;
 };
 
@@ -227,12 +257,13 @@ private:
 };
 
 /// The weekday dungeons, today's free ones first.
-class cube_dungeon : public list_page {
+class cube_dungeon : public keyed_page {
 public:
     class list;
     class item;
 
-    explicit cube_dungeon(engine::texture_atlas* in_atlas) : list_page(in_atlas, dungeon_ready_arg::TAB_CUBE_DUNGEON) {}
+    explicit cube_dungeon(engine::texture_atlas* in_atlas)
+        : keyed_page(in_atlas, dungeon_ready_arg::TAB_CUBE_DUNGEON) {}
     void show() override;
     void init_list() override;
 
@@ -240,18 +271,14 @@ protected:
     void init() override;
     std::vector<entrance_info> rows() override;
     bool make_list() override;
-    /// Later showings set the rows' buttons again, in the order taken at the first.
-    bool reset() override;
     bool add_event() override;
     bool remove_event() override;
+    void refresh_btn() override;
+    int free_count() const override;
 
 private:
     bool wire(bool in_add);
-    void refresh_free_count();
 
-    engine::ref<engine::text_field> txt_desc2_;
-    engine::ref<engine::text_field> txt_free_count_;
-    engine::ref<key_info> key_info_;
     list* cube_list_ = nullptr;
 };
 
