@@ -79,4 +79,11 @@ private:
     engine::ref<equipment_info> selected_;
 };
 
+/// A picker's grid: the workshops' grid of one choice, its pieces marked when locked, whose rows are `Item`.
+template <class Item> class picker_list : public forge_list<Item> {
+public:
+    picker_list(const engine::texture_atlas* in_atlas, const engine::rect& in_viewport)
+        : forge_list<Item>(in_atlas, in_viewport, equipment_picker::select_look(), false, true) {}
+};
+
 } // namespace packbound::contents::blacksmith

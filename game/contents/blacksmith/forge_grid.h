@@ -186,4 +186,13 @@ private:
 
 } // namespace forge_cell
 
+/// A workshop's own grid, whose rows are its `Item`.
+template <class Item> class forge_list : public forge_grid {
+public:
+    using forge_grid::forge_grid;
+
+protected:
+    engine::ref<forge_cell::item> new_item() override { return engine::make<Item>(this); }
+};
+
 } // namespace packbound::contents::blacksmith

@@ -33,15 +33,12 @@ public:
     using blacksmith::forge_cell::item::item;
 };
 
-class list : public blacksmith::forge_grid {
+class list : public blacksmith::forge_list<item> {
 public:
     static constexpr engine::rect VIEWPORT{37, 118, 593, 345};
 
     explicit list(const engine::texture_atlas* in_atlas)
-        : forge_grid(in_atlas, VIEWPORT, action_look{.frame = "btn_all", .symbol = "all"}, true, false) {}
-
-protected:
-    engine::ref<blacksmith::forge_cell::item> new_item() override { return engine::make<item>(this); }
+        : forge_list(in_atlas, VIEWPORT, action_look{.frame = "btn_all", .symbol = "all"}, true, false) {}
 };
 
 /// The cells of the rows, by kind; the select-all cell is the grid's button.

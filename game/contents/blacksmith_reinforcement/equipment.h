@@ -15,22 +15,10 @@ public:
     using blacksmith::forge_cell::item::item;
 };
 
-class list : public blacksmith::forge_grid {
-public:
-    list(const engine::texture_atlas* in_atlas, const engine::rect& in_viewport)
-        : forge_grid(in_atlas, in_viewport, blacksmith::equipment_picker::select_look(), false, true) {}
-
-protected:
-    engine::ref<blacksmith::forge_cell::item> new_item() override { return engine::make<item>(this); }
-};
+using list = blacksmith::picker_list<item>;
 
 /// The cells of the rows, by kind.
-namespace contents {
-using contents_abstract = blacksmith::forge_cell::contents_abstract;
-using contents_normal = blacksmith::forge_cell::contents_normal;
-using contents_empty = blacksmith::forge_cell::contents_empty;
-using contents_select = blacksmith::forge_cell::contents_select;
-} // namespace contents
+namespace contents = blacksmith::forge_cell;
 
 } // namespace list
 

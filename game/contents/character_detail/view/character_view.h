@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "game/contents/character_manage/view/character.h"
+#include "game/contents/character_manage/view/hero_marks.h"
 #include "game/contents/character_manage/view/menu_icon.h"
 
 namespace packbound::contents::character_detail::view {
@@ -41,28 +42,18 @@ namespace land_obj {
 
 /// The fighter's three marks: the skill on the left, the hero's ring in the middle under the figure, the equipment on
 /// the right.
-class land_obj_hero : public engine::sprite {
+class land_obj_hero
+    : public character_manage::hero_marks<menu_icon::menu_icon, menu_icon::menu_icon_hero, menu_icon::menu_icon_skill,
+                                          menu_icon::menu_icon_inventory, layer_land> {
 public:
     land_obj_hero(const engine::texture_atlas* in_atlas, layer_land* in_owner);
 
-    /// Lights the hero's ring.
-    bool reset() { return select_icon_using_type(menu_icon::MENU_ICON_HERO_STAT); }
-    /// That mark alone lit; false, and nothing changed, for an id other than 0, 1 and 2.
-    bool select_icon_using_type(int in_menu);
-    void show() { set_visible(true); }
-    void hide() { set_visible(false); }
     /// The skill's and the equipment's captions in other words, of one colour whether lit or not.
     void set_captions(std::string_view in_skill, std::string_view in_equipment, theme::color in_color);
 
 private:
-    menu_icon::menu_icon* icon(int in_menu) const;
-    void on_touch_skill();
-    void on_touch_inventory();
-
-    engine::ref<menu_icon::menu_icon_hero> icon_hero_;
-    engine::ref<menu_icon::menu_icon_skill> icon_skill_;
-    engine::ref<menu_icon::menu_icon_inventory> icon_inventory_;
-    engine::weak<layer_land> owner_;
+    void on_touch_skill() { touched(menu_icon::MENU_ICON_SKILL); }
+    void on_touch_inventory() { touched(menu_icon::MENU_ICON_INVENTORY); }
 };
 
 } // namespace land_obj

@@ -87,7 +87,11 @@ menu_icon_inventory::menu_icon_inventory(engine::callback<> in_callback) : menu_
 
 namespace land_obj {
 
-land_obj_hero::land_obj_hero(const engine::texture_atlas* /*in_atlas*/, layer_land* in_owner) : owner_(in_owner) {
+static_assert(land_obj_hero::MARK_HERO == menu_icon::MENU_ICON_HERO_STAT &&
+              land_obj_hero::MARK_SKILL == menu_icon::MENU_ICON_SKILL &&
+              land_obj_hero::MARK_INVENTORY == menu_icon::MENU_ICON_INVENTORY);
+
+land_obj_hero::land_obj_hero(const engine::texture_atlas* /*in_atlas*/, layer_land* in_owner) : hero_marks(in_owner) {
     icon_hero_ = add_child(engine::make<menu_icon::menu_icon_hero>());
     icon_skill_ =
         add_child(engine::make<menu_icon::menu_icon_skill>(engine::callback<>{this, &land_obj_hero::onTouchSkill}));
@@ -97,34 +101,8 @@ land_obj_hero::land_obj_hero(const engine::texture_atlas* /*in_atlas*/, layer_la
     icon_inventory_->set_x(ICON_DISTANCE);
 }
 
-menu_icon::menu_icon* land_obj_hero::icon(int in_menu) const {
-    switch (in_menu) {
-    case menu_icon::MENU_ICON_HERO_STAT: return icon_hero_;
-    case menu_icon::MENU_ICON_SKILL: return icon_skill_;
-    case menu_icon::MENU_ICON_INVENTORY: return icon_inventory_;
-    default: return nullptr;
-    }
-}
-
-bool land_obj_hero::select_icon_using_type(int in_menu) {
-    menu_icon::menu_icon* const chosen = icon(in_menu);
-    if (!chosen) return false;
-    for (int each = menu_icon::MENU_ICON_HERO_STAT; each <= menu_icon::MENU_ICON_INVENTORY; ++each)
-        icon(each)->unselect();
-    chosen->select();
-    return true;
-}
-
-void land_obj_hero::onTouchSkill() {
-    if (owner_) owner_->dispatch_event(menu_icon::MENU_ICON_SKILL);
-    select_icon_using_type(menu_icon::MENU_ICON_SKILL);
-    play_click();
-}
-
 void land_obj_hero::onTouchInventory() {
-    if (owner_) owner_->dispatch_event(menu_icon::MENU_ICON_INVENTORY);
-    select_icon_using_type(menu_icon::MENU_ICON_INVENTORY);
-    play_click();
+    touched(menu_icon::MENU_ICON_INVENTORY);
     tutorial::tutorial_manager::getInstance().advance(tutorial::tutorial_enum::TYPE_EQUIPMENT_TAKE);
 }
 

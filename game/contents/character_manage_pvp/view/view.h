@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/contents/character_manage/view/character.h"
+#include "game/contents/character_manage/view/hero_marks.h"
 #include "game/ui/util/kinemo/util.h"
 
 namespace packbound::contents::character_manage_pvp::view {
@@ -60,26 +61,15 @@ public:
 namespace land_obj {
 
 /// The hero's three places: the ring at its feet, the skill emblem to its left and the equipment emblem to its right.
-class land_obj_hero : public engine::sprite {
+class land_obj_hero
+    : public character_manage::hero_marks<menu_icon::menu_icon, menu_icon::menu_icon_hero, menu_icon::menu_icon_skill,
+                                          menu_icon::menu_icon_inventory, layer_land> {
 public:
     land_obj_hero(const engine::texture_atlas* in_atlas, layer_land* in_owner);
 
-    /// That icon alone selected; false for an id other than 0, 1 and 2.
-    bool select_icon_using_type(int in_menu);
-    /// Selects the hero's place.
-    bool reset() { return select_icon_using_type(menu_icon::MENU_ICON_HERO_STAT); }
-    void show() { set_visible(true); }
-    void hide() { set_visible(false); }
-
 private:
-    menu_icon::menu_icon* icon(int in_menu) const;
-    void onTouchSkill();
+    void onTouchSkill() { touched(menu_icon::MENU_ICON_SKILL); }
     void onTouchInventory();
-
-    engine::ref<menu_icon::menu_icon_hero> icon_hero_;
-    engine::ref<menu_icon::menu_icon_skill> icon_skill_;
-    engine::ref<menu_icon::menu_icon_inventory> icon_inventory_;
-    engine::weak<layer_land> owner_;
 };
 
 } // namespace land_obj

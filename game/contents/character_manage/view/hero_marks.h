@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/vexel/container.h"
+#include "game/sound/sound_manager.h"
+
+namespace packbound::contents::character_manage {
+
+/// A hero's three marks on the land, one lit at a time: the ring under the figure, the skill's mark and the
+/// equipment's. Each screen makes them of its own kinds and places them; a touch on the skill's or the equipment's
+/// tells `Owner` the mark's id, lights it and clicks.
+template <class Icon, class Hero, class Skill, class Inventory, class Owner> class hero_marks : public engine::sprite {
+public:
+    /// The marks' ids, as the screens' menus number them.
+    static constexpr int MARK_HERO = 0;
+    static constexpr int MARK_SKILL = 1;
+    static constexpr int MARK_INVENTORY = 2;
+
+    /// That mark alone lit; false, and nothing changed, for an id other than 0, 1 and 2.
+    bool select_icon_using_type(int in_menu) {
+        Icon* const chosen = icon(in_menu);
+        if (!chosen) return false;
+        for (int each = MARK_HERO; each <= MARK_INVENTORY; ++each) icon(each)->unselect();
+        chosen->select();
+        return true;
+    }
+    /// Lights the hero's ring.
+    bool reset() { return select_icon_using_type(MARK_HERO); }
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+
+protected:
+    explicit hero_marks(Owner* in_owner) : owner_(in_owner) {}
+
+    Icon* icon(int in_menu) const {
+        switch (in_menu) {
+        case MARK_HERO: return icon_hero_;
+        case MARK_SKILL: return icon_skill_;
+        case MARK_INVENTORY: return icon_inventory_;
+        default: return nullptr;
+        }
+    }
+    void touched(int in_menu) {
+        if (owner_) owner_->dispatch_event(in_menu);
+        select_icon_using_type(in_menu);
+        play_click();
+    }
+
+    engine::ref<Hero> icon_hero_;
+    engine::ref<Skill> icon_skill_;
+    engine::ref<Inventory> icon_inventory_;
+
+private:
+    engine::weak<Owner> owner_;
+};
+
+} // namespace packbound::contents::character_manage
