@@ -10,19 +10,13 @@ namespace help {
 
 namespace tab {
 /// A tab of the help: its caption black, light cyan while chosen; disabled while chosen.
-class tab_btn : public sub_tab_item_coloured<0x07DEE6, 0x000000> {
-public:
-    using sub_tab_item_coloured::sub_tab_item_coloured;
-};
+using tab_btn = packbound::ui::popups::help_tab_btn;
 /// Its three tabs, 144 apart.
-class tab_list : public sub_tab_list_of<tab_btn> {
+class tab_list : public packbound::ui::popups::help_tab_list<tab_btn> {
 public:
     static constexpr int TYPE_DESC = 0;
     static constexpr int TYPE_CUBE = 1;
     static constexpr int TYPE_MONSTER = 2;
-    static constexpr double OFFSET_X = 144;
-
-    tab_list() : sub_tab_list_of(OFFSET_X) {}
 };
 } // namespace tab
 

@@ -23,22 +23,25 @@ namespace reinforcement_help {
 
 namespace tab {
 /// A tab of the help: its label cyan while chosen, black otherwise.
-class tab_btn : public sub_tab_item_coloured<0x07DEE6, 0x000000> {
-public:
-    using sub_tab_item_coloured::sub_tab_item_coloured;
-};
+using tab_btn = help_tab_btn;
 /// The help's four tabs, 144 apart.
-class tab_list : public sub_tab_list_of<tab_btn> {
+class tab_list : public help_tab_list<tab_btn> {
 public:
     static constexpr int TYPE_DESC = 0;
     static constexpr int TYPE_REINFORCEMENT = 1;
     static constexpr int TYPE_ACHIEVEMENT = 2;
     static constexpr int TYPE_POINT = 3;
-    static constexpr double OFFSET_X = 144;
-
-    tab_list() : sub_tab_list_of(OFFSET_X) {}
 };
 } // namespace tab
+
+/// A page that draws from the forge's atlas.
+class atlas_page : public page_abstract {
+public:
+    explicit atlas_page(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+
+protected:
+    const engine::texture_atlas* atlas_;
+};
 
 /// What reinforcement is: one page, no arrows.
 namespace desc {
@@ -74,14 +77,12 @@ class page1 : public page_abstract {
 class page2 : public page_abstract {
     void init() override;
 };
-class page3 : public page_abstract {
+class page3 : public atlas_page {
 public:
-    explicit page3(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+    using atlas_page::atlas_page;
 
 private:
     void init() override;
-
-    const engine::texture_atlas* atlas_;
 };
 class reinforcement : public part_abstract {
 public:
@@ -109,23 +110,19 @@ private:
     int tier_;
     const engine::texture_atlas* atlas_;
 };
-class page1 : public page_abstract {
+class page1 : public atlas_page {
 public:
-    explicit page1(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+    using atlas_page::atlas_page;
 
 private:
     void init() override;
-
-    const engine::texture_atlas* atlas_;
 };
-class page2 : public page_abstract {
+class page2 : public atlas_page {
 public:
-    explicit page2(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+    using atlas_page::atlas_page;
 
 private:
     void init() override;
-
-    const engine::texture_atlas* atlas_;
 };
 class achievement : public part_abstract {
 public:
@@ -169,18 +166,12 @@ namespace stat_reset_help {
 
 namespace tab {
 /// A tab of the help: its label cyan while chosen, black otherwise.
-class tab_btn : public sub_tab_item_coloured<0x07DEE6, 0x000000> {
-public:
-    using sub_tab_item_coloured::sub_tab_item_coloured;
-};
+using tab_btn = help_tab_btn;
 /// The help's two tabs, 144 apart.
-class tab_list : public sub_tab_list_of<tab_btn> {
+class tab_list : public help_tab_list<tab_btn> {
 public:
     static constexpr int TYPE_DESC = 0;
     static constexpr int TYPE_STAT_RESET = 1;
-    static constexpr double OFFSET_X = 144;
-
-    tab_list() : sub_tab_list_of(OFFSET_X) {}
 };
 } // namespace tab
 

@@ -7,20 +7,14 @@ namespace packbound::ui::popups {
 
 namespace boss_dungeon_reward_tab {
 /// A tab of the boss dungeon's account: its label cyan while chosen, black otherwise.
-class tab_btn : public sub_tab_item_coloured<0x07DEE6, 0x000000> {
-public:
-    using sub_tab_item_coloured::sub_tab_item_coloured;
-};
+using tab_btn = help_tab_btn;
 /// Its four tabs, 144 apart.
-class tab_list : public sub_tab_list_of<tab_btn> {
+class tab_list : public help_tab_list<tab_btn> {
 public:
     static constexpr unsigned TYPE_DESC = 0;
     static constexpr unsigned TYPE_ITEM_MAIN = 1;
     static constexpr unsigned TYPE_ITEM_SUB = 2;
     static constexpr unsigned TYPE_MONSTER = 3;
-    static constexpr double OFFSET_X = 144;
-
-    tab_list() : sub_tab_list_of(OFFSET_X) {}
 };
 } // namespace boss_dungeon_reward_tab
 
@@ -111,20 +105,14 @@ using packbound::ui::popups::paged_part;
 
 namespace tab {
 /// A tab: its caption black, light cyan while chosen; disabled while chosen.
-class tab_btn : public sub_tab_item_coloured<0x07DEE6, 0x000000> {
-public:
-    using sub_tab_item_coloured::sub_tab_item_coloured;
-};
+using tab_btn = packbound::ui::popups::help_tab_btn;
 /// Its four tabs, 144 apart.
-class tab_list : public sub_tab_list_of<tab_btn> {
+class tab_list : public packbound::ui::popups::help_tab_list<tab_btn> {
 public:
     static constexpr int TYPE_DESC = 0;
     static constexpr int TYPE_EQUIPMENT = 1;
     static constexpr int TYPE_ITEM = 2;
     static constexpr int TYPE_MONSTER = 3;
-    static constexpr double OFFSET_X = 144;
-
-    tab_list() : sub_tab_list_of(OFFSET_X) {}
 };
 } // namespace tab
 

@@ -101,6 +101,20 @@ std::function<void(help_page*, engine::rect)> monster_list_page_of(std::vector<o
         });
 }
 
+/// A tab of a help's bar: its label cyan while chosen, black otherwise.
+class help_tab_btn : public sub_tab_item_coloured<0x07DEE6, 0x000000> {
+public:
+    using sub_tab_item_coloured::sub_tab_item_coloured;
+};
+
+/// A help's bar of `Item` tabs, 144 apart.
+template <class Item> class help_tab_list : public sub_tab_list_of<Item> {
+public:
+    static constexpr double OFFSET_X = 144;
+
+    help_tab_list() : sub_tab_list_of<Item>(OFFSET_X) {}
+};
+
 /// A page whose build is a function of the room it may fill.
 class help_page : public page_abstract {
 public:
