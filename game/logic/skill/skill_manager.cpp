@@ -74,8 +74,8 @@ bool skill_manager::take(int in_index) {
 bool skill_manager::add_basic_skill(int in_full_set_index) {
     const auto* row = full_set_table::getInstance().get_data_using_index(in_full_set_index);
     if (!row) return false;
-    owned().add_item(row->basic_skill);
-    set_equip(skill_enum::SLOT_1, in_full_set_index, row->basic_skill, true, false, false);
+    owned().add_item(row->basic_skill());
+    set_equip(skill_enum::SLOT_1, in_full_set_index, row->basic_skill(), true, false, false);
     return true;
 }
 

@@ -109,8 +109,8 @@ protected:
         const outfit::full_set_data* const set = outfit::current_row();
         if (!set) return {};
         return {"character",
-                set->armature_name_back,
-                {set->offset_x_back, set->offset_y_back, set->offset_width_back, set->offset_height_back}};
+                set->armature_name_back(),
+                {set->offset_x_back(), set->offset_y_back(), set->offset_width_back(), set->offset_height_back()}};
     }
 };
 

@@ -104,7 +104,7 @@ public:
 
     bool set_equip(const logic::dress::dress_data* in_dress) override {
         if (!body_dressed::set_equip(in_dress)) return false;
-        if (const std::string_view head = head_(in_dress->index); !head.empty())
+        if (const std::string_view head = head_(in_dress->index()); !head.empty())
             set_equip_internal2(hero_enum::BONE_TYPE_HEAD, head);
         return true;
     }
