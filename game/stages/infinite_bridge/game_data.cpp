@@ -153,7 +153,7 @@ bool game_data::take_rebirth_piece() {
     for (const obj::reward_data& reward : gain_rebirth_piece_vec_)
         if (store.add(reward.additional_as<logic::rebirth_piece::rebirth_piece_info>())) ++count;
     logic::save_data::save_data_manager::getInstance().sync();
-    store.recent_gain_count = count;
+    store.set_recent_gain_count(count);
     return true;
 }
 
