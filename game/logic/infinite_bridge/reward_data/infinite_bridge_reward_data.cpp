@@ -45,9 +45,9 @@ constexpr std::pair<const char*, int> CARD_COLUMNS[] = {{"c_p", 2}, {"c_e", 3}, 
 
 void infinite_bridge_reward_data::load(const engine::json& in_row) {
     namespace reward_enum = obj::reward_enum;
-    index = in_row["idx"].as_int();
-    gold = in_row["g"].as_int();
-    exp = in_row["e"].as_int();
+    index = static_cast<unsigned>(in_row["idx"].as_int());
+    gold = static_cast<unsigned>(in_row["g"].as_int());
+    exp = static_cast<unsigned>(in_row["e"].as_int());
 
     const auto offer = [&](const std::string& in_column, int in_type, int in_index,
                            int in_grade = infinite_bridge_reward::GRADE_NONE) {

@@ -25,10 +25,10 @@ struct infinite_bridge_reward {
 
 /// One row of the bridge's reward table: what the floors of one difficulty pay.
 struct infinite_bridge_reward_data {
-    int index = -1;
+    unsigned index = 0;
     /// The gold of each coin.
-    int gold = 0;
-    int exp = 0;
+    unsigned gold = 0;
+    unsigned exp = 0;
     /// In the order in which a draw walks them.
     std::vector<infinite_bridge_reward> reward_vec;
 
