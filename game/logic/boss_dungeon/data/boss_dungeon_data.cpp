@@ -17,7 +17,7 @@ int count_in_act(const std::array<int, boss_dungeon_enum::MAX_ACT>& in_counts, i
 } // namespace
 
 void boss_dungeon_data::load(const engine::json& in_row) {
-    index = in_row["i"].as_int();
+    index = static_cast<unsigned>(in_row["i"].as_int());
     start_level = in_row["s_l"].as_int();
     level_add = in_row["l_a"].as_int();
     coin_value = in_row["c_v"].as_int();
