@@ -99,15 +99,15 @@ void game_data::roll_major(act_record& io_act, int in_act_index, int& io_major_c
     for (const auto& candidate : row()->reward_vec) {
         const double chance = candidate.get_ratio(in_act_index);
         if (chance <= 0 || engine::random() > chance) continue;
-        const auto* const found = reward_row(candidate.dungeon_reward_index);
-        if (!found || std::ranges::find(io_taken, candidate.dungeon_reward_index) != io_taken.end()) continue;
+        const auto* const found = reward_row(candidate.dungeon_reward_index());
+        if (!found || std::ranges::find(io_taken, candidate.dungeon_reward_index()) != io_taken.end()) continue;
         const obj::reward_data reward = reward_of(*found);
         if (!is_enable_reward(reward)) continue;
         if (reward.type() == TYPE_EQUIPMENT &&
             bag_count + count_equipment(io_act.rolled) >= logic::stat_obj::stat_obj_enum::INVENTORY_COUNT_MAX)
             continue;
         io_act.rolled.push_back(reward);
-        io_taken.push_back(candidate.dungeon_reward_index);
+        io_taken.push_back(candidate.dungeon_reward_index());
         ++io_major_count;
         return;
     }
@@ -119,9 +119,9 @@ void game_data::roll_sub(act_record& io_act) {
         const double roll = engine::random();
         double sum = 0;
         for (const auto& candidate : row()->reward_sub_vec) {
-            sum += candidate.prob;
+            sum += candidate.prob();
             if (roll > sum) continue;
-            const auto* const found = reward_row(candidate.dungeon_reward_index);
+            const auto* const found = reward_row(candidate.dungeon_reward_index());
             if (!found || !is_enable_reward(reward_of(*found))) continue;
             io_act.rolled.push_back(reward_of(*found));
             break;

@@ -183,7 +183,7 @@ TEST_F(act_rules, a_fire_mountain_record_reads_what_is_missing_as_never_or_one) 
     EXPECT_EQ(record.boss_card_index(), 0);
     ASSERT_EQ(record.reward_vec().size(), 5u);
     EXPECT_EQ(record.reward_vec()[0].get_ratio(3), -1);
-    EXPECT_EQ(record.reward_vec()[1].reward_type, 0);
+    EXPECT_EQ(record.reward_vec()[1].reward_type(), 0);
 }
 
 } // namespace
