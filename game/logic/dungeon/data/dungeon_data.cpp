@@ -56,7 +56,7 @@ double dungeon_reward_ratio_data::get_ratio(int in_position) const {
 }
 
 bool dungeon_entry_data::load(const engine::json& in_row) {
-    index = in_row["i"].as_int();
+    index = static_cast<unsigned>(in_row["i"].as_int());
     name_id = in_row["n"].as_string();
     name_sub_type = in_row["n_s_t"].as_int();
     appear_level = in_row["a_l"].as_int();

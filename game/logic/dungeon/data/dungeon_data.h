@@ -63,7 +63,7 @@ private:
 
 /// What the row of any dungeon or special mode says about entering it.
 struct dungeon_entry_data {
-    int index = -1;
+    unsigned index = 0;
     std::string name_id;
     int name_sub_type = 0;
     /// The difficulty and stage whose clear opens it.
