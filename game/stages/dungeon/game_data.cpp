@@ -27,7 +27,7 @@ using namespace obj::reward_enum;
 using namespace logic::dungeon::dungeon_enum;
 
 obj::reward_data reward_of(const logic::dungeon::reward::dungeon_reward_data& in_row) {
-    return {in_row.reward_type, in_row.reward_index, in_row.reward_value, 1};
+    return {in_row.reward_type(), in_row.reward_index(), in_row.reward_value(), 1};
 }
 
 const logic::dungeon::reward::dungeon_reward_data* reward_row(int in_index) {

@@ -50,9 +50,9 @@ std::vector<obj::reward_data> rewards_of(const logic::dungeon::data::dungeon_dat
     for (const int index : named) {
         const auto* const found = logic::dungeon::reward::local_data::getInstance().get_data_using_index(index);
         if (!found) continue;
-        if ((in_type == dungeon_reward::TYPE_EQUIPMENT) != obj::reward_enum::is_equipment_type(found->reward_type))
+        if ((in_type == dungeon_reward::TYPE_EQUIPMENT) != obj::reward_enum::is_equipment_type(found->reward_type()))
             continue;
-        rewards.push_back({found->reward_type, found->reward_index, found->reward_value, 1});
+        rewards.push_back({found->reward_type(), found->reward_index(), found->reward_value(), 1});
     }
     return rewards;
 }
