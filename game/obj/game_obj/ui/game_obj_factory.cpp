@@ -10,11 +10,11 @@
 #include "game/obj/monster/body.h"
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/monster/logic/monster_enum.h"
+#include "game/obj/monster/ui/type/martin_mini/unit_model_martin_mini.h"
 #include "game/obj/pet/body.h"
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/pet/logic/pet_enum.h"
 #include "game/obj/unit/battlefield.h"
-#include "game/obj/unit/model/unit_model_martin_mini.h"
 #include "game/obj/unit/util/util_splash.h"
 
 namespace packbound::obj {

@@ -15,21 +15,6 @@ protected:
     bool use_skill() override;
 };
 
-/// It crouches for a second, runs in and bursts with its first hit.
-class monster_martin_mini : public monster {
-public:
-    using monster::monster;
-
-    bool start_move() override;
-
-protected:
-    engine::ref<unit_model> init_model() const override;
-    bool attack_internal(bool in_need_remove_target, int in_skill_index) override;
-
-private:
-    timeout_obj run_timer_;
-};
-
 /// It walks in under a warning sign, hits once and dies a moment later.
 class monster_martin_bomb : public monster {
 public:
