@@ -132,7 +132,7 @@ TEST_F(campaign, a_start_rolls_two_cards_at_most_and_no_equipment_beyond_the_bag
         return rolled;
     };
     EXPECT_EQ(roll(R"("r1_t": 2, "r1_i": 0, "r1_v": 1, "r1_r": 1, "r_c1_i": 1, "r_c1_r": 1, "r_c2_i": 2, "r_c2_r": 1)"),
-              (std::vector{TYPE_CARD, TYPE_CARD}));
+              (std::vector<int>{TYPE_CARD, TYPE_CARD}));
 
     // A set that always gives its one piece.
     ASSERT_TRUE(logic::equipment::appear_set_data::local_data::getInstance().load_document(
@@ -141,7 +141,7 @@ TEST_F(campaign, a_start_rolls_two_cards_at_most_and_no_equipment_beyond_the_bag
         "r2_t": 11, "r2_i": 0, "r2_v": 1, "r2_r": 1, "r_e_i": 0, "r_e_r": 1)";
     EXPECT_EQ(roll(THREE_SETS).size(), 3u);
     while (logic::stat_obj::stat_obj_manager::getInstance().inventory_obj_count() < 148) add_piece(0);
-    EXPECT_EQ(roll(THREE_SETS), (std::vector{TYPE_EQUIPMENT, TYPE_EQUIPMENT}));
+    EXPECT_EQ(roll(THREE_SETS), (std::vector<int>{TYPE_EQUIPMENT, TYPE_EQUIPMENT}));
 }
 
 // A kill may take a reward out of the chest early, but never from a chest of one, and never a boss card or a note.
@@ -171,7 +171,7 @@ TEST_F(campaign, an_early_drop_is_never_a_boss_card_or_a_story_note) {
     const std::string card = R"("r_c2_i": )" + std::to_string(CARD) + R"(, "r_c2_r": 1)";
     EXPECT_TRUE(early_drops(note + ", " + boss_card, 2).empty());
     EXPECT_TRUE(early_drops(card, 1).empty());
-    EXPECT_EQ(early_drops(note + ", " + boss_card + ", " + card, 3), std::vector{TYPE_CARD});
+    EXPECT_EQ(early_drops(note + ", " + boss_card + ", " + card, 3), std::vector<int>{TYPE_CARD});
 }
 
 TEST_F(campaign, a_reward_taken_on_its_stage_before_is_rolled_at_half_its_chance) {
