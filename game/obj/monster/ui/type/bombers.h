@@ -37,6 +37,10 @@ public:
     bool hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
               int in_dps_buff_type, bool in_is_enable_reflect) override;
     bool set_move() override { return false; }
+
+protected:
+    /// Its skeleton lies with the field objects'.
+    void init_armature_set(const monster_data& in_row) override { load_skeleton(in_row, "game_obj"); }
 };
 
 } // namespace packbound::obj

@@ -10,6 +10,8 @@ public:
     using monster::monster;
 
 protected:
+    /// A hero's skeleton, from the characters' folder.
+    void init_armature_set(const monster_data& in_row) override { load_skeleton(in_row, "character"); }
     /// Takes a skill as the skill table has it; answers its row, or null when there is none.
     const skill_data* learn_skill(int in_skill_index);
     /// Takes off all its sub-equipment, for a new set to be added.
