@@ -30,6 +30,10 @@ designs designs_of(const costume& in_costume) {
     return {design_of(in_costume[0]), design_of(in_costume[1]), design_of(in_costume[2])};
 }
 
+bool body_dressed::reset_equip(const unit_inventory_data* in_loadout) {
+    return in_loadout && wear(designs_of(*in_loadout));
+}
+
 bool body_dressed::wear(const designs& in_designs) {
     reset_texture();
     for (const equipment_base_data* design : in_designs) refresh_equipment_internal(design);

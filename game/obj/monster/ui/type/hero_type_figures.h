@@ -27,6 +27,9 @@ class body_dressed : public body_hero_type {
 public:
     using body_hero_type::body_hero_type;
 
+    /// Puts on the loadout's weapon, shield and armour; false without a loadout.
+    bool reset_equip(const unit_inventory_data* in_loadout) override;
+
 protected:
     bool wear(const designs& in_designs);
 };

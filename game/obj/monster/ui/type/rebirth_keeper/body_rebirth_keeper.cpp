@@ -26,8 +26,4 @@ body_rebirth_keeper::body_rebirth_keeper(armature_set* in_set, kinemo_factory* i
     ani_idle();
 }
 
-bool body_rebirth_keeper::reset_equip(const unit_inventory_data* in_loadout) {
-    return in_loadout && wear(designs_of(*in_loadout));
-}
-
 } // namespace packbound::obj

@@ -9,8 +9,6 @@ class body_rebirth_keeper : public body_headed {
 public:
     body_rebirth_keeper(armature_set* in_set, kinemo_factory* in_factory,
                         engine::callback<const std::string&> in_on_ani_complete);
-
-    bool reset_equip(const unit_inventory_data* in_loadout) override;
 };
 
 } // namespace packbound::obj

@@ -8,8 +8,4 @@ body_varid::body_varid(armature_set* in_set, kinemo_factory* in_factory,
     ani_idle();
 }
 
-bool body_varid::reset_equip(const unit_inventory_data* in_loadout) {
-    return in_loadout && wear(designs_of(*in_loadout));
-}
-
 } // namespace packbound::obj

@@ -9,8 +9,6 @@ class body_varid : public body_dressed {
 public:
     body_varid(armature_set* in_set, kinemo_factory* in_factory,
                engine::callback<const std::string&> in_on_ani_complete);
-
-    bool reset_equip(const unit_inventory_data* in_loadout) override;
 };
 
 } // namespace packbound::obj
