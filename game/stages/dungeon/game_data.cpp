@@ -187,8 +187,8 @@ bool game_data::push_reward_during_game(int in_act_index, obj::reward_data& io_r
         act->dropped.push_back(io_reward);
         return true;
     }
-    io_reward.additional_data = make_random_equipment(io_reward.index());
-    if (!io_reward.additional_data) return false;
+    io_reward = io_reward.with_additional_data(make_random_equipment(io_reward.index()));
+    if (!io_reward.additional_data()) return false;
     act->dropped_equipment.push_back(io_reward);
     return true;
 }
@@ -221,7 +221,7 @@ void game_data::record_result() {
 
 bool game_data::grant(act_record& io_act, const obj::reward_data& in_reward) {
     if (!obj::reward_manager::getInstance().take_reward(in_reward)) return false;
-    const int value = engine::to_int(in_reward.value);
+    const int value = engine::to_int(in_reward.value());
     if (in_reward.type() == TYPE_GOLD_BOX) gain_gold_using_gold_box_ += value;
     if (in_reward.type() == TYPE_RUBY) add_gain_ruby(value);
     io_act.granted.push_back(in_reward);

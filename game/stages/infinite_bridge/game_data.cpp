@@ -115,7 +115,7 @@ void game_data::record_result() {
     granted.insert(granted.end(), gain_reward_during_game_vec_.begin(), gain_reward_during_game_vec_.end());
     for (const obj::reward_data& reward : granted) {
         if (!obj::reward_manager::getInstance().take_reward(reward)) continue;
-        const int value = engine::to_int(reward.value);
+        const int value = engine::to_int(reward.value());
         if (reward.type() == TYPE_GOLD_BOX) gain_gold_using_gold_box_ += value;
         if (reward.type() == TYPE_RUBY) add_gain_ruby(value);
         if (reward.type() != TYPE_EQUIPMENT) continue;

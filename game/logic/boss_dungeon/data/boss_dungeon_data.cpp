@@ -28,7 +28,7 @@ void boss_dungeon_data::load(const engine::json& in_row) {
     }
     const obj::reward_data reward{in_row["r_t"].as_int(), in_row["r_i"].as_int(),
                                   static_cast<double>(in_row["r_v"].as_int()), 1};
-    if (reward.type() >= 0 && reward.index() >= 0 && reward.value >= 1) reward_data = reward;
+    if (reward.type() >= 0 && reward.index() >= 0 && reward.value() >= 1) reward_data = reward;
 }
 
 int boss_dungeon_data::get_enmey_appear_count(int in_act) const { return count_in_act(appear_counts, in_act); }

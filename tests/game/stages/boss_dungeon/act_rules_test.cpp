@@ -142,8 +142,8 @@ TEST_F(act_rules, the_fire_mountain_rolls_its_acts_ahead_with_its_boss_card_last
                 return in_reward.type() == TYPE_INGREDIENT && in_reward.index() == stone;
             });
             ASSERT_NE(common, act.end()) << "act " << slot + 1;
-            EXPECT_GE(common->value, stone == 0 ? 3 : 1);
-            EXPECT_LE(common->value, stone == 0 ? 5 : 3);
+            EXPECT_GE(common->value(), stone == 0 ? 3 : 1);
+            EXPECT_LE(common->value(), stone == 0 ? 5 : 3);
             rare_stones +=
                 static_cast<int>(std::count_if(act.begin(), act.end(), [](const obj::reward_data& in_reward) {
                     return in_reward.type() == TYPE_INGREDIENT && in_reward.index() == 2;
