@@ -46,7 +46,7 @@ body_headed::body_headed(armature_set* in_set, kinemo_factory* in_factory,
 
 bool body_headed::set_equip(const logic::dress::dress_data* in_dress) {
     if (!body_dressed::set_equip(in_dress)) return false;
-    if (const std::string_view head = head_(in_dress->index); !head.empty())
+    if (const std::string_view head = head_(static_cast<int>(in_dress->index())); !head.empty())
         set_equip_internal2(hero_enum::BONE_TYPE_HEAD, head);
     return true;
 }
