@@ -60,8 +60,8 @@ template <class Visit> void visit_monster(int in_monster_index, Visit& in_visit)
     visit_skill(monster->base_stat().skill_index, in_visit);
     for (const obj::unit_bullet_info& shot : monster->base_stat().bullet_info_vec()) {
         const obj::bullet_data* const bullet = obj::bullet_table::getInstance().get_data_using_index(shot.bullet_type);
-        if (bullet && bullet->obj_type == obj::bullet_enum::OBJECT_TYPE_KINEMO)
-            visit_file("kinemo/bullet/" + bullet->filename, bullet->filename, in_visit);
+        if (bullet && bullet->obj_type() == obj::bullet_enum::OBJECT_TYPE_KINEMO)
+            visit_file(bullet->file_path(), bullet->filename(), in_visit);
     }
 }
 
