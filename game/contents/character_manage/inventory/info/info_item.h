@@ -95,7 +95,7 @@ protected:
     };
 
     void init() override;
-    /// The stat panel, `in_width` wide; a panel whose Part names its own makes that.
+    /// The stat panel, `in_width` wide; a panel with lines of its own makes its own.
     virtual engine::ref<info_stat> make_info_stat(double in_width) const;
     /// Shows the picture, and the buttons that suit the state.
     void show_item(stat_obj_info* in_item, int in_equip_state);
