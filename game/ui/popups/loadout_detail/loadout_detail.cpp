@@ -69,9 +69,11 @@ constexpr double NAME_Y_MANY = 2;
 constexpr double NAME_Y_FEW = 32;
 constexpr double LINES_Y_MANY = 34;
 constexpr double LINES_Y_FEW = 67;
-// The pieces stand two to a row in a list 633 wide, of cells 313 x 104, at most 400 high.
+// The pieces stand two to a row in a list of 633 x 400, of cells 313 x 104. At most two rows show, which with the
+// dual piece's lines below its cell end 272 below the list's top: on the shortest screen the list's empty foot lies
+// past the screen's edge.
 constexpr double PIECE_LIST_WIDTH = 633;
-constexpr double PIECE_LIST_MAX_HEIGHT = 400;
+constexpr double PIECE_LIST_HEIGHT = 400;
 constexpr double PIECE_WIDTH = 313;
 constexpr double PIECE_ROW = 104;
 constexpr double HELP_HEIGHT = 36;
@@ -480,7 +482,7 @@ rebirth_keeper_detail::rebirth_piece::rebirth_piece(const engine::rect& in_room)
 void rebirth_keeper_detail::rebirth_piece::init_list() {
     if (list_obj_) return;
     const engine::rect list{std::round((enums::WIDTH - PIECE_LIST_WIDTH) / 2), room_.y, PIECE_LIST_WIDTH,
-                            std::min(PIECE_LIST_MAX_HEIGHT, room_.height)};
+                            PIECE_LIST_HEIGHT};
     list_obj_ = add_list<piece_cell>(
         this, list,
         {.item_width = PIECE_WIDTH,

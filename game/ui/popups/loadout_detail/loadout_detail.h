@@ -141,7 +141,7 @@ public:
         /// The help line across the room's top; the list comes with `init_list`.
         explicit rebirth_piece(const engine::rect& in_room);
 
-        /// Once: the list of 633 across, at most 400 high, below the help line.
+        /// Once: the list of 633 x 400 below the help line.
         void init_list();
         /// Lists the kinds of that floor and says how many drop; true.
         bool refresh(int in_stage_lv);
