@@ -63,6 +63,12 @@ public:
     void show_only() {
         for (item_slot* const entry : slots_) entry->show_only();
     }
+    /// What the slot of that type holds; null when it is empty or there is no such slot.
+    stat_obj_info* get_item(int in_type) const {
+        for (item_slot* const entry : slots_)
+            if (entry->type() == in_type) return entry->item();
+        return nullptr;
+    }
 
     /// Always true: a slot whose piece is missing or of another type shows empty.
     template <class Loadout> bool refresh(const Loadout& in_loadout) {
