@@ -120,9 +120,8 @@ slot_list::slot_list(const engine::texture_atlas* in_atlas, const engine::rect& 
     show_only();
     takes_off = false;
     reselects = true;
-    on_select = {this, [this](int in_type) {
-                     dispatch_event(EVENT_SELECT, dynamic_cast<equipment_info*>(get_item(in_type)));
-                 }};
+    on_select = {
+        this, [this](int in_type) { dispatch_event(EVENT_SELECT, dynamic_cast<equipment_info*>(get_item(in_type))); }};
 }
 
 bool slot_list::select_using_type(int in_type) {
@@ -205,7 +204,8 @@ void inventory::refresh_slot(bool in_is_hero) {
 
 void inventory::on_slot_select(equipment_info* in_piece) {
     // An empty slot leaves the panel as it was.
-    if (!in_piece || !info_->set_info(in_piece)) return;
+    if (!in_piece) return;
+    info_->set_info(in_piece);
     info_->show();
 }
 

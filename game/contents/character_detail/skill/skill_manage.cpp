@@ -45,8 +45,8 @@ bool slot::set_info(int in_skill_index) {
 }
 
 slot_list::slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, double in_unused_alpha) {
+    // The selected slot's icon takes no touch.
     takes_off = false;
-    reselects = true;
     for (int at = 0; at < SLOT_COUNT; ++at) {
         const engine::rect box{std::round(in_strip.x + in_strip.width / 2 + (at - 1) * SLOT_PITCH - SLOT_SIZE.x / 2),
                                std::round(in_strip.y + (in_strip.height - SLOT_SIZE.y) / 2), SLOT_SIZE.x, SLOT_SIZE.y};
@@ -86,8 +86,8 @@ skill_manage::skill_manage(engine::texture_atlas* in_atlas, const engine::rect& 
 void skill_manage::init() {
     engine::rect room = room_.grown(-theme::GAP);
     const engine::rect strip = kit::take_bottom(room, SLOT_STRIP, theme::GAP);
-    const auto style = room.height < SHOWCASE_HEIGHT ? character_manage::info_skill::banner
-                                                     : character_manage::info_skill::showcase;
+    const auto style =
+        room.height < SHOWCASE_HEIGHT ? character_manage::info_skill::banner : character_manage::info_skill::showcase;
     // The panel stands on the sheet: the picture at 117 x 111, the texts in ink.
     info_ = add_child(engine::make<info::info_skill>(atlas_, room, style, SLOT_SIZE, false));
     info_->set_text_color(theme::TEXT);

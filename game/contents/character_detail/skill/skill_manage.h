@@ -34,7 +34,8 @@ namespace slot {
 /// third, the lock.
 class slot : public character_manage::skill_slot {
 public:
-    using character_manage::skill_slot::skill_slot;
+    slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box)
+        : character_manage::skill_slot(in_atlas, in_type, in_box, true) {}
 
     /// From the skill table; false, and the slot emptied, for a skill not in it.
     bool set_info(int in_skill_index);
