@@ -12,119 +12,25 @@
 #include "game/logic/infinite_bridge/infinite_bridge_manager.h"
 #include "game/logic/log/log.h"
 #include "game/logic/pvp_hero/pvp_hero_manager.h"
-#include "game/logic/rebirth_piece/rebirth_piece_data.h"
-#include "game/logic/rebirth_piece/rebirth_piece_enum.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/hero/logic/hero_manager.h"
 #include "game/obj/monster/logic/monster_enum.h"
 #include "game/obj/monster/ui/monster_factory.h"
-#include "game/obj/unit/stat/stat_manager.h"
 #include "game/obj/unit/unit_enum.h"
 #include "game/stages/infinite_bridge/util/util_rebirth_keeper.h"
-#include "game/stages/infinite_bridge/util/util_rebirth_piece.h"
-#include "game/ui/widgets/rebirth_piece_stat_list.h"
 
 namespace packbound::ui::popups {
 namespace {
 
 namespace manage = contents::character_manage;
-namespace rebirth_piece_enum = logic::rebirth_piece::rebirth_piece_enum;
 namespace menu_icon = contents::character_detail::view::land_obj::menu_icon;
 
 constexpr engine::point CLOSE_CENTER{enums::WIDTH - 52, 52};
-// The pieces stand two to a row in a list of 633 x 400, of cells 313 x 104. At most two rows show, which with the
-// dual piece's lines below its cell end 272 below the list's top: on the shortest screen the list's empty foot lies
-// past the screen's edge.
-constexpr double PIECE_LIST_WIDTH = 633;
-constexpr double PIECE_LIST_HEIGHT = 400;
-constexpr double PIECE_WIDTH = 313;
-constexpr double PIECE_ROW = 104;
-constexpr double HELP_HEIGHT = 36;
-constexpr double PIECE_GAP_H = 7;
-constexpr double PIECE_GAP_V = 6;
 constexpr int KEEPER_SAMPLE_FLOOR = 385;
-/// The pieces stand on the sheet itself: their lines in ink, the dual piece's help in a green that reads on paper.
-constexpr theme::color DUAL_HELP_COLOR = theme::TEXT_GOOD;
 constexpr double BACKING_ALPHA = 0.01;
 
 using contents::character_detail::manage_part_abstract;
 namespace detail = contents::character_detail;
-
-/// One kind of piece that the keeper may drop: its picture, name and point, and the range of each stat. A dual piece
-/// says that two of its four stats come, at random.
-class piece_cell : public list_row<int> {
-public:
-    piece_cell(const std::vector<logic::rebirth_piece::rebirth_piece_overview_info>* in_kinds, double in_width)
-        : kinds_(in_kinds), width_(in_width) {}
-
-private:
-    // The piece's picture stands at its own size.
-    static constexpr double PICTURE = 112;
-    static constexpr double TEXT_X = PICTURE + 2 * theme::GRID;
-    // The name, the point and the help line, one under another.
-    static constexpr double NAME_TOP = 4;
-    static constexpr double POINT_TOP = 28;
-    static constexpr double HELP_TOP = 50;
-    // A stat line's box is twice its spacing, so its letters stand 20 below its top: a single piece's one line takes
-    // the help line's place, and a dual piece's four follow the help line at their own spacing and end well inside
-    // the cell.
-    static constexpr double SINGLE_STATS_TOP = HELP_TOP;
-    static constexpr double DUAL_STATS_TOP = HELP_TOP + 12;
-
-    void init() override {
-        img_pic_ = kit::add_icon(this, {theme::GRID, (PIECE_ROW - PICTURE) / 2, PICTURE, PICTURE}, nullptr);
-        const double text_width = width_ - TEXT_X - theme::GRID;
-        txt_name_ =
-            kit::add_text(this, {TEXT_X, NAME_TOP, text_width, 26}, "", theme::HEADING.sized(20), text_align::left);
-        txt_point_ =
-            kit::add_text(this, {TEXT_X, POINT_TOP, text_width, 24}, "", theme::BODY.sized(18), text_align::left);
-        txt_help_ = kit::add_text(this, {TEXT_X, HELP_TOP, text_width, 24}, "",
-                                  theme::BODY.sized(18).colored(DUAL_HELP_COLOR), text_align::left);
-        stats_ = add_child(engine::make<rebirth_piece_stat_list>(20, 18, theme::TEXT));
-    }
-    void refresh() override {
-        if (is_strong_auto_move() || index() >= std::ssize(*kinds_)) return;
-        const auto& kind = (*kinds_)[index()];
-        if (auto* texture = common_texture(rebirth_piece_enum::get_tex_name(kind.type))) {
-            img_pic_->set_texture(texture);
-            img_pic_->set_scale(1);
-            img_pic_->set_position(theme::GRID, std::round((PIECE_ROW - texture->height()) / 2));
-        }
-        txt_name_->set_text(lang_text(lang_enum::REBIRTH_PIECE));
-        txt_point_->set_text(lang_text(lang_enum::REBIRTH_PIECE_POINT) + " " + std::to_string(kind.point));
-        stats_->hide_all_item();
-        if (kind.type < rebirth_piece_enum::TYPE_ATK || kind.type > rebirth_piece_enum::TYPE_MULTI) return;
-        const bool is_dual = kind.type == rebirth_piece_enum::TYPE_MULTI;
-        txt_help_->set_text(is_dual ? lang_text(lang_enum::RANDOM_SELECT) : "");
-        txt_help_->set_visible(is_dual);
-        stats_->set_position(TEXT_X, is_dual ? DUAL_STATS_TOP : SINGLE_STATS_TOP);
-        const auto& words = obj::stat_manager::getInstance();
-        int row = 0;
-        for (const auto& range : kind.stat_vec) {
-            const std::string value = range.min() == range.max() ? fill_text("+{0}", range.min())
-                                                                 : fill_text("+{0}~{1}", range.min(), range.max());
-            stats_->set_info2(row++, words.str_name(range.index()), value);
-        }
-    }
-
-    const std::vector<logic::rebirth_piece::rebirth_piece_overview_info>* kinds_;
-    double width_;
-    engine::ref<engine::image> img_pic_;
-    engine::ref<engine::text_field> txt_name_;
-    engine::ref<engine::text_field> txt_point_;
-    engine::ref<engine::text_field> txt_help_;
-    engine::ref<rebirth_piece_stat_list> stats_;
-};
-
-/// The help line above the pieces: how many single and dual pieces the keeper of the floor drops.
-std::string str_drop_count(int in_floor) {
-    const auto count = stages::infinite_bridge::util_rebirth_piece().get_drop_count(in_floor);
-    if (!count) return {};
-    const int text = count->single_count == 0 && count->multi_count > 0 ? lang_enum::REBIRTH_PIECE_DROP1
-                     : count->multi_count == 0                          ? lang_enum::REBIRTH_PIECE_DROP2
-                                                                        : lang_enum::REBIRTH_PIECE_DROP3;
-    return lang_text(text, count->single_count, count->multi_count);
-}
 
 } // namespace
 
@@ -287,61 +193,11 @@ void rebirth_keeper_detail::rebirth_keeper_detail::dress_view(
 }
 
 void rebirth_keeper_detail::rebirth_keeper_detail::build_extra(const engine::rect& in_room) {
-    rebirth_piece_ = group_->add_child(engine::make<rebirth_piece>(in_room));
+    rebirth_piece_ = group_->add_child(engine::make<rebirth_piece::rebirth_piece>(in_room));
     rebirth_piece_->init_list();
 }
 
 void rebirth_keeper_detail::rebirth_keeper_detail::refresh_extra() { rebirth_piece_->refresh(arg_.floor); }
-
-rebirth_keeper_detail::rebirth_piece::rebirth_piece(const engine::rect& in_room) : room_(in_room.grown(-theme::GRID)) {
-    txt_help_ = kit::add_text(this, kit::take_top(room_, HELP_HEIGHT, theme::GRID), "", theme::BODY);
-}
-
-void rebirth_keeper_detail::rebirth_piece::init_list() {
-    if (list_obj_) return;
-    const engine::rect list{std::round((enums::WIDTH - PIECE_LIST_WIDTH) / 2), room_.y, PIECE_LIST_WIDTH,
-                            PIECE_LIST_HEIGHT};
-    list_obj_ = add_list<piece_cell>(
-        this, list,
-        {.item_width = PIECE_WIDTH,
-         .item_height = PIECE_ROW,
-         .line_length = 2,
-         .gap_h = PIECE_GAP_H,
-         .gap_v = PIECE_GAP_V},
-        static_cast<const std::vector<logic::rebirth_piece::rebirth_piece_overview_info>*>(&kinds_), PIECE_WIDTH);
-    // The scrolling starts with the first refresh.
-    list_obj_->remove_event();
-}
-
-bool rebirth_keeper_detail::rebirth_piece::refresh(int in_stage_lv) {
-    kinds_ = stages::infinite_bridge::util_rebirth_piece()
-                 .make_overview_info(in_stage_lv)
-                 .value_or(std::vector<logic::rebirth_piece::rebirth_piece_overview_info>{});
-    std::vector<int> positions;
-    for (size_t at = 0; at < kinds_.size(); ++at) positions.push_back(static_cast<int>(at));
-    if (list_obj_) list_obj_->make_list(std::move(positions));
-    txt_help_->set_text(str_drop_count(in_stage_lv));
-    add_event();
-    return true;
-}
-
-bool rebirth_keeper_detail::rebirth_piece::add_event() {
-    if (!list_obj_ || std::exchange(did_add_event_, true)) return false;
-    list_obj_->add_event();
-    return true;
-}
-
-bool rebirth_keeper_detail::rebirth_piece::remove_event() {
-    if (!list_obj_ || !std::exchange(did_add_event_, false)) return false;
-    list_obj_->remove_event();
-    return true;
-}
-
-void rebirth_keeper_detail::rebirth_piece::on_dispose() {
-    remove_event();
-    if (list_obj_) list_obj_->dispose();
-    engine::sprite::on_dispose();
-}
 
 void rebirth_keeper_detail::rebirth_keeper_detail::on_shown() {
     logic::log::log::getInstance().track_page_view(logic::log::log_enum::PATH_INVENTORY);

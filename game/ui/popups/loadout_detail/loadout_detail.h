@@ -6,10 +6,10 @@
 #include "game/contents/character_detail/parts.h"
 #include "game/contents/character_detail/skill/skill_manage.h"
 #include "game/logic/game/game_event_data.h"
-#include "game/logic/rebirth_piece/rebirth_piece_data.h"
 #include "game/obj/unit/stat/unit_stat.h"
 #include "game/ui/popup/args/character_detail_arg.h"
 #include "game/ui/popup/args/rebirth_keeper_detail_arg.h"
+#include "game/ui/popups/loadout_detail/rebirth_piece.h"
 #include "game/ui/screen.h"
 
 namespace packbound::contents::character_detail::view {
@@ -97,33 +97,6 @@ namespace packbound::ui::popups::rebirth_keeper_detail {
 
 /// The keeper's texts about a piece are all in this red.
 inline constexpr theme::color PIECE_COLOR = 0xCC0000;
-
-/// The help line on how many pieces the keeper of a floor drops, over the kinds of piece that can drop there.
-class rebirth_piece : public engine::sprite {
-public:
-    /// The help line across the room's top; the list comes with `init_list`.
-    explicit rebirth_piece(const engine::rect& in_room);
-
-    /// Once: the list of 633 x 400 below the help line.
-    void init_list();
-    /// Lists the kinds of that floor and says how many drop; true.
-    bool refresh(int in_stage_lv);
-
-protected:
-    void on_dispose() override;
-    /// Once each; false without the list or when already so.
-    bool add_event();
-    bool remove_event();
-
-    bool did_add_event_ = false;
-
-private:
-    engine::rect room_;
-    engine::ref<engine::text_field> txt_help_;
-    engine::ref<list_view<int>> list_obj_;
-    /// What the keeper of the floor may drop; the rows read it.
-    std::vector<logic::rebirth_piece::rebirth_piece_overview_info> kinds_;
-};
 
 /// The keeper's parts: the same kinds as the duel's, shown without an argument.
 class manage_part_abstract : public contents::character_detail::manage_part_abstract {
@@ -262,7 +235,7 @@ private:
     void on_shown() override;
     double parts_share() const override { return 0.47; }
 
-    engine::ref<rebirth_piece> rebirth_piece_;
+    engine::ref<rebirth_piece::rebirth_piece> rebirth_piece_;
 };
 
 } // namespace packbound::ui::popups::rebirth_keeper_detail
