@@ -161,6 +161,8 @@ item_grid::cell_holder::cell_holder(item_grid* in_grid, engine::point in_size)
 item_grid::cell_holder::~cell_holder() = default;
 
 void item_grid::cell_holder::refresh() {
+    // Cells that come into view during a fast fling are drawn when it ends.
+    if (is_strong_auto_move()) return;
     const entry& shown = info();
     const int kind = shown.item ? TYPE_NORMAL : shown.is_action ? TYPE_SELL_ALL : TYPE_EMPTY;
     if (!contents_ || contents_->item_type() != kind) make_contents(kind);
