@@ -36,6 +36,11 @@ constexpr double ORIGIN_BELOW_PICTURE = 22;
 constexpr engine::point DUEL_NAME_BOX{310, 27};
 constexpr engine::point DUEL_GRADE_BOX{145, 27};
 constexpr double DUEL_TITLE_SIZE = 20;
+constexpr engine::point DUEL_SYMBOL_POS{76, -21};
+/// The legend symbol reaches past the picture's right edge: the name and the lines begin beyond it.
+constexpr double DUEL_SYMBOL_WIDTH = 64;
+// The duel button's caption, in the middle of its face.
+constexpr engine::point DUEL_CAPTION_BOX{153, 32};
 
 } // namespace
 
@@ -162,6 +167,16 @@ void info_item::use_duel_look() {
     txt_grade_->set_width(DUEL_GRADE_BOX.x);
     txt_grade_->set_height(DUEL_GRADE_BOX.y);
     txt_grade_->set_font_size(DUEL_TITLE_SIZE);
+    icon_->set_symbol_pos(DUEL_SYMBOL_POS);
+    const double text_x = std::max(txt_name_->x(), box_.x + PADDING + (PICTURE_SIZE - INFO_PICTURE) / 2 +
+                                                       DUEL_SYMBOL_POS.x + DUEL_SYMBOL_WIDTH + theme::GRID);
+    txt_name_->set_x(text_x);
+    stat_->set_x(text_x);
+    engine::text_field* const caption = btn_equip_->text_field();
+    caption->set_width(DUEL_CAPTION_BOX.x);
+    caption->set_height(DUEL_CAPTION_BOX.y);
+    caption->set_position((btn_equip_->width() - DUEL_CAPTION_BOX.x) / 2,
+                          (btn_equip_->height() - DUEL_CAPTION_BOX.y) / 2);
     stat_->set_duel_look();
 }
 
