@@ -71,18 +71,19 @@ void loadout_detail::build(engine::texture* in_background) {
 
 void loadout_detail::build_parts(const engine::rect& in_room) {
     // The parts stand on the sheet itself, so their lines are written in ink, and the fixed reds of a piece read.
-    parts_ = {group_->add_child(make_stat_part(in_room)), group_->add_child(make_gear_part(in_room)),
-              group_->add_child(make_skill_part(in_room))};
-    for (auto& part : parts_) {
+    for (const auto make :
+         {&loadout_detail::make_stat_part, &loadout_detail::make_gear_part, &loadout_detail::make_skill_part}) {
+        manage_part_abstract* const part = parts_.emplace_back(group_->add_child((this->*make)(in_room))).get();
         part->init_list(atlas_);
         part->hide();
     }
+    complete_extra();
 }
 
 void loadout_detail::refresh() {
-    remove_click_event();
     game_manager::getInstance().add_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this,
                                                    &loadout_detail::on_touch_unit);
+    remove_click_event();
     view_->refresh(is_own_hero());
     view_->figure()->set_name(figure_name());
     select(TYPE_STAT);
@@ -194,8 +195,9 @@ void rebirth_keeper_detail::rebirth_keeper_detail::dress_view(
 
 void rebirth_keeper_detail::rebirth_keeper_detail::build_extra(const engine::rect& in_room) {
     rebirth_piece_ = group_->add_child(engine::make<rebirth_piece::rebirth_piece>(in_room));
-    rebirth_piece_->init_list();
 }
+
+void rebirth_keeper_detail::rebirth_keeper_detail::complete_extra() { rebirth_piece_->init_list(); }
 
 void rebirth_keeper_detail::rebirth_keeper_detail::refresh_extra() { rebirth_piece_->refresh(arg_.floor); }
 

@@ -53,6 +53,8 @@ protected:
     make_skill_part(const engine::rect& in_room) const;
     /// The room that the lower parts leave, for what a view adds below them.
     virtual void build_extra(const engine::rect& /*in_room*/) {}
+    /// Runs once the lower parts are made.
+    virtual void complete_extra() {}
     virtual void refresh_extra() {}
     /// Runs last on every showing.
     virtual void on_shown() {}
@@ -231,6 +233,7 @@ private:
     void dress_view(contents::character_detail::view::character_view& io_view) override;
     engine::ref<obj::unit> make_figure() const override;
     void build_extra(const engine::rect& in_room) override;
+    void complete_extra() override;
     void refresh_extra() override;
     void on_shown() override;
     double parts_share() const override { return 0.47; }
