@@ -158,7 +158,7 @@ class skill_manage : public contents::character_detail::skill::skill_manage {
 public:
     using contents::character_detail::skill::skill_manage::skill_manage;
 
-    void show() { contents::character_detail::skill::skill_manage::show(false); }
+    void show() override { contents::character_detail::skill::skill_manage::show(false); }
     void show(bool /*in_is_hero*/) final { show(); }
 
 protected:
@@ -204,7 +204,7 @@ class inventory : public contents::character_detail::inventory::inventory {
 public:
     using contents::character_detail::inventory::inventory::inventory;
 
-    void show() { contents::character_detail::inventory::inventory::show(false); }
+    void show() override { contents::character_detail::inventory::inventory::show(false); }
     void show(bool /*in_is_hero*/) final { show(); }
 
 protected:
