@@ -102,9 +102,17 @@ public:
     const engine::display_object* get_cell(int in_position) const;
     /// Hands the running tutorial the box of the first cell's picture; false when that cell holds no item.
     bool tuto_accessory_find() const;
-    /// Whose slot a second touch fills: a unit type, its set or pet, and the slot type, -1 for the piece's own. False
-    /// for a grid that equips nothing.
-    virtual bool set_unit_info(int /*in_unit_type*/, int /*in_unit_index*/, int /*in_equipment_type*/) { return false; }
+    /// Whose slot a second touch would fill: a unit type, its set or pet, and the slot type, -1 for the piece's own.
+    /// True.
+    bool set_unit_info(int in_unit_type, int in_unit_index, int in_equipment_type) {
+        unit_type_ = in_unit_type;
+        unit_index_ = in_unit_index;
+        equipment_type_ = in_equipment_type;
+        return true;
+    }
+    int unit_type() const { return unit_type_; }
+    int unit_index() const { return unit_index_; }
+    int equipment_type() const { return equipment_type_; }
 
     struct entry {
         engine::ref<stat_obj_info> item = {};
@@ -132,6 +140,9 @@ private:
     grid_options options_;
     engine::ref<list_view<entry>> list_obj_;
     std::vector<engine::ref<stat_obj_info>> selected_;
+    int unit_type_ = -1;
+    int unit_index_ = -1;
+    int equipment_type_ = -1;
 };
 
 /// One cell of a grid: the contents of its kind (an item, an empty place, the button), made anew only when the kind

@@ -6,19 +6,12 @@ namespace packbound::contents::character_manage::inven {
 
 namespace equipment::list {
 
-bool list::set_unit_info(int in_unit_type, int in_unit_index, int in_equipment_type) {
-    unit_type_ = in_unit_type;
-    unit_index_ = in_unit_index;
-    equipment_type_ = in_equipment_type;
-    return true;
-}
-
 bool list::equip(const stat_obj_info* in_item) const {
     const auto* const piece = dynamic_cast<const equipment_info*>(in_item);
     const auto* const base = piece ? piece->base_data() : nullptr;
     if (!base) return false;
-    const int slot = equipment_type_ != -1 ? equipment_type_ : base->type();
-    return logic::equipment::equipment_manager::getInstance().set_equip(slot, unit_type_, unit_index_,
+    const int slot = equipment_type() != -1 ? equipment_type() : base->type();
+    return logic::equipment::equipment_manager::getInstance().set_equip(slot, unit_type(), unit_index(),
                                                                         piece->inventory_index(), true, true);
 }
 
@@ -35,13 +28,6 @@ engine::ref<item_grid::cell_holder> list::new_item(engine::point in_size) {
 } // namespace equipment::list
 
 namespace warehouse::list {
-
-bool list::set_unit_info(int in_unit_type, int in_unit_index, int in_equipment_type) {
-    unit_type_ = in_unit_type;
-    unit_index_ = in_unit_index;
-    equipment_type_ = in_equipment_type;
-    return true;
-}
 
 engine::ref<item_grid::cell_holder> list::new_item(engine::point in_size) { return engine::make<item>(this, in_size); }
 

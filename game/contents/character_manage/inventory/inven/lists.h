@@ -17,23 +17,13 @@ class list : public item_grid {
 public:
     using item_grid::item_grid;
 
-    bool set_unit_info(int in_unit_type, int in_unit_index, int in_equipment_type) override;
     /// Puts the piece into the slot of the grid's equipment type, or of its own type while that is -1, saving and
     /// telling the player; false without the piece's design or when the slot refuses it.
     bool equip(const stat_obj_info* in_item) const;
 
-    int unit_type() const { return unit_type_; }
-    int unit_index() const { return unit_index_; }
-    int equipment_type() const { return equipment_type_; }
-
 protected:
     void init() override;
     engine::ref<cell_holder> new_item(engine::point in_size) override;
-
-private:
-    int unit_type_ = -1;
-    int unit_index_ = -1;
-    int equipment_type_ = -1;
 };
 
 } // namespace equipment::list
@@ -46,24 +36,14 @@ public:
     using cell_holder::cell_holder;
 };
 
-/// The warehouse's grid. It keeps whose panel it serves, but nothing stored is ever equipped from it, so a second
+/// The warehouse's grid. It is told whose panel it serves, but nothing stored is ever equipped from it, so a second
 /// touch does nothing.
 class list : public item_grid {
 public:
     using item_grid::item_grid;
 
-    bool set_unit_info(int in_unit_type, int in_unit_index, int in_equipment_type) override;
-    int unit_type() const { return unit_type_; }
-    int unit_index() const { return unit_index_; }
-    int equipment_type() const { return equipment_type_; }
-
 protected:
     engine::ref<cell_holder> new_item(engine::point in_size) override;
-
-private:
-    int unit_type_ = -1;
-    int unit_index_ = -1;
-    int equipment_type_ = -1;
 };
 
 } // namespace warehouse::list
