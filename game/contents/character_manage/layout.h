@@ -76,8 +76,9 @@ inline constexpr engine::point SKILL_TABS{45, 646};
 inline constexpr engine::rect SKILL_LIST{0, 693, 768, 337};
 
 // The equipment part: its piece above the slots, beside the close button, and the bag below the unit, where the
-// skill part has its own.
-inline constexpr engine::rect GEAR_INFO{24, 8, 648, 232};
+// skill part has its own. A set's piece writes its name 50 above the picture, which leaves room for it on the
+// shortest screen.
+inline constexpr engine::rect GEAR_INFO{24, 58, 648, 182};
 inline constexpr double GEAR_SLOTS_Y = 248;
 inline constexpr engine::point GEAR_TABS = SKILL_TABS;
 inline constexpr engine::point GEAR_GRID_AREA{692, 286};
