@@ -9,7 +9,7 @@ namespace packbound {
 
 void loading_curtain::init() {
     constexpr double OVERHANG = 1.2;
-    img_bg_ = ui_util::init_rect(this, {0, 0, enums::WIDTH, enums::HEIGHT() * OVERHANG}, theme::WHITE);
+    img_bg_ = ui_util::init_rect(this, {0, 0, enums::WIDTH(), enums::HEIGHT() * OVERHANG}, theme::WHITE);
     set_touchable(false);
     set_visible(false);
 }
@@ -63,7 +63,7 @@ void loading_curtain::on_picture(engine::texture* in_texture) {
     // Made with the first picture, above the ground.
     if (!img_) img_ = add_child(engine::make<engine::image>(nullptr));
     img_->set_texture(in_texture);
-    img_->set_position((enums::WIDTH - in_texture->width()) * 0.5, (enums::HEIGHT() - in_texture->height()) * 0.5);
+    img_->set_position((enums::WIDTH() - in_texture->width()) * 0.5, (enums::HEIGHT() - in_texture->height()) * 0.5);
     img_->set_visible(true);
 }
 

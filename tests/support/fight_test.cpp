@@ -73,7 +73,7 @@ std::set<std::string> get_skeleton_names() {
 } // namespace
 
 fight_test::fight_test() {
-    enums::set_screen_size(768, 1365);
+    enums::set_screen_size(768, 1365, 768);
     load_puppets();
 
     obj::bullet_manager::getInstance().add_event_listener(

@@ -151,7 +151,7 @@ bool game_manager::reset_saved_data(bool in_is_change_stage, bool in_need_change
 
 double game_manager::update_fps() {
     const double gap = frame_calculator_ ? frame_calculator_->update_fps() : 0;
-    elapsed_time_ = gap > MAX_ELAPSED_TIME ? enums::A_FRAME_SEC : gap;
+    elapsed_time_ = gap > MAX_ELAPSED_TIME ? enums::A_FRAME_SEC() : gap;
     return elapsed_time_;
 }
 

@@ -26,7 +26,7 @@ void show_background(const std::string& in_name, position in_at) {
 
 /// Shows a circle centred at that share of the screen's height, and goes on when it has turned.
 void open_magic_circle(const std::string& in_name, double in_height_share, engine::callback<> in_then) {
-    show_background(in_name, {(enums::WIDTH - MAGIC_CIRCLE_SIZE.x) * 0.5,
+    show_background(in_name, {(enums::WIDTH() - MAGIC_CIRCLE_SIZE.x) * 0.5,
                               enums::HEIGHT() * in_height_share - MAGIC_CIRCLE_SIZE.y * 0.5});
     engine::set_timeout(std::move(in_then), MAGIC_CIRCLE_MS);
 }
@@ -125,9 +125,10 @@ private:
     static constexpr int BREATH_COUNT = 2;
 
     void init() override {
-        deco_opening_ = add_deco(opening_, enums::CENTER_X + OPENING_OFFSET.x, enums::HEIGHT() * 0.5 + OPENING_OFFSET.y,
-                                 {this, [](decoration* in_deco) { in_deco->show(ANI_START); }},
-                                 {this, &skill_obj_dragon_fire::on_opening_end});
+        deco_opening_ =
+            add_deco(opening_, enums::CENTER_X() + OPENING_OFFSET.x, enums::HEIGHT() * 0.5 + OPENING_OFFSET.y,
+                     {this, [](decoration* in_deco) { in_deco->show(ANI_START); }},
+                     {this, &skill_obj_dragon_fire::on_opening_end});
     }
 
     void on_opening_end(decoration* in_deco, const std::string& in_name) {

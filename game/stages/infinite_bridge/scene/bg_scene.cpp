@@ -176,7 +176,7 @@ public:
             puff->set_x(puff->x() - step);
             if (puff->x() + puff->width() > 0) continue;
             dress(puff);
-            double rightmost = enums::WIDTH;
+            double rightmost = enums::WIDTH();
             for (const engine::image* const other : img_vec_)
                 rightmost = std::max(rightmost, other->x() + other->width());
             puff->set_x(rightmost + INTERVAL_X);

@@ -16,12 +16,12 @@ namespace {
 // In the scene, which stands in the middle of the screen; the titles and the close button keep to the screen's top.
 constexpr const char* BACKDROP_PICTURE = "full_img/character_manage/bg.jpg";
 constexpr const char* HUB_PICTURE = "full_img/deck_home/bg.jpg";
-constexpr engine::rect SCENE{0, 0, enums::WIDTH, theme::MIN_SCREEN_HEIGHT};
+engine::rect SCENE() { return {0, 0, enums::WIDTH(), theme::MIN_SCREEN_HEIGHT}; }
 constexpr engine::rect TITLE{144, 96, 480, 56};
 constexpr engine::rect SUBTITLE{184, 154, 400, 36};
 constexpr engine::point CLOSE_CENTER{718, 90};
 constexpr double CLOSE_SIZE = 64;
-constexpr engine::rect PICTURE = kit::centered(SCENE, enums::WIDTH, 1708);
+engine::rect PICTURE() { return kit::centered(SCENE(), enums::WIDTH(), 1708); }
 constexpr engine::point NOEL_PLACE{384, 420};
 constexpr engine::point HELP_PLACE{476, 196};
 constexpr engine::point HERO_PLACE{384, 600};
@@ -68,10 +68,10 @@ void deck_home::on_picture_loaded(engine::texture* in_picture) {
         return fail_load();
     }
     init_group();
-    group_width_ = enums::WIDTH;
+    group_width_ = enums::WIDTH();
     group_height_ = enums::HEIGHT();
-    scene_ = ui_util::init_sprite(group_, 0, std::trunc((group_height_ - SCENE.height) / 2));
-    ui_util::init_img_using_texture(scene_, in_picture, PICTURE.x, PICTURE.y);
+    scene_ = ui_util::init_sprite(group_, 0, std::trunc((group_height_ - SCENE().height) / 2));
+    ui_util::init_img_using_texture(scene_, in_picture, PICTURE().x, PICTURE().y);
     waits_for_pictures_ = false;
     make_atlas("popups/deck_home/deck_home");
 }

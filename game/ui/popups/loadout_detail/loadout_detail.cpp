@@ -46,7 +46,7 @@ namespace equipment_enum = logic::equipment::equipment_enum;
 namespace rebirth_piece_enum = logic::rebirth_piece::rebirth_piece_enum;
 namespace menu_icon = contents::character_detail::view::land_obj::menu_icon;
 
-constexpr engine::point CLOSE_CENTER{enums::WIDTH - 52, 52};
+engine::point CLOSE_CENTER() { return {enums::WIDTH() - 52, 52}; }
 // The gear's slots are its "btn_type1" tiles, 124 apart, or 126 when there are three.
 constexpr double SLOT_STRIP = 124;
 constexpr double GEAR_SLOT = 112;
@@ -187,7 +187,7 @@ void loadout_detail::build(engine::texture* in_background) {
     const double height = theme::MIN_SCREEN_HEIGHT;
     init_group();
     // A nearly clear backing fixes the popup's area and catches every touch on it.
-    img_bg_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH, height}, theme::BLACK, BACKING_ALPHA, true);
+    img_bg_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH(), height}, theme::BLACK, BACKING_ALPHA, true);
     engine::image* const picture = ui_util::init_img_using_texture(group_, in_background);
     picture->set_y(std::round((height - picture->height()) / 2));
     // The duel's view greys its ground and figure itself, and keeps its captions red.
@@ -200,7 +200,7 @@ void loadout_detail::build(engine::texture* in_background) {
     engine::rect room = sheet;
     const engine::rect parts = kit::take_top(room, std::round(sheet.height * parts_share()), theme::GRID);
     if (parts_share() < 1) build_extra(room);
-    btn_close_ = kit::add_close_button(group_, CLOSE_CENTER.x, CLOSE_CENTER.y, {this, &loadout_detail::onClose});
+    btn_close_ = kit::add_close_button(group_, CLOSE_CENTER().x, CLOSE_CENTER().y, {this, &loadout_detail::onClose});
     complete_init();
     // The lower parts come last, each hidden until it is chosen.
     build_parts(parts);
@@ -479,7 +479,7 @@ rebirth_keeper_detail::rebirth_piece::rebirth_piece(const engine::rect& in_room)
 
 void rebirth_keeper_detail::rebirth_piece::init_list() {
     if (list_obj_) return;
-    const engine::rect list{std::round((enums::WIDTH - PIECE_LIST_WIDTH) / 2), room_.y, PIECE_LIST_WIDTH,
+    const engine::rect list{std::round((enums::WIDTH() - PIECE_LIST_WIDTH) / 2), room_.y, PIECE_LIST_WIDTH,
                             std::min(PIECE_LIST_MAX_HEIGHT, room_.height)};
     list_obj_ = add_list<piece_cell>(
         this, list,

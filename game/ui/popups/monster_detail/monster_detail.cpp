@@ -83,7 +83,7 @@ private:
 
 void monster_detail::init_contents() {
     init_group();
-    group_width_ = enums::WIDTH;
+    group_width_ = enums::WIDTH();
     group_height_ = enums::HEIGHT();
     // The close button hides the screen without a sound.
     close_clicks_ = false;
@@ -96,7 +96,7 @@ void monster_detail::init_contents() {
                             .item_width = item::WIDTH,
                             .item_height = item::HEIGHT,
                             .gap_h = ROW_GAP,
-                            .start_x = (enums::WIDTH - item::WIDTH) / 2,
+                            .start_x = (enums::WIDTH() - item::WIDTH) / 2,
                             .start_y = ROW_TOP,
                             .pool_lines = POOL_ROWS},
                            atlas_.get());

@@ -23,7 +23,7 @@ template <class Row> std::string portrait_of(const Row* in_row) { return in_row 
 } // namespace
 
 void potion_select::init() {
-    const engine::rect field{0, 0, enums::WIDTH, enums::HEIGHT() * BACKDROP_HEIGHT_FACTOR};
+    const engine::rect field{0, 0, enums::WIDTH(), enums::HEIGHT() * BACKDROP_HEIGHT_FACTOR};
     const auto cancel = [this] {
         hide();
         game_manager::getInstance().dispatch_event(game_enum::EVENT_INGAME_TOUCH_RESET);
