@@ -53,12 +53,12 @@ void loading_curtain::set_picture(const std::string& in_path) {
     if (in_path == img_path_) return;
     img_path_ = in_path;
     file_loader& files = file_loader::getInstance();
-    files.reset_callback(this);
+    files.reset_callback(file_loader::img_callback{this, &loading_curtain::on_picture});
     if (in_path.empty() && img_) img_->set_visible(false);
     files.load_img(in_path, {this, &loading_curtain::on_picture});
 }
 
-void loading_curtain::on_picture(engine::texture* in_texture) {
+void loading_curtain::on_picture(const std::string&, engine::texture* in_texture) {
     if (!in_texture) return;
     // Made with the first picture, above the ground.
     if (!img_) img_ = add_child(engine::make<engine::image>(nullptr));

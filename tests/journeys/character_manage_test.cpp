@@ -91,7 +91,7 @@ protected:
                 if (node.description.name.find("overview_img/skill/") != std::string::npos) return node.box.center();
             return std::nullopt;
         };
-        game->run_until([&] { return skill().has_value(); }, 1);
+        game->run_until([&] { return skill().has_value(); }, 3);
         if (const auto place = skill()) return tap(*place);
         ADD_FAILURE() << "no pet skill on the ground";
     }

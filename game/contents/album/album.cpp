@@ -682,14 +682,14 @@ void album_part_abstract::on_fill(int /*in_type*/, std::vector<int> in_records) 
 void album::setup() {
     waits_for_picture_ = true;
     loading_manager::getInstance().show_circle();
-    file_loader::getInstance().load_img(enums::img_path("full_img/character_manage/bg.jpg"),
-                                        {this, &album::on_backdrop_loaded},
-                                        {this, [this](const std::string&) { on_backdrop_loaded(nullptr); }});
+    file_loader::getInstance().load_img(
+        enums::img_path("full_img/character_manage/bg.jpg"), {this, &album::on_backdrop_loaded},
+        {this, [this](const std::string& in_url) { on_backdrop_loaded(in_url, nullptr); }});
 }
 
 // The picture goes on the popup's own backdrop, tinted white so that it shows as it is; without it the album stands
 // on black.
-void album::on_backdrop_loaded(engine::texture* in_picture) {
+void album::on_backdrop_loaded(const std::string&, engine::texture* in_picture) {
     waits_for_picture_ = false;
     backdrop_ = in_picture;
     if (in_picture && img_dark_) {

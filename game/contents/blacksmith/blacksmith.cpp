@@ -91,7 +91,7 @@ void blacksmith::init_contents() {
     complete_init();
 }
 
-void blacksmith::dress_backdrop(engine::texture* in_picture) {
+void blacksmith::dress_backdrop(const std::string&, engine::texture* in_picture) {
     if (!in_picture || !img_dark_ || in_picture->width() <= 0 || in_picture->height() <= 0) return;
     // Covers the whole screen at the picture's own proportions, centred.
     const double scale = std::max(enums::WIDTH() / in_picture->width(), enums::HEIGHT() / in_picture->height());

@@ -28,10 +28,10 @@ void character_manage::setup() { make_atlas("popups/character_manage/character_m
 void character_manage::init_contents() {
     file_loader::getInstance().load_img(enums::img_path("full_img/character_manage/bg.jpg"),
                                         {this, &character_manage::build},
-                                        {this, [this](const std::string&) { build(nullptr); }});
+                                        {this, [this](const std::string& in_url) { build(in_url, nullptr); }});
 }
 
-void character_manage::build(engine::texture* in_background) {
+void character_manage::build(const std::string&, engine::texture* in_background) {
     if (!in_background) return fail_load();
     // The stage and the sheet keep the sizes of the shortest screen, in a frame in the middle of every screen; the
     // picture reaches beyond it.

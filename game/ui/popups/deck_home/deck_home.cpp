@@ -45,11 +45,12 @@ deck_home::~deck_home() = default;
 void deck_home::setup() {
     waits_for_pictures_ = true;
     loading_manager::getInstance().show_circle();
-    file_loader::getInstance().load_img(enums::img_path(BACKDROP_PICTURE), {this, &deck_home::on_backdrop_loaded},
-                                        {this, [this](const std::string&) { on_backdrop_loaded(nullptr); }});
+    file_loader::getInstance().load_img(
+        enums::img_path(BACKDROP_PICTURE), {this, &deck_home::on_backdrop_loaded},
+        {this, [this](const std::string& in_url) { on_backdrop_loaded(in_url, nullptr); }});
 }
 
-void deck_home::on_backdrop_loaded(engine::texture* in_picture) {
+void deck_home::on_backdrop_loaded(const std::string&, engine::texture* in_picture) {
     // Without it the backdrop stays plain dark.
     if (in_picture && img_dark_) {
         const double width = img_dark_->width(), height = img_dark_->height();
@@ -57,11 +58,12 @@ void deck_home::on_backdrop_loaded(engine::texture* in_picture) {
         img_dark_->set_scale(width / in_picture->width(), height / in_picture->height());
         img_dark_->set_color(theme::WHITE);
     }
-    file_loader::getInstance().load_img(enums::img_path(HUB_PICTURE), {this, &deck_home::on_picture_loaded},
-                                        {this, [this](const std::string&) { on_picture_loaded(nullptr); }});
+    file_loader::getInstance().load_img(
+        enums::img_path(HUB_PICTURE), {this, &deck_home::on_picture_loaded},
+        {this, [this](const std::string& in_url) { on_picture_loaded(in_url, nullptr); }});
 }
 
-void deck_home::on_picture_loaded(engine::texture* in_picture) {
+void deck_home::on_picture_loaded(const std::string&, engine::texture* in_picture) {
     // Like a missing atlas: the hub is given up and the player told.
     if (!in_picture) {
         waits_for_pictures_ = false;

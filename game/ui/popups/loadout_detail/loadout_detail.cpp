@@ -176,10 +176,10 @@ void loadout_detail::setup() { make_atlas("popups/character_manage/character_man
 void loadout_detail::init_contents() {
     file_loader::getInstance().load_img(enums::img_path("full_img/character_manage/bg.jpg"),
                                         {this, &loadout_detail::build},
-                                        {this, [this](const std::string&) { build(nullptr); }});
+                                        {this, [this](const std::string& in_url) { build(in_url, nullptr); }});
 }
 
-void loadout_detail::build(engine::texture* in_background) {
+void loadout_detail::build(const std::string&, engine::texture* in_background) {
     if (!in_background) return fail_load();
     // Both views stand in a frame of the shortest screen's height in the middle of every screen; only the picture
     // reaches further.

@@ -50,10 +50,10 @@ void pet_view::setup() { make_atlas("popups/character_manage/character_manage");
 
 void pet_view::init_contents() {
     file_loader::getInstance().load_img(enums::img_path("full_img/character_manage/bg.jpg"), {this, &pet_view::build},
-                                        {this, [this](const std::string&) { build(nullptr); }});
+                                        {this, [this](const std::string& in_url) { build(in_url, nullptr); }});
 }
 
-void pet_view::build(engine::texture* in_background) {
+void pet_view::build(const std::string&, engine::texture* in_background) {
     if (!in_background) return fail_load();
     // The stage and the parts keep the sizes of the shortest screen, in a frame in the middle of every screen; the
     // picture reaches beyond it.
