@@ -55,6 +55,7 @@ void game_manager::setup(int in_first_stage_id) {
     common_lib::layer::layer_manager::getInstance().init_layer();
     layers.add_obj(layer_enum::LAYER_STAGE, &stage_manager::getInstance());
     network_checker_ = engine::make<logic::network::network_checker>();
+    game_enum::PET_TOP_Y() = enums::HEIGHT() * 0.5 + 212;
     if (in_first_stage_id != 0) stage_manager::getInstance().change_stage(in_first_stage_id);
 }
 

@@ -39,6 +39,7 @@ TEST_F(application_test, the_screen_gives_the_metrics_and_the_low_spec_mark) {
     EXPECT_EQ(enums::RESOLUTION_RATIO(), 1);
     EXPECT_EQ(enums::PC_WIDTH(), 500);
     EXPECT_EQ(enums::PC_HEIGHT(), 667);
+    EXPECT_EQ(PET_TOP_Y(), 0);
     restart_game();
     EXPECT_EQ(enums::WIDTH(), 768);
     EXPECT_EQ(enums::CENTER_X(), 384);
@@ -63,6 +64,7 @@ TEST_F(application_test, the_screen_gives_the_metrics_and_the_low_spec_mark) {
         EXPECT_DOUBLE_EQ(enums::RESOLUTION_RATIO_NORMAL(), row.ratio_normal);
         EXPECT_NEAR(enums::PC_HEIGHT(), row.logical_height, 0.005);
         EXPECT_EQ(conf::is_low_spec(), row.is_low_spec);
+        EXPECT_NEAR(PET_TOP_Y(), row.logical_height / 2 + 212, 0.005);
     }
 }
 
