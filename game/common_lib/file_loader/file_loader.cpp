@@ -37,7 +37,8 @@ void file_loader::on_read(int in_request, const std::string& in_url, const std::
     }
     auto request = requests_.extract(in_request);
     if (in_bytes) {
-        dispatch_event(EVENT_PROGRESS);
+        const auto size = static_cast<double>(in_bytes->size());
+        dispatch_event(EVENT_PROGRESS, size, size);
         if (request) request.mapped().callback(in_url, in_bytes);
     } else {
         engine::report_problem("missing file: " + in_url);

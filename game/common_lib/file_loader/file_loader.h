@@ -23,8 +23,8 @@ public:
     /// What a request reads. A movie has no reader here: nothing packages one.
     enum load_type : unsigned { TYPE_IMG, TYPE_SWF, TYPE_OBJ, TYPE_JSON, TYPE_FONT };
 
-    /// Sent for every file that has arrived.
-    static constexpr engine::event<> EVENT_PROGRESS{"progress"};
+    /// Sent for every file that has arrived, with the bytes loaded and the bytes in total: a file is read whole.
+    static constexpr engine::event<double, double> EVENT_PROGRESS{"progress"};
 
     /// Requests for one picture share one load, and one that is in memory is handed over inside this call. Each
     /// callback gets a picture of its own over the same pixels. The picture stays in memory until `dispose_img`, which

@@ -50,7 +50,13 @@ TEST_F(loading_test, a_picture_is_shared_by_its_waiters_and_a_failure_answers_on
     EXPECT_EQ(files().load_img("nowhere.png", note()), file_loader::RESULT_ADD_READY_VEC);
     EXPECT_TRUE(files().load_obj("nowhere.atlas", note_bytes(), failed()));
     EXPECT_TRUE(answers.empty());
+    std::vector<double> progress;
+    files().add_event_listener(file_loader::EVENT_PROGRESS, owner(), [&](double in_loaded, double in_total) {
+        EXPECT_EQ(in_loaded, in_total);
+        progress.push_back(in_total);
+    });
     run(0.1);
+    EXPECT_THAT(progress, ElementsAre(testing::Gt(0))) << "one report for the picture that was read";
     EXPECT_THAT(answers, testing::UnorderedElementsAre(PICTURE, PICTURE, "failed nowhere.png", "failed nowhere.atlas"));
     EXPECT_EQ(pictures.size(), 2U);
     EXPECT_THAT(engine::problems(), testing::Contains("missing file: nowhere.png"));
