@@ -57,7 +57,7 @@ bool character::refresh(bool in_is_hero) {
     if (in_is_hero)
         return character_manage::character::refresh(
             {obj::unit_enum::UNIT_TYPE_HERO,
-             logic::dress::full_set::full_set_manager::getInstance().current_full_set_index()});
+             static_cast<int>(logic::dress::full_set::full_set_manager::getInstance().current_full_set_index())});
     engine::ref<obj::unit> figure = make_figure_ ? make_figure_() : engine::ref<obj::unit>{};
     if (!figure) {
         clear();

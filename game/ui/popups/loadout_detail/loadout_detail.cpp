@@ -128,22 +128,22 @@ private:
     void refresh() override {
         if (is_strong_auto_move() || index() >= std::ssize(*kinds_)) return;
         const auto& kind = (*kinds_)[index()];
-        if (auto* texture = common_texture(rebirth_piece_enum::get_tex_name(kind.type))) {
+        if (auto* texture = common_texture(rebirth_piece_enum::get_tex_name(kind.type()))) {
             img_pic_->set_texture(texture);
             img_pic_->set_scale(1);
             img_pic_->set_position(theme::GRID, std::round((PIECE_ROW - texture->height()) / 2));
         }
         txt_name_->set_text(lang_text(lang_enum::REBIRTH_PIECE));
-        txt_point_->set_text(lang_text(lang_enum::REBIRTH_PIECE_POINT) + " " + std::to_string(kind.point));
+        txt_point_->set_text(lang_text(lang_enum::REBIRTH_PIECE_POINT) + " " + std::to_string(kind.point()));
         stats_->hide_all_item();
-        if (kind.type < rebirth_piece_enum::TYPE_ATK || kind.type > rebirth_piece_enum::TYPE_MULTI) return;
-        const bool is_dual = kind.type == rebirth_piece_enum::TYPE_MULTI;
+        if (kind.type() < 0 || kind.type() > static_cast<int>(rebirth_piece_enum::TYPE_MULTI)) return;
+        const bool is_dual = kind.type() == rebirth_piece_enum::TYPE_MULTI;
         txt_help_->set_text(is_dual ? lang_text(lang_enum::RANDOM_SELECT) : "");
         txt_help_->set_visible(is_dual);
         stats_->set_position(TEXT_X, is_dual ? DUAL_STATS_TOP : SINGLE_STATS_TOP);
         const auto& words = obj::stat_manager::getInstance();
         int row = 0;
-        for (const auto& range : kind.stat_vec) {
+        for (const auto& range : kind.stat_vec()) {
             const std::string value = range.min() == range.max() ? fill_text("+{0}", range.min())
                                                                  : fill_text("+{0}~{1}", range.min(), range.max());
             stats_->set_info2(row++, words.str_name(range.index()), value);
