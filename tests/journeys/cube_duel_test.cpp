@@ -1002,7 +1002,7 @@ TEST_F(side_mode_journey, the_duel_name_lines_stay_in_one_line_of_their_box) {
         const engine::point left = txt.local_to_global({ink.x, ink.y});
         const engine::point right = txt.local_to_global({ink.x + ink.width, ink.y + ink.height});
         EXPECT_GE(left.x, 0);
-        EXPECT_LE(right.x, enums::WIDTH);
+        EXPECT_LE(right.x, enums::WIDTH());
         EXPECT_EQ(txt.width(), 502);
         EXPECT_LE(ink.x + ink.width, txt.width());
         // One line, set smaller when it must be.

@@ -237,7 +237,7 @@ TEST_F(duel_entrance, leads_to_the_editor_and_shows_the_record_of_duels_won_and_
     // The field darkens behind the duellists, as in the other lobbies.
     const auto nodes = game->nodes();
     EXPECT_TRUE(std::any_of(nodes.begin(), nodes.end(), [](const engine::shown_node& in_shown) {
-        return in_shown.description.name == "bg_white" && in_shown.box.width == enums::WIDTH &&
+        return in_shown.description.name == "bg_white" && in_shown.box.width == enums::WIDTH() &&
                in_shown.box.height >= enums::HEIGHT() && in_shown.node->alpha() > 0.5;
     }));
     EXPECT_FALSE(game->state().shows(POPUP_CHARACTER_DETAIL));

@@ -161,8 +161,8 @@ private:
         return is_whole;
     }
 
-    static constexpr bool HAS_INDEX =
-        requires(const Row& in_row) { in_row.index + 0; } || requires(const Row& in_row) { in_row.index() + 0; };
+    static constexpr bool HAS_INDEX = requires(const Row& in_row) { in_row.index + 0; }
+    || requires(const Row& in_row) { in_row.index() + 0; };
 
     static int index_of(const Row& in_row) {
         if constexpr (requires { in_row.index() + 0; }) {

@@ -51,11 +51,11 @@ inline engine::rect sheet() {
     const double foot =
         fixed_frame::active() ? theme::MIN_SCREEN_HEIGHT : std::floor((enums::HEIGHT() + theme::MIN_SCREEN_HEIGHT) / 2);
     const double bottom = foot - stretched(GAP, theme::MARGIN);
-    return {theme::MARGIN, top, enums::WIDTH - 2 * theme::MARGIN, bottom - top};
+    return {theme::MARGIN, top, enums::WIDTH() - 2 * theme::MARGIN, bottom - top};
 }
 
 /// The full width of the screen, at the height of a box.
-inline engine::rect edge_to_edge(const engine::rect& in_box) { return {0, in_box.y, enums::WIDTH, in_box.height}; }
+inline engine::rect edge_to_edge(const engine::rect& in_box) { return {0, in_box.y, enums::WIDTH(), in_box.height}; }
 
 } // namespace packbound::contents::character_manage::layout
 

@@ -26,10 +26,10 @@ bool dress_data::load(const engine::json& in_row) {
 }
 
 bool dress_data::has_texture(int in_bone_type) const {
-    return std::any_of(
-        tex_data_vec_.begin(), tex_data_vec_.end(), [in_bone_type](const dress_room_texture_data& in_pair) {
-            return in_bone_type >= 0 && in_pair.bone_type() == static_cast<unsigned>(in_bone_type);
-        });
+    return std::any_of(tex_data_vec_.begin(), tex_data_vec_.end(),
+                       [in_bone_type](const dress_room_texture_data& in_pair) {
+                           return in_bone_type >= 0 && in_pair.bone_type() == static_cast<unsigned>(in_bone_type);
+                       });
 }
 
 const dress_room_texture_data* dress_data::get_texture_data(int in_position) const {

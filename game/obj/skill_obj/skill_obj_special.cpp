@@ -28,7 +28,7 @@ void show_background(const std::string& in_name, position in_at) {
 /// Shows a circle centred at that share of the screen's height, and goes on when it has turned.
 void open_magic_circle(const std::string& in_name, double in_height_share, timeout_obj& in_timeout,
                        engine::callback<> in_then) {
-    show_background(in_name, {(enums::WIDTH - MAGIC_CIRCLE_SIZE.x) * 0.5,
+    show_background(in_name, {(enums::WIDTH() - MAGIC_CIRCLE_SIZE.x) * 0.5,
                               enums::HEIGHT() * in_height_share - MAGIC_CIRCLE_SIZE.y * 0.5});
     in_timeout.set_timeout(std::move(in_then), MAGIC_CIRCLE_MS);
 }
@@ -150,13 +150,14 @@ private:
     static constexpr int BREATH_COUNT = 2;
 
     void init() override {
-        deco_opening_ = add_deco(opening_, enums::CENTER_X + OPENING_OFFSET.x, enums::HEIGHT() * 0.5 + OPENING_OFFSET.y,
-                                 {this, [this](decoration* in_deco) {
-                                      in_deco->remove_event_listener(decoration::EVENT_LOADED, this);
-                                      in_deco->add_event_listener(decoration::EVENT_ANI_COMPLETE, this,
-                                                                  &skill_obj_dragon_fire::on_opening_end);
-                                      in_deco->show(ANI_START);
-                                  }});
+        deco_opening_ =
+            add_deco(opening_, enums::CENTER_X() + OPENING_OFFSET.x, enums::HEIGHT() * 0.5 + OPENING_OFFSET.y,
+                     {this, [this](decoration* in_deco) {
+                          in_deco->remove_event_listener(decoration::EVENT_LOADED, this);
+                          in_deco->add_event_listener(decoration::EVENT_ANI_COMPLETE, this,
+                                                      &skill_obj_dragon_fire::on_opening_end);
+                          in_deco->show(ANI_START);
+                      }});
     }
 
     void on_opening_end(decoration* in_deco, const std::string& in_name) {

@@ -27,7 +27,7 @@ protected:
 
 private:
     void load_background();
-    void init_contents(engine::texture* in_background);
+    void init_contents(const std::string& in_path, engine::texture* in_background);
     void init_controls();
     void add_event();
     void on_frame();

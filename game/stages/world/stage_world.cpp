@@ -158,7 +158,7 @@ void stage_world::init_contents() {
     bg_ = contents_->add_child(engine::make<world::bg>());
     ui_btm_ = contents_->add_child(engine::make<ui_btm_scene>());
     img_dark_ =
-        ui_util::init_rect(contents_, {0, 0, enums::WIDTH, enums::HEIGHT() * DARK_OVERHANG}, DARK_COLOR, DARK_ALPHA);
+        ui_util::init_rect(contents_, {0, 0, enums::WIDTH(), enums::HEIGHT() * DARK_OVERHANG}, DARK_COLOR, DARK_ALPHA);
     ui_util::on_tap(img_dark_, {this, &stage_world::hide_stat});
     characters_ = contents_->add_child(engine::make<world::character_scene>());
     roof_ = contents_->add_child(engine::make<world::roof>());

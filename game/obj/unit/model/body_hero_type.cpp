@@ -51,7 +51,8 @@ bool body_hero_type::set_equip(const logic::dress::dress_data* in_dress) {
         if (bone_type == BONE_TYPE_WEAPON2) set_visible_bone(get_bone_name(BONE_TYPE_WEAPON), false);
     }
     for (const int bone_type : in_dress->show_bone_type_vec()) set_visible_bone(get_bone_name(bone_type), true);
-    if (logic::dress::dress_enum::is_armor(in_dress->index())) set_visible_bone(get_bone_name(BONE_TYPE_MUFFLER), false);
+    if (logic::dress::dress_enum::is_armor(in_dress->index()))
+        set_visible_bone(get_bone_name(BONE_TYPE_MUFFLER), false);
     return true;
 }
 

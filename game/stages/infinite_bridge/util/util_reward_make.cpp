@@ -20,8 +20,8 @@ namespace packbound::stages::infinite_bridge {
 namespace {
 
 using namespace obj::reward_enum;
-using logic::infinite_bridge::reward_data::infinite_bridge_reward_grade;
 using logic::infinite_bridge::reward_data::infinite_bridge_reward_data;
+using logic::infinite_bridge::reward_data::infinite_bridge_reward_grade;
 
 constexpr double TWO_CHANCE = 0.1;
 constexpr double ONE_CHANCE = 0.2;

@@ -1256,8 +1256,8 @@ void special_dungeon::refresh_tokens() {
     const double step = count > TOKENS_UNCROWDED ? TOKEN_STEP_CROWDED : TOKEN_STEP;
     for (int at = 0; at < count; ++at)
         ui_util::init_img(cooltime_, atlas_.get(),
-                          at < static_cast<int>(tokens.count()) ? "dungeon/cooltime_fill" : "dungeon/cooltime_empty", at * step, 0, -1,
-                          true);
+                          at < static_cast<int>(tokens.count()) ? "dungeon/cooltime_fill" : "dungeon/cooltime_empty",
+                          at * step, 0, -1, true);
 }
 
 // The bridge's entrance over its three services.

@@ -25,7 +25,7 @@ namespace {
 namespace manage = contents::character_manage;
 namespace menu_icon = contents::character_detail::view::land_obj::menu_icon;
 
-constexpr engine::point CLOSE_CENTER{enums::WIDTH - 52, 52};
+engine::point CLOSE_CENTER() { return {enums::WIDTH() - 52, 52}; }
 constexpr int KEEPER_SAMPLE_FLOOR = 385;
 constexpr double BACKING_ALPHA = 0.01;
 
@@ -39,10 +39,10 @@ void loadout_detail::setup() { make_atlas("popups/character_manage/character_man
 void loadout_detail::init_contents() {
     file_loader::getInstance().load_img(enums::img_path("full_img/character_manage/bg.jpg"),
                                         {this, &loadout_detail::build},
-                                        {this, [this](const std::string&) { build(nullptr); }});
+                                        {this, [this](const std::string& in_url) { build(in_url, nullptr); }});
 }
 
-void loadout_detail::build(engine::texture* in_background) {
+void loadout_detail::build(const std::string&, engine::texture* in_background) {
     if (!in_background) return fail_load();
     // Both views stand in a frame of the shortest screen's height in the middle of every screen; only the picture
     // reaches further.
@@ -50,7 +50,7 @@ void loadout_detail::build(engine::texture* in_background) {
     const double height = theme::MIN_SCREEN_HEIGHT;
     init_group();
     // A nearly clear backing fixes the popup's area and catches every touch on it.
-    img_bg_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH, height}, theme::BLACK, BACKING_ALPHA, true);
+    img_bg_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH(), height}, theme::BLACK, BACKING_ALPHA, true);
     engine::image* const picture = ui_util::init_img_using_texture(group_, in_background);
     picture->set_y(std::round((height - picture->height()) / 2));
     // The duel's view greys its ground and figure itself, and keeps its captions red.
@@ -63,7 +63,7 @@ void loadout_detail::build(engine::texture* in_background) {
     engine::rect room = sheet;
     const engine::rect parts = kit::take_top(room, std::round(sheet.height * parts_share()), theme::GRID);
     if (parts_share() < 1) build_extra(room);
-    btn_close_ = kit::add_close_button(group_, CLOSE_CENTER.x, CLOSE_CENTER.y, {this, &loadout_detail::onClose});
+    btn_close_ = kit::add_close_button(group_, CLOSE_CENTER().x, CLOSE_CENTER().y, {this, &loadout_detail::onClose});
     complete_init();
     // The lower parts come last, each hidden until it is chosen.
     build_parts(parts);

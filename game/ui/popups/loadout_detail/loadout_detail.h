@@ -68,7 +68,7 @@ private:
 
     void setup() override;
     void init_contents() override;
-    void build(engine::texture* in_background);
+    void build(const std::string& in_path, engine::texture* in_background);
     void build_parts(const engine::rect& in_room);
     void select(part_type in_type);
     void on_select_menu(int in_menu);

@@ -95,13 +95,13 @@ bool list::make(const std::vector<rebirth_piece_overview_info>* in_data) {
 rebirth_piece::rebirth_piece(const engine::rect& in_room)
     : room_(in_room.grown(-theme::GRID)), util_rebirth_piece_(std::in_place) {
     const engine::rect help = kit::take_top(room_, HELP_HEIGHT, theme::GRID);
-    txt_help_ = kit::add_text(this, {0, help.y, enums::WIDTH, help.height}, "", theme::BODY);
+    txt_help_ = kit::add_text(this, {0, help.y, enums::WIDTH(), help.height}, "", theme::BODY);
 }
 
 void rebirth_piece::init_list() {
     if (list_obj_) return;
     list_obj_ = add_child(engine::make<list::list>(
-        engine::rect{std::round((enums::WIDTH - LIST_WIDTH) / 2), room_.y, LIST_WIDTH, LIST_HEIGHT}));
+        engine::rect{std::round((enums::WIDTH() - LIST_WIDTH) / 2), room_.y, LIST_WIDTH, LIST_HEIGHT}));
     // The scrolling starts with the first refresh.
     list_obj_->remove_event();
 }

@@ -14,7 +14,7 @@ constexpr double CLOSE_TOP = 15;
 
 void monster_detail::init_contents() {
     init_group();
-    group_width_ = enums::WIDTH;
+    group_width_ = enums::WIDTH();
     group_height_ = enums::HEIGHT();
     // The close button hides the screen without a sound.
     close_clicks_ = false;

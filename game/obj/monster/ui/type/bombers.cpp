@@ -10,8 +10,12 @@ namespace packbound::obj {
 namespace {
 
 /// Where the mini martins appear: across the screen, and relative to the martin's feet.
-constexpr engine::point MINI_MARTIN_SPOTS[] = {
-    {enums::WIDTH / 6, -80}, {enums::WIDTH * 2 / 6, -30}, {enums::WIDTH * 4 / 6, -30}, {enums::WIDTH * 5 / 6, -80}};
+std::vector<engine::point> MINI_MARTIN_SPOTS() {
+    return {{enums::WIDTH() / 6, -80},
+            {enums::WIDTH() * 2 / 6, -30},
+            {enums::WIDTH() * 4 / 6, -30},
+            {enums::WIDTH() * 5 / 6, -80}};
+}
 constexpr const char* WARNING_FILE = "kinemo/symbol/symbol_boom";
 /// From the middle of the body box's top.
 constexpr engine::point WARNING_POS{-38.5, -140};
@@ -22,7 +26,7 @@ constexpr double FLASH_SECONDS = 0.6;
 
 bool monster_martin::use_skill() {
     if (is_dead() || !owner()) return false;
-    for (const engine::point& spot : MINI_MARTIN_SPOTS)
+    for (const engine::point& spot : MINI_MARTIN_SPOTS())
         owner()->make_item(monster_enum::INDEX_MARTIN_MINI, lv(), monster_enum::TYPE_BOMB, spot.x, y() + spot.y);
     owner()->settle_summons();
     return true;

@@ -18,11 +18,10 @@ constexpr engine::rect PORTRAIT_BOX{3, 3, 113, 113};
 constexpr double BACKDROP_HEIGHT_FACTOR = 1.2;
 constexpr double BACKDROP_ALPHA = 0.01;
 
-
 } // namespace
 
 void potion_select::init() {
-    const engine::rect field{0, 0, enums::WIDTH, enums::HEIGHT() * BACKDROP_HEIGHT_FACTOR};
+    const engine::rect field{0, 0, enums::WIDTH(), enums::HEIGHT() * BACKDROP_HEIGHT_FACTOR};
     const auto cancel = [this] {
         hide();
         game_manager::getInstance().dispatch_event(game_enum::EVENT_INGAME_TOUCH_RESET);

@@ -19,7 +19,7 @@ list::list(const engine::rect& in_box)
                  .item_width = item::WIDTH,
                  .item_height = item::HEIGHT,
                  .gap_h = ROW_GAP,
-                 .start_x = (enums::WIDTH - item::WIDTH) / 2,
+                 .start_x = (enums::WIDTH() - item::WIDTH) / 2,
                  .start_y = in_box.height - item::HEIGHT - ROW_FOOT_GAP,
                  .pool_lines = POOL_ROWS},
                 [this] { return engine::ref<list_item>(engine::make<item>(atlas_.get())); }) {}
