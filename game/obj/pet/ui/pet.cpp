@@ -33,17 +33,17 @@ void pet::init() {
     if (!kind) return;
     pet_manager::getInstance().add_event_listener(pet_manager::EVENT_REFRESH, this, &pet::on_refresh_pet);
     set_y(enums::HEIGHT());
-    init_data(kind->name(), kind->name_sub_type);
-    set_rect(kind->base_stat.offset_width, kind->base_stat.offset_height);
-    model_front_->init_armature_set(unit_model::skeleton_path(SKELETON_FOLDER, kind->armature_name_front),
-                                    kind->armature_name_front, kind->offset_x_front, kind->offset_y_front,
-                                    kind->offset_width_front, kind->offset_height_front);
+    init_data(kind->name(), kind->name_sub_type());
+    set_rect(kind->base_stat().offset_width, kind->base_stat().offset_height);
+    model_front_->init_armature_set(unit_model::skeleton_path(SKELETON_FOLDER, kind->armature_name_front()),
+                                    kind->armature_name_front(), kind->offset_x_front(), kind->offset_y_front(),
+                                    kind->offset_width_front(), kind->offset_height_front());
     init_overlays();
     reset_stat();
-    model_->init_armature_set(unit_model::skeleton_path(SKELETON_FOLDER, kind->armature_name_back),
-                              kind->armature_name_back, kind->base_stat.offset_x, kind->base_stat.offset_y,
-                              kind->base_stat.offset_width, kind->base_stat.offset_height);
-    set_equipment_sub_list_pos(-kind->base_stat.offset_x, -height());
+    model_->init_armature_set(unit_model::skeleton_path(SKELETON_FOLDER, kind->armature_name_back()),
+                              kind->armature_name_back(), kind->base_stat().offset_x, kind->base_stat().offset_y,
+                              kind->base_stat().offset_width, kind->base_stat().offset_height);
+    set_equipment_sub_list_pos(-kind->base_stat().offset_x, -height());
     refresh_equipment_sub();
 }
 
@@ -83,7 +83,7 @@ bool pet::reset_stat() {
     pet_info* owned = info();
     if (!owned || !row()) return false;
     ability_data_.refresh_ability(owned->equipment_info());
-    ability_data_.refresh_ability_using_ability_data(row()->ability_data);
+    ability_data_.refresh_ability_using_ability_data(row()->ability_data());
     ability_data_.refresh_ability_using_cube(owned->cube());
     owned->refresh_stat(&ability_data_);
     stat_.clone(owned->stat());

@@ -6,7 +6,7 @@
 namespace packbound::obj {
 
 class pet_info;
-struct pet_data;
+class pet_data;
 
 /// One of the player's pets, as a fighter beside the hero and as a figure on the screens.
 class pet : public unit_my_team {

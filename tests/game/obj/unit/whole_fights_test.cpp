@@ -15,7 +15,7 @@ protected:
     static constexpr int WAVE_SIZE = 4;
 
     whole_fights() {
-        for (const pet_data& kind : pet_table::getInstance().data()) take_pet(kind.index, 5000);
+        for (const pet_data& kind : pet_table::getInstance().data()) take_pet(kind.index(), 5000);
         hero().set_exp(5000);
     }
 

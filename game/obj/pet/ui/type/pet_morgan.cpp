@@ -39,7 +39,7 @@ void pet_morgan::set_angry_look(bool in_is_angry) {
 
 void pet_morgan::init() {
     pet::init();
-    if (!row() || !(rage_ = row()->ability_data)) return;
+    if (!row() || !(rage_ = row()->ability_data())) return;
     rage_ = ability_stat_data{
         rage_->index(), rage_->ratio(), rage_->probability() + ability_data_.number(TYPE_BERSERKER_MODE_PROB_ADD),
         rage_->cooltime(), rage_->duration() + ability_data_.number(TYPE_BERSERKER_MODE_DURATION_ADD)};

@@ -165,7 +165,8 @@ bool pet_mumu::reset_stat() {
     const int halves = ability_data_.whole(TYPE_SKILL_REFLECT_50_PERCENT);
     skill_reflect_count_ = halves > 0 ? halves : ability_data_.whole(TYPE_SKILL_REFLECT_100_PERCENT);
     skill_reflect_ratio_ = halves > 0 ? HALF_REFLECTION : 1;
-    if (lv() >= MUMU_OWN_ABILITY_LEVEL && row()->ability_data) ability_data_.init_item_using_etc(*row()->ability_data);
+    if (lv() >= MUMU_OWN_ABILITY_LEVEL && row()->ability_data())
+        ability_data_.init_item_using_etc(*row()->ability_data());
     return true;
 }
 

@@ -18,7 +18,13 @@ constexpr engine::rect PORTRAIT_BOX{3, 3, 113, 113};
 constexpr double BACKDROP_HEIGHT_FACTOR = 1.2;
 constexpr double BACKDROP_ALPHA = 0.01;
 
-template <class Row> std::string portrait_of(const Row* in_row) { return in_row ? in_row->file_path : std::string(); }
+template <class Row> std::string portrait_of(const Row* in_row) {
+    if (!in_row) return {};
+    if constexpr (requires { in_row->file_path(); })
+        return in_row->file_path();
+    else
+        return in_row->file_path;
+}
 
 } // namespace
 
