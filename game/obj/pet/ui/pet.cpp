@@ -138,15 +138,17 @@ bool pet::set_skill_state() {
 }
 
 bool pet::use_skill() {
-    if (is_dead()) return false;
-    if (is_skill_auto()) return use_skill_auto();
+    return use_skill_with([this] { return unit_my_team::use_skill(); });
+}
+
+bool pet::ask_battle_to_cast() {
     game_manager::getInstance().dispatch_event(game_enum::EVENT_USE_SKILL, this);
     return true;
 }
 
-bool pet::use_skill_auto() {
-    const std::optional<skill_cast> variant = roll_skill_variant();
-    return variant ? use_skill_using_target(variant->skill_index, variant->targets, true) : unit_my_team::use_skill();
+bool pet::cast_skill(const std::optional<skill_cast>& in_variant) {
+    if (!in_variant) return unit_my_team::use_skill();
+    return in_variant->skill_index != -1 && use_skill_using_target(in_variant->skill_index, in_variant->targets, true);
 }
 
 bool pet::end_cooltime(int in_type, int in_id) {

@@ -48,11 +48,10 @@ gifts gifts_of(const pet& in_pet) {
     return {};
 }
 
-/// The pet's own skill on every fighter of the side it goes to. Without the skill's row nobody is found, and the
-/// cast fails.
+/// The pet's own skill on every fighter of the side it goes to. Without the skill's row there is nothing to cast.
 pet::skill_cast on_whole_side(pet& in_pet) {
     const skill_data* skill = util_skill::get_skill(in_pet.skill_index());
-    if (!skill) return {in_pet.skill_index(), {}};
+    if (!skill) return {-1, {}};
     return {static_cast<int>(skill->index()),
             util_skill::find_target2(&in_pet, skill->index(), skill->action_type(), skill_enum::TARGET_TYPE_ALL,
                                      skill->target_team())};
@@ -71,10 +70,18 @@ void pet_gifted::stat_buff_passive() {
     for (const int ability : own.damage) ability_data_.attack_skill_damage_add_ratio_add(ability_data_.number(ability));
 }
 
+bool pet_alice::use_skill() {
+    return use_skill_with([this] { return cast_skill(roll_skill_variant()); });
+}
+
 std::optional<pet::skill_cast> pet_alice::roll_skill_variant() {
     if (!ability_data_.roll(TYPE_SKILL_PINK_FLARE_ALL)) return std::nullopt;
     return skill_cast{skill_enum::INDEX_PINK_FLARE_ALL,
                       util_skill::find_target(skill_enum::INDEX_PINK_FLARE_ALL, this)};
+}
+
+bool pet_elly::use_skill() {
+    return use_skill_with([this] { return cast_skill(roll_skill_variant()); });
 }
 
 std::optional<pet::skill_cast> pet_elly::roll_skill_variant() {
@@ -87,6 +94,10 @@ void pet_elly::stat_buff_passive() {
     ability_data_.attack_skill_damage_add_ratio_add(ability_data_.number(TYPE_ELLY_SKILL_ALL_AND_DAMAGE_ADD));
 }
 
+bool pet_lance::use_skill() {
+    return use_skill_with([this] { return cast_skill(roll_skill_variant()); });
+}
+
 std::optional<pet::skill_cast> pet_lance::roll_skill_variant() {
     if (!ability_data_.roll(TYPE_SKILL_SHOCK_ALL)) return std::nullopt;
     return on_whole_side(*this);
@@ -95,6 +106,10 @@ std::optional<pet::skill_cast> pet_lance::roll_skill_variant() {
 void pet_lance::stat_buff_passive() {
     pet::stat_buff_passive();
     ability_data_.attack_skill_damage_add_ratio_add(ability_data_.number(TYPE_SKILL_SHOCK_DAMAGE_ADD));
+}
+
+bool pet_pring::use_skill() {
+    return use_skill_with([this] { return cast_skill(roll_skill_variant()); });
 }
 
 std::optional<pet::skill_cast> pet_pring::roll_skill_variant() {
@@ -108,17 +123,34 @@ double pet_pring::skill_ratio() const {
     return rolled > 0 ? rolled : pet::skill_ratio();
 }
 
+bool pet_time_master::use_skill() {
+    return use_skill_with([this] { return cast_skill(roll_skill_variant()); });
+}
+
 std::optional<pet::skill_cast> pet_time_master::roll_skill_variant() {
     if (!ability_data_.roll(TYPE_SKILL_TIME_TRAP_ALL)) return std::nullopt;
     return on_whole_side(*this);
 }
 
-bool pet_pochi::use_skill_auto() {
+bool pet_pochi::use_skill() {
+    return use_skill_with([this] { return cast_shield(); });
+}
+
+bool pet_pochi::cast_shield() {
     if (skill_index() == -1) return false;
     const unit_vec targets = util_skill::find_target(skill_index(), this);
     use_skill_using_target(skill_index(), targets, true);
     if (skill_index() == skill_enum::INDEX_SHIELD) ability_data_.use_ability_heal_when_shield_use(*this, targets);
     return true;
+}
+
+std::optional<pet::skill_cast> roll_skill_variant(pet& in_pet) {
+    if (auto* alice = dynamic_cast<pet_alice*>(&in_pet)) return alice->roll_skill_variant();
+    if (auto* elly = dynamic_cast<pet_elly*>(&in_pet)) return elly->roll_skill_variant();
+    if (auto* lance = dynamic_cast<pet_lance*>(&in_pet)) return lance->roll_skill_variant();
+    if (auto* pring = dynamic_cast<pet_pring*>(&in_pet)) return pring->roll_skill_variant();
+    if (auto* time_master = dynamic_cast<pet_time_master*>(&in_pet)) return time_master->roll_skill_variant();
+    return std::nullopt;
 }
 
 bool pet_may::reset_stat() {

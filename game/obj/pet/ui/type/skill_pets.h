@@ -31,7 +31,11 @@ class pet_alice : public pet {
 public:
     explicit pet_alice(int in_id) : pet(in_id, pet_enum::INDEX_ALICE) {}
 
-    std::optional<skill_cast> roll_skill_variant() override;
+    /// What its skill becomes this time, if its ability comes up.
+    std::optional<skill_cast> roll_skill_variant();
+
+protected:
+    bool use_skill() override;
 };
 
 /// One ability both spreads her skill over the whole side and strengthens it.
@@ -39,9 +43,11 @@ class pet_elly : public pet {
 public:
     explicit pet_elly(int in_id) : pet(in_id, pet_enum::INDEX_ELLY) {}
 
-    std::optional<skill_cast> roll_skill_variant() override;
+    /// What its skill becomes this time, if its ability comes up.
+    std::optional<skill_cast> roll_skill_variant();
 
 protected:
+    bool use_skill() override;
     void stat_buff_passive() override;
 };
 
@@ -50,9 +56,11 @@ class pet_lance : public pet {
 public:
     explicit pet_lance(int in_id) : pet(in_id, pet_enum::INDEX_LANCE) {}
 
-    std::optional<skill_cast> roll_skill_variant() override;
+    /// What its skill becomes this time, if its ability comes up.
+    std::optional<skill_cast> roll_skill_variant();
 
 protected:
+    bool use_skill() override;
     void stat_buff_passive() override;
 };
 
@@ -61,8 +69,12 @@ class pet_pring : public pet {
 public:
     explicit pet_pring(int in_id) : pet(in_id, pet_enum::INDEX_PRING) {}
 
-    std::optional<skill_cast> roll_skill_variant() override;
+    /// What its skill becomes this time, if its ability comes up.
+    std::optional<skill_cast> roll_skill_variant();
     double skill_ratio() const override;
+
+protected:
+    bool use_skill() override;
 };
 
 /// The time trap may catch the whole side.
@@ -70,7 +82,11 @@ class pet_time_master : public pet {
 public:
     explicit pet_time_master(int in_id) : pet(in_id, pet_enum::INDEX_TIME_MASTER) {}
 
-    std::optional<skill_cast> roll_skill_variant() override;
+    /// What its skill becomes this time, if its ability comes up.
+    std::optional<skill_cast> roll_skill_variant();
+
+protected:
+    bool use_skill() override;
 };
 
 /// Its shield may bring a heal with it.
@@ -79,7 +95,11 @@ public:
     explicit pet_pochi(int in_id) : pet(in_id, pet_enum::INDEX_POCHI) {}
 
 protected:
-    bool use_skill_auto() override;
+    bool use_skill() override;
+
+private:
+    /// The shield may bring a heal with it, whether or not the shield was raised.
+    bool cast_shield();
 };
 
 /// Fire skills cannot touch her, and abilities turn her skill into a stunning one and her bullets into ice.
@@ -149,5 +169,9 @@ class pet_dark_arron : public volley_shooter<pet> {
 public:
     explicit pet_dark_arron(int in_id) : volley_shooter(in_id, pet_enum::INDEX_DARK_ARRON) {}
 };
+
+/// What an ability makes of a skill family's skill this time; nothing for any other pet. The battle asks it too when
+/// the player aims the cast.
+std::optional<pet::skill_cast> roll_skill_variant(pet& in_pet);
 
 } // namespace packbound::obj
