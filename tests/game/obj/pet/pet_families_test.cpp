@@ -92,6 +92,23 @@ TEST_F(pet_families, AWideningWithoutItsSkillCastsNothingAndManualControlRollsNo
     EXPECT_EQ(casts, 0);
 }
 
+TEST_F(pet_families, EachGiftedPetTakesItsOwnSkillBonus) {
+    const struct {
+        int pet_index, ability_index;
+    } gifts[] = {{INDEX_SCARLET, TYPE_SKILL_FIREBALL_DAMAGE_ADD},   {INDEX_GUNBEAR, TYPE_SKILL_GUNBEAR_DAMAGE_ADD},
+                 {INDEX_MAY, TYPE_SKILL_BLIZZARD_SKILL_DAMAGE_ADD}, {INDEX_MORGAN, TYPE_SKILL_JUDGE_SWORD_DAMAGE_ADD},
+                 {INDEX_LANCE, TYPE_SKILL_SHOCK_DAMAGE_ADD},        {INDEX_ALICE, TYPE_SKILL_FIREBALL_DAMAGE_ADD}};
+    for (const auto& gift : gifts) {
+        pet* gifted = field_pet(gift.pet_index, {gift.ability_index, 0.2, 1});
+        const double expected = gift.pet_index == INDEX_ALICE ? 0 : 0.2;
+        EXPECT_DOUBLE_EQ(gifted->ability_data().number(TYPE_ATTACK_SKILL_DAMAGE_ADD), expected)
+            << gift.pet_index << " with " << gift.ability_index;
+        pet_info_manager::getInstance().set_use_pet(0, -1);
+    }
+    pet* miu = field_pet(INDEX_MIU, {TYPE_SKILL_MIU_CUBE_HP, 0.7, 1});
+    EXPECT_DOUBLE_EQ(miu->skill_ratio(), 0.7);
+}
+
 TEST_F(pet_families, MayChangesHerSkillAndShrugsOffFire) {
     pet* may = field_pet(INDEX_MAY, {TYPE_BLIZZARD_SKILL_STUN, 0.25, 1});
     may->reset();

@@ -57,6 +57,12 @@ bool pet_morgan::reset_stat() {
     return true;
 }
 
+void pet_morgan::stat_buff_passive() {
+    pet::stat_buff_passive();
+    ability_data_.attack_skill_damage_add_ratio_add(ability_data_.number(TYPE_SKILL_JUDGE_SWORD_DAMAGE_ADD));
+    ability_data_.attack_skill_damage_add_ratio_add(ability_data_.number(TYPE_SKILL_JUDGE_SWORD_ALL_AND_DAMAGE_ADD));
+}
+
 bool pet_morgan::hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
                       int in_dps_buff_type, bool in_is_enable_reflect) {
     if (!pet::hurt(in_from, in_damage, in_damage_type, in_damage_add_ratio, in_skill_index, in_dps_buff_type,

@@ -17,36 +17,10 @@ namespace {
 using namespace ability_enum;
 using namespace pet_enum;
 
-constexpr int NO_ABILITY = -1;
 constexpr double BLIZZARD_STUN_CHANCE = 0.5;
 constexpr double MIU_BULLET_INTERVAL = 0.2;
 constexpr int MUMU_OWN_ABILITY_LEVEL = 51;
 constexpr double HALF_REFLECTION = 0.5;
-
-/// The abilities to which one pet's skill answers.
-struct gifts {
-    int pet_index = -1;
-    /// Their values add to the skill's damage.
-    std::array<int, 2> damage{NO_ABILITY, NO_ABILITY};
-    /// Its ratio replaces the skill's.
-    int ratio = NO_ABILITY;
-};
-
-constexpr gifts GIFTS[] = {
-    {.pet_index = INDEX_SCARLET, .damage = {TYPE_SKILL_FIREBALL_DAMAGE_ADD, NO_ABILITY}},
-    {.pet_index = INDEX_MORGAN,
-     .damage = {TYPE_SKILL_JUDGE_SWORD_DAMAGE_ADD, TYPE_SKILL_JUDGE_SWORD_ALL_AND_DAMAGE_ADD}},
-    {.pet_index = INDEX_GUNBEAR, .damage = {TYPE_SKILL_GUNBEAR_DAMAGE_ADD, NO_ABILITY}},
-    {.pet_index = INDEX_MAY, .damage = {TYPE_SKILL_BLIZZARD_SKILL_DAMAGE_ADD, NO_ABILITY}},
-    {.pet_index = INDEX_MIU, .ratio = TYPE_SKILL_MIU_CUBE_HP},
-};
-
-gifts gifts_of(const pet& in_pet) {
-    for (const gifts& row : GIFTS) {
-        if (row.pet_index == in_pet.index()) return row;
-    }
-    return {};
-}
 
 /// The pet's own skill on every fighter of the side it goes to. Without the skill's row there is nothing to cast.
 pet::skill_cast on_whole_side(pet& in_pet) {
@@ -59,15 +33,14 @@ pet::skill_cast on_whole_side(pet& in_pet) {
 
 } // namespace
 
-double pet_gifted::skill_ratio() const {
-    const double rolled = ability_data_.rolled_ratio(gifts_of(*this).ratio);
-    return rolled > 0 ? rolled : pet::skill_ratio();
+void pet_scarlet::stat_buff_passive() {
+    pet::stat_buff_passive();
+    ability_data_.attack_skill_damage_add_ratio_add(ability_data_.number(TYPE_SKILL_FIREBALL_DAMAGE_ADD));
 }
 
-void pet_gifted::stat_buff_passive() {
+void pet_gunbear::stat_buff_passive() {
     pet::stat_buff_passive();
-    const gifts own = gifts_of(*this);
-    for (const int ability : own.damage) ability_data_.attack_skill_damage_add_ratio_add(ability_data_.number(ability));
+    ability_data_.attack_skill_damage_add_ratio_add(ability_data_.number(TYPE_SKILL_GUNBEAR_DAMAGE_ADD));
 }
 
 bool pet_alice::use_skill() {
@@ -154,7 +127,7 @@ std::optional<pet::skill_cast> roll_skill_variant(pet& in_pet) {
 }
 
 bool pet_may::reset_stat() {
-    if (!pet_gifted::reset_stat()) return false;
+    if (!pet::reset_stat()) return false;
     if (const ability_stat_data* stun = ability_data_.record(TYPE_BLIZZARD_SKILL_STUN)) {
         stat_.skill_index = skill_enum::INDEX_BLIZZARD_STUN;
         stat_.skill_duration = engine::to_int(stun->duration());
@@ -168,13 +141,23 @@ bool pet_may::reset_stat() {
     return true;
 }
 
+void pet_may::stat_buff_passive() {
+    pet::stat_buff_passive();
+    ability_data_.attack_skill_damage_add_ratio_add(ability_data_.number(TYPE_SKILL_BLIZZARD_SKILL_DAMAGE_ADD));
+}
+
 bool pet_may::is_skill_immunity(int in_skill_index) const {
     const skill_data* skill = util_skill::get_skill(in_skill_index);
     return skill && (skill->attribute() == skill_enum::ATTRIBUTE_FIREBALL || pet::is_skill_immunity(in_skill_index));
 }
 
+double pet_miu::skill_ratio() const {
+    const double rolled = ability_data_.rolled_ratio(TYPE_SKILL_MIU_CUBE_HP);
+    return rolled > 0 ? rolled : pet::skill_ratio();
+}
+
 void pet_miu::stat_buff_passive() {
-    pet_gifted::stat_buff_passive();
+    pet::stat_buff_passive();
     stat_.skill_ratio += ability_data_.number(TYPE_SKILL_HEAL_RATIO_ADD);
 }
 

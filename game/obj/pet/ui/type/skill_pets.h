@@ -6,25 +6,23 @@
 // The pets whose abilities widen, strengthen or replace their skill or their attack.
 namespace packbound::obj {
 
-/// A pet whose skill's damage or ratio answers to abilities of its own, which one table lists for all such pets.
-class pet_gifted : public pet {
+/// A fire skill that an ability strengthens.
+class pet_scarlet : public pet {
 public:
-    using pet::pet;
-
-    double skill_ratio() const override;
+    explicit pet_scarlet(int in_id) : pet(in_id, pet_enum::INDEX_SCARLET) {}
 
 protected:
     void stat_buff_passive() override;
 };
 
-/// A gifted pet of one row of the table, made from its unit id alone.
-template <int Index> class gifted_pet : public pet_gifted {
+/// A gun skill that an ability strengthens.
+class pet_gunbear : public pet {
 public:
-    explicit gifted_pet(int in_id) : pet_gifted(in_id, Index) {}
-};
+    explicit pet_gunbear(int in_id) : pet(in_id, pet_enum::INDEX_GUNBEAR) {}
 
-using pet_scarlet = gifted_pet<pet_enum::INDEX_SCARLET>;
-using pet_gunbear = gifted_pet<pet_enum::INDEX_GUNBEAR>;
+protected:
+    void stat_buff_passive() override;
+};
 
 /// An ability may turn her skill into the pink flare on every enemy.
 class pet_alice : public pet {
@@ -103,19 +101,23 @@ private:
 };
 
 /// Fire skills cannot touch her, and abilities turn her skill into a stunning one and her bullets into ice.
-class pet_may : public pet_gifted {
+class pet_may : public pet {
 public:
-    explicit pet_may(int in_id) : pet_gifted(in_id, pet_enum::INDEX_MAY) {}
+    explicit pet_may(int in_id) : pet(in_id, pet_enum::INDEX_MAY) {}
 
 protected:
     bool reset_stat() override;
+    void stat_buff_passive() override;
     bool is_skill_immunity(int in_skill_index) const override;
 };
 
 /// A healer whose attack goes to two enemies, or twice to the only one.
-class pet_miu : public pet_gifted {
+class pet_miu : public pet {
 public:
-    explicit pet_miu(int in_id) : pet_gifted(in_id, pet_enum::INDEX_MIU) {}
+    explicit pet_miu(int in_id) : pet(in_id, pet_enum::INDEX_MIU) {}
+
+    /// Her cube may give her heal a ratio of its own, rolled again at every read.
+    double skill_ratio() const override;
 
 protected:
     void stat_buff_passive() override;
