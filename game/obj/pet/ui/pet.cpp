@@ -11,6 +11,7 @@
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/unit/battlefield.h"
 #include "game/obj/unit/model/unit_model.h"
+#include "game/obj/unit/state/unit_states.h"
 
 namespace packbound::obj {
 namespace {
@@ -139,6 +140,12 @@ bool pet::set_skill_state() {
 
 bool pet::use_skill() {
     return use_skill_with([this] { return unit_my_team::use_skill(); });
+}
+
+bool pet::hold_skill_until(bool in_is_wanted) {
+    if (!is_skill_cooltime_ok()) return false;
+    dispatch_skill_remain_time(0);
+    return in_is_wanted && enter_state(state_use_skill::getInstance());
 }
 
 bool pet::ask_battle_to_cast() {

@@ -63,6 +63,8 @@ protected:
     /// casts nothing and fails.
     bool cast_skill(const std::optional<skill_cast>& in_variant);
     void dispatch_skill_remain_time(double in_seconds) const;
+    /// For a pet that revives: its skill stays ready, and the cast begins only once somebody needs it.
+    bool hold_skill_until(bool in_is_wanted);
 
 private:
     void on_refresh_pet(int in_pet_index);

@@ -157,11 +157,6 @@ public:
     explicit pet_arina(int in_id) : ghost_caller(in_id, pet_enum::INDEX_ARINA) {}
 };
 
-class pet_lena : public slime_thrower<pet> {
-public:
-    explicit pet_lena(int in_id) : slime_thrower(in_id, pet_enum::INDEX_LENA) {}
-};
-
 class pet_skeleton_master : public skeleton_master<pet> {
 public:
     explicit pet_skeleton_master(int in_id) : skeleton_master(in_id, pet_enum::INDEX_SKELETON_MASTER) {}

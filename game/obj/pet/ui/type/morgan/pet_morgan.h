@@ -1,6 +1,8 @@
 #pragma once
 
-#include "game/obj/pet/ui/type/skill_pets.h"
+#include <optional>
+
+#include "game/obj/pet/ui/pet.h"
 
 namespace packbound::obj {
 

@@ -1,4 +1,4 @@
-#include "game/obj/pet/ui/type/pet_morgan.h"
+#include "game/obj/pet/ui/type/morgan/pet_morgan.h"
 
 #include "game/logic/util/chance.h"
 #include "game/obj/pet/logic/data/pet_data.h"
