@@ -83,7 +83,7 @@ protected:
         ASSERT_TRUE(lowest) << in_path;
         tap(*lowest);
     }
-    void tap_pet(const obj::pet_data& in_pet) { tap_row_picture(in_pet.file_path); }
+    void tap_pet(const obj::pet_data& in_pet) { tap_row_picture(in_pet.file_path()); }
     // The pet's skill on the ground, a picture with no caption; pictures arrive one after another.
     void tap_pet_skill() {
         const auto skill = [&]() -> std::optional<engine::point> {
@@ -299,7 +299,7 @@ TEST_F(character_screen, the_lower_half_follows_the_pet_on_the_stage) {
     EXPECT_TRUE(shows("Sell All"));
 
     tap_pet_skill();
-    const obj::unit_base_stat& base = pets().get_item(pets().get_use_index(1))->data()->base_stat;
+    const obj::unit_base_stat& base = pets().get_item(pets().get_use_index(1))->data()->base_stat();
     EXPECT_TRUE(shows(logic::skill::data::local_data::getInstance().get_data_using_index(base.skill_index)->name()));
     EXPECT_TRUE(shows(lang_text(lang_enum::COOLTIME, base.skill_cooltime)));
 }
@@ -307,7 +307,7 @@ TEST_F(character_screen, the_lower_half_follows_the_pet_on_the_stage) {
 TEST_F(character_screen, a_pet_from_the_list_takes_the_slot_on_which_the_carousel_stands) {
     enter("mid");
     const obj::pet_data spare = *obj::pet_table::getInstance().find([](const obj::pet_data& in_pet) {
-        return pets().get_item(in_pet.index) && !pets().is_using_pet(in_pet.index);
+        return pets().get_item(in_pet.index()) && !pets().is_using_pet(in_pet.index());
     });
     auto team = pets().use_index_data();
     open();
@@ -317,9 +317,9 @@ TEST_F(character_screen, a_pet_from_the_list_takes_the_slot_on_which_the_carouse
     push("Swap In");
 
     restart();
-    team[2] = spare.index;
+    team[2] = spare.index();
     EXPECT_EQ(pets().use_index_data(), team);
-    obj::hero_manager::getInstance().show_manage_popup(false, spare.index);
+    obj::hero_manager::getInstance().show_manage_popup(false, spare.index());
     ASSERT_TRUE(await_popup(POPUP_CHARACTER_MANAGE));
     EXPECT_TRUE(shows("LV20 " + spare.name()));
 }
@@ -386,7 +386,7 @@ TEST_F(character_screen, what_changes_over_a_result_goes_into_the_next_fight) {
     empty_bag();
     const int sword = add_piece(PLAIN_SWORD);
     const obj::pet_data spare = *obj::pet_table::getInstance().find([](const obj::pet_data& in_pet) {
-        return pets().get_item(in_pet.index) && !pets().is_using_pet(in_pet.index);
+        return pets().get_item(in_pet.index()) && !pets().is_using_pet(in_pet.index());
     });
     ASSERT_TRUE(fight());
     const int old_attack = field().hero()->stat().attack();
@@ -411,7 +411,7 @@ TEST_F(character_screen, what_changes_over_a_result_goes_into_the_next_fight) {
     ASSERT_TRUE(await_fight());
     EXPECT_LT(field().hero()->stat().attack(), old_attack);
     EXPECT_EQ(field().pet_list()->pet_count(), 3);
-    EXPECT_TRUE(field().pet_list()->get_pet(spare.index));
+    EXPECT_TRUE(field().pet_list()->get_pet(spare.index()));
     EXPECT_TRUE(win());
 }
 
@@ -432,7 +432,7 @@ TEST_F(character_screen, every_piece_and_pet_fits_its_panel_in_every_language) {
             bag().remove_item(index, false);
         }
         for (const obj::pet_data& pet : obj::pet_table::getInstance().data()) {
-            obj::hero_manager::getInstance().show_manage_popup(false, pet.index);
+            obj::hero_manager::getInstance().show_manage_popup(false, pet.index());
             game->run(0.1);
             EXPECT_TRUE(shows("LV61 " + pet.name()));
             tap_pet_skill();

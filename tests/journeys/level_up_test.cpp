@@ -116,11 +116,11 @@ TEST_F(level_up_screens, a_pet_reaching_level_ten_hears_of_its_second_accessory_
     start({.profile = "late"});
     // Only this pet is below the last level, so its button is the only one.
     const obj::pet_data& row = obj::pet_table::getInstance().data().front();
-    obj::pet_info* pet = pets().get_item(row.index);
+    obj::pet_info* pet = pets().get_item(row.index());
     ASSERT_TRUE(pet);
     const auto& levels = logic::unit_level::unit_level_manager::getInstance();
     double exp = 0;
-    while (levels.calc_data(row.base_stat, exp).lv() < 9) exp = levels.calc_data(row.base_stat, exp).next_exp();
+    while (levels.calc_data(row.base_stat(), exp).lv() < 9) exp = levels.calc_data(row.base_stat(), exp).next_exp();
     pet->set_exp(exp);
     ASSERT_EQ(pet->level(), 9);
 

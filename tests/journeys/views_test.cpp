@@ -204,8 +204,9 @@ TEST_F(pet_choice, an_enemy_pet_shows_no_ability_and_its_selected_slot_takes_off
     ASSERT_TRUE(await_popup(POPUP_MONSTER_PET_DETAIL));
     EXPECT_TRUE(shows_stats());
     const obj::pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(pet_of(*kin));
-    if (pet->ability_data) {
-        EXPECT_FALSE(shows(logic::ability::ability_manager::getInstance().str_ability_using_data(*pet->ability_data)));
+    if (pet->ability_data()) {
+        EXPECT_FALSE(
+            shows(logic::ability::ability_manager::getInstance().str_ability_using_data(*pet->ability_data())));
     }
     ASSERT_TRUE(press("inventory_icon_equipment"));
     game->run(0.5);

@@ -199,7 +199,7 @@ std::optional<double> level_price(unit_ref in_unit) {
     } else {
         const obj::pet_info* pet = pet_info_manager::getInstance().get_item(in_unit.pet_index);
         if (!pet) return std::nullopt;
-        base = &pet->data()->base_stat;
+        base = &pet->data()->base_stat();
         exp = pet->exp();
     }
     const auto& levels = unit_level::unit_level_manager::getInstance();

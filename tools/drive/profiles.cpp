@@ -200,7 +200,7 @@ void collect_decks(int in_count) {
 
 double exp_of_level(int in_level) {
     // Hero and pets climb the same curve.
-    const obj::unit_base_stat& curve = obj::pet_table::getInstance().data().front().base_stat;
+    const obj::unit_base_stat& curve = obj::pet_table::getInstance().data().front().base_stat();
     double exp = 0;
     for (int level = 1; level < in_level; ++level)
         exp = unit_level::unit_level_manager::getInstance().calc_data(curve, exp).next_exp();
@@ -245,7 +245,7 @@ void give_ring(int in_pet_index, int in_slot, int in_grade) {
 void raise_pets(const profile& in_profile) {
     auto& pets = pet_info_manager::getInstance();
     for (const obj::pet_data& row : obj::pet_table::getInstance().data())
-        if (pets.data_length() < in_profile.pets) obj::pet_manager::getInstance().take(row.index);
+        if (pets.data_length() < in_profile.pets) obj::pet_manager::getInstance().take(row.index());
 
     auto& cubes = cube::cube_manager::getInstance();
     for (const obj::pet_info* pet : pets.data()) {

@@ -24,7 +24,7 @@ std::optional<engine::json> decode_document(std::string_view in_name) {
     return document;
 }
 
-bool table_reader_base::load_data() {
+bool table_reader_base::load_data(int /*in_index*/) {
     std::optional<engine::json> document = decode_document(table_name_);
     if (!document || !load_document(*document)) {
         report_failure(document ? "a null row" : "the document does not parse");

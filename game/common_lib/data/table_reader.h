@@ -44,8 +44,8 @@ public:
     };
 
     /// Reads the table at once and always answers true; the outcome goes out as EventIDManager::EVENT_LOADED_DATA or
-    /// EVENT_LOAD_DATA_FAIL (with an empty object).
-    bool load_data();
+    /// EVENT_LOAD_DATA_FAIL (with an empty object). The index is not used: every reader is asked the same way.
+    bool load_data(int in_index = -1);
     /// Replaces the rows by those of a document; false, and no change, unless it is an array; false too after a row
     /// that fails.
     bool load_document(const engine::json& in_document);

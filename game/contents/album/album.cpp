@@ -362,18 +362,18 @@ private:
         const auto* pet = obj::pet_table::getInstance().get_data_using_index(info());
         if (!pet) return;
         add_plinth();
-        add_figure(pet->index);
+        add_figure(pet->index());
         add_caption(pet->name(), pet->desc(), PET_DESC, PET_DESC_SIZE);
     }
     int last_row() const override { return obj::pet_table::getInstance().last_pet_index(); }
     void add_figure(int in_pet_index) {
         const auto* pet = obj::pet_table::getInstance().get_data_using_index(in_pet_index);
-        decoration* const figure = deco_util::init_deco(nullptr, "kinemo/pet/" + pet->armature_name_front, 0, 0);
+        decoration* const figure = deco_util::init_deco(nullptr, "kinemo/pet/" + pet->armature_name_front(), 0, 0);
         // Above the plinth, beneath the lines.
         contents_->add_child_at(figure, 1);
         deco_util::set_deco_pos(
             figure, FEET.x, FEET.y,
-            {pet->offset_x_front, pet->offset_y_front, pet->offset_width_front, pet->offset_height_front});
+            {pet->offset_x_front(), pet->offset_y_front(), pet->offset_width_front(), pet->offset_height_front()});
         figure->add_event_listener(decoration::EVENT_LOADED, this,
                                    [](decoration* in_figure) { in_figure->start_ani("normal"); });
     }
@@ -613,7 +613,7 @@ std::vector<int> decks_of_type(int in_type) {
 
 std::vector<int> all_pets(int /*in_type*/) {
     std::vector<int> indexes;
-    for (const auto& row : obj::pet_table::getInstance().data()) indexes.push_back(row.index);
+    for (const auto& row : obj::pet_table::getInstance().data()) indexes.push_back(row.index());
     return indexes;
 }
 

@@ -39,7 +39,7 @@ public:
     }
 
     void refresh() override {
-        pic_->set_pic_using_url("", info()->file_path);
+        pic_->set_pic_using_url("", info()->file_path());
         card_->set_y(is_selected() ? -RAISE : 0);
     }
     void reset() override { pic_->reset(); }
@@ -59,7 +59,7 @@ stat_not_have::stat_not_have(const engine::texture_atlas* in_atlas, const engine
 bool stat_not_have::set_info(const pet_data* in_pet) {
     reset();
     if (!in_pet) return false;
-    pet_index_ = in_pet->index;
+    pet_index_ = in_pet->index();
     set_info_not_have(*in_pet, false);
     return true;
 }
@@ -87,7 +87,7 @@ void stat_not_have::on_take() {
     // The question belongs to this screen: once it has closed, an answer takes nothing.
     popup_manager::getInstance().show_common_confirm_popup(
         lang_text(lang_enum::TAKE),
-        lang_text(lang_enum::TAKE_CONFIRM, pet->name(), util_lang::str_name_sub_type3(pet->name_sub_type)),
+        lang_text(lang_enum::TAKE_CONFIRM, pet->name(), util_lang::str_name_sub_type3(pet->name_sub_type())),
         {this, &stat_not_have::take});
 }
 
@@ -126,7 +126,7 @@ bool list::select(int in_position, bool in_need_dispatch, bool in_need_change_po
     list_obj::select(in_position);
     if (in_need_dispatch)
         game_manager::getInstance().dispatch_event(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT,
-                                                   {obj::unit_enum::UNIT_TYPE_PET, records()[in_position]->index});
+                                                   {obj::unit_enum::UNIT_TYPE_PET, records()[in_position]->index()});
     if (in_need_change_pos) list_obj::list()->set_offset(-CARD_PITCH * in_position + (enums::WIDTH() - CARD_PITCH) / 2);
     return true;
 }
@@ -134,7 +134,7 @@ bool list::select(int in_position, bool in_need_dispatch, bool in_need_change_po
 bool list::select_using_pet_index(int in_pet_index, bool in_need_dispatch, bool in_need_change_pos) {
     const auto& listed = records();
     const auto found =
-        std::find_if(listed.begin(), listed.end(), [=](auto* in_pet) { return in_pet->index == in_pet_index; });
+        std::find_if(listed.begin(), listed.end(), [=](auto* in_pet) { return in_pet->index() == in_pet_index; });
     return found != listed.end() &&
            select(static_cast<int>(found - listed.begin()), in_need_dispatch, in_need_change_pos);
 }
@@ -188,7 +188,7 @@ bool pet_manage::show_skill_info() {
     info_skill_->set_visible(true);
     const pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(pet_index_);
     if (!pet) return false;
-    const obj::unit_base_stat& base = pet->base_stat;
+    const obj::unit_base_stat& base = pet->base_stat();
     return info_skill_->set_info(base.skill_index, base.skill_cooltime, base.skill_duration, base.skill_ratio);
 }
 

@@ -148,12 +148,10 @@ inline constexpr int TYPE_SKILL_BUBBLE_PRISON = 147;
 inline constexpr int TYPE_REFLECT_ATTACK_WHEN_SHIELD = 148;
 inline constexpr int TYPE_SKILL_ATTACK_SPEED_UP_ALL = 149;
 
-inline constexpr int TYPE_COUNT = 150;
-
-inline constexpr int EFFECT_TYPE_ONCE_PER_STAGE = 0;
-inline constexpr int EFFECT_TYPE_USE_USING_PROB = 1;
-inline constexpr int EFFECT_TYPE_STAT_CHANGE = 2;
-inline constexpr int EFFECT_TYPE_ETC = 3;
+inline constexpr unsigned EFFECT_TYPE_ONCE_PER_STAGE = 0;
+inline constexpr unsigned EFFECT_TYPE_USE_USING_PROB = 1;
+inline constexpr unsigned EFFECT_TYPE_STAT_CHANGE = 2;
+inline constexpr unsigned EFFECT_TYPE_ETC = 3;
 
 inline constexpr double LAVA_SET_PROB = 0.3;
 inline constexpr double LAVA_SET_COOLTIME = 30;

@@ -1,5 +1,4 @@
-#include "game//logic/ability/ability_manager.h"
-#include "game/logic/util/lists.h"
+#include "game/logic/ability/ability_manager.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -15,6 +14,7 @@
 #include "game/logic/equipment/info/equipment_info.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/lang/lang_manager.h"
+#include "game/logic/util/lists.h"
 #include "game/logic/util/text_format.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 

@@ -105,8 +105,8 @@ bool unit_my_team::borrow_from_cube(int in_pet_index, std::initializer_list<lent
 
 bool unit_my_team::stat_buff_passive_using_dark_arron() {
     const pet_info* lender = get_team_pet(pet_enum::INDEX_DARK_ARRON);
-    if (!lender || !lender->data() || !lender->data()->ability_data) return false;
-    return ability_data_.attack_skill_damage_add_ratio_add(lender->data()->ability_data->ratio());
+    if (!lender || !lender->data() || !lender->data()->ability_data()) return false;
+    return ability_data_.attack_skill_damage_add_ratio_add(lender->data()->ability_data()->ratio());
 }
 
 bool unit_my_team::stat_buff_passive_using_may() {

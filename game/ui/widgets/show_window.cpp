@@ -200,7 +200,7 @@ void pet_show_window::init() {
     while (!pets.empty()) {
         const auto drawn = pets.begin() + static_cast<int>(engine::random() * std::ssize(pets));
         if (const obj::pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(*drawn))
-            window_->add_deco_item("kinemo/pet/" + pet->armature_name_front, pet->armature_name_front);
+            window_->add_deco_item("kinemo/pet/" + pet->armature_name_front(), pet->armature_name_front());
         pets.erase(drawn);
     }
 }

@@ -289,11 +289,11 @@ TEST_F(reward_screens, every_pet_stands_inside_its_reward_slot) {
     constexpr double SLACK = 16;
     for (const obj::pet_data& each : obj::pet_table::getInstance().data()) {
         const obj::pet_data* const pet = &each;
-        SCOPED_TRACE(pet->armature_name_front);
-        reward_slot_abstract* const slot = put(reward_slot_factory::getInstance().make({TYPE_PET, pet->index, 1, 1}));
+        SCOPED_TRACE(pet->armature_name_front());
+        reward_slot_abstract* const slot = put(reward_slot_factory::getInstance().make({TYPE_PET, pet->index(), 1, 1}));
         const auto nodes = screen->shown_nodes();
         const auto figure = std::find_if(nodes.begin(), nodes.end(), [&](const engine::shown_node& in_node) {
-            return in_node.description.name == pet->armature_name_front;
+            return in_node.description.name == pet->armature_name_front();
         });
         ASSERT_NE(figure, nodes.end());
         const engine::rect room = engine::rect{0, 0, reward_slot::DEFAULT_SIZE, reward_slot::DEFAULT_SIZE}.grown(SLACK);

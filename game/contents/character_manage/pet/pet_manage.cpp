@@ -37,8 +37,8 @@ obj::pet_info_manager& pets() { return obj::pet_info_manager::getInstance(); }
 std::vector<const pet_data*> listed_pets() {
     std::vector<const pet_data*> listed = obj::pet_table::getInstance().filter([](const pet_data&) { return true; });
     const auto rank = [](const pet_data* in_pet) {
-        if (pets().is_using_pet(in_pet->index)) return pets().get_slot_index(in_pet->index);
-        return obj::pet_enum::USE_PET_COUNT + (pets().get_item(in_pet->index) ? 0 : 1);
+        if (pets().is_using_pet(in_pet->index())) return pets().get_slot_index(in_pet->index());
+        return obj::pet_enum::USE_PET_COUNT + (pets().get_item(in_pet->index()) ? 0 : 1);
     };
     std::stable_sort(listed.begin(), listed.end(),
                      [&](auto* in_left, auto* in_right) { return rank(in_left) < rank(in_right); });
@@ -65,10 +65,10 @@ public:
     }
 
     void refresh() override {
-        const bool is_owned = pets().get_item(info()->index) != nullptr;
-        pic_->set_pic_using_url("", info()->file_path);
+        const bool is_owned = pets().get_item(info()->index()) != nullptr;
+        pic_->set_pic_using_url("", info()->file_path());
         img_lock_->set_visible(!is_owned);
-        txt_progress_->set_text(is_owned ? "" : deck_progress(info()->index));
+        txt_progress_->set_text(is_owned ? "" : deck_progress(info()->index()));
         // A selected row differs from the others only by its raise.
         card_->set_y(is_selected() ? -RAISE : 0);
     }
@@ -131,7 +131,7 @@ bool pet_manage::show_skill_info() {
     info_skill_->set_visible(true);
     const pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(pet_index_);
     if (!pet) return false;
-    const obj::unit_base_stat& base = pet->base_stat;
+    const obj::unit_base_stat& base = pet->base_stat();
     return info_skill_->set_info(base.skill_index, base.skill_cooltime, base.skill_duration, base.skill_ratio);
 }
 
@@ -143,7 +143,7 @@ bool pet_manage::show_skill_info(int in_pet_index) {
 void pet_manage::select_pet(int in_pet_index) {
     const auto& listed = pet_list()->records();
     const auto found =
-        std::find_if(listed.begin(), listed.end(), [=](auto* in_pet) { return in_pet->index == in_pet_index; });
+        std::find_if(listed.begin(), listed.end(), [=](auto* in_pet) { return in_pet->index() == in_pet_index; });
     if (found == listed.end()) return;
     const int position = static_cast<int>(found - listed.begin());
     pet_list()->list()->set_offset(CENTRE_X() - (PET_CARD.width + LIST.gap_h) * position);
@@ -163,7 +163,7 @@ void pet_manage::on_click(int in_position) {
     pet_list()->select(in_position);
     game_manager::getInstance().dispatch_event(
         game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT,
-        {obj::unit_enum::UNIT_TYPE_PET, pet_list()->records()[in_position]->index});
+        {obj::unit_enum::UNIT_TYPE_PET, pet_list()->records()[in_position]->index()});
     play_click();
 }
 

@@ -76,7 +76,7 @@ void pet_stat::reset() {
 
 void pet_stat::set_info_not_have(const obj::pet_data& in_pet, bool in_is_faded) {
     obj::unit_stat stat;
-    obj::stat_manager::getInstance().refresh_stat(stat, in_pet.base_stat, 1, obj::unit_enum::UNIT_TYPE_PET);
+    obj::stat_manager::getInstance().refresh_stat(stat, in_pet.base_stat(), 1, obj::unit_enum::UNIT_TYPE_PET);
     fill(in_pet, in_pet.name(), stat, in_is_faded ? ALPHA_IMG : 1);
 }
 
@@ -101,11 +101,11 @@ void pet_stat::fill(const obj::pet_data& in_pet, const std::string& in_title, co
     txt_name_->set_text(in_title);
     txt_ability_->set_visible(in_shows_ability);
     txt_ability_->set_text(
-        in_shows_ability && in_pet.ability_data
-            ? logic::ability::ability_manager::getInstance().str_ability_using_data(*in_pet.ability_data)
+        in_shows_ability && in_pet.ability_data()
+            ? logic::ability::ability_manager::getInstance().str_ability_using_data(*in_pet.ability_data())
             : "");
     pic_->reset();
-    pic_->set_pic_using_url("", in_pet.file_path, true);
+    pic_->set_pic_using_url("", in_pet.file_path(), true);
     portrait_->set_alpha(in_alpha);
 }
 
@@ -120,7 +120,7 @@ bool stat_normal::set_info(const obj::pet_info* in_info, const obj::pet_data* in
     reset();
     if (!in_info || !in_pet) return false;
     slot_index_ = in_slot_index;
-    pet_index_ = in_pet->index;
+    pet_index_ = in_pet->index();
     pet_stat::set_info(*in_pet, in_info->level(), in_info->stat());
     return true;
 }
@@ -134,7 +134,7 @@ bool stat_not_using::set_info(const obj::pet_info* in_info, const obj::pet_data*
     reset();
     if (!in_info || !in_pet) return false;
     slot_index_ = in_slot_index;
-    pet_index_ = in_pet->index;
+    pet_index_ = in_pet->index();
     pet_stat::set_info(*in_pet, in_info->level(), in_info->stat());
     return true;
 }
@@ -152,7 +152,7 @@ stat_not_have::stat_not_have(const engine::texture_atlas* in_atlas, const engine
 bool stat_not_have::set_info(const obj::pet_data* in_pet) {
     reset();
     if (!in_pet) return false;
-    pet_index_ = in_pet->index;
+    pet_index_ = in_pet->index();
     set_info_not_have(*in_pet);
     return true;
 }

@@ -3,7 +3,7 @@
 #include "game/contents/character_manage/widgets.h"
 
 namespace packbound::obj {
-struct pet_data;
+class pet_data;
 class pet_info;
 class unit_stat;
 } // namespace packbound::obj

@@ -28,8 +28,8 @@ int last_position() {
 int pet_for_slot(int in_slot) {
     if (const int index = pets().get_use_index(in_slot); index >= 0) return index;
     const obj::pet_data* const free = obj::pet_table::getInstance().find(
-        [](const obj::pet_data& in_pet) { return !pets().is_using_pet(in_pet.index); });
-    return free ? free->index : -1;
+        [](const obj::pet_data& in_pet) { return !pets().is_using_pet(in_pet.index()); });
+    return free ? free->index() : -1;
 }
 
 void advance_pet_tutorial() {

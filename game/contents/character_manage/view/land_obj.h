@@ -3,7 +3,7 @@
 #include "game/contents/character_manage/view/menu_icon.h"
 
 namespace packbound::obj {
-struct pet_data;
+class pet_data;
 }
 
 namespace packbound::contents::character_manage {

@@ -8,17 +8,27 @@
 namespace packbound::logic::ability::data {
 
 /// One row of the ability table.
-struct ability_data {
-    int index = 0;
-    std::string desc_id;
-    /// One of ability_enum::EFFECT_TYPE_*.
-    int effect_type = -1;
-
-    static ability_data from_json(const engine::json& in_row) {
-        return {in_row["i"].as_int(), in_row["d"].as_string(), in_row["e_t"].as_int()};
+class ability_data {
+public:
+    /// False for a missing row, which leaves the record as it was made.
+    bool load(const engine::json& in_row) {
+        if (in_row.is_null()) return false;
+        index_ = in_row["i"].as_int();
+        desc_name_ = in_row["d"].as_string();
+        effect_type_ = in_row["e_t"].as_int();
+        return true;
     }
-    /// With the markers {0} ratio, {1} probability, {2} cooltime and {3} duration.
-    std::string desc() const { return lang_text(desc_id); }
+
+    int index() const { return index_; }
+    /// In the current language, with the markers {0} ratio, {1} probability, {2} cooltime and {3} duration.
+    std::string desc() const { return lang_text(desc_name_); }
+    /// One of ability_enum::EFFECT_TYPE_*.
+    int effect_type() const { return effect_type_; }
+
+private:
+    int index_ = 0;
+    std::string desc_name_;
+    int effect_type_ = -1;
 };
 
 /// The ability table.

@@ -93,7 +93,7 @@ int check_pet(const equipment_info& in_piece, int in_pet_index, int in_slot) {
     if (!kind) return EQUIP_RESULT_FAIL_NOT_EXIST;
     const data::equipment_data& row = *in_piece.data();
     if (!allows(row.unit_type(), UNIT_TYPE_PET) || !allows(row.unit_index(), in_pet_index) ||
-        !allows(row.unit_range(), kind->base_stat.range))
+        !allows(row.unit_range(), kind->base_stat().range))
         return EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE;
 
     const obj::pet_info* pet = pet_info_manager::getInstance().get_item(in_pet_index);

@@ -104,7 +104,7 @@ protected:
         }
         if (look_type() == unit_enum::UNIT_TYPE_PET) {
             const pet_data* const pet = look_row<pet_table>(pet_enum::INDEX_ARINA);
-            return pet ? look{"pet", pet->armature_name_back, model_box::of(pet->base_stat)} : look{};
+            return pet ? look{"pet", pet->armature_name_back(), model_box::of(pet->base_stat())} : look{};
         }
         const outfit::full_set_data* const set = outfit::current_row();
         if (!set) return {};

@@ -53,8 +53,8 @@ double current_exp() {
 
 void add_undertaker_passive(unit_stat& in_stat) {
     const pet_info* undertaker = pet_info_manager::getInstance().get_using_item(pet_enum::INDEX_UNDERTAKER);
-    if (!undertaker || !undertaker->data()->ability_data) return;
-    const auto& passive = *undertaker->data()->ability_data;
+    if (!undertaker || !undertaker->data()->ability_data()) return;
+    const auto& passive = *undertaker->data()->ability_data();
     const int stat_index = ability_enum::convert_to_stat_index(passive.index());
     if (stat_index == -1) return;
     in_stat.buff_origin(stat_index, passive.ratio());

@@ -29,7 +29,6 @@ inline constexpr int INDEX_TIME_MASTER = 22;
 inline constexpr int INDEX_SKELETON_MASTER = 23;
 
 inline constexpr int USE_PET_COUNT = 3;
-inline constexpr int SUB_USE_PET_COUNT = 4;
 inline constexpr int ACCESSORY2_EQIUP_ENABLE_LV = 10;
 
 } // namespace packbound::obj::pet_enum

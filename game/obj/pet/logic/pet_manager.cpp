@@ -58,7 +58,7 @@ bool pet_manager::take(int in_pet_index) {
 bool pet_manager::level_up(int in_pet_index) {
     pet_info* pupil = owned().get_item(in_pet_index);
     if (!pupil) return false;
-    const auto bought = unit_level_manager::getInstance().buy_next_level(pupil->data()->base_stat, pupil->exp());
+    const auto bought = unit_level_manager::getInstance().buy_next_level(pupil->data()->base_stat(), pupil->exp());
     if (!bought) return false;
     pupil->set_exp(pupil->exp() + *bought);
     pupil->refresh_stat();
@@ -81,7 +81,7 @@ bool pet_manager::rebirth_stat_reset(int in_pet_index, bool in_need_refresh) {
 std::vector<int> pet_manager::pick_enable_index_vec() const {
     std::vector<int> indexes;
     for (const pet_data& row : pet_table::getInstance().data())
-        if (row.pick_enable && !owned().get_item(row.index)) indexes.push_back(row.index);
+        if (row.pick_enable() && !owned().get_item(row.index())) indexes.push_back(row.index());
     return indexes;
 }
 

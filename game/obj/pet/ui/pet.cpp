@@ -11,6 +11,7 @@
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/unit/battlefield.h"
 #include "game/obj/unit/model/unit_model.h"
+#include "game/obj/unit/state/unit_states.h"
 
 namespace packbound::obj {
 namespace {
@@ -33,17 +34,17 @@ void pet::init() {
     if (!kind) return;
     pet_manager::getInstance().add_event_listener(pet_manager::EVENT_REFRESH, this, &pet::on_refresh_pet);
     set_y(enums::HEIGHT());
-    init_data(kind->name(), kind->name_sub_type);
-    set_rect(kind->base_stat.offset_width, kind->base_stat.offset_height);
-    model_front_->init_armature_set(unit_model::skeleton_path(SKELETON_FOLDER, kind->armature_name_front),
-                                    kind->armature_name_front, kind->offset_x_front, kind->offset_y_front,
-                                    kind->offset_width_front, kind->offset_height_front);
+    init_data(kind->name(), kind->name_sub_type());
+    set_rect(kind->base_stat().offset_width, kind->base_stat().offset_height);
+    model_front_->init_armature_set(unit_model::skeleton_path(SKELETON_FOLDER, kind->armature_name_front()),
+                                    kind->armature_name_front(), kind->offset_x_front(), kind->offset_y_front(),
+                                    kind->offset_width_front(), kind->offset_height_front());
     init_overlays();
     reset_stat();
-    model_->init_armature_set(unit_model::skeleton_path(SKELETON_FOLDER, kind->armature_name_back),
-                              kind->armature_name_back, kind->base_stat.offset_x, kind->base_stat.offset_y,
-                              kind->base_stat.offset_width, kind->base_stat.offset_height);
-    set_equipment_sub_list_pos(-kind->base_stat.offset_x, -height());
+    model_->init_armature_set(unit_model::skeleton_path(SKELETON_FOLDER, kind->armature_name_back()),
+                              kind->armature_name_back(), kind->base_stat().offset_x, kind->base_stat().offset_y,
+                              kind->base_stat().offset_width, kind->base_stat().offset_height);
+    set_equipment_sub_list_pos(-kind->base_stat().offset_x, -height());
     refresh_equipment_sub();
 }
 
@@ -83,7 +84,7 @@ bool pet::reset_stat() {
     pet_info* owned = info();
     if (!owned || !row()) return false;
     ability_data_.refresh_ability(owned->equipment_info());
-    ability_data_.refresh_ability_using_ability_data(row()->ability_data);
+    ability_data_.refresh_ability_using_ability_data(row()->ability_data());
     ability_data_.refresh_ability_using_cube(owned->cube());
     owned->refresh_stat(&ability_data_);
     stat_.clone(owned->stat());
@@ -138,15 +139,23 @@ bool pet::set_skill_state() {
 }
 
 bool pet::use_skill() {
-    if (is_dead()) return false;
-    if (is_skill_auto()) return use_skill_auto();
+    return use_skill_with([this] { return unit_my_team::use_skill(); });
+}
+
+bool pet::hold_skill_until(bool in_is_wanted) {
+    if (!is_skill_cooltime_ok()) return false;
+    dispatch_skill_remain_time(0);
+    return in_is_wanted && enter_state(state_use_skill::getInstance());
+}
+
+bool pet::ask_battle_to_cast() {
     game_manager::getInstance().dispatch_event(game_enum::EVENT_USE_SKILL, this);
     return true;
 }
 
-bool pet::use_skill_auto() {
-    const std::optional<skill_cast> variant = roll_skill_variant();
-    return variant ? use_skill_using_target(variant->skill_index, variant->targets, true) : unit_my_team::use_skill();
+bool pet::cast_skill(const std::optional<skill_cast>& in_variant) {
+    if (!in_variant) return unit_my_team::use_skill();
+    return in_variant->skill_index != -1 && use_skill_using_target(in_variant->skill_index, in_variant->targets, true);
 }
 
 bool pet::end_cooltime(int in_type, int in_id) {

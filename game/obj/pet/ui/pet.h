@@ -6,7 +6,7 @@
 namespace packbound::obj {
 
 class pet_info;
-struct pet_data;
+class pet_data;
 
 /// One of the player's pets, as a fighter beside the hero and as a figure on the screens.
 class pet : public unit_my_team {
@@ -35,8 +35,6 @@ public:
     /// Casts a ready skill when it may do so on its own, and otherwise tells its portrait that the skill is ready.
     bool check_use_skill() override;
     bool set_skill_state() override;
-    /// What it casts this time instead of its usual skill at the usual targets, if an ability comes into play.
-    virtual std::optional<skill_cast> roll_skill_variant() { return std::nullopt; }
     void on_status_exit() override { check_use_skill(); }
     /// A pet's wind-up is told to the battle as it starts.
     bool announces_skill() const override { return true; }
@@ -56,12 +54,21 @@ protected:
     bool end_cooltime(int in_type, int in_id) override;
     bool cooltime_1sec_passed(int in_type, int in_remain_time) override;
     bool use_skill() override;
-    /// The cast of a pet that acts on its own; under manual control the battle casts for it.
-    virtual bool use_skill_auto();
+    /// A dead pet casts nothing; under manual control the battle casts for it, and otherwise `in_cast` does.
+    template <class Cast> bool use_skill_with(Cast in_cast) {
+        if (is_dead()) return false;
+        return is_skill_auto() ? in_cast() : ask_battle_to_cast();
+    }
+    /// What an ability made of its skill this time, or else its usual cast. A variant whose skill is unknown (-1)
+    /// casts nothing and fails.
+    bool cast_skill(const std::optional<skill_cast>& in_variant);
     void dispatch_skill_remain_time(double in_seconds) const;
+    /// For a pet that revives: its skill stays ready, and the cast begins only once somebody needs it.
+    bool hold_skill_until(bool in_is_wanted);
 
 private:
     void on_refresh_pet(int in_pet_index);
+    bool ask_battle_to_cast();
 
     engine::weak<pet_list> owner_;
 };

@@ -1,8 +1,10 @@
 #include "game/obj/pet/ui/pet_factory.h"
 
-#include "game/obj/pet/ui/type/pet_morgan.h"
-#include "game/obj/pet/ui/type/revivers.h"
+#include "game/obj/pet/ui/type/lena/pet_lena.h"
+#include "game/obj/pet/ui/type/morgan/pet_morgan.h"
+#include "game/obj/pet/ui/type/pet_momo.h"
 #include "game/obj/pet/ui/type/skill_pets.h"
+#include "game/obj/pet/ui/type/undertaker/pet_undertaker.h"
 
 namespace packbound::obj::pet_factory {
 

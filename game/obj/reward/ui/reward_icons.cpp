@@ -66,7 +66,7 @@ std::string get_reward_pic_path(int in_type, int in_index, bool in_is_small_pic)
     if (in_type == TYPE_ITEM) return icon_path<item_table>(in_index);
     if (in_type == TYPE_PET) {
         if (const pet_data* const pet = pet_table::getInstance().get_data_using_index(in_index))
-            return in_is_small_pic ? pet->file_small_path : pet->file_path;
+            return in_is_small_pic ? pet->file_small_path() : pet->file_path();
     } else if (in_type == TYPE_EQUIPMENT) {
         if (const auto* const row = logic::equipment::data::local_data::getInstance().get_data_using_index(in_index))
             return icon_path<logic::equipment::base_data::local_data>(row->base_index());

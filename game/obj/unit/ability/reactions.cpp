@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "engine/runtime/numbers.h"
 #include "engine/runtime/random.h"
@@ -71,14 +72,13 @@ bool save_self(unit& in_unit) {
 
 bool strike_back(unit& in_unit, unit& in_attacker, int in_damage) {
     bool did_fire = false;
-    // A swing would replace the skill animation, whose end the skill state waits for.
-    const double counter_prob = in_unit.ability_data().counter_attack_prob();
-    if (counter_prob > 0 && !in_unit.is_skill_ani_ing() && engine::random() <= counter_prob) {
+    if (const double counter_prob = in_unit.ability_data().counter_attack_prob();
+        counter_prob > 0 && engine::random() <= counter_prob) {
         in_unit.attack(&in_attacker);
         did_fire = true;
     }
 
-    if (const fired reflect = roll(in_unit, TYPE_REFLECT)) {
+    if (const fired reflect = in_damage < 1 ? std::nullopt : roll(in_unit, TYPE_REFLECT)) {
         in_attacker.hurt(nullptr, engine::to_int(in_damage * reflect->ratio()), unit_enum::DAMAGE_TYPE_REFLECT, 0, -1,
                          -1, false);
         did_fire = true;
@@ -137,7 +137,7 @@ bool use_ability_when_hurt(unit& in_unit, unit* in_from, int in_damage, int in_s
 }
 
 bool use_ability_blood_sucking(unit& in_attacker, const unit& in_victim, int in_damage) {
-    const fired sucking = roll_alive(in_attacker, TYPE_BLOOD_SUCKING);
+    const fired sucking = in_damage < 1 ? std::nullopt : roll_alive(in_attacker, TYPE_BLOOD_SUCKING);
     if (!sucking) return false;
     const int amount = std::max(1, engine::to_int(in_damage * sucking->ratio()));
     in_attacker.add_hp(amount);
@@ -170,8 +170,11 @@ optional_effect use_ability_attack(const unit& in_unit) {
 
 bool use_ability_heal_when_shield_use(unit& in_caster, const unit_vec& in_targets) {
     const fired heal = in_targets.empty() ? std::nullopt : roll_alive(in_caster, TYPE_HEAL_WHEN_SHIELD_USE);
-    return heal &&
-           in_caster.use_skill_using_target(skill_enum::INDEX_HEAL, in_targets, false, heal_effect(heal->ratio()));
+    if (!heal) return false;
+    unit_vec present;
+    std::copy_if(in_targets.begin(), in_targets.end(), std::back_inserter(present),
+                 [](unit* in_unit) { return in_unit; });
+    return in_caster.use_skill_using_target(skill_enum::INDEX_HEAL, present, false, heal_effect(heal->ratio()));
 }
 
 } // namespace packbound::obj::ability_triggers

@@ -92,7 +92,7 @@ bool unit_ability_data::refresh_ability_using_cube(const logic::cube::info::cube
 bool unit_ability_data::refresh_ability_internal(const ability_stat_data& in_data) {
     if (is_cleared_) return false;
     const auto* row = ability_table::getInstance().get_data_using_index(in_data.index());
-    switch (row ? row->effect_type : -1) {
+    switch (row ? row->effect_type() : -1) {
     case ability_enum::EFFECT_TYPE_ONCE_PER_STAGE:
     case ability_enum::EFFECT_TYPE_USE_USING_PROB: add_record(in_data); return true;
     case ability_enum::EFFECT_TYPE_STAT_CHANGE: add_number(in_data.index(), in_data.ratio()); return true;

@@ -5,7 +5,6 @@ namespace packbound::obj {
 /// A row of a unit table at a level, such as one enemy of a stage. It never changes.
 class unit_index_lv_data {
 public:
-    unit_index_lv_data() = default;
     unit_index_lv_data(int in_index, int in_lv) : index_(in_index), lv_(in_lv) {}
 
     int index() const { return index_; }
@@ -14,8 +13,8 @@ public:
     bool operator==(const unit_index_lv_data&) const = default;
 
 private:
-    int index_ = -1;
-    int lv_ = 1;
+    int index_;
+    int lv_;
 };
 
 } // namespace packbound::obj

@@ -90,7 +90,7 @@ bool stat_manager::stat_buff_equipment_ability(stat_sums& in_sums, int in_slot, 
                                                int in_unit_type, int in_unit_index) const {
     if (in_unit_type != unit_enum::UNIT_TYPE_PET || !fits(in_slot, in_piece)) return false;
     const pet_data* wearer = pet_table::getInstance().get_data_using_index(in_unit_index);
-    if (!wearer || wearer->base_stat.range != game_enum::RANGE_TYPE_SHORT) return false;
+    if (!wearer || wearer->base_stat().range != game_enum::RANGE_TYPE_SHORT) return false;
     return add_abilities(in_sums, lists::or_empty(in_piece->ability_vec()));
 }
 

@@ -10,18 +10,20 @@ void effect_bright::set_bright(double in_value) {
     target_->set_filter(in_value == 0 ? std::nullopt : std::optional(engine::color_filter{.brightness = in_value}));
 }
 
-void effect_bright::play(double in_duration, double in_value) {
+bool effect_bright::play(double in_duration, double in_value) {
     reset();
     const auto tween_to = [this, in_duration](double in_to) {
         return engine::tween_to(this, in_duration * 0.5)
             .property(&effect_bright::bright, &effect_bright::set_bright, in_to);
     };
     tween_to(in_value).on_complete({this, [tween_to] { tween_to(0); }});
+    return true;
 }
 
-void effect_bright::reset() {
+bool effect_bright::reset() {
     engine::kill_tweens_of(this);
     set_bright(0);
+    return true;
 }
 
 } // namespace packbound::obj

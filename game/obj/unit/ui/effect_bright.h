@@ -12,12 +12,16 @@ public:
     /// -1 is a black silhouette, 1 a white one.
     double bright() const { return bright_; }
     void set_bright(double in_value);
-    /// Goes from 0 to the value and back within the duration.
-    void play(double in_duration, double in_value);
-    void reset();
+    /// Goes from 0 to the value and back within the duration; always true.
+    bool play(double in_duration, double in_value);
+    /// Stops a flash and restores the fighter's colours; always true.
+    bool reset();
 
 protected:
-    void on_dispose() override { set_bright(0); }
+    void on_dispose() override {
+        reset();
+        target_ = nullptr;
+    }
 
 private:
     engine::weak<engine::display_object> target_;

@@ -16,7 +16,8 @@ public:
     static engine::ref<stat_gauge> make(std::string_view in_tex_bg, std::string_view in_tex_gauge);
     stat_gauge(engine::texture* in_background, engine::texture* in_bar);
 
-    void set_info(int in_value, int in_max);
+    /// The bar shows value / max, within 0 and 1; with no max it is full for any value above 0.
+    bool set_info(int in_value, int in_max);
     double ratio() const { return bar_->ratio(); }
     void show() { set_visible(true); }
     void hide() { set_visible(false); }

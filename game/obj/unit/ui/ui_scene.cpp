@@ -18,16 +18,14 @@ constexpr engine::point STONE_POS{-140, -220};
 constexpr double POTION_X = 90;
 constexpr double POTION_ABOVE_HEAD = 73;
 
-/// A hidden mark, centred on `in_at` sideways and raised by that share of its height once its size is known.
+/// A mark centred on `in_at` sideways and raised by that share of its height once its size is known; it then hides
+/// until its fighter shows it.
 decoration* init_mark(engine::container* in_parent, const char* in_filename, engine::point in_at, double in_rise) {
     const auto place = [in_at, in_rise](decoration* in_mark) {
         in_mark->set_position(in_at.x - in_mark->width() * 0.5, in_at.y - in_mark->height() * in_rise);
-        in_mark->set_visible(in_mark->visible());
+        in_mark->hide();
     };
-    decoration* mark =
-        deco_util::init_deco(in_parent, in_filename, in_at.x, in_at.y, {.play_after_init = false}, {in_parent, place});
-    mark->hide();
-    return mark;
+    return deco_util::init_deco(in_parent, in_filename, in_at.x, in_at.y, {}, {in_parent, place});
 }
 
 const char* get_potion_armature(int in_item_index) {
@@ -52,12 +50,12 @@ void ui_scene::init() {
 }
 
 bool ui_scene::clear() {
+    if (buff_list_) buff_list_->reset();
+    if (item_use_list_) item_use_list_->clear();
     for (engine::display_object* part : std::initializer_list<engine::display_object*>{
              point_.get(), hp_gauge_.get(), mp_gauge_.get(), bubble_.get(), buff_list_.get(), item_use_list_.get()}) {
         if (part) part->dispose();
     }
-    if (buff_list_) buff_list_->reset();
-    if (item_use_list_) item_use_list_->clear();
     point_ = nullptr;
     hp_gauge_ = nullptr;
     mp_gauge_ = nullptr;

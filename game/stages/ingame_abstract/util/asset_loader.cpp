@@ -79,7 +79,7 @@ bool asset_loader::load() {
     const obj::pet_info_manager& pets = obj::pet_info_manager::getInstance();
     for (const int pet_index : pets.use_index_data())
         if (const obj::pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(pet_index))
-            visit_skill(pet->base_stat.skill_index, push_for_battle);
+            visit_skill(pet->base_stat().skill_index, push_for_battle);
 
     for (const char* const name : obj::effect_enum::get_kinemo_effect_armature_name_vec)
         visit_file(obj::effect_enum::make_db_path(name), name, push_for_battle);

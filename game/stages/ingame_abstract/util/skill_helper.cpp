@@ -6,6 +6,7 @@
 #include "game/obj/hero/hero.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/pet/ui/pet_list.h"
+#include "game/obj/pet/ui/type/skill_pets.h"
 #include "game/obj/reward/ui/reward_list.h"
 #include "game/obj/unit/ability/ability_triggers.h"
 #include "game/obj/unit/util/util_skill.h"
@@ -26,13 +27,17 @@ bool needs_touched_target(const obj::skill_data& in_skill) {
            in_skill.index() != INDEX_REVIVAL_MOMO;
 }
 
-void apply_pet_abilities(obj::pet& in_pet, int& io_skill_index, obj::unit_vec& io_targets) {
-    if (const auto variant = in_pet.roll_skill_variant()) {
+/// False when an ability widened the skill but its row is missing.
+bool apply_pet_abilities(obj::pet& in_pet, int& io_skill_index, obj::unit_vec& io_targets) {
+    if (const auto variant = obj::roll_skill_variant(in_pet)) {
         io_skill_index = variant->skill_index;
         io_targets = variant->targets;
-    } else if (in_pet.index() == obj::pet_enum::INDEX_POCHI && io_skill_index == INDEX_SHIELD && !io_targets.empty()) {
+        return io_skill_index != -1;
+    }
+    if (in_pet.index() == obj::pet_enum::INDEX_POCHI && io_skill_index == INDEX_SHIELD && !io_targets.empty()) {
         in_pet.ability_data().use_ability_heal_when_shield_use(in_pet, io_targets);
     }
+    return true;
 }
 
 } // namespace
@@ -89,7 +94,9 @@ bool skill_helper::use_skill(obj::unit* in_src) {
         reserved->dispose();
     }
     int skill_index = in_src->skill_index();
-    if (auto* const caster = dynamic_cast<obj::pet*>(in_src)) apply_pet_abilities(*caster, skill_index, targets);
+    if (auto* const caster = dynamic_cast<obj::pet*>(in_src);
+        caster && !apply_pet_abilities(*caster, skill_index, targets))
+        return false;
     if (!in_src->use_skill_using_target(skill_index, targets, true)) return false;
 
     if (in_src == stage_->hero()) {

@@ -68,7 +68,7 @@ std::optional<unit_progress> progress_of(unit_ref in_unit) {
         result.exp = obj::outfit::current_info()->exp();
     } else {
         const auto* pet = obj::pet_info_manager::getInstance().get_item(in_unit.pet_index);
-        result.base = &pet->data()->base_stat;
+        result.base = &pet->data()->base_stat();
         result.level = pet->level();
         result.exp = pet->exp();
     }
@@ -171,7 +171,8 @@ private:
         txt_lv_->set_text("LV 0");
         const auto* row = obj::pet_table::getInstance().get_data_using_index(in_unit.pet_index);
         if (row)
-            base_->stats()->set_plain(row->base_stat.base_attack, row->base_stat.base_defence, row->base_stat.base_hp);
+            base_->stats()->set_plain(row->base_stat().base_attack, row->base_stat().base_defence,
+                                      row->base_stat().base_hp);
         base_->stats()->set_text_color(theme::BLACK, theme::BLACK);
         txt_exp_->set_visible(false);
         txt_exp_remain_->set_visible(false);

@@ -70,10 +70,10 @@ std::vector<unit_ref> listed_units(bool in_with_not_owned) {
     for (const int index : pets.use_index_data())
         if (index >= 0 && pet_table::getInstance().get_data_using_index(index)) units.push_back({index});
     for (const pet_data& row : pet_table::getInstance().data())
-        if (pets.get_item(row.index) && !pets.is_using_pet(row.index)) units.push_back({row.index});
+        if (pets.get_item(row.index()) && !pets.is_using_pet(row.index())) units.push_back({row.index()});
     if (in_with_not_owned)
         for (const pet_data& row : pet_table::getInstance().data())
-            if (!pets.get_item(row.index)) units.push_back({row.index});
+            if (!pets.get_item(row.index())) units.push_back({row.index()});
     return units;
 }
 
@@ -92,7 +92,7 @@ std::string unit_name_sub(unit_ref in_unit) {
         return util_lang::str_name_sub_type3(row ? row->name_sub_type() : 0);
     }
     const pet_data* row = pet_row(in_unit);
-    return util_lang::str_name_sub_type3(row ? row->name_sub_type : 0);
+    return util_lang::str_name_sub_type3(row ? row->name_sub_type() : 0);
 }
 
 std::string unit_picture(unit_ref in_unit) {
@@ -101,7 +101,7 @@ std::string unit_picture(unit_ref in_unit) {
         return row ? row->file_path() : std::string();
     }
     const pet_data* row = pet_row(in_unit);
-    return row ? row->file_path : std::string();
+    return row ? row->file_path() : std::string();
 }
 
 bool is_owned(unit_ref in_unit) {

@@ -134,7 +134,7 @@ void pet_panels_view::build_parts(const engine::rect& in_room) {
 void pet_panels_view::show_skill(int in_pet_index) {
     const obj::pet_data* pet = pet_row(in_pet_index);
     if (!pet) return;
-    const obj::unit_base_stat& base = pet->base_stat;
+    const obj::unit_base_stat& base = pet->base_stat();
     stat_->set_visible(false);
     info_skill_->set_visible(
         info_skill_->set_info(base.skill_index, base.skill_cooltime, base.skill_duration, base.skill_ratio));
@@ -142,7 +142,7 @@ void pet_panels_view::show_skill(int in_pet_index) {
 
 pet_detail_arg pet_detail::sample_arg() {
     const auto& rows = pet_table::getInstance().data();
-    return {rows.empty() ? -1 : rows.front().index};
+    return {rows.empty() ? -1 : rows.front().index()};
 }
 
 void pet_detail::show_stat(int in_pet_index) {
@@ -171,7 +171,7 @@ bool monster_pet_stat::set_info(int in_pet_index, int in_level) {
     if (!pet) return false;
     // A monster grows past the last level of a pet.
     obj::unit_stat stat;
-    obj::stat_manager::getInstance().refresh_stat(stat, pet->base_stat, in_level, obj::unit_enum::UNIT_TYPE_MONSTER);
+    obj::stat_manager::getInstance().refresh_stat(stat, pet->base_stat(), in_level, obj::unit_enum::UNIT_TYPE_MONSTER);
     pet_stat::set_info(*pet, in_level, stat, false);
     return true;
 }

@@ -66,6 +66,17 @@ TEST_F(abilities, revival_holds_once_and_only_in_the_boss_dungeon) {
     EXPECT_FALSE(table.use_revival());
 }
 
+TEST_F(abilities, a_missing_row_is_kept_as_a_row_of_no_kind) {
+    auto& table = logic::ability::data::local_data::getInstance();
+    table.load_document(parse(R"([null, {"i":7,"d":"ABILITY_DESC8"}])"));
+    ASSERT_EQ(table.data().size(), 2u);
+    EXPECT_EQ(table.data()[0].effect_type(), -1);
+    EXPECT_EQ(table.get_data_using_index(7)->effect_type(), 0);
+    EXPECT_EQ(table.get_data_using_index(7)->desc(), lang_text("ABILITY_DESC8"));
+    EXPECT_FALSE(table.get_data_using_index(-1));
+    EXPECT_FALSE(obj::unit_ability_data().refresh_ability_internal({0, 1, 1})) << "the kept row adds nothing";
+}
+
 TEST_F(abilities, a_sets_berserker_is_strengthened_by_every_other_bonus) {
     auto& sets = logic::equipment::set_data::local_data::getInstance();
     sets.load_document(parse(R"([{"i":0,"i_w1":141,"i_s1":142,"i_acc1":90,"i_a1":139,
@@ -99,12 +110,12 @@ TEST_F(abilities, descriptions_are_filled_with_values_and_ranges) {
     auto& table = logic::ability::data::local_data::getInstance();
     const auto* sample = table.find([](const auto& in_row) {
         const std::string text = in_row.desc();
-        return std::count(text.begin(), text.end(), '{') == 4 && is_percent_ratio(in_row.index);
+        return std::count(text.begin(), text.end(), '{') == 4 && is_percent_ratio(in_row.index());
     });
     ASSERT_TRUE(sample);
-    EXPECT_EQ(rules.str_ability_using_data({sample->index, 0.125, 1, 30, 2.5}),
+    EXPECT_EQ(rules.str_ability_using_data({sample->index(), 0.125, 1, 30, 2.5}),
               fill_text(sample->desc(), "13", "100", "30", "2.5"));
-    EXPECT_EQ(rules.str_ability_minmax_using_data({sample->index, 0.05, 0.1, 0.301, 0.302, 30, 30, 1, 2}),
+    EXPECT_EQ(rules.str_ability_minmax_using_data({sample->index(), 0.05, 0.1, 0.301, 0.302, 30, 30, 1, 2}),
               fill_text(sample->desc(), "5~10", "30~30", "30", "1~2"));
     EXPECT_EQ(rules.str_ability_using_data({TYPE_UNDERTAKER_PASSIVE, 200, 1}),
               fill_text(table.get_data_using_index(TYPE_UNDERTAKER_PASSIVE)->desc(), "200", "100"));

@@ -57,7 +57,7 @@ TEST_F(hero_stats, shares_multiply_the_flat_bonuses) {
     wear({.type = equipment_enum::TYPE_ARMOR, .stat = {stat_enum::INDEX_HP, 220}});
     take_pet(pet_enum::INDEX_UNDERTAKER);
     const int mana = engine::to_int(
-        obj::pet_table::getInstance().get_data_using_index(pet_enum::INDEX_UNDERTAKER)->ability_data->ratio());
+        obj::pet_table::getInstance().get_data_using_index(pet_enum::INDEX_UNDERTAKER)->ability_data()->ratio());
     EXPECT_EQ(composed(), (std::array{300, 125, 1300, 100 + mana}));
 }
 

@@ -42,17 +42,19 @@ TEST_F(hero_in_battle, ACastSpendsManaThatComesBackByTheSecond) {
     EXPECT_EQ(leader->mp(), 72);
 }
 
-TEST_F(hero_in_battle, ACounterAttackNeverCutsASkillShort) {
+TEST_F(hero_in_battle, ACounterAttackCutsTheWindUpShortWithoutLosingMana) {
     monster* dummy = add_dummy(100);
     give(leader, {TYPE_COUNTER_ATTACK, 1, 1});
-    const auto blow = [&] { return leader->hurt(dummy, 5, unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false); };
     begin_cast();
-    blow();
-    EXPECT_TRUE(leader->is_skill_ani_ing());
+    leader->hurt(dummy, 5, unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
+    EXPECT_TRUE(leader->is_attack_ani_ing());
+    fight(1);
+    EXPECT_EQ(leader->mp(), 100);
+    EXPECT_EQ(darkness, 0);
+    EXPECT_TRUE(leader->is_moving());
+    begin_cast();
     fight(1);
     EXPECT_EQ(leader->mp(), 70);
-    blow();
-    EXPECT_TRUE(leader->is_attack_ani_ing());
 }
 
 TEST_F(hero_in_battle, AStunDuringTheWindUpFreesTheChoiceOfSkill) {

@@ -1,5 +1,7 @@
 #include "engine/vexel/stage.h"
+#include "game/logic/game/save_data.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/pet/ui/type/skill_pets.h"
 #include "game/obj/unit/model/unit_model.h"
 #include "game/obj/unit/state/unit_states.h"
 #include "game/obj/unit/util/util_skill.h"
@@ -45,7 +47,7 @@ TEST_F(pet_families, AnAbilityTurnsASkillOnTheWholeSide) {
     pet* caster = field_pet(INDEX_TIME_MASTER);
     add_dummy(200);
     add_dummy(500);
-    EXPECT_FALSE(caster->roll_skill_variant());
+    EXPECT_FALSE(roll_skill_variant(*caster));
     give(caster, {TYPE_SKILL_TIME_TRAP_ALL, 1, 1});
     std::size_t target_count = 0;
     skill_obj_manager::getInstance().add_event_listener(
@@ -67,8 +69,44 @@ TEST_F(pet_families, ARolledWideningWaitsForItsChanceWhileTheEllysIsSure) {
     pet* elly = pets->get_pet(INDEX_ELLY);
     give(lance, {TYPE_SKILL_SHOCK_ALL, 0.2, 0});
     give(elly, {TYPE_ELLY_SKILL_ALL_AND_DAMAGE_ADD, 0.2, 0});
-    EXPECT_FALSE(lance->roll_skill_variant());
-    EXPECT_TRUE(elly->roll_skill_variant());
+    EXPECT_FALSE(roll_skill_variant(*lance));
+    EXPECT_TRUE(roll_skill_variant(*elly));
+}
+
+TEST_F(pet_families, AWideningWithoutItsSkillCastsNothingAndManualControlRollsNothing) {
+    pet* lance = field_pet(INDEX_LANCE, {TYPE_SKILL_SHOCK_ALL, 1, 1});
+    add_dummy(200);
+    int casts = 0;
+    skill_obj_manager::getInstance().add_event_listener(skill_obj_manager::EVENT_MAKE_SKILL, owner(),
+                                                        [&](const skill_obj_data&) { ++casts; });
+    lance->stat().skill_index = 999;
+    cast(lance);
+    EXPECT_EQ(casts, 0);
+
+    lance->reset();
+    logic::game::save_data::getInstance().set_control_type(game_enum::CONTROL_TYPE_MANUAL);
+    int requests = 0;
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_USE_SKILL, owner(), [&](unit*) { ++requests; });
+    cast(lance);
+    EXPECT_EQ(requests, 1);
+    EXPECT_EQ(casts, 0);
+}
+
+TEST_F(pet_families, EachGiftedPetTakesItsOwnSkillBonus) {
+    const struct {
+        int pet_index, ability_index;
+    } gifts[] = {{INDEX_SCARLET, TYPE_SKILL_FIREBALL_DAMAGE_ADD},   {INDEX_GUNBEAR, TYPE_SKILL_GUNBEAR_DAMAGE_ADD},
+                 {INDEX_MAY, TYPE_SKILL_BLIZZARD_SKILL_DAMAGE_ADD}, {INDEX_MORGAN, TYPE_SKILL_JUDGE_SWORD_DAMAGE_ADD},
+                 {INDEX_LANCE, TYPE_SKILL_SHOCK_DAMAGE_ADD},        {INDEX_ALICE, TYPE_SKILL_FIREBALL_DAMAGE_ADD}};
+    for (const auto& gift : gifts) {
+        pet* gifted = field_pet(gift.pet_index, {gift.ability_index, 0.2, 1});
+        const double expected = gift.pet_index == INDEX_ALICE ? 0 : 0.2;
+        EXPECT_DOUBLE_EQ(gifted->ability_data().number(TYPE_ATTACK_SKILL_DAMAGE_ADD), expected)
+            << gift.pet_index << " with " << gift.ability_index;
+        pet_info_manager::getInstance().set_use_pet(0, -1);
+    }
+    pet* miu = field_pet(INDEX_MIU, {TYPE_SKILL_MIU_CUBE_HP, 0.7, 1});
+    EXPECT_DOUBLE_EQ(miu->skill_ratio(), 0.7);
 }
 
 TEST_F(pet_families, MayChangesHerSkillAndShrugsOffFire) {

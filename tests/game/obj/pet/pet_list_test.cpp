@@ -109,8 +109,8 @@ TEST_F(pets_in_battle, APetsWindUpIsToldAsItStartsAndAsItEnds) {
 TEST_F(pets_in_battle, APetLeavesItsSkeletonsInTheCacheOnlyWhileItStandsInTheTeam) {
     field_team({INDEX_ROEN, INDEX_RON, INDEX_LUNA, INDEX_LENE});
     const kinemo_factory& skeletons = kinemo_factory::getInstance();
-    const std::string roen = pet_table::getInstance().get_data_using_index(INDEX_ROEN)->armature_name_back;
-    const std::string ron = pet_table::getInstance().get_data_using_index(INDEX_RON)->armature_name_back;
+    const std::string roen = pet_table::getInstance().get_data_using_index(INDEX_ROEN)->armature_name_back();
+    const std::string ron = pet_table::getInstance().get_data_using_index(INDEX_RON)->armature_name_back();
     const int roen_users = skeletons.user_count(roen);
     const int ron_users = skeletons.user_count(ron);
     ASSERT_GT(roen_users, 0);

@@ -8,6 +8,7 @@
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/user/user_data.h"
+#include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/pet/logic/data/save_data.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/pet/logic/pet_enum.h"
@@ -47,6 +48,26 @@ protected:
 
     std::vector<pet_slot_change> changes;
 };
+
+TEST_F(pet_rules, a_table_row_keeps_its_attack_points_from_its_body_and_its_ability_only_when_whole) {
+    obj::pet_data scarlet;
+    EXPECT_FALSE(scarlet.load(engine::json()));
+    ASSERT_TRUE(scarlet.load(parse(R"({"i":1,"n":"PET_NAME2","b_f":"pet_magician","b_o_x":-1,"b_o_y":2,
+        "bu1_i":9,"a1_x":71,"a1_y":16,"bu2_i":-1,"a2_x":5,"a2_y":5,"ab_i":24,"ab_r":0.1,"ab_p":0})")));
+    ASSERT_EQ(scarlet.base_stat().bullet_info_vec().size(), 1u);
+    EXPECT_EQ(scarlet.base_stat().bullet_info_vec()[0].attack_pos_x(), 72);
+    EXPECT_EQ(scarlet.base_stat().bullet_info_vec()[0].attack_pos_y(), 14);
+    EXPECT_FALSE(scarlet.ability_data()) << "a chance of 0 makes no ability";
+    EXPECT_EQ(scarlet.armature_name_front(), "pet_magician_f");
+    EXPECT_EQ(scarlet.file_small_path(), "images/overview_img/pic/pet/small/1.png");
+
+    const auto& table = obj::pet_table::getInstance();
+    EXPECT_FALSE(table.get_data_using_index(-1));
+    EXPECT_EQ(table.get_vector_index(24), -1);
+    EXPECT_EQ(table.last_pet_index(), obj::pet_enum::INDEX_SKELETON_MASTER);
+    EXPECT_EQ(table.get_data_using_index(0)->ability_data(),
+              (ability{logic::ability::ability_enum::TYPE_DODGE_RATIO_ADD, 0.1, 1, -1, -1}));
+}
 
 TEST_F(pet_rules, roen_dodges_better_in_the_team) {
     auto& roen = take_pet(pet_enum::INDEX_ROEN, 2e6);

@@ -203,7 +203,7 @@ TEST_F(stat_rules, unit_rows_keep_their_bullets_relative_to_the_body) {
     const auto& monsters = obj::monster_table::getInstance();
     EXPECT_EQ(monsters.get_data_using_index(0)->base_stat().bullet_info_vec(), bullets{});
     EXPECT_EQ(monsters.get_data_using_index(1)->base_stat().bullet_info_vec(), (bullets{{3, 76, 18}}));
-    EXPECT_EQ(obj::pet_table::getInstance().get_data_using_index(1)->base_stat.bullet_info_vec(),
+    EXPECT_EQ(obj::pet_table::getInstance().get_data_using_index(1)->base_stat().bullet_info_vec(),
               (bullets{{9, 72, 14}}));
 
     obj::monster_table::getInstance().load_document(parse(R"([{"i":65,"s_o":5},{"i":20,"s_o":5},{"i":3,"s_o":-1}])"));

@@ -1,4 +1,5 @@
 #include "engine/runtime/random.h"
+#include "game/logic/ability/data/local_data.h"
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
@@ -7,12 +8,14 @@
 namespace packbound::obj {
 namespace {
 
+using ability_table = logic::ability::data::local_data;
+
 class whole_fights : public fight_test {
 protected:
     static constexpr int WAVE_SIZE = 4;
 
     whole_fights() {
-        for (const pet_data& kind : pet_table::getInstance().data()) take_pet(kind.index, 5000);
+        for (const pet_data& kind : pet_table::getInstance().data()) take_pet(kind.index(), 5000);
         hero().set_exp(5000);
     }
 
@@ -28,7 +31,7 @@ protected:
         engine::seed_random(round + 1);
         start_fight();
         // Between them the waves meet every ability that answers a hit or an attack.
-        for (int index = round; index < ability_enum::TYPE_COUNT; index += 25)
+        for (int index = round; index < std::ssize(ability_table::getInstance().data()); index += 25)
             leader->ability_data().refresh_ability_internal({index, 0.5, 0.5, 3, 2});
 
         for (int position = in_first; position < in_first + WAVE_SIZE; ++position) {

@@ -16,7 +16,7 @@ public:
         const pet_data* row = get_data_using_index(in_pet_index);
         return row ? static_cast<int>(row - data().data()) : -1;
     }
-    int last_pet_index() const { return data().empty() ? -1 : data().back().index; }
+    int last_pet_index() const { return data().empty() ? -1 : data().back().index(); }
 };
 
 } // namespace packbound::obj::pet_logic::data

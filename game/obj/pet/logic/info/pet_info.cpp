@@ -44,7 +44,7 @@ constexpr double NEVER = 9999;
 
 /// Raises the stat that a pet's table ability stands for, if it stands for one.
 void add_table_passive(unit_stat& in_stat, const pet_info& in_source) {
-    if (const auto& passive = in_source.data()->ability_data)
+    if (const auto& passive = in_source.data()->ability_data())
         in_stat.buff_origin_ratio(ability_enum::convert_to_stat_index(passive->index()), passive->ratio());
 }
 
@@ -60,7 +60,9 @@ void add_guard_of_ron(unit_stat& in_stat, const pet_info& in_ron) {
 
 } // namespace
 
-pet_info::pet_info(const pet_data& in_data) : index_(in_data.index) { stat_.set_using_base_stat(in_data.base_stat); }
+pet_info::pet_info(const pet_data& in_data) : index_(in_data.index()) {
+    stat_.set_using_base_stat(in_data.base_stat());
+}
 
 const pet_data* pet_info::data() const { return pet_table::getInstance().get_data_using_index(index_); }
 
@@ -68,7 +70,7 @@ int pet_info::level() const {
     // A test build plays every unit at the top level.
     if (conf::is_test()) return unit_enum::MAX_LEVEL;
     const pet_data* row = data();
-    return row ? unit_level_manager::getInstance().calc_data(row->base_stat, exp()).lv() : 0;
+    return row ? unit_level_manager::getInstance().calc_data(row->base_stat(), exp()).lv() : 0;
 }
 
 bool pet_info::refresh_stat(const unit_ability_data* in_ability_data) {
@@ -89,8 +91,8 @@ std::optional<unit_stat> pet_info::base_stat(bool in_include_rebirth) const {
     const pet_data* row = data();
     if (!row) return std::nullopt;
     unit_stat result;
-    result.set_using_base_stat(row->base_stat);
-    stat_manager::getInstance().refresh_stat(result, row->base_stat, level(), unit_enum::UNIT_TYPE_PET);
+    result.set_using_base_stat(row->base_stat());
+    stat_manager::getInstance().refresh_stat(result, row->base_stat(), level(), unit_enum::UNIT_TYPE_PET);
     if (in_include_rebirth) rebirth_buff(result);
     disarm_if_peaceful(result);
     return result;

@@ -12,7 +12,7 @@
 
 namespace packbound::obj {
 
-struct pet_data;
+class pet_data;
 
 /// One pet that the player owns: its experience, two accessories, cube and rebirth stats, and the stats they make.
 class pet_info : public engine::object {

@@ -144,7 +144,7 @@ bool pet_info_manager::change_use_pet(int in_slot, int in_offset) {
 }
 
 bool pet_info_manager::change_sub_use_pet(int in_slot, int in_offset) {
-    if (!is_slot_of(sub_use_, in_slot) || data_length() <= pet_enum::SUB_USE_PET_COUNT) return false;
+    if (!is_slot_of(sub_use_, in_slot) || data_length() <= SUB_USE_PET_COUNT) return false;
     for (const int candidate : cycle_from(sub_use_[in_slot], in_offset)) {
         // A reserve slot may trade with a later one, never with an earlier one.
         const int held_in = get_sub_slot_index(candidate);
@@ -251,7 +251,7 @@ bool pet_info_manager::load_info(const engine::json& in_data) {
     // cleared of what no longer stands for an owned pet.
     for (const auto& [key, record] : in_data.members()) {
         const pet_data* row = pet_table::getInstance().get_data_using_index(logic::util::index_of_key(key));
-        if (row && !record.is_null() && !get_item(row->index)) add_item(*row, false)->load(record);
+        if (row && !record.is_null() && !get_item(row->index())) add_item(*row, false)->load(record);
     }
     repair_slots();
     return true;

@@ -17,42 +17,15 @@ namespace {
 using namespace ability_enum;
 using namespace pet_enum;
 
-constexpr int NO_ABILITY = -1;
 constexpr double BLIZZARD_STUN_CHANCE = 0.5;
 constexpr double MIU_BULLET_INTERVAL = 0.2;
 constexpr int MUMU_OWN_ABILITY_LEVEL = 51;
 constexpr double HALF_REFLECTION = 0.5;
 
-/// The abilities to which one pet's skill answers.
-struct gifts {
-    int pet_index = -1;
-    /// Their values add to the skill's damage.
-    std::array<int, 2> damage{NO_ABILITY, NO_ABILITY};
-    /// Its ratio replaces the skill's.
-    int ratio = NO_ABILITY;
-};
-
-constexpr gifts GIFTS[] = {
-    {.pet_index = INDEX_SCARLET, .damage = {TYPE_SKILL_FIREBALL_DAMAGE_ADD, NO_ABILITY}},
-    {.pet_index = INDEX_MORGAN,
-     .damage = {TYPE_SKILL_JUDGE_SWORD_DAMAGE_ADD, TYPE_SKILL_JUDGE_SWORD_ALL_AND_DAMAGE_ADD}},
-    {.pet_index = INDEX_GUNBEAR, .damage = {TYPE_SKILL_GUNBEAR_DAMAGE_ADD, NO_ABILITY}},
-    {.pet_index = INDEX_MAY, .damage = {TYPE_SKILL_BLIZZARD_SKILL_DAMAGE_ADD, NO_ABILITY}},
-    {.pet_index = INDEX_MIU, .ratio = TYPE_SKILL_MIU_CUBE_HP},
-};
-
-gifts gifts_of(const pet& in_pet) {
-    for (const gifts& row : GIFTS) {
-        if (row.pet_index == in_pet.index()) return row;
-    }
-    return {};
-}
-
-/// The pet's own skill on every fighter of the side it goes to. Without the skill's row nobody is found, and the
-/// cast fails.
+/// The pet's own skill on every fighter of the side it goes to. Without the skill's row there is nothing to cast.
 pet::skill_cast on_whole_side(pet& in_pet) {
     const skill_data* skill = util_skill::get_skill(in_pet.skill_index());
-    if (!skill) return {in_pet.skill_index(), {}};
+    if (!skill) return {-1, {}};
     return {static_cast<int>(skill->index()),
             util_skill::find_target2(&in_pet, skill->index(), skill->action_type(), skill_enum::TARGET_TYPE_ALL,
                                      skill->target_team())};
@@ -60,21 +33,28 @@ pet::skill_cast on_whole_side(pet& in_pet) {
 
 } // namespace
 
-double pet_gifted::skill_ratio() const {
-    const double rolled = ability_data_.rolled_ratio(gifts_of(*this).ratio);
-    return rolled > 0 ? rolled : pet::skill_ratio();
+void pet_scarlet::stat_buff_passive() {
+    pet::stat_buff_passive();
+    ability_data_.attack_skill_damage_add_ratio_add(ability_data_.number(TYPE_SKILL_FIREBALL_DAMAGE_ADD));
 }
 
-void pet_gifted::stat_buff_passive() {
+void pet_gunbear::stat_buff_passive() {
     pet::stat_buff_passive();
-    const gifts own = gifts_of(*this);
-    for (const int ability : own.damage) ability_data_.attack_skill_damage_add_ratio_add(ability_data_.number(ability));
+    ability_data_.attack_skill_damage_add_ratio_add(ability_data_.number(TYPE_SKILL_GUNBEAR_DAMAGE_ADD));
+}
+
+bool pet_alice::use_skill() {
+    return use_skill_with([this] { return cast_skill(roll_skill_variant()); });
 }
 
 std::optional<pet::skill_cast> pet_alice::roll_skill_variant() {
     if (!ability_data_.roll(TYPE_SKILL_PINK_FLARE_ALL)) return std::nullopt;
     return skill_cast{skill_enum::INDEX_PINK_FLARE_ALL,
                       util_skill::find_target(skill_enum::INDEX_PINK_FLARE_ALL, this)};
+}
+
+bool pet_elly::use_skill() {
+    return use_skill_with([this] { return cast_skill(roll_skill_variant()); });
 }
 
 std::optional<pet::skill_cast> pet_elly::roll_skill_variant() {
@@ -87,6 +67,10 @@ void pet_elly::stat_buff_passive() {
     ability_data_.attack_skill_damage_add_ratio_add(ability_data_.number(TYPE_ELLY_SKILL_ALL_AND_DAMAGE_ADD));
 }
 
+bool pet_lance::use_skill() {
+    return use_skill_with([this] { return cast_skill(roll_skill_variant()); });
+}
+
 std::optional<pet::skill_cast> pet_lance::roll_skill_variant() {
     if (!ability_data_.roll(TYPE_SKILL_SHOCK_ALL)) return std::nullopt;
     return on_whole_side(*this);
@@ -95,6 +79,10 @@ std::optional<pet::skill_cast> pet_lance::roll_skill_variant() {
 void pet_lance::stat_buff_passive() {
     pet::stat_buff_passive();
     ability_data_.attack_skill_damage_add_ratio_add(ability_data_.number(TYPE_SKILL_SHOCK_DAMAGE_ADD));
+}
+
+bool pet_pring::use_skill() {
+    return use_skill_with([this] { return cast_skill(roll_skill_variant()); });
 }
 
 std::optional<pet::skill_cast> pet_pring::roll_skill_variant() {
@@ -108,12 +96,20 @@ double pet_pring::skill_ratio() const {
     return rolled > 0 ? rolled : pet::skill_ratio();
 }
 
+bool pet_time_master::use_skill() {
+    return use_skill_with([this] { return cast_skill(roll_skill_variant()); });
+}
+
 std::optional<pet::skill_cast> pet_time_master::roll_skill_variant() {
     if (!ability_data_.roll(TYPE_SKILL_TIME_TRAP_ALL)) return std::nullopt;
     return on_whole_side(*this);
 }
 
-bool pet_pochi::use_skill_auto() {
+bool pet_pochi::use_skill() {
+    return use_skill_with([this] { return cast_shield(); });
+}
+
+bool pet_pochi::cast_shield() {
     if (skill_index() == -1) return false;
     const unit_vec targets = util_skill::find_target(skill_index(), this);
     use_skill_using_target(skill_index(), targets, true);
@@ -121,8 +117,17 @@ bool pet_pochi::use_skill_auto() {
     return true;
 }
 
+std::optional<pet::skill_cast> roll_skill_variant(pet& in_pet) {
+    if (auto* alice = dynamic_cast<pet_alice*>(&in_pet)) return alice->roll_skill_variant();
+    if (auto* elly = dynamic_cast<pet_elly*>(&in_pet)) return elly->roll_skill_variant();
+    if (auto* lance = dynamic_cast<pet_lance*>(&in_pet)) return lance->roll_skill_variant();
+    if (auto* pring = dynamic_cast<pet_pring*>(&in_pet)) return pring->roll_skill_variant();
+    if (auto* time_master = dynamic_cast<pet_time_master*>(&in_pet)) return time_master->roll_skill_variant();
+    return std::nullopt;
+}
+
 bool pet_may::reset_stat() {
-    if (!pet_gifted::reset_stat()) return false;
+    if (!pet::reset_stat()) return false;
     if (const ability_stat_data* stun = ability_data_.record(TYPE_BLIZZARD_SKILL_STUN)) {
         stat_.skill_index = skill_enum::INDEX_BLIZZARD_STUN;
         stat_.skill_duration = engine::to_int(stun->duration());
@@ -136,13 +141,23 @@ bool pet_may::reset_stat() {
     return true;
 }
 
+void pet_may::stat_buff_passive() {
+    pet::stat_buff_passive();
+    ability_data_.attack_skill_damage_add_ratio_add(ability_data_.number(TYPE_SKILL_BLIZZARD_SKILL_DAMAGE_ADD));
+}
+
 bool pet_may::is_skill_immunity(int in_skill_index) const {
     const skill_data* skill = util_skill::get_skill(in_skill_index);
     return skill && (skill->attribute() == skill_enum::ATTRIBUTE_FIREBALL || pet::is_skill_immunity(in_skill_index));
 }
 
+double pet_miu::skill_ratio() const {
+    const double rolled = ability_data_.rolled_ratio(TYPE_SKILL_MIU_CUBE_HP);
+    return rolled > 0 ? rolled : pet::skill_ratio();
+}
+
 void pet_miu::stat_buff_passive() {
-    pet_gifted::stat_buff_passive();
+    pet::stat_buff_passive();
     stat_.skill_ratio += ability_data_.number(TYPE_SKILL_HEAL_RATIO_ADD);
 }
 
@@ -165,7 +180,8 @@ bool pet_mumu::reset_stat() {
     const int halves = ability_data_.whole(TYPE_SKILL_REFLECT_50_PERCENT);
     skill_reflect_count_ = halves > 0 ? halves : ability_data_.whole(TYPE_SKILL_REFLECT_100_PERCENT);
     skill_reflect_ratio_ = halves > 0 ? HALF_REFLECTION : 1;
-    if (lv() >= MUMU_OWN_ABILITY_LEVEL && row()->ability_data) ability_data_.init_item_using_etc(*row()->ability_data);
+    if (lv() >= MUMU_OWN_ABILITY_LEVEL && row()->ability_data())
+        ability_data_.init_item_using_etc(*row()->ability_data());
     return true;
 }
 

@@ -6,32 +6,34 @@
 // The pets whose abilities widen, strengthen or replace their skill or their attack.
 namespace packbound::obj {
 
-/// A pet whose skill's damage or ratio answers to abilities of its own, which one table lists for all such pets.
-class pet_gifted : public pet {
+/// A fire skill that an ability strengthens.
+class pet_scarlet : public pet {
 public:
-    using pet::pet;
-
-    double skill_ratio() const override;
+    explicit pet_scarlet(int in_id) : pet(in_id, pet_enum::INDEX_SCARLET) {}
 
 protected:
     void stat_buff_passive() override;
 };
 
-/// A gifted pet of one row of the table, made from its unit id alone.
-template <int Index> class gifted_pet : public pet_gifted {
+/// A gun skill that an ability strengthens.
+class pet_gunbear : public pet {
 public:
-    explicit gifted_pet(int in_id) : pet_gifted(in_id, Index) {}
-};
+    explicit pet_gunbear(int in_id) : pet(in_id, pet_enum::INDEX_GUNBEAR) {}
 
-using pet_scarlet = gifted_pet<pet_enum::INDEX_SCARLET>;
-using pet_gunbear = gifted_pet<pet_enum::INDEX_GUNBEAR>;
+protected:
+    void stat_buff_passive() override;
+};
 
 /// An ability may turn her skill into the pink flare on every enemy.
 class pet_alice : public pet {
 public:
     explicit pet_alice(int in_id) : pet(in_id, pet_enum::INDEX_ALICE) {}
 
-    std::optional<skill_cast> roll_skill_variant() override;
+    /// What its skill becomes this time, if its ability comes up.
+    std::optional<skill_cast> roll_skill_variant();
+
+protected:
+    bool use_skill() override;
 };
 
 /// One ability both spreads her skill over the whole side and strengthens it.
@@ -39,9 +41,11 @@ class pet_elly : public pet {
 public:
     explicit pet_elly(int in_id) : pet(in_id, pet_enum::INDEX_ELLY) {}
 
-    std::optional<skill_cast> roll_skill_variant() override;
+    /// What its skill becomes this time, if its ability comes up.
+    std::optional<skill_cast> roll_skill_variant();
 
 protected:
+    bool use_skill() override;
     void stat_buff_passive() override;
 };
 
@@ -50,9 +54,11 @@ class pet_lance : public pet {
 public:
     explicit pet_lance(int in_id) : pet(in_id, pet_enum::INDEX_LANCE) {}
 
-    std::optional<skill_cast> roll_skill_variant() override;
+    /// What its skill becomes this time, if its ability comes up.
+    std::optional<skill_cast> roll_skill_variant();
 
 protected:
+    bool use_skill() override;
     void stat_buff_passive() override;
 };
 
@@ -61,8 +67,12 @@ class pet_pring : public pet {
 public:
     explicit pet_pring(int in_id) : pet(in_id, pet_enum::INDEX_PRING) {}
 
-    std::optional<skill_cast> roll_skill_variant() override;
+    /// What its skill becomes this time, if its ability comes up.
+    std::optional<skill_cast> roll_skill_variant();
     double skill_ratio() const override;
+
+protected:
+    bool use_skill() override;
 };
 
 /// The time trap may catch the whole side.
@@ -70,7 +80,11 @@ class pet_time_master : public pet {
 public:
     explicit pet_time_master(int in_id) : pet(in_id, pet_enum::INDEX_TIME_MASTER) {}
 
-    std::optional<skill_cast> roll_skill_variant() override;
+    /// What its skill becomes this time, if its ability comes up.
+    std::optional<skill_cast> roll_skill_variant();
+
+protected:
+    bool use_skill() override;
 };
 
 /// Its shield may bring a heal with it.
@@ -79,23 +93,31 @@ public:
     explicit pet_pochi(int in_id) : pet(in_id, pet_enum::INDEX_POCHI) {}
 
 protected:
-    bool use_skill_auto() override;
+    bool use_skill() override;
+
+private:
+    /// The shield may bring a heal with it, whether or not the shield was raised.
+    bool cast_shield();
 };
 
 /// Fire skills cannot touch her, and abilities turn her skill into a stunning one and her bullets into ice.
-class pet_may : public pet_gifted {
+class pet_may : public pet {
 public:
-    explicit pet_may(int in_id) : pet_gifted(in_id, pet_enum::INDEX_MAY) {}
+    explicit pet_may(int in_id) : pet(in_id, pet_enum::INDEX_MAY) {}
 
 protected:
     bool reset_stat() override;
+    void stat_buff_passive() override;
     bool is_skill_immunity(int in_skill_index) const override;
 };
 
 /// A healer whose attack goes to two enemies, or twice to the only one.
-class pet_miu : public pet_gifted {
+class pet_miu : public pet {
 public:
-    explicit pet_miu(int in_id) : pet_gifted(in_id, pet_enum::INDEX_MIU) {}
+    explicit pet_miu(int in_id) : pet(in_id, pet_enum::INDEX_MIU) {}
+
+    /// Her cube may give her heal a ratio of its own, rolled again at every read.
+    double skill_ratio() const override;
 
 protected:
     void stat_buff_passive() override;
@@ -135,11 +157,6 @@ public:
     explicit pet_arina(int in_id) : ghost_caller(in_id, pet_enum::INDEX_ARINA) {}
 };
 
-class pet_lena : public slime_thrower<pet> {
-public:
-    explicit pet_lena(int in_id) : slime_thrower(in_id, pet_enum::INDEX_LENA) {}
-};
-
 class pet_skeleton_master : public skeleton_master<pet> {
 public:
     explicit pet_skeleton_master(int in_id) : skeleton_master(in_id, pet_enum::INDEX_SKELETON_MASTER) {}
@@ -149,5 +166,9 @@ class pet_dark_arron : public volley_shooter<pet> {
 public:
     explicit pet_dark_arron(int in_id) : volley_shooter(in_id, pet_enum::INDEX_DARK_ARRON) {}
 };
+
+/// What an ability makes of a skill family's skill this time; nothing for any other pet. The battle asks it too when
+/// the player aims the cast.
+std::optional<pet::skill_cast> roll_skill_variant(pet& in_pet);
 
 } // namespace packbound::obj

@@ -25,7 +25,7 @@ int control_type() { return logic::game::save_data::getInstance().control_type()
 class pet_pic_item : public engine::sprite {
 public:
     /// -1 without a record.
-    int pet_index() const { return data_ ? data_->index : -1; }
+    int pet_index() const { return data_ ? data_->index() : -1; }
 
     /// False for an index without a pet.
     bool reset(int in_pet_index) {
@@ -33,7 +33,7 @@ public:
         if (!row) return false;
         data_ = row;
         const auto& skills = logic::skill::data::local_data::getInstance();
-        if (const auto* const skill = skills.get_data_using_index(row->base_stat.skill_index))
+        if (const auto* const skill = skills.get_data_using_index(row->base_stat().skill_index))
             pic_->set_pic_using_url({}, skill->icon_file_path());
         return true;
     }

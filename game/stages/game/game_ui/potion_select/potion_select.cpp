@@ -43,7 +43,7 @@ bool potion_select::refresh() {
     for (const obj::pet* pet : game.pet_list ? game.pet_list->snapshot() : std::vector<obj::pet*>()) {
         if (pet->is_dead()) continue;
         const auto* row = obj::pet_table::getInstance().get_data_using_index(pet->index());
-        add_item({obj::unit_enum::UNIT_TYPE_PET, pet->index()}, row ? row->file_path : std::string());
+        add_item({obj::unit_enum::UNIT_TYPE_PET, pet->index()}, row ? row->file_path() : std::string());
     }
     engine::sprite::set_visible(true);
     return true;

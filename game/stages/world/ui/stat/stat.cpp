@@ -72,7 +72,7 @@ bool stat::refresh_pet(int in_pet_index) {
     obj::pet_info* const pet = obj::pet_info_manager::getInstance().get_item(in_pet_index);
     if (!pet || !pet->data()) return false;
     pet->refresh_stat();
-    fill(pet->level(), pet->stat(), pet->data()->name(), exp_text(pet->data()->base_stat, pet->exp()), false);
+    fill(pet->level(), pet->stat(), pet->data()->name(), exp_text(pet->data()->base_stat(), pet->exp()), false);
     show();
     return true;
 }

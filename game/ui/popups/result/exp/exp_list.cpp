@@ -41,7 +41,7 @@ void exp_list::add_pet(int in_pet_index) {
     const int place = pets ? pets->get_list_index(in_pet_index) : -1;
     const obj::pet_info* const pet = obj::pet_info_manager::getInstance().get_item(in_pet_index);
     if (place < 0 || !pet || !pet->data()) return;
-    add_gauge({obj::unit_enum::UNIT_TYPE_PET, in_pet_index}, pet->data()->base_stat, pet->prev_exp(), pet->exp(),
+    add_gauge({obj::unit_enum::UNIT_TYPE_PET, in_pet_index}, pet->data()->base_stat(), pet->prev_exp(), pet->exp(),
               pet_start_y_ + PET_STEP * place);
 }
 

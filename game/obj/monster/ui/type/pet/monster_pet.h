@@ -54,7 +54,7 @@ public:
 protected:
     bool reset_stat() override {
         const pet_data* twin = pet_table::getInstance().get_data_using_index(pet_enum::INDEX_SKELETON_MASTER);
-        return monster::reset_stat() && twin && ability_data_.refresh_ability_using_ability_data(twin->ability_data);
+        return monster::reset_stat() && twin && ability_data_.refresh_ability_using_ability_data(twin->ability_data());
     }
 };
 

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "game/obj/pet/ui/type/skill_pets.h"
+#include <optional>
+
+#include "game/obj/pet/ui/pet.h"
 
 namespace packbound::obj {
 
 /// Badly hurt, he may fly into a rage, once in his life.
-class pet_morgan : public pet_gifted {
+class pet_morgan : public pet {
 public:
-    explicit pet_morgan(int in_id) : pet_gifted(in_id, pet_enum::INDEX_MORGAN) {}
+    explicit pet_morgan(int in_id) : pet(in_id, pet_enum::INDEX_MORGAN) {}
 
     bool reset() override;
     bool hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
@@ -20,6 +22,7 @@ protected:
     void init() override;
     engine::ref<unit_model> init_model() const override;
     bool reset_stat() override;
+    void stat_buff_passive() override;
 
 private:
     void set_angry_look(bool in_is_angry);

@@ -1,4 +1,4 @@
-#include "game/obj/pet/ui/type/pet_morgan.h"
+#include "game/obj/pet/ui/type/morgan/pet_morgan.h"
 
 #include "game/logic/util/chance.h"
 #include "game/obj/pet/logic/data/pet_data.h"
@@ -39,7 +39,7 @@ void pet_morgan::set_angry_look(bool in_is_angry) {
 
 void pet_morgan::init() {
     pet::init();
-    if (!row() || !(rage_ = row()->ability_data)) return;
+    if (!row() || !(rage_ = row()->ability_data())) return;
     rage_ = ability_stat_data{
         rage_->index(), rage_->ratio(), rage_->probability() + ability_data_.number(TYPE_BERSERKER_MODE_PROB_ADD),
         rage_->cooltime(), rage_->duration() + ability_data_.number(TYPE_BERSERKER_MODE_DURATION_ADD)};
@@ -55,6 +55,12 @@ bool pet_morgan::reset_stat() {
     if (ability_data_.number(TYPE_SKILL_JUDGE_SWORD_ALL_AND_DAMAGE_ADD) > 0)
         stat_.skill_index = skill_enum::INDEX_SWORD_JUDGE_ALL;
     return true;
+}
+
+void pet_morgan::stat_buff_passive() {
+    pet::stat_buff_passive();
+    ability_data_.attack_skill_damage_add_ratio_add(ability_data_.number(TYPE_SKILL_JUDGE_SWORD_DAMAGE_ADD));
+    ability_data_.attack_skill_damage_add_ratio_add(ability_data_.number(TYPE_SKILL_JUDGE_SWORD_ALL_AND_DAMAGE_ADD));
 }
 
 bool pet_morgan::hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,

@@ -1,0 +1,33 @@
+#include "game/obj/pet/ui/type/pet_momo.h"
+
+#include "game/logic/util/chance.h"
+#include "game/obj/pet/ui/type/revival_requests.h"
+
+namespace packbound::obj {
+namespace {
+
+constexpr double FULL_HP = 1;
+
+void kill_a_monster() {
+    unit_vec victims = battlefield::enemy_side();
+    std::erase_if(victims, [](const unit* in_unit) {
+        return !in_unit->is_monster() || in_unit->is_dead() || in_unit->is_origin_boss_type();
+    });
+    if (!victims.empty()) chance::any_of(victims)->dead();
+}
+
+} // namespace
+
+bool pet_momo::set_skill_state() {
+    return hold_skill_until(revival_requests::is_hero_dead() && !battlefield::get_hero()->is_revival_ing());
+}
+
+bool pet_momo::use_skill() {
+    if (is_dead()) return false;
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_REVIVAL_HERO, FULL_HP);
+    if (ability_data_.roll(ability_enum::TYPE_MOMO_KILL_MONSTER_AFTER_SKILL_USE)) kill_a_monster();
+    if (!ability_data_.roll(ability_enum::TYPE_MOMO_LIVE_AFTER_SKILL_USE)) dead();
+    return true;
+}
+
+} // namespace packbound::obj

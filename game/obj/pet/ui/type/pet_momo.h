@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/obj/pet/ui/pet.h"
+
+namespace packbound::obj {
+
+/// It gives its own life for the hero's, and keeps its skill ready until the hero falls.
+class pet_momo : public pet {
+public:
+    explicit pet_momo(int in_id) : pet(in_id, pet_enum::INDEX_MOMO) {}
+
+    bool set_skill_state() override;
+
+protected:
+    bool use_skill() override;
+};
+
+} // namespace packbound::obj

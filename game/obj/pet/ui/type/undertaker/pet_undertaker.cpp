@@ -1,0 +1,57 @@
+#include "game/obj/pet/ui/type/undertaker/pet_undertaker.h"
+
+#include "game/obj/pet/ui/pet_list.h"
+#include "game/obj/pet/ui/type/revival_requests.h"
+#include "game/obj/pet/ui/type/undertaker/obj_coffin.h"
+
+namespace packbound::obj {
+namespace {
+
+constexpr engine::point COFFIN_POS{-55, -155};
+
+} // namespace
+
+pet_undertaker::pet_undertaker(int in_id) : pet(in_id, pet_enum::INDEX_UNDERTAKER) {}
+pet_undertaker::~pet_undertaker() = default;
+
+void pet_undertaker::init() {
+    pet::init();
+    coffin_ = add_child(engine::make<obj_coffin>());
+    coffin_->set_position(COFFIN_POS.x, COFFIN_POS.y);
+    coffin_->setup();
+}
+
+bool pet_undertaker::reset() {
+    const bool is_reset = pet::reset();
+    coffin_->hide();
+    return is_reset;
+}
+
+void pet_undertaker::show() {
+    pet::show();
+    coffin_->show();
+}
+
+void pet_undertaker::hide() {
+    pet::hide();
+    coffin_->hide();
+}
+
+bool pet_undertaker::check_use_skill() {
+    if (!is_dead() && is_skill_cooltime_ok()) coffin_->show();
+    return pet::check_use_skill();
+}
+
+bool pet_undertaker::set_skill_state() {
+    const pet_list* team = battlefield::pets();
+    return hold_skill_until(revival_requests::is_hero_dead() ||
+                            (team && team->dead_count() > 0 && !team->is_full_list()));
+}
+
+bool pet_undertaker::use_skill() {
+    if (is_dead()) return false;
+    if (!coffin_->ani_skill()) revival_requests::revive_one();
+    return true;
+}
+
+} // namespace packbound::obj

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/obj/pet/ui/pet.h"
+
+namespace packbound::obj {
+
+class obj_coffin;
+
+/// It revives the hero or a pet out of its coffin, which shows while the skill is ready, and keeps its skill ready
+/// until somebody has fallen.
+class pet_undertaker : public pet {
+public:
+    explicit pet_undertaker(int in_id);
+    ~pet_undertaker() override;
+
+    bool reset() override;
+    bool check_use_skill() override;
+    bool set_skill_state() override;
+    void show() override;
+    void hide() override;
+
+protected:
+    void init() override;
+    bool use_skill() override;
+
+private:
+    engine::ref<obj_coffin> coffin_;
+};
+
+} // namespace packbound::obj

@@ -1,0 +1,80 @@
+#include "game/obj/item/logic/item_enum.h"
+#include "game/obj/unit/ui/stat_gauge.h"
+#include "game/obj/unit/ui/ui_scene.h"
+#include "tests/support/fight_test.h"
+
+namespace packbound::obj {
+namespace {
+
+class overlays : public fight_test {
+protected:
+    // Sized as a fighter 150 high.
+    engine::ref<ui_scene> make_overlay() {
+        engine::ref<ui_scene> made = engine::make<ui_scene>();
+        made->set_unit_size(60, 150);
+        leader->add_child(made);
+        return made;
+    }
+    static engine::sprite* potions_of(const ui_scene& in_overlay) {
+        return dynamic_cast<engine::sprite*>(in_overlay.child_at(in_overlay.num_children() - 1));
+    }
+};
+
+TEST_F(overlays, TheBarShowsItsShareWithinEmptyAndFull) {
+    const engine::ref<ui_scene> overlay = make_overlay();
+    overlay->init_hp_gauge(engine::make<stat_gauge>(nullptr, nullptr));
+    ASSERT_TRUE(overlay->hp_gauge());
+    stat_gauge& bar = *overlay->hp_gauge();
+    const struct {
+        int value, max;
+        double shown;
+    } cases[] = {{50, 100, 0.5}, {-5, 100, 0}, {150, 100, 1}, {5, 0, 1}, {5, -10, 0}};
+    for (const auto& each : cases) {
+        EXPECT_TRUE(bar.set_info(each.value, each.max));
+        EXPECT_DOUBLE_EQ(bar.ratio(), each.shown) << each.value << " of " << each.max;
+    }
+    overlay->refresh_hp_gauge(49.9, 100);
+    EXPECT_DOUBLE_EQ(bar.ratio(), 0.49) << "the overlay drops the fraction";
+}
+
+TEST_F(overlays, PotionsPlayOverTheHeadEachUntilItsOwnEnd) {
+    const engine::ref<ui_scene> overlay = make_overlay();
+    EXPECT_FALSE(overlay->item_use_ani(item_enum::TYPE_REVIVAL_STONE));
+    EXPECT_TRUE(overlay->item_use_ani(item_enum::TYPE_HP_POTION));
+    fight(0.2);
+    EXPECT_TRUE(overlay->item_use_ani(item_enum::TYPE_MP_POTION));
+    engine::sprite* potions = potions_of(*overlay);
+    ASSERT_EQ(potions->num_children(), 2);
+    for (int at = 0; at < 2; ++at) {
+        const engine::display_object* potion = potions->child_at(at);
+        EXPECT_EQ(potion->x(), 90);
+        EXPECT_EQ(potion->y(), -223);
+    }
+    EXPECT_TRUE(fight_until([&] { return potions->num_children() == 0; }, 10));
+}
+
+TEST_F(overlays, TheTouchPointHidesOnceLoadedUntilTheFighterShowsIt) {
+    const engine::ref<ui_scene> overlay = make_overlay();
+    overlay->init_deco_point(0, -150);
+    overlay->set_visible_point(true);
+    fight(0.2);
+    EXPECT_FALSE(overlay->is_visible_point());
+    EXPECT_TRUE(overlay->set_visible_point(true));
+    EXPECT_TRUE(overlay->is_visible_point());
+    EXPECT_FALSE(overlay->set_text_lv(3));
+}
+
+TEST_F(overlays, AFlashGoesToItsBrightnessAndBackWithinItsDuration) {
+    const auto brightness = [&] { return leader->filter() ? leader->filter()->brightness : 0.0; };
+    leader->bright_ani(1.2, 1);
+    fight(0.6);
+    EXPECT_NEAR(brightness(), 1, 0.05);
+    leader->bright_ani(1.2, 1);
+    EXPECT_EQ(brightness(), 0) << "a new flash starts from the fighter's own colours";
+    fight(1.25);
+    EXPECT_EQ(brightness(), 0);
+    EXPECT_FALSE(leader->filter());
+}
+
+} // namespace
+} // namespace packbound::obj
