@@ -1,3 +1,4 @@
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/logic/ability/ability_manager.h"
 #include "game/logic/equipment/base_data/local_data.h"
 #include "game/logic/equipment/data/local_data.h"
@@ -68,6 +69,37 @@ TEST_F(act_info, the_fire_mountains_armours_are_told_from_their_tables_with_ever
                                   logic::ability::ability_manager::getInstance().str_ability_using_data(*bonus)));
             }
         }
+    }
+}
+
+TEST_F(act_info, the_fire_mountains_help_opens_on_its_account_and_keeps_a_tabs_page_until_it_closes) {
+    const auto name_of = [](int in_piece) { return equipment_manager::getInstance().str_name(&design(in_piece)); };
+    ASSERT_NE(name_of(307), name_of(306));
+    for (int opening = 0; opening < 2; ++opening) {
+        popup_manager::getInstance().show(POPUP_FIRE_MOUNTAIN_HELP);
+        run(1);
+        // Every opening starts on the account of the mode, whatever was shown when it last closed.
+        EXPECT_TRUE(shows("화산 깊은 곳, 용암이 흐르는 길 끝에"));
+        ASSERT_TRUE(press("장비"));
+        run(0.5);
+        EXPECT_TRUE(shows(name_of(307)));
+        if (opening == 0) {
+            // The right arrow is drawn last; the second armour stays shown across a visit to another tab.
+            ASSERT_TRUE(press(embed_image_common_name::btn_arrow_left));
+            run(0.5);
+            ASSERT_TRUE(press("몬스터"));
+            run(0.5);
+            EXPECT_FALSE(shows(name_of(306)));
+            ASSERT_TRUE(press("장비"));
+            run(0.5);
+            EXPECT_TRUE(shows(name_of(306)));
+            EXPECT_FALSE(shows(name_of(307)));
+        }
+        // A second press during the fade does nothing; the screen is gone once.
+        ASSERT_TRUE(press("btn/btn_close3"));
+        press("btn/btn_close3");
+        run(1);
+        EXPECT_FALSE(popup_manager::getInstance().is_show(POPUP_FIRE_MOUNTAIN_HELP));
     }
 }
 

@@ -607,13 +607,22 @@ void fire_mountain_help::init_contents() {
 
 constexpr double FIRE_MOUNTAIN_MONSTER_NAME_SIZE = 20;
 
-void fire_mountain_help::make_parts(const engine::rect& /*in_panel*/) {
+void fire_mountain_help::init_part_vec() {
     // The placed header hands over the whole panel; the pages keep to their own ground.
+    using tab_list = contents::fire_mountain::ui::help::tab::tab_list;
+    for (const int tab : {tab_list::TYPE_DESC, tab_list::TYPE_EQUIPMENT, tab_list::TYPE_ITEM, tab_list::TYPE_MONSTER})
+        if (engine::ref<ui::common::part_abstract> part = make_part(tab)) add_part(part.get());
+}
+
+engine::ref<ui::common::part_abstract> fire_mountain_help::make_part(int in_tab) const {
     using namespace contents::fire_mountain::ui::help;
-    add_part(engine::make<desc::part_desc>(atlas_.get()));
-    add_part(engine::make<part_equipment>(atlas_.get()));
-    add_part(engine::make<part_item>(atlas_.get()));
-    add_part(engine::make<monster::part_monster>(atlas_.get()));
+    switch (in_tab) {
+    case tab::tab_list::TYPE_DESC: return engine::make<desc::part_desc>(atlas_.get());
+    case tab::tab_list::TYPE_EQUIPMENT: return engine::make<part_equipment>(atlas_.get());
+    case tab::tab_list::TYPE_ITEM: return engine::make<part_item>(atlas_.get());
+    case tab::tab_list::TYPE_MONSTER: return engine::make<monster::part_monster>(atlas_.get());
+    default: return {};
+    }
 }
 
 } // namespace packbound::ui::popups
