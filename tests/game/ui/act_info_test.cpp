@@ -54,7 +54,10 @@ TEST_F(act_info, the_fire_mountains_armours_are_told_from_their_tables_with_ever
     {
         const int armour = 307;
         EXPECT_TRUE(shows(equipment_manager::getInstance().str_name(&design(armour))));
-        EXPECT_TRUE(shows(stat_line(*piece(armour).stat())));
+        // Each stat line a name and its range.
+        const auto& main_stat = *piece(armour).stat();
+        EXPECT_TRUE(shows(obj::stat_manager::getInstance().str_name(main_stat.index())));
+        EXPECT_TRUE(shows(equipment_manager::getInstance().str_stat_min_max(main_stat)));
         for (const auto& option : piece(armour).ability_vec()) {
             EXPECT_TRUE(shows(
                 logic::ability::ability_manager::getInstance().str_ability_using_data(option, design(armour).type())));
@@ -65,8 +68,8 @@ TEST_F(act_info, the_fire_mountains_armours_are_told_from_their_tables_with_ever
         ASSERT_TRUE(set);
         for (int count = 2; count <= 4; ++count) {
             if (const auto* const bonus = set->get_ability(count)) {
-                EXPECT_TRUE(shows(lang_text(lang_enum::EQUIPMENT_SET2, count) + " " +
-                                  logic::ability::ability_manager::getInstance().str_ability_using_data(*bonus)));
+                EXPECT_TRUE(shows(lang_text(lang_enum::EQUIPMENT_SET2, count)));
+                EXPECT_TRUE(shows(logic::ability::ability_manager::getInstance().str_ability_using_data(*bonus)));
             }
         }
     }

@@ -18,6 +18,8 @@
 #include "game/ui/common/txt_multiline.h"
 #include "game/ui/user_pic/user_pic.h"
 #include "game/ui/widgets/reward_slot.h"
+#include "game/ui/widgets/stat_lines.h"
+#include "game/ui/widgets/stat_obj_pic.h"
 
 namespace packbound::ui::popups {
 namespace {
@@ -39,11 +41,6 @@ constexpr double RULE_SIZE = 18;
 constexpr double GROUP_GAP = 10;
 constexpr double ENTRY_GAP = 24;
 constexpr double NOTE_HEIGHT = 30;
-constexpr double NOTE_SIZE = 18;
-// The fire mountain's equipment entry: its stat, ability and set lines stand at these pitches.
-constexpr double STAT_LINE_PITCH = 23;
-constexpr double ABILITY_LINE_PITCH = 25;
-constexpr double SET_LINE_PITCH = 42;
 constexpr double LINE_HEIGHT_FACTOR = 1.4;
 // A unique piece's description: lines 500 wide in boxes 60 high, drawn 5 closer than the font's own leading.
 constexpr double DESC_LINE_WIDTH = 500;
@@ -55,10 +52,6 @@ constexpr double PIECE_INTERVAL = -3;
 // 23 apart under the name.
 constexpr double ABOUT_SIZE = 18;
 constexpr double ABOUT_PITCH = 23;
-constexpr double STONE_PITCH = 118;
-constexpr double STONE_NAME_SIZE = 18;
-constexpr double STONE_LINE_SIZE = 16;
-constexpr double STONE_LINE_PITCH = 23;
 constexpr double PIECE_ROW_HEIGHT = 122;
 constexpr double PIECE_ROW_GAP = 3;
 constexpr double PIECE_LINE_PITCH = 26;
@@ -90,7 +83,6 @@ constexpr theme::color GREEN = 0x07D48E;
 constexpr theme::color PURPLE = 0xCC00FF;
 constexpr theme::color TEAL = 0x009999;
 constexpr theme::color WHITE = theme::LIGHT;
-constexpr theme::color ABILITY = help_style::BODY_COLOR;
 
 /// One line of a page: a text and its colour, after a gap; a size of 0 is the block's own. A pitch places the next
 /// line that far below this one's top, however it wraps.
@@ -158,37 +150,12 @@ void add_segments(engine::container* in_parent, engine::rect& out_room, const st
     }
 }
 
-/// A short note against the right edge at the top of a room.
-void add_note(engine::container* in_parent, engine::rect& out_room, std::string_view in_note) {
-    kit::add_text(in_parent, kit::take_top(out_room, NOTE_HEIGHT, 0), in_note,
-                  theme::BODY_LIGHT.sized(NOTE_SIZE).colored(TEAL), text_align::right);
-}
-
 /// A reward's picture, which takes no touch, on the help's "slot" placed before it.
 void add_reward_picture(engine::container* in_parent, engine::point in_place, const obj::reward_data& in_reward) {
     if (const auto slot = reward_slot_factory::getInstance().make(in_reward, false, SLOT_SIZE, SLOT_SIZE)) {
         slot->set_touchable(false);
         in_parent->add_child(slot)->set_position(in_place.x, in_place.y);
     }
-}
-
-/// The help's "slot" with a reward's picture on it, at a place.
-void add_slot_reward(engine::container* in_parent, const engine::texture_atlas* in_atlas, engine::point in_place,
-                     const obj::reward_data& in_reward) {
-    ui_util::init_img(in_parent, in_atlas, "slot", in_place.x, in_place.y);
-    add_reward_picture(in_parent, in_place, in_reward);
-}
-
-/// A thing told beside its picture: the picture at the top left, its lines to the right. The room keeps what is left
-/// below both.
-void add_entry(engine::container* in_parent, const engine::texture_atlas* in_atlas, engine::rect& out_room,
-               const obj::reward_data& in_reward, const std::vector<line>& in_lines, double in_size = LINE_SIZE) {
-    engine::rect beside = out_room;
-    const engine::rect column = kit::take_left(beside, SLOT_SIZE, theme::MARGIN);
-    add_slot_reward(in_parent, in_atlas, {column.x, column.y}, in_reward);
-    add_lines(in_parent, beside, in_lines, in_size);
-    const double bottom = std::max(out_room.y + SLOT_SIZE, beside.y);
-    kit::take_top(out_room, bottom - out_room.y, ENTRY_GAP);
 }
 
 /// A row of the pet ring deck's pieces: the picture, which opens the piece's details, its name and wearer, its main
@@ -352,10 +319,17 @@ void more_rewards(const engine::texture_atlas* in_atlas, help_page* in_page, eng
 // The fire mountain's pages.
 
 const char* const FIRE_MOUNTAIN = "vu v";
-const char* const UNIQUE_NOTE = "*던전 고유 아이템";
+// The panel's title, above its page.
+constexpr double ABOUT_TITLE_HEIGHT = 30;
+
+void fire_mountain_about_title(engine::container* in_part) {
+    const engine::rect room = DUNGEON_HELP_PAGES.grown(-theme::GAP);
+    kit::add_text(in_part, {room.x, room.y, room.width, ABOUT_TITLE_HEIGHT}, FIRE_MOUNTAIN,
+                  theme::BODY_LIGHT.sized(NAME_SIZE).colored(ORANGE), text_align::left, text_align::top);
+}
 
 void fire_mountain_about(help_page* in_page, engine::rect in_box) {
-    add_lines(in_page, in_box, {{FIRE_MOUNTAIN, ORANGE}}, NAME_SIZE);
+    kit::take_top(in_box, ABOUT_TITLE_HEIGHT, LINE_GAP);
     // One block of eighteen lines, 23 apart.
     add_rows(in_page, in_box,
              {{"화산 깊은 곳, 용암이 흐르는 길 끝에", GREEN},
@@ -383,84 +357,6 @@ void fire_mountain_about(help_page* in_page, engine::rect in_box) {
     add_segments(in_page, in_box, {{"액트 ", GREEN}, {"10", WHITE}, {" 화염의 기사 : ", GREEN}, {"용암지대 갑옷"}},
                  ABOUT_SIZE, ABOUT_PITCH);
     add_segments(in_page, in_box, {{"  (상급, 일반)"}, {" 낮은 확률", GREEN}}, ABOUT_SIZE, ABOUT_PITCH);
-}
-
-/// A piece as its tables tell it: the name, up to four stat ranges, up to two abilities and every bonus of its set,
-/// all lit whatever the hero wears. Without its rows only the set heading shows.
-std::vector<line> piece_lines(int in_piece) {
-    const char* const SET_HEADING = "<세트 옵션>";
-    const auto* const row = logic::equipment::data::local_data::getInstance().get_data_using_index(in_piece);
-    const auto* const base =
-        row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index()) : nullptr;
-    if (!base) return {{SET_HEADING, PURPLE}};
-    const equipment_manager& equipment = equipment_manager::getInstance();
-    std::vector<line> lines{{equipment.str_name(base), ORANGE}};
-    std::vector<logic::equipment::data::equipment_stat_minmax_data> ranges;
-    if (row->stat()) ranges.push_back(*row->stat());
-    ranges.insert(ranges.end(), row->add_stat_vec().begin(), row->add_stat_vec().end());
-    constexpr int STAT_LINES = 4;
-    for (int at = 0; at < std::min<int>(STAT_LINES, std::ssize(ranges)); ++at)
-        lines.push_back({obj::stat_manager::getInstance().str_name(ranges[at].index()) + " " +
-                             equipment.str_stat_min_max(ranges[at]),
-                         GREEN, at == 0 ? GROUP_GAP : 0, 0, STAT_LINE_PITCH});
-    constexpr int ABILITY_LINES = 2;
-    for (int at = 0; at < std::min<int>(ABILITY_LINES, std::ssize(row->ability_vec())); ++at)
-        lines.push_back({logic::ability::ability_manager::getInstance().str_ability_using_data(row->ability_vec()[at],
-                                                                                               base->type()),
-                         ABILITY, at == 0 ? GROUP_GAP : 0, 0, ABILITY_LINE_PITCH});
-    lines.push_back({SET_HEADING, PURPLE, GROUP_GAP});
-    using namespace logic::equipment::equipment_enum;
-    if (const auto* const set =
-            logic::equipment::set_data::local_data::getInstance().get_data_using_equipment_base_index(base->index()))
-        for (int count = EQUIPMENT_SET_COUNT_MIN; count <= EQUIPMENT_SET_COUNT_MAX; ++count)
-            if (const auto* const bonus = set->get_ability(count))
-                lines.push_back({lang_text(lang_enum::EQUIPMENT_SET2, count) + " " +
-                                     logic::ability::ability_manager::getInstance().str_ability_using_data(*bonus),
-                                 PURPLE, 0, 0, SET_LINE_PITCH});
-    return lines;
-}
-
-help_page::build fire_mountain_piece(const engine::texture_atlas* in_atlas, int in_piece) {
-    return [in_atlas, in_piece](help_page* in_page, engine::rect in_box) {
-        add_note(in_page, in_box, UNIQUE_NOTE);
-        add_entry(in_page, in_atlas, in_box, {TYPE_EQUIPMENT, in_piece, 1, 1}, piece_lines(in_piece));
-        add_lines(in_page, in_box,
-                  {{"*액트 10 화염의 기사 '드로이'에게서 낮은 확률로 드랍됩니다.", TEAL, 0, NOTE_SIZE}});
-    };
-}
-
-/// A stone of the forge, with its picture from the shared atlas when it has one.
-void add_stone(engine::container* in_parent, const engine::texture_atlas* /*in_atlas*/, engine::rect& out_room,
-               int in_type, std::vector<line> in_lines) {
-    namespace ingredient_enum = logic::ingredient::ingredient_enum;
-    engine::rect beside = out_room;
-    const engine::rect slot = kit::take_left(beside, SLOT_SIZE, theme::MARGIN);
-    if (const std::string_view frame = ingredient_enum::get_tex_name(in_type); !frame.empty())
-        kit::add_icon(in_parent, engine::rect{slot.x, slot.y, SLOT_SIZE, SLOT_SIZE}.grown(-theme::GRID),
-                      common_texture(frame));
-    add_rows(in_parent, beside, {{ingredient_enum::get_name(in_type), ORANGE}}, STONE_NAME_SIZE, STONE_LINE_PITCH);
-    add_rows(in_parent, beside, in_lines, STONE_LINE_SIZE, STONE_LINE_PITCH);
-    kit::take_top(out_room, STONE_PITCH, 0);
-}
-
-void fire_mountain_stones(const engine::texture_atlas* in_atlas, help_page* in_page, engine::rect in_box) {
-    // The note stands at the top right, beside the first stone's name.
-    engine::rect note_room = in_box;
-    add_note(in_page, note_room, UNIQUE_NOTE);
-    add_stone(in_page, in_atlas, in_box, 3,
-              {{"-화산 분화구에서만 발견되는 전설의 광물", GREEN},
-               {"-최고급 장비 제작 재료", GREEN},
-               {"-던전 드랍으로만 획득 가능", GREEN}});
-    add_stone(in_page, in_atlas, in_box, 2,
-              {{"-천 년 동안 불길에 달궈진 큐브", GREEN},
-               {"-최상급 정련석", GREEN},
-               {"-전설 등급 이상 장비 제작 재료", GREEN}});
-    add_stone(in_page, in_atlas, in_box, 1,
-              {{"-꽃의 여신의 눈물로 만든 결정", GREEN},
-               {"-희귀 등급 정련석", GREEN},
-               {"-에트나 스톤과 함께 여러 장비의 기본 재료", GREEN}});
-    add_stone(in_page, in_atlas, in_box, 0,
-              {{"-가장 널리 쓰이는 정련석", GREEN}, {"-거의 모든 장비의 기본 재료", GREEN}});
 }
 
 // The header: the dungeon's picture whole, at its own size over the header's night ground, its crest at the top
@@ -630,20 +526,210 @@ engine::ref<ui::common::part_abstract> fire_mountain_help::make_part(int in_tab)
 namespace packbound::contents::fire_mountain::ui::help {
 
 using packbound::ui::popups::DUNGEON_HELP_PAGES;
+using namespace obj::reward_enum;
+namespace kit = packbound::kit;
+namespace theme = packbound::theme;
+using packbound::logic::equipment::equipment_manager;
+
+namespace {
+
+constexpr theme::color ORANGE = 0xF9680C;
+constexpr theme::color GREEN = 0x07D48E;
+constexpr theme::color PURPLE = 0xCC00FF;
+constexpr theme::color TEAL = 0x009999;
+constexpr theme::color ABILITY = packbound::ui::popups::help_style::BODY_COLOR;
+constexpr double SLOT_SIZE = 103;
+constexpr double NOTE_SIZE = 18;
+constexpr double NOTE_HEIGHT = 30;
+const char* const UNIQUE_NOTE = "*던전 고유 아이템";
+const char* const DROP_NOTE = "*액트 10 화염의 기사 '드로이'에게서 낮은 확률로 드랍됩니다.";
+const char* const SET_HEADING = "<세트 옵션>";
+
+// An armour's entry, from its top left corner: the name beside the picture, then its stat, ability and set lines at
+// their pitches.
+constexpr double TEXT_X = SLOT_SIZE + theme::MARGIN;
+constexpr double NAME_SIZE = 20;
+constexpr double NAME_HEIGHT = 30;
+constexpr double GROUP_GAP = 10;
+constexpr int STAT_LINES = 4;
+constexpr double STAT_PITCH = 23;
+constexpr int ABILITY_LINES = 2;
+constexpr double ABILITY_PITCH = 25;
+constexpr double ABILITY_SIZE = 18;
+constexpr double SET_HEADING_HEIGHT = 28;
+constexpr int SET_LINES = 3;
+constexpr double SET_PITCH = 42;
+constexpr double SET_SIZE = 18;
+constexpr double ENTRY_WIDTH = 520;
+// Where the note on the armours' drop stands, under the tallest entry.
+constexpr double DROP_NOTE_Y = 400;
+
+// A stone's entry: the name beside its picture and its lines 23 apart under the name; entries 118 apart.
+constexpr double STONE_PITCH = 118;
+constexpr double STONE_NAME_SIZE = 18;
+constexpr double STONE_LINE_SIZE = 16;
+constexpr double STONE_LINE_PITCH = 23;
+constexpr double STONE_LINE_WIDTH = 500;
+
+engine::text_field* add_left(engine::container* in_parent, const engine::rect& in_box, std::string_view in_text,
+                             double in_size, theme::color in_color) {
+    return kit::add_text(in_parent, in_box, in_text, theme::BODY_LIGHT.sized(in_size).colored(in_color),
+                         text_align::left, text_align::top);
+}
+
+/// A note against the right edge at the top of a room, which keeps what is left below it.
+void add_note(engine::container* in_parent, engine::rect& out_room, std::string_view in_note) {
+    kit::add_text(in_parent, kit::take_top(out_room, NOTE_HEIGHT, 0), in_note,
+                  theme::BODY_LIGHT.sized(NOTE_SIZE).colored(TEAL), text_align::right);
+}
+
+help_page::build armour_page(const engine::texture_atlas* in_atlas, int in_piece) {
+    return [in_atlas, in_piece](help_page* in_page, engine::rect in_box) {
+        in_page->add_child(engine::make<equipment_item>(in_piece, in_atlas))
+            ->set_position(in_box.x, in_box.y + NOTE_HEIGHT);
+    };
+}
+
+template <class Entry> void add_stone(help_page* in_page, engine::point in_place) {
+    in_page->add_child(engine::make<Entry>())->set_position(in_place.x, in_place.y);
+}
+
+void stones(help_page* in_page, engine::rect in_box) {
+    // The note stands at the top right, beside the first stone's name.
+    add_note(in_page, in_box, UNIQUE_NOTE);
+    const engine::point top{in_box.x, in_box.y - NOTE_HEIGHT};
+    add_stone<ingredient_item_type_a>(in_page, top);
+    add_stone<ingredient_item_type_b>(in_page, {top.x, top.y + STONE_PITCH});
+    add_stone<ingredient_item_type_c>(in_page, {top.x, top.y + 2 * STONE_PITCH});
+    add_stone<ingredient_item_type_d>(in_page, {top.x, top.y + 3 * STONE_PITCH});
+}
+
+} // namespace
+
+void equipment_item::init() {
+    ui_util::init_img(this, atlas_, "slot", 0, 0);
+    pic_ = add_child(engine::make<equipment_pic>());
+    txt_name_ = add_left(this, {TEXT_X, 0, ENTRY_WIDTH, NAME_HEIGHT}, "", NAME_SIZE, ORANGE);
+    double y = NAME_HEIGHT;
+    for (int at = 0; at < STAT_LINES; ++at, y += STAT_PITCH) {
+        stat_vec_.emplace_back(add_child(engine::make<stat_obj>()));
+        stat_vec_.back()->set_position(TEXT_X, y);
+    }
+    y += GROUP_GAP;
+    for (int at = 0; at < ABILITY_LINES; ++at, y += ABILITY_PITCH)
+        ability_vec_.emplace_back(add_left(this, {TEXT_X, y, ENTRY_WIDTH, ABILITY_PITCH}, "", ABILITY_SIZE, ABILITY));
+    y += GROUP_GAP;
+    txt_set_ = add_left(this, {TEXT_X, y, ENTRY_WIDTH, SET_HEADING_HEIGHT}, SET_HEADING, SET_SIZE, PURPLE);
+    y += SET_HEADING_HEIGHT;
+    for (int at = 0; at < SET_LINES; ++at, y += SET_PITCH) {
+        set_vec_.emplace_back(add_child(engine::make<set_obj>(ENTRY_WIDTH - set_obj::TITLE_WIDTH)));
+        set_vec_.back()->set_position(TEXT_X, y);
+        set_vec_.back()->set_font_size(SET_SIZE);
+    }
+    set_info(index_);
+}
+
+bool equipment_item::set_info(int in_equipment_index) {
+    for (const engine::ref<stat_obj>& line : stat_vec_) line->hide();
+    for (const engine::ref<engine::text_field>& line : ability_vec_) {
+        line->set_text("");
+        line->set_visible(false);
+    }
+    for (const engine::ref<set_obj>& line : set_vec_) line->reset();
+    const auto* const row = logic::equipment::data::local_data::getInstance().get_data_using_index(in_equipment_index);
+    const auto* const base =
+        row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index()) : nullptr;
+    if (!base) return false;
+    const equipment_manager& equipment = equipment_manager::getInstance();
+    txt_name_->set_text(equipment.str_name(base));
+    pic_->set_info(in_equipment_index, false);
+    std::vector<logic::equipment::data::equipment_stat_minmax_data> ranges;
+    if (row->stat()) ranges.push_back(*row->stat());
+    ranges.insert(ranges.end(), row->add_stat_vec().begin(), row->add_stat_vec().end());
+    for (int at = 0; at < std::min<int>(STAT_LINES, std::ssize(ranges)); ++at) {
+        stat_obj& line = *stat_vec_[at];
+        line.set_info(ranges[at].index(), equipment.str_stat_min_max(ranges[at]));
+        line.reset_diff_stat();
+        line.set_color(GREEN);
+        line.show();
+    }
+    for (int at = 0; at < std::min<int>(ABILITY_LINES, std::ssize(row->ability_vec())); ++at) {
+        ability_vec_[at]->set_text(logic::ability::ability_manager::getInstance().str_ability_using_data(
+            row->ability_vec()[at], base->type()));
+        ability_vec_[at]->set_visible(true);
+    }
+    using namespace logic::equipment::equipment_enum;
+    const auto* const set =
+        logic::equipment::set_data::local_data::getInstance().get_data_using_equipment_base_index(base->index());
+    int line = 0;
+    for (int count = EQUIPMENT_SET_COUNT_MIN; set && count <= EQUIPMENT_SET_COUNT_MAX && line < SET_LINES; ++count)
+        if (const auto* const bonus = set->get_ability(count)) set_vec_[line++]->set_info(count, bonus, true);
+    return true;
+}
+
+void ingredient_item_abstract::set_pic(int in_type) {
+    const std::string_view frame = logic::ingredient::ingredient_enum::get_tex_name(in_type);
+    if (frame.empty()) return;
+    img_pic_ = kit::add_icon(this, engine::rect{0, 0, SLOT_SIZE, SLOT_SIZE}.grown(-theme::GRID),
+                             packbound::common_texture(frame));
+}
+
+void ingredient_item_abstract::set_name(int in_type) {
+    txt_name_ = add_left(this, {TEXT_X, 0, STONE_LINE_WIDTH, STONE_LINE_PITCH + 4},
+                         logic::ingredient::ingredient_enum::get_name(in_type), STONE_NAME_SIZE, ORANGE);
+}
+
+void ingredient_item_abstract::set_desc(std::initializer_list<const char*> in_lines) {
+    double y = STONE_LINE_PITCH;
+    for (const char* const line : in_lines) {
+        txt_desc_vec_.emplace_back(
+            add_left(this, {TEXT_X, y, STONE_LINE_WIDTH, STONE_LINE_PITCH + 4}, line, STONE_LINE_SIZE, GREEN));
+        y += STONE_LINE_PITCH;
+    }
+}
+
+void ingredient_item_type_a::set_info() {
+    set_pic(3);
+    set_name(3);
+    set_desc({"-화산 분화구에서만 발견되는 전설의 광물", "-최고급 장비 제작 재료", "-던전 드랍으로만 획득 가능"});
+}
+
+void ingredient_item_type_b::set_info() {
+    set_pic(2);
+    set_name(2);
+    set_desc({"-천 년 동안 불길에 달궈진 큐브", "-최상급 정련석", "-전설 등급 이상 장비 제작 재료"});
+}
+
+void ingredient_item_type_c::set_info() {
+    set_pic(1);
+    set_name(1);
+    set_desc({"-꽃의 여신의 눈물로 만든 결정", "-희귀 등급 정련석", "-에트나 스톤과 함께 여러 장비의 기본 재료"});
+}
+
+void ingredient_item_type_d::set_info() {
+    set_pic(0);
+    set_name(0);
+    set_desc({"-가장 널리 쓰이는 정련석", "-거의 모든 장비의 기본 재료"});
+}
 
 desc::part_desc::part_desc(engine::texture_atlas* in_atlas)
-    : paged_part(in_atlas, DUNGEON_HELP_PAGES,
+    : paged_part(in_atlas, DUNGEON_HELP_PAGES, packbound::ui::popups::fire_mountain_about_title,
                  std::vector<help_page::build>{packbound::ui::popups::fire_mountain_about}) {}
 
 part_equipment::part_equipment(engine::texture_atlas* in_atlas)
-    : paged_part(in_atlas, DUNGEON_HELP_PAGES,
-                 std::vector<help_page::build>{packbound::ui::popups::fire_mountain_piece(in_atlas, 307),
-                                               packbound::ui::popups::fire_mountain_piece(in_atlas, 306)}) {}
-
-part_item::part_item(engine::texture_atlas* in_atlas)
     : paged_part(
           in_atlas, DUNGEON_HELP_PAGES,
-          std::vector<help_page::build>{std::bind_front(packbound::ui::popups::fire_mountain_stones, in_atlas)}) {}
+          // The two notes are the panel's own and stay whichever armour shows.
+          [](engine::container* in_part) {
+              engine::rect room = DUNGEON_HELP_PAGES.grown(-theme::GAP).grown(-theme::GRID);
+              add_note(in_part, room, UNIQUE_NOTE);
+              add_left(in_part, {room.x, DUNGEON_HELP_PAGES.y + DROP_NOTE_Y, room.width, NOTE_HEIGHT}, DROP_NOTE,
+                       NOTE_SIZE, TEAL);
+          },
+          std::vector<help_page::build>{armour_page(in_atlas, 307), armour_page(in_atlas, 306)}) {}
+
+part_item::part_item(engine::texture_atlas* in_atlas)
+    : paged_part(in_atlas, DUNGEON_HELP_PAGES, std::vector<help_page::build>{stones}) {}
 
 engine::ref<help_page> desc::part_desc::make_page(int in_at, engine::rect in_room, help_page::build in_build) {
     if (in_at == 0) return engine::make<page1>(in_room, std::move(in_build));

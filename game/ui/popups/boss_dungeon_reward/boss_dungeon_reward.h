@@ -3,6 +3,12 @@
 #include "game/ui/popups/help/help_popup.h"
 #include "game/ui/screen.h"
 
+namespace packbound {
+class equipment_pic;
+class stat_obj;
+class set_obj;
+} // namespace packbound
+
 namespace packbound::ui::popups {
 
 namespace boss_dungeon_reward_tab {
@@ -132,6 +138,28 @@ protected:
 };
 } // namespace desc
 
+/// One of the mode's armours as its tables tell it: the picture on its slot, the name, up to four stat ranges, up
+/// to two abilities and every bonus of its set, lit whatever the hero wears. Without its rows only the slot and the
+/// set heading show.
+class equipment_item : public engine::sprite {
+public:
+    equipment_item(int in_equipment_index, const engine::texture_atlas* in_atlas)
+        : index_(in_equipment_index), atlas_(in_atlas) {}
+
+private:
+    void init() override;
+    bool set_info(int in_equipment_index);
+
+    int index_;
+    const engine::texture_atlas* atlas_;
+    engine::ref<equipment_pic> pic_;
+    engine::ref<engine::text_field> txt_name_;
+    std::vector<engine::ref<stat_obj>> stat_vec_;
+    std::vector<engine::ref<engine::text_field>> ability_vec_;
+    engine::ref<engine::text_field> txt_set_;
+    std::vector<engine::ref<set_obj>> set_vec_;
+};
+
 namespace equipment {
 /// The first armour.
 class page1 : public help_page {
@@ -145,7 +173,7 @@ public:
 };
 } // namespace equipment
 
-/// The mode's two armours, a page each.
+/// The mode's two armours, a page each, under the note that they are its own and over where they drop.
 class part_equipment : public paged_part {
 public:
     explicit part_equipment(engine::texture_atlas* in_atlas);
@@ -154,8 +182,40 @@ protected:
     engine::ref<help_page> make_page(int in_at, engine::rect in_room, help_page::build in_build) override;
 };
 
+/// A forge stone that the mode drops: its picture, its name and a few lines about it.
+class ingredient_item_abstract : public engine::sprite {
+protected:
+    void init() override { set_info(); }
+    /// Fills the entry through the three below.
+    virtual void set_info() = 0;
+    /// The stone's picture from the shared atlas; none for a type without one.
+    void set_pic(int in_type);
+    void set_name(int in_type);
+    void set_desc(std::initializer_list<const char*> in_lines);
+
+    engine::ref<engine::image> img_pic_;
+    engine::ref<engine::text_field> txt_name_;
+    std::vector<engine::ref<engine::text_field>> txt_desc_vec_;
+};
+/// The red stone.
+class ingredient_item_type_a : public ingredient_item_abstract {
+    void set_info() override;
+};
+/// The thousand-year cube.
+class ingredient_item_type_b : public ingredient_item_abstract {
+    void set_info() override;
+};
+/// The crystal of tears.
+class ingredient_item_type_c : public ingredient_item_abstract {
+    void set_info() override;
+};
+/// The Etna stone.
+class ingredient_item_type_d : public ingredient_item_abstract {
+    void set_info() override;
+};
+
 namespace item {
-/// The four stones.
+/// The four stones, under the note that they are the mode's own.
 class page1 : public help_page {
 public:
     using help_page::help_page;
