@@ -1,5 +1,8 @@
 #include "game/common_lib/image/embed_image_names.h"
+#include "game/contents/cube_dungeon/ui/cube_dungeon_help.h"
 #include "game/logic/ability/ability_manager.h"
+#include "game/logic/cube/cube_manager.h"
+#include "game/logic/cube/data/local_data.h"
 #include "game/logic/equipment/base_data/local_data.h"
 #include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/equipment_manager.h"
@@ -25,7 +28,10 @@ std::string stat_line(const logic::equipment::data::equipment_stat_minmax_data& 
            equipment_manager::getInstance().str_stat_min_max(in_range);
 }
 
-class act_info : public game_test {};
+class act_info : public game_test {
+protected:
+    static engine::sprite* root() { return game_manager::getInstance().vexel_root; }
+};
 
 TEST_F(act_info, the_boss_dungeon_lists_the_ring_decks_pieces_which_open_their_details) {
     popup_manager::getInstance().show(POPUP_BOSS_DUNGEON_REWARD);
@@ -104,6 +110,42 @@ TEST_F(act_info, the_fire_mountains_help_opens_on_its_account_and_keeps_a_tabs_p
         run(1);
         EXPECT_FALSE(popup_manager::getInstance().is_show(POPUP_FIRE_MOUNTAIN_HELP));
     }
+}
+
+TEST_F(act_info, a_cube_entry_without_its_row_keeps_its_slot_and_its_fixed_lines) {
+    using namespace contents::cube_dungeon::ui::help;
+    engine::texture* const slot = common_texture("btn/btn_close3");
+    // The normal grade: no stat line and no name, but that the stats are fixed.
+    auto* const normal = root()->add_child(engine::make<cube_item_grade_normal_51>(-1, slot));
+    EXPECT_TRUE(shows(lang_text(lang_enum::STAT_FIX)));
+    EXPECT_GE(normal->used_height(), cube_item_abstract::PICTURE_SIZE);
+    normal->dispose();
+    // The grade A: its two help lines and no ability.
+    auto* const legend = root()->add_child(engine::make<cube_item_grade_a_51>(-1, slot));
+    EXPECT_TRUE(shows(lang_text(lang_enum::CUBE_A_51_DESC1)));
+    EXPECT_TRUE(shows(lang_text(lang_enum::CUBE_A_51_DESC2)));
+    EXPECT_EQ(legend->used_height(), cube_item_abstract::PICTURE_SIZE);
+}
+
+TEST_F(act_info, a_cube_page_shows_the_grade_a_cube_under_the_normal_one_with_each_ability_on_its_line) {
+    const auto pair = logic::cube::cube_manager::getInstance().get_cube_pet_data(0);
+    ASSERT_TRUE(pair);
+    using namespace contents::cube_dungeon::ui::help;
+    root()->add_child(engine::make<page_cube>(engine::rect{0, 0, 600, 480}, nullptr, pair->index_cube_grade_normal_51,
+                                              pair->index_cube_grade_a_51));
+    const auto& cubes = logic::cube::cube_manager::getInstance();
+    const std::optional<engine::rect> normal = find_shown(cubes.str_name(pair->index_cube_grade_normal_51, true));
+    const std::optional<engine::rect> legend = find_shown(cubes.str_name(pair->index_cube_grade_a_51, true));
+    ASSERT_TRUE(normal && legend);
+    // Below the normal cube's fixed-stats line.
+    const std::optional<engine::rect> fixed = find_shown(lang_text(lang_enum::STAT_FIX));
+    ASSERT_TRUE(fixed);
+    EXPECT_GT(legend->y, fixed->bottom());
+    const auto* const row =
+        logic::cube::data::local_data::getInstance().get_data_using_index(pair->index_cube_grade_a_51);
+    ASSERT_TRUE(row && !row->ability_vec().empty());
+    for (const auto& ability : row->ability_vec())
+        EXPECT_TRUE(shows(logic::ability::ability_manager::getInstance().str_ability_minmax_using_data(ability, true)));
 }
 
 } // namespace
