@@ -148,5 +148,41 @@ TEST_F(act_info, a_cube_page_shows_the_grade_a_cube_under_the_normal_one_with_ea
         EXPECT_TRUE(shows(logic::ability::ability_manager::getInstance().str_ability_minmax_using_data(ability, true)));
 }
 
+TEST_F(act_info, the_boss_dungeons_pieces_turn_a_page_at_a_time_and_keep_their_page_until_it_closes) {
+    using namespace lang_enum;
+    const auto only_shows = [this](int in_piece) {
+        for (const int piece : {ARMOR_LENE_OLD, RING_LENE, SWORD_LENE})
+            if (shows(lang_text(piece)) != (piece == in_piece)) return false;
+        return true;
+    };
+    for (int opening = 0; opening < 2; ++opening) {
+        popup_manager::getInstance().show(POPUP_BOSS_DUNGEON_REWARD);
+        run(1);
+        ASSERT_TRUE(press(lang_text(BOSS_DUNGEON_TAB2)));
+        run(0.5);
+        // Every opening starts on the armour; the right arrow, drawn last, turns one page.
+        EXPECT_TRUE(only_shows(ARMOR_LENE_OLD));
+        if (opening == 0) {
+            ASSERT_TRUE(press(embed_image_common_name::btn_arrow_left));
+            run(0.5);
+            EXPECT_TRUE(only_shows(RING_LENE));
+            ASSERT_TRUE(press(lang_text(BOSS_DUNGEON_TAB4)));
+            run(0.5);
+            ASSERT_TRUE(press(lang_text(BOSS_DUNGEON_TAB2)));
+            run(0.5);
+            EXPECT_TRUE(only_shows(RING_LENE));
+            // At the last page the right arrow does nothing more.
+            for (int press_count = 0; press_count < 2; ++press_count) {
+                press(embed_image_common_name::btn_arrow_left);
+                run(0.5);
+            }
+            EXPECT_TRUE(only_shows(SWORD_LENE));
+        }
+        ASSERT_TRUE(press("btn/btn_close"));
+        run(1);
+        ASSERT_FALSE(popup_manager::getInstance().is_show(POPUP_BOSS_DUNGEON_REWARD));
+    }
+}
+
 } // namespace
 } // namespace packbound

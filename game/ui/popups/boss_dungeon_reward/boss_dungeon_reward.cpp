@@ -230,30 +230,6 @@ help_page::build block(int in_id) {
     return [in_id](help_page* in_page, engine::rect in_box) { add_lines(in_page, in_box, {text(in_id, WHITE)}); };
 }
 
-help_page::build unique_piece(const engine::texture_atlas* in_atlas, int in_piece, double in_interval,
-                              std::vector<line> in_lines) {
-    return [in_atlas, in_piece, in_interval, lines = std::move(in_lines)](help_page* in_page, engine::rect in_box) {
-        ui_util::init_img(in_page, in_atlas, "slot", in_box.x, in_box.y);
-        // The mark stands at the page's right, level with the top of the piece's picture.
-        kit::add_text(in_page, {in_box.x, in_box.y, in_box.width, NOTE_HEIGHT}, lang_text(lang_enum::ITEM_UNIQUE),
-                      theme::BODY_LIGHT.sized(REWARD_SIZE).colored(TEAL), text_align::right, text_align::top);
-        // Each line under the text of the one before, the interval apart.
-        auto* const desc = in_page->add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), REWARD_SIZE,
-                                                                          ORANGE, DESC_LINE_WIDTH, DESC_LINE_HEIGHT,
-                                                                          in_interval, text_align::left, DESC_LEADING));
-        desc->set_position(in_box.x + SLOT_SIZE + theme::MARGIN, in_box.y);
-        for (const line& each : lines) {
-            if (each.gap > 0) desc->add_pos_y(each.gap);
-            desc->add2(each.text, each.color);
-        }
-        if (const auto slot = reward_slot_factory::getInstance().make({TYPE_EQUIPMENT, in_piece, 1, 1}, false,
-                                                                      SLOT_SIZE, SLOT_SIZE)) {
-            slot->set_touchable(false);
-            in_page->add_child(slot)->set_position(in_box.x, in_box.y);
-        }
-    };
-}
-
 constexpr int PET_RING_PIECES[] = {300, 302, 303, 202, 203, 204, 206, 153, 155,
                                    157, 159, 161, 162, 154, 179, 173, 177, 171};
 
@@ -384,54 +360,6 @@ void desc_page1(help_page* in_page, engine::rect in_box) {
                       theme::BODY_LIGHT.sized(RULE_SIZE).colored(WHITE), text_align::left, text_align::top);
 }
 
-// The three pieces that only the boss dungeon drops.
-std::vector<help_page::build> item_main_pages(const engine::texture_atlas* in_atlas) {
-    using namespace lang_enum;
-    constexpr double GAP_1 = 3;
-    constexpr double GAP = 20;
-    return {
-        unique_piece(in_atlas, 165, ARMOUR_INTERVAL,
-                     {text(ARMOR_LENE_OLD),
-                      {"ATK 65~126", GREEN},
-                      {"DEF 50~99", GREEN},
-                      {"HP 180~360", GREEN},
-                      {"????"},
-                      {"????"},
-                      text(OPTION_RANDOM, ORANGE, GAP_1),
-                      {"- MP 40~100", ORANGE, GAP_1},
-                      text(ARMOR_LENE_OPTION1),
-                      text(ARMOR_LENE_OPTION2),
-                      text(ARMOR_LENE_OPTION3),
-                      text(ARMOR_LENE_OPTION4),
-                      text(LENE_SET2, PURPLE, GAP_1),
-                      text(LENE_SET3, PURPLE),
-                      text(ARMOR_LENE_APPEAR1, TEAL, GAP_1),
-                      text(ARMOR_LENE_APPEAR2, TEAL)}),
-        unique_piece(in_atlas, 301, PIECE_INTERVAL,
-                     {text(RING_LENE),
-                      {"* HP 350~700", GREEN},
-                      {"* ATK 80~160", GREEN, GAP},
-                      {"* DEF 80~160", GREEN},
-                      text(RING_LENE_STAT1, GREEN),
-                      text(RING_LENE_STAT2, GREEN),
-                      text(RING_LENE_STAT3, GREEN),
-                      text(RING_LENE_OPTION1, GREEN),
-                      text(RING_LENE_OPTION2, ORANGE, GAP),
-                      text(LENE_SET2, PURPLE, GAP),
-                      text(LENE_SET3, PURPLE),
-                      text(RING_LENE_APPEAR1, TEAL, GAP)}),
-        unique_piece(in_atlas, 311, PIECE_INTERVAL,
-                     {text(SWORD_LENE),
-                      {"ATK 280~370", GREEN, GAP},
-                      text(SWORD_LENE_STAT1, GREEN),
-                      text(SWORD_LENE_STAT2, GREEN),
-                      text(SWORD_LENE_OPTION, ORANGE, GAP),
-                      text(LENE_SET2, PURPLE, GAP),
-                      text(LENE_SET3, PURPLE),
-                      text(SWORD_LENE_APPEAR, TEAL, GAP)}),
-    };
-}
-
 // The bosses, in the order of their table, the first at its own level.
 const std::vector<obj::unit_index_lv_data> MONSTERS{{65, 80}, {98, 75}, {18, 75}, {19, 75}, {20, 75}, {29, 75},
                                                     {60, 75}, {30, 75}, {32, 75}, {34, 75}, {35, 75}, {51, 75},
@@ -471,8 +399,103 @@ engine::ref<help_page> boss_dungeon_reward_desc::make_page(int in_at, engine::re
     }
 }
 
+void boss_dungeon_reward_unique_page::build(int in_equipment_index, double in_interval,
+                                            const std::vector<desc_line>& in_lines) {
+    const engine::rect& box = page_room();
+    img_slot_ = ui_util::init_img(this, atlas_, "slot", box.x, box.y);
+    // The mark stands at the page's right, level with the top of the piece's picture.
+    txt_unique_ = kit::add_text(this, {box.x, box.y, box.width, NOTE_HEIGHT}, lang_text(lang_enum::ITEM_UNIQUE),
+                                theme::BODY_LIGHT.sized(REWARD_SIZE).colored(TEAL), text_align::right, text_align::top);
+    txt_desc_ =
+        add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), REWARD_SIZE, ORANGE, DESC_LINE_WIDTH,
+                                              DESC_LINE_HEIGHT, in_interval, text_align::left, DESC_LEADING));
+    txt_desc_->set_position(box.x + SLOT_SIZE + theme::MARGIN, box.y);
+    for (const desc_line& each : in_lines) {
+        if (each.gap > 0) txt_desc_->add_pos_y(each.gap);
+        txt_desc_->add2(each.text, each.color);
+    }
+    if ((slot_ = reward_slot_factory::getInstance().make({TYPE_EQUIPMENT, in_equipment_index, 1, 1}, false, SLOT_SIZE,
+                                                         SLOT_SIZE))) {
+        slot_->set_touchable(false);
+        add_child(slot_.get())->set_position(box.x, box.y);
+    }
+}
+
+namespace boss_dungeon_reward_item_main_pages {
+namespace {
+using line = boss_dungeon_reward_unique_page::desc_line;
+line text(int in_id, theme::color in_color = ORANGE, double in_gap = 0) { return {lang_text(in_id), in_color, in_gap}; }
+// The gaps between the groups of lines: small on the armour's long account, wider on the others.
+constexpr double GAP_1 = 3;
+constexpr double GAP = 20;
+} // namespace
+
+void page1::init() {
+    using namespace lang_enum;
+    build(165, ARMOUR_INTERVAL,
+          {text(ARMOR_LENE_OLD),
+           {"ATK 65~126", GREEN},
+           {"DEF 50~99", GREEN},
+           {"HP 180~360", GREEN},
+           {"????", ORANGE},
+           {"????", ORANGE},
+           text(OPTION_RANDOM, ORANGE, GAP_1),
+           {"- MP 40~100", ORANGE, GAP_1},
+           text(ARMOR_LENE_OPTION1),
+           text(ARMOR_LENE_OPTION2),
+           text(ARMOR_LENE_OPTION3),
+           text(ARMOR_LENE_OPTION4),
+           text(LENE_SET2, PURPLE, GAP_1),
+           text(LENE_SET3, PURPLE),
+           text(ARMOR_LENE_APPEAR1, TEAL, GAP_1),
+           text(ARMOR_LENE_APPEAR2, TEAL)});
+}
+
+void page2::init() {
+    using namespace lang_enum;
+    build(301, PIECE_INTERVAL,
+          {text(RING_LENE),
+           {"* HP 350~700", GREEN},
+           {"* ATK 80~160", GREEN, GAP},
+           {"* DEF 80~160", GREEN},
+           text(RING_LENE_STAT1, GREEN),
+           text(RING_LENE_STAT2, GREEN),
+           text(RING_LENE_STAT3, GREEN),
+           text(RING_LENE_OPTION1, GREEN),
+           text(RING_LENE_OPTION2, ORANGE, GAP),
+           text(LENE_SET2, PURPLE, GAP),
+           text(LENE_SET3, PURPLE),
+           text(RING_LENE_APPEAR1, TEAL, GAP)});
+}
+
+void page3::init() {
+    using namespace lang_enum;
+    build(311, PIECE_INTERVAL,
+          {text(SWORD_LENE),
+           {"ATK 280~370", GREEN, GAP},
+           text(SWORD_LENE_STAT1, GREEN),
+           text(SWORD_LENE_STAT2, GREEN),
+           text(SWORD_LENE_OPTION, ORANGE, GAP),
+           text(LENE_SET2, PURPLE, GAP),
+           text(LENE_SET3, PURPLE),
+           text(SWORD_LENE_APPEAR, TEAL, GAP)});
+}
+} // namespace boss_dungeon_reward_item_main_pages
+
+// Each page is a class that tells its piece; the part only counts them.
 boss_dungeon_reward_item_main::boss_dungeon_reward_item_main(engine::texture_atlas* in_atlas)
-    : boss_dungeon_reward_part_abstract(in_atlas, item_main_pages(in_atlas)) {}
+    : boss_dungeon_reward_part_abstract(in_atlas, std::vector<help_page::build>(3)) {}
+
+engine::ref<help_page> boss_dungeon_reward_item_main::make_page(int in_at, engine::rect in_room,
+                                                                help_page::build in_build) {
+    using namespace boss_dungeon_reward_item_main_pages;
+    switch (in_at) {
+    case 0: return engine::make<page1>(in_room, atlas_.get());
+    case 1: return engine::make<page2>(in_room, atlas_.get());
+    case 2: return engine::make<page3>(in_room, atlas_.get());
+    default: return boss_dungeon_reward_part_abstract::make_page(in_at, in_room, std::move(in_build));
+    }
+}
 
 boss_dungeon_reward_item_sub::boss_dungeon_reward_item_sub(engine::texture_atlas* in_atlas)
     : boss_dungeon_reward_part_abstract(

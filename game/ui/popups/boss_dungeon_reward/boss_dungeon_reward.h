@@ -4,6 +4,8 @@
 #include "game/ui/screen.h"
 
 namespace packbound {
+class reward_slot_abstract;
+class txt_multiline;
 class equipment_pic;
 class stat_obj;
 class set_obj;
@@ -58,10 +60,67 @@ protected:
     engine::ref<help_page> make_page(int in_at, engine::rect in_room, help_page::build in_build) override;
 };
 
+/// A piece that only the boss dungeon drops: its picture on the slot, the unique mark at the right, and its fixed
+/// account beside the picture, each line under the one before.
+class boss_dungeon_reward_unique_page : public help_page {
+public:
+    /// A line of the account in its colour, after a gap.
+    struct desc_line {
+        std::string text;
+        theme::color color;
+        double gap = 0;
+    };
+
+protected:
+    boss_dungeon_reward_unique_page(engine::rect in_room, const engine::texture_atlas* in_atlas)
+        : help_page(in_room, {}), atlas_(in_atlas) {}
+    /// Builds, in order, the slot, the mark, the account and the piece's picture.
+    void build(int in_equipment_index, double in_interval, const std::vector<desc_line>& in_lines);
+
+    const engine::texture_atlas* atlas_;
+    engine::ref<engine::image> img_slot_;
+    engine::ref<reward_slot_abstract> slot_;
+    engine::ref<engine::text_field> txt_unique_;
+    engine::ref<txt_multiline> txt_desc_;
+};
+
+namespace boss_dungeon_reward_item_main_pages {
+/// The old armour.
+class page1 : public boss_dungeon_reward_unique_page {
+public:
+    page1(engine::rect in_room, const engine::texture_atlas* in_atlas)
+        : boss_dungeon_reward_unique_page(in_room, in_atlas) {}
+
+private:
+    void init() override;
+};
+/// The ring.
+class page2 : public boss_dungeon_reward_unique_page {
+public:
+    page2(engine::rect in_room, const engine::texture_atlas* in_atlas)
+        : boss_dungeon_reward_unique_page(in_room, in_atlas) {}
+
+private:
+    void init() override;
+};
+/// The sword.
+class page3 : public boss_dungeon_reward_unique_page {
+public:
+    page3(engine::rect in_room, const engine::texture_atlas* in_atlas)
+        : boss_dungeon_reward_unique_page(in_room, in_atlas) {}
+
+private:
+    void init() override;
+};
+} // namespace boss_dungeon_reward_item_main_pages
+
 /// The three pieces that only the boss dungeon drops, a page each.
 class boss_dungeon_reward_item_main : public boss_dungeon_reward_part_abstract {
 public:
     explicit boss_dungeon_reward_item_main(engine::texture_atlas* in_atlas);
+
+protected:
+    engine::ref<help_page> make_page(int in_at, engine::rect in_room, help_page::build in_build) override;
 };
 
 /// The pet ring deck with its pieces, then two more rewards.

@@ -121,9 +121,14 @@ public:
     using build = std::function<void(help_page*, engine::rect)>;
     help_page(engine::rect in_room, build in_build) : room_(in_room), build_(std::move(in_build)) {}
 
-private:
-    void init() override { build_(this, room_); }
+protected:
+    /// A page of a class of its own builds itself here, in its room.
+    void init() override {
+        if (build_) build_(this, room_);
+    }
+    const engine::rect& page_room() const { return room_; }
 
+private:
     engine::rect room_;
     build build_;
 };
