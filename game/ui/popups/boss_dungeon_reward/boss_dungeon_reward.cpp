@@ -77,6 +77,9 @@ constexpr double ENTRY_LINES_TOP_UNDER_HELP = 75;
 constexpr double ENTRY_HELP_HEIGHT = 60;
 constexpr double ENTRY_HELP_LEADING = -5;
 
+constexpr int PET_RING_PIECES[] = {300, 302, 303, 202, 203, 204, 206, 153, 155,
+                                   157, 159, 161, 162, 154, 179, 173, 177, 171};
+
 // The colours that the pages give their lines: names and options, stat ranges, sets, and where a thing is found.
 constexpr theme::color ORANGE = 0xF9680C;
 constexpr theme::color GREEN = 0x07D48E;
@@ -150,146 +153,10 @@ void add_segments(engine::container* in_parent, engine::rect& out_room, const st
     }
 }
 
-/// A reward's picture, which takes no touch, on the help's "slot" placed before it.
-void add_reward_picture(engine::container* in_parent, engine::point in_place, const obj::reward_data& in_reward) {
-    if (const auto slot = reward_slot_factory::getInstance().make(in_reward, false, SLOT_SIZE, SLOT_SIZE)) {
-        slot->set_touchable(false);
-        in_parent->add_child(slot)->set_position(in_place.x, in_place.y);
-    }
-}
-
-/// A row of the pet ring deck's pieces: the picture, which opens the piece's details, its name and wearer, its main
-/// stat's range, and a mark where it rolls more stats or abilities.
-class piece_row : public list_row<int> {
-public:
-    explicit piece_row(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
-
-private:
-    void init() override {
-        // The slot is the row's only touch area; the piece's picture over it lets touches through.
-        ui_util::init_btn(this, atlas_, "slot", "", unless_dragged({this, &piece_row::open}), 0, 0, false);
-        const double x = SLOT_SIZE + theme::MARGIN;
-        const double width = 460;
-        name_ = kit::add_text(this, {x, 0, PIECE_NAME_WIDTH, PIECE_LINE_PITCH}, "",
-                              theme::BODY_LIGHT.sized(REWARD_SIZE), text_align::left);
-        const theme::text_style stat_line = theme::BODY_LIGHT.sized(PIECE_STAT_SIZE);
-        stat_ = kit::add_text(this, {x, PIECE_LINE_PITCH, width, PIECE_LINE_PITCH}, "", stat_line.colored(GREEN),
-                              text_align::left);
-        stat_add_ = kit::add_text(this, {x, 2 * PIECE_LINE_PITCH, width, PIECE_LINE_PITCH}, "???",
-                                  stat_line.colored(GREEN), text_align::left);
-        ability_ = kit::add_text(this, {x, 3 * PIECE_LINE_PITCH, width, PIECE_LINE_PITCH}, "???",
-                                 stat_line.colored(ORANGE), text_align::left);
-    }
-    void refresh() override {
-        // A hard fling leaves the rows as they are; they are drawn again when it ends.
-        if (is_strong_auto_move()) return;
-        if (slot_) slot_->dispose();
-        slot_.reset();
-        // A row passes from piece to piece as the list scrolls; a piece without a design or a main stat shows none.
-        name_->set_text("");
-        stat_->set_text("");
-        const auto* const row = logic::equipment::data::local_data::getInstance().get_data_using_index(info());
-        if (!row) return;
-        if ((slot_ = reward_slot_factory::getInstance().make({TYPE_EQUIPMENT, row->index(), 1, 1}, false, SLOT_SIZE,
-                                                             SLOT_SIZE))) {
-            slot_->set_touchable(false);
-            if (auto* const piece = dynamic_cast<reward_slot_equipment*>(slot_.get()))
-                piece->set_symbol_pos(PIECE_SYMBOL_PLACE.x, PIECE_SYMBOL_PLACE.y);
-            add_child(slot_.get());
-        }
-        const equipment_manager& equipment = equipment_manager::getInstance();
-        if (const auto* const base =
-                logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index())) {
-            const std::string wearer = equipment.str_equip_type(row->unit_type(), row->unit_range(), row->unit_index());
-            const std::string name = equipment.str_name(base);
-            name_->set_text(wearer.empty() ? name : fill_text("{0}({1})", name, wearer));
-        }
-        name_->set_color(logic::equipment::equipment_enum::get_grade_color(row->grade()));
-        if (row->stat())
-            stat_->set_text(obj::stat_manager::getInstance().str_name(row->stat()->index()) + " " +
-                            equipment.str_stat_min_max(*row->stat()));
-        stat_add_->set_visible(!row->add_stat_vec().empty());
-        ability_->set_visible(!row->ability_vec().empty());
-    }
-    void open() {
-        play_click();
-        obj::reward_manager::getInstance().show_detail_popup(TYPE_EQUIPMENT, info(), 1);
-    }
-
-    const engine::texture_atlas* atlas_;
-    engine::ref<reward_slot_abstract> slot_;
-    engine::ref<engine::text_field> name_;
-    engine::ref<engine::text_field> stat_;
-    engine::ref<engine::text_field> stat_add_;
-    engine::ref<engine::text_field> ability_;
-};
-
 // The boss dungeon's pages.
 
 help_page::build block(int in_id) {
     return [in_id](help_page* in_page, engine::rect in_box) { add_lines(in_page, in_box, {text(in_id, WHITE)}); };
-}
-
-constexpr int PET_RING_PIECES[] = {300, 302, 303, 202, 203, 204, 206, 153, 155,
-                                   157, 159, 161, 162, 154, 179, 173, 177, 171};
-
-// The slot, the deck's title and its description beside it, the list's caption, then the deck's picture; the list
-// under the caption.
-void pet_ring_deck(const engine::texture_atlas* in_atlas, help_page* in_page, engine::rect in_box) {
-    const engine::point slot_place{in_box.x, in_box.y};
-    ui_util::init_img(in_page, in_atlas, "slot", slot_place.x, slot_place.y);
-    const double x = in_box.x + SLOT_SIZE + theme::MARGIN;
-    const theme::text_style style = theme::BODY_LIGHT.sized(REWARD_SIZE);
-    kit::add_text(in_page, {x, in_box.y, DECK_DESC_WIDTH, DECK_TITLE_HEIGHT}, lang_text(lang_enum::PET_RING_DECK),
-                  style.colored(ORANGE), text_align::left, text_align::top);
-    engine::text_field* const desc =
-        kit::add_text(in_page, {x, in_box.y + DECK_TITLE_HEIGHT, DECK_DESC_WIDTH, DECK_DESC_HEIGHT},
-                      lang_text(lang_enum::PET_RING_DECK_DESC1), style.sized(REWARD_NOTE_SIZE).colored(GREEN),
-                      text_align::left, text_align::top);
-    desc->set_leading(DECK_DESC_LEADING);
-    const double desc_bottom = in_box.y + DECK_TITLE_HEIGHT + desc->text_bounds().height;
-    kit::take_top(in_box, std::max(SLOT_SIZE, desc_bottom - in_box.y), ENTRY_GAP);
-    add_lines(in_page, in_box, {text(lang_enum::PET_RING_DECK_DESC, ORANGE)}, REWARD_SIZE);
-    add_reward_picture(in_page, slot_place, {TYPE_DECK, 0, 1, 1});
-    std::vector<int> pieces;
-    for (const int piece : PET_RING_PIECES)
-        if (logic::equipment::data::local_data::getInstance().get_data_using_index(piece)) pieces.push_back(piece);
-    // A list of its own fixed size, which scrolls.
-    add_list<piece_row>(in_page, {in_box.x, in_box.y, PIECE_LIST_AREA.width, PIECE_LIST_AREA.height},
-                        {.item_height = PIECE_ROW_HEIGHT, .gap_v = PIECE_ROW_GAP, .start_y = PIECE_LIST_TOP}, in_atlas)
-        ->make_list(pieces);
-}
-
-/// One of the second page's entries at a place: the slot, the title beside it, a help text under the title where
-/// there is one, and lines at a fixed pitch from a fixed place.
-void add_placed_entry(engine::container* in_parent, const engine::texture_atlas* in_atlas, engine::point in_top,
-                      const obj::reward_data& in_reward, int in_title, int in_help,
-                      std::initializer_list<int> in_lines) {
-    ui_util::init_img(in_parent, in_atlas, "slot", in_top.x, in_top.y);
-    const double x = in_top.x + SLOT_SIZE + theme::MARGIN;
-    const theme::text_style style = theme::BODY_LIGHT.sized(ENTRY_LINE_SIZE);
-    kit::add_text(in_parent, {x, in_top.y, ENTRY_LINE_WIDTH, ENTRY_TITLE_HEIGHT}, lang_text(in_title),
-                  style.sized(REWARD_SIZE).colored(ORANGE), text_align::left, text_align::top);
-    if (in_help >= 0)
-        kit::add_text(in_parent, {x, in_top.y + ENTRY_LINES_TOP, ENTRY_LINE_WIDTH, ENTRY_HELP_HEIGHT},
-                      lang_text(in_help), style.colored(ORANGE), text_align::left, text_align::top)
-            ->set_leading(ENTRY_HELP_LEADING);
-    double y = in_top.y + (in_help >= 0 ? ENTRY_LINES_TOP_UNDER_HELP : ENTRY_LINES_TOP);
-    for (const int line : in_lines) {
-        kit::add_text(in_parent, {x, y, ENTRY_LINE_WIDTH, ENTRY_LINE_HEIGHT}, lang_text(line), style.colored(GREEN),
-                      text_align::left, text_align::top);
-        y += ENTRY_LINE_PITCH;
-    }
-    add_reward_picture(in_parent, in_top, in_reward);
-}
-
-void more_rewards(const engine::texture_atlas* in_atlas, help_page* in_page, engine::rect in_box) {
-    using namespace lang_enum;
-    add_placed_entry(in_page, in_atlas, {in_box.x, in_box.y}, {TYPE_DECK, 0, 1, 1}, EQUIPMENT_A_51_DECK, -1,
-                     {EQUIPMENT_A_51_DECK_APPEAR1, EQUIPMENT_A_51_DECK_APPEAR2});
-    add_placed_entry(in_page, in_atlas, {in_box.x, in_box.y + SECOND_ENTRY_Y}, {TYPE_ITEM, 13, 1, 1},
-                     REINFORCEMENT_SAFE, REINFORCEMENT_SAFE_DESC,
-                     {REINFORCEMENT_SAFE_APPEAR1, REINFORCEMENT_SAFE_APPEAR2});
 }
 
 // The fire mountain's pages.
@@ -497,9 +364,199 @@ engine::ref<help_page> boss_dungeon_reward_item_main::make_page(int in_at, engin
     }
 }
 
+namespace boss_dungeon_reward_item_sub_list {
+
+void item::init() {
+    // The slot is the row's only touch area; the piece's picture over it lets touches through.
+    btn_slot_ = ui_util::init_btn(this, atlas_, "slot", "", unless_dragged({this, &item::onClickSlot}), 0, 0, false);
+    const double x = SLOT_SIZE + theme::MARGIN;
+    const double width = WIDTH - x;
+    txt_name_ = kit::add_text(this, {x, 0, PIECE_NAME_WIDTH, PIECE_LINE_PITCH}, "",
+                              theme::BODY_LIGHT.sized(REWARD_SIZE), text_align::left);
+    const theme::text_style stat_line = theme::BODY_LIGHT.sized(PIECE_STAT_SIZE);
+    txt_stat_ = kit::add_text(this, {x, PIECE_LINE_PITCH, width, PIECE_LINE_PITCH}, "", stat_line.colored(GREEN),
+                              text_align::left);
+    txt_stat_add_ = kit::add_text(this, {x, 2 * PIECE_LINE_PITCH, width, PIECE_LINE_PITCH}, "???",
+                                  stat_line.colored(GREEN), text_align::left);
+    txt_ability_ = kit::add_text(this, {x, 3 * PIECE_LINE_PITCH, width, PIECE_LINE_PITCH}, "???",
+                                 stat_line.colored(ORANGE), text_align::left);
+}
+
+void item::refresh() {
+    // A hard fling leaves the rows as they are; they are drawn again when it ends.
+    if (!data() || is_strong_auto_move()) return;
+    const piece& row = *data();
+    reset();
+    if ((slot_ = reward_slot_factory::getInstance().make({TYPE_EQUIPMENT, row.index(), 1, 1}, false, SLOT_SIZE,
+                                                         SLOT_SIZE))) {
+        slot_->set_touchable(false);
+        if (auto* const equipment = dynamic_cast<reward_slot_equipment*>(slot_.get()))
+            equipment->set_symbol_pos(PIECE_SYMBOL_PLACE.x, PIECE_SYMBOL_PLACE.y);
+        add_child(slot_.get());
+    }
+    // A row passes from piece to piece as the list scrolls; a piece without a design or a main stat shows none.
+    txt_name_->set_text("");
+    txt_stat_->set_text("");
+    const equipment_manager& equipment = equipment_manager::getInstance();
+    if (const auto* const base =
+            logic::equipment::base_data::local_data::getInstance().get_data_using_index(row.base_index())) {
+        const std::string wearer = equipment.str_equip_type(row.unit_type(), row.unit_range(), row.unit_index());
+        const std::string name = equipment.str_name(base);
+        txt_name_->set_text(wearer.empty() ? name : fill_text("{0}({1})", name, wearer));
+    }
+    txt_name_->set_color(logic::equipment::equipment_enum::get_grade_color(row.grade()));
+    if (row.stat())
+        txt_stat_->set_text(obj::stat_manager::getInstance().str_name(row.stat()->index()) + " " +
+                            equipment.str_stat_min_max(*row.stat()));
+    txt_stat_add_->set_visible(!row.add_stat_vec().empty());
+    txt_ability_->set_visible(!row.ability_vec().empty());
+}
+
+void item::reset() {
+    if (slot_) slot_->dispose();
+    slot_.reset();
+}
+
+void item::onClickSlot() {
+    if (!data()) return;
+    play_click();
+    obj::reward_manager::getInstance().show_detail_popup(TYPE_EQUIPMENT, data()->index(), 1);
+}
+
+list::list(const engine::rect& in_area, const engine::texture_atlas* in_atlas)
+    : list_view(in_area,
+                {.item_height = item::HEIGHT, .gap_v = PIECE_ROW_GAP, .start_y = PIECE_LIST_TOP, .pool_lines = 4},
+                [in_atlas]() -> engine::ref<list_item> { return engine::make<item>(in_atlas); }) {}
+
+bool list::make() {
+    std::vector<const piece*> pieces = get_vec();
+    if (pieces.empty()) return false;
+    make_list(std::move(pieces));
+    return true;
+}
+
+std::vector<const piece*> list::get_vec() {
+    std::vector<const piece*> pieces;
+    for (const int index : PET_RING_PIECES) push_vec(pieces, index);
+    return pieces;
+}
+
+bool list::push_vec(std::vector<const piece*>& out_vec, int in_equipment_index) {
+    const piece* const row = logic::equipment::data::local_data::getInstance().get_data_using_index(in_equipment_index);
+    if (!row) return false;
+    out_vec.push_back(row);
+    return true;
+}
+
+} // namespace boss_dungeon_reward_item_sub_list
+
+namespace boss_dungeon_reward_item_sub_pages {
+
+// The slot, the deck's title and its description beside it, the list's caption, then the deck's picture.
+void page1::init() {
+    const engine::rect& box = page_room();
+    img_slot_ = ui_util::init_img(this, atlas_, "slot", box.x, box.y);
+    const double x = box.x + SLOT_SIZE + theme::MARGIN;
+    const theme::text_style style = theme::BODY_LIGHT.sized(REWARD_SIZE);
+    txt_title_ =
+        kit::add_text(this, {x, box.y, DECK_DESC_WIDTH, DECK_TITLE_HEIGHT}, lang_text(lang_enum::PET_RING_DECK),
+                      style.colored(ORANGE), text_align::left, text_align::top);
+    txt_desc2_ = kit::add_text(this, {x, box.y + DECK_TITLE_HEIGHT, DECK_DESC_WIDTH, DECK_DESC_HEIGHT},
+                               lang_text(lang_enum::PET_RING_DECK_DESC1), style.sized(REWARD_NOTE_SIZE).colored(GREEN),
+                               text_align::left, text_align::top);
+    txt_desc2_->set_leading(DECK_DESC_LEADING);
+    const double desc_bottom = box.y + DECK_TITLE_HEIGHT + txt_desc2_->text_bounds().height;
+    engine::rect room = box;
+    kit::take_top(room, std::max(SLOT_SIZE, desc_bottom - box.y), ENTRY_GAP);
+    const engine::rect caption = kit::take_top(room, REWARD_SIZE * 1.4, LINE_GAP);
+    txt_list_ = kit::add_text(this, caption, lang_text(lang_enum::PET_RING_DECK_DESC), style.colored(ORANGE),
+                              text_align::left, text_align::top);
+    if ((slot_ = reward_slot_factory::getInstance().make({TYPE_DECK, 0, 1, 1}, false, SLOT_SIZE, SLOT_SIZE))) {
+        slot_->set_touchable(false);
+        add_child(slot_.get())->set_position(box.x, box.y);
+    }
+    list_area_ = {room.x, room.y, PIECE_LIST_AREA.width, PIECE_LIST_AREA.height};
+}
+
+void page1::init_list() {
+    if (list_obj_) return;
+    list_obj_ = add_child(engine::make<boss_dungeon_reward_item_sub_list::list>(list_area_, atlas_).get());
+    // Its scrolling waits for the page's first showing.
+    list_obj_->remove_event();
+}
+
+void page1::show() {
+    if (list_obj_ && !std::exchange(did_add_event_, true)) list_obj_->add_event();
+    if (list_obj_ && !std::exchange(did_reset_, true)) list_obj_->make();
+    help_page::show();
+}
+
+void page1::hide() {
+    if (list_obj_ && std::exchange(did_add_event_, false)) list_obj_->remove_event();
+    help_page::hide();
+}
+
+void page1::on_dispose() {
+    if (list_obj_ && std::exchange(did_add_event_, false)) list_obj_->remove_event();
+    list_obj_.reset();
+    did_reset_ = false;
+    help_page::on_dispose();
+}
+
+void item_abstract::build(const obj::reward_data& in_reward, int in_title, double in_lines_y,
+                          std::initializer_list<int> in_lines) {
+    img_slot_ = ui_util::init_img(this, atlas_, "slot", 0, 0);
+    const double x = SLOT_SIZE + theme::MARGIN;
+    txt_title_ = kit::add_text(this, {x, 0, ENTRY_LINE_WIDTH, ENTRY_TITLE_HEIGHT}, lang_text(in_title),
+                               theme::BODY_LIGHT.sized(REWARD_SIZE).colored(ORANGE), text_align::left, text_align::top);
+    txt_desc_ = add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), ENTRY_LINE_SIZE, GREEN,
+                                                      ENTRY_LINE_WIDTH, ENTRY_LINE_HEIGHT, ENTRY_LINE_PITCH));
+    txt_desc_->set_position(x, in_lines_y);
+    for (const int line : in_lines) txt_desc_->add(lang_text(line));
+    if ((slot_ = reward_slot_factory::getInstance().make(in_reward, false, SLOT_SIZE, SLOT_SIZE))) {
+        slot_->set_touchable(false);
+        add_child(slot_.get());
+    }
+}
+
+void item_deck::init(const engine::texture_atlas* /*in_atlas*/) {
+    using namespace lang_enum;
+    build({TYPE_DECK, 0, 1, 1}, EQUIPMENT_A_51_DECK, ENTRY_LINES_TOP,
+          {EQUIPMENT_A_51_DECK_APPEAR1, EQUIPMENT_A_51_DECK_APPEAR2});
+}
+
+void item_reinforcement_safe::init(const engine::texture_atlas* /*in_atlas*/) {
+    using namespace lang_enum;
+    build({TYPE_ITEM, 13, 1, 1}, REINFORCEMENT_SAFE, ENTRY_LINES_TOP_UNDER_HELP,
+          {REINFORCEMENT_SAFE_APPEAR1, REINFORCEMENT_SAFE_APPEAR2});
+    // The help under the title, beneath the picture drawn last.
+    txt_help_ =
+        kit::add_text(this, {SLOT_SIZE + theme::MARGIN, ENTRY_LINES_TOP, ENTRY_LINE_WIDTH, ENTRY_HELP_HEIGHT},
+                      lang_text(REINFORCEMENT_SAFE_DESC), theme::BODY_LIGHT.sized(ENTRY_LINE_SIZE).colored(ORANGE),
+                      text_align::left, text_align::top);
+    txt_help_->set_leading(ENTRY_HELP_LEADING);
+}
+
+void page2::init() {
+    const engine::rect& box = page_room();
+    item_vec_.emplace_back(add_child(engine::make<item_deck>(atlas_).get()));
+    item_vec_.back()->set_position(box.x, box.y);
+    item_vec_.emplace_back(add_child(engine::make<item_reinforcement_safe>(atlas_).get()));
+    item_vec_.back()->set_position(box.x, box.y + SECOND_ENTRY_Y);
+}
+
+} // namespace boss_dungeon_reward_item_sub_pages
+
 boss_dungeon_reward_item_sub::boss_dungeon_reward_item_sub(engine::texture_atlas* in_atlas)
-    : boss_dungeon_reward_part_abstract(
-          in_atlas, {std::bind_front(pet_ring_deck, in_atlas), std::bind_front(more_rewards, in_atlas)}) {}
+    : boss_dungeon_reward_part_abstract(in_atlas, {}) {}
+
+void boss_dungeon_reward_item_sub::init_list() {
+    using namespace boss_dungeon_reward_item_sub_pages;
+    auto* const first = add_child(engine::make<page1>(paged_room(), atlas_.get()).get());
+    add_page(first);
+    first->init_list();
+    add_page(add_child(engine::make<page2>(paged_room(), atlas_.get()).get()));
+}
 
 boss_dungeon_reward_monster::boss_dungeon_reward_monster(engine::texture_atlas* in_atlas)
     : boss_dungeon_reward_part_abstract(in_atlas,

@@ -3,6 +3,12 @@
 #include "game/ui/popups/help/help_popup.h"
 #include "game/ui/screen.h"
 
+namespace packbound::logic::equipment::data {
+class equipment_data;
+}
+namespace packbound::obj {
+class reward_data;
+}
 namespace packbound {
 class reward_slot_abstract;
 class txt_multiline;
@@ -123,10 +129,134 @@ protected:
     engine::ref<help_page> make_page(int in_at, engine::rect in_room, help_page::build in_build) override;
 };
 
+namespace boss_dungeon_reward_item_sub_list {
+using piece = logic::equipment::data::equipment_data;
+/// A piece of the pet ring deck: its picture, which opens the piece's details, its name and wearer, its main stat's
+/// range, and a mark where it rolls more stats or abilities.
+class item : public list_row<const piece*> {
+public:
+    static constexpr double WIDTH = 463;
+    static constexpr double HEIGHT = 122;
+
+    explicit item(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+    /// The piece; only while the row shows one.
+    const piece* data() const { return info(); }
+
+private:
+    void init() override;
+    void refresh() override;
+    void reset() override;
+    void onClickSlot();
+
+    const engine::texture_atlas* atlas_;
+    engine::ref<engine::button> btn_slot_;
+    engine::ref<reward_slot_abstract> slot_;
+    engine::ref<engine::text_field> txt_name_;
+    engine::ref<engine::text_field> txt_stat_;
+    engine::ref<engine::text_field> txt_stat_add_;
+    engine::ref<engine::text_field> txt_ability_;
+};
+/// The deck's eighteen pieces in their fixed order.
+class list : public list_view<const piece*> {
+public:
+    list(const engine::rect& in_area, const engine::texture_atlas* in_atlas);
+    /// Fills the list with the pieces that the table holds; false without any.
+    bool make();
+
+private:
+    static std::vector<const piece*> get_vec();
+    /// False, adding nothing, for a piece that the table lacks.
+    static bool push_vec(std::vector<const piece*>& out_vec, int in_equipment_index);
+};
+} // namespace boss_dungeon_reward_item_sub_list
+
+namespace boss_dungeon_reward_item_sub_pages {
+/// The pet ring deck: its slot, its title and account, and its pieces in a list that scrolls, filled at its first
+/// showing and kept where it was scrolled.
+class page1 : public help_page {
+public:
+    page1(engine::rect in_room, const engine::texture_atlas* in_atlas) : help_page(in_room, {}), atlas_(in_atlas) {}
+    /// Makes the list, empty; once.
+    void init_list();
+    void show() override;
+    void hide() override;
+
+private:
+    void init() override;
+    void on_dispose() override;
+
+    engine::ref<engine::image> img_slot_;
+    engine::ref<reward_slot_abstract> slot_;
+    engine::ref<engine::text_field> txt_title_;
+    engine::ref<engine::text_field> txt_desc2_;
+    engine::ref<engine::text_field> txt_list_;
+    engine::ref<boss_dungeon_reward_item_sub_list::list> list_obj_;
+    const engine::texture_atlas* atlas_;
+    bool did_add_event_ = false;
+    bool did_reset_ = false;
+    /// Where the list stands, under its caption.
+    engine::rect list_area_;
+};
+
+/// A reward of the second page: its picture on the slot, its title and the lines under it.
+class item_abstract : public engine::sprite {
+public:
+    explicit item_abstract(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+
+protected:
+    void init() override { init(atlas_); }
+    virtual void init(const engine::texture_atlas* /*in_atlas*/) {}
+    /// The slot and its reward, the title, and the lines from that height down.
+    void build(const obj::reward_data& in_reward, int in_title, double in_lines_y, std::initializer_list<int> in_lines);
+
+    const engine::texture_atlas* atlas_;
+    engine::ref<engine::image> img_slot_;
+    engine::ref<reward_slot_abstract> slot_;
+    engine::ref<engine::text_field> txt_title_;
+    engine::ref<txt_multiline> txt_desc_;
+};
+/// The grade-A level-51 deck.
+class item_deck : public item_abstract {
+public:
+    using item_abstract::item_abstract;
+
+private:
+    void init(const engine::texture_atlas* in_atlas) override;
+};
+/// The safe reinforcement, with a help text under its title.
+class item_reinforcement_safe : public item_abstract {
+public:
+    using item_abstract::item_abstract;
+
+private:
+    void init(const engine::texture_atlas* in_atlas) override;
+
+    engine::ref<engine::text_field> txt_help_;
+};
+
+/// The two further rewards, one above the other.
+class page2 : public help_page {
+public:
+    page2(engine::rect in_room, const engine::texture_atlas* in_atlas) : help_page(in_room, {}), atlas_(in_atlas) {}
+
+private:
+    void init() override;
+
+    std::vector<engine::ref<item_abstract>> item_vec_;
+    const engine::texture_atlas* atlas_;
+};
+} // namespace boss_dungeon_reward_item_sub_pages
+
 /// The pet ring deck with its pieces, then two more rewards.
 class boss_dungeon_reward_item_sub : public boss_dungeon_reward_part_abstract {
 public:
     explicit boss_dungeon_reward_item_sub(engine::texture_atlas* in_atlas);
+    /// Makes the two pages, and the first page's list.
+    void init_list() override;
+
+private:
+    /// Only the arrows; the pages come with the list.
+    void init() override { init_paged_arrow(); }
 };
 
 namespace boss_dungeon_reward_monster_list {

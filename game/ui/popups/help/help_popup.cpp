@@ -96,12 +96,16 @@ void paged_part::init() {
         return;
     }
     const engine::rect inner = room_.grown(-theme::GAP);
-    const engine::rect page_room = inner.grown(-theme::GRID);
     for (int at = 0; at < std::ssize(builds_); ++at)
-        add_page(add_child(make_page(at, builds_.size() > 1 ? page_room : inner, std::move(builds_[at])).get()));
-    if (builds_.size() > 1)
-        // Astride the panel's edges, clear of the text.
-        init_arrow(room_.x - ARROW_WIDTH + 8, room_.right() - 8, room_.y + room_.height / 2 - 40);
+        add_page(add_child(make_page(at, builds_.size() > 1 ? paged_room() : inner, std::move(builds_[at])).get()));
+    if (builds_.size() > 1) init_paged_arrow();
+}
+
+engine::rect paged_part::paged_room() const { return room_.grown(-theme::GAP).grown(-theme::GRID); }
+
+void paged_part::init_paged_arrow() {
+    // Astride the panel's edges, clear of the text.
+    init_arrow(room_.x - ARROW_WIDTH + 8, room_.right() - 8, room_.y + room_.height / 2 - 40);
 }
 
 void help_popup_abstract::init_frame(const header& in_header, const std::vector<int>& in_labels) {

@@ -157,10 +157,14 @@ protected:
     virtual engine::ref<help_page> make_page(int /*in_at*/, engine::rect in_room, help_page::build in_build) {
         return engine::make<help_page>(in_room, std::move(in_build));
     }
+    /// The room of each page of a part of several pages.
+    engine::rect paged_room() const;
+    /// The arrows of a part of several pages, astride the panel's edges.
+    void init_paged_arrow();
 
-private:
     void init() override;
 
+private:
     engine::rect room_;
     std::function<void(engine::container*)> own_;
     std::vector<help_page::build> builds_;
