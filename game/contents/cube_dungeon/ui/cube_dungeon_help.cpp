@@ -42,7 +42,6 @@ constexpr double NAME_HEIGHT = 30;
 constexpr double STAT_PITCH = 23;
 constexpr int STAT_LINES = 6;
 constexpr double HELP_PITCH = 25;
-constexpr double ABILITY_START_POS_Y = 85;
 constexpr double ABILITY_SIZE = 17;
 constexpr int ABILITY_LINES = 4;
 constexpr double ENTRY_GAP = 24;

@@ -52,7 +52,6 @@ constexpr double PIECE_INTERVAL = -3;
 // 23 apart under the name.
 constexpr double ABOUT_SIZE = 18;
 constexpr double ABOUT_PITCH = 23;
-constexpr double PIECE_ROW_HEIGHT = 122;
 constexpr double PIECE_ROW_GAP = 3;
 constexpr double PIECE_LINE_PITCH = 26;
 constexpr engine::rect PIECE_LIST_AREA{0, 0, 463, 173};
