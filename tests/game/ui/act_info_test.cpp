@@ -184,5 +184,18 @@ TEST_F(act_info, the_boss_dungeons_pieces_turn_a_page_at_a_time_and_keep_their_p
     }
 }
 
+TEST_F(act_info, a_weekday_help_without_its_row_still_switches_its_tabs_over_nothing) {
+    popup_manager::getInstance().show(POPUP_CUBE_DUNGEON_HELP, cube_dungeon_help_arg{9});
+    run(1);
+    ASSERT_TRUE(popup_manager::getInstance().is_show(POPUP_CUBE_DUNGEON_HELP));
+    EXPECT_TRUE(shows(lang_text(lang_enum::CUBE_DUNGEON_HELP)));
+    for (const int tab : {lang_enum::CUBE_DUNGEON_TAB1, lang_enum::CUBE_DUNGEON_TAB3}) {
+        ASSERT_TRUE(press(lang_text(tab)));
+        run(0.5);
+        EXPECT_FALSE(shows(lang_text(lang_enum::CUBE_51)));
+        EXPECT_FALSE(shows(embed_image_common_name::btn_arrow_left));
+    }
+}
+
 } // namespace
 } // namespace packbound

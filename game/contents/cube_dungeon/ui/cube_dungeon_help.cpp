@@ -80,8 +80,13 @@ std::string monster_name(int in_monster) {
 
 } // namespace
 
+void cube_dungeon_help::set_arg(const cube_dungeon_help_arg& in_arg) {
+    popup_with::set_arg(in_arg);
+    cube_dungeon_index_ = in_arg.index;
+}
+
 const logic::data::cube_dungeon_data* cube_dungeon_help::row() const {
-    return table_ ? table_->get_data_using_index(arg_.index) : nullptr;
+    return is_loaded_data_ && dungeon_data_ ? dungeon_data_->get_data_using_index(cube_dungeon_index_) : nullptr;
 }
 
 std::string cube_dungeon_help::title() const {
@@ -98,24 +103,62 @@ std::string cube_dungeon_help::title() const {
 void cube_dungeon_help::init_contents() {
     // Its close button closes in silence.
     close_clicks_ = false;
-    table_ = engine::make<logic::data::local_data>();
-    table_->load_data();
-    const int special_row = cube_dungeon_enum::convert_cube_dungeon_idx_to_special_dungeon_idx(arg_.index);
-    init_frame({.picture = lang_picture(fill_text("overview_img/dungeon/special/{0}.png", special_row)),
-                .title = title(),
+    // The header first, its title still empty; the table's answer, a turn later, completes the screen.
+    init_frame({.picture = "",
+                .title = "",
                 .desc = lang_text(lang_enum::CUBE_DUNGEON_HELP),
                 .tab_face = "tab_btn",
                 .has_own_ground = true,
                 .close_face = "btn/btn_close3",
                 .places = &HEADER},
                {lang_enum::CUBE_DUNGEON_TAB1, lang_enum::CUBE_DUNGEON_TAB2, lang_enum::CUBE_DUNGEON_TAB3});
+    is_loaded_normal_ = true;
+    dungeon_data_ = engine::make<logic::data::local_data>();
+    const auto answered = [this] {
+        is_loaded_data_ = true;
+        check_complete_load();
+    };
+    dungeon_data_->add_event_listener(EventIDManager::EVENT_LOADED_DATA, this, answered);
+    dungeon_data_->add_event_listener(EventIDManager::EVENT_LOAD_DATA_FAIL, this, answered);
+    dungeon_data_->load_data();
 }
 
-void cube_dungeon_help::make_parts(const engine::rect& /*in_panel*/) {
-    // The placed header hands over the whole panel; the pages keep to their own ground.
-    add_part(engine::make<help::desc::part_desc>(atlas_.get(), row(), title()));
-    add_part(engine::make<help::part_cube>(atlas_.get(), row()));
-    add_part(engine::make<help::monster::part_monster>(atlas_.get(), row()));
+void cube_dungeon_help::check_complete_load() {
+    if (!is_loaded_normal_ || !is_loaded_data_ || !part_vec_.empty()) return;
+    complete_frame();
+}
+
+void cube_dungeon_help::init_part_vec() {
+    const logic::data::cube_dungeon_data* const dungeon = row();
+    if (!dungeon) return;
+    using help::tab::tab_list;
+    for (const int tab : {tab_list::TYPE_DESC, tab_list::TYPE_CUBE, tab_list::TYPE_MONSTER})
+        if (engine::ref<part_abstract> part = make_part(tab, dungeon)) add_part(part.get());
+}
+
+engine::ref<part_abstract> cube_dungeon_help::make_part(int in_tab,
+                                                        const logic::data::cube_dungeon_data* in_row) const {
+    using help::tab::tab_list;
+    switch (in_tab) {
+    case tab_list::TYPE_DESC: return engine::make<help::desc::part_desc>(atlas_.get(), in_row, title());
+    case tab_list::TYPE_CUBE: return engine::make<help::part_cube>(atlas_.get(), in_row);
+    case tab_list::TYPE_MONSTER: return engine::make<help::monster::part_monster>(atlas_.get(), in_row);
+    default: return {};
+    }
+}
+
+void cube_dungeon_help::set_info() {
+    help_popup_abstract::set_info();
+    set_title();
+    set_pic();
+}
+
+void cube_dungeon_help::set_title() { txt_title_->set_text(title()); }
+
+void cube_dungeon_help::set_pic() {
+    const int special_row = cube_dungeon_enum::convert_cube_dungeon_idx_to_special_dungeon_idx(cube_dungeon_index_);
+    pic_->set_pic_using_url(
+        {}, enums::img_path(lang_picture(fill_text("overview_img/dungeon/special/{0}.png", special_row))), false);
 }
 
 namespace help {

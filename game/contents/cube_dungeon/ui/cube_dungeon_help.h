@@ -197,22 +197,36 @@ public:
 class cube_dungeon_help : public popup_with<cube_dungeon_help_arg, packbound::ui::popups::help_popup_abstract> {
 public:
     static cube_dungeon_help_arg sample_arg() { return {0}; }
+    void set_arg(const cube_dungeon_help_arg& in_arg) override;
 
 protected:
     void setup() override { make_atlas("popups/boss_dungeon_reward/boss_dungeon_reward"); }
     void init_contents() override;
-    void make_parts(const engine::rect& in_room) override;
+    bool waits_to_complete() const override { return true; }
+    void make_parts(const engine::rect& /*in_room*/) override { init_part_vec(); }
     int first_tab() const override { return help::tab::tab_list::TYPE_CUBE; }
     engine::ref<sub_tab_list> make_face_tab_list(double, theme::color, theme::color) const override {
         return engine::make<help::tab::tab_list>();
     }
+    /// Opens on the cubes, then writes the title and loads the picture.
+    void set_info() override;
 
 private:
+    /// Completes the screen once both its contents and its table are in.
+    void check_complete_load();
+    /// The three panels, in tab order, for the dungeon's row; none without it.
+    void init_part_vec();
+    engine::ref<part_abstract> make_part(int in_tab, const logic::data::cube_dungeon_data* in_row) const;
+    void set_title();
+    void set_pic();
     const logic::data::cube_dungeon_data* row() const;
     std::string title() const;
 
     /// The help reads the table for itself.
-    engine::ref<logic::data::local_data> table_;
+    engine::ref<logic::data::local_data> dungeon_data_;
+    int cube_dungeon_index_ = -1;
+    bool is_loaded_normal_ = false;
+    bool is_loaded_data_ = false;
 };
 
 } // namespace packbound::contents::cube_dungeon::ui

@@ -179,7 +179,7 @@ void help_popup_abstract::init_placed_header(const header& in_header, std::vecto
     const engine::rect& window = places.picture_window;
     pic_->set_position(places.picture.x - window.x, places.picture.y - window.y);
     if (window.width > 0 && window.height > 0) pic_->set_mask(window);
-    pic_->set_pic_using_url({}, enums::img_path(in_header.picture), false);
+    if (!in_header.picture.empty()) pic_->set_pic_using_url({}, enums::img_path(in_header.picture), false);
     const theme::text_style line = theme::BODY_LIGHT.colored(in_header.color);
     txt_title_ = kit::add_text(group_, places.title, in_header.title, line.sized(places.title_size), places.line_align,
                                text_align::top);
@@ -190,6 +190,10 @@ void help_popup_abstract::init_placed_header(const header& in_header, std::vecto
     btn_close_ =
         ui_util::init_btn(group_, common_atlas(), in_header.close_face ? in_header.close_face : "btn/btn_close3", "",
                           {this, &help_popup_abstract::onClickClose}, places.close.x, places.close.y, true);
+    if (!waits_to_complete()) complete_frame();
+}
+
+void help_popup_abstract::complete_frame() {
     complete_init();
     make_parts({0, 0, group_width_, group_height_});
 }

@@ -244,6 +244,11 @@ protected:
     /// Places a part at the group's origin on top of what is there, keeps it in tab order, gives it its list and
     /// hides it.
     void add_part(ui::common::part_abstract* in_part);
+    /// Whether the screen completes itself, with `complete_frame`, once what it waits for is in; otherwise a placed
+    /// header completes as soon as it is built.
+    virtual bool waits_to_complete() const { return false; }
+    /// Completes a placed header's screen and makes its parts.
+    void complete_frame();
     /// The tab that each showing opens on.
     virtual int first_tab() const { return 0; }
     /// Whether a showing marks its first tab without the bar's event, showing that tab's part itself.
