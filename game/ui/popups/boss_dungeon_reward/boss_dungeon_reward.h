@@ -77,9 +77,10 @@ public:
         double gap = 0;
     };
 
-protected:
     boss_dungeon_reward_unique_page(engine::rect in_room, const engine::texture_atlas* in_atlas)
         : help_page(in_room, {}), atlas_(in_atlas) {}
+
+protected:
     /// Builds, in order, the slot, the mark, the account and the piece's picture.
     void build(int in_equipment_index, double in_interval, const std::vector<desc_line>& in_lines);
 
@@ -94,8 +95,7 @@ namespace boss_dungeon_reward_item_main_pages {
 /// The old armour.
 class page1 : public boss_dungeon_reward_unique_page {
 public:
-    page1(engine::rect in_room, const engine::texture_atlas* in_atlas)
-        : boss_dungeon_reward_unique_page(in_room, in_atlas) {}
+    using boss_dungeon_reward_unique_page::boss_dungeon_reward_unique_page;
 
 private:
     void init() override;
@@ -103,8 +103,7 @@ private:
 /// The ring.
 class page2 : public boss_dungeon_reward_unique_page {
 public:
-    page2(engine::rect in_room, const engine::texture_atlas* in_atlas)
-        : boss_dungeon_reward_unique_page(in_room, in_atlas) {}
+    using boss_dungeon_reward_unique_page::boss_dungeon_reward_unique_page;
 
 private:
     void init() override;
@@ -112,8 +111,7 @@ private:
 /// The sword.
 class page3 : public boss_dungeon_reward_unique_page {
 public:
-    page3(engine::rect in_room, const engine::texture_atlas* in_atlas)
-        : boss_dungeon_reward_unique_page(in_room, in_atlas) {}
+    using boss_dungeon_reward_unique_page::boss_dungeon_reward_unique_page;
 
 private:
     void init() override;
