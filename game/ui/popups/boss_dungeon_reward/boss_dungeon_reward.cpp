@@ -425,7 +425,7 @@ void item::onClickSlot() {
 list::list(const engine::rect& in_area, const engine::texture_atlas* in_atlas)
     : list_view(in_area,
                 {.item_height = item::HEIGHT, .gap_v = PIECE_ROW_GAP, .start_y = PIECE_LIST_TOP, .pool_lines = 4},
-                [in_atlas]() -> engine::ref<list_item> { return engine::make<item>(in_atlas); }) {}
+                [in_atlas] { return engine::make<item>(in_atlas); }) {}
 
 bool list::make() {
     std::vector<const piece*> pieces = get_vec();

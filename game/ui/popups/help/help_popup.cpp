@@ -22,7 +22,6 @@ constexpr kit::tab_colors TAB_COLORS{.selected = 0x07DEE6, .normal = theme::BLAC
 constexpr double FACE_TAB_PITCH = 144;
 constexpr engine::rect MONSTER_LIST_AREA{0, 0, 463, 440};
 constexpr double MONSTER_ROW_GAP = 17;
-constexpr int MONSTER_POOL_ROWS = 5;
 
 } // namespace
 
@@ -52,9 +51,7 @@ void monster_item::open() {
 }
 
 monster_list::monster_list(const engine::rect& in_area, ui::vexel::list::list::row_factory in_make_row)
-    : list_view(in_area,
-                {.item_height = monster_item::HEIGHT, .gap_v = MONSTER_ROW_GAP, .pool_lines = MONSTER_POOL_ROWS},
-                std::move(in_make_row)) {}
+    : list_view(in_area, {.item_height = monster_item::HEIGHT, .gap_v = MONSTER_ROW_GAP}, std::move(in_make_row)) {}
 
 monster_list::monster_list(const engine::rect& in_area, double in_name_size)
     : monster_list(in_area, [width = in_area.width, in_name_size]() -> engine::ref<list_item> {
