@@ -41,7 +41,6 @@ constexpr double RULE_SIZE = 18;
 constexpr double GROUP_GAP = 10;
 constexpr double ENTRY_GAP = 24;
 constexpr double NOTE_HEIGHT = 30;
-constexpr double LINE_HEIGHT_FACTOR = 1.4;
 // A unique piece's description: lines 500 wide in boxes 60 high, drawn 5 closer than the font's own leading.
 constexpr double DESC_LINE_WIDTH = 500;
 constexpr double DESC_LINE_HEIGHT = 60;
@@ -120,38 +119,6 @@ void add_lines(engine::container* in_parent, engine::rect& out_room, const std::
     }
 }
 
-/// Lines one under another at a fixed pitch, each on one line; an empty one leaves its place.
-void add_rows(engine::container* in_parent, engine::rect& out_room, const std::vector<line>& in_lines, double in_size,
-              double in_pitch) {
-    for (const line& each : in_lines) {
-        const engine::rect strip = kit::take_top(out_room, in_pitch, 0);
-        if (each.text.empty()) continue;
-        kit::add_text(in_parent, {strip.x, strip.y, strip.width, std::max(in_pitch, in_size * LINE_HEIGHT_FACTOR)},
-                      each.text, theme::BODY_LIGHT.sized(in_size).colored(each.color), text_align::left,
-                      text_align::top);
-    }
-}
-
-/// A line of parts in their own colours, one after another, taking that pitch of the room.
-void add_segments(engine::container* in_parent, engine::rect& out_room, const std::vector<line>& in_parts,
-                  double in_size = LINE_SIZE, double in_pitch = LINE_SIZE * 1.25 + LINE_GAP) {
-    const engine::rect strip = kit::take_top(out_room, in_pitch, 0);
-    // A text's measure leaves out the blanks at its ends.
-    const double BLANK = in_size * 0.3;
-    double x = strip.x;
-    for (const line& part : in_parts) {
-        const std::size_t lead = part.text.find_first_not_of(' ');
-        if (lead == std::string::npos) continue;
-        x += BLANK * static_cast<double>(lead);
-        engine::text_field* const shown = kit::add_text(
-            in_parent, {x, strip.y, strip.right() - x, std::max(strip.height, in_size * LINE_HEIGHT_FACTOR)},
-            part.text.substr(lead), theme::BODY_LIGHT.sized(in_size).colored(part.color), text_align::left,
-            text_align::top);
-        x += shown->text_bounds().width +
-             BLANK * static_cast<double>(part.text.size() - 1 - part.text.find_last_not_of(' '));
-    }
-}
-
 // The boss dungeon's pages.
 
 help_page::build block(int in_id) {
@@ -172,33 +139,36 @@ void fire_mountain_about_title(engine::container* in_part) {
 
 void fire_mountain_about(help_page* in_page, engine::rect in_box) {
     kit::take_top(in_box, ABOUT_TITLE_HEIGHT, LINE_GAP);
-    // One block of eighteen lines, 23 apart.
-    add_rows(in_page, in_box,
-             {{"화산 깊은 곳, 용암이 흐르는 길 끝에", GREEN},
-              {"화염의 기사가 잠들어 있다.", GREEN},
-              {""},
-              {"- 총 10개의 액트로 이루어진 던전입니다."},
-              {"- 영웅 포함 전열 4명, 대기 4명의 8인 던전입니다."},
-              {"- 최고급 장비의 재료인 붉은 돌을 얻을 수 있는"},
-              {"  유일한 던전입니다."},
-              {"- 용암지대 장비의 마지막 방어구는 액트 10의"},
-              {"  화염의 기사에게서 낮은 확률로 드랍됩니다."},
-              {""},
-              {"<던전 보상>", GREEN}},
-             ABOUT_SIZE, ABOUT_PITCH);
-    // The words in green, the acts in white and what drops in orange.
-    const auto drop = [&](std::string in_acts, std::string in_item, std::string in_after = {}) {
-        std::vector<line> parts{{"액트 ", GREEN}, {std::move(in_acts), WHITE}, {" : ", GREEN}, {std::move(in_item)}};
-        if (!in_after.empty()) parts.push_back({std::move(in_after), GREEN});
-        add_segments(in_page, in_box, parts, ABOUT_SIZE, ABOUT_PITCH);
+    // One block of eighteen lines, 23 apart, green unless a line or a part of it says otherwise: the rules in orange,
+    // and in the drops the acts in white and what drops in orange.
+    auto* const block = in_page->add_child(engine::make<txt_multiline>(
+        font_finder::title_font_vexel(), ABOUT_SIZE, GREEN, in_box.width, ABOUT_PITCH + 4, ABOUT_PITCH));
+    block->set_position(in_box.x, in_box.y);
+    const auto drop = [](std::string_view in_acts, std::string_view in_what) {
+        return fill_text("액트 <font color=\"#FFFFFF\">{0}</font> : <font color=\"#F9680C\">{1}</font>", in_acts,
+                         in_what);
     };
-    drop("1~10", "에트나 스톤");
-    drop("1~10", "눈물의 결정");
-    drop("5~10", "천년의 큐브", " (낮은 확률)");
-    drop("7~10", "붉은 돌", " (낮은 확률)");
-    add_segments(in_page, in_box, {{"액트 ", GREEN}, {"10", WHITE}, {" 화염의 기사 : ", GREEN}, {"용암지대 갑옷"}},
-                 ABOUT_SIZE, ABOUT_PITCH);
-    add_segments(in_page, in_box, {{"  (상급, 일반)"}, {" 낮은 확률", GREEN}}, ABOUT_SIZE, ABOUT_PITCH);
+    for (const auto& [text, color, is_html] : std::initializer_list<std::tuple<std::string, theme::color, bool>>{
+             {"화산 깊은 곳, 용암이 흐르는 길 끝에", GREEN, false},
+             {"화염의 기사가 잠들어 있다.", GREEN, false},
+             {"", GREEN, false},
+             {"- 총 10개의 액트로 이루어진 던전입니다.", ORANGE, false},
+             {"- 영웅 포함 전열 4명, 대기 4명의 8인 던전입니다.", ORANGE, false},
+             {"- 최고급 장비의 재료인 붉은 돌을 얻을 수 있는", ORANGE, false},
+             {"  유일한 던전입니다.", ORANGE, false},
+             {"- 용암지대 장비의 마지막 방어구는 액트 10의", ORANGE, false},
+             {"  화염의 기사에게서 낮은 확률로 드랍됩니다.", ORANGE, false},
+             {"", GREEN, false},
+             {"&lt;던전 보상&gt;", GREEN, true},
+             {drop("1~10", "에트나 스톤"), GREEN, true},
+             {drop("1~10", "눈물의 결정"), GREEN, true},
+             {drop("5~10", "천년의 큐브") + " (낮은 확률)", GREEN, true},
+             {drop("7~10", "붉은 돌") + " (낮은 확률)", GREEN, true},
+             {"액트 <font color=\"#FFFFFF\">10</font> 화염의 기사 : <font color=\"#F9680C\">용암지대 갑옷</font>",
+              GREEN, true},
+             {"  <font color=\"#F9680C\">(상급, 일반)</font> 낮은 확률", GREEN, true},
+             {"", GREEN, false}})
+        block->add(text, color, is_html);
 }
 
 // The header: the dungeon's picture whole, at its own size over the header's night ground, its crest at the top
