@@ -333,7 +333,12 @@ engine::ref<help_page> desc::part_desc::make_page(int in_at, engine::rect in_roo
 
 engine::ref<help_page> part_cube::make_page(int in_at, engine::rect in_room, help_page::build /*in_build*/) {
     const std::pair<int, int> cubes = page_cubes_.at(static_cast<std::size_t>(in_at));
-    return engine::make<page_cube>(in_room, atlas_.get(), cubes.first, cubes.second);
+    return init_page(in_room, cubes.first, cubes.second);
+}
+
+engine::ref<page_cube> part_cube::init_page(engine::rect in_room, int in_cube_index_grade_normal_51,
+                                            int in_cube_index_grade_a_51) const {
+    return engine::make<page_cube>(in_room, atlas_.get(), in_cube_index_grade_normal_51, in_cube_index_grade_a_51);
 }
 
 monster::part_monster::part_monster(engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row)

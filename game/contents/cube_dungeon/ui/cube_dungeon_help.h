@@ -168,6 +168,9 @@ protected:
 private:
     /// A pair of cubes for each monster of the row whose pet has them.
     static std::vector<std::pair<int, int>> init_page_vec(const logic::data::cube_dungeon_data* in_row);
+    /// The page of one pet's two cubes.
+    engine::ref<page_cube> init_page(engine::rect in_room, int in_cube_index_grade_normal_51,
+                                     int in_cube_index_grade_a_51) const;
 
     std::vector<std::pair<int, int>> page_cubes_;
 };
