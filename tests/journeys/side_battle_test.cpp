@@ -8,14 +8,18 @@
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/obj/game_obj/logic/game_obj_enum.h"
 #include "game/obj/game_obj/ui/game_obj_list_abstract.h"
+#include "game/obj/hero/hero.h"
 #include "game/obj/item/logic/item_enum.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/stages/boss_dungeon/game_data.h"
 #include "game/stages/boss_dungeon/stage_boss_dungeon.h"
+#include "game/stages/boss_dungeon/state/states.h"
+#include "game/stages/fire_mountain/state/states.h"
 #include "game/stages/game/game_ui/potion/potion.h"
 #include "game/stages/game/game_ui/skill/skill.h"
 #include "game/stages/infinite_bridge/stage_infinite_bridge.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
+#include "game/stages/ingame_abstract/controller_abstract.h"
 #include "game/stages/ingame_abstract/game_data_abstract.h"
 #include "game/stages/ingame_abstract/state/waiting_states.h"
 #include "game/stages/ingame_abstract/state/wave_states.h"
@@ -111,7 +115,7 @@ TEST_P(act_battle, the_summons_of_both_sides_outlast_the_first_group_of_an_act_a
         EXPECT_TRUE(field().state_machine()->is_in<stages::state_idle_before_battle>());
         EXPECT_FALSE(has_enabled_button(field().potion()));
     } else {
-        EXPECT_TRUE(field().state_machine()->is_in<stages::state_bridge>());
+        EXPECT_TRUE(field().state_machine()->is_in<stages::fire_mountain::state_bridge>());
         EXPECT_TRUE(has_enabled_button(field().potion()));
     }
 }
@@ -136,10 +140,55 @@ TEST_P(act_battle, the_idle_state_only_greys_the_hud) {
     ASSERT_TRUE(fight_first_of_two_groups());
     int refreshes = 0;
     game_manager::getInstance().add_event_listener(game_enum::EVENT_REFRESH_SPEED, owner(), [&] { ++refreshes; });
-    field().change_state<stages::state_idle>();
+    ASSERT_TRUE(field().brain()->set_idle_state());
+    EXPECT_TRUE(field().brain()->is_idle_mode());
     EXPECT_FALSE(has_enabled_button(field().potion()));
     EXPECT_FALSE(has_enabled_button(field().skill()));
     EXPECT_EQ(refreshes, 0);
+}
+
+// Each mode runs its own states, which act only on its own stage: the other mode's title leaves the team where it
+// stands.
+TEST_P(act_battle, a_mode_runs_its_own_states_and_the_others_do_nothing_on_its_stage) {
+    ASSERT_TRUE(fight_first_of_two_groups());
+    ASSERT_TRUE(field().brain()->set_start_game_state());
+    EXPECT_TRUE(field().brain()->is_ready_mode());
+    EXPECT_EQ(field().state_machine()->is_in<stages::fire_mountain::state_intro_title_show>(), !is_boss_dungeon());
+    EXPECT_EQ(field().state_machine()->is_in<stages::boss_dungeon::state_intro_title_show>(), is_boss_dungeon());
+    field().hero()->set_position(100, 100);
+    if (is_boss_dungeon())
+        field().change_state<stages::fire_mountain::state_intro_title_show>();
+    else
+        field().change_state<stages::boss_dungeon::state_intro_title_show>();
+    EXPECT_FALSE(field().brain()->is_ready_mode());
+    EXPECT_EQ(field().hero()->x(), 100);
+    EXPECT_EQ(field().hero()->y(), 100);
+}
+
+// A new run after a result starts with the mode's own title again, then its lobby.
+TEST_P(act_battle, a_run_after_a_result_starts_with_the_title_and_the_lobby_again) {
+    drive::enter_side_mode(*game, GetParam(), 0);
+    act_stage().run().wave_phase = stages::boss_dungeon::act_game_data::MAX_ACT;
+    act_stage().run().reset_appear_count();
+    const popup_manager& popups = popup_manager::getInstance();
+    const auto at_result = [&] {
+        if (is_fighting()) fell_monsters();
+        return popups.is_show(act_stage().mode().result_popup);
+    };
+    ASSERT_TRUE(game->run_until(at_result, 300));
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_NEXT_STAGE);
+    const auto at_title = [this] {
+        return is_boss_dungeon() ? field().state_machine()->is_in<stages::boss_dungeon::state_intro_title_show>()
+                                 : field().state_machine()->is_in<stages::fire_mountain::state_intro_title_show>();
+    };
+    ASSERT_TRUE(game->run_until(at_title, 60));
+    EXPECT_EQ(act_stage().run().wave_phase, 1);
+    const auto at_lobby = [&] {
+        if (field().controller()) field().controller()->gain_all_reward();
+        return popups.is_show(act_stage().mode().lobby_popup);
+    };
+    ASSERT_TRUE(game->run_until(at_lobby, 60));
+    EXPECT_TRUE(field().brain()->is_ready_mode());
 }
 
 INSTANTIATE_TEST_SUITE_P(modes, act_battle, testing::Values("boss_dungeon", "fire_mountain"));

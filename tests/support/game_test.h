@@ -40,8 +40,9 @@ protected:
     }
 
     engine::ref<engine::stage> screen;
+    // Where the topmost visible text or picture of that text or frame name stands, in screen pixels.
+    std::optional<engine::rect> find_shown(std::string_view in_text_or_frame);
 
 private:
     void start();
-    std::optional<engine::rect> find_shown(std::string_view in_text_or_frame);
 };

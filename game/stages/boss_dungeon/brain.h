@@ -6,31 +6,35 @@
 
 namespace packbound::stages::boss_dungeon {
 
-/// Says which states of a ten-act run mean what to the shared battle code.
-class brain : public brain_abstract {
+/// Says which states of a ten-act run mean what to the shared battle code, the mode's own states that `Mode` names.
+template <class Mode> class act_brain : public brain_abstract {
 public:
-    brain(stage_ingame_abstract* in_stage, engine::ref<act_game_data> in_game_data)
+    act_brain(stage_ingame_abstract* in_stage, engine::ref<act_game_data> in_game_data)
         : brain_abstract(in_stage), made_game_data_(std::move(in_game_data)) {}
 
-    bool is_ready_mode() const override { return is_in<state_intro, state_intro_title_show, state_intro_item_take>(); }
-    bool is_battle_mode() const override { return is_in<state_battle>(); }
-    bool is_result_mode() const override {
-        return is_in<state_result, state_revival_wait, state_dungeon_clear, state_dungeon_fail>();
+    bool is_ready_mode() const override {
+        return is_in<typename Mode::state_intro, typename Mode::state_intro_title_show,
+                     typename Mode::state_intro_item_take>();
     }
-    bool is_result_fail_mode() const override { return is_in<state_revival_wait>(); }
-    bool is_idle_mode() const override { return is_in<state_idle>(); }
+    bool is_battle_mode() const override { return is_in<typename Mode::state_battle>(); }
+    bool is_result_mode() const override {
+        return is_in<typename Mode::state_result, typename Mode::state_revival_wait, typename Mode::state_dungeon_clear,
+                     typename Mode::state_dungeon_fail>();
+    }
+    bool is_result_fail_mode() const override { return is_in<typename Mode::state_revival_wait>(); }
+    bool is_idle_mode() const override { return is_in<typename Mode::state_idle>(); }
     bool is_origin_speed_mode() const override { return is_idle_mode() || is_ready_mode() || is_result_mode(); }
-    bool is_change_mode_ready_mode() const override { return is_in<state_change_mode_ready>(); }
+    bool is_change_mode_ready_mode() const override { return is_in<typename Mode::state_change_mode_ready>(); }
     int get_take_reward_mode_type() const override {
-        return is_in<state_intro_item_take>() ? game_enum::TAKE_REWARD_MODE_TYPE_ALL
-                                              : game_enum::TAKE_REWARD_MODE_TYPE_NONE;
+        return is_in<typename Mode::state_intro_item_take>() ? game_enum::TAKE_REWARD_MODE_TYPE_ALL
+                                                             : game_enum::TAKE_REWARD_MODE_TYPE_NONE;
     }
 
-    bool set_start_game_state() override { return change_to<state_intro_title_show>(); }
-    bool set_battle_state() override { return change_to<state_battle>(); }
-    bool set_monster_appear_state() override { return change_to<state_monster_appear>(); }
-    bool set_change_mode_ready_state() override { return change_to<state_change_mode_ready>(); }
-    bool set_idle_state() override { return change_to<state_idle>(); }
+    bool set_start_game_state() override { return change_to<typename Mode::state_intro_title_show>(); }
+    bool set_battle_state() override { return change_to<typename Mode::state_battle>(); }
+    bool set_monster_appear_state() override { return change_to<typename Mode::state_monster_appear>(); }
+    bool set_change_mode_ready_state() override { return change_to<typename Mode::state_change_mode_ready>(); }
+    bool set_idle_state() override { return change_to<typename Mode::state_idle>(); }
 
 protected:
     // The mode row's own record, made by the stage.
@@ -38,6 +42,12 @@ protected:
 
 private:
     engine::ref<act_game_data> made_game_data_;
+};
+
+/// The boss dungeon's brain.
+class brain : public act_brain<states> {
+public:
+    using act_brain::act_brain;
 };
 
 } // namespace packbound::stages::boss_dungeon

@@ -1,16 +1,22 @@
 #pragma once
 
+#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_manager.h"
+#include "game/obj/pet/logic/pet_manager.h"
+#include "game/stages/boss_dungeon/state/states.h"
+#include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
+#include "game/stages/ingame_abstract/state/waiting_states.h"
 
 namespace packbound::stages::boss_dungeon {
 
 class stage_boss_dungeon;
 
-/// The switchboard of a ten-act run: the lobby's start, the bridge's end, the act's groups, the boss panel, the
-/// reserve pets that step in, and the walk on to the next run.
-class controller : public controller_abstract {
+/// The switchboard of a ten-act run, whatever the mode's states: the boss panel, the reserve pets that step in, and
+/// the run's report.
+class act_controller_base : public controller_abstract {
 public:
-    explicit controller(stage_ingame_abstract* in_stage) : controller_abstract(in_stage) {}
+    explicit act_controller_base(stage_ingame_abstract* in_stage) : controller_abstract(in_stage) {}
 
     bool start_game() override;
     /// The team has fallen only when no reserve pet is left either.
@@ -21,19 +27,67 @@ public:
 protected:
     void init_util_reward() override;
     stage_boss_dungeon& stage() const;
+    void subscribe() override;
 
 private:
-    void subscribe() override;
     void onPlayBgm() override;
-    void onAllMonsterLoaded() override;
-    void onNextStage() override;
-    void onEventRevivalSceneShow() override;
     void onEventPetDead(const pet_death& in_death) override;
     bool check_show_boss_info() override;
     std::string loading_img_path() const override;
 
     void onMonsterDead(int in_id, int in_index);
-    void onRetryStage();
+};
+
+/// The same with the steps that lead from state to state, into the mode's own states that `Mode` names: the lobby's
+/// start, the bridge's end, the act's groups, and the walk on to the next run.
+template <class Mode> class act_controller : public act_controller_base {
+public:
+    using act_controller_base::act_controller_base;
+
+protected:
+    void subscribe() override {
+        act_controller_base::subscribe();
+        game_manager& hub = game_manager::getInstance();
+        listen(obj::pet_manager::getInstance(), obj::pet_manager::EVENT_REFRESH_SUB_PET_POS, this, [this] {
+            if (stage_->state_machine()->template is_in<typename Mode::state_intro>())
+                Mode::state_intro_title_show::set_sub_pet_pos(stage_->pet_list());
+        });
+        listen(hub, game_enum::EVENT_DUNGEON_START, this, [this] {
+            if (stage_->state_machine()->template is_in<typename Mode::state_intro>())
+                stage_->template change_state<typename Mode::state_move_bridge>();
+        });
+        listen(hub, game_enum::EVENT_MOVE_BRIDGE_END, this, [this] {
+            if (stage_->state_machine()->template is_in<typename Mode::state_move_bridge>())
+                stage_->template change_state<typename Mode::state_make_monster>();
+        });
+        listen(hub, game_enum::EVENT_RETRY_STAGE, this, &act_controller::onRetryStage);
+    }
+
+private:
+    void onAllMonsterLoaded() override {
+        if (stage_->brain()->is_battle_mode()) return;
+        if (stage_->state_machine()->template was_in<typename Mode::state_battle>())
+            Mode::state_bridge::getInstance().wait(stage_, 0.5, enter_state<typename Mode::state_monster_appear>);
+        else
+            stage_->template change_state<typename Mode::state_go_to_battle>();
+    }
+    void onNextStage() override {
+        if (stage_->brain()->is_result_mode()) stage_->template change_state<typename Mode::state_go_to_next>();
+    }
+    void onEventRevivalSceneShow() override {
+        if (stage_->state_machine()->template is_in<typename Mode::state_revival_wait>())
+            stage_->template change_state<typename Mode::state_dungeon_fail>();
+    }
+    void onRetryStage() {
+        stage_->template change_state<typename Mode::state_idle>();
+        start_game();
+    }
+};
+
+/// The boss dungeon's switchboard.
+class controller : public act_controller<states> {
+public:
+    using act_controller::act_controller;
 };
 
 } // namespace packbound::stages::boss_dungeon

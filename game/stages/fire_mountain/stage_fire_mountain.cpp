@@ -38,11 +38,10 @@ const boss_dungeon::act_mode FIRE_MOUNTAIN{
     .pauses_still_after_act = true,
 };
 
-brain::brain(stage_ingame_abstract* in_stage)
-    : boss_dungeon::brain(in_stage, engine::make<fire_mountain::game_data>()) {}
+brain::brain(stage_ingame_abstract* in_stage) : act_brain(in_stage, engine::make<fire_mountain::game_data>()) {}
 
 void brain::setup() {
-    boss_dungeon::brain::setup();
+    act_brain::setup();
     table_ = engine::make<contents::fire_mountain::logic::data::local_data>();
     table_->add_event_listener(EventIDManager::EVENT_LOADED_DATA, this, &brain::on_table_answered);
     // A failure comes inside the read; it is told a turn later, as a success is.
@@ -59,7 +58,7 @@ void brain::on_table_answered() { dispatch_event(EVENT_LOADED); }
 bool brain::clear() {
     if (table_) table_->remove_event_listeners(this);
     table_.reset();
-    return boss_dungeon::brain::clear();
+    return act_brain::clear();
 }
 
 void stage_fire_mountain::init_brain() {

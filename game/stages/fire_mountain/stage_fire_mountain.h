@@ -3,6 +3,7 @@
 #include "game/stages/boss_dungeon/brain.h"
 #include "game/stages/boss_dungeon/controller.h"
 #include "game/stages/boss_dungeon/stage_boss_dungeon.h"
+#include "game/stages/fire_mountain/state/states.h"
 
 namespace packbound::contents::fire_mountain::logic::data {
 class local_data;
@@ -14,8 +15,9 @@ namespace packbound::stages::fire_mountain {
 /// The fire mountain's rules for the ten-act stage.
 extern const boss_dungeon::act_mode FIRE_MOUNTAIN;
 
-/// The boss dungeon's brain, which also reads the fire mountain's table for its visit.
-class brain : public boss_dungeon::brain {
+/// Says which of the fire mountain's own states mean what to the shared battle code, and reads its table for the
+/// visit.
+class brain : public boss_dungeon::act_brain<states> {
 public:
     /// Sent once the table has answered, a turn after the read, whether or not it could be read.
     static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
@@ -37,10 +39,10 @@ private:
     engine::ref<contents::fire_mountain::logic::data::local_data> table_;
 };
 
-/// The fire mountain's switchboard: the boss dungeon's, except that a run's end is reported nowhere.
-class controller : public boss_dungeon::controller {
+/// The fire mountain's switchboard, into its own states; a run's end is reported nowhere.
+class controller : public boss_dungeon::act_controller<states> {
 public:
-    using boss_dungeon::controller::controller;
+    using act_controller::act_controller;
 
     bool game_end(int /*in_clear_act*/, double /*in_gold*/, double /*in_ruby*/) override { return true; }
 

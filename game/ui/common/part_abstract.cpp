@@ -31,60 +31,99 @@ bool part_abstract::remove_event() {
 
 bool part_abstract::reset() {
     if (std::exchange(did_reset_, true)) return false;
-    max_page_ = static_cast<int>(pages_.size()) - 1;
-    turn_to(0);
+    reset_page();
     reset_arrow();
     make_list();
     return true;
 }
 
+bool part_abstract::reset_page() {
+    if (page_vec_.empty()) return false;
+    current_page_ = 0;
+    max_page_ = static_cast<int>(page_vec_.size()) - 1;
+    for (int page = 0; page <= max_page_; ++page) page == current_page_ ? show_page(page) : hide_page(page);
+    return true;
+}
+
 void part_abstract::add_page(page_abstract* in_page) {
     in_page->hide();
-    add_child_at(in_page, btn_left_ ? child_index(btn_left_) : -1);
-    pages_.emplace_back(in_page);
+    add_child_at(in_page, btn_arrow_left_ ? child_index(btn_arrow_left_) : -1);
+    page_vec_.emplace_back(in_page);
 }
 
 void part_abstract::init_arrow(double in_left_x, double in_right_x, double in_y) {
-    const auto add_arrow = [&](double in_x, int in_step) {
+    // The right arrow is the left one mirrored; both keep silent.
+    const auto add_arrow = [&](double in_x, void (part_abstract::*in_on_click)()) {
         constexpr double DISABLED_ALPHA = 0.3;
-        engine::button* const arrow =
-            ui_util::init_btn(this, common_atlas(), embed_image_common_name::btn_arrow_left, "",
-                              {this, [this, in_step] { turn_to(current_page_ + in_step); }}, in_x, in_y, true);
+        engine::button* const arrow = ui_util::init_btn(this, common_atlas(), embed_image_common_name::btn_arrow_left,
+                                                        "", {this, in_on_click}, in_x, in_y, true);
         arrow->alpha_when_disabled = DISABLED_ALPHA;
         return arrow;
     };
-    btn_left_ = add_arrow(in_left_x, -1);
-    btn_right_ = add_arrow(in_right_x + btn_left_->width(), 1);
-    btn_right_->set_scale_x(-1);
+    btn_arrow_left_ = add_arrow(in_left_x, &part_abstract::onClickLeft);
+    btn_arrow_right_ = add_arrow(in_right_x + btn_arrow_left_->width(), &part_abstract::onClickRight);
+    btn_arrow_right_->set_scale_x(-1);
+}
+
+page_abstract* part_abstract::get_page(int in_page) const {
+    return in_page >= 0 && in_page < std::ssize(page_vec_) ? page_vec_[in_page].get() : nullptr;
 }
 
 bool part_abstract::show_page(int in_page) {
-    if (in_page < 0 || in_page >= std::ssize(pages_)) return false;
-    pages_[in_page]->show();
+    page_abstract* const page = get_page(in_page);
+    if (!page) return false;
+    page->show();
     return true;
 }
 
 bool part_abstract::hide_page(int in_page) {
-    if (in_page < 0 || in_page >= std::ssize(pages_)) return false;
-    pages_[in_page]->hide();
+    page_abstract* const page = get_page(in_page);
+    if (!page) return false;
+    page->hide();
     return true;
 }
 
-void part_abstract::turn_to(int in_page) {
-    if (in_page < 0 || in_page > max_page_) return;
-    if (current_page_ >= 0) hide_page(current_page_);
-    current_page_ = in_page;
-    show_page(in_page);
-    reset_arrow();
+void part_abstract::onClickLeft() {
+    if (current_page_ <= 0) return;
+    hide_page(current_page_);
+    show_page(--current_page_);
+    refresh_arrow();
+}
+
+void part_abstract::onClickRight() {
+    if (current_page_ >= max_page_) return;
+    hide_page(current_page_);
+    show_page(++current_page_);
+    refresh_arrow();
 }
 
 bool part_abstract::reset_arrow() {
-    if (!btn_left_) return false;
-    btn_left_->set_visible(max_page_ >= 1);
-    btn_right_->set_visible(max_page_ >= 1);
-    btn_left_->set_enabled(current_page_ > 0);
-    btn_right_->set_enabled(current_page_ < max_page_);
+    if (!btn_arrow_left_) return false;
+    const bool is_shown = max_page_ >= 1;
+    btn_arrow_left_->set_visible(is_shown);
+    btn_arrow_right_->set_visible(is_shown);
+    refresh_arrow();
     return true;
+}
+
+void part_abstract::refresh_arrow() {
+    if (!btn_arrow_left_ || !btn_arrow_left_->visible()) return;
+    btn_arrow_left_->set_enabled(current_page_ > 0);
+    btn_arrow_right_->set_enabled(current_page_ < max_page_);
+}
+
+void part_abstract::on_dispose() {
+    remove_event();
+    for (engine::button* const arrow : {btn_arrow_left_.get(), btn_arrow_right_.get()})
+        if (arrow) arrow->dispose();
+    btn_arrow_left_.reset();
+    btn_arrow_right_.reset();
+    for (const engine::ref<page_abstract>& page : page_vec_) page->dispose();
+    page_vec_.clear();
+    current_page_ = -1;
+    max_page_ = -1;
+    did_reset_ = false;
+    sprite::on_dispose();
 }
 
 } // namespace packbound::ui::common

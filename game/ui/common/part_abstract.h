@@ -46,20 +46,29 @@ protected:
     void add_page(page_abstract* in_page);
     /// Makes the arrows, with their boxes' top-left corners at the two x.
     void init_arrow(double in_left_x = -67, double in_right_x = 605, double in_y = 390);
-    /// False for an index without a page.
+    /// The first page shown and every other hidden; false without pages.
+    bool reset_page();
+    /// The arrows' enabling for the page shown; nothing while they are hidden.
+    void refresh_arrow();
+    /// One page back, or on; nothing at either end.
+    void onClickLeft();
+    void onClickRight();
+    /// Null, and false, for a number without a page.
+    page_abstract* get_page(int in_page) const;
     virtual bool show_page(int in_page);
     virtual bool hide_page(int in_page);
+    /// Frees the arrows and the pages, and forgets the page shown.
+    void on_dispose() override;
 
     engine::ref<engine::texture_atlas> atlas_;
     engine::ref<list_obj> list_obj_;
     bool did_reset_ = false;
 
 private:
-    void turn_to(int in_page);
-
-    std::vector<engine::ref<page_abstract>> pages_;
-    engine::ref<engine::button> btn_left_;
-    engine::ref<engine::button> btn_right_;
+    /// In page order.
+    std::vector<engine::ref<page_abstract>> page_vec_;
+    engine::ref<engine::button> btn_arrow_left_;
+    engine::ref<engine::button> btn_arrow_right_;
     int current_page_ = -1;
     /// The index of the last page; -1 until the first show, and without pages.
     int max_page_ = -1;

@@ -1,4 +1,8 @@
+#include "game/common_lib/image/embed_image_names.h"
+#include "game/contents/cube_dungeon/ui/cube_dungeon_help.h"
 #include "game/logic/ability/ability_manager.h"
+#include "game/logic/cube/cube_manager.h"
+#include "game/logic/cube/data/local_data.h"
 #include "game/logic/equipment/base_data/local_data.h"
 #include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/equipment_manager.h"
@@ -24,7 +28,10 @@ std::string stat_line(const logic::equipment::data::equipment_stat_minmax_data& 
            equipment_manager::getInstance().str_stat_min_max(in_range);
 }
 
-class act_info : public game_test {};
+class act_info : public game_test {
+protected:
+    static engine::sprite* root() { return game_manager::getInstance().vexel_root; }
+};
 
 TEST_F(act_info, the_boss_dungeon_lists_the_ring_decks_pieces_which_open_their_details) {
     popup_manager::getInstance().show(POPUP_BOSS_DUNGEON_REWARD);
@@ -53,7 +60,10 @@ TEST_F(act_info, the_fire_mountains_armours_are_told_from_their_tables_with_ever
     {
         const int armour = 307;
         EXPECT_TRUE(shows(equipment_manager::getInstance().str_name(&design(armour))));
-        EXPECT_TRUE(shows(stat_line(*piece(armour).stat())));
+        // Each stat line a name and its range.
+        const auto& main_stat = *piece(armour).stat();
+        EXPECT_TRUE(shows(obj::stat_manager::getInstance().str_name(main_stat.index())));
+        EXPECT_TRUE(shows(equipment_manager::getInstance().str_stat_min_max(main_stat)));
         for (const auto& option : piece(armour).ability_vec()) {
             EXPECT_TRUE(shows(
                 logic::ability::ability_manager::getInstance().str_ability_using_data(option, design(armour).type())));
@@ -64,10 +74,126 @@ TEST_F(act_info, the_fire_mountains_armours_are_told_from_their_tables_with_ever
         ASSERT_TRUE(set);
         for (int count = 2; count <= 4; ++count) {
             if (const auto* const bonus = set->get_ability(count)) {
-                EXPECT_TRUE(shows(lang_text(lang_enum::EQUIPMENT_SET2, count) + " " +
-                                  logic::ability::ability_manager::getInstance().str_ability_using_data(*bonus)));
+                EXPECT_TRUE(shows(lang_text(lang_enum::EQUIPMENT_SET2, count)));
+                EXPECT_TRUE(shows(logic::ability::ability_manager::getInstance().str_ability_using_data(*bonus)));
             }
         }
+    }
+}
+
+TEST_F(act_info, the_fire_mountains_help_opens_on_its_account_and_keeps_a_tabs_page_until_it_closes) {
+    const auto name_of = [](int in_piece) { return equipment_manager::getInstance().str_name(&design(in_piece)); };
+    ASSERT_NE(name_of(307), name_of(306));
+    for (int opening = 0; opening < 2; ++opening) {
+        popup_manager::getInstance().show(POPUP_FIRE_MOUNTAIN_HELP);
+        run(1);
+        // Every opening starts on the account of the mode, whatever was shown when it last closed.
+        EXPECT_TRUE(shows("화산 깊은 곳, 용암이 흐르는 길 끝에"));
+        ASSERT_TRUE(press("장비"));
+        run(0.5);
+        EXPECT_TRUE(shows(name_of(307)));
+        if (opening == 0) {
+            // The right arrow is drawn last; the second armour stays shown across a visit to another tab.
+            ASSERT_TRUE(press(embed_image_common_name::btn_arrow_left));
+            run(0.5);
+            ASSERT_TRUE(press("몬스터"));
+            run(0.5);
+            EXPECT_FALSE(shows(name_of(306)));
+            ASSERT_TRUE(press("장비"));
+            run(0.5);
+            EXPECT_TRUE(shows(name_of(306)));
+            EXPECT_FALSE(shows(name_of(307)));
+        }
+        // A second press during the fade does nothing; the screen is gone once.
+        ASSERT_TRUE(press("btn/btn_close3"));
+        press("btn/btn_close3");
+        run(1);
+        EXPECT_FALSE(popup_manager::getInstance().is_show(POPUP_FIRE_MOUNTAIN_HELP));
+    }
+}
+
+TEST_F(act_info, a_cube_entry_without_its_row_keeps_its_slot_and_its_fixed_lines) {
+    using namespace contents::cube_dungeon::ui::help;
+    engine::texture* const slot = common_texture("btn/btn_close3");
+    // The normal grade: no stat line and no name, but that the stats are fixed.
+    auto* const normal = root()->add_child(engine::make<cube_item_grade_normal_51>(-1, slot));
+    EXPECT_TRUE(shows(lang_text(lang_enum::STAT_FIX)));
+    EXPECT_GE(normal->used_height(), cube_item_abstract::PICTURE_SIZE);
+    normal->dispose();
+    // The grade A: its two help lines and no ability.
+    auto* const legend = root()->add_child(engine::make<cube_item_grade_a_51>(-1, slot));
+    EXPECT_TRUE(shows(lang_text(lang_enum::CUBE_A_51_DESC1)));
+    EXPECT_TRUE(shows(lang_text(lang_enum::CUBE_A_51_DESC2)));
+    EXPECT_EQ(legend->used_height(), cube_item_abstract::PICTURE_SIZE);
+}
+
+TEST_F(act_info, a_cube_page_shows_the_grade_a_cube_under_the_normal_one_with_each_ability_on_its_line) {
+    const auto pair = logic::cube::cube_manager::getInstance().get_cube_pet_data(0);
+    ASSERT_TRUE(pair);
+    using namespace contents::cube_dungeon::ui::help;
+    root()->add_child(engine::make<page_cube>(engine::rect{0, 0, 600, 480}, nullptr, pair->index_cube_grade_normal_51,
+                                              pair->index_cube_grade_a_51));
+    const auto& cubes = logic::cube::cube_manager::getInstance();
+    const std::optional<engine::rect> normal = find_shown(cubes.str_name(pair->index_cube_grade_normal_51, true));
+    const std::optional<engine::rect> legend = find_shown(cubes.str_name(pair->index_cube_grade_a_51, true));
+    ASSERT_TRUE(normal && legend);
+    // Below the normal cube's fixed-stats line.
+    const std::optional<engine::rect> fixed = find_shown(lang_text(lang_enum::STAT_FIX));
+    ASSERT_TRUE(fixed);
+    EXPECT_GT(legend->y, fixed->bottom());
+    const auto* const row =
+        logic::cube::data::local_data::getInstance().get_data_using_index(pair->index_cube_grade_a_51);
+    ASSERT_TRUE(row && !row->ability_vec().empty());
+    for (const auto& ability : row->ability_vec())
+        EXPECT_TRUE(shows(logic::ability::ability_manager::getInstance().str_ability_minmax_using_data(ability, true)));
+}
+
+TEST_F(act_info, the_boss_dungeons_pieces_turn_a_page_at_a_time_and_keep_their_page_until_it_closes) {
+    using namespace lang_enum;
+    const auto only_shows = [this](int in_piece) {
+        for (const int piece : {ARMOR_LENE_OLD, RING_LENE, SWORD_LENE})
+            if (shows(lang_text(piece)) != (piece == in_piece)) return false;
+        return true;
+    };
+    for (int opening = 0; opening < 2; ++opening) {
+        popup_manager::getInstance().show(POPUP_BOSS_DUNGEON_REWARD);
+        run(1);
+        ASSERT_TRUE(press(lang_text(BOSS_DUNGEON_TAB2)));
+        run(0.5);
+        // Every opening starts on the armour; the right arrow, drawn last, turns one page.
+        EXPECT_TRUE(only_shows(ARMOR_LENE_OLD));
+        if (opening == 0) {
+            ASSERT_TRUE(press(embed_image_common_name::btn_arrow_left));
+            run(0.5);
+            EXPECT_TRUE(only_shows(RING_LENE));
+            ASSERT_TRUE(press(lang_text(BOSS_DUNGEON_TAB4)));
+            run(0.5);
+            ASSERT_TRUE(press(lang_text(BOSS_DUNGEON_TAB2)));
+            run(0.5);
+            EXPECT_TRUE(only_shows(RING_LENE));
+            // At the last page the right arrow does nothing more.
+            for (int press_count = 0; press_count < 2; ++press_count) {
+                press(embed_image_common_name::btn_arrow_left);
+                run(0.5);
+            }
+            EXPECT_TRUE(only_shows(SWORD_LENE));
+        }
+        ASSERT_TRUE(press("btn/btn_close"));
+        run(1);
+        ASSERT_FALSE(popup_manager::getInstance().is_show(POPUP_BOSS_DUNGEON_REWARD));
+    }
+}
+
+TEST_F(act_info, a_weekday_help_without_its_row_still_switches_its_tabs_over_nothing) {
+    popup_manager::getInstance().show(POPUP_CUBE_DUNGEON_HELP, cube_dungeon_help_arg{9});
+    run(1);
+    ASSERT_TRUE(popup_manager::getInstance().is_show(POPUP_CUBE_DUNGEON_HELP));
+    EXPECT_TRUE(shows(lang_text(lang_enum::CUBE_DUNGEON_HELP)));
+    for (const int tab : {lang_enum::CUBE_DUNGEON_TAB1, lang_enum::CUBE_DUNGEON_TAB3}) {
+        ASSERT_TRUE(press(lang_text(tab)));
+        run(0.5);
+        EXPECT_FALSE(shows(lang_text(lang_enum::CUBE_51)));
+        EXPECT_FALSE(shows(embed_image_common_name::btn_arrow_left));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "game/logic/cube_dungeon/cube_dungeon_enum.h"
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/monster/logic/monster_enum.h"
+#include "game/ui/common/txt_multiline.h"
 #include "game/ui/kit.h"
 #include "game/ui/screen.h"
 #include "game/ui/widgets/stat_lines.h"
@@ -41,7 +42,6 @@ constexpr double NAME_HEIGHT = 30;
 constexpr double STAT_PITCH = 23;
 constexpr int STAT_LINES = 6;
 constexpr double HELP_PITCH = 25;
-constexpr double ABILITY_START_POS_Y = 85;
 constexpr double ABILITY_SIZE = 17;
 constexpr int ABILITY_LINES = 4;
 constexpr double ENTRY_GAP = 24;
@@ -53,14 +53,12 @@ const packbound::logic::cube::data::cube_data* cube_row(int in_index) {
     return packbound::logic::cube::data::local_data::getInstance().get_data_using_index(in_index);
 }
 
-/// A cube's picture on the help's slot at a place.
-void add_cube_picture(engine::container* in_parent, const engine::texture_atlas* in_atlas, engine::point in_place,
-                      int in_cube_index) {
-    ui_util::init_img(in_parent, in_atlas, "slot", in_place.x, in_place.y);
+/// A cube's picture at the top left, over the slot.
+cube_pic* add_cube_picture(engine::container* in_parent, int in_cube_index) {
     cube_pic* const picture = in_parent->add_child(engine::make<cube_pic>());
-    picture->set_position(in_place.x, in_place.y);
     picture->set_symbol_pos(SYMBOL_PLACE.x, SYMBOL_PLACE.y);
     picture->set_info(in_cube_index);
+    return picture;
 }
 
 /// A text at a place beside an entry's picture, as tall as it wraps.
@@ -72,59 +70,8 @@ engine::text_field* add_entry_text(engine::container* in_parent, const engine::r
     return text;
 }
 
-/// One kind of cube, told in a title and a text beside its picture.
-void add_cube_kind(engine::container* in_parent, const engine::texture_atlas* in_atlas, engine::rect& out_room,
-                   int in_cube_index, int in_title, int in_desc) {
-    const engine::rect box = kit::take_top(out_room, PICTURE_SIZE, theme::GAP);
-    add_cube_picture(in_parent, in_atlas, {box.x, box.y}, in_cube_index);
-    const engine::rect beside{box.x + TEXT_X, box.y, box.width - TEXT_X, box.height};
-    add_entry_text(in_parent, {beside.x, beside.y, beside.width, NAME_HEIGHT}, lang_text(in_title),
-                   SUBHEADING.sized(ENTRY_TEXT_SIZE));
-    add_entry_text(in_parent, {beside.x, beside.y + NAME_HEIGHT, beside.width, beside.height - NAME_HEIGHT},
-                   lang_text(in_desc), BODY.sized(ENTRY_TEXT_SIZE), DESC_LEADING);
-}
-
-/// One cube of a pet at the top of a room: its name, and the ranges of its stats or, for the legend, of its
-/// abilities. The room keeps what is left below it.
-void add_cube_entry(engine::container* in_parent, const engine::texture_atlas* in_atlas, engine::rect& out_room,
-                    int in_cube_index, bool in_is_legend) {
-    const auto& rules = packbound::logic::cube::cube_manager::getInstance();
-    const engine::point top{out_room.x, out_room.y};
-    add_cube_picture(in_parent, in_atlas, top, in_cube_index);
-    const double x = top.x + TEXT_X;
-    const double width = out_room.right() - x;
-    add_entry_text(in_parent, {x, top.y, width, NAME_HEIGHT}, rules.str_name(in_cube_index, true), SUBHEADING);
-    const auto* const row = cube_row(in_cube_index);
-    double bottom = top.y + PICTURE_SIZE;
-    if (in_is_legend) {
-        const int help[] = {lang_enum::CUBE_A_51_DESC1, lang_enum::CUBE_A_51_DESC2};
-        for (int at = 0; at < std::ssize(help); ++at)
-            add_entry_text(in_parent, {x, top.y + NAME_HEIGHT + at * HELP_PITCH, width, HELP_PITCH},
-                           lang_text(help[at]), BODY.sized(ENTRY_TEXT_SIZE).colored(theme::LIGHT_MUTED));
-        double y = top.y + ABILITY_START_POS_Y;
-        const auto& abilities = packbound::logic::ability::ability_manager::getInstance();
-        for (int at = 0; row && at < std::min<int>(ABILITY_LINES, std::ssize(row->ability_vec())); ++at) {
-            engine::text_field* const line = add_entry_text(
-                in_parent, {x, y, width, 2 * ABILITY_SIZE * 1.3},
-                abilities.str_ability_minmax_using_data(row->ability_vec()[at], true), BODY.sized(ABILITY_SIZE));
-            y += std::max(line->text_bounds().height, ABILITY_SIZE);
-        }
-        bottom = std::max(bottom, y);
-    } else {
-        const double first = top.y + NAME_HEIGHT;
-        for (int at = 0; row && at < std::min<int>(STAT_LINES, std::ssize(row->stat_vec())); ++at) {
-            stat_obj* const line = in_parent->add_child(engine::make<stat_obj>());
-            line->set_position(x, first + at * STAT_PITCH);
-            line->set_info(row->stat_vec()[at].index(), rules.str_stat_min_max(row->stat_vec()[at]));
-            line->set_color(BODY_COLOR);
-        }
-        const double fix_y = first + STAT_LINES * STAT_PITCH;
-        add_entry_text(in_parent, {x, fix_y, width, NAME_HEIGHT}, lang_text(lang_enum::STAT_FIX),
-                       BODY.sized(ENTRY_TEXT_SIZE).colored(theme::LIGHT_MUTED));
-        bottom = std::max(bottom, fix_y + NAME_HEIGHT);
-    }
-    kit::take_top(out_room, bottom - top.y, ENTRY_GAP);
-}
+constexpr double ENTRY_WIDTH = 632 - 2 * 12 - TEXT_X;
+constexpr double DESC_BOX_HEIGHT = PICTURE_SIZE - NAME_HEIGHT;
 
 std::string monster_name(int in_monster) {
     const auto* const row = obj::monster_table::getInstance().get_data_using_index(in_monster);
@@ -133,8 +80,13 @@ std::string monster_name(int in_monster) {
 
 } // namespace
 
+void cube_dungeon_help::set_arg(const cube_dungeon_help_arg& in_arg) {
+    popup_with::set_arg(in_arg);
+    cube_dungeon_index_ = in_arg.index;
+}
+
 const logic::data::cube_dungeon_data* cube_dungeon_help::row() const {
-    return table_ ? table_->get_data_using_index(arg_.index) : nullptr;
+    return is_loaded_data_ && dungeon_data_ ? dungeon_data_->get_data_using_index(cube_dungeon_index_) : nullptr;
 }
 
 std::string cube_dungeon_help::title() const {
@@ -151,24 +103,62 @@ std::string cube_dungeon_help::title() const {
 void cube_dungeon_help::init_contents() {
     // Its close button closes in silence.
     close_clicks_ = false;
-    table_ = engine::make<logic::data::local_data>();
-    table_->load_data();
-    const int special_row = cube_dungeon_enum::convert_cube_dungeon_idx_to_special_dungeon_idx(arg_.index);
-    init_frame({.picture = lang_picture(fill_text("overview_img/dungeon/special/{0}.png", special_row)),
-                .title = title(),
+    // The header first, its title still empty; the table's answer, a turn later, completes the screen.
+    init_frame({.picture = "",
+                .title = "",
                 .desc = lang_text(lang_enum::CUBE_DUNGEON_HELP),
                 .tab_face = "tab_btn",
                 .has_own_ground = true,
                 .close_face = "btn/btn_close3",
                 .places = &HEADER},
                {lang_enum::CUBE_DUNGEON_TAB1, lang_enum::CUBE_DUNGEON_TAB2, lang_enum::CUBE_DUNGEON_TAB3});
+    is_loaded_normal_ = true;
+    dungeon_data_ = engine::make<logic::data::local_data>();
+    const auto answered = [this] {
+        is_loaded_data_ = true;
+        check_complete_load();
+    };
+    dungeon_data_->add_event_listener(EventIDManager::EVENT_LOADED_DATA, this, answered);
+    dungeon_data_->add_event_listener(EventIDManager::EVENT_LOAD_DATA_FAIL, this, answered);
+    dungeon_data_->load_data();
 }
 
-void cube_dungeon_help::make_parts(const engine::rect& /*in_panel*/) {
-    // The placed header hands over the whole panel; the pages keep to their own ground.
-    add_part(engine::make<help::desc::part_desc>(atlas_.get(), row(), title()));
-    add_part(engine::make<help::part_cube>(atlas_.get(), row()));
-    add_part(engine::make<help::monster::part_monster>(atlas_.get(), row()));
+void cube_dungeon_help::check_complete_load() {
+    if (!is_loaded_normal_ || !is_loaded_data_ || !part_vec_.empty()) return;
+    complete_frame();
+}
+
+void cube_dungeon_help::init_part_vec() {
+    const logic::data::cube_dungeon_data* const dungeon = row();
+    if (!dungeon) return;
+    using help::tab::tab_list;
+    for (const int tab : {tab_list::TYPE_DESC, tab_list::TYPE_CUBE, tab_list::TYPE_MONSTER})
+        if (engine::ref<part_abstract> part = make_part(tab, dungeon)) add_part(part.get());
+}
+
+engine::ref<part_abstract> cube_dungeon_help::make_part(int in_tab,
+                                                        const logic::data::cube_dungeon_data* in_row) const {
+    using help::tab::tab_list;
+    switch (in_tab) {
+    case tab_list::TYPE_DESC: return engine::make<help::desc::part_desc>(atlas_.get(), in_row, title());
+    case tab_list::TYPE_CUBE: return engine::make<help::part_cube>(atlas_.get(), in_row);
+    case tab_list::TYPE_MONSTER: return engine::make<help::monster::part_monster>(atlas_.get(), in_row);
+    default: return {};
+    }
+}
+
+void cube_dungeon_help::set_info() {
+    help_popup_abstract::set_info();
+    set_title();
+    set_pic();
+}
+
+void cube_dungeon_help::set_title() { txt_title_->set_text(title()); }
+
+void cube_dungeon_help::set_pic() {
+    const int special_row = cube_dungeon_enum::convert_cube_dungeon_idx_to_special_dungeon_idx(cube_dungeon_index_);
+    pic_->set_pic_using_url(
+        {}, enums::img_path(lang_picture(fill_text("overview_img/dungeon/special/{0}.png", special_row))), false);
 }
 
 namespace help {
@@ -185,29 +175,13 @@ desc::part_desc::part_desc(engine::texture_atlas* in_atlas, const logic::data::c
           {[heading = std::move(in_heading), atlas = in_atlas](help_page* in_page, engine::rect in_box) {
               add_line(in_page, in_box, HEADING_HEIGHT, heading, HEADING);
               add_line(in_page, in_box, 90, lang_text(lang_enum::CUBE_DUNGEON_DESC1), BODY)->set_leading(DESC_LEADING);
-              add_cube_kind(in_page, atlas, in_box, SAMPLE_CUBE_51, lang_enum::CUBE_51, lang_enum::CUBE_51_DESC1);
-              add_cube_kind(in_page, atlas, in_box, SAMPLE_CUBE_A_51, lang_enum::CUBE_A_51,
-                            lang_enum::CUBE_A_51_DESC2_1);
+              engine::texture* const slot = atlas ? atlas->get_texture("slot") : nullptr;
+              in_page->add_child(engine::make<cube_desc_grade_normal_51>(slot))->set_position(in_box.x, in_box.y);
+              kit::take_top(in_box, PICTURE_SIZE, theme::GAP);
+              in_page->add_child(engine::make<cube_desc_grade_a_51>(slot))->set_position(in_box.x, in_box.y);
           }}) {}
 
 namespace {
-
-std::vector<help_page::build> cube_pages_of(const engine::texture_atlas* in_atlas,
-                                            const logic::data::cube_dungeon_data* in_row) {
-    std::vector<help_page::build> pages;
-    if (!in_row) return pages;
-    for (const int monster : in_row->monster_index_vec()) {
-        const int pet = obj::monster_enum::convert_monster_index_to_pet_index(monster);
-        const auto cubes =
-            pet >= 0 ? packbound::logic::cube::cube_manager::getInstance().get_cube_pet_data(pet) : nullptr;
-        if (!cubes) continue;
-        pages.push_back([cubes, in_atlas](help_page* in_page, engine::rect in_box) {
-            add_cube_entry(in_page, in_atlas, in_box, cubes->index_cube_grade_normal_51, false);
-            add_cube_entry(in_page, in_atlas, in_box, cubes->index_cube_grade_a_51, true);
-        });
-    }
-    return pages;
-}
 
 std::vector<obj::unit_index_lv_data> monsters_of(const logic::data::cube_dungeon_data* in_row) {
     std::vector<obj::unit_index_lv_data> monsters;
@@ -218,16 +192,153 @@ std::vector<obj::unit_index_lv_data> monsters_of(const logic::data::cube_dungeon
 
 } // namespace
 
+std::vector<std::pair<int, int>> part_cube::init_page_vec(const logic::data::cube_dungeon_data* in_row) {
+    std::vector<std::pair<int, int>> pages;
+    if (!in_row) return pages;
+    for (const int monster : in_row->monster_index_vec()) {
+        const int pet = obj::monster_enum::convert_monster_index_to_pet_index(monster);
+        const auto cubes =
+            pet >= 0 ? packbound::logic::cube::cube_manager::getInstance().get_cube_pet_data(pet) : nullptr;
+        if (cubes) pages.emplace_back(cubes->index_cube_grade_normal_51, cubes->index_cube_grade_a_51);
+    }
+    return pages;
+}
+
+// Each page builds itself from its pair of cubes; the part only counts them.
 part_cube::part_cube(engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row)
-    : part_cube_dungeon_help(in_atlas, in_row, cube_pages_of(in_atlas, in_row)) {}
+    : part_cube_dungeon_help(in_atlas, in_row, std::vector<help_page::build>(init_page_vec(in_row).size())),
+      page_cubes_(init_page_vec(in_row)) {}
+
+page_cube::page_cube(engine::rect in_room, const engine::texture_atlas* in_atlas, int in_cube_index_grade_normal_51,
+                     int in_cube_index_grade_a_51)
+    : help_page(
+          in_room,
+          [in_atlas, in_cube_index_grade_normal_51, in_cube_index_grade_a_51](help_page* in_page, engine::rect in_box) {
+              engine::texture* const slot = in_atlas ? in_atlas->get_texture("slot") : nullptr;
+              cube_item_abstract* const normal =
+                  in_page->add_child(engine::make<cube_item_grade_normal_51>(in_cube_index_grade_normal_51, slot));
+              normal->set_position(in_box.x, in_box.y);
+              in_page->add_child(engine::make<cube_item_grade_a_51>(in_cube_index_grade_a_51, slot))
+                  ->set_position(in_box.x, in_box.y + normal->used_height() + ENTRY_GAP);
+          }),
+      cube_index_grade_normal_51_(in_cube_index_grade_normal_51), cube_index_grade_a_51_(in_cube_index_grade_a_51) {}
+
+void cube_desc_abstract::init() {
+    img_slot_ = ui_util::init_img_using_texture(this, slot_, 0, 0);
+    pic_ = add_cube_picture(this, cube_index_);
+    txt_title_ = add_entry_text(this, {TEXT_X, 0, ENTRY_WIDTH, NAME_HEIGHT}, "", SUBHEADING.sized(ENTRY_TEXT_SIZE));
+    txt_desc_ = add_entry_text(this, {TEXT_X, NAME_HEIGHT, ENTRY_WIDTH, DESC_BOX_HEIGHT}, "",
+                               BODY.sized(ENTRY_TEXT_SIZE), DESC_LEADING);
+    set_text();
+}
+
+cube_desc_grade_normal_51::cube_desc_grade_normal_51(engine::texture* in_slot)
+    : cube_desc_abstract(in_slot, SAMPLE_CUBE_51) {}
+
+void cube_desc_grade_normal_51::set_text() {
+    txt_title_->set_text(lang_text(lang_enum::CUBE_51));
+    txt_desc_->set_text(lang_text(lang_enum::CUBE_51_DESC1));
+}
+
+cube_desc_grade_a_51::cube_desc_grade_a_51(engine::texture* in_slot) : cube_desc_abstract(in_slot, SAMPLE_CUBE_A_51) {}
+
+void cube_desc_grade_a_51::set_text() {
+    txt_title_->set_text(lang_text(lang_enum::CUBE_A_51));
+    txt_desc_->set_text(lang_text(lang_enum::CUBE_A_51_DESC2_1));
+}
+
+void cube_item_abstract::init() {
+    img_slot_ = ui_util::init_img_using_texture(this, slot_, 0, 0);
+    pic_ = add_cube_picture(this, cube_index_);
+    txt_name_ =
+        add_entry_text(this, {TEXT_X, 0, ENTRY_WIDTH, NAME_HEIGHT},
+                       packbound::logic::cube::cube_manager::getInstance().str_name(cube_index_, true), SUBHEADING);
+}
+
+void cube_item_grade_normal_51::init() {
+    cube_item_abstract::init();
+    for (int at = 0; at < STAT_LINES; ++at) {
+        stat_vec_.emplace_back(add_child(engine::make<stat_obj>()));
+        stat_vec_.back()->set_position(TEXT_X, NAME_HEIGHT + at * STAT_PITCH);
+    }
+    txt_fix_ = add_entry_text(this, {TEXT_X, NAME_HEIGHT + STAT_LINES * STAT_PITCH, ENTRY_WIDTH, NAME_HEIGHT},
+                              lang_text(lang_enum::STAT_FIX), BODY.sized(ENTRY_TEXT_SIZE).colored(theme::LIGHT_MUTED));
+    set_info(cube_index_);
+}
+
+double cube_item_grade_normal_51::used_height() const {
+    return std::max(PICTURE_SIZE, NAME_HEIGHT + STAT_LINES * STAT_PITCH + NAME_HEIGHT);
+}
+
+bool cube_item_grade_normal_51::set_info(int in_cube_index) { return set_stat(in_cube_index); }
+
+bool cube_item_grade_normal_51::set_stat(int in_cube_index) {
+    for (const engine::ref<stat_obj>& line : stat_vec_) line->hide();
+    const auto* const row = cube_row(in_cube_index);
+    if (!row) return false;
+    const auto& rules = packbound::logic::cube::cube_manager::getInstance();
+    for (int at = 0; at < std::min<int>(STAT_LINES, std::ssize(row->stat_vec())); ++at)
+        set_stat_internal(*stat_vec_[at], row->stat_vec()[at].index(), rules.str_stat_min_max(row->stat_vec()[at]));
+    return true;
+}
+
+bool cube_item_grade_normal_51::set_stat_internal(stat_obj& in_line, int in_stat_index, std::string_view in_range) {
+    in_line.set_info(in_stat_index, in_range);
+    in_line.reset_diff_stat();
+    in_line.set_color(BODY_COLOR);
+    in_line.show();
+    return true;
+}
+
+void cube_item_grade_a_51::init() {
+    cube_item_abstract::init();
+    txt_help_ = add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), ENTRY_TEXT_SIZE,
+                                                      theme::LIGHT_MUTED, ENTRY_WIDTH, HELP_PITCH, HELP_PITCH));
+    txt_help_->set_position(TEXT_X, NAME_HEIGHT);
+    txt_help_->add(lang_text(lang_enum::CUBE_A_51_DESC1));
+    txt_help_->add(lang_text(lang_enum::CUBE_A_51_DESC2));
+    set_info(cube_index_);
+}
+
+bool cube_item_grade_a_51::set_info(int in_cube_index) { return set_ability(in_cube_index); }
+
+bool cube_item_grade_a_51::set_ability(int in_cube_index) {
+    for (const engine::ref<engine::text_field>& line : ability_vec_) line->dispose();
+    ability_vec_.clear();
+    const auto* const row = cube_row(in_cube_index);
+    if (!row) return false;
+    const auto& abilities = packbound::logic::ability::ability_manager::getInstance();
+    double y = ABILITY_START_POS_Y;
+    for (int at = 0; at < std::min<int>(ABILITY_LINES, std::ssize(row->ability_vec())); ++at) {
+        engine::text_field* const line = add_entry_text(
+            this, {TEXT_X, y, ENTRY_WIDTH, 2 * ABILITY_SIZE * 1.3},
+            abilities.str_ability_minmax_using_data(row->ability_vec()[at], true), BODY.sized(ABILITY_SIZE));
+        ability_vec_.emplace_back(line);
+        y += std::max(line->text_bounds().height, ABILITY_SIZE);
+    }
+    return true;
+}
+
+double cube_item_grade_a_51::used_height() const {
+    double y = ABILITY_START_POS_Y;
+    for (const engine::ref<engine::text_field>& line : ability_vec_)
+        y += std::max(line->text_bounds().height, ABILITY_SIZE);
+    return std::max(PICTURE_SIZE, y);
+}
 
 engine::ref<help_page> desc::part_desc::make_page(int in_at, engine::rect in_room, help_page::build in_build) {
     if (in_at == 0) return engine::make<page1>(in_room, std::move(in_build));
     return paged_part::make_page(in_at, in_room, std::move(in_build));
 }
 
-engine::ref<help_page> part_cube::make_page(int /*in_at*/, engine::rect in_room, help_page::build in_build) {
-    return engine::make<page_cube>(in_room, std::move(in_build));
+engine::ref<help_page> part_cube::make_page(int in_at, engine::rect in_room, help_page::build /*in_build*/) {
+    const std::pair<int, int> cubes = page_cubes_.at(static_cast<std::size_t>(in_at));
+    return init_page(in_room, cubes.first, cubes.second);
+}
+
+engine::ref<page_cube> part_cube::init_page(engine::rect in_room, int in_cube_index_grade_normal_51,
+                                            int in_cube_index_grade_a_51) const {
+    return engine::make<page_cube>(in_room, atlas_.get(), in_cube_index_grade_normal_51, in_cube_index_grade_a_51);
 }
 
 monster::part_monster::part_monster(engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row)

@@ -4,6 +4,12 @@
 #include "game/ui/popup/args/cube_dungeon_arg.h"
 #include "game/ui/popups/help/help_popup.h"
 
+namespace packbound {
+class cube_pic;
+class stat_obj;
+class txt_multiline;
+} // namespace packbound
+
 namespace packbound::contents::cube_dungeon::ui {
 
 namespace help {
@@ -31,6 +37,42 @@ protected:
     const logic::data::cube_dungeon_data* cube_dungeon_data_;
 };
 
+/// A kind of cube that any weekday dungeon pays: its picture on the slot, a title and a text beside it.
+class cube_desc_abstract : public engine::sprite {
+public:
+    cube_desc_abstract(engine::texture* in_slot, int in_cube_index) : slot_(in_slot), cube_index_(in_cube_index) {}
+
+protected:
+    void init() override;
+    /// Writes the title and the text.
+    virtual void set_text() = 0;
+
+    engine::ref<engine::text_field> txt_title_;
+    engine::ref<engine::text_field> txt_desc_;
+
+private:
+    engine::texture* slot_;
+    int cube_index_;
+    engine::ref<engine::image> img_slot_;
+    engine::ref<cube_pic> pic_;
+};
+/// The first pet's normal level-51 cube, for all such cubes.
+class cube_desc_grade_normal_51 : public cube_desc_abstract {
+public:
+    explicit cube_desc_grade_normal_51(engine::texture* in_slot);
+
+private:
+    void set_text() override;
+};
+/// The first pet's grade-A level-51 cube, for all such cubes.
+class cube_desc_grade_a_51 : public cube_desc_abstract {
+public:
+    explicit cube_desc_grade_a_51(engine::texture* in_slot);
+
+private:
+    void set_text() override;
+};
+
 namespace desc {
 /// The dungeon's name over the two cubes that any weekday dungeon pays.
 class page1 : public packbound::ui::popups::help_page {
@@ -48,10 +90,70 @@ protected:
 };
 } // namespace desc
 
-/// One monster's pet and its two level-51 cubes.
+/// One cube of a pet: its picture on the slot and its name; the grades add what they roll.
+class cube_item_abstract : public engine::sprite {
+public:
+    cube_item_abstract(int in_cube_index, engine::texture* in_slot) : cube_index_(in_cube_index), slot_(in_slot) {}
+    /// The height it takes, to its last line.
+    virtual double used_height() const { return PICTURE_SIZE; }
+
+    static constexpr double PICTURE_SIZE = 103;
+
+protected:
+    void init() override;
+    /// Fills what the grade adds; false without the cube's row.
+    virtual bool set_info(int in_cube_index) = 0;
+
+    int cube_index_;
+    engine::ref<engine::text_field> txt_name_;
+
+private:
+    engine::texture* slot_;
+    engine::ref<engine::image> img_slot_;
+    engine::ref<cube_pic> pic_;
+};
+/// A normal level-51 cube: the ranges of up to six stats, and that they are fixed.
+class cube_item_grade_normal_51 : public cube_item_abstract {
+public:
+    using cube_item_abstract::cube_item_abstract;
+    double used_height() const override;
+
+private:
+    void init() override;
+    bool set_info(int in_cube_index) override;
+    /// The stat lines in order, one per stat of the row; the rest hidden.
+    bool set_stat(int in_cube_index);
+    bool set_stat_internal(stat_obj& in_line, int in_stat_index, std::string_view in_range);
+
+    std::vector<engine::ref<stat_obj>> stat_vec_;
+    engine::ref<engine::text_field> txt_fix_;
+};
+/// A grade-A level-51 cube: a two-line help, then the ranges of up to four abilities.
+class cube_item_grade_a_51 : public cube_item_abstract {
+public:
+    static constexpr double ABILITY_START_POS_Y = 85;
+
+    using cube_item_abstract::cube_item_abstract;
+    double used_height() const override;
+
+private:
+    void init() override;
+    bool set_info(int in_cube_index) override;
+    bool set_ability(int in_cube_index);
+
+    engine::ref<txt_multiline> txt_help_;
+    std::vector<engine::ref<engine::text_field>> ability_vec_;
+};
+
+/// One monster's pet and its two level-51 cubes, the normal one above the grade-A one.
 class page_cube : public packbound::ui::popups::help_page {
 public:
-    using help_page::help_page;
+    page_cube(engine::rect in_room, const engine::texture_atlas* in_atlas, int in_cube_index_grade_normal_51,
+              int in_cube_index_grade_a_51);
+
+private:
+    int cube_index_grade_normal_51_ = -1;
+    int cube_index_grade_a_51_ = -1;
 };
 
 /// A page for each of the dungeon's monsters with cubes: its pet's two level-51 cubes.
@@ -62,6 +164,15 @@ public:
 protected:
     engine::ref<packbound::ui::popups::help_page> make_page(int in_at, engine::rect in_room,
                                                             packbound::ui::popups::help_page::build in_build) override;
+
+private:
+    /// A pair of cubes for each monster of the row whose pet has them.
+    static std::vector<std::pair<int, int>> init_page_vec(const logic::data::cube_dungeon_data* in_row);
+    /// The page of one pet's two cubes.
+    engine::ref<page_cube> init_page(engine::rect in_room, int in_cube_index_grade_normal_51,
+                                     int in_cube_index_grade_a_51) const;
+
+    std::vector<std::pair<int, int>> page_cubes_;
 };
 
 namespace monster {
@@ -89,22 +200,36 @@ public:
 class cube_dungeon_help : public popup_with<cube_dungeon_help_arg, packbound::ui::popups::help_popup_abstract> {
 public:
     static cube_dungeon_help_arg sample_arg() { return {0}; }
+    void set_arg(const cube_dungeon_help_arg& in_arg) override;
 
 protected:
     void setup() override { make_atlas("popups/boss_dungeon_reward/boss_dungeon_reward"); }
     void init_contents() override;
-    void make_parts(const engine::rect& in_room) override;
+    bool waits_to_complete() const override { return true; }
+    void make_parts(const engine::rect& /*in_room*/) override { init_part_vec(); }
     int first_tab() const override { return help::tab::tab_list::TYPE_CUBE; }
     engine::ref<sub_tab_list> make_face_tab_list(double, theme::color, theme::color) const override {
         return engine::make<help::tab::tab_list>();
     }
+    /// Opens on the cubes, then writes the title and loads the picture.
+    void set_info() override;
 
 private:
+    /// Completes the screen once both its contents and its table are in.
+    void check_complete_load();
+    /// The three panels, in tab order, for the dungeon's row; none without it.
+    void init_part_vec();
+    engine::ref<part_abstract> make_part(int in_tab, const logic::data::cube_dungeon_data* in_row) const;
+    void set_title();
+    void set_pic();
     const logic::data::cube_dungeon_data* row() const;
     std::string title() const;
 
     /// The help reads the table for itself.
-    engine::ref<logic::data::local_data> table_;
+    engine::ref<logic::data::local_data> dungeon_data_;
+    int cube_dungeon_index_ = -1;
+    bool is_loaded_normal_ = false;
+    bool is_loaded_data_ = false;
 };
 
 } // namespace packbound::contents::cube_dungeon::ui

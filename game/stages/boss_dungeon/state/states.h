@@ -1,192 +1,106 @@
 #pragma once
 
 #include "engine/runtime/singleton.h"
-#include "game/stages/ingame_abstract/state/waiting_states.h"
-#include "game/stages/ingame_abstract/state/wave_states.h"
+#include "game/stages/boss_dungeon/state/act_states.h"
 
-// The states of a ten-act run, shared by the boss dungeon and the fire mountain. Each acts only on a stage of these
-// modes. The waits, the idle state and the hold during a boss's change of form are the shared battle ones.
 namespace packbound::stages::boss_dungeon {
 
-using stages::state_bridge;
-using stages::state_change_mode_ready;
-using stages::state_idle;
-using stages::state_idle_before_battle;
-
 class stage_boss_dungeon;
+class state_intro_title_show;
+class state_intro_item_take;
+class state_intro;
+class state_move_bridge;
+class state_make_monster;
+class state_go_to_battle;
+class state_monster_appear;
+class state_battle;
+class state_act_clear;
+class state_revival_wait;
+class state_boss_stage_clear;
+class state_dungeon_clear;
+class state_dungeon_fail;
+class state_result;
+class state_go_to_next;
 
-/// A state that acts only on a ten-act stage.
-class act_state : public battle_state {
-    void enter(stage_ingame_abstract* in_stage) final;
-    void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) final;
-    void exit(stage_ingame_abstract* in_stage) final;
-
-protected:
-    virtual void enter(stage_boss_dungeon& /*in_stage*/) {}
-    virtual void execute(stage_boss_dungeon& /*in_stage*/, double /*in_elapsed_time*/) {}
-    virtual void exit(stage_boss_dungeon& /*in_stage*/) {}
+/// The boss dungeon's states, by the names that the shared ten-act states use; its waits are the shared ones.
+struct states {
+    using state_intro_title_show = boss_dungeon::state_intro_title_show;
+    using state_intro_item_take = boss_dungeon::state_intro_item_take;
+    using state_intro = boss_dungeon::state_intro;
+    using state_move_bridge = boss_dungeon::state_move_bridge;
+    using state_make_monster = boss_dungeon::state_make_monster;
+    using state_go_to_battle = boss_dungeon::state_go_to_battle;
+    using state_monster_appear = boss_dungeon::state_monster_appear;
+    using state_battle = boss_dungeon::state_battle;
+    using state_act_clear = boss_dungeon::state_act_clear;
+    using state_revival_wait = boss_dungeon::state_revival_wait;
+    using state_boss_stage_clear = boss_dungeon::state_boss_stage_clear;
+    using state_dungeon_clear = boss_dungeon::state_dungeon_clear;
+    using state_dungeon_fail = boss_dungeon::state_dungeon_fail;
+    using state_result = boss_dungeon::state_result;
+    using state_go_to_next = boss_dungeon::state_go_to_next;
+    using state_bridge = stages::state_bridge;
+    using state_idle = stages::state_idle;
+    using state_change_mode_ready = stages::state_change_mode_ready;
+    /// The stage while it is this mode's; null for any other.
+    static boss_dungeon::stage_boss_dungeon* owner(stage_ingame_abstract* in_stage);
 };
 
-/// The first state of every run: the team takes its places and the mode's title shows.
-class state_intro_title_show : public act_state, public engine::singleton<state_intro_title_show> {
-public:
-    /// Game seconds until the hand-over, and until the title fades in.
-    static constexpr double DURATION = 3.5;
-    static constexpr double TITLE_SHOW_DELAY = 2;
+/// The first state of every run: the team takes its places and the title shows.
+class state_intro_title_show final : public boss_dungeon::act::state_intro_title_show<states>,
+                                     public engine::singleton<state_intro_title_show> {};
 
-    /// Lines the reserve pets up along the bottom; false without any.
-    static bool set_sub_pet_pos(obj::pet_list* in_pets);
-
-private:
-    void enter(stage_boss_dungeon& in_stage) override;
-    void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
-    void exit(stage_boss_dungeon& in_stage) override;
-
-    double total_time_ = 0;
-    bool did_show_title_ = false;
-};
-
-/// Lays the mode's gifts on the field and waits until the player has picked them up.
-class state_intro_item_take : public act_state, public engine::singleton<state_intro_item_take> {
-    void enter(stage_boss_dungeon& in_stage) override;
-    void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
-};
+/// Lays the gifts on the field and waits until the player has picked them up.
+class state_intro_item_take final : public boss_dungeon::act::state_intro_item_take<states>,
+                                    public engine::singleton<state_intro_item_take> {};
 
 /// The lobby is open; the controller leaves this on its start.
-class state_intro : public act_state, public engine::singleton<state_intro> {
-    void enter(stage_boss_dungeon& in_stage) override;
-    void exit(stage_boss_dungeon& in_stage) override;
-};
+class state_intro final : public boss_dungeon::act::state_intro<states>, public engine::singleton<state_intro> {};
 
-/// The team walks over the bridge to the next act, until the bridge says that its section has ended.
-class state_move_bridge : public act_state, public engine::singleton<state_move_bridge> {
-public:
-    static constexpr double VEL = 500;
-    /// Sends the living hero and pets to their walking places.
-    static bool reset_character(stage_boss_dungeon& in_stage, double in_min, double in_max, bool in_need_reset);
+/// The team walks over the bridge to the next act.
+class state_move_bridge final : public boss_dungeon::act::state_move_bridge<states>,
+                                public engine::singleton<state_move_bridge> {};
 
-private:
-    void enter(stage_boss_dungeon& in_stage) override;
-    void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
-
-    double vel_ = 0;
-};
-
-/// Makes one group of the current act. A group that does not arrive within ten real seconds is drawn again.
-class state_make_monster : public state_make_monster_abstract, public engine::singleton<state_make_monster> {
-    void enter(stage_ingame_abstract* in_stage) override;
-    void reserve_wave(stage_ingame_abstract* in_stage) override;
-    double scroll_velocity() const override { return 0; }
-};
+/// Makes one group of the current act.
+class state_make_monster final : public boss_dungeon::act::state_make_monster<states>,
+                                 public engine::singleton<state_make_monster> {};
 
 /// An act's first group comes down with the bridge into its places.
-class state_go_to_battle : public act_state, public engine::singleton<state_go_to_battle> {
-public:
-    static constexpr double DISTANCE = 740;
-    static constexpr double VEL = 500;
-    /// Puts the group into the boss panel and shows it.
-    static bool set_boss_info(stage_boss_dungeon& in_stage);
+class state_go_to_battle final : public boss_dungeon::act::state_go_to_battle<states>,
+                                 public engine::singleton<state_go_to_battle> {};
 
-private:
-    void enter(stage_boss_dungeon& in_stage) override;
-    void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
-    void exit(stage_boss_dungeon& in_stage) override;
+/// A later group of an act shows up where it stands.
+class state_monster_appear final : public boss_dungeon::act::state_monster_appear<states>,
+                                   public engine::singleton<state_monster_appear> {};
 
-    double vel_ = 0;
-    double distance_ = 0;
-};
-
-/// A later group of an act shows up where it stands, with a dark flash.
-class state_monster_appear : public act_state, public engine::singleton<state_monster_appear> {
-public:
-    /// Game seconds that the group stands glowing before the fight goes on.
-    static constexpr double DURATION = 2;
-
-private:
-    void enter(stage_boss_dungeon& in_stage) override;
-    void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
-    void exit(stage_boss_dungeon& in_stage) override;
-
-    double total_time_ = 0;
-};
-
-/// The fight. A dead group is followed by the act's next group, or by the act's clear.
-class state_battle : public state_battle_abstract, public engine::singleton<state_battle> {
-    bool sends_in_field_objects() const override { return false; }
-    void on_sent_in(stage_ingame_abstract* in_stage) override;
-    void on_failed(stage_ingame_abstract* in_stage) override;
-    bool start_next_group(stage_ingame_abstract* in_stage) override;
-    void on_wave_cleared(stage_ingame_abstract* in_stage) override;
-    bool hides_boss_panel_at_its_end() const override { return false; }
-    bool calls_clouds() const override { return false; }
-};
+/// The fight.
+class state_battle final : public boss_dungeon::act::state_battle<states>, public engine::singleton<state_battle> {};
 
 /// Between two acts: the drops are gathered and the living team is healed.
-class state_act_clear : public act_state, public engine::singleton<state_act_clear> {
-    void enter(stage_boss_dungeon& in_stage) override;
-    void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
-};
+class state_act_clear final : public boss_dungeon::act::state_act_clear<states>,
+                              public engine::singleton<state_act_clear> {};
 
-/// The team has fallen: a second later a revival is offered, while there is one to offer.
-class state_revival_wait : public act_state, public engine::singleton<state_revival_wait> {
-public:
-    /// Real seconds from the fall to the first offer.
-    static constexpr double SHOW_POPUP_TIME = 1;
-
-private:
-    void enter(stage_boss_dungeon& in_stage) override;
-    void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
-
-    double total_time_ = 0;
-    bool did_show_popup_ = false;
-};
+/// The team has fallen: a revival is offered while there is one.
+class state_revival_wait final : public boss_dungeon::act::state_revival_wait<states>,
+                                 public engine::singleton<state_revival_wait> {};
 
 /// The tenth act is cleared.
-class state_boss_stage_clear : public act_state, public engine::singleton<state_boss_stage_clear> {
-public:
-    static constexpr double DURATION = 0.3;
+class state_boss_stage_clear final : public boss_dungeon::act::state_boss_stage_clear<states>,
+                                     public engine::singleton<state_boss_stage_clear> {};
 
-private:
-    void enter(stage_boss_dungeon& in_stage) override;
-    void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
+/// The run is won: everybody gathers for the result.
+class state_dungeon_clear final : public boss_dungeon::act::state_dungeon_clear<states>,
+                                  public engine::singleton<state_dungeon_clear> {};
 
-    double total_time_ = 0;
-};
+/// The run is lost: the team walks in for the result.
+class state_dungeon_fail final : public boss_dungeon::act::state_dungeon_fail<states>,
+                                 public engine::singleton<state_dungeon_fail> {};
 
-/// The run is won: everybody rises and gathers for the result.
-class state_dungeon_clear : public act_state, public engine::singleton<state_dungeon_clear> {
-public:
-    static constexpr double DURATION = 2;
-
-private:
-    void enter(stage_boss_dungeon& in_stage) override;
-    void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
-
-    double total_time_ = 0;
-};
-
-/// The run is lost: the field is cleared and the team walks in for the result.
-class state_dungeon_fail : public act_state, public engine::singleton<state_dungeon_fail> {
-    void enter(stage_boss_dungeon& in_stage) override;
-    void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
-
-    double total_time_ = 0;
-};
-
-/// Pays the cleared acts, records a won run at once, and opens the result.
-class state_result : public act_state, public engine::singleton<state_result> {
-    void enter(stage_boss_dungeon& in_stage) override;
-};
+/// Pays the cleared acts and opens the result.
+class state_result final : public boss_dungeon::act::state_result<states>, public engine::singleton<state_result> {};
 
 /// The team walks off the top of the screen; then the next run starts.
-class state_go_to_next : public act_state, public engine::singleton<state_go_to_next> {
-    void enter(stage_boss_dungeon& in_stage) override;
-    void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
-
-    double hero_dest_y_ = 0;
-    bool did_arrive_ = false;
-    /// Units a game second, whatever the speed setting.
-    double vel_ = 500;
-};
+class state_go_to_next final : public boss_dungeon::act::state_go_to_next<states>,
+                               public engine::singleton<state_go_to_next> {};
 
 } // namespace packbound::stages::boss_dungeon

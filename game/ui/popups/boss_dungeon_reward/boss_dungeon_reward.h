@@ -3,6 +3,20 @@
 #include "game/ui/popups/help/help_popup.h"
 #include "game/ui/screen.h"
 
+namespace packbound::logic::equipment::data {
+class equipment_data;
+}
+namespace packbound::obj {
+class reward_data;
+}
+namespace packbound {
+class reward_slot_abstract;
+class txt_multiline;
+class equipment_pic;
+class stat_obj;
+class set_obj;
+} // namespace packbound
+
 namespace packbound::ui::popups {
 
 namespace boss_dungeon_reward_tab {
@@ -52,16 +66,195 @@ protected:
     engine::ref<help_page> make_page(int in_at, engine::rect in_room, help_page::build in_build) override;
 };
 
+/// A piece that only the boss dungeon drops: its picture on the slot, the unique mark at the right, and its fixed
+/// account beside the picture, each line under the one before.
+class boss_dungeon_reward_unique_page : public help_page {
+public:
+    /// A line of the account in its colour, after a gap.
+    struct desc_line {
+        std::string text;
+        theme::color color;
+        double gap = 0;
+    };
+
+    boss_dungeon_reward_unique_page(engine::rect in_room, const engine::texture_atlas* in_atlas)
+        : help_page(in_room, {}), atlas_(in_atlas) {}
+
+protected:
+    /// Builds, in order, the slot, the mark, the account and the piece's picture.
+    void build(int in_equipment_index, double in_interval, const std::vector<desc_line>& in_lines);
+
+    const engine::texture_atlas* atlas_;
+    engine::ref<engine::image> img_slot_;
+    engine::ref<reward_slot_abstract> slot_;
+    engine::ref<engine::text_field> txt_unique_;
+    engine::ref<txt_multiline> txt_desc_;
+};
+
+namespace boss_dungeon_reward_item_main_pages {
+/// The old armour.
+class page1 : public boss_dungeon_reward_unique_page {
+public:
+    using boss_dungeon_reward_unique_page::boss_dungeon_reward_unique_page;
+
+private:
+    void init() override;
+};
+/// The ring.
+class page2 : public boss_dungeon_reward_unique_page {
+public:
+    using boss_dungeon_reward_unique_page::boss_dungeon_reward_unique_page;
+
+private:
+    void init() override;
+};
+/// The sword.
+class page3 : public boss_dungeon_reward_unique_page {
+public:
+    using boss_dungeon_reward_unique_page::boss_dungeon_reward_unique_page;
+
+private:
+    void init() override;
+};
+} // namespace boss_dungeon_reward_item_main_pages
+
 /// The three pieces that only the boss dungeon drops, a page each.
 class boss_dungeon_reward_item_main : public boss_dungeon_reward_part_abstract {
 public:
     explicit boss_dungeon_reward_item_main(engine::texture_atlas* in_atlas);
+
+protected:
+    engine::ref<help_page> make_page(int in_at, engine::rect in_room, help_page::build in_build) override;
 };
+
+namespace boss_dungeon_reward_item_sub_list {
+using piece = logic::equipment::data::equipment_data;
+/// A piece of the pet ring deck: its picture, which opens the piece's details, its name and wearer, its main stat's
+/// range, and a mark where it rolls more stats or abilities.
+class item : public list_row<const piece*> {
+public:
+    static constexpr double WIDTH = 463;
+    static constexpr double HEIGHT = 122;
+
+    explicit item(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+    /// The piece; only while the row shows one.
+    const piece* data() const { return info(); }
+
+private:
+    void init() override;
+    void refresh() override;
+    void reset() override;
+    void onClickSlot();
+
+    const engine::texture_atlas* atlas_;
+    engine::ref<engine::button> btn_slot_;
+    engine::ref<reward_slot_abstract> slot_;
+    engine::ref<engine::text_field> txt_name_;
+    engine::ref<engine::text_field> txt_stat_;
+    engine::ref<engine::text_field> txt_stat_add_;
+    engine::ref<engine::text_field> txt_ability_;
+};
+/// The deck's eighteen pieces in their fixed order.
+class list : public list_view<const piece*> {
+public:
+    list(const engine::rect& in_area, const engine::texture_atlas* in_atlas);
+    /// Fills the list with the pieces that the table holds; false without any.
+    bool make();
+
+private:
+    static std::vector<const piece*> get_vec();
+    /// False, adding nothing, for a piece that the table lacks.
+    static bool push_vec(std::vector<const piece*>& out_vec, int in_equipment_index);
+};
+} // namespace boss_dungeon_reward_item_sub_list
+
+namespace boss_dungeon_reward_item_sub_pages {
+/// The pet ring deck: its slot, its title and account, and its pieces in a list that scrolls, filled at its first
+/// showing and kept where it was scrolled.
+class page1 : public help_page {
+public:
+    page1(engine::rect in_room, const engine::texture_atlas* in_atlas) : help_page(in_room, {}), atlas_(in_atlas) {}
+    /// Makes the list, empty; once.
+    void init_list();
+    void show() override;
+    void hide() override;
+
+private:
+    void init() override;
+    void on_dispose() override;
+
+    engine::ref<engine::image> img_slot_;
+    engine::ref<reward_slot_abstract> slot_;
+    engine::ref<engine::text_field> txt_title_;
+    engine::ref<engine::text_field> txt_desc2_;
+    engine::ref<engine::text_field> txt_list_;
+    engine::ref<boss_dungeon_reward_item_sub_list::list> list_obj_;
+    const engine::texture_atlas* atlas_;
+    bool did_add_event_ = false;
+    bool did_reset_ = false;
+    /// Where the list stands, under its caption.
+    engine::rect list_area_;
+};
+
+/// A reward of the second page: its picture on the slot, its title and the lines under it.
+class item_abstract : public engine::sprite {
+public:
+    explicit item_abstract(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+
+protected:
+    void init() override { init(atlas_); }
+    virtual void init(const engine::texture_atlas* /*in_atlas*/) {}
+    /// The slot and its reward, the title, and the lines from that height down.
+    void build(const obj::reward_data& in_reward, int in_title, double in_lines_y, std::initializer_list<int> in_lines);
+
+    const engine::texture_atlas* atlas_;
+    engine::ref<engine::image> img_slot_;
+    engine::ref<reward_slot_abstract> slot_;
+    engine::ref<engine::text_field> txt_title_;
+    engine::ref<txt_multiline> txt_desc_;
+};
+/// The grade-A level-51 deck.
+class item_deck : public item_abstract {
+public:
+    using item_abstract::item_abstract;
+
+private:
+    void init(const engine::texture_atlas* in_atlas) override;
+};
+/// The safe reinforcement, with a help text under its title.
+class item_reinforcement_safe : public item_abstract {
+public:
+    using item_abstract::item_abstract;
+
+private:
+    void init(const engine::texture_atlas* in_atlas) override;
+
+    engine::ref<engine::text_field> txt_help_;
+};
+
+/// The two further rewards, one above the other.
+class page2 : public help_page {
+public:
+    page2(engine::rect in_room, const engine::texture_atlas* in_atlas) : help_page(in_room, {}), atlas_(in_atlas) {}
+
+private:
+    void init() override;
+
+    std::vector<engine::ref<item_abstract>> item_vec_;
+    const engine::texture_atlas* atlas_;
+};
+} // namespace boss_dungeon_reward_item_sub_pages
 
 /// The pet ring deck with its pieces, then two more rewards.
 class boss_dungeon_reward_item_sub : public boss_dungeon_reward_part_abstract {
 public:
     explicit boss_dungeon_reward_item_sub(engine::texture_atlas* in_atlas);
+    /// Makes the two pages, and the first page's list.
+    void init_list() override;
+
+private:
+    /// Only the arrows; the pages come with the list.
+    void init() override { init_paged_arrow(); }
 };
 
 namespace boss_dungeon_reward_monster_list {
@@ -132,6 +325,28 @@ protected:
 };
 } // namespace desc
 
+/// One of the mode's armours as its tables tell it: the picture on its slot, the name, up to four stat ranges, up
+/// to two abilities and every bonus of its set, lit whatever the hero wears. Without its rows only the slot and the
+/// set heading show.
+class equipment_item : public engine::sprite {
+public:
+    equipment_item(int in_equipment_index, const engine::texture_atlas* in_atlas)
+        : index_(in_equipment_index), atlas_(in_atlas) {}
+
+private:
+    void init() override;
+    bool set_info(int in_equipment_index);
+
+    int index_;
+    const engine::texture_atlas* atlas_;
+    engine::ref<equipment_pic> pic_;
+    engine::ref<engine::text_field> txt_name_;
+    std::vector<engine::ref<stat_obj>> stat_vec_;
+    std::vector<engine::ref<engine::text_field>> ability_vec_;
+    engine::ref<engine::text_field> txt_set_;
+    std::vector<engine::ref<set_obj>> set_vec_;
+};
+
 namespace equipment {
 /// The first armour.
 class page1 : public help_page {
@@ -145,7 +360,7 @@ public:
 };
 } // namespace equipment
 
-/// The mode's two armours, a page each.
+/// The mode's two armours, a page each, under the note that they are its own and over where they drop.
 class part_equipment : public paged_part {
 public:
     explicit part_equipment(engine::texture_atlas* in_atlas);
@@ -154,8 +369,40 @@ protected:
     engine::ref<help_page> make_page(int in_at, engine::rect in_room, help_page::build in_build) override;
 };
 
+/// A forge stone that the mode drops: its picture, its name and a few lines about it.
+class ingredient_item_abstract : public engine::sprite {
+protected:
+    void init() override { set_info(); }
+    /// Fills the entry through the three below.
+    virtual void set_info() = 0;
+    /// The stone's picture from the shared atlas; none for a type without one.
+    void set_pic(int in_type);
+    void set_name(int in_type);
+    void set_desc(std::initializer_list<const char*> in_lines);
+
+    engine::ref<engine::image> img_pic_;
+    engine::ref<engine::text_field> txt_name_;
+    std::vector<engine::ref<engine::text_field>> txt_desc_vec_;
+};
+/// The red stone.
+class ingredient_item_type_a : public ingredient_item_abstract {
+    void set_info() override;
+};
+/// The thousand-year cube.
+class ingredient_item_type_b : public ingredient_item_abstract {
+    void set_info() override;
+};
+/// The crystal of tears.
+class ingredient_item_type_c : public ingredient_item_abstract {
+    void set_info() override;
+};
+/// The Etna stone.
+class ingredient_item_type_d : public ingredient_item_abstract {
+    void set_info() override;
+};
+
 namespace item {
-/// The four stones.
+/// The four stones, under the note that they are the mode's own.
 class page1 : public help_page {
 public:
     using help_page::help_page;
@@ -199,7 +446,11 @@ class fire_mountain_help : public help_popup_abstract {
 protected:
     void setup() override { make_atlas("popups/boss_dungeon_reward/boss_dungeon_reward"); }
     void init_contents() override;
-    void make_parts(const engine::rect& in_room) override;
+    void make_parts(const engine::rect& /*in_room*/) override { init_part_vec(); }
+    /// The four panels, in tab order.
+    void init_part_vec();
+    /// The panel of a tab; null for a type without one.
+    engine::ref<ui::common::part_abstract> make_part(int in_tab) const;
     engine::ref<sub_tab_list> make_face_tab_list(double, theme::color, theme::color) const override {
         return engine::make<contents::fire_mountain::ui::help::tab::tab_list>();
     }

@@ -96,12 +96,16 @@ void paged_part::init() {
         return;
     }
     const engine::rect inner = room_.grown(-theme::GAP);
-    const engine::rect page_room = inner.grown(-theme::GRID);
     for (int at = 0; at < std::ssize(builds_); ++at)
-        add_page(add_child(make_page(at, builds_.size() > 1 ? page_room : inner, std::move(builds_[at])).get()));
-    if (builds_.size() > 1)
-        // Astride the panel's edges, clear of the text.
-        init_arrow(room_.x - ARROW_WIDTH + 8, room_.right() - 8, room_.y + room_.height / 2 - 40);
+        add_page(add_child(make_page(at, builds_.size() > 1 ? paged_room() : inner, std::move(builds_[at])).get()));
+    if (builds_.size() > 1) init_paged_arrow();
+}
+
+engine::rect paged_part::paged_room() const { return room_.grown(-theme::GAP).grown(-theme::GRID); }
+
+void paged_part::init_paged_arrow() {
+    // Astride the panel's edges, clear of the text.
+    init_arrow(room_.x - ARROW_WIDTH + 8, room_.right() - 8, room_.y + room_.height / 2 - 40);
 }
 
 void help_popup_abstract::init_frame(const header& in_header, const std::vector<int>& in_labels) {
@@ -127,26 +131,25 @@ void help_popup_abstract::init_frame(const header& in_header, std::vector<std::s
     engine::rect lines = is_above ? kit::take_top(top, TITLE_HEIGHT + DESC_LINE_HEIGHT, 0) : top;
     const engine::rect picture = kit::take_left(top, top.height, theme::MARGIN);
     if (!is_above) lines = top;
-    user_pic* const pic = group_->add_child(engine::make<user_pic>(picture.width, picture.height));
-    pic->set_position(picture.x, picture.y);
-    pic->set_pic_using_url({}, enums::img_path(in_header.picture), true);
+    pic_ = group_->add_child(engine::make<user_pic>(picture.width, picture.height));
+    pic_->set_position(picture.x, picture.y);
+    pic_->set_pic_using_url({}, enums::img_path(in_header.picture), true);
     if (in_header.icon && atlas_)
         if (engine::image* const icon = ui_util::init_img(group_, atlas_, in_header.icon, picture.x - 8, picture.y - 8))
             icon->set_scale(0.6);
     const theme::text_style line = theme::BODY_LIGHT.colored(in_header.color);
-    kit::add_text(group_, kit::take_top(lines, TITLE_HEIGHT, 0), in_header.title,
-                  theme::HEADING_LIGHT.sized(TITLE_SIZE).colored(in_header.color), text_align::left);
-    kit::add_text(group_, lines, in_header.desc, line.sized(DESC_SIZE), text_align::left, text_align::top);
+    txt_title_ = kit::add_text(group_, kit::take_top(lines, TITLE_HEIGHT, 0), in_header.title,
+                               theme::HEADING_LIGHT.sized(TITLE_SIZE).colored(in_header.color), text_align::left);
+    txt_desc_ = kit::add_text(group_, lines, in_header.desc, line.sized(DESC_SIZE), text_align::left, text_align::top);
     const engine::rect bar = kit::take_top(room, kit::TAB_HEIGHT, theme::GRID);
     engine::texture* const face = in_header.tab_face && atlas_ ? atlas_->get_texture(in_header.tab_face) : nullptr;
     if (engine::ref<tab_list_abstract> own = make_own_tabs()) {
-        tab_list_ = group_->add_child(own.get());
-        tab_list_->set_position(bar.x, bar.y);
-        tab_list_->add_event_listener(tab_enum::EVENT_SELECT, {this, &help_popup_abstract::show_part});
+        tab_ = group_->add_child(own.get());
+        tab_->set_position(bar.x, bar.y);
     } else if (face) {
-        tab_list_ = add_face_tabs(face, {bar.x, bar.y}, FACE_TAB_PITCH, in_header.tab_label, in_labels);
+        tab_ = add_face_tabs(face, {bar.x, bar.y}, FACE_TAB_PITCH, in_header.tab_label, in_labels);
     } else {
-        tab_list_ = kit::add_tabs(group_, bar, in_labels, {this, &help_popup_abstract::show_part}, {}, TAB_COLORS);
+        tab_ = kit::add_tabs(group_, bar, in_labels, {}, {}, TAB_COLORS);
     }
     if (!is_own_ground) kit::add_surface(group_, kit::surface::inset, room);
     if (add_panel_close() && in_header.close_face) btn_close_->set_texture(common_texture(in_header.close_face));
@@ -165,7 +168,6 @@ tab_list_abstract* help_popup_abstract::add_face_tabs(engine::texture* in_face, 
     sub_tab_list* const bar = group_->add_child(make_face_tab_list(in_pitch, TAB_COLORS.selected, TAB_COLORS.normal));
     bar->set_position(in_place.x, in_place.y);
     for (int at = 0; at < std::ssize(in_labels); ++at) bar->init_item(at, in_face, in_labels[at], in_label);
-    bar->add_event_listener(tab_enum::EVENT_SELECT, {this, &help_popup_abstract::show_part});
     return bar;
 }
 
@@ -173,45 +175,98 @@ void help_popup_abstract::init_placed_header(const header& in_header, std::vecto
     const header_places& places = *in_header.places;
     init_panel({}, false);
     if (in_header.icon) ui_util::init_img(group_, atlas_, in_header.icon, places.icon.x, places.icon.y);
-    user_pic* const pic = group_->add_child(engine::make<user_pic>());
+    pic_ = group_->add_child(engine::make<user_pic>());
     const engine::rect& window = places.picture_window;
-    pic->set_position(places.picture.x - window.x, places.picture.y - window.y);
-    if (window.width > 0 && window.height > 0) pic->set_mask(window);
-    pic->set_pic_using_url({}, enums::img_path(in_header.picture), false);
+    pic_->set_position(places.picture.x - window.x, places.picture.y - window.y);
+    if (window.width > 0 && window.height > 0) pic_->set_mask(window);
+    if (!in_header.picture.empty()) pic_->set_pic_using_url({}, enums::img_path(in_header.picture), false);
     const theme::text_style line = theme::BODY_LIGHT.colored(in_header.color);
-    kit::add_text(group_, places.title, in_header.title, line.sized(places.title_size), places.line_align,
-                  text_align::top);
-    kit::add_text(group_, places.desc, in_header.desc, line.sized(places.desc_size), places.line_align,
-                  text_align::top);
-    tab_list_ = add_face_tabs(atlas_->get_texture(in_header.tab_face ? in_header.tab_face : ""), places.tabs,
-                              places.tab_pitch, places.tab_label, in_labels);
+    txt_title_ = kit::add_text(group_, places.title, in_header.title, line.sized(places.title_size), places.line_align,
+                               text_align::top);
+    txt_desc_ = kit::add_text(group_, places.desc, in_header.desc, line.sized(places.desc_size), places.line_align,
+                              text_align::top);
+    tab_ = add_face_tabs(atlas_->get_texture(in_header.tab_face ? in_header.tab_face : ""), places.tabs,
+                         places.tab_pitch, places.tab_label, in_labels);
     btn_close_ =
         ui_util::init_btn(group_, common_atlas(), in_header.close_face ? in_header.close_face : "btn/btn_close3", "",
-                          {this, &help_popup_abstract::onClose}, places.close.x, places.close.y, true);
+                          {this, &help_popup_abstract::onClickClose}, places.close.x, places.close.y, true);
+    if (!waits_to_complete()) complete_frame();
+}
+
+void help_popup_abstract::complete_frame() {
     complete_init();
     make_parts({0, 0, group_width_, group_height_});
 }
 
 void help_popup_abstract::add_part(ui::common::part_abstract* in_part) {
+    in_part->set_position(0, 0);
+    part_vec_.emplace_back(group_->add_child(in_part));
     in_part->init_list();
     in_part->hide();
-    parts_.emplace_back(group_->add_child(in_part));
 }
 
 void help_popup_abstract::refresh() {
-    if (!opens_silently()) {
-        tab_list_->reset(first_tab());
-        return;
-    }
-    tab_list_->select_using_type(first_tab(), false);
-    show_part(first_tab());
+    add_event();
+    set_info();
 }
 
-void help_popup_abstract::show_part(int in_tab) {
-    if (in_tab < 0 || in_tab >= std::ssize(parts_) || current_part_ == parts_[in_tab]) return;
-    if (current_part_) current_part_->hide();
-    current_part_ = parts_[in_tab];
-    current_part_->show();
+void help_popup_abstract::set_info() {
+    if (!opens_silently()) {
+        reset(first_tab());
+        return;
+    }
+    tab_->select_using_type(first_tab(), false);
+    select(first_tab());
+}
+
+bool help_popup_abstract::add_event() {
+    if (!tab_ || std::exchange(did_add_event_, true)) return false;
+    tab_->add_event_listener(tab_enum::EVENT_SELECT, {this, &help_popup_abstract::onSelectTab});
+    return true;
+}
+
+bool help_popup_abstract::remove_event() {
+    if (!tab_ || !std::exchange(did_add_event_, false)) return false;
+    tab_->remove_event_listener(tab_enum::EVENT_SELECT, this);
+    return true;
+}
+
+void help_popup_abstract::onSelectTab(int in_tab) { select(in_tab); }
+
+bool help_popup_abstract::select(int in_tab) {
+    ui::common::part_abstract* const part = get_part(in_tab);
+    if (!part || part == select_part_.get()) return false;
+    unselect();
+    select_part_ = part;
+    part->show();
+    return true;
+}
+
+bool help_popup_abstract::unselect() {
+    if (!select_part_) return false;
+    select_part_->hide();
+    select_part_.reset();
+    return true;
+}
+
+bool help_popup_abstract::reset(int in_tab) { return tab_ && tab_->reset(in_tab); }
+
+ui::common::part_abstract* help_popup_abstract::get_part(int in_tab) const {
+    return in_tab >= 0 && in_tab < std::ssize(part_vec_) ? part_vec_[in_tab].get() : nullptr;
+}
+
+void help_popup_abstract::onClickClose() { onClose(); }
+
+void help_popup_abstract::clear_part_vec() {
+    select_part_.reset();
+    for (const engine::ref<ui::common::part_abstract>& part : part_vec_) part->dispose();
+    part_vec_.clear();
+}
+
+void help_popup_abstract::on_dispose() {
+    remove_event();
+    clear_part_vec();
+    popup_base::on_dispose();
 }
 
 } // namespace packbound::ui::popups

@@ -121,9 +121,14 @@ public:
     using build = std::function<void(help_page*, engine::rect)>;
     help_page(engine::rect in_room, build in_build) : room_(in_room), build_(std::move(in_build)) {}
 
-private:
-    void init() override { build_(this, room_); }
+protected:
+    /// A page of a class of its own builds itself here, in its room.
+    void init() override {
+        if (build_) build_(this, room_);
+    }
+    const engine::rect& page_room() const { return room_; }
 
+private:
     engine::rect room_;
     build build_;
 };
@@ -152,10 +157,14 @@ protected:
     virtual engine::ref<help_page> make_page(int /*in_at*/, engine::rect in_room, help_page::build in_build) {
         return engine::make<help_page>(in_room, std::move(in_build));
     }
+    /// The room of each page of a part of several pages.
+    engine::rect paged_room() const;
+    /// The arrows of a part of several pages, astride the panel's edges.
+    void init_paged_arrow();
 
-private:
     void init() override;
 
+private:
     engine::rect room_;
     std::function<void(engine::container*)> own_;
     std::vector<help_page::build> builds_;
@@ -232,27 +241,58 @@ protected:
     virtual void make_parts(const engine::rect& in_room) = 0;
     /// A bar of the screen's own in place of the frame's, placed where the frame's tabs stand; none by default.
     virtual engine::ref<tab_list_abstract> make_own_tabs() { return {}; }
+    /// Places a part at the group's origin on top of what is there, keeps it in tab order, gives it its list and
+    /// hides it.
     void add_part(ui::common::part_abstract* in_part);
+    /// Whether the screen completes itself, with `complete_frame`, once what it waits for is in; otherwise a placed
+    /// header completes as soon as it is built.
+    virtual bool waits_to_complete() const { return false; }
+    /// Completes a placed header's screen and makes its parts.
+    void complete_frame();
     /// The tab that each showing opens on.
     virtual int first_tab() const { return 0; }
     /// Whether a showing marks its first tab without the bar's event, showing that tab's part itself.
     virtual bool opens_silently() const { return false; }
+    /// Listens to the bar, then opens on the first tab.
     void refresh() override;
     /// The bar of face tabs; a screen whose bar is of a class of its own makes it here.
     virtual engine::ref<sub_tab_list> make_face_tab_list(double in_pitch, theme::color in_color_select,
                                                          theme::color in_color_normal) const;
 
+    /// Once a popup, listens to the bar's choice; false when it already does.
+    bool add_event();
+    bool remove_event();
+    void onSelectTab(int in_tab);
+    /// Shows the part of that tab after hiding the one shown; false without it or when it already shows.
+    bool select(int in_tab);
+    /// Hides and forgets the part shown; false without one.
+    bool unselect();
+    /// Asks the bar to choose that tab, which then tells its choice.
+    bool reset(int in_tab);
+    /// Null for a tab without a part.
+    ui::common::part_abstract* get_part(int in_tab) const;
+    /// What a showing draws: the first tab.
+    virtual void set_info();
+    /// Its close button: once a showing, hides the screen with its fade.
+    void onClickClose();
+    void on_dispose() override;
+    /// Disposes every part and forgets the one shown.
+    void clear_part_vec();
+
+    engine::ref<engine::text_field> txt_title_;
+    engine::ref<engine::text_field> txt_desc_;
+    engine::ref<user_pic> pic_;
+    engine::ref<tab_list_abstract> tab_;
+    /// In tab order.
+    std::vector<engine::ref<ui::common::part_abstract>> part_vec_;
+    engine::ref<ui::common::part_abstract> select_part_;
+
 private:
-    void show_part(int in_tab);
     /// The header of `init_frame` at the places of its table.
     void init_placed_header(const header& in_header, std::vector<std::string> in_labels);
     /// A bar of tabs on one face picture of the screen's own atlas, `in_pitch` apart; empty without the face.
     tab_list_abstract* add_face_tabs(engine::texture* in_face, engine::point in_place, double in_pitch,
                                      const tab_label& in_label, const std::vector<std::string>& in_labels);
-
-    engine::ref<tab_list_abstract> tab_list_;
-    std::vector<engine::ref<ui::common::part_abstract>> parts_;
-    engine::ref<ui::common::part_abstract> current_part_;
 };
 
 } // namespace packbound::ui::popups

@@ -1,3 +1,5 @@
+#pragma once
+
 #include "engine/tween/tween.h"
 #include "game/logic/deck/info/deck_info_manager.h"
 #include "game/logic/dungeon_special/data/local_data.h"
@@ -17,7 +19,7 @@
 #include "game/stages/boss_dungeon/scene/bridge.h"
 #include "game/stages/boss_dungeon/scene/ui_scene.h"
 #include "game/stages/boss_dungeon/stage_boss_dungeon.h"
-#include "game/stages/boss_dungeon/state/states.h"
+#include "game/stages/boss_dungeon/state/act_states.h"
 #include "game/stages/game/game_ui/boss_info/boss_info.h"
 #include "game/stages/game/game_ui/hud/hud_btm.h"
 #include "game/stages/game/game_ui/pet_pic/pet_pic.h"
@@ -26,10 +28,9 @@
 #include "game/stages/ingame_abstract/util/result_places.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 
-namespace packbound::stages::boss_dungeon {
-namespace {
+namespace packbound::stages::boss_dungeon::act {
+namespace intro_detail {
 
-constexpr double TITLE_DURATION = state_intro_title_show::DURATION;
 constexpr double TITLE_FADE = 1;
 constexpr double TITLE_HIDE_DELAY = 0.5;
 constexpr double TITLE_BRIDGE = 1.5;
@@ -57,29 +58,31 @@ constexpr double SUB_PET_EXIT_BELOW = 200;
 constexpr double APPEAR_FLASH = 1.2;
 constexpr double BATTLE_BRIDGE = 0.5;
 
-void place(obj::unit& in_unit, double in_x, double in_y) { in_unit.set_position(in_x, in_y); }
+inline void place(obj::unit& in_unit, double in_x, double in_y) { in_unit.set_position(in_x, in_y); }
 
-void lay_gift(stage_boss_dungeon& in_stage, int in_type, int in_index, double in_x) {
+inline void lay_gift(stage_boss_dungeon& in_stage, int in_type, int in_index, double in_x) {
     obj::reward_manager::getInstance().take_reward(in_type, in_index, 1);
     const position at{in_x, enums::HEIGHT() - GIFT_ABOVE_BOTTOM};
     in_stage.reward_list()->make({in_type, in_index, 1, 1}, at, at);
 }
 
-} // namespace
+} // namespace intro_detail
 
-void act_state::enter(stage_ingame_abstract* in_stage) {
-    if (stage_boss_dungeon* const stage = as_act_stage(in_stage)) enter(*stage);
+using namespace intro_detail;
+
+template <class Mode> void act_state<Mode>::enter(stage_ingame_abstract* in_stage) {
+    if (stage_boss_dungeon* const stage = Mode::owner(in_stage)) enter(*stage);
 }
 
-void act_state::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
-    if (stage_boss_dungeon* const stage = as_act_stage(in_stage)) execute(*stage, in_elapsed_time);
+template <class Mode> void act_state<Mode>::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    if (stage_boss_dungeon* const stage = Mode::owner(in_stage)) execute(*stage, in_elapsed_time);
 }
 
-void act_state::exit(stage_ingame_abstract* in_stage) {
-    if (stage_boss_dungeon* const stage = as_act_stage(in_stage)) exit(*stage);
+template <class Mode> void act_state<Mode>::exit(stage_ingame_abstract* in_stage) {
+    if (stage_boss_dungeon* const stage = Mode::owner(in_stage)) exit(*stage);
 }
 
-bool state_intro_title_show::set_sub_pet_pos(obj::pet_list* in_pets) {
+template <class Mode> bool state_intro_title_show<Mode>::set_sub_pet_pos(obj::pet_list* in_pets) {
     if (!in_pets || in_pets->sub_items().empty()) return false;
     int position = 0;
     for (const engine::ref<obj::pet>& pet : in_pets->sub_items()) {
@@ -89,7 +92,7 @@ bool state_intro_title_show::set_sub_pet_pos(obj::pet_list* in_pets) {
     return true;
 }
 
-void state_intro_title_show::enter(stage_boss_dungeon& in_stage) {
+template <class Mode> void state_intro_title_show<Mode>::enter(stage_boss_dungeon& in_stage) {
     total_time_ = 0;
     did_show_title_ = false;
     obj::hero& hero = *in_stage.hero();
@@ -110,19 +113,20 @@ void state_intro_title_show::enter(stage_boss_dungeon& in_stage) {
     announce(game_enum::EVENT_REFRESH_SPEED);
 }
 
-void state_intro_title_show::execute(stage_boss_dungeon& in_stage, double in_elapsed_time) {
+template <class Mode> void state_intro_title_show<Mode>::execute(stage_boss_dungeon& in_stage, double in_elapsed_time) {
     total_time_ += in_elapsed_time;
     if (total_time_ >= TITLE_SHOW_DELAY && !std::exchange(did_show_title_, true))
         in_stage.act_ui()->title()->show(TITLE_FADE);
-    if (total_time_ >= TITLE_DURATION)
-        state_bridge::getInstance().wait(&in_stage, TITLE_BRIDGE, enter_state<state_intro_item_take>);
+    if (total_time_ >= DURATION)
+        Mode::state_bridge::getInstance().wait(&in_stage, TITLE_BRIDGE,
+                                               enter_state<typename Mode::state_intro_item_take>);
 }
 
-void state_intro_title_show::exit(stage_boss_dungeon& in_stage) {
+template <class Mode> void state_intro_title_show<Mode>::exit(stage_boss_dungeon& in_stage) {
     in_stage.act_ui()->title()->hide(TITLE_HIDE_DELAY, TITLE_FADE);
 }
 
-void state_intro_item_take::enter(stage_boss_dungeon& in_stage) {
+template <class Mode> void state_intro_item_take<Mode>::enter(stage_boss_dungeon& in_stage) {
     const auto* const row =
         logic::dungeon_special::data::local_data::getInstance().get_data_using_index(in_stage.mode().special_row);
     if (!row) return;
@@ -135,18 +139,19 @@ void state_intro_item_take::enter(stage_boss_dungeon& in_stage) {
         lay_gift(in_stage, TYPE_DECK, row->boss_deck_index, in_stage.mode().deck_gift_place.x);
 }
 
-void state_intro_item_take::execute(stage_boss_dungeon& in_stage, double) {
-    if (in_stage.reward_list()->data().empty()) in_stage.change_state<state_intro>();
+template <class Mode> void state_intro_item_take<Mode>::execute(stage_boss_dungeon& in_stage, double) {
+    if (in_stage.reward_list()->data().empty()) in_stage.change_state<typename Mode::state_intro>();
 }
 
-void state_intro::enter(stage_boss_dungeon& in_stage) {
+template <class Mode> void state_intro<Mode>::enter(stage_boss_dungeon& in_stage) {
     popup_manager::getInstance().show(in_stage.mode().lobby_popup);
 }
 
-void state_intro::exit(stage_boss_dungeon& in_stage) { in_stage.pet_pic()->reset(); }
+template <class Mode> void state_intro<Mode>::exit(stage_boss_dungeon& in_stage) { in_stage.pet_pic()->reset(); }
 
-bool state_move_bridge::reset_character(stage_boss_dungeon& in_stage, double in_min, double in_max,
-                                        bool in_need_reset) {
+template <class Mode>
+bool state_move_bridge<Mode>::reset_character(stage_boss_dungeon& in_stage, double in_min, double in_max,
+                                              bool in_need_reset) {
     obj::hero& hero = *in_stage.hero();
     if (in_need_reset) {
         hero.hide_hp_gauge();
@@ -175,7 +180,7 @@ bool state_move_bridge::reset_character(stage_boss_dungeon& in_stage, double in_
     return true;
 }
 
-void state_move_bridge::enter(stage_boss_dungeon& in_stage) {
+template <class Mode> void state_move_bridge<Mode>::enter(stage_boss_dungeon& in_stage) {
     vel_ = VEL / speed_factor();
     reset_character(in_stage, WALK_MIN, WALK_MAX, false);
     act_game_data& run = in_stage.run();
@@ -188,24 +193,24 @@ void state_move_bridge::enter(stage_boss_dungeon& in_stage) {
                                               sound_enum::BGM_VOLUMN_INGAME_BOSS_PHASE3);
 }
 
-void state_move_bridge::execute(stage_boss_dungeon& in_stage, double in_elapsed_time) {
+template <class Mode> void state_move_bridge<Mode>::execute(stage_boss_dungeon& in_stage, double in_elapsed_time) {
     const double step = vel_ * in_elapsed_time;
     in_stage.update_bg(step);
     in_stage.move_result(step);
     in_stage.move_tomb_list(step);
 }
 
-void state_make_monster::enter(stage_ingame_abstract* in_stage) {
-    if (!as_act_stage(in_stage)) return;
-    --as_act_stage(in_stage)->run().appear_count;
+template <class Mode> void state_make_monster<Mode>::enter(stage_ingame_abstract* in_stage) {
+    if (!Mode::owner(in_stage)) return;
+    --Mode::owner(in_stage)->run().appear_count;
     state_make_monster_abstract::enter(in_stage);
 }
 
-void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
-    if (stage_boss_dungeon* const stage = as_act_stage(in_stage)) stage->run().reserve_group(*stage);
+template <class Mode> void state_make_monster<Mode>::reserve_wave(stage_ingame_abstract* in_stage) {
+    if (stage_boss_dungeon* const stage = Mode::owner(in_stage)) stage->run().reserve_group(*stage);
 }
 
-bool state_go_to_battle::set_boss_info(stage_boss_dungeon& in_stage) {
+template <class Mode> bool state_go_to_battle<Mode>::set_boss_info(stage_boss_dungeon& in_stage) {
     stages::game_ui::boss_info* const panel = in_stage.boss_info();
     if (!panel || !in_stage.monster_list()->is_exist()) return false;
     std::vector<obj::unit*> shown;
@@ -219,7 +224,7 @@ bool state_go_to_battle::set_boss_info(stage_boss_dungeon& in_stage) {
     return true;
 }
 
-void state_go_to_battle::enter(stage_boss_dungeon& in_stage) {
+template <class Mode> void state_go_to_battle<Mode>::enter(stage_boss_dungeon& in_stage) {
     vel_ = VEL / speed_factor();
     distance_ = 0;
     const double walk = DISTANCE / vel_;
@@ -253,7 +258,7 @@ void state_go_to_battle::enter(stage_boss_dungeon& in_stage) {
     }
 }
 
-void state_go_to_battle::execute(stage_boss_dungeon& in_stage, double in_elapsed_time) {
+template <class Mode> void state_go_to_battle<Mode>::execute(stage_boss_dungeon& in_stage, double in_elapsed_time) {
     const double step = vel_ * in_elapsed_time;
     in_stage.update_bg(step);
     in_stage.hero()->update(in_elapsed_time, false);
@@ -262,15 +267,15 @@ void state_go_to_battle::execute(stage_boss_dungeon& in_stage, double in_elapsed
     in_stage.move_result(step);
     in_stage.move_tomb_list(step);
     distance_ += step;
-    if (distance_ >= DISTANCE) state_bridge::getInstance().wait(&in_stage, BATTLE_BRIDGE, resume_battle);
+    if (distance_ >= DISTANCE) Mode::state_bridge::getInstance().wait(&in_stage, BATTLE_BRIDGE, resume_battle);
 }
 
-void state_go_to_battle::exit(stage_boss_dungeon& in_stage) {
+template <class Mode> void state_go_to_battle<Mode>::exit(stage_boss_dungeon& in_stage) {
     set_boss_info(in_stage);
     in_stage.act_ui()->act()->hide();
 }
 
-void state_monster_appear::enter(stage_boss_dungeon& in_stage) {
+template <class Mode> void state_monster_appear<Mode>::enter(stage_boss_dungeon& in_stage) {
     total_time_ = 0;
     obj::monster_list& monsters = *in_stage.monster_list();
     monsters.refresh_pos(true);
@@ -285,12 +290,14 @@ void state_monster_appear::enter(stage_boss_dungeon& in_stage) {
     in_stage.controller()->set_fps(enums::FPS_NORMAL);
 }
 
-void state_monster_appear::execute(stage_boss_dungeon& in_stage, double in_elapsed_time) {
+template <class Mode> void state_monster_appear<Mode>::execute(stage_boss_dungeon& in_stage, double in_elapsed_time) {
     in_stage.monster_list()->update(in_elapsed_time, false);
     total_time_ += in_elapsed_time;
     if (total_time_ >= DURATION) resume_battle(&in_stage);
 }
 
-void state_monster_appear::exit(stage_boss_dungeon& in_stage) { state_go_to_battle::set_boss_info(in_stage); }
+template <class Mode> void state_monster_appear<Mode>::exit(stage_boss_dungeon& in_stage) {
+    state_go_to_battle<Mode>::set_boss_info(in_stage);
+}
 
-} // namespace packbound::stages::boss_dungeon
+} // namespace packbound::stages::boss_dungeon::act

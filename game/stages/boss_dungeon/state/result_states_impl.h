@@ -1,3 +1,5 @@
+#pragma once
+
 #include "game/logic/buff_doll/buff_doll_time_manager.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
@@ -10,18 +12,18 @@
 #include "game/obj/tomb/tomb_list.h"
 #include "game/stages/boss_dungeon/controller.h"
 #include "game/stages/boss_dungeon/stage_boss_dungeon.h"
-#include "game/stages/boss_dungeon/state/states.h"
+#include "game/stages/boss_dungeon/state/act_states.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
 #include "game/stages/ingame_abstract/util/result_places.h"
 #include "game/ui/popup/args/act_result_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 
-namespace packbound::stages::boss_dungeon {
-namespace {
+namespace packbound::stages::boss_dungeon::act {
+namespace result_detail {
 
-constexpr double BOSS_STAGE_CLEAR_SECONDS = state_boss_stage_clear::DURATION;
 constexpr double CLEAR_BRIDGE = 3;
-constexpr double GATHER_SECONDS = state_dungeon_clear::DURATION;
+// The fail gathers the team as long as a clear does.
+constexpr double GATHER_SECONDS = 2;
 constexpr double LINE_UP_MIN = 1;
 constexpr double LINE_UP_MAX = 2;
 constexpr double WALK_OFF_VELOCITY = 500;
@@ -31,35 +33,38 @@ constexpr double WALK_OFF_PER_PET = 80;
 constexpr double PET_SHIFT_Y = -180;
 
 /// Takes the tombs away and lets the figures move at their usual pace.
-void settle_field(stage_boss_dungeon& in_stage) {
+inline void settle_field(stage_boss_dungeon& in_stage) {
     in_stage.tomb_list()->reset();
     in_stage.controller()->set_fps(enums::FPS_NORMAL);
 }
 
 /// Brings the pets back and walks everyone to the places of the result.
-void bring_team_back(stage_boss_dungeon& in_stage) {
+inline void bring_team_back(stage_boss_dungeon& in_stage) {
     result_places::revival_pet(in_stage.hero(), in_stage.pet_list());
     result_places::line_up(&in_stage, LINE_UP_MIN, LINE_UP_MAX, PET_SHIFT_Y);
     in_stage.hero()->ani_walk();
     logic::buff_doll::buff_doll_time_manager::getInstance().sub_remain_time();
 }
 
-} // namespace
+} // namespace result_detail
 
-void state_boss_stage_clear::enter(stage_boss_dungeon& in_stage) {
+using namespace result_detail;
+
+template <class Mode> void state_boss_stage_clear<Mode>::enter(stage_boss_dungeon& in_stage) {
     total_time_ = 0;
     in_stage.controller()->set_fps(enums::FPS_NORMAL);
     in_stage.hero()->ani_idle();
     announce(game_enum::EVENT_REFRESH_SPEED);
 }
 
-void state_boss_stage_clear::execute(stage_boss_dungeon& in_stage, double in_elapsed_time) {
+template <class Mode> void state_boss_stage_clear<Mode>::execute(stage_boss_dungeon& in_stage, double in_elapsed_time) {
     total_time_ += in_elapsed_time;
-    if (total_time_ >= BOSS_STAGE_CLEAR_SECONDS)
-        state_bridge::getInstance().wait(&in_stage, CLEAR_BRIDGE, enter_state<state_dungeon_clear>);
+    if (total_time_ >= DURATION)
+        Mode::state_bridge::getInstance().wait(&in_stage, CLEAR_BRIDGE,
+                                               enter_state<typename Mode::state_dungeon_clear>);
 }
 
-void state_dungeon_clear::enter(stage_boss_dungeon& in_stage) {
+template <class Mode> void state_dungeon_clear<Mode>::enter(stage_boss_dungeon& in_stage) {
     total_time_ = 0;
     in_stage.controller()->gain_all_reward();
     settle_field(in_stage);
@@ -69,12 +74,12 @@ void state_dungeon_clear::enter(stage_boss_dungeon& in_stage) {
     bring_team_back(in_stage);
 }
 
-void state_dungeon_clear::execute(stage_boss_dungeon& in_stage, double in_elapsed_time) {
+template <class Mode> void state_dungeon_clear<Mode>::execute(stage_boss_dungeon& in_stage, double in_elapsed_time) {
     total_time_ += in_elapsed_time;
-    if (total_time_ >= GATHER_SECONDS) in_stage.change_state<state_result>();
+    if (total_time_ >= GATHER_SECONDS) in_stage.change_state<typename Mode::state_result>();
 }
 
-void state_dungeon_fail::enter(stage_boss_dungeon& in_stage) {
+template <class Mode> void state_dungeon_fail<Mode>::enter(stage_boss_dungeon& in_stage) {
     total_time_ = 0;
     settle_field(in_stage);
     in_stage.monster_list()->clear_items();
@@ -87,12 +92,12 @@ void state_dungeon_fail::enter(stage_boss_dungeon& in_stage) {
     bring_team_back(in_stage);
 }
 
-void state_dungeon_fail::execute(stage_boss_dungeon& in_stage, double in_elapsed_time) {
+template <class Mode> void state_dungeon_fail<Mode>::execute(stage_boss_dungeon& in_stage, double in_elapsed_time) {
     total_time_ += in_elapsed_time;
-    if (total_time_ >= GATHER_SECONDS) in_stage.change_state<state_result>();
+    if (total_time_ >= GATHER_SECONDS) in_stage.change_state<typename Mode::state_result>();
 }
 
-void state_result::enter(stage_boss_dungeon& in_stage) {
+template <class Mode> void state_result<Mode>::enter(stage_boss_dungeon& in_stage) {
     act_game_data& run = in_stage.run();
     const int cleared = run.wave_phase - 1;
     // The clear is recorded in the same turn as the payment, so that the two are saved together or not at all.
@@ -109,11 +114,11 @@ void state_result::enter(stage_boss_dungeon& in_stage) {
     in_stage.controller()->set_visible_ui(false);
     announce(game_enum::EVENT_CHARACTER_SORT_ALL);
     announce(game_enum::EVENT_REFRESH_SPEED);
-    static_cast<controller*>(in_stage.controller())
+    static_cast<act_controller_base*>(in_stage.controller())
         ->game_end(cleared, run.total_gain_gold(), static_cast<double>(run.gain_ruby()));
 }
 
-void state_go_to_next::enter(stage_boss_dungeon& in_stage) {
+template <class Mode> void state_go_to_next<Mode>::enter(stage_boss_dungeon& in_stage) {
     did_arrive_ = false;
     vel_ = WALK_OFF_VELOCITY;
     hero_dest_y_ = WALK_OFF_TOP - WALK_OFF_PER_PET * obj::pet_info_manager::getInstance().data_length();
@@ -121,7 +126,7 @@ void state_go_to_next::enter(stage_boss_dungeon& in_stage) {
     popup_manager::getInstance().hide(in_stage.mode().result_popup);
 }
 
-void state_go_to_next::execute(stage_boss_dungeon& in_stage, double in_elapsed_time) {
+template <class Mode> void state_go_to_next<Mode>::execute(stage_boss_dungeon& in_stage, double in_elapsed_time) {
     if (!did_arrive_) {
         if (in_stage.hero()->y() < hero_dest_y_) {
             did_arrive_ = true;
@@ -133,4 +138,4 @@ void state_go_to_next::execute(stage_boss_dungeon& in_stage, double in_elapsed_t
     announce(game_enum::EVENT_RETRY_STAGE);
 }
 
-} // namespace packbound::stages::boss_dungeon
+} // namespace packbound::stages::boss_dungeon::act

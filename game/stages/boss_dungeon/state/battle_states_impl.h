@@ -1,3 +1,5 @@
+#pragma once
+
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_etc_manager.h"
@@ -16,28 +18,30 @@
 #include "game/obj/unit/ability/ability_triggers.h"
 #include "game/stages/boss_dungeon/scene/ui_scene.h"
 #include "game/stages/boss_dungeon/stage_boss_dungeon.h"
-#include "game/stages/boss_dungeon/state/states.h"
+#include "game/stages/boss_dungeon/state/act_states.h"
 #include "game/stages/game/game_ui/word/word.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
 #include "game/ui/popup/args/dungeon_revival_confirm_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/theme.h"
 
-namespace packbound::stages::boss_dungeon {
-namespace {
+namespace packbound::stages::boss_dungeon::act {
+namespace battle_detail {
 
 constexpr int BUBBLE_SURPRISE = 2;
 constexpr double ACT_PAUSE = 6;
-constexpr double WORD_FADE = 1;
+constexpr double RESULT_WORD_FADE = 1;
 constexpr double HEAL_RATIO = 0.2;
 constexpr double ACT_CLEAR_BRIDGE = 1;
 constexpr double MONSTER_RETURN_SECONDS = 1.7;
 constexpr int MAX_REVIVAL_COUNT = 2;
 
-} // namespace
+} // namespace battle_detail
 
-void state_battle::on_sent_in(stage_ingame_abstract* in_stage) {
-    if (!as_act_stage(in_stage)) return;
+using namespace battle_detail;
+
+template <class Mode> void state_battle<Mode>::on_sent_in(stage_ingame_abstract* in_stage) {
+    if (!Mode::owner(in_stage)) return;
     in_stage->hero()->show_hp_gauge();
     in_stage->pet_list()->show_hp_gauge();
     in_stage->monster_list()->show_hp_gauge();
@@ -45,18 +49,20 @@ void state_battle::on_sent_in(stage_ingame_abstract* in_stage) {
     announce(game_enum::EVENT_CHARACTER_SORT_ALL);
 }
 
-void state_battle::on_failed(stage_ingame_abstract* in_stage) { in_stage->change_state<state_revival_wait>(); }
+template <class Mode> void state_battle<Mode>::on_failed(stage_ingame_abstract* in_stage) {
+    in_stage->change_state<typename Mode::state_revival_wait>();
+}
 
-bool state_battle::start_next_group(stage_ingame_abstract* in_stage) {
-    stage_boss_dungeon* const stage = as_act_stage(in_stage);
+template <class Mode> bool state_battle<Mode>::start_next_group(stage_ingame_abstract* in_stage) {
+    stage_boss_dungeon* const stage = Mode::owner(in_stage);
     if (!stage || stage->run().appear_count <= 0) return false;
     game_etc_manager::getInstance().bubble_show(BUBBLE_SURPRISE);
-    stage->change_state<state_make_monster>();
+    stage->change_state<typename Mode::state_make_monster>();
     return true;
 }
 
-void state_battle::on_wave_cleared(stage_ingame_abstract* in_stage) {
-    stage_boss_dungeon* const stage = as_act_stage(in_stage);
+template <class Mode> void state_battle<Mode>::on_wave_cleared(stage_ingame_abstract* in_stage) {
+    stage_boss_dungeon* const stage = Mode::owner(in_stage);
     if (!stage) return;
     act_game_data& run = stage->run();
     game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, true);
@@ -64,17 +70,19 @@ void state_battle::on_wave_cleared(stage_ingame_abstract* in_stage) {
     const bool is_cleared = run.wave_phase > act_game_data::MAX_ACT;
     if (!is_cleared) run.reset_appear_count();
     hand_over_state& pause = stage->mode().pauses_still_after_act
-                                 ? static_cast<hand_over_state&>(state_bridge::getInstance())
+                                 ? static_cast<hand_over_state&>(Mode::state_bridge::getInstance())
                                  : state_idle_before_battle::getInstance();
-    pause.wait(stage, ACT_PAUSE, is_cleared ? enter_state<state_boss_stage_clear> : enter_state<state_act_clear>);
+    pause.wait(stage, ACT_PAUSE,
+               is_cleared ? enter_state<typename Mode::state_boss_stage_clear>
+                          : enter_state<typename Mode::state_act_clear>);
     boss_dungeon::ui_scene& hud = *stage->act_ui();
     if (is_cleared)
-        hud.result_clear()->show(WORD_FADE);
+        hud.result_clear()->show(RESULT_WORD_FADE);
     else
-        hud.result_win()->show(WORD_FADE);
+        hud.result_win()->show(RESULT_WORD_FADE);
 }
 
-void state_act_clear::enter(stage_boss_dungeon& in_stage) {
+template <class Mode> void state_act_clear<Mode>::enter(stage_boss_dungeon& in_stage) {
     in_stage.controller()->gain_all_reward();
     const auto heal = [](obj::unit& in_unit) {
         if (in_unit.is_dead()) return;
@@ -85,11 +93,11 @@ void state_act_clear::enter(stage_boss_dungeon& in_stage) {
     in_stage.pet_list()->for_each(heal);
 }
 
-void state_act_clear::execute(stage_boss_dungeon& in_stage, double) {
-    state_bridge::getInstance().wait(&in_stage, ACT_CLEAR_BRIDGE, enter_state<state_move_bridge>);
+template <class Mode> void state_act_clear<Mode>::execute(stage_boss_dungeon& in_stage, double) {
+    Mode::state_bridge::getInstance().wait(&in_stage, ACT_CLEAR_BRIDGE, enter_state<typename Mode::state_move_bridge>);
 }
 
-void state_revival_wait::enter(stage_boss_dungeon& in_stage) {
+template <class Mode> void state_revival_wait<Mode>::enter(stage_boss_dungeon& in_stage) {
     total_time_ = 0;
     did_show_popup_ = false;
     notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_FAIL_NOTICE), notice_arg::POSITION_TOP,
@@ -100,10 +108,10 @@ void state_revival_wait::enter(stage_boss_dungeon& in_stage) {
     announce(game_enum::EVENT_REFRESH_SPEED);
 }
 
-void state_revival_wait::execute(stage_boss_dungeon& in_stage, double in_elapsed_time) {
+template <class Mode> void state_revival_wait<Mode>::execute(stage_boss_dungeon& in_stage, double in_elapsed_time) {
     total_time_ += real_elapsed_time();
     in_stage.monster_list()->update(in_elapsed_time, false);
-    if (total_time_ < state_revival_wait::SHOW_POPUP_TIME || std::exchange(did_show_popup_, true)) return;
+    if (total_time_ < SHOW_POPUP_TIME || std::exchange(did_show_popup_, true)) return;
     popup_manager& popups = popup_manager::getInstance();
     const obj::item_manager& items = obj::item_manager::getInstance();
     if (!items.did_use_revival_item() && items.get_count(obj::item_enum::TYPE_REVIVAL_STONE) > 0) {
@@ -113,8 +121,8 @@ void state_revival_wait::execute(stage_boss_dungeon& in_stage, double in_elapsed
                          dungeon_revival_confirm_arg{.act = in_stage.run().wave_phase}))
             announce(game_enum::EVENT_REVIVAL_SCENE_SHOW);
     } else {
-        in_stage.change_state<state_dungeon_fail>();
+        in_stage.change_state<typename Mode::state_dungeon_fail>();
     }
 }
 
-} // namespace packbound::stages::boss_dungeon
+} // namespace packbound::stages::boss_dungeon::act

@@ -1,0 +1,189 @@
+#pragma once
+
+#include "game/stages/ingame_abstract/state/waiting_states.h"
+#include "game/stages/ingame_abstract/state/wave_states.h"
+
+// The states of a ten-act run, which the boss dungeon and the fire mountain each make their own. `Mode` names the
+// mode's own states (`Mode::state_intro` and so on, its bridge and idle state among them) and finds its stage
+// (`Mode::owner`, null for any other stage); a state acts only on that stage.
+namespace packbound::stages::boss_dungeon {
+class stage_boss_dungeon;
+} // namespace packbound::stages::boss_dungeon
+
+namespace packbound::stages::boss_dungeon::act {
+
+/// A state that acts only on the stage of its mode, which `Mode::owner` finds.
+template <class Mode> class act_state : public battle_state {
+    void enter(stage_ingame_abstract* in_stage) final;
+    void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) final;
+    void exit(stage_ingame_abstract* in_stage) final;
+
+protected:
+    virtual void enter(stage_boss_dungeon& /*in_stage*/) {}
+    virtual void execute(stage_boss_dungeon& /*in_stage*/, double /*in_elapsed_time*/) {}
+    virtual void exit(stage_boss_dungeon& /*in_stage*/) {}
+};
+
+/// The first state of every run: the team takes its places and the mode's title shows.
+template <class Mode> class state_intro_title_show : public act_state<Mode> {
+public:
+    /// Game seconds until the hand-over, and until the title fades in.
+    static constexpr double DURATION = 3.5;
+    static constexpr double TITLE_SHOW_DELAY = 2;
+
+    /// Lines the reserve pets up along the bottom; false without any.
+    static bool set_sub_pet_pos(obj::pet_list* in_pets);
+
+private:
+    void enter(stage_boss_dungeon& in_stage) override;
+    void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
+    void exit(stage_boss_dungeon& in_stage) override;
+
+    double total_time_ = 0;
+    bool did_show_title_ = false;
+};
+
+/// Lays the mode's gifts on the field and waits until the player has picked them up.
+template <class Mode> class state_intro_item_take : public act_state<Mode> {
+    void enter(stage_boss_dungeon& in_stage) override;
+    void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
+};
+
+/// The lobby is open; the controller leaves this on its start.
+template <class Mode> class state_intro : public act_state<Mode> {
+    void enter(stage_boss_dungeon& in_stage) override;
+    void exit(stage_boss_dungeon& in_stage) override;
+};
+
+/// The team walks over the bridge to the next act, until the bridge says that its section has ended.
+template <class Mode> class state_move_bridge : public act_state<Mode> {
+public:
+    static constexpr double VEL = 500;
+    /// Sends the living hero and pets to their walking places.
+    static bool reset_character(stage_boss_dungeon& in_stage, double in_min, double in_max, bool in_need_reset);
+
+private:
+    void enter(stage_boss_dungeon& in_stage) override;
+    void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
+
+    double vel_ = 0;
+};
+
+/// Makes one group of the current act. A group that does not arrive within ten real seconds is drawn again.
+template <class Mode> class state_make_monster : public state_make_monster_abstract {
+    void enter(stage_ingame_abstract* in_stage) override;
+    void reserve_wave(stage_ingame_abstract* in_stage) override;
+    double scroll_velocity() const override { return 0; }
+};
+
+/// An act's first group comes down with the bridge into its places.
+template <class Mode> class state_go_to_battle : public act_state<Mode> {
+public:
+    static constexpr double DISTANCE = 740;
+    static constexpr double VEL = 500;
+    /// Puts the group into the boss panel and shows it.
+    static bool set_boss_info(stage_boss_dungeon& in_stage);
+
+private:
+    void enter(stage_boss_dungeon& in_stage) override;
+    void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
+    void exit(stage_boss_dungeon& in_stage) override;
+
+    double vel_ = 0;
+    double distance_ = 0;
+};
+
+/// A later group of an act shows up where it stands, with a dark flash.
+template <class Mode> class state_monster_appear : public act_state<Mode> {
+public:
+    /// Game seconds that the group stands glowing before the fight goes on.
+    static constexpr double DURATION = 2;
+
+private:
+    void enter(stage_boss_dungeon& in_stage) override;
+    void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
+    void exit(stage_boss_dungeon& in_stage) override;
+
+    double total_time_ = 0;
+};
+
+/// The fight. A dead group is followed by the act's next group, or by the act's clear.
+template <class Mode> class state_battle : public state_battle_abstract {
+    bool sends_in_field_objects() const override { return false; }
+    void on_sent_in(stage_ingame_abstract* in_stage) override;
+    void on_failed(stage_ingame_abstract* in_stage) override;
+    bool start_next_group(stage_ingame_abstract* in_stage) override;
+    void on_wave_cleared(stage_ingame_abstract* in_stage) override;
+    bool hides_boss_panel_at_its_end() const override { return false; }
+    bool calls_clouds() const override { return false; }
+};
+
+/// Between two acts: the drops are gathered and the living team is healed.
+template <class Mode> class state_act_clear : public act_state<Mode> {
+    void enter(stage_boss_dungeon& in_stage) override;
+    void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
+};
+
+/// The team has fallen: a second later a revival is offered, while there is one to offer.
+template <class Mode> class state_revival_wait : public act_state<Mode> {
+public:
+    /// Real seconds from the fall to the first offer.
+    static constexpr double SHOW_POPUP_TIME = 1;
+
+private:
+    void enter(stage_boss_dungeon& in_stage) override;
+    void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
+
+    double total_time_ = 0;
+    bool did_show_popup_ = false;
+};
+
+/// The tenth act is cleared.
+template <class Mode> class state_boss_stage_clear : public act_state<Mode> {
+public:
+    static constexpr double DURATION = 0.3;
+
+private:
+    void enter(stage_boss_dungeon& in_stage) override;
+    void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
+
+    double total_time_ = 0;
+};
+
+/// The run is won: everybody rises and gathers for the result.
+template <class Mode> class state_dungeon_clear : public act_state<Mode> {
+public:
+    static constexpr double DURATION = 2;
+
+private:
+    void enter(stage_boss_dungeon& in_stage) override;
+    void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
+
+    double total_time_ = 0;
+};
+
+/// The run is lost: the field is cleared and the team walks in for the result.
+template <class Mode> class state_dungeon_fail : public act_state<Mode> {
+    void enter(stage_boss_dungeon& in_stage) override;
+    void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
+
+    double total_time_ = 0;
+};
+
+/// Pays the cleared acts, records a won run at once, and opens the result.
+template <class Mode> class state_result : public act_state<Mode> {
+    void enter(stage_boss_dungeon& in_stage) override;
+};
+
+/// The team walks off the top of the screen; then the next run starts.
+template <class Mode> class state_go_to_next : public act_state<Mode> {
+    void enter(stage_boss_dungeon& in_stage) override;
+    void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
+
+    double hero_dest_y_ = 0;
+    bool did_arrive_ = false;
+    /// Units a game second, whatever the speed setting.
+    double vel_ = 500;
+};
+
+} // namespace packbound::stages::boss_dungeon::act

@@ -1,0 +1,17 @@
+#include "game/stages/boss_dungeon/state/states.h"
+
+#include "game/stages/boss_dungeon/stage_boss_dungeon.h"
+#include "game/stages/boss_dungeon/state/act_states_impl.h"
+
+namespace packbound::stages::boss_dungeon {
+
+stage_boss_dungeon* states::owner(stage_ingame_abstract* in_stage) {
+    stage_boss_dungeon* const stage = as_act_stage(in_stage);
+    return stage && stage->mode().stage_id == BOSS_DUNGEON.stage_id ? stage : nullptr;
+}
+
+namespace act {
+PACKBOUND_ACT_STATES(boss_dungeon::states);
+} // namespace act
+
+} // namespace packbound::stages::boss_dungeon

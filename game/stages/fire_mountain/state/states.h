@@ -1,0 +1,124 @@
+#pragma once
+
+#include "engine/runtime/singleton.h"
+#include "game/stages/boss_dungeon/state/act_states.h"
+
+namespace packbound::stages::boss_dungeon {
+class stage_boss_dungeon;
+}
+
+namespace packbound::stages::fire_mountain {
+
+class stage_fire_mountain;
+class state_intro_title_show;
+class state_intro_item_take;
+class state_intro;
+class state_move_bridge;
+class state_make_monster;
+class state_go_to_battle;
+class state_monster_appear;
+class state_battle;
+class state_act_clear;
+class state_revival_wait;
+class state_boss_stage_clear;
+class state_dungeon_clear;
+class state_dungeon_fail;
+class state_result;
+class state_go_to_next;
+class state_bridge;
+class state_idle;
+class state_change_mode_ready;
+
+/// The fire mountain's own states, its bridge, idle state and boss's hold among them, by the names that the shared
+/// ten-act states use.
+struct states {
+    using state_intro_title_show = fire_mountain::state_intro_title_show;
+    using state_intro_item_take = fire_mountain::state_intro_item_take;
+    using state_intro = fire_mountain::state_intro;
+    using state_move_bridge = fire_mountain::state_move_bridge;
+    using state_make_monster = fire_mountain::state_make_monster;
+    using state_go_to_battle = fire_mountain::state_go_to_battle;
+    using state_monster_appear = fire_mountain::state_monster_appear;
+    using state_battle = fire_mountain::state_battle;
+    using state_act_clear = fire_mountain::state_act_clear;
+    using state_revival_wait = fire_mountain::state_revival_wait;
+    using state_boss_stage_clear = fire_mountain::state_boss_stage_clear;
+    using state_dungeon_clear = fire_mountain::state_dungeon_clear;
+    using state_dungeon_fail = fire_mountain::state_dungeon_fail;
+    using state_result = fire_mountain::state_result;
+    using state_go_to_next = fire_mountain::state_go_to_next;
+    using state_bridge = fire_mountain::state_bridge;
+    using state_idle = fire_mountain::state_idle;
+    using state_change_mode_ready = fire_mountain::state_change_mode_ready;
+    /// The stage while it is this mode's; null for any other.
+    static boss_dungeon::stage_boss_dungeon* owner(stage_ingame_abstract* in_stage);
+};
+
+/// The first state of every run: the team takes its places and the title shows.
+class state_intro_title_show final : public boss_dungeon::act::state_intro_title_show<states>,
+                                     public engine::singleton<state_intro_title_show> {};
+
+/// Lays the gifts on the field and waits until the player has picked them up.
+class state_intro_item_take final : public boss_dungeon::act::state_intro_item_take<states>,
+                                    public engine::singleton<state_intro_item_take> {};
+
+/// The lobby is open; the controller leaves this on its start.
+class state_intro final : public boss_dungeon::act::state_intro<states>, public engine::singleton<state_intro> {};
+
+/// The team walks over the bridge to the next act.
+class state_move_bridge final : public boss_dungeon::act::state_move_bridge<states>,
+                                public engine::singleton<state_move_bridge> {};
+
+/// Makes one group of the current act.
+class state_make_monster final : public boss_dungeon::act::state_make_monster<states>,
+                                 public engine::singleton<state_make_monster> {};
+
+/// An act's first group comes down with the bridge into its places.
+class state_go_to_battle final : public boss_dungeon::act::state_go_to_battle<states>,
+                                 public engine::singleton<state_go_to_battle> {};
+
+/// A later group of an act shows up where it stands.
+class state_monster_appear final : public boss_dungeon::act::state_monster_appear<states>,
+                                   public engine::singleton<state_monster_appear> {};
+
+/// The fight.
+class state_battle final : public boss_dungeon::act::state_battle<states>, public engine::singleton<state_battle> {};
+
+/// Between two acts: the drops are gathered and the living team is healed.
+class state_act_clear final : public boss_dungeon::act::state_act_clear<states>,
+                              public engine::singleton<state_act_clear> {};
+
+/// The team has fallen: a revival is offered while there is one.
+class state_revival_wait final : public boss_dungeon::act::state_revival_wait<states>,
+                                 public engine::singleton<state_revival_wait> {};
+
+/// The tenth act is cleared.
+class state_boss_stage_clear final : public boss_dungeon::act::state_boss_stage_clear<states>,
+                                     public engine::singleton<state_boss_stage_clear> {};
+
+/// The run is won: everybody gathers for the result.
+class state_dungeon_clear final : public boss_dungeon::act::state_dungeon_clear<states>,
+                                  public engine::singleton<state_dungeon_clear> {};
+
+/// The run is lost: the team walks in for the result.
+class state_dungeon_fail final : public boss_dungeon::act::state_dungeon_fail<states>,
+                                 public engine::singleton<state_dungeon_fail> {};
+
+/// Pays the cleared acts and opens the result.
+class state_result final : public boss_dungeon::act::state_result<states>, public engine::singleton<state_result> {};
+
+/// The team walks off the top of the screen; then the next run starts.
+class state_go_to_next final : public boss_dungeon::act::state_go_to_next<states>,
+                               public engine::singleton<state_go_to_next> {};
+
+/// A wait in which nothing moves.
+class state_bridge final : public stages::bridge_state_abstract, public engine::singleton<state_bridge> {};
+
+/// Nothing happens until somebody else changes the state.
+class state_idle final : public stages::idle_state_abstract, public engine::singleton<state_idle> {};
+
+/// Holds the team while a boss changes its form.
+class state_change_mode_ready final : public stages::change_mode_ready_abstract,
+                                      public engine::singleton<state_change_mode_ready> {};
+
+} // namespace packbound::stages::fire_mountain
