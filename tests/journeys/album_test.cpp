@@ -158,6 +158,26 @@ TEST_F(album_book, a_seen_scene_plays_again_a_later_one_tells_when_it_opens_and_
     EXPECT_TRUE(await_popup(POPUP_STORY_NOTE));
 }
 
+// The note of three keepers lays each name's lines first and its story over them.
+TEST_F(album_book, a_note_builds_its_rows_in_their_order) {
+    start({.profile = "early"});
+    ASSERT_TRUE(logic::story_note::story_note_manager::getInstance().show_detail_popup(14, false));
+    ASSERT_TRUE(await_popup(POPUP_STORY_NOTE));
+    const auto nodes = game->nodes();
+    const auto place_of = [&nodes](int in_text) {
+        const auto found = std::ranges::find_if(
+            nodes, [&](const engine::shown_node& in_node) { return in_node.description.text == lang_text(in_text); });
+        return found - nodes.begin();
+    };
+    const int rows[] = {lang_enum::NOTE15_1, lang_enum::NOTE15_2, lang_enum::NOTE15_3,
+                        lang_enum::NOTE15_4, lang_enum::NOTE15_5, lang_enum::NOTE15_6,
+                        lang_enum::NOTE15_7, lang_enum::NOTE15_8, lang_enum::NOTE15_9};
+    for (std::size_t row = 1; row < std::size(rows); ++row) {
+        ASSERT_LT(place_of(rows[row]), std::ssize(nodes)) << row;
+        EXPECT_LT(place_of(rows[row - 1]), place_of(rows[row])) << row;
+    }
+}
+
 // A deck is a tall entry with no buttons of its own; touching it opens the deck's detail.
 TEST_F(album_book, a_deck_entry_opens_its_detail_and_offers_nothing_else) {
     open_from_deck_home();

@@ -28,6 +28,7 @@ using logic::stage_data::info::stage_data_info_manager;
 using namespace obj::reward_enum;
 
 constexpr int MOST_CARDS = 2;
+constexpr int NO_INDEX = -1;
 constexpr double REPEAT_CHANCE_SHARE = 0.5;
 constexpr double FASTEST_HONEST_CLEAR_SECONDS = 7;
 constexpr int CLEARS_BETWEEN_SYNCS = 10;
@@ -55,17 +56,17 @@ game_data::reward_vec joined(game_data::reward_vec in_first, const game_data::re
 bool game_data::reset() {
     if (!game_data_abstract::reset()) return false;
     stage_level = stage_data_manager::getInstance().current_stage();
-    did_gain_ad_reward = false;
+    if (!row()) return false;
     gain_reward_vec_.clear();
     gain_reward_during_game_vec_.clear();
     gain_equipment_during_game_vec_.clear();
     gain_equipment_info_vec_.clear();
-    is_abusing_ = false;
-    start_time_ = 0;
-    if (!row()) return false;
     roll_rewards(row()->reward_index());
     stage_exp_ = row()->exp();
     set_gold_per_coin(row()->coin_value());
+    did_gain_ad_reward = false;
+    is_abusing_ = false;
+    start_time_ = 0;
     return true;
 }
 
@@ -195,8 +196,10 @@ void game_data::grant(const obj::reward_data& in_reward) {
 
 game_data::reward_vec game_data::chest_drops() const {
     reward_vec drops = without_equipment(gain_reward_vec_);
-    for (const obj::reward_data& piece : equipment_rewards())
-        if (!did_gain_equipment_during_game(piece.index())) drops.push_back(piece);
+    // A piece on the field is only its picture, which its record gives.
+    for (const auto& piece : gain_equipment_info_vec_)
+        if (!did_gain_equipment_during_game(piece->equipment_index()))
+            drops.push_back({TYPE_EQUIPMENT, NO_INDEX, NO_INDEX, 1, piece});
     return drops;
 }
 

@@ -1,6 +1,7 @@
 #include "game/ui/popups/story_note/story_note.h"
 
 #include <array>
+#include <optional>
 
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/story_note/story_note_manager.h"
@@ -30,14 +31,8 @@ constexpr engine::rect TALL_BODY{15, 219, 632, 580};
 constexpr engine::rect DUNGEON_TITLE{35, 195, 541, 50};
 constexpr engine::rect DUNGEON_BODY{31, 299, 592, 494};
 
-struct note_text {
-    int note_index;
-    story_text text;
-};
-
 /// Lines in the title face, each a box of its own, one interval under the other.
 struct note_block {
-    int note_index;
     engine::point place;
     engine::point line_size;
     double interval;
@@ -47,63 +42,73 @@ struct note_block {
 
 constexpr int NO_LINE = -1;
 
-constexpr note_block BLOCKS[] = {
-    {0, {39, 198}, {330, 60}, 50, 18, {NOTE1_3, NOTE1_4, NO_LINE}},
-    {0, {367, 198}, {290, 100}, 50, 18, {NOTE1_6, NO_LINE, NO_LINE}},
-    {0, {50, 727}, {600, 40}, 25, 18, {NOTE1_12, NOTE1_13, NOTE1_14}},
-    {1, {31, 208}, {607, 150}, 23, 19, {NOTE2_1, NO_LINE, NO_LINE}},
-    {1, {368, 624}, {264, 150}, 23, 19, {NOTE2_4, NO_LINE, NO_LINE}},
-    {14, {242, 227}, {400, 52}, 25, 20, {NOTE15_1, NOTE15_2, NO_LINE}},
-    {14, {242, 436}, {400, 52}, 25, 20, {NOTE15_4, NOTE15_5, NO_LINE}},
-    {14, {242, 620}, {390, 52}, 25, 20, {NOTE15_7, NOTE15_8, NO_LINE}},
+/// A box or a block of a note, built in the order of the table.
+struct note_row {
+    int note_index;
+    std::optional<story_text> text;
+    note_block block;
 };
 
-constexpr note_text TEXTS[] = {
-    {0, {NOTE1_1, {413, 128, 200, 32}, 23, {.halign = right}}},
-    {0, {NOTE1_2, {39, 176, 200, 32}, 18}},
-    {0, {NOTE1_5, {366, 176, 200, 32}, 18}},
-    {0, {NOTE1_10, {39, 535, 200, 32}, 18}},
-    {0, {NOTE1_11, {366, 535, 200, 32}, 18}},
-    {2, {NOTE3_1, {350, 130, 228, 32}, 24}},
-    {2, {NOTE3_2, {350, 185, 285, 600}, 18, {.leading = -5}}},
-    {3, {NOTE4_1, BOSS_TITLE, 24}},
-    {3, {NOTE4_2, {100, 623, 450, 150}, 19}},
-    {4, {NOTE5_1, BOSS_TITLE, 24}},
-    {4, {NOTE5_2, BOSS_BODY, 19}},
-    {4, {NOTE5_3, {-20, 332, 150, 32}, 24, {.halign = right}}},
-    {4, {NOTE5_4, {434, 374, 99, 32}, 24}},
-    {5, {NOTE6_1, BOSS_TITLE, 24}},
-    {5, {NOTE6_2, BOSS_BODY, 19}},
-    {6, {NOTE7_1, BOSS_TITLE, 24}},
-    {6, {NOTE7_2, BOSS_BODY, 19}},
-    {7, {NOTE8_1, BOSS_TITLE, 24}},
-    {7, {NOTE8_2, BOSS_BODY, 19}},
+constexpr note_row box(int in_note, story_text in_text) { return {in_note, in_text, {}}; }
+constexpr note_row lines(int in_note, engine::point in_place, engine::point in_line_size, double in_interval,
+                         double in_size, std::array<int, 3> in_lines) {
+    return {in_note, std::nullopt, {in_place, in_line_size, in_interval, in_size, in_lines}};
+}
+
+constexpr note_row ROWS[] = {
+    box(0, {NOTE1_1, {413, 128, 200, 32}, 23, {.halign = right}}),
+    box(0, {NOTE1_2, {39, 176, 200, 32}, 18}),
+    box(0, {NOTE1_5, {366, 176, 200, 32}, 18}),
+    box(0, {NOTE1_10, {39, 535, 200, 32}, 18}),
+    box(0, {NOTE1_11, {366, 535, 200, 32}, 18}),
+    lines(0, {39, 198}, {330, 60}, 50, 18, {NOTE1_3, NOTE1_4, NO_LINE}),
+    lines(0, {367, 198}, {290, 100}, 50, 18, {NOTE1_6, NO_LINE, NO_LINE}),
+    lines(0, {50, 727}, {600, 40}, 25, 18, {NOTE1_12, NOTE1_13, NOTE1_14}),
+    lines(1, {31, 208}, {607, 150}, 23, 19, {NOTE2_1, NO_LINE, NO_LINE}),
+    lines(1, {368, 624}, {264, 150}, 23, 19, {NOTE2_4, NO_LINE, NO_LINE}),
+    box(2, {NOTE3_1, {350, 130, 228, 32}, 24}),
+    box(2, {NOTE3_2, {350, 185, 285, 600}, 18, {.leading = -5}}),
+    box(3, {NOTE4_1, BOSS_TITLE, 24}),
+    box(3, {NOTE4_2, {100, 623, 450, 150}, 19}),
+    box(4, {NOTE5_1, BOSS_TITLE, 24}),
+    box(4, {NOTE5_2, BOSS_BODY, 19}),
+    box(4, {NOTE5_3, {-20, 332, 150, 32}, 24, {.halign = right}}),
+    box(4, {NOTE5_4, {434, 374, 99, 32}, 24}),
+    box(5, {NOTE6_1, BOSS_TITLE, 24}),
+    box(5, {NOTE6_2, BOSS_BODY, 19}),
+    box(6, {NOTE7_1, BOSS_TITLE, 24}),
+    box(6, {NOTE7_2, BOSS_BODY, 19}),
+    box(7, {NOTE8_1, BOSS_TITLE, 24}),
+    box(7, {NOTE8_2, BOSS_BODY, 19}),
     // These two were numbered the other way round.
-    {8, {NOTE10_1, BOSS_TITLE, 24}},
-    {8, {NOTE10_2, BOSS_BODY, 19}},
-    {9, {NOTE9_1, BOSS_TITLE, 24}},
-    {9, {NOTE9_2, BOSS_BODY, 19}},
-    {10, {NOTE11_1, QUEEN_TITLE, 24}},
-    {10, {NOTE11_2, QUEEN_BODY, 19}},
-    {11, {NOTE12_1, WIDE_TITLE, 24}},
-    {11, {NOTE12_2, WIDE_BODY, 19}},
-    {12, {NOTE13_1, WIDE_TITLE, 24}},
-    {12, {NOTE13_2, WIDE_BODY, 19}},
-    {13, {NOTE14_1, {42, 250, 550, 548}, 20, {.valign = bottom}}},
-    {14, {NOTE15_3, {242, 290, 386, 160}, 18}},
-    {14, {NOTE15_6, {242, 507, 386, 160}, 18}},
-    {14, {NOTE15_9, {242, 680, 386, 160}, 18}},
-    {15, {NOTE16_1, TALL_BODY, 19, {.valign = bottom}}},
-    {16, {NOTE17_1, TALL_BODY, 19, {.valign = bottom}}},
-    {17, {NOTE18_1, DUNGEON_BODY, 19, {.valign = bottom}}},
-    {18, {NOTE19_1, DUNGEON_TITLE, 22}},
-    {18, {NOTE19_2, DUNGEON_BODY, 19, {.valign = bottom}}},
-    {19, {NOTE20_1, DUNGEON_TITLE, 22}},
-    {19, {NOTE20_2, DUNGEON_BODY, 19, {.valign = bottom}}},
-    {20, {NOTE21_1, DUNGEON_TITLE, 22}},
-    {20, {NOTE21_2, DUNGEON_BODY, 19, {.valign = bottom}}},
-    {21, {NOTE22_1, DUNGEON_TITLE, 22}},
-    {21, {NOTE22_2, DUNGEON_BODY, 19, {.valign = bottom}}},
+    box(8, {NOTE10_1, BOSS_TITLE, 24}),
+    box(8, {NOTE10_2, BOSS_BODY, 19}),
+    box(9, {NOTE9_1, BOSS_TITLE, 24}),
+    box(9, {NOTE9_2, BOSS_BODY, 19}),
+    box(10, {NOTE11_1, QUEEN_TITLE, 24}),
+    box(10, {NOTE11_2, QUEEN_BODY, 19}),
+    box(11, {NOTE12_1, WIDE_TITLE, 24}),
+    box(11, {NOTE12_2, WIDE_BODY, 19}),
+    box(12, {NOTE13_1, WIDE_TITLE, 24}),
+    box(12, {NOTE13_2, WIDE_BODY, 19}),
+    box(13, {NOTE14_1, {42, 250, 550, 548}, 20, {.valign = bottom}}),
+    lines(14, {242, 227}, {400, 52}, 25, 20, {NOTE15_1, NOTE15_2, NO_LINE}),
+    box(14, {NOTE15_3, {242, 290, 386, 160}, 18}),
+    lines(14, {242, 436}, {400, 52}, 25, 20, {NOTE15_4, NOTE15_5, NO_LINE}),
+    box(14, {NOTE15_6, {242, 507, 386, 160}, 18}),
+    lines(14, {242, 620}, {390, 52}, 25, 20, {NOTE15_7, NOTE15_8, NO_LINE}),
+    box(14, {NOTE15_9, {242, 680, 386, 160}, 18}),
+    box(15, {NOTE16_1, TALL_BODY, 19, {.valign = bottom}}),
+    box(16, {NOTE17_1, TALL_BODY, 19, {.valign = bottom}}),
+    box(17, {NOTE18_1, DUNGEON_BODY, 19, {.valign = bottom}}),
+    box(18, {NOTE19_1, DUNGEON_TITLE, 22}),
+    box(18, {NOTE19_2, DUNGEON_BODY, 19, {.valign = bottom}}),
+    box(19, {NOTE20_1, DUNGEON_TITLE, 22}),
+    box(19, {NOTE20_2, DUNGEON_BODY, 19, {.valign = bottom}}),
+    box(20, {NOTE21_1, DUNGEON_TITLE, 22}),
+    box(20, {NOTE21_2, DUNGEON_BODY, 19, {.valign = bottom}}),
+    box(21, {NOTE22_1, DUNGEON_TITLE, 22}),
+    box(21, {NOTE22_2, DUNGEON_BODY, 19, {.valign = bottom}}),
 };
 
 } // namespace
@@ -137,15 +142,18 @@ void story_note::refresh() {
     if (note_index_ < 0) return;
     pic_->set_pic_using_url(PIC_CATEGORY,
                             enums::img_path("full_img/story/note/" + std::to_string(note_index_) + ".png"));
-    for (const note_text& row : TEXTS) {
-        if (row.note_index == note_index_) txt_vec_.emplace_back(add_story_text(group_, row.text));
-    }
-    for (const note_block& row : BLOCKS) {
+    for (const note_row& row : ROWS) {
         if (row.note_index != note_index_) continue;
-        auto* const block = group_->add_child(engine::make<txt_multiline>(
-            font_finder::title_font_vexel(), row.size, theme::BLACK, row.line_size.x, row.line_size.y, row.interval));
-        block->set_position(row.place.x, row.place.y);
-        for (const int line : row.lines)
+        if (row.text) {
+            txt_vec_.emplace_back(add_story_text(group_, *row.text));
+            continue;
+        }
+        const note_block& lines = row.block;
+        auto* const block =
+            group_->add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), lines.size, theme::BLACK,
+                                                          lines.line_size.x, lines.line_size.y, lines.interval));
+        block->set_position(lines.place.x, lines.place.y);
+        for (const int line : lines.lines)
             if (line != NO_LINE) block->add(lang_text(line));
         txt_multiline_vec_.emplace_back(block);
     }
