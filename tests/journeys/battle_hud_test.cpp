@@ -14,6 +14,7 @@
 #include "game/obj/pet/logic/pet_manager.h"
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/reward/logic/reward_enum.h"
+#include "game/stages/game/game_ui/gold_ui.h"
 #include "game/stages/game/game_ui/pet_pic/pet_pic.h"
 #include "game/stages/game/game_ui/potion/potion.h"
 #include "game/stages/game/game_ui/skill/skill.h"
@@ -74,6 +75,28 @@ protected:
         EXPECT_FALSE(field().game_data()->is_pause);
     }
 };
+
+TEST_F(battle_hud_test, the_gold_counter_counts_on_from_what_it_shows) {
+    ASSERT_TRUE(endless_fight());
+    const auto shown_gold = [&] {
+        for (const engine::shown_node& node : game->nodes()) {
+            if (node.box.y < 120 && node.description.text.starts_with("x")) return node.description.text;
+        }
+        return std::string();
+    };
+    stages::game_ui::gold_ui* const counter = field().gold_ui();
+    counter->reset();
+    counter->add_gold(40);
+    game->run(1);
+    EXPECT_EQ(shown_gold(), "x40");
+    // A coin worth nothing, or the next coin, never leaves the counter blank.
+    counter->add_gold(0);
+    EXPECT_EQ(shown_gold(), "x40");
+    counter->add_gold(60);
+    EXPECT_EQ(shown_gold(), "x40");
+    game->run(1);
+    EXPECT_EQ(shown_gold(), "x100");
+}
 
 TEST_F(battle_hud_test, speed_steps_through_its_cycle_and_is_kept) {
     ASSERT_TRUE(endless_fight());

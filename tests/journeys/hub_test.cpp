@@ -200,6 +200,15 @@ TEST_F(hub, the_arrows_of_a_selected_pet_change_the_team_and_the_panel_follows) 
     EXPECT_TRUE(shows_first_pet());
 }
 
+TEST_F(hub, the_game_service_menu_unfolds_its_lists_and_folds_them_on_a_second_touch) {
+    start({.profile = "early"});
+    EXPECT_FALSE(game->find("menu/ranking") || game->find("menu/achievement"));
+    ASSERT_TRUE(press("menu/google_play"));
+    EXPECT_TRUE(game->find("menu/ranking") && game->find("menu/achievement"));
+    ASSERT_TRUE(press("menu/google_play"));
+    EXPECT_FALSE(game->find("menu/ranking") || game->find("menu/achievement"));
+}
+
 TEST_F(hub, a_tutorial_lets_only_the_control_that_it_points_at_be_touched) {
     start({.profile = "mid"});
     auto& guide = tutorial::tutorial_manager::getInstance();

@@ -380,8 +380,9 @@ void stage_world::on_pet_slot(const obj::pet_slot_change& in_change) {
     obj::pet* const joined = characters_->pet_list()->get_pet(in_change.new_index);
     if (!joined) return;
     joined->set_touchable(true);
+    // A pet changed on another screen while its slot is not selected is not put forward.
     if (!ui_->select_character_arrow()->is_select_slot(in_change.slot_index)) return;
-    set_selected(joined);
+    joined->show_front();
     ui_->stat()->refresh_pet(in_change.new_index);
     ui_->select_character_arrow()->set_pos(joined->center_x(), joined->center_y());
 }
@@ -484,7 +485,6 @@ void stage_world::on_tutorial_request(int in_state) {
     case STATE_INTRO_UI_SHOW: show_ui(); break;
     case STATE_MAP_BTN_FIND: guide.point_at(ui_btm_->btn_map()); break;
     case STATE_DUNGEON_BTN_FIND: guide.point_at(ui_->menu_dungeon()); break;
-    case STATE_OPTION_BTN_FIND: guide.point_at(ui_->btn_option()); break;
     case STATE_PET_CHANGE_ARROW_FIND: guide.point_at(ui_->select_character_arrow()->btn_arrow_left()); break;
     case STATE_PET_CHANGE_SRC_FIND:
         if (const obj::pet* const first = characters_->pet_list()->get_item(0)) {

@@ -11,7 +11,7 @@ constexpr double MIDDLE = TEXT_PLACE.y + TEXT_HEIGHT / 2 + 1;
 // The coin is drawn at its frames' own size, 46 x 42 with the coin's middle at (23, 20), and set on the digits'
 // middle, clear of the amount.
 constexpr engine::point COIN_PLACE{3, MIDDLE - 20};
-constexpr theme::text_style TEXT_STYLE{28, 0xFED032, true};
+constexpr theme::text_style TEXT_STYLE{28, 0xFED032};
 
 } // namespace
 
@@ -36,8 +36,8 @@ void gold_line::on_dispose() {
     sprite::on_dispose();
 }
 
-void gold_line::count_to(int in_gold) {
-    txt_gold_->set_text("");
+void gold_line::count_to(int in_gold, bool in_is_emptied) {
+    if (in_is_emptied) txt_gold_->set_text("");
     count_->set_value(in_gold);
 }
 

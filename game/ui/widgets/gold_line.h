@@ -13,8 +13,8 @@ public:
     gold_line(double in_count_seconds, double in_text_width)
         : count_seconds_(in_count_seconds), text_width_(in_text_width) {}
 
-    /// Empties the line and counts from where the number stands.
-    void count_to(int in_gold);
+    /// Counts from where the number stands; a result's line is emptied first, the battle's counter counts on.
+    void count_to(int in_gold, bool in_is_emptied = true);
     /// Shows 0 at once.
     void reset();
     void set_spinning(bool in_is_spinning);

@@ -19,7 +19,7 @@ void gold_ui::init() {
 
 bool gold_ui::add_gold(int in_gold) {
     gold_ += in_gold;
-    line_->count_to(gold_);
+    line_->count_to(gold_, false);
     return true;
 }
 

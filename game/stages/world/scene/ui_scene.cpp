@@ -23,8 +23,10 @@ struct menu_place {
     double y;
 };
 
+constexpr engine::point OPTION_PLACE{641, 17};
+constexpr engine::rect OPTION_CAPTION_BOX{5, 5, 115, 110};
 constexpr menu_place UPPER_MENUS[] = {
-    {TYPE_OPTION, 641, 17}, {TYPE_DUNGEON, 641, 191}, {TYPE_INFINITE_BRIDGE, 649, 321}, {TYPE_EVENT, 25, 160}};
+    {TYPE_DUNGEON, 641, 191}, {TYPE_INFINITE_BRIDGE, 649, 321}, {TYPE_EVENT, 25, 160}};
 constexpr engine::point START_ARROW_PLACE{337, 399};
 constexpr engine::rect FLOOR_BOX{405, 213, 187, 41};
 
@@ -67,6 +69,10 @@ void ui_btm_scene::init() {
 }
 
 void ui_scene::init() {
+    btn_option_ = ui_util::init_text_btn(this, common_texture("menu/option"), {this, &ui_scene::on_touch_option},
+                                         lang_text(lang_enum::MENU_OPTION), OPTION_PLACE.x, OPTION_PLACE.y,
+                                         {OPTION_CAPTION_BOX, theme::SIZE_CAPTION, theme::WHITE});
+    if (btn_option_) btn_option_->set_text_halign(text_align::left);
     for (const menu_place& place : UPPER_MENUS) add_menu(this, place.type, place.x, place.y);
     // It plays "normal" once loaded, and keeps the end of "touch" once touched, until the hub is built again.
     deco_start_arrow_ = deco_util::init_deco(this, "kinemo/worldmap/start_btn", START_ARROW_PLACE.x,
@@ -90,9 +96,10 @@ void ui_scene::init() {
                                                    [this] { refresh_menu(TYPE_EVENT); });
 }
 
-engine::button* ui_scene::btn_option() const {
-    const menu_abstract* const option = get_menu(TYPE_OPTION);
-    return option ? option->btn() : nullptr;
+void ui_scene::on_touch_option() {
+    play_click();
+    popup_manager::getInstance().show(popup_enums::POPUP_OPTION);
+    tutorial::tutorial_manager::getInstance().advance();
 }
 
 bool ui_scene::reset() {

@@ -9,6 +9,7 @@
 namespace packbound {
 class buff_doll_list;
 class decoration;
+class text_button;
 } // namespace packbound
 
 namespace packbound::stages::world {
@@ -51,14 +52,16 @@ public:
     menu_abstract* menu_dungeon() const { return get_menu(menu_enum::TYPE_DUNGEON); }
     menu_abstract* menu_infinite_bridge() const { return get_menu(menu_enum::TYPE_INFINITE_BRIDGE); }
     /// Null when its picture is missing.
-    engine::button* btn_option() const;
+    text_button* btn_option() const { return btn_option_; }
 
 protected:
     void init() override;
 
 private:
     void on_touch_start();
+    void on_touch_option();
 
+    engine::ref<text_button> btn_option_;
     engine::ref<decoration> deco_start_arrow_;
     engine::ref<engine::text_field> txt_stage_;
     engine::ref<world::select_character_arrow> arrows_;

@@ -32,8 +32,8 @@ public:
         btn_->alpha_when_disabled = 1;
         icon_ = kit::add_pic(this, ICON_BOX, in_row.icon_file_path);
         icon_->set_touchable(false);
-        // Outlined, so that the count reads on any ground of the field; the cooltime's shade and seconds lie over it.
-        txt_count_ = kit::add_text(this, COUNT_BOX, {}, theme::LABEL.sized(COUNT_SIZE), text_align::right);
+        // The cooltime's shade and seconds lie over the count.
+        txt_count_ = kit::add_text(this, COUNT_BOX, {}, {COUNT_SIZE, theme::WHITE}, text_align::right);
         cooltime_ = add_child(engine::make<cooltime_overlay>(ICON_BOX, ICON_BOX));
     }
 

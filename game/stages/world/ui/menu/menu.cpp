@@ -19,6 +19,7 @@
 #include "game/ui/util/kinemo/util.h"
 
 #include <algorithm>
+#include <array>
 
 namespace packbound::stages::world {
 namespace {
@@ -70,7 +71,6 @@ constexpr menu_row MENUS[] = {
     {TYPE_MAP, "menu/map", {lang_enum::MENU_MAP}, open_and_advance<POPUP_MAP>},
     {TYPE_SHOP, "menu/shop", {lang_enum::MENU_MARKET}, open<POPUP_SHOP>},
     {TYPE_BLACKSMITH, "menu/blacksmith", {lang_enum::MENU_BUILD_UP}, open<POPUP_BLACKSMITH>},
-    {TYPE_OPTION, "menu/option", {lang_enum::MENU_OPTION, {5, 5, 115, 110}}, open_and_advance<POPUP_OPTION>},
     {TYPE_RANKING, "menu/ranking", {}, [] { logic::leaderboard::leaderboard_manager::getInstance().dispatch_show(); }},
     {TYPE_ACHIEVEMENT,
      "menu/achievement",
@@ -200,18 +200,27 @@ public:
 private:
     void init() override {
         menu_abstract::init();
-        lists_ = ui_util::init_sprite(this);
-        lists_->set_visible(false);
-        add_menu(lists_, TYPE_RANKING, PLATFORM_PITCH, 0);
-        if (!enums::is_ios()) add_menu(lists_, TYPE_ACHIEVEMENT, 2 * PLATFORM_PITCH, 0);
+        children_[0] = add_menu(this, TYPE_RANKING, PLATFORM_PITCH, 0);
+        if (!enums::is_ios()) children_[1] = add_menu(this, TYPE_ACHIEVEMENT, 2 * PLATFORM_PITCH, 0);
+        set_showing(false);
     }
 
     void on_touch() override {
         menu_abstract::on_touch();
-        lists_->set_visible(!lists_->visible());
+        set_showing(!is_showing_);
     }
 
-    engine::ref<engine::sprite> lists_;
+    // Unfolded, both lists show; folded, neither.
+    void set_showing(bool in_is_showing) {
+        is_showing_ = in_is_showing;
+        for (menu_abstract* child : children_) {
+            if (child) in_is_showing ? child->show() : child->hide();
+        }
+    }
+
+    /// Ranking, and achievement but on iOS.
+    std::array<menu_abstract*, 2> children_{};
+    bool is_showing_ = false;
 };
 
 // The menus that only lead somewhere.
@@ -230,7 +239,6 @@ PLAIN_MENU(menu_shop, menu_abstract, TYPE_SHOP)
 PLAIN_MENU(menu_ranking, menu_abstract, TYPE_RANKING)
 PLAIN_MENU(menu_achievement, menu_abstract, TYPE_ACHIEVEMENT)
 PLAIN_MENU(menu_sync, menu_abstract, TYPE_SYNC)
-PLAIN_MENU(menu_option, menu_abstract, TYPE_OPTION)
 #undef PLAIN_MENU
 
 engine::ref<menu_abstract> make_menu(int in_type) {
@@ -245,7 +253,6 @@ engine::ref<menu_abstract> make_menu(int in_type) {
     case TYPE_RANKING: return engine::make<menu_ranking>();
     case TYPE_ACHIEVEMENT: return engine::make<menu_achievement>();
     case TYPE_SYNC: return engine::make<menu_sync>();
-    case TYPE_OPTION: return engine::make<menu_option>();
     case TYPE_PLUS_EVENT: return engine::make<menu_plus_event>();
     case TYPE_EVENT: return engine::make<menu_event>();
     case TYPE_INFINITE_BRIDGE: return engine::make<menu_infinite_bridge>();

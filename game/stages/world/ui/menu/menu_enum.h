@@ -18,6 +18,5 @@ inline constexpr int TYPE_INFINITE_BRIDGE = 12;
 inline constexpr int TYPE_PLATFORM = 13;
 /// Reserved: the duel has no menu.
 inline constexpr int TYPE_PVP = 14;
-inline constexpr int TYPE_OPTION = 15;
 
 } // namespace packbound::stages::world::menu_enum
