@@ -858,5 +858,27 @@ TEST_F(bridge, the_title_keeps_real_time_and_the_run_between_waves_follows_the_s
     }
 }
 
+// The title comes up after the first second of its own state: a pause before then holds it back.
+TEST_F(bridge, the_title_waits_for_its_state_s_first_second_through_a_pause) {
+    start({.profile = "mid", .server = "off"});
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    ASSERT_TRUE(press("infinite_bridge/btn"));
+    ASSERT_TRUE(press("start_btn"));
+    const auto titling = [] {
+        return stage().state_machine() &&
+               stage().state_machine()->is_in<stages::infinite_bridge::state_intro_title_show>();
+    };
+    ASSERT_TRUE(game->run_until(titling, 60));
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_TOUCH_BACK_BTN);
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_PAUSE, 2));
+    game->run(2.5);
+    EXPECT_FALSE(stage().hud().title()->visible()) << "the pause holds the title's second";
+    game->back();
+    game->run(0.5);
+    EXPECT_TRUE(titling());
+    EXPECT_FALSE(stage().hud().title()->visible());
+    EXPECT_TRUE(game->run_until([] { return stage().hud().title()->visible(); }, 1));
+}
+
 } // namespace
 } // namespace packbound
