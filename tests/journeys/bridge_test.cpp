@@ -322,6 +322,16 @@ TEST_F(bridge, the_result_presents_its_rewards_before_its_countdown_and_the_rebi
     ASSERT_TRUE(await_popup(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP));
     EXPECT_TRUE(journey_test::shows(lang_text(lang_enum::REBIRTH_WARNING, 300))) << "the reserve is named";
     game->back();
+    game->run(1);
+    // Beside the sign, above the caption's left end, lies nothing of it.
+    const std::vector<engine::shown_node> captions = game->find_all(lang_text(lang_enum::REBIRTH));
+    ASSERT_FALSE(captions.empty());
+    game->tap({captions.front().box.x + 8, captions.front().box.y - 100});
+    game->run(0.5);
+    EXPECT_FALSE(shows(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP)) << "the blank beside the sign takes no touch";
+    ASSERT_TRUE(press("infinite_bridge_rebirth_btn")) << "the sign itself takes the touch";
+    EXPECT_TRUE(await_popup(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP));
+    game->back();
     game->run(3);
     EXPECT_TRUE(shows(popup_enums::POPUP_INFINITE_BRIDGE_RESULT));
     EXPECT_FALSE(counts_down()) << "the rebirth's question has stopped the countdown for good";

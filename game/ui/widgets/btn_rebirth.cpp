@@ -19,6 +19,7 @@ void btn_rebirth::init() {
         icon_->add_event_listener(stages::infinite_bridge::rebirth_icon::EVENT_LOADED, this, [this] { on_loaded_(); });
     // A touch counts where it ends on the icon or on its caption.
     icon_->set_position(0, ICON_Y);
+    icon_->set_touchable(true);
     caption_ = kit::add_text(this, CAPTION_BOX, lang_text(lang_enum::REBIRTH),
                              theme::LABEL.sized(CAPTION_SIZE).colored(CAPTION_COLOR));
     caption_->set_touchable(true);
