@@ -322,6 +322,16 @@ TEST_F(bridge, the_result_presents_its_rewards_before_its_countdown_and_the_rebi
     ASSERT_TRUE(await_popup(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP));
     EXPECT_TRUE(journey_test::shows(lang_text(lang_enum::REBIRTH_WARNING, 300))) << "the reserve is named";
     game->back();
+    game->run(1);
+    // Beside the sign, above the caption's left end, lies nothing of it.
+    const std::vector<engine::shown_node> captions = game->find_all(lang_text(lang_enum::REBIRTH));
+    ASSERT_FALSE(captions.empty());
+    game->tap({captions.front().box.x + 8, captions.front().box.y - 100});
+    game->run(0.5);
+    EXPECT_FALSE(shows(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP)) << "the blank beside the sign takes no touch";
+    ASSERT_TRUE(press("infinite_bridge_rebirth_btn")) << "the sign itself takes the touch";
+    EXPECT_TRUE(await_popup(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP));
+    game->back();
     game->run(3);
     EXPECT_TRUE(shows(popup_enums::POPUP_INFINITE_BRIDGE_RESULT));
     EXPECT_FALSE(counts_down()) << "the rebirth's question has stopped the countdown for good";
@@ -856,6 +866,28 @@ TEST_F(bridge, the_title_keeps_real_time_and_the_run_between_waves_follows_the_s
         game_manager::getInstance().dispatch_event(EventIDManager::BACK);
         ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
     }
+}
+
+// The title comes up after the first second of its own state: a pause before then holds it back.
+TEST_F(bridge, the_title_waits_for_its_state_s_first_second_through_a_pause) {
+    start({.profile = "mid", .server = "off"});
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    ASSERT_TRUE(press("infinite_bridge/btn"));
+    ASSERT_TRUE(press("start_btn"));
+    const auto titling = [] {
+        return stage().state_machine() &&
+               stage().state_machine()->is_in<stages::infinite_bridge::state_intro_title_show>();
+    };
+    ASSERT_TRUE(game->run_until(titling, 60));
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_TOUCH_BACK_BTN);
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_PAUSE, 2));
+    game->run(2.5);
+    EXPECT_FALSE(stage().hud().title()->visible()) << "the pause holds the title's second";
+    game->back();
+    game->run(0.5);
+    EXPECT_TRUE(titling());
+    EXPECT_FALSE(stage().hud().title()->visible());
+    EXPECT_TRUE(game->run_until([] { return stage().hud().title()->visible(); }, 1));
 }
 
 } // namespace

@@ -10,18 +10,16 @@ constexpr double ICON_Y = -24;
 constexpr engine::rect CAPTION_BOX{-btn_rebirth::WIDTH / 2, 34, btn_rebirth::WIDTH, 48};
 constexpr theme::color CAPTION_COLOR = 0x00CCCC;
 constexpr double CAPTION_SIZE = 30;
-// The touch area covers the icon and the caption together.
-constexpr engine::rect TOUCH_BOX{-btn_rebirth::WIDTH / 2, -88, btn_rebirth::WIDTH, btn_rebirth::HEIGHT};
 
 } // namespace
 
 void btn_rebirth::init() {
-    ui_util::init_rect(this, TOUCH_BOX, theme::BLACK, 0, true);
     icon_ = add_child(engine::make<stages::infinite_bridge::rebirth_icon>().get());
     if (on_loaded_)
         icon_->add_event_listener(stages::infinite_bridge::rebirth_icon::EVENT_LOADED, this, [this] { on_loaded_(); });
+    // A touch counts where it ends on the icon or on its caption.
     icon_->set_position(0, ICON_Y);
-    icon_->set_touchable(false);
+    icon_->set_touchable(true);
     caption_ = kit::add_text(this, CAPTION_BOX, lang_text(lang_enum::REBIRTH),
                              theme::LABEL.sized(CAPTION_SIZE).colored(CAPTION_COLOR));
     caption_->set_touchable(true);

@@ -62,7 +62,7 @@ void state_intro_appear::enter(stage_ingame_abstract* in_stage) {
             in_pet.set_position(place.x, place.y);
             in_pet.hide_hp_gauge();
         });
-        start_walking(in_stage, enums::FPS_NORMAL);
+        hero->ani_walk();
     }
     announce(game_enum::EVENT_PLAY_BGM);
     announce(game_enum::EVENT_REFRESH_SPEED);
@@ -89,8 +89,9 @@ double state_intro_title_show::begin(stage_ingame_abstract* /*in_stage*/) {
     return DURATION;
 }
 
+// The title waits on the state's own clock, so a pause holds it back too.
 void state_intro_title_show::step(stage_ingame_abstract* in_stage, double) {
-    if (title_.when(true)) as_bridge(in_stage).hud().title()->show_using_delay(TITLE_FADE_SECONDS, TITLE_SHOW_DELAY);
+    if (title_.when(total_time() >= TITLE_SHOW_DELAY)) as_bridge(in_stage).hud().title()->show(TITLE_FADE_SECONDS);
 }
 
 void state_intro_title_show::finish(stage_ingame_abstract* in_stage) {

@@ -98,10 +98,10 @@ void state_go_to_result::step(stage_ingame_abstract* in_stage, double in_elapsed
     if (open_door_.when(scroll_.moved() >= DOOR_OPEN_DISTANCE)) as_bridge(in_stage).deco_scene()->door()->ani_open();
 }
 
-void state_go_to_result::finish(stage_ingame_abstract* in_stage) {
-    in_stage->controller()->set_fps(enums::FPS_NORMAL);
-    in_stage->change_state<state_result>();
-}
+void state_go_to_result::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_result>(); }
+
+// However the walk ends, the team's pace goes back to normal.
+void state_go_to_result::exit(stage_ingame_abstract* in_stage) { in_stage->controller()->set_fps(enums::FPS_NORMAL); }
 
 void state_result::enter(stage_ingame_abstract* in_stage) {
     game_data& run = *as_bridge(in_stage).game_data();

@@ -50,6 +50,7 @@ private:
     double begin(stage_ingame_abstract* in_stage) override;
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void finish(stage_ingame_abstract* in_stage) override;
+    void exit(stage_ingame_abstract* in_stage) override;
 
     approach scroll_;
     once hide_ui_;

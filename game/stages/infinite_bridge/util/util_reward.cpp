@@ -54,10 +54,13 @@ bool util_reward::make_reward_after_stage_clear(stage_ingame_abstract* in_stage,
 }
 
 bool util_reward::make_reward_during_game(stage_ingame_abstract* in_stage, const obj::reward_data& in_reward,
-                                          position in_src, double in_offset) {
+                                          position in_src, int in_dest_index, double in_offset, bool in_is_alpha_ani,
+                                          engine::ref<engine::object> in_additional_info) {
+    if (!in_stage || !as_bridge(in_stage).game_data()) return false;
     if (!as_bridge(in_stage).game_data()->add_reawrd_during_game(in_reward)) return false;
-    // A cloud's gift lands on the first spot, as the campaign's do.
-    drop_and_list(*this, in_stage, in_reward, in_src, 0, in_offset);
+    if (in_stage->gain_reward()) in_stage->gain_reward()->add_item(&in_reward);
+    make_reward(in_stage, in_reward.with_additional_data(std::move(in_additional_info)), in_src, in_dest_index,
+                in_offset, in_is_alpha_ani);
     return true;
 }
 

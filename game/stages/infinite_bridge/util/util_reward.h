@@ -15,9 +15,10 @@ public:
     bool make_reward_after_boss_dead(stage_ingame_abstract* in_stage, position in_src, int in_monster_index) override;
     bool make_reward_after_stage_clear(stage_ingame_abstract* in_stage, position in_src, double in_offset,
                                        bool in_is_alpha_ani) override;
-    /// Records and drops what a cloud gave.
+    /// Records what a cloud gave and drops it on the spot given, carrying the record given with it.
     bool make_reward_during_game(stage_ingame_abstract* in_stage, const obj::reward_data& in_reward, position in_src,
-                                 double in_offset);
+                                 int in_dest_index, double in_offset, bool in_is_alpha_ani,
+                                 engine::ref<engine::object> in_additional_info);
 };
 
 } // namespace packbound::stages::infinite_bridge
