@@ -272,7 +272,7 @@ void unit_row_base::stop_ani() {
 }
 
 void unit_row_base::set_bright(double in_bright) {
-    set_filter(in_bright > 0 ? std::optional(engine::color_filter{.brightness = in_bright * 0.5}) : std::nullopt);
+    set_filter(in_bright > 0 ? std::optional(engine::color_filter{.brightness = in_bright}) : std::nullopt);
 }
 
 namespace {

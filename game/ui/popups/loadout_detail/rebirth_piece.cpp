@@ -17,8 +17,10 @@ constexpr double LIST_HEIGHT = 400;
 constexpr double HELP_HEIGHT = 36;
 constexpr double GAP_H = 7;
 constexpr double GAP_V = 6;
-/// The pieces stand on the sheet itself: their lines in ink, the dual piece's help in a green that reads on paper.
+/// The pieces stand on the sheet itself: their titles in ink, the dual piece's help in a green that reads on paper.
 constexpr theme::color DUAL_HELP_COLOR = theme::TEXT_GOOD;
+/// The stat lines in the green of the pieces' stat lines elsewhere.
+constexpr theme::color STAT_COLOR = 0x07D48E;
 
 // The piece's picture stands at its own size.
 constexpr double PICTURE = 112;
@@ -43,7 +45,7 @@ void item::init() {
     txt_point_ = kit::add_text(this, {TEXT_X, POINT_TOP, text_width, 24}, "", theme::BODY.sized(18), text_align::left);
     txt_help_ = kit::add_text(this, {TEXT_X, HELP_TOP, text_width, 24}, "",
                               theme::BODY.sized(18).colored(DUAL_HELP_COLOR), text_align::left);
-    stats_ = add_child(engine::make<rebirth_piece_stat_list>(20, 18, theme::TEXT));
+    stats_ = add_child(engine::make<rebirth_piece_stat_list>(20, 18, STAT_COLOR));
 }
 
 void item::refresh() {

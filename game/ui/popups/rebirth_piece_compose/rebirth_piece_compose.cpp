@@ -44,6 +44,7 @@ constexpr engine::rect CELL_PIC{0, 4, 96, 96};
 constexpr engine::rect CELL_TITLE{104, 4, 190, 28};
 constexpr engine::point CELL_STATS{104, 32};
 constexpr theme::color STAT_COLOR = 0x07D48E;
+constexpr double GOLD_SCALE = 0.7;
 /// Where a panel's close button stands: its middle this far in from the top right corner.
 constexpr double CLOSE_INSET = 26;
 constexpr double CLOSE_CENTER_Y = 10;
@@ -118,7 +119,9 @@ public:
         const double width = btn_ ? btn_->width() : 0;
         kit::add_text(this, {8, 4, width - 16, 34}, lang_text(lang_enum::COMPOSE), theme::BODY_LIGHT.sized(26))
             ->set_touchable(false);
-        kit::add_icon(this, {30, 38, 34, 34}, common_texture("gold"));
+        // The gold icon stands at 0.7 of its size.
+        if (engine::texture* const gold = common_texture("gold"))
+            kit::add_icon(this, {30, 38, gold->width() * GOLD_SCALE, gold->height() * GOLD_SCALE}, gold);
         txt_cost_ = kit::add_text(this, {66, 36, width - 80, 34}, "", theme::BODY_LIGHT.sized(24), text_align::left);
         txt_cost_->set_touchable(false);
     }
@@ -229,8 +232,8 @@ void rebirth_piece_compose::refresh_panel() {
     txt_help_->set_visible(!is_full);
 }
 
+// The compose button asks in silence.
 void rebirth_piece_compose::on_compose_btn() {
-    play_click();
     popup_manager::getInstance().show_common_confirm_popup(
         lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::REBIRTH_PIECE_COMPOSE_CONFIRM),
         {this, [] { game_manager::getInstance().dispatch_event(EVENT_DO_COMPOSE); }});
