@@ -28,7 +28,7 @@ constexpr theme::text_style SHOP_LINE = theme::CAPTION;
 constexpr engine::rect OWNED_SLOT{16, 16, 120, 120};
 constexpr engine::rect OWNED_TEXTS{148, 6, 336, 128};
 constexpr engine::rect OWNED_BUTTON{492, 20, 140, 112};
-constexpr theme::text_style COMPLETE_STYLE = theme::LABEL.colored(0xFFCC00);
+constexpr theme::text_style COMPLETE_STYLE{theme::SIZE_BODY, 0xFFCC00};
 /// The rows' grounds stretch between their rounded corners.
 constexpr engine::rect ROW_GRID{40, 40, 568, 72};
 
