@@ -186,7 +186,7 @@ void deck_detail_have::refresh() {
                                          btn_box_.x, btn_box_.y, true);
     if (btn_take_reward_)
         kit::add_text(btn_take_reward_->contents(), {0, 0, btn_box_.width, btn_box_.height},
-                      lang_text(lang_enum::REWARD_TAKE), theme::LABEL);
+                      lang_text(lang_enum::REWARD_TAKE), theme::text_style{theme::SIZE_BODY, theme::LIGHT});
     add_cards(*deck, true);
     refresh_btn();
     if (arg_.is_auto_equip)
