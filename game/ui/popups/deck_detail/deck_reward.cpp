@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/logic/deck/deck_enum.h"
 #include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/util/text_format.h"
@@ -33,6 +34,9 @@ void add_slot(engine::container* in_parent, const engine::rect& in_box, const de
     // The slot keeps its own size, in the middle of the box.
     const engine::ref<reward_slot_abstract> slot = reward_slot_factory::getInstance().make_for_deck(&in_deck, false, 1);
     if (!slot) return;
+    // A boss deck's card keeps the card's own size and hangs from the box's corner.
+    if (in_deck.type() == logic::deck::deck_enum::TYPE_BOSS)
+        return in_parent->add_child(slot)->set_position(in_box.x, in_box.y);
     in_parent->add_child(slot)->set_position(std::round(in_box.center().x - slot->width() / 2),
                                              std::round(in_box.center().y - slot->height() / 2));
 }
