@@ -38,6 +38,8 @@ deck_action_btn::deck_action_btn(const engine::rect& in_box, engine::callback<> 
     set_position(in_box.x, in_box.y);
     btn_ = kit::add_button(this, {0, 0, in_box.width, in_box.height}, kit::hue::blue, "", std::move(in_callback),
                            in_clicks);
+    // The caption is plain white or orange, without the kit's outline.
+    btn_->text_field()->set_outline(std::nullopt);
 }
 
 int deck_action_btn::type_for(const deck_data& in_deck) {

@@ -6,6 +6,7 @@
 namespace packbound::logic::deck::data {
 
 bool save_data::set_info(const engine::json& in_info) {
+    if (in_info.is_null()) return false;
     info::deck_info_manager::getInstance().load_info(in_info["i"]);
     deck_manager::getInstance().load(in_info["n_i"]);
     return true;
@@ -17,6 +18,7 @@ engine::json save_data::make_info_obj() {
 }
 
 bool save_data_complete::set_info(const engine::json& in_info) {
+    if (in_info.is_null()) return false;
     info::deck_info_manager::getInstance().load_complete_info(in_info["i"]);
     return true;
 }

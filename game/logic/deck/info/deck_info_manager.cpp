@@ -51,7 +51,7 @@ bool deck_info::load(const engine::json& in_data) {
     deck_index_ = in_data["i"].as_int(deck_index_);
     did_receive_reward = in_data["r"].as_bool();
     for (const engine::json* placed : in_data["e"].values())
-        if (const int card_index = placed->as_int(-1); card_index >= 0 && !is_equipped_card(card_index))
+        if (const int card_index = placed->as_int(-1); !is_equipped_card(card_index))
             card_index_vec_.push_back(card_index);
     return true;
 }
@@ -118,11 +118,11 @@ engine::json deck_info_manager::save_complete_info() const {
 bool deck_info_manager::load_info(const engine::json& in_data) {
     if (!in_data.is_object()) return false;
     owned_.clear();
-    // The completed set still belongs to the state that is being replaced, so it has no say here.
+    // The completed set still belongs to the state that is being replaced (a newer cloud copy loads over the local
+    // one), so it has no say here: skipping by it would lose a deck that the newer copy still fills.
     for (const auto& [key, record] : in_data.members()) {
         const int index = util::index_of_key(key);
-        if (record.is_object() && find_row(index))
-            owned_.try_emplace(index, deck_info{index}).first->second.load(record);
+        if (!record.is_null()) owned_.try_emplace(index, deck_info{index}).first->second.load(record);
     }
     return true;
 }
@@ -131,7 +131,7 @@ bool deck_info_manager::load_complete_info(const engine::json& in_data) {
     if (!in_data.is_object()) return false;
     completed_.clear();
     for (const auto& member : in_data.members())
-        if (const int index = util::index_of_key(member.key); index >= 0) complete(index, false, false);
+        if (const int index = util::index_of_key(member.key); index >= 0) completed_.insert(index);
     return true;
 }
 

@@ -61,7 +61,8 @@ engine::rect pick_panel::init_plate(std::string_view in_ground, std::string_view
         kit::add_surface(this, kit::surface::inset, box_);
     engine::rect room = kit::centered(box_, box_.width - 2 * theme::MARGIN, CONTENTS_HEIGHT);
     const engine::rect title = kit::take_top(room, TITLE_HEIGHT, 0);
-    kit::add_text(this, kit::column(title, 0, 2, 0), in_title, theme::HEADING_LIGHT, text_align::left);
+    kit::add_text(this, kit::column(title, 0, 2, 0), in_title,
+                  theme::text_style{theme::SIZE_HEADING, theme::LIGHT_GOLD}, text_align::left);
     kit::add_text(this, kit::column(title, 1, 2, 0), in_subtitle, theme::BODY_LIGHT.colored(theme::LIGHT_BLUE),
                   text_align::right);
     kit::add_text(this, kit::take_top(room, DESC_HEIGHT, CARD_GAP), in_desc, theme::CAPTION_LIGHT, text_align::left);

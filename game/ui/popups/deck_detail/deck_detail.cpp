@@ -31,7 +31,8 @@ constexpr engine::rect HEADER{36, 64, 632, 168};
 constexpr engine::rect CARDS{36, 248, 632, 418};
 constexpr engine::rect BUTTON{192, 706, 320, 88};
 constexpr double DESC_HEIGHT = 56;
-constexpr theme::text_style TITLE_STYLE = theme::HEADING_LIGHT.sized(24);
+// Both lines in the title font, without an outline.
+constexpr theme::text_style TITLE_STYLE{24, theme::LIGHT_GOLD};
 constexpr theme::text_style DESC_STYLE = theme::BODY_LIGHT.sized(20);
 
 constexpr int MAX_IN_ONE_ROW = 4;
@@ -185,7 +186,7 @@ void deck_detail_have::refresh() {
                                          btn_box_.x, btn_box_.y, true);
     if (btn_take_reward_)
         kit::add_text(btn_take_reward_->contents(), {0, 0, btn_box_.width, btn_box_.height},
-                      lang_text(lang_enum::REWARD_TAKE), theme::LABEL);
+                      lang_text(lang_enum::REWARD_TAKE), theme::text_style{theme::SIZE_BODY, theme::LIGHT});
     add_cards(*deck, true);
     refresh_btn();
     if (arg_.is_auto_equip)

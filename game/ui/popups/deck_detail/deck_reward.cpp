@@ -1,5 +1,8 @@
 #include "game/ui/popups/deck_detail/deck_reward.h"
 
+#include <cmath>
+
+#include "game/logic/deck/deck_enum.h"
 #include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/util/text_format.h"
@@ -14,8 +17,6 @@ namespace {
 
 namespace reward_enum = obj::reward_enum;
 
-constexpr double SLOT_RIM_SHARE = 0.08;
-
 } // namespace
 
 std::string name(const deck_data& in_deck) {
@@ -29,14 +30,15 @@ void show_detail(const deck_data& in_deck) {
 
 void add_slot(engine::container* in_parent, const engine::rect& in_box, const deck_data& in_deck,
               engine::texture* in_ground) {
-    engine::rect box = in_box;
-    if (in_ground) {
-        kit::add_icon(in_parent, in_box, in_ground);
-        box = in_box.grown(-in_box.width * SLOT_RIM_SHARE);
-    }
-    const engine::ref<reward_slot_abstract> slot =
-        reward_slot_factory::getInstance().make_for_deck(&in_deck, false, 1, box.width, box.height);
-    if (slot) in_parent->add_child(slot)->set_position(box.x, box.y);
+    if (in_ground) kit::add_icon(in_parent, in_box, in_ground);
+    // The slot keeps its own size, in the middle of the box.
+    const engine::ref<reward_slot_abstract> slot = reward_slot_factory::getInstance().make_for_deck(&in_deck, false, 1);
+    if (!slot) return;
+    // A boss deck's card keeps the card's own size and hangs from the box's corner.
+    if (in_deck.type() == logic::deck::deck_enum::TYPE_BOSS)
+        return in_parent->add_child(slot)->set_position(in_box.x, in_box.y);
+    in_parent->add_child(slot)->set_position(std::round(in_box.center().x - slot->width() / 2),
+                                             std::round(in_box.center().y - slot->height() / 2));
 }
 
 void add_bounty(engine::container* in_parent, engine::rect in_box, const deck_data& in_deck, double in_amount_size,

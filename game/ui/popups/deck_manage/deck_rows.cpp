@@ -28,7 +28,7 @@ constexpr theme::text_style SHOP_LINE = theme::CAPTION;
 constexpr engine::rect OWNED_SLOT{16, 16, 120, 120};
 constexpr engine::rect OWNED_TEXTS{148, 6, 336, 128};
 constexpr engine::rect OWNED_BUTTON{492, 20, 140, 112};
-constexpr theme::text_style COMPLETE_STYLE = theme::LABEL.colored(0xFFCC00);
+constexpr theme::text_style COMPLETE_STYLE{theme::SIZE_BODY, 0xFFCC00};
 /// The rows' grounds stretch between their rounded corners.
 constexpr engine::rect ROW_GRID{40, 40, 568, 72};
 
@@ -61,6 +61,8 @@ void deck_shop_row::init() {
 }
 
 void deck_shop_row::refresh() {
+    // During a strong fling the rows keep what they show; the list redraws them when it ends.
+    if (is_strong_auto_move()) return;
     const deck_manager& decks = deck_manager::getInstance();
     const deck_data& deck = *info();
     contents_->remove_children(true);
@@ -107,6 +109,7 @@ void deck_inventory_row::init() {
 }
 
 void deck_inventory_row::refresh() {
+    if (is_strong_auto_move()) return;
     contents_->remove_children(true);
     const bool is_boss = info()->type() == logic::deck::deck_enum::TYPE_BOSS;
     add_ground(contents_, atlas_, is_boss ? "inventory/list_boss" : "inventory/list", kit::surface::inset, HEIGHT);

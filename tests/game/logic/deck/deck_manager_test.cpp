@@ -159,9 +159,15 @@ TEST_F(decks, a_cloud_copy_keeps_a_deck_that_the_replaced_state_had_completed) {
     owned.complete(GOLD_DECK);
     owned.load_info(parse(R"({"0":{"e":{"0":7,"1":7,"2":99,"3":"x"}},"1":{},"2":null,"777":{}})"));
     owned.load_complete_info(parse(R"({"1":1,"x":1})"));
-    // A saved card is taken once, whether or not the deck's row lists it.
-    EXPECT_EQ(owned.save_info(), parse(R"({"0":{"i":0,"r":false,"e":{"0":7,"1":99}}})"));
+    // A saved card is taken once, whether or not the deck's row lists it; a deck the table lacks is still loaded,
+    // and one in both sets stays in both (every rule asks the completed set first).
+    EXPECT_EQ(owned.save_info(),
+              parse(R"({"0":{"i":0,"r":false,"e":{"0":7,"1":99,"2":-1}},"1":{"i":1,"r":false,"e":{}},)"
+                    R"("777":{"i":777,"r":false,"e":{}}})"));
     EXPECT_EQ(owned.complete_index_dic(), std::set<int>{PET_DECK});
+    EXPECT_FALSE(deck_manager::getInstance().is_enable_receive_reward(PET_DECK, true));
+    EXPECT_FALSE(logic::deck::data::save_data::getInstance().set_info(nullptr));
+    EXPECT_EQ(owned.dic().size(), 3u);
 }
 
 } // namespace
