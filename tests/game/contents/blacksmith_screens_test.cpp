@@ -17,6 +17,7 @@
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/ui/popup/args/ingredient_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/popups/blacksmith_details/blacksmith_details.h"
 #include "tests/support/game_test.h"
 #include "tests/support/gear_test.h"
 
@@ -198,6 +199,20 @@ TEST_F(forge_popups, an_ingredient_card_keeps_the_body_it_opened_with_while_it_i
     run(2);
     EXPECT_TRUE(shows(ingredient_enum::get_name(ingredient_enum::TYPE_A)));
     EXPECT_TRUE(shows("(0)"));
+    // The body joins the card after its close button, so it is drawn above it.
+    int close_at = -1;
+    int body_at = -1;
+    for (const auto& layer : popup_manager::getInstance().get_popup(popup_enums::POPUP_INGREDIENT)->children()) {
+        const auto* const group = dynamic_cast<const engine::container*>(layer.get());
+        if (!group) continue;
+        for (int at = 0; at < std::ssize(group->children()); ++at) {
+            const engine::display_object* const child = group->children()[at].get();
+            if (dynamic_cast<const engine::button*>(child)) close_at = at;
+            if (dynamic_cast<const ui::popups::ingredient_type::type_abstract*>(child)) body_at = at;
+        }
+    }
+    EXPECT_GE(close_at, 0);
+    EXPECT_GT(body_at, close_at);
     // Neither a new count nor another opening changes the card that is up.
     logic::ingredient::ingredient_info_manager::getInstance().take_item(ingredient_enum::TYPE_A, 5, false, false);
     popup_manager::getInstance().show(popup_enums::POPUP_INGREDIENT, ingredient_arg{ingredient_enum::TYPE_D, false});
