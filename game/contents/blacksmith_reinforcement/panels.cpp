@@ -478,24 +478,26 @@ result::result(const engine::texture_atlas* in_atlas, const engine::rect& in_box
     : atlas_(in_atlas), box_(in_box), picture_(in_picture), button_(in_button) {}
 
 void result::init() {
-    // It has no ground of its own: it lies on the screen's pictures, the panels under it hidden.
+    // It has no ground of its own: it lies on the screen's pictures, the panels under it hidden. The texts come
+    // first, then the lines, the picture and the button.
     engine::rect room = box_.grown(-theme::MARGIN);
     txt_name_ = kit::add_text(this, kit::take_top(room, TITLE_HEIGHT), "", theme::BODY_LIGHT.sized(theme::SIZE_HEADING),
                               text_align::left);
-    for (engine::ref<stat_obj>& line : add_lines(this, room.x, room.y, stat_column::LINE_COUNT))
-        line_vec_.push_back(std::move(line));
+    const double lines_y = room.y;
     const double result_line_y = room.y + stat_column::LINE_COUNT * stat_obj::HEIGHT + 6;
     kit::take_top(room, stat_column::LINE_COUNT * stat_obj::HEIGHT + theme::GAP);
     // The outcome closes the upper band, under the piece's lines.
     txt_result_ = kit::add_text(this, {room.x, result_line_y, room.width, RESULT_LINE_HEIGHT}, "",
                                 theme::BODY_LIGHT.sized(RESULT_LINE_SIZE));
     const engine::rect pic{picture_.x, picture_.y, PIC_SIZE, PIC_SIZE};
-    pic_ = add_child(engine::make<equipment_pic>());
-    pic_->set_position(pic.x, pic.y);
     // The name stands under the picture, and the outcome under both, across the page.
     const double half = std::min(pic.x + pic.width / 2 - room.x, room.right() - pic.x - pic.width / 2);
     txt_pic_name_ = kit::add_text(this, {pic.x + pic.width / 2 - half, pic.bottom() + 16, 2 * half, LINE_HEIGHT}, "",
                                   theme::BODY_LIGHT.sized(theme::SIZE_CAPTION));
+    for (engine::ref<stat_obj>& line : add_lines(this, room.x, lines_y, stat_column::LINE_COUNT))
+        line_vec_.push_back(std::move(line));
+    pic_ = add_child(engine::make<equipment_pic>());
+    pic_->set_position(pic.x, pic.y);
     // Going on is where reinforcing was, so that the next attempt is under the same finger.
     add_child(engine::make<control::btn_reinforcement>(atlas_, button_,
                                                        engine::callback<>{this,

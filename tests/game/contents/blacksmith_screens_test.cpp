@@ -17,6 +17,7 @@
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/ui/popup/args/ingredient_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/popups/blacksmith_details/blacksmith_details.h"
 #include "tests/support/game_test.h"
 #include "tests/support/gear_test.h"
 
@@ -144,6 +145,33 @@ TEST_F(forge_popups, the_chance_is_told_in_bands_that_include_their_lower_bound)
     EXPECT_EQ(etc::str_prob(0), lang_text(REINFORCE_PROB));
 }
 
+TEST_F(forge_popups, the_overview_steps_each_option_down_past_every_line_of_the_one_before) {
+    using contents::blacksmith_stat_reset::overview::stat::stat;
+    constexpr int ROW_WITH_OPTION_AND_SUB = 298;
+    equipment_info* const shown = piece(ROW_WITH_OPTION_AND_SUB);
+    // So narrow that the options wrap: a second line, broken or wrapped, takes a step of its own, so that no option
+    // lies over the one before.
+    const engine::ref<stat> block = game_manager::getInstance().vexel_root->add_child(engine::make<stat>(60));
+    ASSERT_TRUE(block->set_info(shown));
+    double base = 0;
+    std::vector<const engine::text_field*> options;
+    for (const auto& child : block->children()) {
+        if (!child->visible()) continue;
+        if (const auto* const option = dynamic_cast<const engine::text_field*>(child.get()))
+            options.push_back(option);
+        else
+            base = std::max(base, child->y());
+    }
+    ASSERT_GE(options.size(), 2u);
+    double y = base + 30;
+    for (const engine::text_field* const option : options) {
+        EXPECT_EQ(option->y(), y) << option->text();
+        y += stat::TXT_ABILITY_OFFSET_Y * (option->num_lines() > 1 ? 2 : 1);
+    }
+    EXPECT_GT(options.front()->num_lines(), 1);
+    block->dispose();
+}
+
 TEST_F(forge_popups, a_reset_range_shows_whole_percents_or_the_bounds_as_they_are) {
     using contents::blacksmith_stat_reset::overview::stat::stat_obj;
     EXPECT_EQ(stat_obj::str_range(5, 0.05 + 0.07, 0.15 + 0.07), "(12~22%)");
@@ -198,6 +226,20 @@ TEST_F(forge_popups, an_ingredient_card_keeps_the_body_it_opened_with_while_it_i
     run(2);
     EXPECT_TRUE(shows(ingredient_enum::get_name(ingredient_enum::TYPE_A)));
     EXPECT_TRUE(shows("(0)"));
+    // The body joins the card after its close button, so it is drawn above it.
+    int close_at = -1;
+    int body_at = -1;
+    for (const auto& layer : popup_manager::getInstance().get_popup(popup_enums::POPUP_INGREDIENT)->children()) {
+        const auto* const group = dynamic_cast<const engine::container*>(layer.get());
+        if (!group) continue;
+        for (int at = 0; at < std::ssize(group->children()); ++at) {
+            const engine::display_object* const child = group->children()[at].get();
+            if (dynamic_cast<const engine::button*>(child)) close_at = at;
+            if (dynamic_cast<const ui::popups::ingredient_type::type_abstract*>(child)) body_at = at;
+        }
+    }
+    EXPECT_GE(close_at, 0);
+    EXPECT_GT(body_at, close_at);
     // Neither a new count nor another opening changes the card that is up.
     logic::ingredient::ingredient_info_manager::getInstance().take_item(ingredient_enum::TYPE_A, 5, false, false);
     popup_manager::getInstance().show(popup_enums::POPUP_INGREDIENT, ingredient_arg{ingredient_enum::TYPE_D, false});

@@ -129,7 +129,8 @@ type_d::type_d(engine::rect in_room) : type_abstract(ingredient_enum::TYPE_D, in
 } // namespace ingredient_type
 
 void ingredient::refresh() {
-    if (!type_obj_) make_body(body_, room_);
+    // The body joins the card above its close button, once for the card's life.
+    if (!type_obj_) make_body(group_, room_);
 }
 
 void ingredient::make_body(engine::sprite* in_body, engine::rect in_room) {
