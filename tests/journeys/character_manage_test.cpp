@@ -304,6 +304,20 @@ TEST_F(character_screen, the_lower_half_follows_the_pet_on_the_stage) {
     EXPECT_TRUE(shows(lang_text(lang_enum::COOLTIME, base.skill_cooltime)));
 }
 
+TEST_F(character_screen, the_hero_comes_back_with_the_emblem_that_was_chosen) {
+    enter("early");
+    open();
+    push(EQUIPMENT_EMBLEM);
+    slide(1);
+    slide(-1);
+    game->run(0.5);
+    // Only the chosen emblem's ring is lit: the equipment's, right of the hero, not the one under him.
+    const std::vector<engine::point> rings = places("inventory_select_btm");
+    ASSERT_EQ(rings.size(), 1U);
+    EXPECT_GT(rings[0].x, enums::CENTER_X() + 100);
+    EXPECT_TRUE(shows("Sell All")) << "the equipment part stays";
+}
+
 TEST_F(character_screen, a_pet_from_the_list_takes_the_slot_on_which_the_carousel_stands) {
     enter("mid");
     const obj::pet_data spare = *obj::pet_table::getInstance().find([](const obj::pet_data& in_pet) {

@@ -43,9 +43,12 @@ bool character::refresh(const character_id& in_unit) {
     if (in_unit.type == shown_.type && in_unit.index == shown_.index) return false;
     if (in_unit.type == obj::unit_enum::UNIT_TYPE_HERO) {
         set_unit(in_unit, engine::make<obj::hero>(is_pvp_mode_));
-    } else {
-        set_unit(in_unit, obj::pet_factory::make(-1, in_unit.index));
+        return true;
     }
+    if (in_unit.type != obj::unit_enum::UNIT_TYPE_PET) return false;
+    engine::ref<obj::pet> pet = obj::pet_factory::make(-1, in_unit.index);
+    if (!pet) return false;
+    set_unit(in_unit, pet);
     return true;
 }
 

@@ -62,9 +62,9 @@ bool layer_land::tuto_pet_accessory_btn_find() const { return land_obj_pet_->tut
 
 void layer_land::show_icons_of_hero(bool in_is_hero) {
     if (in_is_hero) {
+        // The hero's icons keep the one chosen last: coming back in the equipment view keeps its emblem lit.
         land_obj_pet_->hide();
         land_obj_hero_->show();
-        land_obj_hero_->reset();
     } else {
         land_obj_hero_->hide();
         land_obj_pet_->show();

@@ -14,21 +14,22 @@ constexpr double COUNT_HEIGHT = 30;
 } // namespace
 
 void inven_abstract::build(const look& in_look) {
+    // The list's ground first, then the counter, the change button and the tabs above it.
+    scale9_image* const ground =
+        ui_util::init_scale9_img(this, atlas_->get_texture(in_look.background), layout_.grid, BACKGROUND_GRID);
+    if (in_look.is_gray) ground->set_filter(engine::color_filter{.gray = true});
     engine::rect corner = kit::centered(layout_.change, layout_.change.width, CHANGE_HEIGHT + COUNT_HEIGHT);
     const engine::rect change = kit::take_top(corner, CHANGE_HEIGHT, 0);
-    if (in_look.change_frame)
-        ui_util::init_btn(this, atlas_, in_look.change_frame, "", {this, [this] { dispatch_event(EVENT_CHANGE_MODE); }},
-                          change.x, change.y, true);
     kit::take_right(corner, theme::GRID, 0);
     txt_count_ = kit::add_text(
         this, corner, "", in_look.accent ? theme::CAPTION.colored(*in_look.accent) : theme::CAPTION, text_align::right);
+    if (in_look.change_frame)
+        ui_util::init_btn(this, atlas_, in_look.change_frame, "", {this, [this] { dispatch_event(EVENT_CHANGE_MODE); }},
+                          change.x, change.y, true);
 
     const int tab_count = static_cast<int>(in_look.tabs.size());
     tab_ = add_tab_bar(this, atlas_, tab_bar_origin(atlas_, tab_count, layout_.tabs), in_look.tabs,
                        {this, [this](int in_type) { on_tab_select(in_type); }}, in_look.accent.value_or(TAB_SELECTED));
-    scale9_image* const ground =
-        ui_util::init_scale9_img(this, atlas_->get_texture(in_look.background), layout_.grid, BACKGROUND_GRID);
-    if (in_look.is_gray) ground->set_filter(engine::color_filter{.gray = true});
     grid_ = add_child(make_grid(atlas_, layout_.grid.grown(-BACKGROUND_RIM), in_look.grid));
     grid_->on_select = {this, &inven_abstract::on_select};
 }
