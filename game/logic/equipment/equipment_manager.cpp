@@ -49,11 +49,13 @@ int equipment_manager::buy(const equipment_info* in_info) {
 
     equipment_info* piece = inventory().get_item_using_inventory_index(
         inventory().add_item(in_info, in_info->pay_type(), in_info->cost(), true, true));
+    if (!piece) return enums::BUY_FAIL_REASON_NOT_EXIST;
     equipment_shop_info_manager::getInstance().buy_item(in_info);
     dispatch_refresh_shop(ALL_TYPES);
     obj::reward_manager::getInstance().show_detail_popup_equipment(piece->equipment_index(), piece, true, true, true);
-    log::log::getInstance().track_event(log::log_enum::CATEGORY_EQUIPMENT_BUY, str_equipment(piece->type()),
-                                        to_text(piece->equipment_index()));
+    if (piece->base_data())
+        log::log::getInstance().track_event(log::log_enum::CATEGORY_EQUIPMENT_BUY, str_equipment(piece->type()),
+                                            to_text(piece->equipment_index()));
     shop.dispatch_remake_list();
     return enums::BUY_OK;
 }

@@ -8,7 +8,8 @@ namespace packbound::logic::equipment::appear_set_data {
 /// The groups of equipment that stages drop.
 class local_data : public table_reader<equipment_appear_set_data>, public engine::singleton<local_data> {
 public:
-    local_data() : table_reader("equipment_appear_set") {
+    // Every element is a row, as the set table reads it.
+    local_data() : table_reader("equipment_appear_set", answer::at_once, null_row::keep) {
         set_shows_debug_message(false);
         set_trace_tag("equipment appear set local data");
     }

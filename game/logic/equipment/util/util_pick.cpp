@@ -132,22 +132,25 @@ struct paid_price {
     double cost = 0;
 };
 
-info::equipment_info* add_picked(const data::equipment_data& in_row, int in_asked_type, bool in_need_save,
-                                 paid_price in_price = {}) {
+info::equipment_info* add_picked(const data::equipment_data& in_row, bool in_need_save, paid_price in_price = {}) {
     equipment_info_manager& inventory = equipment_info_manager::getInstance();
     const int index =
         inventory.add_item_using_data(&in_row, in_price.pay_type, in_price.cost, in_need_save, in_need_save);
+    return inventory.get_item_using_inventory_index(index);
+}
+
+void track_pick(const data::equipment_data& in_row, int in_asked_type) {
     log::log::getInstance().track_event(log::log_enum::CATEGORY_EQUIPMENT_PICK, str_equipment(in_asked_type),
                                         std::to_string(in_row.index()));
-    return inventory.get_item_using_inventory_index(index);
 }
 
 /// Ends a single pick. The detail popup offers to repeat it from the kind and the type that were asked for.
 int hand_over(const data::equipment_data& in_row, int in_grade_type, int in_asked_type, paid_price in_price = {}) {
-    info::equipment_info* piece = add_picked(in_row, in_asked_type, true, in_price);
+    info::equipment_info* piece = add_picked(in_row, true, in_price);
     obj::reward_manager::getInstance().show_detail_popup_equipment(in_row.index(), piece, true, true, true,
                                                                    in_grade_type, in_asked_type);
     equipment_manager::getInstance().dispatch_refresh_pick();
+    track_pick(in_row, in_asked_type);
     return enums::BUY_OK;
 }
 
@@ -226,8 +229,10 @@ int util_pick::draw_ten(int in_type, bool in_is_paid) {
         int grade = roll_grade(GRADE_TYPE_NORMAL);
         if (grade != GRADE_D) owes_better_grade = false;
         if (owes_better_grade && draw == PICK_NORMAL_MULTI_COUNT) grade = GRADE_C;
-        if (const data::equipment_data* row = choose_row(in_type, grade); is_storable(row))
-            result.info_vec.emplace_back(add_picked(*row, in_type, false));
+        if (const data::equipment_data* row = choose_row(in_type, grade); is_storable(row)) {
+            result.info_vec.emplace_back(add_picked(*row, false));
+            track_pick(*row, in_type);
+        }
     }
     if (result.info_vec.empty()) return enums::BUY_FAIL_REASON_NOT_EXIST;
 

@@ -136,6 +136,21 @@ TEST_F(equipment_picks, a_card_record_is_read_as_it_was_written) {
     EXPECT_EQ(cards().item_vec().size(), 3U);
 }
 
+// Counters are found by their pair, not by the key or the order of the record; others keep their count.
+TEST_F(equipment_picks, a_pity_record_sets_only_the_counters_it_names) {
+    pity().add_count(GRADE_TYPE_PREMIUM, TYPE_SHIELD);
+    ASSERT_TRUE(pity().load_info(parse(R"({"9": {"g_t": 1, "e_t": 0, "c": 7}, "0": {"g_t": 4, "e_t": 999, "c": 3},
+                                          "1": {"g_t": 2, "e_t": 0, "c": 4}})")));
+    EXPECT_EQ(pity().get_count(GRADE_TYPE_PREMIUM, TYPE_WEAPON), 7);
+    EXPECT_EQ(pity().get_count(GRADE_TYPE_PREMIUM_61, TYPE_ALL), 3);
+    EXPECT_EQ(pity().get_count(GRADE_TYPE_PREMIUM, TYPE_SHIELD), 1);
+    EXPECT_EQ(pity().get_count(GRADE_TYPE_A, TYPE_WEAPON), -1);
+    EXPECT_EQ(pity().item_vec().size(), 7U);
+    EXPECT_FALSE(pity().load_info(engine::json()));
+    EXPECT_EQ(pity().get_count(GRADE_TYPE_PREMIUM, TYPE_WEAPON), 7);
+    pity().reset(false);
+}
+
 } // namespace
 
 } // namespace packbound::testing_gear
