@@ -928,6 +928,10 @@ TEST_F(side_mode_journey, the_duel_hud_names_both_fighters_and_follows_the_oppon
                                                            hud.result_fail()};
     for (std::size_t at = 1; at < order.size(); ++at)
         EXPECT_LT(hud.child_index(order[at - 1]), hud.child_index(order[at]));
+    // Those seven and nothing more: a duel has no floor word and no clear word.
+    EXPECT_EQ(hud.game_start(), nullptr);
+    EXPECT_EQ(hud.result_clear(), nullptr);
+    EXPECT_EQ(hud.num_children(), static_cast<int>(order.size()));
 
     hud.hud()->reset();
     const auto& record = duel_record();

@@ -54,7 +54,7 @@ void ui_scene::init() {
     }
     add_own_parts(build_step::before_words);
     if (options_.has_win_word) result_win_ = add<game_ui::result_win>();
-    result_clear_ = add<game_ui::result_clear>();
+    if (options_.has_clear_word) result_clear_ = add<game_ui::result_clear>();
     if (options_.has_start_word) game_start_ = add<game_ui::game_start>();
 }
 
@@ -130,7 +130,7 @@ void ui_scene::hide_messages() {
     if (potion_select_) potion_select_->hide();
     if (revival_time_) revival_time_->hide();
     if (result_win_) result_win_->hide();
-    result_clear_->hide();
+    if (result_clear_) result_clear_->hide();
     if (game_start_) game_start_->hide();
     if (boss_stage_) boss_stage_->hide();
     if (boss_info_) boss_info_->hide();

@@ -29,6 +29,8 @@ struct hud_options {
     bool has_start_word = true;
     /// The word between two waves; a mode of one wave has none.
     bool has_win_word = true;
+    /// The word as a stage is cleared; a duel ends in its own words.
+    bool has_clear_word = true;
 };
 
 /// The top layer of a battle: it makes, orders, shows, resets and ticks the HUD's widgets.

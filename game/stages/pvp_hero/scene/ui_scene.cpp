@@ -31,7 +31,7 @@ constexpr double PANEL_X = 366;
 constexpr double ENEMY_PANEL_Y = 13;
 constexpr double MY_PANEL_ABOVE_BOTTOM = 74;
 constexpr double PANEL_SCALE = 0.77;
-constexpr std::uint32_t ENEMY_COLOR = 0xFF5A4A;
+constexpr std::uint32_t ENEMY_COLOR = 0xFF0000;
 constexpr std::uint32_t MY_COLOR = 0xFFFFFF;
 constexpr double READY_TEXT_SIZE = 60;
 constexpr double READY_ABOVE_CENTER = 60;
@@ -170,8 +170,12 @@ bool monster_skill::make(int in_skill_index) {
 }
 
 ui_scene::ui_scene(const engine::texture_atlas* in_atlas)
-    : stages::ui_scene(
-          {.has_repeat_btn = false, .has_minimap = false, .has_buff_dolls = false, .has_field_panels = false}),
+    : stages::ui_scene({.has_repeat_btn = false,
+                        .has_minimap = false,
+                        .has_buff_dolls = false,
+                        .has_field_panels = false,
+                        .has_start_word = false,
+                        .has_clear_word = false}),
       atlas_(in_atlas) {}
 
 // From the bottom: the panels, the hero's skill, the opponent's, the countdown, the title, the win word and the lose
