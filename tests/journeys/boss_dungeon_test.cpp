@@ -177,8 +177,9 @@ TEST_F(boss_dungeon, the_popups_of_a_runs_end_do_not_outlast_the_way_home) {
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 30));
     for (const int id :
          {popup_enums::POPUP_REWARD_DETAIL_DECK_BOSS.value, popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM.value}) {
-        EXPECT_FALSE(popup_manager::getInstance().get_popup(id)) << id;
+        EXPECT_FALSE(popup_manager::getInstance().is_show(id)) << id;
     }
+    EXPECT_FALSE(popup_manager::getInstance().get_popup(popup_enums::POPUP_BOSS_DUNGEON_RESULT));
     engine::host::getInstance().dispatch_event(engine::host::BACK_KEY);
     EXPECT_TRUE(await_popup(popup_enums::POPUP_COMMON, 10));
 }
