@@ -123,11 +123,13 @@ TEST_F(stage_map_test, a_one_time_reward_leaves_its_stage_and_lights_up_among_th
     EXPECT_EQ(remaining_rewards(1, 51).size(), before.size() - 1) << "gold can be won again";
 
     int gold_cells = 0;
-    for (const floor_drop& drop : floor_drops(1, 51)) {
-        const bool is_gold = is_gold_type(drop.reward.type());
+    for (const obj::reward_data& drop : floor_drops(1, 51)) {
+        const bool is_gold = is_gold_type(drop.type());
         gold_cells += is_gold;
-        EXPECT_NE(drop.reward.type(), TYPE_EQUIPMENT_SET);
-        EXPECT_EQ(drop.is_taken, is_gold || (drop.reward.type() == TYPE_CARD && drop.reward.index() == card->index()));
+        EXPECT_NE(drop.type(), TYPE_EQUIPMENT_SET);
+        // The copy carries its flag as its attached record.
+        ASSERT_NE(drop.additional_as<taken_flag>(), nullptr);
+        EXPECT_EQ(is_taken(drop), is_gold || (drop.type() == TYPE_CARD && drop.index() == card->index()));
     }
     EXPECT_EQ(gold_cells, 1);
 }
