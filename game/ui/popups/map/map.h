@@ -33,7 +33,9 @@ private:
     tab_info* add_label(int in_place);
     /// Starts again from the current difficulty and its current stage.
     void reset();
-    void select_stage(int in_stage);
+    /// The floor in view and the difficulty; the chosen stage's label and panels too when it changed.
+    void refresh_view(bool in_is_stage_changed);
+    /// Brings another floor into view, if the difficulty has it.
     void view_floor(int in_floor_start);
     void on_touch_stage(int in_stage);
     void show_drops();
