@@ -21,6 +21,8 @@ class map : public popup_base {
 public:
     /// The difficulty's menu, or null.
     menu_difficulty* get_level_select_menu() const;
+    /// Makes the chosen stage the current one; false, with the reason shown, when it may not be entered.
+    bool check_select_stage();
 
 protected:
     void setup() override { make_atlas("popups/map/map"); }
@@ -41,8 +43,6 @@ private:
     void show_drops();
     void show_difficulties();
     void go_to_challenge_stage();
-    /// Makes the chosen stage the current one; false, with the reason shown, when it may not be entered.
-    bool check_select_stage();
 
     int select_level_ = 0;
     int select_stage_ = -1;
