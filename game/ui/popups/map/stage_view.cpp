@@ -43,12 +43,12 @@ public:
     explicit stage_item(const engine::texture_atlas* in_atlas) {
         btn_ = ui_util::init_btn(this, in_atlas, "btn_not_clear", "", {this, &stage_item::onClick}, 0, 0, true);
         btn_->alpha_when_disabled = 1;
+        // The frame of the selected stage goes under its number.
+        img_selected_ = ui_util::init_img(this, in_atlas, "character", SELECTED_PLACE.x, SELECTED_PLACE.y);
         txt_stage_ = kit::add_text(this, NUMBER_BOX, {}, NUMBER_STYLE);
         boss_mark_ = ui_util::init_sprite(this);
         ui_util::init_img(boss_mark_, in_atlas, "boss", BOSS_PLACE.x, BOSS_PLACE.y);
         kit::add_text(boss_mark_, BOSS_TEXT_BOX, "Boss", BOSS_STYLE);
-        img_selected_ = ui_util::init_img(this, in_atlas, "character", SELECTED_PLACE.x, SELECTED_PLACE.y);
-        // The boss's rest stands above all the rest.
         cooltime_mark_ = ui_util::init_sprite(this);
         kit::add_icon(cooltime_mark_, LOCK_BOX, common_texture(embed_image_common_name::lock));
         txt_cooltime_ = kit::add_text(cooltime_mark_, COOLTIME_BOX, {}, COOLTIME_STYLE);
