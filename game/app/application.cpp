@@ -42,7 +42,7 @@ bool is_low_spec(const engine::device::screen& in_screen) {
 class main : public engine::object, public engine::singleton<main> {
 public:
     /// The logical screen width.
-    [[maybe_unused]] static constexpr double STATIC_WIDTH = enums::WIDTH;
+    static constexpr double STATIC_WIDTH = 768;
 
     void start(engine::stage* in_stage, int in_first_stage_id) {
         vexel_ = in_stage;
@@ -84,9 +84,9 @@ private:
     void measure_screen() {
         if (ane_handler_) {
             enums::set_screen_size(ane_handler_->full_screen_width_get(&screen()),
-                                   ane_handler_->full_screen_height_get(&screen()));
+                                   ane_handler_->full_screen_height_get(&screen()), STATIC_WIDTH);
         } else {
-            enums::set_screen_size(screen().full_screen_width(), screen().full_screen_height());
+            enums::set_screen_size(screen().full_screen_width(), screen().full_screen_height(), STATIC_WIDTH);
         }
     }
 

@@ -9,7 +9,7 @@ namespace packbound {
 
 void loading_curtain::init() {
     constexpr double OVERHANG = 1.2;
-    img_bg_ = ui_util::init_rect(this, {0, 0, enums::WIDTH, enums::HEIGHT() * OVERHANG}, theme::WHITE);
+    img_bg_ = ui_util::init_rect(this, {0, 0, enums::WIDTH(), enums::HEIGHT() * OVERHANG}, theme::WHITE);
     set_touchable(false);
     set_visible(false);
 }
@@ -53,17 +53,17 @@ void loading_curtain::set_picture(const std::string& in_path) {
     if (in_path == img_path_) return;
     img_path_ = in_path;
     file_loader& files = file_loader::getInstance();
-    files.reset_callback(this);
+    files.reset_callback(file_loader::img_callback{this, &loading_curtain::on_picture});
     if (in_path.empty() && img_) img_->set_visible(false);
     files.load_img(in_path, {this, &loading_curtain::on_picture});
 }
 
-void loading_curtain::on_picture(engine::texture* in_texture) {
+void loading_curtain::on_picture(const std::string&, engine::texture* in_texture) {
     if (!in_texture) return;
     // Made with the first picture, above the ground.
     if (!img_) img_ = add_child(engine::make<engine::image>(nullptr));
     img_->set_texture(in_texture);
-    img_->set_position((enums::WIDTH - in_texture->width()) * 0.5, (enums::HEIGHT() - in_texture->height()) * 0.5);
+    img_->set_position((enums::WIDTH() - in_texture->width()) * 0.5, (enums::HEIGHT() - in_texture->height()) * 0.5);
     img_->set_visible(true);
 }
 

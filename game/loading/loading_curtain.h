@@ -23,7 +23,7 @@ protected:
 private:
     bool is_fully_shown() const;
     void set_picture(const std::string& in_path);
-    void on_picture(engine::texture* in_texture);
+    void on_picture(const std::string& in_path, engine::texture* in_texture);
     void call_back() { callback_.take()(); }
     void finish_hiding();
 

@@ -4,6 +4,7 @@
 
 #include "config/settings.h"
 #include "engine/runtime/host.h"
+#include "engine/runtime/loop.h"
 #include "game/conf.h"
 
 namespace packbound::enums {
@@ -13,6 +14,8 @@ namespace {
 struct screen_size {
     double short_side = 0;
     double long_side = 0;
+    double logical_width = 0;
+    double frame_sec = 0;
     bool is_set = false;
 };
 
@@ -28,15 +31,18 @@ const engine::device_profile& device() { return engine::host::getInstance().prof
 
 } // namespace
 
-void set_screen_size(double in_width, double in_height) {
-    screen() = {std::min(in_width, in_height), std::max(in_width, in_height), true};
+void set_screen_size(double in_width, double in_height, double in_logical_width) {
+    screen() = {std::min(in_width, in_height), std::max(in_width, in_height), in_logical_width, engine::FRAME_SECONDS,
+                true};
 }
 
 // Before start-up has measured the screen each metric holds its default.
+double WIDTH() { return screen().logical_width; }
+double A_FRAME_SEC() { return screen().frame_sec; }
 double HEIGHT() { return screen().is_set ? screen().long_side / RESOLUTION_RATIO() : 0; }
-double RESOLUTION_RATIO() { return screen().is_set ? screen().short_side / WIDTH : 1; }
+double RESOLUTION_RATIO() { return screen().is_set ? screen().short_side / WIDTH() : 1; }
 double RESOLUTION_RATIO_NORMAL() { return screen().is_set ? screen().short_side / NORMAL_WIDTH : 1; }
-double PC_WIDTH() { return screen().is_set ? WIDTH : PC_DEFAULT_WIDTH; }
+double PC_WIDTH() { return screen().is_set ? WIDTH() : PC_DEFAULT_WIDTH; }
 double PC_HEIGHT() { return screen().is_set ? HEIGHT() : PC_DEFAULT_HEIGHT; }
 double STAGE_WIDTH() { return screen().short_side; }
 double STAGE_HEIGHT() { return screen().long_side; }

@@ -29,12 +29,13 @@ inline constexpr double FPS_VERY_SLOW = 0.001;
 inline constexpr const char* UNIQUE_UID = "user";
 inline constexpr bool IS_VISIBLE_REVIEW_IOS = true;
 
-inline constexpr double WIDTH = 768;
-inline constexpr double CENTER_X = WIDTH * 0.5;
-inline constexpr double A_FRAME_SEC = 1.0 / 60;
-
-/// Fixes the metrics below from the usable screen's two sides in pixels, in either order.
-void set_screen_size(double in_width, double in_height);
+/// Fixes the metrics below from the usable screen's two sides in pixels, in either order, and the logical width.
+void set_screen_size(double in_width, double in_height, double in_logical_width);
+/// The logical screen width: 768 once start-up has measured the screen, 0 before.
+double WIDTH();
+inline double CENTER_X() { return WIDTH() * 0.5; }
+/// Seconds of one frame at the loop's rate; 0 until start-up.
+double A_FRAME_SEC();
 /// The logical screen height: 1024 on a tablet, 1365.33 on a 9:16 screen, up to 1707; 0 until start-up.
 double HEIGHT();
 /// Device pixels per logical unit; 1 until start-up.

@@ -139,7 +139,7 @@ void tutorial::init_contents(engine::texture_atlas* in_atlas) {
             ui_util::init_btn(this, in_atlas, "skip", "",
                               {&back_btn_manager::getInstance(), &back_btn_manager::show_tuto_stop_popup}, 0, 0, true);
         if (skip_)
-            skip_->set_position((enums::WIDTH - skip_->width()) / 2, enums::HEIGHT() - skip_->height() - SKIP_MARGIN);
+            skip_->set_position((enums::WIDTH() - skip_->width()) / 2, enums::HEIGHT() - skip_->height() - SKIP_MARGIN);
     }
     check_complete_load();
 }
@@ -220,7 +220,7 @@ void tutorial::set_mask(step_mask in_form, const std::optional<engine::rect>& in
     if (in_form == step_mask::cover || in_form == step_mask::touch) mask_->set_info();
     if (in_form == step_mask::touch) {
         add_mask_touch_event();
-        awaited_touch_ = engine::rect{0, 0, enums::WIDTH, enums::HEIGHT()};
+        awaited_touch_ = engine::rect{0, 0, enums::WIDTH(), enums::HEIGHT()};
     }
     if ((in_form != step_mask::hole && in_form != step_mask::hole_arrow) || !in_target) return;
 

@@ -21,7 +21,7 @@ void vexel_mask::init() {
         if (ui_util::is_touch_began(in_touch, this)) dispatch_event(EVENT_TOUCH);
     });
     for (engine::image*& cover : covers_) {
-        cover = ui_util::init_rect(this, {0, 0, enums::WIDTH, enums::HEIGHT()}, theme::BLACK, CLEAR_ALPHA, true);
+        cover = ui_util::init_rect(this, {0, 0, enums::WIDTH(), enums::HEIGHT()}, theme::BLACK, CLEAR_ALPHA, true);
     }
 }
 
@@ -39,15 +39,15 @@ void vexel_mask::set_info(double in_x, double in_y, double in_width, double in_h
     const double width = std::trunc(in_width), height = std::trunc(in_height);
     if (x == 0 && y == 0 && width == 0 && height == 0) {
         reset();
-        place(TOP, 0, 0, enums::WIDTH, enums::HEIGHT());
+        place(TOP, 0, 0, enums::WIDTH(), enums::HEIGHT());
         covers_[TOP]->set_alpha(in_to_alpha);
         return;
     }
     const double right = x + width, bottom = y + height;
-    place(TOP, 0, 0, enums::WIDTH, y);
+    place(TOP, 0, 0, enums::WIDTH(), y);
     place(LEFT, 0, y, x, height);
-    place(RIGHT, right, y, enums::WIDTH - right, height);
-    place(BOTTOM, 0, bottom, enums::WIDTH, enums::HEIGHT() - bottom);
+    place(RIGHT, right, y, enums::WIDTH() - right, height);
+    place(BOTTOM, 0, bottom, enums::WIDTH(), enums::HEIGHT() - bottom);
     for (engine::image* const cover : covers_) {
         // It darkens what it covers, so nothing but the hole stays in play.
         cover->set_dimming(true);

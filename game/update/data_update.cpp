@@ -58,10 +58,10 @@ void data_update::onServerVersionInfoAns(std::uint32_t in_version, const std::st
 
 void data_update::load_all_files() {
     file_loader::getInstance().load_obj(all_filename_, {this, &data_update::on_all_files},
-                                        {this, [this](const std::string&) { on_all_files(nullptr); }});
+                                        {this, [this](const std::string& in_url) { on_all_files(in_url, nullptr); }});
 }
 
-void data_update::on_all_files(const std::string* in_bytes) {
+void data_update::on_all_files(const std::string&, const std::string* in_bytes) {
     if (in_bytes) {
         if (util_unzip_) util_unzip_->uncompress(in_bytes, {this, &data_update::finish});
     } else if (++loaded_all_files_fail_count_ <= MAX_RETRY_COUNT) {
@@ -72,10 +72,10 @@ void data_update::on_all_files(const std::string* in_bytes) {
 void data_update::load_next_part() {
     if (current_version_ >= server_version_) return finish();
     file_loader::getInstance().load_obj(std::to_string(++current_version_) + ".zip", {this, &data_update::on_part},
-                                        {this, [this](const std::string&) { on_part(nullptr); }});
+                                        {this, [this](const std::string& in_url) { on_part(in_url, nullptr); }});
 }
 
-void data_update::on_part(const std::string* in_bytes) {
+void data_update::on_part(const std::string&, const std::string* in_bytes) {
     if (!in_bytes) return load_all_files();
     if (util_unzip_) util_unzip_->uncompress(in_bytes, {this, &data_update::load_next_part});
 }

@@ -31,9 +31,9 @@ public:
 private:
     void update_from(std::uint32_t in_version);
     void load_all_files();
-    void on_all_files(const std::string* in_bytes);
+    void on_all_files(const std::string& in_path, const std::string* in_bytes);
     void load_next_part();
-    void on_part(const std::string* in_bytes);
+    void on_part(const std::string& in_path, const std::string* in_bytes);
     void finish();
     void write_version();
     // A fresh attempt would start its count here; nothing starts one.

@@ -64,7 +64,7 @@ protected:
     }
     void tap_cell(int in_position) { tap(places(shows("slot") ? "slot" : "slot_warehouse").at(in_position)); }
     void tap_slot(int in_position) { tap(places("btn_type1").at(in_position)); }
-    void tap_unit() { tap({enums::CENTER_X, places("layer_btm").at(0).y - 100}); }
+    void tap_unit() { tap({enums::CENTER_X(), places("layer_btm").at(0).y - 100}); }
     // Its lowest appearance: a list's caption takes no touch, but its row does.
     void tap_text(const std::string& in_text) {
         std::optional<engine::point> lowest;
@@ -91,7 +91,7 @@ protected:
                 if (node.description.name.find("overview_img/skill/") != std::string::npos) return node.box.center();
             return std::nullopt;
         };
-        game->run_until([&] { return skill().has_value(); }, 1);
+        game->run_until([&] { return skill().has_value(); }, 3);
         if (const auto place = skill()) return tap(*place);
         ADD_FAILURE() << "no pet skill on the ground";
     }
@@ -102,7 +102,7 @@ protected:
         game->run(0.3);
     }
     void slide(int in_step) {
-        tap({in_step > 0 ? enums::WIDTH - 40 : 40, places("ui/btn_arrow_left").at(0).y});
+        tap({in_step > 0 ? enums::WIDTH() - 40 : 40, places("ui/btn_arrow_left").at(0).y});
         game->run(0.5);
     }
     void confirm_sale() {

@@ -1002,7 +1002,7 @@ TEST_F(side_mode_journey, the_duel_name_lines_stay_in_one_line_of_their_box) {
         const engine::point left = txt.local_to_global({ink.x, ink.y});
         const engine::point right = txt.local_to_global({ink.x + ink.width, ink.y + ink.height});
         EXPECT_GE(left.x, 0);
-        EXPECT_LE(right.x, enums::WIDTH);
+        EXPECT_LE(right.x, enums::WIDTH());
         EXPECT_EQ(txt.width(), 502);
         EXPECT_LE(ink.x + ink.width, txt.width());
         // One line, set smaller when it must be.
@@ -1033,9 +1033,9 @@ TEST_F(side_mode_journey, the_duel_editor_shows_the_hero_s_level_and_marks_what_
     ASSERT_TRUE(tap_emblem("inventory_icon_skill"));
     const auto& owned = logic::skill::info::skill_info_manager::getInstance().item_vec();
     ASSERT_FALSE(owned.empty());
-    game_manager::getInstance().dispatch_event(game_enum::EVENT_SELECT_SKILL, owned[0].index);
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_SELECT_SKILL, owned[0].index());
     ASSERT_TRUE(press("장착하기"));
-    ASSERT_EQ(duel.skill_index, owned[0].index);
+    ASSERT_EQ(duel.skill_index, owned[0].index());
     const auto slots = game->find_all("slot_skill_empty");
     ASSERT_FALSE(slots.empty());
     game->tap(slots.front().box.center());
@@ -1135,9 +1135,9 @@ TEST_F(side_mode_journey, the_duel_editor_equips_takes_off_and_sets_one_skill_fo
     const auto& owned = logic::skill::info::skill_info_manager::getInstance().item_vec();
     ASSERT_GE(owned.size(), 2u);
     for (const auto& skill : {owned[0], owned[1]}) {
-        game_manager::getInstance().dispatch_event(game_enum::EVENT_SELECT_SKILL, skill.index);
+        game_manager::getInstance().dispatch_event(game_enum::EVENT_SELECT_SKILL, skill.index());
         ASSERT_TRUE(press("장착하기"));
-        EXPECT_EQ(duel.skill_index, skill.index);
+        EXPECT_EQ(duel.skill_index, skill.index());
     }
     ASSERT_TRUE(press("해제하기"));
     EXPECT_EQ(duel.skill_index, -1);

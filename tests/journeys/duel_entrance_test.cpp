@@ -211,10 +211,10 @@ TEST_F(duel_entrance, leads_to_the_editor_and_shows_the_record_of_duels_won_and_
     EXPECT_TRUE(red_text(lang_text(lang_enum::TXT_ALL)));
     const auto& owned = logic::skill::info::skill_info_manager::getInstance().item_vec();
     ASSERT_FALSE(owned.empty());
-    const auto* const first = logic::skill::data::local_data::getInstance().get_data_using_index(owned[0].index);
+    const auto* const first = logic::skill::data::local_data::getInstance().get_data_using_index(owned[0].index());
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(shows(std::to_string(first->cooltime()) + "초/" + std::to_string(first->need_mp()) + "MP 소모"));
-    game_manager::getInstance().dispatch_event(game_enum::EVENT_SELECT_SKILL, owned[0].index);
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_SELECT_SKILL, owned[0].index());
     // The duel's captions are its own Korean in every language.
     ASSERT_TRUE(press("장착하기"));
     EXPECT_TRUE(shows("해제하기"));
@@ -237,7 +237,7 @@ TEST_F(duel_entrance, leads_to_the_editor_and_shows_the_record_of_duels_won_and_
     // The field darkens behind the duellists, as in the other lobbies.
     const auto nodes = game->nodes();
     EXPECT_TRUE(std::any_of(nodes.begin(), nodes.end(), [](const engine::shown_node& in_shown) {
-        return in_shown.description.name == "bg_white" && in_shown.box.width == enums::WIDTH &&
+        return in_shown.description.name == "bg_white" && in_shown.box.width == enums::WIDTH() &&
                in_shown.box.height >= enums::HEIGHT() && in_shown.node->alpha() > 0.5;
     }));
     EXPECT_FALSE(game->state().shows(POPUP_CHARACTER_DETAIL));

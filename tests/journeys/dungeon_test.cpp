@@ -618,9 +618,9 @@ TEST_F(dungeon, the_reward_overview_shows_each_piece_with_its_main_stat_and_what
     const auto& table = logic::dungeon::reward::local_data::getInstance();
     const logic::equipment::data::equipment_data* piece = nullptr;
     for (const auto& candidate : dungeon->reward_vec) {
-        const auto* const reward = table.get_data_using_index(candidate.dungeon_reward_index);
-        if (reward && reward->reward_type == obj::reward_enum::TYPE_EQUIPMENT) {
-            piece = logic::equipment::data::local_data::getInstance().get_data_using_index(reward->reward_index);
+        const auto* const reward = table.get_data_using_index(candidate.dungeon_reward_index());
+        if (reward && reward->reward_type() == obj::reward_enum::TYPE_EQUIPMENT) {
+            piece = logic::equipment::data::local_data::getInstance().get_data_using_index(reward->reward_index());
             break;
         }
     }

@@ -2,6 +2,7 @@
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
+#include "game/obj/monster/logic/monster_manager.h"
 #include "game/sound/sound_manager.h"
 #include "game/ui/popup/vexel/popup.h"
 #include "game/ui/popup/vexel/popup_factory.h"
@@ -153,6 +154,12 @@ TEST_F(monster_details, a_monster_stands_under_its_chain_and_the_close_is_silent
     game->run(1);
     EXPECT_FALSE(game->state().shows(popup_enums::POPUP_MONSTER_DETAIL.value));
     EXPECT_EQ(sound_manager::getInstance().effects_started(), before);
+
+    // Nothing to show opens nothing; a single monster has no neighbour to be chained to.
+    EXPECT_FALSE(obj::monster_manager::getInstance().show_detail_info_popup({}));
+    ASSERT_TRUE(obj::monster_manager::getInstance().show_detail_info_popup({{1, 5}}));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_MONSTER_DETAIL.value));
+    EXPECT_TRUE(game->find_all("btm_monster1").size() == 1 && game->find_all("chain").empty());
 }
 
 } // namespace

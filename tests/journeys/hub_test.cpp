@@ -296,16 +296,16 @@ TEST_F(hub, an_arrival_brings_one_piece_of_news_and_the_next_waits_for_the_next)
     confirm(lang_enum::TXT_CONFIRM);
     game->run(1);
 
-    int& pieces = logic::rebirth_piece::rebirth_piece_info_manager::getInstance().recent_gain_count;
+    auto& pieces = logic::rebirth_piece::rebirth_piece_info_manager::getInstance();
     bool& wants_bridge = logic::infinite_bridge::infinite_bridge_manager::getInstance().is_reserved_show_reset_ui;
-    pieces = 3;
+    pieces.set_recent_gain_count(3);
     wants_bridge = true;
     ASSERT_TRUE(game->battle(0, 1));
     ASSERT_TRUE(await_stage(ID_FIELD));
     stage_manager::getInstance().change_stage(ID_WORLD);
     ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
     EXPECT_TRUE(shows(lang_text(lang_enum::TXT_REBIRTH_PIECE_GET, 3)));
-    EXPECT_EQ(pieces, 0);
+    EXPECT_EQ(pieces.recent_gain_count(), 0);
     EXPECT_TRUE(wants_bridge);
 }
 

@@ -515,12 +515,12 @@ TEST_F(fighter_views, the_skill_part_shows_three_slots_and_the_own_hero_its_figh
     // A skill picked elsewhere is described in the panel.
     const auto& owned = logic::skill::info::skill_info_manager::getInstance().item_vec();
     const auto other = std::find_if(owned.begin(), owned.end(), [&](const auto& in_owned) {
-        const auto* row = logic::skill::data::local_data::getInstance().get_data_using_index(in_owned.index);
+        const auto* row = logic::skill::data::local_data::getInstance().get_data_using_index(in_owned.index());
         return row && row->name() != skill->name();
     });
     ASSERT_NE(other, owned.end());
-    game_manager::getInstance().dispatch_event(game_enum::EVENT_SELECT_SKILL, other->index);
-    EXPECT_TRUE(shows(logic::skill::data::local_data::getInstance().get_data_using_index(other->index)->name()));
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_SELECT_SKILL, other->index());
+    EXPECT_TRUE(shows(logic::skill::data::local_data::getInstance().get_data_using_index(other->index())->name()));
     EXPECT_FALSE(shows(skill->name()));
     game->back();
     game->run(1);

@@ -73,7 +73,9 @@ std::set<std::string> get_skeleton_names() {
 } // namespace
 
 fight_test::fight_test() {
-    enums::set_screen_size(768, 1365);
+    // What start-up fixes before a battle: the screen, then the rows that the game manager lays out from it.
+    enums::set_screen_size(768, 1365, 768);
+    game_enum::PET_TOP_Y() = enums::HEIGHT() * 0.5 + 212;
     load_puppets();
 
     obj::bullet_manager::getInstance().add_event_listener(

@@ -155,7 +155,8 @@ void clear_stage(int in_level, int in_stage) {
         for (const obj::reward_data& reward : row->reward_data()) {
             if (reward.ratio() >= 1 && rewards.is_enable_take(in_level, in_stage, reward) &&
                 rewards.take_reward(reward))
-                records.take_reward(in_level, in_stage, reward.type(), reward.index(), static_cast<int>(reward.value));
+                records.take_reward(in_level, in_stage, reward.type(), reward.index(),
+                                    static_cast<int>(reward.value()));
         }
     }
     // As no boss stage, so that it can be played again at once.

@@ -35,6 +35,13 @@ public:
         /// It ends the reading as a failure; the rows before it stay.
         fail,
     };
+    /// How a row is found by its index.
+    enum class lookup {
+        /// Through a map made at each reading: the large tables that battles look into.
+        indexed,
+        /// By walking the rows in table order: the few rows of the progress tables.
+        linear,
+    };
 
     /// Reads the table at once and always answers true; the outcome goes out as EventIDManager::EVENT_LOADED_DATA or
     /// EVENT_LOAD_DATA_FAIL (with an empty object).
@@ -49,11 +56,12 @@ public:
 
 protected:
     explicit table_reader_base(std::string_view in_table_name, answer in_answer = answer::at_once,
-                               null_row in_null_row = null_row::skip)
-        : table_name_(in_table_name), answer_(in_answer), null_row_(in_null_row) {}
+                               null_row in_null_row = null_row::skip, lookup in_lookup = lookup::indexed)
+        : table_name_(in_table_name), answer_(in_answer), null_row_(in_null_row), lookup_(in_lookup) {}
     /// False when a row ended the reading.
     virtual bool read_rows(const std::vector<engine::json>& in_records) = 0;
     null_row null_rows() const { return null_row_; }
+    bool is_linear() const { return lookup_ == lookup::linear; }
     /// In debug builds a failure is traced, and also shown as a debug message unless this is turned off.
     void set_shows_debug_message(bool in_shows) { shows_debug_message_ = in_shows; }
     /// What the trace of a failure begins with, where it is not the table's name followed by " local data".
@@ -65,6 +73,7 @@ private:
     std::string_view table_name_;
     answer answer_;
     null_row null_row_;
+    lookup lookup_;
     bool shows_debug_message_ = true;
     std::string_view trace_tag_;
     bool is_loaded_ = false;
@@ -85,12 +94,15 @@ public:
 
     /// The first row with that index, or null.
     const Row* get_data_using_index(int in_index) const {
+        if constexpr (HAS_INDEX) {
+            if (is_linear()) return find([in_index](const Row& in_row) { return index_of(in_row) == in_index; });
+        }
         const auto found = by_index_.find(in_index);
         return found == by_index_.end() ? nullptr : found->second;
     }
 
-    bool has_row(int in_index) const final { return by_index_.contains(in_index); }
-    /// The rows by index, for a caller that walks every row.
+    bool has_row(int in_index) const final { return get_data_using_index(in_index) != nullptr; }
+    /// The rows by index, for a caller that walks every row; empty where rows are found by walking them.
     const std::unordered_map<int, const Row*>& dic() const { return by_index_; }
 
     /// The row at a position, or null.
@@ -117,8 +129,8 @@ public:
 
 protected:
     explicit table_reader(std::string_view in_table_name, answer in_answer = answer::at_once,
-                          null_row in_null_row = null_row::skip)
-        : table_reader_base(in_table_name, in_answer, in_null_row) {}
+                          null_row in_null_row = null_row::skip, lookup in_lookup = lookup::indexed)
+        : table_reader_base(in_table_name, in_answer, in_null_row, in_lookup) {}
 
     /// Runs after every reading, for a reader that drops, sorts or completes rows.
     virtual void prepare_rows(std::vector<Row>&) {}
@@ -142,12 +154,22 @@ private:
             }
         }
         prepare_rows(rows_);
-        if constexpr (requires(Row row) { row.index + 0; }) {
-            for (const Row& row : rows_) by_index_.emplace(row.index, &row);
-        } else if constexpr (requires(const Row& row) { row.index() + 0; }) {
-            for (const Row& row : rows_) by_index_.emplace(row.index(), &row);
+        if constexpr (HAS_INDEX) {
+            if (!is_linear())
+                for (const Row& row : rows_) by_index_.emplace(index_of(row), &row);
         }
         return is_whole;
+    }
+
+    static constexpr bool HAS_INDEX = requires(const Row& in_row) { in_row.index + 0; }
+    || requires(const Row& in_row) { in_row.index() + 0; };
+
+    static int index_of(const Row& in_row) {
+        if constexpr (requires { in_row.index() + 0; }) {
+            return static_cast<int>(in_row.index());
+        } else {
+            return static_cast<int>(in_row.index);
+        }
     }
 
     std::vector<Row> rows_;

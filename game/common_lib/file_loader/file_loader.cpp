@@ -11,6 +11,11 @@ namespace {
 
 constexpr double BACKGROUND_RETRY_MS = 1000;
 
+/// A picture of its own over the pixels of one in memory.
+engine::texture* share(const engine::texture& in_cached) {
+    return in_cached.region({0, 0, in_cached.width(), in_cached.height()});
+}
+
 } // namespace
 
 bool file_loader::load_obj(const std::string& in_url, bytes_callback in_callback, fail_callback in_fail_callback) {
@@ -32,8 +37,9 @@ void file_loader::on_read(int in_request, const std::string& in_url, const std::
     }
     auto request = requests_.extract(in_request);
     if (in_bytes) {
-        dispatch_event(EVENT_PROGRESS);
-        if (request) request.mapped().callback(in_bytes);
+        const auto size = static_cast<double>(in_bytes->size());
+        dispatch_event(EVENT_PROGRESS, size, size);
+        if (request) request.mapped().callback(in_url, in_bytes);
     } else {
         engine::report_problem("missing file: " + in_url);
         if (request) request.mapped().fail(in_url);
@@ -43,31 +49,37 @@ void file_loader::on_read(int in_request, const std::string& in_url, const std::
 file_loader::img_result file_loader::load_img(const std::string& in_url, img_callback in_callback,
                                               fail_callback in_fail_callback, bool in_is_dispose_after_complete) {
     if (in_url.empty()) return RESULT_FAIL;
-    if (engine::texture* const cached = find_img(in_url)) {
-        in_callback(cached);
+    // A picture in memory stays there, whatever this request asks.
+    if (const auto cached = bitmap_dic_.find(in_url); cached != bitmap_dic_.end()) {
+        in_callback(in_url, share(*cached->second));
         return RESULT_IMG_EXIST;
     }
     img_waiters_[in_url].push_back({std::move(in_callback), std::move(in_fail_callback)});
     if (!img_loading_.insert(in_url).second) return RESULT_ADD_READY_VEC;
 
     load_obj(in_url,
-             {this, [this, in_url, keep = !in_is_dispose_after_complete](
-                        const std::string* in_bytes) { on_img_read(in_url, *in_bytes, keep); }},
+             {this,
+              [this, in_is_dispose_after_complete](const std::string& in_path, const std::string* in_bytes) {
+                  on_img_read(in_path, *in_bytes, in_is_dispose_after_complete);
+              }},
              {this, &file_loader::on_img_fail});
     return RESULT_LOADING_OK;
 }
 
-void file_loader::on_img_read(const std::string& in_url, const std::string& in_bytes, bool in_keep) {
+void file_loader::on_img_read(const std::string& in_url, const std::string& in_bytes,
+                              bool in_is_dispose_after_complete) {
     engine::texture* const made = engine::texture::from_bytes(in_bytes, in_url);
     if (!made) {
         engine::report_problem("not a picture: " + in_url);
         return on_img_fail(in_url);
     }
     img_loading_.erase(in_url);
-    pictures_[in_url] = {made, in_keep ? made : nullptr};
-    const auto waiters = img_waiters_.extract(in_url);
-    if (!waiters) return;
-    for (const img_waiter& waiter : waiters.mapped()) waiter.callback(made);
+    bitmap_dic_[in_url] = made;
+    // The one that started the load comes first, then the waiters in their order.
+    if (auto waiters = img_waiters_.extract(in_url)) {
+        for (const img_waiter& waiter : waiters.mapped()) waiter.callback(in_url, share(*made));
+    }
+    if (in_is_dispose_after_complete) dispose_img(in_url);
 }
 
 // Each request that gave a failure callback is answered and leaves; the others wait for the next load of the path.
@@ -85,23 +97,17 @@ void file_loader::on_img_fail(const std::string& in_url) {
     for (const fail_callback& fail : failed) fail(in_url);
 }
 
-engine::texture* file_loader::find_img(const std::string& in_url) const {
-    const auto found = pictures_.find(in_url);
-    return found == pictures_.end() ? nullptr : found->second.shared.get();
-}
+// The pixels live on under the pictures handed out, as an upload to the screen would.
+bool file_loader::dispose_img(const std::string& in_url) { return bitmap_dic_.erase(in_url) > 0; }
 
-bool file_loader::dispose_img(const std::string& in_url) {
-    const bool was_cached = find_img(in_url) != nullptr;
-    pictures_.erase(in_url);
-    return was_cached;
-}
-
-bool file_loader::reset_callback(const engine::object* in_owner) {
-    std::erase_if(requests_,
-                  [in_owner](const auto& in_request) { return in_request.second.callback.belongs_to(in_owner); });
+bool file_loader::reset_callback(const engine::any_callback& in_callback) {
+    for (auto& [number, request] : requests_) {
+        if (request.callback.same_as(in_callback)) request = {};
+    }
     for (auto& [url, waiters] : img_waiters_) {
-        std::erase_if(waiters,
-                      [in_owner](const img_waiter& in_waiter) { return in_waiter.callback.belongs_to(in_owner); });
+        for (img_waiter& waiter : waiters) {
+            if (waiter.callback.same_as(in_callback)) waiter = {};
+        }
     }
     return true;
 }

@@ -50,10 +50,9 @@ void file_loader_one_by_one::start_load() {
     is_loading_ = true;
     // A cached picture answers inside the request and takes the head out of the queue.
     const std::string url = data_vec_.front().url();
-    file_loader::getInstance().load_img(
-        url, {this, [this, url](engine::texture* in_picture) { on_answer(url, in_picture); }},
-        {this, [this](const std::string& in_url) { on_answer(in_url, nullptr); }},
-        data_vec_.front().is_dispose_after_complete());
+    file_loader::getInstance().load_img(url, {this, &file_loader_one_by_one::on_answer},
+                                        {this, [this](const std::string& in_url) { on_answer(in_url, nullptr); }},
+                                        data_vec_.front().is_dispose_after_complete());
 }
 
 void file_loader_one_by_one::on_answer(const std::string& in_url, engine::texture* in_picture) {
@@ -64,7 +63,7 @@ void file_loader_one_by_one::on_answer(const std::string& in_url, engine::textur
     if (served != data_vec_.end()) {
         const file_loader::img_callback callback = served->callback();
         data_vec_.erase(served);
-        callback(in_picture);
+        callback(in_url, in_picture);
     }
     pause_.set_timeout({this, &file_loader_one_by_one::start_load}, LOAD_INTERVAL);
 }

@@ -31,12 +31,13 @@ void font_manager::setup() {
     if (enums::is_ios()) {
         dispatch_event(EVENT_COMPLETE_LOAD);
     } else {
-        file_loader::getInstance().load_font(conf::baseurl() + PACKAGE_PATH, {this, &font_manager::on_package},
-                                             {this, [this](const std::string&) { on_package(nullptr); }});
+        file_loader::getInstance().load_font(
+            conf::baseurl() + PACKAGE_PATH, {this, &font_manager::on_package},
+            {this, [this](const std::string& in_url) { on_package(in_url, nullptr); }});
     }
 }
 
-void font_manager::on_package(const std::string* in_bytes) {
+void font_manager::on_package(const std::string&, const std::string* in_bytes) {
     if (in_bytes && !engine::fonts::getInstance().register_package(*in_bytes)) {
         logic::log::log::getInstance().print_trace("font_manager", std::string("no usable face in ") + PACKAGE_PATH);
         engine::report_problem(std::string("no usable face in ") + PACKAGE_PATH);

@@ -21,7 +21,7 @@ public:
     std::string get_font_name(int in_type) const;
 
 private:
-    void on_package(const std::string* in_bytes);
+    void on_package(const std::string& in_path, const std::string* in_bytes);
 
     std::map<int, std::string> font_names_;
 };

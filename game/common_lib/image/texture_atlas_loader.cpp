@@ -18,11 +18,12 @@ bool texture_atlas_loader::load(const std::string& in_path_xml, const std::strin
     if (!in_callback) return false;
     const atlas_paths in_paths{in_path_xml, in_path_png, in_path_atf};
     // A path that the file loader refuses is asked for all the same; its answer never comes.
-    file_loader::getInstance().load_obj(
-        in_paths.xml,
-        {this,
-         [this, in_paths, in_callback](const std::string* in_xml) { load_picture(in_paths, *in_xml, in_callback); }},
-        {this, [in_callback](const std::string&) { in_callback(nullptr); }});
+    file_loader::getInstance().load_obj(in_paths.xml,
+                                        {this,
+                                         [this, in_paths, in_callback](const std::string&, const std::string* in_xml) {
+                                             load_picture(in_paths, *in_xml, in_callback);
+                                         }},
+                                        {this, [in_callback](const std::string&) { in_callback(nullptr); }});
     return true;
 }
 
@@ -31,12 +32,12 @@ void texture_atlas_loader::load_picture(const atlas_paths& in_paths, const std::
     if (conf::is_mobile()) return load_device_picture(in_paths.atf, in_xml, in_callback);
     // The picture is not kept by the file loader: the atlas holds it from now on.
     const std::string& path = in_paths.png;
-    const auto build = [path, in_xml, in_callback](engine::texture* in_picture) {
+    const auto build = [path, in_xml, in_callback](const std::string&, engine::texture* in_picture) {
         file_loader::getInstance().dispose_img(path);
         in_callback(in_picture ? engine::texture_atlas::from_xml(in_picture, in_xml) : nullptr);
     };
     if (file_loader::getInstance().load_img(path, {this, build},
-                                            {this, [build](const std::string&) { build(nullptr); }},
+                                            {this, [build](const std::string& in_url) { build(in_url, nullptr); }},
                                             false) == file_loader::RESULT_FAIL)
         in_callback(nullptr);
 }
@@ -44,12 +45,12 @@ void texture_atlas_loader::load_picture(const atlas_paths& in_paths, const std::
 // The device picture arrives as data for the GPU and never passes through the picture cache.
 void texture_atlas_loader::load_device_picture(const std::string& in_path, const std::string& in_xml,
                                                const atlas_callback& in_callback) {
-    const auto build = [in_path, in_xml, in_callback](const std::string* in_bytes) {
+    const auto build = [in_path, in_xml, in_callback](const std::string&, const std::string* in_bytes) {
         engine::texture* const made = in_bytes ? engine::texture::from_bytes(*in_bytes, in_path) : nullptr;
         in_callback(made ? engine::texture_atlas::from_xml(made, in_xml) : nullptr);
     };
     if (!file_loader::getInstance().load_obj(in_path, {this, build},
-                                             {this, [build](const std::string&) { build(nullptr); }}))
+                                             {this, [build](const std::string& in_url) { build(in_url, nullptr); }}))
         in_callback(nullptr);
 }
 

@@ -28,12 +28,12 @@ bool kinemo_loader_queue::start_load() {
     if (!kinemo_factory::getInstance().check_preloading(head.armature_name,
                                                         {this, &kinemo_loader_queue::finish_head})) {
         file_loader::getInstance().load_obj(head.path, {this, &kinemo_loader_queue::on_bytes},
-                                            {this, [this](const std::string&) { on_bytes(nullptr); }});
+                                            {this, [this](const std::string& in_url) { on_bytes(in_url, nullptr); }});
     }
     return true;
 }
 
-void kinemo_loader_queue::on_bytes(const std::string* in_bytes) {
+void kinemo_loader_queue::on_bytes(const std::string&, const std::string* in_bytes) {
     if (!in_bytes || load_data_vec_.empty()) return finish_head(nullptr);
     const std::string name = load_data_vec_.front().armature_name;
     kinemo_factory::getInstance().load_data_using_byte_array(name, *in_bytes,

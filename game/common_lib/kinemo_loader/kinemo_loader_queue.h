@@ -34,7 +34,7 @@ protected:
     };
 
 private:
-    void on_bytes(const std::string* in_bytes);
+    void on_bytes(const std::string& in_path, const std::string* in_bytes);
     void finish_head(const armature_data* in_data);
 
     /// The pending entries, the head being worked on, and those finished, loaded or not.

@@ -658,7 +658,7 @@ void album_part_abstract::init() {
 }
 
 void album_part_abstract::init_list() {
-    list_ = make_list_view({0, sub_tabs_.empty() ? PET_LIST_Y : LIST_Y, enums::WIDTH, place_.list_height});
+    list_ = make_list_view({0, sub_tabs_.empty() ? PET_LIST_Y : LIST_Y, enums::WIDTH(), place_.list_height});
     list_obj_ = list_;
 }
 
@@ -682,14 +682,14 @@ void album_part_abstract::on_fill(int /*in_type*/, std::vector<int> in_records) 
 void album::setup() {
     waits_for_picture_ = true;
     loading_manager::getInstance().show_circle();
-    file_loader::getInstance().load_img(enums::img_path("full_img/character_manage/bg.jpg"),
-                                        {this, &album::on_backdrop_loaded},
-                                        {this, [this](const std::string&) { on_backdrop_loaded(nullptr); }});
+    file_loader::getInstance().load_img(
+        enums::img_path("full_img/character_manage/bg.jpg"), {this, &album::on_backdrop_loaded},
+        {this, [this](const std::string& in_url) { on_backdrop_loaded(in_url, nullptr); }});
 }
 
 // The picture goes on the popup's own backdrop, tinted white so that it shows as it is; without it the album stands
 // on black.
-void album::on_backdrop_loaded(engine::texture* in_picture) {
+void album::on_backdrop_loaded(const std::string&, engine::texture* in_picture) {
     waits_for_picture_ = false;
     backdrop_ = in_picture;
     if (in_picture && img_dark_) {
@@ -713,7 +713,7 @@ void album::on_dispose() {
 void album::init_contents() {
     init_group();
     // Sizes the album and catches touches; at alpha 0 it costs no drawing.
-    img_bg_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH, ALBUM_HEIGHT}, theme::BLACK, 0, true);
+    img_bg_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH(), ALBUM_HEIGHT}, theme::BLACK, 0, true);
     ui_util::init_img(group_, atlas_, "bg_mid");
     noel_ = group_->add_child(engine::make<ui::popups::noel>());
     noel_->set_position(NOEL_FEET.x, NOEL_FEET.y);
@@ -783,7 +783,8 @@ void album::init_frame() {
         picture_tab* const tab =
             picture_tab::make(at, atlas_.get(), TABS[at].icon, lang_text(TABS[at].caption), TAB_LOOK);
         if (!tab) continue;
-        tab->set_position(std::round(enums::WIDTH / 2 + (at - (count - 1) / 2.0) * TAB_STEP - tab->width() / 2), TAB_Y);
+        tab->set_position(std::round(enums::WIDTH() / 2 + (at - (count - 1) / 2.0) * TAB_STEP - tab->width() / 2),
+                          TAB_Y);
         tab_->add_tab(tab);
     }
     tab_->add_event_listener(tab_enum::EVENT_SELECT, this, &album::on_select_tab);

@@ -79,7 +79,7 @@ public:
 
 private:
     void setup() override;
-    void on_backdrop_loaded(engine::texture* in_picture);
+    void on_backdrop_loaded(const std::string& in_path, engine::texture* in_picture);
     void init_contents() override;
     void on_dispose() override;
     void init_frame();

@@ -18,11 +18,11 @@ namespace {
 using logic::ingredient::ingredient_info_manager;
 
 // From the top of the screen.
-constexpr engine::point TITLE_CENTER{enums::WIDTH / 2, 56};
+engine::point TITLE_CENTER() { return {enums::WIDTH() / 2, 56}; }
 constexpr double TITLE_WIDTH = 420;
 constexpr double TITLE_HEIGHT = 40;
 constexpr double TITLE_SIZE = 20;
-constexpr engine::point CLOSE_CENTER{enums::WIDTH - 52, 52};
+engine::point CLOSE_CENTER() { return {enums::WIDTH() - 52, 52}; }
 /// The frame "btn/btn_close2" of the common atlas.
 constexpr double CLOSE_SIZE = 64;
 constexpr engine::rect COUNTER_BAR{24, 112, 720, 120};
@@ -34,8 +34,8 @@ constexpr double BUTTON_SIZE = 168;
 constexpr double HELP_SIZE = 72;
 
 // In the scene, which the shortest screen shows whole.
-constexpr engine::rect SCENE{0, 0, enums::WIDTH, theme::MIN_SCREEN_HEIGHT};
-constexpr engine::rect PICTURE = kit::centered(SCENE, enums::WIDTH, 1708);
+engine::rect SCENE() { return {0, 0, enums::WIDTH(), theme::MIN_SCREEN_HEIGHT}; }
+engine::rect PICTURE() { return kit::centered(SCENE(), enums::WIDTH(), 1708); }
 constexpr engine::point HERO_PLACE{345, 475};
 /// By the pet's place in the team; the later ones stand further back.
 constexpr engine::point PET_PLACES[] = {{415, 420}, {375, 350}, {415, 280}};
@@ -61,20 +61,20 @@ blacksmith::~blacksmith() = default;
 
 void blacksmith::init_contents() {
     init_group();
-    group_width_ = enums::WIDTH;
+    group_width_ = enums::WIDTH();
     group_height_ = enums::HEIGHT();
     // Screens taller than the forge's picture see the house's room around it, not black bands.
     file_loader::getInstance().load_img(enums::img_path("full_img/character_manage/bg.jpg"),
                                         {this, &blacksmith::dress_backdrop});
-    scene_ = ui_util::init_sprite(group_, 0, std::trunc((group_height_ - SCENE.height) / 2));
+    scene_ = ui_util::init_sprite(group_, 0, std::trunc((group_height_ - SCENE().height) / 2));
     // The forge goes on without its picture rather than leave the player waiting.
-    kit::add_pic(scene_, PICTURE)->set_pic_using_url({}, enums::img_path("full_img/blacksmith/bg.jpg"), true);
+    kit::add_pic(scene_, PICTURE())->set_pic_using_url({}, enums::img_path("full_img/blacksmith/bg.jpg"), true);
     init_scene();
     // Over the scene: the title, the counters and the point panel, then the close button, the two helps and the
     // doors.
     controls_ = ui_util::init_sprite(group_);
     txt_title_ = kit::add_text(
-        controls_, {TITLE_CENTER.x - TITLE_WIDTH / 2, TITLE_CENTER.y - TITLE_HEIGHT / 2, TITLE_WIDTH, TITLE_HEIGHT},
+        controls_, {TITLE_CENTER().x - TITLE_WIDTH / 2, TITLE_CENTER().y - TITLE_HEIGHT / 2, TITLE_WIDTH, TITLE_HEIGHT},
         lang_text(lang_enum::TXT_BLACKSMITH_TITLE), theme::BODY_LIGHT.sized(TITLE_SIZE));
     init_counters();
     btn_close_ = ui_util::init_btn(controls_, common_atlas(), "btn/btn_close2", "",
@@ -84,21 +84,21 @@ void blacksmith::init_contents() {
                                         play_click();
                                         hide();
                                     }},
-                                   CLOSE_CENTER.x - CLOSE_SIZE / 2, CLOSE_CENTER.y - CLOSE_SIZE / 2, true);
+                                   CLOSE_CENTER().x - CLOSE_SIZE / 2, CLOSE_CENTER().y - CLOSE_SIZE / 2, true);
     init_buttons();
     ingredient_info_manager::getInstance().add_event_listener(ingredient_info_manager::EVENT_REFRESH, this,
                                                               &blacksmith::on_ingredient);
     complete_init();
 }
 
-void blacksmith::dress_backdrop(engine::texture* in_picture) {
+void blacksmith::dress_backdrop(const std::string&, engine::texture* in_picture) {
     if (!in_picture || !img_dark_ || in_picture->width() <= 0 || in_picture->height() <= 0) return;
     // Covers the whole screen at the picture's own proportions, centred.
-    const double scale = std::max(enums::WIDTH / in_picture->width(), enums::HEIGHT() / in_picture->height());
+    const double scale = std::max(enums::WIDTH() / in_picture->width(), enums::HEIGHT() / in_picture->height());
     img_dark_->set_texture(in_picture);
     img_dark_->set_color(theme::WHITE);
     img_dark_->set_scale(scale);
-    img_dark_->set_position(std::round((enums::WIDTH - in_picture->width() * scale) / 2),
+    img_dark_->set_position(std::round((enums::WIDTH() - in_picture->width() * scale) / 2),
                             std::round((enums::HEIGHT() - in_picture->height() * scale) / 2));
 }
 
@@ -130,7 +130,7 @@ void blacksmith::init_counters() {
 
 void blacksmith::init_buttons() {
     const double top = group_height_ - BUTTON_BOTTOM - BUTTON_SIZE;
-    const engine::rect row{theme::MARGIN, top, enums::WIDTH - 2 * theme::MARGIN, BUTTON_SIZE};
+    const engine::rect row{theme::MARGIN, top, enums::WIDTH() - 2 * theme::MARGIN, BUTTON_SIZE};
     // The doors stand side by side: disassembly, crafting, reinforcement, stat reset.
     const auto door_x = [&](int in_position) {
         const engine::rect cell = kit::column(row, in_position, DOOR_COUNT);

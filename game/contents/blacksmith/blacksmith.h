@@ -43,7 +43,7 @@ private:
     void init_buttons();
     void refresh_pet();
     void on_ingredient(int in_type);
-    void dress_backdrop(engine::texture* in_picture);
+    void dress_backdrop(const std::string& in_path, engine::texture* in_picture);
 
     engine::ref<engine::sprite> scene_;
     /// Title, counters, point panel and doors: all that the player touches, over the scene.

@@ -68,11 +68,4 @@ void hero_stat::show(bool in_is_hero) {
     stat_->refresh(in_is_hero);
 }
 
-bool skill_manage::add_event() {
-    if (!manage_part_abstract::add_event()) return false;
-    listen(game_manager::getInstance(), game_enum::EVENT_SELECT_SKILL, this,
-           [this](int in_skill_index) { on_select_skill_(in_skill_index); });
-    return true;
-}
-
 } // namespace packbound::contents::character_detail

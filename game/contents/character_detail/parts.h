@@ -43,23 +43,4 @@ private:
     engine::ref<stat> stat_;
 };
 
-/// The equipment part: the slots of the loadout and the panel of the piece of the selected slot.
-class inventory : public manage_part_abstract {
-public:
-    inventory() : manage_part_abstract(TYPE_INVENTORY) {}
-};
-
-/// The skill part: while it is shown it also describes a skill picked in a list elsewhere.
-class skill_manage : public manage_part_abstract {
-public:
-    explicit skill_manage(engine::callback<int> in_on_select_skill)
-        : manage_part_abstract(TYPE_SKILL_MANAGE), on_select_skill_(std::move(in_on_select_skill)) {}
-
-protected:
-    bool add_event() override;
-
-private:
-    engine::callback<int> on_select_skill_;
-};
-
 } // namespace packbound::contents::character_detail

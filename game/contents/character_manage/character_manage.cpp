@@ -19,7 +19,7 @@ namespace {
 
 using tutorial::tutorial_manager;
 
-constexpr engine::point CLOSE_CENTER{enums::WIDTH - 52, 52};
+engine::point CLOSE_CENTER() { return {enums::WIDTH() - 52, 52}; }
 
 } // namespace
 
@@ -28,10 +28,10 @@ void character_manage::setup() { make_atlas("popups/character_manage/character_m
 void character_manage::init_contents() {
     file_loader::getInstance().load_img(enums::img_path("full_img/character_manage/bg.jpg"),
                                         {this, &character_manage::build},
-                                        {this, [this](const std::string&) { build(nullptr); }});
+                                        {this, [this](const std::string& in_url) { build(in_url, nullptr); }});
 }
 
-void character_manage::build(engine::texture* in_background) {
+void character_manage::build(const std::string&, engine::texture* in_background) {
     if (!in_background) return fail_load();
     // The stage and the sheet keep the sizes of the shortest screen, in a frame in the middle of every screen; the
     // picture reaches beyond it.
@@ -47,8 +47,8 @@ void character_manage::build(engine::texture* in_background) {
     view_->add_event_listener(character_view::EVENT_SELECT_MENU, this, &character_manage::on_select_menu);
     // The close button keeps to the screen's corner, above the frame on a tall screen.
     const double screen_top = -std::trunc((enums::HEIGHT() - duel::FRAME.y) / 2);
-    btn_close_ =
-        kit::add_close_button(group_, CLOSE_CENTER.x, screen_top + CLOSE_CENTER.y, {this, &character_manage::onClose});
+    btn_close_ = kit::add_close_button(group_, CLOSE_CENTER().x, screen_top + CLOSE_CENTER().y,
+                                       {this, &character_manage::onClose});
     build_parts();
 
     game_manager::getInstance().add_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this,

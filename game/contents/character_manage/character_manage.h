@@ -23,7 +23,7 @@ public:
 private:
     void setup() override;
     void init_contents() override;
-    void build(engine::texture* in_background);
+    void build(const std::string& in_path, engine::texture* in_background);
     void build_parts();
     void refresh() override;
     void onHide() override;

@@ -32,10 +32,10 @@ void character_manage_pvp::setup() { make_atlas(std::string(PATH) + "character_m
 void character_manage_pvp::init_contents() {
     file_loader::getInstance().load_img(enums::img_path("full_img/character_manage/bg.jpg"),
                                         {this, &character_manage_pvp::build},
-                                        {this, [this](const std::string&) { build(nullptr); }});
+                                        {this, [this](const std::string& in_url) { build(in_url, nullptr); }});
 }
 
-void character_manage_pvp::build(engine::texture* in_background) {
+void character_manage_pvp::build(const std::string&, engine::texture* in_background) {
     if (!in_background) return fail_load();
     // Everything stands in a frame of 768 x 1024 in the middle of the screen; only the picture reaches further.
     const layout::fixed_frame frame;

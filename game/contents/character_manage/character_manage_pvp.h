@@ -27,7 +27,7 @@ public:
 private:
     void setup() override;
     void init_contents() override;
-    void build(engine::texture* in_background);
+    void build(const std::string& in_path, engine::texture* in_background);
     void refresh() override;
 
     void select_part(part_type in_type);

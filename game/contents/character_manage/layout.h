@@ -51,11 +51,11 @@ inline engine::rect sheet() {
     const double foot =
         fixed_frame::active() ? theme::MIN_SCREEN_HEIGHT : std::floor((enums::HEIGHT() + theme::MIN_SCREEN_HEIGHT) / 2);
     const double bottom = foot - stretched(GAP, theme::MARGIN);
-    return {theme::MARGIN, top, enums::WIDTH - 2 * theme::MARGIN, bottom - top};
+    return {theme::MARGIN, top, enums::WIDTH() - 2 * theme::MARGIN, bottom - top};
 }
 
 /// The full width of the screen, at the height of a box.
-inline engine::rect edge_to_edge(const engine::rect& in_box) { return {0, in_box.y, enums::WIDTH, in_box.height}; }
+inline engine::rect edge_to_edge(const engine::rect& in_box) { return {0, in_box.y, enums::WIDTH(), in_box.height}; }
 
 } // namespace packbound::contents::character_manage::layout
 
@@ -76,8 +76,9 @@ inline constexpr engine::point SKILL_TABS{45, 646};
 inline constexpr engine::rect SKILL_LIST{0, 693, 768, 337};
 
 // The equipment part: its piece above the slots, beside the close button, and the bag below the unit, where the
-// skill part has its own.
-inline constexpr engine::rect GEAR_INFO{24, 8, 648, 232};
+// skill part has its own. A set's piece writes its name 50 above the picture, which leaves room for it on the
+// shortest screen.
+inline constexpr engine::rect GEAR_INFO{24, 58, 648, 182};
 inline constexpr double GEAR_SLOTS_Y = 248;
 inline constexpr engine::point GEAR_TABS = SKILL_TABS;
 inline constexpr engine::point GEAR_GRID_AREA{692, 286};

@@ -30,7 +30,7 @@ constexpr service_text SLOGAN{"Pack a snack for the road!\nYour reward follows i
 /// Covers the screen for as long as an advert plays.
 class advert_placard : public engine::sprite {
     void init() override {
-        const engine::rect screen{0, 0, enums::WIDTH, enums::HEIGHT()};
+        const engine::rect screen{0, 0, enums::WIDTH(), enums::HEIGHT()};
         ui_util::init_rect(this, screen, theme::NIGHT, BACKDROP_ALPHA, true);
         const engine::rect panel = kit::centered(screen, PLACARD_WIDTH, PLACARD_HEIGHT);
         kit::add_surface(this, kit::surface::panel, panel);

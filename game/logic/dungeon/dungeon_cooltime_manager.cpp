@@ -7,8 +7,9 @@
 namespace packbound::logic::dungeon {
 
 bool dungeon_cooltime_manager::set_info(int in_count, int in_max_count, double in_remain_sec) {
-    count_ = std::max(in_count, 0);
-    max_count_ = std::max(in_max_count, 0);
+    // A count below nothing, as a report still on its way can make it, is none.
+    count_ = static_cast<unsigned>(std::max(in_count, 0));
+    max_count_ = static_cast<unsigned>(std::max(in_max_count, 0));
     is_known_ = true;
     dispatch_event(EVENT_REFRESH, in_remain_sec);
     return true;

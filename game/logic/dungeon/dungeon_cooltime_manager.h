@@ -17,10 +17,10 @@ public:
     /// The seconds until the next refill.
     static constexpr engine::event<double> EVENT_REFRESH{"event_refresh"};
 
-    int count() const { return count_; }
+    unsigned count() const { return count_; }
     /// False until the server has told the count, and again once the game goes offline.
     bool is_known() const { return is_known_; }
-    int max_count() const { return max_count_; }
+    unsigned max_count() const { return max_count_; }
 
     /// Keeps no clock: the seconds left go to the listeners, whose countdown holds them.
     bool set_info(int in_count, int in_max_count, double in_remain_sec);
@@ -33,8 +33,8 @@ public:
     }
 
 private:
-    int count_ = 0;
-    int max_count_ = 0;
+    unsigned count_ = 0;
+    unsigned max_count_ = 0;
     bool is_known_ = false;
 };
 

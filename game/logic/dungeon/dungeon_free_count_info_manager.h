@@ -8,15 +8,22 @@
 namespace packbound::logic::dungeon {
 
 /// The free entries as the server last told them.
-struct dungeon_free_count_info {
-    int type = 0;
-    int count = 0;
+class dungeon_free_count_info {
+public:
+    explicit dungeon_free_count_info(int in_type) : type_(in_type) {}
 
     bool load_from_server(int in_type, int in_count) {
-        type = in_type;
-        count = in_count;
+        type_ = in_type;
+        count_ = in_count;
         return true;
     }
+    int type() const { return type_; }
+    int count() const { return count_; }
+    void set_count(int in_count) { count_ = in_count; }
+
+private:
+    int type_;
+    int count_ = 0;
 };
 
 /// Mirrors the server's count of free entries, which the five-act dungeons share. It is never saved.
@@ -24,7 +31,7 @@ class dungeon_free_count_info_manager : public engine::singleton<dungeon_free_co
 public:
     /// Null until the server has answered.
     const dungeon_free_count_info* get_info() const { return info_ ? &*info_ : nullptr; }
-    int get_count() const { return info_ ? info_->count : 0; }
+    int get_count() const { return info_ ? info_->count() : 0; }
 
     /// Replaces the record by the one of an answer's type and count (fields 1 and 2), none when they are missing;
     /// false without an answer.

@@ -69,8 +69,8 @@ bool equipment_manager::add_basic_equipment(int in_full_set_index) {
         const int index = inventory().add_item_using_data_index(in_equipment_index, -1, 0, true, true);
         if (index >= 0) set_equip(in_slot, obj::unit_enum::UNIT_TYPE_HERO, in_full_set_index, index, true, false);
     };
-    grant(set->basic_weapon, TYPE_WEAPON);
-    grant(set->basic_armor, TYPE_SHIELD);
+    grant(set->basic_weapon(), TYPE_WEAPON);
+    grant(set->basic_armor(), TYPE_SHIELD);
     return true;
 }
 

@@ -10,11 +10,15 @@ struct deactivation {
     bool does_not_pause = false;
 };
 
+struct rows {
+    double pet_top_y = 0;
+};
+
 } // namespace
 
 bool& DEACTIVATE_NOT_PAUSE() { return engine::instance<deactivation>().does_not_pause; }
 
-double PET_TOP_Y() { return enums::HEIGHT() * 0.5 + 212; }
+double& PET_TOP_Y() { return engine::instance<rows>().pet_top_y; }
 
 double hero_btm_pos_y() { return enums::HEIGHT() + 200; }
 

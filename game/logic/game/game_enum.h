@@ -100,8 +100,8 @@ inline constexpr double RESULT_REWARD_POPUP_AUTO_HIDE_DELAY = 15000; // millisec
 /// Set before an outside screen (the sign-in) takes the foreground, so that the game does not pause for it.
 bool& DEACTIVATE_NOT_PAUSE();
 
-/// The y of the short-range row on the hero's side.
-double PET_TOP_Y();
+/// The y of the short-range row on the hero's side; 0 until the game manager starts.
+double& PET_TOP_Y();
 /// The y below the screen from which the hero walks in.
 double hero_btm_pos_y();
 /// The y below the screen at which a revived unit reappears.

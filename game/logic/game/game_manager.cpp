@@ -55,6 +55,7 @@ void game_manager::setup(int in_first_stage_id) {
     common_lib::layer::layer_manager::getInstance().init_layer();
     layers.add_obj(layer_enum::LAYER_STAGE, &stage_manager::getInstance());
     network_checker_ = engine::make<logic::network::network_checker>();
+    game_enum::PET_TOP_Y() = enums::HEIGHT() * 0.5 + 212;
     if (in_first_stage_id != 0) stage_manager::getInstance().change_stage(in_first_stage_id);
 }
 
@@ -151,7 +152,7 @@ bool game_manager::reset_saved_data(bool in_is_change_stage, bool in_need_change
 
 double game_manager::update_fps() {
     const double gap = frame_calculator_ ? frame_calculator_->update_fps() : 0;
-    elapsed_time_ = gap > MAX_ELAPSED_TIME ? enums::A_FRAME_SEC : gap;
+    elapsed_time_ = gap > MAX_ELAPSED_TIME ? enums::A_FRAME_SEC() : gap;
     return elapsed_time_;
 }
 

@@ -9,8 +9,8 @@ int rebirth_piece_stat_data::get_stat(int in_position) const {
 }
 
 int rebirth_piece_data::get_stat_value(int in_point, int in_position) const {
-    const auto found = stats.find(in_point);
-    return found == stats.end() ? -1 : found->second.get_stat(in_position);
+    const auto found = stats_.find(in_point);
+    return found == stats_.end() ? -1 : found->second.get_stat(in_position);
 }
 
 } // namespace packbound::logic::rebirth_piece

@@ -21,29 +21,41 @@ struct rebirth_piece_stat_data {
 };
 
 /// The possible values of one kind of piece, by point.
-struct rebirth_piece_data {
-    int type = -1;
-    std::map<int, rebirth_piece_stat_data> stats;
+class rebirth_piece_data {
+public:
+    explicit rebirth_piece_data(int in_type = -1) : type_(in_type) {}
 
+    int type() const { return type_; }
     /// Replaces the values of a point.
     bool add_stat(int in_point, rebirth_piece_stat_data in_values) {
-        stats[in_point] = std::move(in_values);
+        stats_[in_point] = std::move(in_values);
         return true;
     }
     /// -1 for a point without values.
     int get_stat_value(int in_point, int in_position) const;
+
+private:
+    int type_;
+    std::map<int, rebirth_piece_stat_data> stats_;
 };
 
 /// A kind of piece that can drop, as previews show it. A dual piece lists every stat that it can have.
-struct rebirth_piece_overview_info {
-    int type = -1;
-    int point = 0;
-    std::vector<equipment::data::equipment_stat_minmax_data> stat_vec;
+class rebirth_piece_overview_info {
+public:
+    rebirth_piece_overview_info(int in_type, int in_point) : type_(in_type), point_(in_point) {}
 
+    int type() const { return type_; }
+    int point() const { return point_; }
+    const std::vector<equipment::data::equipment_stat_minmax_data>& stat_vec() const { return stat_vec_; }
     bool push_stat(int in_stat_index, double in_min, double in_max) {
-        stat_vec.push_back({in_stat_index, in_min, in_max});
+        stat_vec_.push_back({in_stat_index, in_min, in_max});
         return true;
     }
+
+private:
+    int type_;
+    int point_;
+    std::vector<equipment::data::equipment_stat_minmax_data> stat_vec_;
 };
 
 } // namespace packbound::logic::rebirth_piece

@@ -4,11 +4,11 @@
 
 namespace packbound::logic::rebirth_piece::rebirth_piece_enum {
 
-inline constexpr int TYPE_ATK = 0;
-inline constexpr int TYPE_DEF = 1;
-inline constexpr int TYPE_HP = 2;
-inline constexpr int TYPE_MULTI = 3;
-inline constexpr int TYPE_MP = 4;
+inline constexpr unsigned TYPE_ATK = 0;
+inline constexpr unsigned TYPE_DEF = 1;
+inline constexpr unsigned TYPE_HP = 2;
+inline constexpr unsigned TYPE_MULTI = 3;
+inline constexpr unsigned TYPE_MP = 4;
 
 /// The most rebirth points that one unit can hold.
 inline constexpr int MAX_REBITH_POINT = 100;

@@ -15,7 +15,8 @@ public:
     static constexpr engine::event<> EVENT_REFRESH{"event_refresh"};
 
     /// How many pieces the last rebirth battle gave, until the hub has announced them.
-    int recent_gain_count = 0;
+    int recent_gain_count() const { return recent_gain_count_; }
+    void set_recent_gain_count(int in_count) { recent_gain_count_ = in_count; }
 
     /// Numbers and stores the piece itself, and saves, without an event. False for null.
     bool add(rebirth_piece_info* in_piece);
@@ -23,6 +24,9 @@ public:
     /// Empties the list and saves; true.
     bool reset();
     void dispatch_refresh() { dispatch_event(EVENT_REFRESH); }
+
+private:
+    int recent_gain_count_ = 0;
 };
 
 } // namespace packbound::logic::rebirth_piece

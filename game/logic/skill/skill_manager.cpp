@@ -13,6 +13,7 @@
 #include "game/logic/log/log_enum.h"
 #include "game/logic/log/track_at_stage.h"
 #include "game/logic/notice/notice_manager.h"
+#include "game/logic/pvp_hero/pvp_hero_connect_manager.h"
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/shop/shop_manager.h"
 #include "game/logic/skill/data/local_data.h"
@@ -53,11 +54,13 @@ int skill_manager::buy(const data::skill_data* in_data) {
     if (owned().get_item(in_data->index())) return enums::BUY_FAIL_REASON_ALREADY_BUY;
     if (!hero_manager::getInstance().check_enough_level(in_data->enable_level()))
         return enums::BUY_FAIL_REASON_ENABLE_LEVEL;
-    const int payment = shop_manager::getInstance().sub_cost2(in_data->cost_type(), in_data->cost_value(),
-                                                              log::log_enum::GOODS_REASON_SKILL_BUY);
+    const shop::cost_data price =
+        shop_manager::getInstance().calc_product_cost_info2(in_data->cost_type(), in_data->cost_value());
+    const int payment =
+        shop_manager::getInstance().sub_cost2(price.pay_type, price.cost, log::log_enum::GOODS_REASON_SKILL_BUY);
     if (payment != enums::BUY_OK) return payment;
 
-    owned().add_item(in_data->index(), true, in_data->cost_type(), in_data->cost_value());
+    if (!owned().add_item(in_data->index(), true, price.pay_type, price.cost)) return enums::BUY_FAIL_REASON_NOT_EXIST;
     dispatch_event(EVENT_TAKE_SKILL, in_data->index());
     notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_SKILL_BUY, in_data->name()));
     reward_manager::getInstance().show_detail_popup_skill(in_data->index(), true, true);
@@ -74,8 +77,8 @@ bool skill_manager::take(int in_index) {
 bool skill_manager::add_basic_skill(int in_full_set_index) {
     const auto* row = full_set_table::getInstance().get_data_using_index(in_full_set_index);
     if (!row) return false;
-    owned().add_item(row->basic_skill);
-    set_equip(skill_enum::SLOT_1, in_full_set_index, row->basic_skill, true, false, false);
+    owned().add_item(row->basic_skill());
+    set_equip(skill_enum::SLOT_1, in_full_set_index, row->basic_skill(), true, false, false);
     return true;
 }
 
@@ -104,6 +107,7 @@ bool skill_manager::set_equip_pvp(int in_slot, int in_full_set_index, int in_ski
     if (in_skill_index != -1 && (in_slot != skill_enum::SLOT_1 || !has_enough_level(in_skill_index))) return false;
     const int removed_index = std::exchange(full_set->pvp_data().skill_index, in_skill_index);
     announce_equip(in_slot, in_skill_index, removed_index, in_need_dispatch, in_need_notice);
+    pvp_hero::pvp_hero_connect_manager::getInstance().hero_skill_set(in_slot, in_skill_index);
     return true;
 }
 
@@ -140,8 +144,12 @@ std::string skill_manager::str_ratio(int in_index, double in_ratio) const {
 
 std::string skill_manager::str_desc(const data::skill_data* in_data) const {
     if (!in_data) return "";
-    return fill_text(in_data->desc(), engine::round(in_data->ratio() * 100),
-                     engine::round(in_data->probability() * 100), in_data->duration());
+    // An owned skill reads the values copied when it was gained.
+    const bool is_owned = owned().get_item(in_data->index()) != nullptr;
+    const double ratio = is_owned ? owned().get_ratio(in_data->index(), 0) : in_data->ratio();
+    const double probability = is_owned ? owned().get_probability(in_data->index()) : in_data->probability();
+    return fill_text(in_data->desc(), engine::round(ratio * 100), engine::round(probability * 100),
+                     in_data->duration());
 }
 
 bool skill_manager::check_new_arrival(int in_hero_level) {

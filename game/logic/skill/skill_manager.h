@@ -24,6 +24,8 @@ public:
     /// The slot and the skill as the caller gave them: slot -1 was chosen for it, skill -1 was an unequip.
     static constexpr engine::event<int, int> EVENT_EQUIP_SKILL{"event_equip_skill"};
     static constexpr engine::event<> EVENT_REFRESH_NEW{"event_refresh_new"};
+    /// The payload is the skill's index. Nothing sends it yet.
+    static constexpr engine::event<int> EVENT_REFRESH{"event_refresh"};
 
     /// Answers enums::BUY_OK or one of enums::BUY_FAIL_REASON_*.
     int buy(const data::skill_data* in_data);

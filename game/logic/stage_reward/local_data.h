@@ -8,7 +8,7 @@ namespace packbound::logic::stage_reward {
 /// The rewards of the campaign's stages.
 class local_data : public table_reader<stage_reward_data>, public engine::singleton<local_data> {
 public:
-    local_data() : table_reader("stage_reward") {}
+    local_data() : table_reader("stage_reward", answer::at_once, null_row::skip, lookup::linear) {}
 };
 
 } // namespace packbound::logic::stage_reward

@@ -23,11 +23,20 @@ engine::ref<engine::text_field> make_time_slow_text() {
 
 } // namespace
 
-buff_abstract::buff_abstract(int in_type, std::string in_path) : decoration(std::move(in_path)), type_(in_type) {}
+buff_abstract::buff_abstract(int in_type, std::string in_path, std::string in_armature_name)
+    : decoration(
+          std::move(in_path),
+          {.is_enable_touch_ani = false, .play_after_init = false, .armature_name = std::move(in_armature_name)}),
+      type_(in_type) {}
 
 void buff_abstract::init() {
-    show();
+    decoration::init();
     setup();
+}
+
+void buff_abstract::onLoadedAramture(engine::kinemo::armature* in_clip) {
+    decoration::onLoadedAramture(in_clip);
+    show();
 }
 
 void buff_abstract::show(std::string_view, bool in_force) { decoration::show(buff_enum::ANI_NAME_APPEAR, in_force); }
@@ -55,7 +64,10 @@ bool buff_shield::hurt_ani() {
     return ani_name() == buff_enum::ANI_NAME_NORMAL && start_ani(buff_enum::ANI_NAME_DAMAGED);
 }
 
-void buff_time_slow::init_contents() { txt_ = add_child(make_time_slow_text()); }
+void buff_time_slow::init() {
+    txt_ = add_child(make_time_slow_text());
+    buff_abstract::init();
+}
 
 bool buff_time_slow::clear(bool in_remove_from_cache) {
     if (txt_) remove_child(txt_.get(), true);
@@ -64,12 +76,11 @@ bool buff_time_slow::clear(bool in_remove_from_cache) {
 }
 
 engine::ref<buff_abstract> buff_factory::make(int in_type, const std::string& in_path,
-                                              const std::string& /*in_armature_name*/) const {
-    // The armature is named after its file, as every decoration's is.
+                                              const std::string& in_armature_name) const {
     switch (in_type) {
-    case buff_enum::TYPE_SHIELD: return engine::make<buff_shield>(in_type, in_path);
-    case buff_enum::TYPE_TIME_SLOW: return engine::make<buff_time_slow>(in_type, in_path);
-    default: return engine::make<buff_abstract>(in_type, in_path);
+    case buff_enum::TYPE_SHIELD: return engine::make<buff_shield>(in_type, in_path, in_armature_name);
+    case buff_enum::TYPE_TIME_SLOW: return engine::make<buff_time_slow>(in_type, in_path, in_armature_name);
+    default: return engine::make<buff_abstract>(in_type, in_path, in_armature_name);
     }
 }
 
@@ -82,12 +93,15 @@ bool buff_list::show_buff(int in_type) {
         return true;
     }
     const buff_data* look = buff_table::getInstance().get_data_using_index(in_type);
-    if (!factory_ || !look || look->show_position == buff_enum::SHOW_POS_NEVER) return false;
+    if (!factory_ || !look || look->show_position() == buff_enum::SHOW_POS_NEVER) return false;
 
-    engine::ref<buff_abstract> icon = factory_->make(in_type, look->file_path(), look->filename);
-    const double above = (parent() ? parent()->height() : 0) + look->height;
-    const double rise = look->show_position == buff_enum::SHOW_POS_TOP ? above : above * 0.5;
-    icon->set_position(-look->width * 0.5 - look->offset_x, -rise - look->offset_y);
+    engine::ref<buff_abstract> icon = factory_->make(in_type, look->file_path(), look->filename());
+    // Placed once, over the overlay as it is now; without one it stays at the origin.
+    if (parent()) {
+        const double above = parent()->height() + look->height();
+        const double rise = look->show_position() == buff_enum::SHOW_POS_TOP ? above : above * 0.5;
+        icon->set_position(-look->width() * 0.5 - look->offset_x(), -rise - look->offset_y());
+    }
     icon->add_event_listener(buff_abstract::EVENT_DISPOSE, this, &buff_list::on_icon_done);
     add_child(icon);
     return true;

@@ -13,8 +13,8 @@ public:
     /// The icon is done: faded out, or unable to fade.
     static constexpr engine::event<buff_abstract*> EVENT_DISPOSE{"event_dispose"};
 
-    /// `in_path` is such as "kinemo/buff/buff_poison"; the armature has the file's base name.
-    buff_abstract(int in_type, std::string in_path);
+    /// `in_path` is such as "kinemo/buff/buff_poison". It starts loading at once and plays nothing by itself.
+    buff_abstract(int in_type, std::string in_path, std::string in_armature_name);
 
     int type() const { return type_; }
     /// Appears again, also out of its fade, whatever name is asked for.
@@ -25,6 +25,8 @@ public:
 
 protected:
     void init() override;
+    /// Appears as soon as it has loaded.
+    void onLoadedAramture(engine::kinemo::armature* in_clip) override;
     void onCompleteAni(const std::string& in_name) override;
 
 private:
@@ -48,8 +50,8 @@ public:
     bool clear(bool in_remove_from_cache = true) override;
 
 protected:
-    /// The slowing's words stand over its picture.
-    void init_contents() override;
+    /// Its words show from the start, before the picture has loaded.
+    void init() override;
 
 private:
     engine::ref<engine::display_object> txt_;

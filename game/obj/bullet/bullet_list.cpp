@@ -19,14 +19,17 @@ constexpr double POISON_CHANCE = 0.05;
 /// One bullet on the layer.
 class bullet_abstract : public engine::sprite {
 public:
-    bullet_abstract(bullet_list* in_owner, bullet_obj_data in_data) : data_(std::move(in_data)), owner_(in_owner) {}
+    bullet_abstract(bullet_list* in_owner, bullet_obj_data in_data) : owner_(in_owner), data_(std::move(in_data)) {}
 
     /// True when it has delivered its hit and is to go.
     virtual bool update(double /*in_elapsed_time*/) { return false; }
 
-    /// For pictures that point down the screen: the turn from the one point towards the other, in radians.
+    /// For pictures that point down the screen: the turn from the one point towards the other, in radians, within a
+    /// full turn (-pi, pi].
     static double calc_rotation(double in_from_x, double in_from_y, double in_to_x, double in_to_y) {
-        return std::atan2(std::trunc(in_to_y - in_from_y), std::trunc(in_to_x - in_from_x)) - engine::PI / 2;
+        const double turn =
+            std::atan2(std::trunc(in_to_y - in_from_y), std::trunc(in_to_x - in_from_x)) - engine::PI / 2;
+        return turn <= -engine::PI ? turn + 2 * engine::PI : turn;
     }
 
 protected:
@@ -36,34 +39,23 @@ protected:
         did_hurt_ = true;
         return owner_->hurt_target(data_);
     }
-    bullet_list* owner() const { return owner_; }
 
+    engine::weak<bullet_list> owner_;
     bullet_obj_data data_;
 
 private:
-    engine::weak<bullet_list> owner_;
     bool did_hurt_ = false;
 };
 
 /// A picture that flies straight to where its target stood when it was fired.
 class bullet_img : public bullet_abstract {
 public:
+    static constexpr double VEL = 700;
+    static constexpr double TARGET_SIZE = 20;
+    static constexpr double TARGET_SIZE_HALF = TARGET_SIZE / 2;
+
     bullet_img(bullet_list* in_owner, bullet_obj_data in_data, engine::texture* in_picture, double in_speed_offset)
-        : bullet_abstract(in_owner, std::move(in_data)), destination_{data_.target()->center_x(),
-                                                                      data_.target()->center_y()} {
-        set_position(data_.from()->origin_x() + data_.start_pos_offset_x(),
-                     data_.from()->origin_y() + data_.start_pos_offset_y());
-        const engine::point way{destination_.x - x(), destination_.y - y()};
-
-        engine::image* picture = add_child(engine::make<engine::image>(in_picture));
-        size_ = {picture->width(), picture->height()};
-        picture->center_pivot();
-        picture->set_rotation(calc_rotation(x(), y(), destination_.x, destination_.y));
-
-        const engine::point whole{engine::round(way.x), engine::round(way.y)};
-        const double seconds = engine::round(std::hypot(whole.x, whole.y)) / (VEL + in_speed_offset);
-        if (seconds > 0) velocity_ = {whole.x / seconds, whole.y / seconds};
-    }
+        : bullet_abstract(in_owner, std::move(in_data)), texture_(in_picture), speed_offset_(in_speed_offset) {}
 
     bool update(double in_elapsed_time) override {
         if (!did_start_) {
@@ -71,29 +63,65 @@ public:
             if (total_time_ < data_.delay()) return false;
             did_start_ = true;
         }
-        set_position(x() + velocity_.x * in_elapsed_time, y() + velocity_.y * in_elapsed_time);
+        set_position(x() + vel_x_ * in_elapsed_time, y() + vel_y_ * in_elapsed_time);
         if (!touches_target() && !has_arrived()) return false;
         hurt_target();
         return true;
     }
 
+protected:
+    void init() override {
+        set_position(data_.from()->origin_x() + data_.start_pos_offset_x(),
+                     data_.from()->origin_y() + data_.start_pos_offset_y());
+        dest_x_ = data_.target()->center_x();
+        dest_y_ = data_.target()->center_y();
+
+        img_ = add_child(engine::make<engine::image>(texture_));
+        width_ = img_->width();
+        height_ = img_->height();
+        width_half_ = width_ / 2;
+        height_half_ = height_ / 2;
+        img_->center_pivot();
+        img_->set_rotation(calc_rotation(x(), y(), dest_x_, dest_y_));
+
+        const double dx = engine::round(dest_x_ - x());
+        const double dy = engine::round(dest_y_ - y());
+        const double seconds = engine::round(std::hypot(dx, dy)) / (VEL + speed_offset_);
+        if (seconds > 0) {
+            vel_x_ = dx / seconds;
+            vel_y_ = dy / seconds;
+        }
+    }
+
+    void on_dispose() override {
+        img_ = nullptr;
+        texture_ = nullptr;
+        bullet_abstract::on_dispose();
+    }
+
 private:
-    static constexpr double VEL = 700;
-    static constexpr double TARGET_SIZE = 20;
-
     bool touches_target() const {
-        const unit& target = *data_.target();
-        return !target.is_dead() && std::abs(x() - target.center_x()) < (size_.x + TARGET_SIZE) * 0.5 &&
-               std::abs(y() - target.center_y()) < (size_.y + TARGET_SIZE) * 0.5;
+        const unit* target = data_.target();
+        if (!target || target->is_dead()) return false;
+        return x() + width_half_ > target->center_x() - TARGET_SIZE_HALF &&
+               x() - width_half_ < target->center_x() + TARGET_SIZE_HALF &&
+               y() + height_half_ > target->center_y() - TARGET_SIZE_HALF &&
+               y() - height_half_ < target->center_y() + TARGET_SIZE_HALF;
     }
 
-    bool has_arrived() const {
-        return (x() - destination_.x) * velocity_.x >= 0 && (y() - destination_.y) * velocity_.y >= 0;
-    }
+    bool has_arrived() const { return (x() - dest_x_) * vel_x_ >= 0 && (y() - dest_y_) * vel_y_ >= 0; }
 
-    engine::point destination_;
-    engine::point velocity_;
-    engine::point size_;
+    engine::texture* texture_;
+    double speed_offset_;
+    engine::image* img_ = nullptr;
+    double dest_x_ = 0;
+    double dest_y_ = 0;
+    double vel_x_ = 0;
+    double vel_y_ = 0;
+    double width_ = 0;
+    double height_ = 0;
+    double width_half_ = 0;
+    double height_half_ = 0;
     bool did_start_ = false;
     double total_time_ = 0;
 };
@@ -101,45 +129,69 @@ private:
 /// An animation that plays on the target, hits as it starts and removes itself.
 class bullet_kinemo : public bullet_abstract {
 public:
+    static constexpr const char* ANI_NAME_ATTACK_START = "attack";
+    static constexpr const char* ANI_NAME_ATTACK_END = "point";
+
     bullet_kinemo(bullet_list* in_owner, bullet_obj_data in_data, const bullet_data& in_kind)
-        : bullet_abstract(in_owner, std::move(in_data)) {
-        deco_util::init_deco(this, in_kind.file_path, -in_kind.width * 0.5, 0, {.play_after_init = false},
-                             {this, &bullet_kinemo::on_loaded})
-            ->add_event_listener(decoration::EVENT_ANI_COMPLETE, this, &bullet_kinemo::on_complete_ani);
+        : bullet_abstract(in_owner, std::move(in_data)), kind_(in_kind) {}
+
+protected:
+    void init() override {
+        if (kind_.obj_type() != bullet_enum::OBJECT_TYPE_KINEMO) return;
+        // One that never loads waits, without its hit, until the list is emptied.
+        deco_ = deco_util::init_deco(this, kind_.file_path(), -kind_.width() * 0.5, 0,
+                                     {.play_after_init = false, .armature_name = kind_.filename()});
+        deco_->add_event_listener(decoration::EVENT_LOADED, this, &bullet_kinemo::onCompleteLoad);
+    }
+
+    void on_dispose() override {
+        if (deco_) {
+            deco_->remove_event_listeners();
+            deco_->clear(true);
+            deco_ = nullptr;
+        }
+        bullet_abstract::on_dispose();
     }
 
 private:
     static constexpr int SCATTER = 20;
 
-    void on_loaded(decoration* in_deco) {
-        const bool is_playing = in_deco->start_ani(unit_enum::ANI_NAME_ATTACK_START);
-        set_x(data_.target()->center_x() + game_util::rand_int(SCATTER, -SCATTER));
-        set_y(data_.target()->center_y() + game_util::rand_int(SCATTER, -SCATTER));
+    void onCompleteLoad(decoration* in_deco) {
+        in_deco->remove_event_listener(decoration::EVENT_LOADED, this);
+        in_deco->add_event_listener(decoration::EVENT_ANI_COMPLETE, this, &bullet_kinemo::onCompleteAni);
+        const bool is_playing = in_deco->start_ani(ANI_NAME_ATTACK_START);
+        if (const unit* target = data_.target()) {
+            set_x(target->center_x() + game_util::rand_int(SCATTER, -SCATTER));
+            set_y(target->center_y() + game_util::rand_int(SCATTER, -SCATTER));
+        }
         hurt_target();
         // Without its animation it would never end.
         if (!is_playing) leave();
     }
 
-    void on_complete_ani(decoration* in_deco, const std::string& in_name) {
-        if (in_name == unit_enum::ANI_NAME_ATTACK_START && in_deco->start_ani(unit_enum::ANI_NAME_ATTACK_POINT)) return;
+    void onCompleteAni(decoration* in_deco, const std::string& in_name) {
+        if (in_name == ANI_NAME_ATTACK_START && in_deco->start_ani(ANI_NAME_ATTACK_END)) return;
         hurt_target();
         leave();
     }
 
     void leave() {
-        if (!owner() || !owner()->remove_item_using_obj(this)) dispose();
+        if (!owner_ || !owner_->remove_item_using_obj(this)) dispose();
     }
+
+    bullet_data kind_;
+    decoration* deco_ = nullptr;
 };
 
 /// Null when nothing flies.
 engine::ref<bullet_abstract> make_bullet(bullet_list* in_owner, const bullet_obj_data& in_data,
                                          const bullet_data& in_kind) {
-    if (in_kind.obj_type == bullet_enum::OBJECT_TYPE_KINEMO)
+    if (in_kind.obj_type() == bullet_enum::OBJECT_TYPE_KINEMO)
         return engine::make<bullet_kinemo>(in_owner, in_data, in_kind);
-    if (in_kind.obj_type != bullet_enum::OBJECT_TYPE_IMG) return nullptr;
-    engine::texture* picture = ingame_texture("game/bullet/" + in_kind.filename);
+    if (in_kind.obj_type() != bullet_enum::OBJECT_TYPE_IMG) return nullptr;
+    engine::texture* picture = ingame_texture("game/bullet/" + in_kind.filename());
     if (!picture) return nullptr;
-    return engine::make<bullet_img>(in_owner, in_data, picture, in_kind.speed_offset);
+    return engine::make<bullet_img>(in_owner, in_data, picture, in_kind.speed_offset());
 }
 
 } // namespace
@@ -150,7 +202,7 @@ bool bullet_list::make_item(bullet_obj_data in_data) {
     if (in_data.bullet_type() != -1) {
         const bullet_data* kind = bullet_table::getInstance().get_data_using_index(in_data.bullet_type());
         if (!kind) return false;
-        if (kind->ability == bullet_enum::ABILITY_POISON && in_data.buff_type() != buff_enum::TYPE_POISON &&
+        if (kind->ability() == bullet_enum::ABILITY_POISON && in_data.buff_type() != buff_enum::TYPE_POISON &&
             chance::passes(POISON_CHANCE))
             in_data.set_buff_type(buff_enum::TYPE_POISON);
         bullet = make_bullet(this, in_data, *kind);

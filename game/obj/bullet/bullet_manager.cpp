@@ -69,7 +69,7 @@ bool bullet_manager::attack(const bullet_obj_data& in_data) {
                  in_data.damage_add_ratio(), -1, -1, true);
 
     // What the bullet carries takes hold even when the hit itself was dodged or absorbed.
-    if (in_data.buff_type() == buff_enum::TYPE_POISON)
+    if (!target->is_dead() && in_data.buff_type() == buff_enum::TYPE_POISON)
         target->do_skill_effect(
             {-1, POISON_SECONDS, POISON_RATIO, 1, buff_enum::TYPE_POISON, in_data.attack() * POISON_RATIO});
     if (in_data.skill_index() != -1)

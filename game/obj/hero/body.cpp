@@ -20,7 +20,7 @@ bool hero::body::reset_equip(const unit_inventory_data*) {
     if (!set) return false;
     reset_texture();
     if (const outfit::full_set_data* row = outfit::current_row()) {
-        for (const int dress_index : row->dress_index_vec)
+        for (const int dress_index : row->dress_index_vec())
             set_equip(logic::dress::local_data::getInstance().get_data_using_index(dress_index));
     }
     for (const int slot : {TYPE_WEAPON, TYPE_SHIELD, TYPE_ARMOR}) {

@@ -18,11 +18,13 @@ constexpr double MONSTER_FIREBALL_DROP = 400;
 constexpr engine::point ANDURIEL_FIREBALL_OFFSET{-64, -189};
 constexpr engine::point ANDURIEL_FIREBALL_FALLBACK{300, 300};
 
-engine::point place_anduriel_fireball(const unit& in_caster) {
-    const std::vector<unit_bullet_info>& bullets = in_caster.stat().bullet_info_vec();
-    if (in_caster.is_dead() || bullets.empty()) return ANDURIEL_FIREBALL_FALLBACK;
-    return {in_caster.origin_x() + bullets.front().attack_pos_x() + ANDURIEL_FIREBALL_OFFSET.x,
-            in_caster.origin_y() + bullets.front().attack_pos_y() + ANDURIEL_FIREBALL_OFFSET.y};
+engine::point place_anduriel_fireball(const unit* in_caster) {
+    if (!in_caster) return ANDURIEL_FIREBALL_FALLBACK;
+    const unit& caster = *in_caster;
+    const std::vector<unit_bullet_info>& bullets = caster.stat().bullet_info_vec();
+    if (caster.is_dead() || bullets.empty()) return ANDURIEL_FIREBALL_FALLBACK;
+    return {caster.origin_x() + bullets.front().attack_pos_x() + ANDURIEL_FIREBALL_OFFSET.x,
+            caster.origin_y() + bullets.front().attack_pos_y() + ANDURIEL_FIREBALL_OFFSET.y};
 }
 
 double get_anchor_y(const unit& in_target, int in_position) {
@@ -35,15 +37,6 @@ double get_anchor_y(const unit& in_target, int in_position) {
 
 } // namespace
 
-bool skill_obj_abstract::update(double in_elapsed_time) {
-    const std::vector<engine::ref<engine::display_object>> present = children();
-    for (engine::display_object* child : present) {
-        static_cast<decoration*>(child)->advanceTime(in_elapsed_time);
-        if (disposed()) break;
-    }
-    return !present.empty();
-}
-
 void skill_obj_each_data::dispose() {
     target_.reset();
     if (deco_) deco_->dispose();
@@ -51,16 +44,15 @@ void skill_obj_each_data::dispose() {
 }
 
 decoration* skill_obj_abstract::add_deco(const std::string& in_name, double in_x, double in_y,
-                                         engine::callback<decoration*> in_on_loaded, ani_end_callback in_on_ani_end) {
+                                         engine::callback<decoration*> in_on_loaded) {
     decoration* deco = deco_util::init_deco(this, make_db_path(in_name), in_x, in_y, {.play_after_init = false});
     deco->add_event_listener(decoration::EVENT_LOADED, std::move(in_on_loaded));
-    deco->add_event_listener(decoration::EVENT_ANI_COMPLETE, std::move(in_on_ani_end));
     return deco;
 }
 
-void skill_obj_abstract::play_sound() const {
+void skill_obj_abstract::play_sound() {
     sound_manager& sounds = sound_manager::getInstance();
-    switch (skill_.index()) {
+    switch (data_.index()) {
     case INDEX_THUNDER:
     case INDEX_THUNDER_BLACK: sounds.play_effect(sound_enum::SOUND_SKILL_THUNDER); break;
     case INDEX_FIREBALL:
@@ -74,49 +66,71 @@ void skill_obj_abstract::play_sound() const {
 
 bool skill_obj_abstract::do_effect() {
     if (std::exchange(did_do_effect_, true)) return false;
-    skill_obj_manager::getInstance().do_effect(cast_, true);
+    skill_obj_manager::getInstance().do_effect(obj_data_, true);
     return true;
 }
 
 void skill_obj_one::init_deco() {
-    const auto start = [this](decoration* in_deco) {
-        in_deco->show(first_ani());
-        const engine::point at = place();
+    deco_ = add_deco(data_.obj_filename(), 0, 0, {this, &skill_obj_one::onCompleteLoad});
+}
+
+void skill_obj_one::onCompleteLoad(decoration* in_deco) {
+    in_deco->remove_event_listener(decoration::EVENT_LOADED, this);
+    in_deco->add_event_listener(decoration::EVENT_ANI_COMPLETE, this, &skill_obj_one::onCompleteAni);
+    start_ani();
+    set_pos();
+    play_sound();
+}
+
+bool skill_obj_one::update(double in_elapsed_time) { return deco_ && deco_->advanceTime(in_elapsed_time); }
+
+void skill_obj_one::start_ani() {
+    if (deco_) deco_->show(ANI_START);
+}
+
+void skill_obj_one::set_pos() {
+    if (data_.index() == INDEX_FIREBALL_ANDURIEL) {
+        const engine::point at = place_anduriel_fireball(obj_data_.from());
         set_position(at.x, at.y);
-        play_sound();
-    };
-    add_deco(skill_.obj_filename(), 0, 0, {this, start}, {this, &skill_obj_one::on_complete_ani});
+        return;
+    }
+    const bool is_dropped = data_.index() == INDEX_FIREBALL && obj_data_.from() && obj_data_.from()->is_monster();
+    set_position(data_.offset_x(), data_.offset_y() + (is_dropped ? MONSTER_FIREBALL_DROP : 0));
 }
 
-engine::point skill_obj_one::place() const {
-    if (skill_.index() == INDEX_FIREBALL_ANDURIEL) return place_anduriel_fireball(*cast_.from);
-    const bool is_dropped = skill_.index() == INDEX_FIREBALL && cast_.from->is_monster();
-    return {skill_.offset_x(), skill_.offset_y() + (is_dropped ? MONSTER_FIREBALL_DROP : 0)};
-}
-
-void skill_obj_one::on_complete_ani(decoration* in_deco, const std::string& in_name) {
+void skill_obj_one::onCompleteAni(decoration* in_deco, const std::string& in_name) {
+    // Without its hit the animation would stand still for good, so it ends instead.
     const bool is_hitting = in_name == ANI_START && in_deco->start_ani(ANI_HIT);
     do_effect();
     if (!is_hitting) complete();
 }
 
-void skill_obj_each::init_item() {
-    for (unit* target : cast_.target_vec) add_item(target);
+void skill_obj_one::on_dispose() {
+    if (deco_) {
+        deco_->remove_event_listeners();
+        deco_->clear(true);
+        deco_ = nullptr;
+    }
+    skill_obj_abstract::on_dispose();
 }
 
-void skill_obj_each::add_item(unit* in_target) {
-    const auto start = [this](decoration* in_deco) {
-        in_deco->show(ANI_START);
-        play_sound();
-    };
-    // The cast keeps the target in memory.
-    const auto go_on = [this, in_target](decoration* in_deco, const std::string& in_name) {
-        on_complete_ani(in_deco, in_target, in_name);
-    };
-    decoration* const deco =
-        add_deco(skill_.obj_filename(), in_target->center_x() - skill_.offset_x(),
-                 get_anchor_y(*in_target, skill_.position()) - skill_.offset_y(), {this, start}, {this, go_on});
+void skill_obj_each::init_item() {
+    for (unit* target : obj_data_.target_vec())
+        if (target) init_item_internal(target);
+}
+
+void skill_obj_each::init_item_internal(unit* in_target) {
+    decoration* const deco = add_deco(data_.obj_filename(), in_target->center_x() - data_.offset_x(),
+                                      get_anchor_y(*in_target, data_.position()) - data_.offset_y(),
+                                      {this, &skill_obj_each::onCompleteLoad});
     item_vec_.emplace_back(in_target, deco);
+}
+
+void skill_obj_each::onCompleteLoad(decoration* in_deco) {
+    in_deco->remove_event_listener(decoration::EVENT_LOADED, this);
+    in_deco->add_event_listener(decoration::EVENT_ANI_COMPLETE, this, &skill_obj_each::onCompleteAni);
+    in_deco->show(ANI_START);
+    play_sound();
 }
 
 bool skill_obj_each::update(double in_elapsed_time) {
@@ -130,13 +144,22 @@ bool skill_obj_each::update(double in_elapsed_time) {
     return true;
 }
 
-void skill_obj_each::on_complete_ani(decoration* in_deco, unit*, const std::string& in_name) {
-    // An animation that belongs to no item any more is passed over.
-    if (!get_item_using_deco(in_deco)) return;
-    if (in_name == ANI_START && in_deco->start_ani(ANI_HIT))
+void skill_obj_each::onCompleteAni(decoration* in_deco, const std::string& in_name) {
+    const skill_obj_each_data* item = get_item_using_deco(in_deco);
+    if (!item) return;
+    // As for one animation: without its hit it ends at once.
+    if (in_name == ANI_START && in_deco->start_ani(ANI_HIT)) {
         do_effect();
-    else
-        finish_item(in_deco);
+        return;
+    }
+    remove_item(item);
+    check_complete();
+}
+
+void skill_obj_each::check_complete() {
+    if (!item_vec_.empty()) return;
+    do_effect();
+    complete();
 }
 
 skill_obj_each_data* skill_obj_each::get_item_using_deco(const decoration* in_deco) {
@@ -145,16 +168,15 @@ skill_obj_each_data* skill_obj_each::get_item_using_deco(const decoration* in_de
     return nullptr;
 }
 
-bool skill_obj_each::remove_item(decoration* in_deco) {
+void skill_obj_each::remove_item(const skill_obj_each_data* in_item) {
     for (auto at = item_vec_.begin(); at != item_vec_.end(); ++at) {
-        if (at->deco() != in_deco) continue;
+        if (&*at != in_item) continue;
         skill_obj_each_data item = *at;
         item_vec_.erase(at);
         item.dispose();
         did_remove_current_frame_ = true;
-        break;
+        return;
     }
-    return item_vec_.empty();
 }
 
 void skill_obj_each::on_dispose() {
@@ -164,14 +186,8 @@ void skill_obj_each::on_dispose() {
     skill_obj_abstract::on_dispose();
 }
 
-void skill_obj_each::finish_item(decoration* in_deco) {
-    if (!remove_item(in_deco)) return;
-    do_effect();
-    complete();
-}
-
 void skill_obj_each::hit_target(unit* in_target, bool in_is_enable_reflect) const {
-    skill_obj_manager::getInstance().do_effect_each(cast_, in_target, in_is_enable_reflect);
+    skill_obj_manager::getInstance().do_effect_each(obj_data_, in_target, in_is_enable_reflect);
 }
 
 } // namespace packbound::obj

@@ -18,30 +18,29 @@ public:
     static constexpr const char* ANI_START = "start";
     static constexpr const char* ANI_HIT = "hit";
 
-    skill_obj_abstract(const skill_data& in_skill, const skill_obj_data& in_cast) : skill_(in_skill), cast_(in_cast) {}
+    skill_obj_abstract(const skill_data& in_data, const skill_obj_data& in_obj_data)
+        : data_(in_data), obj_data_(in_obj_data) {}
 
     /// Moves its animations on, beside the shared clock. False when there is nothing to move.
-    virtual bool update(double in_elapsed_time);
+    virtual bool update(double /*in_elapsed_time*/) { return false; }
+    virtual void play_sound();
 
 protected:
-    using ani_end_callback = engine::callback<decoration*, const std::string&>;
-
-    /// Adds a skeleton of "kinemo/skill/". One that cannot be loaded stays silent.
+    /// Adds a skeleton of "kinemo/skill/", which says when it has loaded. One that cannot be loaded stays silent.
     decoration* add_deco(const std::string& in_name, double in_x, double in_y,
-                         engine::callback<decoration*> in_on_loaded, ani_end_callback in_on_ani_end);
-    void play_sound() const;
+                         engine::callback<decoration*> in_on_loaded);
     /// Applies the cast to all its targets, the first time only.
     virtual bool do_effect();
     void complete() {
         if (!std::exchange(did_complete_, true)) dispatch_event(EVENT_ANI_COMPLETE);
     }
-    bool is_monster_side() const { return cast_.from->is_monster_side(); }
+    bool is_monster_side() const { return obj_data_.from()->is_monster_side(); }
 
-    skill_data skill_;
-    skill_obj_data cast_;
+    skill_data data_;
+    skill_obj_data obj_data_;
+    bool did_do_effect_ = false;
 
 private:
-    bool did_do_effect_ = false;
     bool did_complete_ = false;
 };
 
@@ -68,12 +67,19 @@ class skill_obj_one : public skill_obj_abstract {
 public:
     using skill_obj_abstract::skill_obj_abstract;
 
+    bool update(double in_elapsed_time) override;
+
 protected:
     void init() override { init_deco(); }
-    void init_deco();
-    virtual const char* first_ani() const { return ANI_START; }
-    virtual engine::point place() const;
-    virtual void on_complete_ani(decoration* in_deco, const std::string& in_name);
+    /// Makes the animation of the skill's file, which starts once it has loaded.
+    virtual void init_deco();
+    virtual void onCompleteLoad(decoration* in_deco);
+    virtual void start_ani();
+    virtual void set_pos();
+    virtual void onCompleteAni(decoration* in_deco, const std::string& in_name);
+    void on_dispose() override;
+
+    decoration* deco_ = nullptr;
 };
 
 /// One animation over every target. The first to reach its hit applies the cast to all of them.
@@ -85,18 +91,20 @@ public:
 
 protected:
     void init() override { init_item(); }
-    void init_item();
-    /// Starts an animation where the target stands now.
-    void add_item(unit* in_target);
-    virtual void on_complete_ani(decoration* in_deco, unit* in_target, const std::string& in_name);
-    /// Removes one animation; true when it was the last.
-    bool remove_item(decoration* in_deco);
+    /// An animation over every target that is present.
+    virtual void init_item();
+    /// Starts an animation where the target stands now; it does not follow.
+    virtual void init_item_internal(unit* in_target);
+    virtual void onCompleteLoad(decoration* in_deco);
+    virtual void onCompleteAni(decoration* in_deco, const std::string& in_name);
+    /// After the last animation it applies the cast, if it has not yet, and completes.
+    virtual void check_complete();
+    void remove_item(const skill_obj_each_data* in_item);
     /// The item that shows this animation, or null.
     skill_obj_each_data* get_item_using_deco(const decoration* in_deco);
     void on_dispose() override;
+    /// Applies the cast to the target of one item alone.
     void hit_target(unit* in_target, bool in_is_enable_reflect) const;
-    /// Removes one animation. After the last it applies the cast, if it has not yet, and completes.
-    void finish_item(decoration* in_deco);
 
     std::vector<skill_obj_each_data> item_vec_;
 
@@ -105,6 +113,6 @@ private:
 };
 
 /// The object of the class that the skill calls for; null when there is nothing to show.
-engine::ref<skill_obj_abstract> make_skill_obj(const skill_data& in_skill, const skill_obj_data& in_cast);
+engine::ref<skill_obj_abstract> make_skill_obj(const skill_data& in_data, const skill_obj_data& in_obj_data);
 
 } // namespace packbound::obj

@@ -35,93 +35,126 @@ double get_blood_set_bonus() {
     return dark_arron->ability_data().number(TYPE_SKILL_THUNDER_BLACK_DAMAGE_ADD_WHEN_BLOOD_4SET);
 }
 
-/// The hero casts with the skill's values, everyone else with their own; as they stand when the skill lands.
-optional_effect make_skill_effect_data(const skill_obj_data& in_cast, const skill_data& in_skill) {
-    if (in_cast.effect) return in_cast.effect;
-    if (!in_cast.from || in_cast.from->disposed()) return std::nullopt;
-    const unit& caster = *in_cast.from;
+/// The hero casts with the skill's values, everyone else with their own; as they stand when the skill lands. Those
+/// the caster gave are used as they are, and shared.
+skill_effect_data* make_skill_effect_data(const skill_obj_data& in_cast, const skill_data& in_skill,
+                                          optional_effect& out_made) {
+    if (skill_effect_data* given = in_cast.skill_effect_data()) return given;
+    // A disposed fighter has given up its stats.
+    if (!in_cast.from() || in_cast.from()->disposed()) return nullptr;
+    const unit& caster = *in_cast.from();
     const unit_stat& stat = caster.stat();
     if (caster.unit_type() == unit_enum::UNIT_TYPE_HERO) {
-        return {{static_cast<int>(in_skill.index()), static_cast<double>(in_skill.duration()),
-                 in_skill.ratio() + get_blood_set_bonus(), in_skill.probability(), in_skill.buff_index(),
-                 stat.attack() * in_skill.ratio()}};
+        out_made = skill_effect_data{static_cast<int>(in_skill.index()),
+                                     static_cast<double>(in_skill.duration()),
+                                     in_skill.ratio() + get_blood_set_bonus(),
+                                     in_skill.probability(),
+                                     in_skill.buff_index(),
+                                     stat.attack() * in_skill.ratio()};
+        return &*out_made;
     }
     double duration = stat.skill_duration;
     if (stat.skill_index == skill_enum::INDEX_SHIELD)
         duration += caster.ability_data().number(TYPE_SKILL_SHIELD_DURATION_ADD);
-    return {{stat.skill_index, duration, caster.skill_ratio(), stat.skill_probability, in_skill.buff_index(),
-             stat.attack() * stat.skill_ratio}};
+    out_made = skill_effect_data{stat.skill_index,      duration,
+                                 caster.skill_ratio(),  stat.skill_probability,
+                                 in_skill.buff_index(), stat.attack() * stat.skill_ratio};
+    return &*out_made;
 }
 
-bool strike(unit* in_caster, unit& in_target, const skill_effect_data& in_effect, bool in_is_enable_reflect) {
-    const skill_data* skill = util_skill::get_skill(in_effect.index());
-    if (!in_caster || in_caster->disposed() || !skill) return false;
-
+bool attack_one(unit* in_caster, unit& in_target, const skill_effect_data& in_effect, bool in_is_enable_reflect) {
+    if (!in_caster || in_caster->disposed()) return false;
+    const bool is_fixed = in_effect.damage() >= 1;
+    const int damage = is_fixed ? in_effect.damage() : util_hurt::calc_random_damage(in_caster->stat().attack());
     double ratio = in_effect.ratio() + in_caster->ability_data().number(TYPE_ATTACK_SKILL_DAMAGE_ADD);
+
+    const skill_data* skill = util_skill::get_skill(in_effect.index());
+    if (!skill) return false;
     if (skill->attribute() == skill_enum::ATTRIBUTE_FIREBALL)
         ratio -= in_target.ability_data().number(TYPE_FIREBALL_TYPE_SKILL_DAMAGE_REDUCE);
     if (battlefield::is_duel()) ratio *= DUEL_SKILL_RATIO_FACTOR;
 
-    const bool is_fixed = in_effect.damage() >= 1;
-    in_target.hurt(in_caster, is_fixed ? in_effect.damage() : util_hurt::calc_random_damage(in_caster->stat().attack()),
-                   is_fixed ? unit_enum::DAMAGE_TYPE_SKILL_DIRECT : unit_enum::DAMAGE_TYPE_SKILL, ratio,
-                   in_effect.index(), -1, in_is_enable_reflect);
+    in_target.hurt(in_caster, damage, is_fixed ? unit_enum::DAMAGE_TYPE_SKILL_DIRECT : unit_enum::DAMAGE_TYPE_SKILL,
+                   ratio, in_effect.index(), -1, in_is_enable_reflect);
+    return true;
+}
+
+bool attack_all(const skill_obj_data& in_cast, const skill_effect_data& in_effect, bool in_is_enable_reflect) {
+    if (in_cast.target_vec().empty()) return false;
+    for (unit* target : in_cast.target_vec())
+        if (target) attack_one(in_cast.from(), *target, in_effect, in_is_enable_reflect);
     return true;
 }
 
 double berserker_all_prob_get(const unit* in_caster, const unit& in_target, double in_probability) {
     if (!in_caster) return 0;
+    if (&in_target == in_caster) return 1;
     const unit_ability_data& abilities = in_caster->ability_data();
-    const bool is_favoured_hero = in_target.unit_type() == unit_enum::UNIT_TYPE_HERO &&
-                                  abilities.number(TYPE_HERO_BERSERKER_100_PERCENT_WHEN_LENE_SKILL) > 0;
-    if (&in_target == in_caster || is_favoured_hero) return 1;
+    if (in_target.unit_type() == unit_enum::UNIT_TYPE_HERO &&
+        abilities.number(TYPE_HERO_BERSERKER_100_PERCENT_WHEN_LENE_SKILL) > 0)
+        return 1;
     return in_probability + abilities.number(TYPE_BERSERKER_PROB_ADD_WHEN_LENE_SKILL);
 }
 
-// The stunning blizzard alone both hurts and leaves a status.
-bool does_damage(const skill_data& in_skill) {
-    return in_skill.type() == skill_enum::TYPE_ATTACK || in_skill.index() == skill_enum::INDEX_BLIZZARD_STUN;
-}
-bool gives_status(const skill_data& in_skill) {
-    return in_skill.type() == skill_enum::TYPE_SUB || in_skill.index() == skill_enum::INDEX_BLIZZARD_STUN;
+/// The rage for all sets each target's chance on the effect itself, which keeps the last one's afterwards.
+bool sub_all(const skill_obj_data& in_cast, skill_effect_data& in_effect) {
+    if (in_cast.target_vec().empty()) return false;
+    const double starting_probability = in_effect.probability();
+    for (unit* target : in_cast.target_vec()) {
+        if (!target) continue;
+        if (in_effect.index() == skill_enum::INDEX_BERSERKER_ALL)
+            in_effect.set_probability(berserker_all_prob_get(in_cast.from(), *target, starting_probability));
+        target->do_skill_effect(in_effect);
+    }
+    return true;
 }
 
 } // namespace
 
 bool skill_obj_manager::make_skill(int in_skill_index, unit* in_from, const unit_vec& in_targets, bool in_need_notice,
                                    const optional_effect& in_effect) {
-    skill_obj_data cast{in_skill_index, in_effect, in_from, {in_targets.begin(), in_targets.end()}};
-    std::erase_if(cast.target_vec, [](const unit* in_target) { return !in_target; });
-    if (!in_from || in_skill_index < 0 || cast.target_vec.empty()) return false;
-    dispatch_event(EVENT_MAKE_SKILL, cast);
+    if (!in_from || in_skill_index < 0 || in_targets.empty()) return false;
+    dispatch_event(EVENT_MAKE_SKILL, skill_obj_data{in_skill_index, in_effect, in_from, in_targets});
     if (in_need_notice) show_use_notice(*in_from, in_skill_index);
     return true;
 }
 
 bool skill_obj_manager::do_effect(const skill_obj_data& in_cast, bool in_is_enable_reflect) {
-    const skill_data* skill = util_skill::get_skill(in_cast.skill_index);
-    const optional_effect effect = skill ? make_skill_effect_data(in_cast, *skill) : std::nullopt;
+    const skill_data* skill = util_skill::get_skill(in_cast.skill_index());
+    if (!skill) return false;
+    optional_effect made;
+    skill_effect_data* effect = make_skill_effect_data(in_cast, *skill, made);
     if (!effect) return false;
-    if (does_damage(*skill)) {
-        for (unit* target : in_cast.target_vec) strike(in_cast.from, *target, *effect, in_is_enable_reflect);
+    // The stunning blizzard alone both hurts and leaves a status.
+    if (skill->index() == skill_enum::INDEX_BLIZZARD_STUN) {
+        attack_all(in_cast, *effect, in_is_enable_reflect);
+        sub_all(in_cast, *effect);
+        return true;
     }
-    if (!gives_status(*skill)) return does_damage(*skill);
-    for (unit* target : in_cast.target_vec) {
-        skill_effect_data status = *effect;
-        if (status.index() == skill_enum::INDEX_BERSERKER_ALL)
-            status.set_probability(berserker_all_prob_get(in_cast.from, *target, status.probability()));
-        target->do_skill_effect(status);
+    switch (skill->type()) {
+    case skill_enum::TYPE_ATTACK: return attack_all(in_cast, *effect, in_is_enable_reflect);
+    case skill_enum::TYPE_SUB: return sub_all(in_cast, *effect);
+    default: return false;
     }
-    return true;
 }
 
 bool skill_obj_manager::do_effect_each(const skill_obj_data& in_cast, unit* in_target, bool in_is_enable_reflect) {
-    const skill_data* skill = util_skill::get_skill(in_cast.skill_index);
-    const optional_effect effect = skill && in_target ? make_skill_effect_data(in_cast, *skill) : std::nullopt;
+    if (!in_target) return false;
+    const skill_data* skill = util_skill::get_skill(in_cast.skill_index());
+    if (!skill) return false;
+    optional_effect made;
+    const skill_effect_data* effect = make_skill_effect_data(in_cast, *skill, made);
     if (!effect) return false;
-    const bool did_strike = does_damage(*skill) && strike(in_cast.from, *in_target, *effect, in_is_enable_reflect);
-    const bool did_take_hold = gives_status(*skill) && in_target->do_skill_effect(*effect);
-    return did_strike || did_take_hold;
+    if (skill->index() == skill_enum::INDEX_BLIZZARD_STUN) {
+        attack_one(in_cast.from(), *in_target, *effect, in_is_enable_reflect);
+        in_target->do_skill_effect(*effect);
+        return true;
+    }
+    switch (skill->type()) {
+    case skill_enum::TYPE_ATTACK: return attack_one(in_cast.from(), *in_target, *effect, in_is_enable_reflect);
+    case skill_enum::TYPE_SUB: return in_target->do_skill_effect(*effect);
+    default: return false;
+    }
 }
 
 } // namespace packbound::obj

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/runtime/event.h"
@@ -8,12 +9,38 @@
 
 namespace packbound::obj {
 
-/// One cast of a skill.
-struct skill_obj_data {
-    int skill_index = -1;
-    optional_effect effect = std::nullopt;
-    engine::ref<unit> from;
-    std::vector<engine::ref<unit>> target_vec;
+/// One cast of a skill. Copies of it share its targets and the values the caster gave: a showing that reorders the
+/// targets, or an application that sets the chance, is seen by everyone who holds the cast.
+class skill_obj_data {
+public:
+    using target_list = std::vector<engine::ref<unit>>;
+
+    skill_obj_data(int in_skill_index, const optional_effect& in_effect, unit* in_from, const unit_vec& in_targets)
+        : skill_index_(in_skill_index),
+          skill_effect_data_(in_effect ? std::make_shared<logic::skill::data::skill_effect_data>(*in_effect) : nullptr),
+          from_(in_from), target_vec_(std::make_shared<target_list>(in_targets.begin(), in_targets.end())) {}
+
+    /// Another skill by the same caster on these very targets.
+    skill_obj_data recast(int in_skill_index, const optional_effect& in_effect) const {
+        skill_obj_data cast = *this;
+        cast.skill_index_ = in_skill_index;
+        cast.skill_effect_data_ =
+            in_effect ? std::make_shared<logic::skill::data::skill_effect_data>(*in_effect) : nullptr;
+        return cast;
+    }
+
+    int skill_index() const { return skill_index_; }
+    /// The values the caster gave, or null when they are made as the skill lands.
+    logic::skill::data::skill_effect_data* skill_effect_data() const { return skill_effect_data_.get(); }
+    unit* from() const { return from_.get(); }
+    /// In the order the caster chose them; an entry may be absent.
+    target_list& target_vec() const { return *target_vec_; }
+
+private:
+    int skill_index_ = -1;
+    std::shared_ptr<logic::skill::data::skill_effect_data> skill_effect_data_;
+    engine::ref<unit> from_;
+    std::shared_ptr<target_list> target_vec_;
 };
 
 /// Announces casts to the running battle, and applies them when their animations reach the hit.

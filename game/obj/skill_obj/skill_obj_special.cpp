@@ -5,6 +5,7 @@
 #include "engine/runtime/timer.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_etc_manager.h"
+#include "game/logic/util/timeout_obj.h"
 #include "game/obj/skill_obj/skill_obj.h"
 
 // The skills whose showing differs from the two general kinds, and the choice between them all.
@@ -25,10 +26,11 @@ void show_background(const std::string& in_name, position in_at) {
 }
 
 /// Shows a circle centred at that share of the screen's height, and goes on when it has turned.
-void open_magic_circle(const std::string& in_name, double in_height_share, engine::callback<> in_then) {
-    show_background(in_name, {(enums::WIDTH - MAGIC_CIRCLE_SIZE.x) * 0.5,
+void open_magic_circle(const std::string& in_name, double in_height_share, timeout_obj& in_timeout,
+                       engine::callback<> in_then) {
+    show_background(in_name, {(enums::WIDTH() - MAGIC_CIRCLE_SIZE.x) * 0.5,
                               enums::HEIGHT() * in_height_share - MAGIC_CIRCLE_SIZE.y * 0.5});
-    engine::set_timeout(std::move(in_then), MAGIC_CIRCLE_MS);
+    in_timeout.set_timeout(std::move(in_then), MAGIC_CIRCLE_MS);
 }
 
 double middle_of_side(bool in_is_monster_side) { return in_is_monster_side ? 0.25 : 0.75; }
@@ -44,17 +46,19 @@ public:
     using skill_obj_one::skill_obj_one;
 
 private:
-    const char* first_ani() const override { return ANI_HIT1; }
+    void start_ani() override {
+        if (deco_) deco_->show(ANI_HIT1);
+    }
 
-    void on_complete_ani(decoration* in_deco, const std::string& in_name) override {
+    void onCompleteAni(decoration* in_deco, const std::string& in_name) override {
         if (in_name == ANI_HIT1) {
             in_deco->start_ani(ANI_HIT1_POINT);
-            skill_obj_manager::getInstance().do_effect(cast_, true);
+            skill_obj_manager::getInstance().do_effect(obj_data_, true);
         } else if (in_name == ANI_HIT1_POINT) {
             in_deco->start_ani(ANI_HIT2);
         } else if (in_name == ANI_HIT2) {
             in_deco->start_ani(ANI_HIT2_POINT);
-            skill_obj_manager::getInstance().do_effect(cast_, false);
+            skill_obj_manager::getInstance().do_effect(obj_data_, false);
         } else {
             complete();
         }
@@ -73,38 +77,53 @@ private:
     static constexpr double BLEEDING_CHANCE = 0.5;
 
     void init() override {
-        open_magic_circle(BLOOD_CIRCLE, middle_of_side(is_monster_side()), {this, [this] { init_deco(); }});
+        open_magic_circle(BLOOD_CIRCLE, middle_of_side(is_monster_side()), timeout_obj_,
+                          {this, [this] { init_deco(); }});
     }
 
-    engine::point place() const override {
-        return {skill_.offset_x(), skill_.offset_y() + (is_monster_side() ? MONSTER_SIDE_DROP : 0)};
+    void set_pos() override {
+        set_position(data_.offset_x(), data_.offset_y() + (is_monster_side() ? MONSTER_SIDE_DROP : 0));
     }
 
     bool do_effect() override {
         if (!skill_obj_one::do_effect()) return false;
-        const unit& caster = *cast_.from;
+        const unit& caster = *obj_data_.from();
         const double chance =
             BLEEDING_CHANCE + caster.ability_data().number(ability_enum::TYPE_SKILL_THUNDER_BLACK_BLEEDING_PROB_ADD);
         const skill_effect_data bleeding{INDEX_BLEEDING,           BLEEDING_SECONDS,
                                          BLEEDING_RATIO,           chance,
                                          buff_enum::TYPE_BLEEDING, caster.stat().attack() * BLEEDING_RATIO};
-        skill_obj_manager::getInstance().do_effect({INDEX_BLEEDING, bleeding, cast_.from, cast_.target_vec}, true);
+        skill_obj_manager::getInstance().do_effect(obj_data_.recast(INDEX_BLEEDING, bleeding), true);
         return true;
     }
+
+    void on_dispose() override {
+        timeout_obj_.clear();
+        skill_obj_one::on_dispose();
+    }
+
+    timeout_obj timeout_obj_;
 };
 
 /// Nothing but a circle in the middle of the field.
-class skill_obj_bleeding : public skill_obj_abstract {
+class skill_obj_bleeding : public skill_obj_one {
 public:
-    using skill_obj_abstract::skill_obj_abstract;
+    using skill_obj_one::skill_obj_one;
 
 private:
-    void init() override { open_magic_circle(BLOOD_CIRCLE, 0.5, {this, &skill_obj_bleeding::land}); }
+    void init() override { open_magic_circle(BLOOD_CIRCLE, 0.5, timeout_obj_, {this, &skill_obj_bleeding::land}); }
 
     void land() {
         do_effect();
         complete();
     }
+
+    void on_dispose() override {
+        timeout_obj_.clear();
+        skill_obj_one::on_dispose();
+    }
+
+    timeout_obj timeout_obj_;
 };
 
 /// A dragon appears in a red flash, then breathes twice; the first breath hits.
@@ -117,6 +136,12 @@ protected:
     skill_obj_dragon_fire(const skill_data& in_skill, const skill_obj_data& in_cast, const char* in_opening)
         : skill_obj_one(in_skill, in_cast), opening_(in_opening) {}
 
+    void on_dispose() override {
+        if (deco_opening_) deco_opening_->clear(true);
+        deco_opening_ = nullptr;
+        skill_obj_one::on_dispose();
+    }
+
 private:
     /// From the middle of the screen to the corner of the opening's drawing.
     static constexpr engine::point OPENING_OFFSET{-312, -368};
@@ -125,9 +150,14 @@ private:
     static constexpr int BREATH_COUNT = 2;
 
     void init() override {
-        deco_opening_ = add_deco(opening_, enums::CENTER_X + OPENING_OFFSET.x, enums::HEIGHT() * 0.5 + OPENING_OFFSET.y,
-                                 {this, [](decoration* in_deco) { in_deco->show(ANI_START); }},
-                                 {this, &skill_obj_dragon_fire::on_opening_end});
+        deco_opening_ =
+            add_deco(opening_, enums::CENTER_X() + OPENING_OFFSET.x, enums::HEIGHT() * 0.5 + OPENING_OFFSET.y,
+                     {this, [this](decoration* in_deco) {
+                          in_deco->remove_event_listener(decoration::EVENT_LOADED, this);
+                          in_deco->add_event_listener(decoration::EVENT_ANI_COMPLETE, this,
+                                                      &skill_obj_dragon_fire::on_opening_end);
+                          in_deco->show(ANI_START);
+                      }});
     }
 
     void on_opening_end(decoration* in_deco, const std::string& in_name) {
@@ -140,11 +170,11 @@ private:
         }
     }
 
-    void on_complete_ani(decoration* in_deco, const std::string& in_name) override {
+    void onCompleteAni(decoration* in_deco, const std::string& in_name) override {
         if (in_name != ANI_START && ++loop_count_ < BREATH_COUNT)
             in_deco->start_ani(ANI_START);
         else
-            skill_obj_one::on_complete_ani(in_deco, in_name);
+            skill_obj_one::onCompleteAni(in_deco, in_name);
     }
 
     const char* opening_;
@@ -184,12 +214,17 @@ public:
 private:
     static constexpr const char* SLASHES[] = {ANI_START, ANI_HIT1, ANI_HIT2, ANI_HIT3};
 
-    void on_complete_ani(decoration* in_deco, unit* in_target, const std::string& in_name) override {
+    void onCompleteAni(decoration* in_deco, const std::string& in_name) override {
+        const skill_obj_each_data* item = get_item_using_deco(in_deco);
+        if (!item) return;
         const auto* const last = std::end(SLASHES) - 1;
         const auto* const ended = std::find(std::begin(SLASHES), last, in_name);
-        if (ended == last) return finish_item(in_deco);
+        if (ended == last) {
+            remove_item(item);
+            return check_complete();
+        }
         in_deco->start_ani(ended[1]);
-        hit_target(in_target, in_name == ANI_START);
+        hit_target(item->target(), in_name == ANI_START);
     }
 };
 
@@ -200,11 +235,15 @@ public:
         : skill_obj_each(in_skill, in_cast), max_make_count_(in_max_make_count) {}
 
 private:
-    void init() override { add_next_item(); }
+    void init() override { init_item(); }
+
+    void init_item() override {
+        if (!obj_data_.target_vec().empty()) add_next_item();
+    }
 
     /// The target at the make index, which stops at the last one; an absent one gives way to the next.
     void add_next_item() {
-        const auto& targets = cast_.target_vec;
+        const auto& targets = obj_data_.target_vec();
         if (make_item_count_ >= max_make_count_) return;
         unit* target = nullptr;
         while (!target && make_index_ < targets.size()) {
@@ -215,18 +254,26 @@ private:
                 return;
         }
         if (!target) return;
-        add_item(target);
+        init_item_internal(target);
         ++make_item_count_;
     }
 
-    void on_complete_ani(decoration* in_deco, unit* in_target, const std::string& in_name) override {
+    void onCompleteAni(decoration* in_deco, const std::string& in_name) override {
+        const skill_obj_each_data* item = get_item_using_deco(in_deco);
+        if (!item) return;
         if (in_name == ANI_START) {
             in_deco->start_ani(ANI_HIT);
-            hit_target(in_target, false);
+            hit_target(item->target(), false);
             add_next_item();
-        } else if (remove_item(in_deco)) {
-            complete();
+        } else {
+            remove_item(item);
+            check_complete();
         }
+    }
+
+    /// The flares hit one by one and leave no blow on all.
+    void check_complete() override {
+        if (item_vec_.empty()) complete();
     }
 
     int max_make_count_;
@@ -239,13 +286,15 @@ class skill_obj_pink_flare_all : public skill_obj_each {
 public:
     skill_obj_pink_flare_all(const skill_data& in_skill, const skill_obj_data& in_cast, int in_max_make_count)
         : skill_obj_each(in_skill, in_cast),
-          max_make_count_(in_max_make_count * std::max<int>(1, std::ssize(in_cast.target_vec))) {}
+          max_make_count_(in_max_make_count * static_cast<int>(std::ssize(in_cast.target_vec()))) {}
 
 private:
-    void on_complete_ani(decoration* in_deco, unit* in_target, const std::string& in_name) override {
+    void onCompleteAni(decoration* in_deco, const std::string& in_name) override {
+        const skill_obj_each_data* item = get_item_using_deco(in_deco);
+        if (!item) return;
         if (in_name == ANI_START) {
             in_deco->start_ani(ANI_HIT);
-            hit_target(in_target, false);
+            hit_target(item->target(), false);
         } else if (++make_item_count_ < max_make_count_) {
             in_deco->start_ani(ANI_START);
         } else {
@@ -269,28 +318,54 @@ private:
 
     void init() override {
         show_background("skill_attack_gun_all", is_monster_side() ? MONSTER_SIDE_BACKGROUND_POS : BACKGROUND_POS);
-        std::stable_sort(
-            cast_.target_vec.begin(), cast_.target_vec.end(),
-            [](const unit* in_first, const unit* in_second) { return in_first->center_x() < in_second->center_x(); });
-        add_next_item();
+        // In place: everyone who holds the cast sees the new order. Absent entries go last.
+        std::stable_sort(obj_data_.target_vec().begin(), obj_data_.target_vec().end(),
+                         [](const unit* in_first, const unit* in_second) {
+                             return in_first && (!in_second || in_first->center_x() < in_second->center_x());
+                         });
+        init_item();
     }
 
-    bool is_chain_over() const { return make_index_ == cast_.target_vec.size(); }
+    void init_item() override { add_next_item(); }
+
+    bool is_chain_over() const { return make_index_ >= obj_data_.target_vec().size(); }
 
     void add_next_item() {
-        add_item(cast_.target_vec[make_index_++]);
-        if (!is_chain_over()) engine::set_timeout({this, &skill_obj_attack_gun_all::add_next_item}, INIT_INTERVAL);
+        if (is_chain_over()) return;
+        unit* const target = obj_data_.target_vec()[make_index_++];
+        // An absent entry ends the chain.
+        if (!target) {
+            make_index_ = static_cast<unsigned>(obj_data_.target_vec().size());
+            return check_complete();
+        }
+        init_item_internal(target);
+        if (!is_chain_over()) timeout_obj_.set_timeout({this, &skill_obj_attack_gun_all::add_next_item}, INIT_INTERVAL);
     }
 
-    void on_complete_ani(decoration* in_deco, unit* in_target, const std::string& in_name) override {
+    void onCompleteAni(decoration* in_deco, const std::string& in_name) override {
+        const skill_obj_each_data* item = get_item_using_deco(in_deco);
+        if (!item) return;
         if (in_name == ANI_START) {
             in_deco->start_ani(ANI_HIT);
-            hit_target(in_target, true);
-        } else if (remove_item(in_deco) && is_chain_over()) { // at high speed a shot is over before the next begins
-            complete();
+            hit_target(item->target(), true);
+        } else {
+            remove_item(item);
+            check_complete();
         }
     }
 
+    /// The shots hit one by one and leave no blow on all. At high speed a shot can end before the next is fired;
+    /// the sweep still waits for the rest, or they would never be hit.
+    void check_complete() override {
+        if (item_vec_.empty() && is_chain_over()) complete();
+    }
+
+    void on_dispose() override {
+        timeout_obj_.clear();
+        skill_obj_each::on_dispose();
+    }
+
+    timeout_obj timeout_obj_;
     unsigned make_index_ = 0;
 };
 
@@ -302,10 +377,16 @@ public:
 
 private:
     void init() override {
-        open_magic_circle(circle_, middle_of_side(is_monster_side()), {this, [this] { init_item(); }});
+        open_magic_circle(circle_, middle_of_side(is_monster_side()), timeout_obj_, {this, [this] { init_item(); }});
+    }
+
+    void on_dispose() override {
+        timeout_obj_.clear();
+        skill_obj_each::on_dispose();
     }
 
     const char* circle_;
+    timeout_obj timeout_obj_;
 };
 
 class skill_obj_heal_wood : public skill_obj_circle_heal {
@@ -349,9 +430,9 @@ engine::ref<skill_obj_abstract> make_each(const skill_data& in_skill, const skil
 
 engine::ref<skill_obj_abstract> make_skill_obj(const skill_data& in_skill, const skill_obj_data& in_cast) {
     if (in_skill.show_type() == SHOW_TYPE_ONE) return make_one(in_skill, in_cast);
-    const auto is_alive = [](const unit* in_target) { return !in_target->is_dead(); };
+    const auto is_alive = [](const unit* in_target) { return in_target && !in_target->is_dead(); };
     if (in_skill.show_type() != SHOW_TYPE_EACH ||
-        std::none_of(in_cast.target_vec.begin(), in_cast.target_vec.end(), is_alive))
+        std::none_of(in_cast.target_vec().begin(), in_cast.target_vec().end(), is_alive))
         return nullptr;
     return make_each(in_skill, in_cast);
 }

@@ -48,7 +48,7 @@ unit_vec enemy_side() {
 }
 
 void spread_homes(const unit_vec& in_row, double in_y) {
-    const double gap = enums::WIDTH / static_cast<double>(in_row.size() + 1);
+    const double gap = enums::WIDTH() / static_cast<double>(in_row.size() + 1);
     int place = 0;
     for (unit* member : in_row) member->set_home_pos(gap * ++place, in_y);
 }

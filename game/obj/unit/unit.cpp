@@ -312,7 +312,7 @@ bool unit::reset_equip_model_front() { return model_front_ && model_front_->rese
 
 bool unit::set_equip_model_front(const logic::dress::dress_data* in_data) {
     if (!in_data || !model_front_) return false;
-    refresh_stone_using_dress_index(in_data->index);
+    refresh_stone_using_dress_index(in_data->index());
     return model_front_->set_equip(in_data);
 }
 

@@ -17,7 +17,7 @@ namespace engine {
 struct touch_event;
 }
 namespace packbound::logic::dress {
-struct dress_data;
+class dress_data;
 }
 namespace packbound::logic::equipment::info {
 class equipment_info;

@@ -62,8 +62,8 @@ bool act_game_data::push_reward_during_game(int in_slot, obj::reward_data& io_re
         act->rewards.push_back(io_reward);
         return true;
     }
-    io_reward.additional_data = make_random_equipment(io_reward.index());
-    if (!io_reward.additional_data) return false;
+    io_reward = io_reward.with_additional_data(make_random_equipment(io_reward.index()));
+    if (!io_reward.additional_data()) return false;
     act->equipment.push_back(io_reward);
     return true;
 }
@@ -89,7 +89,7 @@ bool act_game_data::take_reward(int in_clear_wave) {
             for (const obj::reward_data& reward : *list) {
                 if (!grant(reward)) continue;
                 granted_.push_back(reward);
-                const int value = engine::to_int(reward.value);
+                const int value = engine::to_int(reward.value());
                 if (reward.type() == obj::reward_enum::TYPE_GOLD_BOX) gain_gold_using_gold_box_ += value;
                 if (reward.type() == obj::reward_enum::TYPE_RUBY) add_gain_ruby(value);
             }

@@ -27,7 +27,7 @@ using namespace obj::reward_enum;
 using namespace logic::dungeon::dungeon_enum;
 
 obj::reward_data reward_of(const logic::dungeon::reward::dungeon_reward_data& in_row) {
-    return {in_row.reward_type, in_row.reward_index, in_row.reward_value, 1};
+    return {in_row.reward_type(), in_row.reward_index(), in_row.reward_value(), 1};
 }
 
 const logic::dungeon::reward::dungeon_reward_data* reward_row(int in_index) {
@@ -99,15 +99,15 @@ void game_data::roll_major(act_record& io_act, int in_act_index, int& io_major_c
     for (const auto& candidate : row()->reward_vec) {
         const double chance = candidate.get_ratio(in_act_index);
         if (chance <= 0 || engine::random() > chance) continue;
-        const auto* const found = reward_row(candidate.dungeon_reward_index);
-        if (!found || std::ranges::find(io_taken, candidate.dungeon_reward_index) != io_taken.end()) continue;
+        const auto* const found = reward_row(candidate.dungeon_reward_index());
+        if (!found || std::ranges::find(io_taken, candidate.dungeon_reward_index()) != io_taken.end()) continue;
         const obj::reward_data reward = reward_of(*found);
         if (!is_enable_reward(reward)) continue;
         if (reward.type() == TYPE_EQUIPMENT &&
             bag_count + count_equipment(io_act.rolled) >= logic::stat_obj::stat_obj_enum::INVENTORY_COUNT_MAX)
             continue;
         io_act.rolled.push_back(reward);
-        io_taken.push_back(candidate.dungeon_reward_index);
+        io_taken.push_back(candidate.dungeon_reward_index());
         ++io_major_count;
         return;
     }
@@ -119,9 +119,9 @@ void game_data::roll_sub(act_record& io_act) {
         const double roll = engine::random();
         double sum = 0;
         for (const auto& candidate : row()->reward_sub_vec) {
-            sum += candidate.prob;
+            sum += candidate.prob();
             if (roll > sum) continue;
-            const auto* const found = reward_row(candidate.dungeon_reward_index);
+            const auto* const found = reward_row(candidate.dungeon_reward_index());
             if (!found || !is_enable_reward(reward_of(*found))) continue;
             io_act.rolled.push_back(reward_of(*found));
             break;
@@ -187,8 +187,8 @@ bool game_data::push_reward_during_game(int in_act_index, obj::reward_data& io_r
         act->dropped.push_back(io_reward);
         return true;
     }
-    io_reward.additional_data = make_random_equipment(io_reward.index());
-    if (!io_reward.additional_data) return false;
+    io_reward = io_reward.with_additional_data(make_random_equipment(io_reward.index()));
+    if (!io_reward.additional_data()) return false;
     act->dropped_equipment.push_back(io_reward);
     return true;
 }
@@ -221,7 +221,7 @@ void game_data::record_result() {
 
 bool game_data::grant(act_record& io_act, const obj::reward_data& in_reward) {
     if (!obj::reward_manager::getInstance().take_reward(in_reward)) return false;
-    const int value = engine::to_int(in_reward.value);
+    const int value = engine::to_int(in_reward.value());
     if (in_reward.type() == TYPE_GOLD_BOX) gain_gold_using_gold_box_ += value;
     if (in_reward.type() == TYPE_RUBY) add_gain_ruby(value);
     io_act.granted.push_back(in_reward);

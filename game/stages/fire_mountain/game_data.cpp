@@ -84,17 +84,17 @@ bool roll_act_rewards(std::vector<act_game_data::reward_vec>& out_lists, const f
             const double ratio = row.get_ratio(slot);
             if (ratio <= 0) continue;
             if (engine::random() > ratio) continue;
-            const bool is_common_stone = row.reward_type == TYPE_INGREDIENT && row.reward_index <= 1;
-            if (!is_common_stone && has_rolled(out_lists, row.reward_type, row.reward_index)) continue;
-            if (is_barred(row.reward_type, row.reward_index)) continue;
-            if (row.reward_type == TYPE_EQUIPMENT) {
+            const bool is_common_stone = row.reward_type() == TYPE_INGREDIENT && row.reward_index() <= 1;
+            if (!is_common_stone && has_rolled(out_lists, row.reward_type(), row.reward_index())) continue;
+            if (is_barred(row.reward_type(), row.reward_index())) continue;
+            if (row.reward_type() == TYPE_EQUIPMENT) {
                 if (bag + made >= logic::stat_obj::stat_obj_enum::INVENTORY_COUNT_MAX) continue;
                 ++made;
             }
-            const int lo = bound(row.reward_value_min);
-            const int hi = std::max(lo, bound(row.reward_value_max));
+            const int lo = bound(row.reward_value_min());
+            const int hi = std::max(lo, bound(row.reward_value_max()));
             const int value = hi == lo ? lo : game_util::rand_int(hi, lo);
-            rolled.push_back({row.reward_type, row.reward_index, static_cast<double>(value), 1});
+            rolled.push_back({row.reward_type(), row.reward_index(), static_cast<double>(value), 1});
             ++count;
         }
         const bool is_boss_act = slot == act_game_data::MAX_ACT - 1;

@@ -117,8 +117,8 @@ std::optional<obj::reward_data> game_data::get_random_reward_during_game(int) {
 
 bool game_data::add_reawrd_during_game(obj::reward_data& io_reward) {
     if (io_reward.type() == TYPE_EQUIPMENT) {
-        io_reward.additional_data = make_random_equipment(io_reward.index());
-        if (!io_reward.additional_data) return false;
+        io_reward = io_reward.with_additional_data(make_random_equipment(io_reward.index()));
+        if (!io_reward.additional_data()) return false;
     }
     // The clear has paid the run already: a late drop, as an advert's, is the player's as it lands.
     if (is_result_paid()) {
@@ -181,7 +181,7 @@ void game_data::take_reward() {
 
 void game_data::grant(const obj::reward_data& in_reward) {
     if (!obj::reward_manager::getInstance().take_reward(in_reward)) return;
-    const int value = engine::to_int(in_reward.value);
+    const int value = engine::to_int(in_reward.value());
     if (in_reward.type() == TYPE_GOLD_BOX) gain_gold_using_gold_box_ += value;
     if (in_reward.type() == TYPE_RUBY) add_gain_ruby(value);
     if (in_reward.type() == TYPE_EQUIPMENT) {

@@ -115,7 +115,7 @@ void game_data::record_result() {
     granted.insert(granted.end(), gain_reward_during_game_vec_.begin(), gain_reward_during_game_vec_.end());
     for (const obj::reward_data& reward : granted) {
         if (!obj::reward_manager::getInstance().take_reward(reward)) continue;
-        const int value = engine::to_int(reward.value);
+        const int value = engine::to_int(reward.value());
         if (reward.type() == TYPE_GOLD_BOX) gain_gold_using_gold_box_ += value;
         if (reward.type() == TYPE_RUBY) add_gain_ruby(value);
         if (reward.type() != TYPE_EQUIPMENT) continue;
@@ -153,7 +153,7 @@ bool game_data::take_rebirth_piece() {
     for (const obj::reward_data& reward : gain_rebirth_piece_vec_)
         if (store.add(reward.additional_as<logic::rebirth_piece::rebirth_piece_info>())) ++count;
     logic::save_data::save_data_manager::getInstance().sync();
-    store.recent_gain_count = count;
+    store.set_recent_gain_count(count);
     return true;
 }
 

@@ -156,7 +156,7 @@ void controller_abstract::subscribe() {
            });
     listen(rewards, obj::reward_manager::EVENT_MAKE_REWARD, this, [this](const obj::reward_drop& in_drop) {
         const obj::reward_data& reward = in_drop.reward;
-        make_reward(reward.type(), reward.index(), engine::to_int(reward.value), in_drop.src.x, in_drop.src.y, 0,
+        make_reward(reward.type(), reward.index(), engine::to_int(reward.value()), in_drop.src.x, in_drop.src.y, 0,
                     in_drop.offset, false, {}, in_drop.is_ad_reward);
     });
     listen(rewards, obj::reward_manager::EVENT_MAKE_REWARD_GOLD, this,

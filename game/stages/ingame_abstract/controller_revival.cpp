@@ -110,7 +110,7 @@ bool controller_abstract::revival_hero() {
     obj::hero& hero = *stage_->hero();
     if (!hero.revival(stage_->game_data()->revival_hp_ratio())) return false;
     hero.check_unbeatable_after_revival();
-    hero.set_position(enums::CENTER_X, game_enum::revival_pos_y());
+    hero.set_position(enums::CENTER_X(), game_enum::revival_pos_y());
     if (stage_->revival_time()) stage_->revival_time()->hide();
     stage_->game_data()->reset_revival();
     if (stage_->skill()) stage_->skill()->stop_cooltime();
@@ -124,7 +124,7 @@ bool controller_abstract::revival_hero_after_battle() {
     if (!hero.revival(FULL_HP)) return false;
     const engine::point place = stage_->tomb_list()
                                     ->get_tomb_pos(UNIT_TYPE_HERO, HERO_TOMB_INDEX)
-                                    .value_or(engine::point{enums::CENTER_X, enums::HEIGHT() + hero.height()});
+                                    .value_or(engine::point{enums::CENTER_X(), enums::HEIGHT() + hero.height()});
     hero.set_position(place.x, place.y);
     obj::battlefield::make_effect(obj::effect_enum::TYPE_DEAD, place.x, place.y);
     return true;

@@ -103,7 +103,7 @@ std::optional<obj::reward_data> game_data_abstract::make_reward_equipment(int in
         logic::equipment::appear_set_data::local_data::getInstance().get_data_using_index(in_appear_set_index);
     const obj::reward_data* const drop = set ? set->get_data_using_index(set->random_index()) : nullptr;
     if (!drop || !is_known_equipment(drop->index())) return std::nullopt;
-    return obj::reward_data{obj::reward_enum::TYPE_EQUIPMENT, drop->index(), drop->value, 1};
+    return obj::reward_data{obj::reward_enum::TYPE_EQUIPMENT, drop->index(), drop->value(), 1};
 }
 
 engine::ref<logic::equipment::info::equipment_info> game_data_abstract::make_random_equipment(int in_equipment_index) {

@@ -41,7 +41,7 @@ using self = stage_ingame_abstract;
 constexpr double SETUP_DELAY_MS = 10;
 // Longer than the circle's fade-out.
 constexpr double CIRCLE_BACK_MS = (loading_circle::HIDE_DURATION + 0.05) * 1000;
-constexpr engine::rect DEBUG_TEXT_BOX{0, 160, enums::WIDTH, 40};
+engine::rect DEBUG_TEXT_BOX() { return {0, 160, enums::WIDTH(), 40}; }
 
 template <class Layer, class Part>
 Part* part_of(const engine::ref<Layer>& in_layer, Part* (Layer::*in_getter)() const) {
@@ -49,7 +49,7 @@ Part* part_of(const engine::ref<Layer>& in_layer, Part* (Layer::*in_getter)() co
 }
 
 void add_debug_text(engine::container* in_layer) {
-    engine::text_field* const line = kit::add_text(in_layer, DEBUG_TEXT_BOX, {}, theme::LABEL);
+    engine::text_field* const line = kit::add_text(in_layer, DEBUG_TEXT_BOX(), {}, theme::LABEL);
     game_manager::getInstance().add_event_listener(EventIDManager::DEBUG_TEXT, line, &engine::text_field::set_text);
 }
 

@@ -38,13 +38,13 @@ void stage_login::init_contents(engine::texture_atlas* in_atlas) {
     atlas_ = in_atlas;
     contents_ = ui_util::init_sprite(this);
     if (engine::image* const bg = ui_util::init_img(contents_, atlas_, "bg"))
-        bg->set_position((enums::WIDTH - bg->width()) / 2, enums::HEIGHT() - bg->height());
+        bg->set_position((enums::WIDTH() - bg->width()) / 2, enums::HEIGHT() - bg->height());
 
     loading_gauge_ = engine::make<loading_gauge>(atlas_);
-    loading_gauge_->set_position((enums::WIDTH - loading_gauge::WIDTH) / 2, enums::HEIGHT() - GAUGE_FROM_BOTTOM);
+    loading_gauge_->set_position((enums::WIDTH() - loading_gauge::WIDTH) / 2, enums::HEIGHT() - GAUGE_FROM_BOTTOM);
     loading_gauge_->hide();
     contents_->add_child(loading_gauge_);
-    txt_debug_ = ui_util::init_text(contents_, 0, 0, enums::WIDTH, DEBUG_TEXT_HEIGHT, DEBUG_TEXT_SIZE, theme::WHITE,
+    txt_debug_ = ui_util::init_text(contents_, 0, 0, enums::WIDTH(), DEBUG_TEXT_HEIGHT, DEBUG_TEXT_SIZE, theme::WHITE,
                                     font_finder::title_font_vexel());
 
     complete_load();

@@ -39,14 +39,14 @@ void story_img::load_next() {
         const std::string name = std::move(loading_vec_.back());
         loading_vec_.pop_back();
         file_loader::getInstance().load_img(path_ + name + ".jpg", {this, &story_img::on_loaded},
-                                            {this, [this](const std::string&) { on_loaded(nullptr); }});
+                                            {this, [this](const std::string& in_url) { on_loaded(in_url, nullptr); }});
         return;
     }
     set_page(0);
     dispatch_event(EVENT_COMPLETE_LOAD);
 }
 
-void story_img::on_loaded(engine::texture* in_picture) {
+void story_img::on_loaded(const std::string&, engine::texture* in_picture) {
     engine::image* picture = ui_util::init_img_using_texture(this, in_picture);
     if (!picture) picture = ui_util::init_rect(this, {0, 0, WIDTH, HEIGHT}, BLANK_PAGE);
     picture->set_touchable(false);

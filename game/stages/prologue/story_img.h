@@ -40,7 +40,7 @@ protected:
 
 private:
     void load_next();
-    void on_loaded(engine::texture* in_picture);
+    void on_loaded(const std::string& in_path, engine::texture* in_picture);
     void set_text(int in_page);
 
     int story_index_ = -1;

@@ -84,10 +84,10 @@ void stage_test::setup() {
 void stage_test::load_background() {
     image_manager::getInstance().remove_event_listeners(this);
     file_loader::getInstance().load_img(enums::img_path("full_img/game/2.jpg"), {this, &stage_test::init_contents},
-                                        {this, [this](const std::string&) { init_contents(nullptr); }});
+                                        {this, [this](const std::string& in_url) { init_contents(in_url, nullptr); }});
 }
 
-void stage_test::init_contents(engine::texture* in_background) {
+void stage_test::init_contents(const std::string&, engine::texture* in_background) {
     if (engine::image* const ground = ui_util::init_img_using_texture(this, in_background))
         ground->set_scale(std::max(1.0, enums::HEIGHT() / ground->height()));
     character_layer_ = add_child(engine::make<character_layer>());

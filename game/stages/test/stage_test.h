@@ -30,7 +30,7 @@ protected:
 
 private:
     void load_background();
-    void init_contents(engine::texture* in_background);
+    void init_contents(const std::string& in_path, engine::texture* in_background);
     void init_controls();
     /// Plays a panel's animation on the units that it stands for.
     void listen_to_panel(engine::event_dispatcher* in_panel, const std::function<void(void (*)(obj::unit&))>& in_each);

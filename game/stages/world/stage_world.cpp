@@ -106,18 +106,20 @@ bool check_show_intro() {
 void check_show_additional_popup() {
     if (tutorial_manager::getInstance().is_playing()) return;
     popup_manager& popups = popup_manager::getInstance();
-    int& new_pieces = logic::rebirth_piece::rebirth_piece_info_manager::getInstance().recent_gain_count;
+    auto& pieces = logic::rebirth_piece::rebirth_piece_info_manager::getInstance();
+    const int new_pieces = pieces.recent_gain_count();
     if (logic::Session& session = logic::Session::getInstance(); session.need_minor_update()) {
         session.reset_need_minor_update();
         popups.show_common_confirm_popup(
             lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::TXT_UPDATE),
             {&popups, [] { game_manager::getInstance().show_webpage(enums::market_url()); }});
     } else if (new_pieces > 0) {
+        pieces.set_recent_gain_count(0);
         const auto open_pieces = [] {
             popup_manager::getInstance().show(popup_enums::POPUP_LEVELUP_CHARACTER, {level_up_arg::TAB_REBIRTH_PIECE});
         };
         popups.show_common_confirm_popup(lang_text(lang_enum::TXT_CONFIRM),
-                                         lang_text(lang_enum::TXT_REBIRTH_PIECE_GET, std::exchange(new_pieces, 0)),
+                                         lang_text(lang_enum::TXT_REBIRTH_PIECE_GET, new_pieces),
                                          {&popups, open_pieces});
     } else if (std::exchange(logic::infinite_bridge::infinite_bridge_manager::getInstance().is_reserved_show_reset_ui,
                              false)) {
@@ -156,7 +158,7 @@ void stage_world::init_contents() {
     bg_ = contents_->add_child(engine::make<world::bg>());
     ui_btm_ = contents_->add_child(engine::make<ui_btm_scene>());
     img_dark_ =
-        ui_util::init_rect(contents_, {0, 0, enums::WIDTH, enums::HEIGHT() * DARK_OVERHANG}, DARK_COLOR, DARK_ALPHA);
+        ui_util::init_rect(contents_, {0, 0, enums::WIDTH(), enums::HEIGHT() * DARK_OVERHANG}, DARK_COLOR, DARK_ALPHA);
     ui_util::on_tap(img_dark_, {this, &stage_world::hide_stat});
     characters_ = contents_->add_child(engine::make<world::character_scene>());
     roof_ = contents_->add_child(engine::make<world::roof>());

@@ -21,7 +21,7 @@ void allow_game_touch(bool in_allowed) { game_manager::getInstance().vexel_root-
 popup::popup(bool in_need_bg, bool in_use_tween, bool in_is_add_showing_count)
     : is_add_showing_count_(in_is_add_showing_count) {
     if (in_need_bg)
-        bg_ = ui_util::init_rect(this, {0, 0, enums::WIDTH, enums::HEIGHT() * BACKDROP_OVERHANG}, theme::BLACK,
+        bg_ = ui_util::init_rect(this, {0, 0, enums::WIDTH(), enums::HEIGHT() * BACKDROP_OVERHANG}, theme::BLACK,
                                  BACKDROP_ALPHA, true);
     if (in_use_tween) fade_ = engine::make<tween_alpha>(this, FADE_DURATION);
     add_event_listener(engine::ADDED_TO_STAGE, this, [this] {
@@ -66,7 +66,7 @@ bool popup::set_mc_rect(engine::display_object* in_clip, bool in_use_btn, engine
 
 void popup::refresh_pos() {
     if (clip_)
-        clip_->set_position(std::trunc((enums::WIDTH / scale_x() - size_.x) * 0.5),
+        clip_->set_position(std::trunc((enums::WIDTH() / scale_x() - size_.x) * 0.5),
                             std::trunc((enums::HEIGHT() / scale_y() - size_.y) * 0.5));
 }
 

@@ -24,12 +24,10 @@ bool user_pic::set_pic_using_url(const std::string& in_category, const std::stri
     return true;
 }
 
-void user_pic::onLoadedPic(engine::texture* in_texture) {
+void user_pic::onLoadedPic(const std::string& in_url, engine::texture* in_texture) {
     // A direct load that another address has overtaken would put an older picture over the newer one: it is dropped,
     // as is a load that failed.
-    if (!in_texture || in_texture->name() != pic_url_) return;
-    // Loaded pictures are shared, so a load may bring back the very picture that a reset hid: it shows anew.
-    if (in_texture == img_pic_->get_texture()) img_pic_->set_texture(nullptr);
+    if (!in_texture || in_url != pic_url_) return;
     set_pic_using_texture(in_texture);
 }
 
@@ -89,7 +87,7 @@ void user_pic::cancel_load() {
 }
 
 void user_pic::on_dispose() {
-    file_loader::getInstance().reset_callback(this);
+    file_loader::getInstance().reset_callback(file_loader::img_callback{this, &user_pic::onLoadedPic});
     cancel_load();
     pic_url_.clear();
     is_using_filter_ = false;

@@ -51,7 +51,7 @@ protected:
     void on_dispose() override;
 
 private:
-    void onLoadedPic(engine::texture* in_texture);
+    void onLoadedPic(const std::string& in_url, engine::texture* in_texture);
     void cancel_load();
     void refresh_size(engine::texture* in_texture);
 

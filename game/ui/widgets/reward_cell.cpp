@@ -22,11 +22,11 @@ reward_cell::reward_cell(engine::texture* in_background, engine::callback<> in_o
 void reward_cell::set_reward(const obj::reward_data& in_reward) {
     holder_->remove_children(true);
     kit::add_reward(holder_, box_, in_reward);
-    if (in_reward.value <= 1) return;
+    if (in_reward.value() <= 1) return;
     // Along the foot of the cell, right-aligned across its whole width; the number sits on the foot, clear of what a
     // boss panel drawn over the first row leaves it.
     const engine::rect count_box{0, box_.height - COUNT_HEIGHT, box_.width, COUNT_HEIGHT};
-    kit::add_text(holder_, count_box, fill_text("x{0}", in_reward.value), theme::LABEL.sized(COUNT_TEXT_SIZE),
+    kit::add_text(holder_, count_box, fill_text("x{0}", in_reward.value()), theme::LABEL.sized(COUNT_TEXT_SIZE),
                   text_align::right, text_align::bottom);
 }
 

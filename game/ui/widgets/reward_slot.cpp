@@ -116,7 +116,7 @@ engine::text_field* reward_slot_abstract::add_amount() {
     if (!is_item && !is_goods_type(data_->type())) return nullptr;
     const char* const format = is_item ? "x{0}" : is_gold_type(data_->type()) ? "{0}G" : "{0}";
     engine::text_field* const amount =
-        kit::add_text(this, is_item ? COUNT_BOX : AMOUNT_BOX, fill_text(format, data_->value), AMOUNT_STYLE,
+        kit::add_text(this, is_item ? COUNT_BOX : AMOUNT_BOX, fill_text(format, data_->value()), AMOUNT_STYLE,
                       is_item ? text_align::left : text_align::center);
     set_touchable(false);
     return amount;

@@ -28,6 +28,24 @@ struct application_test : game_test {
 };
 
 TEST_F(application_test, the_screen_gives_the_metrics_and_the_low_spec_mark) {
+    // Until start-up has measured the screen the metrics hold their defaults.
+    turn();
+    screen.reset();
+    restart_engine();
+    EXPECT_EQ(enums::WIDTH(), 0);
+    EXPECT_EQ(enums::CENTER_X(), 0);
+    EXPECT_EQ(enums::HEIGHT(), 0);
+    EXPECT_EQ(enums::A_FRAME_SEC(), 0);
+    EXPECT_EQ(enums::RESOLUTION_RATIO(), 1);
+    EXPECT_EQ(enums::PC_WIDTH(), 500);
+    EXPECT_EQ(enums::PC_HEIGHT(), 667);
+    EXPECT_EQ(PET_TOP_Y(), 0);
+    restart_game();
+    EXPECT_EQ(enums::WIDTH(), 768);
+    EXPECT_EQ(enums::CENTER_X(), 384);
+    EXPECT_EQ(enums::PC_WIDTH(), 768);
+    EXPECT_EQ(enums::A_FRAME_SEC(), 1.0 / engine::FRAME_RATE);
+
     const struct {
         int width, height;
         double ratio, logical_height, ratio_normal;
@@ -46,6 +64,7 @@ TEST_F(application_test, the_screen_gives_the_metrics_and_the_low_spec_mark) {
         EXPECT_DOUBLE_EQ(enums::RESOLUTION_RATIO_NORMAL(), row.ratio_normal);
         EXPECT_NEAR(enums::PC_HEIGHT(), row.logical_height, 0.005);
         EXPECT_EQ(conf::is_low_spec(), row.is_low_spec);
+        EXPECT_NEAR(PET_TOP_Y(), row.logical_height / 2 + 212, 0.005);
     }
 }
 
@@ -91,7 +110,7 @@ TEST_F(application_test, a_long_gap_counts_as_one_frame) {
     engine::loop::getInstance().turn(0.4);
     EXPECT_NEAR(game().elapsed_time(), 0.4, 1e-9);
     engine::loop::getInstance().turn(0.6);
-    EXPECT_EQ(game().elapsed_time(), enums::A_FRAME_SEC);
+    EXPECT_EQ(game().elapsed_time(), enums::A_FRAME_SEC());
 }
 
 TEST_F(application_test, only_the_sign_in_may_take_the_foreground_without_a_pause) {

@@ -25,18 +25,22 @@ struct loading_test : game_test {
     loading_manager& signs() { return loading_manager::getInstance(); }
     engine::sprite* root() { return game_manager::getInstance().vexel_root; }
     file_loader::img_callback note() {
-        return {owner(),
-                [this](engine::texture* in_picture) { answers.push_back(in_picture ? in_picture->name() : "none"); }};
+        return {owner(), [this](const std::string& in_url, engine::texture* in_picture) {
+                    answers.push_back(in_picture ? in_picture->name() : "none " + in_url);
+                    if (in_picture) pictures.emplace_back(in_picture);
+                }};
     }
 
     file_loader::fail_callback failed() {
         return {owner(), [this](const std::string& in_url) { answers.push_back("failed " + in_url); }};
     }
     file_loader::bytes_callback note_bytes() {
-        return {owner(), [this](const std::string*) { answers.push_back("bytes"); }};
+        return {owner(),
+                [this](const std::string& in_url, const std::string*) { answers.push_back("bytes " + in_url); }};
     }
 
     std::vector<std::string> answers;
+    std::vector<engine::ref<engine::texture>> pictures;
 };
 
 TEST_F(loading_test, a_picture_is_shared_by_its_waiters_and_a_failure_answers_only_those_that_asked) {
@@ -46,8 +50,15 @@ TEST_F(loading_test, a_picture_is_shared_by_its_waiters_and_a_failure_answers_on
     EXPECT_EQ(files().load_img("nowhere.png", note()), file_loader::RESULT_ADD_READY_VEC);
     EXPECT_TRUE(files().load_obj("nowhere.atlas", note_bytes(), failed()));
     EXPECT_TRUE(answers.empty());
+    std::vector<double> progress;
+    files().add_event_listener(file_loader::EVENT_PROGRESS, owner(), [&](double in_loaded, double in_total) {
+        EXPECT_EQ(in_loaded, in_total);
+        progress.push_back(in_total);
+    });
     run(0.1);
+    EXPECT_THAT(progress, ElementsAre(testing::Gt(0))) << "one report for the picture that was read";
     EXPECT_THAT(answers, testing::UnorderedElementsAre(PICTURE, PICTURE, "failed nowhere.png", "failed nowhere.atlas"));
+    EXPECT_EQ(pictures.size(), 2U);
     EXPECT_THAT(engine::problems(), testing::Contains("missing file: nowhere.png"));
 
     EXPECT_EQ(files().load_img(PICTURE, note()), file_loader::RESULT_IMG_EXIST);
@@ -57,6 +68,42 @@ TEST_F(loading_test, a_picture_is_shared_by_its_waiters_and_a_failure_answers_on
     EXPECT_FALSE(files().load_obj("", note_bytes()));
 }
 
+TEST_F(loading_test, each_answer_is_a_picture_of_its_own_and_a_disposed_one_is_read_again) {
+    // The first request asks for disposal: both answers come, then the picture leaves memory.
+    EXPECT_EQ(files().load_img(PICTURE, note()), file_loader::RESULT_LOADING_OK);
+    EXPECT_EQ(files().load_img(PICTURE, note(), nullptr, false), file_loader::RESULT_ADD_READY_VEC);
+    run(0.1);
+    ASSERT_EQ(pictures.size(), 2U);
+    EXPECT_NE(pictures[0], pictures[1]);
+    EXPECT_EQ(pictures[0]->sheet(), pictures[1]->sheet()) << "the pixels are shared, not copied";
+    EXPECT_FALSE(files().dispose_img(PICTURE));
+    pictures[0]->dispose();
+    EXPECT_NE(pictures[1]->sheet(), nullptr) << "the other holder keeps its picture";
+
+    // A picture read again is shown, and kept, while it is still on the screen.
+    EXPECT_EQ(files().load_img(PICTURE, note(), nullptr, false), file_loader::RESULT_LOADING_OK);
+    run(0.1);
+    answers.clear();
+    EXPECT_EQ(files().load_img(PICTURE, note()), file_loader::RESULT_IMG_EXIST);
+    EXPECT_THAT(answers, ElementsAre(PICTURE)) << "answered inside the request";
+    EXPECT_TRUE(files().dispose_img(PICTURE)) << "the answer from memory leaves it there";
+}
+
+TEST_F(loading_test, a_callback_withdrawn_hears_nothing_while_its_load_goes_on) {
+    const file_loader::img_callback withdrawn = note();
+    files().load_img(PICTURE, withdrawn, failed(), false);
+    files().load_img(PICTURE, note());
+    files().load_img(OTHER_PICTURE, withdrawn);
+    files().load_obj("nowhere.atlas", note_bytes(), failed());
+    EXPECT_TRUE(files().reset_callback(withdrawn));
+    EXPECT_TRUE(
+        files().reset_callback(file_loader::img_callback{owner(), [](const std::string&, engine::texture*) {}}));
+    run(0.1);
+    EXPECT_THAT(answers, ElementsAre(PICTURE, "failed nowhere.atlas"));
+    EXPECT_TRUE(files().dispose_img(PICTURE)) << "the load that started it kept it";
+    EXPECT_FALSE(files().dispose_img(OTHER_PICTURE)) << "flagged for disposal, with nobody to answer";
+}
+
 TEST_F(loading_test, the_queue_goes_on_past_a_failure_and_drops_a_category) {
     file_loader_one_by_one& queue = file_loader_one_by_one::getInstance();
     queue.add_load_img("", "nowhere.png", note());
@@ -64,7 +111,7 @@ TEST_F(loading_test, the_queue_goes_on_past_a_failure_and_drops_a_category) {
     queue.add_load_img("", PICTURE, note());
     queue.reset_category("inventory");
     run(0.2);
-    EXPECT_THAT(answers, ElementsAre("none", PICTURE));
+    EXPECT_THAT(answers, ElementsAre("none nowhere.png", PICTURE));
 }
 
 TEST_F(loading_test, the_queue_answers_one_request_at_a_time_in_its_order) {
@@ -72,7 +119,8 @@ TEST_F(loading_test, the_queue_answers_one_request_at_a_time_in_its_order) {
     const engine::ref<engine::object> second_row = engine::make<engine::object>();
     queue.add_load_img("", PICTURE, note());
     queue.add_load_img("", OTHER_PICTURE, note());
-    queue.add_load_img("", PICTURE, {second_row, [this](engine::texture*) { answers.push_back("second row"); }});
+    queue.add_load_img("", PICTURE,
+                       {second_row, [this](const std::string&, engine::texture*) { answers.push_back("second row"); }});
     run(0.3);
     EXPECT_THAT(answers, ElementsAre(PICTURE, OTHER_PICTURE, "second row"));
 }
@@ -81,7 +129,7 @@ TEST_F(loading_test, a_picture_shows_the_last_address_that_it_was_given) {
     user_pic* const pic = kit::add_pic(root(), {0, 0, 117, 111}, PICTURE);
     EXPECT_FALSE(pic->set_gray_filter());
     const engine::ref<user_pic> keeps_it_cached = engine::make<user_pic>();
-    files().load_img(OTHER_PICTURE, {owner(), [&](engine::texture* in_picture) {
+    files().load_img(OTHER_PICTURE, {owner(), [&](const std::string&, engine::texture* in_picture) {
                                          keeps_it_cached->set_pic_using_texture(in_picture);
                                      }});
     run(0.1);
@@ -105,7 +153,8 @@ TEST_F(loading_test, a_picture_shows_the_last_address_that_it_was_given) {
     EXPECT_EQ(pic->get_texture(), nullptr) << "the picture it holds does not show again by itself";
     pic->set_pic_using_url("", PICTURE, true);
     run(0.1);
-    EXPECT_EQ(pic->get_texture(), shown) << "a load brings it back";
+    ASSERT_NE(pic->get_texture(), nullptr) << "a load brings it back";
+    EXPECT_EQ(pic->get_texture()->name(), PICTURE);
 }
 
 TEST_F(loading_test, a_picture_that_fails_keeps_what_it_showed_and_is_stretched_to_its_size) {
@@ -248,9 +297,10 @@ TEST_F(loading_test, a_skeleton_goes_with_its_last_user_and_a_queue_takes_no_pai
 TEST_F(loading_test, a_skeleton_in_flight_serves_its_waiters_once_each_and_counts_every_delivery) {
     kinemo_factory& factory = kinemo_factory::getInstance();
     std::string bytes;
-    files().load_obj(kinemo_factory::file_url(SKELETON), {owner(), [&](const std::string* in_bytes) {
-                                                              if (in_bytes) bytes = *in_bytes;
-                                                          }});
+    files().load_obj(kinemo_factory::file_url(SKELETON),
+                     {owner(), [&](const std::string&, const std::string* in_bytes) {
+                          if (in_bytes) bytes = *in_bytes;
+                      }});
     run(1);
     ASSERT_FALSE(bytes.empty());
     factory.remove_data("loading", "loading", true);

@@ -14,7 +14,8 @@ struct row {
 };
 
 struct probe : table_reader<row> {
-    probe(answer in_answer, null_row in_null_row) : table_reader("probe", in_answer, in_null_row) {}
+    probe(answer in_answer, null_row in_null_row, lookup in_lookup = lookup::indexed)
+        : table_reader("probe", in_answer, in_null_row, in_lookup) {}
 };
 
 struct table_reader_test : engine_test {
@@ -57,6 +58,22 @@ TEST_F(table_reader_test, a_start_up_table_answers_at_once_with_its_document_and
     EXPECT_TRUE(heard.empty());
     run(0.1);
     EXPECT_EQ(heard, std::vector<std::string>{"loaded:nothing"});
+}
+
+TEST_F(table_reader_test, both_lookups_find_the_first_row_of_an_index_and_forget_the_rows_of_an_earlier_reading) {
+    for (const probe::lookup lookup : {probe::lookup::indexed, probe::lookup::linear}) {
+        const auto reader = engine::make<probe>(probe::answer::at_once, probe::null_row::keep, lookup);
+        assets.write("data/probe.json", "[{\"i\": 4}, {\"i\": 7}, null, {\"i\": 4}]");
+        reader->load_data();
+        EXPECT_EQ(reader->get_data_using_index(4), &reader->data()[0]);
+        EXPECT_EQ(reader->get_data_using_index(-1), &reader->data()[2]);
+        EXPECT_EQ(reader->get_data_using_index(5), nullptr);
+
+        assets.write("data/probe.json", "[{\"i\": 9}]");
+        reader->load_data();
+        EXPECT_EQ(reader->get_data_using_index(4), nullptr);
+        EXPECT_TRUE(reader->has_row(9));
+    }
 }
 
 TEST_F(table_reader_test, a_null_row_is_left_out_kept_or_ends_the_reading_as_its_table_says) {

@@ -30,14 +30,16 @@ protected:
         while (std::ssize(pieces) < in_count)
             pieces.push_back(logic::equipment::info::equipment_info_manager::getInstance().make_info(1));
         grid->make({pieces.begin(), pieces.begin() + in_count});
-        run(0.1);
+        // The pictures wait their turn in the loading queue.
+        run(0.5);
     }
 
     std::string cells(int in_count) const { return cell_letters(*grid, in_count); }
 
+    // A touch refreshes the cells, whose pictures come back one after another.
     void touch(int in_position) {
         tap_middle(*grid->get_cell(in_position));
-        run(0.1);
+        run(0.5);
     }
 
     engine::ref<engine::texture_atlas> atlas;

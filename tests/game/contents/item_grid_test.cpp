@@ -31,7 +31,11 @@ protected:
 
     std::string cells(int in_count) const { return cell_letters(*grid, in_count); }
 
-    void touch(int in_position) { tap_middle(*grid->get_cell(in_position)); }
+    // A touch refreshes the cells, whose pictures come back one after another.
+    void touch(int in_position) {
+        tap_middle(*grid->get_cell(in_position));
+        run(0.5);
+    }
 
     engine::ref<item_grid> grid;
     std::vector<engine::ref<equipment_info>> pieces;

@@ -56,7 +56,7 @@ TEST_F(skill_bg_effect_test, a_flash_tints_the_plain_white_picture_and_a_second_
     EXPECT_FALSE(flash->visible());
     EXPECT_EQ(flash->image()->get_texture()->name(), "bg_white");
     const engine::rect cover = flash->image()->global_bounds();
-    EXPECT_EQ(cover.width, enums::WIDTH);
+    EXPECT_EQ(cover.width, enums::WIDTH());
     EXPECT_DOUBLE_EQ(cover.height, enums::HEIGHT() * 1.2);
 
     ASSERT_TRUE(layer->alpha_ani({0xFF0000, 0.3, 0.3, 0.3}));

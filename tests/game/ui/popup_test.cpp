@@ -173,7 +173,7 @@ TEST_F(popup_test, an_older_popup_keeps_the_touch_from_the_game_until_a_click_ou
         root.set_touchable(true);
         ASSERT_TRUE(shown->show());
         run(1);
-        tap(enums::CENTER_X, enums::HEIGHT() / 2);
+        tap(enums::CENTER_X(), enums::HEIGHT() / 2);
         run(1);
         EXPECT_TRUE(shown->visible());
         EXPECT_FALSE(root.touchable());

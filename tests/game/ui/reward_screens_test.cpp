@@ -220,7 +220,7 @@ TEST_F(reward_screens, a_touch_on_the_page_of_a_kind_of_equipment_closes_it) {
     popup_factory::getInstance().open_sample(POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE);
     run(1);
     ASSERT_TRUE(popups().is_show(POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE));
-    tap(enums::WIDTH / 2, enums::HEIGHT() / 2);
+    tap(enums::WIDTH() / 2, enums::HEIGHT() / 2);
     EXPECT_FALSE(popups().is_show(POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE));
 }
 

@@ -57,7 +57,7 @@ bool character::refresh(bool in_is_hero) {
     if (in_is_hero)
         return character_manage::character::refresh(
             {obj::unit_enum::UNIT_TYPE_HERO,
-             logic::dress::full_set::full_set_manager::getInstance().current_full_set_index()});
+             static_cast<int>(logic::dress::full_set::full_set_manager::getInstance().current_full_set_index())});
     engine::ref<obj::unit> figure = make_figure_ ? make_figure_() : engine::ref<obj::unit>{};
     if (!figure) {
         clear();
@@ -91,7 +91,7 @@ void layer_land::refresh() {
 
 character_view::character_view(const engine::texture_atlas* in_atlas, bool in_is_gray) {
     layer_land_ = engine::make<layer_land>(in_atlas, layout::stretched(190, 290) / 100, in_is_gray);
-    ui_util::init_sprite(this, enums::CENTER_X, layout::stage_height() - FEET_ABOVE_SHEET)->add_child(layer_land_);
+    ui_util::init_sprite(this, enums::CENTER_X(), layout::stage_height() - FEET_ABOVE_SHEET)->add_child(layer_land_);
     layer_land_->add_event_listener(layer_land::EVENT_SELECT_MENU, this, &character_view::on_select_menu);
 }
 

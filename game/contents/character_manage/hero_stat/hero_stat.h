@@ -8,7 +8,7 @@ namespace packbound::obj {
 class unit_stat;
 }
 namespace packbound::logic::dress::full_set::data {
-struct full_set_data;
+class full_set_data;
 }
 
 namespace packbound::contents::character_manage {

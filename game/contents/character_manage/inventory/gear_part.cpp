@@ -30,8 +30,6 @@ void gear_part::init() {
         init_duel_places();
         info_ = add_child(make_info());
         info_->set_pvp_mode(true);
-        // Above the frame lies only the picture, up to the screen's top.
-        info_->set_ceiling(-std::trunc((enums::HEIGHT() - duel::FRAME.y) / 2));
         return;
     }
     // The sheet's paper is as tall on every screen, so the part keeps the shortest screen's margins and sizes on all

@@ -55,7 +55,7 @@ engine::ref<inven_abstract> inventory::make_bag() const {
 
 wearer inventory::target() const {
     return {.unit_type = obj::unit_enum::UNIT_TYPE_HERO,
-            .unit_index = obj::outfit::full_set_manager::getInstance().current_full_set_index(),
+            .unit_index = static_cast<int>(obj::outfit::full_set_manager::getInstance().current_full_set_index()),
             .is_pvp = is_pvp_};
 }
 

@@ -20,8 +20,15 @@ template <class Pic> Pic* item_icon::show_pic(engine::ref<Pic>& out_pic) {
         out_pic = add_child(engine::make<Pic>(category_, face_.width, face_.height));
         out_pic->set_position(face_.x, face_.y);
         out_pic->set_touchable(touchable());
+        if constexpr (std::is_same_v<Pic, equipment_pic>)
+            if (symbol_pos_) out_pic->set_symbol_pos(symbol_pos_->x, symbol_pos_->y);
     }
     return out_pic;
+}
+
+void item_icon::set_symbol_pos(engine::point in_pos) {
+    symbol_pos_ = in_pos;
+    if (piece_pic_) piece_pic_->set_symbol_pos(in_pos.x, in_pos.y);
 }
 
 void item_icon::set_touchable(bool in_touchable) {

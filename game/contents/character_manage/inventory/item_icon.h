@@ -30,12 +30,15 @@ public:
     bool marks_cube_by_grade = false;
     /// A piece's plus badge of its level; a view of the keeper's gear shows none.
     bool shows_level = true;
+    /// Where a piece's legend symbol stands on its picture, in place of the picture's own place.
+    void set_symbol_pos(engine::point in_pos);
 
 private:
     template <class Pic> Pic* show_pic(engine::ref<Pic>& out_pic);
 
     engine::rect face_;
     std::string category_;
+    std::optional<engine::point> symbol_pos_;
     engine::ref<equipment_pic> piece_pic_;
     engine::ref<cube_pic> cube_pic_;
 };

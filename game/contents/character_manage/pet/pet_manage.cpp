@@ -29,7 +29,7 @@ constexpr list_layout LIST{.axis = list_axis::horizontal,
                            .pool_lines = 5};
 constexpr double LOCK_CORNER = 10;
 /// Where a centred row's layer stands: the row's pitch centred on the screen, the first row's indent aside.
-constexpr double CENTRE_X = (enums::WIDTH - (PET_CARD.width + 8)) / 2;
+double CENTRE_X() { return (enums::WIDTH() - (PET_CARD.width + 8)) / 2; }
 
 obj::pet_info_manager& pets() { return obj::pet_info_manager::getInstance(); }
 
@@ -96,7 +96,7 @@ void pet_manage::init_list(engine::texture_atlas*) {
     const engine::rect shelf =
         kit::take_bottom(room, PET_CARD.height + RAISE, layout::stretched(layout::GAP, theme::MARGIN));
     const double height = LIST.start_y + PET_CARD.height;
-    const engine::rect strip{0, shelf.bottom() - height, enums::WIDTH, height + theme::GRID};
+    const engine::rect strip{0, shelf.bottom() - height, enums::WIDTH(), height + theme::GRID};
     list_obj_ = add_list<pet_row>(this, strip, LIST, atlas_);
     pet_list()->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &pet_manage::on_click);
 }
@@ -146,7 +146,7 @@ void pet_manage::select_pet(int in_pet_index) {
         std::find_if(listed.begin(), listed.end(), [=](auto* in_pet) { return in_pet->index == in_pet_index; });
     if (found == listed.end()) return;
     const int position = static_cast<int>(found - listed.begin());
-    pet_list()->list()->set_offset(CENTRE_X - (PET_CARD.width + LIST.gap_h) * position);
+    pet_list()->list()->set_offset(CENTRE_X() - (PET_CARD.width + LIST.gap_h) * position);
     pet_list()->select(position);
 }
 

@@ -205,7 +205,7 @@ bool skill_manage::make_list(const engine::json& in_data) {
     const int in_type = in_data.as_int(TYPE_ALL);
     std::vector<const skill_data*> listed;
     for (const auto& owned : logic::skill::info::skill_info_manager::getInstance().item_vec()) {
-        const skill_data* const skill = find_skill(owned.index);
+        const skill_data* const skill = find_skill(owned.index());
         if (!skill || (in_type != TYPE_ALL && skill->type() != in_type)) continue;
         // The dragon's fire of one pet is never a duel skill.
         if (is_pvp_ && skill->index() == skill_enum::INDEX_DRAGON_FIRE_VARID) continue;

@@ -36,7 +36,7 @@ public:
     void init_list(engine::texture_atlas* in_atlas) override;
 
 protected:
-    // The part's pieces; a part whose Part names its own makes those.
+    // The part's pieces; a part with pieces of its own class makes those.
     virtual engine::ref<info_skill> make_info_skill(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
                                                     engine::point in_picture) const {
         return engine::make<info_skill>(in_atlas, in_box, info_skill::banner, in_picture);

@@ -11,7 +11,9 @@ namespace packbound::contents::character_manage {
 /// One of the hero's skill slots. The third is locked for good; an empty one takes no touches.
 class skill_slot : public slot_abstract {
 public:
-    skill_slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box);
+    /// The lock of the third lies under the selection mark, or with `in_lock_on_top` over it.
+    skill_slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box,
+               bool in_lock_on_top = false);
 
     /// Null empties it.
     void set_info(const logic::skill::data::skill_data* in_skill);

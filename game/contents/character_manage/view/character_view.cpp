@@ -42,7 +42,7 @@ character_view::character_view(const engine::texture_atlas* in_atlas, bool in_is
     const double feet = layout::stage_height() - FEET_ABOVE_SHEET;
     const double figure_scale = layout::stretched(190, 290) / 100;
     layer_land_ = engine::make<layer_land>(in_atlas, figure_scale, in_is_pvp_mode);
-    ui_util::init_sprite(this, enums::CENTER_X, feet)->add_child(layer_land_);
+    ui_util::init_sprite(this, enums::CENTER_X(), feet)->add_child(layer_land_);
     layer_land_->add_event_listener(layer_land::EVENT_SELECT_MENU, this, &character_view::on_select_menu);
     if (!in_is_carousel) return;
 
@@ -51,7 +51,7 @@ character_view::character_view(const engine::texture_atlas* in_atlas, bool in_is
                                  {this, [this, in_step] { move(in_step); }}, in_x, feet - ARROW_ABOVE_FEET, true);
     };
     add_arrow(-1, ARROW_MARGIN);
-    btn_arrow_right_ = add_arrow(1, enums::WIDTH - ARROW_MARGIN);
+    btn_arrow_right_ = add_arrow(1, enums::WIDTH() - ARROW_MARGIN);
     btn_arrow_right_->set_scale_x(-1);
 }
 

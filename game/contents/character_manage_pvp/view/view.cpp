@@ -112,7 +112,7 @@ character::character() : character_manage::character(true, false) { set_filter(G
 
 bool character::refresh(int /*in_unit_type*/, int /*in_index*/) {
     set_unit({obj::unit_enum::UNIT_TYPE_HERO,
-              logic::dress::full_set::full_set_manager::getInstance().current_full_set_index()},
+              static_cast<int>(logic::dress::full_set::full_set_manager::getInstance().current_full_set_index())},
              engine::make<obj::hero>(true));
     return true;
 }

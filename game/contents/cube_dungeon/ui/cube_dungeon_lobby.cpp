@@ -48,10 +48,10 @@ cube_dungeon_lobby::cube_dungeon_lobby() { bg_alpha_ = 0; }
 
 void cube_dungeon_lobby::init_contents() {
     init_group();
-    group_width_ = enums::WIDTH;
+    group_width_ = enums::WIDTH();
     group_height_ = enums::HEIGHT();
     // Almost clear, only to give the panel the screen's size; it takes no touches.
-    ui_util::init_rect(group_, {0, 0, enums::WIDTH, enums::HEIGHT()}, theme::BLACK, 0.01)->set_touchable(false);
+    ui_util::init_rect(group_, {0, 0, enums::WIDTH(), enums::HEIGHT()}, theme::BLACK, 0.01)->set_touchable(false);
 
     deco_start_arrow_ = deco_util::init_deco(
         group_, "kinemo/worldmap/start_btn", START_ARROW_PLACE.x, std::round(enums::HEIGHT() / 2) - START_ARROW_PLACE.y,

@@ -62,9 +62,9 @@ void pvp_hero_lobby::setup() { make_atlas(std::string(PATH) + "boss_dungeon_lobb
 
 void pvp_hero_lobby::init_contents() {
     init_group();
-    group_width_ = enums::WIDTH;
+    group_width_ = enums::WIDTH();
     group_height_ = enums::HEIGHT();
-    ui_util::init_rect(group_, {0, 0, enums::WIDTH, enums::HEIGHT()}, theme::BLACK, 0.01)->set_touchable(false);
+    ui_util::init_rect(group_, {0, 0, enums::WIDTH(), enums::HEIGHT()}, theme::BLACK, 0.01)->set_touchable(false);
     stat_ = group_->add_child(engine::make<stages::world::stat>());
     stat_->set_x(STAT_X);
     stat_->hide();

@@ -17,7 +17,7 @@ int count_in_act(const std::array<int, boss_dungeon_enum::MAX_ACT>& in_counts, i
 } // namespace
 
 void boss_dungeon_data::load(const engine::json& in_row) {
-    index = in_row["i"].as_int();
+    index = static_cast<unsigned>(in_row["i"].as_int());
     start_level = in_row["s_l"].as_int();
     level_add = in_row["l_a"].as_int();
     coin_value = in_row["c_v"].as_int();
@@ -28,7 +28,7 @@ void boss_dungeon_data::load(const engine::json& in_row) {
     }
     const obj::reward_data reward{in_row["r_t"].as_int(), in_row["r_i"].as_int(),
                                   static_cast<double>(in_row["r_v"].as_int()), 1};
-    if (reward.type() >= 0 && reward.index() >= 0 && reward.value >= 1) reward_data = reward;
+    if (reward.type() >= 0 && reward.index() >= 0 && reward.value() >= 1) reward_data = reward;
 }
 
 int boss_dungeon_data::get_enmey_appear_count(int in_act) const { return count_in_act(appear_counts, in_act); }

@@ -11,7 +11,7 @@ namespace packbound::logic::boss_dungeon::data {
 
 /// One row of the boss dungeon's table: the run that follows `index` clears.
 struct boss_dungeon_data {
-    int index = -1;
+    unsigned index = 0;
     int start_level = 0;
     int level_add = 0;
     int coin_value = 0;

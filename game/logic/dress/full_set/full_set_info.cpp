@@ -73,7 +73,7 @@ bool full_set_info::unequip_equipment(int in_slot) {
 
 void full_set_info::refresh_and_announce() {
     full_set_manager& sets = full_set_manager::getInstance();
-    if (sets.current_full_set_index() != index_) return;
+    if (static_cast<int>(sets.current_full_set_index()) != index_) return;
     hero_manager::getInstance().refresh_stat(nullptr, game_manager::getInstance().is_game_type_pvp());
     sets.dispatch_refresh(index_);
 }

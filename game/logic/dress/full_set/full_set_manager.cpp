@@ -14,10 +14,11 @@ full_set_info* full_set_manager::current_full_set_info() const {
 
 bool full_set_manager::set_current_full_set(int in_index, bool in_need_save, bool in_need_dispatch,
                                             bool in_need_send_server) {
-    if (in_index >= full_set_enum::TYPE_END || in_index == current_full_set_index_ ||
+    if (in_index < 0 || in_index >= full_set_enum::TYPE_END ||
+        static_cast<unsigned>(in_index) == current_full_set_index_ ||
         !full_set_info_manager::getInstance().get_item(in_index))
         return false;
-    current_full_set_index_ = in_index;
+    current_full_set_index_ = static_cast<unsigned>(in_index);
     obj::hero_manager::getInstance().refresh_stat();
     if (in_need_save && !(in_need_send_server && Session::getInstance().did_login()))
         data::save_data::getInstance().save();
@@ -26,7 +27,7 @@ bool full_set_manager::set_current_full_set(int in_index, bool in_need_save, boo
 }
 
 bool full_set_manager::change_use(int in_offset) {
-    const int next = get_next_using_full_set_index(current_full_set_index_, in_offset);
+    const int next = get_next_using_full_set_index(static_cast<int>(current_full_set_index_), in_offset);
     if (next < 0) return false;
     set_current_full_set(next, true, true, true);
     return true;
@@ -43,7 +44,7 @@ int full_set_manager::get_next_using_full_set_index(int in_index, int in_offset)
 }
 
 bool full_set_manager::dispatch_refresh(int in_index, bool in_check_current) {
-    if (in_check_current && in_index != current_full_set_index_) return false;
+    if (in_check_current && (in_index < 0 || static_cast<unsigned>(in_index) != current_full_set_index_)) return false;
     dispatch_event(EVENT_REFRESH, in_index);
     return true;
 }

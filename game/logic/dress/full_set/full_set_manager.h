@@ -18,7 +18,7 @@ public:
     static constexpr engine::event<int> EVENT_BUY{"event_buy"};
     static constexpr engine::event<int> EVENT_REFRESH_COSTUME{"event_refresh_costume"};
 
-    int current_full_set_index() const { return current_full_set_index_; }
+    unsigned current_full_set_index() const { return current_full_set_index_; }
     /// Null before a new player has entered the game.
     full_set_info* current_full_set_info() const;
 
@@ -46,7 +46,7 @@ public:
     bool is_basic_skill(int /*in_skill_index*/) const { return false; }
 
 private:
-    int current_full_set_index_ = full_set_enum::TYPE_NORMAL;
+    unsigned current_full_set_index_ = full_set_enum::TYPE_NORMAL;
 };
 
 } // namespace packbound::logic::dress::full_set

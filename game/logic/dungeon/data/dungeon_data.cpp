@@ -31,8 +31,7 @@ std::vector<dungeon_reward_ratio_data> read_main_rewards(const engine::json& in_
     for (int number = 1; number <= MAIN_REWARD_COLUMNS; ++number) {
         const int reward_row = in_row[fill_text("r{0}", number)].as_int();
         if (reward_row < 0) continue;
-        dungeon_reward_ratio_data& reward = rewards.emplace_back();
-        reward.dungeon_reward_index = reward_row;
+        dungeon_reward_ratio_data& reward = rewards.emplace_back(reward_row);
         for (int act = 1; act <= MAX_ACT; ++act)
             reward.push_ratio(in_row[fill_text("r{0}_p_a{1}", number, act)].as_number(-1));
     }
@@ -44,7 +43,7 @@ std::vector<dungeon_reward_sub_data> read_sub_rewards(const engine::json& in_row
     for (int number = 1; number <= SUB_REWARD_COLUMNS; ++number) {
         const dungeon_reward_sub_data reward{in_row[fill_text("r_s{0}_i", number)].as_int(),
                                              in_row[fill_text("r_s{0}_p", number)].as_number()};
-        if (reward.dungeon_reward_index >= 0 && reward.prob > 0) rewards.push_back(reward);
+        if (reward.dungeon_reward_index() >= 0 && reward.prob() > 0) rewards.push_back(reward);
     }
     return rewards;
 }
@@ -52,12 +51,12 @@ std::vector<dungeon_reward_sub_data> read_sub_rewards(const engine::json& in_row
 } // namespace
 
 double dungeon_reward_ratio_data::get_ratio(int in_position) const {
-    const double* ratio = lists::at(ratio_vec, in_position);
+    const double* ratio = lists::at(ratio_vec_, in_position);
     return ratio ? *ratio : -1;
 }
 
 bool dungeon_entry_data::load(const engine::json& in_row) {
-    index = in_row["i"].as_int();
+    index = static_cast<unsigned>(in_row["i"].as_int());
     name_id = in_row["n"].as_string();
     name_sub_type = in_row["n_s_t"].as_int();
     appear_level = in_row["a_l"].as_int();

@@ -11,33 +11,59 @@ namespace packbound::logic::dungeon::data {
 
 /// A main reward of a dungeon with its chance in each act. It names a row of the dungeon reward table or, when
 /// `dungeon_reward_index` is -1, the reward itself.
-struct dungeon_reward_ratio_data {
-    int dungeon_reward_index = -1;
-    int reward_type = -1;
-    int reward_index = -1;
-    double reward_value = 0;
-    double reward_value_min = 0;
-    double reward_value_max = 0;
-    std::vector<double> ratio_vec;
+class dungeon_reward_ratio_data {
+public:
+    explicit dungeon_reward_ratio_data(int in_dungeon_reward_index) : dungeon_reward_index_(in_dungeon_reward_index) {}
+
+    int reward_type() const { return reward_type_; }
+    int reward_index() const { return reward_index_; }
+    double reward_value() const { return reward_value_; }
+    double reward_value_min() const { return reward_value_min_; }
+    double reward_value_max() const { return reward_value_max_; }
+    int dungeon_reward_index() const { return dungeon_reward_index_; }
+    const std::vector<double>& ratio_vec() const { return ratio_vec_; }
+
+    void set_reward_type(int in_type) { reward_type_ = in_type; }
+    void set_reward_index(int in_index) { reward_index_ = in_index; }
+    void set_reward_value(double in_value) { reward_value_ = in_value; }
+    void set_reward_value_min(double in_value) { reward_value_min_ = in_value; }
+    void set_reward_value_max(double in_value) { reward_value_max_ = in_value; }
 
     /// The first act is position 0; -1 past the last.
     double get_ratio(int in_position) const;
     /// Appends the next act's chance.
     bool push_ratio(double in_ratio) {
-        ratio_vec.push_back(in_ratio);
+        ratio_vec_.push_back(in_ratio);
         return true;
     }
+
+private:
+    int reward_type_ = -1;
+    int reward_index_ = -1;
+    double reward_value_ = 0;
+    double reward_value_min_ = 0;
+    double reward_value_max_ = 0;
+    int dungeon_reward_index_;
+    std::vector<double> ratio_vec_;
 };
 
 /// A lesser reward of a dungeon with its share of one draw.
-struct dungeon_reward_sub_data {
-    int dungeon_reward_index = -1;
-    double prob = 0;
+class dungeon_reward_sub_data {
+public:
+    dungeon_reward_sub_data(int in_dungeon_reward_index, double in_prob)
+        : dungeon_reward_index_(in_dungeon_reward_index), prob_(in_prob) {}
+
+    int dungeon_reward_index() const { return dungeon_reward_index_; }
+    double prob() const { return prob_; }
+
+private:
+    int dungeon_reward_index_;
+    double prob_;
 };
 
 /// What the row of any dungeon or special mode says about entering it.
 struct dungeon_entry_data {
-    int index = -1;
+    unsigned index = 0;
     std::string name_id;
     int name_sub_type = 0;
     /// The difficulty and stage whose clear opens it.

@@ -8,7 +8,7 @@ namespace packbound::logic::dungeon::data {
 /// The five-act dungeons.
 class local_data : public table_reader<dungeon_data>, public engine::singleton<local_data> {
 public:
-    local_data() : table_reader("dungeon") {}
+    local_data() : table_reader("dungeon", answer::at_once, null_row::skip, lookup::linear) {}
 };
 
 } // namespace packbound::logic::dungeon::data

@@ -5,10 +5,10 @@
 namespace packbound::logic::dungeon::reward {
 
 bool dungeon_reward_data::load(const engine::json& in_row) {
-    index = in_row["i"].as_int();
-    reward_type = in_row["r_t"].as_int();
-    reward_index = in_row["r_i"].as_int();
-    reward_value = in_row["r_v"].as_number(std::numeric_limits<double>::quiet_NaN());
+    index_ = static_cast<unsigned>(in_row["i"].as_int());
+    reward_type_ = in_row["r_t"].as_int();
+    reward_index_ = in_row["r_i"].as_int();
+    reward_value_ = in_row["r_v"].as_number(std::numeric_limits<double>::quiet_NaN());
     return true;
 }
 

@@ -4,15 +4,28 @@
 
 namespace packbound::logic::dungeon::reward {
 
-/// One row of the dungeon reward table, to which the dungeons' rewards point.
-struct dungeon_reward_data {
-    int index = -1;
-    int reward_type = -1;
-    int reward_index = -1;
-    double reward_value = -1;
+/// One row of the dungeon reward table, to which the dungeons' rewards point. Read only, once loaded.
+class dungeon_reward_data {
+public:
+    /// The reader makes each row empty, all -1, and then loads it.
+    explicit dungeon_reward_data(unsigned in_index = static_cast<unsigned>(-1), int in_reward_type = -1,
+                                 int in_reward_index = -1, double in_reward_value = -1)
+        : index_(in_index), reward_type_(in_reward_type), reward_index_(in_reward_index),
+          reward_value_(in_reward_value) {}
 
     /// Always true. An amount that the row lacks is not a number.
     bool load(const engine::json& in_row);
+
+    unsigned index() const { return index_; }
+    int reward_type() const { return reward_type_; }
+    int reward_index() const { return reward_index_; }
+    double reward_value() const { return reward_value_; }
+
+private:
+    unsigned index_;
+    int reward_type_;
+    int reward_index_;
+    double reward_value_;
 };
 
 } // namespace packbound::logic::dungeon::reward

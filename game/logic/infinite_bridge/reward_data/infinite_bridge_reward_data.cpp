@@ -19,13 +19,13 @@ struct column_group {
 };
 
 constexpr column_group EQUIPMENT_GROUPS[] = {
-    {"e_n", infinite_bridge_reward::GRADE_NORMAL},
-    {"e_p", infinite_bridge_reward::GRADE_PREMIUM},
-    {"e_b", infinite_bridge_reward::GRADE_B},
-    {"e_a", infinite_bridge_reward::GRADE_A},
-    {"e_p51", infinite_bridge_reward::GRADE_PREMIUM_51},
-    {"e_b51", infinite_bridge_reward::GRADE_B_51},
-    {"e_a51", infinite_bridge_reward::GRADE_A_51},
+    {"e_n", infinite_bridge_reward_grade::GRADE_NORMAL},
+    {"e_p", infinite_bridge_reward_grade::GRADE_PREMIUM},
+    {"e_b", infinite_bridge_reward_grade::GRADE_B},
+    {"e_a", infinite_bridge_reward_grade::GRADE_A},
+    {"e_p51", infinite_bridge_reward_grade::GRADE_PREMIUM_51},
+    {"e_b51", infinite_bridge_reward_grade::GRADE_B_51},
+    {"e_a51", infinite_bridge_reward_grade::GRADE_A_51},
 };
 
 /// These name a pick kind where the equipment groups name a grade.
@@ -41,18 +41,22 @@ constexpr std::pair<const char*, int> TYPE_SUFFIXES[] = {
 /// The columns of single cards, with their card indices.
 constexpr std::pair<const char*, int> CARD_COLUMNS[] = {{"c_p", 2}, {"c_e", 3}, {"c_i", 0}};
 
+/// Every reward but equipment carries no grade.
+constexpr int NO_GRADE = -1;
+
 } // namespace
 
 void infinite_bridge_reward_data::load(const engine::json& in_row) {
     namespace reward_enum = obj::reward_enum;
-    index = in_row["idx"].as_int();
-    gold = in_row["g"].as_int();
-    exp = in_row["e"].as_int();
+    index = static_cast<unsigned>(in_row["idx"].as_int());
+    gold = static_cast<unsigned>(in_row["g"].as_int());
+    exp = static_cast<unsigned>(in_row["e"].as_int());
 
-    const auto offer = [&](const std::string& in_column, int in_type, int in_index,
-                           int in_grade = infinite_bridge_reward::GRADE_NONE) {
+    const auto offer = [&](const std::string& in_column, int in_type, int in_index, int in_grade = NO_GRADE) {
         const double ratio = in_row[in_column].as_number();
-        if (ratio > 0) reward_vec.push_back({{in_type, in_index, 1, ratio}, in_grade});
+        if (ratio <= 0) return;
+        reward_vec.emplace_back(in_type, in_index, 1, ratio,
+                                in_grade == NO_GRADE ? nullptr : engine::make<infinite_bridge_reward_grade>(in_grade));
     };
     offer("g_g", reward_enum::TYPE_GOLD_BOX, 0);
     offer("g_r", reward_enum::TYPE_RUBY, 0);

@@ -7,10 +7,10 @@
 
 namespace packbound::logic::infinite_bridge::reward_data {
 
-/// A reward that a floor of the bridge can give; the ratio of `reward` is its share of one draw.
-struct infinite_bridge_reward {
-    // The grades of equipment rewards, whose index is an equipment type.
-    static constexpr int GRADE_NONE = -1;
+/// What an equipment reward of the bridge carries as its attached record: the grade handed to the equipment maker,
+/// its index being an equipment type.
+class infinite_bridge_reward_grade : public engine::object {
+public:
     static constexpr int GRADE_NORMAL = 0;
     static constexpr int GRADE_PREMIUM = 1;
     static constexpr int GRADE_B = 2;
@@ -19,18 +19,21 @@ struct infinite_bridge_reward {
     static constexpr int GRADE_A_51 = 5;
     static constexpr int GRADE_PREMIUM_51 = 6;
 
-    obj::reward_data reward;
-    int grade = GRADE_NONE;
+    explicit infinite_bridge_reward_grade(int in_grade) : grade_(in_grade) {}
+    int grade() const { return grade_; }
+
+private:
+    int grade_;
 };
 
 /// One row of the bridge's reward table: what the floors of one difficulty pay.
 struct infinite_bridge_reward_data {
-    int index = -1;
+    unsigned index = 0;
     /// The gold of each coin.
-    int gold = 0;
-    int exp = 0;
-    /// In the order in which a draw walks them.
-    std::vector<infinite_bridge_reward> reward_vec;
+    unsigned gold = 0;
+    unsigned exp = 0;
+    /// In the order in which a draw walks them; each ratio is its share of one draw.
+    std::vector<obj::reward_data> reward_vec;
 
     void load(const engine::json& in_row);
 };

@@ -19,10 +19,13 @@ const data::skill_data* find_row(int in_index) {
 }
 } // namespace
 
+skill_info::skill_info(int in_index, const data::skill_data& in_data)
+    : index_(in_index), need_mp_(in_data.need_mp()), ratio_(in_data.ratio()), probability_(in_data.probability()) {}
+
 const skill_info* skill_info_manager::add_item(int in_index, bool in_need_save, int in_pay_type, double in_cost) {
     const data::skill_data* row = find_row(in_index);
     if (!row || get_item(in_index)) return nullptr;
-    items_.push_back({in_index, row->need_mp(), row->ratio(), row->probability()});
+    items_.emplace_back(in_index, *row);
     if (in_need_save) {
         data::save_data::getInstance().save();
         save_data_manager::getInstance().sync();
@@ -33,24 +36,24 @@ const skill_info* skill_info_manager::add_item(int in_index, bool in_need_save, 
 
 const skill_info* skill_info_manager::get_item(int in_index) const {
     for (const skill_info& item : items_)
-        if (item.index == in_index) return &item;
+        if (item.index() == in_index) return &item;
     return nullptr;
 }
 
 int skill_info_manager::get_need_mp(int in_index, double in_reduce_ratio) const {
     const skill_info* item = get_item(in_index);
     if (!item) return -1;
-    return item->need_mp - engine::to_int(engine::round(item->need_mp * std::max(0.0, in_reduce_ratio)));
+    return item->need_mp() - engine::to_int(engine::round(item->need_mp() * std::max(0.0, in_reduce_ratio)));
 }
 
 double skill_info_manager::get_probability(int in_index) const {
     const skill_info* item = get_item(in_index);
-    return item ? item->probability : -1;
+    return item ? item->probability() : -1;
 }
 
 double skill_info_manager::get_ratio(int in_index, double in_add_ratio) const {
     const skill_info* item = get_item(in_index);
-    return item ? item->ratio + std::max(0.0, in_add_ratio) : -1;
+    return item ? item->ratio() + std::max(0.0, in_add_ratio) : -1;
 }
 
 double skill_info_manager::get_cooltime(int in_index, double in_reduce_ratio) const {
@@ -65,7 +68,7 @@ int skill_info_manager::get_duration(int in_index) const {
 
 engine::json skill_info_manager::save_info() const {
     auto saved = engine::json::object();
-    for (const skill_info& item : items_) saved.set(item.index, engine::json::object({{"i", item.index}}));
+    for (const skill_info& item : items_) saved.set(item.index(), item.save());
     return saved;
 }
 
@@ -83,10 +86,12 @@ bool skill_info_manager::load_info(const engine::json& in_data) {
 bool skill_info_manager::load_info_from_server(const engine::json& in_list) {
     if (!in_list.is_array()) return false;
     items_.clear();
+    // As in load_info: an unknown skill answers false without dropping those after it.
+    bool is_whole = true;
     for (int position = 1; position < static_cast<int>(in_list.size()); ++position)
-        add_item(in_list[position].as_int(-1), false);
+        is_whole = add_item(in_list[position].as_int(-1), false) != nullptr && is_whole;
     data::save_data::getInstance().save();
-    return true;
+    return is_whole;
 }
 
 bool skill_info_manager::reset() {

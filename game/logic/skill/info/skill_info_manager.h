@@ -5,14 +5,29 @@
 #include "engine/runtime/json.h"
 #include "engine/runtime/singleton.h"
 
+namespace packbound::logic::skill::data {
+class skill_data;
+}
+
 namespace packbound::logic::skill::info {
 
-/// One skill that the hero owns.
-struct skill_info {
-    int index = -1;
-    int need_mp = 0;
-    double ratio = 0;
-    double probability = 0;
+/// One skill that the hero owns, with the values copied from its row when it was gained.
+class skill_info {
+public:
+    skill_info(int in_index, const data::skill_data& in_data);
+
+    int index() const { return index_; }
+    int need_mp() const { return need_mp_; }
+    double ratio() const { return ratio_; }
+    double probability() const { return probability_; }
+    /// Only the index is stored; the rest comes from the table again.
+    engine::json save() const { return engine::json::object({{"i", index_}}); }
+
+private:
+    int index_;
+    int need_mp_;
+    double ratio_;
+    double probability_;
 };
 
 /// The hero's skills, each at most once, in the order in which they were gained.
@@ -35,9 +50,9 @@ public:
     int get_duration(int in_index) const;
 
     engine::json save_info() const;
-    /// Skips the skills that the table lacks.
+    /// False at a skill that the table lacks; the owned skills after it are still read.
     bool load_info(const engine::json& in_data);
-    /// Takes a server's list of skill indexes, whose first entry is no skill, and saves.
+    /// Takes a server's list of skill indexes, whose first entry is no skill, and saves; false as above.
     bool load_info_from_server(const engine::json& in_list);
     bool reset();
 

@@ -13,7 +13,7 @@ constexpr std::string_view TABLE_NAMES[] = {"stage_data_normal", "stage_data_har
 
 // A null row stays a row of its own, an empty stage.
 stage_table::stage_table(int in_level)
-    : table_reader(TABLE_NAMES[in_level], answer::at_once, null_row::keep), level_(in_level) {}
+    : table_reader(TABLE_NAMES[in_level], answer::at_once, null_row::keep, lookup::linear), level_(in_level) {}
 
 const stage_table* stage_table::of_level(int in_level) {
     switch (in_level) {

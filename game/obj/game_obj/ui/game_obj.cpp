@@ -4,7 +4,6 @@
 #include "game/logic/game/game_enum.h"
 #include "game/obj/game_obj/logic/data/local_data.h"
 #include "game/obj/game_obj/logic/game_obj_enum.h"
-#include "game/obj/game_obj/logic/state/game_obj_states.h"
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/monster/logic/monster_enum.h"
 #include "game/obj/unit/battlefield.h"

@@ -4,6 +4,7 @@
 #include "game/obj/game_obj/logic/data/local_data.h"
 #include "game/obj/game_obj/logic/game_obj_enum.h"
 #include "game/obj/game_obj/monster/ui/game_obj_monster.h"
+#include "game/obj/game_obj/my_team/ui/type/game_obj_martin_mini.h"
 #include "game/obj/game_obj/my_team/ui/type/game_obj_my_monster.h"
 #include "game/obj/hero/body.h"
 #include "game/obj/hero/outfit.h"
@@ -14,7 +15,6 @@
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/pet/logic/pet_enum.h"
 #include "game/obj/unit/battlefield.h"
-#include "game/obj/unit/model/unit_model_martin_mini.h"
 #include "game/obj/unit/util/util_splash.h"
 
 namespace packbound::obj {
@@ -109,8 +109,8 @@ protected:
         const outfit::full_set_data* const set = outfit::current_row();
         if (!set) return {};
         return {"character",
-                set->armature_name_back,
-                {set->offset_x_back, set->offset_y_back, set->offset_width_back, set->offset_height_back}};
+                set->armature_name_back(),
+                {set->offset_x_back(), set->offset_y_back(), set->offset_width_back(), set->offset_height_back()}};
     }
 };
 
@@ -161,48 +161,6 @@ protected:
         Base::appear();
         if (this->is_monster_side()) this->reset_opponent_target();
     }
-};
-
-// Crouches, runs at an opponent and bursts on its first hit.
-template <class Base> class martin_mini_kind : public Base {
-public:
-    martin_mini_kind(int in_id, int in_index, int in_attack, int in_defence, int in_hp,
-                     const game_obj_additional_info& in_info)
-        : Base(in_id, in_index, in_attack, in_defence, in_hp, in_info), first_target_(in_info.target) {}
-
-protected:
-    static constexpr double CROUCH_SECONDS = 0.6;
-    static constexpr int LEAST_ATTACK = 10;
-
-    bool is_martin_mini() const override { return true; }
-    engine::ref<unit_model> init_model() const override { return engine::make<unit_model_martin_mini>(); }
-    bool reset_stat() override {
-        Base::reset_stat();
-        if (this->stat_.attack() == 0) this->stat_.set_origin_attack(LEAST_ATTACK);
-        return true;
-    }
-    void appear() override {
-        this->puff();
-        Base::appear();
-        const unit* const target = first_target_;
-        if (target && !target->is_dead() &&
-            (this->is_monster_side() ? !target->is_monster_side() : target->is_monster()))
-            this->set_attack_target(target);
-    }
-    bool start_move() override {
-        if (this->is_dead()) return false;
-        this->model_->start_ani(unit_model_martin_mini::ANI_RUN_READY);
-        this->after_battle_seconds(CROUCH_SECONDS, {this, &unit::set_move});
-        return true;
-    }
-    bool attack_internal(bool in_need_remove_target, int in_skill_index) override {
-        const bool did_hit = Base::attack_internal(in_need_remove_target, in_skill_index);
-        battlefield::make_effect_at_center(effect_enum::TYPE_BOMB, *this);
-        this->dead();
-        return did_hit;
-    }
-
-    engine::weak<unit> first_target_;
 };
 
 // A decoy that walks up to an opponent and only stands there.
@@ -291,7 +249,6 @@ PACKBOUND_KIND(game_obj_akadi_obj, akadi_obj_kind<game_obj_my>);
 PACKBOUND_KIND(game_obj_ghost, ghost_kind<game_obj_my>);
 PACKBOUND_KIND(game_obj_slime, slime_kind<game_obj_my>);
 PACKBOUND_KIND(game_obj_ghost_varid, ghost_varid_kind<game_obj_my>);
-PACKBOUND_KIND(game_obj_martin_mini, martin_mini_kind<game_obj_my_monster>);
 PACKBOUND_KIND(game_obj_martin, martin_kind<game_obj_my_monster>);
 PACKBOUND_KIND(game_obj_skeleton_archer,
                of_index<skeleton_archer_kind<game_obj_my_monster>, game_obj_enum::INDEX_SKELETON_ARCHER>);

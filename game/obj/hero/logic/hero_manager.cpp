@@ -109,9 +109,9 @@ bool hero_manager::refresh_stat(const unit_ability_data* in_ability_data, bool i
 
     const auto* row = outfit::current_row();
     if (!row) return false;
-    stat_.range = row->range;
-    stat_.range_offset = row->range_offset;
-    stat_.push_bullet_info(row->bullet_type, row->attack_pos_x, row->attack_pos_y);
+    stat_.range = row->range();
+    stat_.range_offset = row->range_offset();
+    stat_.push_bullet_info(row->bullet_type(), row->attack_pos_x(), row->attack_pos_y());
 
     if (in_is_pvp_mode)
         stat_buff_equipment_pvp(stat_);
@@ -145,8 +145,8 @@ bool hero_manager::rebirth_buff(unit_stat& in_stat) const {
 
 bool hero_manager::stat_buff(unit_stat& in_stat, const logic::dress::full_set::data::full_set_data& in_full_set) const {
     stat_sums sums;
-    sums.add(in_full_set.buff_index, in_full_set.buff_ratio);
-    if (const auto* owned = full_set_info_manager::getInstance().get_item(in_full_set.index)) {
+    sums.add(in_full_set.buff_index(), in_full_set.buff_ratio());
+    if (const auto* owned = full_set_info_manager::getInstance().get_item(in_full_set.index())) {
         for (const int slot : unit_inventory_data::SLOTS)
             stat_manager::getInstance().stat_buff_equipment(sums, slot,
                                                             owned->equipment_info().get_equipment_info(slot));

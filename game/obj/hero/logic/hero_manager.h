@@ -8,7 +8,7 @@
 #include "game/obj/unit/stat/unit_stat.h"
 
 namespace packbound::logic::dress::full_set::data {
-struct full_set_data;
+class full_set_data;
 }
 
 namespace packbound::obj {

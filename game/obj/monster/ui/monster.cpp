@@ -54,11 +54,14 @@ void monster::on_dispose() {
 }
 
 void monster::init_armature_set(const monster_data& in_row) {
+    load_skeleton(in_row, monster_enum::get_skeleton_folder(in_row.index()));
+}
+
+void monster::load_skeleton(const monster_data& in_row, std::string_view in_folder) {
     set_rect(in_row.base_stat().offset_width, in_row.base_stat().offset_height);
     const unit_base_stat& base = in_row.base_stat();
-    model_->init_armature_set(
-        unit_model::skeleton_path(monster_enum::get_skeleton_folder(in_row.index()), in_row.filename()),
-        in_row.filename(), base.offset_x, base.offset_y, base.offset_width, base.offset_height);
+    model_->init_armature_set(unit_model::skeleton_path(in_folder, in_row.filename()), in_row.filename(), base.offset_x,
+                              base.offset_y, base.offset_width, base.offset_height);
 }
 
 void monster::on_loaded_armature_set() {

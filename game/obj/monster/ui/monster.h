@@ -79,6 +79,8 @@ protected:
     const monster_data* row() const;
     /// Takes the body box and the skeleton of a row.
     virtual void init_armature_set(const monster_data& in_row);
+    /// The same from the skeletons of one folder of "kinemo/".
+    void load_skeleton(const monster_data& in_row, std::string_view in_folder);
     void on_loaded_armature_set() override;
     bool reset_stat() override;
     bool end_cooltime(int in_type, int in_id) override;

@@ -1,11 +1,16 @@
 #include "game/obj/monster/ui/monster_factory.h"
 
 #include "game/obj/monster/ui/type/bombers.h"
+#include "game/obj/monster/ui/type/droy/monster_droy.h"
 #include "game/obj/monster/ui/type/form_changers.h"
-#include "game/obj/monster/ui/type/hero_types.h"
+#include "game/obj/monster/ui/type/martin_mini/monster_martin_mini.h"
 #include "game/obj/monster/ui/type/odd_fighters.h"
 #include "game/obj/monster/ui/type/pet/monster_pet.h"
+#include "game/obj/monster/ui/type/rebirth_keeper/monster_rebirth_keeper.h"
+#include "game/obj/monster/ui/type/roi/monster_roi.h"
 #include "game/obj/monster/ui/type/skeleton_king/monster_skeleton_king.h"
+#include "game/obj/monster/ui/type/umparu/monster_umparu.h"
+#include "game/obj/monster/ui/type/varid/monster_varid.h"
 #include "game/obj/monster/ui/type/voiced_monsters.h"
 
 namespace packbound::obj::monster_factory {

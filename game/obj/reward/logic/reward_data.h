@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/runtime/json.h"
 #include "engine/runtime/object.h"
 
@@ -7,39 +9,54 @@ namespace packbound::obj {
 
 /// What the player gets: a kind (reward_enum), which one of that kind, and how much. The kind, the thing and the
 /// ratio are fixed once made, but for `load`.
+///
+/// One reward is one record however often it is handed on: a run's list of gains and the screens that show it hold
+/// the same one, and what is attached to it later shows everywhere.
 class reward_data {
 public:
-    reward_data() = default;
+    reward_data() : reward_data(0, 0, 0, 1) {}
     reward_data(int in_type, int in_index, double in_value, double in_ratio,
                 engine::ref<engine::object> in_additional_data = {})
-        : type_(in_type), index_(in_index), value(in_value), ratio_(in_ratio),
-          additional_data(std::move(in_additional_data)) {}
+        : record_(
+              std::make_shared<record>(record{in_type, in_index, in_value, in_ratio, std::move(in_additional_data)})) {}
 
-    int type() const { return type_; }
-    int index() const { return index_; }
+    int type() const { return record_->type; }
+    int index() const { return record_->index; }
+    double value() const { return record_->value; }
     /// The chance or weight of an entry of a reward table; 1 everywhere else.
-    double ratio() const { return ratio_; }
+    double ratio() const { return record_->ratio; }
+    /// The piece, cube or rebirth piece when it is rolled already. Never saved.
+    const engine::ref<engine::object>& additional_data() const { return record_->additional_data; }
 
+    void set_value(double in_value) { record_->value = in_value; }
+    void set_additional_data(engine::ref<engine::object> in_record) { record_->additional_data = std::move(in_record); }
     /// The attached record when it is of that class, else null.
-    template <typename Record> Record* additional_as() const { return dynamic_cast<Record*>(additional_data.get()); }
+    template <typename Record> Record* additional_as() const {
+        return dynamic_cast<Record*>(record_->additional_data.get());
+    }
+
+    /// A record of its own with the same fields and that attachment: a piece rolled for one drop belongs to that
+    /// drop, not to the table row that the reward was drawn from.
+    reward_data with_additional_data(engine::ref<engine::object> in_record) const {
+        return {record_->type, record_->index, record_->value, record_->ratio, std::move(in_record)};
+    }
+    /// Whether both stand for the same record.
+    bool is_same(const reward_data& in_other) const { return record_ == in_other.record_; }
 
     engine::json save() const;
     /// False for null. A missing type or index reads as 0, a missing value or ratio as not-a-number.
     bool load(const engine::json& in_data);
 
 private:
-    int type_ = 0;
-    int index_ = 0;
+    struct record {
+        int type;
+        int index;
+        double value;
+        double ratio;
+        engine::ref<engine::object> additional_data;
+    };
 
-public:
-    double value = 0;
-
-private:
-    double ratio_ = 1;
-
-public:
-    /// The piece, cube or rebirth piece when it is rolled already. Never saved.
-    engine::ref<engine::object> additional_data = {};
+    std::shared_ptr<record> record_;
 };
 
 } // namespace packbound::obj

@@ -66,7 +66,7 @@ bool reward_manager::show_detail_popup(int in_type, int in_index, double in_valu
 
 bool reward_manager::show_detail_popup(const reward_data& in_reward, bool in_is_take) const {
     const int index = in_reward.index();
-    const int value = engine::to_int(in_reward.value);
+    const int value = engine::to_int(in_reward.value());
     if (in_reward.type() < 0 || index < 0) return false;
     switch (in_reward.type()) {
     case reward_enum::TYPE_PET_CARD: return false;

@@ -30,7 +30,7 @@ void reward_abstract::init() {
     });
 }
 
-int reward_abstract::value() const { return engine::to_int(reward_.value); }
+int reward_abstract::value() const { return engine::to_int(reward_.value()); }
 
 bool reward_abstract::alpha_ani() {
     const double seconds = game_util::rand_number(1, 0.5);

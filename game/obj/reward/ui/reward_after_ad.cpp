@@ -35,7 +35,7 @@ void reward_after_ad::on_touch(const engine::touch_event& in_touch) {
     const auto* const row =
         stage ? logic::stage_reward::local_data::getInstance().get_data_using_index(stage->reward_index()) : nullptr;
     if (const reward_data* const box = row ? row->get_reward_data_using_type(reward_enum::TYPE_GOLD_BOX, 1) : nullptr) {
-        const int amount = static_cast<int>(box->value);
+        const int amount = static_cast<int>(box->value());
         gold_ = game_util::rand_int(2 * amount, amount);
     }
     popup_manager::getInstance().show_question(lang_text(lang_enum::TXT_VIDEO_AD_CONFIRM, gold_),

@@ -41,15 +41,18 @@ bool body_hero_type::set_equip_internal2(int in_bone_type, std::string_view in_t
 bool body_hero_type::set_equip(const logic::dress::dress_data* in_dress) {
     if (!in_dress) return false;
     std::bitset<std::size(BONES)> dressed;
-    for (const auto& [bone_type, texture_name] : in_dress->tex_data_vec) {
+    for (const logic::dress::dress_room_texture_data& pair : in_dress->tex_data_vec()) {
+        const int bone_type = static_cast<int>(pair.bone_type());
+        const std::string& texture_name = pair.texture_name();
         if (!is_bone(bone_type) || dressed[bone_type] || !set_equip_internal2(bone_type, texture_name)) continue;
         dressed[bone_type] = true;
         // The two weapon bones are two ways of holding one weapon.
         if (bone_type == BONE_TYPE_WEAPON) set_visible_bone(get_bone_name(BONE_TYPE_WEAPON2), false);
         if (bone_type == BONE_TYPE_WEAPON2) set_visible_bone(get_bone_name(BONE_TYPE_WEAPON), false);
     }
-    for (const int bone_type : in_dress->show_bone_type_vec) set_visible_bone(get_bone_name(bone_type), true);
-    if (logic::dress::dress_enum::is_armor(in_dress->index)) set_visible_bone(get_bone_name(BONE_TYPE_MUFFLER), false);
+    for (const int bone_type : in_dress->show_bone_type_vec()) set_visible_bone(get_bone_name(bone_type), true);
+    if (logic::dress::dress_enum::is_armor(in_dress->index()))
+        set_visible_bone(get_bone_name(BONE_TYPE_MUFFLER), false);
     return true;
 }
 

@@ -6,7 +6,7 @@ namespace packbound {
 class kinemo_factory;
 }
 namespace packbound::logic::dress {
-struct dress_data;
+class dress_data;
 }
 
 namespace packbound::obj {

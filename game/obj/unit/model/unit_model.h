@@ -7,7 +7,7 @@
 #include "engine/vexel/sprite.h"
 
 namespace packbound::logic::dress {
-struct dress_data;
+class dress_data;
 }
 namespace packbound {
 class armature_set;

@@ -13,7 +13,8 @@ public:
 
     bool is_angry_mode() const { return is_angry_mode_; }
     void set_is_angry_mode(bool in_value) { is_angry_mode_ = in_value; }
-    bool ani_idle() override { return start_angry(ANI_NORMAL_ANGRY) || unit_model::ani_idle(); }
+    /// While angry the angry idle; the plain one when the skeleton lacks it or refuses it because it plays already.
+    bool ani_idle() override { return (is_angry_mode_ && start_ani(ANI_NORMAL_ANGRY)) || unit_model::ani_idle(); }
 
 protected:
     /// False while calm, and when the skeleton lacks the animation.

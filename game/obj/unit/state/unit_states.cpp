@@ -58,7 +58,7 @@ void state_return_home::execute(unit* in_unit, double in_elapsed_time) {
     in_unit->state_machine().change_state<state_idle>();
 }
 
-void state_use_skill::enter(unit* in_unit) {
+void state_casting::enter(unit* in_unit) {
     if (!in_unit->ani_skill()) {
         in_unit->set_move();
         return;
@@ -75,13 +75,13 @@ void state_use_skill::enter(unit* in_unit) {
     if (in_unit->announces_skill()) hub.dispatch_event(game_enum::EVENT_ANI_READY_STATE_ENTER);
 }
 
-void state_use_skill::execute(unit* in_unit, double in_elapsed_time) {
+void state_casting::execute(unit* in_unit, double in_elapsed_time) {
     run_timers(*in_unit, in_elapsed_time);
     // Should anything have replaced the animation, its end will never come.
     if (in_unit->is_in_state(*this) && !in_unit->is_skill_ani_ing()) in_unit->set_move();
 }
 
-void state_use_skill::exit(unit* in_unit) {
+void state_casting::exit(unit* in_unit) {
     // The requests are counted, so one that was never made must not close another caster's.
     const bool was_darkening = in_unit->is_darkening_field();
     in_unit->set_darkening_field(false);

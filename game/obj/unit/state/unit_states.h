@@ -7,10 +7,12 @@
 namespace packbound::obj {
 
 /// Stands, with all timers still.
-class state_idle : public unit_state, public engine::singleton<state_idle> {
+class state_standing : public unit_state {
 public:
     void enter(unit* in_unit) override { in_unit->ani_idle(); }
 };
+
+class state_idle : public state_standing, public engine::singleton<state_idle> {};
 
 /// Held by a status, during which only the status timers run.
 class state_held : public unit_state {
@@ -38,12 +40,14 @@ public:
 };
 
 /// Plays the skill animation in front of a darkened field. The animation's events cast and end the state.
-class state_use_skill : public unit_state, public engine::singleton<state_use_skill> {
+class state_casting : public unit_state {
 public:
     void enter(unit* in_unit) override;
     void execute(unit* in_unit, double in_elapsed_time) override;
     void exit(unit* in_unit) override;
 };
+
+class state_use_skill : public state_casting, public engine::singleton<state_use_skill> {};
 
 /// Runs the fighter's timers and then lets it act, unless they killed it, moved it to another state, or an attack,
 /// skill or hurt animation plays.

@@ -90,7 +90,7 @@ void build_towers(const unit& in_summoner) {
         if (right + left >= (bonus > 0 ? RAISED_TOWER_LIMIT : TOWER_LIMIT)) return;
         const double x = in_summoner.x() + (in_is_right ? ++right : -++left) * SPACING;
         list->make_item(in_is_right ? INDEX_AKADI_OBJ_RIGHT : INDEX_AKADI_OBJ_LEFT,
-                        std::clamp(x, TOWER_MARGIN, enums::WIDTH - TOWER_MARGIN), in_summoner.y(), stat);
+                        std::clamp(x, TOWER_MARGIN, enums::WIDTH() - TOWER_MARGIN), in_summoner.y(), stat);
     };
     build(true);
     build(false);

@@ -30,14 +30,14 @@ bool act::set_info(int in_act) {
 
 void act::place_small() {
     set_scale(SMALL_SCALE);
-    set_position((enums::WIDTH - width()) / 2, SMALL_TOP);
+    set_position((enums::WIDTH() - width()) / 2, SMALL_TOP);
 }
 
 void title::init() {
     set_touchable(false);
     engine::image* const picture = atlas_ ? ui_util::init_img(this, atlas_, "word/title", 0, 0) : nullptr;
     const double width = picture ? picture->width() : 0;
-    set_position((enums::WIDTH - width) / 2, enums::HEIGHT() - TITLE_ABOVE_BOTTOM);
+    set_position((enums::WIDTH() - width) / 2, enums::HEIGHT() - TITLE_ABOVE_BOTTOM);
 }
 
 } // namespace packbound::stages::boss_dungeon::game_ui

@@ -98,7 +98,7 @@ engine::ref<deco::magic_print> deco_scene::make_print() const { return engine::m
 
 void deco_scene::init() {
     magic_print_ = add_child(make_print());
-    magic_print_->set_position((enums::WIDTH - magic_print_->width()) / 2, 0);
+    magic_print_->set_position((enums::WIDTH() - magic_print_->width()) / 2, 0);
     magic_print_->hide();
     shadow_list_ = add_child(engine::make<stages::shadow_list>());
 }

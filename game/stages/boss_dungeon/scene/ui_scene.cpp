@@ -21,7 +21,7 @@ void ui_scene::add_own_parts(build_step in_step) {
     if (in_step != build_step::before_words) return;
     title_ = add_child(engine::make<game_ui::title>(atlas_));
     act_ = add_child(engine::make<game_ui::act>(atlas_));
-    act_->set_position((enums::WIDTH - game_ui::act::WIDTH) / 2,
+    act_->set_position((enums::WIDTH() - game_ui::act::WIDTH) / 2,
                        (enums::HEIGHT() - game_ui::act::HEIGHT) / 2 - ACT_ABOVE_MIDDLE);
 }
 

@@ -93,11 +93,11 @@ void state_intro_title_show::enter(stage_boss_dungeon& in_stage) {
     total_time_ = 0;
     did_show_title_ = false;
     obj::hero& hero = *in_stage.hero();
-    place(hero, enums::CENTER_X, enums::HEIGHT() - HERO_ABOVE_BOTTOM);
+    place(hero, enums::CENTER_X(), enums::HEIGHT() - HERO_ABOVE_BOTTOM);
     int position = 0;
     in_stage.pet_list()->for_each([&](obj::unit& in_pet) {
         const engine::point spot = PET_INTRO_PLACES[std::min(position++, 2)];
-        place(in_pet, enums::CENTER_X + spot.x, enums::HEIGHT() - spot.y);
+        place(in_pet, enums::CENTER_X() + spot.x, enums::HEIGHT() - spot.y);
         in_pet.hide_hp_gauge();
     });
     set_sub_pet_pos(in_stage.pet_list());
@@ -154,7 +154,7 @@ bool state_move_bridge::reset_character(stage_boss_dungeon& in_stage, double in_
         hero.reset_cooltime();
         hero.reset_buff();
     }
-    if (!hero.is_dead()) controller_abstract::move_unit_force(&hero, {enums::CENTER_X, WALK_HERO_Y}, in_min, in_max);
+    if (!hero.is_dead()) controller_abstract::move_unit_force(&hero, {enums::CENTER_X(), WALK_HERO_Y}, in_min, in_max);
     int position = 0;
     in_stage.pet_list()->for_each([&](obj::unit& in_pet) {
         const int place = position++;
@@ -164,7 +164,7 @@ bool state_move_bridge::reset_character(stage_boss_dungeon& in_stage, double in_
             in_pet.reset_cooltime();
             in_pet.reset_buff();
         }
-        controller_abstract::move_unit_force(&in_pet, {enums::CENTER_X, WALK_PET_Y + WALK_PITCH * place}, in_min,
+        controller_abstract::move_unit_force(&in_pet, {enums::CENTER_X(), WALK_PET_Y + WALK_PITCH * place}, in_min,
                                              in_max);
     });
     position = 0;

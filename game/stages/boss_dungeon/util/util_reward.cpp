@@ -116,7 +116,7 @@ bool util_reward::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, p
 }
 
 std::optional<obj::reward_data> util_reward::get_clear_data(int in_row, const obj::reward_data& in_reward) {
-    if (in_reward.type() < 0 || in_reward.index() < 0 || in_reward.value < 1) return std::nullopt;
+    if (in_reward.type() < 0 || in_reward.index() < 0 || in_reward.value() < 1) return std::nullopt;
     if (in_reward.type() == TYPE_RANDOM_DECK) return get_deck_random(in_row);
     if (in_reward.type() == TYPE_EQUIPMENT_OF_BASE) {
         // A full bag refuses the piece at the result, as the entrance warns before the run.
@@ -127,7 +127,7 @@ std::optional<obj::reward_data> util_reward::get_clear_data(int in_row, const ob
         return obj::reward_data{TYPE_EQUIPMENT, piece, 1, 1};
     }
     if (in_reward.type() == TYPE_DECK && is_held(in_reward.index())) return random_card();
-    return obj::reward_data{in_reward.type(), in_reward.index(), in_reward.value, 1};
+    return obj::reward_data{in_reward.type(), in_reward.index(), in_reward.value(), 1};
 }
 
 bool util_reward::is_enable_have_deck_random(int in_row, int in_owned) {
@@ -161,7 +161,7 @@ std::optional<obj::reward_data> util_reward::get_deck_random(int in_row) {
 bool util_reward::make_reward_internal(stage_ingame_abstract* in_stage, position in_src, double in_offset, int in_act,
                                        obj::reward_data in_reward) {
     stage_boss_dungeon* const stage = as_act_stage(in_stage);
-    if (!stage || in_reward.type() < 0 || in_reward.index() < 0 || in_reward.value < 1) return false;
+    if (!stage || in_reward.type() < 0 || in_reward.index() < 0 || in_reward.value() < 1) return false;
     if (!stage->run().push_reward_during_game(in_act - 1, in_reward)) return false;
     make_reward(stage, in_reward, in_src, static_cast<int>(engine::random() * 5), in_offset, false);
     if (stage->gain_reward()) stage->gain_reward()->add_item(&in_reward);

@@ -29,7 +29,7 @@ void bg_scene::init() {
 void deco_btm_scene::init() {
     set_touchable(false);
     circle_ = add_child(engine::make<cube_dungeon_circle>().get());
-    circle_->set_rect_info((enums::WIDTH - CIRCLE_WIDTH) / 2,
+    circle_->set_rect_info((enums::WIDTH() - CIRCLE_WIDTH) / 2,
                            (enums::HEIGHT() - CIRCLE_HEIGHT) / 2 + CIRCLE_BELOW_CENTER);
     engine::post({circle_.get(), &decoration::setup});
     skill_bg_effect_ = add_child(engine::make<stages::skill_bg_effect>());

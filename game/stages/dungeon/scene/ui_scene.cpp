@@ -24,7 +24,7 @@ void ui_scene::add_own_parts(build_step in_step) {
         engine::make<game_ui::atlas_word>(atlas_, fill_text("word/title/{0}", dungeon_index_), TITLE_ABOVE_CENTER)
             .get());
     act_ = add_child(engine::make<act_word>(atlas_).get());
-    act_->set_position((enums::WIDTH - act_word::WIDTH) / 2,
+    act_->set_position((enums::WIDTH() - act_word::WIDTH) / 2,
                        (enums::HEIGHT() - act_word::HEIGHT) / 2 - ACT_ABOVE_CENTER);
 }
 

@@ -72,7 +72,7 @@ void bg_list::init() {
     img_light_ = ui_util::init_img(this, ingame_atlas(), "light/light_end");
     if (img_light_) {
         img_light_->set_scale(SOFT_FRAME_SCALE);
-        img_light_->set_x((enums::WIDTH - img_light_->width()) / 2);
+        img_light_->set_x((enums::WIDTH() - img_light_->width()) / 2);
     }
 }
 

@@ -8,7 +8,7 @@
 namespace packbound::stages {
 
 void picture_stack::load(std::vector<std::string> in_paths) {
-    file_loader::getInstance().reset_callback(this);
+    file_loader::getInstance().reset_callback(file_loader::img_callback{this, &picture_stack::on_picture});
     engine::clear_timers(this, &picture_stack::complete);
     remove_children(true);
     pictures_.clear();
@@ -21,14 +21,15 @@ void picture_stack::load_next() {
     if (paths_.empty()) return engine::post({this, &picture_stack::complete});
     const std::string path = paths_.front();
     paths_.erase(paths_.begin());
-    const auto add = [this, path](engine::texture* in_texture) {
-        if (in_texture)
-            pictures_.emplace_back(ui_util::init_img_using_texture(this, in_texture))
-                ->set_blending(!path.ends_with(".jpg"));
-        load_next();
-    };
-    file_loader::getInstance().load_img(enums::img_path(path), {this, add},
-                                        {this, [add](const std::string&) { add(nullptr); }});
+    file_loader::getInstance().load_img(enums::img_path(path), {this, &picture_stack::on_picture},
+                                        {this, [this](const std::string& in_url) { on_picture(in_url, nullptr); }});
+}
+
+void picture_stack::on_picture(const std::string& in_url, engine::texture* in_texture) {
+    if (in_texture)
+        pictures_.emplace_back(ui_util::init_img_using_texture(this, in_texture))
+            ->set_blending(!in_url.ends_with(".jpg"));
+    load_next();
 }
 
 void picture_stack::complete() {

@@ -33,6 +33,7 @@ protected:
 
 private:
     void load_next();
+    void on_picture(const std::string& in_url, engine::texture* in_texture);
     void complete();
 
     std::vector<std::string> paths_;

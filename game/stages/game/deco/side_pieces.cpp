@@ -24,7 +24,7 @@ engine::image* add_side_shadow(engine::container* in_parent, std::string_view in
     if (!shadow) return nullptr;
     shadow->set_alpha(in_alpha);
     shadow->set_scale(SOFT_FRAME_SCALE);
-    shadow->set_x(in_is_left ? shadow->width() : enums::WIDTH - shadow->width());
+    shadow->set_x(in_is_left ? shadow->width() : enums::WIDTH() - shadow->width());
     shadow->set_scale_x(in_is_left ? -SOFT_FRAME_SCALE : SOFT_FRAME_SCALE);
     return shadow;
 }
@@ -102,7 +102,7 @@ void wall_type2::init() {
 engine::ref<wall_abstract> wall_factory::make(unsigned in_type) const {
     if (in_type == unsigned(wall_enum::TYPE1)) return engine::make<wall_type1>();
     engine::ref<wall_abstract> wall = engine::make<wall_type2>();
-    wall->set_x(enums::WIDTH - wall->width());
+    wall->set_x(enums::WIDTH() - wall->width());
     return wall;
 }
 

@@ -7,8 +7,10 @@ namespace packbound::stages {
 particle_effect_data::particle_effect_data(const std::string& in_data_path, const std::string& in_texture_path,
                                            double in_duration)
     : duration_(in_duration) {
-    const auto keep_data = [this](const std::string* in_bytes) { particle_data_ = in_bytes ? *in_bytes : ""; };
-    const auto keep_texture = [this](engine::texture* in_texture) { particle_tex_ = in_texture; };
+    const auto keep_data = [this](const std::string&, const std::string* in_bytes) {
+        particle_data_ = in_bytes ? *in_bytes : "";
+    };
+    const auto keep_texture = [this](const std::string&, engine::texture* in_texture) { particle_tex_ = in_texture; };
     file_loader::getInstance().load_obj(in_data_path, {this, keep_data});
     file_loader::getInstance().load_img(in_texture_path, {this, keep_texture});
 }

@@ -41,7 +41,7 @@ void img_alpha_ani::init() {
     engine::texture* const white = image_manager::getInstance().get_texture(image_manager::BG_WHITE, false);
     if (!white) return;
     img_ = add_child(engine::make<engine::image>(white).get());
-    img_->set_scale(enums::WIDTH / white->width(), enums::HEIGHT() * 1.2 / white->height());
+    img_->set_scale(enums::WIDTH() / white->width(), enums::HEIGHT() * 1.2 / white->height());
     img_->set_color(0xFFFFFF);
 }
 

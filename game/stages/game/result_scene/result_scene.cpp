@@ -79,7 +79,7 @@ void result_scene::init() { load({folder_ + "1.jpg", folder_ + "2.jpg", folder_ 
 
 void result_scene::arrange(const std::vector<engine::image*>& in_pictures) {
     stack_upward(in_pictures, STRIP_BOTTOM);
-    if (reward_box_) add_child(reward_box_.get())->set_x((enums::WIDTH - stages::reward_box::WIDTH) / 2 + OFF_CENTER);
+    if (reward_box_) add_child(reward_box_.get())->set_x((enums::WIDTH() - stages::reward_box::WIDTH) / 2 + OFF_CENTER);
 }
 
 void result_scene::show(double in_y) {

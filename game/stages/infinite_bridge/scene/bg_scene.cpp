@@ -63,12 +63,12 @@ void result_scene::load_next_rebirth_face() {
     if (rebirth_paths_.empty()) return wear_rebirth_faces();
     const std::string path = rebirth_paths_.front();
     rebirth_paths_.erase(rebirth_paths_.begin());
-    const auto wear = [this](engine::texture* in_face) {
+    const auto wear = [this](const std::string&, engine::texture* in_face) {
         rebirth_faces_.emplace_back(in_face);
         load_next_rebirth_face();
     };
     file_loader::getInstance().load_img(enums::img_path(path), {this, wear},
-                                        {this, [wear](const std::string&) { wear(nullptr); }});
+                                        {this, [wear](const std::string& in_url) { wear(in_url, nullptr); }});
 }
 
 // A missing picture leaves the hall's own in its place, so the rebirth always goes on.
@@ -176,7 +176,7 @@ public:
             puff->set_x(puff->x() - step);
             if (puff->x() + puff->width() > 0) continue;
             dress(puff);
-            double rightmost = enums::WIDTH;
+            double rightmost = enums::WIDTH();
             for (const engine::image* const other : img_vec_)
                 rightmost = std::max(rightmost, other->x() + other->width());
             puff->set_x(rightmost + INTERVAL_X);

@@ -77,7 +77,7 @@ bool rebirth_icon::reset() {
 void title::init() {
     engine::image* const picture = ui_util::init_img(this, atlas_, "word/title");
     if (picture)
-        set_position((enums::WIDTH - picture->width()) / 2, (enums::HEIGHT() - picture->height()) * TITLE_TOP_SHARE);
+        set_position((enums::WIDTH() - picture->width()) / 2, (enums::HEIGHT() - picture->height()) * TITLE_TOP_SHARE);
     sprite::set_visible(false);
 }
 

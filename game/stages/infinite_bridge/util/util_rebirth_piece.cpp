@@ -35,7 +35,7 @@ constexpr value_run ATK_DEF_RUNS[] = {{2, 1, 2}, {6, 1, 2}, {10, 1, 3}, {15, 1, 
 constexpr value_run HP_RUNS[] = {{4, 2, 2}, {12, 2, 2}, {20, 2, 3}, {30, 2, 3}, {40, 2, 6}};
 
 rebirth_piece_data make_stat_data(int in_type, const value_run (*in_runs)[TOP_POINT]) {
-    rebirth_piece_data table{.type = in_type};
+    rebirth_piece_data table(in_type);
     for (int point = 1; point <= TOP_POINT; ++point) {
         const value_run run = in_runs ? (*in_runs)[point - 1] : value_run{point, 1, 1};
         rebirth_piece_stat_data values;
@@ -177,7 +177,7 @@ std::optional<rebirth_piece_drop_count> util_rebirth_piece::get_drop_count(int i
 // A kind's range from one place to another; one value where the second place is not above the first.
 rebirth_piece_overview_info util_rebirth_piece::make_overview_type(int in_type, int in_point, int in_from,
                                                                    int in_to) const {
-    rebirth_piece_overview_info entry{in_type, in_point, {}};
+    rebirth_piece_overview_info entry(in_type, in_point);
     const int min = value(in_type, in_point, in_from);
     const int max = in_to > in_from ? value(in_type, in_point, in_to) : min;
     const int stat = convert_to_stat_index(in_type);
@@ -187,10 +187,11 @@ rebirth_piece_overview_info util_rebirth_piece::make_overview_type(int in_type, 
 
 // The dual piece names all four kinds, ATK, DEF, HP and MP, over the same places.
 rebirth_piece_overview_info util_rebirth_piece::make_overview_multi_type(int in_point, int in_from, int in_to) const {
-    rebirth_piece_overview_info entry{TYPE_MULTI, in_point, {}};
-    for (const int type : DUAL_KINDS)
-        for (const auto& range : make_overview_type(type, in_point, in_from, in_to).stat_vec)
-            entry.stat_vec.push_back(range);
+    rebirth_piece_overview_info entry(TYPE_MULTI, in_point);
+    for (const int type : DUAL_KINDS) {
+        const rebirth_piece_overview_info kind = make_overview_type(type, in_point, in_from, in_to);
+        for (const auto& range : kind.stat_vec()) entry.push_stat(range.index(), range.min(), range.max());
+    }
     return entry;
 }
 

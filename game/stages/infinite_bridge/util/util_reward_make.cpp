@@ -20,8 +20,8 @@ namespace packbound::stages::infinite_bridge {
 namespace {
 
 using namespace obj::reward_enum;
-using logic::infinite_bridge::reward_data::infinite_bridge_reward;
 using logic::infinite_bridge::reward_data::infinite_bridge_reward_data;
+using logic::infinite_bridge::reward_data::infinite_bridge_reward_grade;
 
 constexpr double TWO_CHANCE = 0.1;
 constexpr double ONE_CHANCE = 0.2;
@@ -35,15 +35,16 @@ int random_place(std::size_t in_count) {
     return std::min(static_cast<int>(in_count) - 1, static_cast<int>(engine::random() * static_cast<double>(in_count)));
 }
 
-std::optional<obj::reward_data> grant_of(const infinite_bridge_reward& in_entry, int in_level) {
-    switch (in_entry.reward.type()) {
+std::optional<obj::reward_data> grant_of(const obj::reward_data& in_entry, int in_level) {
+    switch (in_entry.type()) {
     case TYPE_GOLD_BOX: {
         const auto [low, high] = GOLD_BOX_RANGES[std::clamp(in_level, 0, int{std::size(GOLD_BOX_RANGES)} - 1)];
         return obj::reward_data{TYPE_GOLD_BOX, 0, double(game_util::rand_int(high, low)), 1};
     }
     case TYPE_EQUIPMENT: {
-        const auto rows =
-            logic::equipment::util::util_pick().get_pick_enable_vec(in_entry.reward.index(), in_entry.grade);
+        const auto* const grade = in_entry.additional_as<infinite_bridge_reward_grade>();
+        if (!grade) return std::nullopt;
+        const auto rows = logic::equipment::util::util_pick().get_pick_enable_vec(in_entry.index(), grade->grade());
         if (!rows || rows->empty()) return std::nullopt;
         auto piece = logic::equipment::info::equipment_info_manager::getInstance().make_info(
             (*rows)[random_place(rows->size())]->index());
@@ -51,7 +52,7 @@ std::optional<obj::reward_data> grant_of(const infinite_bridge_reward& in_entry,
         const int index = piece->equipment_index();
         return obj::reward_data{TYPE_EQUIPMENT, index, 1, 1, std::move(piece)};
     }
-    case TYPE_EQUIPMENT_CARD: return obj::reward_data{TYPE_EQUIPMENT_CARD, in_entry.reward.index(), 1, 1};
+    case TYPE_EQUIPMENT_CARD: return obj::reward_data{TYPE_EQUIPMENT_CARD, in_entry.index(), 1, 1};
     case TYPE_ITEM_CARD: return obj::reward_data{TYPE_ITEM, ITEM_CHOICES[random_place(std::size(ITEM_CHOICES))], 1, 1};
     default: return std::nullopt;
     }
@@ -62,10 +63,10 @@ std::optional<obj::reward_data> draw(const infinite_bridge_reward_data& in_row, 
                                      bool in_allows_equipment) {
     const double roll = engine::random();
     double sum = 0;
-    for (const infinite_bridge_reward& entry : in_row.reward_vec) {
-        sum += entry.reward.ratio();
+    for (const obj::reward_data& entry : in_row.reward_vec) {
+        sum += entry.ratio();
         if (sum < roll) continue;
-        if (entry.reward.type() == TYPE_EQUIPMENT && !in_allows_equipment) return std::nullopt;
+        if (entry.type() == TYPE_EQUIPMENT && !in_allows_equipment) return std::nullopt;
         return grant_of(entry, in_level);
     }
     return std::nullopt;

@@ -48,7 +48,7 @@ void scroll_toward_boss(stage_ingame_abstract* in_stage, double in_step) {
 void file_up(obj::unit& in_unit, double in_y, double in_duration) {
     in_unit.set_idle();
     engine::kill_tweens_of(&in_unit);
-    engine::tween_to(&in_unit, in_duration / speed_factor()).x(enums::CENTER_X).y(in_y).ease(engine::easing::linear);
+    engine::tween_to(&in_unit, in_duration / speed_factor()).x(enums::CENTER_X()).y(in_y).ease(engine::easing::linear);
 }
 
 } // namespace

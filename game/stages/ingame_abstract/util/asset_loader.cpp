@@ -60,8 +60,8 @@ template <class Visit> void visit_monster(int in_monster_index, Visit& in_visit)
     visit_skill(monster->base_stat().skill_index, in_visit);
     for (const obj::unit_bullet_info& shot : monster->base_stat().bullet_info_vec()) {
         const obj::bullet_data* const bullet = obj::bullet_table::getInstance().get_data_using_index(shot.bullet_type);
-        if (bullet && bullet->obj_type == obj::bullet_enum::OBJECT_TYPE_KINEMO)
-            visit_file("kinemo/bullet/" + bullet->filename, bullet->filename, in_visit);
+        if (bullet && bullet->obj_type() == obj::bullet_enum::OBJECT_TYPE_KINEMO)
+            visit_file(bullet->file_path(), bullet->filename(), in_visit);
     }
 }
 
@@ -84,7 +84,8 @@ bool asset_loader::load() {
     for (const char* const name : obj::effect_enum::get_kinemo_effect_armature_name_vec)
         visit_file(obj::effect_enum::make_db_path(name), name, push_for_battle);
     for (const obj::buff_data& buff : obj::buff_table::getInstance().data())
-        if (buff.filename != "-") visit_file(buff.file_path(), buff.filename, push_for_battle);
+        if (!buff.filename().empty() && buff.filename() != "-")
+            visit_file(buff.file_path(), buff.filename(), push_for_battle);
     const auto circle = [&push_for_battle](const std::string& in_name) {
         visit_file(logic::skill::skill_enum::make_db_path(in_name), in_name, push_for_battle);
     };

@@ -124,7 +124,7 @@ bool hud::character_info_set_enemy(const std::string& in_name, int in_level, int
 void ready_time::init() {
     set_touchable(false);
     txt_ = game_ui::add_bitmap_text(this, {0, 0, SIZE, SIZE}, READY_TEXT_SIZE, font_finder::floor_font());
-    set_position((enums::WIDTH - SIZE) / 2, (enums::HEIGHT() - SIZE) / 2 - READY_ABOVE_CENTER);
+    set_position((enums::WIDTH() - SIZE) / 2, (enums::HEIGHT() - SIZE) / 2 - READY_ABOVE_CENTER);
 }
 
 void ready_time::set_time(int in_seconds) { txt_->set_text(std::to_string(in_seconds)); }

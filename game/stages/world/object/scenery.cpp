@@ -28,7 +28,7 @@ engine::texture* outgame_texture(std::string_view in_name) {
 }
 
 void map_piece::load() {
-    file_loader::getInstance().reset_callback(this);
+    file_loader::getInstance().reset_callback(file_loader::img_callback{this, &map_piece::on_picture});
     load_picture(0);
 }
 
@@ -38,12 +38,14 @@ void map_piece::load_picture(std::size_t in_index) {
         is_loaded_ = true;
         return dispatch_loaded();
     }
-    const auto keep = [this, in_index](engine::texture* in_picture) {
-        pictures_[in_index] = in_picture;
-        load_picture(in_index + 1);
-    };
-    file_loader::getInstance().load_img(map_path(names_[in_index]), {this, keep},
-                                        {this, [keep](const std::string&) { keep(nullptr); }});
+    loading_index_ = in_index;
+    file_loader::getInstance().load_img(map_path(names_[in_index]), {this, &map_piece::on_picture},
+                                        {this, [this](const std::string& in_url) { on_picture(in_url, nullptr); }});
+}
+
+void map_piece::on_picture(const std::string&, engine::texture* in_picture) {
+    pictures_[loading_index_] = in_picture;
+    load_picture(loading_index_ + 1);
 }
 
 void map_piece::on_dispose() {

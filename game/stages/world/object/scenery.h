@@ -41,8 +41,11 @@ protected:
 
 private:
     void load_picture(std::size_t in_index);
+    void on_picture(const std::string& in_url, engine::texture* in_picture);
 
     std::array<const char*, 2> names_;
+    /// The picture in flight.
+    std::size_t loading_index_ = 0;
     bool is_loaded_ = false;
 };
 

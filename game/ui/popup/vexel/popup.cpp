@@ -44,7 +44,7 @@ popup::popup(bool in_need_bg, bool in_use_tween, double in_bg_alpha, theme::colo
     set_visible(false);
     add_event_listener(engine::ADDED_TO_STAGE, this, &popup::on_added);
     if (!in_need_bg) return;
-    img_dark_ = ui_util::init_rect(this, {0, 0, enums::WIDTH, enums::HEIGHT() * BACKDROP_OVERHANG}, in_bg_color, 0);
+    img_dark_ = ui_util::init_rect(this, {0, 0, enums::WIDTH(), enums::HEIGHT() * BACKDROP_OVERHANG}, in_bg_color, 0);
     img_dark_->add_event_listener(engine::TOUCH, this, &popup::on_backdrop_touch);
 }
 
@@ -151,7 +151,7 @@ engine::rect popup::panel_bounds() const {
 
 bool popup::refresh_pos(double in_offset_x, double in_offset_y) {
     if (!group_) return false;
-    group_->set_position(std::trunc((enums::WIDTH / scale_x() - (group_width_ + in_offset_x)) * 0.5),
+    group_->set_position(std::trunc((enums::WIDTH() / scale_x() - (group_width_ + in_offset_x)) * 0.5),
                          std::trunc((enums::HEIGHT() / scale_y() - (group_height_ + in_offset_y)) * 0.5));
     refresh_tween_pos();
     return true;

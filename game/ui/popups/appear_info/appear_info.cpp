@@ -94,7 +94,7 @@ void list::on_touch_cell(int in_position) {
     if (!drop) return;
     play_click();
     if (in_position == selected_index())
-        obj::reward_manager::getInstance().show_detail_popup(drop->type(), drop->index(), drop->value);
+        obj::reward_manager::getInstance().show_detail_popup(drop->type(), drop->index(), drop->value());
     else
         select_item(in_position);
 }
@@ -126,7 +126,7 @@ std::optional<std::string> title_of(const obj::reward_data& in_reward) {
     case reward_enum::TYPE_ITEM: {
         const obj::item_data* const item = obj::item_table::getInstance().get_data_using_index(in_reward.index());
         if (!item) return std::nullopt;
-        return fill_text("{0}x{1}", item->name(), in_reward.value);
+        return fill_text("{0}x{1}", item->name(), in_reward.value());
     }
     case reward_enum::TYPE_STORY_NOTE: return lang_text(lang_enum::TXT_STORY_NOTE);
     default: return obj::str_reward(in_reward);
@@ -217,7 +217,7 @@ bool info_detail::set_info(const obj::reward_data& in_reward) {
 
 void info_detail::show_detail_popup() {
     if (reward_)
-        obj::reward_manager::getInstance().show_detail_popup(reward_->type(), reward_->index(), reward_->value);
+        obj::reward_manager::getInstance().show_detail_popup(reward_->type(), reward_->index(), reward_->value());
 }
 
 void appear_info::refresh() {

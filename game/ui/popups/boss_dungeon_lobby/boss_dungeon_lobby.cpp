@@ -25,7 +25,7 @@ constexpr double BUTTON_STEP = 124;
 constexpr double BUTTON_SIZE = 120;
 constexpr double MENU_SIZE = 70;
 /// The small menus' column mirrors the large buttons' column about the middle of the screen.
-constexpr double MENU_X = enums::WIDTH - (WORLD_PLACE.x + BUTTON_SIZE / 2) - MENU_SIZE / 2;
+double MENU_X() { return enums::WIDTH() - (WORLD_PLACE.x + BUTTON_SIZE / 2) - MENU_SIZE / 2; }
 constexpr engine::point STAT_PLACE{24, 290};
 // The party stands at a fixed height above the bottom, so the arrow that sends it off keeps just above the hero.
 constexpr double START_X = 290;
@@ -40,11 +40,11 @@ const act_lobby_rules fire_mountain_lobby::RULES{popup_enums::POPUP_FIRE_MOUNTAI
 
 void act_lobby::init_contents() {
     init_group();
-    group_width_ = enums::WIDTH;
+    group_width_ = enums::WIDTH();
     group_height_ = enums::HEIGHT();
     const double bottom = enums::HEIGHT();
     // Nearly invisible and untouched: it makes the lobby the whole screen, and touches go through to the field.
-    img_bg_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH, bottom}, theme::BLACK, 0.01, false);
+    img_bg_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH(), bottom}, theme::BLACK, 0.01, false);
     for (int frame = 0; frame < SUB_FRAMES; ++frame) {
         // Each frame hangs just under the place where its reserve pet stands.
         engine::image* const mark =
@@ -71,8 +71,8 @@ void act_lobby::init_contents() {
     ui_util::on_tap(start, {this, &act_lobby::on_start});
 
     const double menu_y = WORLD_PLACE.y + (BUTTON_SIZE - MENU_SIZE) / 2;
-    stages::world::add_menu(group_, stages::world::menu_enum::TYPE_PLATFORM, MENU_X, menu_y);
-    stages::world::add_menu(group_, stages::world::menu_enum::TYPE_SYNC, MENU_X, menu_y + BUTTON_STEP);
+    stages::world::add_menu(group_, stages::world::menu_enum::TYPE_PLATFORM, MENU_X(), menu_y);
+    stages::world::add_menu(group_, stages::world::menu_enum::TYPE_SYNC, MENU_X(), menu_y + BUTTON_STEP);
     ui_util::init_btn(group_, atlas_.get(), "btn_world", "", {this, &act_lobby::on_world}, WORLD_PLACE.x, WORLD_PLACE.y,
                       true);
     ui_util::init_btn_using_texture(group_, common_texture(embed_image_common_name::btn_inventory), nullptr,

@@ -45,7 +45,7 @@ fire_mountain_result_arg fire_mountain_result::sample_arg() { return {sample()};
 
 void act_result::init_own_contents() {
     // Nearly invisible, under everything: it gives the screen its size and keeps touches off the field behind.
-    group_->set_child_index(ui_util::init_rect(group_, {0, 0, enums::WIDTH, SCREEN_HEIGHT}, theme::BLACK, 0.01, true),
+    group_->set_child_index(ui_util::init_rect(group_, {0, 0, enums::WIDTH(), SCREEN_HEIGHT}, theme::BLACK, 0.01, true),
                             0);
     if (rules_.shows_team_status) group_->add_child(engine::make<exp_list>(atlas_, rules_.pet_gauge_y));
     // The arrow's label lies on the board, under everything after it.

@@ -63,7 +63,7 @@ private:
 
 list_view<int>* add(engine::container* in_parent, engine::texture_atlas* in_atlas, double in_y,
                     engine::callback<int> in_on_take) {
-    const engine::rect box{0, in_y, enums::WIDTH, in_on_take ? HEIGHT_WITH_BUTTONS : HEIGHT};
+    const engine::rect box{0, in_y, enums::WIDTH(), in_on_take ? HEIGHT_WITH_BUTTONS : HEIGHT};
     return add_list<item>(
         in_parent, box,
         {.axis = list_axis::horizontal, .item_width = ITEM_WIDTH, .gap_h = ITEM_GAP, .pool_lines = POOL_ROWS}, in_atlas,

@@ -27,9 +27,9 @@ void card_choice::setup() { make_atlas(card_strip::ATLAS); }
 
 void card_choice::init_contents() {
     init_group();
-    kit::add_ribbon(group_, enums::WIDTH / 2, kit::RIBBON_HEIGHT / 2, RIBBON_WIDTH, lang_text(caption_id()));
+    kit::add_ribbon(group_, enums::WIDTH() / 2, kit::RIBBON_HEIGHT / 2, RIBBON_WIDTH, lang_text(caption_id()));
     strip_ = card_strip::add(group_, atlas_, STRIP_Y, {this, &card_choice::ask});
-    group_width_ = enums::WIDTH;
+    group_width_ = enums::WIDTH();
     group_height_ = STRIP_Y + card_strip::HEIGHT_WITH_BUTTONS;
     complete_init();
 }

@@ -16,12 +16,12 @@ namespace {
 // In the scene, which stands in the middle of the screen; the titles and the close button keep to the screen's top.
 constexpr const char* BACKDROP_PICTURE = "full_img/character_manage/bg.jpg";
 constexpr const char* HUB_PICTURE = "full_img/deck_home/bg.jpg";
-constexpr engine::rect SCENE{0, 0, enums::WIDTH, theme::MIN_SCREEN_HEIGHT};
+engine::rect SCENE() { return {0, 0, enums::WIDTH(), theme::MIN_SCREEN_HEIGHT}; }
 constexpr engine::rect TITLE{144, 96, 480, 56};
 constexpr engine::rect SUBTITLE{184, 154, 400, 36};
 constexpr engine::point CLOSE_CENTER{718, 90};
 constexpr double CLOSE_SIZE = 64;
-constexpr engine::rect PICTURE = kit::centered(SCENE, enums::WIDTH, 1708);
+engine::rect PICTURE() { return kit::centered(SCENE(), enums::WIDTH(), 1708); }
 constexpr engine::point NOEL_PLACE{384, 420};
 constexpr engine::point HELP_PLACE{476, 196};
 constexpr engine::point HERO_PLACE{384, 600};
@@ -45,11 +45,12 @@ deck_home::~deck_home() = default;
 void deck_home::setup() {
     waits_for_pictures_ = true;
     loading_manager::getInstance().show_circle();
-    file_loader::getInstance().load_img(enums::img_path(BACKDROP_PICTURE), {this, &deck_home::on_backdrop_loaded},
-                                        {this, [this](const std::string&) { on_backdrop_loaded(nullptr); }});
+    file_loader::getInstance().load_img(
+        enums::img_path(BACKDROP_PICTURE), {this, &deck_home::on_backdrop_loaded},
+        {this, [this](const std::string& in_url) { on_backdrop_loaded(in_url, nullptr); }});
 }
 
-void deck_home::on_backdrop_loaded(engine::texture* in_picture) {
+void deck_home::on_backdrop_loaded(const std::string&, engine::texture* in_picture) {
     // Without it the backdrop stays plain dark.
     if (in_picture && img_dark_) {
         const double width = img_dark_->width(), height = img_dark_->height();
@@ -57,21 +58,22 @@ void deck_home::on_backdrop_loaded(engine::texture* in_picture) {
         img_dark_->set_scale(width / in_picture->width(), height / in_picture->height());
         img_dark_->set_color(theme::WHITE);
     }
-    file_loader::getInstance().load_img(enums::img_path(HUB_PICTURE), {this, &deck_home::on_picture_loaded},
-                                        {this, [this](const std::string&) { on_picture_loaded(nullptr); }});
+    file_loader::getInstance().load_img(
+        enums::img_path(HUB_PICTURE), {this, &deck_home::on_picture_loaded},
+        {this, [this](const std::string& in_url) { on_picture_loaded(in_url, nullptr); }});
 }
 
-void deck_home::on_picture_loaded(engine::texture* in_picture) {
+void deck_home::on_picture_loaded(const std::string&, engine::texture* in_picture) {
     // Like a missing atlas: the hub is given up and the player told.
     if (!in_picture) {
         waits_for_pictures_ = false;
         return fail_load();
     }
     init_group();
-    group_width_ = enums::WIDTH;
+    group_width_ = enums::WIDTH();
     group_height_ = enums::HEIGHT();
-    scene_ = ui_util::init_sprite(group_, 0, std::trunc((group_height_ - SCENE.height) / 2));
-    ui_util::init_img_using_texture(scene_, in_picture, PICTURE.x, PICTURE.y);
+    scene_ = ui_util::init_sprite(group_, 0, std::trunc((group_height_ - SCENE().height) / 2));
+    ui_util::init_img_using_texture(scene_, in_picture, PICTURE().x, PICTURE().y);
     waits_for_pictures_ = false;
     make_atlas("popups/deck_home/deck_home");
 }

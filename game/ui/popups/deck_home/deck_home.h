@@ -22,8 +22,8 @@ public:
 
 private:
     void setup() override;
-    void on_backdrop_loaded(engine::texture* in_picture);
-    void on_picture_loaded(engine::texture* in_picture);
+    void on_backdrop_loaded(const std::string& in_path, engine::texture* in_picture);
+    void on_picture_loaded(const std::string& in_path, engine::texture* in_picture);
     void init_contents() override;
     void refresh() override;
     void on_dispose() override;

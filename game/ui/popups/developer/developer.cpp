@@ -16,13 +16,13 @@ constexpr engine::point RIGHT_FIGURE{475, 570};
 } // namespace
 
 void developer::setup() {
-    const auto on_loaded = [this](engine::texture* in_picture) {
+    const auto on_loaded = [this](const std::string&, engine::texture* in_picture) {
         picture_ = in_picture;
         picture_ ? init_contents() : fail_load();
     };
     loading_manager::getInstance().show_circle();
     file_loader::getInstance().load_img(enums::img_path("full_img/developer/bg.jpg"), {this, on_loaded},
-                                        {this, [on_loaded](const std::string&) { on_loaded(nullptr); }});
+                                        {this, [on_loaded](const std::string& in_url) { on_loaded(in_url, nullptr); }});
 }
 
 void developer::init_contents() {

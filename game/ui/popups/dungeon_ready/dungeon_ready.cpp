@@ -1252,12 +1252,12 @@ void special_dungeon::refresh_tokens() {
     if (shown == shown_tokens_) return;
     shown_tokens_ = shown;
     cooltime_->remove_children(true);
-    const int count = tokens.max_count();
+    const int count = static_cast<int>(tokens.max_count());
     const double step = count > TOKENS_UNCROWDED ? TOKEN_STEP_CROWDED : TOKEN_STEP;
     for (int at = 0; at < count; ++at)
         ui_util::init_img(cooltime_, atlas_.get(),
-                          at < tokens.count() ? "dungeon/cooltime_fill" : "dungeon/cooltime_empty", at * step, 0, -1,
-                          true);
+                          at < static_cast<int>(tokens.count()) ? "dungeon/cooltime_fill" : "dungeon/cooltime_empty",
+                          at * step, 0, -1, true);
 }
 
 // The bridge's entrance over its three services.

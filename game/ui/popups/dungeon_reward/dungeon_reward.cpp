@@ -44,15 +44,15 @@ const logic::dungeon::data::dungeon_data* row_of(int in_index) {
 // The candidates of a tab, major ones first, as their table rows name them; a row named twice is listed twice.
 std::vector<obj::reward_data> rewards_of(const logic::dungeon::data::dungeon_data& in_row, int in_type) {
     std::vector<int> named;
-    for (const auto& major : in_row.reward_vec) named.push_back(major.dungeon_reward_index);
-    for (const auto& sub : in_row.reward_sub_vec) named.push_back(sub.dungeon_reward_index);
+    for (const auto& major : in_row.reward_vec) named.push_back(major.dungeon_reward_index());
+    for (const auto& sub : in_row.reward_sub_vec) named.push_back(sub.dungeon_reward_index());
     std::vector<obj::reward_data> rewards;
     for (const int index : named) {
         const auto* const found = logic::dungeon::reward::local_data::getInstance().get_data_using_index(index);
         if (!found) continue;
-        if ((in_type == dungeon_reward::TYPE_EQUIPMENT) != obj::reward_enum::is_equipment_type(found->reward_type))
+        if ((in_type == dungeon_reward::TYPE_EQUIPMENT) != obj::reward_enum::is_equipment_type(found->reward_type()))
             continue;
-        rewards.push_back({found->reward_type, found->reward_index, found->reward_value, 1});
+        rewards.push_back({found->reward_type(), found->reward_index(), found->reward_value(), 1});
     }
     return rewards;
 }

@@ -52,8 +52,8 @@ infinite_bridge_info_manager& progress() { return infinite_bridge_info_manager::
 void infinite_bridge_lobby::init_contents() {
     init_group();
     // A nearly clear ground the size of the screen gives the lobby its area, and lets every touch through.
-    ui_util::init_rect(group_, {0, 0, enums::WIDTH, enums::HEIGHT()}, theme::BLACK, BACKING_ALPHA, false);
-    group_width_ = enums::WIDTH;
+    ui_util::init_rect(group_, {0, 0, enums::WIDTH(), enums::HEIGHT()}, theme::BLACK, BACKING_ALPHA, false);
+    group_width_ = enums::WIDTH();
     group_height_ = enums::HEIGHT();
     txt_floor_ = kit::add_text(group_, FLOOR_BOX, {}, theme::LABEL.sized(FLOOR_SIZE));
     txt_floor_->set_font(font_finder::floor_font());

@@ -89,7 +89,7 @@ std::string unit_name(unit_ref in_unit) {
 std::string unit_name_sub(unit_ref in_unit) {
     if (in_unit.is_hero()) {
         const auto* row = obj::outfit::current_row();
-        return util_lang::str_name_sub_type3(row ? row->name_sub_type : 0);
+        return util_lang::str_name_sub_type3(row ? row->name_sub_type() : 0);
     }
     const pet_data* row = pet_row(in_unit);
     return util_lang::str_name_sub_type3(row ? row->name_sub_type : 0);
@@ -98,7 +98,7 @@ std::string unit_name_sub(unit_ref in_unit) {
 std::string unit_picture(unit_ref in_unit) {
     if (in_unit.is_hero()) {
         const auto* row = obj::outfit::current_row();
-        return row ? row->file_path : std::string();
+        return row ? row->file_path() : std::string();
     }
     const pet_data* row = pet_row(in_unit);
     return row ? row->file_path : std::string();

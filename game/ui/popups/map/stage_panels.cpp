@@ -137,7 +137,7 @@ void reward_list::refresh(int in_level, int in_stage) {
 void reward_list::show_reward(int in_position) {
     const std::optional<obj::reward_data>& reward = list_->records()[in_position];
     if (!reward) return;
-    obj::reward_manager::getInstance().show_detail_popup(reward->type(), reward->index(), reward->value);
+    obj::reward_manager::getInstance().show_detail_popup(reward->type(), reward->index(), reward->value());
     play_click();
 }
 

@@ -3,6 +3,10 @@
 #include "game/ui/popup/args/monster_detail_arg.h"
 #include "game/ui/screen.h"
 
+namespace packbound::ui::popups::monster_detail_list {
+class list;
+}
+
 namespace packbound::ui::popups {
 
 /// A whole screen on which the enemies of a stage stand side by side, each above its stats.
@@ -14,9 +18,9 @@ public:
 private:
     void setup() override { make_atlas("popups/monster_detail/monster_detail"); }
     void init_contents() override;
-    void refresh() override { list_->make_list(arg_.monster_vec); }
+    void refresh() override;
 
-    engine::ref<list_view<obj::unit_index_lv_data>> list_;
+    engine::ref<monster_detail_list::list> list_;
 };
 
 } // namespace packbound::ui::popups

@@ -39,7 +39,7 @@ using manage::menu_icon;
 using obj::pet_table;
 namespace equipment_enum = logic::equipment::equipment_enum;
 
-constexpr engine::point CLOSE_CENTER{enums::WIDTH - 52, 52};
+engine::point CLOSE_CENTER() { return {enums::WIDTH() - 52, 52}; }
 constexpr double BACKING_ALPHA = 0.01;
 
 const obj::pet_data* pet_row(int in_pet_index) { return pet_table::getInstance().get_data_using_index(in_pet_index); }
@@ -50,10 +50,10 @@ void pet_view::setup() { make_atlas("popups/character_manage/character_manage");
 
 void pet_view::init_contents() {
     file_loader::getInstance().load_img(enums::img_path("full_img/character_manage/bg.jpg"), {this, &pet_view::build},
-                                        {this, [this](const std::string&) { build(nullptr); }});
+                                        {this, [this](const std::string& in_url) { build(in_url, nullptr); }});
 }
 
-void pet_view::build(engine::texture* in_background) {
+void pet_view::build(const std::string&, engine::texture* in_background) {
     if (!in_background) return fail_load();
     // The stage and the parts keep the sizes of the shortest screen, in a frame in the middle of every screen; the
     // picture reaches beyond it.
@@ -61,12 +61,12 @@ void pet_view::build(engine::texture* in_background) {
     init_group();
     // A nearly clear backing fixes the popup's area and catches every touch on it.
     img_bg_ =
-        ui_util::init_rect(group_, {0, 0, enums::WIDTH, theme::MIN_SCREEN_HEIGHT}, theme::BLACK, BACKING_ALPHA, true);
+        ui_util::init_rect(group_, {0, 0, enums::WIDTH(), theme::MIN_SCREEN_HEIGHT}, theme::BLACK, BACKING_ALPHA, true);
     engine::image* const picture = ui_util::init_img_using_texture(group_, in_background);
     picture->set_y(std::round((theme::MIN_SCREEN_HEIGHT - picture->height()) / 2));
     add_view()->add_event_listener(manage::character_view::EVENT_SELECT_MENU, this, &pet_view::on_select_menu);
     if (!builds_parts_last()) build_parts(parts_room());
-    btn_close_ = kit::add_close_button(group_, CLOSE_CENTER.x, CLOSE_CENTER.y, {this, &pet_view::onClose});
+    btn_close_ = kit::add_close_button(group_, CLOSE_CENTER().x, CLOSE_CENTER().y, {this, &pet_view::onClose});
     complete_init();
     if (builds_parts_last()) build_parts(parts_room());
 }

@@ -66,7 +66,7 @@ protected:
 private:
     void setup() override;
     void init_contents() override;
-    void build(engine::texture* in_background);
+    void build(const std::string& in_path, engine::texture* in_background);
     void on_select_menu(int in_menu);
 };
 

@@ -69,7 +69,7 @@ void result::init_own_contents() {
     // This screen's own order: a faint ground beneath all that gives the group its size, and the texts of the two
     // ways on with the countdown between the panel and the gold.
     engine::image* const ground =
-        ui_util::init_rect(group_, {0, 0, enums::WIDTH, GROUND_HEIGHT}, 0x000000, 0.01, false);
+        ui_util::init_rect(group_, {0, 0, enums::WIDTH(), GROUND_HEIGHT}, 0x000000, 0.01, false);
     group_->set_child_index(ground, 0);
     int place = group_->child_index(gold_line());
     engine::display_object* const beneath_gold[] = {up_.text, down_.text, timer_};

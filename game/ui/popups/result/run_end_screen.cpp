@@ -35,7 +35,7 @@ void run_end_screen::init_contents() {
     // Held until every part has asked for its load, since a cached skeleton answers inside the call.
     arrows_loading_ = 1;
     init_group();
-    group_width_ = enums::WIDTH;
+    group_width_ = enums::WIDTH();
     group_height_ = GROUP_HEIGHT;
     build_parts();
     on_arrow_loaded();

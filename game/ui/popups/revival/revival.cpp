@@ -22,7 +22,7 @@ namespace tutorial_enum = tutorial::tutorial_enum;
 
 constexpr double BACKDROP_ALPHA = 0.8;
 constexpr engine::point TOMB_PLACE{330, 390};
-constexpr engine::rect WARNING_BOX{0, 780, enums::WIDTH, 96};
+engine::rect WARNING_BOX() { return {0, 780, enums::WIDTH(), 96}; }
 
 logic::stage_data::stage_data_manager& progress() { return logic::stage_data::stage_data_manager::getInstance(); }
 tutorial::tutorial_manager& tutorials() { return tutorial::tutorial_manager::getInstance(); }
@@ -61,7 +61,7 @@ void revival::add_tomb() {
 
 void revival::add_warning() {
     if (layout().has_panel)
-        txt_warning_ = kit::add_text(group_, WARNING_BOX, lang_text(lang_enum::TXT_FAIL_WARNING), theme::BODY_LIGHT);
+        txt_warning_ = kit::add_text(group_, WARNING_BOX(), lang_text(lang_enum::TXT_FAIL_WARNING), theme::BODY_LIGHT);
 }
 
 void revival::refresh() {

@@ -21,15 +21,15 @@ constexpr double SHEET_ALPHA = 0.01;
 
 void story::init_contents() {
     init_group();
-    group_width_ = enums::WIDTH;
+    group_width_ = enums::WIDTH();
     group_height_ = enums::HEIGHT();
     const logic::story::story_data* const scene = logic::story::story_manager::getInstance().get_data(arg_.story_index);
     if (!scene) return complete_init();
 
     // Holds the group to the whole screen; the black backdrop shows around the page on other heights.
-    ui_util::init_rect(group_, {0, 0, enums::WIDTH, enums::HEIGHT()}, theme::BLACK, SHEET_ALPHA);
+    ui_util::init_rect(group_, {0, 0, enums::WIDTH(), enums::HEIGHT()}, theme::BLACK, SHEET_ALPHA);
     story_ = group_->add_child(engine::make<story_img>(scene->index(), scene->full_img_path(), scene->img_count()));
-    story_->set_position((enums::WIDTH - story_img::WIDTH) / 2, (enums::HEIGHT() - story_img::HEIGHT) / 2);
+    story_->set_position((enums::WIDTH() - story_img::WIDTH) / 2, (enums::HEIGHT() - story_img::HEIGHT) / 2);
     story_->add_event_listener(story_img::EVENT_COMPLETE_LOAD, this, [this] {
         is_loaded_story_ = true;
         check_complete_load();

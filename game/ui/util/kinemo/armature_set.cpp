@@ -74,7 +74,8 @@ void armature_set::give_up() {
 }
 
 bool armature_set::clear(bool in_remove_from_cache) {
-    if (!armature_name_.empty() && !armature_) file_loader::getInstance().reset_callback(this);
+    if (!armature_name_.empty() && !armature_)
+        file_loader::getInstance().reset_callback(file_loader::bytes_callback{this, &armature_set::on_bytes});
     return armature_base_set::clear(in_remove_from_cache);
 }
 

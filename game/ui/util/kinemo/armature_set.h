@@ -79,7 +79,9 @@ public:
 
 private:
     void read_file();
-    void on_bytes(const std::string* in_bytes) { init_using_byte_array(filename_, in_bytes, armature_name_); }
+    void on_bytes(const std::string&, const std::string* in_bytes) {
+        init_using_byte_array(filename_, in_bytes, armature_name_);
+    }
     void on_built(const armature_data* in_data);
     void give_up();
     void set_visible(bool in_visible);

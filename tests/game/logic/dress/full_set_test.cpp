@@ -20,7 +20,7 @@ auto& sets() { return logic::dress::full_set::full_set_info_manager::getInstance
 
 TEST_F(hero_record, rows_derive_the_attack_point_and_skip_empty_dress_columns) {
     const auto& set = logic::dress::full_set::data::local_data::getInstance().data().at(0);
-    EXPECT_EQ((std::array{set.attack_pos_x, set.attack_pos_y}), (std::array{-30.0, -38.0}));
+    EXPECT_EQ((std::array{set.attack_pos_x(), set.attack_pos_y()}), (std::array{-30.0, -38.0}));
     // Every element of the set table is a row: a null one fails the reading, the rows before it stay.
     auto& full_sets = logic::dress::full_set::data::local_data::getInstance();
     EXPECT_FALSE(full_sets.load_document(parse(R"([{"i": 0, "f": "hero"}, null, {"i": 1}])")));
@@ -30,9 +30,9 @@ TEST_F(hero_record, rows_derive_the_attack_point_and_skip_empty_dress_columns) {
     dresses.load_document(parse(
         R"([null, {"i": 7, "b1": 3, "t1": "-", "b2": -1, "t2": "x", "b3": 2, "t3": "y", "sb1": 13, "sb2": -1, "sb3": 14}])"));
     const auto* dress = dresses.get_data_using_index(0);
-    ASSERT_EQ(dress->tex_data_vec.size(), 1u);
+    ASSERT_EQ(dress->tex_data_vec().size(), 1u);
     EXPECT_TRUE(dress->has_texture(2));
-    EXPECT_EQ(dress->show_bone_type_vec, (std::vector{13, 14}));
+    EXPECT_EQ(dress->show_bone_type_vec(), (std::vector{13, 14}));
 }
 
 TEST_F(hero_record, high_grades_come_off_below_level_51) {

@@ -64,13 +64,16 @@ TEST_F(side_modes, the_bridge_s_reward_columns_become_one_full_draw) {
         const auto& rewards = table->get_data_using_index(level)->reward_vec;
         EXPECT_EQ(std::ssize(rewards), count);
         double total = 0;
-        for (const auto& entry : rewards) total += entry.reward.ratio();
+        for (const auto& entry : rewards) total += entry.ratio();
         EXPECT_NEAR(total, 1, 1e-9);
     }
     const auto& rewards = table->get_data_using_index(2)->reward_vec;
-    EXPECT_EQ((std::array{rewards[6].reward.type(), rewards[6].reward.index(), rewards[6].grade}),
-              (std::array{8, 2, 1}));
-    EXPECT_EQ((std::array{rewards[19].reward.index(), rewards[22].reward.index()}), (std::array{9, 6}));
+    using reward_data::infinite_bridge_reward_grade;
+    const auto* const grade = rewards[6].additional_as<infinite_bridge_reward_grade>();
+    ASSERT_NE(grade, nullptr);
+    EXPECT_EQ((std::array{rewards[6].type(), rewards[6].index(), grade->grade()}), (std::array{8, 2, 1}));
+    EXPECT_EQ(rewards[0].additional_data(), nullptr);
+    EXPECT_EQ((std::array{rewards[19].index(), rewards[22].index()}), (std::array{9, 6}));
 }
 
 TEST_F(side_modes, the_boss_dungeon_s_last_run_repeats) {
@@ -90,7 +93,7 @@ TEST_F(side_modes, a_dungeon_row_lists_its_acts_and_rewards) {
     EXPECT_EQ(row->get_enmey(6), nullptr);
     EXPECT_EQ(row->get_enmey_appear_count(2), 2);
     EXPECT_EQ(std::count(row->enemy_index_vec.begin(), row->enemy_index_vec.end(), 39), 1);
-    EXPECT_EQ(row->reward_vec.at(1).ratio_vec, (std::vector{0.0, 0.0, 0.007, 0.01, 0.02}));
+    EXPECT_EQ(row->reward_vec.at(1).ratio_vec(), (std::vector{0.0, 0.0, 0.007, 0.01, 0.02}));
     EXPECT_EQ(row->reward_sub_vec.size(), 17u);
 }
 

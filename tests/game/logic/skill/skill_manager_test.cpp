@@ -98,6 +98,9 @@ TEST_F(skills, an_unknown_skill_in_a_save_costs_none_of_the_others) {
     EXPECT_FALSE(owned().load_info(parse(R"({"4":{"i":4},"10":{"i":10}})"))) << "the lost skill is reported";
     EXPECT_TRUE(owned().get_item(10));
     EXPECT_TRUE(owned().load_info(parse(R"({"10":{"i":10}})")));
+    EXPECT_FALSE(owned().load_info_from_server(parse("[0, 4, 10]"))) << "the server's list, likewise";
+    EXPECT_TRUE(owned().get_item(10));
+    EXPECT_FALSE(owned().get_item(0)) << "its first entry is no skill";
 }
 
 } // namespace

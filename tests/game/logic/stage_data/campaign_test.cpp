@@ -103,7 +103,7 @@ TEST_F(campaign, taken_rewards_are_kept_by_stage_and_passed_over_in_the_search) 
     const auto* row = logic::stage_reward::local_data::getInstance().get_data_using_index(9);
     EXPECT_EQ(row->reward_data().at(0).index(), 16);
     EXPECT_EQ(row->reward_data().at(1).index(), 34);
-    EXPECT_EQ(row->get_reward_data_using_type(TYPE_GOLD_BOX, 1)->value, 500);
+    EXPECT_EQ(row->get_reward_data_using_type(TYPE_GOLD_BOX, 1)->value(), 500);
 
     const logic::stage_data::stage_data_level first{LEVEL_NORMAL, 10};
     EXPECT_EQ(progress().get_min_stage_level_data_include_reward(TYPE_CARD, 16, true), first);
@@ -115,6 +115,28 @@ TEST_F(campaign, taken_rewards_are_kept_by_stage_and_passed_over_in_the_search) 
         records().save_info2(LEVEL_NORMAL),
         parse(
             R"({"10": {"s_l": 10, "c": -1, "t_r": {"0": {"t": 2, "i": 16, "v": 1, "r": 1}, "1": {"t": 0, "i": 0, "v": 500, "r": 1}}}})"));
+}
+
+// A piece rolled for a drop belongs to that drop: the table row it was drawn from stays bare, and the run lists that
+// very record, so that what shows the drop shows the piece.
+TEST_F(campaign, a_dropped_piece_is_the_drop_s_own_and_the_run_lists_that_same_record) {
+    logic::stage_reward::local_data& table = logic::stage_reward::local_data::getInstance();
+    const int row_index = progress().get_data_using_level(LEVEL_NORMAL, 1)->reward_index();
+    ASSERT_TRUE(table.load_document(
+        parse(R"([{"i": )" + std::to_string(row_index) + R"(, "r1_t": 8, "r1_i": 0, "r1_v": 1, "r1_r": 1}])")));
+    progress().set_current_stage_using_level(LEVEL_NORMAL, 1);
+    const engine::ref<stages::game::game_data> run = engine::make<stages::game::game_data>();
+    run->reset();
+    const auto& row = table.get_data_using_index(row_index)->reward_data();
+    ASSERT_EQ(row.size(), 1U);
+
+    obj::reward_data drop = row.front();
+    ASSERT_TRUE(run->add_reawrd_during_game(drop));
+    EXPECT_TRUE(drop.additional_data());
+    EXPECT_FALSE(row.front().additional_data());
+    const std::vector<obj::reward_data> listed = run->total_gain_reward_during_game_vec();
+    ASSERT_EQ(listed.size(), 1U);
+    EXPECT_TRUE(listed.front().is_same(drop));
 }
 
 // At most two cards, and no equipment beyond the bag's room, however well the candidates roll.
@@ -132,7 +154,7 @@ TEST_F(campaign, a_start_rolls_two_cards_at_most_and_no_equipment_beyond_the_bag
         return rolled;
     };
     EXPECT_EQ(roll(R"("r1_t": 2, "r1_i": 0, "r1_v": 1, "r1_r": 1, "r_c1_i": 1, "r_c1_r": 1, "r_c2_i": 2, "r_c2_r": 1)"),
-              (std::vector{TYPE_CARD, TYPE_CARD}));
+              (std::vector<int>{TYPE_CARD, TYPE_CARD}));
 
     // A set that always gives its one piece.
     ASSERT_TRUE(logic::equipment::appear_set_data::local_data::getInstance().load_document(
@@ -141,7 +163,7 @@ TEST_F(campaign, a_start_rolls_two_cards_at_most_and_no_equipment_beyond_the_bag
         "r2_t": 11, "r2_i": 0, "r2_v": 1, "r2_r": 1, "r_e_i": 0, "r_e_r": 1)";
     EXPECT_EQ(roll(THREE_SETS).size(), 3u);
     while (logic::stat_obj::stat_obj_manager::getInstance().inventory_obj_count() < 148) add_piece(0);
-    EXPECT_EQ(roll(THREE_SETS), (std::vector{TYPE_EQUIPMENT, TYPE_EQUIPMENT}));
+    EXPECT_EQ(roll(THREE_SETS), (std::vector<int>{TYPE_EQUIPMENT, TYPE_EQUIPMENT}));
 }
 
 // A kill may take a reward out of the chest early, but never from a chest of one, and never a boss card or a note.
@@ -171,7 +193,7 @@ TEST_F(campaign, an_early_drop_is_never_a_boss_card_or_a_story_note) {
     const std::string card = R"("r_c2_i": )" + std::to_string(CARD) + R"(, "r_c2_r": 1)";
     EXPECT_TRUE(early_drops(note + ", " + boss_card, 2).empty());
     EXPECT_TRUE(early_drops(card, 1).empty());
-    EXPECT_EQ(early_drops(note + ", " + boss_card + ", " + card, 3), std::vector{TYPE_CARD});
+    EXPECT_EQ(early_drops(note + ", " + boss_card + ", " + card, 3), std::vector<int>{TYPE_CARD});
 }
 
 TEST_F(campaign, a_reward_taken_on_its_stage_before_is_rolled_at_half_its_chance) {

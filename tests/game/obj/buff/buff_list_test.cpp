@@ -1,5 +1,7 @@
 #include "game/obj/buff/buff_list.h"
 
+#include "engine/vexel/text_field.h"
+
 #include "tests/support/fight_test.h"
 
 namespace packbound::obj {
@@ -30,6 +32,20 @@ TEST_F(buff_icons, AFadingIconIsStillFoundAndAShowTakesItBack) {
     list->hide_buff(TYPE_SHIELD);
     fight(ANI_SECONDS * 2);
     EXPECT_FALSE(list->get_buff(TYPE_SHIELD));
+}
+
+TEST_F(buff_icons, TheSlowingShowsItsWordsBeforeItsPictureAndAnIconOffTheFieldStaysAtTheOrigin) {
+    const engine::ref<buff_list> list = engine::make<buff_list>();
+    ASSERT_TRUE(list->show_buff(TYPE_TIME_SLOW));
+    buff_abstract* slow = list->get_buff(TYPE_TIME_SLOW);
+    ASSERT_TRUE(slow);
+    // Made with the icon, so it stands beneath the picture however soon that loads.
+    ASSERT_GE(slow->num_children(), 1);
+    const auto* words = dynamic_cast<const engine::text_field*>(slow->child_at(0));
+    ASSERT_TRUE(words);
+    EXPECT_EQ(words->text(), "-50%");
+    EXPECT_EQ(slow->x(), 0);
+    EXPECT_EQ(slow->y(), 0);
 }
 
 } // namespace

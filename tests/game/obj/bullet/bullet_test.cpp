@@ -1,6 +1,9 @@
+#include <numbers>
+
 #include "engine/vexel/asset_store.h"
 #include "game/common_lib/image/image_manager.h"
 #include "game/obj/bullet/bullet_enum.h"
+#include "game/obj/bullet/logic/data/local_data.h"
 #include "tests/support/fight_test.h"
 
 namespace packbound::obj {
@@ -27,6 +30,10 @@ protected:
 
 TEST_F(shots, APictureWaitsThenFliesToWhereItsTargetStood) {
     fire(bullet_enum::TYPE_ARROW, 0.5);
+    ASSERT_EQ(bullets->num_children(), 1);
+    const auto* bullet = dynamic_cast<const engine::container*>(bullets->child_at(0));
+    ASSERT_TRUE(bullet);
+    EXPECT_DOUBLE_EQ(bullet->child_at(0)->rotation(), std::numbers::pi) << "straight up is half a turn";
     target->set_x(0);
     fight(1.45);
     EXPECT_TRUE(target->is_max_hp());
@@ -61,6 +68,27 @@ TEST_F(shots, ADodgedPoisonBulletStillPoisons) {
         {leader, target, 105, false, buff_enum::TYPE_POISON, -1, 0, 0, -1, std::nullopt, 0, 0});
     EXPECT_TRUE(target->is_max_hp());
     EXPECT_EQ(target->data().hurt_skill_dps(), 10.5);
+}
+
+TEST_F(shots, AKillingPoisonHitLeavesNoPoison) {
+    monster* weak = add_dummy(200, 1);
+    bullet_manager::getInstance().attack(
+        {leader, weak, 105, false, buff_enum::TYPE_POISON, -1, 0, 0, -1, std::nullopt, 0, 0});
+    ASSERT_TRUE(weak->is_dead());
+    EXPECT_EQ(weak->data().hurt_skill_dps(), 0);
+}
+
+TEST_F(shots, APictureIsNamedByItsIndexAndASkeletonByItsFile) {
+    const auto& table = bullet_table::getInstance();
+    EXPECT_FALSE(table.get_data_using_index(36));
+    const bullet_data* stone = table.get_data_using_index(bullet_enum::TYPE_STONE);
+    ASSERT_TRUE(stone);
+    EXPECT_EQ(stone->filename(), "7");
+    EXPECT_EQ(stone->file_path(), "");
+    const bullet_data* ice = table.get_data_using_index(bullet_enum::TYPE_ICE);
+    ASSERT_TRUE(ice);
+    EXPECT_EQ(ice->filename(), "bullet_ice");
+    EXPECT_EQ(ice->file_path(), "kinemo/bullet/bullet_ice");
 }
 
 } // namespace

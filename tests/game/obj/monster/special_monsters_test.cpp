@@ -56,7 +56,10 @@ TEST_F(special_monsters, TheJudiceBacksOffAtExactlyHalfAndComesBackAngry) {
     EXPECT_TRUE(judice->is_in<state_back_step>());
     ASSERT_TRUE(fight_until([&] { return judice->model()->ani_name() == "normal_angry"; }));
     EXPECT_EQ(judice->y(), 250);
-    judice->ani_idle();
+    // Asked again while the angry idle plays, the skeleton refuses it and the plain idle takes over.
+    EXPECT_TRUE(judice->ani_idle());
+    EXPECT_EQ(judice->model()->ani_name(), "normal");
+    EXPECT_TRUE(judice->ani_idle());
     EXPECT_EQ(judice->model()->ani_name(), "normal_angry");
     EXPECT_DOUBLE_EQ(judice->stat().attack_speed(), calm.attack_speed() / 2);
     EXPECT_DOUBLE_EQ(judice->move_vel(), calm.move_speed * 1.5);

@@ -50,7 +50,7 @@ TEST_F(pet_families, AnAbilityTurnsASkillOnTheWholeSide) {
     std::size_t target_count = 0;
     skill_obj_manager::getInstance().add_event_listener(
         skill_obj_manager::EVENT_MAKE_SKILL, owner(),
-        [&](const skill_obj_data& in_cast) { target_count = in_cast.target_vec.size(); });
+        [&](const skill_obj_data& in_cast) { target_count = in_cast.target_vec().size(); });
     cast(caster);
     EXPECT_EQ(target_count, 2U);
 }

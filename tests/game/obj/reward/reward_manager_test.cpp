@@ -75,7 +75,7 @@ TEST_F(rewards, reach_the_record_that_owns_their_kind) {
     for (const int type : {TYPE_GOLD, TYPE_EQUIPMENT_SET, TYPE_REBIRTH_PIECE, TYPE_DECK_RANDOM})
         EXPECT_FALSE(manager.take_reward(type, 0, 1)) << type;
     restart();
-    for (const auto& [reward, held] : cases) EXPECT_EQ(held(), reward.value) << reward.type();
+    for (const auto& [reward, held] : cases) EXPECT_EQ(held(), reward.value()) << reward.type();
 }
 
 TEST_F(rewards, a_rolled_piece_is_kept_as_rolled_until_the_bag_is_full) {
@@ -133,20 +133,20 @@ TEST(reward_record, keeps_its_four_fields_through_a_save_and_reads_a_damaged_one
     obj::reward_data piece{TYPE_EQUIPMENT, 12, 1, 0.25, engine::make<engine::object>()};
     obj::reward_data fresh{0, 0, 0, 0};
     ASSERT_TRUE(fresh.load(piece.save()));
-    EXPECT_EQ(std::tuple(fresh.type(), fresh.index(), fresh.value, fresh.ratio()),
+    EXPECT_EQ(std::tuple(fresh.type(), fresh.index(), fresh.value(), fresh.ratio()),
               std::tuple(TYPE_EQUIPMENT, 12, 1.0, 0.25));
-    EXPECT_FALSE(fresh.additional_data);
+    EXPECT_FALSE(fresh.additional_data());
 
     EXPECT_FALSE(piece.load(engine::json{}));
     EXPECT_EQ(std::tuple(piece.type(), piece.index(), piece.ratio()), std::tuple(TYPE_EQUIPMENT, 12, 0.25));
-    EXPECT_TRUE(piece.additional_data);
+    EXPECT_TRUE(piece.additional_data());
 
     ASSERT_TRUE(fresh.load(*engine::json::parse(R"({"t": "999", "i": "5"})")));
     EXPECT_EQ(std::tuple(fresh.type(), fresh.index()), std::tuple(TYPE_DECK_RANDOM, 5));
-    EXPECT_TRUE(std::isnan(fresh.value));
+    EXPECT_TRUE(std::isnan(fresh.value()));
     EXPECT_TRUE(std::isnan(fresh.ratio()));
     ASSERT_TRUE(fresh.load(*engine::json::parse(R"({"v": 3, "r": 1})")));
-    EXPECT_EQ(std::tuple(fresh.type(), fresh.index(), fresh.value), std::tuple(0, 0, 3.0));
+    EXPECT_EQ(std::tuple(fresh.type(), fresh.index(), fresh.value()), std::tuple(0, 0, 3.0));
 }
 
 } // namespace

@@ -68,11 +68,11 @@ TEST_F(casts, TheDuelHalvesTheRatioButNotAFixedDamage) {
     game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_PVP);
     monster* dummy = add_dummy();
     leader->stat().set_origin_attack(2);
-    skill_obj_data cast{INDEX_THUNDER, skill_effect_data{INDEX_THUNDER, 0, 100, 1}, leader, {dummy}};
+    const skill_obj_data cast{INDEX_THUNDER, skill_effect_data{INDEX_THUNDER, 0, 100, 1}, leader, {dummy}};
     skill_obj_manager::getInstance().do_effect(cast, true);
     EXPECT_EQ(numbers.back().damage, 102);
-    cast.effect = skill_effect_data{INDEX_THUNDER, 0, 100, 1, -1, 0, 30};
-    skill_obj_manager::getInstance().do_effect(cast, true);
+    skill_obj_manager::getInstance().do_effect(
+        cast.recast(INDEX_THUNDER, skill_effect_data{INDEX_THUNDER, 0, 100, 1, -1, 0, 30}), true);
     EXPECT_EQ(numbers.back().damage, 30);
 }
 
@@ -92,6 +92,19 @@ TEST_F(casts, ARageForAllTakesTheCasterAndTheFavouredHeroForCertain) {
     give(caster, {TYPE_BERSERKER_PROB_ADD_WHEN_LENE_SKILL, 1});
     skill_obj_manager::getInstance().do_effect(cast, true);
     EXPECT_TRUE(other->is_berserker_mode());
+    EXPECT_EQ(cast.skill_effect_data()->probability(), 1) << "the given values keep the last target's chance";
+}
+
+TEST_F(casts, TheGunSweepSortsTheCastItself) {
+    start_fight();
+    leader->set_idle();
+    monster* right = add_dummy(700);
+    monster* left = add_dummy(300);
+    const skill_obj_data cast{INDEX_ATTACK_GUN_ALL, std::nullopt, leader, {right, left}};
+    const skill_obj_data held = cast;
+    ASSERT_TRUE(skills->make_item(cast));
+    EXPECT_EQ(held.target_vec().front().get(), left);
+    EXPECT_TRUE(fight_until([this] { return skills->num_children() == 0; }, 5));
 }
 
 TEST_F(casts, DarkArronRaisesTheSkillsOfAHeroInTheWholeBloodSet) {

@@ -142,8 +142,8 @@ TEST_F(act_rules, the_fire_mountain_rolls_its_acts_ahead_with_its_boss_card_last
                 return in_reward.type() == TYPE_INGREDIENT && in_reward.index() == stone;
             });
             ASSERT_NE(common, act.end()) << "act " << slot + 1;
-            EXPECT_GE(common->value, stone == 0 ? 3 : 1);
-            EXPECT_LE(common->value, stone == 0 ? 5 : 3);
+            EXPECT_GE(common->value(), stone == 0 ? 3 : 1);
+            EXPECT_LE(common->value(), stone == 0 ? 5 : 3);
             rare_stones +=
                 static_cast<int>(std::count_if(act.begin(), act.end(), [](const obj::reward_data& in_reward) {
                     return in_reward.type() == TYPE_INGREDIENT && in_reward.index() == 2;
@@ -183,7 +183,7 @@ TEST_F(act_rules, a_fire_mountain_record_reads_what_is_missing_as_never_or_one) 
     EXPECT_EQ(record.boss_card_index(), 0);
     ASSERT_EQ(record.reward_vec().size(), 5u);
     EXPECT_EQ(record.reward_vec()[0].get_ratio(3), -1);
-    EXPECT_EQ(record.reward_vec()[1].reward_type, 0);
+    EXPECT_EQ(record.reward_vec()[1].reward_type(), 0);
 }
 
 } // namespace

@@ -29,12 +29,18 @@ struct line_places {
 constexpr line_places SET_MEMBER{-50, -20, 23};
 constexpr line_places MANY_LINES{2, 34, 27};
 constexpr line_places FEW_LINES_PLACES{32, 67, 31};
-/// The panel's origin lies this far below the top of the picture, so that a set's name stands over the panel's rim
-/// and not over the captions of the ground above it.
+/// The character screen's panel has its origin this far below the top of the picture, so that a set's name stands
+/// over the panel's rim and not over the captions of the ground above it; the duel editor's has it at the picture's
+/// top, and a set's name stands above the picture.
 constexpr double ORIGIN_BELOW_PICTURE = 22;
 constexpr engine::point DUEL_NAME_BOX{310, 27};
 constexpr engine::point DUEL_GRADE_BOX{145, 27};
 constexpr double DUEL_TITLE_SIZE = 20;
+constexpr engine::point DUEL_SYMBOL_POS{76, -21};
+/// The legend symbol reaches past the picture's right edge: the name and the lines begin beyond it.
+constexpr double DUEL_SYMBOL_WIDTH = 64;
+// The duel button's caption, in the middle of its face.
+constexpr engine::point DUEL_CAPTION_BOX{153, 32};
 
 } // namespace
 
@@ -102,10 +108,7 @@ void info_item::init() {
                               text_align::left);
     // The one button stands at the top, beside the name, so the lines go on under it.
     if (only_equips_) room.width = box_.right() - PADDING - room.x;
-    // The duel's lines grow with the screen; the character screen's keep their given spacing.
-    zoom_ = is_pvp() ? layout::stretched(100, 115) / 100 : 1;
-    stat_ = head_->add_child(make_info_stat(room.width / zoom_));
-    stat_->set_scale(zoom_);
+    stat_ = head_->add_child(make_info_stat(room.width));
     stat_->set_position(room.x, room.y);
 }
 
@@ -164,42 +167,34 @@ void info_item::use_duel_look() {
     txt_grade_->set_width(DUEL_GRADE_BOX.x);
     txt_grade_->set_height(DUEL_GRADE_BOX.y);
     txt_grade_->set_font_size(DUEL_TITLE_SIZE);
+    icon_->set_symbol_pos(DUEL_SYMBOL_POS);
+    const double text_x = std::max(txt_name_->x(), box_.x + PADDING + (PICTURE_SIZE - INFO_PICTURE) / 2 +
+                                                       DUEL_SYMBOL_POS.x + DUEL_SYMBOL_WIDTH + theme::GRID);
+    txt_name_->set_x(text_x);
+    stat_->set_x(text_x);
+    engine::text_field* const caption = btn_equip_->text_field();
+    caption->set_width(DUEL_CAPTION_BOX.x);
+    caption->set_height(DUEL_CAPTION_BOX.y);
+    caption->set_position((btn_equip_->width() - DUEL_CAPTION_BOX.x) / 2,
+                          (btn_equip_->height() - DUEL_CAPTION_BOX.y) / 2);
     stat_->set_duel_look();
 }
 
 double info_item::place_lines(int in_line_count, bool in_is_set_member) {
     const bool is_many = in_line_count > FEW_LINES;
     const line_places& places = in_is_set_member ? SET_MEMBER : is_many ? MANY_LINES : FEW_LINES_PLACES;
-    // The duel editor keeps its own places.
-    if (!is_pvp()) {
-        const double origin = box_.y + PADDING + ORIGIN_BELOW_PICTURE;
-        txt_name_->set_y(origin + places.name_y);
-        stat_->set_y(origin + places.stat_y);
-    }
+    const double origin = box_.y + PADDING + (is_pvp() ? 0 : ORIGIN_BELOW_PICTURE);
+    txt_name_->set_y(origin + places.name_y);
+    stat_->set_y(origin + places.stat_y);
     return places.interval;
 }
 
 void info_item::fit_lines(double in_height) {
-    if (!is_pvp()) {
-        // The name and the lines keep their places; the ground reaches round them.
-        const double top = std::min(box_.y, txt_name_->y() - PADDING);
-        const double bottom = std::max(box_.bottom(), std::ceil(stat_->y() + in_height + PADDING));
-        img_bg_->set_y(top);
-        img_bg_->set_height(bottom - top);
-        return;
-    }
-    // The duel editor keeps its own places: the panel rises under its picture and, past that, the lines shrink.
-    double rise = std::max(0.0, std::ceil(stat_->y() + in_height * zoom_ + PADDING - box_.bottom()));
-    const double room_above = box_.y - ceiling_;
-    double zoom = zoom_;
-    if (rise > room_above && in_height > 0) {
-        zoom = zoom_ * (in_height * zoom_ - (rise - room_above)) / (in_height * zoom_);
-        rise = room_above;
-    }
-    stat_->set_scale(zoom);
-    head_->set_y(-rise);
-    img_bg_->set_y(box_.y - rise);
-    img_bg_->set_height(box_.height + rise);
+    // The name and the lines keep their places; the ground reaches round them.
+    const double top = std::min(box_.y, txt_name_->y() - PADDING);
+    const double bottom = std::max(box_.bottom(), std::ceil(stat_->y() + in_height + PADDING));
+    img_bg_->set_y(top);
+    img_bg_->set_height(bottom - top);
 }
 
 void info_item::on_sell() {

@@ -95,7 +95,7 @@ protected:
     };
 
     void init() override;
-    /// The stat panel, `in_width` wide; a panel whose Part names its own makes that.
+    /// The stat panel, `in_width` wide; a panel with lines of its own makes its own.
     virtual engine::ref<info_stat> make_info_stat(double in_width) const;
     /// Shows the picture, and the buttons that suit the state.
     void show_item(stat_obj_info* in_item, int in_equip_state);
@@ -104,11 +104,6 @@ protected:
     /// The duel editor's sizes: the name in 310 × 27 and the grade in 145 × 27, both at 20, and its stat lines.
     void use_duel_look();
 
-public:
-    /// The panel grows upward to fit its lines, up to this height; past it the lines shrink.
-    void set_ceiling(double in_y) { ceiling_ = in_y; }
-
-protected:
     /// Puts the lines under the name, nearer and tighter for an item with many lines and nearest for a set's member,
     /// and answers their spacing.
     double place_lines(int in_line_count, bool in_is_set_member);
@@ -140,11 +135,9 @@ private:
 
     engine::rect box_;
     bool only_equips_;
-    double zoom_ = 1;
     bool is_duel_look_ = false;
-    double ceiling_ = -std::numeric_limits<double>::infinity();
     engine::ref<scale9_image> img_bg_;
-    /// The picture and the texts, which rise when the panel grows.
+    /// The picture and the texts.
     engine::ref<engine::sprite> head_;
     engine::ref<item_icon> icon_;
     engine::ref<kit::button> btn_equip_;

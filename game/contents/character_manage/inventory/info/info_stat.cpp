@@ -28,6 +28,7 @@ constexpr engine::point DUEL_DIFFERENCE_BOX{158, 27};
 constexpr double DUEL_STAT_SIZE = 19;
 constexpr engine::point DUEL_OPTION_BOX{250, 47};
 constexpr double DUEL_OPTION_SIZE = 18;
+constexpr double DUEL_SET_DESC_WIDTH = 200;
 
 /// Characters, not bytes, of a UTF-8 text.
 std::ptrdiff_t character_count(std::string_view in_text) {
@@ -105,6 +106,11 @@ void info_stat::set_duel_look() {
     for (engine::text_field* const option : options_) {
         resize(option, DUEL_OPTION_BOX);
         option->set_font_size(DUEL_OPTION_SIZE);
+    }
+    for (auto& line : set_lines_) {
+        line->dispose();
+        line = add_child(engine::make<set_obj>(DUEL_SET_DESC_WIDTH));
+        line->set_font_size(theme::SIZE_CAPTION);
     }
 }
 

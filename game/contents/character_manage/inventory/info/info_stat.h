@@ -78,7 +78,7 @@ public:
 
 protected:
     void init() override;
-    /// One stat line of the given widths; a panel whose Part names its own lines makes those.
+    /// One stat line of the given widths; a panel with lines of its own class makes those.
     virtual engine::ref<stat_obj> make_stat_line(double in_width, double in_difference_width, double in_height) const;
 
 private:

@@ -29,11 +29,13 @@ void inven_abstract::build(const look& in_look) {
     scale9_image* const ground =
         ui_util::init_scale9_img(this, atlas_->get_texture(in_look.background), layout_.grid, BACKGROUND_GRID);
     if (in_look.is_gray) ground->set_filter(engine::color_filter{.gray = true});
-    grid_ = add_grid(in_look.grid);
+    grid_ = add_child(make_grid(atlas_, layout_.grid.grown(-BACKGROUND_RIM), in_look.grid));
+    grid_->on_select = {this, &inven_abstract::on_select};
 }
 
 item_grid* inven_abstract::add_grid(const grid_options& in_options) {
-    item_grid* const made = add_child(make_grid(atlas_, layout_.grid.grown(-BACKGROUND_RIM), in_options));
+    item_grid* const made =
+        add_child(engine::make<item_grid>(atlas_.get(), layout_.grid.grown(-BACKGROUND_RIM), in_options));
     made->on_select = {this, &inven_abstract::on_select};
     return made;
 }

@@ -27,9 +27,10 @@ public:
     inven_abstract(engine::texture_atlas* in_atlas, const inven_layout& in_layout)
         : atlas_(in_atlas), layout_(in_layout) {}
 
-    /// Whose slot a second touch on a cell fills; true.
+    /// Whose slot a second touch on a cell fills, handed to the grid; true.
     bool set_unit_info(const wearer& in_wearer) {
         wearer_ = in_wearer;
+        if (grid_) grid_->set_unit_info(in_wearer.unit_type, in_wearer.unit_index, in_wearer.equipment_type);
         return true;
     }
     /// Selects a tab and lists it from the top.
@@ -82,7 +83,7 @@ protected:
     void build(const look& in_look);
     /// Another grid in the same place, answering touches as the first does.
     item_grid* add_grid(const grid_options& in_options);
-    /// A grid of this panel; a panel whose Part names its own grid makes that.
+    /// The grid that `build` makes; a plain one in the base.
     virtual engine::ref<item_grid> make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
                                              grid_options in_options) const;
     /// A tab was chosen; the base lists it from the top.

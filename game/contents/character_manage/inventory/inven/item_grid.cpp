@@ -67,8 +67,8 @@ public:
     contents_normal(const engine::texture_atlas* in_atlas, const grid_options& in_options,
                     const engine::rect& in_face) {
         img_slot_ = kit::add_icon(this, in_face, in_atlas->get_texture(in_options.slot_frame));
-        const engine::rect box = in_face.grown(-in_options.slot_rim);
-        cell_ = add_child(in_options.make_cell ? in_options.make_cell(box) : engine::make<item_cell>(in_atlas, box));
+        cell_ = add_child(in_options.make_cell ? in_options.make_cell(in_face)
+                                               : engine::make<item_cell>(in_atlas, in_face));
         mark_ = add_child(engine::make<select_mark>(in_face));
     }
 
@@ -161,6 +161,8 @@ item_grid::cell_holder::cell_holder(item_grid* in_grid, engine::point in_size)
 item_grid::cell_holder::~cell_holder() = default;
 
 void item_grid::cell_holder::refresh() {
+    // Cells that come into view during a fast fling are drawn when it ends.
+    if (is_strong_auto_move()) return;
     const entry& shown = info();
     const int kind = shown.item ? TYPE_NORMAL : shown.is_action ? TYPE_SELL_ALL : TYPE_EMPTY;
     if (!contents_ || contents_->item_type() != kind) make_contents(kind);

@@ -29,9 +29,8 @@ struct grid_options {
     int columns = 6;
     /// Empty cells fill the grid up to this many.
     int least_cells = 18;
-    /// The atlas frame under every cell, and how much of it shows around an item.
+    /// The atlas frame under every cell.
     std::string slot_frame = "slot";
-    double slot_rim = 0;
     /// The caption of a button that ends the first row; none when it is empty.
     std::string action_caption = {};
     /// The atlas frame of that button, which is there without a caption too when `has_action` is set.
@@ -103,6 +102,17 @@ public:
     const engine::display_object* get_cell(int in_position) const;
     /// Hands the running tutorial the box of the first cell's picture; false when that cell holds no item.
     bool tuto_accessory_find() const;
+    /// Whose slot a second touch would fill: a unit type, its set or pet, and the slot type, -1 for the piece's own.
+    /// True.
+    bool set_unit_info(int in_unit_type, int in_unit_index, int in_equipment_type) {
+        unit_type_ = in_unit_type;
+        unit_index_ = in_unit_index;
+        equipment_type_ = in_equipment_type;
+        return true;
+    }
+    int unit_type() const { return unit_type_; }
+    int unit_index() const { return unit_index_; }
+    int equipment_type() const { return equipment_type_; }
 
     struct entry {
         engine::ref<stat_obj_info> item = {};
@@ -113,13 +123,13 @@ public:
     class cell_holder;
 
 protected:
-    /// A row of this grid, its cell `in_size`; a screen whose Part names its own rows makes those.
+    /// A row of this grid, its cell `in_size`.
     virtual engine::ref<cell_holder> new_item(engine::point in_size);
+    void init() override;
 
 private:
     friend class cell_holder;
 
-    void init() override;
     bool is_selected(const stat_obj_info* in_item) const;
     /// The position of the listed item of that number, or -1.
     int position_of(int in_inventory_index) const;
@@ -130,6 +140,9 @@ private:
     grid_options options_;
     engine::ref<list_view<entry>> list_obj_;
     std::vector<engine::ref<stat_obj_info>> selected_;
+    int unit_type_ = -1;
+    int unit_index_ = -1;
+    int equipment_type_ = -1;
 };
 
 /// One cell of a grid: the contents of its kind (an item, an empty place, the button), made anew only when the kind

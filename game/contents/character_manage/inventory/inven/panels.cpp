@@ -1,5 +1,7 @@
 #include "game/contents/character_manage/inventory/inven/panels.h"
 
+#include "game/contents/character_manage/inventory/inven/lists.h"
+
 #include "game/logic/cube/cube_manager.h"
 #include "game/logic/cube/data/cube_data.h"
 #include "game/logic/cube/info/cube_info_manager.h"
@@ -19,7 +21,6 @@ using logic::cube::cube_manager;
 using logic::equipment::equipment_manager;
 using logic::warehouse::warehouse_info_manager;
 
-constexpr double CRATE_RIM = 7;
 // The duel editor's cells, 104 x 103, 10 across and 15 down from (14, 14) of the grid's area.
 const grid_options DUEL_GRID{.cell_size = {104, 103}, .cell_gap = {10, 15}, .first_row_y = 14, .first_column_x = 14};
 
@@ -73,7 +74,7 @@ void equipment::init() {
     build({"inventory_bg", is_pvp_ ? nullptr : "equipment/btn_go_warehouse", tabs(),
            is_pvp_ ? DUEL_GRID : grid_options{.action_caption = lang_text(lang_enum::SELL_ALL)},
            is_pvp_ ? std::optional(DUEL_RED) : std::nullopt, is_pvp_});
-    grid()->on_touch_selected = {this, &equipment::equip};
+    if (is_pvp_) grid()->on_touch_selected = {this, &equipment::equip_pvp};
     if (!is_pvp_) grid()->on_action = {this, &equipment::request_sell_all};
 }
 
@@ -108,7 +109,12 @@ void equipment::on_select(stat_obj_info* in_item) {
     equipment_manager::getInstance().dispatch_touch(in_item->inventory_index(), EQUIP_STATE_INVENTORY);
 }
 
-void equipment::equip(stat_obj_info* in_item) {
+engine::ref<item_grid> equipment::make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
+                                            grid_options in_options) const {
+    return engine::make<inven::equipment::list::list>(in_atlas, in_box, std::move(in_options));
+}
+
+void equipment::equip_pvp(stat_obj_info* in_item) {
     wearer_.equip(wearer_.slot_for(as_piece(*in_item)->type()), in_item->inventory_index());
 }
 
@@ -125,7 +131,7 @@ void pet_equipment::init() {
 bool pet_equipment::init_cube_list() {
     if (cube_grid_) return false;
     cube_grid_ = add_grid(grid_options{.action_caption = lang_text(lang_enum::SELL_ALL)});
-    cube_grid_->on_touch_selected = {this, &pet_equipment::equip};
+    cube_grid_->on_touch_selected = {this, &pet_equipment::equip_cube};
     cube_grid_->on_action = {this, &pet_equipment::request_sell_all};
     return true;
 }
@@ -177,8 +183,7 @@ void pet_equipment::on_select(stat_obj_info* in_item) {
     cube_manager::getInstance().dispatch_touch(in_item->inventory_index(), EQUIP_STATE_INVENTORY);
 }
 
-void pet_equipment::equip(stat_obj_info* in_item) {
-    if (!lists_cubes()) return equipment::equip(in_item);
+void pet_equipment::equip_cube(stat_obj_info* in_item) {
     cube_manager::getInstance().set_equip(wearer_.unit_index, in_item->inventory_index(), true, true);
 }
 
@@ -189,11 +194,13 @@ void pet_equipment::request_sell_all() {
     game_manager::getInstance().dispatch_event(game_enum::EVENT_CUBE_SELL_ALL_CONFIRM);
 }
 
+engine::ref<item_grid> warehouse::make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
+                                            grid_options in_options) const {
+    return engine::make<inven::warehouse::list::list>(in_atlas, in_box, std::move(in_options));
+}
+
 void warehouse::init() {
-    build({"warehouse_bg",
-           "equipment/btn_go_inven",
-           type_tabs(unit_type_),
-           {.slot_frame = "slot_warehouse", .slot_rim = CRATE_RIM}});
+    build({"warehouse_bg", "equipment/btn_go_inven", type_tabs(unit_type_), {.slot_frame = "slot_warehouse"}});
 }
 
 grid_listing warehouse::listing(int in_type) const {

@@ -20,6 +20,8 @@ protected:
     grid_listing listing(int in_type) const override;
     std::string count_text() const override;
     void on_select(stat_obj_info* in_item) override;
+    engine::ref<item_grid> make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
+                                     grid_options in_options) const override;
 
     virtual std::vector<tab_entry> tabs() const;
     /// The bag's pieces of one type that nobody wears.
@@ -28,7 +30,8 @@ protected:
     bool is_pvp_ = false;
     /// The type of the pieces that are listed.
     virtual int piece_type() const { return tab_type(); }
-    virtual void equip(stat_obj_info* in_item);
+    /// The duel loadout's second touch; the bag's grid equips by itself.
+    void equip_pvp(stat_obj_info* in_item);
     virtual void request_sell_all();
 };
 
@@ -61,7 +64,7 @@ private:
     void on_select(stat_obj_info* in_item) override;
     std::vector<tab_entry> tabs() const override;
     int piece_type() const override;
-    void equip(stat_obj_info* in_item) override;
+    void equip_cube(stat_obj_info* in_item);
     void request_sell_all() override;
 
     bool lists_cubes() const { return current_list_type() == LIST_TYPE_CUBE; }
@@ -80,6 +83,8 @@ private:
     grid_listing listing(int in_type) const override;
     std::string count_text() const override;
     void on_select(stat_obj_info* in_item) override;
+    engine::ref<item_grid> make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
+                                     grid_options in_options) const override;
 
     int unit_type_;
 };

@@ -50,8 +50,8 @@ public:
     using slot_maker = std::function<engine::ref<hero_slot>(const engine::texture_atlas*, int, const engine::rect&,
                                                             std::string_view, bool)>;
 
-    /// With `in_empty_takes_touch` an empty slot may be selected too; `in_gap` lies between two slots. A row whose
-    /// Part names its own slots makes them with `in_make`.
+    /// With `in_empty_takes_touch` an empty slot may be selected too; `in_gap` lies between two slots. A row with
+    /// slots of its own class makes them with `in_make`.
     slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, bool in_has_armor,
               bool in_empty_takes_touch = false, double in_gap = theme::GRID, const slot_maker& in_make = {});
 
@@ -62,6 +62,12 @@ public:
     /// For a view that only looks.
     void show_only() {
         for (item_slot* const entry : slots_) entry->show_only();
+    }
+    /// What the slot of that type holds; null when it is empty or there is no such slot.
+    stat_obj_info* get_item(int in_type) const {
+        for (item_slot* const entry : slots_)
+            if (entry->type() == in_type) return entry->item();
+        return nullptr;
     }
 
     /// Always true: a slot whose piece is missing or of another type shows empty.

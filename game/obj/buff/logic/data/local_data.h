@@ -10,22 +10,40 @@
 namespace packbound::obj {
 
 /// How the icon of one status looks and where it sits.
-struct buff_data {
-    int index = 0;
-    /// The skeleton in "kinemo/buff/"; empty or "-" for none.
-    std::string filename;
-    int show_position = buff_enum::SHOW_POS_MID;
-    /// To the left, and upward.
-    double offset_x = 0;
-    double offset_y = 0;
-    double width = -1;
-    double height = -1;
-
-    static buff_data from_json(const engine::json& in_row) {
-        return {in_row["i"].as_int(),      in_row["f"].as_string(), in_row["s_p"].as_int(), in_row["o_x"].as_number(),
-                in_row["o_y"].as_number(), in_row["w"].as_number(), in_row["h"].as_number()};
+class buff_data {
+public:
+    bool load(const engine::json& in_row) {
+        index_ = in_row["i"].as_int(index_);
+        filename_ = in_row["f"].as_string();
+        show_position_ = in_row["s_p"].as_int(show_position_);
+        offset_x_ = in_row["o_x"].as_number(offset_x_);
+        offset_y_ = in_row["o_y"].as_number(offset_y_);
+        width_ = in_row["w"].as_number(width_);
+        height_ = in_row["h"].as_number(height_);
+        return true;
     }
-    std::string file_path() const { return "kinemo/buff/" + filename; }
+
+    int index() const { return index_; }
+    /// The skeleton in "kinemo/buff/", which is also its armature; empty or "-" for none.
+    const std::string& filename() const { return filename_; }
+    /// buff_enum::SHOW_POS_TOP above the fighter, SHOW_POS_NEVER never, any other value at its middle height.
+    int show_position() const { return show_position_; }
+    /// To the left, and upward.
+    double offset_x() const { return offset_x_; }
+    double offset_y() const { return offset_y_; }
+    double width() const { return width_; }
+    double height() const { return height_; }
+
+    std::string file_path() const { return "kinemo/buff/" + filename_; }
+
+private:
+    int index_ = 0;
+    std::string filename_;
+    int show_position_ = buff_enum::SHOW_POS_MID;
+    double offset_x_ = 0;
+    double offset_y_ = 0;
+    double width_ = -1;
+    double height_ = -1;
 };
 
 } // namespace packbound::obj

@@ -10,29 +10,47 @@
 namespace packbound::obj {
 
 /// One kind of bullet.
-struct bullet_data {
-    int index = 0;
-    /// A skeleton's name, or a picture's below "game/bullet/", which is its index.
-    std::string filename;
-    int obj_type = bullet_enum::OBJECT_TYPE_IMG;
-    int ability = bullet_enum::ABILITY_NONE;
-    double width = -1;
-    double height = -1;
-    double speed_offset = 0;
-    /// Empty unless it is a skeleton.
-    std::string file_path;
-
-    void load(const engine::json& in_row) {
-        index = in_row["i"].as_int();
-        obj_type = in_row["o_t"].as_int();
-        ability = in_row["a"].as_int();
-        width = in_row["w"].as_number();
-        height = in_row["h"].as_number();
-        speed_offset = in_row["s_o"].as_number();
-        const bool is_skeleton = obj_type == bullet_enum::OBJECT_TYPE_KINEMO;
-        filename = is_skeleton ? in_row["f"].as_string() : std::to_string(index);
-        if (is_skeleton) file_path = "kinemo/bullet/" + filename;
+class bullet_data {
+public:
+    bool load(const engine::json& in_row) {
+        index_ = in_row["i"].as_int(index_);
+        filename_ = in_row["f"].as_string();
+        obj_type_ = in_row["o_t"].as_int(obj_type_);
+        ability_ = in_row["a"].as_int(ability_);
+        width_ = in_row["w"].as_number(width_);
+        height_ = in_row["h"].as_number(height_);
+        speed_offset_ = in_row["s_o"].as_number(speed_offset_);
+        // A picture is named by the bullet's index alone.
+        if (obj_type_ == bullet_enum::OBJECT_TYPE_KINEMO)
+            file_path_ = "kinemo/bullet/" + filename_;
+        else
+            filename_ = std::to_string(index_);
+        return true;
     }
+
+    int index() const { return index_; }
+    /// A skeleton's armature, or a picture's name below "game/bullet/".
+    const std::string& filename() const { return filename_; }
+    /// bullet_enum::OBJECT_TYPE_*; any other value flies nothing.
+    int obj_type() const { return obj_type_; }
+    int ability() const { return ability_; }
+    /// A skeleton's; -1 for pictures.
+    double width() const { return width_; }
+    double height() const { return height_; }
+    /// Added to a picture's speed.
+    double speed_offset() const { return speed_offset_; }
+    /// Empty unless it is a skeleton.
+    const std::string& file_path() const { return file_path_; }
+
+private:
+    int index_ = 0;
+    std::string filename_;
+    int obj_type_ = bullet_enum::OBJECT_TYPE_IMG;
+    int ability_ = bullet_enum::ABILITY_NONE;
+    double width_ = -1;
+    double height_ = -1;
+    double speed_offset_ = 0;
+    std::string file_path_;
 };
 
 } // namespace packbound::obj

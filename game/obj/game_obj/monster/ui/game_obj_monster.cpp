@@ -1,6 +1,6 @@
 #include "game/obj/game_obj/monster/ui/game_obj_monster.h"
 
-#include "game/obj/game_obj/logic/state/game_obj_states.h"
+#include "game/obj/game_obj/monster/logic/state/game_obj_monster_states.h"
 #include "game/obj/unit/battlefield.h"
 
 namespace packbound::obj {
@@ -8,14 +8,14 @@ namespace packbound::obj {
 bool game_obj_monster::set_move() {
     if (is_dead()) return false;
     if (move_vel() == 0)
-        state_machine().change_state<game_obj_states::state_find_target>();
+        state_machine().change_state<game_obj_enemy_team::state_find_target>();
     else
-        state_machine().change_state<game_obj_states::state_move_short_range>();
+        state_machine().change_state<game_obj_enemy_team::state_move_short_range>();
     return true;
 }
 
 bool game_obj_monster::set_idle() {
-    state_machine().change_state<state_idle>();
+    state_machine().change_state<game_obj_enemy_team::state_idle>();
     return true;
 }
 

@@ -1,7 +1,7 @@
 #include "game/obj/game_obj/my_team/ui/game_obj_my.h"
 
 #include "game/logic/game/game_enum.h"
-#include "game/obj/game_obj/logic/state/game_obj_states.h"
+#include "game/obj/game_obj/my_team/logic/state/game_obj_my_states.h"
 #include "game/obj/unit/battlefield.h"
 
 namespace packbound::obj {
@@ -9,22 +9,22 @@ namespace packbound::obj {
 bool game_obj_my::set_move() {
     if (is_dead()) return false;
     if (move_vel() == 0)
-        state_machine().change_state<game_obj_states::state_find_target>();
+        state_machine().change_state<game_obj_my_team::state_find_target>();
     else if (range() == game_enum::RANGE_TYPE_SHORT)
-        state_machine().change_state<game_obj_states::state_move_short_range>();
+        state_machine().change_state<game_obj_my_team::state_move_short_range>();
     else
-        state_machine().change_state<game_obj_states::state_move>();
+        state_machine().change_state<game_obj_my_team::state_move>();
     return true;
 }
 
 bool game_obj_my::set_idle() {
-    state_machine().change_state<state_idle>();
+    state_machine().change_state<game_obj_my_team::state_idle>();
     return true;
 }
 
 bool game_obj_my::set_skill_state() {
     if (is_dead() || skill_index() == -1 || !is_skill_cooltime_ok()) return false;
-    state_machine().change_state<state_use_skill>();
+    state_machine().change_state<game_obj_my_team::state_use_skill>();
     return true;
 }
 

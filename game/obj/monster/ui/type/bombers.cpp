@@ -3,7 +3,6 @@
 #include "game/logic/enums.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/unit/battlefield.h"
-#include "game/obj/unit/model/unit_model_martin_mini.h"
 #include "game/obj/unit/util/util_splash.h"
 #include "game/ui/util/kinemo/util.h"
 
@@ -11,11 +10,12 @@ namespace packbound::obj {
 namespace {
 
 /// Where the mini martins appear: across the screen, and relative to the martin's feet.
-constexpr engine::point MINI_MARTIN_SPOTS[] = {
-    {enums::WIDTH / 6, -80}, {enums::WIDTH * 2 / 6, -30}, {enums::WIDTH * 4 / 6, -30}, {enums::WIDTH * 5 / 6, -80}};
-/// Of battle time.
-constexpr double CROUCH_MS = 1000;
-
+std::vector<engine::point> MINI_MARTIN_SPOTS() {
+    return {{enums::WIDTH() / 6, -80},
+            {enums::WIDTH() * 2 / 6, -30},
+            {enums::WIDTH() * 4 / 6, -30},
+            {enums::WIDTH() * 5 / 6, -80}};
+}
 constexpr const char* WARNING_FILE = "kinemo/symbol/symbol_boom";
 /// From the middle of the body box's top.
 constexpr engine::point WARNING_POS{-38.5, -140};
@@ -26,25 +26,9 @@ constexpr double FLASH_SECONDS = 0.6;
 
 bool monster_martin::use_skill() {
     if (is_dead() || !owner()) return false;
-    for (const engine::point& spot : MINI_MARTIN_SPOTS)
+    for (const engine::point& spot : MINI_MARTIN_SPOTS())
         owner()->make_item(monster_enum::INDEX_MARTIN_MINI, lv(), monster_enum::TYPE_BOMB, spot.x, y() + spot.y);
     owner()->settle_summons();
-    return true;
-}
-
-engine::ref<unit_model> monster_martin_mini::init_model() const { return engine::make<unit_model_martin_mini>(); }
-
-bool monster_martin_mini::start_move() {
-    if (is_dead() || is_hiding()) return false;
-    model_->start_ani(unit_model_martin_mini::ANI_RUN_READY);
-    run_timer_.set_timeout({this, &monster_martin_mini::set_move}, CROUCH_MS / battlefield::game_speed());
-    return true;
-}
-
-bool monster_martin_mini::attack_internal(bool in_need_remove_target, int in_skill_index) {
-    monster::attack_internal(in_need_remove_target, in_skill_index);
-    battlefield::make_effect_at_center(effect_enum::TYPE_BOMB, *this);
-    dead();
     return true;
 }
 

@@ -15,21 +15,6 @@ protected:
     bool use_skill() override;
 };
 
-/// It crouches for a second, runs in and bursts with its first hit.
-class monster_martin_mini : public monster {
-public:
-    using monster::monster;
-
-    bool start_move() override;
-
-protected:
-    engine::ref<unit_model> init_model() const override;
-    bool attack_internal(bool in_need_remove_target, int in_skill_index) override;
-
-private:
-    timeout_obj run_timer_;
-};
-
 /// It walks in under a warning sign, hits once and dies a moment later.
 class monster_martin_bomb : public monster {
 public:
@@ -52,6 +37,10 @@ public:
     bool hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
               int in_dps_buff_type, bool in_is_enable_reflect) override;
     bool set_move() override { return false; }
+
+protected:
+    /// Its skeleton lies with the field objects'.
+    void init_armature_set(const monster_data& in_row) override { load_skeleton(in_row, "game_obj"); }
 };
 
 } // namespace packbound::obj

@@ -26,7 +26,7 @@ constexpr double PAUSE_AFTER_CHANGE = 1;
 constexpr double PAUSE_BEFORE_FIRST_GROWTH = 0.1;
 constexpr double FIRST_SUMMONS_SECONDS = 0.1;
 constexpr double SECOND_GROWTH_ATTACK_RATIO = 0.2;
-constexpr double SUMMONS_X[] = {enums::WIDTH / 6, enums::WIDTH * 5 / 6};
+std::vector<double> SUMMONS_X() { return {enums::WIDTH() / 6, enums::WIDTH() * 5 / 6}; }
 constexpr double SUMMONS_AHEAD = 10;
 constexpr int BOSS_DUNGEON_SUMMONS_LIMIT = 2;
 
@@ -163,7 +163,7 @@ void monster_king::on_big_complete() {
 bool monster_king::use_skill() {
     if (is_dead() || !owner()) return false;
     const kin& called = index() == INDEX_DUST_KING ? DUSTS : SLIMES;
-    for (const double place_x : SUMMONS_X) {
+    for (const double place_x : SUMMONS_X()) {
         if (!has_room_for(called, *owner())) continue;
         const int kind = called.first + static_cast<int>(chance::position(called.last - called.first + 1));
         owner()->make_item(kind, lv() - called.levels_below, TYPE_NORMAL, place_x, y() + SUMMONS_AHEAD);

@@ -1,29 +1,15 @@
 #include "game/obj/monster/ui/type/monster_models.h"
 
+#include "game/obj/monster/ui/type/umparu/unit_model_umparu.h"
+
 namespace packbound::obj {
 namespace {
 
-using namespace unit_enum;
-
-using umparu = unit_model_umparu;
-constexpr ani_step UMPARU_STEPS[] = {
-    {ANI_NAME_ATTACK_START, ani_kind::attack, ANI_NAME_ATTACK_POINT, ani_signal::attack},
-    {ANI_NAME_ATTACK_POINT, ani_kind::attack, umparu::ANI_NAME_ATTACK2, ani_signal::last_attack},
-    {umparu::ANI_NAME_ATTACK2, ani_kind::attack},
-    {ANI_NAME_SKILL_POINT, ani_kind::skill, umparu::ANI_NAME_SKILL_POINT2, ani_signal::skill},
-    {umparu::ANI_NAME_SKILL_POINT2, ani_kind::skill, umparu::ANI_NAME_SKILL_POINT3, ani_signal::skill},
-    {umparu::ANI_NAME_SKILL_POINT3, ani_kind::skill, umparu::ANI_NAME_SKILL_POINT4, ani_signal::skill},
-    {umparu::ANI_NAME_SKILL_POINT4, ani_kind::skill, umparu::ANI_NAME_SKILL_POINT5, ani_signal::skill},
-    {umparu::ANI_NAME_SKILL_POINT5, ani_kind::skill, umparu::ANI_NAME_SKILL_POINT6, ani_signal::skill},
-    {umparu::ANI_NAME_SKILL_POINT6, ani_kind::skill, ani_step::HOLD, ani_signal::skill_end},
-    {ANI_NAME_READY},
-};
 /// The umparu's swing is that of every monster that hits twice.
 constexpr std::size_t DOUBLE_ATTACK_STEP_COUNT = 3;
 
 } // namespace
 
-std::span<const ani_step> umparu_steps() { return UMPARU_STEPS; }
 std::span<const ani_step> double_attack_steps() { return umparu_steps().first(DOUBLE_ATTACK_STEP_COUNT); }
 
 } // namespace packbound::obj

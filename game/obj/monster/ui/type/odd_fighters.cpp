@@ -3,8 +3,6 @@
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/skill/data/skill_data.h"
 #include "game/logic/util/chance.h"
-#include "game/obj/monster/ui/type/monster_models.h"
-#include "game/obj/unit/state/enemy_team_states.h"
 #include "game/obj/unit/util/util_skill.h"
 
 namespace packbound::obj {
@@ -58,25 +56,6 @@ bool monster_anduriel::use_skill() {
                                    drawn.probability(), skill->buff_index(), static_cast<double>(stat_.attack()),
                                    drawn.damage()};
     return use_skill_using_target(effect.index(), util_skill::find_target(effect.index(), this), true, effect);
-}
-
-engine::ref<unit_model> monster_umparu::init_model() const { return engine::make<unit_model_umparu>(); }
-
-bool monster_umparu::use_skill() {
-    if (is_dead()) return false;
-    is_skill_ing_ = true;
-    if (attack_targets().empty()) {
-        if (unit* target = enemy_team::state_move_short_range::get_unit_using_target_id(data_.target_id))
-            set_attack_targets({target});
-    }
-    attack_internal(false, -1);
-    return true;
-}
-
-// Also when a stun cuts the skill short.
-void monster_umparu::on_skill_state_exit() {
-    is_skill_ing_ = false;
-    attack_target_reset();
 }
 
 } // namespace packbound::obj

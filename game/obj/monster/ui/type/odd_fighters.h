@@ -34,20 +34,4 @@ protected:
     bool use_skill() override;
 };
 
-/// Its skill is six critical hits of its own.
-class monster_umparu : public monster {
-public:
-    using monster::monster;
-
-    bool is_critical() const override { return is_skill_ing_ || monster::is_critical(); }
-    void on_skill_state_exit() override;
-
-protected:
-    engine::ref<unit_model> init_model() const override;
-    bool use_skill() override;
-
-private:
-    bool is_skill_ing_ = false;
-};
-
 } // namespace packbound::obj

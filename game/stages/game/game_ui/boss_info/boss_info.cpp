@@ -29,7 +29,7 @@ constexpr boss_gauge::look ROW_GAUGE{
     frames::boss_gauge_type2_bg, frames::boss_gauge_type2_blue, frames::boss_gauge_type2_red, {0, 0}};
 
 void center_at(engine::display_object* in_obj, double in_y) {
-    in_obj->set_position((enums::WIDTH - in_obj->width()) / 2, in_y);
+    in_obj->set_position((enums::WIDTH() - in_obj->width()) / 2, in_y);
 }
 
 } // namespace

@@ -19,8 +19,8 @@ constexpr double STEP = 95;
 
 bool gain_reward::add_item(const obj::reward_data* in_reward) {
     if (!is_reset_ || !in_reward) return false;
-    // A reward is a plain value here; what makes one drop the very same as another is the rolled record it carries.
-    if (const engine::object* const record = in_reward->additional_data.get()) {
+    // Two drops that carry the same rolled record are one drop, shown once.
+    if (const engine::object* const record = in_reward->additional_data().get()) {
         if (std::ranges::find(shown_records_, record) != shown_records_.end()) return false;
         shown_records_.push_back(record);
     }
@@ -40,7 +40,7 @@ gain_reward_item::gain_reward_item(const obj::reward_data& in_reward, engine::ca
     if (!logic::equipment::data::local_data::getInstance().get_data_using_index(data_->index()))
         data_.reset();
     else
-        data_ = obj::reward_data{data_->type(), data_->index(), 1, 1, data_->additional_data};
+        data_ = obj::reward_data{data_->type(), data_->index(), 1, 1, data_->additional_data()};
 }
 
 void gain_reward_item::init() {

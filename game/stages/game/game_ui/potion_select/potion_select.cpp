@@ -18,12 +18,10 @@ constexpr engine::rect PORTRAIT_BOX{3, 3, 113, 113};
 constexpr double BACKDROP_HEIGHT_FACTOR = 1.2;
 constexpr double BACKDROP_ALPHA = 0.01;
 
-template <class Row> std::string portrait_of(const Row* in_row) { return in_row ? in_row->file_path : std::string(); }
-
 } // namespace
 
 void potion_select::init() {
-    const engine::rect field{0, 0, enums::WIDTH, enums::HEIGHT() * BACKDROP_HEIGHT_FACTOR};
+    const engine::rect field{0, 0, enums::WIDTH(), enums::HEIGHT() * BACKDROP_HEIGHT_FACTOR};
     const auto cancel = [this] {
         hide();
         game_manager::getInstance().dispatch_event(game_enum::EVENT_INGAME_TOUCH_RESET);
@@ -39,13 +37,13 @@ bool potion_select::refresh() {
     items_->remove_children(true);
     if (game.hero && !game.hero->is_dead()) {
         const int set = full_set::full_set_manager::getInstance().current_full_set_index();
-        add_item({obj::unit_enum::UNIT_TYPE_HERO, game.hero->index()},
-                 portrait_of(full_set::data::local_data::getInstance().get_data_using_index(set)));
+        const auto* row = full_set::data::local_data::getInstance().get_data_using_index(set);
+        add_item({obj::unit_enum::UNIT_TYPE_HERO, game.hero->index()}, row ? row->file_path() : std::string());
     }
     for (const obj::pet* pet : game.pet_list ? game.pet_list->snapshot() : std::vector<obj::pet*>()) {
         if (pet->is_dead()) continue;
-        add_item({obj::unit_enum::UNIT_TYPE_PET, pet->index()},
-                 portrait_of(obj::pet_table::getInstance().get_data_using_index(pet->index())));
+        const auto* row = obj::pet_table::getInstance().get_data_using_index(pet->index());
+        add_item({obj::unit_enum::UNIT_TYPE_PET, pet->index()}, row ? row->file_path : std::string());
     }
     engine::sprite::set_visible(true);
     return true;

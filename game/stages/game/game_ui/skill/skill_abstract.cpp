@@ -27,7 +27,7 @@ void skill_item_abstract::init() {
     stop_cooltime(true);
 }
 
-void skill_item_abstract::make_btn(engine::texture* in_icon) {
+void skill_item_abstract::make_btn(const std::string&, engine::texture* in_icon) {
     if (!in_icon) return;
     btn_ =
         ui_util::init_btn_using_texture(this, in_icon, nullptr, {this, &skill_item_abstract::onClick}, 0, 0, true, 0);
@@ -88,7 +88,7 @@ void skill_item_abstract::enabled(bool in_enabled) {
 }
 
 void skill_item_abstract::on_dispose() {
-    file_loader::getInstance().reset_callback(this);
+    file_loader::getInstance().reset_callback(file_loader::img_callback{this, &skill_item_abstract::make_btn});
     btn_ = ui_util::clear_btn(btn_);
     txt_cooltime_ = ui_util::clear_text(txt_cooltime_);
     gauge_cooltime_ = ui_util::clear(gauge_cooltime_);

@@ -58,7 +58,7 @@ protected:
     double cooltime_ = 0;
 
 private:
-    void make_btn(engine::texture* in_icon);
+    void make_btn(const std::string& in_path, engine::texture* in_icon);
 
     int index_;
     std::string icon_path_;

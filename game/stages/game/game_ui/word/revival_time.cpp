@@ -23,7 +23,7 @@ void revival_time::init() {
     add_frame(this, frames::revival_bg);
     kit::add_text(this, TITLE_BOX, "Revival", TITLE_STYLE);
     txt_remain_time_ = kit::add_text(this, TIME_BOX, {}, TIME_STYLE);
-    set_position((enums::WIDTH - SIZE) / 2, USUAL_Y);
+    set_position((enums::WIDTH() - SIZE) / 2, USUAL_Y);
 }
 
 bool revival_time::refresh_pos(bool in_is_boss_appear_phase) {

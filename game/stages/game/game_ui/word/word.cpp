@@ -18,7 +18,7 @@ constexpr double START_TEXT_SIZE = 48;
 constexpr double BOSS_BANNER_X = 790;
 
 void center_on_screen(engine::display_object* in_obj, engine::point in_size, double in_lift) {
-    in_obj->set_position((enums::WIDTH - in_size.x) / 2, (enums::HEIGHT() - in_size.y) / 2 - in_lift);
+    in_obj->set_position((enums::WIDTH() - in_size.x) / 2, (enums::HEIGHT() - in_size.y) / 2 - in_lift);
 }
 
 void center_on_screen(engine::display_object* in_obj, double in_lift) {

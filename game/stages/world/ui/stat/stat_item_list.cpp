@@ -47,13 +47,13 @@ public:
 
 protected:
     void on_dispose() override {
-        file_loader::getInstance().reset_callback(this);
+        file_loader::getInstance().reset_callback(file_loader::img_callback{this, &stat_item_item::on_icon});
         item_index_ = -1;
         sprite::on_dispose();
     }
 
 private:
-    void on_icon(engine::texture* in_icon) {
+    void on_icon(const std::string&, engine::texture* in_icon) {
         if (!in_icon || !btn_) return;
         btn_->set_texture(in_icon);
         kit::fit(btn_, FACE_BOX);

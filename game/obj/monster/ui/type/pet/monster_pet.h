@@ -16,12 +16,7 @@ public:
 
 protected:
     /// Its skeleton is the pet's own, from the pets' folder.
-    void init_armature_set(const monster_data& in_row) override {
-        set_rect(in_row.base_stat().offset_width, in_row.base_stat().offset_height);
-        const unit_base_stat& base = in_row.base_stat();
-        model_->init_armature_set(unit_model::skeleton_path("pet", in_row.filename()), in_row.filename(), base.offset_x,
-                                  base.offset_y, base.offset_width, base.offset_height);
-    }
+    void init_armature_set(const monster_data& in_row) override { load_skeleton(in_row, "pet"); }
 };
 
 class monster_pet_akadi : public tower_builder<monster_pet> {

@@ -2,8 +2,8 @@
 
 #include "game/obj/unit/state/unit_states.h"
 
-/// The states of summoned objects. They serve both sides, each through its own targeting rule.
-namespace packbound::obj::game_obj_states {
+/// The states of the objects summoned for the monsters, which find and reach their targets by the monsters' rules.
+namespace packbound::obj::game_obj_enemy_team {
 
 /// An object that never walks waits, with its timers still, for a target within reach.
 class state_find_target : public unit_state, public engine::singleton<state_find_target> {
@@ -11,12 +11,9 @@ class state_find_target : public unit_state, public engine::singleton<state_find
     void execute(unit* in_unit, double in_elapsed_time) override;
 };
 
-/// The player's archer shoots from wherever it stands on the screen.
-class state_move : public state_walking, public engine::singleton<state_move> {
-    void act(unit& in_unit, double in_elapsed_time) override;
-};
+class state_idle : public state_standing, public engine::singleton<state_idle> {};
 
-/// Closes in, and unlike a fighter strikes before it has finished stepping aside.
+/// Closes in, and unlike a monster strikes before it has finished stepping aside.
 class state_move_short_range : public state_walking, public engine::singleton<state_move_short_range> {
     void act(unit& in_unit, double in_elapsed_time) override;
 };
@@ -26,4 +23,4 @@ class state_attack : public state_striking, public engine::singleton<state_attac
     void act(unit& in_unit, double in_elapsed_time) override;
 };
 
-} // namespace packbound::obj::game_obj_states
+} // namespace packbound::obj::game_obj_enemy_team

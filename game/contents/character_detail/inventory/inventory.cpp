@@ -1,0 +1,217 @@
+#include "game/contents/character_detail/inventory/inventory.h"
+
+#include "game/common_lib/file_loader/file_loader_one_by_one.h"
+#include "game/contents/character_manage/inventory/info/info_stat.h"
+#include "game/logic/equipment/equipment_enum.h"
+#include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
+#include "game/logic/pvp_hero/pvp_hero_manager.h"
+#include "game/obj/hero/outfit.h"
+#include "game/obj/reward/logic/reward_manager.h"
+#include "game/obj/unit/data/unit_inventory_data.h"
+#include "game/ui/widgets/stat_obj_pic.h"
+
+namespace packbound::contents::character_detail::inventory {
+namespace {
+
+namespace equipment_enum = logic::equipment::equipment_enum;
+
+// The slots are "btn_type1" tiles, 124 apart, or 126 when there are three.
+constexpr double SLOT_STRIP = 124;
+constexpr double SLOT_SIZE = 112;
+constexpr double SLOT_PITCH = 124;
+constexpr double SLOT_PITCH_FEW = 126;
+constexpr double PIECE_FRAME = 124;
+constexpr double PIECE_PICTURE = 103;
+constexpr double GRADE_HEIGHT = 30;
+// The grade is written over 145 above the frame, the name over 310 beside it.
+constexpr double GRADE_WIDTH = 145;
+constexpr double NAME_WIDTH = 310;
+// A piece of more than three lines is written closer, its name higher: the name's and the lines' tops from the
+// panel's top, where the grade stands.
+constexpr int FEW_LINES = 3;
+constexpr double INTERVAL_MANY = 27;
+constexpr double INTERVAL_FEW = 31;
+constexpr double NAME_Y_MANY = 2;
+constexpr double NAME_Y_FEW = 32;
+constexpr double LINES_Y_MANY = 34;
+constexpr double LINES_Y_FEW = 67;
+
+} // namespace
+
+namespace info {
+
+info_equipment::info_equipment(const engine::texture_atlas* in_atlas, const engine::rect& in_room,
+                               theme::color in_color, bool in_shows_level)
+    : color_(in_color), shows_level_(in_shows_level) {
+    engine::rect room = in_room;
+    engine::rect left = kit::take_left(room, PIECE_FRAME, theme::GAP);
+    const engine::rect grade = kit::take_top(left, GRADE_HEIGHT, theme::GRID);
+    txt_grade_ = kit::add_text(this, kit::centered(grade, GRADE_WIDTH, GRADE_HEIGHT), "", theme::BODY.sized(20));
+    const engine::rect frame = kit::take_top(left, PIECE_FRAME, 0);
+    if (engine::image* ground = ui_util::init_img(this, in_atlas, "btn_type3")) kit::fit(ground, frame);
+    pic_ = add_child(engine::make<equipment_pic>("", PIECE_PICTURE, PIECE_PICTURE));
+    pic_->set_position(frame.x + (frame.width - PIECE_PICTURE) / 2, frame.y + (frame.height - PIECE_PICTURE) / 2);
+    pic_->set_symbol_pos(PIECE_PICTURE - 30, -5);
+    pic_->set_touchable(true);
+    ui_util::on_tap(pic_.get(), {this, &info_equipment::on_touch});
+    top_ = room.y;
+    txt_name_ =
+        kit::add_text(this, {room.x, room.y, NAME_WIDTH, GRADE_HEIGHT}, "", theme::HEADING.sized(20), text_align::left);
+    kit::take_top(room, GRADE_HEIGHT, 0);
+    stat_ = add_child(engine::make<character_manage::info_stat>(room.width));
+    stat_->set_position(room.x, room.y);
+    set_visible(false);
+}
+
+bool info_equipment::set_info(equipment_info* in_piece) {
+    if (!in_piece || !in_piece->data() || !in_piece->base_data()) return false;
+    item_ = in_piece;
+    const auto& pieces = logic::equipment::equipment_manager::getInstance();
+    const auto& row = *in_piece->data();
+    pic_->set_info_using_info(in_piece, true);
+    if (!shows_level_) pic_->set_lv(0);
+    const std::string wearers = pieces.str_equip_type(row.unit_type(), row.unit_range(), row.unit_index());
+    const std::string name = pieces.str_name(in_piece->base_data());
+    txt_name_->set_text(wearers.empty() ? name : fill_text("{0}({1})", name, wearers));
+    txt_name_->set_color(color_);
+    const bool has_grade = pieces.has_grade(row.index(), in_piece->type());
+    txt_grade_->set_visible(has_grade);
+    txt_grade_->set_text(has_grade ? fill_text("<{0}>", equipment_enum::str_grade(row.grade(), true)) : "");
+    txt_grade_->set_color(color_);
+    const bool is_many = in_piece->total_stat_size() > FEW_LINES;
+    txt_name_->set_y(top_ + (is_many ? NAME_Y_MANY : NAME_Y_FEW));
+    stat_->set_y(top_ + (is_many ? LINES_Y_MANY : LINES_Y_FEW));
+    stat_->set_interval_y(is_many ? INTERVAL_MANY : INTERVAL_FEW);
+    stat_->set_info_read_only(in_piece, color_);
+    return true;
+}
+
+void info_equipment::hide() {
+    set_visible(false);
+    reset();
+}
+
+void info_equipment::reset() {
+    item_.reset();
+    stat_->reset();
+}
+
+void info_equipment::on_touch() {
+    if (!item_) return;
+    // The detail offers equipping only for a piece in the player's own bag.
+    obj::reward_manager::getInstance().show_detail_popup_equipment(item_->obj_index(), item_, false, false, true, -1,
+                                                                   -1);
+}
+
+} // namespace info
+
+namespace slot {
+
+slot_list::slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, bool in_has_armor)
+    : character_manage::slot_list(in_atlas, kit::centered(in_strip, in_strip.width, SLOT_SIZE), in_has_armor, false,
+                                  (in_has_armor ? SLOT_PITCH : SLOT_PITCH_FEW) - SLOT_SIZE,
+                                  [](const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box,
+                                     std::string_view in_outline, bool in_empty_takes_touch) {
+                                      return engine::ref<character_manage::hero_slot>(engine::make<slot>(
+                                          in_atlas, in_type, in_box, in_outline, in_empty_takes_touch));
+                                  }) {
+    // Only a piece's picture takes a touch; a second touch on the selected slot describes its piece anew.
+    show_only();
+    takes_off = false;
+    reselects = true;
+    on_select = {
+        this, [this](int in_type) { dispatch_event(EVENT_SELECT, dynamic_cast<equipment_info*>(get_item(in_type))); }};
+}
+
+bool slot_list::select_using_type(int in_type) {
+    if (!character_manage::slot_list::select_using_type(in_type)) return false;
+    dispatch_event(EVENT_SELECT, dynamic_cast<equipment_info*>(get_item(in_type)));
+    return true;
+}
+
+bool slot_list::refresh(bool in_is_hero) {
+    reset();
+    if (in_is_hero) {
+        const auto* const set = obj::outfit::current_info();
+        return refresh_equipment(set ? &set->pvp_data() : nullptr);
+    }
+    return refresh_equipment(&logic::pvp_hero::pvp_hero_manager::getInstance().enemy_data());
+}
+
+bool slot_list::reset() {
+    character_manage::slot_list::refresh(obj::unit_inventory_data{});
+    return true;
+}
+
+bool slot_list::refresh_equipment(const obj::unit_inventory_data* in_loadout) {
+    if (!in_loadout) return false;
+    // A piece missing one of its rows shows as an empty slot, as does one of another type.
+    struct with_rows {
+        const obj::unit_inventory_data& loadout;
+        equipment_info* get_equipment_info(int in_slot) const {
+            equipment_info* const piece = loadout.get_equipment_info(in_slot);
+            return piece && piece->data() && piece->base_data() ? piece : nullptr;
+        }
+    };
+    character_manage::slot_list::refresh(with_rows{*in_loadout});
+    return true;
+}
+
+} // namespace slot
+
+inventory::inventory(engine::texture_atlas* in_atlas, const engine::rect& in_room)
+    : manage_part_abstract(TYPE_INVENTORY), atlas_(in_atlas), room_(in_room) {}
+
+void inventory::init() {
+    engine::rect room = room_.grown(-theme::GAP);
+    const engine::rect strip = kit::take_bottom(room, SLOT_STRIP, theme::GAP);
+    info_ = add_child(make_info(room));
+    slot_ = add_child(
+        make_slot_list(strip, logic::equipment::info::equipment_info_manager::getInstance().is_exist_armor()));
+}
+
+engine::ref<info::info_equipment> inventory::make_info(const engine::rect& in_room) const {
+    return engine::make<info::info_equipment>(atlas_, in_room, 0xFF0000, true);
+}
+
+engine::ref<slot::slot_list> inventory::make_slot_list(const engine::rect& in_strip, bool in_has_armor) const {
+    return engine::make<slot::slot_list>(atlas_, in_strip, in_has_armor);
+}
+
+bool inventory::add_event() {
+    if (!manage_part_abstract::add_event()) return false;
+    listen(*slot_, slot::slot_list::EVENT_SELECT, this, &inventory::on_slot_select);
+    return true;
+}
+
+void inventory::show(bool in_is_hero) {
+    manage_part_abstract::show(in_is_hero);
+    reset(in_is_hero);
+}
+
+void inventory::reset(bool in_is_hero) {
+    if (std::exchange(did_reset_, true)) return;
+    info_->hide();
+    refresh_slot(in_is_hero);
+    slot_->select_using_type(equipment_enum::TYPE_WEAPON);
+}
+
+void inventory::refresh_slot(bool in_is_hero) {
+    slot_->unselect();
+    slot_->refresh(in_is_hero);
+}
+
+void inventory::on_slot_select(equipment_info* in_piece) {
+    // An empty slot leaves the panel as it was.
+    if (!in_piece) return;
+    info_->set_info(in_piece);
+    info_->show();
+}
+
+void inventory::on_dispose() {
+    file_loader_one_by_one::getInstance().reset_category(CATEGORY);
+    manage_part_abstract::on_dispose();
+}
+
+} // namespace packbound::contents::character_detail::inventory

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "game/contents/character_detail/manage_part_abstract.h"
+#include "game/contents/character_manage/inventory/slot/slot_list.h"
+
+namespace packbound {
+class equipment_pic;
+}
+namespace packbound::contents::character_manage {
+class info_stat;
+}
+namespace packbound::obj {
+struct unit_inventory_data;
+}
+
+namespace packbound::contents::character_detail::inventory {
+
+using logic::equipment::info::equipment_info;
+
+namespace info {
+
+/// The piece of the selected slot: its picture on "btn_type3", its grade above it, its name and its lines beside it,
+/// all in one colour whatever the grade. A touch on the picture opens the piece's detail.
+class info_equipment : public engine::sprite {
+public:
+    info_equipment(const engine::texture_atlas* in_atlas, const engine::rect& in_room, theme::color in_color,
+                   bool in_shows_level);
+
+    /// False, and nothing changed, without the piece or one of its rows. It does not show the panel.
+    bool set_info(equipment_info* in_piece);
+    void show() { set_visible(true); }
+    /// Hidden and forgotten.
+    void hide();
+    void reset();
+
+private:
+    void on_touch();
+
+    engine::ref<equipment_pic> pic_;
+    engine::ref<engine::text_field> txt_grade_;
+    engine::ref<engine::text_field> txt_name_;
+    engine::ref<character_manage::info_stat> stat_;
+    engine::ref<equipment_info> item_;
+    theme::color color_;
+    bool shows_level_;
+    /// The top of the panel, from which its name and lines are placed.
+    double top_ = 0;
+};
+
+} // namespace info
+
+namespace slot {
+
+/// One slot of the row: the outline of its type on "btn_type1", the piece's picture over it, which alone takes a
+/// touch, and the selection mark.
+class slot : public character_manage::hero_slot {
+public:
+    using hero_slot::hero_slot;
+};
+
+/// Weapon, shield and ring, and armour once the player's own bag holds one: 124 apart, or 126 when there are three.
+class slot_list : public character_manage::slot_list {
+public:
+    /// A slot was selected, with its piece; null for an empty slot.
+    static constexpr engine::event<equipment_info*> EVENT_SELECT{"event_select"};
+
+    slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, bool in_has_armor);
+
+    /// Selects the slot of that type and says so; false when no slot has it.
+    bool select_using_type(int in_type);
+    /// The player's own duel loadout or the opponent's, every slot emptied first; false without it.
+    virtual bool refresh(bool in_is_hero);
+    bool reset();
+
+protected:
+    /// Fills each slot with the loadout's piece of its type, or empties it for a piece missing its rows or of
+    /// another type; false, every slot left empty, without a loadout.
+    bool refresh_equipment(const obj::unit_inventory_data* in_loadout);
+};
+
+} // namespace slot
+
+/// The equipment part: the loadout's slots, and above them the panel of the selected slot's piece.
+class inventory : public manage_part_abstract {
+public:
+    static constexpr const char* CATEGORY = "inventory";
+
+    inventory(engine::texture_atlas* in_atlas, const engine::rect& in_room);
+
+    /// Shown; the first time, the slots filled from the loadout and the weapon selected.
+    void show(bool in_is_hero) override;
+    using manage_part_abstract::show;
+
+protected:
+    void init() override;
+    void on_dispose() override;
+    bool add_event() override;
+    virtual engine::ref<info::info_equipment> make_info(const engine::rect& in_room) const;
+    virtual engine::ref<slot::slot_list> make_slot_list(const engine::rect& in_strip, bool in_has_armor) const;
+    /// Refills the row from the loadout.
+    virtual void refresh_slot(bool in_is_hero);
+    /// Once in the part's life.
+    void reset(bool in_is_hero);
+
+    engine::ref<engine::texture_atlas> atlas_;
+    engine::rect room_;
+    engine::ref<info::info_equipment> info_;
+    engine::ref<slot::slot_list> slot_;
+
+private:
+    void on_slot_select(equipment_info* in_piece);
+};
+
+} // namespace packbound::contents::character_detail::inventory

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "game/contents/character_manage/inventory/inven/item_grid.h"
+
+namespace packbound::contents::character_manage::inven {
+
+namespace equipment::list {
+
+/// One cell of the bag's grid.
+class list_item : public item_grid::cell_holder {
+public:
+    using cell_holder::cell_holder;
+};
+
+/// The bag's grid: a first touch shows a piece, a second puts it on the wearer the grid was told of.
+class list : public item_grid {
+public:
+    using item_grid::item_grid;
+
+    /// Puts the piece into the slot of the grid's equipment type, or of its own type while that is -1, saving and
+    /// telling the player; false without the piece's design or when the slot refuses it.
+    bool equip(const stat_obj_info* in_item) const;
+
+protected:
+    void init() override;
+    engine::ref<cell_holder> new_item(engine::point in_size) override;
+};
+
+} // namespace equipment::list
+
+namespace warehouse::list {
+
+/// One cell of the warehouse's grid: a stored piece or an empty crate.
+class item : public item_grid::cell_holder {
+public:
+    using cell_holder::cell_holder;
+};
+
+/// The warehouse's grid. It is told whose panel it serves, but nothing stored is ever equipped from it, so a second
+/// touch does nothing.
+class list : public item_grid {
+public:
+    using item_grid::item_grid;
+
+protected:
+    engine::ref<cell_holder> new_item(engine::point in_size) override;
+};
+
+} // namespace warehouse::list
+
+} // namespace packbound::contents::character_manage::inven

@@ -1,0 +1,31 @@
+#include "game/obj/game_obj/monster/logic/state/game_obj_monster_states.h"
+
+#include "game/obj/unit/state/enemy_team_states.h"
+#include "game/obj/unit/util/util_unit.h"
+
+namespace packbound::obj::game_obj_enemy_team {
+namespace {
+
+using approach = enemy_team::state_move_short_range;
+
+} // namespace
+
+void state_find_target::execute(unit* in_unit, double) {
+    if (approach::find_target(*in_unit, false)) in_unit->state_machine().change_state<state_attack>();
+}
+
+void state_move_short_range::act(unit& in_unit, double in_elapsed_time) {
+    const unit* const target = approach::find_target(in_unit, true);
+    if (!target) return;
+    util_unit::move_x_enemy_team(in_unit, in_elapsed_time, *target);
+    if (approach::move_y(in_unit, in_unit.move_vel() * in_elapsed_time, target, false) ==
+        unit_enum::MOVE_Y_RESULT_FAIL_COLLISION)
+        engage(in_unit, *target, state_attack::getInstance());
+}
+
+void state_attack::act(unit& in_unit, double) {
+    unit* const target = approach::get_unit_using_target_id(in_unit.data().target_id);
+    if (keep_target(in_unit, target) && in_unit.is_attack_cooltime_ok()) in_unit.attack(target);
+}
+
+} // namespace packbound::obj::game_obj_enemy_team

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "game/obj/game_obj/ui/game_obj.h"
+#include "game/obj/monster/ui/type/martin_mini/unit_model_martin_mini.h"
+#include "game/obj/unit/battlefield.h"
+
+namespace packbound::obj {
+
+/// Crouches, runs at an opponent and bursts on its first hit. The monsters' side has one too.
+template <class Base> class martin_mini_kind : public Base {
+public:
+    martin_mini_kind(int in_id, int in_index, int in_attack, int in_defence, int in_hp,
+                     const game_obj_additional_info& in_info)
+        : Base(in_id, in_index, in_attack, in_defence, in_hp, in_info), first_target_(in_info.target) {}
+
+protected:
+    static constexpr double CROUCH_SECONDS = 0.6;
+    static constexpr int LEAST_ATTACK = 10;
+
+    bool is_martin_mini() const override { return true; }
+    engine::ref<unit_model> init_model() const override { return engine::make<unit_model_martin_mini>(); }
+    bool reset_stat() override {
+        Base::reset_stat();
+        if (this->stat_.attack() == 0) this->stat_.set_origin_attack(LEAST_ATTACK);
+        return true;
+    }
+    void appear() override {
+        this->puff();
+        Base::appear();
+        const unit* const target = first_target_;
+        if (target && !target->is_dead() &&
+            (this->is_monster_side() ? !target->is_monster_side() : target->is_monster()))
+            this->set_attack_target(target);
+    }
+    bool start_move() override {
+        if (this->is_dead()) return false;
+        this->model_->start_ani(unit_model_martin_mini::ANI_RUN_READY);
+        this->after_battle_seconds(CROUCH_SECONDS, {this, &unit::set_move});
+        return true;
+    }
+    bool attack_internal(bool in_need_remove_target, int in_skill_index) override {
+        const bool did_hit = Base::attack_internal(in_need_remove_target, in_skill_index);
+        battlefield::make_effect_at_center(effect_enum::TYPE_BOMB, *this);
+        this->dead();
+        return did_hit;
+    }
+
+    engine::weak<unit> first_target_;
+};
+
+} // namespace packbound::obj

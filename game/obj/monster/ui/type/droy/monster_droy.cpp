@@ -1,0 +1,17 @@
+#include "game/obj/monster/ui/type/droy/monster_droy.h"
+
+#include "game/logic/dress/dress_enum.h"
+#include "game/obj/monster/ui/type/droy/unit_model_droy.h"
+
+namespace packbound::obj {
+
+namespace dress_enum = logic::dress::dress_enum;
+
+engine::ref<unit_model> monster_droy::init_model() const { return engine::make<unit_model_droy>(); }
+
+void monster_droy::init() {
+    monster::init();
+    refresh_stone_using_dress_index(dress_enum::INDEX_ARMOR_LAVA);
+}
+
+} // namespace packbound::obj

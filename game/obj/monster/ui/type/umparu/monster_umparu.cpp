@@ -1,0 +1,27 @@
+#include "game/obj/monster/ui/type/umparu/monster_umparu.h"
+
+#include "game/obj/monster/ui/type/umparu/unit_model_umparu.h"
+#include "game/obj/unit/state/enemy_team_states.h"
+
+namespace packbound::obj {
+
+engine::ref<unit_model> monster_umparu::init_model() const { return engine::make<unit_model_umparu>(); }
+
+bool monster_umparu::use_skill() {
+    if (is_dead()) return false;
+    is_skill_ing_ = true;
+    if (attack_targets().empty()) {
+        if (unit* target = enemy_team::state_move_short_range::get_unit_using_target_id(data_.target_id))
+            set_attack_targets({target});
+    }
+    attack_internal(false, -1);
+    return true;
+}
+
+// Also when a stun cuts the skill short.
+void monster_umparu::on_skill_state_exit() {
+    is_skill_ing_ = false;
+    attack_target_reset();
+}
+
+} // namespace packbound::obj

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/obj/monster/ui/monster.h"
+
+namespace packbound::obj {
+
+/// Its skill is six critical hits of its own.
+class monster_umparu : public monster {
+public:
+    using monster::monster;
+
+    bool is_critical() const override { return is_skill_ing_ || monster::is_critical(); }
+    void on_skill_state_exit() override;
+
+protected:
+    engine::ref<unit_model> init_model() const override;
+    bool use_skill() override;
+
+private:
+    bool is_skill_ing_ = false;
+};
+
+} // namespace packbound::obj

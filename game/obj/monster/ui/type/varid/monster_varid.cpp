@@ -1,0 +1,73 @@
+#include "game/obj/monster/ui/type/varid/monster_varid.h"
+
+#include "game/logic/skill/data/skill_data.h"
+#include "game/obj/hero/logic/hero_manager.h"
+#include "game/obj/monster/ui/monster_list.h"
+#include "game/obj/monster/ui/type/varid/unit_model_varid.h"
+#include "game/obj/unit/ui/ui_scene.h"
+
+namespace packbound::obj {
+
+namespace {
+
+constexpr double MP_GAUGE_BELOW_HP_GAUGE = 9;
+
+} // namespace
+
+monster_varid::monster_varid(const monster_args& in_args) : monster_hero_type(in_args) {
+    if (in_args.inventory) inventory_data_ = *in_args.inventory;
+}
+
+engine::ref<unit_model> monster_varid::init_model() const { return engine::make<unit_model_varid>(); }
+
+void monster_varid::on_loaded_armature_set() {
+    monster::on_loaded_armature_set();
+    model_->reset_equip(inventory_data_ ? &*inventory_data_ : nullptr);
+}
+
+void monster_varid::init() {
+    monster::init();
+    ui_->init_mp_gauge(MP_GAUGE_BELOW_HP_GAUGE);
+    refresh_mp_gauge();
+
+    if (!inventory_data_) return;
+    reset_equipment_sub();
+    for (const int slot : unit_inventory_data::SLOTS)
+        refresh_equipment_sub_using_equipment(inventory_data_->get_equipment_info(slot));
+    reset_equipment_sub_cooltime();
+}
+
+bool monster_varid::reset() {
+    if (!monster::reset()) return false;
+    ability_cooltime_add();
+    return true;
+}
+
+bool monster_varid::reset_stat() {
+    if (!inventory_data_) return false;
+    const auto composed = hero_manager::getInstance().make_loadout_stat(*inventory_data_, &ability_data_);
+    if (!composed) return false;
+    stat_ = *composed;
+    if (const skill_data* skill = learn_skill(inventory_data_->skill_index); skill && skill->need_mp() >= 0)
+        need_mp_ = skill->need_mp();
+    refresh_mp_gauge();
+    return true;
+}
+
+bool monster_varid::set_skill_state() {
+    if (skill_index() == -1 || !is_skill_cooltime_ok()) return false;
+    if (mp() >= need_mp_) return monster::set_skill_state();
+    add_skill_cooltime(unit_enum::SKILL_WAITING_COOLTIME);
+    return false;
+}
+
+bool monster_varid::use_skill() {
+    if (!monster::use_skill()) return false;
+    use_mp(need_mp_);
+    if (owner()) owner()->dispatch_use_skill(index(), skill_index());
+    return true;
+}
+
+bool monster_varid::refresh_mp_gauge() { return ui_->refresh_mp_gauge(stat_.mp, stat_.max_mp); }
+
+} // namespace packbound::obj

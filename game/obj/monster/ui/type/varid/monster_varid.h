@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/obj/monster/ui/type/hero_types.h"
+#include "game/obj/unit/data/unit_inventory_data.h"
+
+namespace packbound::obj {
+
+/// The duel's opponent: another player's hero, rebuilt from a loadout. It pays for its skill with mana.
+class monster_varid : public monster_hero_type {
+public:
+    explicit monster_varid(const monster_args& in_args);
+
+    const std::optional<unit_inventory_data>& inventory_data() const { return inventory_data_; }
+    bool reset() override;
+    bool set_skill_state() override;
+
+protected:
+    void init() override;
+    engine::ref<unit_model> init_model() const override;
+    /// Dressed in the loadout once the monster's own load handling is done.
+    void on_loaded_armature_set() override;
+    bool reset_stat() override;
+    bool use_skill() override;
+    bool refresh_mp_gauge() override;
+
+private:
+    std::optional<unit_inventory_data> inventory_data_;
+    int need_mp_ = -1;
+};
+
+} // namespace packbound::obj

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <optional>
+
+#include "game/logic/rebirth_piece/rebirth_piece_data.h"
+#include "game/stages/infinite_bridge/util/util_rebirth_piece.h"
+#include "game/ui/screen.h"
+
+namespace packbound {
+class rebirth_piece_stat_list;
+}
+
+/// What the keeper of a bridge floor may drop, under its view.
+namespace packbound::ui::popups::rebirth_keeper_detail::rebirth_piece {
+
+namespace list {
+
+using logic::rebirth_piece::rebirth_piece_overview_info;
+
+/// One kind of piece that the keeper may drop: its picture, name and point, and the range of each stat. A dual piece
+/// says that two of its four stats come, at random.
+class item : public list_row<rebirth_piece_overview_info> {
+public:
+    static constexpr double WIDTH = 313;
+    static constexpr double HEIGHT = 104;
+
+    /// Draws its kind; nothing while the list is flung hard, as the list draws it again when the fling ends.
+    void refresh() override;
+
+private:
+    void init() override;
+
+    engine::ref<engine::image> img_pic_;
+    engine::ref<engine::text_field> txt_name_;
+    engine::ref<engine::text_field> txt_point_;
+    engine::ref<engine::text_field> txt_help_;
+    engine::ref<rebirth_piece_stat_list> stats_;
+};
+
+/// The kinds two to a row, 7 apart and 6 between rows, on a pool of two rows.
+class list : public list_view<rebirth_piece_overview_info> {
+public:
+    explicit list(const engine::rect& in_box);
+
+    /// Lists the kinds in their order; false, and the list left empty, for none.
+    bool make(const std::vector<rebirth_piece_overview_info>* in_data);
+};
+
+} // namespace list
+
+/// The help line on how many pieces the keeper of a floor drops, over the kinds of piece that can drop there.
+class rebirth_piece : public engine::sprite {
+public:
+    /// The help line across the top of the room; the list comes with `init_list`.
+    explicit rebirth_piece(const engine::rect& in_room);
+
+    /// Once: the list of 633 x 400 below the help line.
+    void init_list();
+    /// Lists the kinds of that floor and says how many drop; false without its piece maker.
+    bool refresh(int in_stage_lv);
+
+protected:
+    void on_dispose() override;
+    /// Once each; false without the list or when already so.
+    bool add_event();
+    bool remove_event();
+
+    bool did_add_event_ = false;
+
+private:
+    engine::rect room_;
+    engine::ref<engine::text_field> txt_help_;
+    engine::ref<list::list> list_obj_;
+    std::optional<stages::infinite_bridge::util_rebirth_piece> util_rebirth_piece_;
+};
+
+} // namespace packbound::ui::popups::rebirth_keeper_detail::rebirth_piece

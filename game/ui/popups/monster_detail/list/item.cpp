@@ -1,0 +1,59 @@
+#include "game/ui/popups/monster_detail/list/item.h"
+
+#include "game/obj/monster/logic/data/local_data.h"
+#include "game/obj/monster/ui/monster.h"
+#include "game/obj/monster/ui/monster_factory.h"
+#include "game/ui/popups/monster_detail/list/list.h"
+#include "game/ui/screen.h"
+#include "game/ui/widgets/unit_stats.h"
+
+namespace packbound::ui::popups::monster_detail_list {
+namespace {
+
+// The monster stands on the top of its plinth, whose face carries the texts.
+constexpr position FEET{item::WIDTH / 2, 22};
+constexpr position CHAIN_POS{item::WIDTH - 8, 6};
+constexpr engine::rect NAME_BOX{16, 54, item::WIDTH - 32, 38};
+constexpr engine::rect STATS_BOX{28, 94, item::WIDTH - 56, 156};
+
+} // namespace
+
+void item::init() {
+    // The monster stands just above the plinth, under the texts and the chain.
+    img_bg_ = ui_util::init_img(this, atlas_, "btm_monster1");
+    contents_ = ui_util::init_sprite(this);
+    img_chain_ = ui_util::init_img(this, atlas_, "chain", CHAIN_POS.x, CHAIN_POS.y);
+}
+
+void item::reset() { contents_->remove_children(true); }
+
+void item::refresh() {
+    // A hard fling leaves the rows as they are; they are drawn again when it ends.
+    if (is_strong_auto_move()) return;
+    reset();
+    refresh_chain();
+    // A monster the table does not know keeps the first plinth and shows nothing on it.
+    const obj::monster_data* const row = obj::monster_table::getInstance().get_data_using_index(info().index());
+    if (img_bg_) img_bg_->set_texture(atlas_->get_texture(row && index() % 2 == 1 ? "btm_monster2" : "btm_monster1"));
+    if (!row) return;
+    add_model();
+    kit::add_text(contents_, NAME_BOX, fill_text("{0} Lv.{1}", row->name(), info().lv()),
+                  theme::HEADING_LIGHT.sized(theme::SIZE_TAB));
+    add_unit_stats(contents_, STATS_BOX, row->base_stat(), info().lv(), obj::unit_enum::UNIT_TYPE_MONSTER, 1,
+                   theme::BODY_LIGHT.sized(theme::SIZE_SMALL));
+}
+
+void item::refresh_chain() {
+    if (img_chain_) img_chain_->set_visible(index() + 1 < std::ssize(static_cast<const list*>(owner())->records()));
+}
+
+void item::add_model() {
+    engine::sprite* const stand = ui_util::init_sprite(contents_, FEET.x, FEET.y);
+    stand->set_touchable(false);
+    obj::monster* const model = stand->add_child(obj::monster_factory::make({.index = info().index()}));
+    model->remove_touch_event();
+    model->hide_hp_gauge();
+    model->show();
+}
+
+} // namespace packbound::ui::popups::monster_detail_list

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/vexel/image.h"
+#include "engine/vexel/texture_atlas.h"
+#include "game/obj/unit/data/unit_index_lv_data.h"
+#include "game/ui/common/list_obj.h"
+
+namespace packbound::ui::popups::monster_detail_list {
+
+/// One monster of the strip: its plinth, its model, its name with its level, its stats, and the chain to the next.
+class item : public list_row<obj::unit_index_lv_data> {
+public:
+    static constexpr double WIDTH = 264;
+    static constexpr double HEIGHT = 261;
+
+    explicit item(engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+
+    /// The chain joins every monster to the next one.
+    void refresh_chain();
+
+private:
+    void init() override;
+    void reset() override;
+    void refresh() override;
+    void add_model();
+
+    engine::ref<engine::texture_atlas> atlas_;
+    engine::ref<engine::image> img_bg_;
+    engine::ref<engine::image> img_chain_;
+    engine::ref<engine::sprite> contents_;
+};
+
+} // namespace packbound::ui::popups::monster_detail_list
