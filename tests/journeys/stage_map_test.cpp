@@ -61,6 +61,34 @@ TEST_F(stage_map_test, a_stage_is_selected_by_one_touch_and_confirmed_by_a_secon
     EXPECT_EQ(progress().current_stage(), 53);
 }
 
+// A floor move leaves the chosen stage as it was, and the drops shown are those of the floor in view.
+TEST_F(stage_map_test, another_floor_in_view_keeps_the_chosen_stage_and_names_its_own_drops) {
+    enter_hub("mid");
+    progress().set_current_stage_using_level(0, 55, false);
+    open_map();
+    // The hub's own label shows the current stage too.
+    const auto labels = [this](const std::string& in_text) {
+        const std::vector<engine::shown_node> nodes = game->nodes();
+        return std::count_if(nodes.begin(), nodes.end(),
+                             [&](const engine::shown_node& in_node) { return in_node.description.text == in_text; });
+    };
+    ASSERT_EQ(labels("55F"), 2);
+    game->tap({66, game->screen_size().y / 2 - 48});
+    ASSERT_TRUE(shows("41F~50F"));
+    EXPECT_EQ(labels("55F"), 2);
+    ASSERT_TRUE(press("menu_item"));
+    ASSERT_TRUE(await_popup(POPUP_APPEAR_INFO));
+    EXPECT_TRUE(shows(lang_text(lang_enum::APPEAR_INFO_DESC3, 41, 50)));
+    game->back();
+    game->run(1);
+
+    // The challenge stage is chosen, and its floor comes back into view.
+    ASSERT_TRUE(press("menu_last_floor"));
+    EXPECT_TRUE(shows("61F~70F"));
+    EXPECT_EQ(labels("61F"), 1);
+    EXPECT_EQ(labels("55F"), 1);
+}
+
 // The close button clicks once: a second touch while the map fades out neither closes it again nor clicks.
 TEST_F(stage_map_test, the_close_button_clicks_once_while_the_map_fades_out) {
     enter_hub("mid");
@@ -123,11 +151,13 @@ TEST_F(stage_map_test, a_one_time_reward_leaves_its_stage_and_lights_up_among_th
     EXPECT_EQ(remaining_rewards(1, 51).size(), before.size() - 1) << "gold can be won again";
 
     int gold_cells = 0;
-    for (const floor_drop& drop : floor_drops(1, 51)) {
-        const bool is_gold = is_gold_type(drop.reward.type());
+    for (const obj::reward_data& drop : floor_drops(1, 51)) {
+        const bool is_gold = is_gold_type(drop.type());
         gold_cells += is_gold;
-        EXPECT_NE(drop.reward.type(), TYPE_EQUIPMENT_SET);
-        EXPECT_EQ(drop.is_taken, is_gold || (drop.reward.type() == TYPE_CARD && drop.reward.index() == card->index()));
+        EXPECT_NE(drop.type(), TYPE_EQUIPMENT_SET);
+        // The copy carries its flag as its attached record.
+        ASSERT_NE(drop.additional_as<taken_flag>(), nullptr);
+        EXPECT_EQ(is_taken(drop), is_gold || (drop.type() == TYPE_CARD && drop.index() == card->index()));
     }
     EXPECT_EQ(gold_cells, 1);
 }

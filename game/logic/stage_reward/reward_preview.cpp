@@ -54,21 +54,27 @@ std::vector<reward_data> remaining_rewards(int in_level, int in_stage) {
     return rewards;
 }
 
-std::vector<floor_drop> floor_drops(int in_level, int in_first_stage) {
-    std::vector<floor_drop> drops;
+bool is_taken(const obj::reward_data& in_drop) {
+    const auto* const flag = in_drop.additional_as<taken_flag>();
+    return flag && flag->is_taken;
+}
+
+std::vector<reward_data> floor_drops(int in_level, int in_first_stage) {
+    std::vector<reward_data> drops;
     const int last_stage = stage_data_manager::get_stage_lv_floor_end(in_first_stage);
     const auto rows =
         stage_data_manager::getInstance().get_stage_data_vec_using_range(in_level, in_first_stage, last_stage);
     for (const auto* stage : rows.value_or(std::vector<const logic::stage_data::data::stage_data*>{})) {
         for (const reward_data& reward : candidates(stage, [](const reward_data&) { return true; })) {
-            const auto is_listed = [&](const floor_drop& in_drop) { return is_same_drop(in_drop.reward, reward); };
+            const auto is_listed = [&](const reward_data& in_drop) { return is_same_drop(in_drop, reward); };
             if (std::any_of(drops.begin(), drops.end(), is_listed)) continue;
-            drops.push_back({reward, obj::reward_manager::getInstance().is_exist_reward_in_range(
-                                         in_level, in_first_stage, reward)});
+            const bool taken =
+                obj::reward_manager::getInstance().is_exist_reward_in_range(in_level, in_first_stage, reward);
+            drops.push_back(reward.with_additional_data(engine::make<taken_flag>(taken)));
         }
     }
-    std::stable_sort(drops.begin(), drops.end(), [](const floor_drop& in_first, const floor_drop& in_second) {
-        return in_first.reward.type() < in_second.reward.type();
+    std::stable_sort(drops.begin(), drops.end(), [](const reward_data& in_first, const reward_data& in_second) {
+        return in_first.type() < in_second.type();
     });
     return drops;
 }

@@ -10,13 +10,18 @@ namespace packbound::logic::stage_reward {
 /// What a stage can still give, by type and index.
 std::vector<obj::reward_data> remaining_rewards(int in_level, int in_stage);
 
-struct floor_drop {
-    obj::reward_data reward;
-    /// On any stage of the floor.
-    bool is_taken = false;
+/// What a floor's drop carries as its attached record: whether any stage of the floor has given it already.
+class taken_flag : public engine::object {
+public:
+    explicit taken_flag(bool in_is_taken) : is_taken(in_is_taken) {}
+    const bool is_taken;
 };
 
-/// Everything that drops on the floor that begins at this stage, each once, by type.
-std::vector<floor_drop> floor_drops(int in_level, int in_first_stage);
+/// The flag a floor's drop carries; false for a reward without one.
+bool is_taken(const obj::reward_data& in_drop);
+
+/// Everything that drops on the floor that begins at this stage, each once, by type, each a copy that carries its
+/// `taken_flag`.
+std::vector<obj::reward_data> floor_drops(int in_level, int in_first_stage);
 
 } // namespace packbound::logic::stage_reward

@@ -4,24 +4,29 @@
 #include "game/stages/ingame_abstract/game_data_abstract.h"
 #include "game/stages/ingame_abstract/stage_ingame_abstract.h"
 
+#include <memory>
+
 namespace packbound::stages {
 
 /// Owns a battle's state machine and the record of its run, and tells shared code which phase the mode is in.
 class brain_abstract : public engine::event_dispatcher {
 public:
-    explicit brain_abstract(stage_ingame_abstract* in_stage) : state_machine_(in_stage) {}
+    explicit brain_abstract(stage_ingame_abstract* in_stage)
+        : state_machine_(std::make_unique<battle_state_machine>(in_stage)) {}
 
     /// While set, the stage leaves the skeletons' clock alone.
     bool is_ani_individual_mode = false;
 
-    battle_state_machine& state_machine() { return state_machine_; }
-    const battle_state_machine& state_machine() const { return state_machine_; }
+    /// Null once cleared.
+    battle_state_machine* state_machine() const { return state_machine_.get(); }
     game_data_abstract* game_data() const { return game_data_; }
-    /// Ends the run's record and lets go of the states: from then on every query and every setter answers false. The
-    /// brain goes with the visit right after; no state is exited.
+    /// Drops the states, with no state exited, and ends and drops the run's record: from then on every query and
+    /// every setter answers false. The brain goes with the visit right after.
     virtual bool clear() {
-        is_cleared_ = true;
+        // A state that ends the visit is still running inside the machine, so the machine outlives the brain's hold.
+        if (state_machine_) dropped_state_machine_ = std::move(state_machine_);
         if (game_data_) game_data_->clear();
+        game_data_.dispose_and_reset();
         return true;
     }
 
@@ -60,10 +65,10 @@ protected:
     /// The mode's own making, once the record is there.
     virtual void setup() {}
 
-    template <class... States> bool is_in() const { return !is_cleared_ && (state_machine_.is_in<States>() || ...); }
+    template <class... States> bool is_in() const { return state_machine_ && (state_machine_->is_in<States>() || ...); }
     template <class State> bool change_to() {
-        if (is_cleared_) return false;
-        state_machine_.change_state<State>();
+        if (!state_machine_) return false;
+        state_machine_->change_state<State>();
         return true;
     }
 
@@ -75,8 +80,8 @@ private:
         setup();
     }
 
-    battle_state_machine state_machine_;
-    bool is_cleared_ = false;
+    std::unique_ptr<battle_state_machine> state_machine_;
+    std::unique_ptr<battle_state_machine> dropped_state_machine_;
 };
 
 } // namespace packbound::stages

@@ -172,7 +172,7 @@ void stage_ingame_abstract::leave() {
     if (!brain_) return;
     buff_doll_time_manager::getInstance().sub_remain_time();
     buff_doll_time_manager::getInstance().stop_timer();
-    brain_->state_machine().reset();
+    if (battle_state_machine* const states = brain_->state_machine()) states->reset();
     remove_event();
     hide_internal();
     controller_->set_visible_ui(false);
@@ -279,6 +279,7 @@ void stage_ingame_abstract::hide_internal() {
 bool stage_ingame_abstract::onEnterFrame() {
     // A state may end the visit, so the brain is held apart from the stage.
     brain_abstract& brain = *brain_;
+    if (!brain.game_data()) return false;
     const game_data_abstract& run = *brain.game_data();
     const popup_manager& popups = popup_manager::getInstance();
     if (run.is_pause) {
@@ -289,10 +290,13 @@ bool stage_ingame_abstract::onEnterFrame() {
     const double elapsed = game_manager::getInstance().elapsed_time();
     if (elapsed == 0) return false;
 
-    brain.state_machine().update(elapsed * run.game_speed);
+    brain.state_machine()->update(elapsed * run.game_speed);
+    // A step that ended the visit has cleared the brain: its record is gone, and no battle skeleton is left to run.
+    const game_data_abstract* const after = brain.game_data();
+    if (!after) return false;
     if (!brain.is_ani_individual_mode)
-        engine::kinemo::world_clock::getInstance().advance_time(elapsed * run.game_speed_kinemo);
-    return !brain.disposed();
+        engine::kinemo::world_clock::getInstance().advance_time(elapsed * after->game_speed_kinemo);
+    return true;
 }
 
 bool stage_ingame_abstract::update_game(double in_elapsed_time, bool in_need_update_cooltime, field_parts in_parts) {
@@ -357,7 +361,7 @@ void stage_ingame_abstract::abandon_monster_load() {
 }
 
 battle_state_machine* stage_ingame_abstract::state_machine() const {
-    return brain_ ? &brain_->state_machine() : nullptr;
+    return brain_ ? brain_->state_machine() : nullptr;
 }
 game_data_abstract* stage_ingame_abstract::game_data() const { return brain_ ? brain_->game_data() : nullptr; }
 obj::hero* stage_ingame_abstract::hero() const { return part_of(character_scene_, &stages::character_scene::hero); }

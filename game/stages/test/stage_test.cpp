@@ -16,14 +16,13 @@
 #include "game/obj/skill_obj/skill_obj_list.h"
 #include "game/stages/game/character/character_layer.h"
 #include "game/stages/game/scene/effect_scene.h"
-#include "game/stages/test/unit_panel.h"
+#include "game/stages/test/controller/controller_abstract.h"
 
 namespace packbound::stages::test {
 
 namespace {
 
 namespace full_set = logic::dress::full_set;
-using namespace obj::unit_enum;
 
 constexpr engine::rect LEVEL_LABEL_BOX{500, 16, 150, 40};
 constexpr engine::rect LEVEL_INPUT_BOX{656, 20, 96, 32};
@@ -33,21 +32,14 @@ constexpr engine::point RESET_PLACE{652, 172};
 constexpr double TEAM_PANEL_ABOVE_BOTTOM = 400;
 constexpr double RETURN_SECONDS = 1;
 
-template <class Table>
-void add_choices(std::vector<unit_choice>& out_choices, int in_type, const std::string& in_prefix) {
-    for (const auto& row : Table::getInstance().data()) {
-        int index = 0;
-        if constexpr (requires { row.index + 0; })
-            index = row.index;
-        else
-            index = row.index();
-        out_choices.push_back({{in_type, index}, in_prefix + row.name()});
-    }
-}
-
 void send_home(obj::unit& in_unit) {
     in_unit.reset();
     in_unit.return_home(RETURN_SECONDS);
+    in_unit.set_position(in_unit.home_x(), in_unit.home_y());
+}
+
+void reset_home(obj::unit& in_unit) {
+    in_unit.reset();
     in_unit.set_position(in_unit.home_x(), in_unit.home_y());
 }
 
@@ -99,16 +91,19 @@ void stage_test::init_contents(const std::string&, engine::texture* in_backgroun
     if (engine::image* const ground = ui_util::init_img_using_texture(this, in_background))
         ground->set_scale(std::max(1.0, enums::HEIGHT() / ground->height()));
     character_layer_ = add_child(engine::make<character_layer>());
+    character_layer_->reset();
     monster_list_ = engine::make<obj::monster_list>(character_layer_);
     monster_list_->add_event_listener(obj::monster_list::EVENT_ALL_MONSTER_LOADED, this, &stage_test::place_monsters);
     pet_list_ = engine::make<obj::pet_list>(character_layer_, false);
+    replace_hero(full_set::full_set_enum::TYPE_NORMAL);
     bullet_list_ = add_child(engine::make<obj::bullet_list>());
     bullet_list_->add_event_listener(
         obj::bullet_list::EVENT_HURT_TARGET, this,
         [](const obj::bullet_obj_data& in_bullet) { obj::bullet_manager::getInstance().attack(in_bullet); });
     skill_obj_list_ = add_child(engine::make<obj::skill_obj_list>());
-    replace_hero(full_set::full_set_enum::TYPE_NORMAL);
-    place_team();
+    register_units();
+    pet_list_->refresh_pos(true);
+    reset_home(*hero_);
     init_controls();
     effect_scene_ = add_child(engine::make<effect_scene>());
     complete_load();
@@ -117,7 +112,7 @@ void stage_test::init_contents(const std::string&, engine::texture* in_backgroun
 
 void stage_test::init_controls() {
     controls_ = ui_util::init_sprite(this);
-    kit::add_text(controls_, LEVEL_LABEL_BOX, "레벨 선택 : ", theme::LABEL, text_align::right);
+    kit::add_text(controls_, LEVEL_LABEL_BOX, "레벨 선택 : ", {theme::SIZE_BODY, theme::LIGHT}, text_align::right);
     const engine::text_format format{.font = {}, .size = theme::SIZE_CAPTION, .color = theme::LIGHT};
     level_input_ =
         controls_->add_child(engine::make<engine::text_input>(LEVEL_INPUT_BOX.width, LEVEL_INPUT_BOX.height, format));
@@ -129,25 +124,33 @@ void stage_test::init_controls() {
     const auto clear_field = [this] {
         pet_list_->clear_items();
         monster_list_->clear_items();
-        place_team();
+        pet_list_->refresh_pos(true);
+        reset_home(*hero_);
     };
     add_circle_button(controls_, "리셋", {this, clear_field}, RESET_PLACE);
 
-    using panel_callback = engine::callback<unit_panel::action>;
-    std::vector<unit_choice> monsters;
-    add_choices<obj::monster_table>(monsters, UNIT_TYPE_MONSTER, {});
-    const auto on_monsters = [this](unit_panel::action in_action) { monster_list_->for_each(in_action); };
-    controls_->add_child(engine::make<unit_panel>(monsters, panel_callback{this, on_monsters}));
-
-    std::vector<unit_choice> team;
-    add_choices<full_set::data::local_data>(team, UNIT_TYPE_HERO, "영웅 - ");
-    add_choices<obj::pet_table>(team, UNIT_TYPE_PET, "용병 - ");
-    const auto on_team = [this](unit_panel::action in_action) {
+    listen_to_panel(controls_->add_child(engine::make<monster_controller>()),
+                    [this](void (*in_action)(obj::unit&)) { monster_list_->for_each(in_action); });
+    controller_abstract* const team_panel = controls_->add_child(engine::make<character_controller>());
+    team_panel->set_y(enums::HEIGHT() - TEAM_PANEL_ABOVE_BOTTOM);
+    listen_to_panel(team_panel, [this](void (*in_action)(obj::unit&)) {
         in_action(*hero_);
         pet_list_->for_each(in_action);
+    });
+}
+
+void stage_test::listen_to_panel(engine::event_dispatcher* in_panel,
+                                 const std::function<void(void (*)(obj::unit&))>& in_each) {
+    using action = void (*)(obj::unit&);
+    const std::pair<const engine::event<>*, action> ACTIONS[] = {
+        {&controller_abstract::EVENT_IDLE, [](obj::unit& in_unit) { in_unit.ani_idle(); }},
+        {&controller_abstract::EVENT_ATTACK, [](obj::unit& in_unit) { in_unit.ani_attack_start(); }},
+        {&controller_abstract::EVENT_SKILL, [](obj::unit& in_unit) { in_unit.set_skill_state(); }},
+        {&controller_abstract::EVENT_HURT,
+         [](obj::unit& in_unit) { in_unit.ani_hurt(false, obj::unit_enum::DAMAGE_TYPE_CRITICAL); }},
     };
-    controls_->add_child(engine::make<unit_panel>(team, panel_callback{this, on_team}))
-        ->set_y(enums::HEIGHT() - TEAM_PANEL_ABOVE_BOTTOM);
+    for (const auto& [heard, act] : ACTIONS)
+        in_panel->add_event_listener(*heard, this, [in_each, act = act] { in_each(act); });
 }
 
 void stage_test::add_event() {
@@ -185,18 +188,21 @@ void stage_test::start_battle() {
 
 void stage_test::stop_battle() {
     is_battle_ing_ = false;
-    place_team();
+    send_home(*hero_);
+    pet_list_->for_each(send_home);
     place_monsters();
     bullet_list_->reset();
     controls_->set_visible(true);
 }
 
 void stage_test::on_select(const character_id& in_unit) {
-    if (in_unit.type == UNIT_TYPE_MONSTER) return add_monster(in_unit.index);
-    if (in_unit.type == UNIT_TYPE_HERO)
+    if (in_unit.type == controller_abstract::TYPE_MONSTER) return add_monster(in_unit.index);
+    if (in_unit.type == controller_abstract::TYPE_HERO) {
         replace_hero(in_unit.index);
-    else
+        register_units();
+    } else {
         add_pet(in_unit.index);
+    }
     place_team();
 }
 
@@ -221,17 +227,20 @@ void stage_test::replace_hero(int in_full_set_index) {
     full_set::full_set_info_manager::getInstance().add_item(in_full_set_index, false);
     full_set::full_set_manager::getInstance().set_current_full_set(in_full_set_index, false, false, false);
     hero_ = character_layer_->add_child(engine::make<obj::hero>(false));
+    reset_home(*hero_);
+}
+
+void stage_test::register_units() {
     game_manager& game = game_manager::getInstance();
     game.hero = hero_;
     game.pet_list = pet_list_;
     game.monster_list = monster_list_;
-    hero_->reset();
 }
 
 void stage_test::place_team() {
     pet_list_->refresh_pos(true);
     pet_list_->for_each(send_home);
-    send_home(*hero_);
+    reset_home(*hero_);
     sort_units();
 }
 

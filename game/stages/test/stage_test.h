@@ -6,6 +6,8 @@
 #include "game/logic/game/game_event_data.h"
 #include "game/stages/ingame_abstract/battle_parts.h"
 
+#include <functional>
+
 namespace packbound::stages {
 class effect_scene;
 }
@@ -18,7 +20,8 @@ class stage_test : public stage_abstract {
 public:
     void show() override;
     void hide() override;
-    bool is_battle_ing() const { return is_battle_ing_; }
+    /// Whether a test battle runs; there is one sandbox, and anyone may ask.
+    static bool is_battle_ing() { return is_battle_ing_; }
 
 protected:
     void init() override { set_visible(false); }
@@ -29,6 +32,8 @@ private:
     void load_background();
     void init_contents(const std::string& in_path, engine::texture* in_background);
     void init_controls();
+    /// Plays a panel's animation on the units that it stands for.
+    void listen_to_panel(engine::event_dispatcher* in_panel, const std::function<void(void (*)(obj::unit&))>& in_each);
     void add_event();
     void on_frame();
     void start_battle();
@@ -37,7 +42,11 @@ private:
     void add_monster(int in_index);
     void add_pet(int in_index);
     void replace_hero(int in_full_set_index);
+    /// Tells the game which hero and lists fight here.
+    void register_units();
+    /// After a choice of hero or pet: the team in its rows, each at home.
     void place_team();
+    /// The monsters in their rows, each at home.
     void place_monsters();
 
     engine::ref<character_layer> character_layer_;
@@ -50,7 +59,7 @@ private:
     /// Everything that a battle hides.
     engine::ref<engine::sprite> controls_;
     engine::ref<engine::text_input> level_input_;
-    bool is_battle_ing_ = false;
+    static inline bool is_battle_ing_ = false;
 };
 
 } // namespace packbound::stages::test

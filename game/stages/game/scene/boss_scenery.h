@@ -23,8 +23,10 @@ public:
         gateway_door->show();
         gateway_door->set_pos_using_gate(gateway->get_gateway_pos());
     }
-    /// Moves the boss's room and gate, the gateway and its door down, and whatever else the mode hangs there.
+    /// Moves the boss's room and gate, the gateway and its door down, and whatever else the mode hangs there; none of
+    /// them without the room.
     virtual void move_boss_pieces(double in_move) {
+        if (!boss_room) return;
         for (engine::display_object* const piece :
              std::initializer_list<engine::display_object*>{boss_room, gateway, gate, gateway_door})
             if (piece) piece->set_y(piece->y() + in_move);

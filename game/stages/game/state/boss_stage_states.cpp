@@ -18,8 +18,8 @@ constexpr double GATE_OPEN_SECONDS = 3;
 void state_init_boss_stage::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_make_monster>(); }
 
 void state_run_boss_stage::set_off(stage_ingame_abstract* in_stage) {
-    as_field(in_stage).scenery().bg->set_visible_light(false);
     set_off_for_wave(in_stage);
+    as_field(in_stage).scenery().bg->set_visible_light(false);
 }
 
 void state_run_boss_stage::finish(stage_ingame_abstract* in_stage) {
@@ -40,11 +40,7 @@ std::string state_monster_ready::boss_notice(stage_ingame_abstract* in_stage, co
                      util_lang::str_name_sub_type2(in_boss.data().name_sub_type()));
 }
 
-double state_boss_stage_clear::begin(stage_ingame_abstract* in_stage) {
-    const double duration = boss_stage_clear_abstract::begin(in_stage);
-    as_field(in_stage).run().clear_stage();
-    return duration;
-}
+void state_boss_stage_clear::book_clear(stage_ingame_abstract* in_stage) { as_field(in_stage).run().clear_stage(); }
 
 void state_boss_stage_clear::finish(stage_ingame_abstract* in_stage) {
     state_boss_gate_open::getInstance().wait(in_stage, GATE_OPEN_SECONDS, enter_state<state_stage_clear>);

@@ -30,7 +30,7 @@ class state_monster_ready : public monster_ready_abstract, public engine::single
 
 /// The gate's eyes turn blue, and the run is granted.
 class state_boss_stage_clear : public boss_stage_clear_abstract, public engine::singleton<state_boss_stage_clear> {
-    double begin(stage_ingame_abstract* in_stage) override;
+    void book_clear(stage_ingame_abstract* in_stage) override;
     void finish(stage_ingame_abstract* in_stage) override;
 };
 

@@ -1,5 +1,6 @@
 #include "game/stages/ingame_abstract/state/boss_room_states.h"
 
+#include "engine/runtime/log.h"
 #include "engine/tween/tween.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_events.h"
@@ -61,9 +62,14 @@ double init_boss_stage_abstract::begin(stage_ingame_abstract*) {
 double run_boss_stage_abstract::begin(stage_ingame_abstract* in_stage) {
     boss_scenery& pieces = *in_stage->boss_pieces();
     return_team_home(in_stage);
+    scroll_ = {};
+    if (!pieces.gate) {
+        engine::report_problem("[state_run_boss_stage] show_boss_gate is null");
+        return RUN_SECONDS;
+    }
     pieces.gate->set_visible(true);
     pieces.gate->reset(-BOSS_GATE_DISTANCE);
-    pieces.boss_room->show(-BOSS_GATE_DISTANCE);
+    if (pieces.boss_room) pieces.boss_room->show(-BOSS_GATE_DISTANCE);
     pieces.show_gateway(GATEWAY_Y);
     pieces.gateway->show_gabriel();
     set_off(in_stage);
@@ -102,11 +108,12 @@ double enter_boss_stage_abstract::begin(stage_ingame_abstract* in_stage) {
 }
 
 void enter_boss_stage_abstract::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
-    bg_boss_stage& room = *in_stage->boss_pieces()->boss_room;
-    const double step = std::clamp(-room.y(), 0.0, ENTER_DISTANCE / DURATION * in_elapsed_time);
+    bg_boss_stage* const room = in_stage->boss_pieces()->boss_room;
+    const double frame_step = ENTER_DISTANCE / DURATION * in_elapsed_time;
+    const double step = room ? std::clamp(-room->y(), 0.0, frame_step) : frame_step;
     scroll_toward_boss(in_stage, step);
     in_stage->monster_list()->move_monster(step);
-    if (light_torches_.when(room.y() >= TORCH_LINE_Y)) room.set_visible_torch(true);
+    if (room && light_torches_.when(room->y() >= TORCH_LINE_Y)) room->set_visible_torch(true);
 }
 
 double ready_battle_boss_stage_abstract::begin(stage_ingame_abstract* in_stage) {
@@ -147,13 +154,14 @@ void monster_ready_abstract::finish(stage_ingame_abstract* in_stage) {
 void monster_ready_abstract::exit(stage_ingame_abstract* in_stage) {
     if (in_stage->boss_info()->refresh(in_stage->monster_list()->get_boss())) in_stage->boss_info()->show();
     boss_gate& gate = *in_stage->boss_pieces()->gate;
-    gate.get_door()->close();
+    if (closes_gate_for_battle()) gate.get_door()->close();
     gate.set_visible_light(true);
 }
 
 double boss_stage_clear_abstract::begin(stage_ingame_abstract* in_stage) {
     in_stage->boss_pieces()->gate->get_door()->set_eye_blue();
     stand_still(in_stage);
+    book_clear(in_stage);
     announce(game_enum::EVENT_REFRESH_SPEED);
     return DURATION;
 }

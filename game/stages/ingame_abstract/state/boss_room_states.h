@@ -71,6 +71,8 @@ protected:
     virtual std::string boss_notice(stage_ingame_abstract* in_stage, const obj::unit& in_boss) const = 0;
     /// The mode's breath before the boss fight.
     virtual idle_before_battle_abstract& breath() const { return state_idle_before_battle::getInstance(); }
+    /// Whether the gate's slab slides shut again as the light comes on.
+    virtual bool closes_gate_for_battle() const { return false; }
 
 private:
     double begin(stage_ingame_abstract* in_stage) override;
@@ -84,6 +86,10 @@ class boss_stage_clear_abstract : public timed_state {
 protected:
     static constexpr double DURATION = 0.3;
 
+    /// The mode's bookkeeping of the beaten boss, before the speed is refreshed.
+    virtual void book_clear(stage_ingame_abstract* /*in_stage*/) {}
+
+private:
     double begin(stage_ingame_abstract* in_stage) override;
 };
 

@@ -19,7 +19,6 @@ namespace {
 
 namespace reward_enum = obj::reward_enum;
 using logic::stage_data::stage_data_manager;
-using logic::stage_reward::floor_drop;
 
 constexpr double TITLE_TOP = 22;
 constexpr double HEADER_HEIGHT = 128;
@@ -43,7 +42,7 @@ constexpr double DETAIL_SLOT_SIZE = 95;
 
 namespace appear_list {
 
-class item : public list_row<std::optional<floor_drop>> {
+class item : public list_row<std::optional<obj::reward_data>> {
 public:
     explicit item(engine::texture_atlas* in_atlas) {
         // The cell's ground is one frame or the other, with the reward drawn over it.
@@ -58,9 +57,9 @@ public:
         holder_->remove_children(true);
         if (!info()) return;
         // The cell's own frame is the slot's ground; the reward's picture fills the whole cell.
-        if (auto slot = reward_slot_factory::getInstance().make(info()->reward, false, CELL_BOX.width, CELL_BOX.height))
+        if (auto slot = reward_slot_factory::getInstance().make(*info(), false, CELL_BOX.width, CELL_BOX.height))
             holder_->add_child(slot);
-        holder_->set_alpha(info()->is_taken ? 1 : NOT_TAKEN_ALPHA);
+        holder_->set_alpha(logic::stage_reward::is_taken(*info()) ? 1 : NOT_TAKEN_ALPHA);
     }
 
 private:
@@ -75,8 +74,8 @@ void list::init() {
 }
 
 void list::make(int in_level, int in_stage_level) {
-    const std::vector<floor_drop> drops = logic::stage_reward::floor_drops(in_level, in_stage_level);
-    std::vector<std::optional<floor_drop>> cells(drops.begin(), drops.end());
+    const std::vector<obj::reward_data> drops = logic::stage_reward::floor_drops(in_level, in_stage_level);
+    std::vector<std::optional<obj::reward_data>> cells(drops.begin(), drops.end());
     cells.resize(std::max(cells.size(), MIN_CELLS));
     make_list(std::move(cells));
 }
@@ -84,19 +83,18 @@ void list::make(int in_level, int in_stage_level) {
 void list::select_item(int in_position) {
     if (in_position < 0 || in_position >= std::ssize(records())) return;
     select(in_position);
-    if (const std::optional<floor_drop>& drop = records()[in_position])
-        game_manager::getInstance().dispatch_event(game_enum::EVENT_REWARD_DETAIL_SHOW, drop->reward);
+    if (const std::optional<obj::reward_data>& drop = records()[in_position])
+        game_manager::getInstance().dispatch_event(game_enum::EVENT_REWARD_DETAIL_SHOW, *drop);
 }
 
 void list::unselect() { select(-1); }
 
 void list::on_touch_cell(int in_position) {
-    const std::optional<floor_drop>& drop = records()[in_position];
+    const std::optional<obj::reward_data>& drop = records()[in_position];
     if (!drop) return;
     play_click();
     if (in_position == selected_index())
-        obj::reward_manager::getInstance().show_detail_popup(drop->reward.type(), drop->reward.index(),
-                                                             drop->reward.value());
+        obj::reward_manager::getInstance().show_detail_popup(drop->type(), drop->index(), drop->value());
     else
         select_item(in_position);
 }

@@ -12,7 +12,7 @@ namespace appear_list {
 class item;
 
 /// The grid of a floor's drops, at least three full rows, which keeps the selected cell.
-class list : public list_view<std::optional<logic::stage_reward::floor_drop>> {
+class list : public list_view<std::optional<obj::reward_data>> {
 public:
     using list_view::list_view;
 

@@ -54,7 +54,12 @@ void map::init_contents() {
         menu_enum::TYPE_DIFFICULTY, [](map& in_map) { in_map.show_difficulties(); }, atlas_.get());
     add_menu<menu_last_floor>(
         menu_enum::TYPE_LAST_FLOOR, [](map& in_map) { in_map.go_to_challenge_stage(); }, atlas_.get());
-    add_menu<menu_select>(menu_enum::TYPE_SELECT, [](map& in_map) { in_map.check_select_stage(); });
+    add_menu<menu_select>(menu_enum::TYPE_SELECT, [](map& in_map) {
+        // Only the confirmation waits for a close or a confirmation under way.
+        if (in_map.did_click_) return;
+        play_click();
+        in_map.check_select_stage();
+    });
     group_->add_child(btn_close_);
     // The panels stand on the night grounds that the map's "bg" draws for them.
     reward_list_ = group_->add_child(engine::make<stage_map::reward_list>());
@@ -66,7 +71,8 @@ void map::init_contents() {
     game_manager::getInstance().add_event_listener(game_enum::EVENT_CURRENT_LEVEL_REFRESH, this, &map::reset);
     tutorial_manager::getInstance().add_event_listener(
         tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this, [this](int in_state) {
-            if (in_state != tutorial_enum::STATE_LEVEL_SELECT_BTN_FIND) return;
+            if (in_state != tutorial_enum::STATE_LEVEL_SELECT_BTN_FIND || !tutorial_manager::getInstance().is_playing())
+                return;
             const menu_difficulty* const menu = get_level_select_menu();
             tutorial_manager::getInstance().point_at(menu ? menu->btn() : nullptr);
         });
@@ -74,11 +80,7 @@ void map::init_contents() {
 }
 
 template <class Menu, class... Atlas> void map::add_menu(int in_place, void (*in_action)(map&), Atlas... in_atlas) {
-    const auto press = [this, in_action] {
-        if (did_click_) return;
-        play_click();
-        in_action(*this);
-    };
+    const auto press = [this, in_action] { in_action(*this); };
     Menu* const menu = group_->add_child(engine::make<Menu>(in_atlas..., engine::callback<>{this, press}).get());
     menu_vec_.emplace_back(menu);
     engine::button* const btn = menu->btn();
@@ -117,48 +119,56 @@ void map::onHide() {
 
 void map::reset() {
     select_level_ = progress().current_level();
-    txt_level_->set_text(stage_data_enum::str_lv(select_level_));
-    select_stage(std::max(1, progress().get_current_stage_using_level(select_level_)));
+    select_stage_ = std::max(1, progress().get_current_stage_using_level(select_level_));
+    floor_start_ = stage_data_manager::get_stage_lv_floor_start(select_stage_);
+    refresh_view(true);
 }
 
-void map::select_stage(int in_stage) {
-    select_stage_ = in_stage;
-    txt_stage_->set_text(fill_text("{0}F", in_stage));
-    enemy_list_->refresh(select_level_, in_stage);
-    reward_list_->refresh(select_level_, in_stage);
-    view_floor(stage_data_manager::get_stage_lv_floor_start(in_stage));
+void map::refresh_view(bool in_is_stage_changed) {
+    txt_floor_->set_text(
+        fill_text("{0}F~{1}F", floor_start_, stage_data_manager::get_stage_lv_floor_end(floor_start_)));
+    stage_view_->refresh(select_level_, floor_start_, select_stage_);
+    txt_level_->set_text(stage_data_enum::str_lv(select_level_));
+    if (!in_is_stage_changed) return;
+    txt_stage_->set_text(fill_text("{0}F", select_stage_));
+    enemy_list_->refresh(select_level_, select_stage_);
+    reward_list_->refresh(select_level_, select_stage_);
 }
 
 void map::view_floor(int in_floor_start) {
     if (!stage_view::is_exist_floor(select_level_, in_floor_start)) return;
     floor_start_ = in_floor_start;
-    txt_floor_->set_text(
-        fill_text("{0}F~{1}F", floor_start_, stage_data_manager::get_stage_lv_floor_end(floor_start_)));
-    stage_view_->refresh(select_level_, floor_start_, select_stage_);
+    refresh_view(false);
 }
 
 void map::on_touch_stage(int in_stage) {
-    if (in_stage != select_stage_)
-        select_stage(in_stage);
-    else if (!did_click_)
+    if (in_stage != select_stage_) {
+        select_stage_ = in_stage;
+        refresh_view(true);
+    } else if (!did_click_) {
         check_select_stage();
+    }
 }
 
 void map::show_drops() {
     popup_manager::getInstance().show(popup_enums::POPUP_APPEAR_INFO, {select_level_, floor_start_});
+    play_click();
 }
 
 void map::show_difficulties() {
     popup_manager::getInstance().show(popup_enums::POPUP_LEVEL_SELECT);
+    play_click();
     tutorial_manager::getInstance().advance(tutorial_enum::TYPE_LEVEL_SELECT);
 }
 
 void map::go_to_challenge_stage() {
     const int challenge = progress().get_challenge_stage_using_level(select_level_);
-    if (challenge == select_stage_)
-        view_floor(stage_data_manager::get_stage_lv_floor_start(challenge));
-    else
-        select_stage(challenge);
+    const bool is_changed = challenge != select_stage_;
+    select_stage_ = challenge;
+    // Back to the chosen stage's floor, also when the stage stays.
+    floor_start_ = stage_data_manager::get_stage_lv_floor_start(select_stage_);
+    play_click();
+    refresh_view(is_changed);
 }
 
 bool map::check_select_stage() {

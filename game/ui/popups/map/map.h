@@ -21,6 +21,8 @@ class map : public popup_base {
 public:
     /// The difficulty's menu, or null.
     menu_difficulty* get_level_select_menu() const;
+    /// Makes the chosen stage the current one; false, with the reason shown, when it may not be entered.
+    bool check_select_stage();
 
 protected:
     void setup() override { make_atlas("popups/map/map"); }
@@ -33,14 +35,14 @@ private:
     tab_info* add_label(int in_place);
     /// Starts again from the current difficulty and its current stage.
     void reset();
-    void select_stage(int in_stage);
+    /// The floor in view and the difficulty; the chosen stage's label and panels too when it changed.
+    void refresh_view(bool in_is_stage_changed);
+    /// Brings another floor into view, if the difficulty has it.
     void view_floor(int in_floor_start);
     void on_touch_stage(int in_stage);
     void show_drops();
     void show_difficulties();
     void go_to_challenge_stage();
-    /// Makes the chosen stage the current one; false, with the reason shown, when it may not be entered.
-    bool check_select_stage();
 
     int select_level_ = 0;
     int select_stage_ = -1;

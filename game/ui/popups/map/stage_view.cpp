@@ -32,6 +32,7 @@ constexpr theme::text_style BOSS_STYLE{theme::SIZE_CAPTION, 0xFF0000};
 constexpr engine::point SELECTED_PLACE{-16, -20};
 constexpr engine::rect LOCK_BOX{-8, 54, 42, 42};
 constexpr engine::rect COOLTIME_BOX{0, -6, 100, 38};
+constexpr theme::text_style COOLTIME_STYLE{theme::SIZE_BUTTON, theme::WHITE};
 constexpr double TICK_MS = 1000;
 
 } // namespace
@@ -50,7 +51,7 @@ public:
         kit::add_text(boss_mark_, BOSS_TEXT_BOX, "Boss", BOSS_STYLE);
         cooltime_mark_ = ui_util::init_sprite(this);
         kit::add_icon(cooltime_mark_, LOCK_BOX, common_texture(embed_image_common_name::lock));
-        txt_cooltime_ = kit::add_text(cooltime_mark_, COOLTIME_BOX, {}, theme::BUTTON);
+        txt_cooltime_ = kit::add_text(cooltime_mark_, COOLTIME_BOX, {}, COOLTIME_STYLE);
     }
 
     /// Shows the stage's number, its boss mark and its boss's rest.
@@ -142,7 +143,7 @@ private:
 };
 
 stage_view::stage_view(engine::texture_atlas* in_atlas) {
-    kit::add_text(this, LABEL_BOX, "Stage", theme::LABEL.colored(TXT_COLOR_CLEAR), text_align::left);
+    kit::add_text(this, LABEL_BOX, "Stage", {theme::SIZE_BODY, TXT_COLOR_CLEAR}, text_align::left);
     stage_list_ = add_child(engine::make<stage_list>(in_atlas));
     stage_list_->set_position(FIRST_BUTTON.x, FIRST_BUTTON.y);
     btn_left_ = add_arrow(LEFT_ARROW_BOX, EVENT_ARROW_LEFT);

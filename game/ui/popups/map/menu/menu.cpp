@@ -9,7 +9,7 @@ constexpr double MENU_NAME_WIDTH = 116;
 constexpr double MENU_NAME_HEIGHT = 36;
 constexpr double MENU_NAME_GAP = 4;
 /// The confirm menu's own word on its face.
-constexpr theme::text_style OK_STYLE{38, 0xFFCC00, true};
+constexpr theme::text_style OK_STYLE{38, 0xFFCC00};
 
 } // namespace
 

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/logic/game/game_event_data.h"
+#include "game/ui/screen.h"
+
+namespace packbound::stages::test {
+
+/// Every button of the sandbox: a caption on the common atlas's ring.
+inline constexpr double CIRCLE_HEIGHT = 64;
+text_button* add_circle_button(engine::container* in_parent, std::string_view in_caption, engine::callback<> in_action,
+                               engine::point in_place);
+
+/// A unit that can be put on the test field.
+struct unit_choice {
+    character_id id;
+    std::string name;
+};
+
+/// A list of units to put on the field, beside four buttons that ask for single animations. A button only tells the
+/// panel; the stage plays the animation on the units that the panel stands for.
+class controller_abstract : public engine::sprite {
+public:
+    /// The kinds of unit in "event_character_select".
+    static constexpr int TYPE_HERO = 0;
+    static constexpr int TYPE_PET = 1;
+    static constexpr int TYPE_MONSTER = 2;
+
+    static constexpr engine::event<> EVENT_IDLE{"idle"};
+    static constexpr engine::event<> EVENT_ATTACK{"attack"};
+    static constexpr engine::event<> EVENT_SKILL{"skill"};
+    static constexpr engine::event<> EVENT_HURT{"hurt"};
+
+protected:
+    void init() override;
+    /// Adds the panel's selection list at its left.
+    virtual void init_list() = 0;
+};
+
+/// The monsters, each at the level typed in.
+class monster_controller : public controller_abstract {
+    void init_list() override;
+};
+
+/// The costume sets for the hero, then the pets.
+class character_controller : public controller_abstract {
+    void init_list() override;
+};
+
+} // namespace packbound::stages::test
