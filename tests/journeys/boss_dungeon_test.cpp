@@ -113,10 +113,13 @@ TEST_F(boss_dungeon, a_stone_spent_on_the_fallen_team_revives_it_from_its_slots)
     // The reserve steps in as the team falls.
     const auto has_fallen = [] {
         stage().pet_list()->for_each([](obj::unit& in_pet) { in_pet.dead(); });
-        return stage().brain()->is_result_fail_mode();
+        return stage().brain()->is_waiting_for_revival();
     };
     ASSERT_TRUE(game->run_until(has_fallen, 30));
     ASSERT_TRUE(await_popup(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM));
+    // The wait for a revival is a result, but not yet a failed one.
+    EXPECT_TRUE(stage().brain()->is_result_mode());
+    EXPECT_FALSE(stage().brain()->is_result_fail_mode());
 
     obj::pet_info_manager& slots = obj::pet_info_manager::getInstance();
     slots.set_use_pet(0, slots.not_using_pet_index());
