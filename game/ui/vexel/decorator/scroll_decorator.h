@@ -56,7 +56,7 @@ protected:
 
     void init() override {
         rect_.emplace();
-        set_rect(component_->area());
+        set_rect(component_->sprite());
         add_event();
     }
 
