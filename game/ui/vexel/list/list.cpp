@@ -23,7 +23,7 @@ void set_axis_of(engine::display_object* in_sprite, bool in_is_vertical, double 
 } // namespace
 
 list::list(list_owner_interface* in_owner, engine::sprite* in_sprite, unsigned in_max_item_sprite_count)
-    : max_item_sprite_count_(in_max_item_sprite_count), sprite_(in_sprite), owner_(in_owner) {
+    : sprite_(in_sprite), max_item_sprite_count_(in_max_item_sprite_count), owner_(in_owner) {
     if (!in_sprite) return;
     // Measured before the holder goes in, so that they are the area's own.
     list_width_ = in_sprite->mask() ? in_sprite->mask()->width : in_sprite->width();
@@ -99,8 +99,8 @@ bool list::hide() {
 bool list::clear() {
     clear_item();
     clear_item_sprite();
-    mask_ = ui_util::clear_sprite(mask_);
     sprite_ = ui_util::clear_sprite(sprite_);
+    mask_ = ui_util::clear_sprite(mask_);
     max_item_sprite_count_ = 0;
     current_top_ = current_btm_ = 0;
     list_width_ = list_height_ = item_width_ = item_height_ = 0;
@@ -150,7 +150,7 @@ int list::visible_item_sprite_count() const {
 }
 
 unsigned list::check_region_on(bool in_is_vertical, double in_pitch, double in_start, bool in_dispatch) {
-    if (!mask_) return MOVE_RESULT_FAIL_ALREADY_END;
+    if (!mask_) return MOVE_RESULT_FAIL;
     const double offset = axis_of(mask_, in_is_vertical);
     // Past the first line the room of the start lies before the window's first row too, and that row's predecessor
     // is wanted back as soon as the room comes into view, or a strip of the area would show no row.
@@ -279,7 +279,7 @@ listv::listv(list_owner_interface* in_owner, engine::sprite* in_sprite, unsigned
 }
 
 unsigned listv::move(int, int in_y) {
-    if (!mask_) return MOVE_RESULT_FAIL_ALREADY_END;
+    if (!mask_) return MOVE_RESULT_FAIL;
     mask_->set_y(mask_->y() + in_y);
     return check_out_of_region(true);
 }
@@ -299,7 +299,7 @@ listh::listh(list_owner_interface* in_owner, engine::sprite* in_sprite, unsigned
 }
 
 unsigned listh::move(int in_x, int) {
-    if (!mask_) return MOVE_RESULT_FAIL_ALREADY_END;
+    if (!mask_) return MOVE_RESULT_FAIL;
     mask_->set_x(mask_->x() + in_x);
     return check_out_of_region(true);
 }
@@ -323,7 +323,7 @@ listvh::listvh(list_owner_interface* in_owner, engine::sprite* in_sprite, unsign
 }
 
 unsigned listvh::move(int, int in_y) {
-    if (!mask_) return MOVE_RESULT_FAIL_ALREADY_END;
+    if (!mask_) return MOVE_RESULT_FAIL;
     mask_->set_y(mask_->y() + in_y);
     return check_out_of_region(true);
 }
@@ -357,7 +357,7 @@ listhv::listhv(list_owner_interface* in_owner, engine::sprite* in_sprite, unsign
 }
 
 unsigned listhv::move(int in_x, int) {
-    if (!mask_) return MOVE_RESULT_FAIL_ALREADY_END;
+    if (!mask_) return MOVE_RESULT_FAIL;
     mask_->set_x(mask_->x() + in_x);
     return check_out_of_region(true);
 }

@@ -80,6 +80,11 @@ protected:
     bool place_sprites(bool in_is_vertical, int in_line, bool in_by_visible, double in_start_x, double in_start_y);
     void set_bound_on(bool in_is_vertical, int in_line, double in_start);
 
+    // The fields in the order the list is described in; the area and the owner are the list's alone.
+private:
+    engine::ref<engine::sprite> sprite_;
+
+protected:
     engine::ref<engine::sprite> mask_;
     unsigned max_item_sprite_count_ = DEFAULT_MAX_ITEM_SPRITE_COUNT;
     double current_top_ = 0;
@@ -93,12 +98,13 @@ protected:
     unsigned info_index_ = 0;
     double gap_h_ = 0;
     double gap_v_ = 0;
-    std::vector<engine::ref<list_item>> item_vec_;
-    std::vector<engine::ref<engine::sprite>> item_sprite_vec_;
 
 private:
-    engine::ref<engine::sprite> sprite_;
     list_owner_interface* owner_ = nullptr;
+
+protected:
+    std::vector<engine::ref<list_item>> item_vec_;
+    std::vector<engine::ref<engine::sprite>> item_sprite_vec_;
 };
 
 /// One column of rows, scrolled vertically.
