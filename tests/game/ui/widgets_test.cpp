@@ -58,6 +58,7 @@ struct widgets_test : game_test {
 };
 
 TEST_F(widgets_test, a_list_recycles_rows_and_stops_hard_at_both_ends) {
+    EXPECT_EQ(make_numbers(0)->list()->move(0, -10), MOVE_RESULT_FAIL_ALREADY_END) << "a list that never had a row";
     list_view<int>* const view = make_numbers(20);
     auto& list = *view->list();
     view->add_event_listener(list.EVENT_ADD_BTM_ITEM_AFTER_MOVE, owner(), [&](int in_top, int in_size) {
