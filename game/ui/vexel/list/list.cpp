@@ -270,51 +270,49 @@ void list::set_bound_on(bool in_is_vertical, int in_line, double in_start) {
     current_btm_ = extent < area ? 0 : -(extent - area);
 }
 
-// The four layouts: each says its axis, its line and its start.
+// The layouts: each says its axis, its line and its start.
 
-listv::listv(list_owner_interface* in_owner, engine::sprite* in_sprite, unsigned in_max_item_sprite_count,
-             double in_gap_v, double in_start_x, double in_start_y)
+template <bool Vertical>
+line_list<Vertical>::line_list(list_owner_interface* in_owner, engine::sprite* in_sprite,
+                               unsigned in_max_item_sprite_count, double in_gap, double in_start_x, double in_start_y)
     : list(in_owner, in_sprite, in_max_item_sprite_count), start_x_(in_start_x), start_y_(in_start_y) {
-    gap_v_ = in_gap_v;
+    (Vertical ? gap_v_ : gap_h_) = in_gap;
 }
 
-unsigned listv::move(int, int in_y) {
+template <bool Vertical> unsigned line_list<Vertical>::move(int in_x, int in_y) {
     if (!mask_) return MOVE_RESULT_FAIL;
-    mask_->set_y(mask_->y() + in_y);
+    set_axis_of(mask_, Vertical, axis_of(mask_, Vertical) + (Vertical ? in_y : in_x));
     return check_out_of_region(true);
 }
 
-bool listv::refresh_pos() { return place_sprites(true, 1, true, start_x_, start_y_); }
-void listv::set_bound() { set_bound_on(true, 1, start_y_); }
-unsigned listv::check_out_of_region(bool in_dispatch) {
-    return check_region_on(true, item_height_, start_y_, in_dispatch);
-}
-bool listv::move_item_from_top_to_btm(bool in_dispatch) { return step_to_btm(true, 1, in_dispatch); }
-bool listv::move_item_from_btm_to_top(bool in_dispatch) { return step_to_top(true, 1, in_dispatch); }
-
-listh::listh(list_owner_interface* in_owner, engine::sprite* in_sprite, unsigned in_max_item_sprite_count,
-             double in_gap_h, double in_start_x, double in_start_y)
-    : list(in_owner, in_sprite, in_max_item_sprite_count), start_x_(in_start_x), start_y_(in_start_y) {
-    gap_h_ = in_gap_h;
+template <bool Vertical> bool line_list<Vertical>::refresh_pos() {
+    return place_sprites(Vertical, 1, true, start_x_, start_y_);
 }
 
-unsigned listh::move(int in_x, int) {
-    if (!mask_) return MOVE_RESULT_FAIL;
-    mask_->set_x(mask_->x() + in_x);
-    return check_out_of_region(true);
+template <bool Vertical> void line_list<Vertical>::set_bound() {
+    set_bound_on(Vertical, 1, Vertical ? start_y_ : start_x_);
 }
 
-bool listh::refresh_pos() { return place_sprites(false, 1, true, start_x_, start_y_); }
-void listh::set_bound() { set_bound_on(false, 1, start_x_); }
-unsigned listh::check_out_of_region(bool in_dispatch) {
-    return check_region_on(false, item_width_, start_x_, in_dispatch);
+template <bool Vertical> unsigned line_list<Vertical>::check_out_of_region(bool in_dispatch) {
+    return check_region_on(Vertical, Vertical ? item_height_ : item_width_, Vertical ? start_y_ : start_x_,
+                           in_dispatch);
 }
-bool listh::move_item_from_top_to_btm(bool in_dispatch) { return step_to_btm(false, 1, in_dispatch); }
-bool listh::move_item_from_btm_to_top(bool in_dispatch) { return step_to_top(false, 1, in_dispatch); }
 
-listvh::listvh(list_owner_interface* in_owner, engine::sprite* in_sprite, unsigned in_max_item_sprite_count_h,
-               unsigned in_max_item_sprite_count_v, double in_gap_h, double in_gap_v, double in_start_x,
-               double in_start_y)
+template <bool Vertical> bool line_list<Vertical>::move_item_from_top_to_btm(bool in_dispatch) {
+    return step_to_btm(Vertical, 1, in_dispatch);
+}
+
+template <bool Vertical> bool line_list<Vertical>::move_item_from_btm_to_top(bool in_dispatch) {
+    return step_to_top(Vertical, 1, in_dispatch);
+}
+
+template class line_list<true>;
+template class line_list<false>;
+
+template <bool Vertical>
+grid_list<Vertical>::grid_list(list_owner_interface* in_owner, engine::sprite* in_sprite,
+                               unsigned in_max_item_sprite_count_h, unsigned in_max_item_sprite_count_v,
+                               double in_gap_h, double in_gap_v, double in_start_x, double in_start_y)
     : list(in_owner, in_sprite, in_max_item_sprite_count_h * in_max_item_sprite_count_v),
       max_item_sprite_count_h_(in_max_item_sprite_count_h), max_item_sprite_count_v_(in_max_item_sprite_count_v),
       start_x_(in_start_x), start_y_(in_start_y) {
@@ -322,63 +320,41 @@ listvh::listvh(list_owner_interface* in_owner, engine::sprite* in_sprite, unsign
     gap_v_ = in_gap_v;
 }
 
-unsigned listvh::move(int, int in_y) {
+template <bool Vertical> unsigned grid_list<Vertical>::move(int in_x, int in_y) {
     if (!mask_) return MOVE_RESULT_FAIL;
-    mask_->set_y(mask_->y() + in_y);
+    set_axis_of(mask_, Vertical, axis_of(mask_, Vertical) + (Vertical ? in_y : in_x));
     return check_out_of_region(true);
 }
 
-bool listvh::refresh_pos() {
-    return place_sprites(true, static_cast<int>(max_item_sprite_count_h_), false, start_x_, start_y_);
-}
-void listvh::set_bound() { set_bound_on(true, static_cast<int>(max_item_sprite_count_h_), start_y_); }
-unsigned listvh::check_out_of_region(bool in_dispatch) {
-    return check_region_on(true, item_height_, start_y_, in_dispatch);
-}
-bool listvh::move_item_from_top_to_btm(bool in_dispatch) {
-    return step_to_btm(true, static_cast<int>(max_item_sprite_count_h_), in_dispatch);
-}
-bool listvh::move_item_from_btm_to_top(bool in_dispatch) {
-    return step_to_top(true, static_cast<int>(max_item_sprite_count_h_), in_dispatch);
-}
-bool listvh::move_item(int in_src_sprite_index, int in_ref_sprite_index, int in_src_item_index, int in_new_item_index,
-                       bool in_is_below) {
-    return move_cell(true, in_src_sprite_index, in_ref_sprite_index, in_src_item_index, in_new_item_index, in_is_below);
+template <bool Vertical> bool grid_list<Vertical>::refresh_pos() {
+    return place_sprites(Vertical, line(), false, start_x_, start_y_);
 }
 
-listhv::listhv(list_owner_interface* in_owner, engine::sprite* in_sprite, unsigned in_max_item_sprite_count_h,
-               unsigned in_max_item_sprite_count_v, double in_gap_h, double in_gap_v, double in_start_x,
-               double in_start_y)
-    : list(in_owner, in_sprite, in_max_item_sprite_count_h * in_max_item_sprite_count_v),
-      max_item_sprite_count_h_(in_max_item_sprite_count_h), max_item_sprite_count_v_(in_max_item_sprite_count_v),
-      start_x_(in_start_x), start_y_(in_start_y) {
-    gap_h_ = in_gap_h;
-    gap_v_ = in_gap_v;
+template <bool Vertical> void grid_list<Vertical>::set_bound() {
+    set_bound_on(Vertical, line(), Vertical ? start_y_ : start_x_);
 }
 
-unsigned listhv::move(int in_x, int) {
-    if (!mask_) return MOVE_RESULT_FAIL;
-    mask_->set_x(mask_->x() + in_x);
-    return check_out_of_region(true);
+template <bool Vertical> unsigned grid_list<Vertical>::check_out_of_region(bool in_dispatch) {
+    return check_region_on(Vertical, Vertical ? item_height_ : item_width_, Vertical ? start_y_ : start_x_,
+                           in_dispatch);
 }
 
-bool listhv::refresh_pos() {
-    return place_sprites(false, static_cast<int>(max_item_sprite_count_v_), false, start_x_, start_y_);
+template <bool Vertical> bool grid_list<Vertical>::move_item_from_top_to_btm(bool in_dispatch) {
+    return step_to_btm(Vertical, line(), in_dispatch);
 }
-void listhv::set_bound() { set_bound_on(false, static_cast<int>(max_item_sprite_count_v_), start_x_); }
-unsigned listhv::check_out_of_region(bool in_dispatch) {
-    return check_region_on(false, item_width_, start_x_, in_dispatch);
+
+template <bool Vertical> bool grid_list<Vertical>::move_item_from_btm_to_top(bool in_dispatch) {
+    return step_to_top(Vertical, line(), in_dispatch);
 }
-bool listhv::move_item_from_top_to_btm(bool in_dispatch) {
-    return step_to_btm(false, static_cast<int>(max_item_sprite_count_v_), in_dispatch);
+
+template <bool Vertical>
+bool grid_list<Vertical>::move_item(int in_src_sprite_index, int in_ref_sprite_index, int in_src_item_index,
+                                    int in_new_item_index, bool in_is_below) {
+    return move_cell(Vertical, in_src_sprite_index, in_ref_sprite_index, in_src_item_index, in_new_item_index,
+                     in_is_below);
 }
-bool listhv::move_item_from_btm_to_top(bool in_dispatch) {
-    return step_to_top(false, static_cast<int>(max_item_sprite_count_v_), in_dispatch);
-}
-bool listhv::move_item(int in_src_sprite_index, int in_ref_sprite_index, int in_src_item_index, int in_new_item_index,
-                       bool in_is_right) {
-    return move_cell(false, in_src_sprite_index, in_ref_sprite_index, in_src_item_index, in_new_item_index,
-                     in_is_right);
-}
+
+template class grid_list<true>;
+template class grid_list<false>;
 
 } // namespace packbound::ui::vexel::list

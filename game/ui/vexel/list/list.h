@@ -107,14 +107,15 @@ protected:
     std::vector<engine::ref<engine::sprite>> item_sprite_vec_;
 };
 
-/// One column of rows, scrolled vertically.
-class listv : public list {
+/// What the two lists of one line share: they scroll along their axis and recycle one cell at a time.
+template <bool Vertical> class line_list : public list {
 public:
-    listv(list_owner_interface* in_owner, engine::sprite* in_sprite, unsigned in_max_item_sprite_count = 10,
-          double in_gap_v = 0, double in_start_x = 0, double in_start_y = 0);
     unsigned move(int in_x, int in_y) override;
 
 protected:
+    line_list(list_owner_interface* in_owner, engine::sprite* in_sprite, unsigned in_max_item_sprite_count,
+              double in_gap, double in_start_x, double in_start_y);
+
     bool refresh_pos() override;
     void set_bound() override;
     unsigned check_out_of_region(bool in_dispatch) override;
@@ -126,73 +127,69 @@ private:
     double start_y_;
 };
 
+/// One column of rows, scrolled vertically.
+class listv : public line_list<true> {
+public:
+    listv(list_owner_interface* in_owner, engine::sprite* in_sprite, unsigned in_max_item_sprite_count = 10,
+          double in_gap_v = 0, double in_start_x = 0, double in_start_y = 0)
+        : line_list(in_owner, in_sprite, in_max_item_sprite_count, in_gap_v, in_start_x, in_start_y) {}
+};
+
 /// One row of columns, scrolled horizontally.
-class listh : public list {
+class listh : public line_list<false> {
 public:
     listh(list_owner_interface* in_owner, engine::sprite* in_sprite, unsigned in_max_item_sprite_count = 10,
-          double in_gap_h = 0, double in_start_x = 0, double in_start_y = 0);
+          double in_gap_h = 0, double in_start_x = 0, double in_start_y = 0)
+        : line_list(in_owner, in_sprite, in_max_item_sprite_count, in_gap_h, in_start_x, in_start_y) {}
+};
+
+/// What the two grids share: a line is a row of cells (vertical) or a column of them (horizontal), recycled whole.
+template <bool Vertical> class grid_list : public list {
+public:
     unsigned move(int in_x, int in_y) override;
 
 protected:
+    grid_list(list_owner_interface* in_owner, engine::sprite* in_sprite, unsigned in_max_item_sprite_count_h,
+              unsigned in_max_item_sprite_count_v, double in_gap_h, double in_gap_v, double in_start_x,
+              double in_start_y);
+
     bool refresh_pos() override;
     void set_bound() override;
     unsigned check_out_of_region(bool in_dispatch) override;
     bool move_item_from_top_to_btm(bool in_dispatch) override;
     bool move_item_from_btm_to_top(bool in_dispatch) override;
+    /// Moves one cell: the source row leaves its sprite, which takes the new row one line after the reference
+    /// sprite's, or one line before it.
+    bool move_item(int in_src_sprite_index, int in_ref_sprite_index, int in_src_item_index, int in_new_item_index,
+                   bool in_is_below);
 
 private:
+    int line() const { return static_cast<int>(Vertical ? max_item_sprite_count_h_ : max_item_sprite_count_v_); }
+
+    unsigned max_item_sprite_count_h_;
+    unsigned max_item_sprite_count_v_;
     double start_x_;
     double start_y_;
 };
 
 /// A grid filled row by row, scrolled vertically a row of cells at a time.
-class listvh : public list {
+class listvh : public grid_list<true> {
 public:
     listvh(list_owner_interface* in_owner, engine::sprite* in_sprite, unsigned in_max_item_sprite_count_h = 10,
            unsigned in_max_item_sprite_count_v = 10, double in_gap_h = 0, double in_gap_v = 0, double in_start_x = 0,
-           double in_start_y = 0);
-    unsigned move(int in_x, int in_y) override;
-
-protected:
-    bool refresh_pos() override;
-    void set_bound() override;
-    unsigned check_out_of_region(bool in_dispatch) override;
-    bool move_item_from_top_to_btm(bool in_dispatch) override;
-    bool move_item_from_btm_to_top(bool in_dispatch) override;
-    /// Moves one cell: the source row leaves its sprite, which takes the new row one line below or above the reference.
-    bool move_item(int in_src_sprite_index, int in_ref_sprite_index, int in_src_item_index, int in_new_item_index,
-                   bool in_is_below);
-
-private:
-    unsigned max_item_sprite_count_h_;
-    unsigned max_item_sprite_count_v_;
-    double start_x_;
-    double start_y_;
+           double in_start_y = 0)
+        : grid_list(in_owner, in_sprite, in_max_item_sprite_count_h, in_max_item_sprite_count_v, in_gap_h, in_gap_v,
+                    in_start_x, in_start_y) {}
 };
 
 /// A grid filled column by column, scrolled horizontally a column of cells at a time.
-class listhv : public list {
+class listhv : public grid_list<false> {
 public:
     listhv(list_owner_interface* in_owner, engine::sprite* in_sprite, unsigned in_max_item_sprite_count_h = 10,
            unsigned in_max_item_sprite_count_v = 10, double in_gap_h = 0, double in_gap_v = 0, double in_start_x = 0,
-           double in_start_y = 0);
-    unsigned move(int in_x, int in_y) override;
-
-protected:
-    bool refresh_pos() override;
-    void set_bound() override;
-    unsigned check_out_of_region(bool in_dispatch) override;
-    bool move_item_from_top_to_btm(bool in_dispatch) override;
-    bool move_item_from_btm_to_top(bool in_dispatch) override;
-    /// As the grid by rows, along x.
-    bool move_item(int in_src_sprite_index, int in_ref_sprite_index, int in_src_item_index, int in_new_item_index,
-                   bool in_is_right);
-
-private:
-    unsigned max_item_sprite_count_h_;
-    unsigned max_item_sprite_count_v_;
-    double start_x_;
-    double start_y_;
+           double in_start_y = 0)
+        : grid_list(in_owner, in_sprite, in_max_item_sprite_count_h, in_max_item_sprite_count_v, in_gap_h, in_gap_v,
+                    in_start_x, in_start_y) {}
 };
 
 } // namespace packbound::ui::vexel::list
