@@ -184,7 +184,7 @@ void forge_grid::init() {
                             .start_x = 0,
                             .start_y = FIRST_ROW_Y,
                             .pool_lines = POOL_ROWS};
-    const auto make_row = [this]() -> engine::ref<list_item> { return new_item(); };
+    const auto make_row = [this]() -> engine::ref<row_layer> { return new_item(); };
     list_obj_ = add_child(engine::make<list_view<entry>>(viewport_, cells, make_row));
     list_obj_->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &forge_grid::on_click);
 }
@@ -243,7 +243,7 @@ bool forge_grid::set_btn_prev() {
 engine::ref<forge_cell::item> forge_grid::new_item() { return engine::make<forge_cell::item>(this); }
 
 const engine::display_object* forge_grid::get_cell(int in_position) const {
-    const auto* const holder = static_cast<const forge_cell::item*>(list_obj_->list()->get_item(in_position));
+    const auto* const holder = static_cast<const forge_cell::item*>(list_obj_->shown_row(in_position));
     const forge_cell::contents_normal* const shown = holder && holder->info() ? holder->normal() : nullptr;
     return shown ? shown->slot() : nullptr;
 }

@@ -115,7 +115,7 @@ private:
 };
 
 list::list(const engine::rect& in_area, const list_layout& in_layout, const engine::texture_atlas* in_atlas)
-    : list_view(in_area, in_layout, [in_atlas]() -> engine::ref<list_item> { return engine::make<item>(in_atlas); }) {}
+    : list_view(in_area, in_layout, [in_atlas]() -> engine::ref<row_layer> { return engine::make<item>(in_atlas); }) {}
 
 bool list::make(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>* in_selection) {
     // The piece picked last leads.

@@ -127,7 +127,7 @@ bool list::select(int in_position, bool in_need_dispatch, bool in_need_change_po
     if (in_need_dispatch)
         game_manager::getInstance().dispatch_event(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT,
                                                    {obj::unit_enum::UNIT_TYPE_PET, records()[in_position]->index()});
-    if (in_need_change_pos) list_obj::list()->set_offset(-CARD_PITCH * in_position + (enums::WIDTH() - CARD_PITCH) / 2);
+    if (in_need_change_pos) set_offset(-CARD_PITCH * in_position + (enums::WIDTH() - CARD_PITCH) / 2);
     return true;
 }
 
@@ -156,7 +156,7 @@ void pet_manage::init_list(engine::texture_atlas*) {
     const engine::rect area{0, theme::MIN_SCREEN_HEIGHT - STRIP_HEIGHT, enums::WIDTH(), STRIP_HEIGHT};
     const engine::texture_atlas* const atlas = atlas_;
     list_obj_ = add_child(
-        engine::make<list>(area, CARDS, [atlas]() -> engine::ref<list_item> { return engine::make<card>(atlas); }));
+        engine::make<list>(area, CARDS, [atlas]() -> engine::ref<row_layer> { return engine::make<card>(atlas); }));
     strip()->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &pet_manage::on_click);
 }
 

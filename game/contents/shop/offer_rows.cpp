@@ -497,7 +497,7 @@ std::vector<offer> special_offers(int in_sub_tab) {
 } // namespace
 
 namespace equipment::list {
-list::list(const engine::rect& in_area, const list_layout& in_layout, ui::vexel::list::list::row_factory in_make_row)
+list::list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row)
     : shop_list(in_area, in_layout, std::move(in_make_row), equipment_offers) {}
 
 bool list::make(const engine::texture_atlas*, const data& in_data) {
@@ -507,7 +507,7 @@ bool list::make(const engine::texture_atlas*, const data& in_data) {
 } // namespace equipment::list
 
 namespace equipment::cube_list {
-list::list(const engine::rect& in_area, const list_layout& in_layout, ui::vexel::list::list::row_factory in_make_row)
+list::list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row)
     : shop_list(in_area, in_layout, std::move(in_make_row), equipment_offers) {}
 
 bool list::make(const engine::texture_atlas*, const bool* in_start_at_top) {
@@ -518,14 +518,14 @@ bool list::make(const engine::texture_atlas*, const bool* in_start_at_top) {
 } // namespace equipment::cube_list
 
 namespace skill::list {
-list::list(const engine::rect& in_area, const list_layout& in_layout, ui::vexel::list::list::row_factory in_make_row)
+list::list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row)
     : sub_tab_made_list(in_area, in_layout, std::move(in_make_row), skill_offers) {}
 
 bool list::make(const engine::texture_atlas*, int in_type) { return make_rows(in_type, false); }
 } // namespace skill::list
 
 namespace item::list {
-list::list(const engine::rect& in_area, const list_layout& in_layout, ui::vexel::list::list::row_factory in_make_row)
+list::list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row)
     : sub_tab_made_list(in_area, in_layout, std::move(in_make_row), item_offers) {}
 
 bool list::make(const engine::texture_atlas*, int in_sub_tab) {
@@ -535,7 +535,7 @@ bool list::make(const engine::texture_atlas*, int in_sub_tab) {
 } // namespace item::list
 
 namespace goods::list {
-list::list(const engine::rect& in_area, const list_layout& in_layout, ui::vexel::list::list::row_factory in_make_row)
+list::list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row)
     : sub_tab_made_list(in_area, in_layout, std::move(in_make_row), goods_offers) {}
 
 bool list::make(const engine::texture_atlas*, int in_sub_tab) {
@@ -545,7 +545,7 @@ bool list::make(const engine::texture_atlas*, int in_sub_tab) {
 } // namespace goods::list
 
 namespace special::list {
-list::list(const engine::rect& in_area, const list_layout& in_layout, ui::vexel::list::list::row_factory in_make_row)
+list::list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row)
     : sub_tab_made_list(in_area, in_layout, std::move(in_make_row), special_offers) {}
 
 bool list::make(const engine::texture_atlas*, int in_sub_tab) {

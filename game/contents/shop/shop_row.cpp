@@ -143,15 +143,13 @@ bool shop_list::make_rows(int in_sub_tab, bool in_keep_place) {
 
 bool shop_list::refresh_pick() {
     if (records().empty()) return false;
-    for (const auto& row : list_obj::list()->pool())
-        if (row->index() >= 0) static_cast<shop_row*>(row.get())->refresh_pick();
+    for (row_layer* const row : shown_rows()) static_cast<shop_row*>(row)->refresh_pick();
     return true;
 }
 
 bool shop_list::set_random_equipment_remain_time(std::string_view in_text) {
     if (records().empty()) return false;
-    for (const auto& row : list_obj::list()->pool())
-        if (row->index() >= 0) static_cast<shop_row*>(row.get())->set_random_equipment_remain_time(in_text);
+    for (row_layer* const row : shown_rows()) static_cast<shop_row*>(row)->set_random_equipment_remain_time(in_text);
     return true;
 }
 

@@ -99,7 +99,7 @@ public:
     bool set_random_equipment_remain_time(std::string_view in_text) {
         return contents_ && contents_->set_remain_time(in_text);
     }
-    using list_item::enable_click_list;
+    using row_layer::enable_click_list;
 
 private:
     void on_click() override {}
@@ -115,8 +115,7 @@ class shop_list : public list_view<offer> {
 public:
     using offers_of = std::vector<offer> (*)(int in_sub_tab);
 
-    shop_list(const engine::rect& in_area, const list_layout& in_layout, ui::vexel::list::list::row_factory in_make_row,
-              offers_of in_offers)
+    shop_list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row, offers_of in_offers)
         : list_view(in_area, in_layout, std::move(in_make_row)), offers_(in_offers) {}
 
     /// Builds the rows of a sub-tab, from the top or where the list stood, by the list's own `make`.
@@ -142,7 +141,7 @@ private:
 template <class List, class Row>
 shop_list* add_shop_list(engine::container* in_parent, const engine::rect& in_area, const list_layout& in_layout,
                          const engine::texture_atlas* in_atlas) {
-    const auto make_row = [in_atlas]() -> engine::ref<list_item> { return engine::make<Row>(in_atlas); };
+    const auto make_row = [in_atlas]() -> engine::ref<row_layer> { return engine::make<Row>(in_atlas); };
     return in_parent->add_child(engine::make<List>(in_area, in_layout, make_row).get());
 }
 
@@ -159,8 +158,7 @@ public:
 /// A list that shows the rows that a function gives for each sub-tab.
 template <shop_list::offers_of Offers> class offer_list : public shop_list {
 public:
-    offer_list(const engine::rect& in_area, const list_layout& in_layout,
-               ui::vexel::list::list::row_factory in_make_row)
+    offer_list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row)
         : shop_list(in_area, in_layout, std::move(in_make_row), Offers) {}
 
     /// Always true.
@@ -184,7 +182,7 @@ public:
         /// From the top, or where the list stood.
         bool is_init_pos;
     };
-    list(const engine::rect& in_area, const list_layout& in_layout, ui::vexel::list::list::row_factory in_make_row);
+    list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row);
     /// Always true.
     bool make(const engine::texture_atlas* in_atlas, const data& in_data);
     bool make_sub_tab(const engine::texture_atlas* in_atlas, int in_sub_tab, bool in_keep_place) override {
@@ -202,7 +200,7 @@ public:
 /// The three cube picks.
 class list : public shop_list {
 public:
-    list(const engine::rect& in_area, const list_layout& in_layout, ui::vexel::list::list::row_factory in_make_row);
+    list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row);
     /// Shows the picks, from the top or where the list stood; false without a flag, nothing then changed.
     bool make(const engine::texture_atlas* in_atlas, const bool* in_start_at_top);
     bool make_sub_tab(const engine::texture_atlas* in_atlas, int, bool in_keep_place) override {
@@ -221,7 +219,7 @@ public:
 /// The skills of one type that are sold and not yet owned, lowest level first; -1 asks for every type.
 class list : public sub_tab_made_list<list> {
 public:
-    list(const engine::rect& in_area, const list_layout& in_layout, ui::vexel::list::list::row_factory in_make_row);
+    list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row);
     /// False when no skill of the type is sold, the list then empty.
     bool make(const engine::texture_atlas* in_atlas, int in_type);
 };
@@ -240,7 +238,7 @@ public:
     static constexpr int GOODS_TYPE_SPECIAL = offer_kind::ITEM_SPECIAL - offer_kind::ITEM_NORMAL;
     static constexpr int GOODS_TYPE_AD = offer_kind::ITEM_AD - offer_kind::ITEM_NORMAL;
 
-    list(const engine::rect& in_area, const list_layout& in_layout, ui::vexel::list::list::row_factory in_make_row);
+    list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row);
     /// Always true.
     bool make(const engine::texture_atlas* in_atlas, int in_sub_tab);
 };
@@ -258,7 +256,7 @@ public:
     static constexpr int TYPE_GOODS = offer_kind::GOODS - offer_kind::GOODS;
     static constexpr int TYPE_AD = offer_kind::GOODS_AD - offer_kind::GOODS;
 
-    list(const engine::rect& in_area, const list_layout& in_layout, ui::vexel::list::list::row_factory in_make_row);
+    list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row);
     /// The packs for the gold sub-tab, where the list stood when it showed them already; false for any other, the
     /// list then empty.
     bool make(const engine::texture_atlas* in_atlas, int in_sub_tab);
@@ -276,7 +274,7 @@ class list : public sub_tab_made_list<list> {
 public:
     static constexpr int GOODS_TYPE_ARMOR = 1;
 
-    list(const engine::rect& in_area, const list_layout& in_layout, ui::vexel::list::list::row_factory in_make_row);
+    list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row);
     /// The armours for sub-tab 0, where the list stood when it showed them already; false for any other, the list
     /// then empty.
     bool make(const engine::texture_atlas* in_atlas, int in_sub_tab);

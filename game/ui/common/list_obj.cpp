@@ -2,37 +2,78 @@
 
 #include <utility>
 
+#include "game/sound/sound_manager.h"
 #include "game/ui/util/vexel/util.h"
 
 namespace packbound {
 
-list_obj::list_obj(const engine::rect& in_box, const list_layout& in_layout,
-                   ui::vexel::list::list::row_factory in_make_row) {
+// The layer of a row.
+
+int row_layer::index() const {
+    const ui::vexel::list::list_item* const row = item_.get();
+    if (!row || !row->sprite() || !row->owner()) return -1;
+    return row->owner()->get_item_index(row);
+}
+
+list_obj* row_layer::owner() const {
+    const ui::vexel::list::list_item* const row = item_.get();
+    return row && row->owner() ? dynamic_cast<list_obj*>(row->owner()->owner()) : nullptr;
+}
+
+bool row_layer::enable_click_list() const { return index() >= 0 && item_->enable_click_list(); }
+
+bool row_layer::is_strong_auto_move() const { return owner() && owner()->is_strong_auto_move(); }
+
+engine::callback<> row_layer::unless_dragged(engine::callback<> in_action) {
+    return {this, [this, in_action] {
+                if (enable_click_list()) in_action();
+            }};
+}
+
+engine::callback<> row_layer::clicks_unless_dragged(engine::callback<> in_action) {
+    return unless_dragged({this, [in_action] {
+                               play_click();
+                               in_action();
+                           }});
+}
+
+void row_layer::on_click() { owner()->dispatch_event(list_obj::EVENT_ITEM_CLICK, index()); }
+
+void row_layer::set_click_area(engine::display_object* in_area) {
+    click_area_ = in_area;
+    has_click_area_ = true;
+    if (in_area) in_area->set_touchable(true);
+}
+
+engine::display_object* row_layer::hit_content(engine::point in_point) {
+    if (engine::display_object* const child = sprite::hit_content(in_point)) return child;
+    const ui::vexel::list::list_item* const row = item_.get();
+    if (!row) return nullptr;
+    return engine::rect{0, 0, row->width(), row->height()}.contains(in_point) ? this : nullptr;
+}
+
+void row_layer::on_touch(const engine::touch_event& in_touch) {
+    const engine::display_object* const area = has_click_area_ ? click_area_.get() : this;
+    if (!area || !ui_util::is_touch_end(in_touch, area) || !enable_click_list()) return;
+    if (!dynamic_cast<const engine::button_base*>(in_touch.target())) on_click();
+}
+
+// The list's place on the screen.
+
+list_obj::list_obj(const engine::rect& in_box) {
     set_position(in_box.x, in_box.y);
-    engine::sprite* const area = ui_util::make_list_bg(this, 0, 0, in_box.width, in_box.height);
-    namespace layouts = ui::vexel::list;
-    const bool is_vertical = in_layout.axis == list_axis::vertical;
-    if (in_layout.line_length > 1) {
-        set_list(is_vertical
-                     ? engine::ref<layouts::list>(engine::make<layouts::listvh>(this, area, in_layout, in_make_row))
-                     : engine::ref<layouts::list>(engine::make<layouts::listhv>(this, area, in_layout, in_make_row)));
-    } else {
-        set_list(is_vertical
-                     ? engine::ref<layouts::list>(engine::make<layouts::listv>(this, area, in_layout, in_make_row))
-                     : engine::ref<layouts::list>(engine::make<layouts::listh>(this, area, in_layout, in_make_row)));
-    }
-    if (is_vertical) {
+    area_ = ui_util::make_list_bg(this, 0, 0, in_box.width, in_box.height);
+}
+
+void list_obj::set_list(ui::vexel::list::list* in_list, filled_list* in_filled, list_axis in_axis) {
+    list_ = in_list;
+    filled_ = in_filled;
+    if (in_axis == list_axis::vertical) {
         set_scroll(engine::make<scrollv_decorator>(list_));
     } else {
         set_scroll(engine::make<scrollh_decorator>(list_));
     }
     listen();
-}
-
-bool list_obj::set_list(ui::vexel::list::list* in_list) {
-    if (!in_list) return false;
-    list_ = in_list;
-    return true;
 }
 
 bool list_obj::set_scroll(scroll_decorator* in_scroll) {
@@ -41,7 +82,7 @@ bool list_obj::set_scroll(scroll_decorator* in_scroll) {
     return true;
 }
 
-bool list_obj::refresh_scroll_rect() { return scroll_ && list_ && scroll_->set_rect(list_->area()); }
+bool list_obj::refresh_scroll_rect() { return scroll_ && list_ && scroll_->set_rect(list_->sprite()); }
 
 bool list_obj::add_event() {
     if (std::exchange(did_add_event_, true)) return false;
@@ -96,15 +137,24 @@ void list_obj::hide() {
 }
 
 void list_obj::select(int in_index) {
-    selected_index_ = in_index >= 0 && in_index < list_->count() ? in_index : -1;
+    selected_index_ = in_index >= 0 && in_index < count_ ? in_index : -1;
     refresh();
 }
 
-void list_obj::fill(int in_count, bool in_keep_offset) {
-    const double offset = list_->offset();
+std::vector<row_layer*> list_obj::shown_rows() const {
+    std::vector<row_layer*> shown;
+    for (int index = 0; index < count_; ++index) {
+        if (row_layer* const row = shown_row(index)) shown.push_back(row);
+    }
+    return shown;
+}
+
+void list_obj::fill(const std::any& in_records, int in_count, bool in_keep_offset) {
+    const double offset = filled_->offset();
     selected_index_ = -1;
-    list_->fill(in_count);
-    if (in_keep_offset) list_->set_offset(offset);
+    count_ = in_count;
+    list_->make(nullptr, in_records);
+    if (in_keep_offset) filled_->set_offset(offset);
 }
 
 } // namespace packbound

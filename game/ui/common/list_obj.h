@@ -1,25 +1,205 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
 #include <vector>
 
+#include "engine/runtime/numbers.h"
 #include "game/ui/vexel/decorator/scroll_decorator.h"
 
 namespace packbound {
 
+class list_obj;
+
+enum class list_axis { vertical, horizontal };
+
+/// How a screen lays out its list: the layout it derives from, and the numbers it hands to it.
+struct list_layout {
+    list_axis axis = list_axis::vertical;
+    /// A size left at 0 is that of the area, less the start on both sides.
+    double item_width = 0;
+    double item_height = 0;
+    /// The cells in a line; above 1 the list is a grid.
+    int line_length = 1;
+    double gap_h = 0;
+    double gap_v = 0;
+    /// Where the first cell sits in the area.
+    double start_x = 0;
+    double start_y = 0;
+    /// The lines in the pool; at least as many as cover the area and one more are made in any case.
+    int pool_lines = 0;
+};
+
+/// What a screen's row draws: the layer of one row of its list, made once for its record's row and shown on a pool
+/// sprite while the row is in view.
+class row_layer : public engine::sprite {
+public:
+    /// The position of its row's record while the row is in view; -1 otherwise.
+    int index() const;
+
+    /// Redraws the layer from its row's record.
+    virtual void refresh() = 0;
+    /// Drops passing state, such as a running tween or a loading picture, when the row leaves its sprite.
+    virtual void reset() {}
+
+    /// False while the list is being dragged or flung.
+    bool enable_click_list() const;
+    /// A fast fling is running, after which every row is redrawn; costly work may wait for that.
+    bool is_strong_auto_move() const;
+
+protected:
+    list_obj* owner() const;
+    /// Wraps the action of one of the row's buttons, so that a drag does not click it.
+    engine::callback<> unless_dragged(engine::callback<> in_action);
+    /// The same with the button sound, for a row's silent button: a press that the list refuses makes no sound.
+    engine::callback<> clicks_unless_dragged(engine::callback<> in_action);
+    /// A touch anywhere in the row's cell, its buttons aside, that was no drag. Tells the list's owner by default.
+    virtual void on_click();
+    /// From now on only a touch that ends on this part of the row, such as its picture, clicks it; the part becomes
+    /// touchable. Elsewhere in the cell a touch only drags the list.
+    void set_click_area(engine::display_object* in_area);
+
+    engine::display_object* hit_content(engine::point in_point) override;
+    const ui::vexel::list::list_item* item() const { return item_.get(); }
+
+private:
+    template <class Record> friend class record_item;
+
+    void on_touch(const engine::touch_event& in_touch);
+
+    engine::weak<ui::vexel::list::list_item> item_;
+    engine::weak<engine::display_object> click_area_;
+    bool has_click_area_ = false;
+};
+
+using row_factory = std::function<engine::ref<row_layer>()>;
+
+/// The row of one record: it keeps the record and makes its layer.
+template <class Record> class record_item final : public ui::vexel::list::list_item {
+public:
+    record_item(const engine::texture_atlas* in_atlas, ui::vexel::list::list* in_owner, double in_width,
+                double in_height, row_factory in_make_layer)
+        : list_item(in_atlas, in_owner), width_(in_width), height_(in_height), make_layer_(std::move(in_make_layer)) {}
+
+    bool set_info(const std::any& in_record) override {
+        const Record* const record = std::any_cast<Record>(&in_record);
+        if (!record) return false;
+        record_ = *record;
+        return true;
+    }
+    bool refresh() override {
+        if (!layer_ || !record_) return false;
+        static_cast<row_layer*>(layer_.get())->refresh();
+        return true;
+    }
+    bool reset() override {
+        if (!layer_) return false;
+        static_cast<row_layer*>(layer_.get())->reset();
+        return true;
+    }
+    double width() const override { return width_; }
+    double height() const override { return height_; }
+    const Record& record() const { return *record_; }
+
+protected:
+    void init() override {
+        if (layer_ || !make_layer_) return;
+        const engine::ref<row_layer> made = make_layer_();
+        made->item_ = this;
+        made->add_event_listener(engine::TOUCH, made.get(), &row_layer::on_touch);
+        layer_ = made;
+    }
+
+private:
+    double width_;
+    double height_;
+    row_factory make_layer_;
+    std::optional<Record> record_;
+};
+
+/// What a list_obj asks of its concrete list beyond the list's own operations.
+class filled_list {
+public:
+    /// 0 at the start, negative toward the end.
+    virtual double offset() const = 0;
+    /// Puts the content there and recycles what that needs, stopping at the ends, with no event.
+    virtual void set_offset(double in_offset) = 0;
+    /// Brings a record as near to the middle of the area as it can come.
+    virtual void scroll_to(int in_index) = 0;
+    /// The layer of a record's row while it is in view, or null.
+    virtual row_layer* shown_row(int in_index) const = 0;
+
+protected:
+    ~filled_list() = default;
+};
+
+/// A screen's list of records of one kind, on one of the four layouts: each record gets a row, made once for its
+/// position and reused by every later fill.
+template <class Layout, class Record> class record_list final : public Layout, public filled_list {
+public:
+    template <class... Args>
+    record_list(const list_layout& in_layout, double in_width, double in_height, row_factory in_make_layer,
+                Args... in_layout_args)
+        : Layout(in_layout_args...), is_vertical_(in_layout.axis == list_axis::vertical),
+          line_(std::max(1, in_layout.line_length)), start_(is_vertical_ ? in_layout.start_y : in_layout.start_x),
+          width_(in_width), height_(in_height), make_layer_(std::move(in_make_layer)) {}
+
+    /// The data is the list of records, as a `const std::vector<Record>*`.
+    bool make(const engine::texture_atlas* in_atlas, const std::any& in_data) override {
+        const auto* const records = std::any_cast<const std::vector<Record>*>(&in_data);
+        if (!records || !*records || !this->sprite()) return false;
+        this->reset();
+        for (const Record& record : **records) {
+            const std::any info(record);
+            if (!this->add_info(info))
+                this->add(engine::make<record_item<Record>>(in_atlas, this, width_, height_, make_layer_), info);
+        }
+        return this->calc_size();
+    }
+
+    double offset() const override {
+        if (!this->mask()) return 0;
+        return is_vertical_ ? this->mask()->y() : this->mask()->x();
+    }
+    void set_offset(double in_offset) override {
+        if (!this->mask()) return;
+        is_vertical_ ? this->mask()->set_y(in_offset) : this->mask()->set_x(in_offset);
+        this->check_out_of_region(false);
+    }
+    void scroll_to(int in_index) override {
+        const double pitch = is_vertical_ ? this->item_height_ : this->item_width_;
+        const double area = is_vertical_ ? this->list_height_ : this->list_width_;
+        set_offset(engine::round((area - pitch) / 2 - start_ - pitch * (in_index / line_)));
+    }
+    row_layer* shown_row(int in_index) const override {
+        const ui::vexel::list::list_item* const row =
+            in_index >= 0 && static_cast<unsigned>(in_index) < this->info_index_ ? this->get_item(in_index) : nullptr;
+        if (!row || !row->sprite() || !row->sprite()->visible()) return nullptr;
+        return static_cast<row_layer*>(row->layer());
+    }
+
+private:
+    bool is_vertical_;
+    int line_;
+    double start_;
+    double width_;
+    double height_;
+    row_factory make_layer_;
+};
+
 /// The sprite that a screen places where a scrolling list goes: it joins the list's area, the list and its scrolling.
 /// Most screens want `list_view`, which also holds the records.
-class list_obj : public engine::sprite {
+class list_obj : public engine::sprite, public list_owner_interface {
 public:
     static constexpr engine::event<> EVENT_SCROLL_MOVING{"event_scroll_moving"};
     /// Sent with a record's position when its row is clicked.
     static constexpr engine::event<int> EVENT_ITEM_CLICK{"event_item_click"};
 
-    list_obj(const engine::rect& in_box, const list_layout& in_layout, ui::vexel::list::list::row_factory in_make_row);
-
-    /// For its offset, `scroll_to` and `get_item`. Its two events of recycled lines are sent again by the list_obj.
+    /// Its two events of recycled lines are sent again by the list_obj.
     ui::vexel::list::list* list() const { return list_; }
-    /// The list and the scrolling that the list_obj owns; false for none.
-    bool set_list(ui::vexel::list::list* in_list);
+    /// The scrolling that the list_obj owns; false for none.
     bool set_scroll(scroll_decorator* in_scroll);
     /// Measures the scrolling's touch rectangle on the list's area again; false without either.
     bool refresh_scroll_rect();
@@ -32,37 +212,88 @@ public:
     void hide();
 
     /// A fast fling runs, as the scrolling's last event told; rows that come into view meanwhile wait to be drawn.
-    bool is_strong_auto_move() const { return is_strong_auto_move_; }
-    bool enable_click_list() const { return scroll_->enable_click_list(); }
+    bool is_strong_auto_move() const override { return is_strong_auto_move_; }
+    bool enable_click_list() const override { return scroll_->enable_click_list(); }
 
     /// The position of the selected record, or -1. Changing it redraws the rows; a new fill clears it.
     int selected_index() const { return selected_index_; }
     void select(int in_index);
 
+    double offset() const { return filled_->offset(); }
+    void set_offset(double in_offset) { filled_->set_offset(in_offset); }
+    void scroll_to(int in_index) { filled_->scroll_to(in_index); }
+    /// The layer of a record's row while it is in view, or null.
+    row_layer* shown_row(int in_index) const { return filled_->shown_row(in_index); }
+    /// The layers of the rows in view, in record order.
+    std::vector<row_layer*> shown_rows() const;
+
 protected:
+    explicit list_obj(const engine::rect& in_box);
+    /// Makes the concrete list for records of that kind on the area, with its scrolling.
+    template <class Record> void make_list_of(const list_layout& in_layout, row_factory in_make_row);
     void on_dispose() override;
-    void fill(int in_count, bool in_keep_offset);
+    /// Fills the list with the records, a `const std::vector<Record>*`, of which there are that many.
+    void fill(const std::any& in_records, int in_count, bool in_keep_offset);
 
 private:
     /// The scrolling's and the list's events, heard while scrolling is on.
     void listen();
+    void set_list(ui::vexel::list::list* in_list, filled_list* in_filled, list_axis in_axis);
 
+    engine::sprite* area_ = nullptr;
     engine::ref<ui::vexel::list::list> list_;
+    filled_list* filled_ = nullptr;
     engine::ref<scroll_decorator> scroll_;
     bool is_strong_auto_move_ = false;
     bool did_add_event_ = true;
     int selected_index_ = -1;
+    int count_ = 0;
 };
+
+template <class Record> void list_obj::make_list_of(const list_layout& in_layout, row_factory in_make_row) {
+    namespace layouts = ui::vexel::list;
+    const bool is_vertical = in_layout.axis == list_axis::vertical;
+    const double area_width = area_->mask()->width;
+    const double area_height = area_->mask()->height;
+    // Rows of a single line that name no size across the axis fill the area.
+    const double width = in_layout.item_width > 0 ? in_layout.item_width : area_width - 2 * in_layout.start_x;
+    const double height = in_layout.item_height > 0 ? in_layout.item_height : area_height - 2 * in_layout.start_y;
+    const double pitch = is_vertical ? height + in_layout.gap_v : width + in_layout.gap_h;
+    // Enough lines to cover the area wherever it stands, and the one that is coming into view.
+    const double length = is_vertical ? area_height : area_width;
+    const int covering = pitch > 0 ? static_cast<int>(std::ceil(length / pitch)) + 1 : 1;
+    const auto lines = static_cast<unsigned>(std::max(in_layout.pool_lines, covering));
+    const auto line = static_cast<unsigned>(std::max(1, in_layout.line_length));
+    const auto make = [&]<class Layout>(auto... in_args) {
+        const auto made = engine::make<record_list<Layout, Record>>(in_layout, width, height, std::move(in_make_row),
+                                                                    this, area_, in_args...);
+        set_list(made.get(), made.get(), in_layout.axis);
+    };
+    if (line > 1 && is_vertical) {
+        make.template operator()<layouts::listvh>(line, lines, in_layout.gap_h, in_layout.gap_v, in_layout.start_x,
+                                                  in_layout.start_y);
+    } else if (line > 1) {
+        make.template operator()<layouts::listhv>(lines, line, in_layout.gap_h, in_layout.gap_v, in_layout.start_x,
+                                                  in_layout.start_y);
+    } else if (is_vertical) {
+        make.template operator()<layouts::listv>(lines, in_layout.gap_v, in_layout.start_x, in_layout.start_y);
+    } else {
+        make.template operator()<layouts::listh>(lines, in_layout.gap_h, in_layout.start_x, in_layout.start_y);
+    }
+}
 
 /// A scrolling list of records.
 template <class Record> class list_view : public list_obj {
 public:
-    using list_obj::list_obj;
+    list_view(const engine::rect& in_box, const list_layout& in_layout, row_factory in_make_row) : list_obj(in_box) {
+        make_list_of<Record>(in_layout, std::move(in_make_row));
+    }
 
     /// Shows other records: from the start, or from where the list stood.
     void make_list(std::vector<Record> in_records, bool in_keep_offset = false) {
         records_ = std::move(in_records);
-        fill(static_cast<int>(records_.size()), in_keep_offset);
+        fill(std::any(static_cast<const std::vector<Record>*>(&records_)), static_cast<int>(records_.size()),
+             in_keep_offset);
     }
 
     const std::vector<Record>& records() const { return records_; }
@@ -72,21 +303,21 @@ private:
     std::vector<Record> records_;
 };
 
-/// The base of a `list_view`'s rows.
-template <class Record> class list_row : public list_item {
+/// The base of the layers of a `list_view`'s rows.
+template <class Record> class list_row : public row_layer {
 public:
     using record_type = Record;
 
-    /// Its record; there is one from `refresh` on, not yet in `init` and no longer in `reset`.
-    const Record& info() const { return static_cast<const list_view<Record>*>(owner())->records()[index()]; }
+    /// Its row's record; there is one from `refresh` on, not yet in `init`.
+    const Record& info() const { return static_cast<const record_item<Record>*>(item())->record(); }
     bool is_selected() const { return owner()->selected_index() == index(); }
 };
 
-/// Adds a list whose rows are `Row`s, each constructed from `in_row_args`.
+/// Adds a list whose rows' layers are `Row`s, each constructed from `in_row_args`.
 template <class Row, class... Args>
 list_view<typename Row::record_type>* add_list(engine::container* in_parent, const engine::rect& in_box,
                                                const list_layout& in_layout, Args... in_row_args) {
-    const auto make_row = [in_row_args...]() -> engine::ref<list_item> { return engine::make<Row>(in_row_args...); };
+    const auto make_row = [in_row_args...]() -> engine::ref<row_layer> { return engine::make<Row>(in_row_args...); };
     return in_parent->add_child(engine::make<list_view<typename Row::record_type>>(in_box, in_layout, make_row).get());
 }
 

@@ -40,8 +40,9 @@ struct number_row : list_row<int> {
 struct widgets_test : game_test {
     static engine::sprite* root() { return game_manager::getInstance().vexel_root; }
 
-    list_view<int>* make_numbers(int in_count, const list_layout& in_layout = {.item_height = 100, .pool_lines = 5}) {
-        auto* const view = add_list<number_row>(root(), {0, 0, 400, 350}, in_layout,
+    list_view<int>* make_numbers(int in_count, const list_layout& in_layout = {.item_height = 100, .pool_lines = 5},
+                                 const engine::rect& in_box = {0, 0, 400, 350}) {
+        auto* const view = add_list<number_row>(root(), in_box, in_layout,
                                                 engine::callback<>{owner(), [this] { seen.push_back(-1); }});
         std::vector<int> numbers;
         for (int number = 0; number < in_count; ++number) numbers.push_back(number);
@@ -57,47 +58,90 @@ struct widgets_test : game_test {
 };
 
 TEST_F(widgets_test, a_list_recycles_rows_and_stops_hard_at_both_ends) {
+    EXPECT_EQ(make_numbers(0)->list()->move(0, -10), MOVE_RESULT_FAIL_ALREADY_END) << "a list that never had a row";
     list_view<int>* const view = make_numbers(20);
     auto& list = *view->list();
     view->add_event_listener(list.EVENT_ADD_BTM_ITEM_AFTER_MOVE, owner(), [&](int in_top, int in_size) {
         seen.insert(seen.end(), {in_top, in_size});
     });
-    EXPECT_EQ(list.move(200), MOVE_RESULT_FAIL_ALREADY_END);
-    EXPECT_EQ(list.move(-160), MOVE_RESULT_OK);
+    engine::display_object* const first_sprite = view->shown_row(0)->parent();
+    EXPECT_EQ(list.move(0, 200), MOVE_RESULT_FAIL_ALREADY_END);
+    EXPECT_EQ(view->offset(), 0);
+    EXPECT_EQ(list.move(300, -160), MOVE_RESULT_OK) << "a vertical list takes only the y of a move";
     EXPECT_THAT(seen, ElementsAre(1, 20));
-    EXPECT_EQ(list.get_item(5)->y(), 500);
-    EXPECT_EQ(list.get_item(0), nullptr);
-    EXPECT_EQ(list.move(-5000), MOVE_RESULT_FAIL);
-    EXPECT_EQ(list.offset(), -1650);
+    ASSERT_NE(view->shown_row(5), nullptr);
+    EXPECT_EQ(view->shown_row(5)->parent(), first_sprite) << "row 5 takes the sprite that showed row 0";
+    EXPECT_EQ(view->shown_row(5)->parent()->y(), 500);
+    EXPECT_EQ(view->shown_row(0), nullptr);
+    EXPECT_EQ(list.move(0, -5000), MOVE_RESULT_FAIL);
+    EXPECT_EQ(view->offset(), -1650) << "the end of the content";
     EXPECT_TRUE(shows("19"));
+    EXPECT_EQ(list.move(0, 5000), MOVE_RESULT_FAIL);
+    EXPECT_EQ(view->offset(), 0);
+    EXPECT_EQ(view->shown_row(0)->parent(), first_sprite) << "back at the start, sprite k shows row k";
 
     seen.clear();
     view->make_list(std::vector<int>(12, 3));
-    list.move(-160);
+    list.move(0, -160);
     EXPECT_THAT(seen, ElementsAre(1, 20)) << "the rows of the longer fill are still held";
 
     view->make_list({7, 8, 9, 10}, true);
-    EXPECT_EQ(list.offset(), -50);
+    EXPECT_EQ(view->offset(), -50) << "four rows, taller than the area, end at 400 - 350";
     EXPECT_FALSE(shows("19"));
+    EXPECT_EQ(view->shown_row(4), nullptr) << "a row of an earlier fill is never shown";
+    view->make_list({1, 2});
+    EXPECT_EQ(list.move(0, -1), MOVE_RESULT_FAIL_ALREADY_END) << "content shorter than the area does not scroll";
     view->make_list({});
-    EXPECT_EQ(list.move(-1), MOVE_RESULT_FAIL_ALREADY_END);
+    EXPECT_EQ(list.move(0, -1), MOVE_RESULT_FAIL_ALREADY_END);
+    EXPECT_EQ(view->offset(), 0);
     EXPECT_EQ(list.last_item_index(), 19) << "the rows held, not the records of this fill";
-    EXPECT_EQ(list.get_item_index(list.pool().front()), -1) << "a row that shows no record";
+    EXPECT_EQ(list.get_item_index(nullptr), -1);
+}
+
+TEST_F(widgets_test, a_grid_recycles_a_line_at_a_time_and_a_partial_last_line_in_part) {
+    // Four across and three lines in the pool: twelve sprites, in an area of two lines.
+    list_view<int>* const view =
+        make_numbers(10, {.item_width = 100, .item_height = 100, .line_length = 4, .pool_lines = 3}, {0, 0, 400, 200});
+    auto& list = *view->list();
+    int heard = 0;
+    for (const auto* const added : {&list.EVENT_ADD_TOP_ITEM_AFTER_MOVE, &list.EVENT_ADD_BTM_ITEM_AFTER_MOVE})
+        view->add_event_listener(*added, owner(), [&heard](int, int) { ++heard; });
+
+    EXPECT_EQ(list.move(0, -500), MOVE_RESULT_FAIL_ALREADY_END) << "ten records fill no more than the pool";
+    EXPECT_EQ(view->offset(), -100);
+
+    view->make_list({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
+    engine::display_object* const first_sprite = view->shown_row(0)->parent();
+    EXPECT_EQ(list.move(0, -110), MOVE_RESULT_OK);
+    ASSERT_NE(view->shown_row(12), nullptr);
+    EXPECT_EQ(view->shown_row(12)->parent(), first_sprite);
+    EXPECT_EQ(view->shown_row(12)->parent()->y(), 300) << "one line below the third";
+    EXPECT_EQ(view->shown_row(13)->parent()->x(), 100);
+    EXPECT_EQ(view->shown_row(0), nullptr);
+    ASSERT_NE(view->shown_row(2), nullptr) << "the cells past the last record keep their rows";
+    EXPECT_EQ(view->shown_row(2)->parent()->y(), 0);
+
+    EXPECT_EQ(list.move(0, 110), MOVE_RESULT_FAIL) << "a line back, and the start met";
+    ASSERT_NE(view->shown_row(0), nullptr);
+    EXPECT_EQ(view->shown_row(0)->parent(), first_sprite);
+    EXPECT_EQ(first_sprite->y(), 0);
+    EXPECT_EQ(view->shown_row(12), nullptr);
+    EXPECT_EQ(heard, 0) << "a grid sends no event of added lines";
 }
 
 TEST_F(widgets_test, a_grid_shows_every_cell_of_its_area_wherever_it_stands) {
     for (const list_axis axis : {list_axis::vertical, list_axis::horizontal}) {
         const bool is_vertical = axis == list_axis::vertical;
-        auto& list = *make_numbers(101, {axis, 90, 90, 3, 10, 10, 30, 30})->list();
-        for (const int distance : {-35, -700, 99, -9000, 260, 1, 9000}) {
-            list.move(distance);
+        list_view<int>* const view = make_numbers(101, {axis, 90, 90, 3, 10, 10, 30, 30});
+        for (const int distance : {-35, -700, 99, -9000, 260, 1, 9000, -2000, 75}) {
+            view->list()->move(distance, distance);
             for (int index = 0; index < 101; ++index) {
                 const double start = 30 + index / 3 * 100;
-                if (start + 90 + list.offset() <= 0 || start + list.offset() >= (is_vertical ? 350 : 400)) continue;
-                const list_item* const cell = list.get_item(index);
+                if (start + 90 + view->offset() <= 0 || start + view->offset() >= (is_vertical ? 350 : 400)) continue;
+                const row_layer* const cell = view->shown_row(index);
                 ASSERT_NE(cell, nullptr) << index << " after " << distance;
-                EXPECT_EQ(is_vertical ? cell->y() : cell->x(), start);
-                EXPECT_EQ(is_vertical ? cell->x() : cell->y(), 30 + index % 3 * 100);
+                EXPECT_EQ(is_vertical ? cell->parent()->y() : cell->parent()->x(), start);
+                EXPECT_EQ(is_vertical ? cell->parent()->x() : cell->parent()->y(), 30 + index % 3 * 100);
             }
         }
     }
@@ -110,16 +154,16 @@ TEST_F(widgets_test, ten_thousand_records_fling_on_one_pool_of_rows) {
     drag({50, 340}, {50, 40}, 0.1);
     EXPECT_TRUE(view->is_strong_auto_move());
     run(1.1);
-    EXPECT_NEAR(view->list()->offset(), -300 - 2500, 80);
-    EXPECT_EQ(view->list()->pool().size(), 5u);
+    EXPECT_NEAR(view->offset(), -300 - 2500, 80);
+    EXPECT_EQ(view->shown_rows().size(), 5u);
     EXPECT_EQ(engine::display_object::live_count(), nodes);
-    EXPECT_TRUE(shows(to_text(engine::to_int(-view->list()->offset() / 100) + 1))) << "rows are redrawn at the end";
+    EXPECT_TRUE(shows(to_text(engine::to_int(-view->offset() / 100) + 1))) << "rows are redrawn at the end";
 }
 
 TEST_F(widgets_test, rows_wait_out_a_fast_fling_and_are_drawn_when_a_touch_or_a_hiding_ends_it) {
     list_view<int>* const view = make_numbers(10000);
     const auto shows_top_row = [&] {
-        return shows(to_text(engine::to_int(-view->list()->offset() / 100) + (view->list()->offset() < 0 ? 1 : 0)));
+        return shows(to_text(engine::to_int(-view->offset() / 100) + (view->offset() < 0 ? 1 : 0)));
     };
     drag({50, 340}, {50, 40}, 0.1);
     run(0.3);
@@ -142,7 +186,6 @@ TEST_F(widgets_test, rows_wait_out_a_fast_fling_and_are_drawn_when_a_touch_or_a_
 
 TEST_F(widgets_test, a_release_that_runs_into_the_end_after_a_caught_fast_fling_redraws_twice) {
     list_view<int>* const view = make_numbers(1000, {.item_height = 20, .pool_lines = 20});
-    auto& list = *view->list();
     const double ratio = enums::RESOLUTION_RATIO();
     drag({50, 340}, {50, 40}, 0.1);
     run(0.1);
@@ -150,16 +193,18 @@ TEST_F(widgets_test, a_release_that_runs_into_the_end_after_a_caught_fast_fling_
     // Caught by a press after it has moved the list: the fast fling stays flagged.
     screen->press({50 * ratio, 300 * ratio});
     turn();
-    list.set_offset(list.min_offset() + 100);
+    view->set_offset(-1e9);
+    const double end = view->offset();
+    view->set_offset(end + 100);
     // One frame's drag of 60 leaves 40 to the end; the release's first step of 60 recycles lines and meets it.
     screen->move({50 * ratio, 240 * ratio});
     turn();
     const int before = number_row::draws;
     screen->release({50 * ratio, 240 * ratio});
-    EXPECT_EQ(list.offset(), list.min_offset());
+    EXPECT_EQ(view->offset(), end);
     EXPECT_FALSE(view->is_strong_auto_move());
     // Once for the step that met the end, once more for the fast fling that the release ends.
-    EXPECT_GE(number_row::draws - before, 2 * std::ssize(list.pool()));
+    EXPECT_GE(number_row::draws - before, 2 * std::ssize(view->shown_rows()));
 }
 
 TEST_F(widgets_test, a_drag_clicks_no_row_but_a_tap_does) {
@@ -167,7 +212,7 @@ TEST_F(widgets_test, a_drag_clicks_no_row_but_a_tap_does) {
     drag({50, 290}, {50, 250}, 0.5);
     drag({350, 290}, {350, 250}, 0.5);
     run(0.5);
-    EXPECT_EQ(view->list()->offset(), -80) << "a slow release does not fling";
+    EXPECT_EQ(view->offset(), -80) << "a slow release does not fling";
     drag({50, 300}, {50, 280}, 0.1);
     tap(350, 50);
     EXPECT_THAT(seen, ElementsAre(3, -1));
@@ -175,9 +220,9 @@ TEST_F(widgets_test, a_drag_clicks_no_row_but_a_tap_does) {
     drag({50, 300}, {50, 180}, 0.2);
     run(0.1);
     tap(50, 50);
-    const double caught_at = view->list()->offset();
+    const double caught_at = view->offset();
     run(0.5);
-    EXPECT_EQ(view->list()->offset(), caught_at);
+    EXPECT_EQ(view->offset(), caught_at);
     EXPECT_EQ(seen.size(), 2u) << "the touch that catches a fling is no click";
 }
 
@@ -186,7 +231,7 @@ TEST_F(widgets_test, a_list_placed_after_it_was_built_scrolls_wherever_it_now_st
     // As a screen centres its panel once the panel is built, with the list in it.
     view->set_position(300, 500);
     drag({650, 840}, {650, 800}, 0.5);
-    EXPECT_EQ(view->list()->offset(), -40);
+    EXPECT_EQ(view->offset(), -40);
     EXPECT_TRUE(view->refresh_scroll_rect());
 }
 
@@ -195,9 +240,9 @@ TEST_F(widgets_test, a_fling_goes_on_over_a_new_fill) {
     drag({50, 300}, {50, 180}, 0.2);
     run(0.1);
     view->make_list(std::vector<int>(50, 1));
-    EXPECT_EQ(view->list()->offset(), 0);
+    EXPECT_EQ(view->offset(), 0);
     run(0.3);
-    EXPECT_LT(view->list()->offset(), -50);
+    EXPECT_LT(view->offset(), -50);
 }
 
 TEST_F(widgets_test, the_selected_tab_ignores_touches_but_can_be_selected_again) {

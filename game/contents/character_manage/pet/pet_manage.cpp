@@ -146,7 +146,7 @@ void pet_manage::select_pet(int in_pet_index) {
         std::find_if(listed.begin(), listed.end(), [=](auto* in_pet) { return in_pet->index() == in_pet_index; });
     if (found == listed.end()) return;
     const int position = static_cast<int>(found - listed.begin());
-    pet_list()->list()->set_offset(CENTRE_X() - (PET_CARD.width + LIST.gap_h) * position);
+    pet_list()->set_offset(CENTRE_X() - (PET_CARD.width + LIST.gap_h) * position);
     pet_list()->select(position);
 }
 

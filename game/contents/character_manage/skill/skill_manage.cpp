@@ -99,8 +99,7 @@ engine::ref<skill_row> skill_manage::make_card(const engine::texture_atlas* in_a
 }
 
 engine::ref<list_view<const skill_data*>>
-skill_manage::make_skill_list(const engine::rect& in_box, const list_layout& in_layout,
-                              ui::vexel::list::list::row_factory in_make_row) const {
+skill_manage::make_skill_list(const engine::rect& in_box, const list_layout& in_layout, row_factory in_make_row) const {
     return engine::make<list_view<const skill_data*>>(in_box, in_layout, std::move(in_make_row));
 }
 
@@ -164,7 +163,7 @@ void skill_manage::init_list(engine::texture_atlas* in_atlas) {
                             .pool_lines = 5};
     const engine::rect card_box{0, 0, card_width, card_height};
     const bool is_fixed = layout::fixed_frame::active();
-    const auto make_row = [this, in_atlas, card_box, pvp, is_fixed]() -> engine::ref<list_item> {
+    const auto make_row = [this, in_atlas, card_box, pvp, is_fixed]() -> engine::ref<row_layer> {
         return make_card(in_atlas, card_box, pvp, is_fixed);
     };
     list_obj_ = add_child(make_skill_list(list_box, cards, make_row));

@@ -44,8 +44,7 @@ protected:
     virtual engine::ref<skill_row> make_card(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
                                              bool in_is_pvp, bool in_is_fixed) const;
     virtual engine::ref<list_view<const logic::skill::data::skill_data*>>
-    make_skill_list(const engine::rect& in_box, const list_layout& in_layout,
-                    ui::vexel::list::list::row_factory in_make_row) const;
+    make_skill_list(const engine::rect& in_box, const list_layout& in_layout, row_factory in_make_row) const;
     /// Null for the screens' plain tab bar.
     virtual engine::ref<sub_tab_list> make_tab_list() const { return nullptr; }
     virtual engine::ref<slot_row> make_slot_list() const { return engine::make<slot_row>(); }

@@ -86,8 +86,7 @@ protected:
         return engine::make<list::item>(in_atlas, in_box, in_is_pvp, in_is_fixed);
     }
     engine::ref<list_view<const logic::skill::data::skill_data*>>
-    make_skill_list(const engine::rect& in_box, const list_layout& in_layout,
-                    ui::vexel::list::list::row_factory in_make_row) const override {
+    make_skill_list(const engine::rect& in_box, const list_layout& in_layout, row_factory in_make_row) const override {
         return engine::make<list::list>(in_box, in_layout, std::move(in_make_row));
     }
     engine::ref<sub_tab_list> make_tab_list() const override { return engine::make<tab::tab_list>(); }

@@ -167,7 +167,7 @@ void appear_info::init_contents() {
     init_header(kit::take_top(room, HEADER_HEIGHT));
     info_detail_ = group_->add_child(engine::make<info_detail>(atlas_, kit::take_bottom(room, DETAIL_HEIGHT)));
     engine::texture_atlas* const atlas = atlas_;
-    const auto make_row = [atlas]() -> engine::ref<list_item> { return engine::make<appear_list::item>(atlas); };
+    const auto make_row = [atlas]() -> engine::ref<row_layer> { return engine::make<appear_list::item>(atlas); };
     list_ = group_->add_child(
         engine::make<appear_list::list>(kit::centered(room, GRID_WIDTH, GRID_HEIGHT), LAYOUT, make_row).get());
     game_manager::getInstance().add_event_listener(

@@ -75,7 +75,7 @@ void fill(list_view<int>* in_strip, std::vector<int> in_card_index_vec, int in_s
     const auto last = std::find(in_card_index_vec.rbegin(), in_card_index_vec.rend(), in_select_card_index);
     const int position = static_cast<int>(in_card_index_vec.rend() - last) - 1;
     in_strip->make_list(std::move(in_card_index_vec));
-    if (position >= 0) in_strip->list()->scroll_to(position);
+    if (position >= 0) in_strip->scroll_to(position);
 }
 
 } // namespace packbound::ui::popups::card_strip

@@ -1044,7 +1044,7 @@ namespace {
 /// when the list is made.
 class tab_rows : public list_view<entrance_info> {
 public:
-    tab_rows(int in_tab, ui::vexel::list::list::row_factory in_make_row)
+    tab_rows(int in_tab, row_factory in_make_row)
         : list_view(LIST_BOX,
                     {.item_width = ROW_WIDTH, .item_height = PAGE_ROWS[in_tab].height, .gap_v = PAGE_ROWS[in_tab].gap},
                     std::move(in_make_row)) {}
@@ -1093,7 +1093,7 @@ class dungeon::list : public tab_rows {
 public:
     explicit list(const engine::texture_atlas* in_atlas)
         : tab_rows(dungeon_ready_arg::TAB_DUNGEON,
-                   [in_atlas]() -> engine::ref<list_item> { return engine::make<item>(in_atlas); }) {}
+                   [in_atlas]() -> engine::ref<row_layer> { return engine::make<item>(in_atlas); }) {}
 
     /// Takes every dungeon of the table in their order; false when the table is missing or empty.
     bool make() {
@@ -1111,8 +1111,7 @@ public:
     const engine::display_object* get_dungeon_enter_btn(int in_dungeon) const {
         const auto found = std::ranges::find(records(), in_dungeon, &entrance_info::index);
         if (found == records().end()) return nullptr;
-        const auto* const row =
-            dynamic_cast<const item*>(list_obj::list()->get_item(static_cast<int>(found - records().begin())));
+        const auto* const row = dynamic_cast<const item*>(shown_row(static_cast<int>(found - records().begin())));
         return row ? row->get_dungeon_enter_btn() : nullptr;
     }
 };
@@ -1324,7 +1323,7 @@ class cube_dungeon::list : public tab_rows {
 public:
     explicit list(const engine::texture_atlas* in_atlas)
         : tab_rows(dungeon_ready_arg::TAB_CUBE_DUNGEON,
-                   [in_atlas]() -> engine::ref<list_item> { return engine::make<item>(in_atlas); }) {}
+                   [in_atlas]() -> engine::ref<row_layer> { return engine::make<item>(in_atlas); }) {}
 
     /// False when no weekday dungeon is in the table.
     bool make() {
@@ -1391,7 +1390,7 @@ class shop::list : public tab_rows {
 public:
     explicit list(const engine::texture_atlas* in_atlas)
         : tab_rows(dungeon_ready_tabs::tab_list::TAB_SHOP,
-                   [in_atlas]() -> engine::ref<list_item> { return engine::make<item>(in_atlas); }) {}
+                   [in_atlas]() -> engine::ref<row_layer> { return engine::make<item>(in_atlas); }) {}
 
     /// True, also when no offer is in the table.
     bool make() {

@@ -82,7 +82,7 @@ list::list(const engine::texture_atlas* in_atlas)
                  .start_x = REWARD_START,
                  .start_y = REWARD_START,
                  .pool_lines = POOL_ROWS},
-                [in_atlas]() -> engine::ref<list_item> {
+                [in_atlas]() -> engine::ref<row_layer> {
                     return engine::make<reward_name_row>(REWARD_ROW_WIDTH, in_atlas, reward_name_row::kind::to_win);
                 }) {}
 

@@ -50,11 +50,11 @@ void monster_item::open() {
     static_cast<const monster_list*>(owner())->show_detail_popup();
 }
 
-monster_list::monster_list(const engine::rect& in_area, ui::vexel::list::list::row_factory in_make_row)
+monster_list::monster_list(const engine::rect& in_area, row_factory in_make_row)
     : list_view(in_area, {.item_height = monster_item::HEIGHT, .gap_v = MONSTER_ROW_GAP}, std::move(in_make_row)) {}
 
 monster_list::monster_list(const engine::rect& in_area, double in_name_size)
-    : monster_list(in_area, [width = in_area.width, in_name_size]() -> engine::ref<list_item> {
+    : monster_list(in_area, [width = in_area.width, in_name_size]() -> engine::ref<row_layer> {
           return engine::make<monster_item>(width, in_name_size);
       }) {}
 

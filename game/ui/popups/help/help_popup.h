@@ -71,14 +71,14 @@ public:
     bool show_detail_popup() const;
 
 protected:
-    monster_list(const engine::rect& in_area, ui::vexel::list::list::row_factory in_make_row);
+    monster_list(const engine::rect& in_area, row_factory in_make_row);
 };
 
 /// A help's own monster list, whose rows are its own `Item`s.
 template <class Item> class monster_list_of : public monster_list {
 public:
     monster_list_of(const engine::rect& in_area, double in_name_size)
-        : monster_list(in_area, [width = in_area.width, in_name_size]() -> engine::ref<list_item> {
+        : monster_list(in_area, [width = in_area.width, in_name_size]() -> engine::ref<row_layer> {
               return engine::make<Item>(width, in_name_size);
           }) {}
 };

@@ -264,7 +264,7 @@ void part_level_up::refresh_unit(unit_ref in_unit) {
     const auto& units = list_->records();
     const auto found = std::find(units.begin(), units.end(), in_unit);
     if (found == units.end()) return;
-    if (auto* row = list_->list()->get_item(static_cast<int>(found - units.begin()))) row->refresh();
+    if (auto* row = list_->shown_row(static_cast<int>(found - units.begin()))) row->refresh();
 }
 
 void part_level_up::on_piece_use(int in_unit_type, int in_unit_index,

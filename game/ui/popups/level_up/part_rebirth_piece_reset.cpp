@@ -135,7 +135,7 @@ void part_rebirth_piece_reset::on_reset(int in_unit_type, int in_unit_index) {
     const auto found = std::find(units.begin(), units.end(), unit);
     if (found == units.end()) return;
     // A row out of sight shows the new state when it comes back.
-    if (auto* row = list_->list()->get_item(static_cast<int>(found - units.begin())))
+    if (auto* row = list_->shown_row(static_cast<int>(found - units.begin())))
         static_cast<reset_row*>(row)->set_reset_complete_ok();
 }
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/obj/unit/stat/unit_stat.h"
+#include "game/ui/common/list_obj.h"
 #include "game/ui/kit.h"
-#include "game/ui/vexel/list/list.h"
 
 namespace packbound {
 class user_pic;

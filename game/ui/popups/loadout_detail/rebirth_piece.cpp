@@ -81,7 +81,7 @@ list::list(const engine::rect& in_box)
                  .gap_h = GAP_H,
                  .gap_v = GAP_V,
                  .pool_lines = 2},
-                []() -> engine::ref<list_item> { return engine::make<item>(); }) {}
+                []() -> engine::ref<row_layer> { return engine::make<item>(); }) {}
 
 bool list::make(const std::vector<rebirth_piece_overview_info>* in_data) {
     if (!in_data || in_data->empty()) {

@@ -216,7 +216,7 @@ void rebirth_piece_use::on_use(int /*in_unit_type*/, int /*in_unit_index*/,
     for (const obj::stat_data& stat : in_record->stat_vec()) state_.raised_stats.push_back(stat.index());
     const auto& units = list_->records();
     for (size_t at = 0; at < units.size(); ++at) {
-        auto* row = static_cast<use_row*>(list_->list()->get_item(static_cast<int>(at)));
+        auto* row = static_cast<use_row*>(list_->shown_row(static_cast<int>(at)));
         if (!row) continue;
         if (units[at] == *state_.used_on) {
             row->play_used();

@@ -8,11 +8,11 @@
 namespace packbound {
 
 /// Wraps a list to add a way of moving it. By itself it moves nothing and has no sprite of its own.
-class decorator : public engine::event_dispatcher {
+class decorator : public engine::event_dispatcher, public ui::vexel::visual_component {
 public:
-    virtual unsigned move(int, int) { return 0; }
-    virtual engine::sprite* sprite() const { return nullptr; }
-    virtual engine::sprite* mask() const { return nullptr; }
+    unsigned move(int, int) override { return 0; }
+    engine::sprite* sprite() const override { return nullptr; }
+    engine::sprite* mask() const override { return nullptr; }
 
 protected:
     explicit decorator(ui::vexel::list::list* in_component) : component_(in_component) {}
@@ -56,7 +56,7 @@ protected:
 
     void init() override {
         rect_.emplace();
-        set_rect(component_->area());
+        set_rect(component_->sprite());
         add_event();
     }
 

@@ -2,133 +2,359 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
-#include "engine/runtime/numbers.h"
-#include "game/ui/common/list_obj.h"
 #include "game/ui/util/vexel/util.h"
 
 namespace packbound::ui::vexel::list {
 
 using namespace visual_component_enum;
 
-list::list(list_obj* in_owner, engine::sprite* in_area, const list_layout& in_layout, row_factory in_make_row)
-    : owner_(in_owner), area_(in_area), layout_(in_layout), make_row_(std::move(in_make_row)) {}
+namespace {
 
-void list::init() {
-    holder_ = ui_util::init_sprite(area_);
-    // Rows of a single line that name no size across the axis fill the area.
-    if (layout_.item_width <= 0) layout_.item_width = area_->mask()->width - 2 * layout_.start_x;
-    if (layout_.item_height <= 0) layout_.item_height = area_->mask()->height - 2 * layout_.start_y;
-    pool_lines_ = std::max(layout_.pool_lines, engine::to_int(std::ceil(area_length() / pitch())) + 1);
+double axis_of(const engine::display_object* in_sprite, bool in_is_vertical) {
+    return in_is_vertical ? in_sprite->y() : in_sprite->x();
 }
 
-list_obj* list::owner() const { return owner_; }
-
-double list::pitch() const {
-    return is_vertical() ? layout_.item_height + layout_.gap_v : layout_.item_width + layout_.gap_h;
+void set_axis_of(engine::display_object* in_sprite, bool in_is_vertical, double in_value) {
+    in_is_vertical ? in_sprite->set_y(in_value) : in_sprite->set_x(in_value);
 }
 
-double list::area_length() const { return is_vertical() ? area_->mask()->height : area_->mask()->width; }
+} // namespace
 
-double list::offset() const { return is_vertical() ? holder_->y() : holder_->x(); }
+list::list(list_owner_interface* in_owner, engine::sprite* in_sprite, unsigned in_max_item_sprite_count)
+    : sprite_(in_sprite), max_item_sprite_count_(in_max_item_sprite_count), owner_(in_owner) {
+    if (!in_sprite) return;
+    // Measured before the holder goes in, so that they are the area's own.
+    list_width_ = in_sprite->mask() ? in_sprite->mask()->width : in_sprite->width();
+    list_height_ = in_sprite->mask() ? in_sprite->mask()->height : in_sprite->height();
+    mask_ = ui_util::init_sprite(in_sprite);
+}
 
-/// The offset at which the end of that many lines meets the end of the area.
-double list::bound_after(int in_lines) const { return std::min(0.0, area_length() - (start() + pitch() * in_lines)); }
+void list::on_dispose() {
+    clear();
+    event_dispatcher::on_dispose();
+}
 
-double list::min_offset() const { return bound_after(line_count()); }
-
-void list::fill(int in_count) {
-    for (list_item* const row : pool_) attach(row, -1);
-    count_ = in_count;
-    rows_held_ = std::max(rows_held_, in_count);
-    top_line_ = 0;
-    holder_->set_position(0, 0);
-    while (std::ssize(pool_) < std::min(count_, pool_lines_ * layout_.line_length)) {
-        list_item* const row = pool_.emplace_back(make_row_());
-        row->list_ = this;
-        row->add_event_listener(engine::TOUCH, row, &list_item::on_touch);
-        holder_->add_child(row);
+void list::add(list_item* in_row, const std::any& in_record) {
+    if (!in_row || !sprite_) return;
+    item_vec_.emplace_back(in_row);
+    if (item_width_ == 0) {
+        item_width_ = in_row->width() + gap_h_;
+        item_height_ = in_row->height() + gap_v_;
     }
-    attach_rows();
+    if (item_vec_.size() <= max_item_sprite_count_) item_sprite_vec_.emplace_back(ui_util::init_sprite(mask_));
+    add_info(in_record);
+}
+
+bool list::add_info(const std::any& in_record) {
+    if (!in_record.has_value() || info_index_ >= item_vec_.size()) return false;
+    list_item* const row = item_vec_[info_index_];
+    row->set_info(in_record);
+    if (engine::sprite* const shown_on = get_item_sprite(static_cast<int>(info_index_))) {
+        shown_on->set_visible(true);
+        row->add_parent(shown_on);
+    }
+    ++info_index_;
+    return true;
+}
+
+void list::reset() {
+    if (!sprite_) return;
+    mask_->set_position(0, 0);
+    current_top_item_index_ = 0;
+    current_top_item_sprite_index_ = 0;
+    info_index_ = 0;
+    for (engine::sprite* const pool_sprite : item_sprite_vec_) pool_sprite->set_visible(false);
+    for (list_item* const row : item_vec_) row->remove_parent();
+    refresh_pos();
+    set_bound();
 }
 
 bool list::refresh() {
-    if (pool_.empty()) return false;
-    for (list_item* const row : pool_) {
-        if (row->index_ >= 0) row->refresh();
+    if (item_vec_.empty()) return false;
+    for (list_item* const row : item_vec_) {
+        if (row->sprite() && row->sprite()->visible()) row->refresh();
     }
-    return true;
-}
-
-bool list::show() {
-    if (!area_ || area_->disposed()) return false;
-    area_->set_visible(true);
-    return true;
-}
-
-bool list::hide() {
-    if (!area_ || area_->disposed()) return false;
-    area_->set_visible(false);
     return true;
 }
 
 int list::get_item_index(const list_item* in_row) const {
-    return in_row && std::ranges::find(pool_, in_row, &engine::ref<list_item>::get) != pool_.end() ? in_row->index()
-                                                                                                   : -1;
+    const auto found = std::ranges::find(item_vec_, in_row, &engine::ref<list_item>::get);
+    return in_row && found != item_vec_.end() ? static_cast<int>(found - item_vec_.begin()) : -1;
 }
 
-list::move_result list::move(int in_distance) { return move_to(offset() + in_distance, layout_.line_length == 1); }
-
-void list::set_offset(double in_offset) { move_to(in_offset, false); }
-
-void list::scroll_to(int in_index) {
-    const int line = in_index / layout_.line_length;
-    set_offset(engine::round((area_length() - pitch()) / 2 - start() - pitch() * line));
+bool list::show() {
+    if (!sprite_ || sprite_->disposed()) return false;
+    sprite_->set_visible(true);
+    return true;
 }
 
-list::move_result list::move_to(double in_offset, bool in_dispatch) {
-    const double reached = std::clamp(in_offset, min_offset(), 0.0);
-    is_vertical() ? holder_->set_y(reached) : holder_->set_x(reached);
-
-    const int former_top = top_line_;
-    while (top_line_ > 0 && reached > -(start() + pitch() * top_line_)) --top_line_;
-    while (top_line_ + pool_lines_ < line_count() && reached < bound_after(top_line_ + pool_lines_)) ++top_line_;
-    const int steps = top_line_ - former_top;
-    if (steps != 0) attach_rows();
-
-    for (int step = 1; in_dispatch && step <= std::abs(steps); ++step) {
-        dispatch_event(steps > 0 ? EVENT_ADD_BTM_ITEM_AFTER_MOVE : EVENT_ADD_TOP_ITEM_AFTER_MOVE,
-                       steps > 0 ? former_top + step : former_top - step, rows_held_);
-    }
-    if (reached == in_offset) return MOVE_RESULT_OK;
-    return steps != 0 ? MOVE_RESULT_FAIL : MOVE_RESULT_FAIL_ALREADY_END;
+bool list::hide() {
+    if (!sprite_ || sprite_->disposed()) return false;
+    sprite_->set_visible(false);
+    return true;
 }
 
-void list::attach_rows() {
-    const int pool_size = pool_lines_ * layout_.line_length;
-    const int first = top_line_ * layout_.line_length;
-    for (int index = first; index < std::min(count_, first + pool_size); ++index)
-        attach(pool_[index % pool_size], index);
+bool list::clear() {
+    clear_item();
+    clear_item_sprite();
+    sprite_ = ui_util::clear_sprite(sprite_);
+    mask_ = ui_util::clear_sprite(mask_);
+    max_item_sprite_count_ = 0;
+    current_top_ = current_btm_ = 0;
+    list_width_ = list_height_ = item_width_ = item_height_ = 0;
+    current_top_item_index_ = current_top_item_sprite_index_ = 0;
+    info_index_ = 0;
+    gap_h_ = gap_v_ = 0;
+    owner_ = nullptr;
+    return true;
 }
 
-void list::attach(list_item* in_row, int in_index) {
-    if (in_row->index_ == in_index) return;
-    if (std::exchange(in_row->index_, -1) >= 0) in_row->reset();
-    in_row->index_ = in_index;
-    in_row->set_visible(in_index >= 0);
-    if (in_index < 0) return;
+bool list::calc_size() {
+    set_bound();
+    refresh_pos();
+    return true;
+}
 
-    const int line = in_index / layout_.line_length;
-    const int cell = in_index % layout_.line_length;
-    in_row->set_position(layout_.start_x + (is_vertical() ? cell : line) * (layout_.item_width + layout_.gap_h),
-                         layout_.start_y + (is_vertical() ? line : cell) * (layout_.item_height + layout_.gap_v));
-    in_row->refresh();
+engine::sprite* list::get_item_sprite(int in_index) const {
+    return in_index >= 0 && in_index < std::ssize(item_sprite_vec_) ? item_sprite_vec_[in_index].get() : nullptr;
 }
 
 list_item* list::get_item(int in_index) const {
-    const auto shows_it = [in_index](const list_item* in_row) { return in_row->index() == in_index; };
-    const auto found = std::find_if(pool_.begin(), pool_.end(), shows_it);
-    return in_index < 0 || found == pool_.end() ? nullptr : found->get();
+    return in_index >= 0 && in_index < std::ssize(item_vec_) ? item_vec_[in_index].get() : nullptr;
 }
+
+int list::calc_btm_item_sprite_index(int in_top) const {
+    const int count = static_cast<int>(item_sprite_vec_.size());
+    return count == 0 ? 0 : (in_top + count - 1) % count;
+}
+
+void list::dispatch_event_add_item(const engine::event<int, int>& in_event) {
+    dispatch_event(in_event, current_top_item_index_, static_cast<int>(item_vec_.size()));
+}
+
+void list::clear_item() {
+    for (list_item* const row : item_vec_) row->clear();
+    item_vec_.clear();
+}
+
+void list::clear_item_sprite() {
+    for (engine::sprite* const pool_sprite : item_sprite_vec_) ui_util::clear_sprite(pool_sprite);
+    item_sprite_vec_.clear();
+}
+
+int list::visible_item_sprite_count() const {
+    return static_cast<int>(
+        std::ranges::count_if(item_sprite_vec_, [](const engine::sprite* in_sprite) { return in_sprite->visible(); }));
+}
+
+unsigned list::check_region_on(bool in_is_vertical, double in_pitch, double in_start, bool in_dispatch) {
+    if (!mask_) return MOVE_RESULT_FAIL;
+    const double offset = axis_of(mask_, in_is_vertical);
+    // Past the first line the room of the start lies before the window's first row too, and that row's predecessor
+    // is wanted back as soon as the room comes into view, or a strip of the area would show no row.
+    const double top = current_top_ - (current_top_item_index_ > 0 ? in_start : 0);
+    // A list that never had a row has no pitch: its first attempt fails, however far the move.
+    const auto attempts = [&](double in_bound) {
+        return in_pitch > 0 ? std::floor(std::abs(offset - in_bound) / in_pitch)
+                            : std::numeric_limits<double>::infinity();
+    };
+    if (offset > 0 || offset > top) {
+        const double steps = attempts(top);
+        for (int attempt = 0; attempt <= steps; ++attempt) {
+            if (move_item_from_btm_to_top(in_dispatch)) continue;
+            set_axis_of(mask_, in_is_vertical, current_top_);
+            return attempt == 0 ? MOVE_RESULT_FAIL_ALREADY_END : MOVE_RESULT_FAIL;
+        }
+    } else if (offset < current_btm_) {
+        const double steps = attempts(current_btm_);
+        for (int attempt = 0; attempt <= steps; ++attempt) {
+            if (move_item_from_top_to_btm(in_dispatch)) continue;
+            set_axis_of(mask_, in_is_vertical, current_btm_);
+            return attempt == 0 ? MOVE_RESULT_FAIL_ALREADY_END : MOVE_RESULT_FAIL;
+        }
+    }
+    return MOVE_RESULT_OK;
+}
+
+void list::bound_after_step_to_btm(double in_pitch, double in_offset) {
+    current_top_ -= in_pitch;
+    current_btm_ -= in_pitch;
+    if (current_top_ < in_offset) current_top_ = in_offset;
+}
+
+void list::bound_after_step_to_top(double in_pitch, double in_offset) {
+    current_top_ += in_pitch;
+    current_btm_ += in_pitch;
+    if (current_btm_ > in_offset) current_btm_ = in_offset;
+    if (current_top_ > 0) current_top_ = 0;
+}
+
+bool list::move_cell(bool in_is_vertical, int in_src_sprite_index, int in_ref_sprite_index, int in_src_item_index,
+                     int in_new_item_index, bool in_is_after) {
+    engine::sprite* const src_sprite = get_item_sprite(in_src_sprite_index);
+    const engine::sprite* const ref_sprite = get_item_sprite(in_ref_sprite_index);
+    list_item* const src_row = get_item(in_src_item_index);
+    list_item* const new_row = get_item(in_new_item_index);
+    if (!src_sprite || !ref_sprite || !src_row || in_new_item_index < 0 ||
+        static_cast<unsigned>(in_new_item_index) >= info_index_ || !new_row)
+        return false;
+    src_row->remove_parent();
+    new_row->remove_parent();
+    new_row->add_parent(src_sprite);
+    const double pitch = in_is_vertical ? item_height_ : item_width_;
+    set_axis_of(src_sprite, in_is_vertical, axis_of(ref_sprite, in_is_vertical) + (in_is_after ? pitch : -pitch));
+    return true;
+}
+
+bool list::step_to_btm(bool in_is_vertical, int in_line, bool in_dispatch) {
+    const int count = static_cast<int>(item_sprite_vec_.size());
+    const int top = current_top_item_sprite_index_;
+    const int btm = calc_btm_item_sprite_index(top) - (in_line - 1);
+    for (int cell = 0; cell < in_line; ++cell) {
+        const int row = current_top_item_index_ + cell;
+        if (move_cell(in_is_vertical, top + cell, btm + cell, row, row + count, true)) continue;
+        // The last, partly filled line: the cells left keep their rows, one line before the new first line.
+        if (cell == 0) return false;
+        break;
+    }
+    current_top_item_index_ += in_line;
+    current_top_item_sprite_index_ += in_line;
+    if (current_top_item_sprite_index_ >= count) current_top_item_sprite_index_ = 0;
+    bound_after_step_to_btm(in_is_vertical ? item_height_ : item_width_, axis_of(mask_, in_is_vertical));
+    if (in_dispatch && in_line == 1) dispatch_event_add_item(EVENT_ADD_BTM_ITEM_AFTER_MOVE);
+    return true;
+}
+
+bool list::step_to_top(bool in_is_vertical, int in_line, bool in_dispatch) {
+    const int count = static_cast<int>(item_sprite_vec_.size());
+    const int top = current_top_item_sprite_index_;
+    const int btm = calc_btm_item_sprite_index(top) - (in_line - 1);
+    const int new_top = current_top_item_index_ - in_line;
+    for (int cell = 0; cell < in_line; ++cell) {
+        if (move_cell(in_is_vertical, btm + cell, top + cell, new_top + count + cell, new_top + cell, false)) continue;
+        // The rest of the line already shows its rows, left there by the partial step forward.
+        if (cell == 0) return false;
+        break;
+    }
+    current_top_item_index_ = new_top;
+    current_top_item_sprite_index_ -= in_line;
+    if (current_top_item_sprite_index_ < 0) current_top_item_sprite_index_ = count - in_line;
+    bound_after_step_to_top(in_is_vertical ? item_height_ : item_width_, axis_of(mask_, in_is_vertical));
+    if (in_dispatch && in_line == 1) dispatch_event_add_item(EVENT_ADD_TOP_ITEM_AFTER_MOVE);
+    return true;
+}
+
+bool list::place_sprites(bool in_is_vertical, int in_line, bool in_by_visible, double in_start_x, double in_start_y) {
+    if (item_sprite_vec_.empty()) return false;
+    int placed = 0;
+    for (int index = 0; index < std::ssize(item_sprite_vec_); ++index) {
+        engine::sprite* const pool_sprite = item_sprite_vec_[index];
+        if (!pool_sprite->visible()) continue;
+        const int at = in_by_visible ? placed : index;
+        ++placed;
+        const int across = at % in_line;
+        const int along = at / in_line;
+        pool_sprite->set_position(in_start_x + item_width_ * (in_is_vertical ? across : along),
+                                  in_start_y + item_height_ * (in_is_vertical ? along : across));
+    }
+    return true;
+}
+
+void list::set_bound_on(bool in_is_vertical, int in_line, double in_start) {
+    const int lines = (visible_item_sprite_count() + in_line - 1) / in_line;
+    const double extent = (in_is_vertical ? item_height_ : item_width_) * lines + in_start;
+    const double area = in_is_vertical ? list_height_ : list_width_;
+    current_top_ = 0;
+    current_btm_ = extent < area ? 0 : -(extent - area);
+}
+
+// The layouts: each says its axis, its line and its start.
+
+template <bool Vertical>
+line_list<Vertical>::line_list(list_owner_interface* in_owner, engine::sprite* in_sprite,
+                               unsigned in_max_item_sprite_count, double in_gap, double in_start_x, double in_start_y)
+    : list(in_owner, in_sprite, in_max_item_sprite_count), start_x_(in_start_x), start_y_(in_start_y) {
+    (Vertical ? gap_v_ : gap_h_) = in_gap;
+}
+
+template <bool Vertical> unsigned line_list<Vertical>::move(int in_x, int in_y) {
+    if (!mask_) return MOVE_RESULT_FAIL;
+    set_axis_of(mask_, Vertical, axis_of(mask_, Vertical) + (Vertical ? in_y : in_x));
+    return check_out_of_region(true);
+}
+
+template <bool Vertical> bool line_list<Vertical>::refresh_pos() {
+    return place_sprites(Vertical, 1, true, start_x_, start_y_);
+}
+
+template <bool Vertical> void line_list<Vertical>::set_bound() {
+    set_bound_on(Vertical, 1, Vertical ? start_y_ : start_x_);
+}
+
+template <bool Vertical> unsigned line_list<Vertical>::check_out_of_region(bool in_dispatch) {
+    return check_region_on(Vertical, Vertical ? item_height_ : item_width_, Vertical ? start_y_ : start_x_,
+                           in_dispatch);
+}
+
+template <bool Vertical> bool line_list<Vertical>::move_item_from_top_to_btm(bool in_dispatch) {
+    return step_to_btm(Vertical, 1, in_dispatch);
+}
+
+template <bool Vertical> bool line_list<Vertical>::move_item_from_btm_to_top(bool in_dispatch) {
+    return step_to_top(Vertical, 1, in_dispatch);
+}
+
+template class line_list<true>;
+template class line_list<false>;
+
+template <bool Vertical>
+grid_list<Vertical>::grid_list(list_owner_interface* in_owner, engine::sprite* in_sprite,
+                               unsigned in_max_item_sprite_count_h, unsigned in_max_item_sprite_count_v,
+                               double in_gap_h, double in_gap_v, double in_start_x, double in_start_y)
+    : list(in_owner, in_sprite, in_max_item_sprite_count_h * in_max_item_sprite_count_v),
+      max_item_sprite_count_h_(in_max_item_sprite_count_h), max_item_sprite_count_v_(in_max_item_sprite_count_v),
+      start_x_(in_start_x), start_y_(in_start_y) {
+    gap_h_ = in_gap_h;
+    gap_v_ = in_gap_v;
+}
+
+template <bool Vertical> unsigned grid_list<Vertical>::move(int in_x, int in_y) {
+    if (!mask_) return MOVE_RESULT_FAIL;
+    set_axis_of(mask_, Vertical, axis_of(mask_, Vertical) + (Vertical ? in_y : in_x));
+    return check_out_of_region(true);
+}
+
+template <bool Vertical> bool grid_list<Vertical>::refresh_pos() {
+    return place_sprites(Vertical, line(), false, start_x_, start_y_);
+}
+
+template <bool Vertical> void grid_list<Vertical>::set_bound() {
+    set_bound_on(Vertical, line(), Vertical ? start_y_ : start_x_);
+}
+
+template <bool Vertical> unsigned grid_list<Vertical>::check_out_of_region(bool in_dispatch) {
+    return check_region_on(Vertical, Vertical ? item_height_ : item_width_, Vertical ? start_y_ : start_x_,
+                           in_dispatch);
+}
+
+template <bool Vertical> bool grid_list<Vertical>::move_item_from_top_to_btm(bool in_dispatch) {
+    return step_to_btm(Vertical, line(), in_dispatch);
+}
+
+template <bool Vertical> bool grid_list<Vertical>::move_item_from_btm_to_top(bool in_dispatch) {
+    return step_to_top(Vertical, line(), in_dispatch);
+}
+
+template <bool Vertical>
+bool grid_list<Vertical>::move_item(int in_src_sprite_index, int in_ref_sprite_index, int in_src_item_index,
+                                    int in_new_item_index, bool in_is_below) {
+    return move_cell(Vertical, in_src_sprite_index, in_ref_sprite_index, in_src_item_index, in_new_item_index,
+                     in_is_below);
+}
+
+template class grid_list<true>;
+template class grid_list<false>;
 
 } // namespace packbound::ui::vexel::list

@@ -1,151 +1,195 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
+#include "engine/runtime/event.h"
 #include "game/ui/vexel/list/list_item.h"
 
-namespace packbound {
+namespace packbound::ui::vexel::list {
 
-enum class list_axis { vertical, horizontal };
-
-/// Where the cells of a list sit. A line is a row of a vertical list and a column of a horizontal one.
-struct list_layout {
-    list_axis axis = list_axis::vertical;
-    /// A size left at 0 is that of the area, less the start on both sides.
-    double item_width = 0;
-    double item_height = 0;
-    /// The cells in a line; above 1 the list is a grid.
-    int line_length = 1;
-    double gap_h = 0;
-    double gap_v = 0;
-    /// Where the first cell sits in the area.
-    double start_x = 0;
-    double start_y = 0;
-    /// The lines in the pool; at least as many as cover the area are made in any case.
-    int pool_lines = 0;
-};
-
-namespace visual_component_enum {
-enum move_result {
-    MOVE_RESULT_FAIL, ///< it reached an end after recycling at least one line
-    MOVE_RESULT_OK,
-    MOVE_RESULT_FAIL_ALREADY_END, ///< it reached an end without recycling any
-};
-}
-
-namespace ui::vexel::list {
-
-/// Shows any number of records through a small pool of rows that it recycles as the content moves. It reads no touches.
-class list : public engine::event_dispatcher {
+/// Shows any number of rows, one for each record, through a small pool of sprites that it recycles as the content
+/// moves: only the rows of a window as long as the pool hang on a sprite. It reads no touches; a decorator moves it.
+/// A concrete list derives from one of the four layouts below and fills itself in `make`.
+class list : public engine::event_dispatcher, public visual_component {
 public:
-    using move_result = visual_component_enum::move_result;
-    using row_factory = std::function<engine::ref<list_item>()>;
-
-    /// Sent, by lists that are no grid, for every line that a move recycles: the index of the pool's first record and
-    /// the number of rows the list holds, that is the most records any fill has shown.
+    /// Sent, by the lists that are no grid, after each line that a move recycles: the index of the window's first row
+    /// and the number of rows held, filled or not.
     static constexpr engine::event<int, int> EVENT_ADD_TOP_ITEM_AFTER_MOVE{"event_add_top_item_after_move"};
     static constexpr engine::event<int, int> EVENT_ADD_BTM_ITEM_AFTER_MOVE{"event_add_btm_item_after_move"};
+    static constexpr unsigned DEFAULT_MAX_ITEM_SPRITE_COUNT = 10;
 
-    /// The area is made by ui_util::make_list_bg.
-    list(list_obj* in_owner, engine::sprite* in_area, const list_layout& in_layout, row_factory in_make_row);
+    /// The area clips its children and holds a touchable background of its size (ui_util::make_list_bg).
+    list(list_owner_interface* in_owner, engine::sprite* in_sprite,
+         unsigned in_max_item_sprite_count = DEFAULT_MAX_ITEM_SPRITE_COUNT);
 
-    /// Shows that many records, from the start.
-    void fill(int in_count);
-    int count() const { return count_; }
-    /// Redraws every row that shows a record; false when the list holds no rows.
+    /// Fills the list from the data: reset, then each record into a row, reused or new, then calc_size.
+    virtual bool make(const engine::texture_atlas*, const std::any& = {}) { return false; }
+    /// Appends a row and fills it with the record; a null row is ignored.
+    void add(list_item* in_row, const std::any& in_record);
+    /// Fills the next row with the record; false for no record or when no row is left to fill.
+    bool add_info(const std::any& in_record);
+    /// Empties the fill and goes back to the start; the rows, the pool and the pitch stay.
+    void reset();
+    /// Redraws every row on a visible sprite; false while there are no rows.
     bool refresh();
-    /// The area shown or hidden; false when it is gone.
+    /// Each layout scrolls along its axis; the base moves nothing.
+    unsigned move(int, int) override { return 0; }
+    /// The row's index among the rows held, or -1.
+    int get_item_index(const list_item* in_row) const;
     bool show();
     bool hide();
+    /// Disposes everything; the list is unusable afterwards.
+    bool clear();
 
-    /// Scrolls by whole units along the axis; it stops hard at both ends.
-    move_result move(int in_distance);
-    /// The same by a shift of the plane, of which the list takes only its own axis.
-    move_result move(int in_x, int in_y) { return move(is_vertical() ? in_y : in_x); }
-    /// 0 at the start, negative toward the end.
-    double offset() const;
-    void set_offset(double in_offset);
-    /// The offset at the end of the content.
-    double min_offset() const;
-    /// Brings a record as near to the middle of the area as it can come.
-    void scroll_to(int in_index);
-
-    /// The row that shows a record now, or null.
-    list_item* get_item(int in_index) const;
-    const std::vector<engine::ref<list_item>>& pool() const { return pool_; }
-    /// The record that a row of this list shows, or -1.
-    int get_item_index(const list_item* in_row) const;
-    /// The last of the rows held, that is of the most records any fill has shown; -1 while none.
-    int last_item_index() const { return rows_held_ - 1; }
-
-    const list_layout& layout() const { return layout_; }
-    engine::sprite* area() const { return area_; }
-    /// What the rows move on: a head put there in the room that the start leaves above them scrolls with them.
-    engine::sprite* content() const { return holder_; }
-    list_obj* owner() const;
+    engine::sprite* sprite() const override { return sprite_; }
+    engine::sprite* mask() const override { return mask_; }
+    list_owner_interface* owner() const { return owner_; }
+    /// The last of the rows held, filled or not; -1 while none.
+    int last_item_index() const { return static_cast<int>(item_vec_.size()) - 1; }
 
 protected:
-    void init() override;
-    static list_layout with(list_layout in_layout, list_axis in_axis, int in_line_length) {
-        in_layout.axis = in_axis;
-        in_layout.line_length = in_line_length;
-        return in_layout;
-    }
+    void on_dispose() override;
+
+    bool calc_size();
+    engine::sprite* get_item_sprite(int in_index) const;
+    list_item* get_item(int in_index) const;
+    /// The pool sprite before that one in the ring.
+    int calc_btm_item_sprite_index(int in_top) const;
+    virtual void set_bound() {}
+    virtual bool refresh_pos() { return false; }
+    virtual unsigned check_out_of_region(bool) { return 0; }
+    virtual bool move_item_from_top_to_btm(bool) { return false; }
+    virtual bool move_item_from_btm_to_top(bool) { return false; }
+    void dispatch_event_add_item(const engine::event<int, int>& in_event);
+    void clear_item();
+    void clear_item_sprite();
+    int visible_item_sprite_count() const;
+
+    /// The region check on one axis: catches up any distance by steps and stops hard at both ends. The start is the
+    /// room before the first line, which stays uncovered only while the window's first line is the first row.
+    unsigned check_region_on(bool in_is_vertical, double in_pitch, double in_start, bool in_dispatch);
+    /// The bounds after one step forward or back.
+    void bound_after_step_to_btm(double in_pitch, double in_offset);
+    void bound_after_step_to_top(double in_pitch, double in_offset);
+    /// One step of a line of that many cells, the lists of one line being lines of one cell. Only those send events.
+    bool step_to_btm(bool in_is_vertical, int in_line, bool in_dispatch);
+    bool step_to_top(bool in_is_vertical, int in_line, bool in_dispatch);
+    bool move_cell(bool in_is_vertical, int in_src_sprite_index, int in_ref_sprite_index, int in_src_item_index,
+                   int in_new_item_index, bool in_is_after);
+    /// Places the visible pool sprites from the start, lines of that many cells along the axis.
+    bool place_sprites(bool in_is_vertical, int in_line, bool in_by_visible, double in_start_x, double in_start_y);
+    void set_bound_on(bool in_is_vertical, int in_line, double in_start);
+
+    // The fields in the order the list is described in; the area and the owner are the list's alone.
+private:
+    engine::ref<engine::sprite> sprite_;
+
+protected:
+    engine::ref<engine::sprite> mask_;
+    unsigned max_item_sprite_count_ = DEFAULT_MAX_ITEM_SPRITE_COUNT;
+    double current_top_ = 0;
+    double current_btm_ = 0;
+    double list_width_ = 0;
+    double list_height_ = 0;
+    double item_width_ = 0;
+    double item_height_ = 0;
+    int current_top_item_index_ = 0;
+    int current_top_item_sprite_index_ = 0;
+    unsigned info_index_ = 0;
+    double gap_h_ = 0;
+    double gap_v_ = 0;
 
 private:
-    bool is_vertical() const { return layout_.axis == list_axis::vertical; }
-    double pitch() const;
-    double start() const { return is_vertical() ? layout_.start_y : layout_.start_x; }
-    double area_length() const;
-    double bound_after(int in_lines) const;
-    int line_count() const { return (count_ + layout_.line_length - 1) / layout_.line_length; }
-    move_result move_to(double in_offset, bool in_dispatch);
-    void attach_rows();
-    void attach(list_item* in_row, int in_index);
+    list_owner_interface* owner_ = nullptr;
 
-    engine::weak<list_obj> owner_;
-    engine::ref<engine::sprite> area_;
-    engine::ref<engine::sprite> holder_;
-    list_layout layout_;
-    row_factory make_row_;
-    /// Record i is shown by row i modulo the pool's full size.
-    std::vector<engine::ref<list_item>> pool_;
-    int pool_lines_ = 0;
-    int top_line_ = 0;
-    int count_ = 0;
-    int rows_held_ = 0;
+protected:
+    std::vector<engine::ref<list_item>> item_vec_;
+    std::vector<engine::ref<engine::sprite>> item_sprite_vec_;
 };
 
-/// The four layouts: a column of rows, a row of columns, and grids filled row by row or column by column. Each fixes
-/// the axis, and the lists of one line fix their line at one cell.
-class listv : public list {
+/// What the two lists of one line share: they scroll along their axis and recycle one cell at a time.
+template <bool Vertical> class line_list : public list {
 public:
-    listv(list_obj* in_owner, engine::sprite* in_area, list_layout in_layout, row_factory in_make_row)
-        : list(in_owner, in_area, with(in_layout, list_axis::vertical, 1), std::move(in_make_row)) {}
+    unsigned move(int in_x, int in_y) override;
+
+protected:
+    line_list(list_owner_interface* in_owner, engine::sprite* in_sprite, unsigned in_max_item_sprite_count,
+              double in_gap, double in_start_x, double in_start_y);
+
+    bool refresh_pos() override;
+    void set_bound() override;
+    unsigned check_out_of_region(bool in_dispatch) override;
+    bool move_item_from_top_to_btm(bool in_dispatch) override;
+    bool move_item_from_btm_to_top(bool in_dispatch) override;
+
+private:
+    double start_x_;
+    double start_y_;
 };
 
-class listh : public list {
+/// One column of rows, scrolled vertically.
+class listv : public line_list<true> {
 public:
-    listh(list_obj* in_owner, engine::sprite* in_area, list_layout in_layout, row_factory in_make_row)
-        : list(in_owner, in_area, with(in_layout, list_axis::horizontal, 1), std::move(in_make_row)) {}
+    listv(list_owner_interface* in_owner, engine::sprite* in_sprite, unsigned in_max_item_sprite_count = 10,
+          double in_gap_v = 0, double in_start_x = 0, double in_start_y = 0)
+        : line_list(in_owner, in_sprite, in_max_item_sprite_count, in_gap_v, in_start_x, in_start_y) {}
 };
 
-/// Recycles a whole row of cells at a time.
-class listvh : public list {
+/// One row of columns, scrolled horizontally.
+class listh : public line_list<false> {
 public:
-    listvh(list_obj* in_owner, engine::sprite* in_area, list_layout in_layout, row_factory in_make_row)
-        : list(in_owner, in_area, with(in_layout, list_axis::vertical, in_layout.line_length), std::move(in_make_row)) {
-    }
+    listh(list_owner_interface* in_owner, engine::sprite* in_sprite, unsigned in_max_item_sprite_count = 10,
+          double in_gap_h = 0, double in_start_x = 0, double in_start_y = 0)
+        : line_list(in_owner, in_sprite, in_max_item_sprite_count, in_gap_h, in_start_x, in_start_y) {}
 };
 
-/// Recycles a whole column of cells at a time.
-class listhv : public list {
+/// What the two grids share: a line is a row of cells (vertical) or a column of them (horizontal), recycled whole.
+template <bool Vertical> class grid_list : public list {
 public:
-    listhv(list_obj* in_owner, engine::sprite* in_area, list_layout in_layout, row_factory in_make_row)
-        : list(in_owner, in_area, with(in_layout, list_axis::horizontal, in_layout.line_length),
-               std::move(in_make_row)) {}
+    unsigned move(int in_x, int in_y) override;
+
+protected:
+    grid_list(list_owner_interface* in_owner, engine::sprite* in_sprite, unsigned in_max_item_sprite_count_h,
+              unsigned in_max_item_sprite_count_v, double in_gap_h, double in_gap_v, double in_start_x,
+              double in_start_y);
+
+    bool refresh_pos() override;
+    void set_bound() override;
+    unsigned check_out_of_region(bool in_dispatch) override;
+    bool move_item_from_top_to_btm(bool in_dispatch) override;
+    bool move_item_from_btm_to_top(bool in_dispatch) override;
+    /// Moves one cell: the source row leaves its sprite, which takes the new row one line after the reference
+    /// sprite's, or one line before it.
+    bool move_item(int in_src_sprite_index, int in_ref_sprite_index, int in_src_item_index, int in_new_item_index,
+                   bool in_is_below);
+
+private:
+    int line() const { return static_cast<int>(Vertical ? max_item_sprite_count_h_ : max_item_sprite_count_v_); }
+
+    unsigned max_item_sprite_count_h_;
+    unsigned max_item_sprite_count_v_;
+    double start_x_;
+    double start_y_;
 };
 
-} // namespace ui::vexel::list
-} // namespace packbound
+/// A grid filled row by row, scrolled vertically a row of cells at a time.
+class listvh : public grid_list<true> {
+public:
+    listvh(list_owner_interface* in_owner, engine::sprite* in_sprite, unsigned in_max_item_sprite_count_h = 10,
+           unsigned in_max_item_sprite_count_v = 10, double in_gap_h = 0, double in_gap_v = 0, double in_start_x = 0,
+           double in_start_y = 0)
+        : grid_list(in_owner, in_sprite, in_max_item_sprite_count_h, in_max_item_sprite_count_v, in_gap_h, in_gap_v,
+                    in_start_x, in_start_y) {}
+};
+
+/// A grid filled column by column, scrolled horizontally a column of cells at a time.
+class listhv : public grid_list<false> {
+public:
+    listhv(list_owner_interface* in_owner, engine::sprite* in_sprite, unsigned in_max_item_sprite_count_h = 10,
+           unsigned in_max_item_sprite_count_v = 10, double in_gap_h = 0, double in_gap_v = 0, double in_start_x = 0,
+           double in_start_y = 0)
+        : grid_list(in_owner, in_sprite, in_max_item_sprite_count_h, in_max_item_sprite_count_v, in_gap_h, in_gap_v,
+                    in_start_x, in_start_y) {}
+};
+
+} // namespace packbound::ui::vexel::list

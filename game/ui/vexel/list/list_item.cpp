@@ -1,49 +1,53 @@
 #include "game/ui/vexel/list/list_item.h"
 
-#include "game/sound/sound_manager.h"
-#include "game/ui/common/list_obj.h"
+#include <stdexcept>
+
 #include "game/ui/util/vexel/util.h"
+#include "game/ui/vexel/list/list.h"
 
-namespace packbound {
+namespace packbound::ui::vexel::list {
 
-list_obj* list_item::owner() const { return list_ ? list_->owner() : nullptr; }
+list_item::list_item(const engine::texture_atlas* in_atlas, list* in_owner) : atlas_(in_atlas), owner_(in_owner) {}
 
-bool list_item::enable_click_list() const { return index_ >= 0 && owner() && owner()->enable_click_list(); }
-
-bool list_item::is_strong_auto_move() const { return owner() && owner()->is_strong_auto_move(); }
-
-engine::callback<> list_item::unless_dragged(engine::callback<> in_action) {
-    return {this, [this, in_action] {
-                if (enable_click_list()) in_action();
-            }};
+bool list_item::add_parent(engine::sprite* in_sprite) {
+    if (!in_sprite) return false;
+    remove_parent();
+    init();
+    if (!layer_) return false;
+    layer_->set_visible(true);
+    sprite_ = in_sprite;
+    // The layer of the row that showed here before goes, undisposed: that row keeps it.
+    in_sprite->remove_children();
+    in_sprite->add_child(layer_.get());
+    refresh();
+    return true;
 }
 
-engine::callback<> list_item::clicks_unless_dragged(engine::callback<> in_action) {
-    return unless_dragged({this, [in_action] {
-                               play_click();
-                               in_action();
-                           }});
+bool list_item::remove_parent() {
+    reset();
+    if (layer_) {
+        layer_->set_visible(false);
+        layer_->remove_from_parent();
+    }
+    sprite_ = nullptr;
+    return true;
 }
 
-void list_item::on_click() { owner()->dispatch_event(list_obj::EVENT_ITEM_CLICK, index_); }
-
-void list_item::set_click_area(engine::display_object* in_area) {
-    click_area_ = in_area;
-    has_click_area_ = true;
-    if (in_area) in_area->set_touchable(true);
+bool list_item::clear() {
+    layer_ = ui_util::clear_sprite(layer_);
+    sprite_ = nullptr;
+    atlas_ = nullptr;
+    owner_ = nullptr;
+    return true;
 }
 
-engine::display_object* list_item::hit_content(engine::point in_point) {
-    if (engine::display_object* const child = sprite::hit_content(in_point)) return child;
-    if (!list_) return nullptr;
-    return engine::rect{0, 0, list_->layout().item_width, list_->layout().item_height}.contains(in_point) ? this
-                                                                                                          : nullptr;
+double list_item::width() const { throw std::logic_error("[list_item] You should set width"); }
+double list_item::height() const { throw std::logic_error("[list_item] You should set height"); }
+
+bool list_item::enable_click_list() const { return owner_ && owner_->owner() && owner_->owner()->enable_click_list(); }
+
+bool list_item::is_strong_auto_move() const {
+    return owner_ && owner_->owner() && owner_->owner()->is_strong_auto_move();
 }
 
-void list_item::on_touch(const engine::touch_event& in_touch) {
-    const engine::display_object* const area = has_click_area_ ? click_area_.get() : this;
-    if (!area || !ui_util::is_touch_end(in_touch, area) || !enable_click_list()) return;
-    if (!dynamic_cast<const engine::button_base*>(in_touch.target())) on_click();
-}
-
-} // namespace packbound
+} // namespace packbound::ui::vexel::list

@@ -1,54 +1,97 @@
 #pragma once
 
+#include <any>
+
 #include "engine/vexel/sprite.h"
+#include "engine/vexel/texture_atlas.h"
 
 namespace packbound {
 
-class list_obj;
-namespace ui::vexel::list {
-class list;
+namespace visual_component_enum {
+enum move_result : unsigned {
+    MOVE_RESULT_FAIL, ///< it reached an end after recycling at least one line
+    MOVE_RESULT_OK,
+    MOVE_RESULT_FAIL_ALREADY_END, ///< it reached an end without recycling any
+};
 }
 
-/// One row, or one cell, of a scrolling list. A list makes only as many as fit its area and hands them from record to
-/// record as it scrolls, so a row builds its widgets in `init` and keeps nothing of a record beyond `refresh`.
-class list_item : public engine::sprite {
+namespace ui::vexel {
+
+/// What a scrolling decorator can move.
+class visual_component {
 public:
-    /// The position of the record that it shows; -1 while it shows none.
-    int index() const { return index_; }
-
-    /// Redraws the row from its record.
-    virtual void refresh() = 0;
-    /// Drops passing state, such as a running tween or a loading picture, when the row leaves its record.
-    virtual void reset() {}
-
-    /// False while the list is being dragged or flung.
-    bool enable_click_list() const;
-    /// A fast fling is running, after which every row is redrawn; costly work may wait for that.
-    bool is_strong_auto_move() const;
+    /// Shifts by whole units; one of the move results.
+    virtual unsigned move(int in_x, int in_y) = 0;
+    /// The sprite that stands for it, and the one that moves inside it (or null).
+    virtual engine::sprite* sprite() const = 0;
+    virtual engine::sprite* mask() const = 0;
 
 protected:
-    list_obj* owner() const;
-    /// Wraps the action of one of the row's buttons, so that a drag does not click it.
-    engine::callback<> unless_dragged(engine::callback<> in_action);
-    /// The same with the button sound, for a row's silent button: a press that the list refuses makes no sound.
-    engine::callback<> clicks_unless_dragged(engine::callback<> in_action);
-    /// A touch anywhere in the row's cell, its buttons aside, that was no drag. Tells the list's owner by default.
-    virtual void on_click();
-    /// From now on only a touch that ends on this part of the row, such as its picture, clicks it; the part becomes
-    /// touchable. Elsewhere in the cell a touch only drags the list.
-    void set_click_area(engine::display_object* in_area);
-
-    engine::display_object* hit_content(engine::point in_point) override;
-
-private:
-    friend class ui::vexel::list::list;
-
-    void on_touch(const engine::touch_event& in_touch);
-
-    engine::weak<ui::vexel::list::list> list_;
-    engine::weak<engine::display_object> click_area_;
-    bool has_click_area_ = false;
-    int index_ = -1;
+    ~visual_component() = default;
 };
 
+} // namespace ui::vexel
+
+/// What a list's rows ask of whoever scrolls the list.
+class list_owner_interface {
+public:
+    /// A fast fling runs; rows put off their redraw until it ends.
+    virtual bool is_strong_auto_move() const = 0;
+    /// Rows may act on clicks: false while the list is dragged or flung.
+    virtual bool enable_click_list() const = 0;
+
+protected:
+    ~list_owner_interface() = default;
+};
+
+namespace ui::vexel::list {
+
+class list;
+
+/// One row of a list, kept for one record at a time. It is no display object: its layer is shown on one of the list's
+/// few pool sprites while the row is in view.
+class list_item : public engine::object, public visual_component {
+public:
+    list_item(const engine::texture_atlas* in_atlas, list* in_owner);
+
+    /// Shows the row on that pool sprite, in place of whatever showed there; false for none.
+    bool add_parent(engine::sprite* in_sprite);
+    /// Takes the row off its pool sprite.
+    bool remove_parent();
+
+    /// Keeps the record if it is of the row's kind.
+    virtual bool set_info(const std::any&) { return false; }
+    /// Redraws the layer from the record.
+    virtual bool refresh() { return false; }
+    /// Drops passing state when the row leaves its sprite.
+    virtual bool reset() { return false; }
+    /// Disposes the layer and forgets the sprite, the atlas and the list.
+    virtual bool clear();
+
+    unsigned move(int, int) override { return 0; }
+    /// The row's size without gaps; every row must give it.
+    virtual double width() const;
+    virtual double height() const;
+
+    /// The pool sprite that shows it, or null.
+    engine::sprite* sprite() const override { return sprite_; }
+    engine::sprite* mask() const override { return nullptr; }
+    engine::sprite* layer() const { return layer_; }
+    list* owner() const { return owner_; }
+
+    /// False without a list or an owner of the list, else what the owner says.
+    bool enable_click_list() const;
+
+protected:
+    /// Makes the layer and its widgets, once.
+    void init() override {}
+    bool is_strong_auto_move() const;
+
+    engine::weak<const engine::texture_atlas> atlas_;
+    engine::weak<engine::sprite> sprite_;
+    engine::ref<engine::sprite> layer_;
+    engine::weak<list> owner_;
+};
+
+} // namespace ui::vexel::list
 } // namespace packbound

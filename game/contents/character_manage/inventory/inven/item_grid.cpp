@@ -232,7 +232,7 @@ void item_grid::init() {
                                                                            : std::round((box_.width - row_width) / 2),
                             .start_y = options_.first_row_y,
                             .pool_lines = 4};
-    const auto make_row = [this, size]() -> engine::ref<list_item> { return new_item(size); };
+    const auto make_row = [this, size]() -> engine::ref<row_layer> { return new_item(size); };
     list_obj_ = add_child(engine::make<list_view<entry>>(box_, cells, make_row));
     list_obj_->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &item_grid::on_click);
 }
@@ -297,7 +297,7 @@ int item_grid::position_of(int in_inventory_index) const {
 bool item_grid::refresh_using_inventory_index(int in_inventory_index) {
     const int position = position_of(in_inventory_index);
     if (position < 0) return false;
-    if (list_item* const shown = list_obj_->list()->get_item(position)) shown->refresh();
+    if (row_layer* const shown = list_obj_->shown_row(position)) shown->refresh();
     return true;
 }
 
@@ -313,12 +313,12 @@ bool item_grid::is_selected(const stat_obj_info* in_item) const {
 }
 
 const engine::display_object* item_grid::get_cell(int in_position) const {
-    const auto* const holder = static_cast<const cell_holder*>(list_obj_->list()->get_item(in_position));
+    const auto* const holder = static_cast<const cell_holder*>(list_obj_->shown_row(in_position));
     return holder && holder->info().item ? holder->face() : nullptr;
 }
 
 bool item_grid::tuto_accessory_find() const {
-    const auto* const holder = static_cast<const cell_holder*>(list_obj_->list()->get_item(0));
+    const auto* const holder = static_cast<const cell_holder*>(list_obj_->shown_row(0));
     const engine::display_object* const picture = holder && holder->info().item ? holder->picture() : nullptr;
     if (!picture) return false;
     position root;

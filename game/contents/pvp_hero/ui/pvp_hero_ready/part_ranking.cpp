@@ -153,7 +153,7 @@ void ranking_item_normal::onClickBattle() {
 part_ranking::list::list(const engine::rect& in_box)
     : list_view(in_box,
                 {.item_width = item::WIDTH, .item_height = item::HEIGHT, .gap_v = ROW_GAP, .pool_lines = POOL_ROWS},
-                [this]() -> engine::ref<list_item> { return engine::make<item>(atlas_.get()); }) {}
+                [this]() -> engine::ref<row_layer> { return engine::make<item>(atlas_.get()); }) {}
 
 bool part_ranking::list::make(engine::texture_atlas* in_atlas, const std::vector<ranking_data>* in_records) {
     atlas_ = in_atlas;

@@ -22,7 +22,7 @@ list::list(const engine::rect& in_box)
                  .start_x = (enums::WIDTH() - item::WIDTH) / 2,
                  .start_y = in_box.height - item::HEIGHT - ROW_FOOT_GAP,
                  .pool_lines = POOL_ROWS},
-                [this] { return engine::ref<list_item>(engine::make<item>(atlas_.get())); }) {}
+                [this] { return engine::ref<row_layer>(engine::make<item>(atlas_.get())); }) {}
 
 bool list::make(engine::texture_atlas* in_atlas, const std::vector<obj::unit_index_lv_data>* in_records) {
     if (!in_records) return false;

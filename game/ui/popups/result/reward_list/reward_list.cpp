@@ -57,7 +57,7 @@ reward_list::reward_list(engine::texture_atlas* in_atlas, bool in_is_success_res
                  .gap_h = in_gap_h,
                  .gap_v = in_gap_v},
                 [background = engine::ref(in_atlas->get_texture("item_slot_bg")), in_is_success_result] {
-                    return engine::ref<list_item>(engine::make<reward_row>(background, in_is_success_result));
+                    return engine::ref<row_layer>(engine::make<reward_row>(background, in_is_success_result));
                 }) {}
 
 } // namespace packbound::ui::popups
