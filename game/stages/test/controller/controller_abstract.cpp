@@ -59,7 +59,7 @@ template <class Item> class select_list : public list_view<unit_choice> {
 public:
     select_list()
         : list_view(LIST_BOX, {.item_height = ROW_BOX.height},
-                    [] { return engine::ref<list_item>(engine::make<Item>()); }) {}
+                    [] { return engine::ref<row_layer>(engine::make<Item>()); }) {}
 };
 
 } // namespace
