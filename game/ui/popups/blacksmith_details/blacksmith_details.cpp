@@ -195,7 +195,8 @@ void croong_hammer::make_body(engine::sprite* in_body, engine::rect in_room) {
     // Every line stands on the yield panel's column, the two texts each in a box of two lines at 18.
     constexpr double TEXT_HEIGHT = 48;
     const theme::text_style text = theme::BODY_LIGHT.sized(INGREDIENT_TEXT_SIZE);
-    in_room = kit::centered(in_room, std::min(YIELD_PANEL_WIDTH, in_room.width), in_room.height);
+    // The column is the yield panel's full width, a little wider than the card's inner room.
+    in_room = kit::centered(in_room, YIELD_PANEL_WIDTH, in_room.height);
     add_piece_pic(in_body, in_room, index, atlas_);
     const std::string name = base_name(index);
     add_line(in_body, in_room, 36, name.empty() ? name : "<" + name + ">", theme::BODY_LIGHT.sized(20));
