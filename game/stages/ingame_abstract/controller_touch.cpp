@@ -53,7 +53,8 @@ bool controller_abstract::set_ready_state() {
 
 void controller_abstract::onTouchSkill(int in_skill_index) {
     obj::hero* const hero = stage_->hero();
-    if (hero->is_dead() || hero->is_skill_ani_ing() || in_skill_index == obj::skill_enum::INDEX_AGRO_ALL_ATTACK_SKILL)
+    if (!hero || !stage_->game_data() || hero->is_dead() || hero->is_skill_ani_ing() ||
+        in_skill_index == obj::skill_enum::INDEX_AGRO_ALL_ATTACK_SKILL)
         return;
     const game_data_abstract& run = *stage_->game_data();
     if (run.select_skill_index == in_skill_index && run.select_src_unit.get() == hero) {
@@ -65,7 +66,9 @@ void controller_abstract::onTouchSkill(int in_skill_index) {
 }
 
 void controller_abstract::onTouchPetSkill(obj::pet* in_pet) {
-    if (!in_pet || in_pet->is_dead() || in_pet->skill_index() == obj::skill_enum::INDEX_AGRO_ALL_ATTACK_SKILL) return;
+    if (!in_pet || !stage_->game_data() || in_pet->is_dead() ||
+        in_pet->skill_index() == obj::skill_enum::INDEX_AGRO_ALL_ATTACK_SKILL)
+        return;
     const game_data_abstract& run = *stage_->game_data();
     if (run.select_skill_index != -1 && run.select_src_unit.get() == in_pet) {
         reset_touch(true, false);

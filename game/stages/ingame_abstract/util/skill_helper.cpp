@@ -60,14 +60,15 @@ bool skill_helper::touch_skill(obj::unit* in_src, int in_skill_index) {
     if (!stage_->brain()->is_use_obj_state() || !can_pay(in_src, in_skill_index) || !skill) return false;
     if (!needs_touched_target(*skill)) return reserve_skill(in_src, nullptr, in_skill_index);
 
+    // A coin must not steal the touch that is meant for the target.
     if (skill->target_team() == TARGET_TEAM_MY) {
         stage_->pet_list()->set_visible_touch_point(true, true);
         stage_->hero()->set_visible_select(true, true);
+        stage_->reward_list()->set_touchable(false);
     } else if (skill->target_team() == TARGET_TEAM_ENEMY) {
         stage_->monster_list()->set_visible_touch_point(true, true);
+        stage_->reward_list()->set_touchable(false);
     }
-    // A coin must not steal the touch that is meant for the target.
-    stage_->reward_list()->set_touchable(false);
     stage_->game_data()->select_skill_index = in_skill_index;
     stage_->controller()->set_ready_state();
     return true;
