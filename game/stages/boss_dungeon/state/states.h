@@ -44,6 +44,8 @@ struct states {
     using state_change_mode_ready = stages::state_change_mode_ready;
     /// The stage while it is this mode's; null for any other.
     static boss_dungeon::stage_boss_dungeon* owner(stage_ingame_abstract* in_stage);
+    /// The group loader's watchdog carries the time of earlier visits and is cleared only when it fires.
+    static constexpr bool CLEARS_WATCHDOG_ON_ENTER = false;
 };
 
 /// The first state of every run: the team takes its places and the title shows.

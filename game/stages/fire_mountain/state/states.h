@@ -52,6 +52,8 @@ struct states {
     using state_change_mode_ready = fire_mountain::state_change_mode_ready;
     /// The stage while it is this mode's; null for any other.
     static boss_dungeon::stage_boss_dungeon* owner(stage_ingame_abstract* in_stage);
+    /// Each visit gives the group loader's watchdog ten seconds of its own.
+    static constexpr bool CLEARS_WATCHDOG_ON_ENTER = true;
 };
 
 /// The first state of every run: the team takes its places and the title shows.
