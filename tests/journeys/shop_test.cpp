@@ -3,6 +3,8 @@
 #include "engine/vexel/text_field.h"
 #include "game/logic/ad/ad_enum.h"
 #include "game/logic/cube/cube_card/cube_card_info_manager.h"
+#include "game/logic/cube/cube_manager.h"
+#include "game/logic/cube/data/local_data.h"
 #include "game/logic/dress/full_set/full_set_info_manager.h"
 #include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/equipment_card/equipment_card_enum.h"
@@ -25,8 +27,10 @@
 #include "game/logic/util/util_time.h"
 #include "game/obj/item/logic/data/local_data.h"
 #include "game/obj/item/logic/item_manager.h"
+#include "game/obj/unit/stat/stat_manager.h"
 #include "game/sound/sound_manager.h"
 #include "game/ui/common/tab/icon_tab.h"
+#include "game/ui/popup/args/cube_pick_overview_arg.h"
 #include "game/ui/popup/args/reward_detail_equipment_card_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
@@ -284,6 +288,22 @@ TEST_F(shop_journey, a_free_ten_fold_pick_brings_the_rows_up_to_date_in_place) {
     EXPECT_EQ(title_node(), before);
     EXPECT_TRUE(shows(gold_text(10 * price_of(goods::TYPE_PICK_WEAPON_NORMAL) * 9 / 10)));
     EXPECT_TRUE(shows(lang_text(lang_enum::TXT_PICK_COUNT, 2)));
+}
+
+// The cube overview tells every stat a cube can roll, by name and range.
+TEST_F(shop_journey, the_cube_overview_lists_every_stat_range_of_a_cube) {
+    enter();
+    constexpr int LEGEND = 2;
+    popup_manager::getInstance().show(POPUP_CUBE_PICK_OVERVIEW, cube_pick_overview_arg{LEGEND});
+    ASSERT_TRUE(await_popup(POPUP_CUBE_PICK_OVERVIEW));
+    const auto first = logic::cube::data::local_data::getInstance().get_data_vec_using_grade(LEGEND).value().front();
+    ASSERT_TRUE(shows(logic::cube::cube_manager::getInstance().str_name_using_data(first, true)));
+    ASSERT_GT(first->stat_vec().size(), 1U);
+    for (const auto& range : first->stat_vec()) {
+        SCOPED_TRACE(range.index());
+        EXPECT_TRUE(shows(obj::stat_manager::getInstance().str_name(range.index())));
+        EXPECT_TRUE(shows(logic::cube::cube_manager::getInstance().str_stat_min_max(range)));
+    }
 }
 
 TEST_F(shop_journey, card_rows_stand_above_the_paid_rows_of_their_equipment_type) {

@@ -10,6 +10,7 @@
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/ui/screen.h"
+#include "game/ui/widgets/stat_lines.h"
 #include "game/ui/widgets/stat_obj_pic.h"
 
 namespace packbound::ui::popups {
@@ -28,11 +29,16 @@ constexpr double CELL_WIDTH = 292;
 constexpr double PICTURE_SIZE = 96;
 constexpr list_layout GRID{
     .item_width = CELL_WIDTH, .item_height = CELL_HEIGHT, .line_length = 2, .gap_h = 8, .gap_v = 8};
+/// A cube rolls from six stats; each range stands on its own line under the picture.
+constexpr int CUBE_STAT_LINES = 6;
+constexpr double CUBE_CELL_HEIGHT = CELL_HEIGHT + CUBE_STAT_LINES * stat_obj::HEIGHT;
+constexpr list_layout CUBE_GRID{
+    .item_width = CELL_WIDTH, .item_height = CUBE_CELL_HEIGHT, .line_length = 2, .gap_h = 8, .gap_v = 8};
 
-/// A picture, a name in the colour of its grade and, for a cube, the range of its first stat.
+/// A picture and a name in the colour of its grade; under them a piece's grade, or every stat range of a cube.
 class overview_cell : public list_row<overview_entry> {
     void init() override {
-        kit::add_surface(this, kit::surface::inset, {0, 0, CELL_WIDTH, CELL_HEIGHT});
+        ground_ = kit::add_surface(this, kit::surface::inset, {0, 0, CELL_WIDTH, CELL_HEIGHT});
         slot_ = kit::add_slot(this, kit::hue::slate, {8, 8, PICTURE_SIZE, PICTURE_SIZE});
         piece_ = add_child(engine::make<equipment_pic>("overview"));
         cube_ = add_child(engine::make<cube_pic>("overview"));
@@ -42,11 +48,19 @@ class overview_cell : public list_row<overview_entry> {
         txt_name_ = kit::add_text(this, kit::row(text, 0, 2, 0), "", theme::LABEL.sized(20), text_align::left);
         txt_line_ = kit::add_text(this, kit::row(text, 1, 2, 0), "",
                                   theme::BODY_LIGHT.sized(18).colored(theme::LIGHT_MUTED), text_align::left);
+        for (int line = 0; line < CUBE_STAT_LINES; ++line) {
+            stat_obj* const stat = add_child(engine::make<stat_obj>());
+            stat->set_position((CELL_WIDTH - stat_obj::WIDTH) / 2, CELL_HEIGHT - 8 + line * stat_obj::HEIGHT);
+            stat_lines_.push_back(stat);
+        }
     }
 
     void refresh() override {
         piece_->set_visible(!info().is_cube);
         cube_->set_visible(info().is_cube);
+        txt_line_->set_visible(!info().is_cube);
+        ground_->set_height(info().is_cube ? CUBE_CELL_HEIGHT : CELL_HEIGHT);
+        for (stat_obj* stat : stat_lines_) stat->hide();
         if (info().is_cube) {
             show_cube();
         } else {
@@ -75,14 +89,20 @@ class overview_cell : public list_row<overview_entry> {
         kit::set_slot_hue(slot_, cube_grade_hue(row->grade()));
         txt_name_->set_color(theme::LIGHT_GOLD);
         txt_name_->set_text(cubes.str_name_using_data(row, true));
-        txt_line_->set_text(row->stat_vec().empty() ? std::string() : cubes.str_stat_min_max(row->stat_vec().front()));
+        const auto& ranges = row->stat_vec();
+        for (std::size_t at = 0; at < ranges.size() && at < stat_lines_.size(); ++at) {
+            stat_lines_[at]->set_info(ranges[at].index(), cubes.str_stat_min_max(ranges[at]));
+            stat_lines_[at]->show();
+        }
     }
 
+    engine::ref<scale9_image> ground_;
     engine::ref<scale9_image> slot_;
     engine::ref<equipment_pic> piece_;
     engine::ref<cube_pic> cube_;
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_line_;
+    std::vector<engine::ref<stat_obj>> stat_lines_;
 };
 
 void append_rows(std::vector<overview_entry>& out_entries,
@@ -132,15 +152,16 @@ void pick_overview_base::init_contents() {
     complete_init();
 }
 
-void pick_overview_base::lay_out_list(bool in_has_note) {
-    if (list_ && has_note_ == in_has_note) return;
+void pick_overview_base::lay_out_list(bool in_has_note, bool in_has_cubes) {
+    if (list_ && has_note_ == in_has_note && has_cubes_ == in_has_cubes) return;
     has_note_ = in_has_note;
+    has_cubes_ = in_has_cubes;
     body_->remove_children(true);
     // The list takes the note's band when there is no note to show.
     engine::rect room = room_;
     if (in_has_note) kit::take_bottom(room, NOTE_HEIGHT, theme::GRID);
     kit::add_surface(body_, kit::surface::well, room);
-    list_ = add_list<overview_cell>(body_, room.grown(-theme::GRID), GRID);
+    list_ = add_list<overview_cell>(body_, room.grown(-theme::GRID), in_has_cubes ? CUBE_GRID : GRID);
 }
 
 void pick_overview_base::show_entries(std::string_view in_title, std::vector<overview_entry> in_entries,
@@ -152,7 +173,7 @@ void pick_overview_base::show_entries(std::string_view in_title, std::vector<ove
     txt_title_->set_text(in_title);
     txt_note_->set_text(in_note);
     txt_note_->set_visible(!in_note.empty());
-    lay_out_list(!in_note.empty());
+    lay_out_list(!in_note.empty(), in_entries.front().is_cube);
     list_->make_list(std::move(in_entries));
 }
 

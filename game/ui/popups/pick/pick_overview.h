@@ -24,14 +24,16 @@ protected:
     void show_entries(std::string_view in_title, std::vector<overview_entry> in_entries, std::string_view in_note);
 
 private:
-    /// Builds the list over the room that the note leaves, again only when that changes.
-    void lay_out_list(bool in_has_note);
+    /// Builds the list over the room that the note leaves, in rows tall enough for cubes when it lists them; again
+    /// only when either changes.
+    void lay_out_list(bool in_has_note, bool in_has_cubes);
 
     engine::rect room_;
     engine::ref<engine::text_field> txt_note_;
     engine::ref<engine::sprite> body_;
     engine::ref<list_view<overview_entry>> list_;
     bool has_note_ = false;
+    bool has_cubes_ = false;
 };
 
 template <class Arg> class pick_overview : public popup_with<Arg, pick_overview_base> {
