@@ -33,6 +33,7 @@
 #include "game/ui/popup/args/cube_pick_overview_arg.h"
 #include "game/ui/popup/args/reward_detail_equipment_card_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/popups/pick/pick_multi_result.h"
 #include "tests/support/journey_test.h"
 
 #include <algorithm>
@@ -288,6 +289,46 @@ TEST_F(shop_journey, a_free_ten_fold_pick_brings_the_rows_up_to_date_in_place) {
     EXPECT_EQ(title_node(), before);
     EXPECT_TRUE(shows(gold_text(10 * price_of(goods::TYPE_PICK_WEAPON_NORMAL) * 9 / 10)));
     EXPECT_TRUE(shows(lang_text(lang_enum::TXT_PICK_COUNT, 2)));
+}
+
+// The ten-pick's result repeats it: for its gold price under the fixed caption, or for ten cards while they are held.
+TEST_F(shop_journey, the_ten_pick_result_repeats_the_pick_for_gold_or_for_ten_cards) {
+    enter();
+    namespace card_enum = logic::equipment::equipment_card::equipment_card_enum;
+    auto& cards = logic::equipment::equipment_card::equipment_card_info_manager::getInstance();
+    purse().gold_add(1'000'000, "test");
+    const double ten = logic::equipment::util::util_pick::calc_multi_cost(price_of(goods::TYPE_PICK_WEAPON_NORMAL));
+    ASSERT_EQ(gold_text(ten) + "G", "90,000G");
+    ASSERT_TRUE(open(goods::TAB_EQUIPMENT, ee::TYPE_WEAPON));
+    buy(gold_text(ten), POPUP_COMMON_CONFIRM);
+    ASSERT_TRUE(await_popup(POPUP_EQUIPMENT_PICK_NORMAL_FREE_MULTI_RESULT));
+    EXPECT_FALSE(shows(lang_text(lang_enum::PICK_10_2)));
+
+    double gold = purse().gold();
+    int pieces = stored();
+    ASSERT_TRUE(press("90,000G"));
+    ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    game->run(1.5);
+    EXPECT_EQ(gold - purse().gold(), ten);
+    EXPECT_EQ(stored(), pieces + 10);
+    game->close(POPUP_EQUIPMENT_PICK_NORMAL_FREE_MULTI_RESULT);
+    game->run(0.5);
+
+    cards.take_card(card_enum::TYPE_WEAPON_NORMAL, 10);
+    popup_manager::getInstance().show(POPUP_EQUIPMENT_PICK_NORMAL_FREE_MULTI_RESULT,
+                                      ui::popups::equipment_pick_normal_free_multi_result::sample_arg());
+    ASSERT_TRUE(await_popup(POPUP_EQUIPMENT_PICK_NORMAL_FREE_MULTI_RESULT));
+    EXPECT_FALSE(shows("90,000G"));
+    gold = purse().gold();
+    pieces = stored();
+    ASSERT_TRUE(press(lang_text(lang_enum::PICK_10_2)));
+    ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    game->run(1.5);
+    EXPECT_EQ(cards.get_count(card_enum::TYPE_WEAPON_NORMAL), 0);
+    EXPECT_EQ(purse().gold(), gold);
+    EXPECT_EQ(stored(), pieces + 10);
 }
 
 // The cube overview tells every stat a cube can roll, by name and range.

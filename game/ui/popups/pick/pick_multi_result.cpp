@@ -8,11 +8,9 @@
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/info/equipment_info.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
-#include "game/logic/shop/shop_manager.h"
 #include "game/logic/stat_obj/stat_obj_manager.h"
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/ui/screen.h"
-#include "game/ui/widgets/buy_btn.h"
 #include "game/ui/widgets/stat_obj_pic.h"
 
 namespace packbound::ui::popups {
@@ -35,6 +33,9 @@ constexpr list_layout GRID{.item_width = CELL_SIZE,
                            .start_x = 2,
                            .start_y = 24};
 constexpr double BUTTON_WIDTH = 320;
+constexpr double BUTTON_HEIGHT = kit::BUTTON_HEIGHT + 16;
+/// The gold price of ten picks, a fixed caption.
+constexpr std::string_view GOLD_CAPTION = "90,000G";
 
 /// A new piece in the slot of its grade; the ten show as pictures only, and a touch tells a piece's name and
 /// details.
@@ -78,17 +79,11 @@ equipment_pick_normal_free_multi_result_arg equipment_pick_normal_free_multi_res
 
 void equipment_pick_normal_free_multi_result::init_contents() {
     engine::rect room = init_panel(PANEL_WIDTH, std::min(PANEL_HEIGHT, enums::HEIGHT() - 96), " ");
-    const engine::rect buttons = kit::take_bottom(room, offer_btn::HEIGHT, theme::GAP);
+    const engine::rect buttons = kit::take_bottom(room, BUTTON_HEIGHT, theme::GAP);
     kit::add_surface(group_, kit::surface::well, room);
     list_ = add_list<result_cell>(group_, room.grown(-theme::GRID), GRID);
-    // The price picture at its own size; the free pick's button stands on the same middle.
-    const engine::rect price = kit::centered(buttons, offer_btn::WIDTH, offer_btn::HEIGHT);
-    btn_buy_ = group_->add_child(
-        engine::make<buy_btn>(engine::point{price.x, price.y},
-                              engine::callback<>{this, &equipment_pick_normal_free_multi_result::ask_again}));
-    const engine::rect place = kit::centered(buttons, BUTTON_WIDTH, kit::BUTTON_HEIGHT + 16);
-    btn_free_ = kit::add_button(group_, place, kit::hue::gold, lang_text(lang_enum::PICK_10_2),
-                                {this, &equipment_pick_normal_free_multi_result::ask_again}, false);
+    btn_again_ = kit::add_button(group_, kit::centered(buttons, BUTTON_WIDTH, BUTTON_HEIGHT), kit::hue::gold, "",
+                                 {this, &equipment_pick_normal_free_multi_result::ask_again}, false);
     complete_init();
 }
 
@@ -101,12 +96,7 @@ bool equipment_pick_normal_free_multi_result::has_cards() const {
 void equipment_pick_normal_free_multi_result::refresh() {
     txt_title_->set_text(lang_text(lang_enum::PICK_10_RESULT));
     list_->make_list(arg_.info_vec);
-    const bool is_free = has_cards();
-    btn_free_->set_visible(is_free);
-    btn_buy_->set_visible(!is_free);
-    const int goods = equipment_manager::getInstance().get_pick_cost_index(arg_.type, ee::GRADE_TYPE_NORMAL);
-    if (const auto price = logic::shop::shop_manager::getInstance().calc_product_cost_info(goods))
-        btn_buy_->set_info(price->pay_type, logic::equipment::util::util_pick::calc_multi_cost(price->cost));
+    btn_again_->set_text(has_cards() ? lang_text(lang_enum::PICK_10_2) : std::string(GOLD_CAPTION));
 }
 
 void equipment_pick_normal_free_multi_result::ask_again() {

@@ -4,10 +4,6 @@
 #include "game/ui/popup/args/equipment_pick_normal_free_multi_result_arg.h"
 #include "game/ui/popup/vexel/popup.h"
 
-namespace packbound {
-class buy_btn;
-}
-
 namespace packbound::ui::popups {
 
 /// The ten pieces of a ten-fold pick, and a button that repeats it: with ten cards while the player holds them,
@@ -24,8 +20,8 @@ private:
     void pick_again();
 
     engine::ref<list_view<engine::ref<logic::equipment::info::equipment_info>>> list_;
-    engine::ref<buy_btn> btn_buy_;
-    engine::ref<kit::button> btn_free_;
+    /// Captioned by how the next ten are paid.
+    engine::ref<kit::button> btn_again_;
 };
 
 } // namespace packbound::ui::popups
