@@ -640,6 +640,8 @@ TEST_F(shop_journey, the_event_screen_pays_an_advert_once_and_rests_it_across_a_
         ASSERT_TRUE(press(lang_text(tab)));
         game->run(0.5);
     }
+    // The ruby advert row tells its count as "x 5".
+    EXPECT_TRUE(shows("x " + gold_text(logic::ad::ad_enum::AD_REWARD_RUBY)));
     const auto adverts = game->find_all(lang_text(lang_enum::AD_SHOW));
     ASSERT_EQ(adverts.size(), 2U);
     const double ruby = purse().ruby();

@@ -53,6 +53,8 @@ inline constexpr int GOODS_AD = 105;
 inline constexpr int ARMOR = 106;
 inline constexpr int OFFERWALL = 107;
 inline constexpr int EVENT_LIKE = 108;
+/// The event screen's advert rows for goods: the shop's advert row, whose ruby count reads "x 5" there.
+inline constexpr int EVENT_GOODS_AD = 109;
 } // namespace offer_kind
 
 } // namespace packbound::contents::shop

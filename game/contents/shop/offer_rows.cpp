@@ -255,8 +255,9 @@ public:
             const bool is_ruby = in_type == ad_enum::AD_TYPE_RUBY;
             if (is_ruby || in_type == ad_enum::AD_TYPE_GOLD)
                 add_picture(this, picture, goods_picture(is_ruby ? "ruby/1.png" : "gold/1.png"));
-            add_value(value_box,
-                      UserCurrency::thousandsSeperate(is_ruby ? ad_enum::AD_REWARD_RUBY : ad_enum::AD_REWARD_GOLD));
+            const std::string value =
+                UserCurrency::thousandsSeperate(is_ruby ? ad_enum::AD_REWARD_RUBY : ad_enum::AD_REWARD_GOLD);
+            add_value(value_box, is_ruby && shown().kind == kind::EVENT_GOODS_AD ? fill_text("x {0}", value) : value);
             add_child(engine::make<btn_ad>(button_box(), button_face(), false))->show(in_type);
             return true;
         }
@@ -277,7 +278,7 @@ public:
     int detail_type() const { return detail_type_; }
 
 private:
-    bool is_ad() const { return shown().kind == kind::GOODS_AD; }
+    bool is_ad() const { return shown().kind == kind::GOODS_AD || shown().kind == kind::EVENT_GOODS_AD; }
 
     void init() override {
         ui_util::init_img(this, atlas_, "list_type2");
@@ -583,7 +584,8 @@ engine::ref<contents_abstract> make_contents(shop_row* in_owner, const engine::t
     case kind::ITEM_SPECIAL: return engine::make<item::list::contents::contents_special>(in_owner, in_atlas, in_offer);
     case kind::ITEM_AD: return engine::make<item::list::contents::contents_ad>(in_owner, in_atlas, in_offer);
     case kind::GOODS: return engine::make<goods::list::contents::contents_goods>(in_owner, in_atlas, in_offer);
-    case kind::GOODS_AD: return engine::make<goods::list::contents::contents_ad>(in_owner, in_atlas, in_offer);
+    case kind::GOODS_AD:
+    case kind::EVENT_GOODS_AD: return engine::make<goods::list::contents::contents_ad>(in_owner, in_atlas, in_offer);
     case kind::ARMOR: return engine::make<special::list::contents::contents_armor>(in_owner, in_atlas, in_offer);
     case kind::OFFERWALL:
     case kind::EVENT_LIKE: return engine::make<event_contents>(in_owner, in_atlas, in_offer);

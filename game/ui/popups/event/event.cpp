@@ -27,8 +27,8 @@ constexpr kit::tab_colors TAB_COLORS{.selected = 0x07DEE6, .normal = theme::LIGH
 constexpr int OFFERWALL_TYPE = 0;
 
 std::vector<offer> goods_rows(int) {
-    return {{kind::GOODS_AD, ad_enum::AD_TYPE_RUBY},
-            {kind::GOODS_AD, ad_enum::AD_TYPE_GOLD},
+    return {{kind::EVENT_GOODS_AD, ad_enum::AD_TYPE_RUBY},
+            {kind::EVENT_GOODS_AD, ad_enum::AD_TYPE_GOLD},
             {kind::OFFERWALL, OFFERWALL_TYPE}};
 }
 
