@@ -3,8 +3,10 @@
 #include "engine/runtime/files.h"
 #include "engine/runtime/log.h"
 #include "game/common_lib/stage/stage_enum.h"
+#include "game/logic/game/game_manager.h"
 #include "game/logic/game/save_data.h"
 #include "game/logic/lang/lang_manager.h"
+#include "game/logic/network/http_connect.h"
 #include "game/logic/notice/notice_manager.h"
 #include "game/logic/user/user_data.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
@@ -89,6 +91,22 @@ TEST_F(cloud_sync, a_sync_asked_for_while_the_copy_is_being_written_is_dropped) 
     EXPECT_FALSE(game->state().loading);
     player().gold_add(1);
     game->run(1);
+    EXPECT_EQ(cloud_gold(), player().gold());
+}
+
+// A report made while the copy is being written missed that copy, and a read of its count waits for it: the written
+// copy is followed by the one that frees them, or an entrance waiting on the read would wait for good.
+TEST_F(cloud_sync, a_read_behind_a_report_that_missed_the_copy_is_answered) {
+    using logic::network::http_connect;
+    player().gold_add(1);
+    game->run(engine::FRAME_SECONDS);
+    http_connect::getInstance().post("boss_dungeon_clear_set_req", {{"count", 1}});
+    bool is_answered = false;
+    http_connect::getInstance().send("boss_dungeon_clear_user_get_req", {{"clear_count", 1}},
+                                     {owner(), [&](const logic::network::reply&) { is_answered = true; }}, true);
+    game->run(3);
+    EXPECT_TRUE(is_answered);
+    EXPECT_EQ(http_connect::getInstance().waiting("boss_dungeon_clear_set_req"), 0);
     EXPECT_EQ(cloud_gold(), player().gold());
 }
 

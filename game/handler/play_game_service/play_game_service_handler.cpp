@@ -177,6 +177,7 @@ void play_game_service_handler::on_save_ans() {
     const bool was_copy = cloud_state_ == CLOUD_STATE_SAVING_DATA;
     finish_cloud_operation();
     save_data_manager& saves = save_data_manager::getInstance();
+    // The reports whose changes the copy holds may go now.
     if (was_copy) saves.complete_save_data_to_cloud();
     const int state = saves.state_version_load();
     saves.reset_state_version_load();

@@ -256,7 +256,8 @@ bool save_data_manager::save_data_to_cloud() {
 void save_data_manager::complete_save_data_to_cloud() {
     outbox().release_reports_in_cloud();
     // A report made while the copy was being written asked for a sync that the service dropped, and would wait for
-    // the next change, and the requests behind it with it.
+    // the next change, and the reads of its count with it: an entrance waiting on one, under the loading circle that
+    // takes every touch, would never see that change come.
     if (outbox().holds_reports()) engine::post({this, &save_data_manager::sync_for_reports});
 }
 
