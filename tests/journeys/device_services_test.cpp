@@ -7,11 +7,13 @@
 #include "game/logic/ad/ad_manager.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/game/save_data.h"
+#include "game/logic/lang/lang_manager.h"
 #include "game/logic/leaderboard/leaderboard_enum.h"
 #include "game/logic/leaderboard/leaderboard_manager.h"
 #include "game/logic/log/log.h"
 #include "game/logic/roulette/roulette_connect_manager.h"
 #include "game/ui/popup/vexel/popup_enums.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/login_test.h"
 
 #include <gmock/gmock.h>
@@ -35,6 +37,11 @@ protected:
 };
 
 TEST_F(device_services, a_watched_advert_pays_and_rests) {
+    // The button re-reads its cooldown before the message is up.
+    std::vector<bool> message_up_at_refresh;
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_REFRESH_AD_COOLTIME, owner(), [&] {
+        message_up_at_refresh.push_back(popup_manager::getInstance().get_popup(popup_enums::POPUP_COMMON) != nullptr);
+    });
     ad_manager::getInstance().dispatch_show_ad(AD_TYPE_RUBY, AD_SHOW_TYPE_SHOP);
     game->run(ADVERT_SECONDS - 1);
     EXPECT_EQ(game->state().ruby, 200);
@@ -42,6 +49,8 @@ TEST_F(device_services, a_watched_advert_pays_and_rests) {
     EXPECT_EQ(game->state().ruby, 205);
     EXPECT_NEAR(cooldown(AD_TYPE_RUBY), 899, 1.5);
     EXPECT_FALSE(game->state().loading);
+    EXPECT_EQ(message_up_at_refresh, std::vector{false});
+    EXPECT_TRUE(shows(lang_text(lang_enum::TXT_RUBY_GET, AD_REWARD_RUBY)));
 
     ad_manager::getInstance().dispatch_show_ad(AD_TYPE_ROULETTTE, AD_SHOW_TYPE_SHOP);
     game->run(ADVERT_SECONDS + 1);

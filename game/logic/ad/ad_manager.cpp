@@ -18,26 +18,29 @@ namespace {
 
 using namespace ad_enum;
 
+void take_reward(int in_ad_type) {
+    user::user_data& player = user::user_data::getInstance();
+    obj::item_manager& items = obj::item_manager::getInstance();
+    switch (in_ad_type) {
+    case AD_TYPE_RUBY: player.ruby_add(AD_REWARD_RUBY, log::log_enum::GOODS_REASON_AD_SHOW); break;
+    case AD_TYPE_GOLD: player.gold_add(AD_REWARD_GOLD, log::log_enum::GOODS_REASON_AD_SHOW); break;
+    case AD_TYPE_GOLD_BUFF: items.take_item(obj::item_enum::TYPE_GOLD_DOLL_10M, 1, true); break;
+    case AD_TYPE_EXP_BUFF: items.take_item(obj::item_enum::TYPE_EXP_DOLL_10M, 1, true); break;
+    }
+}
+
 void announce_currency(int in_text_id, int in_amount) {
     popup_manager::getInstance().show_message(lang_text(in_text_id, in_amount));
     ad_manager::track(log::log_enum::CATEGORY_SHOW_AD_COMPLETE);
 }
 
-void grant_buff_doll(int in_item) {
-    obj::item_manager::getInstance().take_item(in_item, 1, true);
-    obj::reward_manager::getInstance().show_detail_popup_item_buff_doll(in_item, false);
-}
-
-void grant(int in_ad_type) {
+void announce(int in_ad_type) {
+    obj::reward_manager& rewards = obj::reward_manager::getInstance();
     switch (in_ad_type) {
-    case AD_TYPE_RUBY:
-        user::user_data::getInstance().ruby_add(AD_REWARD_RUBY, log::log_enum::GOODS_REASON_AD_SHOW);
-        return announce_currency(lang_enum::TXT_RUBY_GET, AD_REWARD_RUBY);
-    case AD_TYPE_GOLD:
-        user::user_data::getInstance().gold_add(AD_REWARD_GOLD, log::log_enum::GOODS_REASON_AD_SHOW);
-        return announce_currency(lang_enum::TXT_GOLD_GET, AD_REWARD_GOLD);
-    case AD_TYPE_GOLD_BUFF: return grant_buff_doll(obj::item_enum::TYPE_GOLD_DOLL_10M);
-    case AD_TYPE_EXP_BUFF: return grant_buff_doll(obj::item_enum::TYPE_EXP_DOLL_10M);
+    case AD_TYPE_RUBY: return announce_currency(lang_enum::TXT_RUBY_GET, AD_REWARD_RUBY);
+    case AD_TYPE_GOLD: return announce_currency(lang_enum::TXT_GOLD_GET, AD_REWARD_GOLD);
+    case AD_TYPE_GOLD_BUFF: rewards.show_detail_popup_item_buff_doll(obj::item_enum::TYPE_GOLD_DOLL_10M, false); return;
+    case AD_TYPE_EXP_BUFF: rewards.show_detail_popup_item_buff_doll(obj::item_enum::TYPE_EXP_DOLL_10M, false); return;
     // The spin itself comes with the server's answer.
     case AD_TYPE_ROULETTTE:
         return popup_manager::getInstance().show_message(lang_text(lang_enum::TXT_ROULLETE_AD_COMPLETE));
@@ -61,8 +64,10 @@ bool ad_manager::show_ad_complete(int in_ad_type, int in_show_type) {
         return true;
     }
     if (Session::getInstance().did_login()) ad_connect_manager::getInstance().complete_req(in_ad_type);
-    grant(in_ad_type);
-    return game::save_data::getInstance().ad_cooltime_end_sec_update(in_ad_type);
+    take_reward(in_ad_type);
+    const bool is_granted = game::save_data::getInstance().ad_cooltime_end_sec_update(in_ad_type);
+    announce(in_ad_type);
+    return is_granted;
 }
 
 bool ad_manager::show_ad_fail(int in_reason) {
