@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/runtime/event.h"
+#include "game/logic/util/timeout_obj.h"
 
 namespace engine::device {
 class screen;
@@ -26,6 +27,8 @@ public:
 
 protected:
     virtual void init_complete();
+
+    timeout_obj timeout_obj_;
 };
 
 } // namespace packbound::handler

@@ -2,7 +2,6 @@
 
 #include "game/handler/ane_handler_abstract.h"
 #include "game/logic/game/game_event_data.h"
-#include "game/logic/util/timeout_obj.h"
 
 namespace packbound::handler {
 
@@ -49,7 +48,6 @@ private:
     engine::ref<device::device_screens> device_screens_;
     /// Its game events are subscribed.
     bool did_add_event_ = false;
-    timeout_obj timeout_obj_;
 };
 
 } // namespace packbound::handler
