@@ -22,7 +22,7 @@ namespace cube_dungeon_enum = packbound::logic::cube_dungeon::cube_dungeon_enum;
 
 constexpr double TAB_LABEL_SIZE = 18;
 // The header of the dungeons' help panel; of the dungeon's picture it shows the top band, which holds the dungeon's
-// sign and name whole, as a strip under the two lines.
+// signs and its day whole, as a strip under the two lines.
 const header_places HEADER = [] {
     header_places places = DUNGEON_HELP_HEADER;
     places.tab_label.size = TAB_LABEL_SIZE;
