@@ -196,6 +196,19 @@ TEST_F(cube_dungeon_rules, the_counts_and_the_free_entries_go_to_the_server) {
     EXPECT_EQ(rules().free_count(), 2); // the spend's answer gives the count left
 }
 
+TEST_F(cube_dungeon_rules, a_negative_free_count_from_the_server_leaves_the_count_as_it_was) {
+    log_in("x|-1|3");
+    ASSERT_TRUE(rules().free_count_set_from_server(3));
+    cube_dungeon_connect_manager::getInstance().free_count_refresh();
+    run(0.3);
+    EXPECT_EQ(rules().free_count(), 3);
+    EXPECT_EQ(rules().today(), DB_DAY_TUE);
+    // The spend's answer alike.
+    EXPECT_TRUE(rules().free_count_use());
+    run(0.3);
+    EXPECT_EQ(rules().free_count(), 2);
+}
+
 // The count goes back to 0 when the seventh run begins, whatever follows; a run readied but never begun, as one left in
 // its lobby, keeps the certain cube for the next one.
 TEST_F(cube_dungeon_rules, the_seventh_entry_makes_the_grade_a_cube_certain_and_its_start_spends_that) {
