@@ -32,7 +32,6 @@ void bg::arrange(const std::vector<engine::image*>& in_pictures) {
     loading_manager::getInstance().hide_circle();
 }
 
-
 bool bg::reset_pos(double in_start_y) {
     bare_distance_ = 0;
     if (pictures_.empty()) return false;
