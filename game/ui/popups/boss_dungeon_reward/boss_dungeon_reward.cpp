@@ -811,11 +811,8 @@ monster::part_monster::part_monster(engine::texture_atlas* in_atlas)
 
 void monster::part_monster::init_list() {
     if (list_) return;
-    const engine::rect room = DUNGEON_HELP_PAGES.grown(-theme::GAP);
-    list_ = add_child(engine::make<list>(engine::rect{room.x, room.y, list::AREA.width, list::AREA.height}).get());
+    list_ = packbound::ui::popups::add_still_monster_list<list>(this);
     list_obj_ = list_;
-    // Its scrolling waits for the tab's first showing.
-    list_->remove_event();
 }
 
 bool monster::part_monster::make_list() { return list_ && list_->make(atlas_.get()); }

@@ -215,6 +215,15 @@ inline const header_places DUNGEON_HELP_HEADER{.icon = {},
                                                .close = {650, -26}};
 inline constexpr engine::rect DUNGEON_HELP_PAGES{36, 302, 632, 480};
 
+/// A dungeon help's own monster list at the top left of its pages, still until its part first shows.
+template <class List> engine::ref<List> add_still_monster_list(engine::container* in_part) {
+    const engine::rect room = DUNGEON_HELP_PAGES.grown(-theme::GAP);
+    engine::ref<List> list(in_part->add_child(
+        engine::make<List>(engine::rect{room.x, room.y, List::AREA.width, List::AREA.height}).get()));
+    list->remove_event();
+    return list;
+}
+
 /// What the help screens share: a header with a picture and an explanation under the title, a bar of tabs and one
 /// part for each tab, in which pages may turn. Outside touches close it.
 class help_popup_abstract : public popup_base {
