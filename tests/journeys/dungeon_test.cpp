@@ -648,14 +648,14 @@ std::vector<std::string> dungeon_names() {
 }
 
 // The weekday dungeons' names, from the top of their page down, as far as they show.
-// The banner of a weekday dungeon's row, which carries its name.
+// The banner of a weekday dungeon's row, which shows its day.
 std::string cube_banner(int in_dungeon) {
     return fill_text(
         "overview_img/dungeon/special/{0}.png",
         logic::cube_dungeon::cube_dungeon_enum::convert_cube_dungeon_idx_to_special_dungeon_idx(in_dungeon));
 }
 
-// The weekday dungeons whose rows show, from the top, by the names their banners carry, and where the banners stand.
+// The weekday dungeons whose rows show, from the top, by their dungeons' names, and where the banners stand.
 std::vector<std::pair<std::string, engine::rect>> cube_rows_shown(const drive::driver& in_game) {
     std::vector<std::tuple<double, std::string, engine::rect>> shown;
     for (int index = 0; index < logic::cube_dungeon::cube_dungeon_enum::DUNGEON_COUNT; ++index) {

@@ -20,16 +20,21 @@ cube_dungeon_manager& rules() { return cube_dungeon_manager::getInstance(); }
 // wait, so the count is the server's less what they take.
 int not_counted(const char* in_packet_name) { return network::http_connect::getInstance().waiting(in_packet_name); }
 
+// A negative count is refused and the old one stays.
+void store_free_count(const reply& in_reply) {
+    const int told = in_reply.integer(1);
+    if (told < 0) return;
+    rules().free_count_set_from_server(std::max(told - not_counted(PACKET_DAY_DUNGEON_FREE_SUB_REQ), 0));
+}
+
 void on_refresh(const reply& in_reply) {
-    rules().free_count_set_from_server(std::max(in_reply.integer(1) - not_counted(PACKET_DAY_DUNGEON_FREE_SUB_REQ), 0));
+    store_free_count(in_reply);
     rules().today_set_from_server(in_reply.integer(2));
     rules().dispatch_refresh_free_count();
     cube_dungeon_connect_manager::getInstance().play_count_get();
 }
 
-void on_free_count_spent(const reply& in_reply) {
-    rules().free_count_set_from_server(std::max(in_reply.integer(1) - not_counted(PACKET_DAY_DUNGEON_FREE_SUB_REQ), 0));
-}
+void on_free_count_spent(const reply& in_reply) { store_free_count(in_reply); }
 
 void on_play_counts(const reply& in_reply) {
     std::vector<std::pair<int, bool>> waiting;

@@ -149,11 +149,12 @@ std::vector<row_layer*> list_obj::shown_rows() const {
     return shown;
 }
 
-void list_obj::fill(const std::any& in_records, int in_count, bool in_keep_offset) {
+void list_obj::fill(const std::any& in_records, int in_count, bool in_keep_offset,
+                    const engine::texture_atlas* in_atlas) {
     const double offset = filled_->offset();
     selected_index_ = -1;
     count_ = in_count;
-    list_->make(nullptr, in_records);
+    list_->make(in_atlas, in_records);
     if (in_keep_offset) filled_->set_offset(offset);
 }
 

@@ -232,8 +232,10 @@ protected:
     /// Makes the concrete list for records of that kind on the area, with its scrolling.
     template <class Record> void make_list_of(const list_layout& in_layout, row_factory in_make_row);
     void on_dispose() override;
-    /// Fills the list with the records, a `const std::vector<Record>*`, of which there are that many.
-    void fill(const std::any& in_records, int in_count, bool in_keep_offset);
+    /// Fills the list with the records, a `const std::vector<Record>*`, of which there are that many; new rows take
+    /// the atlas.
+    void fill(const std::any& in_records, int in_count, bool in_keep_offset,
+              const engine::texture_atlas* in_atlas = nullptr);
 
 private:
     /// The scrolling's and the list's events, heard while scrolling is on.
@@ -289,11 +291,12 @@ public:
         make_list_of<Record>(in_layout, std::move(in_make_row));
     }
 
-    /// Shows other records: from the start, or from where the list stood.
-    void make_list(std::vector<Record> in_records, bool in_keep_offset = false) {
+    /// Shows other records: from the start, or from where the list stood. Rows made for them take the atlas.
+    void make_list(std::vector<Record> in_records, bool in_keep_offset = false,
+                   const engine::texture_atlas* in_atlas = nullptr) {
         records_ = std::move(in_records);
         fill(std::any(static_cast<const std::vector<Record>*>(&records_)), static_cast<int>(records_.size()),
-             in_keep_offset);
+             in_keep_offset, in_atlas);
     }
 
     const std::vector<Record>& records() const { return records_; }

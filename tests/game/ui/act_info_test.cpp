@@ -7,6 +7,7 @@
 #include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/set_data/local_data.h"
+#include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/ui/screen.h"
 #include "tests/support/game_test.h"
@@ -181,6 +182,58 @@ TEST_F(act_info, the_boss_dungeons_pieces_turn_a_page_at_a_time_and_keep_their_p
         ASSERT_TRUE(press("btn/btn_close"));
         run(1);
         ASSERT_FALSE(popup_manager::getInstance().is_show(POPUP_BOSS_DUNGEON_REWARD));
+    }
+}
+
+// A touch on any row's picture lists every monster of the help, in list order, from the first; a touch on a name
+// does nothing.
+TEST_F(act_info, a_helps_monster_pictures_open_the_details_of_the_whole_list) {
+    contents::cube_dungeon::logic::data::local_data table;
+    table.load_data();
+    run(0.5);
+    const auto* const weekday = table.get_data_using_index(0);
+    ASSERT_TRUE(weekday);
+    std::vector<obj::unit_index_lv_data> weekday_monsters;
+    for (const int monster : weekday->monster_index_vec()) weekday_monsters.push_back({monster, weekday->monster_lv()});
+    struct help_case {
+        std::function<void()> open;
+        std::string tab;
+        std::vector<obj::unit_index_lv_data> monsters;
+        std::size_t touched;
+    };
+    const std::vector<help_case> cases{
+        {[] { popup_manager::getInstance().show(POPUP_FIRE_MOUNTAIN_HELP); },
+         "몬스터",
+         {{74, 80}, {73, 75}, {21, 75}, {44, 75}, {46, 75}, {48, 75}, {49, 75}, {58, 75}, {61, 75}, {63, 75}},
+         2},
+        {[] { popup_manager::getInstance().show(POPUP_CUBE_DUNGEON_HELP, cube_dungeon_help_arg{0}); },
+         lang_text(lang_enum::CUBE_DUNGEON_TAB3), weekday_monsters, 1},
+    };
+    for (const help_case& each : cases) {
+        SCOPED_TRACE(each.tab);
+        each.open();
+        run(1);
+        ASSERT_TRUE(press(each.tab));
+        run(0.5);
+        const auto name_of = [](const obj::unit_index_lv_data& in_pair) {
+            return obj::monster_table::getInstance().get_data_using_index(in_pair.index())->name();
+        };
+        const std::optional<engine::rect> name = find_shown("<" + name_of(each.monsters.at(each.touched)) + ">");
+        ASSERT_TRUE(name);
+        ASSERT_TRUE(press("<" + name_of(each.monsters.at(each.touched)) + ">"));
+        run(0.5);
+        EXPECT_FALSE(popup_manager::getInstance().is_show(POPUP_MONSTER_DETAIL));
+        // The picture stands at the row's left, a margin before the name.
+        const double ratio = enums::RESOLUTION_RATIO();
+        tap(name->x / ratio - theme::MARGIN - 60, name->center().y / ratio);
+        run(0.5);
+        ASSERT_TRUE(popup_manager::getInstance().is_show(POPUP_MONSTER_DETAIL));
+        const auto& first = each.monsters.front();
+        EXPECT_TRUE(shows(fill_text("{0} Lv.{1}", name_of(first), first.lv())));
+        for (const unsigned id :
+             {POPUP_MONSTER_DETAIL.value, POPUP_FIRE_MOUNTAIN_HELP.value, POPUP_CUBE_DUNGEON_HELP.value})
+            popup_manager::getInstance().hide(id);
+        run(1);
     }
 }
 

@@ -22,7 +22,7 @@ namespace cube_dungeon_enum = packbound::logic::cube_dungeon::cube_dungeon_enum;
 
 constexpr double TAB_LABEL_SIZE = 18;
 // The header of the dungeons' help panel; of the dungeon's picture it shows the top band, which holds the dungeon's
-// sign and name whole, as a strip under the two lines.
+// signs and its day whole, as a strip under the two lines.
 const header_places HEADER = [] {
     header_places places = DUNGEON_HELP_HEADER;
     places.tab_label.size = TAB_LABEL_SIZE;
@@ -157,8 +157,7 @@ void cube_dungeon_help::set_title() { txt_title_->set_text(title()); }
 
 void cube_dungeon_help::set_pic() {
     const int special_row = cube_dungeon_enum::convert_cube_dungeon_idx_to_special_dungeon_idx(cube_dungeon_index_);
-    pic_->set_pic_using_url(
-        {}, enums::img_path(lang_picture(fill_text("overview_img/dungeon/special/{0}.png", special_row))), false);
+    pic_->set_pic_using_url({}, enums::img_path(fill_text("overview_img/dungeon/special/{0}.png", special_row)), false);
 }
 
 namespace help {
@@ -180,17 +179,6 @@ desc::part_desc::part_desc(engine::texture_atlas* in_atlas, const logic::data::c
               kit::take_top(in_box, PICTURE_SIZE, theme::GAP);
               in_page->add_child(engine::make<cube_desc_grade_a_51>(slot))->set_position(in_box.x, in_box.y);
           }}) {}
-
-namespace {
-
-std::vector<obj::unit_index_lv_data> monsters_of(const logic::data::cube_dungeon_data* in_row) {
-    std::vector<obj::unit_index_lv_data> monsters;
-    if (in_row)
-        for (const int monster : in_row->monster_index_vec()) monsters.push_back({monster, in_row->monster_lv()});
-    return monsters;
-}
-
-} // namespace
 
 std::vector<std::pair<int, int>> part_cube::init_page_vec(const logic::data::cube_dungeon_data* in_row) {
     std::vector<std::pair<int, int>> pages;
@@ -341,9 +329,34 @@ engine::ref<page_cube> part_cube::init_page(engine::rect in_room, int in_cube_in
     return engine::make<page_cube>(in_room, atlas_.get(), in_cube_index_grade_normal_51, in_cube_index_grade_a_51);
 }
 
+monster::list::list(const engine::rect& in_area) : monster_list_of(in_area, MONSTER_NAME_SIZE, ROW_WIDTH) {}
+
+bool monster::list::make(const engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row) {
+    make_list(get_vec(in_row), false, in_atlas);
+    return !records().empty();
+}
+
+std::vector<obj::unit_index_lv_data> monster::list::get_vec(const logic::data::cube_dungeon_data* in_row) {
+    std::vector<obj::unit_index_lv_data> monsters;
+    if (in_row)
+        for (const int monster : in_row->monster_index_vec()) push_vec(monsters, monster, in_row->monster_lv());
+    return monsters;
+}
+
+void monster::list::push_vec(std::vector<obj::unit_index_lv_data>& out_vec, int in_monster_index, int in_lv) {
+    out_vec.push_back({in_monster_index, in_lv});
+}
+
 monster::part_monster::part_monster(engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row)
-    : part_cube_dungeon_help(in_atlas, in_row,
-                             {packbound::ui::popups::monster_list_page_of<list>(monsters_of(in_row))}) {}
+    : part_cube_dungeon_help(in_atlas, in_row, {}) {}
+
+void monster::part_monster::init_list() {
+    if (list_) return;
+    list_ = packbound::ui::popups::add_still_monster_list<list>(this);
+    list_obj_ = list_;
+}
+
+bool monster::part_monster::make_list() { return list_ && list_->make(atlas_.get(), cube_dungeon_data_); }
 
 } // namespace help
 

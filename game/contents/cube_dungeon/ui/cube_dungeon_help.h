@@ -181,15 +181,32 @@ class item : public packbound::ui::popups::monster_item {
 public:
     using monster_item::monster_item;
 };
-/// The dungeon's monsters.
+/// The dungeon's monsters, in the row's order, at its monster level.
 class list : public packbound::ui::popups::monster_list_of<item> {
 public:
-    using monster_list_of::monster_list_of;
+    static constexpr double ROW_WIDTH = 608;
+
+    explicit list(const engine::rect& in_area);
+    /// Fills the rows from the dungeon's row; false without any.
+    bool make(const engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row);
+
+private:
+    /// Empty without the row.
+    static std::vector<obj::unit_index_lv_data> get_vec(const logic::data::cube_dungeon_data* in_row);
+    static void push_vec(std::vector<obj::unit_index_lv_data>& out_vec, int in_monster_index, int in_lv);
 };
-/// The dungeon's monsters at its level, in a list that scrolls.
+/// The dungeon's monsters at its level, in a list that scrolls, made at the tab's first showing.
 class part_monster : public part_cube_dungeon_help {
 public:
     part_monster(engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row);
+    /// Makes the list, empty and still; once.
+    void init_list() override;
+
+protected:
+    bool make_list() override;
+
+private:
+    engine::ref<list> list_;
 };
 } // namespace monster
 

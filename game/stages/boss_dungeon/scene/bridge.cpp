@@ -18,6 +18,8 @@ constexpr double STACK_OVERLAP = 2;
 
 } // namespace
 
+bg::bg(std::string in_folder) : folder_(std::move(in_folder)), bottom_line_(enums::HEIGHT() + BELOW_BOTTOM) {}
+
 void bg::init() {
     set_touchable(false);
     load({folder_ + "1.jpg", folder_ + "2.jpg", folder_ + "3.jpg"});
@@ -29,8 +31,6 @@ void bg::arrange(const std::vector<engine::image*>& in_pictures) {
     reset_pos(0);
     loading_manager::getInstance().hide_circle();
 }
-
-double bg::bottom_line() const { return enums::HEIGHT() + BELOW_BOTTOM; }
 
 bool bg::reset_pos(double in_start_y) {
     bare_distance_ = 0;
@@ -58,7 +58,7 @@ bool bg::move(double in_step) {
         picture->set_y(before + in_step);
         if (picture == pictures_.front() && before <= 0 && picture->y() > 0)
             game_manager::getInstance().dispatch_event(game_enum::EVENT_MOVE_BRIDGE_END);
-        if (picture->y() > bottom_line()) recycled = picture;
+        if (picture->y() > bottom_line_) recycled = picture;
     }
     if (!recycled) return true;
     double top = 0;

@@ -26,7 +26,7 @@ class magic_print : public stages::magic_print {};
 class bg : public picture_stack {
 public:
     /// Loads "1.jpg" to "3.jpg" of a folder below "images/". A picture that does not come is left out.
-    explicit bg(std::string in_folder) : folder_(std::move(in_folder)) {}
+    explicit bg(std::string in_folder);
 
     /// Stacks the pictures upward, the first one's bottom edge `in_start_y` below the screen. False without pictures.
     bool reset_pos(double in_start_y);
@@ -39,9 +39,9 @@ protected:
     void arrange(const std::vector<engine::image*>& in_pictures) override;
 
 private:
-    double bottom_line() const;
-
     std::string folder_;
+    /// A picture whose top edge passes below it comes round to the top; it keeps the screen's height at making.
+    double bottom_line_;
     std::vector<engine::image*> pictures_;
     double bare_distance_ = 0;
 };

@@ -419,20 +419,35 @@ protected:
 };
 
 namespace monster {
-/// One of its monsters, its picture and its name.
+/// One of its monsters, its picture and its name in dark teal.
 class item : public packbound::ui::popups::monster_item {
 public:
     using monster_item::monster_item;
+
+protected:
+    theme::color name_color() const override { return 0x007F7F; }
 };
-/// Its ten monsters.
+/// Its ten monsters, the boss first, at the levels the help names.
 class list : public packbound::ui::popups::monster_list_of<item> {
 public:
-    using monster_list_of::monster_list_of;
+    static constexpr double ROW_WIDTH = 608;
+
+    explicit list(const engine::rect& in_area);
+    /// Fills the rows from the fixed list; false without any.
+    bool make(const engine::texture_atlas* in_atlas);
 };
-/// Its ten monsters in a list that scrolls.
+/// Its ten monsters in a list that scrolls, made at the tab's first showing.
 class part_monster : public paged_part {
 public:
     explicit part_monster(engine::texture_atlas* in_atlas);
+    /// Makes the list, empty and still; once.
+    void init_list() override;
+
+protected:
+    bool make_list() override;
+
+private:
+    engine::ref<list> list_;
 };
 } // namespace monster
 

@@ -109,8 +109,8 @@ constexpr double LINE_HEIGHT_FACTOR = 1.4;
 // The boss dungeon's name, and under it its clear-users or unlock line.
 constexpr double SPECIAL_NAME_Y = 90;
 constexpr double SPECIAL_DESC_Y = 118;
-// A weekday dungeon's picture carries its name; the row writes the sure-cube count at the top middle, and the unlock
-// line under the picture's top band.
+// A weekday dungeon's picture shows its day by signs; the row writes the sure-cube count at the top middle, and the
+// unlock line under the picture's top band.
 constexpr engine::rect CUBE_PITY_BOX{280, 4, 200, 70};
 constexpr double CUBE_PITY_LEADING = -5;
 constexpr double CUBE_UNLOCK_Y = 118;
@@ -398,9 +398,8 @@ std::vector<entrance_info> cube_rows(const std::vector<int>& in_order) {
         if (!row) continue;
         const int cube = logic::cube_dungeon::cube_dungeon_enum::convert_special_dungeon_idx_to_cube_dungeon_idx(index);
         entrance_info cell = row_of(*row, "special");
-        // The picture names the dungeon; the row says how many more runs make a grade-A cube certain, and how the
-        // dungeon opens while it is locked.
-        cell.picture = lang_picture(cell.picture);
+        // The picture shows the dungeon's day by its signs; the row says how many more runs make a grade-A cube
+        // certain, and how the dungeon opens while it is locked.
         cell.title = cubes.str_fix_grade(cube);
         cell.title_size = CUBE_LINES.title;
         cell.desc_size = CUBE_LINES.desc;

@@ -20,8 +20,6 @@ constexpr double DESC_LINE_HEIGHT = 30;
 constexpr double ARROW_WIDTH = 64;
 constexpr kit::tab_colors TAB_COLORS{.selected = 0x07DEE6, .normal = theme::BLACK};
 constexpr double FACE_TAB_PITCH = 144;
-constexpr engine::rect MONSTER_LIST_AREA{0, 0, 463, 440};
-constexpr double MONSTER_ROW_GAP = 17;
 
 } // namespace
 
@@ -30,7 +28,7 @@ void monster_item::init() {
     ui_util::on_tap(pic_, unless_dragged({this, &monster_item::open}));
     const double x = HEIGHT + theme::MARGIN;
     name_ = kit::add_text(this, {x, 0, width_ - x, HEIGHT}, "",
-                          help_style::SUBHEADING.sized(name_size_).colored(help_style::BODY_COLOR), text_align::left);
+                          help_style::SUBHEADING.sized(name_size_).colored(name_color()), text_align::left);
 }
 
 void monster_item::refresh() {
@@ -50,8 +48,9 @@ void monster_item::open() {
     static_cast<const monster_list*>(owner())->show_detail_popup();
 }
 
-monster_list::monster_list(const engine::rect& in_area, row_factory in_make_row)
-    : list_view(in_area, {.item_height = monster_item::HEIGHT, .gap_v = MONSTER_ROW_GAP}, std::move(in_make_row)) {}
+monster_list::monster_list(const engine::rect& in_area, row_factory in_make_row, double in_row_width)
+    : list_view(in_area, {.item_width = in_row_width, .item_height = monster_item::HEIGHT, .gap_v = ROW_GAP},
+                std::move(in_make_row)) {}
 
 monster_list::monster_list(const engine::rect& in_area, double in_name_size)
     : monster_list(in_area, [width = in_area.width, in_name_size]() -> engine::ref<row_layer> {
@@ -75,8 +74,8 @@ help_page::build monster_list_page(std::vector<obj::unit_index_lv_data> in_monst
 help_page::build monster_list_page(std::vector<obj::unit_index_lv_data> in_monsters, double in_name_size,
                                    monster_list_maker in_make) {
     return [monsters = std::move(in_monsters), in_name_size, in_make](help_page* in_page, engine::rect in_box) {
-        const engine::rect area{in_box.x, in_box.y, std::min(MONSTER_LIST_AREA.width, in_box.width),
-                                std::min(MONSTER_LIST_AREA.height, in_box.height)};
+        const engine::rect area{in_box.x, in_box.y, std::min(monster_list::AREA.width, in_box.width),
+                                std::min(monster_list::AREA.height, in_box.height)};
         in_make(in_page, area, in_name_size)->make_list(monsters);
     };
 }

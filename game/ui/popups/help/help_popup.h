@@ -50,6 +50,8 @@ public:
     const obj::unit_index_lv_data& data() const { return info(); }
 
 protected:
+    /// The colour of the name; the help's body colour unless a help gives its own.
+    virtual theme::color name_color() const { return help_style::BODY_COLOR; }
     void init() override;
     void refresh() override;
 
@@ -65,22 +67,30 @@ private:
 /// A help's list of monsters, each row the monster's picture and its name.
 class monster_list : public list_view<obj::unit_index_lv_data> {
 public:
+    /// The area that the dungeons' helps give their monster lists, from its top left.
+    static constexpr engine::rect AREA{0, 0, 463, 440};
+    static constexpr double ROW_GAP = 17;
+
     monster_list(const engine::rect& in_area, double in_name_size);
 
     /// Opens the monster details with the records of all rows, in list order; false without rows.
     bool show_detail_popup() const;
 
 protected:
-    monster_list(const engine::rect& in_area, row_factory in_make_row);
+    /// Rows `in_row_width` wide, whatever the area's width; 0 for the area's.
+    monster_list(const engine::rect& in_area, row_factory in_make_row, double in_row_width = 0);
 };
 
-/// A help's own monster list, whose rows are its own `Item`s.
+/// A help's own monster list, whose rows are its own `Item`s, as wide as the area or `in_row_width`.
 template <class Item> class monster_list_of : public monster_list {
 public:
-    monster_list_of(const engine::rect& in_area, double in_name_size)
-        : monster_list(in_area, [width = in_area.width, in_name_size]() -> engine::ref<row_layer> {
-              return engine::make<Item>(width, in_name_size);
-          }) {}
+    monster_list_of(const engine::rect& in_area, double in_name_size, double in_row_width = 0)
+        : monster_list(
+              in_area,
+              [width = in_row_width > 0 ? in_row_width : in_area.width, in_name_size]() -> engine::ref<row_layer> {
+                  return engine::make<Item>(width, in_name_size);
+              },
+              in_row_width) {}
 };
 
 /// The same list in an area of its own, without records yet.
@@ -204,6 +214,15 @@ inline const header_places DUNGEON_HELP_HEADER{.icon = {},
                                                .tab_label = {.box = {5, 9, 130, 32}, .size = 20},
                                                .close = {650, -26}};
 inline constexpr engine::rect DUNGEON_HELP_PAGES{36, 302, 632, 480};
+
+/// A dungeon help's own monster list at the top left of its pages, still until its part first shows.
+template <class List> engine::ref<List> add_still_monster_list(engine::container* in_part) {
+    const engine::rect room = DUNGEON_HELP_PAGES.grown(-theme::GAP);
+    engine::ref<List> list(in_part->add_child(
+        engine::make<List>(engine::rect{room.x, room.y, List::AREA.width, List::AREA.height}).get()));
+    list->remove_event();
+    return list;
+}
 
 /// What the help screens share: a header with a picture and an explanation under the title, a bar of tabs and one
 /// part for each tab, in which pages may turn. Outside touches close it.

@@ -1,3 +1,4 @@
+#include "game/contents/cube_dungeon/logic/data/cube_dungeon_data.h"
 #include "game/logic/Session.h"
 #include "game/logic/cube_dungeon/cube_dungeon_connect_manager.h"
 #include "game/logic/cube_dungeon/cube_dungeon_entry.h"
@@ -194,6 +195,31 @@ TEST_F(cube_dungeon_rules, the_counts_and_the_free_entries_go_to_the_server) {
           "day_dungeon_play_count_add_req", "day_dungeon_play_count_reset_req"})
         EXPECT_EQ(requests_to(*server, handler), 1u) << handler;
     EXPECT_EQ(rules().free_count(), 2); // the spend's answer gives the count left
+}
+
+// Empty slots are left out; a missing key, or one that holds no number, is monster 0; a level is cut to a whole one.
+TEST_F(cube_dungeon_rules, a_dungeon_row_reads_only_numbers_and_keeps_its_slots_order) {
+    const std::optional<engine::json> record =
+        engine::json::parse(R"({"i": 2, "m_l": 45.9, "m_i1": 5, "m_i2": "7", "m_i3": -1})");
+    ASSERT_TRUE(record);
+    contents::cube_dungeon::logic::data::cube_dungeon_data row;
+    ASSERT_TRUE(row.load(*record));
+    EXPECT_EQ(row.index(), 2);
+    EXPECT_EQ(row.monster_lv(), 45);
+    EXPECT_EQ(row.monster_index_vec(), (std::vector<int>{5, 0, 0}));
+}
+
+TEST_F(cube_dungeon_rules, a_negative_free_count_from_the_server_leaves_the_count_as_it_was) {
+    log_in("x|-1|3");
+    ASSERT_TRUE(rules().free_count_set_from_server(3));
+    cube_dungeon_connect_manager::getInstance().free_count_refresh();
+    run(0.3);
+    EXPECT_EQ(rules().free_count(), 3);
+    EXPECT_EQ(rules().today(), DB_DAY_TUE);
+    // The spend's answer alike.
+    EXPECT_TRUE(rules().free_count_use());
+    run(0.3);
+    EXPECT_EQ(rules().free_count(), 2);
 }
 
 // The count goes back to 0 when the seventh run begins, whatever follows; a run readied but never begun, as one left in
