@@ -55,10 +55,6 @@ scale9_image* add_part(engine::container* in_parent, engine::texture* in_texture
     return part;
 }
 
-scale9_image* add_part(engine::container* in_parent, const stretched& in_part, const engine::rect& in_box) {
-    return add_part(in_parent, common_texture(in_part.frame), in_part.grid, in_box, in_part.rim);
-}
-
 /// The click comes only when the screen that holds the button still takes a press; its own guard then decides.
 engine::callback<> with_click(engine::display_object* in_button, engine::callback<> in_callback) {
     return {in_button, [in_button, in_callback] {
@@ -174,9 +170,15 @@ engine::button* add_close_button(engine::container* in_parent, double in_center_
 
 engine::text_field* add_ribbon(engine::container* in_parent, double in_center_x, double in_center_y, double in_width,
                                std::string_view in_title) {
+    return add_ribbon(in_parent, {common_texture(RIBBON.frame), RIBBON.grid, RIBBON.rim}, in_center_x, in_center_y,
+                      in_width, in_title);
+}
+
+engine::text_field* add_ribbon(engine::container* in_parent, const face& in_face, double in_center_x,
+                               double in_center_y, double in_width, std::string_view in_title) {
     constexpr double BAND_HEIGHT = 64;
     const engine::rect box = centered({in_center_x, in_center_y, 0, 0}, in_width, RIBBON_HEIGHT);
-    add_part(in_parent, RIBBON, box);
+    add_face(in_parent, in_face, box);
     return add_text(in_parent, {box.x + RIBBON_TAIL, box.y + 2, box.width - 2 * RIBBON_TAIL, BAND_HEIGHT}, in_title,
                     theme::TITLE);
 }

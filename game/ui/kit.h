@@ -102,6 +102,9 @@ engine::button* add_close_button(engine::container* in_parent, double in_center_
 /// A ribbon with a title, centred on a point. Answers the title, for changing it.
 engine::text_field* add_ribbon(engine::container* in_parent, double in_center_x, double in_center_y, double in_width,
                                std::string_view in_title);
+/// The same on a face of a screen's own atlas, drawn as the kit's is: its band 64 high, its ends 60 wide.
+engine::text_field* add_ribbon(engine::container* in_parent, const face& in_face, double in_center_x,
+                               double in_center_y, double in_width, std::string_view in_title);
 gauge* add_gauge(engine::container* in_parent, const engine::rect& in_box, hue in_hue = hue::green);
 
 /// A picture, as large as fits the box and centred in it. It may start without a texture.

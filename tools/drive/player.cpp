@@ -70,6 +70,13 @@ campaign_step last_cleared() {
 
 bool has_run_ended(const game_state& in_state) { return in_state.shows(POPUP_RESULT) || in_state.shows(POPUP_REVIVAL); }
 
+// A reward taken as the team fell can open its detail over the run's end; that detail is put away first.
+bool is_run_end_on_top(const game_state& in_state) {
+    const auto top = std::find_if(in_state.popups.rbegin(), in_state.popups.rend(),
+                                  [](unsigned in_id) { return in_id != POPUP_STAT && in_id != POPUP_NOTICE; });
+    return top != in_state.popups.rend() && (*top == POPUP_RESULT || *top == POPUP_REVIVAL);
+}
+
 namespace special = logic::dungeon_special;
 
 bool is_special_open(int in_row) {
@@ -281,7 +288,7 @@ void player::leave_for_hub() {
         if (now() > end) way_.give_up("no way to the hub");
         const game_state state = game_.state();
         if (!state.loading && !game_.press("btn_world") && !game_.press(lang_text(lang_enum::TXT_GO_TO_WORLD)) &&
-            !state.popups.empty() && !has_run_ended(state) && !way_.clear_the_way())
+            !state.popups.empty() && !is_run_end_on_top(state) && !way_.clear_the_way())
             game_.back();
         game_.run(wayfinder::FADE_SECONDS);
     }

@@ -6,6 +6,7 @@
 #include "game/logic/deck/info/deck_info_manager.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/screen.h"
+#include "game/ui/widgets/reward_detail_face.h"
 #include "game/ui/widgets/reward_slot.h"
 #include "game/ui/widgets/touch_area.h"
 
@@ -34,10 +35,10 @@ constexpr double TUTORIAL_DELAY_MS = 100;
 
 } // namespace
 
-deck_action_btn::deck_action_btn(const engine::rect& in_box, engine::callback<> in_callback, bool in_clicks) {
+deck_action_btn::deck_action_btn(const engine::rect& in_box, engine::callback<> in_callback, bool in_clicks,
+                                 const kit::face& in_face) {
     set_position(in_box.x, in_box.y);
-    btn_ = kit::add_button(this, {0, 0, in_box.width, in_box.height}, kit::hue::blue, "", std::move(in_callback),
-                           in_clicks);
+    btn_ = kit::add_button(this, {0, 0, in_box.width, in_box.height}, in_face, "", std::move(in_callback), in_clicks);
     // The caption is plain white or orange, without the kit's outline.
     btn_->text_field()->set_outline(std::nullopt);
 }
@@ -92,23 +93,28 @@ bool card_list::refresh(const deck_data* in_deck) {
     return true;
 }
 
-deck_brief::deck_brief(const deck_data& in_deck, double in_width, engine::callback<> in_on_leave)
+deck_brief::deck_brief(const deck_data& in_deck, double in_width, engine::callback<> in_on_leave,
+                       const engine::texture_atlas* in_atlas)
     : deck_index_(in_deck.index()), is_owned_(deck_info_manager::getInstance().get_item(in_deck.index())),
       on_leave_(std::move(in_on_leave)) {
     const engine::rect whole{0, 0, in_width, HEIGHT};
-    kit::add_surface(this, kit::surface::well, whole);
+    kit::add_face(this, reward_detail_face::well(in_atlas), whole);
     add_touch_area(this, whole, {this, &deck_brief::on_touch});
 
     engine::rect room = whole.grown(-theme::GAP);
     const engine::rect ground = kit::take_left(room, room.height);
-    kit::add_slot(this, reward_hue(obj::reward_data{in_deck.reward_type(), in_deck.reward_index(), 0, 1}), ground);
+    kit::add_face(this,
+                  reward_detail_face::slot(
+                      in_atlas, reward_hue(obj::reward_data{in_deck.reward_type(), in_deck.reward_index(), 0, 1})),
+                  ground);
     const engine::rect prize = ground.grown(-REWARD_RIM);
     if (const auto slot =
             reward_slot_factory::getInstance().make_for_deck(&in_deck, false, 1, prize.width, prize.height))
         add_child(slot)->set_position(prize.x, prize.y);
 
     const engine::rect button = kit::centered(kit::take_right(room, ACTION_WIDTH), ACTION_WIDTH, kit::BUTTON_HEIGHT);
-    btn_action_ = add_child(engine::make<deck_action_btn>(button, engine::callback<>{this, &deck_brief::on_action}));
+    btn_action_ = add_child(engine::make<deck_action_btn>(button, engine::callback<>{this, &deck_brief::on_action},
+                                                          true, reward_detail_face::button(in_atlas, kit::hue::blue)));
     btn_action_->set_info(is_owned_ ? deck_action_btn::type_for(in_deck) : deck_action_btn::TYPE_SHOW_DETAIL);
 
     const engine::rect strip = kit::take_bottom(room, card_list::HEIGHT, 0);

@@ -15,8 +15,9 @@ public:
     static constexpr int TYPE_EQUIP = 1;
     static constexpr int TYPE_REWARD_RECEIVE = 2;
 
-    /// The button plays the click itself, unless told not to.
-    deck_action_btn(const engine::rect& in_box, engine::callback<> in_callback, bool in_clicks = true);
+    /// The button plays the click itself, unless told not to. It is the kit's blue one unless given a face.
+    deck_action_btn(const engine::rect& in_box, engine::callback<> in_callback, bool in_clicks = true,
+                    const kit::face& in_face = kit::button_face(kit::hue::blue));
 
     static int type_for(const logic::deck::data::deck_data& in_deck);
     void set_info(int in_type);
@@ -63,8 +64,10 @@ class deck_brief : public engine::sprite {
 public:
     static constexpr double HEIGHT = 144;
 
-    /// `in_on_leave` runs just before a touch leads to another screen.
-    deck_brief(const logic::deck::data::deck_data& in_deck, double in_width, engine::callback<> in_on_leave);
+    /// `in_on_leave` runs just before a touch leads to another screen. It is drawn from the reward detail popups'
+    /// atlas.
+    deck_brief(const logic::deck::data::deck_data& in_deck, double in_width, engine::callback<> in_on_leave,
+               const engine::texture_atlas* in_atlas);
 
     deck_action_btn* action_btn() const { return btn_action_; }
 

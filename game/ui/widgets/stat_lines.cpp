@@ -22,7 +22,7 @@ using obj::stat_manager;
 
 constexpr theme::text_style LINE_STYLE{20, theme::LIGHT};
 constexpr engine::rect NAME_BOX{0, 0, 115, stat_obj::HEIGHT};
-constexpr engine::rect VALUE_BOX{122, 0, 146, stat_obj::HEIGHT};
+constexpr engine::rect VALUE_BOX{110, 0, 158, stat_obj::HEIGHT};
 constexpr double TWO_LINES_HEIGHT = 60;
 constexpr double SET_TEXT_SLACK = 5;
 constexpr theme::color SET_ACTIVE_COLOR = 0xCC00FF;
@@ -193,7 +193,7 @@ void stat_sheet::add_set_bonuses(int in_base_index) {
         bottom_ += line->text_height() + SET_TEXT_SLACK + LINE_GAP;
     }
     bottom_ += theme::GRID;
-    set_child_index(kit::add_surface(this, kit::surface::paper, {0, top, width_, bottom_ - top}), 0);
+    set_child_index(kit::add_face(this, set_plate_, {0, top, width_, bottom_ - top}), 0);
     next_stat_x_.reset();
 }
 

@@ -71,7 +71,8 @@ private:
 /// It grows downward from its origin as it is filled.
 class stat_sheet : public engine::sprite {
 public:
-    explicit stat_sheet(double in_width) : width_(in_width) {}
+    /// The set bonuses stand on a light plate of the screen's own atlas.
+    stat_sheet(double in_width, const kit::face& in_set_plate) : width_(in_width), set_plate_(in_set_plate) {}
 
     /// An owned piece or cube, reinforcement included. With `in_worn` each stat is compared with that one's.
     void add_rolled(const logic::stat_obj::stat_obj_info& in_item, int in_grade, int in_equipment_type = -1,
@@ -94,6 +95,7 @@ private:
     void add_rule();
 
     double width_;
+    kit::face set_plate_;
     double bottom_ = 0;
     /// Where the next stat of the last line goes; none when a new line is due.
     std::optional<double> next_stat_x_;

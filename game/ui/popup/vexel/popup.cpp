@@ -106,11 +106,19 @@ engine::rect popup::init_panel(std::string_view in_title, bool in_has_close) {
     return dress_panel(in_title, in_has_close);
 }
 
-engine::rect popup::dress_panel(std::string_view in_title, bool in_has_close) {
+engine::rect popup::init_panel(const kit::face& in_ground, const kit::face& in_ribbon, double in_width,
+                               double in_height, std::string_view in_title, bool in_has_close) {
+    init_group();
+    img_bg_ = kit::add_face(group_, in_ground, {0, 0, in_width, in_height});
+    return dress_panel(in_title, in_has_close, &in_ribbon);
+}
+
+engine::rect popup::dress_panel(std::string_view in_title, bool in_has_close, const kit::face* in_ribbon) {
     popup::set_group_rect();
     if (!in_title.empty()) {
         const double width = std::min(RIBBON_MAX_WIDTH, group_width_ - 2 * RIBBON_SIDE_ROOM);
-        txt_title_ = kit::add_ribbon(group_, group_width_ / 2, RIBBON_CENTER_Y, width, in_title);
+        txt_title_ = in_ribbon ? kit::add_ribbon(group_, *in_ribbon, group_width_ / 2, RIBBON_CENTER_Y, width, in_title)
+                               : kit::add_ribbon(group_, group_width_ / 2, RIBBON_CENTER_Y, width, in_title);
     }
     if (in_has_close) {
         btn_close_.reset();

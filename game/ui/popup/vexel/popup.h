@@ -68,6 +68,9 @@ protected:
     engine::rect init_panel(double in_width, double in_height, std::string_view in_title, bool in_has_close = true);
     /// The same on the frame "bg" of the screen's own atlas.
     engine::rect init_panel(std::string_view in_title, bool in_has_close = true);
+    /// The same on stretched pictures of the screen's own atlas, laid out as the kit's are.
+    engine::rect init_panel(const kit::face& in_ground, const kit::face& in_ribbon, double in_width, double in_height,
+                            std::string_view in_title, bool in_has_close = true);
     /// A close button of the common atlas at a place of the screen's own; it clicks and hides as the panel's does.
     engine::button* add_close_button(std::string_view in_frame, engine::point in_place);
     /// The close button of `init_panel` where `builds_close_later_` held it back: at its place on the panel, but above
@@ -132,7 +135,7 @@ private:
     void on_backdrop_touch(const engine::touch_event& in_touch);
     /// The close button's press; it clicks only when it can still close, as the kit's buttons do.
     void on_close_press();
-    engine::rect dress_panel(std::string_view in_title, bool in_has_close);
+    engine::rect dress_panel(std::string_view in_title, bool in_has_close, const kit::face* in_ribbon = nullptr);
     tween_alpha* fade();
     void release_circle();
 

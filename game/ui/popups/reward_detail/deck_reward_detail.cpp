@@ -100,8 +100,8 @@ std::string deck_reward_detail::draw_card(int in_deck_index, int in_card_index) 
 
     if (const deck_data* const deck = deck_table::getInstance().get_data_using_index(in_deck_index)) {
         add_paragraph(lang_text(lang_enum::DECK_INCLUDE_CARD), theme::BODY, 1);
-        deck_brief* const brief = page_->add_child(
-            engine::make<deck_brief>(*deck, ROOM_WIDTH, engine::callback<>{this, &deck_reward_detail::leave}));
+        deck_brief* const brief = page_->add_child(engine::make<deck_brief>(
+            *deck, ROOM_WIDTH, engine::callback<>{this, &deck_reward_detail::leave}, atlas_.get()));
         brief->set_y(next(deck_brief::HEIGHT).y);
         lead_button_ = brief->action_btn();
     }

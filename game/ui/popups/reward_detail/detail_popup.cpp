@@ -1,6 +1,7 @@
 #include "game/ui/popups/reward_detail/detail_popup.h"
 
 #include "game/logic/game/game_etc_manager.h"
+#include "game/ui/widgets/reward_detail_face.h"
 
 namespace packbound::ui::popups {
 namespace {
@@ -29,6 +30,8 @@ void add_rays(engine::container* in_parent, const engine::rect& in_box) {
     });
 }
 
+void detail_popup::setup() { make_atlas(reward_detail_face::ATLAS); }
+
 void detail_popup::init_contents() {
     init_group();
     complete_init();
@@ -43,7 +46,8 @@ void detail_popup::refresh() {
 
     const double height = std::max(page_height_ - theme::GAP, 0.0);
     const double scale = height > MAX_PAGE_HEIGHT ? MAX_PAGE_HEIGHT / height : 1;
-    const engine::rect room = init_panel(ROOM_WIDTH * scale + FRAME_WIDTH, height * scale + FRAME_HEIGHT, title);
+    const engine::rect room = init_panel(reward_detail_face::panel(atlas_), reward_detail_face::title(atlas_),
+                                         ROOM_WIDTH * scale + FRAME_WIDTH, height * scale + FRAME_HEIGHT, title);
     page_->set_scale(scale);
     group_->add_child(page_)->set_position(room.x, room.y);
     if (closes_on_any_touch()) {
@@ -66,7 +70,7 @@ engine::rect detail_popup::next(double in_height) {
 
 engine::rect detail_popup::add_stage(double in_height, double in_picture_size) {
     const engine::rect strip = next(in_height);
-    kit::add_surface(page_, kit::surface::inset, strip);
+    add_showcase(page_, strip);
     add_rays(page_, strip);
     return kit::centered(strip, in_picture_size, in_picture_size);
 }
@@ -89,8 +93,30 @@ engine::callback<> detail_popup::closing(engine::callback<> in_action) {
 }
 
 kit::button* detail_popup::add_closing_button(int in_text_id, engine::callback<> in_action) {
-    return kit::add_button(page_, kit::centered(next(kit::BUTTON_HEIGHT), BUTTON_WIDTH, kit::BUTTON_HEIGHT),
-                           kit::hue::green, lang_text(in_text_id), closing(std::move(in_action)));
+    return add_button(page_, kit::centered(next(kit::BUTTON_HEIGHT), BUTTON_WIDTH, kit::BUTTON_HEIGHT),
+                      lang_text(in_text_id), closing(std::move(in_action)));
+}
+
+kit::button* detail_popup::add_button(engine::container* in_parent, const engine::rect& in_box,
+                                      std::string_view in_caption, engine::callback<> in_callback,
+                                      bool in_is_red) const {
+    return kit::add_button(in_parent, in_box,
+                           reward_detail_face::button(atlas_, in_is_red ? kit::hue::red : kit::hue::green), in_caption,
+                           std::move(in_callback));
+}
+
+scale9_image* detail_popup::add_well(const engine::rect& in_box) {
+    return kit::add_face(page_, reward_detail_face::well(atlas_), in_box);
+}
+
+scale9_image* detail_popup::add_showcase(engine::container* in_parent, const engine::rect& in_box) const {
+    return kit::add_face(in_parent, reward_detail_face::showcase(atlas_), in_box);
+}
+
+kit::face detail_popup::set_plate() const { return reward_detail_face::plate(atlas_); }
+
+scale9_image* detail_popup::add_slot(engine::container* in_parent, kit::hue in_hue, const engine::rect& in_box) const {
+    return kit::add_face(in_parent, reward_detail_face::slot(atlas_, in_hue), in_box);
 }
 
 void detail_popup::close_later() { auto_close_.set_timeout({this, &detail_popup::onClose}, AUTO_CLOSE_MS); }

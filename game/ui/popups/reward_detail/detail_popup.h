@@ -34,12 +34,21 @@ protected:
     engine::callback<> closing(engine::callback<> in_action);
     /// A button in a strip of its own, which closes the popup and then acts.
     kit::button* add_closing_button(int in_text_id, engine::callback<> in_action = {});
+    /// The popups' own pictures: a green or red button, the darker ground behind stats, a showcase, a grade's slot.
+    kit::button* add_button(engine::container* in_parent, const engine::rect& in_box, std::string_view in_caption,
+                            engine::callback<> in_callback, bool in_is_red = false) const;
+    scale9_image* add_well(const engine::rect& in_box);
+    scale9_image* add_showcase(engine::container* in_parent, const engine::rect& in_box) const;
+    scale9_image* add_slot(engine::container* in_parent, kit::hue in_hue, const engine::rect& in_box) const;
+    /// The light plate under coloured lines.
+    kit::face set_plate() const;
     /// Closes it after a while, unless the player does first.
     void close_later();
 
     engine::ref<engine::sprite> page_;
 
 private:
+    void setup() final;
     void init_contents() final;
     void refresh() final;
 

@@ -36,7 +36,7 @@ std::string reward_detail_rebirth_piece::draw() {
     add_paragraph(lang_text(lang_enum::REBIRTH_PIECE_POINT) + " " + std::to_string(piece->point()), theme::HEADING, 1);
     const double rows = static_cast<double>(std::max<std::size_t>(1, piece->stat_vec().size()));
     const engine::rect room = next(rows * STAT_ROW + 2 * theme::GAP);
-    kit::add_surface(page_, kit::surface::inset, room);
+    add_showcase(page_, room);
     auto* const stats = page_->add_child(engine::make<rebirth_piece_stat_list>(STAT_ROW).get());
     stats->set_position(room.x + (room.width - STATS_WIDTH) / 2, room.y + theme::GAP);
     stats->set_info(piece->stat_vec());
@@ -46,13 +46,13 @@ std::string reward_detail_rebirth_piece::draw() {
                                                  popup_manager::getInstance().show(popup_enums::POPUP_REBIRTH_PIECE_USE,
                                                                                    rebirth_piece_use_arg{index});
                                              }});
-        kit::add_button(page_, kit::centered(next(kit::BUTTON_HEIGHT), 240, kit::BUTTON_HEIGHT), kit::hue::red,
-                        lang_text(lang_enum::REMOVE), {this, [this] {
-                                                           popup_manager::getInstance().show_common_confirm_popup(
-                                                               lang_text(lang_enum::REMOVE),
-                                                               lang_text(lang_enum::REBIRTH_PIECE_REMOVE_CONFIRM),
-                                                               {this, &reward_detail_rebirth_piece::remove});
-                                                       }});
+        const auto confirm_removal = [this] {
+            popup_manager::getInstance().show_common_confirm_popup(lang_text(lang_enum::REMOVE),
+                                                                   lang_text(lang_enum::REBIRTH_PIECE_REMOVE_CONFIRM),
+                                                                   {this, &reward_detail_rebirth_piece::remove});
+        };
+        add_button(page_, kit::centered(next(kit::BUTTON_HEIGHT), 240, kit::BUTTON_HEIGHT),
+                   lang_text(lang_enum::REMOVE), {this, confirm_removal}, true);
     }
     return lang_text(lang_enum::REBIRTH_PIECE);
 }

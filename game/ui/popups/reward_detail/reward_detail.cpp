@@ -151,7 +151,7 @@ std::string reward_detail_pet::draw() {
     add_paragraph(obj::stat_manager::getInstance().str_level_name(level, pet->name()), theme::HEADING, 1);
     add_paragraph(pet->desc(), theme::CAPTION, 3);
     const engine::rect stats = next(PET_STATS_HEIGHT);
-    kit::add_surface(page_, kit::surface::well, stats);
+    add_well(stats);
     add_unit_stats(page_, stats.grown(-theme::GAP), pet->base_stat(), level, obj::unit_enum::UNIT_TYPE_PET, 2,
                    theme::BODY);
     if (arg_.is_take) {

@@ -73,12 +73,12 @@ engine::sprite* stat_obj_detail::next_layer() {
 
 void stat_obj_detail::place_heading(stat_obj_pic* in_picture, const heading& in_heading) {
     engine::rect room = next(HEADING_HEIGHT);
-    kit::add_surface(page_, kit::surface::inset, room);
+    add_showcase(page_, room);
     const engine::rect square = kit::take_left(room, HEADING_HEIGHT, 0);
     add_rays(page_, square);
 
     engine::sprite* const picture_layer = next_layer();
-    kit::add_slot(picture_layer, in_heading.hue, kit::centered(square, SLOT_SIZE, SLOT_SIZE));
+    add_slot(picture_layer, in_heading.hue, kit::centered(square, SLOT_SIZE, SLOT_SIZE));
     const engine::rect picture = kit::centered(square, PICTURE_SIZE, PICTURE_SIZE);
     picture_layer->add_child(in_picture)->set_position(picture.x, picture.y);
 
@@ -92,7 +92,7 @@ void stat_obj_detail::place_heading(stat_obj_pic* in_picture, const heading& in_
 void stat_obj_detail::add_sheet(stat_sheet* in_sheet) {
     if (in_sheet->used_height() == 0) return;
     const engine::rect strip = next(in_sheet->used_height() + 2 * SHEET_PADDING);
-    kit::add_surface(page_, kit::surface::inset, strip);
+    add_showcase(page_, strip);
     next_layer()->add_child(in_sheet)->set_position(strip.x + SHEET_PADDING, strip.y + SHEET_PADDING);
 }
 
@@ -113,8 +113,8 @@ void stat_obj_detail::add_footer(const std::string& in_notice, const std::string
     const double height = can_repeat ? offer_btn::HEIGHT : BUTTON_HEIGHT;
     const engine::rect strip = kit::centered(next(height), width, height);
     if (in_equip)
-        kit::add_button(layer, {strip.x, strip.y + (height - BUTTON_HEIGHT) / 2, BUTTON_WIDTH, BUTTON_HEIGHT},
-                        kit::hue::green, lang_text(lang_enum::TXT_EQUIP), in_equip);
+        add_button(layer, {strip.x, strip.y + (height - BUTTON_HEIGHT) / 2, BUTTON_WIDTH, BUTTON_HEIGHT},
+                   lang_text(lang_enum::TXT_EQUIP), in_equip);
     if (!can_repeat) return;
 
     const engine::callback<> pick = in_repeat.cards_held > 0 ? in_repeat.with_card : in_repeat.for_price;
@@ -161,7 +161,7 @@ std::string reward_detail_equipment::draw() {
          joined(grade, equipment.str_equip_type(row->unit_type(), row->unit_range(), row->unit_index()))});
     picture->set_info(row->index(), true);
 
-    const auto sheet = engine::make<stat_sheet>(SHEET_WIDTH);
+    const auto sheet = engine::make<stat_sheet>(SHEET_WIDTH, set_plate());
     if (piece) {
         picture->set_lv(piece->lv());
         const auto* const worn =
@@ -245,7 +245,7 @@ std::string reward_detail_cube_have::draw() {
         {cube_grade_hue(row->grade()), equipment_enum::get_grade_color(grade, true),
          cube_manager::getInstance().str_name_using_data(row, true),
          equipment_manager::getInstance().str_equip_type(obj::unit_enum::UNIT_TYPE_PET, -1, row->unit_index())});
-    const auto sheet = engine::make<stat_sheet>(SHEET_WIDTH);
+    const auto sheet = engine::make<stat_sheet>(SHEET_WIDTH, set_plate());
     if (arg_.cube_info) {
         picture->set_info_using_info(arg_.cube_info, true);
         sheet->add_rolled(*arg_.cube_info, grade);
