@@ -46,7 +46,7 @@ void pet_gunbear::stat_buff_passive() {
 }
 
 bool pet_alice::use_skill() {
-    return use_skill_with([this] { return cast_skill(roll_skill_variant()); });
+    return use_skill_with([this] { return cast_skill([this] { return roll_skill_variant(); }); });
 }
 
 std::optional<pet::skill_cast> pet_alice::roll_skill_variant() {
@@ -56,7 +56,7 @@ std::optional<pet::skill_cast> pet_alice::roll_skill_variant() {
 }
 
 bool pet_elly::use_skill() {
-    return use_skill_with([this] { return cast_skill(roll_skill_variant()); });
+    return use_skill_with([this] { return cast_skill([this] { return roll_skill_variant(); }); });
 }
 
 std::optional<pet::skill_cast> pet_elly::roll_skill_variant() {
@@ -70,7 +70,7 @@ void pet_elly::stat_buff_passive() {
 }
 
 bool pet_lance::use_skill() {
-    return use_skill_with([this] { return cast_skill(roll_skill_variant()); });
+    return use_skill_with([this] { return cast_skill([this] { return roll_skill_variant(); }); });
 }
 
 std::optional<pet::skill_cast> pet_lance::roll_skill_variant() {
@@ -84,7 +84,7 @@ void pet_lance::stat_buff_passive() {
 }
 
 bool pet_pring::use_skill() {
-    return use_skill_with([this] { return cast_skill(roll_skill_variant()); });
+    return use_skill_with([this] { return cast_skill([this] { return roll_skill_variant(); }); });
 }
 
 std::optional<pet::skill_cast> pet_pring::roll_skill_variant() {
@@ -99,7 +99,7 @@ double pet_pring::skill_ratio() const {
 }
 
 bool pet_time_master::use_skill() {
-    return use_skill_with([this] { return cast_skill(roll_skill_variant()); });
+    return use_skill_with([this] { return cast_skill([this] { return roll_skill_variant(); }); });
 }
 
 std::optional<pet::skill_cast> pet_time_master::roll_skill_variant() {
