@@ -32,11 +32,11 @@ void unit_my_team::init_overlays() {
     ui_->init_bubble_msg(BUBBLE_POS.x, BUBBLE_POS.y);
 }
 
-// It may have been sent on its way before its skeleton arrived.
+// A state set before the skeleton arrived is kept; the figure starts from its idle pose either way.
 void unit_my_team::on_loaded_armature_set() {
     unit::on_loaded_armature_set();
     if (!has_state()) state_machine().change_state<state_idle>();
-    is_moving() ? ani_walk() : ani_idle();
+    ani_idle();
 }
 
 void unit_my_team::on_loaded_front_armature_set() {

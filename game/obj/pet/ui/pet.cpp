@@ -153,9 +153,11 @@ bool pet::ask_battle_to_cast() {
     return true;
 }
 
-bool pet::cast_skill(const std::optional<skill_cast>& in_variant) {
-    if (!in_variant) return unit_my_team::use_skill();
-    return in_variant->skill_index != -1 && use_skill_using_target(in_variant->skill_index, in_variant->targets, true);
+bool pet::cast_skill(const std::function<std::optional<skill_cast>()>& in_roll_variant) {
+    if (skill_index() == -1) return false;
+    const std::optional<skill_cast> variant = in_roll_variant();
+    if (!variant) return unit_my_team::use_skill();
+    return variant->skill_index != -1 && use_skill_using_target(variant->skill_index, variant->targets, true);
 }
 
 bool pet::end_cooltime(int in_type, int in_id) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/obj/pet/logic/pet_enum.h"
 #include "game/obj/unit/unit_my_team.h"
 
@@ -59,9 +61,9 @@ protected:
         if (is_dead()) return false;
         return is_skill_auto() ? in_cast() : ask_battle_to_cast();
     }
-    /// What an ability made of its skill this time, or else its usual cast. A variant whose skill is unknown (-1)
-    /// casts nothing and fails.
-    bool cast_skill(const std::optional<skill_cast>& in_variant);
+    /// What an ability makes of its skill this time, or else its usual cast. Without a skill of its own nothing is
+    /// rolled or cast; a variant whose skill is unknown (-1) casts nothing and fails.
+    bool cast_skill(const std::function<std::optional<skill_cast>()>& in_roll_variant);
     void dispatch_skill_remain_time(double in_seconds) const;
     /// For a pet that revives: its skill stays ready, and the cast begins only once somebody needs it.
     bool hold_skill_until(bool in_is_wanted);

@@ -4,6 +4,7 @@
 #include "game/obj/pet/ui/type/morgan/pet_morgan.h"
 #include "game/obj/pet/ui/type/pet_momo.h"
 #include "game/obj/pet/ui/type/skill_pets.h"
+#include "game/obj/pet/ui/type/summoner_pets.h"
 #include "game/obj/pet/ui/type/undertaker/pet_undertaker.h"
 
 namespace packbound::obj::pet_factory {

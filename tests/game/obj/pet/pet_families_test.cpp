@@ -92,6 +92,26 @@ TEST_F(pet_families, AWideningWithoutItsSkillCastsNothingAndManualControlRollsNo
     EXPECT_EQ(casts, 0);
 }
 
+TEST_F(pet_families, ThePinkFlareReplacesAlicesOwnSkillButNeedsHerToHaveOne) {
+    pet* alice = field_pet(INDEX_ALICE, {TYPE_SKILL_PINK_FLARE_ALL, 1, 1});
+    add_dummy(200);
+    std::vector<int> cast_skills;
+    skill_obj_manager::getInstance().add_event_listener(
+        skill_obj_manager::EVENT_MAKE_SKILL, owner(),
+        [&](const skill_obj_data& in_cast) { cast_skills.push_back(in_cast.skill_index()); });
+    cast(alice);
+    EXPECT_EQ(cast_skills, std::vector<int>{skill_enum::INDEX_PINK_FLARE_ALL});
+
+    // Her skill is lost between the start of the cast and its skill point.
+    alice->reset();
+    alice->set_idle();
+    alice->remove_cooltime(cooltime_enum::TYPE_SKILL);
+    ASSERT_TRUE(alice->set_skill_state());
+    alice->stat().skill_index = -1;
+    EXPECT_TRUE(fight_until([&] { return !alice->is_in<state_use_skill>(); }));
+    EXPECT_EQ(cast_skills.size(), 1U);
+}
+
 TEST_F(pet_families, EachGiftedPetTakesItsOwnSkillBonus) {
     const struct {
         int pet_index, ability_index;

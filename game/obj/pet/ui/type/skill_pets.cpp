@@ -6,10 +6,10 @@
 #include "engine/runtime/numbers.h"
 #include "game/logic/skill/data/skill_data.h"
 #include "game/obj/bullet/bullet_enum.h"
-#include "game/obj/equipment_sub/equipment_sub_list.h"
-#include "game/obj/equipment_sub/logic/data/local_data.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/pet/logic/data/pet_data.h"
+#include "game/obj/unit/battlefield.h"
+#include "game/obj/unit/util/util_skill.h"
 
 namespace packbound::obj {
 namespace {
@@ -19,7 +19,9 @@ using namespace pet_enum;
 
 constexpr double BLIZZARD_STUN_CHANCE = 0.5;
 constexpr double MIU_BULLET_INTERVAL = 0.2;
+constexpr double DARK_ARRON_BULLET_INTERVAL = 0.05;
 constexpr int MUMU_OWN_ABILITY_LEVEL = 51;
+constexpr int MUMU_SKILL_COUNT = 2;
 constexpr double HALF_REFLECTION = 0.5;
 
 /// The pet's own skill on every fighter of the side it goes to. Without the skill's row there is nothing to cast.
@@ -44,7 +46,7 @@ void pet_gunbear::stat_buff_passive() {
 }
 
 bool pet_alice::use_skill() {
-    return use_skill_with([this] { return cast_skill(roll_skill_variant()); });
+    return use_skill_with([this] { return cast_skill([this] { return roll_skill_variant(); }); });
 }
 
 std::optional<pet::skill_cast> pet_alice::roll_skill_variant() {
@@ -54,7 +56,7 @@ std::optional<pet::skill_cast> pet_alice::roll_skill_variant() {
 }
 
 bool pet_elly::use_skill() {
-    return use_skill_with([this] { return cast_skill(roll_skill_variant()); });
+    return use_skill_with([this] { return cast_skill([this] { return roll_skill_variant(); }); });
 }
 
 std::optional<pet::skill_cast> pet_elly::roll_skill_variant() {
@@ -68,7 +70,7 @@ void pet_elly::stat_buff_passive() {
 }
 
 bool pet_lance::use_skill() {
-    return use_skill_with([this] { return cast_skill(roll_skill_variant()); });
+    return use_skill_with([this] { return cast_skill([this] { return roll_skill_variant(); }); });
 }
 
 std::optional<pet::skill_cast> pet_lance::roll_skill_variant() {
@@ -82,7 +84,7 @@ void pet_lance::stat_buff_passive() {
 }
 
 bool pet_pring::use_skill() {
-    return use_skill_with([this] { return cast_skill(roll_skill_variant()); });
+    return use_skill_with([this] { return cast_skill([this] { return roll_skill_variant(); }); });
 }
 
 std::optional<pet::skill_cast> pet_pring::roll_skill_variant() {
@@ -97,7 +99,7 @@ double pet_pring::skill_ratio() const {
 }
 
 bool pet_time_master::use_skill() {
-    return use_skill_with([this] { return cast_skill(roll_skill_variant()); });
+    return use_skill_with([this] { return cast_skill([this] { return roll_skill_variant(); }); });
 }
 
 std::optional<pet::skill_cast> pet_time_master::roll_skill_variant() {
@@ -174,9 +176,15 @@ bool pet_miu::attack_internal(bool in_need_remove_target, int) {
     return attack_spread(targets, MIU_BULLET_INTERVAL, in_need_remove_target);
 }
 
+bool pet_mumu::set_skill_state() {
+    if (!has_enough_skill_count()) return false;
+    --skill_remain_count_;
+    return pet::set_skill_state();
+}
+
 bool pet_mumu::reset_stat() {
     if (!pet::reset_stat()) return false;
-    refill_skill_count(ability_data_.whole(TYPE_MUMU_SKILL_COUNT_ADD));
+    skill_remain_count_ = MUMU_SKILL_COUNT + ability_data_.whole(TYPE_MUMU_SKILL_COUNT_ADD);
     const int halves = ability_data_.whole(TYPE_SKILL_REFLECT_50_PERCENT);
     skill_reflect_count_ = halves > 0 ? halves : ability_data_.whole(TYPE_SKILL_REFLECT_100_PERCENT);
     skill_reflect_ratio_ = halves > 0 ? HALF_REFLECTION : 1;
@@ -205,17 +213,18 @@ bool pet_mumu::check_skill_reflect(int in_skill_index, int in_damage, unit* in_f
 }
 
 void pet_mumu::on_dispose() {
-    empty_skill_count();
+    skill_remain_count_ = 0;
     skill_reflect_count_ = 0;
     skill_reflect_ratio_ = 0;
-    decoy::on_dispose();
+    pet::on_dispose();
 }
 
-bool pet_akadi::refresh_equipment_sub() {
-    if (!pet::refresh_equipment_sub()) return false;
-    if (const double ratio = ability_data_.number(TYPE_EQUIPMENT_SUB_ARROW_ADD); ratio != 0)
-        equipment_sub_list_->add_item_using_index(equipment_sub_enum::INDEX_ARROW2, ratio);
-    return true;
+bool pet_dark_arron::attack_internal(bool in_need_remove_target, int) {
+    if (attack_targets().empty()) return false;
+    unit_vec targets = battlefield::enemy_side();
+    std::erase_if(targets, [](const unit* in_unit) { return !util_skill::is_targetable(*in_unit); });
+    if (targets.empty()) return false;
+    return attack_spread(targets, DARK_ARRON_BULLET_INTERVAL, in_need_remove_target);
 }
 
 } // namespace packbound::obj

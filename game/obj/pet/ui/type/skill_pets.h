@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/obj/pet/ui/pet.h"
-#include "game/obj/unit/family/twin_families.h"
 
 // The pets whose abilities widen, strengthen or replace their skill or their attack.
 namespace packbound::obj {
@@ -124,13 +123,16 @@ protected:
     bool attack_internal(bool in_need_remove_target, int in_skill_index) override;
 };
 
-/// The team's guard. It casts only when an enemy's skill makes it, and may throw that skill back.
-class pet_mumu : public decoy<pet> {
+/// The team's guard. It casts only when an enemy's skill makes it, and may throw that skill back. While it has uses
+/// left, it takes every hit of a skill that is aimed at the whole side.
+class pet_mumu : public pet {
 public:
-    explicit pet_mumu(int in_id) : decoy(in_id, pet_enum::INDEX_MUMU) {}
+    explicit pet_mumu(int in_id) : pet(in_id, pet_enum::INDEX_MUMU) {}
 
     bool check_use_skill() override { return false; }
-    bool set_skill_state() override { return spend_skill_count() && pet::set_skill_state(); }
+    bool set_skill_state() override;
+    bool has_enough_skill_count() const override { return skill_remain_count_ >= 1; }
+    bool is_decoy() const override { return has_enough_skill_count(); }
 
 protected:
     bool reset_stat() override;
@@ -139,32 +141,18 @@ protected:
     void on_dispose() override;
 
 private:
+    int skill_remain_count_ = 0;
     int skill_reflect_count_ = 0;
     double skill_reflect_ratio_ = 0;
 };
 
-/// A tower builder whose cube may add a double arrow launcher.
-class pet_akadi : public tower_builder<pet> {
+/// Its every attack is a bullet at each enemy.
+class pet_dark_arron : public pet {
 public:
-    explicit pet_akadi(int in_id) : tower_builder(in_id, pet_enum::INDEX_AKADI) {}
+    explicit pet_dark_arron(int in_id) : pet(in_id, pet_enum::INDEX_DARK_ARRON) {}
 
 protected:
-    bool refresh_equipment_sub() override;
-};
-
-class pet_arina : public ghost_caller<pet> {
-public:
-    explicit pet_arina(int in_id) : ghost_caller(in_id, pet_enum::INDEX_ARINA) {}
-};
-
-class pet_skeleton_master : public skeleton_master<pet> {
-public:
-    explicit pet_skeleton_master(int in_id) : skeleton_master(in_id, pet_enum::INDEX_SKELETON_MASTER) {}
-};
-
-class pet_dark_arron : public volley_shooter<pet> {
-public:
-    explicit pet_dark_arron(int in_id) : volley_shooter(in_id, pet_enum::INDEX_DARK_ARRON) {}
+    bool attack_internal(bool in_need_remove_target, int in_skill_index) override;
 };
 
 /// What an ability makes of a skill family's skill this time; nothing for any other pet. The battle asks it too when

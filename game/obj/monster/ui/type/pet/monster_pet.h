@@ -4,10 +4,11 @@
 #include "game/obj/monster/ui/monster.h"
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/pet/logic/pet_enum.h"
-#include "game/obj/unit/family/twin_families.h"
 
 // The pets' twins on the enemy side that fight in a way of their own. The others are plain monsters in a pet's figure.
 namespace packbound::obj {
+
+class obj_slime;
 
 /// A pet's twin: a monster drawn from the pet's skeleton, with the stats and skill of its own row.
 class monster_pet : public monster {
@@ -19,21 +20,59 @@ protected:
     void init_armature_set(const monster_data& in_row) override { load_skeleton(in_row, "pet"); }
 };
 
-class monster_pet_akadi : public tower_builder<monster_pet> {
+/// Its skill builds towers to its right and left.
+class monster_pet_akadi : public monster_pet {
 public:
-    using tower_builder::tower_builder;
+    using monster_pet::monster_pet;
+
+    bool ani_skill() override;
+
+protected:
+    bool use_skill() override;
 };
-class monster_pet_arina : public ghost_caller<monster_pet> {
+
+/// Its skill calls two ghosts in its own look.
+class monster_pet_arina : public monster_pet {
 public:
-    using ghost_caller::ghost_caller;
+    using monster_pet::monster_pet;
+
+    bool ani_skill() override;
+
+protected:
+    bool use_skill() override;
 };
-class monster_pet_lena : public slime_thrower<monster_pet> {
+
+/// It hits nobody itself: its attack throws the slime that it carries, and its skill a pack of red ones.
+class monster_pet_lena : public monster_pet {
 public:
-    using slime_thrower::slime_thrower;
+    explicit monster_pet_lena(const monster_args& in_args);
+    ~monster_pet_lena() override;
+
+    bool attack(unit* in_target) override;
+    bool show_back() override;
+    bool show_front() override;
+    bool ani_skill() override;
+
+protected:
+    void init() override;
+    bool attack_internal(bool in_need_remove_target, int in_skill_index) override;
+    bool use_skill() override;
+    void on_dispose() override;
+
+private:
+    engine::point hand() const;
+    void on_game_obj_dead(int in_index);
+
+    engine::ref<obj_slime> slime_;
 };
-class monster_pet_dark_arron : public volley_shooter<monster_pet> {
+
+/// Its every attack is a bullet at each fighter of the player's side.
+class monster_pet_dark_arron : public monster_pet {
 public:
-    using volley_shooter::volley_shooter;
+    using monster_pet::monster_pet;
+
+protected:
+    bool attack_internal(bool in_need_remove_target, int in_skill_index) override;
 };
 
 /// They fight as plain twins.
@@ -46,31 +85,48 @@ public:
     using monster_pet::monster_pet;
 };
 
-/// It borrows the pet's own ability, which raises the skeletons.
-class monster_pet_skeleton_master : public skeleton_master<monster_pet> {
+/// It borrows the pet's own ability, which raises the skeletons as it first sets off; its skill raises archers.
+class monster_pet_skeleton_master : public monster_pet {
 public:
-    using skeleton_master::skeleton_master;
+    using monster_pet::monster_pet;
+
+    bool reset() override;
+    bool start_move() override;
 
 protected:
-    bool reset_stat() override {
-        const pet_data* twin = pet_table::getInstance().get_data_using_index(pet_enum::INDEX_SKELETON_MASTER);
-        return monster::reset_stat() && twin && ability_data_.refresh_ability_using_ability_data(twin->ability_data());
-    }
+    bool reset_stat() override;
+    bool use_skill() override;
+    void on_dispose() override;
+
+private:
+    bool did_make_skeleton_ = false;
 };
 
-/// Unlike the pet, it spends a use only when its skill animation comes to the cast.
-class monster_pet_mumu : public decoy<monster_pet> {
+/// While it has uses left, it takes every hit of a skill that is aimed at its whole side. Unlike the pet, it spends a
+/// use only when its skill animation comes to the cast.
+class monster_pet_mumu : public monster_pet {
 public:
-    using decoy::decoy;
+    using monster_pet::monster_pet;
 
     bool reset() override {
-        refill_skill_count(0);
+        skill_remain_count_ = SKILL_COUNT;
         return monster::reset();
     }
     bool set_skill_state() override { return has_enough_skill_count() && monster::set_skill_state(); }
+    bool has_enough_skill_count() const override { return skill_remain_count_ >= 1; }
+    bool is_decoy() const override { return has_enough_skill_count(); }
 
 protected:
-    bool use_skill() override { return !is_dead() && spend_skill_count(); }
+    bool use_skill() override {
+        if (is_dead() || !has_enough_skill_count()) return false;
+        --skill_remain_count_;
+        return true;
+    }
+
+private:
+    static constexpr int SKILL_COUNT = 2;
+
+    int skill_remain_count_ = 0;
 };
 
 /// Monsters leave no tombs, so it never casts.

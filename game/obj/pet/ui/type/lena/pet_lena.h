@@ -1,14 +1,35 @@
 #pragma once
 
 #include "game/obj/pet/ui/pet.h"
-#include "game/obj/unit/family/twin_families.h"
 
 namespace packbound::obj {
 
-/// She throws the slime that she carries, one at a time.
-class pet_lena : public slime_thrower<pet> {
+class obj_slime;
+
+/// She hits nobody herself: her attack throws the slime that she carries, one at a time, and her skill a pack of red
+/// ones.
+class pet_lena : public pet {
 public:
-    explicit pet_lena(int in_id) : slime_thrower(in_id, pet_enum::INDEX_LENA) {}
+    explicit pet_lena(int in_id);
+    ~pet_lena() override;
+
+    bool attack(unit* in_target) override;
+    bool show_back() override;
+    bool show_front() override;
+    bool ani_skill() override;
+
+protected:
+    void init() override;
+    bool attack_internal(bool in_need_remove_target, int in_skill_index) override;
+    bool use_skill() override;
+    void on_dispose() override;
+
+private:
+    /// She throws from where her companion's back view stands on the screen.
+    engine::point hand() const;
+    void on_game_obj_dead(int in_index);
+
+    engine::ref<obj_slime> slime_;
 };
 
 } // namespace packbound::obj

@@ -27,6 +27,12 @@ public:
 
     bool ani_attack_start() override { return start_angry(ANI_ATTACK_ANGRY) || unit_model::ani_attack_start(); }
     bool ani_attack_point() override { return start_angry(ANI_ATTACK_POINT_ANGRY) || unit_model::ani_attack_point(); }
+    /// Calm again once the figure is cleared.
+    bool clear(bool in_is_remove_from_cache) override {
+        unit_model_angry::clear(in_is_remove_from_cache);
+        set_is_angry_mode(false);
+        return true;
+    }
 };
 
 } // namespace
@@ -39,10 +45,11 @@ void pet_morgan::set_angry_look(bool in_is_angry) {
 
 void pet_morgan::init() {
     pet::init();
-    if (!row() || !(rage_ = row()->ability_data())) return;
-    rage_ = ability_stat_data{
-        rage_->index(), rage_->ratio(), rage_->probability() + ability_data_.number(TYPE_BERSERKER_MODE_PROB_ADD),
-        rage_->cooltime(), rage_->duration() + ability_data_.number(TYPE_BERSERKER_MODE_DURATION_ADD)};
+    if (!row() || !row()->ability_data()) return;
+    const ability_stat_data& rage = *row()->ability_data();
+    berserker_mode_prob_ = rage.probability() + ability_data_.number(TYPE_BERSERKER_MODE_PROB_ADD);
+    berserker_mode_duration_ = rage.duration() + ability_data_.number(TYPE_BERSERKER_MODE_DURATION_ADD);
+    berserker_mode_start_hp_ratio_ = rage.ratio();
 }
 
 bool pet_morgan::reset() {
@@ -68,9 +75,9 @@ bool pet_morgan::hurt(unit* in_from, int in_damage, int in_damage_type, double i
     if (!pet::hurt(in_from, in_damage, in_damage_type, in_damage_add_ratio, in_skill_index, in_dps_buff_type,
                    in_is_enable_reflect))
         return false;
-    if (rage_ && !did_berserker_mode_ && !is_skill_ani_ing() && is_action_enable_state() &&
-        hp_ratio() <= rage_->ratio() && chance::passes(rage_->probability()) && owner()) {
-        berserker_mode_start(rage_->duration(),
+    if (!did_berserker_mode_ && !is_skill_ani_ing() && is_action_enable_state() &&
+        hp_ratio() <= berserker_mode_start_hp_ratio_ && chance::passes(berserker_mode_prob_) && owner()) {
+        berserker_mode_start(berserker_mode_duration_,
                              RAGE_ATTACK_RATIO + ability_data_.number(TYPE_BERSERKER_MODE_DAMAGE_ADD),
                              RAGE_ATTACK_SPEED_RATIO, RAGE_DEFENCE_RATIO);
     }
@@ -90,6 +97,12 @@ bool pet_morgan::berserker_mode_end(int in_id) {
     set_angry_look(false);
     if (!is_skill_ani_ing()) ani_idle(); // the cast waits for the end of its wind-up
     return true;
+}
+
+void pet_morgan::on_dispose() {
+    did_berserker_mode_ = false;
+    berserker_mode_prob_ = 0;
+    pet::on_dispose();
 }
 
 } // namespace packbound::obj

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "game/obj/pet/ui/pet.h"
 
 namespace packbound::obj {
@@ -23,13 +21,16 @@ protected:
     engine::ref<unit_model> init_model() const override;
     bool reset_stat() override;
     void stat_buff_passive() override;
+    void on_dispose() override;
 
 private:
     void set_angry_look(bool in_is_angry);
 
     bool did_berserker_mode_ = false;
-    /// Its ratio is the share of hit points at which the rage may come.
-    std::optional<ability_stat_data> rage_;
+    double berserker_mode_prob_ = 0;
+    /// The share of hit points at or below which the rage may come.
+    double berserker_mode_start_hp_ratio_ = 0;
+    double berserker_mode_duration_ = 0;
 };
 
 } // namespace packbound::obj

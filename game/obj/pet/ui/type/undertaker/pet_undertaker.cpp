@@ -54,4 +54,10 @@ bool pet_undertaker::use_skill() {
     return true;
 }
 
+// The coffin's skeleton goes from the cache with it.
+void pet_undertaker::on_dispose() {
+    if (coffin_) coffin_->clear(true);
+    pet::on_dispose();
+}
+
 } // namespace packbound::obj

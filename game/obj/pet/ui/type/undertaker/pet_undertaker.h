@@ -22,6 +22,7 @@ public:
 protected:
     void init() override;
     bool use_skill() override;
+    void on_dispose() override;
 
 private:
     engine::ref<obj_coffin> coffin_;

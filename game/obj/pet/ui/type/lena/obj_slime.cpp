@@ -1,4 +1,4 @@
-#include "game/obj/unit/family/obj_slime.h"
+#include "game/obj/pet/ui/type/lena/obj_slime.h"
 
 #include "game/obj/unit/unit_enum.h"
 #include "game/ui/util/kinemo/util.h"

@@ -1,0 +1,124 @@
+#include "game/obj/monster/ui/type/pet/monster_pet.h"
+
+#include <utility>
+
+#include "game/logic/game/game_manager.h"
+#include "game/obj/game_obj/logic/game_obj_enum.h"
+#include "game/obj/pet/ui/type/lena/obj_slime.h"
+#include "game/obj/unit/ability/ability_triggers.h"
+#include "game/obj/unit/battlefield.h"
+#include "game/obj/unit/model/unit_model.h"
+#include "game/obj/unit/util/util_summon.h"
+
+namespace packbound::obj {
+namespace {
+
+constexpr double VOLLEY_INTERVAL = 0.05;
+
+} // namespace
+
+// A summons needs no target, so these skills start without the check for one.
+bool monster_pet_akadi::ani_skill() { return model_->ani_skill(); }
+bool monster_pet_arina::ani_skill() { return model_->ani_skill(); }
+bool monster_pet_lena::ani_skill() { return model_->ani_skill(); }
+
+bool monster_pet_akadi::use_skill() {
+    if (!is_dead()) util_summon::build_towers(*this);
+    return true;
+}
+
+bool monster_pet_arina::use_skill() {
+    if (!is_dead()) util_summon::call_ghosts(*this);
+    return true;
+}
+
+bool monster_pet_skeleton_master::reset() {
+    did_make_skeleton_ = false;
+    return monster_pet::reset();
+}
+
+bool monster_pet_skeleton_master::start_move() {
+    if (!std::exchange(did_make_skeleton_, true)) ability_triggers::use_ability_skeleton_appear(*this);
+    return monster_pet::start_move();
+}
+
+bool monster_pet_skeleton_master::reset_stat() {
+    const pet_data* twin = pet_table::getInstance().get_data_using_index(pet_enum::INDEX_SKELETON_MASTER);
+    return monster::reset_stat() && twin && ability_data_.refresh_ability_using_ability_data(twin->ability_data());
+}
+
+bool monster_pet_skeleton_master::use_skill() {
+    if (!is_dead()) util_summon::raise_archers(*this);
+    return true;
+}
+
+void monster_pet_skeleton_master::on_dispose() {
+    did_make_skeleton_ = false;
+    monster_pet::on_dispose();
+}
+
+monster_pet_lena::monster_pet_lena(const monster_args& in_args) : monster_pet(in_args) {}
+monster_pet_lena::~monster_pet_lena() = default;
+
+void monster_pet_lena::init() {
+    monster_pet::init();
+    slime_ = add_child(engine::make<obj_slime>());
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_GAME_OBJ_DEAD, this,
+                                                   &monster_pet_lena::on_game_obj_dead);
+}
+
+bool monster_pet_lena::attack(unit* in_target) {
+    if (!in_target || in_target->is_dead()) return false;
+    start_attack({});
+    return true;
+}
+
+// It fights facing the player, so it carries its slime in front whichever way it shows.
+bool monster_pet_lena::show_back() {
+    if (!monster_pet::show_back()) return false;
+    slime_->show_front();
+    return true;
+}
+
+bool monster_pet_lena::show_front() {
+    if (!monster_pet::show_front()) return false;
+    slime_->show_front();
+    return true;
+}
+
+bool monster_pet_lena::attack_internal(bool, int) {
+    if (!util_summon::throw_slime(*this, hand())) return false;
+    slime_->hide();
+    return true;
+}
+
+bool monster_pet_lena::use_skill() {
+    if (!is_dead()) {
+        util_summon::throw_red_slimes(*this, hand());
+        slime_->hide();
+    }
+    return true;
+}
+
+void monster_pet_lena::on_dispose() {
+    if (slime_) slime_.dispose_and_reset();
+    monster_pet::on_dispose();
+}
+
+engine::point monster_pet_lena::hand() const { return {x() + slime_->x(), y() + slime_->y()}; }
+
+void monster_pet_lena::on_game_obj_dead(int in_index) {
+    if (!game_obj_enum::is_slime(in_index) || util_summon::has_living_slime(*this)) return;
+    slime_->show_front();
+    add_cooltime_attack(true);
+}
+
+bool monster_pet_dark_arron::attack_internal(bool in_need_remove_target, int) {
+    if (attack_targets().empty()) return false;
+    unit_vec targets = battlefield::my_side();
+    // Its volley passes over the dead and the cloaked only, and goes off even when nobody is left to take it.
+    std::erase_if(targets, [](const unit* in_unit) { return in_unit->is_dead() || in_unit->is_clocking(); });
+    return attack_spread(targets, VOLLEY_INTERVAL, in_need_remove_target);
+}
+
+} // namespace packbound::obj

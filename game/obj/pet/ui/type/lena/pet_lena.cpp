@@ -1,0 +1,71 @@
+#include "game/obj/pet/ui/type/lena/pet_lena.h"
+
+#include "game/logic/game/game_manager.h"
+#include "game/obj/game_obj/logic/game_obj_enum.h"
+#include "game/obj/pet/ui/type/lena/obj_slime.h"
+#include "game/obj/unit/model/unit_model.h"
+#include "game/obj/unit/util/util_summon.h"
+
+namespace packbound::obj {
+
+pet_lena::pet_lena(int in_id) : pet(in_id, pet_enum::INDEX_LENA) {}
+pet_lena::~pet_lena() = default;
+
+void pet_lena::init() {
+    pet::init();
+    slime_ = add_child(engine::make<obj_slime>());
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_GAME_OBJ_DEAD, this, &pet_lena::on_game_obj_dead);
+}
+
+bool pet_lena::attack(unit* in_target) {
+    if (!in_target || in_target->is_dead()) return false;
+    start_attack({});
+    return true;
+}
+
+bool pet_lena::show_back() {
+    if (!pet::show_back()) return false;
+    slime_->show_back();
+    return true;
+}
+
+bool pet_lena::show_front() {
+    if (!pet::show_front()) return false;
+    slime_->show_front();
+    return true;
+}
+
+// Her red slimes need no target.
+bool pet_lena::ani_skill() { return model_->ani_skill(); }
+
+bool pet_lena::attack_internal(bool, int) {
+    if (!util_summon::throw_slime(*this, hand())) return false;
+    slime_->hide();
+    return true;
+}
+
+bool pet_lena::use_skill() {
+    if (!is_dead()) {
+        util_summon::throw_red_slimes(*this, hand());
+        slime_->hide();
+    }
+    return true;
+}
+
+void pet_lena::on_dispose() {
+    if (slime_) slime_.dispose_and_reset();
+    pet::on_dispose();
+}
+
+engine::point pet_lena::hand() const {
+    if (const std::optional<engine::point> root = slime_->back_root_pos()) return *root;
+    return {x() + slime_->x(), y() + slime_->y()};
+}
+
+void pet_lena::on_game_obj_dead(int in_index) {
+    if (!game_obj_enum::is_slime(in_index) || util_summon::has_living_slime(*this)) return;
+    slime_->show_back();
+    add_cooltime_attack(true);
+}
+
+} // namespace packbound::obj

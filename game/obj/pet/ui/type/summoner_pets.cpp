@@ -1,0 +1,54 @@
+#include "game/obj/pet/ui/type/summoner_pets.h"
+
+#include <utility>
+
+#include "game/obj/equipment_sub/equipment_sub_list.h"
+#include "game/obj/equipment_sub/logic/data/local_data.h"
+#include "game/obj/unit/ability/ability_triggers.h"
+#include "game/obj/unit/model/unit_model.h"
+#include "game/obj/unit/util/util_summon.h"
+
+namespace packbound::obj {
+
+// A summons needs no target, so these skills start without the check for one.
+bool pet_akadi::ani_skill() { return model_->ani_skill(); }
+bool pet_arina::ani_skill() { return model_->ani_skill(); }
+
+bool pet_akadi::use_skill() {
+    if (!is_dead()) util_summon::build_towers(*this);
+    return true;
+}
+
+bool pet_akadi::refresh_equipment_sub() {
+    if (!pet::refresh_equipment_sub()) return false;
+    if (const double ratio = ability_data_.number(ability_enum::TYPE_EQUIPMENT_SUB_ARROW_ADD); ratio != 0)
+        equipment_sub_list_->add_item_using_index(equipment_sub_enum::INDEX_ARROW2, ratio);
+    return true;
+}
+
+bool pet_arina::use_skill() {
+    if (!is_dead()) util_summon::call_ghosts(*this);
+    return true;
+}
+
+bool pet_skeleton_master::reset() {
+    did_make_skeleton_ = false;
+    return pet::reset();
+}
+
+bool pet_skeleton_master::start_move() {
+    if (!std::exchange(did_make_skeleton_, true)) ability_triggers::use_ability_skeleton_appear(*this);
+    return pet::start_move();
+}
+
+bool pet_skeleton_master::use_skill() {
+    if (!is_dead()) util_summon::raise_archers(*this);
+    return true;
+}
+
+void pet_skeleton_master::on_dispose() {
+    did_make_skeleton_ = false;
+    pet::on_dispose();
+}
+
+} // namespace packbound::obj

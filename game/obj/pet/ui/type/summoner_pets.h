@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/obj/pet/ui/pet.h"
+
+// The pets whose skill calls field objects to the player's side.
+namespace packbound::obj {
+
+/// It builds towers to its right and left, and its cube may add a double arrow launcher.
+class pet_akadi : public pet {
+public:
+    explicit pet_akadi(int in_id) : pet(in_id, pet_enum::INDEX_AKADI) {}
+
+    bool ani_skill() override;
+
+protected:
+    bool use_skill() override;
+    bool refresh_equipment_sub() override;
+};
+
+/// She calls two ghosts that take the look of a teammate.
+class pet_arina : public pet {
+public:
+    explicit pet_arina(int in_id) : pet(in_id, pet_enum::INDEX_ARINA) {}
+
+    bool ani_skill() override;
+
+protected:
+    bool use_skill() override;
+};
+
+/// It raises skeletons as it first sets off, and archers with its skill.
+class pet_skeleton_master : public pet {
+public:
+    explicit pet_skeleton_master(int in_id) : pet(in_id, pet_enum::INDEX_SKELETON_MASTER) {}
+
+    bool reset() override;
+    bool start_move() override;
+
+protected:
+    bool use_skill() override;
+    void on_dispose() override;
+
+private:
+    bool did_make_skeleton_ = false;
+};
+
+} // namespace packbound::obj
