@@ -96,6 +96,14 @@ TEST_F(campaign, a_boss_stays_locked_across_a_restart_and_its_story_comes_before
     ASSERT_TRUE(game->battle(0, 11));
     ASSERT_TRUE(await_stage(stage_enum::ID_STORY));
     EXPECT_EQ(logic::story::story_manager::getInstance().reserved_show_index, 3);
+    // The run waits behind the story as it was built, and starts from it when the story ends.
+    const stages::controller_abstract* const waiting = field().controller();
+    ASSERT_NE(waiting, nullptr);
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_STORY, 10));
+    game->back();
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    ASSERT_TRUE(await_fight());
+    EXPECT_EQ(field().controller(), waiting);
 
     start({.now = engine::wall_clock_ms() / 1000 + 30 * 60});
     EXPECT_TRUE(game->battle(0, 10));

@@ -162,10 +162,8 @@ void stage_ingame_abstract::show() {
 }
 
 void stage_ingame_abstract::hide() {
-    if (visible())
-        leave();
-    else if (brain_)
-        remove_event();
+    // A battle that left for a story from its start keeps all it has, and starts without a second load.
+    if (visible()) leave();
 }
 
 void stage_ingame_abstract::leave() {
