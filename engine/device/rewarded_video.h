@@ -13,6 +13,8 @@ public:
     static constexpr event<> ENDED{"advert_ended"};
 
     native_value call(std::string_view in_name, const native_arguments& in_arguments) override;
+    // A phone plays the advert in a screen of its own, which takes the back key until it ends.
+    bool is_playing() const { return is_playing_; }
 
 private:
     void finish();

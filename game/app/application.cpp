@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/device/rewarded_video.h"
 #include "engine/device/screen.h"
 #include "engine/runtime/host.h"
 #include "engine/vexel/stage.h"
@@ -122,8 +123,7 @@ private:
     void init_event() {
         host().add_event_listener(engine::host::ACTIVATE, this, &main::onActivate);
         host().add_event_listener(engine::host::DEACTIVATE, this, &main::onDeactivate);
-        host().add_event_listener(engine::host::BACK_KEY, &back_btn_manager::getInstance(),
-                                  &back_btn_manager::touch_back_btn);
+        host().add_event_listener(engine::host::BACK_KEY, this, &main::onBackKey);
         hub().add_event_listener(EVENT_ACTIVATE_MAIN, this, &main::onActivate);
         hub().add_event_listener(EVENT_DEACTIVATE_MAIN, this, &main::onDeactivate);
         hub().add_event_listener(EVENT_EXIT_GAME, this, &main::onExitGame);
@@ -135,6 +135,12 @@ private:
 
     /// Every resource ships with the application, so there is never anything to update.
     void onUpdateData() { hub().dispatch_event(EVENT_COMPLETE_UPDATE_DATA); }
+
+    // While an advert covers the screen the key is the advert's, as on a phone: the game behind it never hears it.
+    static void onBackKey() {
+        if (!engine::device::rewarded_video::getInstance().is_playing())
+            back_btn_manager::getInstance().touch_back_btn();
+    }
 
     void onNetworkStatusCheck() {
         logic::Session::getInstance().set_network_status(ane_handler_ ? ane_handler_->network_status()

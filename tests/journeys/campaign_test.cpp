@@ -96,6 +96,14 @@ TEST_F(campaign, a_boss_stays_locked_across_a_restart_and_its_story_comes_before
     ASSERT_TRUE(game->battle(0, 11));
     ASSERT_TRUE(await_stage(stage_enum::ID_STORY));
     EXPECT_EQ(logic::story::story_manager::getInstance().reserved_show_index, 3);
+    // The run waits behind the story as it was built, and starts from it when the story ends.
+    const stages::controller_abstract* const waiting = field().controller();
+    ASSERT_NE(waiting, nullptr);
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_STORY, 10));
+    game->back();
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    ASSERT_TRUE(await_fight());
+    EXPECT_EQ(field().controller(), waiting);
 
     start({.now = engine::wall_clock_ms() / 1000 + 30 * 60});
     EXPECT_TRUE(game->battle(0, 10));
@@ -282,7 +290,8 @@ TEST_F(campaign, the_clouds_pay_for_touches_and_for_one_advert) {
     EXPECT_EQ(field().run().total_gain_reward_during_game_vec().size(), rewards_before + 1);
 }
 
-TEST_F(campaign, an_advert_holds_the_battle_whatever_the_back_key_does) {
+// The pause popup's own loading would put out the advert's circle, and the fight would go on behind the advert.
+TEST_F(campaign, the_back_key_cannot_reach_a_battle_held_for_an_advert) {
     start({.profile = "mid"});
     ASSERT_TRUE(game->battle(0, 58));
     ASSERT_TRUE(await_fight());
@@ -296,14 +305,16 @@ TEST_F(campaign, an_advert_holds_the_battle_whatever_the_back_key_does) {
     ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
     game->run(0.2);
-    game->back();
-    ASSERT_TRUE(await_popup(POPUP_PAUSE));
-    game->back();
-    game->run(1);
+    for (int press = 0; press < 2; ++press) {
+        game->back();
+        game->run(1);
+    }
     EXPECT_FALSE(game->state().shows(POPUP_PAUSE));
     EXPECT_TRUE(field().run().is_pause) << "the advert still plays";
     ASSERT_TRUE(game->run_until([&] { return !field().run().is_pause; }, 20));
     EXPECT_FALSE(black.visible());
+    game->back();
+    EXPECT_TRUE(await_popup(POPUP_PAUSE)) << "the key is the game's again";
 }
 
 // A drop that lands once the clear has paid the run, as an advert's that ends after it, is granted as it lands.

@@ -34,7 +34,6 @@ bool unityads_handler::show(const std::string& in_id, const std::string& in_zone
 bool unityads_handler::take_reserved_reward() {
     if (is_reserved_reward_) return take_reward();
     if (std::exchange(did_show_ad_, false)) {
-        ad_manager::getInstance().give_up_ad();
         loading_manager::getInstance().hide_circle();
         ad_manager::getInstance().dispatch_refresh_ad_cooltime();
     }

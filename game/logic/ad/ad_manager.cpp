@@ -50,14 +50,11 @@ void announce(int in_ad_type) {
 } // namespace
 
 bool ad_manager::dispatch_show_ad(int in_ad_type, int in_show_type) {
-    // Only a device that plays adverts answers; without one nothing may wait for the outcome.
-    is_playing_ = game_manager::getInstance().has_event_listener(game_enum::EVENT_SHOW_ADS);
     game_manager::getInstance().dispatch_event(game_enum::EVENT_SHOW_ADS, {in_ad_type, in_show_type});
     return true;
 }
 
 bool ad_manager::show_ad_complete(int in_ad_type, int in_show_type) {
-    is_playing_ = false;
     if (in_ad_type < 0) return false;
     if (in_show_type == AD_SHOW_TYPE_GAME) {
         dispatch_event(EVENT_AD_COMPLETE_GAME, in_ad_type);
@@ -71,7 +68,6 @@ bool ad_manager::show_ad_complete(int in_ad_type, int in_show_type) {
 }
 
 bool ad_manager::show_ad_fail(int in_reason) {
-    is_playing_ = false;
     is_enable_show_ad_ = false;
     dispatch_refresh_ad_cooltime();
     popup_manager::getInstance().show_message(

@@ -20,11 +20,6 @@ public:
     /// Reports the start or the end of an advert to analytics.
     static void track(const char* in_category);
 
-    /// From the request of an advert to its outcome: a battle stays paused meanwhile.
-    bool is_playing() const { return is_playing_; }
-    /// An advert was left before its end, and pays nothing.
-    void give_up_ad() { is_playing_ = false; }
-
     /// False for the rest of the run once an advert has failed.
     bool is_enable_show_ad() const { return is_enable_show_ad_; }
     bool is_enable_reward_ad() const { return is_enable_reward_ad_; }
@@ -33,7 +28,6 @@ public:
 private:
     bool is_enable_show_ad_ = true;
     bool is_enable_reward_ad_ = false;
-    bool is_playing_ = false;
 };
 
 } // namespace packbound::logic::ad

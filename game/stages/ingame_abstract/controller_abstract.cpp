@@ -7,7 +7,6 @@
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/loading/loading_manager.h"
-#include "game/logic/ad/ad_manager.h"
 #include "game/logic/buff_doll/buff_doll_time_manager.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_events.h"
@@ -87,7 +86,7 @@ void controller_abstract::subscribe() {
     listen(hub, EVENT_PLAY_OUTGAME_BGM, this,
            [] { sound_manager::getInstance().play_bgm(sound_enum::BGM_OUTGAME, sound_enum::BGM_VOLUMN_INGAME); });
     listen(hub, EVENT_STOP_OUTGAME_BGM, this, &self::onPlayBgm);
-    listen(hub, EVENT_RESUME, this, &self::resume);
+    listen(hub, EVENT_RESUME, this, [this] { set_is_pause(false); });
     listen(hub, EVENT_PAUSE, this, [this] { set_is_pause(true); });
     listen(hub, EventIDManager::BACK, this, [this] { enter_worldmap(); });
     listen(hub, EVENT_TOUCH_UNIT, this, &self::onTouchUnit);
@@ -201,15 +200,6 @@ void controller_abstract::set_is_pause(bool in_is_pause) {
         dolls.stop_timer();
     else
         dolls.start_timer();
-}
-
-bool controller_abstract::is_pause_held() const {
-    return loading_manager::getInstance().is_loading() || logic::ad::ad_manager::getInstance().is_playing();
-}
-
-void controller_abstract::resume() {
-    // The stage lifts the pause itself once nothing holds it.
-    if (!is_pause_held()) set_is_pause(false);
 }
 
 bool controller_abstract::set_pause() {

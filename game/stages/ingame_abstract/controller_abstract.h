@@ -35,10 +35,6 @@ public:
     void set_is_pause(bool in_is_pause);
     /// Pauses and opens the pause popup.
     bool set_pause();
-    /// Whether something loads or an advert plays, which keeps a paused battle paused whatever the popups do.
-    bool is_pause_held() const;
-    /// Lifts the pause, unless it is held.
-    void resume();
     /// The animation rate of the hero and the pets.
     bool set_fps(double in_fps);
 
@@ -95,7 +91,7 @@ protected:
     virtual void onChangeModeRready();
     virtual void onNextStage() {}
     virtual void show_pause_popup();
-    virtual void onSelectResume() { resume(); }
+    virtual void onSelectResume() { set_is_pause(false); }
     virtual void onSelectExit();
     /// Leaves for the hub behind the curtain; true once the curtain falls.
     virtual bool enter_worldmap();

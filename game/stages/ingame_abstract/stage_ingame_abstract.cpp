@@ -162,10 +162,8 @@ void stage_ingame_abstract::show() {
 }
 
 void stage_ingame_abstract::hide() {
-    if (visible())
-        leave();
-    else if (brain_)
-        remove_event();
+    // A battle that left for a story from its start keeps all it has, and starts without a second load.
+    if (visible()) leave();
 }
 
 void stage_ingame_abstract::leave() {
@@ -283,10 +281,12 @@ bool stage_ingame_abstract::onEnterFrame() {
     const game_data_abstract& run = *brain.game_data();
     const popup_manager& popups = popup_manager::getInstance();
     if (run.is_pause) {
-        if (!controller_->is_pause_held() && !popups.is_show_anyting()) controller_->set_is_pause(false);
+        if (!loading_manager::getInstance().is_loading() && !popups.is_show_anyting()) controller_->set_is_pause(false);
         return false;
     }
-    if (enums::is_ios() && popups.is_show(popup_enums::POPUP_PAUSE)) return false;
+    if (enums::is_ios() &&
+        (!game_manager::getInstance().is_vexel_started() || popups.is_show(popup_enums::POPUP_PAUSE)))
+        return false;
     const double elapsed = game_manager::getInstance().elapsed_time();
     if (elapsed == 0) return false;
 

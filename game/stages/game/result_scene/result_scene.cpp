@@ -41,8 +41,9 @@ void reward_box::init() {
     deco_box_->add_event_listener(engine::TOUCH, this, [this](const engine::touch_event& in_touch) {
         if (ui_util::is_touch_began(in_touch, deco_box_)) open();
     });
-    const auto place_arrow = [](decoration* in_arrow) {
+    const auto place_arrow = [this](decoration* in_arrow) {
         in_arrow->set_position((WIDTH - in_arrow->width()) / 2 + OFF_CENTER, -in_arrow->height() - ARROW_GAP);
+        if (!visible()) in_arrow->hide();
     };
     deco_arrow_ = deco_util::init_deco(this, "kinemo/game_ui/select_arrow", 0, 0, {}, {this, place_arrow});
     set_visible(false);
@@ -73,13 +74,15 @@ void reward_box::open() {
 
 result_scene::result_scene(bool in_is_blood, bool in_has_reward_box)
     : folder_(in_is_blood ? "full_img/infinite_bridge/revival/" : "full_img/result/"),
-      reward_box_(in_has_reward_box ? engine::make<stages::reward_box>() : nullptr) {}
+      is_init_reward_box_(in_has_reward_box) {}
 
 void result_scene::init() { load({folder_ + "1.jpg", folder_ + "2.jpg", folder_ + "3.jpg"}); }
 
 void result_scene::arrange(const std::vector<engine::image*>& in_pictures) {
     stack_upward(in_pictures, STRIP_BOTTOM);
-    if (reward_box_) add_child(reward_box_.get())->set_x((enums::WIDTH() - stages::reward_box::WIDTH) / 2 + OFF_CENTER);
+    if (!is_init_reward_box_ || reward_box_) return;
+    reward_box_ = add_child(engine::make<stages::reward_box>().get());
+    reward_box_->set_x((enums::WIDTH() - stages::reward_box::WIDTH) / 2 + OFF_CENTER);
 }
 
 void result_scene::show(double in_y) {

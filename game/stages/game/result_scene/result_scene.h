@@ -34,6 +34,9 @@ public:
 
     void show();
     void hide();
+    /// Always the chest's own size, whatever its skeletons measure.
+    double width() const override { return WIDTH; }
+    double height() const override { return HEIGHT; }
 
 private:
     void init() override;
@@ -55,7 +58,7 @@ public:
     bool reset(double in_y);
     /// Shows or hides the chest; false when the strip has none.
     bool set_visible_reward_box(bool in_visible);
-    /// Null when it was made without one.
+    /// Null when it was made without one, and until its pictures are in.
     stages::reward_box* reward_box() const { return reward_box_; }
 
 private:
@@ -63,6 +66,7 @@ private:
     void arrange(const std::vector<engine::image*>& in_pictures) override;
 
     std::string folder_;
+    bool is_init_reward_box_;
     engine::ref<stages::reward_box> reward_box_;
 };
 

@@ -1,0 +1,59 @@
+#include "game/logic/game/game_manager.h"
+#include "game/stages/game/result_scene/result_scene.h"
+#include "tests/support/game_test.h"
+
+namespace packbound::stages {
+namespace {
+
+class result_chest : public game_test {
+protected:
+    result_scene* make_strip() {
+        result_scene* const strip =
+            game_manager::getInstance().vexel_root->add_child(engine::make<result_scene>(false, true));
+        strip->set_y(600);
+        return strip;
+    }
+    void count_opens(reward_box& in_box) {
+        in_box.add_event_listener(reward_box::EVENT_OPEN, &in_box, [this] { ++opens; });
+    }
+    int opens = 0;
+};
+
+TEST_F(result_chest, comes_after_the_pictures_above_them_and_keeps_its_own_size) {
+    result_scene* const strip = make_strip();
+    EXPECT_EQ(strip->reward_box(), nullptr) << "the pictures are not in yet";
+    run(0.5);
+    ASSERT_TRUE(strip->is_loaded());
+    reward_box* const box = strip->reward_box();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(strip->child_at(strip->num_children() - 1), box);
+    EXPECT_EQ(box->width(), reward_box::WIDTH);
+    EXPECT_EQ(box->height(), reward_box::HEIGHT);
+}
+
+TEST_F(result_chest, opens_once_by_itself_or_at_a_touch_and_again_only_once_shown_again) {
+    result_scene* const strip = make_strip();
+    run(0.5);
+    reward_box& box = *strip->reward_box();
+    count_opens(box);
+    strip->show(600);
+    strip->set_visible_reward_box(true);
+    run(2.9);
+    EXPECT_EQ(opens, 0);
+    run(0.2);
+    EXPECT_EQ(opens, 1);
+    run(4);
+    EXPECT_EQ(opens, 1);
+
+    strip->set_visible_reward_box(true);
+    run(1);
+    const engine::point middle = box.global_bounds().center();
+    tap(middle.x, middle.y);
+    EXPECT_EQ(opens, 2);
+    tap(middle.x, middle.y);
+    run(3);
+    EXPECT_EQ(opens, 2) << "neither a second touch nor the timer opens it again";
+}
+
+} // namespace
+} // namespace packbound::stages
