@@ -98,7 +98,7 @@ bool loadout_detail::hide(bool in_use_tween) {
     return true;
 }
 
-void loadout_detail::select(part_type in_type) {
+void loadout_detail::select(int in_type) {
     // The part already shown stays as it is.
     for (manage_part_abstract* part : parts_) {
         if (part->type() != in_type || part == selected_part_.get()) continue;
@@ -106,15 +106,17 @@ void loadout_detail::select(part_type in_type) {
         part->show(is_own_hero());
         selected_part_ = part;
     }
-    if (in_type == TYPE_STAT) select_menu(menu_icon::MENU_ICON_HERO_STAT);
+    if (in_type == manage_part_abstract::TYPE_STAT) select_menu(menu_icon::MENU_ICON_HERO_STAT);
 }
 
 void loadout_detail::on_select_menu(int in_menu) {
-    if (in_menu == menu_icon::MENU_ICON_SKILL) select(TYPE_SKILL_MANAGE);
-    if (in_menu == menu_icon::MENU_ICON_INVENTORY) select(TYPE_INVENTORY);
+    if (in_menu == menu_icon::MENU_ICON_SKILL) select(manage_part_abstract::TYPE_SKILL_MANAGE);
+    if (in_menu == menu_icon::MENU_ICON_INVENTORY) select(manage_part_abstract::TYPE_INVENTORY);
 }
 
-void loadout_detail::on_touch_unit(const character_id& /*in_unit*/) { select(TYPE_STAT); }
+void loadout_detail::on_touch_unit(const character_id& /*in_unit*/) { select(manage_part_abstract::TYPE_STAT); }
+
+void loadout_detail::on_show_hero_info() { select(manage_part_abstract::TYPE_STAT); }
 
 engine::ref<detail::manage_part_abstract> loadout_detail::make_stat_part(const engine::rect& in_room) const {
     return engine::make<detail::hero_stat>(in_room);

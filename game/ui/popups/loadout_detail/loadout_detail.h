@@ -66,16 +66,15 @@ protected:
     void refresh() override;
 
 private:
-    enum part_type { TYPE_STAT, TYPE_INVENTORY, TYPE_SKILL_MANAGE };
-
     void setup() override;
     void init_contents() override;
     void build(const std::string& in_path, engine::texture* in_background);
     void build_parts(const engine::rect& in_room);
-    void select(part_type in_type);
+    /// The part of that type, as its base numbers them.
+    void select(int in_type);
     void on_select_menu(int in_menu);
     void on_touch_unit(const character_id& in_unit);
-    void on_show_hero_info() { select(TYPE_STAT); }
+    void on_show_hero_info();
 
     /// The stage, whose events the popup hears.
     engine::weak<engine::sprite> view_node_;
