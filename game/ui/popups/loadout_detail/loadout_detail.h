@@ -181,11 +181,22 @@ namespace inventory {
 
 namespace info {
 
+/// The keeper's piece's lines, in the panel's red.
+class info_stat : public contents::character_detail::inventory::info::info_stat {
+public:
+    using contents::character_detail::inventory::info::info_stat::info_stat;
+};
+
 /// The keeper's piece: every text in its red, and no level badge.
 class info_equipment : public contents::character_detail::inventory::info::info_equipment {
 public:
     info_equipment(const engine::texture_atlas* in_atlas, const engine::rect& in_room)
         : contents::character_detail::inventory::info::info_equipment(in_atlas, in_room, PIECE_COLOR, false) {}
+
+protected:
+    engine::ref<contents::character_detail::inventory::info::info_stat> make_stat(double in_width) const override {
+        return engine::make<info_stat>(in_width);
+    }
 };
 
 } // namespace info
