@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "game/contents/character_manage/view/character.h"
+#include "game/contents/character_manage/view/detail_stage.h"
 #include "game/contents/character_manage/view/hero_marks.h"
 #include "game/contents/character_manage/view/menu_icon.h"
 
@@ -71,47 +72,24 @@ private:
     figure_maker make_figure_;
 };
 
-/// The land with the fighter standing on it and its three marks.
-class layer_land : public engine::sprite {
+/// The grey land with the fighter standing on it and its three marks.
+class layer_land : public character_manage::detail_land<land_obj::land_obj_hero, character> {
 public:
-    static constexpr engine::event<int> EVENT_SELECT_MENU{"event_select_menu"};
-
     layer_land(const engine::texture_atlas* in_atlas, double in_figure_scale);
 
     /// False when no figure could be made; otherwise the marks are shown.
     bool refresh_character_hero(bool in_is_hero);
-    /// Shows the fighter and lights the hero's ring.
-    void refresh();
-    bool select_icon_using_type(int in_menu) { return land_obj_hero_->select_icon_using_type(in_menu); }
-    using engine::sprite::dispatch_event;
-    /// Sends the id of a touched mark.
-    void dispatch_event(int in_menu) { dispatch_event(EVENT_SELECT_MENU, in_menu); }
     character* figure() const { return character_; }
-
-private:
-    engine::ref<engine::image> img_;
-    engine::ref<land_obj::land_obj_hero> land_obj_hero_;
-    engine::ref<character> character_;
 };
 
 /// The duel's stage: one fighter on the grey land, whose marks choose the part shown below.
-class character_view : public engine::sprite {
+class character_view : public character_manage::detail_view<layer_land> {
 public:
-    static constexpr engine::event<> EVENT_SHOW_HERO_INFO{"event_show_hero_info"};
-    static constexpr engine::event<int> EVENT_SELECT_MENU{"event_select_menu"};
-
     explicit character_view(const engine::texture_atlas* in_atlas);
 
     /// The fighter anew, then "event_show_hero_info", then the fighter shown and the hero's ring lit. Always true.
     bool refresh(bool in_is_hero);
-    /// Lights that mark; any other id changes nothing.
-    void select_menu(int in_menu) { layer_land_->select_icon_using_type(in_menu); }
     character* figure() const { return layer_land_->figure(); }
-
-private:
-    void on_select_menu(int in_menu) { dispatch_event(EVENT_SELECT_MENU, in_menu); }
-
-    engine::ref<layer_land> layer_land_;
 };
 
 } // namespace packbound::contents::character_detail::view

@@ -1,6 +1,5 @@
 #include "game/ui/popups/loadout_detail/keeper_view.h"
 
-#include "game/contents/character_manage/layout.h"
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/obj/monster/logic/monster_enum.h"
 #include "game/obj/monster/ui/monster_factory.h"
@@ -10,15 +9,11 @@
 namespace packbound::ui::popups::rebirth_keeper_detail::view {
 namespace {
 
-namespace layout = contents::character_manage::layout;
-
-constexpr engine::point GROUND_CORNER{-320, -56};
 constexpr double ICON_DISTANCE = 222;
 constexpr double HERO_RING_SCALE = 1.5;
 // Where each emblem stands from its ring's middle; its picture is drawn to stand on the ring from there.
 constexpr engine::point SKILL_EMBLEM_PLACE{10, -60};
 constexpr engine::point EQUIPMENT_EMBLEM_PLACE{12, -78};
-constexpr double FEET_ABOVE_SHEET = 60;
 // The keeper's captions are dark red.
 constexpr theme::color CAPTION_COLOR = 0xCC0000;
 
@@ -96,11 +91,7 @@ void character::on_touch(const engine::touch_event& in_touch) {
 }
 
 layer_land::layer_land(const engine::texture_atlas* in_atlas, double in_figure_scale) {
-    img_ = ui_util::init_img(this, in_atlas, "layer_btm", GROUND_CORNER.x, GROUND_CORNER.y);
-    land_obj_hero_ = add_child(engine::make<land_obj::land_obj_hero>(this));
-    // Over the ring, so that the ring lies under the keeper.
-    character_ = add_child(engine::make<character>());
-    character_->set_scale(in_figure_scale);
+    build(in_atlas, engine::make<land_obj::land_obj_hero>(this), engine::make<character>(), in_figure_scale);
 }
 
 bool layer_land::refresh_character_hero() {
@@ -109,16 +100,8 @@ bool layer_land::refresh_character_hero() {
     return true;
 }
 
-void layer_land::refresh() {
-    character_->show();
-    land_obj_hero_->reset();
-}
-
-character_view::character_view(const engine::texture_atlas* in_atlas) {
-    layer_land_ = engine::make<layer_land>(in_atlas, layout::stretched(190, 290) / 100);
-    ui_util::init_sprite(this, enums::CENTER_X(), layout::stage_height() - FEET_ABOVE_SHEET)->add_child(layer_land_);
-    layer_land_->add_event_listener(layer_land::EVENT_SELECT_MENU, this, &character_view::on_select_menu);
-}
+character_view::character_view(const engine::texture_atlas* in_atlas)
+    : detail_view(engine::make<layer_land>(in_atlas, figure_scale())) {}
 
 bool character_view::refresh() {
     layer_land_->refresh_character_hero();

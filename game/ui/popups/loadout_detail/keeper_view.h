@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/contents/character_manage/view/detail_stage.h"
 #include "game/contents/character_manage/view/hero_marks.h"
 #include "game/contents/character_manage/view/menu_icon.h"
 
@@ -79,44 +80,21 @@ private:
 };
 
 /// The land with the keeper standing on it and its three marks.
-class layer_land : public engine::sprite {
+class layer_land : public contents::character_manage::detail_land<land_obj::land_obj_hero, character> {
 public:
-    static constexpr engine::event<int> EVENT_SELECT_MENU{"event_select_menu"};
-
     layer_land(const engine::texture_atlas* in_atlas, double in_figure_scale);
 
     /// False when no figure could be made; otherwise the marks are shown.
     bool refresh_character_hero();
-    /// Shows the keeper and lights the ring.
-    void refresh();
-    bool select_icon_using_type(int in_menu) { return land_obj_hero_->select_icon_using_type(in_menu); }
-    using engine::sprite::dispatch_event;
-    /// Sends the id of a touched mark.
-    void dispatch_event(int in_menu) { dispatch_event(EVENT_SELECT_MENU, in_menu); }
-
-private:
-    engine::ref<engine::image> img_;
-    engine::ref<land_obj::land_obj_hero> land_obj_hero_;
-    engine::ref<character> character_;
 };
 
 /// The keeper's stage: the figure on the land, whose marks choose the part shown below.
-class character_view : public engine::sprite {
+class character_view : public contents::character_manage::detail_view<layer_land> {
 public:
-    static constexpr engine::event<> EVENT_SHOW_HERO_INFO{"event_show_hero_info"};
-    static constexpr engine::event<int> EVENT_SELECT_MENU{"event_select_menu"};
-
     explicit character_view(const engine::texture_atlas* in_atlas);
 
     /// The keeper anew, then "event_show_hero_info", then the keeper shown and the ring lit. Always true.
     bool refresh();
-    /// Lights that mark; any other id changes nothing.
-    void select_menu(int in_menu) { layer_land_->select_icon_using_type(in_menu); }
-
-private:
-    void on_select_menu(int in_menu) { dispatch_event(EVENT_SELECT_MENU, in_menu); }
-
-    engine::ref<layer_land> layer_land_;
 };
 
 } // namespace packbound::ui::popups::rebirth_keeper_detail::view
