@@ -529,8 +529,13 @@ TEST_F(fighter_views, the_skill_part_shows_three_slots_and_the_own_hero_its_figh
     stages::infinite_bridge::util_rebirth_keeper().set_info(150);
     popup_manager::getInstance().show(POPUP_REBIRTH_KEEPER_DETAIL, rebirth_keeper_detail_arg{150});
     ASSERT_TRUE(await_popup(POPUP_REBIRTH_KEEPER_DETAIL));
-    // The keeper's icons have captions of their own.
-    EXPECT_TRUE(shows(lang_text(lang_enum::TXT_EQUIPMENT)));
+    // The keeper's icons have captions of their own, in dark red, and its picture, land and figure keep their colours.
+    for (const int caption : {lang_enum::TXT_SKILL, lang_enum::TXT_EQUIPMENT}) {
+        const auto* const text = text_of(*game, lang_text(caption));
+        ASSERT_NE(text, nullptr) << caption;
+        EXPECT_EQ(text->format().color, 0xCC0000u) << caption;
+    }
+    for (const auto& node : game->nodes()) EXPECT_FALSE(is_grey(node.node)) << node.description.name;
     ASSERT_TRUE(press("inventory_icon_skill"));
     game->run(0.5);
     EXPECT_EQ(slot_alphas(), (std::vector<double>{1, 1, 1}));

@@ -2,13 +2,19 @@
 
 #include "game/common_lib/file_loader/file_loader_one_by_one.h"
 #include "game/contents/character_manage/inventory/info/info_stat.h"
+#include "game/logic/ability/ability_manager.h"
+#include "game/logic/equipment/data/equipment_data.h"
+#include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/pvp_hero/pvp_hero_manager.h"
+#include "game/logic/util/lists.h"
+#include "game/obj/equipment_sub/logic/data/local_data.h"
 #include "game/obj/hero/outfit.h"
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/obj/unit/data/unit_inventory_data.h"
+#include "game/obj/unit/stat/stat_manager.h"
 #include "game/ui/widgets/stat_obj_pic.h"
 
 namespace packbound::contents::character_detail::inventory {
@@ -36,6 +42,12 @@ constexpr double NAME_Y_MANY = 2;
 constexpr double NAME_Y_FEW = 32;
 constexpr double LINES_Y_MANY = 34;
 constexpr double LINES_Y_FEW = 67;
+// A stat line, with room behind it for a difference that these views never show; its type grows with the spacing.
+constexpr double STAT_HEIGHT = 38;
+constexpr double DIFFERENCE_WIDTH = 160;
+constexpr double STAT_SIZE_SHARE = 0.8;
+constexpr double TEXT_LINE_HEIGHT = 47;
+constexpr double TEXT_LINE_SIZE = 18;
 
 } // namespace
 
@@ -59,9 +71,14 @@ info_equipment::info_equipment(const engine::texture_atlas* in_atlas, const engi
     txt_name_ =
         kit::add_text(this, {room.x, room.y, NAME_WIDTH, GRADE_HEIGHT}, "", theme::HEADING.sized(20), text_align::left);
     kit::take_top(room, GRADE_HEIGHT, 0);
-    stat_ = add_child(engine::make<character_manage::info_stat>(room.width));
-    stat_->set_position(room.x, room.y);
+    lines_room_ = room;
     set_visible(false);
+}
+
+void info_equipment::init() {
+    stat_ = add_child(make_stat(lines_room_.width));
+    stat_->set_position(lines_room_.x, lines_room_.y);
+    stat_->set_color(color_);
 }
 
 bool info_equipment::set_info(equipment_info* in_piece) {
@@ -83,7 +100,7 @@ bool info_equipment::set_info(equipment_info* in_piece) {
     txt_name_->set_y(top_ + (is_many ? NAME_Y_MANY : NAME_Y_FEW));
     stat_->set_y(top_ + (is_many ? LINES_Y_MANY : LINES_Y_FEW));
     stat_->set_interval_y(is_many ? INTERVAL_MANY : INTERVAL_FEW);
-    stat_->set_info_read_only(in_piece, color_);
+    stat_->set_info(in_piece, row.grade());
     return true;
 }
 
@@ -102,6 +119,105 @@ void info_equipment::on_touch() {
     // The detail offers equipping only for a piece in the player's own bag.
     obj::reward_manager::getInstance().show_detail_popup_equipment(item_->obj_index(), item_, false, false, true, -1,
                                                                    -1);
+}
+
+void info_stat::init() {
+    for (auto& line : stats_)
+        line = add_child(engine::make<character_manage::stat_obj>(width_, DIFFERENCE_WIDTH, STAT_HEIGHT));
+    for (auto& line : lines_) {
+        line = kit::add_text(this, {0, 0, width_, TEXT_LINE_HEIGHT}, "", theme::BODY_LIGHT.sized(TEXT_LINE_SIZE),
+                             text_align::left, text_align::top);
+        line->set_visible(false);
+    }
+    reset();
+}
+
+void info_stat::set_color(theme::color in_color) {
+    for (const auto& line : stats_) line->set_color(in_color);
+    for (const auto& line : lines_) line->set_color(in_color);
+}
+
+bool info_stat::set_info(const equipment_info* in_piece, int /*in_grade*/) {
+    // Every line keeps the panel's colour, whatever the grade.
+    if (!in_piece) return false;
+    set_stat(*in_piece);
+    set_ability(*in_piece);
+    set_equipment_sub(*in_piece);
+    set_set_ability(*in_piece);
+    refresh_ability_pos(*in_piece);
+    return true;
+}
+
+void info_stat::reset() {
+    for (const auto& line : stats_) {
+        line->reset();
+        line->hide();
+    }
+    for (const auto& line : lines_) {
+        line->set_text("");
+        line->set_visible(false);
+    }
+    used_lines_ = 0;
+}
+
+void info_stat::set_stat(const equipment_info& in_piece) {
+    for (const auto& line : stats_) {
+        line->reset();
+        line->hide();
+    }
+    const obj::stat_manager& words = obj::stat_manager::getInstance();
+    const std::vector<obj::stat_data> stats =
+        in_piece.stat_include_reinforcement_vec().value_or(std::vector<obj::stat_data>());
+    for (std::size_t at = 0; at < stats_.size() && at < stats.size(); ++at) {
+        character_manage::stat_obj& line = *stats_[at];
+        line.set_font_size(std::floor(interval_y_ * STAT_SIZE_SHARE));
+        line.set_info(stats[at].index(), words.str_stat(stats[at].index(), stats[at].value(), true));
+        line.reset_diff_stat();
+        line.set_y(static_cast<double>(at) * interval_y_);
+        line.show();
+    }
+}
+
+void info_stat::set_ability(const equipment_info& in_piece) {
+    for (const auto& line : lines_) {
+        line->set_text("");
+        line->set_visible(false);
+    }
+    used_lines_ = 0;
+    const auto& words = logic::ability::ability_manager::getInstance();
+    for (const auto& option : lists::or_empty(in_piece.ability_vec()))
+        add_line(words.str_ability_using_data(option, in_piece.type()));
+}
+
+void info_stat::set_equipment_sub(const equipment_info& in_piece) {
+    const auto* const row =
+        logic::equipment::data::local_data::getInstance().get_data_using_index(in_piece.equipment_index());
+    if (!row || row->equipment_sub_index() == -1) return;
+    if (const auto* const sub =
+            obj::equipment_sub_table::getInstance().get_data_using_index(row->equipment_sub_index()))
+        add_line(sub->str());
+}
+
+void info_stat::set_set_ability(const equipment_info& in_piece) {
+    if (equipment_enum::is_lava_berserker_piece(in_piece.obj_index())) add_line(lang_text(lang_enum::BERSERKER_ADD));
+}
+
+void info_stat::add_line(const std::string& in_text) {
+    if (used_lines_ >= lines_.size()) return;
+    engine::text_field& line = *lines_[used_lines_++];
+    line.set_text(in_text);
+    line.set_visible(true);
+}
+
+void info_stat::refresh_ability_pos(const equipment_info& in_piece) {
+    // The text lines begin under the piece's last stat, also when a fifth one is not shown.
+    double y = static_cast<double>(in_piece.stat_size()) * interval_y_;
+    for (const auto& line : lines_) {
+        if (!line->visible()) continue;
+        line->set_y(y);
+        y += interval_y_;
+        if (line->text().find('\n') != std::string::npos) y += interval_y_;
+    }
 }
 
 } // namespace info

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "game/contents/character_detail/manage_part_abstract.h"
 #include "game/contents/character_manage/inventory/slot/slot_list.h"
 
@@ -7,7 +9,7 @@ namespace packbound {
 class equipment_pic;
 }
 namespace packbound::contents::character_manage {
-class info_stat;
+class stat_obj;
 }
 namespace packbound::obj {
 struct unit_inventory_data;
@@ -18,6 +20,42 @@ namespace packbound::contents::character_detail::inventory {
 using logic::equipment::info::equipment_info;
 
 namespace info {
+
+/// The lines of a piece in a view that only looks: up to four stats with their reinforcement, then up to three text
+/// lines for its options, its sub-equipment and the lava pieces' berserk line. Nothing is compared.
+class info_stat : public engine::sprite {
+public:
+    /// The text lines are as wide as the panel leaves them.
+    explicit info_stat(double in_width) : width_(in_width) {}
+
+    /// False for no piece. The grade is its table row's.
+    bool set_info(const equipment_info* in_piece, int in_grade);
+    /// Empties and hides every line.
+    void reset();
+    /// The distance between lines, which the panel sets before each fill.
+    void set_interval_y(double in_interval_y) { interval_y_ = in_interval_y; }
+    double interval_y() const { return interval_y_; }
+    /// Every line is written in the panel's one colour.
+    void set_color(theme::color in_color);
+
+protected:
+    void init() override;
+
+private:
+    void set_stat(const equipment_info& in_piece);
+    void set_ability(const equipment_info& in_piece);
+    void set_equipment_sub(const equipment_info& in_piece);
+    void set_set_ability(const equipment_info& in_piece);
+    /// The next free text line shows the text; nothing when all three are taken.
+    void add_line(const std::string& in_text);
+    void refresh_ability_pos(const equipment_info& in_piece);
+
+    double width_;
+    std::array<engine::ref<character_manage::stat_obj>, 4> stats_;
+    std::array<engine::ref<engine::text_field>, 3> lines_;
+    std::size_t used_lines_ = 0;
+    double interval_y_ = 0;
+};
 
 /// The piece of the selected slot: its picture on "btn_type3", its grade above it, its name and its lines beside it,
 /// all in one colour whatever the grade. A touch on the picture opens the piece's detail.
@@ -33,18 +71,25 @@ public:
     void hide();
     void reset();
 
+protected:
+    /// The line block, made once the panel is built, with the width its lines have.
+    virtual engine::ref<info_stat> make_stat(double in_width) const { return engine::make<info_stat>(in_width); }
+    void init() override;
+
 private:
     void on_touch();
 
     engine::ref<equipment_pic> pic_;
     engine::ref<engine::text_field> txt_grade_;
     engine::ref<engine::text_field> txt_name_;
-    engine::ref<character_manage::info_stat> stat_;
+    engine::ref<info_stat> stat_;
     engine::ref<equipment_info> item_;
     theme::color color_;
     bool shows_level_;
     /// The top of the panel, from which its name and lines are placed.
     double top_ = 0;
+    /// Where the lines stand, under the name.
+    engine::rect lines_room_;
 };
 
 } // namespace info

@@ -1,6 +1,5 @@
 #include "game/contents/character_detail/view/character_view.h"
 
-#include "game/contents/character_manage/layout.h"
 #include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/obj/unit/unit.h"
 #include "game/obj/unit/unit_enum.h"
@@ -8,15 +7,11 @@
 namespace packbound::contents::character_detail::view {
 namespace {
 
-namespace layout = character_manage::layout;
-
-constexpr engine::point GROUND_CORNER{-320, -56};
 constexpr double ICON_DISTANCE = 222;
 constexpr double HERO_RING_SCALE = 1.5;
 // Where each emblem stands from its ring's middle; its picture is drawn to stand on the ring from there.
 constexpr engine::point SKILL_EMBLEM_PLACE{10, -60};
 constexpr engine::point EQUIPMENT_EMBLEM_PLACE{12, -78};
-constexpr double FEET_ABOVE_SHEET = 60;
 // The captions on the land are red.
 constexpr theme::color CAPTION_COLOR = 0xFF0000;
 constexpr engine::color_filter GRAY{.gray = true};
@@ -39,16 +34,8 @@ land_obj_hero::land_obj_hero(const engine::texture_atlas* /*in_atlas*/, layer_la
         engine::make<menu_icon::menu_icon_inventory>(engine::callback<>{this, &land_obj_hero::on_touch_inventory}));
     icon_inventory_->set_x(ICON_DISTANCE);
     icon_inventory_->set_emblem_place(EQUIPMENT_EMBLEM_PLACE);
-    set_captions(lang_text(lang_enum::SKILL), lang_text(lang_enum::EQUIPMENT), CAPTION_COLOR);
-}
-
-void land_obj_hero::set_captions(std::string_view in_skill, std::string_view in_equipment, theme::color in_color) {
-    for (const auto& [shown, caption] :
-         {std::pair<menu_icon::menu_icon*, std::string_view>{icon_skill_, in_skill},
-          std::pair<menu_icon::menu_icon*, std::string_view>{icon_inventory_, in_equipment}}) {
-        shown->set_text(caption);
-        shown->fix_caption_color(in_color);
-    }
+    icon_skill_->fix_caption_color(CAPTION_COLOR);
+    icon_inventory_->fix_caption_color(CAPTION_COLOR);
 }
 
 } // namespace land_obj
@@ -69,13 +56,9 @@ bool character::refresh(bool in_is_hero) {
     return true;
 }
 
-layer_land::layer_land(const engine::texture_atlas* in_atlas, double in_figure_scale, bool in_is_gray) {
-    img_ = ui_util::init_img(this, in_atlas, "layer_btm", GROUND_CORNER.x, GROUND_CORNER.y);
-    if (img_ && in_is_gray) img_->set_filter(GRAY);
-    land_obj_hero_ = add_child(engine::make<land_obj::land_obj_hero>(in_atlas, this));
-    // Over the hero's ring, so that the ring lies under the figure.
-    character_ = add_child(engine::make<character>(in_is_gray));
-    character_->set_scale(in_figure_scale);
+layer_land::layer_land(const engine::texture_atlas* in_atlas, double in_figure_scale) {
+    build(in_atlas, engine::make<land_obj::land_obj_hero>(in_atlas, this), engine::make<character>(), in_figure_scale);
+    if (img_) img_->set_filter(GRAY);
 }
 
 bool layer_land::refresh_character_hero(bool in_is_hero) {
@@ -84,16 +67,8 @@ bool layer_land::refresh_character_hero(bool in_is_hero) {
     return true;
 }
 
-void layer_land::refresh() {
-    character_->show();
-    land_obj_hero_->reset();
-}
-
-character_view::character_view(const engine::texture_atlas* in_atlas, bool in_is_gray) {
-    layer_land_ = engine::make<layer_land>(in_atlas, layout::stretched(190, 290) / 100, in_is_gray);
-    ui_util::init_sprite(this, enums::CENTER_X(), layout::stage_height() - FEET_ABOVE_SHEET)->add_child(layer_land_);
-    layer_land_->add_event_listener(layer_land::EVENT_SELECT_MENU, this, &character_view::on_select_menu);
-}
+character_view::character_view(const engine::texture_atlas* in_atlas)
+    : detail_view(engine::make<layer_land>(in_atlas, figure_scale())) {}
 
 bool character_view::refresh(bool in_is_hero) {
     layer_land_->refresh_character_hero(in_is_hero);

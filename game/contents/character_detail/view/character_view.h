@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "game/contents/character_manage/view/character.h"
+#include "game/contents/character_manage/view/detail_stage.h"
 #include "game/contents/character_manage/view/hero_marks.h"
 #include "game/contents/character_manage/view/menu_icon.h"
 
@@ -48,9 +49,6 @@ class land_obj_hero
 public:
     land_obj_hero(const engine::texture_atlas* in_atlas, layer_land* in_owner);
 
-    /// The skill's and the equipment's captions in other words, of one colour whether lit or not.
-    void set_captions(std::string_view in_skill, std::string_view in_equipment, theme::color in_color);
-
 private:
     void on_touch_skill() { touched(menu_icon::MENU_ICON_SKILL); }
     void on_touch_inventory() { touched(menu_icon::MENU_ICON_INVENTORY); }
@@ -58,13 +56,13 @@ private:
 
 } // namespace land_obj
 
-/// Holds the one fighter shown, with its name under it; the duel's is grey.
+/// Holds the one fighter shown, in grey, with its name under it.
 class character : public character_manage::character {
 public:
     /// Makes the figure of a fighter that is not the player's own hero; none leaves the holder empty.
     using figure_maker = std::function<engine::ref<obj::unit>()>;
 
-    explicit character(bool in_is_gray) : character_manage::character(in_is_gray) {}
+    character() : character_manage::character(true) {}
 
     void set_figure_maker(figure_maker in_maker) { make_figure_ = std::move(in_maker); }
     /// The player's hero of the current full set, or the other fighter; false when no figure was made.
@@ -74,49 +72,24 @@ private:
     figure_maker make_figure_;
 };
 
-/// The land with the fighter standing on it and its three marks.
-class layer_land : public engine::sprite {
+/// The grey land with the fighter standing on it and its three marks.
+class layer_land : public character_manage::detail_land<land_obj::land_obj_hero, character> {
 public:
-    static constexpr engine::event<int> EVENT_SELECT_MENU{"event_select_menu"};
-
-    layer_land(const engine::texture_atlas* in_atlas, double in_figure_scale, bool in_is_gray);
+    layer_land(const engine::texture_atlas* in_atlas, double in_figure_scale);
 
     /// False when no figure could be made; otherwise the marks are shown.
     bool refresh_character_hero(bool in_is_hero);
-    /// Shows the fighter and lights the hero's ring.
-    void refresh();
-    bool select_icon_using_type(int in_menu) { return land_obj_hero_->select_icon_using_type(in_menu); }
-    using engine::sprite::dispatch_event;
-    /// Sends the id of a touched mark.
-    void dispatch_event(int in_menu) { dispatch_event(EVENT_SELECT_MENU, in_menu); }
     character* figure() const { return character_; }
-    land_obj::land_obj_hero* land_obj() const { return land_obj_hero_; }
-
-private:
-    engine::ref<engine::image> img_;
-    engine::ref<land_obj::land_obj_hero> land_obj_hero_;
-    engine::ref<character> character_;
 };
 
-/// The read-only views' stage: one fighter on the land, whose marks choose the part shown below.
-class character_view : public engine::sprite {
+/// The duel's stage: one fighter on the grey land, whose marks choose the part shown below.
+class character_view : public character_manage::detail_view<layer_land> {
 public:
-    static constexpr engine::event<> EVENT_SHOW_HERO_INFO{"event_show_hero_info"};
-    static constexpr engine::event<int> EVENT_SELECT_MENU{"event_select_menu"};
-
-    character_view(const engine::texture_atlas* in_atlas, bool in_is_gray);
+    explicit character_view(const engine::texture_atlas* in_atlas);
 
     /// The fighter anew, then "event_show_hero_info", then the fighter shown and the hero's ring lit. Always true.
     bool refresh(bool in_is_hero);
-    /// Lights that mark; any other id changes nothing.
-    void select_menu(int in_menu) { layer_land_->select_icon_using_type(in_menu); }
     character* figure() const { return layer_land_->figure(); }
-    layer_land* land() const { return layer_land_; }
-
-private:
-    void on_select_menu(int in_menu) { dispatch_event(EVENT_SELECT_MENU, in_menu); }
-
-    engine::ref<layer_land> layer_land_;
 };
 
 } // namespace packbound::contents::character_detail::view

@@ -33,7 +33,7 @@ void menu_icon::set_selected(bool in_selected) {
     set_enabled(!in_selected);
 }
 
-menu_icon_emblem::menu_icon_emblem(const std::string& in_skeleton, int in_caption_id, engine::callback<> in_callback)
+menu_icon::menu_icon(const std::string& in_skeleton, int in_caption_id, engine::callback<> in_callback)
     : menu_icon(ICON_RING_SCALE) {
     // The emblem itself takes the touch.
     deco_icon_ = deco_util::init_deco(this, SKELETON_FOLDER + in_skeleton, 0, 0);
@@ -53,7 +53,7 @@ menu_icon_pet_skill::menu_icon_pet_skill(engine::callback<> in_callback) {
     add_touch(pic_, std::move(in_callback));
 }
 
-void menu_icon_emblem::set_emblem_place(engine::point in_place) {
+void menu_icon::set_emblem_place(engine::point in_place) {
     if (deco_icon_) deco_icon_->set_position(in_place.x, in_place.y);
 }
 

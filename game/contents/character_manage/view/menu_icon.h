@@ -45,16 +45,21 @@ public:
     }
     /// What a finger must hit; null for one that takes no touches.
     const engine::display_object* touch_area() const { return touch_area_; }
+    /// Where the emblem stands from the ring's middle; nothing for one without an emblem.
+    void set_emblem_place(engine::point in_place);
 
 protected:
     engine::text_field* txt_name() const { return txt_name_; }
     /// One with neither ring nor caption, which brings its own marks.
     menu_icon() = default;
+    /// An animated emblem on a pedestal, with its caption; the emblem takes the touch.
+    menu_icon(const std::string& in_skeleton, int in_caption_id, engine::callback<> in_callback);
     /// Makes it a button: a touch that ends on the target calls back.
     void add_touch(engine::display_object* in_target, engine::callback<> in_callback);
 
 private:
     engine::ref<decoration> deco_select_;
+    engine::ref<decoration> deco_icon_;
     engine::ref<engine::text_field> txt_name_;
     engine::weak<engine::display_object> touch_area_;
 };
@@ -62,13 +67,8 @@ private:
 /// An animated emblem on a pedestal.
 class menu_icon_emblem : public menu_icon {
 public:
-    menu_icon_emblem(const std::string& in_skeleton, int in_caption_id, engine::callback<> in_callback);
-
-    /// Where the emblem stands from the ring's middle.
-    void set_emblem_place(engine::point in_place);
-
-private:
-    engine::ref<decoration> deco_icon_;
+    menu_icon_emblem(const std::string& in_skeleton, int in_caption_id, engine::callback<> in_callback)
+        : menu_icon(in_skeleton, in_caption_id, std::move(in_callback)) {}
 };
 
 /// The ring under the hero, with no caption: it only marks the hero as chosen.

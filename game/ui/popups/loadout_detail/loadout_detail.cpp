@@ -53,11 +53,9 @@ void loadout_detail::build(const std::string&, engine::texture* in_background) {
     img_bg_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH(), height}, theme::BLACK, BACKING_ALPHA, true);
     engine::image* const picture = ui_util::init_img_using_texture(group_, in_background);
     picture->set_y(std::round((height - picture->height()) / 2));
-    // The duel's view greys its ground and figure itself, and keeps its captions red.
-    view_ = group_->add_child(engine::make<detail::view::character_view>(atlas_, is_gray()));
-    view_->figure()->set_figure_maker([this] { return make_figure(); });
-    view_->add_event_listener(detail::view::character_view::EVENT_SELECT_MENU, this, &loadout_detail::on_select_menu);
-    dress_view(*view_);
+    view_node_ = add_view(group_);
+    view_node_->add_event_listener(detail::view::character_view::EVENT_SELECT_MENU, this,
+                                   &loadout_detail::on_select_menu);
     if (is_gray()) picture->set_filter(engine::color_filter{.gray = true});
     const engine::rect sheet = manage::layout::sheet();
     engine::rect room = sheet;
@@ -83,10 +81,11 @@ void loadout_detail::build_parts(const engine::rect& in_room) {
 void loadout_detail::refresh() {
     game_manager::getInstance().add_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this,
                                                    &loadout_detail::on_touch_unit);
+    view_node_->add_event_listener(detail::view::character_view::EVENT_SHOW_HERO_INFO, this,
+                                   &loadout_detail::on_show_hero_info);
     remove_click_event();
-    view_->refresh(is_own_hero());
-    view_->figure()->set_name(figure_name());
-    select(TYPE_STAT);
+    // The view asks for the stats while it makes the figure anew.
+    refresh_view();
     refresh_extra();
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
     on_shown();
@@ -99,7 +98,7 @@ bool loadout_detail::hide(bool in_use_tween) {
     return true;
 }
 
-void loadout_detail::select(part_type in_type) {
+void loadout_detail::select(int in_type) {
     // The part already shown stays as it is.
     for (manage_part_abstract* part : parts_) {
         if (part->type() != in_type || part == selected_part_.get()) continue;
@@ -107,15 +106,17 @@ void loadout_detail::select(part_type in_type) {
         part->show(is_own_hero());
         selected_part_ = part;
     }
-    if (in_type == TYPE_STAT) view_->select_menu(menu_icon::MENU_ICON_HERO_STAT);
+    if (in_type == manage_part_abstract::TYPE_STAT) select_menu(menu_icon::MENU_ICON_HERO_STAT);
 }
 
 void loadout_detail::on_select_menu(int in_menu) {
-    if (in_menu == menu_icon::MENU_ICON_SKILL) select(TYPE_SKILL_MANAGE);
-    if (in_menu == menu_icon::MENU_ICON_INVENTORY) select(TYPE_INVENTORY);
+    if (in_menu == menu_icon::MENU_ICON_SKILL) select(manage_part_abstract::TYPE_SKILL_MANAGE);
+    if (in_menu == menu_icon::MENU_ICON_INVENTORY) select(manage_part_abstract::TYPE_INVENTORY);
 }
 
-void loadout_detail::on_touch_unit(const character_id& /*in_unit*/) { select(TYPE_STAT); }
+void loadout_detail::on_touch_unit(const character_id& /*in_unit*/) { select(manage_part_abstract::TYPE_STAT); }
+
+void loadout_detail::on_show_hero_info() { select(manage_part_abstract::TYPE_STAT); }
 
 engine::ref<detail::manage_part_abstract> loadout_detail::make_stat_part(const engine::rect& in_room) const {
     return engine::make<detail::hero_stat>(in_room);
@@ -128,6 +129,20 @@ engine::ref<detail::manage_part_abstract> loadout_detail::make_gear_part(const e
 engine::ref<detail::manage_part_abstract> loadout_detail::make_skill_part(const engine::rect& in_room) const {
     return engine::make<detail::skill::skill_manage>(atlas_, in_room);
 }
+
+engine::sprite* character_detail::add_view(engine::sprite* io_group) {
+    // The duel's view greys its ground and figure itself, and keeps its captions red.
+    view_ = io_group->add_child(engine::make<detail::view::character_view>(atlas_));
+    view_->figure()->set_figure_maker([this] { return make_figure(); });
+    return view_;
+}
+
+void character_detail::refresh_view() {
+    view_->refresh(arg_.is_hero);
+    view_->figure()->set_name(figure_name());
+}
+
+void character_detail::select_menu(int in_menu) { view_->select_menu(in_menu); }
 
 std::string character_detail::figure_name() const {
     // The name stands under the opponent, not among the stats.
@@ -181,16 +196,9 @@ rebirth_keeper_detail::rebirth_keeper_detail::make_stat_part(const engine::rect&
     return engine::make<hero_stat>(in_room);
 }
 
-engine::ref<obj::unit> rebirth_keeper_detail::rebirth_keeper_detail::make_figure() const {
-    const int level = logic::infinite_bridge::infinite_bridge_info_manager::getInstance().rebirth_keeper_lv();
-    if (level < 0) return {};
-    return obj::monster_factory::make({.index = obj::monster_enum::INDEX_REBIRTH_KEEPER, .level = level});
-}
-
-void rebirth_keeper_detail::rebirth_keeper_detail::dress_view(
-    contents::character_detail::view::character_view& io_view) {
-    io_view.land()->land_obj()->set_captions(lang_text(lang_enum::TXT_SKILL), lang_text(lang_enum::TXT_EQUIPMENT),
-                                             PIECE_COLOR);
+engine::sprite* rebirth_keeper_detail::rebirth_keeper_detail::add_view(engine::sprite* io_group) {
+    view_ = io_group->add_child(engine::make<view::character_view>(atlas_));
+    return view_;
 }
 
 void rebirth_keeper_detail::rebirth_keeper_detail::build_extra(const engine::rect& in_room) {

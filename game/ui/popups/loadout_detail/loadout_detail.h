@@ -9,6 +9,7 @@
 #include "game/obj/unit/stat/unit_stat.h"
 #include "game/ui/popup/args/character_detail_arg.h"
 #include "game/ui/popup/args/rebirth_keeper_detail_arg.h"
+#include "game/ui/popups/loadout_detail/keeper_view.h"
 #include "game/ui/popups/loadout_detail/rebirth_piece.h"
 #include "game/ui/screen.h"
 
@@ -37,12 +38,13 @@ protected:
     virtual bool is_own_hero() const { return false; }
     /// Whether closing over the hub brings the currency bar back.
     virtual bool restores_stat_bar() const { return true; }
-    /// Gives the view's menu icons their own captions, where they differ from the duel's.
-    virtual void dress_view(contents::character_detail::view::character_view& /*io_view*/) {}
-    /// The name under the figure; none in the base.
-    virtual std::string figure_name() const { return {}; }
-    /// The figure of a fighter that is not the player's hero.
-    virtual engine::ref<obj::unit> make_figure() const = 0;
+    /// Adds the fighter's stage to the group: the figure on its land with the marks. It sends "event_select_menu"
+    /// and "event_show_hero_info".
+    virtual engine::sprite* add_view(engine::sprite* io_group) = 0;
+    /// The figure anew, which asks for the stats on the way.
+    virtual void refresh_view() = 0;
+    /// Lights the mark of a part.
+    virtual void select_menu(int in_menu) = 0;
     /// The stats part, which reads its fighter each time it is shown.
     virtual engine::ref<contents::character_detail::manage_part_abstract>
     make_stat_part(const engine::rect& in_room) const;
@@ -64,17 +66,18 @@ protected:
     void refresh() override;
 
 private:
-    enum part_type { TYPE_STAT, TYPE_INVENTORY, TYPE_SKILL_MANAGE };
-
     void setup() override;
     void init_contents() override;
     void build(const std::string& in_path, engine::texture* in_background);
     void build_parts(const engine::rect& in_room);
-    void select(part_type in_type);
+    /// The part of that type, as its base numbers them.
+    void select(int in_type);
     void on_select_menu(int in_menu);
     void on_touch_unit(const character_id& in_unit);
+    void on_show_hero_info();
 
-    engine::ref<contents::character_detail::view::character_view> view_;
+    /// The stage, whose events the popup hears.
+    engine::weak<engine::sprite> view_node_;
     std::vector<engine::ref<contents::character_detail::manage_part_abstract>> parts_;
     /// The part shown, one at a time; none at first.
     engine::weak<contents::character_detail::manage_part_abstract> selected_part_;
@@ -88,8 +91,14 @@ public:
 private:
     bool is_gray() const override { return true; }
     bool is_own_hero() const override { return arg_.is_hero; }
-    std::string figure_name() const override;
-    engine::ref<obj::unit> make_figure() const override;
+    engine::sprite* add_view(engine::sprite* io_group) override;
+    void refresh_view() override;
+    void select_menu(int in_menu) override;
+    /// The name under the opponent.
+    std::string figure_name() const;
+    engine::ref<obj::unit> make_figure() const;
+
+    engine::ref<contents::character_detail::view::character_view> view_;
 };
 
 } // namespace packbound::ui::popups
@@ -172,11 +181,22 @@ namespace inventory {
 
 namespace info {
 
+/// The keeper's piece's lines, in the panel's red.
+class info_stat : public contents::character_detail::inventory::info::info_stat {
+public:
+    using contents::character_detail::inventory::info::info_stat::info_stat;
+};
+
 /// The keeper's piece: every text in its red, and no level badge.
 class info_equipment : public contents::character_detail::inventory::info::info_equipment {
 public:
     info_equipment(const engine::texture_atlas* in_atlas, const engine::rect& in_room)
         : contents::character_detail::inventory::info::info_equipment(in_atlas, in_room, PIECE_COLOR, false) {}
+
+protected:
+    engine::ref<contents::character_detail::inventory::info::info_stat> make_stat(double in_width) const override {
+        return engine::make<info_stat>(in_width);
+    }
 };
 
 } // namespace info
@@ -230,14 +250,16 @@ private:
     make_skill_part(const engine::rect& in_room) const override;
     bool is_gray() const override { return false; }
     bool restores_stat_bar() const override { return false; }
-    void dress_view(contents::character_detail::view::character_view& io_view) override;
-    engine::ref<obj::unit> make_figure() const override;
+    engine::sprite* add_view(engine::sprite* io_group) override;
+    void refresh_view() override { view_->refresh(); }
+    void select_menu(int in_menu) override { view_->select_menu(in_menu); }
     void build_extra(const engine::rect& in_room) override;
     void complete_extra() override;
     void refresh_extra() override;
     void on_shown() override;
     double parts_share() const override { return 0.47; }
 
+    engine::ref<view::character_view> view_;
     engine::ref<rebirth_piece::rebirth_piece> rebirth_piece_;
 };
 

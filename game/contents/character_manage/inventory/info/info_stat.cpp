@@ -157,24 +157,6 @@ bool info_stat::set_info(const equipment_info* in_piece_or_null, int in_slot_typ
     return true;
 }
 
-bool info_stat::set_info_read_only(const equipment_info* in_piece_or_null, std::optional<theme::color> in_fixed_color) {
-    if (!in_piece_or_null) return false;
-    const equipment_info& in_piece = *in_piece_or_null;
-    std::vector<std::string> options = option_texts(in_piece, in_piece.type());
-    if (const auto* const sub =
-            obj::equipment_sub_table::getInstance().get_data_using_index(in_piece.data()->equipment_sub_index()))
-        options.push_back(sub->str());
-    if (equipment_enum::is_lava_berserker_piece(in_piece.obj_index()))
-        options.push_back(lang_text(lang_enum::BERSERKER_ADD));
-    fill_stats(in_piece, nullptr, in_fixed_color.value_or(equipment_enum::get_stat_color(in_piece.grade())), false);
-    // The views that only look keep every text line on the stats' spacing, from under the last stat even when a
-    // fifth one is not shown; a broken line takes one more step.
-    lines_height_ = fill_set(nullptr, {},
-                             fill_options(options, in_piece.stat_size() * interval_y_,
-                                          in_fixed_color.value_or(theme::LIGHT_GOLD), interval_y_));
-    return true;
-}
-
 bool info_stat::set_info_using_cube(const cube_info* in_cube, int /*in_pet_index*/, int /*in_inventory_index*/) {
     if (!in_cube) return false;
     const double y = fill_stats(*in_cube, nullptr, theme::WHITE);

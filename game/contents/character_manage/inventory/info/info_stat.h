@@ -62,8 +62,6 @@ public:
                   int in_inventory_index, int in_grade, std::optional<theme::color> in_fixed_color = std::nullopt);
     /// A duel panel compares with the duel loadout; the panel says so once.
     void set_pvp_mode(bool in_is_pvp) { is_pvp_mode_ = in_is_pvp; }
-    /// A view that only looks: nothing to compare with and no set, but the lava pieces' berserk line.
-    bool set_info_read_only(const equipment_info* in_piece, std::optional<theme::color> in_fixed_color = std::nullopt);
     /// A cube is compared with nothing, not even with the cube that the pet wears.
     bool set_info_using_cube(const cube_info* in_cube, int in_pet_index, int in_inventory_index);
     /// How tall the last fill's lines stand.

@@ -1,0 +1,87 @@
+#include "game/contents/character_detail/inventory/inventory.h"
+
+#include "game/contents/character_manage/inventory/info/info_stat.h"
+#include "game/logic/ability/ability_manager.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/obj/equipment_sub/logic/data/local_data.h"
+#include "tests/support/game_test.h"
+
+namespace packbound::contents::character_detail::inventory::info {
+namespace {
+
+constexpr double INTERVAL = 27;
+
+class detail_lines : public game_test {
+protected:
+    struct shown {
+        int stat_lines = 0;
+        std::vector<std::pair<std::string, double>> texts;
+    };
+
+    // Fills a fresh block with the piece, given that many stats, and reads what it shows.
+    shown fill(int in_equipment_index, int in_stat_count) {
+        piece = logic::equipment::info::equipment_info_manager::getInstance().make_info(in_equipment_index);
+        engine::json saved = piece->save();
+        engine::json stats = engine::json::array();
+        for (int at = 0; at < in_stat_count; ++at) stats.push(obj::stat_data(at, 10 + at).save());
+        saved.set("s", stats);
+        EXPECT_TRUE(piece->load(saved));
+        EXPECT_EQ(piece->stat_size(), in_stat_count);
+        block = game_manager::getInstance().vexel_root->add_child(engine::make<info_stat>(250));
+        block->set_interval_y(INTERVAL);
+        EXPECT_TRUE(block->set_info(piece, piece->grade()));
+        shown result;
+        for (const auto& child : block->children()) {
+            if (!child->visible()) continue;
+            if (dynamic_cast<const character_manage::stat_obj*>(child.get())) ++result.stat_lines;
+            if (const auto* const text = dynamic_cast<const engine::text_field*>(child.get()))
+                result.texts.emplace_back(text->text(), text->y());
+        }
+        return result;
+    }
+
+    std::string option(int in_at) const {
+        return logic::ability::ability_manager::getInstance().str_ability_using_data((*piece->ability_vec())[in_at],
+                                                                                     piece->type());
+    }
+    std::string sub_line() const {
+        return obj::equipment_sub_table::getInstance()
+            .get_data_using_index(piece->data()->equipment_sub_index())
+            ->str();
+    }
+
+    engine::ref<logic::equipment::info::equipment_info> piece;
+    engine::ref<info_stat> block;
+};
+
+// The text lines follow the stats in order: options, the sub-equipment, then the berserk line of the lava weapons,
+// shields and rings only; they begin under the piece's last stat, also past the four shown.
+TEST_F(detail_lines, the_text_lines_follow_the_stats_and_only_lava_weapons_shields_and_rings_say_berserk) {
+    const std::string berserk = lang_text(lang_enum::BERSERKER_ADD);
+    {
+        SCOPED_TRACE("a lava shield with two options");
+        const shown lines = fill(147, 2);
+        EXPECT_EQ(lines.stat_lines, 2);
+        EXPECT_EQ(lines.texts, (std::vector<std::pair<std::string, double>>{
+                                   {option(0), 2 * INTERVAL}, {option(1), 3 * INTERVAL}, {berserk, 4 * INTERVAL}}));
+    }
+    {
+        SCOPED_TRACE("a lava armour, with five stats");
+        const shown lines = fill(306, 5);
+        EXPECT_EQ(lines.stat_lines, 4);
+        EXPECT_EQ(lines.texts, (std::vector<std::pair<std::string, double>>{{option(0), 5 * INTERVAL}}));
+    }
+    {
+        SCOPED_TRACE("an option and a sub-equipment");
+        const shown lines = fill(298, 3);
+        EXPECT_EQ(lines.texts,
+                  (std::vector<std::pair<std::string, double>>{{option(0), 3 * INTERVAL}, {sub_line(), 4 * INTERVAL}}));
+    }
+    block->reset();
+    for (const auto& child : block->children()) EXPECT_FALSE(child->visible());
+}
+
+} // namespace
+} // namespace packbound::contents::character_detail::inventory::info
