@@ -391,7 +391,8 @@ void http_connect::on_outbox_complete(std::uint64_t in_order, const engine::http
     }
     const reply_callback callback = entry.callback;
     // The server answers a report sent again as it did the first time and counts it once, so the removal of an
-    // answered one may wait for a later commit.
+    // answered one may wait for a later commit: the few hundred that can wait stay well inside the newest thousand
+    // answers that it keeps.
     remove_entry(in_order, true);
     if (is_refused) {
         engine::log("the server refused a report: " + in_result.error);
