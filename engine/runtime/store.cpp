@@ -49,6 +49,16 @@ bool store::erase(const std::string& in_name, const std::string& in_key) {
     return database_ && !is_failing_;
 }
 
+bool store::erase_later(const std::string& in_name, const std::string& in_key) {
+    open();
+    address place{in_name, in_key};
+    if (values_.erase(place) > 0 && !waiting_.contains(place)) {
+        if (later_.empty()) later_since_ms_ = get_timer();
+        later_.insert(std::move(place));
+    }
+    return database_ && !is_failing_;
+}
+
 std::vector<std::string> store::keys(const std::string& in_name) {
     open();
     std::vector<std::string> found;
@@ -58,7 +68,7 @@ std::vector<std::string> store::keys(const std::string& in_name) {
 }
 
 bool store::commit() {
-    if (waiting_.empty()) return true;
+    if (waiting_.empty() && later_.empty()) return true;
     const bool was_failing = std::exchange(is_failing_, !attempt(&store::write_waiting));
     if (!is_failing_) {
         dispatch_event(COMMITTED);
@@ -71,6 +81,7 @@ bool store::commit() {
 
 void store::drop_waiting() {
     waiting_.clear();
+    later_.clear();
     is_failing_ = false;
     // What the file holds is read again at the next use.
     values_.clear();
@@ -78,7 +89,11 @@ void store::drop_waiting() {
 }
 
 void store::on_turn_ended() {
-    if (!is_failing_ || get_timer() >= next_try_ms_) commit();
+    if (is_failing_ && get_timer() < next_try_ms_) return;
+    // Removals alone wait, so that a drain of many costs a few commits and not one a turn.
+    const bool is_later_due =
+        later_.size() >= LATER_LIMIT || (!later_.empty() && get_timer() - later_since_ms_ >= LATER_MS);
+    if (!waiting_.empty() || is_later_due) commit();
 }
 
 // Runs a step, and once more on a fresh file when the old one proves corrupt.
@@ -106,13 +121,16 @@ void store::read_all() {
     // What was put or erased before the file could be read is newer, and stays.
     for (database::row& row : opened->run("SELECT name, key, value FROM store")) {
         address place{row[0], row[1]};
-        if (!waiting_.contains(place)) values_.try_emplace(std::move(place), std::move(row[2]));
+        if (!waiting_.contains(place) && !later_.contains(place))
+            values_.try_emplace(std::move(place), std::move(row[2]));
     }
     database_ = std::move(opened);
 }
 
 void store::write_waiting() {
     if (!database_) read_all();
+    // A commit that fails keeps them all waiting, as ordinary writes.
+    waiting_.merge(later_);
     std::uint64_t bytes = 0;
     database_->transaction([&] {
         for (const address& place : waiting_) {

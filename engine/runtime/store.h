@@ -36,6 +36,12 @@ public:
     bool put(const std::string& in_name, const std::string& in_key, std::string in_value);
     // Removes a text in the next commit, as `put` writes one.
     bool erase(const std::string& in_name, const std::string& in_key);
+    // Removes a text at once for readers, and from the file in a later commit: the next one that writes anything
+    // else, or one of its own once `LATER_LIMIT` removals or `LATER_MS` have gathered. A program killed before then
+    // finds the text again, so this is only for a removal that may safely be done twice.
+    bool erase_later(const std::string& in_name, const std::string& in_key);
+    static constexpr std::size_t LATER_LIMIT = 256;
+    static constexpr double LATER_MS = 1000;
     // The keys that an object name holds, in order.
     std::vector<std::string> keys(const std::string& in_name);
     // Writes what is waiting, all or nothing.
@@ -62,6 +68,8 @@ private:
     std::unique_ptr<database> database_;
     std::map<address, std::string> values_;
     std::set<address> waiting_;
+    std::set<address> later_;
+    double later_since_ms_ = 0;
     std::string last_error_;
     double next_try_ms_ = 0;
     std::uint64_t bytes_written_ = 0;

@@ -390,7 +390,10 @@ void http_connect::on_outbox_complete(std::uint64_t in_order, const engine::http
         return on_error();
     }
     const reply_callback callback = entry.callback;
-    remove_entry(in_order);
+    // The server answers a report sent again as it did the first time and counts it once, so the removal of an
+    // answered one may wait for a later commit: the few hundred that can wait stay well inside the newest thousand
+    // answers that it keeps.
+    remove_entry(in_order, true);
     if (is_refused) {
         engine::log("the server refused a report: " + in_result.error);
     } else if (callback) {
@@ -414,7 +417,7 @@ void http_connect::add_entry(std::uint64_t in_order, outbox_entry in_entry) {
     outbox_.emplace(in_order, std::move(in_entry));
 }
 
-void http_connect::remove_entry(std::uint64_t in_order) {
+void http_connect::remove_entry(std::uint64_t in_order, bool in_is_answered) {
     const auto found = outbox_.find(in_order);
     if (found == outbox_.end()) return;
     const auto lane = lanes_.find(rule_of(found->second.name).lane);
@@ -426,7 +429,10 @@ void http_connect::remove_entry(std::uint64_t in_order) {
         --reports_in_flight_;
     }
     outbox_.erase(found);
-    engine::store::getInstance().erase(OUTBOX_STORE, key_of(in_order));
+    if (in_is_answered)
+        engine::store::getInstance().erase_later(OUTBOX_STORE, key_of(in_order));
+    else
+        engine::store::getInstance().erase(OUTBOX_STORE, key_of(in_order));
 }
 
 void http_connect::write_entry(std::uint64_t in_order, const outbox_entry& in_entry) {

@@ -140,7 +140,7 @@ private:
     void add_entry(std::uint64_t in_order, outbox_entry in_entry);
     void write_entry(std::uint64_t in_order, const outbox_entry& in_entry);
     /// Takes a report out of the outbox and its row out of the saves.
-    void remove_entry(std::uint64_t in_order);
+    void remove_entry(std::uint64_t in_order, bool in_is_answered = false);
 
     std::deque<packet_data> packet_vec_;
     /// Runs while a request is on its way: a minute without its reply takes the session offline.

@@ -63,6 +63,43 @@ TEST_F(store_test, the_writes_of_a_turn_reach_the_file_together_at_its_end) {
     EXPECT_EQ(saves().keys("list"), std::vector<std::string>{"2"});
 }
 
+// A removal that may be done twice waits: it goes with the next commit that writes anything else, or in one of its
+// own once enough of them or enough time have gathered. A program killed before then finds the texts again.
+TEST_F(store_test, a_later_removal_leaves_readers_at_once_and_the_file_with_a_later_commit) {
+    for (int key = 0; key < 3; ++key) saves().put("outbox", std::to_string(key), "report");
+    turn();
+    ASSERT_EQ(rows_on_disk(), 3);
+
+    EXPECT_TRUE(saves().erase_later("outbox", "0"));
+    EXPECT_EQ(saves().keys("outbox"), (std::vector<std::string>{"1", "2"}));
+    turn();
+    EXPECT_EQ(rows_on_disk(), 3) << "no commit of its own yet";
+    saves().drop_waiting();
+    EXPECT_EQ(saves().keys("outbox"), (std::vector<std::string>{"0", "1", "2"})) << "a kill brings it back";
+
+    saves().erase_later("outbox", "0");
+    saves().put("price", "k", "paid");
+    turn();
+    EXPECT_EQ(rows_on_disk(), 3) << "it went with the next write";
+    saves().erase_later("outbox", "1");
+    run(store::LATER_MS / 1000 + 0.1);
+    EXPECT_EQ(rows_on_disk(), 2) << "and after a while on its own";
+
+    for (std::size_t key = 0; key < store::LATER_LIMIT; ++key) saves().put("many", std::to_string(key), "report");
+    turn();
+    for (std::size_t key = 0; key < store::LATER_LIMIT; ++key) saves().erase_later("many", std::to_string(key));
+    turn();
+    EXPECT_EQ(rows_on_disk(), 2) << "enough of them commit at once";
+
+    // A text written again after its removal stays, and a clean end writes what waits.
+    saves().erase_later("outbox", "2");
+    saves().put("outbox", "2", "again");
+    saves().erase_later("price", "k");
+    restart_engine();
+    EXPECT_EQ(get("price"), "nothing");
+    EXPECT_EQ(*saves().get("outbox", "2"), "again");
+}
+
 TEST_F(store_test, a_full_disk_loses_nothing_saved_and_the_rest_follows_when_there_is_room) {
     int failures = 0;
     saves().add_event_listener(store::COMMIT_FAILED, owner(), [&] { ++failures; });
