@@ -4,6 +4,7 @@
 
 #include "engine/tween/tween.h"
 #include "game/logic/game/game_manager.h"
+#include "game/logic/log/log.h"
 
 namespace packbound {
 namespace {
@@ -20,6 +21,7 @@ void sound_item::init() {
 
 void sound_item::on_loaded(bool in_is_ok) {
     state_ = in_is_ok ? STATE_READY : STATE_NOT_LOADED;
+    if (!in_is_ok) logic::log::log::getInstance().print_trace("sound_item", "cannot load " + path_);
     // A track that is late joins its fade where that has got to.
     if (std::exchange(is_play_reserved_, false) && in_is_ok) start_pass(pass_kind::reserved);
 }
