@@ -26,6 +26,8 @@ public:
     bool play(double in_volumn, std::int32_t in_loop_count);
     /// Ends every pass, any fade and a reserved play.
     void stop();
+    /// Whether a pass is sounding.
+    bool is_sounding() const { return !vec_sound_channel_.empty(); }
 
     /// A gain from 0 to 10.
     double volumn() const { return volumn_; }
