@@ -56,7 +56,7 @@ constexpr double START_VOLUMN = 0.1;
 } // namespace
 
 bool sound_list_abstract::remove_item(int in_type) {
-    const auto removed = items_.extract(in_type);
+    const auto removed = dic_.extract(in_type);
     if (removed) {
         removed.mapped()->clear();
         removed.mapped()->dispose();
@@ -65,12 +65,12 @@ bool sound_list_abstract::remove_item(int in_type) {
 }
 
 sound_item* sound_list_abstract::get_item(int in_type) const {
-    const auto found = items_.find(in_type);
-    return found == items_.end() ? nullptr : found->second.get();
+    const auto found = dic_.find(in_type);
+    return found == dic_.end() ? nullptr : found->second.get();
 }
 
 void sound_list_abstract::on_dispose() {
-    for (const auto& [type, item] : items_) item->dispose();
+    for (const auto& [type, item] : dic_) item->dispose();
 }
 
 void sound_effect_list::load_default() {

@@ -13,7 +13,7 @@ class sound_list_abstract : public engine::object {
 public:
     /// Replaces an earlier file of that id, whose passes go on.
     bool load_item(int in_type, const std::string& in_path) {
-        items_[in_type] = engine::make<sound_item>(in_type, in_path);
+        dic_[in_type] = engine::make<sound_item>(in_type, in_path);
         return true;
     }
     bool remove_item(int in_type);
@@ -23,7 +23,7 @@ protected:
     void on_dispose() override;
 
 private:
-    std::map<int, engine::ref<sound_item>> items_;
+    std::map<int, engine::ref<sound_item>> dic_;
 };
 
 /// The effects, which play once and overlap freely.
