@@ -11,6 +11,9 @@ namespace engine {
 // Atlases and textures that several screens share, by name.
 class asset_store : public object {
 public:
+    // A verbose store logs every atlas and texture that comes and goes.
+    explicit asset_store(bool in_verbose = false) : verbose_(in_verbose) {}
+
     // Stores an atlas, replacing any of that name.
     void add_atlas(std::string in_name, texture_atlas* in_atlas);
     // The atlas of that name, or null.
@@ -26,6 +29,9 @@ protected:
     void on_dispose() override;
 
 private:
+    void note(std::string_view in_what, std::string_view in_name) const;
+
+    bool verbose_;
     std::map<std::string, ref<texture_atlas>, std::less<>> atlases_;
     std::map<std::string, ref<texture>, std::less<>> textures_;
 };

@@ -27,10 +27,10 @@ void vexel_main::load_fonts() {
 
 void vexel_main::on_fonts_loaded() {
     font_manager::getInstance().remove_event_listeners(this);
-    // The clock subscribes before any stage does, so that stages read the time of the current frame.
     game_manager& game = game_manager::getInstance();
-    add_event_listener(engine::ENTER_FRAME, &game, &game_manager::update_fps);
     game.setup(first_stage_id_);
+    // A stage subscribes only once its contents are in, after this, so stages read the time of the current frame.
+    add_event_listener(engine::ENTER_FRAME, &game, &game_manager::update_fps);
 }
 
 } // namespace packbound::app

@@ -4,6 +4,7 @@
 
 #include "engine/tween/tween.h"
 #include "game/logic/game/game_manager.h"
+#include "game/logic/log/log.h"
 
 namespace packbound {
 namespace {
@@ -14,42 +15,58 @@ constexpr double MAX_VOLUMN = 10;
 
 void sound_item::init() {
     sound_ = engine::make<engine::sound>();
+    state_ = STATE_LOADING;
     sound_->load(path_, {this, &sound_item::on_loaded});
 }
 
 void sound_item::on_loaded(bool in_is_ok) {
     state_ = in_is_ok ? STATE_READY : STATE_NOT_LOADED;
+    if (!in_is_ok) logic::log::log::getInstance().print_trace("sound_item", "cannot load " + path_);
     // A track that is late joins its fade where that has got to.
-    if (std::exchange(is_play_reserved_, false) && in_is_ok) start_pass();
+    if (std::exchange(is_play_reserved_, false) && in_is_ok) start_pass(pass_kind::reserved);
 }
 
-bool sound_item::play(double in_volumn, int in_loop_count) {
+bool sound_item::play(double in_volumn, std::int32_t in_loop_count) {
     if (state_ == STATE_NOT_LOADED) return false;
-    engine::kill_tweens_of(this);
-    volumn_ = std::clamp(in_volumn, 0.0, MAX_VOLUMN);
+    volumn_ = tween_target_volumn_ = std::clamp(in_volumn, 0.0, MAX_VOLUMN);
     loop_count_ = in_loop_count;
-    is_play_reserved_ = state_ == STATE_LOADING;
-    return is_play_reserved_ || start_pass();
+    if (state_ == STATE_LOADING) {
+        is_play_reserved_ = true;
+        return true;
+    }
+    return start_pass(pass_kind::new_play);
 }
 
-bool sound_item::start_pass() {
+bool sound_item::start_pass(pass_kind in_kind) {
     if (!sound_ || !game_manager::getInstance().is_vexel_started()) return false;
-    std::erase_if(channels_, [](const engine::sound_channel* in_channel) { return !in_channel->is_playing(); });
+    if (in_kind == pass_kind::new_play) {
+        engine::kill_tweens_of(this);
+        volumn_ = tween_target_volumn_;
+    } else if (in_kind == pass_kind::next && engine::is_tweening(this)) {
+        return false;
+    }
     engine::sound_channel* const channel =
-        sound_->play(volumn_, loop_count_ == ENDLESS ? engine::sound::ENDLESS : loop_count_);
-    if (channel) channels_.emplace_back(channel);
-    return channel != nullptr;
+        sound_->play(volumn_, std::max(loop_count_, 1), {this, &sound_item::on_pass_complete});
+    if (!channel) return false;
+    vec_sound_channel_.emplace_back(channel);
+    return true;
+}
+
+void sound_item::on_pass_complete() {
+    std::erase_if(vec_sound_channel_,
+                  [](const engine::sound_channel* in_channel) { return !in_channel->is_playing(); });
+    if (loop_count_ == ENDLESS) start_pass(pass_kind::next);
 }
 
 void sound_item::stop() {
     engine::kill_tweens_of(this);
     is_play_reserved_ = false;
-    for (engine::sound_channel* const channel : std::exchange(channels_, {})) channel->stop();
+    for (engine::sound_channel* const channel : std::exchange(vec_sound_channel_, {})) channel->stop();
 }
 
 void sound_item::set_volumn(double in_volumn) {
     volumn_ = std::clamp(in_volumn, 0.0, MAX_VOLUMN);
-    for (engine::sound_channel* const channel : channels_) channel->set_gain(volumn_);
+    for (engine::sound_channel* const channel : vec_sound_channel_) channel->set_gain(volumn_);
 }
 
 void sound_item::fade_in(double in_duration, double in_volumn, engine::callback<> in_callback) {
@@ -64,7 +81,7 @@ void sound_item::clear() {
     stop();
     type_ = 0;
     state_ = STATE_NOT_LOADED;
-    volumn_ = 1;
+    volumn_ = tween_target_volumn_ = 1;
     loop_count_ = 1;
     if (sound_) sound_.dispose_and_reset();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,18 +11,23 @@ namespace packbound {
 /// One sound file: it loads at once, plays any number of passes together, and fades them.
 class sound_item : public engine::object {
 public:
-    enum load_state { STATE_NOT_LOADED, STATE_LOADING, STATE_READY };
-    static constexpr int ENDLESS = 0;
+    static constexpr std::int32_t STATE_NOT_LOADED = 0;
+    static constexpr std::int32_t STATE_LOADING = 1;
+    static constexpr std::int32_t STATE_READY = 2;
+    /// The loop count of an item that starts a new pass whenever one ends.
+    static constexpr std::int32_t ENDLESS = 0;
 
-    sound_item(int in_type, std::string in_path) : type_(in_type), path_(std::move(in_path)) {}
+    sound_item(std::int32_t in_type, std::string in_path) : type_(in_type), path_(std::move(in_path)) {}
 
     /// The sound id; 0 after clear().
-    int type() const { return type_; }
+    std::int32_t type() const { return type_; }
 
     /// While it loads, one play is reserved for the end of the load. False for a file that could not be loaded.
-    bool play(double in_volumn, int in_loop_count);
+    bool play(double in_volumn, std::int32_t in_loop_count);
     /// Ends every pass, any fade and a reserved play.
     void stop();
+    /// Whether a pass is sounding.
+    bool is_sounding() const { return !vec_sound_channel_.empty(); }
 
     /// A gain from 0 to 10.
     double volumn() const { return volumn_; }
@@ -39,17 +45,21 @@ protected:
     void on_dispose() override { stop(); }
 
 private:
-    void on_loaded(bool in_is_ok);
-    bool start_pass();
+    enum class pass_kind { new_play, reserved, next };
 
-    int type_;
-    std::string path_;
+    void on_loaded(bool in_is_ok);
+    bool start_pass(pass_kind in_kind);
+    void on_pass_complete();
+
+    std::int32_t type_;
+    std::int32_t state_ = STATE_NOT_LOADED;
     engine::ref<engine::sound> sound_;
-    std::vector<engine::ref<engine::sound_channel>> channels_;
-    load_state state_ = STATE_LOADING;
     bool is_play_reserved_ = false;
     double volumn_ = 1;
-    int loop_count_ = 1;
+    double tween_target_volumn_ = 1;
+    std::int32_t loop_count_ = 1;
+    std::vector<engine::ref<engine::sound_channel>> vec_sound_channel_;
+    std::string path_;
 };
 
 } // namespace packbound

@@ -1,5 +1,6 @@
 #include "game/sound/sound_list.h"
 
+#include "engine/tween/tween.h"
 #include "game/conf.h"
 #include "game/logic/game/save_data.h"
 
@@ -55,7 +56,7 @@ constexpr double START_VOLUMN = 0.1;
 } // namespace
 
 bool sound_list_abstract::remove_item(int in_type) {
-    const auto removed = items_.extract(in_type);
+    const auto removed = dic_.extract(in_type);
     if (removed) {
         removed.mapped()->clear();
         removed.mapped()->dispose();
@@ -64,12 +65,12 @@ bool sound_list_abstract::remove_item(int in_type) {
 }
 
 sound_item* sound_list_abstract::get_item(int in_type) const {
-    const auto found = items_.find(in_type);
-    return found == items_.end() ? nullptr : found->second.get();
+    const auto found = dic_.find(in_type);
+    return found == dic_.end() ? nullptr : found->second.get();
 }
 
 void sound_list_abstract::on_dispose() {
-    for (const auto& [type, item] : items_) item->dispose();
+    for (const auto& [type, item] : dic_) item->dispose();
 }
 
 void sound_effect_list::load_default() {
@@ -93,11 +94,11 @@ void sound_bgm_list::load_default() {
 }
 
 bool sound_bgm_list::play(int in_type, double in_volumn, bool in_is_fade_current_bgm) {
-    if (in_type == current_bgm_index_ || !get_item(in_type)) return false;
+    if (static_cast<std::uint32_t>(in_type) == current_bgm_index_ || !get_item(in_type)) return false;
     volumn_ = in_volumn;
     reserved_bgm_index_ = BGM_NONE;
     if (stop(in_is_fade_current_bgm, FADE_DURATION_QUICK) && in_is_fade_current_bgm) {
-        reserved_bgm_index_ = in_type;
+        reserved_bgm_index_ = static_cast<std::uint32_t>(in_type);
         return true;
     }
     return start(in_type, in_is_fade_current_bgm);
@@ -105,12 +106,10 @@ bool sound_bgm_list::play(int in_type, double in_volumn, bool in_is_fade_current
 
 bool sound_bgm_list::start(int in_type, bool in_use_fade) {
     sound_item* const item = get_item(in_type);
-    // A track that comes back during its own fade-out is no longer the previous one.
-    if (item == prev_bgm_) prev_bgm_.reset();
     item->stop();
     if (!item->play(START_VOLUMN, sound_item::ENDLESS)) return false;
     current_bgm_ = item;
-    current_bgm_index_ = in_type;
+    current_bgm_index_ = static_cast<std::uint32_t>(in_type);
     if (!in_use_fade) {
         item->set_volumn(volumn_);
     } else {
@@ -123,7 +122,8 @@ bool sound_bgm_list::start(int in_type, bool in_use_fade) {
 
 bool sound_bgm_list::stop(bool in_use_fade, double in_duration) {
     if (!current_bgm_) return false;
-    if (prev_bgm_) prev_bgm_->stop();
+    // A track that came back during its own fade-out is current again and fades no more.
+    if (prev_bgm_ && engine::is_tweening(prev_bgm_)) prev_bgm_->stop();
     prev_bgm_ = std::exchange(current_bgm_, nullptr);
     current_bgm_index_ = BGM_NONE;
     in_use_fade ? prev_bgm_->fade_out(in_duration, {this, &sound_bgm_list::on_faded_out}) : prev_bgm_->stop();
@@ -134,7 +134,7 @@ void sound_bgm_list::on_faded_out() {
     prev_bgm_.reset();
     // Music the player has turned off meanwhile does not come back with the reserved track.
     if (!logic::game::save_data::getInstance().use_bgm()) reserved_bgm_index_ = BGM_NONE;
-    play(reserved_bgm_index_, volumn_, true);
+    play(static_cast<int>(reserved_bgm_index_), volumn_, true);
 }
 
 } // namespace packbound

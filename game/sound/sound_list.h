@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 
 #include "game/sound/sound_enum.h"
@@ -12,7 +13,7 @@ class sound_list_abstract : public engine::object {
 public:
     /// Replaces an earlier file of that id, whose passes go on.
     bool load_item(int in_type, const std::string& in_path) {
-        items_[in_type] = engine::make<sound_item>(in_type, in_path);
+        dic_[in_type] = engine::make<sound_item>(in_type, in_path);
         return true;
     }
     bool remove_item(int in_type);
@@ -22,7 +23,7 @@ protected:
     void on_dispose() override;
 
 private:
-    std::map<int, engine::ref<sound_item>> items_;
+    std::map<int, engine::ref<sound_item>> dic_;
 };
 
 /// The effects, which play once and overlap freely.
@@ -38,16 +39,16 @@ class sound_bgm_list : public sound_list_abstract {
 public:
     void load_default();
     bool play(int in_type, double in_volumn, bool in_is_fade_current_bgm);
-    /// Also drops a track that waits, which would otherwise start after a stop. False when no track is current.
+    /// False when no track is current; a track that waits still follows the fade.
     bool stop(bool in_use_fade, double in_duration);
-    int current_index() const { return current_bgm_index_; }
+    int current_index() const { return static_cast<int>(current_bgm_index_); }
 
 private:
     bool start(int in_type, bool in_use_fade);
     void on_faded_out();
 
-    int current_bgm_index_ = sound_enum::BGM_NONE;
-    int reserved_bgm_index_ = sound_enum::BGM_NONE;
+    std::uint32_t current_bgm_index_ = sound_enum::BGM_NONE;
+    std::uint32_t reserved_bgm_index_ = sound_enum::BGM_NONE;
     engine::ref<sound_item> prev_bgm_;
     engine::ref<sound_item> current_bgm_;
     double volumn_ = 1;

@@ -5,12 +5,15 @@
 namespace packbound {
 
 bool stage_abstract::check_loading() {
-    if (loading_state_ == COMPLETE_LOAD) return false;
-    if (loading_state_ == NOT_LOADED) {
+    switch (loading_state_) {
+    case NOT_LOADED:
+        // Set first, so that a load that completes inside setup stays complete.
         loading_state_ = LOADING;
         setup();
+        return true;
+    case LOADING: return true;
+    default: return false;
     }
-    return true;
 }
 
 void stage_abstract::complete_load() {

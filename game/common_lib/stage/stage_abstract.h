@@ -9,23 +9,28 @@ namespace packbound {
 /// calls `complete_load` and `show` again. A `hide` that releases the contents calls `reset_load`.
 class stage_abstract : public engine::sprite {
 public:
-    enum load_state { NOT_LOADED, LOADING, COMPLETE_LOAD };
-
-    virtual void show() {}
-    virtual void hide() { set_visible(false); }
+    static constexpr unsigned NOT_LOADED = 0;
+    static constexpr unsigned LOADING = 1;
+    static constexpr unsigned COMPLETE_LOAD = 2;
 
 protected:
     /// Starts loading the contents.
     virtual void setup() {}
+
+public:
+    virtual void show() {}
+    virtual void hide() { set_visible(false); }
+
+protected:
     /// Whether the stage must still wait; the first call starts `setup`.
     virtual bool check_loading();
     /// Also hides the loading circle.
     virtual void complete_load();
     virtual void reset_load() { loading_state_ = NOT_LOADED; }
-    load_state loading_state() const { return loading_state_; }
+    unsigned loading_state() const { return loading_state_; }
 
 private:
-    load_state loading_state_ = NOT_LOADED;
+    unsigned loading_state_ = NOT_LOADED;
 };
 
 } // namespace packbound

@@ -14,7 +14,7 @@
 #include "game/common_lib/registry.h"
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/conf.h"
-#include "game/loading/load_failure.h"
+#include "game/logic/Session.h"
 #include "game/logic/enums.h"
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/lang/lang_manager.h"
@@ -49,7 +49,7 @@ void game_manager::set_vexel_root(engine::sprite* in_root) { vexel_root = in_roo
 
 void game_manager::setup(int in_first_stage_id) {
     frame_calculator_.emplace();
-    if (!asset_manager_) asset_manager_ = engine::make<engine::asset_store>();
+    if (!asset_manager_) asset_manager_ = engine::make<engine::asset_store>(conf::is_debug());
     layer_manager& layers = layer_manager::getInstance();
     layers.init_layer();
     common_lib::layer::layer_manager::getInstance().init_layer();
@@ -97,7 +97,10 @@ void game_manager::on_table_loaded() {
     run_table_queue();
 }
 
-void game_manager::on_table_failed() { load_failure::getInstance().offer_retry({this, &game_manager::retry_tables}); }
+void game_manager::on_table_failed() {
+    logic::Session::getInstance().show_error_popup(lang_text(lang_enum::TXT_MB_SHORTAGE),
+                                                   {this, &game_manager::retry_tables});
+}
 
 void game_manager::retry_tables() {
     init_state_ = STATE_INIT_ETC_NOT;
@@ -124,6 +127,10 @@ void game_manager::set_state_save_data_load_complete() {
 void game_manager::atlas_loading() {
     if (init_state_ < STATE_INIT_ETC_ATLAS_LOADING) {
         dispatch_debug_msg("state_atlas_loading error : " + std::to_string(init_state_));
+        return;
+    }
+    if (init_state_ == STATE_INIT_ETC_ATLAS_LOAD_COMPLETE) {
+        dispatch_event(game_enum::EVENT_ATLAS_LOAD_COMPLETE);
         return;
     }
     image_manager& images = image_manager::getInstance();

@@ -7,6 +7,7 @@
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/game/save_data.h"
 #include "game/logic/save_data/save_obj_info_manager.h"
+#include "game/sound/sound_item.h"
 #include "game/ui/screen.h"
 #include "tests/support/game_test.h"
 #include "tests/support/own_assets.h"
@@ -155,6 +156,20 @@ TEST_F(application_test, music_that_is_turned_off_during_a_switch_stays_off) {
     run(2);
     EXPECT_EQ(sounds().current_bgm(), sound_enum::BGM_NONE);
     EXPECT_FALSE(sounds().play_bgm(sound_enum::BGM_STORY));
+}
+
+TEST_F(application_test, a_track_plays_pass_after_pass_and_an_effect_once) {
+    const engine::ref<sound_item> track = engine::make<sound_item>(sound_enum::BGM_OUTGAME, "sound/bgm/outgame.mp3");
+    const engine::ref<sound_item> click =
+        engine::make<sound_item>(sound_enum::SOUND_BUTTON, "sound/effect/btn_click.mp3");
+    run(0.1);
+    ASSERT_TRUE(track->play(1, sound_item::ENDLESS));
+    ASSERT_TRUE(click->play(1, 1));
+    run(30);
+    EXPECT_TRUE(track->is_sounding());
+    EXPECT_FALSE(click->is_sounding());
+    track->stop();
+    EXPECT_FALSE(track->is_sounding());
 }
 
 TEST_F(application_test, a_broken_table_stops_the_queue_until_the_player_retries) {
