@@ -13,7 +13,6 @@ namespace packbound::contents::character_manage {
 namespace {
 
 constexpr double ALPHA_IMG = 0.5;
-constexpr engine::rect CARD_PICTURE{8, 14, 185, 175};
 constexpr double PADDING = 14;
 // The name stands centred above the card, the six stats beside it, the ability below; all in the title font.
 constexpr double NAME_HEIGHT = 40;
@@ -31,7 +30,7 @@ constexpr int STAT_COUNT = 6;
 
 user_pic* add_pet_card(engine::container* in_parent, const engine::texture_atlas* in_atlas) {
     ui_util::init_img(in_parent, in_atlas, "character_bg/type2");
-    return kit::add_pic(in_parent, CARD_PICTURE);
+    return kit::add_pic(in_parent, PET_CARD_PICTURE);
 }
 
 pet_stat::pet_stat(const engine::texture_atlas* in_atlas, const engine::rect& in_box) {
@@ -99,7 +98,8 @@ void pet_stat::fill(const obj::pet_data& in_pet, const std::string& in_title, co
     };
     for (int at = 0; at < STAT_COUNT; ++at) txt_stats_[at]->set_text(lines[at]);
     txt_name_->set_text(in_title);
-    txt_ability_->set_visible(in_shows_ability);
+    // A pet without an ability shows no line for it.
+    txt_ability_->set_visible(in_shows_ability && in_pet.ability_data());
     txt_ability_->set_text(
         in_shows_ability && in_pet.ability_data()
             ? logic::ability::ability_manager::getInstance().str_ability_using_data(*in_pet.ability_data())
