@@ -343,7 +343,9 @@ TEST_F(character_screen, a_pet_from_the_list_takes_the_slot_on_which_the_carouse
     ASSERT_EQ(raised.size(), 1U);
     ASSERT_FALSE(level.empty());
     EXPECT_DOUBLE_EQ(raised[0], level[0] - 50);
+    const int sounds = sound_manager::getInstance().effects_started();
     push("Swap In");
+    EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds + 1) << "one button sound";
 
     restart();
     team[2] = spare.index();

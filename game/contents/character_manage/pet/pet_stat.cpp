@@ -56,7 +56,8 @@ pet_stat::pet_stat(const engine::texture_atlas* in_atlas, const engine::rect& in
             kit::add_text(this, kit::row(room, at, STAT_COUNT, 0), "", theme::BODY.sized(TEXT_SIZE), text_align::left));
     txt_ability_ = kit::add_text(this, ability, "", theme::BODY.colored(theme::TEXT_GOOD).sized(ABILITY_SIZE));
     const kit::face face{in_atlas->get_texture("btn_type3"), BUTTON_GRID, BUTTON_RIM};
-    btn_ = kit::add_button(this, button, face, "", {this, [this] { action_(); }});
+    // Each action plays the button sound itself, after it has acted.
+    btn_ = kit::add_button(this, button, face, "", {this, [this] { action_(); }}, false);
     btn_->text_field()->set_font_size(BUTTON_CAPTION_SIZE);
     btn_->set_visible(false);
 }
@@ -146,7 +147,11 @@ void stat_not_using::on_change() {
 
 stat_not_have::stat_not_have(const engine::texture_atlas* in_atlas, const engine::rect& in_box)
     : pet_stat(in_atlas, in_box) {
-    if (conf::is_debug()) offer(lang_enum::TAKE2, {this, [this] { obj::pet_manager::getInstance().take(pet_index_); }});
+    if (conf::is_debug())
+        offer(lang_enum::TAKE2, {this, [this] {
+                                     obj::pet_manager::getInstance().take(pet_index_);
+                                     play_click();
+                                 }});
 }
 
 bool stat_not_have::set_info(const obj::pet_data* in_pet) {
