@@ -64,7 +64,7 @@ public:
         if (btn_) btn_->alpha_when_disabled = 1;
         pic_ = kit::add_pic(card_, PET_CARD_PICTURE);
         img_lock_ = ui_util::init_img(card_, in_atlas, "lock", LOCK_CORNER, LOCK_CORNER);
-        txt_progress_ = kit::add_text(card_, PET_CARD_CAPTION, "", theme::LABEL);
+        txt_progress_ = kit::add_text(card_, PET_CARD_CAPTION, "", theme::BODY_LIGHT);
     }
 
     void refresh() override {
