@@ -328,7 +328,24 @@ TEST_F(character_screen, a_pet_from_the_list_takes_the_slot_on_which_the_carouse
     slide(-1);
     EXPECT_FALSE(shows("Swap In"));
     tap_pet(spare);
+    // The touched card is the row's button: raised above the others and no longer pressable.
+    std::vector<double> raised;
+    std::vector<double> level;
+    for (const engine::shown_node& node : game->nodes()) {
+        if (node.description.kind != engine::node_kind::button || node.description.name != "character_bg/type2")
+            continue;
+        bool holds_spare = false;
+        for (const engine::shown_node& inner : game->nodes())
+            holds_spare |= inner.description.name.find(spare.file_path()) != std::string::npos &&
+                           node.box.contains(inner.box.center());
+        (holds_spare ? raised : level).push_back(node.box.y);
+    }
+    ASSERT_EQ(raised.size(), 1U);
+    ASSERT_FALSE(level.empty());
+    EXPECT_DOUBLE_EQ(raised[0], level[0] - 50);
+    const int sounds = sound_manager::getInstance().effects_started();
     push("Swap In");
+    EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds + 1) << "one button sound";
 
     restart();
     team[2] = spare.index();

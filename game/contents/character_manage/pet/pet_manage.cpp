@@ -58,24 +58,31 @@ class pet_row : public list_row<const pet_data*> {
 public:
     explicit pet_row(const engine::texture_atlas* in_atlas) {
         card_ = ui_util::init_sprite(this);
-        pic_ = add_pet_card(card_, in_atlas);
+        // The card is the row's button; it darkens while pressed, and stays fully drawn while its row is selected.
+        btn_ = ui_util::init_btn(card_, in_atlas, "character_bg/type2", "",
+                                 unless_dragged({this, [this] { on_click(); }}), 0, 0, true);
+        if (btn_) btn_->alpha_when_disabled = 1;
+        pic_ = kit::add_pic(card_, PET_CARD_PICTURE);
         img_lock_ = ui_util::init_img(card_, in_atlas, "lock", LOCK_CORNER, LOCK_CORNER);
-        txt_progress_ = kit::add_text(card_, PET_CARD_CAPTION, "", theme::LABEL);
-        ui_util::init_rect(card_, PET_CARD, theme::BLACK, 0, true);
+        txt_progress_ = kit::add_text(card_, PET_CARD_CAPTION, "", theme::BODY_LIGHT);
     }
 
     void refresh() override {
+        // A fling redraws every row when it ends.
+        if (is_strong_auto_move()) return;
         const bool is_owned = pets().get_item(info()->index()) != nullptr;
         pic_->set_pic_using_url("", info()->file_path());
         img_lock_->set_visible(!is_owned);
         txt_progress_->set_text(is_owned ? "" : deck_progress(info()->index()));
-        // A selected row differs from the others only by its raise.
+        // A selected row differs from the others only by its raise, and takes no touch.
         card_->set_y(is_selected() ? -RAISE : 0);
+        if (btn_) btn_->set_enabled(!is_selected());
     }
     void reset() override { pic_->reset(); }
 
 private:
     engine::ref<engine::sprite> card_;
+    engine::ref<engine::button> btn_;
     engine::ref<user_pic> pic_;
     engine::ref<engine::image> img_lock_;
     engine::ref<engine::text_field> txt_progress_;
@@ -87,7 +94,9 @@ void pet_manage::init() {
     engine::rect room = room_;
     kit::take_bottom(room, PET_CARD.height + RAISE, layout::stretched(layout::GAP, theme::MARGIN));
     stat_ = add_child(engine::make<pet_stat_panels>(atlas_, room));
-    info_skill_ = add_child(engine::make<info_skill>(atlas_, room, info_skill::showcase));
+    // The skill stands on the sheet itself, as the stat panels do, in ink.
+    info_skill_ = add_child(engine::make<info_skill>(atlas_, room, info_skill::showcase, engine::point{}, false));
+    info_skill_->set_text_color(theme::INK);
 }
 
 void pet_manage::init_list(engine::texture_atlas*) {

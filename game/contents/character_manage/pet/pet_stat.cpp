@@ -13,7 +13,6 @@ namespace packbound::contents::character_manage {
 namespace {
 
 constexpr double ALPHA_IMG = 0.5;
-constexpr engine::rect CARD_PICTURE{8, 14, 185, 175};
 constexpr double PADDING = 14;
 // The name stands centred above the card, the six stats beside it, the ability below; all in the title font.
 constexpr double NAME_HEIGHT = 40;
@@ -31,7 +30,7 @@ constexpr int STAT_COUNT = 6;
 
 user_pic* add_pet_card(engine::container* in_parent, const engine::texture_atlas* in_atlas) {
     ui_util::init_img(in_parent, in_atlas, "character_bg/type2");
-    return kit::add_pic(in_parent, CARD_PICTURE);
+    return kit::add_pic(in_parent, PET_CARD_PICTURE);
 }
 
 pet_stat::pet_stat(const engine::texture_atlas* in_atlas, const engine::rect& in_box) {
@@ -57,7 +56,8 @@ pet_stat::pet_stat(const engine::texture_atlas* in_atlas, const engine::rect& in
             kit::add_text(this, kit::row(room, at, STAT_COUNT, 0), "", theme::BODY.sized(TEXT_SIZE), text_align::left));
     txt_ability_ = kit::add_text(this, ability, "", theme::BODY.colored(theme::TEXT_GOOD).sized(ABILITY_SIZE));
     const kit::face face{in_atlas->get_texture("btn_type3"), BUTTON_GRID, BUTTON_RIM};
-    btn_ = kit::add_button(this, button, face, "", {this, [this] { action_(); }});
+    // Each action plays the button sound itself, after it has acted.
+    btn_ = kit::add_button(this, button, face, "", {this, [this] { action_(); }}, false);
     btn_->text_field()->set_font_size(BUTTON_CAPTION_SIZE);
     btn_->set_visible(false);
 }
@@ -99,7 +99,8 @@ void pet_stat::fill(const obj::pet_data& in_pet, const std::string& in_title, co
     };
     for (int at = 0; at < STAT_COUNT; ++at) txt_stats_[at]->set_text(lines[at]);
     txt_name_->set_text(in_title);
-    txt_ability_->set_visible(in_shows_ability);
+    // A pet without an ability shows no line for it.
+    txt_ability_->set_visible(in_shows_ability && in_pet.ability_data());
     txt_ability_->set_text(
         in_shows_ability && in_pet.ability_data()
             ? logic::ability::ability_manager::getInstance().str_ability_using_data(*in_pet.ability_data())
@@ -146,7 +147,11 @@ void stat_not_using::on_change() {
 
 stat_not_have::stat_not_have(const engine::texture_atlas* in_atlas, const engine::rect& in_box)
     : pet_stat(in_atlas, in_box) {
-    if (conf::is_debug()) offer(lang_enum::TAKE2, {this, [this] { obj::pet_manager::getInstance().take(pet_index_); }});
+    if (conf::is_debug())
+        offer(lang_enum::TAKE2, {this, [this] {
+                                     obj::pet_manager::getInstance().take(pet_index_);
+                                     play_click();
+                                 }});
 }
 
 bool stat_not_have::set_info(const obj::pet_data* in_pet) {

@@ -109,6 +109,7 @@ private:
 /// The card behind a pet's picture, and the picture on it.
 inline constexpr engine::rect PET_CARD{0, 0, 202, 236};
 inline constexpr engine::rect PET_CARD_CAPTION{10, 192, 182, 34};
+inline constexpr engine::rect PET_CARD_PICTURE{8, 14, 185, 175};
 user_pic* add_pet_card(engine::container* in_parent, const engine::texture_atlas* in_atlas);
 
 } // namespace packbound::contents::character_manage
