@@ -105,7 +105,7 @@ std::optional<unit_ability_data> hero_manager::ability_data() const {
 bool hero_manager::refresh_stat(const unit_ability_data* in_ability_data, bool in_is_pvp_mode) {
     const std::optional<unit_stat> base = base_stat();
     if (!base) return false;
-    stat_ = *base;
+    stat_.clone(*base);
 
     const auto* row = outfit::current_row();
     if (!row) return false;

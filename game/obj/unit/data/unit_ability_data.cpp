@@ -179,14 +179,13 @@ void unit_ability_data::check_set_ability(const std::array<int, 4>& in_base_inde
 }
 
 void unit_ability_data::set_berserker_mode() {
-    using namespace ability_enum;
-    const ability_stat_data bonus = *temp_berserker_mode_ability_data_;
-    temp_berserker_mode_ability_data_.reset();
-    const double reduction = bonus.cooltime() * number(TYPE_BERSERKER_MODE_COOLTIME_REDUCE);
-    refresh_ability_internal({bonus.index(), bonus.ratio() + number(TYPE_BERSERKER_MODE_DAMAGE_ADD),
-                              bonus.probability() + number(TYPE_BERSERKER_MODE_PROB_ADD),
+    const ability_stat_data& bonus = *temp_berserker_mode_ability_data_;
+    const double reduction = bonus.cooltime() * berserker_mode_cooltime_reduce_ratio();
+    refresh_ability_internal({bonus.index(), bonus.ratio() + berserker_mode_damage_add_ratio(),
+                              bonus.probability() + berserker_mode_prob_add_ratio(),
                               std::max(MIN_SET_BERSERKER_COOLTIME, bonus.cooltime() - reduction),
-                              bonus.duration() + number(TYPE_BERSERKER_MODE_DURATION_ADD)});
+                              bonus.duration() + berserker_mode_duration_add_time()});
+    temp_berserker_mode_ability_data_.reset();
 }
 
 } // namespace packbound::obj

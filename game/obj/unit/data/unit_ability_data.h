@@ -100,9 +100,6 @@ public:
     double berserker_mode_duration_add_time() const { return number(ability_enum::TYPE_BERSERKER_MODE_DURATION_ADD); }
     double berserker_mode_damage_add_ratio() const { return number(ability_enum::TYPE_BERSERKER_MODE_DAMAGE_ADD); }
     double attack_skill_damage_add_ratio() const { return number(ability_enum::TYPE_ATTACK_SKILL_DAMAGE_ADD); }
-    double berserker_mode_cooltime_reduce_ratio() const {
-        return number(ability_enum::TYPE_BERSERKER_MODE_COOLTIME_REDUCE);
-    }
     double dodge_add_ratio() const { return number(ability_enum::TYPE_DODGE_RATIO_ADD); }
     double berserker_mode_prob_add_ratio() const { return number(ability_enum::TYPE_BERSERKER_MODE_PROB_ADD); }
     double skill_shield_duration_add_time() const { return number(ability_enum::TYPE_SKILL_SHIELD_DURATION_ADD); }
@@ -277,6 +274,10 @@ private:
     void check_set_ability(const std::array<int, 4>& in_base_indexes);
     /// Applies the held-back berserker bonus of a set.
     void set_berserker_mode();
+    /// Read by a set's berserker only.
+    double berserker_mode_cooltime_reduce_ratio() const {
+        return number(ability_enum::TYPE_BERSERKER_MODE_COOLTIME_REDUCE);
+    }
 
     std::map<int, std::variant<double, bool, ability_stat_data>> dic_;
     /// A set's berserker bonus, held back while the other bonuses of a set pass are added; empty otherwise.

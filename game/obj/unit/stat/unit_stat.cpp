@@ -103,7 +103,7 @@ bool unit_stat::set_using_base_stat(const unit_base_stat& in_base) {
 }
 
 std::array<unit_stat::buffed_stat*, 5> unit_stat::buffed_stats() {
-    return {&attack_, &defence_, &attack_speed_, &critical_ratio_, &dodge_ratio_};
+    return {&attack_speed_, &attack_, &defence_, &critical_ratio_, &dodge_ratio_};
 }
 
 bool unit_stat::clone(const unit_stat& in_source) {
@@ -149,8 +149,11 @@ bool unit_stat::push_buff(buffed_stat& in_stat, double in_ratio, int in_id) {
 }
 
 bool unit_stat::remove_buff(buffed_stat& in_stat, int in_id) {
-    if (is_cleared_) return false;
-    if (std::erase_if(in_stat.buffs, [in_id](const auto& in_buff) { return in_buff.id() == in_id; }) == 0) return false;
+    if (is_cleared_ || in_id < 0) return false;
+    const auto found = std::find_if(in_stat.buffs.begin(), in_stat.buffs.end(),
+                                    [in_id](const unit_stat_buff_info& in_buff) { return in_buff.id() == in_id; });
+    if (found == in_stat.buffs.end()) return false;
+    in_stat.buffs.erase(found);
     in_stat.recompute();
     return true;
 }

@@ -13,7 +13,8 @@ struct unit_base_stat;
 /// One timed buff of a stat, known by the id of the cooltime that times it.
 class unit_stat_buff_info {
 public:
-    unit_stat_buff_info(int in_id, double in_ratio) : id_(in_id), ratio_(in_ratio) {}
+    /// Without a timer the id is -1.
+    unit_stat_buff_info(int in_id = -1, double in_ratio = 0) : id_(in_id), ratio_(in_ratio) {}
 
     int id() const { return id_; }
     double ratio() const { return ratio_; }
@@ -55,6 +56,41 @@ private:
 
 /// A fighter's stats as they stand. Five of them are an origin value changed by a list of timed buffs.
 class unit_stat {
+private:
+    /// Turns an origin value and the total of its buffs into the current value.
+    using buff_rule = double (*)(double in_origin, double in_total);
+
+    struct buffed_stat {
+        buff_rule rule;
+        double origin = 0;
+        double current = 0;
+        std::vector<unit_stat_buff_info> buffs = {};
+
+        void set(double in_value) { origin = current = in_value; }
+        void recompute();
+    };
+
+    static double scale_whole(double in_origin, double in_total);
+    static double shorten_interval(double in_origin, double in_total);
+    static double add_chance(double in_origin, double in_total);
+    static double add_dodge(double in_origin, double in_total);
+
+    bool push_buff(buffed_stat& in_stat, double in_ratio, int in_id);
+    bool remove_buff(buffed_stat& in_stat, int in_id);
+    bool change_origin(int in_stat_index, double in_value, bool in_is_ratio);
+    /// Anew from the source, each entry through `push_bullet_info`.
+    void copy_bullet_info(const std::vector<unit_bullet_info>& in_source);
+    /// The value of a stat by its index, for the traces.
+    double value_of(int in_stat_index) const;
+    std::array<buffed_stat*, 5> buffed_stats();
+
+    // The record's fields, in their order; the five buffed stats hold their origin, current value and buff list.
+    buffed_stat attack_speed_{shorten_interval};
+    buffed_stat attack_{scale_whole};
+    buffed_stat defence_{scale_whole};
+    buffed_stat critical_ratio_{add_chance};
+    buffed_stat dodge_ratio_{add_dodge};
+
 public:
     unit_stat_value<int> hp = 0;
     unit_stat_value<int> max_hp = 0;
@@ -86,6 +122,13 @@ public:
     double origin_attack_speed() const { return attack_speed_.origin; }
     double origin_critical_ratio() const { return critical_ratio_.origin; }
     double origin_dodge_ratio() const { return dodge_ratio_.origin; }
+
+    // The running timed buffs of each stat, in the order they came.
+    const std::vector<unit_stat_buff_info>& attack_speed_buffs() const { return attack_speed_.buffs; }
+    const std::vector<unit_stat_buff_info>& attack_buffs() const { return attack_.buffs; }
+    const std::vector<unit_stat_buff_info>& defence_buffs() const { return defence_.buffs; }
+    const std::vector<unit_stat_buff_info>& critical_ratio_buffs() const { return critical_ratio_.buffs; }
+    const std::vector<unit_stat_buff_info>& dodge_ratio_buffs() const { return dodge_ratio_.buffs; }
 
     // These set the origin and the current value alike; running buffs show again at the next recomputation.
     // Attack and defence lose their fraction.
@@ -126,39 +169,6 @@ public:
     /// The same, but attack, defence, hit points and mana grow by that share of themselves.
     bool buff_origin_ratio(int in_stat_index, double in_value);
 
-private:
-    /// Turns an origin value and the total of its buffs into the current value.
-    using buff_rule = double (*)(double in_origin, double in_total);
-
-    struct buffed_stat {
-        buff_rule rule;
-        double origin = 0;
-        double current = 0;
-        std::vector<unit_stat_buff_info> buffs = {};
-
-        void set(double in_value) { origin = current = in_value; }
-        void recompute();
-    };
-
-    static double scale_whole(double in_origin, double in_total);
-    static double shorten_interval(double in_origin, double in_total);
-    static double add_chance(double in_origin, double in_total);
-    static double add_dodge(double in_origin, double in_total);
-
-    bool push_buff(buffed_stat& in_stat, double in_ratio, int in_id);
-    bool remove_buff(buffed_stat& in_stat, int in_id);
-    bool change_origin(int in_stat_index, double in_value, bool in_is_ratio);
-    /// Anew from the source, each entry through `push_bullet_info`.
-    void copy_bullet_info(const std::vector<unit_bullet_info>& in_source);
-    /// The value of a stat by its index, for the traces.
-    double value_of(int in_stat_index) const;
-    std::array<buffed_stat*, 5> buffed_stats();
-
-    buffed_stat attack_{scale_whole};
-    buffed_stat defence_{scale_whole};
-    buffed_stat attack_speed_{shorten_interval};
-    buffed_stat critical_ratio_{add_chance};
-    buffed_stat dodge_ratio_{add_dodge};
     std::vector<unit_bullet_info> bullet_info_vec_;
     bool is_cleared_ = false;
 };

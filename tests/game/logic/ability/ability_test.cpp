@@ -6,6 +6,7 @@
 #include "game/logic/ability/ability_manager.h"
 #include "game/logic/ability/data/local_data.h"
 #include "game/logic/equipment/equipment_enum.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/equipment/set_data/local_data.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
@@ -14,6 +15,7 @@
 #include "game/obj/hero/logic/hero_manager.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/unit/info/unit_equipment_info.h"
+#include "game/obj/unit/stat/stat_manager.h"
 
 namespace packbound {
 
@@ -136,6 +138,22 @@ TEST_F(abilities, saved_slots_take_only_pieces_that_exist_and_fit) {
     EXPECT_EQ(worn.get_inventory_index(TYPE_ACCESSORY), ring);
     EXPECT_TRUE(worn.equip_equipment(TYPE_ACCESSORY, weapon));
     EXPECT_EQ(worn.get_inventory_index(TYPE_ACCESSORY), -1);
+}
+
+TEST_F(abilities, a_piece_adds_its_stats_only_in_a_slot_that_it_fits) {
+    const int ring_index = add_piece({TYPE_ACCESSORY, {0, 5}});
+    const int sword_index = add_piece({TYPE_WEAPON, {0, 7}});
+    auto& bag = logic::equipment::info::equipment_info_manager::getInstance();
+    const auto* ring = bag.get_item_using_inventory_index(ring_index);
+    const auto* sword = bag.get_item_using_inventory_index(sword_index);
+    ASSERT_TRUE(ring && sword);
+    const obj::stat_manager& stats = obj::stat_manager::getInstance();
+    obj::stat_sums sums;
+    EXPECT_TRUE(stats.stat_buff_equipment(sums, TYPE_ACCESSORY2, ring)) << "a second ring goes in the second slot";
+    EXPECT_FALSE(stats.stat_buff_equipment(sums, TYPE_ACCESSORY2, sword));
+    EXPECT_FALSE(stats.stat_buff_equipment(sums, logic::equipment::equipment_enum::TYPE_SHIELD, sword));
+    EXPECT_TRUE(stats.stat_buff_equipment(sums, TYPE_WEAPON, sword));
+    EXPECT_EQ(sums.get(obj::stat_enum::INDEX_ATTACK), 12);
 }
 
 } // namespace

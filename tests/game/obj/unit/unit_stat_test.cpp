@@ -35,6 +35,8 @@ TEST(unit_stat, timed_buffs_come_and_go_by_id) {
     EXPECT_FALSE(stat.buff_attack(0.5, -1));
     EXPECT_TRUE(stat.buff_defence(0.5, 7)) << "one timer may buff several stats";
     EXPECT_EQ(stat.attack(), 115);
+    ASSERT_EQ(stat.attack_buffs().size(), 1u);
+    EXPECT_EQ(stat.attack_buffs()[0].ratio(), 0.1) << "a refused push leaves the first buff";
     EXPECT_FALSE(stat.restore_attack(8));
     EXPECT_TRUE(stat.restore_attack(7));
     EXPECT_EQ(stat.attack(), 105);
@@ -120,6 +122,7 @@ TEST(unit_stat, a_clone_keeps_its_own_timed_buffs) {
     target.buff_attack(0.5, 1);
     target.clone(source);
     EXPECT_FALSE(target.restore_defence(2));
+    EXPECT_EQ(target.attack_buffs().size(), 1u);
     target.buff_attack(0.5, 3);
     EXPECT_EQ(target.attack(), 400);
 }

@@ -77,7 +77,7 @@ bool pet_info::refresh_stat(const unit_ability_data* in_ability_data) {
     const std::optional<unit_stat> base = base_stat();
     if (!base) return false;
     // Each step works on the result of the one before and cuts to whole numbers, so the order shows.
-    stat_ = *base;
+    stat_.clone(*base);
     add_worn_stats();
     add_team_passives();
     add_ability_passives(in_ability_data ? *in_ability_data : ability_data());
