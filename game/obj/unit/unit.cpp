@@ -92,14 +92,16 @@ void unit::on_dispose() {
     stat_.clear();
     data_.clear();
     ability_data_.clear();
-    if (ui_btm_) ui_btm_->clear();
-    if (ui_) ui_->clear();
     // Parts are disposed, not dropped: a disposed fighter stays readable.
-    for (engine::sprite* overlay :
-         {static_cast<engine::sprite*>(ui_btm_.get()), static_cast<engine::sprite*>(ui_.get())}) {
-        if (!overlay) continue;
-        remove_child(overlay);
-        overlay->dispose();
+    if (ui_btm_) {
+        ui_btm_->clear();
+        remove_child(ui_btm_.get());
+        ui_btm_->dispose();
+    }
+    if (ui_) {
+        ui_->clear();
+        remove_child(ui_.get());
+        ui_->dispose();
     }
     brain_.clear();
     if (equipment_sub_list_) equipment_sub_list_->dispose();
@@ -171,6 +173,9 @@ void unit::on_touch(const engine::touch_event& in_touch) {
     if (visible() && in_touch.phase == engine::touch_phase::began)
         game_manager::getInstance().dispatch_event(game_enum::EVENT_TOUCH_UNIT, this);
 }
+
+double unit::origin_x() const { return x() + (model_ ? model_->origin_x() : 0); }
+double unit::origin_y() const { return y() + (model_ ? model_->origin_y() : 0); }
 
 double unit::reach() const { return game_enum::get_range(range(), range_offset()); }
 

@@ -111,10 +111,11 @@ public:
     // The body box, whatever is drawn around it.
     double width() const override { return data_.offset_width; }
     double height() const override { return data_.offset_height; }
-    double origin_x() const { return x() - data_.offset_width * 0.5; }
-    double origin_y() const { return y() - data_.offset_height; }
-    double center_x() const { return x(); }
-    double center_y() const { return y() - data_.offset_height * 0.5; }
+    /// The top-left corner of the body, which the back model holds; the feet without a model.
+    double origin_x() const;
+    double origin_y() const;
+    double center_x() const { return origin_x() + width() * 0.5; }
+    double center_y() const { return origin_y() + height() * 0.5; }
     double home_x() const { return data_.home_x(); }
     double home_y() const { return data_.home_y(); }
     bool set_home_pos(double in_x, double in_y) {
