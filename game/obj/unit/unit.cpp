@@ -9,6 +9,7 @@
 #include "game/logic/game/game_manager.h"
 #include "game/obj/equipment_sub/equipment_sub_list.h"
 #include "game/obj/unit/model/unit_model.h"
+#include "game/obj/unit/state/unit_states.h"
 #include "game/obj/unit/ui/effect_bright.h"
 #include "game/obj/unit/ui/stat_gauge.h"
 #include "game/obj/unit/ui/ui_scene.h"
@@ -200,6 +201,31 @@ bool unit::reset() {
     data_.reset_target();
     return true;
 }
+
+bool unit::enter_state(unit_state& in_state) {
+    if (is_dead()) return false;
+    state_machine().change_state(in_state);
+    return true;
+}
+
+bool unit::enter_idle() {
+    if (disposed()) return false;
+    state_machine().change_state<state_idle>();
+    return true;
+}
+
+bool unit::enter_skill_state() {
+    return skill_index() != -1 && is_skill_cooltime_ok() && enter_state(state_use_skill::getInstance());
+}
+
+bool unit::enter_return_home(double in_duration) {
+    if (disposed()) return false;
+    data_.return_home_duration = in_duration;
+    state_machine().change_state<state_return_home>();
+    return true;
+}
+
+bool unit::is_held() const { return is_in<state_stun>() || is_in<state_dazzle>(); }
 
 bool unit::reset_after_revival() {
     reset_stat();

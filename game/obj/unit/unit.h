@@ -153,6 +153,12 @@ public:
     virtual bool is_moving() const { return false; }
     virtual bool is_action_enable_state() const { return false; }
     virtual bool is_hiding() const { return false; }
+    // What the shared stun, dazzle and way-home states ask of the kinds that enter them.
+    virtual bool ani_return_home() { return ani_idle(); }
+    /// It is stunned or dazzled, but no timer runs that would free it.
+    virtual void on_status_lost() { set_move(); }
+    /// The stun or dazzle state is being left; it still counts as held.
+    virtual void on_status_exit() {}
 
     // Timers.
     int add_cooltime(int in_type, double in_duration, bool in_is_buff_type, bool in_is_unique);
@@ -293,6 +299,16 @@ protected:
 
     void init() override;
     void on_dispose() override;
+
+    // The shared states, for the kinds that have a home: the hero, the pets and the monsters.
+    /// Refuses when dead.
+    bool enter_state(unit_state& in_state);
+    bool enter_idle();
+    /// The skill state, when it has a skill that is ready.
+    bool enter_skill_state();
+    bool enter_return_home(double in_duration);
+    /// Stunned or dazzled.
+    bool is_held() const;
 
     // Building.
     virtual engine::ref<unit_model> init_model() const;
