@@ -9,6 +9,7 @@
 #include "game/logic/game/game_manager.h"
 #include "game/obj/equipment_sub/equipment_sub_list.h"
 #include "game/obj/unit/model/unit_model.h"
+#include "game/obj/unit/state/unit_states.h"
 #include "game/obj/unit/ui/effect_bright.h"
 #include "game/obj/unit/ui/stat_gauge.h"
 #include "game/obj/unit/ui/ui_scene.h"
@@ -92,14 +93,16 @@ void unit::on_dispose() {
     stat_.clear();
     data_.clear();
     ability_data_.clear();
-    if (ui_btm_) ui_btm_->clear();
-    if (ui_) ui_->clear();
     // Parts are disposed, not dropped: a disposed fighter stays readable.
-    for (engine::sprite* overlay :
-         {static_cast<engine::sprite*>(ui_btm_.get()), static_cast<engine::sprite*>(ui_.get())}) {
-        if (!overlay) continue;
-        remove_child(overlay);
-        overlay->dispose();
+    if (ui_btm_) {
+        ui_btm_->clear();
+        remove_child(ui_btm_.get());
+        ui_btm_->dispose();
+    }
+    if (ui_) {
+        ui_->clear();
+        remove_child(ui_.get());
+        ui_->dispose();
     }
     brain_.clear();
     if (equipment_sub_list_) equipment_sub_list_->dispose();
@@ -172,6 +175,9 @@ void unit::on_touch(const engine::touch_event& in_touch) {
         game_manager::getInstance().dispatch_event(game_enum::EVENT_TOUCH_UNIT, this);
 }
 
+double unit::origin_x() const { return x() + (model_ ? model_->origin_x() : 0); }
+double unit::origin_y() const { return y() + (model_ ? model_->origin_y() : 0); }
+
 double unit::reach() const { return game_enum::get_range(range(), range_offset()); }
 
 bool unit::update(double in_elapsed_time, bool in_need_update_cooltime) {
@@ -195,6 +201,31 @@ bool unit::reset() {
     data_.reset_target();
     return true;
 }
+
+bool unit::enter_state(unit_state& in_state) {
+    if (is_dead()) return false;
+    state_machine().change_state(in_state);
+    return true;
+}
+
+bool unit::enter_idle() {
+    if (disposed()) return false;
+    state_machine().change_state<state_idle>();
+    return true;
+}
+
+bool unit::enter_skill_state() {
+    return skill_index() != -1 && is_skill_cooltime_ok() && enter_state(state_use_skill::getInstance());
+}
+
+bool unit::enter_return_home(double in_duration) {
+    if (disposed()) return false;
+    data_.return_home_duration = in_duration;
+    state_machine().change_state<state_return_home>();
+    return true;
+}
+
+bool unit::is_held() const { return is_in<state_stun>() || is_in<state_dazzle>(); }
 
 bool unit::reset_after_revival() {
     reset_stat();

@@ -39,17 +39,16 @@ using unit_state_machine = state_machine<unit>;
 /// Holds a fighter's state machine, whose owner is the fighter that made it.
 class brain {
 public:
-    explicit brain(unit* in_owner) : owner_(in_owner), state_machine_(in_owner) {}
+    explicit brain(unit* in_owner) : state_machine_(in_owner) {}
     /// Drops the machine without exiting its state; always true.
     bool clear() {
-        state_machine_ = unit_state_machine(owner_);
+        state_machine_ = unit_state_machine(state_machine_.owner());
         return true;
     }
     unit_state_machine& state_machine() { return state_machine_; }
     const unit_state_machine& state_machine() const { return state_machine_; }
 
 private:
-    unit* owner_;
     unit_state_machine state_machine_;
 };
 
@@ -111,10 +110,11 @@ public:
     // The body box, whatever is drawn around it.
     double width() const override { return data_.offset_width; }
     double height() const override { return data_.offset_height; }
-    double origin_x() const { return x() - data_.offset_width * 0.5; }
-    double origin_y() const { return y() - data_.offset_height; }
-    double center_x() const { return x(); }
-    double center_y() const { return y() - data_.offset_height * 0.5; }
+    /// The top-left corner of the body, which the back model holds; the feet without a model.
+    double origin_x() const;
+    double origin_y() const;
+    double center_x() const { return origin_x() + width() * 0.5; }
+    double center_y() const { return origin_y() + height() * 0.5; }
     double home_x() const { return data_.home_x(); }
     double home_y() const { return data_.home_y(); }
     bool set_home_pos(double in_x, double in_y) {
@@ -152,6 +152,12 @@ public:
     virtual bool is_moving() const { return false; }
     virtual bool is_action_enable_state() const { return false; }
     virtual bool is_hiding() const { return false; }
+    // What the shared stun, dazzle and way-home states ask of the kinds that enter them.
+    virtual bool ani_return_home() { return ani_idle(); }
+    /// It is stunned or dazzled, but no timer runs that would free it.
+    virtual void on_status_lost() { set_move(); }
+    /// The stun or dazzle state is being left; it still counts as held.
+    virtual void on_status_exit() {}
 
     // Timers.
     int add_cooltime(int in_type, double in_duration, bool in_is_buff_type, bool in_is_unique);
@@ -292,6 +298,16 @@ protected:
 
     void init() override;
     void on_dispose() override;
+
+    // The shared states, for the kinds that have a home: the hero, the pets and the monsters.
+    /// Refuses when dead.
+    bool enter_state(unit_state& in_state);
+    bool enter_idle();
+    /// The skill state, when it has a skill that is ready.
+    bool enter_skill_state();
+    bool enter_return_home(double in_duration);
+    /// Stunned or dazzled.
+    bool is_held() const;
 
     // Building.
     virtual engine::ref<unit_model> init_model() const;

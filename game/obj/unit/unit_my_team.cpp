@@ -45,7 +45,7 @@ void unit_my_team::on_loaded_front_armature_set() {
 }
 
 bool unit_my_team::reset() {
-    if (!unit_actor::reset()) return false;
+    if (!unit::reset()) return false;
     set_bright(0); // the rage's timer is gone
     return true;
 }

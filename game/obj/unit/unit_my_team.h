@@ -2,16 +2,24 @@
 
 #include <initializer_list>
 
-#include "game/obj/unit/unit_actor.h"
+#include "game/obj/unit/state/unit_states.h"
+#include "game/obj/unit/unit.h"
 
 namespace packbound::obj {
 
 /// The hero or a pet: they walk and strike alike, and gain from the pets beside them.
-class unit_my_team : public unit_actor {
+class unit_my_team : public unit {
 public:
-    using unit_actor::unit_actor;
+    using unit::unit;
 
     bool reset() override;
+    bool set_idle() override { return enter_idle(); }
+    bool set_stun() override { return enter_state(state_stun::getInstance()); }
+    bool set_dazzle() override { return enter_state(state_dazzle::getInstance()); }
+    bool set_skill_state() override { return enter_skill_state(); }
+    bool return_home(double in_duration) override { return enter_return_home(in_duration); }
+    bool is_action_enable_state() const override { return has_state() && !is_held(); }
+    bool announces_skill() const override { return true; }
     bool set_move() override;
     bool is_moving() const override;
     int get_cooltime_reduce_sec() const override;

@@ -64,7 +64,9 @@ bool unit::use_skill_using_target(int in_skill_index, const unit_vec& in_targets
     if (is_dead() || !skill) return false;
     if (skill->trigger_type() != skill_enum::TRIGGER_TYPE_BULLET)
         return skill_obj_manager::getInstance().make_skill(in_skill_index, this, in_targets, in_need_notice, in_effect);
-    set_attack_targets(in_targets);
+    unit_vec targets = in_targets;
+    std::erase(targets, nullptr);
+    set_attack_targets(targets);
     attack_internal(true, in_skill_index);
     return true;
 }

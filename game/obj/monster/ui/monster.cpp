@@ -22,14 +22,14 @@ constexpr double KNOCK_BACK_DISTANCE = 50;
 } // namespace
 
 monster::monster(const monster_args& in_args)
-    : unit_actor(in_args.id, in_args.index), owner_(in_args.owner), lv_(in_args.level), type_(in_args.type) {}
+    : unit(in_args.id, in_args.index), owner_(in_args.owner), lv_(in_args.level), type_(in_args.type) {}
 
 monster::~monster() = default;
 
 const monster_data* monster::row() const { return monster_table::getInstance().get_data_using_index(index()); }
 
 void monster::init() {
-    unit_actor::init();
+    unit::init();
     const monster_data* kind = row();
     if (!kind) return;
     is_origin_boss_type_ = kind->sort_order() != -1;
@@ -50,7 +50,7 @@ void monster::on_dispose() {
     is_origin_boss_type_ = false;
     back_step_dest_y_ = 0;
     bridge_data_.reset();
-    unit_actor::on_dispose();
+    unit::on_dispose();
 }
 
 void monster::init_armature_set(const monster_data& in_row) {
@@ -79,22 +79,22 @@ bool monster::reset_stat() {
 }
 
 bool monster::reset() {
-    if (!unit_actor::reset()) return false;
+    if (!unit::reset()) return false;
     if (hide_obj_) hide_obj_->hide();
     add_skill_cooltime(skill_cooltime() * 0.5);
     return true;
 }
 
 bool monster::end_cooltime(int in_type, int in_id) {
-    if (in_type != cooltime_enum::TYPE_SKILL) return unit_actor::end_cooltime(in_type, in_id);
+    if (in_type != cooltime_enum::TYPE_SKILL) return unit::end_cooltime(in_type, in_id);
     set_skill_state();
     return true;
 }
 
 bool monster::hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
                    int in_dps_buff_type, bool in_is_enable_reflect) {
-    if (!unit_actor::hurt(in_from, in_damage, in_damage_type, in_damage_add_ratio, in_skill_index, in_dps_buff_type,
-                          in_is_enable_reflect))
+    if (!unit::hurt(in_from, in_damage, in_damage_type, in_damage_add_ratio, in_skill_index, in_dps_buff_type,
+                    in_is_enable_reflect))
         return false;
     report_hp();
     return true;
@@ -108,7 +108,7 @@ void monster::report_hp() {
 bool monster::is_on_boss_panel() const {
     return is_boss() || battlefield::is_game_type(game_enum::GAME_TYPE_BOSS_DUNGEON);
 }
-bool monster::show_hp_gauge() { return !is_on_boss_panel() && unit_actor::show_hp_gauge(); }
+bool monster::show_hp_gauge() { return !is_on_boss_panel() && unit::show_hp_gauge(); }
 bool monster::clocking() {
     model_->set_alpha(CLOAKED_ALPHA);
     return true;

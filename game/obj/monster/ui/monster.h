@@ -1,7 +1,8 @@
 #pragma once
 
 #include "game/obj/monster/logic/monster_enum.h"
-#include "game/obj/unit/unit_actor.h"
+#include "game/obj/unit/state/unit_states.h"
+#include "game/obj/unit/unit.h"
 
 namespace packbound::obj {
 
@@ -22,7 +23,7 @@ struct monster_args {
 };
 
 /// An enemy. It sends unit_enum::EVENT_LOADED on the turn after its skeleton has loaded.
-class monster : public unit_actor {
+class monster : public unit {
 public:
     /// The body that plays a monster's animations (obj/monster/body.h).
     class body;
@@ -47,7 +48,13 @@ public:
     /// Swings at the hero and every pet of one row.
     bool attack_same_line(int in_range);
 
+    bool set_idle() override { return enter_idle(); }
     bool set_move() override;
+    bool set_stun() override { return enter_state(state_stun::getInstance()); }
+    bool set_dazzle() override { return enter_state(state_dazzle::getInstance()); }
+    bool set_skill_state() override { return enter_skill_state(); }
+    bool return_home(double in_duration) override { return enter_return_home(in_duration); }
+    bool is_action_enable_state() const override { return has_state() && !is_held(); }
     /// Knocks it back.
     bool set_backstep() override;
     bool is_moving() const override;

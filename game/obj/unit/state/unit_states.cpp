@@ -5,16 +5,12 @@
 #include "engine/tween/tween.h"
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/game/game_manager.h"
-#include "game/obj/unit/unit_actor.h"
 #include "game/obj/unit/util/util_unit.h"
 
 namespace packbound::obj {
 namespace {
 
 constexpr double MIN_RETURN_HOME_SECONDS = 0.1;
-
-// Only a unit_actor is ever held or sent home.
-unit_actor& as_actor(unit* in_unit) { return static_cast<unit_actor&>(*in_unit); }
 
 void run_timers(unit& in_unit, double in_elapsed_time) {
     in_unit.update_cooltime(in_elapsed_time);
@@ -28,10 +24,10 @@ void request_dark_layer(bool in_visible) {
 } // namespace
 
 void state_held::execute(unit* in_unit, double in_elapsed_time) {
-    if (!in_unit->update_cooltime_buff(in_elapsed_time)) as_actor(in_unit).on_status_lost();
+    if (!in_unit->update_cooltime_buff(in_elapsed_time)) in_unit->on_status_lost();
 }
 
-void state_held::exit(unit* in_unit) { as_actor(in_unit).on_status_exit(); }
+void state_held::exit(unit* in_unit) { in_unit->on_status_exit(); }
 
 void state_return_home::enter(unit* in_unit) {
     engine::kill_tweens_of(in_unit);
@@ -43,7 +39,7 @@ void state_return_home::enter(unit* in_unit) {
         return;
     }
     data.set_return_home_velocity((data.home_x() - in_unit->x()) / seconds, (data.home_y() - in_unit->y()) / seconds);
-    as_actor(in_unit).ani_return_home();
+    in_unit->ani_return_home();
 }
 
 void state_return_home::execute(unit* in_unit, double in_elapsed_time) {

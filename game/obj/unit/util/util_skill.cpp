@@ -9,6 +9,8 @@
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/skill/data/local_data.h"
 #include "game/logic/util/chance.h"
+#include "game/obj/monster/logic/monster_enum.h"
+#include "game/obj/pet/logic/pet_enum.h"
 #include "game/obj/unit/battlefield.h"
 #include "game/obj/unit/unit.h"
 #include "game/sound/sound_manager.h"
@@ -32,10 +34,16 @@ unit_vec get_side(const unit& in_caster, int in_target_team) {
     return is_own_side == in_caster.is_monster() ? battlefield::enemy_side() : battlefield::my_side();
 }
 
+/// The side's mumu: the pet of its index, or the first monster of its index. Only that one may stand in.
+bool is_side_mumu(const unit& in_unit) {
+    return (in_unit.unit_type() == unit_enum::UNIT_TYPE_PET && in_unit.index() == pet_enum::INDEX_MUMU) ||
+           (in_unit.is_monster() && in_unit.index() == monster_enum::INDEX_PET_MUMU);
+}
+
 void let_decoy_step_in(unit_vec& out_side) {
     const auto found =
-        std::find_if(out_side.begin(), out_side.end(), [](const unit* in_unit) { return in_unit->is_decoy(); });
-    if (found == out_side.end()) return;
+        std::find_if(out_side.begin(), out_side.end(), [](const unit* in_unit) { return is_side_mumu(*in_unit); });
+    if (found == out_side.end() || !(*found)->is_decoy()) return;
     unit* const decoy = *found;
     decoy->set_skill_state();
     std::fill(out_side.begin(), out_side.end(), decoy);
@@ -153,7 +161,8 @@ unit_vec util_skill::find_target2(unit* in_caster, int in_skill_index, int in_ac
 
 bool util_skill::is_skill_effect_enable(const unit& in_target, const skill_effect_data& in_effect) {
     const int type = in_effect.buff_index();
-    if (in_target.is_dead() || (type != TYPE_HEAL && in_effect.duration() < MIN_STATUS_SECONDS)) return false;
+    const bool is_timed = type >= TYPE_POISON && type <= TYPE_BUBBLE_PRISON && type != TYPE_HEAL;
+    if (in_target.is_dead() || (is_timed && in_effect.duration() < MIN_STATUS_SECONDS)) return false;
 
     const unit_ability_data& abilities = in_target.ability_data();
     if ((is_ailment(type) || is_slowing(type)) &&

@@ -88,5 +88,20 @@ TEST_F(aiming, ABossShrugsOffMostAilments) {
     EXPECT_NEAR(poisoned, 150, 40);
 }
 
+TEST_F(aiming, OnlyTheFirstMumuOfASideStandsInForIt) {
+    monster* first = add_monster(monster_enum::INDEX_PET_MUMU);
+    monster* second = add_monster(monster_enum::INDEX_PET_MUMU, 500);
+    EXPECT_EQ(enemies(ACTION_TYPE_ATTACK, TARGET_TYPE_ALL), (unit_vec{first, first}));
+    for (int casts = 0; casts < 10 && first->has_enough_skill_count(); ++casts) {
+        first->reset_cooltime(); // its skill is ready at once
+        enemies(ACTION_TYPE_ATTACK, TARGET_TYPE_ALL);
+        fight(1);
+    }
+    ASSERT_FALSE(first->has_enough_skill_count());
+    ASSERT_TRUE(second->has_enough_skill_count());
+    // The first one has no uses left, so the whole side is hit.
+    EXPECT_EQ(enemies(ACTION_TYPE_ATTACK, TARGET_TYPE_ALL), (unit_vec{first, second}));
+}
+
 } // namespace
 } // namespace packbound::obj
