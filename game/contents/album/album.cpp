@@ -461,7 +461,7 @@ private:
         popup_manager::getInstance().show_common_popup(
             lang_text(lang_enum::SHOW_AFTER_CLEAR, logic::stage_data::stage_data_enum::str_lv(scene->show_lv()),
                       scene->show_stage_lv()),
-            common_popup_btn_data{});
+            common_popup_btn_data{common_popup_btn_data::BTN_CONFIRM, {}});
     }
 };
 
