@@ -96,19 +96,21 @@ tab_btn_abstract* tab_list_abstract::get_tab(int in_type) const {
     return nullptr;
 }
 
-bool tab_list_abstract::select(tab_btn_abstract* in_tab, bool in_need_dispatch) {
+bool tab_list_abstract::select(tab_btn_interface* in_tab, bool in_need_dispatch) {
     if (!in_tab) return false;
     unselect();
+    in_tab->select();
     select_item_ = in_tab;
-    in_tab->set_selected(true);
+    select_hold_ = dynamic_cast<engine::object*>(in_tab);
     if (in_need_dispatch) dispatch_event(tab_enum::EVENT_SELECT, in_tab->type());
     return true;
 }
 
 bool tab_list_abstract::unselect() {
     if (!select_item_) return false;
-    select_item_->set_selected(false);
-    select_item_.reset();
+    select_item_->unselect();
+    select_item_ = nullptr;
+    select_hold_.reset();
     return true;
 }
 

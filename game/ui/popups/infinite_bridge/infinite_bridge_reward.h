@@ -12,8 +12,6 @@ class tab_list;
 class tab_btn : public sub_tab_item {
 public:
     tab_btn(int in_type, engine::texture* in_face, std::string_view in_text, tab_list* in_owner);
-    void select() { set_selected(true); }
-    void unselect() { set_selected(false); }
 };
 
 /// The overview's three tabs, 144 apart; a type is also the index of its page. None without the face picture.
