@@ -72,6 +72,12 @@ engine::ref<sub_tab_item> sub_tab_list::make_item(int in_type, engine::texture* 
     return engine::make<sub_tab_item>(in_type, in_face, in_caption, in_label, color_select_, color_normal_);
 }
 
+void tab_btn_abstract::on_dispose() {
+    type_ = -1;
+    owner_.reset();
+    sprite::on_dispose();
+}
+
 void tab_btn_abstract::onClick() {
     if (!owner_) return;
     play_click();
@@ -104,6 +110,14 @@ bool tab_list_abstract::select(tab_btn_interface* in_tab, bool in_need_dispatch)
     select_hold_ = dynamic_cast<engine::object*>(in_tab);
     if (in_need_dispatch) dispatch_event(tab_enum::EVENT_SELECT, in_tab->type());
     return true;
+}
+
+void tab_list_abstract::on_dispose() {
+    for (tab_btn_abstract* const tab : item_vec_) tab->dispose();
+    item_vec_.clear();
+    select_item_ = nullptr;
+    select_hold_.reset();
+    sprite::on_dispose();
 }
 
 bool tab_list_abstract::unselect() {

@@ -65,6 +65,8 @@ public:
     }
 
 protected:
+    /// A tab taken down has no number and no bar.
+    void on_dispose() override;
     virtual void onClick();
     /// The same without the sound, for a button that plays its own.
     void choose();
@@ -99,6 +101,10 @@ public:
     bool unselect() override;
     /// -1 while none is selected.
     int select_type() const { return select_item_ ? select_item_->type() : -1; }
+
+protected:
+    /// Takes its tabs down with it and forgets the selection.
+    void on_dispose() override;
 
 private:
     std::vector<engine::ref<tab_btn_abstract>> item_vec_;
