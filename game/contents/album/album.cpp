@@ -795,7 +795,7 @@ void album::refresh() {
     book_->show();
     noel_->show();
     const int tab = arg_.tab < 0 ? 0 : arg_.tab;
-    tab_->select_using_type(tab, false);
+    tab_->select(tab_->get_tab(tab), false);
     select(tab, std::max(arg_.sub_tab, 0));
 }
 

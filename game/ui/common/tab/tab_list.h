@@ -94,9 +94,8 @@ public:
 
     /// Selects a tab, even the selected one again, and sends tab_enum::EVENT_SELECT unless told not to.
     bool select(tab_btn_interface* in_tab, bool in_need_dispatch = true) override;
-    bool select_using_type(int in_type, bool in_need_dispatch = true) {
-        return select(get_tab(in_type), in_need_dispatch);
-    }
+    /// The first tab of that type, selected with the event; false when none has it.
+    bool select_using_type(int in_type) { return select(get_tab(in_type)); }
     bool reset(int in_type) { return select_using_type(in_type); }
     bool unselect() override;
     /// -1 while none is selected.

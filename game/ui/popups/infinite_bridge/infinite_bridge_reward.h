@@ -24,7 +24,7 @@ public:
     explicit tab_list(engine::texture_atlas* in_atlas);
 
     /// Selects the tab of the type without telling anyone; false when no tab has it.
-    bool reset(int in_type) { return select_using_type(in_type, false); }
+    bool reset(int in_type) { return select(get_tab(in_type), false); }
     int select_tab() const { return select_type(); }
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
