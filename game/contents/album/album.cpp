@@ -461,7 +461,7 @@ private:
         popup_manager::getInstance().show_common_popup(
             lang_text(lang_enum::SHOW_AFTER_CLEAR, logic::stage_data::stage_data_enum::str_lv(scene->show_lv()),
                       scene->show_stage_lv()),
-            common_popup_btn_data{});
+            common_popup_btn_data{common_popup_btn_data::BTN_CONFIRM, {}});
     }
 };
 
@@ -795,7 +795,7 @@ void album::refresh() {
     book_->show();
     noel_->show();
     const int tab = arg_.tab < 0 ? 0 : arg_.tab;
-    tab_->select_using_type(tab, false);
+    tab_->select(tab_->get_tab(tab), false);
     select(tab, std::max(arg_.sub_tab, 0));
 }
 

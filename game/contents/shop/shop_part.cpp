@@ -90,7 +90,7 @@ bool shop_part_abstract::reset(int in_sub_tab) {
         case part_spec::unknown_sub_tab::list: fill(asked, false); return true;
         }
     }
-    if (sub_tab_list_) sub_tab_list_->select_using_type(asked, false);
+    if (sub_tab_list_) sub_tab_list_->select(sub_tab_list_->get_tab(asked), false);
     fill(asked, false);
     return true;
 }

@@ -120,6 +120,9 @@ void part_abstract::on_dispose() {
     btn_arrow_right_.reset();
     for (const engine::ref<page_abstract>& page : page_vec_) page->dispose();
     page_vec_.clear();
+    if (list_obj_) list_obj_->dispose();
+    list_obj_.reset();
+    atlas_.reset();
     current_page_ = -1;
     max_page_ = -1;
     did_reset_ = false;

@@ -25,8 +25,8 @@ engine::text_field* txt_multiline::add_line(double in_y, double in_leading, std:
     engine::text_field* const line =
         ui_util::init_text(this, 0, in_y, line_size_.x, line_size_.y, format_.size, in_color.value_or(format_.color),
                            format_.font, format_.halign, format_.valign, in_leading);
-    line->set_html(in_is_html);
     line->set_text(in_text);
+    line->set_html(in_is_html);
     return line;
 }
 

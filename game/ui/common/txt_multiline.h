@@ -18,8 +18,11 @@ public:
     bool add(std::string_view in_text, std::optional<std::uint32_t> in_color = {}, bool in_is_html = false);
     /// A line under the text of the last such line, the interval apart.
     bool add2(std::string_view in_text, std::optional<std::uint32_t> in_color = {}, bool in_is_html = false);
-    /// Leaves room before the next `add2`.
-    void add_pos_y(double in_step = 20) { pos_y_item_ += in_step; }
+    /// Leaves room before the next `add2`; true.
+    bool add_pos_y(double in_step = 20) {
+        pos_y_item_ += in_step;
+        return true;
+    }
     /// Where the next `add2` would go.
     double pos_y() const { return pos_y_item_; }
 

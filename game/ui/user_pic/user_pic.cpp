@@ -2,13 +2,12 @@
 
 #include "game/common_lib/file_loader/file_loader_one_by_one.h"
 #include "game/logic/util/util_image.h"
+#include "game/ui/util/vexel/util.h"
 
 namespace packbound {
 
 user_pic::user_pic(double in_width, double in_height)
     : pic_width(in_width), pic_height(in_height), gray_filter_(logic::util::util_image::make_gray_filter_vexel()) {
-    img_pic_ = add_child(engine::make<engine::image>(nullptr));
-    img_pic_->set_visible(false);
     set_touchable(false);
 }
 
@@ -38,12 +37,17 @@ bool user_pic::set_pic_using_bitmap(int in_width, int in_height, std::span<const
 
 bool user_pic::set_pic_using_texture(engine::texture* in_texture) {
     if (!in_texture) return false;
-    // The picture it shows already: nothing changes, a hidden one stays hidden.
-    if (in_texture == img_pic_->get_texture()) return true;
-    img_pic_->set_texture(in_texture);
-    img_pic_->set_touchable(touchable());
-    if (is_using_filter_) img_pic_->set_filter(gray_filter_);
-    img_pic_->set_visible(true);
+    if (!img_pic_) {
+        // Made with the first picture, beneath whatever the caller has added to the sprite.
+        img_pic_ = ui_util::init_img_using_texture(this, in_texture, 0, 0, 0);
+        img_pic_->set_touchable(touchable());
+        if (is_using_filter_) img_pic_->set_filter(gray_filter_);
+    } else {
+        // The picture it shows already: nothing changes, a hidden one stays hidden.
+        if (in_texture == img_pic_->get_texture()) return true;
+        img_pic_->set_texture(in_texture);
+        img_pic_->set_visible(true);
+    }
     refresh_size(in_texture);
     dispatch_event(EVENT_LOAD_COMPLETE);
     return true;
@@ -57,7 +61,7 @@ void user_pic::refresh_size(engine::texture* in_texture) {
 }
 
 bool user_pic::reset() {
-    img_pic_->set_visible(false);
+    if (img_pic_) img_pic_->set_visible(false);
     reset_filter();
     cancel_load();
     return true;
@@ -65,20 +69,20 @@ bool user_pic::reset() {
 
 bool user_pic::set_gray_filter() {
     is_using_filter_ = true;
-    if (!img_pic_->get_texture()) return false;
+    if (!img_pic_) return false;
     img_pic_->set_filter(gray_filter_);
     return true;
 }
 
 bool user_pic::reset_filter() {
     is_using_filter_ = false;
-    img_pic_->set_filter(std::nullopt);
+    if (img_pic_) img_pic_->set_filter(std::nullopt);
     return true;
 }
 
 void user_pic::set_touchable(bool in_touchable) {
     sprite::set_touchable(in_touchable);
-    if (img_pic_ && img_pic_->get_texture()) img_pic_->set_touchable(in_touchable);
+    if (img_pic_) img_pic_->set_touchable(in_touchable);
 }
 
 void user_pic::cancel_load() {
@@ -89,6 +93,8 @@ void user_pic::cancel_load() {
 void user_pic::on_dispose() {
     file_loader::getInstance().reset_callback(file_loader::img_callback{this, &user_pic::onLoadedPic});
     cancel_load();
+    if (img_pic_) img_pic_->dispose();
+    img_pic_.reset();
     pic_url_.clear();
     is_using_filter_ = false;
     pic_width = pic_height = OWN_SIZE;

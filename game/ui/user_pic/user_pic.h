@@ -45,7 +45,7 @@ public:
     void set_need_click_ani(bool /*in_need*/) {}
     bool need_click_ani() const { return need_click_ani_; }
     /// Null while none shows.
-    engine::texture* get_texture() const { return img_pic_->visible() ? img_pic_->get_texture() : nullptr; }
+    engine::texture* get_texture() const { return img_pic_ && img_pic_->visible() ? img_pic_->get_texture() : nullptr; }
 
 protected:
     void on_dispose() override;
@@ -55,6 +55,7 @@ private:
     void cancel_load();
     void refresh_size(engine::texture* in_texture);
 
+    /// Made with the first picture and kept for the later ones.
     engine::ref<engine::image> img_pic_;
     engine::color_filter gray_filter_;
     bool is_using_filter_ = false;

@@ -177,8 +177,11 @@ TEST_F(loading_test, a_picture_that_fails_keeps_what_it_showed_and_is_stretched_
 
     const std::vector<std::uint8_t> red(4 * 64 * 32, 0xFF);
     user_pic* const own = root()->add_child(engine::make<user_pic>());
+    engine::sprite* const badge = own->add_child(engine::make<engine::sprite>());
     EXPECT_FALSE(own->set_pic_using_bitmap(64, 32, std::span(red).first(10)));
+    EXPECT_EQ(own->num_children(), 1) << "the picture is made with the first texture";
     EXPECT_TRUE(own->set_pic_using_bitmap(64, 32, red));
+    EXPECT_EQ(own->child_at(1), badge) << "what the caller added draws above the picture";
     EXPECT_NEAR(own->width(), 64, 1e-9);
     EXPECT_NEAR(own->height(), 32, 1e-9);
     EXPECT_EQ(own->hit_test({10, 10}), nullptr) << "a picture never made touchable takes no touch";

@@ -7,6 +7,7 @@
 #include "game/ui/buff_doll/buff_doll_list.h"
 #include "game/ui/common/part_abstract.h"
 #include "game/ui/common/tab/tab_list.h"
+#include "game/ui/common/txt_multiline.h"
 #include "game/ui/screen.h"
 #include "game/ui/tween/tween_number.h"
 #include "game/ui/tween/tween_scale.h"
@@ -321,6 +322,65 @@ TEST_F(widgets_test, a_text_buttons_label_is_centred_across_its_box_and_set_from
     EXPECT_EQ(label->y(), 8);
     press("Go");
     EXPECT_THAT(seen, ElementsAre(1));
+}
+
+TEST_F(widgets_test, a_text_buttons_label_triggers_only_when_asked_and_even_on_a_disabled_button) {
+    engine::texture* const face = common_texture("kit/pill");
+    const double width = face->width();
+    const double height = face->height();
+    const auto make = [&](double in_y, bool in_is_enable_touch, int in_mark) {
+        return ui_util::init_text_btn(root(), face,
+                                      engine::callback<>{owner(), [this, in_mark] { seen.push_back(in_mark); }}, "Go",
+                                      0, in_y, {.box = {0, 0, width, height}, .is_enable_touch = in_is_enable_touch});
+    };
+    text_button* const plain = make(0, false, 1);
+    text_button* const by_label = make(400, true, 2);
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(by_label, nullptr);
+
+    // An untouchable label lets the tap through to the picture beneath it.
+    tap(width / 2, height / 2);
+    plain->set_enabled(false);
+    tap(width / 2, height / 2);
+    EXPECT_FALSE(plain->enabled());
+    EXPECT_EQ(plain->text_field()->alpha(), 1) << "the label keeps its opacity on a disabled button";
+
+    // A touchable label answers the end of its own touch, however far the finger went, and whatever the switch says.
+    by_label->set_enabled(false);
+    drag({width / 2, 400 + height / 2}, {width / 2 + 300, 400 + height / 2 + 300}, 0.3);
+    EXPECT_THAT(seen, ElementsAre(1, 2));
+
+    EXPECT_THROW(engine::make<text_button>(face, engine::callback<>{}, "", text_button::label{}),
+                 std::invalid_argument);
+}
+
+TEST_F(widgets_test, lines_stack_at_a_fixed_pitch_or_each_under_the_text_before) {
+    auto* const fixed = root()->add_child(engine::make<txt_multiline>("", 20, 0x112233, 300, 40, 25));
+    for (int line = 0; line < 3; ++line)
+        ASSERT_TRUE(fixed->add("Line", line == 1 ? std::optional<std::uint32_t>{0x445566} : std::nullopt));
+    std::vector<double> ys;
+    for (int at = 0; at < fixed->num_children(); ++at) ys.push_back(fixed->child_at(at)->y());
+    EXPECT_THAT(ys, ElementsAre(0, 25, 50));
+    const auto color_of = [](const engine::display_object* in_line) {
+        return static_cast<const engine::text_field*>(in_line)->format().color;
+    };
+    EXPECT_EQ(color_of(fixed->child_at(0)), 0x112233u);
+    EXPECT_EQ(color_of(fixed->child_at(1)), 0x445566u);
+
+    // Lines of two heights follow each other with the same gap; extra room goes before the next line only.
+    auto* const flowing = root()->add_child(engine::make<txt_multiline>("", 20, 0xFFFFFF, 300, 80, 25));
+    ASSERT_TRUE(flowing->add2("One"));
+    ASSERT_TRUE(flowing->add2("Two\nlines"));
+    ASSERT_TRUE(flowing->add_pos_y());
+    ASSERT_TRUE(flowing->add2("Three"));
+    const auto text_height = [&](int in_at) {
+        return static_cast<const engine::text_field*>(flowing->child_at(in_at))->text_bounds().height;
+    };
+    EXPECT_GT(text_height(1), text_height(0));
+    EXPECT_NEAR(flowing->child_at(1)->y(), text_height(0) + 25, 1e-9);
+    EXPECT_NEAR(flowing->child_at(2)->y(), text_height(0) + text_height(1) + 2 * 25 + 20, 1e-9);
+    flowing->dispose();
+    EXPECT_FALSE(flowing->add("After"));
 }
 
 TEST_F(widgets_test, a_sub_tab_caption_stands_in_the_box_its_screen_gives_or_in_the_bars_own) {

@@ -15,16 +15,17 @@ icon_tab::icon_tab(int in_type, const engine::texture_atlas* in_atlas, const eng
         kit::add_icon(this, {(face.width - in_look.icon_size) / 2, 6, in_look.icon_size, in_look.icon_size},
                       in_atlas->get_texture(in_icon))
             ->set_touchable(false);
-    const engine::rect caption{in_look.caption_margin, face.height - in_look.caption_height - 6,
-                               face.width - 2 * in_look.caption_margin, in_look.caption_height};
-    if (in_look.has_caption_card) kit::add_surface(this, kit::surface::paper, caption)->set_touchable(false);
-    txt_ = kit::add_text(this, caption, in_caption, theme::BODY_LIGHT.sized(in_look.caption_size));
-    txt_->set_touchable(false);
+    // The mark goes under the caption.
     img_check_ = ui_util::init_img(this, in_atlas, "check");
     if (img_check_) {
         img_check_->set_position(face.width - img_check_->width() - 2, 2);
         img_check_->set_touchable(false);
     }
+    const engine::rect caption{in_look.caption_margin, face.height - in_look.caption_height - 6,
+                               face.width - 2 * in_look.caption_margin, in_look.caption_height};
+    if (in_look.has_caption_card) kit::add_surface(this, kit::surface::paper, caption)->set_touchable(false);
+    txt_ = kit::add_text(this, caption, in_caption, theme::BODY_LIGHT.sized(in_look.caption_size));
+    txt_->set_touchable(false);
 }
 
 } // namespace packbound

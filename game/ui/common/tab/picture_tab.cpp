@@ -15,6 +15,10 @@ picture_tab::picture_tab(int in_type, const engine::texture_atlas* in_atlas, std
     : tab_btn_abstract(in_type, in_look.selected, in_look.normal) {
     btn_ = ui_util::init_btn(this, in_atlas, in_icon, "", {this, &picture_tab::onClick}, 0, 0, true);
     const double width = btn_->width();
+    // The mark goes under the caption.
+    img_check_ = ui_util::init_img(this, in_atlas, "check");
+    img_check_->set_position(width - img_check_->width() + 4, -6);
+    img_check_->set_touchable(false);
     txt_ = kit::add_text(
         this, {(width - in_look.caption_width) / 2, btn_->height() + 2, in_look.caption_width, in_look.caption_height},
         in_caption, theme::BODY.sized(in_look.caption_size));
@@ -22,9 +26,6 @@ picture_tab::picture_tab(int in_type, const engine::texture_atlas* in_atlas, std
     ui_util::on_tap(txt_, {this, [this] {
                                if (btn_->enabled()) onClick();
                            }});
-    img_check_ = ui_util::init_img(this, in_atlas, "check");
-    img_check_->set_position(width - img_check_->width() + 4, -6);
-    img_check_->set_touchable(false);
 }
 
 } // namespace packbound

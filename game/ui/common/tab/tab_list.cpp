@@ -72,6 +72,12 @@ engine::ref<sub_tab_item> sub_tab_list::make_item(int in_type, engine::texture* 
     return engine::make<sub_tab_item>(in_type, in_face, in_caption, in_label, color_select_, color_normal_);
 }
 
+void tab_btn_abstract::on_dispose() {
+    type_ = -1;
+    owner_.reset();
+    sprite::on_dispose();
+}
+
 void tab_btn_abstract::onClick() {
     if (!owner_) return;
     play_click();
@@ -96,19 +102,29 @@ tab_btn_abstract* tab_list_abstract::get_tab(int in_type) const {
     return nullptr;
 }
 
-bool tab_list_abstract::select(tab_btn_abstract* in_tab, bool in_need_dispatch) {
+bool tab_list_abstract::select(tab_btn_interface* in_tab, bool in_need_dispatch) {
     if (!in_tab) return false;
     unselect();
+    in_tab->select();
     select_item_ = in_tab;
-    in_tab->set_selected(true);
+    select_hold_ = dynamic_cast<engine::object*>(in_tab);
     if (in_need_dispatch) dispatch_event(tab_enum::EVENT_SELECT, in_tab->type());
     return true;
 }
 
+void tab_list_abstract::on_dispose() {
+    for (tab_btn_abstract* const tab : item_vec_) tab->dispose();
+    item_vec_.clear();
+    select_item_ = nullptr;
+    select_hold_.reset();
+    sprite::on_dispose();
+}
+
 bool tab_list_abstract::unselect() {
     if (!select_item_) return false;
-    select_item_->set_selected(false);
-    select_item_.reset();
+    select_item_->unselect();
+    select_item_ = nullptr;
+    select_hold_.reset();
     return true;
 }
 

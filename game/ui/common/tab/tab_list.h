@@ -12,11 +12,32 @@ namespace tab_enum {
 inline constexpr engine::event<int> EVENT_SELECT{"event_select"};
 } // namespace tab_enum
 
+/// A tab of a bar: its number within the bar, and the look of being chosen or not.
+class tab_btn_interface {
+public:
+    virtual bool select() = 0;
+    virtual bool unselect() = 0;
+    virtual int type() const = 0;
+
+protected:
+    ~tab_btn_interface() = default;
+};
+
+/// A bar of tabs of which at most one is chosen.
+class tab_list_interface {
+public:
+    virtual bool select(tab_btn_interface* in_tab, bool in_need_dispatch = true) = 0;
+    virtual bool unselect() = 0;
+
+protected:
+    ~tab_list_interface() = default;
+};
+
 class tab_list_abstract;
 
 /// One tab. The selected one ignores touches, shows its mark and has its label in the selected colour.
 /// A subclass makes `btn_` (calling `onClick`), and `txt_` and `img_check_` where it has them, in its `init`.
-class tab_btn_abstract : public engine::sprite {
+class tab_btn_abstract : public engine::sprite, public tab_btn_interface {
 public:
     explicit tab_btn_abstract(int in_type, theme::color in_color_select = theme::LIGHT,
                               theme::color in_color_normal = theme::LIGHT)
@@ -26,14 +47,14 @@ public:
                      theme::color in_color_normal)
         : type_(in_type), txt_color_select_(in_color_select), txt_color_normal_(in_color_normal), owner_(in_owner) {}
 
-    int type() const { return type_; }
+    int type() const override { return type_; }
     virtual void set_selected(bool in_selected);
     /// Both answer true.
-    bool select() {
+    bool select() override {
         set_selected(true);
         return true;
     }
-    bool unselect() {
+    bool unselect() override {
         set_selected(false);
         return true;
     }
@@ -44,6 +65,8 @@ public:
     }
 
 protected:
+    /// A tab taken down has no number and no bar.
+    void on_dispose() override;
     virtual void onClick();
     /// The same without the sound, for a button that plays its own.
     void choose();
@@ -64,24 +87,29 @@ private:
 };
 
 /// A bar of tabs of which at most one is selected; none is at first.
-class tab_list_abstract : public engine::sprite {
+class tab_list_abstract : public engine::sprite, public tab_list_interface {
 public:
     void add_tab(tab_btn_abstract* in_tab);
     tab_btn_abstract* get_tab(int in_type) const;
 
     /// Selects a tab, even the selected one again, and sends tab_enum::EVENT_SELECT unless told not to.
-    bool select(tab_btn_abstract* in_tab, bool in_need_dispatch = true);
-    bool select_using_type(int in_type, bool in_need_dispatch = true) {
-        return select(get_tab(in_type), in_need_dispatch);
-    }
+    bool select(tab_btn_interface* in_tab, bool in_need_dispatch = true) override;
+    /// The first tab of that type, selected with the event; false when none has it.
+    bool select_using_type(int in_type) { return select(get_tab(in_type)); }
     bool reset(int in_type) { return select_using_type(in_type); }
-    bool unselect();
+    bool unselect() override;
     /// -1 while none is selected.
     int select_type() const { return select_item_ ? select_item_->type() : -1; }
 
+protected:
+    /// Takes its tabs down with it and forgets the selection.
+    void on_dispose() override;
+
 private:
     std::vector<engine::ref<tab_btn_abstract>> item_vec_;
-    engine::ref<tab_btn_abstract> select_item_;
+    tab_btn_interface* select_item_ = nullptr;
+    /// Keeps the selected tab readable while it is selected.
+    engine::ref<engine::object> select_hold_;
 };
 
 /// A tab of two pictures and no caption: its face, darkened while pressed, and the face it shows while selected,

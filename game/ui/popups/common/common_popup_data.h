@@ -14,7 +14,7 @@ public:
     static constexpr unsigned BTN_CANCEL = 1;
     static constexpr unsigned BTN_CONFIRM = 2;
 
-    common_popup_btn_data(unsigned in_index = BTN_CONFIRM, engine::callback<> in_callback = {}, std::string in_str = {})
+    common_popup_btn_data(unsigned in_index, engine::callback<> in_callback, std::string in_str = {})
         : index_(in_index), callback_(std::move(in_callback)), str_(std::move(in_str)) {}
 
     unsigned index() const { return index_; }

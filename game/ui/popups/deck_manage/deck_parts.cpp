@@ -89,7 +89,7 @@ void deck_inventory::init() {
                                         {deck_enum::TYPE_ITEM, lang_enum::ITEM_GOODS}})
         sub_tab_list_->init_item(type, face, lang_text(caption));
     sub_tab_list_->add_event_listener(tab_enum::EVENT_SELECT, this, &deck_inventory::fill);
-    sub_tab_list_->select_using_type(deck_enum::TYPE_BOSS, false);
+    sub_tab_list_->select(sub_tab_list_->get_tab(deck_enum::TYPE_BOSS), false);
 }
 
 void deck_inventory::init_list() { add_deck_list<deck_inventory_row>(INVENTORY_LIST_TOP, INVENTORY_ROW_GAP); }

@@ -65,11 +65,11 @@ class tab_btn : public texture_tab {
 public:
     tab_btn(int in_type, engine::texture* in_normal, engine::texture* in_selected, tab_list_abstract* /*in_owner*/)
         : texture_tab(in_type, in_normal, in_selected) {}
-    bool select() {
+    bool select() override {
         set_selected(true);
         return true;
     }
-    bool unselect() {
+    bool unselect() override {
         set_selected(false);
         return true;
     }

@@ -146,7 +146,7 @@ void dungeon_reward::refresh() {
     txt_desc_->set_y(name_y + dungeon_picture_lines::SECOND_LINE_BELOW);
     // A fresh screen starts on the equipment; a new row keeps the tab that is selected.
     const int tab = std::max(tabs_->select_type(), TYPE_EQUIPMENT);
-    tabs_->select_using_type(tab, false);
+    tabs_->select(tabs_->get_tab(tab), false);
     select(tab);
 }
 

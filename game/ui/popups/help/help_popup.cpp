@@ -214,7 +214,7 @@ void help_popup_abstract::set_info() {
         reset(first_tab());
         return;
     }
-    tab_->select_using_type(first_tab(), false);
+    tab_->select(tab_->get_tab(first_tab()), false);
     select(first_tab());
 }
 

@@ -12,8 +12,6 @@ class tab_list;
 class tab_btn : public sub_tab_item {
 public:
     tab_btn(int in_type, engine::texture* in_face, std::string_view in_text, tab_list* in_owner);
-    void select() { set_selected(true); }
-    void unselect() { set_selected(false); }
 };
 
 /// The overview's three tabs, 144 apart; a type is also the index of its page. None without the face picture.
@@ -26,7 +24,7 @@ public:
     explicit tab_list(engine::texture_atlas* in_atlas);
 
     /// Selects the tab of the type without telling anyone; false when no tab has it.
-    bool reset(int in_type) { return select_using_type(in_type, false); }
+    bool reset(int in_type) { return select(get_tab(in_type), false); }
     int select_tab() const { return select_type(); }
     void show() { set_visible(true); }
     void hide() { set_visible(false); }

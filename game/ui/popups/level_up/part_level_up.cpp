@@ -197,8 +197,9 @@ private:
             if (!obj::pet_manager::getInstance().level_up(in_unit.pet_index)) return;
             level = obj::pet_info_manager::getInstance().get_level(in_unit.pet_index);
             if (level == ACC2_LEVEL)
-                popup_manager::getInstance().show_common_popup(lang_text(lang_enum::ACC2_SLOT_UNLOCK),
-                                                               common_popup_btn_data{});
+                popup_manager::getInstance().show_common_popup(
+                    lang_text(lang_enum::ACC2_SLOT_UNLOCK),
+                    common_popup_btn_data{common_popup_btn_data::BTN_CONFIRM, {}});
         }
         notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_LEVEL_UP, unit_name(in_unit), level));
     }

@@ -118,8 +118,9 @@ private:
         play_click();
         const unit_ref unit = info();
         if (!is_enable_rebirth_) {
-            popup_manager::getInstance().show_common_popup(lang_text(lang_enum::REBIRTH_PIECE_POINT_MAX),
-                                                           common_popup_btn_data{});
+            popup_manager::getInstance().show_common_popup(
+                lang_text(lang_enum::REBIRTH_PIECE_POINT_MAX),
+                common_popup_btn_data{common_popup_btn_data::BTN_CONFIRM, {}});
             return;
         }
         const int piece_index = state_->piece->index();

@@ -1,5 +1,7 @@
 #include "game/ui/util/vexel/text_button.h"
 
+#include <stdexcept>
+
 #include "engine/vexel/text/text_layout.h"
 #include "game/common_lib/font/font_finder.h"
 #include "game/ui/tween/tween_button.h"
@@ -10,6 +12,7 @@ namespace packbound {
 text_button::text_button(engine::texture* in_texture, engine::callback<> in_callback, std::string_view in_text,
                          const label& in_label)
     : callback_(std::move(in_callback)), need_click_ani_(in_label.need_click_ani) {
+    if (!callback_) throw std::invalid_argument("[text_button] callback is null");
     btn_ = ui_util::init_btn_using_texture(this, in_texture, nullptr, {this, &text_button::on_trigger}, 0, 0, true);
     btn_->alpha_when_disabled = 1;
 
@@ -19,6 +22,12 @@ text_button::text_button(engine::texture* in_texture, engine::callback<> in_call
                               font_finder::string_font_vexel(), text_align::center);
     txt_->set_text(in_text);
     if (in_label.is_enable_touch) ui_util::on_tap(txt_, {this, &text_button::on_trigger});
+}
+
+void text_button::set_enabled(bool in_enabled) {
+    if (disposed()) return;
+    btn_->set_enabled(in_enabled);
+    txt_->set_alpha(btn_->alpha());
 }
 
 void text_button::on_trigger() {

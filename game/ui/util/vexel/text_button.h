@@ -36,16 +36,30 @@ public:
     bool set_texture(engine::texture* in_texture);
 
     bool enabled() const { return !disposed() && btn_->enabled(); }
-    void set_enabled(bool in_enabled) { btn_->set_enabled(in_enabled); }
+    /// The label takes the opacity of the whole button, which disabling leaves as it is.
+    void set_enabled(bool in_enabled);
     /// It starts at 1, so a disabled button looks like an enabled one.
-    void set_alpha_when_disabled(double in_alpha) { btn_->alpha_when_disabled = in_alpha; }
+    void set_alpha_when_disabled(double in_alpha) {
+        if (!disposed()) btn_->alpha_when_disabled = in_alpha;
+    }
 
-    void set_text(std::string_view in_text) { txt_->set_text(in_text); }
-    void set_text_color(theme::color in_color) { txt_->set_color(in_color); }
-    void set_font_color(theme::color in_color) { txt_->set_color(in_color); }
-    void set_text_halign(engine::text_align in_align) { txt_->set_halign(in_align); }
-    void set_text_valign(engine::text_align in_align) { txt_->set_valign(in_align); }
-    void set_text_leading(double in_leading) { txt_->set_leading(in_leading); }
+    /// The label's setters do nothing once the button is taken down.
+    void set_text(std::string_view in_text) {
+        if (!disposed()) txt_->set_text(in_text);
+    }
+    void set_text_color(theme::color in_color) { set_font_color(in_color); }
+    void set_font_color(theme::color in_color) {
+        if (!disposed()) txt_->set_color(in_color);
+    }
+    void set_text_halign(engine::text_align in_align) {
+        if (!disposed()) txt_->set_halign(in_align);
+    }
+    void set_text_valign(engine::text_align in_align) {
+        if (!disposed()) txt_->set_valign(in_align);
+    }
+    void set_text_leading(double in_leading) {
+        if (!disposed()) txt_->set_leading(in_leading);
+    }
     /// For its alignment and leading.
     engine::text_field* text_field() const { return txt_; }
 
