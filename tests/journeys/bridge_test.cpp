@@ -622,7 +622,7 @@ TEST_F(bridge_services, the_reserve_s_pages_keep_the_floor_chosen_and_mark_none)
 }
 
 // The move builds its title line, its description, the bridge's picture, the close button, the move button and the
-// grid, in that order.
+// grid, in that order, and prices the move as a bare number.
 TEST_F(bridge_services, the_move_builds_its_close_button_between_its_picture_and_its_move_button) {
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
     game->popup(popup_enums::POPUP_INFINITE_BRIDGE_MAP_SELECT);
@@ -643,6 +643,8 @@ TEST_F(bridge_services, the_move_builds_its_close_button_between_its_picture_and
                                  at("btn_map")};
     EXPECT_EQ(std::ranges::find(order, -1), order.end()) << testing::PrintToString(order);
     EXPECT_TRUE(std::ranges::is_sorted(order)) << testing::PrintToString(order);
+    EXPECT_TRUE(journey_test::shows("150")) << "the move's price is written as a bare number";
+    EXPECT_FALSE(journey_test::shows("x150"));
 }
 
 // A floor clicks when it is chosen; the move and reserve buttons act in silence, and the question they put clicks

@@ -205,6 +205,12 @@ void help_popup_abstract::add_part(ui::common::part_abstract* in_part) {
 }
 
 void help_popup_abstract::refresh() {
+    // A screen that opens silently listens to its bar only once its first tab shows.
+    if (opens_silently()) {
+        set_info();
+        add_event();
+        return;
+    }
     add_event();
     set_info();
 }

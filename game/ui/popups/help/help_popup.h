@@ -272,7 +272,7 @@ protected:
     virtual int first_tab() const { return 0; }
     /// Whether a showing marks its first tab without the bar's event, showing that tab's part itself.
     virtual bool opens_silently() const { return false; }
-    /// Listens to the bar, then opens on the first tab.
+    /// Listens to the bar, then opens on the first tab; a silent opening listens only after it.
     void refresh() override;
     /// The bar of face tabs; a screen whose bar is of a class of its own makes it here.
     virtual engine::ref<sub_tab_list> make_face_tab_list(double in_pitch, theme::color in_color_select,

@@ -132,8 +132,10 @@ void btn_move::set_stage_lv(int in_floor) {
     redraw();
 }
 
-// The move is shown in Starstones whatever the goods are paid in.
-void btn_move::redraw() { set_info2(logic::shop::shop_enum::PAY_TYPE_RUBY, cost_, floor_); }
+// The move is shown in Starstones whatever the goods are paid in, its price as a bare number.
+void btn_move::redraw() {
+    if (set_info2(logic::shop::shop_enum::PAY_TYPE_RUBY, cost_, floor_)) txt_cost_->set_text(std::to_string(cost_));
+}
 
 } // namespace infinite_bridge_map_select_stage
 

@@ -84,7 +84,7 @@ private:
     void init() override;
 };
 
-/// Pays for the move: the Starstones' icon, the floor and the price, whatever the goods are paid in.
+/// Pays for the move: the Starstones' icon, the floor and the price as a plain number, whatever the goods are paid in.
 class btn_move : public buy_cooltime_btn {
 public:
     using buy_cooltime_btn::buy_cooltime_btn;
