@@ -19,6 +19,8 @@ public:
 
     // What the shared states ask and tell.
     virtual bool ani_return_home() { return ani_idle(); }
+    /// The walk home is being left, whether it ended or not.
+    virtual void on_return_home_exit() { ani_idle(); }
     /// It is stunned or dazzled, but no timer runs that would free it.
     virtual void on_status_lost() { set_move(); }
     /// The stun or dazzle state is being left; it still counts as held.
