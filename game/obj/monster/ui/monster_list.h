@@ -48,7 +48,7 @@ public:
     using unit_list::unit_list;
 
     /// False for a negative level or an unknown index.
-    bool reserve_item_to_make(int in_index, int in_level, int in_type,
+    bool reserve_item_to_make(unsigned in_index, int in_level, int in_type,
                               const unit_inventory_data* in_inventory = nullptr);
     /// Makes the reserved monsters off screen.
     bool make_reserved_item();
@@ -57,9 +57,9 @@ public:
         return true;
     }
     const std::vector<monster_reserve_data>& reserve_data() const { return reserve_; }
-    /// Makes one monster, which starts loading once it is on the layer. Unless it was reserved, it joins the fight
-    /// as soon as it has loaded.
-    bool make_item(int in_index, int in_level, int in_type, double in_x, double in_y, bool in_is_add_to_layer,
+    /// Makes one monster, and puts it on the layer when asked. Unless it was reserved, it joins the fight as soon as
+    /// it has loaded.
+    bool make_item(unsigned in_index, int in_level, int in_type, double in_x, double in_y, bool in_is_add_to_layer,
                    const unit_inventory_data* in_inventory = nullptr);
 
     bool update(double in_elapsed_time, bool in_need_update_cooltime);
