@@ -78,15 +78,15 @@ void hero::init() {
 
     init_data(row->name(), row->name_sub_type());
     set_rect(row->offset_width_back(), row->offset_height_back());
-    init_overlays();
-    set_equipment_sub_list_pos(-row->offset_x_back(), -height());
-    refresh_equipment();
-
+    init_gauges();
     model_front_->init_armature_set(unit_model::skeleton_path(SKELETON_FOLDER, row->armature_name_front()),
                                     row->armature_name_front(), row->offset_x_front(), row->offset_y_front(),
                                     row->offset_width_front(), row->offset_height_front());
+    init_marks();
     model_->init_armature_set(unit_model::skeleton_path(SKELETON_FOLDER, row->armature_name_back()),
                               row->armature_name_back(), row->offset_x_back(), row->offset_y_back(), width(), height());
+    set_equipment_sub_list_pos(-row->offset_x_back(), -height());
+    refresh_equipment();
 }
 
 void hero::init_lower_gauges() { ui_->init_mp_gauge(); }

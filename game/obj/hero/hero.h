@@ -32,6 +32,8 @@ public:
     bool set_skill_state() override;
     bool return_home(double in_duration) override { return !is_dead() && unit_my_team::return_home(in_duration); }
     bool ani_return_home() override { return ani_walk(); }
+    /// It walks on into whatever comes next; an arrival idles it anyway.
+    void on_return_home_exit() override {}
 
     /// The skill chosen to be cast next, or -1.
     int skill_index() const override { return skill_index_; }

@@ -154,6 +154,8 @@ public:
     virtual bool is_hiding() const { return false; }
     // What the shared stun, dazzle and way-home states ask of the kinds that enter them.
     virtual bool ani_return_home() { return ani_idle(); }
+    /// The walk home is being left, whether it ended or not.
+    virtual void on_return_home_exit() { ani_idle(); }
     /// It is stunned or dazzled, but no timer runs that would free it.
     virtual void on_status_lost() { set_move(); }
     /// The stun or dazzle state is being left; it still counts as held.

@@ -25,9 +25,12 @@ const pet_info* get_team_pet(int in_pet_index) {
 
 } // namespace
 
-void unit_my_team::init_overlays() {
+void unit_my_team::init_gauges() {
     init_hp_gauge("gauge/hp", gauge_place::feet);
     init_lower_gauges();
+}
+
+void unit_my_team::init_marks() {
     init_select_marks();
     ui_->init_bubble_msg(BUBBLE_POS.x, BUBBLE_POS.y);
 }

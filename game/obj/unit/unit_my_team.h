@@ -32,7 +32,12 @@ protected:
     };
 
     /// The HP gauge, any gauge under it, then the selection marks and the speech bubble above them.
-    void init_overlays();
+    void init_overlays() {
+        init_gauges();
+        init_marks();
+    }
+    void init_gauges();
+    void init_marks();
     /// The gauges under the HP gauge; none of a pet's.
     virtual void init_lower_gauges() {}
     void on_loaded_armature_set() override;

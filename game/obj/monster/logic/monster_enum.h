@@ -107,10 +107,10 @@ inline constexpr int INDEX_BOMB_MID_RANGE = 100;
 inline constexpr int INDEX_BOMB_LONG_RANGE = 101;
 inline constexpr int INDEX_STICK_MID_RANGE = 102;
 
-inline constexpr int TYPE_NORMAL = 0;
-inline constexpr int TYPE_BOSS = 1;
-inline constexpr int TYPE_BOSS_IN_NORMAL_STAGE = 2;
-inline constexpr int TYPE_BOMB = 3;
+inline constexpr unsigned TYPE_NORMAL = 0;
+inline constexpr unsigned TYPE_BOSS = 1;
+inline constexpr unsigned TYPE_BOSS_IN_NORMAL_STAGE = 2;
+inline constexpr unsigned TYPE_BOMB = 3;
 
 constexpr bool is_martin_mini(int in_index) {
     return in_index == INDEX_MARTIN_MINI || in_index == INDEX_MARTIN_MINI_MID_RANGE;

@@ -20,33 +20,54 @@ constexpr double OFF_SCREEN = -500;
 constexpr double SHORT_ROW_ABOVE_MIDDLE = 92;
 constexpr double SHORT_ROW_START_Y = -100;
 
-bool is_known(int in_index) { return monster_table::getInstance().get_data_using_index(in_index) != nullptr; }
+bool is_known(unsigned in_index) {
+    return monster_table::getInstance().get_data_using_index(static_cast<int>(in_index)) != nullptr;
+}
 
 } // namespace
 
-bool monster_list::reserve_item_to_make(int in_index, int in_level, int in_type,
+bool monster_list::reserve_item_to_make(unsigned in_index, int in_level, int in_type,
                                         const unit_inventory_data* in_inventory) {
     if (in_level < 0 || !is_known(in_index)) return false;
-    reserve_.push_back({in_index, in_level, in_type, in_inventory ? std::optional(*in_inventory) : std::nullopt});
+    reserve_.push_back(
+        {static_cast<int>(in_index), in_level, in_type, in_inventory ? std::optional(*in_inventory) : std::nullopt});
     return true;
 }
 
+// The whole wave is made before any of it is put on the layer.
 bool monster_list::make_reserved_item() {
+    if (reserve_.empty()) return false;
     for (const monster_reserve_data& wanted : reserve_)
-        make_item(wanted.index(), wanted.level(), wanted.type(), OFF_SCREEN, OFF_SCREEN,
+        make_item(wanted.index(), wanted.level(), wanted.type(), OFF_SCREEN, OFF_SCREEN, false,
                   wanted.inventory() ? &*wanted.inventory() : nullptr);
-    return !reserve_.empty();
+    if (layer_)
+        for (monster* made : snapshot()) layer_->add_child(made);
+    return true;
 }
 
-bool monster_list::make_item(int in_index, int in_level, int in_type, double in_x, double in_y,
-                             const unit_inventory_data* in_inventory) {
-    if (disposed() || !layer_ || !is_known(in_index)) return false;
+bool monster_list::make_item(unsigned in_index, int in_level, int in_type, double in_x, double in_y,
+                             bool in_is_add_to_layer, const unit_inventory_data* in_inventory) {
+    if (disposed() || !layer_ || is_items_dropped_ || !is_known(in_index)) return false;
     const engine::ref<monster> made =
-        monster_factory::make({++last_id_, in_index, in_level, in_type, this, in_inventory});
+        monster_factory::make({++last_id_, static_cast<int>(in_index), in_level, in_type, this, in_inventory});
     made->add_event_listener(unit_enum::EVENT_LOADED, this, &monster_list::on_loaded);
     made->set_position(in_x, in_y);
     items_.push_back(made);
-    layer_->add_child(made);
+    if (in_is_add_to_layer) layer_->add_child(made);
+    return true;
+}
+
+void monster_list::clear_items(bool in_is_drop) {
+    unit_list::clear_items();
+    is_items_dropped_ = is_items_dropped_ || in_is_drop;
+}
+
+bool monster_list::clear() {
+    clear_items(true);
+    reserve_.clear();
+    layer_ = nullptr;
+    last_id_ = 0;
+    dead_count_ = 0;
     return true;
 }
 

@@ -48,7 +48,7 @@ public:
     using unit_list::unit_list;
 
     /// False for a negative level or an unknown index.
-    bool reserve_item_to_make(int in_index, int in_level, int in_type,
+    bool reserve_item_to_make(unsigned in_index, int in_level, int in_type,
                               const unit_inventory_data* in_inventory = nullptr);
     /// Makes the reserved monsters off screen.
     bool make_reserved_item();
@@ -57,8 +57,9 @@ public:
         return true;
     }
     const std::vector<monster_reserve_data>& reserve_data() const { return reserve_; }
-    /// Makes one monster. Unless it was reserved, it joins the fight as soon as it has loaded.
-    bool make_item(int in_index, int in_level, int in_type, double in_x, double in_y,
+    /// Makes one monster, and puts it on the layer when asked. Unless it was reserved, it joins the fight as soon as
+    /// it has loaded.
+    bool make_item(unsigned in_index, int in_level, int in_type, double in_x, double in_y, bool in_is_add_to_layer,
                    const unit_inventory_data* in_inventory = nullptr);
 
     bool update(double in_elapsed_time, bool in_need_update_cooltime);
@@ -89,6 +90,12 @@ public:
     }
     void dispatch_change_mode_ready() { dispatch_event(EVENT_CHANGE_MODE_READY); }
 
+    /// Disposes every monster; with `in_is_drop` the list keeps no monsters from then on.
+    void clear_items(bool in_is_drop);
+    void clear_items() override { clear_items(false); }
+    /// Drops the monsters, the reserve and the layer, and counts from the start again: the list makes nothing more.
+    bool clear();
+
 private:
     void on_loaded(unit* in_monster);
     void remove_dead(monster& in_monster);
@@ -96,6 +103,7 @@ private:
     std::vector<monster_reserve_data> reserve_;
     int last_id_ = 0;
     int dead_count_ = 0;
+    bool is_items_dropped_ = false;
 };
 
 } // namespace packbound::obj

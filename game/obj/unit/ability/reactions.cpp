@@ -154,7 +154,8 @@ optional_effect use_ability_attack(const unit& in_unit) {
         return {{INDEX_SHOCK, shock->duration(), 1, 1, buff_enum::TYPE_SHOCK, attack * shock->ratio()}};
     if (in_unit.is_berserker_mode()) {
         const bool is_melee = in_unit.range() == game_enum::RANGE_TYPE_SHORT;
-        return {{is_melee ? INDEX_FIREBALL_BERSERKER : INDEX_FIREBALL_A_UNIT, 0, BERSERKER_FIREBALL_RATIO, 1}};
+        return {{static_cast<int>(is_melee ? INDEX_FIREBALL_BERSERKER : INDEX_FIREBALL_A_UNIT), 0,
+                 BERSERKER_FIREBALL_RATIO, 1}};
     }
     if (const fired fireball = roll_alive(in_unit, TYPE_FIREBALL))
         return {{INDEX_FIREBALL_A_UNIT, 0, fireball->ratio() - 1, 1}};

@@ -54,6 +54,8 @@ void state_return_home::execute(unit* in_unit, double in_elapsed_time) {
     in_unit->state_machine().change_state<state_idle>();
 }
 
+void state_return_home::exit(unit* in_unit) { in_unit->on_return_home_exit(); }
+
 void state_casting::enter(unit* in_unit) {
     if (!in_unit->ani_skill()) {
         in_unit->set_move();

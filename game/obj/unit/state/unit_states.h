@@ -36,7 +36,7 @@ class state_return_home : public unit_state, public engine::singleton<state_retu
 public:
     void enter(unit* in_unit) override;
     void execute(unit* in_unit, double in_elapsed_time) override;
-    void exit(unit* in_unit) override { in_unit->ani_idle(); }
+    void exit(unit* in_unit) override;
 };
 
 /// Plays the skill animation in front of a darkened field. The animation's events cast and end the state.

@@ -38,6 +38,7 @@ void character_scene::init() {
 }
 
 void character_scene::on_dispose() {
+    monster_list_->clear();
     monster_list_->dispose();
     pet_list_->dispose();
     my_game_obj_list_->clear();

@@ -59,7 +59,7 @@ TEST_F(skills, a_third_skill_replaces_the_second) {
         EXPECT_TRUE(manager().set_equip(-1, 0, index, true, true, false));
     EXPECT_FALSE(manager().set_equip(-1, 0, INDEX_HEAL, true, true, false));
     restart();
-    EXPECT_EQ(slots(), (std::array{INDEX_HEAL, INDEX_SHIELD, -1}));
+    EXPECT_EQ(slots(), (std::array<int, 3>{INDEX_HEAL, INDEX_SHIELD, -1}));
 
     EXPECT_TRUE(manager().set_equip(SLOT_3, 0, -1, true, true, true));
     EXPECT_FALSE(did_open(popup_enums::POPUP_NOTICE)) << "the slot was empty";

@@ -31,11 +31,32 @@ TEST_F(monsters_in_battle, AWaveReportsOnceAndStandsItsBossInTheMiddle) {
     EXPECT_EQ(boss->y(), enums::HEIGHT() / 2 - 92);
 
     // A newcomer finds its own place, sets off at once and is no wave.
-    monsters->make_item(INDEX_SKELETON, 1, TYPE_NORMAL, monster_list::AT_HOME, monster_list::AT_HOME);
+    monsters->make_item(INDEX_SKELETON, 1, TYPE_NORMAL, monster_list::AT_HOME, monster_list::AT_HOME, true);
     turn();
     EXPECT_EQ(monsters->data().back()->x(), 640);
     EXPECT_TRUE(monsters->data().back()->is_moving());
     EXPECT_EQ(reports, 1);
+}
+
+TEST_F(monsters_in_battle, AWaveIsPutOnTheLayerWholeAndAClearedListMakesNothing) {
+    EXPECT_TRUE(monsters->make_item(INDEX_SKELETON, 1, TYPE_NORMAL, 100, 100, false));
+    const monster* const waiting = monsters->data().back();
+    EXPECT_EQ(waiting->parent(), nullptr);
+    EXPECT_FALSE(monsters->make_reserved_item());
+    monsters->reserve_item_to_make(INDEX_MAGICIAN, 1, TYPE_NORMAL);
+    EXPECT_TRUE(monsters->make_reserved_item());
+    // Every monster of the list goes on the layer, in the list's order.
+    const engine::container* const layer = waiting->parent();
+    ASSERT_NE(layer, nullptr);
+    const monster* const made = monsters->data().back();
+    EXPECT_EQ(made->index(), INDEX_MAGICIAN);
+    EXPECT_EQ(made->parent(), layer);
+    EXPECT_EQ(layer->child_index(made), layer->child_index(waiting) + 1);
+
+    EXPECT_TRUE(monsters->clear());
+    EXPECT_FALSE(monsters->is_exist());
+    EXPECT_TRUE(monsters->reserve_data().empty());
+    EXPECT_FALSE(monsters->make_item(INDEX_SKELETON, 1, TYPE_NORMAL, 100, 100, true));
 }
 
 TEST_F(monsters_in_battle, DeathsAreHandledOneAFrameAndCallOutTheHidden) {

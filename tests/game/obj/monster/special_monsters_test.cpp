@@ -177,7 +177,7 @@ TEST_F(special_monsters, TheDuellistPaysForItsSkill) {
     loadout.lv = 10;
     loadout.skill_index = skill_enum::INDEX_DRAGONS_CLAW;
     const int cost = util_skill::get_skill(loadout.skill_index)->need_mp();
-    monsters->make_item(INDEX_VARID, 10, TYPE_NORMAL, 384, 300, &loadout);
+    monsters->make_item(INDEX_VARID, 10, TYPE_NORMAL, 384, 300, true, &loadout);
     turn();
     monster* duellist = monsters->get_item(0);
     EXPECT_EQ(duellist->mp(), 100);

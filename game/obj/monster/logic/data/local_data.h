@@ -12,7 +12,7 @@ namespace packbound::obj::monster_logic::data {
 /// The monster table.
 class local_data : public table_reader<monster_data>, public engine::singleton<local_data> {
 public:
-    local_data() : table_reader("monster") {}
+    local_data() : table_reader("monster", answer::at_once, null_row::skip, lookup::linear) {}
 
     /// The bosses that the boss dungeon draws from, in table order; nothing while the table is empty.
     std::optional<std::vector<int>> get_boss_index_vec() const;

@@ -27,7 +27,7 @@ constexpr double FLASH_SECONDS = 0.6;
 bool monster_martin::use_skill() {
     if (is_dead() || !owner()) return false;
     for (const engine::point& spot : MINI_MARTIN_SPOTS())
-        owner()->make_item(monster_enum::INDEX_MARTIN_MINI, lv(), monster_enum::TYPE_BOMB, spot.x, y() + spot.y);
+        owner()->make_item(monster_enum::INDEX_MARTIN_MINI, lv(), monster_enum::TYPE_BOMB, spot.x, y() + spot.y, true);
     owner()->settle_summons();
     return true;
 }
