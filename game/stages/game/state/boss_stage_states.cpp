@@ -23,7 +23,6 @@ void state_run_boss_stage::set_off(stage_ingame_abstract* in_stage) {
 }
 
 void state_run_boss_stage::finish(stage_ingame_abstract* in_stage) {
-    end_scroll(in_stage);
     in_stage->change_state<state_enter_boss_stage>();
 }
 
