@@ -229,8 +229,6 @@ private:
     int remain_cooltime_ = -1;
     /// The players that the server counts at the next boss dungeon stage; -1 until it answers.
     int clear_users_ = -1;
-    /// The tokens held and the most there can be, as drawn; -1 while none are.
-    std::pair<int, int> shown_tokens_{-1, -1};
 };
 
 /// The bridge's entrance and its three services, which need no keys.

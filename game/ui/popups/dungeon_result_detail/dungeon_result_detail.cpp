@@ -29,6 +29,7 @@ constexpr double TAB_STEP = 75;
 constexpr engine::rect DETAIL_AREA{36, 300, 608, 300};
 constexpr double DETAIL_GAP = 6;
 constexpr double LIST_TOP = 15;
+constexpr int POOL_LINES = 4;
 constexpr engine::rect THUMB_AREA{54, 300, 571, 290};
 constexpr double THUMB_WIDTH = 104;
 constexpr double THUMB_HEIGHT = 103;
@@ -119,7 +120,7 @@ void reward_name_row::init() {
     const double x = SLOT_SIZE + theme::GAP * 2;
     const double width = width_ - x - theme::GAP;
     txt_name_ =
-        kit::add_text(this, {x, NAME_TOP, width, NAME_HEIGHT}, "", theme::LABEL.sized(NAME_SIZE), text_align::left);
+        kit::add_text(this, {x, NAME_TOP, width, NAME_HEIGHT}, "", theme::BODY_LIGHT.sized(NAME_SIZE), text_align::left);
     for (int at = 0; at < STAT_LINES; ++at)
         txt_stats_[at] = kit::add_text(this, {x, NAME_TOP + NAME_HEIGHT + at * STAT_PITCH, width, STAT_PITCH}, "",
                                        theme::BODY_LIGHT.sized(STAT_SIZE), text_align::left);
@@ -211,7 +212,7 @@ reward_detail::reward_detail() : dungeon_result_detail_reward_abstract(dungeon_r
 
 void reward_detail::init_list(const engine::texture_atlas* in_atlas) {
     list_ = add_list<reward_name_row>(this, DETAIL_AREA,
-                                      {.item_height = ROW_HEIGHT, .gap_v = DETAIL_GAP, .start_y = LIST_TOP},
+                                      {.item_height = ROW_HEIGHT, .gap_v = DETAIL_GAP, .start_y = LIST_TOP, .pool_lines = POOL_LINES},
                                       DETAIL_AREA.width, in_atlas);
 }
 
@@ -224,7 +225,8 @@ void reward_thumbnail::init_list(const engine::texture_atlas* in_atlas) {
                                        .line_length = THUMB_COLUMNS,
                                        .gap_h = THUMB_GAP_H,
                                        .gap_v = THUMB_GAP_V,
-                                       .start_y = LIST_TOP},
+                                       .start_y = LIST_TOP,
+                                       .pool_lines = POOL_LINES},
                                       in_atlas);
 }
 
