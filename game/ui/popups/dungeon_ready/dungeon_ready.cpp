@@ -1205,27 +1205,22 @@ void special_dungeon::on_cooltime(double in_remain_sec) {
     const auto& tokens = logic::dungeon::dungeon_cooltime_manager::getInstance();
     remain_cooltime_ = engine::to_int(std::ceil(std::max(in_remain_sec, 0.0)));
     refresh_tokens();
-    if (tokens.count() < tokens.max_count())
-        count_down(true);
-    else
-        stop_cooltime();
+    if (tokens.count() >= tokens.max_count()) return stop_cooltime();
+    refresh_rows();
+    cooltime_timer_.set_timeout({this, &special_dungeon::tick}, TICK_MS);
 }
 
-void special_dungeon::count_down(bool in_start_timer) {
+// A second a step; the countdown goes on behind the other tabs, and when it runs out the server is asked for the
+// token it owes.
+void special_dungeon::tick() {
+    --remain_cooltime_;
     if (remain_cooltime_ < 1) {
         stop_cooltime();
         logic::dungeon::dungeon_connect_manager::getInstance().cooltime_refresh();
         return;
     }
     refresh_rows();
-    if (in_start_timer) cooltime_timer_.set_timeout({this, &special_dungeon::tick}, TICK_MS);
-}
-
-// The countdown goes on behind the other tabs; when it runs out the server is asked for the token it owes.
-void special_dungeon::tick() {
-    --remain_cooltime_;
-    if (remain_cooltime_ >= 1) cooltime_timer_.set_timeout({this, &special_dungeon::tick}, TICK_MS);
-    count_down(false);
+    cooltime_timer_.set_timeout({this, &special_dungeon::tick}, TICK_MS);
 }
 
 void special_dungeon::stop_cooltime() {

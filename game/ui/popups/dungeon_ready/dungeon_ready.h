@@ -213,8 +213,6 @@ protected:
 private:
     bool wire(bool in_add);
     void on_cooltime(double in_remain_sec);
-    /// Redraws the countdown, or asks for the token once it is over; with `in_start_timer` the count starts.
-    void count_down(bool in_start_timer);
     void tick();
     void stop_cooltime();
     /// The time until the next token, when one is owed.
