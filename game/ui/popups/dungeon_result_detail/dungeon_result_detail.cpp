@@ -119,8 +119,8 @@ void reward_name_row::init() {
     if (!face) kit::add_surface(this, kit::surface::inset, {0, 0, width_, ROW_HEIGHT});
     const double x = SLOT_SIZE + theme::GAP * 2;
     const double width = width_ - x - theme::GAP;
-    txt_name_ =
-        kit::add_text(this, {x, NAME_TOP, width, NAME_HEIGHT}, "", theme::BODY_LIGHT.sized(NAME_SIZE), text_align::left);
+    txt_name_ = kit::add_text(this, {x, NAME_TOP, width, NAME_HEIGHT}, "", theme::BODY_LIGHT.sized(NAME_SIZE),
+                              text_align::left);
     for (int at = 0; at < STAT_LINES; ++at)
         txt_stats_[at] = kit::add_text(this, {x, NAME_TOP + NAME_HEIGHT + at * STAT_PITCH, width, STAT_PITCH}, "",
                                        theme::BODY_LIGHT.sized(STAT_SIZE), text_align::left);
@@ -211,9 +211,10 @@ bool dungeon_result_detail_reward_abstract::reset(const std::vector<obj::reward_
 reward_detail::reward_detail() : dungeon_result_detail_reward_abstract(dungeon_result_detail::TYPE_DETAIL) {}
 
 void reward_detail::init_list(const engine::texture_atlas* in_atlas) {
-    list_ = add_list<reward_name_row>(this, DETAIL_AREA,
-                                      {.item_height = ROW_HEIGHT, .gap_v = DETAIL_GAP, .start_y = LIST_TOP, .pool_lines = POOL_LINES},
-                                      DETAIL_AREA.width, in_atlas);
+    list_ = add_list<reward_name_row>(
+        this, DETAIL_AREA,
+        {.item_height = ROW_HEIGHT, .gap_v = DETAIL_GAP, .start_y = LIST_TOP, .pool_lines = POOL_LINES},
+        DETAIL_AREA.width, in_atlas);
 }
 
 reward_thumbnail::reward_thumbnail() : dungeon_result_detail_reward_abstract(dungeon_result_detail::TYPE_THUMBNAIL) {}
