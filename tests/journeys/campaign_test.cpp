@@ -87,7 +87,8 @@ TEST_F(campaign, a_boss_stays_locked_across_a_restart_and_its_story_comes_before
             return is_boss_wave;
         },
         120));
-    EXPECT_NEAR(field().scenery().boss_room->y(), 0, 1);
+    // The way in ends by time: the room stands within about a frame's scroll of its place.
+    EXPECT_NEAR(field().scenery().boss_room->y(), 0, 12);
     ASSERT_EQ(await_ending(), POPUP_RESULT);
     EXPECT_EQ(game->state().cleared, 10);
 

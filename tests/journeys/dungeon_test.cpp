@@ -629,6 +629,27 @@ TEST_F(dungeon, the_reward_overview_shows_each_piece_with_its_main_stat_and_what
                                 logic::equipment::equipment_manager::getInstance().str_stat_min_max(*piece->stat()))
                      .empty());
     EXPECT_EQ(!game->find_all("???").empty(), !piece->add_stat_vec().empty() || !piece->ability_vec().empty());
+
+    // A row's slot is made once and opens the detail of what the row shows at the touch, also once the other tab has
+    // taken the row over.
+    const auto tap_first_slot = [this] {
+        const auto slots = game->find_all("slot");
+        if (slots.empty()) return false;
+        game->tap(slots.front().box.center());
+        game->run(1);
+        return true;
+    };
+    ASSERT_TRUE(tap_first_slot());
+    ASSERT_TRUE(game->state().shows(POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE));
+    game->back();
+    game->run(1);
+    ASSERT_FALSE(game->state().shows(POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_ITEM)));
+    game->run(1);
+    const std::size_t open_before = game->state().popups.size();
+    ASSERT_TRUE(tap_first_slot());
+    EXPECT_FALSE(game->state().shows(POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE));
+    EXPECT_EQ(game->state().popups.size(), open_before + 1) << "the item's own detail opens";
 }
 
 int effects_started() { return sound_manager::getInstance().effects_started(); }

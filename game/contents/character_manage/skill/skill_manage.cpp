@@ -196,7 +196,7 @@ void skill_manage::show() {
         tab_->reset(TYPE_ALL);
     }
     // Without the set's row or its owned record the slots keep what they show.
-    if (is_pvp_ || (obj::outfit::current_row() && obj::outfit::current_info())) refresh_slots();
+    if (obj::outfit::current_row() && obj::outfit::current_info()) refresh_slots();
 }
 
 bool skill_manage::make_list(const engine::json& in_data) {
@@ -218,8 +218,8 @@ void skill_manage::refresh_slots() {
     for (skill_slot* const entry : slots_) entry->set_info(find_skill(equip_index(entry->type(), is_pvp_)));
 }
 
+// The panel shows first; a skill missing from the table leaves what it showed.
 void skill_manage::show_info(int in_skill_index) {
-    if (!find_skill(in_skill_index)) return;
     info_->set_visible(true);
     info_->set_info(in_skill_index, full_set_index());
 }

@@ -120,6 +120,7 @@ dungeon_scenery::dungeon_scenery(bg_scene* in_bg, deco_btm_scene* in_deco_btm, d
 }
 
 void dungeon_scenery::move_boss_pieces(double in_move) {
+    if (!boss_room) return;
     boss_scenery::move_boss_pieces(in_move);
     move_down({deco_->magic_print()}, in_move);
 }

@@ -21,10 +21,7 @@ void state_init_boss_stage::finish(stage_ingame_abstract* in_stage) { in_stage->
 
 void state_run_boss_stage::set_off(stage_ingame_abstract* in_stage) { in_stage->controller()->gain_all_reward(); }
 
-void state_run_boss_stage::finish(stage_ingame_abstract* in_stage) {
-    end_scroll(in_stage);
-    in_stage->change_state<state_make_monster>();
-}
+void state_run_boss_stage::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_make_monster>(); }
 
 void state_enter_boss_stage::finish(stage_ingame_abstract* in_stage) {
     in_stage->change_state<state_ready_battle_boss_stage>();

@@ -22,10 +22,7 @@ void state_run_boss_stage::set_off(stage_ingame_abstract* in_stage) {
     as_field(in_stage).scenery().bg->set_visible_light(false);
 }
 
-void state_run_boss_stage::finish(stage_ingame_abstract* in_stage) {
-    end_scroll(in_stage);
-    in_stage->change_state<state_enter_boss_stage>();
-}
+void state_run_boss_stage::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_enter_boss_stage>(); }
 
 void state_enter_boss_stage::finish(stage_ingame_abstract* in_stage) {
     in_stage->change_state<state_ready_battle_boss_stage>();

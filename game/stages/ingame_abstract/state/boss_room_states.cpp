@@ -61,7 +61,8 @@ double init_boss_stage_abstract::begin(stage_ingame_abstract*) {
 
 double run_boss_stage_abstract::begin(stage_ingame_abstract* in_stage) {
     boss_scenery& pieces = *in_stage->boss_pieces();
-    return_team_home(in_stage);
+    in_stage->hero()->return_home(UNIT_MOVE_DURATION);
+    in_stage->pet_list()->return_home(UNIT_MOVE_DURATION);
     scroll_ = {};
     if (!pieces.gate) {
         engine::report_problem("[state_run_boss_stage] show_boss_gate is null");
@@ -72,8 +73,9 @@ double run_boss_stage_abstract::begin(stage_ingame_abstract* in_stage) {
     if (pieces.boss_room) pieces.boss_room->show(-BOSS_GATE_DISTANCE);
     pieces.show_gateway(GATEWAY_Y);
     pieces.gateway->show_gabriel();
-    set_off(in_stage);
     scroll_ = {RUN_DISTANCE, RUN_SECONDS, 0};
+    set_off(in_stage);
+    in_stage->controller()->set_fps(enums::FPS_NORMAL);
     return RUN_SECONDS;
 }
 
@@ -82,9 +84,7 @@ void run_boss_stage_abstract::step(stage_ingame_abstract* in_stage, double in_el
     scroll_toward_boss(in_stage, scroll_.advance(in_elapsed_time));
 }
 
-void run_boss_stage_abstract::end_scroll(stage_ingame_abstract* in_stage) {
-    // Frame by frame the scroll falls a little short, which would leave a gap above the room.
-    scroll_toward_boss(in_stage, std::max(0.0, scroll_.remain_distance()));
+void run_boss_stage_abstract::exit(stage_ingame_abstract* in_stage) {
     in_stage->controller()->set_fps(enums::FPS_NORMAL);
 }
 
@@ -109,8 +109,8 @@ double enter_boss_stage_abstract::begin(stage_ingame_abstract* in_stage) {
 
 void enter_boss_stage_abstract::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     bg_boss_stage* const room = in_stage->boss_pieces()->boss_room;
-    const double frame_step = ENTER_DISTANCE / DURATION * in_elapsed_time;
-    const double step = room ? std::clamp(-room->y(), 0.0, frame_step) : frame_step;
+    // The run and the entry end by time, so the room stands near its place, not on it to the unit.
+    const double step = std::max(0.0, ENTER_DISTANCE / DURATION * in_elapsed_time);
     scroll_toward_boss(in_stage, step);
     in_stage->monster_list()->move_monster(step);
     if (room && light_torches_.when(room->y() >= TORCH_LINE_Y)) room->set_visible_torch(true);

@@ -23,12 +23,11 @@ public:
 protected:
     /// What the mode does as the run begins, such as gathering the drops.
     virtual void set_off(stage_ingame_abstract* in_stage) = 0;
-    /// Covers what the frames fell short of; the mode then makes the boss's wave.
-    void end_scroll(stage_ingame_abstract* in_stage);
 
 private:
     double begin(stage_ingame_abstract* in_stage) override;
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+    void exit(stage_ingame_abstract* in_stage) override;
 
     approach scroll_;
 };

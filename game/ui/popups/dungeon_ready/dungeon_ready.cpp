@@ -616,11 +616,11 @@ private:
         txt_title_->set_font_size(in_row.title_size > 0 ? in_row.title_size : theme::SIZE_HEADING);
         txt_title_->set_leading(in_row.title_leading);
         txt_title_->set_color(in_row.title_color.value_or(theme::LIGHT));
-        txt_title_->set_outline(in_row.is_banner ? std::optional(theme::INK) : std::nullopt);
+        txt_title_->set_outline(std::nullopt);
         txt_desc_->set_text(in_row.desc);
         txt_desc_->set_font_size(in_row.desc_size > 0 ? in_row.desc_size : theme::SIZE_BODY);
         txt_desc_->set_color(in_row.desc_color.value_or(in_row.is_locked ? theme::LIGHT_BAD : theme::LIGHT_MUTED));
-        txt_desc_->set_outline(in_row.is_banner ? std::optional(theme::INK) : std::nullopt);
+        txt_desc_->set_outline(std::nullopt);
     }
 
     static void place(engine::text_field* io_text, const engine::rect& in_box) {
@@ -1205,27 +1205,22 @@ void special_dungeon::on_cooltime(double in_remain_sec) {
     const auto& tokens = logic::dungeon::dungeon_cooltime_manager::getInstance();
     remain_cooltime_ = engine::to_int(std::ceil(std::max(in_remain_sec, 0.0)));
     refresh_tokens();
-    if (tokens.count() < tokens.max_count())
-        count_down(true);
-    else
-        stop_cooltime();
+    if (tokens.count() >= tokens.max_count()) return stop_cooltime();
+    refresh_rows();
+    cooltime_timer_.set_timeout({this, &special_dungeon::tick}, TICK_MS);
 }
 
-void special_dungeon::count_down(bool in_start_timer) {
+// A second a step; the countdown goes on behind the other tabs, and when it runs out the server is asked for the
+// token it owes.
+void special_dungeon::tick() {
+    --remain_cooltime_;
     if (remain_cooltime_ < 1) {
         stop_cooltime();
         logic::dungeon::dungeon_connect_manager::getInstance().cooltime_refresh();
         return;
     }
     refresh_rows();
-    if (in_start_timer) cooltime_timer_.set_timeout({this, &special_dungeon::tick}, TICK_MS);
-}
-
-// The countdown goes on behind the other tabs; when it runs out the server is asked for the token it owes.
-void special_dungeon::tick() {
-    --remain_cooltime_;
-    if (remain_cooltime_ >= 1) cooltime_timer_.set_timeout({this, &special_dungeon::tick}, TICK_MS);
-    count_down(false);
+    cooltime_timer_.set_timeout({this, &special_dungeon::tick}, TICK_MS);
 }
 
 void special_dungeon::stop_cooltime() {
@@ -1242,20 +1237,19 @@ void special_dungeon::tell_cooltime() {
         lang_text(lang_enum::BOSS_DUNGEON_COOLTIME, left->day() * 24 + left->hour(), left->min(), left->sec()));
 }
 
-// One token for each entry that the server can hold, the ones it holds now filled.
+// One token for each entry that the server can hold, made anew, the ones it holds now filled; none while the atlas
+// lacks either look.
 void special_dungeon::refresh_tokens() {
     const auto& tokens = logic::dungeon::dungeon_cooltime_manager::getInstance();
-    // Kept while nothing changes, so that a touch on one is not lost to the countdown's redraw.
-    const std::pair<int, int> shown{tokens.count(), tokens.max_count()};
-    if (shown == shown_tokens_) return;
-    shown_tokens_ = shown;
     cooltime_->remove_children(true);
+    static constexpr const char* EMPTY = "dungeon/cooltime_empty";
+    static constexpr const char* FILL = "dungeon/cooltime_fill";
+    if (!atlas_ || !atlas_->find_texture(EMPTY) || !atlas_->find_texture(FILL)) return;
     const int count = static_cast<int>(tokens.max_count());
     const double step = count > TOKENS_UNCROWDED ? TOKEN_STEP_CROWDED : TOKEN_STEP;
     for (int at = 0; at < count; ++at)
-        ui_util::init_img(cooltime_, atlas_.get(),
-                          at < static_cast<int>(tokens.count()) ? "dungeon/cooltime_fill" : "dungeon/cooltime_empty",
-                          at * step, 0, -1, true);
+        ui_util::init_img(cooltime_, atlas_.get(), at < static_cast<int>(tokens.count()) ? FILL : EMPTY, at * step, 0,
+                          -1, true);
 }
 
 // The bridge's entrance over its three services.

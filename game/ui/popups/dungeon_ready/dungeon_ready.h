@@ -213,8 +213,6 @@ protected:
 private:
     bool wire(bool in_add);
     void on_cooltime(double in_remain_sec);
-    /// Redraws the countdown, or asks for the token once it is over; with `in_start_timer` the count starts.
-    void count_down(bool in_start_timer);
     void tick();
     void stop_cooltime();
     /// The time until the next token, when one is owed.
@@ -229,8 +227,6 @@ private:
     int remain_cooltime_ = -1;
     /// The players that the server counts at the next boss dungeon stage; -1 until it answers.
     int clear_users_ = -1;
-    /// The tokens held and the most there can be, as drawn; -1 while none are.
-    std::pair<int, int> shown_tokens_{-1, -1};
 };
 
 /// The bridge's entrance and its three services, which need no keys.

@@ -29,6 +29,7 @@ constexpr double TAB_STEP = 75;
 constexpr engine::rect DETAIL_AREA{36, 300, 608, 300};
 constexpr double DETAIL_GAP = 6;
 constexpr double LIST_TOP = 15;
+constexpr int POOL_LINES = 4;
 constexpr engine::rect THUMB_AREA{54, 300, 571, 290};
 constexpr double THUMB_WIDTH = 104;
 constexpr double THUMB_HEIGHT = 103;
@@ -37,7 +38,8 @@ constexpr double THUMB_GAP_H = 13;
 constexpr double THUMB_GAP_V = 16;
 // A detail row: the slot at its left, the name at its top and the stat lines under it.
 constexpr double ROW_HEIGHT = reward_name_row::HEIGHT;
-constexpr double SLOT_SIZE = 103;
+constexpr double SLOT_SIZE = reward_slot_abstract::DEFAULT_SIZE;
+constexpr double SLOT_Y = (ROW_HEIGHT - SLOT_SIZE) / 2;
 constexpr double NAME_TOP = 0;
 constexpr double NAME_HEIGHT = 26;
 constexpr double NAME_SIZE = 22;
@@ -113,45 +115,44 @@ std::vector<stat_line> stat_lines(const obj::reward_data& in_reward, reward_name
 
 void reward_name_row::init() {
     // Night blue, on which the grades' colours read, unless the screen's own ground is.
-    if (!own_slot()) kit::add_surface(this, kit::surface::inset, {0, 0, width_, ROW_HEIGHT});
+    engine::texture* const face = own_slot();
+    if (!face) kit::add_surface(this, kit::surface::inset, {0, 0, width_, ROW_HEIGHT});
     const double x = SLOT_SIZE + theme::GAP * 2;
     const double width = width_ - x - theme::GAP;
-    txt_name_ =
-        kit::add_text(this, {x, NAME_TOP, width, NAME_HEIGHT}, "", theme::LABEL.sized(NAME_SIZE), text_align::left);
+    txt_name_ = kit::add_text(this, {x, NAME_TOP, width, NAME_HEIGHT}, "", theme::BODY_LIGHT.sized(NAME_SIZE),
+                              text_align::left);
     for (int at = 0; at < STAT_LINES; ++at)
         txt_stats_[at] = kit::add_text(this, {x, NAME_TOP + NAME_HEIGHT + at * STAT_PITCH, width, STAT_PITCH}, "",
                                        theme::BODY_LIGHT.sized(STAT_SIZE), text_align::left);
+    // The slot is the touch area, made once under the texts' row; the reward's picture over it lets touches through.
+    if (face) ui_util::init_btn_using_texture(this, face, nullptr, open_detail(), 0, SLOT_Y, false);
 }
 
 engine::texture* reward_name_row::own_slot() const { return atlas_ ? atlas_->find_texture("slot") : nullptr; }
+
+engine::callback<> reward_name_row::open_detail() {
+    return unless_dragged({this, [this] {
+                               sound_manager::getInstance().play_effect(0);
+                               obj::reward_manager::getInstance().show_detail_popup(info());
+                           }});
+}
 
 void reward_name_row::refresh() {
     // A row in a fling waits for the list's redraw once it slows.
     if (is_strong_auto_move()) return;
     if (slot_) slot_->remove_from_parent(true);
-    const engine::rect box{0, (ROW_HEIGHT - SLOT_SIZE) / 2, SLOT_SIZE, SLOT_SIZE};
-    const engine::callback<> open = unless_dragged({this, [this] {
-                                                        sound_manager::getInstance().play_effect(0);
-                                                        obj::reward_manager::getInstance().show_detail_popup(info());
-                                                    }});
-    if (engine::texture* const face = own_slot()) {
-        // The slot is the touch area; the reward's picture over it lets touches through.
-        engine::sprite* const group = ui_util::init_sprite(this, box.x, box.y);
-        ui_util::init_btn_using_texture(group, face, nullptr, open, 0, 0, false);
-        if (const auto picture = reward_slot_factory::getInstance().make(info(), false, SLOT_SIZE, SLOT_SIZE)) {
+    if (own_slot()) {
+        if (const auto picture = reward_slot_factory::getInstance().make(info())) {
             picture->set_touchable(false);
-            if (kind_ == kind::to_win) {
+            if (kind_ == kind::to_win)
                 if (auto* const piece = dynamic_cast<reward_slot_equipment*>(picture.get()))
                     piece->set_symbol_pos(SYMBOL_PLACE.x, SYMBOL_PLACE.y);
-                else if (auto* const cube = dynamic_cast<reward_slot_cube*>(picture.get()))
-                    cube->set_symbol_pos(SYMBOL_PLACE.x, SYMBOL_PLACE.y);
-            }
-            group->add_child(picture);
+            picture->set_position(0, SLOT_Y);
+            slot_ = add_child(picture.get());
         }
-        slot_ = group;
     } else {
-        slot_ = kit::add_reward(this, box, info());
-        ui_util::on_tap(slot_, open);
+        slot_ = kit::add_reward(this, {0, SLOT_Y, SLOT_SIZE, SLOT_SIZE}, info());
+        ui_util::on_tap(slot_, open_detail());
     }
     txt_name_->set_text(obj::str_reward(info()));
     if (const std::optional<theme::color> color = name_color(info(), kind_)) txt_name_->set_color(*color);
@@ -173,25 +174,24 @@ dungeon_result_detail_arg dungeon_result_detail::sample_arg() {
     return {0, 5, 2480, {{TYPE_GOLD_BOX, 0, 3000, 1}, {TYPE_RUBY, 0, 5, 1}, {TYPE_EQUIPMENT_CARD, 3, 1, 1}}};
 }
 
-void reward_cell_row::init() {}
-
-void reward_cell_row::refresh() {
-    if (is_strong_auto_move()) return;
-    if (slot_) slot_->remove_from_parent(true);
+void reward_cell_row::init() {
     // The slot is the touch area; the reward's picture over it lets touches through.
-    engine::sprite* const group = ui_util::init_sprite(this);
-    ui_util::init_btn(group, atlas_, "slot", "",
+    ui_util::init_btn(this, atlas_, "slot", "",
                       unless_dragged({this,
                                       [this] {
                                           sound_manager::getInstance().play_effect(0);
                                           obj::reward_manager::getInstance().show_detail_popup(info());
                                       }}),
                       0, 0, false);
-    if (const auto picture = reward_slot_factory::getInstance().make(info(), false, SLOT_SIZE, SLOT_SIZE)) {
+}
+
+void reward_cell_row::refresh() {
+    if (is_strong_auto_move()) return;
+    if (slot_) slot_->remove_from_parent(true);
+    if (const auto picture = reward_slot_factory::getInstance().make(info())) {
         picture->set_touchable(false);
-        group->add_child(picture);
+        slot_ = add_child(picture.get());
     }
-    slot_ = group;
 }
 
 namespace dungeon_result_detail_pages {
@@ -211,9 +211,10 @@ bool dungeon_result_detail_reward_abstract::reset(const std::vector<obj::reward_
 reward_detail::reward_detail() : dungeon_result_detail_reward_abstract(dungeon_result_detail::TYPE_DETAIL) {}
 
 void reward_detail::init_list(const engine::texture_atlas* in_atlas) {
-    list_ = add_list<reward_name_row>(this, DETAIL_AREA,
-                                      {.item_height = ROW_HEIGHT, .gap_v = DETAIL_GAP, .start_y = LIST_TOP},
-                                      DETAIL_AREA.width, in_atlas);
+    list_ = add_list<reward_name_row>(
+        this, DETAIL_AREA,
+        {.item_height = ROW_HEIGHT, .gap_v = DETAIL_GAP, .start_y = LIST_TOP, .pool_lines = POOL_LINES},
+        DETAIL_AREA.width, in_atlas);
 }
 
 reward_thumbnail::reward_thumbnail() : dungeon_result_detail_reward_abstract(dungeon_result_detail::TYPE_THUMBNAIL) {}
@@ -225,7 +226,8 @@ void reward_thumbnail::init_list(const engine::texture_atlas* in_atlas) {
                                        .line_length = THUMB_COLUMNS,
                                        .gap_h = THUMB_GAP_H,
                                        .gap_v = THUMB_GAP_V,
-                                       .start_y = LIST_TOP},
+                                       .start_y = LIST_TOP,
+                                       .pool_lines = POOL_LINES},
                                       in_atlas);
 }
 

@@ -36,11 +36,12 @@ private:
     void init() override;
     void refresh() override;
     engine::texture* own_slot() const;
+    engine::callback<> open_detail();
 
     const double width_;
     const engine::texture_atlas* atlas_;
     const kind kind_;
-    engine::weak<engine::sprite> slot_;
+    engine::weak<engine::display_object> slot_;
     engine::ref<engine::text_field> txt_name_;
     std::array<engine::ref<engine::text_field>, STAT_LINES> txt_stats_;
 };
@@ -55,7 +56,7 @@ private:
     void refresh() override;
 
     const engine::texture_atlas* atlas_;
-    engine::weak<engine::sprite> slot_;
+    engine::weak<engine::display_object> slot_;
 };
 
 namespace dungeon_result_detail_pages {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/common_lib/font/font_finder.h"
 #include "game/contents/pvp_hero/ui/pvp_hero_ready/parts.h"
 #include "game/logic/dress/full_set/full_set_info.h"
 #include "game/logic/dress/full_set/full_set_manager.h"
@@ -74,7 +75,8 @@ ranking_item_abstract::ranking_item_abstract(engine::texture_atlas* in_atlas, th
     ui_util::init_img(this, in_atlas, "ranking/list");
     const auto add = [this, in_color](double in_x, double in_width, std::string_view in_text, text_align in_align) {
         engine::text_field* const txt =
-            ui_util::init_text(this, in_x, 0, in_width, HEIGHT, TEXT_SIZE, in_color, {}, in_align, text_align::center);
+            ui_util::init_text(this, in_x, 0, in_width, HEIGHT, TEXT_SIZE, in_color, font_finder::string_font_vexel(),
+                               in_align, text_align::center);
         txt->set_text(in_text);
         return txt;
     };
