@@ -1,5 +1,8 @@
 #include "game/ui/popups/result/reward_take_queue.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "game/logic/card/card_enum.h"
 #include "game/logic/card/data/local_data.h"
 #include "game/logic/deck/data/local_data.h"
