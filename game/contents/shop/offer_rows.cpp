@@ -469,10 +469,10 @@ std::vector<offer> item_offers(int in_sub_tab) {
         rows = {{kind::ITEM_NORMAL + item::list::list::GOODS_TYPE_AD, logic::ad::ad_enum::AD_TYPE_GOLD_BUFF},
                 {kind::ITEM_NORMAL + item::list::list::GOODS_TYPE_AD, logic::ad::ad_enum::AD_TYPE_EXP_BUFF}};
     for (const obj::item_data& row : obj::item_table::getInstance().data()) {
-        if (row.type == in_sub_tab && row.cost_type != -1)
+        if (static_cast<int>(row.type) == in_sub_tab && row.cost_type != -1)
             rows.push_back({kind::ITEM_NORMAL + (is_special ? item::list::list::GOODS_TYPE_SPECIAL
                                                             : item::list::list::GOODS_TYPE_NORMAL),
-                            row.index});
+                            static_cast<int>(row.index)});
     }
     return rows;
 }

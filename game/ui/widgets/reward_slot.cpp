@@ -28,7 +28,7 @@ constexpr engine::rect AMOUNT_BOX{-21, 90, 145, 39};
 constexpr engine::rect COUNT_BOX{90, 29, 57, 39};
 constexpr theme::text_style AMOUNT_STYLE{30, 0x000000};
 constexpr double QUESTION_SIZE = 80;
-constexpr theme::text_style QUESTION_STYLE{40, 0xFF9933, true};
+constexpr theme::text_style QUESTION_STYLE{40, 0xFF9933};
 /// The label lies over the slot's upper left.
 constexpr engine::point TOP_LABEL_PLACE{-51, -16};
 constexpr engine::point TOP_LABEL_SIZE{186, 81};

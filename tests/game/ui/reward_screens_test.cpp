@@ -139,6 +139,22 @@ TEST_F(reward_screens, names_group_amounts_and_mark_high_grades) {
     EXPECT_FALSE(reward_slot_factory::getInstance().make({TYPE_EQUIPMENT_USING_BASE_INDEX, 9999, 1, 1}));
 }
 
+TEST_F(reward_screens, a_random_prize_is_marked_by_a_plain_orange_question_mark_at_its_right) {
+    for (const int type : {TYPE_PET_CARD, TYPE_ITEM_CARD}) {
+        SCOPED_TRACE(type);
+        const auto slot = reward_slot_factory::getInstance().make({type, 0, 1, 1}, false, 140, 140);
+        const engine::text_field* mark = nullptr;
+        for (const auto& child : slot->children())
+            if (const auto* text = dynamic_cast<const engine::text_field*>(child.get())) mark = text;
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(mark->text(), "?");
+        EXPECT_EQ(mark->x(), 60);
+        EXPECT_EQ(mark->format().color, 0xFF9933u);
+        EXPECT_EQ(mark->format().size, 40);
+        EXPECT_FALSE(mark->outline());
+    }
+}
+
 TEST_F(reward_screens, a_deck_reward_slot_resets_its_amount_and_forgets_its_reward_when_disposed) {
     const auto slot = engine::make<reward_slot_goods>(obj::reward_data{TYPE_GOLD, 0, 1500, 1}, false, -1, -1);
     put(slot);

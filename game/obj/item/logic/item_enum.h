@@ -5,26 +5,26 @@
 /// The battle items, and the buff dolls among them.
 namespace packbound::obj::item_enum {
 
-inline constexpr int TYPE_HP_POTION = 0;
-inline constexpr int TYPE_MP_POTION = 1;
-inline constexpr int TYPE_REVIVAL_STONE = 2;
-inline constexpr int TYPE_RECOVER_STATUS = 3;
-inline constexpr int TYPE_INVINCIBLE = 4;
-inline constexpr int TYPE_GOLD_DOLL_20M = 5;
-inline constexpr int TYPE_EXP_DOLL_20M = 6;
-inline constexpr int TYPE_GOLD_DOLL_1H = 7;
-inline constexpr int TYPE_EXP_DOLL_1H = 8;
-inline constexpr int TYPE_GOLD_DOLL_1D = 9;
-inline constexpr int TYPE_EXP_DOLL_1D = 10;
-inline constexpr int TYPE_GOLD_DOLL_10M = 11;
-inline constexpr int TYPE_EXP_DOLL_10M = 12;
-inline constexpr int TYPE_REINFORCEMENT_SAFE = 13;
-inline constexpr int TYPE_REINFORCEMENT_PROB_ADD = 14;
-inline constexpr int TYPE_PET_SELECT = 15;
-inline constexpr int TYPE_CARD = 99;
+inline constexpr unsigned TYPE_HP_POTION = 0;
+inline constexpr unsigned TYPE_MP_POTION = 1;
+inline constexpr unsigned TYPE_REVIVAL_STONE = 2;
+inline constexpr unsigned TYPE_RECOVER_STATUS = 3;
+inline constexpr unsigned TYPE_INVINCIBLE = 4;
+inline constexpr unsigned TYPE_GOLD_DOLL_20M = 5;
+inline constexpr unsigned TYPE_EXP_DOLL_20M = 6;
+inline constexpr unsigned TYPE_GOLD_DOLL_1H = 7;
+inline constexpr unsigned TYPE_EXP_DOLL_1H = 8;
+inline constexpr unsigned TYPE_GOLD_DOLL_1D = 9;
+inline constexpr unsigned TYPE_EXP_DOLL_1D = 10;
+inline constexpr unsigned TYPE_GOLD_DOLL_10M = 11;
+inline constexpr unsigned TYPE_EXP_DOLL_10M = 12;
+inline constexpr unsigned TYPE_REINFORCEMENT_SAFE = 13;
+inline constexpr unsigned TYPE_REINFORCEMENT_PROB_ADD = 14;
+inline constexpr unsigned TYPE_PET_SELECT = 15;
+inline constexpr unsigned TYPE_CARD = 99;
 
-inline constexpr int ITEM_TYPE_NORMAL = 0;
-inline constexpr int ITEM_TYPE_SPECIAL = 1;
+inline constexpr unsigned ITEM_TYPE_NORMAL = 0;
+inline constexpr unsigned ITEM_TYPE_SPECIAL = 1;
 
 inline constexpr int BUFF_DOLL_TYPE_GOLD = 0;
 inline constexpr int BUFF_DOLL_TYPE_EXP = 1;

@@ -21,12 +21,10 @@ constexpr double RISEN_ALPHA = 0.4;
 } // namespace
 
 reward_abstract::reward_abstract(reward_list* in_owner, reward_data in_reward)
-    : reward_(std::move(in_reward)), owner_(in_owner) {}
-
-void reward_abstract::init() {
-    is_init_ok_ = make_picture();
+    : reward_(std::move(in_reward)), owner_(in_owner) {
     add_event_listener(engine::TOUCH, this, [this](const engine::touch_event& in_touch) {
-        if (ui_util::is_touch_began(in_touch, this)) touch_reward(0, owner_->take_reward_mode());
+        if (ui_util::is_touch_began(in_touch, this))
+            touch_reward(0, owner_ ? owner_->take_reward_mode() : game_enum::TAKE_REWARD_MODE_TYPE_NONE);
     });
 }
 
@@ -61,14 +59,12 @@ void reward_abstract::show_notice_popup(std::string in_text, std::uint32_t in_tx
     notice_manager::getInstance().show_notice(std::move(in_text), notice_arg::POSITION_TOP, in_txt_color);
 }
 
-bool reward_abstract::touch_reward(double in_delay, int in_take_reward_mode) {
+bool reward_abstract::touch_reward(double in_delay, int /*in_take_reward_mode*/) {
     if (std::exchange(is_hiding_, true)) return false;
     set_touchable(false);
     engine::kill_tweens_of(this);
     hide_effect(in_delay);
     show_notice();
-    if (in_take_reward_mode != game_enum::TAKE_REWARD_MODE_TYPE_NONE && show_detail_popup(in_take_reward_mode))
-        game_manager::getInstance().dispatch_event(game_enum::EVENT_PAUSE);
     return true;
 }
 
@@ -85,10 +81,12 @@ void reward_abstract::onCompleteHideEffect() {
     if (owner_) owner_->remove_item(this);
 }
 
-bool reward_abstract::show_detail_popup(int) const {
+void reward_abstract::show_detail_popup() const {
     reward_manager::getInstance().show_detail_popup(type(), index(), value(), true);
-    return true;
+    pause_battle();
 }
+
+void reward_abstract::pause_battle() { game_manager::getInstance().dispatch_event(game_enum::EVENT_PAUSE); }
 
 void reward_abstract::count_gold() const { owner_->add_gold(value()); }
 

@@ -23,8 +23,9 @@ public:
     /// False for a drop that has no picture.
     bool is_init_ok() const { return is_init_ok_; }
 
-    /// Takes it after the delay; outside the ordinary mode it also opens its popup. False when it is taken already.
-    bool touch_reward(double in_delay, int in_take_reward_mode);
+    /// Takes it after the delay: it stops taking touches and rises away. False when it is taken already. The kinds
+    /// that open a popup outside the ordinary mode extend it.
+    virtual bool touch_reward(double in_delay, int in_take_reward_mode);
     // The two ways to arrive; each stops what the drop was doing.
     bool alpha_ani();
     bool move_to(position in_dest);
@@ -32,27 +33,27 @@ public:
     virtual bool clear();
 
 protected:
-    /// Answers whether there is anything to show.
-    virtual bool make_picture() = 0;
+    /// Builds the picture; a kind that has nothing to show marks itself not ok.
+    void init() override {}
     virtual void hide_effect(double in_delay);
     /// Asks the layer to take the drop off the field; without one it stays.
     virtual void onCompleteHideEffect();
+    /// The reward's detail, shown as taken, while the battle waits.
+    virtual void show_detail_popup() const;
     virtual void show_notice() const {}
-    /// Answers whether the battle should wait for what it opened.
-    virtual bool show_detail_popup(int in_take_reward_mode) const;
 
     /// Counts its value into the HUD's gold counter.
     void count_gold() const;
     /// A toast at the top of the screen, for two seconds.
     static void show_notice_popup(std::string in_text, std::uint32_t in_txt_color = 0xFFFFFF);
+    /// Lets the battle wait for the popup just opened.
+    static void pause_battle();
 
     reward_data reward_;
+    bool is_init_ok_ = true;
 
 private:
-    void init() final;
-
     engine::weak<reward_list> owner_;
-    bool is_init_ok_ = false;
     bool is_hiding_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/tween/tween.h"
 #include "engine/vexel/movie_clip.h"
 #include "engine/vexel/texture_atlas.h"
+#include "game/common_lib/file_loader/file_loader.h"
 #include "game/common_lib/font/font_finder.h"
 #include "game/logic/card/card_manager.h"
 #include "game/logic/cube/cube_enum.h"
@@ -60,21 +61,35 @@ void add_loaded_icon(engine::container* in_drop, const std::string& in_path) {
     pic->set_touchable(true);
 }
 
+// A kind that opens its detail popup when it is taken outside the ordinary mode.
+class reward_with_detail : public reward_abstract {
+public:
+    using reward_abstract::reward_abstract;
+
+    bool touch_reward(double in_delay, int in_take_reward_mode) override {
+        if (!reward_abstract::touch_reward(in_delay, in_take_reward_mode)) return false;
+        if (in_take_reward_mode != game_enum::TAKE_REWARD_MODE_TYPE_NONE) show_detail_popup();
+        return true;
+    }
+};
+
 // Spins where it lands, and flies to the gold counter when taken.
 class reward_coin : public reward_abstract {
     using reward_abstract::reward_abstract;
 
-    bool make_picture() override {
+    void init() override {
         const engine::texture_atlas* const atlas =
             image_manager::getInstance().get_atlas(image_manager::TEXTURE_ATLAS_EFFECT);
         const std::vector<engine::texture*> frames =
             atlas ? atlas->get_textures("coin") : std::vector<engine::texture*>();
-        if (frames.empty()) return false;
+        if (frames.empty()) {
+            is_init_ok_ = false;
+            return;
+        }
         shadow_ = ui_util::init_img(this, common_atlas(), "shadow", COIN_SHADOW.x, COIN_SHADOW.y);
         add_child(engine::make<engine::movie_clip>(frames, enums::FPS_NORMAL *
                                                                logic::game::save_data::getInstance().game_speed())
                       .get());
-        return true;
     }
     void hide_effect(double in_delay) override {
         shadow_.dispose_and_reset();
@@ -90,74 +105,107 @@ class reward_coin : public reward_abstract {
         sound_manager::getInstance().play_effect(sound_enum::SOUND_GOLD_PICK);
         reward_abstract::onCompleteHideEffect();
     }
-    bool show_detail_popup(int) const override { return false; }
 
     engine::ref<engine::image> shadow_;
 };
 
 // A gold box or some ruby; it shows its amount as it rises.
-class reward_goods : public reward_abstract {
-    using reward_abstract::reward_abstract;
+class reward_goods : public reward_with_detail {
+    using reward_with_detail::reward_with_detail;
 
-    bool make_picture() override {
-        return ui_util::init_img_using_texture(this, get_reward_icon_texture(type(), -1), 0, 0, -1, true);
+    void init() override {
+        if (!ui_util::init_img_using_texture(this, get_reward_icon_texture(type(), -1), 0, 0, -1, true)) {
+            is_init_ok_ = false;
+            return;
+        }
+        const engine::rect box = kit::centered(local_bounds(), AMOUNT_WIDTH, AMOUNT_HEIGHT);
+        amount_ = ui_util::init_text(this, box.x, box.y, box.width, box.height, AMOUNT_SIZE, theme::WHITE,
+                                     font_finder::bitmap_number_bold_font(), text_align::center, text_align::center);
+        amount_->set_text(fill_text("+{0}", value()));
+        amount_->set_visible(false);
+        // It rises and fades within a second, as the numbers of hits do, whatever it passes over.
+        amount_->set_fleeting(true);
     }
     void hide_effect(double in_delay) override {
-        const engine::rect box = kit::centered(local_bounds(), AMOUNT_WIDTH, AMOUNT_HEIGHT);
-        engine::text_field* const amount =
-            ui_util::init_text(this, box.x, box.y, box.width, box.height, AMOUNT_SIZE, theme::WHITE,
-                               font_finder::bitmap_number_bold_font(), text_align::center, text_align::center);
-        amount->set_text(fill_text("+{0}", value()));
-        // It rises and fades within a second, as the numbers of hits do, whatever it passes over.
-        amount->set_fleeting(true);
-        reward_abstract::hide_effect(in_delay);
+        if (amount_) amount_->set_visible(true);
+        reward_with_detail::hide_effect(in_delay);
     }
     void onCompleteHideEffect() override {
         if (type() == TYPE_GOLD_BOX) count_gold();
-        reward_abstract::onCompleteHideEffect();
+        reward_with_detail::onCompleteHideEffect();
     }
     void show_notice() const override {
         show_notice_popup(
             lang_text(type() == TYPE_RUBY ? lang_enum::TXT_RUBY_TAKE : lang_enum::TXT_GOLD_TAKE, value()));
     }
+
+    engine::ref<engine::text_field> amount_;
 };
 
 // Whatever a plain icon shows: cards, decks, skills, items, notes and keys.
 class reward_img : public reward_abstract {
     using reward_abstract::reward_abstract;
 
+public:
+    bool touch_reward(double in_delay, int in_take_reward_mode) override {
+        if (!reward_abstract::touch_reward(in_delay, in_take_reward_mode)) return false;
+        const bool is_ordinary = in_take_reward_mode == game_enum::TAKE_REWARD_MODE_TYPE_NONE;
+        const bool shows_all = in_take_reward_mode == game_enum::TAKE_REWARD_MODE_TYPE_ALL;
+        if (is_ordinary) return true;
+        if (type() == TYPE_CARD) {
+            logic::card::card_manager::getInstance().show_pick_card(index(), true, false);
+            pause_battle();
+        } else if (type() == TYPE_ITEM) {
+            show_detail_popup();
+        } else if (shows_all && type() == TYPE_DECK) {
+            logic::deck::deck_manager::getInstance().show_detail_popup(index());
+            pause_battle();
+        } else if (shows_all && type() == TYPE_STORY_NOTE) {
+            reward_manager::getInstance().show_detail_popup(type(), index(), 1, true);
+            pause_battle();
+        }
+        return true;
+    }
+    bool clear() override {
+        file_loader::getInstance().reset_callback(
+            engine::callback<const std::string&, engine::texture*>{this, &reward_img::on_icon_loaded});
+        return reward_abstract::clear();
+    }
+
+private:
     template <class Table> void notify_name(int in_text_id) const {
         if (const auto* const row = Table::getInstance().get_data_using_index(index()))
             show_notice_popup(lang_text(in_text_id, row->name()));
     }
 
-    bool make_picture() override {
-        if (type() != TYPE_ITEM)
-            return ui_util::init_img_using_texture(this, get_reward_icon_texture(type(), index()), 0, 0, -1, true);
+    void init() override {
+        if (type() != TYPE_ITEM) {
+            is_init_ok_ =
+                ui_util::init_img_using_texture(this, get_reward_icon_texture(type(), index()), 0, 0, -1, true);
+            return;
+        }
         const item_data* const item = item_table::getInstance().get_data_using_index(index());
-        if (item) add_loaded_icon(this, item->icon_file_path);
-        return item;
+        if (!item) {
+            is_init_ok_ = false;
+            return;
+        }
+        file_loader::getInstance().load_img(item->icon_file_path, {this, &reward_img::on_icon_loaded});
+    }
+    // The item's icon at its own size, once it has come.
+    void on_icon_loaded(const std::string& /*in_url*/, engine::texture* in_texture) {
+        if (in_texture) ui_util::init_img_using_texture(this, in_texture, 0, 0, -1, true);
     }
     void show_notice() const override {
         if (type() == TYPE_DECK) notify_name<logic::deck::data::local_data>(lang_enum::TXT_DECK_TAKE);
         if (type() == TYPE_SKILL) notify_name<logic::skill::data::local_data>(lang_enum::TXT_SKILL_TAKE);
         if (type() == TYPE_ITEM) notify_name<item_table>(lang_enum::TXT_ITEM_TAKE);
     }
-    bool show_detail_popup(int in_mode) const override {
-        const bool shows_all = in_mode == game_enum::TAKE_REWARD_MODE_TYPE_ALL;
-        if (type() == TYPE_CARD) return logic::card::card_manager::getInstance().show_pick_card(index(), true, false);
-        if (type() == TYPE_DECK)
-            return shows_all && logic::deck::deck_manager::getInstance().show_detail_popup(index());
-        if (type() == TYPE_STORY_NOTE)
-            return shows_all && reward_manager::getInstance().show_detail_popup(type(), index(), 1, true);
-        return type() == TYPE_ITEM && reward_abstract::show_detail_popup(in_mode);
-    }
 };
 
-class reward_equipment_card : public reward_abstract {
-    using reward_abstract::reward_abstract;
+class reward_equipment_card : public reward_with_detail {
+    using reward_with_detail::reward_with_detail;
 
-    bool make_picture() override {
+    void init() override {
         // The cards come in threes; the first three are plain, and only the next three have the premium light.
         constexpr const char* KINDS[] = {"weapon", "armor", "accessory"};
         const int card = index() >= 0 && index() < 12 ? index() : 0;
@@ -166,106 +214,114 @@ class reward_equipment_card : public reward_abstract {
                   CARD_LIGHT_OFFSET);
         add_figure(this, std::string("kinemo/reward/equipment_card_") + KINDS[card % 3] +
                              (card < 3 ? "_normal" : "_premium"));
-        return true;
     }
-
-    bool show_detail_popup(int) const override {
+    void show_detail_popup() const override {
         reward_manager::getInstance().show_detail_popup_equipment_card(index(), true);
-        return true;
+        pause_battle();
     }
 };
 
-class reward_equipment : public reward_abstract {
-    using reward_abstract::reward_abstract;
+class reward_equipment : public reward_with_detail {
+    using reward_with_detail::reward_with_detail;
 
     auto* piece() const { return reward_.additional_as<logic::equipment::info::equipment_info>(); }
 
-    bool make_picture() override {
-        if (!piece() || !piece()->base_data()) return false;
+    void init() override {
+        if (!piece() || !piece()->base_data()) {
+            is_init_ok_ = false;
+            return;
+        }
         add_light(this, "equipment_light", EQUIPMENT_LIGHT_OFFSET);
         add_loaded_icon(this, piece()->base_data()->icon_file_path());
-        return true;
     }
-    bool show_detail_popup(int) const override {
+    void show_detail_popup() const override {
         reward_manager::getInstance().show_detail_popup_equipment(piece()->obj_index(), piece(), true, true, true);
-        return true;
+        pause_battle();
     }
 };
 
-class reward_item_card : public reward_abstract {
-    using reward_abstract::reward_abstract;
+class reward_item_card : public reward_with_detail {
+    using reward_with_detail::reward_with_detail;
 
     // The touch area lies under the showcase.
-    bool make_picture() override {
-        const bool has_area = ui_util::init_rect(this, ITEM_CARD_BOX, theme::WHITE, 0.01, true);
+    void init() override {
+        is_init_ok_ = ui_util::init_rect(this, ITEM_CARD_BOX, theme::WHITE, 0.01, true);
         add_child(engine::make<item_show_window>(ITEM_CARD_BOX.width, ITEM_CARD_BOX.height))->show();
-        return has_area;
     }
-    bool show_detail_popup(int) const override {
+    void show_detail_popup() const override {
         reward_manager::getInstance().show_detail_popup_item_card(0, true);
-        return true;
+        pause_battle();
     }
 };
 
-class reward_rebirth_piece : public reward_abstract {
-    using reward_abstract::reward_abstract;
+class reward_rebirth_piece : public reward_with_detail {
+    using reward_with_detail::reward_with_detail;
 
     auto* piece() const { return reward_.additional_as<logic::rebirth_piece::rebirth_piece_info>(); }
 
-    bool make_picture() override {
-        if (!piece()) return false;
+    void init() override {
+        if (!piece()) {
+            is_init_ok_ = false;
+            return;
+        }
         add_figure(this, "kinemo/infinite_bridge/rebirth_piece", "piece",
                    logic::rebirth_piece::rebirth_piece_enum::get_deco_tex_name(piece()->type()));
-        return true;
     }
-    bool show_detail_popup(int) const override {
-        return reward_manager::getInstance().show_detail_popup_rebirth_piece(piece(), false);
+    void show_detail_popup() const override {
+        reward_manager::getInstance().show_detail_popup_rebirth_piece(piece(), false);
+        pause_battle();
     }
 };
 
-class reward_ingredient : public reward_abstract {
-    using reward_abstract::reward_abstract;
+// Its detail lets the battle go on.
+class reward_ingredient : public reward_with_detail {
+    using reward_with_detail::reward_with_detail;
 
-    bool make_picture() override {
+    void init() override {
         add_figure(this, "kinemo/ingredient/ingredient", "main",
                    logic::ingredient::ingredient_enum::get_deco_tex_name(index()));
-        return true;
     }
-    bool show_detail_popup(int) const override {
+    void show_detail_popup() const override {
         reward_manager::getInstance().show_detail_popup_ingredient(index(), false);
-        return false;
     }
 };
 
-class reward_cube : public reward_abstract {
-    using reward_abstract::reward_abstract;
+// Outside the ordinary mode it opens the cube's own detail, as every other prize does.
+class reward_cube : public reward_with_detail {
+    using reward_with_detail::reward_with_detail;
 
     auto* cube() const { return reward_.additional_as<logic::cube::info::cube_info>(); }
 
-    bool make_picture() override {
+    void init() override {
         if (cube() && cube()->data())
             add_figure(this, "kinemo/cube/cube_random", "cube",
                        logic::cube::cube_enum::get_deco_tex_name(cube()->data()->grade()));
-        return true;
     }
-    bool show_detail_popup(int) const override {
-        return reward_manager::getInstance().show_detail_popup(reward_, true);
+    void show_detail_popup() const override {
+        reward_manager::getInstance().show_detail_popup(reward_, true);
+        pause_battle();
     }
 };
+
+/// The reward as a kind keeps it: its type, the index where the kind has one, and its amount.
+reward_data kept(const reward_data& in_reward, int in_index, double in_value) {
+    return {in_reward.type(), in_index, in_value, in_reward.ratio(), in_reward.additional_data()};
+}
 
 } // namespace
 
 engine::ref<reward_abstract> reward_factory::make(reward_list* in_owner, const reward_data& in_reward) {
+    const int index = in_reward.index();
     switch (in_reward.type()) {
     case TYPE_GOLD_BOX:
     case TYPE_RUBY: return engine::make<reward_goods>(in_owner, in_reward);
-    case TYPE_EQUIPMENT_CARD: return engine::make<reward_equipment_card>(in_owner, in_reward);
-    case TYPE_GOLD: return engine::make<reward_coin>(in_owner, in_reward);
-    case TYPE_EQUIPMENT: return engine::make<reward_equipment>(in_owner, in_reward);
-    case TYPE_ITEM_CARD: return engine::make<reward_item_card>(in_owner, in_reward);
-    case TYPE_REBIRTH_PIECE: return engine::make<reward_rebirth_piece>(in_owner, in_reward);
-    case TYPE_INGREDIENT: return engine::make<reward_ingredient>(in_owner, in_reward);
-    case TYPE_CUBE: return engine::make<reward_cube>(in_owner, in_reward);
+    case TYPE_EQUIPMENT_CARD: return engine::make<reward_equipment_card>(in_owner, kept(in_reward, index, 1));
+    case TYPE_GOLD: return engine::make<reward_coin>(in_owner, kept(in_reward, 0, in_reward.value()));
+    case TYPE_EQUIPMENT: return engine::make<reward_equipment>(in_owner, kept(in_reward, -1, 1));
+    case TYPE_ITEM_CARD: return engine::make<reward_item_card>(in_owner, kept(in_reward, 0, 1));
+    case TYPE_REBIRTH_PIECE: return engine::make<reward_rebirth_piece>(in_owner, kept(in_reward, index, 1));
+    case TYPE_INGREDIENT: return engine::make<reward_ingredient>(in_owner, kept(in_reward, index, 1));
+    case TYPE_CUBE: return engine::make<reward_cube>(in_owner, kept(in_reward, index, 1));
     default: return engine::make<reward_img>(in_owner, in_reward);
     }
 }

@@ -48,9 +48,9 @@ engine::rect sub_tab_caption_box(const engine::texture* in_face, double in_y) {
     return {5, in_y, (in_face ? in_face->width() : 0) - 10, 32};
 }
 
-sub_tab_item::sub_tab_item(int in_type, engine::texture* in_face, std::string_view in_caption,
+sub_tab_item::sub_tab_item(unsigned in_type, engine::texture* in_face, std::string_view in_caption,
                            const tab_label& in_label, theme::color in_color_select, theme::color in_color_normal)
-    : tab_btn_abstract(in_type, in_color_select, in_color_normal) {
+    : tab_btn_abstract(static_cast<int>(in_type), in_color_select, in_color_normal) {
     btn_ = ui_util::init_btn_using_texture(this, in_face, nullptr, {this, &sub_tab_item::onClick}, 0, 0, true);
     txt_ = kit::add_text(this, in_label.box.is_empty() ? sub_tab_caption_box(in_face) : in_label.box, in_caption,
                          theme::BODY_LIGHT.sized(in_label.size));
@@ -58,7 +58,7 @@ sub_tab_item::sub_tab_item(int in_type, engine::texture* in_face, std::string_vi
     txt_->set_touchable(false);
 }
 
-bool sub_tab_list::init_item(int in_type, engine::texture* in_face, std::string_view in_caption,
+bool sub_tab_list::init_item(unsigned in_type, engine::texture* in_face, std::string_view in_caption,
                              const tab_label& in_label) {
     if (!in_face) return false;
     const engine::ref<sub_tab_item> tab = make_item(in_type, in_face, in_caption, in_label);
@@ -67,8 +67,8 @@ bool sub_tab_list::init_item(int in_type, engine::texture* in_face, std::string_
     return true;
 }
 
-engine::ref<sub_tab_item> sub_tab_list::make_item(int in_type, engine::texture* in_face, std::string_view in_caption,
-                                                  const tab_label& in_label) const {
+engine::ref<sub_tab_item> sub_tab_list::make_item(unsigned in_type, engine::texture* in_face,
+                                                  std::string_view in_caption, const tab_label& in_label) const {
     return engine::make<sub_tab_item>(in_type, in_face, in_caption, in_label, color_select_, color_normal_);
 }
 

@@ -138,7 +138,8 @@ public:
     static constexpr theme::color COLOR_SELECT = 0x00CCCC;
     static constexpr theme::color COLOR_NORMAL = 0xFFFFFF;
 
-    sub_tab_item(int in_type, engine::texture* in_face, std::string_view in_caption, const tab_label& in_label,
+    /// The type is the user's own, which the bar's selection sends.
+    sub_tab_item(unsigned in_type, engine::texture* in_face, std::string_view in_caption, const tab_label& in_label,
                  theme::color in_color_select = COLOR_SELECT, theme::color in_color_normal = COLOR_NORMAL);
 };
 
@@ -148,7 +149,8 @@ public:
     static constexpr theme::color TXT_COLOR_SELECT = Select;
     static constexpr theme::color TXT_COLOR_NORMAL = Normal;
 
-    sub_tab_item_coloured(int in_type, engine::texture* in_face, std::string_view in_caption, const tab_label& in_label)
+    sub_tab_item_coloured(unsigned in_type, engine::texture* in_face, std::string_view in_caption,
+                          const tab_label& in_label)
         : sub_tab_item(in_type, in_face, in_caption, in_label, Select, Normal) {}
 };
 
@@ -161,11 +163,12 @@ public:
         : offset_x_(in_offset_x), color_select_(in_color_select), color_normal_(in_color_normal) {}
 
     /// False, adding nothing, without a face.
-    bool init_item(int in_type, engine::texture* in_face, std::string_view in_caption, const tab_label& in_label = {});
+    bool init_item(unsigned in_type, engine::texture* in_face, std::string_view in_caption,
+                   const tab_label& in_label = {});
 
 protected:
     /// A bar whose tabs are of a class of their own makes them here.
-    virtual engine::ref<sub_tab_item> make_item(int in_type, engine::texture* in_face, std::string_view in_caption,
+    virtual engine::ref<sub_tab_item> make_item(unsigned in_type, engine::texture* in_face, std::string_view in_caption,
                                                 const tab_label& in_label) const;
 
 private:
@@ -182,7 +185,7 @@ public:
         : sub_tab_list(in_offset_x, Item::TXT_COLOR_SELECT, Item::TXT_COLOR_NORMAL) {}
 
 protected:
-    engine::ref<sub_tab_item> make_item(int in_type, engine::texture* in_face, std::string_view in_caption,
+    engine::ref<sub_tab_item> make_item(unsigned in_type, engine::texture* in_face, std::string_view in_caption,
                                         const tab_label& in_label) const override {
         return engine::make<Item>(in_type, in_face, in_caption, in_label);
     }

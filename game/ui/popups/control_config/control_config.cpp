@@ -29,18 +29,6 @@ logic::game::save_data& settings() { return logic::game::save_data::getInstance(
 
 /// One control mode. The current one is marked and takes no touches.
 class type_abstract : public engine::sprite {
-public:
-    int type() const { return type_; }
-
-    /// An enabled entry takes touches and is unmarked; the current mode's entry is not enabled.
-    void set_enabled(bool in_enabled) {
-        btn_->set_enabled(in_enabled);
-        img_check_->set_visible(!in_enabled);
-        img_choice_->set_visible(!in_enabled);
-        txt_name_->set_color(in_enabled ? TXT_COLOR_NORMAL : TXT_COLOR_SELECT);
-        txt_desc_->set_color(in_enabled ? TXT_COLOR_NORMAL : TXT_COLOR_SELECT);
-    }
-
 protected:
     type_abstract(const engine::texture_atlas* in_atlas, int in_type) : type_(in_type) { init(in_atlas); }
 
@@ -82,6 +70,17 @@ protected:
     void on_dispose() override {
         type_ = -1;
         sprite::on_dispose();
+    }
+
+public:
+    int type() const { return type_; }
+    /// An enabled entry takes touches and is unmarked; the current mode's entry is not enabled.
+    void enabled(bool in_enabled) {
+        btn_->set_enabled(in_enabled);
+        img_check_->set_visible(!in_enabled);
+        img_choice_->set_visible(!in_enabled);
+        txt_name_->set_color(in_enabled ? TXT_COLOR_NORMAL : TXT_COLOR_SELECT);
+        txt_desc_->set_color(in_enabled ? TXT_COLOR_NORMAL : TXT_COLOR_SELECT);
     }
 
 private:
@@ -169,7 +168,7 @@ void control_config::refresh() {
 }
 
 void control_config::refresh_entries() {
-    for (type_abstract* const entry : type_vec_) entry->set_enabled(entry->type() != settings().control_type());
+    for (type_abstract* const entry : type_vec_) entry->enabled(entry->type() != settings().control_type());
 }
 
 void control_config::onHide() {

@@ -57,7 +57,8 @@ TEST_F(battle_items, each_item_card_turns_into_one_item) {
     EXPECT_EQ(gains, 200);
     restart();
     EXPECT_EQ(items().card_count(), 0);
-    for (int index = TYPE_HP_POTION; index <= TYPE_INVINCIBLE; ++index) EXPECT_GT(items().get_count(index), 0) << index;
+    for (unsigned index = TYPE_HP_POTION; index <= TYPE_INVINCIBLE; ++index)
+        EXPECT_GT(items().get_count(index), 0) << index;
 }
 
 TEST_F(battle_items, a_doll_adds_its_time_once_and_runs_down_only_while_the_timer_runs) {

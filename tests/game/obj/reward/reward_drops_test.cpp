@@ -1,8 +1,10 @@
 #include "engine/vexel/image.h"
+#include "engine/vexel/text_field.h"
 #include "game/logic/game/game_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/ui/reward_abstract.h"
 #include "game/obj/reward/ui/reward_list.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/widgets/show_window.h"
 #include "tests/support/game_test.h"
 
@@ -37,6 +39,63 @@ TEST_F(reward_drops_test, ATakenDropLeavesTheFieldThroughItsLayer) {
     EXPECT_TRUE(layer()->data().empty());
     EXPECT_FALSE(layer()->remove_item(ruby));
     EXPECT_FALSE(layer()->reset_item_vec());
+}
+
+TEST_F(reward_drops_test, EachKindKeepsTheIndexAndAmountItShows) {
+    struct row {
+        reward_data given;
+        int index;
+        int value;
+    };
+    const row rows[] = {
+        {{reward_enum::TYPE_ITEM_CARD, 5, 3, 1}, 0, 1},  {{reward_enum::TYPE_EQUIPMENT_CARD, 2, 7, 1}, 2, 1},
+        {{reward_enum::TYPE_INGREDIENT, 1, 4, 1}, 1, 1}, {{reward_enum::TYPE_RUBY, -1, 5, 1}, -1, 5},
+        {{reward_enum::TYPE_DECK, 0, 2, 1}, 0, 2},
+    };
+    for (const row& each : rows) {
+        ASSERT_TRUE(layer()->make(each.given, {300, 300}, {300, 300})) << each.given.type();
+        const reward_abstract* const drop = layer()->data().back();
+        EXPECT_EQ(drop->type(), each.given.type());
+        EXPECT_EQ(drop->index(), each.index) << each.given.type();
+        EXPECT_EQ(drop->value(), each.value) << each.given.type();
+    }
+}
+
+TEST_F(reward_drops_test, AGoodsAmountIsThereFromTheStartAndShowsOnlyAsItRises) {
+    ASSERT_TRUE(layer()->make({reward_enum::TYPE_GOLD_BOX, 0, 1500, 1}, {300, 300}, {300, 300}));
+    reward_abstract* const box = layer()->data().back();
+    const engine::text_field* amount = nullptr;
+    for (const auto& child : box->children())
+        if (const auto* text = dynamic_cast<const engine::text_field*>(child.get())) amount = text;
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(amount->text(), "+1500");
+    EXPECT_FALSE(amount->visible());
+    box->touch_reward(0, game_enum::TAKE_REWARD_MODE_TYPE_NONE);
+    EXPECT_TRUE(amount->visible());
+}
+
+TEST_F(reward_drops_test, AnItemShowsItsOwnIconAtItsOwnSize) {
+    ASSERT_TRUE(layer()->make({reward_enum::TYPE_ITEM, 0, 1, 1}, {300, 300}, {300, 300}));
+    const reward_abstract* const potion = layer()->data().back();
+    run(0.2);
+    ASSERT_EQ(potion->num_children(), 1);
+    const auto* const icon = dynamic_cast<const engine::image*>(potion->children().front().get());
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->touchable());
+    EXPECT_DOUBLE_EQ(icon->width(), icon->get_texture()->width());
+    EXPECT_FALSE(layer()->make({reward_enum::TYPE_ITEM, 98, 1, 1}, {300, 300}, {300, 300}));
+}
+
+TEST_F(reward_drops_test, OnlyTheFullPickUpOpensADecksDetail) {
+    auto& popups = popup_manager::getInstance();
+    ASSERT_TRUE(layer()->make({reward_enum::TYPE_DECK, 0, 1, 1}, {300, 300}, {300, 300}));
+    layer()->data().back()->touch_reward(0, game_enum::TAKE_REWARD_MODE_TYPE_MIN);
+    run(0.5);
+    EXPECT_EQ(popups.get_popup(popup_enums::POPUP_DECK_DETAIL), nullptr);
+    ASSERT_TRUE(layer()->make({reward_enum::TYPE_DECK, 0, 1, 1}, {300, 300}, {300, 300}));
+    layer()->data().back()->touch_reward(0, game_enum::TAKE_REWARD_MODE_TYPE_ALL);
+    run(0.5);
+    EXPECT_NE(popups.get_popup(popup_enums::POPUP_DECK_DETAIL), nullptr);
 }
 
 } // namespace

@@ -7,8 +7,8 @@
 namespace packbound::obj {
 
 void item_data::load(const engine::json& in_row) {
-    index = in_row["i"].as_int();
-    type = in_row["t"].as_int();
+    index = static_cast<unsigned>(in_row["i"].as_int());
+    type = static_cast<unsigned>(in_row["t"].as_int());
     name_id = in_row["n"].as_string();
     desc_id = in_row["d"].as_string();
     cost_type = in_row["c_t"].as_int(-1);

@@ -8,8 +8,8 @@ namespace packbound::obj {
 
 /// One row of the item table.
 struct item_data {
-    int index = 0;
-    int type = 0;
+    unsigned index = 0;
+    unsigned type = 0;
     std::string name_id;
     std::string desc_id;
     /// -1 when the item is not for sale.
