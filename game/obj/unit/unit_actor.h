@@ -7,6 +7,15 @@ namespace packbound::obj {
 /// A fighter with a home that statuses can hold still: the hero, a pet or a monster, but no summoned object.
 class unit_actor : public unit {
 public:
+    /// The states that the fighter's own entries lead to; a kind of fighter may have a set of its own.
+    struct actor_states {
+        unit_state& idle;
+        unit_state& stun;
+        unit_state& dazzle;
+        unit_state& use_skill;
+        unit_state& return_home;
+    };
+
     using unit::unit;
 
     bool set_idle() override;
@@ -25,6 +34,8 @@ public:
     virtual void on_status_exit() {}
 
 protected:
+    /// Asked afresh each time: the states live only as long as the game.
+    virtual actor_states states() const;
     /// Refuses when dead.
     bool enter_state(unit_state& in_state);
     bool is_held() const;

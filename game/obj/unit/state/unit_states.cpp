@@ -33,20 +33,20 @@ void state_held::execute(unit* in_unit, double in_elapsed_time) {
 
 void state_held::exit(unit* in_unit) { as_actor(in_unit).on_status_exit(); }
 
-void state_return_home::enter(unit* in_unit) {
+void state_going_home::enter(unit* in_unit) {
     engine::kill_tweens_of(in_unit);
     unit_data& data = in_unit->data();
     data.return_home_total_time = 0;
     const double seconds = data.return_home_duration;
     if (seconds < MIN_RETURN_HOME_SECONDS) {
-        in_unit->state_machine().change_state<state_idle>();
+        in_unit->state_machine().change_state(idle_state());
         return;
     }
     data.set_return_home_velocity((data.home_x() - in_unit->x()) / seconds, (data.home_y() - in_unit->y()) / seconds);
     as_actor(in_unit).ani_return_home();
 }
 
-void state_return_home::execute(unit* in_unit, double in_elapsed_time) {
+void state_going_home::execute(unit* in_unit, double in_elapsed_time) {
     unit_data& data = in_unit->data();
     data.return_home_total_time += in_elapsed_time;
     if (data.return_home_total_time < data.return_home_duration) {
@@ -55,7 +55,7 @@ void state_return_home::execute(unit* in_unit, double in_elapsed_time) {
         return;
     }
     in_unit->set_position(data.home_x(), data.home_y());
-    in_unit->state_machine().change_state<state_idle>();
+    in_unit->state_machine().change_state(idle_state());
 }
 
 void state_casting::enter(unit* in_unit) {
