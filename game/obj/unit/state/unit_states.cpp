@@ -64,15 +64,13 @@ void state_casting::enter(unit* in_unit) {
         return;
     }
     in_unit->on_skill_state_started();
-    if (!in_unit->is_skill_ani_ing()) { // it cast without a motion, so no end of one will come
-        if (in_unit->is_in_state(*this)) in_unit->set_move();
-        return;
-    }
     in_unit->set_darkening_field(in_unit->is_dark_layer_skill());
     if (in_unit->is_darkening_field()) request_dark_layer(true);
     game_manager& hub = game_manager::getInstance();
     hub.dispatch_event(game_enum::EVENT_CHARACTER_SORT_LAST, in_unit);
     if (in_unit->announces_skill()) hub.dispatch_event(game_enum::EVENT_ANI_READY_STATE_ENTER);
+    // One that cast without a motion would wait for the end of one for ever.
+    if (in_unit->is_in_state(*this) && !in_unit->is_skill_ani_ing()) in_unit->set_move();
 }
 
 void state_casting::execute(unit* in_unit, double in_elapsed_time) {
