@@ -215,6 +215,21 @@ TEST_F(pet_families, SkeletonsComeOnceAndArchersReplaceTheLast) {
     EXPECT_EQ(places_of(game_obj_enum::INDEX_SKELETON_ARCHER), (std::vector<double>{-100, 100, -200}));
 }
 
+TEST_F(pet_families, ArinasGhostsHitOnlyWithTheirAbility) {
+    pet* arina = field_pet(INDEX_ARINA);
+    cast(arina);
+    EXPECT_EQ(places_of(game_obj_enum::INDEX_GHOST), (std::vector<double>{-100, 100}));
+    for (const unit* ghost : my_objs->data()) EXPECT_EQ(ghost->stat().attack(), 0);
+
+    give(arina, {TYPE_GHOST_ATK_ADD, 1, 1});
+    give(arina, {TYPE_SKILL_SILHOUETTE, 1, 1});
+    cast(arina);
+    const std::vector<double> places = places_of(game_obj_enum::INDEX_GHOST);
+    EXPECT_TRUE(places.size() == 3 || places.size() == 4) << "the earlier ghosts make way";
+    EXPECT_EQ(std::count(places.begin(), places.end(), 200), 1);
+    for (const unit* ghost : my_objs->data()) EXPECT_GT(ghost->stat().attack(), 0);
+}
+
 TEST_F(pet_families, LenaHasOneSlimeOutAtATime) {
     pet* lena = field_pet(INDEX_LENA);
     monster* dummy = add_dummy();
