@@ -202,6 +202,11 @@ bool unit::reset() {
     return true;
 }
 
+unit::actor_states unit::states() const {
+    return {state_idle::getInstance(), state_stun::getInstance(), state_dazzle::getInstance(),
+            state_use_skill::getInstance(), state_return_home::getInstance()};
+}
+
 bool unit::enter_state(unit_state& in_state) {
     if (is_dead()) return false;
     state_machine().change_state(in_state);
@@ -210,22 +215,22 @@ bool unit::enter_state(unit_state& in_state) {
 
 bool unit::enter_idle() {
     if (disposed()) return false;
-    state_machine().change_state<state_idle>();
+    state_machine().change_state(states().idle);
     return true;
 }
 
 bool unit::enter_skill_state() {
-    return skill_index() != -1 && is_skill_cooltime_ok() && enter_state(state_use_skill::getInstance());
+    return skill_index() != -1 && is_skill_cooltime_ok() && enter_state(states().use_skill);
 }
 
 bool unit::enter_return_home(double in_duration) {
     if (disposed()) return false;
     data_.return_home_duration = in_duration;
-    state_machine().change_state<state_return_home>();
+    state_machine().change_state(states().return_home);
     return true;
 }
 
-bool unit::is_held() const { return is_in<state_stun>() || is_in<state_dazzle>(); }
+bool unit::is_held() const { return is_in_state(states().stun) || is_in_state(states().dazzle); }
 
 bool unit::reset_after_revival() {
     reset_stat();

@@ -302,6 +302,16 @@ protected:
     void on_dispose() override;
 
     // The shared states, for the kinds that have a home: the hero, the pets and the monsters.
+    /// The states that the fighter's own entries lead to; a kind of fighter may have a set of its own.
+    struct actor_states {
+        unit_state& idle;
+        unit_state& stun;
+        unit_state& dazzle;
+        unit_state& use_skill;
+        unit_state& return_home;
+    };
+    /// Asked afresh each time: the states live only as long as the game.
+    virtual actor_states states() const;
     /// Refuses when dead.
     bool enter_state(unit_state& in_state);
     bool enter_idle();

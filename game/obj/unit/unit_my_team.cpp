@@ -38,7 +38,7 @@ void unit_my_team::init_marks() {
 // A state set before the skeleton arrived is kept; the figure starts from its idle pose either way.
 void unit_my_team::on_loaded_armature_set() {
     unit::on_loaded_armature_set();
-    if (!has_state()) state_machine().change_state<state_idle>();
+    if (!has_state()) state_machine().change_state(states().idle);
     ani_idle();
 }
 

@@ -50,8 +50,8 @@ public:
 
     bool set_idle() override { return enter_idle(); }
     bool set_move() override;
-    bool set_stun() override { return enter_state(state_stun::getInstance()); }
-    bool set_dazzle() override { return enter_state(state_dazzle::getInstance()); }
+    bool set_stun() override { return enter_state(states().stun); }
+    bool set_dazzle() override { return enter_state(states().dazzle); }
     bool set_skill_state() override { return enter_skill_state(); }
     bool return_home(double in_duration) override { return enter_return_home(in_duration); }
     bool is_action_enable_state() const override { return has_state() && !is_held(); }

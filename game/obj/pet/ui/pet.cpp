@@ -8,10 +8,10 @@
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/pet/logic/pet_manager.h"
+#include "game/obj/pet/logic/state/states.h"
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/unit/battlefield.h"
 #include "game/obj/unit/model/unit_model.h"
-#include "game/obj/unit/state/unit_states.h"
 
 namespace packbound::obj {
 namespace {
@@ -106,6 +106,19 @@ void pet::stat_buff_passive() {
     }
 }
 
+pet::actor_states pet::states() const {
+    namespace own = pet_states;
+    return {own::state_idle::getInstance(), own::state_stun::getInstance(), own::state_dazzle::getInstance(),
+            own::state_use_skill::getInstance(), own::state_return_home::getInstance()};
+}
+
+bool pet::set_move() {
+    if (range() == game_enum::RANGE_TYPE_SHORT) return enter_state(pet_states::state_move_short_range::getInstance());
+    return enter_state(pet_states::state_move::getInstance());
+}
+
+bool pet::is_moving() const { return is_in<pet_states::state_move_short_range>() || is_in<pet_states::state_move>(); }
+
 bool pet::revival(double in_hp_ratio) {
     if (!is_dead() || disposed()) return false;
     restore(in_hp_ratio);
@@ -145,7 +158,7 @@ bool pet::use_skill() {
 bool pet::hold_skill_until(bool in_is_wanted) {
     if (!is_skill_cooltime_ok()) return false;
     dispatch_skill_remain_time(0);
-    return in_is_wanted && enter_state(state_use_skill::getInstance());
+    return in_is_wanted && enter_state(states().use_skill);
 }
 
 bool pet::ask_battle_to_cast() {

@@ -32,6 +32,8 @@ public:
 
     bool reset() override;
     bool revival(double in_hp_ratio) override;
+    bool set_move() override;
+    bool is_moving() const override;
 
     bool is_skill_auto() const override;
     /// Casts a ready skill when it may do so on its own, and otherwise tells its portrait that the skill is ready.
@@ -42,6 +44,7 @@ public:
     bool announces_skill() const override { return true; }
 
 protected:
+    actor_states states() const override;
     void init() override;
     /// A pet of the team's slots leaves its skeletons' data in the cache for the next battle.
     void on_dispose() override;

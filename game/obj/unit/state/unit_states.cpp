@@ -29,20 +29,20 @@ void state_held::execute(unit* in_unit, double in_elapsed_time) {
 
 void state_held::exit(unit* in_unit) { in_unit->on_status_exit(); }
 
-void state_return_home::enter(unit* in_unit) {
+void state_going_home::enter(unit* in_unit) {
     engine::kill_tweens_of(in_unit);
     unit_data& data = in_unit->data();
     data.return_home_total_time = 0;
     const double seconds = data.return_home_duration;
     if (seconds < MIN_RETURN_HOME_SECONDS) {
-        in_unit->state_machine().change_state<state_idle>();
+        in_unit->state_machine().change_state(idle_state());
         return;
     }
     data.set_return_home_velocity((data.home_x() - in_unit->x()) / seconds, (data.home_y() - in_unit->y()) / seconds);
     in_unit->ani_return_home();
 }
 
-void state_return_home::execute(unit* in_unit, double in_elapsed_time) {
+void state_going_home::execute(unit* in_unit, double in_elapsed_time) {
     unit_data& data = in_unit->data();
     data.return_home_total_time += in_elapsed_time;
     if (data.return_home_total_time < data.return_home_duration) {
@@ -51,10 +51,10 @@ void state_return_home::execute(unit* in_unit, double in_elapsed_time) {
         return;
     }
     in_unit->set_position(data.home_x(), data.home_y());
-    in_unit->state_machine().change_state<state_idle>();
+    in_unit->state_machine().change_state(idle_state());
 }
 
-void state_return_home::exit(unit* in_unit) { in_unit->on_return_home_exit(); }
+void state_going_home::exit(unit* in_unit) { in_unit->on_return_home_exit(); }
 
 void state_casting::enter(unit* in_unit) {
     if (!in_unit->ani_skill()) {
@@ -62,15 +62,13 @@ void state_casting::enter(unit* in_unit) {
         return;
     }
     in_unit->on_skill_state_started();
-    if (!in_unit->is_skill_ani_ing()) { // it cast without a motion, so no end of one will come
-        if (in_unit->is_in_state(*this)) in_unit->set_move();
-        return;
-    }
     in_unit->set_darkening_field(in_unit->is_dark_layer_skill());
     if (in_unit->is_darkening_field()) request_dark_layer(true);
     game_manager& hub = game_manager::getInstance();
     hub.dispatch_event(game_enum::EVENT_CHARACTER_SORT_LAST, in_unit);
     if (in_unit->announces_skill()) hub.dispatch_event(game_enum::EVENT_ANI_READY_STATE_ENTER);
+    // One that cast without a motion would wait for the end of one for ever.
+    if (in_unit->is_in_state(*this) && !in_unit->is_skill_ani_ing()) in_unit->set_move();
 }
 
 void state_casting::execute(unit* in_unit, double in_elapsed_time) {

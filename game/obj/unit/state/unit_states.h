@@ -21,22 +21,34 @@ public:
     void exit(unit* in_unit) override;
 };
 
-class state_stun : public state_held, public engine::singleton<state_stun> {
+/// Stunned: the figure freezes where it stands.
+class state_stunned : public state_held {
 public:
     void enter(unit* in_unit) override { in_unit->stop(); }
 };
 
-class state_dazzle : public state_held, public engine::singleton<state_dazzle> {
+/// Dazzled: the figure stands idle.
+class state_dazzled : public state_held {
 public:
     void enter(unit* in_unit) override { in_unit->ani_idle(); }
 };
 
-/// Goes home in a straight line within the time given, then idles.
-class state_return_home : public unit_state, public engine::singleton<state_return_home> {
+class state_stun : public state_stunned, public engine::singleton<state_stun> {};
+class state_dazzle : public state_dazzled, public engine::singleton<state_dazzle> {};
+
+/// Goes home in a straight line within the time given, then idles in the state that `idle_state` names.
+class state_going_home : public unit_state {
 public:
     void enter(unit* in_unit) override;
     void execute(unit* in_unit, double in_elapsed_time) override;
     void exit(unit* in_unit) override;
+
+protected:
+    virtual unit_state& idle_state() const = 0;
+};
+
+class state_return_home : public state_going_home, public engine::singleton<state_return_home> {
+    unit_state& idle_state() const override { return state_idle::getInstance(); }
 };
 
 /// Plays the skill animation in front of a darkened field. The animation's events cast and end the state.

@@ -56,6 +56,9 @@ const unit* choose_ghost_look(const unit& in_summoner) {
     return front ? front : &in_summoner;
 }
 
+/// The hero is told apart by his type alone.
+int look_index(const unit& in_look) { return in_look.unit_type() == unit_enum::UNIT_TYPE_HERO ? 0 : in_look.index(); }
+
 bool is_living_slime(const unit& in_obj) { return is_slime(in_obj.index()) && !in_obj.is_dead(); }
 
 engine::point landing_spot(const unit& in_summoner, engine::point in_hand) {
@@ -121,7 +124,7 @@ void call_ghosts(const unit& in_summoner) {
     if (!in_summoner.is_monster()) stat.attack = rounded(stat.attack * abilities.number(TYPE_GHOST_ATK_ADD));
     const bool has_more = abilities.record(TYPE_SKILL_SILHOUETTE) != nullptr;
     flank(in_summoner, INDEX_GHOST, in_summoner.y(), has_more && engine::random() < THIRD_GHOST_CHANCE, has_more, stat,
-          {.look_unit_type = look->unit_type(), .look_unit_index = look->index()});
+          {.look_unit_type = look->unit_type(), .look_unit_index = look_index(*look)});
 }
 
 bool has_living_slime(const unit& in_summoner) {

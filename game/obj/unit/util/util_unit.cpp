@@ -6,6 +6,7 @@
 #include "engine/runtime/numbers.h"
 #include "game/obj/monster/logic/monster_enum.h"
 #include "game/obj/monster/logic/state/util/util_state.h"
+#include "game/obj/pet/logic/state/util/util_state.h"
 #include "game/obj/unit/battlefield.h"
 #include "game/obj/unit/unit.h"
 
@@ -44,9 +45,8 @@ int util_unit::calc_dist_x_interval(const unit& in_first, const unit& in_second)
 }
 
 bool util_unit::move_x_my_item(unit& in_walker, double in_elapsed_time, const unit& in_target) {
-    const unit_vec comrades = battlefield::my_side();
-    const auto blocks = [&in_walker](const unit* in_other) { return is_in_the_way(in_walker, *in_other); };
-    return move_x(in_walker, in_elapsed_time, in_target, std::any_of(comrades.begin(), comrades.end(), blocks));
+    return move_x(in_walker, in_elapsed_time, in_target,
+                  my_team::util_state::check_collision_x(in_walker, in_target.id()));
 }
 
 bool util_unit::move_x_enemy_team(unit& in_walker, double in_elapsed_time, const unit& in_target) {

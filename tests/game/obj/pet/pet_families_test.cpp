@@ -1,9 +1,9 @@
 #include "engine/vexel/stage.h"
 #include "game/logic/game/save_data.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/pet/logic/state/states.h"
 #include "game/obj/pet/ui/type/skill_pets.h"
 #include "game/obj/unit/model/unit_model.h"
-#include "game/obj/unit/state/unit_states.h"
 #include "game/obj/unit/util/util_skill.h"
 #include "game/sound/sound_manager.h"
 #include "tests/support/fight_test.h"
@@ -31,7 +31,7 @@ protected:
     void cast(unit* in_caster) {
         in_caster->remove_cooltime(cooltime_enum::TYPE_SKILL);
         in_caster->set_skill_state();
-        EXPECT_TRUE(fight_until([&] { return !in_caster->is_in<state_use_skill>(); }));
+        EXPECT_TRUE(fight_until([&] { return !in_caster->is_in<pet_states::state_use_skill>(); }));
         in_caster->set_idle();
     }
     // Where the player's objects of a kind stand, measured from the pet.
@@ -108,7 +108,7 @@ TEST_F(pet_families, ThePinkFlareReplacesAlicesOwnSkillButNeedsHerToHaveOne) {
     alice->remove_cooltime(cooltime_enum::TYPE_SKILL);
     ASSERT_TRUE(alice->set_skill_state());
     alice->stat().skill_index = -1;
-    EXPECT_TRUE(fight_until([&] { return !alice->is_in<state_use_skill>(); }));
+    EXPECT_TRUE(fight_until([&] { return !alice->is_in<pet_states::state_use_skill>(); }));
     EXPECT_EQ(cast_skills.size(), 1U);
 }
 
@@ -213,6 +213,21 @@ TEST_F(pet_families, SkeletonsComeOnceAndArchersReplaceTheLast) {
     give(master, {TYPE_SKELETON_ARCHER_COUNT_ADD, 1, 1});
     for (int casts = 0; casts < 2; ++casts) cast(master);
     EXPECT_EQ(places_of(game_obj_enum::INDEX_SKELETON_ARCHER), (std::vector<double>{-100, 100, -200}));
+}
+
+TEST_F(pet_families, ArinasGhostsHitOnlyWithTheirAbility) {
+    pet* arina = field_pet(INDEX_ARINA);
+    cast(arina);
+    EXPECT_EQ(places_of(game_obj_enum::INDEX_GHOST), (std::vector<double>{-100, 100}));
+    for (const unit* ghost : my_objs->data()) EXPECT_EQ(ghost->stat().attack(), 0);
+
+    give(arina, {TYPE_GHOST_ATK_ADD, 1, 1});
+    give(arina, {TYPE_SKILL_SILHOUETTE, 1, 1});
+    cast(arina);
+    const std::vector<double> places = places_of(game_obj_enum::INDEX_GHOST);
+    EXPECT_TRUE(places.size() == 3 || places.size() == 4) << "the earlier ghosts make way";
+    EXPECT_EQ(std::count(places.begin(), places.end(), 200), 1);
+    for (const unit* ghost : my_objs->data()) EXPECT_GT(ghost->stat().attack(), 0);
 }
 
 TEST_F(pet_families, LenaHasOneSlimeOutAtATime) {

@@ -5,6 +5,7 @@
 #include "game/logic/game/save_data.h"
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/pet/logic/state/states.h"
 #include "tests/support/fight_test.h"
 
 namespace packbound::obj {
@@ -38,6 +39,33 @@ TEST_F(pets_in_battle, TheRowsCloseUpWhenOneFallsAndOpenWhenItReturns) {
     EXPECT_FALSE(pets->revival(INDEX_RON));
     EXPECT_EQ(pets->get_pet(INDEX_RON)->y(), game_enum::revival_pos_y());
     EXPECT_EQ(pets->revival_when_game_result(), std::vector{INDEX_ROEN});
+}
+
+TEST_F(pets_in_battle, APetGoesHomeStandsAndIsHeldInItsOwnStates) {
+    field_team({INDEX_ROEN});
+    pet* roen = pets->get_item(0);
+    const double home_x = roen->home_x();
+    const double home_y = roen->home_y();
+
+    roen->set_x(home_x + 90);
+    ASSERT_TRUE(roen->return_home(1));
+    EXPECT_TRUE(roen->is_in<pet_states::state_return_home>());
+    EXPECT_TRUE(fight_until([&] { return roen->is_in<pet_states::state_idle>(); }, 2));
+    EXPECT_DOUBLE_EQ(roen->x(), home_x);
+    EXPECT_DOUBLE_EQ(roen->y(), home_y);
+
+    roen->set_x(home_x + 90);
+    ASSERT_TRUE(roen->return_home(0.05));
+    EXPECT_TRUE(roen->is_in<pet_states::state_idle>()) << "too short a way home is not taken";
+    EXPECT_DOUBLE_EQ(roen->x(), home_x + 90);
+
+    EXPECT_TRUE(roen->is_action_enable_state());
+    for (const auto hold : {&pet::set_stun, &pet::set_dazzle}) {
+        ASSERT_TRUE((roen->*hold)());
+        EXPECT_FALSE(roen->is_action_enable_state());
+        ASSERT_TRUE(roen->set_move());
+        EXPECT_TRUE(roen->is_moving() && roen->is_action_enable_state());
+    }
 }
 
 TEST_F(pets_in_battle, TheRevivalAbilityWorksOnce) {

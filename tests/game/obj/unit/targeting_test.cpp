@@ -1,4 +1,5 @@
 #include "game/obj/monster/logic/state/util/util_state.h"
+#include "game/obj/pet/logic/state/util/util_state.h"
 #include "game/obj/unit/state/enemy_team_states.h"
 #include "game/obj/unit/state/my_team_states.h"
 #include "game/obj/unit/util/util_skill.h"
@@ -42,12 +43,12 @@ TEST_F(aiming, AMeleeFighterTakesTheWeakestAloneAndTheNearestInCompany) {
     monster* near = add_dummy(380, 500);
     monster* weak = add_dummy(700, 100);
     add_dummy(384, 1, 1);
-    EXPECT_EQ(my_team::choose_target(*leader, true), weak);
-    EXPECT_EQ(my_team::choose_target(*leader, false), nullptr);
+    EXPECT_EQ(my_team::util_state::find_target(*leader, true), weak);
+    EXPECT_EQ(my_team::util_state::find_target(*leader, false), nullptr);
 
     take_pet(pet_enum::INDEX_ROEN);
     pets->refresh(false, false, false);
-    EXPECT_EQ(my_team::choose_target(*leader, true), near);
+    EXPECT_EQ(my_team::util_state::find_target(*leader, true), near);
 }
 
 TEST_F(aiming, MonstersGoForTheFrontRowUnlessSomeoneDrawsThem) {

@@ -2,9 +2,9 @@
 
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 
-namespace packbound::obj {
+namespace packbound::obj::pet_logic::data {
 
-bool pet_save_data::set_info(const engine::json& in_info) {
+bool save_data::set_info(const engine::json& in_info) {
     auto& pets = pet_info_manager::getInstance();
     pets.load_info(in_info["i"]);
     pets.load_use_data(in_info["u"]);
@@ -12,10 +12,10 @@ bool pet_save_data::set_info(const engine::json& in_info) {
     return true;
 }
 
-engine::json pet_save_data::make_info_obj() {
+engine::json save_data::make_info_obj() {
     const auto& pets = pet_info_manager::getInstance();
     return engine::json::object(
         {{"i", pets.save_info()}, {"u", pets.save_use_data()}, {"s_u", pets.save_sub_use_data()}});
 }
 
-} // namespace packbound::obj
+} // namespace packbound::obj::pet_logic::data

@@ -4,7 +4,6 @@
 
 #include "game/obj/equipment_sub/equipment_sub_list.h"
 #include "game/obj/equipment_sub/logic/data/local_data.h"
-#include "game/obj/unit/ability/ability_triggers.h"
 #include "game/obj/unit/model/unit_model.h"
 #include "game/obj/unit/util/util_summon.h"
 
@@ -37,7 +36,7 @@ bool pet_skeleton_master::reset() {
 }
 
 bool pet_skeleton_master::start_move() {
-    if (!std::exchange(did_make_skeleton_, true)) ability_triggers::use_ability_skeleton_appear(*this);
+    if (!std::exchange(did_make_skeleton_, true)) ability_data_.use_ability_skeleton_appear(*this);
     return pet::start_move();
 }
 

@@ -32,7 +32,7 @@ void obj_slime::show_back() {
 void obj_slime::show_front() {
     set_position(FRONT_POS.x, FRONT_POS.y);
     deco_back_->hide();
-    deco_front_->show(unit_enum::ANI_NAME_IDLE);
+    deco_front_->show(); // its first animation
     show();
 }
 

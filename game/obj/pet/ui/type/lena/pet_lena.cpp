@@ -14,7 +14,19 @@ pet_lena::~pet_lena() = default;
 void pet_lena::init() {
     pet::init();
     slime_ = add_child(engine::make<obj_slime>());
+}
+
+bool pet_lena::add_event() {
+    if (!pet::add_event()) return false;
     game_manager::getInstance().add_event_listener(game_enum::EVENT_GAME_OBJ_DEAD, this, &pet_lena::on_game_obj_dead);
+    return true;
+}
+
+bool pet_lena::remove_event() {
+    if (!pet::remove_event()) return false;
+    game_manager::getInstance().remove_event_listener(game_enum::EVENT_GAME_OBJ_DEAD, this,
+                                                      &pet_lena::on_game_obj_dead);
+    return true;
 }
 
 bool pet_lena::attack(unit* in_target) {
@@ -38,15 +50,17 @@ bool pet_lena::show_front() {
 // Her red slimes need no target.
 bool pet_lena::ani_skill() { return model_->ani_skill(); }
 
-bool pet_lena::attack_internal(bool, int) {
-    if (!util_summon::throw_slime(*this, hand())) return false;
+bool pet_lena::attack_internal(bool in_need_remove_target, int) {
+    if (in_need_remove_target) attack_target_reset();
+    const std::optional<engine::point> from = hand();
+    if (!from || !util_summon::throw_slime(*this, *from)) return false;
     slime_->hide();
     return true;
 }
 
 bool pet_lena::use_skill() {
-    if (!is_dead()) {
-        util_summon::throw_red_slimes(*this, hand());
+    if (const std::optional<engine::point> from = hand(); from && !is_dead()) {
+        util_summon::throw_red_slimes(*this, *from);
         slime_->hide();
     }
     return true;
@@ -57,9 +71,9 @@ void pet_lena::on_dispose() {
     pet::on_dispose();
 }
 
-engine::point pet_lena::hand() const {
-    if (const std::optional<engine::point> root = slime_->back_root_pos()) return *root;
-    return {x() + slime_->x(), y() + slime_->y()};
+std::optional<engine::point> pet_lena::hand() const {
+    if (!slime_ || !row()) return std::nullopt;
+    return slime_->back_root_pos();
 }
 
 void pet_lena::on_game_obj_dead(int in_index) {

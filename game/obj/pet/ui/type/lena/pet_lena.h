@@ -20,13 +20,15 @@ public:
 
 protected:
     void init() override;
+    bool add_event() override;
+    bool remove_event() override;
     bool attack_internal(bool in_need_remove_target, int in_skill_index) override;
     bool use_skill() override;
     void on_dispose() override;
 
 private:
-    /// She throws from where her companion's back view stands on the screen.
-    engine::point hand() const;
+    /// She throws from where her companion's back view stands on the screen; without it she throws nothing.
+    std::optional<engine::point> hand() const;
     void on_game_obj_dead(int in_index);
 
     engine::ref<obj_slime> slime_;
