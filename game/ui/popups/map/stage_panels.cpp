@@ -1,11 +1,13 @@
 #include "game/ui/popups/map/stage_panels.h"
 
 #include "game/common_lib/image/embed_image_names.h"
+#include "game/logic/equipment/data/local_data.h"
 #include "game/logic/stage_data/stage_data_manager.h"
 #include "game/logic/stage_reward/local_data.h"
 #include "game/logic/stage_reward/reward_preview.h"
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/monster/logic/monster_manager.h"
+#include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/ui/widgets/reward_slot.h"
 
@@ -61,9 +63,16 @@ namespace reward {
 
 class item : public cell<obj::reward_data> {
     void draw_record(engine::sprite* in_parent, const obj::reward_data& in_reward) override {
+        // A piece is shown as one, and only when it is known.
+        const bool is_piece = in_reward.type() == obj::reward_enum::TYPE_EQUIPMENT;
+        if (is_piece && !logic::equipment::data::local_data::getInstance().get_data_using_index(in_reward.index()))
+            return;
+        const obj::reward_data shown =
+            is_piece ? obj::reward_data{in_reward.type(), in_reward.index(), 1, 1, in_reward.additional_data()}
+                     : in_reward;
         // The cell's own ground lies under the slot.
         const engine::rect box = kit::centered(CELL_BOX, SLOT_SIZE, SLOT_SIZE);
-        if (const auto slot = reward_slot_factory::getInstance().make(in_reward, false, box.width, box.height))
+        if (const auto slot = reward_slot_factory::getInstance().make(shown, false, box.width, box.height))
             in_parent->add_child(slot)->set_position(box.x, box.y);
     }
 };
