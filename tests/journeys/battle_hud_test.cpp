@@ -210,7 +210,7 @@ TEST_F(battle_hud_test, a_refused_mp_potion_costs_nothing_and_leaves_the_others_
     EXPECT_TRUE(shows("potion/select"));
 }
 
-// Each run that starts, walked on to or repeated as well, tells the game service.
+// A run started afresh tells the game service; one walked on to from the last stage does not.
 TEST_F(battle_hud_test, the_result_goes_on_to_the_next_stage_or_with_repeat_to_the_same) {
     int starts = 0;
     logic::achievement::achievement_manager::getInstance().add_event_listener(
@@ -229,13 +229,13 @@ TEST_F(battle_hud_test, the_result_goes_on_to_the_next_stage_or_with_repeat_to_t
     EXPECT_EQ(starts, 1);
     ASSERT_TRUE(finish_stage());
     EXPECT_EQ(progress().current_stage(), 13);
-    EXPECT_EQ(starts, 2);
+    EXPECT_EQ(starts, 1);
 
     ASSERT_TRUE(press("hud/repeat/off"));
     EXPECT_TRUE(settings().stage_repeat_use());
     ASSERT_TRUE(finish_stage());
     EXPECT_EQ(progress().current_stage(), 13);
-    EXPECT_EQ(starts, 3);
+    EXPECT_EQ(starts, 2);
 }
 
 TEST_F(battle_hud_test, after_a_refused_next_stage_retry_plays_the_cleared_one) {

@@ -348,6 +348,9 @@ TEST_F(campaign, stage_after_stage_leaves_nothing_behind) {
         go_on_to(9);
         ASSERT_TRUE(await_fight());
         EXPECT_EQ(field().run().stage_level, 9);
+        // The gateway walked through goes with its door once the next stage has begun.
+        EXPECT_FALSE(field().scenery().gateway->visible());
+        EXPECT_FALSE(field().scenery().gateway_door->visible());
         ASSERT_EQ(await_ending(), POPUP_RESULT);
         ASSERT_TRUE(leave_for_hub());
         game->run(10);

@@ -38,10 +38,8 @@ void controller::subscribe() {
     listen(hub, game_enum::EVENT_HIDE_OBJ_TOUCH, this, [this] {
         if (stage_->brain()->is_monster_hiding_mode()) state_monster_hiding::check_next_state(stage_);
     });
-    // The chest's timer is real, so it may run out while the player is already leaving.
-    listen(*as_field(stage_).scenery().result->reward_box(), reward_box::EVENT_OPEN, this, [this] {
-        if (stage_->touchable()) stage_->change_state<state_show_reward>();
-    });
+    listen(*as_field(stage_).scenery().result->reward_box(), reward_box::EVENT_OPEN, this,
+           [this] { stage_->change_state<state_show_reward>(); });
 }
 
 void controller::onStart() {

@@ -137,6 +137,7 @@ bool stage_field::start_game_internal() {
     reset();
     if (!run().is_boss_stage()) clear_boss_stage();
     controller()->set_visible_ui(false);
+    scenery_->bg->set_visible(true);
     character_scene()->start_game();
     reward_list()->reset_item_vec();
     obj::item_manager::getInstance().reset_use_revival_item();
@@ -163,13 +164,12 @@ bool stage_field::start_game_consecutively() {
     obj::item_manager::getInstance().reset_use_revival_item();
     run().set_start_time();
     change_state<game::state_intro_run>();
-    begin_run();
+    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
     return true;
 }
 
 void stage_field::begin_run() {
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
-    // Every run counts, also one walked on to from the last stage.
     logic::achievement::achievement_manager::getInstance().dispatch_complete(
         logic::achievement::achievement_enum::ID_STAGE_START);
 }

@@ -80,7 +80,7 @@ void field_scenery::hide_result() {
     result->set_visible(false);
     result->reward_box()->hide();
     gateway->hide();
-    // The door keeps its state; the field's own steps show, place and open it on the way to the result.
+    gateway_door->hide();
 }
 
 } // namespace packbound::stages

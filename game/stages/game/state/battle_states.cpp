@@ -79,8 +79,10 @@ void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
     const game_data& run = as_field(in_stage).run();
     obj::monster_list& monsters = *in_stage->monster_list();
     int missing = run.row() ? run.row()->get_enemy_count(run.wave_phase) : 0;
-    if (missing < 1 || run.row()->enemy_data().empty())
-        return engine::report_problem("[game state_make_monster] make monster error!");
+    if (missing < 1 || run.row()->enemy_data().empty()) {
+        if (!is_retrying()) engine::report_problem("[game state_make_monster] make monster error!");
+        return;
+    }
 
     if (const auto& boss = run.row()->boss_data(); boss && run.wave_phase == game_enum::MAX_WAVE) {
         monsters.reserve_item_to_make(boss->index(), boss->lv(),

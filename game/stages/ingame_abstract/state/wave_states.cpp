@@ -70,6 +70,7 @@ void end_fight(stage_ingame_abstract* in_stage, bool in_hides_boss_panel) {
 
 void state_make_monster_abstract::enter(stage_ingame_abstract* in_stage) {
     if (restarts_watchdog_on_enter()) watchdog_time_ = 0;
+    is_retrying_ = false;
     begin_wave(in_stage);
     reserve_wave(in_stage);
     std::vector<int> indexes;
@@ -93,6 +94,7 @@ void state_make_monster_abstract::execute(stage_ingame_abstract* in_stage, doubl
     in_stage->abandon_monster_load();
     in_stage->monster_list()->clear_reserve_data();
     in_stage->monster_list()->clear_items();
+    is_retrying_ = true;
     reserve_wave(in_stage);
     in_stage->monster_list()->make_reserved_item();
 }

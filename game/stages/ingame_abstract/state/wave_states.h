@@ -17,6 +17,8 @@ protected:
     virtual void begin_wave(stage_ingame_abstract* /*in_stage*/) {}
     /// Reserves the wave's monsters in the stage's list.
     virtual void reserve_wave(stage_ingame_abstract* in_stage) = 0;
+    /// Whether the reservation is the retry of a wave that never arrived; a broken table row is told only once.
+    bool is_retrying() const { return is_retrying_; }
     /// How fast the ground scrolls on while the wave loads.
     virtual double scroll_velocity() const { return RUN_VEL; }
     /// Whether the wait for the monsters is counted afresh at every visit; elsewhere only a retry starts it over.
@@ -30,6 +32,7 @@ private:
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
 
     double watchdog_time_ = 0;
+    bool is_retrying_ = false;
 };
 
 /// The monsters walk in from above: openly, or all or some of them under graves and stones.

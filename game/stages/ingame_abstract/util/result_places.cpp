@@ -57,8 +57,8 @@ bool refresh_revival_pet(const obj::hero* in_hero, obj::pet_list* in_pets, const
     const position front = get_hero_base_pos(*in_hero);
     for (int slot = 0; slot < in_pets->count(); ++slot) {
         obj::pet* const pet = in_pets->get_item(slot);
-        pet->reset();
         pet->hide_hp_gauge();
+        pet->reset();
         engine::kill_tweens_of(pet);
         if (std::find(in_revived_indexes.begin(), in_revived_indexes.end(), pet->index()) == in_revived_indexes.end())
             continue;

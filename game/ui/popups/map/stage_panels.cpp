@@ -1,11 +1,13 @@
 #include "game/ui/popups/map/stage_panels.h"
 
 #include "game/common_lib/image/embed_image_names.h"
+#include "game/logic/equipment/data/local_data.h"
 #include "game/logic/stage_data/stage_data_manager.h"
 #include "game/logic/stage_reward/local_data.h"
 #include "game/logic/stage_reward/reward_preview.h"
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/monster/logic/monster_manager.h"
+#include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/ui/widgets/reward_slot.h"
 
@@ -37,21 +39,26 @@ template <class Record, const engine::rect& Ground = CELL_BOX> class cell : publ
 public:
     void refresh() override {
         holder_->remove_children(true);
-        if (this->info() && !this->is_strong_auto_move()) draw_record(holder_, *this->info());
+        engine::display_object* drawn = nullptr;
+        if (this->info() && !this->is_strong_auto_move()) drawn = draw_record(holder_, *this->info());
+        this->set_click_area(touch_area(drawn));
     }
 
 protected:
     void init() override {
         // The shared ground covers the whole cell.
-        if (engine::image* const ground =
-                ui_util::init_img_using_texture(this, common_texture(embed_image_common_name::slot_bg)))
-            ground->set_scale(Ground.width / ground->width(), Ground.height / ground->height());
+        ground_ = ui_util::init_img_using_texture(this, common_texture(embed_image_common_name::slot_bg));
+        if (ground_) ground_->set_scale(Ground.width / ground_->width(), Ground.height / ground_->height());
         holder_ = ui_util::init_sprite(this);
     }
 
-    virtual void draw_record(engine::sprite* in_parent, const Record& in_record) = 0;
+    /// Draws the record and answers what it drew, if anything.
+    virtual engine::display_object* draw_record(engine::sprite* in_parent, const Record& in_record) = 0;
+    /// Where a touch must end to open the record: by default the cell's ground.
+    virtual engine::display_object* touch_area(engine::display_object* /*in_drawn*/) const { return ground_.get(); }
 
 private:
+    engine::ref<engine::image> ground_;
     engine::ref<engine::sprite> holder_;
 };
 
@@ -60,11 +67,20 @@ private:
 namespace reward {
 
 class item : public cell<obj::reward_data> {
-    void draw_record(engine::sprite* in_parent, const obj::reward_data& in_reward) override {
+    engine::display_object* draw_record(engine::sprite* in_parent, const obj::reward_data& in_reward) override {
+        // A piece is shown as one, and only when it is known.
+        const bool is_piece = in_reward.type() == obj::reward_enum::TYPE_EQUIPMENT;
+        if (is_piece && !logic::equipment::data::local_data::getInstance().get_data_using_index(in_reward.index()))
+            return nullptr;
+        const obj::reward_data shown =
+            is_piece ? obj::reward_data{in_reward.type(), in_reward.index(), 1, 1, in_reward.additional_data()}
+                     : in_reward;
         // The cell's own ground lies under the slot.
         const engine::rect box = kit::centered(CELL_BOX, SLOT_SIZE, SLOT_SIZE);
-        if (const auto slot = reward_slot_factory::getInstance().make(in_reward, false, box.width, box.height))
-            in_parent->add_child(slot)->set_position(box.x, box.y);
+        const auto slot = reward_slot_factory::getInstance().make(shown, false, box.width, box.height);
+        if (!slot) return nullptr;
+        in_parent->add_child(slot)->set_position(box.x, box.y);
+        return slot.get();
     }
 };
 
@@ -82,11 +98,12 @@ bool list::set_data(int in_level, int in_stage) {
 namespace enemy {
 
 class item : public cell<obj::unit_index_lv_data, ENEMY_CELL_BOX> {
-    void draw_record(engine::sprite* in_parent, const obj::unit_index_lv_data& in_enemy) override {
-        if (const obj::monster_data* const row =
-                obj::monster_table::getInstance().get_data_using_index(in_enemy.index()))
-            kit::add_pic(in_parent, CELL_BOX, row->file_path());
+    engine::display_object* draw_record(engine::sprite* in_parent, const obj::unit_index_lv_data& in_enemy) override {
+        const obj::monster_data* const row = obj::monster_table::getInstance().get_data_using_index(in_enemy.index());
+        return row ? kit::add_pic(in_parent, CELL_BOX, row->file_path()) : nullptr;
     }
+    // A monster opens from its portrait.
+    engine::display_object* touch_area(engine::display_object* in_drawn) const override { return in_drawn; }
 };
 
 void list::set_data(int in_level, int in_stage_lv, const std::vector<obj::unit_index_lv_data>& in_enemy_vec,
