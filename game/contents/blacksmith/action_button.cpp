@@ -37,6 +37,8 @@ void action_button::add_action(engine::callback<> in_action) {
     btn_->add_event_listener(engine::TRIGGERED, std::move(in_action));
 }
 
+void action_button::darken_when_pressed() { btn_->filter_when_down = ui_util::make_btn_down_filter(); }
+
 void action_button::set_text(std::string_view in_label) { txt_->set_text(in_label); }
 
 void action_button::set_enabled(bool in_enabled) {

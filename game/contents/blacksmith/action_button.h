@@ -19,6 +19,8 @@ public:
 protected:
     /// Adds what a press does, for buttons that act on themselves once they are made.
     void add_action(engine::callback<> in_action);
+    /// The face darkens while it is held down.
+    void darken_when_pressed();
 
 private:
     engine::ref<engine::button> btn_;

@@ -130,7 +130,10 @@ bool list::make(const engine::texture_atlas* in_atlas, const std::vector<equipme
 btn_disassemble::btn_disassemble(const engine::texture_atlas* in_atlas)
     : action_button(in_atlas, BUTTON_BOX, lang_text(lang_enum::TXT_DISASSEMBLE), LABEL_COLOR, true, nullptr) {}
 
-void btn_disassemble::init() { add_action({this, &btn_disassemble::on_click}); }
+void btn_disassemble::init() {
+    darken_when_pressed();
+    add_action({this, &btn_disassemble::on_click});
+}
 
 bool btn_disassemble::refresh(const std::vector<equipment_info*>* in_selection) {
     if (!in_selection || in_selection->empty()) {
@@ -180,7 +183,7 @@ void result_item::init() {
     btn_icon_ =
         ui_util::init_btn_using_texture(this, common_texture(ingredient_enum::get_tex_name(ingredient_enum::TYPE_D)),
                                         nullptr, {this, &result_item::onClick}, 0, 0, true);
-    txt_count_ = kit::add_text(this, RESULT_COUNT_BOX, "", theme::LABEL.sized(RESULT_COUNT_SIZE));
+    txt_count_ = kit::add_text(this, RESULT_COUNT_BOX, "", theme::BODY_LIGHT.sized(RESULT_COUNT_SIZE));
 }
 
 bool result_item::set_info(const logic::blacksmith::disassemble::blacksmith_type_value_data* in_pair) {
@@ -198,11 +201,11 @@ void result_item::onClick() { obj::reward_manager::getInstance().show_detail_pop
 result::result(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
 void result::init() {
+    kit::add_text(this, RESULT_TITLE_BOX, lang_text(lang_enum::TXT_DISASSEMBLE_RESULT),
+                  theme::BODY_LIGHT.sized(RESULT_TITLE_SIZE));
     // It lies over the overview, whose list is empty by then, so its button stands where the overview's does, and
     // stays off: nothing is picked after a disassembly.
     add_child(engine::make<overview::btn_disassemble>(atlas_))->set_enabled(false);
-    kit::add_text(this, RESULT_TITLE_BOX, lang_text(lang_enum::TXT_DISASSEMBLE_RESULT),
-                  theme::LABEL.sized(RESULT_TITLE_SIZE));
     for (int position = 0; position < 4; ++position) {
         item_vec_.push_back(add_child(engine::make<result_item>()));
         item_vec_.back()->set_y(RESULT_SLOT_Y);

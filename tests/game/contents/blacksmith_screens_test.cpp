@@ -16,6 +16,7 @@
 #include "game/obj/unit/stat/stat_enum.h"
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/ui/popup/args/ingredient_arg.h"
+#include "game/ui/popup/args/reinforcement_short_sword_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/blacksmith_details/blacksmith_details.h"
 #include "tests/support/game_test.h"
@@ -114,6 +115,21 @@ TEST_F(forge_screens, a_stat_reset_charges_only_for_a_piece_it_can_roll) {
 }
 
 class forge_popups : public game_test {};
+
+/// Where a card's close button and its body stand among the children of its group; -1 for none.
+template <class Body> std::pair<int, int> close_and_body_at(const engine::container* in_card) {
+    std::pair<int, int> found{-1, -1};
+    for (const auto& layer : in_card->children()) {
+        const auto* const group = dynamic_cast<const engine::container*>(layer.get());
+        if (!group) continue;
+        for (int at = 0; at < std::ssize(group->children()); ++at) {
+            const engine::display_object* const child = group->children()[at].get();
+            if (dynamic_cast<const engine::button*>(child)) found.first = at;
+            if (dynamic_cast<const Body*>(child)) found.second = at;
+        }
+    }
+    return found;
+}
 
 TEST_F(forge_popups, a_stat_reset_result_reveals_a_line_a_second_and_goes_on_half_a_second_after_the_last) {
     using contents::blacksmith_stat_reset::result::result;
@@ -227,17 +243,8 @@ TEST_F(forge_popups, an_ingredient_card_keeps_the_body_it_opened_with_while_it_i
     EXPECT_TRUE(shows(ingredient_enum::get_name(ingredient_enum::TYPE_A)));
     EXPECT_TRUE(shows("(0)"));
     // The body joins the card after its close button, so it is drawn above it.
-    int close_at = -1;
-    int body_at = -1;
-    for (const auto& layer : popup_manager::getInstance().get_popup(popup_enums::POPUP_INGREDIENT)->children()) {
-        const auto* const group = dynamic_cast<const engine::container*>(layer.get());
-        if (!group) continue;
-        for (int at = 0; at < std::ssize(group->children()); ++at) {
-            const engine::display_object* const child = group->children()[at].get();
-            if (dynamic_cast<const engine::button*>(child)) close_at = at;
-            if (dynamic_cast<const ui::popups::ingredient_type::type_abstract*>(child)) body_at = at;
-        }
-    }
+    const auto [close_at, body_at] = close_and_body_at<ui::popups::ingredient_type::type_abstract>(
+        popup_manager::getInstance().get_popup(popup_enums::POPUP_INGREDIENT));
     EXPECT_GE(close_at, 0);
     EXPECT_GT(body_at, close_at);
     // Neither a new count nor another opening changes the card that is up.
@@ -247,6 +254,23 @@ TEST_F(forge_popups, an_ingredient_card_keeps_the_body_it_opened_with_while_it_i
     EXPECT_TRUE(shows(ingredient_enum::get_name(ingredient_enum::TYPE_A)));
     EXPECT_FALSE(shows(ingredient_enum::get_name(ingredient_enum::TYPE_D)));
     EXPECT_TRUE(shows("(0)"));
+}
+
+TEST_F(forge_popups, a_short_sword_card_keeps_the_sword_it_opened_with_above_its_close_button) {
+    popup_manager::getInstance().show(popup_enums::POPUP_REINFORCEMENT_SHORT_SWORD,
+                                      reinforcement_short_sword_arg{SWORD_B});
+    run(2);
+    EXPECT_TRUE(shows(lang_text(lang_enum::BILLY_SWORD_B)));
+    const auto [close_at, body_at] = close_and_body_at<ui::popups::short_sword_type::type_abstract>(
+        popup_manager::getInstance().get_popup(popup_enums::POPUP_REINFORCEMENT_SHORT_SWORD));
+    EXPECT_GE(close_at, 0);
+    EXPECT_GT(body_at, close_at);
+    // Asked for the other sword while it is up, the card stays as it was made.
+    popup_manager::getInstance().show(popup_enums::POPUP_REINFORCEMENT_SHORT_SWORD,
+                                      reinforcement_short_sword_arg{SWORD_B + 1});
+    run(1);
+    EXPECT_TRUE(shows(lang_text(lang_enum::BILLY_SWORD_B)));
+    EXPECT_FALSE(shows(lang_text(lang_enum::BILLY_SWORD_A)));
 }
 
 TEST_F(forge_popups, an_item_slot_opens_the_shop_while_none_is_held_and_switches_once_one_is) {

@@ -274,16 +274,22 @@ void type_b::set_info() {
 
 } // namespace short_sword_type
 
+void reinforcement_short_sword::refresh() {
+    // The body joins the card above its close button, once for the card's life.
+    if (!type_obj_) make_body(group_, room_);
+}
+
 void reinforcement_short_sword::make_body(engine::sprite* in_body, engine::rect in_room) {
     switch (arg_.equipment_index) {
     case equipment_enum::INDEX_BILLY_SHORT_SWORD_GRADE_B:
-        in_body->add_child(engine::make<short_sword_type::type_b>(in_room));
+        type_obj_ = engine::make<short_sword_type::type_b>(in_room);
         break;
     case equipment_enum::INDEX_BILLY_SHORT_SWORD_GRADE_A:
-        in_body->add_child(engine::make<short_sword_type::type_a>(in_room));
+        type_obj_ = engine::make<short_sword_type::type_a>(in_room);
         break;
-    default: break;
+    default: return;
     }
+    in_body->add_child(type_obj_);
 }
 
 template class forge_card<ingredient_arg>;

@@ -16,8 +16,8 @@ class txt_multiline;
 
 namespace packbound::ui::popups {
 
-/// A small card that explains one thing of the forge; a touch outside closes it. Every show draws the body afresh
-/// from the argument, so a card asked for again while it fades shows the new one.
+/// A small card that explains one thing of the forge; a touch outside closes it. Unless a card keeps the body it made
+/// first, every show draws the body afresh from the argument.
 template <class Arg> class forge_card : public popup_with<Arg> {
 protected:
     /// The card's atlas, whose frame "bg" is the card, and the close button's frame of the common atlas.
@@ -189,7 +189,11 @@ public:
     static reinforcement_short_sword_arg sample_arg() { return {295}; }
 
 private:
+    void refresh() override;
     void make_body(engine::sprite* in_body, engine::rect in_room) override;
+
+    /// The sword's body, made at the first show for the card's life.
+    engine::ref<short_sword_type::type_abstract> type_obj_;
 };
 
 } // namespace packbound::ui::popups
