@@ -15,6 +15,7 @@ const forge_grid::action_look SELECT_LOOK{
     .frame = "btn_select",
     .place = {-10, -11},
     .label = {.box = {19, 30, 86, 60}, .size = 18, .color = DESC_COLOR},
+    .caption_valign = engine::text_align::center,
 };
 /// Reaching out over the panel's corner, as the close button does over the other.
 constexpr engine::point CORNER_ICON_PLACE{-18, -30};

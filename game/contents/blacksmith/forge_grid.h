@@ -97,6 +97,8 @@ public:
         engine::point place = {};
         text_button::label label = {};
         std::string symbol = {};
+        /// The caption stands at the top of its box unless told otherwise.
+        engine::text_align caption_valign = engine::text_align::top;
     };
 
     /// What a row of the grid holds: a piece, the grid's button, or neither for a bare slot.

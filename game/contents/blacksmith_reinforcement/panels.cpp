@@ -212,9 +212,9 @@ void equipment_slot::init() {
     pic_ = add_child(engine::make<equipment_pic>(std::string{}, size, size));
     pic_->set_position(box_.x + (box_.width - size) / 2, box_.y + (box_.height - size) / 2);
     txt_name_ = kit::add_text(this, {box_.x - 40, box_.bottom() + 4, box_.width + 80, LINE_HEIGHT}, "",
-                              theme::LABEL.sized(theme::SIZE_CAPTION));
+                              theme::BODY_LIGHT.sized(theme::SIZE_CAPTION));
     txt_placeholder_ =
-        kit::add_text(this, box_.grown(-10), lang_text(placeholder_), theme::LABEL.sized(theme::SIZE_CAPTION));
+        kit::add_text(this, box_.grown(-10), lang_text(placeholder_), theme::BODY_LIGHT.sized(theme::SIZE_CAPTION));
     set_info(nullptr);
 }
 
@@ -254,7 +254,7 @@ control::control(const engine::texture_atlas* in_atlas, const engine::rect& in_b
 void control::init() {
     const double top = control_slot_top(box_);
     kit::add_text(this, {MAIN_SLOT_X + MAIN_SIZE, top + MAIN_SIZE / 2 - 40, SUB_SLOT_X - MAIN_SLOT_X - MAIN_SIZE, 80},
-                  "+", theme::HEADING_LIGHT.sized(60).colored(COLOR_PLUS));
+                  "+", theme::BODY_LIGHT.sized(60).colored(COLOR_PLUS));
     slot_main_ = add_child(engine::make<equipment_slot_main>(
         atlas_, engine::rect{MAIN_SLOT_X, top, MAIN_SIZE, MAIN_SIZE}, engine::callback<>{this, &control::tap_main}));
     slot_sub_ = add_child(engine::make<equipment_slot_sub>(

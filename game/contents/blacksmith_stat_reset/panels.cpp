@@ -294,7 +294,7 @@ void slot_abstract::init() {
             lang_text(text), theme::BODY.sized(SLOT_DESC_SIZE), text_align::left);
     }
     kit::add_icon(this, RUBY_BOX, common_texture("ruby"));
-    txt_price_ = kit::add_text(this, PRICE_BOX, "", theme::LABEL.sized(PRICE_SIZE).colored(RUBY_COLOR));
+    txt_price_ = kit::add_text(this, PRICE_BOX, "", theme::BODY_LIGHT.sized(PRICE_SIZE).colored(RUBY_COLOR));
     btn_reset* const reset = add_child(engine::make<btn_reset>(
         atlas_, engine::callback<>{this, [this] {
                                        popup_manager::getInstance().show_common_confirm_popup(

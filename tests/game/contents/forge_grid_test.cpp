@@ -1,5 +1,7 @@
 #include "game/contents/blacksmith/forge_grid.h"
 
+#include <functional>
+
 #include "game/contents/blacksmith/equipment_picker.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/ui/popup/vexel/popup_manager.h"
@@ -156,6 +158,19 @@ TEST_F(forge_grid_cells, a_picker_offers_the_way_back_until_another_piece_is_tou
     EXPECT_TRUE(shows("Second rule"));
     EXPECT_FALSE(shows("empty"));
     EXPECT_TRUE(shows(lang_text(lang_enum::TXT_REINFORCEMENT_PREV)));
+    // The caption sits in the middle of its box, under the mark on the button.
+    const std::function<const engine::text_field*(const engine::display_object&)> caption =
+        [&](const engine::display_object& in_node) -> const engine::text_field* {
+        if (const auto* text = dynamic_cast<const engine::text_field*>(&in_node))
+            return text->text() == lang_text(lang_enum::TXT_REINFORCEMENT_PREV) ? text : nullptr;
+        if (const auto* group = dynamic_cast<const engine::container*>(&in_node))
+            for (const auto& child : group->children())
+                if (const engine::text_field* found = caption(*child)) return found;
+        return nullptr;
+    };
+    const engine::text_field* const shown_caption = caption(*picker);
+    ASSERT_NE(shown_caption, nullptr);
+    EXPECT_EQ(shown_caption->format().valign, engine::text_align::center);
     const engine::point cell = picker->get_cell(1)->global_bounds().center();
     tap(cell.x, cell.y);
     run(0.1);
