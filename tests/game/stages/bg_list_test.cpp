@@ -1,3 +1,5 @@
+#include "engine/vexel/image.h"
+#include "engine/vexel/texture.h"
 #include "game/logic/game/game_manager.h"
 #include "game/stages/game/bg/bg_list.h"
 #include "tests/support/game_test.h"
@@ -52,6 +54,26 @@ TEST_F(bg_list_test, the_blood_list_answers_every_stage_and_reports_once_both_pi
     EXPECT_EQ(reports, 1);
     EXPECT_TRUE(blood->reset(0));
     EXPECT_FALSE(make_bg_list(false)->move_btm(1)) << "the field has nothing flowing beneath it";
+}
+
+// A ground repeats one picture: it is read once, and its three copies draw from the same pixels.
+TEST_F(bg_list_test, the_copies_of_a_ground_share_one_picture) {
+    const engine::ref<bg_list_abstract> field = make_bg_list(false);
+    const engine::ref<bg_list_abstract> blood = make_bg_list(true);
+    for (bg_list_abstract* const list : {field.get(), blood.get()})
+        game_manager::getInstance().vexel_root->add_child(list);
+    field->set_bg(1);
+    run(0.5);
+    for (engine::container* const strip :
+         {field->child_at(0)->as_container(), blood->child_at(0)->as_container(), blood->child_at(1)->as_container()}) {
+        ASSERT_GE(strip->num_children(), 3);
+        const auto sheet = [strip](int in_at) {
+            return dynamic_cast<engine::image*>(strip->child_at(in_at))->get_texture()->sheet().get();
+        };
+        EXPECT_NE(sheet(0), nullptr);
+        EXPECT_EQ(sheet(1), sheet(0));
+        EXPECT_EQ(sheet(2), sheet(0));
+    }
 }
 
 } // namespace

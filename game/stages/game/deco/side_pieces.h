@@ -25,7 +25,7 @@ engine::image* add_side_shadow(engine::container* in_parent, std::string_view in
 /// below it.
 class side_column : public engine::sprite {
 public:
-    explicit side_column(bool in_is_left) : is_left_(in_is_left) {}
+    explicit side_column(bool in_is_left_side) : is_left_side_(in_is_left_side) {}
 
     /// False once disposed.
     bool update(double in_step, bool in_need_make_new_item);
@@ -45,7 +45,7 @@ protected:
     virtual bool wants_piece() const = 0;
     virtual engine::display_object* add_piece() = 0;
 
-    const bool is_left_;
+    const bool is_left_side_;
 
 private:
     /// The scrolling gathered towards the next try.
