@@ -1,3 +1,6 @@
+#include <functional>
+#include <utility>
+
 #include "engine/runtime/clock.h"
 #include "engine/vexel/texture.h"
 #include "game/common_lib/image/image_manager.h"
@@ -24,6 +27,8 @@
 #include "game/stages/game/scene/field_scenery.h"
 #include "game/stages/game/stage_field.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
+#include "game/stages/ingame_abstract/controller_abstract.h"
+#include "game/stages/ingame_abstract/util/util_reward_abstract.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/field_test.h"
 #include "tools/drive/side_mode.h"
@@ -319,6 +324,50 @@ TEST_F(campaign, the_back_key_cannot_reach_a_battle_held_for_an_advert) {
 }
 
 // A drop that lands once the clear has paid the run, as an advert's that ends after it, is granted as it lands.
+// Coins count into the run as they fall: a boss leaves three rings of three and a last ring of one to three, an
+// ordinary monster one to three, and the summoned martins none.
+TEST_F(campaign, a_fallen_monster_drops_coins_that_count_at_once) {
+    start({.profile = "mid"});
+    ASSERT_TRUE(fight());
+    make_monsters_endless();
+    stages::stage_field& stage = field();
+    stages::util_reward_abstract& drops = *stage.controller()->util_reward();
+    const int per_coin = stage.run().gold_per_coin();
+    ASSERT_GT(per_coin, 0);
+    // The coins that a drop adds, as counted and as shown.
+    const auto drop = [&](const std::function<bool()>& in_kill) {
+        const int gold = stage.run().gain_gold();
+        const auto shown = std::ssize(stage.reward_list()->data());
+        const bool answer = in_kill();
+        const int counted = stage.run().gain_gold() - gold;
+        EXPECT_EQ(counted % per_coin, 0);
+        EXPECT_EQ(std::ssize(stage.reward_list()->data()) - shown, counted / per_coin);
+        return std::pair{answer, counted / per_coin};
+    };
+    using namespace obj::monster_enum;
+    for (const int summons : {INDEX_MARTIN_MINI, INDEX_MARTIN_MINI_MID_RANGE, INDEX_MARTIN_BOMB})
+        EXPECT_EQ(drop([&] {
+                      return drops.make_reward_after_monster_dead(&stage, {384, 500}, 0, true, summons);
+                  }),
+                  std::pair(false, 0))
+            << summons;
+    for (int kill = 0; kill < 8; ++kill) {
+        const auto [answer, coins] = drop([&] {
+            return drops.make_reward_after_monster_dead(&stage, {384, 500}, 0, false, 1);
+        });
+        EXPECT_TRUE(answer);
+        EXPECT_GE(coins, 1);
+        EXPECT_LE(coins, 3);
+        const auto [boss_answer, boss_coins] = drop([&] {
+            return drops.make_reward_after_boss_dead(&stage, {384, 500}, INDEX_MARTIN_MINI);
+        });
+        EXPECT_TRUE(boss_answer);
+        EXPECT_GE(boss_coins, 10);
+        EXPECT_LE(boss_coins, 12);
+    }
+    EXPECT_FALSE(drops.make_reward_gold(&stage, {384, 500}, 0, 0)) << "no coin, nothing counted";
+}
+
 TEST_F(campaign, a_drop_after_the_clear_is_granted_and_kept) {
     start({.profile = "mid"});
     const double gold = game->state().gold;

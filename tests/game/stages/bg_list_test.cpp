@@ -1,3 +1,5 @@
+#include "engine/vexel/image.h"
+#include "engine/vexel/texture.h"
 #include "game/logic/game/game_manager.h"
 #include "game/stages/game/bg/bg_list.h"
 #include "tests/support/game_test.h"
@@ -5,7 +7,20 @@
 namespace packbound::stages {
 namespace {
 
-class bg_list_test : public game_test {};
+class bg_list_test : public game_test {
+protected:
+    // A ground repeats one picture: it is read once, and its three copies draw from the same pixels.
+    static void expect_one_picture(engine::display_object* in_strip) {
+        engine::container* const strip = in_strip->as_container();
+        ASSERT_GE(strip->num_children(), 3);
+        const auto sheet = [strip](int in_at) {
+            return dynamic_cast<const engine::image*>(strip->child_at(in_at))->get_texture()->sheet().get();
+        };
+        EXPECT_NE(sheet(0), nullptr);
+        EXPECT_EQ(sheet(1), sheet(0));
+        EXPECT_EQ(sheet(2), sheet(0));
+    }
+};
 
 // Each region of ten stages has its picture; a new region always loads again and reports once it is in, even where
 // two regions share a picture.
@@ -39,6 +54,7 @@ TEST_F(bg_list_test, a_stage_of_a_new_region_loads_its_picture_and_one_of_the_sa
         EXPECT_EQ(reports, expected_reports);
         EXPECT_NE(picture().find(one.shows), std::string::npos) << picture();
     }
+    expect_one_picture(field->child_at(0));
 }
 
 // The blood bridge serves every stage: it answers at once, and tells once that both of its pictures are in.
@@ -50,6 +66,8 @@ TEST_F(bg_list_test, the_blood_list_answers_every_stage_and_reports_once_both_pi
     for (const int stage : {-1, 1, 50}) EXPECT_TRUE(blood->set_bg(stage)) << stage;
     run(0.5);
     EXPECT_EQ(reports, 1);
+    expect_one_picture(blood->child_at(0));
+    expect_one_picture(blood->child_at(1));
     EXPECT_TRUE(blood->reset(0));
     EXPECT_FALSE(make_bg_list(false)->move_btm(1)) << "the field has nothing flowing beneath it";
 }

@@ -121,6 +121,7 @@ void ui_scene::init_bubble_msg(double in_x, double in_y) {
     if (bubble_) return;
     bubble_ = add_child(engine::make<bubble_msg_effect>());
     bubble_->set_position(in_x, in_y);
+    bubble_->hide();
 }
 
 bool ui_scene::show_bubble_msg(int in_type) {

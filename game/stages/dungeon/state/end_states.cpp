@@ -100,7 +100,7 @@ void state_go_to_next::enter(stage_ingame_abstract* in_stage) {
     in_stage->hero()->ani_walk();
     stage_dungeon& stage = as_dungeon(in_stage);
     stage.deco_scene()->door()->ani_open();
-    if (stage.deco_btm_scene()->boss_gate()) stage.deco_btm_scene()->boss_gate()->get_door()->open();
+    if (stage.deco_btm_scene()->boss_gate()) stage.deco_btm_scene()->boss_gate()->door()->open();
     popup_manager::getInstance().hide(popup_enums::POPUP_DUNGEON_RESULT);
 }
 

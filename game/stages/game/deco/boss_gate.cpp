@@ -16,8 +16,12 @@ constexpr double LIGHT_FADE_SECONDS = 0.3;
 
 boss_gate::boss_gate(const engine::texture_atlas* in_atlas) {
     img_light_ = ui_util::init_img(this, in_atlas, "light", LIGHT.x, LIGHT.y);
-    door_ = add_child(engine::make<boss_gate::door>(in_atlas));
+    door_ = add_child(engine::make<class door>(in_atlas));
     door_->set_position(DOOR.x, DOOR.y);
+}
+
+class boss_gate::door* boss_gate::door() const {
+    return door_;
 }
 
 void boss_gate::reset(double in_pos_y) {

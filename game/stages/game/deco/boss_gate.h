@@ -48,14 +48,14 @@ public:
     void hide() { set_visible(false); }
     /// False, and nothing changes, when the light already is as asked.
     bool set_visible_light(bool in_is_visible);
-    boss_gate::door* get_door() const { return door_; }
+    class door* door() const;
 
 protected:
     void on_dispose() override;
 
 private:
     engine::ref<engine::image> img_light_;
-    engine::ref<boss_gate::door> door_;
+    engine::ref<class door> door_;
 };
 
 } // namespace packbound::stages

@@ -1,5 +1,7 @@
 #include "game/stages/game/deco/side_pieces.h"
 
+#include <algorithm>
+
 #include "engine/runtime/random.h"
 #include "game/logic/enums.h"
 #include "game/logic/util/util.h"
@@ -30,26 +32,35 @@ engine::image* add_side_shadow(engine::container* in_parent, std::string_view in
 }
 
 bool side_column::move(double in_step) {
-    if (children().empty()) return false;
-    for (engine::display_object* const piece : children()) piece->set_y(piece->y() + in_step);
+    if (vec_.empty()) return false;
+    for (const engine::weak<engine::display_object>& piece : vec_)
+        if (piece) piece->set_y(piece->y() + in_step);
     return true;
 }
 
 bool side_column::update(double in_step, bool in_need_make_new_item) {
     if (disposed()) return false;
     move(in_step);
-    if (!children().empty() && children().front()->y() >= enums::HEIGHT() + OFF_SCREEN) children().front()->dispose();
+    if (!vec_.empty() && (!vec_.front() || vec_.front()->y() >= enums::HEIGHT() + OFF_SCREEN)) {
+        if (vec_.front()) vec_.front()->dispose();
+        vec_.erase(vec_.begin());
+    }
     if (!in_need_make_new_item || !is_gathering() || (total_internval_make_ += in_step) < interval_) return true;
 
     total_internval_make_ = 0;
     interval_ = draw_interval();
     if (!wants_piece() || !is_enable_make_new_item_) return true;
-    if (engine::display_object* const piece = add_piece()) piece->set_y(-OFF_SCREEN - piece->height());
+    if (engine::display_object* const piece = add_piece()) {
+        piece->set_y(-OFF_SCREEN - piece->height());
+        vec_.emplace_back(piece);
+    }
     return true;
 }
 
 bool side_column::reset() {
-    remove_children(true);
+    for (const engine::weak<engine::display_object>& piece : vec_)
+        if (piece) piece->dispose();
+    vec_.clear();
     total_internval_make_ = 0;
     interval_ = draw_interval();
     is_enable_make_new_item_ = true;
@@ -108,7 +119,14 @@ engine::ref<wall_abstract> wall_factory::make(unsigned in_type) const {
 
 double wall_vec::draw_interval() const { return game_util::rand_number(1000, 0); }
 
-bool wall_vec::wants_piece() const { return children().empty() || children().back()->y() >= WALL_CLEARANCE; }
+bool wall_vec::wants_piece() {
+    if (vec_.empty()) return true;
+    if (!vec_.back()) {
+        vec_.pop_back();
+        return false;
+    }
+    return vec_.back()->y() >= WALL_CLEARANCE;
+}
 
 engine::display_object* wall_vec::add_piece() { return add_child(factory_.make(type_).get()); }
 
@@ -116,24 +134,23 @@ engine::display_object* wall_vec::add_piece() { return add_child(factory_.make(t
 bool wall_vec::set_enable_make_new_item(bool in_is_enable) {
     side_column::set_enable_make_new_item(in_is_enable);
     if (in_is_enable) return true;
-    for (bool removed = true; removed;) {
-        removed = false;
-        for (engine::display_object* const piece : children()) {
-            if (piece->y() + piece->height() > 0) continue;
-            piece->dispose();
-            removed = true;
-            break;
-        }
+    const auto is_out_of_view = [](const engine::weak<engine::display_object>& in_piece) {
+        return !in_piece || in_piece->y() + in_piece->height() <= 0;
+    };
+    for (auto found = std::ranges::find_if(vec_, is_out_of_view); found != vec_.end();
+         found = std::ranges::find_if(vec_, is_out_of_view)) {
+        if (*found) (*found)->dispose();
+        vec_.erase(found);
     }
     return true;
 }
 
 double shadow_vec::draw_interval() const { return game_util::rand_number(600, 300); }
 
-bool shadow_vec::wants_piece() const { return engine::random() <= 0.5; }
+bool shadow_vec::wants_piece() { return engine::random() <= 0.5; }
 
 engine::display_object* shadow_vec::add_piece() {
-    return add_side_shadow(this, "deco/shadow/type2", is_left_, SHADOW_ALPHA);
+    return add_side_shadow(this, "deco/shadow/type2", is_left_side_, SHADOW_ALPHA);
 }
 
 void wall_list::init() {

@@ -25,7 +25,7 @@ engine::image* add_side_shadow(engine::container* in_parent, std::string_view in
 /// below it.
 class side_column : public engine::sprite {
 public:
-    explicit side_column(bool in_is_left) : is_left_(in_is_left) {}
+    explicit side_column(bool in_is_left_side) : is_left_side_(in_is_left_side) {}
 
     /// False once disposed.
     bool update(double in_step, bool in_need_make_new_item);
@@ -42,10 +42,12 @@ protected:
     /// Whether the stretch to the next piece is being counted now.
     virtual bool is_gathering() const { return true; }
     /// The stretch is over: whether a piece comes.
-    virtual bool wants_piece() const = 0;
+    virtual bool wants_piece() = 0;
     virtual engine::display_object* add_piece() = 0;
 
-    const bool is_left_;
+    const bool is_left_side_;
+    /// The pieces, oldest first; one disposed from outside leaves an empty entry.
+    std::vector<engine::weak<engine::display_object>> vec_;
 
 private:
     /// The scrolling gathered towards the next try.
@@ -112,7 +114,7 @@ public:
 
 protected:
     double draw_interval() const override;
-    bool wants_piece() const override;
+    bool wants_piece() override;
     engine::display_object* add_piece() override;
 
 private:
@@ -127,8 +129,8 @@ public:
 
 protected:
     double draw_interval() const override;
-    bool is_gathering() const override { return children().empty(); }
-    bool wants_piece() const override;
+    bool is_gathering() const override { return vec_.empty(); }
+    bool wants_piece() override;
     engine::display_object* add_piece() override;
 };
 

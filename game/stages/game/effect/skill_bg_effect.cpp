@@ -16,8 +16,7 @@ skill_bg_effect_data::skill_bg_effect_data(std::string in_filename, std::string 
 void skill_bg_effect_data::init() {
     deco_options options;
     options.armature_name = armature_name_;
-    deco_ = deco_util::init_deco(this, filename_, 0, 0, options);
-    deco_->add_event_listener(decoration::EVENT_LOADED, this, &skill_bg_effect_data::on_loaded);
+    deco_ = deco_util::init_deco(this, filename_, 0, 0, options, {this, &skill_bg_effect_data::on_loaded});
 }
 
 void skill_bg_effect_data::on_loaded(decoration* in_deco) {

@@ -154,12 +154,12 @@ void monster_ready_abstract::finish(stage_ingame_abstract* in_stage) {
 void monster_ready_abstract::exit(stage_ingame_abstract* in_stage) {
     if (in_stage->boss_info()->refresh(in_stage->monster_list()->get_boss())) in_stage->boss_info()->show();
     boss_gate& gate = *in_stage->boss_pieces()->gate;
-    if (closes_gate_for_battle()) gate.get_door()->close();
+    if (closes_gate_for_battle()) gate.door()->close();
     gate.set_visible_light(true);
 }
 
 double boss_stage_clear_abstract::begin(stage_ingame_abstract* in_stage) {
-    in_stage->boss_pieces()->gate->get_door()->set_eye_blue();
+    in_stage->boss_pieces()->gate->door()->set_eye_blue();
     stand_still(in_stage);
     book_clear(in_stage);
     announce(game_enum::EVENT_REFRESH_SPEED);
@@ -167,7 +167,7 @@ double boss_stage_clear_abstract::begin(stage_ingame_abstract* in_stage) {
 }
 
 double boss_gate_open_abstract::begin(stage_ingame_abstract* in_stage) {
-    in_stage->boss_pieces()->gate->get_door()->open();
+    in_stage->boss_pieces()->gate->door()->open();
     stand_still(in_stage);
     return hand_over_state::begin(in_stage);
 }

@@ -1,5 +1,9 @@
 #include "game/stages/ingame_abstract/util/stage_helper.h"
 
+#include <array>
+#include <iterator>
+#include <utility>
+
 #include "engine/runtime/numbers.h"
 #include "game/logic/ability/ability_manager.h"
 #include "game/logic/dress/full_set/full_set_info_manager.h"
@@ -34,15 +38,20 @@ bool stage_helper::take_exp(double in_exp, bool in_need_send_server) {
     logic::game::all_unit_exp_data given;
 
     const int full_set = logic::dress::full_set::full_set_manager::getInstance().current_full_set_index();
-    given.hero = {full_set, with_bonus(abilities.get_hero_ratio(full_set, obj::ability_enum::TYPE_EXP_ADD))};
-    logic::dress::full_set::full_set_info_manager::getInstance().add_exp(full_set, given.hero.exp);
+    given.hero_idx = full_set;
+    given.hero_exp = with_bonus(abilities.get_hero_ratio(full_set, obj::ability_enum::TYPE_EXP_ADD));
+    logic::dress::full_set::full_set_info_manager::getInstance().add_exp(full_set, given.hero_exp);
 
     obj::pet_info_manager& pets = obj::pet_info_manager::getInstance();
-    for (int slot = 0; slot < pets.use_data_length(); ++slot) {
+    const std::array<std::pair<int*, int*>, 3> slots{
+        {{&given.pet1_idx, &given.pet1_exp}, {&given.pet2_idx, &given.pet2_exp}, {&given.pet3_idx, &given.pet3_exp}}};
+    for (int slot = 0; slot < pets.use_data_length() && slot < std::ssize(slots); ++slot) {
         const int pet = pets.get_use_index(slot);
         if (pet < 0) continue;
-        given.pets[slot] = {pet, with_bonus(abilities.get_pet_ratio(pet, obj::ability_enum::TYPE_EXP_ADD))};
-        pets.add_exp(pet, given.pets[slot].exp, false);
+        const auto [idx, exp] = slots[slot];
+        *idx = pet;
+        *exp = with_bonus(abilities.get_pet_ratio(pet, obj::ability_enum::TYPE_EXP_ADD));
+        pets.add_exp(pet, *exp, false);
     }
     // The team's pets are saved together, once.
     obj::pet_save_data::getInstance().save();
