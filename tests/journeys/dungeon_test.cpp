@@ -568,6 +568,12 @@ TEST_F(dungeon, the_special_tab_shows_the_entry_tokens_and_counts_down_to_the_ne
     game->tap({token.x + token.width / 2, token.y + token.height / 2});
     game->run(1);
     EXPECT_TRUE(counted_down(1, 7, tells));
+
+    // A wait that is already over asks the server for the token at once, not a tick later.
+    tokens.dispatch_event(logic::dungeon::dungeon_cooltime_manager::EVENT_REFRESH, 0.0);
+    ASSERT_EQ(told, 0);
+    game->run(0.3);
+    EXPECT_GT(told, 3);
 }
 
 TEST_F(dungeon, the_bridge_tab_moves_to_the_first_floor_only_from_a_floor_that_could_start_a_rebirth) {
