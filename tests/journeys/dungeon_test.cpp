@@ -40,6 +40,7 @@
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/ui/reward_abstract.h"
 #include "game/obj/reward/ui/reward_list.h"
+#include "game/obj/unit/model/unit_model.h"
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/sound/sound_manager.h"
 #include "game/stages/dungeon/scene/dungeon_scenery.h"
@@ -480,6 +481,16 @@ TEST_F(dungeon, a_summoned_monster_falling_last_still_drops_and_pays_its_acts_ro
     EXPECT_LE(run.total_gain_reward_vec(4).size(), dropped);
 }
 
+// On the way into the boss's room the team files up to its places standing: the walk it set off with ends there.
+TEST_F(dungeon, the_team_files_into_the_boss_room_standing) {
+    const std::unique_ptr<drive::side_mode> mode = into_first_act(*game);
+    ASSERT_TRUE(mode->is_fighting());
+    stages::dungeon::stage_dungeon& stage = dungeon_stage();
+    stage.change_state<stages::dungeon::state_enter_boss_stage>();
+    ASSERT_NE(stage.hero()->model(), nullptr);
+    EXPECT_EQ(stage.hero()->model()->ani_name(), obj::unit_enum::ANI_NAME_IDLE);
+}
+
 TEST_F(dungeon, the_bosss_coins_count_into_the_fifth_act_whatever_the_act_counter_reads) {
     const std::unique_ptr<drive::side_mode> mode = into_first_act(*game);
     ASSERT_TRUE(mode->is_fighting());
@@ -557,6 +568,12 @@ TEST_F(dungeon, the_special_tab_shows_the_entry_tokens_and_counts_down_to_the_ne
     game->tap({token.x + token.width / 2, token.y + token.height / 2});
     game->run(1);
     EXPECT_TRUE(counted_down(1, 7, tells));
+
+    // A wait that is already over asks the server for the token at once, not a tick later.
+    tokens.dispatch_event(logic::dungeon::dungeon_cooltime_manager::EVENT_REFRESH, 0.0);
+    ASSERT_EQ(told, 0);
+    game->run(0.3);
+    EXPECT_GT(told, 3);
 }
 
 TEST_F(dungeon, the_bridge_tab_moves_to_the_first_floor_only_from_a_floor_that_could_start_a_rebirth) {

@@ -44,7 +44,6 @@ public:
     void update_intro(double in_move);
     /// Moves the gateway, its door and the magic print down.
     void move_result(double in_move);
-    /// Lines the ground waiting above the entrance up with the entrance's pictures.
     stages::skill_bg_effect* skill_bg_effect() const override;
     stages::boss_scenery* boss_pieces() const override;
     bool holds_choice_through_change_of_form() const override { return true; }

@@ -126,6 +126,18 @@ TEST_F(ground_seams, every_scrolling_ground_meets_itself_at_every_phase_of_its_s
     }
 }
 
+// The three copies of a ground are one picture read once: they draw from one texture.
+TEST_F(ground_seams, the_copies_of_a_ground_share_one_texture) {
+    auto* const strip = add<scrolling_strip>(true);
+    strip->set_picture("full_img/dungeon/1.jpg");
+    run(0.5);
+    ASSERT_EQ(strip->num_children(), 3);
+    const auto* const first = dynamic_cast<const engine::image*>(strip->child_at(0));
+    ASSERT_NE(first, nullptr);
+    for (int at = 1; at < 3; ++at)
+        EXPECT_EQ(dynamic_cast<const engine::image*>(strip->child_at(at))->get_texture(), first->get_texture()) << at;
+}
+
 // A bridge lies over what flows beneath it, which scrolls at its own pace: each is looked at without the other.
 // The team walks over the region's ground, which keeps to whole units; the blood bridge and its river keep the
 // fractions of their steps.

@@ -1,5 +1,6 @@
 #include "game/stages/dungeon/scene/dungeon_scenery.h"
 
+#include "game/loading/loading_manager.h"
 #include "game/logic/util/text_format.h"
 #include "game/stages/game/scene/scene.h"
 
@@ -50,7 +51,11 @@ void bg_list::init() {
     set_touchable(false);
     bg_ = add_child(engine::make<scrolling_strip>(true).get());
     bg_->set_touchable(false);
-    bg_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, &bg_list::complete_load);
+    // The ground is the last picture the stage waits for, so the loading circle goes with it.
+    bg_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, [this] {
+        loading_manager::getInstance().hide_circle();
+        complete_load();
+    });
     bg_->set_picture(path_);
 }
 

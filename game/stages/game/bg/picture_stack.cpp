@@ -25,8 +25,14 @@ void picture_stack::load_next() {
                                         {this, [this](const std::string& in_url) { on_picture(in_url, nullptr); }});
 }
 
+// A path that comes again right after is shown from the same texture instead of being read again.
 void picture_stack::on_picture(const std::string& in_url, engine::texture* in_texture) {
-    if (in_texture)
+    std::size_t copies = 1;
+    while (!paths_.empty() && enums::img_path(paths_.front()) == in_url) {
+        paths_.erase(paths_.begin());
+        ++copies;
+    }
+    for (; in_texture && copies > 0; --copies)
         pictures_.emplace_back(ui_util::init_img_using_texture(this, in_texture))
             ->set_blending(!in_url.ends_with(".jpg"));
     load_next();

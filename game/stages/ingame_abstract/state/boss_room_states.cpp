@@ -28,6 +28,7 @@ constexpr double GATEWAY_Y = -1878;
 constexpr double FILE_HERO_Y = 724;
 constexpr double FILE_FIRST_PET_Y = FILE_HERO_Y + 105;
 constexpr double FILE_PITCH = 100;
+constexpr int FILE_COUNT = 3;
 constexpr double TORCH_LINE_Y = -250;
 constexpr double UNIT_MOVE_DURATION = ready_battle_boss_stage_abstract::UNIT_MOVE_DURATION;
 constexpr double TEAM_TOP_Y = 835;
@@ -98,12 +99,17 @@ double enter_boss_stage_abstract::begin(stage_ingame_abstract* in_stage) {
         else
             in_monster.hide();
     });
+    // The walk starts first; filing up then sets everyone idle on the way to the places.
+    start_walking(in_stage, enums::FPS_NORMAL);
     in_stage->boss_pieces()->gateway_door->ani_open();
     file_up(*in_stage->hero(), FILE_HERO_Y, DURATION_RESET_POS);
     int place = 0;
-    in_stage->pet_list()->for_each(
-        [&](obj::unit& in_pet) { file_up(in_pet, FILE_FIRST_PET_Y + FILE_PITCH * place++, DURATION_RESET_POS); });
-    start_walking(in_stage, enums::FPS_NORMAL);
+    in_stage->pet_list()->for_each([&](obj::unit& in_pet) {
+        // Three files behind the hero; any further pet joins the first.
+        const int file = place < FILE_COUNT ? place : 0;
+        ++place;
+        file_up(in_pet, FILE_FIRST_PET_Y + FILE_PITCH * file, DURATION_RESET_POS);
+    });
     return DURATION;
 }
 

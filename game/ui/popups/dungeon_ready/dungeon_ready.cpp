@@ -1206,14 +1206,17 @@ void special_dungeon::on_cooltime(double in_remain_sec) {
     remain_cooltime_ = engine::to_int(std::ceil(std::max(in_remain_sec, 0.0)));
     refresh_tokens();
     if (tokens.count() >= tokens.max_count()) return stop_cooltime();
-    refresh_rows();
-    cooltime_timer_.set_timeout({this, &special_dungeon::tick}, TICK_MS);
+    count_down();
 }
 
-// A second a step; the countdown goes on behind the other tabs, and when it runs out the server is asked for the
-// token it owes.
+// A second a step; the countdown goes on behind the other tabs.
 void special_dungeon::tick() {
     --remain_cooltime_;
+    count_down();
+}
+
+// Once the time is up the server is asked for the token it owes.
+void special_dungeon::count_down() {
     if (remain_cooltime_ < 1) {
         stop_cooltime();
         logic::dungeon::dungeon_connect_manager::getInstance().cooltime_refresh();

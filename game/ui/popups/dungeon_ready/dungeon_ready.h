@@ -214,6 +214,7 @@ private:
     bool wire(bool in_add);
     void on_cooltime(double in_remain_sec);
     void tick();
+    void count_down();
     void stop_cooltime();
     /// The time until the next token, when one is owed.
     void tell_cooltime();
