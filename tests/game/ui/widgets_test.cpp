@@ -503,6 +503,19 @@ TEST_F(widgets_test, a_blink_a_count_and_a_fold_end_as_they_should) {
     EXPECT_EQ(card->alpha(), 1);
 }
 
+// A card that opens after a pause waits where it stood and is centred from the first step on.
+TEST_F(widgets_test, a_delayed_scale_keeps_its_place_until_it_starts) {
+    engine::image* const card = ui_util::init_rect(ui_util::init_sprite(root()), {20, 0, 8, 8}, 0);
+    const auto open = engine::make<tween_scale>();
+    open->start(card, {0.5, 1}, {1, 1}, 0.2, 0.1);
+    run(0.05);
+    EXPECT_EQ(card->x(), 20);
+    EXPECT_EQ(card->scale_x(), 0.5);
+    run(0.1);
+    EXPECT_GT(card->x(), 20);
+    EXPECT_LT(card->x(), 22);
+}
+
 // A button drawn around its origin, near the edge of the screen, must not swing past the edge as it pops in.
 TEST_F(widgets_test, a_pop_grows_a_part_about_the_middle_of_the_rectangle_it_stood_in) {
     engine::sprite* const part = ui_util::init_sprite(root(), 640, 260);
