@@ -443,6 +443,11 @@ TEST_F(widgets_test, a_nine_slice_picture_keeps_its_corners) {
     EXPECT_EQ(img->child_at(2)->x(), 20);
     img->set_width(30);
     EXPECT_EQ(img->child_at(2)->x(), 10);
+    EXPECT_TRUE(img->clear());
+    EXPECT_FALSE(img->clear());
+    EXPECT_EQ(img->num_children(), 0);
+    img->set_width(300);
+    EXPECT_EQ(img->num_children(), 0);
 }
 
 TEST_F(widgets_test, a_button_takes_a_down_picture_only_by_a_name_its_atlas_holds_and_darkens_only_when_asked) {
