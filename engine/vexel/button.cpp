@@ -64,6 +64,10 @@ void button_base::on_touch(const touch_event& in_touch) {
     } else if (in_touch.phase == touch_phase::hover) {
         set_state(button_state::over);
     } else if (in_touch.phase == touch_phase::began) {
+        // A second finger on a pressed button keeps the bounds of the first press.
+        if (state_ == button_state::down) {
+            return;
+        }
         pressed_ = true;
         trigger_bounds_ = global_bounds().grown(MAX_DRAG_DIST);
         set_state(button_state::down);

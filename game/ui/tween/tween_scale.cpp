@@ -31,8 +31,8 @@ bool tween_scale::start(engine::display_object* in_target, engine::point in_star
     const auto keep_centred = [in_target, box = game_util::box_of(in_target)] {
         game_util::set_center(in_target, box.x, box.y, box.width, box.height);
     };
+    // Centred from the first step on; until then it stands where it stood, at the start scale.
     in_target->set_scale(in_start_scale.x, in_start_scale.y);
-    keep_centred();
     tween_ = engine::tween_to(in_target, in_duration)
                  .scale_x(in_end_scale.x)
                  .scale_y(in_end_scale.y)

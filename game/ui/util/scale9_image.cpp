@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace packbound {
 namespace {
@@ -24,7 +25,7 @@ scale9_image::scale9_image(engine::texture* in_texture, const engine::rect& in_g
 void scale9_image::init() { set_texture(texture_); }
 
 void scale9_image::set_texture(engine::texture* in_texture) {
-    if (!in_texture || disposed()) return;
+    if (!in_texture || disposed() || is_cleared_) return;
     texture_ = in_texture;
     const edges columns{0, grid_.x, grid_.right(), texture_->width()};
     const edges rows{0, grid_.y, grid_.bottom(), texture_->height()};
@@ -40,7 +41,17 @@ void scale9_image::set_texture(engine::texture* in_texture) {
 void scale9_image::set_size(double in_width, double in_height) {
     size_ = shrinks_whole_ ? engine::point{std::max(0.0, in_width), std::max(0.0, in_height)}
                            : engine::point{in_width, in_height};
-    if (!disposed()) lay_out();
+    if (!disposed() && !is_cleared_) lay_out();
+}
+
+bool scale9_image::clear(bool) {
+    // Each piece holds its own region of the picture; letting the piece go releases that region only.
+    if (std::exchange(is_cleared_, true)) return false;
+    for (engine::weak<engine::image>& piece : pieces_) {
+        if (piece) piece->dispose();
+        piece.reset();
+    }
+    return true;
 }
 
 void scale9_image::set_shrinks_whole(bool in_shrinks) {

@@ -23,6 +23,8 @@ public:
     void set_width(double in_width) override { set_size(in_width, size_.y); }
     void set_height(double in_height) override { set_size(size_.x, in_height); }
     void set_size(double in_width, double in_height);
+    /// Takes its pieces down; after that the size no longer changes. False when it was cleared already.
+    bool clear(bool in_dispose_texture = true);
     /// Another picture with the same grid, at the present size.
     void set_texture(engine::texture* in_texture);
     engine::texture* texture() const { return texture_.get(); }
@@ -50,6 +52,7 @@ private:
     rim rim_;
     bool hollow_ = false;
     bool shrinks_whole_ = false;
+    bool is_cleared_ = false;
     /// Row by row; a piece without area is null.
     engine::weak<engine::image> pieces_[9];
 };

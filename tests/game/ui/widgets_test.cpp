@@ -443,6 +443,11 @@ TEST_F(widgets_test, a_nine_slice_picture_keeps_its_corners) {
     EXPECT_EQ(img->child_at(2)->x(), 20);
     img->set_width(30);
     EXPECT_EQ(img->child_at(2)->x(), 10);
+    EXPECT_TRUE(img->clear());
+    EXPECT_FALSE(img->clear());
+    EXPECT_EQ(img->num_children(), 0);
+    img->set_width(300);
+    EXPECT_EQ(img->num_children(), 0);
 }
 
 TEST_F(widgets_test, a_button_takes_a_down_picture_only_by_a_name_its_atlas_holds_and_darkens_only_when_asked) {
@@ -501,6 +506,19 @@ TEST_F(widgets_test, a_blink_a_count_and_a_fold_end_as_they_should) {
     EXPECT_EQ(count->value(), 200) << "a new target keeps the end time";
     EXPECT_EQ(card->bounds(), (engine::rect{4, 0, 8, 8}));
     EXPECT_EQ(card->alpha(), 1);
+}
+
+// A card that opens after a pause waits where it stood and is centred from the first step on.
+TEST_F(widgets_test, a_delayed_scale_keeps_its_place_until_it_starts) {
+    engine::image* const card = ui_util::init_rect(ui_util::init_sprite(root()), {20, 0, 8, 8}, 0);
+    const auto open = engine::make<tween_scale>();
+    open->start(card, {0.5, 1}, {1, 1}, 0.2, 0.1);
+    run(0.05);
+    EXPECT_EQ(card->x(), 20);
+    EXPECT_EQ(card->scale_x(), 0.5);
+    run(0.1);
+    EXPECT_GT(card->x(), 20);
+    EXPECT_LT(card->x(), 22);
 }
 
 // A button drawn around its origin, near the edge of the screen, must not swing past the edge as it pops in.

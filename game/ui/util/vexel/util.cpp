@@ -138,12 +138,15 @@ scale9_btn* init_scale9_btn(engine::container* in_parent, engine::texture* in_no
                             const engine::rect& in_grid, engine::text_field* in_text, int in_add_order) {
     if (!in_normal || in_callback.expired()) return nullptr;
     const auto face = [&](engine::texture* in_texture) {
-        return init_scale9_img(nullptr, in_texture, {0, 0, in_box.width, in_box.height}, in_grid);
+        scale9_image* const img = init_scale9_img(nullptr, in_texture, {0, 0, in_box.width, in_box.height}, in_grid);
+        if (img) img->set_touchable(true);
+        return img;
     };
     const auto btn = engine::make<scale9_btn>(face(in_normal), face(in_click), nullptr, face(in_disabled));
     btn->add_event_listener(engine::TRIGGERED, std::move(in_callback));
+    place(in_parent, btn, in_box.x, in_box.y, in_add_order);
     btn->set_text_field(in_text);
-    return place(in_parent, btn, in_box.x, in_box.y, in_add_order);
+    return btn;
 }
 
 engine::sprite* make_list_bg(engine::container* in_parent, double in_x, double in_y, double in_width, double in_height,

@@ -83,7 +83,8 @@ inline std::nullptr_t clear_text(engine::text_field* in_text) { return clear(in_
 inline std::nullptr_t clear_sprite(engine::sprite* in_sprite) { return clear(in_sprite); }
 inline std::nullptr_t clear_texture(engine::texture* in_texture) { return clear(in_texture); }
 inline std::nullptr_t clear_atlas(engine::texture_atlas* in_atlas) { return clear(in_atlas); }
-inline std::nullptr_t clear_scale9_img(scale9_image* in_img, bool /*in_dispose_texture*/ = true) {
+inline std::nullptr_t clear_scale9_img(scale9_image* in_img, bool in_dispose_texture = true) {
+    if (in_img) in_img->clear(in_dispose_texture);
     return clear(in_img);
 }
 inline std::nullptr_t clear_scale9_btn(scale9_btn* in_btn) { return clear(in_btn); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 
 #include "game/logic/util/position.h"
 #include "game/ui/vexel/list/list.h"
@@ -15,7 +16,9 @@ public:
     engine::sprite* mask() const override { return nullptr; }
 
 protected:
-    explicit decorator(ui::vexel::list::list* in_component) : component_(in_component) {}
+    explicit decorator(ui::vexel::list::list* in_component) : component_(in_component) {
+        if (!in_component) throw std::invalid_argument("[decorator] in_component is null");
+    }
 
     /// The wrapped list.
     engine::ref<ui::vexel::list::list> component_;
@@ -55,6 +58,7 @@ protected:
     explicit scroll_decorator(ui::vexel::list::list* in_list) : decorator(in_list) {}
 
     void init() override {
+        if (!component_->sprite()) throw std::invalid_argument("[scroll_decorator] sprite is null");
         rect_.emplace();
         set_rect(component_->sprite());
         add_event();
