@@ -48,4 +48,28 @@ protected:
 
 } // namespace warehouse::list
 
+namespace equipment::cube_list {
+
+/// One cell of a pet's cube grid: a cube, an empty place or the sell-all button.
+class list_item : public item_grid::cell_holder {
+public:
+    using cell_holder::cell_holder;
+};
+
+/// The cubes that no pet wears, those made for the grid's pet first and undimmed: a first touch shows a cube, a
+/// second puts it on that pet.
+class list : public item_grid {
+public:
+    using item_grid::item_grid;
+
+    /// Puts the cube on the grid's pet, saving and telling the player; false when the cube manager refuses it.
+    bool equip(const stat_obj_info* in_item) const;
+
+protected:
+    void init() override;
+    engine::ref<cell_holder> new_item(engine::point in_size) override;
+};
+
+} // namespace equipment::cube_list
+
 } // namespace packbound::contents::character_manage::inven
