@@ -278,6 +278,12 @@ TEST_F(character_screen, a_pet_gets_rings_and_cubes) {
     slide(1);
     tap_cell(0);
     push("Equip");
+    // Taken off again, it goes back on by a second touch on its cell.
+    tap_slot(0);
+    push("Remove");
+    tap_cell(0);
+    tap_cell(0);
+    EXPECT_EQ(pets().get_item(second)->cube_index(), cube);
 
     restart();
     EXPECT_EQ(pets().get_item(second)->cube_index(), cube);

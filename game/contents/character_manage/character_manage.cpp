@@ -38,24 +38,38 @@ void character_manage::build(const std::string&, engine::texture* in_background)
     const layout::fixed_frame frame;
     init_group();
     img_bg_ = ui_util::init_rect(group_, {0, 0, duel::FRAME.x, duel::FRAME.y}, theme::WHITE, 0.01, true);
-    engine::image* const picture = ui_util::init_img_using_texture(group_, in_background);
-    picture->set_y(std::round((duel::FRAME.y - picture->height()) / 2));
+    img_bg_layer_ = ui_util::init_img_using_texture(group_, in_background);
+    img_bg_layer_->set_y(std::round((duel::FRAME.y - img_bg_layer_->height()) / 2));
 
     view_ = group_->add_child(engine::make<character_view>(atlas_));
-    view_->add_event_listener(character_view::EVENT_SHOW_HERO_INFO, this, &character_manage::show_hero_info);
-    view_->add_event_listener(character_view::EVENT_SHOW_PET_INFO, this, &character_manage::show_pet_info);
-    view_->add_event_listener(character_view::EVENT_SELECT_MENU, this, &character_manage::on_select_menu);
     // The close button keeps to the screen's corner, above the frame on a tall screen.
     const double screen_top = -std::trunc((enums::HEIGHT() - duel::FRAME.y) / 2);
     btn_close_ = kit::add_close_button(group_, CLOSE_CENTER().x, screen_top + CLOSE_CENTER().y,
                                        {this, &character_manage::onClose});
+    complete_init();
     build_parts();
+}
 
+bool character_manage::add_event() {
+    if (std::exchange(did_add_event_, true)) return false;
     game_manager::getInstance().add_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this,
                                                    &character_manage::on_touch_unit);
     tutorial_manager::getInstance().add_event_listener(tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this,
                                                        &character_manage::on_tutorial_state);
-    complete_init();
+    view_->add_event_listener(character_view::EVENT_SHOW_HERO_INFO, this, &character_manage::show_hero_info);
+    view_->add_event_listener(character_view::EVENT_SHOW_PET_INFO, this, &character_manage::show_pet_info);
+    view_->add_event_listener(character_view::EVENT_SELECT_MENU, this, &character_manage::on_select_menu);
+    return true;
+}
+
+bool character_manage::remove_event() {
+    if (!std::exchange(did_add_event_, false)) return false;
+    game_manager::getInstance().remove_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this);
+    tutorial_manager::getInstance().remove_event_listener(tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this);
+    view_->remove_event_listener(character_view::EVENT_SHOW_HERO_INFO, this);
+    view_->remove_event_listener(character_view::EVENT_SHOW_PET_INFO, this);
+    view_->remove_event_listener(character_view::EVENT_SELECT_MENU, this);
+    return true;
 }
 
 void character_manage::build_parts() {
@@ -73,6 +87,7 @@ void character_manage::build_parts() {
 }
 
 void character_manage::refresh() {
+    add_event();
     remove_click_event();
     const int slot = obj::pet_info_manager::getInstance().get_slot_index(arg_.pet_index);
     view_->refresh(arg_.is_hero ? 0 : std::max(slot, 0) + 1, arg_.pet_index);
@@ -89,6 +104,7 @@ bool character_manage::hide(bool in_use_tween) {
 }
 
 void character_manage::onHide() {
+    remove_event();
     game_manager::getInstance().dispatch_event(game_enum::EVENT_STOP_OUTGAME_BGM);
     popup_with::onHide();
 }

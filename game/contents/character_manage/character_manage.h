@@ -27,6 +27,9 @@ private:
     void build_parts();
     void refresh() override;
     void onHide() override;
+    /// The screen hears units, the tutorial and the carousel from its first showing until its fade-out ends.
+    bool add_event();
+    bool remove_event();
 
     void select_part(part_type in_type);
     void show_hero_info();
@@ -35,6 +38,8 @@ private:
     void on_touch_unit(const character_id& in_unit);
     void on_tutorial_state(int in_state);
 
+    /// The full-screen picture behind the stage.
+    engine::ref<engine::image> img_bg_layer_;
     engine::ref<character_view> view_;
     /// By part type.
     std::vector<engine::ref<manage_part_abstract>> part_vec_;

@@ -229,7 +229,7 @@ slot_list::slot_list(const engine::texture_atlas* in_atlas, const engine::rect& 
                                   (in_has_armor ? SLOT_PITCH : SLOT_PITCH_FEW) - SLOT_SIZE,
                                   [](const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box,
                                      std::string_view in_outline, bool in_empty_takes_touch) {
-                                      return engine::ref<character_manage::hero_slot>(engine::make<slot>(
+                                      return engine::ref<character_manage::slot>(engine::make<slot>(
                                           in_atlas, in_type, in_box, in_outline, in_empty_takes_touch));
                                   }) {
     // Only a piece's picture takes a touch; a second touch on the selected slot describes its piece anew.

@@ -98,9 +98,9 @@ namespace slot {
 
 /// One slot of the row: the outline of its type on "btn_type1", the piece's picture over it, which alone takes a
 /// touch, and the selection mark.
-class slot : public character_manage::hero_slot {
+class slot : public character_manage::slot {
 public:
-    using hero_slot::hero_slot;
+    using character_manage::slot::slot;
 };
 
 /// Weapon, shield and ring, and armour once the player's own bag holds one: 124 apart, or 126 when there are three.

@@ -64,8 +64,8 @@ void set_equip(int in_slot, int in_skill_index, bool in_is_pvp) {
 
 } // namespace
 
-skill_row::skill_row(const engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_is_pvp,
-                     bool in_is_fixed)
+skill::list::item::item(const engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_is_pvp,
+                        bool in_is_fixed)
     : is_pvp_(in_is_pvp) {
     // Rows are made as the list fills, long after the screen was built in its frame: they take its sizes again.
     std::optional<layout::fixed_frame> frame;
@@ -78,9 +78,9 @@ skill_row::skill_row(const engine::texture_atlas* in_atlas, const engine::rect& 
     set_click_area(card_->picture());
 }
 
-skill_row::~skill_row() = default;
+skill::list::item::~item() = default;
 
-void skill_row::refresh() {
+void skill::list::item::refresh() {
     card_->set_info(*info(), is_pvp_);
     const theme::color plain = is_pvp_ ? DUEL_RED : TXT_COLOR_NORMAL;
     // Without the set's record the colour stays as it was.
@@ -89,18 +89,19 @@ void skill_row::refresh() {
     img_check_->set_visible(is_selected());
 }
 
-void skill_row::reset() { card_->reset(); }
+void skill::list::item::reset() { card_->reset(); }
 
-int skill_row::skill_index() const { return owner() && index() >= 0 && info() ? info()->index() : -1; }
+int skill::list::item::skill_index() const { return owner() && index() >= 0 && info() ? info()->index() : -1; }
 
-engine::ref<skill_row> skill_manage::make_card(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
-                                               bool in_is_pvp, bool in_is_fixed) const {
-    return engine::make<skill_row>(in_atlas, in_box, in_is_pvp, in_is_fixed);
+engine::ref<skill::list::item> skill_manage::make_card(const engine::texture_atlas* in_atlas,
+                                                       const engine::rect& in_box, bool in_is_pvp,
+                                                       bool in_is_fixed) const {
+    return engine::make<skill::list::item>(in_atlas, in_box, in_is_pvp, in_is_fixed);
 }
 
 engine::ref<list_view<const skill_data*>>
 skill_manage::make_skill_list(const engine::rect& in_box, const list_layout& in_layout, row_factory in_make_row) const {
-    return engine::make<list_view<const skill_data*>>(in_box, in_layout, std::move(in_make_row));
+    return engine::make<skill::list::list>(in_box, in_layout, std::move(in_make_row));
 }
 
 void skill_manage::init() {

@@ -9,12 +9,14 @@
 
 namespace packbound::contents::character_manage {
 
+namespace skill::list {
+
 /// A skill's card in the part's list: its picture, which alone takes the touch, the check while selected, and its
 /// lines.
-class skill_row : public list_row<const logic::skill::data::skill_data*> {
+class item : public list_row<const logic::skill::data::skill_data*> {
 public:
-    skill_row(const engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_is_pvp, bool in_is_fixed);
-    ~skill_row() override;
+    item(const engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_is_pvp, bool in_is_fixed);
+    ~item() override;
 
     void refresh() override;
     void reset() override;
@@ -26,6 +28,14 @@ private:
     engine::ref<engine::image> img_check_;
     bool is_pvp_;
 };
+
+/// The hero's owned skills of a tab, side by side.
+class list : public list_view<const logic::skill::data::skill_data*> {
+public:
+    using list_view::list_view;
+};
+
+} // namespace skill::list
 
 /// The part in which the hero's skills are read and put into its slots. A first touch selects, a second one acts.
 class skill_manage : public manage_part_abstract {
@@ -41,8 +51,8 @@ protected:
                                                     engine::point in_picture) const {
         return engine::make<info_skill>(in_atlas, in_box, info_skill::banner, in_picture);
     }
-    virtual engine::ref<skill_row> make_card(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
-                                             bool in_is_pvp, bool in_is_fixed) const;
+    virtual engine::ref<skill::list::item> make_card(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
+                                                     bool in_is_pvp, bool in_is_fixed) const;
     virtual engine::ref<list_view<const logic::skill::data::skill_data*>>
     make_skill_list(const engine::rect& in_box, const list_layout& in_layout, row_factory in_make_row) const;
     /// Null for the screens' plain tab bar.

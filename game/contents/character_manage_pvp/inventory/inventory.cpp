@@ -27,7 +27,7 @@ slot::slot_list::slot_list(const engine::texture_atlas* in_atlas, const engine::
                                   (in_has_armor ? SLOT_PITCH : SLOT_PITCH_FEW) - in_strip.height,
                                   [](const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box,
                                      std::string_view in_outline, bool in_empty_takes_touch) {
-                                      return engine::ref<character_manage::hero_slot>(engine::make<slot>(
+                                      return engine::ref<character_manage::slot>(engine::make<slot>(
                                           in_atlas, in_type, in_box, in_outline, in_empty_takes_touch));
                                   }) {}
 

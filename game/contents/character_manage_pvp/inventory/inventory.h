@@ -45,9 +45,9 @@ protected:
 namespace slot {
 
 /// One duel slot: "btn_type1" with the outline of its type under the piece it holds.
-class slot : public character_manage::hero_slot {
+class slot : public character_manage::slot {
 public:
-    using hero_slot::hero_slot;
+    using character_manage::slot::slot;
 
     /// The piece's place in the bag, -1 while empty.
     int inventory_index() const { return item() ? item()->inventory_index() : -1; }

@@ -30,9 +30,9 @@ public:
 namespace list {
 
 /// One skill card, 117 x 111 in its picture.
-class item : public character_manage::skill_row {
+class item : public character_manage::skill::list::item {
 public:
-    using skill_row::skill_row;
+    using character_manage::skill::list::item::item;
 };
 
 /// The owned skills of a tab, side by side.
@@ -80,9 +80,9 @@ protected:
                                                               engine::point in_picture) const override {
         return engine::make<info::info_skill>(in_atlas, in_box, character_manage::info_skill::banner, in_picture);
     }
-    engine::ref<character_manage::skill_row> make_card(const engine::texture_atlas* in_atlas,
-                                                       const engine::rect& in_box, bool in_is_pvp,
-                                                       bool in_is_fixed) const override {
+    engine::ref<character_manage::skill::list::item> make_card(const engine::texture_atlas* in_atlas,
+                                                               const engine::rect& in_box, bool in_is_pvp,
+                                                               bool in_is_fixed) const override {
         return engine::make<list::item>(in_atlas, in_box, in_is_pvp, in_is_fixed);
     }
     engine::ref<list_view<const logic::skill::data::skill_data*>>

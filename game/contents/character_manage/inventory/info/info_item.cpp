@@ -198,6 +198,7 @@ void info_item::fit_lines(double in_height) {
 }
 
 void info_item::on_sell() {
+    if (!item_) return;
     if (item_->is_lock()) return notice_manager::getInstance().show_notice(lang_text(words().locked_not_sold));
     popup_manager::getInstance().show_common_confirm_popup(
         lang_text(lang_enum::SELL), sell_question(UserCurrency::thousandsSeperate(item_->sell_cost())),

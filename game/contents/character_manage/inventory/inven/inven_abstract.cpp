@@ -34,13 +34,6 @@ void inven_abstract::build(const look& in_look) {
     grid_->on_select = {this, &inven_abstract::on_select};
 }
 
-item_grid* inven_abstract::add_grid(const grid_options& in_options) {
-    item_grid* const made =
-        add_child(engine::make<item_grid>(atlas_.get(), layout_.grid.grown(-BACKGROUND_RIM), in_options));
-    made->on_select = {this, &inven_abstract::on_select};
-    return made;
-}
-
 engine::ref<item_grid> inven_abstract::make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
                                                  grid_options in_options) const {
     return engine::make<item_grid>(in_atlas, in_box, std::move(in_options));

@@ -31,6 +31,8 @@ public:
     bool set_unit_info(const wearer& in_wearer) {
         wearer_ = in_wearer;
         if (grid_) grid_->set_unit_info(in_wearer.unit_type, in_wearer.unit_index, in_wearer.equipment_type);
+        for (item_grid* const added : added_grids_)
+            added->set_unit_info(in_wearer.unit_type, in_wearer.unit_index, in_wearer.equipment_type);
         return true;
     }
     /// Selects a tab and lists it from the top.
@@ -81,8 +83,13 @@ protected:
 
     /// A subclass calls it from `init`.
     void build(const look& in_look);
-    /// Another grid in the same place, answering touches as the first does.
-    item_grid* add_grid(const grid_options& in_options);
+    /// Another grid in the same place, of its own class, answering touches as the first does.
+    template <class Grid> Grid* add_grid(const grid_options& in_options) {
+        Grid* const made = add_child(engine::make<Grid>(atlas_.get(), layout_.grid.grown(-BACKGROUND_RIM), in_options));
+        made->on_select = {this, &inven_abstract::on_select};
+        added_grids_.emplace_back(made);
+        return made;
+    }
     /// The grid that `build` makes; a plain one in the base.
     virtual engine::ref<item_grid> make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
                                              grid_options in_options) const;
@@ -104,6 +111,7 @@ private:
     engine::ref<engine::text_field> txt_count_;
     engine::ref<tab_list_abstract> tab_;
     engine::ref<item_grid> grid_;
+    std::vector<engine::weak<item_grid>> added_grids_;
 };
 
 } // namespace packbound::contents::character_manage

@@ -1,5 +1,6 @@
 #include "game/contents/character_manage/inventory/inven/lists.h"
 
+#include "game/logic/cube/cube_manager.h"
 #include "game/logic/equipment/equipment_manager.h"
 
 namespace packbound::contents::character_manage::inven {
@@ -15,16 +16,6 @@ bool list::equip(const stat_obj_info* in_item) const {
                                                                         piece->inventory_index(), true, true);
 }
 
-void list::init() {
-    item_grid::init();
-    // A failed equip leaves the cell selected; the manager has told the player why.
-    on_touch_selected = {this, [this](stat_obj_info* in_item) { equip(in_item); }};
-}
-
-engine::ref<item_grid::cell_holder> list::new_item(engine::point in_size) {
-    return engine::make<list_item>(this, in_size);
-}
-
 } // namespace equipment::list
 
 namespace warehouse::list {
@@ -32,5 +23,14 @@ namespace warehouse::list {
 engine::ref<item_grid::cell_holder> list::new_item(engine::point in_size) { return engine::make<item>(this, in_size); }
 
 } // namespace warehouse::list
+
+namespace equipment::cube_list {
+
+bool list::equip(const stat_obj_info* in_item) const {
+    if (!in_item) return false;
+    return logic::cube::cube_manager::getInstance().set_equip(unit_index(), in_item->inventory_index(), true, true);
+}
+
+} // namespace equipment::cube_list
 
 } // namespace packbound::contents::character_manage::inven

@@ -4,6 +4,23 @@
 
 namespace packbound::contents::character_manage::inven {
 
+/// A grid whose second touch on an item puts it on the wearer the grid was told of, in cells of its own class.
+template <class Cell> class equipping_grid : public item_grid {
+public:
+    using item_grid::item_grid;
+
+    /// Saves and tells the player; false when the item cannot go on.
+    virtual bool equip(const stat_obj_info* in_item) const = 0;
+
+protected:
+    void init() override {
+        item_grid::init();
+        // A refused equip leaves the cell selected; the manager has told the player why.
+        on_touch_selected = {this, [this](stat_obj_info* in_item) { equip(in_item); }};
+    }
+    engine::ref<cell_holder> new_item(engine::point in_size) override { return engine::make<Cell>(this, in_size); }
+};
+
 namespace equipment::list {
 
 /// One cell of the bag's grid.
@@ -13,17 +30,13 @@ public:
 };
 
 /// The bag's grid: a first touch shows a piece, a second puts it on the wearer the grid was told of.
-class list : public item_grid {
+class list : public equipping_grid<list_item> {
 public:
-    using item_grid::item_grid;
+    using equipping_grid::equipping_grid;
 
     /// Puts the piece into the slot of the grid's equipment type, or of its own type while that is -1, saving and
     /// telling the player; false without the piece's design or when the slot refuses it.
-    bool equip(const stat_obj_info* in_item) const;
-
-protected:
-    void init() override;
-    engine::ref<cell_holder> new_item(engine::point in_size) override;
+    bool equip(const stat_obj_info* in_item) const override;
 };
 
 } // namespace equipment::list
@@ -47,5 +60,25 @@ protected:
 };
 
 } // namespace warehouse::list
+
+namespace equipment::cube_list {
+
+/// One cell of a pet's cube grid: a cube, an empty place or the sell-all button.
+class list_item : public item_grid::cell_holder {
+public:
+    using cell_holder::cell_holder;
+};
+
+/// The cubes that no pet wears, those made for the grid's pet first and undimmed: a first touch shows a cube, a
+/// second puts it on that pet.
+class list : public equipping_grid<list_item> {
+public:
+    using equipping_grid::equipping_grid;
+
+    /// Puts the cube on the grid's pet, saving and telling the player; false when the cube manager refuses it.
+    bool equip(const stat_obj_info* in_item) const override;
+};
+
+} // namespace equipment::cube_list
 
 } // namespace packbound::contents::character_manage::inven

@@ -130,8 +130,8 @@ void pet_equipment::init() {
 
 bool pet_equipment::init_cube_list() {
     if (cube_grid_) return false;
-    cube_grid_ = add_grid(grid_options{.action_caption = lang_text(lang_enum::SELL_ALL)});
-    cube_grid_->on_touch_selected = {this, &pet_equipment::equip_cube};
+    cube_grid_ =
+        add_grid<inven::equipment::cube_list::list>(grid_options{.action_caption = lang_text(lang_enum::SELL_ALL)});
     cube_grid_->on_action = {this, &pet_equipment::request_sell_all};
     return true;
 }
@@ -181,10 +181,6 @@ grid_listing pet_equipment::listing(int in_type) const {
 void pet_equipment::on_select(stat_obj_info* in_item) {
     if (!lists_cubes()) return equipment::on_select(in_item);
     cube_manager::getInstance().dispatch_touch(in_item->inventory_index(), EQUIP_STATE_INVENTORY);
-}
-
-void pet_equipment::equip_cube(stat_obj_info* in_item) {
-    cube_manager::getInstance().set_equip(wearer_.unit_index, in_item->inventory_index(), true, true);
 }
 
 void pet_equipment::request_sell_all() {

@@ -64,7 +64,6 @@ private:
     void on_select(stat_obj_info* in_item) override;
     std::vector<tab_entry> tabs() const override;
     int piece_type() const override;
-    void equip_cube(stat_obj_info* in_item);
     void request_sell_all() override;
 
     bool lists_cubes() const { return current_list_type() == LIST_TYPE_CUBE; }

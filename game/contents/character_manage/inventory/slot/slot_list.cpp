@@ -50,7 +50,7 @@ slot_list::slot_list(const engine::texture_atlas* in_atlas, const engine::rect& 
         const engine::rect box = place(in_strip, at, count, in_gap);
         add_slot(slots_.emplace_back(
             in_make ? in_make(in_atlas, PIECE_TYPES[at], box, OUTLINES[at], in_empty_takes_touch)
-                    : engine::make<hero_slot>(in_atlas, PIECE_TYPES[at], box, OUTLINES[at], in_empty_takes_touch)));
+                    : engine::make<slot>(in_atlas, PIECE_TYPES[at], box, OUTLINES[at], in_empty_takes_touch)));
     }
 }
 

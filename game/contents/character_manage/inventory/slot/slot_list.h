@@ -30,11 +30,11 @@ private:
     engine::ref<stat_obj_info> item_;
 };
 
-/// A hero's slot, which takes no touches while empty unless asked.
-class hero_slot : public item_slot {
+/// A hero's equipment slot, which takes no touches while empty unless asked.
+class slot : public item_slot {
 public:
-    hero_slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box,
-              std::string_view in_outline, bool in_empty_takes_touch)
+    slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box, std::string_view in_outline,
+         bool in_empty_takes_touch)
         : item_slot(in_atlas, in_type, in_box, in_outline), empty_takes_touch_(in_empty_takes_touch) {}
     bool accept_touch() const override { return empty_takes_touch_ || item() != nullptr; }
 
@@ -47,8 +47,8 @@ private:
 class slot_list : public slot_row {
 public:
     /// Makes a slot from its atlas, type, box, outline and whether it takes touches while empty.
-    using slot_maker = std::function<engine::ref<hero_slot>(const engine::texture_atlas*, int, const engine::rect&,
-                                                            std::string_view, bool)>;
+    using slot_maker = std::function<engine::ref<slot>(const engine::texture_atlas*, int, const engine::rect&,
+                                                       std::string_view, bool)>;
 
     /// With `in_empty_takes_touch` an empty slot may be selected too; `in_gap` lies between two slots. A row with
     /// slots of its own class makes them with `in_make`.
