@@ -1,12 +1,14 @@
 #include "game/logic/blacksmith/reinforcement/reinforcement_manager.h"
 
 #include "engine/runtime/random.h"
+#include "game/conf.h"
 #include "game/logic/blacksmith/blacksmith_connect_manager.h"
 #include "game/logic/blacksmith/reinforcement/data/local_data.h"
 #include "game/logic/blacksmith/reinforcement/reinforcement_info_manager.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/lang/lang_manager.h"
+#include "game/logic/log/log.h"
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/shop/shop_connect_manager.h"
 #include "game/logic/user/user_data.h"
@@ -74,8 +76,10 @@ bool reinforcement_manager::reinforcement(equipment_info* in_main, equipment_inf
     if (game_etc_manager::getInstance().check_show_online_connect_popup()) return false;
     if (!is_reinforcement_enable(in_main, in_sub) || !is_owned(*in_main) || !is_owned(*in_sub)) return false;
     const double prob = get_prob(in_main, in_sub, in_use_item_prob_add);
+    if (conf::is_debug()) log::log::getInstance().print_trace("reinforcement", fill_text("prob : {0}", prob));
+    if (prob <= 0) return false;
     const double cost = get_cost(in_main);
-    if (prob <= 0 || cost < 1 || !user_data::getInstance().sub_cost(user_data::COST_GOLD, cost)) return false;
+    if (cost < 1 || !user_data::getInstance().sub_cost(user_data::COST_GOLD, cost)) return false;
     // At level 1 there is nothing to lose. The screens ask for an item only while the player holds one.
     const bool is_safe = in_use_item_safe && in_main->lv() != 1;
 

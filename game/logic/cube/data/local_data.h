@@ -7,10 +7,10 @@
 
 namespace packbound::logic::cube::data {
 
-/// The kinds of cube. Rows of grade -1 are disabled and left out.
+/// The kinds of cube. Rows of grade -1 are disabled and left out; the few rows are found by walking them.
 class local_data : public table_reader<cube_data>, public engine::singleton<local_data> {
 public:
-    local_data() : table_reader("cube") {}
+    local_data() : table_reader("cube", answer::at_once, null_row::skip, lookup::linear) {}
 
     /// Every row of the grade, in table order; none while the table is empty.
     std::optional<std::vector<const cube_data*>> get_data_vec_using_grade(int in_grade) const {

@@ -64,6 +64,31 @@ TEST_F(cube_rules, optional_abilities_are_rare_and_empty_stats_get_a_second_chan
     });
 }
 
+TEST_F(cube_rules, the_table_drops_empty_slots_and_finds_the_first_row_of_an_index) {
+    auto& table = logic::cube::data::local_data::getInstance();
+    table.load_document(parse(R"([
+        {"i": 4, "g": 1, "s1_i": 0, "s1_mi": 80, "s1_ma": 30, "s2_i": -1, "s2_mi": -1, "s2_ma": -1,
+         "s3_i": 5, "s3_mi": 0.01, "s3_ma": 0.03,
+         "op1_i": 20, "op1_r_mi": 1, "op1_r_ma": 3, "op1_p_mi": 1, "op1_p_ma": 1,
+         "op1_t_mi": -1, "op1_t_ma": -1, "op1_d_mi": -1, "op1_d_ma": -1,
+         "op2_i": 21, "op2_r_mi": 1, "op2_r_ma": 3, "op2_p_mi": -1, "op2_p_ma": -1},
+        {"i": 4, "g": 2},
+        {"i": 9, "g": -1}])"));
+
+    const auto* first = table.get_data_using_index(4);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->grade(), GRADE_NORMAL_51);
+    using range = logic::equipment::data::equipment_stat_minmax_data;
+    EXPECT_EQ(first->stat_vec(), (std::vector<range>{{0, 30, 30}, {5, 0.01, 0.03}}));
+    ASSERT_EQ(first->ability_vec().size(), 1u);
+    EXPECT_EQ(first->ability_vec()[0].index(), 20);
+    EXPECT_EQ(first->ability_vec()[0].cooltime_min(), -1);
+    EXPECT_EQ(table.get_data_using_index(9), nullptr);
+    EXPECT_TRUE(table.get_data_vec_using_grade(GRADE_NORMAL)->empty());
+    // The rows are few and found by walking them; no index is kept beside them.
+    EXPECT_TRUE(table.dic().empty());
+}
+
 TEST_F(cube_rules, a_cube_fits_only_its_own_pet_and_leaves_it_when_sold) {
     constexpr int PET = obj::pet_enum::INDEX_UNDERTAKER;
     EXPECT_FALSE(cubes().unequip_all(0));

@@ -35,7 +35,8 @@ private:
 /// The reinforcement table.
 class local_data : public table_reader<reinforcement_data>, public engine::singleton<local_data> {
 public:
-    local_data() : table_reader("blacksmith_reinforcement") {}
+    /// A failure is traced in debug builds, without a debug message.
+    local_data() : table_reader("blacksmith_reinforcement") { set_shows_debug_message(false); }
 
     /// Takes a grade or its letter. Null for level 1, which has no row.
     const reinforcement_data* get_data_using_grade_lv(int in_grade, int in_lv) const;
