@@ -785,7 +785,8 @@ TEST_F(side_mode_journey, a_revival_offer_does_not_follow_the_player_out_of_the_
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
     game->run(1);
     EXPECT_FALSE(offers());
-    for (const int id : {int{POPUP_REVIVAL_STONE_USE_CONFIRM}, int{POPUP_DUNGEON_REVIVAL_CONFIRM}})
+    // Only the mode's lobby and result are built anew; the shared revival questions are closed, not dropped.
+    for (const int id : {int{POPUP_CUBE_DUNGEON_LOBBY}, int{POPUP_CUBE_DUNGEON_RESULT}})
         EXPECT_EQ(popup_manager::getInstance().get_popup(id), nullptr) << id;
     EXPECT_EQ(logic::user::user_data::getInstance().ruby(), ruby);
 }

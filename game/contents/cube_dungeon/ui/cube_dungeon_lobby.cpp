@@ -27,7 +27,8 @@ namespace menu = packbound::stages::world::menu_enum;
 constexpr engine::point START_ARROW_PLACE{337, 113};
 constexpr engine::point WORLD_PLACE{641, 17};
 constexpr engine::point INVENTORY_PLACE{641, 147};
-constexpr engine::point PLATFORM_PLACE{96, 83};
+/// The game service's menu at the left edge, unfolding rightwards, and the save menu one step below it.
+constexpr engine::point PLATFORM_PLACE{15, 161};
 constexpr engine::point SYNC_PLACE{15, 83};
 
 // The result's places on the panel "bg", from its top left corner.
