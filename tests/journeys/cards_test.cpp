@@ -178,6 +178,25 @@ TEST_F(cards, the_deck_screen_opens_on_the_shop_unless_asked_for_the_owned_decks
     }
 }
 
+// The deck screen draws its tabs, then its close button, then the part on show above both.
+TEST_F(cards, the_deck_screen_lays_its_close_button_between_its_tabs_and_its_part) {
+    start({.profile = "mid"});
+    deck_manager::getInstance().show_deck_manage(0, 3);
+    ASSERT_TRUE(await_popup(POPUP_DECK_MANAGE));
+    game->run(1);
+    const auto nodes = game->nodes();
+    const auto first = [&](auto in_match) { return std::ranges::find_if(nodes, in_match) - nodes.begin(); };
+    const auto tabs =
+        first([](const engine::shown_node& in_node) { return in_node.description.name == "menu_inventory"; });
+    const auto close =
+        first([](const engine::shown_node& in_node) { return in_node.description.name.starts_with("btn/btn_close"); });
+    const auto title = first(
+        [](const engine::shown_node& in_node) { return in_node.description.text == lang_text(lang_enum::DECK_BUY); });
+    ASSERT_LT(title, std::ssize(nodes));
+    EXPECT_LT(tabs, close);
+    EXPECT_LT(close, title);
+}
+
 // The library stands on the room's picture, which the backdrop carries as well, and sends its guide and the hero away
 // as it closes, however often it is asked to.
 TEST_F(cards, the_library_lies_on_its_backdrop_and_sends_its_guide_and_hero_away_when_it_closes) {

@@ -31,6 +31,7 @@ bool table_reader_base::load_data(int /*in_index*/) {
         dispatch_event(EventIDManager::EVENT_LOAD_DATA_FAIL, engine::json::object());
         return true;
     }
+    is_read_ = true;
     if (answer_ == answer::later) {
         engine::set_timeout({this, [this] { dispatch_event(EventIDManager::EVENT_LOADED_DATA, engine::json()); }},
                             ON_DEMAND_ANSWER_MS);

@@ -45,13 +45,15 @@ public:
 
     /// Reads the table at once and always answers true; the outcome goes out as EventIDManager::EVENT_LOADED_DATA or
     /// EVENT_LOAD_DATA_FAIL (with an empty object). The index is not used: every reader is asked the same way.
-    bool load_data(int in_index = -1);
+    virtual bool load_data(int in_index = -1);
     /// Replaces the rows by those of a document; false, and no change, unless it is an array; false too after a row
     /// that fails.
     bool load_document(const engine::json& in_document);
 
     std::string_view table_name() const { return table_name_; }
     bool is_loaded() const { return is_loaded_; }
+    /// A reading has gone through whole.
+    bool is_read() const { return is_read_; }
     virtual bool has_row(int in_index) const = 0;
 
 protected:
@@ -77,6 +79,7 @@ private:
     bool shows_debug_message_ = true;
     std::string_view trace_tag_;
     bool is_loaded_ = false;
+    bool is_read_ = false;
 };
 
 /// The rows of one table. `Row` is a plain struct with `static Row from_json(const engine::json&)` or

@@ -95,9 +95,9 @@ void deck_home::init_contents() {
                                    CLOSE_CENTER.x - CLOSE_SIZE / 2, top + CLOSE_CENTER.y - CLOSE_SIZE / 2, true);
     ui_util::init_btn(scene_, atlas_, "btn_question", "", opening(this, popup_enums::POPUP_DECK_HOME_HELP),
                       HELP_PLACE.x, HELP_PLACE.y, true);
-    add_door(engine::make<btn_manage>(atlas_->get_texture("btn_inventory")), MANAGE_DOOR);
-    add_door(engine::make<btn_album>(atlas_->get_texture("btn_album")), ALBUM_DOOR);
-    add_door(engine::make<btn_card_shop>(atlas_->get_texture("btn_card_market")), SHOP_DOOR);
+    add_door<btn_manage>("btn_inventory", MANAGE_DOOR);
+    add_door<btn_album>("btn_album", ALBUM_DOOR);
+    add_door<btn_card_shop>("btn_card_market", SHOP_DOOR);
     complete_init();
 }
 
@@ -114,8 +114,11 @@ void deck_home::init_figures() {
     pet_list_ = engine::make<obj::pet_list>(party_, false);
 }
 
-void deck_home::add_door(engine::ref<btn_abstract> in_door, engine::point in_place) {
-    scene_->add_child(in_door)->set_position(in_place.x, in_place.y);
+template <class Door> void deck_home::add_door(std::string_view in_frame, engine::point in_place) {
+    // A door without its picture is left out, caption and all.
+    engine::texture* const picture = atlas_->get_texture(in_frame);
+    if (!picture) return;
+    scene_->add_child(engine::make<Door>(picture))->set_position(in_place.x, in_place.y);
 }
 
 void deck_home::place_pets() {

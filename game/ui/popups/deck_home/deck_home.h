@@ -28,7 +28,7 @@ private:
     void refresh() override;
     void on_dispose() override;
     void init_figures();
-    void add_door(engine::ref<btn_abstract> in_door, engine::point in_place);
+    template <class Door> void add_door(std::string_view in_frame, engine::point in_place);
     void place_pets();
 
     /// The part of the picture that the shortest screen shows, with everything that stands in it.

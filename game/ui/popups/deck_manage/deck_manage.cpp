@@ -20,10 +20,13 @@ constexpr double DROP = 20;
 deck_manage::deck_manage() : popup_with(true, true, BACKDROP_ALPHA) {}
 
 void deck_manage::init_contents() {
-    // The tabs name the two parts; the panel has no title of its own.
+    // The tabs name the two parts; the panel has no title of its own. The close button follows the tabs, and the parts
+    // come last, above both.
+    builds_close_later_ = true;
     init_tabbed_bg(
         {}, {{"menu_shop", lang_text(lang_enum::DECK_BUY2)}, {"menu_inventory", lang_text(lang_enum::DECK_HAVE)}},
         TAB_LOOK, TAB_PLACE);
+    add_panel_close();
     add_part(engine::make<deck_shop>(atlas_));
     add_part(engine::make<deck_inventory>(atlas_));
     complete_init();

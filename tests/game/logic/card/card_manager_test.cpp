@@ -137,14 +137,18 @@ TEST_F(cards, a_damaged_save_loads_what_is_sound) {
     EXPECT_EQ(owned().save_info(), parse(R"({"5":{"i":5,"c":0,"t_c":4},"6":{"i":6,"c":1,"t_c":2147483647}})"));
 }
 
-TEST_F(cards, the_table_answers_a_second_load_too) {
+// Read once a run: a second request reads nothing and answers false, yet still says the table is there, so that a
+// start-up running its queue again goes on past it.
+TEST_F(cards, the_table_is_read_once_and_answers_a_second_load_too) {
     int answers = 0;
     card_table::getInstance().add_event_listener(EventIDManager::EVENT_LOADED_DATA, owner(), [&] { ++answers; });
     turn();
     answers = 0;
-    card_table::getInstance().load_data();
+    const logic::card::data::card_data* const first = &card_table::getInstance().data().front();
+    EXPECT_FALSE(card_table::getInstance().load_data());
     turn();
     EXPECT_EQ(answers, 1);
+    EXPECT_EQ(&card_table::getInstance().data().front(), first);
 }
 
 } // namespace
