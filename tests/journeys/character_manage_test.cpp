@@ -383,6 +383,8 @@ TEST_F(character_screen, skills_fill_the_first_two_slots) {
     tap_row_picture(support.icon_file_path());
     tap_row_picture(support.icon_file_path());
     EXPECT_EQ(slots(), (std::array{first, static_cast<int>(support.index()), -1}));
+    // Nor does the panel: it stands on the sheet.
+    EXPECT_TRUE(places("info_bg").empty());
 
     push("Remove");
     for (int touch = 0; touch < 2; ++touch) tap(places("slot_skill_empty").at(0));
