@@ -373,6 +373,9 @@ TEST_F(character_screen, skills_fill_the_first_two_slots) {
     open();
     push(SKILL_EMBLEM);
     EXPECT_FALSE(shows("Equip"));
+    // The cards stand straight on the strip under the list, with no plate of their own.
+    EXPECT_TRUE(places("info_bg").empty());
+    EXPECT_FALSE(places("skill_list_bg").empty());
     push("Support");
     // The skill's name takes no touch; its picture does.
     tap_text(support.name());
@@ -380,6 +383,8 @@ TEST_F(character_screen, skills_fill_the_first_two_slots) {
     tap_row_picture(support.icon_file_path());
     tap_row_picture(support.icon_file_path());
     EXPECT_EQ(slots(), (std::array{first, static_cast<int>(support.index()), -1}));
+    // Nor does the panel: it stands on the sheet.
+    EXPECT_TRUE(places("info_bg").empty());
 
     push("Remove");
     for (int touch = 0; touch < 2; ++touch) tap(places("slot_skill_empty").at(0));

@@ -24,6 +24,7 @@ constexpr theme::color TXT_COLOR_NORMAL = 0xF9680C;
 constexpr double CARD_WIDTH = 212;
 constexpr double CHECK_OVERHANG = 26;
 constexpr double SLOT_PADDING = 8;
+constexpr engine::rect LIST_GROUND_GRID{24, 24, 48, 48};
 // The duel's skill pictures and slots are 117 x 111; its cards stand 186 apart, the first 40 and 17 into the list.
 constexpr engine::point DUEL_PICTURE{117, 111};
 constexpr double DUEL_CARD_PITCH = 186;
@@ -70,8 +71,8 @@ skill::list::item::item(const engine::texture_atlas* in_atlas, const engine::rec
     // Rows are made as the list fills, long after the screen was built in its frame: they take its sizes again.
     std::optional<layout::fixed_frame> frame;
     if (in_is_fixed) frame.emplace();
-    card_ = add_child(
-        engine::make<info_skill>(in_atlas, in_box, info_skill::card, in_is_pvp ? DUEL_PICTURE : engine::point{}));
+    card_ = add_child(engine::make<info_skill>(in_atlas, in_box, info_skill::card,
+                                               in_is_pvp ? DUEL_PICTURE : engine::point{}, false));
     img_check_ = ui_util::init_img(this, in_atlas, "check", card_->pic_box().right() - CHECK_OVERHANG,
                                    card_->pic_box().y - theme::GRID);
     // Only a touch that ends on the skill's picture selects it.
@@ -112,6 +113,8 @@ void skill_manage::init() {
                                                      duel::FRAME.x - 2 * duel::SKILL_INFO.x, DUEL_INFO_HEIGHT}
                                       : kit::take_top(room, layout::stretched(164, 232), gap);
     info_ = add_child(make_info_skill(atlas_, info_box, pvp ? DUEL_PICTURE : engine::point{}));
+    // The hero's panel stands on the sheet itself, its texts in ink.
+    if (!pvp) info_->set_text_color(theme::TEXT);
     info_->init_btn(atlas_, pvp);
     info_->set_visible(false);
 
@@ -164,6 +167,9 @@ void skill_manage::init_list(engine::texture_atlas* in_atlas) {
                             .pool_lines = 5};
     const engine::rect card_box{0, 0, card_width, card_height};
     const bool is_fixed = layout::fixed_frame::active();
+    // The cards stand on the screen's night strip, on which both the worn cyan and the plain orange read; it lies
+    // under the rest of the part, since the duel's tabs reach down onto it.
+    ui_util::init_scale9_img(this, in_atlas->get_texture("skill_list_bg"), list_box, LIST_GROUND_GRID, 0);
     const auto make_row = [this, in_atlas, card_box, pvp, is_fixed]() -> engine::ref<row_layer> {
         return make_card(in_atlas, card_box, pvp, is_fixed);
     };
