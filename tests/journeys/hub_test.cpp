@@ -239,6 +239,22 @@ TEST_F(hub, the_options_survive_a_restart_and_the_credits_give_the_currency_bar_
     start({.profile = "early"});
     ASSERT_TRUE(press("menu/option"));
     ASSERT_TRUE(await_popup(POPUP_OPTION));
+    // Each caption stands centred under its button.
+    const std::vector<engine::shown_node> nodes = game->nodes();
+    for (const int caption : {lang_enum::BGM, lang_enum::EFFECT, lang_enum::REVIEW, lang_enum::SAVE, lang_enum::CREDIT,
+                              lang_enum::FACEBOOK}) {
+        SCOPED_TRACE(lang_text(caption));
+        const auto text =
+            std::ranges::find(nodes, lang_text(caption), [](const auto& in) { return in.description.text; });
+        ASSERT_NE(text, nodes.end());
+        const auto face = std::ranges::find_if(nodes, [&](const engine::shown_node& in) {
+            return in.description.kind == engine::node_kind::button && in.box.y < text->box.y &&
+                   in.box.x <= text->box.center().x && text->box.center().x <= in.box.x + in.box.width &&
+                   text->box.y - (in.box.y + in.box.height) < 40;
+        });
+        ASSERT_NE(face, nodes.end());
+        EXPECT_NEAR(text->box.center().x, face->box.center().x, 0.5);
+    }
     tap_option(lang_enum::BGM);
     tap_option(lang_enum::EFFECT);
     tap_option(lang_enum::CREDIT);

@@ -49,6 +49,8 @@ public:
 
 protected:
     void on_dispose() override;
+    /// Lets the shown picture's texture go; the picture stays hidden until the next one arrives.
+    void release_picture();
 
 private:
     void onLoadedPic(const std::string& in_url, engine::texture* in_texture);

@@ -155,7 +155,7 @@ void card_frame_front::start() {
 
 void card_frame_front::build(engine::texture_atlas* in_atlas) {
     ui_util::init_rect(this, FACE, theme::BLACK, 0.01, true);
-    pic_ = kit::add_pic(this, FACE);
+    pic_ = add_child(engine::make<card_pic>());
     ui_util::init_img(this, in_atlas, "grade_back", GRADE_BACK_POS.x, GRADE_BACK_POS.y);
     img_grade_ = ui_util::init_img(this, in_atlas, NORMAL_FACE.grade_frame, GRADE_POS.x, GRADE_POS.y);
     txt_title_ = kit::add_text(this, TITLE_BOX, "", TITLE_STYLE);
@@ -171,8 +171,8 @@ bool card_frame_front::set_info(const card_data* in_card, bool in_is_one_by_one,
     if (img_grade_) img_grade_->set_texture(atlas_->get_texture(look.grade_frame));
 
     if (std::exchange(card_index_, static_cast<int>(in_card->index)) != static_cast<int>(in_card->index)) {
-        pic_->reset();
-        pic_->set_pic_using_url({}, in_card->filename_big, !in_is_one_by_one);
+        pic_->set_pic_using_url({}, in_card->filename_big, in_is_one_by_one);
+        pic_->show();
     }
 
     const bool is_held = in_count > 0 || card_info_manager::getInstance().get_count(card_index_) > 0;
@@ -188,7 +188,7 @@ bool card_frame_front::reset() {
     if (!is_built()) return false;
     txt_title_->set_text("");
     txt_take_path_->set_text("");
-    pic_->reset();
+    pic_->hide();
     card_index_ = -1;
     return true;
 }

@@ -35,6 +35,8 @@ public:
     void set_enabled(bool in_enabled);
     /// -1 while empty.
     int card_index() const { return card_index_; }
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
 
 private:
     engine::ref<user_pic> pic_;
@@ -61,6 +63,23 @@ private:
     engine::ref<card_frame> frame_;
     engine::ref<engine::text_field> txt_code_;
     engine::ref<engine::text_field> txt_count_;
+};
+
+/// The big face's picture. It holds a texture only while it shows one: asking for the next picture or hiding it lets
+/// the shown one go at once.
+class card_pic : public user_pic {
+public:
+    using user_pic::user_pic;
+
+    /// Through the one-by-one queue under the category, or directly.
+    bool set_pic_using_url(const std::string& in_category, const std::string& in_url, bool in_is_one_by_one) {
+        release_picture();
+        return user_pic::set_pic_using_url(in_category, in_url, !in_is_one_by_one);
+    }
+    void hide() {
+        release_picture();
+        set_visible(false);
+    }
 };
 
 /// The big face of a card: picture, name, its place in a deck and, while the player holds none, where to win it.
@@ -90,8 +109,10 @@ public:
     /// nothing, before the face is ready.
     bool set_info(const logic::card::data::card_data* in_card, bool in_is_one_by_one = false,
                   int in_count = OWNED_CARD_COUNT);
-    /// Hides the title, the way to win the card and the picture; false before the face is ready.
+    /// Hides the title, the way to win the card and the picture, whose texture goes; false before the face is ready.
     bool reset();
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
 
 private:
     void init() override;
@@ -102,7 +123,7 @@ private:
     bool builds_later_;
     timeout_obj building_;
 
-    engine::ref<user_pic> pic_;
+    engine::ref<card_pic> pic_;
     engine::ref<engine::image> img_grade_;
     engine::ref<engine::text_field> txt_title_;
     engine::ref<engine::text_field> txt_deck_;

@@ -414,6 +414,26 @@ TEST_F(widgets_test, a_card_back_takes_a_ready_picture_and_a_cleared_one_never_l
     EXPECT_EQ(loaded, 1);
 }
 
+// The big face's picture holds a texture only while it shows one.
+TEST_F(widgets_test, a_card_picture_lets_its_texture_go_when_hidden_or_asked_for_another) {
+    const std::vector<std::uint8_t> pixels(4 * 4 * 4, 0xFF);
+    auto* const pic = root()->add_child(engine::make<card_pic>());
+    for (const bool is_hidden : {true, false}) {
+        SCOPED_TRACE(is_hidden ? "hidden" : "another asked for");
+        const engine::weak<engine::texture> shown = engine::texture::from_pixels(4, 4, pixels);
+        ASSERT_TRUE(pic->set_pic_using_texture(shown));
+        pic->show();
+        run(0.1);
+        ASSERT_TRUE(shown);
+        if (is_hidden)
+            pic->hide();
+        else
+            pic->set_pic_using_url({}, enums::img_path("overview_img/card/small/0.png"), true);
+        run(0.1);
+        EXPECT_FALSE(shown);
+    }
+}
+
 TEST_F(widgets_test, a_part_flips_within_its_pages_and_remembers_the_page) {
     struct three_pages : part_abstract {
         void init() override {

@@ -3,7 +3,9 @@
 namespace packbound::ui::popups::option_btn {
 namespace {
 
-constexpr engine::rect CAPTION_BOX{10, 137, 130, 32};
+// The caption is centred under the icon, which stands in the middle of the face.
+constexpr double CAPTION_WIDTH = 130;
+constexpr engine::rect CAPTION_BOX{(btn_abstract::WIDTH - CAPTION_WIDTH) / 2, 137, CAPTION_WIDTH, 32};
 constexpr engine::point X_PLACE{25, 18};
 constexpr theme::text_style CAPTION_STYLE{theme::SIZE_BODY, theme::BLACK};
 
