@@ -116,6 +116,7 @@ constexpr double CUBE_PITY_LEADING = -5;
 constexpr double CUBE_UNLOCK_Y = 118;
 // The touch area that opens the row's information: the left of the row, clear of its button.
 constexpr double TOUCH_WIDTH = 460;
+constexpr double TOUCH_AREA_ALPHA = 0.01;
 constexpr engine::point CLOSE_CENTER{694, 10};
 constexpr double TOKEN_SIZE = 44;
 constexpr double TOKEN_STEP = 47;
@@ -475,6 +476,16 @@ kit::button* add_enter_button(engine::container* in_parent, const engine::textur
                            std::move(in_press), false);
 }
 
+// The touch area that opens a row's information: the "btn_buy" button stretched over the left of the row, all but
+// invisible, without a click.
+kit::button* add_touch_area(engine::container* in_parent, const engine::texture_atlas* in_atlas, double in_height,
+                            engine::callback<> in_touch) {
+    kit::button* const area =
+        kit::add_button(in_parent, {0, 0, TOUCH_WIDTH, in_height}, buy_face(in_atlas), "", std::move(in_touch), false);
+    area->set_alpha(TOUCH_AREA_ALPHA);
+    return area;
+}
+
 // Stamped over the button's caption, it takes the button out of play.
 engine::image* add_lock(engine::container* in_parent, const engine::rect& in_button) {
     engine::image* const lock = kit::add_icon(
@@ -552,8 +563,7 @@ private:
         const engine::rect button = buy_box(atlas_, rows_.button);
         // The picture and the texts take the touches left of the button; a locked row's button lets its touches fall
         // through to nothing.
-        ui_util::on_tap(ui_util::init_rect(this, {0, 0, TOUCH_WIDTH, height_}, theme::WHITE, 0, true),
-                        unless_dragged({this, &entrance_row::touch}));
+        add_touch_area(this, atlas_, height_, unless_dragged({this, &entrance_row::touch}));
         const double text_x = PICTURE_SIZE + theme::GRID * 4;
         const double text_width = button.x - theme::GRID * 2 - text_x;
         beside_ = {text_x, theme::GRID, text_width, height_ - 2 * theme::GRID};
@@ -739,10 +749,9 @@ protected:
         // Nothing counts the players who cleared the bridge, so this line stays empty.
         txt_clear_user_count_ =
             kit::add_text(this, ENTRANCE_LINE_BOX, "", line.colored(BRIDGE_LINE_COLOR), text_align::left);
-        ui_util::on_tap(ui_util::init_rect(this, {0, 0, TOUCH_WIDTH, ENTRANCE_HEIGHT}, theme::WHITE, 0, true),
-                        unless_dragged([this] {
-                            if (door_ && door_->touch) door_->touch(door_->index);
-                        }));
+        add_touch_area(this, atlas_, ENTRANCE_HEIGHT, unless_dragged([this] {
+                           if (door_ && door_->touch) door_->touch(door_->index);
+                       }));
         const engine::rect button = buy_box(atlas_, {});
         const engine::rect place{ROW_WIDTH - button.width, ENTRANCE_HEIGHT - button.height, button.width,
                                  button.height};
