@@ -641,8 +641,13 @@ private:
     }
 
 public:
-    /// The button that enters for free, while it shows.
-    const engine::display_object* free_button() const { return btn_free_->visible() ? btn_free_->button() : nullptr; }
+    /// Where the free entry button stands on the screen, as large as the price button; none while it is hidden.
+    std::optional<engine::rect> free_button_rect() const {
+        if (!btn_free_->button() || !btn_free_->visible()) return std::nullopt;
+        position corner;
+        ui_util::get_root_pos(btn_free_.get(), corner);
+        return engine::rect{corner.x, corner.y, btn_price_->width(), btn_price_->height()};
+    }
 
 protected:
     /// Redraws what the row's record now says.
@@ -1092,8 +1097,10 @@ public:
         redraw();
         return true;
     }
-    /// The free entry button, while it shows.
-    const engine::display_object* get_dungeon_enter_btn() const { return has_record() ? free_button() : nullptr; }
+    /// The free entry button's place, while it shows.
+    std::optional<engine::rect> get_dungeon_enter_btn_rect() const {
+        return has_record() ? free_button_rect() : std::nullopt;
+    }
 };
 
 /// The dungeons in the order taken when the list is made.
@@ -1115,12 +1122,12 @@ public:
                 set_dungeon_price(io_row, *dungeon);
         });
     }
-    /// The free entry button of the first shown row of that dungeon; none without one.
-    const engine::display_object* get_dungeon_enter_btn(int in_dungeon) const {
+    /// The free entry button's place in the first shown row of that dungeon; none without one.
+    std::optional<engine::rect> get_dungeon_enter_btn_rect(int in_dungeon) const {
         const auto found = std::ranges::find(records(), in_dungeon, &entrance_info::index);
-        if (found == records().end()) return nullptr;
+        if (found == records().end()) return std::nullopt;
         const auto* const row = dynamic_cast<const item*>(shown_row(static_cast<int>(found - records().begin())));
-        return row ? row->get_dungeon_enter_btn() : nullptr;
+        return row ? row->get_dungeon_enter_btn_rect() : std::nullopt;
     }
 };
 
@@ -1153,11 +1160,14 @@ bool dungeon::wire(bool in_add) {
 void dungeon::on_tutorial_request(int in_state) {
     tutorial_manager& guide = tutorial_manager::getInstance();
     if (in_state != tutorial::tutorial_enum::STATE_DUNGEON_ENTER_BTN_FIND || !guide.is_playing()) return;
-    guide.point_at(get_dungeon_enter_btn(TUTORIAL_DUNGEON));
+    if (const std::optional<engine::rect> target = get_dungeon_enter_btn_rect(TUTORIAL_DUNGEON))
+        guide.next_step(0, *target);
+    else
+        guide.end();
 }
 
-const engine::display_object* dungeon::get_dungeon_enter_btn(int in_dungeon) const {
-    return dungeon_list_ ? dungeon_list_->get_dungeon_enter_btn(in_dungeon) : nullptr;
+std::optional<engine::rect> dungeon::get_dungeon_enter_btn_rect(int in_dungeon) const {
+    return dungeon_list_ ? dungeon_list_->get_dungeon_enter_btn_rect(in_dungeon) : std::nullopt;
 }
 
 // The boss dungeon, with the entry tokens that the special modes share.
