@@ -96,8 +96,19 @@ TEST_F(dungeon, a_player_enters_from_the_hub_clears_all_five_acts_and_keeps_the_
     const bool is_free = logic::dungeon::dungeon_free_count_info_manager::getInstance().get_count() >= 1;
     ASSERT_TRUE(press(is_free ? lang_text(lang_enum::ENTER_FREE) : "x1"));
     ASSERT_TRUE(await_popup(POPUP_DUNGEON_ENTER_CONFIRM));
+    // The asking popup and the entrance are on their way out when the team is told to set out.
+    int set_outs = 0;
+    bool were_closing = false;
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_ENTER_GAME, owner(), [&] {
+        ++set_outs;
+        were_closing = !popup_manager::getInstance().is_show(POPUP_DUNGEON_ENTER_CONFIRM.value) &&
+                       !popup_manager::getInstance().is_show(POPUP_DUNGEON_READY.value);
+    });
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
     ASSERT_TRUE(await_stage(stage_enum::ID_DUNGEON, 60));
+    game_manager::getInstance().remove_event_listener(game_enum::EVENT_ENTER_GAME, owner());
+    EXPECT_EQ(set_outs, 1);
+    EXPECT_TRUE(were_closing);
     // A free entry spends no key; otherwise exactly one key pays.
     EXPECT_EQ(keys(), is_free ? keys_before : keys_before - 1);
 

@@ -112,6 +112,30 @@ TEST_P(act_results, lay_the_label_under_the_arrow_and_the_rewards_over_the_rest)
     EXPECT_GT(first_reward, arrow);
 }
 
+void open_dungeon_result();
+
+// The dungeon's result builds the team's bars before its three buttons and its arrow, which lie over them.
+TEST_F(journey_test, the_dungeon_results_team_bars_lie_under_its_buttons_and_arrow) {
+    start({.profile = "late", .server = "off"});
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    open_dungeon_result();
+    ASSERT_TRUE(game->run_until([this] { return shows("btn_world") && shows("arrow_up"); }, 10));
+    const std::vector<engine::shown_node> nodes = game->nodes();
+    const auto in_bars = [](const engine::display_object* in_node) {
+        for (; in_node; in_node = in_node->parent())
+            if (dynamic_cast<const ui::popups::exp_list*>(in_node)) return true;
+        return false;
+    };
+    const auto at = [&](auto in_is) { return std::find_if(nodes.begin(), nodes.end(), in_is) - nodes.begin(); };
+    const auto bars = at([&](const auto& in_node) { return in_bars(in_node.node); });
+    const auto world = at([](const auto& in_node) { return in_node.description.name == "btn_world"; });
+    const auto arrow = at([](const auto& in_node) { return in_node.description.name == "arrow_up"; });
+    ASSERT_LT(bars, std::ssize(nodes));
+    ASSERT_LT(world, std::ssize(nodes));
+    EXPECT_LT(bars, world);
+    EXPECT_LT(bars, arrow);
+}
+
 void open_dungeon_result() {
     dungeon_result_arg lost = ui::popups::dungeon_result::sample_arg();
     lost.clear_wave = 0;

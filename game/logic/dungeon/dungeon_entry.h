@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/logic/dungeon/data/dungeon_data.h"
 
 #include <string>
@@ -63,8 +65,10 @@ struct special_route {
 const special_route& route_of_special(int in_row);
 
 /// Pays for a dungeon and sets out for it: from the hub the team walks out, in the dungeon the next run begins.
-bool enter_dungeon(const data::dungeon_data& in_row);
+/// `in_leave` runs once the entry is paid, before the ready popup goes and the team sets out (the asking popup
+/// closes there).
+bool enter_dungeon(const data::dungeon_data& in_row, const std::function<void()>& in_leave = {});
 /// The same for a special row.
-bool enter_special(const data::dungeon_entry_data& in_row);
+bool enter_special(const data::dungeon_entry_data& in_row, const std::function<void()>& in_leave = {});
 
 } // namespace packbound::logic::dungeon::dungeon_entry

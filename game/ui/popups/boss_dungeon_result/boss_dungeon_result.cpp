@@ -47,9 +47,12 @@ void act_result::init_own_contents() {
     // Nearly invisible, under everything: it gives the screen its size and keeps touches off the field behind.
     group_->set_child_index(ui_util::init_rect(group_, {0, 0, enums::WIDTH(), SCREEN_HEIGHT}, theme::BLACK, 0.01, true),
                             0);
-    if (rules_.shows_team_status) group_->add_child(engine::make<exp_list>(atlas_, rules_.pet_gauge_y));
     // The arrow's label lies on the board, under everything after it.
     group_->set_child_index(up_.text, group_->child_index(gold_line()));
+    // The team's bars lie under the three buttons and the arrow.
+    if (rules_.shows_team_status)
+        group_->set_child_index(group_->add_child(engine::make<exp_list>(atlas_, rules_.pet_gauge_y)),
+                                group_->child_index(btn_world_.get()));
 }
 
 void act_result::refresh() {

@@ -32,8 +32,8 @@ const dungeon_entry_data* special_row(int in_index) {
     return logic::dungeon_special::data::local_data::getInstance().get_data_using_index(in_index);
 }
 
-bool enter_dungeon(const dungeon_entry_data& in_row) {
-    return entry::enter_dungeon(static_cast<const logic::dungeon::data::dungeon_data&>(in_row));
+bool enter_dungeon(const dungeon_entry_data& in_row, const std::function<void()>& in_leave) {
+    return entry::enter_dungeon(static_cast<const logic::dungeon::data::dungeon_data&>(in_row), in_leave);
 }
 
 // The price as the entry will take it: a free entry, keys, or the row's gold or ruby.
@@ -108,9 +108,11 @@ void entry_confirm::pay_and_enter() {
     const auto* const entered = row();
     if (!entered || did_click_) return;
     refresh_price();
-    if (!rules_.enter(*entered)) return;
-    claim_click();
-    hide();
+    // The popup closes before the ready popup goes and the team sets out.
+    rules_.enter(*entered, [this] {
+        claim_click();
+        hide();
+    });
 }
 
 } // namespace packbound::ui::popups

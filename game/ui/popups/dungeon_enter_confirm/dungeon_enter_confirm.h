@@ -18,7 +18,7 @@ namespace packbound::ui::popups {
 struct entry_confirm_rules {
     const logic::dungeon::dungeon_entry::entry_kind& kind;
     const logic::dungeon::data::dungeon_entry_data* (*find_row)(int in_index);
-    bool (*enter)(const logic::dungeon::data::dungeon_entry_data& in_row);
+    bool (*enter)(const logic::dungeon::data::dungeon_entry_data& in_row, const std::function<void()>& in_leave);
 };
 
 /// Asks before entering a dungeon mode, with what the entry will take: a free entry, keys, or the price. Its

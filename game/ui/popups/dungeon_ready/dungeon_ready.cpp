@@ -116,6 +116,7 @@ constexpr double CUBE_PITY_LEADING = -5;
 constexpr double CUBE_UNLOCK_Y = 118;
 // The touch area that opens the row's information: the left of the row, clear of its button.
 constexpr double TOUCH_WIDTH = 460;
+constexpr double TOUCH_AREA_ALPHA = 0.01;
 constexpr engine::point CLOSE_CENTER{694, 10};
 constexpr double TOKEN_SIZE = 44;
 constexpr double TOKEN_STEP = 47;
@@ -475,6 +476,16 @@ kit::button* add_enter_button(engine::container* in_parent, const engine::textur
                            std::move(in_press), false);
 }
 
+// The touch area that opens a row's information: the "btn_buy" button stretched over the left of the row, all but
+// invisible, without a click.
+kit::button* add_touch_area(engine::container* in_parent, const engine::texture_atlas* in_atlas, double in_height,
+                            engine::callback<> in_touch) {
+    kit::button* const area =
+        kit::add_button(in_parent, {0, 0, TOUCH_WIDTH, in_height}, buy_face(in_atlas), "", std::move(in_touch), false);
+    area->set_alpha(TOUCH_AREA_ALPHA);
+    return area;
+}
+
 // Stamped over the button's caption, it takes the button out of play.
 engine::image* add_lock(engine::container* in_parent, const engine::rect& in_button) {
     engine::image* const lock = kit::add_icon(
@@ -552,8 +563,7 @@ private:
         const engine::rect button = buy_box(atlas_, rows_.button);
         // The picture and the texts take the touches left of the button; a locked row's button lets its touches fall
         // through to nothing.
-        ui_util::on_tap(ui_util::init_rect(this, {0, 0, TOUCH_WIDTH, height_}, theme::WHITE, 0, true),
-                        unless_dragged({this, &entrance_row::touch}));
+        add_touch_area(this, atlas_, height_, unless_dragged({this, &entrance_row::touch}));
         const double text_x = PICTURE_SIZE + theme::GRID * 4;
         const double text_width = button.x - theme::GRID * 2 - text_x;
         beside_ = {text_x, theme::GRID, text_width, height_ - 2 * theme::GRID};
@@ -631,8 +641,13 @@ private:
     }
 
 public:
-    /// The button that enters for free, while it shows.
-    const engine::display_object* free_button() const { return btn_free_->visible() ? btn_free_->button() : nullptr; }
+    /// Where the free entry button stands on the screen, as large as the price button; none while it is hidden.
+    std::optional<engine::rect> free_button_rect() const {
+        if (!btn_free_->button() || !btn_free_->visible()) return std::nullopt;
+        position corner;
+        ui_util::get_root_pos(btn_free_.get(), corner);
+        return engine::rect{corner.x, corner.y, btn_price_->width(), btn_price_->height()};
+    }
 
 protected:
     /// Redraws what the row's record now says.
@@ -739,10 +754,9 @@ protected:
         // Nothing counts the players who cleared the bridge, so this line stays empty.
         txt_clear_user_count_ =
             kit::add_text(this, ENTRANCE_LINE_BOX, "", line.colored(BRIDGE_LINE_COLOR), text_align::left);
-        ui_util::on_tap(ui_util::init_rect(this, {0, 0, TOUCH_WIDTH, ENTRANCE_HEIGHT}, theme::WHITE, 0, true),
-                        unless_dragged([this] {
-                            if (door_ && door_->touch) door_->touch(door_->index);
-                        }));
+        add_touch_area(this, atlas_, ENTRANCE_HEIGHT, unless_dragged([this] {
+                           if (door_ && door_->touch) door_->touch(door_->index);
+                       }));
         const engine::rect button = buy_box(atlas_, {});
         const engine::rect place{ROW_WIDTH - button.width, ENTRANCE_HEIGHT - button.height, button.width,
                                  button.height};
@@ -1083,8 +1097,10 @@ public:
         redraw();
         return true;
     }
-    /// The free entry button, while it shows.
-    const engine::display_object* get_dungeon_enter_btn() const { return has_record() ? free_button() : nullptr; }
+    /// The free entry button's place, while it shows.
+    std::optional<engine::rect> get_dungeon_enter_btn_rect() const {
+        return has_record() ? free_button_rect() : std::nullopt;
+    }
 };
 
 /// The dungeons in the order taken when the list is made.
@@ -1106,12 +1122,12 @@ public:
                 set_dungeon_price(io_row, *dungeon);
         });
     }
-    /// The free entry button of the first shown row of that dungeon; none without one.
-    const engine::display_object* get_dungeon_enter_btn(int in_dungeon) const {
+    /// The free entry button's place in the first shown row of that dungeon; none without one.
+    std::optional<engine::rect> get_dungeon_enter_btn_rect(int in_dungeon) const {
         const auto found = std::ranges::find(records(), in_dungeon, &entrance_info::index);
-        if (found == records().end()) return nullptr;
+        if (found == records().end()) return std::nullopt;
         const auto* const row = dynamic_cast<const item*>(shown_row(static_cast<int>(found - records().begin())));
-        return row ? row->get_dungeon_enter_btn() : nullptr;
+        return row ? row->get_dungeon_enter_btn_rect() : std::nullopt;
     }
 };
 
@@ -1144,11 +1160,14 @@ bool dungeon::wire(bool in_add) {
 void dungeon::on_tutorial_request(int in_state) {
     tutorial_manager& guide = tutorial_manager::getInstance();
     if (in_state != tutorial::tutorial_enum::STATE_DUNGEON_ENTER_BTN_FIND || !guide.is_playing()) return;
-    guide.point_at(get_dungeon_enter_btn(TUTORIAL_DUNGEON));
+    if (const std::optional<engine::rect> target = get_dungeon_enter_btn_rect(TUTORIAL_DUNGEON))
+        guide.next_step(0, *target);
+    else
+        guide.end();
 }
 
-const engine::display_object* dungeon::get_dungeon_enter_btn(int in_dungeon) const {
-    return dungeon_list_ ? dungeon_list_->get_dungeon_enter_btn(in_dungeon) : nullptr;
+std::optional<engine::rect> dungeon::get_dungeon_enter_btn_rect(int in_dungeon) const {
+    return dungeon_list_ ? dungeon_list_->get_dungeon_enter_btn_rect(in_dungeon) : std::nullopt;
 }
 
 // The boss dungeon, with the entry tokens that the special modes share.

@@ -191,8 +191,8 @@ private:
     bool wire(bool in_add);
     /// The dungeon tutorial looks for the free entry of its dungeon.
     void on_tutorial_request(int in_state);
-    /// The free entry button of that dungeon's row, while it shows one.
-    const engine::display_object* get_dungeon_enter_btn(int in_dungeon) const;
+    /// Where the free entry button of that dungeon's row stands, while it shows one.
+    std::optional<engine::rect> get_dungeon_enter_btn_rect(int in_dungeon) const;
 
     list* dungeon_list_ = nullptr;
 };
