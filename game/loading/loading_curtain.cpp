@@ -44,17 +44,27 @@ bool loading_curtain::hide(bool in_need_ani) {
 }
 
 void loading_curtain::finish_hiding() {
-    set_picture({});
+    // The next show of the same picture loads it again.
+    img_path_.clear();
     img_ = ui_util::clear(img_);
+    engine::kill_tweens_of(this);
     set_visible(false);
 }
 
 void loading_curtain::set_picture(const std::string& in_path) {
-    if (in_path == img_path_) return;
+    if (in_path.empty()) {
+        img_path_.clear();
+        if (img_) img_->set_visible(false);
+        return;
+    }
+    if (in_path == img_path_) {
+        if (img_) img_->set_visible(true);
+        return;
+    }
     img_path_ = in_path;
     file_loader& files = file_loader::getInstance();
+    // An older picture still on its way would land over this one.
     files.reset_callback(file_loader::img_callback{this, &loading_curtain::on_picture});
-    if (in_path.empty() && img_) img_->set_visible(false);
     files.load_img(in_path, {this, &loading_curtain::on_picture});
 }
 

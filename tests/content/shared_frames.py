@@ -13,7 +13,7 @@ def main(assets):
     header = NAMES.read_text()
     missing = []
     for atlas in SHARED:
-        block = re.search(r"struct embed_image_%s_name \{(.*?)\};" % atlas, header, re.S).group(1)
+        block = re.search(r"class embed_image_%s_name \{(.*?)\};" % atlas, header, re.S).group(1)
         frames = set(re.findall(r'name="([^"]+)"', (pathlib.Path(assets) / f"images/atlas/{atlas}.xml").read_text()))
         missing += [f"{atlas}: {name}" for name in re.findall(r'= "([^"]+)";', block) if name not in frames]
     print("\n".join(missing) or "every shared frame is drawn")

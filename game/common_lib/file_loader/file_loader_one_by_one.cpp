@@ -51,7 +51,7 @@ void file_loader_one_by_one::start_load() {
     // A cached picture answers inside the request and takes the head out of the queue.
     const std::string url = data_vec_.front().url();
     file_loader::getInstance().load_img(url, {this, &file_loader_one_by_one::on_answer},
-                                        {this, [this](const std::string& in_url) { on_answer(in_url, nullptr); }},
+                                        {this, &file_loader_one_by_one::on_fail},
                                         data_vec_.front().is_dispose_after_complete());
 }
 
@@ -65,7 +65,16 @@ void file_loader_one_by_one::on_answer(const std::string& in_url, engine::textur
         data_vec_.erase(served);
         callback(in_url, in_picture);
     }
-    pause_.set_timeout({this, &file_loader_one_by_one::start_load}, LOAD_INTERVAL);
+    pause_.set_timeout({this, &file_loader_one_by_one::load_again}, LOAD_INTERVAL);
+}
+
+void file_loader_one_by_one::on_fail(const std::string& in_url) {
+    is_loading_ = false;
+    if (data_vec_.empty()) return;
+    // Nobody is told: the entry goes, and the next one takes its turn.
+    const auto failed = std::ranges::find(data_vec_, in_url, &file_loader_one_by_one_data::url);
+    if (failed != data_vec_.end()) data_vec_.erase(failed);
+    pause_.set_timeout({this, &file_loader_one_by_one::load_again}, LOAD_INTERVAL);
 }
 
 } // namespace packbound

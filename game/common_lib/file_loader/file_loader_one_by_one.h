@@ -35,8 +35,8 @@ public:
     /// Declared for a limit of failures; none is counted.
     static constexpr int MAX_FAIL_COUNT = 5;
 
-    /// Queues a picture; a repeated request moves to the back. The callback gets null for one that cannot be loaded,
-    /// so that a scene waiting on it goes on. Unless asked to dispose it, the loader keeps the picture.
+    /// Queues a picture; a repeated request moves to the back. A picture that cannot be loaded is dropped without a
+    /// call. Unless asked to dispose it, the loader keeps the picture.
     bool add_load_img(const std::string& in_category, const std::string& in_url, file_loader::img_callback in_callback,
                       bool in_is_dispose_after_complete = false);
     bool remove_item(const std::string& in_url, const file_loader::img_callback& in_callback);
@@ -48,7 +48,9 @@ public:
 private:
     void start_load();
     void restart();
+    void load_again() { restart(); }
     void on_answer(const std::string& in_url, engine::texture* in_picture);
+    void on_fail(const std::string& in_url);
 
     std::deque<file_loader_one_by_one_data> data_vec_;
     bool is_loading_ = false;

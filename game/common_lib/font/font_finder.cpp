@@ -39,17 +39,21 @@ engine::bitmap_font* bitmap_font_vexel::get_floor_font() { return registered(fon
 
 } // namespace packbound
 
-namespace packbound::font_finder {
+namespace packbound {
 
-std::string string_font_vexel() {
+std::string font_finder::string_font_vexel() {
     const font_manager& names = font_manager::getInstance();
     const std::string name = names.get_font_name(font_manager::TYPE_NOTOSANS);
     return name.empty() ? names.get_font_name(font_manager::TYPE_ARIAL) : name;
 }
-std::string name_font_vexel() { return font_manager::getInstance().get_font_name(font_manager::TYPE_ARIAL); }
+std::string font_finder::name_font_vexel() {
+    return font_manager::getInstance().get_font_name(font_manager::TYPE_ARIAL);
+}
 
-std::string floor_font() { return name_of(bitmap_font_vexel::getInstance().get_floor_font()); }
-std::string bitmap_number_font() { return name_of(bitmap_font_vexel::getInstance().get_number_font()); }
-std::string bitmap_number_bold_font() { return name_of(bitmap_font_vexel::getInstance().get_number_bold_font()); }
+std::string font_finder::floor_font() { return name_of(bitmap_font_vexel::getInstance().get_floor_font()); }
+std::string font_finder::bitmap_number_font() { return name_of(bitmap_font_vexel::getInstance().get_number_font()); }
+std::string font_finder::bitmap_number_bold_font() {
+    return name_of(bitmap_font_vexel::getInstance().get_number_bold_font());
+}
 
-} // namespace packbound::font_finder
+} // namespace packbound

@@ -25,21 +25,24 @@ private:
 
 } // namespace packbound
 
-/// Which font each kind of text uses. A bitmap font is built when it is first asked for; its name is empty if it cannot
-/// be.
-namespace packbound::font_finder {
+namespace packbound {
 
-/// The package's face, or the device's while the first has no name.
-std::string string_font_vexel();
-inline std::string title_font_vexel() { return string_font_vexel(); }
-inline std::string number_font_vexel() { return string_font_vexel(); }
-std::string name_font_vexel();
+/// Which font each kind of text uses, read anew at every question. A bitmap font is built when it is first asked for;
+/// its name is empty if it cannot be.
+class font_finder : public engine::singleton<font_finder> {
+public:
+    /// The package's face, or the device's while the first has no name.
+    static std::string string_font_vexel();
+    static std::string title_font_vexel() { return string_font_vexel(); }
+    static std::string number_font_vexel() { return string_font_vexel(); }
+    static std::string name_font_vexel();
 
-/// Stage, floor and act labels: digits, capitals and some punctuation.
-std::string floor_font();
-/// Cooltimes and gold gains.
-std::string bitmap_number_font();
-/// Damage, buff and reward numbers.
-std::string bitmap_number_bold_font();
+    /// Stage, floor and act labels: digits, capitals and some punctuation.
+    static std::string floor_font();
+    /// Cooltimes and gold gains.
+    static std::string bitmap_number_font();
+    /// Damage, buff and reward numbers.
+    static std::string bitmap_number_bold_font();
+};
 
-} // namespace packbound::font_finder
+} // namespace packbound

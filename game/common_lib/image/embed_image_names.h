@@ -4,7 +4,10 @@
 // a holder of names and nothing else.
 namespace packbound {
 
-struct embed_image_common_name {
+class embed_image_common_name {
+public:
+    embed_image_common_name() = delete;
+
     static constexpr const char* btn_option = "menu/option";
     static constexpr const char* btn_shop = "menu/shop";
     static constexpr const char* btn_upgrade = "menu/upgrade";
@@ -69,7 +72,10 @@ struct embed_image_common_name {
     static constexpr const char* txt_top_20 = "ui/txt_top20";
 };
 
-struct embed_image_ingame_name {
+class embed_image_ingame_name {
+public:
+    embed_image_ingame_name() = delete;
+
     static constexpr const char* light_end = "light/light_end";
     static constexpr const char* gauge_bg = "gauge/bg";
     static constexpr const char* gauge_hp = "gauge/hp";
@@ -115,7 +121,10 @@ struct embed_image_ingame_name {
     static constexpr const char* boss_gauge_type2_red = "boss_gauge/type2/hp_gauge_red";
 };
 
-struct embed_image_outgame_name {
+class embed_image_outgame_name {
+public:
+    embed_image_outgame_name() = delete;
+
     static constexpr const char* item_empty = "item/empty";
     static constexpr const char* title = "title";
     static constexpr const char* plus_icon = "plus_icon";
@@ -126,7 +135,10 @@ struct embed_image_outgame_name {
     static constexpr const char* menu_pvp = "menu/pvp";
 };
 
-struct embed_image_dungeon_name {
+class embed_image_dungeon_name {
+public:
+    embed_image_dungeon_name() = delete;
+
     static constexpr const char* light_dungeon = "light";
     static constexpr const char* word_act1_big = "word/act_big/act1";
     static constexpr const char* word_act2_big = "word/act_big/act2";

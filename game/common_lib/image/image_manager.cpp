@@ -13,23 +13,43 @@ engine::asset_store& store() { return *game_manager::getInstance().asset_manager
 
 } // namespace
 
-bool image_manager::init_game() {
-    const bool has_ingame = require(TEXTURE_ATLAS_INGAME);
-    return require(TEXTURE_ATLAS_EFFECT) && has_ingame;
-}
-
-bool image_manager::require(const std::string& in_name) {
+bool image_manager::init_one(const std::string& in_name) {
     if (get_atlas(in_name)) return true;
-    ++loading_count_;
-    loading_manager::getInstance().show_circle();
-    texture_atlas_loader::getInstance().load_required(
-        atlas_paths::of("atlas/" + in_name),
-        {this, [this, in_name](engine::texture_atlas* in_atlas) { loading_complete(in_name, in_atlas); }});
+    load_file(in_name);
     return false;
 }
 
+bool image_manager::init_game() {
+    const bool has_ingame = init_one(TEXTURE_ATLAS_INGAME);
+    return init_one(TEXTURE_ATLAS_EFFECT) && has_ingame;
+}
+
+bool image_manager::load_file(const std::string& in_name) {
+    atlas_callback handler;
+    if (in_name == TEXTURE_ATLAS_INGAME) {
+        handler = {this, &image_manager::onLoadedIngameAtlas};
+    } else if (in_name == TEXTURE_ATLAS_OUTGAME) {
+        handler = {this, &image_manager::onLoadedOutgameAtlas};
+    } else if (in_name == TEXTURE_ATLAS_COMMON) {
+        handler = {this, &image_manager::onLoadedCommonAtlas};
+    } else if (in_name == TEXTURE_ATLAS_EFFECT) {
+        handler = {this, &image_manager::onLoadedEffectAtlas};
+    } else {
+        return false;
+    }
+    ++loading_count_;
+    loading_manager::getInstance().show_circle();
+    texture_atlas_loader::getInstance().load_required(atlas_paths::of("atlas/" + in_name), std::move(handler));
+    return true;
+}
+
 void image_manager::loading_complete(const std::string& in_name, engine::texture_atlas* in_atlas) {
+    if (!in_atlas) return;
     store().add_atlas(in_name, in_atlas);
+    sub_loading_count();
+}
+
+void image_manager::sub_loading_count() {
     if (--loading_count_ > 0) return;
     loading_manager::getInstance().hide_circle();
     dispatch_event(EVENT_COMPLETE_LOAD);

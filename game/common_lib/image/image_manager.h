@@ -25,8 +25,8 @@ public:
     static constexpr const char* BG_WHITE = embed_image_name::bg_white;
 
     /// True when the atlas is there already; else it loads behind the circle, and EVENT_COMPLETE_LOAD follows.
-    bool init_common() { return require(TEXTURE_ATLAS_COMMON); }
-    bool init_outgame() { return require(TEXTURE_ATLAS_OUTGAME); }
+    bool init_common() { return init_one(TEXTURE_ATLAS_COMMON); }
+    bool init_outgame() { return init_one(TEXTURE_ATLAS_OUTGAME); }
     /// "ingame" and "effect".
     bool init_game();
     void remove_atlas(std::string_view in_name);
@@ -39,10 +39,18 @@ public:
     engine::texture* get_texture(std::string_view in_name, bool in_reuse = true) const;
 
 private:
-    bool require(const std::string& in_name);
+    /// Looks only at the store: an atlas asked for again while on its way is started once more.
+    bool init_one(const std::string& in_name);
+    /// Starts one of the four shared atlases; false, and nothing, for any other name.
+    bool load_file(const std::string& in_name);
+    void onLoadedIngameAtlas(engine::texture_atlas* in_atlas) { loading_complete(TEXTURE_ATLAS_INGAME, in_atlas); }
+    void onLoadedOutgameAtlas(engine::texture_atlas* in_atlas) { loading_complete(TEXTURE_ATLAS_OUTGAME, in_atlas); }
+    void onLoadedCommonAtlas(engine::texture_atlas* in_atlas) { loading_complete(TEXTURE_ATLAS_COMMON, in_atlas); }
+    void onLoadedEffectAtlas(engine::texture_atlas* in_atlas) { loading_complete(TEXTURE_ATLAS_EFFECT, in_atlas); }
     void loading_complete(const std::string& in_name, engine::texture_atlas* in_atlas);
+    void sub_loading_count();
 
-    /// Loads started and not yet in; a name asked for again while on its way is started once more.
+    /// Loads started and not yet in.
     int loading_count_ = 0;
 };
 

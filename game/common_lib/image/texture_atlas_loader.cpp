@@ -1,5 +1,7 @@
 #include "game/common_lib/image/texture_atlas_loader.h"
 
+#include <algorithm>
+
 #include "game/common_lib/file_loader/file_loader.h"
 #include "game/conf.h"
 #include "game/loading/load_failure.h"
@@ -13,45 +15,97 @@ atlas_paths atlas_paths::of(const std::string& in_base, const std::string& in_at
             enums::img_path(in_atf.empty() ? "atf/" + name + ".atf" : in_atf)};
 }
 
+void texture_atlas_loader_data::clear() {
+    path_xml.clear();
+    path_png.clear();
+    path_atf.clear();
+    xml_data.reset();
+    callback = nullptr;
+}
+
+namespace {
+
+// The first request that a file answers: the frame list is asked for first, and the picture only once it is in.
+template <class Pick>
+texture_atlas_loader_data* first_of(const std::vector<std::unique_ptr<texture_atlas_loader_data>>& in_vec,
+                                    Pick in_pick) {
+    for (const auto& data : in_vec)
+        if (in_pick(*data)) return data.get();
+    return nullptr;
+}
+
+} // namespace
+
 bool texture_atlas_loader::load(const std::string& in_path_xml, const std::string& in_path_png,
                                 const std::string& in_path_atf, atlas_callback in_callback) {
     if (!in_callback) return false;
-    const atlas_paths in_paths{in_path_xml, in_path_png, in_path_atf};
+    loading_vec_.push_back(std::make_unique<texture_atlas_loader_data>(
+        texture_atlas_loader_data{in_path_xml, in_path_png, in_path_atf, std::nullopt, std::move(in_callback)}));
     // A path that the file loader refuses is asked for all the same; its answer never comes.
-    file_loader::getInstance().load_obj(in_paths.xml,
-                                        {this,
-                                         [this, in_paths, in_callback](const std::string&, const std::string* in_xml) {
-                                             load_picture(in_paths, *in_xml, in_callback);
-                                         }},
-                                        {this, [in_callback](const std::string&) { in_callback(nullptr); }});
+    file_loader::getInstance().load_obj(in_path_xml, {this, &texture_atlas_loader::onLoadedXml},
+                                        {this, &texture_atlas_loader::on_fail});
     return true;
 }
 
-void texture_atlas_loader::load_picture(const atlas_paths& in_paths, const std::string& in_xml,
-                                        const atlas_callback& in_callback) {
-    if (conf::is_mobile()) return load_device_picture(in_paths.atf, in_xml, in_callback);
-    // The picture is not kept by the file loader: the atlas holds it from now on.
-    const std::string& path = in_paths.png;
-    const auto build = [path, in_xml, in_callback](const std::string&, engine::texture* in_picture) {
-        file_loader::getInstance().dispose_img(path);
-        in_callback(in_picture ? engine::texture_atlas::from_xml(in_picture, in_xml) : nullptr);
-    };
-    if (file_loader::getInstance().load_img(path, {this, build},
-                                            {this, [build](const std::string& in_url) { build(in_url, nullptr); }},
-                                            false) == file_loader::RESULT_FAIL)
-        in_callback(nullptr);
+void texture_atlas_loader::onLoadedXml(const std::string& in_url, const std::string* in_content) {
+    if (!in_content) return;
+    texture_atlas_loader_data* const data = first_of(loading_vec_, [&](const texture_atlas_loader_data& in_data) {
+        return !in_data.xml_data && in_data.path_xml == in_url;
+    });
+    if (!data) return;
+    data->xml_data = *in_content;
+    file_loader& files = file_loader::getInstance();
+    // The device picture arrives as data for the GPU and never passes through the picture cache.
+    if (conf::is_mobile()) {
+        files.load_obj(data->path_atf, {this, &texture_atlas_loader::onLoadedAtf},
+                       {this, &texture_atlas_loader::on_fail});
+    } else {
+        files.load_img(data->path_png, {this, &texture_atlas_loader::onLoadedImg},
+                       {this, &texture_atlas_loader::on_fail}, false);
+    }
 }
 
-// The device picture arrives as data for the GPU and never passes through the picture cache.
-void texture_atlas_loader::load_device_picture(const std::string& in_path, const std::string& in_xml,
-                                               const atlas_callback& in_callback) {
-    const auto build = [in_path, in_xml, in_callback](const std::string&, const std::string* in_bytes) {
-        engine::texture* const made = in_bytes ? engine::texture::from_bytes(*in_bytes, in_path) : nullptr;
-        in_callback(made ? engine::texture_atlas::from_xml(made, in_xml) : nullptr);
-    };
-    if (!file_loader::getInstance().load_obj(in_path, {this, build},
-                                             {this, [build](const std::string& in_url) { build(in_url, nullptr); }}))
-        in_callback(nullptr);
+void texture_atlas_loader::onLoadedAtf(const std::string& in_url, const std::string* in_content) {
+    if (!in_content) return;
+    texture_atlas_loader_data* const data = first_of(loading_vec_, [&](const texture_atlas_loader_data& in_data) {
+        return in_data.xml_data && in_data.path_atf == in_url;
+    });
+    if (!data) return;
+    engine::texture* const made = engine::texture::from_bytes(*in_content, in_url);
+    if (!made) return complete(data, nullptr);
+    make_atlas(data, made);
+}
+
+void texture_atlas_loader::onLoadedImg(const std::string& in_url, engine::texture* in_bitmap) {
+    if (!in_bitmap) return;
+    texture_atlas_loader_data* const data = first_of(loading_vec_, [&](const texture_atlas_loader_data& in_data) {
+        return in_data.xml_data && in_data.path_png == in_url;
+    });
+    if (!data) return;
+    // The atlas holds the picture from now on, not the file loader.
+    file_loader::getInstance().dispose_img(in_url);
+    make_atlas(data, in_bitmap);
+}
+
+void texture_atlas_loader::on_fail(const std::string& in_url) {
+    texture_atlas_loader_data* const data = first_of(loading_vec_, [&](const texture_atlas_loader_data& in_data) {
+        if (!in_data.xml_data) return in_data.path_xml == in_url;
+        return (conf::is_mobile() ? in_data.path_atf : in_data.path_png) == in_url;
+    });
+    if (data) complete(data, nullptr);
+}
+
+void texture_atlas_loader::make_atlas(texture_atlas_loader_data* in_data, engine::texture* in_texture) {
+    complete(in_data, engine::texture_atlas::from_xml(in_texture, *in_data->xml_data));
+}
+
+void texture_atlas_loader::complete(texture_atlas_loader_data* in_data, engine::texture_atlas* in_atlas) {
+    const atlas_callback callback = std::move(in_data->callback);
+    const auto found = std::ranges::find(loading_vec_, in_data, &pending::get);
+    const pending taken = std::move(*found);
+    loading_vec_.erase(found);
+    taken->clear();
+    callback(in_atlas);
 }
 
 void texture_atlas_loader::load_required(const atlas_paths& in_paths, atlas_callback in_callback) {

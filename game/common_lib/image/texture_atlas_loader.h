@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/runtime/callback.h"
 #include "engine/runtime/singleton.h"
@@ -19,10 +22,24 @@ struct atlas_paths {
     static atlas_paths of(const std::string& in_base, const std::string& in_atf = {});
 };
 
+using atlas_callback = engine::callback<engine::texture_atlas*>;
+
+/// One atlas on its way: its paths as asked for, the frame list once it is in, and who gets the atlas.
+struct texture_atlas_loader_data {
+    std::string path_xml;
+    std::string path_png;
+    std::string path_atf;
+    std::optional<std::string> xml_data;
+    atlas_callback callback;
+
+    /// Empties the paths, frees the frame list and drops the callback.
+    void clear();
+};
+
 /// Builds atlases from their files. An atlas belongs to whoever asked for it.
 class texture_atlas_loader : public engine::object, public engine::singleton<texture_atlas_loader> {
 public:
-    using atlas_callback = engine::callback<engine::texture_atlas*>;
+    using atlas_callback = packbound::atlas_callback;
 
     /// Answers on a later turn, with null when the atlas cannot be loaded; true unless the callback is missing. The
     /// frame list is read first, then the one picture this build reads: the device picture in a mobile build.
@@ -35,8 +52,19 @@ public:
     void load_required(const atlas_paths& in_paths, atlas_callback in_callback);
 
 private:
-    void load_picture(const atlas_paths& in_paths, const std::string& in_xml, const atlas_callback& in_callback);
-    void load_device_picture(const std::string& in_path, const std::string& in_xml, const atlas_callback& in_callback);
+    using pending = std::unique_ptr<texture_atlas_loader_data>;
+
+    void onLoadedXml(const std::string& in_url, const std::string* in_content);
+    void onLoadedAtf(const std::string& in_url, const std::string* in_content);
+    void onLoadedImg(const std::string& in_url, engine::texture* in_bitmap);
+    /// A file that cannot be read, or a picture that makes no texture: the request is answered with null.
+    void on_fail(const std::string& in_url);
+    void make_atlas(texture_atlas_loader_data* in_data, engine::texture* in_texture);
+    /// Hands over the answer and forgets the request.
+    void complete(texture_atlas_loader_data* in_data, engine::texture_atlas* in_atlas);
+
+    /// The requests in the order they were made.
+    std::vector<pending> loading_vec_;
 };
 
 } // namespace packbound

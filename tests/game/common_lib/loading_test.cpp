@@ -111,7 +111,7 @@ TEST_F(loading_test, the_queue_goes_on_past_a_failure_and_drops_a_category) {
     queue.add_load_img("", PICTURE, note());
     queue.reset_category("inventory");
     run(0.2);
-    EXPECT_THAT(answers, ElementsAre("none nowhere.png", PICTURE));
+    EXPECT_THAT(answers, ElementsAre(PICTURE)) << "a picture that fails is dropped without a call";
 }
 
 TEST_F(loading_test, the_queue_answers_one_request_at_a_time_in_its_order) {
