@@ -1,5 +1,6 @@
 #include "game/common_lib/data/embed_data.h"
 #include "game/common_lib/data/table_reader.h"
+#include "game/logic/ability/ability_enum.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_manager.h"
 #include "game/obj/game_obj/logic/game_obj_enum.h"
@@ -49,6 +50,34 @@ TEST_F(field_objects, every_fighting_kind_hurts_the_other_side_and_the_decoy_doe
         leader->set_position(384, 700);
         summon(enemy_objs, kind, {300, 400});
         EXPECT_EQ(fight_until([&] { return !leader->is_max_hp(); }, 12), kind != INDEX_MARTIN);
+    }
+}
+
+TEST_F(field_objects, a_slime_shocks_and_an_archer_hits_harder_only_as_handed_over_and_only_for_the_player) {
+    using namespace ability_enum;
+    start_fight();
+    const ability_stat_data no_time{TYPE_SLIME_SHOCK_ATTACK_INFO, 0.1, 0.5, -1, 0};
+    const ability_stat_data three_seconds{TYPE_SLIME_SHOCK_ATTACK_INFO, 0.1, 0.5, -1, 3};
+    EXPECT_FALSE(summon(my_objs, INDEX_SLIME, {100, 800}, {100, 10, 1000}, {.shock = no_time})
+                     ->ability_data()
+                     .record(TYPE_SHOCK));
+    unit* const slime = summon(my_objs, INDEX_SLIME_RED, {200, 800}, {100, 10, 1000}, {.shock = three_seconds});
+    ASSERT_TRUE(slime->ability_data().record(TYPE_SHOCK));
+    EXPECT_EQ(slime->ability_data().record(TYPE_SHOCK)->duration(), 3);
+    EXPECT_FALSE(summon(enemy_objs, INDEX_SLIME, {200, 300}, {100, 10, 1000}, {.shock = three_seconds})
+                     ->ability_data()
+                     .record(TYPE_SHOCK));
+
+    const struct {
+        game_obj_list_abstract* list;
+        double handed;
+        double bonus;
+    } archers[] = {{my_objs, -0.3, 0}, {my_objs, 0.25, 0.25}, {my_objs, 2, 1}, {enemy_objs, 0.25, 0}};
+    for (const auto& archer : archers) {
+        SCOPED_TRACE(archer.handed);
+        const unit* const made = summon(archer.list, INDEX_SKELETON_ARCHER, {300, 600}, {100, 10, 1000},
+                                        {.damage_add_ratio = archer.handed});
+        EXPECT_DOUBLE_EQ(made->ability_data().number(TYPE_ATTACK_DAMAGE_ADD), archer.bonus);
     }
 }
 

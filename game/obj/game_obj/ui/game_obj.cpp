@@ -74,6 +74,13 @@ void game_obj::on_loaded_armature_set() {
     dispatch_event(unit_enum::EVENT_LOADED, this);
 }
 
+void game_obj::on_dispose() {
+    timeout_obj_.clear_timeout();
+    summoner_attack_ = summoner_defence_ = summoner_hp_ = 0;
+    info_ = {};
+    unit::on_dispose();
+}
+
 void game_obj::appear() {
     reset();
     start_move();

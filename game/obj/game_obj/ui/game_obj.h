@@ -40,6 +40,8 @@ protected:
     bool reset_stat() override;
     bool end_cooltime(int in_type, int in_id) override;
     void on_loaded_armature_set() override;
+    /// Forgets its summoner and what it was handed, and stops a pending timer.
+    void on_dispose() override;
 
     /// Loads the skeleton of that file from the field-object folder, drawn at those offsets in its body box; false
     /// when nothing is loaded. The kinds and sides choose other folders or looks.
@@ -60,10 +62,10 @@ protected:
     void after_battle_seconds(double in_seconds, engine::callback<> in_callback);
     void add_damage_ratio(double in_ratio);
 
-    const int summoner_attack_;
-    const int summoner_defence_;
-    const int summoner_hp_;
-    const game_obj_additional_info info_;
+    int summoner_attack_;
+    int summoner_defence_;
+    int summoner_hp_;
+    game_obj_additional_info info_;
     timeout_obj timeout_obj_;
 
 private:

@@ -150,12 +150,13 @@ public:
     using Base::Base;
 
 protected:
-    void init() override {
-        Base::init();
+    bool reset_stat() override {
+        if (!Base::reset_stat()) return false;
         const std::optional<ability_stat_data>& shock = this->info_.shock;
         if (!this->is_monster_side() && shock && shock->duration() >= 1)
             this->ability_data_.refresh_ability_internal(
                 {ability_enum::TYPE_SHOCK, shock->ratio(), shock->probability(), -1, std::trunc(shock->duration())});
+        return true;
     }
     void appear() override {
         Base::appear();
@@ -185,9 +186,10 @@ public:
     using Base::Base;
 
 protected:
-    void init() override {
-        Base::init();
+    bool reset_stat() override {
+        if (!Base::reset_stat()) return false;
         if (!this->is_monster_side()) this->add_damage_ratio(this->info_.damage_add_ratio);
+        return true;
     }
 };
 
@@ -217,8 +219,12 @@ public:
 protected:
     static constexpr double FUSE_MS = 500;
 
-    void appear() override {
+    bool reset_stat() override {
+        if (!Base::reset_stat()) return false;
         this->add_damage_ratio(this->info_.damage_add_ratio);
+        return true;
+    }
+    void appear() override {
         Base::appear();
         this->timeout_obj_.set_timeout({this, &bomb_auto_explode_kind::on_fuse_end}, FUSE_MS);
     }
