@@ -85,8 +85,9 @@ txt_multiline* add_lines(engine::container* in_parent, double in_x, double in_y,
 } // namespace
 
 part_ready::part_ready(engine::texture_atlas* in_atlas) : part_abstract(in_atlas) {
-    txt_record_ = ui_util::init_text(this, RECORD_BOX.x, RECORD_BOX.y, RECORD_BOX.width, RECORD_BOX.height, TITLE_SIZE,
-                                     duel_text::RED, {}, text_align::left, text_align::center);
+    txt_record_ =
+        ui_util::init_text(this, RECORD_BOX.x, RECORD_BOX.y, RECORD_BOX.width, RECORD_BOX.height, TITLE_SIZE,
+                           duel_text::RED, font_finder::string_font_vexel(), text_align::left, text_align::center);
 
     // The tale of the rift and the rules on one plate.
     add_layer(this, atlas_, DESC_BOX);
