@@ -263,10 +263,12 @@ class item : public monster_item {
 public:
     using monster_item::monster_item;
 };
-/// The sixteen bosses.
+/// The sixteen bosses, in rows wider than the list's window.
 class list : public monster_list_of<item> {
 public:
-    using monster_list_of::monster_list_of;
+    static constexpr double ROW_WIDTH = 608;
+
+    list(const engine::rect& in_area, double in_name_size) : monster_list_of(in_area, in_name_size, ROW_WIDTH) {}
 };
 } // namespace boss_dungeon_reward_monster_list
 
