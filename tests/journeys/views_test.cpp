@@ -204,6 +204,17 @@ TEST_F(pet_choice, an_enemy_pet_shows_no_ability_and_its_selected_slot_takes_off
     ASSERT_TRUE(await_popup(POPUP_MONSTER_PET_DETAIL));
     EXPECT_TRUE(shows_stats());
     const obj::pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(pet_of(*kin));
+    // The name and the stat lines stand white over the stage's picture.
+    const auto& words = obj::stat_manager::getInstance();
+    obj::unit_stat grown;
+    words.refresh_stat(grown, pet->base_stat(), 30, obj::unit_enum::UNIT_TYPE_MONSTER);
+    for (const std::string& line : {words.str_level_name(30, pet->name()), words.str_hp(grown.hp)}) {
+        const auto found = game->find_all(line);
+        ASSERT_FALSE(found.empty()) << line;
+        const auto* const text = dynamic_cast<const engine::text_field*>(found.front().node);
+        ASSERT_NE(text, nullptr) << line;
+        EXPECT_EQ(text->format().color, 0xFFFFFFu) << line;
+    }
     if (pet->ability_data()) {
         EXPECT_FALSE(
             shows(logic::ability::ability_manager::getInstance().str_ability_using_data(*pet->ability_data())));

@@ -68,6 +68,11 @@ void pet_stat::set_info(const obj::pet_data& in_pet, int in_level, const obj::un
          in_shows_ability);
 }
 
+void pet_stat::set_line_color(theme::color in_color) {
+    txt_name_->set_color(in_color);
+    for (engine::text_field* const text : txt_stats_) text->set_color(in_color);
+}
+
 void pet_stat::reset() {
     for (engine::text_field* const text : txt_stats_) text->set_text("");
     txt_name_->set_text("");

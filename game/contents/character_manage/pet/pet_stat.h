@@ -25,6 +25,8 @@ public:
     /// Shows the button, with that caption and action, until it is withdrawn.
     void offer(int in_caption_id, engine::callback<> in_action);
     void withdraw() { btn_->set_visible(false); }
+    /// Recolours the name and the six stat lines.
+    void set_line_color(theme::color in_color);
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
 

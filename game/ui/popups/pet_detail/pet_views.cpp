@@ -165,6 +165,11 @@ bool monster_pet_detail::has_subject() const {
     return obj::monster_table::getInstance().get_data_using_index(arg_.monster_index) != nullptr;
 }
 
+monster_pet_stat::monster_pet_stat(const engine::texture_atlas* in_atlas, const engine::rect& in_box)
+    : pet_stat(in_atlas, in_box) {
+    set_line_color(theme::WHITE);
+}
+
 bool monster_pet_stat::set_info(int in_pet_index, int in_level) {
     reset();
     const obj::pet_data* const pet = pet_row(in_pet_index);
