@@ -204,7 +204,7 @@ TEST_F(pet_choice, an_enemy_pet_shows_no_ability_and_its_selected_slot_takes_off
     ASSERT_TRUE(await_popup(POPUP_MONSTER_PET_DETAIL));
     EXPECT_TRUE(shows_stats());
     const obj::pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(pet_of(*kin));
-    // The name and the stat lines stand white over the stage's picture.
+    // The name and the stat lines stand white on the enemy pet's night board.
     const auto& words = obj::stat_manager::getInstance();
     obj::unit_stat grown;
     words.refresh_stat(grown, pet->base_stat(), 30, obj::unit_enum::UNIT_TYPE_MONSTER);

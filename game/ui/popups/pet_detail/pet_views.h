@@ -100,7 +100,7 @@ private:
 /// The stats of the pet behind a monster, at the monster's level: its picture, name line and six stat lines.
 class monster_pet_stat : public contents::character_manage::pet_stat {
 public:
-    /// Its lines are white over the stage's picture.
+    /// Its lines are white on its own night board.
     monster_pet_stat(const engine::texture_atlas* in_atlas, const engine::rect& in_box);
 
     /// Emptied first; false, and left empty, for a pet without a record.
