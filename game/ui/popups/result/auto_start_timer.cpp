@@ -5,7 +5,7 @@ namespace packbound::ui::popups {
 namespace {
 
 constexpr engine::rect BOX{0, 0, 80, 60};
-constexpr theme::text_style STYLE{34, theme::LIGHT_GOLD, true};
+constexpr theme::text_style STYLE{34, theme::LIGHT_GOLD};
 constexpr double TICK_MS = 1000;
 
 } // namespace
