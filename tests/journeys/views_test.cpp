@@ -1,4 +1,5 @@
 #include "engine/runtime/log.h"
+#include "engine/vexel/container.h"
 #include "engine/vexel/text_field.h"
 #include "game/common_lib/data/embed_data.h"
 #include "game/common_lib/data/table_reader.h"
@@ -30,11 +31,13 @@
 #include "game/obj/pet/logic/pet_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/unit/stat/stat_manager.h"
+#include "game/obj/unit/unit.h"
 #include "game/stages/infinite_bridge/util/util_rebirth_keeper.h"
 #include "game/stages/infinite_bridge/util/util_rebirth_piece.h"
 #include "game/ui/popup/args/character_detail_arg.h"
 #include "game/ui/popup/args/monster_pet_detail_arg.h"
 #include "game/ui/popup/args/rebirth_keeper_detail_arg.h"
+#include "game/ui/popup/vexel/popup.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/own_assets.h"
@@ -460,6 +463,16 @@ TEST_F(fighter_views, the_opponent_is_named_under_its_figure_and_views_without_a
         return false;
     };
     EXPECT_FALSE(starts_with("LV"));
+    // The opponent stands on the land even so, in what that loadout wears.
+    const auto holds_figure = [](const auto& in_self, const engine::display_object* in_node) -> bool {
+        if (dynamic_cast<const obj::unit*>(in_node)) return true;
+        const auto* const group = dynamic_cast<const engine::container*>(in_node);
+        if (!group) return false;
+        for (const auto& child : group->children())
+            if (in_self(in_self, child.get())) return true;
+        return false;
+    };
+    EXPECT_TRUE(holds_figure(holds_figure, popup_manager::getInstance().get_popup(POPUP_CHARACTER_DETAIL)));
     const auto* const name = text_of(*game, duel.enemy_name());
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->format().color, 0xFF0000u);

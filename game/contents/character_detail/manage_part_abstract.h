@@ -16,15 +16,35 @@ public:
 
     /// The view calls it once, right after making the part.
     virtual void init_list(engine::texture_atlas* /*in_atlas*/) {}
-    /// No part of these views has a list to fill.
-    virtual bool make_list() { return false; }
+    /// Fills the part's list, from what it is given or nothing; no part of these views has one, so false.
+    virtual bool make_list(const engine::json& /*in_data*/ = engine::json()) { return false; }
     /// `is_hero` says whether the view shows the player's own duel hero.
     virtual void show(bool /*in_is_hero*/) { listening_sprite::show(); }
     using listening_sprite::show;
     int type() const { return type_; }
 
 protected:
-    /// Set by a part once it has done its first-show work.
+    /// A list, for a part that has one, scrolls only while the part listens.
+    bool add_event() override {
+        if (!listening_sprite::add_event()) return false;
+        if (list_obj_) list_obj_->add_event();
+        return true;
+    }
+    bool remove_event() override {
+        if (!listening_sprite::remove_event()) return false;
+        if (list_obj_) list_obj_->remove_event();
+        return true;
+    }
+    void on_dispose() override {
+        remove_event();
+        if (list_obj_) list_obj_->dispose();
+        did_reset_ = false;
+        listening_sprite::on_dispose();
+    }
+
+    /// The part's scrolling list; none of these views makes one.
+    engine::ref<list_obj> list_obj_;
+    /// Set by a part once it has done its first-show work; cleared only when the part goes.
     bool did_reset_ = false;
 
 private:
