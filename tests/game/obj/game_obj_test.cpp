@@ -9,6 +9,8 @@
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/monster/logic/monster_enum.h"
 #include "game/obj/monster/ui/monster_list.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/pet/logic/pet_enum.h"
 #include "tests/support/fight_test.h"
 
 namespace packbound::obj {
@@ -92,6 +94,23 @@ TEST_F(field_objects, a_bomb_goes_off_by_itself_and_sets_off_its_neighbour) {
     fight(0.4);
     EXPECT_EQ(hits_on(dummy), 1);
     EXPECT_FALSE(enemy_objs->is_exist());
+}
+
+TEST_F(field_objects, an_enemy_slime_makes_every_pet_forget_its_target_even_when_the_pets_sit_out) {
+    take_pet(pet_enum::INDEX_ARINA);
+    pet_info_manager::getInstance().set_use_pet(0, pet_enum::INDEX_ARINA);
+    start_fight();
+    leader->set_idle();
+    pets->set_idle();
+    const unit* const dummy = add_dummy();
+    pets->set_is_battle_enabled(false);
+    ASSERT_FALSE(pets->data().empty());
+    for (const auto& member : pets->data()) member->set_attack_target(dummy);
+    leader->set_attack_target(dummy);
+    summon(enemy_objs, INDEX_SLIME, {300, 400});
+    fight(0.1);
+    for (const auto& member : pets->data()) EXPECT_EQ(member->data().target_id, -1);
+    EXPECT_EQ(leader->data().target_id, -1);
 }
 
 TEST_F(field_objects, are_numbered_anew_after_a_clear_kept_on_screen_and_leave_one_a_frame) {

@@ -1,6 +1,9 @@
 #include "game/obj/game_obj/monster/ui/game_obj_monster.h"
 
 #include "game/obj/game_obj/monster/logic/state/game_obj_monster_states.h"
+#include "game/obj/game_obj/ui/game_obj_list_abstract.h"
+#include "game/obj/hero/hero.h"
+#include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/unit/battlefield.h"
 
 namespace packbound::obj {
@@ -21,8 +24,13 @@ bool game_obj_monster::set_idle() {
 
 void game_obj_monster::init_hp_gauge() { unit::init_hp_gauge("gauge/hp_monster", gauge_place::head); }
 
+// Every pet of the list forgets, those sitting the fight out too.
 bool game_obj_monster::reset_opponent_target() const {
-    for (unit* const opponent : battlefield::my_side()) opponent->reset_target();
+    if (hero* const the_hero = battlefield::get_hero()) the_hero->reset_target();
+    if (const pet_list* const list = battlefield::pets())
+        for (const auto& member : list->data()) member->reset_target();
+    if (const game_obj_list_abstract* const objs = battlefield::my_objs())
+        for (const auto& obj : objs->data()) obj->reset_target();
     return true;
 }
 

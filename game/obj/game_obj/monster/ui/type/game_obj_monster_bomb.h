@@ -1,0 +1,64 @@
+#pragma once
+
+#include "game/obj/game_obj/logic/game_obj_enum.h"
+#include "game/obj/game_obj/monster/ui/game_obj_monster.h"
+#include "game/obj/game_obj/ui/of_index.h"
+#include "game/obj/unit/battlefield.h"
+#include "game/obj/unit/util/util_splash.h"
+
+namespace packbound::obj {
+
+/// Blows up when it is hit, and hurts both sides.
+template <class Base> class bomb_kind : public Base {
+public:
+    using Base::Base;
+
+protected:
+    bool hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
+              int in_dps_buff_type, bool in_is_enable_reflect) override {
+        const bool did_hurt = Base::hurt(in_from, in_damage, in_damage_type, in_damage_add_ratio, in_skill_index,
+                                         in_dps_buff_type, in_is_enable_reflect);
+        if (did_hurt && this->is_dead()) explode();
+        return did_hurt;
+    }
+    void explode() const {
+        battlefield::make_effect_at_center(effect_enum::TYPE_BOMB, *this);
+        util_splash().splash_attack(*this);
+    }
+};
+
+template <class Base> class bomb_auto_explode_kind : public bomb_kind<Base> {
+public:
+    using bomb_kind<Base>::bomb_kind;
+
+protected:
+    static constexpr double FUSE_MS = 500;
+
+    bool reset_stat() override {
+        if (!Base::reset_stat()) return false;
+        this->add_damage_ratio(this->info_.damage_add_ratio);
+        return true;
+    }
+    void appear() override {
+        Base::appear();
+        this->timeout_obj_.set_timeout({this, &bomb_auto_explode_kind::on_fuse_end}, FUSE_MS);
+    }
+    void on_fuse_end() {
+        if (this->is_dead()) return;
+        this->dead();
+        this->explode();
+    }
+};
+
+class game_obj_monster_bomb : public of_index<bomb_kind<game_obj_monster>, game_obj_enum::INDEX_BOMB> {
+public:
+    using of_index::of_index;
+};
+
+class game_obj_monster_bomb_auto_explode
+    : public of_index<bomb_auto_explode_kind<game_obj_monster>, game_obj_enum::INDEX_BOMB_AUTO_EXPLODE> {
+public:
+    using of_index::of_index;
+};
+
+} // namespace packbound::obj

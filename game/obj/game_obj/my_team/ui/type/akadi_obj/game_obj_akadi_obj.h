@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/obj/game_obj/my_team/ui/game_obj_my.h"
+#include "game/obj/game_obj/my_team/ui/type/akadi_obj/model_game_obj_akadi_obj.h"
+
+namespace packbound::obj {
+
+/// A tower, which unfolds before it shoots. The monsters' side has one too.
+template <class Base> class akadi_obj_kind : public Base {
+public:
+    using Base::Base;
+
+protected:
+    engine::ref<unit_model> init_model() const override { return engine::make<model_game_obj_akadi_obj>(); }
+    void appear() override {
+        this->set_idle();
+        this->ani_ready();
+    }
+};
+
+class game_obj_akadi_obj : public akadi_obj_kind<game_obj_my> {
+public:
+    using akadi_obj_kind::akadi_obj_kind;
+};
+
+} // namespace packbound::obj

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <algorithm>
+
+#include "game/obj/game_obj/logic/game_obj_enum.h"
+#include "game/obj/game_obj/my_team/ui/game_obj_my.h"
+#include "game/obj/game_obj/my_team/ui/type/game_obj_ghost/model_game_obj_ghost.h"
+#include "game/obj/hero/outfit.h"
+#include "game/obj/monster/logic/data/local_data.h"
+#include "game/obj/monster/logic/monster_enum.h"
+#include "game/obj/pet/logic/data/local_data.h"
+#include "game/obj/pet/logic/pet_enum.h"
+
+namespace packbound::obj {
+
+/// A black double of the hero, a pet or an enemy pet.
+template <class Base> class silhouette_kind : public Base {
+public:
+    using Base::Base;
+
+protected:
+    using typename Base::look;
+
+    int look_type() const {
+        if (this->index() == game_obj_enum::INDEX_GHOST_VARID) return unit_enum::UNIT_TYPE_HERO;
+        if (this->is_monster_side()) return unit_enum::UNIT_TYPE_MONSTER;
+        return this->info_.look_unit_type == unit_enum::UNIT_TYPE_PET ? unit_enum::UNIT_TYPE_PET
+                                                                      : unit_enum::UNIT_TYPE_HERO;
+    }
+    // No index given stands for the arina; an index the table lacks gives no look.
+    template <class Table> auto* look_row(int in_default_index) const {
+        const int index = this->info_.look_unit_index;
+        return Table::getInstance().get_data_using_index(index == -1 ? in_default_index : index);
+    }
+
+    void init() override {
+        Base::init();
+        this->set_bright(-1);
+    }
+    engine::ref<unit_model> init_model() const override { return engine::make<model_game_obj_ghost>(look_type()); }
+    // The row's file and offsets are ignored. Without the row of its look it loads nothing, and so never acts.
+    bool init_armature_set(const std::string&, double, double) override { return this->load_look(choose_look()); }
+    look choose_look() const {
+        if (look_type() == unit_enum::UNIT_TYPE_MONSTER) {
+            const monster_data* const monster = look_row<monster_table>(monster_enum::INDEX_PET_ARINA);
+            return monster ? look{"pet", monster->filename(), model_box::of(monster->base_stat())} : look{};
+        }
+        if (look_type() == unit_enum::UNIT_TYPE_PET) {
+            const pet_data* const pet = look_row<pet_table>(pet_enum::INDEX_ARINA);
+            return pet ? look{"pet", pet->armature_name_back(), model_box::of(pet->base_stat())} : look{};
+        }
+        const outfit::full_set_data* const set = outfit::current_row();
+        if (!set) return {};
+        return {"character",
+                set->armature_name_back(),
+                {set->offset_x_back(), set->offset_y_back(), set->offset_width_back(), set->offset_height_back()}};
+    }
+};
+
+/// Arina's double draws the enemies onto itself.
+template <class Base> class ghost_kind : public silhouette_kind<Base> {
+public:
+    using silhouette_kind<Base>::silhouette_kind;
+
+protected:
+    void appear() override {
+        Base::appear();
+        this->reset_opponent_target();
+    }
+};
+
+/// The hero's double fights for a while, then vanishes.
+template <class Base> class ghost_varid_kind : public silhouette_kind<Base> {
+public:
+    using silhouette_kind<Base>::silhouette_kind;
+
+protected:
+    static constexpr double SHORTEST_LIFE = 1;
+
+    void appear() override {
+        Base::appear();
+        this->after_battle_seconds(std::max(SHORTEST_LIFE, this->info_.duration), {this, &ghost_varid_kind::vanish});
+    }
+    void vanish() {
+        this->puff();
+        this->dead();
+    }
+};
+
+class game_obj_ghost : public ghost_kind<game_obj_my> {
+public:
+    using ghost_kind::ghost_kind;
+};
+
+class game_obj_ghost_varid : public ghost_varid_kind<game_obj_my> {
+public:
+    using ghost_varid_kind::ghost_varid_kind;
+};
+
+} // namespace packbound::obj

@@ -1,0 +1,28 @@
+#include "game/obj/game_obj/my_team/ui/type/game_obj_ghost/model_game_obj_ghost.h"
+
+#include "game/common_lib/kinemo_loader/kinemo_factory.h"
+#include "game/obj/hero/body.h"
+#include "game/obj/monster/body.h"
+#include "game/obj/pet/body.h"
+
+namespace packbound::obj {
+
+bool model_game_obj_ghost::init_body(unit* in_unit, std::string_view in_bone_name, std::string_view in_texture_name) {
+    if (!can_init_body(in_unit)) return false;
+    kinemo_factory* const factory = &kinemo_factory::getInstance();
+    engine::ref<body_unit> made;
+    if (unit_type_ == unit_enum::UNIT_TYPE_HERO)
+        made = engine::make<hero::body>(get_armature_set(), factory, ani_complete_callback(), false);
+    else if (unit_type_ == unit_enum::UNIT_TYPE_MONSTER)
+        made = engine::make<monster::body>(get_armature_set(), factory, ani_complete_callback());
+    else
+        made = engine::make<pet::body>(get_armature_set(), factory, ani_complete_callback());
+    return attach_body(std::move(made), in_bone_name, in_texture_name);
+}
+
+bool model_game_obj_ghost::clear(bool in_is_remove_from_cache) {
+    unit_type_ = unit_enum::UNIT_TYPE_NONE;
+    return unit_model::clear(in_is_remove_from_cache);
+}
+
+} // namespace packbound::obj

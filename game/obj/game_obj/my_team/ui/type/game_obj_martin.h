@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/obj/game_obj/my_team/ui/type/game_obj_my_monster.h"
+
+namespace packbound::obj {
+
+/// A decoy that walks up to an opponent and only stands there.
+template <class Base> class martin_kind : public Base {
+public:
+    using Base::Base;
+
+protected:
+    static constexpr double LIFE_SECONDS = 15;
+
+    bool attack(unit*) override { return false; }
+    void appear() override {
+        Base::appear();
+        this->reset_opponent_target();
+        this->puff();
+        this->after_battle_seconds(LIFE_SECONDS, {this, &unit::dead});
+    }
+};
+
+class game_obj_martin : public martin_kind<game_obj_my_monster> {
+public:
+    using martin_kind::martin_kind;
+};
+
+} // namespace packbound::obj
