@@ -57,7 +57,7 @@ constexpr double LONGEST_GAIN_DELAY = 0.5;
 controller_abstract::controller_abstract(stage_ingame_abstract* in_stage) : stage_(in_stage) {}
 
 bool controller_abstract::add_event() {
-    if (!sources_.empty()) return false;
+    if (!stage_ || !sources_.empty()) return false;
     subscribe();
     return true;
 }
@@ -216,6 +216,7 @@ void controller_abstract::show_pause_popup() {
 void controller_abstract::onSelectExit() { game_manager::getInstance().dispatch_event(EventIDManager::BACK); }
 
 bool controller_abstract::enter_worldmap() {
+    if (!stage_) return false;
     stage_->set_touchable(false);
     // Chosen by the state that is being left.
     const exit_curtain curtain = leaving_curtain();
@@ -235,7 +236,7 @@ void controller_abstract::enter_worldmap_internal() {
 }
 
 bool controller_abstract::set_fps(double in_fps) {
-    return stage_->character_scene() && stage_->character_scene()->set_fps(in_fps);
+    return stage_ && stage_->character_scene() && stage_->character_scene()->set_fps(in_fps);
 }
 
 void controller_abstract::onPlayBgm() {

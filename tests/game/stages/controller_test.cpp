@@ -1,0 +1,26 @@
+#include "game/stages/ingame_abstract/controller_abstract.h"
+#include "tests/support/game_test.h"
+
+namespace packbound::stages {
+namespace {
+
+struct bare_controller : controller_abstract {
+    using controller_abstract::controller_abstract;
+    using controller_abstract::enter_worldmap;
+    bool start_game() override { return false; }
+};
+
+using controller_test = game_test;
+
+// Once the stage has let go of its controller, a late call finds nothing to act on and says so.
+TEST_F(controller_test, a_controller_without_its_stage_does_nothing) {
+    auto controller = engine::make<bare_controller>(nullptr);
+    EXPECT_FALSE(controller->add_event());
+    EXPECT_FALSE(controller->remove_event());
+    EXPECT_FALSE(controller->set_fps(24));
+    EXPECT_FALSE(controller->enter_worldmap());
+    EXPECT_TRUE(controller->clear());
+}
+
+} // namespace
+} // namespace packbound::stages
