@@ -81,15 +81,15 @@ void info_reward::set_value() {
         txt_value_->set_text(fill_text(reward_type_ == reward_enum::TYPE_RUBY ? "{0}" : "{0}G", reward_value_));
         return;
     }
-    pic_reward_->hide();
     theme::color fill = theme::WHITE;
     if (reward_type_ == reward_enum::TYPE_EQUIPMENT) {
         const auto* const design =
             logic::equipment::data::local_data::getInstance().get_data_using_index(reward_index_);
-        // Without the equipment's row the amount stays as it was.
+        // Without the equipment's row the panel stays as it was.
         if (!design) return;
         fill = logic::equipment::equipment_enum::get_grade_color(design->grade());
     }
+    pic_reward_->hide();
     txt_value_->set_font_size(NAME_SIZE);
     txt_value_->set_halign(text_align::center);
     place(*txt_value_, BOUNTY);
