@@ -46,14 +46,11 @@ private:
     bool did_add_event_ = false;
 };
 
-/// One of the parts that take turns in the lower half of a character screen. A subclass builds it in `init`.
-class manage_part_abstract : public listening_sprite {
+/// A part that takes turns with others under a character view: it has a type, may have a scrolling list, and hears
+/// what it listens to only while it is shown.
+class listed_part : public listening_sprite {
 public:
-    /// The part type comes first. In duel mode the part reads and sets the duel loadout of the full set in use
-    /// instead of what it wears.
-    manage_part_abstract(int in_type, engine::texture_atlas* in_atlas, const engine::rect& in_room,
-                         bool in_is_pvp = false)
-        : atlas_(in_atlas), room_(in_room), is_pvp_(in_is_pvp), type_(in_type) {}
+    explicit listed_part(int in_type) : type_(in_type) {}
 
     /// The screen calls it once, right after construction; a part with a scrolling list builds it here.
     virtual void init_list(engine::texture_atlas*) {}
@@ -83,14 +80,26 @@ protected:
 
     /// The part's scrolling list, for a part that has one.
     engine::ref<list_obj> list_obj_;
-    /// Set by a part once it has done its first-show work.
+    /// Set by a part once it has done its first-show work; cleared only when the part goes.
     bool did_reset_ = false;
-    engine::ref<engine::texture_atlas> atlas_;
-    engine::rect room_;
-    bool is_pvp_;
 
 private:
     int type_ = -1;
+};
+
+/// One of the parts that take turns in the lower half of a character screen. A subclass builds it in `init`.
+class manage_part_abstract : public listed_part {
+public:
+    /// The part type comes first. In duel mode the part reads and sets the duel loadout of the full set in use
+    /// instead of what it wears.
+    manage_part_abstract(int in_type, engine::texture_atlas* in_atlas, const engine::rect& in_room,
+                         bool in_is_pvp = false)
+        : listed_part(in_type), atlas_(in_atlas), room_(in_room), is_pvp_(in_is_pvp) {}
+
+protected:
+    engine::ref<engine::texture_atlas> atlas_;
+    engine::rect room_;
+    bool is_pvp_;
 };
 
 } // namespace packbound::contents::character_manage
