@@ -7,11 +7,6 @@
 namespace packbound::contents::character_detail::view {
 namespace {
 
-constexpr double ICON_DISTANCE = 222;
-constexpr double HERO_RING_SCALE = 1.5;
-// Where each emblem stands from its ring's middle; its picture is drawn to stand on the ring from there.
-constexpr engine::point SKILL_EMBLEM_PLACE{10, -60};
-constexpr engine::point EQUIPMENT_EMBLEM_PLACE{12, -78};
 // The captions on the land are red.
 constexpr theme::color CAPTION_COLOR = 0xFF0000;
 constexpr engine::color_filter GRAY{.gray = true};
@@ -25,15 +20,10 @@ static_assert(land_obj_hero::MARK_HERO == menu_icon::MENU_ICON_HERO_STAT &&
               land_obj_hero::MARK_INVENTORY == menu_icon::MENU_ICON_INVENTORY);
 
 land_obj_hero::land_obj_hero(const engine::texture_atlas* /*in_atlas*/, layer_land* in_owner) : hero_marks(in_owner) {
-    icon_hero_ = add_child(engine::make<menu_icon::menu_icon_hero>(HERO_RING_SCALE));
-    icon_skill_ =
-        add_child(engine::make<menu_icon::menu_icon_skill>(engine::callback<>{this, &land_obj_hero::on_touch_skill}));
-    icon_skill_->set_x(-ICON_DISTANCE);
-    icon_skill_->set_emblem_place(SKILL_EMBLEM_PLACE);
-    icon_inventory_ = add_child(
+    lay_detail_marks(
+        engine::make<menu_icon::menu_icon_hero>(DETAIL_RING_SCALE),
+        engine::make<menu_icon::menu_icon_skill>(engine::callback<>{this, &land_obj_hero::on_touch_skill}),
         engine::make<menu_icon::menu_icon_inventory>(engine::callback<>{this, &land_obj_hero::on_touch_inventory}));
-    icon_inventory_->set_x(ICON_DISTANCE);
-    icon_inventory_->set_emblem_place(EQUIPMENT_EMBLEM_PLACE);
     icon_skill_->fix_caption_color(CAPTION_COLOR);
     icon_inventory_->fix_caption_color(CAPTION_COLOR);
 }

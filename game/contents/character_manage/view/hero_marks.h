@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/vexel/container.h"
 #include "game/sound/sound_manager.h"
 
@@ -39,6 +41,21 @@ protected:
         default: return nullptr;
         }
     }
+    /// The read-only views' marks: the ring under the figure, the skill's mark to its left and the equipment's to
+    /// its right, in that order; each emblem is drawn to stand on its ring from the place given here.
+    void lay_detail_marks(engine::ref<Hero> in_hero, engine::ref<Skill> in_skill, engine::ref<Inventory> in_inventory) {
+        constexpr double ICON_DISTANCE = 222;
+        icon_hero_ = add_child(std::move(in_hero));
+        icon_skill_ = add_child(std::move(in_skill));
+        icon_skill_->set_x(-ICON_DISTANCE);
+        icon_skill_->set_emblem_place({10, -60});
+        icon_inventory_ = add_child(std::move(in_inventory));
+        icon_inventory_->set_x(ICON_DISTANCE);
+        icon_inventory_->set_emblem_place({12, -78});
+    }
+    /// The ring's scale under a read-only view's figure.
+    static constexpr double DETAIL_RING_SCALE = 1.5;
+
     void touched(int in_menu) {
         if (owner_) owner_->dispatch_event(in_menu);
         select_icon_using_type(in_menu);
