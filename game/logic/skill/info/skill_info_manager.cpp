@@ -86,11 +86,11 @@ bool skill_info_manager::load_info(const engine::json& in_data) {
 bool skill_info_manager::load_info_from_server(const engine::json& in_list) {
     if (!in_list.is_array()) return false;
     items_.clear();
-    // As in load_info: an unknown skill answers false without dropping those after it.
+    // As in load_info: an unknown skill answers false without dropping those after it. Only a whole list is saved.
     bool is_whole = true;
     for (int position = 1; position < static_cast<int>(in_list.size()); ++position)
         is_whole = add_item(in_list[position].as_int(-1), false) != nullptr && is_whole;
-    data::save_data::getInstance().save();
+    if (is_whole) data::save_data::getInstance().save();
     return is_whole;
 }
 

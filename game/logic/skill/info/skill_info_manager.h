@@ -52,7 +52,8 @@ public:
     engine::json save_info() const;
     /// False at a skill that the table lacks; the owned skills after it are still read.
     bool load_info(const engine::json& in_data);
-    /// Takes a server's list of skill indexes, whose first entry is no skill, and saves; false as above.
+    /// Takes a server's list of skill indexes, whose first entry is no skill, and saves it when every skill is known;
+    /// false as above, and then nothing is saved.
     bool load_info_from_server(const engine::json& in_list);
     bool reset();
 

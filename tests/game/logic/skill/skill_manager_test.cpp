@@ -101,6 +101,12 @@ TEST_F(skills, an_unknown_skill_in_a_save_costs_none_of_the_others) {
     EXPECT_FALSE(owned().load_info_from_server(parse("[0, 4, 10]"))) << "the server's list, likewise";
     EXPECT_TRUE(owned().get_item(10));
     EXPECT_FALSE(owned().get_item(0)) << "its first entry is no skill";
+
+    EXPECT_TRUE(owned().load_info_from_server(parse("[0, 10]")));
+    EXPECT_FALSE(owned().load_info_from_server(parse("[0, 4]")));
+    restart();
+    EXPECT_TRUE(owned().get_item(10)) << "a list with a lost skill is not saved over the whole one";
+    EXPECT_FALSE(owned().get_item(4));
 }
 
 } // namespace
