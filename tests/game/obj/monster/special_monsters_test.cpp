@@ -152,6 +152,8 @@ TEST_F(special_monsters, TheUmparusSkillIsSixCriticalHitsAndAStunEndsIt) {
     cast(umparu);
     ASSERT_EQ(numbers.size(), 6U);
     for (const auto& number : numbers) EXPECT_EQ(number.damage_type, unit_enum::DAMAGE_TYPE_CRITICAL);
+    // The end of the flurry ends its critical hits.
+    EXPECT_FALSE(umparu->is_critical());
 
     umparu->remove_cooltime(cooltime_enum::TYPE_SKILL);
     umparu->set_skill_state();

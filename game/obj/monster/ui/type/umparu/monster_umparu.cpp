@@ -18,10 +18,10 @@ bool monster_umparu::use_skill() {
     return true;
 }
 
-// Also when a stun cuts the skill short.
-void monster_umparu::on_skill_state_exit() {
+void monster_umparu::on_skill_ani_end() {
     is_skill_ing_ = false;
     attack_target_reset();
+    monster::on_skill_ani_end();
 }
 
 } // namespace packbound::obj

@@ -10,11 +10,13 @@ public:
     using monster::monster;
 
     bool is_critical() const override { return is_skill_ing_ || monster::is_critical(); }
-    void on_skill_state_exit() override;
+    /// A stun that cuts the skill short ends its critical hits too.
+    void on_skill_state_exit() override { is_skill_ing_ = false; }
 
 protected:
     engine::ref<unit_model> init_model() const override;
     bool use_skill() override;
+    void on_skill_ani_end() override;
 
 private:
     bool is_skill_ing_ = false;

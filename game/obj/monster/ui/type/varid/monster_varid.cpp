@@ -1,7 +1,7 @@
 #include "game/obj/monster/ui/type/varid/monster_varid.h"
 
+#include "game/logic/pvp_hero/pvp_hero_manager.h"
 #include "game/logic/skill/data/skill_data.h"
-#include "game/obj/hero/logic/hero_manager.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/monster/ui/type/varid/unit_model_varid.h"
 #include "game/obj/unit/ui/ui_scene.h"
@@ -44,8 +44,8 @@ bool monster_varid::reset() {
 }
 
 bool monster_varid::reset_stat() {
-    if (!inventory_data_) return false;
-    const auto composed = hero_manager::getInstance().make_loadout_stat(*inventory_data_, &ability_data_);
+    const auto composed = logic::pvp_hero::pvp_hero_manager::getInstance().make_enemy_stat(
+        inventory_data_ ? &*inventory_data_ : nullptr, &ability_data_);
     if (!composed) return false;
     stat_ = *composed;
     if (const skill_data* skill = learn_skill(inventory_data_->skill_index); skill && skill->need_mp() >= 0)
