@@ -122,6 +122,7 @@ void controller_abstract::onCheckUseSkillAll() {
 }
 
 void controller_abstract::onTouchItem(int in_item_index) {
+    if (!stage_->game_data()) return;
     game_data_abstract& run = *stage_->game_data();
     if (run.select_item_index != -1) {
         reset_touch(true, true);
