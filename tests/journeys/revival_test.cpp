@@ -174,6 +174,29 @@ TEST_F(revival, the_offer_of_a_stone_does_not_follow_the_player_to_the_hub) {
     }
 }
 
+// A slot changed over the fight (the bag opens over it) swaps a standing pet in its place; the slot of a pet that has
+// fallen keeps its new pet back until the team is next made, rather than standing it in a corner of the field.
+TEST_F(revival, a_slot_changed_mid_fight_swaps_a_standing_pet_in_place_and_keeps_a_fallen_ones_back) {
+    ASSERT_TRUE(fight_with({INDEX_ELLY, INDEX_POCHI, INDEX_LANCE}));
+    obj::pet_info_manager& slots = obj::pet_info_manager::getInstance();
+    for (const int index : {INDEX_MORGAN, INDEX_ROEN})
+        if (!slots.get_item(index)) obj::pet_manager::getInstance().take(index);
+
+    pet(INDEX_LANCE)->dead();
+    ASSERT_TRUE(game->run_until([] { return !pet(INDEX_LANCE); }, 3));
+    slots.set_use_pet(2, INDEX_MORGAN);
+    EXPECT_EQ(pet(INDEX_MORGAN), nullptr);
+    EXPECT_EQ(field().pet_list()->pet_count(), 2);
+
+    const engine::point place{pet(INDEX_POCHI)->x(), pet(INDEX_POCHI)->y()};
+    slots.set_use_pet(1, INDEX_ROEN);
+    EXPECT_EQ(pet(INDEX_POCHI), nullptr);
+    ASSERT_NE(pet(INDEX_ROEN), nullptr);
+    EXPECT_EQ(pet(INDEX_ROEN)->x(), place.x);
+    EXPECT_EQ(pet(INDEX_ROEN)->y(), place.y);
+    EXPECT_EQ(field().pet_list()->pet_count(), 2);
+}
+
 // Over the fail popup the player may open the bag and the decks: what changes there waits in the records until the
 // paid revival makes the team anew from its slots.
 class fail_screen : public revival {

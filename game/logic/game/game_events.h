@@ -109,8 +109,6 @@ inline constexpr engine::event<int> EVENT_BUBBLE_SHOW{"event_bubble_show"};
 
 // Revival and tombs.
 inline constexpr engine::event<> EVENT_REVIVAL{"event_revival"};
-/// Asks the running battle whether "event_revival" would revive the team now; its listener sets the answer.
-inline constexpr engine::event<bool&> EVENT_CAN_REVIVE{"event_can_revive"};
 inline constexpr engine::event<double> EVENT_REVIVAL_HERO{"event_revival_hero"};
 inline constexpr engine::event<> EVENT_REVIVAL_ANI_END{"event_revival_ani_end"};
 inline constexpr engine::event<const revival_countdown&> EVENT_REVIVAL_REMAIN_TIME_UI_SET{

@@ -14,9 +14,9 @@ class stage_boss_dungeon;
 
 /// The switchboard of a ten-act run, whatever the mode's states: the boss panel, the reserve pets that step in, and
 /// the run's report.
-class act_controller_base : public controller_abstract {
+class act_controller_base : public controller_with_hud {
 public:
-    explicit act_controller_base(stage_ingame_abstract* in_stage) : controller_abstract(in_stage) {}
+    explicit act_controller_base(stage_ingame_abstract* in_stage) : controller_with_hud(in_stage) {}
 
     bool start_game() override;
     /// The team has fallen only when no reserve pet is left either.

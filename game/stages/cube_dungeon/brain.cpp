@@ -5,7 +5,8 @@
 
 namespace packbound::stages::cube_dungeon {
 
-void brain::setup() {
+void brain::init() {
+    brain_abstract::init();
     table_ = engine::make<contents::cube_dungeon::logic::data::local_data>();
     // A failure is told inside the reading, before the stage listens; either way the report comes a turn later.
     const auto report = [this] { engine::post({this, [this] { dispatch_event(EVENT_LOADED); }}); };

@@ -38,7 +38,7 @@ public:
     bool set_idle_state() override { return change_to<state_idle>(); }
 
 protected:
-    void setup() override;
+    void init() override;
 
 private:
     engine::ref<contents::cube_dungeon::logic::data::local_data> table_;

@@ -16,7 +16,7 @@ namespace {
 constexpr double BEFORE_APPEAR_SECONDS = 0.5;
 } // namespace
 
-controller::controller(stage_ingame_abstract* in_stage) : controller_abstract(in_stage) {}
+controller::controller(stage_ingame_abstract* in_stage) : controller_with_hud(in_stage) {}
 
 void controller::init_util_reward() { util_reward_ = engine::make<cube_dungeon::util_reward>(); }
 

@@ -6,7 +6,7 @@ namespace packbound::stages::cube_dungeon {
 
 /// The weekday dungeons' controller: the lobby's start, a retry in place, the fall without a fail screen, and the
 /// vault's music.
-class controller : public controller_abstract {
+class controller : public controller_with_hud {
 public:
     explicit controller(stage_ingame_abstract* in_stage);
 

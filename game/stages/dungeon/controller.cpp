@@ -17,7 +17,7 @@ constexpr double MONSTER_APPEAR_DELAY = 0.5;
 
 } // namespace
 
-controller::controller(stage_ingame_abstract* in_stage) : controller_abstract(in_stage) {}
+controller::controller(stage_ingame_abstract* in_stage) : controller_with_hud(in_stage) {}
 
 void controller::init_util_reward() { util_reward_ = engine::make<dungeon::util_reward>(); }
 

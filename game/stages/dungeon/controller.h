@@ -6,7 +6,7 @@ namespace packbound::stages::dungeon {
 
 /// The dungeon's controller: a run starts as soon as the stage shows, and another of the same dungeon from the
 /// result without leaving it.
-class controller : public controller_abstract {
+class controller : public controller_with_hud {
 public:
     explicit controller(stage_ingame_abstract* in_stage);
 

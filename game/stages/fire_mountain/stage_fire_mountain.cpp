@@ -40,8 +40,8 @@ const boss_dungeon::act_mode FIRE_MOUNTAIN{
 
 brain::brain(stage_ingame_abstract* in_stage) : act_brain(in_stage, engine::make<fire_mountain::game_data>()) {}
 
-void brain::setup() {
-    act_brain::setup();
+void brain::init() {
+    act_brain::init();
     table_ = engine::make<contents::fire_mountain::logic::data::local_data>();
     table_->add_event_listener(EventIDManager::EVENT_LOADED_DATA, this, &brain::on_table_answered);
     // A failure comes inside the read; it is told a turn later, as a success is.

@@ -31,7 +31,7 @@ public:
     bool clear() override;
 
 protected:
-    void setup() override;
+    void init() override;
 
 private:
     void on_table_answered();

@@ -23,7 +23,7 @@ constexpr double START_CURTAIN_SECONDS = 1;
 
 } // namespace
 
-controller::controller(stage_ingame_abstract* in_stage) : controller_abstract(in_stage) {}
+controller::controller(stage_ingame_abstract* in_stage) : controller_with_hud(in_stage) {}
 
 void controller::init_util_reward() { util_reward_ = engine::make<game::util_reward>(); }
 

@@ -5,7 +5,7 @@
 namespace packbound::stages::game {
 
 /// The campaign's controller: it starts runs, lets the story in between them, and chooses the music.
-class controller : public controller_abstract {
+class controller : public controller_with_hud {
 public:
     explicit controller(stage_ingame_abstract* in_stage);
 

@@ -7,7 +7,8 @@ namespace packbound::stages::infinite_bridge {
 
 brain::brain(stage_ingame_abstract* in_stage) : brain_abstract(in_stage) {}
 
-void brain::setup() {
+void brain::init() {
+    brain_abstract::init();
     reward_data_.add_event_listener(EventIDManager::EVENT_LOADED_DATA, this, &brain::on_table_answered);
     reward_data_.add_event_listener(EventIDManager::EVENT_LOAD_DATA_FAIL, this, &brain::on_table_answered);
     reward_data_.load_data();

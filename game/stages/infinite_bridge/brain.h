@@ -57,7 +57,7 @@ public:
     bool clear() override;
 
 private:
-    void setup() override;
+    void init() override;
     void on_table_answered();
 
     infinite_bridge::monster_appear_info_list monster_appear_info_list_;

@@ -31,7 +31,7 @@ constexpr double MONSTERS_RELOADED_WAIT = 0.5;
 
 } // namespace
 
-controller::controller(stage_ingame_abstract* in_stage) : controller_abstract(in_stage) {}
+controller::controller(stage_ingame_abstract* in_stage) : controller_with_hud(in_stage) {}
 
 void controller::init_util_reward() { util_reward_ = engine::make<infinite_bridge::util_reward>(); }
 
@@ -139,7 +139,7 @@ bool controller::is_failed() const {
 
 void controller::onEventRefreshControlType() {
     if (stage_->brain()->is_ready_mode() || stage_->brain()->is_result_mode()) return;
-    controller_abstract::onEventRefreshControlType();
+    controller_with_hud::onEventRefreshControlType();
 }
 
 void controller::onPlayBgm() {

@@ -5,7 +5,7 @@
 namespace packbound::stages::infinite_bridge {
 
 /// The bridge's controller: it walks the party from floor to floor, into the rebirth battle and back to the hub.
-class controller : public controller_abstract {
+class controller : public controller_with_hud {
 public:
     explicit controller(stage_ingame_abstract* in_stage);
 

@@ -4,15 +4,17 @@
 
 namespace packbound::obj {
 class bullet_list;
+class bullet_obj_data;
 class game_obj_list_abstract;
 class hero;
 class monster_list;
 class pet;
 class pet_list;
-struct pet_slot_change;
+struct reward_drop;
 class reward_ad_maker;
 class reward_list;
 class reward_maker;
+class skill_obj_data;
 class skill_obj_list;
 class tomb_list;
 class unit;

@@ -62,8 +62,8 @@ public:
 protected:
     /// Makes the mode's record of a run into `game_data_`; runs first when the brain is made.
     virtual void init_game_data() {}
-    /// The mode's own making, once the record is there.
-    virtual void setup() {}
+    /// Runs when the brain is made: the record first, then the mode's own making, which calls this first.
+    void init() override { init_game_data(); }
 
     template <class... States> bool is_in() const { return state_machine_ && (state_machine_->is_in<States>() || ...); }
     template <class State> bool change_to() {
@@ -75,11 +75,6 @@ protected:
     engine::ref<game_data_abstract> game_data_;
 
 private:
-    void init() final {
-        init_game_data();
-        setup();
-    }
-
     std::unique_ptr<battle_state_machine> state_machine_;
     std::unique_ptr<battle_state_machine> dropped_state_machine_;
 };

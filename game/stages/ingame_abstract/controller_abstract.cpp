@@ -57,121 +57,156 @@ constexpr double LONGEST_GAIN_DELAY = 0.5;
 controller_abstract::controller_abstract(stage_ingame_abstract* in_stage) : stage_(in_stage) {}
 
 bool controller_abstract::add_event() {
-    if (!stage_ || !sources_.empty()) return false;
+    if (!stage_ || did_add_event_) return false;
     subscribe();
+    did_add_event_ = true;
     return true;
 }
 
 bool controller_abstract::remove_event() {
-    for (engine::event_dispatcher* const source : sources_)
+    if (!did_add_event_) return false;
+    for (engine::event_dispatcher* const source : std::exchange(sources_, {}))
         if (source) source->remove_event_listeners(this);
-    return !std::exchange(sources_, {}).empty();
+    did_add_event_ = false;
+    return true;
 }
 
 void controller_abstract::subscribe() {
     using namespace game_enum;
     game_manager& hub = game_manager::getInstance();
-    effect_scene* const effects = stage_->effect_scene();
-    using obj::effect_enum::TYPE_BUFF_STRING;
-    using obj::effect_enum::TYPE_DAMAGE_STRING;
     logic::skill::skill_manager& skills = logic::skill::skill_manager::getInstance();
     obj::pet_manager& pet_records = obj::pet_manager::getInstance();
     obj::monster_list& monsters = *stage_->monster_list();
-    obj::bullet_manager& bullets = obj::bullet_manager::getInstance();
     obj::reward_manager& rewards = obj::reward_manager::getInstance();
 
-    // In the order of the battle's table; a deactivation and a skill's ready state ask nothing of the controller.
-    listen(hub, EVENT_TOUCH_BACK_BTN, this, &self::set_pause);
+    // In the order of the battle's table.
+    listen(hub, EVENT_TOUCH_BACK_BTN, this, &self::onTouchBack);
+    listen(hub, EVENT_DEACTIVATE, this, &self::onDeactivate);
     listen(hub, EVENT_PLAY_BGM, this, &self::onPlayBgm);
-    listen(hub, EVENT_PLAY_OUTGAME_BGM, this,
-           [] { sound_manager::getInstance().play_bgm(sound_enum::BGM_OUTGAME, sound_enum::BGM_VOLUMN_INGAME); });
-    listen(hub, EVENT_STOP_OUTGAME_BGM, this, &self::onPlayBgm);
-    listen(hub, EVENT_RESUME, this, [this] { set_is_pause(false); });
-    listen(hub, EVENT_PAUSE, this, [this] { set_is_pause(true); });
-    listen(hub, EventIDManager::BACK, this, [this] { enter_worldmap(); });
+    listen(hub, EVENT_PLAY_OUTGAME_BGM, this, &self::onPlayOutgameBgm);
+    listen(hub, EVENT_STOP_OUTGAME_BGM, this, &self::onStopOutgameBgm);
+    listen(hub, EVENT_RESUME, this, &self::onResume);
+    listen(hub, EVENT_PAUSE, this, &self::onPause);
+    listen(hub, EventIDManager::BACK, this, &self::onBack);
     listen(hub, EVENT_TOUCH_UNIT, this, &self::onTouchUnit);
     listen(hub, EVENT_REVIVAL, this, &self::onRevival);
     listen(hub, EVENT_REVIVAL_HERO, this, &self::onRevivalHero);
     listen(hub, EVENT_REVIVAL_ONE, this, &self::onRevivalOne);
     listen(hub, EVENT_REVIVAL_ANI_END, this, &self::onRevivalAniEnd);
     listen(hub, EVENT_REFRESH_SPEED, this, &self::onEventRefreshSpeed);
-    listen(hub, EVENT_USE_SKILL, this, [this](obj::unit* in_src) { stage_->skill_helper()->use_skill(in_src); });
-    listen(hub, EVENT_BATTLE_START, this, [this] { stage_->brain()->set_battle_state(); });
-    listen(hub, EVENT_BUBBLE_SHOW, this, [this](int in_type) {
-        stage_->hero()->show_bubble_msg(in_type);
-        stage_->pet_list()->show_bubble_msg(in_type);
-    });
-    listen(hub, EVENT_PET_SKILL_REMAIN_TIME, this, [this](const pet_skill_time& in_time) {
-        if (stage_->pet_pic()) stage_->pet_pic()->set_remain_time(in_time.index, in_time.remain_time);
-    });
+    listen(hub, EVENT_USE_SKILL, this, &self::onEventUseSkill);
+    listen(hub, EVENT_BATTLE_START, this, &self::onEventBattleStart);
+    listen(hub, EVENT_BUBBLE_SHOW, this, &self::onEventBubbleShow);
+    listen(hub, EVENT_PET_SKILL_REMAIN_TIME, this, &self::onEventPetSkillRemainTime);
     listen(hub, EVENT_PET_DEAD, this, &self::onEventPetDead);
+    listen(hub, EVENT_ANI_READY_STATE_ENTER, this, &self::onEventAniReadyStateEnter);
+    listen(hub, EVENT_ANI_READY_STATE_EXIT, this, &self::onEventAniReadyStateExit);
     listen(hub, EVENT_NEXT_STAGE, this, &self::onNextStage);
     listen(hub, EVENT_REVIVAL_REMAIN_TIME_UI_SET, this, &self::onRevivalRemainTimeUiSet);
     listen(hub, EVENT_REFRESH_CONTROL_TYPE, this, &self::onEventRefreshControlType);
     listen(hub, EVENT_CHECK_USE_SKILL_ALL, this, &self::onCheckUseSkillAll);
     listen(hub, EVENT_CHECK_USE_SKILL_HERO, this, &self::onCheckUseSkillHero);
     listen(hub, EVENT_SKILL_BG_EFFECT_MAKE, this, &self::onSkillBgEffectMake);
-    listen(hub, EVENT_SKILL_BG_EFFECT_ALPHA_ANI, this, [this](const skill_bg_flash_request& in_flash) {
-        if (stage_->skill_bg_effect()) stage_->skill_bg_effect()->alpha_ani(in_flash);
-    });
+    listen(hub, EVENT_SKILL_BG_EFFECT_ALPHA_ANI, this, &self::onSkillBgEffectAlphaAni);
     listen(hub, EVENT_LEVEL_UP_EFFECT_SHOW, this, &self::onLevelUpEffectShow);
     listen(hub, EVENT_TOMB_SHOW, this, &self::onTombShow);
-    listen(hub, EVENT_TOMB_TOUCH_POINT_HIDE, this, [this] { stage_->tomb_list()->set_visible_touch_point(false); });
-    listen(hub, EVENT_MAKE_EFFECT, this, [effects](const effect_request& in_it) {
-        effects->make(in_it.type, position{in_it.x, in_it.y}, in_it.from_unit_type);
-    });
-    listen(hub, EVENT_MAKE_EFFECT_STRING, this, [effects](const effect_string_request& in_it) {
-        effects->make(TYPE_DAMAGE_STRING, position{in_it.x, in_it.y}, obj::unit_enum::UNIT_TYPE_NONE, in_it);
-    });
-    listen(hub, EVENT_MAKE_BUFF_STRING, this, [effects](const buff_string_request& in_it) {
-        effects->make(TYPE_BUFF_STRING, position{in_it.x, in_it.y}, obj::unit_enum::UNIT_TYPE_NONE, in_it);
-    });
+    listen(hub, EVENT_TOMB_TOUCH_POINT_HIDE, this, &self::onTombTouchPointHide);
+    listen(hub, EVENT_MAKE_EFFECT, this, &self::onMakeEffect);
+    listen(hub, EVENT_MAKE_EFFECT_STRING, this, &self::onMakeEffectString);
+    listen(hub, EVENT_MAKE_BUFF_STRING, this, &self::onMakeBuffString);
     listen(hub, EVENT_MAKE_REWARD_AFTER_MONSTER_DEAD, this, &self::onMakeRewardAfterMonsterDead);
     listen(hub, EVENT_REVIVAL_SCENE_SHOW, this, &self::onEventRevivalSceneShow);
     listen(hub, EVENT_POTION_USE, this, &self::onPotionUse);
-    listen(hub, EVENT_INGAME_TOUCH_RESET, this, [this] { reset_touch(true, true); });
+    listen(hub, EVENT_INGAME_TOUCH_RESET, this, &self::onIngameTouchReset);
     listen(skills, logic::skill::skill_manager::EVENT_TOUCH_SKILL, this, &self::onTouchSkill);
     listen(skills, logic::skill::skill_manager::EVENT_USE_SKILL, this, &self::onUseSkill);
-    listen(skills, logic::skill::skill_manager::EVENT_EQUIP_SKILL, this, [this] {
-        if (stage_->skill()) stage_->skill()->reset(false);
-    });
+    listen(skills, logic::skill::skill_manager::EVENT_EQUIP_SKILL, this, &self::onEquipSkill);
     listen(obj::item_manager::getInstance(), obj::item_manager::EVENT_TOUCH_ITEM, this, &self::onTouchItem);
     listen(pet_records, obj::pet_manager::EVENT_REFRESH, this, &self::onRefreshPet);
     listen(pet_records, obj::pet_manager::EVENT_TOUCH_SKILL, this, &self::onTouchPetSkill);
-    listen(*stage_->hero(), obj::unit::EVENT_MP_ADD, this, &self::onCheckUseSkillHero);
+    listen(*stage_->hero(), obj::unit::EVENT_MP_ADD, this, &self::onMpAdd);
     listen(*stage_->hero(), obj::hero::EVENT_REVIVAL_TIME_REFRESH, this, &self::onRevivalTimeRefresh);
     listen(monsters, obj::monster_list::EVENT_ALL_MONSTER_LOADED, this, &self::onAllMonsterLoaded);
     listen(monsters, obj::monster_list::EVENT_CHANGE_MODE_READY, this, &self::onChangeModeRready);
-    listen(*stage_->bullet_list(), obj::bullet_list::EVENT_HURT_TARGET, this,
-           [this, &bullets](const obj::bullet_obj_data& in_bullet) {
-               if (stage_->brain()->is_battle_mode()) bullets.attack(in_bullet);
-           });
-    listen(bullets, obj::bullet_manager::EVENT_MAKE_BULLET, this, [this](const obj::bullet_obj_data& in_bullet) {
-        if (stage_->brain()->is_battle_mode()) stage_->bullet_list()->make_item(in_bullet);
-    });
+    listen(*stage_->bullet_list(), obj::bullet_list::EVENT_HURT_TARGET, this, &self::onHurtTarget);
+    listen(obj::bullet_manager::getInstance(), obj::bullet_manager::EVENT_MAKE_BULLET, this, &self::onMakeBullet);
     listen(obj::skill_obj_manager::getInstance(), obj::skill_obj_manager::EVENT_MAKE_SKILL, this,
-           [this](const obj::skill_obj_data& in_cast) {
-               stage_->character_scene()->skill_obj_list()->make_item(in_cast);
-           });
-    listen(rewards, obj::reward_manager::EVENT_MAKE_REWARD, this, [this](const obj::reward_drop& in_drop) {
-        const obj::reward_data& reward = in_drop.reward;
-        make_reward(reward.type(), reward.index(), engine::to_int(reward.value()), in_drop.src.x, in_drop.src.y, 0,
-                    in_drop.offset, false, {}, in_drop.is_ad_reward);
-    });
-    listen(rewards, obj::reward_manager::EVENT_MAKE_REWARD_GOLD, this,
-           [this](position in_src) { make_reward_gold(in_src, 1, 0); });
-    // A summons whose skeleton arrives after the fight has ended is not wanted any more.
-    listen(*stage_->my_game_obj_list(), obj::unit_enum::EVENT_LOADED, this, [this](obj::unit* in_obj) {
-        if (!stage_->brain()->is_battle_mode()) stage_->my_game_obj_list()->remove_item(in_obj);
-    });
+           &self::onMakeSkillObj);
+    listen(rewards, obj::reward_manager::EVENT_MAKE_REWARD, this, &self::onMakeReward);
+    listen(rewards, obj::reward_manager::EVENT_MAKE_REWARD_GOLD, this, &self::onMakeRewardGold);
+    listen(*stage_->my_game_obj_list(), obj::unit_enum::EVENT_LOADED, this, &self::onMyGameObjLoaded);
     listen(monsters, obj::monster_list::EVENT_BOSS_HP_REFRESH, this, &self::onBossHpRefresh);
+}
 
-    // Beyond the table: a revival price asks first whether a revival would be taken, and a pet put into a slot or
-    // a reserve slot in a popup over the battle joins the field.
-    listen(hub, EVENT_CAN_REVIVE, this, [this](bool& out_can) { out_can = out_can || can_revive_team(); });
-    listen(pet_records, obj::pet_manager::EVENT_REFRESH_SLOT, this, &self::onRefreshSlot);
-    listen(pet_records, obj::pet_manager::EVENT_REFRESH_SUB_SLOT, this,
-           [this](const obj::pet_slot_change& in_change) { stage_->pet_list()->change_sub_slot(in_change); });
+void controller_abstract::onPlayOutgameBgm() {
+    sound_manager::getInstance().play_bgm(sound_enum::BGM_OUTGAME, sound_enum::BGM_VOLUMN_INGAME);
+}
+
+void controller_abstract::onEventUseSkill(obj::unit* in_src) {
+    if (in_src && stage_->skill_helper()) stage_->skill_helper()->use_skill(in_src);
+}
+
+void controller_abstract::onEventBattleStart() { stage_->brain()->set_battle_state(); }
+
+void controller_abstract::onEventBubbleShow(int in_type) {
+    stage_->hero()->show_bubble_msg(in_type);
+    stage_->pet_list()->show_bubble_msg(in_type);
+}
+
+void controller_abstract::onEventPetSkillRemainTime(const pet_skill_time& in_time) {
+    if (stage_->pet_pic()) stage_->pet_pic()->set_remain_time(in_time.index, in_time.remain_time);
+}
+
+void controller_abstract::onSkillBgEffectAlphaAni(const skill_bg_flash_request& in_flash) {
+    if (stage_->skill_bg_effect()) stage_->skill_bg_effect()->alpha_ani(in_flash);
+}
+
+void controller_abstract::onTombTouchPointHide() {
+    if (stage_->tomb_list()) stage_->tomb_list()->set_visible_touch_point(false);
+}
+
+void controller_abstract::onMakeEffect(const effect_request& in_request) {
+    if (stage_->effect_scene())
+        stage_->effect_scene()->make(in_request.type, position{in_request.x, in_request.y}, in_request.from_unit_type);
+}
+
+void controller_abstract::onMakeEffectString(const effect_string_request& in_request) {
+    if (stage_->effect_scene())
+        stage_->effect_scene()->make(obj::effect_enum::TYPE_DAMAGE_STRING, position{in_request.x, in_request.y},
+                                     obj::unit_enum::UNIT_TYPE_NONE, in_request);
+}
+
+void controller_abstract::onMakeBuffString(const buff_string_request& in_request) {
+    if (stage_->effect_scene())
+        stage_->effect_scene()->make(obj::effect_enum::TYPE_BUFF_STRING, position{in_request.x, in_request.y},
+                                     obj::unit_enum::UNIT_TYPE_NONE, in_request);
+}
+
+void controller_abstract::onEquipSkill() {
+    if (stage_->skill()) stage_->skill()->reset(false);
+}
+
+void controller_abstract::onHurtTarget(const obj::bullet_obj_data& in_bullet) {
+    if (stage_->brain()->is_battle_mode()) obj::bullet_manager::getInstance().attack(in_bullet);
+}
+
+void controller_abstract::onMakeBullet(const obj::bullet_obj_data& in_bullet) {
+    if (stage_->brain()->is_battle_mode() && stage_->bullet_list()) stage_->bullet_list()->make_item(in_bullet);
+}
+
+void controller_abstract::onMakeSkillObj(const obj::skill_obj_data& in_cast) {
+    if (stage_->character_scene()) stage_->character_scene()->skill_obj_list()->make_item(in_cast);
+}
+
+void controller_abstract::onMakeReward(const obj::reward_drop& in_drop) {
+    const obj::reward_data& reward = in_drop.reward;
+    make_reward(reward.type(), reward.index(), engine::to_int(reward.value()), in_drop.src.x, in_drop.src.y, 0,
+                in_drop.offset, false, {}, in_drop.is_ad_reward);
+}
+
+// A summons whose skeleton arrives after the fight has ended is not wanted any more.
+void controller_abstract::onMyGameObjLoaded(obj::unit* in_obj) {
+    if (in_obj && !stage_->brain()->is_battle_mode()) stage_->my_game_obj_list()->remove_item(in_obj);
 }
 
 bool controller_abstract::clear() {
@@ -186,6 +221,7 @@ bool controller_abstract::clear() {
 }
 
 bool controller_abstract::reset() {
+    if (!stage_) return false;
     set_is_pause(false);
     set_fps(enums::FPS_NORMAL);
     onEventRefreshSpeed();
@@ -203,6 +239,7 @@ void controller_abstract::set_is_pause(bool in_is_pause) {
 }
 
 bool controller_abstract::set_pause() {
+    if (!stage_) return false;
     set_is_pause(true);
     show_pause_popup();
     return true;
@@ -244,21 +281,26 @@ void controller_abstract::onPlayBgm() {
 }
 
 void controller_abstract::onEventRefreshSpeed() {
+    if (!stage_ || !stage_->game_data()) return;
     const auto& settings = logic::game::save_data::getInstance();
     const bool is_unscaled = stage_->brain()->is_origin_speed_mode();
     stage_->game_data()->game_speed = is_unscaled ? 1 : settings.game_speed();
     stage_->game_data()->game_speed_kinemo = is_unscaled ? 1 : settings.game_speed_kinemo();
-    if (stage_->ui_scene() && stage_->ui_scene()->hud_btm()) stage_->ui_scene()->hud_btm()->refresh_speed();
 }
 
-void controller_abstract::onEventRefreshControlType() {
-    if (!stage_->ui_scene() || !stage_->ui_scene()->hud_btm()) return;
+void controller_with_hud::onEventRefreshSpeed() {
+    controller_abstract::onEventRefreshSpeed();
+    if (stage_ && stage_->ui_scene() && stage_->ui_scene()->hud_btm()) stage_->ui_scene()->hud_btm()->refresh_speed();
+}
+
+void controller_with_hud::onEventRefreshControlType() {
+    if (!stage_ || !stage_->ui_scene() || !stage_->ui_scene()->hud_btm()) return;
     stage_->ui_scene()->hud_btm()->refresh_control();
     if (stage_->pet_pic()) stage_->pet_pic()->refresh_visible();
 }
 
 void controller_abstract::set_visible_ui(bool in_visible) {
-    if (stage_->ui_scene()) stage_->ui_scene()->set_visible_ui(in_visible);
+    if (stage_ && stage_->ui_scene()) stage_->ui_scene()->set_visible_ui(in_visible);
 }
 
 void controller_abstract::onChangeModeRready() {
@@ -292,19 +334,8 @@ void controller_abstract::onRefreshPet(int in_pet_index) {
         result_places::refresh_revival_pet(stage_->hero(), &pets, {in_pet_index});
 }
 
-void controller_abstract::onRefreshSlot(const obj::pet_slot_change& in_change) {
-    if (is_team_held()) return;
-    obj::pet_list& pets = *stage_->pet_list();
-    // A pet joins the field only in a place: that of the pet it replaces, or the result's line-up.
-    if (pets.get_pet(in_change.prev_index)) {
-        pets.change_slot(in_change);
-    } else if (stage_->brain()->is_result_mode() && pets.make_item(in_change.new_index)) {
-        result_places::refresh_revival_pet(stage_->hero(), &pets, {in_change.new_index});
-    }
-}
-
 bool controller_abstract::check_show_boss_info() {
-    if (!stage_->monster_list()->is_exist_boss() || !stage_->boss_info()) return false;
+    if (!stage_ || !stage_->monster_list()->is_exist_boss() || !stage_->boss_info()) return false;
     stage_->boss_info()->show();
     return true;
 }
@@ -329,11 +360,11 @@ void controller_abstract::onMakeRewardAfterMonsterDead(const reward_drop_request
 }
 
 bool controller_abstract::make_reward_gold(position in_src, int in_count, double in_offset) {
-    return util_reward_ && util_reward_->make_reward_gold(stage_, in_src, in_count, in_offset);
+    return stage_ && util_reward_ && util_reward_->make_reward_gold(stage_, in_src, in_count, in_offset);
 }
 
 bool controller_abstract::gain_all_reward() {
-    if (!stage_->reward_list()) return false;
+    if (!stage_ || !stage_->reward_list()) return false;
     const std::vector<obj::reward_abstract*> drops = stage_->reward_list()->data();
     for (obj::reward_abstract* const drop : drops)
         drop->touch_reward(engine::random() * LONGEST_GAIN_DELAY, game_enum::TAKE_REWARD_MODE_TYPE_NONE);

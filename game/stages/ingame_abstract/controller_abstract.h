@@ -63,7 +63,8 @@ public:
 
     /// Whether nobody of the player's side is left.
     virtual bool is_failed() const;
-    /// Whether a revival of the whole team can happen now: the run is lost and the hero is down.
+    /// Whether a revival of the whole team can happen now: the run is lost and the hero is down; false without the
+    /// stage.
     bool can_revive_team() const;
     /// Raises the hero at its tomb; false when it lives.
     virtual bool revival_hero_after_battle();
@@ -86,7 +87,8 @@ protected:
     // Flow.
     virtual void onPlayBgm();
     virtual void onEventRefreshSpeed();
-    virtual void onEventRefreshControlType();
+    /// The base has nothing to refresh: a mode with the bottom bar refreshes its control button and portraits.
+    virtual void onEventRefreshControlType() {}
     virtual void onAllMonsterLoaded() {}
     virtual void onChangeModeRready();
     virtual void onNextStage() {}
@@ -129,10 +131,36 @@ protected:
     engine::ref<util_reward_abstract> util_reward_;
 
 private:
+    void onTouchBack() { set_pause(); }
+    // Neither asks anything of the battle; they are heard all the same.
+    void onDeactivate() {}
+    void onEventAniReadyStateEnter() {}
+    void onEventAniReadyStateExit() {}
+    void onPlayOutgameBgm();
+    void onStopOutgameBgm() { onPlayBgm(); }
+    void onResume() { set_is_pause(false); }
+    void onPause() { set_is_pause(true); }
+    void onBack() { enter_worldmap(); }
+    void onEventBattleStart();
+    void onEventBubbleShow(int in_type);
+    void onEventPetSkillRemainTime(const pet_skill_time& in_time);
+    void onSkillBgEffectAlphaAni(const skill_bg_flash_request& in_flash);
+    void onTombTouchPointHide();
+    void onMakeEffect(const effect_request& in_request);
+    void onMakeEffectString(const effect_string_request& in_request);
+    void onMakeBuffString(const buff_string_request& in_request);
+    void onIngameTouchReset() { reset_touch(true, true); }
+    void onEquipSkill();
+    void onHurtTarget(const obj::bullet_obj_data& in_bullet);
+    void onMakeBullet(const obj::bullet_obj_data& in_bullet);
+    void onMakeSkillObj(const obj::skill_obj_data& in_cast);
+    void onMakeReward(const obj::reward_drop& in_drop);
+    void onMakeRewardGold(position in_src) { make_reward_gold(in_src, 1, 0); }
+    void onMyGameObjLoaded(obj::unit* in_obj);
+
     void onLevelUpEffectShow(const unit_id& in_unit);
     bool is_team_held() const;
     void onRefreshPet(int in_pet_index);
-    void onRefreshSlot(const obj::pet_slot_change& in_change);
     void onMakeRewardAfterMonsterDead(const reward_drop_request& in_kill);
     void onBossHpRefresh(int in_id, double in_hp_ratio);
 
@@ -140,7 +168,9 @@ private:
     void onTouchPetSkill(obj::pet* in_pet);
     void select_skill(obj::unit* in_src, int in_skill_index);
     void onTouchUnit(obj::unit* in_unit);
+    void onEventUseSkill(obj::unit* in_src);
     void onUseSkill(int in_skill_index);
+    void onMpAdd() { onCheckUseSkillHero(); }
     void onCheckUseSkillHero();
     void onCheckUseSkillAll();
     void onTouchItem(int in_item_index);
@@ -153,10 +183,23 @@ private:
     void onTombShow(const tomb_request& in_tomb);
     void check_revival_skill();
 
+    bool did_add_event_ = false;
+    /// Where the subscriptions were made, the mode's own among them, so that each is taken back where it was made.
     std::vector<engine::weak<engine::event_dispatcher>> sources_;
     // Apart from the mode's timer and from each other, so that a tomb cannot cancel a boss's coins.
     timeout_obj boss_drop_timer_;
     timeout_obj revival_check_timer_;
+};
+
+/// The controller of a mode that shows the bottom bar: the speed and control buttons and the portraits follow the
+/// settings.
+class controller_with_hud : public controller_abstract {
+public:
+    using controller_abstract::controller_abstract;
+
+protected:
+    void onEventRefreshSpeed() override;
+    void onEventRefreshControlType() override;
 };
 
 } // namespace packbound::stages

@@ -60,7 +60,9 @@ bool controller_abstract::is_failed() const {
 }
 
 // Asked before a revival is paid for, so that nothing is charged for a revival that onRevival would ignore.
-bool controller_abstract::can_revive_team() const { return stage_->brain()->is_waiting_for_revival() && is_failed(); }
+bool controller_abstract::can_revive_team() const {
+    return stage_ && stage_->brain()->is_waiting_for_revival() && is_failed();
+}
 
 void controller_abstract::onRevival() {
     if (!is_failed()) return;

@@ -29,6 +29,7 @@ namespace packbound::stages {
 using logic::skill::skill_manager;
 
 bool controller_abstract::reset_touch_point(bool in_my_team_touch_enable, bool in_potion_refresh) {
+    if (!stage_) return false;
     game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, false);
     stage_->character_scene()->reset_touch_point(in_my_team_touch_enable);
     stage_->tomb_list()->set_visible_touch_point(false);
@@ -39,7 +40,7 @@ bool controller_abstract::reset_touch_point(bool in_my_team_touch_enable, bool i
 }
 
 bool controller_abstract::reset_touch(bool in_my_team_touch_enable, bool in_potion_refresh) {
-    if (!stage_->game_data()) return false;
+    if (!stage_ || !stage_->game_data()) return false;
     reset_touch_point(in_my_team_touch_enable, in_potion_refresh);
     stage_->game_data()->select_skill_index = -1;
     stage_->game_data()->select_item_index = -1;
@@ -47,6 +48,7 @@ bool controller_abstract::reset_touch(bool in_my_team_touch_enable, bool in_poti
 }
 
 bool controller_abstract::set_ready_state() {
+    if (!stage_) return false;
     game_etc_manager::getInstance().dispatch_character_dark_layer_visible(true, false);
     return true;
 }
@@ -120,6 +122,7 @@ void controller_abstract::onCheckUseSkillAll() {
 }
 
 void controller_abstract::onTouchItem(int in_item_index) {
+    if (!stage_->game_data()) return;
     game_data_abstract& run = *stage_->game_data();
     if (run.select_item_index != -1) {
         reset_touch(true, true);

@@ -19,6 +19,14 @@ TEST_F(controller_test, a_controller_without_its_stage_does_nothing) {
     EXPECT_FALSE(controller->remove_event());
     EXPECT_FALSE(controller->set_fps(24));
     EXPECT_FALSE(controller->enter_worldmap());
+    EXPECT_FALSE(controller->reset());
+    EXPECT_FALSE(controller->set_pause());
+    EXPECT_FALSE(controller->reset_touch_point(true, true));
+    EXPECT_FALSE(controller->reset_touch(true, true));
+    EXPECT_FALSE(controller->set_ready_state());
+    EXPECT_FALSE(controller->gain_all_reward());
+    EXPECT_FALSE(controller->make_reward_gold({0, 0}, 1, 0));
+    EXPECT_FALSE(controller->can_revive_team());
     EXPECT_TRUE(controller->clear());
 }
 

@@ -215,11 +215,13 @@ std::vector<int> pet_list::revival_when_game_result() {
 }
 
 pet* pet_list::change_slot(const pet_slot_change& in_change) {
-    engine::point place;
-    if (pet* leaving = get_pet(in_change.prev_index)) {
-        place = {leaving->x(), leaving->y()};
-        remove_item(leaving);
-    }
+    // The new pet steps into the place of the one it replaces. One that has fallen left no place: a pet made now would
+    // stand in the corner of the field, or rise with a fallen team that has not been revived, so it joins when the
+    // team is next made from its slots.
+    pet* const leaving = get_pet(in_change.prev_index);
+    if (!leaving) return nullptr;
+    const engine::point place{leaving->x(), leaving->y()};
+    remove_item(leaving);
     pet* joining = make_item(in_change.new_index);
     if (!joining) return nullptr;
     joining->reset();

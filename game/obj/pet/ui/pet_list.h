@@ -12,8 +12,7 @@ struct pet_slot_change;
 /// The pets that one scene shows: the team, and in some modes a reserve that steps in as the team falls.
 class pet_list : public unit_list<pet> {
 public:
-    /// A list that listens follows changes of the saved slots by itself; a battle's list is told of them by its
-    /// controller, which holds them back while the team lies fallen.
+    /// A list that listens follows changes of the saved slots by itself.
     pet_list(engine::container* in_layer, bool in_is_listening);
 
     /// Makes the team anew from its slots, and the reserve too unless this is a revival.

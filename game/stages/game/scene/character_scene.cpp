@@ -19,7 +19,7 @@ void character_scene::init() {
     tomb_list_ = add_child(engine::make<obj::tomb_list>().get());
     character_layer_ = add_child(engine::make<stages::character_layer>().get());
     monster_list_ = engine::make<obj::monster_list>(character_layer_);
-    pet_list_ = engine::make<obj::pet_list>(character_layer_, false);
+    pet_list_ = engine::make<obj::pet_list>(character_layer_, true);
     hero_ = character_layer_->add_child(engine::make<obj::hero>(game.is_game_type_pvp()).get());
     my_game_obj_list_ = engine::make<obj::game_obj_list_my>(character_layer_);
     enemy_game_obj_list_ = engine::make<obj::game_obj_list_monster>(character_layer_);

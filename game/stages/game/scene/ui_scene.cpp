@@ -115,25 +115,23 @@ bool ui_scene::reset(bool in_is_boss_stage) {
     if (hud_btm_) hud_btm_->reset();
     skill_->reset(false);
     if (potion_) potion_->reset(false);
+    if (potion_select_) potion_select_->hide();
     if (minimap_) minimap_->reset(in_is_boss_stage);
     if (gold_ui_) gold_ui_->reset();
+    if (revival_time_) {
+        revival_time_->hide();
+        revival_time_->reset();
+    }
+    for (ui_sprite* const word :
+         std::initializer_list<ui_sprite*>{result_win_.get(), result_clear_.get(), game_start_.get()})
+        if (word) word->hide();
     if (gain_reward_) gain_reward_->reset();
     if (pet_pic_) pet_pic_->reset();
     if (buff_doll_list_) buff_doll_list_->refresh(obj::item_enum::BUFF_DOLL_TYPE_ALL);
     reset_own_parts();
-    hide_messages();
+    if (boss_stage_) boss_stage_->hide();
     if (boss_info_) boss_info_->reset();
     return true;
-}
-
-void ui_scene::hide_messages() {
-    if (potion_select_) potion_select_->hide();
-    if (revival_time_) revival_time_->hide();
-    if (result_win_) result_win_->hide();
-    if (result_clear_) result_clear_->hide();
-    if (game_start_) game_start_->hide();
-    if (boss_stage_) boss_stage_->hide();
-    if (boss_info_) boss_info_->hide();
 }
 
 bool ui_scene::update(double in_elapsed_time, bool in_need_update_cooltime) {

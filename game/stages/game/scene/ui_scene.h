@@ -87,7 +87,6 @@ protected:
 private:
     template <class Widget> Widget* add();
     template <class Widget> Widget* add(engine::point in_place);
-    void hide_messages();
 
     hud_options options_;
     engine::ref<game_ui::gain_reward> gain_reward_;
