@@ -277,9 +277,9 @@ bool slot_list::refresh_equipment(const obj::unit_inventory_data* in_loadout) {
 } // namespace slot
 
 inventory::inventory(engine::texture_atlas* in_atlas, const engine::rect& in_room)
-    : manage_part_abstract(TYPE_INVENTORY), atlas_(in_atlas), room_(in_room) {}
+    : manage_part_abstract(TYPE_INVENTORY, in_atlas), room_(in_room) {}
 
-void inventory::init() {
+void inventory::init(engine::texture_atlas* /*in_atlas*/) {
     engine::rect room = room_.grown(-theme::GAP);
     const engine::rect strip = kit::take_bottom(room, SLOT_STRIP, theme::GAP);
     info_ = add_child(make_info(room));

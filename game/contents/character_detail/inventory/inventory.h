@@ -137,7 +137,7 @@ public:
     using manage_part_abstract::show;
 
 protected:
-    void init() override;
+    void init(engine::texture_atlas* in_atlas) override;
     void on_dispose() override;
     bool add_event() override;
     virtual engine::ref<info::info_equipment> make_info(const engine::rect& in_room) const;
@@ -147,7 +147,6 @@ protected:
     /// Once in the part's life.
     void reset(bool in_is_hero);
 
-    engine::ref<engine::texture_atlas> atlas_;
     engine::rect room_;
     engine::ref<info::info_equipment> info_;
     engine::ref<slot::slot_list> slot_;

@@ -132,11 +132,17 @@ public:
 /// The keeper's stats part.
 class hero_stat : public manage_part_abstract {
 public:
-    explicit hero_stat(const engine::rect& in_room);
+    /// The panel stands in the room.
+    hero_stat(engine::texture_atlas* in_atlas, const engine::rect& in_room)
+        : manage_part_abstract(TYPE_HERO_STAT, in_atlas), room_(in_room) {}
     /// Shown, then the panel read anew.
     void show() override;
 
+protected:
+    void init(engine::texture_atlas* in_atlas) override;
+
 private:
+    engine::rect room_;
     engine::ref<stat> stat_;
 };
 
