@@ -25,7 +25,7 @@ namespace info {
 /// lines for its options, its sub-equipment and the lava pieces' berserk line. Nothing is compared.
 class info_stat : public engine::sprite {
 public:
-    /// The text lines are as wide as the panel leaves them.
+    /// The stat lines are as wide as the panel leaves them.
     explicit info_stat(double in_width) : width_(in_width) {}
 
     /// False for no piece. The grade is its table row's.
