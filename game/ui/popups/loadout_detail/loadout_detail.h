@@ -263,7 +263,7 @@ private:
     void complete_extra() override;
     void refresh_extra() override;
     void on_shown() override;
-    double parts_share() const override { return 0.47; }
+    double parts_share() const override { return 0.52; }
 
     engine::ref<view::character_view> view_;
     engine::ref<rebirth_piece::rebirth_piece> rebirth_piece_;
