@@ -305,15 +305,17 @@ TEST_F(fighter_views, the_duel_hero_s_gear_shows_the_touched_slot_s_piece_and_it
     EXPECT_LT(close_order, first_slot_order) << "the lower parts are made after the close button";
     EXPECT_TRUE(shows_prefix(name_of(logic::equipment::equipment_enum::TYPE_WEAPON)));
     EXPECT_FALSE(shows_prefix("(+")) << "nothing is compared";
-    // The stats and the option lines under them keep one spacing.
-    std::vector<double> tops;
+    // The stats and the option lines under them keep one spacing, and a text of two lines takes two.
+    std::vector<std::pair<double, bool>> tops;
     for (const auto& node : game->nodes())
         if (node.description.kind == engine::node_kind::text && !node.description.text.empty() &&
             node.box.x == frame->right() + 16 && node.box.y > frame->y)
-            tops.push_back(node.box.y);
+            tops.emplace_back(node.box.y, node.description.text.find('\n') != std::string::npos);
     std::ranges::sort(tops);
     ASSERT_GE(tops.size(), 5U) << "the weapon has stats and options";
-    for (size_t at = 2; at < tops.size(); ++at) EXPECT_DOUBLE_EQ(tops[at] - tops[at - 1], tops[1] - tops[0]) << at;
+    const double spacing = tops[1].first - tops[0].first;
+    for (size_t at = 2; at < tops.size(); ++at)
+        EXPECT_DOUBLE_EQ(tops[at].first - tops[at - 1].first, spacing * (tops[at - 1].second ? 2 : 1)) << at;
 
     // Only the piece's picture takes the touch, not the slot's rim around it.
     game->tap({slots[1].x + 4, slots[1].y + 4});

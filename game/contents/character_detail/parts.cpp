@@ -59,9 +59,10 @@ bool stat::refresh(bool in_is_hero) {
     return set_info("", duel.enemy_data().lv, *opponent, true);
 }
 
-hero_stat::hero_stat(const engine::rect& in_room) : manage_part_abstract(TYPE_STAT) {
-    stat_ = add_child(engine::make<stat>(in_room));
-}
+hero_stat::hero_stat(engine::texture_atlas* in_atlas, const engine::rect& in_room)
+    : manage_part_abstract(TYPE_STAT, in_atlas), room_(in_room) {}
+
+void hero_stat::init(engine::texture_atlas* /*in_atlas*/) { stat_ = add_child(engine::make<stat>(room_)); }
 
 void hero_stat::show(bool in_is_hero) {
     manage_part_abstract::show(in_is_hero);

@@ -33,13 +33,18 @@ private:
 /// The stats part.
 class hero_stat : public manage_part_abstract {
 public:
-    explicit hero_stat(const engine::rect& in_room);
+    /// The panel stands in the room.
+    hero_stat(engine::texture_atlas* in_atlas, const engine::rect& in_room);
     /// Shown, then the panel read anew.
     void show(bool in_is_hero) override;
     using manage_part_abstract::show;
     stat* panel() const { return stat_; }
 
+protected:
+    void init(engine::texture_atlas* in_atlas) override;
+
 private:
+    engine::rect room_;
     engine::ref<stat> stat_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "game/contents/character_manage/inventory/info/info_stat.h"
 #include "game/logic/ability/ability_manager.h"
+#include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/lang/lang_manager.h"
@@ -57,7 +58,8 @@ protected:
 };
 
 // The text lines follow the stats in order: options, the sub-equipment, then the berserk line of the lava weapons,
-// shields and rings only; they begin under the piece's last stat, also past the four shown.
+// shields and rings only; they begin under the piece's last stat, also past the four shown, and a text of two lines
+// takes two intervals.
 TEST_F(detail_lines, the_text_lines_follow_the_stats_and_only_lava_weapons_shields_and_rings_say_berserk) {
     const std::string berserk = lang_text(lang_enum::BERSERKER_ADD);
     {
@@ -65,7 +67,7 @@ TEST_F(detail_lines, the_text_lines_follow_the_stats_and_only_lava_weapons_shiel
         const shown lines = fill(147, 2);
         EXPECT_EQ(lines.stat_lines, 2);
         EXPECT_EQ(lines.texts, (std::vector<std::pair<std::string, double>>{
-                                   {option(0), 2 * INTERVAL}, {option(1), 3 * INTERVAL}, {berserk, 4 * INTERVAL}}));
+                                   {option(0), 2 * INTERVAL}, {option(1), 4 * INTERVAL}, {berserk, 5 * INTERVAL}}));
     }
     {
         SCOPED_TRACE("a lava armour, with five stats");
@@ -77,10 +79,34 @@ TEST_F(detail_lines, the_text_lines_follow_the_stats_and_only_lava_weapons_shiel
         SCOPED_TRACE("an option and a sub-equipment");
         const shown lines = fill(298, 3);
         EXPECT_EQ(lines.texts,
-                  (std::vector<std::pair<std::string, double>>{{option(0), 3 * INTERVAL}, {sub_line(), 4 * INTERVAL}}));
+                  (std::vector<std::pair<std::string, double>>{{option(0), 3 * INTERVAL}, {sub_line(), 5 * INTERVAL}}));
     }
     block->reset();
     for (const auto& child : block->children()) EXPECT_FALSE(child->visible());
+}
+
+// A line is 250 wide, and the lines stand one interval apart: a text longer than that breaks itself with "\n",
+// which gives it the room of two, so that nothing wraps or shrinks over the next line, in any language.
+TEST_F(detail_lines, every_piece_s_text_lines_fit_their_width_in_every_language) {
+    const auto& pieces = logic::equipment::info::equipment_info_manager::getInstance();
+    for (const auto language : {lang_enum::LANG_ENG, lang_enum::LANG_JP, lang_enum::LANG_TW, lang_enum::LANG_CN}) {
+        lang_manager::getInstance().set_lang(language);
+        block = game_manager::getInstance().vexel_root->add_child(engine::make<info_stat>(250));
+        block->set_interval_y(INTERVAL);
+        for (const auto& row : logic::equipment::data::local_data::getInstance().data()) {
+            piece = pieces.make_info(row.index());
+            if (!piece) continue;
+            ASSERT_TRUE(block->set_info(piece, row.grade()));
+            for (const auto& child : block->children()) {
+                const auto* const text = dynamic_cast<const engine::text_field*>(child.get());
+                if (!text || !text->visible()) continue;
+                const auto breaks = std::count(text->text().begin(), text->text().end(), '\n');
+                EXPECT_EQ(text->num_lines(), breaks + 1) << language << ": " << text->text();
+                EXPECT_EQ(text->fitted_size(), 18) << language << ": " << text->text();
+            }
+        }
+    }
+    lang_manager::getInstance().set_lang(lang_enum::LANG_ENG);
 }
 
 } // namespace

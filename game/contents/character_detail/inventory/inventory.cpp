@@ -46,6 +46,8 @@ constexpr double LINES_Y_FEW = 67;
 constexpr double STAT_HEIGHT = 38;
 constexpr double DIFFERENCE_WIDTH = 160;
 constexpr double STAT_SIZE_SHARE = 0.8;
+// The option, sub-equipment and berserk lines are 250 x 47; a text longer than a line breaks itself with "\n".
+constexpr double TEXT_LINE_WIDTH = 250;
 constexpr double TEXT_LINE_HEIGHT = 47;
 constexpr double TEXT_LINE_SIZE = 18;
 
@@ -125,8 +127,8 @@ void info_stat::init() {
     for (auto& line : stats_)
         line = add_child(engine::make<character_manage::stat_obj>(width_, DIFFERENCE_WIDTH, STAT_HEIGHT));
     for (auto& line : lines_) {
-        line = kit::add_text(this, {0, 0, width_, TEXT_LINE_HEIGHT}, "", theme::BODY_LIGHT.sized(TEXT_LINE_SIZE),
-                             text_align::left, text_align::top);
+        line = kit::add_text(this, {0, 0, TEXT_LINE_WIDTH, TEXT_LINE_HEIGHT}, "",
+                             theme::BODY_LIGHT.sized(TEXT_LINE_SIZE), text_align::left, text_align::top);
         line->set_visible(false);
     }
     reset();
@@ -277,9 +279,9 @@ bool slot_list::refresh_equipment(const obj::unit_inventory_data* in_loadout) {
 } // namespace slot
 
 inventory::inventory(engine::texture_atlas* in_atlas, const engine::rect& in_room)
-    : manage_part_abstract(TYPE_INVENTORY), atlas_(in_atlas), room_(in_room) {}
+    : manage_part_abstract(TYPE_INVENTORY, in_atlas), room_(in_room) {}
 
-void inventory::init() {
+void inventory::init(engine::texture_atlas* /*in_atlas*/) {
     engine::rect room = room_.grown(-theme::GAP);
     const engine::rect strip = kit::take_bottom(room, SLOT_STRIP, theme::GAP);
     info_ = add_child(make_info(room));

@@ -25,7 +25,7 @@ namespace info {
 /// lines for its options, its sub-equipment and the lava pieces' berserk line. Nothing is compared.
 class info_stat : public engine::sprite {
 public:
-    /// The text lines are as wide as the panel leaves them.
+    /// The stat lines are as wide as the panel leaves them.
     explicit info_stat(double in_width) : width_(in_width) {}
 
     /// False for no piece. The grade is its table row's.
@@ -137,7 +137,7 @@ public:
     using manage_part_abstract::show;
 
 protected:
-    void init() override;
+    void init(engine::texture_atlas* in_atlas) override;
     void on_dispose() override;
     bool add_event() override;
     virtual engine::ref<info::info_equipment> make_info(const engine::rect& in_room) const;
@@ -147,7 +147,6 @@ protected:
     /// Once in the part's life.
     void reset(bool in_is_hero);
 
-    engine::ref<engine::texture_atlas> atlas_;
     engine::rect room_;
     engine::ref<info::info_equipment> info_;
     engine::ref<slot::slot_list> slot_;

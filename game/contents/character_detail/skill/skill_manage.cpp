@@ -81,15 +81,15 @@ bool slot_list::select_using_slot_index(int in_type) {
 } // namespace slot
 
 skill_manage::skill_manage(engine::texture_atlas* in_atlas, const engine::rect& in_room)
-    : manage_part_abstract(TYPE_SKILL_MANAGE), atlas_(in_atlas), room_(in_room) {}
+    : manage_part_abstract(TYPE_SKILL_MANAGE, in_atlas), room_(in_room) {}
 
-void skill_manage::init() {
+void skill_manage::init(engine::texture_atlas* in_atlas) {
     engine::rect room = room_.grown(-theme::GAP);
     const engine::rect strip = kit::take_bottom(room, SLOT_STRIP, theme::GAP);
     const auto style =
         room.height < SHOWCASE_HEIGHT ? character_manage::info_skill::banner : character_manage::info_skill::showcase;
     // The panel stands on the sheet: the picture at 117 x 111, the texts in ink.
-    info_ = add_child(engine::make<info::info_skill>(atlas_, room, style, SLOT_SIZE, false));
+    info_ = add_child(engine::make<info::info_skill>(in_atlas, room, style, SLOT_SIZE, false));
     info_->set_text_color(theme::TEXT);
     slot_ = add_child(make_slot_list(strip));
 }

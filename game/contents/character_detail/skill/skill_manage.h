@@ -92,13 +92,12 @@ public:
     bool set_info(int in_skill_index);
 
 protected:
-    void init() override;
+    void init(engine::texture_atlas* in_atlas) override;
     bool add_event() override;
     virtual engine::ref<slot::slot_list> make_slot_list(const engine::rect& in_strip) const;
     /// The panel is hidden on the first show only.
     void reset();
 
-    engine::ref<engine::texture_atlas> atlas_;
     engine::rect room_;
     engine::ref<info::info_skill> info_;
     engine::ref<slot::slot_list> slot_;

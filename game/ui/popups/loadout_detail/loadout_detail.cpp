@@ -119,15 +119,15 @@ void loadout_detail::on_touch_unit(const character_id& /*in_unit*/) { select(man
 void loadout_detail::on_show_hero_info() { select(manage_part_abstract::TYPE_STAT); }
 
 engine::ref<detail::manage_part_abstract> loadout_detail::make_stat_part(const engine::rect& in_room) const {
-    return engine::make<detail::hero_stat>(in_room);
+    return manage_part_abstract::make<detail::hero_stat>(atlas_, in_room);
 }
 
 engine::ref<detail::manage_part_abstract> loadout_detail::make_gear_part(const engine::rect& in_room) const {
-    return engine::make<detail::inventory::inventory>(atlas_, in_room);
+    return manage_part_abstract::make<detail::inventory::inventory>(atlas_, in_room);
 }
 
 engine::ref<detail::manage_part_abstract> loadout_detail::make_skill_part(const engine::rect& in_room) const {
-    return engine::make<detail::skill::skill_manage>(atlas_, in_room);
+    return manage_part_abstract::make<detail::skill::skill_manage>(atlas_, in_room);
 }
 
 engine::sprite* character_detail::add_view(engine::sprite* io_group) {
@@ -181,8 +181,8 @@ bool rebirth_keeper_detail::stat::refresh() {
     return set_info(bridge.rebirth_keeper_name(), level, record, false);
 }
 
-rebirth_keeper_detail::hero_stat::hero_stat(const engine::rect& in_room) : manage_part_abstract(TYPE_HERO_STAT) {
-    stat_ = add_child(engine::make<stat>(in_room));
+void rebirth_keeper_detail::hero_stat::init(engine::texture_atlas* /*in_atlas*/) {
+    stat_ = add_child(engine::make<stat>(room_));
 }
 
 void rebirth_keeper_detail::hero_stat::show() {
@@ -192,7 +192,7 @@ void rebirth_keeper_detail::hero_stat::show() {
 
 engine::ref<detail::manage_part_abstract>
 rebirth_keeper_detail::rebirth_keeper_detail::make_stat_part(const engine::rect& in_room) const {
-    return engine::make<hero_stat>(in_room);
+    return manage_part_abstract::make<hero_stat>(atlas_, in_room);
 }
 
 engine::sprite* rebirth_keeper_detail::rebirth_keeper_detail::add_view(engine::sprite* io_group) {
@@ -215,11 +215,11 @@ void rebirth_keeper_detail::rebirth_keeper_detail::on_shown() {
 namespace rebirth_keeper_detail {
 
 engine::ref<detail::manage_part_abstract> rebirth_keeper_detail::make_gear_part(const engine::rect& in_room) const {
-    return engine::make<inventory::inventory>(atlas_, in_room);
+    return manage_part_abstract::make<inventory::inventory>(atlas_, in_room);
 }
 
 engine::ref<detail::manage_part_abstract> rebirth_keeper_detail::make_skill_part(const engine::rect& in_room) const {
-    return engine::make<skill::skill_manage>(atlas_, in_room);
+    return manage_part_abstract::make<skill::skill_manage>(atlas_, in_room);
 }
 
 bool skill::slot::slot_list::refresh() {

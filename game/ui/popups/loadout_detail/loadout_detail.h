@@ -132,11 +132,17 @@ public:
 /// The keeper's stats part.
 class hero_stat : public manage_part_abstract {
 public:
-    explicit hero_stat(const engine::rect& in_room);
+    /// The panel stands in the room.
+    hero_stat(engine::texture_atlas* in_atlas, const engine::rect& in_room)
+        : manage_part_abstract(TYPE_HERO_STAT, in_atlas), room_(in_room) {}
     /// Shown, then the panel read anew.
     void show() override;
 
+protected:
+    void init(engine::texture_atlas* in_atlas) override;
+
 private:
+    engine::rect room_;
     engine::ref<stat> stat_;
 };
 
@@ -257,7 +263,7 @@ private:
     void complete_extra() override;
     void refresh_extra() override;
     void on_shown() override;
-    double parts_share() const override { return 0.47; }
+    double parts_share() const override { return 0.52; }
 
     engine::ref<view::character_view> view_;
     engine::ref<rebirth_piece::rebirth_piece> rebirth_piece_;
