@@ -1,6 +1,7 @@
 #include "engine/runtime/log.h"
 #include "game/common_lib/image/embed_image_names.h"
 #include "game/common_lib/image/image_manager.h"
+#include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/logic/card/card_manager.h"
 #include "game/logic/card/card_shop_info/card_shop_info_manager.h"
 #include "game/logic/card/data/local_data.h"
@@ -430,9 +431,15 @@ TEST_F(cards, the_select_offer_sells_one_of_its_cards_where_a_screen_places_its_
     const std::size_t offered = offer.info().index_vec().size();
     const int before = cards_gained();
     popup_base* const shop = popup_manager::getInstance().get_popup(POPUP_CARD_MANAGE);
-    shop->add_child(engine::make<ui::popups::pick_offline>(nullptr, engine::rect{52, 300, 664, 296}));
+    // The panels' price buttons are the card shop's own picture.
+    engine::ref<engine::texture_atlas> atlas;
+    texture_atlas_loader::getInstance().load(atlas_paths::of("popups/card_manage/card_manage"),
+                                             {shop, [&atlas](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+    run(1);
+    ASSERT_NE(atlas, nullptr);
+    shop->add_child(engine::make<ui::popups::pick_offline>(atlas.get(), engine::rect{52, 300, 664, 296}));
     auto* const panel =
-        shop->add_child(engine::make<ui::popups::pick_select>(nullptr, engine::rect{52, 600, 664, 296}));
+        shop->add_child(engine::make<ui::popups::pick_select>(atlas.get(), engine::rect{52, 600, 664, 296}));
     panel->refresh();
     panel->set_cooltime(game_manager::getInstance().current_date_sec() + 90);
 

@@ -60,10 +60,11 @@ void item::init() {
         kit::add_text(this, VALUE_BOX, "", theme::HEADING.sized(VALUE_SIZE).colored(VALUE_COLOR), text_align::left);
     txt_bonus_ =
         kit::add_text(this, BONUS_BOX, "", theme::BODY.sized(BONUS_SIZE).colored(BONUS_COLOR), text_align::left);
+    // Without its picture the price still shows, but takes no touch.
     engine::texture* const face = atlas_->get_texture("btn_buy");
-    if (!face) return;
-    btn_buy_ = add_child(engine::make<buy_btn>(BUY_BOX, clicks_unless_dragged({this, &item::buy}),
-                                               kit::face{face, BUY_FACE_GRID, kit::button_face(kit::hue::green).rim}));
+    btn_buy_ = add_child(engine::make<buy_btn>(
+        BUY_BOX, clicks_unless_dragged({this, &item::buy}),
+        face ? kit::face{face, BUY_FACE_GRID, kit::button_face(kit::hue::green).rim} : kit::face{}));
 }
 
 void item::refresh() {

@@ -65,11 +65,10 @@ engine::rect contents_abstract::init_texts(double in_left, std::string_view in_t
 }
 
 kit::face contents_abstract::button_face() const {
-    kit::face face = kit::button_face(kit::hue::green);
-    // Drawn at the button's own size, so it shows unstretched.
-    if (engine::texture* const own = atlas_ ? atlas_->get_texture("btn_buy") : nullptr)
-        face = {own, {28, 38, 88, 60}, face.rim};
-    return face;
+    // Drawn at the button's own size, so it shows unstretched. Without it the row's buttons take no touch.
+    engine::texture* const own = atlas_ ? atlas_->get_texture("btn_buy") : nullptr;
+    if (!own) return {};
+    return {own, {28, 38, 88, 60}, kit::button_face(kit::hue::green).rim};
 }
 
 engine::callback<> contents_abstract::clicks_unless_dragged(engine::callback<> in_on_click) {

@@ -63,6 +63,9 @@ constexpr engine::rect FREE_LINE_BOX{18, 71, 110, 80};
 constexpr engine::rect TAKE_CAPTION_BOX{16, 52, 118, 34};
 constexpr engine::point LOCK_AT{45, 30};
 
+engine::rect shared_box(engine::point in_at) { return offer_btn::box_at(in_at, common_texture(SHARED_FACE)); }
+kit::face shared_face() { return offer_btn::face_of(common_texture(SHARED_FACE)); }
+
 } // namespace
 
 engine::rect offer_btn::box_at(engine::point in_at, const engine::texture* in_face) {
@@ -70,8 +73,7 @@ engine::rect offer_btn::box_at(engine::point in_at, const engine::texture* in_fa
 }
 
 kit::face offer_btn::face_of(engine::texture* in_face) {
-    if (!in_face) in_face = common_texture(SHARED_FACE);
-    if (!in_face) return kit::button_face(kit::hue::slate);
+    if (!in_face) return {};
     // Shown at its own size, so nothing of it stretches.
     const double width = in_face->width();
     const double height = in_face->height();
@@ -79,28 +81,32 @@ kit::face offer_btn::face_of(engine::texture* in_face) {
 }
 
 offer_btn::offer_btn(engine::point in_at, engine::callback<> in_callback)
-    : offer_btn(box_at(in_at, common_texture(SHARED_FACE)), std::move(in_callback), face_of(nullptr)) {}
+    : offer_btn(shared_box(in_at), std::move(in_callback), shared_face()) {}
 
 offer_btn::offer_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face) {
     set_position(in_box.x, in_box.y);
+    if (!in_face.texture || !in_callback) return;
     btn_ = kit::add_button(this, {0, 0, in_box.width, in_box.height}, in_face, "", std::move(in_callback), false);
 }
 
+engine::container* offer_btn::face_layer() { return btn_ ? face_layer() : this; }
+
 buy_btn::buy_btn(engine::point in_at, engine::callback<> in_callback)
-    : buy_btn(box_at(in_at, common_texture(SHARED_FACE)), std::move(in_callback), face_of(nullptr)) {}
+    : buy_btn(shared_box(in_at), std::move(in_callback), shared_face()) {}
 
 buy_btn::buy_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
     : offer_btn(in_box, std::move(in_callback), in_face) {
-    btn_->is_gray_when_disabled = false;
+    if (btn_) btn_->is_gray_when_disabled = false;
     init_text();
 }
 
 void buy_btn::init_text() {
-    txt_cost_ = kit::add_text(btn_->contents(), COST_BOX, "", {COST_SIZE, GOLD_COLOR, true});
+    txt_cost_ = kit::add_text(face_layer(), COST_BOX, "", {COST_SIZE, GOLD_COLOR, true});
     txt_cost_->set_word_wrap(false);
 }
 
 void buy_btn::set_enabled(bool in_enabled) {
+    if (!btn_) return;
     btn_->set_enabled(in_enabled);
     const double alpha = in_enabled ? 1 : ALPHA_WHEN_DISABLED;
     set_alpha(btn_.get(), alpha);
@@ -186,15 +192,15 @@ void buy_btn::init_img_cost_type(engine::texture* in_texture) {
         return;
     }
     // Over the cost and any line.
-    img_cost_type_ = kit::add_icon(btn_->contents(), {}, in_texture);
+    img_cost_type_ = kit::add_icon(face_layer(), {}, in_texture);
 }
 
 buy_cooltime_btn::buy_cooltime_btn(engine::point in_at, engine::callback<> in_callback)
-    : buy_cooltime_btn(box_at(in_at, common_texture(SHARED_FACE)), std::move(in_callback), face_of(nullptr)) {}
+    : buy_cooltime_btn(shared_box(in_at), std::move(in_callback), shared_face()) {}
 
 buy_cooltime_btn::buy_cooltime_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
     : buy_btn(in_box, std::move(in_callback), in_face),
-      txt_time_(kit::add_text(btn_->contents(), LINE_BOX, "", LINE_STYLE)) {
+      txt_time_(kit::add_text(face_layer(), LINE_BOX, "", LINE_STYLE)) {
     txt_time_->set_visible(false);
 }
 
@@ -210,11 +216,11 @@ bool buy_cooltime_btn::set_info2(int in_pay_type, double in_cost, std::string_vi
 }
 
 btn_pick::btn_pick(engine::point in_at, engine::callback<> in_callback)
-    : btn_pick(box_at(in_at, common_texture(SHARED_FACE)), std::move(in_callback), face_of(nullptr)) {}
+    : btn_pick(shared_box(in_at), std::move(in_callback), shared_face()) {}
 
 btn_pick::btn_pick(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
     : buy_btn(in_box, std::move(in_callback), in_face),
-      txt_desc_(kit::add_text(btn_->contents(), LINE_BOX, "", LINE_STYLE.colored(GOLD_COLOR))) {}
+      txt_desc_(kit::add_text(face_layer(), LINE_BOX, "", LINE_STYLE.colored(GOLD_COLOR))) {}
 
 bool btn_pick::set_info2(int in_pay_type, double in_cost, std::string_view in_desc) {
     if (!set_info(in_pay_type, in_cost)) return false;
@@ -229,19 +235,20 @@ bool btn_pick::set_info2(int in_pay_type, double in_cost, std::string_view in_de
 void btn_pick::set_desc_color(theme::color in_color) { txt_desc_->set_color(in_color); }
 
 void btn_pick::set_enabled(bool in_enabled) {
+    if (!btn_) return;
     buy_btn::set_enabled(in_enabled);
     set_alpha(txt_desc_.get(), in_enabled ? 1 : ALPHA_WHEN_DISABLED);
 }
 
 free_btn::free_btn(engine::point in_at, engine::callback<> in_callback)
-    : free_btn(box_at(in_at, common_texture(SHARED_FACE)), std::move(in_callback), face_of(nullptr)) {}
+    : free_btn(shared_box(in_at), std::move(in_callback), shared_face()) {}
 
 free_btn::free_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
     : offer_btn(in_box, std::move(in_callback), in_face) {
     // Each line hangs from the top of its tall box.
-    txt_count_ = kit::add_text(btn_->contents(), FREE_COUNT_BOX, "", LINE_STYLE, text_align::center, text_align::top);
+    txt_count_ = kit::add_text(face_layer(), FREE_COUNT_BOX, "", LINE_STYLE, text_align::center, text_align::top);
     txt_count_->set_word_wrap(false);
-    kit::add_text(btn_->contents(), FREE_LINE_BOX, lang_text(lang_enum::TXT_PICK_FREE), LINE_STYLE, text_align::center,
+    kit::add_text(face_layer(), FREE_LINE_BOX, lang_text(lang_enum::TXT_PICK_FREE), LINE_STYLE, text_align::center,
                   text_align::top)
         ->set_word_wrap(false);
 }
@@ -253,17 +260,19 @@ bool free_btn::set_info(int in_count) {
 }
 
 take_btn::take_btn(engine::point in_at, engine::callback<> in_callback)
-    : take_btn(box_at(in_at, common_texture(SHARED_FACE)), std::move(in_callback), face_of(nullptr)) {}
+    : take_btn(shared_box(in_at), std::move(in_callback), shared_face()) {}
 
 take_btn::take_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
     : offer_btn(in_box, std::move(in_callback), in_face) {
-    // Locked, it only stops answering touches.
-    btn_->is_gray_when_disabled = false;
-    engine::text_field* const caption = btn_->text_field();
-    caption->set_position(TAKE_CAPTION_BOX.x, TAKE_CAPTION_BOX.y);
-    caption->set_width(TAKE_CAPTION_BOX.width);
-    caption->set_height(TAKE_CAPTION_BOX.height);
-    caption->set_font_size(TAKE_STYLE.size);
+    if (btn_) {
+        // Locked, it only stops answering touches.
+        btn_->is_gray_when_disabled = false;
+        engine::text_field* const caption = btn_->text_field();
+        caption->set_position(TAKE_CAPTION_BOX.x, TAKE_CAPTION_BOX.y);
+        caption->set_width(TAKE_CAPTION_BOX.width);
+        caption->set_height(TAKE_CAPTION_BOX.height);
+        caption->set_font_size(TAKE_STYLE.size);
+    }
     // Over the button and its caption: a locked take is out of play.
     engine::texture* const lock = common_texture("lock");
     img_lock_ = kit::add_icon(this, {LOCK_AT.x, LOCK_AT.y, lock ? lock->width() : 0, lock ? lock->height() : 0}, lock);
@@ -271,6 +280,7 @@ take_btn::take_btn(const engine::rect& in_box, engine::callback<> in_callback, c
 }
 
 bool take_btn::set_info(bool in_is_locked) {
+    if (!btn_) return true;
     btn_->set_enabled(!in_is_locked);
     btn_->set_text(lang_text(in_is_locked ? lang_enum::FREE : lang_enum::TAKE));
     img_lock_->set_visible(in_is_locked);

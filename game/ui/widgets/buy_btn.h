@@ -8,7 +8,8 @@ namespace packbound {
 
 /// What the price, free and take buttons share: a button on a face, placed at a box. A press makes no sound: the
 /// screen that places one plays it where it acts. The icon and the texts keep their places and sizes, counted from the
-/// button's top left, so each screen gives its button a picture of the size they are made for.
+/// button's top left, so each screen gives its button a picture of the size they are made for. Given no picture or no
+/// callback it makes no button: what it shows still stands, but nothing of it answers a touch.
 class offer_btn : public engine::sprite {
 public:
     /// The size of the price pictures, for which those places are made.
@@ -22,14 +23,19 @@ public:
 
     /// The box of a button at `in_at` that wears `in_face` at its own size, or the price pictures' size without one.
     static engine::rect box_at(engine::point in_at, const engine::texture* in_face);
-    /// A screen's own price picture, unstretched, or the shared one when its atlas lacks it.
+    /// A screen's own price picture, unstretched; no picture when its atlas lacks it.
     static kit::face face_of(engine::texture* in_face);
 
-    bool enabled() const { return btn_->enabled(); }
+    /// Null when it was made without a picture or a callback.
+    const kit::button* button() const { return btn_.get(); }
+    bool enabled() const { return btn_ && btn_->enabled(); }
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
 
 protected:
+    /// Where the texts and icons go: on the button, or on the widget itself when it has none.
+    engine::container* face_layer();
+
     engine::ref<kit::button> btn_;
 };
 
@@ -43,6 +49,7 @@ public:
 
     /// `in_pay_type` is one of shop_enum::PAY_TYPE_*. False for a negative cost, which changes nothing.
     virtual bool set_info(int in_pay_type, double in_cost);
+    /// Does nothing without a button.
     virtual void set_enabled(bool in_enabled);
 
 protected:
@@ -113,7 +120,7 @@ public:
     take_btn(engine::point in_at, engine::callback<> in_callback);
     take_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face);
 
-    /// True.
+    /// True. Without a button it changes nothing.
     bool set_info(bool in_is_locked);
 
 private:

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/contents/shop/shop_row.h"
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/equipment/equipment_shop_info/equipment_shop_info_manager.h"
@@ -28,8 +29,14 @@ protected:
         game_test::SetUp();
         ASSERT_TRUE(shops().refresh(ee::TYPE_SHIELD));
         ASSERT_EQ(offers().size(), 2u);
+        // The rows' buttons are the shop's own price picture.
+        texture_atlas_loader::getInstance().load(
+            atlas_paths::of("contents/shop/shop"),
+            {screen, [this](engine::texture_atlas* in_atlas) { atlas_ = in_atlas; }});
+        run(1);
+        ASSERT_NE(atlas_, nullptr);
         list_ = add_list<shop::shop_row>(game_manager::getInstance().vexel_root.get(), {0, 200, 768, 400},
-                                         {.item_height = shop::ROW_HEIGHT}, common_atlas());
+                                         {.item_height = shop::ROW_HEIGHT}, atlas_.get());
     }
 
     static equipment_shop_info_manager& shops() { return equipment_shop_info_manager::getInstance(); }
@@ -46,6 +53,7 @@ protected:
     }
 
     list_view<shop::offer>* list_ = nullptr;
+    engine::ref<engine::texture_atlas> atlas_;
 };
 
 TEST_F(random_offer_row, shows_and_sells_the_piece_it_was_made_with) {

@@ -432,6 +432,53 @@ TEST_F(reward_screens, a_locked_take_button_shows_its_lock_and_ignores_touches) 
     EXPECT_EQ(presses, 1);
 }
 
+// Without a picture or without a callback there is no button: the price, the counts and the lock still show, but
+// nothing answers a touch, disabling dims nothing and a take button keeps what it showed.
+TEST_F(reward_screens, an_offer_made_without_picture_or_callback_shows_but_takes_no_touch) {
+    namespace shop_enum = logic::shop::shop_enum;
+    engine::texture* const picture = common_texture("btn/btn_price");
+    ASSERT_NE(picture, nullptr);
+    int presses = 0;
+    const engine::callback<> on_press{owner(), [&] { ++presses; }};
+    const engine::rect box = offer_btn::box_at({0, 0}, picture);
+    struct sample {
+        const char* what;
+        kit::face face;
+        engine::callback<> callback;
+    };
+    for (const sample& each : {sample{"no picture", kit::face{}, on_press},
+                               sample{"no callback", offer_btn::face_of(picture), engine::callback<>{}}}) {
+        SCOPED_TRACE(each.what);
+        buy_btn* const price = put(engine::make<buy_btn>(box, each.callback, each.face));
+        EXPECT_EQ(price->button(), nullptr);
+        ASSERT_TRUE(price->set_info(shop_enum::PAY_TYPE_RUBY, 1000));
+        price->set_enabled(false);
+        run(0.1);
+        EXPECT_TRUE(shows("ruby2"));
+        EXPECT_TRUE(press("x1,000"));
+        for (const engine::shown_node& node : screen->shown_nodes())
+            for (const engine::display_object* at = node.node; at && at != price->parent(); at = at->parent())
+                EXPECT_EQ(at->alpha(), 1);
+        price->dispose();
+
+        free_btn* const free = put(engine::make<free_btn>(box, each.callback, each.face));
+        EXPECT_TRUE(free->set_info(2));
+        run(0.1);
+        EXPECT_TRUE(shows(lang_text(lang_enum::TXT_PICK_FREE)));
+        EXPECT_TRUE(press(lang_text(lang_enum::TXT_PICK_COUNT, 2)));
+        free->dispose();
+
+        take_btn* const take = put(engine::make<take_btn>(box, each.callback, each.face));
+        EXPECT_TRUE(take->set_info(false));
+        run(0.1);
+        EXPECT_TRUE(shows("lock"));
+        EXPECT_FALSE(shows(lang_text(lang_enum::TAKE)));
+        take->dispose();
+        run(0.1);
+    }
+    EXPECT_EQ(presses, 0);
+}
+
 TEST_F(reward_screens, a_free_button_counts_the_pick_cards) {
     free_btn* const button = put(engine::make<free_btn>(engine::point{0, 0}, engine::callback<>{owner(), [] {}}));
     struct sample {

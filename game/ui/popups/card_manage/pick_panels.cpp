@@ -54,7 +54,8 @@ void pick_card::reset() {
 
 engine::rect pick_panel::init_plate(std::string_view in_ground, std::string_view in_title, std::string_view in_subtitle,
                                     std::string_view in_desc) {
-    engine::texture* const ground = atlas_ ? atlas_->get_texture(in_ground) : nullptr;
+    // The select panels name no ground of their own and stand on the kit's inset.
+    engine::texture* const ground = atlas_ && !in_ground.empty() ? atlas_->get_texture(in_ground) : nullptr;
     if (ground)
         kit::add_face(this, {ground, GROUND_GRID}, box_);
     else

@@ -129,7 +129,8 @@ void deck_detail::add_btn(const deck_data& in_deck) {
     // Both buttons are the popup's own price picture, at its size, on the middle of the take button's place.
     engine::texture* const picture = atlas_->get_texture("btn_buy");
     const kit::face face = offer_btn::face_of(picture);
-    const engine::rect box = kit::centered(btn_box_, face.texture->width(), face.texture->height());
+    const engine::rect size = offer_btn::box_at({}, face.texture);
+    const engine::rect box = kit::centered(btn_box_, size.width, size.height);
     if (decks.is_locked(&in_deck)) {
         group_->add_child(engine::make<take_btn>(box, on_click, face))->set_info(true);
     } else {

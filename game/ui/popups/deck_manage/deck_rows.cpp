@@ -56,8 +56,9 @@ void deck_shop_row::init() {
     const kit::face face = offer_btn::face_of(buy_face);
     const engine::rect box = offer_btn::box_at({SHOP_BUTTON.x, SHOP_BUTTON.y}, face.texture);
     btn_buy_ = add_child(engine::make<buy_btn>(box, buy, face));
-    // The take button stands where the buy button does, in the same face. It only shows; a locked deck's is disabled.
-    btn_take_ = add_child(engine::make<take_btn>(box, engine::callback<>{}, face));
+    // The take button stands where the buy button does, in the same face. It only shows: an open deck's takes a touch
+    // and does nothing with it, a locked deck's is disabled.
+    btn_take_ = add_child(engine::make<take_btn>(box, engine::callback<>{this, [] {}}, face));
 }
 
 void deck_shop_row::refresh() {

@@ -465,6 +465,12 @@ kit::face buy_face(const engine::texture_atlas* in_atlas) {
     return face ? kit::face{face, BUY_FACE_GRID} : kit::button_face(kit::hue::green);
 }
 
+// The price buttons' face: with no picture they take no touch.
+kit::face price_face(const engine::texture_atlas* in_atlas) {
+    engine::texture* const face = in_atlas ? in_atlas->find_texture("btn_buy") : nullptr;
+    return face ? kit::face{face, BUY_FACE_GRID} : kit::face{};
+}
+
 engine::rect buy_box(const engine::texture_atlas* in_atlas, engine::point in_place) {
     engine::texture* const face = in_atlas ? in_atlas->find_texture("btn_buy") : nullptr;
     return {in_place.x, in_place.y, face ? face->width() : 144, face ? face->height() : 124};
@@ -559,7 +565,6 @@ private:
             img_badge_->set_touchable(false);
             img_badge_->set_scale(rows_.art_scale);
         }
-        const kit::face face = buy_face(atlas_);
         const engine::rect button = buy_box(atlas_, rows_.button);
         // The picture and the texts take the touches left of the button; a locked row's button lets its touches fall
         // through to nothing.
@@ -574,7 +579,8 @@ private:
             engine::make<dungeon_free_btn>(atlas_, button, clicks_unless_dragged({this, &entrance_row::press})));
         btn_enter_ = add_enter_button(this, atlas_, button, clicks_unless_dragged({this, &entrance_row::press}));
         btn_price_ = add_child(
-            engine::make<row_price_btn>(button, clicks_unless_dragged({this, &entrance_row::press}), face).get());
+            engine::make<row_price_btn>(button, clicks_unless_dragged({this, &entrance_row::press}), price_face(atlas_))
+                .get());
         img_lock_ = add_lock(this, button);
         for (engine::display_object* const drawn_smaller : {static_cast<engine::display_object*>(btn_free_.get()),
                                                             static_cast<engine::display_object*>(btn_enter_.get()),
@@ -829,7 +835,7 @@ protected:
     /// The price button; the floor reserve puts its own button there instead.
     virtual void make_btn(const engine::rect& in_box) {
         btn_buy_ = add_child(
-            engine::make<buy_btn>(in_box, engine::callback<>{this, [this] { on_touch(); }}, buy_face(atlas_)).get());
+            engine::make<buy_btn>(in_box, engine::callback<>{this, [this] { on_touch(); }}, price_face(atlas_)).get());
         btn_buy_->set_scale(BRIDGE_ART_SCALE);
     }
     virtual void set_info() = 0;

@@ -203,9 +203,10 @@ void floor_select::init_contents() {
 
     // The move and reserve buttons act in silence; the confirm they open has its own click.
     const kit::face buy_face = offer_btn::face_of(atlas_->get_texture("btn_buy"));
-    const engine::rect buy = kit::take_bottom(room, buy_face.texture->height());
-    btn_buy_ = make_buy(group_, kit::centered(buy, buy_face.texture->width(), buy.height),
-                        {this, &floor_select::on_touch_buy}, buy_face);
+    const engine::rect buy_size = offer_btn::box_at({}, buy_face.texture);
+    const engine::rect buy = kit::take_bottom(room, buy_size.height);
+    btn_buy_ =
+        make_buy(group_, kit::centered(buy, buy_size.width, buy.height), {this, &floor_select::on_touch_buy}, buy_face);
     const engine::point grid_size = infinite_bridge_floor::stage_list_abstract::grid_size();
     list_ = make_list(group_, kit::centered(room, grid_size.x, grid_size.y));
     list_->add_event_listener(infinite_bridge_floor::stage_list_abstract::EVENT_SELECT, this, &floor_select::on_select);
