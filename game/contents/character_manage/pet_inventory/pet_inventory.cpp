@@ -59,7 +59,6 @@ bool pet_inventory::set_info(int in_pet_index) {
 }
 
 bool pet_inventory::tuto_pet_inventory_find(int in_state) const {
-    if (!visible()) return false;
     if (in_state == tutorial::tutorial_enum::STATE_PET_EQUIP_BTN_FIND) return info_->tuto_equip_btn_find();
     // Only the accessory step points into the bag; any other step has nothing here.
     if (in_state != tutorial::tutorial_enum::STATE_PET_ACCESSORY_FIND) return false;

@@ -13,8 +13,8 @@ public:
 
     /// False for a pet that the player does not own; the part then hides until it is given one that is.
     bool set_info(int in_pet_index);
-    /// The control that a tutorial asks for, or null.
-    /// Hands the running tutorial the equip button or the first accessory's picture; false when it does not show.
+    /// Hands the running tutorial the equip button or the first accessory's picture; false for another step, in the
+    /// warehouse, or when the first cell holds no piece.
     bool tuto_pet_inventory_find(int in_state) const;
 
 private:

@@ -89,8 +89,8 @@ void character_view::show_unit(int in_pet_index) {
         layer_land_->refresh_character_hero(
             logic::dress::full_set::full_set_manager::getInstance().current_full_set_index());
     } else {
-        const bool is_known = obj::pet_table::getInstance().has_row(in_pet_index);
-        layer_land_->refresh_character_pet(is_known ? in_pet_index : pet_for_slot(slot_index()));
+        // A pet that cannot be shown leaves the unit before it standing.
+        layer_land_->refresh_character_pet(in_pet_index >= 0 ? in_pet_index : pet_for_slot(slot_index()));
     }
     if (current_view_type_ == VIEW_TYPE_INVENTORY) {
         // Only the pet's equipment emblem is selected on the way; the hero keeps the icon its ground gave it.

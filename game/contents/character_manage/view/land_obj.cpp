@@ -75,9 +75,7 @@ void land_obj_hero::on_touch_inventory() {
     tutorial::tutorial_manager::getInstance().advance(tutorial::tutorial_enum::TYPE_EQUIPMENT_TAKE);
 }
 
-bool land_obj_hero::tuto_equipment_btn_find() const {
-    return visible() && hand_tutorial(icon_inventory_, {0, -80, -50, -40});
-}
+bool land_obj_hero::tuto_equipment_btn_find() const { return hand_tutorial(icon_inventory_, {0, -80, -50, -40}); }
 
 land_obj_pet::land_obj_pet(layer_land* in_owner, double in_ring_scale, double in_icon_distance) : owner_(in_owner) {
     icon_pet_ = engine::make<menu_icon_pet>(in_ring_scale);
@@ -133,8 +131,6 @@ void land_obj_pet::on_touch_inventory() {
     tutorial::tutorial_manager::getInstance().advance();
 }
 
-bool land_obj_pet::tuto_pet_accessory_btn_find() const {
-    return visible() && hand_tutorial(icon_inventory_, {0, -70, -35, -70});
-}
+bool land_obj_pet::tuto_pet_accessory_btn_find() const { return hand_tutorial(icon_inventory_, {0, -70, -35, -70}); }
 
 } // namespace packbound::contents::character_manage

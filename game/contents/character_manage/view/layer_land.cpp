@@ -46,7 +46,9 @@ void layer_land::set_menu_captions(std::string_view in_skill, std::string_view i
 
 bool layer_land::select_icon_using_type(int in_menu) {
     // Each set of icons keeps its own selection: an id of the other set leaves it as it is.
-    return land_obj_hero_->select_icon_using_type(in_menu) || land_obj_pet_->select_icon_using_type(in_menu);
+    land_obj_hero_->select_icon_using_type(in_menu);
+    land_obj_pet_->select_icon_using_type(in_menu);
+    return true;
 }
 
 bool layer_land::refresh() {

@@ -21,7 +21,7 @@ public:
     int character_index() const { return character_->character_index(); }
     character* figure() const { return character_; }
 
-    /// Selects that icon in its own set (the hero's or the pet's); false for an id of neither.
+    /// Selects that icon in its own set (the hero's or the pet's); an id of neither changes nothing. True.
     bool select_icon_using_type(int in_menu);
     /// Sends the id of a touched icon.
     void dispatch_menu(int in_menu) { dispatch_event(EVENT_SELECT_MENU, in_menu); }
@@ -33,7 +33,7 @@ public:
     void hide_icon(int in_menu) {
         if (menu_icon* const found = icon(in_menu)) found->set_visible(false);
     }
-    /// Hand the tutorial the hero's or the pet's equipment emblem; false when it is not there.
+    /// Hand the tutorial the hero's or the pet's equipment emblem; false without it.
     bool tuto_equipment_btn_find() const;
     bool tuto_pet_accessory_btn_find() const;
 
