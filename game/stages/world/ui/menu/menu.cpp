@@ -284,8 +284,7 @@ void menu_abstract::on_touch() {
     row_of(type_).act();
 }
 
-menu_abstract* add_menu(engine::container* in_parent, int in_type, double in_x, double in_y,
-                        engine::texture* in_face) {
+menu_abstract* add_menu(engine::container* in_parent, int in_type, double in_x, double in_y, engine::texture* in_face) {
     menu_abstract* const made = in_parent->add_child(make_menu(in_type, in_face));
     made->set_position(in_x, in_y);
     return made;
