@@ -1,3 +1,4 @@
+#include "engine/runtime/log.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/logic/event/event_manager.h"
@@ -21,6 +22,7 @@
 #include "game/ui/popup/args/story_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/own_assets.h"
 
 #include <algorithm>
 
@@ -137,6 +139,29 @@ TEST_F(hub, a_change_of_difficulty_builds_the_ground_and_the_roof_of_its_folder)
     EXPECT_TRUE(shows("images/full_img/worldmap/bg.jpg"));
     EXPECT_TRUE(shows("images/full_img/worldmap/roof.png"));
     EXPECT_FALSE(shows("images/full_img/worldmap/blood/bg.jpg"));
+    ASSERT_TRUE(press("start_btn"));
+    EXPECT_TRUE(await_stage(ID_FIELD));
+}
+
+// A roof without its dimmed picture stays bare, dimmed or not, and the hub still shows and lets the team out.
+TEST_F(hub, a_roof_missing_one_picture_stays_bare_and_the_hub_still_shows) {
+    start({.profile = "late"});
+    const own_assets assets(data_dir);
+    assets.remove("images/full_img/worldmap/roof_dark.png");
+    ASSERT_TRUE(game->popup(POPUP_LEVEL_SELECT.value));
+    game->run(1);
+    ASSERT_TRUE(press("lv_normal/normal"));
+    game->back();
+    game->run(2);
+    EXPECT_FALSE(game->state().loading);
+    EXPECT_TRUE(shows("images/full_img/worldmap/bg.jpg"));
+    EXPECT_FALSE(shows("images/full_img/worldmap/roof.png"));
+    game->tap(FIRST_PET);
+    EXPECT_FALSE(shows("images/full_img/worldmap/roof.png"));
+    game->tap(EMPTY_GROUND);
+    game->run(1);
+    EXPECT_FALSE(shows("images/full_img/worldmap/roof.png"));
+    engine::clear_problems();
     ASSERT_TRUE(press("start_btn"));
     EXPECT_TRUE(await_stage(ID_FIELD));
 }

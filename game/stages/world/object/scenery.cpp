@@ -44,6 +44,12 @@ void map_piece::load_picture(std::size_t in_index) {
 }
 
 void map_piece::on_picture(const std::string&, engine::texture* in_picture) {
+    if (!in_picture && is_whole_or_nothing()) {
+        // Without one of its pictures it stays bare, and says so at once.
+        pictures_ = {};
+        is_loaded_ = true;
+        return dispatch_loaded();
+    }
     pictures_[loading_index_] = in_picture;
     load_picture(loading_index_ + 1);
 }
@@ -86,7 +92,6 @@ bool roof::set_dark() { return set_picture(true); }
 bool roof::set_normal() { return set_picture(false); }
 
 bool roof::set_picture(bool in_is_dark) {
-    is_dark_ = in_is_dark;
     engine::texture* const picture = pictures_[in_is_dark ? 1 : 0];
     if (!img_ || !picture) return false;
     img_->set_texture(picture);

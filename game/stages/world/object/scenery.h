@@ -26,13 +26,14 @@ engine::texture* outgame_texture(std::string_view in_name);
 /// A piece of the hub that is made of two pictures, from the folder of the current difficulty.
 class map_piece : public engine::sprite {
 public:
-    /// Also for a change of difficulty: the old pictures stay until the new ones are in.
     void load();
     bool is_loaded() const { return is_loaded_; }
 
 protected:
     map_piece(const char* in_first, const char* in_second) : names_{in_first, in_second} {}
     virtual void place_pictures() = 0;
+    /// Whether a picture that cannot be read leaves the piece bare, rather than out of the layout.
+    virtual bool is_whole_or_nothing() const { return false; }
     /// Both pictures have been answered for; one that cannot be read is left out.
     virtual void dispatch_loaded() = 0;
     void on_dispose() override;
@@ -80,7 +81,8 @@ public:
 
 protected:
     void init() override;
-    void place_pictures() override { is_dark_ ? set_dark() : set_normal(); }
+    void place_pictures() override { set_normal(); }
+    bool is_whole_or_nothing() const override { return true; }
     void dispatch_loaded() override { dispatch_event(EVENT_LOADED); }
 
 private:
@@ -88,7 +90,6 @@ private:
 
     engine::ref<door> door_;
     engine::ref<engine::image> img_;
-    bool is_dark_ = false;
 };
 
 /// The glow about the gate while it leads to the infinite bridge.

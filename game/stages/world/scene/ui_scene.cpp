@@ -59,10 +59,14 @@ void menu_scene::refresh_menu(int in_type) {
 
 void ui_btm_scene::init() {
     for (const menu_place& place : LOWER_MENUS) {
-        if (place.type == TYPE_PLUS_EVENT &&
-            !(logic::event::event_manager::getInstance().is_exist_event() && outgame_texture("plus_icon")))
+        if (place.type != TYPE_PLUS_EVENT) {
+            add_menu(this, place.type, place.x, enums::HEIGHT() - place.y);
             continue;
-        add_menu(this, place.type, place.x, enums::HEIGHT() - place.y);
+        }
+        // Built only while an event is open, so once per arrival.
+        engine::texture* const plus = outgame_texture("plus_icon");
+        if (logic::event::event_manager::getInstance().is_exist_event() && plus)
+            add_menu(this, place.type, place.x, enums::HEIGHT() - place.y, plus);
     }
     game_manager::getInstance().add_event_listener(game_enum::EVENT_EVENT_REFRESH, this,
                                                    [this] { refresh_menu(TYPE_PLUS_EVENT); });

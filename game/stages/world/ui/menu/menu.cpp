@@ -80,11 +80,7 @@ constexpr menu_row MENUS[] = {
      "menu/save",
      {lang_enum::MENU_SAVE, {-1, 17, 72, 37}, 22, text_align::center},
      [] { game_etc_manager::getInstance().sync_manual(); }},
-    {TYPE_PLUS_EVENT,
-     "plus_icon",
-     {lang_enum::MENU_EVENT, {1, 0, 73, 27}, 20, text_align::center},
-     open_event_list,
-     true},
+    {TYPE_PLUS_EVENT, nullptr, {lang_enum::MENU_EVENT, {1, 0, 73, 27}, 20, text_align::center}, open_event_list},
     {TYPE_EVENT, nullptr, {lang_enum::MENU_FREE, {-5, -15, 115, 50}}, open<POPUP_EVENT>},
     {TYPE_INFINITE_BRIDGE,
      "infinite_bridge/btn",
@@ -122,7 +118,7 @@ private:
 /// Leads to the list of events while one is open.
 class menu_plus_event : public menu_abstract {
 public:
-    menu_plus_event() : menu_abstract(TYPE_PLUS_EVENT) {}
+    explicit menu_plus_event(engine::texture* in_face) : menu_abstract(TYPE_PLUS_EVENT), face_(in_face) {}
     bool refresh() override {
         set_visible(is_event_open());
         return true;
@@ -130,9 +126,12 @@ public:
 
 private:
     void init_btn() override {
-        menu_abstract::init_btn();
-        if (btn_) btn_->set_y(PLUS_EVENT_BUTTON_Y);
+        if (!face_) return;
+        btn_ = ui_util::init_btn_using_texture(this, face_, nullptr, {this, &menu_plus_event::on_touch}, 0,
+                                               PLUS_EVENT_BUTTON_Y, true);
     }
+
+    engine::texture* face_;
 };
 
 /// The hopping gift that leads to the free goods.
@@ -241,7 +240,7 @@ PLAIN_MENU(menu_achievement, menu_abstract, TYPE_ACHIEVEMENT)
 PLAIN_MENU(menu_sync, menu_abstract, TYPE_SYNC)
 #undef PLAIN_MENU
 
-engine::ref<menu_abstract> make_menu(int in_type) {
+engine::ref<menu_abstract> make_menu(int in_type, engine::texture* in_face) {
     switch (in_type) {
     case TYPE_CARD: return engine::make<menu_card>();
     case TYPE_BLACKSMITH: return engine::make<menu_blacksmith>();
@@ -253,7 +252,7 @@ engine::ref<menu_abstract> make_menu(int in_type) {
     case TYPE_RANKING: return engine::make<menu_ranking>();
     case TYPE_ACHIEVEMENT: return engine::make<menu_achievement>();
     case TYPE_SYNC: return engine::make<menu_sync>();
-    case TYPE_PLUS_EVENT: return engine::make<menu_plus_event>();
+    case TYPE_PLUS_EVENT: return engine::make<menu_plus_event>(in_face);
     case TYPE_EVENT: return engine::make<menu_event>();
     case TYPE_INFINITE_BRIDGE: return engine::make<menu_infinite_bridge>();
     case TYPE_PLATFORM: return engine::make<menu_platform>();
@@ -285,8 +284,8 @@ void menu_abstract::on_touch() {
     row_of(type_).act();
 }
 
-menu_abstract* add_menu(engine::container* in_parent, int in_type, double in_x, double in_y) {
-    menu_abstract* const made = in_parent->add_child(make_menu(in_type));
+menu_abstract* add_menu(engine::container* in_parent, int in_type, double in_x, double in_y, engine::texture* in_face) {
+    menu_abstract* const made = in_parent->add_child(make_menu(in_type, in_face));
     made->set_position(in_x, in_y);
     return made;
 }

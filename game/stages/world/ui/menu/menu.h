@@ -34,7 +34,8 @@ private:
     int type_;
 };
 
-/// Makes the menu of one of menu_enum::TYPE_*.
-menu_abstract* add_menu(engine::container* in_parent, int in_type, double in_x, double in_y);
+/// Makes the menu of one of menu_enum::TYPE_*; the plus-event menu is handed its button's picture.
+menu_abstract* add_menu(engine::container* in_parent, int in_type, double in_x, double in_y,
+                        engine::texture* in_face = nullptr);
 
 } // namespace packbound::stages::world
