@@ -170,15 +170,16 @@ namespace {
 
 class large_panels : public journey_test, public testing::WithParamInterface<int> {};
 
-// The tabbed screens, the help screens and the entrances stand in the middle of the screen at every height, under the
-// currency bar that some bring with them.
+// The tabbed screens, the help screens, the deck details and the entrances stand in the middle of the screen at every
+// height, under the currency bar that some bring with them.
 TEST_P(large_panels, stand_in_the_middle_of_the_screen) {
     start({.profile = "late", .device = {.screen_height = GetParam()}});
     using namespace popup_enums;
     for (const int id : {POPUP_LEVELUP_CHARACTER.value, POPUP_SHOP.value, POPUP_DUNGEON_READY.value,
                          POPUP_DUNGEON_REWARD.value, POPUP_CARD_MANAGE.value, POPUP_BOSS_DUNGEON_REWARD.value,
                          POPUP_EVENT.value, POPUP_INFINITE_BRIDGE_REWARD.value, POPUP_PVP_HERO_READY.value,
-                         POPUP_DECK_HOME_HELP.value, POPUP_FIRE_MOUNTAIN_HELP.value, POPUP_CUBE_DUNGEON_HELP.value,
+                         POPUP_DECK_HOME_HELP.value, POPUP_DECK_DETAIL.value, POPUP_DECK_DETAIL_HAVE.value,
+                         POPUP_FIRE_MOUNTAIN_HELP.value, POPUP_CUBE_DUNGEON_HELP.value,
                          POPUP_BLACKSMITH_REINFORCEMENT_HELP.value, POPUP_BLACKSMITH_STAT_RESET_HELP.value}) {
         SCOPED_TRACE("popup " + std::to_string(id));
         ASSERT_TRUE(game->popup(id));

@@ -23,8 +23,6 @@ using logic::shop::shop_manager;
 using tutorial::tutorial_manager;
 using deck_table = logic::deck::data::local_data;
 
-/// The panel stands lower, to leave room for the currency bar.
-constexpr double BAR_ROOM = 80;
 // On the panel "bg", which keeps its size on every screen and for every deck: its night board holds the title block,
 // its parchment the cards, in one row or two.
 constexpr engine::rect HEADER{36, 64, 632, 168};
@@ -66,7 +64,7 @@ bool deck_detail_abstract::set_info(const deck_data* in_deck) {
     // The title block names the deck; the panel has no title of its own. The close button follows it.
     builds_close_later_ = true;
     init_panel({});
-    refresh_pos(0, -BAR_ROOM);
+    refresh_pos();
     btn_box_ = BUTTON;
     add_header(HEADER, *in_deck);
     add_panel_close();
