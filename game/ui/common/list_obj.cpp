@@ -126,6 +126,13 @@ void list_obj::on_dispose() {
     sprite::on_dispose();
 }
 
+void refresh_scroll_rects(engine::display_object* in_part) {
+    if (!in_part) return;
+    if (auto* const view = dynamic_cast<list_obj*>(in_part)) view->refresh_scroll_rect();
+    if (engine::container* const holder = in_part->as_container())
+        for (const auto& child : holder->children()) refresh_scroll_rects(child.get());
+}
+
 void list_obj::show() {
     add_event();
     set_visible(true);

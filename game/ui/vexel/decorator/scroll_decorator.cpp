@@ -61,9 +61,6 @@ bool scroll_decorator::set_rect(const engine::display_object* in_sprite) {
 void scroll_decorator::on_touch(const engine::touch_event& in_touch) {
     const position finger = ui_util::touch_pos(in_touch);
     if (in_touch.phase == engine::touch_phase::began) {
-        // Measured again at each press: a screen places its panel, and the list with it, after building the list,
-        // and a rectangle of before would leave part of the list unable to scroll.
-        if (component_) set_rect(component_->sprite());
         if (rect_ && finger.x >= rect_->x && finger.x <= rect_->right() && finger.y >= rect_->y &&
             finger.y <= rect_->bottom()) {
             press(finger);
