@@ -120,6 +120,7 @@ void list_obj::listen() {
 
 void list_obj::on_dispose() {
     remove_event();
+    list_->clear();
     scroll_->clear();
     scroll_->dispose();
     list_->dispose();

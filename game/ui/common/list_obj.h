@@ -215,7 +215,7 @@ public:
 
     /// A fast fling runs, as the scrolling's last event told; rows that come into view meanwhile wait to be drawn.
     bool is_strong_auto_move() const override { return is_strong_auto_move_; }
-    bool enable_click_list() const override { return scroll_->enable_click_list(); }
+    bool enable_click_list() const override { return !scroll_ || scroll_->enable_click_list(); }
 
     /// The position of the selected record, or -1. Changing it redraws the rows; a new fill clears it.
     int selected_index() const { return selected_index_; }

@@ -242,6 +242,22 @@ TEST_F(widgets_test, a_list_moved_after_it_was_built_takes_presses_where_it_was_
     EXPECT_EQ(view->offset(), -60);
 }
 
+TEST_F(widgets_test, a_list_hidden_in_the_middle_of_a_drag_clicks_no_row_when_the_finger_lifts) {
+    list_view<int>* const view = make_numbers(100);
+    const double ratio = enums::RESOLUTION_RATIO();
+    screen->press({50 * ratio, 300 * ratio});
+    turn();
+    screen->move({50 * ratio, 250 * ratio});
+    turn();
+    view->hide();
+    EXPECT_FALSE(view->enable_click_list());
+    screen->release({50 * ratio, 250 * ratio});
+    turn();
+    view->show();
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(view->offset(), -50);
+}
+
 TEST_F(widgets_test, a_fling_goes_on_over_a_new_fill) {
     list_view<int>* const view = make_numbers(100);
     drag({50, 300}, {50, 180}, 0.2);

@@ -23,15 +23,14 @@ double frame_seconds() { return game_manager::getInstance().elapsed_time(); }
 } // namespace
 
 void scroll_decorator::add_event() {
-    if (!component_ || std::exchange(did_add_event_, true)) return;
+    if (!component_ || !component_->sprite() || std::exchange(did_add_event_, true)) return;
     component_->sprite()->add_event_listener(engine::TOUCH, this, &scroll_decorator::on_touch);
 }
 
 void scroll_decorator::remove_event() {
-    if (!component_) return;
+    if (!component_ || !component_->sprite()) return;
     did_add_event_ = false;
     component_->sprite()->remove_event_listener(engine::TOUCH, this);
-    is_click_ = false;
     stop();
 }
 
@@ -153,7 +152,7 @@ void scroll_decorator::on_frame() {
 }
 
 void scroll_decorator::stop_fling() {
-    if (component_) component_->sprite()->remove_event_listener(engine::ENTER_FRAME, this);
+    if (component_ && component_->sprite()) component_->sprite()->remove_event_listener(engine::ENTER_FRAME, this);
     velocity_ = accel_ = 0;
     if (!is_click_) is_moving_ = false;
 }
