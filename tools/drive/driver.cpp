@@ -15,6 +15,7 @@
 #include "game/ui/common/list_obj.h"
 #include "server/game_server.h"
 
+#include <cmath>
 #include <ctime>
 #include <numeric>
 #include <stdexcept>
