@@ -1,9 +1,11 @@
 #include "engine/runtime/log.h"
 #include "game/common_lib/stage/stage_enum.h"
+#include "game/logic/enums.h"
 #include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
 #include "game/obj/monster/logic/monster_manager.h"
 #include "game/sound/sound_manager.h"
+#include "game/ui/common/list_obj.h"
 #include "game/ui/popup/vexel/popup.h"
 #include "game/ui/popup/vexel/popup_factory.h"
 #include "game/ui/popup/vexel/popup_manager.h"
@@ -202,6 +204,55 @@ TEST_P(large_panels, stand_in_the_middle_of_the_screen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(heights, large_panels, testing::Values(1024, 1707));
+
+} // namespace
+} // namespace packbound
+
+namespace packbound {
+namespace {
+
+class later_lists : public journey_test {};
+
+// The shown list under a screen, or null.
+list_obj* shown_list(engine::display_object* in_part) {
+    if (!in_part->visible()) return nullptr;
+    if (auto* const view = dynamic_cast<list_obj*>(in_part)) return view;
+    if (engine::container* const holder = in_part->as_container())
+        for (const auto& child : holder->children())
+            if (list_obj* const found = shown_list(child.get())) return found;
+    return nullptr;
+}
+
+// A help's monster list is built with its part before the part stands in the centred panel; it scrolls where it is
+// seen once its tab shows, on a tall screen too.
+TEST_F(later_lists, a_list_built_before_its_part_was_placed_scrolls_where_it_is_seen) {
+    for (const int height : {1024, 1707}) {
+        start({.profile = "late", .device = {.screen_height = height}});
+        for (const auto& [id, tab] : {std::pair{popup_enums::POPUP_FIRE_MOUNTAIN_HELP.value, 3},
+                                      std::pair{popup_enums::POPUP_CUBE_DUNGEON_HELP.value, 2}}) {
+            SCOPED_TRACE("popup " + std::to_string(id) + " at " + std::to_string(height));
+            ASSERT_TRUE(game->popup(id));
+            ASSERT_TRUE(await_popup(id));
+            const std::vector<engine::shown_node> tabs = game->find_all("tab_btn");
+            ASSERT_GT(std::ssize(tabs), tab);
+            game->tap(tabs[tab].box.center());
+            game->run(1);
+            list_obj* const view = shown_list(popup_manager::getInstance().get_popup(id));
+            ASSERT_TRUE(view);
+            const engine::point corner = view->local_to_global({0, 0});
+            const double ratio = enums::RESOLUTION_RATIO();
+            const engine::point inside{corner.x / ratio + 40, corner.y / ratio + 200};
+            game->drag(inside, {inside.x, inside.y - 60}, 0.5);
+            EXPECT_LT(view->offset(), -50);
+            game->check_screen();
+            EXPECT_EQ(engine::problems(), std::vector<std::string>());
+            engine::clear_problems();
+            game->close(id);
+            game->run(1);
+        }
+        game.reset();
+    }
+}
 
 } // namespace
 } // namespace packbound

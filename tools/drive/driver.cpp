@@ -11,8 +11,11 @@
 #include "engine/runtime/store.h"
 #include "engine/vexel/window/window.h"
 #include "game/app/application.h"
+#include "game/logic/enums.h"
+#include "game/ui/common/list_obj.h"
 #include "server/game_server.h"
 
+#include <cmath>
 #include <ctime>
 #include <numeric>
 #include <stdexcept>
@@ -29,6 +32,37 @@ constexpr const char* CLOCK_FILE = "/driver_clock";
 constexpr const char* DEAD_ADDRESS = "127.0.0.1:1";
 
 int frames_in(double in_seconds) { return engine::to_int(engine::round(in_seconds * engine::FRAME_RATE)); }
+
+// A list scrolls from presses inside the rectangle it last measured; one that stands elsewhere now, as a panel or a
+// tab placed after the list was built, does not scroll where it is seen.
+void report_misplaced_lists(const engine::display_object* in_node) {
+    if (!in_node->visible()) return;
+    if (const auto* const view = dynamic_cast<const list_obj*>(in_node);
+        view && view->scroll() && view->list() && view->list()->sprite()) {
+        const engine::sprite* const area = view->list()->sprite();
+        const double ratio = enums::RESOLUTION_RATIO();
+        // The area shows, and takes touches, only inside its clip.
+        const engine::rect clip = area->mask().value_or(engine::rect{0, 0, area->width(), area->height()});
+        const engine::point corner = area->local_to_global({clip.x, clip.y});
+        const engine::point far = area->local_to_global({clip.right(), clip.bottom()});
+        const engine::rect seen{corner.x / ratio, corner.y / ratio, (far.x - corner.x) / ratio,
+                                (far.y - corner.y) / ratio};
+        const std::optional<engine::rect>& touched = view->scroll()->rect();
+        constexpr double SLACK = 1;
+        // A list that pops in at another scale is not yet where it will be touched.
+        const bool is_at_scale =
+            std::abs(seen.width - clip.width) <= SLACK && std::abs(seen.height - clip.height) <= SLACK;
+        if (touched && is_at_scale &&
+            (std::abs(touched->x - seen.x) > SLACK || std::abs(touched->y - seen.y) > SLACK ||
+             touched->width < seen.width - SLACK || touched->height < seen.height - SLACK)) {
+            engine::report_problem("a list scrolls from presses at " + engine::number_text(touched->x) + ", " +
+                                   engine::number_text(touched->y) + " but stands at " + engine::number_text(seen.x) +
+                                   ", " + engine::number_text(seen.y));
+        }
+    }
+    if (const engine::container* const holder = const_cast<engine::display_object*>(in_node)->as_container())
+        for (const auto& child : holder->children()) report_misplaced_lists(child.get());
+}
 
 } // namespace
 
@@ -187,6 +221,7 @@ std::vector<engine::shown_node> driver::nodes() const {
 
 void driver::check_screen() {
     for (const std::string& fault : stage_->layout_faults()) engine::report_problem(fault);
+    report_misplaced_lists(stage_.get());
 }
 
 void driver::save_watched(const std::string& in_name, std::size_t in_known_problems) {

@@ -167,6 +167,7 @@ void overview::init() {
 bool overview::init_list() {
     if (list_) return false;
     list_ = add_child(engine::make<list::list>(LIST_BOX, ROWS, atlas_));
+    list_->refresh_scroll_rect();
     return true;
 }
 

@@ -157,6 +157,7 @@ void pet_manage::init_list(engine::texture_atlas*) {
     const engine::texture_atlas* const atlas = atlas_;
     list_obj_ = add_child(
         engine::make<list>(area, CARDS, [atlas]() -> engine::ref<row_layer> { return engine::make<card>(atlas); }));
+    list_obj_->refresh_scroll_rect();
     strip()->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &pet_manage::on_click);
 }
 

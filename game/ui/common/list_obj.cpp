@@ -120,10 +120,18 @@ void list_obj::listen() {
 
 void list_obj::on_dispose() {
     remove_event();
+    list_->clear();
     scroll_->clear();
     scroll_->dispose();
     list_->dispose();
     sprite::on_dispose();
+}
+
+void refresh_scroll_rects(engine::display_object* in_part) {
+    if (!in_part) return;
+    if (auto* const view = dynamic_cast<list_obj*>(in_part)) view->refresh_scroll_rect();
+    if (engine::container* const holder = in_part->as_container())
+        for (const auto& child : holder->children()) refresh_scroll_rects(child.get());
 }
 
 void list_obj::show() {

@@ -201,8 +201,10 @@ public:
     ui::vexel::list::list* list() const { return list_; }
     /// The scrolling that the list_obj owns; false for none.
     bool set_scroll(scroll_decorator* in_scroll);
-    /// Measures the scrolling's touch rectangle on the list's area again; false without either.
+    /// Measures the scrolling's touch rectangle on the list's area again; false without either. The rectangle is
+    /// measured nowhere else, so a screen that places or moves its list after building it calls this then.
     bool refresh_scroll_rect();
+    const scroll_decorator* scroll() const { return scroll_.get(); }
     void refresh() { list_->refresh(); }
 
     /// Turn the scrolling on and off; it starts on. False when it already was so.
@@ -213,7 +215,7 @@ public:
 
     /// A fast fling runs, as the scrolling's last event told; rows that come into view meanwhile wait to be drawn.
     bool is_strong_auto_move() const override { return is_strong_auto_move_; }
-    bool enable_click_list() const override { return scroll_->enable_click_list(); }
+    bool enable_click_list() const override { return !scroll_ || scroll_->enable_click_list(); }
 
     /// The position of the selected record, or -1. Changing it redraws the rows; a new fill clears it.
     int selected_index() const { return selected_index_; }
@@ -316,12 +318,18 @@ public:
     bool is_selected() const { return owner()->selected_index() == index(); }
 };
 
+/// Measures again the touch rectangles of the lists in that part of the screen, which has just been placed or moved.
+void refresh_scroll_rects(engine::display_object* in_part);
+
 /// Adds a list whose rows' layers are `Row`s, each constructed from `in_row_args`.
 template <class Row, class... Args>
 list_view<typename Row::record_type>* add_list(engine::container* in_parent, const engine::rect& in_box,
                                                const list_layout& in_layout, Args... in_row_args) {
     const auto make_row = [in_row_args...]() -> engine::ref<row_layer> { return engine::make<Row>(in_row_args...); };
-    return in_parent->add_child(engine::make<list_view<typename Row::record_type>>(in_box, in_layout, make_row).get());
+    auto* const view =
+        in_parent->add_child(engine::make<list_view<typename Row::record_type>>(in_box, in_layout, make_row).get());
+    view->refresh_scroll_rect();
+    return view;
 }
 
 } // namespace packbound

@@ -227,13 +227,35 @@ TEST_F(widgets_test, a_drag_clicks_no_row_but_a_tap_does) {
     EXPECT_EQ(seen.size(), 2u) << "the touch that catches a fling is no click";
 }
 
-TEST_F(widgets_test, a_list_placed_after_it_was_built_scrolls_wherever_it_now_stands) {
+TEST_F(widgets_test, a_list_moved_after_it_was_built_takes_presses_where_it_was_last_measured) {
     list_view<int>* const view = make_numbers(100);
-    // As a screen centres its panel once the panel is built, with the list in it.
+    // As a screen centres its panel once the panel is built, with the list in it: the list still stands, for its
+    // scrolling, where it was built, so a press in its new place is no press on it.
     view->set_position(300, 500);
+    drag({350, 540}, {350, 500}, 0.5);
+    EXPECT_EQ(view->offset(), 0);
+    EXPECT_TRUE(view->refresh_scroll_rect());
     drag({650, 840}, {650, 800}, 0.5);
     EXPECT_EQ(view->offset(), -40);
-    EXPECT_TRUE(view->refresh_scroll_rect());
+    // The rectangle's edges take a press.
+    drag({300, 849}, {300, 829}, 0.5);
+    EXPECT_EQ(view->offset(), -60);
+}
+
+TEST_F(widgets_test, a_list_hidden_in_the_middle_of_a_drag_clicks_no_row_when_the_finger_lifts) {
+    list_view<int>* const view = make_numbers(100);
+    const double ratio = enums::RESOLUTION_RATIO();
+    screen->press({50 * ratio, 300 * ratio});
+    turn();
+    screen->move({50 * ratio, 250 * ratio});
+    turn();
+    view->hide();
+    EXPECT_FALSE(view->enable_click_list());
+    screen->release({50 * ratio, 250 * ratio});
+    turn();
+    view->show();
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(view->offset(), -50);
 }
 
 TEST_F(widgets_test, a_fling_goes_on_over_a_new_fill) {

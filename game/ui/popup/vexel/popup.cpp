@@ -162,6 +162,7 @@ bool popup::refresh_pos(double in_offset_x, double in_offset_y) {
     group_->set_position(std::trunc((enums::WIDTH() / scale_x() - (group_width_ + in_offset_x)) * 0.5),
                          std::trunc((enums::HEIGHT() / scale_y() - (group_height_ + in_offset_y)) * 0.5));
     refresh_tween_pos();
+    refresh_scroll_rects(this);
     return true;
 }
 

@@ -1423,6 +1423,7 @@ public:
 void shop::init_list() {
     if (list_) return;
     list_ = add_child(engine::make<list>(atlas_.get()).get());
+    list_->refresh_scroll_rect();
     list_obj_ = list_;
 }
 

@@ -152,6 +152,7 @@ protected:
     template <class List> void init_own_list(List*& io_list) {
         if (list_) return;
         io_list = add_child(engine::make<List>(atlas_.get()).get());
+        io_list->refresh_scroll_rect();
         list_ = io_list;
         list_obj_ = list_;
     }

@@ -201,6 +201,8 @@ void help_popup_abstract::add_part(ui::common::part_abstract* in_part) {
     in_part->set_position(0, 0);
     part_vec_.emplace_back(group_->add_child(in_part));
     in_part->init_list();
+    // Its pages were built with the part, before it stood in the panel.
+    refresh_scroll_rects(in_part);
     in_part->hide();
 }
 

@@ -220,6 +220,7 @@ template <class List> engine::ref<List> add_still_monster_list(engine::container
     const engine::rect room = DUNGEON_HELP_PAGES.grown(-theme::GAP);
     engine::ref<List> list(in_part->add_child(
         engine::make<List>(engine::rect{room.x, room.y, List::AREA.width, List::AREA.height}).get()));
+    list->refresh_scroll_rect();
     list->remove_event();
     return list;
 }

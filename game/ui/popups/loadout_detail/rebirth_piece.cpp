@@ -104,6 +104,7 @@ void rebirth_piece::init_list() {
     if (list_obj_) return;
     list_obj_ = add_child(engine::make<list::list>(
         engine::rect{std::round((enums::WIDTH() - LIST_WIDTH) / 2), room_.y, LIST_WIDTH, LIST_HEIGHT}));
+    list_obj_->refresh_scroll_rect();
     // The scrolling starts with the first refresh.
     list_obj_->remove_event();
 }

@@ -146,6 +146,7 @@ void run_end_screen::on_arrow_loaded() {
     if (layout_.has_panel) {
         reward_list_ = group_->add_child(engine::make<reward_list>(atlas_, is_success_));
         reward_list_->set_position(LIST_PLACE.x, LIST_PLACE.y);
+        reward_list_->refresh_scroll_rect();
     }
     if (buff_doll_list_)
         buff_doll_list_->set_position(buff_doll_list::SCREEN_PLACE.x, buff_doll_list::SCREEN_PLACE.y - group_->y());

@@ -23,15 +23,14 @@ double frame_seconds() { return game_manager::getInstance().elapsed_time(); }
 } // namespace
 
 void scroll_decorator::add_event() {
-    if (!component_ || std::exchange(did_add_event_, true)) return;
+    if (!component_ || !component_->sprite() || std::exchange(did_add_event_, true)) return;
     component_->sprite()->add_event_listener(engine::TOUCH, this, &scroll_decorator::on_touch);
 }
 
 void scroll_decorator::remove_event() {
-    if (!component_) return;
+    if (!component_ || !component_->sprite()) return;
     did_add_event_ = false;
     component_->sprite()->remove_event_listener(engine::TOUCH, this);
-    is_click_ = false;
     stop();
 }
 
@@ -61,9 +60,6 @@ bool scroll_decorator::set_rect(const engine::display_object* in_sprite) {
 void scroll_decorator::on_touch(const engine::touch_event& in_touch) {
     const position finger = ui_util::touch_pos(in_touch);
     if (in_touch.phase == engine::touch_phase::began) {
-        // Measured again at each press: a screen places its panel, and the list with it, after building the list,
-        // and a rectangle of before would leave part of the list unable to scroll.
-        if (component_) set_rect(component_->sprite());
         if (rect_ && finger.x >= rect_->x && finger.x <= rect_->right() && finger.y >= rect_->y &&
             finger.y <= rect_->bottom()) {
             press(finger);
@@ -156,7 +152,7 @@ void scroll_decorator::on_frame() {
 }
 
 void scroll_decorator::stop_fling() {
-    if (component_) component_->sprite()->remove_event_listener(engine::ENTER_FRAME, this);
+    if (component_ && component_->sprite()) component_->sprite()->remove_event_listener(engine::ENTER_FRAME, this);
     velocity_ = accel_ = 0;
     if (!is_click_) is_moving_ = false;
 }

@@ -51,6 +51,8 @@ public:
     /// Measures the touch rectangle: the sprite's place summed up to the screen, and its size. False without a
     /// sprite, or once cleared.
     bool set_rect(const engine::display_object* in_sprite);
+    /// Where a press may begin, as last measured; none once cleared.
+    const std::optional<engine::rect>& rect() const { return rect_; }
 
     bool enable_click_list() const { return !is_moving_; }
 

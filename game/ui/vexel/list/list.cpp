@@ -223,7 +223,7 @@ bool list::step_to_btm(bool in_is_vertical, int in_line, bool in_dispatch) {
     current_top_item_sprite_index_ += in_line;
     if (current_top_item_sprite_index_ >= count) current_top_item_sprite_index_ = 0;
     bound_after_step_to_btm(in_is_vertical ? item_height_ : item_width_, axis_of(mask_, in_is_vertical));
-    if (in_dispatch && in_line == 1) dispatch_event_add_item(EVENT_ADD_BTM_ITEM_AFTER_MOVE);
+    if (in_dispatch) dispatch_event_add_item(EVENT_ADD_BTM_ITEM_AFTER_MOVE);
     return true;
 }
 
@@ -242,7 +242,7 @@ bool list::step_to_top(bool in_is_vertical, int in_line, bool in_dispatch) {
     current_top_item_sprite_index_ -= in_line;
     if (current_top_item_sprite_index_ < 0) current_top_item_sprite_index_ = count - in_line;
     bound_after_step_to_top(in_is_vertical ? item_height_ : item_width_, axis_of(mask_, in_is_vertical));
-    if (in_dispatch && in_line == 1) dispatch_event_add_item(EVENT_ADD_TOP_ITEM_AFTER_MOVE);
+    if (in_dispatch) dispatch_event_add_item(EVENT_ADD_TOP_ITEM_AFTER_MOVE);
     return true;
 }
 
@@ -339,12 +339,13 @@ template <bool Vertical> unsigned grid_list<Vertical>::check_out_of_region(bool 
                            in_dispatch);
 }
 
-template <bool Vertical> bool grid_list<Vertical>::move_item_from_top_to_btm(bool in_dispatch) {
-    return step_to_btm(Vertical, line(), in_dispatch);
+// A grid sends no event of added lines, even a grid of one cell across.
+template <bool Vertical> bool grid_list<Vertical>::move_item_from_top_to_btm(bool) {
+    return step_to_btm(Vertical, line(), false);
 }
 
-template <bool Vertical> bool grid_list<Vertical>::move_item_from_btm_to_top(bool in_dispatch) {
-    return step_to_top(Vertical, line(), in_dispatch);
+template <bool Vertical> bool grid_list<Vertical>::move_item_from_btm_to_top(bool) {
+    return step_to_top(Vertical, line(), false);
 }
 
 template <bool Vertical>

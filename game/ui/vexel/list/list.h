@@ -71,7 +71,7 @@ protected:
     /// The bounds after one step forward or back.
     void bound_after_step_to_btm(double in_pitch, double in_offset);
     void bound_after_step_to_top(double in_pitch, double in_offset);
-    /// One step of a line of that many cells, the lists of one line being lines of one cell. Only those send events.
+    /// One step of a line of that many cells, the lists of one line being lines of one cell.
     bool step_to_btm(bool in_is_vertical, int in_line, bool in_dispatch);
     bool step_to_top(bool in_is_vertical, int in_line, bool in_dispatch);
     bool move_cell(bool in_is_vertical, int in_src_sprite_index, int in_ref_sprite_index, int in_src_item_index,
