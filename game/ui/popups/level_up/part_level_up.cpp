@@ -235,7 +235,7 @@ bool part_level_up::add_event() {
     obj::hero_manager::getInstance().add_event_listener(obj::hero_manager::EVENT_REFRESH, this,
                                                         &part_level_up::on_hero_refresh);
     obj::pet_manager::getInstance().add_event_listener(obj::pet_manager::EVENT_REFRESH, this,
-                                                       &part_level_up::on_pet_refresh);
+                                                       &part_level_up::refresh_pet);
     logic::rebirth_piece::rebirth_piece_manager::getInstance().add_event_listener(
         logic::rebirth_piece::rebirth_piece_manager::EVENT_REBIRTH_PIECE_USE, this, &part_level_up::on_piece_use);
     return true;
@@ -260,7 +260,6 @@ bool part_level_up::make_list() {
 }
 
 void part_level_up::refresh_unit(unit_ref in_unit) {
-    if (in_unit.pet_index < -1) return;
     // Only the unit's own row is redrawn; one out of sight is drawn when it comes back.
     const auto& units = list_->records();
     const auto found = std::find(units.begin(), units.end(), in_unit);
@@ -271,7 +270,7 @@ void part_level_up::refresh_unit(unit_ref in_unit) {
 void part_level_up::on_piece_use(int in_unit_type, int in_unit_index,
                                  logic::rebirth_piece_use::rebirth_piece_use_info* /*in_record*/) {
     if (in_unit_type == obj::unit_enum::UNIT_TYPE_HERO) refresh_unit({});
-    if (in_unit_type == obj::unit_enum::UNIT_TYPE_PET) refresh_unit({in_unit_index});
+    if (in_unit_type == obj::unit_enum::UNIT_TYPE_PET) refresh_pet(in_unit_index);
 }
 
 } // namespace packbound::ui::popups::level_up_tabs

@@ -26,7 +26,10 @@ private:
 
     void refresh_unit(unit_ref in_unit);
     void on_hero_refresh() { refresh_unit({}); }
-    void on_pet_refresh(int in_pet_index) { refresh_unit({in_pet_index}); }
+    /// A pet's row; a negative index names no pet, so nothing is redrawn.
+    void refresh_pet(int in_pet_index) {
+        if (in_pet_index >= 0) refresh_unit({in_pet_index});
+    }
     void on_piece_use(int in_unit_type, int in_unit_index, logic::rebirth_piece_use::rebirth_piece_use_info* in_record);
 
     engine::rect room_;
