@@ -19,6 +19,7 @@
 #include "game/ui/popup/args/reinforcement_short_sword_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/blacksmith_details/blacksmith_details.h"
+#include "game/ui/widgets/stat_lines.h"
 #include "tests/support/game_test.h"
 #include "tests/support/gear_test.h"
 
@@ -436,6 +437,31 @@ TEST_P(disassembly_rows, show_the_first_four_stats_in_full) {
 }
 
 INSTANTIATE_TEST_SUITE_P(in, disassembly_rows, testing::Values("en", "ja", "zh-TW", "zh-CN"));
+
+// The before and after columns set each stat's value at a fixed place after its name, at one size.
+class reinforcement_lines : public game_test, public testing::WithParamInterface<const char*> {
+protected:
+    reinforcement_lines() { device.language = GetParam(); }
+};
+
+TEST_P(reinforcement_lines, end_every_stat_name_before_its_value) {
+    auto* const line = game_manager::getInstance().vexel_root->add_child(engine::make<stat_obj>());
+    ASSERT_GE(line->children().size(), 2u);
+    const auto* const name = dynamic_cast<const engine::text_field*>(line->children()[0].get());
+    const auto* const value = dynamic_cast<const engine::text_field*>(line->children()[1].get());
+    ASSERT_TRUE(name && value);
+    for (const unsigned index : {obj::stat_enum::INDEX_ATTACK, obj::stat_enum::INDEX_DEFENCE, obj::stat_enum::INDEX_HP,
+                                 obj::stat_enum::INDEX_ATTACK_SPEED, obj::stat_enum::INDEX_DODGE_RATIO,
+                                 obj::stat_enum::INDEX_CRITICAL_RATIO}) {
+        line->set_info(index, "12.3%");
+        SCOPED_TRACE(name->text());
+        EXPECT_EQ(name->fitted_size(), name->format().size);
+        EXPECT_LT(name->x() + name->text_bounds().right(), value->x());
+    }
+    line->dispose();
+}
+
+INSTANTIATE_TEST_SUITE_P(in, reinforcement_lines, testing::Values("en", "ja", "zh-TW", "zh-CN"));
 
 } // namespace
 } // namespace packbound::testing_gear
