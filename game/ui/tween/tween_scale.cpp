@@ -93,7 +93,7 @@ bool play_tween(engine::display_object* in_obj, double in_duration, double in_de
     return true;
 }
 
-void play_tween_queue(const std::vector<engine::display_object*>& in_objs, double in_duration, double in_delay,
+bool play_tween_queue(const std::vector<engine::display_object*>& in_objs, double in_duration, double in_delay,
                       double in_delay_interval, double in_start_scale, double in_end_scale, pop_callback in_callback) {
     for (engine::display_object* const obj : in_objs) {
         if (!obj) continue;
@@ -101,12 +101,14 @@ void play_tween_queue(const std::vector<engine::display_object*>& in_objs, doubl
                    in_callback);
         in_delay += in_delay_interval;
     }
+    return true;
 }
 
 bool play_tween_pos(engine::display_object* in_obj, double in_duration, double in_delay, engine::point in_start,
-                    engine::point in_end, double in_start_scale, double in_end_scale, pop_callback in_callback,
-                    engine::easing in_ease) {
+                    engine::point in_end, double in_start_scale, double in_end_scale,
+                    std::optional<engine::point> in_init_pos, pop_callback in_callback, engine::easing in_ease) {
     if (!in_obj) return false;
+    if (in_init_pos) in_obj->set_scale(1);
     in_obj->set_position(in_start.x, in_start.y);
     start_pop(in_obj, in_duration, in_delay, in_start_scale, in_end_scale, in_callback, in_ease)
         .x(in_end.x)
