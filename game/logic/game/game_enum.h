@@ -85,7 +85,8 @@ inline constexpr int RANGE_TYPE_SHORT = 0;
 inline constexpr int RANGE_TYPE_MID = 1;
 inline constexpr int RANGE_TYPE_LONG = 2;
 
-inline constexpr double RANGE_SHORT_OFFSET = 30;
+/// The extra depth by which a short-range unit's target search reaches; a variable that nothing writes.
+inline double RANGE_SHORT_OFFSET = 30;
 inline constexpr double HERO_CENTER_POS_X = 375;
 inline constexpr double GATEWAY_SCENE_POS_OFFSET_BEFORE_RESULT = 713;
 inline constexpr double GATEWAY_SCENE_POS_OFFSET_AFTER_RESULT = 1364;
