@@ -22,23 +22,48 @@ private:
     void advance(double in_seconds) {
         // Tweens started by a callback wait for the next turn.
         for (std::size_t at = 0, end = running.size(); at < end; ++at) running[at]->advance(in_seconds);
-        std::erase_if(running, [](const ref<tween>& in_tween) { return in_tween->disposed(); });
+        std::erase_if(running, [](const ref<tween>& in_tween) { return !in_tween->is_playing(); });
     }
 };
 
 } // namespace
 
+void tween::kill() {
+    on_clock_ = false;
+    on_update_ = nullptr;
+    on_complete_ = nullptr;
+    if (!kept_) dispose();
+}
+
+void tween::play() {
+    if (disposed() || std::exchange(on_clock_, true)) return;
+    auto& running = tween_clock::getInstance().running;
+    if (std::none_of(running.begin(), running.end(), [this](const ref<tween>& in_tween) { return in_tween == this; }))
+        running.emplace_back(this);
+}
+
+void tween::reset(object* in_target, double in_seconds) {
+    kill();
+    target_ = in_target;
+    tracks_.clear();
+    easing_ = easing::quad_out;
+    seconds_ = in_seconds;
+    delay_ = elapsed_ = 0;
+    has_begun_ = false;
+}
+
 void tween::advance(double in_seconds) {
-    if (!target_ || target_->disposed()) kill();
+    if (!on_clock_) return;
+    if (!target_ || target_->disposed()) return kill();
     elapsed_ += in_seconds;
-    if (disposed() || elapsed_ < delay_) return;
+    if (elapsed_ < delay_) return;
 
     if (!std::exchange(has_begun_, true))
         for (track& next : tracks_) next.from = next.read();
     const bool finished = elapsed_ - delay_ + TOLERANCE >= seconds_;
     const double share = finished ? 1 : ease(easing_, (elapsed_ - delay_) / seconds_);
     for (const track& next : tracks_)
-        if (!disposed()) next.write(finished ? next.to : next.from + (next.to - next.from) * share);
+        if (is_playing()) next.write(finished ? next.to : next.from + (next.to - next.from) * share);
     on_update_();
     if (!finished) return;
 
@@ -53,18 +78,21 @@ void tween::on_dispose() {
 }
 
 tween* detail::start_tween(object* in_target, double in_seconds) {
-    return tween_clock::getInstance().running.emplace_back(make<tween>(in_target, in_seconds));
+    const ref<tween> started = make<tween>(in_target, in_seconds);
+    started->kept_ = false;
+    started->play();
+    return started;
 }
 
 void kill_tweens_of(const object* in_target) {
     for (const ref<tween>& next : tween_clock::getInstance().running)
-        if (next->moves(in_target)) next->kill();
+        if (!next->is_kept() && next->moves(in_target)) next->kill();
 }
 
 bool is_tweening(const object* in_target) {
     const auto& running = tween_clock::getInstance().running;
     return std::any_of(running.begin(), running.end(), [&](const ref<tween>& in_tween) {
-        return in_tween->is_playing() && in_tween->moves(in_target);
+        return !in_tween->is_kept() && in_tween->is_playing() && in_tween->moves(in_target);
     });
 }
 

@@ -8,8 +8,14 @@
 
 namespace engine {
 
+template <class> class tween_builder;
+class tween;
+namespace detail {
+tween* start_tween(object* in_target, double in_seconds);
+}
+
 // Moves some numbers of one target over real time. It ends silently when its target is disposed.
-// Start one with `tween_to`.
+// Start one with `tween_to`, or keep one made with `make<tween>` and arm it anew for every run.
 class tween : public object {
 public:
     // One number on its way. Its starting value is read when the delay is over.
@@ -22,17 +28,30 @@ public:
 
     tween(object* in_target, double in_seconds) : target_(in_target), seconds_(in_seconds) {}
 
-    // Stops where it is, without the completion callback.
-    void kill() { dispose(); }
-    bool is_playing() const { return !disposed(); }
+    // Stops where it is, without the completion callback. A kept tween can be armed again.
+    void kill();
+    bool is_playing() const { return on_clock_ && !disposed(); }
     bool moves(const object* in_target) const { return target_.get() == in_target; }
+    bool is_kept() const { return kept_; }
     void advance(double in_seconds);
+
+    // Forgets the last run of a kept tween and describes the next, aimed at `in_target` for `in_seconds`, which
+    // waits off the clock until `play`.
+    template <class Target> tween_builder<Target> arm(Target* in_target, double in_seconds);
+    // Puts it on the clock: it advances from the next turn on.
+    void play();
+    // Seconds since it was armed, its delay included, and the length of its run.
+    double elapsed() const { return elapsed_; }
+    double seconds() const { return seconds_; }
 
 protected:
     void on_dispose() override;
 
 private:
     template <class> friend class tween_builder;
+    friend tween* detail::start_tween(object*, double);
+
+    void reset(object* in_target, double in_seconds);
 
     weak<object> target_;
     std::vector<track> tracks_;
@@ -43,17 +62,17 @@ private:
     double delay_ = 0;
     double elapsed_ = 0;
     bool has_begun_ = false;
+    // Those that nobody keeps are disposed when they end, and are the ones that `kill_tweens_of` stops.
+    bool kept_ = true;
+    bool on_clock_ = false;
 };
-
-namespace detail {
-tween* start_tween(object* in_target, double in_seconds);
-}
 
 // Describes a tween that has just been started. The named properties are those of a display object.
 template <class Target> class tween_builder {
 public:
     tween_builder(Target* in_target, double in_seconds)
         : target_(in_target), tween_(detail::start_tween(in_target, in_seconds)) {}
+    tween_builder(Target* in_target, tween* in_armed) : target_(in_target), tween_(in_armed) {}
 
     // Any number with a getter and a setter.
     template <class Getter, class Setter> tween_builder& property(Getter in_get, Setter in_set, double in_to) {
@@ -94,6 +113,11 @@ private:
     tween* tween_;
 };
 
+template <class Target> tween_builder<Target> tween::arm(Target* in_target, double in_seconds) {
+    reset(in_target, in_seconds);
+    return {in_target, this};
+}
+
 // Starts a tween on the next turn: `tween_to(door, 0.5).y(200).alpha(0).on_complete({this, &hall::on_open});`.
 template <class Target> tween_builder<Target> tween_to(Target* in_target, double in_seconds) {
     return {in_target, in_seconds};
@@ -102,7 +126,7 @@ template <class Target> tween_builder<Target> tween_to(const ref<Target>& in_tar
     return {in_target.get(), in_seconds};
 }
 
-// Stops every tween of a target where it is, without completion callbacks.
+// Stops every tween of a target where it is, without completion callbacks; a kept tween runs on.
 void kill_tweens_of(const object* in_target);
 bool is_tweening(const object* in_target);
 

@@ -67,8 +67,8 @@ std::string URL_TERMS_DETAIL_INFO() { return settings::URL_TERMS_DETAIL_INFO.val
 std::string TNK_AD_ID_IOS() { return settings::TNK_AD_ID_IOS.value(); }
 std::string BUNDLE_ID_IOS() { return settings::BUNDLE_ID_IOS.value(); }
 
-bool is_ios() { return device().platform == engine::platform_kind::ios; }
-bool is_android() { return device().platform == engine::platform_kind::android; }
+bool is_ios() { return device().manufacturer.find("iOS") != std::string::npos; }
+bool is_android() { return device().os.find("Linux") != std::string::npos; }
 bool is_ipad1() { return device().os.find("iPad1") != std::string::npos; }
 bool is_ipad() { return device().os.find("Pad") != std::string::npos; }
 bool is_iphone4_resolution() {

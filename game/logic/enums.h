@@ -50,8 +50,9 @@ double PC_HEIGHT();
 double STAGE_WIDTH();
 double STAGE_HEIGHT();
 
-inline constexpr const char* SHARE_OBJECT_PATH = "/";
-inline constexpr const char* IMG_BASE_PATH = "images/";
+// Variables that nothing writes after start.
+inline const char* SHARE_OBJECT_PATH = "/";
+inline const char* IMG_BASE_PATH = "images/";
 inline constexpr const char* FILENAME_SAVE = "vr_save";
 inline constexpr const char* FILENAME_VERSION = "vr_ver";
 

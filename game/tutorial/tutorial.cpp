@@ -8,6 +8,7 @@
 #include "game/tutorial/tutorial_manager.h"
 #include "game/tutorial/vexel_mask.h"
 #include "game/ui/screen.h"
+#include "game/ui/tween/tween_alpha.h"
 #include "game/ui/util/kinemo/util.h"
 
 namespace packbound::tutorial {
@@ -51,8 +52,7 @@ public:
     void show() {
         if (visible()) return;
         set_visible(true);
-        set_alpha(0);
-        engine::tween_to(this, MSG_FADE_SEC).alpha(1).ease(engine::easing::linear);
+        fade_->start_show();
     }
     /// At once, without a fade.
     void hide() { set_visible(false); }
@@ -61,6 +61,7 @@ public:
 
 private:
     engine::ref<engine::text_field> txt_;
+    engine::ref<tween_alpha> fade_ = engine::make<tween_alpha>(this, MSG_FADE_SEC);
 };
 
 void guide::init() {

@@ -13,7 +13,7 @@ using texts = engine_test;
 bool is_particle(std::string_view in_name) { return in_name.starts_with("TXT_NAME_SUB_"); }
 
 TEST_F(texts, every_text_id_has_a_text_in_every_language) {
-    for (const int language : {lang_enum::LANG_ENG, lang_enum::LANG_JP, lang_enum::LANG_TW, lang_enum::LANG_CN}) {
+    for (const unsigned language : {lang_enum::LANG_ENG, lang_enum::LANG_JP, lang_enum::LANG_TW, lang_enum::LANG_CN}) {
         lang_manager::getInstance().set_lang(language);
         for (int id = 0; id < lang_enum::TEXT_COUNT; ++id) {
             const std::string_view name = lang_enum::NAMES[id];

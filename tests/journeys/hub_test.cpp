@@ -360,7 +360,8 @@ TEST_F(hub, an_arrival_brings_one_piece_of_news_and_the_next_waits_for_the_next)
 }
 
 TEST_F(hub, a_device_without_a_back_key_skips_a_tutorial_by_its_button) {
-    start({.profile = "mid", .device = {.platform = engine::platform_kind::ios}});
+    start({.profile = "mid",
+           .device = {.platform = engine::platform_kind::ios, .os = "iPhone OS", .manufacturer = "iOS"}});
     tutorial::tutorial_data_manager::getInstance().reset();
     ASSERT_TRUE(tutorial::tutorial_manager::getInstance().start(tutorial::tutorial_enum::TYPE_PET_CHANGE));
     ASSERT_TRUE(press("skip"));

@@ -13,10 +13,10 @@ file(CONFIGURE OUTPUT "${OUT}/lang_enum.h" @ONLY CONTENT [[
 
 namespace packbound::lang_enum {
 
-inline constexpr int LANG_ENG = 1;
-inline constexpr int LANG_JP = 2;
-inline constexpr int LANG_TW = 3;
-inline constexpr int LANG_CN = 4;
+inline constexpr unsigned LANG_ENG = 1;
+inline constexpr unsigned LANG_JP = 2;
+inline constexpr unsigned LANG_TW = 3;
+inline constexpr unsigned LANG_CN = 4;
 
 inline constexpr int TEXT_COUNT = @count@;
 

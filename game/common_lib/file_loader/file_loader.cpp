@@ -1,10 +1,15 @@
 #include "game/common_lib/file_loader/file_loader.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "engine/runtime/files.h"
 #include "engine/runtime/log.h"
 #include "engine/runtime/timer.h"
+#include "game/conf.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_manager.h"
+#include "game/logic/log/log.h"
 
 namespace packbound {
 namespace {
@@ -18,98 +23,195 @@ engine::texture* share(const engine::texture& in_cached) {
 
 } // namespace
 
-bool file_loader::load_obj(const std::string& in_url, bytes_callback in_callback, fail_callback in_fail_callback) {
-    if (in_url.empty()) return false;
-    const int request = next_request_++;
-    requests_[request] = {std::move(in_callback), std::move(in_fail_callback)};
-    engine::load_asset(
-        in_url, {this, [this, request, in_url](const std::string* in_bytes) { on_read(request, in_url, in_bytes); }});
-    return true;
+void file_loader_data::reset_callback() {
+    std::visit([](auto& in_callback) { in_callback = {}; }, callback);
+    fail_callback = {};
 }
 
-void file_loader::on_read(int in_request, const std::string& in_url, const std::string* in_bytes) {
-    // iOS ends an application that touches the GPU while it is in the background.
-    if (in_bytes && enums::is_ios() && !game_manager::getInstance().is_vexel_started()) {
-        engine::set_timeout(
-            {this, [this, in_request, in_url, bytes = *in_bytes] { on_read(in_request, in_url, &bytes); }},
-            BACKGROUND_RETRY_MS);
-        return;
-    }
-    auto request = requests_.extract(in_request);
-    if (in_bytes) {
-        const auto size = static_cast<double>(in_bytes->size());
-        dispatch_event(EVENT_PROGRESS, size, size);
-        if (request) request.mapped().callback(in_url, in_bytes);
-    } else {
-        engine::report_problem("missing file: " + in_url);
-        if (request) request.mapped().fail(in_url);
-    }
+void file_loader_data::clear() {
+    type = 0;
+    url.clear();
+    loader_obj = NO_LOADER;
+    reset_callback();
+}
+
+bool file_loader_data::has_callback(const engine::any_callback& in_callback) const {
+    return std::visit([&](const auto& in_held) { return in_held.same_as(in_callback); }, callback);
 }
 
 file_loader::img_result file_loader::load_img(const std::string& in_url, img_callback in_callback,
                                               fail_callback in_fail_callback, bool in_is_dispose_after_complete) {
     if (in_url.empty()) return RESULT_FAIL;
     // A picture in memory stays there, whatever this request asks.
-    if (const auto cached = bitmap_dic_.find(in_url); cached != bitmap_dic_.end()) {
-        in_callback(in_url, share(*cached->second));
-        return RESULT_IMG_EXIST;
+    if (check_img_exist(in_url, in_callback)) return RESULT_IMG_EXIST;
+    if (check_img_loading(in_url)) {
+        ready_vec_.push_back(file_loader_data{.type = TYPE_IMG,
+                                              .url = in_url,
+                                              .callback = std::move(in_callback),
+                                              .fail_callback = std::move(in_fail_callback)});
+        return RESULT_ADD_READY_VEC;
     }
-    img_waiters_[in_url].push_back({std::move(in_callback), std::move(in_fail_callback)});
-    if (!img_loading_.insert(in_url).second) return RESULT_ADD_READY_VEC;
-
-    load_obj(in_url,
-             {this,
-              [this, in_is_dispose_after_complete](const std::string& in_path, const std::string* in_bytes) {
-                  on_img_read(in_path, *in_bytes, in_is_dispose_after_complete);
-              }},
-             {this, &file_loader::on_img_fail});
+    start_read({.type = TYPE_IMG,
+                .url = in_url,
+                .callback = std::move(in_callback),
+                .fail_callback = std::move(in_fail_callback),
+                .is_dispose_after_complete = in_is_dispose_after_complete});
     return RESULT_LOADING_OK;
 }
 
-void file_loader::on_img_read(const std::string& in_url, const std::string& in_bytes,
-                              bool in_is_dispose_after_complete) {
-    engine::texture* const made = engine::texture::from_bytes(in_bytes, in_url);
-    if (!made) {
-        engine::report_problem("not a picture: " + in_url);
-        return on_img_fail(in_url);
-    }
-    img_loading_.erase(in_url);
-    bitmap_dic_[in_url] = made;
-    // The one that started the load comes first, then the waiters in their order.
-    if (auto waiters = img_waiters_.extract(in_url)) {
-        for (const img_waiter& waiter : waiters.mapped()) waiter.callback(in_url, share(*made));
-    }
-    if (in_is_dispose_after_complete) dispose_img(in_url);
+bool file_loader::load(unsigned in_type, const std::string& in_url, bytes_callback in_callback,
+                       fail_callback in_fail_callback) {
+    if (in_url.empty()) return false;
+    start_read({.type = in_type,
+                .url = in_url,
+                .callback = std::move(in_callback),
+                .fail_callback = std::move(in_fail_callback)});
+    return true;
 }
 
-// Each request that gave a failure callback is answered and leaves; the others wait for the next load of the path.
-void file_loader::on_img_fail(const std::string& in_url) {
-    img_loading_.erase(in_url);
-    const auto found = img_waiters_.find(in_url);
-    if (found == img_waiters_.end()) return;
-    std::vector<fail_callback> failed;
-    std::erase_if(found->second, [&failed](img_waiter& in_waiter) {
-        if (!in_waiter.fail) return false;
-        failed.push_back(std::move(in_waiter.fail));
-        return true;
-    });
-    if (found->second.empty()) img_waiters_.erase(found);
-    for (const fail_callback& fail : failed) fail(in_url);
+int file_loader::start_read(file_loader_data in_record) {
+    const int loader = next_loader_++;
+    in_record.loader_obj = loader;
+    const std::string url = in_record.url;
+    loading_vec_.push_back(std::move(in_record));
+    engine::load_asset(url, {this, [this, loader](const std::string* in_bytes) {
+                                 in_bytes ? onCompleteLoad(loader, *in_bytes) : onFailLoad(loader, "missing file: ");
+                             }});
+    return loader;
+}
+
+bool file_loader::check_img_exist(const std::string& in_url, const img_callback& in_callback) {
+    const auto cached = bitmap_dic_.find(in_url);
+    if (cached == bitmap_dic_.end()) return false;
+    try {
+        in_callback(in_url, share(*cached->second));
+    } catch (const std::exception& in_error) {
+        trace(std::string("check_img_exist error : ") + in_error.what());
+    }
+    return true;
+}
+
+bool file_loader::check_img_loading(const std::string& in_url) const {
+    return std::ranges::any_of(loading_vec_,
+                               [&](const file_loader_data& in_record) { return in_record.url == in_url; });
+}
+
+void file_loader::onCompleteLoad(int in_loader, const std::string& in_bytes) {
+    // iOS ends an application that touches the GPU while it is in the background.
+    if (enums::is_ios() && !game_manager::getInstance().is_vexel_started()) {
+        engine::set_timeout({this, [this, in_loader, bytes = in_bytes] { onCompleteLoad(in_loader, bytes); }},
+                            BACKGROUND_RETRY_MS);
+        return;
+    }
+    const auto size = static_cast<double>(in_bytes.size());
+    onProgress(size, size);
+    const file_loader_data* const found = get_loading_data(in_loader);
+    if (!found) return;
+    // The callbacks may ask for more files, which moves the records.
+    const file_loader_data record = *found;
+    try {
+        if (record.type == TYPE_IMG) {
+            if (!complete_load_img(record, in_bytes)) return;
+        } else if (const auto* const callback = std::get_if<bytes_callback>(&record.callback)) {
+            (*callback)(record.url, &in_bytes);
+        }
+    } catch (const std::exception& in_error) {
+        const std::string fault = std::string("onCompleteLoad error : ") + in_error.what();
+        trace("onCompleteLoad error : " + record.url);
+        debug_msg(fault);
+        if (conf::is_debug()) throw std::runtime_error("file loader error!");
+        return;
+    }
+    remove_loading_data(in_loader);
+}
+
+bool file_loader::complete_load_img(const file_loader_data& in_record, const std::string& in_bytes) {
+    engine::texture* const made = engine::texture::from_bytes(in_bytes, in_record.url);
+    if (!made) {
+        // Told as a failure, so that a screen waiting on it goes on.
+        onFailLoad(in_record.loader_obj, "not a picture: ");
+        return false;
+    }
+    bitmap_dic_[in_record.url] = made;
+    if (const auto* const callback = std::get_if<img_callback>(&in_record.callback)) {
+        (*callback)(in_record.url, share(*made));
+    }
+    dispatch_ready_vec(in_record.url, *made);
+    if (in_record.is_dispose_after_complete) dispose_img(in_record.url);
+    return true;
+}
+
+// The waiters of the path in their order; a slot served is emptied, and the list is dropped once all are.
+void file_loader::dispatch_ready_vec(const std::string& in_url, const engine::texture& in_picture) {
+    for (std::size_t at = 0; at < ready_vec_.size(); ++at) {
+        if (!ready_vec_[at] || ready_vec_[at]->url != in_url) continue;
+        const file_loader_data waiter = *std::exchange(ready_vec_[at], std::nullopt);
+        if (const auto* const callback = std::get_if<img_callback>(&waiter.callback)) {
+            (*callback)(in_url, share(in_picture));
+        }
+    }
+    if (std::ranges::none_of(ready_vec_, [](const auto& in_slot) { return in_slot.has_value(); })) ready_vec_ = {};
+}
+
+void file_loader::onFailLoad(int in_loader, const std::string& in_reason) {
+    const file_loader_data* const found = get_loading_data(in_loader);
+    const std::string url = found ? found->url : std::string();
+    engine::report_problem(in_reason + url);
+    debug_msg("onFailLoad : " + in_reason + url);
+    if (!found) return;
+    debug_msg("onFailLoad : " + url);
+    const fail_callback failed = found->fail_callback;
+    const bool is_img = found->type == TYPE_IMG;
+    // Gone before anyone is told, so that a request made in a failure callback reads the file anew.
+    remove_loading_data(in_loader);
+    failed(url);
+    if (is_img) fail_ready_vec(url);
+}
+
+// A waiter that gave a failure callback is told and leaves; the others wait for the next read of the path.
+void file_loader::fail_ready_vec(const std::string& in_url) {
+    for (std::size_t at = 0; at < ready_vec_.size(); ++at) {
+        if (!ready_vec_[at] || ready_vec_[at]->url != in_url || !ready_vec_[at]->fail_callback) continue;
+        const fail_callback failed = std::exchange(ready_vec_[at], std::nullopt)->fail_callback;
+        failed(in_url);
+    }
+    if (std::ranges::none_of(ready_vec_, [](const auto& in_slot) { return in_slot.has_value(); })) ready_vec_ = {};
+}
+
+void file_loader::onProgress(double in_loaded, double in_total) { dispatch_event(EVENT_PROGRESS, in_loaded, in_total); }
+
+const file_loader_data* file_loader::get_loading_data(int in_loader) const {
+    const auto found = std::ranges::find(loading_vec_, in_loader, &file_loader_data::loader_obj);
+    return found == loading_vec_.end() ? nullptr : &*found;
+}
+
+void file_loader::remove_loading_data(int in_loader) {
+    const auto found = std::ranges::find(loading_vec_, in_loader, &file_loader_data::loader_obj);
+    if (found == loading_vec_.end()) return;
+    found->clear();
+    loading_vec_.erase(found);
 }
 
 // The pixels live on under the pictures handed out, as an upload to the screen would.
 bool file_loader::dispose_img(const std::string& in_url) { return bitmap_dic_.erase(in_url) > 0; }
 
 bool file_loader::reset_callback(const engine::any_callback& in_callback) {
-    for (auto& [number, request] : requests_) {
-        if (request.callback.same_as(in_callback)) request = {};
+    for (file_loader_data& record : loading_vec_) {
+        if (record.has_callback(in_callback)) record.reset_callback();
     }
-    for (auto& [url, waiters] : img_waiters_) {
-        for (img_waiter& waiter : waiters) {
-            if (waiter.callback.same_as(in_callback)) waiter = {};
-        }
+    for (std::optional<file_loader_data>& waiter : ready_vec_) {
+        if (waiter && waiter->has_callback(in_callback)) waiter->reset_callback();
     }
     return true;
+}
+
+void file_loader::trace(const std::string& in_text) const {
+    logic::log::log::getInstance().print_trace("file_loader", in_text);
+}
+
+void file_loader::debug_msg(const std::string& in_text) const {
+    trace(in_text);
+    if (conf::is_debug()) game_manager::getInstance().dispatch_debug_msg(in_text);
 }
 
 } // namespace packbound

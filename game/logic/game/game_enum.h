@@ -8,19 +8,19 @@
 /// The rule constants of play. The game-wide event names share this namespace (game_events.h).
 namespace packbound::game_enum {
 
-inline constexpr int NETWORK_STATUS_NOT_CONNECT = 0;
-inline constexpr int NETWORK_STATUS_3G = 1;
-inline constexpr int NETWORK_STATUS_WIFI = 2;
+inline constexpr unsigned NETWORK_STATUS_NOT_CONNECT = 0;
+inline constexpr unsigned NETWORK_STATUS_3G = 1;
+inline constexpr unsigned NETWORK_STATUS_WIFI = 2;
 
-inline constexpr int PLATFORM_TYPE_IOS = 0;
-inline constexpr int PLATFORM_TYPE_ANDROID = 1;
+inline constexpr unsigned PLATFORM_TYPE_IOS = 0;
+inline constexpr unsigned PLATFORM_TYPE_ANDROID = 1;
 
-inline constexpr int AD_TYPE_UNITY_ADS = 0;
-inline constexpr int AD_TYPE_ADCOLONY = 1;
+inline constexpr unsigned AD_TYPE_UNITY_ADS = 0;
+inline constexpr unsigned AD_TYPE_ADCOLONY = 1;
 
-inline constexpr int RUBY_FREE_TYPE_TNK = 0;
-inline constexpr int RUBY_FREE_TYPE_IGAWORKS = 1;
-inline constexpr int RUBY_FREE_TYPE_NAS = 2;
+inline constexpr unsigned RUBY_FREE_TYPE_TNK = 0;
+inline constexpr unsigned RUBY_FREE_TYPE_IGAWORKS = 1;
+inline constexpr unsigned RUBY_FREE_TYPE_NAS = 2;
 
 inline constexpr int LOGIN_STATE_NORMAL = 0;
 inline constexpr int LOGIN_STATE_SYNC = 1;
@@ -30,46 +30,46 @@ inline constexpr int LOGIN_STATE_ENTER = 3;
 /// The first character of a user id that was made on the device, without the server.
 inline constexpr const char* UID_OFFLINE_MARK = "t";
 
-inline constexpr int GAME_TYPE_NORMAL = 0;
-inline constexpr int GAME_TYPE_DUNGEON = 1;
-inline constexpr int GAME_TYPE_BOSS_DUNGEON = 2;
-inline constexpr int GAME_TYPE_INFINITE_DUNGEON = 3;
-inline constexpr int GAME_TYPE_PVP = 4;
-inline constexpr int GAME_TYPE_FIRE_MOUNTAIN = 5;
-inline constexpr int GAME_TYPE_CUBE_DUNGEON = 6;
+inline constexpr unsigned GAME_TYPE_NORMAL = 0;
+inline constexpr unsigned GAME_TYPE_DUNGEON = 1;
+inline constexpr unsigned GAME_TYPE_BOSS_DUNGEON = 2;
+inline constexpr unsigned GAME_TYPE_INFINITE_DUNGEON = 3;
+inline constexpr unsigned GAME_TYPE_PVP = 4;
+inline constexpr unsigned GAME_TYPE_FIRE_MOUNTAIN = 5;
+inline constexpr unsigned GAME_TYPE_CUBE_DUNGEON = 6;
 
-inline constexpr int REVIVAL_TYPE_ALL = 0;
-inline constexpr int REVIVAL_TYPE_HERO = 1;
+inline constexpr unsigned REVIVAL_TYPE_ALL = 0;
+inline constexpr unsigned REVIVAL_TYPE_HERO = 1;
 
 inline constexpr int MAX_WAVE = 3;
 inline constexpr int MAX_REVIVAL_COUNT = 2;
 
-inline constexpr int BUFF_TYPE_ATTACK_SPEED = 0;
-inline constexpr int BUFF_TYPE_ATTACK = 1;
-inline constexpr int BUFF_TYPE_DEFENCE = 2;
-inline constexpr int BUFF_TYPE_HP = 3;
-inline constexpr int BUFF_TYPE_CRITICAL_RATIO = 4;
-inline constexpr int BUFF_TYPE_ATTACK_SPEED_ALL = 5;
-inline constexpr int BUFF_TYPE_ATTACK_ALL = 6;
-inline constexpr int BUFF_TYPE_DEFENCE_ALL = 7;
-inline constexpr int BUFF_TYPE_HP_ALL = 8;
-inline constexpr int BUFF_TYPE_CRITICAL_RATIO_ALL = 9;
-inline constexpr int BUFF_TYPE_MAX = 10;
+inline constexpr unsigned BUFF_TYPE_ATTACK_SPEED = 0;
+inline constexpr unsigned BUFF_TYPE_ATTACK = 1;
+inline constexpr unsigned BUFF_TYPE_DEFENCE = 2;
+inline constexpr unsigned BUFF_TYPE_HP = 3;
+inline constexpr unsigned BUFF_TYPE_CRITICAL_RATIO = 4;
+inline constexpr unsigned BUFF_TYPE_ATTACK_SPEED_ALL = 5;
+inline constexpr unsigned BUFF_TYPE_ATTACK_ALL = 6;
+inline constexpr unsigned BUFF_TYPE_DEFENCE_ALL = 7;
+inline constexpr unsigned BUFF_TYPE_HP_ALL = 8;
+inline constexpr unsigned BUFF_TYPE_CRITICAL_RATIO_ALL = 9;
+inline constexpr unsigned BUFF_TYPE_MAX = 10;
 
-inline constexpr int BUFF_ADD_TYPE_PERCENT = 0;
-inline constexpr int BUFF_ADD_TYPE_PLUS = 1;
+inline constexpr unsigned BUFF_ADD_TYPE_PERCENT = 0;
+inline constexpr unsigned BUFF_ADD_TYPE_PLUS = 1;
 
 /// The extra share of gold in every coin of the paid edition.
 inline constexpr double BUFF_GOLD_IN_KORRO_VERSION = 0.1;
 
-inline constexpr int CONTROL_TYPE_AUTO = 0;
-inline constexpr int CONTROL_TYPE_SEMI_AUTO = 1;
-inline constexpr int CONTROL_TYPE_MANUAL = 2;
+inline constexpr unsigned CONTROL_TYPE_AUTO = 0;
+inline constexpr unsigned CONTROL_TYPE_SEMI_AUTO = 1;
+inline constexpr unsigned CONTROL_TYPE_MANUAL = 2;
 
-inline constexpr int GAME_SPEED_TYPE_1X = 0;
-inline constexpr int GAME_SPEED_TYPE_2X = 1;
-inline constexpr int GAME_SPEED_TYPE_3X = 2;
-inline constexpr int GAME_SPEED_TYPE_5X = 3;
+inline constexpr unsigned GAME_SPEED_TYPE_1X = 0;
+inline constexpr unsigned GAME_SPEED_TYPE_2X = 1;
+inline constexpr unsigned GAME_SPEED_TYPE_3X = 2;
+inline constexpr unsigned GAME_SPEED_TYPE_5X = 3;
 
 // The battle clock's real factors, which are lower than the labels say.
 inline constexpr double GAME_SPEED_2X = 1.5;
@@ -77,15 +77,16 @@ inline constexpr double GAME_SPEED_3X = 2;
 inline constexpr double GAME_SPEED_5X = 3.5;
 
 // Which field rewards open their detail popup when they are touched.
-inline constexpr int TAKE_REWARD_MODE_TYPE_NONE = 0;
-inline constexpr int TAKE_REWARD_MODE_TYPE_MIN = 1;
-inline constexpr int TAKE_REWARD_MODE_TYPE_ALL = 2;
+inline constexpr unsigned TAKE_REWARD_MODE_TYPE_NONE = 0;
+inline constexpr unsigned TAKE_REWARD_MODE_TYPE_MIN = 1;
+inline constexpr unsigned TAKE_REWARD_MODE_TYPE_ALL = 2;
 
 inline constexpr int RANGE_TYPE_SHORT = 0;
 inline constexpr int RANGE_TYPE_MID = 1;
 inline constexpr int RANGE_TYPE_LONG = 2;
 
-inline constexpr double RANGE_SHORT_OFFSET = 30;
+/// The extra depth by which a short-range unit's target search reaches; a variable that nothing writes.
+inline double RANGE_SHORT_OFFSET = 30;
 inline constexpr double HERO_CENTER_POS_X = 375;
 inline constexpr double GATEWAY_SCENE_POS_OFFSET_BEFORE_RESULT = 713;
 inline constexpr double GATEWAY_SCENE_POS_OFFSET_AFTER_RESULT = 1364;
@@ -124,8 +125,9 @@ constexpr bool is_near_range(int in_src, int in_dest) {
 
 /// The single-unit buff type of a team buff type; any other value stays as it is.
 constexpr int convert_buff_index_to_individual(int in_index) {
-    const bool is_team_buff = in_index >= BUFF_TYPE_ATTACK_SPEED_ALL && in_index < BUFF_TYPE_MAX;
-    return is_team_buff ? in_index - BUFF_TYPE_ATTACK_SPEED_ALL : in_index;
+    constexpr int first_team_buff = BUFF_TYPE_ATTACK_SPEED_ALL;
+    const bool is_team_buff = in_index >= first_team_buff && in_index < static_cast<int>(BUFF_TYPE_MAX);
+    return is_team_buff ? in_index - first_team_buff : in_index;
 }
 
 } // namespace packbound::game_enum

@@ -26,7 +26,7 @@ namespace {
 
 constexpr double TABLE_INTERVAL_MS = 3;
 
-int device_language() {
+unsigned device_language() {
     if (!conf::is_mobile() || conf::is_test()) return lang_enum::LANG_ENG;
     const std::string& code = engine::host::getInstance().profile.language;
     if (code == "zh-CN") return lang_enum::LANG_CN;

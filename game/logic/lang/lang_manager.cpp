@@ -24,7 +24,7 @@ int find_id(std::string_view in_name) {
     return found == IDS.end() ? NO_ID : found->second;
 }
 
-std::string particle(int in_name_sub_type, int in_first, int in_second) {
+std::string particle(int in_name_sub_type, unsigned in_first, unsigned in_second) {
     return lang_text(in_name_sub_type == 1 ? in_second : in_first);
 }
 
@@ -37,7 +37,7 @@ int lang_enum::idx_using_str(std::string_view in_name) {
     return 0;
 }
 
-bool lang_manager::set_lang(int in_lang_type) {
+bool lang_manager::set_lang(unsigned in_lang_type) {
     lang_type_ = in_lang_type;
     if (in_lang_type < lang_enum::LANG_ENG || in_lang_type > lang_enum::LANG_CN) return true;
     static constexpr std::string_view DOCUMENTS[] = {"lang_eng", "lang_jp", "lang_tw", "lang_cn"};
@@ -57,8 +57,8 @@ bool lang_manager::set_lang(int in_lang_type) {
     return true;
 }
 
-const std::string& lang_manager::get_text(int in_id) const {
-    if (in_id < 0 || in_id >= std::ssize(texts_)) return missing_.text;
+const std::string& lang_manager::get_text(unsigned in_id) const {
+    if (in_id >= texts_.size()) return missing_.text;
     if (!texts_[in_id].is_written) engine::report_problem("missing text: " + std::string(lang_enum::NAMES[in_id]));
     return texts_[in_id].text;
 }

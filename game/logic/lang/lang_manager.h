@@ -15,11 +15,11 @@ class lang_manager : public engine::singleton<lang_manager> {
 public:
     /// Loads that language's file. An id without a file, or a file that cannot be read, leaves the texts as they are;
     /// true in every case.
-    bool set_lang(int in_lang_type);
-    int lang_type() const { return lang_type_; }
+    bool set_lang(unsigned in_lang_type);
+    unsigned lang_type() const { return lang_type_; }
 
     /// Empty for an id without a text. `lang_text` also fills the markers.
-    const std::string& get_text(int in_id) const;
+    const std::string& get_text(unsigned in_id) const;
 
 private:
     struct entry {
@@ -27,13 +27,13 @@ private:
         bool is_written = false;
     };
 
-    int lang_type_ = lang_enum::LANG_ENG;
+    unsigned lang_type_ = lang_enum::LANG_ENG;
     std::vector<entry> texts_;
     entry missing_;
 };
 
 /// A text of the current language with the values in place of "{0}", "{1}" and so on.
-template <class... Values> std::string lang_text(int in_id, const Values&... in_values) {
+template <class... Values> std::string lang_text(unsigned in_id, const Values&... in_values) {
     return fill_text(lang_manager::getInstance().get_text(in_id), in_values...);
 }
 

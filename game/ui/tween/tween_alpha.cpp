@@ -2,55 +2,81 @@
 
 namespace packbound {
 
+void tween_abstract::stop() {
+    if (!tween_) return;
+    tween_->kill();
+    state_ = tween_enum::STATE_STOP;
+}
+
+bool tween_abstract::clear() {
+    stop();
+    tween_.dispose_and_reset();
+    callback_ = {};
+    state_ = tween_enum::STATE_STOP;
+    duration_ = 0;
+    return set_origin_info(0, 0, 0, 0);
+}
+
+bool tween_abstract::set_origin_info(double in_x, double in_y, double in_width, double in_height) {
+    origin_x_ = in_x;
+    origin_y_ = in_y;
+    origin_width_ = in_width;
+    origin_height_ = in_height;
+    return true;
+}
+
+void tween_abstract::on_dispose() {
+    tween_.dispose_and_reset();
+    object::on_dispose();
+}
+
 tween_alpha::tween_alpha(engine::display_object* in_target, double in_duration, double in_delay, double in_alpha_down,
                          double in_alpha_up)
     : target_(in_target), delay_(in_delay), alpha_down_(in_alpha_down), alpha_up_(in_alpha_up) {
-    duration = in_duration;
+    duration_ = in_duration;
+    tween_ = engine::make<engine::tween>(in_target, in_duration);
+    tween_->arm(in_target, in_duration).ease(engine::easing::linear);
 }
 
 bool tween_alpha::start_show(engine::callback<> in_callback) {
-    if (!begin(tween_enum::STATE_PLAYING_SHOW, std::move(in_callback))) return false;
+    if (!tween_ || !target_) return false;
+    stop();
     target_->set_alpha(alpha_down_);
     fade(alpha_up_, 0, &tween_alpha::finish);
+    callback_ = std::move(in_callback);
+    state_ = tween_enum::STATE_PLAYING_SHOW;
     return true;
 }
 
 bool tween_alpha::start_hide(engine::callback<> in_callback) {
-    if (!begin(tween_enum::STATE_PLAYING_HIDE, std::move(in_callback))) return false;
+    if (!tween_ || !target_) return false;
+    stop();
     target_->set_alpha(alpha_up_);
     fade(alpha_down_, 0, &tween_alpha::finish);
+    callback_ = std::move(in_callback);
+    state_ = tween_enum::STATE_PLAYING_HIDE;
     return true;
 }
 
 bool tween_alpha::start(int in_repeat, engine::callback<> in_callback) {
-    if (!begin(tween_enum::STATE_PLAYING, std::move(in_callback))) return false;
+    if (!tween_ || !target_) return false;
+    complete_count_ = current_count_ = FOR_EVER;
+    blink_down();
     complete_count_ = in_repeat;
     current_count_ = 0;
-    blink_down();
-    return true;
-}
-
-void tween_alpha::stop() {
-    engine::kill_tweens_of(this);
-    state_ = tween_enum::STATE_STOP;
-}
-
-bool tween_alpha::begin(tween_enum::tween_state in_state, engine::callback<> in_callback) {
-    if (!target_ || disposed()) return false;
-    stop();
-    state_ = in_state;
     callback_ = std::move(in_callback);
+    state_ = tween_enum::STATE_PLAYING;
     return true;
 }
 
-/// The tween is this object's and not the target's, so that a pop of the target does not end it.
 void tween_alpha::fade(double in_to, double in_delay, void (tween_alpha::*in_next)()) {
     if (!target_) return stop();
-    engine::tween_to(this, duration)
-        .value(target_->alpha(), in_to, {target_.get(), &engine::display_object::set_alpha})
+    tween_->arm(target_.get(), duration_)
+        .alpha(in_to)
         .ease(engine::easing::linear)
         .delay(in_delay)
         .on_complete({this, in_next});
+    tween_->play();
 }
 
 void tween_alpha::blink_down() { fade(alpha_down_, delay_, &tween_alpha::blink_up); }

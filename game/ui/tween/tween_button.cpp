@@ -8,19 +8,20 @@ namespace packbound {
 namespace {
 
 constexpr double PRESSED_SCALE = 0.8;
-constexpr double SPRING_VX = 0.2;
-constexpr double SPRING_VY = 0.1;
-constexpr double FRICTION = 0.91;
-constexpr double STOP_VALUE = 0.001;
 
 } // namespace
 
 tween_button::tween_button(engine::display_object* in_target)
     : target_(in_target), box_(game_util::box_of(in_target)), rest_scale_{in_target->scale_x(), in_target->scale_y()} {
-    in_target->set_scale(PRESSED_SCALE);
+    start();
 }
 
-bool tween_button::update() {
+void tween_button::start() {
+    velocity_ = {0, 0};
+    if (target_) target_->set_scale(PRESSED_SCALE);
+}
+
+bool tween_button::update(double) {
     if (!target_) return false;
     velocity_ = {(velocity_.x + SPRING_VX * (rest_scale_.x - target_->scale_x())) * FRICTION,
                  (velocity_.y + SPRING_VY * (rest_scale_.y - target_->scale_y())) * FRICTION};
@@ -30,7 +31,13 @@ bool tween_button::update() {
     if (is_at_rest) scale = rest_scale_;
     target_->set_scale(scale.x, scale.y);
     game_util::set_center(target_, box_.x, box_.y, box_.width, box_.height, rest_scale_.x, rest_scale_.y);
-    if (is_at_rest) target_.reset();
+    // At rest it lets go of the target and of all it recorded.
+    if (is_at_rest) {
+        target_.reset();
+        box_ = {-1, -1, -1, -1};
+        rest_scale_ = {-1, -1};
+        velocity_ = {0, 0};
+    }
     return !is_at_rest;
 }
 

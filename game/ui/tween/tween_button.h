@@ -8,10 +8,18 @@ namespace packbound {
 /// A press that springs back: the target shrinks at once and bounces to its size about its centre.
 class tween_button {
 public:
+    static constexpr double SPRING_VX = 0.2;
+    static constexpr double SPRING_VY = 0.1;
+    static constexpr double FRICTION = 0.91;
+    static constexpr double STOP_VALUE = 0.001;
+
+    /// Records the target as it stands and presses it.
     explicit tween_button(engine::display_object* in_target);
 
-    /// One frame of the spring; false once it has come to rest.
-    bool update();
+    /// Shrinks the target at once, with the spring at rest.
+    void start();
+    /// One frame of the spring, whatever the time; false once it has come to rest, or without a target.
+    bool update(double in_elapsed = 0);
 
 private:
     engine::weak<engine::display_object> target_;

@@ -1,33 +1,54 @@
 #include "game/ui/tween/tween_number.h"
 
-#include "engine/runtime/clock.h"
-#include "engine/tween/tween.h"
-
 namespace packbound {
 
-bool tween_number::set_value(double in_target, double in_duration) {
-    constexpr double MIN_TIME_LEFT = 0.1;
-    if (in_target == score_ || in_target == target_score_) return false;
-    target_score_ = in_target;
+tween_number::tween_number(double in_duration) : duration_(in_duration) {
+    tween_ = engine::make<engine::tween>(this, in_duration);
+    tween_->arm(this, in_duration).ease(engine::easing::linear);
+}
 
-    const double now = engine::get_timer();
-    const double time_left = (end_ms_ - now) * 0.001;
-    if (in_duration == SAME_END) in_duration = time_left < MIN_TIME_LEFT ? duration_ : time_left;
-    stop();
-    end_ms_ = now + in_duration * 1000;
-    engine::tween_to(this, in_duration)
-        .value(score_, in_target, {this, &tween_number::on_step})
-        .ease(engine::easing::linear);
+bool tween_number::set_callback(engine::callback<double> in_callback) {
+    callback_ = std::move(in_callback);
     return true;
 }
 
-void tween_number::stop() {
-    engine::kill_tweens_of(this);
-    end_ms_ = 0;
+bool tween_number::reset(double in_value) {
+    prev_tween_score_ = tween_score_ = target_score_ = in_value;
+    return true;
 }
 
-void tween_number::on_step(double in_value) {
-    if (std::exchange(score_, in_value) != in_value) callback_(in_value);
+bool tween_number::set_value(double in_target, double in_duration) {
+    constexpr double MIN_TIME_LEFT = 0.1;
+    if (in_target == tween_score_ || in_target == target_score_) return false;
+    target_score_ = in_target;
+
+    if (in_duration == SAME_END) {
+        const double time_left = tween_->seconds() - tween_->elapsed();
+        in_duration = tween_->elapsed() > 0 && time_left >= MIN_TIME_LEFT ? time_left : duration_;
+    }
+    tween_->arm(this, in_duration)
+        .ease(engine::easing::linear)
+        .on_update({this, &tween_number::on_update})
+        .property(&tween_number::score, &tween_number::set_score, in_target);
+    tween_->play();
+    return true;
+}
+
+bool tween_number::stop() {
+    // Detached, with no time run, so that the next count takes its whole duration.
+    tween_->arm<engine::object>(nullptr, 0);
+    return true;
+}
+
+void tween_number::on_update() {
+    if (tween_score_ == prev_tween_score_) return;
+    prev_tween_score_ = tween_score_;
+    callback_(tween_score_);
+}
+
+void tween_number::on_dispose() {
+    tween_.dispose_and_reset();
+    object::on_dispose();
 }
 
 } // namespace packbound

@@ -1,32 +1,41 @@
 #pragma once
 
 #include "engine/runtime/callback.h"
+#include "engine/tween/tween.h"
 
 namespace packbound {
 
-/// Counts a displayed number toward a target. The values on the way are fractional.
+/// Counts a displayed number toward a target with one tween armed anew for each count. The values on the way are
+/// fractional.
 class tween_number : public engine::object {
 public:
     static constexpr double SAME_END = -1;
 
-    explicit tween_number(double in_duration = 0.5) : duration_(in_duration) {}
+    explicit tween_number(double in_duration = 0.5);
 
-    void set_callback(engine::callback<double> in_callback) { callback_ = std::move(in_callback); }
+    bool set_callback(engine::callback<double> in_callback);
     /// Jumps there without a call of the callback, and without stopping a count.
-    void reset(double in_value = 0) { score_ = target_score_ = in_value; }
+    bool reset(double in_value = 0);
     /// False for the present value and the present target. Without a duration, a running count keeps its end time.
     bool set_value(double in_target, double in_duration = SAME_END);
-    void stop();
-    double value() const { return score_; }
+    /// The value stays where it is, and so does the target: counting to it again is refused.
+    bool stop();
+    double value() const { return tween_score_; }
+
+protected:
+    void on_dispose() override;
 
 private:
-    void on_step(double in_value);
+    double score() const { return tween_score_; }
+    void set_score(double in_value) { tween_score_ = in_value; }
+    void on_update();
 
+    engine::ref<engine::tween> tween_;
     engine::callback<double> callback_;
-    double duration_;
-    double score_ = 0;
+    double prev_tween_score_ = 0;
+    double tween_score_ = 0;
     double target_score_ = 0;
-    double end_ms_ = 0;
+    double duration_;
 };
 
 } // namespace packbound

@@ -22,33 +22,47 @@ engine::tween_builder<engine::display_object> start_pop(engine::display_object* 
 } // namespace
 
 bool tween_scale::start(engine::display_object* in_target, engine::point in_start_scale, engine::point in_end_scale,
-                        double in_duration, double in_delay, engine::callback<> in_callback) {
+                        double in_duration, double in_delay, std::optional<engine::easing> in_transition,
+                        engine::callback<> in_callback) {
     if (!in_target) return false;
-    if (tween_) tween_->kill();
-    target_ = in_target;
+    if (!tween_) tween_ = engine::make<engine::tween>(in_target, in_duration);
     callback_ = std::move(in_callback);
+    target_ = in_target;
+    const engine::rect box = game_util::box_of(in_target);
+    origin_x_ = box.x;
+    origin_y_ = box.y;
+    origin_width_ = box.width;
+    origin_height_ = box.height;
 
-    const auto keep_centred = [in_target, box = game_util::box_of(in_target)] {
-        game_util::set_center(in_target, box.x, box.y, box.width, box.height);
-    };
     // Centred from the first step on; until then it stands where it stood, at the start scale.
     in_target->set_scale(in_start_scale.x, in_start_scale.y);
-    tween_ = engine::tween_to(in_target, in_duration)
-                 .scale_x(in_end_scale.x)
-                 .scale_y(in_end_scale.y)
-                 .ease(engine::easing::linear)
-                 .delay(in_delay)
-                 .on_update({in_target, keep_centred})
-                 .on_complete({this, &tween_scale::finish})
-                 .get();
+    tween_->arm(in_target, in_duration)
+        .ease(in_transition.value_or(engine::easing::linear))
+        .delay(in_delay)
+        .scale_x(in_end_scale.x)
+        .scale_y(in_end_scale.y)
+        .on_update({this, &tween_scale::keep_centred})
+        .on_complete({this, &tween_scale::finish});
+    tween_->play();
+    is_playing_ = true;
     return true;
 }
 
 bool tween_scale::stop() {
-    if (!target_) return false;
-    if (tween_) tween_->kill();
-    target_->set_scale(1);
+    if (!tween_) return false;
+    is_playing_ = false;
+    tween_->kill();
+    if (target_) target_->set_scale(1);
     return true;
+}
+
+void tween_scale::keep_centred() {
+    if (target_) game_util::set_center(target_.get(), origin_x_, origin_y_, origin_width_, origin_height_);
+}
+
+void tween_scale::on_dispose() {
+    tween_.dispose_and_reset();
+    object::on_dispose();
 }
 
 void tween_scale::finish() {
@@ -79,7 +93,7 @@ bool play_tween(engine::display_object* in_obj, double in_duration, double in_de
     return true;
 }
 
-void play_tween_queue(const std::vector<engine::display_object*>& in_objs, double in_duration, double in_delay,
+bool play_tween_queue(const std::vector<engine::display_object*>& in_objs, double in_duration, double in_delay,
                       double in_delay_interval, double in_start_scale, double in_end_scale, pop_callback in_callback) {
     for (engine::display_object* const obj : in_objs) {
         if (!obj) continue;
@@ -87,12 +101,14 @@ void play_tween_queue(const std::vector<engine::display_object*>& in_objs, doubl
                    in_callback);
         in_delay += in_delay_interval;
     }
+    return true;
 }
 
 bool play_tween_pos(engine::display_object* in_obj, double in_duration, double in_delay, engine::point in_start,
-                    engine::point in_end, double in_start_scale, double in_end_scale, pop_callback in_callback,
-                    engine::easing in_ease) {
+                    engine::point in_end, double in_start_scale, double in_end_scale,
+                    std::optional<engine::point> in_init_pos, pop_callback in_callback, engine::easing in_ease) {
     if (!in_obj) return false;
+    if (in_init_pos) in_obj->set_scale(1);
     in_obj->set_position(in_start.x, in_start.y);
     start_pop(in_obj, in_duration, in_delay, in_start_scale, in_end_scale, in_callback, in_ease)
         .x(in_end.x)

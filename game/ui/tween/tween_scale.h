@@ -8,21 +8,33 @@
 
 namespace packbound {
 
-/// Scales one object at a time about its centre, in a straight line, as when a card folds and opens.
+/// Scales one object at a time about its centre, as when a card folds and opens, with one tween armed anew for each
+/// run. Starting again moves the tween to the new target; the last one keeps the scale it had reached.
 class tween_scale : public engine::object {
 public:
-    /// At the end the scale is 1 x 1 again, but the position is not restored: place the object anew.
+    /// Without a transition the scale changes in a straight line. At the end the scale is 1 x 1 again, but the
+    /// position is not restored: place the object anew.
     bool start(engine::display_object* in_target, engine::point in_start_scale, engine::point in_end_scale,
-               double in_duration, double in_delay = 0, engine::callback<> in_callback = {});
+               double in_duration, double in_delay = 0, std::optional<engine::easing> in_transition = {},
+               engine::callback<> in_callback = {});
     /// Ends the run in the same way, without the callback; false before the first start.
     bool stop();
-    bool is_playing() const { return tween_ && tween_->is_playing(); }
+    bool is_playing() const { return is_playing_; }
+
+protected:
+    void on_dispose() override;
 
 private:
+    void keep_centred();
     void finish();
 
+    engine::ref<engine::tween> tween_;
     engine::weak<engine::display_object> target_;
-    engine::weak<engine::tween> tween_;
+    double origin_x_ = 0;
+    double origin_y_ = 0;
+    double origin_width_ = 0;
+    double origin_height_ = 0;
+    bool is_playing_ = false;
     engine::callback<> callback_;
 };
 
@@ -36,12 +48,14 @@ bool play_tween(engine::display_object* in_obj, double in_duration, double in_de
                 double in_end_scale, std::optional<engine::point> in_init_pos = {}, pop_callback in_callback = {},
                 engine::easing in_ease = engine::easing::back_out);
 /// Pops the objects one after another, skipping nulls; the callback runs for each.
-void play_tween_queue(const std::vector<engine::display_object*>& in_objs, double in_duration, double in_delay,
+bool play_tween_queue(const std::vector<engine::display_object*>& in_objs, double in_duration, double in_delay,
                       double in_delay_interval, double in_start_scale, double in_end_scale,
                       pop_callback in_callback = {});
-/// A pop that travels instead of staying centred.
+/// A pop that travels from the start to the end instead of staying centred; with `in_init_pos` the object is first
+/// put there at scale 1.
 bool play_tween_pos(engine::display_object* in_obj, double in_duration, double in_delay, engine::point in_start,
-                    engine::point in_end, double in_start_scale, double in_end_scale, pop_callback in_callback = {},
+                    engine::point in_end, double in_start_scale, double in_end_scale,
+                    std::optional<engine::point> in_init_pos = {}, pop_callback in_callback = {},
                     engine::easing in_ease = engine::easing::back_out);
 bool kill_tween(engine::display_object* in_obj);
 

@@ -89,6 +89,20 @@ TEST_F(loading_test, each_answer_is_a_picture_of_its_own_and_a_disposed_one_is_r
     EXPECT_TRUE(files().dispose_img(PICTURE)) << "the answer from memory leaves it there";
 }
 
+// A screen that breaks in its answer does not break the loader: the rest of that read's answers is skipped, and the
+// picture it brought is answered from memory to the next requests.
+TEST_F(loading_test, a_fault_in_an_answer_stays_inside_the_loader) {
+    const file_loader::img_callback faulty{
+        owner(), [](const std::string&, engine::texture*) { throw std::runtime_error("a broken screen"); }};
+    EXPECT_EQ(files().load_img(PICTURE, faulty, nullptr, false), file_loader::RESULT_LOADING_OK);
+    EXPECT_EQ(files().load_img(PICTURE, note()), file_loader::RESULT_ADD_READY_VEC);
+    run(0.1);
+    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(files().load_img(PICTURE, faulty), file_loader::RESULT_IMG_EXIST);
+    EXPECT_EQ(files().load_img(PICTURE, note()), file_loader::RESULT_IMG_EXIST);
+    EXPECT_THAT(answers, ElementsAre(PICTURE));
+}
+
 TEST_F(loading_test, a_callback_withdrawn_hears_nothing_while_its_load_goes_on) {
     const file_loader::img_callback withdrawn = note();
     files().load_img(PICTURE, withdrawn, failed(), false);

@@ -9,6 +9,7 @@
 #include "game/ui/common/tab/tab_list.h"
 #include "game/ui/common/txt_multiline.h"
 #include "game/ui/screen.h"
+#include "game/ui/tween/tween_alpha.h"
 #include "game/ui/tween/tween_number.h"
 #include "game/ui/tween/tween_scale.h"
 #include "game/ui/util/vexel/util.h"
@@ -537,7 +538,7 @@ TEST_F(widgets_test, a_blink_a_count_and_a_fold_end_as_they_should) {
     const auto blink = engine::make<tween_alpha>(card, 0.2);
     blink->start(0, {owner(), [&] { seen.push_back(1); }});
     const auto fold = engine::make<tween_scale>();
-    fold->start(card, {1, 1}, {0, 1}, 0.1, 0, {owner(), [&] { seen.push_back(2); }});
+    fold->start(card, {1, 1}, {0, 1}, 0.1, 0, {}, {owner(), [&] { seen.push_back(2); }});
     const auto count = engine::make<tween_number>();
     count->set_value(100);
     run(0.2);
@@ -561,6 +562,39 @@ TEST_F(widgets_test, a_delayed_scale_keeps_its_place_until_it_starts) {
     run(0.1);
     EXPECT_GT(card->x(), 20);
     EXPECT_LT(card->x(), 22);
+}
+
+// A fade, a turn and a count each arm their own one tween again for every run, and a pop of the target leaves a
+// fade of it alone. A turn's callback may start the next turn on another card.
+TEST_F(widgets_test, fades_turns_and_counts_run_again_on_their_own_tween) {
+    engine::image* const front = ui_util::init_rect(ui_util::init_sprite(root()), {0, 0, 8, 8}, 0);
+    engine::image* const back = ui_util::init_rect(ui_util::init_sprite(root()), {20, 0, 8, 8}, 0);
+    const auto fade = engine::make<tween_alpha>(front, 0.2);
+    const auto turn = engine::make<tween_scale>();
+    const auto count = engine::make<tween_number>(0.1);
+    turn->start(back, {1, 1}, {1, 1}, 0.05);
+    run(0.1);
+    owner();
+    const int objects = engine::object::live_count();
+    for (int round = 1; round <= 3; ++round) {
+        fade->start_show();
+        run(0.05);
+        fade->start_hide({owner(), [&] { seen.push_back(1); }});
+        tween_scale_brief::kill_tween(front);
+        const auto open = [&] {
+            turn->start(front, {0, 1}, {1, 1}, 0.05, 0, engine::easing::linear, {owner(), [&] { seen.push_back(2); }});
+        };
+        turn->start(back, {1, 1}, {0, 1}, 0.05, 0, {}, {owner(), open});
+        count->set_value(round);
+        run(0.04);
+        EXPECT_EQ(engine::object::live_count(), objects) << "while they run";
+        run(0.3);
+    }
+    EXPECT_THAT(seen, ElementsAre(2, 1, 2, 1, 2, 1));
+    EXPECT_EQ(front->alpha(), 0);
+    EXPECT_EQ(front->scale_x(), 1);
+    EXPECT_FALSE(turn->is_playing());
+    EXPECT_EQ(count->value(), 3);
 }
 
 // A button drawn around its origin, near the edge of the screen, must not swing past the edge as it pops in.
