@@ -131,6 +131,28 @@ TEST_F(boss_dungeon, a_stone_spent_on_the_fallen_team_revives_it_from_its_slots)
     EXPECT_NE(stage().pet_list()->get_pet(slots.get_use_index(0)), nullptr);
 }
 
+// The revival questions stay off the back key's stack, so the key pauses the run under them; leaving from the pause
+// takes the question away with the run instead of leaving it over the hub, where it would spend a stone for nothing.
+TEST_F(boss_dungeon, leaving_from_the_pause_during_the_revival_question_takes_the_question_away) {
+    ASSERT_TRUE(enter());
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_DUNGEON_START);
+    ASSERT_TRUE(game->run_until([] { return stage().brain()->is_battle_mode(); }, 60));
+    obj::item_manager::getInstance().take_item(obj::item_enum::TYPE_REVIVAL_STONE, 1);
+    stage().hero()->hurt(nullptr, 100'000'000, obj::unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
+    const auto has_fallen = [] {
+        stage().pet_list()->for_each([](obj::unit& in_pet) { in_pet.dead(); });
+        return stage().brain()->is_waiting_for_revival();
+    };
+    ASSERT_TRUE(game->run_until(has_fallen, 30));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM));
+
+    engine::host::getInstance().dispatch_event(engine::host::BACK_KEY);
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_PAUSE, 5));
+    game_manager::getInstance().dispatch_event(EventIDManager::BACK);
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 30));
+    EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM));
+}
+
 TEST_F(boss_dungeon, the_lobby_exchanges_a_team_pet_with_its_arrows_and_selects_the_new_one) {
     ASSERT_TRUE(enter());
     obj::pet_info_manager& pets = obj::pet_info_manager::getInstance();
