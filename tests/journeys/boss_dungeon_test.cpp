@@ -60,6 +60,22 @@ protected:
         game->run_until(picked_up, 30);
         return await_popup(popup_enums::POPUP_BOSS_DUNGEON_LOBBY, 30);
     }
+    // Starts the walk and fells the whole team, a stone in the bag, until the stone's question is up.
+    testing::AssertionResult fall_with_a_stone() {
+        if (auto entered = enter(); !entered) return entered;
+        game_manager::getInstance().dispatch_event(game_enum::EVENT_DUNGEON_START);
+        if (!game->run_until([] { return stage().brain()->is_battle_mode(); }, 60))
+            return testing::AssertionFailure() << "no battle";
+        obj::item_manager::getInstance().take_item(obj::item_enum::TYPE_REVIVAL_STONE, 1);
+        stage().hero()->hurt(nullptr, 100'000'000, obj::unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
+        // The reserve steps in as the team falls.
+        const auto has_fallen = [] {
+            stage().pet_list()->for_each([](obj::unit& in_pet) { in_pet.dead(); });
+            return stage().brain()->is_waiting_for_revival();
+        };
+        if (!game->run_until(has_fallen, 30)) return testing::AssertionFailure() << "the team did not fall";
+        return await_popup(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM);
+    }
     // Fells every group as it comes, up to an act, or to the result.
     bool fight_to(int in_act) {
         const auto reached = [in_act] {
@@ -105,18 +121,7 @@ TEST_F(boss_dungeon, a_won_run_pays_its_acts_records_the_clear_and_starts_the_ne
 
 // The fail state is the campaign's in all but its name: a change of the team waits, and a spent stone revives.
 TEST_F(boss_dungeon, a_stone_spent_on_the_fallen_team_revives_it_from_its_slots) {
-    ASSERT_TRUE(enter());
-    game_manager::getInstance().dispatch_event(game_enum::EVENT_DUNGEON_START);
-    ASSERT_TRUE(game->run_until([] { return stage().brain()->is_battle_mode(); }, 60));
-    obj::item_manager::getInstance().take_item(obj::item_enum::TYPE_REVIVAL_STONE, 1);
-    stage().hero()->hurt(nullptr, 100'000'000, obj::unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
-    // The reserve steps in as the team falls.
-    const auto has_fallen = [] {
-        stage().pet_list()->for_each([](obj::unit& in_pet) { in_pet.dead(); });
-        return stage().brain()->is_waiting_for_revival();
-    };
-    ASSERT_TRUE(game->run_until(has_fallen, 30));
-    ASSERT_TRUE(await_popup(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM));
+    ASSERT_TRUE(fall_with_a_stone());
     // The wait for a revival is a result, but not yet a failed one.
     EXPECT_TRUE(stage().brain()->is_result_mode());
     EXPECT_FALSE(stage().brain()->is_result_fail_mode());
@@ -129,6 +134,17 @@ TEST_F(boss_dungeon, a_stone_spent_on_the_fallen_team_revives_it_from_its_slots)
     ASSERT_TRUE(game->run_until([] { return stage().brain()->is_battle_mode(); }, 5));
     EXPECT_FALSE(stage().hero()->is_dead());
     EXPECT_NE(stage().pet_list()->get_pet(slots.get_use_index(0)), nullptr);
+}
+
+// The revival questions stay off the back key's stack, so the key pauses the run under them; leaving from the pause
+// takes the question away with the run instead of leaving it over the hub, where it would spend a stone for nothing.
+TEST_F(boss_dungeon, leaving_from_the_pause_during_the_revival_question_takes_the_question_away) {
+    ASSERT_TRUE(fall_with_a_stone());
+    engine::host::getInstance().dispatch_event(engine::host::BACK_KEY);
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_PAUSE, 5));
+    game_manager::getInstance().dispatch_event(EventIDManager::BACK);
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 30));
+    EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM));
 }
 
 TEST_F(boss_dungeon, the_lobby_exchanges_a_team_pet_with_its_arrows_and_selects_the_new_one) {

@@ -91,12 +91,6 @@ void act_lobby::refresh() {
         game.add_event_listener(game_enum::EVENT_DARK_IMG_TOUCH, this, [this] { picker_->unselect(true); });
     }
     set_team_touchable(true);
-    // The floor stands where the currency bar would; a mode's own stage has the bar put away already.
-    popup_manager& popups = popup_manager::getInstance();
-    if (popups.is_show(popup_enums::POPUP_STAT)) {
-        popups.hide(popup_enums::POPUP_STAT);
-        hid_currency_bar_ = true;
-    }
     if (txt_floor_)
         txt_floor_->set_text(
             fill_text("{0}-1", logic::boss_dungeon::boss_dungeon_manager::getInstance().clear_count() + 1));
@@ -133,7 +127,6 @@ bool act_lobby::hide(bool in_use_tween) {
     is_listening_ = false;
     set_team_touchable(false);
     if (picker_) picker_->unselect(true);
-    if (std::exchange(hid_currency_bar_, false)) popup_manager::getInstance().show(popup_enums::POPUP_STAT);
     return true;
 }
 

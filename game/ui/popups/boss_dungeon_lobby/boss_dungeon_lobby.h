@@ -49,7 +49,6 @@ private:
     engine::ref<decoration> start_arrow_;
     std::optional<team_picker> picker_;
     bool is_listening_ = false;
-    bool hid_currency_bar_ = false;
 };
 
 class boss_dungeon_lobby : public act_lobby {
