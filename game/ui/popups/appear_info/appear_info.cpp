@@ -37,6 +37,7 @@ constexpr std::size_t MIN_CELLS = 15;
 constexpr double NOT_TAKEN_ALPHA = 0.3;
 constexpr double DETAIL_HEIGHT = 128;
 constexpr double DETAIL_SLOT_SIZE = 95;
+constexpr theme::text_style DETAIL_TITLE_STYLE{theme::SIZE_BUTTON, theme::LIGHT};
 
 } // namespace
 
@@ -196,7 +197,7 @@ void info_detail::init() {
     if (img_slot_bg_) kit::fit(img_slot_bg_, slot);
     slot_ = ui_util::init_sprite(this, slot.x, slot.y);
     slot_->set_touchable(false);
-    txt_title_ = kit::add_text(this, room.grown(-theme::GAP), {}, theme::BUTTON, text_align::left);
+    txt_title_ = kit::add_text(this, room.grown(-theme::GAP), {}, DETAIL_TITLE_STYLE, text_align::left);
 }
 
 bool info_detail::set_info(const obj::reward_data& in_reward) {

@@ -28,6 +28,7 @@ constexpr double ROW_STEP = 194;
 constexpr engine::rect NAME_BOX{212, 12, 420, 44};
 constexpr engine::rect FIRST_LINE_BOX{212, 54, 416, 30};
 constexpr double LOCKED_ALPHA = 0.5;
+constexpr theme::text_style NAME_STYLE{theme::SIZE_HEADING, theme::LIGHT_GOLD};
 
 logic::stage_data::stage_data_manager& progress() { return logic::stage_data::stage_data_manager::getInstance(); }
 
@@ -48,7 +49,7 @@ void tab_item::init() {
                              0, 0, true);
     btn_->set_texture(atlas_->get_texture(folder + "/select"), engine::button_state::disabled);
     btn_->alpha_when_disabled = 1;
-    kit::add_text(btn_->contents(), NAME_BOX, stage_data_enum::str_lv(level_), theme::HEADING_LIGHT, text_align::left);
+    kit::add_text(btn_->contents(), NAME_BOX, stage_data_enum::str_lv(level_), NAME_STYLE, text_align::left);
     for (int line = 0; line < LOOKS[level_].line_count; ++line) add_line(LOOKS[level_].lines[line]);
 }
 

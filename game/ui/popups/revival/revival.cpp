@@ -2,6 +2,7 @@
 
 #include "game/ui/popups/revival/revival_purchase.h"
 
+#include "game/logic/game/game_etc_manager.h"
 #include "game/logic/log/log.h"
 #include "game/logic/log/log_enum.h"
 #include "game/logic/shop/shop_connect_manager.h"
@@ -33,7 +34,8 @@ void track(const char* in_category, const std::string& in_label = {}) {
 
 } // namespace
 
-revival::revival() : revival(run_end_layout{}) {}
+// The offers stand in plain white, without an outline.
+revival::revival() : revival(run_end_layout{.has_outlined_offers = false}) {}
 
 revival::revival(run_end_layout in_layout) : run_end_screen(false, BACKDROP_ALPHA, in_layout) {}
 
@@ -67,6 +69,7 @@ void revival::add_warning() {
 void revival::refresh() {
     up_.text->set_text(lang_text(lang_enum::REVIVAL_RUBY_DESC, need_ruby()));
     if (down_.text) down_.text->set_text(fill_text("{0}F\n", retry_floor()) + lang_text(lang_enum::RETRY));
+    game_etc_manager::getInstance().sync_game_mode();
     present(arg_.gold, arg_.reward_vec);
     track(log_enum::CATEGORY_STAGE_FAIL);
     if (runs_map_tutorial()) tutorials().start(tutorial_enum::TYPE_MAP_SELECT);

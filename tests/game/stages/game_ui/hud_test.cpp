@@ -119,12 +119,23 @@ TEST_F(hud_test, a_boss_loses_the_blue_layer_before_the_red) {
     const boss_gauge::look look{
         frames::boss_gauge_type2_bg, frames::boss_gauge_type2_blue, frames::boss_gauge_type2_red, {}};
     boss_gauge* const bar = add<boss_gauge>(look);
-    const auto layer = [bar](int in_index) { return static_cast<engine::gauge*>(bar->child_at(in_index))->ratio(); };
-    const double cases[][3] = {{1.5, 1, 1}, {0.75, 1, 0.5}, {0.5, 1, 0}, {0.25, 0.5, 0}, {-1, 0, 0}};
-    for (const auto& [life, red, blue] : cases) {
-        bar->set_ratio(life);
-        EXPECT_EQ(layer(1), red) << life;
-        EXPECT_EQ(layer(2), blue) << life;
+    const engine::display_object* const red_bar = bar->child_at(1);
+    const auto* const fill = static_cast<const engine::gauge*>(bar->child_at(2));
+    engine::texture* const blue = ingame_texture(frames::boss_gauge_type2_blue);
+    engine::texture* const red = ingame_texture(frames::boss_gauge_type2_red);
+    struct row {
+        double life;
+        bool shows_red_bar;
+        engine::texture* fill_texture;
+        double fill;
+    };
+    const row cases[] = {{1.5, true, blue, 1},    {0.75, true, blue, 0.5}, {0.5, false, red, 1},
+                         {0.25, false, red, 0.5}, {-1, false, red, 0},     {1, true, blue, 1}};
+    for (const row& at : cases) {
+        EXPECT_TRUE(bar->set_ratio(at.life));
+        EXPECT_EQ(red_bar->visible(), at.shows_red_bar) << at.life;
+        EXPECT_EQ(fill->get_texture(), at.fill_texture) << at.life;
+        EXPECT_EQ(fill->ratio(), at.fill) << at.life;
     }
 }
 

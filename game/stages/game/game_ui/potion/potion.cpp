@@ -49,9 +49,13 @@ public:
         if (cooltime_->advance(in_elapsed_time)) refresh(true);
     }
 
-    void start_cooltime(double in_reduce_ratio) {
-        cooltime_->start(engine::to_int(obj::item_manager::getInstance().get_cooltime(index_, in_reduce_ratio)));
+    /// False, and nothing changes, for an item without a cooltime.
+    bool start_cooltime(double in_reduce_ratio) {
+        const int seconds = engine::to_int(obj::item_manager::getInstance().get_cooltime(index_, in_reduce_ratio));
+        if (seconds == -1) return false;
+        cooltime_->start(seconds);
         set_enabled(false);
+        return true;
     }
 
     void set_enabled(bool in_enabled) {
@@ -95,8 +99,7 @@ bool potion::refresh(bool in_is_enable_state) {
 
 bool potion::start_cooltime(int in_item_index, double in_reduce_ratio) {
     potion_item* const item = get_item(in_item_index);
-    if (item) item->start_cooltime(in_reduce_ratio);
-    return item != nullptr;
+    return item && item->start_cooltime(in_reduce_ratio);
 }
 
 bool potion::refresh_item(int in_item_index, bool in_is_enable_state) {
