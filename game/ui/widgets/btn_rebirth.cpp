@@ -13,10 +13,19 @@ constexpr double CAPTION_SIZE = 30;
 
 } // namespace
 
+// The icon and caption are made once the button stands on the screen.
 void btn_rebirth::init() {
+    set_visible(false);
+    add_event_listener(engine::ADDED_TO_STAGE, this, [this] {
+        remove_event_listener(engine::ADDED_TO_STAGE, this);
+        build();
+    });
+}
+
+void btn_rebirth::build() {
     icon_ = add_child(engine::make<stages::infinite_bridge::rebirth_icon>().get());
-    if (on_loaded_)
-        icon_->add_event_listener(stages::infinite_bridge::rebirth_icon::EVENT_LOADED, this, [this] { on_loaded_(); });
+    icon_->add_event_listener(stages::infinite_bridge::rebirth_icon::EVENT_LOADED, this,
+                              [this] { dispatch_event(EVENT_LOADED); });
     // A touch counts where it ends on the icon or on its caption.
     icon_->set_position(0, ICON_Y);
     icon_->set_touchable(true);
@@ -24,16 +33,15 @@ void btn_rebirth::init() {
                              theme::LABEL.sized(CAPTION_SIZE).colored(CAPTION_COLOR));
     caption_->set_touchable(true);
     ui_util::on_tap(this, on_touch_);
-    set_visible(false);
 }
 
 void btn_rebirth::show() {
-    icon_->show();
+    if (icon_) icon_->show();
     set_visible(true);
 }
 
 void btn_rebirth::hide() {
-    icon_->hide();
+    if (icon_) icon_->hide();
     set_visible(false);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/runtime/callback.h"
+#include "engine/runtime/event.h"
 #include "engine/vexel/sprite.h"
 
 namespace packbound::stages::infinite_bridge {
@@ -20,18 +21,19 @@ public:
     static constexpr double WIDTH = 200;
     static constexpr double HEIGHT = 170;
 
-    /// `in_on_loaded` runs once the icon has loaded, or has failed to.
-    btn_rebirth(engine::callback<> in_on_touch, engine::callback<> in_on_loaded = {})
-        : on_touch_(std::move(in_on_touch)), on_loaded_(std::move(in_on_loaded)) {}
+    /// Once the icon has loaded, or has failed to.
+    static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
+
+    explicit btn_rebirth(engine::callback<> in_on_touch) : on_touch_(std::move(in_on_touch)) {}
 
     void show();
     void hide();
 
 private:
     void init() override;
+    void build();
 
     engine::callback<> on_touch_;
-    engine::callback<> on_loaded_;
     engine::ref<stages::infinite_bridge::rebirth_icon> icon_;
     engine::ref<engine::text_field> caption_;
 };

@@ -13,7 +13,7 @@
 #include "game/stages/world/ui/stat/stat.h"
 #include "game/ui/util/kinemo/util.h"
 #include "game/ui/widgets/btn_rebirth.h"
-#include "game/ui/widgets/keeper_info_btn.h"
+#include "game/ui/widgets/btn_rebirth_keeper_info.h"
 
 namespace packbound::ui::popups {
 
@@ -80,12 +80,13 @@ void infinite_bridge_lobby::init_contents() {
                                     MENU_X + MENU_STEP, menu_top, true);
 
     // The lobby shows itself once its rebirth sign has loaded too.
-    rebirth_ = group_->add_child(
-        engine::make<btn_rebirth>(engine::callback<>{this, &infinite_bridge_lobby::on_rebirth},
-                                  engine::callback<>{this, &infinite_bridge_lobby::on_rebirth_loaded}));
+    engine::ref<btn_rebirth> rebirth =
+        engine::make<btn_rebirth>(engine::callback<>{this, &infinite_bridge_lobby::on_rebirth});
+    rebirth->add_event_listener(btn_rebirth::EVENT_LOADED, this, &infinite_bridge_lobby::on_rebirth_loaded);
+    rebirth_ = group_->add_child(rebirth.get());
     rebirth_->set_position(REBIRTH_X, enums::HEIGHT() - REBIRTH_ABOVE_BOTTOM);
     rebirth_->hide();
-    keeper_ = group_->add_child(engine::make<keeper_info_btn>(atlas_, progress().current_stage() - 1));
+    keeper_ = group_->add_child(engine::make<btn_rebirth_keeper_info>(atlas_, progress().current_stage() - 1));
     keeper_->set_position(rebirth_->x() + KEEPER_FROM_REBIRTH.x, rebirth_->y() + KEEPER_FROM_REBIRTH.y);
 
     btn_control_ = group_->add_child(engine::make<stages::game_ui::btn_control>());
@@ -139,7 +140,7 @@ void infinite_bridge_lobby::refresh() {
     const int floor = progress().current_stage();
     txt_floor_->set_text(fill_text("{0}F", floor));
     offers_rebirth() ? rebirth_->show() : rebirth_->hide();
-    keeper_->set_visible(offers_rebirth());
+    offers_rebirth() ? keeper_->show() : keeper_->hide();
     keeper_->set_floor(floor - 1);
     btn_speed_->refresh();
     btn_control_->refresh();

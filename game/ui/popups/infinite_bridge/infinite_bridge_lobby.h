@@ -18,7 +18,7 @@ class unit;
 
 namespace packbound {
 class btn_rebirth;
-class keeper_info_btn;
+class btn_rebirth_keeper_info;
 } // namespace packbound
 
 namespace packbound::ui::popups {
@@ -53,7 +53,7 @@ private:
     engine::ref<btn_rebirth> rebirth_;
     engine::ref<stages::game_ui::btn_abstract> btn_speed_;
     engine::ref<stages::game_ui::btn_abstract> btn_control_;
-    engine::ref<keeper_info_btn> keeper_;
+    engine::ref<btn_rebirth_keeper_info> keeper_;
     engine::ref<stages::world::stat> stat_;
     std::optional<team_picker> picker_;
     bool is_loaded_atlas_ = false;

@@ -8,7 +8,7 @@
 #include "game/stages/world/ui/menu/menu_enum.h"
 #include "game/ui/popups/result/exp/exp_list.h"
 #include "game/ui/widgets/btn_rebirth.h"
-#include "game/ui/widgets/keeper_info_btn.h"
+#include "game/ui/widgets/btn_rebirth_keeper_info.h"
 
 namespace packbound::ui::popups {
 
@@ -53,10 +53,12 @@ void infinite_bridge_result::init_own_contents() {
     using stages::world::menu_enum::TYPE_SYNC;
     menu_platform_ = stages::world::add_menu(group_, TYPE_PLATFORM, MENU_PLACE.x, MENU_PLACE.y);
     menu_sync_ = stages::world::add_menu(group_, TYPE_SYNC, MENU_PLACE.x + MENU_STEP, MENU_PLACE.y);
-    rebirth_ = group_->add_child(
-        engine::make<btn_rebirth>(engine::callback<>{this, &infinite_bridge_result::on_rebirth}, awaited_load()));
+    engine::ref<btn_rebirth> rebirth =
+        engine::make<btn_rebirth>(engine::callback<>{this, &infinite_bridge_result::on_rebirth});
+    rebirth->add_event_listener(btn_rebirth::EVENT_LOADED, this, [loaded = awaited_load()] { loaded(); });
+    rebirth_ = group_->add_child(rebirth.get());
     rebirth_->set_position(REBIRTH_PLACE.x, REBIRTH_PLACE.y);
-    keeper_ = group_->add_child(engine::make<keeper_info_btn>(atlas_, arg_.stage_level));
+    keeper_ = group_->add_child(engine::make<btn_rebirth_keeper_info>(atlas_, arg_.stage_level));
     keeper_->set_position(KEEPER_PLACE.x, KEEPER_PLACE.y);
     btn_control_ = group_->add_child(engine::make<stages::game_ui::btn_control>());
     btn_control_->set_position(CONTROLS_X[0], CONTROLS_Y);

@@ -6,7 +6,7 @@
 
 namespace packbound {
 class btn_rebirth;
-class keeper_info_btn;
+class btn_rebirth_keeper_info;
 } // namespace packbound
 namespace packbound::stages::game_ui {
 class btn_abstract;
@@ -55,7 +55,7 @@ private:
     infinite_bridge_result_arg arg_;
     engine::ref<auto_start_timer> timer_;
     engine::ref<btn_rebirth> rebirth_;
-    engine::ref<keeper_info_btn> keeper_;
+    engine::ref<btn_rebirth_keeper_info> keeper_;
     engine::ref<engine::button> btn_pause_;
     engine::ref<stages::game_ui::btn_abstract> btn_speed_;
     engine::ref<stages::game_ui::btn_abstract> btn_control_;

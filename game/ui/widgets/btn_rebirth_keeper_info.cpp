@@ -1,4 +1,4 @@
-#include "game/ui/widgets/keeper_info_btn.h"
+#include "game/ui/widgets/btn_rebirth_keeper_info.h"
 
 #include "game/logic/game/game_events.h"
 #include "game/sound/sound_manager.h"
@@ -8,11 +8,12 @@
 
 namespace packbound {
 
-keeper_info_btn::keeper_info_btn(const engine::texture_atlas* in_atlas, int in_floor) : floor_(in_floor) {
-    ui_util::init_btn(this, in_atlas, "btn_rebirth_info", "", {this, &keeper_info_btn::on_click}, 0, 0, true);
+btn_rebirth_keeper_info::btn_rebirth_keeper_info(const engine::texture_atlas* in_atlas, int in_floor)
+    : floor_(in_floor) {
+    ui_util::init_btn(this, in_atlas, "btn_rebirth_info", "", {this, &btn_rebirth_keeper_info::on_click}, 0, 0, true);
 }
 
-void keeper_info_btn::on_click() {
+void btn_rebirth_keeper_info::on_click() {
     play_click();
     game_manager::getInstance().dispatch_event(game_enum::EVENT_RESULT_AUTO_TIMER_STOP);
     popup_manager::getInstance().show(popup_enums::POPUP_REBIRTH_KEEPER_DETAIL, {floor_});

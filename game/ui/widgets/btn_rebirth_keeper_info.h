@@ -6,11 +6,13 @@ namespace packbound {
 
 /// Leads to the view of the bridge keeper of one floor; a result's countdown stops first. Its round picture comes from
 /// the atlas of the screen it stands on.
-class keeper_info_btn : public engine::sprite {
+class btn_rebirth_keeper_info : public engine::sprite {
 public:
-    keeper_info_btn(const engine::texture_atlas* in_atlas, int in_floor);
+    btn_rebirth_keeper_info(const engine::texture_atlas* in_atlas, int in_floor);
 
     void set_floor(int in_floor) { floor_ = in_floor; }
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
 
 private:
     void on_click();
