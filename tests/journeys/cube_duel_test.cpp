@@ -50,6 +50,7 @@
 #include "game/stages/cube_dungeon/state/cube_dungeon_states.h"
 #include "game/stages/game/game_ui/skill/skill.h"
 #include "game/stages/game/game_ui/word/word.h"
+#include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/pvp_hero/scene/ui_scene.h"
 #include "game/stages/pvp_hero/stage_pvp_hero.h"
 #include "game/ui/popup/args/cube_dungeon_arg.h"
@@ -981,6 +982,36 @@ TEST_F(side_mode_journey, the_duel_hud_names_both_fighters_and_follows_the_oppon
     EXPECT_EQ(bar.num_children(), 1);
     bar.reset(false);
     EXPECT_EQ(bar.num_children(), 0);
+}
+
+// Resting, as on the way out, puts only the hero's skills out of reach; the opponent's row stays as it was.
+TEST_F(side_mode_journey, the_duel_s_idle_state_greys_only_the_hero_s_skills) {
+    start({.profile = "late"});
+    drive::open_duel_lobby(*game, 0);
+    auto* const stage = dynamic_cast<stages::pvp_hero::stage_pvp_hero*>(stage_manager::getInstance().current_stage());
+    ASSERT_NE(stage, nullptr);
+    stages::pvp_hero::ui_scene& hud = *stage->ui_scene();
+    obj::monster* const enemy =
+        game_manager::getInstance().monster_list->get_item_using_index(obj::monster_enum::INDEX_VARID);
+    ASSERT_NE(enemy, nullptr);
+    const int skill = logic::pvp_hero::pvp_hero_manager::getInstance().enemy_data().skill_index;
+    const auto* const row = logic::skill::data::local_data::getInstance().get_data_using_index(skill);
+    ASSERT_NE(row, nullptr);
+    enemy->stat().mp = row->need_mp();
+    hud.refresh_usable(true);
+    const auto enabled_in = [&](const engine::container* in_row) {
+        for (const auto& node : game->nodes())
+            if (const auto* const button = dynamic_cast<const engine::button*>(node.node);
+                button && in_row->contains(node.node) && button->enabled())
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(enabled_in(hud.monster_skill()));
+
+    ASSERT_TRUE(stage->brain()->set_idle_state());
+    EXPECT_TRUE(stage->brain()->is_idle_mode());
+    EXPECT_FALSE(enabled_in(hud.skill()));
+    EXPECT_TRUE(enabled_in(hud.monster_skill()));
 }
 
 // Each name line stays on the screen in one line of its 502-unit box, however long the name.
