@@ -50,6 +50,7 @@
 #include "game/stages/cube_dungeon/state/cube_dungeon_states.h"
 #include "game/stages/game/game_ui/skill/skill.h"
 #include "game/stages/game/game_ui/word/word.h"
+#include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/pvp_hero/scene/ui_scene.h"
 #include "game/stages/pvp_hero/stage_pvp_hero.h"
 #include "game/ui/popup/args/cube_dungeon_arg.h"
@@ -78,6 +79,14 @@ const logic::pvp_hero::ranking_data& duel_record() {
         ->pvp_data()
         .pvp_ranking_data();
 }
+
+stages::pvp_hero::stage_pvp_hero* duel_stage() {
+    return dynamic_cast<stages::pvp_hero::stage_pvp_hero*>(stage_manager::getInstance().current_stage());
+}
+obj::monster* duel_opponent() {
+    return game_manager::getInstance().monster_list->get_item_using_index(obj::monster_enum::INDEX_VARID);
+}
+int duel_opponent_skill() { return logic::pvp_hero::pvp_hero_manager::getInstance().enemy_data().skill_index; }
 
 class side_mode_journey : public journey_test {
 protected:
@@ -914,9 +923,8 @@ TEST_F(side_mode_journey, duels_are_won_and_lost_against_the_test_opponent_and_c
 TEST_F(side_mode_journey, the_duel_hud_names_both_fighters_and_follows_the_opponent_s_skill) {
     start({.profile = "late"});
     drive::open_duel_lobby(*game, 0);
-    auto* const stage = dynamic_cast<stages::pvp_hero::stage_pvp_hero*>(stage_manager::getInstance().current_stage());
-    ASSERT_NE(stage, nullptr);
-    stages::pvp_hero::ui_scene& hud = *stage->ui_scene();
+    ASSERT_NE(duel_stage(), nullptr);
+    stages::pvp_hero::ui_scene& hud = *duel_stage()->ui_scene();
     // The field's own panels have no place in a duel.
     EXPECT_EQ(hud.hud_btm(), nullptr);
     EXPECT_EQ(hud.potion(), nullptr);
@@ -940,10 +948,9 @@ TEST_F(side_mode_journey, the_duel_hud_names_both_fighters_and_follows_the_oppon
     EXPECT_TRUE(shows(lang_text(lang_enum::TXT_PVP_STAT, logic::user::user_data::getInstance().platform_user_name(),
                                 obj::hero_manager::getInstance().level(), record.win, record.lose)));
 
-    obj::monster* const enemy =
-        game_manager::getInstance().monster_list->get_item_using_index(obj::monster_enum::INDEX_VARID);
+    obj::monster* const enemy = duel_opponent();
     ASSERT_NE(enemy, nullptr);
-    const int skill = logic::pvp_hero::pvp_hero_manager::getInstance().enemy_data().skill_index;
+    const int skill = duel_opponent_skill();
     const auto* const row = logic::skill::data::local_data::getInstance().get_data_using_index(skill);
     ASSERT_NE(row, nullptr);
     const engine::button* button = nullptr;
@@ -983,11 +990,38 @@ TEST_F(side_mode_journey, the_duel_hud_names_both_fighters_and_follows_the_oppon
     EXPECT_EQ(bar.num_children(), 0);
 }
 
+// Resting, as on the way out, puts only the hero's skills out of reach; the opponent's row stays as it was.
+TEST_F(side_mode_journey, the_duel_s_idle_state_greys_only_the_hero_s_skills) {
+    start({.profile = "late"});
+    drive::open_duel_lobby(*game, 0);
+    stages::pvp_hero::stage_pvp_hero* const stage = duel_stage();
+    ASSERT_NE(stage, nullptr);
+    stages::pvp_hero::ui_scene& hud = *stage->ui_scene();
+    const auto* const row = logic::skill::data::local_data::getInstance().get_data_using_index(duel_opponent_skill());
+    ASSERT_NE(duel_opponent(), nullptr);
+    ASSERT_NE(row, nullptr);
+    duel_opponent()->stat().mp = row->need_mp();
+    hud.refresh_usable(true);
+    const auto enabled_in = [&](const engine::container* in_row) {
+        for (const auto& node : game->nodes())
+            if (const auto* const button = dynamic_cast<const engine::button*>(node.node);
+                button && in_row->contains(node.node) && button->enabled())
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(enabled_in(hud.monster_skill()));
+
+    ASSERT_TRUE(stage->brain()->set_idle_state());
+    EXPECT_TRUE(stage->brain()->is_idle_mode());
+    EXPECT_FALSE(enabled_in(hud.skill()));
+    EXPECT_TRUE(enabled_in(hud.monster_skill()));
+}
+
 // Each name line stays on the screen in one line of its 502-unit box, however long the name.
 TEST_F(side_mode_journey, the_duel_name_lines_stay_in_one_line_of_their_box) {
     start({.profile = "late"});
     drive::open_duel_lobby(*game, 0);
-    auto* const stage = dynamic_cast<stages::pvp_hero::stage_pvp_hero*>(stage_manager::getInstance().current_stage());
+    stages::pvp_hero::stage_pvp_hero* const stage = duel_stage();
     ASSERT_NE(stage, nullptr);
     stages::pvp_hero::ui_scene& ui = *stage->ui_scene();
     stages::pvp_hero::hud& hud = *ui.hud();

@@ -5,6 +5,7 @@
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
+#include "game/logic/game/save_data.h"
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/obj/game_obj/logic/game_obj_enum.h"
 #include "game/obj/game_obj/ui/game_obj_list_abstract.h"
@@ -118,6 +119,12 @@ TEST_P(act_battle, the_summons_of_both_sides_outlast_the_first_group_of_an_act_a
         EXPECT_TRUE(field().state_machine()->is_in<stages::fire_mountain::state_bridge>());
         EXPECT_TRUE(has_enabled_button(field().potion()));
     }
+}
+
+TEST_P(act_battle, a_fight_leaves_the_settings_game_mode_as_it_was) {
+    const int game_mode = logic::game::save_data::getInstance().need_save_game_mode();
+    ASSERT_TRUE(fight_first_of_two_groups());
+    EXPECT_EQ(logic::game::save_data::getInstance().need_save_game_mode(), game_mode);
 }
 
 // A potion chosen before a boss changes its form still waits for its drinker afterwards, and while the form changes

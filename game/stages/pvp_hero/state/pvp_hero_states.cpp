@@ -220,4 +220,8 @@ void state_result::enter(stage_ingame_abstract* in_stage) {
     announce(game_enum::EVENT_TOUCH_BACK_BTN);
 }
 
+void state_idle::enter(stage_ingame_abstract* in_stage) {
+    if (in_stage->skill()) in_stage->skill()->refresh(false);
+}
+
 } // namespace packbound::stages::pvp_hero

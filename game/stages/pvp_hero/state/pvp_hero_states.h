@@ -113,4 +113,9 @@ class state_result : public battle_state, public engine::singleton<state_result>
     void enter(stage_ingame_abstract* in_stage) override;
 };
 
+/// Nothing happens until somebody else changes the state; only the hero's skills are put out of reach.
+class state_idle : public battle_state, public engine::singleton<state_idle> {
+    void enter(stage_ingame_abstract* in_stage) override;
+};
+
 } // namespace packbound::stages::pvp_hero
