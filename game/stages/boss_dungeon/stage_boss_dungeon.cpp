@@ -152,12 +152,7 @@ void stage_boss_dungeon::clear_contents() {
     deco_btm_scene_.reset();
     deco_scene_.reset();
     atlas_dungeon_.reset();
-    // The lobby and the result are built anew for the next visit. What a run's end may still show over the field,
-    // the revival questions and the boss deck's prize, is closed so that it does not stand over the hub.
-    for (const unsigned id :
-         {popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM.value, popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM.value,
-          popup_enums::POPUP_REWARD_DETAIL_DECK_BOSS.value})
-        popup_manager::getInstance().hide(id);
+    // The lobby and the result are built anew for the next visit.
     leave_side_mode({mode_.lobby_popup, mode_.result_popup});
     stage_ingame_abstract::clear_contents();
 }
