@@ -33,7 +33,6 @@ const boss_dungeon::act_mode FIRE_MOUNTAIN{
     .gives_story_note = false,
     .deck_gift_place = {330, 850},
     .shows_stage_text = false,
-    .has_small_act_word = true,
     .shows_every_monster = false,
     .pauses_still_after_act = true,
 };
@@ -76,6 +75,10 @@ void stage_fire_mountain::init_controller() { controller_ = engine::make<fire_mo
 
 engine::ref<boss_dungeon::bg_scene> stage_fire_mountain::make_bg_scene() const {
     return engine::make<scene::bg_scene>(mode().bridge_folder);
+}
+
+engine::ref<boss_dungeon::ui_scene> stage_fire_mountain::make_ui_scene() const {
+    return engine::make<scene::ui_scene>(atlas_dungeon());
 }
 
 engine::ref<boss_dungeon::deco_btm_scene> stage_fire_mountain::make_deco_btm_scene() const {
