@@ -43,9 +43,9 @@ void brain::init() {
     act_brain::init();
     table_ = engine::make<contents::fire_mountain::logic::data::local_data>();
     table_->add_event_listener(EventIDManager::EVENT_LOADED_DATA, this, &brain::on_table_answered);
-    // A failure comes inside the read; it is told a turn later, as a success is.
+    // A failure comes inside the read; it is told after the same wait as a success.
     table_->add_event_listener(EventIDManager::EVENT_LOAD_DATA_FAIL, this, [this] {
-        engine::post({this, &brain::on_table_answered});
+        engine::set_timeout({this, &brain::on_table_answered}, table_reader_base::LATER_ANSWER_MS);
     });
     table_->load_data();
 }
