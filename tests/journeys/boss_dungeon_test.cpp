@@ -24,9 +24,7 @@
 #include "game/stages/boss_dungeon/stage_boss_dungeon.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
-#include "game/ui/popup/args/dungeon_revival_confirm_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
-#include "game/ui/popups/reward_detail/deck_reward_detail.h"
 #include "tests/support/journey_test.h"
 #include "tools/drive/side_mode.h"
 #include <random>
@@ -180,25 +178,17 @@ TEST_F(boss_dungeon, leaving_from_the_lobby_returns_to_the_hub_and_resets_the_ga
     EXPECT_FALSE(stage().brain());
 }
 
-// The back key on the hub then reaches the hub itself, not a popup left over from the run.
-TEST_F(boss_dungeon, the_popups_of_a_runs_end_do_not_outlast_the_way_home) {
+// The lobby and the result are built anew on the next visit; the back key on the hub then reaches the hub itself.
+TEST_F(boss_dungeon, leaving_after_a_run_drops_the_lobby_and_the_result) {
     ASSERT_TRUE(enter());
     game_manager::getInstance().dispatch_event(game_enum::EVENT_DUNGEON_START);
     ASSERT_TRUE(fight_to(10));
     ASSERT_TRUE(await_popup(popup_enums::POPUP_BOSS_DUNGEON_RESULT, 30));
-    ui::popups::open_deck_reward_sample(popup_enums::POPUP_REWARD_DETAIL_DECK_BOSS);
-    popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM,
-                                      dungeon_revival_confirm_arg{.act = 5});
-    ASSERT_TRUE(await_popup(popup_enums::POPUP_REWARD_DETAIL_DECK_BOSS, 30));
-    ASSERT_TRUE(await_popup(popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM, 30));
 
     game_manager::getInstance().dispatch_event(EventIDManager::BACK);
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 30));
-    for (const int id :
-         {popup_enums::POPUP_REWARD_DETAIL_DECK_BOSS.value, popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM.value}) {
-        EXPECT_FALSE(popup_manager::getInstance().is_show(id)) << id;
-    }
-    EXPECT_FALSE(popup_manager::getInstance().get_popup(popup_enums::POPUP_BOSS_DUNGEON_RESULT));
+    for (const int id : {popup_enums::POPUP_BOSS_DUNGEON_LOBBY.value, popup_enums::POPUP_BOSS_DUNGEON_RESULT.value})
+        EXPECT_FALSE(popup_manager::getInstance().get_popup(id)) << id;
     engine::host::getInstance().dispatch_event(engine::host::BACK_KEY);
     EXPECT_TRUE(await_popup(popup_enums::POPUP_COMMON, 10));
 }

@@ -17,7 +17,9 @@
 #include "game/obj/hero/logic/hero_manager.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/unit/stat/stat_manager.h"
+#include "game/ui/popup/vexel/popup.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/widgets/team_picker.h"
 #include "tests/support/journey_test.h"
 #include "tools/drive/side_mode.h"
 
@@ -113,6 +115,22 @@ TEST_F(duel_entrance, the_lobby_arrow_and_a_question_s_answer_act_before_their_s
     game->run(1);
     EXPECT_FALSE(game->state().shows(POPUP_PVP_HERO_LOBBY));
     EXPECT_EQ(shown_while_acting, (std::vector<bool>{true, true}));
+}
+
+// The duel's lobby has only its sheet, its stat panel and its start arrow: no pet arrows, since no pet fights.
+TEST_F(duel_entrance, the_lobby_holds_no_pet_arrows) {
+    drive::open_duel_lobby(*game, 2);
+    const engine::display_object* const lobby = popup_manager::getInstance().get_popup(POPUP_PVP_HERO_LOBBY);
+    ASSERT_TRUE(lobby);
+    int arrows = 0;
+    const std::function<void(const engine::display_object&)> count = [&](const engine::display_object& in_node) {
+        if (dynamic_cast<const ui::pet_arrow*>(&in_node)) ++arrows;
+        if (const engine::container* const children = const_cast<engine::display_object&>(in_node).as_container())
+            for (int at = 0; at < children->num_children(); ++at) count(*children->child_at(at));
+    };
+    count(*lobby);
+    EXPECT_EQ(arrows, 0);
+    EXPECT_TRUE(press("arrow_fight"));
 }
 
 // The start asks a hero under level 30 to come back stronger, however often it is pressed; a stronger one's start

@@ -9,13 +9,6 @@
 
 namespace packbound {
 
-namespace {
-
-// How long an on-demand table waits before it says that it is read.
-constexpr double ON_DEMAND_ANSWER_MS = 1;
-
-} // namespace
-
 std::optional<engine::json> decode_document(std::string_view in_name) {
     const std::string document_text = embed_data::text(in_name);
     if (document_text.empty()) return std::nullopt;
@@ -34,7 +27,7 @@ bool table_reader_base::load_data(int /*in_index*/) {
     is_read_ = true;
     if (answer_ == answer::later) {
         engine::set_timeout({this, [this] { dispatch_event(EventIDManager::EVENT_LOADED_DATA, engine::json()); }},
-                            ON_DEMAND_ANSWER_MS);
+                            LATER_ANSWER_MS);
     } else {
         engine::json payload = engine::json::object();
         payload.set("data", std::move(*document));

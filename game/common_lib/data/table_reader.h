@@ -26,6 +26,8 @@ public:
         /// A millisecond later, with nothing: the tables that a mode reads when it needs them.
         later,
     };
+    /// How long a reader that answers later waits before it says that its table is read.
+    static constexpr double LATER_ANSWER_MS = 1;
     /// What a null row does.
     enum class null_row {
         /// It is left out.

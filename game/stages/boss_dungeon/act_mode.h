@@ -29,8 +29,6 @@ struct act_mode {
     engine::point deck_gift_place;
     /// Whether the HUD names the row and the act while the team walks.
     bool shows_stage_text;
-    /// Whether a small act word at the top stays up through each act.
-    bool has_small_act_word;
     /// Whether the boss panel follows every monster of an act rather than the boss alone.
     bool shows_every_monster;
     /// Whether the pause after an act holds everything still, rather than greying the skills while the clouds move.

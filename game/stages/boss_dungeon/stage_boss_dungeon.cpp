@@ -46,7 +46,6 @@ const act_mode BOSS_DUNGEON{
     .gives_story_note = true,
     .deck_gift_place = {460, 850},
     .shows_stage_text = true,
-    .has_small_act_word = false,
     .shows_every_monster = true,
     .pauses_still_after_act = false,
 };
@@ -81,6 +80,10 @@ engine::ref<boss_dungeon::bg_scene> stage_boss_dungeon::make_bg_scene() const {
     return engine::make<boss_dungeon::bg_scene>(mode_.bridge_folder);
 }
 
+engine::ref<boss_dungeon::ui_scene> stage_boss_dungeon::make_ui_scene() const {
+    return engine::make<boss_dungeon::ui_scene>(atlas_dungeon_.get());
+}
+
 engine::ref<boss_dungeon::deco_btm_scene> stage_boss_dungeon::make_deco_btm_scene() const {
     return engine::make<boss_dungeon::deco_btm_scene>();
 }
@@ -93,8 +96,7 @@ bool stage_boss_dungeon::init_contents() {
     stage_ingame_abstract::init_contents();
     bg_scene_ = scene()->layer(scene_enum::SCENE_BG)->add_child(make_bg_scene().get());
     bg_scene_->add_event_listener(boss_dungeon::bg_scene::EVENT_COMPLETE_LOAD, this, [this] { check_complete_load(); });
-    ui_scene_ =
-        scene()->make_in<boss_dungeon::ui_scene>(scene_enum::SCENE_UI, atlas_dungeon_.get(), mode_.has_small_act_word);
+    ui_scene_ = scene()->layer(scene_enum::SCENE_UI)->add_child(make_ui_scene().get());
     deco_btm_scene_ = scene()->layer(scene_enum::SCENE_DECORATION_BTM)->add_child(make_deco_btm_scene().get());
     deco_scene_ = scene()->layer(scene_enum::SCENE_DECORATION)->add_child(make_deco_scene().get());
     ui_scene_->init_boss_stage();
@@ -152,11 +154,11 @@ void stage_boss_dungeon::clear_contents() {
     deco_btm_scene_.reset();
     deco_scene_.reset();
     atlas_dungeon_.reset();
-    // The lobby and the result are built anew for the next visit. What a run's end may still show over the field,
-    // the revival questions and the boss deck's prize, is closed so that it does not stand over the hub.
+    // The lobby and the result are built anew for the next visit. The revival questions are off the back key's stack,
+    // so the key pauses the run beneath them and the pause may leave: they are closed with the run rather than left
+    // over the hub, where an answer would spend a stone for nothing.
     for (const unsigned id :
-         {popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM.value, popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM.value,
-          popup_enums::POPUP_REWARD_DETAIL_DECK_BOSS.value})
+         {popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM.value, popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM.value})
         popup_manager::getInstance().hide(id);
     leave_side_mode({mode_.lobby_popup, mode_.result_popup});
     stage_ingame_abstract::clear_contents();

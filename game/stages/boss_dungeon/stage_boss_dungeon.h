@@ -58,6 +58,7 @@ protected:
     void init_controller() override;
     /// The mode's scenes of the ground, under the fighters and over them.
     virtual engine::ref<boss_dungeon::bg_scene> make_bg_scene() const;
+    virtual engine::ref<boss_dungeon::ui_scene> make_ui_scene() const;
     virtual engine::ref<boss_dungeon::deco_btm_scene> make_deco_btm_scene() const;
     virtual engine::ref<boss_dungeon::deco_scene> make_deco_scene() const;
     /// Whether the brain is the one that this mode makes; a run starts with no other.

@@ -33,7 +33,6 @@ const boss_dungeon::act_mode FIRE_MOUNTAIN{
     .gives_story_note = false,
     .deck_gift_place = {330, 850},
     .shows_stage_text = false,
-    .has_small_act_word = true,
     .shows_every_monster = false,
     .pauses_still_after_act = true,
 };
@@ -44,9 +43,9 @@ void brain::init() {
     act_brain::init();
     table_ = engine::make<contents::fire_mountain::logic::data::local_data>();
     table_->add_event_listener(EventIDManager::EVENT_LOADED_DATA, this, &brain::on_table_answered);
-    // A failure comes inside the read; it is told a turn later, as a success is.
+    // A failure comes inside the read; it is told after the same wait as a success.
     table_->add_event_listener(EventIDManager::EVENT_LOAD_DATA_FAIL, this, [this] {
-        engine::post({this, &brain::on_table_answered});
+        engine::set_timeout({this, &brain::on_table_answered}, table_reader_base::LATER_ANSWER_MS);
     });
     table_->load_data();
 }
@@ -76,6 +75,10 @@ void stage_fire_mountain::init_controller() { controller_ = engine::make<fire_mo
 
 engine::ref<boss_dungeon::bg_scene> stage_fire_mountain::make_bg_scene() const {
     return engine::make<scene::bg_scene>(mode().bridge_folder);
+}
+
+engine::ref<boss_dungeon::ui_scene> stage_fire_mountain::make_ui_scene() const {
+    return engine::make<scene::ui_scene>(atlas_dungeon());
 }
 
 engine::ref<boss_dungeon::deco_btm_scene> stage_fire_mountain::make_deco_btm_scene() const {

@@ -80,11 +80,10 @@ team_picker::team_picker(engine::display_object* in_lobby, engine::sprite* in_gr
                                    {in_lobby, [this](int in_pet) { on_change_pet(in_pet); }});
 }
 
-team_picker::team_picker(engine::display_object* in_lobby, engine::sprite* in_group, stages::world::stat* in_stat,
+// A duel has no pets to exchange, so no arrows.
+team_picker::team_picker(engine::display_object* /*in_lobby*/, engine::sprite* in_group, stages::world::stat* in_stat,
                          const duel_sides& in_duel)
-    : team_picker(in_lobby, in_group, in_stat) {
-    duel_ = in_duel;
-}
+    : group_(in_group), stat_(in_stat), duel_(in_duel) {}
 
 void team_picker::select(obj::unit* in_unit) {
     if (!in_unit) return;
@@ -121,7 +120,7 @@ void team_picker::unselect(bool in_hide_dark_layer) {
         unit->set_visible_circle(false);
     }
     selected_ = nullptr;
-    pet_arrow_->release();
+    if (pet_arrow_) pet_arrow_->release();
     if (!in_hide_dark_layer) return;
     game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, true);
     stat_->hide();

@@ -6,13 +6,10 @@
 namespace packbound::stages::boss_dungeon {
 
 /// The HUD of a ten-act mode: the campaign's widgets without the minimap, the repeat button or the dolls, and the
-/// mode's title and act words. The fire mountain adds a small act word that stays up through an act.
+/// mode's title and act words.
 class ui_scene : public stages::ui_scene {
 public:
-    ui_scene(const engine::texture_atlas* in_atlas, bool in_has_small_act_word)
-        : stages::ui_scene(
-              {.has_repeat_btn = false, .has_minimap = false, .has_buff_dolls = false, .has_start_word = false}),
-          atlas_(in_atlas), has_small_act_word_(in_has_small_act_word) {}
+    explicit ui_scene(const engine::texture_atlas* in_atlas) : ui_scene(in_atlas, false) {}
 
     game_ui::act* act() const { return act_; }
     /// Null in the boss dungeon.
@@ -20,6 +17,12 @@ public:
     game_ui::title* title() const { return title_; }
 
 protected:
+    /// With a small act word at the top that stays up through each act.
+    ui_scene(const engine::texture_atlas* in_atlas, bool in_has_small_act_word)
+        : stages::ui_scene(
+              {.has_repeat_btn = false, .has_minimap = false, .has_buff_dolls = false, .has_start_word = false}),
+          atlas_(in_atlas), has_small_act_word_(in_has_small_act_word) {}
+
     void add_own_parts(build_step in_step) override;
     /// The words only follow the HUD out; their moments show them.
     void set_visible_own_parts(bool in_visible) override;

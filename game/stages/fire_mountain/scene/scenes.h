@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/stages/boss_dungeon/scene/bridge.h"
+#include "game/stages/boss_dungeon/scene/ui_scene.h"
 #include "game/stages/game/deco/magic_print.h"
 
 // The fire mountain's ground and its layers: the boss dungeon's, class for class, making the mountain's own pieces.
@@ -39,6 +40,13 @@ public:
 
 protected:
     engine::ref<boss_dungeon::bg_list> make_list() const override { return engine::make<bg::bg_list>(folder()); }
+};
+
+/// The boss dungeon's HUD with a small act word at the top, made right after the bottom HUD, that keeps the act's
+/// number up through the battle.
+class ui_scene : public boss_dungeon::ui_scene {
+public:
+    explicit ui_scene(const engine::texture_atlas* in_atlas) : boss_dungeon::ui_scene(in_atlas, true) {}
 };
 
 class deco_btm_scene : public boss_dungeon::deco_btm_scene {};

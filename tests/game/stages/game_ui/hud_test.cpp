@@ -4,6 +4,7 @@
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/stages/boss_dungeon/scene/ui_scene.h"
 #include "game/stages/dungeon/scene/ui_scene.h"
+#include "game/stages/fire_mountain/scene/scenes.h"
 #include "game/stages/game/game_ui/boss_info/boss_gauge.h"
 #include "game/stages/game/game_ui/boss_info/boss_info.h"
 #include "game/stages/game/game_ui/cooltime_overlay.h"
@@ -221,9 +222,11 @@ TEST_F(hud_test, a_stopped_countdown_never_runs_again) {
 // The fire mountain's small act word stays up through a fight, so it must lie under the buttons and the potion's
 // picker; the big words lie under the win and clear words.
 TEST_F(hud_test, a_ten_act_hud_lays_its_words_under_the_buttons_and_the_result_words) {
-    auto* const hud = add<boss_dungeon::ui_scene>(nullptr, true);
+    EXPECT_FALSE(add<boss_dungeon::ui_scene>(nullptr)->act_small());
+    auto* const hud = add<fire_mountain::scene::ui_scene>(nullptr);
     ASSERT_TRUE(hud->act_small());
     EXPECT_EQ(hud->child_index(hud->act_small()), hud->child_index(hud->hud_btm()) + 1);
+    EXPECT_EQ(hud->child_index(hud->revival_time()), hud->child_index(hud->act_small()) + 1);
     EXPECT_LT(hud->child_index(hud->act_small()), hud->child_index(hud->skill()));
     EXPECT_LT(hud->child_index(hud->title()), hud->child_index(hud->act()));
     EXPECT_LT(hud->child_index(hud->act()), hud->child_index(hud->result_win()));

@@ -33,8 +33,11 @@ bool fire_mountain_data::load(const engine::json& in_row) {
         if (reward.reward_index() < 0) continue;
         reward.set_reward_value_min(in_row[fill_text("r{0}_min", row)].as_int());
         reward.set_reward_value_max(in_row[fill_text("r{0}_max", row)].as_int());
-        for (int act = 1; act <= MAX_ACT; ++act)
-            reward.push_ratio(in_row[fill_text("r{0}_p_a{1}", row, act)].as_number(-1));
+        // Only a number is a chance; anything else, like no key, is never.
+        for (int act = 1; act <= MAX_ACT; ++act) {
+            const engine::json& ratio = in_row[fill_text("r{0}_p_a{1}", row, act)];
+            reward.push_ratio(ratio.is_number() ? ratio.as_number() : -1);
+        }
         reward_vec_.push_back(std::move(reward));
     }
     return true;
