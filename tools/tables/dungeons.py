@@ -2,7 +2,8 @@
 import campaign
 from common import CARD, DECK, EQUIPMENT, HARD, ITEM, NORMAL, PAY_RUBY, RANDOM_DECK, VERY_HARD, columns
 
-# An act pays this many clears of the floor that opens the dungeon: its entries are few, and a stuck player spends them.
+# An act of a later dungeon pays this many clears of the floor that opens it: its entries are few, and a stuck player
+# spends them. The first three dungeons pay the experience that the game's rules give them (`exp`).
 ACT_EXP_IN_CLEARS = 5
 
 # A main reward's chance in each act.
@@ -17,16 +18,16 @@ LATE_SUBS = {32: 38, 33: 15, 23: 4, 34: 6, 14: 5, 15: 5, 16: 5, 17: 3, 18: 3, 19
              31: 2, 40: 3, 41: 3}
 
 DUNGEONS = [
-    dict(opens=(NORMAL, 100), level=(16, 2), price=150,  coin=20, note=17, waves=[1, 2, 1, 2, 1],
+    dict(opens=(NORMAL, 100), level=(16, 2), price=150,  coin=20, exp=15, note=17, waves=[1, 2, 1, 2, 1],
          acts=[[39, 41] * 4, [16, 40] * 4, [43, 42, 39, 40] * 2, [44, 41] * 4, [16, 39, 43, 44] * 2],
          boss=(35, 24, 63, 249), subs=MIDDLE_SUBS,
          main={2: RARE, 9: SCARCE, 5: RARE, 1: SCARCE, 8: COMMON, 4: COMMON, 0: COMMON, 59: LAST_ACT}),
-    dict(opens=(HARD, 100), level=(30, 2), price=200,  coin=30, note=18, waves=[1, 2, 1, 2, 1],
+    dict(opens=(HARD, 100), level=(30, 2), price=200,  coin=30, exp=20, note=18, waves=[1, 2, 1, 2, 1],
          acts=[[63, 58, 13, 13], [63, 58, 13, 24, 24], [63, 63, 58, 58, 24, 61], [63, 63, 58, 58, 13, 24, 61],
                [63, 63, 58, 58, 13, 13, 24, 61]],
          boss=(64, 38, 64, 250), subs=LATE_SUBS,
          main={7: RARE, 6: SCARCE, 5: COMMON, 56: SCARCE, 55: COMMON, 63: SCARCE, 64: SCARCE, 48: SCARCE}),
-    dict(opens=(NORMAL, 30), level=(2, 0), price=120,  coin=10, note=19, waves=[1] * 5,
+    dict(opens=(NORMAL, 30), level=(2, 0), price=120,  coin=10, exp=10, note=19, waves=[1] * 5,
          acts=[[19], [51, 11, 11], [52, 11, 14], [19, 51], [11, 14, 24]],
          boss=(53, 6, 65, 285), subs=EARLY_SUBS,
          main={42: RARE, 43: SCARCE, 51: SCARCE, 49: RARE, 44: COMMON, 45: COMMON, 46: COMMON}),
@@ -55,6 +56,8 @@ BOSS_DUNGEON_PRIZES = {
 
 
 def act_exp(dungeon):
+    if "exp" in dungeon:
+        return dungeon["exp"]
     difficulty, stage = dungeon["opens"]
     return ACT_EXP_IN_CLEARS * campaign.FLOOR_EXP[difficulty][campaign.floor_of(stage)]
 
