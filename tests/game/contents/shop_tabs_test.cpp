@@ -60,33 +60,38 @@ TEST_F(shop_tabs, captions_keep_their_size_in_every_language) {
     lang_manager::getInstance().set_lang(lang_enum::LANG_ENG);
 }
 
-// The picks' and the cubes' titles and descriptions (20) and pity lines (17) keep their size in every language.
+// The titles and descriptions (20) and pity lines (17) of every kind of pick and cube row keep their size in every
+// language, on every equipment type.
 TEST_F(shop_tabs, pick_rows_keep_their_text_sizes_in_every_language) {
     engine::ref<engine::texture_atlas> atlas;
     texture_atlas_loader::getInstance().load(atlas_paths::of("contents/shop/shop"),
                                              {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
     run(1);
     ASSERT_NE(atlas, nullptr);
+    auto* const list =
+        add_list<contents::shop::shop_row>(game_manager::getInstance().vexel_root.get(), {0, 200, 768, 400},
+                                           {.item_height = contents::shop::ROW_HEIGHT}, atlas.get());
     for (const auto language : {lang_enum::LANG_ENG, lang_enum::LANG_JP, lang_enum::LANG_TW, lang_enum::LANG_CN}) {
         lang_manager::getInstance().set_lang(language);
-        auto* const part = game_manager::getInstance().vexel_root->add_child(
-            engine::make<contents::shop::shop_equipment>(atlas.get(), engine::rect{40, 196, 599, 692}));
-        static_cast<part_abstract*>(part)->init_list();
-        for (const int sub_tab : {0, 1, 2, contents::shop::shop_equipment::TAB_TYPE_CUBE}) {
-            part->show(sub_tab);
-            run(1);
-            std::vector<const engine::text_field*> texts;
-            collect_texts(part, texts);
-            int checked = 0;
-            for (const engine::text_field* text : texts) {
-                const double size = text->format().size;
-                if (!text->visible() || text->text().empty() || (size != 20 && size != 17)) continue;
-                ++checked;
-                EXPECT_EQ(text->fitted_size(), size) << language << ", sub-tab " << sub_tab << ": " << text->text();
+        for (int kind = contents::shop::offer_kind::PICK_PREMIUM;
+             kind <= contents::shop::offer_kind::CUBE_PICK_GRADE_A_51; ++kind)
+            for (const int type : {0, 1, 2}) {
+                if (kind == contents::shop::offer_kind::RANDOM_EQUIPMENT ||
+                    kind == contents::shop::offer_kind::SLOT_ADD || kind == contents::shop::offer_kind::OFFLINE)
+                    continue;
+                list->make_list({contents::shop::offer{kind, type, nullptr}});
+                run(0.1);
+                std::vector<const engine::text_field*> texts;
+                collect_texts(list, texts);
+                int checked = 0;
+                for (const engine::text_field* text : texts) {
+                    const double size = text->format().size;
+                    if (!text->visible() || text->text().empty() || (size != 20 && size != 17)) continue;
+                    ++checked;
+                    EXPECT_EQ(text->fitted_size(), size) << language << ", kind " << kind << ": " << text->text();
+                }
+                EXPECT_GE(checked, 2) << language << ", kind " << kind;
             }
-            EXPECT_GE(checked, 6) << language << ", sub-tab " << sub_tab;
-        }
-        part->dispose();
     }
     lang_manager::getInstance().set_lang(lang_enum::LANG_ENG);
 }
