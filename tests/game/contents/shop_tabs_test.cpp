@@ -15,17 +15,31 @@ void collect_texts(const engine::display_object* in_node, std::vector<const engi
         for (const auto& child : group->children()) collect_texts(child.get(), out_texts);
 }
 
-class shop_tabs : public game_test {};
+/// Each case reads the shop's texts in every language, from the shop's own atlas.
+class shop_tabs : public game_test {
+protected:
+    void SetUp() override {
+        game_test::SetUp();
+        texture_atlas_loader::getInstance().load(
+            atlas_paths::of("contents/shop/shop"),
+            {screen, [this](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+        run(1);
+        ASSERT_NE(atlas, nullptr);
+    }
+    void TearDown() override {
+        lang_manager::getInstance().set_lang(lang_enum::LANG_ENG);
+        game_test::TearDown();
+    }
+
+    static constexpr unsigned LANGUAGES[] = {lang_enum::LANG_ENG, lang_enum::LANG_JP, lang_enum::LANG_TW,
+                                             lang_enum::LANG_CN};
+    engine::ref<engine::texture_atlas> atlas;
+};
 
 // The captions of the five tabs and of every part's sub-tabs stand at their sizes in every language, none
 // set smaller to fit its stone.
 TEST_F(shop_tabs, captions_keep_their_size_in_every_language) {
-    engine::ref<engine::texture_atlas> atlas;
-    texture_atlas_loader::getInstance().load(atlas_paths::of("contents/shop/shop"),
-                                             {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
-    run(1);
-    ASSERT_NE(atlas, nullptr);
-    for (const auto language : {lang_enum::LANG_ENG, lang_enum::LANG_JP, lang_enum::LANG_TW, lang_enum::LANG_CN}) {
+    for (const auto language : LANGUAGES) {
         lang_manager::getInstance().set_lang(language);
         auto* const bar =
             game_manager::getInstance().vexel_root->add_child(engine::make<contents::shop::tab_list>(atlas.get()));
@@ -57,21 +71,15 @@ TEST_F(shop_tabs, captions_keep_their_size_in_every_language) {
             part->dispose();
         }
     }
-    lang_manager::getInstance().set_lang(lang_enum::LANG_ENG);
 }
 
 // The titles and descriptions (20) and pity lines (17) of every kind of pick and cube row keep their size in every
 // language, on every equipment type.
 TEST_F(shop_tabs, pick_rows_keep_their_text_sizes_in_every_language) {
-    engine::ref<engine::texture_atlas> atlas;
-    texture_atlas_loader::getInstance().load(atlas_paths::of("contents/shop/shop"),
-                                             {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
-    run(1);
-    ASSERT_NE(atlas, nullptr);
     auto* const list =
         add_list<contents::shop::shop_row>(game_manager::getInstance().vexel_root.get(), {0, 200, 768, 400},
                                            {.item_height = contents::shop::ROW_HEIGHT}, atlas.get());
-    for (const auto language : {lang_enum::LANG_ENG, lang_enum::LANG_JP, lang_enum::LANG_TW, lang_enum::LANG_CN}) {
+    for (const auto language : LANGUAGES) {
         lang_manager::getInstance().set_lang(language);
         for (int kind = contents::shop::offer_kind::PICK_PREMIUM;
              kind <= contents::shop::offer_kind::CUBE_PICK_GRADE_A_51; ++kind)
@@ -93,7 +101,6 @@ TEST_F(shop_tabs, pick_rows_keep_their_text_sizes_in_every_language) {
                 EXPECT_GE(checked, 2) << language << ", kind " << kind;
             }
     }
-    lang_manager::getInstance().set_lang(lang_enum::LANG_ENG);
 }
 
 } // namespace
