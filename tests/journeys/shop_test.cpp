@@ -492,9 +492,9 @@ TEST_F(shop_journey, the_gold_list_asked_again_for_its_sub_tab_keeps_its_place) 
     EXPECT_EQ(game->find(last), before);
 }
 
-// Only the colour tells the chosen tab's caption from the others, none of them outlined, and every caption keeps clear
-// of its tab's rim.
-TEST_F(shop_journey, the_tab_captions_read_plain_in_their_colours_and_keep_off_the_rim) {
+// Only the colour tells the chosen tab's caption from the others, none of them outlined, and every caption, at its
+// full size, stays on its tab.
+TEST_F(shop_journey, the_tab_captions_read_plain_in_their_colours_and_stay_on_their_tab) {
     enter();
     ASSERT_TRUE(open(goods::TAB_ITEM, 0));
     int tabs = 0;
@@ -512,8 +512,9 @@ TEST_F(shop_journey, the_tab_captions_read_plain_in_their_colours_and_keep_off_t
             const double left = txt->local_to_global({ink.x, 0}).x;
             const double right = txt->local_to_global({ink.x + ink.width, 0}).x;
             const engine::rect face = txt->parent()->global_bounds();
-            EXPECT_GE(left - face.x, 8);
-            EXPECT_GE(face.right() - right, 8);
+            EXPECT_EQ(txt->fitted_size(), 22);
+            EXPECT_GE(left, face.x);
+            EXPECT_LE(right, face.right());
         }
     EXPECT_EQ(tabs, 5);
 }

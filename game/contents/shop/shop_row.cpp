@@ -10,6 +10,8 @@ namespace packbound::contents::shop {
 namespace {
 
 constexpr double PAD = 12;
+/// The room between the texts and the picture's frame, or the button: the longest titles need the width.
+constexpr double TEXT_GAP_X = 6;
 constexpr double PICTURE_SIZE = 118;
 constexpr double TITLE_HEIGHT = 30;
 constexpr double TEXT_GAP = 2;
@@ -41,7 +43,8 @@ engine::rect contents_abstract::init_face(std::string_view in_frame, std::string
 double contents_abstract::init_ground(std::string_view in_frame, double in_height, ground in_ground) {
     if (!in_frame.empty()) ui_util::init_img(this, atlas_, in_frame);
     const engine::rect picture = picture_box(in_height);
-    double left = picture.x + picture.width + PAD + 4;
+    // The picture's frame stands 4 round the picture.
+    double left = picture.right() + 4 + TEXT_GAP_X;
     if (in_ground == ground::common_slot) {
         // The common slot keeps the size the item rows give it, round the picture's middle.
         const engine::point middle = picture.center();
@@ -56,7 +59,7 @@ double contents_abstract::init_ground(std::string_view in_frame, double in_heigh
 
 engine::rect contents_abstract::init_texts(double in_left, std::string_view in_title, std::string_view in_desc,
                                            theme::color in_color, double in_height, theme::color in_desc_color) {
-    engine::rect text{in_left, PAD, button_box(in_height).x - in_left - PAD, in_height - 2 * PAD};
+    engine::rect text{in_left, PAD, button_box(in_height).x - in_left - TEXT_GAP_X, in_height - 2 * PAD};
     txt_name_ = kit::add_text(this, kit::take_top(text, TITLE_HEIGHT, TEXT_GAP), in_title,
                               theme::BODY_LIGHT.sized(TITLE_SIZE).colored(in_color), text_align::left);
     txt_desc_ = kit::add_text(this, text, in_desc, theme::BODY_LIGHT.sized(DESC_SIZE).colored(in_desc_color),

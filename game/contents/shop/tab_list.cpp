@@ -7,9 +7,10 @@ namespace {
 
 constexpr double TAB_HEIGHT = 96;
 constexpr double TAB_STEP = 122;
-constexpr double TAB_WIDTH = 118;
+/// The stones stand side by side, so that the longest caption keeps its size on one.
+constexpr double TAB_WIDTH = TAB_STEP;
 /// The shop writes the captions of the tabs that are not chosen in black, plain on their light stone.
-constexpr icon_tab::look TAB_LOOK{.normal = theme::BLACK, .caption_margin = 10};
+constexpr icon_tab::look TAB_LOOK{.normal = theme::BLACK, .caption_margin = 1};
 
 struct tab_row {
     const char* icon;

@@ -1,0 +1,107 @@
+#include "game/common_lib/image/texture_atlas_loader.h"
+#include "game/contents/shop/shop_part.h"
+#include "game/contents/shop/tab_list.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/ui/screen.h"
+#include "tests/support/game_test.h"
+
+namespace packbound {
+namespace {
+
+void collect_texts(const engine::display_object* in_node, std::vector<const engine::text_field*>& out_texts) {
+    if (const auto* text = dynamic_cast<const engine::text_field*>(in_node)) out_texts.push_back(text);
+    if (const auto* group = dynamic_cast<const engine::container*>(in_node))
+        for (const auto& child : group->children()) collect_texts(child.get(), out_texts);
+}
+
+/// Each case reads the shop's texts in every language, from the shop's own atlas.
+class shop_tabs : public game_test {
+protected:
+    void SetUp() override {
+        game_test::SetUp();
+        texture_atlas_loader::getInstance().load(
+            atlas_paths::of("contents/shop/shop"),
+            {screen, [this](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+        run(1);
+        ASSERT_NE(atlas, nullptr);
+    }
+    void TearDown() override {
+        lang_manager::getInstance().set_lang(lang_enum::LANG_ENG);
+        game_test::TearDown();
+    }
+
+    static constexpr unsigned LANGUAGES[] = {lang_enum::LANG_ENG, lang_enum::LANG_JP, lang_enum::LANG_TW,
+                                             lang_enum::LANG_CN};
+    engine::ref<engine::texture_atlas> atlas;
+};
+
+// The captions of the five tabs and of every part's sub-tabs stand at their sizes in every language, none
+// set smaller to fit its stone.
+TEST_F(shop_tabs, captions_keep_their_size_in_every_language) {
+    for (const auto language : LANGUAGES) {
+        lang_manager::getInstance().set_lang(language);
+        auto* const bar =
+            game_manager::getInstance().vexel_root->add_child(engine::make<contents::shop::tab_list>(atlas.get()));
+        std::vector<const engine::text_field*> texts;
+        collect_texts(bar, texts);
+        ASSERT_EQ(texts.size(), 5u);
+        for (const engine::text_field* text : texts) {
+            EXPECT_EQ(text->fitted_size(), 22) << language << ": " << text->text();
+            EXPECT_EQ(text->num_lines(), 1) << language << ": " << text->text();
+        }
+        bar->dispose();
+
+        // Every part's sub-tabs at 24, but the equipment tab's cubes at 22.
+        const engine::rect box{40, 196, 599, 692};
+        const std::vector<engine::ref<contents::shop::shop_part_abstract>> parts{
+            engine::make<contents::shop::shop_equipment>(atlas.get(), box),
+            engine::make<contents::shop::shop_skill>(atlas.get(), box),
+            engine::make<contents::shop::shop_item>(atlas.get(), box),
+            engine::make<contents::shop::shop_goods>(atlas.get(), box),
+            engine::make<contents::shop::shop_special>(atlas.get(), box)};
+        for (const auto& part : parts) {
+            texts.clear();
+            collect_texts(part.get(), texts);
+            ASSERT_FALSE(texts.empty());
+            for (const engine::text_field* text : texts) {
+                const bool is_cubes = text->text() == lang_text(lang_enum::CUBE_PICK2);
+                EXPECT_EQ(text->fitted_size(), is_cubes ? 22 : 24) << language << ": " << text->text();
+            }
+            part->dispose();
+        }
+    }
+}
+
+// The titles and descriptions (20) and pity lines (17) of every kind of pick and cube row keep their size in every
+// language, on every equipment type.
+TEST_F(shop_tabs, pick_rows_keep_their_text_sizes_in_every_language) {
+    auto* const list =
+        add_list<contents::shop::shop_row>(game_manager::getInstance().vexel_root.get(), {0, 200, 768, 400},
+                                           {.item_height = contents::shop::ROW_HEIGHT}, atlas.get());
+    for (const auto language : LANGUAGES) {
+        lang_manager::getInstance().set_lang(language);
+        for (int kind = contents::shop::offer_kind::PICK_PREMIUM;
+             kind <= contents::shop::offer_kind::CUBE_PICK_GRADE_A_51; ++kind)
+            for (const int type : {0, 1, 2}) {
+                if (kind == contents::shop::offer_kind::RANDOM_EQUIPMENT ||
+                    kind == contents::shop::offer_kind::SLOT_ADD || kind == contents::shop::offer_kind::OFFLINE)
+                    continue;
+                list->make_list({contents::shop::offer{kind, type, nullptr}});
+                run(0.1);
+                std::vector<const engine::text_field*> texts;
+                collect_texts(list, texts);
+                int checked = 0;
+                for (const engine::text_field* text : texts) {
+                    const double size = text->format().size;
+                    if (!text->visible() || text->text().empty() || (size != 20 && size != 17)) continue;
+                    ++checked;
+                    EXPECT_EQ(text->fitted_size(), size) << language << ", kind " << kind << ": " << text->text();
+                }
+                EXPECT_GE(checked, 2) << language << ", kind " << kind;
+            }
+    }
+}
+
+} // namespace
+} // namespace packbound
