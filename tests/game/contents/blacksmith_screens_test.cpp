@@ -8,6 +8,8 @@
 #include "game/contents/blacksmith_stat_reset/panels.h"
 #include "game/loading/loading_manager.h"
 #include "game/logic/blacksmith/reinforcement/reinforcement_info_manager.h"
+#include "game/logic/equipment/data/local_data.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/ingredient/ingredient_enum.h"
 #include "game/logic/ingredient/ingredient_info_manager.h"
 #include "game/logic/lang/lang_manager.h"
@@ -162,31 +164,44 @@ TEST_F(forge_popups, the_chance_is_told_in_bands_that_include_their_lower_bound)
     EXPECT_EQ(etc::str_prob(0), lang_text(REINFORCE_PROB));
 }
 
-TEST_F(forge_popups, the_overview_steps_each_option_down_past_every_line_of_the_one_before) {
+// The options are as wide as the screen gives them and step down 27, and 27 more for a text that breaks itself: every
+// piece's options, in every language, must then stand on their own lines without wrapping or shrinking.
+TEST_F(forge_popups, every_piece_s_options_step_down_past_their_written_breaks_in_every_language) {
     using contents::blacksmith_stat_reset::overview::stat::stat;
-    constexpr int ROW_WITH_OPTION_AND_SUB = 298;
-    equipment_info* const shown = piece(ROW_WITH_OPTION_AND_SUB);
-    // So narrow that the options wrap: a second line, broken or wrapped, takes a step of its own, so that no option
-    // lies over the one before.
-    const engine::ref<stat> block = game_manager::getInstance().vexel_root->add_child(engine::make<stat>(60));
-    ASSERT_TRUE(block->set_info(shown));
-    double base = 0;
-    std::vector<const engine::text_field*> options;
-    for (const auto& child : block->children()) {
-        if (!child->visible()) continue;
-        if (const auto* const option = dynamic_cast<const engine::text_field*>(child.get()))
-            options.push_back(option);
-        else
-            base = std::max(base, child->y());
+    constexpr double SCREEN_WIDTH = 587;
+    const auto& pieces = logic::equipment::info::equipment_info_manager::getInstance();
+    bool saw_break = false;
+    for (const auto language : {lang_enum::LANG_ENG, lang_enum::LANG_JP, lang_enum::LANG_TW, lang_enum::LANG_CN}) {
+        lang_manager::getInstance().set_lang(language);
+        const engine::ref<stat> block =
+            game_manager::getInstance().vexel_root->add_child(engine::make<stat>(SCREEN_WIDTH));
+        for (const auto& row : logic::equipment::data::local_data::getInstance().data()) {
+            const engine::ref<equipment_info> shown = pieces.make_info(row.index());
+            if (!shown) continue;
+            ASSERT_TRUE(block->set_info(shown.get()));
+            double base = 0;
+            std::vector<const engine::text_field*> options;
+            for (const auto& child : block->children()) {
+                if (!child->visible()) continue;
+                if (const auto* const option = dynamic_cast<const engine::text_field*>(child.get()))
+                    options.push_back(option);
+                else
+                    base = std::max(base, child->y());
+            }
+            double y = base + 30;
+            for (const engine::text_field* const option : options) {
+                const auto breaks = std::count(option->text().begin(), option->text().end(), '\n');
+                saw_break = saw_break || breaks > 0;
+                EXPECT_EQ(option->y(), y) << language << ": " << option->text();
+                EXPECT_EQ(option->num_lines(), breaks + 1) << language << ": " << option->text();
+                EXPECT_EQ(option->fitted_size(), 20) << language << ": " << option->text();
+                y += stat::TXT_ABILITY_OFFSET_Y * (breaks > 0 ? 2 : 1);
+            }
+        }
+        block->dispose();
     }
-    ASSERT_GE(options.size(), 2u);
-    double y = base + 30;
-    for (const engine::text_field* const option : options) {
-        EXPECT_EQ(option->y(), y) << option->text();
-        y += stat::TXT_ABILITY_OFFSET_Y * (option->num_lines() > 1 ? 2 : 1);
-    }
-    EXPECT_GT(options.front()->num_lines(), 1);
-    block->dispose();
+    lang_manager::getInstance().set_lang(lang_enum::LANG_ENG);
+    EXPECT_TRUE(saw_break);
 }
 
 TEST_F(forge_popups, a_reset_range_shows_whole_percents_or_the_bounds_as_they_are) {
