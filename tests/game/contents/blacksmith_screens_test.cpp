@@ -1,4 +1,5 @@
 #include "engine/runtime/log.h"
+#include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/conf.h"
 #include "game/contents/blacksmith/counters.h"
 #include "game/contents/blacksmith/equipment_offer.h"
@@ -9,6 +10,7 @@
 #include "game/loading/loading_manager.h"
 #include "game/logic/blacksmith/reinforcement/reinforcement_info_manager.h"
 #include "game/logic/equipment/data/local_data.h"
+#include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/ingredient/ingredient_enum.h"
 #include "game/logic/ingredient/ingredient_info_manager.h"
@@ -202,6 +204,41 @@ TEST_F(forge_popups, every_piece_s_options_step_down_past_their_written_breaks_i
     }
     lang_manager::getInstance().set_lang(lang_enum::LANG_ENG);
     EXPECT_TRUE(saw_break);
+}
+
+// Under the small material slot a piece's name and level stand at their full size, whatever the piece and language.
+TEST_F(forge_popups, every_piece_s_name_fits_under_the_material_slot_in_every_language) {
+    using contents::blacksmith_reinforcement::control::equipment_slot_sub;
+    engine::ref<engine::texture_atlas> atlas;
+    texture_atlas_loader::getInstance().load(
+        atlas_paths::of("popups/blacksmith_reinforcement/blacksmith_reinforcement"),
+        {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+    run(1);
+    ASSERT_TRUE(atlas);
+    const auto& pieces = logic::equipment::info::equipment_info_manager::getInstance();
+    for (const auto language : {lang_enum::LANG_ENG, lang_enum::LANG_JP, lang_enum::LANG_TW, lang_enum::LANG_CN}) {
+        lang_manager::getInstance().set_lang(language);
+        const engine::ref<equipment_slot_sub> slot = game_manager::getInstance().vexel_root->add_child(
+            engine::make<equipment_slot_sub>(atlas.get(), engine::rect{274.5, 36, 96, 96}, engine::callback<>{}));
+        for (const auto& row : logic::equipment::data::local_data::getInstance().data()) {
+            const engine::ref<equipment_info> shown = pieces.make_info(row.index());
+            if (!shown) continue;
+            shown->set_lv(5);
+            ASSERT_TRUE(slot->set_info(shown.get()));
+            const std::string name =
+                lang_text(lang_enum::TXT_REINFORCEMENT_LV,
+                          logic::equipment::equipment_manager::getInstance().str_name(shown->base_data()), 5);
+            const engine::text_field* found = nullptr;
+            for (const auto& child : slot->children())
+                if (const auto* const text = dynamic_cast<const engine::text_field*>(child.get()))
+                    if (text->visible() && text->text() == name) found = text;
+            ASSERT_NE(found, nullptr) << language << ": " << name;
+            EXPECT_EQ(found->fitted_size(), 18) << language << ": " << name;
+            EXPECT_EQ(found->num_lines(), 1) << language << ": " << name;
+        }
+        slot->dispose();
+    }
+    lang_manager::getInstance().set_lang(lang_enum::LANG_ENG);
 }
 
 TEST_F(forge_popups, a_reset_range_shows_whole_percents_or_the_bounds_as_they_are) {
