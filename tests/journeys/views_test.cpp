@@ -4,6 +4,7 @@
 #include "game/common_lib/data/embed_data.h"
 #include "game/common_lib/data/table_reader.h"
 #include "game/common_lib/image/embed_image_names.h"
+#include "game/contents/character_manage/layout.h"
 #include "game/logic/ability/ability_manager.h"
 #include "game/logic/card/info/card_info_manager.h"
 #include "game/logic/deck/data/local_data.h"
@@ -180,6 +181,20 @@ TEST_F(pet_choice, a_pet_s_view_holds_its_panel_above_and_its_land_in_the_lower_
             EXPECT_LT(land, 1024 - 100) << id << " at " << height;
             EXPECT_LT(attack->y - frame_top, 1024 / 2.0) << id << " at " << height;
             EXPECT_LT(attack->bottom(), ground[0].box.y) << id << " at " << height;
+            // The pet's own stats stand on the picture with no plate: the beam under the stage crosses none of them.
+            if (id == POPUP_PET_DETAIL.value) {
+                namespace layout = contents::character_manage::layout;
+                const double beam_top = frame_top + layout::MIN_STAGE_HEIGHT - 2;
+                const double beam_bottom = frame_top + layout::MIN_STAGE_HEIGHT + layout::BEAM_HEIGHT;
+                for (const engine::shown_node& shown : game->nodes()) {
+                    if (shown.description.kind != engine::node_kind::text || shown.description.text.empty()) continue;
+                    if (shown.box.y > ground[0].box.y - 200) continue;
+                    // A line's letters stand about 11 units either side of its box's middle.
+                    const double middle = shown.box.center().y;
+                    EXPECT_TRUE(middle + 11 <= beam_top || middle - 11 >= beam_bottom)
+                        << shown.description.text << " at " << height;
+                }
+            }
             game->back();
             game->run(1);
         }

@@ -41,6 +41,9 @@ constexpr double MAIN_SLOT_X = reinforcement_ani::MAIN_POS_X - (MAIN_SIZE - PIC_
 constexpr double SLOTS_TOP = reinforcement_ani::MAIN_POS_Y - (MAIN_SIZE - PIC_SIZE) / 2;
 constexpr double SUB_SLOT_X = reinforcement_ani::SUB_POS_X - (SUB_SIZE - PIC_SIZE) / 2;
 constexpr engine::point BUTTON_SIZE{156, 136};
+// Under its slot, a piece's name with its level holds our longest name in every language at its full size; the
+// material's still ends short of the button and starts past the main slot.
+constexpr double SLOT_NAME_WIDTH = 258;
 constexpr double EMPTY_ALPHA = 0.5;
 constexpr double INVISIBLE_ALPHA = 0.01;
 constexpr double ITEM_LINE_SIZE = 18;
@@ -211,8 +214,9 @@ void equipment_slot::init() {
     const double size = PIC_SIZE;
     pic_ = add_child(engine::make<equipment_pic>(std::string{}, size, size));
     pic_->set_position(box_.x + (box_.width - size) / 2, box_.y + (box_.height - size) / 2);
-    txt_name_ = kit::add_text(this, {box_.x - 40, box_.bottom() + 4, box_.width + 80, LINE_HEIGHT}, "",
-                              theme::BODY_LIGHT.sized(theme::SIZE_CAPTION));
+    txt_name_ = kit::add_text(
+        this, {box_.x + (box_.width - SLOT_NAME_WIDTH) / 2, box_.bottom() + 4, SLOT_NAME_WIDTH, LINE_HEIGHT}, "",
+        theme::BODY_LIGHT.sized(theme::SIZE_CAPTION));
     txt_placeholder_ =
         kit::add_text(this, box_.grown(-10), lang_text(placeholder_), theme::BODY_LIGHT.sized(theme::SIZE_CAPTION));
     set_info(nullptr);

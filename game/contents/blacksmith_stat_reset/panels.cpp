@@ -226,8 +226,8 @@ void stat::refresh_ability_pos() {
         if (!option->visible()) continue;
         option->set_y(y);
         y += TXT_ABILITY_OFFSET_Y;
-        // A second line, broken or wrapped, takes a step of its own, so that the next option does not lie over it.
-        if (option->num_lines() > 1) y += TXT_ABILITY_OFFSET_Y;
+        // Our long options break themselves, so a written break is what takes the room of a second line.
+        if (option->text().find('\n') != std::string::npos) y += TXT_ABILITY_OFFSET_Y;
     }
 }
 

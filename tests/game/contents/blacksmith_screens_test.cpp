@@ -1,4 +1,5 @@
 #include "engine/runtime/log.h"
+#include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/conf.h"
 #include "game/contents/blacksmith/counters.h"
 #include "game/contents/blacksmith/equipment_offer.h"
@@ -8,6 +9,9 @@
 #include "game/contents/blacksmith_stat_reset/panels.h"
 #include "game/loading/loading_manager.h"
 #include "game/logic/blacksmith/reinforcement/reinforcement_info_manager.h"
+#include "game/logic/equipment/data/local_data.h"
+#include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/ingredient/ingredient_enum.h"
 #include "game/logic/ingredient/ingredient_info_manager.h"
 #include "game/logic/lang/lang_manager.h"
@@ -162,31 +166,79 @@ TEST_F(forge_popups, the_chance_is_told_in_bands_that_include_their_lower_bound)
     EXPECT_EQ(etc::str_prob(0), lang_text(REINFORCE_PROB));
 }
 
-TEST_F(forge_popups, the_overview_steps_each_option_down_past_every_line_of_the_one_before) {
+// The options are as wide as the screen gives them and step down 27, and 27 more for a text that breaks itself: every
+// piece's options, in every language, must then stand on their own lines without wrapping or shrinking.
+TEST_F(forge_popups, every_piece_s_options_step_down_past_their_written_breaks_in_every_language) {
     using contents::blacksmith_stat_reset::overview::stat::stat;
-    constexpr int ROW_WITH_OPTION_AND_SUB = 298;
-    equipment_info* const shown = piece(ROW_WITH_OPTION_AND_SUB);
-    // So narrow that the options wrap: a second line, broken or wrapped, takes a step of its own, so that no option
-    // lies over the one before.
-    const engine::ref<stat> block = game_manager::getInstance().vexel_root->add_child(engine::make<stat>(60));
-    ASSERT_TRUE(block->set_info(shown));
-    double base = 0;
-    std::vector<const engine::text_field*> options;
-    for (const auto& child : block->children()) {
-        if (!child->visible()) continue;
-        if (const auto* const option = dynamic_cast<const engine::text_field*>(child.get()))
-            options.push_back(option);
-        else
-            base = std::max(base, child->y());
+    constexpr double SCREEN_WIDTH = 587;
+    const auto& pieces = logic::equipment::info::equipment_info_manager::getInstance();
+    bool saw_break = false;
+    for (const auto language : {lang_enum::LANG_ENG, lang_enum::LANG_JP, lang_enum::LANG_TW, lang_enum::LANG_CN}) {
+        lang_manager::getInstance().set_lang(language);
+        const engine::ref<stat> block =
+            game_manager::getInstance().vexel_root->add_child(engine::make<stat>(SCREEN_WIDTH));
+        for (const auto& row : logic::equipment::data::local_data::getInstance().data()) {
+            const engine::ref<equipment_info> shown = pieces.make_info(row.index());
+            if (!shown) continue;
+            ASSERT_TRUE(block->set_info(shown.get()));
+            double base = 0;
+            std::vector<const engine::text_field*> options;
+            for (const auto& child : block->children()) {
+                if (!child->visible()) continue;
+                if (const auto* const option = dynamic_cast<const engine::text_field*>(child.get()))
+                    options.push_back(option);
+                else
+                    base = std::max(base, child->y());
+            }
+            double y = base + 30;
+            for (const engine::text_field* const option : options) {
+                const auto breaks = std::count(option->text().begin(), option->text().end(), '\n');
+                saw_break = saw_break || breaks > 0;
+                EXPECT_EQ(option->y(), y) << language << ": " << option->text();
+                EXPECT_EQ(option->num_lines(), breaks + 1) << language << ": " << option->text();
+                EXPECT_EQ(option->fitted_size(), 20) << language << ": " << option->text();
+                y += stat::TXT_ABILITY_OFFSET_Y * (breaks > 0 ? 2 : 1);
+            }
+        }
+        block->dispose();
     }
-    ASSERT_GE(options.size(), 2u);
-    double y = base + 30;
-    for (const engine::text_field* const option : options) {
-        EXPECT_EQ(option->y(), y) << option->text();
-        y += stat::TXT_ABILITY_OFFSET_Y * (option->num_lines() > 1 ? 2 : 1);
+    lang_manager::getInstance().set_lang(lang_enum::LANG_ENG);
+    EXPECT_TRUE(saw_break);
+}
+
+// Under the small material slot a piece's name and level stand at their full size, whatever the piece and language.
+TEST_F(forge_popups, every_piece_s_name_fits_under_the_material_slot_in_every_language) {
+    using contents::blacksmith_reinforcement::control::equipment_slot_sub;
+    engine::ref<engine::texture_atlas> atlas;
+    texture_atlas_loader::getInstance().load(
+        atlas_paths::of("popups/blacksmith_reinforcement/blacksmith_reinforcement"),
+        {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+    run(1);
+    ASSERT_TRUE(atlas);
+    const auto& pieces = logic::equipment::info::equipment_info_manager::getInstance();
+    for (const auto language : {lang_enum::LANG_ENG, lang_enum::LANG_JP, lang_enum::LANG_TW, lang_enum::LANG_CN}) {
+        lang_manager::getInstance().set_lang(language);
+        const engine::ref<equipment_slot_sub> slot = game_manager::getInstance().vexel_root->add_child(
+            engine::make<equipment_slot_sub>(atlas.get(), engine::rect{274.5, 36, 96, 96}, engine::callback<>{}));
+        for (const auto& row : logic::equipment::data::local_data::getInstance().data()) {
+            const engine::ref<equipment_info> shown = pieces.make_info(row.index());
+            if (!shown) continue;
+            shown->set_lv(5);
+            ASSERT_TRUE(slot->set_info(shown.get()));
+            const std::string name =
+                lang_text(lang_enum::TXT_REINFORCEMENT_LV,
+                          logic::equipment::equipment_manager::getInstance().str_name(shown->base_data()), 5);
+            const engine::text_field* found = nullptr;
+            for (const auto& child : slot->children())
+                if (const auto* const text = dynamic_cast<const engine::text_field*>(child.get()))
+                    if (text->visible() && text->text() == name) found = text;
+            ASSERT_NE(found, nullptr) << language << ": " << name;
+            EXPECT_EQ(found->fitted_size(), 18) << language << ": " << name;
+            EXPECT_EQ(found->num_lines(), 1) << language << ": " << name;
+        }
+        slot->dispose();
     }
-    EXPECT_GT(options.front()->num_lines(), 1);
-    block->dispose();
+    lang_manager::getInstance().set_lang(lang_enum::LANG_ENG);
 }
 
 TEST_F(forge_popups, a_reset_range_shows_whole_percents_or_the_bounds_as_they_are) {

@@ -90,9 +90,14 @@ protected:
 /// Any pet of the table, owned or not, as the player would meet it.
 class pet_detail : public popup_with<pet_detail_arg, pet_panels_view> {
 public:
+    /// The stat panel has no plate of its own, so its lines stand above the picture's beam and its ability text just
+    /// under it; the room ends short of the close button.
+    static constexpr engine::rect PANEL_ROOM{24, 6, 640, 400};
+
     static pet_detail_arg sample_arg();
 
 private:
+    engine::rect parts_room() const override { return PANEL_ROOM; }
     int pet_index() const override { return arg_.pet_index; }
     void show_stat(int in_pet_index) override;
 };
