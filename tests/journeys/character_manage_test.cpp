@@ -513,6 +513,29 @@ TEST_F(character_screen, the_duel_editor_places_each_difference_by_the_length_of
     EXPECT_GE(checked, 1);
 }
 
+// A touch on the duel hero clicks first and names no unit; the editor goes back to the hero's stats.
+TEST_F(character_screen, the_duel_hero_clicks_before_it_calls_the_stats_back) {
+    enter("late");
+    ASSERT_TRUE(game->popup(POPUP_CHARACTER_MANAGE_PVP));
+    ASSERT_TRUE(await_popup(POPUP_CHARACTER_MANAGE_PVP));
+    push(SKILL_EMBLEM);
+    ASSERT_TRUE(game->find_all("stat_bg").empty());
+    std::vector<std::pair<int, int>> heard;
+    int clicks_before = -1;
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, owner(),
+                                                   [&](const character_id& in_unit) {
+                                                       heard.emplace_back(in_unit.type, in_unit.index);
+                                                       clicks_before = sound_manager::getInstance().effects_started();
+                                                   });
+    const int sounds = sound_manager::getInstance().effects_started();
+    ASSERT_FALSE(game->find_all("hero_f").empty());
+    tap(game->find_all("hero_f").front().box.center());
+    game->run(0.3);
+    ASSERT_EQ(heard, (std::vector<std::pair<int, int>>{{0, -1}}));
+    EXPECT_EQ(clicks_before, sounds + 1) << "the click sounds before the editor hears the touch";
+    EXPECT_FALSE(game->find_all("stat_bg").empty());
+}
+
 class bag_rows : public character_screen, public testing::WithParamInterface<int> {};
 
 // Under the piece, the slots and the tabs, the bag shows two whole rows of its grid and no sliver of a third.
