@@ -36,6 +36,11 @@ protected:
         ASSERT_TRUE(game->popup(POPUP_CHARACTER_MANAGE));
         ASSERT_TRUE(await_popup(POPUP_CHARACTER_MANAGE));
     }
+    void open_duel_editor() {
+        enter("late");
+        ASSERT_TRUE(game->popup(POPUP_CHARACTER_MANAGE_PVP));
+        ASSERT_TRUE(await_popup(POPUP_CHARACTER_MANAGE_PVP));
+    }
 
     void restart() {
         game->restart();
@@ -515,9 +520,7 @@ TEST_F(character_screen, the_duel_editor_places_each_difference_by_the_length_of
 
 // A touch on the duel hero clicks first and names no unit; the editor goes back to the hero's stats.
 TEST_F(character_screen, the_duel_hero_clicks_before_it_calls_the_stats_back) {
-    enter("late");
-    ASSERT_TRUE(game->popup(POPUP_CHARACTER_MANAGE_PVP));
-    ASSERT_TRUE(await_popup(POPUP_CHARACTER_MANAGE_PVP));
+    open_duel_editor();
     push(SKILL_EMBLEM);
     ASSERT_TRUE(game->find_all("stat_bg").empty());
     std::vector<std::pair<int, int>> heard;
@@ -538,9 +541,7 @@ TEST_F(character_screen, the_duel_hero_clicks_before_it_calls_the_stats_back) {
 
 // A duel slot takes the touch on its picture's place, empty or not, and not on the tile's rim around it.
 TEST_F(character_screen, a_duel_slot_answers_on_its_picture_not_on_its_rim) {
-    enter("late");
-    ASSERT_TRUE(game->popup(POPUP_CHARACTER_MANAGE_PVP));
-    ASSERT_TRUE(await_popup(POPUP_CHARACTER_MANAGE_PVP));
+    open_duel_editor();
     push(EQUIPMENT_EMBLEM);
     const std::vector<engine::shown_node> tiles = game->find_all("btn_type1");
     ASSERT_FALSE(tiles.empty());
@@ -556,9 +557,7 @@ TEST_F(character_screen, a_duel_slot_answers_on_its_picture_not_on_its_rim) {
 // An empty duel slot shows the blank panel with its one button, no selling, locking or storing, and the panel
 // stays up while the player looks at the skill and comes back.
 TEST_F(character_screen, the_blank_duel_panel_offers_nothing_and_stays_when_the_part_returns) {
-    enter("late");
-    ASSERT_TRUE(game->popup(POPUP_CHARACTER_MANAGE_PVP));
-    ASSERT_TRUE(await_popup(POPUP_CHARACTER_MANAGE_PVP));
+    open_duel_editor();
     push(EQUIPMENT_EMBLEM);
     ASSERT_FALSE(game->find_all("btn_type1").empty());
     tap(game->find_all("btn_type1").front().box.center());
