@@ -36,6 +36,11 @@ protected:
         ASSERT_TRUE(game->popup(POPUP_CHARACTER_MANAGE));
         ASSERT_TRUE(await_popup(POPUP_CHARACTER_MANAGE));
     }
+    void open_duel_editor() {
+        enter("late");
+        ASSERT_TRUE(game->popup(POPUP_CHARACTER_MANAGE_PVP));
+        ASSERT_TRUE(await_popup(POPUP_CHARACTER_MANAGE_PVP));
+    }
 
     void restart() {
         game->restart();
@@ -511,6 +516,59 @@ TEST_F(character_screen, the_duel_editor_places_each_difference_by_the_length_of
         }
     }
     EXPECT_GE(checked, 1);
+}
+
+// A touch on the duel hero clicks first and names no unit; the editor goes back to the hero's stats.
+TEST_F(character_screen, the_duel_hero_clicks_before_it_calls_the_stats_back) {
+    open_duel_editor();
+    push(SKILL_EMBLEM);
+    ASSERT_TRUE(game->find_all("stat_bg").empty());
+    std::vector<std::pair<int, int>> heard;
+    int clicks_before = -1;
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, owner(),
+                                                   [&](const character_id& in_unit) {
+                                                       heard.emplace_back(in_unit.type, in_unit.index);
+                                                       clicks_before = sound_manager::getInstance().effects_started();
+                                                   });
+    const int sounds = sound_manager::getInstance().effects_started();
+    ASSERT_FALSE(game->find_all("hero_f").empty());
+    tap(game->find_all("hero_f").front().box.center());
+    game->run(0.3);
+    ASSERT_EQ(heard, (std::vector<std::pair<int, int>>{{0, -1}}));
+    EXPECT_EQ(clicks_before, sounds + 1) << "the click sounds before the editor hears the touch";
+    EXPECT_FALSE(game->find_all("stat_bg").empty());
+}
+
+// A duel slot takes the touch on its picture's place, empty or not, and not on the tile's rim around it.
+TEST_F(character_screen, a_duel_slot_answers_on_its_picture_not_on_its_rim) {
+    open_duel_editor();
+    push(EQUIPMENT_EMBLEM);
+    const std::vector<engine::shown_node> tiles = game->find_all("btn_type1");
+    ASSERT_FALSE(tiles.empty());
+    const engine::rect tile = tiles.front().box;
+    tap({tile.x + 5, tile.y + 5});
+    game->run(0.3);
+    EXPECT_TRUE(game->find_all("inventory_select").empty()) << "the rim selects nothing";
+    tap(tile.center());
+    game->run(0.3);
+    EXPECT_EQ(game->find_all("inventory_select").size(), 1U) << "the picture's place selects the slot";
+}
+
+// An empty duel slot shows the blank panel with its one button, no selling, locking or storing, and the panel
+// stays up while the player looks at the skill and comes back.
+TEST_F(character_screen, the_blank_duel_panel_offers_nothing_and_stays_when_the_part_returns) {
+    open_duel_editor();
+    push(EQUIPMENT_EMBLEM);
+    ASSERT_FALSE(game->find_all("btn_type1").empty());
+    tap(game->find_all("btn_type1").front().box.center());
+    game->run(0.3);
+    ASSERT_FALSE(game->find_all("info_bg").empty());
+    EXPECT_EQ(game->find_all("btn_type2").size(), 1U);
+    EXPECT_FALSE(shows(lang_text(lang_enum::SELL)));
+    EXPECT_TRUE(game->find_all("lock").empty());
+    push(SKILL_EMBLEM);
+    push(EQUIPMENT_EMBLEM);
+    EXPECT_FALSE(game->find_all("info_bg").empty());
 }
 
 class bag_rows : public character_screen, public testing::WithParamInterface<int> {};

@@ -33,6 +33,7 @@
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/obj/unit/unit.h"
+#include "game/sound/sound_manager.h"
 #include "game/stages/infinite_bridge/util/util_rebirth_keeper.h"
 #include "game/stages/infinite_bridge/util/util_rebirth_piece.h"
 #include "game/ui/popup/args/character_detail_arg.h"
@@ -128,7 +129,9 @@ TEST_F(pet_choice, without_a_ticket_the_take_grants_nothing_and_the_choice_stays
     open_choice();
     const int pet = first_offered();
     while (tickets() > 0) items().use_item(item_enum::TYPE_PET_SELECT);
+    const int sounds = sound_manager::getInstance().effects_started();
     ASSERT_TRUE(press(lang_text(lang_enum::TAKE2)));
+    EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds + 1) << "the take button clicks";
     ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
     ASSERT_TRUE(press(lang_text(lang_enum::TAKE)));
     game->run(1);

@@ -39,8 +39,10 @@ public:
     }
 
     void refresh() override {
-        pic_->set_pic_using_url("", info()->file_path());
         card_->set_y(is_selected() ? -RAISE : 0);
+        // A fast fling redraws every card when it ends; the pictures wait for that.
+        if (is_strong_auto_move()) return;
+        pic_->set_pic_using_url("", info()->file_path());
     }
     void reset() override { pic_->reset(); }
 
@@ -81,7 +83,8 @@ void stat_not_have::on_dispose() {
 }
 
 void stat_not_have::on_take() {
-    // The button has clicked already.
+    // The take button is silent by itself: it clicks here, before anything is looked up.
+    play_click();
     const pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(pet_index_);
     if (!pet) return;
     // The question belongs to this screen: once it has closed, an answer takes nothing.

@@ -31,10 +31,12 @@ void user_connect_manager::on_my_info(const network::reply& in_reply) {
     const double server_sec = in_reply.number(1).value_or(0);
     if (server_sec <= 0 || server_sec > LAST_READABLE_SEC) return;
     game_manager& game = game_manager::getInstance();
-    game.server_time_offset = server_sec * 1000 - game.date_time();
+    // One reading of the device clock, so that the trace shows the very time the offset was taken from.
+    const double device_ms = game.date_time();
+    game.server_time_offset = server_sec * 1000 - device_ms;
     log::log::getInstance().print_trace(TAG_USER_DATA,
                                         fill_text("server time : {0}, date time : {1}, offset : {2}", server_sec * 1000,
-                                                  game.date_time(), game.server_time_offset));
+                                                  device_ms, game.server_time_offset));
 }
 
 void user_connect_manager::on_ban(const network::reply& in_reply) {

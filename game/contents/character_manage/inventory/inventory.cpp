@@ -36,6 +36,8 @@ void inventory::show() {
         slot_->unselect();
         refresh_slots();
     }
+    // The duel editor has nothing else that sells or stores, so its piece's panel stays as it was left.
+    if (is_pvp_) return;
     // A pet's part may have sold, stored or locked the piece meanwhile.
     equipment_info* const shown = info_->piece();
     if (!is_in_bag(shown)) return info_->hide();

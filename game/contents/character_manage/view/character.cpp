@@ -97,7 +97,10 @@ void character::set_name(const std::string& in_name) {
 }
 
 void character::on_touch(const engine::touch_event& in_touch) {
-    if (!ui_util::is_touch_began(in_touch, this)) return;
+    if (ui_util::is_touch_began(in_touch, this)) touched();
+}
+
+void character::touched() {
     game_manager::getInstance().dispatch_event(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, character_id(shown_));
     play_click();
 }

@@ -39,6 +39,10 @@ public:
     int character_type() const { return shown_.type; }
     int character_index() const { return shown_.index; }
 
+protected:
+    /// A touch began on the figure: tells the screens which unit stands here, then clicks.
+    virtual void touched();
+
 private:
     void init() override;
     bool is_hero() const;

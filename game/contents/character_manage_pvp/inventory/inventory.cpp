@@ -22,6 +22,17 @@ engine::rect strip_of(const engine::rect& in_strip, bool in_has_armor) {
 
 } // namespace
 
+engine::display_object* slot::slot::touch_target() {
+    if (!picture_place_) {
+        using character_manage::item_icon;
+        contents()->set_touchable(true);
+        picture_place_ =
+            ui_util::init_rect(contents(), kit::centered(face(), item_icon::CELL_PICTURE, item_icon::CELL_PICTURE),
+                               theme::WHITE, 0.01, true);
+    }
+    return picture_place_;
+}
+
 slot::slot_list::slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, bool in_has_armor)
     : character_manage::slot_list(in_atlas, strip_of(in_strip, in_has_armor), in_has_armor, true,
                                   (in_has_armor ? SLOT_PITCH : SLOT_PITCH_FEW) - in_strip.height,

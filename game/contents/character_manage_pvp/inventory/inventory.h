@@ -51,6 +51,12 @@ public:
 
     /// The piece's place in the bag, -1 while empty.
     int inventory_index() const { return item() ? item()->inventory_index() : -1; }
+    /// Only the piece's picture takes the touch, and an empty slot keeps its picture's place; the tile's rim
+    /// swallows touches.
+    engine::display_object* touch_target() override;
+
+private:
+    engine::ref<engine::image> picture_place_;
 };
 
 /// The duel slots: "btn_type1" tiles 124 apart in the middle of the strip, or three 126 apart, moved 57 to the right

@@ -117,6 +117,12 @@ bool character::refresh(int /*in_unit_type*/, int /*in_index*/) {
     return true;
 }
 
+void character::touched() {
+    play_click();
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT,
+                                               character_id{obj::unit_enum::UNIT_TYPE_HERO, -1});
+}
+
 layer_land::layer_land(const engine::texture_atlas* in_atlas) {
     img_ = ui_util::init_img(this, in_atlas, "layer_btm", GROUND_CORNER.x, GROUND_CORNER.y);
     if (img_) img_->set_filter(GRAY);

@@ -82,6 +82,10 @@ public:
     /// A new duel hero in place of the last; the unit type and index are the player's current hero whatever is
     /// given. Always true.
     bool refresh(int in_unit_type, int in_index);
+
+protected:
+    /// Clicks, then tells the editor the hero was touched, naming no unit.
+    void touched() override;
 };
 
 /// The grey ground with the hero and its three places.

@@ -16,7 +16,11 @@ public:
     bool set_info(int in_unit_type, int in_unit_index, int in_inventory_index, int in_equipment_type,
                   int in_equip_state);
     /// A duel panel sets the duel loadout; the part says so once.
-    void set_pvp_mode(bool in_is_pvp) { is_pvp_mode_ = in_is_pvp; }
+    void set_pvp_mode(bool in_is_pvp) {
+        is_pvp_mode_ = in_is_pvp;
+        // The duel keeps nothing in the warehouse, not even while the panel is blank.
+        if (in_is_pvp) btn_warehouse_->set_visible(false);
+    }
     equipment_info* piece() const { return static_cast<equipment_info*>(item()); }
 
 private:

@@ -103,6 +103,11 @@ void info_item::init() {
         add_child(engine::make<lock_btn>(atlas_, engine::callback<>{this, &info_item::on_lock},
                                          has_small_lock_caption() ? icon_btn::SMALL_CAPTION : icon_btn::CAPTION));
     btn_lock_->set_position(right.x, std::min(right.y, right.bottom() - ICON_BUTTON_HEIGHT + PADDING / 2));
+    // A panel that only equips offers no selling or locking, not even while it is still blank.
+    if (only_equips_) {
+        btn_sell_->set_visible(false);
+        btn_lock_->set_visible(false);
+    }
 
     txt_name_ = kit::add_text(head_, kit::take_top(room, NAME_HEIGHT, 0), "", theme::BODY_LIGHT.sized(theme::SIZE_TAB),
                               text_align::left);
