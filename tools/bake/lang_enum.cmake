@@ -9,6 +9,7 @@ file(CONFIGURE OUTPUT "${OUT}/lang_enum.h" @ONLY CONTENT [[
 // Generated from content/text/ids.list.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace packbound::lang_enum {
@@ -20,8 +21,8 @@ inline constexpr unsigned LANG_CN = 4;
 
 inline constexpr int TEXT_COUNT = @count@;
 
-/// The position of each text in the language files.
-enum text_id : int {
+/// Each text of the game, by its own unsigned number.
+enum text_id : std::uint32_t {
     @members@
 };
 

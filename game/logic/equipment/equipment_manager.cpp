@@ -30,9 +30,9 @@ namespace {
 constexpr std::array NEW_MARK_KEYS{equipment_manager::KEY_IS_NEW_WEAPON, equipment_manager::KEY_IS_NEW_ARMOR,
                                    equipment_manager::KEY_IS_NEW_ACCESSORY};
 /// By attack range.
-constexpr std::array<int, 3> PET_RANGE_TEXTS{lang_enum::TXT_EQUIPMENT_TYPE_PET_SHORT,
-                                             lang_enum::TXT_EQUIPMENT_TYPE_PET_MID,
-                                             lang_enum::TXT_EQUIPMENT_TYPE_PET_LONG};
+constexpr std::array<lang_enum::text_id, 3> PET_RANGE_TEXTS{lang_enum::TXT_EQUIPMENT_TYPE_PET_SHORT,
+                                                            lang_enum::TXT_EQUIPMENT_TYPE_PET_MID,
+                                                            lang_enum::TXT_EQUIPMENT_TYPE_PET_LONG};
 
 info::equipment_info_manager& inventory() { return info::equipment_info_manager::getInstance(); }
 
@@ -143,7 +143,7 @@ std::string equipment_manager::str_equip_type(int in_unit_type, int in_unit_rang
         const obj::pet_data* pet = obj::pet_table::getInstance().get_data_using_index(in_unit_index);
         return pet ? lang_text(lang_enum::TXT_EQUIPMENT_TYPE, pet->name()) : std::string();
     }
-    const int* text = lists::at(PET_RANGE_TEXTS, in_unit_range);
+    const lang_enum::text_id* text = lists::at(PET_RANGE_TEXTS, in_unit_range);
     return lang_text(text ? *text : lang_enum::TXT_EQUIPMENT_TYPE_PET);
 }
 

@@ -8,6 +8,7 @@
 #include "game/ui/common/part_abstract.h"
 #include "game/ui/common/tab/tab_list.h"
 #include "game/ui/common/txt_multiline.h"
+#include "game/ui/popups/card_pick/turning_card.h"
 #include "game/ui/screen.h"
 #include "game/ui/tween/tween_alpha.h"
 #include "game/ui/tween/tween_number.h"
@@ -595,6 +596,49 @@ TEST_F(widgets_test, fades_turns_and_counts_run_again_on_their_own_tween) {
     EXPECT_EQ(front->scale_x(), 1);
     EXPECT_FALSE(turn->is_playing());
     EXPECT_EQ(count->value(), 3);
+}
+
+// A card turns about its middle: the back folds after the delay, the face opens, and each side is back on the card's
+// place at full size after its step. A second turn runs on the same tween.
+TEST_F(widgets_test, a_card_turns_about_its_middle_and_turns_again) {
+    engine::sprite* const back = ui_util::init_sprite(nullptr);
+    engine::sprite* const face = ui_util::init_sprite(nullptr);
+    for (engine::sprite* const side : {back, face}) ui_util::init_rect(side, {0, 0, 40, 60}, 0);
+    const auto card = root()->add_child(engine::make<ui::popups::turning_card>(back, face));
+    card->lay(true);
+    for (int round = 1; round <= 2; ++round) {
+        card->turn(0.1, 0.2, {owner(), [&, round] { seen.push_back(round); }});
+        EXPECT_TRUE(back->visible());
+        EXPECT_FALSE(face->visible());
+        run(0.05);
+        EXPECT_EQ(back->x(), 0) << "still waiting";
+        EXPECT_EQ(back->scale_x(), 1);
+        run(0.1);
+        EXPECT_GT(back->scale_x(), 0);
+        EXPECT_LT(back->scale_x(), 1);
+        EXPECT_NEAR(back->x() + back->scale_x() * 40 / 2, 20, 1e-9)
+            << "folds about its middle " << back->x() << " " << back->scale_x() << " " << back->width();
+        run(0.2);
+        EXPECT_FALSE(back->visible());
+        EXPECT_TRUE(face->visible());
+        EXPECT_EQ(back->x(), 0);
+        EXPECT_EQ(back->scale_x(), 1);
+        EXPECT_NEAR(face->x() + face->scale_x() * 40 / 2, 20, 1e-9);
+        EXPECT_TRUE(card->is_turning());
+        run(0.2);
+        EXPECT_FALSE(card->is_turning());
+        EXPECT_EQ(face->x(), 0);
+        EXPECT_EQ(face->scale_x(), 1);
+    }
+    EXPECT_THAT(seen, ElementsAre(1, 2));
+    // Laid face down half-way, the card ends its turn without the callback.
+    card->turn(0, 0.2, {owner(), [&] { seen.push_back(3); }});
+    run(0.1);
+    card->lay(false);
+    run(0.5);
+    EXPECT_THAT(seen, ElementsAre(1, 2));
+    EXPECT_TRUE(back->visible());
+    EXPECT_EQ(back->scale_x(), 1);
 }
 
 // A button drawn around its origin, near the edge of the screen, must not swing past the edge as it pops in.

@@ -191,9 +191,13 @@ void desc_page1(help_page* in_page, engine::rect in_box) {
     add_lines(in_page, in_box, {text(BOSS_DUNGEON_TITLE, ORANGE), {lang_text(BOSS_DUNGEON_DESC1, rows), GREEN}});
     // The nine rules, one line every 23 units.
     double y = in_box.y + GROUP_GAP;
-    for (int id = BOSS_DUNGEON_DESC9; id <= BOSS_DUNGEON_DESC17; ++id, y += RULE_PITCH)
+    for (const text_id id :
+         {BOSS_DUNGEON_DESC9, BOSS_DUNGEON_DESC10, BOSS_DUNGEON_DESC11, BOSS_DUNGEON_DESC12, BOSS_DUNGEON_DESC13,
+          BOSS_DUNGEON_DESC14, BOSS_DUNGEON_DESC15, BOSS_DUNGEON_DESC16, BOSS_DUNGEON_DESC17}) {
         kit::add_text(in_page, {in_box.x, y, in_box.width, RULE_PITCH}, lang_text(id),
                       theme::BODY_LIGHT.sized(RULE_SIZE).colored(WHITE), text_align::left, text_align::top);
+        y += RULE_PITCH;
+    }
 }
 
 // The bosses, in the order of their table, the first at its own level.

@@ -41,7 +41,7 @@ engine::sprite* make_card_back(const engine::texture_atlas* in_atlas) {
 pick_card::pick_card(const engine::texture_atlas* in_atlas) : pick_card(in_atlas, engine::make<card_frame>()) {}
 
 pick_card::pick_card(const engine::texture_atlas* in_atlas, card_frame* in_face)
-    : turning_card(make_card_back(in_atlas), in_face, SIZE), face_(in_face) {}
+    : turning_card(make_card_back(in_atlas), in_face), face_(in_face) {}
 
 void pick_card::set_ani(int in_card_index, double in_delay) {
     face_->set_info(in_card_index, 1);

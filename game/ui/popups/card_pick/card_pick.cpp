@@ -59,15 +59,22 @@ void card_pick::refresh() {
     front_ = engine::make<card_frame_front>();
     // The face fills itself once its atlas is there.
     front_->add_event_listener(card_frame_front::EVENT_LOADED, this, [this, picked] { front_->set_info(picked); });
-    card_ = group_->add_child(engine::make<turning_card>(engine::make<card_frame_back>(nullptr, arg_.pick_idx), front_,
-                                                         card_frame_front::WIDTH));
+    card_ =
+        group_->add_child(engine::make<turning_card>(engine::make<card_frame_back>(nullptr, arg_.pick_idx), front_));
     card_->set_scale(CARD_SCALE);
 
     // No card is bought before the last one has been seen.
     btn_pick_->set_visible(arg_.is_pick);
     btn_pick_->set_enabled(!arg_.need_ani);
+    turn_later_.clear_timeout();
     if (arg_.need_ani) {
-        card_->turn(TURN_DELAY_SEC, HALF_TURN_SEC, {this, [this] { btn_pick_->set_enabled(true); }});
+        // The back's picture arrives while the card waits, and the fold turns it about its middle.
+        card_->lay(false);
+        turn_later_.set_timeout({this,
+                                 [this] {
+                                     card_->turn(0, HALF_TURN_SEC, {this, [this] { btn_pick_->set_enabled(true); }});
+                                 }},
+                                TURN_DELAY_SEC * 1000);
     } else {
         card_->lay(true);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/logic/util/timeout_obj.h"
 #include "game/ui/popup/args/card_pick_arg.h"
 #include "game/ui/popup/vexel/popup.h"
 
@@ -31,6 +32,7 @@ private:
     engine::ref<turning_card> card_;
     engine::ref<card_frame_front> front_;
     engine::ref<btn_pick> btn_pick_;
+    timeout_obj turn_later_;
 };
 
 } // namespace packbound::ui::popups

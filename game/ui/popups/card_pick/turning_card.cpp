@@ -1,15 +1,19 @@
 #include "game/ui/popups/card_pick/turning_card.h"
 
-#include "engine/tween/tween.h"
-#include "game/ui/util/vexel/util.h"
+#include "game/ui/tween/tween_scale.h"
 
 namespace packbound::ui::popups {
 
-turning_card::turning_card(engine::display_object* in_back, engine::display_object* in_face, double in_width)
-    : leaf_(ui_util::init_sprite(this, in_width / 2)), back_(leaf_->add_child(in_back)),
-      face_(leaf_->add_child(in_face)) {
-    leaf_->set_pivot(in_width / 2, 0);
+turning_card::turning_card(engine::display_object* in_back, engine::display_object* in_face)
+    : back_(add_child(in_back)), face_(add_child(in_face)) {
     show_side(false);
+}
+
+turning_card::~turning_card() = default;
+
+void turning_card::on_dispose() {
+    tween_.dispose_and_reset();
+    sprite::on_dispose();
 }
 
 void turning_card::show_side(bool in_is_face) {
@@ -17,25 +21,34 @@ void turning_card::show_side(bool in_is_face) {
     face_->set_visible(in_is_face);
 }
 
+void turning_card::place_sides() {
+    for (engine::display_object* const side : {back_.get(), face_.get()}) {
+        side->set_position(0, 0);
+        side->set_scale(1);
+    }
+}
+
 void turning_card::lay(bool in_is_face_up) {
-    engine::kill_tweens_of(leaf_);
-    leaf_->set_scale_x(1);
+    if (tween_) tween_->stop();
+    place_sides();
     show_side(in_is_face_up);
 }
 
-bool turning_card::is_turning() const { return engine::is_tweening(leaf_); }
+bool turning_card::is_turning() const { return tween_ && tween_->is_playing(); }
 
 void turning_card::turn(double in_delay, double in_half_sec, engine::callback<> in_on_turned) {
-    const auto open_face = [this, in_half_sec, in_on_turned] {
+    if (!tween_) tween_ = engine::make<tween_scale>();
+    const auto opened = [this, in_on_turned] {
+        place_sides();
+        in_on_turned();
+    };
+    const auto folded = [this, in_half_sec, opened] {
+        place_sides();
         show_side(true);
-        engine::tween_to(leaf_, in_half_sec).scale_x(1).ease(engine::easing::linear).on_complete(in_on_turned);
+        tween_->start(face_, {0, 1}, {1, 1}, in_half_sec, 0, engine::easing::linear, {this, opened});
     };
     lay(false);
-    engine::tween_to(leaf_, in_half_sec)
-        .delay(in_delay)
-        .scale_x(0)
-        .ease(engine::easing::linear)
-        .on_complete({this, open_face});
+    tween_->start(back_, {1, 1}, {0, 1}, in_half_sec, in_delay, engine::easing::linear, {this, folded});
 }
 
 } // namespace packbound::ui::popups

@@ -3,12 +3,17 @@
 #include "engine/runtime/callback.h"
 #include "engine/vexel/sprite.h"
 
+namespace packbound {
+class tween_scale;
+}
+
 namespace packbound::ui::popups {
 
 /// A card with two sides, which turns over about its upright axis. It starts face down.
 class turning_card : public engine::sprite {
 public:
-    turning_card(engine::display_object* in_back, engine::display_object* in_face, double in_width);
+    turning_card(engine::display_object* in_back, engine::display_object* in_face);
+    ~turning_card() override;
 
     /// Lays it face down, and after the delay folds the back and opens the face, each in `in_half_sec`.
     void turn(double in_delay, double in_half_sec, engine::callback<> in_on_turned);
@@ -16,12 +21,18 @@ public:
     void lay(bool in_is_face_up);
     bool is_turning() const;
 
+protected:
+    void on_dispose() override;
+
 private:
     void show_side(bool in_is_face);
+    /// Both sides back on the card's place at their full size, as after every step of a turn.
+    void place_sides();
 
-    engine::ref<engine::sprite> leaf_;
     engine::ref<engine::display_object> back_;
     engine::ref<engine::display_object> face_;
+    /// Made on the first turn and kept for the next ones.
+    engine::ref<tween_scale> tween_;
 };
 
 } // namespace packbound::ui::popups

@@ -295,6 +295,14 @@ bool pet_select_take::hide(bool in_use_tween) {
     return true;
 }
 
+void pet_select_take::onHide() {
+    // The music goes back before the choice is taken off the screen.
+    set_visible(false);
+    game_manager::getInstance().remove_event_listeners(this);
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_STOP_OUTGAME_BGM);
+    popup_base::onHide();
+}
+
 void pet_select_take::on_touch_unit(const character_id& in_unit) {
     if (in_unit.type != obj::unit_enum::UNIT_TYPE_PET || !pet_row(in_unit.index)) return;
     chosen_ = in_unit.index;

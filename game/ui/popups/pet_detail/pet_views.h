@@ -169,6 +169,7 @@ private:
     engine::sprite* add_view() override;
     void build_parts(const engine::rect& in_room) override;
     void refresh() override;
+    void onHide() override;
     void show_stat(int in_pet_index) override;
     void show_skill(int in_pet_index) override;
     void on_touch_unit(const character_id& in_unit) override;
