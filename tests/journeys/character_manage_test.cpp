@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/kinemo/armature.h"
+#include "engine/runtime/log.h"
 #include "engine/runtime/loop.h"
 #include "game/common_lib/image/embed_image_names.h"
 #include "game/logic/equipment/data/local_data.h"
@@ -586,6 +587,19 @@ TEST_P(bag_rows, show_whole_under_the_slots_on_every_height) {
         if (std::ranges::find(rows, node.box.y) == rows.end()) rows.push_back(node.box.y);
     }
     EXPECT_EQ(rows.size(), 2u);
+}
+
+// The parts are built before the screen places them: their lists take presses where they stand once shown.
+TEST_P(bag_rows, and_the_parts_lists_take_presses_where_they_stand) {
+    start({.profile = "late", .device = {.screen_height = GetParam()}});
+    game->run(2);
+    open();
+    for (const char* emblem : {SKILL_EMBLEM, EQUIPMENT_EMBLEM}) {
+        push(emblem);
+        engine::clear_problems();
+        game->check_screen();
+        EXPECT_EQ(engine::problems(), std::vector<std::string>()) << emblem;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(heights, bag_rows, testing::Values(1024, 1365, 1707),

@@ -58,6 +58,11 @@ public:
     virtual bool make_list(const engine::json& /*in_data*/ = engine::json()) { return false; }
     /// The part type given at construction.
     int type() const { return type_; }
+    /// A part is built before the screen places it, so its lists measure their touch boxes again when it shows.
+    void show() override {
+        listening_sprite::show();
+        refresh_scroll_rects(this);
+    }
 
 protected:
     /// The list's scrolling runs only while the part listens.

@@ -7,6 +7,7 @@
 #include "game/logic/warehouse/warehouse_info_manager.h"
 #include "game/logic/warehouse/warehouse_manager.h"
 #include "game/obj/hero/outfit.h"
+#include "game/ui/common/list_obj.h"
 
 namespace packbound::contents::character_manage {
 namespace {
@@ -104,6 +105,8 @@ void gear_part::open_mode(bool in_is_bag) {
                      ? make_bag()
                      : engine::ref<inven_abstract>(engine::make<warehouse>(atlas_, panel_layout_, target().unit_type));
         add_child_at(panel_, 0);
+        // The bag's list was measured before it stood in the part.
+        refresh_scroll_rects(panel_.get());
         info_->hide();
     }
     panel_->show();
