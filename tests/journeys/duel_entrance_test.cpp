@@ -1,3 +1,4 @@
+#include "engine/runtime/log.h"
 #include "engine/vexel/image.h"
 #include "engine/vexel/text_field.h"
 #include "game/common_lib/stage/stage_enum.h"
@@ -176,6 +177,10 @@ TEST_F(duel_entrance, the_ranking_lists_other_players_and_the_own_row_follows_th
     ASSERT_TRUE(press("menu/ranking"));
     EXPECT_TRUE(shows("-위"));
     EXPECT_TRUE(shows("(100%)"));
+    // The tab's list takes its drags where it stands.
+    engine::clear_problems();
+    game->check_screen();
+    EXPECT_EQ(engine::problems(), std::vector<std::string>());
     duel.dispatch_event(pvp_hero_manager::EVENT_RANKING_ADD,
                         strings{"", own_uid(), "9", "0", "1", "0", "p2", "2", "1", "2", "4", "p3", "0", "5", "3", "4"});
     duel.dispatch_event(pvp_hero_manager::EVENT_RANKING_USERS_NAME_SET,

@@ -10,6 +10,8 @@ void part_abstract::show() {
     add_event();
     reset();
     set_visible(true);
+    // A part is made before its popup places it: its lists measure their touch boxes where it now stands.
+    refresh_scroll_rects(this);
 }
 
 void part_abstract::hide() {
