@@ -17,7 +17,7 @@ using tutorial_info = std::shared_ptr<const void>;
 /// One tutorial's steps, carried out through the overlay. Its steps are 0 to `end_step` - 1.
 class type_abstract {
 public:
-    type_abstract(int in_type, int in_end_step);
+    type_abstract(tutorial* in_view, int in_type, int in_end_step);
     virtual ~type_abstract() = default;
 
     int type() const { return type_; }
@@ -33,13 +33,21 @@ public:
         view_ = nullptr;
         info_.reset();
     }
-    void set_view(tutorial* in_view) { view_ = in_view; }
     void set_info(tutorial_info in_info) { info_ = std::move(in_info); }
     const tutorial_info& info() const { return info_; }
 
     const tutorial_script& script() const { return *script_; }
 
+    /// Covers the whole screen, all but clear, and waits for a screen to go on.
+    bool set_mask_all_area();
+    /// Cuts a hole at the reported rectangle; false, doing nothing, without one.
+    bool set_mask_info_using_data(const std::optional<engine::rect>& in_data, double in_to_alpha = HOLE_ALPHA);
+    /// Cuts a hole, darkens round it from all but clear over a second, and points both guides at it.
+    bool set_mask_info(double in_x, double in_y, double in_width, double in_height, double in_to_alpha = HOLE_ALPHA);
+
 protected:
+    static constexpr double HOLE_ALPHA = 0.6;
+
     /// The same recording as `end`, for the steps that count the tutorial done from its start.
     bool push_data();
 
@@ -64,7 +72,7 @@ public:
         STEP_COMPLETE,
         STEP_END
     };
-    type_intro() : type_abstract(tutorial_enum::TYPE_INTRO, STEP_END) {}
+    explicit type_intro(tutorial* in_view) : type_abstract(in_view, tutorial_enum::TYPE_INTRO, STEP_END) {}
 };
 
 class type_deck_take : public type_abstract {
@@ -77,7 +85,7 @@ public:
         STEP_COMPLETE,
         STEP_END
     };
-    type_deck_take() : type_abstract(tutorial_enum::TYPE_DECK_TAKE, STEP_END) {}
+    explicit type_deck_take(tutorial* in_view) : type_abstract(in_view, tutorial_enum::TYPE_DECK_TAKE, STEP_END) {}
 };
 
 class type_card_take : public type_abstract {
@@ -92,7 +100,7 @@ public:
         STEP_COMPLETE,
         STEP_END
     };
-    type_card_take() : type_abstract(tutorial_enum::TYPE_CARD_TAKE, STEP_END) {}
+    explicit type_card_take(tutorial* in_view) : type_abstract(in_view, tutorial_enum::TYPE_CARD_TAKE, STEP_END) {}
 };
 
 class type_pet_take : public type_abstract {
@@ -116,7 +124,7 @@ public:
         STEP_COMPLETE,
         STEP_END
     };
-    type_pet_take() : type_abstract(tutorial_enum::TYPE_PET_TAKE, STEP_END) {}
+    explicit type_pet_take(tutorial* in_view) : type_abstract(in_view, tutorial_enum::TYPE_PET_TAKE, STEP_END) {}
 };
 
 class type_equipment_take : public type_abstract {
@@ -132,7 +140,8 @@ public:
         STEP_COMPLETE,
         STEP_END
     };
-    type_equipment_take() : type_abstract(tutorial_enum::TYPE_EQUIPMENT_TAKE, STEP_END) {}
+    explicit type_equipment_take(tutorial* in_view)
+        : type_abstract(in_view, tutorial_enum::TYPE_EQUIPMENT_TAKE, STEP_END) {}
 };
 
 class type_map_select : public type_abstract {
@@ -149,7 +158,7 @@ public:
         STEP_COMPLETE,
         STEP_END
     };
-    type_map_select() : type_abstract(tutorial_enum::TYPE_MAP_SELECT, STEP_END) {}
+    explicit type_map_select(tutorial* in_view) : type_abstract(in_view, tutorial_enum::TYPE_MAP_SELECT, STEP_END) {}
 };
 
 class type_level_select : public type_abstract {
@@ -170,7 +179,8 @@ public:
         STEP_COMPLETE,
         STEP_END
     };
-    type_level_select() : type_abstract(tutorial_enum::TYPE_LEVEL_SELECT, STEP_END) {}
+    explicit type_level_select(tutorial* in_view)
+        : type_abstract(in_view, tutorial_enum::TYPE_LEVEL_SELECT, STEP_END) {}
 };
 
 class type_dungeon : public type_abstract {
@@ -191,7 +201,7 @@ public:
         STEP_COMPLETE,
         STEP_END
     };
-    type_dungeon() : type_abstract(tutorial_enum::TYPE_DUNGEON, STEP_END) {}
+    explicit type_dungeon(tutorial* in_view) : type_abstract(in_view, tutorial_enum::TYPE_DUNGEON, STEP_END) {}
 };
 
 class type_pet_change : public type_abstract {
@@ -206,7 +216,7 @@ public:
         STEP_COMPLETE,
         STEP_END
     };
-    type_pet_change() : type_abstract(tutorial_enum::TYPE_PET_CHANGE, STEP_END) {}
+    explicit type_pet_change(tutorial* in_view) : type_abstract(in_view, tutorial_enum::TYPE_PET_CHANGE, STEP_END) {}
 };
 
 class type_infinite_bridge : public type_abstract {
@@ -227,10 +237,11 @@ public:
         STEP_COMPLETE,
         STEP_END
     };
-    type_infinite_bridge() : type_abstract(tutorial_enum::TYPE_INFINITE_BRIDGE, STEP_END) {}
+    explicit type_infinite_bridge(tutorial* in_view)
+        : type_abstract(in_view, tutorial_enum::TYPE_INFINITE_BRIDGE, STEP_END) {}
 };
 
-/// The step class of a tutorial type; null for a number that is no tutorial.
-std::unique_ptr<type_abstract> make_type(int in_type);
+/// The step class of a tutorial type over its overlay; null for a number that is no tutorial.
+std::unique_ptr<type_abstract> make_type(int in_type, tutorial* in_view);
 
 } // namespace packbound::tutorial
