@@ -93,7 +93,7 @@ void guide::hide() {
 tutorial::tutorial(vexel_mask* in_mask) : mask_(in_mask) {}
 
 bool tutorial::init_type(int in_type, tutorial_info in_info) {
-    if (!type_ || type_->type() != in_type) {
+    if (!type_ || type_->type() != static_cast<unsigned>(in_type)) {
         std::unique_ptr<type_abstract> made = make_type(in_type, this);
         if (!made) return false;
         if (type_) type_->clear();

@@ -12,10 +12,10 @@ constexpr double HOLE_DARKEN_SEC = 1;
 
 } // namespace
 
-type_abstract::type_abstract(tutorial* in_view, int in_type, int in_end_step)
+type_abstract::type_abstract(tutorial* in_view, unsigned in_type, unsigned in_end_step)
     : type_(in_type), end_step_(in_end_step), script_(find_script(in_type)), view_(in_view) {}
 
-bool type_abstract::set_step(int in_step, const std::optional<engine::rect>& in_data) {
+bool type_abstract::set_step(unsigned in_step, const std::optional<engine::rect>& in_data) {
     if (!is_playing(in_step) || !view_) return false;
     view_->play_step(script_->steps[in_step], in_step, in_data);
     return true;
@@ -45,7 +45,7 @@ bool type_abstract::set_mask_info(double in_x, double in_y, double in_width, dou
 
 bool type_abstract::push_data() { return tutorial_data_manager::getInstance().push_data(type_); }
 
-std::unique_ptr<type_abstract> make_type(int in_type, tutorial* in_view) {
+std::unique_ptr<type_abstract> make_type(unsigned in_type, tutorial* in_view) {
     using namespace tutorial_enum;
     switch (in_type) {
     case TYPE_INTRO: return std::make_unique<type_intro>(in_view);

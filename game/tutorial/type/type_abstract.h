@@ -17,15 +17,15 @@ using tutorial_info = std::shared_ptr<const void>;
 /// One tutorial's steps, carried out through the overlay. Its steps are 0 to `end_step` - 1.
 class type_abstract {
 public:
-    type_abstract(tutorial* in_view, int in_type, int in_end_step);
+    type_abstract(tutorial* in_view, unsigned in_type, unsigned in_end_step);
     virtual ~type_abstract() = default;
 
-    int type() const { return type_; }
-    int end_step() const { return end_step_; }
-    bool is_playing(int in_step) const { return in_step >= 0 && in_step < end_step_; }
+    unsigned type() const { return type_; }
+    unsigned end_step() const { return end_step_; }
+    bool is_playing(unsigned in_step) const { return in_step < end_step_; }
 
     /// Carries out the step; false for a step the tutorial does not have.
-    bool set_step(int in_step, const std::optional<engine::rect>& in_data);
+    bool set_step(unsigned in_step, const std::optional<engine::rect>& in_data);
     /// Records the tutorial as done; true.
     bool end();
     /// Forgets the overlay and the info.
@@ -52,8 +52,8 @@ protected:
     bool push_data();
 
 private:
-    int type_;
-    int end_step_;
+    unsigned type_;
+    unsigned end_step_;
     const tutorial_script* script_;
     tutorial* view_ = nullptr;
     tutorial_info info_;
@@ -63,7 +63,7 @@ private:
 
 class type_intro : public type_abstract {
 public:
-    enum : int {
+    enum : unsigned {
         STEP_START,
         STEP_TITLE_SHOW,
         STEP_CHARACTER_WALK,
@@ -77,7 +77,7 @@ public:
 
 class type_deck_take : public type_abstract {
 public:
-    enum : int {
+    enum : unsigned {
         STEP_START,
         STEP_DETAIL_BTN_FIND,
         STEP_DETAIL_BTN_SHOW,
@@ -90,7 +90,7 @@ public:
 
 class type_card_take : public type_abstract {
 public:
-    enum : int {
+    enum : unsigned {
         STEP_START,
         STEP_EQUIP_BTN_FIND,
         STEP_EQUIP_BTN_SHOW,
@@ -105,7 +105,7 @@ public:
 
 class type_pet_take : public type_abstract {
 public:
-    enum : int {
+    enum : unsigned {
         STEP_START,
         STEP_INVENTORY_BTN_FIND,
         STEP_INVNEOTRY_BTN_SHOW,
@@ -129,7 +129,7 @@ public:
 
 class type_equipment_take : public type_abstract {
 public:
-    enum : int {
+    enum : unsigned {
         STEP_START,
         STEP_INVENTORY_BTN_FIND,
         STEP_INVENTORY_BTN_SHOW,
@@ -146,7 +146,7 @@ public:
 
 class type_map_select : public type_abstract {
 public:
-    enum : int {
+    enum : unsigned {
         STEP_START,
         STEP_DESC,
         STEP_WORLD_BTN_FIND,
@@ -163,7 +163,7 @@ public:
 
 class type_level_select : public type_abstract {
 public:
-    enum : int {
+    enum : unsigned {
         STEP_START,
         STEP_DESC,
         STEP_WORLD_BTN_FIND,
@@ -185,7 +185,7 @@ public:
 
 class type_dungeon : public type_abstract {
 public:
-    enum : int {
+    enum : unsigned {
         STEP_START,
         STEP_DESC,
         STEP_WORLD_BTN_FIND,
@@ -206,7 +206,7 @@ public:
 
 class type_pet_change : public type_abstract {
 public:
-    enum : int {
+    enum : unsigned {
         STEP_START,
         STEP_PET_FIND,
         STEP_PET_SHOW,
@@ -221,7 +221,7 @@ public:
 
 class type_infinite_bridge : public type_abstract {
 public:
-    enum : int {
+    enum : unsigned {
         STEP_START,
         STEP_DESC,
         STEP_WORLD_BTN_FIND,
@@ -242,6 +242,6 @@ public:
 };
 
 /// The step class of a tutorial type over its overlay; null for a number that is no tutorial.
-std::unique_ptr<type_abstract> make_type(int in_type, tutorial* in_view);
+std::unique_ptr<type_abstract> make_type(unsigned in_type, tutorial* in_view);
 
 } // namespace packbound::tutorial
