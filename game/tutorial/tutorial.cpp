@@ -23,10 +23,6 @@ constexpr engine::point ARROW_OFFSET{-30, -95};
 constexpr engine::point CIRCLE_OFFSET{-60, -60};
 constexpr double SKIP_MARGIN = 10;
 constexpr double TOUCH_DELAY_MS = 1;
-// Round a hole the covers darken from all but clear.
-constexpr double HOLE_CLEAR_ALPHA = 0.01;
-constexpr double HOLE_DARK_ALPHA = 0.6;
-constexpr double HOLE_DARKEN_SEC = 1;
 
 } // namespace
 
@@ -97,12 +93,11 @@ void guide::hide() {
 tutorial::tutorial(vexel_mask* in_mask) : mask_(in_mask) {}
 
 bool tutorial::init_type(int in_type, tutorial_info in_info) {
-    if (!type_ || type_->type() != in_type) {
-        std::unique_ptr<type_abstract> made = make_type(in_type);
+    if (!type_ || type_->type() != static_cast<unsigned>(in_type)) {
+        std::unique_ptr<type_abstract> made = make_type(in_type, this);
         if (!made) return false;
         if (type_) type_->clear();
         type_ = std::move(made);
-        type_->set_view(this);
     }
     type_->set_info(std::move(in_info));
     return true;
@@ -218,17 +213,14 @@ void tutorial::report_progress(int in_step) {
 }
 
 void tutorial::set_mask(step_mask in_form, const std::optional<engine::rect>& in_target) {
-    if (in_form == step_mask::cover || in_form == step_mask::touch) mask_->set_info();
+    if (in_form == step_mask::cover || in_form == step_mask::touch) type_->set_mask_all_area();
     if (in_form == step_mask::touch) {
         add_mask_touch_event();
         awaited_touch_ = engine::rect{0, 0, enums::WIDTH(), enums::HEIGHT()};
     }
-    if ((in_form != step_mask::hole && in_form != step_mask::hole_arrow) || !in_target) return;
-
-    mask_->set_info(in_target->x, in_target->y, in_target->width, in_target->height, HOLE_DARK_ALPHA, HOLE_CLEAR_ALPHA,
-                    HOLE_DARKEN_SEC);
+    if (in_form != step_mask::hole && in_form != step_mask::hole_arrow) return;
+    if (!type_->set_mask_info_using_data(in_target)) return;
     awaited_touch_ = in_target;
-    show_guide(in_target->x, in_target->y, in_target->width, in_target->height);
     // A step that points with the arrow alone hides the circle again at once.
     if (in_form == step_mask::hole_arrow) hide_guide_circle();
 }

@@ -90,6 +90,7 @@ public:
 
     tutorial_manager& tuto_mgr() const;
     packbound::tutorial::msg* msg() const { return msg_; }
+    vexel_mask* mask() const { return mask_; }
     bool is_complete_load() const { return is_complete_load_; }
     const std::optional<engine::rect>& awaited_touch() const { return awaited_touch_; }
 

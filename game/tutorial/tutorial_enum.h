@@ -3,22 +3,22 @@
 namespace packbound::tutorial::tutorial_enum {
 
 // The tutorials.
-inline constexpr int TYPE_NONE = 0;
-inline constexpr int TYPE_INTRO = 1;
-inline constexpr int TYPE_DECK_TAKE = 2;
-inline constexpr int TYPE_CARD_TAKE = 3;
-inline constexpr int TYPE_PET_TAKE = 4;
-inline constexpr int TYPE_EQUIPMENT_TAKE = 5;
-inline constexpr int TYPE_MAP_SELECT = 6;
-inline constexpr int TYPE_LEVEL_SELECT = 7;
-inline constexpr int TYPE_DUNGEON = 8;
-inline constexpr int TYPE_PET_CHANGE = 9;
-inline constexpr int TYPE_INFINITE_BRIDGE = 15;
+inline constexpr unsigned TYPE_NONE = 0;
+inline constexpr unsigned TYPE_INTRO = 1;
+inline constexpr unsigned TYPE_DECK_TAKE = 2;
+inline constexpr unsigned TYPE_CARD_TAKE = 3;
+inline constexpr unsigned TYPE_PET_TAKE = 4;
+inline constexpr unsigned TYPE_EQUIPMENT_TAKE = 5;
+inline constexpr unsigned TYPE_MAP_SELECT = 6;
+inline constexpr unsigned TYPE_LEVEL_SELECT = 7;
+inline constexpr unsigned TYPE_DUNGEON = 8;
+inline constexpr unsigned TYPE_PET_CHANGE = 9;
+inline constexpr unsigned TYPE_INFINITE_BRIDGE = 15;
 
 // One-time flags that are kept among the finished tutorials.
-inline constexpr int TYPE_REVIEW = 11;
-inline constexpr int TYPE_EVENT_LIKE = 12;
-inline constexpr int TYPE_KORRO_VERSION_REWARD_TAKE = 29;
+inline constexpr unsigned TYPE_REVIEW = 11;
+inline constexpr unsigned TYPE_EVENT_LIKE = 12;
+inline constexpr unsigned TYPE_KORRO_VERSION_REWARD_TAKE = 29;
 
 // What a running tutorial asks of the screens.
 inline constexpr int STATE_INTRO_TITLE_SHOW = 1;

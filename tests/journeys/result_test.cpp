@@ -157,7 +157,7 @@ TEST_F(result, asks_for_a_review_until_the_player_agrees) {
     using namespace tutorial;
     tutorial_data_manager& done = tutorial_data_manager::getInstance();
     done.reset();
-    for (int type = tutorial_enum::TYPE_INTRO; type <= tutorial_enum::TYPE_INFINITE_BRIDGE; ++type)
+    for (unsigned type = tutorial_enum::TYPE_INTRO; type <= tutorial_enum::TYPE_INFINITE_BRIDGE; ++type)
         if (type != tutorial_enum::TYPE_REVIEW) done.push_data(type);
 
     ASSERT_TRUE(fight(60));

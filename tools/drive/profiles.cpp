@@ -141,8 +141,9 @@ int add_any_piece(int in_type, int in_grade) {
 void finish_tutorials() {
     using namespace tutorial::tutorial_enum;
     auto& done = tutorial::tutorial_data_manager::getInstance();
-    for (int type = TYPE_INTRO; type <= TYPE_PET_CHANGE; ++type) done.push_data(type);
-    for (const int type : {TYPE_INFINITE_BRIDGE, TYPE_REVIEW, TYPE_KORRO_VERSION_REWARD_TAKE}) done.push_data(type);
+    for (unsigned type = TYPE_INTRO; type <= TYPE_PET_CHANGE; ++type) done.push_data(type);
+    for (const unsigned type : {TYPE_INFINITE_BRIDGE, TYPE_REVIEW, TYPE_KORRO_VERSION_REWARD_TAKE})
+        done.push_data(type);
 }
 
 // Takes what the stage is sure to give.

@@ -17,15 +17,15 @@ using tutorial_info = std::shared_ptr<const void>;
 /// One tutorial's steps, carried out through the overlay. Its steps are 0 to `end_step` - 1.
 class type_abstract {
 public:
-    type_abstract(int in_type, int in_end_step);
+    type_abstract(tutorial* in_view, unsigned in_type, unsigned in_end_step);
     virtual ~type_abstract() = default;
 
-    int type() const { return type_; }
-    int end_step() const { return end_step_; }
-    bool is_playing(int in_step) const { return in_step >= 0 && in_step < end_step_; }
+    unsigned type() const { return type_; }
+    unsigned end_step() const { return end_step_; }
+    bool is_playing(unsigned in_step) const { return in_step < end_step_; }
 
     /// Carries out the step; false for a step the tutorial does not have.
-    bool set_step(int in_step, const std::optional<engine::rect>& in_data);
+    bool set_step(unsigned in_step, const std::optional<engine::rect>& in_data);
     /// Records the tutorial as done; true.
     bool end();
     /// Forgets the overlay and the info.
@@ -33,19 +33,27 @@ public:
         view_ = nullptr;
         info_.reset();
     }
-    void set_view(tutorial* in_view) { view_ = in_view; }
     void set_info(tutorial_info in_info) { info_ = std::move(in_info); }
     const tutorial_info& info() const { return info_; }
 
     const tutorial_script& script() const { return *script_; }
 
+    /// Covers the whole screen, all but clear, and waits for a screen to go on.
+    bool set_mask_all_area();
+    /// Cuts a hole at the reported rectangle; false, doing nothing, without one.
+    bool set_mask_info_using_data(const std::optional<engine::rect>& in_data, double in_to_alpha = HOLE_ALPHA);
+    /// Cuts a hole, darkens round it from all but clear over a second, and points both guides at it.
+    bool set_mask_info(double in_x, double in_y, double in_width, double in_height, double in_to_alpha = HOLE_ALPHA);
+
 protected:
+    static constexpr double HOLE_ALPHA = 0.6;
+
     /// The same recording as `end`, for the steps that count the tutorial done from its start.
     bool push_data();
 
 private:
-    int type_;
-    int end_step_;
+    unsigned type_;
+    unsigned end_step_;
     const tutorial_script* script_;
     tutorial* view_ = nullptr;
     tutorial_info info_;
@@ -55,7 +63,7 @@ private:
 
 class type_intro : public type_abstract {
 public:
-    enum : int {
+    enum : unsigned {
         STEP_START,
         STEP_TITLE_SHOW,
         STEP_CHARACTER_WALK,
@@ -64,12 +72,12 @@ public:
         STEP_COMPLETE,
         STEP_END
     };
-    type_intro() : type_abstract(tutorial_enum::TYPE_INTRO, STEP_END) {}
+    explicit type_intro(tutorial* in_view) : type_abstract(in_view, tutorial_enum::TYPE_INTRO, STEP_END) {}
 };
 
 class type_deck_take : public type_abstract {
 public:
-    enum : int {
+    enum : unsigned {
         STEP_START,
         STEP_DETAIL_BTN_FIND,
         STEP_DETAIL_BTN_SHOW,
@@ -77,12 +85,12 @@ public:
         STEP_COMPLETE,
         STEP_END
     };
-    type_deck_take() : type_abstract(tutorial_enum::TYPE_DECK_TAKE, STEP_END) {}
+    explicit type_deck_take(tutorial* in_view) : type_abstract(in_view, tutorial_enum::TYPE_DECK_TAKE, STEP_END) {}
 };
 
 class type_card_take : public type_abstract {
 public:
-    enum : int {
+    enum : unsigned {
         STEP_START,
         STEP_EQUIP_BTN_FIND,
         STEP_EQUIP_BTN_SHOW,
@@ -92,12 +100,12 @@ public:
         STEP_COMPLETE,
         STEP_END
     };
-    type_card_take() : type_abstract(tutorial_enum::TYPE_CARD_TAKE, STEP_END) {}
+    explicit type_card_take(tutorial* in_view) : type_abstract(in_view, tutorial_enum::TYPE_CARD_TAKE, STEP_END) {}
 };
 
 class type_pet_take : public type_abstract {
 public:
-    enum : int {
+    enum : unsigned {
         STEP_START,
         STEP_INVENTORY_BTN_FIND,
         STEP_INVNEOTRY_BTN_SHOW,
@@ -116,12 +124,12 @@ public:
         STEP_COMPLETE,
         STEP_END
     };
-    type_pet_take() : type_abstract(tutorial_enum::TYPE_PET_TAKE, STEP_END) {}
+    explicit type_pet_take(tutorial* in_view) : type_abstract(in_view, tutorial_enum::TYPE_PET_TAKE, STEP_END) {}
 };
 
 class type_equipment_take : public type_abstract {
 public:
-    enum : int {
+    enum : unsigned {
         STEP_START,
         STEP_INVENTORY_BTN_FIND,
         STEP_INVENTORY_BTN_SHOW,
@@ -132,12 +140,13 @@ public:
         STEP_COMPLETE,
         STEP_END
     };
-    type_equipment_take() : type_abstract(tutorial_enum::TYPE_EQUIPMENT_TAKE, STEP_END) {}
+    explicit type_equipment_take(tutorial* in_view)
+        : type_abstract(in_view, tutorial_enum::TYPE_EQUIPMENT_TAKE, STEP_END) {}
 };
 
 class type_map_select : public type_abstract {
 public:
-    enum : int {
+    enum : unsigned {
         STEP_START,
         STEP_DESC,
         STEP_WORLD_BTN_FIND,
@@ -149,12 +158,12 @@ public:
         STEP_COMPLETE,
         STEP_END
     };
-    type_map_select() : type_abstract(tutorial_enum::TYPE_MAP_SELECT, STEP_END) {}
+    explicit type_map_select(tutorial* in_view) : type_abstract(in_view, tutorial_enum::TYPE_MAP_SELECT, STEP_END) {}
 };
 
 class type_level_select : public type_abstract {
 public:
-    enum : int {
+    enum : unsigned {
         STEP_START,
         STEP_DESC,
         STEP_WORLD_BTN_FIND,
@@ -170,12 +179,13 @@ public:
         STEP_COMPLETE,
         STEP_END
     };
-    type_level_select() : type_abstract(tutorial_enum::TYPE_LEVEL_SELECT, STEP_END) {}
+    explicit type_level_select(tutorial* in_view)
+        : type_abstract(in_view, tutorial_enum::TYPE_LEVEL_SELECT, STEP_END) {}
 };
 
 class type_dungeon : public type_abstract {
 public:
-    enum : int {
+    enum : unsigned {
         STEP_START,
         STEP_DESC,
         STEP_WORLD_BTN_FIND,
@@ -191,12 +201,12 @@ public:
         STEP_COMPLETE,
         STEP_END
     };
-    type_dungeon() : type_abstract(tutorial_enum::TYPE_DUNGEON, STEP_END) {}
+    explicit type_dungeon(tutorial* in_view) : type_abstract(in_view, tutorial_enum::TYPE_DUNGEON, STEP_END) {}
 };
 
 class type_pet_change : public type_abstract {
 public:
-    enum : int {
+    enum : unsigned {
         STEP_START,
         STEP_PET_FIND,
         STEP_PET_SHOW,
@@ -206,12 +216,12 @@ public:
         STEP_COMPLETE,
         STEP_END
     };
-    type_pet_change() : type_abstract(tutorial_enum::TYPE_PET_CHANGE, STEP_END) {}
+    explicit type_pet_change(tutorial* in_view) : type_abstract(in_view, tutorial_enum::TYPE_PET_CHANGE, STEP_END) {}
 };
 
 class type_infinite_bridge : public type_abstract {
 public:
-    enum : int {
+    enum : unsigned {
         STEP_START,
         STEP_DESC,
         STEP_WORLD_BTN_FIND,
@@ -227,10 +237,11 @@ public:
         STEP_COMPLETE,
         STEP_END
     };
-    type_infinite_bridge() : type_abstract(tutorial_enum::TYPE_INFINITE_BRIDGE, STEP_END) {}
+    explicit type_infinite_bridge(tutorial* in_view)
+        : type_abstract(in_view, tutorial_enum::TYPE_INFINITE_BRIDGE, STEP_END) {}
 };
 
-/// The step class of a tutorial type; null for a number that is no tutorial.
-std::unique_ptr<type_abstract> make_type(int in_type);
+/// The step class of a tutorial type over its overlay; null for a number that is no tutorial.
+std::unique_ptr<type_abstract> make_type(unsigned in_type, tutorial* in_view);
 
 } // namespace packbound::tutorial

@@ -89,7 +89,7 @@ offer_btn::offer_btn(const engine::rect& in_box, engine::callback<> in_callback,
     btn_ = kit::add_button(this, {0, 0, in_box.width, in_box.height}, in_face, "", std::move(in_callback), false);
 }
 
-engine::container* offer_btn::face_layer() { return btn_ ? face_layer() : this; }
+engine::container* offer_btn::face_layer() { return btn_ ? btn_->contents() : this; }
 
 buy_btn::buy_btn(engine::point in_at, engine::callback<> in_callback)
     : buy_btn(shared_box(in_at), std::move(in_callback), shared_face()) {}

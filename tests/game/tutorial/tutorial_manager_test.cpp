@@ -1,7 +1,9 @@
+#include "game/logic/enums.h"
 #include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
 #include "game/tutorial/logic/tutorial_data_manager.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/tutorial/type/type_abstract.h"
 #include "tests/support/game_test.h"
 
 namespace packbound::tutorial {
@@ -60,6 +62,23 @@ TEST_F(tutorial_manager_test, an_end_drops_the_step_still_waiting) {
     EXPECT_TRUE(requests_.empty());
     EXPECT_EQ(manager().current_step(), 0u);
     EXPECT_TRUE(tutorial_data_manager::getInstance().is_exist(TYPE_CARD_TAKE));
+}
+
+TEST_F(tutorial_manager_test, a_pointing_step_waits_for_its_place_and_then_takes_the_touch_there_only) {
+    ASSERT_TRUE(manager().start(TYPE_DECK_TAKE));
+    run(1);
+    // The opening words take a touch anywhere on the screen.
+    ASSERT_TRUE(manager().awaited_touch());
+    EXPECT_EQ(manager().awaited_touch()->width, enums::WIDTH());
+
+    // No screen answered the request: the pointing step has nothing to cut and waits.
+    ASSERT_TRUE(manager().show(type_deck_take::STEP_DETAIL_BTN_SHOW));
+    EXPECT_FALSE(manager().awaited_touch());
+
+    const engine::rect button{100, 200, 80, 40};
+    ASSERT_TRUE(manager().show(type_deck_take::STEP_DETAIL_BTN_SHOW, button));
+    ASSERT_TRUE(manager().awaited_touch());
+    EXPECT_EQ(*manager().awaited_touch(), button);
 }
 
 } // namespace
