@@ -522,6 +522,17 @@ TEST_F(bridge, the_reward_overview_opens_on_its_description_each_time) {
     }
 }
 
+// The driver's way to the keeper answers the bridge's question and stands the hero before it.
+TEST_F(bridge, the_drivers_way_to_the_keeper_answers_the_question_and_leaves_the_hero_before_it) {
+    start({.profile = "late", .server = "off"});
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    ASSERT_TRUE(drive::enter_side_mode(*game, "bridge", 1));
+    EXPECT_FALSE(shows(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP));
+    ASSERT_TRUE(game->run_until(is_fighting, 60));
+    ASSERT_TRUE(stage().monster_list()->get_item(0));
+    EXPECT_EQ(stage().monster_list()->get_item(0)->index(), obj::monster_enum::INDEX_REBIRTH_KEEPER);
+}
+
 TEST_F(bridge, a_rebirth_from_the_two_hundredth_floor_pays_pieces_and_starts_over) {
     start({.profile = "late", .server = "off"});
     progress().reserve_stage_set(300, false);

@@ -48,7 +48,7 @@ public:
             if (!in_game.press(lang_text(lang_enum::REBIRTH)))
                 throw std::runtime_error("no rebirth below floor " + std::to_string(REBIRTH_ENABLE_STAGE));
             way.await_popup(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP);
-            way.press("btn_ok");
+            way.press(lang_text(lang_enum::TXT_CONFIRM));
         } else {
             way.press("start_btn");
         }
