@@ -15,7 +15,7 @@ public:
                         scale9_image* in_disabled = nullptr);
 
     scale9_image* picture(engine::button_state in_state = engine::button_state::up) const;
-    /// Null takes a picture away, except that of the state "up".
+    /// Null takes a picture away; the state "up" must keep one.
     void set_picture(engine::button_state in_state, scale9_image* in_picture);
     /// Accepted once.
     void set_text_field(engine::text_field* in_text);

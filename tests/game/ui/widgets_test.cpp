@@ -494,6 +494,41 @@ TEST_F(widgets_test, a_nine_slice_picture_keeps_its_corners) {
     EXPECT_EQ(img->num_children(), 0);
 }
 
+TEST_F(widgets_test, a_nine_slice_button_keeps_the_shown_picture_for_a_state_without_its_own) {
+    engine::texture* const face = engine::texture::from_color(100, 60);
+    const engine::rect grid{20, 10, 60, 40};
+    scale9_btn* const btn = ui_util::init_scale9_btn(root(), face, nullptr, nullptr,
+                                                     engine::callback<>{owner(), [this] { seen.push_back(1); }},
+                                                     {0, 0, 100, 60}, grid);
+    ASSERT_NE(btn, nullptr);
+    const auto shown = [&] { return btn->contents()->child_at(0); };
+    const auto touch = [&](engine::touch_phase in_phase) {
+        engine::display_object* const path[] = {btn};
+        btn->dispatch_event(engine::TOUCH, engine::touch_event{.phase = in_phase, .path = path});
+    };
+    const engine::ref<scale9_image> over = engine::make<scale9_image>(face, grid);
+    btn->set_picture(engine::button_state::over, over.get());
+    EXPECT_EQ(shown(), btn->picture()) << "a picture for another state waits for its state";
+
+    touch(engine::touch_phase::hover);
+    EXPECT_EQ(shown(), over.get());
+    touch(engine::touch_phase::began);
+    EXPECT_EQ(shown(), over.get()) << "without a down picture the pressed button keeps what it showed";
+    EXPECT_NEAR(btn->contents()->scale_x(), 0.9, 1e-9);
+
+    // The up picture stands in for the missing down picture, so a new one shows at once.
+    const engine::ref<scale9_image> other_up = engine::make<scale9_image>(face, grid);
+    btn->set_picture(engine::button_state::up, other_up.get());
+    EXPECT_EQ(shown(), other_up.get());
+    touch(engine::touch_phase::ended);
+    EXPECT_THAT(seen, ElementsAre(1));
+    EXPECT_EQ(shown(), other_up.get());
+
+    EXPECT_THROW(btn->set_picture(engine::button_state::up, nullptr), std::invalid_argument);
+    EXPECT_EQ(btn->picture(), other_up.get());
+    EXPECT_THROW(engine::make<scale9_btn>(nullptr), std::invalid_argument);
+}
+
 TEST_F(widgets_test, a_button_takes_a_down_picture_only_by_a_name_its_atlas_holds_and_darkens_only_when_asked) {
     const engine::texture_atlas* const atlas = common_atlas();
     const engine::callback<> pressed{owner(), [] {}};
