@@ -50,7 +50,7 @@ void scale9_btn::show_picture(engine::button_state in_state) {
 }
 
 void scale9_btn::set_text_field(engine::text_field* in_text) {
-    if (in_text && !text_field_) text_field_ = contents()->add_child(in_text);
+    if (in_text && !text_field_ && !disposed() && contents()) text_field_ = contents()->add_child(in_text);
 }
 
 void scale9_btn::set_text(std::string_view in_text) {
