@@ -497,9 +497,9 @@ TEST_F(widgets_test, a_nine_slice_picture_keeps_its_corners) {
 TEST_F(widgets_test, a_nine_slice_button_keeps_the_shown_picture_for_a_state_without_its_own) {
     engine::texture* const face = engine::texture::from_color(100, 60);
     const engine::rect grid{20, 10, 60, 40};
-    scale9_btn* const btn = ui_util::init_scale9_btn(root(), face, nullptr, nullptr,
-                                                     engine::callback<>{owner(), [this] { seen.push_back(1); }},
-                                                     {0, 0, 100, 60}, grid);
+    scale9_btn* const btn =
+        ui_util::init_scale9_btn(root(), face, nullptr, nullptr,
+                                 engine::callback<>{owner(), [this] { seen.push_back(1); }}, {0, 0, 100, 60}, grid);
     ASSERT_NE(btn, nullptr);
     const auto shown = [&] { return btn->contents()->child_at(0); };
     const auto touch = [&](engine::touch_phase in_phase) {
