@@ -37,9 +37,13 @@ void start_with_ten_thousand_reports(benchmark::State& in_state) {
     scratch_game game("late");
     for (auto _ : in_state) {
         game.set_server_running(false);
+        const double empty_start_cpu = engine::thread_cpu_ms();
         game.restart();
+        in_state.counters["restart_without_reports_cpu_ms"] = engine::thread_cpu_ms() - empty_start_cpu;
         if (!game.log_in()) return in_state.SkipWithError("the offline login did not end");
         auto& outbox = http_connect::getInstance();
+        // The whole list made in one turn, as a flood of writes: its rows and their commit.
+        const double flood_start = engine::thread_cpu_ms();
         for (int report = 0; outbox.outbox().size() < REPORTS; ++report) {
             if (report % 2 == 0)
                 outbox.post("boss_dungeon_clear_set_req", {{"count", report / 2}});
@@ -48,11 +52,16 @@ void start_with_ten_thousand_reports(benchmark::State& in_state) {
             else
                 outbox.post("day_dungeon_play_count_add_req", {{"index", report % 6}});
         }
+        game.run(engine::FRAME_SECONDS);
+        in_state.counters["flood_cpu_ms"] = engine::thread_cpu_ms() - flood_start;
         game.run(0.2);
         game.set_server_running(true);
 
         const double wchar_before = written_megabytes();
+        // The start reads every waiting report back from the saves.
+        const double start_cpu = engine::thread_cpu_ms();
         game.restart();
+        in_state.counters["restart_cpu_ms"] = engine::thread_cpu_ms() - start_cpu;
         const double virtual_start = engine::get_timer();
         if (!game.log_in()) return in_state.SkipWithError("the login did not end");
         const auto left_at_hub = static_cast<double>(http_connect::getInstance().outbox().size());

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <random>
+#include <stdexcept>
 
 namespace engine::device {
 namespace {
@@ -35,18 +36,28 @@ std::string kept_client_id() {
 
 } // namespace
 
-void analytics_tracker::page_view(const std::string& in_path, const std::string& in_title) {
+bool analytics_tracker::is_valid(bool in_is_whole, const char* in_what) const {
+    if (!in_is_whole && is_checking_arguments_)
+        throw std::invalid_argument(std::string("a hit without its ") + in_what);
+    return in_is_whole;
+}
+
+bool analytics_tracker::page_view(const std::string& in_path, const std::string& in_title) {
+    if (!is_valid(!in_path.empty(), "path")) return false;
     url_variables hit{{"t", "pageview"}, {"dp", in_path}};
     if (!in_title.empty()) hit.add({"dt", in_title});
     send(std::move(hit));
+    return true;
 }
 
-void analytics_tracker::track_event(const std::string& in_category, const std::string& in_action,
+bool analytics_tracker::track_event(const std::string& in_category, const std::string& in_action,
                                     const std::string& in_label, int in_value) {
+    if (!is_valid(!in_category.empty() && !in_action.empty(), "category or action")) return false;
     url_variables hit{{"t", "event"}, {"ec", in_category}, {"ea", in_action}};
     if (!in_label.empty()) hit.add({"el", in_label});
     if (in_value >= 0) hit.add({"ev", in_value});
     send(std::move(hit));
+    return true;
 }
 
 void analytics_tracker::send(url_variables in_hit) {
@@ -56,7 +67,11 @@ void analytics_tracker::send(url_variables in_hit) {
     in_hit.add({"tid", account_});
     in_hit.add({"cid", client_id_});
     if (requests_.size() == MAX_REQUESTS) requests_.pop_front();
-    requests_.push_back(make<http_request>("https://" + host_ + "/collect", in_hit.to_string(), nullptr));
+    const std::string url = (is_forcing_ssl_ ? "https://" : "http://") + host_ + "/collect";
+    const std::string query = in_hit.to_string();
+    requests_.push_back(is_forcing_post_ || query.size() > MAX_GET_SIZE
+                            ? make<http_request>(url, query, nullptr)
+                            : make<http_request>(url + "?" + query, nullptr));
 }
 
 } // namespace engine::device

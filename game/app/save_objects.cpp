@@ -26,7 +26,7 @@ namespace packbound::logic::save_data {
 
 // Later objects may refer to earlier ones while they load, so the order is fixed:
 // u g c d d_c e_w e_a e_s e_ac e_e e_f cb cb_c i st_e st_n st_h st_vh st_b sy s_n t
-// w_w w_s w_ac w_a in rp rp_u ib bd rf s f_s p
+// w_w w_s w_ac w_a in rp rp_u ib bd de rf s f_s p
 save_obj_info_manager::save_obj_info_manager() {
     add<user::save_data>("u");
     add<game::save_data>("g");

@@ -8,6 +8,8 @@
 #include "game/logic/game/game_manager.h"
 #include "game/logic/log/log.h"
 
+#include <exception>
+
 namespace packbound::logic::log {
 namespace {
 
@@ -21,6 +23,10 @@ void ga_handler::init() {
     const bool is_development = conf::is_debug() || conf::is_test();
     ga_ = engine::make<engine::device::analytics_tracker>(
         is_development ? enums::GA_TRACK_ID_TEST() : enums::GA_TRACK_ID(), settings::ANALYTICS_HOST.value());
+    // A bad hit must never stop the game, and hits go out the one way the service takes them.
+    ga_->set_check_arguments(false);
+    ga_->set_force_post(true);
+    ga_->set_force_ssl(true);
     on_track_page_view({"game init"});
     add_events();
 }
@@ -41,7 +47,12 @@ void ga_handler::on_track_event(const log_data& in_data) {
 }
 
 void ga_handler::on_track_page_view(const page_view& in_view) {
-    if (ga_) ga_->page_view(in_view.path, in_view.title);
+    if (!ga_) return;
+    try {
+        ga_->page_view(in_view.path, in_view.title);
+    } catch (const std::exception&) {
+        // Analytics never reach the player.
+    }
 }
 
 bool ga_handler::send(const log_data& in_data) {

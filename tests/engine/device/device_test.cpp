@@ -4,6 +4,8 @@
 #include "engine/runtime/files.h"
 #include "tests/support/engine_test.h"
 
+#include <stdexcept>
+
 namespace {
 
 using namespace engine;
@@ -54,6 +56,18 @@ TEST_F(device_test, the_analytics_log_is_bounded) {
     for (int hit = 0; hit < 500; ++hit) tracker->page_view(std::string(1000, 'p'), "");
     for (const char* name : {"analytics.log", "analytics.log.old"})
         EXPECT_LT(std::ssize(read_file(data_path(name)).value()), analytics_tracker::MAX_LOG_SIZE + 2000);
+}
+
+TEST_F(device_test, an_incomplete_hit_throws_only_while_arguments_are_checked) {
+    const auto tracker = make<analytics_tracker>("account", "");
+    EXPECT_THROW(tracker->track_event("gold add", "", "", -1), std::invalid_argument);
+    EXPECT_THROW(tracker->page_view("", ""), std::invalid_argument);
+    tracker->set_check_arguments(false);
+    EXPECT_FALSE(tracker->track_event("", "buy", "", 3));
+    EXPECT_FALSE(tracker->page_view("", "title"));
+    EXPECT_FALSE(file_exists(data_path("analytics.log")));
+    EXPECT_TRUE(tracker->track_event("gold add", "buy", "", 3));
+    EXPECT_EQ(read_file(data_path("analytics.log")).value(), "t=event&ec=gold%20add&ea=buy&ev=3\n");
 }
 
 } // namespace
