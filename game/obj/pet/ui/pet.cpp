@@ -84,7 +84,7 @@ bool pet::refresh_equipment_sub() {
 }
 
 bool pet::reset() {
-    if (!unit_my_team::reset()) return false;
+    if (!did_init() || !unit_my_team::reset()) return false;
     const double first_wait = skill_cooltime() * 0.5;
     add_skill_cooltime(first_wait);
     dispatch_skill_remain_time(first_wait);

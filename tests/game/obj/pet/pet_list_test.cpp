@@ -6,6 +6,7 @@
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/pet/logic/state/states.h"
+#include "game/obj/pet/ui/pet_factory.h"
 #include "tests/support/fight_test.h"
 
 namespace packbound::obj {
@@ -149,6 +150,19 @@ TEST_F(pets_in_battle, APetLeavesItsSkeletonsInTheCacheOnlyWhileItStandsInTheTea
     pets->get_pet(INDEX_RON)->dispose();
     EXPECT_EQ(skeletons.user_count(roen), roen_users - 1);
     EXPECT_EQ(skeletons.user_count(ron), ron_users);
+}
+
+// A pet of no known row is made, but stays unbuilt: the list passes over it, and nothing of a fighter is set up.
+TEST_F(pets_in_battle, APetOfNoKnownRowStaysUnbuilt) {
+    const engine::ref<pet> stray = pet_factory::make(1, 30);
+    EXPECT_FALSE(stray->did_init());
+    EXPECT_FALSE(stray->set_move());
+    EXPECT_FALSE(stray->reset());
+    stray->dispose();
+
+    const engine::ref<pet> known = pet_factory::make(2, INDEX_ROEN);
+    EXPECT_TRUE(known->did_init());
+    known->dispose();
 }
 
 } // namespace
