@@ -165,9 +165,10 @@ bool pet_list::remove_dead(pet& in_pet) {
     }
     const pet_death death{in_pet.index(), in_pet.origin_x(), in_pet.origin_y()};
     const int range = in_pet.range();
-    battlefield::announce_death(in_pet);
+    const battlefield::fallen fall = battlefield::note_fall(in_pet);
     remove_item(&in_pet);
     refresh_pos_in_range(range);
+    battlefield::announce_death(fall);
     game_manager::getInstance().dispatch_event(game_enum::EVENT_PET_DEAD, death);
     ++dead_count_;
     return true;

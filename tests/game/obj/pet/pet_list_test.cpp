@@ -42,6 +42,29 @@ TEST_F(pets_in_battle, TheRowsCloseUpWhenOneFallsAndOpenWhenItReturns) {
     EXPECT_EQ(pets->revival_when_game_result(), std::vector{INDEX_ROEN});
 }
 
+// A fallen pet leaves the team and its row closes up before its puff, its notice and the news of its fall go out.
+TEST_F(pets_in_battle, AFallenPetIsTakenOffBeforeItsFallIsTold) {
+    field_team({INDEX_ROEN, INDEX_RON});
+    pet* const falling = pets->get_pet(INDEX_ROEN);
+    const engine::point center{falling->center_x(), falling->center_y()};
+    const double ron_home = pets->get_pet(INDEX_RON)->home_x();
+    std::vector<std::string> told;
+    game_manager& hub = game_manager::getInstance();
+    hub.add_event_listener(game_enum::EVENT_MAKE_EFFECT, owner(), [&](const effect_request& in_effect) {
+        if (in_effect.type != effect_enum::TYPE_DEAD) return;
+        EXPECT_EQ(pets->get_pet(INDEX_ROEN), nullptr);
+        EXPECT_NE(pets->get_pet(INDEX_RON)->home_x(), ron_home);
+        EXPECT_EQ(in_effect.x, center.x);
+        EXPECT_EQ(in_effect.y, center.y);
+        told.push_back("puff");
+    });
+    hub.add_event_listener(game_enum::EVENT_PET_DEAD, owner(), [&](const pet_death&) { told.push_back("fall"); });
+
+    falling->dead();
+    step();
+    EXPECT_EQ(told, (std::vector<std::string>{"puff", "fall"}));
+}
+
 TEST_F(pets_in_battle, APetGoesHomeStandsAndIsHeldInItsOwnStates) {
     field_team({INDEX_ROEN});
     pet* roen = pets->get_item(0);
