@@ -66,10 +66,16 @@ void make_effect_at_center(int in_type, const unit& in_unit) {
     make_effect(in_type, in_unit.center_x(), in_unit.center_y());
 }
 
-void announce_death(const unit& in_unit) {
-    make_effect_at_center(effect_enum::TYPE_DEAD, in_unit);
-    const std::string particle = util_lang::str_name_sub_type2(in_unit.data().name_sub_type());
-    notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_DEAD_IN_BATTLE_NOTICE, in_unit.name(), particle),
+void announce_death(const unit& in_unit) { announce_death(note_fall(in_unit)); }
+
+fallen note_fall(const unit& in_unit) {
+    return {in_unit.name(), in_unit.data().name_sub_type(), in_unit.center_x(), in_unit.center_y()};
+}
+
+void announce_death(const fallen& in_fallen) {
+    make_effect(effect_enum::TYPE_DEAD, in_fallen.center_x, in_fallen.center_y);
+    const std::string particle = util_lang::str_name_sub_type2(in_fallen.name_sub_type);
+    notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_DEAD_IN_BATTLE_NOTICE, in_fallen.name, particle),
                                               notice_arg::POSITION_TOP, DEATH_NOTICE_COLOR);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/obj/unit/unit_fwd.h"
 
 /// The running battle as its fighters see it. Outside a battle every list is null and every side empty.
@@ -35,5 +37,14 @@ void make_effect(int in_type, double in_x, double in_y);
 void make_effect_at_center(int in_type, const unit& in_unit);
 /// The puff and the notice for a fallen hero or pet.
 void announce_death(const unit& in_unit);
+/// The same for one already taken off the field, from what was noted of it as it fell.
+struct fallen {
+    std::string name;
+    int name_sub_type;
+    double center_x;
+    double center_y;
+};
+fallen note_fall(const unit& in_unit);
+void announce_death(const fallen& in_fallen);
 
 } // namespace packbound::obj::battlefield

@@ -29,23 +29,36 @@ pet_info* pet::info() const { return pet_info_manager::getInstance().get_item(in
 int pet::lv() const { return pet_info_manager::getInstance().get_level(index()); }
 
 void pet::init() {
-    unit_my_team::init();
+    // Without its row the pet stays unbuilt, and the list leaves it alone.
     const pet_data* kind = row();
     if (!kind) return;
-    pet_manager::getInstance().add_event_listener(pet_manager::EVENT_REFRESH, this, &pet::on_refresh_pet);
     set_y(enums::HEIGHT());
+    unit_my_team::init();
     init_data(kind->name(), kind->name_sub_type());
     set_rect(kind->base_stat().offset_width, kind->base_stat().offset_height);
     model_front_->init_armature_set(unit_model::skeleton_path(SKELETON_FOLDER, kind->armature_name_front()),
                                     kind->armature_name_front(), kind->offset_x_front(), kind->offset_y_front(),
                                     kind->offset_width_front(), kind->offset_height_front());
-    init_overlays();
+    init_gauges();
     reset_stat();
+    init_marks();
     model_->init_armature_set(unit_model::skeleton_path(SKELETON_FOLDER, kind->armature_name_back()),
                               kind->armature_name_back(), kind->base_stat().offset_x, kind->base_stat().offset_y,
                               kind->base_stat().offset_width, kind->base_stat().offset_height);
     set_equipment_sub_list_pos(-kind->base_stat().offset_x, -height());
     refresh_equipment_sub();
+}
+
+bool pet::add_event() {
+    if (!unit_my_team::add_event()) return false;
+    pet_manager::getInstance().add_event_listener(pet_manager::EVENT_REFRESH, this, &pet::on_refresh_pet);
+    return true;
+}
+
+bool pet::remove_event() {
+    if (!unit_my_team::remove_event()) return false;
+    pet_manager::getInstance().remove_event_listener(pet_manager::EVENT_REFRESH, this, &pet::on_refresh_pet);
+    return true;
 }
 
 void pet::on_dispose() {
@@ -71,7 +84,7 @@ bool pet::refresh_equipment_sub() {
 }
 
 bool pet::reset() {
-    if (!unit_my_team::reset()) return false;
+    if (!did_init() || !unit_my_team::reset()) return false;
     const double first_wait = skill_cooltime() * 0.5;
     add_skill_cooltime(first_wait);
     dispatch_skill_remain_time(first_wait);

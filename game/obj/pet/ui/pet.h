@@ -46,6 +46,8 @@ public:
 protected:
     actor_states states() const override;
     void init() override;
+    bool add_event() override;
+    bool remove_event() override;
     /// A pet of the team's slots leaves its skeletons' data in the cache for the next battle.
     void on_dispose() override;
     /// Its row of the pet table, and the player's record of it. Either may be null.

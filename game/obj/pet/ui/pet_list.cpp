@@ -55,6 +55,7 @@ void pet_list::refresh(bool in_need_refresh_pos, bool in_need_change_pos, bool i
     clear_items();
     if (!in_is_revival && has_reserve()) clear_sub_items();
     for (const int index : pet_info_manager::getInstance().use_index_data()) make_item(index);
+    set_fps(enums::FPS_NORMAL);
     reset();
     if (in_need_refresh_pos) refresh_pos(in_need_change_pos);
     if (!in_is_revival && has_reserve()) make_sub_items();
@@ -164,9 +165,10 @@ bool pet_list::remove_dead(pet& in_pet) {
     }
     const pet_death death{in_pet.index(), in_pet.origin_x(), in_pet.origin_y()};
     const int range = in_pet.range();
-    battlefield::announce_death(in_pet);
+    const battlefield::fallen fall = battlefield::note_fall(in_pet);
     remove_item(&in_pet);
     refresh_pos_in_range(range);
+    battlefield::announce_death(fall);
     game_manager::getInstance().dispatch_event(game_enum::EVENT_PET_DEAD, death);
     ++dead_count_;
     return true;
@@ -195,6 +197,7 @@ bool pet_list::revival(int in_pet_index) {
     pet* revived = get_sub_pet(in_pet_index) ? nullptr : make_item(in_pet_index);
     if (!revived) return false;
     refresh_pos_in_range(revived->range());
+    revived->set_fps(enums::FPS_NORMAL);
     revived->reset();
     revived->reset_after_revival();
     revived->set_position(revived->home_x(), game_enum::revival_pos_y());
@@ -207,6 +210,7 @@ std::vector<int> pet_list::revival_when_game_result() {
     std::vector<int> revived;
     for (const int index : pet_info_manager::getInstance().use_index_data()) {
         if (pet* made = make_item(index)) {
+            made->set_fps(enums::FPS_NORMAL);
             made->reset();
             revived.push_back(index);
         }

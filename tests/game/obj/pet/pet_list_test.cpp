@@ -6,6 +6,7 @@
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/pet/logic/state/states.h"
+#include "game/obj/pet/ui/pet_factory.h"
 #include "tests/support/fight_test.h"
 
 namespace packbound::obj {
@@ -39,6 +40,29 @@ TEST_F(pets_in_battle, TheRowsCloseUpWhenOneFallsAndOpenWhenItReturns) {
     EXPECT_FALSE(pets->revival(INDEX_RON));
     EXPECT_EQ(pets->get_pet(INDEX_RON)->y(), game_enum::revival_pos_y());
     EXPECT_EQ(pets->revival_when_game_result(), std::vector{INDEX_ROEN});
+}
+
+// A fallen pet leaves the team and its row closes up before its puff, its notice and the news of its fall go out.
+TEST_F(pets_in_battle, AFallenPetIsTakenOffBeforeItsFallIsTold) {
+    field_team({INDEX_ROEN, INDEX_RON});
+    pet* const falling = pets->get_pet(INDEX_ROEN);
+    const engine::point center{falling->center_x(), falling->center_y()};
+    const double ron_home = pets->get_pet(INDEX_RON)->home_x();
+    std::vector<std::string> told;
+    game_manager& hub = game_manager::getInstance();
+    hub.add_event_listener(game_enum::EVENT_MAKE_EFFECT, owner(), [&](const effect_request& in_effect) {
+        if (in_effect.type != effect_enum::TYPE_DEAD) return;
+        EXPECT_EQ(pets->get_pet(INDEX_ROEN), nullptr);
+        EXPECT_NE(pets->get_pet(INDEX_RON)->home_x(), ron_home);
+        EXPECT_EQ(in_effect.x, center.x);
+        EXPECT_EQ(in_effect.y, center.y);
+        told.push_back("puff");
+    });
+    hub.add_event_listener(game_enum::EVENT_PET_DEAD, owner(), [&](const pet_death&) { told.push_back("fall"); });
+
+    falling->dead();
+    step();
+    EXPECT_EQ(told, (std::vector<std::string>{"puff", "fall"}));
 }
 
 TEST_F(pets_in_battle, APetGoesHomeStandsAndIsHeldInItsOwnStates) {
@@ -149,6 +173,19 @@ TEST_F(pets_in_battle, APetLeavesItsSkeletonsInTheCacheOnlyWhileItStandsInTheTea
     pets->get_pet(INDEX_RON)->dispose();
     EXPECT_EQ(skeletons.user_count(roen), roen_users - 1);
     EXPECT_EQ(skeletons.user_count(ron), ron_users);
+}
+
+// A pet of no known row is made, but stays unbuilt: the list passes over it, and nothing of a fighter is set up.
+TEST_F(pets_in_battle, APetOfNoKnownRowStaysUnbuilt) {
+    const engine::ref<pet> stray = pet_factory::make(1, 30);
+    EXPECT_FALSE(stray->did_init());
+    EXPECT_FALSE(stray->set_move());
+    EXPECT_FALSE(stray->reset());
+    stray->dispose();
+
+    const engine::ref<pet> known = pet_factory::make(2, INDEX_ROEN);
+    EXPECT_TRUE(known->did_init());
+    known->dispose();
 }
 
 } // namespace
