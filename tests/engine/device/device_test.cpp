@@ -1,7 +1,9 @@
 #include "engine/device/analytics_tracker.h"
 #include "engine/device/common_services.h"
 #include "engine/device/game_service.h"
+#include "engine/device/rewarded_video.h"
 #include "engine/runtime/files.h"
+#include "engine/runtime/host.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -54,6 +56,22 @@ TEST_F(device_test, the_analytics_log_is_bounded) {
     for (int hit = 0; hit < 500; ++hit) tracker->page_view(std::string(1000, 'p'), "");
     for (const char* name : {"analytics.log", "analytics.log.old"})
         EXPECT_LT(std::ssize(read_file(data_path(name)).value()), analytics_tracker::MAX_LOG_SIZE + 2000);
+}
+
+TEST_F(device_test, an_advert_on_screen_takes_the_back_key) {
+    int heard = 0;
+    host::getInstance().add_event_listener(host::BACK_KEY, owner(), [&] { ++heard; });
+    press_back_key();
+    EXPECT_EQ(heard, 1);
+
+    rewarded_video::getInstance().call("unity_ads", {{"zone"s, "placement"s, true}});
+    turn();
+    press_back_key();
+    EXPECT_EQ(heard, 1);
+
+    run(rewarded_video::SECONDS + 1);
+    press_back_key();
+    EXPECT_EQ(heard, 2);
 }
 
 } // namespace
