@@ -1,6 +1,7 @@
 // The game as a desktop program: one window, one data folder and, unless a host is set, its own server.
 
 #include "config/settings.h"
+#include "engine/device/rewarded_video.h"
 #include "engine/runtime/audio.h"
 #include "engine/runtime/command_line.h"
 #include "engine/runtime/data_folder.h"
@@ -57,7 +58,7 @@ std::unique_ptr<server::game_server> start_own_server() {
 void pass_on(engine::window_notice in_notice) {
     engine::host& host = engine::host::getInstance();
     switch (in_notice) {
-    case engine::window_notice::back_key: return host.dispatch_event(engine::host::BACK_KEY);
+    case engine::window_notice::back_key: return engine::device::press_back_key();
     case engine::window_notice::activate: return host.dispatch_event(engine::host::ACTIVATE);
     case engine::window_notice::deactivate: return host.dispatch_event(engine::host::DEACTIVATE);
     case engine::window_notice::quit:

@@ -1,5 +1,6 @@
 #include "engine/device/rewarded_video.h"
 
+#include "engine/runtime/host.h"
 #include "engine/runtime/timer.h"
 
 namespace engine::device {
@@ -16,6 +17,10 @@ void rewarded_video::finish() {
     is_playing_ = false;
     dispatch_event(ENDED);
     notify("unity_ads", "ok");
+}
+
+void press_back_key() {
+    if (!rewarded_video::getInstance().is_playing()) host::getInstance().dispatch_event(host::BACK_KEY);
 }
 
 } // namespace engine::device

@@ -22,4 +22,7 @@ private:
     bool is_playing_ = false;
 };
 
+// Hands the back key to the application, as a phone does: while an advert covers the screen the key is the advert's.
+void press_back_key();
+
 } // namespace engine::device

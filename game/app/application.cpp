@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "engine/device/rewarded_video.h"
 #include "engine/device/screen.h"
 #include "engine/runtime/host.h"
 #include "engine/vexel/stage.h"
@@ -136,11 +135,7 @@ private:
     /// Every resource ships with the application, so there is never anything to update.
     void onUpdateData() { hub().dispatch_event(EVENT_COMPLETE_UPDATE_DATA); }
 
-    // While an advert covers the screen the key is the advert's, as on a phone: the game behind it never hears it.
-    static void onBackKey() {
-        if (!engine::device::rewarded_video::getInstance().is_playing())
-            back_btn_manager::getInstance().touch_back_btn();
-    }
+    static void onBackKey() { back_btn_manager::getInstance().touch_back_btn(); }
 
     void onNetworkStatusCheck() {
         logic::Session::getInstance().set_network_status(ane_handler_ ? ane_handler_->network_status()

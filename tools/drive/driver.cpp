@@ -1,6 +1,7 @@
 #include "tools/drive/driver.h"
 
 #include "config/settings.h"
+#include "engine/device/rewarded_video.h"
 #include "engine/runtime/clock.h"
 #include "engine/runtime/data_folder.h"
 #include "engine/runtime/files.h"
@@ -205,7 +206,7 @@ bool driver::press(const std::string& in_text_or_name) {
     return place.has_value();
 }
 
-void driver::back() { engine::host::getInstance().dispatch_event(engine::host::BACK_KEY); }
+void driver::back() { engine::device::press_back_key(); }
 
 void driver::deactivate() { engine::host::getInstance().dispatch_event(engine::host::DEACTIVATE); }
 

@@ -7,11 +7,8 @@
 #include "game/logic/game/game_manager.h"
 
 namespace packbound {
-namespace {
 
-engine::asset_store& store() { return *game_manager::getInstance().asset_manager(); }
-
-} // namespace
+void image_manager::init() { asset_mgr_ = game_manager::getInstance().asset_manager(); }
 
 bool image_manager::init_one(const std::string& in_name) {
     if (get_atlas(in_name)) return true;
@@ -45,7 +42,7 @@ bool image_manager::load_file(const std::string& in_name) {
 
 void image_manager::loading_complete(const std::string& in_name, engine::texture_atlas* in_atlas) {
     if (!in_atlas) return;
-    store().add_atlas(in_name, in_atlas);
+    asset_mgr_->add_atlas(in_name, in_atlas);
     sub_loading_count();
 }
 
@@ -55,9 +52,11 @@ void image_manager::sub_loading_count() {
     dispatch_event(EVENT_COMPLETE_LOAD);
 }
 
-void image_manager::remove_atlas(std::string_view in_name) { store().remove_atlas(in_name); }
+void image_manager::remove_atlas(std::string_view in_name) { asset_mgr_->remove_atlas(in_name); }
 
-engine::texture_atlas* image_manager::get_atlas(std::string_view in_name) const { return store().get_atlas(in_name); }
+engine::texture_atlas* image_manager::get_atlas(std::string_view in_name) const {
+    return asset_mgr_->get_atlas(in_name);
+}
 
 engine::texture* image_manager::get_texture_from_atlas(std::string_view in_atlas_name,
                                                        std::string_view in_texture_name) const {
@@ -66,9 +65,9 @@ engine::texture* image_manager::get_texture_from_atlas(std::string_view in_atlas
 }
 
 engine::texture* image_manager::get_texture(std::string_view in_name, bool in_reuse) const {
-    if (engine::texture* const kept = in_reuse ? store().get_texture(in_name) : nullptr) return kept;
+    if (engine::texture* const kept = in_reuse ? asset_mgr_->get_texture(in_name) : nullptr) return kept;
     engine::texture* const made = embed_image::make(in_name);
-    if (made && in_reuse) store().add_texture(std::string(in_name), made);
+    if (made && in_reuse) asset_mgr_->add_texture(std::string(in_name), made);
     return made;
 }
 

@@ -4,10 +4,15 @@
 #include <string_view>
 
 #include "engine/runtime/event.h"
+#include "engine/runtime/object.h"
 #include "engine/runtime/singleton.h"
 #include "engine/vexel/texture_atlas.h"
 #include "game/common_lib/image/embed_image.h"
 #include "game/common_lib/image/embed_image_names.h"
+
+namespace engine {
+class asset_store;
+}
 
 namespace packbound {
 
@@ -38,6 +43,10 @@ public:
     /// belongs to the caller. For a plain rectangle see ui_util::init_rect.
     engine::texture* get_texture(std::string_view in_name, bool in_reuse = true) const;
 
+protected:
+    /// Takes the game's asset store, which start-up makes before anything loads a picture.
+    void init() override;
+
 private:
     /// Looks only at the store: an atlas asked for again while on its way is started once more.
     bool init_one(const std::string& in_name);
@@ -50,6 +59,7 @@ private:
     void loading_complete(const std::string& in_name, engine::texture_atlas* in_atlas);
     void sub_loading_count();
 
+    engine::weak<engine::asset_store> asset_mgr_;
     /// Loads started and not yet in.
     int loading_count_ = 0;
 };

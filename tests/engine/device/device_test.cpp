@@ -1,7 +1,9 @@
 #include "engine/device/analytics_tracker.h"
 #include "engine/device/common_services.h"
 #include "engine/device/game_service.h"
+#include "engine/device/rewarded_video.h"
 #include "engine/runtime/files.h"
+#include "engine/runtime/host.h"
 #include "tests/support/engine_test.h"
 
 #include <stdexcept>
@@ -68,6 +70,22 @@ TEST_F(device_test, an_incomplete_hit_throws_only_while_arguments_are_checked) {
     EXPECT_FALSE(file_exists(data_path("analytics.log")));
     EXPECT_TRUE(tracker->track_event("gold add", "buy", "", 3));
     EXPECT_EQ(read_file(data_path("analytics.log")).value(), "t=event&ec=gold%20add&ea=buy&ev=3\n");
+}
+
+TEST_F(device_test, an_advert_on_screen_takes_the_back_key) {
+    int heard = 0;
+    host::getInstance().add_event_listener(host::BACK_KEY, owner(), [&] { ++heard; });
+    press_back_key();
+    EXPECT_EQ(heard, 1);
+
+    rewarded_video::getInstance().call("unity_ads", {{"zone"s, "placement"s, true}});
+    turn();
+    press_back_key();
+    EXPECT_EQ(heard, 1);
+
+    run(rewarded_video::SECONDS + 1);
+    press_back_key();
+    EXPECT_EQ(heard, 2);
 }
 
 } // namespace
