@@ -35,7 +35,7 @@ bool body_hero_type::set_equip_internal2(int in_bone_type, std::string_view in_t
     const std::string_view bone = get_bone_name(in_bone_type);
     if (in_texture_name.empty()) return set_visible_bone(bone, false);
     const std::string texture = std::string(get_path(in_bone_type)).append(in_texture_name);
-    return is_showing_texture(bone, texture) || set_texture(bone, texture);
+    return !is_showing_texture(bone, texture) && set_texture(bone, texture);
 }
 
 bool body_hero_type::set_equip(const logic::dress::dress_data* in_dress) {

@@ -20,8 +20,8 @@ public:
     bool reset_texture() override;
 
 protected:
-    /// An empty texture name hides the bone. True when the bone shows the picture, whether it already did or does now;
-    /// false when the bone is missing or the picture is missing (the bone is then hidden).
+    /// An empty texture name hides the bone. False when the bone is missing, the picture is missing (the bone is then
+    /// hidden) or the bone shows it already.
     bool set_equip_internal2(int in_bone_type, std::string_view in_texture_name);
     /// Puts on the dress that a piece's design names; false when either is missing.
     bool refresh_equipment_internal(const logic::equipment::base_data::equipment_base_data* in_base_data);

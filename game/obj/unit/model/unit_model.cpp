@@ -57,6 +57,7 @@ bool unit_model::init_armature_set(const std::string& in_path, const std::string
 }
 
 void unit_model::on_loaded() {
+    armature_set_->remove_event_listener(armature_set::EVENT_LOADED, this, &unit_model::on_loaded);
     engine::kinemo::armature* clip = armature_set_->armature();
     clip->set_position(-box_.offset_x - box_.width * 0.5, -box_.offset_y - box_.height);
     add_child_at(clip, 0);
