@@ -84,6 +84,8 @@ private:
     bool is_pvp_mode_;
     bool is_refresh_full_set_auto_ = true;
     bool is_revival_ing_ = false;
+    /// The loaded event goes out once.
+    bool is_model_loaded_ = false;
 };
 
 } // namespace packbound::obj
