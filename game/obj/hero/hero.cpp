@@ -74,8 +74,6 @@ engine::ref<unit_model> hero::init_model_front() const { return init_model(); }
 
 void hero::init() {
     unit_my_team::init();
-    outfit::full_set_manager::getInstance().add_event_listener(outfit::full_set_manager::EVENT_REFRESH, this,
-                                                               &hero::on_refresh_full_set);
     const outfit::full_set_data* row = outfit::current_row();
     if (!row) return;
 
@@ -90,6 +88,20 @@ void hero::init() {
                               row->armature_name_back(), row->offset_x_back(), row->offset_y_back(), width(), height());
     set_equipment_sub_list_pos(-row->offset_x_back(), -height());
     refresh_equipment();
+}
+
+bool hero::add_event() {
+    if (!unit_my_team::add_event()) return false;
+    outfit::full_set_manager::getInstance().add_event_listener(outfit::full_set_manager::EVENT_REFRESH, this,
+                                                               &hero::on_refresh_full_set);
+    return true;
+}
+
+bool hero::remove_event() {
+    if (!unit_my_team::remove_event()) return false;
+    outfit::full_set_manager::getInstance().remove_event_listener(outfit::full_set_manager::EVENT_REFRESH, this,
+                                                                  &hero::on_refresh_full_set);
+    return true;
 }
 
 void hero::init_lower_gauges() { ui_->init_mp_gauge(); }

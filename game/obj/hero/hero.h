@@ -59,6 +59,9 @@ public:
 
 protected:
     void init() override;
+    /// Also the word that the full set's equipment changed.
+    bool add_event() override;
+    bool remove_event() override;
     void on_dispose() override;
     void init_lower_gauges() override;
     engine::ref<unit_model> init_model() const override;
