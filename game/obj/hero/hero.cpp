@@ -64,6 +64,9 @@ engine::ref<unit_model> hero::init_model() const { return engine::make<unit_mode
 void hero::on_dispose() {
     clear_model(false);
     clear_model_front(false);
+    is_model_loaded_ = false;
+    is_pvp_mode_ = false;
+    is_revival_ing_ = false;
     unit_my_team::on_dispose();
 }
 
@@ -71,8 +74,6 @@ engine::ref<unit_model> hero::init_model_front() const { return init_model(); }
 
 void hero::init() {
     unit_my_team::init();
-    outfit::full_set_manager::getInstance().add_event_listener(outfit::full_set_manager::EVENT_REFRESH, this,
-                                                               &hero::on_refresh_full_set);
     const outfit::full_set_data* row = outfit::current_row();
     if (!row) return;
 
@@ -89,6 +90,20 @@ void hero::init() {
     refresh_equipment();
 }
 
+bool hero::add_event() {
+    if (!unit_my_team::add_event()) return false;
+    outfit::full_set_manager::getInstance().add_event_listener(outfit::full_set_manager::EVENT_REFRESH, this,
+                                                               &hero::on_refresh_full_set);
+    return true;
+}
+
+bool hero::remove_event() {
+    if (!unit_my_team::remove_event()) return false;
+    outfit::full_set_manager::getInstance().remove_event_listener(outfit::full_set_manager::EVENT_REFRESH, this,
+                                                                  &hero::on_refresh_full_set);
+    return true;
+}
+
 void hero::init_lower_gauges() { ui_->init_mp_gauge(); }
 
 void hero::on_loaded_armature_set() {
@@ -102,8 +117,9 @@ void hero::on_loaded_front_armature_set() {
 }
 
 void hero::check_models_loaded() {
-    if (model_->is_loaded() && model_front_->is_loaded())
-        engine::post({this, [this] { dispatch_event(EVENT_UNIT_MODEL_LOADED); }});
+    if (is_model_loaded_ || !model_->is_loaded() || !model_front_->is_loaded()) return;
+    is_model_loaded_ = true;
+    engine::post({this, [this] { dispatch_event(EVENT_UNIT_MODEL_LOADED); }});
 }
 
 void hero::on_refresh_full_set() {
@@ -128,6 +144,7 @@ int hero::lv() const { return hero_manager::getInstance().level(); }
 bool hero::reset() {
     if (!unit_my_team::reset()) return false;
     set_rotation(0);
+    skill_index_ = -1;
     is_revival_ing_ = false;
     reset_stat();
     ability_cooltime_add();
@@ -138,7 +155,6 @@ bool hero::reset() {
 }
 
 bool hero::reset_stat() {
-    skill_index_ = -1;
     const outfit::full_set_info* set = outfit::current_info();
     if (!set) return false;
     if (is_pvp_mode_)
@@ -148,6 +164,7 @@ bool hero::reset_stat() {
     hero_manager::getInstance().refresh_stat(&ability_data_, is_pvp_mode_);
     stat_.clone(hero_manager::getInstance().stat());
     stat_buff_passive();
+    skill_index_ = -1;
     show_hp_gauge();
     refresh_hp_gauge();
     refresh_mp_gauge();

@@ -59,6 +59,9 @@ public:
 
 protected:
     void init() override;
+    /// Also the word that the full set's equipment changed.
+    bool add_event() override;
+    bool remove_event() override;
     void on_dispose() override;
     void init_lower_gauges() override;
     engine::ref<unit_model> init_model() const override;
@@ -84,6 +87,8 @@ private:
     bool is_pvp_mode_;
     bool is_refresh_full_set_auto_ = true;
     bool is_revival_ing_ = false;
+    /// The loaded event goes out once.
+    bool is_model_loaded_ = false;
 };
 
 } // namespace packbound::obj

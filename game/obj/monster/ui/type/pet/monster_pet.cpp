@@ -63,8 +63,20 @@ monster_pet_lena::~monster_pet_lena() = default;
 void monster_pet_lena::init() {
     monster_pet::init();
     slime_ = add_child(engine::make<obj_slime>());
+}
+
+bool monster_pet_lena::add_event() {
+    if (!monster_pet::add_event()) return false;
     game_manager::getInstance().add_event_listener(game_enum::EVENT_GAME_OBJ_DEAD, this,
                                                    &monster_pet_lena::on_game_obj_dead);
+    return true;
+}
+
+bool monster_pet_lena::remove_event() {
+    if (!monster_pet::remove_event()) return false;
+    game_manager::getInstance().remove_event_listener(game_enum::EVENT_GAME_OBJ_DEAD, this,
+                                                      &monster_pet_lena::on_game_obj_dead);
+    return true;
 }
 
 bool monster_pet_lena::attack(unit* in_target) {

@@ -55,6 +55,9 @@ public:
 
 protected:
     void init() override;
+    /// Also the word that a slime fell, on either side.
+    bool add_event() override;
+    bool remove_event() override;
     bool attack_internal(bool in_need_remove_target, int in_skill_index) override;
     bool use_skill() override;
     void on_dispose() override;
