@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "engine/runtime/log.h"
 #include "engine/runtime/random.h"
 #include "engine/tween/tween.h"
 #include "game/logic/equipment/equipment_enum.h"
@@ -104,7 +103,7 @@ void show_window_img_item::init() {
     pic_->set_pic_using_url({}, path_);
 }
 
-void show_window_deco_item::init() { deco_ = deco_util::init_deco(this, file_, 0, 0); }
+void show_window_deco_item::init() { deco_ = deco_util::init_deco(this, file_, 0, 0, {.armature_name = armature_}); }
 
 bool show_window::add_img_item(const std::string& in_path) {
     add_item(engine::make<show_window_img_item>(width_, height_, in_path));
@@ -112,8 +111,7 @@ bool show_window::add_img_item(const std::string& in_path) {
 }
 
 bool show_window::add_deco_item(const std::string& in_file, const std::string& in_armature) {
-    if (!in_file.ends_with("/" + in_armature)) engine::report_problem("no armature " + in_armature + " in " + in_file);
-    add_item(engine::make<show_window_deco_item>(width_, height_, in_file));
+    add_item(engine::make<show_window_deco_item>(width_, height_, in_file, in_armature));
     return true;
 }
 

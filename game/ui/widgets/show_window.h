@@ -57,18 +57,19 @@ private:
     engine::ref<user_pic> pic_;
 };
 
-/// A skeleton animation at the item's origin, unscaled: the showcase's size does not size it. Its armature is the
-/// one named as the file.
+/// A skeleton animation at the item's origin, unscaled: the showcase's size does not size it.
 class show_window_deco_item : public show_window_item_abstract {
 public:
-    show_window_deco_item(double in_width, double in_height, std::string in_file)
-        : show_window_item_abstract(in_width, in_height), file_(std::move(in_file)) {}
+    show_window_deco_item(double in_width, double in_height, std::string in_file, std::string in_armature)
+        : show_window_item_abstract(in_width, in_height), file_(std::move(in_file)), armature_(std::move(in_armature)) {
+    }
 
 protected:
     void init() override;
 
 private:
     std::string file_;
+    std::string armature_;
     engine::ref<decoration> deco_;
 };
 
@@ -77,7 +78,7 @@ class show_window : public engine::sprite {
 public:
     show_window(double in_width, double in_height) : width_(in_width), height_(in_height) {}
 
-    /// Both true. A decoration's armature is named as its file, which the armature's name must say.
+    /// Both true.
     bool add_img_item(const std::string& in_path);
     bool add_deco_item(const std::string& in_file, const std::string& in_armature);
 
