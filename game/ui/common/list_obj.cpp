@@ -65,15 +65,11 @@ list_obj::list_obj(const engine::rect& in_box) {
     area_ = ui_util::make_list_bg(this, 0, 0, in_box.width, in_box.height);
 }
 
-void list_obj::set_list(ui::vexel::list::list* in_list, filled_list* in_filled, list_axis in_axis) {
+bool list_obj::set_list(ui::vexel::list::list* in_list) {
+    if (!in_list) return false;
     list_ = in_list;
-    filled_ = in_filled;
-    if (in_axis == list_axis::vertical) {
-        set_scroll(engine::make<scrollv_decorator>(list_));
-    } else {
-        set_scroll(engine::make<scrollh_decorator>(list_));
-    }
-    listen();
+    filled_ = dynamic_cast<filled_list*>(in_list);
+    return true;
 }
 
 bool list_obj::set_scroll(scroll_decorator* in_scroll) {
@@ -82,48 +78,53 @@ bool list_obj::set_scroll(scroll_decorator* in_scroll) {
     return true;
 }
 
+bool list_obj::make_list(const engine::texture_atlas* in_atlas, const std::any& in_data) {
+    return list_ && list_->make(in_atlas, in_data);
+}
+
 bool list_obj::refresh_scroll_rect() { return scroll_ && list_ && scroll_->set_rect(list_->sprite()); }
 
 bool list_obj::add_event() {
-    if (std::exchange(did_add_event_, true)) return false;
+    if (!scroll_ || !list_ || did_add_event_) return false;
+    did_add_event_ = true;
     scroll_->add_event();
-    listen();
-    return true;
-}
-
-bool list_obj::remove_event() {
-    if (!std::exchange(did_add_event_, false)) return false;
-    // Stopped so, a fast fling sends no end; the rows must not keep waiting for it.
-    scroll_->remove_event();
-    scroll_->remove_event_listener(scroll_decorator::EVENT_MOVING, this);
-    scroll_->remove_event_listener(scroll_decorator::EVENT_STRONG_AUTO_MOVE, this);
-    list_->remove_event_listener(ui::vexel::list::list::EVENT_ADD_TOP_ITEM_AFTER_MOVE, this);
-    list_->remove_event_listener(ui::vexel::list::list::EVENT_ADD_BTM_ITEM_AFTER_MOVE, this);
-    is_strong_auto_move_ = false;
-    return true;
-}
-
-void list_obj::listen() {
     scroll_->add_event_listener(scroll_decorator::EVENT_MOVING, this, [this] { dispatch_event(EVENT_SCROLL_MOVING); });
+    scroll_->add_event_listener(scroll_decorator::EVENT_STRONG_AUTO_MOVE, this,
+                                [this](bool in_is_start, bool in_need_refresh) {
+                                    is_strong_auto_move_ = in_is_start;
+                                    if (in_need_refresh) refresh();
+                                });
     // A screen that pages in more records hears the recycled lines here.
     for (const auto* const added : {&ui::vexel::list::list::EVENT_ADD_TOP_ITEM_AFTER_MOVE,
                                     &ui::vexel::list::list::EVENT_ADD_BTM_ITEM_AFTER_MOVE}) {
         list_->add_event_listener(*added, this,
                                   [this, added](int in_top, int in_size) { dispatch_event(*added, in_top, in_size); });
     }
-    scroll_->add_event_listener(scroll_decorator::EVENT_STRONG_AUTO_MOVE, this,
-                                [this](bool in_is_start, bool in_need_refresh) {
-                                    is_strong_auto_move_ = in_is_start;
-                                    if (in_need_refresh) refresh();
-                                });
+    return true;
+}
+
+bool list_obj::remove_event() {
+    if (!scroll_ || !list_ || !did_add_event_) return false;
+    did_add_event_ = false;
+    scroll_->remove_event();
+    scroll_->remove_event_listener(scroll_decorator::EVENT_MOVING, this);
+    scroll_->remove_event_listener(scroll_decorator::EVENT_STRONG_AUTO_MOVE, this);
+    list_->remove_event_listener(ui::vexel::list::list::EVENT_ADD_TOP_ITEM_AFTER_MOVE, this);
+    list_->remove_event_listener(ui::vexel::list::list::EVENT_ADD_BTM_ITEM_AFTER_MOVE, this);
+    // Stopped so, a fast fling sends no end: rows recycled after the next show would never be drawn.
+    is_strong_auto_move_ = false;
+    return true;
 }
 
 void list_obj::on_dispose() {
     remove_event();
-    list_->clear();
-    scroll_->clear();
-    scroll_->dispose();
-    list_->dispose();
+    if (list_) list_->clear();
+    if (scroll_) {
+        scroll_->clear();
+        scroll_->dispose();
+    }
+    is_strong_auto_move_ = false;
+    if (list_) list_->dispose();
     sprite::on_dispose();
 }
 
@@ -159,11 +160,11 @@ std::vector<row_layer*> list_obj::shown_rows() const {
 
 void list_obj::fill(const std::any& in_records, int in_count, bool in_keep_offset,
                     const engine::texture_atlas* in_atlas) {
-    const double offset = filled_->offset();
+    const double was_at = offset();
     selected_index_ = -1;
     count_ = in_count;
-    list_->make(in_atlas, in_records);
-    if (in_keep_offset) filled_->set_offset(offset);
+    make_list(in_atlas, in_records);
+    if (in_keep_offset) set_offset(was_at);
 }
 
 } // namespace packbound

@@ -199,13 +199,18 @@ public:
 
     /// Its two events of recycled lines are sent again by the list_obj.
     ui::vexel::list::list* list() const { return list_; }
-    /// The scrolling that the list_obj owns; false for none.
+    /// The list and the scrolling that the list_obj owns; false for none.
+    bool set_list(ui::vexel::list::list* in_list);
     bool set_scroll(scroll_decorator* in_scroll);
+    /// Fills the list through its own `make`; false without a list, or when the list refuses the data.
+    bool make_list(const engine::texture_atlas* in_atlas, const std::any& in_data = {});
     /// Measures the scrolling's touch rectangle on the list's area again; false without either. The rectangle is
     /// measured nowhere else, so a screen that places or moves its list after building it calls this then.
     bool refresh_scroll_rect();
     const scroll_decorator* scroll() const { return scroll_.get(); }
-    void refresh() { list_->refresh(); }
+    void refresh() {
+        if (list_) list_->refresh();
+    }
 
     /// Turn the scrolling on and off; it starts on. False when it already was so.
     bool add_event();
@@ -221,11 +226,16 @@ public:
     int selected_index() const { return selected_index_; }
     void select(int in_index);
 
-    double offset() const { return filled_->offset(); }
-    void set_offset(double in_offset) { filled_->set_offset(in_offset); }
-    void scroll_to(int in_index) { filled_->scroll_to(in_index); }
+    /// Where the content stands, for a list of records; a list of another kind stays at 0.
+    double offset() const { return filled_ ? filled_->offset() : 0; }
+    void set_offset(double in_offset) {
+        if (filled_) filled_->set_offset(in_offset);
+    }
+    void scroll_to(int in_index) {
+        if (filled_) filled_->scroll_to(in_index);
+    }
     /// The layer of a record's row while it is in view, or null.
-    row_layer* shown_row(int in_index) const { return filled_->shown_row(in_index); }
+    row_layer* shown_row(int in_index) const { return filled_ ? filled_->shown_row(in_index) : nullptr; }
     /// The layers of the rows in view, in record order.
     std::vector<row_layer*> shown_rows() const;
 
@@ -240,16 +250,13 @@ protected:
               const engine::texture_atlas* in_atlas = nullptr);
 
 private:
-    /// The scrolling's and the list's events, heard while scrolling is on.
-    void listen();
-    void set_list(ui::vexel::list::list* in_list, filled_list* in_filled, list_axis in_axis);
-
     engine::sprite* area_ = nullptr;
     engine::ref<ui::vexel::list::list> list_;
+    /// The list again, when it is one of records.
     filled_list* filled_ = nullptr;
     engine::ref<scroll_decorator> scroll_;
     bool is_strong_auto_move_ = false;
-    bool did_add_event_ = true;
+    bool did_add_event_ = false;
     int selected_index_ = -1;
     int count_ = 0;
 };
@@ -271,7 +278,12 @@ template <class Record> void list_obj::make_list_of(const list_layout& in_layout
     const auto make = [&]<class Layout>(auto... in_args) {
         const auto made = engine::make<record_list<Layout, Record>>(in_layout, width, height, std::move(in_make_row),
                                                                     this, area_, in_args...);
-        set_list(made.get(), made.get(), in_layout.axis);
+        // The scrolling runs along the list's own axis; across it, it would never move the list.
+        const engine::ref<scroll_decorator> scroll =
+            is_vertical ? engine::ref<scroll_decorator>(engine::make<scrollv_decorator>(made.get()))
+                        : engine::ref<scroll_decorator>(engine::make<scrollh_decorator>(made.get()));
+        set_list(made.get());
+        set_scroll(scroll.get());
     };
     if (line > 1 && is_vertical) {
         make.template operator()<layouts::listvh>(line, lines, in_layout.gap_h, in_layout.gap_v, in_layout.start_x,
@@ -284,6 +296,7 @@ template <class Record> void list_obj::make_list_of(const list_layout& in_layout
     } else {
         make.template operator()<layouts::listh>(lines, in_layout.gap_h, in_layout.start_x, in_layout.start_y);
     }
+    add_event();
 }
 
 /// A scrolling list of records.

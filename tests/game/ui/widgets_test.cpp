@@ -270,6 +270,46 @@ TEST_F(widgets_test, a_fling_goes_on_over_a_new_fill) {
     EXPECT_LT(view->offset(), -50);
 }
 
+struct bare_list_obj : list_obj {
+    bare_list_obj() : list_obj({0, 0, 400, 350}) {}
+};
+
+TEST_F(widgets_test, a_list_owner_refuses_without_its_list_and_scrolling_and_fills_through_the_list) {
+    auto* const bare = root()->add_child(engine::make<bare_list_obj>().get());
+    EXPECT_FALSE(bare->set_list(nullptr));
+    EXPECT_FALSE(bare->set_scroll(nullptr));
+    EXPECT_FALSE(bare->make_list(nullptr));
+    EXPECT_FALSE(bare->add_event());
+    EXPECT_FALSE(bare->refresh_scroll_rect());
+    EXPECT_TRUE(bare->enable_click_list()) << "no scrolling, nothing to refuse a click";
+    bare->hide();
+    bare->show();
+
+    // Joined the screens' way: a list on an area of its own, its scrolling, then the owner takes both.
+    engine::sprite* const area = ui_util::make_list_bg(bare, 0, 0, 400, 350);
+    const auto list = engine::make<ui::vexel::list::listv>(bare, area);
+    ASSERT_TRUE(bare->set_list(list.get()));
+    EXPECT_FALSE(bare->add_event()) << "a list without scrolling";
+    ASSERT_TRUE(bare->set_scroll(engine::make<scrollv_decorator>(list.get()).get()));
+    EXPECT_EQ(bare->list(), list.get());
+    EXPECT_FALSE(bare->make_list(nullptr)) << "a list of no records takes no data";
+    EXPECT_EQ(bare->offset(), 0);
+    EXPECT_TRUE(bare->add_event());
+    EXPECT_FALSE(bare->add_event());
+    EXPECT_TRUE(bare->remove_event());
+    EXPECT_FALSE(bare->remove_event());
+    bare->dispose();
+
+    list_view<int>* const view = make_numbers(20);
+    list_obj* const owner_of_rows = view;
+    const std::vector<int> others{40, 41, 42};
+    EXPECT_FALSE(owner_of_rows->make_list(nullptr)) << "no records";
+    EXPECT_TRUE(shows("0"));
+    EXPECT_TRUE(owner_of_rows->make_list(nullptr, std::any(&others)));
+    EXPECT_TRUE(shows("41"));
+    EXPECT_FALSE(shows("0"));
+}
+
 TEST_F(widgets_test, the_selected_tab_ignores_touches_but_can_be_selected_again) {
     tab_list_abstract* const tabs = kit::add_tabs(root(), {0, 0, 600, 64}, {"A", "B", "C"}, note(), {4, 5, 6});
     EXPECT_EQ(tabs->select_type(), -1);
