@@ -59,8 +59,7 @@ TEST_F(result_chest, opens_once_by_itself_or_at_a_touch_and_again_only_once_show
 
 // The field resets its ground as soon as it is built, before the strip's pictures and chest are in.
 TEST_F(result_chest, a_reset_of_the_ground_hides_the_strip_and_gateway_whether_or_not_the_chest_is_in) {
-    bg_scene* const ground =
-        game_manager::getInstance().vexel_root->add_child(engine::make<bg_scene>(nullptr, false));
+    bg_scene* const ground = game_manager::getInstance().vexel_root->add_child(engine::make<bg_scene>(nullptr, false));
     ASSERT_EQ(ground->result_scene()->reward_box(), nullptr);
     EXPECT_TRUE(ground->reset());
     EXPECT_FALSE(ground->result_scene()->visible());
