@@ -1,5 +1,7 @@
 #include "game/logic/game/game_manager.h"
+#include "game/stages/game/result_scene/gateway_scene.h"
 #include "game/stages/game/result_scene/result_scene.h"
+#include "game/stages/game/scene/field_layers.h"
 #include "tests/support/game_test.h"
 
 namespace packbound::stages {
@@ -53,6 +55,21 @@ TEST_F(result_chest, opens_once_by_itself_or_at_a_touch_and_again_only_once_show
     tap(middle.x, middle.y);
     run(3);
     EXPECT_EQ(opens, 2) << "neither a second touch nor the timer opens it again";
+}
+
+// The field resets its ground as soon as it is built, before the strip's pictures and chest are in.
+TEST_F(result_chest, a_reset_of_the_ground_hides_the_strip_and_gateway_whether_or_not_the_chest_is_in) {
+    bg_scene* const ground = game_manager::getInstance().vexel_root->add_child(engine::make<bg_scene>(nullptr, false));
+    ASSERT_EQ(ground->result_scene()->reward_box(), nullptr);
+    EXPECT_TRUE(ground->reset());
+    EXPECT_FALSE(ground->result_scene()->visible());
+    EXPECT_FALSE(ground->gateway_scene()->visible());
+
+    run(0.5);
+    ASSERT_TRUE(ground->is_loaded());
+    ground->result_scene()->show(0);
+    EXPECT_TRUE(ground->reset());
+    EXPECT_FALSE(ground->result_scene()->visible());
 }
 
 } // namespace

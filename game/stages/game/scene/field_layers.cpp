@@ -42,8 +42,7 @@ void bg_scene::init_bg_boss_stage() {
 bool bg_scene::reset() {
     if (!bg_) return false;
     bg_->reset(0);
-    result_scene_->set_visible(false);
-    result_scene_->reward_box()->hide();
+    result_scene_->hide();
     gateway_scene_->hide();
     if (bg_boss_stage_) {
         const auto& progress = logic::stage_data::stage_data_manager::getInstance();

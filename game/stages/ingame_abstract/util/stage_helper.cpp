@@ -53,8 +53,8 @@ bool stage_helper::take_exp(double in_exp, bool in_need_send_server) {
         *exp = with_bonus(abilities.get_pet_ratio(pet, obj::ability_enum::TYPE_EXP_ADD));
         pets.add_exp(pet, *exp, false);
     }
-    // The team's pets are saved together, once.
-    obj::pet_save_data::getInstance().save();
+    // The team's pets are saved together, once; with no team there is nothing to save.
+    if (pets.use_data_length() > 0) obj::pet_save_data::getInstance().save();
     if (in_need_send_server) logic::game::game_connect_manager::getInstance().exp_add_req(given);
     return true;
 }
