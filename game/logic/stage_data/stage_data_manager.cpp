@@ -205,7 +205,9 @@ engine::json stage_data_manager::save() const {
 
 bool stage_data_manager::load(const engine::json& in_data) {
     if (!in_data.is_object()) return false;
-    const auto read_stage = [&in_data](const char* in_key, int in_missing) { return in_data[in_key].as_int(in_missing); };
+    const auto read_stage = [&in_data](const char* in_key, int in_missing) {
+        return in_data[in_key].as_int(in_missing);
+    };
     for (int level = 0; level < LEVEL_COUNT; ++level) {
         // Older saves have no blood difficulty.
         levels_[level].current_stage = read_stage(KEYS_CURRENT_STAGE[level], level == LEVEL_BLOOD ? 1 : 0);
