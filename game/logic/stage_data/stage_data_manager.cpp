@@ -22,8 +22,6 @@ namespace {
 
 /// Up to this stage every floor ends with a boss; beyond it, every second floor.
 constexpr int LAST_STAGE_WITH_BOSS_EVERY_FLOOR = 100;
-/// Far beyond any table; it keeps the arithmetic on a damaged save's numbers in range.
-constexpr int MAX_SAVED_STAGE = 1'000'000;
 
 // By level.
 constexpr const char* KEYS_LAST_CLEAR_STAGE[] = {
@@ -208,15 +206,14 @@ engine::json stage_data_manager::save() const {
 bool stage_data_manager::load(const engine::json& in_data) {
     if (!in_data.is_object()) return false;
     const auto read_stage = [&in_data](const char* in_key, int in_missing) {
-        return std::clamp(in_data[in_key].as_int(in_missing), 0, MAX_SAVED_STAGE);
+        return in_data[in_key].as_int(in_missing);
     };
     for (int level = 0; level < LEVEL_COUNT; ++level) {
         // Older saves have no blood difficulty.
         levels_[level].current_stage = read_stage(KEYS_CURRENT_STAGE[level], level == LEVEL_BLOOD ? 1 : 0);
         levels_[level].last_clear_stage = read_stage(KEYS_LAST_CLEAR_STAGE[level], 0);
     }
-    const int level = in_data[KEY_CURRENT_LEVEL].as_int();
-    current_level_ = is_level(level) ? level : LEVEL_NORMAL;
+    current_level_ = in_data[KEY_CURRENT_LEVEL].as_int();
     dispatch_select_current_stage();
     return true;
 }

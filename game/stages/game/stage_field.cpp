@@ -38,8 +38,9 @@ bool stage_field::init_contents() {
         stage_data_manager::getInstance().current_level() == logic::stage_data::stage_data_enum::LEVEL_BLOOD;
     scenery_ = engine::make<field_scenery>(scene(), this, is_blood);
     scenery_->add_event_listener(field_scenery::EVENT_COMPLETE_LOAD, this, &stage_field::on_piece_loaded);
-    scenery_->intro->set_owner({this, [this] { complete_load_intro(); }});
     ui_scene_ = scene()->make_in<stages::ui_scene>(scene_enum::SCENE_UI);
+    scenery_->init_decoration();
+    scenery_->intro->set_owner({this, [this] { complete_load_intro(); }});
     return true;
 }
 

@@ -44,13 +44,6 @@ void stage_data_info::refresh_cooltime() {
     cooltime_ = game_manager::getInstance().current_date_sec() + COOLTIME_MINUTE_BOSS_STAGE * util_time::MIN;
 }
 
-bool stage_data_info::cut_cooltime(double in_now_sec) {
-    const double longest_end = in_now_sec + COOLTIME_MINUTE_BOSS_STAGE * util_time::MIN;
-    if (cooltime_ <= longest_end) return false;
-    cooltime_ = longest_end;
-    return true;
-}
-
 engine::json stage_data_info::save() const {
     return engine::json::object({{"s_l", stage_lv_}, {"c", cooltime_}, {"t_r", lists::save(take_reward_vec_)}});
 }
@@ -58,8 +51,6 @@ engine::json stage_data_info::save() const {
 void stage_data_info::load(const engine::json& in_data) {
     stage_lv_ = in_data["s_l"].as_int();
     cooltime_ = in_data["c"].as_number();
-    // The end may come from a cloud copy that a device with a clock far ahead wrote.
-    cut_cooltime(game_manager::getInstance().current_date_sec());
     take_reward_vec_ = lists::load<obj::reward_data>(in_data["t_r"]);
 }
 
@@ -81,10 +72,8 @@ bool stage_data_info_manager::is_exist_reward(int in_level, int in_stage, int in
 }
 
 int stage_data_info_manager::get_cooltime_remain_sec(int in_level, int in_stage) {
-    stage_data_info* const record = get_info(in_level, in_stage) ? touch(in_level, in_stage) : nullptr;
-    const double now = game_manager::getInstance().current_date_sec();
-    if (record && record->cut_cooltime(now)) save_to_client(in_level);
-    const double remaining = record ? record->cooltime() - now : 0;
+    const stage_data_info* const record = get_info(in_level, in_stage);
+    const double remaining = record ? record->cooltime() - game_manager::getInstance().current_date_sec() : 0;
     return remaining < 1 ? -1 : engine::to_int(std::ceil(remaining));
 }
 

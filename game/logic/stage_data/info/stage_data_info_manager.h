@@ -30,8 +30,6 @@ public:
         cooltime_ = in_time;
         return true;
     }
-    /// Cuts a cooltime that has more than its length left, as after the clock went back; true when it did.
-    bool cut_cooltime(double in_now_sec);
 
     engine::json save() const;
     void load(const engine::json& in_data);

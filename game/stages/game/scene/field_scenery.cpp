@@ -18,20 +18,24 @@ void move_down(std::initializer_list<engine::display_object*> in_pieces, double 
 
 void field_scenery::init() {
     bg_scene = scene_->make_in<stages::bg_scene>(SCENE_BG, stage_field_, is_blood_);
-    intro = scene_->make_in<intro_list>(SCENE_BG);
-    deco_btm_scene = scene_->make_in<stages::deco_btm_scene>(SCENE_DECORATION_BTM);
-    deco_scene = scene_->make_in<stages::deco_scene>(SCENE_DECORATION, is_blood_);
     bg = bg_scene->bg();
     result = bg_scene->result_scene();
     gateway = bg_scene->gateway_scene();
-    ground_effects = deco_btm_scene->skill_bg_effect();
-    gateway_door = deco_scene->door();
     // The ground's own report is heard apart from the layer's, which waits for the result strip and the gateway.
     bg->add_event_listener(bg_list_abstract::EVENT_COMPLETE_LOAD, this, [this] {
         is_bg_loaded_ = true;
         report_load();
     });
     bg_scene->add_event_listener(bg_scene::EVENT_COMPLETE_LOAD, this, &field_scenery::report_load);
+}
+
+void field_scenery::init_decoration() {
+    deco_btm_scene = scene_->make_in<stages::deco_btm_scene>(SCENE_DECORATION_BTM);
+    deco_scene = scene_->make_in<stages::deco_scene>(SCENE_DECORATION, is_blood_);
+    // The strip lies above the ground on the same layer.
+    intro = scene_->make_in<intro_list>(SCENE_BG);
+    ground_effects = deco_btm_scene->skill_bg_effect();
+    gateway_door = deco_scene->door();
 }
 
 void field_scenery::init_boss_room() {

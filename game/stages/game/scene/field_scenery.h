@@ -31,6 +31,8 @@ public:
 
     /// The blood bridge serves every stage, so the start waits for its pictures here.
     bool is_loaded() const { return bg_scene->is_loaded() && (!is_blood_ || is_bg_loaded_); }
+    /// The two decoration layers and the intro strip, built after the HUD.
+    void init_decoration();
     void init_boss_room();
     void init_boss_gate(const engine::texture_atlas* in_atlas);
     void clear_boss_pieces();

@@ -43,8 +43,9 @@ void state_intro_run::enter(stage_ingame_abstract* in_stage) {
     has_arrived_ = false;
     start_word_ = walk_home_ = {};
     set_off_for_wave(in_stage);
-    start_walking(in_stage, enums::FPS_FAST);
+    in_stage->hero()->ani_walk();
     announce(game_enum::EVENT_PLAY_BGM);
+    in_stage->controller()->set_fps(enums::FPS_FAST);
     announce(game_enum::EVENT_REFRESH_SPEED);
 }
 

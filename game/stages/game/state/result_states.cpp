@@ -94,7 +94,8 @@ double state_go_to_result::begin(stage_ingame_abstract* in_stage) {
     scenery.result->set_visible_reward_box(has_reward_);
     set_velocity(APPROACH_SECONDS);
     in_stage->ui_scene()->minimap()->set_stage_clear();
-    start_walking(in_stage, enums::FPS_FAST);
+    in_stage->hero()->ani_walk();
+    in_stage->controller()->set_fps(enums::FPS_FAST);
     scenery.set_enable_make_new_item(false);
     scenery.result->show(calc_result_distance());
     scenery.show_gateway(scenery.result->y() + game_enum::GATEWAY_SCENE_POS_OFFSET_BEFORE_RESULT);

@@ -84,19 +84,18 @@ TEST_F(campaign, a_beaten_boss_stays_away_for_half_an_hour) {
     EXPECT_TRUE(progress().check_enable_start2(LEVEL_NORMAL, 10, true));
 }
 
-// A clock put back by hand, or a cloud copy written by a device whose clock runs ahead, leaves at most the full rest.
-TEST_F(campaign, a_rest_never_has_more_than_half_an_hour_left) {
+// The rest ends at a fixed time: a clock put back lengthens it, and a saved end is read as it stands.
+TEST_F(campaign, a_rest_ends_at_its_saved_time_whatever_the_clock_did) {
     progress().clear_challenge_stage(LEVEL_NORMAL, 19);
     records().clear_stage(LEVEL_NORMAL, 10, true);
-    game_manager::getInstance().server_time_offset = -86'400'000;
-    EXPECT_EQ(records().get_cooltime_remain_sec(LEVEL_NORMAL, 10), 1800);
-    run(1801);
-    EXPECT_TRUE(progress().check_enable_start2(LEVEL_NORMAL, 10, false));
+    game_manager::getInstance().server_time_offset = -3'600'000;
+    EXPECT_EQ(records().get_cooltime_remain_sec(LEVEL_NORMAL, 10), 5400);
+    EXPECT_FALSE(progress().check_enable_start2(LEVEL_NORMAL, 10, false));
 
     const double a_day_ahead = game_manager::getInstance().current_date_sec() + 86'400;
     ASSERT_TRUE(records().load_info2(
         LEVEL_NORMAL, parse(R"({"20": {"s_l": 20, "c": )" + std::to_string(a_day_ahead) + R"(, "t_r": {}}})")));
-    EXPECT_EQ(records().get_cooltime_remain_sec(LEVEL_NORMAL, 20), 1800);
+    EXPECT_NEAR(records().get_cooltime_remain_sec(LEVEL_NORMAL, 20), 86'400, 1);
 }
 
 TEST_F(campaign, taken_rewards_are_kept_by_stage_and_passed_over_in_the_search) {
