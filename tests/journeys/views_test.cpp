@@ -184,8 +184,8 @@ TEST_F(pet_choice, a_pet_s_view_holds_its_panel_above_and_its_land_in_the_lower_
             EXPECT_LT(land, 1024 - 100) << id << " at " << height;
             EXPECT_LT(attack->y - frame_top, 1024 / 2.0) << id << " at " << height;
             EXPECT_LT(attack->bottom(), ground[0].box.y) << id << " at " << height;
-            // The pet's own stats stand on the picture with no plate: the beam under the stage crosses none of them.
-            if (id == POPUP_PET_DETAIL.value) {
+            // Both stand their stats on the picture with no plate: the beam under the stage crosses none of them.
+            {
                 namespace layout = contents::character_manage::layout;
                 const double beam_top = frame_top + layout::MIN_STAGE_HEIGHT - 2;
                 const double beam_bottom = frame_top + layout::MIN_STAGE_HEIGHT + layout::BEAM_HEIGHT;
@@ -225,7 +225,7 @@ TEST_F(pet_choice, an_enemy_pet_shows_no_ability_and_its_selected_slot_takes_off
     ASSERT_TRUE(await_popup(POPUP_MONSTER_PET_DETAIL));
     EXPECT_TRUE(shows_stats());
     const obj::pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(pet_of(*kin));
-    // The name and the stat lines stand white on the enemy pet's night board.
+    // The name and the stat lines stand white over the stage's picture.
     const auto& words = obj::stat_manager::getInstance();
     obj::unit_stat grown;
     words.refresh_stat(grown, pet->base_stat(), 30, obj::unit_enum::UNIT_TYPE_MONSTER);

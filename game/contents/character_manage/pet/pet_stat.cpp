@@ -73,11 +73,6 @@ void pet_stat::set_line_color(theme::color in_color) {
     for (engine::text_field* const text : txt_stats_) text->set_color(in_color);
 }
 
-void pet_stat::lay_board(const engine::texture_atlas* in_atlas, std::string_view in_name) {
-    // The board takes in the name above the card and the lines beside it, under all of them.
-    ui_util::init_img(this, in_atlas, in_name, portrait_->x() - PADDING, portrait_->y() - NAME_HEIGHT - PADDING, 0);
-}
-
 void pet_stat::reset() {
     for (engine::text_field* const text : txt_stats_) text->set_text("");
     txt_name_->set_text("");

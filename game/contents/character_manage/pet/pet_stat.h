@@ -27,8 +27,6 @@ public:
     void withdraw() { btn_->set_visible(false); }
     /// Recolours the name and the six stat lines.
     void set_line_color(theme::color in_color);
-    /// Lays that picture of the atlas under the name, the card and the lines.
-    void lay_board(const engine::texture_atlas* in_atlas, std::string_view in_name);
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
 

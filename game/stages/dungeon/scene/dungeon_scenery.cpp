@@ -100,10 +100,10 @@ bool deco_btm_scene::reset() {
     return true;
 }
 
-void dungeon_door::init() {
-    door::init();
-    ui_util::init_img(this, atlas_, "light", LIGHT_PLACE.x, LIGHT_PLACE.y);
-    ui_util::init_img(this, atlas_, "door_title", 0, 0);
+void dungeon_door::init(const engine::texture_atlas* in_atlas) {
+    door::init(in_atlas);
+    ui_util::init_img(this, in_atlas, "light", LIGHT_PLACE.x, LIGHT_PLACE.y);
+    ui_util::init_img(this, in_atlas, "door_title", 0, 0);
 }
 
 // The print stands in the middle of the way, whatever the screen's height.

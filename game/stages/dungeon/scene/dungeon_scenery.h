@@ -107,8 +107,9 @@ public:
     using door::door;
 
 private:
+    using door::init;
     /// Hangs the light and the name plate from its atlas; a missing frame is left out.
-    void init() override;
+    void init(const engine::texture_atlas* in_atlas) override;
 };
 
 /// Over the fighters: the door, the magic print and the shadows at the sides.

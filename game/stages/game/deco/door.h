@@ -44,7 +44,8 @@ public:
     }
 
 protected:
-    void init() override {
+    /// The field's door ignores the atlas; a mode's door adds its pictures after calling this first.
+    virtual void init(const engine::texture_atlas* /*in_atlas*/) {
         set_touchable(false);
         deco_ = deco_util::init_deco(this, "kinemo/game_ui/door", 0, 0, {.play_after_init = false});
     }
@@ -54,9 +55,12 @@ protected:
         sprite::on_dispose();
     }
 
-    const engine::texture_atlas* const atlas_;
+    void init() final { init(atlas_); }
 
 private:
+    /// Held only until it is built.
+    const engine::texture_atlas* const atlas_;
+
     bool play(const char* in_name) {
         if (!deco_) return false;
         deco_->show(in_name);

@@ -37,7 +37,6 @@ void ui_scene::init() {
     if (options_.has_field_panels) {
         gain_reward_ = add<game_ui::gain_reward>(GAIN_REWARD_PLACE);
         hud_btm_ = add<game_ui::hud_btm>();
-        if (!options_.has_repeat_btn) hud_btm_->repeat_hide();
     }
     add_own_parts(build_step::after_bottom_bar);
     if (options_.has_buff_dolls) buff_doll_list_ = add<buff_doll_list>(buff_doll_list::SCREEN_PLACE);
@@ -112,7 +111,10 @@ void ui_scene::set_visible_ui(bool in_visible) {
 
 bool ui_scene::reset(bool in_is_boss_stage) {
     if (!skill_) return false;
-    if (hud_btm_) hud_btm_->reset();
+    if (hud_btm_) {
+        hud_btm_->reset();
+        if (!options_.has_repeat_btn) hud_btm_->repeat_hide();
+    }
     skill_->reset(false);
     if (potion_) potion_->reset(false);
     if (potion_select_) potion_select_->hide();

@@ -167,7 +167,6 @@ bool monster_pet_detail::has_subject() const {
 
 monster_pet_stat::monster_pet_stat(const engine::texture_atlas* in_atlas, const engine::rect& in_box)
     : pet_stat(in_atlas, in_box) {
-    lay_board(in_atlas, "monster_stat_bg");
     set_line_color(theme::WHITE);
 }
 

@@ -105,7 +105,7 @@ private:
 /// The stats of the pet behind a monster, at the monster's level: its picture, name line and six stat lines.
 class monster_pet_stat : public contents::character_manage::pet_stat {
 public:
-    /// Its lines are white on its own night board.
+    /// Its lines are white over the stage's picture.
     monster_pet_stat(const engine::texture_atlas* in_atlas, const engine::rect& in_box);
 
     /// Emptied first; false, and left empty, for a pet without a record.
@@ -144,6 +144,8 @@ public:
     static monster_pet_detail_arg sample_arg();
 
 private:
+    /// The pet detail's own place, so that the white lines stand above the picture's beam.
+    engine::rect parts_room() const override { return pet_detail::PANEL_ROOM; }
     int pet_index() const override;
     bool has_subject() const override;
     void build_parts(const engine::rect& in_room) override;

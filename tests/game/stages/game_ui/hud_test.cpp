@@ -160,6 +160,19 @@ TEST_F(hud_test, the_duel_has_no_x5_speed) {
     EXPECT_EQ(settings().game_speed_type(), game_enum::GAME_SPEED_TYPE_3X);
 }
 
+TEST_F(hud_test, the_button_bar_builds_only_once_it_joins_the_screen) {
+    const engine::ref<hud_btm> bar = engine::make<hud_btm>();
+    EXPECT_FALSE(bar->reset());
+    EXPECT_FALSE(bar->refresh_speed());
+    EXPECT_EQ(bar->num_children(), 0);
+
+    game_manager::getInstance().vexel_root->add_child(bar.get());
+    EXPECT_EQ(bar->num_children(), 5);
+    EXPECT_TRUE(bar->refresh_speed());
+    EXPECT_TRUE(bar->set_stage("3F"));
+    EXPECT_FALSE(bar->visible());
+}
+
 TEST_F(hud_test, the_marker_keeps_the_pace_with_which_it_set_out) {
     minimap* const map = add<minimap>();
     const engine::display_object* const marker = map->child_at(map->num_children() - 1);

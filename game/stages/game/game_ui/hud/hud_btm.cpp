@@ -19,7 +19,15 @@ template <class Button> Button* add_button(engine::container* in_bar, int in_row
 
 } // namespace
 
+// Built once it joins the screen, so a bar made ahead of its battle stays empty till then.
 void hud_btm::init() {
+    add_event_listener(engine::ADDED_TO_STAGE, this, [this] {
+        remove_event_listener(engine::ADDED_TO_STAGE, this);
+        build();
+    });
+}
+
+void hud_btm::build() {
     txt_stage_ = add_bitmap_text(this, STAGE_BOX, STAGE_TEXT_SIZE, font_finder::floor_font());
     btn_pause_ = add_button<btn_pause>(this, 0);
     btn_speed_ = add_button<btn_speed>(this, 1);

@@ -32,6 +32,7 @@ protected:
     void init() override;
 
 private:
+    void build();
     void on_dispose() override;
 
     engine::ref<engine::text_field> txt_stage_;

@@ -63,7 +63,7 @@ void exp_list::add_gauge(unit_id in_unit, const obj::unit_base_stat& in_curve, d
 void exp::init() {
     gauge_ = add_child(engine::make<exp_gauge>(atlas_->get_texture("exp_gauge_bg"), atlas_->get_texture("exp_gauge")));
     gauge_->set_position(GAUGE_PLACE.x, GAUGE_PLACE.y);
-    txt_level_ = kit::add_text(this, LEVEL_BOX, {}, theme::BODY_LIGHT.sized(LEVEL_TEXT_SIZE));
+    txt_level_ = kit::add_text(this, LEVEL_BOX, {}, theme::BODY_LIGHT.sized(LEVEL_TEXT_SIZE), text_align::left);
 }
 
 bool exp::set_info(int /*in_prev_lv*/, double /*in_prev_ratio*/, int in_lv, double in_ratio) {
