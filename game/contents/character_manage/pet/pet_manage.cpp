@@ -98,7 +98,7 @@ private:
 void pet_manage::init() {
     engine::rect room = room_;
     kit::take_bottom(room, PET_CARD.height + RAISE, layout::stretched(layout::GAP, theme::MARGIN));
-    stat_ = add_child(engine::make<pet_stat_panels>(atlas_, room));
+    stat_ = add_child(engine::make<pet::stat>(atlas_, room));
     // The skill stands on the sheet itself, as the stat panels do, in ink.
     info_skill_ = add_child(engine::make<info_skill>(atlas_, room, info_skill::showcase, engine::point{}, false));
     info_skill_->set_text_color(theme::INK);
