@@ -379,9 +379,9 @@ TEST_F(character_screen, skills_fill_the_first_two_slots) {
     open();
     push(SKILL_EMBLEM);
     EXPECT_FALSE(shows("Equip"));
-    // The cards stand straight on the strip under the list, with no plate of their own.
+    // The cards stand straight on the sheet, with no plate or strip of their own.
     EXPECT_TRUE(places("info_bg").empty());
-    EXPECT_FALSE(places("skill_list_bg").empty());
+    EXPECT_TRUE(places("skill_list_bg").empty());
     push("Support");
     // The skill's name takes no touch; its picture does.
     tap_text(support.name());
