@@ -127,11 +127,12 @@ void info_equipment::on_warehouse() {
     sync_saves();
     btn_warehouse_->set_info(result, !was_stored);
     const equipment_info* const moved =
-        was_stored ? logic::equipment::info::equipment_info_manager::getInstance().get_item_using_inventory_index(result)
-                   : logic::warehouse::warehouse_info_manager::getInstance().get_item_using_inventory_index(result);
+        was_stored
+            ? logic::equipment::info::equipment_info_manager::getInstance().get_item_using_inventory_index(result)
+            : logic::warehouse::warehouse_info_manager::getInstance().get_item_using_inventory_index(result);
     if (!moved) return;
-    notice_manager::getInstance().show_notice(lang_text(was_stored ? lang_enum::WAREHOUSE_FROM : lang_enum::WAREHOUSE_TO,
-                                                        moved->name(), object_particle(*moved)));
+    notice_manager::getInstance().show_notice(lang_text(
+        was_stored ? lang_enum::WAREHOUSE_FROM : lang_enum::WAREHOUSE_TO, moved->name(), object_particle(*moved)));
 }
 
 } // namespace packbound::contents::character_manage
