@@ -177,7 +177,8 @@ TEST_F(character_screen, pieces_are_locked_stored_and_sold) {
     enter("early");
     empty_bag();
     const int kept = add_piece(INDEX_WEAPON_RICH);
-    for (int copy = 0; copy < 4; ++copy) add_piece(PLAIN_SWORD);
+    const std::string sword = piece_at(add_piece(PLAIN_SWORD))->name();
+    for (int copy = 1; copy < 4; ++copy) add_piece(PLAIN_SWORD);
     open();
     push(EQUIPMENT_EMBLEM);
 
@@ -193,12 +194,15 @@ TEST_F(character_screen, pieces_are_locked_stored_and_sold) {
         tap_cell(1);
         push("Store");
     }
+    // The notice names the piece from the store that it has reached.
+    EXPECT_TRUE(shows("Moved " + sword + " to the warehouse."));
     push("equipment/btn_go_warehouse");
     EXPECT_TRUE(shows("2/100"));
     tap_cell(0);
     tap_cell(0);
     EXPECT_FALSE(shows("Equip"));
     push("Take");
+    EXPECT_TRUE(shows("Moved " + sword + " to your bag."));
     push("equipment/btn_go_inven");
 
     tap_cell(1);
@@ -379,9 +383,9 @@ TEST_F(character_screen, skills_fill_the_first_two_slots) {
     open();
     push(SKILL_EMBLEM);
     EXPECT_FALSE(shows("Equip"));
-    // The cards stand straight on the strip under the list, with no plate of their own.
+    // The cards stand straight on the sheet, with no plate or strip of their own.
     EXPECT_TRUE(places("info_bg").empty());
-    EXPECT_FALSE(places("skill_list_bg").empty());
+    EXPECT_TRUE(places("skill_list_bg").empty());
     push("Support");
     // The skill's name takes no touch; its picture does.
     tap_text(support.name());

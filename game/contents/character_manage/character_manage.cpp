@@ -74,16 +74,19 @@ bool character_manage::remove_event() {
 
 void character_manage::build_parts() {
     const engine::rect room = layout::sheet();
-    pet_part_ = engine::make<pet_manage>(TYPE_PET_MANAGE, atlas_, room);
-    pet_inventory_part_ = engine::make<pet_inventory>(TYPE_PET_INVENTORY, atlas_, room);
-    part_vec_ = {engine::make<hero_stat>(TYPE_HERO_STAT, atlas_, room),
-                 engine::make<inventory>(TYPE_INVENTORY, atlas_, room),
-                 engine::make<skill_manage>(TYPE_SKILL_MANAGE, atlas_, room), pet_part_, pet_inventory_part_};
-    for (manage_part_abstract* const part : part_vec_) {
-        group_->add_child(part);
-        part->init_list(atlas_);
-        part->hide();
-    }
+    // Each part is made, placed, given its list and hidden before the next one, in type order.
+    const auto add = [&](auto in_part) {
+        group_->add_child(in_part.get());
+        in_part->init_list(atlas_);
+        in_part->hide();
+        part_vec_.emplace_back(in_part);
+        return in_part;
+    };
+    add(engine::make<hero_stat>(TYPE_HERO_STAT, atlas_, room));
+    add(engine::make<inventory>(TYPE_INVENTORY, atlas_, room));
+    add(engine::make<skill_manage>(TYPE_SKILL_MANAGE, atlas_, room));
+    pet_part_ = add(engine::make<pet_manage>(TYPE_PET_MANAGE, atlas_, room));
+    pet_inventory_part_ = add(engine::make<pet_inventory>(TYPE_PET_INVENTORY, atlas_, room));
 }
 
 void character_manage::refresh() {

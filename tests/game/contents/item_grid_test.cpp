@@ -92,5 +92,25 @@ TEST_F(grid_of_items, only_a_touch_on_the_picture_selects_and_not_one_on_the_cel
     EXPECT_EQ(told, (std::vector<stat_obj_info*>{pieces[0]}));
 }
 
+TEST_F(grid_of_items, a_dimmed_cell_fades_as_a_whole_and_the_others_stay_opaque) {
+    make_grid({});
+    pieces = {logic::equipment::info::equipment_info_manager::getInstance().make_info(1),
+              logic::equipment::info::equipment_info_manager::getInstance().make_info(1)};
+    const stat_obj_info* const dimmed = pieces[1].get();
+    grid_listing listing;
+    listing.items = {pieces[0].get(), pieces[1].get()};
+    listing.is_dimmed = [dimmed](const stat_obj_info& in_item) { return &in_item == dimmed; };
+    grid->make(listing, false);
+    run(0.5);
+    // The slot under the picture is drawn at the cell's own alpha.
+    const auto drawn_alpha = [](const engine::display_object* in_node) {
+        double alpha = 1;
+        for (; in_node; in_node = in_node->parent()) alpha *= in_node->alpha();
+        return alpha;
+    };
+    EXPECT_DOUBLE_EQ(drawn_alpha(grid->get_cell(0)), 1);
+    EXPECT_DOUBLE_EQ(drawn_alpha(grid->get_cell(1)), 0.5);
+}
+
 } // namespace
 } // namespace packbound::contents::character_manage

@@ -54,9 +54,14 @@ std::string deck_progress(int in_pet_index) {
     return fill_text("{0}/{1}", deck_manager::getInstance().get_have_count_using_data(deck, false), deck->card_count());
 }
 
-class pet_row : public list_row<const pet_data*> {
+} // namespace
+
+namespace pet::list {
+
+/// One pet's card in the list.
+class list_item : public list_row<const pet_data*> {
 public:
-    explicit pet_row(const engine::texture_atlas* in_atlas) {
+    explicit list_item(const engine::texture_atlas* in_atlas) {
         card_ = ui_util::init_sprite(this);
         // The card is the row's button; it darkens while pressed, and stays fully drawn while its row is selected.
         btn_ = ui_util::init_btn(card_, in_atlas, "character_bg/type2", "",
@@ -88,12 +93,12 @@ private:
     engine::ref<engine::text_field> txt_progress_;
 };
 
-} // namespace
+} // namespace pet::list
 
 void pet_manage::init() {
     engine::rect room = room_;
     kit::take_bottom(room, PET_CARD.height + RAISE, layout::stretched(layout::GAP, theme::MARGIN));
-    stat_ = add_child(engine::make<pet_stat_panels>(atlas_, room));
+    stat_ = add_child(engine::make<pet::stat>(atlas_, room));
     // The skill stands on the sheet itself, as the stat panels do, in ink.
     info_skill_ = add_child(engine::make<info_skill>(atlas_, room, info_skill::showcase, engine::point{}, false));
     info_skill_->set_text_color(theme::INK);
@@ -106,7 +111,10 @@ void pet_manage::init_list(engine::texture_atlas*) {
         kit::take_bottom(room, PET_CARD.height + RAISE, layout::stretched(layout::GAP, theme::MARGIN));
     const double height = LIST.start_y + PET_CARD.height;
     const engine::rect strip{0, shelf.bottom() - height, enums::WIDTH(), height + theme::GRID};
-    list_obj_ = add_list<pet_row>(this, strip, LIST, atlas_);
+    const engine::texture_atlas* const atlas = atlas_;
+    list_obj_ = add_child(engine::make<pet::list::list>(
+        strip, LIST, [atlas]() -> engine::ref<row_layer> { return engine::make<pet::list::list_item>(atlas); }));
+    pet_list()->refresh_scroll_rect();
     pet_list()->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &pet_manage::on_click);
 }
 

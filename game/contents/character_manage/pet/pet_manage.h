@@ -7,6 +7,16 @@
 
 namespace packbound::contents::character_manage {
 
+namespace pet::list {
+
+/// Every pet of the table along the part's foot: the team, the other owned pets, then the rest.
+class list : public list_view<const obj::pet_data*> {
+public:
+    using list_view::list_view;
+};
+
+} // namespace pet::list
+
 /// The part with the stats or the skill of the pet on the stage, above a list of all pets. Here a pet joins the team.
 class pet_manage : public manage_part_abstract {
 public:
@@ -29,15 +39,13 @@ private:
     void init() override;
     bool add_event() override;
     /// The pet list, once built.
-    list_view<const obj::pet_data*>* pet_list() const {
-        return static_cast<list_view<const obj::pet_data*>*>(list_obj_.get());
-    }
+    pet::list::list* pet_list() const { return static_cast<pet::list::list*>(list_obj_.get()); }
     void select_pet(int in_pet_index);
     void show_stat(int in_pet_index, int in_slot_index);
     void on_click(int in_position);
     void on_refresh_slot(obj::pet_slot_change in_change);
 
-    engine::ref<pet_stat_panels> stat_;
+    engine::ref<pet::stat> stat_;
     engine::ref<info_skill> info_skill_;
     int pet_index_ = -1;
 };

@@ -167,7 +167,9 @@ bool stat_not_have::set_info(const obj::pet_data* in_pet) {
     return true;
 }
 
-pet_stat_panels::pet_stat_panels(const engine::texture_atlas* in_atlas, const engine::rect& in_box) {
+namespace pet {
+
+stat::stat(const engine::texture_atlas* in_atlas, const engine::rect& in_box) {
     stat_normal_ = add_child(engine::make<stat_normal>(in_atlas, in_box));
     stat_not_using_ = add_child(engine::make<stat_not_using>(in_atlas, in_box));
     stat_not_have_ = add_child(engine::make<stat_not_have>(in_atlas, in_box));
@@ -177,14 +179,14 @@ pet_stat_panels::pet_stat_panels(const engine::texture_atlas* in_atlas, const en
         panel->hide();
 }
 
-stat_not_have* pet_stat_panels::show_not_have() {
+stat_not_have* stat::show_not_have() {
     stat_normal_->hide();
     stat_not_using_->hide();
     stat_not_have_->show();
     return stat_not_have_;
 }
 
-bool pet_stat_panels::refresh(int in_pet_index, int in_slot_index) {
+bool stat::refresh(int in_pet_index, int in_slot_index) {
     stat_normal_->hide();
     stat_not_using_->hide();
     stat_not_have_->hide();
@@ -204,5 +206,7 @@ bool pet_stat_panels::refresh(int in_pet_index, int in_slot_index) {
     }
     return true;
 }
+
+} // namespace pet
 
 } // namespace packbound::contents::character_manage

@@ -89,10 +89,12 @@ private:
     int pet_index_ = -1;
 };
 
+namespace pet {
+
 /// The pet part's stat area: of the three panels in one place, the one that suits the pet on show.
-class pet_stat_panels : public engine::sprite {
+class stat : public engine::sprite {
 public:
-    pet_stat_panels(const engine::texture_atlas* in_atlas, const engine::rect& in_box);
+    stat(const engine::texture_atlas* in_atlas, const engine::rect& in_box);
 
     /// Hides all three, then shows and fills the one for that pet: not owned, in a team slot, or in none; false, all
     /// hidden, for a pet the table lacks. The slot is the carousel's.
@@ -107,6 +109,8 @@ private:
     engine::ref<stat_not_using> stat_not_using_;
     engine::ref<stat_not_have> stat_not_have_;
 };
+
+} // namespace pet
 
 /// The card behind a pet's picture, and the picture on it.
 inline constexpr engine::rect PET_CARD{0, 0, 202, 236};

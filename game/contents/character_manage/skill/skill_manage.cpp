@@ -24,7 +24,6 @@ constexpr theme::color TXT_COLOR_NORMAL = 0xF9680C;
 constexpr double CARD_WIDTH = 212;
 constexpr double CHECK_OVERHANG = 26;
 constexpr double SLOT_PADDING = 8;
-constexpr engine::rect LIST_GROUND_GRID{24, 24, 48, 48};
 // The duel's skill pictures and slots are 117 x 111; its cards stand 186 apart, the first 40 and 17 into the list.
 constexpr engine::point DUEL_PICTURE{117, 111};
 constexpr double DUEL_CARD_PITCH = 186;
@@ -84,6 +83,8 @@ skill::list::item::item(const engine::texture_atlas* in_atlas, const engine::rec
 skill::list::item::~item() = default;
 
 void skill::list::item::refresh() {
+    // A fling redraws every card when it ends.
+    if (is_strong_auto_move()) return;
     card_->set_info(*info(), is_pvp_);
     const theme::color plain = is_pvp_ ? DUEL_RED : TXT_COLOR_NORMAL;
     // Without the set's record the colour stays as it was.
@@ -169,9 +170,6 @@ void skill_manage::init_list(engine::texture_atlas* in_atlas) {
                             .pool_lines = 5};
     const engine::rect card_box{0, 0, card_width, card_height};
     const bool is_fixed = layout::fixed_frame::active();
-    // The cards stand on the screen's night strip, on which both the worn cyan and the plain orange read; it lies
-    // under the rest of the part, since the duel's tabs reach down onto it.
-    ui_util::init_scale9_img(this, in_atlas->get_texture("skill_list_bg"), list_box, LIST_GROUND_GRID, 0);
     const auto make_row = [this, in_atlas, card_box, pvp, is_fixed]() -> engine::ref<row_layer> {
         return make_card(in_atlas, card_box, pvp, is_fixed);
     };

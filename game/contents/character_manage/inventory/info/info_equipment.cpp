@@ -115,19 +115,24 @@ void info_equipment::show_detail() {
 }
 
 void info_equipment::on_warehouse() {
-    // The part hides this panel during the move.
-    const equipment_info& moved = *piece();
+    // The part hides this panel during the move, and the piece's old record leaves its store.
     const bool was_stored = equip_state() == EQUIP_STATE_WAREHOUSE;
     const int result =
         was_stored ? take_out(btn_warehouse_->inventory_index()) : store(btn_warehouse_->inventory_index());
-    if (result >= 0) {
-        sync_saves();
-        btn_warehouse_->set_info(result, !was_stored);
+    if (result < 0) {
+        const std::string refusal = get_error_str(result);
+        if (!refusal.empty()) notice_manager::getInstance().show_notice(refusal);
+        return;
     }
-    const int done_id = was_stored ? lang_enum::WAREHOUSE_FROM : lang_enum::WAREHOUSE_TO;
-    const std::string notice =
-        result < 0 ? get_error_str(result) : lang_text(done_id, moved.name(), object_particle(moved));
-    if (!notice.empty()) notice_manager::getInstance().show_notice(notice);
+    sync_saves();
+    btn_warehouse_->set_info(result, !was_stored);
+    const equipment_info* const moved =
+        was_stored
+            ? logic::equipment::info::equipment_info_manager::getInstance().get_item_using_inventory_index(result)
+            : logic::warehouse::warehouse_info_manager::getInstance().get_item_using_inventory_index(result);
+    if (!moved) return;
+    notice_manager::getInstance().show_notice(lang_text(
+        was_stored ? lang_enum::WAREHOUSE_FROM : lang_enum::WAREHOUSE_TO, moved->name(), object_particle(*moved)));
 }
 
 } // namespace packbound::contents::character_manage

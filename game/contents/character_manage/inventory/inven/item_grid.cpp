@@ -74,7 +74,8 @@ public:
 
     bool refresh(const entry& in_entry) override {
         cell_->refresh(in_entry.item);
-        cell_->set_alpha(in_entry.is_dimmed ? DIMMED_ALPHA : 1);
+        // A dimmed cell fades as a whole: its slot, picture, marks and selection.
+        set_alpha(in_entry.is_dimmed ? DIMMED_ALPHA : 1);
         return true;
     }
     bool reset() override {
