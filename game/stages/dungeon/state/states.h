@@ -190,6 +190,7 @@ class state_run_boss_stage : public run_boss_stage_abstract, public engine::sing
 
 class state_enter_boss_stage : public enter_boss_stage_abstract, public engine::singleton<state_enter_boss_stage> {
     void finish(stage_ingame_abstract* in_stage) override;
+    bool sets_boss_idle() const override { return true; }
 };
 
 class state_ready_battle_boss_stage : public ready_battle_boss_stage_abstract,
