@@ -24,6 +24,7 @@
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
+#include "game/logic/game/save_data.h"
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/network/http_connect.h"
@@ -500,6 +501,15 @@ TEST_F(dungeon, the_team_files_into_the_boss_room_standing) {
     stage.change_state<stages::dungeon::state_enter_boss_stage>();
     ASSERT_NE(stage.hero()->model(), nullptr);
     EXPECT_EQ(stage.hero()->model()->ani_name(), obj::unit_enum::ANI_NAME_IDLE);
+}
+
+// Only the campaign and the bridge store their game mode in the settings when a fight begins.
+TEST_F(dungeon, a_fight_leaves_the_game_mode_in_the_settings_as_it_was) {
+    logic::game::save_data& settings = logic::game::save_data::getInstance();
+    settings.set_need_save_game_mode(-1);
+    const std::unique_ptr<drive::side_mode> mode = into_first_act(*game);
+    ASSERT_TRUE(mode->is_fighting());
+    EXPECT_EQ(settings.need_save_game_mode(), -1);
 }
 
 TEST_F(dungeon, the_bosss_coins_count_into_the_fifth_act_whatever_the_act_counter_reads) {

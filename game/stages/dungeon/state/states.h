@@ -164,6 +164,8 @@ class state_monster_appear : public state_monster_stand_appear, public engine::s
 class state_battle : public state_battle_abstract, public engine::singleton<state_battle> {
     // Only the campaign, the bridge and the duel send the summoned objects in anew.
     bool sends_in_field_objects() const override { return false; }
+    // A dungeon run leaves the game mode kept in the settings as it was.
+    bool marks_game_mode() const override { return false; }
     void on_failed(stage_ingame_abstract* in_stage) override;
     bool start_next_group(stage_ingame_abstract* in_stage) override;
     void on_wave_cleared(stage_ingame_abstract* in_stage) override;
@@ -188,6 +190,7 @@ class state_run_boss_stage : public run_boss_stage_abstract, public engine::sing
 
 class state_enter_boss_stage : public enter_boss_stage_abstract, public engine::singleton<state_enter_boss_stage> {
     void finish(stage_ingame_abstract* in_stage) override;
+    bool sets_boss_idle() const override { return true; }
 };
 
 class state_ready_battle_boss_stage : public ready_battle_boss_stage_abstract,

@@ -92,12 +92,14 @@ void run_boss_stage_abstract::exit(stage_ingame_abstract* in_stage) {
 double enter_boss_stage_abstract::begin(stage_ingame_abstract* in_stage) {
     light_torches_ = {};
     in_stage->monster_list()->refresh_pos(true);
-    in_stage->monster_list()->for_each([](obj::unit& in_monster) {
+    in_stage->monster_list()->for_each([this](obj::unit& in_monster) {
         in_monster.set_position(in_monster.home_x(), in_monster.home_y() - ENTER_DISTANCE);
-        if (in_monster.is_boss())
-            in_monster.ani_idle();
-        else
+        if (!in_monster.is_boss())
             in_monster.hide();
+        else if (sets_boss_idle())
+            in_monster.set_idle();
+        else
+            in_monster.ani_idle();
     });
     // The walk starts first; filing up then sets everyone idle on the way to the places.
     start_walking(in_stage, enums::FPS_NORMAL);

@@ -43,6 +43,9 @@ protected:
     static constexpr double DURATION = 5.5;
     static constexpr double DURATION_RESET_POS = 1.5;
 
+    /// Whether the boss is put in its idle state for the entry, rather than only playing its idle animation.
+    virtual bool sets_boss_idle() const { return false; }
+
 private:
     double begin(stage_ingame_abstract* in_stage) override;
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
