@@ -11,7 +11,9 @@ namespace packbound::logic::equipment::data {
 /// The obtainable pieces of equipment. Rows of grade -1 are disabled and left out.
 class local_data : public table_reader<equipment_data>, public engine::singleton<local_data> {
 public:
-    local_data() : table_reader("equipment") { set_shows_debug_message(false); }
+    local_data() : table_reader("equipment", answer::at_once, null_row::skip, lookup::linear) {
+        set_shows_debug_message(false);
+    }
 
     /// The first row of a design, or null.
     const equipment_data* get_data_using_base_index(int in_base_index) const;

@@ -118,7 +118,7 @@ bool accept(int in_result, bool in_need_notice) {
 void show_change_notice(int in_new_index, int in_old_index) {
     const bool is_put_on = in_new_index >= 0;
     const equipment_info* piece = find_piece(is_put_on ? in_new_index : in_old_index);
-    if (!piece) return;
+    if (!piece || !piece->base_data()) return;
     notice_manager::getInstance().show_notice(
         lang_text(is_put_on ? lang_enum::TXT_EQUIP_NOTICE : lang_enum::TXT_UNEQUIP_NOTICE, piece->name(),
                   util_lang::str_name_sub_type3(piece->name_sub_type())));

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/logic/equipment/appear_set_data/local_data.h"
+#include "game/logic/equipment/base_data/local_data.h"
 #include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/equipment_shop_info/equipment_shop_info_manager.h"
 #include "game/logic/equipment/set_data/local_data.h"
@@ -61,6 +62,21 @@ TEST_F(equipment_rules, a_row_keeps_only_its_sound_ranges_and_options) {
     EXPECT_THAT(row.ability_vec(), ElementsAre(equipment_info::ability_stat_data{6, 1, 1, -1, -1}));
     use_row(R"("g": -1)");
     EXPECT_EQ(add_piece(0), -1);
+}
+
+TEST_F(equipment_rules, lookups_walk_the_rows_and_the_first_match_wins) {
+    auto& table = equipment::data::local_data::getInstance();
+    table.load_document(
+        parse(R"([{"i": 3, "ba_i": 0, "g": 0}, {"i": 3, "ba_i": 1, "g": 1}, {"i": 4, "ba_i": 1, "g": 2}])"));
+    ASSERT_NE(table.get_data_using_index(3), nullptr);
+    EXPECT_EQ(table.get_data_using_index(3)->grade(), 0);
+    EXPECT_EQ(table.get_data_using_base_index(1)->index(), 3);
+    EXPECT_EQ(table.get_data_using_index(-1), nullptr);
+    EXPECT_TRUE(table.get_data_vec_using_base_index(7)->empty());
+    EXPECT_FALSE(table.get_data_vec_using_base_index(-1));
+    // Neither table keeps an index beside its rows.
+    EXPECT_TRUE(table.dic().empty());
+    EXPECT_TRUE(equipment::base_data::local_data::getInstance().dic().empty());
 }
 
 TEST_F(equipment_rules, the_sell_price_follows_the_price) {
