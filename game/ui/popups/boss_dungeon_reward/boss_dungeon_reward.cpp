@@ -531,9 +531,21 @@ void boss_dungeon_reward_item_sub::init_list() {
     add_page(add_child(engine::make<page2>(paged_room(), atlas_.get()).get()));
 }
 
+bool boss_dungeon_reward_monster_list::list::make(const engine::texture_atlas* in_atlas) {
+    make_list(MONSTERS, false, in_atlas);
+    return !records().empty();
+}
+
 boss_dungeon_reward_monster::boss_dungeon_reward_monster(engine::texture_atlas* in_atlas)
-    : boss_dungeon_reward_part_abstract(in_atlas,
-                                        {monster_list_page_of<boss_dungeon_reward_monster_list::list>(MONSTERS)}) {}
+    : boss_dungeon_reward_part_abstract(in_atlas, {}) {}
+
+void boss_dungeon_reward_monster::init_list() {
+    if (list_) return;
+    list_ = add_still_monster_list<boss_dungeon_reward_monster_list::list>(this);
+    list_obj_ = list_;
+}
+
+bool boss_dungeon_reward_monster::make_list() { return list_ && list_->make(atlas_.get()); }
 
 void boss_dungeon_reward::make_parts(const engine::rect& /*in_panel*/) {
     // The placed header hands over the whole panel; the pages keep to their own ground.
