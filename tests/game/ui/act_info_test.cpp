@@ -1,3 +1,4 @@
+#include "engine/runtime/log.h"
 #include "game/common_lib/image/embed_image_names.h"
 #include "game/contents/cube_dungeon/ui/cube_dungeon_help.h"
 #include "game/logic/ability/ability_manager.h"
@@ -11,6 +12,8 @@
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/ui/screen.h"
 #include "tests/support/game_test.h"
+
+#include <algorithm>
 
 namespace packbound {
 namespace {
@@ -53,6 +56,7 @@ TEST_F(act_info, the_boss_dungeon_lists_the_ring_decks_pieces_which_open_their_d
 }
 
 TEST_F(act_info, the_fire_mountains_armours_are_told_from_their_tables_with_every_set_bonus_lit) {
+    engine::clear_problems();
     popup_manager::getInstance().show(POPUP_FIRE_MOUNTAIN_HELP);
     run(1);
     ASSERT_TRUE(press("장비"));
@@ -65,10 +69,14 @@ TEST_F(act_info, the_fire_mountains_armours_are_told_from_their_tables_with_ever
         const auto& main_stat = *piece(armour).stat();
         EXPECT_TRUE(shows(obj::stat_manager::getInstance().str_name(main_stat.index())));
         EXPECT_TRUE(shows(equipment_manager::getInstance().str_stat_min_max(main_stat)));
+        // Each ability on one line, at its size, though its text breaks for narrower screens.
         for (const auto& option : piece(armour).ability_vec()) {
-            EXPECT_TRUE(shows(
-                logic::ability::ability_manager::getInstance().str_ability_using_data(option, design(armour).type())));
+            std::string line =
+                logic::ability::ability_manager::getInstance().str_ability_using_data(option, design(armour).type());
+            std::ranges::replace(line, '\n', ' ');
+            EXPECT_TRUE(shows(line));
         }
+        EXPECT_EQ(engine::problems(), std::vector<std::string>());
         const auto* const set =
             logic::equipment::set_data::local_data::getInstance().get_data_using_equipment_base_index(
                 design(armour).index());

@@ -21,6 +21,8 @@
 #include "game/ui/widgets/stat_lines.h"
 #include "game/ui/widgets/stat_obj_pic.h"
 
+#include <algorithm>
+
 namespace packbound::ui::popups {
 namespace {
 
@@ -719,8 +721,11 @@ bool equipment_item::set_info(int in_equipment_index) {
         line.show();
     }
     for (int at = 0; at < std::min<int>(ABILITY_LINES, std::ssize(row->ability_vec())); ++at) {
-        ability_vec_[at]->set_text(logic::ability::ability_manager::getInstance().str_ability_using_data(
-            row->ability_vec()[at], base->type()));
+        std::string ability = logic::ability::ability_manager::getInstance().str_ability_using_data(
+            row->ability_vec()[at], base->type());
+        // Each ability keeps to its one line, though its text may break where other screens want it narrow.
+        std::ranges::replace(ability, '\n', ' ');
+        ability_vec_[at]->set_text(ability);
         ability_vec_[at]->set_visible(true);
     }
     using namespace logic::equipment::equipment_enum;
