@@ -354,8 +354,8 @@ TEST_F(cards, a_boss_s_poster_lays_its_close_button_after_its_texts_and_reward) 
     const auto wanted = named("wanted");
     const auto title = written(deck_manager::getInstance().get_card_data(&deck)->name());
     const auto reward = written(lang_text(lang_enum::DECK_BOSS));
-    const auto close = first(
-        [](const engine::shown_node& in_node) { return in_node.description.name.starts_with("btn/btn_close"); });
+    const auto close =
+        first([](const engine::shown_node& in_node) { return in_node.description.name.starts_with("btn/btn_close"); });
     ASSERT_LT(close, std::ssize(nodes));
     EXPECT_LT(wanted, title);
     EXPECT_LT(title, reward);

@@ -218,8 +218,22 @@ TEST_F(act_info, a_helps_monster_pictures_open_the_details_of_the_whole_list) {
          lang_text(lang_enum::CUBE_DUNGEON_TAB3), weekday_monsters, 1},
         {[] { popup_manager::getInstance().show(POPUP_BOSS_DUNGEON_REWARD); },
          lang_text(lang_enum::BOSS_DUNGEON_TAB4),
-         {{65, 80}, {98, 75}, {18, 75}, {19, 75}, {20, 75}, {29, 75}, {60, 75}, {30, 75}, {32, 75}, {34, 75}, {35, 75},
-          {51, 75}, {52, 75}, {53, 75}, {64, 75}, {28, 75}},
+         {{65, 80},
+          {98, 75},
+          {18, 75},
+          {19, 75},
+          {20, 75},
+          {29, 75},
+          {60, 75},
+          {30, 75},
+          {32, 75},
+          {34, 75},
+          {35, 75},
+          {51, 75},
+          {52, 75},
+          {53, 75},
+          {64, 75},
+          {28, 75}},
          3},
     };
     for (const help_case& each : cases) {
@@ -243,9 +257,8 @@ TEST_F(act_info, a_helps_monster_pictures_open_the_details_of_the_whole_list) {
         ASSERT_TRUE(popup_manager::getInstance().is_show(POPUP_MONSTER_DETAIL));
         const auto& first = each.monsters.front();
         EXPECT_TRUE(shows(fill_text("{0} Lv.{1}", name_of(first), first.lv())));
-        for (const unsigned id :
-             {POPUP_MONSTER_DETAIL.value, POPUP_FIRE_MOUNTAIN_HELP.value, POPUP_CUBE_DUNGEON_HELP.value,
-              POPUP_BOSS_DUNGEON_REWARD.value})
+        for (const unsigned id : {POPUP_MONSTER_DETAIL.value, POPUP_FIRE_MOUNTAIN_HELP.value,
+                                  POPUP_CUBE_DUNGEON_HELP.value, POPUP_BOSS_DUNGEON_REWARD.value})
             popup_manager::getInstance().hide(id);
         run(1);
     }
