@@ -334,6 +334,34 @@ TEST_F(cards, a_boss_s_poster_pays_once_its_card_is_in) {
     EXPECT_FALSE(box_of(row));
 }
 
+// The poster lays its plate and picture, then their texts and the reward, and its close button over all of them.
+TEST_F(cards, a_boss_s_poster_lays_its_close_button_after_its_texts_and_reward) {
+    start({.profile = "mid"});
+    const deck_data& deck = *logic::deck::data::local_data::getInstance()
+                                 .get_data_vec_using_type(logic::deck::deck_enum::TYPE_BOSS)
+                                 ->front();
+    ASSERT_TRUE(deck_manager::getInstance().show_detail_popup(deck.index()));
+    ASSERT_TRUE(await_popup(POPUP_DECK_DETAIL_BOSS));
+    game->run(1);
+    const auto nodes = game->nodes();
+    const auto first = [&](auto in_match) { return std::ranges::find_if(nodes, in_match) - nodes.begin(); };
+    const auto named = [&](std::string_view in_name) {
+        return first([&](const engine::shown_node& in_node) { return in_node.description.name == in_name; });
+    };
+    const auto written = [&](const std::string& in_text) {
+        return first([&](const engine::shown_node& in_node) { return in_node.description.text == in_text; });
+    };
+    const auto wanted = named("wanted");
+    const auto title = written(deck_manager::getInstance().get_card_data(&deck)->name());
+    const auto reward = written(lang_text(lang_enum::DECK_BOSS));
+    const auto close =
+        first([](const engine::shown_node& in_node) { return in_node.description.name.starts_with("btn/btn_close"); });
+    ASSERT_LT(close, std::ssize(nodes));
+    EXPECT_LT(wanted, title);
+    EXPECT_LT(title, reward);
+    EXPECT_LT(reward, close);
+}
+
 TEST_F(cards, normal_picks_charge_for_every_card_and_ten_are_all_or_nothing) {
     enter(lang_enum::CARD_SHOP, POPUP_CARD_MANAGE);
     logic::user::user_data::getInstance().gold_sub(game->state().gold - 131'999);

@@ -1,3 +1,4 @@
+#include "engine/runtime/log.h"
 #include "game/common_lib/image/embed_image_names.h"
 #include "game/contents/cube_dungeon/ui/cube_dungeon_help.h"
 #include "game/logic/ability/ability_manager.h"
@@ -11,6 +12,8 @@
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/ui/screen.h"
 #include "tests/support/game_test.h"
+
+#include <algorithm>
 
 namespace packbound {
 namespace {
@@ -53,6 +56,7 @@ TEST_F(act_info, the_boss_dungeon_lists_the_ring_decks_pieces_which_open_their_d
 }
 
 TEST_F(act_info, the_fire_mountains_armours_are_told_from_their_tables_with_every_set_bonus_lit) {
+    engine::clear_problems();
     popup_manager::getInstance().show(POPUP_FIRE_MOUNTAIN_HELP);
     run(1);
     ASSERT_TRUE(press("장비"));
@@ -65,10 +69,14 @@ TEST_F(act_info, the_fire_mountains_armours_are_told_from_their_tables_with_ever
         const auto& main_stat = *piece(armour).stat();
         EXPECT_TRUE(shows(obj::stat_manager::getInstance().str_name(main_stat.index())));
         EXPECT_TRUE(shows(equipment_manager::getInstance().str_stat_min_max(main_stat)));
+        // Each ability on one line, at its size, though its text breaks for narrower screens.
         for (const auto& option : piece(armour).ability_vec()) {
-            EXPECT_TRUE(shows(
-                logic::ability::ability_manager::getInstance().str_ability_using_data(option, design(armour).type())));
+            std::string line =
+                logic::ability::ability_manager::getInstance().str_ability_using_data(option, design(armour).type());
+            std::ranges::replace(line, '\n', ' ');
+            EXPECT_TRUE(shows(line));
         }
+        EXPECT_EQ(engine::problems(), std::vector<std::string>());
         const auto* const set =
             logic::equipment::set_data::local_data::getInstance().get_data_using_equipment_base_index(
                 design(armour).index());
@@ -208,6 +216,25 @@ TEST_F(act_info, a_helps_monster_pictures_open_the_details_of_the_whole_list) {
          2},
         {[] { popup_manager::getInstance().show(POPUP_CUBE_DUNGEON_HELP, cube_dungeon_help_arg{0}); },
          lang_text(lang_enum::CUBE_DUNGEON_TAB3), weekday_monsters, 1},
+        {[] { popup_manager::getInstance().show(POPUP_BOSS_DUNGEON_REWARD); },
+         lang_text(lang_enum::BOSS_DUNGEON_TAB4),
+         {{65, 80},
+          {98, 75},
+          {18, 75},
+          {19, 75},
+          {20, 75},
+          {29, 75},
+          {60, 75},
+          {30, 75},
+          {32, 75},
+          {34, 75},
+          {35, 75},
+          {51, 75},
+          {52, 75},
+          {53, 75},
+          {64, 75},
+          {28, 75}},
+         3},
     };
     for (const help_case& each : cases) {
         SCOPED_TRACE(each.tab);
@@ -230,8 +257,8 @@ TEST_F(act_info, a_helps_monster_pictures_open_the_details_of_the_whole_list) {
         ASSERT_TRUE(popup_manager::getInstance().is_show(POPUP_MONSTER_DETAIL));
         const auto& first = each.monsters.front();
         EXPECT_TRUE(shows(fill_text("{0} Lv.{1}", name_of(first), first.lv())));
-        for (const unsigned id :
-             {POPUP_MONSTER_DETAIL.value, POPUP_FIRE_MOUNTAIN_HELP.value, POPUP_CUBE_DUNGEON_HELP.value})
+        for (const unsigned id : {POPUP_MONSTER_DETAIL.value, POPUP_FIRE_MOUNTAIN_HELP.value,
+                                  POPUP_CUBE_DUNGEON_HELP.value, POPUP_BOSS_DUNGEON_REWARD.value})
             popup_manager::getInstance().hide(id);
         run(1);
     }

@@ -21,6 +21,8 @@
 #include "game/ui/widgets/stat_lines.h"
 #include "game/ui/widgets/stat_obj_pic.h"
 
+#include <algorithm>
+
 namespace packbound::ui::popups {
 namespace {
 
@@ -531,9 +533,21 @@ void boss_dungeon_reward_item_sub::init_list() {
     add_page(add_child(engine::make<page2>(paged_room(), atlas_.get()).get()));
 }
 
+bool boss_dungeon_reward_monster_list::list::make(const engine::texture_atlas* in_atlas) {
+    make_list(MONSTERS, false, in_atlas);
+    return !records().empty();
+}
+
 boss_dungeon_reward_monster::boss_dungeon_reward_monster(engine::texture_atlas* in_atlas)
-    : boss_dungeon_reward_part_abstract(in_atlas,
-                                        {monster_list_page_of<boss_dungeon_reward_monster_list::list>(MONSTERS)}) {}
+    : boss_dungeon_reward_part_abstract(in_atlas, {}) {}
+
+void boss_dungeon_reward_monster::init_list() {
+    if (list_) return;
+    list_ = add_still_monster_list<boss_dungeon_reward_monster_list::list>(this);
+    list_obj_ = list_;
+}
+
+bool boss_dungeon_reward_monster::make_list() { return list_ && list_->make(atlas_.get()); }
 
 void boss_dungeon_reward::make_parts(const engine::rect& /*in_panel*/) {
     // The placed header hands over the whole panel; the pages keep to their own ground.
@@ -707,8 +721,11 @@ bool equipment_item::set_info(int in_equipment_index) {
         line.show();
     }
     for (int at = 0; at < std::min<int>(ABILITY_LINES, std::ssize(row->ability_vec())); ++at) {
-        ability_vec_[at]->set_text(logic::ability::ability_manager::getInstance().str_ability_using_data(
-            row->ability_vec()[at], base->type()));
+        std::string ability =
+            logic::ability::ability_manager::getInstance().str_ability_using_data(row->ability_vec()[at], base->type());
+        // Each ability keeps to its one line, though its text may break where other screens want it narrow.
+        std::ranges::replace(ability, '\n', ' ');
+        ability_vec_[at]->set_text(ability);
         ability_vec_[at]->set_visible(true);
     }
     using namespace logic::equipment::equipment_enum;

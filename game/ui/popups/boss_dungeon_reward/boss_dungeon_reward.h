@@ -268,14 +268,24 @@ class list : public monster_list_of<item> {
 public:
     static constexpr double ROW_WIDTH = 608;
 
-    list(const engine::rect& in_area, double in_name_size) : monster_list_of(in_area, in_name_size, ROW_WIDTH) {}
+    explicit list(const engine::rect& in_area) : monster_list_of(in_area, MONSTER_NAME_SIZE, ROW_WIDTH) {}
+    /// Fills the rows from the fixed list; false without any.
+    bool make(const engine::texture_atlas* in_atlas);
 };
 } // namespace boss_dungeon_reward_monster_list
 
-/// The sixteen bosses in a list that scrolls; a touch on a picture shows them all.
+/// The sixteen bosses in a list that scrolls, filled at the tab's first showing; a touch on a picture shows them all.
 class boss_dungeon_reward_monster : public boss_dungeon_reward_part_abstract {
 public:
     explicit boss_dungeon_reward_monster(engine::texture_atlas* in_atlas);
+    /// Makes the list, empty and still; once.
+    void init_list() override;
+
+protected:
+    bool make_list() override;
+
+private:
+    engine::ref<boss_dungeon_reward_monster_list::list> list_;
 };
 
 /// What the boss dungeon is, what it pays and who lives in it: pages about the mode, the three pieces that only it

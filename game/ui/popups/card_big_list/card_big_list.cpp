@@ -26,10 +26,11 @@ void card_big_list::init_contents() {
     ui_util::on_tap(area, {this, [this] {
                                if (claim_click()) hide();
                            }});
-    strip_ = card_strip::add(group_, atlas_, std::round((height - card_strip::HEIGHT) / 2));
     group_width_ = enums::WIDTH();
     group_height_ = height;
     complete_init();
+    // The row comes once the view stands in its place.
+    strip_ = card_strip::add(group_, atlas_, std::round((height - card_strip::HEIGHT) / 2));
 }
 
 void card_big_list::refresh() {

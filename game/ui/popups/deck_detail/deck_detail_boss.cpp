@@ -104,20 +104,22 @@ void info_reward::show_detail() {
 }
 
 void boss_poster::init_contents() {
+    // The plate, the poster, their texts, the reward and the close button; what belongs to the deck shown goes on
+    // top of them at every show.
+    builds_close_later_ = true;
     init_panel({});
-    // The title plate gets the boss's name at every show.
     img_title_ = ui_util::init_img(group_, atlas_, "title");
-    if (img_title_) {
-        img_title_->set_position(std::trunc((group_width_ - img_title_->width()) / 2), TITLE_TOP);
+    if (img_title_) img_title_->set_position(std::trunc((group_width_ - img_title_->width()) / 2), TITLE_TOP);
+    img_wanted_ = ui_util::init_img(group_, atlas_, "wanted", POSTER.x, POSTER.y);
+    if (img_title_)
         txt_title_ = kit::add_text(group_,
                                    {img_title_->x() + TITLE_SIDE, img_title_->y() + 2,
                                     img_title_->width() - 2 * TITLE_SIDE, TITLE_BAND_HEIGHT},
                                    "", theme::text_style{TITLE_SIZE, theme::LIGHT});
-    }
-    img_wanted_ = ui_util::init_img(group_, atlas_, "wanted", POSTER.x, POSTER.y);
     txt_desc_ = kit::add_text(group_, DESC, "");
-    contents_ = ui_util::init_sprite(group_);
     info_reward_ = group_->add_child(engine::make<info_reward>(atlas_));
+    add_panel_close();
+    contents_ = ui_util::init_sprite(group_);
     deck_manager::getInstance().add_event_listener(deck_manager::EVENT_RECEIVE_REWARD, this, [this] { hide(); });
     complete_init();
 }
