@@ -55,7 +55,7 @@ void object_access::release(object* in_object) {
     unowned().push_back(in_object);
 }
 
-void object_access::init(object* in_object) { in_object->init(); }
+void object_access::init(object* in_object) { in_object->made(); }
 
 life* object_access::watch(object* in_object) {
     if (!in_object->life_) in_object->life_ = new life;

@@ -50,6 +50,9 @@ public:
 protected:
     // The second step of construction, where virtual calls reach the concrete class.
     virtual void init() {}
+    // What `make` runs after construction: `init`, unless the class starts later, at its owner's call, with an `init`
+    // of its own; such a class overrides this with its construction-time step, or with nothing.
+    virtual void made() { init(); }
     // Runs once, from `dispose`. An override ends by calling its base's.
     virtual void on_dispose() {}
 
@@ -146,7 +149,7 @@ private:
     detail::life* life_ = nullptr;
 };
 
-// The one factory: constructs, then calls the virtual `init`.
+// The one factory: constructs, then calls the virtual `made` (which is `init` unless the class says otherwise).
 template <class T, class... Args> ref<T> make(Args&&... in_args) {
     ref<T> made(new T(std::forward<Args>(in_args)...));
     detail::object_access::release(made.get()); // the count an object is born with

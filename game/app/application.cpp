@@ -129,7 +129,7 @@ private:
         hub().add_event_listener(EVENT_UPDATE_DATA, this, &main::onUpdateData);
         hub().add_event_listener(EVENT_UPDATE_DATA_ALL, this, &main::onUpdateData);
         hub().add_event_listener(EVENT_NETWORK_STATUS_CHECK, this, &main::onNetworkStatusCheck);
-        if (ane_handler_) hub().add_event_listener(EVENT_ANE_INIT, ane_handler_, &handler::ane_handler_android::setup);
+        if (ane_handler_) hub().add_event_listener(EVENT_ANE_INIT, ane_handler_, &handler::ane_handler_android::init);
     }
 
     /// Every resource ships with the application, so there is never anything to update.

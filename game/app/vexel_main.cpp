@@ -22,13 +22,13 @@ void vexel_main::load_fonts() {
 
     font_manager& faces = font_manager::getInstance();
     faces.add_event_listener(font_manager::EVENT_COMPLETE_LOAD, this, &vexel_main::on_fonts_loaded);
-    faces.setup();
+    faces.init();
 }
 
 void vexel_main::on_fonts_loaded() {
     font_manager::getInstance().remove_event_listeners(this);
     game_manager& game = game_manager::getInstance();
-    game.setup(first_stage_id_);
+    game.init(first_stage_id_);
     // A stage subscribes only once its contents are in, after this, so stages read the time of the current frame.
     add_event_listener(engine::ENTER_FRAME, &game, &game_manager::update_fps);
 }

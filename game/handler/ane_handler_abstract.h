@@ -13,7 +13,7 @@ namespace packbound::handler {
 class ane_handler_abstract : public engine::event_dispatcher {
 public:
     /// Starts the extensions; "event_ane_init_complete" follows on the hub.
-    virtual void setup() {}
+    void init() override {}
 
     virtual bool set_full_screen(engine::device::screen*) { return false; }
     virtual double full_screen_width_get(const engine::device::screen* in_stage) const;
@@ -26,6 +26,8 @@ public:
     virtual bool process_after_deactivate() { return false; }
 
 protected:
+    // The extensions start at the login's call to `init`, not when the handler is made.
+    void made() override {}
     virtual void init_complete();
 
     timeout_obj timeout_obj_;

@@ -23,17 +23,20 @@ constexpr const char* TEXT_AD_NEED_NETWORK = "죄송합니다.\n인터넷에 접
 
 } // namespace
 
-void ane_handler_android::init() { common_handler_ = engine::make<common::common_handler_android>(); }
+ane_handler_android::ane_handler_android() = default;
+ane_handler_android::~ane_handler_android() = default;
 
-void ane_handler_android::setup() {
+void ane_handler_android::made() { common_handler_ = engine::make<common::common_handler_android>(); }
+
+void ane_handler_android::init() {
     common_handler_->init_info();
     if (!play_game_service_handler_) {
         play_game_service_handler_ = engine::make<play_game_service::play_game_service_handler>(this);
         device_screens_ = engine::make<device::device_screens>();
     }
     if (!facebook_handler_) {
-        facebook_handler_ = engine::make<facebook::facebook_handler>();
-        facebook_handler_->setup();
+        facebook_handler_ = std::make_unique<facebook::facebook_handler>();
+        facebook_handler_->init();
     }
     if (!std::exchange(did_add_event_, true)) {
         game_manager& hub = game_manager::getInstance();

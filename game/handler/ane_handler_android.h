@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "game/handler/ane_handler_abstract.h"
 #include "game/logic/game/game_event_data.h"
 
@@ -24,7 +26,10 @@ class unityads_handler;
 /// Owns the handlers of the four native extensions and turns the game's advert requests into calls on them.
 class ane_handler_android : public ane_handler_abstract {
 public:
-    void setup() override;
+    ane_handler_android();
+    ~ane_handler_android() override;
+
+    void init() override;
 
     bool set_full_screen(engine::device::screen* in_stage) override;
     double full_screen_width_get(const engine::device::screen* in_stage) const override;
@@ -35,7 +40,7 @@ public:
     bool process_after_deactivate() override { return true; }
 
 protected:
-    void init() override;
+    void made() override;
 
 private:
     void on_show_ads(const show_ads_request& in_request);
@@ -44,7 +49,7 @@ private:
     engine::ref<common::common_handler_android> common_handler_;
     engine::ref<unityads::unityads_handler> unityads_handler_;
     engine::ref<play_game_service::play_game_service_handler> play_game_service_handler_;
-    engine::ref<facebook::facebook_handler> facebook_handler_;
+    std::unique_ptr<facebook::facebook_handler> facebook_handler_;
     engine::ref<device::device_screens> device_screens_;
     /// Its game events are subscribed.
     bool did_add_event_ = false;

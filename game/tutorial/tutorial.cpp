@@ -69,8 +69,8 @@ void guide::init() {
 }
 
 void guide::setup() {
-    // Cached skeleton data arrives inside the decoration's own setup; the guide reports on a later turn all the same.
-    engine::post({this, [this] { deco_->setup(); }});
+    // Cached skeleton data arrives inside the decoration's own init; the guide reports on a later turn all the same.
+    engine::post({this, [this] { deco_->init(); }});
 }
 
 void guide::on_loaded() {

@@ -15,7 +15,7 @@ using namespace packbound;
 
 void rules_test::start_rules() {
     // The kernel's start, which makes the asset store, without a first stage.
-    game_manager::getInstance().setup(0);
+    game_manager::getInstance().init(0);
     load_tables();
     load_saves();
 }

@@ -24,7 +24,7 @@ const char* glyph_language() {
 
 } // namespace
 
-void font_manager::setup() {
+void font_manager::init() {
     font_names_[TYPE_ARIAL] = "arial";
     font_names_[TYPE_NOTOSANS] = "notosans";
     engine::fonts::getInstance().set_language(glyph_language());

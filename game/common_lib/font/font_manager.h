@@ -16,9 +16,13 @@ public:
     static constexpr int TYPE_NOTOSANS = 1;
 
     /// EVENT_COMPLETE_LOAD follows in every case: without the package the system's face serves.
-    void setup();
-    /// Empty before `setup` and for an unknown type.
+    void init() override;
+    /// Empty before `init` and for an unknown type.
     std::string get_font_name(int in_type) const;
+
+protected:
+    // The fonts load at the root's call to `init`, not when the manager is first asked for.
+    void made() override {}
 
 private:
     void on_package(const std::string& in_path, const std::string* in_bytes);

@@ -7,9 +7,9 @@ namespace packbound {
 bool stage_abstract::check_loading() {
     switch (loading_state_) {
     case NOT_LOADED:
-        // Set first, so that a load that completes inside setup stays complete.
+        // Set first, so that a load that completes inside init stays complete.
         loading_state_ = LOADING;
-        setup();
+        init();
         return true;
     case LOADING: return true;
     default: return false;

@@ -5,10 +5,10 @@
 namespace packbound::handler::facebook {
 
 /// Starts the social-network extension, which is all the game asks of it.
-class facebook_handler : public engine::object {
+class facebook_handler {
 public:
     /// False when it has been started before.
-    bool setup() {
+    bool init() {
         if (did_init_) return false;
         ane_ = engine::make<com::orvel::facebook>();
         ane_->init(true);

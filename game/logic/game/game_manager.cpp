@@ -37,7 +37,7 @@ unsigned device_language() {
 
 } // namespace
 
-void game_manager::init() { lang_manager::getInstance().set_lang(device_language()); }
+void game_manager::made() { lang_manager::getInstance().set_lang(device_language()); }
 
 void game_manager::on_dispose() {
     network_checker_.dispose_and_reset();
@@ -47,7 +47,7 @@ void game_manager::on_dispose() {
 
 void game_manager::set_vexel_root(engine::sprite* in_root) { vexel_root = in_root; }
 
-void game_manager::setup(int in_first_stage_id) {
+void game_manager::init(int in_first_stage_id) {
     frame_calculator_.emplace();
     if (!asset_manager_) asset_manager_ = engine::make<engine::asset_store>(conf::is_debug());
     layer_manager& layers = layer_manager::getInstance();

@@ -70,7 +70,7 @@ public:
 
     /// Starts the kernel: the frame clock, the layers with the stages on them, the network checker, and then the first
     /// stage, the login's unless a test asks for none (0).
-    void setup(int in_first_stage_id = stage_enum::ID_LOGIN);
+    void init(int in_first_stage_id = stage_enum::ID_LOGIN);
     /// Stores the root of the display list, whose frame event the stages listen to.
     void set_vexel_root(engine::sprite* in_root);
 
@@ -155,7 +155,7 @@ public:
     bool is_network_available_using_checker() const;
 
 protected:
-    void init() override;
+    void made() override;
     void on_dispose() override;
 
 private:

@@ -29,9 +29,9 @@ buff_abstract::buff_abstract(int in_type, std::string in_path, std::string in_ar
           {.is_enable_touch_ani = false, .play_after_init = false, .armature_name = std::move(in_armature_name)}),
       type_(in_type) {}
 
-void buff_abstract::init() {
-    decoration::init();
-    setup();
+void buff_abstract::made() {
+    decoration::made();
+    init();
 }
 
 void buff_abstract::onLoadedAramture(engine::kinemo::armature* in_clip) {
@@ -64,9 +64,9 @@ bool buff_shield::hurt_ani() {
     return ani_name() == buff_enum::ANI_NAME_NORMAL && start_ani(buff_enum::ANI_NAME_DAMAGED);
 }
 
-void buff_time_slow::init() {
+void buff_time_slow::made() {
     txt_ = add_child(make_time_slow_text());
-    buff_abstract::init();
+    buff_abstract::made();
 }
 
 bool buff_time_slow::clear(bool in_remove_from_cache) {

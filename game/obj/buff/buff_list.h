@@ -24,7 +24,7 @@ public:
     bool clear(bool in_remove_from_cache = true) override;
 
 protected:
-    void init() override;
+    void made() override;
     /// Appears as soon as it has loaded.
     void onLoadedAramture(engine::kinemo::armature* in_clip) override;
     void onCompleteAni(const std::string& in_name) override;
@@ -51,7 +51,7 @@ public:
 
 protected:
     /// Its words show from the start, before the picture has loaded.
-    void init() override;
+    void made() override;
 
 private:
     engine::ref<engine::display_object> txt_;

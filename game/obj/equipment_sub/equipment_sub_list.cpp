@@ -21,9 +21,9 @@ public:
     bool ani_skill() { return start_ani(unit_enum::ANI_NAME_SKILL); }
 
 private:
-    void init() override {
+    void made() override {
         ani_normal();
-        setup();
+        init();
     }
 
     void onCompleteAni(const std::string& in_name) override {

@@ -58,7 +58,7 @@ void add_debug_text(engine::container* in_layer) {
 stage_ingame_abstract::stage_ingame_abstract(std::string in_tag) : tag_(std::move(in_tag)) {}
 stage_ingame_abstract::~stage_ingame_abstract() = default;
 
-void stage_ingame_abstract::setup() {
+void stage_ingame_abstract::init() {
     loading_manager::getInstance().show_circle();
     vexel_main_ = game_manager::getInstance().vexel_root;
     timeout_obj_.set_timeout({this, [this] { init_internal(); }}, SETUP_DELAY_MS);

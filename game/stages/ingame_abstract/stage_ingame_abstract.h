@@ -24,7 +24,7 @@ struct field_parts {
 /// The spine of every battle mode: it loads and builds what all battles share, runs their frames at the chosen speed,
 /// and is the one place from which their parts find each other. Its contents are built anew on every visit.
 ///
-/// Loading runs `setup`, `init_atlas`, `check_complete_load_atlas`, the skeletons, `init_contents` and
+/// Loading runs `init`, `init_atlas`, `check_complete_load_atlas`, the skeletons, `init_contents` and
 /// `check_complete_load`; then the controller's `start_game` takes over.
 class stage_ingame_abstract : public stage_abstract {
 public:
@@ -132,7 +132,7 @@ public:
     virtual bool idle_stands_team_still() const { return false; }
 
 protected:
-    void init() override { set_visible(false); }
+    void made() override { set_visible(false); }
     void on_dispose() override;
 
     /// The mode makes its brain here, with the stage as its owner.
@@ -140,7 +140,7 @@ protected:
     /// The mode makes its controller here, with the stage.
     virtual void init_controller() {}
 
-    void setup() override;
+    void init() override;
     /// The delayed step of the loading: starts the atlases. Always true.
     bool init_internal();
     /// A mode with atlases of its own starts them here too, and calls `check_complete_load_atlas` as each arrives.

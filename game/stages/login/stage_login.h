@@ -25,7 +25,7 @@ public:
     const state_machine<stage_login>& machine() const { return machine_; }
 
 protected:
-    void setup() override;
+    void init() override;
 
 private:
     void init_contents(engine::texture_atlas* in_atlas);

@@ -23,7 +23,7 @@ constexpr double CURTAIN_SEC = 0.3;
 
 } // namespace
 
-void stage_picture_book::setup() { opening_.set_timeout({this, &stage_picture_book::init_internal}, OPEN_DELAY_MS); }
+void stage_picture_book::init() { opening_.set_timeout({this, &stage_picture_book::init_internal}, OPEN_DELAY_MS); }
 
 void stage_picture_book::init_internal() {
     popup_manager::getInstance().show(popup_enums::POPUP_STORY, {scene_index()});

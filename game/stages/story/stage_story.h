@@ -19,7 +19,7 @@ protected:
     virtual void on_loaded_show() {}
     /// Runs on leaving a loaded stage, before the book is taken down.
     virtual void on_clear() {}
-    void setup() override;
+    void init() override;
 
 private:
     void init_internal();

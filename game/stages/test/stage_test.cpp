@@ -75,7 +75,7 @@ void stage_test::on_dispose() {
 }
 
 // The fighters' gauges and effects come from the battle's atlases.
-void stage_test::setup() {
+void stage_test::init() {
     image_manager& images = image_manager::getInstance();
     if (images.init_game()) return load_background();
     images.add_event_listener(image_manager::EVENT_COMPLETE_LOAD, this, &stage_test::load_background);

@@ -24,8 +24,8 @@ public:
     static bool is_battle_ing() { return is_battle_ing_; }
 
 protected:
-    void init() override { set_visible(false); }
-    void setup() override;
+    void made() override { set_visible(false); }
+    void init() override;
     void on_dispose() override;
 
 private:

@@ -146,7 +146,7 @@ void stage_world::listen(engine::event_dispatcher& in_source, const Event& in_ev
     sources_.emplace_back(&in_source);
 }
 
-void stage_world::setup() {
+void stage_world::init() {
     if (image_manager::getInstance().init_outgame()) return init_contents();
     listen(image_manager::getInstance(), image_manager::EVENT_COMPLETE_LOAD, &stage_world::init_contents);
 }

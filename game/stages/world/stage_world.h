@@ -46,7 +46,7 @@ public:
     world::character_scene* character_scene() const { return characters_; }
 
 protected:
-    void setup() override;
+    void init() override;
 
 private:
     // Building and arriving.

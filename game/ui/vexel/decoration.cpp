@@ -10,7 +10,7 @@ decoration::decoration(std::string in_filename, deco_options in_options)
     set_touchable(options_.is_enable_touch_ani);
 }
 
-void decoration::setup() {
+void decoration::init() {
     if (filename_.empty() || armature_set_) return;
     armature_set_ = engine::make<armature_set>();
     armature_set_->add_event_listener(armature_set::EVENT_LOADED, this, &decoration::onLoadedAramture);

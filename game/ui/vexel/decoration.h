@@ -21,7 +21,7 @@ struct deco_options {
     std::string armature_name;
 };
 
-/// A sprite that shows one skeleton file. Make a plain one with deco_util::init_deco; a subclass calls `setup`.
+/// A sprite that shows one skeleton file. Make a plain one with deco_util::init_deco; a subclass calls `init`.
 class decoration : public engine::sprite {
 public:
     static constexpr engine::event<decoration*> EVENT_LOADED{"event_loaded"};
@@ -33,7 +33,7 @@ public:
     explicit decoration(std::string in_filename, deco_options in_options = {});
 
     /// Starts loading. Data that is cached arrives inside this call.
-    void setup();
+    void init() override;
     bool is_loaded() const { return body_ != nullptr; }
 
     /// Records a placement and applies it; `reset_rect` applies it again.
@@ -65,6 +65,8 @@ public:
     std::string_view reserved_ani() const { return reserved_ani_; }
 
 protected:
+    // Made, it waits for `init` (from `init_deco`, a subclass or its owner) to start loading.
+    void made() override {}
     void on_dispose() override;
     virtual void onLoadedAramture(engine::kinemo::armature* in_clip);
     virtual void init_contents() {}

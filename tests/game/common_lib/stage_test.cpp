@@ -43,7 +43,7 @@ struct slow_stage : stage_abstract {
     int loads = 0;
     int id_while_hiding = 0;
 
-    void setup() override { ++loads; }
+    void init() override { ++loads; }
     void show() override {
         if (!check_loading()) set_visible(true);
     }

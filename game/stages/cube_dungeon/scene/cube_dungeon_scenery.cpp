@@ -31,7 +31,7 @@ void deco_btm_scene::init() {
     circle_ = add_child(engine::make<cube_dungeon_circle>().get());
     circle_->set_rect_info((enums::WIDTH() - CIRCLE_WIDTH) / 2,
                            (enums::HEIGHT() - CIRCLE_HEIGHT) / 2 + CIRCLE_BELOW_CENTER);
-    engine::post({circle_.get(), &decoration::setup});
+    engine::post({circle_.get(), &decoration::init});
     skill_bg_effect_ = add_child(engine::make<stages::skill_bg_effect>());
 }
 

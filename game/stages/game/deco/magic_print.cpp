@@ -2,9 +2,9 @@
 
 namespace packbound::stages {
 
-void magic_print::init() {
+void magic_print::made() {
     set_touchable(false);
-    setup();
+    init();
 }
 
 void magic_print::show(std::string_view /*in_name*/, bool in_force) { decoration::show("normal", in_force); }

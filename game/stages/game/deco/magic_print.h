@@ -25,7 +25,7 @@ public:
     void move(double in_move) { set_y(y() + in_move); }
 
 protected:
-    void init() override;
+    void made() override;
     void onCompleteAni(const std::string& in_name) override;
 };
 

@@ -21,7 +21,7 @@ public:
     bool touch();
 
 protected:
-    void init() override { engine::post({this, &decoration::setup}); }
+    void made() override { engine::post({this, &decoration::init}); }
     void onCompleteAni(const std::string& in_name) override;
 };
 

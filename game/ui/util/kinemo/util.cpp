@@ -20,7 +20,7 @@ decoration* init_deco(engine::container* in_parent, std::string in_filename, dou
         deco->add_event_listener(decoration::EVENT_LOADED, in_complete_callback);
         deco->add_event_listener(decoration::EVENT_LOAD_FAIL, in_complete_callback);
     }
-    engine::post({deco, &decoration::setup});
+    engine::post({deco, &decoration::init});
     deco->set_rect_info(in_x, in_y, in_options.scale_x, in_options.scale_y);
     if (in_parent) in_parent->add_child_at(deco, in_options.add_order);
     return deco;

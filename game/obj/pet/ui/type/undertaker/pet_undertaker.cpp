@@ -18,7 +18,7 @@ void pet_undertaker::init() {
     pet::init();
     coffin_ = add_child(engine::make<obj_coffin>());
     coffin_->set_position(COFFIN_POS.x, COFFIN_POS.y);
-    coffin_->setup();
+    coffin_->init();
 }
 
 bool pet_undertaker::reset() {
