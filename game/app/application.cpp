@@ -44,7 +44,8 @@ public:
     /// The logical screen width.
     static constexpr double STATIC_WIDTH = 768;
 
-    void start(engine::stage* in_stage, int in_first_stage_id) {
+    /// Runs once the display list is there: the start-up steps, in their order.
+    void init(engine::stage* in_stage, int in_first_stage_id) {
         vexel_ = in_stage;
         conf::set_cdnurl(conf::baseurl());
         if (!make_ane_handler()) return onExitGame();
@@ -188,7 +189,7 @@ private:
 } // namespace
 
 void start_game(engine::stage* in_stage, int in_first_stage_id) {
-    main::getInstance().start(in_stage, in_first_stage_id);
+    main::getInstance().init(in_stage, in_first_stage_id);
 }
 
 } // namespace packbound
