@@ -913,7 +913,7 @@ protected:
         txt_ = kit::add_text(btn_->contents(), RESERVE_LABEL_BOX, lang_text(lang_enum::RESERVE),
                              theme::text_style{RESERVE_LABEL_SIZE, BRIDGE_LINE_COLOR});
         txt_cost_ = kit::add_text(btn_->contents(), RESERVE_COST_BOX, "?????",
-                                  theme::text_style{RESERVE_COST_SIZE, RESERVE_COST_COLOR, true});
+                                  theme::text_style{RESERVE_COST_SIZE, RESERVE_COST_COLOR});
     }
 
 private:
@@ -965,7 +965,7 @@ engine::text_field* add_desc2(engine::container* in_parent, std::string_view in_
 }
 
 engine::text_field* add_free_count(engine::container* in_parent) {
-    return kit::add_text(in_parent, FREE_BOX, "", theme::LABEL.colored(TXT_COLOR_FREE), text_align::right);
+    return kit::add_text(in_parent, FREE_BOX, "", theme::BODY_LIGHT.colored(TXT_COLOR_FREE), text_align::right);
 }
 
 } // namespace
@@ -974,7 +974,7 @@ key_info::key_info(const engine::texture_atlas* in_atlas) {
     ui_util::init_img(this, in_atlas, "dungeon/key_bg");
     kit::add_icon(this, {theme::GRID, 4, KEY_BOX.height - 8, KEY_BOX.height - 8}, common_texture("key"));
     txt_count_ = kit::add_text(this, {KEY_BOX.height, 0, KEY_BOX.width - KEY_BOX.height - theme::GRID, KEY_BOX.height},
-                               "", theme::LABEL.sized(KEY_COUNT_SIZE), text_align::right);
+                               "", theme::BODY_LIGHT.sized(KEY_COUNT_SIZE), text_align::right);
     set_position(KEY_BOX.x, KEY_BOX.y);
     refresh();
 }
