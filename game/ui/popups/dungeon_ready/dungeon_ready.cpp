@@ -1476,11 +1476,8 @@ void dungeon_ready::init_contents() {
     init_panel({}, false);
     tabs_ = group_->add_child(engine::make<dungeon_ready_tabs::tab_list>(atlas_.get()).get());
     tabs_->set_position(TAB_PLACE.x, TAB_PLACE.y);
-    tabs_->add_event_listener(tab_enum::EVENT_SELECT, this, &dungeon_ready::select);
     if (engine::button* const close = add_close_button("btn/btn_close3", {}))
         close->set_position(CLOSE_CENTER.x - close->width() / 2, CLOSE_CENTER.y - close->height() / 2);
-    tutorial_manager::getInstance().add_event_listener(tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this,
-                                                       &dungeon_ready::on_tutorial_request);
     complete_init();
     for (int type = 0; type < TAB_COUNT; ++type) {
         engine::ref<dungeon_ready_pages::dungeon_ready_part_abstract> part = make_part(type);
@@ -1494,6 +1491,13 @@ void dungeon_ready::init_contents() {
 
 void dungeon_ready::refresh() {
     remove_click_event();
+    // The tabs and the tutorial are heard from the first showing on, for the popup's life.
+    if (!is_listening_) {
+        is_listening_ = true;
+        tabs_->add_event_listener(tab_enum::EVENT_SELECT, this, &dungeon_ready::select);
+        tutorial_manager::getInstance().add_event_listener(tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this,
+                                                           &dungeon_ready::on_tutorial_request);
+    }
     tabs_->reset(arg_.tab);
     logic::dungeon::dungeon_connect_manager::getInstance().free_count_refresh();
     logic::cube_dungeon::cube_dungeon_connect_manager::getInstance().free_count_refresh();
