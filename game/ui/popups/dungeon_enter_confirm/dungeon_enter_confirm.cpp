@@ -67,7 +67,7 @@ void entry_confirm::init_contents() {
     init_panel({});
     deco_ = reward_detail_face::add_sigil(group_, SIGIL_CENTER);
     kit::add_text(group_, DESC_BOX, lang_text(lang_enum::CUBE_DUNGEON_ENTER), theme::BODY_LIGHT.sized(DESC_SIZE));
-    price_ = add_price_line(group_, PRICE_BOX, theme::LABEL.sized(PRICE_SIZE), PRICE_ICON);
+    price_ = add_price_line(group_, PRICE_BOX, theme::BODY_LIGHT.sized(PRICE_SIZE), PRICE_ICON);
     reward_detail_face::add_button(group_, atlas_, BUTTON_PLACE, lang_text(lang_enum::TXT_CONFIRM),
                                    {this, &entry_confirm::enter});
     game_manager::getInstance().add_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this,

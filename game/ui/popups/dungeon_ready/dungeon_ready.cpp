@@ -913,7 +913,7 @@ protected:
         txt_ = kit::add_text(btn_->contents(), RESERVE_LABEL_BOX, lang_text(lang_enum::RESERVE),
                              theme::text_style{RESERVE_LABEL_SIZE, BRIDGE_LINE_COLOR});
         txt_cost_ = kit::add_text(btn_->contents(), RESERVE_COST_BOX, "?????",
-                                  theme::text_style{RESERVE_COST_SIZE, RESERVE_COST_COLOR, true});
+                                  theme::text_style{RESERVE_COST_SIZE, RESERVE_COST_COLOR});
     }
 
 private:
@@ -965,7 +965,7 @@ engine::text_field* add_desc2(engine::container* in_parent, std::string_view in_
 }
 
 engine::text_field* add_free_count(engine::container* in_parent) {
-    return kit::add_text(in_parent, FREE_BOX, "", theme::LABEL.colored(TXT_COLOR_FREE), text_align::right);
+    return kit::add_text(in_parent, FREE_BOX, "", theme::BODY_LIGHT.colored(TXT_COLOR_FREE), text_align::right);
 }
 
 } // namespace
@@ -974,7 +974,7 @@ key_info::key_info(const engine::texture_atlas* in_atlas) {
     ui_util::init_img(this, in_atlas, "dungeon/key_bg");
     kit::add_icon(this, {theme::GRID, 4, KEY_BOX.height - 8, KEY_BOX.height - 8}, common_texture("key"));
     txt_count_ = kit::add_text(this, {KEY_BOX.height, 0, KEY_BOX.width - KEY_BOX.height - theme::GRID, KEY_BOX.height},
-                               "", theme::LABEL.sized(KEY_COUNT_SIZE), text_align::right);
+                               "", theme::BODY_LIGHT.sized(KEY_COUNT_SIZE), text_align::right);
     set_position(KEY_BOX.x, KEY_BOX.y);
     refresh();
 }
@@ -1476,11 +1476,8 @@ void dungeon_ready::init_contents() {
     init_panel({}, false);
     tabs_ = group_->add_child(engine::make<dungeon_ready_tabs::tab_list>(atlas_.get()).get());
     tabs_->set_position(TAB_PLACE.x, TAB_PLACE.y);
-    tabs_->add_event_listener(tab_enum::EVENT_SELECT, this, &dungeon_ready::select);
     if (engine::button* const close = add_close_button("btn/btn_close3", {}))
         close->set_position(CLOSE_CENTER.x - close->width() / 2, CLOSE_CENTER.y - close->height() / 2);
-    tutorial_manager::getInstance().add_event_listener(tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this,
-                                                       &dungeon_ready::on_tutorial_request);
     complete_init();
     for (int type = 0; type < TAB_COUNT; ++type) {
         engine::ref<dungeon_ready_pages::dungeon_ready_part_abstract> part = make_part(type);
@@ -1494,6 +1491,13 @@ void dungeon_ready::init_contents() {
 
 void dungeon_ready::refresh() {
     remove_click_event();
+    // The tabs and the tutorial are heard from the first showing on, for the popup's life.
+    if (!is_listening_) {
+        is_listening_ = true;
+        tabs_->add_event_listener(tab_enum::EVENT_SELECT, this, &dungeon_ready::select);
+        tutorial_manager::getInstance().add_event_listener(tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this,
+                                                           &dungeon_ready::on_tutorial_request);
+    }
     tabs_->reset(arg_.tab);
     logic::dungeon::dungeon_connect_manager::getInstance().free_count_refresh();
     logic::cube_dungeon::cube_dungeon_connect_manager::getInstance().free_count_refresh();

@@ -341,6 +341,7 @@ private:
     /// The pages in tab order, and the one that shows.
     std::vector<engine::ref<dungeon_ready_pages::dungeon_ready_part_abstract>> part_vec_;
     dungeon_ready_pages::dungeon_ready_part_abstract* select_part_ = nullptr;
+    bool is_listening_ = false;
 };
 
 } // namespace packbound::ui::popups
