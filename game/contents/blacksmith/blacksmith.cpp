@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/common_lib/file_loader/file_loader.h"
+#include "game/common_lib/font/font_finder.h"
 #include "game/contents/blacksmith/btn/btn.h"
 #include "game/contents/blacksmith/counters.h"
 #include "game/logic/ingredient/ingredient_info_manager.h"
@@ -73,9 +74,10 @@ void blacksmith::init_contents() {
     // Over the scene: the title, the counters and the point panel, then the close button, the two helps and the
     // doors.
     controls_ = ui_util::init_sprite(group_);
-    txt_title_ = kit::add_text(
-        controls_, {TITLE_CENTER().x - TITLE_WIDTH / 2, TITLE_CENTER().y - TITLE_HEIGHT / 2, TITLE_WIDTH, TITLE_HEIGHT},
-        lang_text(lang_enum::TXT_BLACKSMITH_TITLE), theme::BODY_LIGHT.sized(TITLE_SIZE));
+    txt_title_ = ui_util::init_text(controls_, TITLE_CENTER().x - TITLE_WIDTH / 2, TITLE_CENTER().y - TITLE_HEIGHT / 2,
+                                    TITLE_WIDTH, TITLE_HEIGHT, TITLE_SIZE, theme::LIGHT,
+                                    font_finder::title_font_vexel(), text_align::center, text_align::center);
+    txt_title_->set_text(lang_text(lang_enum::TXT_BLACKSMITH_TITLE));
     init_counters();
     btn_close_ = ui_util::init_btn(controls_, common_atlas(), "btn/btn_close2", "",
                                    {this,
