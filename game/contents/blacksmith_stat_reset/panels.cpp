@@ -7,7 +7,6 @@
 
 #include "engine/tween/tween.h"
 #include "game/common_lib/font/font_finder.h"
-#include "game/ui/common/txt_multiline.h"
 #include "game/logic/ability/ability_manager.h"
 #include "game/logic/equipment/data/equipment_data.h"
 #include "game/logic/equipment/data/equipment_stat_minmax_data.h"
@@ -23,6 +22,7 @@
 #include "game/logic/user/user_data.h"
 #include "game/obj/equipment_sub/logic/data/local_data.h"
 #include "game/obj/unit/stat/stat_manager.h"
+#include "game/ui/common/txt_multiline.h"
 
 namespace packbound::contents::blacksmith_stat_reset {
 namespace {
@@ -290,8 +290,9 @@ void slot_abstract::init() {
     ui_util::init_img(this, atlas_, "list_bg");
     kit::add_text(this, SLOT_TITLE_BOX, lang_text(texts_.title), theme::HEADING.sized(SLOT_TITLE_SIZE),
                   text_align::left);
-    txt_multiline* const desc = add_child(engine::make<txt_multiline>(
-        font_finder::string_font_vexel(), SLOT_DESC_SIZE, theme::TEXT, SLOT_DESC_WIDTH, SLOT_DESC_PITCH, SLOT_DESC_PITCH));
+    txt_multiline* const desc =
+        add_child(engine::make<txt_multiline>(font_finder::string_font_vexel(), SLOT_DESC_SIZE, theme::TEXT,
+                                              SLOT_DESC_WIDTH, SLOT_DESC_PITCH, SLOT_DESC_PITCH));
     desc->set_position(SLOT_DESC_PLACE.x, SLOT_DESC_PLACE.y);
     for (const int text : texts_.desc) desc->add(lang_text(text));
     kit::add_icon(this, RUBY_BOX, common_texture("ruby"));
@@ -330,7 +331,7 @@ control::control(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
 void control::init() {
     txt_multiline* const help = add_child(engine::make<txt_multiline>(font_finder::string_font_vexel(), HELP_SIZE,
-                                                                     HELP_COLOR, HELP_WIDTH, HELP_HEIGHT, HELP_PITCH));
+                                                                      HELP_COLOR, HELP_WIDTH, HELP_HEIGHT, HELP_PITCH));
     help->set_position(HELP_PLACE.x, HELP_PLACE.y);
     using namespace lang_enum;
     for (const int text : {STAT_RESET_HELP1, STAT_RESET_HELP2, STAT_RESET_HELP3}) help->add(lang_text(text));
