@@ -1,6 +1,7 @@
 #include "game/contents/blacksmith/blacksmith.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/common_lib/file_loader/file_loader.h"
 #include "game/common_lib/font/font_finder.h"
@@ -65,6 +66,7 @@ blacksmith::blacksmith() : popup_base(true, true, 1) {}
 blacksmith::~blacksmith() = default;
 
 void blacksmith::setup() {
+    holds_picture_circle_ = true;
     loading_manager::getInstance().show_circle();
     // The forge goes on without a picture that cannot be read rather than leave the player waiting.
     file_loader::getInstance().load_img(enums::img_path(BACKDROP_PATH), {this, &blacksmith::load_picture},
@@ -79,6 +81,7 @@ void blacksmith::load_picture(const std::string& in_path, engine::texture* in_ba
 
 void blacksmith::load_atlas(const std::string&, engine::texture* in_picture) {
     picture_ = in_picture;
+    holds_picture_circle_ = false;
     make_atlas("popups/blacksmith/blacksmith");
 }
 
@@ -220,6 +223,7 @@ bool blacksmith::hide(bool in_use_tween) {
 
 void blacksmith::on_dispose() {
     picture_.reset();
+    if (std::exchange(holds_picture_circle_, false)) loading_manager::getInstance().hide_circle();
     if (reinforcement_stone_) reinforcement_stone_->remove_event();
     popup_base::on_dispose();
 }
