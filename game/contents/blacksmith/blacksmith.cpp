@@ -1,10 +1,13 @@
 #include "game/contents/blacksmith/blacksmith.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/common_lib/file_loader/file_loader.h"
+#include "game/common_lib/font/font_finder.h"
 #include "game/contents/blacksmith/btn/btn.h"
 #include "game/contents/blacksmith/counters.h"
+#include "game/loading/loading_manager.h"
 #include "game/logic/ingredient/ingredient_info_manager.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/pet/ui/pet.h"
@@ -52,6 +55,9 @@ constexpr deco_place DECOS[] = {
     {"bs_doll", {215, 570}},
 };
 
+constexpr const char* BACKDROP_PATH = "full_img/character_manage/bg.jpg";
+constexpr const char* PICTURE_PATH = "full_img/blacksmith/bg.jpg";
+
 enum door_position { DOOR_DISASSEMBLE, DOOR_MAKE, DOOR_REINFORCEMENT, DOOR_STAT_RESET, DOOR_COUNT };
 
 } // namespace
@@ -59,23 +65,41 @@ enum door_position { DOOR_DISASSEMBLE, DOOR_MAKE, DOOR_REINFORCEMENT, DOOR_STAT_
 blacksmith::blacksmith() : popup_base(true, true, 1) {}
 blacksmith::~blacksmith() = default;
 
+void blacksmith::setup() {
+    holds_picture_circle_ = true;
+    loading_manager::getInstance().show_circle();
+    // The forge goes on without a picture that cannot be read rather than leave the player waiting.
+    file_loader::getInstance().load_img(enums::img_path(BACKDROP_PATH), {this, &blacksmith::load_picture},
+                                        {this, [this](const std::string& in_path) { load_picture(in_path, nullptr); }});
+}
+
+void blacksmith::load_picture(const std::string& in_path, engine::texture* in_backdrop) {
+    dress_backdrop(in_path, in_backdrop);
+    file_loader::getInstance().load_img(enums::img_path(PICTURE_PATH), {this, &blacksmith::load_atlas},
+                                        {this, [this](const std::string& in_path) { load_atlas(in_path, nullptr); }});
+}
+
+void blacksmith::load_atlas(const std::string&, engine::texture* in_picture) {
+    picture_ = in_picture;
+    holds_picture_circle_ = false;
+    make_atlas("popups/blacksmith/blacksmith");
+}
+
 void blacksmith::init_contents() {
     init_group();
     group_width_ = enums::WIDTH();
     group_height_ = enums::HEIGHT();
-    // Screens taller than the forge's picture see the house's room around it, not black bands.
-    file_loader::getInstance().load_img(enums::img_path("full_img/character_manage/bg.jpg"),
-                                        {this, &blacksmith::dress_backdrop});
     scene_ = ui_util::init_sprite(group_, 0, std::trunc((group_height_ - SCENE().height) / 2));
-    // The forge goes on without its picture rather than leave the player waiting.
-    kit::add_pic(scene_, PICTURE())->set_pic_using_url({}, enums::img_path("full_img/blacksmith/bg.jpg"), true);
+    kit::add_pic(scene_, PICTURE())->set_pic_using_texture(picture_.get());
+    picture_.reset();
     init_scene();
     // Over the scene: the title, the counters and the point panel, then the close button, the two helps and the
     // doors.
     controls_ = ui_util::init_sprite(group_);
-    txt_title_ = kit::add_text(
-        controls_, {TITLE_CENTER().x - TITLE_WIDTH / 2, TITLE_CENTER().y - TITLE_HEIGHT / 2, TITLE_WIDTH, TITLE_HEIGHT},
-        lang_text(lang_enum::TXT_BLACKSMITH_TITLE), theme::BODY_LIGHT.sized(TITLE_SIZE));
+    txt_title_ = ui_util::init_text(controls_, TITLE_CENTER().x - TITLE_WIDTH / 2, TITLE_CENTER().y - TITLE_HEIGHT / 2,
+                                    TITLE_WIDTH, TITLE_HEIGHT, TITLE_SIZE, theme::LIGHT,
+                                    font_finder::title_font_vexel(), text_align::center, text_align::center);
+    txt_title_->set_text(lang_text(lang_enum::TXT_BLACKSMITH_TITLE));
     init_counters();
     btn_close_ = ui_util::init_btn(controls_, common_atlas(), "btn/btn_close2", "",
                                    {this,
@@ -92,6 +116,7 @@ void blacksmith::init_contents() {
 }
 
 void blacksmith::dress_backdrop(const std::string&, engine::texture* in_picture) {
+    // Screens taller than the forge's picture see the house's room around it, not black bands.
     if (!in_picture || !img_dark_ || in_picture->width() <= 0 || in_picture->height() <= 0) return;
     // Covers the whole screen at the picture's own proportions, centred.
     const double scale = std::max(enums::WIDTH() / in_picture->width(), enums::HEIGHT() / in_picture->height());
@@ -109,6 +134,7 @@ void blacksmith::init_scene() {
     character_layer_ = ui_util::init_sprite(scene_);
     character_layer_->set_touchable(false);
     unit_ = character_layer_->add_child(engine::make<obj::hero>(false));
+    unit_->remove_touch_event();
     unit_->set_position(HERO_PLACE.x, HERO_PLACE.y);
     unit_->set_scale(FIGURE_SCALE);
     unit_->hide_hp_gauge();
@@ -196,6 +222,8 @@ bool blacksmith::hide(bool in_use_tween) {
 }
 
 void blacksmith::on_dispose() {
+    picture_.reset();
+    if (std::exchange(holds_picture_circle_, false)) loading_manager::getInstance().hide_circle();
     if (reinforcement_stone_) reinforcement_stone_->remove_event();
     popup_base::on_dispose();
 }

@@ -33,7 +33,10 @@ public:
     bool hide(bool in_use_tween = true) override;
 
 private:
-    void setup() override { make_atlas("popups/blacksmith/blacksmith"); }
+    /// The house's room behind the forge, then the forge's picture, then the atlas: one after the other.
+    void setup() override;
+    void load_picture(const std::string& in_path, engine::texture* in_backdrop);
+    void load_atlas(const std::string& in_path, engine::texture* in_picture);
     void init_contents() override;
     void refresh() override;
     void onHide() override;
@@ -45,6 +48,10 @@ private:
     void on_ingredient(int in_type);
     void dress_backdrop(const std::string& in_path, engine::texture* in_picture);
 
+    /// The forge's picture, from its arrival until the scene is built over it.
+    engine::ref<engine::texture> picture_;
+    /// The loading circle is ours until the atlas is asked for, the base's after.
+    bool holds_picture_circle_ = false;
     engine::ref<engine::sprite> scene_;
     /// Title, counters, point panel and doors: all that the player touches, over the scene.
     engine::ref<engine::sprite> controls_;

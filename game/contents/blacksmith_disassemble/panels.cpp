@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/common_lib/font/font_finder.h"
 #include "game/contents/blacksmith_disassemble/blacksmith_disassemble.h"
 #include "game/contents/blacksmith_disassemble/equipment.h"
 #include "game/logic/blacksmith/disassemble/disassemble_result_data.h"
@@ -72,10 +73,12 @@ private:
         pic_->set_symbol_pos(SYMBOL_PLACE.x, SYMBOL_PLACE.y);
         pic_->set_lv_pos(LV_PLACE.x, LV_PLACE.y);
         txt_name_ = kit::add_text(this, NAME_BOX, "", theme::BODY_LIGHT.sized(NAME_SIZE), text_align::left);
+        txt_name_->set_font(font_finder::title_font_vexel());
         for (int line = 0; line < STAT_LINES; ++line) {
             const engine::rect box{TEXT_X, STAT_Y + line * STAT_HEIGHT, TEXT_WIDTH, STAT_HEIGHT};
             txt_stat_vec_.emplace_back(
                 kit::add_text(this, box, "", theme::BODY_LIGHT.sized(STAT_SIZE).colored(STAT_COLOR), text_align::left));
+            txt_stat_vec_.back()->set_font(font_finder::title_font_vexel());
         }
     }
 
@@ -185,6 +188,7 @@ void result_item::init() {
         ui_util::init_btn_using_texture(this, common_texture(ingredient_enum::get_tex_name(ingredient_enum::TYPE_D)),
                                         nullptr, {this, &result_item::onClick}, 0, 0, true);
     txt_count_ = kit::add_text(this, RESULT_COUNT_BOX, "", theme::BODY_LIGHT.sized(RESULT_COUNT_SIZE));
+    txt_count_->set_font(font_finder::title_font_vexel());
 }
 
 bool result_item::set_info(const logic::blacksmith::disassemble::blacksmith_type_value_data* in_pair) {

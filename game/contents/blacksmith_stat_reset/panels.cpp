@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/tween/tween.h"
+#include "game/common_lib/font/font_finder.h"
 #include "game/logic/ability/ability_manager.h"
 #include "game/logic/equipment/data/equipment_data.h"
 #include "game/logic/equipment/data/equipment_stat_minmax_data.h"
@@ -21,6 +22,7 @@
 #include "game/logic/user/user_data.h"
 #include "game/obj/equipment_sub/logic/data/local_data.h"
 #include "game/obj/unit/stat/stat_manager.h"
+#include "game/ui/common/txt_multiline.h"
 
 namespace packbound::contents::blacksmith_stat_reset {
 namespace {
@@ -288,11 +290,11 @@ void slot_abstract::init() {
     ui_util::init_img(this, atlas_, "list_bg");
     kit::add_text(this, SLOT_TITLE_BOX, lang_text(texts_.title), theme::HEADING.sized(SLOT_TITLE_SIZE),
                   text_align::left);
-    for (int line = 0; const int text : texts_.desc) {
-        kit::add_text(
-            this, {SLOT_DESC_PLACE.x, SLOT_DESC_PLACE.y + SLOT_DESC_PITCH * line++, SLOT_DESC_WIDTH, SLOT_DESC_PITCH},
-            lang_text(text), theme::BODY.sized(SLOT_DESC_SIZE), text_align::left);
-    }
+    txt_multiline* const desc =
+        add_child(engine::make<txt_multiline>(font_finder::string_font_vexel(), SLOT_DESC_SIZE, theme::TEXT,
+                                              SLOT_DESC_WIDTH, SLOT_DESC_PITCH, SLOT_DESC_PITCH));
+    desc->set_position(SLOT_DESC_PLACE.x, SLOT_DESC_PLACE.y);
+    for (const int text : texts_.desc) desc->add(lang_text(text));
     kit::add_icon(this, RUBY_BOX, common_texture("ruby"));
     txt_price_ = kit::add_text(this, PRICE_BOX, "", theme::BODY_LIGHT.sized(PRICE_SIZE).colored(RUBY_COLOR));
     btn_reset* const reset = add_child(engine::make<btn_reset>(
@@ -328,12 +330,11 @@ slot_stat_value_reset::slot_stat_value_reset(const engine::texture_atlas* in_atl
 control::control(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
 void control::init() {
-    const theme::text_style help = theme::BODY.sized(HELP_SIZE).colored(HELP_COLOR);
+    txt_multiline* const help = add_child(engine::make<txt_multiline>(font_finder::string_font_vexel(), HELP_SIZE,
+                                                                      HELP_COLOR, HELP_WIDTH, HELP_HEIGHT, HELP_PITCH));
+    help->set_position(HELP_PLACE.x, HELP_PLACE.y);
     using namespace lang_enum;
-    for (int line = 0; const int text : {STAT_RESET_HELP1, STAT_RESET_HELP2, STAT_RESET_HELP3}) {
-        kit::add_text(this, {HELP_PLACE.x, HELP_PLACE.y + HELP_PITCH * line++, HELP_WIDTH, HELP_HEIGHT},
-                      lang_text(text), help, text_align::left);
-    }
+    for (const int text : {STAT_RESET_HELP1, STAT_RESET_HELP2, STAT_RESET_HELP3}) help->add(lang_text(text));
     slot_all_ = add_child(
         engine::make<slot::slot_stat_all_reset>(atlas_, engine::callback<>{this, [this] { reset_stat(true); }}));
     slot_all_->set_position(SLOT_X, SLOT_Y[0]);

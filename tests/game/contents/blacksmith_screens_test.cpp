@@ -448,6 +448,17 @@ TEST_F(forge_popups, the_scene_tells_each_outcome_once_also_for_pictures_already
     EXPECT_EQ(told.size(), 3u);
 }
 
+TEST_F(forge_popups, a_forge_put_away_while_its_pictures_load_takes_its_circle_with_it) {
+    popup_manager& popups = popup_manager::getInstance();
+    const loading_manager& circle = loading_manager::getInstance();
+    popups.show(popup_enums::POPUP_BLACKSMITH);
+    ASSERT_TRUE(circle.is_show_circle());
+    popups.remove_item(popup_enums::POPUP_BLACKSMITH);
+    run(2);
+    EXPECT_FALSE(circle.is_show_circle());
+    EXPECT_FALSE(popups.is_show(popup_enums::POPUP_BLACKSMITH));
+}
+
 TEST_F(forge_popups, a_screen_asked_for_again_while_it_fades_starts_afresh) {
     for (int count = 0; count < 3; ++count) piece(ROW_D);
     popup_manager& popups = popup_manager::getInstance();

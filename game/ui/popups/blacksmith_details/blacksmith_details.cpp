@@ -245,6 +245,9 @@ type_abstract::type_abstract(theme::color in_color, engine::rect in_room) {
     pic_->set_position(slot.x + 8, slot.y + 8);
     txt_name_ = kit::add_text(this, name, "", theme::BODY_LIGHT.sized(18).colored(in_color));
     txt_help_ = kit::add_text(this, help, lang_text(lang_enum::BILLY_SWORD_HELP), theme::BODY_LIGHT.sized(16));
+    // The card writes everything in the title font.
+    txt_name_->set_font(font_finder::title_font_vexel());
+    txt_help_->set_font(font_finder::title_font_vexel());
     txt_desc_ = add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), 18, in_color, lines.width,
                                                       LINE_HEIGHT, LINE_PITCH, text_align::center));
     txt_desc_->set_position(lines.x, lines.y);

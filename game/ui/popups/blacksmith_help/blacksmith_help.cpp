@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/vexel/gauge.h"
+#include "game/common_lib/font/font_finder.h"
 #include "game/logic/blacksmith/reinforcement/reinforcement_info_manager.h"
 #include "game/logic/blacksmith/reinforcement/reinforcement_manager.h"
 #include "game/logic/equipment/equipment_enum.h"
@@ -49,8 +50,11 @@ constexpr double POINT_LINE = 26;
 
 engine::text_field* put(engine::container* in_parent, const engine::rect& in_box, std::string_view in_text,
                         double in_size, theme::color in_color = BODY_COLOR) {
-    return kit::add_text(in_parent, in_box, in_text, theme::BODY_LIGHT.sized(in_size).colored(in_color),
-                         text_align::left, text_align::top);
+    engine::text_field* const text =
+        kit::add_text(in_parent, in_box, in_text, theme::BODY_LIGHT.sized(in_size).colored(in_color), text_align::left,
+                      text_align::top);
+    text->set_font(font_finder::title_font_vexel());
+    return text;
 }
 engine::text_field* heading(engine::container* in_parent, const engine::rect& in_box, std::string_view in_text,
                             double in_size) {
@@ -95,6 +99,9 @@ void blacksmith_help_abstract::init_forge_frame(const char* in_icon, std::string
                 .has_own_ground = true,
                 .places = &in_places},
                in_tabs);
+    // The forge's helps write all but their tab labels in the title font.
+    for (engine::text_field* const text : {txt_title_.get(), txt_desc_.get()})
+        if (text) text->set_font(font_finder::title_font_vexel());
 }
 
 void blacksmith_reinforcement_help::init_contents() {
