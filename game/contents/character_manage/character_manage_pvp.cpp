@@ -84,13 +84,18 @@ void character_manage_pvp::refresh() {
 
 bool character_manage_pvp::hide(bool in_use_tween) {
     const bool hid = popup_with::hide(in_use_tween);
-    if (hid && std::exchange(is_listening_, false)) {
-        game_manager::getInstance().remove_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this);
-        view_->remove_event_listeners(this);
-    }
     if (stage_manager::getInstance().current_stage_id() == stage_enum::ID_WORLD)
         popup_manager::getInstance().show(popup_enums::POPUP_STAT);
     return hid;
+}
+
+// The hero and the view's choices are heard until the fade out has ended.
+void character_manage_pvp::onHide() {
+    if (std::exchange(is_listening_, false)) {
+        game_manager::getInstance().remove_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this);
+        view_->remove_event_listeners(this);
+    }
+    popup_with::onHide();
 }
 
 void character_manage_pvp::select_part(part_type in_type) {

@@ -29,6 +29,7 @@ private:
     void init_contents() override;
     void build(const std::string& in_path, engine::texture* in_background);
     void refresh() override;
+    void onHide() override;
 
     void select_part(part_type in_type);
     void show_hero_info();

@@ -105,7 +105,7 @@ void pvp_hero_ready::init_contents() {
 }
 
 void pvp_hero_ready::refresh() {
-    // An entry is asked of this screen only while it shows.
+    // An entry is asked of this screen only while it shows, until its fade out ends.
     if (!std::exchange(is_listening_, true))
         game_manager::getInstance().add_event_listener(game_enum::EVENT_PVP_HERO_ENTER_CHECK, this,
                                                        &pvp_hero_ready::onEnterCheck);
@@ -118,10 +118,15 @@ void pvp_hero_ready::refresh() {
 
 bool pvp_hero_ready::hide(bool in_use_tween) {
     if (!tabbed_popup::hide(in_use_tween)) return false;
-    if (std::exchange(is_listening_, false))
-        game_manager::getInstance().remove_event_listener(game_enum::EVENT_PVP_HERO_ENTER_CHECK, this);
     leave_duel_mode();
     return true;
+}
+
+// An entry is heard until the fade out has ended.
+void pvp_hero_ready::onHide() {
+    if (std::exchange(is_listening_, false))
+        game_manager::getInstance().remove_event_listener(game_enum::EVENT_PVP_HERO_ENTER_CHECK, this);
+    tabbed_popup::onHide();
 }
 
 void pvp_hero_ready::on_dispose() {

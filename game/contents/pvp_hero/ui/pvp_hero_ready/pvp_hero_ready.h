@@ -23,6 +23,7 @@ protected:
     void init_contents() override;
     void refresh() override;
     bool shows_stat() const override { return false; }
+    void onHide() override;
     void on_dispose() override;
 
 private:
