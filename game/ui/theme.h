@@ -52,7 +52,7 @@ inline constexpr double MIN_TOUCH_SIZE = 64;
 /// The shortest screen: a panel, with its ribbon, must fit in it.
 inline constexpr double MIN_SCREEN_HEIGHT = 1024;
 
-/// How a text looks. Light text carries an ink outline, which keeps it readable on any ground.
+/// How a text looks. Texts are drawn plain; only a few words of the game carry an ink outline.
 struct text_style {
     double size = SIZE_BODY;
     color fill = TEXT;
@@ -62,15 +62,15 @@ struct text_style {
     constexpr text_style colored(color in_fill) const { return {size, in_fill, is_outlined}; }
 };
 
-inline constexpr text_style TITLE{SIZE_TITLE, LIGHT, true};
-inline constexpr text_style BUTTON{SIZE_BUTTON, LIGHT, true};
+inline constexpr text_style TITLE{SIZE_TITLE, LIGHT};
+inline constexpr text_style BUTTON{SIZE_BUTTON, LIGHT};
 inline constexpr text_style HEADING{SIZE_HEADING, TEXT};
 inline constexpr text_style BODY{SIZE_BODY, TEXT};
 inline constexpr text_style CAPTION{SIZE_SMALL, TEXT_MUTED};
-inline constexpr text_style HEADING_LIGHT{SIZE_HEADING, LIGHT_GOLD, true};
+inline constexpr text_style HEADING_LIGHT{SIZE_HEADING, LIGHT_GOLD};
 inline constexpr text_style BODY_LIGHT{SIZE_BODY, LIGHT};
 inline constexpr text_style CAPTION_LIGHT{SIZE_SMALL, LIGHT_MUTED};
 /// Numbers and short words over pictures.
-inline constexpr text_style LABEL{SIZE_BODY, LIGHT, true};
+inline constexpr text_style LABEL{SIZE_BODY, LIGHT};
 
 } // namespace packbound::theme

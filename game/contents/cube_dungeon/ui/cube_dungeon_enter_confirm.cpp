@@ -51,7 +51,7 @@ void cube_dungeon_enter_confirm::init_contents() {
     init_panel({});
     deco_ = reward_detail_face::add_sigil(group_, SIGIL_CENTER);
     kit::add_text(group_, DESC_BOX, lang_text(lang_enum::CUBE_DUNGEON_ENTER), theme::BODY_LIGHT);
-    cost_ = add_price_line(group_, COST_BOX, theme::LABEL.sized(theme::SIZE_HEADING), COST_ICON_SIZE);
+    cost_ = add_price_line(group_, COST_BOX, theme::BODY_LIGHT.sized(theme::SIZE_HEADING), COST_ICON_SIZE);
     txt_fix_count_ = kit::add_text(group_, FIX_BOX, "", theme::CAPTION_LIGHT.sized(FIX_SIZE));
     add_panel_close();
     reward_detail_face::add_button(group_, atlas_, BUTTON_PLACE, lang_text(lang_enum::TXT_CONFIRM),

@@ -30,10 +30,7 @@ class act_result : public run_end_screen {
 public:
     explicit act_result(const act_result_rules& in_rules)
         : run_end_screen(true, 0,
-                         {.has_down = false,
-                          .has_title = false,
-                          .has_buff_dolls = in_rules.shows_team_status,
-                          .has_outlined_offers = false}),
+                         {.has_down = false, .has_title = false, .has_buff_dolls = in_rules.shows_team_status}),
           rules_(in_rules) {}
 
 protected:

@@ -39,7 +39,7 @@ void dungeon_revival_confirm::init_contents() {
     builds_close_later_ = true;
     init_panel({});
     deco_ = reward_detail_face::add_sigil(group_, SIGIL_CENTER);
-    price_ = add_price_line(group_, PRICE_BOX, theme::LABEL.sized(theme::SIZE_HEADING), PRICE_ICON);
+    price_ = add_price_line(group_, PRICE_BOX, theme::BODY_LIGHT.sized(theme::SIZE_HEADING), PRICE_ICON);
     kit::add_text(group_, DESC_BOX, lang_text(lang_enum::REVIVAL_CONFIRM), theme::BODY_LIGHT);
     kit::add_text(group_, WARNING_BOX, lang_text(lang_enum::REVIVAL_WARNING), theme::CAPTION_LIGHT.sized(WARNING_SIZE));
     add_panel_close();

@@ -100,8 +100,7 @@ run_end_screen::offer run_end_screen::add_offer(const char* in_skeleton, engine:
                                                 const engine::rect& in_text_box, void (run_end_screen::*in_action)(),
                                                 bool in_text_first) {
     offer made;
-    const theme::text_style text_style =
-        (layout_.has_outlined_offers ? theme::LABEL : theme::BODY_LIGHT).sized(OFFER_TEXT_SIZE);
+    const theme::text_style text_style = theme::BODY_LIGHT.sized(OFFER_TEXT_SIZE);
     if (in_text_first) made.text = kit::add_text(group_, in_text_box, {}, text_style);
     made.arrow = ui_util::init_sprite(group_, in_arrow_place.x, in_arrow_place.y);
     ui_util::on_tap(made.arrow, choice(in_action));

@@ -25,8 +25,6 @@ struct run_end_layout {
     /// The buttons to the characters and the cards, below the world button.
     bool has_menus = true;
     double pop_interval = 0.2;
-    /// The arrows' texts drawn with an outline.
-    bool has_outlined_offers = true;
 };
 
 /// What the campaign's clear and fail screens share: a title, a panel of gold and rewards, an arrow up and an arrow

@@ -34,8 +34,7 @@ void track(const char* in_category, const std::string& in_label = {}) {
 
 } // namespace
 
-// The offers stand in plain white, without an outline.
-revival::revival() : revival(run_end_layout{.has_outlined_offers = false}) {}
+revival::revival() : revival(run_end_layout{}) {}
 
 revival::revival(run_end_layout in_layout) : run_end_screen(false, BACKDROP_ALPHA, in_layout) {}
 
