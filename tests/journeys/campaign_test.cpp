@@ -24,10 +24,13 @@
 #include "game/obj/reward/ui/reward_list.h"
 #include "game/obj/reward_ad_maker/reward_ad_maker.h"
 #include "game/obj/reward_maker/reward_maker.h"
+#include "game/stages/game/game_ui/word/word.h"
 #include "game/stages/game/scene/field_scenery.h"
+#include "game/stages/game/scene/ui_scene.h"
 #include "game/stages/game/stage_field.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
+#include "game/stages/ingame_abstract/state/waiting_states.h"
 #include "game/stages/ingame_abstract/util/util_reward_abstract.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/field_test.h"
@@ -157,6 +160,36 @@ TEST_F(campaign, a_run_is_granted_at_its_clear_and_a_late_load_does_not_restart_
 
     ASSERT_EQ(await_ending(), POPUP_RESULT);
     EXPECT_EQ(game->state().gold, gold_before + field().run().total_gain_gold());
+}
+
+// A fallen wave is counted and the pause begins before the touches are reset, and only then does its word come up:
+// the win word after a wave, the clear word after the last.
+TEST_F(campaign, a_fallen_wave_shows_its_word_only_after_the_touches_are_reset) {
+    start({.profile = "mid"});
+    ASSERT_TRUE(fight());
+    struct reset_heard {
+        int wave;
+        bool is_word_up;
+    };
+    std::vector<reset_heard> heard;
+    const auto is_word_up = [] {
+        const stages::ui_scene& hud = *field().ui_scene();
+        return hud.result_win()->visible() || hud.result_clear()->visible();
+    };
+    game_manager::getInstance().add_event_listener(
+        game_enum::EVENT_CHARACTER_DARK_LAYER_VISIBLE, owner(), [&](const dark_layer_request& in_request) {
+            if (!in_request.visible && field().state_machine()->is_in<stages::state_idle_before_battle>())
+                heard.push_back({field().run().wave_phase, is_word_up()});
+        });
+    for (int wave = 2; wave <= game_enum::MAX_WAVE + 1; ++wave) {
+        ASSERT_TRUE(await_fight()) << wave;
+        fell_monsters();
+        ASSERT_TRUE(game->run_until([&] { return heard.size() == static_cast<std::size_t>(wave - 1); }, 10)) << wave;
+        EXPECT_EQ(heard.back().wave, wave);
+        EXPECT_FALSE(heard.back().is_word_up) << wave;
+        EXPECT_TRUE(is_word_up()) << wave;
+        EXPECT_EQ(field().ui_scene()->result_clear()->visible(), wave > game_enum::MAX_WAVE) << wave;
+    }
 }
 
 // The gold, the cleared stage, the experience and a boss's rest arrive in one turn, and leaving just after keeps them.

@@ -117,6 +117,7 @@ template <class Mode> class state_battle : public state_battle_abstract {
     void on_failed(stage_ingame_abstract* in_stage) override;
     bool start_next_group(stage_ingame_abstract* in_stage) override;
     void on_wave_cleared(stage_ingame_abstract* in_stage) override;
+    void tell_wave_cleared(stage_ingame_abstract* in_stage) override;
     bool hides_boss_panel_at_its_end() const override { return false; }
     bool calls_clouds() const override { return false; }
 };

@@ -75,8 +75,13 @@ template <class Mode> void state_battle<Mode>::on_wave_cleared(stage_ingame_abst
     pause.wait(stage, ACT_PAUSE,
                is_cleared ? enter_state<typename Mode::state_boss_stage_clear>
                           : enter_state<typename Mode::state_act_clear>);
+}
+
+template <class Mode> void state_battle<Mode>::tell_wave_cleared(stage_ingame_abstract* in_stage) {
+    stage_boss_dungeon* const stage = Mode::owner(in_stage);
+    if (!stage) return;
     boss_dungeon::ui_scene& hud = *stage->act_ui();
-    if (is_cleared)
+    if (stage->run().wave_phase > act_game_data::MAX_ACT)
         hud.result_clear()->show(RESULT_WORD_FADE);
     else
         hud.result_win()->show(RESULT_WORD_FADE);

@@ -102,6 +102,9 @@ void state_battle::on_wave_cleared(stage_ingame_abstract* in_stage) {
     game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, true);
     ++in_stage->game_data()->wave_phase;
     state_bridge::getInstance().wait(in_stage, AFTER_CLEAR_SECONDS, enter_state<state_dungeon_clear>);
+}
+
+void state_battle::tell_wave_cleared(stage_ingame_abstract* in_stage) {
     in_stage->ui_scene()->result_clear()->show(CLEAR_WORD_FADE_SECONDS);
 }
 

@@ -51,6 +51,7 @@ class state_battle : public state_battle_abstract, public engine::singleton<stat
     void on_failed(stage_ingame_abstract* in_stage) override;
     bool waits_for_enemy_objects() const override { return true; }
     void on_wave_cleared(stage_ingame_abstract* in_stage) override;
+    void tell_wave_cleared(stage_ingame_abstract* in_stage) override;
 };
 
 /// The party has fallen. A second later the revival stone, or a paid revival while fewer than two were made, is

@@ -60,8 +60,11 @@ void state_battle::on_wave_cleared(stage_ingame_abstract* in_stage) {
     if (!is_cleared) run.reset_appear_count();
     state_idle_before_battle::getInstance().wait(
         in_stage, ACT_PAUSE_SECONDS, is_cleared ? enter_state<state_boss_stage_clear> : enter_state<state_gate_open>);
+}
+
+void state_battle::tell_wave_cleared(stage_ingame_abstract* in_stage) {
     stages::ui_scene& hud = *in_stage->ui_scene();
-    if (is_cleared)
+    if (as_dungeon(in_stage).game_data()->wave_phase > game_data::MAX_ACT)
         hud.result_clear()->show(WORD_FADE_SECONDS);
     else
         hud.result_win()->show(WORD_FADE_SECONDS);

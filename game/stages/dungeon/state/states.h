@@ -169,6 +169,7 @@ class state_battle : public state_battle_abstract, public engine::singleton<stat
     void on_failed(stage_ingame_abstract* in_stage) override;
     bool start_next_group(stage_ingame_abstract* in_stage) override;
     void on_wave_cleared(stage_ingame_abstract* in_stage) override;
+    void tell_wave_cleared(stage_ingame_abstract* in_stage) override;
 };
 
 /// The team has fallen: the revival stone, then rubies while fewer than two revivals were used, else the end.

@@ -106,21 +106,29 @@ void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
             monsters.reserve_item_to_make(extra.index, last_level, TYPE_NORMAL);
 }
 
+void state_battle::mark_wave_cleared(stage_ingame_abstract* in_stage) {
+    in_stage->ui_scene()->minimap()->set_wave_clear(as_field(in_stage).run().wave_phase);
+}
+
 void state_battle::on_wave_cleared(stage_ingame_abstract* in_stage) {
     game_data& run = as_field(in_stage).run();
-    ui_scene& hud = *in_stage->ui_scene();
     state_idle_before_battle& pause = state_idle_before_battle::getInstance();
-    hud.minimap()->set_wave_clear(run.wave_phase++);
-    if (run.wave_phase <= game_enum::MAX_WAVE) {
+    ++run.wave_phase;
+    if (run.wave_phase <= game_enum::MAX_WAVE)
         pause.wait(in_stage, WAVE_PAUSE_SECONDS,
                    run.is_boss_appear_phase() ? enter_state<state_init_boss_stage> : enter_state<state_run>);
-        hud.result_win()->show(WORD_FADE_SECONDS);
-        return;
-    }
-    if (run.is_boss_stage())
+    else if (run.is_boss_stage())
         pause.wait(in_stage, BOSS_PAUSE_SECONDS, enter_state<state_boss_stage_clear>);
     else
         pause.wait(in_stage, WAVE_PAUSE_SECONDS, enter_state<state_stage_clear>);
+}
+
+void state_battle::tell_wave_cleared(stage_ingame_abstract* in_stage) {
+    ui_scene& hud = *in_stage->ui_scene();
+    if (as_field(in_stage).run().wave_phase <= game_enum::MAX_WAVE) {
+        hud.result_win()->show(WORD_FADE_SECONDS);
+        return;
+    }
     in_stage->reward_ad_maker()->set_runaway();
     hud.result_clear()->show(WORD_FADE_SECONDS);
 }
@@ -131,7 +139,8 @@ void state_battle::on_fighting(stage_ingame_abstract* in_stage) {
     monster_revival_time_ += real_elapsed_time();
     if (monster_revival_time_ < HELP_INTERVAL_SECONDS) return;
     monster_revival_time_ = 0;
-    if (in_stage->monster_list()->is_exist_boss()) call_for_help(*in_stage->monster_list(), run.row()->enemy_data());
+    if (run.row() && in_stage->monster_list()->is_exist_boss())
+        call_for_help(*in_stage->monster_list(), run.row()->enemy_data());
 }
 
 } // namespace packbound::stages::game

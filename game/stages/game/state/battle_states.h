@@ -11,7 +11,9 @@ class state_make_monster : public state_make_monster_abstract, public engine::si
 };
 
 class state_battle : public state_battle_abstract, public engine::singleton<state_battle> {
+    void mark_wave_cleared(stage_ingame_abstract* in_stage) override;
     void on_wave_cleared(stage_ingame_abstract* in_stage) override;
+    void tell_wave_cleared(stage_ingame_abstract* in_stage) override;
     void on_fighting(stage_ingame_abstract* in_stage) override;
 
     double monster_revival_time_ = 0;

@@ -28,18 +28,25 @@ void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
         in_stage->monster_list()->reserve_item_to_make(monster.index, monster.lv, monster.type);
 }
 
+void state_battle::mark_wave_cleared(stage_ingame_abstract* in_stage) {
+    ui_scene& hud = as_bridge(in_stage).hud();
+    if (hud.minimap()) hud.minimap()->set_wave_clear(as_bridge(in_stage).game_data()->wave_phase);
+}
+
 void state_battle::on_wave_cleared(stage_ingame_abstract* in_stage) {
     game_data& run = *as_bridge(in_stage).game_data();
-    ui_scene& hud = as_bridge(in_stage).hud();
-    if (hud.minimap()) hud.minimap()->set_wave_clear(run.wave_phase);
     ++run.wave_phase;
-    state_idle_before_battle& pause = state_idle_before_battle::getInstance();
-    if (run.wave_phase <= game_enum::MAX_WAVE) {
-        pause.wait(in_stage, WAVE_PAUSE_SECONDS, enter_state<state_run>);
+    state_idle_before_battle::getInstance().wait(
+        in_stage, WAVE_PAUSE_SECONDS,
+        run.wave_phase <= game_enum::MAX_WAVE ? enter_state<state_run> : enter_state<state_stage_clear>);
+}
+
+void state_battle::tell_wave_cleared(stage_ingame_abstract* in_stage) {
+    ui_scene& hud = as_bridge(in_stage).hud();
+    if (as_bridge(in_stage).game_data()->wave_phase <= game_enum::MAX_WAVE) {
         hud.result_win()->show(WORD_FADE_SECONDS);
         return;
     }
-    pause.wait(in_stage, WAVE_PAUSE_SECONDS, enter_state<state_stage_clear>);
     if (in_stage->reward_ad_maker()) in_stage->reward_ad_maker()->set_runaway();
     hud.result_clear()->show(WORD_FADE_SECONDS);
 }

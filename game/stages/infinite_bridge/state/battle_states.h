@@ -17,7 +17,9 @@ private:
 };
 
 class state_battle : public state_battle_abstract, public engine::singleton<state_battle> {
+    void mark_wave_cleared(stage_ingame_abstract* in_stage) override;
     void on_wave_cleared(stage_ingame_abstract* in_stage) override;
+    void tell_wave_cleared(stage_ingame_abstract* in_stage) override;
 };
 
 class state_run : public state_run_abstract, public engine::singleton<state_run> {

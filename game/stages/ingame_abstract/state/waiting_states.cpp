@@ -1,11 +1,13 @@
 #include "game/stages/ingame_abstract/state/waiting_states.h"
 
 #include "game/logic/buff_doll/buff_doll_time_manager.h"
+#include "game/logic/enums.h"
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/game/game_events.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/notice/notice_manager.h"
 #include "game/obj/bullet/bullet_list.h"
+#include "game/obj/hero/hero.h"
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/sound/sound_manager.h"
@@ -31,7 +33,8 @@ void forbid_skills(stage_ingame_abstract* in_stage) {
 
 void idle_state_abstract::enter(stage_ingame_abstract* in_stage) {
     if (!in_stage->idle_stands_team_still()) return forbid_skills(in_stage);
-    stand_still(in_stage);
+    in_stage->hero()->ani_idle();
+    in_stage->controller()->set_fps(enums::FPS_NORMAL);
     forbid_skills(in_stage);
     announce(game_enum::EVENT_REFRESH_SPEED);
 }

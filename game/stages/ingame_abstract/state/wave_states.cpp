@@ -273,13 +273,15 @@ void state_battle_abstract::execute(stage_ingame_abstract* in_stage, double in_e
         !(waits_for_enemy_objects() && in_stage->enemy_game_obj_list()->is_exist())) {
         if (clears_field_when_cleared()) in_stage->bullet_list()->reset();
         if (start_next_group(in_stage)) return;
+        mark_wave_cleared(in_stage);
         if (clears_field_when_cleared()) {
             in_stage->my_game_obj_list()->clear_items(false);
             in_stage->enemy_game_obj_list()->clear_items(false);
         }
-        if (in_stage->reward_maker()) in_stage->reward_maker()->set_speed_very_fast();
         on_wave_cleared(in_stage);
-        return end_fight(in_stage, hides_boss_panel_at_its_end());
+        if (in_stage->reward_maker()) in_stage->reward_maker()->set_speed_very_fast();
+        end_fight(in_stage, hides_boss_panel_at_its_end());
+        return tell_wave_cleared(in_stage);
     }
     pet_skill_check_time_ += real_elapsed_time();
     if (pet_skill_check_time_ >= PET_SKILL_CHECK_SECONDS) {
@@ -293,15 +295,21 @@ void state_battle_abstract::on_failed(stage_ingame_abstract* in_stage) { in_stag
 
 void set_off_for_wave(stage_ingame_abstract* in_stage) {
     in_stage->controller()->gain_all_reward();
+    show_wave_on_minimap(in_stage);
+}
+
+void show_wave_on_minimap(stage_ingame_abstract* in_stage) {
     if (in_stage->ui_scene() && in_stage->ui_scene()->minimap())
         in_stage->ui_scene()->minimap()->set_wave(in_stage->game_data()->wave_phase);
 }
 
+// The marker sets off once the team is on its way.
 double state_run_abstract::begin(stage_ingame_abstract* in_stage) {
     velocity_ = RUN_VEL * speed_factor();
     walk_home_ = {};
-    set_off_for_wave(in_stage);
+    in_stage->controller()->gain_all_reward();
     start_walking(in_stage, enums::FPS_FAST);
+    show_wave_on_minimap(in_stage);
     return state_run_abstract::DURATION;
 }
 

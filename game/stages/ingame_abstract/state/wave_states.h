@@ -89,8 +89,13 @@ protected:
     /// Whether the bullets and the summoned objects of both sides go the moment the last monster has gone; a mode
     /// that clears them later, as its end is told, answers false.
     virtual bool clears_field_when_cleared() const { return true; }
-    /// The field is already cleared of bullets and summoned objects, unless the mode clears them itself.
+    /// What the mode marks as done while the summoned objects still stand, right after the bullets have gone.
+    virtual void mark_wave_cleared(stage_ingame_abstract* /*in_stage*/) {}
+    /// Counts the wave and hands over to the wait or state that follows. The field is already cleared of bullets and
+    /// summoned objects, unless the mode clears them itself; the reward cloud flees and the touches are reset after.
     virtual void on_wave_cleared(stage_ingame_abstract* in_stage) = 0;
+    /// What the player is told last, once the touches are reset: the word over the field, for one.
+    virtual void tell_wave_cleared(stage_ingame_abstract* /*in_stage*/) {}
     /// Every frame in which the fight goes on.
     virtual void on_fighting(stage_ingame_abstract* /*in_stage*/) {}
     /// Whether a wipe or the wave's end hides the boss panel.
@@ -130,5 +135,7 @@ private:
 
 /// Has the drops gathered and moves the minimap's marker to the current wave.
 void set_off_for_wave(stage_ingame_abstract* in_stage);
+/// Moves the minimap's marker to the current wave, where the stage has a minimap.
+void show_wave_on_minimap(stage_ingame_abstract* in_stage);
 
 } // namespace packbound::stages
