@@ -606,6 +606,21 @@ TEST_P(bag_rows, and_the_parts_lists_take_presses_where_they_stand) {
     }
 }
 
+// A worn set piece with two abilities and three set bonuses is the fullest panel; its last line stays above the slots.
+TEST_P(bag_rows, and_a_worn_pieces_lines_stand_clear_of_the_slots) {
+    start({.profile = "late", .device = {.screen_height = GetParam()}});
+    game->run(2);
+    open();
+    push(EQUIPMENT_EMBLEM);
+    for (int slot = 0; slot < 4; ++slot) {
+        tap_slot(slot);
+        game->run(0.5);
+        engine::clear_problems();
+        game->check_screen();
+        EXPECT_EQ(engine::problems(), std::vector<std::string>()) << "slot " << slot;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(heights, bag_rows, testing::Values(1024, 1365, 1707),
                          [](const testing::TestParamInfo<int>& in_case) { return std::to_string(in_case.param); });
 
