@@ -33,7 +33,7 @@ public:
     bool hide(bool in_use_tween = true) override;
 
 private:
-    void setup() override { make_atlas("popups/blacksmith/blacksmith"); }
+    void init() override { make_atlas("popups/blacksmith/blacksmith"); }
     void init_contents() override;
     void refresh() override;
     void onHide() override;
