@@ -225,7 +225,7 @@ TEST_F(cube_battle, a_standing_enemy_summon_holds_the_clear_back) {
 
 // Stands in for the notice and notes every notice that is asked for.
 struct noted_notice : popup_with<notice_arg> {
-    void setup() override { make_atlas("popups/notice/notice"); }
+    void init() override { make_atlas("popups/notice/notice"); }
     void init_contents() override {
         init_panel(400, 200, " ");
         complete_init();

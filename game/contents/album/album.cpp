@@ -679,7 +679,7 @@ void album_part_abstract::on_fill(int /*in_type*/, std::vector<int> in_records) 
 }
 
 // The backdrop's picture first, straight from its file, then the album's atlas.
-void album::setup() {
+void album::init() {
     waits_for_picture_ = true;
     loading_manager::getInstance().show_circle();
     file_loader::getInstance().load_img(

@@ -78,7 +78,7 @@ public:
     static album_arg sample_arg() { return {}; }
 
 private:
-    void setup() override;
+    void init() override;
     void on_backdrop_loaded(const std::string& in_path, engine::texture* in_picture);
     void init_contents() override;
     void on_dispose() override;

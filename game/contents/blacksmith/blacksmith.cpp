@@ -65,7 +65,7 @@ enum door_position { DOOR_DISASSEMBLE, DOOR_MAKE, DOOR_REINFORCEMENT, DOOR_STAT_
 blacksmith::blacksmith() : popup_base(true, true, 1) {}
 blacksmith::~blacksmith() = default;
 
-void blacksmith::setup() {
+void blacksmith::init() {
     holds_picture_circle_ = true;
     loading_manager::getInstance().show_circle();
     // The forge goes on without a picture that cannot be read rather than leave the player waiting.

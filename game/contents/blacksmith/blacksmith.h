@@ -34,7 +34,7 @@ public:
 
 private:
     /// The house's room behind the forge, then the forge's picture, then the atlas: one after the other.
-    void setup() override;
+    void init() override;
     void load_picture(const std::string& in_path, engine::texture* in_backdrop);
     void load_atlas(const std::string& in_path, engine::texture* in_picture);
     void init_contents() override;

@@ -43,7 +43,7 @@ public:
     ~blacksmith_disassemble() override;
 
 private:
-    void setup() override { make_atlas("popups/blacksmith_disassemble/blacksmith_disassemble"); }
+    void init() override { make_atlas("popups/blacksmith_disassemble/blacksmith_disassemble"); }
     void init_contents() override;
     void refresh() override;
     void onHide() override;

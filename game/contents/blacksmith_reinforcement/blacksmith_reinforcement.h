@@ -30,7 +30,7 @@ public:
 private:
     using equipment_info = logic::equipment::info::equipment_info;
 
-    void setup() override { make_atlas("popups/blacksmith_reinforcement/blacksmith_reinforcement"); }
+    void init() override { make_atlas("popups/blacksmith_reinforcement/blacksmith_reinforcement"); }
     void init_contents() override;
     void refresh() override;
     void onHide() override;

@@ -92,7 +92,7 @@ public:
     static int convert_item_index_from_select_tab(int in_tab);
 
 private:
-    void setup() override {
+    void init() override {
         close_clicks_ = false;
         make_atlas("popups/blacksmith_shop/blacksmith_shop");
     }

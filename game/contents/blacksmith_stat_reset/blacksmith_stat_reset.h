@@ -36,7 +36,7 @@ public:
 private:
     using equipment_info = logic::equipment::info::equipment_info;
 
-    void setup() override { make_atlas("popups/blacksmith_stat_reset/blacksmith_stat_reset"); }
+    void init() override { make_atlas("popups/blacksmith_stat_reset/blacksmith_stat_reset"); }
     void init_contents() override;
     void refresh() override;
     void on_dispose() override;

@@ -27,7 +27,7 @@ constexpr double NEAR_CLEAR = 0.01;
 
 } // namespace
 
-void character_manage_pvp::setup() { make_atlas(std::string(PATH) + "character_manage"); }
+void character_manage_pvp::init() { make_atlas(std::string(PATH) + "character_manage"); }
 
 void character_manage_pvp::init_contents() {
     file_loader::getInstance().load_img(enums::img_path("full_img/character_manage/bg.jpg"),

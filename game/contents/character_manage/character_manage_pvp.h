@@ -25,7 +25,7 @@ public:
     bool hide(bool in_use_tween = true) override;
 
 private:
-    void setup() override;
+    void init() override;
     void init_contents() override;
     void build(const std::string& in_path, engine::texture* in_background);
     void refresh() override;

@@ -12,7 +12,7 @@ public:
     shop();
 
 private:
-    void setup() override { make_atlas("contents/shop/shop"); }
+    void init() override { make_atlas("contents/shop/shop"); }
     void init_contents() override;
     void refresh() override;
     void onHide() override;

@@ -64,7 +64,7 @@ constexpr entry<const char*> FEATS[] = {
 
 } // namespace
 
-void record_list::setup() { make_atlas("device/records"); }
+void record_list::init() { make_atlas("device/records"); }
 
 void record_list::build(const char* in_title, const std::vector<row>& in_rows) {
     const int count = static_cast<int>(in_rows.size());

@@ -22,7 +22,7 @@ protected:
     void build(const char* in_title, const std::vector<row>& in_rows);
 
 private:
-    void setup() override;
+    void init() override;
     void add_row(const row& in_row, engine::rect in_box);
 };
 

@@ -26,7 +26,7 @@ popup::popup(bool in_need_bg, bool in_use_tween, bool in_is_add_showing_count)
     if (in_use_tween) fade_ = engine::make<tween_alpha>(this, FADE_DURATION);
     add_event_listener(engine::ADDED_TO_STAGE, this, [this] {
         remove_event_listener(engine::ADDED_TO_STAGE, this);
-        setup();
+        init();
     });
 }
 

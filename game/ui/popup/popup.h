@@ -29,8 +29,10 @@ public:
     bool is_add_showing_count() const { return is_add_showing_count_; }
 
 protected:
+    // Made, it waits to join the display before `init` starts it.
+    void made() override {}
     /// Runs when the popup first joins the display; a subclass makes its content here.
-    virtual void setup() {}
+    void init() override {}
     virtual void onHide(bool in_need_change_touch_state);
 
     /// Adopts the content and takes its size, plus the offset and less the overhang of a close button.

@@ -22,7 +22,7 @@ using testing::ElementsAre;
 
 /// A screen with an atlas of its own.
 struct plain_screen : popup_base {
-    void setup() override { make_atlas("popups/notice/notice"); }
+    void init() override { make_atlas("popups/notice/notice"); }
     void init_contents() override {
         const engine::rect room = init_panel(400, 600, "Title");
         kit::add_button(group_, room, kit::hue::green, "Go", {});
@@ -59,7 +59,7 @@ struct guarded_screen : plain_screen {
 };
 
 struct screen_without_atlas : plain_screen {
-    void setup() override { make_atlas("popups/nowhere/nowhere"); }
+    void init() override { make_atlas("popups/nowhere/nowhere"); }
 };
 
 struct popup_test : game_test {
@@ -146,7 +146,7 @@ TEST_F(popup_test, a_popup_closed_while_it_loads_never_appears_and_the_next_back
 
 TEST_F(popup_test, a_screen_without_a_circle_holds_a_battle_from_the_moment_it_is_asked_for) {
     struct kit_screen : plain_screen {
-        void setup() override { popup_base::setup(); }
+        void init() override { popup_base::init(); }
     };
     popup_factory::getInstance().add<kit_screen>(POPUP_MAP);
     popups().show(POPUP_MAP);
@@ -156,7 +156,7 @@ TEST_F(popup_test, a_screen_without_a_circle_holds_a_battle_from_the_moment_it_i
 TEST_F(popup_test, an_older_popup_keeps_the_touch_from_the_game_until_a_click_outside_it) {
     struct older_screen : ui::popup::popup {
         explicit older_screen(bool in_need_bg) : popup(in_need_bg, in_need_bg) {}
-        void setup() override {
+        void init() override {
             set_mc_rect(ui_util::init_rect(nullptr, {0, 0, 200, 200}, theme::PAPER), false);
             refresh_pos();
         }

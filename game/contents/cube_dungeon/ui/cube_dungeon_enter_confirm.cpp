@@ -43,7 +43,7 @@ cube_dungeon_enter_confirm_arg cube_dungeon_enter_confirm::sample_arg() {
         cube_dungeon_enum::convert_cube_dungeon_idx_to_special_dungeon_idx(cube_dungeon_enum::INDEX_DUNGEON_WED))};
 }
 
-void cube_dungeon_enter_confirm::setup() { make_atlas(reward_detail_face::ATLAS); }
+void cube_dungeon_enter_confirm::init() { make_atlas(reward_detail_face::ATLAS); }
 
 void cube_dungeon_enter_confirm::init_contents() {
     wait_ = engine::make<counts_wait>();

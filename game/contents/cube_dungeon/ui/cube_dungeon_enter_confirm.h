@@ -17,7 +17,7 @@ public:
     static cube_dungeon_enter_confirm_arg sample_arg();
 
 protected:
-    void setup() override;
+    void init() override;
     void init_contents() override;
     void refresh() override;
     void on_dispose() override;

@@ -220,7 +220,7 @@ public:
     void set_arg(const cube_dungeon_help_arg& in_arg) override;
 
 protected:
-    void setup() override { make_atlas("popups/boss_dungeon_reward/boss_dungeon_reward"); }
+    void init() override { make_atlas("popups/boss_dungeon_reward/boss_dungeon_reward"); }
     void init_contents() override;
     bool waits_to_complete() const override { return true; }
     void make_parts(const engine::rect& /*in_room*/) override { init_part_vec(); }

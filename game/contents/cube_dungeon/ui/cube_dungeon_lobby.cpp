@@ -93,7 +93,7 @@ void cube_dungeon_lobby::onGoWorld() {
     game_manager::getInstance().dispatch_event(EventIDManager::BACK);
 }
 
-void cube_dungeon_result::setup() { make_atlas(reward_detail_face::ATLAS); }
+void cube_dungeon_result::init() { make_atlas(reward_detail_face::ATLAS); }
 
 void cube_dungeon_result::init_contents() {
     init_panel({}, false);

@@ -19,7 +19,7 @@ public:
     cube_dungeon_lobby();
 
 protected:
-    void setup() override { make_atlas("popups/boss_dungeon_lobby/boss_dungeon_lobby"); }
+    void init() override { make_atlas("popups/boss_dungeon_lobby/boss_dungeon_lobby"); }
     void init_contents() override;
     void refresh() override;
 
@@ -36,7 +36,7 @@ private:
 /// entries, or go home.
 class cube_dungeon_result : public popup_with<cube_dungeon_result_arg> {
 protected:
-    void setup() override;
+    void init() override;
     void init_contents() override;
     void refresh() override;
 

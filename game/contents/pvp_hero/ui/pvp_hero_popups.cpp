@@ -58,7 +58,7 @@ constexpr engine::point COMMON_CLOSE_PLACE{378, -36};
 pvp_hero_lobby::pvp_hero_lobby() { bg_alpha_ = 0; }
 
 // It draws nothing of the boss lobby's atlas, but is built when that has arrived.
-void pvp_hero_lobby::setup() { make_atlas(std::string(PATH) + "boss_dungeon_lobby"); }
+void pvp_hero_lobby::init() { make_atlas(std::string(PATH) + "boss_dungeon_lobby"); }
 
 void pvp_hero_lobby::init_contents() {
     init_group();
@@ -115,7 +115,7 @@ void pvp_hero_lobby::onTouchStart() {
     hide();
 }
 
-void pvp_hero_pause::setup() { make_atlas("contents/pvp_hero/pvp_hero_pause/pvp_hero_pause"); }
+void pvp_hero_pause::init() { make_atlas("contents/pvp_hero/pvp_hero_pause/pvp_hero_pause"); }
 
 void pvp_hero_pause::init_contents() {
     init_group();
@@ -174,7 +174,7 @@ pvp_hero_common_popup_arg pvp_hero_common_popup::sample_arg() {
             {{pvp_hero_popup_btn::BTN_CANCEL, {}, ""}, {pvp_hero_popup_btn::BTN_OK, {}, ""}}};
 }
 
-void pvp_hero_common_popup::setup() { make_atlas("contents/pvp_hero/pvp_hero_common_popup/pvp_hero_common_popup"); }
+void pvp_hero_common_popup::init() { make_atlas("contents/pvp_hero/pvp_hero_common_popup/pvp_hero_common_popup"); }
 
 void pvp_hero_common_popup::init_contents() {
     init_group();

@@ -30,7 +30,7 @@ public:
     bool hide(bool in_use_tween = true) override;
 
 protected:
-    void setup() override;
+    void init() override;
     void init_contents() override;
     void refresh() override;
 
@@ -52,7 +52,7 @@ public:
     bool show(popup_arg in_arg = {}) override;
 
 protected:
-    void setup() override;
+    void init() override;
     void init_contents() override;
     void refresh() override;
 
@@ -70,7 +70,7 @@ public:
     static pvp_hero_common_popup_arg sample_arg();
 
 protected:
-    void setup() override;
+    void init() override;
     void init_contents() override;
     void refresh() override;
 

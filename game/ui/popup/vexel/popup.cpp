@@ -59,10 +59,10 @@ void popup::on_dispose() {
 
 void popup::on_added() {
     remove_event_listener(engine::ADDED_TO_STAGE, this, &popup::on_added);
-    setup();
+    init();
 }
 
-void popup::setup() { engine::post({this, &popup::init_contents}); }
+void popup::init() { engine::post({this, &popup::init_contents}); }
 
 bool popup::make_atlas(const std::string& in_base, const std::string& in_atf) {
     holds_circle_ = !is_kept_;
@@ -80,7 +80,7 @@ void popup::onLoadedAtlas(engine::texture_atlas* in_atlas) {
 
 void popup::fail_load() {
     release_circle();
-    if (is_awaited(id_)) return load_failure::getInstance().offer_retry({this, &popup::setup});
+    if (is_awaited(id_)) return load_failure::getInstance().offer_retry({this, &popup::init});
     popup_manager::getInstance().remove_item(id_);
     if (id_ != popup_enums::POPUP_COMMON) load_failure::getInstance().report();
 }

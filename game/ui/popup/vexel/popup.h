@@ -13,7 +13,7 @@ class list_obj;
 namespace ui::popup::vexel {
 
 /// The base of every out-game screen: a dimming backdrop, a centred panel that fades in and out, and closing by a touch
-/// outside it. The manager makes it; then `setup` loads, `init_contents` builds, and `refresh` draws at every show.
+/// outside it. The manager makes it; then `init` loads, `init_contents` builds, and `refresh` draws at every show.
 /// See docs/screens.md.
 class popup : public engine::sprite, public Ipopup {
 public:
@@ -41,9 +41,11 @@ public:
     bool takes_clicks() const { return !did_click_ && !is_hiding(); }
 
 protected:
+    // Made, it waits to join its layer before `init` starts it.
+    void made() override {}
     /// Runs when the screen joins its layer. By default `init_contents` follows on the next turn; a screen with an
     /// atlas of its own calls `make_atlas` instead.
-    virtual void setup();
+    void init() override;
     /// Builds the panel, beginning with `init_panel` or `init_group` and ending, now or later, with `complete_init`.
     virtual void init_contents() = 0;
     /// Draws the argument and the present state; runs at the end of every successful `show`.

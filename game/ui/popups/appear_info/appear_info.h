@@ -60,7 +60,7 @@ public:
     static appear_info_arg sample_arg();
 
 protected:
-    void setup() override { make_atlas("popups/appear_info/appear_info"); }
+    void init() override { make_atlas("popups/appear_info/appear_info"); }
     void init_contents() override;
     void refresh() override;
 

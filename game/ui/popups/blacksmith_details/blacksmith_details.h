@@ -24,7 +24,7 @@ protected:
     virtual const char* atlas_base() const { return "popups/ingredient/ingredient"; }
     virtual const char* close_face() const { return "btn/btn_close3"; }
 
-    void setup() override { this->make_atlas(atlas_base()); }
+    void init() override { this->make_atlas(atlas_base()); }
     void init_contents() override;
     void refresh() override;
     /// Fills the body, which starts empty at every show.

@@ -34,7 +34,7 @@ public:
     bool hide(bool in_use_tween = true) override;
 
 protected:
-    void setup() override { make_atlas("popups/boss_dungeon_lobby/boss_dungeon_lobby"); }
+    void init() override { make_atlas("popups/boss_dungeon_lobby/boss_dungeon_lobby"); }
     void init_contents() override;
     void refresh() override;
 

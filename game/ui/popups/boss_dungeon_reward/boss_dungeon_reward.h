@@ -292,7 +292,7 @@ private:
 /// drops, a deck's pieces and two more rewards, and its sixteen bosses. Every opening starts on the first tab.
 class boss_dungeon_reward : public help_popup_abstract {
 protected:
-    void setup() override { make_atlas("popups/boss_dungeon_reward/boss_dungeon_reward"); }
+    void init() override { make_atlas("popups/boss_dungeon_reward/boss_dungeon_reward"); }
     void init_contents() override;
     void make_parts(const engine::rect& in_room) override;
     engine::ref<sub_tab_list> make_face_tab_list(double, theme::color, theme::color) const override {
@@ -471,7 +471,7 @@ namespace packbound::ui::popups {
 /// with their stats, abilities and set, the four stones it drops, and its monsters.
 class fire_mountain_help : public help_popup_abstract {
 protected:
-    void setup() override { make_atlas("popups/boss_dungeon_reward/boss_dungeon_reward"); }
+    void init() override { make_atlas("popups/boss_dungeon_reward/boss_dungeon_reward"); }
     void init_contents() override;
     void make_parts(const engine::rect& /*in_room*/) override { init_part_vec(); }
     /// The four panels, in tab order.

@@ -15,7 +15,7 @@ constexpr double TOUCH_AREA_ALPHA = 0.01;
 
 card_big_list::card_big_list() : popup_with(true, true, BACKDROP_ALPHA) {}
 
-void card_big_list::setup() { make_atlas(card_strip::ATLAS); }
+void card_big_list::init() { make_atlas(card_strip::ATLAS); }
 
 void card_big_list::init_contents() {
     init_group();

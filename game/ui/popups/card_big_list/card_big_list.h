@@ -14,7 +14,7 @@ public:
     static card_big_list_arg sample_arg() { return {{3, 34, 12}, 34}; }
 
 private:
-    void setup() override;
+    void init() override;
     void init_contents() override;
     void refresh() override;
 

@@ -15,7 +15,7 @@ public:
     ~card_manage() override;
 
 private:
-    void setup() override { make_atlas("popups/card_manage/card_manage"); }
+    void init() override { make_atlas("popups/card_manage/card_manage"); }
     void init_contents() override;
     void refresh() override;
     void onHide() override;

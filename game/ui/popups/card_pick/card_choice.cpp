@@ -23,7 +23,7 @@ constexpr double STRIP_Y = kit::RIBBON_HEIGHT + theme::MARGIN;
 
 card_choice::card_choice() : popup_base(true, true, BACKDROP_ALPHA) {}
 
-void card_choice::setup() { make_atlas(card_strip::ATLAS); }
+void card_choice::init() { make_atlas(card_strip::ATLAS); }
 
 void card_choice::init_contents() {
     init_group();

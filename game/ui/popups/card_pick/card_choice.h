@@ -22,7 +22,7 @@ protected:
     virtual void on_taken(int /*in_card_index*/) {}
 
 private:
-    void setup() override;
+    void init() override;
     void init_contents() override;
     void refresh() override;
     void ask(int in_card_index);

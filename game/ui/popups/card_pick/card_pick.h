@@ -24,7 +24,7 @@ public:
     bool hide(bool in_use_tween = true) override;
 
 private:
-    void setup() override { make_atlas("popups/card_pick/card_pick"); }
+    void init() override { make_atlas("popups/card_pick/card_pick"); }
     void init_contents() override;
     void refresh() override;
     void pick_again();

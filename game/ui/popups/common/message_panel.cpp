@@ -11,7 +11,7 @@ constexpr engine::point CLOSE_POSITION{324, -35};
 
 } // namespace
 
-void message_panel::setup() { make_atlas("common_popup/common_popup", "common_popup/common_popup.atf"); }
+void message_panel::init() { make_atlas("common_popup/common_popup", "common_popup/common_popup.atf"); }
 
 void message_panel::init_contents() {
     init_group();

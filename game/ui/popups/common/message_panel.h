@@ -16,7 +16,7 @@ protected:
 
     explicit message_panel(engine::rect in_message_box = MESSAGE_BOX) : message_box_(in_message_box) {}
 
-    void setup() override;
+    void init() override;
     /// Builds the panel and the message; a subclass adds its buttons and calls `complete_init`.
     void init_contents() override;
 

@@ -12,7 +12,7 @@ public:
     control_config();
 
 protected:
-    void setup() override { make_atlas("popups/control_config/control_config"); }
+    void init() override { make_atlas("popups/control_config/control_config"); }
     void init_contents() override;
     bool refresh_pos(double in_offset_x, double in_offset_y) override;
     void refresh() override;

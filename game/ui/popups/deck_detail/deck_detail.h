@@ -15,7 +15,7 @@ class deck_detail_abstract : public popup_base {
 protected:
     using deck_data = logic::deck::data::deck_data;
 
-    void setup() override { make_atlas("popups/deck_detail/deck_detail"); }
+    void init() override { make_atlas("popups/deck_detail/deck_detail"); }
     void init_contents() override;
     virtual void add_events() = 0;
 

@@ -40,7 +40,7 @@ public:
 protected:
     using deck_data = logic::deck::data::deck_data;
 
-    void setup() override { make_atlas("popups/deck_detail_boss/deck_detail_boss"); }
+    void init() override { make_atlas("popups/deck_detail_boss/deck_detail_boss"); }
     void init_contents() override;
 
     /// Draws the deck anew, with a text about its boss. For a missing one it closes the screen at once and answers

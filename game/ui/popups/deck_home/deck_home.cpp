@@ -42,7 +42,7 @@ engine::callback<> opening(engine::object* in_owner, unsigned in_popup_id) {
 deck_home::deck_home() : popup_base(true, true, 1) {}
 deck_home::~deck_home() = default;
 
-void deck_home::setup() {
+void deck_home::init() {
     waits_for_pictures_ = true;
     loading_manager::getInstance().show_circle();
     file_loader::getInstance().load_img(

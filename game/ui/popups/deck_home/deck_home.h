@@ -21,7 +21,7 @@ public:
     bool hide(bool in_use_tween = true) override;
 
 private:
-    void setup() override;
+    void init() override;
     void on_backdrop_loaded(const std::string& in_path, engine::texture* in_picture);
     void on_picture_loaded(const std::string& in_path, engine::texture* in_picture);
     void init_contents() override;

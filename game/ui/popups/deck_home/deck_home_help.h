@@ -33,7 +33,7 @@ public:
 
 private:
     // It shares the forge help's atlas.
-    void setup() override { make_atlas("popups/blacksmith_reinforcement_help/blacksmith_reinforcement_help"); }
+    void init() override { make_atlas("popups/blacksmith_reinforcement_help/blacksmith_reinforcement_help"); }
     void init_contents() override;
     void make_parts(const engine::rect& in_room) override;
     int first_tab() const override { return TYPE_DECK; }

@@ -16,7 +16,7 @@ public:
     bool hide(bool in_use_tween = true) override;
 
 private:
-    void setup() override { make_atlas("popups/deck_manage/deck_manage"); }
+    void init() override { make_atlas("popups/deck_manage/deck_manage"); }
     void init_contents() override;
     bool refresh_pos(double in_offset_x, double in_offset_y) override;
     /// A caller without a wish passes -1.

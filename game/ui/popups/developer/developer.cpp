@@ -15,7 +15,7 @@ constexpr engine::point RIGHT_FIGURE{475, 570};
 
 } // namespace
 
-void developer::setup() {
+void developer::init() {
     const auto on_loaded = [this](const std::string&, engine::texture* in_picture) {
         picture_ = in_picture;
         picture_ ? init_contents() : fail_load();

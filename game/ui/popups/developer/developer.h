@@ -13,7 +13,7 @@ public:
     bool hide(bool in_use_tween = true) override;
 
 private:
-    void setup() override;
+    void init() override;
     void init_contents() override;
     void refresh() override;
 

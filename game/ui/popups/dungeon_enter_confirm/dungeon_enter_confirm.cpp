@@ -60,7 +60,7 @@ std::optional<price_face> face_of(entry::payment in_payment, const dungeon_entry
 const entry_confirm_rules dungeon_enter_confirm::RULES{entry::DUNGEON, dungeon_row, enter_dungeon};
 const entry_confirm_rules dungeon_special_enter_confirm::RULES{entry::SPECIAL, special_row, entry::enter_special};
 
-void entry_confirm::setup() { make_atlas(reward_detail_face::ATLAS); }
+void entry_confirm::init() { make_atlas(reward_detail_face::ATLAS); }
 
 void entry_confirm::init_contents() {
     wait_ = engine::make<counts_wait>();

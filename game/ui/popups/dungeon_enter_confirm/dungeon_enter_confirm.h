@@ -27,7 +27,7 @@ class entry_confirm : public popup_base {
 protected:
     explicit entry_confirm(const entry_confirm_rules& in_rules) : rules_(in_rules) {}
 
-    void setup() override;
+    void init() override;
     void init_contents() override;
     void refresh() override;
     void on_dispose() override;

@@ -322,7 +322,7 @@ public:
     static dungeon_ready_arg sample_arg() { return {TAB_DUNGEON}; }
 
 protected:
-    void setup() override {
+    void init() override {
         // Its close button closes in silence.
         close_clicks_ = false;
         make_atlas("popups/dungeon_ready/dungeon_ready");

@@ -129,7 +129,7 @@ public:
     static dungeon_result_detail_arg sample_arg();
 
 protected:
-    void setup() override { make_atlas("popups/dungeon_result_detail/dungeon_result_detail"); }
+    void init() override { make_atlas("popups/dungeon_result_detail/dungeon_result_detail"); }
     void init_contents() override;
     void refresh() override;
 

@@ -21,7 +21,7 @@ public:
     bool show(popup_arg in_arg = {}) override;
 
 protected:
-    void setup() override;
+    void init() override;
     void init_contents() override;
     void refresh() override;
     void onClose() override;

@@ -75,7 +75,7 @@ public:
     static dungeon_reward_arg sample_arg() { return {0}; }
 
 protected:
-    void setup() override { make_atlas("popups/boss_dungeon_reward/boss_dungeon_reward"); }
+    void init() override { make_atlas("popups/boss_dungeon_reward/boss_dungeon_reward"); }
     void init_contents() override;
     void refresh() override;
     /// Under the currency bar, as the entrance that opens it.

@@ -11,7 +11,7 @@ public:
     static event_arg sample_arg() { return {}; }
 
 private:
-    void setup() override { make_atlas("contents/shop/shop"); }
+    void init() override { make_atlas("contents/shop/shop"); }
     void init_contents() override;
     int first_tab() const override { return arg_.tab < 0 || arg_.tab > event_arg::TAB_EVENT_LIST ? 0 : arg_.tab; }
 };
@@ -19,7 +19,7 @@ private:
 /// The gift for visiting the community page: it opens the page, and the gift comes when the player is back.
 class event_like : public popup_base {
 private:
-    void setup() override { make_atlas("contents/shop/shop"); }
+    void init() override { make_atlas("contents/shop/shop"); }
     void init_contents() override;
     void refresh() override;
     void go();

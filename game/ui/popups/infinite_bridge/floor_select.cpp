@@ -181,7 +181,7 @@ void stage_list::turn(int in_step) {
 
 } // namespace infinite_bridge_reserve_select_stage
 
-void floor_select::setup() { make_atlas("popups/infinite_bridge_map_select/infinite_bridge_map_select"); }
+void floor_select::init() { make_atlas("popups/infinite_bridge_map_select/infinite_bridge_map_select"); }
 
 void floor_select::init_contents() {
     // Its "bg" is short enough that the close button clears the hub's currency bar on the shortest screen.

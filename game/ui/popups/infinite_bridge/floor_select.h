@@ -144,7 +144,7 @@ protected:
     virtual void on_buy() = 0;
     /// Reads what the showing is priced from; without it the screen stays empty.
     virtual bool read_price() { return true; }
-    void setup() override;
+    void init() override;
     void init_contents() override;
     void refresh() override;
 

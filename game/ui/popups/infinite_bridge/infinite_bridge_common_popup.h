@@ -16,7 +16,7 @@ public:
     static infinite_bridge_common_popup_arg sample_arg();
 
 protected:
-    void setup() override;
+    void init() override;
     void init_contents() override;
     void refresh() override;
     void onClose() override;

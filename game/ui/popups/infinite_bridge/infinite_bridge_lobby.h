@@ -33,7 +33,7 @@ public:
 
 protected:
     // The boss dungeon's lobby atlas holds the way home.
-    void setup() override { make_atlas("popups/boss_dungeon_lobby/boss_dungeon_lobby"); }
+    void init() override { make_atlas("popups/boss_dungeon_lobby/boss_dungeon_lobby"); }
     void init_contents() override;
     void refresh() override;
 

@@ -83,7 +83,7 @@ private:
 class infinite_bridge_reward : public help_popup_abstract {
 protected:
     // The keepers' pictures stand in the boss dungeon's information atlas.
-    void setup() override { make_atlas("popups/boss_dungeon_reward/boss_dungeon_reward"); }
+    void init() override { make_atlas("popups/boss_dungeon_reward/boss_dungeon_reward"); }
     void init_contents() override;
     void make_parts(const engine::rect& in_room) override;
     engine::ref<tab_list_abstract> make_own_tabs() override;

@@ -70,7 +70,7 @@ public:
     bool hide(bool in_use_tween = true) override;
 
 protected:
-    void setup() override { make_atlas("popups/level_select/level_select"); }
+    void init() override { make_atlas("popups/level_select/level_select"); }
     void init_contents() override;
     void refresh() override;
 

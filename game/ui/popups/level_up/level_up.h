@@ -14,7 +14,7 @@ public:
     static level_up_arg sample_arg() { return {}; }
 
 private:
-    void setup() override { make_atlas("popups/level_up/level_up"); }
+    void init() override { make_atlas("popups/level_up/level_up"); }
     void init_contents() override;
     int first_tab() const override { return arg_.tab; }
     void on_compose();

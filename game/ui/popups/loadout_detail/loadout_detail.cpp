@@ -34,7 +34,7 @@ namespace detail = contents::character_detail;
 
 } // namespace
 
-void loadout_detail::setup() { make_atlas("popups/character_manage/character_manage"); }
+void loadout_detail::init() { make_atlas("popups/character_manage/character_manage"); }
 
 void loadout_detail::init_contents() {
     file_loader::getInstance().load_img(enums::img_path("full_img/character_manage/bg.jpg"),

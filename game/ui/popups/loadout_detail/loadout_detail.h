@@ -66,7 +66,7 @@ protected:
     void refresh() override;
 
 private:
-    void setup() override;
+    void init() override;
     void init_contents() override;
     void build(const std::string& in_path, engine::texture* in_background);
     void build_parts(const engine::rect& in_room);

@@ -25,7 +25,7 @@ public:
     bool check_select_stage();
 
 protected:
-    void setup() override { make_atlas("popups/map/map"); }
+    void init() override { make_atlas("popups/map/map"); }
     void init_contents() override;
     void refresh() override;
     void onHide() override;

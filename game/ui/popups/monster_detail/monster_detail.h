@@ -16,7 +16,7 @@ public:
     static monster_detail_arg sample_arg() { return {{{1, 5}, {19, 10}, {65, 60}}}; }
 
 private:
-    void setup() override { make_atlas("popups/monster_detail/monster_detail"); }
+    void init() override { make_atlas("popups/monster_detail/monster_detail"); }
     void init_contents() override;
     void refresh() override;
 

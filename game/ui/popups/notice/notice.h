@@ -16,7 +16,7 @@ public:
     static notice_arg sample_arg();
 
 protected:
-    void setup() override { make_atlas("popups/notice/notice"); }
+    void init() override { make_atlas("popups/notice/notice"); }
     void init_contents() override;
     void refresh() override;
 

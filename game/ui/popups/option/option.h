@@ -24,7 +24,7 @@ public:
     option();
 
 private:
-    void setup() override { make_atlas("popups/option/option"); }
+    void init() override { make_atlas("popups/option/option"); }
     void init_contents() override;
     void init_buttons(const engine::rect& in_box);
     engine::ref<option_btn::btn_abstract> make_btn(btn_type in_type) const;

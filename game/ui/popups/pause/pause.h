@@ -14,7 +14,7 @@ public:
     bool show(popup_arg in_arg = {}) override;
 
 protected:
-    void setup() override { make_atlas("popups/pause/pause"); }
+    void init() override { make_atlas("popups/pause/pause"); }
     void init_contents() override;
     void refresh() override;
     /// The row of switches; the bridge's own pause swaps the cloud save for its entry screen.

@@ -46,7 +46,7 @@ const obj::pet_data* pet_row(int in_pet_index) { return pet_table::getInstance()
 
 } // namespace
 
-void pet_view::setup() { make_atlas("popups/character_manage/character_manage"); }
+void pet_view::init() { make_atlas("popups/character_manage/character_manage"); }
 
 void pet_view::init_contents() {
     file_loader::getInstance().load_img(enums::img_path("full_img/character_manage/bg.jpg"), {this, &pet_view::build},

@@ -64,7 +64,7 @@ protected:
     engine::ref<contents::character_manage::character_view> view_;
 
 private:
-    void setup() override;
+    void init() override;
     void init_contents() override;
     void build(const std::string& in_path, engine::texture* in_background);
     void on_select_menu(int in_menu);

@@ -34,7 +34,7 @@ public:
     static rebirth_piece_compose_arg sample_arg() { return {}; }
 
 private:
-    void setup() override { make_atlas("popups/level_up/level_up"); }
+    void init() override { make_atlas("popups/level_up/level_up"); }
     void init_contents() override;
     void refresh() override;
     void reset_selection();

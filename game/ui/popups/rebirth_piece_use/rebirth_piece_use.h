@@ -31,7 +31,7 @@ public:
     static rebirth_piece_use_arg sample_arg();
 
 private:
-    void setup() override { make_atlas("popups/level_up/level_up"); }
+    void init() override { make_atlas("popups/level_up/level_up"); }
     void init_contents() override;
     void refresh() override;
     void onHide() override;

@@ -22,7 +22,7 @@ constexpr engine::point BUTTON_PLACE{160, 370};
 
 } // namespace
 
-void revival_stone_use_confirm::setup() { make_atlas(reward_detail_face::ATLAS); }
+void revival_stone_use_confirm::init() { make_atlas(reward_detail_face::ATLAS); }
 
 void revival_stone_use_confirm::init_contents() {
     init_panel({});

@@ -15,7 +15,7 @@ public:
     bool hide(bool in_use_tween = true) override;
 
 protected:
-    void setup() override;
+    void init() override;
     void init_contents() override;
     void refresh() override;
     void onClose() override { choose(false); }

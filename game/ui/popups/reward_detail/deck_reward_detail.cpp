@@ -55,7 +55,7 @@ void add_small_cards(engine::container* in_parent, const engine::rect& in_strip,
 
 } // namespace
 
-void deck_reward_detail::init() {
+void deck_reward_detail::made() {
     tutorial_manager::getInstance().add_event_listener(tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this,
                                                        &deck_reward_detail::on_tutorial_request);
 }

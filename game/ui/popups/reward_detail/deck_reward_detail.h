@@ -18,7 +18,7 @@ protected:
     std::string draw_card(int in_deck_index, int in_card_index);
 
 private:
-    void init() override;
+    void made() override;
     void onHide() override;
     bool refresh_pos(double in_offset_x = 0, double in_offset_y = 0) override;
     void on_tutorial_request(int in_state);

@@ -30,7 +30,7 @@ void add_rays(engine::container* in_parent, const engine::rect& in_box) {
     });
 }
 
-void detail_popup::setup() { make_atlas(reward_detail_face::ATLAS); }
+void detail_popup::init() { make_atlas(reward_detail_face::ATLAS); }
 
 void detail_popup::init_contents() {
     init_group();

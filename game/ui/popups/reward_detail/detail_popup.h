@@ -48,7 +48,7 @@ protected:
     engine::ref<engine::sprite> page_;
 
 private:
-    void setup() final;
+    void init() final;
     void init_contents() final;
     void refresh() final;
 

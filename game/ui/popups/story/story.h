@@ -23,7 +23,7 @@ public:
     bool hide(bool in_use_tween = true) override;
 
 private:
-    void setup() override { make_atlas("prologue/prologue"); }
+    void init() override { make_atlas("prologue/prologue"); }
     void init_contents() override;
     void init_controls();
     void refresh() override;

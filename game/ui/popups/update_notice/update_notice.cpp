@@ -10,7 +10,7 @@ constexpr engine::point CLOSE_BUTTON{581, -39};
 
 } // namespace
 
-void update_notice::setup() { make_atlas("popups/update_notice/update_notice"); }
+void update_notice::init() { make_atlas("popups/update_notice/update_notice"); }
 
 void update_notice::init_contents() {
     init_group();

@@ -7,7 +7,7 @@ namespace packbound::ui::popups {
 /// A picture that announces an update.
 class update_notice : public popup_base {
 private:
-    void setup() override;
+    void init() override;
     void init_contents() override;
     void refresh() override;
     void onClose() override;
