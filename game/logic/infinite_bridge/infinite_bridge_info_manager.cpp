@@ -15,8 +15,6 @@ namespace packbound::logic::infinite_bridge {
 namespace {
 
 constexpr double NOTICE_DELAY_MS = 1000;
-/// Beyond any player's reach; it keeps the arithmetic on a damaged save's numbers in range.
-constexpr int MAX_SAVED_COUNT = 1'000'000;
 
 void save_progress() { data::save_data::getInstance().save(); }
 
@@ -107,9 +105,9 @@ engine::json infinite_bridge_info_manager::save() const {
 
 bool infinite_bridge_info_manager::load(const engine::json& in_data) {
     if (!in_data.is_object()) return false;
-    progress_.revival_count = std::clamp(in_data["r_c"].as_int(), 0, MAX_SAVED_COUNT);
-    progress_.current_stage = std::clamp(in_data["c_s"].as_int(), 1, MAX_SAVED_COUNT);
-    progress_.max_stage = std::clamp(in_data["m_s"].as_int(), 1, MAX_SAVED_COUNT);
+    progress_.revival_count = in_data["r_c"].as_int();
+    progress_.current_stage = std::max(in_data["c_s"].as_int(), 1);
+    progress_.max_stage = std::max(in_data["m_s"].as_int(), 1);
     progress_.reserve_stage = in_data["r_s"].as_int(progress_.reserve_stage);
     return true;
 }

@@ -36,6 +36,13 @@ TEST_F(side_modes, the_bridge_keeps_its_highest_floor_through_moves_and_rebirths
     EXPECT_EQ(bridge().save(), parse(R"({"r_c": 1, "c_s": 1, "m_s": 250, "r_s": -1})"));
 }
 
+TEST_F(side_modes, a_saved_bridge_raises_only_floors_below_the_first) {
+    ASSERT_TRUE(bridge().load(parse(R"({"r_c": -2, "c_s": 1500000, "m_s": 0})")));
+    EXPECT_EQ(bridge().save(), parse(R"({"r_c": -2, "c_s": 1500000, "m_s": 1, "r_s": -1})"));
+    bridge().set_current_stage(3);
+    EXPECT_EQ(bridge().max_stage(), 3);
+}
+
 TEST_F(side_modes, a_strong_keeper_is_announced_on_new_tenth_floors_only) {
     const auto& rules = infinite_bridge_manager::getInstance();
     const auto warns = [&](int in_floor) {
