@@ -34,7 +34,7 @@ private:
 /// The ability table.
 class local_data : public table_reader<ability_data>, public engine::singleton<local_data> {
 public:
-    local_data() : table_reader("ability", answer::at_once, null_row::keep) {}
+    local_data() : table_reader("ability", answer::at_once, null_row::keep, lookup::linear) {}
 };
 
 } // namespace packbound::logic::ability::data

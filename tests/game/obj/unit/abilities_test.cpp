@@ -31,6 +31,24 @@ TEST_F(abilities_in_battle, AHitAnswersWhetherAnAbilityFired) {
     EXPECT_FALSE(ability_triggers::use_ability_when_hurt(*leader, nullptr, 1, -1)) << "it was spent";
 }
 
+TEST_F(abilities_in_battle, OneHitCanBeCounteredAndReflectedWhileAReflectionIsNeither) {
+    monster* attacker = add_dummy();
+    give(leader, {TYPE_COUNTER_ATTACK, 0, 1});
+    give(leader, {TYPE_REFLECT, 0.3, 1});
+    give(attacker, {TYPE_REFLECT, 1, 1});
+    const int attacker_hp = attacker->hp();
+    const int leader_hp = leader->hp();
+    EXPECT_TRUE(ability_triggers::use_ability_when_hurt(*leader, attacker, 7, -1));
+    EXPECT_EQ(attacker->hp(), attacker_hp - 2);
+    EXPECT_EQ(leader->hp(), leader_hp) << "the reflection itself is not reflected back";
+    EXPECT_TRUE(leader->is_attack_ani_ing()) << "and the leader strikes back as well";
+
+    // Without the ability the same hit is not answered.
+    monster* other = add_dummy(500);
+    EXPECT_FALSE(ability_triggers::use_ability_when_hurt(*other, leader.get(), 7, -1));
+    EXPECT_FALSE(other->is_attack_ani_ing());
+}
+
 TEST_F(abilities_in_battle, AOnceABattleAbilityWhoseEffectCannotBeginIsKept) {
     give(leader, {TYPE_SHIELD, 0.5, 1, -1, 0}); // a shield of no length cannot be raised
     give(leader, {TYPE_CLOCKING, 0.5, 1, -1, 5});

@@ -53,7 +53,7 @@ namespace packbound::obj::buff::logic::data {
 /// The icons of the statuses.
 class local_data : public table_reader<buff_data>, public engine::singleton<local_data> {
 public:
-    local_data() : table_reader("buff") {}
+    local_data() : table_reader("buff", answer::at_once, null_row::skip, lookup::linear) {}
 };
 
 } // namespace packbound::obj::buff::logic::data

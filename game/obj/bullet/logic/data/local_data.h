@@ -60,7 +60,7 @@ namespace packbound::obj::bullet::logic::data {
 /// The kinds of bullet.
 class local_data : public table_reader<bullet_data>, public engine::singleton<local_data> {
 public:
-    local_data() : table_reader("bullet") {}
+    local_data() : table_reader("bullet", answer::at_once, null_row::skip, lookup::linear) {}
 };
 
 } // namespace packbound::obj::bullet::logic::data
