@@ -42,11 +42,11 @@ public:
     equipment_sub_item(equipment_sub_list* in_list, const equipment_sub_data& in_data)
         : list_(in_list), data_(in_data) {}
 
-    int index() const { return data_.index; }
+    int index() const { return data_.index(); }
     /// Starts its timer afresh.
     void reset_cooltime() {
         cooltime_.reset();
-        cooltime_.add_item(cooltime_enum::TYPE_SKILL, data_.cooltime, false, true);
+        cooltime_.add_item(cooltime_enum::TYPE_SKILL, data_.cooltime(), false, true);
     }
 
     void update_cooltime(double in_elapsed_time) { cooltime_.update(in_elapsed_time); }
@@ -70,8 +70,8 @@ private:
             if (model_->is_loaded()) model_->ani_skill();
             reset_cooltime();
         });
-        set_position(data_.offset_x, -(data_.offset_y + data_.offset_height));
-        model_ = add_child(engine::make<equipment_sub_model>("kinemo/equipment_sub/" + data_.filename));
+        set_position(data_.offset_x(), -(data_.offset_y() + data_.offset_height()));
+        model_ = add_child(engine::make<equipment_sub_model>("kinemo/equipment_sub/" + data_.filename()));
         model_->add_event_listener(equipment_sub_model::EVENT_SKILL, this, [this] { use_skill(); });
     }
 
@@ -95,10 +95,10 @@ protected:
         for (unit* target :
              util_skill::find_target2(from, -1, ACTION_TYPE_ATTACK, TARGET_TYPE_ONE, TARGET_TEAM_ENEMY)) {
             double delay = 0;
-            for (const unit_bullet_info& info : data().bullet_info_vec) {
+            for (const unit_bullet_info& info : data().bullet_info_vec()) {
                 bullet_manager::getInstance().make_bullet(
                     from, target, from->stat().attack(), false, buff_enum::TYPE_NONE, info.bullet_type,
-                    info.attack_pos_x(), info.attack_pos_y(), -1, std::nullopt, delay, data().ratio + add_ratio_);
+                    info.attack_pos_x(), info.attack_pos_y(), -1, std::nullopt, delay, data().ratio() + add_ratio_);
                 delay += BULLET_INTERVAL;
             }
         }
@@ -117,7 +117,7 @@ namespace equipment_sub_factory {
 engine::ref<equipment_sub_item> make(equipment_sub_list* in_list, const equipment_sub_data* in_data,
                                      double in_add_ratio) {
     if (!in_data) return nullptr;
-    if (in_data->type == equipment_sub_enum::TYPE_ATTACK)
+    if (in_data->type() == equipment_sub_enum::TYPE_ATTACK)
         return engine::make<equipment_sub_attack>(in_list, *in_data, in_add_ratio);
     return engine::make<equipment_sub_item>(in_list, *in_data);
 }

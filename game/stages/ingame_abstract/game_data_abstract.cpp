@@ -53,6 +53,7 @@ bool game_data_abstract::clear() {
     select_src_unit = nullptr;
     revival_count = -1;
     stage_exp_ = 0;
+    gold_per_coin_ = 0;
     forget_gains();
     return true;
 }

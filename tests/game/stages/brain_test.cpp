@@ -59,6 +59,7 @@ TEST_F(brain_test, clear_drops_the_states_and_the_ended_record) {
     EXPECT_EQ(record->select_item_index, -1);
     EXPECT_EQ(record->revival_count, -1);
     EXPECT_EQ(record->total_gain_gold(), 0);
+    EXPECT_EQ(record->gold_per_coin(), 0);
     EXPECT_EQ(record->gain_ruby(), 0);
     EXPECT_EQ(record->stage_exp(), 0);
     EXPECT_FALSE(record->add_gain_ruby(5));

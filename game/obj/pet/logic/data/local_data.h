@@ -9,7 +9,8 @@ namespace packbound::obj::pet_logic::data {
 /// The pet table.
 class local_data : public table_reader<pet_data>, public engine::singleton<local_data> {
 public:
-    local_data() : table_reader("pet") {}
+    // Found by walking the rows in table order.
+    local_data() : table_reader("pet", answer::at_once, null_row::skip, lookup::linear) {}
 
     /// The pet's position in the table, or -1.
     int get_vector_index(int in_pet_index) const {

@@ -24,6 +24,7 @@ bool monster_skeleton_king::remove_event_model() {
 }
 
 void monster_skeleton_king::on_stick_stop() {
+    if (!model_) return;
     if (monster::is_attack_cooltime_ok())
         figure().set_is_attack_enable_motion(true);
     else
@@ -31,7 +32,7 @@ void monster_skeleton_king::on_stick_stop() {
 }
 
 bool monster_skeleton_king::is_attack_cooltime_ok() const {
-    return figure().is_attack_enable_motion() && monster::is_attack_cooltime_ok();
+    return model_ && figure().is_attack_enable_motion() && monster::is_attack_cooltime_ok();
 }
 
 } // namespace packbound::obj
