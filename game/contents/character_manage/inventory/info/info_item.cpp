@@ -30,8 +30,8 @@ constexpr line_places SET_MEMBER{-50, -20, 23};
 constexpr line_places MANY_LINES{2, 34, 27};
 constexpr line_places FEW_LINES_PLACES{32, 67, 31};
 /// The character screen's panel has its origin this far below the top of the picture, so that a set's name stands
-/// over the panel's rim and not over the captions of the ground above it; the duel editor's has it at the picture's
-/// top, and a set's name stands above the picture.
+/// on the sheet under the beam and not over the captions of the ground above it; the duel editor's has it at the
+/// picture's top, and a set's name stands above the picture.
 constexpr double ORIGIN_BELOW_PICTURE = 22;
 constexpr engine::point DUEL_NAME_BOX{310, 27};
 constexpr engine::point DUEL_GRADE_BOX{145, 27};
@@ -78,8 +78,6 @@ void warehouse_btn::set_info(int in_inventory_index, bool in_is_in_warehouse) {
 
 void info_item::init() {
     set_visible(false);
-    img_bg_ = add_info_ground(this, atlas_, box_);
-    img_bg_->set_touchable(true);
     head_ = ui_util::init_sprite(this);
     engine::rect room = box_.grown(-PADDING);
 
@@ -194,7 +192,15 @@ double info_item::place_lines(int in_line_count, bool in_is_set_member) {
     return places.interval;
 }
 
+void info_item::add_ground() {
+    if (img_bg_) return;
+    img_bg_ = add_info_ground(this, atlas_, box_);
+    img_bg_->set_touchable(true);
+    set_child_index(img_bg_.get(), 0);
+}
+
 void info_item::fit_lines(double in_height) {
+    if (!img_bg_) return;
     // The name and the lines keep their places; the ground reaches round them.
     const double top = std::min(box_.y, txt_name_->y() - PADDING);
     const double bottom = std::max(box_.bottom(), std::ceil(stat_->y() + in_height + PADDING));
