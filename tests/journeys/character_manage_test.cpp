@@ -577,8 +577,8 @@ TEST_F(character_screen, a_duel_slot_answers_on_its_picture_not_on_its_rim) {
     EXPECT_EQ(game->find_all("inventory_select").size(), 1U) << "the picture's place selects the slot";
 }
 
-// An empty duel slot shows the blank panel with its one button, no selling, locking or storing, and the panel
-// stays up while the player looks at the skill and comes back.
+// An empty duel slot shows the blank panel with its one button, no selling, locking or storing, and no detail behind
+// its empty picture; the panel stays up while the player looks at the skill and comes back.
 TEST_F(character_screen, the_blank_duel_panel_offers_nothing_and_stays_when_the_part_returns) {
     open_duel_editor();
     push(EQUIPMENT_EMBLEM);
@@ -590,6 +590,11 @@ TEST_F(character_screen, the_blank_duel_panel_offers_nothing_and_stays_when_the_
     EXPECT_EQ(game->find_all("btn_type2").size(), 1U);
     EXPECT_FALSE(shows(lang_text(lang_enum::SELL)));
     EXPECT_TRUE(game->find_all("lock").empty());
+    // Its picture's place, with no piece in it, opens nothing.
+    const engine::rect ground = game->find_all("info_bg").front().box;
+    tap({ground.x + 68, ground.y + 68});
+    game->run(0.5);
+    EXPECT_FALSE(game->state().shows(POPUP_REWARD_DETAIL_EQUIPMENT));
     push(SKILL_EMBLEM);
     push(EQUIPMENT_EMBLEM);
     EXPECT_FALSE(game->find_all("info_bg").empty());

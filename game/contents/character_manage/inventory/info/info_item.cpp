@@ -84,7 +84,10 @@ void info_item::init() {
     engine::rect left = kit::take_left(room, PICTURE_SIZE, layout::GAP);
     const engine::rect picture = kit::take_top(left, PICTURE_SIZE, 0);
     icon_ = head_->add_child(engine::make<item_icon>(picture, "", atlas_->get_texture("btn_type3"), INFO_PICTURE));
-    add_touch_area(head_, picture, {this, &info_item::show_detail});
+    // The picture opens its piece's detail only while a piece is on show: the duel's blank panel has none.
+    add_touch_area(head_, picture, {this, [this] {
+                                        if (item_) show_detail();
+                                    }});
     txt_grade_ = kit::add_text(head_, kit::take_top(left, GRADE_HEIGHT), "",
                                theme::BODY_LIGHT.sized(theme::SIZE_CAPTION), text_align::center, text_align::top);
 
