@@ -101,8 +101,8 @@ protected:
         if (const auto place = skill()) return tap(*place);
         ADD_FAILURE() << "no pet skill on the ground";
     }
-    // The picture of the info panel, which stands at the left above the slots.
-    void tap_picture() { tap({90, places("info_bg").at(0).y + 60}); }
+    // The picture of the info panel, which stands at the left above the slots on its gold-rimmed frame.
+    void tap_picture() { tap(places("btn_type3").at(0)); }
     void push(const std::string& in_caption) {
         ASSERT_TRUE(press(in_caption));
         game->run(0.3);
@@ -433,6 +433,24 @@ TEST_F(character_screen, a_picture_opens_the_detail_of_its_piece_or_cube) {
     EXPECT_FALSE(shows("Remove")) << "the ring went to the hero, and the pet's chosen slot is still empty";
 }
 
+// The screen has a camp of its own, whose slate sheet carries the panels' light lines with no plate under them; the
+// screens that borrow the camp keep its paper sheet.
+TEST_F(character_screen, the_info_panels_stand_bare_on_the_screens_own_sheet) {
+    enter("mid");
+    open();
+    EXPECT_FALSE(places("images/full_img/character_manage/manage_bg.jpg").empty());
+    EXPECT_TRUE(places("images/full_img/character_manage/bg.jpg").empty());
+    push(EQUIPMENT_EMBLEM);
+    tap_cell(0);
+    ASSERT_FALSE(places("btn_type3").empty()) << "a piece is on show";
+    EXPECT_TRUE(places("info_bg").empty());
+    // The carousel keeps to the equipment: the pet's part comes up at once.
+    slide(1);
+    tap_slot(0);
+    ASSERT_FALSE(places("btn_type3").empty()) << "the pet's cube is on show";
+    EXPECT_TRUE(places("info_bg").empty());
+}
+
 TEST_F(character_screen, what_changes_over_a_result_goes_into_the_next_fight) {
     enter("mid");
     empty_bag();
@@ -559,18 +577,24 @@ TEST_F(character_screen, a_duel_slot_answers_on_its_picture_not_on_its_rim) {
     EXPECT_EQ(game->find_all("inventory_select").size(), 1U) << "the picture's place selects the slot";
 }
 
-// An empty duel slot shows the blank panel with its one button, no selling, locking or storing, and the panel
-// stays up while the player looks at the skill and comes back.
+// An empty duel slot shows the blank panel with its one button, no selling, locking or storing, and no detail behind
+// its empty picture; the panel stays up while the player looks at the skill and comes back.
 TEST_F(character_screen, the_blank_duel_panel_offers_nothing_and_stays_when_the_part_returns) {
     open_duel_editor();
     push(EQUIPMENT_EMBLEM);
     ASSERT_FALSE(game->find_all("btn_type1").empty());
     tap(game->find_all("btn_type1").front().box.center());
     game->run(0.3);
+    // The duel's panel keeps its dark ground over the camp's grey sky.
     ASSERT_FALSE(game->find_all("info_bg").empty());
     EXPECT_EQ(game->find_all("btn_type2").size(), 1U);
     EXPECT_FALSE(shows(lang_text(lang_enum::SELL)));
     EXPECT_TRUE(game->find_all("lock").empty());
+    // Its picture's place, with no piece in it, opens nothing.
+    const engine::rect ground = game->find_all("info_bg").front().box;
+    tap({ground.x + 68, ground.y + 68});
+    game->run(0.5);
+    EXPECT_FALSE(game->state().shows(POPUP_REWARD_DETAIL_EQUIPMENT));
     push(SKILL_EMBLEM);
     push(EQUIPMENT_EMBLEM);
     EXPECT_FALSE(game->find_all("info_bg").empty());

@@ -11,16 +11,6 @@ namespace packbound::contents::character_manage {
 using namespace logic::equipment::equipment_enum;
 using logic::equipment::equipment_manager;
 
-namespace {
-
-bool is_in_loadout(const obj::unit_inventory_data& in_loadout, int in_inventory_index) {
-    for (const int slot : obj::unit_inventory_data::SLOTS)
-        if (in_loadout.get_equipment_inventory_index(slot) == in_inventory_index) return true;
-    return false;
-}
-
-} // namespace
-
 void inventory::init() {
     gear_part::init();
     slot_ = add_child(make_slots(logic::equipment::info::equipment_info_manager::getInstance().is_exist_armor()));
@@ -38,13 +28,9 @@ void inventory::show() {
     }
     // The duel editor has nothing else that sells or stores, so its piece's panel stays as it was left.
     if (is_pvp_) return;
-    // A pet's part may have sold, stored or locked the piece meanwhile.
-    equipment_info* const shown = info_->piece();
-    if (!is_in_bag(shown)) return info_->hide();
-    const obj::outfit::full_set_info* const hero = obj::outfit::current_info();
-    const bool is_worn = is_pvp_ ? is_in_loadout(hero->pvp_data(), shown->inventory_index())
-                                 : hero->is_equipped_equipment(shown->inventory_index());
-    show_piece(shown, is_worn ? EQUIP_STATE_EQUIPPED : EQUIP_STATE_INVENTORY);
+    // Otherwise the panel stays as it was, unless a pet's part sold or stored its piece meanwhile: a panel left on
+    // it would act on a record that is gone.
+    if (!is_in_bag(info_->piece())) info_->hide();
 }
 
 engine::ref<slot_list> inventory::make_slots(bool in_has_armor) const {

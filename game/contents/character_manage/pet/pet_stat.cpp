@@ -34,7 +34,8 @@ user_pic* add_pet_card(engine::container* in_parent, const engine::texture_atlas
 }
 
 pet_stat::pet_stat(const engine::texture_atlas* in_atlas, const engine::rect& in_box) {
-    // The card's own ground lies under the picture; the lines stand in ink on the sheet, in the middle of the room.
+    // The card's own ground lies under the picture; the lines stand in ink on the paper sheets of the screens that
+    // borrow the panel, in the middle of the room.
     const double content = NAME_HEIGHT + PET_CARD.height + theme::GRID + ABILITY_HEIGHT;
     const engine::rect box = kit::centered(in_box, in_box.width, std::min(in_box.height, content + 2 * PADDING));
     engine::rect room = box.grown(-PADDING);
@@ -71,6 +72,11 @@ void pet_stat::set_info(const obj::pet_data& in_pet, int in_level, const obj::un
 void pet_stat::set_line_color(theme::color in_color) {
     txt_name_->set_color(in_color);
     for (engine::text_field* const text : txt_stats_) text->set_color(in_color);
+}
+
+void pet_stat::use_light_lines() {
+    set_line_color(theme::LIGHT);
+    txt_ability_->set_color(theme::LIGHT_GOOD);
 }
 
 void pet_stat::reset() {
@@ -175,8 +181,11 @@ stat::stat(const engine::texture_atlas* in_atlas, const engine::rect& in_box) {
     stat_not_have_ = add_child(engine::make<stat_not_have>(in_atlas, in_box));
     for (pet_stat* const panel :
          {static_cast<pet_stat*>(stat_normal_.get()), static_cast<pet_stat*>(stat_not_using_.get()),
-          static_cast<pet_stat*>(stat_not_have_.get())})
+          static_cast<pet_stat*>(stat_not_have_.get())}) {
+        // The character screen's sheet is slate.
+        panel->use_light_lines();
         panel->hide();
+    }
 }
 
 stat_not_have* stat::show_not_have() {

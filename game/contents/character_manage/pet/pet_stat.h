@@ -27,6 +27,8 @@ public:
     void withdraw() { btn_->set_visible(false); }
     /// Recolours the name and the six stat lines.
     void set_line_color(theme::color in_color);
+    /// The name and the stats in white and the ability in light green, for a slate ground.
+    void use_light_lines();
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
 

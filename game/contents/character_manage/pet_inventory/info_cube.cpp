@@ -18,7 +18,6 @@ bool info_cube::set_info(int in_inventory_index, int in_equip_state, int in_pet_
     txt_name_->set_color(theme::LIGHT_VIOLET);
     stat_->set_interval_y(place_lines(in_cube->total_stat_size(), false));
     stat_->set_info_using_cube(in_cube, in_pet_index, in_inventory_index);
-    fit_lines(stat_->lines_height());
     return true;
 }
 

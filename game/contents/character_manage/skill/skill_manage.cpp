@@ -116,8 +116,7 @@ void skill_manage::init() {
                                                      duel::FRAME.x - 2 * duel::SKILL_INFO.x, DUEL_INFO_HEIGHT}
                                       : kit::take_top(room, layout::stretched(164, 232), gap);
     info_ = add_child(make_info_skill(atlas_, info_box, pvp ? DUEL_PICTURE : engine::point{}));
-    // The hero's panel stands on the sheet itself, its texts in ink.
-    if (!pvp) info_->set_text_color(theme::TEXT);
+    // The hero's panel stands on the screen's slate sheet itself, in its own light lines.
     info_->init_btn(atlas_, pvp);
     info_->set_visible(false);
 

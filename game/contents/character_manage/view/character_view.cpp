@@ -67,8 +67,12 @@ bool character_view::refresh(int in_position, int in_pet_index) {
 }
 
 void character_view::move(int in_step) {
-    const int count = last_position() + 1;
-    current_index_ = (current_index_ + in_step + count) % count;
+    const int last = last_position();
+    current_index_ += in_step;
+    if (current_index_ < 0)
+        current_index_ = last;
+    else if (current_index_ > last)
+        current_index_ = 0;
     engine::kill_tweens_of(layer_land_);
     engine::tween_to(layer_land_, ANI_DURATION)
         .x(in_step > 0 ? ANI_DEST_LEFT : ANI_DEST_RIGHT)

@@ -30,8 +30,8 @@ constexpr line_places SET_MEMBER{-50, -20, 23};
 constexpr line_places MANY_LINES{2, 34, 27};
 constexpr line_places FEW_LINES_PLACES{32, 67, 31};
 /// The character screen's panel has its origin this far below the top of the picture, so that a set's name stands
-/// over the panel's rim and not over the captions of the ground above it; the duel editor's has it at the picture's
-/// top, and a set's name stands above the picture.
+/// on the sheet under the beam and not over the captions of the ground above it; the duel editor's has it at the
+/// picture's top, and a set's name stands above the picture.
 constexpr double ORIGIN_BELOW_PICTURE = 22;
 constexpr engine::point DUEL_NAME_BOX{310, 27};
 constexpr engine::point DUEL_GRADE_BOX{145, 27};
@@ -78,15 +78,16 @@ void warehouse_btn::set_info(int in_inventory_index, bool in_is_in_warehouse) {
 
 void info_item::init() {
     set_visible(false);
-    img_bg_ = add_info_ground(this, atlas_, box_);
-    img_bg_->set_touchable(true);
     head_ = ui_util::init_sprite(this);
     engine::rect room = box_.grown(-PADDING);
 
     engine::rect left = kit::take_left(room, PICTURE_SIZE, layout::GAP);
     const engine::rect picture = kit::take_top(left, PICTURE_SIZE, 0);
     icon_ = head_->add_child(engine::make<item_icon>(picture, "", atlas_->get_texture("btn_type3"), INFO_PICTURE));
-    add_touch_area(head_, picture, {this, &info_item::show_detail});
+    // The picture opens its piece's detail only while a piece is on show: the duel's blank panel has none.
+    add_touch_area(head_, picture, {this, [this] {
+                                        if (item_) show_detail();
+                                    }});
     txt_grade_ = kit::add_text(head_, kit::take_top(left, GRADE_HEIGHT), "",
                                theme::BODY_LIGHT.sized(theme::SIZE_CAPTION), text_align::center, text_align::top);
 
@@ -194,7 +195,15 @@ double info_item::place_lines(int in_line_count, bool in_is_set_member) {
     return places.interval;
 }
 
+void info_item::add_ground() {
+    if (img_bg_) return;
+    img_bg_ = add_info_ground(this, atlas_, box_);
+    img_bg_->set_touchable(true);
+    set_child_index(img_bg_.get(), 0);
+}
+
 void info_item::fit_lines(double in_height) {
+    if (!img_bg_) return;
     // The name and the lines keep their places; the ground reaches round them.
     const double top = std::min(box_.y, txt_name_->y() - PADDING);
     const double bottom = std::max(box_.bottom(), std::ceil(stat_->y() + in_height + PADDING));

@@ -99,7 +99,9 @@ protected:
     virtual engine::ref<info_stat> make_info_stat(double in_width) const;
     /// Shows the picture, and the buttons that suit the state.
     void show_item(stat_obj_info* in_item, int in_equip_state);
-    /// Makes room for lines of that height.
+    /// The duel editor's panel stands over the camp's grey sky, on a dark ground that reaches round its lines.
+    void add_ground();
+    /// Makes the ground, where there is one, reach round lines of that height.
     void fit_lines(double in_height);
     /// The duel editor's sizes: the name in 310 × 27 and the grade in 145 × 27, both at 20, and its stat lines.
     void use_duel_look();

@@ -21,8 +21,9 @@ void inven_abstract::build(const look& in_look) {
     engine::rect corner = kit::centered(layout_.change, layout_.change.width, CHANGE_HEIGHT + COUNT_HEIGHT);
     const engine::rect change = kit::take_top(corner, CHANGE_HEIGHT, 0);
     kit::take_right(corner, theme::GRID, 0);
-    txt_count_ = kit::add_text(
-        this, corner, "", in_look.accent ? theme::CAPTION.colored(*in_look.accent) : theme::CAPTION, text_align::right);
+    txt_count_ =
+        kit::add_text(this, corner, "", in_look.accent ? theme::CAPTION.colored(*in_look.accent) : theme::CAPTION_LIGHT,
+                      text_align::right);
     if (in_look.change_frame)
         ui_util::init_btn(this, atlas_, in_look.change_frame, "", {this, [this] { dispatch_event(EVENT_CHANGE_MODE); }},
                           change.x, change.y, true);
