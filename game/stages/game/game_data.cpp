@@ -70,6 +70,20 @@ bool game_data::reset() {
     return true;
 }
 
+bool game_data::clear() {
+    gain_reward_vec_.clear();
+    gain_reward_during_game_vec_.clear();
+    gain_equipment_during_game_vec_.clear();
+    gain_equipment_info_vec_.clear();
+    did_appear_special_type = false;
+    is_start_consecutively = false;
+    did_gain_ad_reward = false;
+    is_abusing_ = false;
+    start_time_ = 0;
+    play_count_for_save_ = 0;
+    return game_data_abstract::clear();
+}
+
 const logic::stage_data::data::stage_data* game_data::row() const {
     return stage_data_manager::getInstance().get_data_using_level(current_level(), stage_level);
 }

@@ -21,6 +21,8 @@ public:
     bool is_start_consecutively = false;
 
     bool reset() override;
+    /// Drops the lists, the flags, the start time and the clears counted for the mode's sync.
+    bool clear() override;
     /// The stage's row in the current difficulty's table, or null.
     const logic::stage_data::data::stage_data* row() const;
     bool is_boss_stage() const;
@@ -50,7 +52,6 @@ public:
     reward_vec total_gain_reward_vec() const;
     /// One type-8 reward for each piece put in the bag, with the piece attached.
     reward_vec equipment_rewards() const;
-    /// The pieces that really went into the bag, each carrying its record.
     /// The pieces that the chest's draw and the drops actually put in the bag.
     const std::vector<engine::ref<logic::equipment::info::equipment_info>>& gain_equipment_info_vec() const {
         return gain_equipment_info_vec_;

@@ -111,14 +111,14 @@ void stage_test::init_contents(const std::string&, engine::texture* in_backgroun
 }
 
 void stage_test::init_controls() {
-    controls_ = ui_util::init_sprite(this);
-    kit::add_text(controls_, LEVEL_LABEL_BOX, "레벨 선택 : ", {theme::SIZE_BODY, theme::LIGHT}, text_align::right);
+    controls_.emplace_back(
+        kit::add_text(this, LEVEL_LABEL_BOX, "레벨 선택 : ", {theme::SIZE_BODY, theme::LIGHT}, text_align::right));
     const engine::text_format format{.font = {}, .size = theme::SIZE_CAPTION, .color = theme::LIGHT};
-    level_input_ =
-        controls_->add_child(engine::make<engine::text_input>(LEVEL_INPUT_BOX.width, LEVEL_INPUT_BOX.height, format));
+    level_input_ = add_child(engine::make<engine::text_input>(LEVEL_INPUT_BOX.width, LEVEL_INPUT_BOX.height, format));
     level_input_->set_position(LEVEL_INPUT_BOX.x, LEVEL_INPUT_BOX.y);
     level_input_->set_max_chars(LEVEL_MAX_CHARS);
     level_input_->set_text("1");
+    controls_.emplace_back(level_input_.get());
 
     add_circle_button(this, "전투", {this, [this] { is_battle_ing_ ? stop_battle() : start_battle(); }}, BATTLE_PLACE);
     const auto clear_field = [this] {
@@ -127,16 +127,23 @@ void stage_test::init_controls() {
         pet_list_->refresh_pos(true);
         reset_home(*hero_);
     };
-    add_circle_button(controls_, "리셋", {this, clear_field}, RESET_PLACE);
+    controls_.emplace_back(add_circle_button(this, "리셋", {this, clear_field}, RESET_PLACE));
 
-    listen_to_panel(controls_->add_child(engine::make<monster_controller>()),
-                    [this](void (*in_action)(obj::unit&)) { monster_list_->for_each(in_action); });
-    controller_abstract* const team_panel = controls_->add_child(engine::make<character_controller>());
+    controller_abstract* const monster_panel = add_child(engine::make<monster_controller>());
+    listen_to_panel(monster_panel, [this](void (*in_action)(obj::unit&)) { monster_list_->for_each(in_action); });
+    controls_.emplace_back(monster_panel);
+    controller_abstract* const team_panel = add_child(engine::make<character_controller>());
     team_panel->set_y(enums::HEIGHT() - TEAM_PANEL_ABOVE_BOTTOM);
     listen_to_panel(team_panel, [this](void (*in_action)(obj::unit&)) {
         in_action(*hero_);
         pet_list_->for_each(in_action);
     });
+    controls_.emplace_back(team_panel);
+}
+
+void stage_test::set_visible_controls(bool in_visible) {
+    for (const auto& control : controls_)
+        if (control) control->set_visible(in_visible);
 }
 
 void stage_test::listen_to_panel(engine::event_dispatcher* in_panel,
@@ -183,7 +190,7 @@ void stage_test::start_battle() {
     send_to_fight(*hero_);
     pet_list_->for_each(send_to_fight);
     monster_list_->for_each(send_to_fight);
-    controls_->set_visible(false);
+    set_visible_controls(false);
 }
 
 void stage_test::stop_battle() {
@@ -192,7 +199,7 @@ void stage_test::stop_battle() {
     pet_list_->for_each(send_home);
     place_monsters();
     bullet_list_->reset();
-    controls_->set_visible(true);
+    set_visible_controls(true);
 }
 
 void stage_test::on_select(const character_id& in_unit) {

@@ -32,6 +32,7 @@ private:
     void load_background();
     void init_contents(const std::string& in_path, engine::texture* in_background);
     void init_controls();
+    void set_visible_controls(bool in_visible);
     /// Plays a panel's animation on the units that it stands for.
     void listen_to_panel(engine::event_dispatcher* in_panel, const std::function<void(void (*)(obj::unit&))>& in_each);
     void add_event();
@@ -56,8 +57,8 @@ private:
     engine::ref<obj::bullet_list> bullet_list_;
     engine::ref<obj::skill_obj_list> skill_obj_list_;
     engine::ref<effect_scene> effect_scene_;
-    /// Everything that a battle hides.
-    engine::ref<engine::sprite> controls_;
+    /// Everything that a battle hides: the level's label and input, the reset button and both panels.
+    std::vector<engine::weak<engine::display_object>> controls_;
     engine::ref<engine::text_input> level_input_;
     static inline bool is_battle_ing_ = false;
 };

@@ -26,6 +26,10 @@ TEST_F(tutorial_records, a_save_object_without_records_keeps_the_set_and_one_wit
 
     records.reset(false);
     EXPECT_TRUE(save_data::getInstance().make_info_obj()["i"].is_null());
+    // The set is written as an object keyed by position, as the cloud copy of other devices reads it.
+    ASSERT_TRUE(records.push_data(TYPE_INTRO, false, false));
+    ASSERT_TRUE(records.push_data(TYPE_DUNGEON, false, false));
+    EXPECT_EQ(save_data::getInstance().make_info_obj(), *engine::json::parse(R"({"i":{"0":1,"1":8}})"));
 }
 
 } // namespace

@@ -31,16 +31,22 @@ bool util_reward::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, p
 
 bool util_reward::make_reward_after_stage_clear(stage_ingame_abstract* in_stage, position in_src, double in_offset,
                                                 bool in_is_alpha_ani) {
+    if (!in_stage) return false;
     for (const obj::reward_data& drop : as_field(in_stage).run().chest_drops())
         make_reward(in_stage, drop, in_src, random_spot(), in_offset, in_is_alpha_ani);
     return true;
 }
 
-void util_reward::make_reward_during_game(stage_ingame_abstract* in_stage, obj::reward_data in_reward, position in_src,
-                                          double in_offset) {
-    if (!as_field(in_stage).run().add_reawrd_during_game(in_reward)) return;
-    in_stage->gain_reward()->add_item(&in_reward);
-    make_reward(in_stage, in_reward, in_src, 0, in_offset, false);
+bool util_reward::make_reward_during_game(stage_ingame_abstract* in_stage, const obj::reward_data& in_reward,
+                                          position in_src, int in_dest_index, double in_offset, bool in_is_alpha_ani,
+                                          engine::ref<engine::object> in_additional_info) {
+    if (!in_stage) return false;
+    obj::reward_data recorded{in_reward.type(), in_reward.index(), in_reward.value(), 1};
+    if (!as_field(in_stage).run().add_reawrd_during_game(recorded)) return false;
+    in_stage->gain_reward()->add_item(&recorded);
+    make_reward(in_stage, in_reward.with_additional_data(std::move(in_additional_info)), in_src, in_dest_index,
+                in_offset, in_is_alpha_ani);
+    return true;
 }
 
 } // namespace packbound::stages::game

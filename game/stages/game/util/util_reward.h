@@ -14,9 +14,10 @@ public:
     bool make_reward_after_boss_dead(stage_ingame_abstract* in_stage, position in_src, int in_monster_index) override;
     bool make_reward_after_stage_clear(stage_ingame_abstract* in_stage, position in_src, double in_offset,
                                        bool in_is_alpha_ani) override;
-    /// Records and drops what a cloud gave.
-    void make_reward_during_game(stage_ingame_abstract* in_stage, obj::reward_data in_reward, position in_src,
-                                 double in_offset);
+    /// Records and drops what a cloud or an advert gave; the drop carries `in_additional_info`.
+    bool make_reward_during_game(stage_ingame_abstract* in_stage, const obj::reward_data& in_reward, position in_src,
+                                 int in_dest_index, double in_offset, bool in_is_alpha_ani,
+                                 engine::ref<engine::object> in_additional_info = nullptr);
 };
 
 } // namespace packbound::stages::game

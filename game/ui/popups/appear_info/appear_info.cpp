@@ -39,6 +39,13 @@ constexpr double DETAIL_HEIGHT = 128;
 constexpr double DETAIL_SLOT_SIZE = 95;
 constexpr theme::text_style DETAIL_TITLE_STYLE{theme::SIZE_BUTTON, theme::LIGHT};
 
+/// An equipment is drawn as the plain piece of its row, and not at all where its row is missing.
+std::optional<obj::reward_data> drawn(const obj::reward_data& in_reward) {
+    if (in_reward.type() != reward_enum::TYPE_EQUIPMENT) return in_reward;
+    if (!logic::equipment::data::local_data::getInstance().get_data_using_index(in_reward.index())) return std::nullopt;
+    return obj::reward_data{reward_enum::TYPE_EQUIPMENT, in_reward.index(), 1, 1};
+}
+
 } // namespace
 
 namespace appear_list {
@@ -58,8 +65,9 @@ public:
         holder_->remove_children(true);
         if (!info()) return;
         // The cell's own frame is the slot's ground; the reward's picture fills the whole cell.
-        if (auto slot = reward_slot_factory::getInstance().make(*info(), false, CELL_BOX.width, CELL_BOX.height))
-            holder_->add_child(slot);
+        if (const std::optional<obj::reward_data> shown = drawn(*info()))
+            if (auto slot = reward_slot_factory::getInstance().make(*shown, false, CELL_BOX.width, CELL_BOX.height))
+                holder_->add_child(slot);
         holder_->set_alpha(logic::stage_reward::is_taken(*info()) ? 1 : NOT_TAKEN_ALPHA);
     }
 
@@ -162,11 +170,13 @@ appear_info_arg appear_info::sample_arg() {
 }
 
 void appear_info::init_contents() {
+    builds_close_later_ = true;
     engine::rect room = init_panel({});
     // The title is a line of its own at the top of the panel, above the header.
     txt_title_ = kit::add_text(group_, {room.x, TITLE_TOP, room.width, room.y - TITLE_TOP}, {}, theme::HEADING);
     init_header(kit::take_top(room, HEADER_HEIGHT));
     info_detail_ = group_->add_child(engine::make<info_detail>(atlas_, kit::take_bottom(room, DETAIL_HEIGHT)));
+    add_panel_close();
     engine::texture_atlas* const atlas = atlas_;
     const auto make_row = [atlas]() -> engine::ref<row_layer> { return engine::make<appear_list::item>(atlas); };
     list_ = group_->add_child(
@@ -194,7 +204,10 @@ void info_detail::init() {
     engine::rect room = box_;
     const engine::rect slot = kit::centered(kit::take_left(room, DETAIL_HEIGHT, 0), DETAIL_SLOT_SIZE, DETAIL_SLOT_SIZE);
     img_slot_bg_ = ui_util::init_img(this, common_atlas(), "slot_bg");
-    if (img_slot_bg_) kit::fit(img_slot_bg_, slot);
+    // The ground keeps its own size, centred behind the slot.
+    if (img_slot_bg_)
+        img_slot_bg_->set_position(slot.x + (slot.width - img_slot_bg_->width()) / 2,
+                                   slot.y + (slot.height - img_slot_bg_->height()) / 2);
     slot_ = ui_util::init_sprite(this, slot.x, slot.y);
     slot_->set_touchable(false);
     txt_title_ = kit::add_text(this, room.grown(-theme::GAP), {}, DETAIL_TITLE_STYLE, text_align::left);
@@ -211,8 +224,9 @@ bool info_detail::set_info(const obj::reward_data& in_reward) {
     slot_->remove_children(true);
     const engine::rect box{0, 0, DETAIL_SLOT_SIZE, DETAIL_SLOT_SIZE};
     // A card shows its own picture here.
-    if (auto made = reward_slot_factory::getInstance().make_for_appear_info(in_reward, false, box.width, box.height))
-        slot_->add_child(made);
+    if (const std::optional<obj::reward_data> shown = drawn(in_reward))
+        if (auto made = reward_slot_factory::getInstance().make_for_appear_info(*shown, false, box.width, box.height))
+            slot_->add_child(made);
     return has_presentation(in_reward.type());
 }
 

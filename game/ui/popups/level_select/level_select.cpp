@@ -67,8 +67,16 @@ void tab_item::refresh() {
         disable();
 }
 
-void tab_item::select() { btn_->set_enabled(false); }
-void tab_item::unselect() { btn_->set_enabled(true); }
+bool tab_item::select() {
+    btn_->set_enabled(false);
+    return true;
+}
+
+bool tab_item::unselect() {
+    btn_->set_enabled(true);
+    return true;
+}
+
 void tab_item::disable() { set_alpha(LOCKED_ALPHA); }
 
 void tab_list::init() {
@@ -81,27 +89,29 @@ void tab_list::init() {
 void tab_list::select_using_level(int in_level) {
     unselect();
     if (in_level < 0 || in_level >= std::ssize(item_vec_)) return;
-    if (!progress().is_enable_level(in_level)) return dispatch_event(EVENT_SELECT_FAIL, in_level);
-    selected_ = item_vec_[in_level];
-    item_vec_[in_level]->select();
+    select(item_vec_[in_level].get(), false);
 }
 
-void tab_list::select(tab_item* in_item) {
-    if (!in_item) return;
-    if (!progress().is_enable_level(in_item->level())) {
-        dispatch_event(EVENT_SELECT_FAIL, in_item->level());
+bool tab_list::select(tab_btn_interface* in_tab, bool in_need_dispatch) {
+    auto* const item = dynamic_cast<tab_item*>(in_tab);
+    if (!item) return false;
+    const bool is_open = progress().is_enable_level(item->level());
+    if (!is_open) {
+        dispatch_event(EVENT_SELECT_FAIL, item->level());
     } else {
         unselect();
-        selected_ = in_item;
-        in_item->select();
-        dispatch_event(EVENT_SELECT, in_item->level());
+        selected_ = item;
+        item->select();
+        if (in_need_dispatch) dispatch_event(EVENT_SELECT, item->level());
     }
-    play_click();
+    if (in_need_dispatch) play_click();
+    return is_open;
 }
 
-void tab_list::unselect() {
+bool tab_list::unselect() {
     if (selected_) selected_->unselect();
     selected_.reset();
+    return true;
 }
 
 void tab_list::refresh() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/common/tab/tab_list.h"
 #include "game/ui/screen.h"
 
 namespace packbound::ui::popups {
@@ -9,18 +10,18 @@ namespace level_select_tab {
 class tab_list;
 
 /// One difficulty's row: its frames, its name and its lines, on one button.
-class tab_item : public engine::sprite {
+class tab_item : public engine::sprite, public tab_btn_interface {
 public:
     tab_item(engine::texture_atlas* in_atlas, int in_level, tab_list* in_owner);
 
     int level() const { return level_; }
     /// The tab button's kind, which these rows do not have.
-    int type() const { return -1; }
+    int type() const override { return -1; }
     /// Dims a locked level; its row still takes a touch.
     void refresh();
     /// The selected row's button is disabled, which draws its "select" frame.
-    void select();
-    void unselect();
+    bool select() override;
+    bool unselect() override;
     void disable();
     void add_line(int in_text_id);
 
@@ -36,7 +37,7 @@ private:
 };
 
 /// The four difficulties, top to bottom. It tells a choice on itself.
-class tab_list : public engine::sprite {
+class tab_list : public engine::sprite, public tab_list_interface {
 public:
     static constexpr engine::event<int> EVENT_SELECT{"event_select"};
     static constexpr engine::event<int> EVENT_SELECT_FAIL{"event_select_fail"};
@@ -45,9 +46,10 @@ public:
 
     /// Selects the row of that level without telling it; a locked level selects nothing.
     void select_using_level(int in_level);
-    /// A touch: a locked level is refused with EVENT_SELECT_FAIL, an open one selected with EVENT_SELECT.
-    void select(tab_item* in_item);
-    void unselect();
+    /// A locked level is refused with EVENT_SELECT_FAIL; an open one is selected, and told with EVENT_SELECT where
+    /// `in_need_dispatch` holds, as for a touch, which also clicks.
+    bool select(tab_btn_interface* in_tab, bool in_need_dispatch = true) override;
+    bool unselect() override;
     void refresh();
     void show() { set_visible(true); }
     void hide() { set_visible(false); }

@@ -22,9 +22,9 @@ using tutorial::tutorial_manager;
 
 constexpr double LEFT = 32;
 constexpr engine::point ICON_PLACE{44, 42};
-constexpr engine::point FIRST_MENU{202, 44};
+// The confirm's face is the larger slot, so the row starts high enough for its name to stay on the band.
+constexpr engine::point FIRST_MENU{190, 34};
 constexpr double MENU_STEP = 119;
-constexpr double MENU_SIZE = 88;
 constexpr engine::rect LABEL_ROW{LEFT, 188, 656, 56};
 constexpr int LABEL_COUNT = 3;
 constexpr double FLOOR_VIEW_Y = 252;
@@ -83,11 +83,7 @@ template <class Menu, class... Atlas> void map::add_menu(int in_place, void (*in
     const auto press = [this, in_action] { in_action(*this); };
     Menu* const menu = group_->add_child(engine::make<Menu>(in_atlas..., engine::callback<>{this, press}).get());
     menu_vec_.emplace_back(menu);
-    engine::button* const btn = menu->btn();
-    if (!btn) return;
-    // Each stands on the middle of its place in the row, whatever the size of its face.
-    menu->set_position(FIRST_MENU.x + MENU_STEP * in_place + (MENU_SIZE - btn->width()) / 2,
-                       FIRST_MENU.y + (MENU_SIZE - btn->height()) / 2);
+    menu->set_position(FIRST_MENU.x + MENU_STEP * in_place, FIRST_MENU.y);
 }
 
 menu_difficulty* map::get_level_select_menu() const {

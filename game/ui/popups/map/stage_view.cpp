@@ -20,8 +20,8 @@ constexpr engine::point FIRST_BUTTON{50, 56};
 constexpr int COLUMNS = 5;
 constexpr double COLUMN_STEP = 114;
 constexpr double ROW_STEP = 107;
-constexpr engine::rect LEFT_ARROW_BOX{-22, 122, 64, 72};
-constexpr engine::rect RIGHT_ARROW_BOX{614, 122, 64, 72};
+constexpr engine::point LEFT_ARROW_PLACE{-22, 114};
+constexpr engine::point RIGHT_ARROW_PLACE{614, 114};
 
 // Within a button.
 constexpr engine::rect NUMBER_BOX{0, 26, 100, 40};
@@ -30,7 +30,7 @@ constexpr engine::point BOSS_PLACE{64, -12};
 constexpr engine::rect BOSS_TEXT_BOX{0, 58, 100, 26};
 constexpr theme::text_style BOSS_STYLE{theme::SIZE_CAPTION, 0xFF0000};
 constexpr engine::point SELECTED_PLACE{-16, -20};
-constexpr engine::rect LOCK_BOX{-8, 54, 42, 42};
+constexpr engine::point LOCK_PLACE{-8, 48};
 constexpr engine::rect COOLTIME_BOX{0, -6, 100, 38};
 constexpr theme::text_style COOLTIME_STYLE{theme::SIZE_BUTTON, theme::WHITE};
 constexpr double TICK_MS = 1000;
@@ -50,7 +50,7 @@ public:
         ui_util::init_img(boss_mark_, in_atlas, "boss", BOSS_PLACE.x, BOSS_PLACE.y);
         kit::add_text(boss_mark_, BOSS_TEXT_BOX, "Boss", BOSS_STYLE);
         cooltime_mark_ = ui_util::init_sprite(this);
-        kit::add_icon(cooltime_mark_, LOCK_BOX, common_texture(embed_image_common_name::lock));
+        ui_util::init_img(cooltime_mark_, common_atlas(), embed_image_common_name::lock, LOCK_PLACE.x, LOCK_PLACE.y);
         txt_cooltime_ = kit::add_text(cooltime_mark_, COOLTIME_BOX, {}, COOLTIME_STYLE);
     }
 
@@ -146,21 +146,19 @@ stage_view::stage_view(engine::texture_atlas* in_atlas) {
     kit::add_text(this, LABEL_BOX, "Stage", {theme::SIZE_BODY, TXT_COLOR_CLEAR}, text_align::left);
     stage_list_ = add_child(engine::make<stage_list>(in_atlas));
     stage_list_->set_position(FIRST_BUTTON.x, FIRST_BUTTON.y);
-    btn_left_ = add_arrow(LEFT_ARROW_BOX, EVENT_ARROW_LEFT);
-    btn_right_ = add_arrow(RIGHT_ARROW_BOX, EVENT_ARROW_RIGHT);
+    btn_left_ = add_arrow(LEFT_ARROW_PLACE, EVENT_ARROW_LEFT);
+    btn_right_ = add_arrow(RIGHT_ARROW_PLACE, EVENT_ARROW_RIGHT);
     btn_right_->set_x(btn_right_->x() + btn_right_->width());
     btn_right_->set_scale_x(-btn_right_->scale_x());
 }
 
-engine::button* stage_view::add_arrow(const engine::rect& in_box, const engine::event<>& in_event) {
+engine::button* stage_view::add_arrow(engine::point in_place, const engine::event<>& in_event) {
     const auto press = [this, in_event] {
         dispatch_event(in_event);
         play_click();
     };
-    engine::button* const arrow =
-        ui_util::init_btn(this, common_atlas(), embed_image_common_name::btn_arrow_left, "", {this, press}, 0, 0, true);
-    kit::fit(arrow, in_box);
-    return arrow;
+    return ui_util::init_btn(this, common_atlas(), embed_image_common_name::btn_arrow_left, "", {this, press},
+                             in_place.x, in_place.y, true);
 }
 
 bool stage_view::refresh(int in_level, int in_floor_start, int in_selected_stage) {

@@ -18,7 +18,7 @@ public:
     static bool is_exist_floor(int in_level, int in_floor_start);
 
 private:
-    engine::button* add_arrow(const engine::rect& in_box, const engine::event<>& in_event);
+    engine::button* add_arrow(engine::point in_place, const engine::event<>& in_event);
 
     engine::ref<stage_list> stage_list_;
     engine::ref<engine::button> btn_left_;
