@@ -29,17 +29,20 @@ const shop_item_data::shop_item_data* find_goods(int in_goods_type) {
 
 double percent_of(double in_amount, int in_percent) { return in_amount * (in_percent * 0.01); }
 
-sale_data with_bonus(const promotion* in_promotion, int in_value, int in_unit) {
+/// A figure of the promotion arithmetic, taken to the nearest whole number with halves going up.
+unsigned whole(double in_amount) { return static_cast<unsigned>(engine::to_int(engine::round(in_amount))); }
+
+sale_data with_bonus(const promotion* in_promotion, unsigned in_value, unsigned in_unit) {
     if (!in_promotion) return {};
     const int figure = in_promotion->sale_value;
     const double bonus = in_unit == shop_enum::SALE_UNIT_COUNT ? figure : percent_of(in_value, figure);
-    return {figure, engine::to_int(engine::round(in_value + bonus))};
+    return {static_cast<unsigned>(figure), whole(in_value + bonus)};
 }
 
 sale_data on_sale(const promotion* in_promotion, int in_cost) {
     if (!in_promotion) return {};
     const int percent = in_promotion->sale_value;
-    return {percent, engine::to_int(engine::round(in_cost - percent_of(in_cost, percent)))};
+    return {static_cast<unsigned>(percent), whole(in_cost - percent_of(in_cost, percent))};
 }
 
 } // namespace
@@ -47,7 +50,7 @@ sale_data on_sale(const promotion* in_promotion, int in_cost) {
 std::optional<cost_data> shop_manager::calc_product_cost_info(int in_goods_type) const {
     const auto* goods = find_goods(in_goods_type);
     if (!goods) return std::nullopt;
-    const int unit =
+    const unsigned unit =
         goods->category == shop_enum::CATEGORY_ITEM ? shop_enum::SALE_UNIT_COUNT : shop_enum::SALE_UNIT_PERCENT;
     const sale_data bonus =
         with_bonus(running_promotion(in_goods_type, shop_enum::PROMOTION_TYPE_ADD), goods->value, unit);
@@ -69,7 +72,7 @@ const promotion* shop_manager::running_promotion(int in_goods_type, int in_kind)
 }
 
 cost_data shop_manager::calc_product_cost_info2(int in_pay_type, double in_cost) const {
-    return {.pay_type = in_pay_type, .cost = in_cost};
+    return {.pay_type = static_cast<unsigned>(in_pay_type), .cost = in_cost};
 }
 
 cost_data shop_manager::calc_product_cost_info3(int in_category, int in_pay_type, double in_cost_min,
@@ -82,7 +85,7 @@ cost_data shop_manager::calc_product_cost_info3(int in_category, int in_pay_type
 
 int shop_manager::get_category(int in_goods_type) const {
     const auto* goods = find_goods(in_goods_type);
-    return goods ? goods->category : -1;
+    return goods ? static_cast<int>(goods->category) : -1;
 }
 
 int shop_manager::sub_cost(int in_goods_type, const std::string& in_reason) {

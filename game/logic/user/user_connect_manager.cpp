@@ -14,6 +14,7 @@ using namespace network::PacketIDManager;
 
 /// The end of the year 9999.
 constexpr double LAST_READABLE_SEC = 253402300799;
+constexpr const char* TRACE_TAG = "user_connect_manager";
 
 } // namespace
 
@@ -34,9 +35,8 @@ void user_connect_manager::on_my_info(const network::reply& in_reply) {
     // One reading of the device clock, so that the trace shows the very time the offset was taken from.
     const double device_ms = game.date_time();
     game.server_time_offset = server_sec * 1000 - device_ms;
-    log::log::getInstance().print_trace(TAG_USER_DATA,
-                                        fill_text("server time : {0}, date time : {1}, offset : {2}", server_sec * 1000,
-                                                  device_ms, game.server_time_offset));
+    log::log::getInstance().print_trace(TRACE_TAG, fill_text("server time : {0}, date time : {1}, offset : {2}",
+                                                             server_sec * 1000, device_ms, game.server_time_offset));
 }
 
 void user_connect_manager::on_ban(const network::reply& in_reply) {

@@ -84,7 +84,8 @@ void tween_alpha::blink_down() { fade(alpha_down_, delay_, &tween_alpha::blink_u
 void tween_alpha::blink_up() { fade(alpha_up_, 0, &tween_alpha::end_cycle); }
 
 void tween_alpha::end_cycle() {
-    const bool is_last = complete_count_ != FOR_EVER && ++current_count_ >= complete_count_;
+    ++current_count_;
+    const bool is_last = complete_count_ != FOR_EVER && current_count_ >= complete_count_;
     is_last ? finish() : blink_down();
 }
 

@@ -171,7 +171,7 @@ int util_pick::pick_paid(int in_grade_type, int in_type) {
     if (paid != enums::BUY_OK) return paid;
     if (pity.add_count(in_grade_type, in_type) == PICK_PREMIUM_FIX_GRADE_A_COUNT)
         pity.reset_count(in_grade_type, in_type);
-    return hand_over(*row, in_grade_type, in_type, {price->pay_type, price->cost});
+    return hand_over(*row, in_grade_type, in_type, {static_cast<int>(price->pay_type), price->cost});
 }
 
 int util_pick::pick_with_card(int in_grade_type, int in_type, bool in_use_card) {

@@ -10,16 +10,18 @@ namespace packbound::logic::shop::shop_item_data {
 
 /// One row of the price table.
 struct shop_item_data {
-    int type = shop_enum::TYPE_NONE;
-    int category = 0;
-    int pay_type = 0;
+    static unsigned as_unsigned(const engine::json& in_field) { return static_cast<unsigned>(in_field.as_int()); }
+
+    unsigned type = shop_enum::TYPE_NONE;
+    unsigned category = 0;
+    unsigned pay_type = 0;
     double cost = 0;
     /// How much one purchase gives.
-    int value = 0;
+    unsigned value = 0;
 
     static shop_item_data from_json(const engine::json& in_row) {
-        return {in_row["t"].as_int(), in_row["cg"].as_int(), in_row["c_t"].as_int(), in_row["c"].as_number(),
-                in_row["v"].as_int()};
+        return {as_unsigned(in_row["t"]), as_unsigned(in_row["cg"]), as_unsigned(in_row["c_t"]),
+                in_row["c"].as_number(), as_unsigned(in_row["v"])};
     }
 };
 
@@ -29,7 +31,7 @@ public:
     local_data() : table_reader("shop_item_data") {}
 
     /// Of two rows for the same goods the later one holds.
-    const shop_item_data* get_item(int in_goods_type) const {
+    const shop_item_data* get_item(unsigned in_goods_type) const {
         const auto found = std::find_if(data().rbegin(), data().rend(),
                                         [&](const auto& in_row) { return in_row.type == in_goods_type; });
         return found == data().rend() ? nullptr : &*found;
