@@ -76,6 +76,8 @@ public:
     explicit operator bool() const;
     // Empty, or its owner is gone for good.
     bool expired() const;
+    // Made for an owner that is gone: unlike an empty callback, nobody is left to be served.
+    bool outlived() const { return body_ && expired(); }
     bool belongs_to(const object* in_owner) const;
     bool is(const object* in_owner, const method_id& in_method) const;
     // Same owner and same method.

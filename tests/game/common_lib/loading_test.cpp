@@ -356,6 +356,33 @@ TEST_F(loading_test, a_skeleton_in_flight_serves_its_waiters_once_each_and_count
     EXPECT_FALSE(factory.remove_data("", "loading"));
 }
 
+TEST_F(loading_test, a_requester_gone_before_the_parse_ends_holds_no_skeleton) {
+    kinemo_factory& factory = kinemo_factory::getInstance();
+    std::string bytes;
+    files().load_obj(kinemo_factory::file_url(SKELETON),
+                     {owner(), [&](const std::string&, const std::string* in_bytes) {
+                          if (in_bytes) bytes = *in_bytes;
+                      }});
+    run(1);
+    ASSERT_FALSE(bytes.empty());
+    factory.remove_data("loading", "loading", true);
+
+    // A bullet or a figure taken off the field while its skeleton is read can never let it go again.
+    const auto parser = engine::make<engine::object>();
+    const auto waiter = engine::make<engine::object>();
+    int calls = 0;
+    ASSERT_TRUE(
+        factory.load_data_using_byte_array("loading", bytes, {parser.get(), [&](const armature_data*) { ++calls; }}));
+    ASSERT_TRUE(factory.check_preloading("loading", {waiter.get(), [&](const armature_data*) { ++calls; }}));
+    ASSERT_TRUE(factory.check_preloading("loading", {}));
+    parser->dispose();
+    waiter->dispose();
+    run(1);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(factory.user_count("loading"), 1) << "only the request without a handler is a user";
+    EXPECT_TRUE(factory.remove_data("loading", "loading"));
+}
+
 TEST_F(loading_test, the_circle_takes_the_touch_until_it_has_faded) {
     signs().show_circle();
     EXPECT_FALSE(root()->touchable());
