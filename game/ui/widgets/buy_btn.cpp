@@ -101,7 +101,7 @@ buy_btn::buy_btn(const engine::rect& in_box, engine::callback<> in_callback, con
 }
 
 void buy_btn::init_text() {
-    txt_cost_ = kit::add_text(face_layer(), COST_BOX, "", {COST_SIZE, GOLD_COLOR, true});
+    txt_cost_ = kit::add_text(face_layer(), COST_BOX, "", {COST_SIZE, GOLD_COLOR});
     txt_cost_->set_word_wrap(false);
 }
 
