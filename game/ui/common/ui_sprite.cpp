@@ -40,4 +40,9 @@ bool ui_sprite::hide(double in_delay, double in_duration) {
     return true;
 }
 
+void ui_sprite::on_dispose() {
+    engine::kill_tweens_of(this);
+    sprite::on_dispose();
+}
+
 } // namespace packbound

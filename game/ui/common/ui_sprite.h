@@ -15,13 +15,15 @@ public:
     virtual void set_visible(bool in_is_visible);
     /// False when it is fully shown already. A duration of 0 shows it at once, without `onCompleteShowTween`.
     virtual bool show(double in_duration = TWEEN_DURATION);
-    bool show_using_delay(double in_duration, double in_delay);
+    virtual bool show_using_delay(double in_duration, double in_delay);
     /// False when it is hidden already.
     virtual bool hide(double in_delay = 0, double in_duration = TWEEN_DURATION);
 
 protected:
     /// Runs when a fade in has ended.
     virtual void onCompleteShowTween() {}
+    /// A fade still running stops with it.
+    void on_dispose() override;
 
 private:
     bool is_fully_shown() const { return visible() && alpha() == 1; }

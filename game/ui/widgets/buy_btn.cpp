@@ -83,10 +83,16 @@ kit::face offer_btn::face_of(engine::texture* in_face) {
 offer_btn::offer_btn(engine::point in_at, engine::callback<> in_callback)
     : offer_btn(shared_box(in_at), std::move(in_callback), shared_face()) {}
 
-offer_btn::offer_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face) {
+offer_btn::offer_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face,
+                     bool in_makes_button)
+    : box_(in_box), callback_(std::move(in_callback)) {
     set_position(in_box.x, in_box.y);
-    if (!in_face.texture || !in_callback) return;
-    btn_ = kit::add_button(this, {0, 0, in_box.width, in_box.height}, in_face, "", std::move(in_callback), false);
+    if (in_makes_button) make_button(in_face);
+}
+
+void offer_btn::make_button(const kit::face& in_face) {
+    if (btn_ || !in_face.texture || !callback_) return;
+    btn_ = kit::add_button(this, {0, 0, box_.width, box_.height}, in_face, "", std::move(callback_), false);
 }
 
 engine::container* offer_btn::face_layer() { return btn_ ? btn_->contents() : this; }
@@ -95,13 +101,16 @@ buy_btn::buy_btn(engine::point in_at, engine::callback<> in_callback)
     : buy_btn(shared_box(in_at), std::move(in_callback), shared_face()) {}
 
 buy_btn::buy_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
-    : offer_btn(in_box, std::move(in_callback), in_face) {
+    : offer_btn(in_box, std::move(in_callback), in_face, false), face_(in_face) {}
+
+void buy_btn::init(const kit::face& in_face) {
+    make_button(in_face);
     if (btn_) btn_->is_gray_when_disabled = false;
     init_text();
 }
 
 void buy_btn::init_text() {
-    txt_cost_ = kit::add_text(face_layer(), COST_BOX, "", {COST_SIZE, GOLD_COLOR, true});
+    txt_cost_ = kit::add_text(face_layer(), COST_BOX, "", {COST_SIZE, GOLD_COLOR});
     txt_cost_->set_word_wrap(false);
 }
 
@@ -199,8 +208,11 @@ buy_cooltime_btn::buy_cooltime_btn(engine::point in_at, engine::callback<> in_ca
     : buy_cooltime_btn(shared_box(in_at), std::move(in_callback), shared_face()) {}
 
 buy_cooltime_btn::buy_cooltime_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
-    : buy_btn(in_box, std::move(in_callback), in_face),
-      txt_time_(kit::add_text(face_layer(), LINE_BOX, "", LINE_STYLE)) {
+    : buy_btn(in_box, std::move(in_callback), in_face) {}
+
+void buy_cooltime_btn::init_text() {
+    buy_btn::init_text();
+    txt_time_ = kit::add_text(face_layer(), LINE_BOX, "", LINE_STYLE);
     txt_time_->set_visible(false);
 }
 
@@ -219,8 +231,12 @@ btn_pick::btn_pick(engine::point in_at, engine::callback<> in_callback)
     : btn_pick(shared_box(in_at), std::move(in_callback), shared_face()) {}
 
 btn_pick::btn_pick(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
-    : buy_btn(in_box, std::move(in_callback), in_face),
-      txt_desc_(kit::add_text(face_layer(), LINE_BOX, "", LINE_STYLE.colored(GOLD_COLOR))) {}
+    : buy_btn(in_box, std::move(in_callback), in_face) {}
+
+void btn_pick::init_text() {
+    buy_btn::init_text();
+    txt_desc_ = kit::add_text(face_layer(), LINE_BOX, "", LINE_STYLE.colored(GOLD_COLOR));
+}
 
 bool btn_pick::set_info2(int in_pay_type, double in_cost, std::string_view in_desc) {
     if (!set_info(in_pay_type, in_cost)) return false;

@@ -19,7 +19,8 @@ public:
     /// On the shared price picture.
     explicit offer_btn(engine::point in_at, engine::callback<> in_callback);
     /// On a face of a screen's own atlas.
-    offer_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face);
+    offer_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face,
+              bool in_makes_button = true);
 
     /// The box of a button at `in_at` that wears `in_face` at its own size, or the price pictures' size without one.
     static engine::rect box_at(engine::point in_at, const engine::texture* in_face);
@@ -35,8 +36,14 @@ public:
 protected:
     /// Where the texts and icons go: on the button, or on the widget itself when it has none.
     engine::container* face_layer();
+    /// Nothing without a picture or a callback.
+    void make_button(const kit::face& in_face);
 
     engine::ref<kit::button> btn_;
+
+private:
+    engine::rect box_;
+    engine::callback<> callback_;
 };
 
 /// A button that shows a price in gold, ruby or keys. It fades while disabled.
@@ -47,13 +54,16 @@ public:
     buy_btn(engine::point in_at, engine::callback<> in_callback);
     buy_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face);
 
+protected:
+    /// Makes the button, then the texts.
+    virtual void init(const kit::face& in_face);
+    virtual void init_text();
+
+public:
     /// `in_pay_type` is one of shop_enum::PAY_TYPE_*. False for a negative cost, which changes nothing.
     virtual bool set_info(int in_pay_type, double in_cost);
-    /// Does nothing without a button.
-    virtual void set_enabled(bool in_enabled);
 
 protected:
-    virtual void init_text();
     /// The cost's place for gold and ruby.
     virtual void set_text_type_normal();
     virtual void set_text_rect(double in_x, double in_y, double in_width, double in_height, double in_size);
@@ -66,9 +76,19 @@ protected:
     using offer_btn::set_alpha;
     virtual void set_alpha(engine::display_object* in_obj, double in_alpha);
 
+public:
+    /// Does nothing without a button.
+    virtual void set_enabled(bool in_enabled);
+
+protected:
     /// Made by the first `set_info` with a known pay type, re-textured by the later ones.
     engine::ref<engine::image> img_cost_type_;
     engine::ref<engine::text_field> txt_cost_;
+
+private:
+    void made() override { init(face_); }
+
+    kit::face face_;
 };
 
 /// A price button with a line above the price for a remaining time.
@@ -80,6 +100,9 @@ public:
     /// The price; an empty time hides the line and keeps the plain places, any other puts icon and cost side by side
     /// below it. False for a negative cost, which changes nothing.
     bool set_info2(int in_pay_type, double in_cost, std::string_view in_time);
+
+protected:
+    void init_text() override;
 
 private:
     engine::ref<engine::text_field> txt_time_;
@@ -95,6 +118,9 @@ public:
     bool set_info2(int in_pay_type, double in_cost, std::string_view in_desc);
     void set_desc_color(theme::color in_color);
     void set_enabled(bool in_enabled) override;
+
+protected:
+    void init_text() override;
 
 private:
     engine::ref<engine::text_field> txt_desc_;

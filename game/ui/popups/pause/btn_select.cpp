@@ -8,22 +8,34 @@ namespace packbound::ui::popups {
 
 namespace {
 
+constexpr engine::rect CAPTION_BOX{-5, 134, 159, 60};
 constexpr theme::text_style CAPTION_STYLE{theme::SIZE_BODY, theme::BLACK};
+constexpr engine::point OFF_MARK_AT{20, 18};
+constexpr engine::point BGM_AT{16, 29};
+constexpr engine::point EFFECT_AT{16, 29};
+constexpr engine::point SAVE_AT{11, 52};
 
 logic::game::save_data& settings() { return logic::game::save_data::getInstance(); }
 
 } // namespace
 
-btn_select::btn_select(int in_type, const engine::texture_atlas* in_atlas, const parts& in_parts, int in_caption_id)
-    : type_(in_type) {
-    engine::button* const btn =
-        ui_util::init_btn(this, in_atlas, in_parts.face, "", {this, [this] { onClick(); }}, 0, 0, true);
-    engine::container* const face = btn ? btn->contents() : this;
-    if (in_parts.icon) ui_util::init_img(face, in_atlas, in_parts.icon, in_parts.icon_at.x, in_parts.icon_at.y);
-    if (in_parts.off_mark)
-        img_x_ = ui_util::init_img(face, in_atlas, in_parts.off_mark, in_parts.off_at.x, in_parts.off_at.y);
-    if (img_x_) img_x_->set_visible(false);
-    kit::add_text(this, in_parts.caption, lang_text(in_caption_id), CAPTION_STYLE);
+void btn_select::init_btn(const engine::texture_atlas* in_atlas) {
+    btn_ = ui_util::init_btn(this, in_atlas, "btn2", "", {this, [this] { onClick(); }}, 0, 0, true);
+}
+
+void btn_select::init_text_name(std::string_view in_text) {
+    txt_name_ = kit::add_text(this, CAPTION_BOX, in_text, CAPTION_STYLE);
+}
+
+engine::container* btn_select::face() { return btn_ ? btn_->contents() : static_cast<engine::container*>(this); }
+
+void btn_select::init_img(const engine::texture_atlas* in_atlas, const char* in_frame, engine::point in_at) {
+    img_ = ui_util::init_img(face(), in_atlas, in_frame, in_at.x, in_at.y);
+}
+
+void btn_select::init_img_x(const engine::texture_atlas* in_atlas) {
+    img_x_ = ui_util::init_img(face(), in_atlas, "not_use", OFF_MARK_AT.x, OFF_MARK_AT.y);
+    set_visible_x(false);
 }
 
 bool btn_select::set_visible_x(bool in_visible) {
@@ -32,11 +44,20 @@ bool btn_select::set_visible_x(bool in_visible) {
     return true;
 }
 
-btn_select_bgm::btn_select_bgm(const engine::texture_atlas* in_atlas, const btn_select_look& in_look)
-    : btn_select(
-          btn_select_enum::TYPE_BGM, in_atlas,
-          {in_look.face, in_look.caption, in_look.music_icon, in_look.music_at, in_look.off_mark, in_look.off_at},
-          lang_enum::BGM) {}
+void btn_select::on_dispose() {
+    btn_.reset();
+    img_.reset();
+    img_x_.reset();
+    txt_name_.reset();
+    sprite::on_dispose();
+}
+
+void btn_select_bgm::init(const engine::texture_atlas* in_atlas) {
+    init_btn(in_atlas);
+    init_img(in_atlas, "bgm", BGM_AT);
+    init_img_x(in_atlas);
+    init_text_name(lang_text(lang_enum::BGM));
+}
 
 void btn_select_bgm::onClick() {
     settings().set_use_bgm(!settings().use_bgm());
@@ -50,10 +71,12 @@ bool btn_select_bgm::refresh() {
     return true;
 }
 
-btn_select_sound::btn_select_sound(const engine::texture_atlas* in_atlas, const btn_select_look& in_look)
-    : btn_select(btn_select_enum::TYPE_EFFECT, in_atlas,
-                 {in_look.face, in_look.caption, "effect", in_look.effect_at, in_look.off_mark, in_look.off_at},
-                 lang_enum::EFFECT) {}
+void btn_select_sound::init(const engine::texture_atlas* in_atlas) {
+    init_btn(in_atlas);
+    init_img(in_atlas, "effect", EFFECT_AT);
+    init_img_x(in_atlas);
+    init_text_name(lang_text(lang_enum::EFFECT));
+}
 
 // The click follows the change, so that only turning the effects on is heard.
 void btn_select_sound::onClick() {
@@ -67,18 +90,22 @@ bool btn_select_sound::refresh() {
     return true;
 }
 
-btn_select_sync::btn_select_sync(const engine::texture_atlas* in_atlas, const btn_select_look& in_look)
-    : btn_select(btn_select_enum::TYPE_SYNC, in_atlas, {in_look.face, in_look.caption, "save", in_look.save_at},
-                 lang_enum::SAVE) {}
+void btn_select_sync::init(const engine::texture_atlas* in_atlas) {
+    init_btn(in_atlas);
+    init_img(in_atlas, "save", SAVE_AT);
+    init_text_name(lang_text(lang_enum::SAVE));
+}
 
 void btn_select_sync::onClick() {
     play_click();
     game_etc_manager::getInstance().sync_manual();
 }
 
-btn_select_infinite_bridge_reset::btn_select_infinite_bridge_reset(const engine::texture_atlas* in_atlas)
-    : btn_select(btn_select_enum::TYPE_INFINITE_BRIDGE_RESET, in_atlas,
-                 {PAUSE_LOOK.face, PAUSE_LOOK.caption, "infinite_bridge_reset"}, lang_enum::IB_PAUSE) {}
+void btn_select_infinite_bridge_reset::init(const engine::texture_atlas* in_atlas) {
+    init_btn(in_atlas);
+    init_img(in_atlas, "infinite_bridge_reset", {});
+    init_text_name(lang_text(lang_enum::IB_PAUSE));
+}
 
 void btn_select_infinite_bridge_reset::onClick() {
     play_click();

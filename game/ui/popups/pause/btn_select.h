@@ -11,89 +11,91 @@ inline constexpr int TYPE_SYNC = 2;
 inline constexpr int TYPE_INFINITE_BRIDGE_RESET = 3;
 } // namespace btn_select_enum
 
-/// The frames of one screen's square buttons, where each picture stands on the face, and the caption's box under it.
-struct btn_select_look {
-    const char* face;
-    engine::rect caption;
-    const char* off_mark;
-    engine::point off_at;
-    const char* music_icon;
-    engine::point music_at;
-    engine::point effect_at;
-    engine::point save_at;
-};
-
-/// The pause screens' buttons; the options screen has its own frames on the same family.
-inline constexpr btn_select_look PAUSE_LOOK{"btn2", {-5, 134, 159, 60}, "not_use", {20, 18},
-                                            "bgm",  {16, 29},           {16, 29},  {11, 52}};
-
-/// A square button with a caption under it. One that is a setting is crossed out while that is off.
+/// A square button of the pause screens with a caption under it. One that is a setting is crossed out while that is
+/// off.
 class btn_select : public engine::sprite {
 public:
     static constexpr double WIDTH = 120;
     static constexpr double HEIGHT = 160;
 
-    /// Without an icon the face is the whole picture; without an off mark the button is no setting.
-    struct parts {
-        const char* face;
-        engine::rect caption;
-        const char* icon = nullptr;
-        engine::point icon_at{};
-        const char* off_mark = nullptr;
-        engine::point off_at{};
-    };
+    btn_select(int in_type, const engine::texture_atlas* in_atlas) : type_(in_type), atlas_(in_atlas) {}
 
-    btn_select(int in_type, const engine::texture_atlas* in_atlas, const parts& in_parts, int in_caption_id);
+protected:
+    /// Each button builds its face, pictures and caption here, once it is whole.
+    virtual void init(const engine::texture_atlas* /*in_atlas*/) {}
+    /// The face; nothing is made without its frame.
+    virtual void init_btn(const engine::texture_atlas* in_atlas);
+    virtual void init_text_name(std::string_view in_text);
+    virtual void onClick() {}
 
-    int type() const { return type_; }
+public:
     /// Shows the setting as it stands now; false for a button that shows none.
     virtual bool refresh() { return false; }
     /// Shows or hides the crossed-out mark; false without one.
-    bool set_visible_x(bool in_visible);
+    virtual bool set_visible_x(bool in_visible);
+    int type() const { return type_; }
 
 protected:
-    virtual void onClick() = 0;
+    void on_dispose() override;
+    /// The pictures stand on the face, so that they darken with it.
+    engine::container* face();
+    void init_img(const engine::texture_atlas* in_atlas, const char* in_frame, engine::point in_at);
+    void init_img_x(const engine::texture_atlas* in_atlas);
+
+    engine::ref<engine::button> btn_;
+    engine::ref<engine::image> img_;
+    engine::ref<engine::image> img_x_;
+    engine::ref<engine::text_field> txt_name_;
 
 private:
-    int type_;
-    engine::ref<engine::image> img_x_;
+    void made() override { init(atlas_); }
+
+    int type_ = -1;
+    const engine::texture_atlas* atlas_;
 };
 
 class btn_select_bgm : public btn_select {
 public:
-    explicit btn_select_bgm(const engine::texture_atlas* in_atlas, const btn_select_look& in_look = PAUSE_LOOK);
+    explicit btn_select_bgm(const engine::texture_atlas* in_atlas) : btn_select(btn_select_enum::TYPE_BGM, in_atlas) {}
 
     bool refresh() override;
 
 protected:
+    void init(const engine::texture_atlas* in_atlas) override;
     void onClick() override;
 };
 
 class btn_select_sound : public btn_select {
 public:
-    explicit btn_select_sound(const engine::texture_atlas* in_atlas, const btn_select_look& in_look = PAUSE_LOOK);
+    explicit btn_select_sound(const engine::texture_atlas* in_atlas)
+        : btn_select(btn_select_enum::TYPE_EFFECT, in_atlas) {}
 
     bool refresh() override;
 
 protected:
+    void init(const engine::texture_atlas* in_atlas) override;
     void onClick() override;
 };
 
 /// Saves to the cloud, after asking.
 class btn_select_sync : public btn_select {
 public:
-    explicit btn_select_sync(const engine::texture_atlas* in_atlas, const btn_select_look& in_look = PAUSE_LOOK);
+    explicit btn_select_sync(const engine::texture_atlas* in_atlas)
+        : btn_select(btn_select_enum::TYPE_SYNC, in_atlas) {}
 
 protected:
+    void init(const engine::texture_atlas* in_atlas) override;
     void onClick() override;
 };
 
 /// Leaves the bridge for its entry screen in the hub, where a floor can be moved to or reserved.
 class btn_select_infinite_bridge_reset : public btn_select {
 public:
-    explicit btn_select_infinite_bridge_reset(const engine::texture_atlas* in_atlas);
+    explicit btn_select_infinite_bridge_reset(const engine::texture_atlas* in_atlas)
+        : btn_select(btn_select_enum::TYPE_INFINITE_BRIDGE_RESET, in_atlas) {}
 
 protected:
+    void init(const engine::texture_atlas* in_atlas) override;
     void onClick() override;
 };
 

@@ -23,8 +23,9 @@ void pause::init_contents() {
     const double icon_x = heading.x + heading.width / 2 - TITLE_LEAD;
     ui_util::init_img(group_, atlas_, icon(), icon_x, heading.y + (heading.height - ICON_SIZE) / 2);
     const double text_x = icon_x + ICON_SIZE + ICON_GAP;
+    // Dark, as it stands on the light panel.
     kit::add_text(group_, {text_x, heading.y, heading.x + heading.width - text_x, heading.height}, title(),
-                  theme::TITLE, text_align::left);
+                  theme::TITLE.colored(theme::TEXT), text_align::left);
 
     const engine::rect toggles = kit::take_top(room, TOGGLE_ROW_HEIGHT);
     const engine::rect buttons = kit::take_bottom(room, kit::BUTTON_HEIGHT);

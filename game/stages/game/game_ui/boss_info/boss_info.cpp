@@ -105,9 +105,9 @@ public:
         return true;
     }
 
+    /// False without a bar, which is all the view has when its pictures are missing.
     bool set_gauge_ratio(int /*in_id*/, double in_ratio) override {
-        if (!gauge_) return false;
-        gauge_->set_ratio(in_ratio);
+        if (!gauge_ || !gauge_->set_ratio(in_ratio)) return false;
         if (in_ratio > 0) return true;
         hide();
         return false;
