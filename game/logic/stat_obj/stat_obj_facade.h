@@ -33,7 +33,7 @@ public:
     void dispatch_refresh_pick() { dispatch_event(EVENT_REFRESH_PICK, ALL_TYPES); }
     void dispatch_refresh_item(int in_inventory_index) { dispatch_event(EVENT_REFRESH_ITEM, in_inventory_index); }
     void dispatch_sell() { dispatch_event(EVENT_SELL); }
-    bool dispatch_touch(int in_inventory_index, int in_equip_state) {
+    bool dispatch_touch(int in_inventory_index, unsigned in_equip_state) {
         dispatch_event(EVENT_TOUCH, in_inventory_index, in_equip_state);
         return true;
     }

@@ -82,7 +82,7 @@ void inventory::on_select_slot(int in_slot) {
 
 void inventory::take_off(int in_slot) { target().equip(in_slot, -1); }
 
-void inventory::on_touch(int in_inventory_index, int in_equip_state) {
+void inventory::on_touch(int in_inventory_index, unsigned in_equip_state) {
     const bool is_worn = in_equip_state == EQUIP_STATE_EQUIPPED;
     const int state = is_worn ? EQUIP_STATE_EQUIPPED : loose_state();
     equipment_info* const piece = find_piece(in_inventory_index, state);

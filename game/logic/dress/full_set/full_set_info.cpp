@@ -92,7 +92,7 @@ bool full_set_info::rebirth_stat_reset(bool in_need_refresh) {
 
 engine::json full_set_info::save() const {
     engine::json saved = engine::json::object({{"i", index_}, {"e", exp()}});
-    for (int slot = 0; slot < SKILL_SLOT_COUNT; ++slot) saved.set(SKILL_KEYS[slot], skills_[slot]);
+    for (unsigned slot = 0; slot < SKILL_SLOT_COUNT; ++slot) saved.set(SKILL_KEYS[slot], skills_[slot]);
     saved.set("e_i", equipment_.save());
     return saved;
 }
@@ -101,7 +101,7 @@ bool full_set_info::load(const engine::json& in_data) {
     if (in_data.is_null()) return false;
     index_ = in_data["i"].as_int(index_);
     exp_.load(std::max(in_data["e"].as_number(), 0.0));
-    for (int slot = 0; slot < SKILL_SLOT_COUNT; ++slot) {
+    for (unsigned slot = 0; slot < SKILL_SLOT_COUNT; ++slot) {
         const int saved = in_data[SKILL_KEYS[slot]].as_int(-1);
         skills_[slot] = skill::data::local_data::getInstance().get_data_using_index(saved) ? saved : -1;
     }

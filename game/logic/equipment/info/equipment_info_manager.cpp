@@ -88,7 +88,7 @@ bool equipment_info_manager::check_exception() {
     return did_roll;
 }
 
-common_lib::save_data::save_data_abstract& equipment_info_manager::record(int in_type) const {
+common_lib::save_data::save_data_abstract& equipment_info_manager::record(unsigned in_type) const {
     return record_of<data::save_data_weapon, data::save_data_shield, data::save_data_acc, data::save_data_armor>(
         in_type);
 }

@@ -30,14 +30,14 @@ public:
     bool is_exist_armor() const;
 
     // The conversions of the four records of one type each.
-    engine::json save_info2(int in_type) const { return save_info(in_type); }
-    bool load_info2(int in_type, const engine::json& in_data) { return load_info(in_type, in_data); }
+    engine::json save_info2(unsigned in_type) const { return save_info(in_type); }
+    bool load_info2(unsigned in_type, const engine::json& in_data) { return load_info(in_type, in_data); }
 
     /// Rolls again the rings whose defence lies beyond their range; true when there were any.
     bool check_exception();
 
 private:
-    common_lib::save_data::save_data_abstract& record(int in_type) const override;
+    common_lib::save_data::save_data_abstract& record(unsigned in_type) const override;
 };
 
 } // namespace packbound::logic::equipment::info

@@ -18,9 +18,9 @@ public:
     bool load(const engine::json& in_row);
     /// How many of the four worn designs are members, each under its own type.
     int find_set_count(int in_weapon, int in_shield, int in_accessory, int in_armor) const;
-    bool is_exist_equipment(int in_type, int in_base_index) const;
+    bool is_exist_equipment(unsigned in_type, int in_base_index) const;
     /// The members of a weapon, shield, accessory or armour type, possibly none; null for any other type.
-    const std::vector<int>* get_equipment_base_index_vec(int in_type) const;
+    const std::vector<int>* get_equipment_base_index_vec(unsigned in_type) const;
     /// The bonus for exactly that many worn members, or null.
     const ability::data::ability_stat_data* get_ability(int in_count) const;
 

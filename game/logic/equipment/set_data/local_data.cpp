@@ -9,7 +9,7 @@ namespace packbound::logic::equipment::set_data {
 namespace {
 
 bool has_bonus_up_to(const equipment_set_data& in_set, int in_count) {
-    for (int count = equipment_enum::EQUIPMENT_SET_COUNT_MIN; count <= in_count; ++count)
+    for (int count = static_cast<int>(equipment_enum::EQUIPMENT_SET_COUNT_MIN); count <= in_count; ++count)
         if (in_set.get_ability(count)) return true;
     return false;
 }

@@ -334,7 +334,7 @@ TEST_F(equipment_rules, a_renewal_for_a_type_without_a_shop_buys_and_gets_the_we
     const double cost =
         logic::shop::shop_manager::getInstance().calc_product_cost_info(goods::TYPE_EQUIPMENT_WEAPON_SLOT_RESET)->cost;
     purse().ruby_add(100, "test");
-    for (const int type : {TYPE_ALL, 99, -1}) {
+    for (const int type : {static_cast<int>(TYPE_ALL), 99, -1}) {
         SCOPED_TRACE(type);
         EXPECT_EQ(shops.renewal_goods(type), goods::TYPE_EQUIPMENT_WEAPON_SLOT_RESET);
         const equipment_info* weapon = weapons.front();

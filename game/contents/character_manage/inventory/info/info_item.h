@@ -98,7 +98,7 @@ protected:
     /// The stat panel, `in_width` wide; a panel with lines of its own makes its own.
     virtual engine::ref<info_stat> make_info_stat(double in_width) const;
     /// Shows the picture, and the buttons that suit the state.
-    void show_item(stat_obj_info* in_item, int in_equip_state);
+    void show_item(stat_obj_info* in_item, unsigned in_equip_state);
     /// Makes room for lines of that height.
     void fit_lines(double in_height);
     /// The duel editor's sizes: the name in 310 × 27 and the grade in 145 × 27, both at 20, and its stat lines.

@@ -104,7 +104,7 @@ public:
     bool tuto_accessory_find() const;
     /// Whose slot a second touch would fill: a unit type, its set or pet, and the slot type, -1 for the piece's own.
     /// True.
-    bool set_unit_info(int in_unit_type, int in_unit_index, int in_equipment_type) {
+    bool set_unit_info(int in_unit_type, int in_unit_index, unsigned in_equipment_type) {
         unit_type_ = in_unit_type;
         unit_index_ = in_unit_index;
         equipment_type_ = in_equipment_type;

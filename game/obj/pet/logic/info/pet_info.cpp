@@ -242,7 +242,7 @@ bool pet_info::rebirth_stat_reset(bool in_need_refresh) {
 
 void pet_info::reset() {
     exp_.load(0);
-    for (int slot = 0; slot < unit_equipment_info::SLOT_COUNT; ++slot) equipment_.unequip_equipment(slot);
+    for (unsigned slot = 0; slot < unit_equipment_info::SLOT_COUNT; ++slot) equipment_.unequip_equipment(slot);
     cube_index_ = -1;
 }
 
