@@ -21,7 +21,7 @@ public:
 
     static constexpr engine::event<> EVENT_SELL{"event_sell"};
     /// The inventory index and one of equipment_enum::EQUIP_STATE_*.
-    static constexpr engine::event<int, int> EVENT_TOUCH{"event_touch"};
+    static constexpr engine::event<int, unsigned> EVENT_TOUCH{"event_touch"};
     /// The inventory index of the item whose lock was toggled.
     static constexpr engine::event<int> EVENT_REFRESH_ITEM{"event_refresh_item"};
 

@@ -38,7 +38,7 @@ engine::text_field* add_left_text(engine::container* in_parent, const engine::re
 
 int count_worn_members(const logic::equipment::set_data::equipment_set_data& in_set) {
     const auto* const outfit = obj::outfit::current_info();
-    const auto design = [outfit](int in_slot) {
+    const auto design = [outfit](unsigned in_slot) {
         const auto* const piece = outfit ? obj::outfit::get_piece(*outfit, in_slot, false) : nullptr;
         return piece ? piece->base_index() : -1;
     };

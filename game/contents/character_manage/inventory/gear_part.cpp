@@ -130,7 +130,7 @@ void gear_part::on_piece_gone() {
     panel_->refresh();
 }
 
-int gear_part::loose_state() const { return is_bag_mode_ ? EQUIP_STATE_INVENTORY : EQUIP_STATE_WAREHOUSE; }
+unsigned gear_part::loose_state() const { return is_bag_mode_ ? EQUIP_STATE_INVENTORY : EQUIP_STATE_WAREHOUSE; }
 
 equipment_info* gear_part::find_piece(int in_inventory_index, unsigned in_equip_state) const {
     if (in_equip_state == EQUIP_STATE_WAREHOUSE)

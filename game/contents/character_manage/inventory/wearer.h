@@ -20,7 +20,7 @@ struct wearer {
     }
 
     /// Puts a piece into the slot, or takes it off with -1.
-    bool equip(int in_slot, int in_inventory_index) const {
+    bool equip(unsigned in_slot, int in_inventory_index) const {
         auto& pieces = logic::equipment::equipment_manager::getInstance();
         if (is_pvp) return pieces.set_equip_pvp(in_slot, unit_type, unit_index, in_inventory_index, true);
         return pieces.set_equip(in_slot, unit_type, unit_index, in_inventory_index, true, true);

@@ -33,7 +33,7 @@ void character::on_touch_piece(int in_inventory_index, unsigned in_equip_state) 
     if (const auto* const piece = bag.get_item_using_inventory_index(in_inventory_index)) try_on(*piece);
 }
 
-void character::on_equip(int, int in_inventory_index) {
+void character::on_equip(unsigned, int in_inventory_index) {
     if (in_inventory_index >= 0) ani_equip();
 }
 

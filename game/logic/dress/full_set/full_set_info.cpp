@@ -49,8 +49,8 @@ bool full_set_info::is_equipped_skill(int in_skill_index) const {
     return in_skill_index >= 0 && get_skill_slot_index(in_skill_index) >= 0;
 }
 
-int full_set_info::equip_equipment(int in_slot, int in_inventory_index) {
-    const int result = equipment::equipment_manager::getInstance().is_enable_equip(
+unsigned full_set_info::equip_equipment(unsigned in_slot, int in_inventory_index) {
+    const unsigned result = equipment::equipment_manager::getInstance().is_enable_equip(
         obj::unit_enum::UNIT_TYPE_HERO, index_, hero_manager::getInstance().level(), in_inventory_index, in_slot, true);
     if (result != EQUIP_RESULT_OK) return result;
     // The rules do not look at the hero's slot, and the slot would take a piece of another kind only to empty itself.
@@ -64,7 +64,7 @@ int full_set_info::equip_equipment(int in_slot, int in_inventory_index) {
     return EQUIP_RESULT_OK;
 }
 
-bool full_set_info::unequip_equipment(int in_slot) {
+bool full_set_info::unequip_equipment(unsigned in_slot) {
     if (!equipment_.unequip_equipment(in_slot)) return false;
     refresh_and_announce();
     full_set_connect_manager::getInstance().equipment_set(index_, in_slot, -1);

@@ -83,8 +83,8 @@ std::optional<shop::cost_data> price_of(const paid_pick* in_pick) {
 /// The shop lists these kinds always, and the others only while the player holds their card.
 bool is_for_sale(unsigned in_grade_type) { return find_paid_pick(in_grade_type, TYPE_WEAPON); }
 
-/// -1 for a kind that has no grade roll.
-int roll_grade(unsigned in_grade_type) {
+/// NONE for a kind that has no grade roll.
+unsigned roll_grade(unsigned in_grade_type) {
     const equipment_prob_manager& odds = equipment_prob_manager::getInstance();
     const auto with_class = [](unsigned in_grade) {
         return in_grade == GRADE_A ? chance::roll({{LV61_PROB, GRADE_A_61}}, GRADE_A) : in_grade;
@@ -101,19 +101,19 @@ int roll_grade(unsigned in_grade_type) {
         return chance::roll({{odds.premium_prob_a, GRADE_A_61}, {odds.premium_prob_b, GRADE_B_61}}, GRADE_C_61);
     case GRADE_TYPE_B_61: return chance::roll({{ABOVE_B_61_PROB_A, GRADE_A_61}}, GRADE_B_61);
     case GRADE_TYPE_A_61: return GRADE_A_61;
-    default: return -1;
+    default: return NONE;
     }
 }
 
 /// The kind whose roll a paid pick uses when it is the `in_count`th on its pity counter.
-int with_pity(unsigned in_grade_type, int in_count) {
+unsigned with_pity(unsigned in_grade_type, int in_count) {
     const bool is_61 = in_grade_type == GRADE_TYPE_PREMIUM_61;
     if (in_count == PICK_PREMIUM_FIX_GRADE_B_COUNT) return is_61 ? GRADE_TYPE_B_61 : GRADE_TYPE_B;
     if (in_count == PICK_PREMIUM_FIX_GRADE_A_COUNT) return is_61 ? GRADE_TYPE_A_61 : GRADE_TYPE_A;
     return in_grade_type;
 }
 
-int draw_type() { return static_cast<int>(chance::position(DRAWN_TYPE_COUNT)); }
+unsigned draw_type() { return static_cast<unsigned>(chance::position(DRAWN_TYPE_COUNT)); }
 
 util_pick::rows top_rows(std::size_t in_count) {
     util_pick::rows found;
@@ -163,7 +163,7 @@ int util_pick::pick_paid(unsigned in_grade_type, unsigned in_type) {
     if (!price) return enums::BUY_FAIL_REASON_NOT_EXIST;
 
     equipment_fix_grade_info_manager& pity = equipment_fix_grade_info_manager::getInstance();
-    const int grade = roll_grade(with_pity(in_grade_type, pity.get_count(in_grade_type, in_type) + 1));
+    const unsigned grade = roll_grade(with_pity(in_grade_type, pity.get_count(in_grade_type, in_type) + 1));
     const data::equipment_data* row = choose_row(in_type == TYPE_ALL ? draw_type() : in_type, grade);
     if (!is_storable(row)) return enums::BUY_FAIL_REASON_NOT_EXIST;
 
@@ -192,7 +192,7 @@ int util_pick::pick_with_card(unsigned in_grade_type, unsigned in_type, bool in_
 
 bool util_pick::pick_free(int in_card_type, bool in_use_card) {
     if (stat_obj_manager::getInstance().check_inventory_max(true)) return false;
-    const int grade_type = card_enum::get_grade(in_card_type);
+    const unsigned grade_type = card_enum::get_grade(in_card_type);
     if (grade_type == GRADE_TYPE_TOP10 || grade_type == GRADE_TYPE_TOP20) return false;
     return pick_with_card(grade_type, card_enum::get_equipment_type(in_card_type), in_use_card) == enums::BUY_OK;
 }
@@ -226,7 +226,7 @@ int util_pick::draw_ten(unsigned in_type, bool in_is_paid) {
     equipment_pick_normal_free_multi_result_arg result{in_type, {}};
     bool owes_better_grade = in_is_paid;
     for (int draw = 1; draw <= PICK_NORMAL_MULTI_COUNT; ++draw) {
-        int grade = roll_grade(GRADE_TYPE_NORMAL);
+        unsigned grade = roll_grade(GRADE_TYPE_NORMAL);
         if (grade != GRADE_D) owes_better_grade = false;
         if (owes_better_grade && draw == PICK_NORMAL_MULTI_COUNT) grade = GRADE_C;
         if (const data::equipment_data* row = choose_row(in_type, grade); is_storable(row)) {
@@ -254,7 +254,7 @@ const data::equipment_data* util_pick::choose_row(unsigned in_type, unsigned in_
 const data::equipment_data* util_pick::choose_free_row(unsigned in_grade_type, unsigned in_type) const {
     if (in_grade_type == GRADE_TYPE_TOP10) return chance::choose(get_top10_vec());
     if (in_grade_type == GRADE_TYPE_TOP20) return chance::choose(get_top20_vec());
-    const int grade = roll_grade(in_grade_type);
+    const unsigned grade = roll_grade(in_grade_type);
     const bool draws_type = in_type == TYPE_ALL && card_enum::get_paying_card(in_grade_type, TYPE_ALL) >= 0;
     return choose_row(draws_type ? draw_type() : in_type, grade);
 }

@@ -205,7 +205,7 @@ TEST_F(equipment_rules, a_piece_whose_row_has_left_the_table_fits_nobody) {
         R"(, "g": 0, "u_t": -1, "u_r": -1, "u_i": -1, "e_s_i": -1}])"));
 
     EXPECT_EQ(gear().is_enable_equip(UNIT_TYPE_HERO, 0, 99, gone, TYPE_ACCESSORY, false), EQUIP_RESULT_FAIL_NOT_EXIST);
-    EXPECT_EQ(gear().is_enable_equip(UNIT_TYPE_HERO, 0, 99, gone, -1, false), EQUIP_RESULT_FAIL_NOT_EXIST);
+    EXPECT_EQ(gear().is_enable_equip(UNIT_TYPE_HERO, 0, 99, gone, NONE, false), EQUIP_RESULT_FAIL_NOT_EXIST);
     EXPECT_EQ(gear().is_enable_equip_pvp(UNIT_TYPE_HERO, 0, 99, gone, TYPE_ACCESSORY, false),
               EQUIP_RESULT_FAIL_NOT_EXIST);
     EXPECT_EQ(gear().is_enable_equip(UNIT_TYPE_PET, MELEE_PET, 99, kept, TYPE_ACCESSORY2, true), EQUIP_RESULT_OK);
