@@ -33,7 +33,9 @@ bool is_worn(const equipment_info& in_piece) {
 /// Hammers lead, the better ones first; the rest compare equal.
 int hammer_rank(const equipment_info* in_piece) {
     const int index = in_piece->equipment_index();
-    return equipment_enum::is_croong_hammer(index) ? index - equipment_enum::INDEX_CROONG_HAMMER_GRADE_C + 1 : 0;
+    return equipment_enum::is_croong_hammer(index)
+               ? index - static_cast<int>(equipment_enum::INDEX_CROONG_HAMMER_GRADE_C) + 1
+               : 0;
 }
 
 /// Grade, then level, then type; 0 when they tie.

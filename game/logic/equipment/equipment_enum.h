@@ -99,92 +99,92 @@ inline constexpr std::uint32_t TXT_COLOR_GRADE_A = 0xF9680C;
 inline constexpr std::uint32_t TXT_COLOR_GRADE_A_TYPE2 = 0xFF9933;
 inline constexpr std::uint32_t TXT_COLOR_SET_ITEM = 0xCC00FF;
 
-inline constexpr int SET_INDEX_LAVA = 0;
-inline constexpr int SET_INDEX_BLOOD = 2;
+inline constexpr unsigned SET_INDEX_LAVA = 0;
+inline constexpr unsigned SET_INDEX_BLOOD = 2;
 
 // Rows of the equipment table that rules name.
-inline constexpr int INDEX_WEAPON_LAVA = 308;
-inline constexpr int INDEX_WEAPON_LAVA_HIGH = 146;
-inline constexpr int INDEX_WEAPON_WIND = 215;
-inline constexpr int INDEX_WEAPON_LENE = 311;
-inline constexpr int INDEX_WEAPON_WOOD = 207;
-inline constexpr int INDEX_WEAPON_BLOOD = 210;
-inline constexpr int INDEX_WEAPON_MARTIN = 213;
-inline constexpr int INDEX_WEAPON_RICH = 48;
+inline constexpr unsigned INDEX_WEAPON_LAVA = 308;
+inline constexpr unsigned INDEX_WEAPON_LAVA_HIGH = 146;
+inline constexpr unsigned INDEX_WEAPON_WIND = 215;
+inline constexpr unsigned INDEX_WEAPON_LENE = 311;
+inline constexpr unsigned INDEX_WEAPON_WOOD = 207;
+inline constexpr unsigned INDEX_WEAPON_BLOOD = 210;
+inline constexpr unsigned INDEX_WEAPON_MARTIN = 213;
+inline constexpr unsigned INDEX_WEAPON_RICH = 48;
 
-inline constexpr int INDEX_SHIELD_MARTIN = 297;
-inline constexpr int INDEX_SHIELD_LAVA = 309;
-inline constexpr int INDEX_SHIELD_LAVA_HIGH = 147;
-inline constexpr int INDEX_SHIELD_WOOD = 208;
-inline constexpr int INDEX_SHIELD_BLOOD = 211;
-inline constexpr int INDEX_SHIELD_ATTRACTION = 219;
-inline constexpr int INDEX_SHIELD_RICH = 97;
+inline constexpr unsigned INDEX_SHIELD_MARTIN = 297;
+inline constexpr unsigned INDEX_SHIELD_LAVA = 309;
+inline constexpr unsigned INDEX_SHIELD_LAVA_HIGH = 147;
+inline constexpr unsigned INDEX_SHIELD_WOOD = 208;
+inline constexpr unsigned INDEX_SHIELD_BLOOD = 211;
+inline constexpr unsigned INDEX_SHIELD_ATTRACTION = 219;
+inline constexpr unsigned INDEX_SHIELD_RICH = 97;
 
-inline constexpr int INDEX_RING_LAVA = 149;
-inline constexpr int INDEX_RING_LAVA_HIGH = 190;
-inline constexpr int INDEX_RING_PRING = 153;
-inline constexpr int INDEX_RING_WATER = 155;
-inline constexpr int INDEX_RING_ORBIT = 157;
-inline constexpr int INDEX_RING_ICE_FLOWER = 159;
-inline constexpr int INDEX_RING_IRON = 161;
-inline constexpr int INDEX_RING_REVIVAL = 162;
-inline constexpr int INDEX_RING_LIGHT = 154;
-inline constexpr int INDEX_RING_ENDURANCE = 179;
-inline constexpr int INDEX_RING_MORGAN = 203;
-inline constexpr int INDEX_RING_ELLY = 205;
-inline constexpr int INDEX_RING_ORBIT_61B = 173;
-inline constexpr int INDEX_RING_IRON_61B = 177;
-inline constexpr int INDEX_RING_LIGHT_61B = 171;
-inline constexpr int INDEX_RING_BALELON_LV51 = 292;
-inline constexpr int INDEX_RING_EXP = 148;
-inline constexpr int INDEX_RING_LENE = 301;
-inline constexpr int INDEX_RING_LENE_DRAGON = 310;
-inline constexpr int INDEX_RING_WIND = 216;
-inline constexpr int INDEX_RING_WOOD = 209;
-inline constexpr int INDEX_RING_BLOOD = 212;
-inline constexpr int INDEX_RING_MARTIN = 214;
-inline constexpr int INDEX_RING_ATTRACTION = 220;
-inline constexpr int INDEX_RING_RICH = 131;
-inline constexpr int INDEX_RING_DARK = 300;
-inline constexpr int INDEX_RING_MIU = 303;
-inline constexpr int INDEX_RING_ARINA = 202;
-inline constexpr int INDEX_RING_DRAGON = 302;
-inline constexpr int INDEX_RING_ICE = INDEX_RING_ICE_FLOWER;
-inline constexpr int INDEX_RING_POCHI = 204;
-inline constexpr int INDEX_RING_CLOCKING = 206;
+inline constexpr unsigned INDEX_RING_LAVA = 149;
+inline constexpr unsigned INDEX_RING_LAVA_HIGH = 190;
+inline constexpr unsigned INDEX_RING_PRING = 153;
+inline constexpr unsigned INDEX_RING_WATER = 155;
+inline constexpr unsigned INDEX_RING_ORBIT = 157;
+inline constexpr unsigned INDEX_RING_ICE_FLOWER = 159;
+inline constexpr unsigned INDEX_RING_IRON = 161;
+inline constexpr unsigned INDEX_RING_REVIVAL = 162;
+inline constexpr unsigned INDEX_RING_LIGHT = 154;
+inline constexpr unsigned INDEX_RING_ENDURANCE = 179;
+inline constexpr unsigned INDEX_RING_MORGAN = 203;
+inline constexpr unsigned INDEX_RING_ELLY = 205;
+inline constexpr unsigned INDEX_RING_ORBIT_61B = 173;
+inline constexpr unsigned INDEX_RING_IRON_61B = 177;
+inline constexpr unsigned INDEX_RING_LIGHT_61B = 171;
+inline constexpr unsigned INDEX_RING_BALELON_LV51 = 292;
+inline constexpr unsigned INDEX_RING_EXP = 148;
+inline constexpr unsigned INDEX_RING_LENE = 301;
+inline constexpr unsigned INDEX_RING_LENE_DRAGON = 310;
+inline constexpr unsigned INDEX_RING_WIND = 216;
+inline constexpr unsigned INDEX_RING_WOOD = 209;
+inline constexpr unsigned INDEX_RING_BLOOD = 212;
+inline constexpr unsigned INDEX_RING_MARTIN = 214;
+inline constexpr unsigned INDEX_RING_ATTRACTION = 220;
+inline constexpr unsigned INDEX_RING_RICH = 131;
+inline constexpr unsigned INDEX_RING_DARK = 300;
+inline constexpr unsigned INDEX_RING_MIU = 303;
+inline constexpr unsigned INDEX_RING_ARINA = 202;
+inline constexpr unsigned INDEX_RING_DRAGON = 302;
+inline constexpr unsigned INDEX_RING_ICE = INDEX_RING_ICE_FLOWER;
+inline constexpr unsigned INDEX_RING_POCHI = 204;
+inline constexpr unsigned INDEX_RING_CLOCKING = 206;
 
-inline constexpr int INDEX_ARMOR_WOOD_DEFAULT = 197;
-inline constexpr int INDEX_ARMOR_WOOD = 163;
-inline constexpr int INDEX_ARMOR_BLOOD_DEFAULT = 198;
-inline constexpr int INDEX_ARMOR_BLOOD = 164;
-inline constexpr int INDEX_ARMOR_LENNE = 165;
-inline constexpr int INDEX_ARMOR_MARTIN = 298;
-inline constexpr int INDEX_ARMOR_MARTIN_OLD = 299;
-inline constexpr int INDEX_ARMOR_EXP = 304;
-inline constexpr int INDEX_ARMOR_RICH = 305;
-inline constexpr int INDEX_ARMOR_LAVA = 306;
-inline constexpr int INDEX_ARMOR_LAVA_HIGH = 307;
+inline constexpr unsigned INDEX_ARMOR_WOOD_DEFAULT = 197;
+inline constexpr unsigned INDEX_ARMOR_WOOD = 163;
+inline constexpr unsigned INDEX_ARMOR_BLOOD_DEFAULT = 198;
+inline constexpr unsigned INDEX_ARMOR_BLOOD = 164;
+inline constexpr unsigned INDEX_ARMOR_LENNE = 165;
+inline constexpr unsigned INDEX_ARMOR_MARTIN = 298;
+inline constexpr unsigned INDEX_ARMOR_MARTIN_OLD = 299;
+inline constexpr unsigned INDEX_ARMOR_EXP = 304;
+inline constexpr unsigned INDEX_ARMOR_RICH = 305;
+inline constexpr unsigned INDEX_ARMOR_LAVA = 306;
+inline constexpr unsigned INDEX_ARMOR_LAVA_HIGH = 307;
 
-inline constexpr int INDEX_CROONG_HAMMER_GRADE_C = 199;
-inline constexpr int INDEX_CROONG_HAMMER_GRADE_B = 200;
-inline constexpr int INDEX_CROONG_HAMMER_GRADE_A = 201;
-inline constexpr int INDEX_BILLY_SHORT_SWORD_GRADE_B = 295;
-inline constexpr int INDEX_BILLY_SHORT_SWORD_GRADE_A = 296;
+inline constexpr unsigned INDEX_CROONG_HAMMER_GRADE_C = 199;
+inline constexpr unsigned INDEX_CROONG_HAMMER_GRADE_B = 200;
+inline constexpr unsigned INDEX_CROONG_HAMMER_GRADE_A = 201;
+inline constexpr unsigned INDEX_BILLY_SHORT_SWORD_GRADE_B = 295;
+inline constexpr unsigned INDEX_BILLY_SHORT_SWORD_GRADE_A = 296;
 
 // Rows of the design table whose armours have a symbol of their own.
-inline constexpr int BASE_INDEX_ARMOR_WOOD = 97;
-inline constexpr int BASE_INDEX_ARMOR_WOOD_HIGH = 137;
-inline constexpr int BASE_INDEX_ARMOR_BLOOD = 98;
-inline constexpr int BASE_INDEX_ARMOR_BLOOD_HIGH = 138;
-inline constexpr int BASE_INDEX_ARMOR_DRAGON = 99;
-inline constexpr int BASE_INDEX_ARMOR_DRAGON_OLD = 100;
-inline constexpr int BASE_INDEX_ARMOR_DRAGON_HIGH = 102;
-inline constexpr int BASE_INDEX_ARMOR_MARTIN = 129;
-inline constexpr int BASE_INDEX_ARMOR_MARTIN_OLD = 130;
-inline constexpr int BASE_INDEX_ARMOR_EXP = 135;
-inline constexpr int BASE_INDEX_ARMOR_RICH = 136;
-inline constexpr int BASE_INDEX_ARMOR_LAVA = 139;
-inline constexpr int BASE_INDEX_ARMOR_LAVA_HIGH = 140;
+inline constexpr unsigned BASE_INDEX_ARMOR_WOOD = 97;
+inline constexpr unsigned BASE_INDEX_ARMOR_WOOD_HIGH = 137;
+inline constexpr unsigned BASE_INDEX_ARMOR_BLOOD = 98;
+inline constexpr unsigned BASE_INDEX_ARMOR_BLOOD_HIGH = 138;
+inline constexpr unsigned BASE_INDEX_ARMOR_DRAGON = 99;
+inline constexpr unsigned BASE_INDEX_ARMOR_DRAGON_OLD = 100;
+inline constexpr unsigned BASE_INDEX_ARMOR_DRAGON_HIGH = 102;
+inline constexpr unsigned BASE_INDEX_ARMOR_MARTIN = 129;
+inline constexpr unsigned BASE_INDEX_ARMOR_MARTIN_OLD = 130;
+inline constexpr unsigned BASE_INDEX_ARMOR_EXP = 135;
+inline constexpr unsigned BASE_INDEX_ARMOR_RICH = 136;
+inline constexpr unsigned BASE_INDEX_ARMOR_LAVA = 139;
+inline constexpr unsigned BASE_INDEX_ARMOR_LAVA_HIGH = 140;
 
 /// The grade's place from low (0) to high (6), or -1 for a value that is no grade.
 int grade_rank(unsigned in_grade);
@@ -222,7 +222,8 @@ constexpr bool is_lava_berserker_piece(int in_index) {
 }
 
 constexpr bool is_croong_hammer(int in_index) {
-    return in_index >= INDEX_CROONG_HAMMER_GRADE_C && in_index <= INDEX_CROONG_HAMMER_GRADE_A;
+    return in_index == INDEX_CROONG_HAMMER_GRADE_C || in_index == INDEX_CROONG_HAMMER_GRADE_B ||
+           in_index == INDEX_CROONG_HAMMER_GRADE_A;
 }
 
 constexpr bool is_billy_short_sword(int in_index) {
