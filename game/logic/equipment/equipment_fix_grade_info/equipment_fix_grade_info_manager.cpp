@@ -22,7 +22,7 @@ equipment_fix_grade_info_manager::equipment_fix_grade_info_manager() {
     for (const int type : {TYPE_WEAPON, TYPE_SHIELD, TYPE_ACCESSORY}) counters_.emplace_back(GRADE_TYPE_PREMIUM, type);
 }
 
-int equipment_fix_grade_info_manager::find(unsigned in_grade_type, unsigned in_equipment_type) const {
+int equipment_fix_grade_info_manager::find(int in_grade_type, int in_equipment_type) const {
     for (int position = 0; position < std::ssize(counters_); ++position) {
         const equipment_fix_grade_info& counter = counters_[position];
         if (counter.grade_type() == in_grade_type && counter.equipment_type() == in_equipment_type) return position;
@@ -30,7 +30,7 @@ int equipment_fix_grade_info_manager::find(unsigned in_grade_type, unsigned in_e
     return -1;
 }
 
-bool equipment_fix_grade_info_manager::change_count(unsigned in_grade_type, unsigned in_equipment_type, int in_count) {
+bool equipment_fix_grade_info_manager::change_count(int in_grade_type, int in_equipment_type, int in_count) {
     const int position = find(in_grade_type, in_equipment_type);
     if (position < 0) return false;
     counters_[position].set_count(in_count);
@@ -39,26 +39,26 @@ bool equipment_fix_grade_info_manager::change_count(unsigned in_grade_type, unsi
     return true;
 }
 
-int equipment_fix_grade_info_manager::add_count(unsigned in_grade_type, unsigned in_equipment_type) {
+int equipment_fix_grade_info_manager::add_count(int in_grade_type, int in_equipment_type) {
     const int count = get_count(in_grade_type, in_equipment_type) + 1;
     change_count(in_grade_type, in_equipment_type, count);
     return count;
 }
 
-bool equipment_fix_grade_info_manager::reset_count(unsigned in_grade_type, unsigned in_equipment_type) {
+bool equipment_fix_grade_info_manager::reset_count(int in_grade_type, int in_equipment_type) {
     return change_count(in_grade_type, in_equipment_type, 0);
 }
 
-int equipment_fix_grade_info_manager::get_count(unsigned in_grade_type, unsigned in_equipment_type) const {
+int equipment_fix_grade_info_manager::get_count(int in_grade_type, int in_equipment_type) const {
     const int position = find(in_grade_type, in_equipment_type);
     return position < 0 ? -1 : counters_[position].count();
 }
 
-bool equipment_fix_grade_info_manager::is_enable_type(unsigned in_grade_type, unsigned in_equipment_type) const {
+bool equipment_fix_grade_info_manager::is_enable_type(int in_grade_type, int in_equipment_type) const {
     return find(in_grade_type, in_equipment_type) >= 0;
 }
 
-std::string equipment_fix_grade_info_manager::str_desc(unsigned in_grade_type, unsigned in_equipment_type,
+std::string equipment_fix_grade_info_manager::str_desc(int in_grade_type, int in_equipment_type,
                                                        bool in_is_long) const {
     const int count = get_count(in_grade_type, in_equipment_type);
     const int before_b = in_is_long ? lang_enum::TXT_EQUIPMENT_FIX_B : lang_enum::TXT_EQUIPMENT_FIX_B_SHORT;
@@ -83,9 +83,8 @@ engine::json equipment_fix_grade_info_manager::save_info() const { return lists:
 
 bool equipment_fix_grade_info_manager::load_info(const engine::json& in_data) {
     for (const engine::json* entry : lists::entries(in_data)) {
-        const int position =
-            find(static_cast<unsigned>((*entry)[equipment_fix_grade_info::KEY_GRADE_TYPE].as_int()),
-                 static_cast<unsigned>((*entry)[equipment_fix_grade_info::KEY_EQUIPMENT_TYPE].as_int()));
+        const int position = find((*entry)[equipment_fix_grade_info::KEY_GRADE_TYPE].as_int(),
+                                  (*entry)[equipment_fix_grade_info::KEY_EQUIPMENT_TYPE].as_int());
         // A damaged copy may hold any number: a count past the last step would never meet a guarantee again.
         if (position >= 0)
             counters_[position].set_count(std::clamp((*entry)[equipment_fix_grade_info::KEY_COUNT].as_int(), 0,

@@ -15,11 +15,11 @@ public:
     static constexpr const char* KEY_EQUIPMENT_TYPE = "e_t";
     static constexpr const char* KEY_COUNT = "c";
 
-    equipment_fix_grade_info(unsigned in_grade_type, unsigned in_equipment_type)
+    equipment_fix_grade_info(int in_grade_type, int in_equipment_type)
         : grade_type_(in_grade_type), equipment_type_(in_equipment_type) {}
 
-    unsigned grade_type() const { return grade_type_; }
-    unsigned equipment_type() const { return equipment_type_; }
+    int grade_type() const { return grade_type_; }
+    int equipment_type() const { return equipment_type_; }
     int count() const { return count_; }
     void set_count(int in_count) { count_ = in_count; }
 
@@ -30,8 +30,8 @@ public:
     }
 
 private:
-    unsigned grade_type_;
-    unsigned equipment_type_;
+    int grade_type_;
+    int equipment_type_;
     int count_ = 0;
 };
 
@@ -41,13 +41,13 @@ public:
     equipment_fix_grade_info_manager();
 
     /// Counts one pick, saves and syncs. Answers the new count; 0 for a pair without a counter.
-    int add_count(unsigned in_grade_type, unsigned in_equipment_type);
-    bool reset_count(unsigned in_grade_type, unsigned in_equipment_type);
+    int add_count(int in_grade_type, int in_equipment_type);
+    bool reset_count(int in_grade_type, int in_equipment_type);
     /// -1 for a pair without a counter.
-    int get_count(unsigned in_grade_type, unsigned in_equipment_type) const;
-    bool is_enable_type(unsigned in_grade_type, unsigned in_equipment_type) const;
+    int get_count(int in_grade_type, int in_equipment_type) const;
+    bool is_enable_type(int in_grade_type, int in_equipment_type) const;
     /// How many picks remain to a sure grade.
-    std::string str_desc(unsigned in_grade_type, unsigned in_equipment_type, bool in_is_long = false) const;
+    std::string str_desc(int in_grade_type, int in_equipment_type, bool in_is_long = false) const;
     /// Every count back to 0, saved without a sync when asked; true.
     bool reset(bool in_is_save);
 
@@ -59,8 +59,8 @@ public:
 
 private:
     /// The counter's position, or -1.
-    int find(unsigned in_grade_type, unsigned in_equipment_type) const;
-    bool change_count(unsigned in_grade_type, unsigned in_equipment_type, int in_count);
+    int find(int in_grade_type, int in_equipment_type) const;
+    bool change_count(int in_grade_type, int in_equipment_type, int in_count);
 
     std::vector<equipment_fix_grade_info> counters_;
 };
