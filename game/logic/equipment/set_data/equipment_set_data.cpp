@@ -25,7 +25,7 @@ constexpr member_column MEMBER_COLUMNS[] = {
 
 bool equipment_set_data::load(const engine::json& in_row) {
     if (in_row.is_null()) return false;
-    index_ = in_row["i"].as_int();
+    index_ = static_cast<unsigned>(in_row["i"].as_int());
     for (const member_column& column : MEMBER_COLUMNS) {
         const int base_index = in_row[column.key].as_int(-1);
         if (base_index >= 0) members_[column.type].push_back(base_index);

@@ -12,7 +12,7 @@ namespace packbound::logic::equipment::set_data {
 /// One row of the set table: designs that give bonus options when several of them are worn together.
 class equipment_set_data {
 public:
-    int index() const { return index_; }
+    unsigned index() const { return index_; }
 
     /// False for a null row.
     bool load(const engine::json& in_row);
@@ -25,7 +25,7 @@ public:
     const ability::data::ability_stat_data* get_ability(int in_count) const;
 
 private:
-    int index_ = -1;
+    unsigned index_ = equipment_enum::NONE;
     std::array<std::vector<int>, equipment_enum::TYPE_ARMOR + 1> members_;
     std::array<std::optional<ability::data::ability_stat_data>, equipment_enum::EQUIPMENT_SET_COUNT_MAX + 1> bonuses_;
 };
