@@ -13,7 +13,7 @@ namespace {
 
 struct member_column {
     const char* key;
-    int type;
+    unsigned type;
 };
 
 constexpr member_column MEMBER_COLUMNS[] = {
