@@ -139,13 +139,14 @@ info::equipment_info* add_picked(const data::equipment_data& in_row, bool in_nee
     return inventory.get_item_using_inventory_index(index);
 }
 
-void track_pick(const data::equipment_data& in_row, int in_asked_type) {
+void track_pick(const data::equipment_data& in_row, unsigned in_asked_type) {
     log::log::getInstance().track_event(log::log_enum::CATEGORY_EQUIPMENT_PICK, str_equipment(in_asked_type),
                                         std::to_string(in_row.index()));
 }
 
 /// Ends a single pick. The detail popup offers to repeat it from the kind and the type that were asked for.
-int hand_over(const data::equipment_data& in_row, unsigned in_grade_type, int in_asked_type, paid_price in_price = {}) {
+int hand_over(const data::equipment_data& in_row, unsigned in_grade_type, unsigned in_asked_type,
+              paid_price in_price = {}) {
     info::equipment_info* piece = add_picked(in_row, true, in_price);
     obj::reward_manager::getInstance().show_detail_popup_equipment(in_row.index(), piece, true, true, true,
                                                                    in_grade_type, in_asked_type);
