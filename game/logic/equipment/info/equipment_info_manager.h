@@ -25,7 +25,7 @@ public:
     bool remove_item(int in_inventory_index, bool in_is_save) override;
 
     /// The places taken; hammers and short swords take none.
-    int total_size() const override;
+    unsigned total_size() const override;
     bool is_max() const override;
     bool is_exist_armor() const;
 

@@ -74,8 +74,8 @@ std::vector<equipment_info*> equipment_store::get_item_vec(unsigned in_type) con
     return found;
 }
 
-int equipment_store::total_size() const {
-    return static_cast<int>(weapon_vec_.size() + shield_vec_.size() + acc_vec_.size() + armor_vec_.size());
+unsigned equipment_store::total_size() const {
+    return static_cast<unsigned>(weapon_vec_.size() + shield_vec_.size() + acc_vec_.size() + armor_vec_.size());
 }
 
 int equipment_store::last_item_inventory_index() const {

@@ -25,7 +25,7 @@ public:
     /// The piece added last, or -1 when that has left again.
     int last_item_inventory_index() const;
 
-    virtual int total_size() const;
+    virtual unsigned total_size() const;
     virtual bool is_max() const = 0;
     /// Whether a piece of this row would be stored: there is room, the row is known and, if unique, not held yet.
     bool can_add(int in_equipment_index) const;

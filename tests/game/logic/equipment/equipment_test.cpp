@@ -153,7 +153,7 @@ TEST_F(equipment_rules, the_warehouse_refuses_what_is_locked_worn_or_doubled) {
     while (mover().move_to_warehouse(add_piece(INDEX_CROONG_HAMMER_GRADE_C)) >= 0) {
     }
     restart();
-    EXPECT_EQ(stored().total_size(), 100);
+    EXPECT_EQ(stored().total_size(), 100u);
     EXPECT_TRUE(piece_at(locked)->is_lock());
 }
 
