@@ -188,7 +188,7 @@ TEST_F(character_screen, pieces_are_locked_stored_and_sold) {
     push("Sell");
     push("Store");
     EXPECT_FALSE(game->state().shows(POPUP_COMMON_CONFIRM));
-    EXPECT_EQ(stored().total_size(), 0);
+    EXPECT_EQ(stored().total_size(), 0u);
 
     for (int copy = 0; copy < 2; ++copy) {
         tap_cell(1);
@@ -220,7 +220,7 @@ TEST_F(character_screen, pieces_are_locked_stored_and_sold) {
     restart();
     EXPECT_EQ(bag().get_item_vec(TYPE_WEAPON).size(), 2u) << "the worn one and the locked one";
     EXPECT_TRUE(piece_at(kept)->is_lock());
-    EXPECT_EQ(stored().total_size(), 1);
+    EXPECT_EQ(stored().total_size(), 1u);
     EXPECT_EQ(purse().gold(), final_gold);
     EXPECT_EQ(find_inconsistency(), "");
 }

@@ -1098,7 +1098,7 @@ TEST_F(side_mode_journey, the_duel_editor_shows_the_hero_s_level_and_marks_what_
     int touched = 0;
     const auto ear = engine::make<engine::object>();
     logic::equipment::equipment_manager::getInstance().add_event_listener(
-        logic::equipment::equipment_manager::EVENT_TOUCH, ear, [&](int in_index, int in_state) {
+        logic::equipment::equipment_manager::EVENT_TOUCH, ear, [&](int in_index, unsigned in_state) {
             EXPECT_EQ(in_index, -1);
             EXPECT_EQ(in_state, ee::EQUIP_STATE_EQUIPPED);
             ++touched;

@@ -42,7 +42,7 @@ TEST_F(player_records, a_new_player_gets_the_starting_kit_once) {
         enter();
         EXPECT_EQ(whole_state()["f_s"], json::parse(R"({"h_i": {"0": {"i": 0, "e": 0, "e_s1": 9, "e_s2": -1, "e_s3": -1,
             "e_i": {"e_w": 0, "e_d": -1, "e_a": -1, "e_a2": -1, "e_ar": -1}}}, "c_f": 0})"));
-        EXPECT_EQ(bag().total_size(), 1);
+        EXPECT_EQ(bag().total_size(), 1u);
         EXPECT_EQ((std::array{purse().gold(), purse().ruby()}), (std::array{300000.0, 200.0}));
         EXPECT_EQ(logic::equipment::equipment_card::equipment_card_info_manager::getInstance().get_count(11), 1);
     }

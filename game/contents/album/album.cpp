@@ -579,7 +579,7 @@ private:
     }
 };
 
-std::vector<int> equipment_of_type(int in_type) {
+std::vector<int> equipment_of_type(unsigned in_type) {
     std::vector<const logic::equipment::data::equipment_data*> rows;
     for (const auto& row : logic::equipment::data::local_data::getInstance().data()) {
         if (equipment_enum::is_blacksmith_piece(row.index())) continue;

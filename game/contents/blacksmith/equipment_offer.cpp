@@ -33,13 +33,15 @@ bool is_worn(const equipment_info& in_piece) {
 /// Hammers lead, the better ones first; the rest compare equal.
 int hammer_rank(const equipment_info* in_piece) {
     const int index = in_piece->equipment_index();
-    return equipment_enum::is_croong_hammer(index) ? index - equipment_enum::INDEX_CROONG_HAMMER_GRADE_C + 1 : 0;
+    return equipment_enum::is_croong_hammer(index)
+               ? index - static_cast<int>(equipment_enum::INDEX_CROONG_HAMMER_GRADE_C) + 1
+               : 0;
 }
 
 /// Grade, then level, then type; 0 when they tie.
 int compare_common(const equipment_info* in_left, const equipment_info* in_right) {
     if (!in_left->data() || !in_right->data()) return 0;
-    const int grade = equipment_enum::grade_compare(in_left->grade(), in_right->grade());
+    const unsigned grade = equipment_enum::grade_compare(in_left->grade(), in_right->grade());
     if (grade != 0) return grade == 1 ? -1 : 1;
     if (in_left->lv() != in_right->lv()) return in_left->lv() > in_right->lv() ? -1 : 1;
     if (!in_left->base_data() || !in_right->base_data() || in_left->type() == in_right->type()) return 0;

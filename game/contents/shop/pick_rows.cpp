@@ -34,7 +34,7 @@ enum class asking { common, premium };
 /// equipment type, or only the type when `low` is -1.
 struct pick_row {
     int kind;
-    int grade_type;
+    unsigned grade_type;
     bool is_all_types;
     int title;
     int desc;
@@ -126,7 +126,9 @@ pick_contents::pick_contents(shop_row* in_owner, const engine::texture_atlas* in
                              const pick_row& in_row)
     : contents_abstract(in_owner, in_atlas, in_offer), row_(in_row) {}
 
-int pick_contents::equipment_type() const { return row_.is_all_types ? ee::TYPE_ALL : shown().index; }
+unsigned pick_contents::equipment_type() const {
+    return row_.is_all_types ? ee::TYPE_ALL : static_cast<unsigned>(shown().index);
+}
 
 void pick_contents::init() {
     const std::string type_name = ee::str_equipment(equipment_type());

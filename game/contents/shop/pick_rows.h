@@ -26,7 +26,7 @@ private:
     void init() override;
     /// The ten-fold pick asks ten times 90 % of the single pick's price.
     bool refresh_cost(buy_btn* in_button, int in_goods_type) override;
-    int equipment_type() const;
+    unsigned equipment_type() const;
     int card_count() const;
     void on_buy();
     void on_free();

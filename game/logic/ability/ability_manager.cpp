@@ -52,7 +52,7 @@ std::string join_lines(std::string in_text) {
 } // namespace
 
 std::string ability_manager::str_ability_using_data(const data::ability_stat_data& in_data,
-                                                    int in_equipment_type) const {
+                                                    unsigned in_equipment_type) const {
     const auto* row = data::local_data::getInstance().get_data_using_index(in_data.index());
     if (!row) return "";
     std::string line = fill_text(row->desc(), shown_ratio(in_data.index(), in_data.ratio()),

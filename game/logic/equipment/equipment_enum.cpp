@@ -7,8 +7,8 @@ namespace packbound::logic::equipment::equipment_enum {
 namespace {
 
 struct grade_row {
-    int grade;
-    int letter;
+    unsigned grade;
+    unsigned letter;
 };
 
 /// From low to high.
@@ -26,13 +26,13 @@ constexpr std::uint32_t COLOR_NOT_BETTER = 0xFF0000;
 
 } // namespace
 
-int grade_rank(int in_grade) {
+int grade_rank(unsigned in_grade) {
     for (int rank = 0; rank < std::ssize(GRADES); ++rank)
         if (GRADES[rank].grade == in_grade) return rank;
     return -1;
 }
 
-int grade_compare(int in_left, int in_right) {
+unsigned grade_compare(unsigned in_left, unsigned in_right) {
     if (in_left == in_right) return GRADE_COMPARE_RESULT_SAME;
     if (in_left == GRADE_D) return GRADE_COMPARE_RESULT_RIGHT_HIGH;
     const int left = grade_rank(in_left);
@@ -41,12 +41,12 @@ int grade_compare(int in_left, int in_right) {
     return left > right ? GRADE_COMPARE_RESULT_LEFT_HIGH : GRADE_COMPARE_RESULT_RIGHT_HIGH;
 }
 
-int get_total_grade(int in_grade) {
+int get_total_grade(unsigned in_grade) {
     const int rank = grade_rank(in_grade);
-    return rank < 0 ? -1 : GRADES[rank].letter;
+    return rank < 0 ? -1 : static_cast<int>(GRADES[rank].letter);
 }
 
-std::string str_grade(int in_grade, bool in_add_grade_word) {
+std::string str_grade(unsigned in_grade, bool in_add_grade_word) {
     const int letter = get_total_grade(in_grade);
     if (letter < 0) return {};
     const std::string name = lang_text(LETTER_NAMES[letter]);
@@ -54,7 +54,7 @@ std::string str_grade(int in_grade, bool in_add_grade_word) {
     return name + " " + lang_text(lang_enum::TXT_GRADE);
 }
 
-std::string str_equipment(int in_type) {
+std::string str_equipment(unsigned in_type) {
     switch (in_type) {
     case TYPE_ALL: return lang_text(lang_enum::TXT_EQUIPMENT_ALL);
     case TYPE_WEAPON: return lang_text(lang_enum::TXT_WEAPON);
@@ -74,14 +74,14 @@ std::string get_error_str(int in_code) {
     }
 }
 
-std::uint32_t get_grade_color(int in_grade, bool in_second_style) {
+std::uint32_t get_grade_color(unsigned in_grade, bool in_second_style) {
     const int letter = get_total_grade(in_grade);
-    if (letter == GRADE_A && in_second_style) return TXT_COLOR_GRADE_A_TYPE2;
+    if (letter == static_cast<int>(GRADE_A) && in_second_style) return TXT_COLOR_GRADE_A_TYPE2;
     return letter < 0 ? TXT_COLOR_GRADE_D : LETTER_COLORS[letter];
 }
 
-std::uint32_t get_stat_color(int in_grade) {
-    return get_total_grade(in_grade) >= GRADE_B ? COLOR_RARE_STAT : TXT_COLOR_GRADE_D;
+std::uint32_t get_stat_color(unsigned in_grade) {
+    return get_total_grade(in_grade) >= static_cast<int>(GRADE_B) ? COLOR_RARE_STAT : TXT_COLOR_GRADE_D;
 }
 
 std::uint32_t get_diff_stat_color(double in_difference) { return in_difference > 0 ? COLOR_BETTER : COLOR_NOT_BETTER; }

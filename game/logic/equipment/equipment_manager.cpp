@@ -67,7 +67,7 @@ bool equipment_manager::take(const equipment_info* in_info) {
 bool equipment_manager::add_basic_equipment(int in_full_set_index) {
     const auto* set = dress::full_set::data::local_data::getInstance().get_data_using_index(in_full_set_index);
     if (!set) return false;
-    const auto grant = [&](int in_equipment_index, int in_slot) {
+    const auto grant = [&](int in_equipment_index, unsigned in_slot) {
         const int index = inventory().add_item_using_data_index(in_equipment_index, -1, 0, true, true);
         if (index >= 0) set_equip(in_slot, obj::unit_enum::UNIT_TYPE_HERO, in_full_set_index, index, true, false);
     };
@@ -76,7 +76,7 @@ bool equipment_manager::add_basic_equipment(int in_full_set_index) {
     return true;
 }
 
-bool equipment_manager::show_pick_premium_confirm_popup(int in_grade_type, int in_equipment_type,
+bool equipment_manager::show_pick_premium_confirm_popup(unsigned in_grade_type, unsigned in_equipment_type,
                                                         engine::callback<> in_callback) {
     if (!in_callback) return false;
     popup_manager::getInstance().show(popup_enums::POPUP_EQUIPMENT_PICK_PREMIUM,
@@ -94,7 +94,7 @@ bool equipment_manager::is_lava_set(const equipment_info* in_weapon, const equip
            is_lava_ring(in_accessory->equipment_index());
 }
 
-bool equipment_manager::has_grade(int in_equipment_index, int in_type) const {
+bool equipment_manager::has_grade(int in_equipment_index, unsigned in_type) const {
     return in_type != TYPE_ARMOR && !is_croong_hammer(in_equipment_index);
 }
 
@@ -117,7 +117,7 @@ int equipment_manager::get_random_equipment_index_using_base_index(int in_base_i
 int equipment_manager::sort_inventory(const equipment_info* in_left, const equipment_info* in_right) {
     if (!in_left || !in_right || !in_left->data() || !in_right->data()) return 0;
     if (in_left->is_lock() != in_right->is_lock()) return in_left->is_lock() ? -1 : 1;
-    const int grades = grade_compare(in_left->grade(), in_right->grade());
+    const unsigned grades = grade_compare(in_left->grade(), in_right->grade());
     if (grades == GRADE_COMPARE_RESULT_LEFT_HIGH) return -1;
     if (grades == GRADE_COMPARE_RESULT_RIGHT_HIGH) return 1;
     if (in_left->lv() != in_right->lv()) return in_left->lv() > in_right->lv() ? -1 : 1;
@@ -132,7 +132,7 @@ std::string equipment_manager::str_name(const base_data::equipment_base_data* in
     return in_base ? in_base->name() : std::string();
 }
 
-std::string equipment_manager::str_name_with_grade(const std::string& in_name, int in_grade) const {
+std::string equipment_manager::str_name_with_grade(const std::string& in_name, unsigned in_grade) const {
     return fill_text("{0} <{1}>", in_name, str_grade(in_grade, true));
 }
 

@@ -26,61 +26,70 @@ public:
 
     // Picks, handed to the pick rules; each answers enums::BUY_OK or a reason.
     /// One paid pick of the kind GRADE_TYPE_NORMAL, _PREMIUM or _PREMIUM_61.
-    int pick_paid(int in_grade_type, int in_type) { return pick_.pick_paid(in_grade_type, in_type); }
-    int pick_normal(int in_type) { return pick_.pick_normal(in_type); }
-    int pick_premium(int in_type) { return pick_.pick_premium(in_type); }
-    int pick_premium_61(int in_type) { return pick_.pick_premium_61(in_type); }
-    int pick_normal_free(int in_type, bool in_use_card) { return pick_.pick_normal_free(in_type, in_use_card); }
-    int pick_premium_free(int in_type, bool in_use_card) { return pick_.pick_premium_free(in_type, in_use_card); }
-    int pick_premium_61_free(int in_type, bool in_use_card) { return pick_.pick_premium_61_free(in_type, in_use_card); }
-    int pick_grade_a_free(int in_type, bool in_use_card) { return pick_.pick_grade_a_free(in_type, in_use_card); }
-    int pick_grade_a_61_free(int in_type, bool in_use_card) { return pick_.pick_grade_a_61_free(in_type, in_use_card); }
-    int pick_grade_b_free(int in_type, bool in_use_card) { return pick_.pick_grade_b_free(in_type, in_use_card); }
-    int pick_grade_b_61_free(int in_type, bool in_use_card) { return pick_.pick_grade_b_61_free(in_type, in_use_card); }
-    int pick_top10_free(int in_type, bool in_use_card) { return pick_.pick_top10_free(in_type, in_use_card); }
-    int pick_top20_free(int in_type, bool in_use_card) { return pick_.pick_top20_free(in_type, in_use_card); }
-    int pick_with_card(int in_grade_type, int in_type, bool in_use_card) {
+    int pick_paid(unsigned in_grade_type, unsigned in_type) { return pick_.pick_paid(in_grade_type, in_type); }
+    int pick_normal(unsigned in_type) { return pick_.pick_normal(in_type); }
+    int pick_premium(unsigned in_type) { return pick_.pick_premium(in_type); }
+    int pick_premium_61(unsigned in_type) { return pick_.pick_premium_61(in_type); }
+    int pick_normal_free(unsigned in_type, bool in_use_card) { return pick_.pick_normal_free(in_type, in_use_card); }
+    int pick_premium_free(unsigned in_type, bool in_use_card) { return pick_.pick_premium_free(in_type, in_use_card); }
+    int pick_premium_61_free(unsigned in_type, bool in_use_card) {
+        return pick_.pick_premium_61_free(in_type, in_use_card);
+    }
+    int pick_grade_a_free(unsigned in_type, bool in_use_card) { return pick_.pick_grade_a_free(in_type, in_use_card); }
+    int pick_grade_a_61_free(unsigned in_type, bool in_use_card) {
+        return pick_.pick_grade_a_61_free(in_type, in_use_card);
+    }
+    int pick_grade_b_free(unsigned in_type, bool in_use_card) { return pick_.pick_grade_b_free(in_type, in_use_card); }
+    int pick_grade_b_61_free(unsigned in_type, bool in_use_card) {
+        return pick_.pick_grade_b_61_free(in_type, in_use_card);
+    }
+    int pick_top10_free(unsigned in_type, bool in_use_card) { return pick_.pick_top10_free(in_type, in_use_card); }
+    int pick_top20_free(unsigned in_type, bool in_use_card) { return pick_.pick_top20_free(in_type, in_use_card); }
+    int pick_with_card(unsigned in_grade_type, unsigned in_type, bool in_use_card) {
         return pick_.pick_with_card(in_grade_type, in_type, in_use_card);
     }
     bool pick_free(int in_card_type, bool in_use_card) { return pick_.pick_free(in_card_type, in_use_card); }
-    int pick_normal_multi(int in_type) { return pick_.pick_normal_multi(in_type); }
-    int pick_normal_free_ten(int in_type) { return pick_.pick_normal_free_ten(in_type); }
-    std::optional<rows> get_pick_enable_vec(int in_type, int in_grade) const {
+    int pick_normal_multi(unsigned in_type) { return pick_.pick_normal_multi(in_type); }
+    int pick_normal_free_ten(unsigned in_type) { return pick_.pick_normal_free_ten(in_type); }
+    std::optional<rows> get_pick_enable_vec(unsigned in_type, unsigned in_grade) const {
         return pick_.get_pick_enable_vec(in_type, in_grade);
     }
-    int get_pick_cost_index(int in_type, int in_grade_type) const {
+    int get_pick_cost_index(unsigned in_type, unsigned in_grade_type) const {
         return pick_.get_pick_cost_index(in_type, in_grade_type);
     }
     rows get_top10_vec() const { return pick_.get_top10_vec(); }
     rows get_top20_vec() const { return pick_.get_top20_vec(); }
 
     // Equipping, handed to the equip rules.
-    int is_enable_equip(int in_unit_type, int in_unit_index, int in_unit_level, int in_inventory_index, int in_slot,
-                        bool in_check_already_equipped) const {
+    unsigned is_enable_equip(int in_unit_type, int in_unit_index, int in_unit_level, int in_inventory_index,
+                             unsigned in_slot, bool in_check_already_equipped) const {
         return equip_.is_enable_equip(in_unit_type, in_unit_index, in_unit_level, in_inventory_index, in_slot,
                                       in_check_already_equipped);
     }
-    int is_enable_equip_pvp(int in_unit_type, int in_unit_index, int in_unit_level, int in_inventory_index, int in_slot,
-                            bool in_check_already_equipped) const {
+    unsigned is_enable_equip_pvp(int in_unit_type, int in_unit_index, int in_unit_level, int in_inventory_index,
+                                 unsigned in_slot, bool in_check_already_equipped) const {
         return equip_.is_enable_equip_pvp(in_unit_type, in_unit_index, in_unit_level, in_inventory_index, in_slot,
                                           in_check_already_equipped);
     }
-    bool set_equip(int in_slot, int in_unit_type, int in_unit_index, int in_inventory_index, bool in_need_save,
+    bool set_equip(unsigned in_slot, int in_unit_type, int in_unit_index, int in_inventory_index, bool in_need_save,
                    bool in_need_notice) {
         return equip_.set_equip(in_slot, in_unit_type, in_unit_index, in_inventory_index, in_need_save, in_need_notice);
     }
-    bool set_equip_pvp(int in_slot, int in_unit_type, int in_unit_index, int in_inventory_index, bool in_need_notice) {
+    bool set_equip_pvp(unsigned in_slot, int in_unit_type, int in_unit_index, int in_inventory_index,
+                       bool in_need_notice) {
         return equip_.set_equip_pvp(in_slot, in_unit_type, in_unit_index, in_inventory_index, in_need_notice);
     }
-    bool unequip_all(int in_type, int in_inventory_index) { return equip_.unequip_all(in_type, in_inventory_index); }
+    bool unequip_all(unsigned in_type, int in_inventory_index) {
+        return equip_.unequip_all(in_type, in_inventory_index);
+    }
     void unequip_all_pvp(int in_inventory_index) { equip_.unequip_all_pvp(in_inventory_index); }
-    int get_equip_index(int in_slot, int in_unit_type, int in_unit_index) const {
+    int get_equip_index(unsigned in_slot, int in_unit_type, int in_unit_index) const {
         return equip_.get_equip_index(in_slot, in_unit_type, in_unit_index);
     }
-    info::equipment_info* get_equipped_info(int in_slot, int in_unit_type, int in_unit_index) const {
+    info::equipment_info* get_equipped_info(unsigned in_slot, int in_unit_type, int in_unit_index) const {
         return equip_.get_equipped_info(in_slot, in_unit_type, in_unit_index);
     }
-    info::equipment_info* get_equipped_info_pvp(int in_slot, int in_unit_type, int in_unit_index) const {
+    info::equipment_info* get_equipped_info_pvp(unsigned in_slot, int in_unit_type, int in_unit_index) const {
         return equip_.get_equipped_info_pvp(in_slot, in_unit_type, in_unit_index);
     }
     bool is_equipped(int in_inventory_index) const { return equip_.is_equipped(in_inventory_index); }
@@ -105,14 +114,15 @@ public:
                           in_save);
     }
     /// Offers to sell the unlocked, unworn pieces of a type or of TYPE_ALL; false when there are none.
-    bool sell_all_confirm(int in_type) { return sell_.sell_all_confirm(in_type); }
+    bool sell_all_confirm(unsigned in_type) { return sell_.sell_all_confirm(in_type); }
     /// Asks before a paid premium pick; false without a callback.
-    bool show_pick_premium_confirm_popup(int in_grade_type, int in_equipment_type, engine::callback<> in_callback);
+    bool show_pick_premium_confirm_popup(unsigned in_grade_type, unsigned in_equipment_type,
+                                         engine::callback<> in_callback);
 
     bool is_lava_set(const info::equipment_info* in_weapon, const info::equipment_info* in_shield,
                      const info::equipment_info* in_accessory) const;
     /// Whether screens show a grade for this row.
-    bool has_grade(int in_equipment_index, int in_type) const;
+    bool has_grade(int in_equipment_index, unsigned in_type) const;
     // These answer -1 when there is none.
     int get_equipment_index_using_inventory_index(int in_inventory_index) const;
     int get_equipment_base_index_using_inventory_index(int in_inventory_index) const;
@@ -123,11 +133,11 @@ public:
     static int sort_inventory(const info::equipment_info* in_left, const info::equipment_info* in_right);
 
     std::string str_name(const base_data::equipment_base_data* in_base) const;
-    std::string str_name_with_grade(const std::string& in_name, int in_grade) const;
+    std::string str_name_with_grade(const std::string& in_name, unsigned in_grade) const;
     /// Who may wear a row; empty when anyone may.
     std::string str_equip_type(int in_unit_type, int in_unit_range, int in_unit_index) const;
 
-    bool dispatch_equip(int in_slot, int in_inventory_index) {
+    bool dispatch_equip(unsigned in_slot, int in_inventory_index) {
         dispatch_event(EVENT_EQUIP, in_slot, in_inventory_index);
         return true;
     }

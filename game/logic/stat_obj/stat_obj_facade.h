@@ -21,7 +21,7 @@ public:
 
     static constexpr engine::event<> EVENT_SELL{"event_sell"};
     /// The inventory index and one of equipment_enum::EQUIP_STATE_*.
-    static constexpr engine::event<int, int> EVENT_TOUCH{"event_touch"};
+    static constexpr engine::event<int, unsigned> EVENT_TOUCH{"event_touch"};
     /// The inventory index of the item whose lock was toggled.
     static constexpr engine::event<int> EVENT_REFRESH_ITEM{"event_refresh_item"};
 
@@ -33,7 +33,7 @@ public:
     void dispatch_refresh_pick() { dispatch_event(EVENT_REFRESH_PICK, ALL_TYPES); }
     void dispatch_refresh_item(int in_inventory_index) { dispatch_event(EVENT_REFRESH_ITEM, in_inventory_index); }
     void dispatch_sell() { dispatch_event(EVENT_SELL); }
-    bool dispatch_touch(int in_inventory_index, int in_equip_state) {
+    bool dispatch_touch(int in_inventory_index, unsigned in_equip_state) {
         dispatch_event(EVENT_TOUCH, in_inventory_index, in_equip_state);
         return true;
     }

@@ -8,7 +8,7 @@
 namespace packbound::logic::stat_obj {
 
 int stat_obj_manager::inventory_obj_count() const {
-    return equipment::info::equipment_info_manager::getInstance().total_size() +
+    return static_cast<int>(equipment::info::equipment_info_manager::getInstance().total_size()) +
            cube::info::cube_info_manager::getInstance().total_size();
 }
 

@@ -20,7 +20,7 @@ bool warehouse_info_manager::load_from_client() {
     return !std::exchange(did_load_from_save_data_, true) && equipment_store::load_from_client();
 }
 
-common_lib::save_data::save_data_abstract& warehouse_info_manager::record(int in_type) const {
+common_lib::save_data::save_data_abstract& warehouse_info_manager::record(unsigned in_type) const {
     return record_of<data::save_data_weapon, data::save_data_shield, data::save_data_acc, data::save_data_armor>(
         in_type);
 }

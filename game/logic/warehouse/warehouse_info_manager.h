@@ -15,7 +15,7 @@ public:
     bool load_from_client() override;
 
 private:
-    common_lib::save_data::save_data_abstract& record(int in_type) const override;
+    common_lib::save_data::save_data_abstract& record(unsigned in_type) const override;
 
     bool did_load_from_save_data_ = false;
 };

@@ -21,7 +21,7 @@ inline const full_set_data* current_row() {
 inline full_set_info* current_info() { return full_set_manager::getInstance().current_full_set_info(); }
 
 /// The piece in a slot of the set or of its duel loadout, or null.
-inline const logic::equipment::info::equipment_info* get_piece(const full_set_info& in_set, int in_slot,
+inline const logic::equipment::info::equipment_info* get_piece(const full_set_info& in_set, unsigned in_slot,
                                                                bool in_is_pvp_mode) {
     return in_is_pvp_mode ? in_set.pvp_data().get_equipment_info(in_slot)
                           : in_set.equipment_info().get_equipment_info(in_slot);

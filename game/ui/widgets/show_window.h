@@ -6,6 +6,7 @@
 #include "engine/vexel/button.h"
 #include "engine/vexel/image.h"
 #include "engine/vexel/sprite.h"
+#include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/util/timeout_obj.h"
 
 namespace packbound {
@@ -146,7 +147,7 @@ public:
 
     /// Starts the loop of an equipment type and a kind of pick (equipment_enum::GRADE_TYPE_*); false once the inner
     /// showcase is gone.
-    bool reset(int in_type, int in_grade_type);
+    bool reset(unsigned in_type, unsigned in_grade_type);
     bool show();
     bool hide();
 
@@ -161,8 +162,8 @@ private:
     engine::ref<engine::image> img_legend_;
     engine::ref<engine::image> img_lv_51_;
     engine::ref<engine::button> btn_;
-    int type_ = -1;
-    int grade_type_ = -1;
+    unsigned type_ = logic::equipment::equipment_enum::NONE;
+    unsigned grade_type_ = logic::equipment::equipment_enum::NONE;
     bool is_pick_premium_;
 };
 

@@ -38,7 +38,7 @@ engine::text_field* add_left_text(engine::container* in_parent, const engine::re
 
 int count_worn_members(const logic::equipment::set_data::equipment_set_data& in_set) {
     const auto* const outfit = obj::outfit::current_info();
-    const auto design = [outfit](int in_slot) {
+    const auto design = [outfit](unsigned in_slot) {
         const auto* const piece = outfit ? obj::outfit::get_piece(*outfit, in_slot, false) : nullptr;
         return piece ? piece->base_index() : -1;
     };
@@ -126,7 +126,7 @@ void stat_sheet::add_rule() {
     next_stat_x_.reset();
 }
 
-void stat_sheet::add_rolled(const logic::stat_obj::stat_obj_info& in_item, int in_grade, int in_equipment_type,
+void stat_sheet::add_rolled(const logic::stat_obj::stat_obj_info& in_item, int in_grade, unsigned in_equipment_type,
                             const logic::stat_obj::stat_obj_info* in_worn) {
     const stat_manager& stats = stat_manager::getInstance();
     for (const obj::stat_data& stat :
@@ -140,7 +140,7 @@ void stat_sheet::add_rolled(const logic::stat_obj::stat_obj_info& in_item, int i
         add_line(ability_manager::getInstance().str_ability_using_data(option, in_equipment_type), OPTION_COLOR);
 }
 
-void stat_sheet::add_ranges(const logic::equipment::data::equipment_data& in_row, int in_equipment_type) {
+void stat_sheet::add_ranges(const logic::equipment::data::equipment_data& in_row, unsigned in_equipment_type) {
     const equipment_manager& equipment = equipment_manager::getInstance();
     const theme::color color = equipment_enum::get_stat_color(in_row.grade());
     if (in_row.stat()) add_stat(in_row.stat()->index(), equipment.str_stat_min_max(*in_row.stat()), color);
@@ -184,11 +184,11 @@ void stat_sheet::add_set_bonuses(int in_base_index) {
     // The bonuses' colours need a light ground.
     const double top = bottom_ + LINE_GAP;
     bottom_ = top + theme::GRID;
-    for (int count = equipment_enum::EQUIPMENT_SET_COUNT_MIN; count <= equipment_enum::EQUIPMENT_SET_COUNT_MAX;
+    for (unsigned count = equipment_enum::EQUIPMENT_SET_COUNT_MIN; count <= equipment_enum::EQUIPMENT_SET_COUNT_MAX;
          ++count) {
         if (!set->get_ability(count)) continue;
         set_obj* const line = add_child(engine::make<set_obj>(width_ - set_obj::TITLE_WIDTH - 2 * theme::GAP));
-        line->set_info(count, set->get_ability(count), worn >= count);
+        line->set_info(count, set->get_ability(count), worn >= static_cast<int>(count));
         line->set_position(theme::GAP, bottom_);
         bottom_ += line->text_height() + SET_TEXT_SLACK + LINE_GAP;
     }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "game/logic/equipment/equipment_enum.h"
 #include "game/ui/kit.h"
 
 namespace packbound {
@@ -75,10 +76,11 @@ public:
     stat_sheet(double in_width, const kit::face& in_set_plate) : width_(in_width), set_plate_(in_set_plate) {}
 
     /// An owned piece or cube, reinforcement included. With `in_worn` each stat is compared with that one's.
-    void add_rolled(const logic::stat_obj::stat_obj_info& in_item, int in_grade, int in_equipment_type = -1,
+    void add_rolled(const logic::stat_obj::stat_obj_info& in_item, int in_grade,
+                    unsigned in_equipment_type = logic::equipment::equipment_enum::NONE,
                     const logic::stat_obj::stat_obj_info* in_worn = nullptr);
     // The ranges from which a row is rolled.
-    void add_ranges(const logic::equipment::data::equipment_data& in_row, int in_equipment_type);
+    void add_ranges(const logic::equipment::data::equipment_data& in_row, unsigned in_equipment_type);
     void add_ranges(const logic::cube::data::cube_data& in_row);
     /// What the armed companion of a piece does; nothing for -1.
     void add_sub_equipment(int in_sub_index);

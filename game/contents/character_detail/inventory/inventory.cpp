@@ -119,8 +119,7 @@ void info_equipment::reset() {
 void info_equipment::on_touch() {
     if (!item_) return;
     // The detail offers equipping only for a piece in the player's own bag.
-    obj::reward_manager::getInstance().show_detail_popup_equipment(item_->obj_index(), item_, false, false, true, -1,
-                                                                   -1);
+    obj::reward_manager::getInstance().show_detail_popup_equipment(item_->obj_index(), item_, false, false, true);
 }
 
 void info_stat::init() {
@@ -267,7 +266,7 @@ bool slot_list::refresh_equipment(const obj::unit_inventory_data* in_loadout) {
     // A piece missing one of its rows shows as an empty slot, as does one of another type.
     struct with_rows {
         const obj::unit_inventory_data& loadout;
-        equipment_info* get_equipment_info(int in_slot) const {
+        equipment_info* get_equipment_info(unsigned in_slot) const {
             equipment_info* const piece = loadout.get_equipment_info(in_slot);
             return piece && piece->data() && piece->base_data() ? piece : nullptr;
         }

@@ -130,9 +130,9 @@ void gear_part::on_piece_gone() {
     panel_->refresh();
 }
 
-int gear_part::loose_state() const { return is_bag_mode_ ? EQUIP_STATE_INVENTORY : EQUIP_STATE_WAREHOUSE; }
+unsigned gear_part::loose_state() const { return is_bag_mode_ ? EQUIP_STATE_INVENTORY : EQUIP_STATE_WAREHOUSE; }
 
-equipment_info* gear_part::find_piece(int in_inventory_index, int in_equip_state) const {
+equipment_info* gear_part::find_piece(int in_inventory_index, unsigned in_equip_state) const {
     if (in_equip_state == EQUIP_STATE_WAREHOUSE)
         return logic::warehouse::warehouse_info_manager::getInstance().get_item_using_inventory_index(
             in_inventory_index);
@@ -140,7 +140,7 @@ equipment_info* gear_part::find_piece(int in_inventory_index, int in_equip_state
         in_inventory_index);
 }
 
-void gear_part::show_piece(equipment_info* in_piece, int in_equip_state) {
+void gear_part::show_piece(equipment_info* in_piece, unsigned in_equip_state) {
     const wearer unit = target();
     if (in_piece && info_->set_info(unit.unit_type, unit.unit_index, in_piece->inventory_index(), unit.equipment_type,
                                     in_equip_state))

@@ -31,15 +31,15 @@ protected:
     /// A new panel has taken the place of the last: selects its first tab and drops the slot selection.
     virtual void on_fresh_panel() = 0;
     /// A piece has been touched in the grid or in a slot.
-    virtual void on_touch(int in_inventory_index, int in_equip_state) = 0;
-    virtual void on_equip(int in_slot, int in_inventory_index) = 0;
+    virtual void on_touch(int in_inventory_index, unsigned in_equip_state) = 0;
+    virtual void on_equip(unsigned in_slot, int in_inventory_index) = 0;
 
     bool is_bag_mode() const { return is_bag_mode_; }
     /// The state of an item that is not worn.
-    int loose_state() const;
-    equipment_info* find_piece(int in_inventory_index, int in_equip_state) const;
+    unsigned loose_state() const;
+    equipment_info* find_piece(int in_inventory_index, unsigned in_equip_state) const;
     /// Shows it beside what the target wears; null hides the panel.
-    void show_piece(equipment_info* in_piece, int in_equip_state);
+    void show_piece(equipment_info* in_piece, unsigned in_equip_state);
     /// After an unequip: the piece on show becomes the selected one of the bag.
     void show_taken_off();
 

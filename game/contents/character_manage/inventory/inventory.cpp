@@ -57,7 +57,7 @@ void inventory::refresh_slots() {
         is_pvp_ ? slot_->refresh(hero->pvp_data()) : slot_->refresh(hero->equipment_info());
 }
 
-void inventory::on_select_slot(int in_slot) {
+void inventory::on_select_slot(unsigned in_slot) {
     equipment_manager& pieces = equipment_manager::getInstance();
     const wearer hero = target();
     const equipment_info* const worn = hero.is_pvp
@@ -66,11 +66,11 @@ void inventory::on_select_slot(int in_slot) {
     pieces.dispatch_touch(worn ? worn->inventory_index() : -1, EQUIP_STATE_EQUIPPED);
 }
 
-void inventory::take_off(int in_slot) { target().equip(in_slot, -1); }
+void inventory::take_off(unsigned in_slot) { target().equip(in_slot, -1); }
 
-void inventory::on_touch(int in_inventory_index, int in_equip_state) {
+void inventory::on_touch(int in_inventory_index, unsigned in_equip_state) {
     const bool is_worn = in_equip_state == EQUIP_STATE_EQUIPPED;
-    const int state = is_worn ? EQUIP_STATE_EQUIPPED : loose_state();
+    const unsigned state = is_worn ? EQUIP_STATE_EQUIPPED : loose_state();
     equipment_info* const piece = find_piece(in_inventory_index, state);
     if (!piece && is_worn && is_pvp_) {
         // An empty duel slot was chosen: the panel stays up with what it showed.
@@ -83,7 +83,7 @@ void inventory::on_touch(int in_inventory_index, int in_equip_state) {
     panel_->grid()->select(info_->piece());
 }
 
-void inventory::on_equip(int in_slot, int in_inventory_index) {
+void inventory::on_equip(unsigned in_slot, int in_inventory_index) {
     if (!obj::outfit::current_info()) return;
     refresh_slots();
     panel_->refresh_list(true);

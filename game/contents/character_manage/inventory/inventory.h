@@ -23,12 +23,12 @@ private:
     engine::ref<inven_abstract> make_bag() const override;
     wearer target() const override;
     void on_fresh_panel() override;
-    void on_touch(int in_inventory_index, int in_equip_state) override;
-    void on_equip(int in_slot, int in_inventory_index) override;
+    void on_touch(int in_inventory_index, unsigned in_equip_state) override;
+    void on_equip(unsigned in_slot, int in_inventory_index) override;
 
     void refresh_slots();
-    void on_select_slot(int in_slot);
-    void take_off(int in_slot);
+    void on_select_slot(unsigned in_slot);
+    void take_off(unsigned in_slot);
 
     engine::ref<slot_list> slot_;
 };

@@ -9,16 +9,18 @@ struct wearer {
     /// One of unit_enum::UNIT_TYPE_*, with the index of a full set or of a pet.
     int unit_type = -1;
     int unit_index = -1;
-    /// -1 stands for the slot of the piece's own type.
-    int equipment_type = -1;
+    /// NONE stands for the slot of the piece's own type.
+    unsigned equipment_type = logic::equipment::equipment_enum::NONE;
 
     /// The hero's duel loadout, which lives in memory only.
     bool is_pvp = false;
 
-    int slot_for(int in_piece_type) const { return equipment_type >= 0 ? equipment_type : in_piece_type; }
+    unsigned slot_for(unsigned in_piece_type) const {
+        return equipment_type != logic::equipment::equipment_enum::NONE ? equipment_type : in_piece_type;
+    }
 
     /// Puts a piece into the slot, or takes it off with -1.
-    bool equip(int in_slot, int in_inventory_index) const {
+    bool equip(unsigned in_slot, int in_inventory_index) const {
         auto& pieces = logic::equipment::equipment_manager::getInstance();
         if (is_pvp) return pieces.set_equip_pvp(in_slot, unit_type, unit_index, in_inventory_index, true);
         return pieces.set_equip(in_slot, unit_type, unit_index, in_inventory_index, true, true);

@@ -8,7 +8,7 @@ namespace packbound::contents::character_manage {
 
 using logic::cube::cube_manager;
 
-bool info_cube::set_info(int in_inventory_index, int in_equip_state, int in_pet_index) {
+bool info_cube::set_info(int in_inventory_index, unsigned in_equip_state, int in_pet_index) {
     cube_info* const in_cube =
         logic::cube::info::cube_info_manager::getInstance().get_item_using_inventory_index(in_inventory_index);
     if (!in_cube || !in_cube->data()) return false;

@@ -11,7 +11,7 @@ public:
 
     /// The cube of that number in the cube bag, whatever the state; the pet is the one that would wear it. False, and
     /// the panel left as it was, when the cube or its row is missing; the owner then shows it.
-    bool set_info(int in_inventory_index, int in_equip_state, int in_pet_index);
+    bool set_info(int in_inventory_index, unsigned in_equip_state, int in_pet_index);
     cube_info* cube() const { return static_cast<cube_info*>(item()); }
 
 private:

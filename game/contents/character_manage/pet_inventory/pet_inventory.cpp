@@ -15,9 +15,9 @@ using namespace logic::equipment::equipment_enum;
 using logic::cube::cube_manager;
 using logic::equipment::equipment_manager;
 
-int equipment_type_of(int in_slot_type) {
+unsigned equipment_type_of(int in_slot_type) {
     if (in_slot_type == pet_slot_list::TYPE_ACC) return TYPE_ACCESSORY;
-    return in_slot_type == pet_slot_list::TYPE_ACC2 ? TYPE_ACCESSORY2 : -1;
+    return in_slot_type == pet_slot_list::TYPE_ACC2 ? TYPE_ACCESSORY2 : NONE;
 }
 
 } // namespace
@@ -75,7 +75,7 @@ wearer pet_inventory::target() const {
 }
 
 void pet_inventory::on_fresh_panel() {
-    panel_->reset_tab(is_bag_mode() ? pet_equipment::TAB_ACC : TYPE_SHIELD);
+    panel_->reset_tab(is_bag_mode() ? static_cast<int>(pet_equipment::TAB_ACC) : static_cast<int>(TYPE_SHIELD));
     set_target(-1);
 }
 
@@ -86,7 +86,7 @@ void pet_inventory::set_target(int in_slot_type) {
 
 void pet_inventory::refresh_slots() { slot_->refresh(obj::pet_info_manager::getInstance().get_item(pet_index_)); }
 
-void pet_inventory::show_item(stat_obj_info* in_item, int in_equip_state) {
+void pet_inventory::show_item(stat_obj_info* in_item, unsigned in_equip_state) {
     show_piece(dynamic_cast<equipment_info*>(in_item), in_equip_state);
     const auto* const cube = dynamic_cast<cube_info*>(in_item);
     if (cube && info_cube_->set_info(cube->inventory_index(), in_equip_state, pet_index_))
@@ -116,18 +116,18 @@ void pet_inventory::on_touch_slot(const slot_touch& in_touch) {
     show_item(slot_->get_item(in_touch.type), EQUIP_STATE_EQUIPPED);
 }
 
-void pet_inventory::on_touch(int in_inventory_index, int) {
-    if (target().equipment_type < 0) set_target(pet_slot_list::TYPE_ACC);
+void pet_inventory::on_touch(int in_inventory_index, unsigned) {
+    if (target().equipment_type == NONE) set_target(pet_slot_list::TYPE_ACC);
     show_item(find_piece(in_inventory_index, loose_state()), loose_state());
 }
 
-void pet_inventory::on_touch_cube(int in_inventory_index, int) {
+void pet_inventory::on_touch_cube(int in_inventory_index, unsigned) {
     set_target(pet_slot_list::TYPE_CUBE);
     show_item(logic::cube::info::cube_info_manager::getInstance().get_item_using_inventory_index(in_inventory_index),
               loose_state());
 }
 
-void pet_inventory::on_equip(int, int in_inventory_index) {
+void pet_inventory::on_equip(unsigned, int in_inventory_index) {
     slot_->refresh_current_item(obj::pet_info_manager::getInstance().get_item(pet_index_));
     panel_->refresh_list(true);
     if (in_inventory_index < 0) return show_taken_off();

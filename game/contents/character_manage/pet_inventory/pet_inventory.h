@@ -23,17 +23,17 @@ private:
     engine::ref<inven_abstract> make_bag() const override;
     wearer target() const override;
     void on_fresh_panel() override;
-    void on_touch(int in_inventory_index, int in_equip_state) override;
-    void on_equip(int in_slot, int in_inventory_index) override;
+    void on_touch(int in_inventory_index, unsigned in_equip_state) override;
+    void on_equip(unsigned in_slot, int in_inventory_index) override;
 
     void set_target(int in_slot_type);
     void refresh_slots();
     /// Shows one of the two panels and hides the other; null hides both.
-    void show_item(stat_obj_info* in_item, int in_equip_state);
+    void show_item(stat_obj_info* in_item, unsigned in_equip_state);
     void announce_slot(int in_slot_type);
     void take_off(int in_slot_type);
     void on_touch_slot(const slot_touch& in_touch);
-    void on_touch_cube(int in_inventory_index, int in_equip_state);
+    void on_touch_cube(int in_inventory_index, unsigned in_equip_state);
     void on_equip_cube(int in_inventory_index);
     void on_sell_cube();
 

@@ -27,13 +27,13 @@ void character::init() {
     pieces.add_event_listener(logic::equipment::equipment_manager::EVENT_EQUIP, this, &character::on_equip);
 }
 
-void character::on_touch_piece(int in_inventory_index, int in_equip_state) {
+void character::on_touch_piece(int in_inventory_index, unsigned in_equip_state) {
     if (in_equip_state == logic::equipment::equipment_enum::EQUIP_STATE_WAREHOUSE) return;
     const auto& bag = logic::equipment::info::equipment_info_manager::getInstance();
     if (const auto* const piece = bag.get_item_using_inventory_index(in_inventory_index)) try_on(*piece);
 }
 
-void character::on_equip(int, int in_inventory_index) {
+void character::on_equip(unsigned, int in_inventory_index) {
     if (in_inventory_index >= 0) ani_equip();
 }
 

@@ -48,8 +48,8 @@ private:
     bool is_hero() const;
     void on_touch(const engine::touch_event& in_touch);
     // The hero follows the pieces by itself: a touched one is tried on, a worn one celebrated.
-    void on_touch_piece(int in_inventory_index, int in_equip_state);
-    void on_equip(int in_slot, int in_inventory_index);
+    void on_touch_piece(int in_inventory_index, unsigned in_equip_state);
+    void on_equip(unsigned in_slot, int in_inventory_index);
 
     engine::ref<obj::unit> unit_;
     engine::ref<engine::text_field> txt_name_;

@@ -115,7 +115,8 @@ bool reinforcement_manager::is_reinforcement_enable(const equipment_info* in_mai
 }
 
 bool reinforcement_manager::is_reinforcement_enable_grade(int in_main_grade, int in_sub_grade) const {
-    const int main_letter = std::max(get_total_grade(in_main_grade), equipment::equipment_enum::GRADE_D);
+    const int main_letter =
+        std::max(get_total_grade(in_main_grade), static_cast<int>(equipment::equipment_enum::GRADE_D));
     const int sub_letter = get_total_grade(in_sub_grade);
     return sub_letter >= 0 && (sub_letter == main_letter || sub_letter == main_letter - 1);
 }

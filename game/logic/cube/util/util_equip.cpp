@@ -33,14 +33,14 @@ void show_notice(int in_text_id) { notice_manager::getInstance().show_notice(lan
 
 } // namespace
 
-int util_equip::is_enable_equip(int in_pet_index, int in_level, int in_inventory_index,
-                                bool in_check_already_equipped) const {
+unsigned util_equip::is_enable_equip(int in_pet_index, int in_level, int in_inventory_index,
+                                     bool in_check_already_equipped) const {
     const info::cube_info* owned = find_cube(in_inventory_index);
     if (!owned || !owned->data()) return EQUIP_RESULT_FAIL_NOT_EXIST;
     if (in_check_already_equipped && is_equipped_using_info(owned)) return EQUIP_RESULT_FAIL_ALREADY_EQUIPPED;
     const data::cube_data& row = *owned->data();
     const bool needs_level_51 = row.grade() == cube_enum::GRADE_NORMAL_51 || row.grade() == cube_enum::GRADE_A_51;
-    if (needs_level_51 && in_level < LEVEL_FOR_GRADE_51) return EQUIP_RESULT_FAIL_NOT_ENOUGH_LEVEL;
+    if (needs_level_51 && is_below_level_for_grade_51(in_level)) return EQUIP_RESULT_FAIL_NOT_ENOUGH_LEVEL;
     if (!obj::pet_table::getInstance().get_data_using_index(in_pet_index)) return EQUIP_RESULT_FAIL_NOT_EXIST;
     if (row.unit_index() != data::cube_data::ANY_PET && row.unit_index() != in_pet_index)
         return EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE;

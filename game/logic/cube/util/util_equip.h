@@ -8,7 +8,8 @@ namespace packbound::logic::cube::util {
 class util_equip {
 public:
     /// Answers one of equipment_enum::EQUIP_RESULT_*.
-    int is_enable_equip(int in_pet_index, int in_level, int in_inventory_index, bool in_check_already_equipped) const;
+    unsigned is_enable_equip(int in_pet_index, int in_level, int in_inventory_index,
+                             bool in_check_already_equipped) const;
     /// Inventory index -1 takes the pet's cube off. False when nothing was done.
     bool set_equip(int in_pet_index, int in_inventory_index, bool in_need_save, bool in_need_notice);
     /// Takes a cube off every pet and saves the pets; false when no pet is owned.

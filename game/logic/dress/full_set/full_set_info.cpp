@@ -49,8 +49,8 @@ bool full_set_info::is_equipped_skill(int in_skill_index) const {
     return in_skill_index >= 0 && get_skill_slot_index(in_skill_index) >= 0;
 }
 
-int full_set_info::equip_equipment(int in_slot, int in_inventory_index) {
-    const int result = equipment::equipment_manager::getInstance().is_enable_equip(
+unsigned full_set_info::equip_equipment(unsigned in_slot, int in_inventory_index) {
+    const unsigned result = equipment::equipment_manager::getInstance().is_enable_equip(
         obj::unit_enum::UNIT_TYPE_HERO, index_, hero_manager::getInstance().level(), in_inventory_index, in_slot, true);
     if (result != EQUIP_RESULT_OK) return result;
     // The rules do not look at the hero's slot, and the slot would take a piece of another kind only to empty itself.
@@ -64,7 +64,7 @@ int full_set_info::equip_equipment(int in_slot, int in_inventory_index) {
     return EQUIP_RESULT_OK;
 }
 
-bool full_set_info::unequip_equipment(int in_slot) {
+bool full_set_info::unequip_equipment(unsigned in_slot) {
     if (!equipment_.unequip_equipment(in_slot)) return false;
     refresh_and_announce();
     full_set_connect_manager::getInstance().equipment_set(index_, in_slot, -1);
@@ -92,7 +92,7 @@ bool full_set_info::rebirth_stat_reset(bool in_need_refresh) {
 
 engine::json full_set_info::save() const {
     engine::json saved = engine::json::object({{"i", index_}, {"e", exp()}});
-    for (int slot = 0; slot < SKILL_SLOT_COUNT; ++slot) saved.set(SKILL_KEYS[slot], skills_[slot]);
+    for (unsigned slot = 0; slot < SKILL_SLOT_COUNT; ++slot) saved.set(SKILL_KEYS[slot], skills_[slot]);
     saved.set("e_i", equipment_.save());
     return saved;
 }
@@ -101,7 +101,7 @@ bool full_set_info::load(const engine::json& in_data) {
     if (in_data.is_null()) return false;
     index_ = in_data["i"].as_int(index_);
     exp_.load(std::max(in_data["e"].as_number(), 0.0));
-    for (int slot = 0; slot < SKILL_SLOT_COUNT; ++slot) {
+    for (unsigned slot = 0; slot < SKILL_SLOT_COUNT; ++slot) {
         const int saved = in_data[SKILL_KEYS[slot]].as_int(-1);
         skills_[slot] = skill::data::local_data::getInstance().get_data_using_index(saved) ? saved : -1;
     }

@@ -37,14 +37,14 @@ public:
     int find_proper_slot_index() const { return skills_[0] < 0 ? 0 : 1; }
 
     const obj::unit_equipment_info& equipment_info() const { return equipment_; }
-    int get_inventory_index(int in_slot) const { return equipment_.get_inventory_index(in_slot); }
+    int get_inventory_index(unsigned in_slot) const { return equipment_.get_inventory_index(in_slot); }
     bool is_equipped_equipment(int in_inventory_index) const {
         return equipment_.is_equipped_equipment(in_inventory_index);
     }
     /// Answers one of equipment_enum::EQUIP_RESULT_*.
-    int equip_equipment(int in_slot, int in_inventory_index);
+    unsigned equip_equipment(unsigned in_slot, int in_inventory_index);
     /// False only for a number that is no slot.
-    bool unequip_equipment(int in_slot);
+    bool unequip_equipment(unsigned in_slot);
 
     int rebirth_point() const { return rebirth_.point; }
     const std::vector<obj::stat_data>& rebirth_stat_vec() const { return rebirth_.stat_vec(); }

@@ -47,7 +47,7 @@ bool full_set_info_manager::add_normal() {
 
 bool full_set_info_manager::check_equip_exception() {
     if (sets_.empty()) return false;
-    const bool is_below_51 = obj::hero_manager::getInstance().level() < LEVEL_FOR_GRADE_51;
+    const bool is_below_51 = is_below_level_for_grade_51(obj::hero_manager::getInstance().level());
     bool did_change = false;
     for (full_set_info* set : sets_) {
         // The second accessory and the armour are left as they are.

@@ -14,7 +14,7 @@ constexpr int DROP_COLUMNS = 5;
 }
 
 bool equipment_appear_set_data::load(const engine::json& in_row) {
-    index_ = in_row["i"].as_int();
+    index_ = static_cast<unsigned>(in_row["i"].as_int());
     for (int number = 1; number <= DROP_COLUMNS; ++number) {
         const int equipment_index = in_row[fill_text("o{0}_i", number)].as_int(-1);
         const double ratio = in_row[fill_text("o{0}_r", number)].as_number();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/runtime/json.h"
+#include "game/logic/equipment/equipment_enum.h"
 #include "game/obj/reward/logic/reward_data.h"
 
 namespace packbound::logic::equipment::appear_set_data {
@@ -10,7 +11,7 @@ namespace packbound::logic::equipment::appear_set_data {
 /// One row of the appear-set table: pieces of which at most one drops, each with a chance of its own.
 class equipment_appear_set_data {
 public:
-    int index() const { return index_; }
+    unsigned index() const { return index_; }
     /// The drops, numbered without gaps in the order of their columns.
     const std::vector<obj::reward_data>& reward_vec() const { return reward_vec_; }
 
@@ -22,7 +23,7 @@ public:
     int random_index() const;
 
 private:
-    int index_ = -1;
+    unsigned index_ = logic::equipment::equipment_enum::NONE;
     std::vector<obj::reward_data> reward_vec_;
 };
 

@@ -20,7 +20,7 @@ std::optional<ability::data::ability_stat_data> read_option(const engine::json& 
 bool equipment_data::load(const engine::json& in_row) {
     index_ = in_row["i"].as_int();
     base_index_ = in_row["ba_i"].as_int();
-    grade_ = in_row["g"].as_int();
+    grade_ = static_cast<unsigned>(in_row["g"].as_int());
     cost_type_ = in_row["c_t"].as_int();
     cost_ = in_row["c"].as_number();
     pick_enable_ = in_row["p_e"].as_bool();

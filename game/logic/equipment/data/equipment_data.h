@@ -5,6 +5,7 @@
 
 #include "game/logic/ability/data/ability_stat_data.h"
 #include "game/logic/equipment/data/equipment_stat_minmax_data.h"
+#include "game/logic/equipment/equipment_enum.h"
 
 namespace packbound::logic::equipment::data {
 
@@ -21,7 +22,7 @@ public:
 
     int index() const { return index_; }
     int base_index() const { return base_index_; }
-    int grade() const { return grade_; }
+    unsigned grade() const { return grade_; }
     int cost_type() const { return cost_type_; }
     double cost() const { return cost_; }
     bool pick_enable() const { return pick_enable_; }
@@ -45,7 +46,7 @@ public:
 private:
     int index_ = -1;
     int base_index_ = -1;
-    int grade_ = -1;
+    unsigned grade_ = equipment_enum::NONE;
     int cost_type_ = 0;
     double cost_ = 0;
     bool pick_enable_ = false;

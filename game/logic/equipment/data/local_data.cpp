@@ -5,7 +5,7 @@
 namespace packbound::logic::equipment::data {
 
 void local_data::prepare_rows(std::vector<equipment_data>& in_rows) {
-    std::erase_if(in_rows, [](const equipment_data& in_row) { return in_row.grade() == -1; });
+    std::erase_if(in_rows, [](const equipment_data& in_row) { return in_row.grade() == equipment_enum::NONE; });
 }
 
 const equipment_data* local_data::get_data_using_base_index(int in_base_index) const {
@@ -17,8 +17,8 @@ std::optional<std::vector<const equipment_data*>> local_data::get_data_vec_using
     return filter([in_base_index](const equipment_data& in_row) { return in_row.base_index() == in_base_index; });
 }
 
-std::optional<std::vector<const equipment_data*>> local_data::get_data_vec_using_type_and_grade(int in_type,
-                                                                                                int in_grade) const {
+std::optional<std::vector<const equipment_data*>>
+local_data::get_data_vec_using_type_and_grade(unsigned in_type, unsigned in_grade) const {
     if (data().empty()) return std::nullopt;
     return filter([in_type, in_grade](const equipment_data& in_row) {
         if (in_row.grade() != in_grade) return false;

@@ -29,7 +29,7 @@ constexpr kind_cards CARDS[] = {
     {NONE, NONE, NONE, TYPE_ALL_TOP20},
 };
 
-int card_of(int in_grade_type, int in_equipment_type) {
+int card_of(unsigned in_grade_type, unsigned in_equipment_type) {
     const kind_cards& cards = CARDS[in_grade_type];
     switch (in_equipment_type) {
     case equipment_enum::TYPE_WEAPON: return cards.weapon;
@@ -41,15 +41,15 @@ int card_of(int in_grade_type, int in_equipment_type) {
 }
 
 struct pick {
-    int grade_type = equipment_enum::GRADE_TYPE_NORMAL;
-    int equipment_type = NONE;
+    unsigned grade_type = equipment_enum::GRADE_TYPE_NORMAL;
+    unsigned equipment_type = equipment_enum::NONE;
 };
 
 pick pick_of(int in_card) {
     if (in_card == NONE) return {};
-    for (int kind = 0; kind < std::ssize(CARDS); ++kind) {
-        for (const int type : {equipment_enum::TYPE_WEAPON, equipment_enum::TYPE_SHIELD, equipment_enum::TYPE_ACCESSORY,
-                               equipment_enum::TYPE_ALL})
+    for (unsigned kind = 0; kind < std::size(CARDS); ++kind) {
+        for (const unsigned type : {equipment_enum::TYPE_WEAPON, equipment_enum::TYPE_SHIELD,
+                                    equipment_enum::TYPE_ACCESSORY, equipment_enum::TYPE_ALL})
             if (card_of(kind, type) == in_card) return {kind, type};
     }
     return {};
@@ -57,22 +57,22 @@ pick pick_of(int in_card) {
 
 } // namespace
 
-int get_grade(int in_type) { return pick_of(in_type).grade_type; }
+unsigned get_grade(int in_type) { return pick_of(in_type).grade_type; }
 
-int get_equipment_type(int in_type) { return pick_of(in_type).equipment_type; }
+unsigned get_equipment_type(int in_type) { return pick_of(in_type).equipment_type; }
 
-int get_type(int in_equipment_type, int in_grade_type) {
-    const bool has_own_cards = in_grade_type >= 0 && in_grade_type < equipment_enum::GRADE_TYPE_TOP10;
+int get_type(unsigned in_equipment_type, unsigned in_grade_type) {
+    const bool has_own_cards = in_grade_type < equipment_enum::GRADE_TYPE_TOP10;
     return card_of(has_own_cards ? in_grade_type : equipment_enum::GRADE_TYPE_NORMAL, in_equipment_type);
 }
 
-int get_paying_card(int in_grade_type, int in_equipment_type) {
+int get_paying_card(unsigned in_grade_type, unsigned in_equipment_type) {
     if (in_grade_type == equipment_enum::GRADE_TYPE_TOP10) return TYPE_ALL_TOP10;
     if (in_grade_type == equipment_enum::GRADE_TYPE_TOP20) return TYPE_ALL_TOP20;
     return get_type(in_equipment_type, in_grade_type);
 }
 
-std::uint32_t get_grade_color(int in_grade_type) {
+std::uint32_t get_grade_color(unsigned in_grade_type) {
     using namespace equipment_enum;
     switch (in_grade_type) {
     case GRADE_TYPE_PREMIUM:

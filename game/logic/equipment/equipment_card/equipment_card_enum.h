@@ -34,16 +34,16 @@ inline constexpr int TYPE_ALL_TOP20 = 24;
 inline constexpr int PICK_NORMAL_MULTI_COUNT = 10;
 
 /// The pick kind that a card pays for; the normal kind for an unknown card.
-int get_grade(int in_type);
-/// The equipment type that a card picks (TYPE_ALL for some); -1 for an unknown card.
-int get_equipment_type(int in_type);
+unsigned get_grade(int in_type);
+/// The equipment type that a card picks (TYPE_ALL for some); equipment_enum::NONE for an unknown card.
+unsigned get_equipment_type(int in_type);
 /// The card for an equipment type and pick kind, or -1. The top-list cards are reached only by their ids.
-int get_type(int in_equipment_type, int in_grade_type);
+int get_type(unsigned in_equipment_type, unsigned in_grade_type);
 
 /// The card that pays for a pick, the top-list ones included; -1 when there is none.
-int get_paying_card(int in_grade_type, int in_equipment_type);
+int get_paying_card(unsigned in_grade_type, unsigned in_equipment_type);
 
-std::uint32_t get_grade_color(int in_grade_type);
+std::uint32_t get_grade_color(unsigned in_grade_type);
 std::uint32_t get_grade_color_using_type(int in_type);
 
 } // namespace packbound::logic::equipment::equipment_card::equipment_card_enum

@@ -63,8 +63,9 @@ std::string equipment_fix_grade_info_manager::str_desc(int in_grade_type, int in
     const int count = get_count(in_grade_type, in_equipment_type);
     const int before_b = in_is_long ? lang_enum::TXT_EQUIPMENT_FIX_B : lang_enum::TXT_EQUIPMENT_FIX_B_SHORT;
     const int before_a = in_is_long ? lang_enum::TXT_EQUIPMENT_FIX_A : lang_enum::TXT_EQUIPMENT_FIX_A_SHORT;
-    return lang_text(count < PICK_PREMIUM_FIX_GRADE_B_COUNT ? before_b : before_a,
-                     PICK_PREMIUM_FIX_GRADE_B_COUNT - count, PICK_PREMIUM_FIX_GRADE_A_COUNT - count);
+    const int to_b = static_cast<int>(PICK_PREMIUM_FIX_GRADE_B_COUNT) - count;
+    const int to_a = static_cast<int>(PICK_PREMIUM_FIX_GRADE_A_COUNT) - count;
+    return lang_text(to_b > 0 ? before_b : before_a, to_b, to_a);
 }
 
 bool equipment_fix_grade_info_manager::reset(bool in_is_save) {
@@ -87,7 +88,7 @@ bool equipment_fix_grade_info_manager::load_info(const engine::json& in_data) {
         // A damaged copy may hold any number: a count past the last step would never meet a guarantee again.
         if (position >= 0)
             counters_[position].set_count(std::clamp((*entry)[equipment_fix_grade_info::KEY_COUNT].as_int(), 0,
-                                                     PICK_PREMIUM_FIX_GRADE_A_COUNT - 1));
+                                                     static_cast<int>(PICK_PREMIUM_FIX_GRADE_A_COUNT) - 1));
     }
     return !in_data.is_null();
 }

@@ -51,14 +51,14 @@ int equipment_info::base_index() const {
     return row ? row->base_index() : -1;
 }
 
-int equipment_info::grade() const {
+unsigned equipment_info::grade() const {
     const auto* row = data();
-    return row ? row->grade() : -1;
+    return row ? row->grade() : equipment_enum::NONE;
 }
 
-int equipment_info::type() const {
+unsigned equipment_info::type() const {
     const auto* base = base_data();
-    return base ? base->type() : -1;
+    return base ? base->type() : equipment_enum::NONE;
 }
 
 std::string equipment_info::name() const {

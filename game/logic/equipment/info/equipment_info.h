@@ -22,8 +22,8 @@ public:
     const equipment::base_data::equipment_base_data* base_data() const;
     // Each is -1 without its row.
     int base_index() const;
-    int grade() const;
-    int type() const;
+    unsigned grade() const;
+    unsigned type() const;
 
     std::string name() const override;
     int name_sub_type() const override;

@@ -65,12 +65,12 @@ bool equipment_info_manager::remove_item(int in_inventory_index, bool in_is_save
     return equipment_store::remove_item(in_inventory_index, in_is_save);
 }
 
-int equipment_info_manager::total_size() const {
+unsigned equipment_info_manager::total_size() const {
     const auto is_hammer_or_sword = [](const equipment_info* in_piece) {
         return is_blacksmith_piece(in_piece->equipment_index());
     };
     return equipment_store::total_size() -
-           static_cast<int>(std::count_if(weapon_vec_.begin(), weapon_vec_.end(), is_hammer_or_sword));
+           static_cast<unsigned>(std::count_if(weapon_vec_.begin(), weapon_vec_.end(), is_hammer_or_sword));
 }
 
 bool equipment_info_manager::is_max() const { return stat_obj::stat_obj_manager::getInstance().is_inventory_max(); }
@@ -88,7 +88,7 @@ bool equipment_info_manager::check_exception() {
     return did_roll;
 }
 
-common_lib::save_data::save_data_abstract& equipment_info_manager::record(int in_type) const {
+common_lib::save_data::save_data_abstract& equipment_info_manager::record(unsigned in_type) const {
     return record_of<data::save_data_weapon, data::save_data_shield, data::save_data_acc, data::save_data_armor>(
         in_type);
 }

@@ -25,19 +25,19 @@ public:
     bool remove_item(int in_inventory_index, bool in_is_save) override;
 
     /// The places taken; hammers and short swords take none.
-    int total_size() const override;
+    unsigned total_size() const override;
     bool is_max() const override;
     bool is_exist_armor() const;
 
     // The conversions of the four records of one type each.
-    engine::json save_info2(int in_type) const { return save_info(in_type); }
-    bool load_info2(int in_type, const engine::json& in_data) { return load_info(in_type, in_data); }
+    engine::json save_info2(unsigned in_type) const { return save_info(in_type); }
+    bool load_info2(unsigned in_type, const engine::json& in_data) { return load_info(in_type, in_data); }
 
     /// Rolls again the rings whose defence lies beyond their range; true when there were any.
     bool check_exception();
 
 private:
-    common_lib::save_data::save_data_abstract& record(int in_type) const override;
+    common_lib::save_data::save_data_abstract& record(unsigned in_type) const override;
 };
 
 } // namespace packbound::logic::equipment::info

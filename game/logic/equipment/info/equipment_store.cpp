@@ -20,13 +20,13 @@ namespace {
 constexpr std::array RECORD_ORDER{equipment_enum::TYPE_ACCESSORY, equipment_enum::TYPE_ARMOR,
                                   equipment_enum::TYPE_SHIELD, equipment_enum::TYPE_WEAPON};
 
-bool is_piece_type(int in_type) {
+bool is_piece_type(unsigned in_type) {
     return std::find(PIECE_TYPES.begin(), PIECE_TYPES.end(), in_type) != PIECE_TYPES.end();
 }
 
 } // namespace
 
-const equipment_store::piece_vec* equipment_store::vec_of(int in_type) const {
+const equipment_store::piece_vec* equipment_store::vec_of(unsigned in_type) const {
     switch (in_type) {
     case equipment_enum::TYPE_WEAPON: return &weapon_vec_;
     case equipment_enum::TYPE_SHIELD: return &shield_vec_;
@@ -36,7 +36,7 @@ const equipment_store::piece_vec* equipment_store::vec_of(int in_type) const {
     }
 }
 
-equipment_store::piece_vec* equipment_store::vec_of(int in_type) {
+equipment_store::piece_vec* equipment_store::vec_of(unsigned in_type) {
     return const_cast<piece_vec*>(std::as_const(*this).vec_of(in_type));
 }
 
@@ -66,16 +66,16 @@ bool equipment_store::is_exist_equipment(int in_equipment_index) const {
            get_item_using_equipment_index(get_item_vec(base->type()), in_equipment_index);
 }
 
-std::vector<equipment_info*> equipment_store::get_item_vec(int in_type) const {
+std::vector<equipment_info*> equipment_store::get_item_vec(unsigned in_type) const {
     std::vector<equipment_info*> found;
-    for (const int type : PIECE_TYPES)
+    for (const unsigned type : PIECE_TYPES)
         if (in_type == type || in_type == TYPE_ALL)
             found.insert(found.end(), vec_of(type)->begin(), vec_of(type)->end());
     return found;
 }
 
-int equipment_store::total_size() const {
-    return static_cast<int>(weapon_vec_.size() + shield_vec_.size() + acc_vec_.size() + armor_vec_.size());
+unsigned equipment_store::total_size() const {
+    return static_cast<unsigned>(weapon_vec_.size() + shield_vec_.size() + acc_vec_.size() + armor_vec_.size());
 }
 
 int equipment_store::last_item_inventory_index() const {
@@ -156,21 +156,21 @@ void equipment_store::repair_indexes() {
     if (did_repair) save_to_client(TYPE_ALL);
 }
 
-bool equipment_store::save_to_client(int in_type, bool in_is_force) {
-    for (const int type : RECORD_ORDER)
+bool equipment_store::save_to_client(unsigned in_type, bool in_is_force) {
+    for (const unsigned type : RECORD_ORDER)
         if (type == in_type || !is_piece_type(in_type)) record(type).save(in_is_force);
     return true;
 }
 
 bool equipment_store::load_from_client() {
-    for (const int type : RECORD_ORDER) record(type).load();
+    for (const unsigned type : RECORD_ORDER) record(type).load();
     return true;
 }
 
-engine::json equipment_store::save_info(int in_type) const { return lists::save(get_item_vec(in_type)); }
+engine::json equipment_store::save_info(unsigned in_type) const { return lists::save(get_item_vec(in_type)); }
 
-bool equipment_store::load_info(int in_type, const engine::json& in_data) {
-    for (const int type : PIECE_TYPES)
+bool equipment_store::load_info(unsigned in_type, const engine::json& in_data) {
+    for (const unsigned type : PIECE_TYPES)
         if (type == in_type || in_type == TYPE_ALL) vec_of(type)->clear();
     for (const engine::json* entry : lists::entries(in_data)) {
         const auto piece = engine::make<equipment_info>(-1, -1);

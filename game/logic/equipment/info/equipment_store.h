@@ -21,11 +21,11 @@ public:
                                                           int in_equipment_index);
     bool is_exist_equipment(int in_equipment_index) const;
     /// A new list of one type in the order of arrival, or for TYPE_ALL of one type after the other.
-    std::vector<equipment_info*> get_item_vec(int in_type) const;
+    std::vector<equipment_info*> get_item_vec(unsigned in_type) const;
     /// The piece added last, or -1 when that has left again.
     int last_item_inventory_index() const;
 
-    virtual int total_size() const;
+    virtual unsigned total_size() const;
     virtual bool is_max() const = 0;
     /// Whether a piece of this row would be stored: there is room, the row is known and, if unique, not held yet.
     bool can_add(int in_equipment_index) const;
@@ -36,22 +36,22 @@ public:
     void repair_indexes();
 
     /// Saves the record of one type, or for any other value all four; true.
-    bool save_to_client(int in_type, bool in_is_force = false);
+    bool save_to_client(unsigned in_type, bool in_is_force = false);
     /// Reads all four records from the local store again.
     virtual bool load_from_client();
     // These two also take TYPE_ALL, for the whole collection as one list.
-    engine::json save_info(int in_type) const;
+    engine::json save_info(unsigned in_type) const;
     /// Replaces the pieces, dropping those that cannot be held; null leaves none and answers false.
-    bool load_info(int in_type, const engine::json& in_data);
+    bool load_info(unsigned in_type, const engine::json& in_data);
 
 protected:
     /// Stores an unlocked copy under the lowest free index and answers it, or null when it is refused.
     equipment_info* store_copy(const equipment_info* in_item);
     /// The save object of one of the four types.
-    virtual common_lib::save_data::save_data_abstract& record(int in_type) const = 0;
+    virtual common_lib::save_data::save_data_abstract& record(unsigned in_type) const = 0;
 
     template <class Weapons, class Shields, class Accessories, class Armors>
-    static common_lib::save_data::save_data_abstract& record_of(int in_type) {
+    static common_lib::save_data::save_data_abstract& record_of(unsigned in_type) {
         switch (in_type) {
         case equipment_enum::TYPE_WEAPON: return Weapons::getInstance();
         case equipment_enum::TYPE_SHIELD: return Shields::getInstance();
@@ -63,8 +63,8 @@ protected:
     using piece_vec = std::vector<engine::ref<equipment_info>>;
 
     /// The list that holds pieces of a type, or null for a type that has none.
-    const piece_vec* vec_of(int in_type) const;
-    piece_vec* vec_of(int in_type);
+    const piece_vec* vec_of(unsigned in_type) const;
+    piece_vec* vec_of(unsigned in_type);
 
     // Each piece lives in the list of its own type; the numbering runs across all four.
     piece_vec weapon_vec_;

@@ -13,7 +13,7 @@ namespace {
 
 struct member_column {
     const char* key;
-    int type;
+    unsigned type;
 };
 
 constexpr member_column MEMBER_COLUMNS[] = {
@@ -25,12 +25,12 @@ constexpr member_column MEMBER_COLUMNS[] = {
 
 bool equipment_set_data::load(const engine::json& in_row) {
     if (in_row.is_null()) return false;
-    index_ = in_row["i"].as_int();
+    index_ = static_cast<unsigned>(in_row["i"].as_int());
     for (const member_column& column : MEMBER_COLUMNS) {
         const int base_index = in_row[column.key].as_int(-1);
         if (base_index >= 0) members_[column.type].push_back(base_index);
     }
-    for (int count = EQUIPMENT_SET_COUNT_MIN; count <= EQUIPMENT_SET_COUNT_MAX; ++count)
+    for (unsigned count = EQUIPMENT_SET_COUNT_MIN; count <= EQUIPMENT_SET_COUNT_MAX; ++count)
         bonuses_[count] = data::read_option(in_row, "s" + std::to_string(count));
     return true;
 }
@@ -40,13 +40,13 @@ int equipment_set_data::find_set_count(int in_weapon, int in_shield, int in_acce
            is_exist_equipment(TYPE_ACCESSORY, in_accessory) + is_exist_equipment(TYPE_ARMOR, in_armor);
 }
 
-bool equipment_set_data::is_exist_equipment(int in_type, int in_base_index) const {
+bool equipment_set_data::is_exist_equipment(unsigned in_type, int in_base_index) const {
     const std::vector<int>* members = get_equipment_base_index_vec(in_type);
     return in_base_index >= 0 && members &&
            std::find(members->begin(), members->end(), in_base_index) != members->end();
 }
 
-const std::vector<int>* equipment_set_data::get_equipment_base_index_vec(int in_type) const {
+const std::vector<int>* equipment_set_data::get_equipment_base_index_vec(unsigned in_type) const {
     if (in_type == TYPE_ACCESSORY2) return nullptr;
     return lists::at(members_, in_type);
 }

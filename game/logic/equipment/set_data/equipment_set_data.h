@@ -12,20 +12,20 @@ namespace packbound::logic::equipment::set_data {
 /// One row of the set table: designs that give bonus options when several of them are worn together.
 class equipment_set_data {
 public:
-    int index() const { return index_; }
+    unsigned index() const { return index_; }
 
     /// False for a null row.
     bool load(const engine::json& in_row);
     /// How many of the four worn designs are members, each under its own type.
     int find_set_count(int in_weapon, int in_shield, int in_accessory, int in_armor) const;
-    bool is_exist_equipment(int in_type, int in_base_index) const;
+    bool is_exist_equipment(unsigned in_type, int in_base_index) const;
     /// The members of a weapon, shield, accessory or armour type, possibly none; null for any other type.
-    const std::vector<int>* get_equipment_base_index_vec(int in_type) const;
+    const std::vector<int>* get_equipment_base_index_vec(unsigned in_type) const;
     /// The bonus for exactly that many worn members, or null.
     const ability::data::ability_stat_data* get_ability(int in_count) const;
 
 private:
-    int index_ = -1;
+    unsigned index_ = equipment_enum::NONE;
     std::array<std::vector<int>, equipment_enum::TYPE_ARMOR + 1> members_;
     std::array<std::optional<ability::data::ability_stat_data>, equipment_enum::EQUIPMENT_SET_COUNT_MAX + 1> bonuses_;
 };

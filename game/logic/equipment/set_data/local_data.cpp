@@ -9,7 +9,7 @@ namespace packbound::logic::equipment::set_data {
 namespace {
 
 bool has_bonus_up_to(const equipment_set_data& in_set, int in_count) {
-    for (int count = equipment_enum::EQUIPMENT_SET_COUNT_MIN; count <= in_count; ++count)
+    for (int count = static_cast<int>(equipment_enum::EQUIPMENT_SET_COUNT_MIN); count <= in_count; ++count)
         if (in_set.get_ability(count)) return true;
     return false;
 }
@@ -29,12 +29,13 @@ std::optional<std::vector<equipment_set_equip_data>> local_data::find_equip_set(
     std::vector<equipment_set_equip_data> worn;
     for (const equipment_set_data& set : data()) {
         const int count = set.find_set_count(in_weapon, in_shield, in_accessory, in_armor);
+        const int index = static_cast<int>(set.index());
         // Two rows may share an index.
         const auto is_same = [&](const equipment_set_equip_data& in_entry) {
-            return in_entry.index == set.index() && in_entry.count == count;
+            return in_entry.index == index && in_entry.count == count;
         };
         if (has_bonus_up_to(set, count) && std::none_of(worn.begin(), worn.end(), is_same))
-            worn.push_back({set.index(), count, &set});
+            worn.push_back({index, count, &set});
     }
     return worn;
 }

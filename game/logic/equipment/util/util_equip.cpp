@@ -64,21 +64,22 @@ bool allows(int in_restriction, int in_value) {
 }
 
 /// The checks that do not depend on the kind of wearer.
-int check_piece(const equipment_info* in_piece, bool in_is_taken, int in_unit_level) {
+unsigned check_piece(const equipment_info* in_piece, bool in_is_taken, int in_unit_level) {
     // A piece whose row has left the tables cannot say who may wear it.
     if (!in_piece || !in_piece->data() || !in_piece->base_data()) return EQUIP_RESULT_FAIL_NOT_EXIST;
     if (in_is_taken) return EQUIP_RESULT_FAIL_ALREADY_EQUIPPED;
-    if (is_grade_61(in_piece->grade()) && in_unit_level < LEVEL_FOR_GRADE_51) return EQUIP_RESULT_FAIL_NOT_ENOUGH_LEVEL;
+    if (is_grade_61(in_piece->grade()) && is_below_level_for_grade_51(in_unit_level))
+        return EQUIP_RESULT_FAIL_NOT_ENOUGH_LEVEL;
     return EQUIP_RESULT_OK;
 }
 
 /// The slot is the wearer's to check.
-int check_hero(const equipment_info& in_piece) {
+unsigned check_hero(const equipment_info& in_piece) {
     return allows(in_piece.data()->unit_type(), UNIT_TYPE_HERO) ? EQUIP_RESULT_OK : EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE;
 }
 
 /// Whether a pet may wear two accessories together.
-int check_pair(const data::equipment_data& in_new, const data::equipment_data& in_worn) {
+unsigned check_pair(const data::equipment_data& in_new, const data::equipment_data& in_worn) {
     if (in_new.index() == in_worn.index()) return EQUIP_RESULT_FAIL_NOT_DUPLICATE;
     if (in_new.base_index() == in_worn.base_index()) return EQUIP_RESULT_FAIL_NOT_SAME_NAME;
     if (in_new.equipment_sub_index() != -1 && in_worn.equipment_sub_index() != -1)
@@ -87,7 +88,7 @@ int check_pair(const data::equipment_data& in_new, const data::equipment_data& i
     return EQUIP_RESULT_OK;
 }
 
-int check_pet(const equipment_info& in_piece, int in_pet_index, int in_slot) {
+unsigned check_pet(const equipment_info& in_piece, int in_pet_index, unsigned in_slot) {
     if (in_piece.type() != TYPE_ACCESSORY) return EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE;
     const obj::pet_data* kind = obj::pet_table::getInstance().get_data_using_index(in_pet_index);
     if (!kind) return EQUIP_RESULT_FAIL_NOT_EXIST;
@@ -109,7 +110,7 @@ int check_pet(const equipment_info& in_piece, int in_pet_index, int in_slot) {
 }
 
 /// True for a result that is no failure.
-bool accept(int in_result, bool in_need_notice) {
+bool accept(unsigned in_result, bool in_need_notice) {
     if (in_result == EQUIP_RESULT_OK) return true;
     if (in_need_notice) notice_manager::getInstance().show_notice(lang_text(FAILURE_TEXTS[in_result - 1]));
     return false;
@@ -124,7 +125,8 @@ void show_change_notice(int in_new_index, int in_old_index) {
                   util_lang::str_name_sub_type3(piece->name_sub_type())));
 }
 
-template <class Wearer> bool change_slot(Wearer& in_wearer, int in_slot, int in_inventory_index, bool in_need_notice) {
+template <class Wearer>
+bool change_slot(Wearer& in_wearer, unsigned in_slot, int in_inventory_index, bool in_need_notice) {
     if (in_inventory_index == -1) return in_wearer.unequip_equipment(in_slot);
     return accept(in_wearer.equip_equipment(in_slot, in_inventory_index), in_need_notice);
 }
@@ -133,9 +135,10 @@ template <class Wearer> bool change_slot(Wearer& in_wearer, int in_slot, int in_
 /// any wearer. A pet's ring may also stand in its second accessory slot, which would otherwise keep the index of a
 /// piece that is gone, and hand it to the next piece that takes that index.
 template <class Wearers>
-void take_off(util_equip& in_rules, const Wearers& in_wearers, int in_unit_type, int in_type, int in_inventory_index) {
+void take_off(util_equip& in_rules, const Wearers& in_wearers, int in_unit_type, unsigned in_type,
+              int in_inventory_index) {
     for (const auto& wearer : in_wearers) {
-        for (int slot = 0; slot < obj::unit_equipment_info::SLOT_COUNT; ++slot) {
+        for (unsigned slot = 0; slot < obj::unit_equipment_info::SLOT_COUNT; ++slot) {
             if (piece_type_of_slot(slot) != in_type) continue;
             if (wearer->get_inventory_index(slot) == in_inventory_index)
                 in_rules.set_equip(slot, in_unit_type, wearer->index(), -1, false, false);
@@ -146,26 +149,27 @@ void take_off(util_equip& in_rules, const Wearers& in_wearers, int in_unit_type,
 
 } // namespace
 
-int util_equip::is_enable_equip(int in_unit_type, int in_unit_index, int in_unit_level, int in_inventory_index,
-                                int in_slot, bool in_check_already_equipped) const {
+unsigned util_equip::is_enable_equip(int in_unit_type, int in_unit_index, int in_unit_level, int in_inventory_index,
+                                     unsigned in_slot, bool in_check_already_equipped) const {
     const equipment_info* piece = find_piece(in_inventory_index);
-    const int result = check_piece(piece, in_check_already_equipped && is_equipped_using_info(piece), in_unit_level);
+    const unsigned result =
+        check_piece(piece, in_check_already_equipped && is_equipped_using_info(piece), in_unit_level);
     if (result != EQUIP_RESULT_OK) return result;
     if (in_unit_type == UNIT_TYPE_HERO) return check_hero(*piece);
     return in_unit_type == UNIT_TYPE_PET ? check_pet(*piece, in_unit_index, in_slot) : EQUIP_RESULT_FAIL_NOT_EXIST;
 }
 
-int util_equip::is_enable_equip_pvp(int in_unit_type, int, int in_unit_level, int in_inventory_index, int,
-                                    bool in_check_already_equipped) const {
+unsigned util_equip::is_enable_equip_pvp(int in_unit_type, int, int in_unit_level, int in_inventory_index, unsigned,
+                                         bool in_check_already_equipped) const {
     const equipment_info* piece = find_piece(in_inventory_index);
-    const int result =
+    const unsigned result =
         check_piece(piece, in_check_already_equipped && is_equipped_using_info_pvp(piece), in_unit_level);
     if (result != EQUIP_RESULT_OK) return result;
     return in_unit_type == UNIT_TYPE_HERO ? check_hero(*piece) : EQUIP_RESULT_FAIL_NOT_EXIST;
 }
 
-bool util_equip::set_equip(int in_slot, int in_unit_type, int in_unit_index, int in_inventory_index, bool in_need_save,
-                           bool in_need_notice) {
+bool util_equip::set_equip(unsigned in_slot, int in_unit_type, int in_unit_index, int in_inventory_index,
+                           bool in_need_save, bool in_need_notice) {
     const int old_index = get_equip_index(in_slot, in_unit_type, in_unit_index);
     bool did_change = false;
     if (full_set_info* set = find_set(in_unit_type, in_unit_index)) {
@@ -186,7 +190,7 @@ bool util_equip::set_equip(int in_slot, int in_unit_type, int in_unit_index, int
     return true;
 }
 
-bool util_equip::set_equip_pvp(int in_slot, int in_unit_type, int in_unit_index, int in_inventory_index,
+bool util_equip::set_equip_pvp(unsigned in_slot, int in_unit_type, int in_unit_index, int in_inventory_index,
                                bool in_need_notice) {
     full_set_info* set = find_set(in_unit_type, in_unit_index);
     if (!set) return false;
@@ -207,7 +211,7 @@ bool util_equip::set_equip_pvp(int in_slot, int in_unit_type, int in_unit_index,
     return true;
 }
 
-bool util_equip::unequip_all(int in_type, int in_inventory_index) {
+bool util_equip::unequip_all(unsigned in_type, int in_inventory_index) {
     take_off(*this, full_set_info_manager::getInstance().item_vec(), UNIT_TYPE_HERO, in_type, in_inventory_index);
     take_off(*this, pet_info_manager::getInstance().data(), UNIT_TYPE_PET, in_type, in_inventory_index);
     return true;
@@ -223,17 +227,17 @@ void util_equip::unequip_all_pvp(int in_inventory_index) {
     }
 }
 
-int util_equip::get_equip_index(int in_slot, int in_unit_type, int in_unit_index) const {
+int util_equip::get_equip_index(unsigned in_slot, int in_unit_type, int in_unit_index) const {
     if (const full_set_info* set = find_set(in_unit_type, in_unit_index)) return set->get_inventory_index(in_slot);
     const obj::pet_info* pet = find_pet(in_unit_type, in_unit_index);
     return pet ? pet->get_inventory_index(in_slot) : -1;
 }
 
-equipment_info* util_equip::get_equipped_info(int in_slot, int in_unit_type, int in_unit_index) const {
+equipment_info* util_equip::get_equipped_info(unsigned in_slot, int in_unit_type, int in_unit_index) const {
     return find_piece(get_equip_index(in_slot, in_unit_type, in_unit_index));
 }
 
-equipment_info* util_equip::get_equipped_info_pvp(int in_slot, int in_unit_type, int in_unit_index) const {
+equipment_info* util_equip::get_equipped_info_pvp(unsigned in_slot, int in_unit_type, int in_unit_index) const {
     const full_set_info* set = find_set(in_unit_type, in_unit_index);
     return set ? set->pvp_data().get_equipment_info(in_slot) : nullptr;
 }

@@ -9,24 +9,25 @@ namespace packbound::logic::equipment::util {
 class util_equip {
 public:
     // These answer one of equipment_enum::EQUIP_RESULT_*. For the hero, slot -1 stands for the piece's own slot.
-    int is_enable_equip(int in_unit_type, int in_unit_index, int in_unit_level, int in_inventory_index, int in_slot,
-                        bool in_check_already_equipped) const;
-    int is_enable_equip_pvp(int in_unit_type, int in_unit_index, int in_unit_level, int in_inventory_index, int in_slot,
-                            bool in_check_already_equipped) const;
+    unsigned is_enable_equip(int in_unit_type, int in_unit_index, int in_unit_level, int in_inventory_index,
+                             unsigned in_slot, bool in_check_already_equipped) const;
+    unsigned is_enable_equip_pvp(int in_unit_type, int in_unit_index, int in_unit_level, int in_inventory_index,
+                                 unsigned in_slot, bool in_check_already_equipped) const;
 
     // Inventory index -1 takes the slot's piece off. False when nothing was done.
-    bool set_equip(int in_slot, int in_unit_type, int in_unit_index, int in_inventory_index, bool in_need_save,
+    bool set_equip(unsigned in_slot, int in_unit_type, int in_unit_index, int in_inventory_index, bool in_need_save,
                    bool in_need_notice);
-    bool set_equip_pvp(int in_slot, int in_unit_type, int in_unit_index, int in_inventory_index, bool in_need_notice);
+    bool set_equip_pvp(unsigned in_slot, int in_unit_type, int in_unit_index, int in_inventory_index,
+                       bool in_need_notice);
 
     /// Takes a piece out of the slot of its type of every full set and pet, and saves the wearers. Always true.
-    bool unequip_all(int in_type, int in_inventory_index);
+    bool unequip_all(unsigned in_type, int in_inventory_index);
     void unequip_all_pvp(int in_inventory_index);
 
     /// The inventory index in a slot, or -1.
-    int get_equip_index(int in_slot, int in_unit_type, int in_unit_index) const;
-    info::equipment_info* get_equipped_info(int in_slot, int in_unit_type, int in_unit_index) const;
-    info::equipment_info* get_equipped_info_pvp(int in_slot, int in_unit_type, int in_unit_index) const;
+    int get_equip_index(unsigned in_slot, int in_unit_type, int in_unit_index) const;
+    info::equipment_info* get_equipped_info(unsigned in_slot, int in_unit_type, int in_unit_index) const;
+    info::equipment_info* get_equipped_info_pvp(unsigned in_slot, int in_unit_type, int in_unit_index) const;
 
     // Duel loadouts do not count as wearing, and are asked separately.
     bool is_equipped(int in_inventory_index) const;

@@ -43,8 +43,8 @@ constexpr double ABOVE_B_61_PROB_A = 0.2;
 constexpr int DRAWN_TYPE_COUNT = 3;
 
 struct paid_pick {
-    int grade_type;
-    int type;
+    unsigned grade_type;
+    unsigned type;
     int goods_type;
     const char* reason;
 };
@@ -70,7 +70,7 @@ constexpr int TOP_ROWS[] = {INDEX_WEAPON_WOOD,       INDEX_SHIELD_WOOD,     INDE
                             INDEX_RING_RICH,         INDEX_RING_DARK,       INDEX_RING_MIU,      INDEX_RING_ARINA,
                             INDEX_RING_DRAGON,       INDEX_RING_ICE,        INDEX_RING_POCHI,    INDEX_RING_CLOCKING};
 
-const paid_pick* find_paid_pick(int in_grade_type, int in_type) {
+const paid_pick* find_paid_pick(unsigned in_grade_type, unsigned in_type) {
     for (const paid_pick& pick : PAID_PICKS)
         if (pick.grade_type == in_grade_type && pick.type == in_type) return &pick;
     return nullptr;
@@ -81,12 +81,12 @@ std::optional<shop::cost_data> price_of(const paid_pick* in_pick) {
 }
 
 /// The shop lists these kinds always, and the others only while the player holds their card.
-bool is_for_sale(int in_grade_type) { return find_paid_pick(in_grade_type, TYPE_WEAPON); }
+bool is_for_sale(unsigned in_grade_type) { return find_paid_pick(in_grade_type, TYPE_WEAPON); }
 
-/// -1 for a kind that has no grade roll.
-int roll_grade(int in_grade_type) {
+/// NONE for a kind that has no grade roll.
+unsigned roll_grade(unsigned in_grade_type) {
     const equipment_prob_manager& odds = equipment_prob_manager::getInstance();
-    const auto with_class = [](int in_grade) {
+    const auto with_class = [](unsigned in_grade) {
         return in_grade == GRADE_A ? chance::roll({{LV61_PROB, GRADE_A_61}}, GRADE_A) : in_grade;
     };
     switch (in_grade_type) {
@@ -101,19 +101,19 @@ int roll_grade(int in_grade_type) {
         return chance::roll({{odds.premium_prob_a, GRADE_A_61}, {odds.premium_prob_b, GRADE_B_61}}, GRADE_C_61);
     case GRADE_TYPE_B_61: return chance::roll({{ABOVE_B_61_PROB_A, GRADE_A_61}}, GRADE_B_61);
     case GRADE_TYPE_A_61: return GRADE_A_61;
-    default: return -1;
+    default: return NONE;
     }
 }
 
 /// The kind whose roll a paid pick uses when it is the `in_count`th on its pity counter.
-int with_pity(int in_grade_type, int in_count) {
+unsigned with_pity(unsigned in_grade_type, int in_count) {
     const bool is_61 = in_grade_type == GRADE_TYPE_PREMIUM_61;
     if (in_count == PICK_PREMIUM_FIX_GRADE_B_COUNT) return is_61 ? GRADE_TYPE_B_61 : GRADE_TYPE_B;
     if (in_count == PICK_PREMIUM_FIX_GRADE_A_COUNT) return is_61 ? GRADE_TYPE_A_61 : GRADE_TYPE_A;
     return in_grade_type;
 }
 
-int draw_type() { return static_cast<int>(chance::position(DRAWN_TYPE_COUNT)); }
+unsigned draw_type() { return static_cast<unsigned>(chance::position(DRAWN_TYPE_COUNT)); }
 
 util_pick::rows top_rows(std::size_t in_count) {
     util_pick::rows found;
@@ -139,13 +139,14 @@ info::equipment_info* add_picked(const data::equipment_data& in_row, bool in_nee
     return inventory.get_item_using_inventory_index(index);
 }
 
-void track_pick(const data::equipment_data& in_row, int in_asked_type) {
+void track_pick(const data::equipment_data& in_row, unsigned in_asked_type) {
     log::log::getInstance().track_event(log::log_enum::CATEGORY_EQUIPMENT_PICK, str_equipment(in_asked_type),
                                         std::to_string(in_row.index()));
 }
 
 /// Ends a single pick. The detail popup offers to repeat it from the kind and the type that were asked for.
-int hand_over(const data::equipment_data& in_row, int in_grade_type, int in_asked_type, paid_price in_price = {}) {
+int hand_over(const data::equipment_data& in_row, unsigned in_grade_type, unsigned in_asked_type,
+              paid_price in_price = {}) {
     info::equipment_info* piece = add_picked(in_row, true, in_price);
     obj::reward_manager::getInstance().show_detail_popup_equipment(in_row.index(), piece, true, true, true,
                                                                    in_grade_type, in_asked_type);
@@ -156,14 +157,14 @@ int hand_over(const data::equipment_data& in_row, int in_grade_type, int in_aske
 
 } // namespace
 
-int util_pick::pick_paid(int in_grade_type, int in_type) {
+int util_pick::pick_paid(unsigned in_grade_type, unsigned in_type) {
     if (stat_obj_manager::getInstance().is_inventory_max()) return enums::BUY_FAIL_REASON_MAX;
     const paid_pick* pick = find_paid_pick(in_grade_type, in_type);
     const std::optional<shop::cost_data> price = price_of(pick);
     if (!price) return enums::BUY_FAIL_REASON_NOT_EXIST;
 
     equipment_fix_grade_info_manager& pity = equipment_fix_grade_info_manager::getInstance();
-    const int grade = roll_grade(with_pity(in_grade_type, pity.get_count(in_grade_type, in_type) + 1));
+    const unsigned grade = roll_grade(with_pity(in_grade_type, pity.get_count(in_grade_type, in_type) + 1));
     const data::equipment_data* row = choose_row(in_type == TYPE_ALL ? draw_type() : in_type, grade);
     if (!is_storable(row)) return enums::BUY_FAIL_REASON_NOT_EXIST;
 
@@ -174,7 +175,7 @@ int util_pick::pick_paid(int in_grade_type, int in_type) {
     return hand_over(*row, in_grade_type, in_type, {static_cast<int>(price->pay_type), price->cost});
 }
 
-int util_pick::pick_with_card(int in_grade_type, int in_type, bool in_use_card) {
+int util_pick::pick_with_card(unsigned in_grade_type, unsigned in_type, bool in_use_card) {
     if (stat_obj_manager::getInstance().is_inventory_max()) return enums::BUY_FAIL_REASON_MAX;
     equipment_card_info_manager& cards = equipment_card_info_manager::getInstance();
     const int card = card_enum::get_paying_card(in_grade_type, in_type);
@@ -192,7 +193,7 @@ int util_pick::pick_with_card(int in_grade_type, int in_type, bool in_use_card) 
 
 bool util_pick::pick_free(int in_card_type, bool in_use_card) {
     if (stat_obj_manager::getInstance().check_inventory_max(true)) return false;
-    const int grade_type = card_enum::get_grade(in_card_type);
+    const unsigned grade_type = card_enum::get_grade(in_card_type);
     if (grade_type == GRADE_TYPE_TOP10 || grade_type == GRADE_TYPE_TOP20) return false;
     return pick_with_card(grade_type, card_enum::get_equipment_type(in_card_type), in_use_card) == enums::BUY_OK;
 }
@@ -201,7 +202,7 @@ int util_pick::calc_multi_cost(double in_single_cost) {
     return engine::to_int(in_single_cost - in_single_cost * PICK_NORMAL_MULTI_SALE_RATIO) * PICK_NORMAL_MULTI_COUNT;
 }
 
-int util_pick::pick_normal_multi(int in_type) {
+int util_pick::pick_normal_multi(unsigned in_type) {
     if (!stat_obj_manager::getInstance().has_room_for(PICK_NORMAL_MULTI_COUNT)) return enums::BUY_FAIL_REASON_MAX;
     const paid_pick* pick = find_paid_pick(GRADE_TYPE_NORMAL, in_type);
     const std::optional<shop::cost_data> price = price_of(pick);
@@ -214,7 +215,7 @@ int util_pick::pick_normal_multi(int in_type) {
     return draw_ten(in_type, true);
 }
 
-int util_pick::pick_normal_free_ten(int in_type) {
+int util_pick::pick_normal_free_ten(unsigned in_type) {
     if (!stat_obj_manager::getInstance().has_room_for(PICK_NORMAL_MULTI_COUNT)) return enums::BUY_FAIL_REASON_MAX;
     if (!equipment_card_info_manager::getInstance().use_card(card_enum::get_paying_card(GRADE_TYPE_NORMAL, in_type),
                                                              PICK_NORMAL_MULTI_COUNT))
@@ -222,11 +223,11 @@ int util_pick::pick_normal_free_ten(int in_type) {
     return draw_ten(in_type, false);
 }
 
-int util_pick::draw_ten(int in_type, bool in_is_paid) {
+int util_pick::draw_ten(unsigned in_type, bool in_is_paid) {
     equipment_pick_normal_free_multi_result_arg result{in_type, {}};
     bool owes_better_grade = in_is_paid;
     for (int draw = 1; draw <= PICK_NORMAL_MULTI_COUNT; ++draw) {
-        int grade = roll_grade(GRADE_TYPE_NORMAL);
+        unsigned grade = roll_grade(GRADE_TYPE_NORMAL);
         if (grade != GRADE_D) owes_better_grade = false;
         if (owes_better_grade && draw == PICK_NORMAL_MULTI_COUNT) grade = GRADE_C;
         if (const data::equipment_data* row = choose_row(in_type, grade); is_storable(row)) {
@@ -246,20 +247,20 @@ int util_pick::draw_ten(int in_type, bool in_is_paid) {
     return enums::BUY_OK;
 }
 
-const data::equipment_data* util_pick::choose_row(int in_type, int in_grade) const {
+const data::equipment_data* util_pick::choose_row(unsigned in_type, unsigned in_grade) const {
     const std::optional<rows> found = get_pick_enable_vec(in_type, in_grade);
     return found ? chance::choose(*found) : nullptr;
 }
 
-const data::equipment_data* util_pick::choose_free_row(int in_grade_type, int in_type) const {
+const data::equipment_data* util_pick::choose_free_row(unsigned in_grade_type, unsigned in_type) const {
     if (in_grade_type == GRADE_TYPE_TOP10) return chance::choose(get_top10_vec());
     if (in_grade_type == GRADE_TYPE_TOP20) return chance::choose(get_top20_vec());
-    const int grade = roll_grade(in_grade_type);
+    const unsigned grade = roll_grade(in_grade_type);
     const bool draws_type = in_type == TYPE_ALL && card_enum::get_paying_card(in_grade_type, TYPE_ALL) >= 0;
     return choose_row(draws_type ? draw_type() : in_type, grade);
 }
 
-std::optional<util_pick::rows> util_pick::get_pick_enable_vec(int in_type, int in_grade) const {
+std::optional<util_pick::rows> util_pick::get_pick_enable_vec(unsigned in_type, unsigned in_grade) const {
     std::optional<rows> found = data::local_data::getInstance().get_data_vec_using_type_and_grade(in_type, in_grade);
     if (!found || found->empty()) return std::nullopt;
     std::erase_if(*found, [](const data::equipment_data* in_row) {
@@ -273,7 +274,7 @@ util_pick::rows util_pick::get_top10_vec() const { return top_rows(std::size(TOP
 
 util_pick::rows util_pick::get_top20_vec() const { return top_rows(std::size(TOP_ROWS)); }
 
-int util_pick::get_pick_cost_index(int in_type, int in_grade_type) const {
+int util_pick::get_pick_cost_index(unsigned in_type, unsigned in_grade_type) const {
     if (const paid_pick* pick = find_paid_pick(in_grade_type, in_type)) return pick->goods_type;
     return in_grade_type == GRADE_TYPE_PREMIUM_61 ? goods::TYPE_PICK_EQUIPMENT_PREMIUM_61 : NO_GOODS;
 }

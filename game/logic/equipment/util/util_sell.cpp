@@ -14,7 +14,7 @@ namespace {
 info::equipment_info_manager& inventory() { return info::equipment_info_manager::getInstance(); }
 } // namespace
 
-bool util_sell::sell_all_confirm(int in_type) {
+bool util_sell::sell_all_confirm(unsigned in_type) {
     sell_all_reserve_type_ = in_type;
     std::vector<engine::ref<stat_obj::stat_obj_info>> pieces;
     bool has_rare_piece = false;
@@ -24,7 +24,7 @@ bool util_sell::sell_all_confirm(int in_type) {
             equipment_manager::getInstance().is_equipped_using_info(piece))
             continue;
         pieces.emplace_back(piece);
-        if (piece->data() && get_total_grade(piece->grade()) >= GRADE_B) has_rare_piece = true;
+        if (piece->data() && get_total_grade(piece->grade()) >= static_cast<int>(GRADE_B)) has_rare_piece = true;
     }
     const std::string type_name = in_type == TYPE_ALL ? lang_text(lang_enum::TXT_EQUIPMENT) : str_equipment(in_type);
     std::string question = lang_text(lang_enum::TXT_EQUIPMENT_SELL_CONFIRM, type_name);

@@ -11,7 +11,7 @@ public:
     using stat_obj::util_sell::util_sell;
 
     /// Offers to sell the unlocked, unworn pieces of a type or of TYPE_ALL; false when there are none.
-    bool sell_all_confirm(int in_type);
+    bool sell_all_confirm(unsigned in_type);
 
 private:
     stat_obj::stat_obj_info* find_owned(int in_inventory_index) const override;

@@ -5,7 +5,7 @@
 
 namespace packbound::logic::warehouse::data {
 
-template <common_lib::save_data::store_name Name, int Type>
+template <common_lib::save_data::store_name Name, unsigned Type>
 using save_data = common_lib::save_data::manager_save_data<Name, warehouse_info_manager, Type>;
 
 using save_data_weapon = save_data<"warehouse_weapon_data", equipment::equipment_enum::TYPE_WEAPON>;

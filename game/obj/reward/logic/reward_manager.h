@@ -2,6 +2,7 @@
 
 #include "engine/runtime/event.h"
 #include "engine/runtime/singleton.h"
+#include "game/logic/equipment/equipment_enum.h"
 #include "game/obj/reward/logic/reward_data.h"
 #include "game/obj/reward/logic/reward_drop.h"
 #include "game/obj/reward/logic/reward_enum.h"
@@ -85,8 +86,9 @@ public:
 
     bool show_detail_popup_normal(int in_type, int in_index, int in_value, bool in_is_take = false) const;
     bool show_detail_popup_equipment(int in_equipment_index, equipment_info* in_info, bool in_need_ani, bool in_is_take,
-                                     bool in_is_enable_equip, int in_pick_grade_type = -1,
-                                     int in_pick_equipment_type = -1) const;
+                                     bool in_is_enable_equip,
+                                     unsigned in_pick_grade_type = logic::equipment::equipment_enum::NONE,
+                                     unsigned in_pick_equipment_type = logic::equipment::equipment_enum::NONE) const;
     bool show_detail_popup_equipment_card(int in_index, bool in_is_take) const;
     bool show_detail_popup_item(int in_index, int in_value, bool in_is_take = false) const;
     bool show_detail_popup_item_buff_doll(int in_index, bool in_is_hide_time_in_name) const;

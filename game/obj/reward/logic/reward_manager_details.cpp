@@ -108,8 +108,8 @@ bool reward_manager::show_detail_popup_normal(int in_type, int in_index, int in_
 }
 
 bool reward_manager::show_detail_popup_equipment(int in_equipment_index, equipment_info* in_info, bool in_need_ani,
-                                                 bool in_is_take, bool in_is_enable_equip, int in_pick_grade_type,
-                                                 int in_pick_equipment_type) const {
+                                                 bool in_is_take, bool in_is_enable_equip, unsigned in_pick_grade_type,
+                                                 unsigned in_pick_equipment_type) const {
     const reward_detail_equipment_arg detail{
         in_equipment_index,    in_info, in_need_ani, in_is_take, in_is_enable_equip, in_pick_grade_type,
         in_pick_equipment_type};

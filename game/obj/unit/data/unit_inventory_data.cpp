@@ -11,7 +11,7 @@ namespace {
 
 using slot_member = engine::ref<unit_inventory_data::equipment_info> unit_inventory_data::*;
 
-slot_member member_of(int in_slot) {
+slot_member member_of(unsigned in_slot) {
     switch (in_slot) {
     case equipment_enum::TYPE_WEAPON: return &unit_inventory_data::equipment_info_weapon;
     case equipment_enum::TYPE_SHIELD: return &unit_inventory_data::equipment_info_shield;
@@ -23,19 +23,19 @@ slot_member member_of(int in_slot) {
 
 } // namespace
 
-bool unit_inventory_data::set_equipment(int in_slot, equipment_info* in_piece) {
+bool unit_inventory_data::set_equipment(unsigned in_slot, equipment_info* in_piece) {
     const slot_member member = member_of(in_slot);
     if (!member) return false;
     this->*member = in_piece;
     return true;
 }
 
-unit_inventory_data::equipment_info* unit_inventory_data::get_equipment_info(int in_slot) const {
+unit_inventory_data::equipment_info* unit_inventory_data::get_equipment_info(unsigned in_slot) const {
     const slot_member member = member_of(in_slot);
     return member ? (this->*member).get() : nullptr;
 }
 
-int unit_inventory_data::get_equipment_inventory_index(int in_slot) const {
+int unit_inventory_data::get_equipment_inventory_index(unsigned in_slot) const {
     const equipment_info* piece = get_equipment_info(in_slot);
     return piece ? piece->inventory_index() : -1;
 }

@@ -32,9 +32,9 @@ struct unit_inventory_data {
     engine::ref<logic::cube::info::cube_info> cube_info;
 
     /// Null empties the slot. False for a slot that a loadout lacks.
-    bool set_equipment(int in_slot, equipment_info* in_piece);
-    equipment_info* get_equipment_info(int in_slot) const;
-    int get_equipment_inventory_index(int in_slot) const;
+    bool set_equipment(unsigned in_slot, equipment_info* in_piece);
+    equipment_info* get_equipment_info(unsigned in_slot) const;
+    int get_equipment_inventory_index(unsigned in_slot) const;
 
     const std::vector<stat_data>& rebirth_stat_vec() const { return rebirth_info_.stat_vec(); }
     /// The piece need not be one of the player's.

@@ -22,11 +22,11 @@ logic::equipment::info::equipment_info* find_in_bag(int in_inventory_index) {
 }
 } // namespace
 
-bool unit_equipment_info::equip_equipment(int in_slot, int in_inventory_index) {
+bool unit_equipment_info::equip_equipment(unsigned in_slot, int in_inventory_index) {
     if (!is_slot(in_slot)) return false;
     const auto* piece = find_in_bag(in_inventory_index);
-    const int type = piece ? piece->type() : -1;
-    if (type == -1) return false;
+    const unsigned type = piece ? piece->type() : equipment_enum::NONE;
+    if (type == equipment_enum::NONE) return false;
     // A piece of another kind, as from a damaged save, leaves the slot empty rather than wrongly filled.
     if (type != equipment_enum::piece_type_of_slot(in_slot)) {
         slots_[in_slot] = -1;
@@ -37,13 +37,13 @@ bool unit_equipment_info::equip_equipment(int in_slot, int in_inventory_index) {
     return true;
 }
 
-bool unit_equipment_info::unequip_equipment(int in_slot) {
+bool unit_equipment_info::unequip_equipment(unsigned in_slot) {
     if (!is_slot(in_slot)) return false;
     slots_[in_slot] = -1;
     return true;
 }
 
-logic::equipment::info::equipment_info* unit_equipment_info::get_equipment_info(int in_slot) const {
+logic::equipment::info::equipment_info* unit_equipment_info::get_equipment_info(unsigned in_slot) const {
     return find_in_bag(get_inventory_index(in_slot));
 }
 
@@ -66,14 +66,14 @@ bool unit_equipment_info::load_armor_from_server(int in_armor) {
 
 engine::json unit_equipment_info::save() const {
     auto saved = engine::json::object();
-    for (int slot = 0; slot < SLOT_COUNT; ++slot) saved.set(SLOT_KEYS[slot], slots_[slot]);
+    for (unsigned slot = 0; slot < SLOT_COUNT; ++slot) saved.set(SLOT_KEYS[slot], slots_[slot]);
     return saved;
 }
 
 bool unit_equipment_info::load(const engine::json& in_data) {
     if (in_data.is_null()) return false;
     reset();
-    for (int slot = 0; slot < SLOT_COUNT; ++slot) {
+    for (unsigned slot = 0; slot < SLOT_COUNT; ++slot) {
         const int inventory_index = in_data[SLOT_KEYS[slot]].as_int(-1);
         if (!is_equipped_equipment(inventory_index)) equip_equipment(slot, inventory_index);
     }

@@ -14,20 +14,20 @@ namespace packbound::obj {
 /// It checks only that a piece exists and is of the slot's type; the equip rules check the rest.
 class unit_equipment_info {
 public:
-    static constexpr int SLOT_COUNT = 5;
+    static constexpr unsigned SLOT_COUNT = 5;
 
     /// False, and the slot as it was, for a piece that is missing, of another type or already there.
-    bool equip_equipment(int in_slot, int in_inventory_index);
+    bool equip_equipment(unsigned in_slot, int in_inventory_index);
     /// False only for a number that is no slot.
-    bool unequip_equipment(int in_slot);
+    bool unequip_equipment(unsigned in_slot);
     bool reset() {
         slots_.fill(-1);
         return true;
     }
 
-    int get_inventory_index(int in_slot) const { return is_slot(in_slot) ? slots_[in_slot] : -1; }
+    int get_inventory_index(unsigned in_slot) const { return is_slot(in_slot) ? slots_[in_slot] : -1; }
     /// The bag's record of the piece in a slot, or null.
-    logic::equipment::info::equipment_info* get_equipment_info(int in_slot) const;
+    logic::equipment::info::equipment_info* get_equipment_info(unsigned in_slot) const;
     bool is_equipped_equipment(int in_inventory_index) const;
 
     engine::json save() const;
@@ -38,7 +38,7 @@ public:
     bool load_armor_from_server(int in_armor);
 
 private:
-    static bool is_slot(int in_slot) { return in_slot >= 0 && in_slot < SLOT_COUNT; }
+    static bool is_slot(unsigned in_slot) { return in_slot < SLOT_COUNT; }
 
     std::array<int, SLOT_COUNT> slots_{-1, -1, -1, -1, -1};
 };

@@ -34,7 +34,7 @@ namespace {
 constexpr double PVP_HP_RATIO = 2;
 
 /// A piece whose base row is gone fits no slot.
-bool fits(int in_slot, const stat_manager::equipment_info* in_piece) {
+bool fits(unsigned in_slot, const stat_manager::equipment_info* in_piece) {
     return in_piece && in_piece->base_data() && in_piece->type() == equipment_enum::piece_type_of_slot(in_slot);
 }
 
@@ -82,12 +82,12 @@ bool stat_manager::pvp_hero_buff(unit_stat& in_stat) const {
     return in_stat.buff_origin_ratio(stat_enum::INDEX_HP, PVP_HP_RATIO);
 }
 
-bool stat_manager::stat_buff_equipment(stat_sums& in_sums, int in_slot, const equipment_info* in_piece) const {
+bool stat_manager::stat_buff_equipment(stat_sums& in_sums, unsigned in_slot, const equipment_info* in_piece) const {
     return fits(in_slot, in_piece) &&
            add_stats(in_sums, in_piece->stat_include_reinforcement_vec().value_or(std::vector<obj::stat_data>()));
 }
 
-bool stat_manager::stat_buff_equipment_ability(stat_sums& in_sums, int in_slot, const equipment_info* in_piece,
+bool stat_manager::stat_buff_equipment_ability(stat_sums& in_sums, unsigned in_slot, const equipment_info* in_piece,
                                                int in_unit_type, int in_unit_index) const {
     if (in_unit_type != unit_enum::UNIT_TYPE_PET || !fits(in_slot, in_piece)) return false;
     const pet_data* wearer = pet_table::getInstance().get_data_using_index(in_unit_index);

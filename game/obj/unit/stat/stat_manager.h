@@ -37,10 +37,10 @@ public:
     bool pvp_hero_buff(unit_stat& in_stat) const;
 
     // These add into the sums, and refuse a missing piece and one that does not fit the slot.
-    bool stat_buff_equipment(stat_sums& in_sums, int in_slot, const equipment_info* in_piece) const;
+    bool stat_buff_equipment(stat_sums& in_sums, unsigned in_slot, const equipment_info* in_piece) const;
     /// A piece's stat-raising abilities count for short-range pets only.
-    bool stat_buff_equipment_ability(stat_sums& in_sums, int in_slot, const equipment_info* in_piece, int in_unit_type,
-                                     int in_unit_index) const;
+    bool stat_buff_equipment_ability(stat_sums& in_sums, unsigned in_slot, const equipment_info* in_piece,
+                                     int in_unit_type, int in_unit_index) const;
     bool stat_buff_cube(stat_sums& in_sums, const cube_info* in_cube) const;
     bool stat_buff_cube_ability(stat_sums& in_sums, const cube_info* in_cube) const;
     /// Sums the four pieces of a loadout and adds them to the stat as flat amounts.

@@ -8,7 +8,7 @@ namespace packbound {
 
 /// The pieces that a ten-pick gave, in the order drawn.
 struct equipment_pick_normal_free_multi_result_arg {
-    int type = 0;
+    unsigned type = 0;
     std::vector<engine::ref<logic::equipment::info::equipment_info>> info_vec;
 };
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "game/logic/equipment/equipment_enum.h"
+
 namespace packbound {
 
 /// The pick whose possible pieces are listed.
 struct equipment_pick_overview_arg {
-    int type = -1;
-    int grade_type = -1;
+    unsigned type = logic::equipment::equipment_enum::NONE;
+    unsigned grade_type = logic::equipment::equipment_enum::NONE;
     /// Also tells of the grades that a run of picks guarantees.
     bool is_pick_premium = false;
 };

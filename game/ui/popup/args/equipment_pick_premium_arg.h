@@ -6,8 +6,8 @@ namespace packbound {
 
 /// The question before a paid premium pick of equipment.
 struct equipment_pick_premium_arg {
-    int grade_type = 0;
-    int equipment_type = 0;
+    unsigned grade_type = 0;
+    unsigned equipment_type = 0;
     /// Runs when the player confirms.
     engine::callback<> callback;
 };

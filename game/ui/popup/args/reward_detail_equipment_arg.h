@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/logic/equipment/equipment_enum.h"
+
 #include "game/logic/equipment/info/equipment_info.h"
 
 namespace packbound {
@@ -11,8 +13,8 @@ struct reward_detail_equipment_arg {
     bool need_ani = false;
     bool is_take = false;
     bool is_enable_equip = false;
-    int pick_grade_type = -1;
-    int pick_equipment_type = -1;
+    unsigned pick_grade_type = logic::equipment::equipment_enum::NONE;
+    unsigned pick_equipment_type = logic::equipment::equipment_enum::NONE;
 };
 
 } // namespace packbound

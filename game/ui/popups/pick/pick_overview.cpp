@@ -112,10 +112,10 @@ void append_rows(std::vector<overview_entry>& out_entries,
 
 } // namespace
 
-std::vector<overview_entry> equipment_pick_entries(int in_type, int in_grade_type) {
+std::vector<overview_entry> equipment_pick_entries(unsigned in_type, unsigned in_grade_type) {
     std::vector<overview_entry> entries;
     const equipment_manager& picks = equipment_manager::getInstance();
-    if (in_type < 0 || in_grade_type < 0) return entries;
+    if (in_type == ee::NONE || in_grade_type == ee::NONE) return entries;
     if (in_grade_type == ee::GRADE_TYPE_TOP10) {
         append_rows(entries, picks.get_top10_vec());
         return entries;
@@ -124,7 +124,7 @@ std::vector<overview_entry> equipment_pick_entries(int in_type, int in_grade_typ
         append_rows(entries, picks.get_top20_vec());
         return entries;
     }
-    std::vector<int> grades;
+    std::vector<unsigned> grades;
     switch (in_grade_type) {
     case ee::GRADE_TYPE_NORMAL: grades = {ee::GRADE_A_61, ee::GRADE_A, ee::GRADE_B, ee::GRADE_C, ee::GRADE_D}; break;
     case ee::GRADE_TYPE_PREMIUM: grades = {ee::GRADE_A_61, ee::GRADE_A, ee::GRADE_B, ee::GRADE_C}; break;
@@ -135,11 +135,11 @@ std::vector<overview_entry> equipment_pick_entries(int in_type, int in_grade_typ
     case ee::GRADE_TYPE_B_61: grades = {ee::GRADE_A_61, ee::GRADE_B_61}; break;
     default: return entries;
     }
-    const std::vector<int> types = in_type == ee::TYPE_ALL
-                                       ? std::vector<int>{ee::TYPE_WEAPON, ee::TYPE_SHIELD, ee::TYPE_ACCESSORY}
-                                       : std::vector<int>{in_type};
-    for (const int grade : grades)
-        for (const int type : types)
+    const std::vector<unsigned> types =
+        in_type == ee::TYPE_ALL ? std::vector<unsigned>{ee::TYPE_WEAPON, ee::TYPE_SHIELD, ee::TYPE_ACCESSORY}
+                                : std::vector<unsigned>{in_type};
+    for (const unsigned grade : grades)
+        for (const unsigned type : types)
             if (const auto rows = picks.get_pick_enable_vec(type, grade)) append_rows(entries, *rows);
     return entries;
 }

@@ -55,6 +55,6 @@ template <> cube_pick_overview_arg pick_overview<cube_pick_overview_arg>::sample
 template <> void pick_overview<cube_pick_overview_arg>::refresh();
 
 /// What an equipment pick of a kind can yield, in the overview's order.
-std::vector<overview_entry> equipment_pick_entries(int in_type, int in_grade_type);
+std::vector<overview_entry> equipment_pick_entries(unsigned in_type, unsigned in_grade_type);
 
 } // namespace packbound::ui::popups

@@ -204,7 +204,7 @@ void reward_detail_equipment::equip() {
                                                obj::outfit::current_info()->index(),
                                                arg_.equipment_info->inventory_index(), true, true);
     // After a pick the page stays, for the next one.
-    if (arg_.pick_grade_type < 0) {
+    if (arg_.pick_grade_type == equipment_enum::NONE) {
         hide();
     } else {
         arg_.need_ani = false;

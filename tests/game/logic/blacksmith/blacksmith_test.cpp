@@ -103,7 +103,7 @@ TEST_F(blacksmith, a_failure_drops_to_level_one_unless_a_charm_is_spent) {
             EXPECT_TRUE(forge().reinforcement(target, piece(ROW_B_61, 2), false, is_safe));
             EXPECT_EQ(gold - purse().gold(), 250000);
             EXPECT_EQ(points().point(), target->lv() == 4 ? 13 : 7);
-            EXPECT_EQ(bag().total_size(), 1);
+            EXPECT_EQ(bag().total_size(), 1u);
             return target->lv();
         });
     }

@@ -153,7 +153,7 @@ TEST_F(equipment_rules, the_warehouse_refuses_what_is_locked_worn_or_doubled) {
     while (mover().move_to_warehouse(add_piece(INDEX_CROONG_HAMMER_GRADE_C)) >= 0) {
     }
     restart();
-    EXPECT_EQ(stored().total_size(), 100);
+    EXPECT_EQ(stored().total_size(), 100u);
     EXPECT_TRUE(piece_at(locked)->is_lock());
 }
 
@@ -205,7 +205,7 @@ TEST_F(equipment_rules, a_piece_whose_row_has_left_the_table_fits_nobody) {
         R"(, "g": 0, "u_t": -1, "u_r": -1, "u_i": -1, "e_s_i": -1}])"));
 
     EXPECT_EQ(gear().is_enable_equip(UNIT_TYPE_HERO, 0, 99, gone, TYPE_ACCESSORY, false), EQUIP_RESULT_FAIL_NOT_EXIST);
-    EXPECT_EQ(gear().is_enable_equip(UNIT_TYPE_HERO, 0, 99, gone, -1, false), EQUIP_RESULT_FAIL_NOT_EXIST);
+    EXPECT_EQ(gear().is_enable_equip(UNIT_TYPE_HERO, 0, 99, gone, NONE, false), EQUIP_RESULT_FAIL_NOT_EXIST);
     EXPECT_EQ(gear().is_enable_equip_pvp(UNIT_TYPE_HERO, 0, 99, gone, TYPE_ACCESSORY, false),
               EQUIP_RESULT_FAIL_NOT_EXIST);
     EXPECT_EQ(gear().is_enable_equip(UNIT_TYPE_PET, MELEE_PET, 99, kept, TYPE_ACCESSORY2, true), EQUIP_RESULT_OK);
@@ -334,7 +334,7 @@ TEST_F(equipment_rules, a_renewal_for_a_type_without_a_shop_buys_and_gets_the_we
     const double cost =
         logic::shop::shop_manager::getInstance().calc_product_cost_info(goods::TYPE_EQUIPMENT_WEAPON_SLOT_RESET)->cost;
     purse().ruby_add(100, "test");
-    for (const int type : {TYPE_ALL, 99, -1}) {
+    for (const int type : {static_cast<int>(TYPE_ALL), 99, -1}) {
         SCOPED_TRACE(type);
         EXPECT_EQ(shops.renewal_goods(type), goods::TYPE_EQUIPMENT_WEAPON_SLOT_RESET);
         const equipment_info* weapon = weapons.front();

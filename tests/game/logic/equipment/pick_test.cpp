@@ -50,10 +50,10 @@ TEST_F(equipment_picks, every_fifth_and_tenth_paid_pick_is_better_even_across_a_
         if (pick == 8) restart();
         auto& chances = logic::equipment::equipment_prob_manager::getInstance();
         chances.premium_prob_a = chances.premium_prob_b = 0;
-        for (const int grade :
+        for (const unsigned grade :
              {picked(gear().pick_premium(TYPE_WEAPON)).grade(), picked(gear().pick_premium_61(TYPE_ALL)).grade()}) {
-            EXPECT_EQ(get_total_grade(grade) >= GRADE_B, pick % 5 == 0) << pick;
-            EXPECT_TRUE(pick % 10 != 0 || get_total_grade(grade) == GRADE_A) << pick;
+            EXPECT_EQ(get_total_grade(grade) >= static_cast<int>(GRADE_B), pick % 5 == 0) << pick;
+            EXPECT_TRUE(pick % 10 != 0 || get_total_grade(grade) == static_cast<int>(GRADE_A)) << pick;
         }
         EXPECT_EQ(pity().get_count(GRADE_TYPE_PREMIUM, TYPE_WEAPON), pick % 10);
     }

@@ -48,8 +48,8 @@ void info_equipment::init() {
         add_child(engine::make<warehouse_btn>(atlas_, engine::callback<>{this, &info_equipment::on_warehouse}));
 }
 
-bool info_equipment::set_info(int in_unit_type, int in_unit_index, int in_inventory_index, int in_equipment_type,
-                              int in_equip_state) {
+bool info_equipment::set_info(int in_unit_type, int in_unit_index, int in_inventory_index, unsigned in_equipment_type,
+                              unsigned in_equip_state) {
     equipment_info* const piece =
         in_equip_state == EQUIP_STATE_WAREHOUSE
             ? logic::warehouse::warehouse_info_manager::getInstance().get_item_using_inventory_index(in_inventory_index)
@@ -59,7 +59,7 @@ bool info_equipment::set_info(int in_unit_type, int in_unit_index, int in_invent
     return set_info(piece, in_equip_state, {in_unit_type, in_unit_index, in_equipment_type, is_pvp_mode_});
 }
 
-bool info_equipment::set_info(equipment_info* in_piece, int in_equip_state, const wearer& in_wearer) {
+bool info_equipment::set_info(equipment_info* in_piece, unsigned in_equip_state, const wearer& in_wearer) {
     if (!in_piece || !in_piece->data() || !in_piece->base_data()) return false;
     wearer_ = in_wearer;
     show_item(in_piece, in_equip_state);

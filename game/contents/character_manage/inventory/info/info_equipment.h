@@ -13,8 +13,8 @@ public:
     /// Fills the panel for the piece of that number, in the warehouse for state 2 and in the bag otherwise, judged
     /// against the unit's slot of that type (-1: the piece's own type); false, and the panel left as it was, when the
     /// piece or one of its rows is missing. The owner then shows it.
-    bool set_info(int in_unit_type, int in_unit_index, int in_inventory_index, int in_equipment_type,
-                  int in_equip_state);
+    bool set_info(int in_unit_type, int in_unit_index, int in_inventory_index, unsigned in_equipment_type,
+                  unsigned in_equip_state);
     /// A duel panel sets the duel loadout; the part says so once.
     void set_pvp_mode(bool in_is_pvp) {
         is_pvp_mode_ = in_is_pvp;
@@ -25,7 +25,7 @@ public:
     equipment_info* piece() const { return static_cast<equipment_info*>(item()); }
 
 private:
-    bool set_info(equipment_info* in_piece, int in_equip_state, const wearer& in_wearer);
+    bool set_info(equipment_info* in_piece, unsigned in_equip_state, const wearer& in_wearer);
     void init() override;
     void refresh_title();
     void on_warehouse();

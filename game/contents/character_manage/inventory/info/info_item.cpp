@@ -147,7 +147,7 @@ bool info_item::tuto_equip_btn_find() const {
     return true;
 }
 
-void info_item::show_item(stat_obj_info* in_item, int in_equip_state) {
+void info_item::show_item(stat_obj_info* in_item, unsigned in_equip_state) {
     item_ = in_item;
     equip_state_ = in_equip_state;
     const bool is_worn = equip_state_ == EQUIP_STATE_EQUIPPED;

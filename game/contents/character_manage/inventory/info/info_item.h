@@ -98,7 +98,7 @@ protected:
     /// The stat panel, `in_width` wide; a panel with lines of its own makes its own.
     virtual engine::ref<info_stat> make_info_stat(double in_width) const;
     /// Shows the picture, and the buttons that suit the state.
-    void show_item(stat_obj_info* in_item, int in_equip_state);
+    void show_item(stat_obj_info* in_item, unsigned in_equip_state);
     /// The duel editor's panel stands over the camp's grey sky, on a dark ground that reaches round its lines.
     void add_ground();
     /// Makes the ground, where there is one, reach round lines of that height.

@@ -35,7 +35,7 @@ std::ptrdiff_t character_count(std::string_view in_text) {
     return std::ranges::count_if(in_text, [](char in_byte) { return (in_byte & 0xC0) != 0x80; });
 }
 
-std::vector<std::string> option_texts(const stat_obj_info& in_item, int in_equipment_type) {
+std::vector<std::string> option_texts(const stat_obj_info& in_item, unsigned in_equipment_type) {
     std::vector<std::string> texts;
     for (const auto& option : lists::or_empty(in_item.ability_vec()))
         texts.push_back(
@@ -218,10 +218,10 @@ double info_stat::fill_set(const equipment_info* in_piece, const comparison& in_
     if (!set || !in_against.has_hero) return in_y;
     const auto [weapon, shield, accessory, armor] = in_against.hero_designs;
     const int worn_count = set->find_set_count(weapon, shield, accessory, armor);
-    for (int count = equipment_enum::EQUIPMENT_SET_COUNT_MIN; count <= equipment_enum::EQUIPMENT_SET_COUNT_MAX;
+    for (unsigned count = equipment_enum::EQUIPMENT_SET_COUNT_MIN; count <= equipment_enum::EQUIPMENT_SET_COUNT_MAX;
          ++count) {
         set_obj* const line = set_lines_[count - equipment_enum::EQUIPMENT_SET_COUNT_MIN];
-        if (!line->set_info(count, set->get_ability(count), worn_count >= count)) continue;
+        if (!line->set_info(count, set->get_ability(count), worn_count >= static_cast<int>(count))) continue;
         line->set_y(in_y);
         in_y += line->text_height();
     }

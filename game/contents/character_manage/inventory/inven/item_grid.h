@@ -104,7 +104,7 @@ public:
     bool tuto_accessory_find() const;
     /// Whose slot a second touch would fill: a unit type, its set or pet, and the slot type, -1 for the piece's own.
     /// True.
-    bool set_unit_info(int in_unit_type, int in_unit_index, int in_equipment_type) {
+    bool set_unit_info(int in_unit_type, int in_unit_index, unsigned in_equipment_type) {
         unit_type_ = in_unit_type;
         unit_index_ = in_unit_index;
         equipment_type_ = in_equipment_type;
@@ -112,7 +112,7 @@ public:
     }
     int unit_type() const { return unit_type_; }
     int unit_index() const { return unit_index_; }
-    int equipment_type() const { return equipment_type_; }
+    unsigned equipment_type() const { return equipment_type_; }
 
     struct entry {
         engine::ref<stat_obj_info> item = {};
@@ -142,7 +142,7 @@ private:
     std::vector<engine::ref<stat_obj_info>> selected_;
     int unit_type_ = -1;
     int unit_index_ = -1;
-    int equipment_type_ = -1;
+    unsigned equipment_type_ = logic::equipment::equipment_enum::NONE;
 };
 
 /// One cell of a grid: the contents of its kind (an item, an empty place, the button), made anew only when the kind

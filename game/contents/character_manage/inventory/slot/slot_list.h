@@ -74,7 +74,7 @@ public:
     template <class Loadout> bool refresh(const Loadout& in_loadout) {
         for (item_slot* const entry : slots_) {
             equipment_info* const piece = in_loadout.get_equipment_info(entry->type());
-            entry->set_info(piece && piece->type() == entry->type() ? piece : nullptr);
+            entry->set_info(piece && piece->type() == static_cast<unsigned>(entry->type()) ? piece : nullptr);
         }
         return true;
     }

@@ -149,7 +149,7 @@ unit_ability_data pet_info::ability_data() const {
     return abilities;
 }
 
-int pet_info::get_equipment_index(int in_slot) const {
+int pet_info::get_equipment_index(unsigned in_slot) const {
     const auto* piece = equipment_.get_equipment_info(in_slot);
     return piece ? piece->equipment_index() : -1;
 }
@@ -158,9 +158,9 @@ bool pet_info::is_equipped_equipment(int in_inventory_index) const {
     return equipment_.is_equipped_equipment(in_inventory_index);
 }
 
-int pet_info::equip_equipment(int in_slot, int in_inventory_index) {
-    const int result = equipment_manager::getInstance().is_enable_equip(unit_enum::UNIT_TYPE_PET, index_, level(),
-                                                                        in_inventory_index, in_slot, true);
+unsigned pet_info::equip_equipment(unsigned in_slot, int in_inventory_index) {
+    const unsigned result = equipment_manager::getInstance().is_enable_equip(unit_enum::UNIT_TYPE_PET, index_, level(),
+                                                                             in_inventory_index, in_slot, true);
     if (result != equipment_enum::EQUIP_RESULT_OK) return result;
     if (!equipment_.equip_equipment(in_slot, in_inventory_index)) return equipment_enum::EQUIP_RESULT_FAIL_NOT_EXIST;
     refresh_and_announce();
@@ -168,7 +168,7 @@ int pet_info::equip_equipment(int in_slot, int in_inventory_index) {
     return equipment_enum::EQUIP_RESULT_OK;
 }
 
-bool pet_info::unequip_equipment(int in_slot) {
+bool pet_info::unequip_equipment(unsigned in_slot) {
     if (!equipment_.unequip_equipment(in_slot)) return false;
     refresh_and_announce();
     pet_connect_manager::getInstance().equipment_set(index_, in_slot, -1);
@@ -187,8 +187,8 @@ const ability_stat_data* pet_info::cube_ability(int in_ability_index) const {
     return nullptr;
 }
 
-int pet_info::cube_equip(int in_inventory_index) {
-    const int result = cube_manager::getInstance().is_enable_equip(index_, level(), in_inventory_index, true);
+unsigned pet_info::cube_equip(int in_inventory_index) {
+    const unsigned result = cube_manager::getInstance().is_enable_equip(index_, level(), in_inventory_index, true);
     if (result != equipment_enum::EQUIP_RESULT_OK) return result;
     cube_index_ = in_inventory_index;
     refresh_and_announce();
@@ -242,7 +242,7 @@ bool pet_info::rebirth_stat_reset(bool in_need_refresh) {
 
 void pet_info::reset() {
     exp_.load(0);
-    for (int slot = 0; slot < unit_equipment_info::SLOT_COUNT; ++slot) equipment_.unequip_equipment(slot);
+    for (unsigned slot = 0; slot < unit_equipment_info::SLOT_COUNT; ++slot) equipment_.unequip_equipment(slot);
     cube_index_ = -1;
 }
 

@@ -39,13 +39,13 @@ public:
     unit_ability_data ability_data() const;
 
     const unit_equipment_info& equipment_info() const { return equipment_; }
-    int get_inventory_index(int in_slot) const { return equipment_.get_inventory_index(in_slot); }
+    int get_inventory_index(unsigned in_slot) const { return equipment_.get_inventory_index(in_slot); }
     /// The equipment table index of the piece in a slot, or -1.
-    int get_equipment_index(int in_slot) const;
+    int get_equipment_index(unsigned in_slot) const;
     bool is_equipped_equipment(int in_inventory_index) const;
     /// Answers one of equipment_enum::EQUIP_RESULT_*.
-    int equip_equipment(int in_slot, int in_inventory_index);
-    bool unequip_equipment(int in_slot);
+    unsigned equip_equipment(unsigned in_slot, int in_inventory_index);
+    bool unequip_equipment(unsigned in_slot);
 
     int cube_index() const { return cube_index_; }
     /// The worn cube, or null.
@@ -53,7 +53,7 @@ public:
     /// The first ability with that id on the worn cube, or null.
     const logic::ability::data::ability_stat_data* cube_ability(int in_ability_index) const;
     /// Answers one of equipment_enum::EQUIP_RESULT_*.
-    int cube_equip(int in_inventory_index);
+    unsigned cube_equip(int in_inventory_index);
     bool cube_unequip();
 
     /// Takes off whatever the equip rules no longer allow.

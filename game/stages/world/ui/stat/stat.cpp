@@ -33,7 +33,7 @@ bool wears_lava_set(int in_full_set_index) {
     using namespace equipment::equipment_enum;
     const full_set::full_set_info* const set =
         full_set::full_set_info_manager::getInstance().get_item(in_full_set_index);
-    const auto worn = [set](int in_slot) {
+    const auto worn = [set](unsigned in_slot) {
         return equipment::info::equipment_info_manager::getInstance().get_item_using_inventory_index(
             set->get_inventory_index(in_slot));
     };

@@ -70,7 +70,7 @@ void stat_item_list::init() {
     // Touching a slot opens the shop's items, without a click.
     const engine::callback<> open_shop{
         this, [] { logic::shop::shop_manager::getInstance().show_shop(logic::shop::shop_enum::TAB_ITEM, 0); }};
-    for (int slot = 0; slot < SLOT_COUNT; ++slot) {
+    for (unsigned slot = 0; slot < SLOT_COUNT; ++slot) {
         const int row = slot / COLUMNS;
         auto* const cell = add_child(engine::make<stat_item_item>(open_shop));
         cell->set_position(slot % COLUMNS * PITCH.x, row * PITCH.y);
