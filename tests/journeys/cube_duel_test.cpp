@@ -1120,7 +1120,7 @@ TEST_F(side_mode_journey, the_duel_editor_equips_takes_off_and_sets_one_skill_fo
     const int worn_weapon = set->get_inventory_index(ee::TYPE_WEAPON);
     const int worn_skill = set->get_skill_index(0);
     const logic::equipment::info::equipment_info* spare = nullptr;
-    for (const auto* piece :
+    for (const logic::equipment::info::equipment_info* piece :
          logic::equipment::info::equipment_info_manager::getInstance().get_item_vec(ee::TYPE_WEAPON))
         if (piece->inventory_index() != worn_weapon && !ee::is_blacksmith_piece(piece->equipment_index()) &&
             piece->inventory_index() != duel.get_equipment_inventory_index(ee::TYPE_WEAPON))

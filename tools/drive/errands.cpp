@@ -116,7 +116,8 @@ double worth(const equipment_info* in_piece) {
 }
 
 std::vector<equipment_info*> spare_pieces(int in_type) {
-    auto pieces = equipment::info::equipment_info_manager::getInstance().get_item_vec(in_type);
+    const auto listed = equipment::info::equipment_info_manager::getInstance().get_item_vec(in_type);
+    std::vector<equipment_info*> pieces(listed.begin(), listed.end());
     std::erase_if(pieces, [](const equipment_info* in_piece) {
         return equipment_manager::getInstance().is_equipped_using_info(in_piece) ||
                is_croong_hammer(in_piece->equipment_index()) || is_billy_short_sword(in_piece->equipment_index());

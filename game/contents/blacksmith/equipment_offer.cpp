@@ -19,7 +19,8 @@ using logic::equipment::info::equipment_info_manager;
 constexpr int MAX_LV = 5;
 
 std::vector<equipment_info*> bag() {
-    return equipment_info_manager::getInstance().get_item_vec(equipment_enum::TYPE_ALL);
+    const auto all = equipment_info_manager::getInstance().get_item_vec(equipment_enum::TYPE_ALL);
+    return {all.begin(), all.end()};
 }
 
 bool is_armor(const equipment_info& in_piece) {

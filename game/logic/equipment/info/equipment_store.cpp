@@ -48,30 +48,34 @@ equipment_info* equipment_store::get_item_using_inventory_index(int in_inventory
     return nullptr;
 }
 
-equipment_info* equipment_store::get_item_using_equipment_index(const std::vector<equipment_info*>& in_vec,
-                                                                int in_equipment_index) {
+equipment_info* equipment_store::get_item_using_equipment_index(const piece_vec& in_vec, int in_equipment_index) {
     for (equipment_info* piece : in_vec)
         if (piece->equipment_index() == in_equipment_index) return piece;
     return nullptr;
 }
 
 equipment_info* equipment_store::get_item_using_equipment_index(int in_equipment_index) const {
-    return get_item_using_equipment_index(get_item_vec(TYPE_ALL), in_equipment_index);
+    const piece_list all = get_item_vec(TYPE_ALL);
+    return get_item_using_equipment_index(*all.get(), in_equipment_index);
 }
 
 bool equipment_store::is_exist_equipment(int in_equipment_index) const {
     const auto* row = data::local_data::getInstance().get_data_using_index(in_equipment_index);
     const auto* base = row ? base_data::local_data::getInstance().get_data_using_index(row->base_index()) : nullptr;
-    return base && vec_of(base->type()) &&
-           get_item_using_equipment_index(get_item_vec(base->type()), in_equipment_index);
+    return base && vec_of(base->type()) && get_item_using_equipment_index(*vec_of(base->type()), in_equipment_index);
 }
 
-std::vector<equipment_info*> equipment_store::get_item_vec(unsigned in_type) const {
-    std::vector<equipment_info*> found;
-    for (const unsigned type : PIECE_TYPES)
-        if (in_type == type || in_type == TYPE_ALL)
-            found.insert(found.end(), vec_of(type)->begin(), vec_of(type)->end());
-    return found;
+const equipment_store::piece_vec& equipment_store::piece_list::list() const { return lists::or_empty(vec_.get()); }
+
+equipment_store::piece_list equipment_store::get_item_vec(unsigned in_type) const {
+    if (in_type == TYPE_ALL) {
+        auto all = std::make_shared<piece_vec>();
+        for (const unsigned type : PIECE_TYPES) all->insert(all->end(), vec_of(type)->begin(), vec_of(type)->end());
+        return piece_list(std::move(all));
+    }
+    // The store keeps its own lists: the answer lends one without owning it.
+    const piece_vec* vec = vec_of(in_type);
+    return vec ? piece_list(std::shared_ptr<const piece_vec>(std::shared_ptr<const piece_vec>(), vec)) : piece_list();
 }
 
 unsigned equipment_store::total_size() const {

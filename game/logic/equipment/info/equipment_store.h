@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "game/common_lib/save_data/save_data_abstract.h"
@@ -11,17 +12,41 @@ namespace packbound::logic::equipment::info {
 /// A collection of equipment that is saved in one record for each type: the inventory or the warehouse.
 class equipment_store {
 public:
+    using piece_vec = std::vector<engine::ref<equipment_info>>;
+
+    /// A list as the store answers it: one of its own lists lent, a new list of its own, or none at all (false).
+    /// Held by value, it keeps a new list alive for as long as it is walked.
+    class piece_list {
+    public:
+        piece_list() = default;
+        explicit piece_list(std::shared_ptr<const piece_vec> in_vec) : vec_(std::move(in_vec)) {}
+
+        explicit operator bool() const { return vec_ != nullptr; }
+        const piece_vec* get() const { return vec_.get(); }
+        piece_vec::const_iterator begin() const { return list().begin(); }
+        piece_vec::const_iterator end() const { return list().end(); }
+        std::size_t size() const { return list().size(); }
+        bool empty() const { return list().empty(); }
+        equipment_info* front() const { return list().front(); }
+        equipment_info* at(std::size_t in_at) const { return list().at(in_at); }
+
+    private:
+        const piece_vec& list() const;
+
+        std::shared_ptr<const piece_vec> vec_;
+    };
+
     virtual ~equipment_store() = default;
 
     equipment_info* get_item_using_inventory_index(int in_inventory_index) const;
     /// The first piece of that table row, or null.
     equipment_info* get_item_using_equipment_index(int in_equipment_index) const;
     /// The first piece of that table row within one list, or null.
-    static equipment_info* get_item_using_equipment_index(const std::vector<equipment_info*>& in_vec,
-                                                          int in_equipment_index);
+    static equipment_info* get_item_using_equipment_index(const piece_vec& in_vec, int in_equipment_index);
     bool is_exist_equipment(int in_equipment_index) const;
-    /// A new list of one type in the order of arrival, or for TYPE_ALL of one type after the other.
-    std::vector<equipment_info*> get_item_vec(unsigned in_type) const;
+    /// The store's own list of one type, in the order of arrival; for TYPE_ALL a new list of the four types one after
+    /// the other; null for any other type. A caller that removes pieces while it walks a type's list copies it first.
+    piece_list get_item_vec(unsigned in_type) const;
     /// The piece added last, or -1 when that has left again.
     int last_item_inventory_index() const;
 
@@ -59,8 +84,6 @@ protected:
         default: return Armors::getInstance();
         }
     }
-
-    using piece_vec = std::vector<engine::ref<equipment_info>>;
 
     /// The list that holds pieces of a type, or null for a type that has none.
     const piece_vec* vec_of(unsigned in_type) const;

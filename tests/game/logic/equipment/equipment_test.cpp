@@ -130,6 +130,17 @@ TEST_F(equipment_rules, the_bag_reuses_indexes_and_shares_its_places_with_cubes)
     EXPECT_EQ(add_piece(INDEX_CROONG_HAMMER_GRADE_C), 1);
     EXPECT_EQ(cube_bag().add_item_using_data_index(0, -1, 0, true, false), 0);
 
+    // A type's list is the bag's own and follows it; the whole bag is a list of its own; other types have none.
+    const auto weapons = bag().get_item_vec(TYPE_WEAPON);
+    const auto everything = bag().get_item_vec(TYPE_ALL);
+    EXPECT_EQ(weapons.get(), bag().get_item_vec(TYPE_WEAPON).get());
+    EXPECT_FALSE(bag().get_item_vec(3));
+    const std::size_t weapon_count = weapons.size();
+    const int added_weapon = add_piece(PLAIN_WEAPON);
+    EXPECT_EQ(weapons.size(), weapon_count + 1);
+    EXPECT_EQ(everything.size(), 4u);
+    bag().remove_item(added_weapon, false);
+
     int added = 0;
     while (bag().add_item_using_data_index(PLAIN_RING, -1, 0, false, false) >= 0) ++added;
     EXPECT_EQ(added, 150 - 4);
@@ -248,7 +259,8 @@ TEST_F(equipment_rules, lists_put_locks_first_and_then_grade_type_and_row) {
         PLAIN_SHIELD, INDEX_WEAPON_BLOOD, INDEX_WEAPON_WOOD, INDEX_SHIELD_BLOOD, INDEX_WEAPON_RICH, 221, 20};
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) add_piece(*row);
     bag().get_item_using_equipment_index(PLAIN_SHIELD)->toggle_lock();
-    auto pieces = bag().get_item_vec(TYPE_ALL);
+    const auto all = bag().get_item_vec(TYPE_ALL);
+    std::vector<const equipment_info*> pieces(all.begin(), all.end());
     std::stable_sort(pieces.begin(), pieces.end(), [](const auto* in_left, const auto* in_right) {
         return equipment::equipment_manager::sort_inventory(in_left, in_right) < 0;
     });

@@ -39,7 +39,7 @@ std::vector<tab_entry> type_tabs(int in_unit_type) {
 
 grid_listing list_pieces(const logic::equipment::info::equipment_store& in_store, int in_type,
                          std::function<bool(const stat_obj_info&)> in_filter) {
-    const std::vector<equipment_info*> pieces = in_store.get_item_vec(in_type);
+    const auto pieces = in_store.get_item_vec(in_type);
     return {.items = {pieces.begin(), pieces.end()},
             .filter = std::move(in_filter),
             .order = [](auto& in_left, auto& in_right) {
