@@ -35,7 +35,6 @@ enum class asking { common, premium };
 struct pick_row {
     int kind;
     int grade_type;
-    bool is_all_types;
     int title;
     int desc;
     int low;
@@ -60,33 +59,33 @@ constexpr int NO_RANGE = -1;
 
 // clang-format off
 constexpr pick_row PICK_ROWS[] = {
-    {kind::PICK_PREMIUM, ee::GRADE_TYPE_PREMIUM, false, lang_enum::TXT_PICK_PREMIUM, lang_enum::EQUIPMENT_MULTI_PICK_DESC,
+    {kind::PICK_PREMIUM, ee::GRADE_TYPE_PREMIUM, lang_enum::TXT_PICK_PREMIUM, lang_enum::EQUIPMENT_MULTI_PICK_DESC,
      ee::GRADE_C, ee::GRADE_A, 1, true, asking::premium, false, true, true, nullptr, "premium"},
-    {kind::PICK_NORMAL, ee::GRADE_TYPE_NORMAL, false, lang_enum::TXT_PICK_NORMAL, lang_enum::EQUIPMENT_MULTI_PICK_DESC,
+    {kind::PICK_NORMAL, ee::GRADE_TYPE_NORMAL, lang_enum::TXT_PICK_NORMAL, lang_enum::EQUIPMENT_MULTI_PICK_DESC,
      ee::GRADE_D, ee::GRADE_A, 1, true, asking::common, false, false, false, nullptr, "normal"},
-    {kind::PICK_PREMIUM_LV61, ee::GRADE_TYPE_PREMIUM_61, false, lang_enum::EQUIPMENT_PREMIUM_PICK2,
+    {kind::PICK_PREMIUM_LV61, ee::GRADE_TYPE_PREMIUM_61, lang_enum::EQUIPMENT_PREMIUM_PICK2,
      lang_enum::EQUIPMENT_PREMIUM_PICK_DESC, ee::GRADE_C, ee::GRADE_A, 1, true, asking::premium, false, true, false,
      nullptr, "premium 51"},
-    {kind::PICK_NORMAL_MULTI, ee::GRADE_TYPE_NORMAL, false, lang_enum::EQUIPMENT_MULTI_PICK,
+    {kind::PICK_NORMAL_MULTI, ee::GRADE_TYPE_NORMAL, lang_enum::EQUIPMENT_MULTI_PICK,
      lang_enum::EQUIPMENT_MULTI_PICK_DESC, ee::GRADE_D, ee::GRADE_A, 10, true, asking::common, true, false, false,
      nullptr, "normal_multi"},
-    {kind::PICK_GRADE_A, ee::GRADE_TYPE_A, false, lang_enum::EQUIPMENT_A_PICK, lang_enum::EQUIPMENT_A_PICK_DESC,
+    {kind::PICK_GRADE_A, ee::GRADE_TYPE_A, lang_enum::EQUIPMENT_A_PICK, lang_enum::EQUIPMENT_A_PICK_DESC,
      NO_RANGE, NO_RANGE, 1, false, asking::common, false, false, false, nullptr, ""},
-    {kind::PICK_GRADE_B, ee::GRADE_TYPE_B, false, lang_enum::EQUIPMENT_B_PICK, lang_enum::EQUIPMENT_B_PICK_DESC,
+    {kind::PICK_GRADE_B, ee::GRADE_TYPE_B, lang_enum::EQUIPMENT_B_PICK, lang_enum::EQUIPMENT_B_PICK_DESC,
      ee::GRADE_B, ee::GRADE_A, 1, false, asking::common, false, false, false, nullptr, ""},
-    {kind::PICK_GRADE_A_LV61, ee::GRADE_TYPE_A_61, false, lang_enum::EQUIPMENT_A_51_PICK2,
+    {kind::PICK_GRADE_A_LV61, ee::GRADE_TYPE_A_61, lang_enum::EQUIPMENT_A_51_PICK2,
      lang_enum::EQUIPMENT_A_51_PICK_DESC2, NO_RANGE, NO_RANGE, 1, false, asking::common, false, false, true, nullptr, ""},
-    {kind::PICK_GRADE_B_LV61, ee::GRADE_TYPE_B_61, false, lang_enum::EQUIPMENT_B_51_PICK,
+    {kind::PICK_GRADE_B_LV61, ee::GRADE_TYPE_B_61, lang_enum::EQUIPMENT_B_51_PICK,
      lang_enum::EQUIPMENT_B_51_PICK_DESC, ee::GRADE_B, ee::GRADE_A, 1, false, asking::common, false, false, false,
      nullptr, ""},
-    {kind::PICK_GRADE_A_LV61_ALL, ee::GRADE_TYPE_A_61, true, lang_enum::EQUIPMENT_A_51_PICK,
+    {kind::PICK_GRADE_A_LV61_ALL, ee::GRADE_TYPE_A_61, lang_enum::EQUIPMENT_A_51_PICK,
      lang_enum::EQUIPMENT_A_51_PICK_DESC, NO_RANGE, NO_RANGE, 1, false, asking::common, false, false, true, nullptr, ""},
-    {kind::PICK_PREMIUM_LV61_ALL, ee::GRADE_TYPE_PREMIUM_61, true, lang_enum::EQUIPMENT_PREMIUM_PICK,
+    {kind::PICK_PREMIUM_LV61_ALL, ee::GRADE_TYPE_PREMIUM_61, lang_enum::EQUIPMENT_PREMIUM_PICK,
      lang_enum::EQUIPMENT_PREMIUM_PICK_DESC, ee::GRADE_C, ee::GRADE_A, 1, true, asking::premium, false, true, true,
      nullptr, ""},
-    {kind::PICK_TOP10, ee::GRADE_TYPE_TOP10, true, lang_enum::EQUIPMENT_TOP10_PICK, lang_enum::EQUIPMENT_TOP10_PICK_DESC,
+    {kind::PICK_TOP10, ee::GRADE_TYPE_TOP10, lang_enum::EQUIPMENT_TOP10_PICK, lang_enum::EQUIPMENT_TOP10_PICK_DESC,
      NO_RANGE, NO_RANGE, 1, false, asking::common, false, false, true, "ui/txt_top10", ""},
-    {kind::PICK_TOP20, ee::GRADE_TYPE_TOP20, true, lang_enum::EQUIPMENT_TOP20_PICK, lang_enum::EQUIPMENT_TOP20_PICK_DESC,
+    {kind::PICK_TOP20, ee::GRADE_TYPE_TOP20, lang_enum::EQUIPMENT_TOP20_PICK, lang_enum::EQUIPMENT_TOP20_PICK_DESC,
      NO_RANGE, NO_RANGE, 1, false, asking::common, false, false, true, "ui/txt_top20", ""},
 };
 // clang-format on
@@ -126,7 +125,7 @@ pick_contents::pick_contents(shop_row* in_owner, const engine::texture_atlas* in
                              const pick_row& in_row)
     : contents_abstract(in_owner, in_atlas, in_offer), row_(in_row) {}
 
-int pick_contents::equipment_type() const { return row_.is_all_types ? ee::TYPE_ALL : shown().index; }
+int pick_contents::equipment_type() const { return shown().index; }
 
 void pick_contents::init() {
     const std::string type_name = ee::str_equipment(equipment_type());
