@@ -17,7 +17,6 @@
 #include "game/ui/screen.h"
 #include "game/ui/util/kinemo/util.h"
 #include "game/ui/widgets/show_window.h"
-#include "game/ui/widgets/touch_area.h"
 
 namespace packbound::contents::shop {
 
@@ -286,18 +285,20 @@ cube_contents::cube_contents(shop_row* in_owner, const engine::texture_atlas* in
 
 void cube_contents::init() {
     const bool sells = row_.grade >= 0;
-    engine::rect text =
-        init_face("", sells ? lang_text(row_.title) : std::string(), sells ? lang_text(row_.desc) : std::string(),
-                  PREMIUM_COLOR, ROW_HEIGHT, PREMIUM_COLOR);
-    txt_name_->set_font_size(TITLE_SIZE);
-
+    // The picture's frame takes the touch that opens the overview: one that ends on the frame.
+    const double text_left = init_ground("", ROW_HEIGHT, ground::none);
     const engine::rect picture = picture_box();
-    add_touch_area(this, picture, {this, [this] {
-                                       if (!enable_click()) return;
-                                       play_click();
-                                       popup_manager::getInstance().show(popup_enums::POPUP_CUBE_PICK_OVERVIEW,
-                                                                         {row_.grade});
-                                   }});
+    if (engine::image* const frame = ui_util::init_img(this, atlas_, "obj_bg", picture.x - 4, picture.y - 4))
+        ui_util::on_tap(frame, {this, [this] {
+                                    if (!enable_click()) return;
+                                    play_click();
+                                    popup_manager::getInstance().show(popup_enums::POPUP_CUBE_PICK_OVERVIEW,
+                                                                      {row_.grade});
+                                }});
+    engine::rect text =
+        init_texts(text_left, sells ? lang_text(row_.title) : std::string(),
+                   sells ? lang_text(row_.desc) : std::string(), PREMIUM_COLOR, ROW_HEIGHT, PREMIUM_COLOR);
+    txt_name_->set_font_size(TITLE_SIZE);
     if (sells) {
         deco_ = deco_util::init_deco(
             this, "kinemo/cube/cube_random", picture.x + picture.width / 2 - CUBE_MIDDLE.x,
