@@ -34,17 +34,17 @@ TEST_F(album_book, every_tab_and_sub_tab_shows_its_records_and_the_monsters_come
     open_from_deck_home();
     EXPECT_TRUE(shows(lang_text(lang_enum::TXT_WEAPON)));
     const struct {
-        int tab;
+        const char* tab;
         std::vector<int> sub_tabs;
     } tabs[] = {
-        {lang_enum::TXT_ALBUM_EQUIPMENT, {lang_enum::TXT_SHIELD, lang_enum::TXT_RING, lang_enum::TXT_WEAPON}},
-        {lang_enum::TXT_ALBUM_DECK, {lang_enum::DECK_PET, lang_enum::DECK_EQUIPMENT, lang_enum::DECK_ETC}},
-        {lang_enum::TXT_ALBUM_PET, {}},
-        {lang_enum::TXT_ALBUM_MONSTER, {lang_enum::ALBUM_BOSS, lang_enum::ALBUM_NORMAL}},
-        {lang_enum::TXT_ALBUM_STORY, {lang_enum::TXT_STORY_NOTE, lang_enum::SCENE}},
+        {"menu/equipment", {lang_enum::TXT_SHIELD, lang_enum::TXT_RING, lang_enum::TXT_WEAPON}},
+        {"menu/deck", {lang_enum::DECK_PET, lang_enum::DECK_EQUIPMENT, lang_enum::DECK_ETC}},
+        {"menu/pet", {}},
+        {"menu/monster", {lang_enum::ALBUM_BOSS, lang_enum::ALBUM_NORMAL}},
+        {"menu/story", {lang_enum::TXT_STORY_NOTE, lang_enum::SCENE}},
     };
     for (const auto& each : tabs) {
-        ASSERT_TRUE(press(lang_text(each.tab))) << lang_text(each.tab);
+        ASSERT_TRUE(press(each.tab)) << each.tab;
         game->run(1);
         for (const int sub_tab : each.sub_tabs) {
             ASSERT_TRUE(press(lang_text(sub_tab))) << lang_text(sub_tab);
@@ -52,7 +52,7 @@ TEST_F(album_book, every_tab_and_sub_tab_shows_its_records_and_the_monsters_come
         }
     }
     // The monster strip holds figures only in the cells that show: a fling through it leaves as many nodes.
-    ASSERT_TRUE(press(lang_text(lang_enum::TXT_ALBUM_MONSTER)));
+    ASSERT_TRUE(press("menu/monster"));
     game->run(2);
     const auto nodes = engine::display_object::live_count();
     for (int fling = 0; fling < 4; ++fling) {
@@ -92,18 +92,31 @@ TEST_F(album_book, the_figures_of_bosses_and_pets_stay_inside_their_cells) {
         }
         EXPECT_GE(figures, 2) << in_where;
     };
-    ASSERT_TRUE(press(lang_text(lang_enum::TXT_ALBUM_MONSTER)));
+    ASSERT_TRUE(press("menu/monster"));
     game->run(1);
     ASSERT_TRUE(press(lang_text(lang_enum::ALBUM_BOSS)));
     for (int fling = 0; fling < 3; ++fling) {
         check_figures("bosses " + std::to_string(fling));
         game->drag({600, 600}, {100, 600}, 0.3);
     }
-    ASSERT_TRUE(press(lang_text(lang_enum::TXT_ALBUM_PET)));
+    ASSERT_TRUE(press("menu/pet"));
     for (int fling = 0; fling < 3; ++fling) {
         check_figures("pets " + std::to_string(fling));
         game->drag({600, 600}, {100, 600}, 0.3);
     }
+}
+
+// A main tab answers a touch on its picture; the caption under it is a label.
+TEST_F(album_book, a_main_tab_answers_its_picture_and_not_its_caption) {
+    open_from_deck_home();
+    const auto captions = game->find_all(lang_text(lang_enum::TXT_ALBUM_PET));
+    ASSERT_EQ(captions.size(), 1U);
+    game->tap(captions.front().box.center());
+    game->run(1);
+    EXPECT_TRUE(shows(lang_text(lang_enum::TXT_WEAPON)));
+    ASSERT_TRUE(press("menu/pet"));
+    game->run(1);
+    EXPECT_FALSE(shows(lang_text(lang_enum::TXT_WEAPON)));
 }
 
 // Gear stands in cards of one size, two to a column, column by column, on every screen.
@@ -138,7 +151,7 @@ TEST_F(album_book, a_seen_scene_plays_again_a_later_one_tells_when_it_opens_and_
         logic::story::story_manager::getInstance().item_vec().front().index());
     logic::story_note::story_note_data_manager::getInstance().push_data(
         logic::story_note::story_note_manager::getInstance().item_vec().front().index());
-    ASSERT_TRUE(press(lang_text(lang_enum::TXT_ALBUM_STORY)));
+    ASSERT_TRUE(press("menu/story"));
     game->run(1);
     game->tap({140, 600});
     ASSERT_TRUE(await_popup(POPUP_STORY));
@@ -181,7 +194,7 @@ TEST_F(album_book, a_note_builds_its_rows_in_their_order) {
 // A deck is a tall entry with no buttons of its own; touching it opens the deck's detail.
 TEST_F(album_book, a_deck_entry_opens_its_detail_and_offers_nothing_else) {
     open_from_deck_home();
-    ASSERT_TRUE(press(lang_text(lang_enum::TXT_ALBUM_DECK)));
+    ASSERT_TRUE(press("menu/deck"));
     game->run(1);
     const auto shows_a_button = [this] {
         return shows(lang_text(lang_enum::REWARD_TAKE)) || shows(lang_text(lang_enum::DECK_VIEW)) ||

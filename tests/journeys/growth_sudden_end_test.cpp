@@ -123,7 +123,7 @@ TEST_F(growth_sudden_end, a_piece_use_and_a_reset_keep_their_piece_point_and_rub
         if (point == 0) continue;
         const double ruby = game->state().ruby;
         open(POPUP_LEVELUP_CHARACTER);
-        ASSERT_TRUE(press(lang_text(lang_enum::LEVELUP_TAB3)));
+        ASSERT_TRUE(press("menu/rebirth_piece_reset"));
         game->run(0.5);
         press_top(fill_text("x{0}", static_cast<int>(RESET_PRICE)));
         confirm_and_end();

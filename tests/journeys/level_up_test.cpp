@@ -146,7 +146,7 @@ TEST_F(level_up_screens, a_piece_used_on_the_hero_leaves_the_bag_raises_its_poin
     start({.profile = "late"});
     ASSERT_TRUE(game->popup(POPUP_LEVELUP_CHARACTER));
     ASSERT_TRUE(await_popup(POPUP_LEVELUP_CHARACTER));
-    ASSERT_TRUE(press(lang_text(lang_enum::LEVELUP_TAB2)));
+    ASSERT_TRUE(press("menu/rebirth_piece"));
     const int pieces = piece_count();
     const int point = hero_set().rebirth_point();
     ASSERT_GT(pieces, 0);
@@ -174,7 +174,7 @@ TEST_F(level_up_screens, a_piece_used_on_the_hero_leaves_the_bag_raises_its_poin
                       [](const auto& in_record) { return in_record->unit_type() == 0; }));
     ASSERT_TRUE(game->popup(POPUP_LEVELUP_CHARACTER));
     ASSERT_TRUE(await_popup(POPUP_LEVELUP_CHARACTER));
-    ASSERT_TRUE(press(lang_text(lang_enum::LEVELUP_TAB3)));
+    ASSERT_TRUE(press("menu/rebirth_piece_reset"));
     press_top("x120");
     confirm();
     game->run(2.5);

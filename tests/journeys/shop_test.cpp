@@ -13,6 +13,8 @@
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/event/event_manager.h"
+#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_manager.h"
 #include "game/logic/game/save_data.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/roulette/roulette_connect_manager.h"
@@ -37,6 +39,7 @@
 #include "tests/support/journey_test.h"
 
 #include <algorithm>
+#include <optional>
 #include <random>
 
 namespace packbound {
@@ -386,6 +389,39 @@ TEST_F(shop_journey, card_rows_stand_above_the_paid_rows_of_their_equipment_type
 }
 
 // A short quick drag that starts on a price moves the list: the price neither asks nor clicks; a touch does both.
+// A cube's overview opens on a touch that ends on the picture's frame, its rim included, and on nothing beside it.
+TEST_F(shop_journey, the_cube_overview_opens_from_the_pictures_frame_only) {
+    enter();
+    ASSERT_TRUE(open(goods::TAB_EQUIPMENT, goods::SUB_TAB_CUBE));
+    game->run(1);
+    std::optional<engine::rect> frame;
+    for (const engine::shown_node& node : game->nodes())
+        if (node.description.name == "obj_bg" && !frame) frame = node.box;
+    ASSERT_TRUE(frame);
+    game->tap({frame->x - 3, frame->center().y});
+    game->run(1);
+    EXPECT_FALSE(game->state().shows(POPUP_CUBE_PICK_OVERVIEW));
+    game->tap({frame->x + 2, frame->center().y});
+    EXPECT_TRUE(await_popup(POPUP_CUBE_PICK_OVERVIEW));
+}
+
+// A paused game hears that it may go on once the shop is out of sight, before the shop lets go of its screen.
+TEST_F(shop_journey, closing_tells_the_game_to_go_on_while_the_shop_is_hidden_and_still_held) {
+    enter();
+    ASSERT_TRUE(open(goods::TAB_EQUIPMENT, ee::TYPE_WEAPON));
+    int resumes = 0;
+    bool was_hidden_and_held = false;
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_RESUME, owner(), [&] {
+        const auto* const shown = popup_manager::getInstance().get_popup(POPUP_SHOP);
+        was_hidden_and_held = ++resumes == 1 && shown && !shown->visible();
+    });
+    ASSERT_TRUE(press("btn/btn_close"));
+    game->run(1);
+    EXPECT_EQ(resumes, 1);
+    EXPECT_TRUE(was_hidden_and_held);
+    EXPECT_FALSE(popup_manager::getInstance().get_popup(POPUP_SHOP));
+}
+
 TEST_F(shop_journey, a_drag_from_a_price_neither_asks_nor_clicks) {
     enter();
     ASSERT_TRUE(open(goods::TAB_EQUIPMENT, ee::TYPE_WEAPON));

@@ -201,7 +201,7 @@ TEST_F(whole_game, plays_by_touches_from_a_first_start_into_every_side_mode) {
     ASSERT_TRUE(await_popup(POPUP_DECK_HOME));
     ASSERT_TRUE(press(lang_text(lang_enum::DECK_ALBUM)));
     ASSERT_TRUE(await_popup(POPUP_ALBUM));
-    ASSERT_TRUE(press(lang_text(lang_enum::TXT_ALBUM_MONSTER)));
+    ASSERT_TRUE(press("menu/monster"));
 
     // The side modes open deep in the campaign: the rest of the way is given by the rules, as the profiles give it.
     drive::write_profile("late");

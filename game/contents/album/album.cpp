@@ -533,32 +533,35 @@ private:
     }
 };
 
-/// The scenes and the notes are cells of two kinds in one tab.
+/// The scenes and the notes are cells of two kinds in one tab: each listing starts again from a new, empty list of
+/// its kind, so nothing is kept from the one before.
 class story_part : public album_part_abstract {
 public:
     using album_part_abstract::album_part_abstract;
 
 private:
     list_view<int>* make_list_view(const engine::rect& in_area) override {
+        area_ = in_area;
+        return nullptr;
+    }
+    void on_fill(int in_type, std::vector<int> in_records) override {
+        if (list_obj_) list_obj_->dispose();
+        list_obj_.reset();
         const list_layout layout{.axis = list_axis::horizontal,
                                  .item_width = STORY_CELL.x,
                                  .item_height = STORY_CELL.y,
                                  .gap_h = STORY_GAP,
                                  .start_x = STORY_GAP / 2,
                                  .pool_lines = 5};
-        scenes_ = add_list<scene_cell>(this, in_area, layout, atlas_.get());
-        notes_ = add_list<note_cell>(this, in_area, layout, atlas_.get());
-        return nullptr;
-    }
-    void on_fill(int in_type, std::vector<int> in_records) override {
-        scenes_->set_visible(in_type == 0);
-        notes_->set_visible(in_type == 1);
-        (in_type == 0 ? scenes_ : notes_)->make_list(std::move(in_records));
-        list_obj_ = in_type == 0 ? scenes_ : notes_;
+        list_view<int>* const list = in_type == 0   ? add_list<scene_cell>(this, area_, layout, atlas_.get())
+                                     : in_type == 1 ? add_list<note_cell>(this, area_, layout, atlas_.get())
+                                                    : nullptr;
+        if (!list) return;
+        list_obj_ = list;
+        list->make_list(std::move(in_records));
     }
 
-    engine::ref<list_view<int>> scenes_;
-    engine::ref<list_view<int>> notes_;
+    engine::rect area_;
 };
 
 class deck_part : public album_part_abstract {

@@ -213,7 +213,6 @@ public:
 
 private:
     void init() override {
-        ui_util::init_img(this, atlas_, "list_type1");
         const engine::rect picture = picture_box();
         ui_util::init_img(this, atlas_, "equipment/offline_pic_bg", picture.x - 4, picture.y - 4);
         kit::add_text(this, {picture.x, picture.y, picture.width, 80}, "?", theme::BODY_LIGHT.sized(56));

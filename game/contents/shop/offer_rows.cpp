@@ -428,9 +428,10 @@ std::vector<offer> equipment_offers(int in_sub_tab) {
         return {{kind::CUBE_PICK_NORMAL, 0}, {kind::CUBE_PICK_NORMAL_51, 1}, {kind::CUBE_PICK_GRADE_A_51, 2}};
     const int type = in_sub_tab;
     std::vector<offer> rows;
+    // A card row carries the equipment type of its cards: the all-types rows 999, the others the sub-tab's.
     const auto add_if_held = [&](int in_kind, unsigned in_grade_type, int in_type) {
         const int card = card_enum::get_paying_card(in_grade_type, in_type);
-        if (card >= 0 && holds(card)) rows.push_back({in_kind, type});
+        if (card >= 0 && holds(card)) rows.push_back({in_kind, in_type});
     };
     if (type == ee::TYPE_WEAPON) {
         add_if_held(kind::PICK_TOP10, ee::GRADE_TYPE_TOP10, ee::TYPE_ALL);

@@ -17,7 +17,6 @@
 #include "game/ui/screen.h"
 #include "game/ui/util/kinemo/util.h"
 #include "game/ui/widgets/show_window.h"
-#include "game/ui/widgets/touch_area.h"
 
 namespace packbound::contents::shop {
 
@@ -35,7 +34,6 @@ enum class asking { common, premium };
 struct pick_row {
     int kind;
     unsigned grade_type;
-    bool is_all_types;
     int title;
     int desc;
     int low;
@@ -60,33 +58,33 @@ constexpr int NO_RANGE = -1;
 
 // clang-format off
 constexpr pick_row PICK_ROWS[] = {
-    {kind::PICK_PREMIUM, ee::GRADE_TYPE_PREMIUM, false, lang_enum::TXT_PICK_PREMIUM, lang_enum::EQUIPMENT_MULTI_PICK_DESC,
+    {kind::PICK_PREMIUM, ee::GRADE_TYPE_PREMIUM, lang_enum::TXT_PICK_PREMIUM, lang_enum::EQUIPMENT_MULTI_PICK_DESC,
      ee::GRADE_C, ee::GRADE_A, 1, true, asking::premium, false, true, true, nullptr, "premium"},
-    {kind::PICK_NORMAL, ee::GRADE_TYPE_NORMAL, false, lang_enum::TXT_PICK_NORMAL, lang_enum::EQUIPMENT_MULTI_PICK_DESC,
+    {kind::PICK_NORMAL, ee::GRADE_TYPE_NORMAL, lang_enum::TXT_PICK_NORMAL, lang_enum::EQUIPMENT_MULTI_PICK_DESC,
      ee::GRADE_D, ee::GRADE_A, 1, true, asking::common, false, false, false, nullptr, "normal"},
-    {kind::PICK_PREMIUM_LV61, ee::GRADE_TYPE_PREMIUM_61, false, lang_enum::EQUIPMENT_PREMIUM_PICK2,
+    {kind::PICK_PREMIUM_LV61, ee::GRADE_TYPE_PREMIUM_61, lang_enum::EQUIPMENT_PREMIUM_PICK2,
      lang_enum::EQUIPMENT_PREMIUM_PICK_DESC, ee::GRADE_C, ee::GRADE_A, 1, true, asking::premium, false, true, false,
      nullptr, "premium 51"},
-    {kind::PICK_NORMAL_MULTI, ee::GRADE_TYPE_NORMAL, false, lang_enum::EQUIPMENT_MULTI_PICK,
+    {kind::PICK_NORMAL_MULTI, ee::GRADE_TYPE_NORMAL, lang_enum::EQUIPMENT_MULTI_PICK,
      lang_enum::EQUIPMENT_MULTI_PICK_DESC, ee::GRADE_D, ee::GRADE_A, 10, true, asking::common, true, false, false,
      nullptr, "normal_multi"},
-    {kind::PICK_GRADE_A, ee::GRADE_TYPE_A, false, lang_enum::EQUIPMENT_A_PICK, lang_enum::EQUIPMENT_A_PICK_DESC,
+    {kind::PICK_GRADE_A, ee::GRADE_TYPE_A, lang_enum::EQUIPMENT_A_PICK, lang_enum::EQUIPMENT_A_PICK_DESC,
      NO_RANGE, NO_RANGE, 1, false, asking::common, false, false, false, nullptr, ""},
-    {kind::PICK_GRADE_B, ee::GRADE_TYPE_B, false, lang_enum::EQUIPMENT_B_PICK, lang_enum::EQUIPMENT_B_PICK_DESC,
+    {kind::PICK_GRADE_B, ee::GRADE_TYPE_B, lang_enum::EQUIPMENT_B_PICK, lang_enum::EQUIPMENT_B_PICK_DESC,
      ee::GRADE_B, ee::GRADE_A, 1, false, asking::common, false, false, false, nullptr, ""},
-    {kind::PICK_GRADE_A_LV61, ee::GRADE_TYPE_A_61, false, lang_enum::EQUIPMENT_A_51_PICK2,
+    {kind::PICK_GRADE_A_LV61, ee::GRADE_TYPE_A_61, lang_enum::EQUIPMENT_A_51_PICK2,
      lang_enum::EQUIPMENT_A_51_PICK_DESC2, NO_RANGE, NO_RANGE, 1, false, asking::common, false, false, true, nullptr, ""},
-    {kind::PICK_GRADE_B_LV61, ee::GRADE_TYPE_B_61, false, lang_enum::EQUIPMENT_B_51_PICK,
+    {kind::PICK_GRADE_B_LV61, ee::GRADE_TYPE_B_61, lang_enum::EQUIPMENT_B_51_PICK,
      lang_enum::EQUIPMENT_B_51_PICK_DESC, ee::GRADE_B, ee::GRADE_A, 1, false, asking::common, false, false, false,
      nullptr, ""},
-    {kind::PICK_GRADE_A_LV61_ALL, ee::GRADE_TYPE_A_61, true, lang_enum::EQUIPMENT_A_51_PICK,
+    {kind::PICK_GRADE_A_LV61_ALL, ee::GRADE_TYPE_A_61, lang_enum::EQUIPMENT_A_51_PICK,
      lang_enum::EQUIPMENT_A_51_PICK_DESC, NO_RANGE, NO_RANGE, 1, false, asking::common, false, false, true, nullptr, ""},
-    {kind::PICK_PREMIUM_LV61_ALL, ee::GRADE_TYPE_PREMIUM_61, true, lang_enum::EQUIPMENT_PREMIUM_PICK,
+    {kind::PICK_PREMIUM_LV61_ALL, ee::GRADE_TYPE_PREMIUM_61, lang_enum::EQUIPMENT_PREMIUM_PICK,
      lang_enum::EQUIPMENT_PREMIUM_PICK_DESC, ee::GRADE_C, ee::GRADE_A, 1, true, asking::premium, false, true, true,
      nullptr, ""},
-    {kind::PICK_TOP10, ee::GRADE_TYPE_TOP10, true, lang_enum::EQUIPMENT_TOP10_PICK, lang_enum::EQUIPMENT_TOP10_PICK_DESC,
+    {kind::PICK_TOP10, ee::GRADE_TYPE_TOP10, lang_enum::EQUIPMENT_TOP10_PICK, lang_enum::EQUIPMENT_TOP10_PICK_DESC,
      NO_RANGE, NO_RANGE, 1, false, asking::common, false, false, true, "ui/txt_top10", ""},
-    {kind::PICK_TOP20, ee::GRADE_TYPE_TOP20, true, lang_enum::EQUIPMENT_TOP20_PICK, lang_enum::EQUIPMENT_TOP20_PICK_DESC,
+    {kind::PICK_TOP20, ee::GRADE_TYPE_TOP20, lang_enum::EQUIPMENT_TOP20_PICK, lang_enum::EQUIPMENT_TOP20_PICK_DESC,
      NO_RANGE, NO_RANGE, 1, false, asking::common, false, false, true, "ui/txt_top20", ""},
 };
 // clang-format on
@@ -126,9 +124,7 @@ pick_contents::pick_contents(shop_row* in_owner, const engine::texture_atlas* in
                              const pick_row& in_row)
     : contents_abstract(in_owner, in_atlas, in_offer), row_(in_row) {}
 
-unsigned pick_contents::equipment_type() const {
-    return row_.is_all_types ? ee::TYPE_ALL : static_cast<unsigned>(shown().index);
-}
+unsigned pick_contents::equipment_type() const { return static_cast<unsigned>(shown().index); }
 
 void pick_contents::init() {
     const std::string type_name = ee::str_equipment(equipment_type());
@@ -289,18 +285,20 @@ cube_contents::cube_contents(shop_row* in_owner, const engine::texture_atlas* in
 
 void cube_contents::init() {
     const bool sells = row_.grade >= 0;
-    engine::rect text =
-        init_face("", sells ? lang_text(row_.title) : std::string(), sells ? lang_text(row_.desc) : std::string(),
-                  PREMIUM_COLOR, ROW_HEIGHT, PREMIUM_COLOR);
-    txt_name_->set_font_size(TITLE_SIZE);
-
+    // The picture's frame takes the touch that opens the overview: one that ends on the frame.
+    const double text_left = init_ground("", ROW_HEIGHT, ground::none);
     const engine::rect picture = picture_box();
-    add_touch_area(this, picture, {this, [this] {
-                                       if (!enable_click()) return;
-                                       play_click();
-                                       popup_manager::getInstance().show(popup_enums::POPUP_CUBE_PICK_OVERVIEW,
-                                                                         {row_.grade});
-                                   }});
+    if (engine::image* const frame = ui_util::init_img(this, atlas_, "obj_bg", picture.x - 4, picture.y - 4))
+        ui_util::on_tap(frame, {this, [this] {
+                                    if (!enable_click()) return;
+                                    play_click();
+                                    popup_manager::getInstance().show(popup_enums::POPUP_CUBE_PICK_OVERVIEW,
+                                                                      {row_.grade});
+                                }});
+    engine::rect text =
+        init_texts(text_left, sells ? lang_text(row_.title) : std::string(),
+                   sells ? lang_text(row_.desc) : std::string(), PREMIUM_COLOR, ROW_HEIGHT, PREMIUM_COLOR);
+    txt_name_->set_font_size(TITLE_SIZE);
     if (sells) {
         deco_ = deco_util::init_deco(
             this, "kinemo/cube/cube_random", picture.x + picture.width / 2 - CUBE_MIDDLE.x,

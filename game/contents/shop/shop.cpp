@@ -49,9 +49,10 @@ void shop::refresh() {
 }
 
 void shop::onHide() {
-    // The shop is out of sight before a paused battle hears that it may go on.
-    tabbed_popup::onHide();
+    // The shop is out of sight before a paused battle hears that it may go on, and it lets go of its screen after.
+    set_visible(false);
     game_etc_manager::getInstance().dispatch_resume();
+    tabbed_popup::onHide();
 }
 
 } // namespace packbound::contents::shop

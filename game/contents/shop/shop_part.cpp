@@ -71,6 +71,18 @@ void shop_part_abstract::init_list() {
     }
 }
 
+void shop_part_abstract::on_dispose() {
+    // Quiet first; the cube list, the bar and the count of the random shop's rest go before the part's own list.
+    remove_event();
+    if (cube_list_obj_) cube_list_obj_->dispose();
+    cube_list_obj_.reset();
+    if (sub_tab_list_) sub_tab_list_->dispose();
+    sub_tab_list_.reset();
+    stop_count();
+    rest_end_sec_ = -1;
+    part_abstract::on_dispose();
+}
+
 shop_list* shop_part_abstract::list_for(int in_sub_tab) const {
     return cube_list_obj_ && in_sub_tab == logic::shop::shop_enum::SUB_TAB_CUBE ? cube_list_obj_.get() : list_.get();
 }

@@ -72,6 +72,7 @@ public:
 private:
     void init() override;
     void init_list() override;
+    void on_dispose() override;
     using part_abstract::reset;
     bool add_event() override;
     bool remove_event() override;

@@ -83,10 +83,14 @@ TEST_F(shop_tabs, pick_rows_keep_their_text_sizes_in_every_language) {
         lang_manager::getInstance().set_lang(language);
         for (int kind = contents::shop::offer_kind::PICK_PREMIUM;
              kind <= contents::shop::offer_kind::CUBE_PICK_GRADE_A_51; ++kind)
-            for (const int type : {0, 1, 2}) {
-                if (kind == contents::shop::offer_kind::RANDOM_EQUIPMENT ||
-                    kind == contents::shop::offer_kind::SLOT_ADD || kind == contents::shop::offer_kind::OFFLINE)
-                    continue;
+            for (const int type : {0, 1, 2, 999}) {
+                namespace kinds = contents::shop::offer_kind;
+                if (kind == kinds::RANDOM_EQUIPMENT || kind == kinds::SLOT_ADD || kind == kinds::OFFLINE) continue;
+                // The all-types rows are made for 999 only, every other row for one equipment type.
+                const bool is_all_types = kind == kinds::PICK_PREMIUM_LV61_ALL ||
+                                          kind == kinds::PICK_GRADE_A_LV61_ALL || kind == kinds::PICK_TOP10 ||
+                                          kind == kinds::PICK_TOP20;
+                if ((type == 999) != is_all_types) continue;
                 list->make_list({contents::shop::offer{kind, type, nullptr}});
                 run(0.1);
                 std::vector<const engine::text_field*> texts;

@@ -22,10 +22,8 @@ picture_tab::picture_tab(int in_type, const engine::texture_atlas* in_atlas, std
     txt_ = kit::add_text(
         this, {(width - in_look.caption_width) / 2, btn_->height() + 2, in_look.caption_width, in_look.caption_height},
         in_caption, theme::BODY.sized(in_look.caption_size));
-    // The caption answers as the picture does; the selected tab's does nothing.
-    ui_util::on_tap(txt_, {this, [this] {
-                               if (btn_->enabled()) onClick();
-                           }});
+    // Only the picture takes the touch; the caption under it is a label.
+    txt_->set_touchable(false);
 }
 
 } // namespace packbound

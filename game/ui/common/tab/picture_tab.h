@@ -7,7 +7,7 @@
 namespace packbound {
 
 /// A tab whose picture is its button: the caption stands under it, and the mark "check" over its top right corner
-/// while it is selected. The selected tab takes no touches.
+/// while it is selected. Only the picture takes a touch, and the selected tab's none.
 class picture_tab : public tab_btn_abstract {
 public:
     struct look {
