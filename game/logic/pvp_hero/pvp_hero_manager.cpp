@@ -47,8 +47,8 @@ bool pvp_hero_manager::fill_my_data(int in_skill_index, const std::vector<int>& 
                                bag.get_item_using_inventory_index(in_inventory_indexes[slot]));
     // The request layer hears of the four slots once all are filled, before anyone is told of the new loadout.
     if (in_report)
-        for (const int slot : obj::unit_inventory_data::SLOTS)
-            requests().hero_equipment_set(slot, loadout->get_equipment_inventory_index(slot));
+        for (std::size_t slot = 0; slot < obj::unit_inventory_data::SLOTS.size(); ++slot)
+            requests().hero_equipment_set(obj::unit_inventory_data::SLOTS[slot], in_inventory_indexes[slot]);
     full_set_manager::getInstance().dispatch_refresh(full_set_manager::getInstance().current_full_set_index());
     dispatch_event(EVENT_MY_SET_COMPLETE);
     return true;

@@ -21,6 +21,7 @@ public:
 private:
     void init() override { set_touchable(false); }
     void arrange(const std::vector<engine::image*>& in_pictures) override;
+    bool reports_at_once() const override { return true; }
 };
 
 /// Holds the entrance picture, which scrolls down on whole units and never wraps.

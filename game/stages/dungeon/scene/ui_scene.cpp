@@ -28,20 +28,18 @@ void ui_scene::add_own_parts(build_step in_step) {
                        (enums::HEIGHT() - act_word::HEIGHT) / 2 - ACT_ABOVE_CENTER);
 }
 
-void ui_scene::set_visible_ui(bool in_visible) {
-    stages::ui_scene::set_visible_ui(in_visible);
+// The act words and the title only follow the HUD out; their moments show them.
+void ui_scene::set_visible_own_parts(bool in_visible) {
     if (in_visible) return;
     act_->set_visible(false);
     act_small_->set_visible(false);
     title_->set_visible(false);
 }
 
-bool ui_scene::reset(bool in_is_boss_stage) {
-    if (!stages::ui_scene::reset(in_is_boss_stage)) return false;
+void ui_scene::reset_own_parts() {
     act_->hide(0, 0);
     act_small_->hide(0, 0);
     title_->hide(0, 0);
-    return true;
 }
 
 } // namespace packbound::stages::dungeon

@@ -20,15 +20,14 @@ public:
         : stages::ui_scene({.has_repeat_btn = false, .has_minimap = false, .has_start_word = false}), atlas_(in_atlas),
           dungeon_index_(in_dungeon_index) {}
 
-    void set_visible_ui(bool in_visible) override;
-    bool reset(bool in_is_boss_stage) override;
-
     act_word* act() const { return act_; }
     act_word* act_small() const { return act_small_; }
     game_ui::atlas_word* title() const { return title_; }
 
 protected:
     void add_own_parts(build_step in_step) override;
+    void set_visible_own_parts(bool in_visible) override;
+    void reset_own_parts() override;
 
 private:
     const engine::texture_atlas* const atlas_;

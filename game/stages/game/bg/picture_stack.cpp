@@ -18,7 +18,10 @@ void picture_stack::load(std::vector<std::string> in_paths) {
 }
 
 void picture_stack::load_next() {
-    if (paths_.empty()) return engine::post({this, &picture_stack::complete});
+    if (paths_.empty()) {
+        if (reports_at_once()) return complete();
+        return engine::post({this, &picture_stack::complete});
+    }
     const std::string path = paths_.front();
     paths_.erase(paths_.begin());
     file_loader::getInstance().load_img(enums::img_path(path), {this, &picture_stack::on_picture},

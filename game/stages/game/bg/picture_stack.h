@@ -14,7 +14,7 @@ inline constexpr double SEAM_OVERLAP = 3;
 /// A piece of scenery made of large pictures, which it loads one after another. One that is missing is left out.
 class picture_stack : public engine::sprite {
 public:
-    /// Sent once all are in and placed, and never inside the call that asked for them.
+    /// Sent once all are in and placed; on a later turn unless the piece reports at once.
     static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
 
     bool is_loaded() const { return is_loaded_; }
@@ -28,6 +28,8 @@ protected:
     static void stack_upward(const std::vector<engine::image*>& in_pictures, double in_bottom);
     /// Tells that all are in; by default through EVENT_COMPLETE_LOAD.
     virtual void report_loaded() { dispatch_event(EVENT_COMPLETE_LOAD); }
+    /// Whether the last picture's arrival reports in the same call rather than on the next turn.
+    virtual bool reports_at_once() const { return false; }
     /// What it shows, in the order of their paths.
     const std::vector<engine::ref<engine::image>>& pictures() const { return pictures_; }
 

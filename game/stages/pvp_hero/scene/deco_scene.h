@@ -21,6 +21,7 @@ public:
 private:
     void arrange(const std::vector<engine::image*>& in_pictures) override { height_ = stack_downward(in_pictures); }
     void report_loaded() override { dispatch_event(EVENT_LOADED); }
+    bool reports_at_once() const override { return true; }
 
     double height_ = 0;
 };
