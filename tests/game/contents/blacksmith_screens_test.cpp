@@ -438,10 +438,10 @@ TEST_F(forge_popups, the_scene_tells_each_outcome_once_also_for_pictures_already
     run(1);
     EXPECT_FALSE(circle.is_show_circle());
 
-    // Put away mid-run, it takes its circle with it and tells nothing more.
+    // Disposed mid-run with its screen, it takes its circle with it and tells nothing more.
     ani->set_info(ROW_D, ROW_B, true);
     ani->show();
-    ani->hide(false);
+    ani->dispose();
     run(1);
     EXPECT_FALSE(circle.is_show_circle());
     run(6);
