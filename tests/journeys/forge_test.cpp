@@ -240,6 +240,24 @@ TEST_F(forge, reinforcing_by_touches_pays_uses_the_material_and_keeps_the_level_
     EXPECT_EQ(items().get_count(obj::item_enum::TYPE_REINFORCEMENT_SAFE), charms - 1);
 }
 
+// Asked for again while it fades out from a result, the screen is ready for a new attempt, its material gone.
+TEST_F(forge, a_reinforcement_screen_shown_again_while_it_fades_from_a_result_starts_with_empty_slots) {
+    piece(1);
+    piece(1);
+    ASSERT_TRUE(game->popup(POPUP_BLACKSMITH_REINFORCEMENT));
+    ASSERT_TRUE(await_popup(POPUP_BLACKSMITH_REINFORCEMENT));
+    reinforce(false);
+    game->run(6);
+    ASSERT_TRUE(shows(lang_text(lang_enum::REINFORCE_SUCC)));
+    popup_manager::getInstance().hide(POPUP_BLACKSMITH_REINFORCEMENT);
+    game->run(0.2);
+    popup_manager::getInstance().show(POPUP_BLACKSMITH_REINFORCEMENT);
+    game->run(1);
+    EXPECT_FALSE(shows(lang_text(lang_enum::REINFORCE_SUCC)));
+    EXPECT_TRUE(shows(lang_text(lang_enum::TXT_REINFORCEMENT_SRC_SELECT)));
+    EXPECT_TRUE(shows(lang_text(lang_enum::TXT_REINFORCEMENT_DEST_SELECT)));
+}
+
 // The first title is announced in the player's language, with the title's name.
 TEST_F(forge, reaching_a_title_by_a_reinforcement_announces_it) {
     auto& points = logic::blacksmith::reinforcement::reinforcement_info_manager::getInstance();

@@ -23,7 +23,9 @@ constexpr double CONTROL_Y = 324;
 constexpr engine::rect OVERVIEW_BOX{24, 36, 619, 281};
 constexpr engine::rect CONTROL_BOX{24, CONTROL_Y + 8, 619, 238};
 constexpr engine::rect ETC_BOX{24, BTM_Y + 8, 619, 112};
-constexpr engine::rect WARNING_BOX{40, 698, 587, 42};
+constexpr engine::point WARNING_PLACE{40, 698};
+constexpr double WARNING_WIDTH = 587;
+constexpr double WARNING_LINE_HEIGHT = 21;
 constexpr double WARNING_SIZE = 16;
 constexpr engine::point CLOSE_PLACE{607, -28};
 /// The forge's words for a new title, the same in every language.
@@ -42,61 +44,78 @@ void blacksmith_reinforcement::init_contents() {
     ui_util::init_img(group_, atlas_, "bg_mid", 0, MID_Y);
     ui_util::init_img(group_, atlas_, "bg_btm", 0, BTM_Y);
     blacksmith::add_corner_icon(group_, atlas_.get());
-    txt_warning_ = kit::add_text(
-        group_, WARNING_BOX, lang_text(lang_enum::REINFORCE_WARNING1) + "\n" + lang_text(lang_enum::REINFORCE_WARNING2),
-        theme::BODY_LIGHT.sized(WARNING_SIZE), text_align::left);
+    for (const int warning : {lang_enum::REINFORCE_WARNING1, lang_enum::REINFORCE_WARNING2})
+        txt_warning_vec_.emplace_back(
+            kit::add_text(group_,
+                          {WARNING_PLACE.x, WARNING_PLACE.y + std::ssize(txt_warning_vec_) * WARNING_LINE_HEIGHT,
+                           WARNING_WIDTH, WARNING_LINE_HEIGHT},
+                          lang_text(warning), theme::BODY_LIGHT.sized(WARNING_SIZE), text_align::left));
     const engine::rect top = OVERVIEW_BOX;
     const engine::rect middle = CONTROL_BOX;
     const engine::rect bottom = ETC_BOX;
     overview_ = group_->add_child(engine::make<overview>(top));
     etc_ = group_->add_child(engine::make<etc>(atlas_.get(), bottom));
-    etc_->add_event_listener(etc::EVENT_ITEM_ADD_REFRESH, this, &blacksmith_reinforcement::on_item_add);
-    etc_->add_event_listener(etc::EVENT_ITEM_SAFE_REFRESH, this, &blacksmith_reinforcement::on_item_safe);
     control_ = group_->add_child(engine::make<control::control>(atlas_.get(), middle));
-    control_->add_event_listener(
-        control::control::EVENT_SHOW_EQUIPMENT, this,
-        [this](int in_select_type, equipment_info*, equipment_info*) { show_equipment(in_select_type); });
     equipment_ = group_->add_child(engine::make<equipment::equipment>(atlas_.get()));
     equipment_->set_position(0, CONTROL_Y);
-    equipment_->add_event_listener(equipment::equipment::EVENT_SELECT, this, &blacksmith_reinforcement::on_select);
-    equipment_->add_event_listener(equipment::equipment::EVENT_SELECT_OK, this,
-                                   &blacksmith_reinforcement::on_select_ok);
     const engine::point meet{reinforcement_ani::DEST_POS_X, reinforcement_ani::DEST_POS_Y};
     // The reinforced piece waits on the result page where the scene brought the two together.
     result_ = group_->add_child(engine::make<result>(atlas_.get(),
                                                      engine::rect{top.x, top.y, top.width, bottom.bottom() - top.y},
                                                      meet, control_button_box(middle)));
-    result_->add_event_listener(result::EVENT_CONTINUE, this, &blacksmith_reinforcement::on_continue);
 
     // The close button stays above every panel but the scene.
     btn_close_ = ui_util::init_btn(group_, common_atlas(), "btn/btn_close3", "",
                                    {this, &blacksmith_reinforcement::onClose}, CLOSE_PLACE.x, CLOSE_PLACE.y, true);
     ani_ = group_->add_child(engine::make<reinforcement_ani>());
-    ani_->add_event_listener(reinforcement_ani::EVENT_SHOW_RESULT, this, &blacksmith_reinforcement::on_show_result);
-    reinforcement_manager::getInstance().add_event_listener(reinforcement_manager::EVENT_REINFORCEMENT_RESULT, this,
-                                                            &blacksmith_reinforcement::on_reinforcement_result);
-    equipment_->init_list();
+    ani_->hide(false);
     complete_init();
+    equipment_->init_list();
 }
 
 void blacksmith_reinforcement::refresh() {
-    // A show during the fade out starts afresh, as a new opening does.
+    // Asked for again while it fades out from a result, it would show its frame without the slots, and the slots
+    // would still hold the used-up material: it goes on as the result's button does.
+    if (result_->visible()) on_continue();
+    set_info();
+    add_event();
     remove_click_event();
-    ani_->hide(false);
-    control_->reset();
-    etc_->add_event();
-    show_choosing();
     popup_manager::getInstance().show(popup_enums::POPUP_STAT);
 }
 
-void blacksmith_reinforcement::show_choosing() {
+void blacksmith_reinforcement::set_info() {
     equipment_->hide();
     result_->hide();
-    overview_->set_visible(true);
     overview_->reset();
-    control_->set_visible(true);
-    etc_->set_visible(true);
     etc_->reset();
+}
+
+bool blacksmith_reinforcement::add_event() {
+    if (std::exchange(did_add_event_, true)) return false;
+    control_->add_event_listener(
+        control::control::EVENT_SHOW_EQUIPMENT, this,
+        [this](int in_select_type, equipment_info*, equipment_info*) { show_equipment(in_select_type); });
+    equipment_->add_event_listener(equipment::equipment::EVENT_SELECT, this, &blacksmith_reinforcement::on_select);
+    equipment_->add_event_listener(equipment::equipment::EVENT_SELECT_OK, this,
+                                   &blacksmith_reinforcement::on_select_ok);
+    etc_->add_event_listener(etc::EVENT_ITEM_ADD_REFRESH, this, &blacksmith_reinforcement::on_item_add);
+    etc_->add_event_listener(etc::EVENT_ITEM_SAFE_REFRESH, this, &blacksmith_reinforcement::on_item_safe);
+    reinforcement_manager::getInstance().add_event_listener(reinforcement_manager::EVENT_REINFORCEMENT_RESULT, this,
+                                                            &blacksmith_reinforcement::on_reinforcement_result);
+    ani_->add_event_listener(reinforcement_ani::EVENT_SHOW_RESULT, this, &blacksmith_reinforcement::on_show_result);
+    result_->add_event_listener(result::EVENT_CONTINUE, this, &blacksmith_reinforcement::on_continue);
+    etc_->add_event();
+    return true;
+}
+
+bool blacksmith_reinforcement::remove_event() {
+    if (!std::exchange(did_add_event_, false)) return false;
+    for (engine::event_dispatcher* const panel :
+         std::initializer_list<engine::event_dispatcher*>{control_, equipment_, etc_, ani_, result_})
+        if (panel) panel->remove_event_listeners(this);
+    reinforcement_manager::getInstance().remove_event_listener(reinforcement_manager::EVENT_REINFORCEMENT_RESULT, this);
+    if (etc_) etc_->remove_event();
+    return true;
 }
 
 void blacksmith_reinforcement::onClose() {
@@ -108,16 +127,19 @@ void blacksmith_reinforcement::onClose() {
 }
 
 bool blacksmith_reinforcement::hide(bool in_use_tween) {
-    popup_base::hide(in_use_tween);
-    // A screen hidden as soon as it is shown has not built its parts yet.
-    if (ani_) ani_->hide(false);
+    const bool is_hidden = popup_base::hide(in_use_tween);
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
-    return true;
+    return is_hidden;
 }
 
 void blacksmith_reinforcement::onHide() {
-    if (etc_) etc_->remove_event();
+    remove_event();
     popup_base::onHide();
+}
+
+void blacksmith_reinforcement::on_dispose() {
+    remove_event();
+    popup_base::on_dispose();
 }
 
 void blacksmith_reinforcement::show_equipment(int in_select_type) {
@@ -164,7 +186,6 @@ void blacksmith_reinforcement::on_item_safe(bool in_is_use) {
 }
 
 void blacksmith_reinforcement::on_reinforcement_result(bool in_is_succ) {
-    if (!visible() || is_hiding()) return;
     ani_->set_info(control_->equipment_index_slot_main(), control_->equipment_index_slot_sub(), in_is_succ);
     ani_->show();
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
@@ -190,9 +211,13 @@ void blacksmith_reinforcement::check_achieve_point_type() {
 }
 
 void blacksmith_reinforcement::on_continue() {
+    result_->hide();
+    overview_->set_visible(true);
+    overview_->reset();
+    control_->set_visible(true);
     control_->reset();
-    etc_->add_event();
-    show_choosing();
+    etc_->set_visible(true);
+    etc_->reset();
 }
 
 } // namespace packbound::contents::blacksmith_reinforcement

@@ -46,12 +46,17 @@ private:
     void on_show_result(bool in_is_succ);
     void on_continue();
     void check_achieve_point_type();
-    void show_choosing();
+    /// Ready for a first choice: no picker, no result, nothing in view.
+    void set_info();
+    /// The panels' and the rule's events, while the screen is shown; false when nothing changed.
+    bool add_event();
+    bool remove_event();
+    void on_dispose() override;
 
     engine::ref<overview> overview_;
     engine::ref<etc> etc_;
     engine::ref<control::control> control_;
-    engine::ref<engine::text_field> txt_warning_;
+    std::vector<engine::ref<engine::text_field>> txt_warning_vec_;
     engine::ref<equipment::equipment> equipment_;
     engine::ref<result> result_;
     engine::ref<reinforcement_ani> ani_;

@@ -159,15 +159,9 @@ void reinforcement_ani::skip() {
 }
 
 void reinforcement_ani::hide(bool in_is_animated) {
-    // Put away mid-run, nothing more is told, and the circle it showed goes.
-    is_waiting_ = false;
-    wait_.clear_timeout();
-    release_circle();
     if (!visible()) return;
     engine::kill_tweens_of(this);
     if (!in_is_animated) {
-        main_->reset();
-        sub_->reset();
         set_visible(false);
         return;
     }

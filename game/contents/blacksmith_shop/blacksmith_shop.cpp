@@ -159,24 +159,22 @@ void blacksmith_shop::init_contents() {
     ui_util::init_img(group_, atlas_, "icon", ICON_PLACE.x, ICON_PLACE.y);
     kit::add_text(group_, HELP_BOX, lang_text(lang_enum::BLACKSMITH_SHOP_DESC), theme::BODY_LIGHT.sized(HELP_SIZE),
                   text_align::left);
+    txt_count_ =
+        kit::add_text(group_, COUNT_BOX, "", theme::BODY.sized(COUNT_SIZE).colored(COUNT_COLOR), text_align::left);
+    txt_desc_ = kit::add_text(group_, DESC_BOX, "", theme::BODY.sized(DESC_SIZE).colored(DESC_COLOR), text_align::left);
     auto* const bar = group_->add_child(engine::make<tab::tab_list>());
     bar->set_position(TABS_PLACE.x, TABS_PLACE.y);
     engine::texture* const face = atlas_->find_texture("tab_btn");
     const tab_label label{sub_tab_caption_box(face, TAB_LABEL_Y), TAB_LABEL_SIZE};
     bar->init_item(tab::tab_list::TYPE_ITEM_SAFE, face, lang_text(lang_enum::REINFORCE_SAFE_ITEM2), label);
     bar->init_item(tab::tab_list::TYPE_ITEM_ADD, face, lang_text(lang_enum::REINFORCE_ADD_ITEM2), label);
-    bar->add_event_listener(tab_enum::EVENT_SELECT, {this, &blacksmith_shop::select});
     tab_list_ = bar;
-    txt_count_ =
-        kit::add_text(group_, COUNT_BOX, "", theme::BODY.sized(COUNT_SIZE).colored(COUNT_COLOR), text_align::left);
-    txt_desc_ = kit::add_text(group_, DESC_BOX, "", theme::BODY.sized(DESC_SIZE).colored(DESC_COLOR), text_align::left);
-    list_ = group_->add_child(engine::make<list::list>(LIST_BOX));
-    list_->set_position(LIST_BOX.x, LIST_BOX.y);
     btn_close_ = ui_util::init_btn(group_, common_atlas(), "btn/btn_close3", "", {this, &blacksmith_shop::onClose},
                                    CLOSE_PLACE.x, CLOSE_PLACE.y, true);
-    obj::item_manager::getInstance().add_event_listener(obj::item_manager::EVENT_REFRESH_COUNT, this,
-                                                        &blacksmith_shop::on_count);
     complete_init();
+    // The list comes last, on the panel as it has been placed.
+    list_ = group_->add_child(engine::make<list::list>(LIST_BOX));
+    list_->set_position(LIST_BOX.x, LIST_BOX.y);
 }
 
 bool blacksmith_shop::refresh_pos(double in_offset_x, double in_offset_y) {
@@ -184,9 +182,12 @@ bool blacksmith_shop::refresh_pos(double in_offset_x, double in_offset_y) {
 }
 
 void blacksmith_shop::refresh() {
-    // A show during the fade out opens afresh, on the tab asked for.
     remove_click_event();
-    tab_ = -1;
+    if (!std::exchange(did_add_event_, true)) {
+        tab_list_->add_event_listener(tab_enum::EVENT_SELECT, {this, &blacksmith_shop::select});
+        obj::item_manager::getInstance().add_event_listener(obj::item_manager::EVENT_REFRESH_COUNT, this,
+                                                            &blacksmith_shop::on_count);
+    }
     const int tab = arg_.tab < 0 ? blacksmith_shop_arg::TAB_SAFE : arg_.tab;
     if (!tab_list_->select_using_type(tab)) {
         tab_list_->unselect();

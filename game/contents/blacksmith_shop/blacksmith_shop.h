@@ -22,7 +22,7 @@ std::vector<int> goods_of(int in_tab);
 namespace tab {
 
 /// A tab of the shop: its label cyan while chosen, grey otherwise.
-class tab_btn : public sub_tab_item_coloured<0x07DEE6, theme::TEXT_MUTED> {
+class tab_btn : public sub_tab_item_coloured<0x07DEE6, 0x808080> {
 public:
     using sub_tab_item_coloured::sub_tab_item_coloured;
 };

@@ -19,6 +19,7 @@
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/unit/stat/stat_enum.h"
 #include "game/obj/unit/stat/stat_manager.h"
+#include "game/ui/popup/args/croong_hammer_arg.h"
 #include "game/ui/popup/args/ingredient_arg.h"
 #include "game/ui/popup/args/reinforcement_short_sword_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
@@ -326,6 +327,23 @@ TEST_F(forge_popups, a_short_sword_card_keeps_the_sword_it_opened_with_above_its
     EXPECT_FALSE(shows(lang_text(lang_enum::BILLY_SWORD_A)));
 }
 
+TEST_F(forge_popups, a_hammer_card_adds_its_yield_above_its_close_button_once_and_names_the_hammer_at_each_show) {
+    namespace ingredient_enum = logic::ingredient::ingredient_enum;
+    popup_manager::getInstance().show(popup_enums::POPUP_CROONG_HAMMER, croong_hammer_arg{HAMMER_C});
+    run(2);
+    EXPECT_TRUE(shows(lang_text(lang_enum::CROONG_HAMMER_NORMAL)));
+    const auto [close_at, yield_at] = close_and_body_at<ui::popups::croong_hammer_type::type_abstract>(
+        popup_manager::getInstance().get_popup(popup_enums::POPUP_CROONG_HAMMER));
+    EXPECT_GE(close_at, 0);
+    EXPECT_GT(yield_at, close_at);
+    // Shown again for another hammer while it is up, its texts follow and its yield stays as it was made.
+    popup_manager::getInstance().show(popup_enums::POPUP_CROONG_HAMMER, croong_hammer_arg{HAMMER_A});
+    run(1);
+    EXPECT_TRUE(shows(lang_text(lang_enum::CROONG_HAMMER_A)));
+    EXPECT_FALSE(shows(lang_text(lang_enum::CROONG_HAMMER_NORMAL)));
+    EXPECT_TRUE(shows(ingredient_enum::get_name(ingredient_enum::TYPE_D)));
+}
+
 TEST_F(forge_popups, an_item_slot_opens_the_shop_while_none_is_held_and_switches_once_one_is) {
     using contents::blacksmith_reinforcement::item_slot;
     auto& popups = popup_manager::getInstance();
@@ -438,10 +456,10 @@ TEST_F(forge_popups, the_scene_tells_each_outcome_once_also_for_pictures_already
     run(1);
     EXPECT_FALSE(circle.is_show_circle());
 
-    // Put away mid-run, it takes its circle with it and tells nothing more.
+    // Disposed mid-run with its screen, it takes its circle with it and tells nothing more.
     ani->set_info(ROW_D, ROW_B, true);
     ani->show();
-    ani->hide(false);
+    ani->dispose();
     run(1);
     EXPECT_FALSE(circle.is_show_circle());
     run(6);

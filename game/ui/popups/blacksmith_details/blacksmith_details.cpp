@@ -40,14 +40,14 @@ engine::text_field* add_line(engine::container* in_parent, engine::rect& out_roo
 }
 
 /// The picture of a piece, loaded at once, on the card's frame "slot" when there is one.
-void add_piece_pic(engine::container* in_parent, engine::rect& out_room, int in_equipment_index,
-                   const engine::texture_atlas* in_slots = nullptr) {
+equipment_pic* add_piece_pic(engine::container* in_parent, engine::rect& out_room,
+                             const engine::texture_atlas* in_slots) {
     const engine::rect slot = kit::centered(kit::take_top(out_room, PIC_SIZE, theme::GAP), PIC_SIZE, PIC_SIZE);
-    if (in_slots) ui_util::init_img(in_parent, in_slots, "slot", slot.x, slot.y);
+    ui_util::init_img(in_parent, in_slots, "slot", slot.x, slot.y);
     equipment_pic* const pic =
         in_parent->add_child(engine::make<equipment_pic>(std::string{}, PIC_SIZE - 16, PIC_SIZE - 16));
     pic->set_position(slot.x + 8, slot.y + 8);
-    pic->set_info(in_equipment_index, true);
+    return pic;
 }
 
 std::string base_name(int in_equipment_index) {
@@ -62,6 +62,7 @@ std::string base_name(int in_equipment_index) {
 template <class Arg> void forge_card<Arg>::init_contents() {
     room_ = this->init_panel({}, false).grown(-theme::GAP);
     body_ = ui_util::init_sprite(this->group_);
+    init_body(body_, room_);
     this->btn_close_ = ui_util::init_btn(this->group_, common_atlas(), close_face(), "",
                                          {this,
                                           [this] {
@@ -161,10 +162,7 @@ void item_ingredient::init() {
             0, 0, true))
         kit::fit(picture, icon);
     const theme::text_style caption = theme::BODY_LIGHT.sized(INGREDIENT_TEXT_SIZE).colored(DESC_COLOR);
-    // Centred on the entry; a longer name reaches a little past it on either side rather than shrink.
-    constexpr double NAME_OVERHANG = 8;
-    kit::add_text(this, {-NAME_OVERHANG, icon.bottom() + 4, WIDTH + 2 * NAME_OVERHANG, 26},
-                  ingredient_enum::get_name(type_), caption);
+    kit::add_text(this, {0, icon.bottom() + 4, WIDTH, 26}, ingredient_enum::get_name(type_), caption);
     kit::add_text(this, {0, icon.bottom() + 30, WIDTH, 26},
                   std::to_string(count_min_) + "~" + std::to_string(count_max_), caption);
 }
@@ -190,38 +188,46 @@ void type_c::init_item_vec() {
 
 } // namespace croong_hammer_type
 
-void croong_hammer::make_body(engine::sprite* in_body, engine::rect in_room) {
-    const int index = arg_.equipment_index;
+void croong_hammer::init_body(engine::sprite* in_body, engine::rect in_room) {
     // Every line stands on the yield panel's column, the two texts each in a box of two lines at 18.
     constexpr double TEXT_HEIGHT = 48;
     const theme::text_style text = theme::BODY_LIGHT.sized(INGREDIENT_TEXT_SIZE);
     // The column is the yield panel's full width, a little wider than the card's inner room.
     in_room = kit::centered(in_room, YIELD_PANEL_WIDTH, in_room.height);
-    add_piece_pic(in_body, in_room, index, atlas_);
-    const std::string name = base_name(index);
-    add_line(in_body, in_room, 36, name.empty() ? name : "<" + name + ">", theme::BODY_LIGHT.sized(20));
-    const bool is_hammer = equipment_enum::is_croong_hammer(index);
-    add_line(in_body, in_room, TEXT_HEIGHT,
-             !is_hammer
-                 ? std::string{}
-                 : lang_text(index == equipment_enum::INDEX_CROONG_HAMMER_GRADE_A ? lang_enum::CROONG_HAMMER_A
-                                                                                  : lang_enum::CROONG_HAMMER_NORMAL),
-             text.colored(DESC_COLOR));
+    pic_ = add_piece_pic(in_body, in_room, atlas_);
+    txt_name_ = add_line(in_body, in_room, 36, "", theme::BODY_LIGHT.sized(20));
+    txt_desc_ = add_line(in_body, in_room, TEXT_HEIGHT, "", text.colored(DESC_COLOR));
     const engine::rect row =
         kit::centered(kit::take_top(in_room, YIELD_PANEL_HEIGHT, theme::GAP), YIELD_PANEL_WIDTH, YIELD_PANEL_HEIGHT);
-    // Its help leads to the forge, which the player may be standing in already.
-    engine::text_field* const help = kit::add_text(in_body, kit::take_top(in_room, TEXT_HEIGHT, theme::GRID),
-                                                   lang_text(lang_enum::CROONG_HAMMER_DESC), text, text_align::left);
-    help->set_visible(!popup_manager::getInstance().is_show(popup_enums::POPUP_BLACKSMITH_DISASSEMBLE));
-    engine::ref<croong_hammer_type::type_abstract> yield;
-    switch (index) {
-    case equipment_enum::INDEX_CROONG_HAMMER_GRADE_C: yield = engine::make<croong_hammer_type::type_c>(); break;
-    case equipment_enum::INDEX_CROONG_HAMMER_GRADE_B: yield = engine::make<croong_hammer_type::type_b>(); break;
-    case equipment_enum::INDEX_CROONG_HAMMER_GRADE_A: yield = engine::make<croong_hammer_type::type_a>(); break;
-    default: return;
+    yield_place_ = {row.x, row.y};
+    txt_help_ = kit::add_text(in_body, kit::take_top(in_room, TEXT_HEIGHT, theme::GRID),
+                              lang_text(lang_enum::CROONG_HAMMER_DESC), text, text_align::left);
+}
+
+void croong_hammer::refresh() { make_body(group_, room_); }
+
+void croong_hammer::make_body(engine::sprite* in_body, engine::rect) {
+    const int index = arg_.equipment_index;
+    if (!type_obj_) {
+        switch (index) {
+        case equipment_enum::INDEX_CROONG_HAMMER_GRADE_C: type_obj_ = engine::make<croong_hammer_type::type_c>(); break;
+        case equipment_enum::INDEX_CROONG_HAMMER_GRADE_B: type_obj_ = engine::make<croong_hammer_type::type_b>(); break;
+        case equipment_enum::INDEX_CROONG_HAMMER_GRADE_A: type_obj_ = engine::make<croong_hammer_type::type_a>(); break;
+        default: break;
+        }
+        // Under the description, the last made.
+        if (type_obj_) in_body->add_child(type_obj_)->set_position(yield_place_.x, yield_place_.y);
     }
-    // Under the description, the last made.
-    in_body->add_child(yield)->set_position(row.x, row.y);
+    pic_->set_info(index, true);
+    const std::string name = base_name(index);
+    txt_name_->set_text(name.empty() ? name : "<" + name + ">");
+    txt_desc_->set_text(!equipment_enum::is_croong_hammer(index)
+                            ? std::string{}
+                            : lang_text(index == equipment_enum::INDEX_CROONG_HAMMER_GRADE_A
+                                            ? lang_enum::CROONG_HAMMER_A
+                                            : lang_enum::CROONG_HAMMER_NORMAL));
+    // Its help leads to the forge, which the player may be standing in already.
+    txt_help_->set_visible(!popup_manager::getInstance().is_show(popup_enums::POPUP_BLACKSMITH_DISASSEMBLE));
 }
 
 namespace short_sword_type {

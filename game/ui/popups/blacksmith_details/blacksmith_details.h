@@ -27,6 +27,8 @@ protected:
     void init() override { this->make_atlas(atlas_base()); }
     void init_contents() override;
     void refresh() override;
+    /// What a card builds once, under its close button, before it is shown.
+    virtual void init_body(engine::sprite* /*in_body*/, engine::rect /*in_room*/) {}
     /// Fills the body, which starts empty at every show.
     virtual void make_body(engine::sprite* in_body, engine::rect in_room) = 0;
 
@@ -133,7 +135,8 @@ class type_c final : public type_abstract {
 
 } // namespace croong_hammer_type
 
-/// A disassembly hammer and the ingredients it breaks into.
+/// A disassembly hammer and the ingredients it breaks into. Its picture and texts are built with the card and filled
+/// at each show; the yield is made at the first show, above the rest.
 class croong_hammer : public forge_card<croong_hammer_arg> {
 public:
     static croong_hammer_arg sample_arg() { return {199}; }
@@ -141,7 +144,17 @@ public:
 private:
     const char* atlas_base() const override { return "popups/croong_hammer/croong_hammer"; }
     const char* close_face() const override { return "btn/btn_close"; }
+    void init_body(engine::sprite* in_body, engine::rect in_room) override;
+    void refresh() override;
     void make_body(engine::sprite* in_body, engine::rect in_room) override;
+
+    engine::ref<equipment_pic> pic_;
+    engine::ref<engine::text_field> txt_name_;
+    engine::ref<engine::text_field> txt_desc_;
+    engine::ref<engine::text_field> txt_help_;
+    engine::ref<croong_hammer_type::type_abstract> type_obj_;
+    /// Where the yield stands, under the description.
+    engine::point yield_place_;
 };
 
 namespace short_sword_type {

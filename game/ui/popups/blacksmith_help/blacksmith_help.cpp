@@ -10,6 +10,7 @@
 #include "game/obj/item/logic/data/local_data.h"
 #include "game/obj/item/logic/item_enum.h"
 #include "game/ui/common/part_abstract.h"
+#include "game/ui/common/txt_multiline.h"
 #include "game/ui/screen.h"
 
 namespace packbound::ui::popups {
@@ -156,10 +157,12 @@ void reinforcement::page2::init() {
     constexpr int STEPS[] = {REINFORCEMENT_HELP_DESC1, REINFORCEMENT_HELP_DESC2, REINFORCEMENT_HELP_DESC3,
                              REINFORCEMENT_HELP_DESC4, REINFORCEMENT_HELP_DESC5, REINFORCEMENT_HELP_DESC6,
                              REINFORCEMENT_HELP_DESC7, REINFORCEMENT_HELP_DESC8};
-    // Each step keeps its place, one every 53, whatever the length of the one before.
+    // One block of lines, each keeping its place, one every 53, whatever the length of the one before.
     constexpr double STEP = 53;
-    for (int line = 0; line < std::ssize(STEPS); ++line)
-        put(this, {21, 365 + STEP * line, 623, 70}, lang_text(STEPS[line]), 18);
+    txt_multiline* const lines =
+        add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), 18, BODY_COLOR, 623, 70, STEP));
+    lines->set_position(21, 365);
+    for (const int step : STEPS) lines->add(lang_text(step));
 }
 
 void reinforcement::page3::init() {

@@ -155,6 +155,8 @@ private:
 /// How reinforcement works, its rules, its titles and the points each attempt earns.
 class blacksmith_reinforcement_help : public blacksmith_help_abstract {
     void init_contents() override;
+    /// Each show puts the first tab up without telling the bar's listener, which it joins only then.
+    bool opens_silently() const override { return true; }
     void make_parts(const engine::rect& in_room) override;
     engine::ref<sub_tab_list> make_face_tab_list(double, theme::color, theme::color) const override {
         return engine::make<reinforcement_help::tab::tab_list>();
