@@ -255,17 +255,23 @@ TEST_F(character_screen, a_pet_gets_rings_and_cubes) {
     slide(1);
     push(EQUIPMENT_EMBLEM);
 
-    // A ring that was chosen for one pet's second slot stays chosen on the next pet, but not for that slot: a second
-    // touch puts it into the first.
+    // A ring that was chosen for one pet's second slot stays chosen on the next pet, and the bag keeps that slot as
+    // it stood: a second touch puts it into the next pet's second slot, though no slot is selected there.
     tap_slot(2);
     tap_cell(0);
     slide(1);
     tap_cell(0);
-    EXPECT_EQ(pets().get_item(second)->get_inventory_index(TYPE_ACCESSORY), ring);
-    EXPECT_EQ(pets().get_item(second)->get_inventory_index(TYPE_ACCESSORY2), -1);
-    tap_slot(1);
-    tap_slot(1);
+    EXPECT_EQ(pets().get_item(second)->get_inventory_index(TYPE_ACCESSORY), -1);
+    EXPECT_EQ(pets().get_item(second)->get_inventory_index(TYPE_ACCESSORY2), ring);
+    tap_slot(2);
+    tap_slot(2);
     EXPECT_FALSE(gear().is_equipped(ring));
+    tap_slot(1);
+    tap_cell(0);
+    tap_cell(0);
+    EXPECT_EQ(pets().get_item(second)->get_inventory_index(TYPE_ACCESSORY), ring);
+    tap_slot(1);
+    tap_slot(1);
     tap_slot(2);
     tap_cell(0);
     tap_cell(0);

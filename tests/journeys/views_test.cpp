@@ -142,7 +142,7 @@ TEST_F(pet_choice, without_a_ticket_the_take_grants_nothing_and_the_choice_stays
 
 TEST_F(pet_choice, the_views_of_a_pet_and_of_an_enemy_pet_show_its_skill_and_come_back_to_its_stats) {
     start({.profile = "mid"});
-    for (const int id : {POPUP_PET_DETAIL.value, POPUP_MONSTER_PET_DETAIL.value}) {
+    for (const int id : {POPUP_PET_DETAIL.value, POPUP_MONSTER_PET_DETAIL.value, POPUP_PET_SELECT_TAKE.value}) {
         ASSERT_TRUE(game->popup(id));
         ASSERT_TRUE(await_popup(id));
         EXPECT_TRUE(shows_stats());
@@ -164,13 +164,13 @@ TEST_F(pet_choice, the_views_of_a_pet_and_of_an_enemy_pet_show_its_skill_and_com
     }
 }
 
-// A pet's view, and an enemy pet's, hold the panel in the upper part of their frame and the land with the pet in its
-// lower middle, on the shortest screen and in the middle of a tall one.
+// A pet's view, an enemy pet's and the pet choice hold the panel in the upper part of their frame and the land with the
+// pet in its lower middle, on the shortest screen and in the middle of a tall one.
 TEST_F(pet_choice, a_pet_s_view_holds_its_panel_above_and_its_land_in_the_lower_middle) {
     for (const int height : {1024, 1707}) {
         start({.profile = "mid", .device = {.screen_height = height}});
         const double frame_top = std::trunc((height - 1024) / 2.0);
-        for (const int id : {POPUP_PET_DETAIL.value, POPUP_MONSTER_PET_DETAIL.value}) {
+        for (const int id : {POPUP_PET_DETAIL.value, POPUP_MONSTER_PET_DETAIL.value, POPUP_PET_SELECT_TAKE.value}) {
             ASSERT_TRUE(game->popup(id));
             ASSERT_TRUE(await_popup(id));
             const auto ground = game->find_all("layer_btm");

@@ -146,12 +146,12 @@ pet_manage::pet_manage(engine::texture_atlas* in_atlas, const engine::rect& in_r
     : manage_part_abstract(character_manage::character_manage::TYPE_PET_MANAGE, in_atlas, in_room) {}
 
 void pet_manage::init() {
-    engine::rect room = room_;
-    kit::take_bottom(room, PET_CARD.height + RAISE,
-                     character_manage::layout::stretched(character_manage::layout::GAP, theme::MARGIN));
+    // The panels share the room the screen gives; the strip lies apart, along the frame's foot.
+    const engine::rect& room = room_;
     stat_ = add_child(engine::make<stat>(atlas_, room));
-    info_skill_ =
-        add_child(engine::make<character_manage::info_skill>(atlas_, room, character_manage::info_skill::showcase));
+    // The skill panel has no ground of its own: before a pet is set it shows nothing over the take button.
+    info_skill_ = add_child(engine::make<character_manage::info_skill>(
+        atlas_, room, character_manage::info_skill::showcase, engine::point{}, false));
 }
 
 void pet_manage::init_list(engine::texture_atlas*) {

@@ -51,7 +51,9 @@ bool pet_inventory::set_info(int in_pet_index) {
     // Both panels go; the grid keeps its selection.
     info_->hide();
     info_cube_->hide();
-    set_target(-1);
+    // The bag hears of the new pet with the target as it stood; then the slots are cleared, and the target with them.
+    panel_->set_unit_info(target());
+    slot_->unselect();
     refresh_slots();
     // The order of the cubes and their dimming depend on the pet; the accessories are the same for every pet.
     if (is_bag_mode() && panel_->tab_type() == pet_equipment::TAB_CUBE) panel_->refresh_list(false);

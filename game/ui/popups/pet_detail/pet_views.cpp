@@ -127,17 +127,15 @@ void pet_view::on_touch_unit(const character_id& in_unit) {
 
 void pet_panels_view::build_parts(const engine::rect& in_room) {
     stat_ = group_->add_child(engine::make<manage::pet_stat>(atlas_, in_room));
-    info_skill_ = group_->add_child(engine::make<manage::info_skill>(atlas_, in_room, manage::info_skill::showcase));
+    // The character screen's skill panel, which stands on the picture without a ground of its own.
+    info_skill_ = group_->add_child(
+        engine::make<manage::info_skill>(atlas_, in_room, manage::info_skill::showcase, engine::point{}, false));
     info_skill_->set_visible(false);
 }
 
-void pet_panels_view::show_skill(int in_pet_index) {
-    const obj::pet_data* pet = pet_row(in_pet_index);
-    if (!pet) return;
-    const obj::unit_base_stat& base = pet->base_stat();
+void pet_panels_view::show_skill(int /*in_pet_index*/) {
     stat_->set_visible(false);
-    info_skill_->set_visible(
-        info_skill_->set_info(base.skill_index, base.skill_cooltime, base.skill_duration, base.skill_ratio));
+    info_skill_->set_visible(true);
 }
 
 pet_detail_arg pet_detail::sample_arg() {
@@ -146,9 +144,13 @@ pet_detail_arg pet_detail::sample_arg() {
 }
 
 void pet_detail::show_stat(int in_pet_index) {
-    info_skill_->set_visible(false);
+    const obj::pet_data& pet = *pet_row(in_pet_index);
+    stat_->set_info_not_have(pet);
     stat_->set_visible(true);
-    stat_->set_info_not_have(*pet_row(in_pet_index));
+    // The skill panel is filled with the stats and waits, hidden, for the skill icon.
+    const obj::unit_base_stat& base = pet.base_stat();
+    info_skill_->set_info(base.skill_index, base.skill_cooltime, base.skill_duration, base.skill_ratio);
+    info_skill_->set_visible(false);
 }
 
 monster_pet_detail_arg monster_pet_detail::sample_arg() {
@@ -270,6 +272,7 @@ void monster_pet_detail::show_skill(int /*in_pet_index*/) {
 engine::sprite* pet_select_take::add_view() {
     // A pet on offer wears nothing yet.
     select_view_ = group_->add_child(engine::make<contents::pet_select::view::character_view>(atlas_));
+    select_view_->stand_at(feet_y());
     return select_view_;
 }
 

@@ -166,7 +166,12 @@ public:
     bool hide(bool in_use_tween = true) override;
 
 private:
+    /// The pet stands above the strip of cards, which runs along the foot of the frame.
+    static constexpr double FEET_Y = 676;
+
     int pet_index() const override { return chosen_; }
+    engine::rect parts_room() const override { return pet_detail::PANEL_ROOM; }
+    double feet_y() const override { return FEET_Y; }
     bool builds_parts_last() const override { return true; }
     engine::sprite* add_view() override;
     void build_parts(const engine::rect& in_room) override;
