@@ -233,7 +233,8 @@ void monster_pet_inventory::on_dispose() {
 void monster_pet_detail::build_parts(const engine::rect& in_room) {
     monster_stat_ = group_->add_child(engine::make<monster_pet_stat>(atlas_, in_room));
     stat_ = monster_stat_;
-    info_skill_ = group_->add_child(engine::make<manage::info_skill>(atlas_, in_room, manage::info_skill::showcase));
+    info_skill_ = group_->add_child(
+        engine::make<manage::info_skill>(atlas_, in_room, manage::info_skill::showcase, engine::point{}, false));
     info_skill_->set_visible(false);
     inventory_ = group_->add_child(engine::make<monster_pet_inventory>(atlas_, in_room));
 }
