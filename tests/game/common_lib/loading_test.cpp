@@ -39,6 +39,18 @@ struct loading_test : game_test {
                 [this](const std::string& in_url, const std::string*) { answers.push_back("bytes " + in_url); }};
     }
 
+    /// The loading circle's skeleton file, read while nobody holds its data.
+    std::string skeleton_bytes() {
+        std::string bytes;
+        files().load_obj(kinemo_factory::file_url(SKELETON),
+                         {owner(), [&](const std::string&, const std::string* in_bytes) {
+                              if (in_bytes) bytes = *in_bytes;
+                          }});
+        run(1);
+        kinemo_factory::getInstance().remove_data("loading", "loading", true);
+        return bytes;
+    }
+
     std::vector<std::string> answers;
     std::vector<engine::ref<engine::texture>> pictures;
 };
@@ -313,14 +325,8 @@ TEST_F(loading_test, a_skeleton_goes_with_its_last_user_and_a_queue_takes_no_pai
 
 TEST_F(loading_test, a_skeleton_in_flight_serves_its_waiters_once_each_and_counts_every_delivery) {
     kinemo_factory& factory = kinemo_factory::getInstance();
-    std::string bytes;
-    files().load_obj(kinemo_factory::file_url(SKELETON),
-                     {owner(), [&](const std::string&, const std::string* in_bytes) {
-                          if (in_bytes) bytes = *in_bytes;
-                      }});
-    run(1);
+    const std::string bytes = skeleton_bytes();
     ASSERT_FALSE(bytes.empty());
-    factory.remove_data("loading", "loading", true);
 
     std::vector<std::string> calls;
     const auto note = [&](const std::string& in_who) {
@@ -358,14 +364,8 @@ TEST_F(loading_test, a_skeleton_in_flight_serves_its_waiters_once_each_and_count
 
 TEST_F(loading_test, a_requester_gone_before_the_parse_ends_holds_no_skeleton) {
     kinemo_factory& factory = kinemo_factory::getInstance();
-    std::string bytes;
-    files().load_obj(kinemo_factory::file_url(SKELETON),
-                     {owner(), [&](const std::string&, const std::string* in_bytes) {
-                          if (in_bytes) bytes = *in_bytes;
-                      }});
-    run(1);
+    const std::string bytes = skeleton_bytes();
     ASSERT_FALSE(bytes.empty());
-    factory.remove_data("loading", "loading", true);
 
     // A bullet or a figure taken off the field while its skeleton is read can never let it go again.
     const auto parser = engine::make<engine::object>();
