@@ -151,8 +151,12 @@ TEST_F(cards, a_deck_of_five_takes_its_cards_one_by_one_and_shows_the_missing_on
     ASSERT_TRUE(await_popup(POPUP_DECK_DETAIL_HAVE));
     for (const int card : deck.card_index_vec())
         if (card != missing) {
+            EXPECT_EQ(game->find_all(picture(card)).size(), 2u) << "the copy at hand hovers over its place";
             ASSERT_TRUE(press(picture(card)));
+            game->run(1.2);
+            EXPECT_EQ(game->find_all(picture(card)).size(), 1u) << "a placed card leaves no copy over it";
         }
+    EXPECT_EQ(game->find_all(picture(missing)).size(), 1u);
     ASSERT_TRUE(press(picture(missing)));
     ASSERT_TRUE(await_popup(POPUP_CARD_BIG_LIST));
     game->tap({384, 140});
