@@ -63,8 +63,12 @@ bool deck_part_abstract::remove_event() {
 
 bool deck_part_abstract::reset() {
     make_list();
-    clear_new_flag();
     return true;
+}
+
+void deck_part_abstract::show() {
+    part_abstract::show();
+    clear_new_flag();
 }
 
 void deck_shop::init() { init_text(lang_enum::DECK_BUY, lang_enum::DECK_BUY_DESC); }
