@@ -25,7 +25,7 @@ protected:
         start(options);
         ASSERT_TRUE(game->popup(POPUP_DECK_HOME));
         ASSERT_TRUE(await_popup(POPUP_DECK_HOME));
-        ASSERT_TRUE(press(lang_text(lang_enum::DECK_ALBUM)));
+        ASSERT_TRUE(press("btn_album"));
         ASSERT_TRUE(await_popup(POPUP_ALBUM));
     }
 };

@@ -38,11 +38,11 @@ using logic::deck::info::deck_info_manager;
 
 class cards : public journey_test {
 protected:
-    void enter(int in_door_id, int in_popup) {
+    void enter(const std::string& in_door, int in_popup) {
         start({.profile = "mid"});
         ASSERT_TRUE(game->popup(POPUP_DECK_HOME));
         ASSERT_TRUE(await_popup(POPUP_DECK_HOME));
-        ASSERT_TRUE(press_text(in_door_id));
+        ASSERT_TRUE(press(in_door));
         ASSERT_TRUE(await_popup(in_popup));
     }
 
@@ -79,7 +79,7 @@ protected:
 };
 
 TEST_F(cards, a_deck_is_bought_filled_and_paid_once) {
-    enter(lang_enum::CARD_MANAGE, POPUP_DECK_MANAGE);
+    enter("btn_inventory", POPUP_DECK_MANAGE);
     const deck_data& deck = gold_deck_on_offer();
     const int index = deck.index();
     const double gold = game->state().gold;
@@ -115,7 +115,7 @@ TEST_F(cards, a_deck_is_bought_filled_and_paid_once) {
 }
 
 TEST_F(cards, a_deck_bought_from_its_detail_leads_on_to_its_places_when_every_card_is_at_hand) {
-    enter(lang_enum::CARD_MANAGE, POPUP_DECK_MANAGE);
+    enter("btn_inventory", POPUP_DECK_MANAGE);
     const deck_data& deck = gold_deck_on_offer();
     for (const int card : deck.card_index_vec()) card_info_manager::getInstance().add_item(card);
     const std::string first_card = "small/" + std::to_string(deck.card_index_vec().front()) + ".png";
@@ -137,7 +137,7 @@ TEST_F(cards, a_deck_bought_from_its_detail_leads_on_to_its_places_when_every_ca
 }
 
 TEST_F(cards, a_deck_of_five_takes_its_cards_one_by_one_and_shows_the_missing_one_large) {
-    enter(lang_enum::CARD_MANAGE, POPUP_DECK_MANAGE);
+    enter("btn_inventory", POPUP_DECK_MANAGE);
     const deck_data& deck = *logic::deck::data::local_data::getInstance().find(
         [](const deck_data& in_deck) { return in_deck.card_count() == 5; });
     card_info_manager& owned = card_info_manager::getInstance();
@@ -151,8 +151,12 @@ TEST_F(cards, a_deck_of_five_takes_its_cards_one_by_one_and_shows_the_missing_on
     ASSERT_TRUE(await_popup(POPUP_DECK_DETAIL_HAVE));
     for (const int card : deck.card_index_vec())
         if (card != missing) {
+            EXPECT_EQ(game->find_all(picture(card)).size(), 2u) << "the copy at hand hovers over its place";
             ASSERT_TRUE(press(picture(card)));
+            game->run(1.2);
+            EXPECT_EQ(game->find_all(picture(card)).size(), 1u) << "a placed card leaves no copy over it";
         }
+    EXPECT_EQ(game->find_all(picture(missing)).size(), 1u);
     ASSERT_TRUE(press(picture(missing)));
     ASSERT_TRUE(await_popup(POPUP_CARD_BIG_LIST));
     game->tap({384, 140});
@@ -222,6 +226,33 @@ TEST_F(cards, the_library_lies_on_its_backdrop_and_sends_its_guide_and_hero_away
     EXPECT_FALSE(popup_manager::getInstance().get_popup(POPUP_DECK_HOME));
 }
 
+// Each door's caption stands under its picture: a touch on the caption opens nothing, one on the picture its screen.
+TEST_F(cards, a_library_door_takes_a_touch_on_its_picture_and_not_on_the_caption_under_it) {
+    start({.profile = "mid"});
+    ASSERT_TRUE(game->popup(POPUP_DECK_HOME));
+    ASSERT_TRUE(await_popup(POPUP_DECK_HOME));
+    const auto door_box = [this](const std::string& in_frame) {
+        for (const engine::shown_node& node : game->nodes())
+            if (node.description.name == in_frame) return std::optional{node.box};
+        return std::optional<engine::rect>{};
+    };
+    for (const auto& [door, caption, popup] :
+         {std::tuple{"btn_inventory", lang_enum::CARD_MANAGE, POPUP_DECK_MANAGE.value},
+          {"btn_card_market", lang_enum::CARD_SHOP, POPUP_CARD_MANAGE.value}}) {
+        const auto picture = door_box(door);
+        const auto label = box_of(lang_text(caption));
+        ASSERT_TRUE(picture && label) << door;
+        EXPECT_GE(label->y, picture->bottom()) << door;
+        game->tap(label->center());
+        game->run(1);
+        EXPECT_FALSE(game->state().shows(popup)) << door;
+        game->tap(picture->center());
+        ASSERT_TRUE(await_popup(popup)) << door;
+        game->back();
+        game->run(1);
+    }
+}
+
 // The screens that the library's doors open take the close with their own close button alone, the library's lying
 // under their backdrop, and the currency bar that they bring crosses none of the library's titles.
 TEST_F(cards, a_screen_over_the_library_closes_by_its_own_button_and_leaves_the_titles_clear) {
@@ -281,7 +312,7 @@ engine::json priced(const deck_data& in_deck, double in_price) {
 }
 
 TEST_F(cards, a_deck_without_a_price_shows_a_take_button_that_takes_nothing) {
-    enter(lang_enum::CARD_MANAGE, POPUP_DECK_MANAGE);
+    enter("btn_inventory", POPUP_DECK_MANAGE);
     deck_data& deck = const_cast<deck_data&>(gold_deck_on_offer());
     const double price = deck.cost_value();
     deck.load(priced(deck, 0));
@@ -293,7 +324,7 @@ TEST_F(cards, a_deck_without_a_price_shows_a_take_button_that_takes_nothing) {
 }
 
 TEST_F(cards, a_deck_row_opens_its_detail_left_of_its_button_and_not_on_the_rim_beyond) {
-    enter(lang_enum::CARD_MANAGE, POPUP_DECK_MANAGE);
+    enter("btn_inventory", POPUP_DECK_MANAGE);
     game->run(1);
     // The row's silent touch area runs from its left edge to its button; the row itself is 648 wide.
     std::optional<engine::rect> area;
@@ -312,7 +343,7 @@ TEST_F(cards, a_deck_row_opens_its_detail_left_of_its_button_and_not_on_the_rim_
 }
 
 TEST_F(cards, a_boss_s_poster_pays_once_its_card_is_in) {
-    enter(lang_enum::CARD_MANAGE, POPUP_DECK_MANAGE);
+    enter("btn_inventory", POPUP_DECK_MANAGE);
     const deck_data& deck = *logic::deck::data::local_data::getInstance()
                                  .get_data_vec_using_type(logic::deck::deck_enum::TYPE_BOSS)
                                  ->front();
@@ -363,7 +394,7 @@ TEST_F(cards, a_boss_s_poster_lays_its_close_button_after_its_texts_and_reward) 
 }
 
 TEST_F(cards, normal_picks_charge_for_every_card_and_ten_are_all_or_nothing) {
-    enter(lang_enum::CARD_SHOP, POPUP_CARD_MANAGE);
+    enter("btn_card_market", POPUP_CARD_MANAGE);
     logic::user::user_data::getInstance().gold_sub(game->state().gold - 131'999);
     const int before = cards_gained();
     const auto one = game->find(lang_text(lang_enum::CARD_PICK_1));
@@ -389,7 +420,7 @@ TEST_F(cards, normal_picks_charge_for_every_card_and_ten_are_all_or_nothing) {
 }
 
 TEST_F(cards, a_paid_choice_of_three_outlasts_the_shop_and_gives_exactly_one_card) {
-    enter(lang_enum::CARD_SHOP, POPUP_CARD_MANAGE);
+    enter("btn_card_market", POPUP_CARD_MANAGE);
     for (const bool closes_shop : {false, true}) {
         SCOPED_TRACE(closes_shop);
         const int before = cards_gained();
@@ -411,7 +442,7 @@ TEST_F(cards, a_paid_choice_of_three_outlasts_the_shop_and_gives_exactly_one_car
 }
 
 TEST_F(cards, a_choice_of_three_left_by_a_quit_is_offered_at_the_next_start_and_in_the_shop) {
-    enter(lang_enum::CARD_SHOP, POPUP_CARD_MANAGE);
+    enter("btn_card_market", POPUP_CARD_MANAGE);
     const int before = cards_gained();
     const double ruby = game->state().ruby;
     const auto pay_and_quit = [&] {
@@ -453,7 +484,7 @@ TEST_F(cards, a_choice_of_three_left_by_a_quit_is_offered_at_the_next_start_and_
 }
 
 TEST_F(cards, the_select_offer_sells_one_of_its_cards_where_a_screen_places_its_panel) {
-    enter(lang_enum::CARD_SHOP, POPUP_CARD_MANAGE);
+    enter("btn_card_market", POPUP_CARD_MANAGE);
     auto& offer = logic::card::card_shop_info::card_shop_info_manager::getInstance();
     offer.refresh(false);
     const std::size_t offered = offer.info().index_vec().size();
@@ -481,7 +512,7 @@ TEST_F(cards, the_select_offer_sells_one_of_its_cards_where_a_screen_places_its_
 }
 
 TEST_F(cards, the_inventory_tells_cards_at_hand_from_those_used_up) {
-    enter(lang_enum::CARD_SHOP, POPUP_CARD_MANAGE);
+    enter("btn_card_market", POPUP_CARD_MANAGE);
     card_info_manager& owned = card_info_manager::getInstance();
     owned.reset();
     owned.add_item(1);

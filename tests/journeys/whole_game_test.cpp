@@ -199,7 +199,7 @@ TEST_F(whole_game, plays_by_touches_from_a_first_start_into_every_side_mode) {
     ASSERT_TRUE(at_hub());
     ASSERT_TRUE(press("menu/card"));
     ASSERT_TRUE(await_popup(POPUP_DECK_HOME));
-    ASSERT_TRUE(press(lang_text(lang_enum::DECK_ALBUM)));
+    ASSERT_TRUE(press("btn_album"));
     ASSERT_TRUE(await_popup(POPUP_ALBUM));
     ASSERT_TRUE(press("menu/monster"));
 

@@ -158,7 +158,7 @@ void deck_manager::add_owned(int in_index, bool in_need_save) {
 
 bool deck_manager::take_boss_deck() {
     int count = 0;
-    for (const data::deck_data* row : util_deck_shop::get_boss_item_vec())
+    for (const data::deck_data* row : shop_.get_boss_item_vec())
         if (take(row->index(), false, false)) ++count;
     if (count == 0) return false;
     data::save_data::getInstance().save();

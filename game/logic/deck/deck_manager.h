@@ -64,9 +64,9 @@ public:
     bool is_enable_appear(int in_level, int in_stage) const;
     /// Whether the deck cannot be bought, for want of a price or of a cleared stage.
     bool is_locked(const data::deck_data* in_data) const;
-    util_deck_shop::deck_list get_shop_item_vec() const { return util_deck_shop::get_shop_item_vec(); }
+    util_deck_shop::deck_list get_shop_item_vec() const { return shop_.get_shop_item_vec(); }
     std::optional<util_deck_shop::deck_list> get_shop_item_vec_part(int in_type, bool in_need_sort) const {
-        return util_deck_shop::get_shop_item_vec_part(in_type, in_need_sort);
+        return shop_.get_shop_item_vec_part(in_type, in_need_sort);
     }
 
     bool is_shop_new() const { return is_shop_new_; }
@@ -92,6 +92,7 @@ private:
     /// False when the flag had that value already.
     bool set_new_flag(bool& out_flag, bool in_value);
 
+    util_deck_shop shop_;
     bool is_shop_new_ = false;
     bool is_inventory_new_ = false;
 };

@@ -10,9 +10,10 @@
 #include "game/logic/deck/info/deck_info_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
 
-namespace packbound::logic::deck::util_deck_shop {
+namespace packbound::logic::deck {
 
 namespace reward_enum = obj::reward_enum;
+using deck_list = util_deck_shop::deck_list;
 
 namespace {
 
@@ -23,13 +24,13 @@ struct shelf {
 };
 
 constexpr std::array SHOP_SHELVES{
-    shelf{deck_enum::TYPE_PET, MAX_COUNT_PET},
-    shelf{deck_enum::TYPE_EQUIPMENT, MAX_COUNT_EQUIPMENT},
-    shelf{deck_enum::TYPE_ITEM, MAX_COUNT_ITEM},
-    shelf{deck_enum::TYPE_HAMMER, MAX_COUNT_HAMMER},
-    shelf{deck_enum::TYPE_SHORT_SWORD, MAX_COUNT_SHORT_SWORD},
+    shelf{deck_enum::TYPE_PET, util_deck_shop::MAX_COUNT_PET},
+    shelf{deck_enum::TYPE_EQUIPMENT, util_deck_shop::MAX_COUNT_EQUIPMENT},
+    shelf{deck_enum::TYPE_ITEM, util_deck_shop::MAX_COUNT_ITEM},
+    shelf{deck_enum::TYPE_HAMMER, util_deck_shop::MAX_COUNT_HAMMER},
+    shelf{deck_enum::TYPE_SHORT_SWORD, util_deck_shop::MAX_COUNT_SHORT_SWORD},
 };
-constexpr shelf BOSS_SHELF{deck_enum::TYPE_BOSS, MAX_COUNT_BOSS};
+constexpr shelf BOSS_SHELF{deck_enum::TYPE_BOSS, util_deck_shop::MAX_COUNT_BOSS};
 
 /// A shop shelf holds only decks for sale, and shows its first even while locked, so the player sees what comes next.
 deck_list fill(const shelf& in_shelf, bool in_is_shop) {
@@ -59,7 +60,7 @@ void sort_nearest_first(deck_list& in_decks) {
 
 } // namespace
 
-deck_list get_shop_item_vec() {
+deck_list util_deck_shop::get_shop_item_vec() const {
     deck_list all;
     for (const shelf& each : SHOP_SHELVES) {
         const deck_list picked = fill(each, true);
@@ -69,7 +70,7 @@ deck_list get_shop_item_vec() {
     return all;
 }
 
-std::optional<deck_list> get_shop_item_vec_part(int in_type, bool in_need_sort) {
+std::optional<deck_list> util_deck_shop::get_shop_item_vec_part(int in_type, bool in_need_sort) const {
     if (in_type != deck_enum::TYPE_ITEM && in_type != deck_enum::TYPE_PET && in_type != deck_enum::TYPE_EQUIPMENT)
         return std::nullopt;
     deck_list picked;
@@ -79,6 +80,6 @@ std::optional<deck_list> get_shop_item_vec_part(int in_type, bool in_need_sort) 
     return picked;
 }
 
-deck_list get_boss_item_vec() { return fill(BOSS_SHELF, false); }
+deck_list util_deck_shop::get_boss_item_vec() const { return fill(BOSS_SHELF, false); }
 
-} // namespace packbound::logic::deck::util_deck_shop
+} // namespace packbound::logic::deck

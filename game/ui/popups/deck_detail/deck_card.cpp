@@ -19,9 +19,6 @@ constexpr engine::rect ALARM{deck_card::WIDTH - 30, -12, 40, 40};
 
 void deck_card::init() {
     card_ = add_frame();
-    card_overlay_ = add_frame();
-    card_overlay_->set_y(-OVERLAY_LIFT);
-    card_overlay_->set_alpha(OVERLAY_ALPHA);
     img_alarm_ = kit::add_icon(this, ALARM, common_texture("alarm/alarrm"));
     refresh_equip();
 }
@@ -35,22 +32,39 @@ card_frame* deck_card::add_frame() {
 
 void deck_card::refresh(int in_card_index) {
     card_index_ = in_card_index;
-    for (card_frame* const frame : {card_.get(), card_overlay_.get()}) frame->set_info(card_index_, 1);
+    card_->set_info(card_index_, 1);
+    // A copy that hovered over the former card has no place over this one.
+    remove_overlay();
     refresh_equip();
 }
 
 void deck_card::refresh_equip() {
+    img_alarm_->set_visible(false);
     const auto* const owned = has_deck_ ? deck_info_manager::getInstance().get_item(deck_index_) : nullptr;
     const bool is_equipped = owned && (owned->did_receive_reward || owned->is_equipped_card(card_index_));
-    const bool is_at_hand =
-        !is_equipped && logic::card::info::card_info_manager::getInstance().get_count(card_index_) > 0;
     card_->set_count(card_index_, is_equipped || !has_deck_ ? 1 : 0);
-    card_overlay_->set_visible(is_at_hand);
-    img_alarm_->set_visible(is_at_hand && !did_click_overlay_);
+    if (is_equipped || logic::card::info::card_info_manager::getInstance().get_count(card_index_) <= 0)
+        return remove_overlay();
+    if (!card_overlay_) {
+        // The copy at hand hovers in colour above the card, beneath the mark.
+        card_overlay_ = add_frame();
+        set_child_index(card_overlay_.get(), child_index(card_.get()) + 1);
+        card_overlay_->set_y(-OVERLAY_LIFT);
+        card_overlay_->set_alpha(OVERLAY_ALPHA);
+    }
+    card_overlay_->set_visible(true);
+    img_alarm_->set_visible(true);
+}
+
+void deck_card::remove_overlay() {
+    if (!card_overlay_) return;
+    engine::kill_tweens_of(card_overlay_);
+    card_overlay_->remove_from_parent(true);
+    card_overlay_.reset();
 }
 
 void deck_card::on_touch() {
-    if (has_deck_ && card_overlay_->visible()) {
+    if (has_deck_ && card_overlay_ && card_overlay_->visible()) {
         equip();
     } else {
         logic::card::card_manager::getInstance().show_card_big_list_using_deck(deck_index_, card_index_);
@@ -58,7 +72,8 @@ void deck_card::on_touch() {
 }
 
 bool deck_card::equip() {
-    if (!card_overlay_->visible() || did_click_overlay_ || !deck_info_manager::getInstance().get_item(deck_index_))
+    if (!card_overlay_ || !card_overlay_->visible() || did_click_overlay_ ||
+        !deck_info_manager::getInstance().get_item(deck_index_))
         return false;
     did_click_overlay_ = true;
     img_alarm_->set_visible(false);

@@ -28,6 +28,7 @@ public:
 private:
     void init() override;
     card_frame* add_frame();
+    void remove_overlay();
     void on_touch();
 
     int deck_index_;
@@ -36,6 +37,7 @@ private:
     bool has_deck_;
     bool did_click_overlay_ = false;
     engine::ref<card_frame> card_;
+    /// Only while a copy is at hand to put in.
     engine::ref<card_frame> card_overlay_;
     engine::ref<engine::image> img_alarm_;
 };

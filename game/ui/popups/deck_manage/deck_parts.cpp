@@ -28,6 +28,8 @@ constexpr double INVENTORY_LIST_TOP = 264;
 constexpr double SHOP_ROW_GAP = 7;
 constexpr double INVENTORY_ROW_GAP = 1;
 constexpr double SUB_TAB_STEP = 160;
+/// Row sprites that both lists recycle as they scroll.
+constexpr int POOL_ROWS = 5;
 /// A list of this length or more is left in the order of the decks' indices.
 constexpr int UNSORTED_FROM = 50;
 
@@ -51,7 +53,7 @@ void deck_part_abstract::init_text(int in_title_id, int in_desc_id) {
 
 template <class Row> void deck_part_abstract::add_deck_list(double in_top, double in_gap) {
     decks_ = add_list<Row>(this, {LIST_LEFT, in_top, LIST_WIDTH, LIST_BOTTOM - in_top},
-                           {.item_height = Row::HEIGHT, .gap_v = in_gap},
+                           {.item_height = Row::HEIGHT, .gap_v = in_gap, .pool_lines = POOL_ROWS},
                            static_cast<const engine::texture_atlas*>(atlas_.get()));
     list_obj_ = decks_;
 }
@@ -63,8 +65,12 @@ bool deck_part_abstract::remove_event() {
 
 bool deck_part_abstract::reset() {
     make_list();
-    clear_new_flag();
     return true;
+}
+
+void deck_part_abstract::show() {
+    part_abstract::show();
+    clear_new_flag();
 }
 
 void deck_shop::init() { init_text(lang_enum::DECK_BUY, lang_enum::DECK_BUY_DESC); }

@@ -12,8 +12,10 @@ class deck_part_abstract : public part_abstract {
 public:
     explicit deck_part_abstract(engine::texture_atlas* in_atlas) : part_abstract(in_atlas) {}
 
-    /// Lists the decks again and clears the part's new flag; the popup also asks for it when a deck becomes owned.
+    /// Lists the decks again; the popup also asks for it when a deck becomes owned.
     bool reset() override;
+    /// What is on show is not new: showing the part clears its new flag.
+    void show() override;
 
 protected:
     using deck_data = logic::deck::data::deck_data;
@@ -23,7 +25,6 @@ protected:
     template <class Row> void add_deck_list(double in_top, double in_gap);
 
     bool remove_event() override;
-    /// What is on show is not new.
     virtual void clear_new_flag() = 0;
 
     engine::ref<list_view<const deck_data*>> decks_;

@@ -19,9 +19,9 @@ using logic::deck::data::deck_data;
 
 constexpr double ROW_WIDTH = 648;
 
-constexpr engine::rect SHOP_SLOT{16, 20, 120, 120};
-constexpr engine::rect SHOP_TEXTS{148, 10, 340, 140};
-constexpr engine::rect SHOP_BUTTON{492, 12, offer_btn::WIDTH, offer_btn::HEIGHT};
+constexpr engine::rect SHOP_SLOT{16, 22, 120, 120};
+constexpr engine::rect SHOP_TEXTS{148, 12, 340, 140};
+constexpr engine::rect SHOP_BUTTON{492, 14, offer_btn::WIDTH, offer_btn::HEIGHT};
 constexpr double NAME_HEIGHT = 42;
 constexpr theme::text_style SHOP_LINE = theme::CAPTION;
 

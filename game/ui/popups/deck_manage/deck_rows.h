@@ -15,7 +15,8 @@ namespace packbound::ui::popups {
 /// A deck on offer: its reward, how near the player is to filling it, and its price.
 class deck_shop_row : public list_row<const logic::deck::data::deck_data*> {
 public:
-    static constexpr double HEIGHT = 160;
+    /// Five rows, with their gaps, cover the shop's list wherever it is scrolled.
+    static constexpr double HEIGHT = 164;
 
     /// The row's ground and its buy button come from the screen's atlas.
     explicit deck_shop_row(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
