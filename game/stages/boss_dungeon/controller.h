@@ -79,7 +79,7 @@ private:
             stage_->template change_state<typename Mode::state_dungeon_fail>();
     }
     void onRetryStage() {
-        stage_->template change_state<typename Mode::state_idle>();
+        stage_->template change_state<typename Mode::state_retry_idle>();
         start_game();
     }
 };

@@ -193,6 +193,24 @@ TEST_F(act_info, the_boss_dungeons_pieces_turn_a_page_at_a_time_and_keep_their_p
     }
 }
 
+TEST_F(act_info, the_safe_reinforcements_help_lies_between_its_title_and_its_lines) {
+    using namespace lang_enum;
+    popup_manager::getInstance().show(POPUP_BOSS_DUNGEON_REWARD);
+    run(1);
+    ASSERT_TRUE(press(lang_text(BOSS_DUNGEON_TAB3)));
+    run(0.5);
+    ASSERT_TRUE(press(embed_image_common_name::btn_arrow_left));
+    run(0.5);
+    // In drawing order: the title, the help, then the lines.
+    std::vector<std::string> texts;
+    for (const engine::shown_node& shown : screen->shown_nodes())
+        if (!shown.description.text.empty()) texts.push_back(shown.description.text);
+    const auto at = [&](int in_id) { return std::ranges::find(texts, lang_text(in_id)) - texts.begin(); };
+    ASSERT_LT(at(REINFORCEMENT_SAFE_APPEAR1), std::ssize(texts));
+    EXPECT_LT(at(REINFORCEMENT_SAFE), at(REINFORCEMENT_SAFE_DESC));
+    EXPECT_LT(at(REINFORCEMENT_SAFE_DESC), at(REINFORCEMENT_SAFE_APPEAR1));
+}
+
 // A touch on any row's picture lists every monster of the help, in list order, from the first; a touch on a name
 // does nothing.
 TEST_F(act_info, a_helps_monster_pictures_open_the_details_of_the_whole_list) {

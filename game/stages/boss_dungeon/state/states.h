@@ -2,6 +2,7 @@
 
 #include "engine/runtime/singleton.h"
 #include "game/stages/boss_dungeon/state/act_states.h"
+#include "game/stages/dungeon/state/states.h"
 
 namespace packbound::stages::boss_dungeon {
 
@@ -41,6 +42,8 @@ struct states {
     using state_go_to_next = boss_dungeon::state_go_to_next;
     using state_bridge = stages::state_bridge;
     using state_idle = stages::state_idle;
+    /// Between two runs: the dungeon's idle state, which leaves this stage as it is.
+    using state_retry_idle = stages::dungeon::state_idle;
     using state_change_mode_ready = stages::state_change_mode_ready;
     /// The stage while it is this mode's; null for any other.
     static boss_dungeon::stage_boss_dungeon* owner(stage_ingame_abstract* in_stage);

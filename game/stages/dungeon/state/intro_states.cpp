@@ -22,6 +22,11 @@
 #include <algorithm>
 
 namespace packbound::stages::dungeon {
+
+void state_idle::enter(stage_ingame_abstract* in_stage) {
+    if (dynamic_cast<stage_dungeon*>(in_stage)) idle_state_abstract::enter(in_stage);
+}
+
 namespace {
 
 constexpr double START_LINE_BELOW_BASE = 150;

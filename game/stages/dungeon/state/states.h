@@ -8,8 +8,11 @@
 // The dungeon's own states, in the order in which a run goes through them. The timed hand-over is the shared one.
 namespace packbound::stages::dungeon {
 
-/// Nothing happens until somebody else changes the state.
-class state_idle : public idle_state_abstract, public engine::singleton<state_idle> {};
+/// Nothing happens until somebody else changes the state. On another mode's stage it does nothing at all: the boss
+/// dungeon passes through it between two runs.
+class state_idle : public idle_state_abstract, public engine::singleton<state_idle> {
+    void enter(stage_ingame_abstract* in_stage) override;
+};
 
 /// The breath after an act and before the boss fight: the HUD's controls are off; the caller sets what follows, then
 /// the time.

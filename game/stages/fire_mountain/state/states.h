@@ -49,6 +49,8 @@ struct states {
     using state_go_to_next = fire_mountain::state_go_to_next;
     using state_bridge = fire_mountain::state_bridge;
     using state_idle = fire_mountain::state_idle;
+    /// Between two runs: its own idle state.
+    using state_retry_idle = fire_mountain::state_idle;
     using state_change_mode_ready = fire_mountain::state_change_mode_ready;
     /// The stage while it is this mode's; null for any other.
     static boss_dungeon::stage_boss_dungeon* owner(stage_ingame_abstract* in_stage);

@@ -8,6 +8,7 @@ namespace packbound::stages {
 
 /// Nothing happens until somebody else changes the state.
 class idle_state_abstract : public battle_state {
+protected:
     void enter(stage_ingame_abstract* in_stage) override;
 };
 

@@ -484,6 +484,7 @@ void item_abstract::build(const obj::reward_data& in_reward, int in_title, doubl
     const double x = SLOT_SIZE + theme::MARGIN;
     txt_title_ = kit::add_text(this, {x, 0, ENTRY_LINE_WIDTH, ENTRY_TITLE_HEIGHT}, lang_text(in_title),
                                theme::BODY_LIGHT.sized(REWARD_SIZE).colored(ORANGE), text_align::left, text_align::top);
+    add_help(x);
     txt_desc_ = add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), ENTRY_LINE_SIZE, GREEN,
                                                       ENTRY_LINE_WIDTH, ENTRY_LINE_HEIGHT, ENTRY_LINE_PITCH));
     txt_desc_->set_position(x, in_lines_y);
@@ -504,11 +505,14 @@ void item_reinforcement_safe::init(const engine::texture_atlas* /*in_atlas*/) {
     using namespace lang_enum;
     build({TYPE_ITEM, 13, 1, 1}, REINFORCEMENT_SAFE, ENTRY_LINES_TOP_UNDER_HELP,
           {REINFORCEMENT_SAFE_APPEAR1, REINFORCEMENT_SAFE_APPEAR2});
-    // The help under the title, beneath the picture drawn last.
+}
+
+// The help under the title, above the lines, which start lower for it.
+void item_reinforcement_safe::add_help(double in_x) {
     txt_help_ =
-        kit::add_text(this, {SLOT_SIZE + theme::MARGIN, ENTRY_LINES_TOP, ENTRY_LINE_WIDTH, ENTRY_HELP_HEIGHT},
-                      lang_text(REINFORCEMENT_SAFE_DESC), theme::BODY_LIGHT.sized(ENTRY_LINE_SIZE).colored(ORANGE),
-                      text_align::left, text_align::top);
+        kit::add_text(this, {in_x, ENTRY_LINES_TOP, ENTRY_LINE_WIDTH, ENTRY_HELP_HEIGHT},
+                      lang_text(lang_enum::REINFORCEMENT_SAFE_DESC),
+                      theme::BODY_LIGHT.sized(ENTRY_LINE_SIZE).colored(ORANGE), text_align::left, text_align::top);
     txt_help_->set_leading(ENTRY_HELP_LEADING);
 }
 

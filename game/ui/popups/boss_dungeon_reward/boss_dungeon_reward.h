@@ -206,6 +206,8 @@ protected:
     virtual void init(const engine::texture_atlas* /*in_atlas*/) {}
     /// The slot and its reward, the title, and the lines from that height down.
     void build(const obj::reward_data& in_reward, int in_title, double in_lines_y, std::initializer_list<int> in_lines);
+    /// What stands between the title and the lines, from that left edge; nothing by default.
+    virtual void add_help(double /*in_x*/) {}
 
     const engine::texture_atlas* atlas_;
     engine::ref<engine::image> img_slot_;
@@ -228,6 +230,7 @@ public:
 
 private:
     void init(const engine::texture_atlas* in_atlas) override;
+    void add_help(double in_x) override;
 
     engine::ref<engine::text_field> txt_help_;
 };
