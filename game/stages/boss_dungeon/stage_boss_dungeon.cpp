@@ -48,6 +48,7 @@ const act_mode BOSS_DUNGEON{
     .shows_stage_text = true,
     .shows_every_monster = true,
     .pauses_still_after_act = false,
+    .ends_run_on_popup = false,
 };
 
 stage_boss_dungeon* as_act_stage(stage_ingame_abstract* in_stage) {

@@ -35,6 +35,7 @@ const boss_dungeon::act_mode FIRE_MOUNTAIN{
     .shows_stage_text = false,
     .shows_every_monster = false,
     .pauses_still_after_act = true,
+    .ends_run_on_popup = true,
 };
 
 brain::brain(stage_ingame_abstract* in_stage) : act_brain(in_stage, engine::make<fire_mountain::game_data>()) {}

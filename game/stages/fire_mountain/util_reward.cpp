@@ -36,19 +36,22 @@ bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage
     game_data* const run = run_of(in_stage);
     if (!run) return false;
     if (run->is_boss_appear_phase()) return true;
-    if (in_is_last_monster)
-        return make_dungeon_reward_after_act_clear(in_stage, in_src, ACT_CLEAR_OFFSET, run->wave_phase);
+    if (in_is_last_monster) {
+        make_dungeon_reward_after_act_clear(in_stage, in_src, ACT_CLEAR_OFFSET, run->wave_phase);
+        return true;
+    }
     if (const std::optional<obj::reward_data> early = run->get_random_reward_during_game(run->wave_phase - 1))
         show(*this, in_stage, *early, in_src, static_cast<int>(engine::random() * 5), in_offset);
     return true;
 }
 
 bool util_reward::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, position in_src, int) {
-    if (!run_of(in_stage)) return false;
+    if (!in_stage) return false;
     const int last_ring = random_gold_count();
     for (const double offset : BOSS_RING_OFFSETS) make_reward_gold(in_stage, in_src, RING_COINS, offset, BOSS_ACT);
     make_reward_gold(in_stage, in_src, last_ring, LAST_RING_OFFSET, BOSS_ACT);
-    return make_dungeon_reward_after_act_clear(in_stage, in_src, ACT_CLEAR_OFFSET, BOSS_ACT);
+    make_dungeon_reward_after_act_clear(in_stage, in_src, ACT_CLEAR_OFFSET, BOSS_ACT);
+    return true;
 }
 
 bool util_reward::make_dungeon_reward_after_act_clear(stage_ingame_abstract* in_stage, position in_src,

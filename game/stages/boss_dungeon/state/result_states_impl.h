@@ -103,6 +103,11 @@ template <class Mode> void state_result<Mode>::enter(stage_boss_dungeon& in_stag
     // The clear is recorded in the same turn as the payment, so that the two are saved together or not at all.
     if (run.take_reward(cleared) && cleared >= act_game_data::MAX_ACT) run.record_clear();
     in_stage.mode().show_result({run.total_gain_gold(), run.granted_reward_vec(), cleared});
+    const auto end_run = [&] {
+        static_cast<act_controller_base*>(in_stage.controller())
+            ->game_end(cleared, run.total_gain_gold(), static_cast<double>(run.gain_ruby()));
+    };
+    if (in_stage.mode().ends_run_on_popup) end_run();
     in_stage.controller()->set_fps(enums::FPS_NORMAL);
     obj::hero& hero = *in_stage.hero();
     hero.ani_idle();
@@ -114,8 +119,7 @@ template <class Mode> void state_result<Mode>::enter(stage_boss_dungeon& in_stag
     in_stage.controller()->set_visible_ui(false);
     announce(game_enum::EVENT_CHARACTER_SORT_ALL);
     announce(game_enum::EVENT_REFRESH_SPEED);
-    static_cast<act_controller_base*>(in_stage.controller())
-        ->game_end(cleared, run.total_gain_gold(), static_cast<double>(run.gain_ruby()));
+    if (!in_stage.mode().ends_run_on_popup) end_run();
 }
 
 template <class Mode> void state_go_to_next<Mode>::enter(stage_boss_dungeon& in_stage) {
