@@ -433,13 +433,11 @@ TEST_F(character_screen, a_picture_opens_the_detail_of_its_piece_or_cube) {
     EXPECT_FALSE(shows("Remove")) << "the ring went to the hero, and the pet's chosen slot is still empty";
 }
 
-// The screen has a camp of its own, whose slate sheet carries the panels' light lines with no plate under them; the
-// screens that borrow the camp keep its paper sheet.
-TEST_F(character_screen, the_info_panels_stand_bare_on_the_screens_own_sheet) {
+// The camp's slate sheet carries the panels' light lines with no plate under them.
+TEST_F(character_screen, the_info_panels_stand_bare_on_the_camps_sheet) {
     enter("mid");
     open();
-    EXPECT_FALSE(places("images/full_img/character_manage/manage_bg.jpg").empty());
-    EXPECT_TRUE(places("images/full_img/character_manage/bg.jpg").empty());
+    EXPECT_FALSE(places("images/full_img/character_manage/bg.jpg").empty());
     push(EQUIPMENT_EMBLEM);
     tap_cell(0);
     ASSERT_FALSE(places("btn_type3").empty()) << "a piece is on show";
