@@ -418,6 +418,11 @@ TEST_F(character_screen, a_picture_opens_the_detail_of_its_piece_or_cube) {
     slide(1);
     push(EQUIPMENT_EMBLEM);
     tap_slot(0);
+    // The frame's rim round the picture is no part of it.
+    const engine::rect frame = game->find_all("btn_type3").at(0).box;
+    tap({frame.x + 2, frame.y + 2});
+    game->run(0.5);
+    EXPECT_FALSE(popup_manager::getInstance().is_show(POPUP_REWARD_DETAIL_CUBE_HAVE));
     tap_picture();
     ASSERT_TRUE(await_popup(POPUP_REWARD_DETAIL_CUBE_HAVE));
     game->back();
