@@ -76,8 +76,10 @@ void pet_stat::set_line_color(theme::color in_color) {
 
 void pet_stat::use_light_lines() {
     set_line_color(theme::LIGHT);
-    txt_ability_->set_color(theme::LIGHT_GOOD);
+    use_light_ability();
 }
+
+void pet_stat::use_light_ability() { txt_ability_->set_color(theme::LIGHT_GOOD); }
 
 void pet_stat::reset() {
     for (engine::text_field* const text : txt_stats_) text->set_text("");
