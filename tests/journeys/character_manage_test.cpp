@@ -424,6 +424,11 @@ TEST_F(character_screen, a_picture_opens_the_detail_of_its_piece_or_cube) {
     slide(1);
     push(EQUIPMENT_EMBLEM);
     tap_slot(0);
+    // The frame's rim round the picture is no part of it.
+    const engine::rect frame = game->find_all("btn_type3").at(0).box;
+    tap({frame.x + 2, frame.y + 2});
+    game->run(0.5);
+    EXPECT_FALSE(popup_manager::getInstance().is_show(POPUP_REWARD_DETAIL_CUBE_HAVE));
     tap_picture();
     ASSERT_TRUE(await_popup(POPUP_REWARD_DETAIL_CUBE_HAVE));
     game->back();
@@ -439,13 +444,11 @@ TEST_F(character_screen, a_picture_opens_the_detail_of_its_piece_or_cube) {
     EXPECT_FALSE(shows("Remove")) << "the ring went to the hero, and the pet's chosen slot is still empty";
 }
 
-// The screen has a camp of its own, whose slate sheet carries the panels' light lines with no plate under them; the
-// screens that borrow the camp keep its paper sheet.
-TEST_F(character_screen, the_info_panels_stand_bare_on_the_screens_own_sheet) {
+// The camp's slate sheet carries the panels' light lines with no plate under them.
+TEST_F(character_screen, the_info_panels_stand_bare_on_the_camps_sheet) {
     enter("mid");
     open();
-    EXPECT_FALSE(places("images/full_img/character_manage/manage_bg.jpg").empty());
-    EXPECT_TRUE(places("images/full_img/character_manage/bg.jpg").empty());
+    EXPECT_FALSE(places("images/full_img/character_manage/bg.jpg").empty());
     push(EQUIPMENT_EMBLEM);
     tap_cell(0);
     ASSERT_FALSE(places("btn_type3").empty()) << "a piece is on show";

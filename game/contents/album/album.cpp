@@ -736,36 +736,42 @@ void album::init_contents() {
                                 }},
                                "", CLOSE_PLACE.x, CLOSE_PLACE.y);
 
+    complete_init();
+    build_parts();
+}
+
+void album::build_parts() {
+    // Once the frame is complete, each tab's part is made, placed in the lower area in front of everything, given its
+    // list and hidden, in tab order.
+    const auto add = [this](engine::ref<album_part_abstract> in_part) {
+        in_part->set_y(PART_Y);
+        group_->add_child(in_part.get());
+        part_vec_.emplace_back(in_part);
+        in_part->init_list();
+        in_part->hide();
+    };
     using sub = album_part_abstract::sub_tab;
     std::vector<sub> gear_tabs{{equipment_enum::TYPE_WEAPON, lang_enum::TXT_WEAPON},
                                {equipment_enum::TYPE_SHIELD, lang_enum::TXT_SHIELD},
                                {equipment_enum::TYPE_ACCESSORY, lang_enum::TXT_RING}};
     // A test build also shows the body armour.
     if (conf::is_test()) gear_tabs.push_back({equipment_enum::TYPE_ARMOR, lang_enum::TXT_ARMOR});
-    part_vec_ = {
-        engine::make<equipment_part>(atlas_.get(), album_part_abstract::place{EQUIPMENT_LIST_HEIGHT, false},
-                                     std::move(gear_tabs), equipment_enum::TYPE_WEAPON, equipment_of_type),
-        engine::make<deck_part>(atlas_.get(), album_part_abstract::place{DECK_LIST_HEIGHT},
+    add(engine::make<equipment_part>(atlas_.get(), album_part_abstract::place{EQUIPMENT_LIST_HEIGHT, false},
+                                     std::move(gear_tabs), equipment_enum::TYPE_WEAPON, equipment_of_type));
+    add(engine::make<deck_part>(atlas_.get(), album_part_abstract::place{DECK_LIST_HEIGHT},
                                 std::vector<sub>{{deck_enum::TYPE_BOSS, lang_enum::DECK_BOSS},
                                                  {deck_enum::TYPE_PET, lang_enum::DECK_PET},
                                                  {deck_enum::TYPE_EQUIPMENT, lang_enum::DECK_EQUIPMENT},
                                                  {deck_enum::TYPE_ITEM, lang_enum::DECK_ETC}},
-                                deck_enum::TYPE_BOSS, decks_of_type),
-        engine::make<figure_part<pet_cell>>(atlas_.get(), album_part_abstract::place{PET_LIST_HEIGHT},
-                                            std::vector<sub>{}, 0, all_pets),
-        engine::make<figure_part<monster_cell>>(
-            atlas_.get(), album_part_abstract::place{MONSTER_LIST_HEIGHT},
-            std::vector<sub>{{0, lang_enum::ALBUM_NORMAL}, {1, lang_enum::ALBUM_BOSS}}, 0, monsters_of),
-        engine::make<story_part>(atlas_.get(), album_part_abstract::place{STORY_LIST_HEIGHT},
+                                deck_enum::TYPE_BOSS, decks_of_type));
+    add(engine::make<figure_part<pet_cell>>(atlas_.get(), album_part_abstract::place{PET_LIST_HEIGHT},
+                                            std::vector<sub>{}, 0, all_pets));
+    add(engine::make<figure_part<monster_cell>>(
+        atlas_.get(), album_part_abstract::place{MONSTER_LIST_HEIGHT},
+        std::vector<sub>{{0, lang_enum::ALBUM_NORMAL}, {1, lang_enum::ALBUM_BOSS}}, 0, monsters_of));
+    add(engine::make<story_part>(atlas_.get(), album_part_abstract::place{STORY_LIST_HEIGHT},
                                  std::vector<sub>{{0, lang_enum::SCENE}, {1, lang_enum::TXT_STORY_NOTE, 20, 18}}, 0,
-                                 story_of),
-    };
-    for (album_part_abstract* part : part_vec_) {
-        part->init_list();
-        part->hide();
-        group_->add_child(part)->set_y(PART_Y);
-    }
-    complete_init();
+                                 story_of));
 }
 
 void album::init_frame() {

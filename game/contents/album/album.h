@@ -83,6 +83,8 @@ private:
     void init_contents() override;
     void on_dispose() override;
     void init_frame();
+    /// The five tabs' parts, made once the frame is complete.
+    void build_parts();
     void refresh() override;
     void onHide() override;
     /// Shows the part of a tab, on that sub-tab (-1 its own default); nothing for the tab already shown.

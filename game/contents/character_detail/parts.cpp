@@ -15,15 +15,15 @@ constexpr double LINE_HEIGHT = 40;
 
 stat::stat(const engine::rect& in_room) {
     engine::rect lines = in_room.grown(-theme::GAP);
-    // The name's row stays in its place when it is empty.
-    lines_.emplace_back(
-        kit::add_text(this, kit::take_top(lines, LINE_HEIGHT, 2), "", theme::HEADING, text_align::left));
+    // The lines stand in white on the slate sheet. The name's row stays in its place when it is empty.
+    lines_.emplace_back(kit::add_text(this, kit::take_top(lines, LINE_HEIGHT, 2), "",
+                                      theme::HEADING.colored(theme::LIGHT), text_align::left));
     // The rows share one grid of three columns, so that each line stands under the one above it.
     constexpr int COLUMN_COUNT = 3;
     constexpr int LINES_IN_ROW[] = {3, 2, 2};
     for (int row = 0; row < std::ssize(LINES_IN_ROW); ++row) {
         const engine::rect strip = kit::take_top(lines, LINE_HEIGHT, 2);
-        const auto style = row == 2 ? theme::BODY.sized(theme::SIZE_BODY - 2) : theme::BODY;
+        const auto style = row == 2 ? theme::BODY_LIGHT.sized(theme::SIZE_BODY - 2) : theme::BODY_LIGHT;
         for (int column = 0; column < LINES_IN_ROW[row]; ++column)
             lines_.emplace_back(kit::add_text(this, kit::column(strip, column, COLUMN_COUNT, theme::GRID), "", style,
                                               text_align::left));

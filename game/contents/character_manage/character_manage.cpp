@@ -26,9 +26,7 @@ engine::point CLOSE_CENTER() { return {enums::WIDTH() - 52, 52}; }
 void character_manage::init() { make_atlas("popups/character_manage/character_manage"); }
 
 void character_manage::init_contents() {
-    // The screen's own camp, whose sheet is a slate board for the parts' light lines; the screens that borrow the
-    // camp keep its paper sheet.
-    file_loader::getInstance().load_img(enums::img_path("full_img/character_manage/manage_bg.jpg"),
+    file_loader::getInstance().load_img(enums::img_path("full_img/character_manage/bg.jpg"),
                                         {this, &character_manage::build},
                                         {this, [this](const std::string& in_url) { build(in_url, nullptr); }});
 }

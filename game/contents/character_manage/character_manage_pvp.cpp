@@ -51,15 +51,18 @@ void character_manage_pvp::build(const std::string&, engine::texture* in_backgro
     add_close_button(embed_image_common_name::btn_close, duel::CLOSE);
     complete_init();
 
-    // The parts come once the frame is in place, each hidden until chosen.
+    // The parts come once the frame is in place: each is made, added, given its list and hidden before the next one,
+    // in type order.
     const engine::rect room{0, 0, duel::FRAME.x, duel::FRAME.y};
-    part_vec_ = {engine::make<hero_stat>(character_manage::TYPE_HERO_STAT, atlas_, room, true),
-                 engine::make<::packbound::contents::character_manage_pvp::inventory::inventory>(atlas_),
-                 engine::make<::packbound::contents::character_manage_pvp::skill::skill_manage>(atlas_)};
-    for (manage_part_abstract* const part : part_vec_) {
-        group_->add_child(part);
-        part->init_list(atlas_);
-    }
+    const auto add = [&](engine::ref<manage_part_abstract> in_part) {
+        group_->add_child(in_part.get());
+        part_vec_.emplace_back(in_part);
+        in_part->init_list(atlas_);
+        in_part->hide();
+    };
+    add(engine::make<hero_stat>(character_manage::TYPE_HERO_STAT, atlas_, room, true));
+    add(engine::make<::packbound::contents::character_manage_pvp::inventory::inventory>(atlas_));
+    add(engine::make<::packbound::contents::character_manage_pvp::skill::skill_manage>(atlas_));
 }
 
 void character_manage_pvp::refresh() {

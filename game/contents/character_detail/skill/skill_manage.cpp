@@ -88,9 +88,8 @@ void skill_manage::init(engine::texture_atlas* in_atlas) {
     const engine::rect strip = kit::take_bottom(room, SLOT_STRIP, theme::GAP);
     const auto style =
         room.height < SHOWCASE_HEIGHT ? character_manage::info_skill::banner : character_manage::info_skill::showcase;
-    // The panel stands on the sheet: the picture at 117 x 111, the texts in ink.
+    // The panel stands on the slate sheet in its own light lines, the picture at 117 x 111.
     info_ = add_child(engine::make<info::info_skill>(in_atlas, room, style, SLOT_SIZE, false));
-    info_->set_text_color(theme::TEXT);
     slot_ = add_child(make_slot_list(strip));
 }
 

@@ -34,8 +34,8 @@ user_pic* add_pet_card(engine::container* in_parent, const engine::texture_atlas
 }
 
 pet_stat::pet_stat(const engine::texture_atlas* in_atlas, const engine::rect& in_box) {
-    // The card's own ground lies under the picture; the lines stand in ink on the paper sheets of the screens that
-    // borrow the panel, in the middle of the room.
+    // The card's own ground lies under the picture; the lines stand in ink over the camp of the screens that borrow
+    // the panel, in the middle of the room.
     const double content = NAME_HEIGHT + PET_CARD.height + theme::GRID + ABILITY_HEIGHT;
     const engine::rect box = kit::centered(in_box, in_box.width, std::min(in_box.height, content + 2 * PADDING));
     engine::rect room = box.grown(-PADDING);
@@ -76,8 +76,10 @@ void pet_stat::set_line_color(theme::color in_color) {
 
 void pet_stat::use_light_lines() {
     set_line_color(theme::LIGHT);
-    txt_ability_->set_color(theme::LIGHT_GOOD);
+    use_light_ability();
 }
+
+void pet_stat::use_light_ability() { txt_ability_->set_color(theme::LIGHT_GOOD); }
 
 void pet_stat::reset() {
     for (engine::text_field* const text : txt_stats_) text->set_text("");

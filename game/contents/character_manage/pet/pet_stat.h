@@ -29,6 +29,8 @@ public:
     void set_line_color(theme::color in_color);
     /// The name and the stats in white and the ability in light green, for a slate ground.
     void use_light_lines();
+    /// The ability in light green, where it falls on the slate sheet.
+    void use_light_ability();
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
 

@@ -68,7 +68,7 @@ void loadout_detail::build(const std::string&, engine::texture* in_background) {
 }
 
 void loadout_detail::build_parts(const engine::rect& in_room) {
-    // The parts stand on the sheet itself, so their lines are written in ink, and the fixed reds of a piece read.
+    // The parts stand on the slate sheet itself, their own lines in white beside the fixed reds of a piece.
     for (const auto make :
          {&loadout_detail::make_stat_part, &loadout_detail::make_gear_part, &loadout_detail::make_skill_part}) {
         manage_part_abstract* const part = parts_.emplace_back(group_->add_child((this->*make)(in_room))).get();

@@ -17,8 +17,8 @@ constexpr double LIST_HEIGHT = 400;
 constexpr double HELP_HEIGHT = 36;
 constexpr double GAP_H = 7;
 constexpr double GAP_V = 6;
-/// The pieces stand on the sheet itself: their titles in ink, the dual piece's help in a green that reads on paper.
-constexpr theme::color DUAL_HELP_COLOR = theme::TEXT_GOOD;
+/// The pieces stand on the slate sheet itself: their titles in white, the dual piece's help in a light green.
+constexpr theme::color DUAL_HELP_COLOR = theme::LIGHT_GOOD;
 /// The stat lines in the green of the pieces' stat lines elsewhere.
 constexpr theme::color STAT_COLOR = 0x07D48E;
 
@@ -41,8 +41,10 @@ namespace list {
 void item::init() {
     img_pic_ = kit::add_icon(this, {theme::GRID, (HEIGHT - PICTURE) / 2, PICTURE, PICTURE}, nullptr);
     const double text_width = WIDTH - TEXT_X - theme::GRID;
-    txt_name_ = kit::add_text(this, {TEXT_X, NAME_TOP, text_width, 26}, "", theme::HEADING.sized(20), text_align::left);
-    txt_point_ = kit::add_text(this, {TEXT_X, POINT_TOP, text_width, 24}, "", theme::BODY.sized(18), text_align::left);
+    txt_name_ =
+        kit::add_text(this, {TEXT_X, NAME_TOP, text_width, 26}, "", theme::BODY_LIGHT.sized(20), text_align::left);
+    txt_point_ =
+        kit::add_text(this, {TEXT_X, POINT_TOP, text_width, 24}, "", theme::BODY_LIGHT.sized(18), text_align::left);
     txt_help_ = kit::add_text(this, {TEXT_X, HELP_TOP, text_width, 24}, "",
                               theme::BODY.sized(18).colored(DUAL_HELP_COLOR), text_align::left);
     stats_ = add_child(engine::make<rebirth_piece_stat_list>(20, 18, STAT_COLOR));
@@ -97,7 +99,7 @@ bool list::make(const std::vector<rebirth_piece_overview_info>* in_data) {
 rebirth_piece::rebirth_piece(const engine::rect& in_room)
     : room_(in_room.grown(-theme::GRID)), util_rebirth_piece_(std::in_place) {
     const engine::rect help = kit::take_top(room_, HELP_HEIGHT, theme::GRID);
-    txt_help_ = kit::add_text(this, {0, help.y, enums::WIDTH(), help.height}, "", theme::BODY);
+    txt_help_ = kit::add_text(this, {0, help.y, enums::WIDTH(), help.height}, "", theme::BODY_LIGHT);
 }
 
 void rebirth_piece::init_list() {

@@ -84,10 +84,11 @@ void info_item::init() {
     engine::rect left = kit::take_left(room, PICTURE_SIZE, layout::GAP);
     const engine::rect picture = kit::take_top(left, PICTURE_SIZE, 0);
     icon_ = head_->add_child(engine::make<item_icon>(picture, "", atlas_->get_texture("btn_type3"), INFO_PICTURE));
-    // The picture opens its piece's detail only while a piece is on show: the duel's blank panel has none.
-    add_touch_area(head_, picture, {this, [this] {
-                                        if (item_) show_detail();
-                                    }});
+    // A touch that ends on the picture itself, not on the frame's rim round it, opens its piece's detail, and only
+    // while a piece is on show: the duel's blank panel has none.
+    add_touch_area(head_, kit::centered(picture, INFO_PICTURE, INFO_PICTURE), {this, [this] {
+                                                                                   if (item_) show_detail();
+                                                                               }});
     txt_grade_ = kit::add_text(head_, kit::take_top(left, GRADE_HEIGHT), "",
                                theme::BODY_LIGHT.sized(theme::SIZE_CAPTION), text_align::center, text_align::top);
 
