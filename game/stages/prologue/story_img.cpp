@@ -60,13 +60,13 @@ bool story_img::set_page(int in_index) {
     if (in_index < 0 || in_index >= std::ssize(img_vec_)) return false;
     img_vec_[in_index]->set_visible(true);
     set_text(in_index);
-    current_index_ = in_index;
+    current_index_ = static_cast<unsigned>(in_index);
     return true;
 }
 
-bool story_img::prev_page() { return current_index_ > 0 && set_page(current_index_ - 1); }
+bool story_img::prev_page() { return current_index_ > 0 && set_page(static_cast<int>(current_index_) - 1); }
 
-bool story_img::next_page() { return set_page(current_index_ + 1); }
+bool story_img::next_page() { return set_page(static_cast<int>(current_index_) + 1); }
 
 void story_img::set_text(int in_page) {
     for (engine::text_field* text : txt_vec_) text->dispose();

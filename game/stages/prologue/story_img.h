@@ -28,9 +28,9 @@ public:
     /// False on the first page.
     bool prev_page();
     bool next_page();
-    int current_index() const { return current_index_; }
+    unsigned current_index() const { return current_index_; }
     bool is_first_page() const { return current_index_ == 0; }
-    bool is_last_page() const { return current_index_ == std::ssize(img_vec_) - 1; }
+    bool is_last_page() const { return current_index_ + 1 == img_vec_.size(); }
     double width() const override { return WIDTH; }
     double height() const override { return HEIGHT; }
 
@@ -50,7 +50,7 @@ private:
     /// The last name is taken first.
     std::vector<std::string> loading_vec_;
     std::vector<engine::ref<engine::image>> img_vec_;
-    int current_index_ = 0;
+    unsigned current_index_ = 0;
     std::vector<engine::ref<engine::text_field>> txt_vec_;
 };
 

@@ -156,17 +156,20 @@ void stage_world::init_contents() {
     brain_ = engine::make<world::brain>(this);
     contents_ = ui_util::init_sprite(this);
     bg_ = contents_->add_child(engine::make<world::bg>());
+    load_bg();
     ui_btm_ = contents_->add_child(engine::make<ui_btm_scene>());
     img_dark_ =
         ui_util::init_rect(contents_, {0, 0, enums::WIDTH(), enums::HEIGHT() * DARK_OVERHANG}, DARK_COLOR, DARK_ALPHA);
     ui_util::on_tap(img_dark_, {this, &stage_world::hide_stat});
     characters_ = contents_->add_child(engine::make<world::character_scene>());
     roof_ = contents_->add_child(engine::make<world::roof>());
+    load_roof();
     deco_ = contents_->add_child(engine::make<world::deco_scene>());
     ui_ = contents_->add_child(engine::make<ui_scene>());
     title_ = contents_->add_child(engine::make<world::title>());
     title_->set_position(TITLE_PLACE.x, TITLE_PLACE.y);
-    load_map_pieces();
+    is_built_ = true;
+    check_complete_load();
 }
 
 void stage_world::renew_map_pieces() {
@@ -177,20 +180,24 @@ void stage_world::renew_map_pieces() {
     roof_->dispose();
     bg_ = engine::make<world::bg>();
     contents_->add_child_at(bg_, bg_at);
+    load_bg();
     roof_ = engine::make<world::roof>();
     contents_->add_child_at(roof_, roof_at);
-    load_map_pieces();
+    load_roof();
 }
 
-void stage_world::load_map_pieces() {
+void stage_world::load_bg() {
     bg_->add_event_listener(world::bg::EVENT_LOADED_BG, this, &stage_world::check_complete_load);
     bg_->load();
+}
+
+void stage_world::load_roof() {
     roof_->add_event_listener(world::roof::EVENT_LOADED, this, &stage_world::check_complete_load);
     roof_->load();
 }
 
 void stage_world::check_complete_load() {
-    if (loading_state() != LOADING || !bg_->is_loaded() || !roof_->is_loaded()) return;
+    if (loading_state() != LOADING || !is_built_ || !bg_->is_loaded() || !roof_->is_loaded()) return;
     complete_load();
     show();
 }
@@ -226,6 +233,7 @@ void stage_world::hide() {
     brain_.dispose_and_reset();
     contents_.dispose_and_reset();
     image_manager::getInstance().remove_atlas(image_manager::TEXTURE_ATLAS_OUTGAME);
+    is_built_ = false;
     reset_load();
 }
 

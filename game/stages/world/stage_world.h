@@ -53,7 +53,8 @@ private:
     void init_contents();
     void check_complete_load();
     void renew_map_pieces();
-    void load_map_pieces();
+    void load_bg();
+    void load_roof();
     void add_events();
     void add_record_events();
     /// Subscribes until the hub is hidden.
@@ -99,6 +100,8 @@ private:
     timeout_obj title_timer_;
     /// The intro has hidden the controls and not yet brought them back.
     bool awaits_intro_ = false;
+    /// Every scene is made; the stage then waits only for the ground's and the roof's pictures.
+    bool is_built_ = false;
 };
 
 } // namespace packbound::stages::world

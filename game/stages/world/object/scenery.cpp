@@ -27,10 +27,7 @@ engine::texture* outgame_texture(std::string_view in_name) {
     return image_manager::getInstance().get_texture_from_atlas(image_manager::TEXTURE_ATLAS_OUTGAME, in_name);
 }
 
-void map_piece::load() {
-    file_loader::getInstance().reset_callback(file_loader::img_callback{this, &map_piece::on_picture});
-    load_picture(0);
-}
+void map_piece::load() { load_picture(0); }
 
 void map_piece::load_picture(std::size_t in_index) {
     if (in_index == names_.size()) {
@@ -55,6 +52,8 @@ void map_piece::on_picture(const std::string&, engine::texture* in_picture) {
 }
 
 void map_piece::on_dispose() {
+    // A picture that arrives after the hub was left goes to nobody.
+    file_loader::getInstance().reset_callback(file_loader::img_callback{this, &map_piece::on_picture});
     pictures_ = {};
     sprite::on_dispose();
 }
@@ -74,8 +73,9 @@ void roof::init() {
     set_touchable(false);
     door_ = add_child(engine::make<door>());
     door_->set_position(DOOR_PLACE.x, DOOR_PLACE.y);
-    img_ = add_child(engine::make<engine::image>(nullptr));
 }
+
+void roof::place_pictures() { img_ = ui_util::init_img_using_texture(this, pictures_[0]); }
 
 bool roof::door_open() {
     if (door_) door_->ani_open();

@@ -81,7 +81,8 @@ public:
 
 protected:
     void init() override;
-    void place_pictures() override { set_normal(); }
+    /// The roof picture, over the door.
+    void place_pictures() override;
     bool is_whole_or_nothing() const override { return true; }
     void dispatch_loaded() override { dispatch_event(EVENT_LOADED); }
 

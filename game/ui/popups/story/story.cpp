@@ -46,6 +46,7 @@ void story::check_complete_load() {
 void story::on_dispose() {
     is_loaded_normal_ = false;
     is_loaded_story_ = false;
+    arg_.story_index = -1;
     popup_with::on_dispose();
 }
 
@@ -81,10 +82,17 @@ void story::refresh() {
 }
 
 void story::refresh_buttons() {
-    btn_arrow_left_->set_visible(!story_->is_first_page());
-    btn_arrow_right_->set_visible(!story_->is_last_page());
-    skip_->set_visible(!story_->is_last_page());
-    start_->set_visible(story_->is_last_page());
+    btn_arrow_left_->set_visible(true);
+    btn_arrow_right_->set_visible(true);
+    skip_->set_visible(true);
+    start_->set_visible(false);
+    if (story_->is_first_page()) {
+        btn_arrow_left_->set_visible(false);
+    } else if (story_->is_last_page()) {
+        btn_arrow_right_->set_visible(false);
+        start_->set_visible(true);
+        skip_->set_visible(false);
+    }
     txt_page_->set_text(std::to_string(story_->current_index() + 1));
 }
 
