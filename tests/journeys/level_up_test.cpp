@@ -281,6 +281,26 @@ TEST_F(level_up_screens, a_test_build_shows_every_owned_unit_at_the_top_level) {
     EXPECT_FALSE(shows("btn_buy"));
 }
 
+TEST_F(level_up_screens, the_unit_rows_of_the_rebirth_screens_stand_bare_on_the_panel) {
+    start({.profile = "late"});
+    const auto cards = [this] {
+        const auto nodes = game->nodes();
+        return std::count_if(nodes.begin(), nodes.end(),
+                             [](const auto& in_node) { return in_node.description.name.starts_with("list_item"); });
+    };
+    ASSERT_TRUE(game->popup(POPUP_LEVELUP_CHARACTER));
+    ASSERT_TRUE(await_popup(POPUP_LEVELUP_CHARACTER));
+    // The experience rows have their cards; the reset rows none.
+    EXPECT_GT(cards(), 0);
+    ASSERT_TRUE(press("menu/rebirth_piece_reset"));
+    EXPECT_EQ(cards(), 0);
+    ASSERT_TRUE(game->popup(POPUP_REBIRTH_PIECE_USE));
+    ASSERT_TRUE(await_popup(POPUP_REBIRTH_PIECE_USE));
+    ASSERT_TRUE(game->close(POPUP_LEVELUP_CHARACTER));
+    EXPECT_GT(use_buttons(), 0u);
+    EXPECT_EQ(cards(), 0);
+}
+
 TEST_F(level_up_screens, a_piece_is_picked_by_its_picture_alone) {
     start({.profile = "late"});
     ASSERT_TRUE(game->popup(POPUP_REBIRTH_PIECE_COMPOSE));

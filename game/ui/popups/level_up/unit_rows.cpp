@@ -38,10 +38,6 @@ kit::face card(const engine::texture_atlas* in_atlas, bool in_is_lit) {
     return {in_atlas->get_texture(in_is_lit ? "list_item_on" : "list_item"), CARD_GRID};
 }
 
-kit::face dusk_card(const engine::texture_atlas* in_atlas) {
-    return {in_atlas->get_texture("list_item_dusk"), CARD_GRID};
-}
-
 kit::face buy_button(const engine::texture_atlas* in_atlas) { return {in_atlas->get_texture("btn_buy"), BUY_GRID}; }
 
 kit::gauge* add_exp_gauge(engine::container* in_parent, const engine::texture_atlas* in_atlas,
@@ -233,16 +229,17 @@ unit_row_base::unit_row_base(double in_width, int in_stat_lines, const kit::face
                              double in_stat_width)
     : width_(in_width) {
     const engine::rect box{0, 0, in_width, HEIGHT};
-    img_plain_ = kit::add_face(this, in_plain, box);
-    img_lit_ = kit::add_face(this, in_lit, box);
+    // A row without a ground stands bare on its screen.
+    if (in_plain.texture) img_plain_ = kit::add_face(this, in_plain, box);
+    if (in_lit.texture) img_lit_ = kit::add_face(this, in_lit, box);
     const engine::rect pic{11, 11, PIC_SIZE, PIC_SIZE};
     pic_ = kit::add_pic(this, pic.grown(-4));
     stats_ = add_child(engine::make<stat_column>(engine::rect{TEXT_X, 38, in_stat_width, 0}, in_stat_lines));
 }
 
 void unit_row_base::set_ground(bool in_is_lit) {
-    img_plain_->set_visible(!in_is_lit);
-    img_lit_->set_visible(in_is_lit);
+    if (img_plain_) img_plain_->set_visible(!in_is_lit);
+    if (img_lit_) img_lit_->set_visible(in_is_lit);
 }
 
 void unit_row_base::set_picture(unit_ref in_unit, bool in_is_gray) {
@@ -285,10 +282,9 @@ constexpr double REBIRTH_STAT_WIDTH = 240;
 constexpr engine::point BUTTON_PLACE{453, 10};
 } // namespace
 
-// These rows' texts are white, so they stand on the dusk card.
-rebirth_unit_row::rebirth_unit_row(const engine::texture_atlas* in_atlas)
-    : unit_row_base(place::ROW_WIDTH, 4, art::dusk_card(in_atlas), art::dusk_card(in_atlas), REBIRTH_STAT_WIDTH) {
-    set_ground(true);
+// These rows have no ground of their own: their white lines stand on the panel's night field.
+rebirth_unit_row::rebirth_unit_row(const engine::texture_atlas* /*in_atlas*/)
+    : unit_row_base(place::ROW_WIDTH, 4, {}, {}, REBIRTH_STAT_WIDTH) {
     stats_->set_y(REBIRTH_STAT_Y);
     stats_->set_text_color(theme::LIGHT, REBIRTH_COLOR);
     txt_point_title_ = kit::add_text(this, POINT_TITLE_BOX, lang_text(lang_enum::REBIRTH_PIECE_POINT),

@@ -19,8 +19,6 @@ namespace packbound::ui::popups::level_up_tabs {
 namespace art {
 /// A unit's card: "list_item_on" for the team, "list_item" for the rest.
 kit::face card(const engine::texture_atlas* in_atlas, bool in_is_lit);
-/// The rebirth screens' unit card, on which their white lines read.
-kit::face dusk_card(const engine::texture_atlas* in_atlas);
 /// "btn_buy", the face of the price and use buttons.
 kit::face buy_button(const engine::texture_atlas* in_atlas);
 /// The experience gauge of "level_up/gauge_bg" and "level_up/gauge".
@@ -120,7 +118,7 @@ public:
     static constexpr double PIC_SIZE = 120;
     static constexpr double TEXT_X = PIC_SIZE + 24;
 
-    /// The ground is the plain face, or the lit one while `set_ground(true)`.
+    /// The ground is the plain face, or the lit one while `set_ground(true)`; a face without a picture draws none.
     unit_row_base(double in_width, int in_stat_lines, const kit::face& in_plain, const kit::face& in_lit,
                   double in_stat_width = 250);
 
