@@ -1017,6 +1017,21 @@ TEST_F(side_mode_journey, the_duel_s_idle_state_greys_only_the_hero_s_skills) {
     EXPECT_TRUE(enabled_in(hud.monster_skill()));
 }
 
+// The duel puts the hero's skills out of reach before its icon has arrived: the button comes grey, however late.
+TEST_F(side_mode_journey, the_hero_s_skill_button_stands_grey_in_the_duel_lobby) {
+    start({.profile = "late"});
+    drive::open_duel_lobby(*game, 0);
+    ASSERT_NE(duel_stage(), nullptr);
+    const engine::container& row = *duel_stage()->ui_scene()->skill();
+    game->run(1);
+    const engine::button* button = nullptr;
+    for (const auto& node : game->nodes())
+        if (!button && row.contains(node.node)) button = dynamic_cast<const engine::button*>(node.node);
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->enabled());
+    EXPECT_EQ(button->alpha(), stages::game_ui::skill_item_abstract::DISABLED_ALPHA);
+}
+
 // Each name line stays on the screen in one line of its 502-unit box, however long the name.
 TEST_F(side_mode_journey, the_duel_name_lines_stay_in_one_line_of_their_box) {
     start({.profile = "late"});

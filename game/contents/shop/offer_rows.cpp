@@ -601,6 +601,8 @@ constexpr double CLOSE_GAP = ROW_GAP - 1;
 // The gold packs' touch area reaches further left than the other lists, past the start of their rows.
 constexpr double GOODS_LIST_LEAD = 67;
 using unknown = part_spec::unknown_sub_tab;
+// The three armours never fill more rows than this.
+constexpr int SPECIAL_POOL_ROWS = 4;
 
 } // namespace
 
@@ -657,6 +659,7 @@ shop_special::shop_special(engine::texture_atlas* in_atlas, const engine::rect& 
                           .row_height = ARMOR_ROW_HEIGHT,
                           .row_gap = ROW_GAP,
                           .add_list = add_shop_list<special::list::list, special::list::item>,
+                          .pool_rows = SPECIAL_POOL_ROWS,
                           .listens_to = part_spec::to_remake}) {}
 
 } // namespace packbound::contents::shop

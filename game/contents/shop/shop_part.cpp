@@ -60,8 +60,12 @@ void shop_part_abstract::init() {
 void shop_part_abstract::init_list() {
     // A list whose rows start further in has its touch area widened by as much to the left.
     const engine::rect area{room_.x - spec_.list_lead, room_.y, room_.width + spec_.list_lead, room_.height};
-    const list_layout layout{
-        .item_width = ROW_WIDTH, .item_height = spec_.row_height, .gap_v = spec_.row_gap, .start_x = spec_.list_lead};
+    const list_layout layout{.item_width = ROW_WIDTH,
+                             .item_height = spec_.row_height,
+                             .gap_v = spec_.row_gap,
+                             .start_x = spec_.list_lead,
+                             .pool_lines = spec_.pool_rows,
+                             .max_pool_lines = spec_.pool_rows};
     list_ = spec_.add_list(this, area, layout, atlas_.get());
     list_obj_ = list_;
     // The cube picks have a list of their own in the same place; one of the two shows.

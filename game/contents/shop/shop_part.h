@@ -35,6 +35,8 @@ struct part_spec {
     bool lists_skills = false;
     /// How far right of its touch area the list's rows start.
     double list_lead = 0;
+    /// The rows the list pools, where the tab fixes them; else as many as cover the area and one more.
+    int pool_rows = 0;
     /// What a sub-tab that the bar lacks does: the equipment tab shows its first, the item tab lists what the asked
     /// type holds under the bar's old mark, and the others stay as they are.
     enum class unknown_sub_tab { first, list, keep };

@@ -30,6 +30,8 @@ struct list_layout {
     double start_y = 0;
     /// The lines in the pool; at least as many as cover the area and one more are made in any case.
     int pool_lines = 0;
+    /// Above 0, the pool holds no more lines than this, for a list whose few rows never fill it.
+    int max_pool_lines = 0;
 };
 
 /// What a screen's row draws: the layer of one row of its list, made once for its record's row and shown on a pool
@@ -273,7 +275,9 @@ template <class Record> void list_obj::make_list_of(const list_layout& in_layout
     // Enough lines to cover the area wherever it stands, and the one that is coming into view.
     const double length = is_vertical ? area_height : area_width;
     const int covering = pitch > 0 ? static_cast<int>(std::ceil(length / pitch)) + 1 : 1;
-    const auto lines = static_cast<unsigned>(std::max(in_layout.pool_lines, covering));
+    int pool = std::max(in_layout.pool_lines, covering);
+    if (in_layout.max_pool_lines > 0) pool = std::min(pool, in_layout.max_pool_lines);
+    const auto lines = static_cast<unsigned>(pool);
     const auto line = static_cast<unsigned>(std::max(1, in_layout.line_length));
     const auto make = [&]<class Layout>(auto... in_args) {
         const auto made = engine::make<record_list<Layout, Record>>(in_layout, width, height, std::move(in_make_row),

@@ -73,6 +73,24 @@ TEST_F(shop_tabs, captions_keep_their_size_in_every_language) {
     }
 }
 
+// The special tab pools four rows for its three armours; the other tabs pool as many rows as cover the box, and one.
+TEST_F(shop_tabs, the_special_list_pools_four_rows) {
+    const engine::rect box{40, 196, 599, 692};
+    struct pool_case {
+        engine::ref<contents::shop::shop_part_abstract> part;
+        unsigned rows;
+    };
+    const pool_case cases[] = {{engine::make<contents::shop::shop_special>(atlas.get(), box), 4},
+                               {engine::make<contents::shop::shop_item>(atlas.get(), box), 6}};
+    for (const pool_case& each : cases) {
+        ui::common::part_abstract& part = *each.part;
+        part.init_list();
+        ASSERT_NE(each.part->list(), nullptr);
+        EXPECT_EQ(each.part->list()->list()->max_item_sprite_count(), each.rows);
+        each.part->dispose();
+    }
+}
+
 // The titles and descriptions (20) and pity lines (17) of every kind of pick and cube row keep their size in every
 // language, on every equipment type.
 TEST_F(shop_tabs, pick_rows_keep_their_text_sizes_in_every_language) {

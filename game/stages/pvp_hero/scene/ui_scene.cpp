@@ -150,11 +150,12 @@ bool monster_skill_item::start_cooltime(bool in_is_half) {
 
 bool monster_skill_item::refresh(bool in_is_skill_enable_state) {
     const obj::unit* const enemy = opponent();
-    if (!btn_ || !enemy) return false;
+    if (!enemy) return false;
     const auto* const row = logic::skill::data::local_data::getInstance().get_data_using_index(index());
     const bool has_mana = row && enemy->mp() >= row->need_mp();
+    // Kept for the icon, when it has not arrived yet.
     enabled(in_is_skill_enable_state && has_mana && cooltime_ <= 0);
-    return true;
+    return btn_ != nullptr;
 }
 
 bool monster_skill::make(int in_skill_index) {

@@ -45,7 +45,7 @@ protected:
     bool refresh_gauge();
     /// Runs a cooltime of so many seconds from its start, with the button disabled.
     void begin_cooltime(double in_seconds);
-    /// Nothing without a button.
+    /// Without a button yet, the state is kept for the icon when it arrives.
     void enabled(bool in_enabled);
     void on_dispose() override;
 
@@ -62,6 +62,8 @@ private:
 
     int index_;
     std::string icon_path_;
+    /// What the row last asked of the button; an icon that arrives late is made so.
+    bool is_enabled_ = true;
 };
 
 /// A column of skill buttons. It is empty until its first `reset`, and its cooltimes stand still while it is hidden.
