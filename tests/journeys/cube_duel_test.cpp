@@ -824,6 +824,25 @@ TEST_F(side_mode_journey, a_cube_dungeon_retry_pays_once_and_plays_on_in_the_vau
     EXPECT_EQ(cube_rules().dungeon_index, 0);
 }
 
+// The price line keeps what it showed when the popup opened: the keys spent elsewhere meanwhile change what the touch
+// asks, not the line, and a touch that cannot pay leaves both as they were.
+TEST_F(side_mode_journey, a_cube_dungeon_entry_keeps_its_price_line_when_the_touch_cannot_pay) {
+    start({.profile = "late", .server = "off"});
+    auto& purse = logic::user::user_data::getInstance();
+    popup_manager::getInstance().show(POPUP_CUBE_DUNGEON_ENTER_CONFIRM, {&cube_row(0)});
+    ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_ENTER_CONFIRM));
+    ASSERT_TRUE(shows("x1"));
+    ASSERT_TRUE(purse.key_sub(purse.key()));
+    ASSERT_TRUE(purse.sub_cost(logic::user::user_data::COST_RUBY, purse.ruby() - 100));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    game->run(1);
+    EXPECT_EQ(purse.ruby(), 100);
+    EXPECT_EQ(cube_rules().play_count_get(0), 0);
+    EXPECT_TRUE(popup_manager::getInstance().is_show(POPUP_CUBE_DUNGEON_ENTER_CONFIRM));
+    EXPECT_TRUE(shows("x1"));
+    EXPECT_FALSE(shows("x150"));
+}
+
 // The server goes away just after an entry is paid: the report of the play fails and the game turns offline, yet the
 // run still knows its dungeon, is played, and pays its cube once.
 TEST_F(side_mode_journey, a_paid_cube_dungeon_run_goes_on_when_the_server_goes_away) {

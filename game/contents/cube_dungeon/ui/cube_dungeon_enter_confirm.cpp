@@ -95,12 +95,15 @@ void cube_dungeon_enter_confirm::on_dispose() {
 void cube_dungeon_enter_confirm::onEnter() {
     if (!arg_.data || did_click_) return;
     play_click();
+    // Only a wait redraws the line: once the counts arrive it shows what is then paid.
+    waited_ = packbound::logic::dungeon::dungeon_entry::must_wait(packbound::logic::cube_dungeon::COUNTS);
     wait_->enter(packbound::logic::cube_dungeon::COUNTS, {this, &cube_dungeon_enter_confirm::pay_and_enter});
 }
 
 void cube_dungeon_enter_confirm::pay_and_enter() {
     if (!arg_.data || did_click_) return;
-    set_cost();
+    if (waited_) set_cost();
+    waited_ = false;
     if (!packbound::logic::cube_dungeon::enter(*arg_.data)) return;
     claim_click();
     hide();

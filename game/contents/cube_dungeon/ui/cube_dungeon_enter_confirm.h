@@ -32,6 +32,7 @@ private:
     engine::ref<price_line> cost_;
     engine::ref<engine::text_field> txt_fix_count_;
     engine::ref<counts_wait> wait_;
+    bool waited_ = false;
 };
 
 } // namespace packbound::contents::cube_dungeon::ui
