@@ -365,6 +365,19 @@ TEST_F(character_screen, a_pet_from_the_list_takes_the_slot_on_which_the_carouse
     ASSERT_EQ(raised.size(), 1U);
     ASSERT_FALSE(level.empty());
     EXPECT_DOUBLE_EQ(raised[0], level[0] - 50);
+    // The button is its picture at its own size, at the panel's top right, beside the name and the stat lines.
+    std::optional<engine::shown_node> swap;
+    double lines_right = 0;
+    for (const engine::shown_node& node : game->nodes()) {
+        if (node.description.kind == engine::node_kind::button && node.description.name == "btn_type3") swap = node;
+        if (node.description.text.starts_with("ATK ")) lines_right = std::max(lines_right, node.box.right());
+    }
+    ASSERT_TRUE(swap);
+    const engine::texture* const face = static_cast<const engine::button*>(swap->node)->get_texture();
+    ASSERT_TRUE(face);
+    EXPECT_EQ(swap->box.width, face->width());
+    EXPECT_EQ(swap->box.height, face->height());
+    EXPECT_LT(lines_right, swap->box.x);
     const int sounds = sound_manager::getInstance().effects_started();
     push("Swap In");
     EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds + 1) << "one button sound";

@@ -19,10 +19,7 @@ constexpr double NAME_HEIGHT = 40;
 constexpr double TEXT_SIZE = theme::SIZE_BODY;
 constexpr double ABILITY_SIZE = theme::SIZE_SMALL;
 constexpr double ABILITY_HEIGHT = 60;
-constexpr double BUTTON_WIDTH = 168;
 constexpr double BUTTON_CAPTION_SIZE = 30;
-constexpr engine::rect BUTTON_GRID{28, 28, 68, 68};
-constexpr scale9_image::rim BUTTON_RIM{12, 10, 12, 10};
 /// Range, attack, defence, hp, critical and attack speed.
 constexpr int STAT_COUNT = 6;
 
@@ -39,8 +36,10 @@ pet_stat::pet_stat(const engine::texture_atlas* in_atlas, const engine::rect& in
     const double content = NAME_HEIGHT + PET_CARD.height + theme::GRID + ABILITY_HEIGHT;
     const engine::rect box = kit::centered(in_box, in_box.width, std::min(in_box.height, content + 2 * PADDING));
     engine::rect room = box.grown(-PADDING);
-    // The button stands at the top right, beside the name and over the free end of the first stat lines.
-    const engine::rect button{room.right() - BUTTON_WIDTH, room.y, BUTTON_WIDTH, theme::MIN_TOUCH_SIZE};
+    // The button, its picture at its own size, stands at the top right, beside the name and the first stat lines.
+    engine::texture* const button_face = in_atlas->get_texture("btn_type3");
+    const double button_width = button_face ? button_face->width() : 0;
+    const engine::rect button{room.right() - button_width, room.y, button_width, 0};
     const engine::rect name{room.x, room.y, PET_CARD.width, NAME_HEIGHT};
     kit::take_top(room, NAME_HEIGHT, 0);
     const engine::rect ability = kit::take_bottom(room, ABILITY_HEIGHT, theme::GRID);
@@ -56,11 +55,10 @@ pet_stat::pet_stat(const engine::texture_atlas* in_atlas, const engine::rect& in
         txt_stats_.emplace_back(
             kit::add_text(this, kit::row(room, at, STAT_COUNT, 0), "", theme::BODY.sized(TEXT_SIZE), text_align::left));
     txt_ability_ = kit::add_text(this, ability, "", theme::BODY.colored(theme::TEXT_GOOD).sized(ABILITY_SIZE));
-    const kit::face face{in_atlas->get_texture("btn_type3"), BUTTON_GRID, BUTTON_RIM};
     // Each action plays the button sound itself, after it has acted.
-    btn_ = kit::add_button(this, button, face, "", {this, [this] { action_(); }}, false);
-    btn_->text_field()->set_font_size(BUTTON_CAPTION_SIZE);
-    btn_->set_visible(false);
+    btn_ = ui_util::init_text_btn(this, button_face, {this, [this] { action_(); }}, "", button.x, button.y,
+                                  {.size = BUTTON_CAPTION_SIZE});
+    if (btn_) btn_->set_visible(false);
 }
 
 void pet_stat::set_info(const obj::pet_data& in_pet, int in_level, const obj::unit_stat& in_stat,
@@ -95,7 +93,8 @@ void pet_stat::set_info_not_have(const obj::pet_data& in_pet, bool in_is_faded) 
 
 void pet_stat::offer(int in_caption_id, engine::callback<> in_action) {
     action_ = std::move(in_action);
-    btn_->text_field()->set_text(lang_text(in_caption_id));
+    if (!btn_) return;
+    btn_->set_text(lang_text(in_caption_id));
     btn_->set_visible(true);
 }
 

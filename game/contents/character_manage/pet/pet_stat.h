@@ -24,7 +24,9 @@ public:
     void set_info_not_have(const obj::pet_data& in_pet, bool in_is_faded = true);
     /// Shows the button, with that caption and action, until it is withdrawn.
     void offer(int in_caption_id, engine::callback<> in_action);
-    void withdraw() { btn_->set_visible(false); }
+    void withdraw() {
+        if (btn_) btn_->set_visible(false);
+    }
     /// Recolours the name and the six stat lines.
     void set_line_color(theme::color in_color);
     /// The name and the stats in white and the ability in light green, for a slate ground.
@@ -43,7 +45,7 @@ private:
     engine::ref<engine::text_field> txt_name_;
     std::vector<engine::ref<engine::text_field>> txt_stats_;
     engine::ref<engine::text_field> txt_ability_;
-    engine::ref<kit::button> btn_;
+    engine::ref<text_button> btn_;
     engine::callback<> action_;
 };
 

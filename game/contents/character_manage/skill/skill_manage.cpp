@@ -255,7 +255,8 @@ void skill_manage::on_equip_skill(int in_slot, int in_skill_index) {
         if (is_pvp_) slot_->select_using_type(in_slot);
         return;
     }
-    show_info(info_->skill_index());
+    // The panel keeps its skill and its set; only its buttons are decided again.
+    info_->refresh_btn();
     slot_->unselect();
     const auto& listed = skill_list()->records();
     skill_list()->select(
