@@ -5,11 +5,13 @@
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/loading/loading_manager.h"
+#include "game/logic/Session.h"
 #include "game/logic/cube_dungeon/cube_dungeon_connect_manager.h"
 #include "game/logic/cube_dungeon/cube_dungeon_entry.h"
 #include "game/logic/cube_dungeon/cube_dungeon_enum.h"
 #include "game/logic/cube_dungeon/cube_dungeon_manager.h"
 #include "game/logic/dungeon/data/local_data.h"
+#include "game/logic/dungeon/dungeon_connect_manager.h"
 #include "game/logic/dungeon/dungeon_cooltime_manager.h"
 #include "game/logic/dungeon/dungeon_entry.h"
 #include "game/logic/dungeon/dungeon_entry_credit.h"
@@ -1048,6 +1050,22 @@ TEST_F(dungeon, the_free_entries_are_the_servers_so_an_offline_entry_pays_a_key_
     game->run(1);
     ASSERT_TRUE(restart(true));
     EXPECT_EQ(free_at_entrance(), free_before - 1);
+}
+
+TEST_F(dungeon, the_confirm_turns_its_free_entry_into_the_key_price_when_the_server_goes_away) {
+    logic::dungeon::dungeon_connect_manager::getInstance().free_count_refresh();
+    game->run(1);
+    ASSERT_GE(logic::dungeon::dungeon_free_count_info_manager::getInstance().get_count(), 1);
+    popup_manager::getInstance().show(POPUP_DUNGEON_ENTER_CONFIRM, {0});
+    ASSERT_TRUE(await_popup(POPUP_DUNGEON_ENTER_CONFIRM));
+    game->run(0.5);
+    EXPECT_EQ(game->find_all(lang_text(lang_enum::ENTER_FREE)).size(), 1u);
+    EXPECT_TRUE(game->find_all("x1").empty());
+
+    logic::Session::getInstance().set_network_disable(false);
+    game->run(0.1);
+    EXPECT_TRUE(game->find_all(lang_text(lang_enum::ENTER_FREE)).empty());
+    EXPECT_EQ(game->find_all("x1").size(), 1u);
 }
 
 // A player back with a long outbox who enters at once pays with the free entry, the token or the weekday's free

@@ -1,5 +1,7 @@
 #include "game/ui/popups/dungeon_enter_confirm/dungeon_enter_confirm.h"
 
+#include <utility>
+
 #include "game/logic/dungeon/data/local_data.h"
 #include "game/logic/dungeon_special/data/local_data.h"
 #include "game/logic/game/game_enum.h"
@@ -70,8 +72,6 @@ void entry_confirm::init_contents() {
     price_ = add_price_line(group_, PRICE_BOX, theme::BODY_LIGHT.sized(PRICE_SIZE), PRICE_ICON);
     reward_detail_face::add_button(group_, atlas_, BUTTON_PLACE, lang_text(lang_enum::TXT_CONFIRM),
                                    {this, &entry_confirm::enter});
-    game_manager::getInstance().add_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this,
-                                                   [this](bool) { refresh_price(); });
     complete_init();
 }
 
@@ -82,6 +82,18 @@ void entry_confirm::refresh() {
     }
     remove_click_event();
     refresh_price();
+    // The price follows the server's coming and going while the popup is up, until its hide has ended.
+    if (!is_listening_) {
+        is_listening_ = true;
+        game_manager::getInstance().add_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this,
+                                                       [this](bool) { refresh_price(); });
+    }
+}
+
+void entry_confirm::onHide() {
+    if (std::exchange(is_listening_, false))
+        game_manager::getInstance().remove_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this);
+    popup_base::onHide();
 }
 
 void entry_confirm::refresh_price() {

@@ -30,6 +30,7 @@ protected:
     void init() override;
     void init_contents() override;
     void refresh() override;
+    void onHide() override;
     void on_dispose() override;
     /// The row to enter, as the argument names it.
     virtual int row_index() const = 0;
@@ -44,6 +45,7 @@ private:
     engine::ref<decoration> deco_;
     engine::ref<price_line> price_;
     engine::ref<counts_wait> wait_;
+    bool is_listening_ = false;
 };
 
 class dungeon_enter_confirm : public popup_with<dungeon_enter_confirm_arg, entry_confirm> {

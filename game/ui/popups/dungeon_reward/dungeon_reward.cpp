@@ -107,6 +107,7 @@ bool list::make(const logic::dungeon::data::dungeon_data& in_dungeon) {
 void dungeon_reward::init_contents() {
     // Its close button closes in silence.
     close_clicks_ = false;
+    builds_close_later_ = true;
     init_panel({});
     pic_ = group_->add_child(engine::make<user_pic>().get());
     pic_->set_position(PICTURE_PLACE.x, PICTURE_PLACE.y);
@@ -126,6 +127,7 @@ void dungeon_reward::init_contents() {
         bar->init_item(type, face, lang_text(caption), TAB_LABEL);
     bar->add_event_listener(tab_enum::EVENT_SELECT, {this, &dungeon_reward::select});
     tabs_ = bar;
+    add_panel_close();
     rewards_ = group_->add_child(engine::make<dungeon_reward_reward::list>(atlas_.get()).get());
     monsters_ = group_->add_child(engine::make<dungeon_reward_monster::list>(MONSTER_AREA).get());
     complete_init();
