@@ -23,7 +23,7 @@ constexpr ani_step USUAL_STEPS[] = {
     {ANI_NAME_SKILL_POINT, ani_kind::skill, ani_step::HOLD, ani_signal::skill_end},
     {ANI_NAME_HURT, ani_kind::hurt},
     {ANI_NAME_READY, ani_kind::other, ani_step::HOLD},
-    {ANI_NAME_EQUIP, ani_kind::other, ANI_NAME_EQUIP_POINT},
+    {ANI_NAME_EQUIP, ani_kind::other, ani_step::HOLD},
 };
 
 const ani_step* find_in(std::span<const ani_step> in_steps, std::string_view in_name) {
@@ -157,10 +157,10 @@ bool unit_model::stop() {
 
 bool unit_model::ani_equip_point() { return body_ && body_->ani_equip_point(); }
 
-bool unit_model::set_fps(double in_fps) { return body_ && armature_set_->set_fps(in_fps); }
+bool unit_model::set_fps(double in_fps) { return armature_set_ && armature_set_->set_fps(in_fps); }
 
 bool unit_model::update(double in_elapsed_time) {
-    if (!body_) return false;
+    if (!armature_set_ || !armature_set_->armature()) return false;
     armature_set_->armature()->advance_time(in_elapsed_time);
     return true;
 }
@@ -188,7 +188,11 @@ void unit_model::on_ani_end(const std::string& in_name) { on_complete_ani(in_nam
 void unit_model::on_complete_ani(const std::string& in_name) {
     const ani_step* found = find_step(in_name);
     const ani_step step = found ? *found : ani_step{};
-    if (step.next != ani_step::HOLD) *step.next ? start_ani(step.next) : ani_idle();
+    // The equip point is the body's own: only a figure that can change its dress has one.
+    if (step.name == ANI_NAME_EQUIP)
+        ani_equip_point();
+    else if (step.next != ani_step::HOLD)
+        *step.next ? start_ani(step.next) : ani_idle();
     send(step.signal);
 }
 

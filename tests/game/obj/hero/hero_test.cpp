@@ -179,5 +179,16 @@ TEST_F(hero_in_battle, AHiddenFigureIgnoresTheEndsOfItsAnimations) {
     EXPECT_EQ(shots, 1);
 }
 
+TEST_F(hero_in_battle, AChangeOfDressEndsOnItsPointAndThenStands) {
+    unit_model& figure = *leader->model();
+    figure.stop();
+    ASSERT_TRUE(figure.ani_equip());
+    const std::string_view expected[] = {unit_enum::ANI_NAME_EQUIP_POINT, unit_enum::ANI_NAME_IDLE};
+    for (const std::string_view name : expected) {
+        figure.update(ANI_SECONDS + 0.01);
+        EXPECT_EQ(figure.ani_name(), name);
+    }
+}
+
 } // namespace
 } // namespace packbound::obj
