@@ -46,13 +46,8 @@ constexpr engine::point DUEL_CAPTION_BOX{153, 32};
 icon_btn::icon_btn(engine::texture_atlas* in_atlas, std::string_view in_frame, engine::callback<> in_callback,
                    const engine::rect& in_caption)
     : atlas_(in_atlas) {
-    btn_ = ui_util::init_btn(this, in_atlas, in_frame, "",
-                             {this,
-                              [in_callback] {
-                                  play_click();
-                                  in_callback();
-                              }},
-                             0, 0, true);
+    // Darkened while pressed, with no click of its own.
+    btn_ = ui_util::init_btn(this, in_atlas, in_frame, "", std::move(in_callback), 0, 0, true);
     ui_util::init_rect(btn_->contents(), in_caption, theme::BLACK, 0, true);
     txt_ = kit::add_text(this, in_caption, "", theme::CAPTION_LIGHT.sized(theme::SIZE_CAPTION));
 }
