@@ -457,6 +457,49 @@ TEST_F(character_screen, a_picture_opens_the_detail_of_its_piece_or_cube) {
     EXPECT_FALSE(shows("Remove")) << "the ring went to the hero, and the pet's chosen slot is still empty";
 }
 
+// The info panels' text buttons stand at the size of their light face, never stretched, and the piece's buttons answer
+// a press with what they do, not with a click.
+TEST_F(character_screen, the_panels_buttons_stand_on_their_face_at_its_own_size_and_do_not_click) {
+    const auto expect_own_size = [&](const char* in_where) {
+        std::size_t seen = 0;
+        for (const engine::shown_node& node : game->nodes()) {
+            if (node.description.name != "btn_type2") continue;
+            ++seen;
+            const auto* const face = dynamic_cast<const engine::button*>(node.node);
+            ASSERT_TRUE(face && face->get_texture()) << in_where;
+            EXPECT_EQ(node.box.width, face->get_texture()->width()) << in_where;
+            EXPECT_EQ(node.box.height, face->get_texture()->height()) << in_where;
+        }
+        EXPECT_GT(seen, 0U) << in_where;
+    };
+    enter("mid");
+    open();
+    push(EQUIPMENT_EMBLEM);
+    tap_cell(0);
+    expect_own_size("the piece's equip and sell");
+    EXPECT_EQ(game->find_all("btn_type2").size(), 2U);
+    push(SKILL_EMBLEM);
+    const auto& owned = logic::skill::info::skill_info_manager::getInstance().item_vec();
+    ASSERT_FALSE(owned.empty());
+    const auto* const skill = logic::skill::data::local_data::getInstance().get_data_using_index(owned.front().index());
+    ASSERT_TRUE(skill);
+    game->run(1); // the list's pictures arrive
+    tap_row_picture(skill->icon_file_path());
+    expect_own_size("the skill's equip or unequip");
+    EXPECT_EQ(game->find_all("btn_type2").size(), 1U);
+
+    push(EQUIPMENT_EMBLEM);
+    tap_cell(0);
+    // Locking, freeing and asking to sell answer with their notice or question, and with no click of the button's.
+    const auto effects = [] { return sound_manager::getInstance().effects_started(); };
+    for (const char* const caption : {"Lock", "Remove", "Sell"}) {
+        const int before = effects();
+        push(caption);
+        EXPECT_EQ(effects(), before) << caption;
+    }
+    EXPECT_TRUE(game->state().shows(POPUP_COMMON_CONFIRM));
+}
+
 // The camp's slate sheet carries the panels' light lines with no plate under them.
 TEST_F(character_screen, the_info_panels_stand_bare_on_the_camps_sheet) {
     enter("mid");

@@ -56,13 +56,6 @@ engine::point tab_bar_origin(const engine::texture_atlas* in_atlas, int in_count
             std::round(in_box.y + (in_box.height - height) / 2)};
 }
 
-void wear_light_face(kit::button* in_button, engine::texture* in_face) {
-    if (!in_button || !in_face) return;
-    in_button->picture()->set_texture(in_face);
-    in_button->text_field()->set_color(theme::INK);
-    in_button->text_field()->set_outline(std::nullopt);
-}
-
 scale9_image* add_info_ground(engine::container* in_parent, const engine::texture_atlas* in_atlas,
                               const engine::rect& in_box) {
     return ui_util::init_scale9_img(in_parent, in_atlas->get_texture("info_bg"), in_box, GROUND_GRID);

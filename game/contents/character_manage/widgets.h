@@ -52,9 +52,6 @@ double tab_bar_width(const engine::texture_atlas* in_atlas, int in_count);
 /// The top left of such a bar in the middle of a box.
 engine::point tab_bar_origin(const engine::texture_atlas* in_atlas, int in_count, const engine::rect& in_box);
 
-/// Puts a kit button on a light face of the screen's atlas, with its caption in ink.
-void wear_light_face(kit::button* in_button, engine::texture* in_face);
-
 /// The nearly black ground on which the coloured texts of items and skills read well.
 scale9_image* add_info_ground(engine::container* in_parent, const engine::texture_atlas* in_atlas,
                               const engine::rect& in_box);

@@ -15,7 +15,9 @@ namespace skill_enum = logic::skill::skill_enum;
 constexpr int ANY_SLOT = -1;
 constexpr int NO_SKILL = -1;
 constexpr double PADDING = 12;
-constexpr double BUTTON_WIDTH = 152;
+/// The buttons stand at the size of their picture; a panel whose atlas has none keeps room of this width.
+constexpr double BUTTON_WIDTH = 160;
+constexpr const char* BUTTON_FACE = "btn_type2";
 /// The height of a line of text, as a share of its type size.
 constexpr double LINE = 1.45;
 
@@ -34,7 +36,8 @@ info_skill::info_skill(const engine::texture_atlas* in_atlas, const engine::rect
                        engine::point in_picture, bool in_has_ground) {
     if (in_has_ground) add_info_ground(this, in_atlas, in_box);
     const engine::rect room = in_box.grown(-PADDING);
-    in_style == banner ? init_banner(room, in_picture) : init_column(room, in_style == showcase, in_picture);
+    in_style == banner ? init_banner(room, in_picture, in_atlas ? in_atlas->find_texture(BUTTON_FACE) : nullptr)
+                       : init_column(room, in_style == showcase, in_picture);
     pic_ = kit::add_pic(this, pic_box_);
 }
 
@@ -61,7 +64,7 @@ void info_skill::init_column(engine::rect in_room, bool in_is_large, engine::poi
     txt_desc_ = kit::add_text(this, room, "", theme::BODY_LIGHT.sized(size.desc));
 }
 
-void info_skill::init_banner(engine::rect in_room, engine::point in_picture) {
+void info_skill::init_banner(engine::rect in_room, engine::point in_picture, const engine::texture* in_button) {
     const double size = in_picture.y > 0 ? in_picture.y : layout::stretched(104, 144);
     const double picture_width = in_picture.x > 0 ? in_picture.x : size;
     const double name_size = layout::stretched(28, 34);
@@ -69,7 +72,9 @@ void info_skill::init_banner(engine::rect in_room, engine::point in_picture) {
     engine::rect left = kit::take_left(room, picture_width);
     pic_box_ = kit::take_top(left, size, 0);
     txt_type_ = kit::add_text(this, left, "", theme::CAPTION_LIGHT.sized(theme::SIZE_CAPTION));
-    button_box_ = kit::centered(kit::take_right(room, BUTTON_WIDTH, theme::GRID), BUTTON_WIDTH, kit::BUTTON_HEIGHT);
+    const engine::point button = in_button ? engine::point{in_button->width(), in_button->height()}
+                                           : engine::point{BUTTON_WIDTH, kit::BUTTON_HEIGHT};
+    button_box_ = kit::centered(kit::take_right(room, button.x, theme::GRID), button.x, button.y);
     txt_name_ = kit::add_text(this, kit::take_top(room, name_size * LINE, 0), "", theme::HEADING_LIGHT.sized(name_size),
                               text_align::left);
     txt_desc_ = kit::add_text(this, room, "", theme::BODY_LIGHT.sized(layout::stretched(22, 26)), text_align::left,
@@ -105,13 +110,14 @@ void info_skill::fill(const skill_data& in_skill, int in_duration, double in_rat
 void info_skill::init_btn(const engine::texture_atlas* in_atlas, bool in_is_pvp) {
     if (btn_equip_) return;
     is_pvp_ = in_is_pvp;
-    // On the screen's light "btn_type2", in ink, or the duel's red.
+    // Text buttons on the screen's light "btn_type2", in ink, or the duel's red.
+    engine::texture* const face = in_atlas->get_texture(BUTTON_FACE);
+    if (!face) return;
+    const text_button::label caption{.color = in_is_pvp ? DUEL_RED : theme::INK};
     const auto add_wear_button = [&](bool in_is_worn, void (info_skill::*in_press)()) {
-        const engine::ref<kit::button> made =
-            kit::add_button(this, button_box_, kit::hue::green, equip_caption(in_is_worn, in_is_pvp), {this, in_press});
-        wear_light_face(made, in_atlas->get_texture("btn_type2"));
-        if (in_is_pvp) made->text_field()->set_color(DUEL_RED);
-        made->set_visible(false);
+        text_button* const made = ui_util::init_text_btn(
+            this, face, {this, in_press}, equip_caption(in_is_worn, in_is_pvp), button_box_.x, button_box_.y, caption);
+        made->hide();
         return made;
     };
     btn_equip_ = add_wear_button(false, &info_skill::on_press_equip);

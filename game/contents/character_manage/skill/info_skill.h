@@ -49,7 +49,8 @@ public:
 
 private:
     void init_column(engine::rect in_room, bool in_is_large, engine::point in_picture);
-    void init_banner(engine::rect in_room, engine::point in_picture);
+    /// The texts leave room at the right for a button of that picture.
+    void init_banner(engine::rect in_room, engine::point in_picture, const engine::texture* in_button);
     void fill(const logic::skill::data::skill_data& in_skill, int in_duration, double in_ratio,
               const std::string& in_last_line);
     void on_press_equip();
@@ -60,8 +61,8 @@ private:
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_desc_;
     engine::ref<engine::text_field> txt_cooltime_;
-    engine::ref<kit::button> btn_equip_;
-    engine::ref<kit::button> btn_unequip_;
+    engine::ref<text_button> btn_equip_;
+    engine::ref<text_button> btn_unequip_;
     engine::rect pic_box_;
     engine::rect button_box_;
     int skill_index_ = -1;

@@ -93,7 +93,10 @@ void skill::list::item::refresh() {
     img_check_->set_visible(is_selected());
 }
 
-void skill::list::item::reset() { card_->reset(); }
+void skill::list::item::reset() {
+    card_->reset();
+    img_check_->set_visible(false);
+}
 
 int skill::list::item::skill_index() const { return owner() && index() >= 0 && info() ? info()->index() : -1; }
 
@@ -206,7 +209,8 @@ void skill_manage::show() {
 }
 
 bool skill_manage::make_list(const engine::json& in_data) {
-    if (!list_obj_) return false;
+    // A rebuild asks for its tab's type; all types are -1.
+    if (!list_obj_ || in_data.is_null()) return false;
     const int in_type = in_data.as_int(TYPE_ALL);
     std::vector<const skill_data*> listed;
     for (const auto& owned : logic::skill::info::skill_info_manager::getInstance().item_vec()) {

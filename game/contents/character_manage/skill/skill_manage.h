@@ -69,7 +69,7 @@ private:
     void init() override;
     void init_slots(const std::function<engine::rect(int)>& in_box_at);
     bool add_event() override;
-    /// The skills of the tab type given (all without one); false without a list.
+    /// The skills of the tab type given, -1 for all; false without a list or a type.
     bool make_list(const engine::json& in_type = engine::json()) override;
     list_view<const skill_data*>* skill_list() const {
         return static_cast<list_view<const skill_data*>*>(list_obj_.get());

@@ -14,8 +14,7 @@ constexpr double PICTURE_SIZE = 112;
 constexpr double INFO_PICTURE = 103;
 constexpr double GRADE_HEIGHT = 56;
 constexpr double NAME_HEIGHT = 38;
-constexpr double BUTTON_WIDTH = 140;
-constexpr double BUTTON_HEIGHT = 64;
+constexpr const char* BUTTON_FACE = "btn_type2";
 constexpr double ICON_BUTTON_HEIGHT = icon_btn::CAPTION.y + icon_btn::CAPTION.height;
 
 constexpr int FEW_LINES = 3;
@@ -47,13 +46,8 @@ constexpr engine::point DUEL_CAPTION_BOX{153, 32};
 icon_btn::icon_btn(engine::texture_atlas* in_atlas, std::string_view in_frame, engine::callback<> in_callback,
                    const engine::rect& in_caption)
     : atlas_(in_atlas) {
-    btn_ = ui_util::init_btn(this, in_atlas, in_frame, "",
-                             {this,
-                              [in_callback] {
-                                  play_click();
-                                  in_callback();
-                              }},
-                             0, 0, true);
+    // Darkened while pressed, with no click of its own.
+    btn_ = ui_util::init_btn(this, in_atlas, in_frame, "", std::move(in_callback), 0, 0, true);
     ui_util::init_rect(btn_->contents(), in_caption, theme::BLACK, 0, true);
     txt_ = kit::add_text(this, in_caption, "", theme::CAPTION_LIGHT.sized(theme::SIZE_CAPTION));
 }
@@ -92,15 +86,17 @@ void info_item::init() {
     txt_grade_ = kit::add_text(head_, kit::take_top(left, GRADE_HEIGHT), "",
                                theme::BODY_LIGHT.sized(theme::SIZE_CAPTION), text_align::center, text_align::top);
 
-    engine::rect right = kit::take_right(room, BUTTON_WIDTH, theme::GRID);
+    // Both text buttons stand at the size of the one face, the screen's light "btn_type2", with ink captions.
+    engine::texture* const face = atlas_->get_texture(BUTTON_FACE);
+    engine::rect right = kit::take_right(room, face->width(), theme::GRID);
     const double gap = layout::stretched(2, layout::GAP);
-    btn_equip_ = kit::add_button(this, kit::take_top(right, BUTTON_HEIGHT, gap), kit::hue::green, "",
-                                 {this, [this] { toggle_equip(); }});
-    // Both text buttons wear the one face, the screen's light "btn_type2", whatever they do.
-    btn_sell_ = kit::add_button(this, kit::take_top(right, BUTTON_HEIGHT, gap), kit::hue::green,
-                                lang_text(lang_enum::SELL), {this, &info_item::on_sell});
-    for (kit::button* const button : {btn_equip_.get(), btn_sell_.get()})
-        wear_light_face(button, atlas_->get_texture("btn_type2"));
+    const text_button::label caption{.color = theme::INK};
+    const auto add_text_button = [&](std::string_view in_text, engine::callback<> in_press) {
+        const engine::rect box = kit::take_top(right, face->height(), gap);
+        return ui_util::init_text_btn(this, face, std::move(in_press), in_text, box.x, box.y, caption);
+    };
+    btn_equip_ = add_text_button("", {this, [this] { toggle_equip(); }});
+    btn_sell_ = add_text_button(lang_text(lang_enum::SELL), {this, &info_item::on_sell});
     btn_lock_ =
         add_child(engine::make<lock_btn>(atlas_, engine::callback<>{this, &info_item::on_lock},
                                          has_small_lock_caption() ? icon_btn::SMALL_CAPTION : icon_btn::CAPTION));
@@ -155,10 +151,10 @@ void info_item::show_item(stat_obj_info* in_item, unsigned in_equip_state) {
     if (equip_state_ != EQUIP_STATE_WAREHOUSE) is_equipped_ = is_worn;
     icon_->set_item(in_item);
     btn_equip_->set_visible(equip_state_ != EQUIP_STATE_WAREHOUSE);
-    btn_equip_->text_field()->set_text(equip_caption(is_worn, is_pvp()));
+    btn_equip_->set_text(equip_caption(is_worn, is_pvp()));
     // The duel's caption is red and a little smaller.
-    btn_equip_->text_field()->set_color(is_pvp() ? DUEL_RED : theme::INK);
-    btn_equip_->text_field()->set_font_size(is_pvp() ? theme::SIZE_BODY : theme::BUTTON.size);
+    btn_equip_->set_font_color(is_pvp() ? DUEL_RED : theme::INK);
+    btn_equip_->text_field()->set_font_size(is_pvp() ? theme::SIZE_BODY : theme::SIZE_BUTTON);
     btn_sell_->set_visible(equip_state_ == EQUIP_STATE_INVENTORY && can_sell());
     btn_lock_->set_visible(equip_state_ == EQUIP_STATE_INVENTORY && can_sell());
     btn_lock_->set_info(in_item->inventory_index(), in_item->is_lock());

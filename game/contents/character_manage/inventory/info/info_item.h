@@ -142,8 +142,8 @@ private:
     /// The picture and the texts.
     engine::ref<engine::sprite> head_;
     engine::ref<item_icon> icon_;
-    engine::ref<kit::button> btn_equip_;
-    engine::ref<kit::button> btn_sell_;
+    engine::ref<text_button> btn_equip_;
+    engine::ref<text_button> btn_sell_;
     engine::ref<stat_obj_info> item_;
     int equip_state_ = 0;
     bool is_equipped_ = false;
