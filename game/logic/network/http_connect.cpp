@@ -187,10 +187,9 @@ bool http_connect::reset() {
         entry.loader.dispose_and_reset();
     }
     reports_in_flight_ = 0;
-    // The request on its way goes with the rest: neither its late reply nor its timer may touch the next one.
-    engine::clear_timer(connection_check_timer_);
+    // The request on its way is not called back: its reply, when it comes, is dropped unread.
     for (packet_data& packet : std::exchange(packet_vec_, {})) {
-        packet.loader.dispose_and_reset();
+        if (packet.loader) dropped_loaders_.emplace(packet.order, std::move(packet.loader));
         packet.on_dropped();
     }
     return true;
@@ -291,7 +290,7 @@ void http_connect::send_reads() {
 
 void http_connect::load(packet_data& in_packet) {
     engine::clear_timer(connection_check_timer_);
-    connection_check_timer_ = engine::set_timeout({this, &http_connect::on_error}, REPLY_LIMIT_MS);
+    connection_check_timer_ = engine::set_timeout({this, &http_connect::on_timeout}, REPLY_LIMIT_MS);
     const std::uint64_t sent = in_packet.order;
     in_packet.loader = engine::make<engine::http_request>(
         in_packet.url, in_packet.request,
@@ -306,13 +305,20 @@ void http_connect::resend_error_loader() {
     load(*head);
 }
 
-// `reset` gives up what is on its way, so an answer always has its request.
 void http_connect::on_complete(std::uint64_t in_order, const engine::http_result& in_result) {
     const auto owner = std::ranges::find(packet_vec_, in_order, &packet_data::order);
-    if (owner == packet_vec_.end()) return send_head();
+    if (owner == packet_vec_.end()) {
+        // A request that a reset dropped. Its minute stops, unless a later request is on its way by now, whose
+        // minute that is.
+        dropped_loaders_.erase(in_order);
+        if (std::ranges::none_of(packet_vec_, &packet_data::did_send)) engine::clear_timer(connection_check_timer_);
+        return send_head();
+    }
     engine::clear_timer(connection_check_timer_);
     if (!in_result.ok()) {
         if (conf::is_debug()) engine::log("[http_connect] onError : " + in_result.error);
+        // Its load is over: nothing of it is left on its way for a reset to wait for.
+        owner->loader.reset();
         return on_error();
     }
     const reply_callback callback = owner->callback;
@@ -475,6 +481,11 @@ void http_connect::load_outbox() {
 }
 
 void http_connect::on_error() { show_error_popup({this, &http_connect::resend_error_loader}); }
+
+// The minute of a request that a reset dropped may run out after the queue has been emptied: nothing is late then.
+void http_connect::on_timeout() {
+    if (std::ranges::any_of(packet_vec_, &packet_data::did_send)) on_error();
+}
 
 void http_connect::show_error_popup(engine::callback<> /*in_resend*/) {
     Session::getInstance().set_network_disable(true);

@@ -87,7 +87,8 @@ public:
               bool in_need_encrypt = false, engine::callback<> in_on_dropped = {});
     bool send_with_url(std::string in_url, const engine::url_variables& in_data, reply_callback in_callback,
                        bool in_need_encrypt, engine::callback<> in_on_dropped = {});
-    /// Drops every request but those of the outbox, which wait for the next connection.
+    /// Drops every request but those of the outbox, which wait for the next connection. The one on its way still
+    /// arrives, unread, and its minute keeps running.
     bool reset();
 
     /// Puts a request to a handler in the outbox, with the player's uid and an id of its own. Its answer, if it comes
@@ -135,6 +136,8 @@ private:
     /// Loads the request on its way again, with a loader of its own.
     void resend_error_loader();
     void on_error();
+    /// The minute of the queue's request ran out.
+    void on_timeout();
     void on_committed();
     void load_outbox();
     void add_entry(std::uint64_t in_order, outbox_entry in_entry);
@@ -143,6 +146,8 @@ private:
     void remove_entry(std::uint64_t in_order, bool in_is_answered = false);
 
     std::deque<packet_data> packet_vec_;
+    /// The loads of requests that a reset dropped while they were on their way, by their order.
+    std::map<std::uint64_t, engine::ref<engine::http_request>> dropped_loaders_;
     /// Runs while a request is on its way: a minute without its reply takes the session offline.
     engine::timer_id connection_check_timer_ = 0;
     std::map<std::uint64_t, outbox_entry> outbox_;

@@ -116,14 +116,31 @@ TEST_F(http_connect_test, an_unanswered_request_takes_the_session_offline_and_fr
     EXPECT_FALSE(conf::use_server());
 }
 
-TEST_F(http_connect_test, after_a_reset_neither_a_late_reply_nor_the_old_timer_has_any_effect) {
-    const scripted_server server([](const std::string&) { return scripted_server::response("x|late"); });
+// A reset lets the request on its way arrive and reads nothing of its reply; its minute takes nobody offline, and its
+// reply stops no minute of a request sent after the reset.
+TEST_F(http_connect_test, after_a_reset_the_request_on_its_way_arrives_unread) {
+    const scripted_server server([](const std::string& in_request) {
+        return in_request.find("/handler/late.php") != std::string::npos ? scripted_server::response("x|late")
+                                                                         : std::string();
+    });
     go_online(server);
-    send("first");
+    send("late");
     http_connect::getInstance().reset();
     run(70);
-    EXPECT_EQ(outcomes, texts{"first dropped"});
+    EXPECT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(outcomes, texts{"late dropped"});
     EXPECT_TRUE(conf::use_server());
+
+    engine::http_request::set_virtual_clock_patience(0);
+    send("late");
+    http_connect::getInstance().reset();
+    send("silent");
+    run(59);
+    EXPECT_TRUE(conf::use_server());
+    run(2);
+    EXPECT_EQ(server.requests().size(), 3u);
+    EXPECT_EQ(outcomes, (texts{"late dropped", "late dropped", "silent dropped"}));
+    EXPECT_FALSE(conf::use_server()) << "the silent request kept its minute";
 }
 
 TEST_F(http_connect_test, replies_are_trimmed_decrypted_and_split) {
