@@ -169,6 +169,29 @@ bool draw_test_rect(engine::container* in_parent, const engine::rect& in_box) {
     return true;
 }
 
+double convert_pos_using_ratio(double in_value, double in_ratio) {
+    return in_value / enums::RESOLUTION_RATIO() * in_ratio;
+}
+
+bool set_origin_scale(engine::display_object* in_obj, double in_convert_scale) {
+    if (!in_obj) return false;
+    in_obj->set_scale(convert_pos_using_ratio(in_obj->scale_x(), in_convert_scale),
+                      convert_pos_using_ratio(in_obj->scale_y(), in_convert_scale));
+    return true;
+}
+
+double get_proper_resolution() { return enums::RESOLUTION_RATIO_PC(); }
+
+double convert_pos_using_ratio2(double in_value) { return convert_pos_using_ratio(in_value, get_proper_resolution()); }
+
+bool set_origin_scale2(engine::display_object* in_obj) { return set_origin_scale(in_obj, get_proper_resolution()); }
+
+double convert_pos_using_ratio3(double in_value) {
+    return convert_pos_using_ratio(in_value, enums::RESOLUTION_RATIO());
+}
+
+bool set_origin_scale3(engine::display_object* in_obj) { return set_origin_scale(in_obj, enums::RESOLUTION_RATIO()); }
+
 bool get_root_pos(const engine::display_object* in_obj, position& io_pos) {
     for (; in_obj; in_obj = in_obj->parent()) io_pos = {io_pos.x + in_obj->x(), io_pos.y + in_obj->y()};
     return true;
