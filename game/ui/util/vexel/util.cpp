@@ -4,6 +4,7 @@
 #include "game/logic/enums.h"
 #include "game/logic/util/util.h"
 #include "game/ui/tween/tween_button.h"
+#include "game/ui/util/util.h"
 
 namespace packbound::ui::util::vexel::util {
 namespace {
@@ -169,15 +170,13 @@ bool draw_test_rect(engine::container* in_parent, const engine::rect& in_box) {
     return true;
 }
 
+// The turn itself is the loose pictures' own; only the ratios differ.
 double convert_pos_using_ratio(double in_value, double in_ratio) {
-    return in_value / enums::RESOLUTION_RATIO() * in_ratio;
+    return ui::util::util::convert_pos_using_ratio(in_value, in_ratio);
 }
 
 bool set_origin_scale(engine::display_object* in_obj, double in_convert_scale) {
-    if (!in_obj) return false;
-    in_obj->set_scale(convert_pos_using_ratio(in_obj->scale_x(), in_convert_scale),
-                      convert_pos_using_ratio(in_obj->scale_y(), in_convert_scale));
-    return true;
+    return ui::util::util::set_origin_scale(in_obj, in_convert_scale);
 }
 
 double get_proper_resolution() { return enums::RESOLUTION_RATIO_PC(); }
