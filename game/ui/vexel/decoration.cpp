@@ -2,6 +2,7 @@
 
 #include "game/common_lib/kinemo_loader/kinemo_factory.h"
 #include "game/ui/tween/tween_button.h"
+#include "game/ui/util/vexel/util.h"
 
 namespace packbound {
 
@@ -12,6 +13,7 @@ decoration::decoration(std::string in_filename, deco_options in_options)
 
 void decoration::init() {
     if (filename_.empty() || armature_set_) return;
+    ui_util::set_origin_scale3(this);
     armature_set_ = engine::make<armature_set>();
     armature_set_->add_event_listener(armature_set::EVENT_LOADED, this, &decoration::onLoadedAramture);
     armature_set_->add_event_listener(armature_set::EVENT_LOAD_FAIL, this,

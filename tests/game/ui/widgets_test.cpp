@@ -607,6 +607,16 @@ TEST_F(widgets_test, the_native_click_test_sums_positions_and_refuses_what_is_mi
     EXPECT_TRUE(ui_util::draw_test_rect(group, {100, 200, 20, 20}));
     EXPECT_EQ(group->num_children(), 2);
     EXPECT_FALSE(ui_util::draw_test_rect(nullptr, {100, 200, 20, 20}));
+
+    // Scales and lengths turn from the screen's ratio to another; to the screen's own they stay.
+    box->set_scale(0.8, 0.8);
+    EXPECT_TRUE(ui_util::set_origin_scale3(box));
+    EXPECT_NEAR(box->scale_x(), 0.8, 1e-9);
+    EXPECT_TRUE(ui_util::set_origin_scale(box, 2 * ratio));
+    EXPECT_NEAR(box->scale_y(), 1.6, 1e-9);
+    EXPECT_NEAR(ui_util::convert_pos_using_ratio3(123), 123, 1e-9);
+    EXPECT_NEAR(ui_util::convert_pos_using_ratio(123, ratio / 2), 61.5, 1e-9);
+    EXPECT_FALSE(ui_util::set_origin_scale2(nullptr));
 }
 
 TEST_F(widgets_test, a_blink_a_count_and_a_fold_end_as_they_should) {

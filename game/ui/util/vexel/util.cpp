@@ -4,6 +4,7 @@
 #include "game/logic/enums.h"
 #include "game/logic/util/util.h"
 #include "game/ui/tween/tween_button.h"
+#include "game/ui/util/util.h"
 
 namespace packbound::ui::util::vexel::util {
 namespace {
@@ -168,6 +169,27 @@ bool draw_test_rect(engine::container* in_parent, const engine::rect& in_box) {
               theme::BLACK, SHADE);
     return true;
 }
+
+// The turn itself is the loose pictures' own; only the ratios differ.
+double convert_pos_using_ratio(double in_value, double in_ratio) {
+    return ui::util::util::convert_pos_using_ratio(in_value, in_ratio);
+}
+
+bool set_origin_scale(engine::display_object* in_obj, double in_convert_scale) {
+    return ui::util::util::set_origin_scale(in_obj, in_convert_scale);
+}
+
+double get_proper_resolution() { return enums::RESOLUTION_RATIO_PC(); }
+
+double convert_pos_using_ratio2(double in_value) { return convert_pos_using_ratio(in_value, get_proper_resolution()); }
+
+bool set_origin_scale2(engine::display_object* in_obj) { return set_origin_scale(in_obj, get_proper_resolution()); }
+
+double convert_pos_using_ratio3(double in_value) {
+    return convert_pos_using_ratio(in_value, enums::RESOLUTION_RATIO());
+}
+
+bool set_origin_scale3(engine::display_object* in_obj) { return set_origin_scale(in_obj, enums::RESOLUTION_RATIO()); }
 
 bool get_root_pos(const engine::display_object* in_obj, position& io_pos) {
     for (; in_obj; in_obj = in_obj->parent()) io_pos = {io_pos.x + in_obj->x(), io_pos.y + in_obj->y()};

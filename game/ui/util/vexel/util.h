@@ -89,6 +89,19 @@ inline std::nullptr_t clear_scale9_img(scale9_image* in_img, bool in_dispose_tex
 }
 inline std::nullptr_t clear_scale9_btn(scale9_btn* in_btn) { return clear(in_btn); }
 
+/// The layer stack is scaled by the resolution ratio r, so screens lay out in logical units. These turn a length, or
+/// an object's scale, from r to another ratio: value / r * ratio.
+double convert_pos_using_ratio(double in_value, double in_ratio);
+/// False without the object.
+bool set_origin_scale(engine::display_object* in_obj, double in_convert_scale);
+/// The ratio of the reference width of a desktop build, which start-up makes the game's own.
+double get_proper_resolution();
+double convert_pos_using_ratio2(double in_value);
+bool set_origin_scale2(engine::display_object* in_obj);
+/// With r itself: the object keeps its scale, to within rounding.
+double convert_pos_using_ratio3(double in_value);
+bool set_origin_scale3(engine::display_object* in_obj);
+
 /// Adds the positions of an object and its ancestors, without their scales, into `io_pos`: pass (0, 0) and read it
 /// afterwards. The answer carries nothing.
 bool get_root_pos(const engine::display_object* in_obj, position& io_pos);
