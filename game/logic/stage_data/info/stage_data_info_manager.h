@@ -46,8 +46,7 @@ public:
     /// Null for a stage without a record.
     const stage_data_info* get_info(int in_level, int in_stage) const;
     bool is_exist_reward(int in_level, int in_stage, int in_reward_type, int in_reward_index) const;
-    /// The whole seconds left of the stage's boss cooltime, or -1 when none runs. Never more than the cooltime's
-    /// length: a longer one is cut, and saved so.
+    /// The whole seconds left of the stage's boss cooltime, or -1 when none runs. A clock put back lengthens it.
     int get_cooltime_remain_sec(int in_level, int in_stage);
 
     /// Records a reward without saving; false when it is recorded already.
