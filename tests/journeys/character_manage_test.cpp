@@ -4,6 +4,7 @@
 #include "engine/runtime/log.h"
 #include "engine/runtime/loop.h"
 #include "game/common_lib/image/embed_image_names.h"
+#include "game/contents/character_manage/layout.h"
 #include "game/logic/equipment/data/local_data.h"
 #include "game/logic/skill/data/local_data.h"
 #include "game/logic/skill/info/skill_info_manager.h"
@@ -650,19 +651,22 @@ TEST_F(character_screen, the_blank_duel_panel_offers_nothing_and_stays_when_the_
     ASSERT_FALSE(game->find_all("btn_type1").empty());
     tap(game->find_all("btn_type1").front().box.center());
     game->run(0.3);
-    // The duel's panel keeps its dark ground over the camp's grey sky.
-    ASSERT_FALSE(game->find_all("info_bg").empty());
-    EXPECT_EQ(game->find_all("btn_type2").size(), 1U);
+    // The duel's panel stands bare on the camp's dark land, with no plate of its own.
+    EXPECT_TRUE(game->find_all("info_bg").empty());
+    ASSERT_EQ(game->find_all("btn_type2").size(), 1U);
     EXPECT_FALSE(shows(lang_text(lang_enum::SELL)));
     EXPECT_TRUE(game->find_all("lock").empty());
-    // Its picture's place, with no piece in it, opens nothing.
-    const engine::rect ground = game->find_all("info_bg").front().box;
-    tap({ground.x + 68, ground.y + 68});
+    // Its picture's place, with no piece in it, opens nothing; the close button gives the editor's corner.
+    const engine::rect close = game->find_all(embed_image_common_name::btn_close).at(0).box;
+    const engine::point corner{close.x - contents::character_manage::duel::CLOSE.x,
+                               close.y - contents::character_manage::duel::CLOSE.y};
+    const engine::rect panel = contents::character_manage::duel::GEAR_INFO;
+    tap({corner.x + panel.x + 68, corner.y + panel.y + 68});
     game->run(0.5);
     EXPECT_FALSE(game->state().shows(POPUP_REWARD_DETAIL_EQUIPMENT));
     push(SKILL_EMBLEM);
     push(EQUIPMENT_EMBLEM);
-    EXPECT_FALSE(game->find_all("info_bg").empty());
+    EXPECT_EQ(game->find_all("btn_type2").size(), 1U) << "the blank panel is still up";
 }
 
 class bag_rows : public character_screen, public testing::WithParamInterface<int> {};

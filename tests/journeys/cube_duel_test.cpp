@@ -1212,6 +1212,7 @@ TEST_F(side_mode_journey, the_duel_editor_equips_takes_off_and_sets_one_skill_fo
         ASSERT_TRUE(press("장착하기"));
         EXPECT_EQ(duel.skill_index, skill.index());
     }
+    EXPECT_TRUE(game->find_all("info_bg").empty()) << "the skill's panel stands bare on the camp, as the gear's does";
     ASSERT_TRUE(press("해제하기"));
     EXPECT_EQ(duel.skill_index, -1);
     EXPECT_EQ(set->get_skill_index(0), worn_skill);

@@ -14,6 +14,7 @@
 #include "game/logic/Session.h"
 #include "game/logic/pvp_hero/pvp_hero_connect_manager.h"
 #include "game/logic/user/user_data.h"
+#include "game/logic/util/util_image.h"
 #include "game/obj/hero/logic/hero_manager.h"
 
 namespace packbound::contents::character_manage {
@@ -22,7 +23,6 @@ namespace {
 namespace duel_view = ::packbound::contents::character_manage_pvp::view;
 namespace duel_menu = duel_view::land_obj::menu_icon;
 
-constexpr engine::color_filter GRAY{.gray = true};
 constexpr double NEAR_CLEAR = 0.01;
 
 } // namespace
@@ -45,7 +45,7 @@ void character_manage_pvp::build(const std::string&, engine::texture* in_backgro
     engine::image* const picture = ui_util::init_img_using_texture(group_, in_background);
     picture->set_y((duel::FRAME.y - picture->height()) / 2);
     // The backdrop is grey in the duel; the view greys its ground and the hero itself.
-    picture->set_filter(GRAY);
+    picture->set_filter(logic::util::util_image::make_gray_filter_vexel());
     view_ = group_->add_child(engine::make<duel_view::character_view>(atlas_));
     view_->set_position(duel::VIEW.x, duel::VIEW.y);
     add_close_button(embed_image_common_name::btn_close, duel::CLOSE);

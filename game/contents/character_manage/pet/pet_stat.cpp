@@ -31,8 +31,8 @@ user_pic* add_pet_card(engine::container* in_parent, const engine::texture_atlas
 }
 
 pet_stat::pet_stat(const engine::texture_atlas* in_atlas, const engine::rect& in_box) {
-    // The card's own ground lies under the picture; the lines stand in ink over the camp of the screens that borrow
-    // the panel, in the middle of the room.
+    // The card's own ground lies under the picture; the lines stand in the middle of the room, in ink until the owner
+    // lights them for the camp's dark land or the slate sheet.
     const double content = NAME_HEIGHT + PET_CARD.height + theme::GRID + ABILITY_HEIGHT;
     const engine::rect box = kit::centered(in_box, in_box.width, std::min(in_box.height, content + 2 * PADDING));
     engine::rect room = box.grown(-PADDING);

@@ -127,8 +127,8 @@ void pet_view::on_touch_unit(const character_id& in_unit) {
 
 void pet_panels_view::build_parts(const engine::rect& in_room) {
     stat_ = group_->add_child(engine::make<manage::pet_stat>(atlas_, in_room));
-    // The lines stand in ink over the camp; the ability below them falls on the slate sheet.
-    stat_->use_light_ability();
+    // The lines stand light over the camp's dark land, the ability below them on the slate sheet.
+    stat_->use_light_lines();
     // The character screen's skill panel, which stands on the picture without a ground of its own.
     info_skill_ = group_->add_child(
         engine::make<manage::info_skill>(atlas_, in_room, manage::info_skill::showcase, engine::point{}, false));

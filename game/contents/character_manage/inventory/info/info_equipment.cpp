@@ -81,7 +81,6 @@ bool info_equipment::set_info(equipment_info* in_piece, unsigned in_equip_state,
     stat_->set_info(in_piece, wearer_.slot_for(in_piece->type()), wearer_.unit_type, wearer_.unit_index,
                     is_stored ? -1 : in_piece->inventory_index(), in_piece->data()->grade(),
                     wearer_.is_pvp ? std::optional(DUEL_RED) : std::nullopt);
-    fit_lines(stat_->lines_height());
     return true;
 }
 

@@ -192,22 +192,6 @@ double info_item::place_lines(int in_line_count, bool in_is_set_member) {
     return places.interval;
 }
 
-void info_item::add_ground() {
-    if (img_bg_) return;
-    img_bg_ = add_info_ground(this, atlas_, box_);
-    img_bg_->set_touchable(true);
-    set_child_index(img_bg_.get(), 0);
-}
-
-void info_item::fit_lines(double in_height) {
-    if (!img_bg_) return;
-    // The name and the lines keep their places; the ground reaches round them.
-    const double top = std::min(box_.y, txt_name_->y() - PADDING);
-    const double bottom = std::max(box_.bottom(), std::ceil(stat_->y() + in_height + PADDING));
-    img_bg_->set_y(top);
-    img_bg_->set_height(bottom - top);
-}
-
 void info_item::on_sell() {
     if (!item_) return;
     if (item_->is_lock()) return notice_manager::getInstance().show_notice(lang_text(words().locked_not_sold));

@@ -99,10 +99,6 @@ protected:
     virtual engine::ref<info_stat> make_info_stat(double in_width) const;
     /// Shows the picture, and the buttons that suit the state.
     void show_item(stat_obj_info* in_item, unsigned in_equip_state);
-    /// The duel editor's panel stands over the camp's grey sky, on a dark ground that reaches round its lines.
-    void add_ground();
-    /// Makes the ground, where there is one, reach round lines of that height.
-    void fit_lines(double in_height);
     /// The duel editor's sizes: the name in 310 × 27 and the grade in 145 × 27, both at 20, and its stat lines.
     void use_duel_look();
 
@@ -138,7 +134,6 @@ private:
     engine::rect box_;
     bool only_equips_;
     bool is_duel_look_ = false;
-    engine::ref<scale9_image> img_bg_;
     /// The picture and the texts.
     engine::ref<engine::sprite> head_;
     engine::ref<item_icon> icon_;
