@@ -7,7 +7,6 @@ namespace {
 
 /// The selection skeleton's middle, from its origin; it stands at its own size, 124 x 123, over what is chosen.
 constexpr engine::point MARK_CENTER{60, 60};
-constexpr engine::rect GROUND_GRID{28, 28, 16, 104};
 /// The label's size, and its top on the tab's face.
 constexpr double TAB_LABEL_SIZE = 24;
 constexpr double TAB_LABEL_Y = 12;
@@ -54,11 +53,6 @@ engine::point tab_bar_origin(const engine::texture_atlas* in_atlas, int in_count
     const double height = face ? face->height() : 0;
     return {std::round(in_box.x + (in_box.width - tab_bar_width(in_atlas, in_count)) / 2),
             std::round(in_box.y + (in_box.height - height) / 2)};
-}
-
-scale9_image* add_info_ground(engine::container* in_parent, const engine::texture_atlas* in_atlas,
-                              const engine::rect& in_box) {
-    return ui_util::init_scale9_img(in_parent, in_atlas->get_texture("info_bg"), in_box, GROUND_GRID);
 }
 
 engine::image* add_touch_area(engine::container* in_parent, const engine::rect& in_box, engine::callback<> in_on_tap) {

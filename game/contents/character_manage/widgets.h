@@ -52,10 +52,6 @@ double tab_bar_width(const engine::texture_atlas* in_atlas, int in_count);
 /// The top left of such a bar in the middle of a box.
 engine::point tab_bar_origin(const engine::texture_atlas* in_atlas, int in_count, const engine::rect& in_box);
 
-/// The nearly black ground on which the coloured texts of items and skills read well.
-scale9_image* add_info_ground(engine::container* in_parent, const engine::texture_atlas* in_atlas,
-                              const engine::rect& in_box);
-
 /// An unseen area that calls back when a touch ends on it.
 engine::image* add_touch_area(engine::container* in_parent, const engine::rect& in_box, engine::callback<> in_on_tap);
 

@@ -89,7 +89,7 @@ void skill_manage::init(engine::texture_atlas* in_atlas) {
     const auto style =
         room.height < SHOWCASE_HEIGHT ? character_manage::info_skill::banner : character_manage::info_skill::showcase;
     // The panel stands on the slate sheet in its own light lines, the picture at 117 x 111.
-    info_ = add_child(engine::make<info::info_skill>(in_atlas, room, style, SLOT_SIZE, false));
+    info_ = add_child(engine::make<info::info_skill>(in_atlas, room, style, SLOT_SIZE));
     slot_ = add_child(make_slot_list(strip));
 }
 

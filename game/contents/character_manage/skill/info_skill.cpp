@@ -33,8 +33,7 @@ struct column_sizes {
 } // namespace
 
 info_skill::info_skill(const engine::texture_atlas* in_atlas, const engine::rect& in_box, style in_style,
-                       engine::point in_picture, bool in_has_ground) {
-    if (in_has_ground) add_info_ground(this, in_atlas, in_box);
+                       engine::point in_picture) {
     const engine::rect room = in_box.grown(-PADDING);
     in_style == banner ? init_banner(room, in_picture, in_atlas ? in_atlas->find_texture(BUTTON_FACE) : nullptr)
                        : init_column(room, in_style == showcase, in_picture);

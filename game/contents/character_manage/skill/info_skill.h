@@ -17,10 +17,9 @@ public:
         banner,   ///< the texts beside the picture, without the last line but with room for a button
     };
 
-    /// A card may be given the size of its picture.
-    /// Without its ground it stands on the sheet itself.
+    /// A card may be given the size of its picture; the panel has no ground and stands on the sheet itself.
     info_skill(const engine::texture_atlas* in_atlas, const engine::rect& in_box, style in_style,
-               engine::point in_picture = {}, bool in_has_ground = true);
+               engine::point in_picture = {});
 
     /// A pet's skill, with the figures of that pet. False, and no change, for an unknown skill.
     bool set_info(int in_skill_index, int in_cooltime, int in_duration, double in_ratio);

@@ -70,8 +70,8 @@ skill::list::item::item(const engine::texture_atlas* in_atlas, const engine::rec
     // Rows are made as the list fills, long after the screen was built in its frame: they take its sizes again.
     std::optional<layout::fixed_frame> frame;
     if (in_is_fixed) frame.emplace();
-    card_ = add_child(engine::make<info_skill>(in_atlas, in_box, info_skill::card,
-                                               in_is_pvp ? DUEL_PICTURE : engine::point{}, false));
+    card_ = add_child(
+        engine::make<info_skill>(in_atlas, in_box, info_skill::card, in_is_pvp ? DUEL_PICTURE : engine::point{}));
     // A duel card begins at its picture, so the list's first card stands where its picture does.
     if (in_is_pvp) card_->set_y(-card_->pic_box().y);
     img_check_ = ui_util::init_img(this, in_atlas, "check", card_->pic_box().right() - CHECK_OVERHANG,

@@ -123,7 +123,6 @@ void info_stat::reset() {
         option->set_text("");
         option->set_visible(false);
     }
-    lines_height_ = 0;
 }
 
 bool info_stat::set_info(const equipment_info* in_piece_or_null, int in_slot_type, int in_unit_type, int in_unit_index,
@@ -151,16 +150,15 @@ bool info_stat::set_info(const equipment_info* in_piece_or_null, int in_slot_typ
     // The lines under the stats begin at the piece's number of stats, also past the four shown.
     const double y = static_cast<double>(in_piece.stat_size()) * interval_y_;
     // The duel editor's options stand one spacing apart, two for a broken line.
-    lines_height_ =
-        fill_set(&in_piece, in_against,
-                 fill_options(options, y, in_fixed_color.value_or(theme::LIGHT_GOLD), is_duel_look_ ? interval_y_ : 0));
+    fill_set(&in_piece, in_against,
+             fill_options(options, y, in_fixed_color.value_or(theme::LIGHT_GOLD), is_duel_look_ ? interval_y_ : 0));
     return true;
 }
 
 bool info_stat::set_info_using_cube(const cube_info* in_cube, int /*in_pet_index*/, int /*in_inventory_index*/) {
     if (!in_cube) return false;
     const double y = fill_stats(*in_cube, nullptr, theme::WHITE);
-    lines_height_ = fill_set(nullptr, {}, fill_options(option_texts(*in_cube, -1), y));
+    fill_set(nullptr, {}, fill_options(option_texts(*in_cube, -1), y));
     return true;
 }
 
@@ -211,11 +209,11 @@ double info_stat::fill_options(const std::vector<std::string>& in_options, doubl
     return in_y;
 }
 
-double info_stat::fill_set(const equipment_info* in_piece, const comparison& in_against, double in_y) {
+void info_stat::fill_set(const equipment_info* in_piece, const comparison& in_against, double in_y) {
     for (set_obj* const line : set_lines_) line->reset();
     const auto& sets = logic::equipment::set_data::local_data::getInstance();
     const auto* const set = in_piece ? sets.get_data_using_equipment_base_index(in_piece->base_index()) : nullptr;
-    if (!set || !in_against.has_hero) return in_y;
+    if (!set || !in_against.has_hero) return;
     const auto [weapon, shield, accessory, armor] = in_against.hero_designs;
     const int worn_count = set->find_set_count(weapon, shield, accessory, armor);
     for (unsigned count = equipment_enum::EQUIPMENT_SET_COUNT_MIN; count <= equipment_enum::EQUIPMENT_SET_COUNT_MAX;
@@ -225,7 +223,6 @@ double info_stat::fill_set(const equipment_info* in_piece, const comparison& in_
         line->set_y(in_y);
         in_y += line->text_height();
     }
-    return in_y;
 }
 
 } // namespace packbound::contents::character_manage

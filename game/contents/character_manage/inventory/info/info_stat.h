@@ -64,8 +64,6 @@ public:
     void set_pvp_mode(bool in_is_pvp) { is_pvp_mode_ = in_is_pvp; }
     /// A cube is compared with nothing, not even with the cube that the pet wears.
     bool set_info_using_cube(const cube_info* in_cube, int in_pet_index, int in_inventory_index);
-    /// How tall the last fill's lines stand.
-    double lines_height() const { return lines_height_; }
     /// Empties and hides the stat lines and the options; the set lines stay until the next fill.
     void reset();
     /// The duel editor sets each difference a fixed step per character of its stat's text along, in place of
@@ -86,7 +84,7 @@ private:
     /// Without an interval each line follows the height of the one before.
     double fill_options(const std::vector<std::string>& in_options, double in_y,
                         theme::color in_color = theme::LIGHT_GOLD, double in_interval_y = 0);
-    double fill_set(const equipment_info* in_piece, const comparison& in_against, double in_y);
+    void fill_set(const equipment_info* in_piece, const comparison& in_against, double in_y);
 
     double width_;
     std::array<engine::ref<stat_obj>, 4> stats_;
@@ -96,7 +94,6 @@ private:
     bool is_pvp_mode_ = false;
     bool is_duel_look_ = false;
     double interval_y_ = 0;
-    double lines_height_ = 0;
 };
 
 } // namespace packbound::contents::character_manage
