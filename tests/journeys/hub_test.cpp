@@ -16,6 +16,7 @@
 #include "game/obj/pet/ui/pet.h"
 #include "game/obj/unit/model/unit_model.h"
 #include "game/obj/unit/unit_enum.h"
+#include "game/sound/sound_manager.h"
 #include "game/stages/world/stage_world_enum.h"
 #include "game/tutorial/logic/tutorial_data_manager.h"
 #include "game/tutorial/tutorial_manager.h"
@@ -293,6 +294,30 @@ TEST_F(hub, the_options_survive_a_restart_and_the_credits_give_the_currency_bar_
     ASSERT_TRUE(game->log_in());
     EXPECT_FALSE(logic::game::save_data::getInstance().use_bgm());
     EXPECT_FALSE(logic::game::save_data::getInstance().use_effect());
+}
+
+// The options' buttons click; their close button and the touch outside do not.
+TEST_F(hub, the_options_close_without_a_click) {
+    start({.profile = "early"});
+    ASSERT_TRUE(logic::game::save_data::getInstance().use_effect());
+    const auto clicks = [] { return sound_manager::getInstance().effects_started(); };
+    for (const bool by_button : {true, false}) {
+        SCOPED_TRACE(by_button ? "close button" : "outside");
+        ASSERT_TRUE(press("menu/option"));
+        ASSERT_TRUE(await_popup(POPUP_OPTION));
+        int before = clicks();
+        tap_option(lang_enum::REVIEW);
+        game->run(1);
+        EXPECT_EQ(clicks(), before + 1);
+        before = clicks();
+        if (by_button)
+            ASSERT_TRUE(press("btn/btn_close"));
+        else
+            game->tap({20, 1000});
+        game->run(1);
+        EXPECT_FALSE(game->state().shows(POPUP_OPTION));
+        EXPECT_EQ(clicks(), before);
+    }
 }
 
 // The level-up and event screens bring the currency bar along; closed over the hub, they leave the hub its own bar.

@@ -25,13 +25,13 @@ public:
     reward_slot_abstract(std::optional<obj::reward_data> in_reward, bool in_touchable, double in_width,
                          double in_height);
 
-    /// Null in the slot of a boss deck.
-    const obj::reward_data* data() const { return data_ ? &*data_ : nullptr; }
     /// The base shows nothing to reset and answers false, as every kind does.
     virtual bool reset() { return false; }
     /// The size it was made with, or what its contents cover once that is below 1 (after disposal it is 0).
     double width() const override { return box_.width < 1 ? sprite::width() : box_.width; }
     double height() const override { return box_.height < 1 ? sprite::height() : box_.height; }
+    /// Null in the slot of a boss deck.
+    const obj::reward_data* data() const { return data_ ? &*data_ : nullptr; }
 
 protected:
     double default_width() const { return DEFAULT_SIZE; }

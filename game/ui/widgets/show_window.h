@@ -21,6 +21,10 @@ public:
 
     show_window_item_abstract(double in_width, double in_height);
 
+protected:
+    void init() override {}
+
+public:
     /// Starts the fade in; true.
     virtual bool play_ani();
     /// Stops the fades and the pending turn; false once disposed.
@@ -29,7 +33,6 @@ public:
     virtual void hide();
 
 protected:
-    void init() override {}
     void on_dispose() override;
 
     const double width_;

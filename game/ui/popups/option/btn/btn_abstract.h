@@ -15,8 +15,6 @@ public:
 
     /// The options screen's type of this button.
     int type() const { return type_; }
-    /// Shows or hides the crossed-out mark; false for a button without one.
-    virtual bool set_visible_x(bool in_visible);
 
 protected:
     void init() final { init(atlas_); }
@@ -28,6 +26,12 @@ protected:
     /// The mark "x", hidden until the button shows its setting.
     virtual void init_img_x(const engine::texture_atlas* in_atlas);
     virtual void init_text(const std::string& in_text);
+
+public:
+    /// Shows or hides the crossed-out mark; false for a button without one.
+    virtual bool set_visible_x(bool in_visible);
+
+protected:
     /// Makes the face on a frame of the button's own.
     void init_btn_on(const engine::texture_atlas* in_atlas, const char* in_frame);
 
