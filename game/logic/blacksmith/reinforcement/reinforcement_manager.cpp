@@ -32,14 +32,9 @@ constexpr double SAME_GRADE_PROB[STEP_COUNT][STEP_COUNT] = {{1.0}, {0.5, 0.75}, 
 constexpr double LOWER_GRADE_PROB[STEP_COUNT][STEP_COUNT] = {
     {0.6}, {0.2, 0.4}, {0.08, 0.2, 0.3}, {0.03, 0.1, 0.15, 0.25}};
 
-/// The levels, 2 to 6, for which attempts earn points; no piece can aim at 6, but the table knows it.
-constexpr int POINT_LV_COUNT = MAX_LV;
-
-// By the grade's letter from D up, then the level from which the attempt starts.
-constexpr int SUCCESS_POINTS[][POINT_LV_COUNT] = {
-    {1, 2, 4, 6, 8}, {2, 4, 6, 8, 10}, {5, 8, 13, 18, 26}, {10, 16, 26, 38, 60}};
-constexpr int FAILURE_POINTS[][POINT_LV_COUNT] = {
-    {0, 1, 2, 3, 4}, {1, 2, 3, 4, 5}, {3, 4, 7, 10, 13}, {5, 8, 10, 19, 35}};
+// By the grade's letter from D up, then the level from which the attempt starts (1 to 4, aiming at 2 to 5).
+constexpr int SUCCESS_POINTS[][STEP_COUNT] = {{1, 2, 4, 6}, {2, 4, 6, 8}, {5, 8, 13, 18}, {10, 16, 26, 38}};
+constexpr int FAILURE_POINTS[][STEP_COUNT] = {{0, 1, 2, 3}, {1, 2, 3, 4}, {3, 4, 7, 10}, {5, 8, 10, 19}};
 
 struct point_tier {
     int min_point;
@@ -145,7 +140,7 @@ double reinforcement_manager::get_cost(const equipment_info* in_info) const {
 int reinforcement_manager::get_add_point(int in_grade, int in_lv, bool in_is_succ) const {
     const int letter = get_total_grade(in_grade);
     const int from_lv = in_lv - 1;
-    if (letter < 0 || from_lv < 1 || from_lv > POINT_LV_COUNT) return 0;
+    if (letter < 0 || !is_step(from_lv)) return 0;
     return (in_is_succ ? SUCCESS_POINTS : FAILURE_POINTS)[letter][from_lv - 1];
 }
 

@@ -57,7 +57,8 @@ int cube_info_manager::add_item_using_data(const data::cube_data* in_data, int i
 
 bool cube_info_manager::remove_item(int in_inventory_index, bool in_is_save) {
     if (!cubes_.find(in_inventory_index)) return false;
-    cube_manager::getInstance().unequip_all(in_inventory_index);
+    cube_manager& cubes = cube_manager::getInstance();
+    if (cubes.is_equipped(in_inventory_index)) cubes.unequip_all(in_inventory_index);
     cubes_.remove(in_inventory_index);
     if (in_is_save) save();
     return true;

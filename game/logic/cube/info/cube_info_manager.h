@@ -26,7 +26,7 @@ public:
                                   bool in_need_send);
     int add_item_using_data(const data::cube_data* in_data, int in_pay_type, double in_cost, bool in_need_save,
                             bool in_need_send);
-    /// The cube first leaves its pet, because the next new cube takes over its index.
+    /// A worn cube first leaves its pet, because the next new cube takes over its index.
     bool remove_item(int in_inventory_index, bool in_is_save);
     bool reset(bool in_need_save);
 

@@ -1,5 +1,6 @@
 #include "game/stages/boss_dungeon/scene/bridge.h"
 
+#include "engine/runtime/timer.h"
 #include "game/loading/loading_manager.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_events.h"
@@ -13,6 +14,7 @@ namespace packbound::stages::boss_dungeon {
 namespace {
 
 constexpr double BELOW_BOTTOM = 100;
+constexpr double COMPLETE_DELAY_MS = 0.2;
 /// Where two pictures meet when they are stacked, so that no seam shows.
 constexpr double STACK_OVERLAP = 2;
 
@@ -30,6 +32,10 @@ void bg::arrange(const std::vector<engine::image*>& in_pictures) {
     for (engine::image* const picture : pictures_) picture->set_x(0);
     reset_pos(0);
     loading_manager::getInstance().hide_circle();
+}
+
+void bg::report_loaded() {
+    engine::set_timeout({this, [this] { dispatch_event(EVENT_COMPLETE_LOAD); }}, COMPLETE_DELAY_MS);
 }
 
 bool bg::reset_pos(double in_start_y) {

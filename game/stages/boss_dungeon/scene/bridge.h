@@ -37,6 +37,9 @@ public:
 protected:
     void init() override;
     void arrange(const std::vector<engine::image*>& in_pictures) override;
+    /// Placed as the last picture arrives; the owner hears of it on a short timer, after its maker has returned.
+    bool reports_at_once() const override { return true; }
+    void report_loaded() override;
 
 private:
     std::string folder_;

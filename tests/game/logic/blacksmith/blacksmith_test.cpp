@@ -82,8 +82,8 @@ TEST_F(blacksmith, points_follow_the_letter_the_outcome_and_the_level_aimed_at) 
                                                        {GRADE_C_61, 4, true, 6},
                                                        {GRADE_B_61, 5, false, 10},
                                                        {GRADE_A, 5, true, 38},
-                                                       {GRADE_A_61, 6, true, 60},
-                                                       {GRADE_B, 6, false, 13},
+                                                       {GRADE_A_61, 6, true, 0},
+                                                       {GRADE_B, 6, false, 0},
                                                        {GRADE_A, 1, true, 0},
                                                        {GRADE_A, 7, true, 0},
                                                        {-1, 3, true, 0}}) {

@@ -37,8 +37,13 @@ TEST_F(act_bridge, without_its_pictures_it_still_loads_and_ends_each_walk_after_
 
 TEST_F(act_bridge, a_walk_ends_each_time_the_first_picture_comes_down_across_the_top) {
     bg* const whole = add_bridge("full_img/boss_dungeon/");
+    int told = 0;
+    whole->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, whole, [&told] { ++told; });
+    EXPECT_EQ(told, 0);
     run(1);
     ASSERT_TRUE(whole->is_loaded());
+    // The owner hears of it once, after its maker has returned.
+    EXPECT_EQ(told, 1);
     EXPECT_EQ(engine::problems(), std::vector<std::string>{});
     // Stacked with the first picture's top at the screen's top less a step, a step brings it across.
     ASSERT_TRUE(whole->reset_pos(0));
