@@ -1,3 +1,4 @@
+#include "engine/runtime/log.h"
 #include "engine/vexel/text_field.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/logic/blacksmith/reinforcement/reinforcement_info_manager.h"
@@ -153,7 +154,8 @@ TEST_F(forge, a_hammer_s_ingredient_clicks_and_opens_its_detail) {
     EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds + 1);
 }
 
-// A grade D piece breaks into stones alone, so the page shows one slot, where the page puts a lone slot.
+// A grade D piece breaks into stones alone, so the page shows one slot, where the page puts a lone slot; the page's
+// idle button lies over the overview's, which leaves nothing of it to read.
 TEST_F(forge, a_disassembly_shows_one_kind_gained_at_the_place_of_a_lone_slot) {
     piece(1);
     piece(2);
@@ -170,6 +172,9 @@ TEST_F(forge, a_disassembly_shows_one_kind_gained_at_the_place_of_a_lone_slot) {
     ASSERT_EQ(stones.size(), 1u);
     EXPECT_EQ(stones[0].box.x - panel[0].box.x, 192);
     EXPECT_TRUE(game->find_all("ingredient/tear").empty());
+    engine::clear_problems();
+    game->check_screen();
+    EXPECT_EQ(engine::problems(), std::vector<std::string>());
 }
 
 // A workshop opens over the forge, which stays beneath it as it was, at any height, and is the same when it closes.

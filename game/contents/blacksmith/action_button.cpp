@@ -39,6 +39,11 @@ void action_button::add_action(engine::callback<> in_action) {
 
 void action_button::darken_when_pressed() { btn_->filter_when_down = ui_util::make_btn_down_filter(); }
 
+void action_button::cover_what_is_beneath() {
+    // The face is the picture at the bottom of the button's contents.
+    if (engine::display_object* const face = btn_->contents()->child_at(0)) face->set_dimming(true);
+}
+
 void action_button::set_text(std::string_view in_label) { txt_->set_text(in_label); }
 
 void action_button::set_enabled(bool in_enabled) {

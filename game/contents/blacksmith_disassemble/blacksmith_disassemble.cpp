@@ -92,10 +92,12 @@ void blacksmith_disassemble::on_select(bool in_is_select, equipment_info* in_pie
 }
 
 void blacksmith_disassemble::on_select_all(bool in_is_select_all) {
-    if (!equipment_->set_all(in_is_select_all)) return;
-    select_info_vec_.clear();
-    if (in_is_select_all)
-        for (equipment_info* const piece : equipment_->get_info_vec()) select_info_vec_.emplace_back(piece);
+    // A grid without cells leaves the selection as it was; the panels follow it either way.
+    if (equipment_->set_all(in_is_select_all)) {
+        select_info_vec_.clear();
+        if (in_is_select_all)
+            for (equipment_info* const piece : equipment_->get_info_vec()) select_info_vec_.emplace_back(piece);
+    }
     refresh_selection();
 }
 

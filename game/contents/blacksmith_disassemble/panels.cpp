@@ -210,7 +210,9 @@ void result::init() {
                   theme::BODY_LIGHT.sized(RESULT_TITLE_SIZE));
     // It lies over the overview, whose list is empty by then, so its button stands where the overview's does, and
     // stays off: nothing is picked after a disassembly.
-    add_child(engine::make<overview::btn_disassemble>(atlas_))->set_enabled(false);
+    overview::btn_disassemble* const button = add_child(engine::make<overview::btn_disassemble>(atlas_));
+    button->set_enabled(false);
+    button->cover_what_is_beneath();
     for (int position = 0; position < 4; ++position) {
         item_vec_.push_back(add_child(engine::make<result_item>()));
         item_vec_.back()->set_y(RESULT_SLOT_Y);

@@ -11,6 +11,8 @@ protected:
         close_clicks_ = false;
         make_atlas("popups/blacksmith_reinforcement_help/blacksmith_reinforcement_help");
     }
+    /// Each show puts the first tab up without telling the bar's listener, which it joins only then.
+    bool opens_silently() const override { return true; }
 
     /// Heads the screen on its own panel with its mark, picture, title and line in the forge's heading colour,
     /// over tabs on the forge's tab picture, each at its place.
@@ -155,8 +157,6 @@ private:
 /// How reinforcement works, its rules, its titles and the points each attempt earns.
 class blacksmith_reinforcement_help : public blacksmith_help_abstract {
     void init_contents() override;
-    /// Each show puts the first tab up without telling the bar's listener, which it joins only then.
-    bool opens_silently() const override { return true; }
     void make_parts(const engine::rect& in_room) override;
     engine::ref<sub_tab_list> make_face_tab_list(double, theme::color, theme::color) const override {
         return engine::make<reinforcement_help::tab::tab_list>();
