@@ -36,6 +36,7 @@
 #include "game/tutorial/tutorial_enum.h"
 #include "game/ui/buff_doll/buff_doll_list.h"
 #include "game/ui/popup/args/infinite_bridge_result_arg.h"
+#include "game/ui/popup/vexel/popup.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/result/run_end_screen.h"
 #include "tests/support/journey_test.h"
@@ -44,6 +45,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <random>
 
 namespace packbound {
@@ -335,6 +337,40 @@ TEST_F(bridge, the_result_presents_its_rewards_before_its_countdown_and_the_rebi
     game->run(3);
     EXPECT_TRUE(shows(popup_enums::POPUP_INFINITE_BRIDGE_RESULT));
     EXPECT_FALSE(counts_down()) << "the rebirth's question has stopped the countdown for good";
+}
+
+// The result's group stands on its nearly clear ground, laid before its title; its buttons are the hub's and the
+// bag's, with none to the cards.
+TEST_F(bridge, the_result_lays_its_clear_ground_first_and_has_no_card_button) {
+    start({.profile = "late", .server = "off"});
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    infinite_bridge_result_arg arg;
+    arg.stage_level = 100;
+    popup_manager::getInstance().show(popup_enums::POPUP_INFINITE_BRIDGE_RESULT, arg);
+    ASSERT_TRUE(game->run_until([&] { return journey_test::shows(lang_text(lang_enum::REBIRTH)); }, 8));
+    const std::vector<engine::shown_node> nodes = game->nodes();
+    const auto named = [&](std::string_view in_name) {
+        return std::find_if(nodes.begin(), nodes.end(),
+                            [&](const engine::shown_node& in_node) { return in_node.description.name == in_name; });
+    };
+    const auto title = named("clear");
+    ASSERT_NE(title, nodes.end());
+    ASSERT_NE(title, nodes.begin());
+    const engine::shown_node& ground = *std::prev(title);
+    EXPECT_EQ(ground.description.name, "bg_white");
+    EXPECT_EQ(ground.box.width, enums::WIDTH());
+    EXPECT_EQ(ground.box.height, 1024);
+    EXPECT_FALSE(ground.touchable);
+    // Hidden or shown, nothing of the result draws the cards' button.
+    const std::function<bool(const engine::display_object&)> draws_card = [&](const engine::display_object& in_node) {
+        if (in_node.describe().name == "menu/card") return true;
+        const auto* const parent = dynamic_cast<const engine::container*>(&in_node);
+        return parent && std::any_of(parent->children().begin(), parent->children().end(),
+                                     [&](const auto& in_child) { return draws_card(*in_child); });
+    };
+    const auto* const result = popup_manager::getInstance().get_popup(popup_enums::POPUP_INFINITE_BRIDGE_RESULT);
+    ASSERT_TRUE(result);
+    EXPECT_FALSE(draws_card(*result));
 }
 
 // Behind the result the team stands in one file, the pets nearer each other than they are tall: each stays in

@@ -19,12 +19,14 @@
 #include "game/tutorial/logic/tutorial_data_manager.h"
 #include "game/tutorial/tutorial.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/ui/common/tab/tab_list.h"
 #include "game/ui/popup/vexel/popup.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/card_manage/pick_select.h"
 #include "tests/support/journey_test.h"
 
 #include <algorithm>
+#include <functional>
 #include <ranges>
 
 namespace packbound {
@@ -179,6 +181,48 @@ TEST_F(cards, the_deck_screen_opens_on_the_shop_unless_asked_for_the_owned_decks
         ASSERT_TRUE(await_popup(POPUP_DECK_MANAGE));
         EXPECT_TRUE(box_of(lang_text(tab == 1 ? lang_enum::DECK_INVEN : lang_enum::DECK_BUY))) << tab;
         popup_manager::getInstance().hide(POPUP_DECK_MANAGE);
+        game->run(1);
+    }
+}
+
+// The deck screen and the library's help mark the tab they open on without their bar's event, also when asked again
+// while they show, and show that tab's page themselves.
+TEST_F(cards, the_deck_screens_open_on_their_tab_without_the_bars_event) {
+    start({.profile = "mid"});
+    const std::function<tab_list_abstract*(engine::display_object&)> bar_in = [&](engine::display_object& in_node) {
+        if (auto* const bar = dynamic_cast<tab_list_abstract*>(&in_node)) return bar;
+        auto* const parent = dynamic_cast<engine::container*>(&in_node);
+        if (!parent) return static_cast<tab_list_abstract*>(nullptr);
+        for (const auto& child : parent->children())
+            if (tab_list_abstract* const bar = bar_in(*child)) return bar;
+        return static_cast<tab_list_abstract*>(nullptr);
+    };
+    struct screen {
+        unsigned id;
+        std::function<void()> open;
+        int tab;
+        int page_text;
+    };
+    const screen screens[] = {
+        {POPUP_DECK_MANAGE, [] { deck_manager::getInstance().show_deck_manage(1, 0); }, 1, lang_enum::DECK_INVEN},
+        {POPUP_DECK_HOME_HELP, [] { popup_manager::getInstance().show(POPUP_DECK_HOME_HELP); }, 1,
+         lang_enum::DECK_DESC1},
+    };
+    for (const screen& each : screens) {
+        each.open();
+        ASSERT_TRUE(await_popup(each.id));
+        game->run(1);
+        tab_list_abstract* const bar = bar_in(*popup_manager::getInstance().get_popup(each.id));
+        ASSERT_TRUE(bar) << each.id;
+        EXPECT_EQ(bar->select_type(), each.tab) << each.id;
+        EXPECT_TRUE(box_of(lang_text(each.page_text))) << each.id;
+        int announced = 0;
+        bar->add_event_listener(tab_enum::EVENT_SELECT, bar, [&](int) { ++announced; });
+        each.open();
+        game->run(1);
+        EXPECT_EQ(announced, 0) << each.id;
+        EXPECT_EQ(bar->select_type(), each.tab) << each.id;
+        popup_manager::getInstance().hide(each.id);
         game->run(1);
     }
 }

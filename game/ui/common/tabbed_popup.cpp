@@ -84,7 +84,12 @@ void tabbed_popup::add_part(part_abstract* in_part, int in_tab) {
 
 void tabbed_popup::refresh() {
     remove_click_event();
-    tab_list_->reset(first_tab());
+    if (opens_silently()) {
+        tab_list_->select(tab_list_->get_tab(first_tab()), false);
+        show_part(first_tab());
+    } else {
+        tab_list_->reset(first_tab());
+    }
     if (!shows_stat()) return;
     popup_manager& popups = popup_manager::getInstance();
     // A bar that the screen below already shows stays with that screen.

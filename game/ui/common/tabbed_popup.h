@@ -50,6 +50,8 @@ protected:
     void add_part(part_abstract* in_part, int in_tab);
     /// The tab on which every show starts.
     virtual int first_tab() const { return 0; }
+    /// Whether a show marks that tab without the bar's event and shows its part itself.
+    virtual bool opens_silently() const { return false; }
     /// Whether the screen brings the currency bar with it, and takes away again the bar that it brought.
     virtual bool shows_stat() const { return true; }
     tab_list_abstract* tab_list() const { return tab_list_; }

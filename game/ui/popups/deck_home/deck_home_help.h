@@ -37,6 +37,8 @@ private:
     void init_contents() override;
     void make_parts(const engine::rect& in_room) override;
     int first_tab() const override { return TYPE_DECK; }
+    /// It opens on the deck page without announcing the choice, and hears its tabs only after.
+    bool opens_silently() const override { return true; }
 };
 
 } // namespace packbound::ui::popups

@@ -37,8 +37,9 @@ void deck_manage::refresh() {
     decks.remove_event_listeners(this);
     decks.add_event_listener(logic::deck::deck_manager::EVENT_TAKE, this, &deck_manage::on_take);
     decks.add_event_listener(logic::deck::deck_manager::EVENT_REFRESH_NEW, this, &deck_manage::refresh_new);
-    popup_with::refresh();
+    // The tabs hear the flags before the tab is chosen; the part then shown clears its own.
     refresh_new();
+    popup_with::refresh();
 }
 
 bool deck_manage::hide(bool in_use_tween) {

@@ -21,6 +21,7 @@ private:
     bool refresh_pos(double in_offset_x, double in_offset_y) override;
     /// A caller without a wish passes -1.
     int first_tab() const override { return arg_.tab == -1 ? TYPE_SHOP : arg_.tab; }
+    bool opens_silently() const override { return true; }
     void refresh() override;
     /// A deck became owned: the part on show lists its decks again.
     void on_take();

@@ -15,6 +15,7 @@ namespace packbound::ui::popups {
 namespace {
 
 constexpr double GROUP_HEIGHT = 1024;
+constexpr double GROUND_ALPHA = 0.01;
 constexpr engine::point TITLE_PLACE{161, 40};
 constexpr engine::point PANEL_PLACE{8, 268};
 constexpr engine::point GOLD_PLACE{28, 312};
@@ -35,6 +36,8 @@ void run_end_screen::init_contents() {
     // Held until every part has asked for its load, since a cached skeleton answers inside the call.
     arrows_loading_ = 1;
     init_group();
+    // A nearly clear ground gives the group its size; touches pass it by to the team behind.
+    ui_util::init_rect(group_, {0, 0, enums::WIDTH(), GROUP_HEIGHT}, theme::BLACK, GROUND_ALPHA, false);
     group_width_ = enums::WIDTH();
     group_height_ = GROUP_HEIGHT;
     build_parts();
@@ -77,6 +80,7 @@ void run_end_screen::add_buttons() {
     if (!layout_.has_menus) return;
     btn_inventory_ = add_menu_button(common_texture(embed_image_common_name::btn_inventory), 1,
                                      opener(popup_enums::POPUP_CHARACTER_MANAGE));
+    if (!layout_.has_card_btn) return;
     btn_card_ =
         add_menu_button(common_texture(embed_image_common_name::btn_card), 2, opener(popup_enums::POPUP_DECK_HOME));
 }

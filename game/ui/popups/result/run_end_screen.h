@@ -24,6 +24,8 @@ struct run_end_layout {
     bool has_buff_dolls = true;
     /// The buttons to the characters and the cards, below the world button.
     bool has_menus = true;
+    /// Whether the buttons below the world button end with the one to the cards.
+    bool has_card_btn = true;
     double pop_interval = 0.2;
 };
 
