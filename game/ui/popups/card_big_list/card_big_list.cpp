@@ -1,5 +1,6 @@
 #include "game/ui/popups/card_big_list/card_big_list.h"
 
+#include "game/loading/loading_manager.h"
 #include "game/logic/enums.h"
 #include "game/ui/popups/card_big_list/card_strip.h"
 #include "game/ui/screen.h"
@@ -10,25 +11,38 @@ namespace {
 constexpr double BACKDROP_ALPHA = 0.8;
 /// Of the touch area behind the cards.
 constexpr double TOUCH_AREA_ALPHA = 0.01;
+constexpr double BUILD_DELAY_MS = 1;
 
 } // namespace
 
 card_big_list::card_big_list() : popup_with(true, true, BACKDROP_ALPHA) {}
 
-void card_big_list::init() { make_atlas(card_strip::ATLAS); }
+void card_big_list::init() {
+    loading_manager::getInstance().show_circle();
+    build_later_.set_timeout({this, &card_big_list::init_ground}, BUILD_DELAY_MS);
+}
+
+void card_big_list::init_ground() {
+    // A retry after a failed atlas asks for the atlas again over the ground it has.
+    if (!group_) {
+        init_group();
+        // A nearly clear area over the whole screen lies behind the cards; a touch that ends on it closes the view.
+        const double height = enums::HEIGHT();
+        engine::image* const area =
+            ui_util::init_rect(group_, {0, 0, enums::WIDTH(), height}, theme::BLACK, TOUCH_AREA_ALPHA, true);
+        ui_util::on_tap(area, {this, [this] {
+                                   if (claim_click()) hide();
+                               }});
+        group_width_ = enums::WIDTH();
+        group_height_ = height;
+    }
+    // The circle stays up, and passes to the atlas's load.
+    make_atlas(card_strip::ATLAS);
+}
 
 void card_big_list::init_contents() {
-    init_group();
-    // A nearly clear area over the whole screen lies behind the cards; a touch that ends on it closes the view.
-    const double height = enums::HEIGHT();
-    engine::image* const area =
-        ui_util::init_rect(group_, {0, 0, enums::WIDTH(), height}, theme::BLACK, TOUCH_AREA_ALPHA, true);
-    ui_util::on_tap(area, {this, [this] {
-                               if (claim_click()) hide();
-                           }});
-    group_width_ = enums::WIDTH();
-    group_height_ = height;
     complete_init();
+    const double height = enums::HEIGHT();
     // The row comes once the view stands in its place.
     strip_ = card_strip::add(group_, atlas_, std::round((height - card_strip::HEIGHT) / 2));
 }

@@ -15,9 +15,12 @@ public:
 
 private:
     void init() override;
+    /// The group and the touch area behind the cards come before the cards' atlas is asked for.
+    void init_ground();
     void init_contents() override;
     void refresh() override;
 
+    timeout_obj build_later_;
     engine::ref<list_view<int>> strip_;
 };
 
