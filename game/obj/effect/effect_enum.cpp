@@ -18,7 +18,7 @@ int get_skill_effect_type(int in_skill_index) {
 
 } // namespace
 
-const char* get_armature_name(int in_type) {
+const char* get_armature_name(unsigned in_type) {
     switch (in_type) {
     case TYPE_ATTACK1: return "effect_attack1";
     case TYPE_ATTACK2: return "effect_attack2";

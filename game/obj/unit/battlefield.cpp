@@ -58,11 +58,11 @@ bool is_duel() { return game_manager::getInstance().is_game_type_pvp(); }
 int control_type() { return logic::game::save_data::getInstance().control_type(); }
 double game_speed() { return logic::game::save_data::getInstance().game_speed(); }
 
-void make_effect(int in_type, double in_x, double in_y) {
+void make_effect(unsigned in_type, double in_x, double in_y) {
     game_etc_manager::getInstance().make_effect(in_type, in_x, in_y, unit_enum::UNIT_TYPE_NONE);
 }
 
-void make_effect_at_center(int in_type, const unit& in_unit) {
+void make_effect_at_center(unsigned in_type, const unit& in_unit) {
     make_effect(in_type, in_unit.center_x(), in_unit.center_y());
 }
 

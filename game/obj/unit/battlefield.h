@@ -33,8 +33,8 @@ int control_type();
 double game_speed();
 
 /// Asks for an effect of effect_enum that no attacker caused.
-void make_effect(int in_type, double in_x, double in_y);
-void make_effect_at_center(int in_type, const unit& in_unit);
+void make_effect(unsigned in_type, double in_x, double in_y);
+void make_effect_at_center(unsigned in_type, const unit& in_unit);
 /// The puff and the notice for a fallen hero or pet.
 void announce_death(const unit& in_unit);
 /// The same for one already taken off the field, from what was noted of it as it fell.

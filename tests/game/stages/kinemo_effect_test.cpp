@@ -26,7 +26,7 @@ protected:
 
 TEST_F(kinemo_effect_test, places_each_type_for_its_target_and_mirrors_a_bomb_that_a_monster_set_off) {
     struct row {
-        int type;
+        unsigned type;
         int from;
         double x, y, scale_x, scale_y;
     };
@@ -38,13 +38,13 @@ TEST_F(kinemo_effect_test, places_each_type_for_its_target_and_mirrors_a_bomb_th
     };
     for (const row& each : rows) {
         SCOPED_TRACE(each.type);
-        ASSERT_TRUE(layer->make(static_cast<unsigned>(each.type), position{400, 400}, each.from));
+        ASSERT_TRUE(layer->make(each.type, position{400, 400}, each.from));
         const engine::display_object* const made = layer->child_at(layer->num_children() - 1);
         EXPECT_EQ(std::tuple(made->x(), made->y()), std::tuple(each.x, each.y));
         EXPECT_EQ(std::tuple(made->scale_x(), made->scale_y()), std::tuple(each.scale_x, each.scale_y));
     }
-    for (const int none : {TYPE_DEAD, TYPE_DAMAGE_STRING, TYPE_BUFF_STRING, 15})
-        EXPECT_FALSE(layer->make(static_cast<unsigned>(none), position{400, 400}, -1)) << none;
+    for (const unsigned none : {TYPE_DEAD, TYPE_DAMAGE_STRING, TYPE_BUFF_STRING, 15u})
+        EXPECT_FALSE(layer->make(none, position{400, 400}, -1)) << none;
     EXPECT_FALSE(layer->make(TYPE_ATTACK1, std::nullopt, -1));
     EXPECT_EQ(layer->num_children(), 4);
 }

@@ -15,7 +15,7 @@ namespace {
 using namespace obj::effect_enum;
 
 struct placement {
-    int type;
+    unsigned type;
     // From the target to the skeleton's origin.
     position offset;
     position scale = {1, 1};
@@ -103,10 +103,9 @@ void effect_pink_flare::onCompleteAni(decoration* in_deco, const std::string& in
 engine::ref<kinemo_effect_data> kinemo_effect_factory::make(unsigned in_type, std::optional<position> in_pos,
                                                             int in_from_unit_type, kinemo_effect* in_owner) const {
     if (!in_owner || !in_pos) return {};
-    const int type = static_cast<int>(in_type);
-    if (type == TYPE_PINK_FLARE) return engine::make<effect_pink_flare>(*in_pos, in_owner);
+    if (in_type == TYPE_PINK_FLARE) return engine::make<effect_pink_flare>(*in_pos, in_owner);
     const placement* row = std::find_if(std::begin(PLACEMENTS), std::end(PLACEMENTS),
-                                        [type](const placement& in_row) { return in_row.type == type; });
+                                        [in_type](const placement& in_row) { return in_row.type == in_type; });
     if (row == std::end(PLACEMENTS)) return {};
     if (row->type == TYPE_BOMB_BERSERKER && in_from_unit_type == obj::unit_enum::UNIT_TYPE_MONSTER)
         row = &MONSTER_BERSERKER_BOMB;

@@ -64,7 +64,7 @@ void sprite_effect_data::on_dispose() {
 
 engine::ref<sprite_effect_data> sprite_effect_factory::make(unsigned in_type, position in_target,
                                                             sprite_effect* in_owner) const {
-    if (!in_owner || in_type != static_cast<unsigned>(obj::effect_enum::TYPE_DEAD)) return {};
+    if (!in_owner || in_type != obj::effect_enum::TYPE_DEAD) return {};
     const engine::texture_atlas* const atlas =
         image_manager::getInstance().get_atlas(image_manager::TEXTURE_ATLAS_EFFECT);
     const std::vector<engine::texture*> frames = atlas ? atlas->get_textures("dead") : std::vector<engine::texture*>();

@@ -25,7 +25,7 @@ bool effect_scene::make(unsigned in_type, std::optional<position> in_pos, int in
                         const effect_info& in_info) {
     if (!kinemo_effect_) return false;
     using namespace obj::effect_enum;
-    switch (static_cast<int>(in_type)) {
+    switch (in_type) {
     case TYPE_DEAD: return in_pos && sprite_effect_->make(in_type, *in_pos);
     case TYPE_DAMAGE_STRING: {
         const auto* const info = std::get_if<effect_string_request>(&in_info);
