@@ -72,6 +72,7 @@ void game_obj::on_loaded_armature_set() {
     appear();
     show_hp_gauge();
     dispatch_event(unit_enum::EVENT_LOADED, this);
+    if (!disposed()) after_loaded();
 }
 
 void game_obj::on_dispose() {

@@ -49,6 +49,8 @@ protected:
     bool load_look(const look& in_look);
     /// Its first step on the field.
     virtual void appear();
+    /// What a kind does once the field has heard that it loaded.
+    virtual void after_loaded() {}
 
     /// Its side's hit-point gauge; none here.
     virtual void init_hp_gauge() {}

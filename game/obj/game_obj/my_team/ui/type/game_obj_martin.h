@@ -13,8 +13,7 @@ protected:
     static constexpr double LIFE_SECONDS = 15;
 
     bool attack(unit*) override { return false; }
-    void appear() override {
-        Base::appear();
+    void after_loaded() override {
         this->reset_opponent_target();
         this->puff();
         this->after_battle_seconds(LIFE_SECONDS, {this, &unit::dead});

@@ -21,8 +21,7 @@ protected:
                 {ability_enum::TYPE_SHOCK, shock->ratio(), shock->probability(), -1, std::trunc(shock->duration())});
         return true;
     }
-    void appear() override {
-        Base::appear();
+    void after_loaded() override {
         if (this->is_monster_side()) this->reset_opponent_target();
     }
 };

@@ -63,10 +63,7 @@ public:
     using silhouette_kind<Base>::silhouette_kind;
 
 protected:
-    void appear() override {
-        Base::appear();
-        this->reset_opponent_target();
-    }
+    void after_loaded() override { this->reset_opponent_target(); }
 };
 
 /// The hero's double fights for a while, then vanishes.
@@ -77,8 +74,7 @@ public:
 protected:
     static constexpr double SHORTEST_LIFE = 1;
 
-    void appear() override {
-        Base::appear();
+    void after_loaded() override {
         this->after_battle_seconds(std::max(SHORTEST_LIFE, this->info_.duration), {this, &ghost_varid_kind::vanish});
     }
     void vanish() {
