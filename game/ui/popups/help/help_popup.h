@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -143,24 +142,15 @@ private:
     build build_;
 };
 
-/// Where a part's two arrows stand: the left one's corner, and the left edge of the right one's box.
-struct arrow_places {
-    engine::point left;
-    double right_x;
-};
-
 /// A part of pages that turn with two arrows; one page shows no arrows.
 class paged_part : public ui::common::part_abstract {
 public:
-    /// With arrow places the pages fill the room as it is, and place their texts themselves.
-    paged_part(engine::texture_atlas* in_atlas, engine::rect in_room, std::vector<help_page::build> in_pages,
-               std::optional<arrow_places> in_arrows = {})
-        : part_abstract(in_atlas), room_(in_room), builds_(std::move(in_pages)), arrows_(in_arrows) {}
+    paged_part(engine::texture_atlas* in_atlas, engine::rect in_room, std::vector<help_page::build> in_pages)
+        : part_abstract(in_atlas), room_(in_room), builds_(std::move(in_pages)) {}
     /// The same with texts of the part's own, made before the pages, which stay in sight whichever page shows.
     paged_part(engine::texture_atlas* in_atlas, engine::rect in_room, std::function<void(engine::container*)> in_own,
-               std::vector<help_page::build> in_pages, std::optional<arrow_places> in_arrows = {})
-        : part_abstract(in_atlas), room_(in_room), own_(std::move(in_own)), builds_(std::move(in_pages)),
-          arrows_(in_arrows) {}
+               std::vector<help_page::build> in_pages)
+        : part_abstract(in_atlas), room_(in_room), own_(std::move(in_own)), builds_(std::move(in_pages)) {}
 
 protected:
     /// The page at that place, of the part's own class where it has one.
@@ -169,8 +159,6 @@ protected:
     }
     /// The room of each page of a part of several pages.
     engine::rect paged_room() const;
-    /// The arrows of a part of several pages, astride the panel's edges.
-    void init_paged_arrow();
 
     void init() override;
 
@@ -178,7 +166,6 @@ private:
     engine::rect room_;
     std::function<void(engine::container*)> own_;
     std::vector<help_page::build> builds_;
-    std::optional<arrow_places> arrows_;
 };
 
 /// A header laid out from a table of places on the panel "bg", whose top left corner they count from.
