@@ -56,9 +56,8 @@ void part_abstract::add_page(page_abstract* in_page) {
 void part_abstract::init_arrow() {
     // The right arrow is the left one mirrored; both keep silent.
     const auto add_arrow = [&](double in_x, void (part_abstract::*in_on_click)()) {
-        engine::button* const arrow =
-            ui_util::init_btn(this, common_atlas(), embed_image_common_name::btn_arrow_left, "", {this, in_on_click},
-                              in_x, ARROW_LEFT_PLACE.y, true);
+        engine::button* const arrow = ui_util::init_btn(this, common_atlas(), embed_image_common_name::btn_arrow_left,
+                                                        "", {this, in_on_click}, in_x, ARROW_LEFT_PLACE.y, true);
         arrow->alpha_when_disabled = ARROW_DISABLED_ALPHA;
         return arrow;
     };

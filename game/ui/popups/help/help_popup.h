@@ -157,7 +157,7 @@ protected:
     virtual engine::ref<help_page> make_page(int /*in_at*/, engine::rect in_room, help_page::build in_build) {
         return engine::make<help_page>(in_room, std::move(in_build));
     }
-    /// The room of each page of a part of several pages.
+    /// The room of each page: the part's, less a margin.
     engine::rect paged_room() const;
 
     void init() override;
@@ -191,16 +191,16 @@ struct header_places {
 /// The dungeons' help panel "bg", from its top left corner: the two lines and a strip of a picture under them on the
 /// header's night ground, the tabs under it, and the pages on the lower ground.
 inline const header_places DUNGEON_HELP_HEADER{.icon = {},
-                                               .title = {48, 70, 562, 32},
+                                               .title = {30, 70, 562, 32},
                                                .title_size = 24,
-                                               .desc = {48, 102, 562, 25},
+                                               .desc = {30, 102, 562, 25},
                                                .desc_size = 18,
-                                               .picture = {44, 130},
-                                               .tabs = {36, 234},
+                                               .picture = {16, 130},
+                                               .tabs = {16, 234},
                                                .tab_pitch = 144,
                                                .tab_label = {.box = {5, 9, 130, 32}, .size = 20},
-                                               .close = {650, -26}};
-inline constexpr engine::rect DUNGEON_HELP_PAGES{36, 302, 632, 480};
+                                               .close = {580, -26}};
+inline constexpr engine::rect DUNGEON_HELP_PAGES{16, 302, 602, 480};
 
 /// A dungeon help's own monster list at the top left of its pages, still until its part first shows.
 template <class List> engine::ref<List> add_still_monster_list(engine::container* in_part) {
