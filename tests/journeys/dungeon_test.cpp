@@ -800,7 +800,7 @@ TEST_F(dungeon, the_entrance_and_a_dungeons_sheet_close_without_a_click) {
     int strips = 0;
     for (int index = 0; index < logic::cube_dungeon::cube_dungeon_enum::DUNGEON_COUNT; ++index)
         for (const engine::shown_node& picture : game->find_all(cube_banner(index)))
-            strips += picture.box.width == 616 && picture.box.height == 80;
+            strips += picture.box.width == 602 && picture.box.height == 80;
     EXPECT_EQ(strips, 1);
     before = effects_started();
     ASSERT_TRUE(press("btn/btn_close3"));

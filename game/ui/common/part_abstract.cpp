@@ -53,17 +53,16 @@ void part_abstract::add_page(page_abstract* in_page) {
     page_vec_.emplace_back(in_page);
 }
 
-void part_abstract::init_arrow(double in_left_x, double in_right_x, double in_y) {
+void part_abstract::init_arrow() {
     // The right arrow is the left one mirrored; both keep silent.
     const auto add_arrow = [&](double in_x, void (part_abstract::*in_on_click)()) {
-        constexpr double DISABLED_ALPHA = 0.3;
         engine::button* const arrow = ui_util::init_btn(this, common_atlas(), embed_image_common_name::btn_arrow_left,
-                                                        "", {this, in_on_click}, in_x, in_y, true);
-        arrow->alpha_when_disabled = DISABLED_ALPHA;
+                                                        "", {this, in_on_click}, in_x, ARROW_LEFT_PLACE.y, true);
+        arrow->alpha_when_disabled = ARROW_DISABLED_ALPHA;
         return arrow;
     };
-    btn_arrow_left_ = add_arrow(in_left_x, &part_abstract::onClickLeft);
-    btn_arrow_right_ = add_arrow(in_right_x + btn_arrow_left_->width(), &part_abstract::onClickRight);
+    btn_arrow_left_ = add_arrow(ARROW_LEFT_PLACE.x, &part_abstract::onClickLeft);
+    btn_arrow_right_ = add_arrow(ARROW_RIGHT_X + btn_arrow_left_->width(), &part_abstract::onClickRight);
     btn_arrow_right_->set_scale_x(-1);
 }
 

@@ -22,6 +22,10 @@ namespace ui::common {
 /// `init`; the popup makes all its parts, gives each its list, hides them and shows the chosen one.
 class part_abstract : public engine::sprite {
 public:
+    static constexpr engine::point ARROW_LEFT_PLACE{-67, 390};
+    static constexpr double ARROW_RIGHT_X = 605;
+    static constexpr double ARROW_DISABLED_ALPHA = 0.3;
+
     explicit part_abstract(engine::texture_atlas* in_atlas = nullptr) : atlas_(in_atlas) {}
 
     /// A list part makes its list here; its owner calls it once, right after making it.
@@ -44,8 +48,9 @@ protected:
 
     /// Appends a page, hidden, beneath the arrows.
     void add_page(page_abstract* in_page);
-    /// Makes the arrows, with their boxes' top-left corners at the two x.
-    void init_arrow(double in_left_x = -67, double in_right_x = 605, double in_y = 390);
+    /// Makes the arrows at their fixed places: the left one's corner, and the left edge of the right one's box, which
+    /// is the left one mirrored.
+    void init_arrow();
     /// The first page shown and every other hidden; false without pages.
     bool reset_page();
     /// The arrows' enabling for the page shown; nothing while they are hidden.

@@ -121,6 +121,47 @@ TEST_F(act_info, the_fire_mountains_help_opens_on_its_account_and_keeps_a_tabs_p
     }
 }
 
+// Every help that turns pages puts its arrows at one place on its panel, which is narrow enough to keep them in sight.
+TEST_F(act_info, the_helps_that_turn_pages_keep_their_arrows_at_their_place_on_the_screen) {
+    struct help_case {
+        std::function<void()> open;
+        std::string tab;
+        unsigned id;
+    };
+    const std::vector<help_case> cases{
+        {[] { popup_manager::getInstance().show(POPUP_BOSS_DUNGEON_REWARD); }, lang_text(lang_enum::BOSS_DUNGEON_TAB2),
+         POPUP_BOSS_DUNGEON_REWARD.value},
+        {[] { popup_manager::getInstance().show(POPUP_FIRE_MOUNTAIN_HELP); }, "장비", POPUP_FIRE_MOUNTAIN_HELP.value},
+        {[] { popup_manager::getInstance().show(POPUP_CUBE_DUNGEON_HELP, cube_dungeon_help_arg{0}); },
+         lang_text(lang_enum::CUBE_DUNGEON_TAB2), POPUP_CUBE_DUNGEON_HELP.value},
+        {[] { popup_manager::getInstance().show(POPUP_BLACKSMITH_REINFORCEMENT_HELP); },
+         lang_text(lang_enum::REINFORCEMENT_TAB2), POPUP_BLACKSMITH_REINFORCEMENT_HELP.value},
+    };
+    const double ratio = enums::RESOLUTION_RATIO();
+    for (const help_case& each : cases) {
+        SCOPED_TRACE(each.id);
+        each.open();
+        run(1);
+        ASSERT_TRUE(press(each.tab));
+        run(0.5);
+        const std::optional<engine::rect> panel = find_shown("bg");
+        ASSERT_TRUE(panel);
+        std::vector<engine::rect> arrows;
+        for (const engine::shown_node& shown : screen->shown_nodes())
+            if (shown.description.name == embed_image_common_name::btn_arrow_left) arrows.push_back(shown.box);
+        ASSERT_EQ(arrows.size(), 2U);
+        std::ranges::sort(arrows, {}, &engine::rect::x);
+        EXPECT_NEAR((arrows[0].x - panel->x) / ratio, -67, 1e-6);
+        EXPECT_NEAR((arrows[1].x - panel->x) / ratio, 605, 1e-6);
+        EXPECT_NEAR(arrows[0].y, arrows[1].y, 1e-6);
+        EXPECT_NEAR((arrows[0].y - panel->y) / ratio, 390, 1e-6);
+        EXPECT_GE(arrows[0].x, 0);
+        EXPECT_LE(arrows[1].right() / ratio, enums::WIDTH());
+        popup_manager::getInstance().hide(each.id);
+        run(1);
+    }
+}
+
 TEST_F(act_info, a_cube_entry_without_its_row_keeps_its_slot_and_its_fixed_lines) {
     using namespace contents::cube_dungeon::ui::help;
     engine::texture* const slot = common_texture("btn/btn_close3");

@@ -498,18 +498,37 @@ TEST_F(widgets_test, a_card_picture_lets_its_texture_go_when_hidden_or_asked_for
     }
 }
 
-TEST_F(widgets_test, a_part_flips_within_its_pages_and_remembers_the_page) {
+TEST_F(widgets_test, a_part_flips_within_its_pages_by_its_arrows_at_their_places_and_remembers_the_page) {
     struct three_pages : part_abstract {
         void init() override {
-            init_arrow(0, 400, 0);
             for (int page = 0; page < 3; ++page) add_page(engine::make<page_abstract>());
+            init_arrow();
         }
     };
+    constexpr double PART_X = 80;
     three_pages* const part = root()->add_child(engine::make<three_pages>());
+    part->set_position(PART_X, 0);
     part->show();
-    tap(20, 20);
+    // The left arrow from (-67, 390); the right one mirrored, its box from x 605, both the frame's size.
+    std::vector<engine::button*> arrows;
+    for (int at = 0; at < part->num_children(); ++at)
+        if (auto* const arrow = dynamic_cast<engine::button*>(part->child_at(at))) arrows.push_back(arrow);
+    ASSERT_EQ(arrows.size(), 2U);
+    EXPECT_EQ(arrows[0]->bounds(), (engine::rect{-67, 390, 64, 88}));
+    EXPECT_EQ(arrows[1]->bounds(), (engine::rect{605, 390, 64, 88}));
+    EXPECT_EQ(arrows[1]->scale_x(), -1);
+    EXPECT_FALSE(arrows[0]->enabled());
+    EXPECT_EQ(arrows[0]->alpha_when_disabled, 0.3);
+
+    const double y = 430;
+    tap(PART_X - 40, y);
     EXPECT_EQ(part->current_page(), 0);
-    for (int flip = 0; flip < 3; ++flip) tap(420, 20);
+    tap(PART_X + 600, y);
+    EXPECT_EQ(part->current_page(), 0) << "the right arrow's box begins at 605";
+    for (int flip = 0; flip < 3; ++flip) tap(PART_X + 640, y);
+    EXPECT_EQ(part->current_page(), 2);
+    EXPECT_TRUE(arrows[0]->enabled());
+    EXPECT_FALSE(arrows[1]->enabled());
     part->hide();
     part->show();
     EXPECT_EQ(part->current_page(), 2);

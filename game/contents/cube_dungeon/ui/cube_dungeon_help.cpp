@@ -26,7 +26,7 @@ constexpr double TAB_LABEL_SIZE = 18;
 const header_places HEADER = [] {
     header_places places = DUNGEON_HELP_HEADER;
     places.tab_label.size = TAB_LABEL_SIZE;
-    places.picture_window = {10, 0, 616, 80};
+    places.picture_window = {14, 0, 602, 80};
     return places;
 }();
 constexpr double PICTURE_SIZE = 103;

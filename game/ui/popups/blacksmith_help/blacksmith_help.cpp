@@ -44,7 +44,6 @@ const header_places STAT_RESET_HEADER{.icon = {8, -34},
                                       .tab_pitch = 144,
                                       .tab_label = {.box = {1, 9, 136, 27}, .size = 20},
                                       .close = {615, -33}};
-constexpr arrow_places ARROWS{.left = {-67, 390}, .right_x = 605};
 constexpr double CLOSE_LEADING = -5;
 constexpr double POINT_LINE_Y = 456;
 constexpr double POINT_LINE = 26;
@@ -180,7 +179,7 @@ void reinforcement::reinforcement::init() {
     add_page(add_child(engine::make<page1>()));
     add_page(add_child(engine::make<page2>()));
     add_page(add_child(engine::make<page3>(atlas_.get())));
-    init_arrow(ARROWS.left.x, ARROWS.right_x, ARROWS.left.y);
+    init_arrow();
 }
 
 void achievement::point_buff_desc::init() {
@@ -221,7 +220,7 @@ void achievement::achievement::init() {
     engine::text_field* const total = put(this, {19, 350, 623, 32}, "", 18);
     add_page(add_child(engine::make<page1>(atlas_.get())));
     add_page(add_child(engine::make<page2>(atlas_.get())));
-    init_arrow(ARROWS.left.x, ARROWS.right_x, ARROWS.left.y);
+    init_arrow();
     total->set_text(point_total());
 }
 
@@ -235,7 +234,7 @@ void point::point::init() {
     heading(this, {18, 375, 630, 60}, lang_text(lang_enum::REINFORCEMENT_POINT_HELP1), 18);
     add_page(add_child(engine::make<page1>()));
     add_page(add_child(engine::make<page2>()));
-    init_arrow(ARROWS.left.x, ARROWS.right_x, ARROWS.left.y);
+    init_arrow();
     total->set_text(point_total());
 }
 

@@ -173,18 +173,19 @@ void fire_mountain_about(help_page* in_page, engine::rect in_box) {
         block->add(text, color, is_html);
 }
 
-// The header: the dungeon's picture whole, at its own size over the header's night ground, its crest at the top
-// middle and the two lines on its darker lower band, as on the entrance's row.
+// The header: the dungeon's picture at its own size over the header's night ground, less a sliver at either side,
+// its crest at the top middle and the two lines on its darker lower band, as on the entrance's row.
 const header_places HEADER{.icon = {},
-                           .title = {42, 148, 620, 32},
+                           .title = {16, 148, 602, 32},
                            .title_size = 24,
-                           .desc = {42, 180, 620, 25},
+                           .desc = {16, 180, 602, 25},
                            .desc_size = 18,
-                           .picture = {34, 60},
-                           .tabs = {36, 234},
+                           .picture = {16, 60},
+                           .tabs = {16, 234},
                            .tab_pitch = 144,
                            .tab_label = {.box = {5, 12, 130, 32}, .size = 17, .leading = -5},
-                           .close = {642, -26},
+                           .close = {572, -26},
+                           .picture_window = {17, 0, 602, 158},
                            .line_align = text_align::center};
 
 void desc_page1(help_page* in_page, engine::rect in_box) {
@@ -251,7 +252,7 @@ void boss_dungeon_reward_unique_page::build(int in_equipment_index, double in_in
     txt_desc_ =
         add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), REWARD_SIZE, ORANGE, DESC_LINE_WIDTH,
                                               DESC_LINE_HEIGHT, in_interval, text_align::left, DESC_LEADING));
-    txt_desc_->set_position(box.x + SLOT_SIZE + theme::MARGIN, box.y);
+    txt_desc_->set_position(box.x + SLOT_SIZE + theme::GAP, box.y);
     for (const desc_line& each : in_lines) {
         if (each.gap > 0) txt_desc_->add_pos_y(each.gap);
         txt_desc_->add2(each.text, each.color);
@@ -344,7 +345,7 @@ namespace boss_dungeon_reward_item_sub_list {
 void item::init() {
     // The slot is the row's only touch area; the piece's picture over it lets touches through.
     btn_slot_ = ui_util::init_btn(this, atlas_, "slot", "", unless_dragged({this, &item::onClickSlot}), 0, 0, false);
-    const double x = SLOT_SIZE + theme::MARGIN;
+    const double x = SLOT_SIZE + theme::GAP;
     const double width = WIDTH - x;
     txt_name_ = kit::add_text(this, {x, 0, PIECE_NAME_WIDTH, PIECE_LINE_PITCH}, "",
                               theme::BODY_LIGHT.sized(REWARD_SIZE), text_align::left);
@@ -431,7 +432,7 @@ namespace boss_dungeon_reward_item_sub_pages {
 void page1::init() {
     const engine::rect& box = page_room();
     img_slot_ = ui_util::init_img(this, atlas_, "slot", box.x, box.y);
-    const double x = box.x + SLOT_SIZE + theme::MARGIN;
+    const double x = box.x + SLOT_SIZE + theme::GAP;
     const theme::text_style style = theme::BODY_LIGHT.sized(REWARD_SIZE);
     txt_title_ =
         kit::add_text(this, {x, box.y, DECK_DESC_WIDTH, DECK_TITLE_HEIGHT}, lang_text(lang_enum::PET_RING_DECK),
@@ -481,7 +482,7 @@ void page1::on_dispose() {
 void item_abstract::build(const obj::reward_data& in_reward, int in_title, double in_lines_y,
                           std::initializer_list<int> in_lines) {
     img_slot_ = ui_util::init_img(this, atlas_, "slot", 0, 0);
-    const double x = SLOT_SIZE + theme::MARGIN;
+    const double x = SLOT_SIZE + theme::GAP;
     txt_title_ = kit::add_text(this, {x, 0, ENTRY_LINE_WIDTH, ENTRY_TITLE_HEIGHT}, lang_text(in_title),
                                theme::BODY_LIGHT.sized(REWARD_SIZE).colored(ORANGE), text_align::left, text_align::top);
     add_help(x);
@@ -618,7 +619,7 @@ const char* const SET_HEADING = "<세트 옵션>";
 
 // An armour's entry, from its top left corner: the name beside the picture, then its stat, ability and set lines at
 // their pitches.
-constexpr double TEXT_X = SLOT_SIZE + theme::MARGIN;
+constexpr double TEXT_X = SLOT_SIZE + theme::GAP;
 constexpr double NAME_SIZE = 20;
 constexpr double NAME_HEIGHT = 30;
 constexpr double GROUP_GAP = 10;

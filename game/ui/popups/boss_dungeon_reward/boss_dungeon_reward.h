@@ -257,7 +257,7 @@ public:
 
 private:
     /// Only the arrows; the pages come with the list.
-    void init() override { init_paged_arrow(); }
+    void init() override { init_arrow(); }
 };
 
 namespace boss_dungeon_reward_monster_list {

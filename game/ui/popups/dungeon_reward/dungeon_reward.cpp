@@ -15,26 +15,28 @@
 namespace packbound::ui::popups {
 namespace {
 
-// Places on the panel "bg", from its top left corner: the dungeon's picture whole, at its own size over the header's
-// night ground, with the two lines on its darker lower band, which starts lower on two of them (as on the entrance's
+// Places on the panel "bg", from its top left corner: the dungeon's picture at its own size over the header's night
+// ground, with the two lines on its darker lower band, which starts lower on two of them (as on the entrance's
 // rows); the pages' ground the two lists.
-constexpr engine::point PICTURE_PLACE{34, 60};
-constexpr double LINE_X = 42;
-constexpr double LINE_WIDTH = 620;
+constexpr engine::point PICTURE_PLACE{16, 60};
+// Of the picture, all but a sliver at either side: as wide as the pages' ground.
+constexpr engine::rect PICTURE_WINDOW{17, 0, 602, 158};
+constexpr double LINE_X = 16;
+constexpr double LINE_WIDTH = 602;
 constexpr double NAME_HEIGHT = 32;
 constexpr double DESC_HEIGHT = 25;
 constexpr double NAME_SIZE = 24;
 constexpr double DESC_SIZE = 18;
 constexpr theme::color LINE_COLOR = help_style::BODY_COLOR;
-constexpr engine::point TAB_PLACE{36, 234};
+constexpr engine::point TAB_PLACE{16, 234};
 // The label in the middle of the face.
 constexpr tab_label TAB_LABEL{.box = {2, 10, 136, 35}, .size = 20};
-constexpr engine::rect REWARD_AREA{40, 318, 623, 440};
+constexpr engine::rect REWARD_AREA{6, 318, 623, 440};
 constexpr double REWARD_START = 15;
 constexpr double REWARD_GAP = 6;
 /// The rows of the result's detail, 15 in from the frame's left and reaching its right edge.
 constexpr double REWARD_ROW_WIDTH = 608;
-constexpr engine::rect MONSTER_AREA{48, 318, 608, 440};
+constexpr engine::rect MONSTER_AREA{14, 318, 608, 440};
 constexpr int POOL_ROWS = 5;
 
 const logic::dungeon::data::dungeon_data* row_of(int in_index) {
@@ -110,7 +112,8 @@ void dungeon_reward::init_contents() {
     builds_close_later_ = true;
     init_panel({});
     pic_ = group_->add_child(engine::make<user_pic>().get());
-    pic_->set_position(PICTURE_PLACE.x, PICTURE_PLACE.y);
+    pic_->set_position(PICTURE_PLACE.x - PICTURE_WINDOW.x, PICTURE_PLACE.y - PICTURE_WINDOW.y);
+    pic_->set_mask(PICTURE_WINDOW);
     txt_title_ =
         kit::add_text(group_, {LINE_X, 0, LINE_WIDTH, NAME_HEIGHT}, "",
                       theme::BODY_LIGHT.sized(NAME_SIZE).colored(LINE_COLOR), text_align::center, text_align::top);

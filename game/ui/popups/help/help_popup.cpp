@@ -17,7 +17,6 @@ constexpr double TITLE_HEIGHT = 40;
 constexpr double TITLE_SIZE = 24;
 constexpr double DESC_SIZE = 18;
 constexpr double DESC_LINE_HEIGHT = 30;
-constexpr double ARROW_WIDTH = 64;
 constexpr kit::tab_colors TAB_COLORS{.selected = 0x07DEE6, .normal = theme::BLACK};
 constexpr double FACE_TAB_PITCH = 144;
 
@@ -88,24 +87,12 @@ engine::text_field* add_line(engine::container* in_parent, engine::rect& out_roo
 
 void paged_part::init() {
     if (own_) own_(this);
-    if (arrows_) {
-        for (int at = 0; at < std::ssize(builds_); ++at)
-            add_page(add_child(make_page(at, room_, std::move(builds_[at])).get()));
-        if (builds_.size() > 1) init_arrow(arrows_->left.x, arrows_->right_x, arrows_->left.y);
-        return;
-    }
-    const engine::rect inner = room_.grown(-theme::GAP);
     for (int at = 0; at < std::ssize(builds_); ++at)
-        add_page(add_child(make_page(at, builds_.size() > 1 ? paged_room() : inner, std::move(builds_[at])).get()));
-    if (builds_.size() > 1) init_paged_arrow();
+        add_page(add_child(make_page(at, paged_room(), std::move(builds_[at])).get()));
+    if (builds_.size() > 1) init_arrow();
 }
 
-engine::rect paged_part::paged_room() const { return room_.grown(-theme::GAP).grown(-theme::GRID); }
-
-void paged_part::init_paged_arrow() {
-    // Astride the panel's edges, clear of the text.
-    init_arrow(room_.x - ARROW_WIDTH + 8, room_.right() - 8, room_.y + room_.height / 2 - 40);
-}
+engine::rect paged_part::paged_room() const { return room_.grown(-theme::GAP); }
 
 void help_popup_abstract::init_frame(const header& in_header, const std::vector<int>& in_labels) {
     std::vector<std::string> labels;

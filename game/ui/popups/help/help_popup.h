@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -143,34 +142,23 @@ private:
     build build_;
 };
 
-/// Where a part's two arrows stand: the left one's corner, and the left edge of the right one's box.
-struct arrow_places {
-    engine::point left;
-    double right_x;
-};
-
 /// A part of pages that turn with two arrows; one page shows no arrows.
 class paged_part : public ui::common::part_abstract {
 public:
-    /// With arrow places the pages fill the room as it is, and place their texts themselves.
-    paged_part(engine::texture_atlas* in_atlas, engine::rect in_room, std::vector<help_page::build> in_pages,
-               std::optional<arrow_places> in_arrows = {})
-        : part_abstract(in_atlas), room_(in_room), builds_(std::move(in_pages)), arrows_(in_arrows) {}
+    paged_part(engine::texture_atlas* in_atlas, engine::rect in_room, std::vector<help_page::build> in_pages)
+        : part_abstract(in_atlas), room_(in_room), builds_(std::move(in_pages)) {}
     /// The same with texts of the part's own, made before the pages, which stay in sight whichever page shows.
     paged_part(engine::texture_atlas* in_atlas, engine::rect in_room, std::function<void(engine::container*)> in_own,
-               std::vector<help_page::build> in_pages, std::optional<arrow_places> in_arrows = {})
-        : part_abstract(in_atlas), room_(in_room), own_(std::move(in_own)), builds_(std::move(in_pages)),
-          arrows_(in_arrows) {}
+               std::vector<help_page::build> in_pages)
+        : part_abstract(in_atlas), room_(in_room), own_(std::move(in_own)), builds_(std::move(in_pages)) {}
 
 protected:
     /// The page at that place, of the part's own class where it has one.
     virtual engine::ref<help_page> make_page(int /*in_at*/, engine::rect in_room, help_page::build in_build) {
         return engine::make<help_page>(in_room, std::move(in_build));
     }
-    /// The room of each page of a part of several pages.
+    /// The room of each page: the part's, less a margin.
     engine::rect paged_room() const;
-    /// The arrows of a part of several pages, astride the panel's edges.
-    void init_paged_arrow();
 
     void init() override;
 
@@ -178,7 +166,6 @@ private:
     engine::rect room_;
     std::function<void(engine::container*)> own_;
     std::vector<help_page::build> builds_;
-    std::optional<arrow_places> arrows_;
 };
 
 /// A header laid out from a table of places on the panel "bg", whose top left corner they count from.
@@ -204,16 +191,16 @@ struct header_places {
 /// The dungeons' help panel "bg", from its top left corner: the two lines and a strip of a picture under them on the
 /// header's night ground, the tabs under it, and the pages on the lower ground.
 inline const header_places DUNGEON_HELP_HEADER{.icon = {},
-                                               .title = {48, 70, 562, 32},
+                                               .title = {30, 70, 562, 32},
                                                .title_size = 24,
-                                               .desc = {48, 102, 562, 25},
+                                               .desc = {30, 102, 562, 25},
                                                .desc_size = 18,
-                                               .picture = {44, 130},
-                                               .tabs = {36, 234},
+                                               .picture = {16, 130},
+                                               .tabs = {16, 234},
                                                .tab_pitch = 144,
                                                .tab_label = {.box = {5, 9, 130, 32}, .size = 20},
-                                               .close = {650, -26}};
-inline constexpr engine::rect DUNGEON_HELP_PAGES{36, 302, 632, 480};
+                                               .close = {580, -26}};
+inline constexpr engine::rect DUNGEON_HELP_PAGES{16, 302, 602, 480};
 
 /// A dungeon help's own monster list at the top left of its pages, still until its part first shows.
 template <class List> engine::ref<List> add_still_monster_list(engine::container* in_part) {
