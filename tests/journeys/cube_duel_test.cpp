@@ -1107,6 +1107,8 @@ TEST_F(side_mode_journey, the_duel_editor_shows_the_hero_s_level_and_marks_what_
     const auto& owned = logic::skill::info::skill_info_manager::getInstance().item_vec();
     ASSERT_FALSE(owned.empty());
     game_manager::getInstance().dispatch_event(game_enum::EVENT_SELECT_SKILL, owned[0].index());
+    game->run(0.1);
+    EXPECT_TRUE(game->find_all("info_bg").empty()) << "the skill's panel stands on the camp itself";
     ASSERT_TRUE(press("장착하기"));
     ASSERT_EQ(duel.skill_index, owned[0].index());
     const auto slots = game->find_all("slot_skill_empty");

@@ -631,6 +631,45 @@ TEST_F(dungeon, the_bridge_tab_moves_to_the_first_floor_only_from_a_floor_that_c
     EXPECT_EQ(gold(), gold_before - 300000);
 }
 
+// A dungeon's row draws its picture first, then its name, the touch area over them, its button and the lock on top;
+// a key offer is its plate, its amount and its price, with nothing else to touch.
+TEST_F(dungeon, the_rows_draw_picture_lines_touch_area_button_and_lock_in_that_order) {
+    ASSERT_TRUE(open_entrance_on(lang_enum::DUNGEON_TAB1));
+    const auto nodes = game->nodes();
+    const auto at = [&](auto in_match) {
+        const auto found = std::ranges::find_if(nodes, in_match);
+        return found == nodes.end() ? -1 : static_cast<int>(found - nodes.begin());
+    };
+    const int picture = at([](const engine::shown_node& in_node) {
+        return in_node.description.name.find("overview_img/dungeon/normal/") != std::string::npos;
+    });
+    ASSERT_GE(picture, 0);
+    const engine::rect row = nodes[picture].box;
+    const auto in_row = [&](const engine::shown_node& in_node) {
+        return in_node.box.center().y > row.y && in_node.box.center().y < row.y + 158;
+    };
+    const int name = at([&](const engine::shown_node& in_node) {
+        return in_row(in_node) && in_node.description.kind == engine::node_kind::text &&
+               !in_node.description.text.empty();
+    });
+    const int area = at([&](const engine::shown_node& in_node) {
+        return in_row(in_node) && in_node.description.name == "btn_buy" && in_node.box.width == 460;
+    });
+    const int button = at([&](const engine::shown_node& in_node) {
+        return in_row(in_node) && in_node.description.name == "btn_buy" && in_node.box.width < 460;
+    });
+    EXPECT_LT(picture, name);
+    EXPECT_LT(name, area);
+    EXPECT_LT(area, button);
+    ASSERT_TRUE(press(lang_text(lang_enum::DUNGEON_TAB5)));
+    game->run(1);
+    int areas = 0;
+    for (const engine::shown_node& node : game->nodes())
+        areas += node.description.name == "btn_buy" && node.box.width == 460;
+    EXPECT_EQ(areas, 0) << "a key offer opens nothing";
+    EXPECT_FALSE(game->find_all("x500").empty());
+}
+
 TEST_F(dungeon, keys_bought_in_the_key_tab_show_in_its_key_box_at_once) {
     auto& user = logic::user::user_data::getInstance();
     ASSERT_TRUE(user.ruby_sub(user.ruby() - 500));

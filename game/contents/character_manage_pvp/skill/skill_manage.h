@@ -15,6 +15,13 @@ public:
 
     tab_btn(int in_type, engine::texture* in_face, std::string_view in_caption, const tab_label& in_label)
         : sub_tab_item(in_type, in_face, in_caption, in_label, TXT_COLOR_SELECT, TXT_COLOR_NORMAL) {}
+
+protected:
+    /// The list of the type is built first, then the click sounds.
+    void onClick() override {
+        choose();
+        play_click();
+    }
 };
 
 /// The three type tabs, 149 apart: all, attack, support.
@@ -55,10 +62,11 @@ public:
 
 namespace slot {
 
-/// One of the three duel skill slots, of which only the first is used.
+/// One of the three duel skill slots, of which only the first is used; the third's lock lies over its selection mark.
 class slot : public character_manage::skill_slot {
 public:
-    using skill_slot::skill_slot;
+    slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box)
+        : skill_slot(in_atlas, in_type, in_box, true) {}
 };
 
 /// The three slots, 145 apart.

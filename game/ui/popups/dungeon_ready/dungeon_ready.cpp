@@ -73,6 +73,9 @@ struct page_rows {
     const char* icon = nullptr;
     /// The size at which the row's badge and button are drawn, where the row is lower than they are.
     double art_scale = 1;
+    /// A mode's way in: its picture with a touch area that opens its information, a free entry and a lock. An offer
+    /// row has only its plate and its price.
+    bool is_entry = true;
 };
 // The bridge's entrance and its three services stand still, all four in the page: the services are as low as that
 // leaves them, on the plate drawn to their height, with their badge and button drawn smaller.
@@ -93,7 +96,7 @@ constexpr page_rows PAGE_ROWS[] = {
     {158, 11},
     {BRIDGE_ROW_HEIGHT, BRIDGE_ROW_GAP, BRIDGE_BUTTON_PLACE, "shop/layer", nullptr, BRIDGE_ART_SCALE},
     {158, 11},
-    {144, 12, {486, 4}, "shop/layer", "shop/key"}};
+    {144, 12, {486, 4}, "shop/layer", "shop/key", 1, false}};
 // Where the plate under a row stretches when it is drawn lower than its picture: between its corners' stars.
 constexpr engine::rect PLATE_GRID{40, 40, 556, 64};
 // The services' name and what they do, at sizes that fit their lower rows.
@@ -476,12 +479,6 @@ engine::rect buy_box(const engine::texture_atlas* in_atlas, engine::point in_pla
     return {in_place.x, in_place.y, face ? face->width() : 144, face ? face->height() : 124};
 }
 
-kit::button* add_enter_button(engine::container* in_parent, const engine::texture_atlas* in_atlas,
-                              const engine::rect& in_box, engine::callback<> in_press) {
-    return kit::add_button(in_parent, in_box, buy_face(in_atlas), lang_text(lang_enum::DUNGEON_ENTER),
-                           std::move(in_press), false);
-}
-
 // The touch area that opens a row's information: the "btn_buy" button stretched over the left of the row, all but
 // invisible, without a click.
 kit::button* add_touch_area(engine::container* in_parent, const engine::texture_atlas* in_atlas, double in_height,
@@ -528,18 +525,6 @@ private:
 };
 
 // One row of any tab: its picture, its name and what it says, and its button.
-// The rows' price button, which also shows a price told only later, such as a reservation's, chosen with its floor.
-class row_price_btn : public buy_cooltime_btn {
-public:
-    using buy_cooltime_btn::buy_cooltime_btn;
-
-    bool set_info_told_later(int in_pay_type, std::string_view in_amount, std::string_view in_line) {
-        if (!set_info2(in_pay_type, 0, in_line)) return false;
-        txt_cost_->set_text(in_amount);
-        return true;
-    }
-};
-
 class entrance_row : public list_row<entrance_info> {
 public:
     entrance_row(const engine::texture_atlas* in_atlas, const page_rows& in_rows)
@@ -558,59 +543,38 @@ private:
             icon->set_rotation(KEY_DEGREES * engine::PI / 180);
             icon->set_touchable(false);
         }
-        banner_ = add_child(engine::make<user_pic>().get());
-        const double badge = PICTURE_SIZE * rows_.art_scale;
-        img_badge_ = ui_util::init_img(this, atlas_, "infinite_bridge/reset", theme::GRID * 2, (height_ - badge) / 2);
-        if (img_badge_) {
-            img_badge_->set_touchable(false);
-            img_badge_->set_scale(rows_.art_scale);
-        }
+        // The picture under everything, then the lines, the touch area over them, the buttons, and the lock on top.
+        if (rows_.is_entry) banner_ = add_child(engine::make<user_pic>().get());
         const engine::rect button = buy_box(atlas_, rows_.button);
-        // The picture and the texts take the touches left of the button; a locked row's button lets its touches fall
-        // through to nothing.
-        add_touch_area(this, atlas_, height_, unless_dragged({this, &entrance_row::touch}));
         const double text_x = PICTURE_SIZE + theme::GRID * 4;
         const double text_width = button.x - theme::GRID * 2 - text_x;
         beside_ = {text_x, theme::GRID, text_width, height_ - 2 * theme::GRID};
         txt_title_ = kit::add_text(this, {text_x, theme::GRID, text_width, 56}, "",
                                    theme::BODY_LIGHT.sized(theme::SIZE_HEADING), text_align::left);
         txt_desc_ = kit::add_text(this, {text_x, 64, text_width, 64}, "", theme::BODY_LIGHT, text_align::left);
+        if (rows_.is_entry) add_touch_area(this, atlas_, height_, unless_dragged({this, &entrance_row::touch}));
+        btn_price_ = add_child(engine::make<buy_cooltime_btn>(
+                                   button, clicks_unless_dragged({this, &entrance_row::press}), price_face(atlas_))
+                                   .get());
+        btn_price_->set_scale(rows_.art_scale);
+        if (!rows_.is_entry) return;
         btn_free_ = add_child(
             engine::make<dungeon_free_btn>(atlas_, button, clicks_unless_dragged({this, &entrance_row::press})));
-        btn_enter_ = add_enter_button(this, atlas_, button, clicks_unless_dragged({this, &entrance_row::press}));
-        btn_price_ = add_child(
-            engine::make<row_price_btn>(button, clicks_unless_dragged({this, &entrance_row::press}), price_face(atlas_))
-                .get());
+        btn_free_->set_scale(rows_.art_scale);
         img_lock_ = add_lock(this, button);
-        for (engine::display_object* const drawn_smaller : {static_cast<engine::display_object*>(btn_free_.get()),
-                                                            static_cast<engine::display_object*>(btn_enter_.get()),
-                                                            static_cast<engine::display_object*>(btn_price_.get())})
-            drawn_smaller->set_scale(rows_.art_scale);
     }
 
     void refresh() override {
         const entrance_info& row = info();
-        banner_->set_visible(row.is_banner);
-        if (img_badge_) {
-            engine::texture* const icon = row.icon && atlas_ ? atlas_->find_texture(row.icon) : nullptr;
-            img_badge_->set_visible(icon != nullptr);
-            if (icon) img_badge_->set_texture(icon);
-        }
-        if (!row.picture.empty()) banner_->set_pic_using_url("", enums::img_path(row.picture));
+        if (banner_ && !row.picture.empty()) banner_->set_pic_using_url("", enums::img_path(row.picture));
         lay_texts(row);
         // A locked row keeps its button, which takes no touches there, under the lock.
-        btn_free_->set_visible(row.kind == entrance_info::offer::free);
-        btn_enter_->set_visible(row.kind == entrance_info::offer::enter);
         btn_price_->set_visible(row.kind == entrance_info::offer::price);
-        for (engine::display_object* button : {static_cast<engine::display_object*>(btn_free_.get()),
-                                               static_cast<engine::display_object*>(btn_enter_.get()),
-                                               static_cast<engine::display_object*>(btn_price_.get())})
-            button->set_touchable(!row.is_locked);
-        if (row.kind == entrance_info::offer::price && row.amount.empty())
-            btn_price_->set_info2(row.pay_type, row.cost, row.note);
-        else if (row.kind == entrance_info::offer::price)
-            btn_price_->set_info_told_later(row.pay_type, row.amount, row.note);
-        btn_price_->set_enabled(!row.is_dimmed);
+        btn_price_->set_touchable(!row.is_locked);
+        if (row.kind == entrance_info::offer::price) btn_price_->set_info2(row.pay_type, row.cost, row.note);
+        if (!rows_.is_entry) return;
+        btn_free_->set_visible(row.kind == entrance_info::offer::free);
+        btn_free_->set_touchable(!row.is_locked);
         img_lock_->set_visible(row.is_locked);
     }
 
@@ -649,7 +613,7 @@ private:
 public:
     /// Where the free entry button stands on the screen, as large as the price button; none while it is hidden.
     std::optional<engine::rect> free_button_rect() const {
-        if (!btn_free_->button() || !btn_free_->visible()) return std::nullopt;
+        if (!btn_free_ || !btn_free_->button() || !btn_free_->visible()) return std::nullopt;
         position corner;
         ui_util::get_root_pos(btn_free_.get(), corner);
         return engine::rect{corner.x, corner.y, btn_price_->width(), btn_price_->height()};
@@ -662,7 +626,7 @@ protected:
 private:
     void press() {
         const entrance_info& row = info();
-        if (row.is_locked || row.is_dimmed || !row.press) return;
+        if (row.is_locked || !row.press) return;
         row.press(row.index);
     }
 
@@ -677,12 +641,10 @@ private:
     engine::rect beside_;
     engine::ref<user_pic> banner_;
     engine::ref<engine::image> img_ground_;
-    engine::ref<engine::image> img_badge_;
     engine::ref<engine::text_field> txt_title_;
     engine::ref<engine::text_field> txt_desc_;
     engine::ref<dungeon_free_btn> btn_free_;
-    engine::ref<kit::button> btn_enter_;
-    engine::ref<row_price_btn> btn_price_;
+    engine::ref<buy_cooltime_btn> btn_price_;
     engine::ref<engine::image> img_lock_;
 };
 

@@ -65,23 +65,17 @@ struct entrance_info {
     engine::rect title_box;
     engine::rect desc_box;
     double title_leading = 0;
-    /// Shows its price on a greyed button that takes no touches.
-    bool is_dimmed = false;
     offer kind = offer::enter;
     int pay_type = 0;
     double cost = 0;
     /// Over the price, such as the time until the next free entry.
     std::string note;
-    /// Written in place of the price's amount, for a price that is chosen later.
-    std::string amount;
     /// Sizes of the name and of what the row says, where a row has its own; 0 keeps the row's look.
     double title_size = 0;
     double desc_size = 0;
     /// Colours of the two lines, where a row has its own.
     std::optional<theme::color> title_color;
     std::optional<theme::color> desc_color;
-    /// A frame of the screen's own atlas, shown in place of the picture.
-    const char* icon = nullptr;
     /// Run by the button, and by a touch on the row elsewhere; each gets the row's number.
     void (*press)(int in_index) = nullptr;
     void (*touch)(int in_index) = nullptr;

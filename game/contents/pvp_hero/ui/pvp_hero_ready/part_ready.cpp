@@ -85,12 +85,13 @@ txt_multiline* add_lines(engine::container* in_parent, double in_x, double in_y,
 } // namespace
 
 part_ready::part_ready(engine::texture_atlas* in_atlas) : part_abstract(in_atlas) {
+    // The two plates first: the tale of the rift and the rules, and under it the loadout.
+    add_layer(this, atlas_, DESC_BOX);
+    add_layer(this, atlas_, LOADOUT_BOX);
     txt_record_ =
         ui_util::init_text(this, RECORD_BOX.x, RECORD_BOX.y, RECORD_BOX.width, RECORD_BOX.height, TITLE_SIZE,
                            duel_text::RED, font_finder::string_font_vexel(), text_align::left, text_align::center);
 
-    // The tale of the rift and the rules on one plate.
-    add_layer(this, atlas_, DESC_BOX);
     const double desc_x = DESC_BOX.x + (DESC_BOX.width - DESC_LINE_WIDTH) / 2;
     ui_util::init_text(this, desc_x, DESC_BOX.y + PLATE_PADDING, DESC_LINE_WIDTH, TITLE_HEIGHT, TITLE_SIZE,
                        duel_text::RED, {}, text_align::left, text_align::center)
@@ -106,7 +107,6 @@ part_ready::part_ready(engine::texture_atlas* in_atlas) : part_abstract(in_atlas
     for (const char* line : TXT_RULES_MORE) desc->add(line);
 
     // The loadout: its button at the plate's left end, and what a duel loadout is beside it.
-    add_layer(this, atlas_, LOADOUT_BOX);
     engine::button* const inventory =
         ui_util::init_btn(this, atlas_, "btn_inventory", "", {this, &part_ready::onClickInventory}, 0, 0, true);
     if (inventory)
