@@ -117,7 +117,7 @@ void fight_test::start_fight() {
     darkness = 0;
 
     game_manager& hub = game_manager::getInstance();
-    field = engine::make<engine::sprite>();
+    field = screen->add_child(engine::make<engine::sprite>());
     hub.hero = leader = field->add_child(engine::make<obj::hero>(hub.is_game_type_pvp()));
     hub.pet_list = pets = engine::make<obj::pet_list>(field.get(), true);
     hub.monster_list = monsters = engine::make<obj::monster_list>(field.get());

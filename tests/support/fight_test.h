@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "engine/vexel/stage.h"
 #include "game/logic/game/game_manager.h"
 #include "game/obj/bullet/bullet_list.h"
 #include "game/obj/game_obj/ui/game_obj_list_abstract.h"
@@ -13,8 +14,8 @@
 #include "game/obj/skill_obj/skill_obj_list.h"
 #include "tests/support/loadout_test.h"
 
-// A bare battle field on the real tables: no stage, no HUD and no tombs. Every skeleton is the same puppet, each of
-// whose animations lasts ANI_SECONDS, so nothing here depends on the art.
+// A bare battle field on the real tables, alone on a screen: no battle stage, no HUD and no tombs. Every skeleton is
+// the same puppet, each of whose animations lasts ANI_SECONDS, so nothing here depends on the art.
 class fight_test : public loadout_test {
 protected:
     static constexpr double ANI_SECONDS = 0.25;
@@ -41,6 +42,8 @@ protected:
     int hits_on(const packbound::obj::unit* in_unit) const;
 
     double speed = 1;
+    // Fighters build their parts as they join it.
+    engine::ref<engine::stage> screen = engine::make<engine::stage>(768, 1365);
     engine::ref<engine::sprite> field;
     engine::ref<packbound::obj::hero> leader;
     engine::ref<packbound::obj::pet_list> pets;

@@ -26,6 +26,13 @@ constexpr double GAUGE_GAP = 5;
 unit::unit(int in_id, int in_index) : id_(in_id), index_(in_index) {}
 unit::~unit() = default;
 
+void unit::made() { add_event_listener(engine::ADDED_TO_STAGE, this, &unit::on_added_to_stage); }
+
+void unit::on_added_to_stage() {
+    remove_event_listener(engine::ADDED_TO_STAGE, this, &unit::on_added_to_stage);
+    init();
+}
+
 engine::ref<unit_model> unit::init_model() const { return engine::make<unit_model>(); }
 engine::ref<unit_model> unit::init_model_front() const { return engine::make<unit_model>(); }
 
@@ -187,7 +194,7 @@ bool unit::update(double in_elapsed_time, bool in_need_update_cooltime) {
 }
 
 bool unit::reset() {
-    if (disposed()) return false;
+    if (!did_init_) return false;
     set_visible_select(false, false);
     show_back();
     set_alpha(1);
@@ -362,24 +369,36 @@ bool unit::refresh_stone_using_dress_index(int in_index) {
     return true;
 }
 
-bool unit::show_hp_gauge() { return ui_->set_visible_hp_gauge(true); }
-bool unit::hide_hp_gauge() { return ui_->set_visible_hp_gauge(false); }
-bool unit::refresh_hp_gauge() { return ui_->refresh_hp_gauge(stat_.hp, stat_.max_hp); }
-bool unit::hide_mp_gauge() { return ui_->hide_mp_gauge(); }
+bool unit::show_hp_gauge() { return ui_ && ui_->set_visible_hp_gauge(true); }
+bool unit::hide_hp_gauge() { return ui_ && ui_->set_visible_hp_gauge(false); }
+bool unit::refresh_hp_gauge() { return ui_ && ui_->refresh_hp_gauge(stat_.hp, stat_.max_hp); }
+bool unit::hide_mp_gauge() { return ui_ && ui_->hide_mp_gauge(); }
 
-bool unit::set_visible_circle(bool in_is_visible) { return ui_btm_->set_visible_circle(in_is_visible); }
+bool unit::set_visible_circle(bool in_is_visible) { return ui_btm_ && ui_btm_->set_visible_circle(in_is_visible); }
 
 bool unit::set_visible_select(bool in_is_visible, bool in_is_change_touchable) {
     if (in_is_visible && is_dead()) return false;
-    ui_->set_visible_point(in_is_visible);
+    if (ui_) ui_->set_visible_point(in_is_visible);
     set_visible_circle(in_is_visible);
     if (in_is_change_touchable) set_touchable(in_is_visible);
     return true;
 }
 
-bool unit::is_visible_point() const { return ui_->is_visible_point(); }
-bool unit::ani_touch_point(double in_elapsed_time) { return ui_->ani_touch_point(in_elapsed_time); }
-bool unit::show_bubble_msg(int in_type) { return !is_dead() && ui_->show_bubble_msg(in_type); }
-bool unit::item_use_ani(int in_item_index) { return !is_dead() && ui_->item_use_ani(in_item_index); }
+bool unit::is_visible_point() const { return ui_ && ui_->is_visible_point(); }
+bool unit::ani_touch_point(double in_elapsed_time) { return ui_ && ui_->ani_touch_point(in_elapsed_time); }
+bool unit::show_bubble_msg(int in_type) { return ui_ && !is_dead() && ui_->show_bubble_msg(in_type); }
+bool unit::item_use_ani(int in_item_index) { return ui_ && !is_dead() && ui_->item_use_ani(in_item_index); }
+
+void when_built(unit& in_unit, engine::callback<> in_then) {
+    if (in_unit.did_init() || in_unit.is_on_stage()) return in_then();
+    // Heard after the fighter's own listener, which builds it. One wait for each owner and fighter.
+    engine::object* const owner = in_then.owner();
+    if (!owner) return;
+    in_unit.add_event_listener(engine::ADDED_TO_STAGE, engine::callback<>(owner, [&in_unit, owner, in_then] {
+                                   const engine::callback<> then = in_then;
+                                   in_unit.remove_event_listener(engine::ADDED_TO_STAGE, owner);
+                                   then();
+                               }));
+}
 
 } // namespace packbound::obj

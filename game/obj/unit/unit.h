@@ -54,9 +54,9 @@ private:
 
 /// Every fighter on the field: the hero, pets, monsters and summoned objects. Its position is its feet.
 ///
-/// `engine::make` builds all its parts; a kind's `init` calls the base first and then asks for its skeleton, which may
-/// arrive at once. Bullets and casts outlive fighters, so a disposed one stays readable: it is dead, has id -1, no
-/// stats and no size, and refuses everything.
+/// Made, it waits: its parts are built the first time it joins the screen. A kind's `init` calls the base first and
+/// then asks for its skeleton, which may arrive at once. Bullets and casts outlive fighters, so a disposed one stays
+/// readable: it is dead, has id -1, no stats and no size, and refuses everything.
 class unit : public engine::sprite {
 public:
     static constexpr engine::event<> EVENT_MP_ADD{"event_mp_add"};
@@ -298,6 +298,7 @@ protected:
     /// Where a gauge hangs: under the feet or over the head.
     enum class gauge_place { feet, head };
 
+    void made() override;
     void init() override;
     void on_dispose() override;
 
@@ -416,6 +417,8 @@ protected:
     engine::ref<deco_scene> deco_scene_;
 
 private:
+    /// The first time only: builds the parts.
+    void on_added_to_stage();
     void on_touch(const engine::touch_event& in_touch);
     void on_attack(bool in_need_remove_target) { attack_internal(in_need_remove_target, -1); }
     void on_skill();
@@ -442,5 +445,9 @@ private:
     std::vector<engine::ref<unit>> attack_target_vec_;
     engine::ref<effect_bright> effect_bright_;
 };
+
+/// Runs `in_then` once the fighter has built its parts, which it does when it first joins the screen: at once if it
+/// has. For the screens that dress a fighter before they stand on the screen themselves.
+void when_built(unit& in_unit, engine::callback<> in_then);
 
 } // namespace packbound::obj

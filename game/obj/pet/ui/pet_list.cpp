@@ -72,8 +72,8 @@ engine::ref<pet> pet_list::make_pet(int in_pet_index) {
 
     engine::ref<pet> made = pet_factory::make(last_id_, in_pet_index);
     made->set_owner(this);
-    made->show();
     layer_->add_child(made);
+    made->show();
     return made;
 }
 

@@ -23,10 +23,12 @@ void character_scene::init() {
     circle_ = ui_util::init_img(this, common_atlas(), "character/circle");
     engine::sprite* const layer = ui_util::init_sprite(this);
     hero_ = layer->add_child(engine::make<obj::hero>(false));
-    hero_->hide_hp_gauge();
-    hero_->hide_mp_gauge();
-    hero_->show();
-    hero_->show_back();
+    obj::when_built(*hero_, {this, [this] {
+                                 hero_->hide_hp_gauge();
+                                 hero_->hide_mp_gauge();
+                                 hero_->show();
+                                 hero_->show_back();
+                             }});
     hero_->set_touchable(true);
     pet_list_ = engine::make<obj::pet_list>(layer, true);
     mark_ = deco_util::init_deco(this, "kinemo/worldmap/select_mark", 0, 0);

@@ -93,9 +93,11 @@ void pick_offline::init() {
     obj::hero* const figure = add_child(engine::make<obj::hero>(false));
     figure->set_position(kit::column(row, 0, 3).center().x, row.bottom());
     figure->set_touchable(false);
-    figure->hide_hp_gauge();
-    figure->hide_mp_gauge();
-    figure->show_front();
+    obj::when_built(*figure, {this, [figure] {
+                                  figure->hide_hp_gauge();
+                                  figure->hide_mp_gauge();
+                                  figure->show_front();
+                              }});
     kit::add_text(this, kit::column(row, 1, 3), "nothing", theme::CAPTION_LIGHT);
     const engine::rect place = kit::column(row, 2, 3);
     kit::add_button(this, kit::centered(place, place.width, kit::BUTTON_HEIGHT), kit::hue::green,

@@ -175,17 +175,35 @@ TEST_F(pets_in_battle, APetLeavesItsSkeletonsInTheCacheOnlyWhileItStandsInTheTea
     EXPECT_EQ(skeletons.user_count(ron), ron_users);
 }
 
-// A pet of no known row is made, but stays unbuilt: the list passes over it, and nothing of a fighter is set up.
-TEST_F(pets_in_battle, APetOfNoKnownRowStaysUnbuilt) {
+// A fighter builds its parts the first time it joins the screen, and only then; what a screen asks for before is done
+// once it stands built. A pet of no known row stays unbuilt even there, and the list passes over it.
+TEST_F(pets_in_battle, APetBuildsOnceWhenItFirstJoinsTheScreen) {
+    const engine::ref<pet> known = pet_factory::make(2, INDEX_ROEN);
+    EXPECT_FALSE(known->did_init());
+    EXPECT_EQ(known->model(), nullptr);
+    EXPECT_FALSE(known->reset());
+    std::vector<bool> dressed;
+    when_built(*known, {known.get(), [&] { dressed.push_back(known->did_init() && known->model()); }});
+    EXPECT_TRUE(dressed.empty());
+
+    field->add_child(known);
+    EXPECT_TRUE(known->did_init());
+    EXPECT_EQ(dressed, std::vector<bool>{true});
+    unit_model* const model = known->model();
+    field->remove_child(known);
+    field->add_child(known);
+    EXPECT_EQ(known->model(), model);
+    EXPECT_EQ(dressed.size(), 1u);
+    when_built(*known, {known.get(), [&] { dressed.push_back(true); }});
+    EXPECT_EQ(dressed.size(), 2u);
+    known->dispose();
+
     const engine::ref<pet> stray = pet_factory::make(1, 30);
+    field->add_child(stray);
     EXPECT_FALSE(stray->did_init());
     EXPECT_FALSE(stray->set_move());
     EXPECT_FALSE(stray->reset());
     stray->dispose();
-
-    const engine::ref<pet> known = pet_factory::make(2, INDEX_ROEN);
-    EXPECT_TRUE(known->did_init());
-    known->dispose();
 }
 
 } // namespace

@@ -88,13 +88,13 @@ bool monster_pet_lena::attack(unit* in_target) {
 // It fights facing the player, so it carries its slime in front whichever way it shows.
 bool monster_pet_lena::show_back() {
     if (!monster_pet::show_back()) return false;
-    slime_->show_front();
+    if (slime_) slime_->show_front();
     return true;
 }
 
 bool monster_pet_lena::show_front() {
     if (!monster_pet::show_front()) return false;
-    slime_->show_front();
+    if (slime_) slime_->show_front();
     return true;
 }
 
@@ -121,7 +121,7 @@ engine::point monster_pet_lena::hand() const { return {x() + slime_->x(), y() + 
 
 void monster_pet_lena::on_game_obj_dead(int in_index) {
     if (!game_obj_enum::is_slime(in_index) || util_summon::has_living_slime(*this)) return;
-    slime_->show_front();
+    if (slime_) slime_->show_front();
     add_cooltime_attack(true);
 }
 

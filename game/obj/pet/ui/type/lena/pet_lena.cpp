@@ -37,13 +37,13 @@ bool pet_lena::attack(unit* in_target) {
 
 bool pet_lena::show_back() {
     if (!pet::show_back()) return false;
-    slime_->show_back();
+    if (slime_) slime_->show_back();
     return true;
 }
 
 bool pet_lena::show_front() {
     if (!pet::show_front()) return false;
-    slime_->show_front();
+    if (slime_) slime_->show_front();
     return true;
 }
 
@@ -78,7 +78,7 @@ std::optional<engine::point> pet_lena::hand() const {
 
 void pet_lena::on_game_obj_dead(int in_index) {
     if (!game_obj_enum::is_slime(in_index) || util_summon::has_living_slime(*this)) return;
-    slime_->show_back();
+    if (slime_) slime_->show_back();
     add_cooltime_attack(true);
 }
 

@@ -23,18 +23,18 @@ void pet_undertaker::init() {
 
 bool pet_undertaker::reset() {
     const bool is_reset = pet::reset();
-    coffin_->hide();
+    if (coffin_) coffin_->hide();
     return is_reset;
 }
 
 void pet_undertaker::show() {
     pet::show();
-    coffin_->show();
+    if (coffin_) coffin_->show();
 }
 
 void pet_undertaker::hide() {
     pet::hide();
-    coffin_->hide();
+    if (coffin_) coffin_->hide();
 }
 
 bool pet_undertaker::check_use_skill() {
