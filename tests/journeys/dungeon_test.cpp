@@ -1108,8 +1108,9 @@ TEST_F(dungeon, the_confirm_turns_its_free_entry_into_the_key_price_when_the_ser
 }
 
 // A player back with a long outbox who enters at once pays with the free entry, the token or the weekday's free
-// entry that the server holds: the entrance waits for the server's counts, which need not wait for the outbox.
-TEST_F(dungeon, an_entry_made_while_a_long_outbox_drains_pays_what_the_server_holds_and_no_key) {
+// entry that the server holds: the entrance waits for the server's counts, which are read after every report made
+// before them.
+TEST_F(dungeon, an_entry_made_while_a_long_outbox_drains_waits_for_it_and_pays_what_the_server_holds) {
     using logic::network::http_connect;
     namespace cube = logic::cube_dungeon;
     // A start makes the rules and the tables anew, so they are looked up after each.
@@ -1149,7 +1150,7 @@ TEST_F(dungeon, an_entry_made_while_a_long_outbox_drains_pays_what_the_server_ho
     constexpr int REPORTS = 3000;
     for (const entrance& door : entrances) {
         SCOPED_TRACE(door.name);
-        // Offline play leaves its reports queued: here of a kind that goes one at a time.
+        // Offline play leaves its reports queued.
         game->set_server_running(false);
         game->restart();
         ASSERT_TRUE(game->log_in());
@@ -1171,7 +1172,8 @@ TEST_F(dungeon, an_entry_made_while_a_long_outbox_drains_pays_what_the_server_ho
             [] { return stage_manager::getInstance().current_stage_id() != stage_enum::ID_WORLD; }, 60));
         EXPECT_EQ(keys(), keys_before);
         EXPECT_EQ(gold(), gold_before);
-        EXPECT_GT(http_connect::getInstance().outbox().size(), 0u) << "it paid before the outbox had drained";
+        EXPECT_EQ(http_connect::getInstance().waiting("day_dungeon_play_count_reset_req"), 0)
+            << "the counts were read before the reports made ahead of them";
         // What it paid with is gone from the server's count as well.
         const int left_here = door.free_left();
         ASSERT_TRUE(game->run_until([] { return http_connect::getInstance().outbox().empty(); }, 120));

@@ -21,92 +21,14 @@
 namespace packbound::logic::network {
 namespace {
 
-using namespace PacketIDManager;
-
 constexpr double REPLY_LIMIT_MS = 60000;
 
 constexpr int STATUS_BAD_REQUEST = 400;
 constexpr int STATUS_NOT_FOUND = 404;
 
-/// How far past the oldest report the queue looks for one that may go.
-constexpr int LOOK_AHEAD = 64;
-
 /// The reports written by a game from before each had a row of its own: one row that held the whole list.
 constexpr const char* OLD_OUTBOX_KEY = "e";
 constexpr int KEY_DIGITS = 16;
-
-// The counts that the reports change. A report of a count waits for the reports of that count before it in one of
-// three ways: alone and in order, since its answer or the server's sum depends on what came before; beside the
-// others of its kind, whose sums do not depend on their order; or, where the server keeps the last value it was
-// sent, beside the earlier ones unless it is the newest, which waits for all of them so that it is the one that stays.
-constexpr std::string_view LANE_DUNGEON_FREE = "dungeon_free";
-constexpr std::string_view LANE_TOKENS = "tokens";
-constexpr std::string_view LANE_CUBE_FREE = "cube_free";
-constexpr std::string_view LANE_PLAY_COUNTS = "play_counts";
-constexpr std::string_view LANE_BOSS_CLEARS = "boss_clears";
-
-enum class pace { in_order, any_order, last_wins };
-
-struct report_rule {
-    std::string_view name;
-    std::string_view lane;
-    pace way;
-};
-
-constexpr report_rule REPORT_RULES[] = {
-    {PACKET_DUNGEON_FREE_SUB_REQ, LANE_DUNGEON_FREE, pace::in_order},
-    {PACKET_DUNGEON_COOLTIME_SUB_REQ, LANE_TOKENS, pace::in_order},
-    {PACKET_DAY_DUNGEON_FREE_SUB_REQ, LANE_CUBE_FREE, pace::in_order},
-    {PACKET_DAY_DUNGEON_PLAY_COUNT_ADD_REQ, LANE_PLAY_COUNTS, pace::any_order},
-    {PACKET_DAY_DUNGEON_PLAY_COUNT_RESET_REQ, LANE_PLAY_COUNTS, pace::in_order},
-    {PACKET_BOSS_DUNGEON_CLEAR_SET_REQ, LANE_BOSS_CLEARS, pace::last_wins},
-};
-
-// A report of any other handler keeps to the order of its own handler.
-report_rule rule_of(std::string_view in_name) {
-    const auto found = std::ranges::find(REPORT_RULES, in_name, &report_rule::name);
-    return found == std::end(REPORT_RULES) ? report_rule{in_name, in_name, pace::in_order} : *found;
-}
-
-struct read_rule {
-    std::string_view name;
-    std::vector<std::string_view> lanes;
-};
-
-// The requests whose answers read the reports' counts. The others that the game sends read none; one of a handler
-// that is in neither list reads them all, as a request read them before the counts had their own lanes.
-const read_rule READ_RULES[] = {
-    {PACKET_DUNGEON_FREE_REFRESH_REQ, {LANE_DUNGEON_FREE}},
-    {PACKET_DUNGEON_COOLTIME_REFRESH_REQ, {LANE_TOKENS}},
-    {PACKET_DAY_DUNGEON_FREE_REFRESH_REQ, {LANE_CUBE_FREE}},
-    {PACKET_DAY_DUNGEON_PLAY_GET_RESET_REQ, {LANE_PLAY_COUNTS}},
-    {PACKET_BOSS_DUNGEON_CLEAR_USER_GET_REQ, {LANE_BOSS_CLEARS}},
-};
-constexpr std::string_view READS_NONE[] = {
-    PACKET_CURRENT_VERSION_GET_REQ, PACKET_LOGIN_REQ,     PACKET_LOGIN_FIRST_TIME_REQ, PACKET_ACCOUNT_REGISTER_REQ,
-    PACKET_AD_COMPLETE_REQ,         PACKET_TNKAD_GET_REQ, PACKET_NAS_AD_COMPLETE_REQ,  PACKET_GET_MY_INFO_REQ,
-    PACKET_BUY_GOODS_REQ,           PACKET_GOODS_SUB_REQ, PACKET_BAN_GET_REQ,          PACKET_ROULETTE_FREE_REFRESH_REQ,
-    PACKET_STAGE_FAST_GET_REQ,
-};
-
-/// The handler of a handler URL; empty for a page outside the handler folder, which reads no count.
-std::string_view handler_of(std::string_view in_url) {
-    constexpr std::string_view FOLDER = "/handler/", PAGE = ".php";
-    const std::size_t at = in_url.rfind(FOLDER);
-    if (at == std::string_view::npos || !in_url.ends_with(PAGE)) return {};
-    in_url.remove_suffix(PAGE.size());
-    return in_url.substr(at + FOLDER.size());
-}
-
-void set_reads(packet_data& in_packet) {
-    const std::string_view handler = handler_of(in_packet.url);
-    if (handler.empty() || std::ranges::find(READS_NONE, handler) != std::end(READS_NONE)) return;
-    const auto found = std::ranges::find(READ_RULES, handler, &read_rule::name);
-    if (found != std::end(READ_RULES))
-        in_packet.reads = found->lanes;
-    else
-        in_packet.reads_all = true;
-}
 
 bool can_send() { return conf::use_server() && Session::getInstance().is_network_enable(); }
 
@@ -176,17 +98,14 @@ bool http_connect::send_with_url(std::string in_url, const engine::url_variables
     packet.callback = std::move(in_callback);
     packet.on_dropped = std::move(in_on_dropped);
     packet.order = next_order_++;
-    set_reads(packet);
     send_head();
     return true;
 }
 
 bool http_connect::reset() {
-    for (auto& [order, entry] : outbox_) {
-        engine::clear_timer(entry.timer);
-        entry.loader.dispose_and_reset();
-    }
-    reports_in_flight_ = 0;
+    // A report on its way is sent again at the next connection, and counted once.
+    if (const auto sent = outbox_.find(std::exchange(report_sent_, 0)); sent != outbox_.end())
+        sent->second.loader.dispose_and_reset();
     // The request on its way is not called back: its reply, when it comes, is dropped unread.
     for (packet_data& packet : std::exchange(packet_vec_, {})) {
         if (packet.loader) dropped_loaders_.emplace(packet.order, std::move(packet.loader));
@@ -253,36 +172,19 @@ void http_connect::drop_reports_not_in_cloud() {
     send_head();
 }
 
+bool http_connect::is_in_flight() const {
+    return report_sent_ != 0 || (!packet_vec_.empty() && packet_vec_.front().did_send);
+}
+
+// One request at a time, the oldest first. Until the player is logged in the reports wait for the connection, and
+// only the requests of the login go.
 void http_connect::send_head() {
-    if (!can_send()) return;
-    send_reads();
-    if (Session::getInstance().did_login()) send_reports();
-}
-
-bool http_connect::is_read_before(std::string_view in_lane, std::uint64_t in_order) const {
-    return std::ranges::any_of(packet_vec_, [&](const packet_data& in_packet) {
-        return in_packet.order < in_order &&
-               (in_packet.reads_all || std::ranges::find(in_packet.reads, in_lane) != in_packet.reads.end());
-    });
-}
-
-// Logged in, a read waits for the reports of its counts that were made before it.
-bool http_connect::may_read(const packet_data& in_packet) const {
-    if (!Session::getInstance().did_login() || outbox_.empty()) return true;
-    if (in_packet.reads_all) return outbox_.begin()->first > in_packet.order;
-    return std::ranges::all_of(in_packet.reads, [&](std::string_view in_lane) {
-        const auto lane = lanes_.find(in_lane);
-        return lane == lanes_.end() || lane->second.empty() || *lane->second.begin() > in_packet.order;
-    });
-}
-
-// Reads go one at a time, in their order, but one that waits for reports lets those behind it by.
-void http_connect::send_reads() {
-    if (std::ranges::any_of(packet_vec_, &packet_data::did_send)) return;
-    const auto next =
-        std::ranges::find_if(packet_vec_, [this](const packet_data& in_packet) { return may_read(in_packet); });
-    if (next == packet_vec_.end()) return;
-    packet_data& packet = *next;
+    if (!can_send() || is_in_flight()) return;
+    const auto report = Session::getInstance().did_login() ? outbox_.begin() : outbox_.end();
+    if (report != outbox_.end() && (packet_vec_.empty() || report->first < packet_vec_.front().order))
+        return send_report(report->first, report->second);
+    if (packet_vec_.empty()) return;
+    packet_data& packet = packet_vec_.front();
     if (conf::is_debug()) engine::log("[http S] " + packet.url + "|" + packet.origin_data.to_string());
     packet.did_send = true;
     load(packet);
@@ -299,10 +201,9 @@ void http_connect::load(packet_data& in_packet) {
 }
 
 void http_connect::resend_error_loader() {
-    const auto head = std::ranges::find_if(packet_vec_, &packet_data::did_send);
-    if (head == packet_vec_.end()) return;
-    head->loader.dispose_and_reset();
-    load(*head);
+    if (packet_vec_.empty() || !packet_vec_.front().did_send) return;
+    packet_vec_.front().loader.dispose_and_reset();
+    load(packet_vec_.front());
 }
 
 void http_connect::on_complete(std::uint64_t in_order, const engine::http_result& in_result) {
@@ -311,7 +212,7 @@ void http_connect::on_complete(std::uint64_t in_order, const engine::http_result
         // A request that a reset dropped. Its minute stops, unless a later request is on its way by now, whose
         // minute that is.
         dropped_loaders_.erase(in_order);
-        if (std::ranges::none_of(packet_vec_, &packet_data::did_send)) engine::clear_timer(connection_check_timer_);
+        if (!is_in_flight()) engine::clear_timer(connection_check_timer_);
         return send_head();
     }
     engine::clear_timer(connection_check_timer_);
@@ -327,68 +228,34 @@ void http_connect::on_complete(std::uint64_t in_order, const engine::http_result
     send_head();
 }
 
-void http_connect::send_reports() {
-    // What the reports of each count seen so far leave to the next one: whether one of them waits, so that the rest
-    // wait too, and the pace of those on their way.
-    struct lane_state {
-        bool is_shut = false;
-        std::optional<pace> running;
-    };
-    std::map<std::string_view, lane_state> seen;
-    int looked = 0;
-    for (auto& [order, entry] : outbox_) {
-        if (reports_in_flight_ >= REPORTS_IN_FLIGHT || ++looked > LOOK_AHEAD) return;
-        // A report not yet on the disk holds back everything made after it.
-        if (!entry.is_on_disk) return;
-        const report_rule rule = rule_of(entry.name);
-        lane_state& lane = seen[rule.lane];
-        // One that waits for the cloud holds back those of its count that follow it, as one that may not overlap does.
-        if (!entry.is_in_cloud) {
-            lane.is_shut = true;
-            continue;
-        }
-        if (!entry.loader) {
-            // Those behind it that wait for the cloud may yet be dropped, which would leave it the newest.
-            const std::set<std::uint64_t>& orders = lanes_.find(rule.lane)->second;
-            const auto behind = orders.upper_bound(order);
-            const bool is_newest = behind == orders.end() || !outbox_.find(*behind)->second.is_in_cloud;
-            const bool may_overlap =
-                rule.way != pace::in_order && lane.running == rule.way && !(rule.way == pace::last_wins && is_newest);
-            if (lane.is_shut || (lane.running && !may_overlap) || is_read_before(rule.lane, order)) {
-                lane.is_shut = true;
-                continue;
-            }
-            const std::string url = handler_url(entry.name);
-            if (url.empty()) return;
-            engine::url_variables data = entry.data;
-            // A report made before the player had an account carries the offline uid, which the server never knew:
-            // the account that these saves registered as counts it.
-            if (data.get("uid").starts_with(game_enum::UID_OFFLINE_MARK))
-                data.set({"uid", user::user_data::getInstance().uid()});
-            data.add({"db_idx", Session::getInstance().db_idx()});
-            if (conf::is_debug()) engine::log("[http S] " + url + "|" + entry.data.to_string());
-            entry.timer = engine::set_timeout({this, &http_connect::on_error}, REPLY_LIMIT_MS);
-            const std::uint64_t sent = order;
-            entry.loader = engine::make<engine::http_request>(
-                url, encrypted_body(data),
-                engine::http_request::completion{
-                    this, [this, sent](const engine::http_result& in_result) { on_outbox_complete(sent, in_result); }});
-            ++reports_in_flight_;
-        }
-        if (rule.way == pace::in_order || (lane.running && lane.running != rule.way))
-            lane.is_shut = true;
-        else
-            lane.running = rule.way;
-    }
+// A report not yet on the disk, or waiting for the cloud, keeps its place at the head: what was made after it waits.
+void http_connect::send_report(std::uint64_t in_order, outbox_entry& in_entry) {
+    if (!in_entry.is_on_disk || !in_entry.is_in_cloud) return;
+    const std::string url = handler_url(in_entry.name);
+    if (url.empty()) return;
+    engine::url_variables data = in_entry.data;
+    // A report made before the player had an account carries the offline uid, which the server never knew: the
+    // account that these saves registered as counts it.
+    if (data.get("uid").starts_with(game_enum::UID_OFFLINE_MARK))
+        data.set({"uid", user::user_data::getInstance().uid()});
+    data.add({"db_idx", Session::getInstance().db_idx()});
+    if (conf::is_debug()) engine::log("[http S] " + url + "|" + in_entry.data.to_string());
+    engine::clear_timer(connection_check_timer_);
+    connection_check_timer_ = engine::set_timeout({this, &http_connect::on_timeout}, REPLY_LIMIT_MS);
+    report_sent_ = in_order;
+    in_entry.loader = engine::make<engine::http_request>(
+        url, encrypted_body(data),
+        engine::http_request::completion{
+            this, [this, in_order](const engine::http_result& in_result) { on_outbox_complete(in_order, in_result); }});
 }
 
 void http_connect::on_outbox_complete(std::uint64_t in_order, const engine::http_result& in_result) {
     const auto found = outbox_.find(in_order);
     if (found == outbox_.end()) return;
     outbox_entry& entry = found->second;
-    engine::clear_timer(entry.timer);
+    engine::clear_timer(connection_check_timer_);
     entry.loader.reset();
-    --reports_in_flight_;
+    report_sent_ = 0;
     // A refusal of the request itself would come again every time: it goes, so that it holds nothing back.
     const bool is_refused = in_result.status == STATUS_BAD_REQUEST || in_result.status == STATUS_NOT_FOUND;
     if (!in_result.ok() && !is_refused) {
@@ -416,23 +283,16 @@ void http_connect::on_committed() {
 }
 
 void http_connect::add_entry(std::uint64_t in_order, outbox_entry in_entry) {
-    const report_rule rule = rule_of(in_entry.name);
-    auto lane = lanes_.find(rule.lane);
-    if (lane == lanes_.end()) lane = lanes_.emplace(std::string(rule.lane), std::set<std::uint64_t>{}).first;
-    lane->second.insert(in_order);
     outbox_.emplace(in_order, std::move(in_entry));
 }
 
 void http_connect::remove_entry(std::uint64_t in_order, bool in_is_answered) {
     const auto found = outbox_.find(in_order);
     if (found == outbox_.end()) return;
-    const auto lane = lanes_.find(rule_of(found->second.name).lane);
-    lane->second.erase(in_order);
-    if (lane->second.empty()) lanes_.erase(lane);
     if (found->second.loader) {
-        engine::clear_timer(found->second.timer);
+        engine::clear_timer(connection_check_timer_);
         found->second.loader.dispose_and_reset();
-        --reports_in_flight_;
+        report_sent_ = 0;
     }
     outbox_.erase(found);
     if (in_is_answered)
@@ -484,7 +344,7 @@ void http_connect::on_error() { show_error_popup({this, &http_connect::resend_er
 
 // The minute of a request that a reset dropped may run out after the queue has been emptied: nothing is late then.
 void http_connect::on_timeout() {
-    if (std::ranges::any_of(packet_vec_, &packet_data::did_send)) on_error();
+    if (is_in_flight()) on_error();
 }
 
 void http_connect::show_error_popup(engine::callback<> /*in_resend*/) {

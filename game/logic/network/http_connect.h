@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <deque>
 #include <map>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,11 +31,8 @@ struct packet_data {
     engine::url_variables origin_data;
     reply_callback callback;
     engine::callback<> on_dropped;
-    /// Its place among the requests and the reports, which decides what it may read.
+    /// Its place among the requests and the reports: the queue sends them in that order.
     std::uint64_t order = 0;
-    /// The counts of the reports that its answer reads, and whether it reads every one of them.
-    std::vector<std::string_view> reads;
-    bool reads_all = false;
     /// Made when it is sent, for it alone.
     engine::ref<engine::http_request> loader;
     /// False until it has been handed to its loader.
@@ -59,27 +55,23 @@ struct outbox_entry {
     bool is_in_copy = false;
     /// Set while it is on its way.
     engine::ref<engine::http_request> loader;
-    engine::timer_id timer = 0;
 };
 
-/// The queue through which every request reaches the game server. A request that fails, or is not answered within a
-/// minute, takes the session offline, which drops it together with all that wait behind it.
+/// The queue through which every request reaches the game server, one at a time, in the order they were made. A
+/// request that fails, or is not answered within a minute, takes the session offline, which drops it together with all
+/// that wait behind it.
 ///
 /// Requests that change a count on the server go through `post` instead, into an outbox that lives in the saves, one
 /// row for each report: it is written in the commit of the change it reports, sent after that commit, and sent again
 /// after a restart or a reconnect until it is answered, when its row goes. The server counts each request id once.
-/// While the player is logged in, several reports are on their way at a time, each count's in the order that count
-/// needs; a request that reads a count waits only for the reports of that count made before it, and the reports of
-/// that count made after it wait for its answer, so that what it reads holds exactly the reports before it.
-/// While a cloud copy is in use, a report also waits until a copy that holds its change has been written, and the
-/// reports that its order rule puts after it wait with it.
+/// While the player is logged in, the reports take their places in the queue among the other requests, so that what a
+/// request reads holds exactly the reports made before it. A report not yet on the disk, or one that waits for a cloud
+/// copy that holds its change, holds back everything behind it.
 class http_connect : public engine::object, public engine::singleton<http_connect> {
 public:
     /// Every report stays until its answer is in, however long the player stays offline: a report dropped would be a
     /// count the server never learns, and a report takes some hundred bytes.
     static constexpr const char* OUTBOX_STORE = "server_outbox";
-    /// How many reports are on their way at once.
-    static constexpr int REPORTS_IN_FLIGHT = 8;
 
     /// Queues a request to a handler. False when the game is offline, and then neither callback ever runs.
     /// Otherwise exactly one does: `in_callback` with the reply, or `in_on_dropped` when none will come.
@@ -96,8 +88,8 @@ public:
     void post(std::string_view in_packet_name, engine::url_variables in_data, reply_callback in_callback = {});
     /// The reports still waiting for their answer, oldest first.
     const std::map<std::uint64_t, outbox_entry>& outbox() const { return outbox_; }
-    /// How many of them go to that handler. Inside the answer of a read, these are the reports of its counts that the
-    /// server had not yet counted when it answered.
+    /// How many of them go to that handler. Inside the answer of a read, these are reports that the server had not yet
+    /// counted when it answered.
     int waiting(std::string_view in_packet_name) const;
 
     /// While the saves follow a cloud copy that another device may replace, the reports made since the copy was last
@@ -123,11 +115,9 @@ protected:
 
 private:
     void send_head();
-    void send_reads();
+    bool is_in_flight() const;
     void load(packet_data& in_packet);
-    void send_reports();
-    bool may_read(const packet_data& in_packet) const;
-    bool is_read_before(std::string_view in_lane, std::uint64_t in_order) const;
+    void send_report(std::uint64_t in_order, outbox_entry& in_entry);
     void on_complete(std::uint64_t in_order, const engine::http_result& in_result);
     void on_outbox_complete(std::uint64_t in_order, const engine::http_result& in_result);
     /// What a failed or unanswered request leads to: the session goes offline, which drops it with every request
@@ -151,12 +141,11 @@ private:
     /// Runs while a request is on its way: a minute without its reply takes the session offline.
     engine::timer_id connection_check_timer_ = 0;
     std::map<std::uint64_t, outbox_entry> outbox_;
-    /// The orders of the reports of each count that wait for their answer.
-    std::map<std::string, std::set<std::uint64_t>, std::less<>> lanes_;
+    /// The report on its way, 0 for none.
+    std::uint64_t report_sent_ = 0;
     /// The reports written in this turn, which go out once the commit has them on the disk.
     std::vector<std::uint64_t> unwritten_;
     std::uint64_t next_order_ = 1;
-    int reports_in_flight_ = 0;
     bool holds_for_cloud_ = false;
 };
 

@@ -279,10 +279,20 @@ TEST_F(http_connect_test, a_report_waits_for_the_cloud_copy_that_holds_its_chang
     EXPECT_TRUE(http_connect::getInstance().outbox().empty());
 }
 
-// A report that waits for the cloud copy marks its own row and holds back its count, the reports and the reads of it
-// that follow, and nothing else. Dropped, the waiting reports take their rows with them in the commit of the turn, no
-// longer count as waiting, and let the read of their count go.
-TEST_F(http_connect_test, a_report_waiting_for_the_cloud_holds_back_its_own_count_alone) {
+// The handler of each request that the server was sent, in the order they came.
+texts handlers_of(const scripted_server& in_server) {
+    texts handlers;
+    for (const std::string& request : in_server.requests()) {
+        const std::size_t at = request.find("/handler/");
+        handlers.push_back(request.substr(at + 9, request.find(".php") - at - 9));
+    }
+    return handlers;
+}
+
+// A report that waits for the cloud copy marks its own row and holds back every request made after it, reads and
+// reports alike. Dropped, the waiting reports take their rows with them in the commit of the turn, no longer count
+// as waiting, and let the rest go in their order.
+TEST_F(http_connect_test, a_report_waiting_for_the_cloud_holds_back_all_behind_it) {
     const scripted_server server(signing_in_and_answering("x|1"));
     log_in(server);
     ASSERT_TRUE(logic::Session::getInstance().did_login());
@@ -294,7 +304,8 @@ TEST_F(http_connect_test, a_report_waiting_for_the_cloud_holds_back_its_own_coun
     send("dungeon_free_refresh_req");
     send("dungeon_cooltime_refresh_req");
     run(0.2);
-    EXPECT_EQ(outcomes, texts{"dungeon_cooltime_refresh_req 1"});
+    EXPECT_TRUE(outcomes.empty());
+    EXPECT_EQ(handlers_of(server), texts{"login_req"});
     EXPECT_EQ(queue.waiting("dungeon_free_sub_req"), 2);
     engine::store& saves = engine::store::getInstance();
     const auto rows = saves.keys(http_connect::OUTBOX_STORE);
@@ -309,20 +320,16 @@ TEST_F(http_connect_test, a_report_waiting_for_the_cloud_holds_back_its_own_coun
     queue.drop_reports_not_in_cloud();
     EXPECT_EQ(queue.waiting("dungeon_free_sub_req"), 0);
     run(0.2);
-    EXPECT_EQ(outcomes, (texts{"dungeon_cooltime_refresh_req 1", "dungeon_free_refresh_req 1"}));
-    // A report of another count, still on its way to the disk, holds back no read of the dropped ones' count.
+    EXPECT_EQ(outcomes, (texts{"dungeon_free_refresh_req 1", "dungeon_cooltime_refresh_req 1"}));
+    // A report still on its way to the disk goes first after its commit, and the read made after it follows.
     queue.hold_reports_for_cloud(false);
     queue.post("count_req", {{"n", 1}});
     send("dungeon_free_refresh_req");
     run(0.2);
-    texts handlers;
-    for (const std::string& request : server.requests()) {
-        const std::size_t at = request.find("/handler/");
-        handlers.push_back(request.substr(at + 9, request.find(".php") - at - 9));
-    }
+    const texts handlers = handlers_of(server);
     EXPECT_THAT(handlers, ::testing::Not(::testing::Contains("dungeon_free_sub_req")));
     ASSERT_GE(handlers.size(), 2u);
-    EXPECT_EQ((texts{handlers.end() - 2, handlers.end()}), (texts{"dungeon_free_refresh_req", "count_req"}));
+    EXPECT_EQ((texts{handlers.end() - 2, handlers.end()}), (texts{"count_req", "dungeon_free_refresh_req"}));
     restart_engine();
     EXPECT_TRUE(http_connect::getInstance().outbox().empty());
     EXPECT_TRUE(engine::store::getInstance().keys(http_connect::OUTBOX_STORE).empty());
@@ -396,50 +403,42 @@ std::vector<std::pair<std::string, engine::url_variables>> handled_by(const scri
     return handled;
 }
 
-// Reports whose sums do not hang on their order go several at a time, and one whose answer or sum does goes alone.
-// The server keeps the last clear count it was sent, so the newest arrives last. A read of a count waits only for
-// the reports of that count made before it, and those made after it wait for its answer.
-TEST_F(http_connect_test, reports_go_several_at_a_time_where_their_order_does_not_count) {
+// Reads and reports leave one at a time, in the order they were made, whatever their handlers: a read holds exactly
+// the reports made before it, and a clear count that waits for the cloud and is then dropped never goes.
+TEST_F(http_connect_test, reads_and_reports_go_one_at_a_time_in_the_order_they_were_made) {
     const scripted_server server(signing_in_and_answering("x|1|2"));
     log_in(server);
     auto& queue = http_connect::getInstance();
-    for (int play = 0; play < 40; ++play) queue.post("day_dungeon_play_count_add_req", {{"index", 0}});
-    queue.post("day_dungeon_play_count_reset_req", {{"index", 0}});
-    for (int clears = 1; clears <= 40; ++clears) queue.post("boss_dungeon_clear_set_req", {{"count", clears}});
-    for (int entry = 0; entry < 3; ++entry) queue.post("dungeon_free_sub_req", {{"n", entry}});
+    texts made;
+    const auto report = [&](const std::string& in_name, int in_value) {
+        queue.post(in_name, {{"n", in_value}});
+        made.push_back(in_name + " " + std::to_string(in_value));
+    };
+    const auto read = [&](const std::string& in_name) {
+        send(in_name);
+        made.push_back(in_name);
+    };
+    for (int play = 0; play < 6; ++play) report("day_dungeon_play_count_add_req", play);
+    read("dungeon_cooltime_refresh_req");
+    report("day_dungeon_play_count_reset_req", 0);
+    for (int clears = 1; clears <= 4; ++clears) report("boss_dungeon_clear_set_req", clears);
     turn();
-    send("dungeon_cooltime_refresh_req");
-    send("dungeon_free_refresh_req");
-    queue.post("dungeon_free_sub_req", {{"n", 3}});
-    // A clear count that waits for the cloud copy and is then dropped never goes: the newest before it stays the last.
+    read("dungeon_free_refresh_req");
+    report("dungeon_free_sub_req", 0);
+    read("boss_dungeon_clear_user_get_req");
     queue.hold_reports_for_cloud(true);
-    queue.post("boss_dungeon_clear_set_req", {{"count", 41}});
-    int turns = 1;
-    for (; turns < 200 && queue.outbox().size() > 1; ++turns) turn();
+    queue.post("boss_dungeon_clear_set_req", {{"n", 5}});
+    for (int turns = 0; turns < 100 && queue.outbox().size() > 1; ++turns) turn();
     queue.drop_reports_not_in_cloud();
-    run(0.1);
-    EXPECT_LT(turns, 30) << "85 reports, eight at a time where they may";
+    run(0.2);
     EXPECT_TRUE(queue.outbox().empty());
 
-    const auto handled = handled_by(server);
-    std::vector<std::string> names;
-    for (const auto& [name, data] : handled) names.push_back(name);
-    const auto first = [&](const std::string& in_name) { return std::ranges::find(names, in_name) - names.begin(); };
-    const auto last = [&](const std::string& in_name) {
-        return names.rend() - std::ranges::find(names.rbegin(), names.rend(), in_name) - 1;
-    };
-    EXPECT_EQ(std::ranges::count(names, "day_dungeon_play_count_add_req"), 40);
-    EXPECT_GT(first("day_dungeon_play_count_reset_req"), last("day_dungeon_play_count_add_req"));
-    const auto last_clear = std::ranges::find(handled.rbegin(), handled.rend(), "boss_dungeon_clear_set_req",
-                                              [](const auto& in_pair) { return in_pair.first; });
-    EXPECT_EQ(last_clear->second.get("count"), "40");
-    EXPECT_LT(first("dungeon_cooltime_refresh_req"), 30) << "it reads no count that waits";
-    std::vector<std::string> free_entries;
-    for (const auto& [name, data] : handled)
-        if (name.starts_with("dungeon_free"))
-            free_entries.push_back(name == "dungeon_free_sub_req" ? data.get("n") : "read");
-    EXPECT_EQ(free_entries, (texts{"0", "1", "2", "read", "3"}));
-    EXPECT_EQ(outcomes, (texts{"dungeon_cooltime_refresh_req 1", "dungeon_free_refresh_req 1"}));
+    texts sent;
+    for (const auto& [name, data] : handled_by(server))
+        if (name != "login_req") sent.push_back(data.get("n").empty() ? name : name + " " + data.get("n"));
+    EXPECT_EQ(sent, made);
+    EXPECT_EQ(outcomes, (texts{"dungeon_cooltime_refresh_req 1", "dungeon_free_refresh_req 1",
+                               "boss_dungeon_clear_user_get_req 1"}));
 }
 
 // A game from before each report had a row of its own kept them all in one: they load, keep their order, and
