@@ -169,6 +169,7 @@ public:
     /// The same, but attack, defence, hit points and mana grow by that share of themselves.
     bool buff_origin_ratio(int in_stat_index, double in_value);
 
+private:
     std::vector<unit_bullet_info> bullet_info_vec_;
     bool is_cleared_ = false;
 };
