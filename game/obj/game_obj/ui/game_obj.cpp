@@ -30,7 +30,9 @@ game_obj::game_obj(int in_id, int in_index, int in_summoner_attack, int in_summo
 game_obj::game_obj(int in_id, int in_index, int in_summoner_attack, int in_summoner_defence, int in_summoner_hp,
                    const game_obj_additional_info& in_info)
     : unit(in_id, in_index), summoner_attack_(in_summoner_attack), summoner_defence_(in_summoner_defence),
-      summoner_hp_(in_summoner_hp), info_(in_info) {}
+      summoner_hp_(in_summoner_hp), info_(in_info) {
+    set_touchable(false);
+}
 
 const game_obj_data* game_obj::row() const { return game_obj_table::getInstance().get_data_using_index(index()); }
 
@@ -40,7 +42,6 @@ void game_obj::init() {
     if (!found) return;
     unit::init();
     const game_obj_data& row = *found;
-    set_touchable(false);
     init_data(row.name(), row.name_sub_type());
     set_rect(row.base_stat().offset_width, row.base_stat().offset_height);
     reset_stat();
