@@ -4,6 +4,7 @@
 
 #include "engine/runtime/singleton.h"
 #include "engine/vexel/bitmap_font.h"
+#include "game/common_lib/font/font_manager.h"
 
 namespace packbound {
 
@@ -43,6 +44,12 @@ public:
     static std::string bitmap_number_font();
     /// Damage, buff and reward numbers.
     static std::string bitmap_number_bold_font();
+
+    // The same kinds for the classic text engine, as font types.
+    static int string_font() { return font_manager::TYPE_NOTOSANS; }
+    static int title_font() { return font_manager::TYPE_NOTOSANS; }
+    static int number_font() { return font_manager::TYPE_NOTOSANS; }
+    static int name_font() { return font_manager::TYPE_ARIAL; }
 };
 
 } // namespace packbound

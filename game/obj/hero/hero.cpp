@@ -6,6 +6,7 @@
 
 #include "engine/runtime/numbers.h"
 #include "engine/runtime/timer.h"
+#include "game/logic/dress/full_set/full_set_info_manager.h"
 #include "game/logic/enums.h"
 #include "game/logic/equipment/base_data/equipment_base_data.h"
 #include "game/logic/equipment/equipment_enum.h"
@@ -87,7 +88,7 @@ void hero::init() {
     model_->init_armature_set(unit_model::skeleton_path(SKELETON_FOLDER, row->armature_name_back()),
                               row->armature_name_back(), row->offset_x_back(), row->offset_y_back(), width(), height());
     set_equipment_sub_list_pos(-row->offset_x_back(), -height());
-    refresh_equipment();
+    refresh_using_full_set(static_cast<int>(outfit::full_set_manager::getInstance().current_full_set_index()));
 }
 
 bool hero::add_event() {
@@ -122,15 +123,15 @@ void hero::check_models_loaded() {
     engine::post({this, [this] { dispatch_event(EVENT_UNIT_MODEL_LOADED); }});
 }
 
-void hero::on_refresh_full_set() {
-    if (!is_refresh_full_set_auto_) return;
+void hero::on_refresh_full_set(int in_index) {
+    if (!is_refresh_full_set_auto_ || !model_) return;
     model_->reset_equip();
     model_front_->reset_equip();
-    refresh_equipment();
+    refresh_using_full_set(in_index);
 }
 
-void hero::refresh_equipment() {
-    const outfit::full_set_info* set = outfit::current_info();
+void hero::refresh_using_full_set(int in_index) {
+    const outfit::full_set_info* set = logic::dress::full_set::full_set_info_manager::getInstance().get_item(in_index);
     if (!set) return;
     equipment_sub_list_->reset();
     for (const int slot : equipment_enum::PIECE_TYPES)

@@ -77,9 +77,9 @@ protected:
 
 private:
     void check_models_loaded();
-    void on_refresh_full_set();
-    /// The sub-equipment and the stone that go with what it wears.
-    void refresh_equipment();
+    void on_refresh_full_set(int in_index);
+    /// The sub-equipment and the stone that go with what that full set wears.
+    void refresh_using_full_set(int in_index);
     void stat_buff_passive();
     void strike_back(unit* in_killer);
 

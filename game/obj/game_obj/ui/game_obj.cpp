@@ -30,14 +30,18 @@ game_obj::game_obj(int in_id, int in_index, int in_summoner_attack, int in_summo
 game_obj::game_obj(int in_id, int in_index, int in_summoner_attack, int in_summoner_defence, int in_summoner_hp,
                    const game_obj_additional_info& in_info)
     : unit(in_id, in_index), summoner_attack_(in_summoner_attack), summoner_defence_(in_summoner_defence),
-      summoner_hp_(in_summoner_hp), info_(in_info), row_(game_obj_table::getInstance().get_data_using_index(in_index)) {
+      summoner_hp_(in_summoner_hp), info_(in_info) {
+    set_touchable(false);
 }
 
+const game_obj_data* game_obj::row() const { return game_obj_table::getInstance().get_data_using_index(index()); }
+
+// A kind without a row is listed but never set up.
 void game_obj::init() {
+    const game_obj_data* const found = row();
+    if (!found) return;
     unit::init();
-    if (!row_) return;
-    const game_obj_data& row = *row_;
-    set_touchable(false);
+    const game_obj_data& row = *found;
     init_data(row.name(), row.name_sub_type());
     set_rect(row.base_stat().offset_width, row.base_stat().offset_height);
     reset_stat();
@@ -47,7 +51,8 @@ void game_obj::init() {
 }
 
 void game_obj::load() {
-    if (row_) init_armature_set(row_->filename(), row_->base_stat().offset_x, row_->base_stat().offset_y);
+    if (const game_obj_data* const found = row())
+        init_armature_set(found->filename(), found->base_stat().offset_x, found->base_stat().offset_y);
 }
 
 bool game_obj::load_look(const look& in_look) {
@@ -88,8 +93,9 @@ void game_obj::appear() {
 }
 
 bool game_obj::reset_stat() {
-    if (!row_) return false;
-    const game_obj_data& row = *row_;
+    const game_obj_data* const found = row();
+    if (!found) return false;
+    const game_obj_data& row = *found;
     stat_.set_using_base_stat(row.base_stat());
     stat_.set_origin_attack(engine::round(summoner_attack_ * row.attack_ratio()));
     stat_.set_origin_defence(engine::round(summoner_defence_ * row.defence_ratio()));

@@ -26,7 +26,7 @@ public:
 
 protected:
     /// Its row of the field-object table; null for an index the table lacks.
-    const game_obj_data* row() const { return row_; }
+    const game_obj_data* row() const;
 
     /// No name: there is nothing to load.
     struct look {
@@ -69,9 +69,6 @@ protected:
     int summoner_hp_;
     game_obj_additional_info info_;
     timeout_obj timeout_obj_;
-
-private:
-    const game_obj_data* row_;
 };
 
 } // namespace packbound::obj

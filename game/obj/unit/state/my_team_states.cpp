@@ -21,8 +21,9 @@ bool is_below_screen(const unit& in_unit) { return in_unit.y() > enums::HEIGHT()
 /// An enemy whose feet are at or below this y is within reach.
 double reach_line(const unit& in_unit) { return in_unit.origin_y() - in_unit.reach(); }
 
-/// A melee fighter goes after a target that has drifted aside.
-bool follow_drift(unit& in_unit, const unit& in_target) {
+} // namespace
+
+bool check_dist_x_interval_short_range(unit& in_unit, const unit& in_target) {
     const int gap = util_unit::calc_dist_x_interval(in_unit, in_target);
     if (!is_melee(in_unit) || gap < DIST_X_MIN || gap <= in_unit.data().target_dist_x) return false;
     in_unit.data().target_dist_x = gap;
@@ -30,8 +31,6 @@ bool follow_drift(unit& in_unit, const unit& in_target) {
     in_unit.set_move();
     return true;
 }
-
-} // namespace
 
 unit* get_unit_using_target_id(int in_id) {
     if (in_id == -1) return nullptr;
@@ -88,7 +87,8 @@ void state_striking_up::act(unit& in_unit, double) {
         return;
     }
     unit* target = get_unit_using_target_id(in_unit.data().target_id);
-    if (keep_target(in_unit, target) && !follow_drift(in_unit, *target) && in_unit.is_attack_cooltime_ok())
+    if (keep_target(in_unit, target) && !check_dist_x_interval_short_range(in_unit, *target) &&
+        in_unit.is_attack_cooltime_ok())
         in_unit.attack(target);
 }
 

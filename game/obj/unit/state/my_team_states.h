@@ -11,6 +11,8 @@ unit* get_unit_using_target_id(int in_id);
 unit* find_target(unit& in_unit, bool in_is_force);
 /// One step up the field; answers one of unit_enum::MOVE_Y_RESULT_*.
 int move_y(unit& in_unit, double in_distance, const unit* in_target, bool in_is_force);
+/// A melee fighter goes after a target that has drifted aside: true when it was sent walking again.
+bool check_dist_x_interval_short_range(unit& in_unit, const unit& in_target);
 
 // The hero and the pets each have states of their own, built on these; they differ in the state they strike from.
 

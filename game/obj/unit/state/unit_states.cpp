@@ -29,29 +29,36 @@ void state_held::execute(unit* in_unit, double in_elapsed_time) {
 
 void state_held::exit(unit* in_unit) { in_unit->on_status_exit(); }
 
-void state_going_home::enter(unit* in_unit) {
-    engine::kill_tweens_of(in_unit);
-    unit_data& data = in_unit->data();
+bool state_going_home::set_ready(unit& in_unit) {
+    engine::kill_tweens_of(&in_unit);
+    unit_data& data = in_unit.data();
     data.return_home_total_time = 0;
     const double seconds = data.return_home_duration;
-    if (seconds < MIN_RETURN_HOME_SECONDS) {
+    if (seconds < MIN_RETURN_HOME_SECONDS) return false;
+    data.set_return_home_velocity((data.home_x() - in_unit.x()) / seconds, (data.home_y() - in_unit.y()) / seconds);
+    return true;
+}
+
+bool state_going_home::move(unit& in_unit, double in_elapsed_time) {
+    unit_data& data = in_unit.data();
+    in_unit.set_position(in_unit.x() + data.return_home_velocity_x() * in_elapsed_time,
+                         in_unit.y() + data.return_home_velocity_y() * in_elapsed_time);
+    data.return_home_total_time += in_elapsed_time;
+    if (data.return_home_total_time < data.return_home_duration) return true;
+    in_unit.set_position(data.home_x(), data.home_y());
+    return false;
+}
+
+void state_going_home::enter(unit* in_unit) {
+    if (!set_ready(*in_unit)) {
         in_unit->state_machine().change_state(idle_state());
         return;
     }
-    data.set_return_home_velocity((data.home_x() - in_unit->x()) / seconds, (data.home_y() - in_unit->y()) / seconds);
     in_unit->ani_return_home();
 }
 
 void state_going_home::execute(unit* in_unit, double in_elapsed_time) {
-    unit_data& data = in_unit->data();
-    data.return_home_total_time += in_elapsed_time;
-    if (data.return_home_total_time < data.return_home_duration) {
-        in_unit->set_position(in_unit->x() + data.return_home_velocity_x() * in_elapsed_time,
-                              in_unit->y() + data.return_home_velocity_y() * in_elapsed_time);
-        return;
-    }
-    in_unit->set_position(data.home_x(), data.home_y());
-    in_unit->state_machine().change_state(idle_state());
+    if (!move(*in_unit, in_elapsed_time)) in_unit->state_machine().change_state(idle_state());
 }
 
 void state_going_home::exit(unit* in_unit) { in_unit->on_return_home_exit(); }

@@ -39,6 +39,11 @@ class state_dazzle : public state_dazzled, public engine::singleton<state_dazzle
 /// Goes home in a straight line within the time given, then idles in the state that `idle_state` names.
 class state_going_home : public unit_state {
 public:
+    /// Sets the walk's velocity from the time it is given; false for a walk too short to take.
+    static bool set_ready(unit& in_unit);
+    /// One step of the walk; false once it has arrived, snapped to its home.
+    static bool move(unit& in_unit, double in_elapsed_time);
+
     void enter(unit* in_unit) override;
     void execute(unit* in_unit, double in_elapsed_time) override;
     void exit(unit* in_unit) override;
