@@ -5,13 +5,12 @@ import re
 import sys
 
 NAMES = pathlib.Path(__file__).resolve().parents[2] / "game/common_lib/image/embed_image_names.h"
-# Each table with the frame lists that must hold it; the dungeon's atlas comes in one list per language.
+# Each table with the frame lists that must hold it.
 TABLES = {
     "common": ["images/atlas/common.xml"],
     "ingame": ["images/atlas/ingame.xml"],
     "outgame": ["images/atlas/outgame.xml"],
-    "dungeon": ["images/ingame/dungeon/dungeon.xml"]
-    + [f"images/lang/{lang}/ingame/dungeon/dungeon.xml" for lang in ("jp", "tw", "cn")],
+    "dungeon": ["images/ingame/dungeon/dungeon.xml"],
 }
 
 

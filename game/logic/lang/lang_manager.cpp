@@ -63,15 +63,6 @@ const std::string& lang_manager::get_text(unsigned in_id) const {
     return texts_[in_id].text;
 }
 
-std::string lang_picture(std::string_view in_relative) {
-    switch (lang_manager::getInstance().lang_type()) {
-    case lang_enum::LANG_JP: return "lang/jp/" + std::string(in_relative);
-    case lang_enum::LANG_TW: return "lang/tw/" + std::string(in_relative);
-    case lang_enum::LANG_CN: return "lang/cn/" + std::string(in_relative);
-    default: return std::string(in_relative);
-    }
-}
-
 std::string util_lang::str_name_sub_type1(int in_name_sub_type) {
     return particle(in_name_sub_type, lang_enum::TXT_NAME_SUB_1, lang_enum::TXT_NAME_SUB_2);
 }

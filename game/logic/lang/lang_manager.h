@@ -42,10 +42,6 @@ template <class... Values> std::string lang_text(std::string_view in_id_name, co
     return lang_text(lang_enum::idx_using_str(in_id_name), in_values...);
 }
 
-/// The address of a picture that has words written in it: the picture as it is in English, and otherwise its copy in
-/// the current language's folder ("lang/jp/...", "lang/tw/...", "lang/cn/...").
-std::string lang_picture(std::string_view in_relative);
-
 /// The particles that some languages put after a name; they go into the marker after the name's.
 namespace util_lang {
 /// After a topic.

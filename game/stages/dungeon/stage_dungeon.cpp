@@ -43,9 +43,7 @@ void stage_dungeon::init_atlas() {
         };
     };
     texture_atlas_loader& loader = texture_atlas_loader::getInstance();
-    // Its titles carry the dungeons' names, so each language has its own.
-    loader.load_required(atlas_paths::of(lang_picture("ingame/dungeon/dungeon"), lang_picture("atf/dungeon.atf")),
-                         {this, keep(atlas_dungeon_)});
+    loader.load_required(atlas_paths::of("ingame/dungeon/dungeon"), {this, keep(atlas_dungeon_)});
     loader.load_required(atlas_paths::of("ingame/boss_stage/boss_stage"), {this, keep(atlas_boss_stage_)});
 }
 
