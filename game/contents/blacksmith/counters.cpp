@@ -1,5 +1,6 @@
 #include "game/contents/blacksmith/counters.h"
 
+#include "game/common_lib/font/font_finder.h"
 #include "game/logic/blacksmith/reinforcement/reinforcement_info_manager.h"
 #include "game/logic/blacksmith/reinforcement/reinforcement_manager.h"
 #include "game/logic/ingredient/ingredient_enum.h"
@@ -169,7 +170,11 @@ reinforcement_point_stat::reinforcement_point_stat(const engine::rect& in_box) :
 void reinforcement_point_stat::init() {
     const theme::text_style line = theme::BODY_LIGHT.sized(POINT_TEXT_SIZE);
     const auto add_line = [&](std::string_view in_text, const theme::text_style& in_style) {
-        return kit::add_text(this, {0, 0, LINE_WIDTH, POINT_LINE_HEIGHT}, in_text, in_style, text_align::left);
+        engine::text_field* const text =
+            ui_util::init_text(this, 0, 0, LINE_WIDTH, POINT_LINE_HEIGHT, in_style.size, in_style.fill,
+                               font_finder::title_font_vexel(), text_align::left, text_align::center);
+        text->set_text(in_text);
+        return text;
     };
     txt_title_ = add_line("", line.colored(TEAL));
     for (int type = 1; type <= 4; ++type)
