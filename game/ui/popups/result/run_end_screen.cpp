@@ -198,6 +198,10 @@ void run_end_screen::hide_parts() {
         tween_scale_brief::kill_tween(part);
         part->set_visible(false);
     }
+    // The arrows stop moving as they go.
+    for (const offer* way : {&up_, &down_}) {
+        if (armature_set* const moving = way->deco ? way->deco->get_armature_set() : nullptr) moving->stop();
+    }
     if (buff_doll_list_) buff_doll_list_->hide(0, 0);
 }
 
