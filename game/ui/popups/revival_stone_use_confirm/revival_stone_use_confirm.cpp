@@ -25,6 +25,8 @@ constexpr engine::point BUTTON_PLACE{160, 370};
 void revival_stone_use_confirm::init() { make_atlas(reward_detail_face::ATLAS); }
 
 void revival_stone_use_confirm::init_contents() {
+    // The close button comes after the texts, before the use button.
+    builds_close_later_ = true;
     init_panel({});
     ui_util::init_img(group_, atlas_, "txt_item", TITLE_PLACE.x, TITLE_PLACE.y);
     pic_ = group_->add_child(engine::make<user_pic>(PICTURE_BOX.width, PICTURE_BOX.height));
@@ -32,6 +34,7 @@ void revival_stone_use_confirm::init_contents() {
     kit::add_text(group_, QUESTION_BOX, lang_text(lang_enum::REVIVAL_STONE_USE_CONFIRM),
                   theme::BODY_LIGHT.sized(QUESTION_SIZE));
     kit::add_text(group_, NOTE_BOX, lang_text(lang_enum::REVIVAL_STONE_WARNING), theme::CAPTION_LIGHT.sized(NOTE_SIZE));
+    add_panel_close();
     reward_detail_face::add_button(group_, atlas_, BUTTON_PLACE, lang_text(lang_enum::TXT_CONFIRM), {this, [this] {
                                                                                                          if (did_click_)
                                                                                                              return;
