@@ -73,11 +73,6 @@ engine::text_field* add_entry_text(engine::container* in_parent, const engine::r
 constexpr double ENTRY_WIDTH = 632 - 2 * 12 - TEXT_X;
 constexpr double DESC_BOX_HEIGHT = PICTURE_SIZE - NAME_HEIGHT;
 
-std::string monster_name(int in_monster) {
-    const auto* const row = obj::monster_table::getInstance().get_data_using_index(in_monster);
-    return row ? row->name() : std::string();
-}
-
 } // namespace
 
 void cube_dungeon_help::set_arg(const cube_dungeon_help_arg& in_arg) {
@@ -90,14 +85,17 @@ const logic::data::cube_dungeon_data* cube_dungeon_help::row() const {
 }
 
 std::string cube_dungeon_help::title() const {
-    if (!row()) return {};
+    if (!row() || row()->monster_index_vec().empty()) return {};
+    // A monster missing from the monster table is left out of the names.
     std::string names;
+    bool is_first = true;
     for (const int monster : row()->monster_index_vec()) {
-        const std::string name = monster_name(monster);
-        if (name.empty()) continue;
-        names += (names.empty() ? "" : ", ") + name;
+        const auto* const found = obj::monster_table::getInstance().get_data_using_index(monster);
+        if (!found) continue;
+        names += (is_first ? "" : ", ") + found->name();
+        is_first = false;
     }
-    return names.empty() ? std::string() : lang_text(lang_enum::CUBE_DUNGEON, names);
+    return lang_text(lang_enum::CUBE_DUNGEON, names);
 }
 
 void cube_dungeon_help::init_contents() {

@@ -40,6 +40,8 @@ class state_intro : public battle_state, public engine::singleton<state_intro> {
 /// Makes the dungeon's four monsters at its level.
 class state_make_monster : public state_make_monster_abstract, public engine::singleton<state_make_monster> {
     void reserve_wave(stage_ingame_abstract* in_stage) override;
+    // The vault's floor stands still while its monsters load.
+    double scroll_velocity() const override { return 0; }
 };
 
 /// The monsters stand at their homes and light up.
