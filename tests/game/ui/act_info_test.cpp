@@ -35,6 +35,13 @@ std::string stat_line(const logic::equipment::data::equipment_stat_minmax_data& 
 class act_info : public game_test {
 protected:
     static engine::sprite* root() { return game_manager::getInstance().vexel_root; }
+    /// Opens a help and turns it to that tab.
+    void open_on_tab(const std::function<void()>& in_open, const std::string& in_tab) {
+        in_open();
+        run(1);
+        ASSERT_TRUE(press(in_tab));
+        run(0.5);
+    }
 };
 
 TEST_F(act_info, the_boss_dungeon_lists_the_ring_decks_pieces_which_open_their_details) {
@@ -140,10 +147,7 @@ TEST_F(act_info, the_helps_that_turn_pages_keep_their_arrows_at_their_place_on_t
     const double ratio = enums::RESOLUTION_RATIO();
     for (const help_case& each : cases) {
         SCOPED_TRACE(each.id);
-        each.open();
-        run(1);
-        ASSERT_TRUE(press(each.tab));
-        run(0.5);
+        ASSERT_NO_FATAL_FAILURE(open_on_tab(each.open, each.tab));
         const std::optional<engine::rect> panel = find_shown("bg");
         ASSERT_TRUE(panel);
         std::vector<engine::rect> arrows;
@@ -297,10 +301,7 @@ TEST_F(act_info, a_helps_monster_pictures_open_the_details_of_the_whole_list) {
     };
     for (const help_case& each : cases) {
         SCOPED_TRACE(each.tab);
-        each.open();
-        run(1);
-        ASSERT_TRUE(press(each.tab));
-        run(0.5);
+        ASSERT_NO_FATAL_FAILURE(open_on_tab(each.open, each.tab));
         const auto name_of = [](const obj::unit_index_lv_data& in_pair) {
             return obj::monster_table::getInstance().get_data_using_index(in_pair.index())->name();
         };
