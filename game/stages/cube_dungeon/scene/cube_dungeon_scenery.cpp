@@ -45,7 +45,8 @@ ui_scene::ui_scene(const engine::texture_atlas* in_atlas)
                         .has_minimap = false,
                         .has_buff_dolls = true,
                         .has_start_word = false,
-                        .has_win_word = false}),
+                        .has_win_word = false,
+                        .own_parts_first = true}),
       atlas_(in_atlas) {}
 
 void ui_scene::init() {
@@ -62,9 +63,6 @@ void ui_scene::set_visible_own_parts(bool in_visible) {
     if (!in_visible) title_->hide();
 }
 
-void ui_scene::reset_own_parts() {
-    title_->hide();
-    hud_btm()->repeat_hide();
-}
+void ui_scene::reset_own_parts() { title_->hide(); }
 
 } // namespace packbound::stages::cube_dungeon

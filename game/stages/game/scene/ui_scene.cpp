@@ -103,8 +103,9 @@ void ui_scene::set_visible_ui(bool in_visible) {
     word(result_win_.get());
     word(result_clear_.get());
     panel(pet_pic_);
+    if (options_.own_parts_first) set_visible_own_parts(in_visible);
     panel(buff_doll_list_);
-    set_visible_own_parts(in_visible);
+    if (!options_.own_parts_first) set_visible_own_parts(in_visible);
     word(boss_stage_.get());
     if (boss_info_) boss_info_->set_visible(in_visible);
 }
@@ -113,7 +114,7 @@ bool ui_scene::reset(bool in_is_boss_stage) {
     if (!skill_) return false;
     if (hud_btm_) {
         hud_btm_->reset();
-        if (!options_.has_repeat_btn) hud_btm_->repeat_hide();
+        if (!options_.has_repeat_btn && !options_.own_parts_first) hud_btm_->repeat_hide();
     }
     skill_->reset(false);
     if (potion_) potion_->reset(false);
@@ -122,15 +123,17 @@ bool ui_scene::reset(bool in_is_boss_stage) {
     if (gold_ui_) gold_ui_->reset();
     if (revival_time_) {
         revival_time_->hide();
-        revival_time_->reset();
+        if (!options_.own_parts_first) revival_time_->reset();
     }
     for (ui_sprite* const word :
          std::initializer_list<ui_sprite*>{result_win_.get(), result_clear_.get(), game_start_.get()})
         if (word) word->hide();
     if (gain_reward_) gain_reward_->reset();
     if (pet_pic_) pet_pic_->reset();
+    if (options_.own_parts_first) reset_own_parts();
     if (buff_doll_list_) buff_doll_list_->refresh(obj::item_enum::BUFF_DOLL_TYPE_ALL);
-    reset_own_parts();
+    if (!options_.own_parts_first) reset_own_parts();
+    if (options_.own_parts_first && !options_.has_repeat_btn && hud_btm_) hud_btm_->repeat_hide();
     if (boss_stage_) boss_stage_->hide();
     if (boss_info_) boss_info_->reset();
     return true;

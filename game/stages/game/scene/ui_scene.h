@@ -31,6 +31,9 @@ struct hud_options {
     bool has_win_word = true;
     /// The word as a stage is cleared; a duel ends in its own words.
     bool has_clear_word = true;
+    /// The mode's own parts show, hide and reset before the buff dolls; at a reset its revival timer is only hidden
+    /// and a repeat button it lacks is hidden last.
+    bool own_parts_first = false;
 };
 
 /// The top layer of a battle: it makes, orders, shows, resets and ticks the HUD's widgets.
