@@ -1,5 +1,7 @@
 #include "game/stages/world/ui/menu/menu.h"
 
+#include "game/common_lib/font/font_finder.h"
+
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/logic/achievement/achievement_manager.h"
@@ -265,9 +267,15 @@ engine::ref<menu_abstract> make_menu(int in_type, engine::texture* in_face) {
 void menu_abstract::init() {
     init_btn();
     if (const menu_caption& caption = row_of(type_).caption; caption.text_id >= 0) {
-        // Only the hopping gift's words carry an outline.
-        const theme::text_style style{caption.size, theme::LIGHT, type_ == TYPE_EVENT};
-        kit::add_text(this, caption.box, lang_text(caption.text_id), style, caption.halign, text_align::top);
+        // The captions are in the title font but the event plus's, in the string font; only the hopping gift's words
+        // carry an outline.
+        const std::string font =
+            type_ == TYPE_PLUS_EVENT ? font_finder::string_font_vexel() : font_finder::title_font_vexel();
+        engine::text_field* const text =
+            ui_util::init_text(this, caption.box.x, caption.box.y, caption.box.width, caption.box.height, caption.size,
+                               theme::LIGHT, font, caption.halign, text_align::top);
+        text->set_outline(type_ == TYPE_EVENT ? std::optional(theme::INK) : std::nullopt);
+        text->set_text(lang_text(caption.text_id));
     }
     init_alarm();
 }
