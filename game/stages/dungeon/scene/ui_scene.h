@@ -13,12 +13,14 @@ namespace packbound::stages::dungeon {
 /// The act word of the ten-act modes, drawn from the dungeon's atlas.
 using act_word = boss_dungeon::game_ui::act;
 
-/// The dungeon's HUD: the campaign's, without the minimap and the repeat button, and with the act and the title.
+/// The dungeon's HUD: the campaign's, without the minimap and the repeat button, and with the act and the title,
+/// which a new run hides before the buff dolls are counted again.
 class ui_scene : public stages::ui_scene {
 public:
     ui_scene(const engine::texture_atlas* in_atlas, int in_dungeon_index)
-        : stages::ui_scene({.has_repeat_btn = false, .has_minimap = false, .has_start_word = false}), atlas_(in_atlas),
-          dungeon_index_(in_dungeon_index) {}
+        : stages::ui_scene(
+              {.has_repeat_btn = false, .has_minimap = false, .has_start_word = false, .own_parts_first = true}),
+          atlas_(in_atlas), dungeon_index_(in_dungeon_index) {}
 
     act_word* act() const { return act_; }
     act_word* act_small() const { return act_small_; }
