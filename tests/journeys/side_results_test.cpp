@@ -112,6 +112,24 @@ TEST_P(act_results, lay_the_label_under_the_arrow_and_the_rewards_over_the_rest)
     EXPECT_GT(first_reward, arrow);
 }
 
+// One nearly clear ground of the screen's size lies under every part, and it keeps touches off the field behind.
+TEST_P(act_results, lay_one_ground_that_takes_touches) {
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    GetParam().open();
+    ASSERT_TRUE(game->run_until([this] { return shows("btn_world"); }, 10));
+    const engine::display_object* const screen = popups().get_popup(GetParam().popup);
+    std::vector<engine::shown_node> grounds;
+    for (const engine::shown_node& node : game->nodes()) {
+        bool inside = false;
+        for (const engine::display_object* at = node.node; at && !inside; at = at->parent()) inside = at == screen;
+        if (inside && node.description.name == "bg_white" && node.box.width == enums::WIDTH() &&
+            node.box.height == 1024)
+            grounds.push_back(node);
+    }
+    ASSERT_EQ(grounds.size(), 1u);
+    EXPECT_TRUE(grounds.front().touchable);
+}
+
 void open_dungeon_result();
 
 // The dungeon's result builds the team's bars before its three buttons and its arrow, which lie over them.

@@ -19,7 +19,6 @@ using namespace obj::reward_enum;
 
 constexpr int BOSS_DUNGEON_ROW = 0;
 constexpr int FIRE_MOUNTAIN_ROW = 2;
-constexpr double SCREEN_HEIGHT = 1024;
 // The board and the gold wait this long after the result's sound.
 constexpr double REVEAL_DELAY_SECONDS = 2;
 
@@ -44,9 +43,8 @@ boss_dungeon_result_arg boss_dungeon_result::sample_arg() { return {sample()}; }
 fire_mountain_result_arg fire_mountain_result::sample_arg() { return {sample()}; }
 
 void act_result::init_own_contents() {
-    // Nearly invisible, under everything: it gives the screen its size and keeps touches off the field behind.
-    group_->set_child_index(ui_util::init_rect(group_, {0, 0, enums::WIDTH(), SCREEN_HEIGHT}, theme::BLACK, 0.01, true),
-                            0);
+    // The ground under everything keeps touches off the field behind.
+    ground()->set_touchable(true);
     // The arrow's label lies on the board, under everything after it.
     group_->set_child_index(up_.text, group_->child_index(gold_line()));
     // The team's bars lie under the three buttons and the arrow.

@@ -37,7 +37,7 @@ void run_end_screen::init_contents() {
     arrows_loading_ = 1;
     init_group();
     // A nearly clear ground gives the group its size; touches pass it by to the team behind.
-    ui_util::init_rect(group_, {0, 0, enums::WIDTH(), GROUP_HEIGHT}, theme::BLACK, GROUND_ALPHA, false);
+    ground_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH(), GROUP_HEIGHT}, theme::BLACK, GROUND_ALPHA, false);
     group_width_ = enums::WIDTH();
     group_height_ = GROUP_HEIGHT;
     build_parts();

@@ -96,6 +96,8 @@ protected:
     virtual void on_tutorial_state(int in_state) = 0;
 
     result_gold* gold_line() const { return result_gold_.get(); }
+    /// The nearly clear ground under every part, which gives the group its size.
+    engine::image* ground() const { return ground_.get(); }
 
     offer up_;
     offer down_;
@@ -123,6 +125,7 @@ private:
     bool does_team_turn_ = false;
     /// The one whom a touch has turned to face the player.
     engine::weak<obj::unit> select_unit_;
+    engine::ref<engine::image> ground_;
     engine::ref<engine::image> img_title_;
     engine::ref<engine::image> img_result_;
     engine::ref<result_gold> result_gold_;
