@@ -7,6 +7,7 @@
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/contents/character_manage/inventory/inven/item_grid.h"
+#include "game/contents/character_manage/skill/info_skill.h"
 #include "game/logic/boss_dungeon/boss_dungeon_manager.h"
 #include "game/logic/boss_dungeon/data/local_data.h"
 #include "game/logic/cube/cube_enum.h"
@@ -1218,6 +1219,32 @@ TEST_F(side_mode_journey, the_duel_editor_equips_takes_off_and_sets_one_skill_fo
     ASSERT_TRUE(press("해제하기"));
     EXPECT_EQ(duel.skill_index, -1);
     EXPECT_EQ(set->get_skill_index(0), worn_skill);
+}
+
+// A skill card builds its picture first and its lines under it from the top: type, name, description, cost.
+TEST_F(side_mode_journey, the_duel_skill_card_lays_its_picture_under_its_lines_in_their_order) {
+    start({.profile = "late"});
+    ASSERT_TRUE(game->popup(POPUP_CHARACTER_MANAGE_PVP));
+    ASSERT_TRUE(await_popup(POPUP_CHARACTER_MANAGE_PVP));
+    ASSERT_TRUE(tap_emblem("inventory_icon_skill"));
+    game->run(1);
+    const auto& owned = logic::skill::info::skill_info_manager::getInstance().item_vec();
+    ASSERT_FALSE(owned.empty());
+    const auto* const skill = logic::skill::data::local_data::getInstance().get_data_using_index(owned[0].index());
+    ASSERT_NE(skill, nullptr);
+    const auto found = game->find_all(fill_text("{0}초/{1}MP 소모", skill->cooltime(), skill->need_mp()));
+    ASSERT_FALSE(found.empty());
+    const auto* const card = dynamic_cast<const contents::character_manage::info_skill*>(found.front().node->parent());
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->child_index(card->picture()), 0);
+    std::vector<const engine::display_object*> lines;
+    for (int at = 0; at < card->num_children(); ++at)
+        if (dynamic_cast<const engine::text_field*>(card->child_at(at))) lines.push_back(card->child_at(at));
+    ASSERT_EQ(lines.size(), 4u);
+    std::vector<double> tops;
+    for (const engine::display_object* line : lines) tops.push_back(line->y());
+    EXPECT_TRUE(std::is_sorted(tops.begin(), tops.end())) << "each line is built below the one before it";
+    EXPECT_EQ(lines.back(), found.front().node);
 }
 
 } // namespace

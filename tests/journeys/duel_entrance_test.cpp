@@ -144,6 +144,13 @@ protected:
         ASSERT_TRUE(game->popup(POPUP_PVP_HERO_READY));
         ASSERT_TRUE(await_popup(POPUP_PVP_HERO_READY));
         const std::string label = in_may_enter ? "da vi 입장" : "da vi 입장\n(30LV 이상)";
+        // The label, of one line or two, stands in the middle of its box from top to bottom.
+        const auto found = game->find_all(label);
+        ASSERT_FALSE(found.empty());
+        const auto* const txt = dynamic_cast<const engine::text_field*>(found.front().node);
+        ASSERT_TRUE(txt);
+        const engine::rect ink = txt->text_bounds();
+        EXPECT_NEAR(ink.y + ink.height / 2, txt->height() / 2, 2) << label;
         for (int pressed = 0; pressed < (in_may_enter ? 1 : 2); ++pressed) {
             ASSERT_TRUE(press(label));
             game->run(1);

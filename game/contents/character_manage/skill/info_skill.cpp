@@ -37,7 +37,9 @@ info_skill::info_skill(const engine::texture_atlas* in_atlas, const engine::rect
     const engine::rect room = in_box.grown(-PADDING);
     in_style == banner ? init_banner(room, in_picture, in_atlas ? in_atlas->find_texture(BUTTON_FACE) : nullptr)
                        : init_column(room, in_style == showcase, in_picture);
+    // The picture comes first, under the lines that follow it.
     pic_ = kit::add_pic(this, pic_box_);
+    set_child_index(pic_.get(), 0);
 }
 
 void info_skill::init_column(engine::rect in_room, bool in_is_large, engine::point in_picture) {
@@ -58,9 +60,10 @@ void info_skill::init_column(engine::rect in_room, bool in_is_large, engine::poi
     pic_box_ = kit::centered(kit::take_top(room, size.picture, gap), picture_width, size.picture);
     if (!in_is_large) txt_type_ = add_line(theme::CAPTION_LIGHT.sized(size.small));
     txt_name_ = add_line(theme::HEADING_LIGHT.sized(size.name));
-    txt_cooltime_ = kit::add_text(this, kit::take_bottom(room, size.small * LINE, gap), "",
-                                  theme::BODY_LIGHT.colored(theme::LIGHT_BLUE).sized(size.small));
+    // The cost line closes the column: its place is kept at the foot before the description takes the rest.
+    const engine::rect cost = kit::take_bottom(room, size.small * LINE, gap);
     txt_desc_ = kit::add_text(this, room, "", theme::BODY_LIGHT.sized(size.desc));
+    txt_cooltime_ = kit::add_text(this, cost, "", theme::BODY_LIGHT.colored(theme::LIGHT_BLUE).sized(size.small));
 }
 
 void info_skill::init_banner(engine::rect in_room, engine::point in_picture, const engine::texture* in_button) {

@@ -126,6 +126,8 @@ part_ready::part_ready(engine::texture_atlas* in_atlas) : part_abstract(in_atlas
                                             LOADOUT_BOX.x + (LOADOUT_BOX.width - face->width()) / 2, START_Y,
                                             {START_LABEL, TITLE_SIZE, duel_text::RED});
         btn_start_->text_field()->set_halign(text_align::center);
+        // Both lines of the locked label, or the one of the open label, stand in the middle of the box.
+        btn_start_->text_field()->set_valign(text_align::center);
     }
 }
 
