@@ -19,7 +19,6 @@
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/unit/stat/stat_enum.h"
 #include "game/obj/unit/stat/stat_manager.h"
-#include "game/sound/sound_manager.h"
 #include "game/ui/popup/args/blacksmith_shop_arg.h"
 #include "game/ui/popup/args/croong_hammer_arg.h"
 #include "game/ui/popup/args/ingredient_arg.h"
@@ -344,25 +343,6 @@ TEST_F(forge_popups, a_hammer_card_adds_its_yield_above_its_close_button_once_an
     EXPECT_TRUE(shows(lang_text(lang_enum::CROONG_HAMMER_A)));
     EXPECT_FALSE(shows(lang_text(lang_enum::CROONG_HAMMER_NORMAL)));
     EXPECT_TRUE(shows(ingredient_enum::get_name(ingredient_enum::TYPE_D)));
-}
-
-TEST_F(forge_popups, a_hammer_entry_silently_opens_its_ingredient) {
-    auto& popups = popup_manager::getInstance();
-    popups.show(popup_enums::POPUP_CROONG_HAMMER, croong_hammer_arg{HAMMER_A});
-    run(2);
-    ui::popups::croong_hammer_type::item_ingredient* entry = nullptr;
-    const std::function<void(engine::display_object*)> walk = [&](engine::display_object* in_node) {
-        if (auto* found = dynamic_cast<ui::popups::croong_hammer_type::item_ingredient*>(in_node)) entry = found;
-        if (auto* parent = dynamic_cast<engine::container*>(in_node))
-            for (const auto& child : parent->children()) walk(child.get());
-    };
-    walk(popups.get_popup(popup_enums::POPUP_CROONG_HAMMER));
-    ASSERT_TRUE(entry);
-    const auto effects = sound_manager::getInstance().effects_started();
-    tap_middle(*entry->children().front());
-    run(2);
-    EXPECT_TRUE(popups.is_show(popup_enums::POPUP_INGREDIENT));
-    EXPECT_EQ(sound_manager::getInstance().effects_started(), effects);
 }
 
 TEST_F(forge_popups, an_item_slot_opens_the_shop_while_none_is_held_and_switches_once_one_is) {

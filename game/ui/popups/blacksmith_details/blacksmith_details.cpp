@@ -151,11 +151,15 @@ namespace croong_hammer_type {
 
 void item_ingredient::init() {
     const engine::rect icon{(WIDTH - ENTRY_ICON) / 2, 0, ENTRY_ICON, ENTRY_ICON};
-    // The picture is a button, darkened while pressed, that silently opens the ingredient's detail.
+    // The picture is a button, darkened while pressed, that clicks and opens the ingredient's detail.
     if (engine::button* const picture = ui_util::init_btn_using_texture(
             this, common_texture(ingredient_enum::get_tex_name(type_)), nullptr,
-            {this, [this] { obj::reward_manager::getInstance().show_detail_popup_ingredient(type_, true); }}, 0, 0,
-            true))
+            {this,
+             [this] {
+                 play_click();
+                 obj::reward_manager::getInstance().show_detail_popup_ingredient(type_, true);
+             }},
+            0, 0, true))
         kit::fit(picture, icon);
     // Its name and count range in the title font.
     const theme::text_style caption = theme::BODY_LIGHT.sized(INGREDIENT_TEXT_SIZE).colored(DESC_COLOR);
