@@ -150,9 +150,9 @@ void blacksmith_reinforcement::show_equipment(int in_select_type) {
         max_lv = main->lv();
         if (main->data()) grades = blacksmith::equipment_offer::material_grades(main->grade());
     }
-    // The picker lies over the slot control and the items panel, which stay as they are beneath it.
-    equipment_->show();
+    // Filled, then shown over the slot control and the items panel, which stay as they are beneath it.
     equipment_->refresh(std::move(grades), max_lv, in_select_type, main, control_->equipment_info_slot_sub());
+    equipment_->show();
 }
 
 void blacksmith_reinforcement::on_select(equipment_info* in_piece) {

@@ -1,5 +1,6 @@
 #include "game/contents/blacksmith_shop/blacksmith_shop.h"
 
+#include "game/common_lib/font/font_finder.h"
 #include "game/logic/blacksmith/reinforcement/reinforcement_manager.h"
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/shop/shop_connect_manager.h"
@@ -60,6 +61,8 @@ void item::init() {
         kit::add_text(this, VALUE_BOX, "", theme::HEADING.sized(VALUE_SIZE).colored(VALUE_COLOR), text_align::left);
     txt_bonus_ =
         kit::add_text(this, BONUS_BOX, "", theme::BODY.sized(BONUS_SIZE).colored(BONUS_COLOR), text_align::left);
+    for (engine::text_field* const text : {txt_value_.get(), txt_bonus_.get()})
+        text->set_font(font_finder::title_font_vexel());
     // Without its picture the price still shows, but takes no touch.
     engine::texture* const face = atlas_->get_texture("btn_buy");
     btn_buy_ = add_child(engine::make<buy_btn>(
@@ -157,11 +160,14 @@ int blacksmith_shop::convert_item_index_from_select_tab(int in_tab) {
 void blacksmith_shop::init_contents() {
     init_panel({}, false);
     ui_util::init_img(group_, atlas_, "icon", ICON_PLACE.x, ICON_PLACE.y);
-    kit::add_text(group_, HELP_BOX, lang_text(lang_enum::BLACKSMITH_SHOP_DESC), theme::BODY_LIGHT.sized(HELP_SIZE),
-                  text_align::left);
+    engine::text_field* const help = kit::add_text(group_, HELP_BOX, lang_text(lang_enum::BLACKSMITH_SHOP_DESC),
+                                                   theme::BODY_LIGHT.sized(HELP_SIZE), text_align::left);
     txt_count_ =
         kit::add_text(group_, COUNT_BOX, "", theme::BODY.sized(COUNT_SIZE).colored(COUNT_COLOR), text_align::left);
     txt_desc_ = kit::add_text(group_, DESC_BOX, "", theme::BODY.sized(DESC_SIZE).colored(DESC_COLOR), text_align::left);
+    // The shop writes in the title font, all but its tab labels.
+    for (engine::text_field* const text : {help, txt_count_.get(), txt_desc_.get()})
+        text->set_font(font_finder::title_font_vexel());
     auto* const bar = group_->add_child(engine::make<tab::tab_list>());
     bar->set_position(TABS_PLACE.x, TABS_PLACE.y);
     engine::texture* const face = atlas_->find_texture("tab_btn");
@@ -188,8 +194,11 @@ void blacksmith_shop::refresh() {
         obj::item_manager::getInstance().add_event_listener(obj::item_manager::EVENT_REFRESH_COUNT, this,
                                                             &blacksmith_shop::on_count);
     }
+    // The start tab is put up on the bar without its event; the shop shows it itself.
     const int tab = arg_.tab < 0 ? blacksmith_shop_arg::TAB_SAFE : arg_.tab;
-    if (!tab_list_->select_using_type(tab)) {
+    if (tab_list_->select(tab_list_->get_tab(tab), false)) {
+        select(tab);
+    } else {
         tab_list_->unselect();
         list_->make(atlas_.get(), tab);
         txt_count_->set_text("");

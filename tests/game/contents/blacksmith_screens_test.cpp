@@ -19,6 +19,7 @@
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/unit/stat/stat_enum.h"
 #include "game/obj/unit/stat/stat_manager.h"
+#include "game/ui/popup/args/blacksmith_shop_arg.h"
 #include "game/ui/popup/args/croong_hammer_arg.h"
 #include "game/ui/popup/args/ingredient_arg.h"
 #include "game/ui/popup/args/reinforcement_short_sword_arg.h"
@@ -372,6 +373,32 @@ TEST_F(forge_popups, an_item_slot_opens_the_shop_while_none_is_held_and_switches
     run(1);
     EXPECT_TRUE(safe->is_check());
     EXPECT_TRUE(shows(lang_text(lang_enum::REINFORCE_SAFE_ITEM, lang_text(lang_enum::USE))));
+}
+
+TEST_F(forge_popups, the_shop_puts_its_start_tab_up_without_the_bars_event_and_shows_that_tab) {
+    using contents::blacksmith_shop::tab::tab_list;
+    auto& popups = popup_manager::getInstance();
+    popups.show(popup_enums::POPUP_BLACKSMITH_SHOP, blacksmith_shop_arg{blacksmith_shop_arg::TAB_PROB_ADD});
+    run(2);
+    tab_list* bar = nullptr;
+    const std::function<void(engine::display_object*)> walk = [&](engine::display_object* in_node) {
+        if (auto* found = dynamic_cast<tab_list*>(in_node)) bar = found;
+        if (auto* parent = dynamic_cast<engine::container*>(in_node))
+            for (const auto& child : parent->children()) walk(child.get());
+    };
+    walk(popups.get_popup(popup_enums::POPUP_BLACKSMITH_SHOP));
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->select_type(), tab_list::TYPE_ITEM_ADD);
+    EXPECT_TRUE(shows(lang_text(lang_enum::REINFORCE_ADD_ITEM_DESC)));
+    // Shown again on the other tab while it is up: the bar says nothing, the shop turns to that tab itself.
+    int heard = 0;
+    bar->add_event_listener(tab_enum::EVENT_SELECT, owner(), [&heard](int) { ++heard; });
+    popups.show(popup_enums::POPUP_BLACKSMITH_SHOP, blacksmith_shop_arg{blacksmith_shop_arg::TAB_SAFE});
+    run(1);
+    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(bar->select_type(), tab_list::TYPE_ITEM_SAFE);
+    EXPECT_TRUE(shows(lang_text(lang_enum::REINFORCE_SAFE_ITEM_DESC)));
+    EXPECT_FALSE(shows(lang_text(lang_enum::REINFORCE_ADD_ITEM_DESC)));
 }
 
 TEST_F(forge_popups, the_overview_draws_title_and_arrow_under_its_columns_and_shows_the_arrow_for_the_main_slot) {

@@ -161,10 +161,13 @@ void item_ingredient::init() {
              }},
             0, 0, true))
         kit::fit(picture, icon);
+    // Its name and count range in the title font.
     const theme::text_style caption = theme::BODY_LIGHT.sized(INGREDIENT_TEXT_SIZE).colored(DESC_COLOR);
-    kit::add_text(this, {0, icon.bottom() + 4, WIDTH, 26}, ingredient_enum::get_name(type_), caption);
+    kit::add_text(this, {0, icon.bottom() + 4, WIDTH, 26}, ingredient_enum::get_name(type_), caption)
+        ->set_font(font_finder::title_font_vexel());
     kit::add_text(this, {0, icon.bottom() + 30, WIDTH, 26},
-                  std::to_string(count_min_) + "~" + std::to_string(count_max_), caption);
+                  std::to_string(count_min_) + "~" + std::to_string(count_max_), caption)
+        ->set_font(font_finder::title_font_vexel());
 }
 
 void type_abstract::init_item_vec_internal(int in_type, int in_count_min, int in_count_max, double in_x, double in_y) {
