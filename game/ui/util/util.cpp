@@ -24,7 +24,8 @@ std::nullptr_t clear_bitmap(engine::display_object* in_bitmap, const std::string
 engine::display_object* set_picture(engine::container* in_clip, engine::display_object* in_bitmap,
                                     engine::display_object* in_saved_bitmap, double in_width, double in_height) {
     if (!in_clip || !in_bitmap) return nullptr;
-    if (in_saved_bitmap) in_clip->remove_child(in_saved_bitmap);
+    if (in_saved_bitmap && !in_clip->remove_child(in_saved_bitmap))
+        logic::log::log::getInstance().print_trace("set_picture", "the picture to replace is not in the clip");
     if (in_width != 0) in_bitmap->set_width(in_width);
     if (in_height != 0) in_bitmap->set_height(in_height);
     return in_clip->add_child(in_bitmap);
