@@ -51,11 +51,15 @@ shop::cost_data normal_pick_price() {
         .value_or(shop::cost_data{});
 }
 
-/// Pays for one normal pick and grants its card; -1 when it cannot.
+constexpr int NO_CARD = -1;
+constexpr int NOT_PAID = -2;
+
+/// Pays for one normal pick and grants its card. A draw that finds no card costs nothing.
 int buy_normal_card(const card_manager& in_manager, bool in_need_save) {
     const int index =
         in_manager.pick_internal(in_manager.random_type(card_prob_manager::getInstance().pick_normal_odds()));
-    if (index < 0 || !pay(shop_enum::TYPE_CARD_PICK_NORMAL, log::log_enum::GOODS_REASON_CARD_PICK_NORMAL)) return -1;
+    if (index < 0) return NO_CARD;
+    if (!pay(shop_enum::TYPE_CARD_PICK_NORMAL, log::log_enum::GOODS_REASON_CARD_PICK_NORMAL)) return NOT_PAID;
     const shop::cost_data price = normal_pick_price();
     info::card_info_manager::getInstance().add_item(index, price.pay_type, price.cost, in_need_save, false);
     return index;
@@ -81,17 +85,19 @@ std::vector<int> card_manager::draw_distinct(const card_odds& in_odds, int in_co
 
 int card_manager::pick_normal() {
     const int index = buy_normal_card(*this, true);
-    if (index >= 0) achievement_manager::getInstance().dispatch_complete(achievement_enum::ID_CARD_PICK);
+    if (index < 0) return -1;
+    achievement_manager::getInstance().dispatch_complete(achievement_enum::ID_CARD_PICK);
     return index;
 }
 
 bool card_manager::pick_normal_multi(int in_count) {
     if (in_count < 1) return false;
     std::vector<int> gained;
-    while (std::ssize(gained) < in_count) {
+    // A payment that fails ends the run; a draw without a card is passed over.
+    for (int draw = 0; draw < in_count; ++draw) {
         const int index = buy_normal_card(*this, false);
-        if (index < 0) break;
-        gained.push_back(index);
+        if (index == NOT_PAID) break;
+        if (index >= 0) gained.push_back(index);
     }
     if (gained.empty()) return false;
     data::save_data::getInstance().save();

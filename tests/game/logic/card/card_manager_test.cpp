@@ -116,6 +116,20 @@ TEST_F(cards, a_pick_that_cannot_give_cards_costs_nothing) {
     EXPECT_EQ(purse.gold() + purse.ruby(), 6070);
 }
 
+TEST_F(cards, a_multiple_pick_passes_over_the_draws_that_find_no_card) {
+    // Half the draws ask for an equipment card, which this table lacks: they cost nothing and the run goes on.
+    card_table::getInstance().load_document(parse(R"([{"i":0,"g":0}])"));
+    auto& chances = card_prob_manager::getInstance();
+    chances.prob_pick_normal_pet = 0;
+    chances.prob_pick_normal_equipment = 0.5;
+    auto& purse = user_data::getInstance();
+    purse.gold_add(6000.0 * 100);
+    EXPECT_TRUE(manager().pick_normal_multi(100));
+    const int gained = owned().get_count(0);
+    EXPECT_NEAR(gained, 50, 20);
+    EXPECT_EQ(purse.gold(), 6000.0 * (100 - gained));
+}
+
 TEST_F(cards, the_select_offer_shrinks_by_the_card_taken) {
     auto& offer = card_shop_info_manager::getInstance();
     int refreshes = 0;
