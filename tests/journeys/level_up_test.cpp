@@ -11,6 +11,7 @@
 #include "game/obj/pet/logic/info/pet_info.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/sound/sound_manager.h"
+#include "game/ui/popup/args/level_up_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/level_up/part_rebirth_piece.h"
 #include "game/ui/popups/level_up/unit_rows.h"
@@ -79,6 +80,18 @@ protected:
         game->run(0.5);
     }
 };
+
+TEST_F(level_up_screens, the_pieces_confirm_opens_the_pieces_tab_and_the_screen_brings_no_currency_bar) {
+    start({.profile = "late"});
+    popup_manager::getInstance().hide(POPUP_STAT);
+    game->run(1);
+    ASSERT_FALSE(game->state().shows(POPUP_STAT));
+    popup_manager::getInstance().show(POPUP_LEVELUP_CHARACTER, {level_up_arg::TAB_REBIRTH_PIECE});
+    ASSERT_TRUE(await_popup(POPUP_LEVELUP_CHARACTER));
+    EXPECT_TRUE(shows(lang_text(lang_enum::REBIRTH_PIECE_DESC)));
+    EXPECT_FALSE(shows(lang_text(lang_enum::LEVELUP_DESC)));
+    EXPECT_FALSE(game->state().shows(POPUP_STAT));
+}
 
 TEST_F(level_up_screens, the_hub_button_buys_the_missing_experience_once_and_it_stands_after_a_restart) {
     start({.profile = "mid"});
@@ -339,7 +352,8 @@ TEST_F(level_up_screens, seven_pieces_melt_into_one_paid_once_and_gold_short_kee
         ASSERT_TRUE(await_popup(POPUP_REBIRTH_PIECE_COMPOSE));
         const int sounds = sound_manager::getInstance().effects_started();
         ASSERT_TRUE(compose_seven_pieces());
-        EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds + 7) << "the merge button asks in silence";
+        EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds + 8)
+            << "seven picks and the merge button click";
         confirm();
         game->run(1);
     };

@@ -1,5 +1,6 @@
 #include "game/contents/character_detail/parts.h"
 
+#include "game/common_lib/font/font_finder.h"
 #include "game/logic/game/game_events.h"
 #include "game/logic/pvp_hero/pvp_hero_manager.h"
 #include "game/obj/hero/hero.h"
@@ -28,6 +29,8 @@ stat::stat(const engine::rect& in_room) {
             lines_.emplace_back(kit::add_text(this, kit::column(strip, column, COLUMN_COUNT, theme::GRID), "", style,
                                               text_align::left));
     }
+    // Every line is in the title font.
+    for (const auto& line : lines_) line->set_font(font_finder::title_font_vexel());
 }
 
 bool stat::set_info(const std::string& in_name, int in_level, const obj::unit_stat& in_stat, bool in_has_mp) {

@@ -1,6 +1,7 @@
 #include "game/contents/character_detail/inventory/inventory.h"
 
 #include "game/common_lib/file_loader/file_loader_one_by_one.h"
+#include "game/common_lib/font/font_finder.h"
 #include "game/contents/character_manage/inventory/info/info_stat.h"
 #include "game/logic/ability/ability_manager.h"
 #include "game/logic/equipment/data/equipment_data.h"
@@ -74,6 +75,8 @@ info_equipment::info_equipment(const engine::texture_atlas* in_atlas, const engi
         kit::add_text(this, {room.x, room.y, NAME_WIDTH, GRADE_HEIGHT}, "", theme::HEADING.sized(20), text_align::left);
     kit::take_top(room, GRADE_HEIGHT, 0);
     lines_room_ = room;
+    txt_grade_->set_font(font_finder::title_font_vexel());
+    txt_name_->set_font(font_finder::title_font_vexel());
     set_visible(false);
 }
 

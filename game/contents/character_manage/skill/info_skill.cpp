@@ -1,5 +1,6 @@
 #include "game/contents/character_manage/skill/info_skill.h"
 
+#include "game/common_lib/font/font_finder.h"
 #include "game/logic/dress/full_set/full_set_info_manager.h"
 #include "game/logic/skill/data/local_data.h"
 #include "game/logic/skill/info/skill_info_manager.h"
@@ -40,6 +41,10 @@ info_skill::info_skill(const engine::texture_atlas* in_atlas, const engine::rect
     // The picture comes first, under the lines that follow it.
     pic_ = kit::add_pic(this, pic_box_);
     set_child_index(pic_.get(), 0);
+    // The large panels of the views and of the pets write in the title font.
+    if (in_style != card)
+        for (engine::text_field* text : {txt_type_.get(), txt_name_.get(), txt_desc_.get(), txt_cooltime_.get()})
+            if (text) text->set_font(font_finder::title_font_vexel());
 }
 
 void info_skill::init_column(engine::rect in_room, bool in_is_large, engine::point in_picture) {

@@ -17,6 +17,10 @@ private:
     void init() override { make_atlas("popups/level_up/level_up"); }
     void init_contents() override;
     int first_tab() const override { return arg_.tab; }
+    /// The opener's tab is marked without the bar's event, and its part shown.
+    bool opens_silently() const override { return true; }
+    /// It stands over the hub's own currency bar and brings none.
+    bool shows_stat() const override { return false; }
     void on_compose();
 };
 

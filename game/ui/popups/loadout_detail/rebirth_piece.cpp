@@ -1,5 +1,6 @@
 #include "game/ui/popups/loadout_detail/rebirth_piece.h"
 
+#include "game/common_lib/font/font_finder.h"
 #include "game/logic/rebirth_piece/rebirth_piece_enum.h"
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/ui/widgets/rebirth_piece_stat_list.h"
@@ -100,6 +101,7 @@ rebirth_piece::rebirth_piece(const engine::rect& in_room)
     : room_(in_room.grown(-theme::GRID)), util_rebirth_piece_(std::in_place) {
     const engine::rect help = kit::take_top(room_, HELP_HEIGHT, theme::GRID);
     txt_help_ = kit::add_text(this, {0, help.y, enums::WIDTH(), help.height}, "", theme::BODY_LIGHT);
+    txt_help_->set_font(font_finder::title_font_vexel());
 }
 
 void rebirth_piece::init_list() {

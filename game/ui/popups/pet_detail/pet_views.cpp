@@ -241,6 +241,12 @@ void monster_pet_detail::build_parts(const engine::rect& in_room) {
 
 void monster_pet_detail::refresh() {
     pet_panels_view::refresh();
+    // The skill panel holds the monster's own skill, which may differ from the pet's, and waits for the skill icon.
+    if (const auto* monster = obj::monster_table::getInstance().get_data_using_index(arg_.monster_index)) {
+        const obj::unit_base_stat& base = monster->base_stat();
+        info_skill_->set_info(base.skill_index, base.skill_cooltime, base.skill_duration, base.skill_ratio);
+        info_skill_->set_visible(false);
+    }
     inventory_->set_info(pet_index());
     inventory_->hide();
 }
@@ -259,14 +265,8 @@ void monster_pet_detail::show_stat(int in_pet_index) {
 }
 
 void monster_pet_detail::show_skill(int /*in_pet_index*/) {
-    // The monster's own skill, which may differ from the pet's.
-    const auto* monster = obj::monster_table::getInstance().get_data_using_index(arg_.monster_index);
-    if (!monster) return;
     inventory_->hide();
-    const obj::unit_base_stat& base = monster->base_stat();
     stat_->set_visible(false);
-    // An unknown skill leaves the panel as it was, shown.
-    info_skill_->set_info(base.skill_index, base.skill_cooltime, base.skill_duration, base.skill_ratio);
     info_skill_->set_visible(true);
 }
 

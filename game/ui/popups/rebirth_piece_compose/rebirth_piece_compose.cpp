@@ -232,8 +232,8 @@ void rebirth_piece_compose::refresh_panel() {
     txt_help_->set_visible(!is_full);
 }
 
-// The compose button asks in silence.
 void rebirth_piece_compose::on_compose_btn() {
+    play_click();
     popup_manager::getInstance().show_common_confirm_popup(
         lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::REBIRTH_PIECE_COMPOSE_CONFIRM),
         {this, [] { game_manager::getInstance().dispatch_event(EVENT_DO_COMPOSE); }});
