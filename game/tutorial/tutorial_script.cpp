@@ -143,18 +143,19 @@ static_assert(std::size(INFINITE_BRIDGE) == type_infinite_bridge::STEP_END);
 
 constexpr int DUNGEON_ENTRANCE = popup_enums::POPUP_DUNGEON_READY;
 
+// The equipment-take and bridge tutorials report under the deck-take and dungeon names: the reports read them so.
 constexpr tutorial_script SCRIPTS[] = {
     {.type = TYPE_INTRO, .log_action = "intro", .steps = INTRO, .is_recorded_at_start = false},
     {.type = TYPE_DECK_TAKE, .log_action = "tuto-deck take", .steps = DECK_TAKE},
     {.type = TYPE_CARD_TAKE, .log_action = "tuto-card take", .steps = CARD_TAKE},
     {.type = TYPE_PET_TAKE, .log_action = "tuto-pet take", .steps = PET_TAKE},
-    {.type = TYPE_EQUIPMENT_TAKE, .log_action = "tuto-equipment take", .steps = EQUIPMENT_TAKE},
+    {.type = TYPE_EQUIPMENT_TAKE, .log_action = "tuto-deck take", .steps = EQUIPMENT_TAKE},
     {.type = TYPE_MAP_SELECT, .log_action = "tuto-map select", .steps = MAP_SELECT},
     {.type = TYPE_LEVEL_SELECT, .log_action = "tuto-level select", .steps = LEVEL_SELECT},
     {.type = TYPE_DUNGEON, .log_action = "tuto-dungeon", .steps = DUNGEON, .needed_popup = DUNGEON_ENTRANCE},
     {.type = TYPE_PET_CHANGE, .log_action = "tuto_pet_change", .steps = PET_CHANGE},
     {.type = TYPE_INFINITE_BRIDGE,
-     .log_action = "tuto-infinite bridge",
+     .log_action = "tuto-dungeon",
      .steps = INFINITE_BRIDGE,
      .needed_popup = DUNGEON_ENTRANCE},
 };
