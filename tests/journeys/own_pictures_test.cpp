@@ -82,6 +82,28 @@ TEST_P(own_pictures, the_pause_draws_its_own_pictures_in_a_battle) {
     EXPECT_EQ(joined(kit_frames(game->nodes())), "");
 }
 
+// Each switch's caption stands centred under its face.
+TEST_P(own_pictures, the_pause_captions_stand_under_their_switches) {
+    start({.profile = "late", .device = {.screen_height = GetParam()}});
+    ASSERT_TRUE(game->battle(0, 5));
+    game->run(3);
+    ASSERT_TRUE(game->popup(POPUP_PAUSE));
+    game->run(1);
+    const std::vector<engine::shown_node> shown = game->nodes();
+    int switches = 0;
+    for (auto at = shown.begin(); at != shown.end(); ++at) {
+        if (at->description.name != "btn2") continue;
+        const auto caption = std::find_if(at + 1, shown.end(), [](const engine::shown_node& in_node) {
+            return in_node.description.kind == engine::node_kind::text;
+        });
+        ASSERT_NE(caption, shown.end());
+        EXPECT_NEAR(caption->box.center().x, at->box.center().x, 0.5) << caption->description.text;
+        EXPECT_GT(caption->box.y, at->box.y + at->box.height / 2);
+        ++switches;
+    }
+    EXPECT_EQ(switches, 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(heights, own_pictures, testing::Values(1024, 1707),
                          [](const testing::TestParamInfo<int>& in_case) { return std::to_string(in_case.param); });
 
