@@ -49,7 +49,18 @@ std::string joined(const std::set<std::string>& in_names) {
     return text;
 }
 
-class own_pictures : public journey_test, public testing::WithParamInterface<int> {};
+class own_pictures : public journey_test, public testing::WithParamInterface<int> {
+protected:
+    // The pause shows only in a battle.
+    void open_pause() {
+        start({.profile = "late", .device = {.screen_height = GetParam()}});
+        ASSERT_TRUE(game->battle(0, 5));
+        game->run(3);
+        ASSERT_TRUE(game->popup(POPUP_PAUSE));
+        game->run(1);
+        ASSERT_TRUE(game->state().shows(POPUP_PAUSE));
+    }
+};
 
 // Every screen that opens from the hub of a full save draws its own pictures where it has any.
 TEST_P(own_pictures, every_screen_draws_its_own_pictures) {
@@ -73,13 +84,26 @@ TEST_P(own_pictures, every_screen_draws_its_own_pictures) {
 
 // The pause shows only in a battle, so the walk above never sees it.
 TEST_P(own_pictures, the_pause_draws_its_own_pictures_in_a_battle) {
-    start({.profile = "late", .device = {.screen_height = GetParam()}});
-    ASSERT_TRUE(game->battle(0, 5));
-    game->run(3);
-    ASSERT_TRUE(game->popup(POPUP_PAUSE));
-    game->run(1);
-    ASSERT_TRUE(game->state().shows(POPUP_PAUSE));
+    ASSERT_NO_FATAL_FAILURE(open_pause());
     EXPECT_EQ(joined(kit_frames(game->nodes())), "");
+}
+
+// Each switch's caption stands centred under its face.
+TEST_P(own_pictures, the_pause_captions_stand_under_their_switches) {
+    ASSERT_NO_FATAL_FAILURE(open_pause());
+    const std::vector<engine::shown_node> shown = game->nodes();
+    int switches = 0;
+    for (auto at = shown.begin(); at != shown.end(); ++at) {
+        if (at->description.name != "btn2") continue;
+        const auto caption = std::find_if(at + 1, shown.end(), [](const engine::shown_node& in_node) {
+            return in_node.description.kind == engine::node_kind::text;
+        });
+        ASSERT_NE(caption, shown.end());
+        EXPECT_NEAR(caption->box.center().x, at->box.center().x, 0.5) << caption->description.text;
+        EXPECT_GT(caption->box.y, at->box.y + at->box.height / 2);
+        ++switches;
+    }
+    EXPECT_EQ(switches, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(heights, own_pictures, testing::Values(1024, 1707),

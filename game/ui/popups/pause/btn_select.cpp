@@ -8,7 +8,10 @@ namespace packbound::ui::popups {
 
 namespace {
 
-constexpr engine::rect CAPTION_BOX{-5, 134, 159, 60};
+// The caption's box, centred under the face whatever its width.
+constexpr double CAPTION_Y = 134;
+constexpr double CAPTION_WIDTH = 159;
+constexpr double CAPTION_HEIGHT = 60;
 constexpr theme::text_style CAPTION_STYLE{theme::SIZE_BODY, theme::BLACK};
 constexpr engine::point OFF_MARK_AT{20, 18};
 constexpr engine::point BGM_AT{16, 29};
@@ -24,7 +27,9 @@ void btn_select::init_btn(const engine::texture_atlas* in_atlas) {
 }
 
 void btn_select::init_text_name(std::string_view in_text) {
-    txt_name_ = kit::add_text(this, CAPTION_BOX, in_text, CAPTION_STYLE);
+    const double width = btn_ ? btn_->width() : WIDTH;
+    txt_name_ = kit::add_text(this, {(width - CAPTION_WIDTH) / 2, CAPTION_Y, CAPTION_WIDTH, CAPTION_HEIGHT}, in_text,
+                              CAPTION_STYLE);
 }
 
 engine::container* btn_select::face() { return btn_ ? btn_->contents() : static_cast<engine::container*>(this); }
