@@ -17,7 +17,8 @@ bool draws_attacks(const unit* in_unit) {
 } // namespace
 
 unit_vec get_candidates(unit_vec in_side) {
-    std::erase_if(in_side, [](const unit* in_unit) { return in_unit->is_dead(); });
+    // Only the living fighters already set up on the field are taken.
+    std::erase_if(in_side, [](const unit* in_unit) { return !in_unit->did_init() || in_unit->is_dead(); });
     if (std::any_of(in_side.begin(), in_side.end(), draws_attacks))
         std::erase_if(in_side, [](const unit* in_unit) { return !draws_attacks(in_unit); });
     return in_side;

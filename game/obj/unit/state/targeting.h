@@ -5,7 +5,7 @@
 /// What the targeting rules of both sides have in common.
 namespace packbound::obj::targeting {
 
-/// The living of a side; only those that draw all attacks, when there are any.
+/// The living of a side that are set up on the field; only those that draw all attacks, when there are any.
 unit_vec get_candidates(unit_vec in_side);
 
 /// Decides between two opponents of one row: the weaker, then the nearer; by nearness alone when asked.

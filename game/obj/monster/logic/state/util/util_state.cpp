@@ -36,10 +36,7 @@ bool is_better(const unit& in_unit, const unit& in_candidate, const unit& in_bes
 } // namespace
 
 unit* util_state::find_target(const unit& in_unit, bool in_is_force) {
-    unit_vec side = battlefield::my_side();
-    // Only fighters already set up on the field are taken.
-    std::erase_if(side, [](const unit* in_opponent) { return !in_opponent->did_init(); });
-    const unit_vec candidates = targeting::get_candidates(std::move(side));
+    const unit_vec candidates = targeting::get_candidates(battlefield::my_side());
     if (candidates.empty()) return nullptr;
     if (in_unit.is_martin_mini()) return chance::any_of(candidates);
 
