@@ -261,12 +261,10 @@ free_btn::free_btn(engine::point in_at, engine::callback<> in_callback)
 
 free_btn::free_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
     : offer_btn(in_box, std::move(in_callback), in_face) {
-    // Each line hangs from the top of its tall box.
-    txt_count_ = kit::add_text(face_layer(), FREE_COUNT_BOX, "", LINE_STYLE, text_align::center, text_align::top);
+    // Each line is centred in its tall box, so the pair stands low on the face.
+    txt_count_ = kit::add_text(face_layer(), FREE_COUNT_BOX, "", LINE_STYLE);
     txt_count_->set_word_wrap(false);
-    kit::add_text(face_layer(), FREE_LINE_BOX, lang_text(lang_enum::TXT_PICK_FREE), LINE_STYLE, text_align::center,
-                  text_align::top)
-        ->set_word_wrap(false);
+    kit::add_text(face_layer(), FREE_LINE_BOX, lang_text(lang_enum::TXT_PICK_FREE), LINE_STYLE)->set_word_wrap(false);
 }
 
 bool free_btn::set_info(int in_count) {
