@@ -149,17 +149,21 @@ bool summon_martin(unit& in_unit, const ability_stat_data&) {
 bool summon_mini_martins(unit& in_unit, const ability_stat_data&) {
     game_obj_list_abstract* list = battlefield::objs_of(in_unit);
     if (!list) return false;
-    const auto summon_pair = [&](const mini_martin_spot& in_spot, bool in_with_left) {
-        for (const double side : {-1.0, 1.0}) {
-            if (side < 0 && !in_with_left) continue;
-            list->make_item(game_obj_enum::INDEX_MARTIN_MINI, in_unit.center_x() + side * in_spot.beside,
-                            y_behind(in_unit, in_spot.behind), summoner_stat::of(in_unit));
-        }
+    const auto summon = [&](const mini_martin_spot& in_spot, double in_side) {
+        list->make_item(game_obj_enum::INDEX_MARTIN_MINI, in_unit.center_x() + in_side * in_spot.beside,
+                        y_behind(in_unit, in_spot.behind), summoner_stat::of(in_unit));
     };
-    summon_pair(FIRST_PAIR, true);
-    if (in_unit.ability_data().record(TYPE_MARTIN_MINI_ADD)) summon_pair(SECOND_PAIR, true);
-    if (in_unit.ability_data().record(TYPE_MARTIN_MINI_ADD2))
-        summon_pair(THIRD_PAIR, engine::random() < SIXTH_MINI_MARTIN_CHANCE);
+    summon(FIRST_PAIR, -1);
+    summon(FIRST_PAIR, 1);
+    if (in_unit.ability_data().record(TYPE_MARTIN_MINI_ADD)) {
+        summon(SECOND_PAIR, -1);
+        summon(SECOND_PAIR, 1);
+    }
+    // The right one of the last pair always comes, and before its fellow on the left, which comes only sometimes.
+    if (in_unit.ability_data().record(TYPE_MARTIN_MINI_ADD2)) {
+        summon(THIRD_PAIR, 1);
+        if (engine::random() < SIXTH_MINI_MARTIN_CHANCE) summon(THIRD_PAIR, -1);
+    }
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "game/obj/unit/util/util_summon.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/runtime/numbers.h"
 #include "engine/runtime/random.h"
@@ -23,7 +24,7 @@ constexpr double SPACING = 100;
 constexpr int TOWER_LIMIT = 4;
 constexpr int RAISED_TOWER_LIMIT = 6;
 constexpr double TOWER_MARGIN = 50;
-constexpr double THIRD_GHOST_CHANCE = 0.4;
+constexpr double LEFT_SILHOUETTE_CHANCE = 0.4;
 
 constexpr int RED_SLIME_COUNT = 3;
 constexpr double RED_SLIME_SPACING = 40;
@@ -32,12 +33,10 @@ constexpr engine::point ENEMY_THROW{20, 35};
 
 int rounded(double in_value) { return engine::to_int(engine::round(in_value)); }
 
-/// A pair beside the summoner and, when asked, one more further out on either side.
-void flank(const unit& in_summoner, int in_index, double in_y, bool in_far_left, bool in_far_right,
+/// Summons at so many spacings beside the summoner, in the order given, each with a puff.
+void flank(const unit& in_summoner, int in_index, double in_y, const std::vector<double>& in_steps,
            const summoner_stat& in_stat, const game_obj_additional_info& in_info) {
-    const std::pair<double, bool> places[] = {{-1, true}, {1, true}, {-2, in_far_left}, {2, in_far_right}};
-    for (const auto& [steps, is_taken] : places) {
-        if (!is_taken) continue;
+    for (const double steps : in_steps) {
         const double x = in_summoner.center_x() + steps * SPACING;
         battlefield::make_effect(effect_enum::TYPE_DEAD, x, in_y);
         battlefield::objs_of(in_summoner)->make_item(in_index, x, in_y, in_stat, in_info);
@@ -106,7 +105,10 @@ void raise_archers(const unit& in_summoner) {
     list->remove_item_using_index(INDEX_SKELETON_ARCHER, false);
     const unit_ability_data& abilities = in_summoner.ability_data();
     const int extra = abilities.whole(TYPE_SKELETON_ARCHER_COUNT_ADD);
-    flank(in_summoner, INDEX_SKELETON_ARCHER, ability_triggers::y_behind(in_summoner, SPACING), extra >= 1, extra >= 2,
+    std::vector<double> steps{-1, 1};
+    if (extra >= 1) steps.push_back(-2);
+    if (extra >= 2) steps.push_back(2);
+    flank(in_summoner, INDEX_SKELETON_ARCHER, ability_triggers::y_behind(in_summoner, SPACING), steps,
           summoner_stat::of(in_summoner),
           {.damage_add_ratio = abilities.number(TYPE_SKELETON_ARCHER_ATTACK_DAMAGE_ADD)});
 }
@@ -122,8 +124,13 @@ void call_ghosts(const unit& in_summoner) {
     summoner_stat stat = summoner_stat::of(in_summoner);
     stat.defence = rounded(stat.defence * (1 + abilities.number(TYPE_GHOST_DEF_ADD)));
     if (!in_summoner.is_monster()) stat.attack = rounded(stat.attack * abilities.number(TYPE_GHOST_ATK_ADD));
-    const bool has_more = abilities.record(TYPE_SKILL_SILHOUETTE) != nullptr;
-    flank(in_summoner, INDEX_GHOST, in_summoner.y(), has_more && engine::random() < THIRD_GHOST_CHANCE, has_more, stat,
+    // The silhouette adds one on the right, and sometimes one more on the left after it.
+    std::vector<double> steps{-1, 1};
+    if (abilities.record(TYPE_SKILL_SILHOUETTE)) {
+        steps.push_back(2);
+        if (engine::random() < LEFT_SILHOUETTE_CHANCE) steps.push_back(-2);
+    }
+    flank(in_summoner, INDEX_GHOST, in_summoner.y(), steps, stat,
           {.look_unit_type = look->unit_type(), .look_unit_index = look_index(*look)});
 }
 

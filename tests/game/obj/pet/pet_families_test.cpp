@@ -223,10 +223,17 @@ TEST_F(pet_families, ArinasGhostsHitOnlyWithTheirAbility) {
 
     give(arina, {TYPE_GHOST_ATK_ADD, 1, 1});
     give(arina, {TYPE_SKILL_SILHOUETTE, 1, 1});
-    cast(arina);
-    const std::vector<double> places = places_of(game_obj_enum::INDEX_GHOST);
-    EXPECT_TRUE(places.size() == 3 || places.size() == 4) << "the earlier ghosts make way";
-    EXPECT_EQ(std::count(places.begin(), places.end(), 200), 1);
+    bool did_see_fourth = false;
+    for (int casts = 0; casts < 20; ++casts) {
+        cast(arina);
+        std::vector<double> places = places_of(game_obj_enum::INDEX_GHOST);
+        ASSERT_TRUE(places.size() == 3 || places.size() == 4) << "the earlier ghosts make way";
+        if (places.size() == 4) EXPECT_EQ(places.back(), -200) << "the chance one on the left comes last";
+        did_see_fourth |= places.size() == 4;
+        places.resize(3);
+        EXPECT_EQ(places, (std::vector<double>{-100, 100, 200}));
+    }
+    EXPECT_TRUE(did_see_fourth);
     for (const unit* ghost : my_objs->data()) EXPECT_GT(ghost->stat().attack(), 0);
 }
 

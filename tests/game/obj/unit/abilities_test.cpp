@@ -91,6 +91,19 @@ TEST_F(abilities_in_battle, SummonsStandWhereTheirAbilitiesPutThem) {
     give(leader, {TYPE_MARTIN_MINI_ADD, 1, 1});
     ability_triggers::use_timed_ability(*leader, TYPE_MARTIN_MINI_APPEAR);
     EXPECT_EQ(columns(*my_objs), (std::vector<double>{254, 514, 184, 584}));
+    give(leader, {TYPE_MARTIN_MINI_ADD2, 1, 1});
+    bool did_see_sixth = false;
+    for (int cast = 0; cast < 20; ++cast) {
+        my_objs->clear_items();
+        ability_triggers::use_timed_ability(*leader, TYPE_MARTIN_MINI_APPEAR);
+        std::vector<double> xs = columns(*my_objs);
+        ASSERT_GE(xs.size(), 5U);
+        if (xs.size() == 6) EXPECT_EQ(xs.back(), 114) << "the chance one on the left comes last";
+        did_see_sixth |= xs.size() == 6;
+        xs.resize(5);
+        EXPECT_EQ(xs, (std::vector<double>{254, 514, 184, 584, 654}));
+    }
+    EXPECT_TRUE(did_see_sixth);
 
     give(leader, {TYPE_BOMB_APPEAR, 2.7, 1});
     ability_triggers::use_timed_ability(*leader, TYPE_BOMB_APPEAR);
