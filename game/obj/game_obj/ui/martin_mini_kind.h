@@ -27,6 +27,10 @@ protected:
     void appear() override {
         this->puff();
         Base::appear();
+    }
+    // Once the field has heard it loaded, it takes the monster it was given.
+    void after_loaded() override {
+        Base::after_loaded();
         const unit* const target = first_target_;
         if (target && !target->is_dead() &&
             (this->is_monster_side() ? !target->is_monster_side() : target->is_monster()))

@@ -39,8 +39,9 @@ protected:
         this->add_damage_ratio(this->info_.damage_add_ratio);
         return true;
     }
-    void appear() override {
-        Base::appear();
+    // The fuse starts once the field has heard it loaded.
+    void after_loaded() override {
+        Base::after_loaded();
         this->timeout_obj_.set_timeout({this, &bomb_auto_explode_kind::on_fuse_end}, FUSE_MS);
     }
     void on_fuse_end() {
