@@ -120,6 +120,11 @@ TEST_F(result, the_ways_on_are_written_beneath_the_gold_and_the_arrows) {
     ASSERT_LT(arrow, std::ssize(shown));
     EXPECT_LT(next, gold);
     EXPECT_LT(gold, arrow);
+    // One faint ground lies under them all and leaves the field to the touch.
+    const auto grounds = std::count_if(shown.begin(), shown.end(), [](const engine::shown_node& in_node) {
+        return in_node.node->alpha() > 0 && in_node.node->alpha() < 0.05 && in_node.box.width >= 768;
+    });
+    EXPECT_EQ(grounds, 1);
 }
 
 TEST_F(result, a_card_gets_the_popup_of_the_deck_that_wants_it) {

@@ -26,8 +26,9 @@ void reward_cell::set_reward(const obj::reward_data& in_reward) {
     // Along the foot of the cell, right-aligned across its whole width; the number sits on the foot, clear of what a
     // boss panel drawn over the first row leaves it.
     const engine::rect count_box{0, box_.height - COUNT_HEIGHT, box_.width, COUNT_HEIGHT};
-    kit::add_text(holder_, count_box, fill_text("x{0}", in_reward.value()),
-                  theme::text_style{COUNT_TEXT_SIZE, theme::WHITE}, text_align::right, text_align::bottom);
+    ui_util::init_text(holder_, count_box.x, count_box.y, count_box.width, count_box.height, COUNT_TEXT_SIZE,
+                       theme::WHITE, font_finder::title_font_vexel(), text_align::right, text_align::bottom)
+        ->set_text(fill_text("x{0}", in_reward.value()));
 }
 
 } // namespace packbound

@@ -27,6 +27,12 @@ engine::text_field* add_bitmap_text(engine::container* in_parent, const engine::
                               std::move(in_font), text_align::center, text_align::center);
 }
 
+engine::text_field* add_title_text(engine::container* in_parent, const engine::rect& in_box, double in_size,
+                                   theme::color in_fill, text_align in_halign) {
+    return ui_util::init_text(in_parent, in_box.x, in_box.y, in_box.width, in_box.height, in_size, in_fill,
+                              font_finder::title_font_vexel(), in_halign, text_align::center);
+}
+
 engine::text_field* add_seconds_text(engine::container* in_parent, const engine::rect& in_box) {
     return add_bitmap_text(in_parent, in_box, SECONDS_SIZE, font_finder::bitmap_number_font());
 }

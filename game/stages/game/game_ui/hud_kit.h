@@ -22,6 +22,9 @@ engine::gauge* add_frame_gauge(engine::container* in_parent, std::string_view in
 /// White letters of a bitmap font in the middle of a box.
 engine::text_field* add_bitmap_text(engine::container* in_parent, const engine::rect& in_box, double in_size,
                                     std::string in_font);
+/// A line in the title font.
+engine::text_field* add_title_text(engine::container* in_parent, const engine::rect& in_box, double in_size,
+                                   theme::color in_fill, text_align in_halign = text_align::center);
 /// The seconds that are left of a cooltime.
 engine::text_field* add_seconds_text(engine::container* in_parent, const engine::rect& in_box);
 void stretch(engine::display_object* in_obj, const engine::rect& in_box);

@@ -57,7 +57,15 @@ void intro_abstract::on_dispose() {
     sprite::on_dispose();
 }
 
+// Built once it stands on the screen, and only then reported ready.
 void intro_world1::init() {
+    add_event_listener(engine::ADDED_TO_STAGE, this, [this] {
+        remove_event_listener(engine::ADDED_TO_STAGE, this);
+        build();
+    });
+}
+
+void intro_world1::build() {
     constexpr engine::point TOMBS[] = {{150, 320}, {660, 40}, {610, 500}};
     for (const engine::point place : TOMBS) {
         if (engine::image* const tomb = ui_util::init_img(this, ingame_atlas(), "game/obj/tomb", place.x, place.y))

@@ -51,6 +51,9 @@ public:
 
 protected:
     void init() override;
+
+private:
+    void build();
 };
 
 /// Holds the band of the current world and tells the field once it is ready.

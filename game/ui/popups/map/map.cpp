@@ -1,5 +1,7 @@
 #include "game/ui/popups/map/map.h"
 
+#include <utility>
+
 #include "game/ui/popups/map/menu/menu.h"
 
 #include "game/common_lib/image/embed_image_names.h"
@@ -44,9 +46,6 @@ void map::init_contents() {
 
     stage_view_ = group_->add_child(engine::make<stage_view>(atlas_));
     stage_view_->set_position(LEFT, FLOOR_VIEW_Y);
-    constexpr int FLOOR = stage_data_enum::MAX_STAGE_IN_FLOOR;
-    stage_view_->add_event_listener(stage_view::EVENT_ARROW_LEFT, this, [this] { view_floor(floor_start_ - FLOOR); });
-    stage_view_->add_event_listener(stage_view::EVENT_ARROW_RIGHT, this, [this] { view_floor(floor_start_ + FLOOR); });
 
     add_menu<menu_item>(
         menu_enum::TYPE_ITEM, [](map& in_map) { in_map.show_drops(); }, atlas_.get());
@@ -67,6 +66,12 @@ void map::init_contents() {
     enemy_list_ = group_->add_child(engine::make<stage_map::enemy_list>());
     enemy_list_->set_position(LEFT, PANELS_Y + PANEL_STEP);
 
+    complete_init();
+}
+
+// The map hears its stages, arrows, a change of difficulty and the tutorial only once it has been shown.
+void map::listen() {
+    if (std::exchange(is_listening_, true)) return;
     game_manager::getInstance().add_event_listener(game_enum::EVENT_SELECT_STAGE_OVERVIEW, this, &map::on_touch_stage);
     game_manager::getInstance().add_event_listener(game_enum::EVENT_CURRENT_LEVEL_REFRESH, this, &map::reset);
     tutorial_manager::getInstance().add_event_listener(
@@ -76,7 +81,9 @@ void map::init_contents() {
             const menu_difficulty* const menu = get_level_select_menu();
             tutorial_manager::getInstance().point_at(menu ? menu->btn() : nullptr);
         });
-    complete_init();
+    constexpr int FLOOR = stage_data_enum::MAX_STAGE_IN_FLOOR;
+    stage_view_->add_event_listener(stage_view::EVENT_ARROW_LEFT, this, [this] { view_floor(floor_start_ - FLOOR); });
+    stage_view_->add_event_listener(stage_view::EVENT_ARROW_RIGHT, this, [this] { view_floor(floor_start_ + FLOOR); });
 }
 
 template <class Menu, class... Atlas> void map::add_menu(int in_place, void (*in_action)(map&), Atlas... in_atlas) {
@@ -102,6 +109,7 @@ tab_info* map::add_label(int in_place) {
 
 void map::refresh() {
     reset();
+    listen();
     remove_click_event();
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
     tutorial_manager::getInstance().advance(tutorial_enum::TYPE_LEVEL_SELECT);

@@ -35,6 +35,8 @@ private:
     tab_info* add_label(int in_place);
     /// Starts again from the current difficulty and its current stage.
     void reset();
+    /// Subscribes once, at the first show.
+    void listen();
     /// The floor in view and the difficulty; the chosen stage's label and panels too when it changed.
     void refresh_view(bool in_is_stage_changed);
     /// Brings another floor into view, if the difficulty has it.
@@ -45,6 +47,7 @@ private:
     void go_to_challenge_stage();
 
     int select_level_ = 0;
+    bool is_listening_ = false;
     int select_stage_ = -1;
     int floor_start_ = 0;
     engine::ref<tab_info> txt_level_;

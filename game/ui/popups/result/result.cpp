@@ -30,7 +30,6 @@ constexpr double TIMER_POS_Y_RETRY = 617;
 // The countdown stands after the stage's name, further right for a longer one.
 constexpr double TIMER_X = 410;
 constexpr double TIMER_X_PER_LETTER = 13;
-constexpr double GROUND_HEIGHT = 1024;
 
 constexpr int LAST_BLOOD_STAGE = 120;
 constexpr int REVIEW_STAGES[] = {60, 70, 90};
@@ -66,11 +65,7 @@ result_arg result::sample_arg() {
 void result::init_own_contents() {
     group_->add_child(engine::make<exp_list>(atlas_));
     timer_ = group_->add_child(engine::make<auto_start_timer>());
-    // This screen's own order: a faint ground beneath all that gives the group its size, and the texts of the two
-    // ways on with the countdown between the panel and the gold.
-    engine::image* const ground =
-        ui_util::init_rect(group_, {0, 0, enums::WIDTH(), GROUND_HEIGHT}, 0x000000, 0.01, false);
-    group_->set_child_index(ground, 0);
+    // This screen's own order: the texts of the two ways on with the countdown between the panel and the gold.
     int place = group_->child_index(gold_line());
     engine::display_object* const beneath_gold[] = {up_.text, down_.text, timer_};
     for (engine::display_object* text : beneath_gold) group_->set_child_index(text, place++);

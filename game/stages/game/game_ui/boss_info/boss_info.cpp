@@ -15,7 +15,7 @@ namespace {
 
 constexpr double SINGLE_Y = 50;
 constexpr engine::rect TITLE_BOX{65, 8, 332, 33};
-constexpr theme::text_style TITLE_STYLE{25, theme::BLACK};
+constexpr double TITLE_SIZE = 25;
 constexpr double SINGLE_GAUGE_Y = 97;
 constexpr boss_gauge::look SINGLE_GAUGE{
     frames::boss_gauge_type1_bg, frames::boss_gauge_type1_blue, frames::boss_gauge_type1_red, {8, 8}};
@@ -23,7 +23,8 @@ constexpr boss_gauge::look SINGLE_GAUGE{
 constexpr engine::point MULTI_PLACE{111, 39};
 constexpr double ROW_STEP = 50;
 constexpr engine::rect ROW_NAME_BOX{-3, 0, 498, 22};
-constexpr theme::text_style ROW_NAME_STYLE{16, 0xFF0000};
+constexpr double ROW_NAME_SIZE = 16;
+constexpr theme::color ROW_NAME_COLOR = 0xFF0000;
 constexpr double ROW_GAUGE_Y = 22;
 constexpr boss_gauge::look ROW_GAUGE{
     frames::boss_gauge_type2_bg, frames::boss_gauge_type2_blue, frames::boss_gauge_type2_red, {0, 0}};
@@ -39,7 +40,7 @@ class boss_title : public engine::sprite {
 public:
     boss_title() {
         img_title_ = add_frame(this, frames::boss_title);
-        txt_title_ = kit::add_text(this, TITLE_BOX, {}, TITLE_STYLE);
+        txt_title_ = add_title_text(this, TITLE_BOX, TITLE_SIZE, theme::BLACK);
     }
     /// False without the text.
     bool set_info(const std::string& in_text) {
@@ -59,7 +60,7 @@ private:
 class multi_item : public engine::sprite {
 public:
     explicit multi_item(int in_id) : id_(in_id) {
-        txt_name_ = kit::add_text(this, ROW_NAME_BOX, {}, ROW_NAME_STYLE, text_align::left);
+        txt_name_ = add_title_text(this, ROW_NAME_BOX, ROW_NAME_SIZE, ROW_NAME_COLOR, text_align::left);
         gauge_ = add_child(engine::make<boss_gauge>(ROW_GAUGE));
         gauge_->set_y(ROW_GAUGE_Y);
     }

@@ -13,16 +13,16 @@ constexpr double BOSS_PHASE_Y = 200;
 constexpr engine::rect TITLE_BOX{0, 2, 116, 39};
 constexpr engine::rect TIME_BOX{0, 40, 116, 45};
 constexpr theme::color RED = 0xE40000;
-constexpr theme::text_style TITLE_STYLE{30, RED};
-constexpr theme::text_style TIME_STYLE{36, RED};
+constexpr double TITLE_SIZE = 30;
+constexpr double TIME_SIZE = 36;
 
 } // namespace
 
 void revival_time::init() {
     is_auto_hide_ = false;
     add_frame(this, frames::revival_bg);
-    kit::add_text(this, TITLE_BOX, "Revival", TITLE_STYLE);
-    txt_remain_time_ = kit::add_text(this, TIME_BOX, {}, TIME_STYLE);
+    add_title_text(this, TITLE_BOX, TITLE_SIZE, RED)->set_text("Revival");
+    txt_remain_time_ = add_title_text(this, TIME_BOX, TIME_SIZE, RED);
     set_position((enums::WIDTH() - SIZE) / 2, USUAL_Y);
 }
 
