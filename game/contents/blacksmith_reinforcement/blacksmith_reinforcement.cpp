@@ -22,7 +22,8 @@ constexpr double BTM_Y = 579;
 constexpr double CONTROL_Y = 324;
 constexpr engine::rect OVERVIEW_BOX{24, 36, 619, 281};
 constexpr engine::rect CONTROL_BOX{24, CONTROL_Y + 8, 619, 238};
-constexpr engine::rect ETC_BOX{24, BTM_Y + 8, 619, 112};
+/// The items panel's room, from its own top left corner, where the screen places it: on the lowest band.
+constexpr engine::rect ETC_BOX{24, 8, 619, 112};
 constexpr engine::point WARNING_PLACE{40, 698};
 constexpr double WARNING_WIDTH = 587;
 constexpr double WARNING_LINE_HEIGHT = 21;
@@ -55,14 +56,16 @@ void blacksmith_reinforcement::init_contents() {
     const engine::rect bottom = ETC_BOX;
     overview_ = group_->add_child(engine::make<overview>(top));
     etc_ = group_->add_child(engine::make<etc>(atlas_.get(), bottom));
-    control_ = group_->add_child(engine::make<control::control>(atlas_.get(), middle));
+    etc_->set_position(0, BTM_Y);
+    control_ = group_->add_child(engine::make<control::control>(atlas_.get(), middle, CONTROL_Y));
+    control_->set_position(0, CONTROL_Y);
     equipment_ = group_->add_child(engine::make<equipment::equipment>(atlas_.get()));
     equipment_->set_position(0, CONTROL_Y);
     const engine::point meet{reinforcement_ani::DEST_POS_X, reinforcement_ani::DEST_POS_Y};
     // The reinforced piece waits on the result page where the scene brought the two together.
-    result_ = group_->add_child(engine::make<result>(atlas_.get(),
-                                                     engine::rect{top.x, top.y, top.width, bottom.bottom() - top.y},
-                                                     meet, control_button_box(middle)));
+    result_ = group_->add_child(
+        engine::make<result>(atlas_.get(), engine::rect{top.x, top.y, top.width, BTM_Y + bottom.bottom() - top.y}, meet,
+                             control_button_box(middle)));
 
     // The close button stays above every panel but the scene.
     btn_close_ = ui_util::init_btn(group_, common_atlas(), "btn/btn_close3", "",

@@ -253,10 +253,14 @@ equipment_slot_sub::equipment_slot_sub(const engine::texture_atlas* in_atlas, co
                                        engine::callback<> in_on_tap)
     : equipment_slot(in_atlas, "slot_sub", in_box, lang_enum::TXT_REINFORCEMENT_DEST_SELECT, std::move(in_on_tap)) {}
 
-control::control(const engine::texture_atlas* in_atlas, const engine::rect& in_box) : atlas_(in_atlas), box_(in_box) {}
+control::control(const engine::texture_atlas* in_atlas, const engine::rect& in_box, double in_top)
+    : atlas_(in_atlas), box_(in_box), top_(in_top) {}
 
 void control::init() {
-    const double top = control_slot_top(box_);
+    // The slots and the button are given in the frame's units; the control stands at its band's top.
+    const double top = control_slot_top(box_) - top_;
+    engine::rect button = control_button_box(box_);
+    button.y -= top_;
     kit::add_text(this, {MAIN_SLOT_X + MAIN_SIZE, top + MAIN_SIZE / 2 - 40, SUB_SLOT_X - MAIN_SLOT_X - MAIN_SIZE, 80},
                   "+", theme::BODY_LIGHT.sized(60).colored(COLOR_PLUS));
     slot_main_ = add_child(engine::make<equipment_slot_main>(
@@ -264,11 +268,10 @@ void control::init() {
     slot_sub_ = add_child(engine::make<equipment_slot_sub>(
         atlas_, engine::rect{SUB_SLOT_X, top + (MAIN_SIZE - SUB_SIZE) / 2, SUB_SIZE, SUB_SIZE},
         engine::callback<>{this, &control::tap_sub}));
-    btn_reinforcement_ =
-        add_child(engine::make<btn_reinforcement>(atlas_, control_button_box(box_), engine::callback<>{this, [this] {
-                                                                                                           play_click();
-                                                                                                           confirm();
-                                                                                                       }}));
+    btn_reinforcement_ = add_child(engine::make<btn_reinforcement>(atlas_, button, engine::callback<>{this, [this] {
+                                                                                                          play_click();
+                                                                                                          confirm();
+                                                                                                      }}));
     refresh_btn();
 }
 

@@ -156,7 +156,8 @@ public:
     static constexpr int SELECT_TYPE_MAIN = ::packbound::contents::blacksmith_reinforcement::SELECT_TYPE_MAIN;
     static constexpr int SELECT_TYPE_SUB = ::packbound::contents::blacksmith_reinforcement::SELECT_TYPE_SUB;
 
-    control(const engine::texture_atlas* in_atlas, const engine::rect& in_box);
+    /// `in_box` is the room in the frame's units; the screen places the control at its band's top, `in_top`.
+    control(const engine::texture_atlas* in_atlas, const engine::rect& in_box, double in_top);
 
     /// Into the slot being chosen; false while none is. A material that no longer pairs leaves.
     bool set_equipment(equipment_info* in_piece);
@@ -182,6 +183,7 @@ private:
 
     const engine::texture_atlas* atlas_;
     engine::rect box_;
+    double top_;
     int select_type_ = -1;
     engine::ref<equipment_slot_main> slot_main_;
     engine::ref<equipment_slot_sub> slot_sub_;

@@ -255,10 +255,10 @@ public:
             const bool is_ruby = in_type == ad_enum::AD_TYPE_RUBY;
             if (is_ruby || in_type == ad_enum::AD_TYPE_GOLD)
                 add_picture(this, picture, goods_picture(is_ruby ? "ruby/1.png" : "gold/1.png"));
+            add_child(engine::make<btn_ad>(button_box(), button_face(), false))->show(in_type);
             const std::string value =
                 UserCurrency::thousandsSeperate(is_ruby ? ad_enum::AD_REWARD_RUBY : ad_enum::AD_REWARD_GOLD);
             add_value(value_box, is_ruby && shown().kind == kind::EVENT_GOODS_AD ? fill_text("x {0}", value) : value);
-            add_child(engine::make<btn_ad>(button_box(), button_face(), false))->show(in_type);
             return true;
         }
         const auto price = shop_manager::getInstance().calc_product_cost_info(in_type);
@@ -266,12 +266,13 @@ public:
         detail_type_ = in_type;
         add_picture(this, picture,
                     goods_picture("gold/" + std::to_string(in_type - goods_enum::TYPE_GOLD1 + 1) + ".png"));
+        // The picture, the price button, then the value with its bonus under it.
+        add_buy_btn({this, &goods_contents::ask})->set_info(price->pay_type, price->cost);
         add_value(value_box, UserCurrency::thousandsSeperate(price->value));
         if (const int bonus = get_add_percent(in_type); bonus > 0)
             kit::add_text(this, {value_box.x, value_box.y + value_box.height, value_box.width, 32},
                           fill_text("(+{0}%)", bonus), theme::BODY_LIGHT.sized(BONUS_SIZE).colored(NOTE_COLOR),
                           text_align::right);
-        add_buy_btn({this, &goods_contents::ask})->set_info(price->pay_type, price->cost);
         return true;
     }
     /// The goods or advert type shown; -1 before the first fill.

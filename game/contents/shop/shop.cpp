@@ -27,13 +27,13 @@ void shop::init_contents() {
     set_group_rect();
     init_tab_bar(bar, TAB_PLACE);
     add_close_button("btn/btn_close", CLOSE_PLACE);
-    // The parts of tabs 0 to 4, in that order.
+    complete_init();
+    // The parts of tabs 0 to 4, in that order, once the screen stands in its place; it shows itself a moment later.
     add_part(engine::make<shop_equipment>(atlas_, LIST_BOX));
     add_part(engine::make<shop_skill>(atlas_, LIST_BOX));
     add_part(engine::make<shop_item>(atlas_, LIST_BOX));
     add_part(engine::make<shop_goods>(atlas_, LIST_BOX));
     add_part(engine::make<shop_special>(atlas_, LIST_BOX));
-    complete_init();
 }
 
 void shop::refresh() {

@@ -14,6 +14,7 @@
 #include "game/logic/skill/data/local_data.h"
 #include "game/logic/skill/skill_manager.h"
 #include "game/logic/util/util_time.h"
+#include "game/ui/common/list_obj.h"
 #include "game/ui/screen.h"
 
 namespace packbound::contents::shop {
@@ -38,6 +39,8 @@ void shop_part_abstract::show(int in_sub_tab) {
     add_event();
     if (!std::exchange(did_reset_, true) || in_sub_tab != -1) reset(in_sub_tab);
     set_visible(true);
+    // The parts are made after the screen was placed: their lists measure their touch boxes where they now stand.
+    refresh_scroll_rects(this);
 }
 
 void shop_part_abstract::init() {

@@ -80,15 +80,15 @@ void http_connect::init() {
 }
 
 bool http_connect::send(std::string_view in_packet_name, const engine::url_variables& in_data,
-                        reply_callback in_callback, bool in_need_encrypt, engine::callback<> in_on_dropped) {
+                        reply_callback in_callback, bool in_need_encrypt) {
     if (!can_send()) return false;
     std::string url = handler_url(in_packet_name);
     if (url.empty()) return false;
-    return send_with_url(std::move(url), in_data, std::move(in_callback), in_need_encrypt, std::move(in_on_dropped));
+    return send_with_url(std::move(url), in_data, std::move(in_callback), in_need_encrypt);
 }
 
 bool http_connect::send_with_url(std::string in_url, const engine::url_variables& in_data, reply_callback in_callback,
-                                 bool in_need_encrypt, engine::callback<> in_on_dropped) {
+                                 bool in_need_encrypt) {
     if (!can_send()) return false;
     std::string body = in_need_encrypt ? encrypted_body(in_data) : in_data.to_string();
     packet_data& packet = packet_vec_.emplace_back();
@@ -96,7 +96,6 @@ bool http_connect::send_with_url(std::string in_url, const engine::url_variables
     packet.request = std::move(body);
     packet.origin_data = in_data;
     packet.callback = std::move(in_callback);
-    packet.on_dropped = std::move(in_on_dropped);
     packet.order = next_order_++;
     send_head();
     return true;
@@ -107,10 +106,8 @@ bool http_connect::reset() {
     if (const auto sent = outbox_.find(std::exchange(report_sent_, 0)); sent != outbox_.end())
         sent->second.loader.dispose_and_reset();
     // The request on its way is not called back: its reply, when it comes, is dropped unread.
-    for (packet_data& packet : std::exchange(packet_vec_, {})) {
+    for (packet_data& packet : std::exchange(packet_vec_, {}))
         if (packet.loader) dropped_loaders_.emplace(packet.order, std::move(packet.loader));
-        packet.on_dropped();
-    }
     return true;
 }
 
@@ -368,12 +365,10 @@ std::string_view http_connect::retrieve_exception(std::string_view in_str) {
     return in_str;
 }
 
-bool send_for_player(std::string_view in_packet_name, engine::url_variables in_data, reply_callback in_callback,
-                     engine::callback<> in_on_dropped) {
+bool send_for_player(std::string_view in_packet_name, engine::url_variables in_data, reply_callback in_callback) {
     in_data.add({"uid", user::user_data::getInstance().uid()});
     in_data.add({"db_idx", Session::getInstance().db_idx()});
-    return http_connect::getInstance().send(in_packet_name, in_data, std::move(in_callback), true,
-                                            std::move(in_on_dropped));
+    return http_connect::getInstance().send(in_packet_name, in_data, std::move(in_callback), true);
 }
 
 } // namespace packbound::logic::network

@@ -30,7 +30,6 @@ struct packet_data {
     /// The caller's own variables, for the debug trace.
     engine::url_variables origin_data;
     reply_callback callback;
-    engine::callback<> on_dropped;
     /// Its place among the requests and the reports: the queue sends them in that order.
     std::uint64_t order = 0;
     /// Made when it is sent, for it alone.
@@ -73,12 +72,12 @@ public:
     /// count the server never learns, and a report takes some hundred bytes.
     static constexpr const char* OUTBOX_STORE = "server_outbox";
 
-    /// Queues a request to a handler. False when the game is offline, and then neither callback ever runs.
-    /// Otherwise exactly one does: `in_callback` with the reply, or `in_on_dropped` when none will come.
+    /// Queues a request to a handler. False when the game is offline. The callback runs only with a reply: never for
+    /// a request that fails or that a reset drops.
     bool send(std::string_view in_packet_name, const engine::url_variables& in_data, reply_callback in_callback = {},
-              bool in_need_encrypt = false, engine::callback<> in_on_dropped = {});
+              bool in_need_encrypt = false);
     bool send_with_url(std::string in_url, const engine::url_variables& in_data, reply_callback in_callback,
-                       bool in_need_encrypt, engine::callback<> in_on_dropped = {});
+                       bool in_need_encrypt);
     /// Drops every request but those of the outbox, which wait for the next connection. The one on its way still
     /// arrives, unread, and its minute keeps running.
     bool reset();
@@ -151,6 +150,6 @@ private:
 
 /// Sends an encrypted request that carries the player's `uid` and `db_idx` besides the given variables.
 bool send_for_player(std::string_view in_packet_name, engine::url_variables in_data = {},
-                     reply_callback in_callback = {}, engine::callback<> in_on_dropped = {});
+                     reply_callback in_callback = {});
 
 } // namespace packbound::logic::network

@@ -2,6 +2,7 @@
 
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/network/http_connect.h"
+#include "game/logic/user/user_connect_manager.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 
 namespace packbound::logic::roulette {
@@ -16,6 +17,8 @@ void roulette_connect_manager::on_free_refresh(const network::reply& in_reply) {
     free_count_ = in_reply.integer(2);
     dispatch_event(EVENT_FREE_COUNT, free_count_);
     if (in_reply.integer(1) == 1) popup_manager::getInstance().show_message(lang_text(lang_enum::ROULETTE_FREE_ADD));
+    // The server has changed the player's spins: its clock is read again.
+    user::user_connect_manager::getInstance().send_my_info_req();
 }
 
 } // namespace packbound::logic::roulette

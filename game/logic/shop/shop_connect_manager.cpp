@@ -3,6 +3,8 @@
 #include "game/loading/loading_manager.h"
 #include "game/logic/Session.h"
 #include "game/logic/enums.h"
+#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_manager.h"
 #include "game/logic/network/PacketIDManager.h"
 #include "game/logic/network/http_connect.h"
 #include "game/logic/network/reply.h"
@@ -36,13 +38,6 @@ void grant_goods(int in_category, int in_value) {
     }
 }
 
-void hide_circle() { loading_manager::getInstance().hide_circle(); }
-
-void finish_purchase() {
-    hide_circle();
-    user_connect_manager::getInstance().send_my_info_req();
-}
-
 void on_goods_sub(const network::reply& in_reply) {
     const int result = in_reply.integer(1);
     if (result == 0 || result == 1) user_connect_manager::getInstance().send_my_info_req();
@@ -62,10 +57,27 @@ bool shop_connect_manager::buy_goods(int in_goods_type, bool in_process_offline,
     if (!is_online) {
         finish_purchase();
     } else if (network::send_for_player(network::PacketIDManager::PACKET_BUY_GOODS_REQ, {{"type", in_goods_type}},
-                                        {this, &finish_purchase}, {this, &hide_circle})) {
+                                        {this, [this](const network::reply&) { finish_purchase(); }})) {
         loading_manager::getInstance().show_circle();
+        // Going offline drops the request, whose answer then never comes: the circle must not stay up for good.
+        if (!std::exchange(is_waiting_, true))
+            game_manager::getInstance().add_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this,
+                                                           [this](bool in_is_online) {
+                                                               if (!in_is_online) stop_waiting();
+                                                           });
     }
     return true;
+}
+
+void shop_connect_manager::finish_purchase() {
+    stop_waiting();
+    user_connect_manager::getInstance().send_my_info_req();
+}
+
+void shop_connect_manager::stop_waiting() {
+    loading_manager::getInstance().hide_circle();
+    if (std::exchange(is_waiting_, false))
+        game_manager::getInstance().remove_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this);
 }
 
 bool shop_connect_manager::goods_sub(int in_pay_type, double in_cost, const std::string& in_action,

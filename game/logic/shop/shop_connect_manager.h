@@ -19,6 +19,15 @@ public:
     bool ruby_add(double, const std::string&, const std::string&) { return true; }
     /// It keeps nothing between calls, so there is nothing to clear.
     bool reset() { return true; }
+
+private:
+    /// The answer step: the circle goes and the server's clock is read again.
+    void finish_purchase();
+    /// The circle goes, and the offline switch is no longer heard.
+    void stop_waiting();
+
+    /// A purchase's circle is up until its answer, or until going offline drops the request.
+    bool is_waiting_ = false;
 };
 
 } // namespace packbound::logic::shop

@@ -76,10 +76,11 @@ std::pair<tab_list_abstract*, double> tabbed_popup::make_face_bar(const std::vec
 void tabbed_popup::add_part(part_abstract* in_part) { add_part(in_part, static_cast<int>(parts_.size())); }
 
 void tabbed_popup::add_part(part_abstract* in_part, int in_tab) {
-    in_part->init_list();
-    in_part->hide();
+    // Into the panel first, so that its lists are made where they stand; out of sight until its tab is chosen.
     if (in_tab >= std::ssize(parts_)) parts_.resize(in_tab + 1);
     parts_[in_tab] = group_->add_child(in_part);
+    in_part->init_list();
+    in_part->hide();
 }
 
 void tabbed_popup::refresh() {

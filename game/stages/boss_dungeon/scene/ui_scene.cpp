@@ -1,7 +1,6 @@
 #include "game/stages/boss_dungeon/scene/ui_scene.h"
 
 #include "game/logic/enums.h"
-#include "game/stages/game/game_ui/hud/hud_btm.h"
 
 namespace packbound::stages::boss_dungeon {
 namespace {
@@ -29,10 +28,7 @@ void ui_scene::set_visible_own_parts(bool in_visible) {
     if (!in_visible) hide_words();
 }
 
-void ui_scene::reset_own_parts() {
-    hide_words();
-    hud_btm()->repeat_hide();
-}
+void ui_scene::reset_own_parts() { hide_words(); }
 
 void ui_scene::hide_words() {
     act_->hide();

@@ -19,14 +19,17 @@ public:
 protected:
     /// With a small act word at the top that stays up through each act.
     ui_scene(const engine::texture_atlas* in_atlas, bool in_has_small_act_word)
-        : stages::ui_scene(
-              {.has_repeat_btn = false, .has_minimap = false, .has_buff_dolls = false, .has_start_word = false}),
+        : stages::ui_scene({.has_repeat_btn = false,
+                            .has_minimap = false,
+                            .has_buff_dolls = false,
+                            .has_start_word = false,
+                            .own_parts_first = true}),
           atlas_(in_atlas), has_small_act_word_(in_has_small_act_word) {}
 
     void add_own_parts(build_step in_step) override;
     /// The words only follow the HUD out; their moments show them.
     void set_visible_own_parts(bool in_visible) override;
-    /// Hides the words, then the bottom HUD's repeat button: this mode has no stage repeat.
+    /// Hides the words; the bottom HUD's repeat button goes after them, since this mode has no stage repeat.
     void reset_own_parts() override;
 
 private:

@@ -301,6 +301,8 @@ protected:
     engine::ref<sub_tab_list> make_face_tab_list(double, theme::color, theme::color) const override {
         return engine::make<boss_dungeon_reward_tab::tab_list>();
     }
+    /// Every opening marks tab 0 without the bar's event and shows its panel itself.
+    bool opens_silently() const override { return true; }
 };
 
 } // namespace packbound::ui::popups

@@ -48,6 +48,7 @@ constexpr double STAT_SIZE = 20;
 // The colours of a candidate's stat lines: its main stat and its random extra stats, and its random options.
 constexpr theme::color STAT_COLOR = 0x07D48E;
 constexpr theme::color ABILITY_COLOR = 0xF9680C;
+constexpr theme::color UNIQUE_COLOR = 0x009999;
 // A piece's legend mark on a row of pieces to win, at the top right of its picture.
 constexpr engine::point SYMBOL_PLACE{65, -15};
 constexpr double BACKDROP_ALPHA = 0.01;
@@ -121,6 +122,10 @@ void reward_name_row::init() {
     const double width = width_ - x - theme::GAP;
     txt_name_ = kit::add_text(this, {x, NAME_TOP, width, NAME_HEIGHT}, "", theme::BODY_LIGHT.sized(NAME_SIZE),
                               text_align::left);
+    // The unique mark at the row's right end is never shown on these rows.
+    txt_unique_ = kit::add_text(this, {x, NAME_TOP, width, NAME_HEIGHT}, lang_text(lang_enum::ITEM_UNIQUE),
+                                theme::BODY_LIGHT.sized(NAME_SIZE).colored(UNIQUE_COLOR), text_align::right);
+    txt_unique_->set_visible(false);
     for (int at = 0; at < STAT_LINES; ++at)
         txt_stats_[at] = kit::add_text(this, {x, NAME_TOP + NAME_HEIGHT + at * STAT_PITCH, width, STAT_PITCH}, "",
                                        theme::BODY_LIGHT.sized(STAT_SIZE), text_align::left);

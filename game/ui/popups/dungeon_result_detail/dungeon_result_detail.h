@@ -43,6 +43,7 @@ private:
     const kind kind_;
     engine::weak<engine::display_object> slot_;
     engine::ref<engine::text_field> txt_name_;
+    engine::ref<engine::text_field> txt_unique_;
     std::array<engine::ref<engine::text_field>, STAT_LINES> txt_stats_;
 };
 

@@ -59,8 +59,8 @@ protected:
     bool send(const std::string& in_name) {
         return http_connect::getInstance().send(
             in_name, {{"uid", "a&b"}},
-            {owner(), [=, this](const reply& in_reply) { outcomes.push_back(in_name + " " + in_reply.text(1)); }}, true,
-            {owner(), [=, this] { outcomes.push_back(in_name + " dropped"); }});
+            {owner(), [=, this](const reply& in_reply) { outcomes.push_back(in_name + " " + in_reply.text(1)); }},
+            true);
     }
 
     texts outcomes;
@@ -112,7 +112,7 @@ TEST_F(http_connect_test, an_unanswered_request_takes_the_session_offline_and_fr
     run(59);
     EXPECT_TRUE(outcomes.empty());
     run(2);
-    EXPECT_EQ(outcomes, (texts{"first dropped", "second dropped"}));
+    EXPECT_TRUE(outcomes.empty()) << "a request without a reply calls nobody back";
     EXPECT_FALSE(conf::use_server());
 }
 
@@ -128,7 +128,7 @@ TEST_F(http_connect_test, after_a_reset_the_request_on_its_way_arrives_unread) {
     http_connect::getInstance().reset();
     run(70);
     EXPECT_EQ(server.requests().size(), 1u);
-    EXPECT_EQ(outcomes, texts{"late dropped"});
+    EXPECT_TRUE(outcomes.empty());
     EXPECT_TRUE(conf::use_server());
 
     engine::http_request::set_virtual_clock_patience(0);
@@ -139,7 +139,7 @@ TEST_F(http_connect_test, after_a_reset_the_request_on_its_way_arrives_unread) {
     EXPECT_TRUE(conf::use_server());
     run(2);
     EXPECT_EQ(server.requests().size(), 3u);
-    EXPECT_EQ(outcomes, (texts{"late dropped", "late dropped", "silent dropped"}));
+    EXPECT_TRUE(outcomes.empty());
     EXPECT_FALSE(conf::use_server()) << "the silent request kept its minute";
 }
 
@@ -204,7 +204,7 @@ TEST_F(http_connect_test, a_report_waits_in_the_saves_until_the_server_has_answe
     run(0.2);
     ASSERT_EQ(reports_in(server).size(), 1u);
     EXPECT_FALSE(conf::use_server()) << "the error took the game offline";
-    EXPECT_EQ(outcomes, texts{"read_req dropped"});
+    EXPECT_TRUE(outcomes.empty()) << "the read went with the error, unanswered";
     ASSERT_EQ(queue.outbox().size(), 1u);
 
     // A reconnection sends it again, under the same id.
@@ -216,7 +216,7 @@ TEST_F(http_connect_test, a_report_waits_in_the_saves_until_the_server_has_answe
     EXPECT_EQ(reports[1].get("db_idx"), "4");
     EXPECT_EQ(reports[0].get("request_id").size(), 32u);
     EXPECT_EQ(reports[1].get("request_id"), reports[0].get("request_id"));
-    EXPECT_EQ(outcomes, (texts{"read_req dropped", "answered 7"}));
+    EXPECT_EQ(outcomes, texts{"answered 7"});
     EXPECT_TRUE(queue.outbox().empty());
 
     // One that waits when the program ends goes out after the next login, and one that the server refuses outright

@@ -42,8 +42,7 @@ bool is_in_bag(const stat_obj_info* in_piece) {
     return in_piece && bag.get_item_using_inventory_index(in_piece->inventory_index()) == in_piece;
 }
 
-void info_equipment::init() {
-    info_item::init();
+void info_equipment::add_own_buttons() {
     btn_warehouse_ =
         add_child(engine::make<warehouse_btn>(atlas_, engine::callback<>{this, &info_equipment::on_warehouse}));
 }

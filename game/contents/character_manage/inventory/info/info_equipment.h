@@ -25,7 +25,7 @@ public:
 
 private:
     bool set_info(equipment_info* in_piece, unsigned in_equip_state, const wearer& in_wearer);
-    void init() override;
+    void add_own_buttons() override;
     void refresh_title();
     void on_warehouse();
 

@@ -89,6 +89,9 @@ void info_item::init() {
     // Both text buttons stand at the size of the one face, the screen's light "btn_type2", with ink captions.
     engine::texture* const face = atlas_->get_texture(BUTTON_FACE);
     engine::rect right = kit::take_right(room, face->width(), theme::GRID);
+    txt_name_ = kit::add_text(head_, kit::take_top(room, NAME_HEIGHT, 0), "", theme::BODY_LIGHT.sized(theme::SIZE_TAB),
+                              text_align::left);
+
     const double gap = layout::stretched(2, layout::GAP);
     const text_button::label caption{.color = theme::INK};
     const auto add_text_button = [&](std::string_view in_text, engine::callback<> in_press) {
@@ -106,12 +109,12 @@ void info_item::init() {
         btn_sell_->set_visible(false);
         btn_lock_->set_visible(false);
     }
+    add_own_buttons();
 
-    txt_name_ = kit::add_text(head_, kit::take_top(room, NAME_HEIGHT, 0), "", theme::BODY_LIGHT.sized(theme::SIZE_TAB),
-                              text_align::left);
-    // The one button stands at the top, beside the name, so the lines go on under it.
+    // The stat panel comes last, over the buttons. The one button stands at the top, beside the name, so the lines go
+    // on under it.
     if (only_equips_) room.width = box_.right() - PADDING - room.x;
-    stat_ = head_->add_child(make_info_stat(room.width));
+    stat_ = add_child(make_info_stat(room.width));
     stat_->set_position(room.x, room.y);
 }
 

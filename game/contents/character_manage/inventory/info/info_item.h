@@ -95,6 +95,8 @@ protected:
     };
 
     void init() override;
+    /// The buttons of the panel's own kind, made after the lock button and before the stat panel.
+    virtual void add_own_buttons() {}
     /// The stat panel, `in_width` wide; a panel with lines of its own makes its own.
     virtual engine::ref<info_stat> make_info_stat(double in_width) const;
     /// Shows the picture, and the buttons that suit the state.
@@ -134,7 +136,7 @@ private:
     engine::rect box_;
     bool only_equips_;
     bool is_duel_look_ = false;
-    /// The picture and the texts.
+    /// The picture and the two texts.
     engine::ref<engine::sprite> head_;
     engine::ref<item_icon> icon_;
     engine::ref<text_button> btn_equip_;
