@@ -152,9 +152,21 @@ private:
         }
     }
 
+    // Where a tutorial points at the equipment emblem, its hole stands on the backpack, not beside it.
+    void expect_hole_on_the_backpack() const {
+        const std::optional<engine::rect> hole = guide().awaited_touch();
+        if (!hole) return;
+        for (const engine::shown_node& node : game->nodes()) {
+            if (node.description.name != "inventory_icon_equipment" || !node.box.contains(hole->center())) continue;
+            EXPECT_GE(hole->x, node.box.x) << "tutorial " << guide().current_type();
+            EXPECT_LE(hole->right(), node.box.right()) << "tutorial " << guide().current_type();
+        }
+    }
+
     void answer_tutorial() {
         const int type = static_cast<int>(guide().current_type());
         if (type != skip_at.type || touches[type] != skip_at.touch) {
+            expect_hole_on_the_backpack();
             touches[type] += game->touch_tutorial();
             return;
         }

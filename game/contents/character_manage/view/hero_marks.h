@@ -51,7 +51,7 @@ protected:
         icon_skill_->set_emblem_place({10, -60});
         icon_inventory_ = add_child(std::move(in_inventory));
         icon_inventory_->set_x(ICON_DISTANCE);
-        icon_inventory_->set_emblem_place({12, -78});
+        icon_inventory_->set_emblem_place({-34, -23});
     }
     /// The ring's scale under a read-only view's figure.
     static constexpr double DETAIL_RING_SCALE = 1.5;

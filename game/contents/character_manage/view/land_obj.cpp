@@ -9,7 +9,7 @@ namespace {
 
 // Where each emblem stands from its ring's middle; its picture is drawn to stand on the ring from there.
 constexpr engine::point SKILL_EMBLEM_PLACE{10, -60};
-constexpr engine::point EQUIPMENT_EMBLEM_PLACE{12, -78};
+constexpr engine::point EQUIPMENT_EMBLEM_PLACE{-34, -23};
 constexpr double LEFT = -1;
 constexpr double RIGHT = 1;
 
