@@ -245,6 +245,28 @@ TEST_F(tutorials, end_when_the_player_leaves_the_fail_screen_before_being_spoken
     EXPECT_TRUE(press("menu/map", 20));
 }
 
+TEST_F(tutorials, on_the_fail_screen_outlast_a_question_turned_down_but_not_one_left_standing) {
+    start_before(TYPE_MAP_SELECT);
+    for (const bool is_turned_down : {true, false}) {
+        SCOPED_TRACE(is_turned_down ? "turned down" : "left standing");
+        forget(tutorial_data_manager::getInstance(), TYPE_MAP_SELECT);
+        ASSERT_TRUE(game->run_until([&] { return decide_fight(), guide().is_playing(); }, 120)) << top_popup();
+        ASSERT_TRUE(press("arrow_up"));
+        ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+        if (is_turned_down) {
+            ASSERT_TRUE(press("btn_close"));
+            EXPECT_TRUE(guide().is_playing()) << "the screen stays, and so does its tutorial";
+        }
+        const bool speaks = game->run_until([] { return guide().current_step() > 0; }, 6);
+        EXPECT_EQ(speaks, is_turned_down);
+        EXPECT_EQ(guide().is_playing(), is_turned_down) << "nothing to point at under the question";
+        guide().end();
+        if (!is_turned_down) ASSERT_TRUE(press("btn_close"));
+        ASSERT_TRUE(press("arrow_down"));
+        game->run(2);
+    }
+}
+
 class tutorials_in_language : public tutorials, public testing::WithParamInterface<const char*> {};
 
 // The fixture fails the test on a text that is missing or does not fit.

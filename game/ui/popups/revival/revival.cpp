@@ -84,7 +84,25 @@ void revival::pop_choices() {
 void revival::on_popped(engine::display_object* in_part) {
     if (in_part != txt_warning_) return;
     show_status();
-    if (runs_map_tutorial()) tutorials().advance(tutorial_enum::TYPE_MAP_SELECT);
+    if (!runs_map_tutorial()) return;
+    // The tutorial goes on to point at the world button, which a screen opened over this one would hide.
+    if (stands_on_top())
+        tutorials().advance(tutorial_enum::TYPE_MAP_SELECT);
+    else
+        end_early_tutorial();
+}
+
+bool revival::stands_on_top() const {
+    const popup_manager& popups = popup_manager::getInstance();
+    const unsigned opened_here[] = {popup_enums::POPUP_COMMON_CONFIRM, popup_enums::POPUP_CHARACTER_MANAGE,
+                                    popup_enums::POPUP_DECK_HOME};
+    for (const unsigned opened : opened_here) {
+        if (const popup* const screen = popups.get_popup(opened); screen && screen->is_opening()) return false;
+    }
+    std::vector<unsigned> shown = popups.showing_ids();
+    std::erase_if(
+        shown, [](unsigned in_id) { return in_id == popup_enums::POPUP_STAT || in_id == popup_enums::POPUP_NOTICE; });
+    return !shown.empty() && shown.back() == id();
 }
 
 void revival::hide_parts() {
@@ -100,8 +118,8 @@ int revival::shop_type() const {
 
 int revival::need_ruby() const { return revival_purchase::price(shop_type()); }
 
-/// The map tutorial leads through this screen's world button. A player who is quicker than it leaves it nothing to
-/// point at.
+/// The map tutorial leads through this screen's world button. A player who leaves before it has spoken, or who stands
+/// on another screen when it would, leaves it nothing to point at.
 void revival::end_early_tutorial() const {
     if (runs_map_tutorial() && tutorials().is_playing(tutorial_enum::TYPE_MAP_SELECT) &&
         tutorials().current_step() == 0)
@@ -109,7 +127,6 @@ void revival::end_early_tutorial() const {
 }
 
 void revival::on_up() {
-    end_early_tutorial();
     popup_manager::getInstance().show_common_confirm_popup(lang_text(lang_enum::TXT_CONFIRM),
                                                            lang_text(lang_enum::REVIVAL_RUBY_CONFIRM, need_ruby()),
                                                            {this, &revival::buy_revival});
@@ -118,6 +135,8 @@ void revival::on_up() {
 void revival::buy_revival() {
     if (did_click_ || !revival_purchase::buy(shop_type())) return;
     did_click_ = true;
+    // The parts go, and with them the end of their pop-in, which the tutorial waits for.
+    end_early_tutorial();
     hide_parts();
     // The price is paid, so a tombstone that cannot play must not hold the revival back.
     if (!tomb_->ani_rebirth()) revive();
@@ -138,8 +157,6 @@ void revival::on_down() {
 int revival::retry_floor() const { return progress().current_stage(); }
 
 void revival::on_leave() { progress().set_current_stage_when_clear_this_time(); }
-
-void revival::on_screen_opened(unsigned) { end_early_tutorial(); }
 
 void revival::on_world() {
     end_early_tutorial();

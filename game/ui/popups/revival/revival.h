@@ -35,7 +35,6 @@ protected:
     void on_up() override;
     void on_down() override;
     void on_world() override;
-    void on_screen_opened(unsigned in_popup_id) override;
     void on_tutorial_state(int in_state) override;
 
     /// The shop's goods that price a revival where the team fell.
@@ -56,6 +55,8 @@ protected:
 private:
     int need_ruby() const;
     void end_early_tutorial() const;
+    /// No screen that this one opens stands over it, or is still on its way.
+    bool stands_on_top() const;
     void buy_revival();
     void revive();
 
