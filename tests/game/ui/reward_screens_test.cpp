@@ -339,13 +339,16 @@ TEST_F(reward_screens, a_price_button_keeps_its_places_on_any_picture_and_stays_
         const char* time;
         const char* text;
         engine::rect text_box;
+        const char* icon;
+        engine::rect icon_box;
     };
+    // The icon fills its box exactly, whatever the picture's own proportions.
     const sample samples[] = {
-        {shop_enum::PAY_TYPE_GOLD, "", "1,000", {9, 78, 125, 45}},
-        {shop_enum::PAY_TYPE_RUBY, "", "x1,000", {9, 78, 125, 45}},
-        {shop_enum::PAY_TYPE_KEY, "", "x1,000", {14, 83, 122, 45}},
-        {shop_enum::PAY_TYPE_KEY, "01:02:03", "x1,000", {74, 72, 57, 45}},
-        {shop_enum::PAY_TYPE_GOLD, "01:02:03", "1,000", {58, 76, 76, 39}},
+        {shop_enum::PAY_TYPE_GOLD, "", "1,000", {9, 78, 125, 45}, "gold", {55, 26, 40, 49}},
+        {shop_enum::PAY_TYPE_RUBY, "", "x1,000", {9, 78, 125, 45}, "ruby2", {50, 19, 55, 56}},
+        {shop_enum::PAY_TYPE_KEY, "", "x1,000", {14, 83, 122, 45}, "key", {54, 23, 55, 59}},
+        {shop_enum::PAY_TYPE_KEY, "01:02:03", "x1,000", {74, 72, 57, 45}, "key", {27, 65, 55, 59}},
+        {shop_enum::PAY_TYPE_GOLD, "01:02:03", "1,000", {58, 76, 76, 39}, "gold", {10, 66, 55, 56}},
     };
     int presses = 0;
     // On the shared picture and on a screen's own of another size, the places stay those of the button's corner.
@@ -371,6 +374,15 @@ TEST_F(reward_screens, a_price_button_keeps_its_places_on_any_picture_and_stays_
             EXPECT_NEAR(shown->x / ratio, each.text_box.x, 0.5);
             EXPECT_NEAR(shown->y / ratio, each.text_box.y, 0.5);
             EXPECT_NEAR(shown->width / ratio, each.text_box.width, 0.5);
+            const auto icon = std::find_if(nodes.begin(), nodes.end(), [&](const engine::shown_node& in_node) {
+                return in_node.description.name == each.icon;
+            });
+            ASSERT_NE(icon, nodes.end());
+            const std::optional<engine::rect> placed = icon->node->global_bounds();
+            EXPECT_NEAR(placed->x / ratio, each.icon_box.x, 0.5);
+            EXPECT_NEAR(placed->y / ratio, each.icon_box.y, 0.5);
+            EXPECT_NEAR(placed->width / ratio, each.icon_box.width, 0.5);
+            EXPECT_NEAR(placed->height / ratio, each.icon_box.height, 0.5);
             const int sounds = sound_manager::getInstance().effects_started();
             const int before = presses;
             EXPECT_TRUE(press(each.text));

@@ -6,6 +6,8 @@
 #include "game/obj/monster/ui/type/dust_king/unit_model_dust_king.h"
 #include "game/obj/monster/ui/type/form_changers.h"
 #include "game/obj/monster/ui/type/judice/unit_model_judice.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/pet/logic/pet_enum.h"
 #include "game/obj/unit/battlefield.h"
 #include "game/obj/unit/model/unit_model.h"
 #include "game/obj/unit/util/util_skill.h"
@@ -210,6 +212,30 @@ TEST_F(special_monsters, TheDarkArronsVolleyGoesOffWithNobodyInSight) {
     fight(ANI_SECONDS * 2);
     EXPECT_EQ(shots, 0);
     EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds + 1);
+}
+
+// Unlike a search for a target, the volley takes the pets even while they sit the fight out.
+TEST_F(special_monsters, TheDarkArronsVolleyTakesTheHeroThenEveryPet) {
+    take_pet(pet_enum::INDEX_ARINA);
+    take_pet(pet_enum::INDEX_ELLY);
+    pet_info_manager::getInstance().set_use_pet(0, pet_enum::INDEX_ARINA);
+    pet_info_manager::getInstance().set_use_pet(1, pet_enum::INDEX_ELLY);
+    start_fight();
+    monster* archer = add_monster(INDEX_PET_DARK_VARID);
+    unit_vec hit;
+    bullet_manager::getInstance().add_event_listener(bullet_manager::EVENT_MAKE_BULLET, owner(),
+                                                     [&](const bullet_obj_data& in_it) {
+                                                         if (in_it.from() == archer) hit.push_back(in_it.target());
+                                                     });
+    pets->set_is_battle_enabled(false);
+    leader->set_idle();
+    pets->set_idle();
+    unit_vec expected{leader.get()};
+    for (const auto& mate : pets->items()) expected.push_back(mate.get());
+    ASSERT_EQ(expected.size(), 3U);
+    ASSERT_TRUE(archer->attack(leader.get()));
+    fight(ANI_SECONDS * 2);
+    EXPECT_EQ(hit, expected);
 }
 
 TEST_F(special_monsters, TheEnemyGuardDrawsSkillsUntilItHasCastTwice) {

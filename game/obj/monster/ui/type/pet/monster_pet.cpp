@@ -4,6 +4,9 @@
 
 #include "game/logic/game/game_manager.h"
 #include "game/obj/game_obj/logic/game_obj_enum.h"
+#include "game/obj/game_obj/ui/game_obj_list_abstract.h"
+#include "game/obj/hero/hero.h"
+#include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/pet/ui/type/lena/obj_slime.h"
 #include "game/obj/unit/ability/ability_triggers.h"
 #include "game/obj/unit/battlefield.h"
@@ -127,8 +130,14 @@ void monster_pet_lena::on_game_obj_dead(int in_index) {
 
 bool monster_pet_dark_arron::attack_internal(bool in_need_remove_target, int) {
     if (attack_targets().empty()) return false;
-    unit_vec targets = battlefield::my_side();
-    // Its volley passes over the dead and the cloaked only, and goes off even when nobody is left to take it.
+    // The whole team stands in the volley's way, pets that sit the fight out too; it passes over the dead and the
+    // cloaked only, and goes off even when nobody is left to take it.
+    unit_vec targets;
+    if (battlefield::get_hero()) targets.push_back(battlefield::get_hero());
+    if (battlefield::pets())
+        for (const auto& mate : battlefield::pets()->items()) targets.push_back(mate.get());
+    if (battlefield::my_objs())
+        for (const auto& thing : battlefield::my_objs()->data()) targets.push_back(thing.get());
     std::erase_if(targets, [](const unit* in_unit) { return in_unit->is_dead() || in_unit->is_clocking(); });
     return attack_spread(targets, VOLLEY_INTERVAL, in_need_remove_target);
 }
