@@ -41,6 +41,7 @@
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/reward/logic/reward_enum.h"
+#include "game/obj/reward/logic/reward_names.h"
 #include "game/obj/reward/ui/reward_abstract.h"
 #include "game/obj/reward/ui/reward_list.h"
 #include "game/obj/unit/model/unit_model.h"
@@ -195,6 +196,22 @@ TEST_F(dungeon, the_results_gold_line_has_the_battles_coin_only_while_the_battle
     }
     image_manager::getInstance().remove_atlas(image_manager::TEXTURE_ATLAS_EFFECT);
     image_manager::getInstance().remove_atlas(image_manager::TEXTURE_ATLAS_INGAME);
+}
+
+// The run's detail turns its pages while it is shown; a tab touched as it fades out turns none.
+TEST_F(dungeon, the_runs_detail_turns_its_pages_only_while_it_is_shown) {
+    const obj::reward_data ruby{obj::reward_enum::TYPE_RUBY, 0, 5, 1};
+    const std::string name = obj::str_reward(ruby);
+    logic::dungeon::dungeon_manager::getInstance().show_result_detail(0, 5, 0, {ruby});
+    ASSERT_TRUE(await_popup(POPUP_DUNGEON_RESULT_DETAIL));
+    EXPECT_FALSE(shows(name)) << "it opens on the thumbnails";
+    ASSERT_TRUE(press("btn_detail"));
+    game->run(0.1);
+    ASSERT_TRUE(shows(name));
+    popup_manager::getInstance().hide(POPUP_DUNGEON_RESULT_DETAIL.value);
+    ASSERT_TRUE(press("btn_thumbnail", 0));
+    EXPECT_TRUE(shows(name)) << "the detail page stays while the account fades out";
+    game->run(1);
 }
 
 TEST_F(dungeon, an_entry_paid_on_the_way_to_a_run_that_never_began_pays_the_next_one) {

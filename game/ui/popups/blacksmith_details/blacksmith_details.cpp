@@ -89,6 +89,9 @@ type_abstract::type_abstract(int in_type, engine::rect in_room) : type_(in_type)
     txt_count_ = add_line(this, in_room, 32, "", text);
     txt_desc_ = add_line(this, in_room, 72, "", text);
     txt_help_ = add_line(this, in_room, 72, "", text);
+    // The card writes its four lines in the title font.
+    for (engine::text_field* const line : {txt_name_.get(), txt_count_.get(), txt_desc_.get(), txt_help_.get()})
+        line->set_font(font_finder::title_font_vexel());
     pic_ = add_child(engine::make<user_pic>());
     pic_->set_touchable(false);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/runtime/numbers.h"
+#include "game/common_lib/font/font_finder.h"
 #include "game/logic/boss_dungeon/boss_dungeon_connect_manager.h"
 #include "game/logic/boss_dungeon/boss_dungeon_manager.h"
 #include "game/logic/cube_dungeon/cube_dungeon_connect_manager.h"
@@ -948,8 +949,10 @@ bool key_info::refresh() {
 }
 
 bool dungeon_ready_part_abstract::init_text(std::string_view in_text) {
-    txt_desc_ = kit::add_text(this, DESC_BOX, in_text, theme::BODY_LIGHT.sized(PAGE_DESC_SIZE), text_align::left);
+    txt_desc_ = ui_util::init_text(this, DESC_BOX.x, DESC_BOX.y, DESC_BOX.width, DESC_BOX.height, PAGE_DESC_SIZE,
+                                   theme::LIGHT, font_finder::title_font_vexel(), text_align::left);
     txt_desc_->set_leading(CLOSE_LEADING);
+    txt_desc_->set_text(in_text);
     return true;
 }
 

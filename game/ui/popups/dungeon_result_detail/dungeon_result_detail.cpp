@@ -258,7 +258,6 @@ void dungeon_result_detail::init_contents() {
         tab->set_x(type * TAB_STEP);
         tabs_->add_tab(tab);
     }
-    tabs_->add_event_listener(tab_enum::EVENT_SELECT, this, &dungeon_result_detail::select);
     add_panel_close();
     complete_init();
     // The two pages, the rows first, and both wait hidden for their tab.
@@ -276,6 +275,7 @@ void dungeon_result_detail::init_contents() {
 
 void dungeon_result_detail::refresh() {
     remove_click_event();
+    tabs_->add_event_listener(tab_enum::EVENT_SELECT, this, &dungeon_result_detail::select);
     const auto* const dungeon =
         logic::dungeon::data::local_data::getInstance().get_data_using_index(arg_.dungeon_index);
     txt_dungeon_->set_text(dungeon ? dungeon->name() : std::string());
@@ -297,5 +297,11 @@ void dungeon_result_detail::select(int in_type) {
 }
 
 dungeon_result_detail::dungeon_result_detail() : popup_with(true, true, BACKDROP_ALPHA) {}
+
+bool dungeon_result_detail::hide(bool in_use_tween) {
+    if (!popup_with::hide(in_use_tween)) return false;
+    if (tabs_) tabs_->remove_event_listener(tab_enum::EVENT_SELECT, this);
+    return true;
+}
 
 } // namespace packbound::ui::popups

@@ -128,6 +128,8 @@ public:
     dungeon_result_detail();
 
     static dungeon_result_detail_arg sample_arg();
+    /// Its tabs are heard from each showing until it starts to hide.
+    bool hide(bool in_use_tween = true) override;
 
 protected:
     void init() override { make_atlas("popups/dungeon_result_detail/dungeon_result_detail"); }
