@@ -17,7 +17,7 @@ public:
     // Currency gained is not reported: these send nothing and change nothing.
     bool gold_add(double, const std::string&, const std::string&) { return true; }
     bool ruby_add(double, const std::string&, const std::string&) { return true; }
-    /// It keeps nothing between calls, so there is nothing to clear.
+    /// Only a purchase's wait outlives a call, and it ends by itself with the answer or with going offline.
     bool reset() { return true; }
 
 private:
