@@ -2,6 +2,8 @@
 
 #include "game/contents/character_manage/inventory/info/info_stat.h"
 #include "game/logic/ability/ability_manager.h"
+#include "game/logic/cube/data/local_data.h"
+#include "game/logic/cube/info/cube_info.h"
 #include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/game/game_manager.h"
@@ -107,6 +109,32 @@ TEST_F(detail_lines, every_piece_s_text_lines_fit_their_width_in_every_language)
         }
     }
     lang_manager::getInstance().set_lang(lang_enum::LANG_ENG);
+}
+
+// A cube's options begin under its last stat as a piece's do, also when it has more stats than the four shown.
+TEST_F(detail_lines, a_cube_s_options_begin_at_its_number_of_stats) {
+    const auto cube = engine::make<logic::cube::info::cube_info>(-1, -1);
+    engine::json stats = engine::json::array();
+    for (int at = 0; at < 5; ++at) stats.push(obj::stat_data(at, 10 + at).save());
+    engine::json abilities = engine::json::array();
+    abilities.push(logic::ability::data::ability_stat_data(0, 0.1, 1).save());
+    engine::json saved = engine::json::object();
+    saved.set("in_i", 0);
+    saved.set("e_i", logic::cube::data::local_data::getInstance().data().at(0).index());
+    saved.set("s", stats);
+    saved.set("a", abilities);
+    ASSERT_TRUE(cube->load(saved));
+    ASSERT_EQ(cube->stat_size(), 5);
+    const auto panel =
+        game_manager::getInstance().vexel_root->add_child(engine::make<character_manage::info_stat>(250));
+    panel->set_interval_y(INTERVAL);
+    ASSERT_TRUE(panel->set_info_using_cube(cube, -1, 0));
+    std::vector<double> option_places;
+    for (const auto& child : panel->children()) {
+        const auto* const text = dynamic_cast<const engine::text_field*>(child.get());
+        if (text && text->visible()) option_places.push_back(text->y());
+    }
+    EXPECT_EQ(option_places, std::vector<double>{5 * INTERVAL});
 }
 
 } // namespace

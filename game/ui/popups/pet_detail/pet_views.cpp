@@ -307,7 +307,8 @@ void pet_select_take::onHide() {
 }
 
 void pet_select_take::on_touch_unit(const character_id& in_unit) {
-    if (in_unit.type != obj::unit_enum::UNIT_TYPE_PET || !pet_row(in_unit.index)) return;
+    // A pet without its row leaves the figure as it was and the stat panel empty.
+    if (in_unit.type != obj::unit_enum::UNIT_TYPE_PET) return;
     chosen_ = in_unit.index;
     select_view_->refresh_character_pet(chosen_);
     select_view_->select_menu(menu_icon::MENU_ICON_PET);

@@ -157,7 +157,9 @@ bool info_stat::set_info(const equipment_info* in_piece_or_null, int in_slot_typ
 
 bool info_stat::set_info_using_cube(const cube_info* in_cube, int /*in_pet_index*/, int /*in_inventory_index*/) {
     if (!in_cube) return false;
-    const double y = fill_stats(*in_cube, nullptr, theme::WHITE);
+    fill_stats(*in_cube, nullptr, theme::WHITE);
+    // As for a piece, the options begin at the cube's number of stats, also past the four shown.
+    const double y = static_cast<double>(in_cube->stat_size()) * interval_y_;
     fill_set(nullptr, {}, fill_options(option_texts(*in_cube, -1), y));
     return true;
 }

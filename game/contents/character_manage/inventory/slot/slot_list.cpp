@@ -87,9 +87,11 @@ public:
 
 pet_slot_list::pet_slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip) {
     const auto box = [&](int in_type) { return place(in_strip, in_type, TYPE_ACC2 + 1, theme::GAP); };
+    // Made left to right: cube, accessory, second accessory.
+    slots_.push_back(engine::make<slot_cube>(in_atlas, box(TYPE_CUBE)));
+    slots_.push_back(engine::make<slot_acc>(in_atlas, box(TYPE_ACC)));
     acc2_ = engine::make<slot_acc2>(in_atlas, box(TYPE_ACC2));
-    slots_ = {engine::make<slot_cube>(in_atlas, box(TYPE_CUBE)), engine::make<slot_acc>(in_atlas, box(TYPE_ACC)),
-              acc2_};
+    slots_.push_back(acc2_);
     for (item_slot* const entry : slots_) add_slot(entry);
 }
 
