@@ -62,14 +62,15 @@ info_equipment::info_equipment(const engine::texture_atlas* in_atlas, const engi
     engine::rect room = in_room;
     engine::rect left = kit::take_left(room, PIECE_FRAME, theme::GAP);
     const engine::rect grade = kit::take_top(left, GRADE_HEIGHT, theme::GRID);
-    txt_grade_ = kit::add_text(this, kit::centered(grade, GRADE_WIDTH, GRADE_HEIGHT), "", theme::BODY.sized(20));
     const engine::rect frame = kit::take_top(left, PIECE_FRAME, 0);
+    // Frame and picture first, then the grade and the name.
     if (engine::image* ground = ui_util::init_img(this, in_atlas, "btn_type3")) kit::fit(ground, frame);
     pic_ = add_child(engine::make<equipment_pic>("", PIECE_PICTURE, PIECE_PICTURE));
     pic_->set_position(frame.x + (frame.width - PIECE_PICTURE) / 2, frame.y + (frame.height - PIECE_PICTURE) / 2);
     pic_->set_symbol_pos(PIECE_PICTURE - 30, -5);
     pic_->set_touchable(true);
     ui_util::on_tap(pic_.get(), {this, &info_equipment::on_touch});
+    txt_grade_ = kit::add_text(this, kit::centered(grade, GRADE_WIDTH, GRADE_HEIGHT), "", theme::BODY.sized(20));
     top_ = room.y;
     txt_name_ =
         kit::add_text(this, {room.x, room.y, NAME_WIDTH, GRADE_HEIGHT}, "", theme::HEADING.sized(20), text_align::left);
