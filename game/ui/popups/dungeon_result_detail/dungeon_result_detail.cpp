@@ -168,8 +168,8 @@ void reward_name_row::refresh() {
         engine::text_field* const line = txt_stats_[at].get();
         const bool is_shown = at < std::ssize(lines) && !lines[at].text.empty();
         line->set_visible(is_shown);
+        line->set_text(is_shown ? lines[at].text : std::string());
         if (!is_shown) continue;
-        line->set_text(lines[at].text);
         line->set_color(lines[at].color);
     }
 }
