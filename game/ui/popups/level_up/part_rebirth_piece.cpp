@@ -34,11 +34,11 @@ private:
         kit::add_face(this, art::card(atlas_, false), {0, 0, place::ROW_WIDTH, place::ROW_HEIGHT});
         img_pic_ = kit::add_icon(this, PIC_BOX, nullptr);
         ui_util::on_tap(img_pic_, {this, &piece_row::on_picture});
-        stats_ = add_child(engine::make<rebirth_piece_stat_list>());
-        stats_->set_position(STAT_PLACE.x, STAT_PLACE.y);
         kit::add_text(this, POINT_TITLE_BOX, lang_text(lang_enum::REBIRTH_PIECE_POINT),
                       theme::BODY.sized(POINT_TITLE_SIZE), text_align::right);
         txt_point_ = kit::add_text(this, POINT_BOX, "", theme::BODY.sized(POINT_SIZE), text_align::right);
+        stats_ = add_child(engine::make<rebirth_piece_stat_list>());
+        stats_->set_position(STAT_PLACE.x, STAT_PLACE.y);
         ui_util::init_text_btn(this, common_texture("btn/btn_buy"), unless_dragged({this, &piece_row::on_use}),
                                lang_text(lang_enum::USE2), USE_PLACE.x, USE_PLACE.y);
     }
