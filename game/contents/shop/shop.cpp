@@ -39,10 +39,11 @@ void shop::init_contents() {
 void shop::refresh() {
     remove_click_event();
     const int tab = arg_.tab < 0 ? 0 : arg_.tab;
+    const int sub_tab = arg_.sub_tab < 0 ? 0 : arg_.sub_tab;
     // Marking the tab shows its part as it was left; the part is then shown once more with the asked sub-tab. A tab
     // that the bar lacks shows nothing, but an open result still stops counting down.
     if (tab_list()->reset(tab))
-        if (auto* part = dynamic_cast<shop_part_abstract*>(shown_part())) part->show(arg_.sub_tab);
+        if (auto* part = dynamic_cast<shop_part_abstract*>(shown_part())) part->show(sub_tab);
     game_etc_manager& etc = game_etc_manager::getInstance();
     etc.sync_game_mode();
     etc.dispatch_result_auto_timer_stop();
