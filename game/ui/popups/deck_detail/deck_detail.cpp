@@ -78,10 +78,12 @@ void deck_detail_abstract::add_header(engine::rect in_box, const deck_data& in_d
     add_touch_area(group_, reward, {this, [&in_deck] { deck_reward::show_detail(in_deck); }});
 
     const std::string tickets = deck_manager::getInstance().str_pet_select_item(in_deck.reward_type());
-    kit::add_text(group_, kit::take_bottom(in_box, DESC_HEIGHT, 0), deck_reward::name(in_deck), DESC_STYLE);
+    // The title first, then the reward's name under it.
+    const engine::rect desc = kit::take_bottom(in_box, DESC_HEIGHT, 0);
     kit::add_text(group_, in_box,
                   lang_text(lang_enum::TXT_DECK, in_deck.name()) + (tickets.empty() ? "" : "\n" + tickets),
                   TITLE_STYLE);
+    kit::add_text(group_, desc, deck_reward::name(in_deck), DESC_STYLE);
 }
 
 void deck_detail_abstract::add_cards(const deck_data& in_deck, bool in_has_deck) {
