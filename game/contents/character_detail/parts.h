@@ -15,18 +15,23 @@ namespace packbound::contents::character_detail {
 /// speed. Each line shrinks its text to fit.
 class stat : public engine::sprite {
 public:
-    /// The lines stand in the room, from its top.
-    explicit stat(const engine::rect& in_room);
+    /// The lines stand in the room, from its top; a panel without mana has no MP line.
+    explicit stat(const engine::rect& in_room, bool in_has_mp = true);
 
-    /// Writes every line from the level and the stats; a view without mana leaves that line empty. True.
-    bool set_info(const std::string& in_name, int in_level, const obj::unit_stat& in_stat, bool in_has_mp);
+    /// Writes every line from the level and the stats. True.
+    bool set_info(const std::string& in_name, int in_level, const obj::unit_stat& in_stat);
     /// The player's own duel hero as it fights on the duel's field, or the duel opponent's loadout; the name line
     /// empty. False, and every line as it was, without that source.
     bool refresh(bool in_is_hero);
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
 
+    /// How many lines it has: eight with mana, seven without.
+    int line_count() const { return static_cast<int>(lines_.size()); }
+    const engine::text_field* line(int in_position) const { return lines_[in_position].get(); }
+
 private:
+    bool has_mp_;
     std::vector<engine::ref<engine::text_field>> lines_;
 };
 

@@ -1,5 +1,6 @@
 #include "game/contents/character_detail/inventory/inventory.h"
 
+#include "game/contents/character_detail/parts.h"
 #include "game/contents/character_manage/inventory/info/info_stat.h"
 #include "game/logic/ability/ability_manager.h"
 #include "game/logic/cube/data/local_data.h"
@@ -9,6 +10,9 @@
 #include "game/logic/game/game_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/obj/equipment_sub/logic/data/local_data.h"
+#include "game/obj/unit/stat/stat_manager.h"
+#include "game/obj/unit/stat/unit_stat.h"
+#include "game/ui/popups/loadout_detail/loadout_detail.h"
 #include "tests/support/game_test.h"
 
 namespace packbound::contents::character_detail::inventory::info {
@@ -135,6 +139,25 @@ TEST_F(detail_lines, a_cube_s_options_begin_at_its_number_of_stats) {
         if (text && text->visible()) option_places.push_back(text->y());
     }
     EXPECT_EQ(option_places, std::vector<double>{5 * INTERVAL});
+}
+
+// The duel's stat panel has eight lines; the keeper's has no MP line at all, so its attack follows its HP.
+TEST_F(detail_lines, the_keeper_panel_has_no_mp_line) {
+    obj::unit_stat record;
+    record.hp = 120;
+    record.mp = 40;
+    const engine::rect room{0, 0, 500, 300};
+    auto duel = engine::make<character_detail::stat>(room);
+    auto keeper = engine::make<ui::popups::rebirth_keeper_detail::stat>(room);
+    duel->set_info("", 3, record);
+    keeper->set_info("keeper", 3, record);
+    ASSERT_EQ(duel->line_count(), 8);
+    ASSERT_EQ(keeper->line_count(), 7);
+    const auto& words = obj::stat_manager::getInstance();
+    EXPECT_EQ(duel->line(3)->text(), words.str_mp(40));
+    EXPECT_EQ(keeper->line(2)->text(), words.str_hp(120));
+    EXPECT_EQ(keeper->line(3)->text(), words.str_attack(record.attack()));
+    EXPECT_EQ(keeper->line(6)->text(), duel->line(7)->text());
 }
 
 } // namespace

@@ -178,7 +178,7 @@ bool rebirth_keeper_detail::stat::refresh() {
     const int level = bridge.rebirth_keeper_lv();
     obj::unit_stat record;
     logic::infinite_bridge::infinite_bridge_manager::getInstance().reset_rebirth_keeper_stat(level, record);
-    return set_info(bridge.rebirth_keeper_name(), level, record, false);
+    return set_info(bridge.rebirth_keeper_name(), level, record);
 }
 
 void rebirth_keeper_detail::hero_stat::init(engine::texture_atlas* /*in_atlas*/) {

@@ -124,7 +124,7 @@ public:
 /// The keeper's stat lines: its name, level, HP, attack and defence, critical ratio and attack speed; no MP.
 class stat : public contents::character_detail::stat {
 public:
-    using contents::character_detail::stat::stat;
+    explicit stat(const engine::rect& in_room) : contents::character_detail::stat(in_room, false) {}
     /// The keeper of the floor the bridge has set. True.
     bool refresh();
 };
