@@ -2,6 +2,7 @@
 
 #include "game/logic/enums.h"
 #include "game/logic/game/game_manager.h"
+#include "game/ui/util/util.h"
 #include "game/ui/util/vexel/util.h"
 
 #include <cmath>
@@ -71,8 +72,7 @@ void popup::refresh_pos() {
 }
 
 bool popup::clear() {
-    if (bg_) bg_->remove_from_parent();
-    bg_.dispose_and_reset();
+    bg_ = util::util::clear_bitmap(bg_.get(), {}, true);
     if (clip_) clip_->remove_from_parent();
     clip_ = nullptr;
     return true;
