@@ -154,6 +154,25 @@ TEST_F(forge, a_hammer_s_ingredient_clicks_and_opens_its_detail) {
     EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds + 1);
 }
 
+// The pickers of the reinforcement and the stat reset scroll from presses where their grids stand on the screen.
+TEST_F(forge, the_pickers_grids_take_their_presses_where_they_stand) {
+    for (int at = 0; at < 20; ++at) piece(1);
+    ASSERT_TRUE(game->popup(POPUP_BLACKSMITH_REINFORCEMENT));
+    ASSERT_TRUE(await_popup(POPUP_BLACKSMITH_REINFORCEMENT));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_REINFORCEMENT_SRC_SELECT)));
+    engine::clear_problems();
+    game->check_screen();
+    EXPECT_EQ(engine::problems(), std::vector<std::string>()) << "reinforcement";
+    popup_manager::getInstance().hide(POPUP_BLACKSMITH_REINFORCEMENT);
+    game->run(1);
+
+    ASSERT_TRUE(game->popup(POPUP_BLACKSMITH_STAT_RESET));
+    ASSERT_TRUE(await_popup(POPUP_BLACKSMITH_STAT_RESET));
+    engine::clear_problems();
+    game->check_screen();
+    EXPECT_EQ(engine::problems(), std::vector<std::string>()) << "stat reset";
+}
+
 // A grade D piece breaks into stones alone, so the page shows one slot, where the page puts a lone slot; the page's
 // idle button lies over the overview's, which leaves nothing of it to read.
 TEST_F(forge, a_disassembly_shows_one_kind_gained_at_the_place_of_a_lone_slot) {

@@ -42,6 +42,11 @@ void equipment_picker::init() {
     desc_ = ui_util::init_sprite(this, look_.desc_place.x, look_.desc_place.y);
 }
 
+void equipment_picker::show() {
+    set_visible(true);
+    refresh_scroll_rects(this);
+}
+
 bool equipment_picker::init_list() {
     if (grid_) return false;
     grid_ = add_child(make_list(atlas_, look_.viewport));

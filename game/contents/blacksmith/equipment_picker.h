@@ -52,7 +52,8 @@ public:
     bool refresh(std::vector<equipment_info*> in_offer, equipment_info* in_current);
     /// The rules over the grid, a line every `in_line_pitch`.
     void set_desc(const std::vector<std::string>& in_desc, double in_line_pitch);
-    void show() { set_visible(true); }
+    /// Its grid takes presses where it now stands, wherever its screen was placed since it was made.
+    void show();
     void hide() { set_visible(false); }
 
     /// The cell at a position while it shows a piece, for the tests and the driver.

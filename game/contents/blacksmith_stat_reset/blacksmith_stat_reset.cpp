@@ -38,8 +38,9 @@ void blacksmith_stat_reset::init_contents() {
     equipment_->set_position(0, BOTTOM_Y);
     result_ = group_->add_child(engine::make<result::result>(OVERVIEW_BOX));
     add_close_button("btn/btn_close3", CLOSE_PLACE);
-    equipment_->init_list();
     complete_init();
+    // The picker's list is made once the screen stands centred, before its first show.
+    equipment_->init_list();
 }
 
 void blacksmith_stat_reset::refresh() {

@@ -98,7 +98,13 @@ void info_item::init() {
         const engine::rect box = kit::take_top(right, face->height(), gap);
         return ui_util::init_text_btn(this, face, std::move(in_press), in_text, box.x, box.y, caption);
     };
-    btn_equip_ = add_text_button("", {this, [this] { toggle_equip(); }});
+    const engine::rect equip_box = kit::take_top(right, face->height(), gap);
+    const auto add_equip_button = [&] {
+        btn_equip_ = ui_util::init_text_btn(this, face, {this, [this] { toggle_equip(); }}, "", equip_box.x,
+                                            equip_box.y, caption);
+    };
+    // A panel that only equips has its lines reach under the button, which stands over them: it comes last.
+    if (!only_equips_) add_equip_button();
     btn_sell_ = add_text_button(lang_text(lang_enum::SELL), {this, &info_item::on_sell});
     btn_lock_ =
         add_child(engine::make<lock_btn>(atlas_, engine::callback<>{this, &info_item::on_lock},
@@ -111,11 +117,12 @@ void info_item::init() {
     }
     add_own_buttons();
 
-    // The stat panel comes last, over the buttons. The one button stands at the top, beside the name, so the lines go
-    // on under it.
+    // The stat panel comes over the buttons of the character screen. The duel's one button stands at the top, beside
+    // the name, so the lines go on under it.
     if (only_equips_) room.width = box_.right() - PADDING - room.x;
     stat_ = add_child(make_info_stat(room.width));
     stat_->set_position(room.x, room.y);
+    if (only_equips_) add_equip_button();
 }
 
 engine::ref<info_stat> info_item::make_info_stat(double in_width) const { return engine::make<info_stat>(in_width); }

@@ -203,10 +203,8 @@ double info_stat::fill_options(const std::vector<std::string>& in_options, doubl
             continue;
         }
         in_y += in_interval_y;
-        // In the duel editor a line that the box breaks is broken as well.
-        const bool is_broken =
-            in_options[at].find('\n') != std::string::npos || (is_duel_look_ && options_[at]->num_lines() > 1);
-        if (is_broken) in_y += in_interval_y;
+        // A text that holds a line break takes a second spacing.
+        if (in_options[at].find('\n') != std::string::npos) in_y += in_interval_y;
     }
     return in_y;
 }
