@@ -50,6 +50,7 @@
 #include "game/stages/dungeon/scene/dungeon_scenery.h"
 #include "game/stages/dungeon/stage_dungeon.h"
 #include "game/stages/dungeon/state/states.h"
+#include "game/stages/game/game_ui/boss_info/boss_info.h"
 #include "game/stages/game/scene/scene.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
@@ -520,6 +521,21 @@ TEST_F(dungeon, the_team_files_into_the_boss_room_standing) {
     stage.change_state<stages::dungeon::state_enter_boss_stage>();
     ASSERT_NE(stage.hero()->model(), nullptr);
     EXPECT_EQ(stage.hero()->model()->ani_name(), obj::unit_enum::ANI_NAME_IDLE);
+}
+
+// The boss's panel is not taken down when the fifth act is cleared: it stands, empty, until the run ends.
+TEST_F(dungeon, clearing_the_fifth_act_leaves_the_boss_panel_up) {
+    const std::unique_ptr<drive::side_mode> mode = into_first_act(*game);
+    ASSERT_TRUE(mode->is_fighting());
+    stages::dungeon::stage_dungeon& stage = dungeon_stage();
+    stage.game_data()->wave_phase = stages::dungeon::game_data::MAX_ACT;
+    stage.game_data()->appear_count = 0;
+    stage.boss_info()->show();
+    stage.monster_list()->clear_items();
+    game->run(0.1);
+    EXPECT_EQ(stage.game_data()->wave_phase, stages::dungeon::game_data::MAX_ACT + 1);
+    EXPECT_TRUE(stage.state_machine()->is_in<stages::dungeon::state_idle_before_battle>());
+    EXPECT_TRUE(stage.boss_info()->visible());
 }
 
 // Only the campaign and the bridge store their game mode in the settings when a fight begins.

@@ -169,6 +169,8 @@ class state_battle : public state_battle_abstract, public engine::singleton<stat
     bool sends_in_field_objects() const override { return false; }
     // A dungeon run leaves the game mode kept in the settings as it was.
     bool marks_game_mode() const override { return false; }
+    // The boss panel stays up, empty, once the boss has fallen; the HUD takes it down with itself on a wipe.
+    bool hides_boss_panel_at_its_end() const override { return false; }
     void on_failed(stage_ingame_abstract* in_stage) override;
     bool start_next_group(stage_ingame_abstract* in_stage) override;
     void on_wave_cleared(stage_ingame_abstract* in_stage) override;
