@@ -1,3 +1,4 @@
+#include "game/common_lib/image/image_manager.h"
 #include "game/conf.h"
 #include "game/logic/dress/full_set/full_set_info_manager.h"
 #include "game/logic/dress/full_set/full_set_manager.h"
@@ -312,6 +313,23 @@ TEST_F(level_up_screens, the_unit_rows_of_the_rebirth_screens_stand_bare_on_the_
     ASSERT_TRUE(game->close(POPUP_LEVELUP_CHARACTER));
     EXPECT_GT(use_buttons(), 0u);
     EXPECT_EQ(cards(), 0);
+    // Each use button carries the piece at its own size, in its middle.
+    const auto nodes = game->nodes();
+    size_t pieces = 0;
+    for (const auto& piece : nodes) {
+        if (!piece.description.name.starts_with("rebirth_piece/")) continue;
+        ++pieces;
+        const engine::texture* const own = common_texture(piece.description.name);
+        ASSERT_TRUE(own);
+        EXPECT_EQ(piece.box.width, own->width());
+        EXPECT_EQ(piece.box.height, own->height());
+        EXPECT_TRUE(std::any_of(nodes.begin(), nodes.end(), [&](const auto& in_button) {
+            return in_button.description.name == USE_FACE &&
+                   std::abs(in_button.box.center().x - piece.box.center().x) <= 1 &&
+                   std::abs(in_button.box.center().y - piece.box.center().y) <= 1;
+        }));
+    }
+    EXPECT_EQ(pieces, use_buttons());
 }
 
 TEST_F(level_up_screens, a_piece_is_picked_by_its_picture_alone) {

@@ -4,6 +4,7 @@
 
 #include "game/common_lib/file_loader/file_loader.h"
 #include "game/common_lib/file_loader/file_loader_one_by_one.h"
+#include "game/common_lib/font/font_finder.h"
 #include "game/conf.h"
 #include "game/loading/loading_manager.h"
 #include "game/logic/ability/ability_manager.h"
@@ -428,7 +429,8 @@ protected:
     }
     void add_caption(std::string_view in_text) {
         kit::add_text(contents_, {0, STORY_CAPTION_Y, STORY_CELL.x, STORY_CAPTION_HEIGHT}, in_text,
-                      theme::HEADING.sized(STORY_CAPTION_SIZE), text_align::center, text_align::top);
+                      theme::HEADING.sized(STORY_CAPTION_SIZE), text_align::center, text_align::top)
+            ->set_font(font_finder::title_font_vexel());
     }
 };
 

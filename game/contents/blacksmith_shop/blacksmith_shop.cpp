@@ -196,14 +196,9 @@ void blacksmith_shop::refresh() {
     }
     // The start tab is put up on the bar without its event; the shop shows it itself.
     const int tab = arg_.tab < 0 ? blacksmith_shop_arg::TAB_SAFE : arg_.tab;
-    if (tab_list_->select(tab_list_->get_tab(tab), false)) {
-        select(tab);
-    } else {
-        tab_list_->unselect();
-        list_->make(atlas_.get(), tab);
-        txt_count_->set_text("");
-        txt_desc_->set_text("");
-    }
+    // Without a button for it, the tab still shows.
+    if (!tab_list_->select(tab_list_->get_tab(tab), false)) tab_list_->unselect();
+    select(tab);
     popup_manager::getInstance().show(popup_enums::POPUP_STAT);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/common_lib/font/font_finder.h"
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/ui/kit.h"
 
@@ -10,6 +11,8 @@ rebirth_piece_stat::rebirth_piece_stat(double in_text_size, theme::color in_text
     const theme::text_style style{in_text_size, in_text_color};
     txt_name_ = kit::add_text(this, {0, 0, NAME_WIDTH, HEIGHT}, "", style, text_align::left);
     txt_value_ = kit::add_text(this, {NAME_WIDTH, 0, VALUE_WIDTH, HEIGHT}, "", style, text_align::left);
+    txt_name_->set_font(font_finder::title_font_vexel());
+    txt_value_->set_font(font_finder::title_font_vexel());
 }
 
 bool rebirth_piece_stat::set_info(const obj::stat_data* in_stat) {

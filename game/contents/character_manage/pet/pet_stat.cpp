@@ -1,5 +1,6 @@
 #include "game/contents/character_manage/pet/pet_stat.h"
 
+#include "game/common_lib/font/font_finder.h"
 #include "game/conf.h"
 #include "game/logic/ability/ability_manager.h"
 #include "game/obj/pet/logic/data/local_data.h"
@@ -55,6 +56,9 @@ pet_stat::pet_stat(const engine::texture_atlas* in_atlas, const engine::rect& in
         txt_stats_.emplace_back(
             kit::add_text(this, kit::row(room, at, STAT_COUNT, 0), "", theme::BODY.sized(TEXT_SIZE), text_align::left));
     txt_ability_ = kit::add_text(this, ability, "", theme::BODY.colored(theme::TEXT_GOOD).sized(ABILITY_SIZE));
+    txt_name_->set_font(font_finder::title_font_vexel());
+    for (engine::text_field* const text : txt_stats_) text->set_font(font_finder::title_font_vexel());
+    txt_ability_->set_font(font_finder::title_font_vexel());
     // Each action plays the button sound itself, after it has acted.
     btn_ = ui_util::init_text_btn(this, button_face, {this, [this] { action_(); }}, "", button.x, button.y,
                                   {.size = BUTTON_CAPTION_SIZE});

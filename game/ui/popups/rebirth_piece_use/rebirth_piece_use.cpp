@@ -28,8 +28,6 @@ constexpr engine::rect POINT_BOX{place::LEFT, 122, place::WIDTH, 30};
 constexpr double LIST_Y = 160;
 constexpr double LINE_SIZE = 22;
 constexpr theme::color PIECE_COLOR = 0x07D48E;
-/// The piece's picture on the use button.
-constexpr engine::rect PIECE_BOX{20, 6, 96, 96};
 constexpr double FADED_ALPHA = 0.3;
 constexpr double FADE_SECONDS = 1;
 
@@ -57,8 +55,10 @@ private:
         // "btn_buy" as it is, even while pressed, with the piece's picture over it.
         btn_use_ = add_child(engine::make<engine::sprite>());
         btn_use_->set_position(view_->button_place().x, view_->button_place().y);
-        ui_util::init_btn(btn_use_, atlas_, "btn_buy", "", unless_dragged({this, &use_row::on_use}), 0, 0, false);
-        img_piece_ = kit::add_icon(btn_use_, PIECE_BOX, nullptr);
+        if (engine::button* const face = ui_util::init_btn(btn_use_, atlas_, "btn_buy", "",
+                                                           unless_dragged({this, &use_row::on_use}), 0, 0, false))
+            face_size_ = {face->width(), face->height()};
+        img_piece_ = kit::add_icon(btn_use_, {0, 0, face_size_.x, face_size_.y}, nullptr);
     }
 
     void refresh() override {
@@ -69,8 +69,11 @@ private:
         engine::texture* const piece = common_texture(rebirth_piece_enum::get_tex_name(state_->piece->type()));
         img_piece_->set_visible(piece != nullptr);
         if (piece) {
+            // The piece at its own size, in the middle of the button.
             img_piece_->set_texture(piece);
-            kit::fit(img_piece_, PIECE_BOX);
+            img_piece_->set_scale(1);
+            img_piece_->set_position(std::round((face_size_.x - piece->width()) / 2),
+                                     std::round((face_size_.y - piece->height()) / 2));
         }
         const bool is_done = state_->used_on.has_value();
         const bool is_used = is_done && *state_->used_on == info();
@@ -141,6 +144,7 @@ private:
     engine::ref<rebirth_unit_row> view_;
     engine::ref<engine::sprite> btn_use_;
     engine::ref<engine::image> img_piece_;
+    engine::point face_size_;
     bool is_enable_rebirth_ = true;
 };
 
