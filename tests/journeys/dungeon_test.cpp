@@ -315,6 +315,9 @@ TEST_P(dungeon_entrance_height, covers_the_screen_from_its_first_frame) {
     EXPECT_LE(intro.y(), 0);
     EXPECT_GE(intro.y() + intro.height(), enums::HEIGHT());
     EXPECT_EQ(intro.y(), -1500);
+    // The door and the print wait hidden until the walk puts them on the way.
+    EXPECT_FALSE(dungeon_stage().deco_scene()->door()->visible());
+    EXPECT_FALSE(dungeon_stage().deco_scene()->magic_print()->visible());
 }
 
 INSTANTIATE_TEST_SUITE_P(heights, dungeon_entrance_height, testing::Values(1024, 1365, 1707));

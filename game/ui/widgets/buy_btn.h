@@ -103,6 +103,7 @@ public:
 
 protected:
     void init_text() override;
+    engine::text_field* time_text() const { return txt_time_; }
 
 private:
     engine::ref<engine::text_field> txt_time_;

@@ -106,12 +106,13 @@ void dungeon_door::init(const engine::texture_atlas* in_atlas) {
     ui_util::init_img(this, in_atlas, "door_title", 0, 0);
 }
 
-// The print stands in the middle of the way, whatever the screen's height.
+// The print stands in the middle of the way, whatever the screen's height; it and the door wait hidden.
 void deco_scene::init() {
     door_ = add_child(engine::make<dungeon::dungeon_door>(atlas_).get());
     door_->hide();
     magic_print_ = add_child(engine::make<stages::magic_print>().get());
     magic_print_->set_x((enums::WIDTH() - stages::magic_print::WIDTH) / 2);
+    magic_print_->hide();
     shadow_list_ = add_child(engine::make<stages::shadow_list>().get());
 }
 

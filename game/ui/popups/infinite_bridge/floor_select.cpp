@@ -1,5 +1,6 @@
 #include "game/ui/popups/infinite_bridge/floor_select.h"
 
+#include "game/common_lib/font/font_finder.h"
 #include "game/logic/dungeon_special/data/local_data.h"
 #include "game/logic/dungeon_special/dungeon_special_enum.h"
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
@@ -43,6 +44,7 @@ namespace infinite_bridge_floor {
 void stage_item::init() {
     btn_ = ui_util::init_text_btn(this, atlas_->get_texture("btn_map"), {this, &stage_item::on_click}, "", 0, 0,
                                   {.size = FLOOR_TEXT_SIZE, .color = TXT_COLOR_NOT_CLEAR});
+    if (btn_) btn_->text_field()->set_font(font_finder::title_font_vexel());
     img_character_ = ui_util::init_img(this, atlas_, "character", MARK_PLACE.x, MARK_PLACE.y);
     if (img_character_) img_character_->set_visible(false);
 }
@@ -120,6 +122,14 @@ bool stage_list::refresh(int in_index) {
     if (in_index >= 0 && in_index < std::ssize(items_) && is_cleared(items_[in_index]->stage_level()))
         select(items_[in_index]);
     return true;
+}
+
+// The floor and the price in the title font, the price against the right of its box.
+void btn_move::init_text() {
+    buy_cooltime_btn::init_text();
+    txt_cost_->set_font(font_finder::title_font_vexel());
+    txt_cost_->set_halign(text_align::right);
+    time_text()->set_font(font_finder::title_font_vexel());
 }
 
 void btn_move::set_cost(int in_cost) {

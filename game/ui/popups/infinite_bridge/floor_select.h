@@ -92,6 +92,7 @@ public:
     void set_stage_lv(int in_floor);
 
 private:
+    void init_text() override;
     void redraw();
 
     int cost_ = 0;
