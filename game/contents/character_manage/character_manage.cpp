@@ -179,7 +179,8 @@ void character_manage::on_tutorial_state(int in_state) {
     case STATE_PET_ACCESSORY_FIND:
     case STATE_PET_EQUIP_BTN_FIND:
         // Only the pet's equipment, when it is the part on show, points at its own accessory and button.
-        found = select_part_.get() == pet_inventory_part_.get() && pet_inventory_part_->tuto_pet_inventory_find(in_state);
+        found =
+            select_part_.get() == pet_inventory_part_.get() && pet_inventory_part_->tuto_pet_inventory_find(in_state);
         break;
     default: return;
     }

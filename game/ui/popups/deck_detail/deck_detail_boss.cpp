@@ -54,7 +54,8 @@ void info_reward::init() {
     txt_title_ = kit::add_text(this, INFO_TITLE, lang_text(lang_enum::DECK_BOSS),
                                theme::text_style{theme::SIZE_BODY, theme::LIGHT_GOLD});
     txt_value_ = kit::add_text(this, BOUNTY, "", theme::text_style{NAME_SIZE, theme::WHITE});
-    for (engine::text_field* text : {txt_title_.get(), txt_value_.get()}) text->set_font(font_finder::title_font_vexel());
+    for (engine::text_field* text : {txt_title_.get(), txt_value_.get()})
+        text->set_font(font_finder::title_font_vexel());
 }
 
 bool info_reward::set_info(const logic::deck::data::deck_data* in_data) {
