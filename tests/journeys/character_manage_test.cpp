@@ -12,6 +12,8 @@
 #include "game/obj/hero/logic/hero_manager.h"
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/unit/stat/stat_manager.h"
+#include "game/tutorial/logic/tutorial_data_manager.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "game/ui/screen.h"
 #include "tests/support/field_test.h"
 #include "tests/support/gear_test.h"
@@ -325,6 +327,28 @@ TEST_F(character_screen, the_lower_half_follows_the_pet_on_the_stage) {
     const obj::unit_base_stat& base = pets().get_item(pets().get_use_index(1))->data()->base_stat();
     EXPECT_TRUE(shows(logic::skill::data::local_data::getInstance().get_data_using_index(base.skill_index)->name()));
     EXPECT_TRUE(shows(lang_text(lang_enum::COOLTIME, base.skill_cooltime)));
+}
+
+TEST_F(character_screen, the_pet_guide_points_into_the_pets_equipment_only_while_it_shows) {
+    enter("mid");
+    const int first = pets().get_use_index(0);
+    gear().set_equip(TYPE_ACCESSORY, UNIT_TYPE_PET, first, -1, true, false);
+    empty_bag();
+    add_piece(PLAIN_RING);
+    open();
+    slide(1);
+    push(EQUIPMENT_EMBLEM);
+    tap_slot(1);
+    tap_cell(0);
+    ASSERT_TRUE(shows("Equip"));
+    // Over the pet's skills, the hidden equipment's button is not there to be pointed at.
+    tap_pet_skill();
+    auto& guide = tutorial::tutorial_manager::getInstance();
+    tutorial::tutorial_data_manager::getInstance().reset();
+    ASSERT_TRUE(guide.start(tutorial::tutorial_enum::TYPE_PET_TAKE));
+    game->run(1);
+    guide.dispatch_state_change_event(tutorial::tutorial_enum::STATE_PET_EQUIP_BTN_FIND);
+    EXPECT_FALSE(guide.is_playing());
 }
 
 TEST_F(character_screen, the_hero_comes_back_with_the_emblem_that_was_chosen) {

@@ -177,7 +177,11 @@ void character_manage::on_tutorial_state(int in_state) {
     case STATE_PET_ACCESSORY_BTN_FIND: found = view_->tuto_pet_accessory_btn_find(); break;
     case STATE_EQUIPMENT_BTN_FIND: found = view_->tuto_equipment_btn_find(); break;
     case STATE_PET_ACCESSORY_FIND:
-    case STATE_PET_EQUIP_BTN_FIND: found = pet_inventory_part_->tuto_pet_inventory_find(in_state); break;
+    case STATE_PET_EQUIP_BTN_FIND:
+        // Only the pet's equipment, when it is the part on show, points at its own accessory and button.
+        found =
+            select_part_.get() == pet_inventory_part_.get() && pet_inventory_part_->tuto_pet_inventory_find(in_state);
+        break;
     default: return;
     }
     if (!found) guide.end();

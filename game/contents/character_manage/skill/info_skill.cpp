@@ -41,10 +41,9 @@ info_skill::info_skill(const engine::texture_atlas* in_atlas, const engine::rect
     // The picture comes first, under the lines that follow it.
     pic_ = kit::add_pic(this, pic_box_);
     set_child_index(pic_.get(), 0);
-    // The large panels of the views and of the pets write in the title font.
-    if (in_style != card)
-        for (engine::text_field* text : {txt_type_.get(), txt_name_.get(), txt_desc_.get(), txt_cooltime_.get()})
-            if (text) text->set_font(font_finder::title_font_vexel());
+    // Every skill's lines, the list's cards as well as the panels, are written in the title font.
+    for (engine::text_field* text : {txt_type_.get(), txt_name_.get(), txt_desc_.get(), txt_cooltime_.get()})
+        if (text) text->set_font(font_finder::title_font_vexel());
 }
 
 void info_skill::init_column(engine::rect in_room, bool in_is_large, engine::point in_picture) {

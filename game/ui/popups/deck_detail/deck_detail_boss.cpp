@@ -1,5 +1,6 @@
 #include "game/ui/popups/deck_detail/deck_detail_boss.h"
 
+#include "game/common_lib/font/font_finder.h"
 #include "game/logic/card/data/card_data.h"
 #include "game/logic/deck/data/local_data.h"
 #include "game/logic/deck/deck_manager.h"
@@ -53,6 +54,8 @@ void info_reward::init() {
     txt_title_ = kit::add_text(this, INFO_TITLE, lang_text(lang_enum::DECK_BOSS),
                                theme::text_style{theme::SIZE_BODY, theme::LIGHT_GOLD});
     txt_value_ = kit::add_text(this, BOUNTY, "", theme::text_style{NAME_SIZE, theme::WHITE});
+    for (engine::text_field* text : {txt_title_.get(), txt_value_.get()})
+        text->set_font(font_finder::title_font_vexel());
 }
 
 bool info_reward::set_info(const logic::deck::data::deck_data* in_data) {
@@ -117,6 +120,9 @@ void boss_poster::init_contents() {
                                     img_title_->width() - 2 * TITLE_SIDE, TITLE_BAND_HEIGHT},
                                    "", theme::text_style{TITLE_SIZE, theme::LIGHT});
     txt_desc_ = kit::add_text(group_, DESC, "");
+    // The plate's name and the line under the poster are written in the title font.
+    for (engine::text_field* text : {txt_title_.get(), txt_desc_.get()})
+        if (text) text->set_font(font_finder::title_font_vexel());
     info_reward_ = group_->add_child(engine::make<info_reward>(atlas_));
     add_panel_close();
     contents_ = ui_util::init_sprite(group_);
