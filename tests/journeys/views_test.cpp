@@ -444,6 +444,34 @@ TEST_F(fighter_views, the_keeper_shows_its_floor_s_pieces_beside_every_part_and_
     EXPECT_EQ(game->state().gold, gold);
 }
 
+// A touch on the detail's figure names no unit, so a character screen listening beside it stays as it is, and
+// brings the stats back.
+TEST_F(fighter_views, a_touch_on_the_detail_s_figure_names_no_unit_and_calls_the_stats_back) {
+    start({.profile = "late"});
+    const auto shows_prefix = [this](std::string_view in_prefix) {
+        for (const auto& node : game->nodes())
+            if (node.description.text.starts_with(in_prefix)) return true;
+        return false;
+    };
+    popup_manager::getInstance().show(POPUP_CHARACTER_DETAIL, character_detail_arg{false});
+    ASSERT_TRUE(await_popup(POPUP_CHARACTER_DETAIL));
+    ASSERT_TRUE(shows_prefix("MP "));
+    ASSERT_TRUE(press("inventory_icon_skill"));
+    game->run(0.5);
+    ASSERT_FALSE(shows_prefix("MP "));
+    std::vector<bool> heard;
+    game_manager::getInstance().add_event_listener(
+        game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, owner(),
+        [&](const std::optional<character_id>& in_unit) { heard.push_back(in_unit.has_value()); });
+    const auto figure = game->find_all("hero_f");
+    ASSERT_FALSE(figure.empty());
+    // The popup's figure is drawn last.
+    game->tap(figure.back().box.center());
+    game->run(0.5);
+    EXPECT_EQ(heard, std::vector<bool>{false});
+    EXPECT_TRUE(shows_prefix("MP "));
+}
+
 /// The share of its own and its parents' opacity with which a node is drawn.
 double drawn_alpha(const engine::display_object* in_node) {
     double alpha = 1;
