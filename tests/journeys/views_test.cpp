@@ -285,7 +285,14 @@ TEST_F(pet_choice, an_enemy_pet_shows_no_ability_and_its_selected_slot_takes_off
 namespace packbound {
 namespace {
 
-class fighter_views : public journey_test {};
+class fighter_views : public journey_test {
+protected:
+    bool shows_text_starting(std::string_view in_prefix) const {
+        for (const auto& node : game->nodes())
+            if (node.description.text.starts_with(in_prefix)) return true;
+        return false;
+    }
+};
 
 // The gear part shows the piece of the slot touched, with its stats and no comparison, and its picture opens the
 // piece's detail.
@@ -444,21 +451,16 @@ TEST_F(fighter_views, the_keeper_shows_its_floor_s_pieces_beside_every_part_and_
     EXPECT_EQ(game->state().gold, gold);
 }
 
-// A touch on the detail's figure names no unit, so a character screen listening beside it stays as it is, and
-// brings the stats back.
+// A touch on the detail's figure names no unit, which the character screens take for none of theirs, and brings
+// the stats back.
 TEST_F(fighter_views, a_touch_on_the_detail_s_figure_names_no_unit_and_calls_the_stats_back) {
     start({.profile = "late"});
-    const auto shows_prefix = [this](std::string_view in_prefix) {
-        for (const auto& node : game->nodes())
-            if (node.description.text.starts_with(in_prefix)) return true;
-        return false;
-    };
     popup_manager::getInstance().show(POPUP_CHARACTER_DETAIL, character_detail_arg{false});
     ASSERT_TRUE(await_popup(POPUP_CHARACTER_DETAIL));
-    ASSERT_TRUE(shows_prefix("MP "));
+    ASSERT_TRUE(shows_text_starting("MP "));
     ASSERT_TRUE(press("inventory_icon_skill"));
     game->run(0.5);
-    ASSERT_FALSE(shows_prefix("MP "));
+    ASSERT_FALSE(shows_text_starting("MP "));
     std::vector<bool> heard;
     game_manager::getInstance().add_event_listener(
         game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, owner(),
@@ -469,7 +471,7 @@ TEST_F(fighter_views, a_touch_on_the_detail_s_figure_names_no_unit_and_calls_the
     game->tap(figure.back().box.center());
     game->run(0.5);
     EXPECT_EQ(heard, std::vector<bool>{false});
-    EXPECT_TRUE(shows_prefix("MP "));
+    EXPECT_TRUE(shows_text_starting("MP "));
 }
 
 /// The share of its own and its parents' opacity with which a node is drawn.
