@@ -285,14 +285,7 @@ TEST_F(pet_choice, an_enemy_pet_shows_no_ability_and_its_selected_slot_takes_off
 namespace packbound {
 namespace {
 
-class fighter_views : public journey_test {
-protected:
-    bool shows_text_starting(std::string_view in_prefix) const {
-        for (const auto& node : game->nodes())
-            if (node.description.text.starts_with(in_prefix)) return true;
-        return false;
-    }
-};
+class fighter_views : public journey_test {};
 
 // The gear part shows the piece of the slot touched, with its stats and no comparison, and its picture opens the
 // piece's detail.
@@ -446,21 +439,8 @@ TEST_F(fighter_views, the_keeper_shows_its_floor_s_pieces_beside_every_part_and_
     ASSERT_TRUE(press("inventory_icon_skill"));
     game->run(0.5);
     EXPECT_FALSE(shows_prefix("MP "));
-    game->back();
-    game->run(1);
-    EXPECT_EQ(game->state().gold, gold);
-}
-
-// A touch on the detail's figure names no unit, which the character screens take for none of theirs, and brings
-// the stats back.
-TEST_F(fighter_views, a_touch_on_the_detail_s_figure_names_no_unit_and_calls_the_stats_back) {
-    start({.profile = "late"});
-    popup_manager::getInstance().show(POPUP_CHARACTER_DETAIL, character_detail_arg{false});
-    ASSERT_TRUE(await_popup(POPUP_CHARACTER_DETAIL));
-    ASSERT_TRUE(shows_text_starting("MP "));
-    ASSERT_TRUE(press("inventory_icon_skill"));
-    game->run(0.5);
-    ASSERT_FALSE(shows_text_starting("MP "));
+    // A touch on the figure names no unit, which the character screens take for none of theirs, and brings the
+    // stats back.
     std::vector<bool> heard;
     game_manager::getInstance().add_event_listener(
         game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, owner(),
@@ -471,7 +451,10 @@ TEST_F(fighter_views, a_touch_on_the_detail_s_figure_names_no_unit_and_calls_the
     game->tap(figure.back().box.center());
     game->run(0.5);
     EXPECT_EQ(heard, std::vector<bool>{false});
-    EXPECT_TRUE(shows_text_starting("MP "));
+    EXPECT_TRUE(shows_prefix("MP "));
+    game->back();
+    game->run(1);
+    EXPECT_EQ(game->state().gold, gold);
 }
 
 /// The share of its own and its parents' opacity with which a node is drawn.
