@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/vexel/display_object.h"
@@ -68,15 +69,19 @@ TEST_F(album_book, every_tab_and_sub_tab_shows_its_records_and_the_monsters_come
     EXPECT_LT(static_cast<double>(engine::texture::live_bytes()), textures);
 }
 
-// Bosses and pets with horns, wings or long weapons shrink into their cells, which no figure reaches past.
+// Bosses and pets with horns, wings or long weapons shrink into their cells, which no figure reaches past, and
+// each name stands over its figure.
 TEST_F(album_book, the_figures_of_bosses_and_pets_stay_inside_their_cells) {
     open_from_deck_home();
     const auto check_figures = [&](const std::string& in_where) {
         game->run(3);
         std::vector<engine::rect> cells;
+        std::vector<engine::rect> figure_boxes;
+        std::vector<engine::rect> names;
         int figures = 0;
         for (const engine::shown_node& node : game->nodes()) {
             const std::string& name = node.description.name;
+            if (node.description.text.starts_with("<")) names.push_back(node.box);
             // A cell is 250 wide about its plinth, and reaches 228 above the plinth's top.
             if (name.find("character/btm_") != std::string::npos)
                 cells.push_back({node.box.center().x - 125, node.box.y - 228, 250, 228 + node.box.height});
@@ -89,8 +94,16 @@ TEST_F(album_book, the_figures_of_bosses_and_pets_stay_inside_their_cells) {
             EXPECT_GE(node.box.x, cell->x) << in_where << " " << name;
             EXPECT_LE(node.box.right(), cell->right()) << in_where << " " << name;
             EXPECT_GE(node.box.y, cell->y) << in_where << " " << name;
+            figure_boxes.push_back({cell->center().x, node.box.y, 0, 0});
         }
         EXPECT_GE(figures, 2) << in_where;
+        // Each name stands above its figure's head.
+        for (const engine::rect& figure : figure_boxes) {
+            const auto name = std::ranges::find_if(
+                names, [&](const engine::rect& in_name) { return std::abs(in_name.center().x - figure.x) < 60; });
+            ASSERT_NE(name, names.end()) << in_where;
+            EXPECT_LE(name->bottom(), figure.y) << in_where;
+        }
     };
     ASSERT_TRUE(press("menu/monster"));
     game->run(1);

@@ -636,18 +636,18 @@ TEST_F(character_screen, the_duel_hero_clicks_before_it_calls_the_stats_back) {
     open_duel_editor();
     push(SKILL_EMBLEM);
     ASSERT_TRUE(game->find_all("stat_bg").empty());
-    std::vector<std::pair<int, int>> heard;
+    std::vector<bool> heard;
     int clicks_before = -1;
     game_manager::getInstance().add_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, owner(),
-                                                   [&](const character_id& in_unit) {
-                                                       heard.emplace_back(in_unit.type, in_unit.index);
+                                                   [&](const std::optional<character_id>& in_unit) {
+                                                       heard.push_back(in_unit.has_value());
                                                        clicks_before = sound_manager::getInstance().effects_started();
                                                    });
     const int sounds = sound_manager::getInstance().effects_started();
     ASSERT_FALSE(game->find_all("hero_f").empty());
     tap(game->find_all("hero_f").front().box.center());
     game->run(0.3);
-    ASSERT_EQ(heard, (std::vector<std::pair<int, int>>{{0, -1}}));
+    ASSERT_EQ(heard, std::vector<bool>{false});
     EXPECT_EQ(clicks_before, sounds + 1) << "the click sounds before the editor hears the touch";
     EXPECT_FALSE(game->find_all("stat_bg").empty());
 }

@@ -439,6 +439,19 @@ TEST_F(fighter_views, the_keeper_shows_its_floor_s_pieces_beside_every_part_and_
     ASSERT_TRUE(press("inventory_icon_skill"));
     game->run(0.5);
     EXPECT_FALSE(shows_prefix("MP "));
+    // A touch on the figure names no unit, which the character screens take for none of theirs, and brings the
+    // stats back.
+    std::vector<bool> heard;
+    game_manager::getInstance().add_event_listener(
+        game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, owner(),
+        [&](const std::optional<character_id>& in_unit) { heard.push_back(in_unit.has_value()); });
+    const auto figure = game->find_all("hero_f");
+    ASSERT_FALSE(figure.empty());
+    // The popup's figure is drawn last.
+    game->tap(figure.back().box.center());
+    game->run(0.5);
+    EXPECT_EQ(heard, std::vector<bool>{false});
+    EXPECT_TRUE(shows_prefix("MP "));
     game->back();
     game->run(1);
     EXPECT_EQ(game->state().gold, gold);

@@ -92,9 +92,10 @@ constexpr engine::point FEET{131, 103};
 constexpr double FIGURE_ROOM_ABOVE = 200;
 constexpr double PLINTH_TOP = FEET.y - 22;
 constexpr engine::point CHAIN_PLACE{236, FEET.y - 6};
-constexpr engine::rect FIGURE_NAME{-18, 130, 300, 30};
-constexpr engine::rect PET_DESC{-18, 162, 300, 99};
-constexpr engine::rect MONSTER_DESC{-18, 162, 300, 160};
+// The names stand in one row above the tallest figures; the lines about them are written under the plinths.
+constexpr engine::rect FIGURE_NAME{-18, 20 - FIGURE_ROOM_ABOVE, 300, 30};
+constexpr engine::rect PET_DESC{-18, 130, 300, 99};
+constexpr engine::rect MONSTER_DESC{-18, 130, 300, 160};
 constexpr double NAME_SIZE = 20;
 constexpr double PET_DESC_SIZE = 18;
 constexpr double MONSTER_DESC_SIZE = 20;
@@ -322,8 +323,8 @@ private:
     engine::ref<engine::sprite> contents_;
 };
 
-/// A figure on its plinth, with its name and a line about it under the plinth, and a chain to the next plinth. The
-/// figure goes when the cell leaves its record.
+/// A figure on its plinth, with its name above it, a line about it under the plinth, and a chain to the next plinth.
+/// The figure goes when the cell leaves its record.
 class figure_cell : public album_cell {
 public:
     figure_cell(const engine::texture_atlas* in_atlas, const char* in_plinth)

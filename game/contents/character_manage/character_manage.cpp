@@ -147,16 +147,18 @@ void character_manage::on_select_menu(int in_menu) {
     }
 }
 
-void character_manage::on_touch_unit(const character_id& in_unit) {
-    if (in_unit.type == obj::unit_enum::UNIT_TYPE_HERO) return show_hero_info();
-    if (in_unit.type != obj::unit_enum::UNIT_TYPE_PET) return;
+void character_manage::on_touch_unit(const std::optional<character_id>& in_unit) {
+    // A touch that names no unit belongs to another screen's hero.
+    if (!in_unit) return;
+    if (in_unit->type == obj::unit_enum::UNIT_TYPE_HERO) return show_hero_info();
+    if (in_unit->type != obj::unit_enum::UNIT_TYPE_PET) return;
     // While the stage slides on to the hero, the pet that is leaving has no slot to be shown for.
     if (view_->slot_index() < 0) return;
     select_part(TYPE_PET_MANAGE);
     view_->set_current_view_type(character_view::VIEW_TYPE_STAT);
-    view_->refresh_character_pet(in_unit.index);
+    view_->refresh_character_pet(in_unit->index);
     view_->select_menu(menu_icon::MENU_ICON_PET);
-    pet_part_->set_info(in_unit.index, view_->slot_index(), false);
+    pet_part_->set_info(in_unit->index, view_->slot_index(), false);
 }
 
 void character_manage::on_tutorial_state(int in_state) {

@@ -35,7 +35,7 @@ private:
     void show_hero_info();
     void show_pet_info(int in_pet_index);
     void on_select_menu(int in_menu);
-    void on_touch_unit(const character_id& in_unit);
+    void on_touch_unit(const std::optional<character_id>& in_unit);
     void on_tutorial_state(int in_state);
 
     /// The full-screen picture behind the stage.

@@ -130,8 +130,9 @@ bool list::select(int in_position, bool in_need_dispatch, bool in_need_change_po
     if (in_position < 0 || in_position >= static_cast<int>(records().size())) return false;
     list_obj::select(in_position);
     if (in_need_dispatch)
-        game_manager::getInstance().dispatch_event(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT,
-                                                   {obj::unit_enum::UNIT_TYPE_PET, records()[in_position]->index()});
+        game_manager::getInstance().dispatch_event(
+            game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT,
+            character_id{obj::unit_enum::UNIT_TYPE_PET, records()[in_position]->index()});
     if (in_need_change_pos) set_offset(-CARD_PITCH * in_position + (enums::WIDTH() - CARD_PITCH) / 2);
     return true;
 }

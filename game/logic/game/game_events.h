@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/runtime/event.h"
@@ -123,7 +124,8 @@ inline constexpr engine::event<> EVENT_TOTURIAL_START{"event_tutorial_start"};
 inline constexpr engine::event<> EVENT_TOTURIAL_END{"event_tutorial_end"};
 inline constexpr engine::event<> EVENT_REFRESH{"event_refresh"};
 inline constexpr engine::event<> EVENT_HIDE_COMMON_POPUP{"event_hide_common_popup"};
-inline constexpr engine::event<const character_id&> EVENT_TOUCH_CHARACTER_MANAGE_UNIT{
+/// The unit touched on a character screen; the duel's and the detail's hero send none.
+inline constexpr engine::event<const std::optional<character_id>&> EVENT_TOUCH_CHARACTER_MANAGE_UNIT{
     "event_touch_character_manage_unit"};
 inline constexpr engine::event<int> EVENT_SELECT_SKILL{"event_select_skill"};
 inline constexpr engine::event<int> EVENT_SELECT_STAGE_OVERVIEW{"event_select_stage_overview"};

@@ -1,8 +1,10 @@
 #include "game/contents/character_detail/view/character_view.h"
 
 #include "game/logic/dress/full_set/full_set_manager.h"
+#include "game/logic/game/game_manager.h"
 #include "game/obj/unit/unit.h"
 #include "game/obj/unit/unit_enum.h"
+#include "game/sound/sound_manager.h"
 
 namespace packbound::contents::character_detail::view {
 namespace {
@@ -44,6 +46,11 @@ bool character::refresh(bool in_is_hero) {
     // A monster has only its battle model.
     figure->show_back();
     return true;
+}
+
+void character::touched() {
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, std::nullopt);
+    play_click();
 }
 
 layer_land::layer_land(const engine::texture_atlas* in_atlas, double in_figure_scale) {

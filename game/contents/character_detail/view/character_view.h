@@ -68,6 +68,10 @@ public:
     /// The player's hero of the current full set, or the other fighter; false when no figure was made.
     bool refresh(bool in_is_hero);
 
+protected:
+    /// Tells the popup the figure was touched, naming no unit, then clicks.
+    void touched() override;
+
 private:
     figure_maker make_figure_;
 };

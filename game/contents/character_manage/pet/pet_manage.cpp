@@ -179,7 +179,7 @@ void pet_manage::on_click(int in_position) {
     pet_list()->select(in_position);
     game_manager::getInstance().dispatch_event(
         game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT,
-        {obj::unit_enum::UNIT_TYPE_PET, pet_list()->records()[in_position]->index()});
+        character_id{obj::unit_enum::UNIT_TYPE_PET, pet_list()->records()[in_position]->index()});
     play_click();
 }
 

@@ -119,8 +119,7 @@ bool character::refresh(int /*in_unit_type*/, int /*in_index*/) {
 
 void character::touched() {
     play_click();
-    game_manager::getInstance().dispatch_event(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT,
-                                               character_id{obj::unit_enum::UNIT_TYPE_HERO, -1});
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, std::nullopt);
 }
 
 layer_land::layer_land(const engine::texture_atlas* in_atlas) {

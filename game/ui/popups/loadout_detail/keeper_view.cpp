@@ -75,8 +75,7 @@ void character::hide() {
 
 void character::on_touch(const engine::touch_event& in_touch) {
     if (!ui_util::is_touch_began(in_touch, this)) return;
-    game_manager::getInstance().dispatch_event(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT,
-                                               character_id{obj::unit_enum::UNIT_TYPE_HERO, -1});
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, std::nullopt);
     play_click();
 }
 

@@ -114,7 +114,9 @@ void loadout_detail::on_select_menu(int in_menu) {
     if (in_menu == menu_icon::MENU_ICON_INVENTORY) select(manage_part_abstract::TYPE_INVENTORY);
 }
 
-void loadout_detail::on_touch_unit(const character_id& /*in_unit*/) { select(manage_part_abstract::TYPE_STAT); }
+void loadout_detail::on_touch_unit(const std::optional<character_id>& /*in_unit*/) {
+    select(manage_part_abstract::TYPE_STAT);
+}
 
 void loadout_detail::on_show_hero_info() { select(manage_part_abstract::TYPE_STAT); }
 

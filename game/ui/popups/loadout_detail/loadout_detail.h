@@ -73,7 +73,7 @@ private:
     /// The part of that type, as its base numbers them.
     void select(int in_type);
     void on_select_menu(int in_menu);
-    void on_touch_unit(const character_id& in_unit);
+    void on_touch_unit(const std::optional<character_id>& in_unit);
     void on_show_hero_info();
 
     /// The stage, whose events the popup hears.

@@ -119,8 +119,8 @@ void pet_view::on_select_menu(int in_menu) {
     if (in_menu == menu_icon::MENU_ICON_PET_INVENTORY) show_gear(pet_index());
 }
 
-void pet_view::on_touch_unit(const character_id& in_unit) {
-    if (in_unit.type != obj::unit_enum::UNIT_TYPE_PET || !pet_row(pet_index())) return;
+void pet_view::on_touch_unit(const std::optional<character_id>& in_unit) {
+    if (!in_unit || in_unit->type != obj::unit_enum::UNIT_TYPE_PET || !pet_row(pet_index())) return;
     view_->select_menu(menu_icon::MENU_ICON_PET);
     show_stat(pet_index());
 }
@@ -306,10 +306,10 @@ void pet_select_take::onHide() {
     popup_base::onHide();
 }
 
-void pet_select_take::on_touch_unit(const character_id& in_unit) {
+void pet_select_take::on_touch_unit(const std::optional<character_id>& in_unit) {
     // A pet without its row leaves the figure as it was and the stat panel empty.
-    if (in_unit.type != obj::unit_enum::UNIT_TYPE_PET) return;
-    chosen_ = in_unit.index;
+    if (!in_unit || in_unit->type != obj::unit_enum::UNIT_TYPE_PET) return;
+    chosen_ = in_unit->index;
     select_view_->refresh_character_pet(chosen_);
     select_view_->select_menu(menu_icon::MENU_ICON_PET);
     show_stat(chosen_);

@@ -57,7 +57,7 @@ protected:
     void start_listening();
     void play_music();
     /// A touch on the figure or on a pet's card brings the stats back.
-    virtual void on_touch_unit(const character_id& in_unit);
+    virtual void on_touch_unit(const std::optional<character_id>& in_unit);
     /// The equipment icon leads nowhere unless a view says otherwise.
     virtual void show_gear(int /*in_pet_index*/) {}
 
@@ -179,7 +179,7 @@ private:
     void onHide() override;
     void show_stat(int in_pet_index) override;
     void show_skill(int in_pet_index) override;
-    void on_touch_unit(const character_id& in_unit) override;
+    void on_touch_unit(const std::optional<character_id>& in_unit) override;
 
     engine::ref<contents::pet_select::view::character_view> select_view_;
     engine::ref<contents::pet_select::pet_manage> pet_manage_;
