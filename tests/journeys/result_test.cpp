@@ -157,6 +157,17 @@ TEST_F(result, a_card_gets_the_popup_of_the_deck_that_wants_it) {
     expect_popup(boss.card_index_vec().front(), POPUP_REWARD_DETAIL_DECK_BOSS);
 }
 
+TEST_F(result, a_reward_popup_closed_while_the_screen_pops_in_moves_it_on) {
+    start({.profile = "early"});
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    popup_manager::getInstance().show(POPUP_RESULT, {3, 0, {}});
+    // The gold line is in, the ways on are not yet.
+    ASSERT_TRUE(game->run_until([this] { return shows("x0"); }, 6));
+    EXPECT_FALSE(shows_countdown());
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_REWARD_TAKE_POPUP_SHOW);
+    EXPECT_TRUE(game->run_until([this] { return shows_countdown(); }, 0.5));
+}
+
 TEST_F(result, asks_for_a_review_until_the_player_agrees) {
     start({.profile = "mid"});
     using namespace tutorial;

@@ -76,6 +76,8 @@ void result::refresh() {
     set_dark_alpha(0, false);
     game_manager& game = game_manager::getInstance();
     game.add_event_listener(game_enum::EVENT_PET_DETAIL_POPUP_HIDE_AFTER_TAKE, this, &result::on_pet_taken);
+    // A reward's popup closed before the ways on are in still moves the screen on.
+    listen_for_takes();
     let_team_turn();
     up_.text->set_text(did_clear_final_stage() ? lang_text(lang_enum::WORLD_GO)
                                                : fill_text("{0}F", arg_.stage_level + 1));

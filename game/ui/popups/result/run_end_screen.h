@@ -83,6 +83,8 @@ protected:
     virtual void on_unit_faced() {}
     /// Opens the popups of the rewards that deserve one, one at a time and the last first, then `on_takes_done`.
     void present_takes(const std::vector<obj::reward_data>& in_rewards);
+    /// From now on, a reward's popup that is done brings the next one, or `on_takes_done` when none is left.
+    void listen_for_takes();
     virtual void on_takes_done() {}
 
     // The arrows and the world button are ignored, without a sound, once a choice has been made and while the
