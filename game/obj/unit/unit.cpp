@@ -135,9 +135,6 @@ bool clear_view(engine::sprite& in_unit, unit_model* in_model, bool in_is_remove
 
 } // namespace
 
-void unit::on_loaded_armature_set() { model_->init_body(this); }
-void unit::on_loaded_front_armature_set() { model_front_->init_body(this); }
-
 bool unit::clear_model(bool in_is_remove_from_cache) {
     return clear_view(*this, model_.get(), in_is_remove_from_cache);
 }

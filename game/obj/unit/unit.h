@@ -343,9 +343,9 @@ protected:
     /// Drops a model and, when asked, its skeleton data from the cache; false when there is none.
     bool clear_model(bool in_is_remove_from_cache);
     bool clear_model_front(bool in_is_remove_from_cache);
-    /// The back or front model has placed its skeleton: each asks it for its body.
-    virtual void on_loaded_armature_set();
-    virtual void on_loaded_front_armature_set();
+    /// The back or front model has placed its skeleton; each kind finishes its figure there.
+    virtual void on_loaded_armature_set() {}
+    virtual void on_loaded_front_armature_set() {}
     virtual bool reset_stat() { return false; }
     bool refresh_stone_using_dress_index(int in_index);
     /// The owned equipment of that inventory index; false when there is none.

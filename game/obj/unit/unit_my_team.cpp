@@ -37,13 +37,13 @@ void unit_my_team::init_marks() {
 
 // A state set before the skeleton arrived is kept; the figure starts from its idle pose either way.
 void unit_my_team::on_loaded_armature_set() {
-    unit::on_loaded_armature_set();
+    model_->init_body(this);
     if (!has_state()) state_machine().change_state(states().idle);
     ani_idle();
 }
 
 void unit_my_team::on_loaded_front_armature_set() {
-    unit::on_loaded_front_armature_set();
+    model_front_->init_body(this);
     model_front_->ani_idle();
 }
 

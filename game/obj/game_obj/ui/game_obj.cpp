@@ -73,7 +73,7 @@ bool game_obj::init_armature_set(const std::string& in_file, double in_offset_x,
 }
 
 void game_obj::on_loaded_armature_set() {
-    unit::on_loaded_armature_set();
+    model_->init_body(this);
     appear();
     show_hp_gauge();
     dispatch_event(unit_enum::EVENT_LOADED, this);
