@@ -1,5 +1,6 @@
 #include "game/ui/buff_doll/buff_doll_list.h"
 
+#include "game/common_lib/font/font_finder.h"
 #include "game/common_lib/image/embed_image_names.h"
 #include "game/logic/buff_doll/buff_doll_time_manager.h"
 #include "game/logic/util/util_time.h"
@@ -41,6 +42,7 @@ protected:
                                                                           : embed_image_common_name::buff_doll_exp;
         ui_util::on_tap(kit::add_icon(this, PICTURE_BOX, common_texture(frame)), {this, &buff_doll::show_detail});
         txt_time_ = kit::add_text(this, TIME_BOX, {}, TIME_STYLE);
+        txt_time_->set_font(font_finder::title_font_vexel());
     }
 
 private:

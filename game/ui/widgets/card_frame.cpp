@@ -1,5 +1,6 @@
 #include "game/ui/widgets/card_frame.h"
 
+#include "game/common_lib/font/font_finder.h"
 #include "game/logic/card/card_enum.h"
 #include "game/logic/card/card_manager.h"
 #include "game/logic/card/data/local_data.h"
@@ -112,6 +113,8 @@ card_frame_detail::card_frame_detail(engine::callback<card_frame*> in_callback) 
     frame_ = add_child(engine::make<card_frame>(std::move(in_callback)));
     txt_code_ = kit::add_text(this, CODE_BOX, "", DETAIL_STYLE, text_align::left);
     txt_count_ = kit::add_text(this, COUNT_BOX, "", DETAIL_STYLE, text_align::right);
+    txt_code_->set_font(font_finder::title_font_vexel());
+    txt_count_->set_font(font_finder::title_font_vexel());
 }
 
 bool card_frame_detail::set_info(int in_card_index, bool in_is_shown_as_held) {

@@ -1,5 +1,6 @@
 #include "game/ui/widgets/reward_slot.h"
 
+#include "game/common_lib/font/font_finder.h"
 #include "game/logic/card/card_manager.h"
 #include "game/logic/cube/data/local_data.h"
 #include "game/logic/deck/data/deck_data.h"
@@ -56,7 +57,8 @@ template <class Picture> void reward_slot_abstract::add_stat_obj() {
 template <class Showcase> void reward_slot_abstract::add_random_prize() {
     add_child(engine::make<Showcase>(box_.width, box_.height))->show();
     kit::add_text(this, {box_.width - QUESTION_SIZE, 2, QUESTION_SIZE, QUESTION_SIZE}, "?", QUESTION_STYLE,
-                  text_align::right, text_align::top);
+                  text_align::right, text_align::top)
+        ->set_font(font_finder::title_font_vexel());
 }
 
 void reward_slot_abstract::add_equipment_card() {
@@ -118,6 +120,7 @@ engine::text_field* reward_slot_abstract::add_amount() {
     engine::text_field* const amount =
         kit::add_text(this, is_item ? COUNT_BOX : AMOUNT_BOX, fill_text(format, data_->value()), AMOUNT_STYLE,
                       is_item ? text_align::left : text_align::center);
+    amount->set_font(font_finder::title_font_vexel());
     set_touchable(false);
     return amount;
 }
