@@ -63,6 +63,14 @@ constexpr engine::rect FREE_LINE_BOX{18, 71, 110, 80};
 constexpr engine::rect TAKE_CAPTION_BOX{16, 52, 118, 34};
 constexpr engine::point LOCK_AT{45, 30};
 
+/// The price and line texts are set in the title font.
+engine::text_field* add_title_text(engine::container* in_parent, const engine::rect& in_box, std::string_view in_text,
+                                   const theme::text_style& in_style) {
+    engine::text_field* const text = kit::add_text(in_parent, in_box, in_text, in_style);
+    text->set_font(font_finder::title_font_vexel());
+    return text;
+}
+
 engine::rect shared_box(engine::point in_at) { return offer_btn::box_at(in_at, common_texture(SHARED_FACE)); }
 kit::face shared_face() { return offer_btn::face_of(common_texture(SHARED_FACE)); }
 
@@ -110,7 +118,7 @@ void buy_btn::init(const kit::face& in_face) {
 }
 
 void buy_btn::init_text() {
-    txt_cost_ = kit::add_text(face_layer(), COST_BOX, "", {COST_SIZE, GOLD_COLOR});
+    txt_cost_ = add_title_text(face_layer(), COST_BOX, "", {COST_SIZE, GOLD_COLOR});
     txt_cost_->set_word_wrap(false);
 }
 
@@ -215,7 +223,7 @@ buy_cooltime_btn::buy_cooltime_btn(const engine::rect& in_box, engine::callback<
 
 void buy_cooltime_btn::init_text() {
     buy_btn::init_text();
-    txt_time_ = kit::add_text(face_layer(), LINE_BOX, "", LINE_STYLE);
+    txt_time_ = add_title_text(face_layer(), LINE_BOX, "", LINE_STYLE);
     txt_time_->set_visible(false);
 }
 
@@ -265,9 +273,9 @@ free_btn::free_btn(engine::point in_at, engine::callback<> in_callback)
 free_btn::free_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
     : offer_btn(in_box, std::move(in_callback), in_face) {
     // Each line is centred in its tall box, so the pair stands low on the face.
-    txt_count_ = kit::add_text(face_layer(), FREE_COUNT_BOX, "", LINE_STYLE);
+    txt_count_ = add_title_text(face_layer(), FREE_COUNT_BOX, "", LINE_STYLE);
     txt_count_->set_word_wrap(false);
-    kit::add_text(face_layer(), FREE_LINE_BOX, lang_text(lang_enum::TXT_PICK_FREE), LINE_STYLE)->set_word_wrap(false);
+    add_title_text(face_layer(), FREE_LINE_BOX, lang_text(lang_enum::TXT_PICK_FREE), LINE_STYLE)->set_word_wrap(false);
 }
 
 bool free_btn::set_info(int in_count) {
