@@ -68,6 +68,7 @@ engine::text_field* add_title_text(engine::container* in_parent, const engine::r
                                    const theme::text_style& in_style) {
     engine::text_field* const text = kit::add_text(in_parent, in_box, in_text, in_style);
     text->set_font(font_finder::title_font_vexel());
+    text->set_touchable(false);
     return text;
 }
 
@@ -102,8 +103,6 @@ void offer_btn::make_button(const kit::face& in_face) {
     if (btn_ || !in_face.texture || !callback_) return;
     btn_ = kit::add_button(this, {0, 0, box_.width, box_.height}, in_face, "", std::move(callback_), false);
 }
-
-engine::container* offer_btn::face_layer() { return btn_ ? btn_->contents() : this; }
 
 buy_btn::buy_btn(engine::point in_at, engine::callback<> in_callback)
     : buy_btn(shared_box(in_at), std::move(in_callback), shared_face()) {}
@@ -213,6 +212,7 @@ void buy_btn::init_img_cost_type(engine::texture* in_texture) {
     }
     // Over the cost and any line.
     img_cost_type_ = kit::add_icon(face_layer(), {}, in_texture);
+    img_cost_type_->set_touchable(false);
 }
 
 buy_cooltime_btn::buy_cooltime_btn(engine::point in_at, engine::callback<> in_callback)
@@ -247,6 +247,7 @@ btn_pick::btn_pick(const engine::rect& in_box, engine::callback<> in_callback, c
 void btn_pick::init_text() {
     buy_btn::init_text();
     txt_desc_ = kit::add_text(face_layer(), LINE_BOX, "", LINE_STYLE.colored(GOLD_COLOR));
+    txt_desc_->set_touchable(false);
 }
 
 bool btn_pick::set_info2(int in_pay_type, double in_cost, std::string_view in_desc) {

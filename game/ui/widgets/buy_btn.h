@@ -34,8 +34,9 @@ public:
     void hide() { set_visible(false); }
 
 protected:
-    /// Where the texts and icons go: on the button, or on the widget itself when it has none.
-    engine::container* face_layer();
+    /// Where the texts and icons go: on the widget beside the button and above it, so that the button alone darkens
+    /// while pressed and dims while disabled. They take no touch: a touch on them is the button's.
+    engine::container* face_layer() { return this; }
     /// Nothing without a picture or a callback.
     void make_button(const kit::face& in_face);
 
