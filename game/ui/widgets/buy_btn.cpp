@@ -289,16 +289,11 @@ take_btn::take_btn(engine::point in_at, engine::callback<> in_callback)
     : take_btn(shared_box(in_at), std::move(in_callback), shared_face()) {}
 
 take_btn::take_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
-    : offer_btn(in_box, std::move(in_callback), in_face) {
-    if (btn_) {
-        // Locked, it only stops answering touches.
-        btn_->is_gray_when_disabled = false;
-        engine::text_field* const caption = btn_->text_field();
-        caption->set_position(TAKE_CAPTION_BOX.x, TAKE_CAPTION_BOX.y);
-        caption->set_width(TAKE_CAPTION_BOX.width);
-        caption->set_height(TAKE_CAPTION_BOX.height);
-        caption->set_font_size(TAKE_STYLE.size);
-    }
+    : offer_btn(in_box, {}, in_face, false) {
+    // Locked, it keeps its full colour and only stops answering touches, as a text button does.
+    if (in_face.texture && in_callback)
+        btn_take_ = ui_util::init_text_btn(this, in_face.texture, std::move(in_callback), "", 0, 0,
+                                           {TAKE_CAPTION_BOX, TAKE_STYLE.size, TAKE_STYLE.fill});
     // Over the button and its caption: a locked take is out of play.
     engine::texture* const lock = common_texture("lock");
     img_lock_ = kit::add_icon(this, {LOCK_AT.x, LOCK_AT.y, lock ? lock->width() : 0, lock ? lock->height() : 0}, lock);
@@ -306,9 +301,9 @@ take_btn::take_btn(const engine::rect& in_box, engine::callback<> in_callback, c
 }
 
 bool take_btn::set_info(bool in_is_locked) {
-    if (!btn_) return true;
-    btn_->set_enabled(!in_is_locked);
-    btn_->set_text(lang_text(in_is_locked ? lang_enum::FREE : lang_enum::TAKE));
+    if (!btn_take_) return true;
+    btn_take_->set_enabled(!in_is_locked);
+    btn_take_->set_text(lang_text(in_is_locked ? lang_enum::FREE : lang_enum::TAKE));
     img_lock_->set_visible(in_is_locked);
     return true;
 }
