@@ -63,6 +63,15 @@ constexpr engine::rect FREE_LINE_BOX{18, 71, 110, 80};
 constexpr engine::rect TAKE_CAPTION_BOX{16, 52, 118, 34};
 constexpr engine::point LOCK_AT{45, 30};
 
+/// The price and line texts are set in the title font.
+engine::text_field* add_title_text(engine::container* in_parent, const engine::rect& in_box, std::string_view in_text,
+                                   const theme::text_style& in_style) {
+    engine::text_field* const text = kit::add_text(in_parent, in_box, in_text, in_style);
+    text->set_font(font_finder::title_font_vexel());
+    text->set_touchable(false);
+    return text;
+}
+
 engine::rect shared_box(engine::point in_at) { return offer_btn::box_at(in_at, common_texture(SHARED_FACE)); }
 kit::face shared_face() { return offer_btn::face_of(common_texture(SHARED_FACE)); }
 
@@ -95,8 +104,6 @@ void offer_btn::make_button(const kit::face& in_face) {
     btn_ = kit::add_button(this, {0, 0, box_.width, box_.height}, in_face, "", std::move(callback_), false);
 }
 
-engine::container* offer_btn::face_layer() { return btn_ ? btn_->contents() : this; }
-
 buy_btn::buy_btn(engine::point in_at, engine::callback<> in_callback)
     : buy_btn(shared_box(in_at), std::move(in_callback), shared_face()) {}
 
@@ -110,7 +117,7 @@ void buy_btn::init(const kit::face& in_face) {
 }
 
 void buy_btn::init_text() {
-    txt_cost_ = kit::add_text(face_layer(), COST_BOX, "", {COST_SIZE, GOLD_COLOR});
+    txt_cost_ = add_title_text(face_layer(), COST_BOX, "", {COST_SIZE, GOLD_COLOR});
     txt_cost_->set_word_wrap(false);
 }
 
@@ -205,6 +212,7 @@ void buy_btn::init_img_cost_type(engine::texture* in_texture) {
     }
     // Over the cost and any line.
     img_cost_type_ = kit::add_icon(face_layer(), {}, in_texture);
+    img_cost_type_->set_touchable(false);
 }
 
 buy_cooltime_btn::buy_cooltime_btn(engine::point in_at, engine::callback<> in_callback)
@@ -215,7 +223,7 @@ buy_cooltime_btn::buy_cooltime_btn(const engine::rect& in_box, engine::callback<
 
 void buy_cooltime_btn::init_text() {
     buy_btn::init_text();
-    txt_time_ = kit::add_text(face_layer(), LINE_BOX, "", LINE_STYLE);
+    txt_time_ = add_title_text(face_layer(), LINE_BOX, "", LINE_STYLE);
     txt_time_->set_visible(false);
 }
 
@@ -239,6 +247,7 @@ btn_pick::btn_pick(const engine::rect& in_box, engine::callback<> in_callback, c
 void btn_pick::init_text() {
     buy_btn::init_text();
     txt_desc_ = kit::add_text(face_layer(), LINE_BOX, "", LINE_STYLE.colored(GOLD_COLOR));
+    txt_desc_->set_touchable(false);
 }
 
 bool btn_pick::set_info2(int in_pay_type, double in_cost, std::string_view in_desc) {
@@ -265,9 +274,9 @@ free_btn::free_btn(engine::point in_at, engine::callback<> in_callback)
 free_btn::free_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
     : offer_btn(in_box, std::move(in_callback), in_face) {
     // Each line is centred in its tall box, so the pair stands low on the face.
-    txt_count_ = kit::add_text(face_layer(), FREE_COUNT_BOX, "", LINE_STYLE);
+    txt_count_ = add_title_text(face_layer(), FREE_COUNT_BOX, "", LINE_STYLE);
     txt_count_->set_word_wrap(false);
-    kit::add_text(face_layer(), FREE_LINE_BOX, lang_text(lang_enum::TXT_PICK_FREE), LINE_STYLE)->set_word_wrap(false);
+    add_title_text(face_layer(), FREE_LINE_BOX, lang_text(lang_enum::TXT_PICK_FREE), LINE_STYLE)->set_word_wrap(false);
 }
 
 bool free_btn::set_info(int in_count) {
@@ -280,16 +289,11 @@ take_btn::take_btn(engine::point in_at, engine::callback<> in_callback)
     : take_btn(shared_box(in_at), std::move(in_callback), shared_face()) {}
 
 take_btn::take_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
-    : offer_btn(in_box, std::move(in_callback), in_face) {
-    if (btn_) {
-        // Locked, it only stops answering touches.
-        btn_->is_gray_when_disabled = false;
-        engine::text_field* const caption = btn_->text_field();
-        caption->set_position(TAKE_CAPTION_BOX.x, TAKE_CAPTION_BOX.y);
-        caption->set_width(TAKE_CAPTION_BOX.width);
-        caption->set_height(TAKE_CAPTION_BOX.height);
-        caption->set_font_size(TAKE_STYLE.size);
-    }
+    : offer_btn(in_box, {}, in_face, false) {
+    // Locked, it keeps its full colour and only stops answering touches, as a text button does.
+    if (in_face.texture && in_callback)
+        btn_take_ = ui_util::init_text_btn(this, in_face.texture, std::move(in_callback), "", 0, 0,
+                                           {TAKE_CAPTION_BOX, TAKE_STYLE.size, TAKE_STYLE.fill});
     // Over the button and its caption: a locked take is out of play.
     engine::texture* const lock = common_texture("lock");
     img_lock_ = kit::add_icon(this, {LOCK_AT.x, LOCK_AT.y, lock ? lock->width() : 0, lock ? lock->height() : 0}, lock);
@@ -297,9 +301,9 @@ take_btn::take_btn(const engine::rect& in_box, engine::callback<> in_callback, c
 }
 
 bool take_btn::set_info(bool in_is_locked) {
-    if (!btn_) return true;
-    btn_->set_enabled(!in_is_locked);
-    btn_->set_text(lang_text(in_is_locked ? lang_enum::FREE : lang_enum::TAKE));
+    if (!btn_take_) return true;
+    btn_take_->set_enabled(!in_is_locked);
+    btn_take_->set_text(lang_text(in_is_locked ? lang_enum::FREE : lang_enum::TAKE));
     img_lock_->set_visible(in_is_locked);
     return true;
 }

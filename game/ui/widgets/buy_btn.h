@@ -34,8 +34,9 @@ public:
     void hide() { set_visible(false); }
 
 protected:
-    /// Where the texts and icons go: on the button, or on the widget itself when it has none.
-    engine::container* face_layer();
+    /// Where the texts and icons go: on the widget beside the button and above it, so that the button alone darkens
+    /// while pressed and dims while disabled. They take no touch: a touch on them is the button's.
+    engine::container* face_layer() { return this; }
     /// Nothing without a picture or a callback.
     void make_button(const kit::face& in_face);
 
@@ -141,16 +142,20 @@ private:
     engine::ref<engine::text_field> txt_count_;
 };
 
-/// A button that hands something over for nothing, unless it is locked.
+/// A button that hands something over for nothing, unless it is locked. It is a text button on the face, which
+/// bounces when pressed.
 class take_btn : public offer_btn {
 public:
     take_btn(engine::point in_at, engine::callback<> in_callback);
     take_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face);
 
+    /// Null when it was made without a picture or a callback.
+    const text_button* text_btn() const { return btn_take_.get(); }
     /// True. Without a button it changes nothing.
     bool set_info(bool in_is_locked);
 
 private:
+    engine::ref<text_button> btn_take_;
     engine::ref<engine::image> img_lock_;
 };
 

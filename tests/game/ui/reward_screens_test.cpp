@@ -406,6 +406,32 @@ TEST_F(reward_screens, a_price_button_keeps_its_price_when_given_a_bad_one) {
     EXPECT_EQ(presses, 1);
 }
 
+// Disabled, the button, its icon and its cost each stand at 0.3, not dimmed twice over, and come back to full when
+// enabled; a press darkens the button alone.
+TEST_F(reward_screens, a_disabled_price_button_shows_its_button_icon_and_cost_at_a_third) {
+    buy_btn* const button = put(engine::make<buy_btn>(engine::point{0, 0}, engine::callback<>{owner(), [] {}}));
+    ASSERT_TRUE(button->set_info(logic::shop::shop_enum::PAY_TYPE_RUBY, 50));
+    const auto shown_alpha = [&](std::string_view in_what) {
+        double alpha = -1;
+        for (const engine::shown_node& node : screen->shown_nodes()) {
+            if (node.description.name != in_what && node.description.text != in_what) continue;
+            alpha = 1;
+            for (const engine::display_object* at = node.node; at && at != button->parent(); at = at->parent())
+                alpha *= at->alpha();
+        }
+        return alpha;
+    };
+    for (const bool enabled : {false, true}) {
+        SCOPED_TRACE(enabled);
+        button->set_enabled(enabled);
+        run(0.1);
+        const double expected = enabled ? 1 : buy_btn::ALPHA_WHEN_DISABLED;
+        EXPECT_NEAR(shown_alpha("ruby2"), expected, 1e-9);
+        EXPECT_NEAR(shown_alpha("x50"), expected, 1e-9);
+        EXPECT_NEAR(shown_alpha("btn/btn_price"), expected, 1e-9);
+    }
+}
+
 // Locked, a take button keeps its full colour with its lock at its own size at (45, 30), reads "Free" and takes no
 // touch; unlocked it reads "Take", hides the lock and answers.
 TEST_F(reward_screens, a_locked_take_button_shows_its_lock_and_ignores_touches) {
@@ -436,6 +462,15 @@ TEST_F(reward_screens, a_locked_take_button_shows_its_lock_and_ignores_touches) 
     for (const engine::display_object* at = lock; at; at = at->parent()) EXPECT_EQ(at->alpha(), 1);
     EXPECT_TRUE(press(lang_text(lang_enum::FREE)));
     EXPECT_EQ(presses, 0);
+
+    // The caption is a text button's, in its box from the face's top left.
+    ASSERT_NE(button->text_btn(), nullptr);
+    const engine::text_field* const caption = button->text_btn()->text_field();
+    EXPECT_EQ(caption->x(), 16);
+    EXPECT_EQ(caption->y(), 52);
+    EXPECT_EQ(caption->width(), 118);
+    EXPECT_EQ(caption->height(), 34);
+    EXPECT_EQ(caption->format().size, 26);
 
     button->set_info(false);
     run(0.1);
