@@ -27,8 +27,9 @@ public:
     /// it on leaving. True.
     bool clear();
 
-    /// Starts the run, once the stage is shown; false when it gave way to something else first.
-    virtual bool start_game() = 0;
+    /// Starts the run, once the stage is shown; false when it gave way to something else first, and in a mode that
+    /// starts none.
+    virtual bool start_game() { return false; }
     virtual void set_visible_ui(bool in_visible);
 
     /// A pause lasts only while a popup or a loading sign is up; the stage then lifts it.

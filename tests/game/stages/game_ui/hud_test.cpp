@@ -59,6 +59,22 @@ TEST_F(hud_test, a_word_holds_for_a_second_and_only_its_own_show_brings_it_up) {
     EXPECT_TRUE(win->visible()) << "without a fade it does not hide itself";
 }
 
+// The HUD centres the start word by its own size, and the revival word on the screen's width, whatever their
+// pictures and texts measure.
+TEST_F(hud_test, the_start_and_revival_words_report_their_own_sizes) {
+    const game_start* const start = add<game_start>();
+    EXPECT_EQ(start->width(), 244);
+    EXPECT_EQ(start->height(), 77);
+    EXPECT_EQ(start->x(), (enums::WIDTH() - 244) / 2);
+    EXPECT_EQ(start->y(), (enums::HEIGHT() - 77) / 2 - 100);
+
+    const revival_time* const countdown = add<revival_time>();
+    EXPECT_EQ(countdown->width(), 115);
+    EXPECT_EQ(countdown->height(), 115);
+    EXPECT_EQ(countdown->x(), (enums::WIDTH() - 115) / 2);
+    EXPECT_EQ(countdown->y(), 80);
+}
+
 // The box of the text that shows exactly this, under an object.
 std::optional<engine::rect> text_box(const engine::display_object& in_obj, std::string_view in_text) {
     if (const auto* const text = dynamic_cast<const engine::text_field*>(&in_obj))

@@ -6,7 +6,6 @@ namespace packbound::stages::game_ui {
 
 namespace {
 
-constexpr double SIZE = 115;
 constexpr double USUAL_Y = 80;
 /// Under the boss's panel while the boss is on the field.
 constexpr double BOSS_PHASE_Y = 200;

@@ -7,6 +7,11 @@ namespace packbound::stages::game_ui {
 /// Counts the seconds until the fallen hero rises.
 class revival_time : public word {
 public:
+    /// The word's own size, whatever its picture and texts measure.
+    static constexpr double SIZE = 115;
+
+    double width() const override { return SIZE; }
+    double height() const override { return SIZE; }
     /// Lower while the boss is on the field.
     bool refresh_pos(bool in_is_boss_appear_phase);
     /// False when the number's text is gone.

@@ -10,19 +10,13 @@ namespace {
 
 constexpr double HOLD_SECONDS = 1;
 constexpr engine::rect START_BOX{0, 0, 243, 100};
-/// The start word's own size, by which it is centred.
-constexpr engine::point START_SIZE{244, 77};
 constexpr double START_ABOVE_CENTER = 100;
 constexpr double START_TEXT_SIZE = 48;
 /// Beyond the right edge; the animation carries the banner across.
 constexpr double BOSS_BANNER_X = 790;
 
-void center_on_screen(engine::display_object* in_obj, engine::point in_size, double in_lift) {
-    in_obj->set_position((enums::WIDTH() - in_size.x) / 2, (enums::HEIGHT() - in_size.y) / 2 - in_lift);
-}
-
 void center_on_screen(engine::display_object* in_obj, double in_lift) {
-    center_on_screen(in_obj, {in_obj->width(), in_obj->height()}, in_lift);
+    in_obj->set_position((enums::WIDTH() - in_obj->width()) / 2, (enums::HEIGHT() - in_obj->height()) / 2 - in_lift);
 }
 
 } // namespace
@@ -58,7 +52,7 @@ void game_start::init() {
     // The drawn word stays hidden: the floor number says it.
     add_frame(this, frames::word_start)->set_visible(false);
     txt_stage_ = add_bitmap_text(this, START_BOX, START_TEXT_SIZE, font_finder::floor_font());
-    center_on_screen(this, START_SIZE, START_ABOVE_CENTER);
+    center_on_screen(this, START_ABOVE_CENTER);
 }
 
 bool game_start::show(double in_duration) {

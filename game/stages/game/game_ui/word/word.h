@@ -82,7 +82,12 @@ public:
 /// Names the floor as a run begins.
 class game_start : public word {
 public:
+    /// The word's own size, by which it is placed, whatever its text box measures.
+    static constexpr engine::point SIZE{244, 77};
+
     bool show(double in_duration = TWEEN_DURATION) override;
+    double width() const override { return SIZE.x; }
+    double height() const override { return SIZE.y; }
 
 protected:
     void init() override;
