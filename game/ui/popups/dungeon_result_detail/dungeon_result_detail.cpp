@@ -1,5 +1,6 @@
 #include "game/ui/popups/dungeon_result_detail/dungeon_result_detail.h"
 
+#include "game/common_lib/font/font_finder.h"
 #include "game/logic/dungeon/data/local_data.h"
 #include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/equipment_card/equipment_card_enum.h"
@@ -122,6 +123,7 @@ void reward_name_row::init() {
     const double width = width_ - x - theme::GAP;
     txt_name_ = kit::add_text(this, {x, NAME_TOP, width, NAME_HEIGHT}, "", theme::BODY_LIGHT.sized(NAME_SIZE),
                               text_align::left);
+    txt_name_->set_font(font_finder::title_font_vexel());
     // The unique mark at the row's right end is never shown on these rows.
     txt_unique_ = kit::add_text(this, {x, NAME_TOP, width, NAME_HEIGHT}, lang_text(lang_enum::ITEM_UNIQUE),
                                 theme::BODY_LIGHT.sized(NAME_SIZE).colored(UNIQUE_COLOR), text_align::right);
