@@ -128,9 +128,11 @@ void reward_name_row::init() {
     txt_unique_ = kit::add_text(this, {x, NAME_TOP, width, NAME_HEIGHT}, lang_text(lang_enum::ITEM_UNIQUE),
                                 theme::BODY_LIGHT.sized(NAME_SIZE).colored(UNIQUE_COLOR), text_align::right);
     txt_unique_->set_visible(false);
-    for (int at = 0; at < STAT_LINES; ++at)
+    for (int at = 0; at < STAT_LINES; ++at) {
         txt_stats_[at] = kit::add_text(this, {x, NAME_TOP + NAME_HEIGHT + at * STAT_PITCH, width, STAT_PITCH}, "",
                                        theme::BODY_LIGHT.sized(STAT_SIZE), text_align::left);
+        txt_stats_[at]->set_font(font_finder::title_font_vexel());
+    }
     // The slot is the touch area, made once under the texts' row; the reward's picture over it lets touches through.
     if (face) ui_util::init_btn_using_texture(this, face, nullptr, open_detail(), 0, SLOT_Y, false);
 }
