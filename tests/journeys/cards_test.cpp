@@ -370,15 +370,26 @@ TEST_F(cards, a_deck_without_a_price_shows_a_take_button_that_takes_nothing) {
 TEST_F(cards, a_deck_row_opens_its_detail_left_of_its_button_and_not_on_the_rim_beyond) {
     enter("btn_inventory", POPUP_DECK_MANAGE);
     game->run(1);
-    // The row's silent touch area runs from its left edge to its button; the row itself is 648 wide.
+    // The row's silent touch area runs from its left edge to its button; the row itself is 648 wide. Its texts lie
+    // over it, and a touch on them still reaches it.
+    const auto nodes = game->nodes();
     std::optional<engine::rect> area;
-    for (const engine::shown_node& node : game->nodes()) {
-        if (node.touchable && std::abs(node.box.width - 492) < 0.5) {
-            area = node.box;
+    std::size_t area_at = 0;
+    for (std::size_t at = 0; at < nodes.size(); ++at) {
+        if (nodes[at].touchable && std::abs(nodes[at].box.width - 492) < 0.5) {
+            area = nodes[at].box;
+            area_at = at;
             break;
         }
     }
     ASSERT_TRUE(area);
+    const auto ground = std::ranges::find_if(
+        nodes, [](const engine::shown_node& in_node) { return in_node.description.name == "shop/list"; });
+    const auto first_text = std::find_if(ground, nodes.end(), [&](const engine::shown_node& in_node) {
+        return !in_node.description.text.empty() && area->contains(in_node.box.center());
+    });
+    ASSERT_NE(first_text, nodes.end());
+    EXPECT_GT(static_cast<std::size_t>(first_text - nodes.begin()), area_at);
     game->tap({area->x + 648 - 4, area->y + area->height / 2});
     game->run(1);
     EXPECT_FALSE(popup_manager::getInstance().is_show(POPUP_DECK_DETAIL));

@@ -547,21 +547,30 @@ private:
         area_ = in_area;
         return nullptr;
     }
+    // The tab has a list from the start, the scenes', so that it hears its sub-tabs from its first show.
+    void init_list() override {
+        album_part_abstract::init_list();
+        list_obj_ = make_list_of_kind(0);
+    }
+    // Only sub-tabs 0 and 1 list; another keeps the list shown before.
     void on_fill(int in_type, std::vector<int> in_records) override {
+        if (in_type != 0 && in_type != 1) return;
         if (list_obj_) list_obj_->dispose();
-        list_obj_.reset();
+        list_view<int>* const list = make_list_of_kind(in_type);
+        list_obj_ = list;
+        // The tab is shown whenever it lists, so the new list scrolls as the last one did.
+        list->add_event();
+        list->make_list(std::move(in_records));
+    }
+    list_view<int>* make_list_of_kind(int in_type) {
         const list_layout layout{.axis = list_axis::horizontal,
                                  .item_width = STORY_CELL.x,
                                  .item_height = STORY_CELL.y,
                                  .gap_h = STORY_GAP,
                                  .start_x = STORY_GAP / 2,
                                  .pool_lines = 5};
-        list_view<int>* const list = in_type == 0   ? add_list<scene_cell>(this, area_, layout, atlas_.get())
-                                     : in_type == 1 ? add_list<note_cell>(this, area_, layout, atlas_.get())
-                                                    : nullptr;
-        if (!list) return;
-        list_obj_ = list;
-        list->make_list(std::move(in_records));
+        return in_type == 0 ? add_list<scene_cell>(this, area_, layout, atlas_.get())
+                            : add_list<note_cell>(this, area_, layout, atlas_.get());
     }
 
     engine::rect area_;
@@ -659,8 +668,19 @@ void album_part_abstract::init() {
         for (const sub_tab& each : sub_tabs_)
             tabs_->init_item(each.type, face, lang_text(each.caption_id),
                              {sub_tab_caption_box(face, each.caption_y), each.font_size});
-        tabs_->add_event_listener(tab_enum::EVENT_SELECT, this, &album_part_abstract::fill);
     }
+}
+
+bool album_part_abstract::add_event() {
+    if (!list_obj_ || !part_abstract::add_event()) return false;
+    if (tabs_) tabs_->add_event_listener(tab_enum::EVENT_SELECT, this, &album_part_abstract::fill);
+    return true;
+}
+
+bool album_part_abstract::remove_event() {
+    if (!part_abstract::remove_event()) return false;
+    if (tabs_) tabs_->remove_event_listener(tab_enum::EVENT_SELECT, this, &album_part_abstract::fill);
+    return true;
 }
 
 void album_part_abstract::init_list() {
@@ -799,11 +819,11 @@ void album::init_frame() {
                           TAB_Y);
         tab_->add_tab(tab);
     }
-    tab_->add_event_listener(tab_enum::EVENT_SELECT, this, &album::on_select_tab);
 }
 
 void album::refresh() {
     remove_click_event();
+    tab_->add_event_listener(tab_enum::EVENT_SELECT, this, &album::on_select_tab);
     book_->show();
     noel_->show();
     const int tab = arg_.tab < 0 ? 0 : arg_.tab;
@@ -825,6 +845,7 @@ void album::onHide() {
     if (select_part_) select_part_->hide();
     book_->hide();
     noel_->hide();
+    tab_->remove_event_listener(tab_enum::EVENT_SELECT, this, &album::on_select_tab);
     // The gear pictures still waiting in the queue are not wanted any more.
     file_loader_one_by_one::getInstance().reset_category(EQUIPMENT_CATEGORY);
     popup_with::onHide();

@@ -52,6 +52,10 @@ protected:
     /// Shows the records of a sub-tab.
     virtual void on_fill(int in_type, std::vector<int> in_records);
 
+    /// The list's scrolling and the sub-tabs are heard only while the part has its list.
+    bool add_event() override;
+    bool remove_event() override;
+
 private:
     void init() override;
     bool reset() override;

@@ -1,6 +1,7 @@
 #include "game/contents/shop/btn_ad.h"
 
 #include "engine/runtime/timer.h"
+#include "game/conf.h"
 #include "game/logic/ad/ad_enum.h"
 #include "game/logic/ad/ad_manager.h"
 #include "game/logic/game/game_events.h"
@@ -94,10 +95,17 @@ void btn_ad::show_count(double in_remaining) {
     txt_->set_text(util_time::time_to_str_brief(in_remaining));
 }
 
+// Only phones play adverts; a debug build on the desktop takes the advert as watched, other desktop builds ignore it.
 void btn_ad::on_touch() {
     if (ad_type_ < 0) return;
-    btn_->set_enabled(false);
-    logic::ad::ad_manager::getInstance().dispatch_show_ad(ad_type_, logic::ad::ad_enum::AD_SHOW_TYPE_SHOP);
+    logic::ad::ad_manager& adverts = logic::ad::ad_manager::getInstance();
+    if (conf::is_mobile()) {
+        btn_->set_enabled(false);
+        adverts.dispatch_show_ad(ad_type_, logic::ad::ad_enum::AD_SHOW_TYPE_SHOP);
+    } else if (conf::is_debug()) {
+        btn_->set_enabled(false);
+        adverts.show_ad_complete(ad_type_, logic::ad::ad_enum::AD_SHOW_TYPE_SHOP);
+    }
 }
 
 void btn_ad::stop_timer() { engine::clear_timer(std::exchange(timer_, 0)); }

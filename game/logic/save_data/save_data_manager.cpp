@@ -219,7 +219,7 @@ void save_data_manager::check_reset_data(int in_version) {
     player().set_uid(uid);
     player().set_prev_platform_user_uid(previous_account);
     player().set_save_version(in_version);
-    save_data_to_local();
+    player().save_data();
 }
 
 void save_data_manager::reset_player_state() {

@@ -65,10 +65,10 @@ boss_dungeon::ui_scene* stage_boss_dungeon::act_ui() const { return static_cast<
 
 void stage_boss_dungeon::init_atlas() {
     load_owner_ = engine::make<engine::object>();
+    stage_ingame_abstract::init_atlas();
     texture_atlas_loader::getInstance().load_required(
         atlas_paths::of(mode_.atlas),
         {load_owner_, [this](engine::texture_atlas* in_atlas) { on_atlas_loaded(in_atlas); }});
-    stage_ingame_abstract::init_atlas();
 }
 
 void stage_boss_dungeon::on_atlas_loaded(engine::texture_atlas* in_atlas) {

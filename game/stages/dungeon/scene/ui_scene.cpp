@@ -37,9 +37,9 @@ void ui_scene::set_visible_own_parts(bool in_visible) {
 }
 
 void ui_scene::reset_own_parts() {
-    act_->hide(0, 0);
-    act_small_->hide(0, 0);
-    title_->hide(0, 0);
+    act_->hide();
+    act_small_->hide();
+    title_->hide();
 }
 
 } // namespace packbound::stages::dungeon

@@ -91,9 +91,12 @@ ui_scene::ui_scene(const engine::texture_atlas* in_atlas)
 void ui_scene::add_own_parts(build_step in_step) {
     switch (in_step) {
     case build_step::after_bottom_bar: {
-        const int reserved = logic::infinite_bridge::infinite_bridge_info_manager::getInstance().reserve_stage();
+        using logic::infinite_bridge::infinite_bridge_info_manager;
+        const int reserved = infinite_bridge_info_manager::getInstance().reserve_stage();
         txt_reserved_ = kit::add_text(this, RESERVED_BOX,
-                                      reserved < 1 ? std::string() : lang_text(lang_enum::IB_RESERVED, reserved),
+                                      reserved == infinite_bridge_info_manager::NO_RESERVE
+                                          ? std::string()
+                                          : lang_text(lang_enum::IB_RESERVED, reserved),
                                       theme::LABEL.sized(RESERVED_SIZE).colored(RESERVED_COLOR));
         txt_reserved_->set_visible(false);
         break;

@@ -46,10 +46,11 @@ void add_ground(engine::container* in_parent, const engine::texture_atlas* in_at
 
 void deck_shop_row::init() {
     add_ground(this, atlas_, "shop/list", kit::surface::paper, HEIGHT);
-    contents_ = ui_util::init_sprite(this);
-    // Left of the buttons the row opens the deck's detail, silently; the strip right of them does nothing.
+    // Left of the buttons the row opens the deck's detail, silently; the strip right of them does nothing. The slot
+    // and the texts lie above it.
     add_touch_area(this, {0, 0, SHOP_BUTTON.x, HEIGHT}, unless_dragged({this, [this] { on_click(); }}));
     set_click_area(nullptr);
+    contents_ = ui_util::init_sprite(this);
     engine::texture* const buy_face = atlas_ ? atlas_->get_texture("btn_buy") : nullptr;
     const engine::callback<> buy =
         clicks_unless_dragged({this, [this] { deck_manager::getInstance().buy(info()->index()); }});

@@ -5,9 +5,11 @@
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/contents/character_manage/character_manage.h"
+#include "game/contents/character_manage/inventory/info/info_equipment.h"
 #include "game/contents/character_manage/inventory/slot/slot_list.h"
 #include "game/contents/character_manage/layout.h"
 #include "game/contents/character_manage/pet/pet_stat.h"
+#include "game/contents/character_manage/pet_inventory/info_cube.h"
 #include "game/contents/character_manage/skill/info_skill.h"
 #include "game/contents/character_manage/view/character_view.h"
 #include "game/contents/pet_select/pet_manage.h"
@@ -187,6 +189,12 @@ bool monster_pet_stat::set_info(int in_pet_index, int in_level) {
 monster_pet_inventory::monster_pet_inventory(engine::texture_atlas* in_atlas, const engine::rect& in_room)
     : manage_part_abstract(PART_TYPE, in_atlas, in_room) {
     constexpr double SLOT_SIZE = 140;
+    constexpr double INFO_HEIGHT = 236;
+    const engine::rect info_box{in_room.x, in_room.y, in_room.width, INFO_HEIGHT};
+    info_ = add_child(engine::make<manage::info_equipment>(in_atlas, info_box));
+    info_->hide();
+    cube_info_ = add_child(engine::make<manage::info_cube>(in_atlas, info_box));
+    cube_info_->hide();
     slot_ = add_child(engine::make<manage::pet_slot_list>(in_atlas, kit::centered(in_room, in_room.width, SLOT_SIZE)));
     slot_->on_take_off = {this, &monster_pet_inventory::on_take_off};
     slot_->on_select = {this, [this](int in_type) {
@@ -198,6 +206,8 @@ monster_pet_inventory::monster_pet_inventory(engine::texture_atlas* in_atlas, co
 
 bool monster_pet_inventory::set_info(int in_pet_index) {
     pet_index_ = in_pet_index;
+    info_->hide();
+    cube_info_->hide();
     // The slots show what the player's own pet of that kind wears; without one they keep what they showed.
     if (const obj::pet_info* const owned = obj::pet_info_manager::getInstance().get_item(in_pet_index)) {
         slot_->unselect();

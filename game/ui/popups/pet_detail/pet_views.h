@@ -10,6 +10,8 @@
 
 namespace packbound::contents::character_manage {
 class character_view;
+class info_cube;
+class info_equipment;
 class info_skill;
 class pet_slot_list;
 class pet_stat;
@@ -133,6 +135,9 @@ protected:
 private:
     void on_take_off(int in_type);
 
+    /// Made for the slots' pieces and kept hidden: a touched slot is only remembered.
+    engine::ref<contents::character_manage::info_equipment> info_;
+    engine::ref<contents::character_manage::info_cube> cube_info_;
     engine::ref<contents::character_manage::pet_slot_list> slot_;
     int pet_index_ = -1;
     int select_type_ = -1;

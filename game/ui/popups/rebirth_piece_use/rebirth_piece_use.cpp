@@ -177,12 +177,12 @@ void rebirth_piece_use::init_contents() {
         kit::add_text(group_, STAT_BOX, "", theme::BODY_LIGHT.sized(LINE_SIZE).colored(PIECE_COLOR), text_align::left);
     txt_point_ =
         kit::add_text(group_, POINT_BOX, "", theme::BODY_LIGHT.sized(LINE_SIZE).colored(PIECE_COLOR), text_align::left);
-    // The close button follows the texts, and the list follows it.
+    // The close button follows the texts; the list comes once the panel is complete, and lies above them all.
     add_panel_close();
+    complete_init();
     const engine::rect area{place::LEFT, LIST_Y, place::WIDTH, place::LIST_HEIGHT};
     list_ = add_list<use_row>(group_, area, rebirth_unit_row::LAYOUT, static_cast<const engine::texture_atlas*>(atlas_),
                               static_cast<const use_state*>(&state_));
-    complete_init();
 }
 
 void rebirth_piece_use::refresh() {
