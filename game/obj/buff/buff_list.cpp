@@ -64,9 +64,9 @@ bool buff_shield::hurt_ani() {
     return ani_name() == buff_enum::ANI_NAME_NORMAL && start_ani(buff_enum::ANI_NAME_DAMAGED);
 }
 
-void buff_time_slow::made() {
+void buff_time_slow::init() {
     txt_ = add_child(make_time_slow_text());
-    buff_abstract::made();
+    buff_abstract::init();
 }
 
 bool buff_time_slow::clear(bool in_remove_from_cache) {

@@ -51,7 +51,7 @@ public:
 
 protected:
     /// Its words show from the start, before the picture has loaded.
-    void made() override;
+    void init() override;
 
 private:
     engine::ref<engine::display_object> txt_;

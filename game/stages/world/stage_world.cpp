@@ -310,7 +310,7 @@ void stage_world::refresh() {
 
 void stage_world::refresh_infinite_bridge_mode() {
     ui_->refresh_menu(menu_enum::TYPE_INFINITE_BRIDGE);
-    deco_->light()->refresh();
+    deco_->infinite_bridge_light()->refresh();
     ui_->refresh_stage();
 }
 

@@ -161,7 +161,8 @@ unit_vec util_skill::find_target2(unit* in_caster, int in_skill_index, int in_ac
 
 bool util_skill::is_skill_effect_enable(const unit& in_target, const skill_effect_data& in_effect) {
     const int type = in_effect.buff_index();
-    const bool is_timed = type >= TYPE_POISON && type <= TYPE_BUBBLE_PRISON && type != TYPE_HEAL;
+    const bool is_timed = type >= static_cast<int>(TYPE_POISON) && type <= static_cast<int>(TYPE_BUBBLE_PRISON) &&
+                          type != static_cast<int>(TYPE_HEAL);
     if (in_target.is_dead() || (is_timed && in_effect.duration() < MIN_STATUS_SECONDS)) return false;
 
     const unit_ability_data& abilities = in_target.ability_data();

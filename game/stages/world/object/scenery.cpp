@@ -124,9 +124,9 @@ bool infinite_bridge_light::show(double in_duration) {
 void deco_scene::init() {
     set_touchable(false);
     gabriel_ = deco_util::init_deco(this, "kinemo/worldmap/obj/gabriel", GABRIEL_PLACE.x, GABRIEL_PLACE.y);
-    light_ = add_child(engine::make<infinite_bridge_light>());
+    light_ = add_child(engine::make<world::infinite_bridge_light>());
     light_->set_position(LIGHT_PLACE.x, LIGHT_PLACE.y);
-    light_->set_alpha(infinite_bridge_light::ALPHA);
+    light_->set_alpha(world::infinite_bridge_light::ALPHA);
     light_->hide(0, 0);
 }
 

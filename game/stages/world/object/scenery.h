@@ -118,14 +118,14 @@ public:
     bool show_gabriel();
     bool hide_gabriel();
     decoration* gabriel() const { return gabriel_; }
-    infinite_bridge_light* light() const { return light_; }
+    world::infinite_bridge_light* infinite_bridge_light() const { return light_; }
 
 protected:
     void init() override;
 
 private:
     engine::ref<decoration> gabriel_;
-    engine::ref<infinite_bridge_light> light_;
+    engine::ref<world::infinite_bridge_light> light_;
 };
 
 /// The game's name over the square, on the first arrival and in the intro.
