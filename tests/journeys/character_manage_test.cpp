@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "engine/kinemo/armature.h"
 #include "engine/runtime/log.h"
@@ -6,6 +7,7 @@
 #include "game/common_lib/image/embed_image_names.h"
 #include "game/contents/character_manage/layout.h"
 #include "game/logic/equipment/data/local_data.h"
+#include "game/logic/equipment/set_data/local_data.h"
 #include "game/logic/skill/data/local_data.h"
 #include "game/logic/skill/info/skill_info_manager.h"
 #include "game/logic/stat_obj/stat_obj_manager.h"
@@ -27,6 +29,8 @@ using namespace popup_enums;
 constexpr const char* EQUIPMENT_EMBLEM = "inventory_icon_equipment";
 constexpr const char* SKILL_EMBLEM = "inventory_icon_skill";
 constexpr int PLAIN_SWORD = 1;
+/// The share of a text's size that is leading above and below its letters.
+constexpr double LEADING_SHARE = 0.15;
 constexpr int PLAIN_RING = 104;
 
 class character_screen : public field_test {
@@ -118,6 +122,37 @@ protected:
         ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
         push("Sell");
         game->run(1);
+    }
+
+    // The top of the slot row; no text that begins above it may reach below it.
+    void expect_lines_end_above_the_slots(const std::string& in_piece) const {
+        double slots_top = std::numeric_limits<double>::max();
+        for (const engine::shown_node& node : game->nodes())
+            if (node.description.name == "btn_type1") slots_top = std::min(slots_top, node.box.y);
+        ASSERT_LT(slots_top, std::numeric_limits<double>::max());
+        for (const engine::shown_node& node : game->nodes()) {
+            const auto* const text = dynamic_cast<const engine::text_field*>(node.node);
+            if (!text || text->text().empty() || node.box.y >= slots_top) continue;
+            // The letters' foot, without the line's leading below it.
+            const double foot = node.box.y + text->text_bounds().bottom() - LEADING_SHARE * text->fitted_size();
+            EXPECT_LE(foot, slots_top) << in_piece << ": " << text->text();
+        }
+    }
+    // Each piece of a set, one after another, in the part that shows: its bonuses are the panel's last lines.
+    void show_each_set_piece() {
+        empty_bag();
+        int shown = 0;
+        const auto& sets = logic::equipment::set_data::local_data::getInstance();
+        for (const auto& row : logic::equipment::data::local_data::getInstance().data()) {
+            if (!sets.get_data_using_equipment_base_index(row.base_index())) continue;
+            const int index = add_piece(row.index());
+            gear().dispatch_touch(index, EQUIP_STATE_INVENTORY);
+            game->run(engine::FRAME_SECONDS);
+            expect_lines_end_above_the_slots(piece_at(index)->name());
+            bag().remove_item(index, false);
+            ++shown;
+        }
+        EXPECT_GT(shown, 0);
     }
 
     bool shows_attack_of_hero() const {
@@ -684,7 +719,7 @@ TEST_F(character_screen, the_blank_duel_panel_offers_nothing_and_stays_when_the_
     const engine::rect close = game->find_all(embed_image_common_name::btn_close).at(0).box;
     const engine::point corner{close.x - contents::character_manage::duel::CLOSE.x,
                                close.y - contents::character_manage::duel::CLOSE.y};
-    const engine::rect panel = contents::character_manage::duel::GEAR_INFO;
+    const engine::rect panel = contents::character_manage::duel::gear_info();
     tap({corner.x + panel.x + 68, corner.y + panel.y + 68});
     game->run(0.5);
     EXPECT_FALSE(game->state().shows(POPUP_REWARD_DETAIL_EQUIPMENT));
@@ -738,6 +773,15 @@ TEST_P(bag_rows, and_a_worn_pieces_lines_stand_clear_of_the_slots) {
     }
 }
 
+// Every set piece, the fullest panels, shown from the bag: no line of the panel runs down into the slots.
+TEST_P(bag_rows, and_a_set_pieces_last_line_ends_above_the_slots) {
+    start({.profile = "late", .device = {.screen_height = GetParam()}});
+    game->run(2);
+    open();
+    push(EQUIPMENT_EMBLEM);
+    show_each_set_piece();
+}
+
 INSTANTIATE_TEST_SUITE_P(heights, bag_rows, testing::Values(1024, 1365, 1707),
                          [](const testing::TestParamInfo<int>& in_case) { return std::to_string(in_case.param); });
 
@@ -770,6 +814,21 @@ TEST_P(duel_editor_places, stand_where_the_editor_puts_them_on_every_height) {
     EXPECT_EQ(corners("tab"), (std::vector<engine::point>{{45, 646}, {194, 646}, {343, 646}}));
 }
 
+class duel_editor_tall : public character_screen, public testing::WithParamInterface<int> {};
+
+// Where the screen has room above the editor's frame, a set piece stands high enough for its bonuses to end above the
+// duel slots.
+TEST_P(duel_editor_tall, a_set_pieces_last_line_ends_above_the_slots) {
+    start({.profile = "late", .device = {.screen_height = GetParam()}});
+    game->run(2);
+    ASSERT_TRUE(game->popup(POPUP_CHARACTER_MANAGE_PVP));
+    ASSERT_TRUE(await_popup(POPUP_CHARACTER_MANAGE_PVP));
+    push(EQUIPMENT_EMBLEM);
+    show_each_set_piece();
+}
+
+INSTANTIATE_TEST_SUITE_P(heights, duel_editor_tall, testing::Values(1365, 1707),
+                         [](const testing::TestParamInfo<int>& in_case) { return std::to_string(in_case.param); });
 INSTANTIATE_TEST_SUITE_P(heights, duel_editor_places, testing::Values(1024, 1707),
                          [](const testing::TestParamInfo<int>& in_case) { return std::to_string(in_case.param); });
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/ui/screen.h"
 
 /// The character screen is a stage, on which one unit stands, above a sheet of paper that holds one part, both in a
@@ -79,6 +82,16 @@ inline constexpr engine::rect SKILL_LIST{0, 693, 768, 337};
 // skill part has its own. A set's piece writes its name 50 above the picture, which leaves room for it on the
 // shortest screen.
 inline constexpr engine::rect GEAR_INFO{24, 58, 648, 182};
+/// A set's piece runs its bonuses down past the top of the slots; where the screen has room above the frame, the
+/// piece stands this much higher, so that its last bonus ends above them.
+inline constexpr double GEAR_INFO_LIFT = 124;
+
+/// The piece's place: on a screen taller than the frame it rises into the room above, at most by the lift.
+inline engine::rect gear_info() {
+    engine::rect box = GEAR_INFO;
+    box.y -= std::clamp(std::trunc((enums::HEIGHT() - FRAME.y) / 2), 0.0, GEAR_INFO_LIFT);
+    return box;
+}
 inline constexpr double GEAR_SLOTS_Y = 248;
 inline constexpr engine::point GEAR_TABS = SKILL_TABS;
 inline constexpr engine::point GEAR_GRID_AREA{692, 286};

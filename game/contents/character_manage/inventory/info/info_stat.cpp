@@ -29,6 +29,7 @@ constexpr double DUEL_STAT_SIZE = 19;
 constexpr engine::point DUEL_OPTION_BOX{250, 47};
 constexpr double DUEL_OPTION_SIZE = 18;
 constexpr double DUEL_SET_DESC_WIDTH = 200;
+constexpr double SET_SIZE = 16;
 
 /// Characters, not bytes, of a UTF-8 text.
 std::ptrdiff_t character_count(std::string_view in_text) {
@@ -85,10 +86,11 @@ void info_stat::init() {
             add_line(in_width, OPTION_HEIGHT, theme::BODY_LIGHT.colored(theme::LIGHT_GOLD).sized(theme::SIZE_CAPTION));
         option->set_leading(OPTION_LEADING);
     }
-    // The bonuses are set in the options' size.
+    // The bonuses are set a little smaller than the options: so a set's three bonuses each keep to one line and
+    // end above the slots.
     for (auto& line : set_lines_) {
         line = add_child(engine::make<set_obj>(in_width - set_obj::TITLE_WIDTH));
-        line->set_font_size(theme::SIZE_CAPTION);
+        line->set_font_size(SET_SIZE);
     }
 }
 
