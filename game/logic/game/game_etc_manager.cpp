@@ -9,8 +9,6 @@
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/stage_data/stage_data_manager.h"
-#include "game/stages/ingame_abstract/controller_abstract.h"
-#include "game/stages/ingame_abstract/stage_ingame_abstract.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 
 namespace packbound {
@@ -86,12 +84,6 @@ bool game_etc_manager::dispatch_character_dark_layer_visible(bool in_visible, bo
 }
 
 void game_etc_manager::exit_game() { hub().dispatch_event(EVENT_EXIT_GAME); }
-
-bool game_etc_manager::can_revive_team() const {
-    const auto* const battle =
-        dynamic_cast<const stages::stage_ingame_abstract*>(stage_manager::getInstance().current_stage());
-    return battle && battle->controller() && battle->controller()->can_revive_team();
-}
 
 bool game_etc_manager::dispatch_resume() {
     const popup_manager& popups = popup_manager::getInstance();

@@ -33,8 +33,6 @@ public:
     bool dispatch_character_dark_layer_visible(bool in_visible, bool in_force);
     void exit_game();
 
-    /// Whether a revival paid now would revive the fallen team; a popup asks before it takes the price.
-    bool can_revive_team() const;
     /// Lets a paused battle go on; false, and nothing sent, while a pause popup shows.
     bool dispatch_resume();
 

@@ -67,6 +67,8 @@ public:
     /// Whether a revival of the whole team can happen now: the run is lost and the hero is down; false without the
     /// stage.
     bool can_revive_team() const;
+    /// The same question asked of the battle on screen; false outside a battle. A popup asks before it takes a price.
+    static bool can_revive_current_team();
     /// Raises the hero at its tomb; false when it lives.
     virtual bool revival_hero_after_battle();
 

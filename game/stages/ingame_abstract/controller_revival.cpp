@@ -1,5 +1,6 @@
 // The controller's handling of tombs and of everyone who comes back from them.
 
+#include "game/common_lib/stage/stage_manager.h"
 #include "game/logic/achievement/achievement_enum.h"
 #include "game/logic/achievement/achievement_manager.h"
 #include "game/logic/enums.h"
@@ -17,6 +18,7 @@
 #include "game/stages/game/scene/ui_scene.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
+#include "game/stages/ingame_abstract/stage_ingame_abstract.h"
 
 namespace packbound::stages {
 namespace {
@@ -62,6 +64,11 @@ bool controller_abstract::is_failed() const {
 // Asked before a revival is paid for, so that nothing is charged for a revival that onRevival would ignore.
 bool controller_abstract::can_revive_team() const {
     return stage_ && stage_->brain()->is_waiting_for_revival() && is_failed();
+}
+
+bool controller_abstract::can_revive_current_team() {
+    const auto* const battle = dynamic_cast<const stage_ingame_abstract*>(stage_manager::getInstance().current_stage());
+    return battle && battle->controller() && battle->controller()->can_revive_team();
 }
 
 void controller_abstract::onRevival() {

@@ -1,7 +1,6 @@
 #include "game/ui/popups/revival/revival_purchase.h"
 
 #include "engine/runtime/numbers.h"
-#include "game/logic/game/game_etc_manager.h"
 #include "game/logic/log/log.h"
 #include "game/logic/log/log_enum.h"
 #include "game/logic/shop/shop_connect_manager.h"
@@ -9,6 +8,7 @@
 #include "game/logic/stage_data/stage_data_manager.h"
 #include "game/logic/user/user_data.h"
 #include "game/logic/util/text_format.h"
+#include "game/stages/ingame_abstract/controller_abstract.h"
 
 namespace packbound::ui::popups::revival_purchase {
 namespace {
@@ -26,7 +26,7 @@ bool buy(int in_shop_type) {
     using logic::user::user_data;
     namespace log_enum = logic::log::log_enum;
     const int ruby = price(in_shop_type);
-    if (!game_etc_manager::getInstance().can_revive_team()) return false;
+    if (!stages::controller_abstract::can_revive_current_team()) return false;
     if (!user_data::getInstance().sub_cost(user_data::COST_RUBY, ruby, log_enum::GOODS_REASON_REVIVAL)) return false;
     logic::shop::shop_connect_manager::getInstance().buy_goods(in_shop_type, false, false);
     logic::log::log::getInstance().track_event(

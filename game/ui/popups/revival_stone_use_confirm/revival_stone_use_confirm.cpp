@@ -4,6 +4,7 @@
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
+#include "game/stages/ingame_abstract/controller_abstract.h"
 #include "game/ui/user_pic/user_pic.h"
 #include "game/ui/widgets/reward_detail_face.h"
 
@@ -59,7 +60,7 @@ bool revival_stone_use_confirm::hide(bool in_use_tween) {
 void revival_stone_use_confirm::choose(bool in_use_stone) {
     if (!claim_click()) return;
     hide();
-    const bool did_use = in_use_stone && game_etc_manager::getInstance().can_revive_team() &&
+    const bool did_use = in_use_stone && stages::controller_abstract::can_revive_current_team() &&
                          obj::item_manager::getInstance().use_item(obj::item_enum::TYPE_REVIVAL_STONE);
     game_manager::getInstance().dispatch_event(did_use ? game_enum::EVENT_REVIVAL
                                                        : game_enum::EVENT_REVIVAL_SCENE_SHOW);
