@@ -665,6 +665,10 @@ TEST_F(dungeon, the_bridge_tab_moves_to_the_first_floor_only_from_a_floor_that_c
     EXPECT_EQ(bridge.reserve_stage(), logic::infinite_bridge::infinite_bridge_info_manager::NO_RESERVE);
     EXPECT_EQ(bridge.max_stage(), highest);
     EXPECT_EQ(gold(), gold_before - 300000);
+    const auto* const row = logic::dungeon_special::data::local_data::getInstance().get_data_using_index(1);
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(shows(lang_text(lang_enum::IB_STATE, row->name(), bridge.revival_count() + 1, 1)))
+        << "the entrance's state line follows the move";
 }
 
 // A dungeon's row draws its picture first, then its name, the touch area over them, its button and the lock on top;

@@ -357,18 +357,6 @@ void reserve_floor() {
     ask(lang_text(lang_enum::IB_RESERVE_ALREADY, bridge.reserve_stage()), {&popups(), open});
 }
 
-// The bridge's own row, which the entrance above its services shows; none without it.
-std::optional<entrance_info> bridge_door() {
-    const auto* const bridge = specials().get_data_using_index(special::INDEX_INFINITE_BRIDGE);
-    if (!bridge) return std::nullopt;
-    const auto& progress = infinite_bridge_info_manager::getInstance();
-    entrance_info door = row_of(*bridge, "special");
-    door.title = lang_text(lang_enum::IB_STATE, bridge->name(), progress.revival_count() + 1, progress.current_stage());
-    door.press = [](int) { enter_bridge(); };
-    door.touch = [](int) { popups().show(popup_enums::POPUP_INFINITE_BRIDGE_REWARD); };
-    return door;
-}
-
 // The order of the weekday dungeons' rows, taken once: each of today's free dungeons goes to the front in turn, so
 // on a weekday that day's dungeon leads and on Sunday they read from Saturday back to Monday.
 std::vector<int> cube_order() {
@@ -697,21 +685,46 @@ class entrance : public engine::sprite {
 public:
     entrance(const engine::texture_atlas* in_atlas, const list_obj* in_list) : atlas_(in_atlas), list_(in_list) {}
 
-    /// Shows the bridge's row as it stands now, loading its picture the first time; without a row it stays as built.
-    bool set_info(std::optional<entrance_info> in_door) {
-        door_ = std::move(in_door);
-        if (!door_) return false;
-        if (!has_picture_) has_picture_ = pic_->set_pic_using_url("", enums::img_path(door_->picture));
-        txt_name_->set_text(door_->title);
-        txt_stage_clear_->set_text(door_->desc);
-        txt_stage_clear_->set_visible(door_->is_locked);
-        txt_clear_user_count_->set_visible(!door_->is_locked);
-        btn_free_->set_touchable(!door_->is_locked);
-        img_lock_->set_visible(door_->is_locked);
+    /// The special row shown; false for none.
+    bool set_info(const logic::dungeon_special::data::dungeon_special_data* in_data) {
+        data_ = in_data;
+        return data_ != nullptr;
+    }
+    /// Shows the row as it stands now, loading its picture when asked; without a row it stays as built.
+    void refresh(bool in_load_picture) {
+        if (!data_) return;
+        if (in_load_picture)
+            pic_->set_pic_using_url("",
+                                    enums::img_path(fill_text("overview_img/dungeon/special/{0}.png", data_->index)));
+        refresh_btn({});
+        const bool is_locked = locked();
+        btn_free_->set_touchable(!is_locked);
+        img_lock_->set_visible(is_locked);
+        txt_clear_user_count_->set_visible(!is_locked);
+        txt_stage_clear_->set_visible(is_locked);
+        if (is_locked) txt_stage_clear_->set_text(lock_text(*data_));
+        refresh_clear_count();
+    }
+    /// The bridge's cycle and floor; false for any other row.
+    bool refresh_clear_count() {
+        if (!data_ || data_->index != special::INDEX_INFINITE_BRIDGE) return false;
+        const auto& progress = infinite_bridge_info_manager::getInstance();
+        txt_name_->set_text(
+            lang_text(lang_enum::IB_STATE, data_->name(), progress.revival_count() + 1, progress.current_stage()));
+        return true;
+    }
+    /// The enter button always shows; the text is not used.
+    bool refresh_btn(std::string_view /*in_text*/) {
+        btn_free_->set_visible(true);
+        return true;
+    }
+    bool set_clear_user_count(int in_count) {
+        if (in_count < 0) return false;
+        txt_clear_user_count_->set_text(lang_text(lang_enum::IB_CLEAR_USER, in_count));
         return true;
     }
     /// The special row's index, -1 without a row.
-    int dungeon_index() const { return door_ ? door_->index : -1; }
+    int dungeon_index() const { return data_ ? data_->index : -1; }
 
 protected:
     void init() override {
@@ -723,24 +736,31 @@ protected:
         // Nothing counts the players who cleared the bridge, so this line stays empty.
         txt_clear_user_count_ =
             kit::add_text(this, ENTRANCE_LINE_BOX, "", line.colored(BRIDGE_LINE_COLOR), text_align::left);
+        for (engine::text_field* text : {txt_name_.get(), txt_stage_clear_.get(), txt_clear_user_count_.get()})
+            text->set_font(font_finder::title_font_vexel());
         add_touch_area(this, atlas_, ENTRANCE_HEIGHT, unless_dragged([this] {
-                           if (door_ && door_->touch) door_->touch(door_->index);
+                           if (data_) popups().show(popup_enums::POPUP_INFINITE_BRIDGE_REWARD);
                        }));
         const engine::rect button = buy_box(atlas_, {});
         const engine::rect place{ROW_WIDTH - button.width, ENTRANCE_HEIGHT - button.height, button.width,
                                  button.height};
         btn_free_ = add_child(engine::make<dungeon_free_btn>(atlas_, place, unless_dragged([this] {
-                                                                 if (!door_ || door_->is_locked || !door_->press)
-                                                                     return;
+                                                                 if (!data_ || locked()) return;
                                                                  // The question comes up with the click.
-                                                                 door_->press(door_->index);
+                                                                 if (data_->index == special::INDEX_INFINITE_BRIDGE)
+                                                                     enter_bridge();
                                                                  play_click();
                                                              })));
         btn_free_->set_text(lang_text(lang_enum::DUNGEON_ENTER));
         img_lock_ = add_lock(this, place);
     }
+    void on_dispose() override {
+        data_ = nullptr;
+        sprite::on_dispose();
+    }
 
 private:
+    bool locked() const { return logic::dungeon::dungeon_manager::getInstance().is_locked(data_); }
     // A drag of the list that starts on the entrance neither opens nor enters.
     engine::callback<> unless_dragged(std::function<void()> in_action) {
         return {this, [this, action = std::move(in_action)] {
@@ -750,8 +770,7 @@ private:
 
     const engine::texture_atlas* atlas_;
     const list_obj* list_;
-    std::optional<entrance_info> door_;
-    bool has_picture_ = false;
+    const logic::dungeon_special::data::dungeon_special_data* data_ = nullptr;
     engine::ref<user_pic> pic_;
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_stage_clear_;
@@ -791,6 +810,8 @@ protected:
                                    text_align::left, text_align::center);
         txt_desc_ = kit::add_text(this, {text_x, theme::GRID + half, text_width, half}, "",
                                   line.sized(BRIDGE_DESC_SIZE), text_align::left, text_align::center);
+        txt_title_->set_font(font_finder::title_font_vexel());
+        txt_desc_->set_font(font_finder::title_font_vexel());
         make_btn(button);
         set_info();
     }
@@ -877,6 +898,8 @@ protected:
                              theme::text_style{RESERVE_LABEL_SIZE, BRIDGE_LINE_COLOR});
         txt_cost_ = kit::add_text(btn_->contents(), RESERVE_COST_BOX, "?????",
                                   theme::text_style{RESERVE_COST_SIZE, RESERVE_COST_COLOR});
+        txt_->set_font(font_finder::title_font_vexel());
+        txt_cost_->set_font(font_finder::title_font_vexel());
     }
 
 private:
@@ -1272,18 +1295,19 @@ void infinite_dungeon::init_list() {
 // The entrance takes the bridge's row at the page's first showing.
 bool infinite_dungeon::make_list() {
     if (!entrance_) return false;
-    entrance_->set_info(bridge_door());
+    if (entrance_->set_info(specials().get_data_using_index(special::INDEX_INFINITE_BRIDGE))) entrance_->refresh(true);
     return true;
 }
 
+// Later showings only bring the enter button back.
 bool infinite_dungeon::reset() {
     if (part_abstract::reset()) return true;
-    refresh();
+    if (entrance_) entrance_->refresh_btn({});
     return true;
 }
 
 void infinite_dungeon::refresh() {
-    if (entrance_ && did_reset_) entrance_->set_info(bridge_door());
+    if (entrance_ && did_reset_) entrance_->refresh(false);
 }
 
 bool infinite_dungeon::add_event() { return wire(true); }
