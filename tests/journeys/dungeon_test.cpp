@@ -146,7 +146,7 @@ TEST_F(dungeon, a_player_enters_from_the_hub_clears_all_five_acts_and_keeps_the_
 TEST_F(dungeon, the_driver_fights_every_dungeon_that_the_late_profile_has_opened) {
     for (const auto& row : logic::dungeon::data::local_data::getInstance().data()) {
         if (logic::dungeon::dungeon_manager::getInstance().is_locked(&row)) continue;
-        const int index = row.index;
+        const int index = row.index();
         const drive::side_run run = drive::fight_side_mode(*game, "dungeon", index);
         EXPECT_TRUE(run.won) << "dungeon " << index;
         EXPECT_EQ(run.cleared, 5) << "dungeon " << index;
@@ -736,7 +736,7 @@ TEST_F(dungeon, the_reward_overview_shows_each_piece_with_its_main_stat_and_what
     // The first candidate of the equipment tab, as its table row describes it.
     const auto& table = logic::dungeon::reward::local_data::getInstance();
     const logic::equipment::data::equipment_data* piece = nullptr;
-    for (const auto& candidate : dungeon->reward_vec) {
+    for (const auto& candidate : dungeon->reward_vec()) {
         const auto* const reward = table.get_data_using_index(candidate.dungeon_reward_index());
         if (reward && reward->reward_type() == obj::reward_enum::TYPE_EQUIPMENT) {
             piece = logic::equipment::data::local_data::getInstance().get_data_using_index(reward->reward_index());
@@ -911,14 +911,14 @@ TEST_F(locked_entrance, writes_each_line_of_a_row_at_its_place_on_the_row_s_pict
     for (const auto& row : logic::dungeon::data::local_data::getInstance().data()) {
         const auto names = game->find_all(row.name());
         if (names.empty()) continue;
-        const std::string picture = fill_text("overview_img/dungeon/normal/{0}.png", row.index);
+        const std::string picture = fill_text("overview_img/dungeon/normal/{0}.png", row.index());
         const engine::point name = place_on(picture, names[0].box);
-        EXPECT_NEAR(name.y, row.index == 2 || row.index == 4 ? 101 : 68, 1) << row.name();
+        EXPECT_NEAR(name.y, row.index() == 2 || row.index() == 4 ? 101 : 68, 1) << row.name();
         EXPECT_NEAR(name.x, 8, 1) << row.name();
         ++checked;
         if (!manager.is_locked(&row)) continue;
         for (const engine::shown_node& node : game->nodes())
-            if (node.description.text.find(std::to_string(row.appear_stage_level) + "F") != std::string::npos &&
+            if (node.description.text.find(std::to_string(row.appear_stage_level()) + "F") != std::string::npos &&
                 std::abs(node.box.y - names[0].box.y - 28) < 2)
                 ++locked;
     }

@@ -89,7 +89,7 @@ bool is_affordable(const logic::dungeon::data::dungeon_entry_data& in_row) {
     using logic::dungeon::dungeon_entry::payment;
     const payment pay = logic::dungeon::dungeon_entry::payment_of(logic::dungeon::dungeon_entry::DUNGEON, in_row);
     return pay == payment::free || pay == payment::keys ||
-           (pay == payment::gold && logic::user::user_data::getInstance().gold() >= in_row.cost);
+           (pay == payment::gold && logic::user::user_data::getInstance().gold() >= in_row.cost());
 }
 
 } // namespace
@@ -226,9 +226,9 @@ std::optional<int> player::choose_dungeon() const {
         });
     std::ranges::sort(rows, std::greater(), &logic::dungeon::data::dungeon_data::start_level);
     for (const auto* row : rows) {
-        if (!is_worth_trying("dungeon", row->index)) continue;
+        if (!is_worth_trying("dungeon", row->index())) continue;
         if (!is_affordable(*row)) return std::nullopt;
-        return row->index;
+        return row->index();
     }
     return std::nullopt;
 }

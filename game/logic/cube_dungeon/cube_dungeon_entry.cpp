@@ -23,7 +23,7 @@ cube_dungeon_manager& rules() { return cube_dungeon_manager::getInstance(); }
 dungeon::dungeon_entry_credit& credit() { return dungeon::dungeon_entry_credit::getInstance(); }
 
 int dungeon_of(const dungeon_special::data::dungeon_special_data& in_row) {
-    return cube_dungeon_enum::convert_special_dungeon_idx_to_cube_dungeon_idx(in_row.index);
+    return cube_dungeon_enum::convert_special_dungeon_idx_to_cube_dungeon_idx(in_row.index());
 }
 
 bool pay(const dungeon_special::data::dungeon_special_data& in_row) {
@@ -31,13 +31,13 @@ bool pay(const dungeon_special::data::dungeon_special_data& in_row) {
     switch (entry_payment_for(in_row)) {
     case entry_payment::free: return rules().free_count_use();
     case entry_payment::keys:
-        if (purse.key_sub(in_row.key_cost, KEY_REASON)) return true;
+        if (purse.key_sub(in_row.key_cost(), KEY_REASON)) return true;
         [[fallthrough]];
     case entry_payment::currency:
-        if (!purse.sub_cost(in_row.cost_type, in_row.cost, log::log_enum::GOODS_REASON_CUBE_DUNGEON_ENTER))
+        if (!purse.sub_cost(in_row.cost_type(), in_row.cost(), log::log_enum::GOODS_REASON_CUBE_DUNGEON_ENTER))
             return false;
-        shop::shop_connect_manager::getInstance().goods_sub(in_row.cost_type, in_row.cost, GOODS_ACTION,
-                                                            std::to_string(in_row.index));
+        shop::shop_connect_manager::getInstance().goods_sub(in_row.cost_type(), in_row.cost(), GOODS_ACTION,
+                                                            std::to_string(in_row.index()));
         return true;
     case entry_payment::none: return false;
     }
@@ -59,8 +59,8 @@ bool holds_credit(const dungeon_special::data::dungeon_special_data& in_row) {
 entry_payment entry_payment_for(const dungeon_special::data::dungeon_special_data& in_row) {
     const int index = dungeon_of(in_row);
     if (rules().is_free_entry(index) || holds_credit(in_row)) return entry_payment::free;
-    if (user::user_data::getInstance().key() >= in_row.key_cost) return entry_payment::keys;
-    if (in_row.cost_type == user::user_data::COST_GOLD || in_row.cost_type == user::user_data::COST_RUBY)
+    if (user::user_data::getInstance().key() >= in_row.key_cost()) return entry_payment::keys;
+    if (in_row.cost_type() == user::user_data::COST_GOLD || in_row.cost_type() == user::user_data::COST_RUBY)
         return entry_payment::currency;
     return entry_payment::none;
 }

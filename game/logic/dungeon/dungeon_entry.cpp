@@ -55,7 +55,7 @@ void set_out() {
 bool take_price(const entry_kind& in_kind, const data::dungeon_entry_data& in_row, const std::string& in_action);
 
 int dungeon_credit(const data::dungeon_entry_data&) { return game_enum::GAME_TYPE_DUNGEON; }
-int special_credit(const data::dungeon_entry_data& in_row) { return route_of_special(in_row.index).game_type; }
+int special_credit(const data::dungeon_entry_data& in_row) { return route_of_special(in_row.index()).game_type; }
 
 bool holds_credit(const entry_kind& in_kind, const data::dungeon_entry_data& in_row) {
     const int type = in_kind.credit_type(in_row);
@@ -81,9 +81,9 @@ bool must_wait(const server_counts& in_counts) {
 
 payment payment_of(const entry_kind& in_kind, const data::dungeon_entry_data& in_row) {
     if (in_kind.free.count() >= 1 || holds_credit(in_kind, in_row)) return payment::free;
-    if (user_data::getInstance().key() >= in_row.key_cost) return payment::keys;
-    if (in_row.cost_type == user_data::COST_GOLD) return payment::gold;
-    if (in_row.cost_type == user_data::COST_RUBY) return payment::ruby;
+    if (user_data::getInstance().key() >= in_row.key_cost()) return payment::keys;
+    if (in_row.cost_type() == user_data::COST_GOLD) return payment::gold;
+    if (in_row.cost_type() == user_data::COST_RUBY) return payment::ruby;
     return payment::none;
 }
 
@@ -99,10 +99,10 @@ namespace {
 bool take_price(const entry_kind& in_kind, const data::dungeon_entry_data& in_row, const std::string& in_action) {
     if (in_kind.free.use()) return true;
     user_data& user = user_data::getInstance();
-    if (user.key() >= in_row.key_cost && user.key_sub(in_row.key_cost, in_kind.key_reason)) return true;
-    if (!user.sub_cost(in_row.cost_type, in_row.cost, in_kind.cost_reason)) return false;
-    shop::shop_connect_manager::getInstance().goods_sub(in_row.cost_type, in_row.cost, in_action,
-                                                        std::to_string(in_row.index));
+    if (user.key() >= in_row.key_cost() && user.key_sub(in_row.key_cost(), in_kind.key_reason)) return true;
+    if (!user.sub_cost(in_row.cost_type(), in_row.cost(), in_kind.cost_reason)) return false;
+    shop::shop_connect_manager::getInstance().goods_sub(in_row.cost_type(), in_row.cost(), in_action,
+                                                        std::to_string(in_row.index()));
     return true;
 }
 
@@ -115,19 +115,19 @@ const special_route& route_of_special(int in_row) {
 
 bool enter_dungeon(const data::dungeon_data& in_row, const std::function<void()>& in_leave) {
     if (!pay(DUNGEON, in_row, "dungeon_enter")) return false;
-    dungeon_manager::getInstance().dungeon_index = in_row.index;
+    dungeon_manager::getInstance().dungeon_index = in_row.index();
     game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_DUNGEON);
-    log::log::getInstance().track_event(LOG_CATEGORY, "dungeon", std::to_string(in_row.index));
+    log::log::getInstance().track_event(LOG_CATEGORY, "dungeon", std::to_string(in_row.index()));
     if (in_leave) in_leave();
     set_out();
     return true;
 }
 
 bool enter_special(const data::dungeon_entry_data& in_row, const std::function<void()>& in_leave) {
-    const special_route& route = route_of_special(in_row.index);
+    const special_route& route = route_of_special(in_row.index());
     if (!pay(SPECIAL, in_row, route.action)) return false;
     if (route.game_type >= 0) game_manager::getInstance().set_game_type(route.game_type);
-    log::log::getInstance().track_event(LOG_CATEGORY, "boss dungeon", std::to_string(in_row.index));
+    log::log::getInstance().track_event(LOG_CATEGORY, "boss dungeon", std::to_string(in_row.index()));
     if (in_leave) in_leave();
     set_out();
     return true;

@@ -7,8 +7,8 @@
 namespace packbound::logic::dungeon {
 
 bool dungeon_manager::is_locked(const data::dungeon_entry_data* in_data) const {
-    return in_data && stage_data::stage_data_manager::getInstance().is_locked_until(in_data->appear_level,
-                                                                                    in_data->appear_stage_level);
+    return in_data && stage_data::stage_data_manager::getInstance().is_locked_until(in_data->appear_level(),
+                                                                                    in_data->appear_stage_level());
 }
 
 int dungeon_manager::get_max_level(int in_start_level, int in_level_add) const {

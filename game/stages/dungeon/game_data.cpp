@@ -54,8 +54,8 @@ bool game_data::reset() {
     if (!dungeon) return false;
     roll_rewards();
     appear_count = dungeon->get_enmey_appear_count(1);
-    stage_exp_ = dungeon->exp;
-    set_gold_per_coin(dungeon->coin_value);
+    stage_exp_ = dungeon->exp();
+    set_gold_per_coin(dungeon->coin_value());
     return true;
 }
 
@@ -79,7 +79,7 @@ bool game_data::clear() {
 void game_data::roll_rewards() {
     acts_ = {};
     const auto& dungeon = *row();
-    if (dungeon.reward_vec.empty()) return;
+    if (dungeon.reward_vec().empty()) return;
     int major_count = 0;
     std::vector<int> taken;
     // Nothing is in the bag before the payment, so the pieces rolled for earlier acts take its room too.
@@ -96,7 +96,7 @@ void game_data::roll_rewards() {
 void game_data::roll_major(act_record& io_act, int in_act_index, int& io_major_count, std::vector<int>& io_taken,
                            int in_equipment_rolled) {
     const int bag_count = logic::stat_obj::stat_obj_manager::getInstance().inventory_obj_count() + in_equipment_rolled;
-    for (const auto& candidate : row()->reward_vec) {
+    for (const auto& candidate : row()->reward_vec()) {
         const double chance = candidate.get_ratio(in_act_index);
         if (chance <= 0 || engine::random() > chance) continue;
         const auto* const found = reward_row(candidate.dungeon_reward_index());
@@ -118,7 +118,7 @@ void game_data::roll_sub(act_record& io_act) {
     for (int draws = target - static_cast<int>(io_act.rolled.size()); draws > 0; --draws) {
         const double roll = engine::random();
         double sum = 0;
-        for (const auto& candidate : row()->reward_sub_vec) {
+        for (const auto& candidate : row()->reward_sub_vec()) {
             sum += candidate.prob();
             if (roll > sum) continue;
             const auto* const found = reward_row(candidate.dungeon_reward_index());
@@ -131,10 +131,10 @@ void game_data::roll_sub(act_record& io_act) {
 
 void game_data::roll_boss_card(act_record& io_act) {
     const auto& dungeon = *row();
-    if (dungeon.boss_deck_index < 0 || dungeon.boss_card_index < 0 ||
-        logic::deck::deck_manager::getInstance().is_complete(dungeon.boss_deck_index))
+    if (dungeon.boss_deck_index() < 0 || dungeon.boss_card_index() < 0 ||
+        logic::deck::deck_manager::getInstance().is_complete(dungeon.boss_deck_index()))
         return;
-    io_act.rolled.push_back({TYPE_CARD, dungeon.boss_card_index, 1, 1});
+    io_act.rolled.push_back({TYPE_CARD, dungeon.boss_card_index(), 1, 1});
 }
 
 game_data::act_record* game_data::act_at(int in_act_index) {

@@ -6,7 +6,7 @@
 #include <array>
 
 namespace packbound::logic::dungeon::data {
-struct dungeon_data;
+class dungeon_data;
 }
 
 namespace packbound::stages::dungeon {

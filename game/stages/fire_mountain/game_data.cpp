@@ -126,7 +126,7 @@ bool game_data::set_dungeon_data(const fire_mountain_data* in_record) {
     make_act_slots();
     const auto* const row =
         logic::dungeon_special::data::local_data::getInstance().get_data_using_index(FIRE_MOUNTAIN_ROW);
-    return row && util_reward_make_->set_info(gain_reward_act_vec_, in_record, row->boss_deck_index);
+    return row && util_reward_make_->set_info(gain_reward_act_vec_, in_record, row->boss_deck_index());
 }
 
 bool game_data::reset_appear_count(const fire_mountain_data* in_record) {

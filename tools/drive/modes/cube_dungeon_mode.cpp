@@ -53,7 +53,7 @@ public:
         in_game.run(wayfinder::GLANCE_SECONDS);
         if (in_game.state().shows(POPUP_CUBE_DUNGEON_ENTER_CONFIRM)) {
             in_game.close(POPUP_CUBE_DUNGEON_ENTER_CONFIRM);
-            refuse(row->cost_type == 0 ? "too little gold" : "too few Starstones");
+            refuse(row->cost_type() == 0 ? "too little gold" : "too few Starstones");
         }
         if (!in_game.run_until([] { return popup_manager::getInstance().is_show(POPUP_CUBE_DUNGEON_LOBBY); },
                                ARRIVAL_SECONDS))

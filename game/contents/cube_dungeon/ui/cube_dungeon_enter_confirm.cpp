@@ -33,7 +33,7 @@ constexpr theme::color FREE_COLOR = 0x00CCCC;
 constexpr theme::color PRICE_COLOR = 0xFFCC00;
 
 int dungeon_of(const packbound::logic::dungeon_special::data::dungeon_special_data* in_row) {
-    return in_row ? cube_dungeon_enum::convert_special_dungeon_idx_to_cube_dungeon_idx(in_row->index) : -1;
+    return in_row ? cube_dungeon_enum::convert_special_dungeon_idx_to_cube_dungeon_idx(in_row->index()) : -1;
 }
 
 } // namespace
@@ -72,13 +72,13 @@ void cube_dungeon_enter_confirm::set_cost() {
     switch (packbound::logic::cube_dungeon::entry_payment_for(row)) {
     case entry_payment::free: cost_->set(nullptr, lang_text(lang_enum::ENTER_FREE), FREE_COLOR); break;
     case entry_payment::keys:
-        cost_->set(common_texture("key"), fill_text("{0}{1}", "x", row.key_cost), PRICE_COLOR);
+        cost_->set(common_texture("key"), fill_text("{0}{1}", "x", row.key_cost()), PRICE_COLOR);
         break;
     case entry_payment::currency:
-        if (row.cost_type == packbound::logic::user::user_data::COST_GOLD)
-            cost_->set(common_texture("gold"), fill_text("{0}{1}", "", row.cost), PRICE_COLOR);
+        if (row.cost_type() == packbound::logic::user::user_data::COST_GOLD)
+            cost_->set(common_texture("gold"), fill_text("{0}{1}", "", row.cost()), PRICE_COLOR);
         else
-            cost_->set(common_texture("ruby2"), fill_text("{0}{1}", "x", row.cost), FREE_COLOR);
+            cost_->set(common_texture("ruby2"), fill_text("{0}{1}", "x", row.cost()), FREE_COLOR);
         break;
     case entry_payment::none: break;
     }

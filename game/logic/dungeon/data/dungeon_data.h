@@ -61,49 +61,48 @@ private:
     double prob_;
 };
 
-/// What the row of any dungeon or special mode says about entering it.
-struct dungeon_entry_data {
-    unsigned index = 0;
-    std::string name_id;
-    int name_sub_type = 0;
-    /// The difficulty and stage whose clear opens it.
-    int appear_level = 0;
-    int appear_stage_level = 0;
-    /// The entry price; its currency is -1 where entering is free.
-    int cost_type = 1;
-    double cost = 0;
-    /// The keys that pay instead of the price.
-    int key_cost = 0;
-    // Handed out at the start of a run while the player lacks them; negative for none.
-    int story_note_index = -1;
-    int boss_deck_index = -1;
-
+/// What the row of any dungeon or special mode says about entering it. Read only, once loaded.
+class dungeon_entry_data {
+public:
     /// Always true. A price that the row lacks is not a number.
     bool load(const engine::json& in_row);
+
+    unsigned index() const { return index_; }
+    /// The name in the player's language.
     std::string name() const;
+    int name_sub_type() const { return name_sub_type_; }
+    /// The difficulty and stage whose clear opens it.
+    int appear_level() const { return appear_level_; }
+    int appear_stage_level() const { return appear_stage_level_; }
+    /// The entry price; its currency is -1 where entering is free.
+    int cost_type() const { return cost_type_; }
+    double cost() const { return cost_; }
+    /// The keys that pay instead of the price.
+    int key_cost() const { return key_cost_; }
+    /// Handed out at the start of a run while the player lacks them; negative for none.
+    int story_note_index() const { return story_note_index_; }
+    int boss_deck_index() const { return boss_deck_index_; }
+
+private:
+    unsigned index_ = 0;
+    std::string name_id_;
+    int name_sub_type_ = 0;
+    int appear_level_ = 0;
+    int appear_stage_level_ = 0;
+    int cost_type_ = 1;
+    double cost_ = 0;
+    int key_cost_ = 0;
+    int story_note_index_ = -1;
+    int boss_deck_index_ = -1;
 };
 
-/// One row of the dungeon table: a dungeon of five acts.
-struct dungeon_data : dungeon_entry_data {
+/// One row of the dungeon table: a dungeon of five acts. Read only, once loaded.
+class dungeon_data : public dungeon_entry_data {
+public:
     struct act {
         int appear_count = 1;
         std::vector<int> enemies;
     };
-
-    /// The monsters' level in the first act, and what each further act adds.
-    int start_level = 0;
-    int level_add = 0;
-    /// The experience of each act cleared.
-    int exp = 0;
-    int coin_value = 0;
-    std::array<act, dungeon_enum::MAX_ACT> acts;
-    /// Every monster of the row once, in the order of first appearance.
-    std::vector<int> enemy_index_vec;
-    std::vector<dungeon_reward_ratio_data> reward_vec;
-    std::vector<dungeon_reward_sub_data> reward_sub_vec;
-    int boss_index = -1;
-    int boss_lv = -1;
-    int boss_card_index = -1;
 
     /// Always true.
     bool load(const engine::json& in_row);
@@ -111,6 +110,33 @@ struct dungeon_data : dungeon_entry_data {
     int get_enmey_appear_count(int in_act) const;
     /// The monsters of an act's group; null for a number that is no act.
     const std::vector<int>* get_enmey(int in_act) const;
+
+    /// The monsters' level in the first act, and what each further act adds.
+    int start_level() const { return start_level_; }
+    int level_add() const { return level_add_; }
+    /// The experience of each act cleared.
+    int exp() const { return exp_; }
+    int coin_value() const { return coin_value_; }
+    /// Every monster of the row once, in the order of first appearance.
+    const std::vector<int>& enemy_index_vec() const { return enemy_index_vec_; }
+    const std::vector<dungeon_reward_ratio_data>& reward_vec() const { return reward_vec_; }
+    const std::vector<dungeon_reward_sub_data>& reward_sub_vec() const { return reward_sub_vec_; }
+    int boss_index() const { return boss_index_; }
+    int boss_lv() const { return boss_lv_; }
+    int boss_card_index() const { return boss_card_index_; }
+
+private:
+    int start_level_ = 0;
+    int level_add_ = 0;
+    int exp_ = 0;
+    int coin_value_ = 0;
+    std::array<act, dungeon_enum::MAX_ACT> acts_;
+    std::vector<int> enemy_index_vec_;
+    std::vector<dungeon_reward_ratio_data> reward_vec_;
+    std::vector<dungeon_reward_sub_data> reward_sub_vec_;
+    int boss_index_ = -1;
+    int boss_lv_ = -1;
+    int boss_card_index_ = -1;
 };
 
 } // namespace packbound::logic::dungeon::data

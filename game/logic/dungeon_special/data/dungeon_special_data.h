@@ -5,6 +5,6 @@
 namespace packbound::logic::dungeon_special::data {
 
 /// One row of the special modes' table, by dungeon_special_enum::INDEX_*.
-struct dungeon_special_data : dungeon::data::dungeon_entry_data {};
+class dungeon_special_data : public dungeon::data::dungeon_entry_data {};
 
 } // namespace packbound::logic::dungeon_special::data

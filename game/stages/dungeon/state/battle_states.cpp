@@ -39,8 +39,8 @@ void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
     if (!monsters || monsters->empty() || !in_stage->monster_list())
         return engine::report_problem("[dungeon state_make_monster] make monster error!");
     obj::monster_list& list = *in_stage->monster_list();
-    if (run.is_boss_appear_phase()) list.reserve_item_to_make(dungeon->boss_index, dungeon->boss_lv, TYPE_BOSS);
-    const int level = dungeon->start_level + dungeon->level_add * (run.wave_phase - 1);
+    if (run.is_boss_appear_phase()) list.reserve_item_to_make(dungeon->boss_index(), dungeon->boss_lv(), TYPE_BOSS);
+    const int level = dungeon->start_level() + dungeon->level_add() * (run.wave_phase - 1);
     for (const int index : *monsters) list.reserve_item_to_make(index, level, TYPE_NORMAL);
 }
 

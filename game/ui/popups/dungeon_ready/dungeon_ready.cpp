@@ -207,26 +207,26 @@ constexpr std::string_view NO_BREAK_SPACE = "\u00A0";
 std::string lock_text(const dungeon_entry_data& in_row) {
     constexpr lang_enum::text_id LEVEL_NAMES[] = {lang_enum::TXT_LV_NORMAL, lang_enum::TXT_LV_HARD,
                                                   lang_enum::TXT_LV_VERY_HARD, lang_enum::TXT_LV_BLOOD};
-    const int level = std::clamp(in_row.appear_level, 0, static_cast<int>(std::size(LEVEL_NAMES)) - 1);
+    const int level = std::clamp(in_row.appear_level(), 0, static_cast<int>(std::size(LEVEL_NAMES)) - 1);
     // A difficulty of two words, such as "Very Hard", goes down to the next line whole.
     std::string level_name = lang_text(LEVEL_NAMES[level]);
     for (std::size_t at = level_name.find(' '); at != std::string::npos; at = level_name.find(' ', at))
         level_name.replace(at, 1, NO_BREAK_SPACE);
-    return lang_text(lang_enum::UNLOCK_AFTER_CLEAR2, level_name, in_row.appear_stage_level);
+    return lang_text(lang_enum::UNLOCK_AFTER_CLEAR2, level_name, in_row.appear_stage_level());
 }
 
 // The price of an entry as its confirmation will take it.
 void set_price(entrance_info& io_row, const dungeon_entry_data& in_row, bool in_is_free) {
     if (in_is_free) {
         io_row.kind = entrance_info::offer::free;
-    } else if (user_data::getInstance().key() >= in_row.key_cost) {
+    } else if (user_data::getInstance().key() >= in_row.key_cost()) {
         io_row.kind = entrance_info::offer::price;
         io_row.pay_type = logic::shop::shop_enum::PAY_TYPE_KEY;
-        io_row.cost = in_row.key_cost;
+        io_row.cost = in_row.key_cost();
     } else {
         io_row.kind = entrance_info::offer::price;
-        io_row.pay_type = in_row.cost_type;
-        io_row.cost = in_row.cost;
+        io_row.pay_type = in_row.cost_type();
+        io_row.cost = in_row.cost();
     }
 }
 
@@ -235,12 +235,12 @@ engine::rect line_at(double in_y, double in_size) { return {LINE_X, in_y, LINE_W
 
 entrance_info row_of(const dungeon_entry_data& in_row, const std::string& in_folder) {
     entrance_info row;
-    row.picture = fill_text("overview_img/dungeon/{0}/{1}.png", in_folder, in_row.index);
+    row.picture = fill_text("overview_img/dungeon/{0}/{1}.png", in_folder, in_row.index());
     row.is_banner = true;
     row.title = in_row.name();
     row.is_locked = logic::dungeon::dungeon_manager::getInstance().is_locked(&in_row);
     if (row.is_locked) row.desc = lock_text(in_row);
-    row.index = in_row.index;
+    row.index = in_row.index();
     return row;
 }
 
@@ -258,7 +258,7 @@ std::vector<entrance_info> dungeon_rows() {
         const bool locked_a = manager.is_locked(in_a), locked_b = manager.is_locked(in_b);
         if (locked_a != locked_b) return !locked_a;
         const auto key = [](const auto* in_row) {
-            return std::tuple(in_row->appear_level, in_row->appear_stage_level, in_row->index);
+            return std::tuple(in_row->appear_level(), in_row->appear_stage_level(), in_row->index());
         };
         return locked_a ? key(in_a) < key(in_b) : key(in_b) < key(in_a);
     });
@@ -268,7 +268,7 @@ std::vector<entrance_info> dungeon_rows() {
         row.title_size = DUNGEON_LINES.title;
         row.desc_size = DUNGEON_LINES.desc;
         // The name on the picture's darker band, the unlock line under it.
-        const double name_y = dungeon_picture_lines::name_y(dungeon->index);
+        const double name_y = dungeon_picture_lines::name_y(dungeon->index());
         row.title_box = line_at(name_y, row.title_size);
         row.desc_box = line_at(name_y + dungeon_picture_lines::SECOND_LINE_BELOW, row.desc_size);
         set_dungeon_price(row, *dungeon);
@@ -377,7 +377,7 @@ std::vector<int> cube_order() {
 // A weekday dungeon's button: free on its day while the free count lasts, or while a paid entry never began.
 void set_cube_price(entrance_info& io_row, const logic::dungeon_special::data::dungeon_special_data& in_row) {
     const int cube =
-        logic::cube_dungeon::cube_dungeon_enum::convert_special_dungeon_idx_to_cube_dungeon_idx(in_row.index);
+        logic::cube_dungeon::cube_dungeon_enum::convert_special_dungeon_idx_to_cube_dungeon_idx(in_row.index());
     set_price(io_row, in_row,
               logic::cube_dungeon::cube_dungeon_manager::getInstance().is_free_entry(cube) ||
                   logic::cube_dungeon::holds_credit(in_row));

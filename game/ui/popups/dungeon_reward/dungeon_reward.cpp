@@ -46,8 +46,8 @@ const logic::dungeon::data::dungeon_data* row_of(int in_index) {
 // The candidates of a tab, major ones first, as their table rows name them; a row named twice is listed twice.
 std::vector<obj::reward_data> rewards_of(const logic::dungeon::data::dungeon_data& in_row, int in_type) {
     std::vector<int> named;
-    for (const auto& major : in_row.reward_vec) named.push_back(major.dungeon_reward_index());
-    for (const auto& sub : in_row.reward_sub_vec) named.push_back(sub.dungeon_reward_index());
+    for (const auto& major : in_row.reward_vec()) named.push_back(major.dungeon_reward_index());
+    for (const auto& sub : in_row.reward_sub_vec()) named.push_back(sub.dungeon_reward_index());
     std::vector<obj::reward_data> rewards;
     for (const int index : named) {
         const auto* const found = logic::dungeon::reward::local_data::getInstance().get_data_using_index(index);
@@ -66,10 +66,10 @@ std::vector<obj::unit_index_lv_data> monsters_of(const logic::dungeon::data::dun
         return monster && monster->is_album_enable();
     };
     std::vector<obj::unit_index_lv_data> monsters;
-    if (in_row.enemy_index_vec.empty()) return monsters;
-    for (const int index : in_row.enemy_index_vec)
-        if (shown(index)) monsters.push_back({index, in_row.start_level});
-    if (shown(in_row.boss_index)) monsters.push_back({in_row.boss_index, in_row.boss_lv});
+    if (in_row.enemy_index_vec().empty()) return monsters;
+    for (const int index : in_row.enemy_index_vec())
+        if (shown(index)) monsters.push_back({index, in_row.start_level()});
+    if (shown(in_row.boss_index())) monsters.push_back({in_row.boss_index(), in_row.boss_lv()});
     return monsters;
 }
 
@@ -142,9 +142,9 @@ void dungeon_reward::refresh() {
         hide(false);
         return;
     }
-    pic_->set_pic_using_url("", enums::img_path(fill_text("overview_img/dungeon/normal/{0}.png", dungeon->index)));
+    pic_->set_pic_using_url("", enums::img_path(fill_text("overview_img/dungeon/normal/{0}.png", dungeon->index())));
     // The two lines as the entrance writes them on the same picture.
-    const double name_y = PICTURE_PLACE.y + dungeon_picture_lines::name_y(dungeon->index);
+    const double name_y = PICTURE_PLACE.y + dungeon_picture_lines::name_y(dungeon->index());
     txt_title_->set_text(dungeon->name());
     txt_title_->set_y(name_y);
     txt_desc_->set_text(lang_text(lang_enum::DUNGEON_REWARD_DESC, dungeon->name()));

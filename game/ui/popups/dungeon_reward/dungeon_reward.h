@@ -8,7 +8,7 @@
 #include "game/ui/screen.h"
 
 namespace packbound::logic::dungeon::data {
-struct dungeon_data;
+class dungeon_data;
 } // namespace packbound::logic::dungeon::data
 
 namespace packbound::ui::popups {

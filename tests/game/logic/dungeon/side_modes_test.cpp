@@ -99,9 +99,9 @@ TEST_F(side_modes, a_dungeon_row_lists_its_acts_and_rewards) {
     EXPECT_EQ(*row->get_enmey(1), (std::vector{39, 41, 39, 41, 39, 41, 39, 41}));
     EXPECT_EQ(row->get_enmey(6), nullptr);
     EXPECT_EQ(row->get_enmey_appear_count(2), 2);
-    EXPECT_EQ(std::count(row->enemy_index_vec.begin(), row->enemy_index_vec.end(), 39), 1);
-    EXPECT_EQ(row->reward_vec.at(1).ratio_vec(), (std::vector{0.0, 0.0, 0.007, 0.01, 0.02}));
-    EXPECT_EQ(row->reward_sub_vec.size(), 17u);
+    EXPECT_EQ(std::count(row->enemy_index_vec().begin(), row->enemy_index_vec().end(), 39), 1);
+    EXPECT_EQ(row->reward_vec().at(1).ratio_vec(), (std::vector{0.0, 0.0, 0.007, 0.01, 0.02}));
+    EXPECT_EQ(row->reward_sub_vec().size(), 17u);
 }
 
 TEST_F(side_modes, entries_are_spent_at_once_and_mirror_the_server) {
