@@ -695,7 +695,7 @@ public:
         if (!data_) return;
         if (in_load_picture)
             pic_->set_pic_using_url("",
-                                    enums::img_path(fill_text("overview_img/dungeon/special/{0}.png", data_->index)));
+                                    enums::img_path(fill_text("overview_img/dungeon/special/{0}.png", data_->index())));
         refresh_btn({});
         const bool is_locked = locked();
         btn_free_->set_touchable(!is_locked);
@@ -707,7 +707,7 @@ public:
     }
     /// The bridge's cycle and floor; false for any other row.
     bool refresh_clear_count() {
-        if (!data_ || data_->index != special::INDEX_INFINITE_BRIDGE) return false;
+        if (!data_ || data_->index() != special::INDEX_INFINITE_BRIDGE) return false;
         const auto& progress = infinite_bridge_info_manager::getInstance();
         txt_name_->set_text(
             lang_text(lang_enum::IB_STATE, data_->name(), progress.revival_count() + 1, progress.current_stage()));
@@ -724,7 +724,7 @@ public:
         return true;
     }
     /// The special row's index, -1 without a row.
-    int dungeon_index() const { return data_ ? data_->index : -1; }
+    int dungeon_index() const { return data_ ? data_->index() : -1; }
 
 protected:
     void init() override {
@@ -747,7 +747,7 @@ protected:
         btn_free_ = add_child(engine::make<dungeon_free_btn>(atlas_, place, unless_dragged([this] {
                                                                  if (!data_ || locked()) return;
                                                                  // The question comes up with the click.
-                                                                 if (data_->index == special::INDEX_INFINITE_BRIDGE)
+                                                                 if (data_->index() == special::INDEX_INFINITE_BRIDGE)
                                                                      enter_bridge();
                                                                  play_click();
                                                              })));
