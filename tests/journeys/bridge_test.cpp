@@ -461,7 +461,8 @@ TEST_F(bridge, the_hud_builds_the_reserved_line_third_the_rebirth_icon_sixth_and
     const std::vector<int> order{
         hud.child_index(hud.gain_reward()),   hud.child_index(hud.hud_btm()),      reserved,
         hud.child_index(hud.minimap()),       hud.child_index(hud.rebirth_icon()), hud.child_index(hud.revival_time()),
-        hud.child_index(hud.potion_select()), hud.child_index(hud.title()),        hud.child_index(hud.result_win())};
+        hud.child_index(hud.potion_select()), hud.child_index(hud.title()),        hud.child_index(hud.result_win()),
+        hud.child_index(hud.game_start()),    hud.child_index(hud.boss_info())};
     EXPECT_TRUE(std::ranges::is_sorted(order)) << testing::PrintToString(order);
     EXPECT_EQ(std::ranges::find(order, -1), order.end());
 }

@@ -106,6 +106,14 @@ TEST_F(result, a_touched_fighter_turns_round_and_holds_the_countdown) {
     EXPECT_TRUE(stays_open());
 }
 
+TEST_F(result, a_request_to_stop_holds_the_countdown) {
+    start({.profile = "mid"});
+    ASSERT_TRUE(fight());
+    ASSERT_TRUE(win_until([this] { return shows_countdown(); }));
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_RESULT_AUTO_TIMER_STOP);
+    EXPECT_TRUE(stays_open());
+}
+
 TEST_F(result, the_ways_on_are_written_beneath_the_gold_and_the_arrows) {
     start({.profile = "mid"});
     ASSERT_TRUE(fight());

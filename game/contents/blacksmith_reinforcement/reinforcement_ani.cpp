@@ -29,7 +29,6 @@ void equipment_ani::init() {
 }
 
 bool equipment_ani::set_info(int in_equipment_index) {
-    pic_->reset();
     const auto* const row = logic::equipment::data::local_data::getInstance().get_data_using_index(in_equipment_index);
     if (!row) return false;
     const auto* const base =

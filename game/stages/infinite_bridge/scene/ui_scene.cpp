@@ -88,6 +88,13 @@ void title::set_visible(bool in_shown) {
 ui_scene::ui_scene(const engine::texture_atlas* in_atlas)
     : stages::ui_scene({.has_repeat_btn = false}), atlas_(in_atlas) {}
 
+void ui_scene::made() {
+    add_event_listener(engine::ADDED_TO_STAGE, this, [this] {
+        remove_event_listener(engine::ADDED_TO_STAGE, this);
+        init();
+    });
+}
+
 void ui_scene::add_own_parts(build_step in_step) {
     switch (in_step) {
     case build_step::after_bottom_bar: {
@@ -111,6 +118,7 @@ void ui_scene::add_own_parts(build_step in_step) {
 }
 
 void ui_scene::set_visible_ui(bool in_visible) {
+    if (!txt_reserved_) return;
     stages::ui_scene::set_visible_ui(in_visible);
     txt_reserved_->set_visible(in_visible);
     if (!in_visible) title_->set_visible(false);

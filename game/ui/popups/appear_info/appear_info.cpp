@@ -181,9 +181,6 @@ void appear_info::init_contents() {
     const auto make_row = [atlas]() -> engine::ref<row_layer> { return engine::make<appear_list::item>(atlas); };
     list_ = group_->add_child(
         engine::make<appear_list::list>(kit::centered(room, GRID_WIDTH, GRID_HEIGHT), LAYOUT, make_row).get());
-    game_manager::getInstance().add_event_listener(
-        game_enum::EVENT_REWARD_DETAIL_SHOW, this,
-        [this](const obj::reward_data& in_reward) { info_detail_->set_info(in_reward); });
     complete_init();
 }
 
@@ -236,10 +233,20 @@ void info_detail::show_detail_popup() {
 }
 
 void appear_info::refresh() {
+    // The selected cell reaches the detail panel only while the screen is shown.
+    game_manager& hub = game_manager::getInstance();
+    hub.remove_event_listener(game_enum::EVENT_REWARD_DETAIL_SHOW, this);
+    hub.add_event_listener(game_enum::EVENT_REWARD_DETAIL_SHOW, this,
+                           [this](const obj::reward_data& in_reward) { info_detail_->set_info(in_reward); });
     txt_title_->set_text(lang_text(lang_enum::APPEAR_INFO_DESC3, arg_.stage_level,
                                    stage_data_manager::get_stage_lv_floor_end(arg_.stage_level)));
     list_->make(arg_.level, arg_.stage_level);
     list_->select_first();
+}
+
+void appear_info::onHide() {
+    game_manager::getInstance().remove_event_listener(game_enum::EVENT_REWARD_DETAIL_SHOW, this);
+    popup_with::onHide();
 }
 
 } // namespace packbound::ui::popups

@@ -63,6 +63,7 @@ protected:
     void init() override { make_atlas("popups/appear_info/appear_info"); }
     void init_contents() override;
     void refresh() override;
+    void onHide() override;
 
 private:
     void init_header(engine::rect in_box);

@@ -26,6 +26,7 @@
 #include "game/logic/shop/shop_connect_manager.h"
 #include "game/logic/shop/shop_item_data/local_data.h"
 #include "game/logic/shop/shop_manager.h"
+#include "game/logic/stage_data/stage_data_enum.h"
 #include "game/logic/stage_data/stage_data_manager.h"
 #include "game/logic/stat_obj/stat_obj_manager.h"
 #include "game/logic/user/user_data.h"
@@ -205,11 +206,8 @@ void tell(const std::string& in_notice) { ask(in_notice, {}); }
 constexpr std::string_view NO_BREAK_SPACE = "\u00A0";
 
 std::string lock_text(const dungeon_entry_data& in_row) {
-    constexpr lang_enum::text_id LEVEL_NAMES[] = {lang_enum::TXT_LV_NORMAL, lang_enum::TXT_LV_HARD,
-                                                  lang_enum::TXT_LV_VERY_HARD, lang_enum::TXT_LV_BLOOD};
-    const int level = std::clamp(in_row.appear_level(), 0, static_cast<int>(std::size(LEVEL_NAMES)) - 1);
     // A difficulty of two words, such as "Very Hard", goes down to the next line whole.
-    std::string level_name = lang_text(LEVEL_NAMES[level]);
+    std::string level_name = logic::stage_data::stage_data_enum::str_lv(in_row.appear_level());
     for (std::size_t at = level_name.find(' '); at != std::string::npos; at = level_name.find(' ', at))
         level_name.replace(at, 1, NO_BREAK_SPACE);
     return lang_text(lang_enum::UNLOCK_AFTER_CLEAR2, level_name, in_row.appear_stage_level());

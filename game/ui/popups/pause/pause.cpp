@@ -30,7 +30,9 @@ void pause::init_contents() {
     const engine::rect toggles = kit::take_top(room, TOGGLE_ROW_HEIGHT);
     const engine::rect buttons = kit::take_bottom(room, kit::BUTTON_HEIGHT);
     // The warning takes what is left between the toggles and the buttons; it is built with the title, before them.
-    if (has_warning()) txt_warning_ = kit::add_text(group_, room, "", theme::BODY);
+    if (has_warning())
+        kit::add_text(group_, room, "- " + lang_text(lang_enum::TXT_GO_TO_WORLD_WARNING),
+                      theme::BODY.colored(theme::TEXT_BAD));
 
     engine::texture* const face = atlas_->get_texture("btn_type2");
     const engine::rect leave = kit::column(buttons, 0, 2);
@@ -65,9 +67,6 @@ bool pause::show(popup_arg in_arg) {
 void pause::refresh() {
     remove_click_event();
     for (btn_select* toggle : btn_select_vec_) toggle->refresh();
-    if (!txt_warning_) return;
-    txt_warning_->set_text("- " + lang_text(lang_enum::TXT_GO_TO_WORLD_WARNING));
-    txt_warning_->set_color(theme::TEXT_BAD);
 }
 
 void pause::choose(const engine::callback<>& in_callback) {

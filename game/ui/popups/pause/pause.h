@@ -32,7 +32,6 @@ private:
     void choose(const engine::callback<>& in_callback);
 
     std::vector<engine::ref<btn_select>> btn_select_vec_;
-    engine::ref<engine::text_field> txt_warning_;
 };
 
 } // namespace packbound::ui::popups

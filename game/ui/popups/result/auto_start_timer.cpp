@@ -12,8 +12,6 @@ constexpr double TICK_MS = 1000;
 
 void auto_start_timer::init() {
     txt_seconds_ = kit::add_text(this, BOX, {}, STYLE.colored(color_), text_align::left, text_align::top);
-    game_manager::getInstance().add_event_listener(game_enum::EVENT_RESULT_AUTO_TIMER_STOP, this,
-                                                   &auto_start_timer::stop);
 }
 
 void auto_start_timer::start(int in_seconds, engine::callback<> in_on_end) {

@@ -76,6 +76,7 @@ void result::refresh() {
     set_dark_alpha(0, false);
     game_manager& game = game_manager::getInstance();
     game.add_event_listener(game_enum::EVENT_PET_DETAIL_POPUP_HIDE_AFTER_TAKE, this, &result::on_pet_taken);
+    game.add_event_listener(game_enum::EVENT_RESULT_AUTO_TIMER_STOP, this, [this] { timer_->stop(); });
     // A reward's popup closed before the ways on are in still moves the screen on.
     listen_for_takes();
     let_team_turn();

@@ -242,7 +242,7 @@ TEST_F(hud_test, a_stopped_countdown_never_runs_again) {
     timer->start(2, on_end);
     run(1.5);
     EXPECT_TRUE(shows("1"));
-    game_manager::getInstance().dispatch_event(game_enum::EVENT_RESULT_AUTO_TIMER_STOP);
+    timer->stop();
     timer->start(2, on_end);
     run(3);
     EXPECT_EQ(ends, 0);

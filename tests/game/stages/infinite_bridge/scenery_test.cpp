@@ -16,6 +16,16 @@ protected:
     }
 };
 
+TEST_F(bridge_scenery, the_hud_builds_its_widgets_when_it_first_joins_the_screen) {
+    const engine::ref<infinite_bridge::ui_scene> hud = engine::make<infinite_bridge::ui_scene>(nullptr);
+    EXPECT_FALSE(hud->skill());
+    EXPECT_FALSE(hud->reset(false));
+    hud->set_visible_ui(true);
+    game_manager::getInstance().vexel_root->add_child(hud.get());
+    ASSERT_TRUE(hud->skill() && hud->rebirth_icon() && hud->title());
+    EXPECT_TRUE(hud->reset(false));
+}
+
 TEST_F(bridge_scenery, the_strip_wraps_by_one_picture_and_drops_what_passed_the_bottom) {
     scrolling_strip* const strip = add<scrolling_strip>();
     strip->set_picture("full_img/infinite_bridge/bg_btm.jpg");

@@ -165,7 +165,10 @@ bool monster_king::use_skill() {
     const kin& called = index() == INDEX_DUST_KING ? DUSTS : SLIMES;
     for (const double place_x : SUMMONS_X()) {
         if (!has_room_for(called, *owner())) continue;
-        const int kind = called.first + static_cast<int>(chance::position(called.last - called.first + 1));
+        // A single kind is called without a draw.
+        const int kind = called.first == called.last
+                             ? called.first
+                             : called.first + static_cast<int>(chance::position(called.last - called.first + 1));
         owner()->make_item(kind, lv() - called.levels_below, TYPE_NORMAL, place_x, y() + SUMMONS_AHEAD, true);
     }
     owner()->settle_summons();
