@@ -697,29 +697,18 @@ class entrance : public engine::sprite {
 public:
     entrance(const engine::texture_atlas* in_atlas, const list_obj* in_list) : atlas_(in_atlas), list_(in_list) {}
 
-    /// Takes the bridge's row, to be drawn by the next `refresh`; false without a row, which leaves the last one.
+    /// Shows the bridge's row as it stands now, loading its picture the first time; without a row it stays as built.
     bool set_info(std::optional<entrance_info> in_door) {
-        if (!in_door) return false;
         door_ = std::move(in_door);
-        return true;
-    }
-    /// Draws the row: its picture when asked, then the button, the lock and the lines; nothing without a row.
-    bool refresh(bool in_with_picture) {
         if (!door_) return false;
-        if (in_with_picture) pic_->set_pic_using_url("", enums::img_path(door_->picture));
-        refresh_btn({});
-        img_lock_->set_visible(door_->is_locked);
+        if (!has_picture_) has_picture_ = pic_->set_pic_using_url("", enums::img_path(door_->picture));
         txt_name_->set_text(door_->title);
         txt_stage_clear_->set_text(door_->desc);
         txt_stage_clear_->set_visible(door_->is_locked);
         txt_clear_user_count_->set_visible(!door_->is_locked);
+        btn_free_->set_touchable(!door_->is_locked);
+        img_lock_->set_visible(door_->is_locked);
         return true;
-    }
-    /// The enter button stays shown with its own caption: the bridge has no countdown to write on it.
-    void refresh_btn(std::string_view /*in_countdown*/) {
-        btn_free_->set_visible(true);
-        btn_free_->set_text(lang_text(lang_enum::DUNGEON_ENTER));
-        btn_free_->set_touchable(door_ && !door_->is_locked);
     }
     /// The special row's index, -1 without a row.
     int dungeon_index() const { return door_ ? door_->index : -1; }
@@ -762,6 +751,7 @@ private:
     const engine::texture_atlas* atlas_;
     const list_obj* list_;
     std::optional<entrance_info> door_;
+    bool has_picture_ = false;
     engine::ref<user_pic> pic_;
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_stage_clear_;
@@ -1279,26 +1269,21 @@ void infinite_dungeon::init_list() {
     stack(engine::make<slot::floor_reserve>(atlas_.get()));
 }
 
-// The entrance takes the bridge's row at the page's first showing, with its picture.
+// The entrance takes the bridge's row at the page's first showing.
 bool infinite_dungeon::make_list() {
     if (!entrance_) return false;
     entrance_->set_info(bridge_door());
-    entrance_->refresh(true);
     return true;
 }
 
-// Later showings touch only the entrance's button.
 bool infinite_dungeon::reset() {
     if (part_abstract::reset()) return true;
-    if (entrance_) entrance_->refresh_btn({});
+    refresh();
     return true;
 }
 
-// The bridge's progress changed: the row is read again and drawn without loading its picture anew.
 void infinite_dungeon::refresh() {
-    if (!entrance_ || !did_reset_) return;
-    entrance_->set_info(bridge_door());
-    entrance_->refresh(false);
+    if (entrance_ && did_reset_) entrance_->set_info(bridge_door());
 }
 
 bool infinite_dungeon::add_event() { return wire(true); }
