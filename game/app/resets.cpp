@@ -12,6 +12,7 @@
 #include "game/logic/deck/info/deck_info_manager.h"
 #include "game/logic/dress/full_set/full_set_info_manager.h"
 #include "game/logic/dress/full_set/full_set_manager.h"
+#include "game/logic/dungeon/dungeon_entry_credit.h"
 #include "game/logic/equipment/equipment_card/equipment_card_info_manager.h"
 #include "game/logic/equipment/equipment_fix_grade_info/equipment_fix_grade_info_manager.h"
 #include "game/logic/equipment/equipment_manager.h"
@@ -78,6 +79,7 @@ void register_resets() {
     rows.add_reset<logic::cube::cube_card::cube_card_info_manager>(reset_step::cube_card_info_manager);
     rows.add_reset<logic::cube::cube_fix_grade_info_manager>(reset_step::cube_fix_grade_info_manager);
     rows.add_reset<logic::cube_dungeon::cube_dungeon_manager>(reset_step::cube_dungeon_manager);
+    rows.add_reset<logic::dungeon::dungeon_entry_credit>(reset_step::dungeon_entry_credit);
     rows.add_reset<logic::pvp_hero::pvp_hero_connect_manager>(reset_step::pvp_hero_connect_manager);
     rows.add_reset<tutorial::tutorial_data_manager>(reset_step::tutorial_data_manager);
 }

@@ -48,6 +48,7 @@ enum class reset_step {
     cube_card_info_manager,
     cube_fix_grade_info_manager,
     cube_dungeon_manager,
+    dungeon_entry_credit,
     count
 };
 

@@ -180,8 +180,18 @@ TEST_F(album_book, a_seen_scene_plays_again_a_later_one_tells_when_it_opens_and_
 
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_STORY_NOTE)));
     game->run(1);
+    EXPECT_FALSE(shows(lang_text(lang_enum::TXT_SCENE, "01"))) << "the scenes' cells are gone";
     game->tap({140, 600});
     EXPECT_TRUE(await_popup(POPUP_STORY_NOTE));
+    ASSERT_TRUE(game->close(POPUP_STORY_NOTE));
+    game->run(1);
+
+    // Back on the scenes, the list is made of scene cells again, from the start.
+    ASSERT_TRUE(press(lang_text(lang_enum::SCENE)));
+    game->run(1);
+    EXPECT_TRUE(shows(lang_text(lang_enum::TXT_SCENE, "01")));
+    game->tap({140, 600});
+    EXPECT_TRUE(await_popup(POPUP_STORY));
 }
 
 // The note of three keepers lays each name's lines first and its story over them.

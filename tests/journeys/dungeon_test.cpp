@@ -1001,6 +1001,38 @@ TEST_F(journey_test, the_bridges_services_wait_dimmed_behind_its_lock_but_the_re
     EXPECT_TRUE(shows(lang_text(lang_enum::IB_RESERVE_LIMIT)));
 }
 
+// The bridge's entrance redraws its line when the bridge's progress changes; coming back to its tab touches only the
+// enter button, and the picture is loaded once.
+TEST_F(journey_test, the_bridges_entrance_follows_the_floor_and_a_later_showing_keeps_its_lines) {
+    start({.profile = "late", .device = {.screen_height = 1024}});
+    ASSERT_TRUE(press("menu/dungeon"));
+    ASSERT_TRUE(await_popup(POPUP_DUNGEON_READY));
+    ASSERT_TRUE(press(lang_text(lang_enum::DUNGEON_TAB3)));
+    game->run(1);
+    auto& bridge = logic::infinite_bridge::infinite_bridge_info_manager::getInstance();
+    const auto* const row = logic::dungeon_special::data::local_data::getInstance().get_data_using_index(
+        logic::dungeon_special::dungeon_special_enum::INDEX_INFINITE_BRIDGE);
+    ASSERT_TRUE(row);
+    const auto line_at = [&](int in_floor) {
+        return lang_text(lang_enum::IB_STATE, row->name(), bridge.revival_count() + 1, in_floor);
+    };
+    ASSERT_EQ(game->find_all(line_at(bridge.current_stage())).size(), 1u);
+
+    const int floor = bridge.current_stage() + 7;
+    bridge.set_current_stage(floor);
+    bridge.dispatch_event(logic::infinite_bridge::infinite_bridge_info_manager::EVENT_REFRESH);
+    game->run(1);
+    EXPECT_EQ(game->find_all(line_at(floor)).size(), 1u);
+
+    ASSERT_TRUE(press(lang_text(lang_enum::DUNGEON_TAB1)));
+    game->run(1);
+    ASSERT_TRUE(press(lang_text(lang_enum::DUNGEON_TAB3)));
+    game->run(1);
+    EXPECT_EQ(game->find_all(line_at(floor)).size(), 1u);
+    EXPECT_EQ(game->find_all(lang_text(lang_enum::DUNGEON_ENTER)).size(), 1u);
+    EXPECT_EQ(game->find_all("overview_img/dungeon/special/1.png").size(), 1u);
+}
+
 // The entrance on a short screen, on a Sunday.
 class sunday_entrance : public dungeon {
 protected:

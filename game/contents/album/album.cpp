@@ -536,44 +536,40 @@ private:
     }
 };
 
-/// The scenes and the notes are cells of two kinds in one tab: each listing starts again from a new, empty list of
-/// its kind, so nothing is kept from the one before.
+/// The scenes and the notes are cells of two kinds in one tab's one list: each listing disposes every row and cell of
+/// the one before and makes its own anew, so nothing is kept from the one before.
 class story_part : public album_part_abstract {
 public:
     using album_part_abstract::album_part_abstract;
 
 private:
     list_view<int>* make_list_view(const engine::rect& in_area) override {
-        area_ = in_area;
-        return nullptr;
-    }
-    // The tab has a list from the start, the scenes', so that it hears its sub-tabs from its first show.
-    void init_list() override {
-        album_part_abstract::init_list();
-        list_obj_ = make_list_of_kind(0);
-    }
-    // Only sub-tabs 0 and 1 list; another keeps the list shown before.
-    void on_fill(int in_type, std::vector<int> in_records) override {
-        if (in_type != 0 && in_type != 1) return;
-        if (list_obj_) list_obj_->dispose();
-        list_view<int>* const list = make_list_of_kind(in_type);
-        list_obj_ = list;
-        // The tab is shown whenever it lists, so the new list scrolls as the last one did.
-        list->add_event();
-        list->make_list(std::move(in_records));
-    }
-    list_view<int>* make_list_of_kind(int in_type) {
         const list_layout layout{.axis = list_axis::horizontal,
                                  .item_width = STORY_CELL.x,
                                  .item_height = STORY_CELL.y,
                                  .gap_h = STORY_GAP,
                                  .start_x = STORY_GAP / 2,
                                  .pool_lines = 5};
-        return in_type == 0 ? add_list<scene_cell>(this, area_, layout, atlas_.get())
-                            : add_list<note_cell>(this, area_, layout, atlas_.get());
+        const row_factory make_row = [this]() -> engine::ref<row_layer> {
+            if (kind_ == 0) return engine::make<scene_cell>(atlas_.get());
+            return engine::make<note_cell>(atlas_.get());
+        };
+        view_ = add_child(engine::make<list_view<int>>(in_area, layout, make_row).get());
+        view_->refresh_scroll_rect();
+        return view_;
+    }
+    // A sub-tab other than the scenes' and the notes' leaves the list empty.
+    void on_fill(int in_type, std::vector<int> in_records) override {
+        if (!view_ || !view_->list()) return;
+        view_->list()->drop_rows();
+        if (in_type != 0 && in_type != 1) return;
+        kind_ = in_type;
+        view_->make_list(std::move(in_records));
     }
 
-    engine::rect area_;
+    list_view<int>* view_ = nullptr;
+    /// The kind of cell that new rows are made of: 0 scenes, 1 notes.
+    int kind_ = 0;
 };
 
 class deck_part : public album_part_abstract {

@@ -21,6 +21,11 @@ void dungeon_entry_credit::settle(int in_game_type, int in_index) {
     data::save_data::getInstance().save();
 }
 
+void dungeon_entry_credit::reset() {
+    paid_.clear();
+    data::save_data::getInstance().save();
+}
+
 engine::json dungeon_entry_credit::save() const {
     engine::json others = engine::json::array();
     engine::json dungeons = engine::json::array();

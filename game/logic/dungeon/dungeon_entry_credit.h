@@ -20,6 +20,9 @@ public:
     void set_paid(int in_game_type, int in_index = -1);
     /// The run that was paid for has begun.
     void settle(int in_game_type, int in_index = -1);
+    /// Forgets every credit with the rest of the player's state, and saves that at once, so that no entry paid by
+    /// one account lets another in.
+    void reset();
 
     engine::json save() const;
     bool load(const engine::json& in_data);

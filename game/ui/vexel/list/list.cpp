@@ -71,6 +71,12 @@ void list::reset() {
     set_bound();
 }
 
+void list::drop_rows() {
+    reset();
+    clear_item();
+    clear_item_sprite();
+}
+
 bool list::refresh() {
     if (item_vec_.empty()) return false;
     for (list_item* const row : item_vec_) {

@@ -179,6 +179,17 @@ TEST_F(cube_dungeon_rules, the_owed_entries_of_the_other_modes_keep_their_saved_
     EXPECT_FALSE(credit.is_paid(game_enum::GAME_TYPE_CUBE_DUNGEON));
 }
 
+// A wipe, as when the game-service account changes, takes the owed entries with it: the next account pays.
+TEST_F(cube_dungeon_rules, a_wipe_of_the_player_s_state_forgets_the_owed_entries) {
+    auto& credit = logic::dungeon::dungeon_entry_credit::getInstance();
+    credit.set_paid(game_enum::GAME_TYPE_DUNGEON);
+    credit.set_paid(game_enum::GAME_TYPE_CUBE_DUNGEON, INDEX_DUNGEON_SAT);
+    game_manager::getInstance().reset_saved_data(false, false);
+    EXPECT_FALSE(credit.is_paid(game_enum::GAME_TYPE_DUNGEON));
+    EXPECT_FALSE(holds_credit(row_of(INDEX_DUNGEON_SAT)));
+    EXPECT_EQ(credit.save().dump(), R"({"p":false,"t":[],"d":[]})");
+}
+
 TEST_F(cube_dungeon_rules, the_counts_and_the_free_entries_go_to_the_server) {
     log_in("x|2|4");
     cube_dungeon_connect_manager::getInstance().free_count_refresh();

@@ -65,9 +65,11 @@ bool info_equipment::set_info(equipment_info* in_piece, unsigned in_equip_state,
     refresh_title();
 
     const bool is_stored = in_equip_state == EQUIP_STATE_WAREHOUSE;
-    btn_warehouse_->set_visible(in_equip_state != EQUIP_STATE_EQUIPPED && !wearer_.is_pvp);
-    btn_warehouse_->set_position(btn_lock_->x() + (is_stored ? 0 : WAREHOUSE_BUTTON_OFFSET), btn_lock_->y());
-    btn_warehouse_->set_info(in_piece->inventory_index(), is_stored);
+    if (btn_warehouse_ && btn_lock_) {
+        btn_warehouse_->set_visible(in_equip_state != EQUIP_STATE_EQUIPPED && !wearer_.is_pvp);
+        btn_warehouse_->set_position(btn_lock_->x() + (is_stored ? 0 : WAREHOUSE_BUTTON_OFFSET), btn_lock_->y());
+        btn_warehouse_->set_info(in_piece->inventory_index(), is_stored);
+    }
 
     const auto* const set = logic::equipment::set_data::local_data::getInstance().get_data_using_equipment_base_index(
         in_piece->base_index());
@@ -113,6 +115,7 @@ void info_equipment::show_detail() {
 }
 
 void info_equipment::on_warehouse() {
+    if (!btn_warehouse_) return;
     // The part hides this panel during the move, and the piece's old record leaves its store.
     const bool was_stored = equip_state() == EQUIP_STATE_WAREHOUSE;
     const int result =

@@ -19,7 +19,7 @@ public:
     void set_pvp_mode(bool in_is_pvp) {
         is_pvp_mode_ = in_is_pvp;
         // The duel keeps nothing in the warehouse, not even while the panel is blank.
-        if (in_is_pvp) btn_warehouse_->set_visible(false);
+        if (in_is_pvp && btn_warehouse_) btn_warehouse_->set_visible(false);
     }
     equipment_info* piece() const { return static_cast<equipment_info*>(item()); }
 

@@ -104,18 +104,16 @@ void info_item::init() {
                                             equip_box.y, caption);
     };
     // A panel that only equips has its lines reach under the button, which stands over them: it comes last.
-    if (!only_equips_) add_equip_button();
-    btn_sell_ = add_text_button(lang_text(lang_enum::SELL), {this, &info_item::on_sell});
-    btn_lock_ =
-        add_child(engine::make<lock_btn>(atlas_, engine::callback<>{this, &info_item::on_lock},
-                                         has_small_lock_caption() ? icon_btn::SMALL_CAPTION : icon_btn::CAPTION));
-    btn_lock_->set_position(right.x, std::min(right.y, right.bottom() - ICON_BUTTON_HEIGHT + PADDING / 2));
-    // A panel that only equips offers no selling or locking, not even while it is still blank.
-    if (only_equips_) {
-        btn_sell_->set_visible(false);
-        btn_lock_->set_visible(false);
+    // A panel that only equips has no selling, locking or storing buttons at all.
+    if (!only_equips_) {
+        add_equip_button();
+        btn_sell_ = add_text_button(lang_text(lang_enum::SELL), {this, &info_item::on_sell});
+        btn_lock_ =
+            add_child(engine::make<lock_btn>(atlas_, engine::callback<>{this, &info_item::on_lock},
+                                             has_small_lock_caption() ? icon_btn::SMALL_CAPTION : icon_btn::CAPTION));
+        btn_lock_->set_position(right.x, std::min(right.y, right.bottom() - ICON_BUTTON_HEIGHT + PADDING / 2));
+        add_own_buttons();
     }
-    add_own_buttons();
 
     // The stat panel comes over the buttons of the character screen. The duel's one button stands at the top, beside
     // the name, so the lines go on under it.
@@ -165,7 +163,8 @@ void info_item::show_item(stat_obj_info* in_item, unsigned in_equip_state) {
     // The duel's caption is red and a little smaller.
     btn_equip_->set_font_color(is_pvp() ? DUEL_RED : theme::INK);
     btn_equip_->text_field()->set_font_size(is_pvp() ? theme::SIZE_BODY : theme::SIZE_BUTTON);
-    btn_sell_->set_visible(equip_state_ == EQUIP_STATE_INVENTORY && can_sell());
+    if (btn_sell_) btn_sell_->set_visible(equip_state_ == EQUIP_STATE_INVENTORY && can_sell());
+    if (!btn_lock_) return;
     btn_lock_->set_visible(equip_state_ == EQUIP_STATE_INVENTORY && can_sell());
     btn_lock_->set_info(in_item->inventory_index(), in_item->is_lock());
 }
@@ -211,7 +210,7 @@ void info_item::on_sell() {
 }
 
 void info_item::on_lock() {
-    if (!item_ || item_->inventory_index() != btn_lock_->inventory_index()) return;
+    if (!item_ || !btn_lock_ || item_->inventory_index() != btn_lock_->inventory_index()) return;
     toggle_lock();
     btn_lock_->set_info(item_->inventory_index(), item_->is_lock());
     notice_manager::getInstance().show_notice(
