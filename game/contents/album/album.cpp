@@ -435,7 +435,7 @@ protected:
     }
 };
 
-class scene_cell : public story_cell {
+class item_story : public story_cell {
 public:
     using story_cell::story_cell;
 
@@ -449,7 +449,7 @@ private:
         const bool is_seen = logic::story::story_data_manager::getInstance().is_exist(info());
         user_pic* pic =
             add_picture("overview_img/story_album/story/" + std::to_string(info()) + ".png", is_seen, FADED_ALPHA);
-        ui_util::on_tap(pic, unless_dragged({this, &scene_cell::open}));
+        ui_util::on_tap(pic, unless_dragged({this, &item_story::open}));
         add_caption(lang_text(lang_enum::TXT_SCENE, scene->str_number()));
     }
     void on_click() override {}
@@ -468,7 +468,7 @@ private:
     }
 };
 
-class note_cell : public story_cell {
+class item_note : public story_cell {
 public:
     using story_cell::story_cell;
 
@@ -483,7 +483,7 @@ private:
         user_pic* pic =
             add_picture("overview_img/story_album/note/" + std::to_string(info()) + ".png", is_found, FADED_ALPHA);
         // A note still to be found takes no touch.
-        if (is_found) ui_util::on_tap(pic, unless_dragged({this, &note_cell::open}));
+        if (is_found) ui_util::on_tap(pic, unless_dragged({this, &item_note::open}));
         add_caption(lang_text(lang_enum::TXT_NOTE_ALBUM_NAME, note->str_number(), note->name()));
     }
     void on_click() override {}
@@ -514,7 +514,10 @@ private:
     }
 };
 
-class equipment_part : public album_part_abstract {
+using album_pet = figure_part<pet_cell>;
+using album_monster = figure_part<monster_cell>;
+
+class album_equipment : public album_part_abstract {
 public:
     using album_part_abstract::album_part_abstract;
 
@@ -538,7 +541,7 @@ private:
 
 /// The scenes and the notes are cells of two kinds in one tab's one list: each listing disposes every row and cell of
 /// the one before and makes its own anew, so nothing is kept from the one before.
-class story_part : public album_part_abstract {
+class album_story : public album_part_abstract {
 public:
     using album_part_abstract::album_part_abstract;
 
@@ -551,8 +554,8 @@ private:
                                  .start_x = STORY_GAP / 2,
                                  .pool_lines = 5};
         const row_factory make_row = [this]() -> engine::ref<row_layer> {
-            if (kind_ == 0) return engine::make<scene_cell>(atlas_.get());
-            return engine::make<note_cell>(atlas_.get());
+            if (kind_ == 0) return engine::make<item_story>(atlas_.get());
+            return engine::make<item_note>(atlas_.get());
         };
         view_ = add_child(engine::make<list_view<int>>(in_area, layout, make_row).get());
         view_->refresh_scroll_rect();
@@ -572,7 +575,7 @@ private:
     int kind_ = 0;
 };
 
-class deck_part : public album_part_abstract {
+class album_deck : public album_part_abstract {
 public:
     using album_part_abstract::album_part_abstract;
 
@@ -775,22 +778,22 @@ void album::build_parts() {
                                {equipment_enum::TYPE_ACCESSORY, lang_enum::TXT_RING}};
     // A test build also shows the body armour.
     if (conf::is_test()) gear_tabs.push_back({equipment_enum::TYPE_ARMOR, lang_enum::TXT_ARMOR});
-    add(engine::make<equipment_part>(atlas_.get(), album_part_abstract::place{EQUIPMENT_LIST_HEIGHT, false},
-                                     std::move(gear_tabs), equipment_enum::TYPE_WEAPON, equipment_of_type));
-    add(engine::make<deck_part>(atlas_.get(), album_part_abstract::place{DECK_LIST_HEIGHT},
-                                std::vector<sub>{{deck_enum::TYPE_BOSS, lang_enum::DECK_BOSS},
-                                                 {deck_enum::TYPE_PET, lang_enum::DECK_PET},
-                                                 {deck_enum::TYPE_EQUIPMENT, lang_enum::DECK_EQUIPMENT},
-                                                 {deck_enum::TYPE_ITEM, lang_enum::DECK_ETC}},
-                                deck_enum::TYPE_BOSS, decks_of_type));
-    add(engine::make<figure_part<pet_cell>>(atlas_.get(), album_part_abstract::place{PET_LIST_HEIGHT},
-                                            std::vector<sub>{}, 0, all_pets));
-    add(engine::make<figure_part<monster_cell>>(
-        atlas_.get(), album_part_abstract::place{MONSTER_LIST_HEIGHT},
-        std::vector<sub>{{0, lang_enum::ALBUM_NORMAL}, {1, lang_enum::ALBUM_BOSS}}, 0, monsters_of));
-    add(engine::make<story_part>(atlas_.get(), album_part_abstract::place{STORY_LIST_HEIGHT},
-                                 std::vector<sub>{{0, lang_enum::SCENE}, {1, lang_enum::TXT_STORY_NOTE, 20, 18}}, 0,
-                                 story_of));
+    add(engine::make<album_equipment>(atlas_.get(), album_part_abstract::place{EQUIPMENT_LIST_HEIGHT, false},
+                                      std::move(gear_tabs), equipment_enum::TYPE_WEAPON, equipment_of_type));
+    add(engine::make<album_deck>(atlas_.get(), album_part_abstract::place{DECK_LIST_HEIGHT},
+                                 std::vector<sub>{{deck_enum::TYPE_BOSS, lang_enum::DECK_BOSS},
+                                                  {deck_enum::TYPE_PET, lang_enum::DECK_PET},
+                                                  {deck_enum::TYPE_EQUIPMENT, lang_enum::DECK_EQUIPMENT},
+                                                  {deck_enum::TYPE_ITEM, lang_enum::DECK_ETC}},
+                                 deck_enum::TYPE_BOSS, decks_of_type));
+    add(engine::make<album_pet>(atlas_.get(), album_part_abstract::place{PET_LIST_HEIGHT}, std::vector<sub>{}, 0,
+                                all_pets));
+    add(engine::make<album_monster>(atlas_.get(), album_part_abstract::place{MONSTER_LIST_HEIGHT},
+                                    std::vector<sub>{{0, lang_enum::ALBUM_NORMAL}, {1, lang_enum::ALBUM_BOSS}}, 0,
+                                    monsters_of));
+    add(engine::make<album_story>(atlas_.get(), album_part_abstract::place{STORY_LIST_HEIGHT},
+                                  std::vector<sub>{{0, lang_enum::SCENE}, {1, lang_enum::TXT_STORY_NOTE, 20, 18}}, 0,
+                                  story_of));
 }
 
 void album::init_frame() {
