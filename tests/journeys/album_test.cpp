@@ -24,8 +24,7 @@ protected:
         packbound::drive::options options{.profile = "mid"};
         if (in_screen_height > 0) options.device.screen_height = in_screen_height;
         start(options);
-        ASSERT_TRUE(game->popup(POPUP_DECK_HOME));
-        ASSERT_TRUE(await_popup(POPUP_DECK_HOME));
+        ASSERT_TRUE(open_popup(POPUP_DECK_HOME));
         ASSERT_TRUE(press("btn_album"));
         ASSERT_TRUE(await_popup(POPUP_ALBUM));
     }

@@ -498,8 +498,7 @@ TEST_F(bridge, the_fail_screens_start_no_tutorial_and_the_keeper_s_has_only_its_
     for (const int id :
          {popup_enums::POPUP_INFINITE_BRIDGE_REVIVAL.value, popup_enums::POPUP_INFINITE_BRIDGE_REBIRTH_REVIVAL.value}) {
         SCOPED_TRACE(id);
-        ASSERT_TRUE(game->popup(id));
-        ASSERT_TRUE(await_popup(id));
+        ASSERT_TRUE(open_popup(id));
         game->run(5);
         EXPECT_EQ(game->state().tutorial, 0);
         if (id == popup_enums::POPUP_INFINITE_BRIDGE_REVIVAL) {

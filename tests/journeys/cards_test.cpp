@@ -42,8 +42,7 @@ class cards : public journey_test {
 protected:
     void enter(const std::string& in_door, int in_popup) {
         start({.profile = "mid"});
-        ASSERT_TRUE(game->popup(POPUP_DECK_HOME));
-        ASSERT_TRUE(await_popup(POPUP_DECK_HOME));
+        ASSERT_TRUE(open_popup(POPUP_DECK_HOME));
         ASSERT_TRUE(press(in_door));
         ASSERT_TRUE(await_popup(in_popup));
     }
@@ -250,8 +249,7 @@ TEST_F(cards, the_deck_screen_lays_its_close_button_between_its_tabs_and_its_par
 // as it closes, however often it is asked to.
 TEST_F(cards, the_library_lies_on_its_backdrop_and_sends_its_guide_and_hero_away_when_it_closes) {
     start({.profile = "mid"});
-    ASSERT_TRUE(game->popup(POPUP_DECK_HOME));
-    ASSERT_TRUE(await_popup(POPUP_DECK_HOME));
+    ASSERT_TRUE(open_popup(POPUP_DECK_HOME));
     const auto shown = [this](const std::string& in_name) {
         return std::ranges::count_if(
             game->nodes(), [&](const engine::shown_node& in_node) { return in_node.description.name == in_name; });
@@ -273,8 +271,7 @@ TEST_F(cards, the_library_lies_on_its_backdrop_and_sends_its_guide_and_hero_away
 // Each door's caption stands under its picture: a touch on the caption opens nothing, one on the picture its screen.
 TEST_F(cards, a_library_door_takes_a_touch_on_its_picture_and_not_on_the_caption_under_it) {
     start({.profile = "mid"});
-    ASSERT_TRUE(game->popup(POPUP_DECK_HOME));
-    ASSERT_TRUE(await_popup(POPUP_DECK_HOME));
+    ASSERT_TRUE(open_popup(POPUP_DECK_HOME));
     const auto door_box = [this](const std::string& in_frame) {
         for (const engine::shown_node& node : game->nodes())
             if (node.description.name == in_frame) return std::optional{node.box};
@@ -302,8 +299,7 @@ TEST_F(cards, a_library_door_takes_a_touch_on_its_picture_and_not_on_the_caption
 TEST_F(cards, a_screen_over_the_library_closes_by_its_own_button_and_leaves_the_titles_clear) {
     for (const int height : {1024, 1365, 1707}) {
         start({.profile = "mid", .device = {.screen_height = height}});
-        ASSERT_TRUE(game->popup(POPUP_DECK_HOME));
-        ASSERT_TRUE(await_popup(POPUP_DECK_HOME));
+        ASSERT_TRUE(open_popup(POPUP_DECK_HOME));
         for (const auto& [door, popup] : {std::pair{"btn_inventory", POPUP_DECK_MANAGE.value},
                                           {"btn_card_market", POPUP_CARD_MANAGE.value},
                                           {"btn_question", POPUP_DECK_HOME_HELP.value}}) {
@@ -520,8 +516,7 @@ TEST_F(cards, a_choice_of_three_left_by_a_quit_is_offered_at_the_next_start_and_
     take_one();
     EXPECT_EQ(cards_gained(), before + 1);
 
-    ASSERT_TRUE(game->popup(POPUP_CARD_MANAGE));
-    ASSERT_TRUE(await_popup(POPUP_CARD_MANAGE));
+    ASSERT_TRUE(open_popup(POPUP_CARD_MANAGE));
     pay_and_quit();
     // Were the choice put away, the shop would offer it again.
     popup_manager::getInstance().hide(POPUP_CARD_PICK_MULTI);
@@ -613,8 +608,7 @@ TEST_F(cards, the_turning_glow_behind_a_card_never_covers_the_title) {
     start({.profile = "mid"});
     engine::clear_problems();
     game->watch_screen(0.25);
-    ASSERT_TRUE(game->popup(POPUP_REWARD_DETAIL_CARD_DECK_HAVE));
-    ASSERT_TRUE(await_popup(POPUP_REWARD_DETAIL_CARD_DECK_HAVE));
+    ASSERT_TRUE(open_popup(POPUP_REWARD_DETAIL_CARD_DECK_HAVE));
     game->run(8);
     EXPECT_EQ(engine::problems(), std::vector<std::string>());
 }
@@ -627,8 +621,7 @@ TEST_F(cards, the_deck_and_card_screens_keep_their_own_panels_on_every_height) {
         std::optional<engine::rect> first;
         for (const int height : {1024, 1707}) {
             start({.profile = "mid", .device = {.screen_height = height}});
-            ASSERT_TRUE(game->popup(popup));
-            ASSERT_TRUE(await_popup(popup));
+            ASSERT_TRUE(open_popup(popup));
             std::optional<engine::rect> panel;
             for (const engine::shown_node& node : game->nodes()) {
                 EXPECT_FALSE(node.description.name.starts_with("kit/")) << popup << " " << node.description.name;
@@ -662,8 +655,7 @@ class cards_in_language : public cards, public testing::WithParamInterface<const
 TEST_P(cards_in_language, every_screen_deck_and_card_can_be_read) {
     start({.profile = "mid", .device = {.language = GetParam()}});
     const auto visit = [this](int in_popup, std::initializer_list<int> in_tabs = {}) {
-        ASSERT_TRUE(game->popup(in_popup));
-        ASSERT_TRUE(await_popup(in_popup));
+        ASSERT_TRUE(open_popup(in_popup));
         for (const int tab : in_tabs) {
             ASSERT_TRUE(press_text(tab));
             game->drag({300, 900}, {300, 500}, 0.2);

@@ -40,14 +40,10 @@ protected:
         game->run(2);
     }
 
-    void open() {
-        ASSERT_TRUE(game->popup(POPUP_CHARACTER_MANAGE));
-        ASSERT_TRUE(await_popup(POPUP_CHARACTER_MANAGE));
-    }
+    void open() { ASSERT_TRUE(open_popup(POPUP_CHARACTER_MANAGE)); }
     void open_duel_editor() {
         enter("late");
-        ASSERT_TRUE(game->popup(POPUP_CHARACTER_MANAGE_PVP));
-        ASSERT_TRUE(await_popup(POPUP_CHARACTER_MANAGE_PVP));
+        ASSERT_TRUE(open_popup(POPUP_CHARACTER_MANAGE_PVP));
     }
 
     void restart() {
@@ -638,8 +634,7 @@ TEST_F(character_screen, every_piece_and_pet_fits_its_panel_in_every_language) {
 // The duel editor sets a stat's difference 14 along for each character of the stat's text, on every line.
 TEST_F(character_screen, the_duel_editor_places_each_difference_by_the_length_of_its_stat) {
     enter("late");
-    ASSERT_TRUE(game->popup(POPUP_CHARACTER_MANAGE_PVP));
-    ASSERT_TRUE(await_popup(POPUP_CHARACTER_MANAGE_PVP));
+    ASSERT_TRUE(open_popup(POPUP_CHARACTER_MANAGE_PVP));
     // Its emblems take the touch; their captions stand below them.
     ASSERT_FALSE(game->find_all("inventory_icon_equipment").empty());
     tap(game->find_all("inventory_icon_equipment").front().box.center());
@@ -802,8 +797,7 @@ protected:
 TEST_P(duel_editor_places, stand_where_the_editor_puts_them_on_every_height) {
     start({.profile = "late", .device = {.screen_height = GetParam()}});
     game->run(2);
-    ASSERT_TRUE(game->popup(POPUP_CHARACTER_MANAGE_PVP));
-    ASSERT_TRUE(await_popup(POPUP_CHARACTER_MANAGE_PVP));
+    ASSERT_TRUE(open_popup(POPUP_CHARACTER_MANAGE_PVP));
     EXPECT_EQ(corners("stat_bg"), (std::vector<engine::point>{{180, 115}}));
     EXPECT_EQ(corners(embed_image_common_name::btn_close), (std::vector<engine::point>{{680, 0}}));
 
@@ -821,8 +815,7 @@ class duel_editor_tall : public character_screen, public testing::WithParamInter
 TEST_P(duel_editor_tall, a_set_pieces_last_line_ends_above_the_slots) {
     start({.profile = "late", .device = {.screen_height = GetParam()}});
     game->run(2);
-    ASSERT_TRUE(game->popup(POPUP_CHARACTER_MANAGE_PVP));
-    ASSERT_TRUE(await_popup(POPUP_CHARACTER_MANAGE_PVP));
+    ASSERT_TRUE(open_popup(POPUP_CHARACTER_MANAGE_PVP));
     push(EQUIPMENT_EMBLEM);
     show_each_set_piece();
 }

@@ -1096,8 +1096,7 @@ TEST_F(side_mode_journey, the_duel_editor_shows_the_hero_s_level_and_marks_what_
     // The loadout has never been filled: its own sum would be that of level 1.
     ASSERT_LT(duel.lv, 0);
     ASSERT_NE(hero.make_loadout_stat(duel)->hp, stat->hp);
-    ASSERT_TRUE(game->popup(POPUP_CHARACTER_MANAGE_PVP));
-    ASSERT_TRUE(await_popup(POPUP_CHARACTER_MANAGE_PVP));
+    ASSERT_TRUE(open_popup(POPUP_CHARACTER_MANAGE_PVP));
     const auto& words = obj::stat_manager::getInstance();
     EXPECT_TRUE(shows(words.str_level(hero.level())));
     EXPECT_TRUE(shows(words.str_hp(stat->hp)));
@@ -1164,8 +1163,7 @@ TEST_F(side_mode_journey, the_duel_editor_equips_takes_off_and_sets_one_skill_fo
             spare = piece;
     ASSERT_NE(spare, nullptr);
 
-    ASSERT_TRUE(game->popup(POPUP_CHARACTER_MANAGE_PVP));
-    ASSERT_TRUE(await_popup(POPUP_CHARACTER_MANAGE_PVP));
+    ASSERT_TRUE(open_popup(POPUP_CHARACTER_MANAGE_PVP));
     ASSERT_TRUE(tap_emblem("inventory_icon_equipment"));
     // The duel's bag counter and selected tab read red, and it neither sells nor leads to the warehouse.
     const auto is_red = [&](const std::string& in_text) {
@@ -1224,8 +1222,7 @@ TEST_F(side_mode_journey, the_duel_editor_equips_takes_off_and_sets_one_skill_fo
 // A skill card builds its picture first and its lines under it from the top: type, name, description, cost.
 TEST_F(side_mode_journey, the_duel_skill_card_lays_its_picture_under_its_lines_in_their_order) {
     start({.profile = "late"});
-    ASSERT_TRUE(game->popup(POPUP_CHARACTER_MANAGE_PVP));
-    ASSERT_TRUE(await_popup(POPUP_CHARACTER_MANAGE_PVP));
+    ASSERT_TRUE(open_popup(POPUP_CHARACTER_MANAGE_PVP));
     ASSERT_TRUE(tap_emblem("inventory_icon_skill"));
     game->run(1);
     const auto& owned = logic::skill::info::skill_info_manager::getInstance().item_vec();

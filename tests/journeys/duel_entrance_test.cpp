@@ -141,8 +141,7 @@ protected:
     void press_start(const char* in_profile, bool in_may_enter) {
         start({.profile = in_profile});
         ASSERT_TRUE(game->state().online);
-        ASSERT_TRUE(game->popup(POPUP_PVP_HERO_READY));
-        ASSERT_TRUE(await_popup(POPUP_PVP_HERO_READY));
+        ASSERT_TRUE(open_popup(POPUP_PVP_HERO_READY));
         const std::string label = in_may_enter ? "da vi 입장" : "da vi 입장\n(30LV 이상)";
         // The label, of one line or two, stands in the middle of its box from top to bottom.
         const auto found = game->find_all(label);

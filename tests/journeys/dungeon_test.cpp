@@ -83,15 +83,6 @@ protected:
 
     static double gold() { return logic::user::user_data::getInstance().gold(); }
     static double keys() { return logic::user::user_data::getInstance().key(); }
-
-    // Opens the entrance from the hub, the way a player does, on the tab with that caption.
-    testing::AssertionResult open_entrance_on(int in_tab_caption) {
-        if (auto door = press("menu/dungeon"); !door) return door;
-        if (auto entrance = await_popup(POPUP_DUNGEON_READY); !entrance) return entrance;
-        if (auto tab = press(lang_text(in_tab_caption)); !tab) return tab;
-        game->run(1);
-        return testing::AssertionSuccess();
-    }
 };
 
 TEST_F(dungeon, a_player_enters_from_the_hub_clears_all_five_acts_and_keeps_the_pay_after_a_restart) {
@@ -579,7 +570,7 @@ namespace {
 
 TEST_F(dungeon, the_special_tab_shows_the_entry_tokens_and_counts_down_to_the_next_one) {
     auto& tokens = logic::dungeon::dungeon_cooltime_manager::getInstance();
-    const auto open_special_tab = [this] { return open_entrance_on(lang_enum::DUNGEON_TAB2); };
+    const auto open_special_tab = [this] { return open_dungeon_entrance(lang_enum::DUNGEON_TAB2); };
     const auto shown = [this](const char* in_frame) { return std::ssize(game->find_all(in_frame)); };
     // The server tells the wait; the tab counts it down itself, a second a tick.
     int told = -1;
@@ -638,7 +629,7 @@ TEST_F(dungeon, the_special_tab_shows_the_entry_tokens_and_counts_down_to_the_ne
 TEST_F(dungeon, the_bridge_tab_moves_to_the_first_floor_only_from_a_floor_that_could_start_a_rebirth) {
     auto& bridge = logic::infinite_bridge::infinite_bridge_info_manager::getInstance();
     const auto press_back_to_1f = [this]() -> testing::AssertionResult {
-        if (auto bridge_tab = open_entrance_on(lang_enum::DUNGEON_TAB3); !bridge_tab) return bridge_tab;
+        if (auto bridge_tab = open_dungeon_entrance(lang_enum::DUNGEON_TAB3); !bridge_tab) return bridge_tab;
         return press("300,000");
     };
     const auto shows = [this](const std::string& in_text) { return !game->find_all(in_text).empty(); };
@@ -674,7 +665,7 @@ TEST_F(dungeon, the_bridge_tab_moves_to_the_first_floor_only_from_a_floor_that_c
 // A dungeon's row draws its picture first, then its name, the touch area over them, its button and the lock on top;
 // a key offer is its plate, its amount and its price, with nothing else to touch.
 TEST_F(dungeon, the_rows_draw_picture_lines_touch_area_button_and_lock_in_that_order) {
-    ASSERT_TRUE(open_entrance_on(lang_enum::DUNGEON_TAB1));
+    ASSERT_TRUE(open_dungeon_entrance(lang_enum::DUNGEON_TAB1));
     const auto nodes = game->nodes();
     const auto at = [&](auto in_match) {
         const auto found = std::ranges::find_if(nodes, in_match);
@@ -854,7 +845,7 @@ TEST_F(locked_entrance, keeps_the_button_under_the_lock_and_only_the_picture_ans
 }
 
 TEST_F(dungeon, the_entrance_and_a_dungeons_sheet_close_without_a_click) {
-    ASSERT_TRUE(open_entrance_on(lang_enum::DUNGEON_TAB1));
+    ASSERT_TRUE(open_dungeon_entrance(lang_enum::DUNGEON_TAB1));
     const auto names = dungeon_names();
     const auto shown = heights_of(*game, names);
     ASSERT_FALSE(shown.empty());
@@ -962,10 +953,7 @@ TEST_F(locked_entrance, writes_each_line_of_a_row_at_its_place_on_the_row_s_pict
 // reservation, which stands with them in the page even on a short screen, still answers, with its limit.
 TEST_F(journey_test, the_bridges_services_wait_dimmed_behind_its_lock_but_the_reservation_answers) {
     start({.profile = "early", .device = {.screen_height = 1024}});
-    ASSERT_TRUE(press("menu/dungeon"));
-    ASSERT_TRUE(await_popup(POPUP_DUNGEON_READY));
-    ASSERT_TRUE(press(lang_text(lang_enum::DUNGEON_TAB3)));
-    game->run(1);
+    ASSERT_TRUE(open_dungeon_entrance(lang_enum::DUNGEON_TAB3));
     const auto picture = game->find_all("overview_img/dungeon/special/1.png");
     ASSERT_EQ(picture.size(), 1u);
     EXPECT_NEAR(picture[0].box.width, 560, 1);
@@ -1005,10 +993,7 @@ TEST_F(journey_test, the_bridges_services_wait_dimmed_behind_its_lock_but_the_re
 // enter button, and the picture is loaded once.
 TEST_F(journey_test, the_bridges_entrance_follows_the_floor_and_a_later_showing_keeps_its_lines) {
     start({.profile = "late", .device = {.screen_height = 1024}});
-    ASSERT_TRUE(press("menu/dungeon"));
-    ASSERT_TRUE(await_popup(POPUP_DUNGEON_READY));
-    ASSERT_TRUE(press(lang_text(lang_enum::DUNGEON_TAB3)));
-    game->run(1);
+    ASSERT_TRUE(open_dungeon_entrance(lang_enum::DUNGEON_TAB3));
     auto& bridge = logic::infinite_bridge::infinite_bridge_info_manager::getInstance();
     const auto* const row = logic::dungeon_special::data::local_data::getInstance().get_data_using_index(
         logic::dungeon_special::dungeon_special_enum::INDEX_INFINITE_BRIDGE);
@@ -1047,7 +1032,7 @@ protected:
 // A short quick drag that starts on a row's button moves the list, and the button under the finger neither enters
 // nor clicks.
 TEST_F(sunday_entrance, a_drag_from_a_row_s_button_neither_enters_nor_clicks) {
-    ASSERT_TRUE(open_entrance_on(lang_enum::DUNGEON_TAB1));
+    ASSERT_TRUE(open_dungeon_entrance(lang_enum::DUNGEON_TAB1));
     // A free entry's button, or the price of one key.
     const auto button = [this] {
         auto shown = game->find_all(lang_text(lang_enum::ENTER_FREE));
@@ -1069,7 +1054,7 @@ TEST_F(sunday_entrance, a_drag_from_a_row_s_button_neither_enters_nor_clicks) {
 // A page that has been shown keeps where it was scrolled to while other tabs show; a page shown first starts at its
 // top.
 TEST_F(sunday_entrance, each_page_of_the_entrance_keeps_its_scroll_while_another_tab_shows) {
-    ASSERT_TRUE(open_entrance_on(lang_enum::DUNGEON_TAB4));
+    ASSERT_TRUE(open_dungeon_entrance(lang_enum::DUNGEON_TAB4));
     const std::vector<std::string> top_of_cubes = cube_names_shown(*game);
     ASSERT_TRUE(press(lang_text(lang_enum::DUNGEON_TAB1)));
     game->run(1);
@@ -1091,7 +1076,7 @@ TEST_F(sunday_entrance, each_page_of_the_entrance_keeps_its_scroll_while_another
 // the order stays while the page is open, and only the free entries follow a new day.
 TEST_F(sunday_entrance, the_weekday_dungeons_are_listed_once_with_todays_free_ones_in_front) {
     auto& cubes = logic::cube_dungeon::cube_dungeon_manager::getInstance();
-    ASSERT_TRUE(open_entrance_on(lang_enum::DUNGEON_TAB4));
+    ASSERT_TRUE(open_dungeon_entrance(lang_enum::DUNGEON_TAB4));
     ASSERT_EQ(cubes.today(), logic::cube_dungeon::cube_dungeon_enum::DB_DAY_SUN);
     const std::vector<std::string> order = cube_names_shown(*game);
     ASSERT_GE(order.size(), 3u);

@@ -103,8 +103,7 @@ TEST_F(help_screens, close_without_a_sound) {
                          popup_enums::POPUP_BLACKSMITH_REINFORCEMENT_HELP.value,
                          popup_enums::POPUP_BLACKSMITH_STAT_RESET_HELP.value}) {
         SCOPED_TRACE("popup " + std::to_string(id));
-        ASSERT_TRUE(game->popup(id));
-        ASSERT_TRUE(await_popup(id));
+        ASSERT_TRUE(open_popup(id));
         const int before = sound_manager::getInstance().effects_started();
         // Some wear the small round close button of their own panel.
         ASSERT_TRUE(press(shows("btn/btn_close3") ? "btn/btn_close3" : "btn/btn_close"));
@@ -121,8 +120,7 @@ TEST_F(help_screens, stand_centred_on_the_screen) {
         for (const int id : {popup_enums::POPUP_BOSS_DUNGEON_REWARD.value, popup_enums::POPUP_FIRE_MOUNTAIN_HELP.value,
                              popup_enums::POPUP_INFINITE_BRIDGE_REWARD.value}) {
             SCOPED_TRACE("popup " + std::to_string(id) + " at " + std::to_string(height));
-            ASSERT_TRUE(game->popup(id));
-            ASSERT_TRUE(await_popup(id));
+            ASSERT_TRUE(open_popup(id));
             const std::vector<engine::shown_node> frames = game->find_all("bg");
             ASSERT_FALSE(frames.empty());
             EXPECT_NEAR(frames.back().box.center().y, height / 2.0, 1);
@@ -184,8 +182,7 @@ TEST_P(large_panels, stand_in_the_middle_of_the_screen) {
                          POPUP_FIRE_MOUNTAIN_HELP.value, POPUP_CUBE_DUNGEON_HELP.value,
                          POPUP_BLACKSMITH_REINFORCEMENT_HELP.value, POPUP_BLACKSMITH_STAT_RESET_HELP.value}) {
         SCOPED_TRACE("popup " + std::to_string(id));
-        ASSERT_TRUE(game->popup(id));
-        ASSERT_TRUE(await_popup(id));
+        ASSERT_TRUE(open_popup(id));
         const engine::rect panel = popup_manager::getInstance().get_popup(id)->panel_bounds();
         ASSERT_GT(panel.height, 0);
         const engine::point size = game->screen_size();
@@ -231,8 +228,7 @@ TEST_F(later_lists, a_list_built_before_its_part_was_placed_scrolls_where_it_is_
         for (const auto& [id, tab] : {std::pair{popup_enums::POPUP_FIRE_MOUNTAIN_HELP.value, 3},
                                       std::pair{popup_enums::POPUP_CUBE_DUNGEON_HELP.value, 2}}) {
             SCOPED_TRACE("popup " + std::to_string(id) + " at " + std::to_string(height));
-            ASSERT_TRUE(game->popup(id));
-            ASSERT_TRUE(await_popup(id));
+            ASSERT_TRUE(open_popup(id));
             const std::vector<engine::shown_node> tabs = game->find_all("tab_btn");
             ASSERT_GT(std::ssize(tabs), tab);
             game->tap(tabs[tab].box.center());

@@ -63,8 +63,7 @@ protected:
 
     // The piece picked from the stat reset's grid and the reset of all its stats asked for.
     void ask_stat_reset() {
-        ASSERT_TRUE(game->popup(POPUP_BLACKSMITH_STAT_RESET));
-        ASSERT_TRUE(await_popup(POPUP_BLACKSMITH_STAT_RESET));
+        ASSERT_TRUE(open_popup(POPUP_BLACKSMITH_STAT_RESET));
         ASSERT_TRUE(tap_cell(0));
         ASSERT_TRUE(press("btn_select"));
         ASSERT_TRUE(press_reset_all());
@@ -146,8 +145,7 @@ protected:
 // A hammer's ingredient clicks, as a button does, and opens the ingredient's detail.
 TEST_F(forge, a_hammer_s_ingredient_clicks_and_opens_its_detail) {
     start({.profile = "late"});
-    ASSERT_TRUE(game->popup(POPUP_CROONG_HAMMER));
-    ASSERT_TRUE(await_popup(POPUP_CROONG_HAMMER));
+    ASSERT_TRUE(open_popup(POPUP_CROONG_HAMMER));
     const int sounds = sound_manager::getInstance().effects_started();
     ASSERT_TRUE(press("ingredient/tear"));
     EXPECT_TRUE(await_popup(POPUP_INGREDIENT));
@@ -157,8 +155,7 @@ TEST_F(forge, a_hammer_s_ingredient_clicks_and_opens_its_detail) {
 // The pickers of the reinforcement and the stat reset scroll from presses where their grids stand on the screen.
 TEST_F(forge, the_pickers_grids_take_their_presses_where_they_stand) {
     for (int at = 0; at < 20; ++at) piece(1);
-    ASSERT_TRUE(game->popup(POPUP_BLACKSMITH_REINFORCEMENT));
-    ASSERT_TRUE(await_popup(POPUP_BLACKSMITH_REINFORCEMENT));
+    ASSERT_TRUE(open_popup(POPUP_BLACKSMITH_REINFORCEMENT));
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_REINFORCEMENT_SRC_SELECT)));
     engine::clear_problems();
     game->check_screen();
@@ -166,8 +163,7 @@ TEST_F(forge, the_pickers_grids_take_their_presses_where_they_stand) {
     popup_manager::getInstance().hide(POPUP_BLACKSMITH_REINFORCEMENT);
     game->run(1);
 
-    ASSERT_TRUE(game->popup(POPUP_BLACKSMITH_STAT_RESET));
-    ASSERT_TRUE(await_popup(POPUP_BLACKSMITH_STAT_RESET));
+    ASSERT_TRUE(open_popup(POPUP_BLACKSMITH_STAT_RESET));
     engine::clear_problems();
     game->check_screen();
     EXPECT_EQ(engine::problems(), std::vector<std::string>()) << "stat reset";
@@ -178,8 +174,7 @@ TEST_F(forge, the_pickers_grids_take_their_presses_where_they_stand) {
 TEST_F(forge, a_disassembly_shows_one_kind_gained_at_the_place_of_a_lone_slot) {
     piece(1);
     piece(2);
-    ASSERT_TRUE(game->popup(POPUP_BLACKSMITH_DISASSEMBLE));
-    ASSERT_TRUE(await_popup(POPUP_BLACKSMITH_DISASSEMBLE));
+    ASSERT_TRUE(open_popup(POPUP_BLACKSMITH_DISASSEMBLE));
     ASSERT_TRUE(press("btn_all"));
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_DISASSEMBLE)));
     ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
@@ -268,8 +263,7 @@ TEST_F(forge, reinforcing_by_touches_pays_uses_the_material_and_keeps_the_level_
 TEST_F(forge, a_reinforcement_screen_shown_again_while_it_fades_from_a_result_starts_with_empty_slots) {
     piece(1);
     piece(1);
-    ASSERT_TRUE(game->popup(POPUP_BLACKSMITH_REINFORCEMENT));
-    ASSERT_TRUE(await_popup(POPUP_BLACKSMITH_REINFORCEMENT));
+    ASSERT_TRUE(open_popup(POPUP_BLACKSMITH_REINFORCEMENT));
     reinforce(false);
     game->run(6);
     ASSERT_TRUE(shows(lang_text(lang_enum::REINFORCE_SUCC)));
@@ -311,8 +305,7 @@ TEST_F(forge, a_disassembly_a_reinforcement_or_a_purchase_ended_at_any_moment_ke
         piece(2);
         const int pieces = count_d();
         const int gained = ingredients();
-        ASSERT_TRUE(game->popup(POPUP_BLACKSMITH_DISASSEMBLE));
-        ASSERT_TRUE(await_popup(POPUP_BLACKSMITH_DISASSEMBLE));
+        ASSERT_TRUE(open_popup(POPUP_BLACKSMITH_DISASSEMBLE));
         ASSERT_TRUE(press("btn_all"));
         ASSERT_TRUE(press(lang_text(lang_enum::TXT_DISASSEMBLE)));
         ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
@@ -326,8 +319,7 @@ TEST_F(forge, a_disassembly_a_reinforcement_or_a_purchase_ended_at_any_moment_ke
         piece(1);
         const double gold = game->state().gold;
         const int before = count_d();
-        ASSERT_TRUE(game->popup(POPUP_BLACKSMITH_REINFORCEMENT));
-        ASSERT_TRUE(await_popup(POPUP_BLACKSMITH_REINFORCEMENT));
+        ASSERT_TRUE(open_popup(POPUP_BLACKSMITH_REINFORCEMENT));
         reinforce(false);
         const bool is_paid = game->state().gold < gold;
         EXPECT_EQ(count_d(), is_paid ? before - 1 : before) << "the material goes with the gold";
@@ -335,8 +327,7 @@ TEST_F(forge, a_disassembly_a_reinforcement_or_a_purchase_ended_at_any_moment_ke
 
         const double ruby = game->state().ruby;
         const int charms = items().get_count(obj::item_enum::TYPE_REINFORCEMENT_SAFE);
-        ASSERT_TRUE(game->popup(POPUP_BLACKSMITH_SHOP));
-        ASSERT_TRUE(await_popup(POPUP_BLACKSMITH_SHOP));
+        ASSERT_TRUE(open_popup(POPUP_BLACKSMITH_SHOP));
         ASSERT_TRUE(press("x315"));
         ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
         confirm_and_end();
@@ -398,8 +389,7 @@ TEST_F(forge, a_stat_reset_shown_again_while_it_fades_out_starts_from_the_picker
     game->back();
     game->run(0.2);
     ASSERT_FALSE(game->state().shows(POPUP_BLACKSMITH_STAT_RESET));
-    ASSERT_TRUE(game->popup(POPUP_BLACKSMITH_STAT_RESET));
-    ASSERT_TRUE(await_popup(POPUP_BLACKSMITH_STAT_RESET));
+    ASSERT_TRUE(open_popup(POPUP_BLACKSMITH_STAT_RESET));
     game->run(8);
     EXPECT_FALSE(game->state().shows(POPUP_REWARD_DETAIL_EQUIPMENT)) << "the called-off reveal went on";
     // Picking and asking work as at a first opening.
@@ -423,8 +413,7 @@ class forge_doors : public journey_test, public testing::WithParamInterface<cons
 
 TEST_P(forge_doors, carry_their_captions_on_their_faces) {
     start({.profile = "mid", .device = {.language = GetParam(), .screen_height = 1024}});
-    ASSERT_TRUE(game->popup(POPUP_BLACKSMITH));
-    ASSERT_TRUE(await_popup(POPUP_BLACKSMITH));
+    ASSERT_TRUE(open_popup(POPUP_BLACKSMITH));
     const std::vector<engine::shown_node> shown = game->nodes();
     const auto letters_of = [&](const std::string& in_text) -> std::optional<engine::rect> {
         const auto at = std::ranges::find_if(shown, [&](const auto& in_node) {

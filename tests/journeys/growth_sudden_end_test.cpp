@@ -48,10 +48,7 @@ protected:
     int frames_up_to(double in_seconds) {
         return std::uniform_int_distribution<int>(0, static_cast<int>(in_seconds * 60))(chance);
     }
-    void open(int in_popup) {
-        ASSERT_TRUE(game->popup(in_popup));
-        ASSERT_TRUE(await_popup(in_popup));
-    }
+    void open(int in_popup) { ASSERT_TRUE(open_popup(in_popup)); }
     /// Taps the highest shown text that reads or ends in `in_text`, or picture of that name: the first row's button.
     void press_top(const std::string& in_text, bool in_whole = true) {
         std::optional<engine::rect> top;

@@ -138,8 +138,7 @@ TEST_F(level_up_screens, a_pet_reaching_level_ten_hears_of_its_second_accessory_
     pet->set_exp(exp);
     ASSERT_EQ(pet->level(), 9);
 
-    ASSERT_TRUE(game->popup(POPUP_LEVELUP_CHARACTER));
-    ASSERT_TRUE(await_popup(POPUP_LEVELUP_CHARACTER));
+    ASSERT_TRUE(open_popup(POPUP_LEVELUP_CHARACTER));
     ASSERT_EQ(texts_ending("EXP").size(), 1u);
     press_first("EXP");
     confirm();
@@ -158,8 +157,7 @@ TEST_F(level_up_screens, a_pet_reaching_level_ten_hears_of_its_second_accessory_
 
 TEST_F(level_up_screens, a_piece_used_on_the_hero_leaves_the_bag_raises_its_point_and_can_be_bought_back) {
     start({.profile = "late"});
-    ASSERT_TRUE(game->popup(POPUP_LEVELUP_CHARACTER));
-    ASSERT_TRUE(await_popup(POPUP_LEVELUP_CHARACTER));
+    ASSERT_TRUE(open_popup(POPUP_LEVELUP_CHARACTER));
     ASSERT_TRUE(press("menu/rebirth_piece"));
     const int pieces = piece_count();
     const int point = hero_set().rebirth_point();
@@ -186,8 +184,7 @@ TEST_F(level_up_screens, a_piece_used_on_the_hero_leaves_the_bag_raises_its_poin
         std::count_if(logic::rebirth_piece_use::rebirth_piece_use_info_manager::getInstance().item_vec().begin(),
                       logic::rebirth_piece_use::rebirth_piece_use_info_manager::getInstance().item_vec().end(),
                       [](const auto& in_record) { return in_record->unit_type() == 0; }));
-    ASSERT_TRUE(game->popup(POPUP_LEVELUP_CHARACTER));
-    ASSERT_TRUE(await_popup(POPUP_LEVELUP_CHARACTER));
+    ASSERT_TRUE(open_popup(POPUP_LEVELUP_CHARACTER));
     ASSERT_TRUE(press("menu/rebirth_piece_reset"));
     press_top("x120");
     confirm();
@@ -208,8 +205,7 @@ TEST_F(level_up_screens, a_piece_used_on_a_pet_goes_to_that_pet_alone_and_stands
     const int pieces = piece_count();
     const int piece_point = ui::popups::level_up_tabs::sorted_pieces().front()->point();
 
-    ASSERT_TRUE(game->popup(POPUP_REBIRTH_PIECE_USE));
-    ASSERT_TRUE(await_popup(POPUP_REBIRTH_PIECE_USE));
+    ASSERT_TRUE(open_popup(POPUP_REBIRTH_PIECE_USE));
     press_use(1);
     confirm();
     game->run(2.5);
@@ -238,8 +234,7 @@ TEST_F(level_up_screens, a_piece_that_would_pass_a_hundred_points_is_refused) {
     }
     const int point = hero_set().rebirth_point();
     const int pieces = piece_count();
-    ASSERT_TRUE(game->popup(POPUP_REBIRTH_PIECE_USE));
-    ASSERT_TRUE(await_popup(POPUP_REBIRTH_PIECE_USE));
+    ASSERT_TRUE(open_popup(POPUP_REBIRTH_PIECE_USE));
     press_use();
     EXPECT_TRUE(shows(lang_text(lang_enum::REBIRTH_PIECE_POINT_MAX)));
     EXPECT_FALSE(game->state().shows(POPUP_COMMON_CONFIRM));
@@ -257,8 +252,7 @@ TEST_F(level_up_screens, the_merge_button_of_a_test_build_first_adds_ten_pieces)
         start({.profile = "late", .server = "off"});
         ::unsetenv("PACKBOUND_BUILD_MODE");
         ASSERT_EQ(conf::is_test(), is_test);
-        ASSERT_TRUE(game->popup(POPUP_LEVELUP_CHARACTER));
-        ASSERT_TRUE(await_popup(POPUP_LEVELUP_CHARACTER));
+        ASSERT_TRUE(open_popup(POPUP_LEVELUP_CHARACTER));
         const int before = piece_count();
         ASSERT_TRUE(press("menu/rebirth_piece_compose"));
         EXPECT_TRUE(await_popup(POPUP_REBIRTH_PIECE_COMPOSE));
@@ -288,8 +282,7 @@ TEST_F(level_up_screens, a_test_build_shows_every_owned_unit_at_the_top_level) {
     ASSERT_TRUE(conf::is_test());
     EXPECT_EQ(obj::hero_manager::getInstance().level(), obj::unit_enum::MAX_LEVEL);
     for (const auto& pet : pets().data()) EXPECT_EQ(pet->level(), obj::unit_enum::MAX_LEVEL) << pet->index();
-    ASSERT_TRUE(game->popup(POPUP_LEVELUP_CHARACTER));
-    ASSERT_TRUE(await_popup(POPUP_LEVELUP_CHARACTER));
+    ASSERT_TRUE(open_popup(POPUP_LEVELUP_CHARACTER));
     game->run(1);
     EXPECT_TRUE(shows(fill_text("LV{0}", obj::unit_enum::MAX_LEVEL)));
     EXPECT_FALSE(shows("btn_buy"));
@@ -302,14 +295,12 @@ TEST_F(level_up_screens, the_unit_rows_of_the_rebirth_screens_stand_bare_on_the_
         return std::count_if(nodes.begin(), nodes.end(),
                              [](const auto& in_node) { return in_node.description.name.starts_with("list_item"); });
     };
-    ASSERT_TRUE(game->popup(POPUP_LEVELUP_CHARACTER));
-    ASSERT_TRUE(await_popup(POPUP_LEVELUP_CHARACTER));
+    ASSERT_TRUE(open_popup(POPUP_LEVELUP_CHARACTER));
     // The experience rows have their cards; the reset rows none.
     EXPECT_GT(cards(), 0);
     ASSERT_TRUE(press("menu/rebirth_piece_reset"));
     EXPECT_EQ(cards(), 0);
-    ASSERT_TRUE(game->popup(POPUP_REBIRTH_PIECE_USE));
-    ASSERT_TRUE(await_popup(POPUP_REBIRTH_PIECE_USE));
+    ASSERT_TRUE(open_popup(POPUP_REBIRTH_PIECE_USE));
     ASSERT_TRUE(game->close(POPUP_LEVELUP_CHARACTER));
     EXPECT_GT(use_buttons(), 0u);
     EXPECT_EQ(cards(), 0);
@@ -334,8 +325,7 @@ TEST_F(level_up_screens, the_unit_rows_of_the_rebirth_screens_stand_bare_on_the_
 
 TEST_F(level_up_screens, a_piece_is_picked_by_its_picture_alone) {
     start({.profile = "late"});
-    ASSERT_TRUE(game->popup(POPUP_REBIRTH_PIECE_COMPOSE));
-    ASSERT_TRUE(await_popup(POPUP_REBIRTH_PIECE_COMPOSE));
+    ASSERT_TRUE(open_popup(POPUP_REBIRTH_PIECE_COMPOSE));
     const auto picked = [this](int in_count) {
         return shows(lang_text(lang_enum::REBIRTH_PIECE_SELECT_COUNT, in_count));
     };
@@ -366,8 +356,7 @@ TEST_F(level_up_screens, a_piece_is_picked_by_its_picture_alone) {
 TEST_F(level_up_screens, seven_pieces_melt_into_one_paid_once_and_gold_short_keeps_all_seven) {
     start({.profile = "late", .device = {.screen_height = 1707}});
     const auto choose_seven = [this] {
-        ASSERT_TRUE(game->popup(POPUP_REBIRTH_PIECE_COMPOSE));
-        ASSERT_TRUE(await_popup(POPUP_REBIRTH_PIECE_COMPOSE));
+        ASSERT_TRUE(open_popup(POPUP_REBIRTH_PIECE_COMPOSE));
         const int sounds = sound_manager::getInstance().effects_started();
         ASSERT_TRUE(compose_seven_pieces());
         EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds + 8)

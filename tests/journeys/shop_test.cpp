@@ -671,8 +671,7 @@ TEST_F(shop_journey, a_purchase_cut_off_at_any_frame_keeps_its_price_and_its_goo
 
 TEST_F(shop_journey, the_event_screen_pays_an_advert_once_and_rests_it_across_a_restart) {
     enter();
-    ASSERT_TRUE(game->popup(POPUP_EVENT));
-    ASSERT_TRUE(await_popup(POPUP_EVENT));
+    ASSERT_TRUE(open_popup(POPUP_EVENT));
     for (const int tab : {lang_enum::EVENT_TAB2, lang_enum::EVENT_TAB3, lang_enum::EVENT_TAB4, lang_enum::EVENT_TAB1}) {
         ASSERT_TRUE(press(lang_text(tab)));
         game->run(0.5);
@@ -690,16 +689,14 @@ TEST_F(shop_journey, the_event_screen_pays_an_advert_once_and_rests_it_across_a_
 
     game->restart();
     ASSERT_TRUE(game->log_in());
-    ASSERT_TRUE(game->popup(POPUP_EVENT));
-    ASSERT_TRUE(await_popup(POPUP_EVENT));
+    ASSERT_TRUE(open_popup(POPUP_EVENT));
     EXPECT_EQ(game->find_all(lang_text(lang_enum::AD_SHOW)).size(), 1U);
 }
 
 TEST_F(shop_journey, the_roulette_advert_earns_a_spin_each_time_it_is_watched) {
     enter();
     const auto roulette_tab = [this] {
-        ASSERT_TRUE(game->popup(POPUP_EVENT));
-        ASSERT_TRUE(await_popup(POPUP_EVENT));
+        ASSERT_TRUE(open_popup(POPUP_EVENT));
         ASSERT_TRUE(press(lang_text(lang_enum::EVENT_TAB2)));
         game->run(1);
     };
@@ -730,8 +727,7 @@ TEST_F(shop_journey, the_roulette_advert_earns_a_spin_each_time_it_is_watched) {
 TEST_F(shop_journey, the_community_gift_comes_once) {
     enter();
     ASSERT_TRUE(logic::event::event_manager::getInstance().is_exist_event());
-    ASSERT_TRUE(game->popup(POPUP_EVENT));
-    ASSERT_TRUE(await_popup(POPUP_EVENT));
+    ASSERT_TRUE(open_popup(POPUP_EVENT));
     ASSERT_TRUE(press(lang_text(lang_enum::EVENT_TAB4)));
     ASSERT_TRUE(press(lang_text(lang_enum::FACEBOOK_GO)));
     ASSERT_TRUE(await_popup(POPUP_EVENT_LIKE));

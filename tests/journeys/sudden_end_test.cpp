@@ -73,8 +73,7 @@ TEST_F(sudden_end, a_clear_or_a_paid_pick_ended_at_any_moment_keeps_both_of_its_
         // The pick pays at its confirmation; the card is granted at the choice, which may come before the end.
         const double ruby = game->state().ruby;
         const int cards = cards_gained();
-        ASSERT_TRUE(game->popup(POPUP_CARD_MANAGE));
-        ASSERT_TRUE(await_popup(POPUP_CARD_MANAGE));
+        ASSERT_TRUE(open_popup(POPUP_CARD_MANAGE));
         ASSERT_TRUE(press("x70"));
         ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
         ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));

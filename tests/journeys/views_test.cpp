@@ -143,8 +143,7 @@ TEST_F(pet_choice, without_a_ticket_the_take_grants_nothing_and_the_choice_stays
 TEST_F(pet_choice, the_views_of_a_pet_and_of_an_enemy_pet_show_its_skill_and_come_back_to_its_stats) {
     start({.profile = "mid"});
     for (const int id : {POPUP_PET_DETAIL.value, POPUP_MONSTER_PET_DETAIL.value, POPUP_PET_SELECT_TAKE.value}) {
-        ASSERT_TRUE(game->popup(id));
-        ASSERT_TRUE(await_popup(id));
+        ASSERT_TRUE(open_popup(id));
         EXPECT_TRUE(shows_stats());
         // The skill's own picture, with no caption.
         std::optional<engine::rect> skill_icon;
@@ -171,8 +170,7 @@ TEST_F(pet_choice, a_pet_s_view_holds_its_panel_above_and_its_land_in_the_lower_
         start({.profile = "mid", .device = {.screen_height = height}});
         const double frame_top = std::trunc((height - 1024) / 2.0);
         for (const int id : {POPUP_PET_DETAIL.value, POPUP_MONSTER_PET_DETAIL.value, POPUP_PET_SELECT_TAKE.value}) {
-            ASSERT_TRUE(game->popup(id));
-            ASSERT_TRUE(await_popup(id));
+            ASSERT_TRUE(open_popup(id));
             const auto ground = game->find_all("layer_btm");
             ASSERT_EQ(ground.size(), 1U) << id;
             std::optional<engine::rect> attack;
@@ -291,8 +289,7 @@ class fighter_views : public journey_test {};
 // piece's detail.
 TEST_F(fighter_views, the_duel_hero_s_gear_shows_the_touched_slot_s_piece_and_its_detail) {
     start({.profile = "late"});
-    ASSERT_TRUE(game->popup(POPUP_CHARACTER_DETAIL));
-    ASSERT_TRUE(await_popup(POPUP_CHARACTER_DETAIL));
+    ASSERT_TRUE(open_popup(POPUP_CHARACTER_DETAIL));
     ASSERT_TRUE(press("inventory_icon_equipment"));
     game->run(0.5);
     const auto& loadout = obj::outfit::current_info()->pvp_data();
@@ -414,8 +411,7 @@ TEST_F(fighter_views, only_the_duel_hero_s_view_brings_the_currency_bar_back_ove
 
 TEST_F(fighter_views, the_keeper_shows_its_floor_s_pieces_beside_every_part_and_the_duel_hero_its_loadout) {
     start({.profile = "late"});
-    ASSERT_TRUE(game->popup(POPUP_REBIRTH_KEEPER_DETAIL));
-    ASSERT_TRUE(await_popup(POPUP_REBIRTH_KEEPER_DETAIL));
+    ASSERT_TRUE(open_popup(POPUP_REBIRTH_KEEPER_DETAIL));
     const auto shows_prefix = [this](std::string_view in_prefix) {
         for (const auto& node : game->nodes())
             if (node.description.text.starts_with(in_prefix)) return true;

@@ -39,9 +39,7 @@ protected:
     // From the hub to the tab of the dungeon entrance.
     testing::AssertionResult open_entrance(lang_enum::text_id in_tab) {
         if (auto hub = at_hub(); !hub) return hub;
-        if (auto door = press("menu/dungeon"); !door) return door;
-        if (auto entrance = await_popup(POPUP_DUNGEON_READY); !entrance) return entrance;
-        return press(lang_text(in_tab));
+        return open_dungeon_entrance(in_tab);
     }
 
     // Plays the run that the touches began and goes back to the hub.

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/log.h"
 #include "game/logic/lang/lang_manager.h"
+#include "game/ui/popup/vexel/popup_enums.h"
 
 namespace {
 
@@ -44,6 +45,19 @@ testing::AssertionResult journey_test::await_popup(int in_id, double in_limit_se
     const bool shows = game->run_until([&] { return game->state().shows(in_id); }, in_limit_seconds);
     game->run(FADE_SECONDS);
     return outcome(shows, *game, "popup " + std::to_string(in_id));
+}
+
+testing::AssertionResult journey_test::open_popup(int in_id, double in_limit_seconds) {
+    if (!game->popup(in_id)) return testing::AssertionFailure() << "popup " << in_id << " was refused";
+    return await_popup(in_id, in_limit_seconds);
+}
+
+testing::AssertionResult journey_test::open_dungeon_entrance(int in_tab_caption) {
+    if (auto door = press("menu/dungeon"); !door) return door;
+    if (auto entrance = await_popup(packbound::popup_enums::POPUP_DUNGEON_READY); !entrance) return entrance;
+    if (auto tab = press(packbound::lang_text(in_tab_caption)); !tab) return tab;
+    game->run(1);
+    return testing::AssertionSuccess();
 }
 
 testing::AssertionResult journey_test::await_stage(int in_id, double in_limit_seconds) {

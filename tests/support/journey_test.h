@@ -20,8 +20,12 @@ protected:
     bool shows(const std::string& in_text_or_name) const;
     // Waits until the popup shows and has faded in.
     testing::AssertionResult await_popup(int in_id, double in_limit_seconds = 5);
+    // Asks for the popup as the driver's `popup` does, then waits as `await_popup` does.
+    testing::AssertionResult open_popup(int in_id, double in_limit_seconds = 5);
     // Waits until the stage is current and nothing loads.
     testing::AssertionResult await_stage(int in_id, double in_limit_seconds = 20);
+    // Opens the dungeon entrance from the hub, the way a player does, on the tab with that caption.
+    testing::AssertionResult open_dungeon_entrance(int in_tab_caption);
     // On the compose screen that shows: picks the first seven rebirth pieces listed and presses Compose.
     testing::AssertionResult compose_seven_pieces();
 
