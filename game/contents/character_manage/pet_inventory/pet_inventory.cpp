@@ -114,6 +114,8 @@ void pet_inventory::take_off(int in_slot_type) {
 }
 
 void pet_inventory::on_touch_slot(const slot_touch& in_touch) {
+    // A pet has no slot of another type.
+    if (in_touch.type < pet_slot_list::TYPE_CUBE || in_touch.type > pet_slot_list::TYPE_ACC2) return;
     set_target(in_touch.type);
     show_item(slot_->get_item(in_touch.type), EQUIP_STATE_EQUIPPED);
 }
