@@ -340,6 +340,18 @@ TEST_F(character_screen, a_pet_gets_rings_and_cubes) {
     EXPECT_EQ(pets().get_item(second)->get_inventory_index(TYPE_ACCESSORY2), ring);
 }
 
+TEST_F(character_screen, a_pet_ignores_the_touch_of_a_slot_that_it_has_not) {
+    enter("mid");
+    open();
+    slide(1);
+    push(EQUIPMENT_EMBLEM);
+    tap_cell(0);
+    ASSERT_TRUE(shows("Equip"));
+    // The hero's rows have more slots than a pet's; such a slot's touch leaves the pet's panel and target alone.
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_SLOT_TOUCH, {3, -1});
+    EXPECT_TRUE(shows("Equip"));
+}
+
 TEST_F(character_screen, the_lower_half_follows_the_pet_on_the_stage) {
     enter("early");
     open();
