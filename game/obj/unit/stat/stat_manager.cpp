@@ -50,7 +50,9 @@ bool add_abilities(stat_sums& in_sums, const std::vector<ability_stat_data>& in_
 }
 
 // A whole-number stat text; a negative value has none.
-std::string stat_text(const char* in_format, int in_value) { return in_value < 0 ? "" : fill_text(in_format, in_value); }
+std::string stat_text(const char* in_format, int in_value) {
+    return in_value < 0 ? "" : fill_text(in_format, in_value);
+}
 
 } // namespace
 
