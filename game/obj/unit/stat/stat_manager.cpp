@@ -168,8 +168,8 @@ double stat_manager::convert_value(int in_stat_index, double in_value) const {
 }
 
 std::string stat_manager::str_stat(int in_stat_index, double in_value, bool in_need_title) const {
-    const std::string amount = to_text(convert_value(in_stat_index, in_value)) + str_unit(in_stat_index);
-    return in_need_title ? str_name(in_stat_index) + " " + amount : amount;
+    return fill_text(in_need_title ? "{0} {1}{2}" : "{1}{2}", str_name(in_stat_index),
+                     convert_value(in_stat_index, in_value), str_unit(in_stat_index));
 }
 
 double stat_manager::diff_stat(const stat_data& in_stat, const stat_obj_info* in_equipped,
