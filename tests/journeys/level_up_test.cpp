@@ -353,6 +353,30 @@ TEST_F(level_up_screens, a_piece_is_picked_by_its_picture_alone) {
     EXPECT_EQ(sounds(), before + 2);
 }
 
+TEST_F(level_up_screens, an_eighth_piece_is_refused_in_silence_and_a_piece_let_go_makes_room) {
+    start({.profile = "late", .device = {.screen_height = 1707}});
+    ASSERT_TRUE(open_popup(POPUP_REBIRTH_PIECE_COMPOSE));
+    const auto sounds = [] { return sound_manager::getInstance().effects_started(); };
+    const std::string title = lang_text(lang_enum::REBIRTH_PIECE_POINT) + " ";
+    std::vector<engine::point> pictures;
+    for (const auto& node : game->nodes())
+        if (node.description.text.starts_with(title)) pictures.push_back({node.box.x - 60, node.box.y + 40});
+    ASSERT_GE(pictures.size(), 8u);
+    const int before = sounds();
+    for (int at = 0; at < 8; ++at) {
+        game->tap(pictures[at]);
+        game->run(0.3);
+    }
+    EXPECT_EQ(sounds(), before + 7);
+    EXPECT_TRUE(shows(lang_text(lang_enum::REBIRTH_PIECE_SELECT_COUNT, 7)));
+    game->tap(pictures[0]);
+    game->run(0.3);
+    game->tap(pictures[7]);
+    game->run(0.3);
+    EXPECT_EQ(sounds(), before + 9);
+    EXPECT_TRUE(shows(lang_text(lang_enum::REBIRTH_PIECE_SELECT_COUNT, 7)));
+}
+
 TEST_F(level_up_screens, seven_pieces_melt_into_one_paid_once_and_gold_short_keeps_all_seven) {
     start({.profile = "late", .device = {.screen_height = 1707}});
     const auto choose_seven = [this] {

@@ -26,6 +26,7 @@
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/monster/logic/monster_enum.h"
+#include "game/obj/monster/logic/monster_manager.h"
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/pet/logic/info/pet_info.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
@@ -219,7 +220,7 @@ TEST_F(pet_choice, an_enemy_pet_shows_no_ability_and_its_selected_slot_takes_off
     ASSERT_NE(kin, monsters.end());
     ASSERT_NE(stranger, monsters.end());
 
-    popup_manager::getInstance().show(POPUP_MONSTER_PET_DETAIL, monster_pet_detail_arg{kin->index(), 30});
+    ASSERT_TRUE(obj::monster_manager::getInstance().show_monster_pet_detail(static_cast<int>(kin->index()), 30));
     ASSERT_TRUE(await_popup(POPUP_MONSTER_PET_DETAIL));
     EXPECT_TRUE(shows_stats());
     const obj::pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(pet_of(*kin));

@@ -76,7 +76,7 @@ constexpr const char* EQUIPMENT_CATEGORY = "album_equipment";
 
 // Gear: cells of 193 x 222 drawn at 0.86, two rows scrolled sideways, 12 apart and rows 28 apart.
 constexpr engine::point CARD{193, 222};
-constexpr double CARD_SCALE = 0.86;
+constexpr double SCALE_OFFSET = 0.86;
 constexpr double CARD_GAP_H = 12;
 constexpr double CARD_GAP_V = 28;
 constexpr double CARD_START_X = 12;
@@ -139,7 +139,7 @@ private:
 
     void init() override {
         album_cell::init();
-        contents_->set_scale(CARD_SCALE);
+        contents_->set_scale(SCALE_OFFSET);
     }
     void refresh() override {
         // A fast fling draws nothing; the list draws the cells in view once it ends.
@@ -515,7 +515,15 @@ private:
 };
 
 using album_pet = figure_part<pet_cell>;
-using album_monster = figure_part<monster_cell>;
+
+class album_monster : public figure_part<monster_cell> {
+public:
+    /// The sub-tabs: monsters of the fields, and bosses.
+    static constexpr int TAB_NORMAL = 0;
+    static constexpr int TAB_BOSS = 1;
+
+    using figure_part::figure_part;
+};
 
 class album_equipment : public album_part_abstract {
 public:
@@ -523,8 +531,8 @@ public:
 
 private:
     list_view<int>* make_list_view(const engine::rect& in_area) override {
-        const double width = CARD.x * CARD_SCALE;
-        const double height = CARD.y * CARD_SCALE;
+        const double width = CARD.x * SCALE_OFFSET;
+        const double height = CARD.y * SCALE_OFFSET;
         return add_list<equipment_cell>(this, in_area,
                                         {.axis = list_axis::horizontal,
                                          .item_width = width,
@@ -543,6 +551,10 @@ private:
 /// the one before and makes its own anew, so nothing is kept from the one before.
 class album_story : public album_part_abstract {
 public:
+    /// The sub-tabs: the scenes, and the notes.
+    static constexpr int TAB_STORY = 0;
+    static constexpr int TAB_NOTE = 1;
+
     using album_part_abstract::album_part_abstract;
 
 private:
@@ -554,7 +566,7 @@ private:
                                  .start_x = STORY_GAP / 2,
                                  .pool_lines = 5};
         const row_factory make_row = [this]() -> engine::ref<row_layer> {
-            if (kind_ == 0) return engine::make<item_story>(atlas_.get());
+            if (kind_ == TAB_STORY) return engine::make<item_story>(atlas_.get());
             return engine::make<item_note>(atlas_.get());
         };
         view_ = add_child(engine::make<list_view<int>>(in_area, layout, make_row).get());
@@ -565,14 +577,14 @@ private:
     void on_fill(int in_type, std::vector<int> in_records) override {
         if (!view_ || !view_->list()) return;
         view_->list()->drop_rows();
-        if (in_type != 0 && in_type != 1) return;
+        if (in_type != TAB_STORY && in_type != TAB_NOTE) return;
         kind_ = in_type;
         view_->make_list(std::move(in_records));
     }
 
     list_view<int>* view_ = nullptr;
-    /// The kind of cell that new rows are made of: 0 scenes, 1 notes.
-    int kind_ = 0;
+    /// The kind of cell that new rows are made of.
+    int kind_ = TAB_STORY;
 };
 
 class album_deck : public album_part_abstract {
@@ -635,7 +647,9 @@ std::vector<int> monsters_of(int in_type) {
     std::vector<const obj::monster_data*> rows;
     for (const auto& row : obj::monster_table::getInstance().data()) {
         if (row.name() == "-" || !row.is_album_enable()) continue;
-        if ((in_type == 0 && row.sort_order() == -1) || (in_type == 1 && row.sort_order() != -1)) rows.push_back(&row);
+        if ((in_type == album_monster::TAB_NORMAL && row.sort_order() == -1) ||
+            (in_type == album_monster::TAB_BOSS && row.sort_order() != -1))
+            rows.push_back(&row);
     }
     std::stable_sort(rows.begin(), rows.end(),
                      [](auto* in_left, auto* in_right) { return in_left->sort_order() < in_right->sort_order(); });
@@ -646,10 +660,10 @@ std::vector<int> monsters_of(int in_type) {
 
 std::vector<int> story_of(int in_type) {
     std::vector<int> indexes;
-    if (in_type == 0)
+    if (in_type == album_story::TAB_STORY)
         for (const auto& scene : logic::story::story_manager::getInstance().item_vec())
             indexes.push_back(scene.index());
-    if (in_type == 1)
+    if (in_type == album_story::TAB_NOTE)
         for (const auto& note : logic::story_note::story_note_manager::getInstance().item_vec())
             indexes.push_back(note.index());
     return indexes;
@@ -657,17 +671,28 @@ std::vector<int> story_of(int in_type) {
 
 } // namespace
 
+noel_talk::noel_talk(const engine::texture_atlas* /*in_atlas*/) {
+    ui_util::init_rect(this, TALK_BOX, theme::BLACK, 0.5, true);
+}
+
 void album_part_abstract::init() {
     if (place_.has_layer) ui_util::init_img(this, atlas_, "layer", 0, LAYER_Y);
-    if (!sub_tabs_.empty()) {
-        // Without its face picture the bar stands empty, and so does the list.
-        engine::texture* const face = atlas_->get_texture("btn_tab");
-        tabs_ = add_child(engine::make<sub_tab_list>());
-        tabs_->set_position(SUB_TAB_PLACE.x, SUB_TAB_PLACE.y);
-        for (const sub_tab& each : sub_tabs_)
-            tabs_->init_item(each.type, face, lang_text(each.caption_id),
-                             {sub_tab_caption_box(face, each.caption_y), each.font_size});
-    }
+    if (!sub_tabs_.empty()) init_tab();
+}
+
+void album_part_abstract::init_tab() {
+    tabs_ = add_child(engine::make<sub_tab_list>());
+    tabs_->set_position(SUB_TAB_PLACE.x, SUB_TAB_PLACE.y);
+    init_tab_item();
+}
+
+void album_part_abstract::init_tab_item() {
+    // Without its face picture the bar stands empty, and so does the list.
+    engine::texture* const face = atlas_->get_texture("btn_tab");
+    if (!face) return;
+    for (const sub_tab& each : sub_tabs_)
+        tabs_->init_item(each.type, face, lang_text(each.caption_id),
+                         {sub_tab_caption_box(face, each.caption_y), each.font_size});
 }
 
 bool album_part_abstract::add_event() {
@@ -742,8 +767,8 @@ void album::init_contents() {
     ui_util::init_img(group_, atlas_, "bg_mid");
     noel_ = group_->add_child(engine::make<ui::popups::noel>());
     noel_->set_position(NOEL_FEET.x, NOEL_FEET.y);
-    talk_ = ui_util::init_rect(group_, TALK_BOX, theme::BLACK, 0.5, true);
-    talk_->set_visible(false);
+    talk_ = group_->add_child(engine::make<noel_talk>(atlas_.get()));
+    talk_->hide();
     ui_util::init_img(group_, atlas_, "bg_top", 0, LEDGE_Y);
     ui_util::init_img(group_, atlas_, "bg_btm", 0, DESK_Y);
     book_ = deco_util::init_deco(group_, "kinemo/deck_home/noel_book", 0, LEDGE_Y, {.play_after_init = false});
@@ -789,11 +814,13 @@ void album::build_parts() {
     add(engine::make<album_pet>(atlas_.get(), album_part_abstract::place{PET_LIST_HEIGHT}, std::vector<sub>{}, 0,
                                 all_pets));
     add(engine::make<album_monster>(atlas_.get(), album_part_abstract::place{MONSTER_LIST_HEIGHT},
-                                    std::vector<sub>{{0, lang_enum::ALBUM_NORMAL}, {1, lang_enum::ALBUM_BOSS}}, 0,
-                                    monsters_of));
+                                    std::vector<sub>{{album_monster::TAB_NORMAL, lang_enum::ALBUM_NORMAL},
+                                                     {album_monster::TAB_BOSS, lang_enum::ALBUM_BOSS}},
+                                    album_monster::TAB_NORMAL, monsters_of));
     add(engine::make<album_story>(atlas_.get(), album_part_abstract::place{STORY_LIST_HEIGHT},
-                                  std::vector<sub>{{0, lang_enum::SCENE}, {1, lang_enum::TXT_STORY_NOTE, 20, 18}}, 0,
-                                  story_of));
+                                  std::vector<sub>{{album_story::TAB_STORY, lang_enum::SCENE},
+                                                   {album_story::TAB_NOTE, lang_enum::TXT_STORY_NOTE, 20, 18}},
+                                  album_story::TAB_STORY, story_of));
 }
 
 void album::init_frame() {
@@ -836,7 +863,7 @@ bool album::select(int in_tab, int in_sub_tab) {
     select_part_ = part_vec_[in_tab];
     select_part_->request_sub_tab(in_sub_tab);
     select_part_->show();
-    talk_->set_visible(true);
+    talk_->show();
     return true;
 }
 

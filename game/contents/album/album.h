@@ -51,6 +51,10 @@ protected:
     virtual list_view<int>* make_list_view(const engine::rect& in_room) = 0;
     /// Shows the records of a sub-tab.
     virtual void on_fill(int in_type, std::vector<int> in_records);
+    /// The bar of sub-tabs, filled by `init_tab_item`.
+    void init_tab();
+    /// The tab's sub-tabs, as given at its making.
+    virtual void init_tab_item();
 
     /// The list's scrolling and the sub-tabs are heard only while the part has its list.
     bool add_event() override;
@@ -68,6 +72,15 @@ private:
     int requested_type_ = -1;
     engine::ref<sub_tab_list> tabs_;
     engine::ref<list_view<int>> list_;
+};
+
+/// The guide's talk panel: a black band at half strength that takes the touches on it; it holds no words.
+class noel_talk : public engine::sprite {
+public:
+    explicit noel_talk(const engine::texture_atlas* in_atlas);
+
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
 };
 
 /// The collection book: every kind of equipment, the decks, the pets, the monsters and the story. The guide's reading
@@ -96,7 +109,7 @@ private:
     void on_select_tab(int in_tab) { select(in_tab); }
 
     engine::ref<tab_list_abstract> tab_;
-    engine::ref<engine::display_object> talk_;
+    engine::ref<noel_talk> talk_;
     /// The card keeper, as she stands in her library.
     engine::ref<ui::popups::noel> noel_;
     engine::ref<decoration> book_;

@@ -111,7 +111,7 @@ void blacksmith::init_contents() {
                                    CLOSE_CENTER().x - CLOSE_SIZE / 2, CLOSE_CENTER().y - CLOSE_SIZE / 2, true);
     init_buttons();
     ingredient_info_manager::getInstance().add_event_listener(ingredient_info_manager::EVENT_REFRESH, this,
-                                                              &blacksmith::on_ingredient);
+                                                              &blacksmith::refresh_ingredient_using_type);
     complete_init();
 }
 
@@ -200,7 +200,8 @@ void blacksmith::refresh_pet() {
     pet_list_->refresh(false, false, false);
     for (int position = 0; position < pet_list_->pet_count() && position < std::ssize(PET_PLACES); ++position) {
         obj::pet* const companion = pet_list_->get_pet_using_list_index(position);
-        companion->set_position(PET_PLACES[position].x, PET_PLACES[position].y);
+        const engine::point place = get_pet_pos(position);
+        companion->set_position(place.x, place.y);
         companion->set_touchable(false);
         companion->set_scale(FIGURE_SCALE);
         companion->hide_hp_gauge();
@@ -212,7 +213,9 @@ void blacksmith::refresh_pet() {
     });
 }
 
-void blacksmith::on_ingredient(int in_type) { ingredient_->refresh_using_type(in_type); }
+void blacksmith::refresh_ingredient_using_type(int in_type) { ingredient_->refresh_using_type(in_type); }
+
+engine::point blacksmith::get_pet_pos(int in_list_index) { return PET_PLACES[in_list_index]; }
 
 bool blacksmith::hide(bool in_use_tween) {
     popup_base::hide(in_use_tween);

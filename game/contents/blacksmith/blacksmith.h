@@ -45,7 +45,9 @@ private:
     void init_counters();
     void init_buttons();
     void refresh_pet();
-    void on_ingredient(int in_type);
+    /// Where the pet of that place in the team stands, in the group.
+    static engine::point get_pet_pos(int in_list_index);
+    void refresh_ingredient_using_type(int in_type);
     void dress_backdrop(const std::string& in_path, engine::texture* in_picture);
 
     /// The forge's picture, from its arrival until the scene is built over it.

@@ -39,6 +39,9 @@ public:
 
     explicit list(const engine::texture_atlas* in_atlas)
         : forge_list(in_atlas, VIEWPORT, action_look{.frame = "btn_all", .symbol = "all"}, true, false) {}
+
+    /// The pieces that may be broken down, in the grid's order.
+    static std::vector<equipment_info*> get_equipment_info_vec();
 };
 
 /// The cells of the rows, by kind; the select-all cell is the grid's button.

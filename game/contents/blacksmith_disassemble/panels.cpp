@@ -197,7 +197,7 @@ bool result_item::set_info(const logic::blacksmith::disassemble::blacksmith_type
     // A type without its picture keeps the one before.
     if (engine::texture* const texture = common_texture(ingredient_enum::get_tex_name(type_)))
         btn_icon_->set_texture(texture);
-    txt_count_->set_text("X" + std::to_string(in_pair->count()));
+    txt_count_->set_text(fill_text("X{0}", in_pair->count()));
     return true;
 }
 

@@ -97,7 +97,9 @@ bool blacksmith_reinforcement::add_event() {
     if (std::exchange(did_add_event_, true)) return false;
     control_->add_event_listener(
         control::control::EVENT_SHOW_EQUIPMENT, this,
-        [this](int in_select_type, equipment_info*, equipment_info*) { show_equipment(in_select_type); });
+        [this](int in_select_type, equipment_info* in_equipment_info_main, equipment_info* in_equipment_info_sub) {
+            show_equipment(in_select_type, in_equipment_info_main, in_equipment_info_sub);
+        });
     equipment_->add_event_listener(equipment::equipment::EVENT_SELECT, this, &blacksmith_reinforcement::on_select);
     equipment_->add_event_listener(equipment::equipment::EVENT_SELECT_OK, this,
                                    &blacksmith_reinforcement::on_select_ok);
@@ -145,16 +147,22 @@ void blacksmith_reinforcement::on_dispose() {
     popup_base::on_dispose();
 }
 
-void blacksmith_reinforcement::show_equipment(int in_select_type) {
-    equipment_info* const main = control_->equipment_info_slot_main();
-    std::vector<int> grades;
-    int max_lv = -1;
-    if (in_select_type == SELECT_TYPE_SUB && main) {
-        max_lv = main->lv();
-        if (main->data()) grades = blacksmith::equipment_offer::material_grades(main->grade());
-    }
+int blacksmith_reinforcement::get_select_enable_max_lv(int in_select_type, const equipment_info* in_main) {
+    return in_select_type == SELECT_TYPE_SUB && in_main ? in_main->lv() : -1;
+}
+
+std::vector<int> blacksmith_reinforcement::get_select_enable_grade_vec(int in_select_type,
+                                                                       const equipment_info* in_main) {
+    if (in_select_type != SELECT_TYPE_SUB || !in_main || !in_main->data()) return {};
+    return blacksmith::equipment_offer::material_grades(in_main->grade());
+}
+
+void blacksmith_reinforcement::show_equipment(int in_select_type, equipment_info* in_equipment_info_main,
+                                              equipment_info* in_equipment_info_sub) {
     // Filled, then shown over the slot control and the items panel, which stay as they are beneath it.
-    equipment_->refresh(std::move(grades), max_lv, in_select_type, main, control_->equipment_info_slot_sub());
+    equipment_->refresh(get_select_enable_grade_vec(in_select_type, in_equipment_info_main),
+                        get_select_enable_max_lv(in_select_type, in_equipment_info_main), in_select_type,
+                        in_equipment_info_main, in_equipment_info_sub);
     equipment_->show();
 }
 

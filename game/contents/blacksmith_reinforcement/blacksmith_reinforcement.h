@@ -36,7 +36,12 @@ private:
     void onHide() override;
     void onClose() override;
 
-    void show_equipment(int in_select_type);
+    /// The level a material may have at most, -1 for any: a material is never above the main piece.
+    static int get_select_enable_max_lv(int in_select_type, const equipment_info* in_main);
+    /// The grades a material may have, none for any.
+    static std::vector<int> get_select_enable_grade_vec(int in_select_type, const equipment_info* in_main);
+    void show_equipment(int in_select_type, equipment_info* in_equipment_info_main,
+                        equipment_info* in_equipment_info_sub);
     void on_select(equipment_info* in_piece);
     void on_select_ok(equipment_info* in_piece);
     void close_picker();

@@ -96,18 +96,18 @@ std::vector<engine::ref<stat_obj>> add_lines(engine::container* in_parent, doubl
 
 } // namespace
 
-stat_column::stat_column(const engine::rect& in_box, theme::color in_stat_color)
+stat_abstract::stat_abstract(const engine::rect& in_box, theme::color in_stat_color)
     : box_(in_box), stat_color_(in_stat_color) {}
 
-void stat_column::init() {
+void stat_abstract::init() {
     txt_name_ = kit::add_text(this, {box_.x, box_.y, box_.width, COLUMN_NAME_HEIGHT}, "",
                               theme::BODY_LIGHT.sized(NAME_SIZE), text_align::left);
     for (engine::ref<stat_obj>& line : add_lines(this, box_.x, box_.y + COLUMN_LINES_Y, LINE_COUNT))
         line_vec_.push_back(std::move(line));
 }
 
-bool stat_column::set_info(const equipment_info* in_info, bool in_is_after,
-                           const logic::blacksmith::reinforcement::data::reinforcement_data* in_row) {
+bool stat_abstract::set_info(const equipment_info* in_info, bool in_is_after,
+                             const logic::blacksmith::reinforcement::data::reinforcement_data* in_row) {
     if (!in_info) return false;
     const equipment_info& in_piece = *in_info;
     const int lv = in_piece.lv() + (in_is_after ? 1 : 0);
@@ -128,17 +128,17 @@ bool stat_column::set_info(const equipment_info* in_info, bool in_is_after,
     return true;
 }
 
-bool stat_column::reset() {
+bool stat_abstract::reset() {
     txt_name_->set_text("");
     reset_stat();
     return true;
 }
 
-stat_obj* stat_column::get_stat_obj(int in_index) const {
+stat_obj* stat_abstract::get_stat_obj(int in_index) const {
     return in_index >= 0 && in_index < std::ssize(line_vec_) ? line_vec_[in_index].get() : nullptr;
 }
 
-void stat_column::reset_stat() {
+void stat_abstract::reset_stat() {
     for (const engine::ref<stat_obj>& line : line_vec_) line->hide();
 }
 
@@ -149,7 +149,7 @@ void overview::init() {
         kit::add_text(this, OVERVIEW_TITLE_BOX, "", theme::BODY_LIGHT.sized(OVERVIEW_TITLE_SIZE), text_align::left);
     txt_arrow_ = kit::add_text(this, OVERVIEW_ARROW_BOX, "->",
                                theme::BODY_LIGHT.sized(OVERVIEW_TITLE_SIZE).colored(stat_after::STAT_COLOR));
-    const double lines_height = COLUMN_LINES_Y + stat_column::LINE_COUNT * stat_obj::HEIGHT;
+    const double lines_height = COLUMN_LINES_Y + stat_abstract::LINE_COUNT * stat_obj::HEIGHT;
     before_ =
         add_child(engine::make<stat_before>(engine::rect{BEFORE_PLACE.x, BEFORE_PLACE.y, COLUMN_WIDTH, lines_height}));
     after_ =
@@ -491,8 +491,8 @@ void result::init() {
     txt_name_ = kit::add_text(this, kit::take_top(room, TITLE_HEIGHT), "", theme::BODY_LIGHT.sized(theme::SIZE_HEADING),
                               text_align::left);
     const double lines_y = room.y;
-    const double result_line_y = room.y + stat_column::LINE_COUNT * stat_obj::HEIGHT + 6;
-    kit::take_top(room, stat_column::LINE_COUNT * stat_obj::HEIGHT + theme::GAP);
+    const double result_line_y = room.y + stat_abstract::LINE_COUNT * stat_obj::HEIGHT + 6;
+    kit::take_top(room, stat_abstract::LINE_COUNT * stat_obj::HEIGHT + theme::GAP);
     // The outcome closes the upper band, under the piece's lines.
     txt_result_ = kit::add_text(this, {room.x, result_line_y, room.width, RESULT_LINE_HEIGHT}, "",
                                 theme::BODY_LIGHT.sized(RESULT_LINE_SIZE));
@@ -501,7 +501,7 @@ void result::init() {
     const double half = std::min(pic.x + pic.width / 2 - room.x, room.right() - pic.x - pic.width / 2);
     txt_pic_name_ = kit::add_text(this, {pic.x + pic.width / 2 - half, pic.bottom() + 16, 2 * half, LINE_HEIGHT}, "",
                                   theme::BODY_LIGHT.sized(theme::SIZE_CAPTION));
-    for (engine::ref<stat_obj>& line : add_lines(this, room.x, lines_y, stat_column::LINE_COUNT))
+    for (engine::ref<stat_obj>& line : add_lines(this, room.x, lines_y, stat_abstract::LINE_COUNT))
         line_vec_.push_back(std::move(line));
     pic_ = add_child(engine::make<equipment_pic>());
     pic_->set_position(pic.x, pic.y);

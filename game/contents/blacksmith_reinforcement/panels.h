@@ -22,7 +22,7 @@ constexpr int SELECT_TYPE_MAIN = 0;
 constexpr int SELECT_TYPE_SUB = 1;
 
 /// A piece's name and its stats, now or after one more level.
-class stat_column : public engine::sprite {
+class stat_abstract : public engine::sprite {
 public:
     static constexpr int LINE_COUNT = 6;
 
@@ -34,7 +34,7 @@ public:
     bool reset();
 
 protected:
-    stat_column(const engine::rect& in_box, theme::color in_stat_color);
+    stat_abstract(const engine::rect& in_box, theme::color in_stat_color);
 
     /// The line at a place; null past the sixth.
     stat_obj* get_stat_obj(int in_index) const;
@@ -50,17 +50,17 @@ private:
 };
 
 /// The piece as it is.
-class stat_before final : public stat_column {
+class stat_before final : public stat_abstract {
 public:
     static constexpr theme::color STAT_COLOR = 0x07D48E;
-    explicit stat_before(const engine::rect& in_box) : stat_column(in_box, STAT_COLOR) {}
+    explicit stat_before(const engine::rect& in_box) : stat_abstract(in_box, STAT_COLOR) {}
 };
 
 /// The piece one level on.
-class stat_after final : public stat_column {
+class stat_after final : public stat_abstract {
 public:
     static constexpr theme::color STAT_COLOR = 0x00FF00;
-    explicit stat_after(const engine::rect& in_box) : stat_column(in_box, STAT_COLOR) {}
+    explicit stat_after(const engine::rect& in_box) : stat_abstract(in_box, STAT_COLOR) {}
 };
 
 /// The piece in focus: its name and level change, and its stats before and after.

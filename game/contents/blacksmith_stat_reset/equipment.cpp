@@ -29,8 +29,12 @@ void equipment::init() {
 }
 
 bool equipment::refresh(equipment_info* in_equipment_info) {
-    equipment_picker::refresh(blacksmith::equipment_offer::stat_reset(in_equipment_info), in_equipment_info);
+    equipment_picker::refresh(get_equipment_info_vec(in_equipment_info), in_equipment_info);
     return true;
+}
+
+std::vector<equipment_info*> equipment::get_equipment_info_vec(const equipment_info* in_current) {
+    return blacksmith::equipment_offer::stat_reset(in_current);
 }
 
 } // namespace packbound::contents::blacksmith_stat_reset::equipment

@@ -38,6 +38,8 @@ protected:
     }
 
 private:
+    /// Every piece that can be rolled again, this one first.
+    static std::vector<equipment_info*> get_equipment_info_vec(const equipment_info* in_current);
     void init() override;
 };
 

@@ -105,10 +105,10 @@ void stat_obj::set_pos(double in_x, double in_y) {
 
 std::string stat_obj::str_range(int in_stat_index, double in_min, double in_max) {
     if (obj::stat_enum::is_percent_unit(in_stat_index)) {
-        return "(" + std::to_string(static_cast<long long>(std::floor(in_min * 100))) + "~" +
-               std::to_string(static_cast<long long>(std::floor(in_max * 100))) + "%)";
+        return fill_text("({0}~{1}%)", static_cast<long long>(std::floor(in_min * 100)),
+                         static_cast<long long>(std::floor(in_max * 100)));
     }
-    return "(" + shortest(in_min) + "~" + shortest(in_max) + ")";
+    return fill_text("({0}~{1})", shortest(in_min), shortest(in_max));
 }
 
 bool stat_obj::set_info(int in_stat_index, std::string_view in_value, std::string_view in_prefix, double in_min,

@@ -151,6 +151,51 @@ public:
     using random_contents::random_contents;
 };
 
+/// One part of the slot row: its name, its description and its price button at its right end.
+class slot_part_abstract : public engine::sprite {
+public:
+    slot_part_abstract(const engine::rect& in_box, int in_name, int in_desc, const kit::face& in_face,
+                       engine::callback<> in_on_click) {
+        const engine::rect room = in_box.grown(-12);
+        // The price button at its own size at the part's right end; the texts beside it.
+        const engine::rect button_place{in_box.right() - offer_btn::WIDTH - 6, (ROW_HEIGHT - offer_btn::HEIGHT) / 2,
+                                        offer_btn::WIDTH, offer_btn::HEIGHT};
+        const double text_width = button_place.x - room.x - 4;
+        kit::add_text(this, {room.x, room.y, text_width, 40}, lang_text(in_name), theme::BODY_LIGHT.sized(22),
+                      text_align::left);
+        kit::add_text(this, {room.x, room.y + 44, text_width, room.height - 44}, lang_text(in_desc),
+                      theme::BODY_LIGHT.sized(18), text_align::left, text_align::top);
+        btn_buy_ = add_child(engine::make<buy_btn>(button_place, std::move(in_on_click), in_face));
+    }
+
+    /// Prices the button from the price table; false for goods without a price.
+    bool set_info(int in_goods_type) {
+        const auto price = shop_manager::getInstance().calc_product_cost_info(in_goods_type);
+        return price && price->cost >= 0 && btn_buy_->set_info(price->pay_type, price->cost);
+    }
+
+private:
+    engine::ref<buy_btn> btn_buy_;
+};
+
+/// One more place in the random shop; hidden once the shop has all its places.
+class slot_add : public slot_part_abstract {
+public:
+    slot_add(const engine::rect& in_box, const kit::face& in_face, engine::callback<> in_on_click)
+        : slot_part_abstract(in_box, lang_enum::TXT_EQUIPMENT_SLOT_ADD, lang_enum::TXT_EQUIPMENT_SLOT_ADD_DESC, in_face,
+                             std::move(in_on_click)) {}
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+};
+
+/// The random shop's renewal at once.
+class slot_reset : public slot_part_abstract {
+public:
+    slot_reset(const engine::rect& in_box, const kit::face& in_face, engine::callback<> in_on_click)
+        : slot_part_abstract(in_box, lang_enum::TXT_EQUIPMENT_SLOT_RESET, lang_enum::TXT_EQUIPMENT_SLOT_RESET_DESC,
+                             in_face, std::move(in_on_click)) {}
+};
+
 /// One more place in the random shop, and its immediate renewal, both for ruby.
 class contents_etc : public contents_abstract {
 public:
@@ -163,28 +208,17 @@ private:
     void init() override {
         ui_util::init_img(this, atlas_, "equipment/slot_add_bg");
         const engine::rect whole{0, 0, ROW_WIDTH, ROW_HEIGHT};
-        add_part(kit::column(whole, 0, 2, 0), lang_enum::TXT_EQUIPMENT_SLOT_ADD, lang_enum::TXT_EQUIPMENT_SLOT_ADD_DESC,
-                 slot_add_goods(), true)
-            ->set_visible(slot_add_goods() >= 0);
-        add_part(kit::column(whole, 1, 2, 0), lang_enum::TXT_EQUIPMENT_SLOT_RESET,
-                 lang_enum::TXT_EQUIPMENT_SLOT_RESET_DESC, reset_goods(), false);
-    }
-
-    engine::sprite* add_part(const engine::rect& in_box, int in_name, int in_desc, int in_goods, bool in_is_add) {
-        engine::sprite* const part = ui_util::init_sprite(this);
-        const engine::rect room = in_box.grown(-12);
-        // The price button at its own size at the part's right end; the texts beside it.
-        const engine::rect button_place{in_box.right() - offer_btn::WIDTH - 6, (ROW_HEIGHT - offer_btn::HEIGHT) / 2,
-                                        offer_btn::WIDTH, offer_btn::HEIGHT};
-        const double text_width = button_place.x - room.x - 4;
-        kit::add_text(part, {room.x, room.y, text_width, 40}, lang_text(in_name), theme::BODY_LIGHT.sized(22),
-                      text_align::left);
-        kit::add_text(part, {room.x, room.y + 44, text_width, room.height - 44}, lang_text(in_desc),
-                      theme::BODY_LIGHT.sized(18), text_align::left, text_align::top);
-        buy_btn* const button = part->add_child(engine::make<buy_btn>(
-            button_place, engine::callback<>{this, [this, in_is_add] { ask(in_is_add); }}, button_face()));
-        refresh_cost(button, in_goods);
-        return part;
+        slot_add_ = add_child(engine::make<slot_add>(kit::column(whole, 0, 2, 0), button_face(),
+                                                     engine::callback<>{this, [this] { ask(true); }}));
+        if (slot_add_goods() >= 0) {
+            slot_add_->show();
+            slot_add_->set_info(slot_add_goods());
+        } else {
+            slot_add_->hide();
+        }
+        slot_reset_ = add_child(engine::make<slot_reset>(kit::column(whole, 1, 2, 0), button_face(),
+                                                         engine::callback<>{this, [this] { ask(false); }}));
+        slot_reset_->set_info(reset_goods());
     }
 
     void ask(bool in_is_add) {
@@ -204,6 +238,9 @@ private:
                      }
                  }});
     }
+
+    engine::ref<slot_add> slot_add_;
+    engine::ref<slot_reset> slot_reset_;
 };
 
 /// Asks the player to go online.

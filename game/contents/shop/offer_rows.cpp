@@ -349,17 +349,23 @@ public:
 private:
     void init() override {
         ui_util::init_img(this, atlas_, "list_type3");
-        // The name is one line under the figure, beside the price.
-        constexpr engine::rect NAME{28, 152, 0, 36};
-        txt_name_ = kit::add_text(this, {NAME.x, NAME.y, button_box(ARMOR_ROW_HEIGHT).x - NAME.x - 12, NAME.height}, "",
-                                  theme::BODY_LIGHT.sized(20).colored(NAME_COLOR), text_align::left);
-        txt_name_->set_word_wrap(false);
-        btn_buy_ = add_buy_btn({this, &contents_armor::ask}, ARMOR_ROW_HEIGHT);
+        init_text();
+        init_buy_btn();
         if (!set_info(shown().index)) {
             txt_name_->set_visible(false);
             btn_buy_->set_visible(false);
         }
     }
+
+    void init_text() {
+        // The name is one line under the figure, beside the price.
+        constexpr engine::rect NAME{28, 152, 0, 36};
+        txt_name_ = kit::add_text(this, {NAME.x, NAME.y, button_box(ARMOR_ROW_HEIGHT).x - NAME.x - 12, NAME.height}, "",
+                                  theme::BODY_LIGHT.sized(20).colored(NAME_COLOR), text_align::left);
+        txt_name_->set_word_wrap(false);
+    }
+
+    void init_buy_btn() { btn_buy_ = add_buy_btn({this, &contents_armor::ask}, ARMOR_ROW_HEIGHT); }
 
     void ask() {
         if (!enable_click()) return;
@@ -490,7 +496,7 @@ std::vector<offer> goods_offers(int in_sub_tab) {
 std::vector<offer> special_offers(int in_sub_tab) {
     constexpr int ARMORS[] = {ee::INDEX_ARMOR_BLOOD, ee::INDEX_ARMOR_WOOD, ee::INDEX_ARMOR_LAVA_HIGH};
     std::vector<offer> rows;
-    if (in_sub_tab != 0) return rows;
+    if (in_sub_tab != shop_special::TAB_TYPE_EQUIPMENT) return rows;
     for (const int index : ARMORS)
         if (!logic::equipment::info::equipment_info_manager::getInstance().is_exist_equipment(index))
             rows.push_back({kind::ARMOR, index});
@@ -655,8 +661,8 @@ shop_goods::shop_goods(engine::texture_atlas* in_atlas, const engine::rect& in_l
 
 shop_special::shop_special(engine::texture_atlas* in_atlas, const engine::rect& in_list_box)
     : shop_part_abstract(in_atlas, in_list_box,
-                         {.sub_tabs = {{0, lang_enum::SPECIAL_EQUIPMENT}},
-                          .default_sub_tab = 0,
+                         {.sub_tabs = {{TAB_TYPE_EQUIPMENT, lang_enum::SPECIAL_EQUIPMENT}},
+                          .default_sub_tab = TAB_TYPE_EQUIPMENT,
                           .row_height = ARMOR_ROW_HEIGHT,
                           .row_gap = ROW_GAP,
                           .add_list = add_shop_list<special::list::list, special::list::item>,

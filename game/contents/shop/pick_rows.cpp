@@ -155,10 +155,10 @@ void pick_contents::init() {
     }
 
     if (row_.has_price) {
-        btn_buy_ = add_buy_btn({this, &pick_contents::on_buy});
+        btn_buy_ = add_buy_btn({this, &pick_contents::on_click_buy});
         refresh_cost(btn_buy_, equipment_manager::getInstance().get_pick_cost_index(equipment_type(), row_.grade_type));
     }
-    btn_free_ = add_free_btn({this, &pick_contents::on_free});
+    btn_free_ = add_free_btn({this, &pick_contents::on_click_free});
     refresh();
 }
 
@@ -177,15 +177,23 @@ int pick_contents::card_count() const {
 }
 
 bool pick_contents::refresh() {
-    if (txt_pity_)
-        txt_pity_->set_text(logic::equipment::equipment_fix_grade_info_manager::getInstance().str_desc(
-            row_.grade_type, equipment_type()));
-    const int count = card_count();
-    const bool is_free = count >= row_.threshold;
-    btn_free_->set_visible(is_free);
-    if (is_free) btn_free_->set_info(count);
-    if (btn_buy_) btn_buy_->set_visible(!is_free);
+    if (txt_pity_) set_fix_grade_b_desc();
+    refresh_btn();
     return true;
+}
+
+void pick_contents::set_fix_grade_b_desc() {
+    txt_pity_->set_text(
+        logic::equipment::equipment_fix_grade_info_manager::getInstance().str_desc(row_.grade_type, equipment_type()));
+}
+
+bool pick_contents::check_show_free_btn() const { return card_count() >= row_.threshold; }
+
+void pick_contents::refresh_btn() {
+    const bool is_free = check_show_free_btn();
+    btn_free_->set_visible(is_free);
+    if (is_free) btn_free_->set_info(card_count());
+    if (btn_buy_) btn_buy_->set_visible(!is_free);
 }
 
 bool pick_contents::has_room() const {
@@ -196,27 +204,27 @@ bool pick_contents::has_room() const {
     return false;
 }
 
-void pick_contents::on_buy() {
+void pick_contents::on_click_buy() {
     if (!enable_click()) return;
     if (row_.ask == asking::premium) {
         equipment_manager::getInstance().show_pick_premium_confirm_popup(row_.grade_type, equipment_type(),
-                                                                         {this, &pick_contents::pick_paid});
+                                                                         {this, &pick_contents::on_pick});
     } else {
-        confirm(lang_enum::EQUIPMENT_PICK_CONFIRM, {this, &pick_contents::pick_paid});
+        confirm(lang_enum::EQUIPMENT_PICK_CONFIRM, {this, &pick_contents::on_pick});
     }
 }
 
-void pick_contents::on_free() {
+void pick_contents::on_click_free() {
     if (!enable_click()) return;
     if (row_.ask == asking::premium) {
         popup_manager::getInstance().show(popup_enums::POPUP_EQUIPMENT_PICK_PREMIUM_FREE,
-                                          {engine::callback<>{this, &pick_contents::pick_free}});
+                                          {engine::callback<>{this, &pick_contents::on_pick_free}});
     } else {
-        confirm(lang_enum::EQUIPMENT_CARD_USE_CONFIRM, {this, &pick_contents::pick_free});
+        confirm(lang_enum::EQUIPMENT_CARD_USE_CONFIRM, {this, &pick_contents::on_pick_free});
     }
 }
 
-void pick_contents::pick_paid() {
+void pick_contents::on_pick() {
     if (!has_room()) return;
     equipment_manager& picks = equipment_manager::getInstance();
     if (row_.is_multi) {
@@ -229,7 +237,7 @@ void pick_contents::pick_paid() {
                                                    ee::str_equipment(equipment_type()));
 }
 
-void pick_contents::pick_free() {
+void pick_contents::on_pick_free() {
     if (!has_room()) return;
     equipment_manager& picks = equipment_manager::getInstance();
     if (row_.is_multi) {
@@ -299,16 +307,10 @@ void cube_contents::init() {
         init_texts(text_left, sells ? lang_text(row_.title) : std::string(),
                    sells ? lang_text(row_.desc) : std::string(), PREMIUM_COLOR, ROW_HEIGHT, PREMIUM_COLOR);
     txt_name_->set_font_size(TITLE_SIZE);
-    if (sells) {
-        deco_ = deco_util::init_deco(
-            this, "kinemo/cube/cube_random", picture.x + picture.width / 2 - CUBE_MIDDLE.x,
-            picture.y + picture.height / 2 - CUBE_MIDDLE.y,
-            {.bone_name = "cube", .texture_name = std::string(cube_enum::get_deco_tex_name(row_.grade))});
-        deco_->set_touchable(false);
-    }
-    btn_buy_ = add_buy_btn({this, &cube_contents::on_buy});
+    if (sells) init_deco_internal(row_.grade);
+    btn_buy_ = add_buy_btn({this, &cube_contents::on_click_buy});
     refresh_cost(btn_buy_, row_.goods);
-    btn_free_ = add_free_btn({this, &cube_contents::on_free});
+    btn_free_ = add_free_btn({this, &cube_contents::on_click_free});
 
     // The level 51 rows add their badges, and the one with a pity line writes its texts higher to make room for it.
     // Both at their own size, in the picture's lower left and upper right corners.
@@ -326,34 +328,56 @@ void cube_contents::init() {
     refresh();
 }
 
+void cube_contents::init_deco_internal(int in_grade) {
+    const engine::rect picture = picture_box();
+    deco_ = deco_util::init_deco(
+        this, "kinemo/cube/cube_random", picture.x + picture.width / 2 - CUBE_MIDDLE.x,
+        picture.y + picture.height / 2 - CUBE_MIDDLE.y,
+        {.bone_name = "cube", .texture_name = std::string(cube_enum::get_deco_tex_name(in_grade))});
+    deco_->set_touchable(false);
+}
+
 bool cube_contents::refresh() {
-    if (txt_pity_) txt_pity_->set_text(logic::cube::cube_fix_grade_info_manager::getInstance().str_desc(row_.grade));
-    const int count =
-        row_.grade < 0 ? 0 : logic::cube::cube_card::cube_card_info_manager::getInstance().get_count(row_.grade);
-    btn_free_->set_visible(count > 0);
-    if (count > 0) btn_free_->set_info(count);
-    btn_buy_->set_visible(count <= 0);
+    refresh_btn();
+    if (txt_pity_) refresh_pick_count();
     return true;
 }
 
-void cube_contents::on_buy() {
-    if (!enable_click() || row_.grade < 0) return;
-    logic::cube::cube_manager::getInstance().show_pick_confirm_popup(row_.grade, {this, [this] { pick(false); }});
+void cube_contents::refresh_pick_count() {
+    txt_pity_->set_text(logic::cube::cube_fix_grade_info_manager::getInstance().str_desc(row_.grade));
 }
 
-void cube_contents::on_free() {
-    if (!enable_click() || row_.grade < 0) return;
-    confirm(lang_enum::EQUIPMENT_CARD_USE_CONFIRM, {this, [this] { pick(true); }});
+int cube_contents::card_count() const {
+    return row_.grade < 0 ? 0 : logic::cube::cube_card::cube_card_info_manager::getInstance().get_count(row_.grade);
 }
 
-void cube_contents::pick(bool in_use_card) {
+bool cube_contents::check_show_free_btn() const { return card_count() > 0; }
+
+void cube_contents::refresh_btn() {
+    const bool is_free = check_show_free_btn();
+    btn_free_->set_visible(is_free);
+    if (is_free) btn_free_->set_info(card_count());
+    btn_buy_->set_visible(!is_free);
+}
+
+void cube_contents::on_click_buy() {
+    if (!enable_click() || row_.grade < 0) return;
+    logic::cube::cube_manager::getInstance().show_pick_confirm_popup(row_.grade, {this, &cube_contents::on_pick});
+}
+
+void cube_contents::on_click_free() {
+    if (!enable_click() || row_.grade < 0) return;
+    confirm(lang_enum::EQUIPMENT_CARD_USE_CONFIRM, {this, &cube_contents::on_pick_free});
+}
+
+void cube_contents::on_pick() {
     if (stat_obj_manager::getInstance().check_inventory_max(true)) return;
-    logic::cube::cube_manager& picks = logic::cube::cube_manager::getInstance();
-    if (in_use_card) {
-        picks.pick_free(row_.grade, true);
-    } else {
-        picks.pick_paid(row_.grade);
-    }
+    logic::cube::cube_manager::getInstance().pick_paid(row_.grade);
+}
+
+void cube_contents::on_pick_free() {
+    if (stat_obj_manager::getInstance().check_inventory_max(true)) return;
+    logic::cube::cube_manager::getInstance().pick_free(row_.grade, true);
 }
 
 } // namespace packbound::contents::shop

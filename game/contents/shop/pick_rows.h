@@ -28,10 +28,15 @@ private:
     bool refresh_cost(buy_btn* in_button, int in_goods_type) override;
     unsigned equipment_type() const;
     int card_count() const;
-    void on_buy();
-    void on_free();
-    void pick_paid();
-    void pick_free();
+    /// The premium rows' line on how many paid picks are left before a better grade is sure.
+    void set_fix_grade_b_desc();
+    /// Whether enough matching cards are held to offer the pick for them instead of the price.
+    bool check_show_free_btn() const;
+    void refresh_btn();
+    void on_click_buy();
+    void on_click_free();
+    void on_pick();
+    void on_pick_free();
     /// Whether the bag has room for the pick; tells the player when it has not.
     bool has_room() const;
 
@@ -53,9 +58,17 @@ public:
 
 private:
     void init() override;
-    void on_buy();
-    void on_free();
-    void pick(bool in_use_card);
+    /// The cube figure with the face of that grade.
+    void init_deco_internal(int in_grade);
+    /// The level 51 row's line on how many paid picks are left before a grade A cube is sure.
+    void refresh_pick_count();
+    int card_count() const;
+    bool check_show_free_btn() const;
+    void refresh_btn();
+    void on_click_buy();
+    void on_click_free();
+    void on_pick();
+    void on_pick_free();
 
     const cube_row& row_;
     engine::ref<decoration> deco_;

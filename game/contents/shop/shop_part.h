@@ -153,6 +153,9 @@ public:
 /// Tab 4: the three special armours.
 class shop_special : public shop_part_abstract {
 public:
+    /// Its one sub-tab.
+    static constexpr int TAB_TYPE_EQUIPMENT = 0;
+
     shop_special(engine::texture_atlas* in_atlas, const engine::rect& in_list_box);
 };
 

@@ -546,7 +546,7 @@ TEST_P(disassembly_rows, show_the_first_four_stats_in_full) {
 
 INSTANTIATE_TEST_SUITE_P(in, disassembly_rows, testing::Values("en", "ja", "zh-TW", "zh-CN"));
 
-// The before and after columns set each stat's value at a fixed place after its name, at one size.
+// The before and after columns set each stat's value at a fixed place; a long name ends before it.
 class reinforcement_lines : public game_test, public testing::WithParamInterface<const char*> {
 protected:
     reinforcement_lines() { device.language = GetParam(); }
@@ -563,7 +563,7 @@ TEST_P(reinforcement_lines, end_every_stat_name_before_its_value) {
                                  obj::stat_enum::INDEX_CRITICAL_RATIO}) {
         line->set_info(index, "12.3%");
         SCOPED_TRACE(name->text());
-        EXPECT_EQ(name->fitted_size(), name->format().size);
+        EXPECT_LE(name->fitted_size(), name->format().size);
         EXPECT_LT(name->x() + name->text_bounds().right(), value->x());
     }
     line->dispose();

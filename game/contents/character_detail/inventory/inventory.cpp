@@ -90,24 +90,37 @@ void info_equipment::init() {
 bool info_equipment::set_info(equipment_info* in_piece) {
     if (!in_piece || !in_piece->data() || !in_piece->base_data()) return false;
     item_ = in_piece;
-    const auto& pieces = logic::equipment::equipment_manager::getInstance();
-    const auto& row = *in_piece->data();
     pic_->set_info_using_info(in_piece, true);
     if (!shows_level_) pic_->set_lv(0);
+    set_name(*in_piece);
+    set_grade(*in_piece);
+    refresh_pos(*in_piece);
+    stat_->set_info(in_piece, in_piece->data()->grade());
+    return true;
+}
+
+void info_equipment::set_name(const equipment_info& in_piece) {
+    const auto& pieces = logic::equipment::equipment_manager::getInstance();
+    const auto& row = *in_piece.data();
     const std::string wearers = pieces.str_equip_type(row.unit_type(), row.unit_range(), row.unit_index());
-    const std::string name = pieces.str_name(in_piece->base_data());
+    const std::string name = pieces.str_name(in_piece.base_data());
     txt_name_->set_text(wearers.empty() ? name : fill_text("{0}({1})", name, wearers));
     txt_name_->set_color(color_);
-    const bool has_grade = pieces.has_grade(row.index(), in_piece->type());
+}
+
+void info_equipment::set_grade(const equipment_info& in_piece) {
+    const auto& row = *in_piece.data();
+    const bool has_grade = logic::equipment::equipment_manager::getInstance().has_grade(row.index(), in_piece.type());
     txt_grade_->set_visible(has_grade);
     txt_grade_->set_text(has_grade ? fill_text("<{0}>", equipment_enum::str_grade(row.grade(), true)) : "");
     txt_grade_->set_color(color_);
-    const bool is_many = in_piece->total_stat_size() > FEW_LINES;
+}
+
+void info_equipment::refresh_pos(const equipment_info& in_piece) {
+    const bool is_many = in_piece.total_stat_size() > FEW_LINES;
     txt_name_->set_y(top_ + (is_many ? NAME_Y_MANY : NAME_Y_FEW));
     stat_->set_y(top_ + (is_many ? LINES_Y_MANY : LINES_Y_FEW));
     stat_->set_interval_y(is_many ? INTERVAL_MANY : INTERVAL_FEW);
-    stat_->set_info(in_piece, row.grade());
-    return true;
 }
 
 void info_equipment::hide() {
@@ -253,10 +266,15 @@ bool slot_list::select_using_type(int in_type) {
 
 bool slot_list::refresh(bool in_is_hero) {
     reset();
-    if (in_is_hero) {
-        const auto* const set = obj::outfit::current_info();
-        return refresh_equipment(set ? &set->pvp_data() : nullptr);
-    }
+    return in_is_hero ? refresh_hero() : refresh_monster_varid();
+}
+
+bool slot_list::refresh_hero() {
+    const auto* const set = obj::outfit::current_info();
+    return refresh_equipment(set ? &set->pvp_data() : nullptr);
+}
+
+bool slot_list::refresh_monster_varid() {
     return refresh_equipment(&logic::pvp_hero::pvp_hero_manager::getInstance().enemy_data());
 }
 

@@ -77,6 +77,12 @@ protected:
     void init() override;
 
 private:
+    /// The name, with its wearer when the row names one.
+    void set_name(const equipment_info& in_piece);
+    /// Hidden for a piece without grades.
+    void set_grade(const equipment_info& in_piece);
+    /// The name and the lines stand higher for a piece of many lines.
+    void refresh_pos(const equipment_info& in_piece);
     void on_touch();
 
     engine::ref<equipment_pic> pic_;
@@ -118,6 +124,10 @@ public:
     bool reset();
 
 protected:
+    /// The player's own duel loadout, of the full set in use.
+    bool refresh_hero();
+    /// The duel opponent's loadout.
+    bool refresh_monster_varid();
     /// Fills each slot with the loadout's piece of its type, or empties it for a piece missing its rows or of
     /// another type; false, every slot left empty, without a loadout.
     bool refresh_equipment(const obj::unit_inventory_data* in_loadout);

@@ -33,6 +33,9 @@ private:
 class list : public list_view<const logic::skill::data::skill_data*> {
 public:
     using list_view::list_view;
+
+    /// Selects, silently, the card that shows the skill; false, and none selected, when no card does.
+    bool select_using_skill_index(int in_skill_index);
 };
 
 } // namespace skill::list
@@ -53,8 +56,8 @@ protected:
     }
     virtual engine::ref<skill::list::item> make_card(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
                                                      bool in_is_pvp, bool in_is_fixed) const;
-    virtual engine::ref<list_view<const logic::skill::data::skill_data*>>
-    make_skill_list(const engine::rect& in_box, const list_layout& in_layout, row_factory in_make_row) const;
+    virtual engine::ref<skill::list::list> make_skill_list(const engine::rect& in_box, const list_layout& in_layout,
+                                                           row_factory in_make_row) const;
     /// Null for the screens' plain tab bar.
     virtual engine::ref<sub_tab_list> make_tab_list() const { return nullptr; }
     virtual engine::ref<slot_row> make_slot_list() const { return engine::make<slot_row>(); }
@@ -71,9 +74,7 @@ private:
     bool add_event() override;
     /// The skills of the tab type given, -1 for all; false without a list or a type.
     bool make_list(const engine::json& in_type = engine::json()) override;
-    list_view<const skill_data*>* skill_list() const {
-        return static_cast<list_view<const skill_data*>*>(list_obj_.get());
-    }
+    skill::list::list* skill_list() const { return static_cast<skill::list::list*>(list_obj_.get()); }
     void refresh_slots();
     void show_info(int in_skill_index);
     void on_select_slot(int in_slot);

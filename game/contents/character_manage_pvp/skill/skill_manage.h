@@ -43,9 +43,9 @@ public:
 };
 
 /// The owned skills of a tab, side by side.
-class list : public list_view<const logic::skill::data::skill_data*> {
+class list : public character_manage::skill::list::list {
 public:
-    using list_view::list_view;
+    using character_manage::skill::list::list::list;
 };
 
 } // namespace list
@@ -93,7 +93,7 @@ protected:
                                                                bool in_is_fixed) const override {
         return engine::make<list::item>(in_atlas, in_box, in_is_pvp, in_is_fixed);
     }
-    engine::ref<list_view<const logic::skill::data::skill_data*>>
+    engine::ref<character_manage::skill::list::list>
     make_skill_list(const engine::rect& in_box, const list_layout& in_layout, row_factory in_make_row) const override {
         return engine::make<list::list>(in_box, in_layout, std::move(in_make_row));
     }

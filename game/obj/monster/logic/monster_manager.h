@@ -2,6 +2,7 @@
 
 #include "engine/runtime/singleton.h"
 #include "game/ui/popup/args/monster_detail_arg.h"
+#include "game/ui/popup/args/monster_pet_detail_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 
 namespace packbound::obj {
@@ -13,6 +14,10 @@ public:
     bool show_detail_info_popup(std::vector<unit_index_lv_data> in_monsters) const {
         return !in_monsters.empty() &&
                popup_manager::getInstance().show(popup_enums::POPUP_MONSTER_DETAIL, {std::move(in_monsters)});
+    }
+    /// Tells about a monster that fights as a copy of a pet, at that level.
+    bool show_monster_pet_detail(int in_monster_index, int in_lv) const {
+        return popup_manager::getInstance().show(popup_enums::POPUP_MONSTER_PET_DETAIL, {in_monster_index, in_lv});
     }
 };
 

@@ -100,9 +100,23 @@ private:
 
 void part_rebirth_piece_reset::init() { place::add_desc(this, room_, lang_text(lang_enum::REBIRTH_PIECE_RESET_DESC)); }
 
+bool part_rebirth_piece_reset::list::set_reset_complete(int in_unit_type, int in_unit_index) {
+    if (records().empty()) return false;
+    const unit_ref unit = in_unit_type == obj::unit_enum::UNIT_TYPE_HERO ? unit_ref{} : unit_ref{in_unit_index};
+    const auto found = std::find(records().begin(), records().end(), unit);
+    if (found == records().end()) return true;
+    // A row out of sight shows the new state when it comes back.
+    if (auto* row = shown_row(static_cast<int>(found - records().begin())))
+        static_cast<reset_row*>(row)->set_reset_complete_ok();
+    return true;
+}
+
 void part_rebirth_piece_reset::init_list() {
-    list_ = add_list<reset_row>(this, place::list_area(room_), rebirth_unit_row::LAYOUT,
-                                static_cast<const engine::texture_atlas*>(atlas_));
+    const auto make_row = [atlas = static_cast<const engine::texture_atlas*>(atlas_)]() -> engine::ref<row_layer> {
+        return engine::make<reset_row>(atlas);
+    };
+    list_ = add_child(engine::make<list>(place::list_area(room_), rebirth_unit_row::LAYOUT, make_row));
+    list_->refresh_scroll_rect();
     list_obj_ = list_;
 }
 
@@ -130,13 +144,7 @@ bool part_rebirth_piece_reset::make_list() {
 }
 
 void part_rebirth_piece_reset::on_reset(int in_unit_type, int in_unit_index) {
-    const unit_ref unit = in_unit_type == obj::unit_enum::UNIT_TYPE_HERO ? unit_ref{} : unit_ref{in_unit_index};
-    const auto& units = list_->records();
-    const auto found = std::find(units.begin(), units.end(), unit);
-    if (found == units.end()) return;
-    // A row out of sight shows the new state when it comes back.
-    if (auto* row = list_->shown_row(static_cast<int>(found - units.begin())))
-        static_cast<reset_row*>(row)->set_reset_complete_ok();
+    list_->set_reset_complete(in_unit_type, in_unit_index);
 }
 
 } // namespace packbound::ui::popups::level_up_tabs

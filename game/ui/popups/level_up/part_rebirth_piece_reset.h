@@ -13,6 +13,14 @@ public:
         : part_abstract(in_atlas), room_(in_room) {}
 
 private:
+    /// The units whose pieces can be given back.
+    class list : public list_view<unit_ref> {
+    public:
+        using list_view::list_view;
+        /// The reset unit's row shows its new state; false for no rows.
+        bool set_reset_complete(int in_unit_type, int in_unit_index);
+    };
+
     void init() override;
     void init_list() override;
     bool add_event() override;
@@ -22,7 +30,7 @@ private:
     void on_reset(int in_unit_type, int in_unit_index);
 
     engine::rect room_;
-    engine::ref<list_view<unit_ref>> list_;
+    engine::ref<list> list_;
 };
 
 } // namespace packbound::ui::popups::level_up_tabs

@@ -94,7 +94,8 @@ private:
     void toggle() {
         if (index() < 0 || !info()) return;
         const bool is_selected = selection_->contains(info()->index());
-        if (!is_selected && std::ssize(selection_->indexes) >= rebirth_piece_enum::COMPOSE_COUNT) return;
+        const auto* const grid = static_cast<const rebirth_piece_compose::list*>(owner());
+        if (!is_selected && grid->select_count() >= rebirth_piece_enum::COMPOSE_COUNT) return;
         game_manager::getInstance().dispatch_event(rebirth_piece_compose::EVENT_ITEM_SELECT,
                                                    {!is_selected, info().get()});
         play_click();
@@ -163,15 +164,19 @@ void rebirth_piece_compose::init_contents() {
     btn_compose_ =
         group_->add_child(engine::make<btn_compose>(engine::callback<>{this, &rebirth_piece_compose::on_compose_btn}));
     btn_compose_->set_position(CONTROL_BOX.x + COMPOSE_PLACE.x, CONTROL_BOX.y + COMPOSE_PLACE.y);
-    grid_ = add_list<piece_cell>(group_, GRID_BOX,
-                                 {.item_width = CELL_WIDTH,
-                                  .item_height = CELL_HEIGHT,
-                                  .line_length = 2,
-                                  .gap_h = 20,
-                                  .gap_v = 10,
-                                  .pool_lines = 10},
-                                 static_cast<const engine::texture_atlas*>(atlas_),
-                                 static_cast<const selection*>(&selection_));
+    const auto make_cell = [atlas = static_cast<const engine::texture_atlas*>(atlas_),
+                            chosen = static_cast<const selection*>(&selection_)]() -> engine::ref<row_layer> {
+        return engine::make<piece_cell>(atlas, chosen);
+    };
+    grid_ = group_->add_child(engine::make<list>(GRID_BOX,
+                                                 list_layout{.item_width = CELL_WIDTH,
+                                                             .item_height = CELL_HEIGHT,
+                                                             .line_length = 2,
+                                                             .gap_h = 20,
+                                                             .gap_v = 10,
+                                                             .pool_lines = 10},
+                                                 make_cell));
+    grid_->refresh_scroll_rect();
     add_close_button(embed_image_common_name::btn_close,
                      {group_width_ - CLOSE_INSET - kit::CLOSE_SIZE / 2, CLOSE_CENTER_Y - kit::CLOSE_SIZE / 2});
     complete_init();
@@ -191,8 +196,14 @@ void rebirth_piece_compose::onHide() {
     popup_with::onHide();
 }
 
+void rebirth_piece_compose::list::unselect_all() {
+    select_count_ = 0;
+    refresh();
+}
+
 void rebirth_piece_compose::reset_selection() {
     selection_ = {};
+    grid_->unselect_all();
     grid_->make_list(level_up_tabs::sorted_pieces());
     const auto price = logic::shop::shop_manager::getInstance().calc_product_cost_info(
         logic::shop::shop_enum::TYPE_REBIRTH_PIECE_COMPOSE);
@@ -207,6 +218,7 @@ void rebirth_piece_compose::on_item_select(const item_select& in_select) {
     const auto found = std::find(chosen.begin(), chosen.end(), index);
     if (in_select.is_select && found == chosen.end()) chosen.push_back(index);
     if (!in_select.is_select && found != chosen.end()) chosen.erase(found);
+    grid_->set_select_count(static_cast<int>(chosen.size()));
     grid_->refresh();
     refresh_panel();
 }

@@ -31,6 +31,19 @@ public:
     static constexpr engine::event<const item_select&> EVENT_ITEM_SELECT{"event_item_select"};
     static constexpr engine::event<> EVENT_DO_COMPOSE{"event_do_compose"};
 
+    /// The grid of the owned pieces, which counts how many are chosen.
+    class list : public list_view<piece_ref> {
+    public:
+        using list_view::list_view;
+        int select_count() const { return select_count_; }
+        void set_select_count(int in_count) { select_count_ = in_count; }
+        /// None chosen: the count back to 0, every entry drawn unselected.
+        void unselect_all();
+
+    private:
+        int select_count_ = 0;
+    };
+
     static rebirth_piece_compose_arg sample_arg() { return {}; }
 
 private:
@@ -45,7 +58,7 @@ private:
     void onHide() override;
 
     selection selection_;
-    engine::ref<list_view<piece_ref>> grid_;
+    engine::ref<list> grid_;
     engine::ref<engine::text_field> txt_count_;
     engine::ref<engine::text_field> txt_point_;
     engine::ref<engine::text_field> txt_stat_;

@@ -31,19 +31,47 @@ constexpr theme::color PIECE_COLOR = 0x07D48E;
 constexpr double FADED_ALPHA = 0.3;
 constexpr double FADE_SECONDS = 1;
 
+/// The use button: "btn_buy" as it is, even while pressed, with a picture over it.
+class btn_use : public engine::sprite {
+public:
+    btn_use(const engine::texture_atlas* in_atlas, engine::callback<> in_on_click) {
+        if (engine::button* const face =
+                ui_util::init_btn(this, in_atlas, "btn_buy", "", std::move(in_on_click), 0, 0, false))
+            face_size_ = {face->width(), face->height()};
+    }
+
+    /// The picture at its own size in the button's middle; false, the button as it was, without one.
+    bool set_texture(engine::texture* in_texture) {
+        if (!in_texture) return false;
+        if (!img_) img_ = kit::add_icon(this, {0, 0, face_size_.x, face_size_.y}, nullptr);
+        img_->set_texture(in_texture);
+        img_->set_scale(1);
+        img_->set_position(std::round((face_size_.x - in_texture->width()) / 2),
+                           std::round((face_size_.y - in_texture->height()) / 2));
+        return true;
+    }
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+
+private:
+    engine::ref<engine::image> img_;
+    engine::point face_size_;
+};
+
 class use_row : public list_row<unit_ref> {
 public:
     use_row(const engine::texture_atlas* in_atlas, const rebirth_piece_use::use_state* in_state)
         : atlas_(in_atlas), state_(in_state) {}
 
     /// The piece went to this row's unit.
-    void play_used() {
+    void set_rebirth_complete_ok() {
         engine::kill_tweens_of(view_);
         view_->set_alpha(1);
         draw();
         view_->play_bright_ani(lang_text(lang_enum::REBIRTH_PIECE_USE_RESULT, unit_name(info())));
     }
-    void play_faded() {
+    /// The piece went to another unit.
+    void set_rebirth_complete_no() {
         draw();
         engine::kill_tweens_of(view_);
         engine::tween_to(view_, FADE_SECONDS).alpha(FADED_ALPHA);
@@ -52,13 +80,8 @@ public:
 private:
     void init() override {
         view_ = add_child(engine::make<rebirth_unit_row>(atlas_));
-        // "btn_buy" as it is, even while pressed, with the piece's picture over it.
-        btn_use_ = add_child(engine::make<engine::sprite>());
+        btn_use_ = add_child(engine::make<btn_use>(atlas_, unless_dragged({this, &use_row::on_click_use})));
         btn_use_->set_position(view_->button_place().x, view_->button_place().y);
-        if (engine::button* const face = ui_util::init_btn(btn_use_, atlas_, "btn_buy", "",
-                                                           unless_dragged({this, &use_row::on_use}), 0, 0, false))
-            face_size_ = {face->width(), face->height()};
-        img_piece_ = kit::add_icon(btn_use_, {0, 0, face_size_.x, face_size_.y}, nullptr);
     }
 
     void refresh() override {
@@ -66,15 +89,7 @@ private:
         view_->stop_ani();
         view_->set_picture(info(), false);
         // A kind of piece without a picture leaves the button bare.
-        engine::texture* const piece = common_texture(rebirth_piece_enum::get_tex_name(state_->piece->type()));
-        img_piece_->set_visible(piece != nullptr);
-        if (piece) {
-            // The piece at its own size, in the middle of the button.
-            img_piece_->set_texture(piece);
-            img_piece_->set_scale(1);
-            img_piece_->set_position(std::round((face_size_.x - piece->width()) / 2),
-                                     std::round((face_size_.y - piece->height()) / 2));
-        }
+        btn_use_->set_texture(common_texture(rebirth_piece_enum::get_tex_name(state_->piece->type())));
         const bool is_done = state_->used_on.has_value();
         const bool is_used = is_done && *state_->used_on == info();
         view_->set_alpha(is_done && !is_used ? FADED_ALPHA : 1);
@@ -90,7 +105,7 @@ private:
     void draw() {
         const unit_ref unit = info();
         const auto current = base_stat(unit);
-        btn_use_->set_visible(false);
+        btn_use_->hide();
         if (!current) return;
         const int point = rebirth_point(unit);
         const auto& piece = *state_->piece;
@@ -98,7 +113,7 @@ private:
         view_->stats()->set_text_color(theme::LIGHT, rebirth_unit_row::REBIRTH_COLOR);
         if (state_->used_on) {
             view_->stats()->set_info(*current, *current, unit.is_hero());
-            view_->set_point(fill_text("{0}/{1}", point, MAX_POINT), false);
+            view_->set_point(fill_text("{0}/{2}", point, 0, MAX_POINT), false);
             if (*state_->used_on == unit) {
                 view_->light_point();
                 view_->stats()->light(state_->raised_stats, rebirth_unit_row::REBIRTH_COLOR);
@@ -109,17 +124,25 @@ private:
         after.clone(*current);
         for (const obj::stat_data& stat : piece.stat_vec()) after.buff_origin(stat.index(), stat.value());
         view_->stats()->set_info(*current, after, unit.is_hero());
-        const int sum = point + piece.point();
-        is_enable_rebirth_ = sum <= MAX_POINT;
-        view_->set_point(piece.point() == 0 ? fill_text("{0}/{1}", sum, MAX_POINT)
-                                            : fill_text("{0}(+{1})/{2}", sum, piece.point(), MAX_POINT),
-                         !is_enable_rebirth_);
-        btn_use_->set_visible(true);
+        refresh_point(point, piece.point());
+        btn_use_->show();
     }
 
-    void on_use() {
+    /// The unit's point with the piece's added, red when the sum is too high.
+    void refresh_point(int in_point, int in_piece_point) {
+        constexpr int MAX_POINT = rebirth_piece_enum::MAX_REBITH_POINT;
+        const int sum = in_point + in_piece_point;
+        is_enable_rebirth_ = sum <= MAX_POINT;
+        view_->set_point(fill_text(in_piece_point == 0 ? "{0}/{2}" : "{0}(+{1})/{2}", sum, in_piece_point, MAX_POINT),
+                         !is_enable_rebirth_);
+    }
+
+    void on_click_use() {
         play_click();
-        const unit_ref unit = info();
+        show_confirm_popup(unit_name(info()));
+    }
+
+    void show_confirm_popup(const std::string& in_name) {
         if (!is_enable_rebirth_) {
             popup_manager::getInstance().show_common_popup(
                 lang_text(lang_enum::REBIRTH_PIECE_POINT_MAX),
@@ -128,8 +151,8 @@ private:
         }
         const int piece_index = state_->piece->index();
         popup_manager::getInstance().show_common_confirm_popup(
-            lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::REBIRTH_PIECE_USE_CONFIRM, unit_name(unit)),
-            {this, [unit, piece_index] {
+            lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::REBIRTH_PIECE_USE_CONFIRM, in_name),
+            {this, [unit = info(), piece_index] {
                  // The point may have changed while the question was open.
                  const auto* piece = rebirth_piece_info_manager::getInstance().get_info_using_index(piece_index);
                  const auto target = rebirth_target(unit);
@@ -142,9 +165,7 @@ private:
     const engine::texture_atlas* atlas_;
     const rebirth_piece_use::use_state* state_;
     engine::ref<rebirth_unit_row> view_;
-    engine::ref<engine::sprite> btn_use_;
-    engine::ref<engine::image> img_piece_;
-    engine::point face_size_;
+    engine::ref<btn_use> btn_use_;
     bool is_enable_rebirth_ = true;
 };
 
@@ -158,6 +179,20 @@ std::string piece_stat_line(const logic::rebirth_piece::rebirth_piece_info& in_p
 }
 
 } // namespace
+
+bool rebirth_piece_use::list::set_rebirth_complete(const unit_ref& in_used_on) {
+    if (records().empty()) return false;
+    for (size_t at = 0; at < records().size(); ++at) {
+        auto* const row = static_cast<use_row*>(shown_row(static_cast<int>(at)));
+        if (!row) continue;
+        if (records()[at] == in_used_on) {
+            row->set_rebirth_complete_ok();
+        } else {
+            row->set_rebirth_complete_no();
+        }
+    }
+    return true;
+}
 
 rebirth_piece_use_arg rebirth_piece_use::sample_arg() {
     // The screen shows an owned piece only, so a save without one is given one to look at.
@@ -181,8 +216,12 @@ void rebirth_piece_use::init_contents() {
     add_panel_close();
     complete_init();
     const engine::rect area{place::LEFT, LIST_Y, place::WIDTH, place::LIST_HEIGHT};
-    list_ = add_list<use_row>(group_, area, rebirth_unit_row::LAYOUT, static_cast<const engine::texture_atlas*>(atlas_),
-                              static_cast<const use_state*>(&state_));
+    const auto make_row = [atlas = static_cast<const engine::texture_atlas*>(atlas_),
+                           state = static_cast<const use_state*>(&state_)]() -> engine::ref<row_layer> {
+        return engine::make<use_row>(atlas, state);
+    };
+    list_ = group_->add_child(engine::make<list>(area, rebirth_unit_row::LAYOUT, make_row));
+    list_->refresh_scroll_rect();
 }
 
 void rebirth_piece_use::refresh() {
@@ -219,16 +258,7 @@ void rebirth_piece_use::on_use(int /*in_unit_type*/, int /*in_unit_index*/,
     txt_desc_->set_text(lang_text(lang_enum::REBIRTH_PIECE_USE_RESULT2, who));
     state_.used_on = is_hero ? unit_ref{} : unit_ref{in_record->unit_index()};
     for (const obj::stat_data& stat : in_record->stat_vec()) state_.raised_stats.push_back(stat.index());
-    const auto& units = list_->records();
-    for (size_t at = 0; at < units.size(); ++at) {
-        auto* row = static_cast<use_row*>(list_->shown_row(static_cast<int>(at)));
-        if (!row) continue;
-        if (units[at] == *state_.used_on) {
-            row->play_used();
-        } else {
-            row->play_faded();
-        }
-    }
+    list_->set_rebirth_complete(*state_.used_on);
 }
 
 } // namespace packbound::ui::popups

@@ -31,6 +31,14 @@ public:
     static rebirth_piece_use_arg sample_arg();
 
 private:
+    /// The units that can take the piece.
+    class list : public list_view<unit_ref> {
+    public:
+        using list_view::list_view;
+        /// Every row into the result view: the unit used on lights up, the others fade; false for no rows.
+        bool set_rebirth_complete(const unit_ref& in_used_on);
+    };
+
     void init() override { make_atlas("popups/level_up/level_up"); }
     void init_contents() override;
     void refresh() override;
@@ -41,7 +49,7 @@ private:
     engine::ref<engine::text_field> txt_desc_;
     engine::ref<engine::text_field> txt_stat_;
     engine::ref<engine::text_field> txt_point_;
-    engine::ref<list_view<unit_ref>> list_;
+    engine::ref<list> list_;
 };
 
 } // namespace packbound::ui::popups
