@@ -2,7 +2,9 @@
 #include "game/logic/game/game_manager.h"
 #include "game/obj/effect/effect_enum.h"
 #include "game/obj/unit/unit_enum.h"
+#include "game/stages/game/effect/floating_text.h"
 #include "game/stages/game/effect/kinemo_effect.h"
+#include "game/stages/game/effect/sprite_effect.h"
 #include "game/stages/game/scene/effect_scene.h"
 #include "tests/support/game_test.h"
 
@@ -64,6 +66,21 @@ TEST_F(kinemo_effect_test, an_effect_leaves_at_the_end_of_its_play_and_the_layer
     EXPECT_FALSE(layer->remove_item(nullptr));
     layer->dispose();
     EXPECT_EQ(live->parent(), nullptr);
+}
+
+TEST_F(kinemo_effect_test, the_effect_layer_builds_its_families_bottom_first_once_it_joins_the_screen) {
+    engine::ref<effect_scene> effects = engine::make<effect_scene>();
+    EXPECT_EQ(effects->num_children(), 0);
+    EXPECT_FALSE(effects->make(TYPE_LEVEL_UP, position{100, 100}, -1));
+
+    root()->add_child(effects.get());
+    ASSERT_EQ(effects->num_children(), 7);
+    EXPECT_EQ(effects->child_at(0), effects->sprite_effect());
+    EXPECT_EQ(effects->child_at(3), effects->gain_item_effect());
+    EXPECT_TRUE(effects->make(TYPE_LEVEL_UP, position{100, 100}, -1));
+    effects->remove_from_parent();
+    root()->add_child(effects.get());
+    EXPECT_EQ(effects->num_children(), 7);
 }
 
 TEST_F(kinemo_effect_test, the_effect_layer_refuses_a_number_without_its_record) {

@@ -9,9 +9,17 @@
 
 namespace packbound::stages {
 
+// The containers come when the layer first joins the screen; a request before that shows nothing.
 void effect_scene::init() {
     set_touchable(false);
     set_fleeting(true);
+    add_event_listener(engine::ADDED_TO_STAGE, this, [this] {
+        remove_event_listener(engine::ADDED_TO_STAGE, this);
+        build();
+    });
+}
+
+void effect_scene::build() {
     sprite_effect_ = add_child(engine::make<stages::sprite_effect>().get());
     particle_effect_ = add_child(engine::make<stages::particle_effect>().get());
     pop_effect_ = add_child(engine::make<stages::pop_effect>().get());

@@ -35,6 +35,8 @@ protected:
     void init() override;
 
 private:
+    void build();
+
     // Bottom first.
     engine::ref<stages::sprite_effect> sprite_effect_;
     engine::ref<stages::particle_effect> particle_effect_;

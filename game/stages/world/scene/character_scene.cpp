@@ -73,7 +73,12 @@ bool character_scene::show_select(double in_x, double in_y) {
 
 void character_scene::set_visible_select(bool in_visible) {
     circle_->set_visible(in_visible);
-    mark_->set_visible(in_visible);
+    // The mark plays its animation afresh each time it shows.
+    if (in_visible) {
+        mark_->show();
+    } else {
+        mark_->hide();
+    }
 }
 
 void character_scene::show_back_character() {
