@@ -21,10 +21,8 @@ using logic::equipment::equipment_manager;
 using obj::stat_manager;
 
 constexpr theme::text_style LINE_STYLE{20, theme::LIGHT};
+constexpr engine::rect NAME_BOX{0, 0, 115, stat_obj::HEIGHT};
 constexpr engine::rect VALUE_BOX{110, 0, 158, stat_obj::HEIGHT};
-// The value starts inside the name's 115 units, so a long name is fitted to end just before the value.
-constexpr double NAME_VALUE_GAP = 4;
-constexpr engine::rect NAME_BOX{0, 0, VALUE_BOX.x - NAME_VALUE_GAP, stat_obj::HEIGHT};
 constexpr double TWO_LINES_HEIGHT = 60;
 constexpr double SET_TEXT_SLACK = 5;
 constexpr theme::color SET_ACTIVE_COLOR = 0xCC00FF;

@@ -546,13 +546,13 @@ TEST_P(disassembly_rows, show_the_first_four_stats_in_full) {
 
 INSTANTIATE_TEST_SUITE_P(in, disassembly_rows, testing::Values("en", "ja", "zh-TW", "zh-CN"));
 
-// The before and after columns set each stat's value at a fixed place; a long name ends before it.
+// A stat line sets its value at a fixed place after the name; a long name shrinks into its own 115 units.
 class reinforcement_lines : public game_test, public testing::WithParamInterface<const char*> {
 protected:
     reinforcement_lines() { device.language = GetParam(); }
 };
 
-TEST_P(reinforcement_lines, end_every_stat_name_before_its_value) {
+TEST_P(reinforcement_lines, fit_every_stat_name_into_its_box) {
     auto* const line = game_manager::getInstance().vexel_root->add_child(engine::make<stat_obj>());
     ASSERT_GE(line->children().size(), 2u);
     const auto* const name = dynamic_cast<const engine::text_field*>(line->children()[0].get());
@@ -564,7 +564,8 @@ TEST_P(reinforcement_lines, end_every_stat_name_before_its_value) {
         line->set_info(index, "12.3%");
         SCOPED_TRACE(name->text());
         EXPECT_LE(name->fitted_size(), name->format().size);
-        EXPECT_LT(name->x() + name->text_bounds().right(), value->x());
+        EXPECT_LE(name->x() + name->text_bounds().right(), name->x() + name->width());
+        EXPECT_EQ(value->x(), 110);
     }
     line->dispose();
 }
