@@ -4,10 +4,12 @@
 #include "game/logic/buff_doll/buff_doll_time_manager.h"
 #include "game/obj/item/logic/item_enum.h"
 #include "game/obj/item/logic/item_manager.h"
+#include "game/obj/reward/logic/reward_enum.h"
 #include "game/ui/buff_doll/buff_doll_list.h"
 #include "game/ui/common/part_abstract.h"
 #include "game/ui/common/tab/tab_list.h"
 #include "game/ui/common/txt_multiline.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/card_pick/turning_card.h"
 #include "game/ui/screen.h"
 #include "game/ui/tween/tween_alpha.h"
@@ -15,6 +17,7 @@
 #include "game/ui/tween/tween_scale.h"
 #include "game/ui/util/vexel/util.h"
 #include "game/ui/widgets/card_frame.h"
+#include "game/ui/widgets/reward_obj_pet.h"
 #include "tests/support/game_test.h"
 
 namespace packbound {
@@ -791,6 +794,22 @@ TEST_F(widgets_test, a_doll_counts_down_hides_at_zero_and_comes_back_with_new_ti
     EXPECT_TRUE(exp_doll->visible());
     EXPECT_TRUE(shows("00:10:02")) << "the stored time, without the seconds still to be charged";
     timer.stop_timer();
+}
+
+// A pet's preview opens the pet's view only for a touch that ends on its slot, not on its question mark.
+TEST_F(widgets_test, a_pet_preview_opens_its_pet_from_its_slot_alone) {
+    constexpr int PET = 2;
+    auto* const preview =
+        root()->add_child(engine::make<reward_obj_pet>(obj::reward_data(obj::reward_enum::TYPE_PET, PET, 1, 1)));
+    preview->set_position(300, 400);
+    run(0.5);
+    const engine::rect box = preview->global_bounds();
+    tap(box.right() - 5, box.y + 5);
+    run(0.5);
+    EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_PET_DETAIL.value)) << "the question mark";
+    tap_middle(*preview->children().front());
+    run(0.5);
+    EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_PET_DETAIL.value));
 }
 
 } // namespace
