@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <limits>
+#include <span>
+#include <tuple>
 
 #include "engine/kinemo/armature.h"
 #include "engine/runtime/log.h"
@@ -120,15 +122,40 @@ protected:
         game->run(1);
     }
 
-    // The top of the slot row; no text that begins above it may reach below it.
+    // The top of the slot row; no text but the slots' own that begins above the row's foot may reach below its top.
     void expect_lines_end_above_the_slots(const std::string& in_piece) const {
+        const std::vector<engine::shown_node> nodes = game->nodes();
         double slots_top = std::numeric_limits<double>::max();
-        for (const engine::shown_node& node : game->nodes())
-            if (node.description.name == "btn_type1") slots_top = std::min(slots_top, node.box.y);
+        double slots_foot = 0;
+        std::vector<engine::rect> tiles;
+        std::vector<const engine::display_object*> slots;
+        for (const engine::shown_node& node : nodes) {
+            if (node.description.name != "btn_type1") continue;
+            slots_top = std::min(slots_top, node.box.y);
+            slots_foot = std::max(slots_foot, node.box.bottom());
+            tiles.push_back(node.box);
+            slots.push_back(node.node->parent());
+        }
         ASSERT_LT(slots_top, std::numeric_limits<double>::max());
-        for (const engine::shown_node& node : game->nodes()) {
+        // What stands behind the screen's own ground, such as the hub under the duel editor, is out of sight.
+        std::size_t first = 0;
+        for (std::size_t at = 0; at < nodes.size(); ++at)
+            if (nodes[at].description.kind == engine::node_kind::image && nodes[at].box.width >= enums::WIDTH() &&
+                nodes[at].box.height >= enums::HEIGHT())
+                first = at;
+        for (const engine::shown_node& node : std::span(nodes).subspan(first)) {
             const auto* const text = dynamic_cast<const engine::text_field*>(node.node);
-            if (!text || text->text().empty() || node.box.y >= slots_top) continue;
+            if (!text || text->text().empty() || node.box.y >= slots_foot) continue;
+            // A slot's own caption, or a text beside the row rather than over it, is no line of the panel's.
+            const auto over = [&](const engine::rect& in_tile) {
+                return node.box.x < in_tile.right() && node.box.right() > in_tile.x;
+            };
+            const auto in_slot = [&](const engine::display_object* in_slot) {
+                for (const engine::display_object* up = node.node->parent(); up; up = up->parent())
+                    if (up == in_slot) return true;
+                return false;
+            };
+            if (std::ranges::none_of(tiles, over) || std::ranges::any_of(slots, in_slot)) continue;
             // The letters' foot, without the line's leading below it.
             const double foot = node.box.y + text->text_bounds().bottom() - LEADING_SHARE * text->fitted_size();
             EXPECT_LE(foot, slots_top) << in_piece << ": " << text->text();
@@ -726,7 +753,7 @@ TEST_F(character_screen, the_blank_duel_panel_offers_nothing_and_stays_when_the_
     const engine::rect close = game->find_all(embed_image_common_name::btn_close).at(0).box;
     const engine::point corner{close.x - contents::character_manage::duel::CLOSE.x,
                                close.y - contents::character_manage::duel::CLOSE.y};
-    const engine::rect panel = contents::character_manage::duel::gear_info();
+    const engine::rect panel = contents::character_manage::duel::GEAR_INFO;
     tap({corner.x + panel.x + 68, corner.y + panel.y + 68});
     game->run(0.5);
     EXPECT_FALSE(game->state().shows(POPUP_REWARD_DETAIL_EQUIPMENT));
@@ -782,11 +809,14 @@ TEST_P(bag_rows, and_a_worn_pieces_lines_stand_clear_of_the_slots) {
 
 // Every set piece, the fullest panels, shown from the bag: no line of the panel runs down into the slots.
 TEST_P(bag_rows, and_a_set_pieces_last_line_ends_above_the_slots) {
-    start({.profile = "late", .device = {.screen_height = GetParam()}});
-    game->run(2);
-    open();
-    push(EQUIPMENT_EMBLEM);
-    show_each_set_piece();
+    for (const char* language : {"en", "ja"}) {
+        SCOPED_TRACE(language);
+        start({.profile = "late", .device = {.language = language, .screen_height = GetParam()}});
+        game->run(2);
+        open();
+        push(EQUIPMENT_EMBLEM);
+        show_each_set_piece();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(heights, bag_rows, testing::Values(1024, 1365, 1707),
@@ -820,20 +850,24 @@ TEST_P(duel_editor_places, stand_where_the_editor_puts_them_on_every_height) {
     EXPECT_EQ(corners("tab"), (std::vector<engine::point>{{45, 646}, {194, 646}, {343, 646}}));
 }
 
-class duel_editor_tall : public character_screen, public testing::WithParamInterface<int> {};
+class duel_editor_gear : public character_screen, public testing::WithParamInterface<std::tuple<int, const char*>> {};
 
-// Where the screen has room above the editor's frame, a set piece stands high enough for its bonuses to end above the
-// duel slots.
-TEST_P(duel_editor_tall, a_set_pieces_last_line_ends_above_the_slots) {
-    start({.profile = "late", .device = {.screen_height = GetParam()}});
+// Every set piece, the fullest panels, shown from the bag: its bonuses end above the duel slots, on the shortest
+// screen too.
+TEST_P(duel_editor_gear, a_set_pieces_last_line_ends_above_the_slots) {
+    const auto& [height, language] = GetParam();
+    start({.profile = "late", .device = {.language = language, .screen_height = height}});
     game->run(2);
     ASSERT_TRUE(open_popup(POPUP_CHARACTER_MANAGE_PVP));
     push(EQUIPMENT_EMBLEM);
     show_each_set_piece();
 }
 
-INSTANTIATE_TEST_SUITE_P(heights, duel_editor_tall, testing::Values(1365, 1707),
-                         [](const testing::TestParamInfo<int>& in_case) { return std::to_string(in_case.param); });
+INSTANTIATE_TEST_SUITE_P(heights, duel_editor_gear,
+                         testing::Combine(testing::Values(1024, 1365, 1707), testing::Values("en", "ja")),
+                         [](const auto& in_case) {
+                             return std::to_string(std::get<0>(in_case.param)) + std::get<1>(in_case.param);
+                         });
 INSTANTIATE_TEST_SUITE_P(heights, duel_editor_places, testing::Values(1024, 1707),
                          [](const testing::TestParamInfo<int>& in_case) { return std::to_string(in_case.param); });
 

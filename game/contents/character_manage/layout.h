@@ -68,7 +68,7 @@ namespace packbound::contents::character_manage::duel {
 inline constexpr engine::point FRAME{768, 1024};
 inline constexpr engine::point CLOSE{680, 0};
 /// The top left of the unit's view; the unit stands on its ground below it.
-inline constexpr engine::point VIEW{136, 385};
+inline constexpr engine::point VIEW{136, 396};
 inline constexpr engine::point STAT{180, 115};
 
 // The skill part.
@@ -79,20 +79,10 @@ inline constexpr engine::point SKILL_TABS{45, 646};
 inline constexpr engine::rect SKILL_LIST{0, 693, 768, 337};
 
 // The equipment part: its piece above the slots, beside the close button, and the bag below the unit, where the
-// skill part has its own. A set's piece writes its name 50 above the picture, which leaves room for it on the
-// shortest screen.
-inline constexpr engine::rect GEAR_INFO{24, 58, 648, 182};
-/// A set's piece runs its bonuses down past the top of the slots; where the screen has room above the frame, the
-/// piece stands this much higher, so that its last bonus ends above them.
-inline constexpr double GEAR_INFO_LIFT = 124;
-
-/// The piece's place: on a screen taller than the frame it rises into the room above, at most by the lift.
-inline engine::rect gear_info() {
-    engine::rect box = GEAR_INFO;
-    box.y -= std::clamp(std::trunc((enums::HEIGHT() - FRAME.y) / 2), 0.0, GEAR_INFO_LIFT);
-    return box;
-}
-inline constexpr double GEAR_SLOTS_Y = 248;
+// skill part has its own. A set's piece writes its name 50 above the picture and runs its bonuses down to the slots,
+// which stand lower than the skill part's for them.
+inline constexpr engine::rect GEAR_INFO{24, 40, 648, 182};
+inline constexpr double GEAR_SLOTS_Y = 310;
 inline constexpr engine::point GEAR_TABS = SKILL_TABS;
 inline constexpr engine::point GEAR_GRID_AREA{692, 286};
 inline constexpr double GEAR_GRID_Y = 716;

@@ -54,7 +54,7 @@ void gear_part::init() {
 }
 
 void gear_part::init_duel_places() {
-    info_box_ = duel::gear_info();
+    info_box_ = duel::GEAR_INFO;
     const engine::texture* const tile = atlas_->get_texture("btn_type1");
     slot_strip_ = {0, duel::GEAR_SLOTS_Y, duel::FRAME.x, tile ? tile->height() : 0};
     // No change button: only the counter, at the bag's top right beside its tabs.

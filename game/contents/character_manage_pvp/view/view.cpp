@@ -11,10 +11,10 @@ namespace {
 
 constexpr const char* SKELETON_FOLDER = "kinemo/inventory/";
 constexpr engine::color_filter GRAY{.gray = true};
-// Where the hero's feet stand from the view's top left, and its size, which leave room for the slots above and the
-// tabs below.
+// Where the hero's feet stand from the view's top left, and its size, which leave room for the duel slots above,
+// under the longest piece's set bonuses, and the tabs below.
 constexpr engine::point FEET{248, 150};
-constexpr double FIGURE_SCALE = 1.5;
+constexpr double FIGURE_SCALE = 1.05;
 constexpr engine::point GROUND_CORNER{-320, -56};
 constexpr double ICON_DISTANCE = 222;
 // The ring's picture, its middle and its size under the hero and under an emblem.

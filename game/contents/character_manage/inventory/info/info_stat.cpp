@@ -109,10 +109,11 @@ void info_stat::set_duel_look() {
         resize(option, DUEL_OPTION_BOX);
         option->set_font_size(DUEL_OPTION_SIZE);
     }
+    // The duel's bonuses wrap in their narrow column; set as small as the bag's, they end above the duel slots.
     for (auto& line : set_lines_) {
         line->dispose();
         line = add_child(engine::make<set_obj>(DUEL_SET_DESC_WIDTH));
-        line->set_font_size(theme::SIZE_CAPTION);
+        line->set_font_size(SET_SIZE);
     }
 }
 
