@@ -20,8 +20,6 @@
 namespace packbound::stages {
 namespace {
 
-constexpr double LONGEST_CHANGE_SECONDS = 10;
-constexpr double CHANGE_AFTERMATH_SECONDS = 1.5;
 constexpr double SHOW_POPUP_TIME = 1;
 constexpr double MONSTER_RETURN_SECONDS = 1.7;
 
@@ -60,8 +58,8 @@ void idle_before_battle_abstract::step(stage_ingame_abstract* in_stage, double i
 }
 
 void change_mode_ready_abstract::enter(stage_ingame_abstract* in_stage) {
-    time_left_ = LONGEST_CHANGE_SECONDS * speed_factor();
-    ready_time_left_ = CHANGE_AFTERMATH_SECONDS * speed_factor();
+    time_left_ = DURATION * speed_factor();
+    ready_time_left_ = BATTLE_STATE_DURATION * speed_factor();
     is_battle_ready_ = false;
     is_resumed_ = false;
     if (in_stage->holds_choice_through_change_of_form()) forbid_skills(in_stage);

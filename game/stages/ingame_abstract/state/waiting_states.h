@@ -79,6 +79,12 @@ class state_idle_before_battle : public idle_before_battle_abstract,
 
 /// Holds the team while a boss steps back and changes its form, for ten real seconds at most.
 class change_mode_ready_abstract : public battle_state {
+public:
+    /// The longest hold, and the hold once the monsters are ready to fight, in seconds at speed 1.
+    static constexpr double DURATION = 10;
+    static constexpr double BATTLE_STATE_DURATION = 1.5;
+
+private:
     void enter(stage_ingame_abstract* in_stage) override;
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
 
