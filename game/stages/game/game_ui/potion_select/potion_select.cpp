@@ -53,9 +53,11 @@ void potion_select_item::init() {
     std::string picture;
     if (unit_type_ == obj::unit_enum::UNIT_TYPE_HERO) {
         const int set = full_set::full_set_manager::getInstance().current_full_set_index();
-        if (const auto* row = full_set::data::local_data::getInstance().get_data_using_index(set)) picture = row->file_path();
+        if (const auto* row = full_set::data::local_data::getInstance().get_data_using_index(set))
+            picture = row->file_path();
     } else if (unit_type_ == obj::unit_enum::UNIT_TYPE_PET) {
-        if (const auto* row = obj::pet_table::getInstance().get_data_using_index(unit_index_)) picture = row->file_path();
+        if (const auto* row = obj::pet_table::getInstance().get_data_using_index(unit_index_))
+            picture = row->file_path();
     }
     kit::add_pic(this, PORTRAIT_BOX, picture);
     const unit_id unit{unit_type_, unit_index_};
