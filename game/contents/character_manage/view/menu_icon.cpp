@@ -17,10 +17,14 @@ constexpr engine::point SKILL_RING_CENTER{60, 60};
 } // namespace
 
 menu_icon::menu_icon(double in_ring_scale, bool in_has_caption) {
+    init_deco_select(in_ring_scale);
+    if (in_has_caption) txt_name_ = kit::add_text(this, CAPTION, "", theme::BODY_LIGHT);
+}
+
+void menu_icon::init_deco_select(double in_ring_scale) {
     deco_select_ = deco_util::init_deco(this, std::string(SKELETON_FOLDER) + "inventory_select_btm", 0, 0);
     deco_select_->set_rect_info(0, 0, in_ring_scale, in_ring_scale);
     deco_select_->set_pivot(RING_CENTER.x, RING_CENTER.y);
-    if (in_has_caption) txt_name_ = kit::add_text(this, CAPTION, "", theme::BODY_LIGHT);
 }
 
 void menu_icon::add_touch(engine::display_object* in_target, engine::callback<> in_callback) {
