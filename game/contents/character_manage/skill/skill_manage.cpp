@@ -106,6 +106,15 @@ engine::ref<skill::list::item> skill_manage::make_card(const engine::texture_atl
     return engine::make<skill::list::item>(in_atlas, in_box, in_is_pvp, in_is_fixed);
 }
 
+bool skill::list::list::select_using_skill_index(int in_skill_index) {
+    const auto& listed = records();
+    const auto found = std::find_if(listed.begin(), listed.end(), [in_skill_index](const skill_data* in_skill) {
+        return in_skill && in_skill_index >= 0 && in_skill->index() == static_cast<unsigned>(in_skill_index);
+    });
+    select(found == listed.end() ? -1 : static_cast<int>(found - listed.begin()));
+    return found != listed.end();
+}
+
 engine::ref<list_view<const skill_data*>>
 skill_manage::make_skill_list(const engine::rect& in_box, const list_layout& in_layout, row_factory in_make_row) const {
     return engine::make<skill::list::list>(in_box, in_layout, std::move(in_make_row));
@@ -264,9 +273,7 @@ void skill_manage::on_equip_skill(int in_slot, int in_skill_index) {
     // The panel keeps its skill and its set; only its buttons are decided again.
     info_->refresh_btn();
     slot_->unselect();
-    const auto& listed = skill_list()->records();
-    skill_list()->select(
-        static_cast<int>(std::find(listed.begin(), listed.end(), find_skill(info_->skill_index())) - listed.begin()));
+    skill_list()->select_using_skill_index(info_->skill_index());
 }
 
 } // namespace packbound::contents::character_manage

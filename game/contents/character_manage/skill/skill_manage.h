@@ -33,6 +33,10 @@ private:
 class list : public list_view<const logic::skill::data::skill_data*> {
 public:
     using list_view::list_view;
+
+    /// Quietly selects the first card of that skill: no event and never an equip. False, leaving nothing selected,
+    /// when no card of it is listed.
+    bool select_using_skill_index(int in_skill_index);
 };
 
 } // namespace skill::list
@@ -71,9 +75,7 @@ private:
     bool add_event() override;
     /// The skills of the tab type given, -1 for all; false without a list or a type.
     bool make_list(const engine::json& in_type = engine::json()) override;
-    list_view<const skill_data*>* skill_list() const {
-        return static_cast<list_view<const skill_data*>*>(list_obj_.get());
-    }
+    skill::list::list* skill_list() const { return static_cast<skill::list::list*>(list_obj_.get()); }
     void refresh_slots();
     void show_info(int in_skill_index);
     void on_select_slot(int in_slot);

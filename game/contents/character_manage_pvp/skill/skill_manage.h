@@ -43,9 +43,9 @@ public:
 };
 
 /// The owned skills of a tab, side by side.
-class list : public list_view<const logic::skill::data::skill_data*> {
+class list : public character_manage::skill::list::list {
 public:
-    using list_view::list_view;
+    using character_manage::skill::list::list::list;
 };
 
 } // namespace list
