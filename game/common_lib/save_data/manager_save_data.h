@@ -21,13 +21,17 @@ template <store_name Name, class Manager, auto... Keys>
 class manager_save_data : public save_data_abstract,
                           public engine::singleton<manager_save_data<Name, Manager, Keys...>> {
 public:
-    manager_save_data() : save_data_abstract(Name.text) {}
+    /// The store's name, and the key of the manager's record in it.
+    static constexpr const char* DATA_NAME = Name.text;
+    static constexpr const char* KEY_INFO = "i";
+
+    manager_save_data() : save_data_abstract(DATA_NAME) {}
 
     bool set_info(const engine::json& in_info) override {
         if constexpr (IS_COLLECTION) {
-            Manager::getInstance().load_info(Keys..., in_info["i"]);
-        } else if (in_info.has("i")) {
-            Manager::getInstance().load(Keys..., in_info["i"]);
+            Manager::getInstance().load_info(Keys..., in_info[KEY_INFO]);
+        } else if (in_info.has(KEY_INFO)) {
+            Manager::getInstance().load(Keys..., in_info[KEY_INFO]);
         }
         return true;
     }
@@ -35,9 +39,9 @@ public:
     engine::json make_info_obj() override {
         engine::json info;
         if constexpr (IS_COLLECTION) {
-            info.set("i", Manager::getInstance().save_info(Keys...));
+            info.set(KEY_INFO, Manager::getInstance().save_info(Keys...));
         } else {
-            info.set("i", Manager::getInstance().save(Keys...));
+            info.set(KEY_INFO, Manager::getInstance().save(Keys...));
         }
         return info;
     }

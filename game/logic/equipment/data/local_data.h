@@ -12,6 +12,7 @@ namespace packbound::logic::equipment::data {
 class local_data : public table_reader<equipment_data>, public engine::singleton<local_data> {
 public:
     local_data() : table_reader("equipment", answer::at_once, null_row::skip, lookup::linear) {
+        set_trace_tag("equipment local data");
         set_shows_debug_message(false);
     }
 

@@ -62,9 +62,31 @@ unsigned get_grade(int in_type) { return pick_of(in_type).grade_type; }
 unsigned get_equipment_type(int in_type) { return pick_of(in_type).equipment_type; }
 
 int get_type(unsigned in_equipment_type, unsigned in_grade_type) {
-    const bool has_own_cards = in_grade_type < equipment_enum::GRADE_TYPE_TOP10;
-    return card_of(has_own_cards ? in_grade_type : equipment_enum::GRADE_TYPE_NORMAL, in_equipment_type);
+    using namespace equipment_enum;
+    switch (in_grade_type) {
+    case GRADE_TYPE_PREMIUM: return get_type_premium(in_equipment_type);
+    case GRADE_TYPE_A: return get_type_a(in_equipment_type);
+    case GRADE_TYPE_B: return get_type_b(in_equipment_type);
+    case GRADE_TYPE_PREMIUM_61: return get_type_premium_61(in_equipment_type);
+    case GRADE_TYPE_A_61: return get_type_a_61(in_equipment_type);
+    case GRADE_TYPE_B_61: return get_type_b_61(in_equipment_type);
+    default: return get_type_normal(in_equipment_type);
+    }
 }
+
+int get_type_normal(unsigned in_equipment_type) {
+    return card_of(equipment_enum::GRADE_TYPE_NORMAL, in_equipment_type);
+}
+int get_type_premium(unsigned in_equipment_type) {
+    return card_of(equipment_enum::GRADE_TYPE_PREMIUM, in_equipment_type);
+}
+int get_type_a(unsigned in_equipment_type) { return card_of(equipment_enum::GRADE_TYPE_A, in_equipment_type); }
+int get_type_b(unsigned in_equipment_type) { return card_of(equipment_enum::GRADE_TYPE_B, in_equipment_type); }
+int get_type_premium_61(unsigned in_equipment_type) {
+    return card_of(equipment_enum::GRADE_TYPE_PREMIUM_61, in_equipment_type);
+}
+int get_type_a_61(unsigned in_equipment_type) { return card_of(equipment_enum::GRADE_TYPE_A_61, in_equipment_type); }
+int get_type_b_61(unsigned in_equipment_type) { return card_of(equipment_enum::GRADE_TYPE_B_61, in_equipment_type); }
 
 int get_paying_card(unsigned in_grade_type, unsigned in_equipment_type) {
     if (in_grade_type == equipment_enum::GRADE_TYPE_TOP10) return TYPE_ALL_TOP10;

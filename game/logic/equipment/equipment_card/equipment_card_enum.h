@@ -39,6 +39,15 @@ unsigned get_grade(int in_type);
 unsigned get_equipment_type(int in_type);
 /// The card for an equipment type and pick kind, or -1. The top-list cards are reached only by their ids.
 int get_type(unsigned in_equipment_type, unsigned in_grade_type);
+/// The card of one pick kind for an equipment type, or -1. Only the premium 61 and A 61 kinds have a card for all
+/// types (equipment_enum::TYPE_ALL).
+int get_type_normal(unsigned in_equipment_type);
+int get_type_premium(unsigned in_equipment_type);
+int get_type_a(unsigned in_equipment_type);
+int get_type_b(unsigned in_equipment_type);
+int get_type_premium_61(unsigned in_equipment_type);
+int get_type_a_61(unsigned in_equipment_type);
+int get_type_b_61(unsigned in_equipment_type);
 
 /// The card that pays for a pick, the top-list ones included; -1 when there is none.
 int get_paying_card(unsigned in_grade_type, unsigned in_equipment_type);

@@ -90,6 +90,10 @@ constexpr void (*STEPS[])() = {repair_saves,     apply_rebirth_pieces, record_pl
 void state_enter_game::execute(stage_login*, double) {
     // Without the server this state begins while the cloud sync still runs, and its steps are for the saves that stay.
     if (logic::save_data::save_data_manager::getInstance().is_awaiting_cloud_copy()) return;
+    do_process();
+}
+
+void state_enter_game::do_process() {
     if (current_step_ < std::size(STEPS)) STEPS[current_step_++]();
 }
 

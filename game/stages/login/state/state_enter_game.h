@@ -14,6 +14,8 @@ public:
 
 private:
     void begin() override { current_step_ = 0; }
+    /// Runs the current step and moves on to the next.
+    void do_process();
 
     std::size_t current_step_ = 0;
 };

@@ -185,7 +185,7 @@ void ui_scene::init() {
     stages::ui_scene::init();
     // The lose word fades out by itself; the win word stays until the next duel.
     result_fail_ = add_child(engine::make<game_ui::picture_word>(game_ui::frames::word_lose));
-    result_win()->set_is_auto_hide(false);
+    result_win()->is_auto_hide(false);
 }
 
 void ui_scene::add_own_parts(build_step in_step) {

@@ -160,7 +160,11 @@ void result::start_ready_timer() {
     if (!timer_->can_start() || (!repeats && did_clear_final_stage())) return;
     if (!progress().check_enable_start2(progress().current_level(), arg_.stage_level + (repeats ? 0 : 1), false))
         return;
+    start_auto_timer();
+}
 
+void result::start_auto_timer() {
+    const bool repeats = is_repeat_on();
     const auto letters = std::ssize((repeats ? down_ : up_).text->text());
     timer_->set_position(TIMER_X + TIMER_X_PER_LETTER * std::max<std::ptrdiff_t>(0, letters - 2),
                          repeats ? TIMER_POS_Y_RETRY : TIMER_POS_Y_NEXT);

@@ -42,6 +42,8 @@ private:
     bool check_tutorials();
     bool check_tuto_start(int in_type);
     void start_ready_timer();
+    /// Counts down from two seconds beside the text of the coming action.
+    void start_auto_timer();
     void go_next_stage();
     void retry_stage();
     /// False, with the reason shown, when the current stage may not be started.

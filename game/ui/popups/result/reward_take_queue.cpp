@@ -74,12 +74,12 @@ bool needs_popup(const obj::reward_data& in_reward) {
 
 } // namespace
 
-void reward_take_queue::make(const std::vector<obj::reward_data>& in_rewards) {
+void reward_take_queue::make_reward_take_popup(const std::vector<obj::reward_data>& in_rewards) {
     waiting_.clear();
     std::copy_if(in_rewards.begin(), in_rewards.end(), std::back_inserter(waiting_), needs_popup);
 }
 
-bool reward_take_queue::show_next() {
+bool reward_take_queue::show_reward_take_popup() {
     while (!waiting_.empty()) {
         const obj::reward_data next = waiting_.back();
         waiting_.pop_back();

@@ -13,9 +13,9 @@ public:
     /// Hears of the tutorial that suits a popup which has just opened.
     engine::callback<int> on_tutorial;
 
-    void make(const std::vector<obj::reward_data>& in_rewards);
+    void make_reward_take_popup(const std::vector<obj::reward_data>& in_rewards);
     /// False when nothing is left to show.
-    bool show_next();
+    bool show_reward_take_popup();
 
 private:
     bool show(const obj::reward_data& in_reward);

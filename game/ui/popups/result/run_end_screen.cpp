@@ -234,12 +234,12 @@ void run_end_screen::listen_for_takes() {
 
 void run_end_screen::present_takes(const std::vector<obj::reward_data>& in_rewards) {
     listen_for_takes();
-    takes_.make(in_rewards);
+    takes_.make_reward_take_popup(in_rewards);
     show_next_take();
 }
 
 void run_end_screen::show_next_take() {
-    if (!takes_.show_next()) on_takes_done();
+    if (!takes_.show_reward_take_popup()) on_takes_done();
 }
 
 bool run_end_screen::hide(bool in_use_tween) {

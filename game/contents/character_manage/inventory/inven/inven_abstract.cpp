@@ -24,15 +24,21 @@ void inven_abstract::build(const look& in_look) {
     txt_count_ =
         kit::add_text(this, corner, "", in_look.accent ? theme::CAPTION.colored(*in_look.accent) : theme::CAPTION_LIGHT,
                       text_align::right);
-    if (in_look.change_frame)
-        ui_util::init_btn(this, atlas_, in_look.change_frame, "", {this, [this] { dispatch_event(EVENT_CHANGE_MODE); }},
-                          change.x, change.y, true);
-
-    const int tab_count = static_cast<int>(in_look.tabs.size());
-    tab_ = add_tab_bar(this, atlas_, tab_bar_origin(atlas_, tab_count, layout_.tabs), in_look.tabs,
-                       {this, [this](int in_type) { on_tab_select(in_type); }}, in_look.accent.value_or(TAB_SELECTED));
+    if (in_look.change_frame) init_btn_change(in_look.change_frame, change);
+    init_tab(in_look.tabs, in_look.accent.value_or(TAB_SELECTED));
     grid_ = add_child(make_grid(atlas_, layout_.grid.grown(-BACKGROUND_RIM), in_look.grid));
     grid_->on_select = {this, &inven_abstract::on_select};
+}
+
+void inven_abstract::init_btn_change(const char* in_frame, const engine::rect& in_place) {
+    ui_util::init_btn(this, atlas_, in_frame, "", {this, [this] { dispatch_event(EVENT_CHANGE_MODE); }}, in_place.x,
+                      in_place.y, true);
+}
+
+void inven_abstract::init_tab(const std::vector<tab_entry>& in_tabs, theme::color in_select_color) {
+    const int tab_count = static_cast<int>(in_tabs.size());
+    tab_ = add_tab_bar(this, atlas_, tab_bar_origin(atlas_, tab_count, layout_.tabs), in_tabs,
+                       {this, [this](int in_type) { on_tab_select(in_type); }}, in_select_color);
 }
 
 engine::ref<item_grid> inven_abstract::make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,

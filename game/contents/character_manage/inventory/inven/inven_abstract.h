@@ -64,9 +64,11 @@ public:
         return true;
     }
     /// Redraws the cell of that piece alone; false when it is not listed.
-    bool list_refresh(int in_inventory_index) { return grid()->refresh_using_inventory_index(in_inventory_index); }
+    bool list_refresh(int in_inventory_index) { return grid()->list_refresh_using_inventory_index(in_inventory_index); }
     /// Selects the cell of that piece without a touch event; false when it is not listed.
-    bool list_select(int in_inventory_index) { return grid()->select_using_inventory_index(in_inventory_index); }
+    virtual bool list_select(int in_inventory_index) {
+        return grid()->list_select_using_inventory_index(in_inventory_index);
+    }
     /// The grid on show: a panel with two lists answers the one whose tab is chosen.
     virtual item_grid* grid() const { return grid_; }
 
@@ -83,6 +85,10 @@ protected:
 
     /// A subclass calls it from `init`.
     void build(const look& in_look);
+    /// The button that leads to the other store, darkened while pressed; it sends EVENT_CHANGE_MODE.
+    void init_btn_change(const char* in_frame, const engine::rect& in_place);
+    /// The tab bar, the chosen tab in that colour.
+    void init_tab(const std::vector<tab_entry>& in_tabs, theme::color in_select_color);
     /// Another grid in the same place, of its own class, answering touches as the first does.
     template <class Grid> Grid* add_grid(const grid_options& in_options) {
         Grid* const made = add_child(engine::make<Grid>(atlas_.get(), layout_.grid.grown(-BACKGROUND_RIM), in_options));

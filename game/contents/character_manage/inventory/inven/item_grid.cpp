@@ -74,7 +74,10 @@ public:
 
     bool refresh(const entry& in_entry) override {
         cell_->refresh(in_entry.item);
-        // A dimmed cell fades as a whole: its slot, picture, marks and selection.
+        return refresh_enabled(in_entry);
+    }
+    /// A dimmed cell fades as a whole: its slot, picture, marks and selection. It still takes touches.
+    bool refresh_enabled(const entry& in_entry) {
         set_alpha(in_entry.is_dimmed ? DIMMED_ALPHA : 1);
         return true;
     }
@@ -238,7 +241,7 @@ void item_grid::init() {
     list_obj_->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &item_grid::on_click);
 }
 
-void item_grid::make(grid_listing in_listing, bool in_keep_offset) {
+void item_grid::make(grid_listing in_listing, bool in_need_restore_pos) {
     std::vector<stat_obj_info*>& items = in_listing.items;
     if (in_listing.filter) std::erase_if(items, [&](auto* in_item) { return !in_listing.filter(*in_item); });
     if (in_listing.order) {
@@ -256,7 +259,7 @@ void item_grid::make(grid_listing in_listing, bool in_keep_offset) {
     if (action_count > 0) entries.insert(entries.begin() + options_.columns - 1, {.is_action = true});
 
     selected_.clear();
-    list_obj_->make_list(std::move(entries), in_keep_offset && !fits_first_row);
+    list_obj_->make_list(std::move(entries), in_need_restore_pos && !fits_first_row);
 }
 
 void item_grid::select(const stat_obj_info* in_item) {
@@ -295,14 +298,14 @@ int item_grid::position_of(int in_inventory_index) const {
     return -1;
 }
 
-bool item_grid::refresh_using_inventory_index(int in_inventory_index) {
+bool item_grid::list_refresh_using_inventory_index(int in_inventory_index) {
     const int position = position_of(in_inventory_index);
     if (position < 0) return false;
     if (row_layer* const shown = list_obj_->shown_row(position)) shown->refresh();
     return true;
 }
 
-bool item_grid::select_using_inventory_index(int in_inventory_index) {
+bool item_grid::list_select_using_inventory_index(int in_inventory_index) {
     const int position = position_of(in_inventory_index);
     if (position < 0) return false;
     select(list_obj_->records()[position].item);

@@ -80,7 +80,7 @@ public:
     item_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box, grid_options in_options);
 
     /// Lists other items, none of them selected. A grid whose items fit its first row returns to the top in any case.
-    void make(grid_listing in_listing, bool in_keep_offset);
+    void make(grid_listing in_listing, bool in_need_restore_pos);
     /// Selects only this item, without a callback; nothing when it is not listed.
     void select(const stat_obj_info* in_item);
     void unselect() { select(nullptr); }
@@ -94,9 +94,9 @@ public:
     /// Redraws the cells that show.
     void refresh() { list_obj_->refresh(); }
     /// Redraws only the cell of the item of that number, if it shows; false when it is not listed.
-    bool refresh_using_inventory_index(int in_inventory_index);
+    bool list_refresh_using_inventory_index(int in_inventory_index);
     /// Selects only the item of that number, without a callback; false when it is not listed.
-    bool select_using_inventory_index(int in_inventory_index);
+    bool list_select_using_inventory_index(int in_inventory_index);
 
     /// The cell at a position while it shows an item, else null.
     const engine::display_object* get_cell(int in_position) const;

@@ -23,6 +23,13 @@ protected:
 
 namespace equipment::list {
 
+/// The kinds of cell in the bag's grid.
+struct equipment_item_type {
+    static constexpr int TYPE_NORMAL = item_grid::TYPE_NORMAL;
+    static constexpr int TYPE_EMPTY = item_grid::TYPE_EMPTY;
+    static constexpr int TYPE_SELL_ALL = item_grid::TYPE_SELL_ALL;
+};
+
 /// One cell of the bag's grid.
 class list_item : public item_grid::cell_holder {
 public:
@@ -54,6 +61,11 @@ public:
 class list : public item_grid {
 public:
     using item_grid::item_grid;
+
+    /// Selects the cell of the piece stored under that warehouse index, without a touch event; false when none is.
+    bool list_select_using_equipment_index(int in_warehouse_index) {
+        return list_select_using_inventory_index(in_warehouse_index);
+    }
 
 protected:
     engine::ref<cell_holder> new_item(engine::point in_size) override;

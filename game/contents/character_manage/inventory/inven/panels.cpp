@@ -162,7 +162,7 @@ bool pet_equipment::add_event() {
     if (!equipment::add_event()) return false;
     // A cube's lock redraws its cell even while the rings show.
     listen(cube_manager::getInstance(), cube_manager::EVENT_REFRESH_ITEM, this,
-           [this](int in_inventory_index) { cube_grid_->refresh_using_inventory_index(in_inventory_index); });
+           [this](int in_inventory_index) { cube_grid_->list_refresh_using_inventory_index(in_inventory_index); });
     listen(game_manager::getInstance(), game_enum::EVENT_CUBE_SELL_ALL_CONFIRM, this,
            [] { cube_manager::getInstance().sell_all_confirm(); });
     return true;
@@ -197,6 +197,10 @@ engine::ref<item_grid> warehouse::make_grid(engine::texture_atlas* in_atlas, con
 
 void warehouse::init() {
     build({"warehouse_bg", "equipment/btn_go_inven", type_tabs(unit_type_), {.slot_frame = "slot_warehouse"}});
+}
+
+bool warehouse::list_select(int in_warehouse_index) {
+    return static_cast<inven::warehouse::list::list*>(grid())->list_select_using_equipment_index(in_warehouse_index);
 }
 
 grid_listing warehouse::listing(int in_type) const {

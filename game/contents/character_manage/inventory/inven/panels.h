@@ -77,6 +77,9 @@ public:
     warehouse(engine::texture_atlas* in_atlas, const inven_layout& in_layout, int in_unit_type)
         : inven_abstract(in_atlas, in_layout), unit_type_(in_unit_type) {}
 
+    /// Stored pieces are numbered by the warehouse.
+    bool list_select(int in_warehouse_index) override;
+
 private:
     void init() override;
     grid_listing listing(int in_type) const override;

@@ -25,6 +25,10 @@ item_slot::item_slot(const engine::texture_atlas* in_atlas, int in_type, const e
         outline_->set_position(face().x + std::round((face().width - outline_->width()) / 2),
                                face().y + std::round((face().height - outline_->height()) / 2));
     }
+    init_pic();
+}
+
+void item_slot::init_pic() {
     icon_ = contents()->add_child(engine::make<item_icon>(face(), "", nullptr, item_icon::CELL_PICTURE));
     icon_->marks_cube_by_grade = true;
 }

@@ -25,6 +25,9 @@ public:
     void show_only();
 
 private:
+    /// The picture of what is worn, centred on the ground, over the outline.
+    void init_pic();
+
     engine::ref<engine::image> outline_;
     engine::ref<item_icon> icon_;
     engine::ref<stat_obj_info> item_;

@@ -32,28 +32,43 @@ void potion_select::init() {
 }
 
 bool potion_select::refresh() {
-    namespace full_set = logic::dress::full_set;
     const game_manager& game = game_manager::getInstance();
     items_->remove_children(true);
-    if (game.hero && !game.hero->is_dead()) {
-        const int set = full_set::full_set_manager::getInstance().current_full_set_index();
-        const auto* row = full_set::data::local_data::getInstance().get_data_using_index(set);
-        add_item({obj::unit_enum::UNIT_TYPE_HERO, game.hero->index()}, row ? row->file_path() : std::string());
-    }
+    if (game.hero && !game.hero->is_dead()) add_item({obj::unit_enum::UNIT_TYPE_HERO, game.hero->index()});
     for (const obj::pet* pet : game.pet_list ? game.pet_list->snapshot() : std::vector<obj::pet*>()) {
-        if (pet->is_dead()) continue;
-        const auto* row = obj::pet_table::getInstance().get_data_using_index(pet->index());
-        add_item({obj::unit_enum::UNIT_TYPE_PET, pet->index()}, row ? row->file_path() : std::string());
+        if (!pet->is_dead()) add_item({obj::unit_enum::UNIT_TYPE_PET, pet->index()});
     }
     engine::sprite::set_visible(true);
     return true;
 }
 
-void potion_select::add_item(unit_id in_unit, const std::string& in_picture) {
-    engine::sprite* const item = ui_util::init_sprite(items_, 0, STEP * items_->num_children());
-    kit::add_pic(item, PORTRAIT_BOX, in_picture);
-    const auto choose = [in_unit] { game_manager::getInstance().dispatch_event(game_enum::EVENT_POTION_USE, in_unit); };
-    ui_util::on_tap(add_frame(item, frames::potion_shape), {this, choose});
+void potion_select::add_item(unit_id in_unit) {
+    auto item = engine::make<potion_select_item>(in_unit.unit_type, in_unit.unit_index);
+    item->set_position(0, STEP * items_->num_children());
+    items_->add_child(item);
+}
+
+void potion_select_item::init() {
+    namespace full_set = logic::dress::full_set;
+    std::string picture;
+    if (unit_type_ == obj::unit_enum::UNIT_TYPE_HERO) {
+        const int set = full_set::full_set_manager::getInstance().current_full_set_index();
+        if (const auto* row = full_set::data::local_data::getInstance().get_data_using_index(set))
+            picture = row->file_path();
+    } else if (unit_type_ == obj::unit_enum::UNIT_TYPE_PET) {
+        if (const auto* row = obj::pet_table::getInstance().get_data_using_index(unit_index_))
+            picture = row->file_path();
+    }
+    kit::add_pic(this, PORTRAIT_BOX, picture);
+    const unit_id unit{unit_type_, unit_index_};
+    const auto choose = [unit] { game_manager::getInstance().dispatch_event(game_enum::EVENT_POTION_USE, unit); };
+    ui_util::on_tap(add_frame(this, frames::potion_shape), {this, choose});
+}
+
+void potion_select_item::on_dispose() {
+    unit_type_ = -1;
+    unit_index_ = -1;
+    engine::sprite::on_dispose();
 }
 
 } // namespace packbound::stages::game_ui

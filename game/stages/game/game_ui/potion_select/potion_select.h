@@ -3,9 +3,26 @@
 #include "engine/vexel/container.h"
 #include "game/logic/game/game_event_data.h"
 
-#include <string>
-
 namespace packbound::stages::game_ui {
+
+/// One portrait of the picker: a touch that ends on its frame names who drinks.
+class potion_select_item : public engine::sprite {
+public:
+    potion_select_item(int in_unit_type, int in_unit_index) : unit_type_(in_unit_type), unit_index_(in_unit_index) {}
+
+    /// 0 the hero, 1 a pet; -1 once disposed.
+    int unit_type() const { return unit_type_; }
+    /// The hero's index or the pet's; -1 once disposed.
+    int unit_index() const { return unit_index_; }
+
+protected:
+    void init() override;
+    void on_dispose() override;
+
+private:
+    int unit_type_;
+    int unit_index_;
+};
 
 /// Asks who drinks a potion: a portrait of each living member of the team, over a backdrop that cancels.
 class potion_select : public engine::sprite {
@@ -26,7 +43,7 @@ protected:
     void init() override;
 
 private:
-    void add_item(unit_id in_unit, const std::string& in_picture);
+    void add_item(unit_id in_unit);
 
     engine::ref<engine::sprite> items_;
 };

@@ -18,7 +18,7 @@ namespace packbound::stages::game_ui {
 class word : public ui_sprite {
 public:
     /// Off, it stays after its fade in until it is hidden.
-    void set_is_auto_hide(bool in_is_auto_hide) { is_auto_hide_ = in_is_auto_hide; }
+    void is_auto_hide(bool in_is_auto_hide) { is_auto_hide_ = in_is_auto_hide; }
 
     void set_visible(bool in_shown) override;
     /// A word that fades out by itself passes over the field, and over the HUD beneath it, as a toast does.
