@@ -34,8 +34,6 @@ constexpr double STAND_APPEAR_SECONDS = 2;
 constexpr double STAND_APPEAR_FLASH_SECONDS = 1.2;
 constexpr double OPEN_APPEARANCE_CHANCE = 0.8;
 constexpr double ALL_HIDDEN_CHANCE = 0.1;
-constexpr double CREEP_VEL = 70;
-constexpr double CREEP_SECONDS = 2;
 constexpr double SURPRISE_SECONDS = 1;
 constexpr double PET_SKILL_CHECK_SECONDS = 2;
 constexpr int BUBBLE_QUESTION = 1;
@@ -124,11 +122,14 @@ void state_monster_appear::choose_appearance(stage_ingame_abstract* in_stage) {
     const double roll = run.may_monsters_hide() ? engine::random() : 0;
     const bool wants_some_hidden = roll >= OPEN_APPEARANCE_CHANCE + ALL_HIDDEN_CHANCE;
     const stage_ingame_abstract::appearance_telling telling = in_stage->telling();
-    is_all_hidden_ = roll >= OPEN_APPEARANCE_CHANCE && !wants_some_hidden;
-    if (is_all_hidden_) {
+    appear_type_ = roll < OPEN_APPEARANCE_CHANCE ? APPEAR_TYPE_NORMAL
+                   : !wants_some_hidden          ? APPEAR_TYPE_HIDE_USING_OBJ
+                   : monsters.count() > 2        ? APPEAR_TYPE_SOME_HIDE_USING_OBJ
+                                                 : APPEAR_TYPE_NORMAL;
+    if (appear_type_ == APPEAR_TYPE_HIDE_USING_OBJ) {
         run.did_appear_special_type = true;
         monsters.appear_hide_obj(true);
-    } else if (wants_some_hidden && monsters.count() > 2) {
+    } else if (appear_type_ == APPEAR_TYPE_SOME_HIDE_USING_OBJ) {
         run.did_appear_special_type = true;
         hide_some(monsters);
         if (telling.is_talkative) game_etc_manager::getInstance().bubble_show(BUBBLE_SURPRISE);
@@ -163,7 +164,7 @@ void state_monster_appear::step(stage_ingame_abstract* in_stage, double in_elaps
 
 void state_monster_appear::finish(stage_ingame_abstract* in_stage) {
     announce(game_enum::EVENT_CHARACTER_SORT_ALL);
-    if (is_all_hidden_)
+    if (appear_type_ == APPEAR_TYPE_HIDE_USING_OBJ)
         in_stage->change_state<state_monster_hiding>();
     else
         resume_battle(in_stage);
@@ -206,9 +207,9 @@ void state_monster_hiding::enter(stage_ingame_abstract* in_stage) {
 }
 
 void state_monster_hiding::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
-    for_living_team(in_stage, [=](obj::unit& in_unit) { in_unit.set_y(in_unit.y() - CREEP_VEL * in_elapsed_time); });
+    for_living_team(in_stage, [=](obj::unit& in_unit) { in_unit.set_y(in_unit.y() - MOVE_VEL * in_elapsed_time); });
     total_time_ += in_elapsed_time;
-    if (total_time_ < CREEP_SECONDS) return;
+    if (total_time_ < DURATION) return;
     in_stage->monster_list()->disappear_hide_obj_force(false);
     check_next_state(in_stage);
 }

@@ -38,6 +38,11 @@ private:
 /// The monsters walk in from above: openly, or all or some of them under graves and stones.
 class state_monster_appear : public timed_state, public engine::singleton<state_monster_appear> {
 public:
+    /// How a wave comes: openly, all under objects that the player opens, or some under objects that open themselves.
+    static constexpr int APPEAR_TYPE_NORMAL = 0;
+    static constexpr int APPEAR_TYPE_HIDE_USING_OBJ = 1;
+    static constexpr int APPEAR_TYPE_SOME_HIDE_USING_OBJ = 2;
+
     /// Names a boss that leads an ordinary wave; false when there is none.
     static bool show_boss_appear_in_normal_stage(stage_ingame_abstract* in_stage);
     /// How long that unit takes to walk home at the run's pace times the share; 3 seconds without one.
@@ -51,7 +56,7 @@ private:
     void choose_appearance(stage_ingame_abstract* in_stage);
 
     double scroll_velocity_ = 0;
-    bool is_all_hidden_ = false;
+    int appear_type_ = APPEAR_TYPE_NORMAL;
 };
 
 /// The wave already stands at its homes: the monsters light up, and the fight resumes.
@@ -65,6 +70,10 @@ protected:
 /// The team creeps up on the graves until the player, or time, has opened them all.
 class state_monster_hiding : public battle_state, public engine::singleton<state_monster_hiding> {
 public:
+    /// How long the team creeps up before the graves open themselves, and how fast.
+    static constexpr double DURATION = 2;
+    static constexpr double MOVE_VEL = 70;
+
     /// Goes on to the fight when nobody hides any more.
     static bool check_next_state(stage_ingame_abstract* in_stage);
 
