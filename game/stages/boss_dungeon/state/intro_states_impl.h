@@ -7,6 +7,7 @@
 #include "game/logic/game/game_events.h"
 #include "game/logic/game/save_data.h"
 #include "game/logic/story_note/story_note_data_manager.h"
+#include "game/logic/util/text_format.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/pet/ui/pet_list.h"
@@ -186,8 +187,7 @@ template <class Mode> void state_move_bridge<Mode>::enter(stage_boss_dungeon& in
     reset_character(in_stage, WALK_MIN, WALK_MAX, false);
     act_game_data& run = in_stage.run();
     if (in_stage.mode().shows_stage_text)
-        in_stage.act_ui()->hud_btm()->set_stage(std::to_string(run.current_row() + 1) + "-" +
-                                                std::to_string(run.wave_phase));
+        in_stage.act_ui()->hud_btm()->set_stage(fill_text("{0}-{1}", run.current_row() + 1, run.wave_phase));
     announce(game_enum::EVENT_REFRESH_SPEED);
     if (run.is_boss_appear_phase())
         sound_manager::getInstance().play_bgm(sound_enum::BGM_INGAME_BOSS_PHASE3,
