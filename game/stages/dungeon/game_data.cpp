@@ -94,7 +94,7 @@ void game_data::reset_reward() {
 }
 
 void game_data::make_reward_major(act_record& io_act, int in_act_index, int& io_major_count, std::vector<int>& io_taken,
-                           int in_equipment_rolled) {
+                                  int in_equipment_rolled) {
     const int bag_count = logic::stat_obj::stat_obj_manager::getInstance().inventory_obj_count() + in_equipment_rolled;
     for (const auto& candidate : row()->reward_vec()) {
         const double chance = candidate.get_ratio(in_act_index);

@@ -61,7 +61,7 @@ private:
     void record_result() override;
     void reset_reward();
     void make_reward_major(act_record& io_act, int in_act_index, int& io_major_count, std::vector<int>& io_taken,
-                    int in_equipment_rolled);
+                           int in_equipment_rolled);
     void make_reward_sub(act_record& io_act);
     /// One draw of the sub rewards; nothing when the draw meets no available reward.
     void make_reward_sub_internal(act_record& io_act);
