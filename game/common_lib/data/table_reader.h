@@ -48,6 +48,9 @@ public:
     /// Reads the table at once and always answers true; the outcome goes out as EventIDManager::EVENT_LOADED_DATA or
     /// EVENT_LOAD_DATA_FAIL (with an empty object). The index is not used: every reader is asked the same way.
     virtual bool load_data(int in_index = -1);
+    /// Reads the rows from a table's text, with the same outcome and answer as load_data. The second value is not
+    /// used: our tables are stored plain.
+    bool process_after_load(std::string_view in_text, bool in_force_decrypt);
     /// Replaces the rows by those of a document; false, and no change, unless it is an array; false too after a row
     /// that fails.
     bool load_document(const engine::json& in_document);

@@ -18,6 +18,7 @@
 #include "game/logic/shop/shop_enum.h"
 #include "game/logic/shop/shop_manager.h"
 #include "game/logic/util/chance.h"
+#include "game/logic/util/text_format.h"
 #include "game/logic/util/util.h"
 #include "game/ui/popup/args/card_big_list_arg.h"
 #include "game/ui/popup/args/card_pick_arg.h"
@@ -133,7 +134,9 @@ bool card_manager::pick_select() {
     return true;
 }
 
-std::string card_manager::str_code(int in_index) const { return "vr" + game_util::make_num_str(in_index, CODE_DIGITS); }
+std::string card_manager::str_code(int in_index) const {
+    return fill_text("vr{0}", game_util::make_num_str(in_index, CODE_DIGITS));
+}
 
 bool card_manager::show_pick_card(int in_index, bool in_need_ani, bool in_is_pick) const {
     if (in_index < 0) return false;

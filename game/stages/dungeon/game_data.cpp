@@ -52,7 +52,7 @@ bool game_data::reset() {
     if (!game_data_abstract::reset()) return false;
     const auto* const dungeon = row();
     if (!dungeon) return false;
-    roll_rewards();
+    reset_reward();
     appear_count = dungeon->get_enmey_appear_count(1);
     stage_exp_ = dungeon->exp();
     set_gold_per_coin(dungeon->coin_value());
@@ -76,7 +76,7 @@ bool game_data::clear() {
     return game_data_abstract::clear();
 }
 
-void game_data::roll_rewards() {
+void game_data::reset_reward() {
     acts_ = {};
     const auto& dungeon = *row();
     if (dungeon.reward_vec().empty()) return;
@@ -86,15 +86,15 @@ void game_data::roll_rewards() {
     int equipment_rolled = 0;
     for (int act = 0; act < MAX_ACT; ++act) {
         act_record& record = acts_[act];
-        if (major_count < MAX_MAJOR_REWARD_COUNT) roll_major(record, act, major_count, taken, equipment_rolled);
-        roll_sub(record);
-        if (act == MAX_ACT - 1) roll_boss_card(record);
+        if (major_count < MAX_MAJOR_REWARD_COUNT) make_reward_major(record, act, major_count, taken, equipment_rolled);
+        make_reward_sub(record);
+        if (act == MAX_ACT - 1) make_reward_boss_card(record);
         equipment_rolled += count_equipment(record.rolled);
     }
 }
 
-void game_data::roll_major(act_record& io_act, int in_act_index, int& io_major_count, std::vector<int>& io_taken,
-                           int in_equipment_rolled) {
+void game_data::make_reward_major(act_record& io_act, int in_act_index, int& io_major_count, std::vector<int>& io_taken,
+                                  int in_equipment_rolled) {
     const int bag_count = logic::stat_obj::stat_obj_manager::getInstance().inventory_obj_count() + in_equipment_rolled;
     for (const auto& candidate : row()->reward_vec()) {
         const double chance = candidate.get_ratio(in_act_index);
@@ -113,23 +113,26 @@ void game_data::roll_major(act_record& io_act, int in_act_index, int& io_major_c
     }
 }
 
-void game_data::roll_sub(act_record& io_act) {
+void game_data::make_reward_sub(act_record& io_act) {
     const int target = engine::random() < MIN_TOTAL_REWARD_COUNT_DOUBLE_RATIO ? 2 : 1;
-    for (int draws = target - static_cast<int>(io_act.rolled.size()); draws > 0; --draws) {
-        const double roll = engine::random();
-        double sum = 0;
-        for (const auto& candidate : row()->reward_sub_vec()) {
-            sum += candidate.prob();
-            if (roll > sum) continue;
-            const auto* const found = reward_row(candidate.dungeon_reward_index());
-            if (!found || !is_enable_reward(reward_of(*found))) continue;
-            io_act.rolled.push_back(reward_of(*found));
-            break;
-        }
+    for (int draws = target - static_cast<int>(io_act.rolled.size()); draws > 0; --draws)
+        make_reward_sub_internal(io_act);
+}
+
+void game_data::make_reward_sub_internal(act_record& io_act) {
+    const double roll = engine::random();
+    double sum = 0;
+    for (const auto& candidate : row()->reward_sub_vec()) {
+        sum += candidate.prob();
+        if (roll > sum) continue;
+        const auto* const found = reward_row(candidate.dungeon_reward_index());
+        if (!found || !is_enable_reward(reward_of(*found))) continue;
+        io_act.rolled.push_back(reward_of(*found));
+        return;
     }
 }
 
-void game_data::roll_boss_card(act_record& io_act) {
+void game_data::make_reward_boss_card(act_record& io_act) {
     const auto& dungeon = *row();
     if (dungeon.boss_deck_index() < 0 || dungeon.boss_card_index() < 0 ||
         logic::deck::deck_manager::getInstance().is_complete(dungeon.boss_deck_index()))

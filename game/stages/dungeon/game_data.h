@@ -59,11 +59,13 @@ private:
     };
 
     void record_result() override;
-    void roll_rewards();
-    void roll_major(act_record& io_act, int in_act_index, int& io_major_count, std::vector<int>& io_taken,
-                    int in_equipment_rolled);
-    void roll_sub(act_record& io_act);
-    void roll_boss_card(act_record& io_act);
+    void reset_reward();
+    void make_reward_major(act_record& io_act, int in_act_index, int& io_major_count, std::vector<int>& io_taken,
+                           int in_equipment_rolled);
+    void make_reward_sub(act_record& io_act);
+    /// One draw of the sub rewards; nothing when the draw meets no available reward.
+    void make_reward_sub_internal(act_record& io_act);
+    void make_reward_boss_card(act_record& io_act);
     bool grant(act_record& io_act, const obj::reward_data& in_reward);
     act_record* act_at(int in_act_index);
     const act_record* act_at(int in_act_index) const;

@@ -70,6 +70,15 @@ void deck_action_btn::act(int in_deck_index) const {
         deck_manager::getInstance().show_detail_have_popup(in_deck_index, type_ == TYPE_EQUIP);
 }
 
+card_item_abstract::card_item_abstract(const engine::texture_atlas* in_atlas, std::string_view in_frame)
+    : img_(ui_util::init_img(this, in_atlas, in_frame, 0, 0)) {}
+
+card_item_have::card_item_have(const engine::texture_atlas* in_atlas, std::string_view in_frame, double in_mark_size)
+    : card_item_abstract(in_atlas, in_frame) {
+    if (const engine::image* place = image())
+        kit::add_text(this, {0, 0, place->width(), place->height()}, "!", HELD_MARK.sized(in_mark_size));
+}
+
 bool card_list::refresh(const deck_data* in_deck) {
     remove_children(true);
     if (!in_deck) return false;
@@ -83,11 +92,14 @@ bool card_list::refresh(const deck_data* in_deck) {
         // A held copy is news wherever it goes; in the short strip only for a place still open.
         const bool is_marked = is_held && (look_.marks_every_deck || !is_filled);
         const bool shows_fill = is_filled && !(is_marked && look_.marks_every_deck);
-        if (engine::image* place =
-                ui_util::init_img(this, atlas, shows_fill ? look_.fill_frame : look_.empty_frame, x, 0)) {
-            if (is_marked)
-                kit::add_text(this, {x, 0, place->width(), place->height()}, "!", HELD_MARK.sized(look_.mark_size));
-        }
+        engine::ref<card_item_abstract> place;
+        if (shows_fill)
+            place = engine::make<card_item_fill>(atlas, look_.fill_frame);
+        else if (is_marked)
+            place = engine::make<card_item_have>(atlas, look_.empty_frame, look_.mark_size);
+        else
+            place = engine::make<card_item_empty>(atlas, look_.empty_frame);
+        add_child(place)->set_position(x, 0);
         x += look_.pitch;
     }
     return true;

@@ -32,6 +32,39 @@ private:
     int type_ = TYPE_SHOW_DETAIL;
 };
 
+/// One place of a deck's strip: a picture of its frame.
+class card_item_abstract : public engine::sprite {
+public:
+    /// Null when the atlas lacks the frame.
+    engine::image* image() const { return img_.get(); }
+
+protected:
+    card_item_abstract(const engine::texture_atlas* in_atlas, std::string_view in_frame);
+
+private:
+    engine::weak<engine::image> img_;
+};
+
+/// A card placed in the owned deck.
+class card_item_fill final : public card_item_abstract {
+public:
+    card_item_fill(const engine::texture_atlas* in_atlas, std::string_view in_frame)
+        : card_item_abstract(in_atlas, in_frame) {}
+};
+
+/// A card neither placed nor at hand.
+class card_item_empty final : public card_item_abstract {
+public:
+    card_item_empty(const engine::texture_atlas* in_atlas, std::string_view in_frame)
+        : card_item_abstract(in_atlas, in_frame) {}
+};
+
+/// A card of which a copy is at hand: the empty place with a gold "!" over it.
+class card_item_have final : public card_item_abstract {
+public:
+    card_item_have(const engine::texture_atlas* in_atlas, std::string_view in_frame, double in_mark_size);
+};
+
 /// The strip of an owned deck's places: filled, marked "!" where a copy is at hand, or empty.
 class card_list : public engine::sprite {
 public:

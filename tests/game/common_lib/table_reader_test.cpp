@@ -109,5 +109,15 @@ TEST(embedded_documents, every_name_is_its_own_constant) {
     EXPECT_EQ(embed_data_name::infinite_bridge_reward, "infinite_bridge_reward");
 }
 
+TEST_F(table_reader_test, a_text_handed_in_replaces_the_rows_or_fails_and_answers_true_either_way) {
+    const auto reader = engine::make<probe>(probe::answer::at_once, probe::null_row::skip);
+    listen(*reader);
+    EXPECT_TRUE(reader->process_after_load("[{\"i\": 3}, {\"i\": 5}]", true));
+    EXPECT_TRUE(reader->has_row(5));
+    EXPECT_TRUE(reader->process_after_load("[{\"i\": 3", false));
+    EXPECT_EQ(heard, (std::vector<std::string>{"loaded:2", "failed"}));
+    EXPECT_TRUE(reader->has_row(5));
+}
+
 } // namespace
 } // namespace packbound

@@ -27,14 +27,13 @@ protected:
         if (!strip->refresh(deck_table::getInstance().get_data_using_index(in_deck))) return "none";
         std::string marks;
         for (const auto& child : strip->children()) {
-            const engine::node_description seen = child->describe();
-            if (seen.text == "!") {
-                if (!marks.empty() && marks.back() == 'E') marks.back() = 'H';
-            } else if (seen.name.ends_with("fill")) {
-                marks += 'F';
-            } else if (seen.name.ends_with("empty")) {
-                marks += 'E';
-            }
+            const auto* const place = dynamic_cast<const card_item_abstract*>(child.get());
+            if (!place || !place->image()) continue;
+            const std::string frame = place->image()->describe().name;
+            if (dynamic_cast<const card_item_fill*>(place) && frame.ends_with("fill")) marks += 'F';
+            if (dynamic_cast<const card_item_have*>(place) && frame.ends_with("empty") && place->num_children() == 2)
+                marks += 'H';
+            if (dynamic_cast<const card_item_empty*>(place) && frame.ends_with("empty")) marks += 'E';
         }
         return marks;
     }

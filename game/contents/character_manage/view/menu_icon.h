@@ -60,9 +60,6 @@ protected:
     void add_touch(engine::display_object* in_target, engine::callback<> in_callback);
 
 private:
-    /// The ring that lights up while the icon is selected, under everything else.
-    void init_deco_select(double in_ring_scale);
-
     engine::ref<decoration> deco_select_;
     engine::ref<decoration> deco_icon_;
     engine::ref<engine::text_field> txt_name_;

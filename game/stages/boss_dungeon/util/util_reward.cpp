@@ -68,16 +68,16 @@ std::optional<obj::reward_data> card_reward(int in_card) {
     return obj::reward_data{TYPE_CARD, in_card, 1, 1};
 }
 
-/// A card instead of a deck that the player holds: mostly a boss's own, sometimes one of the dungeon's.
-std::optional<obj::reward_data> random_card() {
+} // namespace
+
+std::optional<obj::reward_data> util_reward::get_random_card_data(const obj::monster_data* in_monster) {
     if (engine::random() > DUNGEON_CARD_SHARE) return card_reward(dungeon_card());
+    if (in_monster) return card_reward(in_monster->card_index());
     const std::vector<int> bosses = obj::monster_table::getInstance().get_boss_index_vec().value_or(std::vector<int>{});
     if (bosses.empty()) return std::nullopt;
     const auto* const boss = obj::monster_table::getInstance().get_data_using_index(pick(bosses));
     return boss ? card_reward(boss->card_index()) : std::nullopt;
 }
-
-} // namespace
 
 bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage, position in_src, double in_offset,
                                                  bool, int in_monster_index) {
@@ -90,9 +90,8 @@ bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage
     }
     auto& run = static_cast<game_data&>(stage->run());
     if (run.boss_card_drop_count >= MAX_BOSS_CARD_DROP_COUNT || engine::random() > BOSS_CARD_DROP_PROB) return true;
-    const std::optional<obj::reward_data> card = engine::random() > DUNGEON_CARD_SHARE
-                                                     ? card_reward(dungeon_card())
-                                                     : card_reward(monster ? monster->card_index() : -1);
+    // A kill whose row is gone drops no card.
+    const std::optional<obj::reward_data> card = monster ? get_random_card_data(monster) : std::nullopt;
     if (card && make_reward_internal(stage, in_src, in_offset, run.wave_phase, *card)) ++run.boss_card_drop_count;
     return true;
 }
@@ -126,7 +125,7 @@ std::optional<obj::reward_data> util_reward::get_clear_data(int in_row, const ob
         if (piece < 0) return std::nullopt;
         return obj::reward_data{TYPE_EQUIPMENT, piece, 1, 1};
     }
-    if (in_reward.type() == TYPE_DECK && is_held(in_reward.index())) return random_card();
+    if (in_reward.type() == TYPE_DECK && is_held(in_reward.index())) return get_random_card_data(nullptr);
     return obj::reward_data{in_reward.type(), in_reward.index(), in_reward.value(), 1};
 }
 
@@ -148,8 +147,14 @@ std::optional<obj::reward_data> util_reward::get_deck_random(int in_row) {
     if (candidates.empty()) return std::nullopt;
     const int owned = static_cast<int>(std::size(RANDOM_DECKS) - candidates.size());
     if (!is_enable_have_deck_random(in_row, owned)) return std::nullopt;
+    return get_deck_random_internal(in_row, candidates);
+}
+
+std::optional<obj::reward_data> util_reward::get_deck_random_internal(int in_row,
+                                                                      const std::vector<int>& in_candidates) {
+    if (in_candidates.empty()) return std::nullopt;
     for (int attempt = 0; attempt < DECK_DRAW_TRIES; ++attempt) {
-        const int deck = pick(candidates);
+        const int deck = pick(in_candidates);
         const bool is_grade_b =
             std::find(std::begin(GRADE_B_DECKS), std::end(GRADE_B_DECKS), deck) != std::end(GRADE_B_DECKS);
         if (in_row >= NO_GRADE_B_FROM_ROW && is_grade_b) continue;

@@ -3,6 +3,11 @@
 #include "game/stages/ingame_abstract/util/util_reward_abstract.h"
 
 #include <optional>
+#include <vector>
+
+namespace packbound::obj {
+class monster_data;
+}
 
 namespace packbound::stages::boss_dungeon {
 
@@ -26,6 +31,10 @@ public:
     static std::optional<obj::reward_data> get_deck_random(int in_row);
     /// Whether a row grants a deck when the player holds that many of the listed ones (draws where no line decides).
     static bool is_enable_have_deck_random(int in_row, int in_owned);
+    /// Mostly the monster's own card, sometimes one of the dungeon's; without a monster, a boss's picked at random.
+    static std::optional<obj::reward_data> get_random_card_data(const obj::monster_data* in_monster);
+    /// Up to a hundred tries at a candidate, past the grade-B decks from row 20 on; nothing when every try is refused.
+    static std::optional<obj::reward_data> get_deck_random_internal(int in_row, const std::vector<int>& in_candidates);
 
 private:
     /// Books a drop to an act and throws it onto the field; false where it cannot be booked.

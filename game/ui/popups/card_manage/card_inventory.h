@@ -1,17 +1,17 @@
 #pragma once
 
 #include "game/ui/common/list_obj.h"
-#include "game/ui/common/part_abstract.h"
 #include "game/ui/common/tab/tab_list.h"
+#include "game/ui/popups/card_manage/card_manage_part_abstract.h"
 
 namespace packbound::ui::popups {
 
 /// Every card of the game with the player's counts: all of them, those at hand, or those used up in decks.
-class card_inventory : public part_abstract {
+class card_inventory : public card_manage_part_abstract {
 public:
     enum sub_tab { TYPE_ALL, TYPE_HAVE, TYPE_USED };
 
-    explicit card_inventory(engine::texture_atlas* in_atlas) : part_abstract(in_atlas) {}
+    explicit card_inventory(engine::texture_atlas* in_atlas) : card_manage_part_abstract(in_atlas) {}
 
 private:
     void init() override;

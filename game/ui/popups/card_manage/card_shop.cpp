@@ -15,7 +15,7 @@ constexpr engine::point BAND{28, 724};
 
 } // namespace
 
-card_shop::card_shop(engine::texture_atlas* in_atlas) : part_abstract(in_atlas) {}
+card_shop::card_shop(engine::texture_atlas* in_atlas) : card_manage_part_abstract(in_atlas) {}
 card_shop::~card_shop() = default;
 
 void card_shop::init() {
@@ -27,7 +27,7 @@ void card_shop::init() {
 // Heard only while the shop is shown, which also asks for the select offer's time at every showing. The select
 // offer's own events concern panels that this shop does not place, and change nothing here.
 bool card_shop::add_event() {
-    if (!part_abstract::add_event()) return false;
+    if (!card_manage_part_abstract::add_event()) return false;
     game_manager::getInstance().add_event_listener(game_enum::EVENT_CARD_SHOP_CARD_ANI_RESET, this,
                                                    &card_shop::turn_cards_back);
     logic::card::card_connect_manager::getInstance().card_shop_cooltime_refresh();
@@ -35,7 +35,7 @@ bool card_shop::add_event() {
 }
 
 bool card_shop::remove_event() {
-    if (!part_abstract::remove_event()) return false;
+    if (!card_manage_part_abstract::remove_event()) return false;
     game_manager::getInstance().remove_event_listeners(this);
     return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/common/part_abstract.h"
+#include "game/ui/popups/card_manage/card_manage_part_abstract.h"
 
 namespace packbound::ui::popups {
 
@@ -8,7 +8,7 @@ class pick_normal;
 class pick_3;
 
 /// The counter at which cards are bought: one, ten, or one out of three.
-class card_shop : public part_abstract {
+class card_shop : public card_manage_part_abstract {
 public:
     explicit card_shop(engine::texture_atlas* in_atlas);
     ~card_shop() override;

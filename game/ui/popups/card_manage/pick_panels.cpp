@@ -29,19 +29,17 @@ constexpr double CONTENTS_HEIGHT = TITLE_HEIGHT + DESC_HEIGHT + CARD_GAP + pick_
 /// The boards of the offers stretch between their framed corners.
 constexpr engine::rect GROUND_GRID{36, 36, 592, 200};
 
-engine::sprite* make_card_back(const engine::texture_atlas* in_atlas) {
-    engine::sprite* const back = ui_util::init_sprite(nullptr);
-    ui_util::init_img(back, in_atlas, "shop/card_back");
-    kit::add_icon(back, kit::centered(CARD, QUESTION_SIZE, QUESTION_SIZE), in_atlas->get_texture("shop/question"));
-    return back;
-}
-
 } // namespace
+
+pick_card_back::pick_card_back(const engine::texture_atlas* in_atlas) {
+    ui_util::init_img(this, in_atlas, "shop/card_back");
+    kit::add_icon(this, kit::centered(CARD, QUESTION_SIZE, QUESTION_SIZE), in_atlas->get_texture("shop/question"));
+}
 
 pick_card::pick_card(const engine::texture_atlas* in_atlas) : pick_card(in_atlas, engine::make<card_frame>()) {}
 
 pick_card::pick_card(const engine::texture_atlas* in_atlas, card_frame* in_face)
-    : turning_card(make_card_back(in_atlas), in_face), face_(in_face) {}
+    : turning_card(engine::make<pick_card_back>(in_atlas), in_face), face_(in_face) {}
 
 void pick_card::set_ani(int in_card_index, double in_delay) {
     face_->set_info(in_card_index, 1);

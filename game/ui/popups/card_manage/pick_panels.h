@@ -8,6 +8,12 @@
 
 namespace packbound::ui::popups {
 
+/// The back of a card on the shop's counter: a question mark.
+class pick_card_back : public engine::sprite {
+public:
+    explicit pick_card_back(const engine::texture_atlas* in_atlas);
+};
+
 /// A small card that lies face down on the shop's counter until it is picked.
 class pick_card : public turning_card {
 public:

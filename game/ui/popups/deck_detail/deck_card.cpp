@@ -13,24 +13,24 @@ using logic::deck::info::deck_info_manager;
 
 constexpr double OVERLAY_ALPHA = 0.5;
 constexpr double SLIDE_SEC = 1;
-constexpr engine::rect ALARM{deck_card::WIDTH - 30, -12, 40, 40};
+constexpr engine::rect ALARM{deck_card_have::WIDTH - 30, -12, 40, 40};
 
 } // namespace
 
-void deck_card::init() {
+void deck_card_have::init() {
     card_ = add_frame();
     img_alarm_ = kit::add_icon(this, ALARM, common_texture("alarm/alarrm"));
     refresh_equip();
 }
 
-card_frame* deck_card::add_frame() {
-    card_frame* const frame =
-        add_child(engine::make<card_frame>(engine::callback<card_frame*>{this, &deck_card::on_touch}, WIDTH, HEIGHT));
+card_frame* deck_card_have::add_frame() {
+    card_frame* const frame = add_child(
+        engine::make<card_frame>(engine::callback<card_frame*>{this, &deck_card_have::on_touch}, WIDTH, HEIGHT));
     frame->set_info(card_index_, 1);
     return frame;
 }
 
-void deck_card::refresh(int in_card_index) {
+void deck_card_have::refresh(int in_card_index) {
     card_index_ = in_card_index;
     card_->set_info(card_index_, 1);
     // A copy that hovered over the former card has no place over this one.
@@ -38,7 +38,7 @@ void deck_card::refresh(int in_card_index) {
     refresh_equip();
 }
 
-void deck_card::refresh_equip() {
+void deck_card_have::refresh_equip() {
     img_alarm_->set_visible(false);
     const auto* const owned = has_deck_ ? deck_info_manager::getInstance().get_item(deck_index_) : nullptr;
     const bool is_equipped = owned && (owned->did_receive_reward || owned->is_equipped_card(card_index_));
@@ -56,14 +56,14 @@ void deck_card::refresh_equip() {
     img_alarm_->set_visible(true);
 }
 
-void deck_card::remove_overlay() {
+void deck_card_have::remove_overlay() {
     if (!card_overlay_) return;
     engine::kill_tweens_of(card_overlay_);
     card_overlay_->remove_from_parent(true);
     card_overlay_.reset();
 }
 
-void deck_card::on_touch() {
+void deck_card_have::on_touch() {
     if (has_deck_ && card_overlay_ && card_overlay_->visible()) {
         equip();
     } else {
@@ -71,7 +71,7 @@ void deck_card::on_touch() {
     }
 }
 
-bool deck_card::equip() {
+bool deck_card_have::equip() {
     if (!card_overlay_ || !card_overlay_->visible() || did_click_overlay_ ||
         !deck_info_manager::getInstance().get_item(deck_index_))
         return false;

@@ -5,7 +5,7 @@
 namespace packbound::ui::popups {
 
 /// One place of a deck. A copy at hand hovers above it and, in an owned deck, slides in when touched.
-class deck_card : public engine::sprite {
+class deck_card_have : public engine::sprite {
 public:
     static constexpr double WIDTH = 130;
     static constexpr double HEIGHT = 131;
@@ -13,7 +13,7 @@ public:
     static constexpr double OVERLAY_LIFT = 70;
 
     /// The order index is the card's place among the deck's cards, from 0.
-    deck_card(int in_deck_index, int in_order_index, int in_card_index, bool in_has_deck)
+    deck_card_have(int in_deck_index, int in_order_index, int in_card_index, bool in_has_deck)
         : deck_index_(in_deck_index), card_index_(in_card_index), order_index_(in_order_index), has_deck_(in_has_deck) {
     }
 

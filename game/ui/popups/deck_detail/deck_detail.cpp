@@ -35,7 +35,8 @@ constexpr theme::text_style DESC_STYLE = theme::BODY_LIGHT.sized(20);
 
 constexpr int MAX_IN_ONE_ROW = 4;
 constexpr int IN_UPPER_ROW = 2;
-constexpr engine::point CARD_PITCH{deck_card::WIDTH + 20, deck_card::HEIGHT + deck_card::OVERLAY_LIFT + 8};
+constexpr engine::point CARD_PITCH{deck_card_have::WIDTH + 20,
+                                   deck_card_have::HEIGHT + deck_card_have::OVERLAY_LIFT + 8};
 
 /// The deck with the most places, or -1.
 int fullest_deck(const logic::deck::util_deck_shop::deck_list& in_decks) {
@@ -52,6 +53,21 @@ void deck_detail_abstract::init_contents() {
     init_group();
     add_events();
     complete_init();
+}
+
+obj_reward::obj_reward(engine::texture* in_bg, const engine::rect& in_box) : box_({0, 0, in_box.width, in_box.height}) {
+    set_position(in_box.x, in_box.y);
+    if (in_bg) kit::add_icon(this, box_, in_bg);
+    // The ground takes the touch; the slot above it takes none.
+    add_touch_area(this, box_, {this, [this] {
+                                    if (data_) deck_reward::show_detail(*data_);
+                                }});
+}
+
+bool obj_reward::set_info(const logic::deck::data::deck_data* in_deck) {
+    data_ = in_deck;
+    if (!in_deck) return false;
+    return deck_reward::add_slot(this, box_, *in_deck);
 }
 
 bool deck_detail_abstract::set_info(const deck_data* in_deck) {
@@ -73,9 +89,9 @@ bool deck_detail_abstract::set_info(const deck_data* in_deck) {
 
 void deck_detail_abstract::add_header(engine::rect in_box, const deck_data& in_deck) {
     in_box = in_box.grown(-theme::GAP);
-    const engine::rect reward = kit::take_left(in_box, in_box.height);
-    deck_reward::add_slot(group_, reward, in_deck, atlas_->get_texture("obj_bg"));
-    add_touch_area(group_, reward, {this, [&in_deck] { deck_reward::show_detail(in_deck); }});
+    obj_reward_ = engine::make<obj_reward>(atlas_->get_texture("obj_bg"), kit::take_left(in_box, in_box.height));
+    group_->add_child(obj_reward_);
+    obj_reward_->set_info(&in_deck);
 
     const std::string tickets = deck_manager::getInstance().str_pet_select_item(in_deck.reward_type());
     // The title first, then the reward's name under it.
@@ -86,21 +102,22 @@ void deck_detail_abstract::add_header(engine::rect in_box, const deck_data& in_d
     kit::add_text(group_, desc, deck_reward::name(in_deck), DESC_STYLE);
 }
 
-void deck_detail_abstract::add_cards(const deck_data& in_deck, bool in_has_deck) {
+void deck_detail_abstract::refresh_card(const deck_data& in_deck, bool in_has_deck) {
     const engine::rect& in_box = CARDS;
     card_vec_.clear();
     const int count = in_deck.card_count();
     const bool has_two_rows = count > MAX_IN_ONE_ROW;
     const int in_upper = has_two_rows ? IN_UPPER_ROW : count;
     // The rows, each with the room of its lifted places above it, stand in the middle of the parchment.
-    const double rows_height = deck_card::OVERLAY_LIFT + deck_card::HEIGHT + (has_two_rows ? CARD_PITCH.y : 0);
-    const double top = in_box.y + std::trunc((in_box.height - rows_height) / 2) + deck_card::OVERLAY_LIFT;
+    const double rows_height =
+        deck_card_have::OVERLAY_LIFT + deck_card_have::HEIGHT + (has_two_rows ? CARD_PITCH.y : 0);
+    const double top = in_box.y + std::trunc((in_box.height - rows_height) / 2) + deck_card_have::OVERLAY_LIFT;
     for (int at = 0; at < count; ++at) {
         const bool is_lower = at >= in_upper;
         const double from_middle = is_lower ? at - in_upper - (count - in_upper - 1) / 2.0 : at - (in_upper - 1) / 2.0;
-        deck_card* const card =
-            group_->add_child(engine::make<deck_card>(in_deck.index(), at, in_deck.card_index_vec()[at], in_has_deck));
-        card->set_position(in_box.center().x + from_middle * CARD_PITCH.x - deck_card::WIDTH / 2,
+        deck_card_have* const card = group_->add_child(
+            engine::make<deck_card_have>(in_deck.index(), at, in_deck.card_index_vec()[at], in_has_deck));
+        card->set_position(in_box.center().x + from_middle * CARD_PITCH.x - deck_card_have::WIDTH / 2,
                            top + (is_lower ? CARD_PITCH.y : 0));
         card_vec_.emplace_back(card);
     }
@@ -116,7 +133,7 @@ void deck_detail::refresh() {
     const deck_data* const deck = deck_table::getInstance().get_data_using_index(arg_.deck_index);
     if (!set_info(deck)) return;
     add_btn(*deck);
-    add_cards(*deck, false);
+    refresh_card(*deck, false);
     popup_manager::getInstance().show(popup_enums::POPUP_STAT);
 }
 
@@ -188,11 +205,15 @@ void deck_detail_have::refresh() {
     if (btn_take_reward_)
         kit::add_text(btn_take_reward_->contents(), {0, 0, btn_box_.width, btn_box_.height},
                       lang_text(lang_enum::REWARD_TAKE), theme::text_style{theme::SIZE_BODY, theme::LIGHT});
-    add_cards(*deck, true);
+    refresh_card(*deck, true);
     refresh_btn();
-    if (arg_.is_auto_equip)
-        for (deck_card* const card : card_vec_) card->equip();
+    check_auto_equip();
     popup_manager::getInstance().show(popup_enums::POPUP_STAT);
+}
+
+void deck_detail_have::check_auto_equip() {
+    if (arg_.is_auto_equip)
+        for (deck_card_have* const card : card_vec_) card->equip();
 }
 
 void deck_detail_have::refresh_btn() {
@@ -204,7 +225,7 @@ void deck_detail_have::refresh_btn() {
 
 void deck_detail_have::refresh_after_equip(int in_deck_index, int in_card_index) {
     if (in_deck_index != arg_.deck_index) return;
-    const auto found = std::find_if(card_vec_.begin(), card_vec_.end(), [in_card_index](deck_card* in_card) {
+    const auto found = std::find_if(card_vec_.begin(), card_vec_.end(), [in_card_index](deck_card_have* in_card) {
         return in_card->card_index() == in_card_index;
     });
     if (found == card_vec_.end()) return;

@@ -10,6 +10,19 @@
 
 namespace packbound::ui::popups {
 
+/// A deck's reward on its ground; a touch on it shows the reward's detail.
+class obj_reward : public engine::sprite {
+public:
+    obj_reward(engine::texture* in_bg, const engine::rect& in_box);
+
+    /// False for no row, or when the reward has no slot.
+    bool set_info(const logic::deck::data::deck_data* in_deck);
+
+private:
+    engine::rect box_;
+    const logic::deck::data::deck_data* data_ = nullptr;
+};
+
 /// A deck's reward, title and places, above one button.
 class deck_detail_abstract : public popup_base {
 protected:
@@ -23,13 +36,15 @@ protected:
     /// screen at once and answers false.
     bool set_info(const deck_data* in_deck);
     /// The deck's slots, over the panel's fixed parts and its button.
-    void add_cards(const deck_data& in_deck, bool in_has_deck);
+    void refresh_card(const deck_data& in_deck, bool in_has_deck);
 
-    std::vector<engine::ref<deck_card>> card_vec_;
+    std::vector<engine::ref<deck_card_have>> card_vec_;
     engine::rect btn_box_;
 
 private:
     void add_header(engine::rect in_box, const deck_data& in_deck);
+
+    engine::ref<obj_reward> obj_reward_;
 };
 
 /// A deck that the player does not own, with its price while the shop offers it.
@@ -58,6 +73,8 @@ private:
     void add_events() override;
     void refresh() override;
     void refresh_btn();
+    /// Puts in every card of which a copy is at hand, when the screen was opened for it.
+    void check_auto_equip();
     void refresh_after_equip(int in_deck_index, int in_card_index);
     void take_reward();
     void on_tutorial_request(int in_state);

@@ -28,17 +28,19 @@ void show_detail(const deck_data& in_deck) {
                                                          in_deck.reward_value());
 }
 
-void add_slot(engine::container* in_parent, const engine::rect& in_box, const deck_data& in_deck,
+bool add_slot(engine::container* in_parent, const engine::rect& in_box, const deck_data& in_deck,
               engine::texture* in_ground) {
     if (in_ground) kit::add_icon(in_parent, in_box, in_ground);
     // The slot keeps its own size, in the middle of the box.
     const engine::ref<reward_slot_abstract> slot = reward_slot_factory::getInstance().make_for_deck(&in_deck, false, 1);
-    if (!slot) return;
+    if (!slot) return false;
     // A boss deck's card keeps the card's own size and hangs from the box's corner.
     if (in_deck.type() == logic::deck::deck_enum::TYPE_BOSS)
-        return in_parent->add_child(slot)->set_position(in_box.x, in_box.y);
-    in_parent->add_child(slot)->set_position(std::round(in_box.center().x - slot->width() / 2),
-                                             std::round(in_box.center().y - slot->height() / 2));
+        in_parent->add_child(slot)->set_position(in_box.x, in_box.y);
+    else
+        in_parent->add_child(slot)->set_position(std::round(in_box.center().x - slot->width() / 2),
+                                                 std::round(in_box.center().y - slot->height() / 2));
+    return true;
 }
 
 void add_bounty(engine::container* in_parent, engine::rect in_box, const deck_data& in_deck, double in_amount_size,

@@ -12,8 +12,8 @@ std::string name(const deck_data& in_deck);
 void show_detail(const deck_data& in_deck);
 
 /// Puts the reward, at the slot's own size, in the middle of the box, over a screen's own ground picture when given
-/// (for a boss deck the boss's card).
-void add_slot(engine::container* in_parent, const engine::rect& in_box, const deck_data& in_deck,
+/// (for a boss deck the boss's card). False when no slot could be made.
+bool add_slot(engine::container* in_parent, const engine::rect& in_box, const deck_data& in_deck,
               engine::texture* in_ground = nullptr);
 /// A boss deck's bounty, for a dark ground: gold and rubies as an icon and an amount, anything else by name.
 void add_bounty(engine::container* in_parent, engine::rect in_box, const deck_data& in_deck, double in_amount_size,

@@ -112,6 +112,18 @@ bool deck_inventory::make_list() {
     return true;
 }
 
+bool deck_inventory::refresh_using_deck_index(int in_deck_index) {
+    if (!decks_) return false;
+    const auto& rows = decks_->records();
+    const auto found = std::find_if(rows.begin(), rows.end(), [in_deck_index](const deck_data* in_row) {
+        return in_row->index() == in_deck_index;
+    });
+    row_layer* const row = found == rows.end() ? nullptr : decks_->shown_row(static_cast<int>(found - rows.begin()));
+    if (!row) return false;
+    row->refresh();
+    return true;
+}
+
 void deck_inventory::clear_new_flag() { deck_manager::getInstance().reset_inventory_new(); }
 
 void deck_inventory::fill(int in_type) {

@@ -101,8 +101,52 @@ void deck_shop_row::refresh() {
 
 void deck_shop_row::on_click() { deck_manager::getInstance().show_detail_popup(info()->index()); }
 
+void contents_abstract::add_ground(std::string_view in_frame) {
+    popups::add_ground(this, atlas_, in_frame, kit::surface::inset, deck_inventory_row::HEIGHT);
+}
+
+contents_normal::contents_normal(const engine::texture_atlas* in_atlas, const deck_data& in_deck,
+                                 deck_inventory_row* in_owner)
+    : contents_abstract(in_atlas, in_deck, in_owner) {
+    add_ground("inventory/list");
+    deck_reward::add_slot(this, OWNED_SLOT, deck_);
+    const deck_manager& decks = deck_manager::getInstance();
+    std::string tickets = decks.str_pet_select_item(deck_.reward_type());
+    if (!tickets.empty()) tickets.insert(0, "\n");
+    const double size = tickets.empty() ? theme::SIZE_BODY : theme::SIZE_SMALL;
+    engine::rect room = OWNED_TEXTS;
+    action_ = deck_action_btn::type_for(deck_);
+    if (decks.is_complete(deck_.index())) {
+        kit::add_text(this, room, lang_text(lang_enum::TXT_DECK_COMPLETE, deck_.name()) + tickets,
+                      COMPLETE_STYLE.sized(size), text_align::left);
+        return;
+    }
+    const engine::rect strip = kit::take_bottom(room, card_list::HEIGHT);
+    kit::add_text(this, room, deck_.name() + " " + decks.str_progress(deck_.index()) + tickets,
+                  theme::BODY_LIGHT.sized(size), text_align::left);
+    card_list* const places = add_child(engine::make<card_list>(
+        card_list::look{.atlas = atlas_, .fill_frame = "inventory/card_fill", .empty_frame = "inventory/card_empty"}));
+    places->set_position(strip.x, strip.y);
+    places->refresh(&deck_);
+}
+
+contents_boss::contents_boss(const engine::texture_atlas* in_atlas, const deck_data& in_deck,
+                             deck_inventory_row* in_owner)
+    : contents_abstract(in_atlas, in_deck, in_owner) {
+    add_ground("inventory/list_boss");
+    // A boss deck whose card is missing shows its ground and an empty button only.
+    const auto* const boss = deck_manager::getInstance().get_card_data(&deck_);
+    if (!boss) return;
+    deck_reward::add_slot(this, OWNED_SLOT, deck_);
+    kit::add_text(this, kit::row(OWNED_TEXTS, 0, 2, 0), lang_text(lang_enum::DECK_BOSS) + "_" + boss->name(),
+                  theme::BODY_LIGHT, text_align::left);
+    deck_reward::add_bounty(this, kit::row(OWNED_TEXTS, 1, 2, 0), deck_, theme::SIZE_HEADING, theme::SIZE_SMALL,
+                            text_align::left);
+    const int action = deck_action_btn::type_for(deck_);
+    action_ = action == deck_action_btn::TYPE_EQUIP ? deck_action_btn::TYPE_SHOW_DETAIL : action;
+}
+
 void deck_inventory_row::init() {
-    contents_ = ui_util::init_sprite(this);
     // Left of the action button the row opens the deck's detail, silently; the strip right of the button does nothing.
     add_touch_area(this, {0, 0, OWNED_BUTTON.x, HEIGHT}, unless_dragged({this, [this] { on_click(); }}));
     set_click_area(nullptr);
@@ -112,46 +156,18 @@ void deck_inventory_row::init() {
 
 void deck_inventory_row::refresh() {
     if (is_strong_auto_move()) return;
-    contents_->remove_children(true);
-    const bool is_boss = info()->type() == logic::deck::deck_enum::TYPE_BOSS;
-    add_ground(contents_, atlas_, is_boss ? "inventory/list_boss" : "inventory/list", kit::surface::inset, HEIGHT);
-    // A boss deck whose card is missing shows its ground and an empty button only.
-    if (is_boss && !deck_manager::getInstance().get_card_data(info())) return btn_action_->reset();
-    deck_reward::add_slot(contents_, OWNED_SLOT, *info());
-    is_boss ? add_boss() : add_progress();
-    const int action = deck_action_btn::type_for(*info());
-    btn_action_->set_info(is_boss && action == deck_action_btn::TYPE_EQUIP ? deck_action_btn::TYPE_SHOW_DETAIL
-                                                                           : action);
-}
-
-void deck_inventory_row::add_progress() {
-    const deck_manager& decks = deck_manager::getInstance();
     const deck_data& deck = *info();
-    std::string tickets = decks.str_pet_select_item(deck.reward_type());
-    if (!tickets.empty()) tickets.insert(0, "\n");
-    const double size = tickets.empty() ? theme::SIZE_BODY : theme::SIZE_SMALL;
-    engine::rect room = OWNED_TEXTS;
-    if (decks.is_complete(deck.index())) {
-        kit::add_text(contents_, room, lang_text(lang_enum::TXT_DECK_COMPLETE, deck.name()) + tickets,
-                      COMPLETE_STYLE.sized(size), text_align::left);
-        return;
-    }
-    const engine::rect strip = kit::take_bottom(room, card_list::HEIGHT);
-    kit::add_text(contents_, room, deck.name() + " " + decks.str_progress(deck.index()) + tickets,
-                  theme::BODY_LIGHT.sized(size), text_align::left);
-    card_list* const places = contents_->add_child(engine::make<card_list>(
-        card_list::look{.atlas = atlas_, .fill_frame = "inventory/card_fill", .empty_frame = "inventory/card_empty"}));
-    places->set_position(strip.x, strip.y);
-    places->refresh(&deck);
-}
-
-void deck_inventory_row::add_boss() {
-    const auto* const boss = deck_manager::getInstance().get_card_data(info());
-    if (!boss) return;
-    kit::add_text(contents_, kit::row(OWNED_TEXTS, 0, 2, 0), lang_text(lang_enum::DECK_BOSS) + "_" + boss->name(),
-                  theme::BODY_LIGHT, text_align::left);
-    deck_reward::add_bounty(contents_, kit::row(OWNED_TEXTS, 1, 2, 0), *info(), theme::SIZE_HEADING, theme::SIZE_SMALL,
-                            text_align::left);
+    engine::ref<contents_abstract> made;
+    if (deck.type() == logic::deck::deck_enum::TYPE_BOSS)
+        made = engine::make<contents_boss>(atlas_, deck, this);
+    else
+        made = engine::make<contents_normal>(atlas_, deck, this);
+    // The contents lie under the touch area and the button.
+    if (contents_) remove_child(contents_.get(), true);
+    add_child_at(made.get(), 0);
+    contents_ = made.get();
+    if (made->action() < 0) return btn_action_->reset();
+    btn_action_->set_info(made->action());
 }
 
 void deck_inventory_row::on_click() { deck_manager::getInstance().show_detail_have_popup(info()->index(), false); }

@@ -32,6 +32,41 @@ private:
     engine::weak<take_btn> btn_take_;
 };
 
+class deck_inventory_row;
+
+/// What an owned deck's row shows, made anew at each redraw: its ground, reward slot and texts, and which action its
+/// button offers.
+class contents_abstract : public engine::sprite {
+public:
+    /// The action the row's button offers, or -1 for a button left without caption.
+    int action() const { return action_; }
+
+protected:
+    using deck_data = logic::deck::data::deck_data;
+
+    contents_abstract(const engine::texture_atlas* in_atlas, const deck_data& in_deck, deck_inventory_row* in_owner)
+        : atlas_(in_atlas), deck_(in_deck), owner_(in_owner) {}
+    /// The ground of its kind, then the rest.
+    void add_ground(std::string_view in_frame);
+
+    const engine::texture_atlas* atlas_;
+    const deck_data& deck_;
+    deck_inventory_row* owner_;
+    int action_ = -1;
+};
+
+/// An ordinary deck: its name and progress over its strip of places, or the completion text.
+class contents_normal final : public contents_abstract {
+public:
+    contents_normal(const engine::texture_atlas* in_atlas, const deck_data& in_deck, deck_inventory_row* in_owner);
+};
+
+/// A boss deck: its boss card's name and the bounty, with no strip.
+class contents_boss final : public contents_abstract {
+public:
+    contents_boss(const engine::texture_atlas* in_atlas, const deck_data& in_deck, deck_inventory_row* in_owner);
+};
+
 /// An owned deck: its places or, for a boss deck, its bounty, and the next thing to do with it.
 class deck_inventory_row : public list_row<const logic::deck::data::deck_data*> {
 public:
@@ -44,11 +79,9 @@ private:
     void init() override;
     void refresh() override;
     void on_click() override;
-    void add_progress();
-    void add_boss();
 
     const engine::texture_atlas* atlas_;
-    engine::weak<engine::sprite> contents_;
+    engine::weak<contents_abstract> contents_;
     engine::weak<deck_action_btn> btn_action_;
 };
 

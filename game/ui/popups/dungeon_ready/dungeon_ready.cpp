@@ -1168,7 +1168,8 @@ void special_dungeon::init() {
     init_text(lang_text(lang_enum::DUNGEON_DETAIL));
     txt_desc2_ = add_desc2(this, lang_text(lang_enum::BOSS_DUNGEON_FREE));
     key_info_ = add_child(engine::make<key_info>(atlas_.get()));
-    cooltime_ = ui_util::init_sprite(this, FREE_BOX.x + theme::GRID, FREE_BOX.y + (FREE_BOX.height - TOKEN_SIZE) / 2);
+    cooltime_ = add_child(engine::make<cooltime_list>(atlas_.get()));
+    cooltime_->set_position(FREE_BOX.x + theme::GRID, FREE_BOX.y + (FREE_BOX.height - TOKEN_SIZE) / 2);
     ui_util::on_tap(cooltime_, {this, &special_dungeon::tell_cooltime});
 }
 
@@ -1199,17 +1200,29 @@ bool special_dungeon::wire(bool in_add) {
     });
     auto& boss = logic::boss_dungeon::boss_dungeon_manager::getInstance();
     add_listener(in_add, boss, logic::boss_dungeon::boss_dungeon_manager::EVENT_REFRESH_CLEAR_COUNT, this,
-                 [this](int) { refresh_rows(); });
+                 [this](int) { refresh_boss_dungeon_clear_count(); });
     add_listener(in_add, boss, logic::boss_dungeon::boss_dungeon_manager::EVENT_REFRESH_CLEAR_USER_COUNT, this,
-                 [this](int in_count) {
-                     if (in_count < 0) return;
-                     clear_users_ = in_count;
-                     refresh_rows();
-                 });
+                 [this](int in_count) { set_boss_dungeon_clear_user_count(in_count); });
     add_listener(in_add, logic::dungeon::dungeon_cooltime_manager::getInstance(),
                  logic::dungeon::dungeon_cooltime_manager::EVENT_REFRESH, this,
                  [this](double in_remain_sec) { on_cooltime(in_remain_sec); });
     return true;
+}
+
+// The page's one row is the boss dungeon's, made anew from the records.
+bool special_dungeon::refresh_boss_dungeon_clear_count() {
+    if (rows().empty()) return false;
+    refresh_rows();
+    return true;
+}
+
+bool special_dungeon::set_boss_dungeon_clear_user_count(int in_count) {
+    if (in_count < 0) return false;
+    const int before = clear_users_;
+    clear_users_ = in_count;
+    if (refresh_boss_dungeon_clear_count()) return true;
+    clear_users_ = before;
+    return false;
 }
 
 void special_dungeon::on_cooltime(double in_remain_sec) {
@@ -1251,19 +1264,40 @@ void special_dungeon::tell_cooltime() {
         lang_text(lang_enum::BOSS_DUNGEON_COOLTIME, left->day() * 24 + left->hour(), left->min(), left->sec()));
 }
 
-// One token for each entry that the server can hold, made anew, the ones it holds now filled; none while the atlas
-// lacks either look.
 void special_dungeon::refresh_tokens() {
     const auto& tokens = logic::dungeon::dungeon_cooltime_manager::getInstance();
-    cooltime_->remove_children(true);
-    static constexpr const char* EMPTY = "dungeon/cooltime_empty";
-    static constexpr const char* FILL = "dungeon/cooltime_fill";
-    if (!atlas_ || !atlas_->find_texture(EMPTY) || !atlas_->find_texture(FILL)) return;
-    const int count = static_cast<int>(tokens.max_count());
-    const double step = count > TOKENS_UNCROWDED ? TOKEN_STEP_CROWDED : TOKEN_STEP;
-    for (int at = 0; at < count; ++at)
-        ui_util::init_img(cooltime_, atlas_.get(), at < static_cast<int>(tokens.count()) ? FILL : EMPTY, at * step, 0,
-                          -1, true);
+    cooltime_->refresh(static_cast<int>(tokens.count()), static_cast<int>(tokens.max_count()));
+}
+
+namespace {
+constexpr const char* TOKEN_EMPTY = "dungeon/cooltime_empty";
+constexpr const char* TOKEN_FILL = "dungeon/cooltime_fill";
+} // namespace
+
+cooltime::cooltime(const engine::texture_atlas* in_atlas)
+    : atlas_(in_atlas), img_(ui_util::init_img(this, in_atlas, TOKEN_EMPTY, 0, 0, -1, true)) {}
+
+bool cooltime::set_empty() { return set_look(TOKEN_EMPTY); }
+bool cooltime::set_fill() { return set_look(TOKEN_FILL); }
+
+bool cooltime::set_look(std::string_view in_frame) {
+    engine::texture* const look = atlas_ ? atlas_->find_texture(in_frame) : nullptr;
+    if (!img_ || !look) return false;
+    img_->set_texture(look);
+    return true;
+}
+
+// One token for each entry that the server can hold, made anew, the ones it holds now filled; none while the atlas
+// lacks either look.
+void cooltime_list::refresh(int in_count, int in_max_count) {
+    remove_children(true);
+    if (!atlas_ || !atlas_->find_texture(TOKEN_EMPTY) || !atlas_->find_texture(TOKEN_FILL)) return;
+    const double step = in_max_count > TOKENS_UNCROWDED ? TOKEN_STEP_CROWDED : TOKEN_STEP;
+    for (int at = 0; at < in_max_count; ++at) {
+        cooltime* const token = add_child(engine::make<cooltime>(atlas_));
+        token->set_position(at * step, 0);
+        if (at < in_count) token->set_fill();
+    }
 }
 
 // The bridge's entrance over its three services.

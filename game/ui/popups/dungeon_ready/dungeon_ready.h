@@ -94,6 +94,33 @@ private:
     engine::ref<engine::text_field> txt_count_;
 };
 
+/// One entry token: empty, or filled while the server holds that entry.
+class cooltime : public engine::sprite {
+public:
+    /// A new token shows the empty look; its picture takes touches, so that they reach the page.
+    explicit cooltime(const engine::texture_atlas* in_atlas);
+    /// Both false without a picture or the look.
+    bool set_empty();
+    bool set_fill();
+
+private:
+    bool set_look(std::string_view in_frame);
+
+    const engine::texture_atlas* atlas_;
+    engine::weak<engine::image> img_;
+};
+
+/// The entry tokens in one line, made anew at every refresh.
+class cooltime_list : public engine::sprite {
+public:
+    explicit cooltime_list(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+    /// The first `in_count` of `in_max_count` tokens filled; none while the atlas lacks either look.
+    void refresh(int in_count, int in_max_count);
+
+private:
+    const engine::texture_atlas* atlas_;
+};
+
 /// A page of the entrance, one for each tab, with what it offers written at its top left.
 class dungeon_ready_part_abstract : public ui::common::part_abstract {
 public:
@@ -198,6 +225,11 @@ public:
     explicit special_dungeon(engine::texture_atlas* in_atlas)
         : list_page(in_atlas, dungeon_ready_arg::TAB_SPECIAL_DUNGEON) {}
     void show() override;
+    /// The boss dungeon's row reads its clear count again; false without that row.
+    bool refresh_boss_dungeon_clear_count();
+    /// The boss dungeon's row shows the players counted at its next stage; false for a count below 0 or without the
+    /// row.
+    bool set_boss_dungeon_clear_user_count(int in_count);
 
 protected:
     void init() override;
@@ -217,7 +249,7 @@ private:
 
     engine::ref<engine::text_field> txt_desc2_;
     engine::ref<key_info> key_info_;
-    engine::ref<engine::sprite> cooltime_;
+    engine::ref<cooltime_list> cooltime_;
     timeout_obj cooltime_timer_;
     /// Seconds until the next token; -1 while no countdown runs.
     int remain_cooltime_ = -1;

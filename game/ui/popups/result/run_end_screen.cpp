@@ -229,16 +229,20 @@ void run_end_screen::on_touch_unit(obj::unit* in_unit) {
 
 void run_end_screen::listen_for_takes() {
     game_manager::getInstance().add_event_listener(game_enum::EVENT_REWARD_TAKE_POPUP_SHOW, this,
-                                                   &run_end_screen::show_next_take);
+                                                   &run_end_screen::show_reward_take_popup);
 }
 
 void run_end_screen::present_takes(const std::vector<obj::reward_data>& in_rewards) {
     listen_for_takes();
-    takes_.make_reward_take_popup(in_rewards);
-    show_next_take();
+    make_reward_take_popup(in_rewards);
+    show_reward_take_popup();
 }
 
-void run_end_screen::show_next_take() {
+void run_end_screen::make_reward_take_popup(const std::vector<obj::reward_data>& in_rewards) {
+    takes_.make_reward_take_popup(in_rewards);
+}
+
+void run_end_screen::show_reward_take_popup() {
     if (!takes_.show_reward_take_popup()) on_takes_done();
 }
 

@@ -118,7 +118,10 @@ private:
     void on_arrow_loaded();
     void on_part_popped(engine::display_object* in_part);
     void on_touch_unit(obj::unit* in_unit);
-    void show_next_take();
+    /// Queues the rewards that deserve a popup of their own.
+    void make_reward_take_popup(const std::vector<obj::reward_data>& in_rewards);
+    /// The last one queued, or `on_takes_done` when none is left.
+    void show_reward_take_popup();
 
     bool is_success_;
     run_end_layout layout_;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/logic/util/text_format.h"
+
 namespace packbound::contents::cube_dungeon::logic::data {
 
 namespace {
@@ -16,7 +18,7 @@ bool cube_dungeon_data::load(const engine::json& in_row) {
     monster_lv_ = number_or_zero(in_row["m_l"]);
     monster_index_vec_.clear();
     for (int slot = 1; slot <= MONSTER_SLOTS; ++slot) {
-        const int monster = number_or_zero(in_row["m_i" + std::to_string(slot)]);
+        const int monster = number_or_zero(in_row[fill_text("m_i{0}", slot)]);
         if (monster >= 0) monster_index_vec_.push_back(monster);
     }
     return true;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/ui/common/part_abstract.h"
+
+namespace packbound::ui::popups {
+
+/// The base of the card screen's two tabs: the shop's counter and the card inventory.
+class card_manage_part_abstract : public part_abstract {
+public:
+    explicit card_manage_part_abstract(engine::texture_atlas* in_atlas) : part_abstract(in_atlas) {}
+};
+
+} // namespace packbound::ui::popups
