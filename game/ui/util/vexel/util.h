@@ -10,12 +10,11 @@
 #include "engine/vexel/texture_atlas.h"
 #include "game/logic/util/position.h"
 #include "game/ui/util/scale9_btn.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 #include "game/ui/util/vexel/text_button.h"
 
 namespace packbound {
 
-/// The words of text alignment, which screens pass as they are.
-using text_align_enum = engine::text_align;
 using engine::text_align;
 
 /// Makes the display objects of every screen. A make function takes the parent first (null attaches nowhere), and
