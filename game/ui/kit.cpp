@@ -67,11 +67,11 @@ engine::callback<> with_click(engine::display_object* in_button, engine::callbac
 
 face button_face(hue in_hue) { return {tinted(BUTTON, in_hue), BUTTON.grid, BUTTON.rim}; }
 
-void button::set_hue(hue in_hue) { picture()->set_texture(tinted(BUTTON, in_hue)); }
+void button::set_hue(hue in_hue) { up_state()->set_texture(tinted(BUTTON, in_hue)); }
 
 void button::set_icon(engine::texture* in_texture) {
     icon_ = ui_util::clear(icon_);
-    engine::rect face = text_button::face_of(picture()->width(), picture()->height());
+    engine::rect face = text_button::face_of(up_state()->width(), up_state()->height());
     if (in_texture) {
         const double size = face.height * ICON_SHARE;
         take_left(face, theme::GRID, 0);

@@ -50,30 +50,33 @@ void file_loader_one_by_one::start_load() {
     is_loading_ = true;
     // A cached picture answers inside the request and takes the head out of the queue.
     const std::string url = data_vec_.front().url();
-    file_loader::getInstance().load_img(url, {this, &file_loader_one_by_one::on_answer},
-                                        {this, &file_loader_one_by_one::on_fail},
+    file_loader::getInstance().load_img(url, {this, &file_loader_one_by_one::on_loaded_img},
+                                        {this, &file_loader_one_by_one::on_fail_loaded_img},
                                         data_vec_.front().is_dispose_after_complete());
 }
 
-void file_loader_one_by_one::on_answer(const std::string& in_url, engine::texture* in_picture) {
+std::optional<file_loader_one_by_one_data> file_loader_one_by_one::pop_item(const std::string& in_url) {
+    const auto found = std::ranges::find(data_vec_, in_url, &file_loader_one_by_one_data::url);
+    if (found == data_vec_.end()) return std::nullopt;
+    file_loader_one_by_one_data item = std::move(*found);
+    data_vec_.erase(found);
+    return item;
+}
+
+void file_loader_one_by_one::on_loaded_img(const std::string& in_url, engine::texture* in_picture) {
     is_loading_ = false;
     if (data_vec_.empty()) return;
     // One answer serves one entry; a later entry of the same picture takes its own turn, mostly from memory.
-    const auto served = std::ranges::find(data_vec_, in_url, &file_loader_one_by_one_data::url);
-    if (served != data_vec_.end()) {
-        const file_loader::img_callback callback = served->callback();
-        data_vec_.erase(served);
-        callback(in_url, in_picture);
-    }
+    if (const std::optional<file_loader_one_by_one_data> served = pop_item(in_url))
+        served->callback()(in_url, in_picture);
     pause_.set_timeout({this, &file_loader_one_by_one::load_again}, LOAD_INTERVAL);
 }
 
-void file_loader_one_by_one::on_fail(const std::string& in_url) {
+void file_loader_one_by_one::on_fail_loaded_img(const std::string& in_url) {
     is_loading_ = false;
     if (data_vec_.empty()) return;
     // Nobody is told: the entry goes, and the next one takes its turn.
-    const auto failed = std::ranges::find(data_vec_, in_url, &file_loader_one_by_one_data::url);
-    if (failed != data_vec_.end()) data_vec_.erase(failed);
+    pop_item(in_url);
     pause_.set_timeout({this, &file_loader_one_by_one::load_again}, LOAD_INTERVAL);
 }
 

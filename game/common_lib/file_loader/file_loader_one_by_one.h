@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "game/common_lib/file_loader/file_loader.h"
 #include "game/logic/util/timeout_obj.h"
@@ -49,8 +50,10 @@ private:
     void start_load();
     void restart();
     void load_again() { restart(); }
-    void on_answer(const std::string& in_url, engine::texture* in_picture);
-    void on_fail(const std::string& in_url);
+    /// Takes out the first entry of that picture, wherever it stands.
+    std::optional<file_loader_one_by_one_data> pop_item(const std::string& in_url);
+    void on_loaded_img(const std::string& in_url, engine::texture* in_picture);
+    void on_fail_loaded_img(const std::string& in_url);
 
     std::deque<file_loader_one_by_one_data> data_vec_;
     bool is_loading_ = false;

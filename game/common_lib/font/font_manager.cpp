@@ -25,8 +25,8 @@ const char* glyph_language() {
 } // namespace
 
 void font_manager::init() {
-    font_names_[TYPE_ARIAL] = "arial";
-    font_names_[TYPE_NOTOSANS] = "notosans";
+    add_font(nullptr, "arial", TYPE_ARIAL);
+    add_font(nullptr, "notosans", TYPE_NOTOSANS);
     engine::fonts::getInstance().set_language(glyph_language());
     if (enums::is_ios()) {
         dispatch_event(EVENT_COMPLETE_LOAD);
@@ -38,11 +38,18 @@ void font_manager::init() {
 }
 
 void font_manager::on_package(const std::string&, const std::string* in_bytes) {
-    if (in_bytes && !engine::fonts::getInstance().register_package(*in_bytes)) {
+    if (in_bytes) add_font(in_bytes, "notosans", TYPE_NOTOSANS);
+    dispatch_event(EVENT_COMPLETE_LOAD);
+}
+
+bool font_manager::add_font(const std::string* in_face, const std::string& in_name, int in_type) {
+    if (in_face && !engine::fonts::getInstance().register_package(*in_face)) {
         logic::log::log::getInstance().print_trace("font_manager", std::string("no usable face in ") + PACKAGE_PATH);
         engine::report_problem(std::string("no usable face in ") + PACKAGE_PATH);
+        return false;
     }
-    dispatch_event(EVENT_COMPLETE_LOAD);
+    font_names_[in_type] = in_name;
+    return true;
 }
 
 std::string font_manager::get_font_name(int in_type) const {

@@ -15,6 +15,8 @@ inline constexpr int AD_REWARD_GOLD = 5000;
 // In minutes.
 inline constexpr int AD_COOLTIME_NORMAL = 15;
 inline constexpr int AD_COOLTIME_BUFF = 10;
+/// A roulette advert's rest, which is never stored: the roulette's advert button has no cooldown.
+inline constexpr int AD_COOLTIME_ROULETTE = 5;
 
 /// Asked for outside battle: the advert manager grants the reward.
 inline constexpr int AD_SHOW_TYPE_SHOP = 0;

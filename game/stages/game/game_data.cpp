@@ -182,8 +182,10 @@ void game_data::record_result() {
     stopwatch.end("take reward");
     // The progress and the experience go with the goods, and the rewards taken on the stage are saved with them: an
     // end before the result would otherwise keep the gold and lose the clear, or let a once-only reward be won again.
+    stopwatch.start("stage info");
     stage_data_manager::getInstance().clear_challenge_stage(current_level(), stage_level);
     stage_data_info_manager::getInstance().save_to_client(current_level());
+    stopwatch.end("stage info");
     stage_helper::take_exp(stage_exp(), false);
     logic::save_data::save_data_manager::getInstance().sync();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/vexel/sprite.h"
 #include "engine/vexel/text_field.h"
@@ -26,14 +28,26 @@ public:
     /// Where the next `add2` would go.
     double pos_y() const { return pos_y_item_; }
 
-    double interval;
+    /// The vertical step, for the lines added afterwards.
+    double interval() const { return interval_; }
+    void set_interval(double in_interval) { interval_ = in_interval; }
+
+protected:
+    void on_dispose() override;
 
 private:
     engine::text_field* add_line(double in_y, double in_leading, std::string_view in_text,
                                  std::optional<std::uint32_t> in_color, bool in_is_html);
 
-    engine::text_format format_;
-    engine::point line_size_;
+    std::vector<engine::weak<engine::text_field>> txt_vec_;
+    std::string default_font_name_;
+    double default_font_size_ = 0;
+    std::uint32_t default_font_color_ = 0xFFFFFF;
+    double txt_width_ = 0;
+    double txt_height_ = 0;
+    double interval_ = 0;
+    double leading_ = 0;
+    engine::text_align halign_ = engine::text_align::left;
     double pos_y_item_ = 0;
 };
 

@@ -14,9 +14,16 @@ public:
     explicit scale9_btn(scale9_image* in_up, scale9_image* in_down = nullptr, scale9_image* in_over = nullptr,
                         scale9_image* in_disabled = nullptr);
 
-    scale9_image* picture(engine::button_state in_state = engine::button_state::up) const;
-    /// Null takes a picture away; the state "up" must keep one.
-    void set_picture(engine::button_state in_state, scale9_image* in_picture);
+    /// A picture set anew shows at once in its own state; the up picture also stands in for a state that has none.
+    /// The up picture cannot be taken away; null takes any other away.
+    scale9_image* up_state() const { return picture(engine::button_state::up); }
+    void set_up_state(scale9_image* in_picture) { set_picture(engine::button_state::up, in_picture); }
+    scale9_image* down_state() const { return picture(engine::button_state::down); }
+    void set_down_state(scale9_image* in_picture) { set_picture(engine::button_state::down, in_picture); }
+    scale9_image* over_state() const { return picture(engine::button_state::over); }
+    void set_over_state(scale9_image* in_picture) { set_picture(engine::button_state::over, in_picture); }
+    scale9_image* disabled_state() const { return picture(engine::button_state::disabled); }
+    void set_disabled_state(scale9_image* in_picture) { set_picture(engine::button_state::disabled, in_picture); }
     /// Accepted once.
     void set_text_field(engine::text_field* in_text);
     engine::text_field* text_field() const { return text_field_; }
@@ -28,6 +35,9 @@ protected:
     void show_picture(engine::button_state in_state) override;
 
 private:
+    scale9_image* picture(engine::button_state in_state) const;
+    void set_picture(engine::button_state in_state, scale9_image* in_picture);
+
     std::array<engine::ref<scale9_image>, 4> pictures_;
     engine::ref<scale9_image> current_;
     engine::ref<engine::text_field> text_field_;

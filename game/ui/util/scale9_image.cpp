@@ -10,9 +10,9 @@ namespace {
 /// The four lines that bound the three columns, or the three rows.
 using edges = std::array<double, 4>;
 
-engine::rect cell(const edges& in_columns, const edges& in_rows, int in_piece) {
-    const int column = in_piece % 3;
-    const int row = in_piece / 3;
+engine::rect cell(const edges& in_columns, const edges& in_rows, unsigned in_type) {
+    const unsigned column = in_type % 3;
+    const unsigned row = in_type / 3;
     return {in_columns[column], in_rows[row], in_columns[column + 1] - in_columns[column],
             in_rows[row + 1] - in_rows[row]};
 }
@@ -29,11 +29,11 @@ void scale9_image::set_texture(engine::texture* in_texture) {
     texture_ = in_texture;
     const edges columns{0, grid_.x, grid_.right(), texture_->width()};
     const edges rows{0, grid_.y, grid_.bottom(), texture_->height()};
-    for (int piece = 0; piece < std::ssize(pieces_); ++piece) {
-        const engine::rect area = cell(columns, rows, piece);
+    for (unsigned type = TYPE_TOP_LEFT; type <= TYPE_BTM_RIGHT; ++type) {
+        const engine::rect area = cell(columns, rows, type);
         if (area.is_empty()) continue;
-        if (!pieces_[piece]) pieces_[piece] = add_child(engine::make<engine::image>(nullptr).get());
-        pieces_[piece]->set_texture(texture_->region(area));
+        if (!img_dic_[type]) img_dic_[type] = add_child(engine::make<engine::image>(nullptr).get());
+        img_dic_[type]->set_texture(texture_->region(area));
     }
     lay_out();
 }
@@ -47,7 +47,7 @@ void scale9_image::set_size(double in_width, double in_height) {
 bool scale9_image::clear(bool) {
     // Each piece holds its own region of the picture; letting the piece go releases that region only.
     if (std::exchange(is_cleared_, true)) return false;
-    for (engine::weak<engine::image>& piece : pieces_) {
+    for (engine::weak<engine::image>& piece : img_dic_) {
         if (piece) piece->dispose();
         piece.reset();
     }
@@ -68,17 +68,17 @@ void scale9_image::lay_out() {
         shrinks_whole_ ? std::min(room(size_.x, grid_.x + far.x), room(size_.y, grid_.y + far.y)) : 1.0;
     const edges columns{0, grid_.x * shrink, size_.x - far.x * shrink, size_.x};
     const edges rows{0, grid_.y * shrink, size_.y - far.y * shrink, size_.y};
-    for (int piece = 0; piece < std::ssize(pieces_); ++piece) {
-        engine::image* const img = pieces_[piece];
+    for (unsigned type = TYPE_TOP_LEFT; type <= TYPE_BTM_RIGHT; ++type) {
+        engine::image* const img = img_dic_[type];
         if (!img) continue;
-        const engine::rect area = cell(columns, rows, piece);
+        const engine::rect area = cell(columns, rows, type);
         img->set_position(area.x, area.y);
         img->set_scale(area.width / img->get_texture()->width(), area.height / img->get_texture()->height());
     }
 }
 
 void scale9_image::set_color(std::uint32_t in_color) {
-    for (engine::image* const img : pieces_) {
+    for (engine::image* const img : img_dic_) {
         if (img) img->set_color(in_color);
     }
 }

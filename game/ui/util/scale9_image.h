@@ -18,6 +18,17 @@ public:
         double bottom = 0;
     };
 
+    /// The nine pieces, row by row, in the order they are made and added.
+    static constexpr unsigned TYPE_TOP_LEFT = 0;
+    static constexpr unsigned TYPE_TOP_CENTER = 1;
+    static constexpr unsigned TYPE_TOP_RIGHT = 2;
+    static constexpr unsigned TYPE_MID_LEFT = 3;
+    static constexpr unsigned TYPE_MID_CENTER = 4;
+    static constexpr unsigned TYPE_MID_RIGHT = 5;
+    static constexpr unsigned TYPE_BTM_LEFT = 6;
+    static constexpr unsigned TYPE_BTM_CENTER = 7;
+    static constexpr unsigned TYPE_BTM_RIGHT = 8;
+
     scale9_image(engine::texture* in_texture, const engine::rect& in_grid);
 
     void set_width(double in_width) override { set_size(in_width, size_.y); }
@@ -53,8 +64,8 @@ private:
     bool hollow_ = false;
     bool shrinks_whole_ = false;
     bool is_cleared_ = false;
-    /// Row by row; a piece without area is null.
-    engine::weak<engine::image> pieces_[9];
+    /// By piece type; a piece without area is null.
+    engine::weak<engine::image> img_dic_[TYPE_BTM_RIGHT + 1];
 };
 
 } // namespace packbound

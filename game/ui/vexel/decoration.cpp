@@ -7,8 +7,10 @@
 namespace packbound {
 
 decoration::decoration(std::string in_filename, deco_options in_options)
-    : filename_(std::move(in_filename)), options_(std::move(in_options)) {
-    set_touchable(options_.is_enable_touch_ani);
+    : filename_(std::move(in_filename)), armature_name_(std::move(in_options.armature_name)),
+      is_enable_touch_ani_(in_options.is_enable_touch_ani), init_bone_name_(std::move(in_options.bone_name)),
+      init_texture_name_(std::move(in_options.texture_name)), play_after_init_(in_options.play_after_init) {
+    set_touchable(is_enable_touch_ani_);
 }
 
 void decoration::init() {
@@ -20,8 +22,8 @@ void decoration::init() {
                                       [this] { dispatch_event(EVENT_LOAD_FAIL, this); });
     add_touch_event();
     armature_set_->init_using_loader(kinemo_factory::file_url(filename_),
-                                     options_.armature_name.empty() ? filename_.substr(filename_.rfind('/') + 1)
-                                                                    : options_.armature_name);
+                                     armature_name_.empty() ? filename_.substr(filename_.rfind('/') + 1)
+                                                            : armature_name_);
 }
 
 void decoration::onLoadedAramture(engine::kinemo::armature* in_clip) {
@@ -29,17 +31,16 @@ void decoration::onLoadedAramture(engine::kinemo::armature* in_clip) {
     add_child(in_clip);
     body_ = engine::make<body_abstract>(armature_set_,
                                         engine::callback<const std::string&>{this, &decoration::onCompleteAni});
-    if (options_.play_after_init || !reserved_ani_.empty()) start_ani(std::string(reserved_ani_));
+    if (play_after_init_ || !reserved_ani_.empty()) start_ani(std::string(reserved_ani_));
     init_contents();
-    if (!options_.bone_name.empty() && !options_.texture_name.empty())
-        set_texture(options_.bone_name, options_.texture_name);
+    if (!init_bone_name_.empty() && !init_texture_name_.empty()) set_texture(init_bone_name_, init_texture_name_);
     dispatch_event(EVENT_LOADED, this);
 }
 
 void decoration::onCompleteAni(const std::string& in_name) { dispatch_event(EVENT_ANI_COMPLETE, this, in_name); }
 
 void decoration::add_touch_event() {
-    if (options_.is_enable_touch_ani) add_event_listener(engine::TOUCH, this, &decoration::on_touch);
+    if (is_enable_touch_ani_) add_event_listener(engine::TOUCH, this, &decoration::on_touch);
 }
 
 void decoration::on_touch(const engine::touch_event& in_touch) {
@@ -49,14 +50,16 @@ void decoration::on_touch(const engine::touch_event& in_touch) {
 }
 
 void decoration::set_rect_info(double in_x, double in_y, double in_scale_x, double in_scale_y) {
-    origin_ = {in_x, in_y};
-    origin_scale_ = {in_scale_x, in_scale_y};
+    origin_x_ = in_x;
+    origin_y_ = in_y;
+    origin_scale_x_ = in_scale_x;
+    origin_scale_y_ = in_scale_y;
     reset_rect();
 }
 
 void decoration::reset_rect() {
-    set_position(origin_.x, origin_.y);
-    set_scale(origin_scale_.x, origin_scale_.y);
+    set_position(origin_x_, origin_y_);
+    set_scale(origin_scale_x_, origin_scale_y_);
 }
 
 bool decoration::start_ani(std::string_view in_name, bool in_force) {
@@ -95,7 +98,11 @@ bool decoration::clear(bool in_remove_from_cache) {
     if (armature_set_) armature_set_->clear(in_remove_from_cache);
     armature_set_.dispose_and_reset();
     filename_.clear();
-    options_ = {};
+    armature_name_.clear();
+    is_enable_touch_ani_ = false;
+    init_bone_name_.clear();
+    init_texture_name_.clear();
+    play_after_init_ = true;
     reserved_ani_.clear();
     return true;
 }

@@ -80,10 +80,17 @@ private:
     void add_touch_event();
 
     std::string filename_;
-    deco_options options_;
+    /// Empty for the one named as the file.
+    std::string armature_name_;
+    bool is_enable_touch_ani_;
+    std::string init_bone_name_;
+    std::string init_texture_name_;
+    bool play_after_init_;
     std::string reserved_ani_;
-    engine::point origin_;
-    engine::point origin_scale_{1, 1};
+    double origin_x_ = 0;
+    double origin_y_ = 0;
+    double origin_scale_x_ = 1;
+    double origin_scale_y_ = 1;
 };
 
 } // namespace packbound

@@ -26,6 +26,12 @@ public:
 
     icon_tab(int in_type, const engine::texture_atlas* in_atlas, const engine::rect& in_box, std::string_view in_icon,
              std::string_view in_caption, const look& in_look);
+
+protected:
+    void init_img_check(const engine::texture_atlas* in_atlas) override;
+
+private:
+    double face_width_;
 };
 
 } // namespace packbound

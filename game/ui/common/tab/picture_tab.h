@@ -25,6 +25,9 @@ public:
 
     picture_tab(int in_type, const engine::texture_atlas* in_atlas, std::string_view in_icon,
                 std::string_view in_caption, const look& in_look);
+
+protected:
+    void init_img_check(const engine::texture_atlas* in_atlas) override;
 };
 
 } // namespace packbound

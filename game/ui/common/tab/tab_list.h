@@ -36,7 +36,8 @@ protected:
 class tab_list_abstract;
 
 /// One tab. The selected one ignores touches, shows its mark and has its label in the selected colour.
-/// A subclass makes `btn_` (calling `onClick`), and `txt_` and `img_check_` where it has them, in its `init`.
+/// A subclass makes `btn_` (calling `onClick`), then `img_check_` and `txt_` where it has them (`init_img_check`,
+/// `init_text`), in its `init`.
 class tab_btn_abstract : public engine::sprite, public tab_btn_interface {
 public:
     explicit tab_btn_abstract(int in_type, theme::color in_color_select = theme::LIGHT,
@@ -70,6 +71,8 @@ protected:
     virtual void onClick();
     /// The same without the sound, for a button that plays its own.
     void choose();
+    /// Makes the selection mark, after the button and before the caption; a tab without one makes nothing.
+    virtual void init_img_check(const engine::texture_atlas* /*in_atlas*/) {}
     /// Makes the caption; a tab without one makes nothing.
     virtual void init_text(std::string_view /*in_caption*/) {}
 

@@ -5,6 +5,7 @@
 #include "engine/vexel/button.h"
 #include "engine/vexel/text_field.h"
 #include "game/ui/theme.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 
 namespace packbound {
 
@@ -51,10 +52,10 @@ public:
     void set_font_color(theme::color in_color) {
         if (!disposed()) txt_->set_color(in_color);
     }
-    void set_text_halign(engine::text_align in_align) {
+    void set_text_halign(text_align_enum in_align) {
         if (!disposed()) txt_->set_halign(in_align);
     }
-    void set_text_valign(engine::text_align in_align) {
+    void set_text_valign(text_align_enum in_align) {
         if (!disposed()) txt_->set_valign(in_align);
     }
     void set_text_leading(double in_leading) {

@@ -107,8 +107,8 @@ engine::button* init_btn_using_texture(engine::container* in_parent, engine::tex
 }
 
 engine::text_field* init_text(engine::container* in_parent, double in_x, double in_y, double in_width, double in_height,
-                              double in_size, std::uint32_t in_color, std::string in_font, text_align in_halign,
-                              text_align in_valign, double in_leading) {
+                              double in_size, std::uint32_t in_color, std::string in_font, text_align_enum in_halign,
+                              text_align_enum in_valign, double in_leading) {
     const engine::text_format format{
         in_font.empty() ? DEFAULT_FONT : std::move(in_font), in_size, in_color, in_halign, in_valign, in_leading};
     engine::text_field* const text =
