@@ -23,6 +23,9 @@ using obj::stat_manager;
 constexpr theme::text_style LINE_STYLE{20, theme::LIGHT};
 constexpr engine::rect NAME_BOX{0, 0, 115, stat_obj::HEIGHT};
 constexpr engine::rect VALUE_BOX{110, 0, 158, stat_obj::HEIGHT};
+constexpr double NAME_VALUE_GAP = 4;
+constexpr double NAME_SIZE_STEP = 0.5;
+constexpr double MIN_NAME_SIZE = 12;
 constexpr double TWO_LINES_HEIGHT = 60;
 constexpr double SET_TEXT_SLACK = 5;
 constexpr theme::color SET_ACTIVE_COLOR = 0xCC00FF;
@@ -59,6 +62,12 @@ stat_obj::stat_obj()
 void stat_obj::set_info(int in_stat_index, std::string_view in_value, const std::string& in_prefix) {
     txt_name_->set_text(in_prefix + stat_manager::getInstance().str_name(in_stat_index));
     txt_value_->set_text(in_value);
+    // The name's box reaches under the value's first units: a long name is set only as small as it must be to end
+    // before the value.
+    txt_name_->set_font_size(LINE_STYLE.size);
+    while (txt_name_->fitted_size() > MIN_NAME_SIZE &&
+           txt_name_->text_bounds().right() >= VALUE_BOX.x - NAME_VALUE_GAP)
+        txt_name_->set_font_size(txt_name_->fitted_size() - NAME_SIZE_STEP);
 }
 
 void stat_obj::set_diff_stat(int in_stat_index, double in_difference) {

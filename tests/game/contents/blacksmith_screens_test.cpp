@@ -563,8 +563,12 @@ TEST_P(reinforcement_lines, end_every_stat_name_before_its_value) {
                                  obj::stat_enum::INDEX_CRITICAL_RATIO}) {
         line->set_info(index, "12.3%");
         SCOPED_TRACE(name->text());
-        EXPECT_EQ(name->fitted_size(), name->format().size);
         EXPECT_LT(name->x() + name->text_bounds().right(), value->x());
+    }
+    // A short name keeps the line's size after a long one.
+    for (const unsigned index : {obj::stat_enum::INDEX_CRITICAL_RATIO, obj::stat_enum::INDEX_ATTACK}) {
+        line->set_info(index, "12");
+        if (index == obj::stat_enum::INDEX_ATTACK) EXPECT_EQ(name->fitted_size(), 20);
     }
     line->dispose();
 }

@@ -49,7 +49,7 @@ bool add_abilities(stat_sums& in_sums, const std::vector<ability_stat_data>& in_
     return !in_abilities.empty();
 }
 
-std::string labelled(const char* in_label, int in_value) { return in_value < 0 ? "" : in_label + to_text(in_value); }
+std::string labelled(const char* in_format, int in_value) { return in_value < 0 ? "" : fill_text(in_format, in_value); }
 
 } // namespace
 
@@ -111,19 +111,19 @@ void stat_manager::stat_buff_loadout(unit_stat& in_stat, const unit_inventory_da
     sums.apply_flat(in_stat);
 }
 
-std::string stat_manager::str_level(int in_level) const { return labelled("LV", in_level); }
+std::string stat_manager::str_level(int in_level) const { return labelled("LV{0}", in_level); }
 
 std::string stat_manager::str_level_name(int in_level, const std::string& in_name) const {
-    return in_level < 0 ? "" : str_level(in_level) + " " + in_name;
+    return in_level < 0 ? "" : fill_text("LV{0} {1}", in_level, in_name);
 }
 
-std::string stat_manager::str_attack(int in_value) const { return labelled("ATK ", in_value); }
+std::string stat_manager::str_attack(int in_value) const { return labelled("ATK {0}", in_value); }
 
-std::string stat_manager::str_defence(int in_value) const { return labelled("DEF ", in_value); }
+std::string stat_manager::str_defence(int in_value) const { return labelled("DEF {0}", in_value); }
 
-std::string stat_manager::str_hp(int in_value) const { return labelled("HP ", in_value); }
+std::string stat_manager::str_hp(int in_value) const { return labelled("HP {0}", in_value); }
 
-std::string stat_manager::str_mp(int in_value) const { return labelled("MP ", in_value); }
+std::string stat_manager::str_mp(int in_value) const { return labelled("MP {0}", in_value); }
 
 std::string stat_manager::str_exp(double in_exp, double in_next_exp) const {
     return in_exp < 0 || in_next_exp < 0 ? "" : fill_text("EXP {0}/{1}", in_exp, in_next_exp);
@@ -165,8 +165,9 @@ double stat_manager::convert_value(int in_stat_index, double in_value) const {
 }
 
 std::string stat_manager::str_stat(int in_stat_index, double in_value, bool in_need_title) const {
-    const std::string amount = to_text(convert_value(in_stat_index, in_value)) + str_unit(in_stat_index);
-    return in_need_title ? str_name(in_stat_index) + " " + amount : amount;
+    const double value = convert_value(in_stat_index, in_value);
+    return in_need_title ? fill_text("{0} {1}{2}", str_name(in_stat_index), value, str_unit(in_stat_index))
+                         : fill_text("{1}{2}", "", value, str_unit(in_stat_index));
 }
 
 double stat_manager::diff_stat(const stat_data& in_stat, const stat_obj_info* in_equipped,
