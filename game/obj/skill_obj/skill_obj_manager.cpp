@@ -29,7 +29,7 @@ void show_use_notice(const unit& in_caster, int in_skill_index) {
 }
 
 /// What dark arron adds to every skill of a hero in the blood set.
-double get_blood_set_bonus() {
+double thunder_black_attack_damage_add_when_blood_4set() {
     const pet* dark_arron = battlefield::is_duel() ? nullptr : battlefield::get_pet(pet_enum::INDEX_DARK_ARRON);
     if (!dark_arron || !outfit::wears_whole_set(logic::equipment::equipment_enum::SET_INDEX_BLOOD)) return 0;
     return dark_arron->ability_data().number(TYPE_SKILL_THUNDER_BLACK_DAMAGE_ADD_WHEN_BLOOD_4SET);
@@ -47,7 +47,7 @@ skill_effect_data* make_skill_effect_data(const skill_obj_data& in_cast, const s
     if (caster.unit_type() == unit_enum::UNIT_TYPE_HERO) {
         out_made = skill_effect_data{static_cast<int>(in_skill.index()),
                                      static_cast<double>(in_skill.duration()),
-                                     in_skill.ratio() + get_blood_set_bonus(),
+                                     in_skill.ratio() + thunder_black_attack_damage_add_when_blood_4set(),
                                      in_skill.probability(),
                                      in_skill.buff_index(),
                                      stat.attack() * in_skill.ratio()};
