@@ -65,8 +65,7 @@ void stat_obj::set_info(int in_stat_index, std::string_view in_value, const std:
     // The name's box reaches under the value's first units: a long name is set only as small as it must be to end
     // before the value.
     txt_name_->set_font_size(LINE_STYLE.size);
-    while (txt_name_->fitted_size() > MIN_NAME_SIZE &&
-           txt_name_->text_bounds().right() >= VALUE_BOX.x - NAME_VALUE_GAP)
+    while (txt_name_->fitted_size() > MIN_NAME_SIZE && txt_name_->text_bounds().right() >= VALUE_BOX.x - NAME_VALUE_GAP)
         txt_name_->set_font_size(txt_name_->fitted_size() - NAME_SIZE_STEP);
 }
 

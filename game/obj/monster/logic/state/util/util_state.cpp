@@ -54,8 +54,7 @@ unit* util_state::find_pet_using_dist_and_hp(const unit& in_unit, double in_line
     const bool has_company = has_melee_company(in_unit);
     unit* best = nullptr;
     for (unit* candidate : in_candidates) {
-        if (is_exist_in_range_unit(in_line, candidate) &&
-            (!best || is_better(in_unit, *candidate, *best, has_company)))
+        if (is_exist_in_range_unit(in_line, candidate) && (!best || is_better(in_unit, *candidate, *best, has_company)))
             best = candidate;
     }
     return best;
