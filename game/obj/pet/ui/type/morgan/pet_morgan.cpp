@@ -13,26 +13,33 @@ constexpr double RAGE_ATTACK_RATIO = 0.5;
 constexpr double RAGE_ATTACK_SPEED_RATIO = 0.9;
 constexpr double RAGE_DEFENCE_RATIO = 0.2;
 
-constexpr const char* ANI_ATTACK_ANGRY = "attack_angry";
-constexpr const char* ANI_ATTACK_POINT_ANGRY = "attack_point_angry";
-constexpr ani_step ANGRY_STEPS[] = {
-    {ANI_ATTACK_ANGRY, ani_kind::attack, ANI_ATTACK_POINT_ANGRY, ani_signal::last_attack},
-    {ANI_ATTACK_POINT_ANGRY, ani_kind::attack},
-};
-
 /// A figure that also swings differently when it is angry.
 class unit_model_morgan : public unit_model_angry {
 public:
+    static constexpr const char* ANI_ATTACK_ANGRY = "attack_angry";
+    static constexpr const char* ANI_ATTACK_POINT_ANGRY = "attack_point_angry";
+    /// In the skeleton, but never played.
+    static constexpr const char* ANI_READY_ANGRY = "ready_angry";
+
     unit_model_morgan() : unit_model_angry(ANGRY_STEPS) {}
+
+    bool is_berserker_mode() const { return is_angry_mode(); }
+    void set_is_berserker_mode(bool in_value) { set_is_angry_mode(in_value); }
 
     bool ani_attack_start() override { return start_angry(ANI_ATTACK_ANGRY) || unit_model::ani_attack_start(); }
     bool ani_attack_point() override { return start_angry(ANI_ATTACK_POINT_ANGRY) || unit_model::ani_attack_point(); }
     /// Calm again once the figure is cleared.
     bool clear(bool in_is_remove_from_cache) override {
         unit_model_angry::clear(in_is_remove_from_cache);
-        set_is_angry_mode(false);
+        set_is_berserker_mode(false);
         return true;
     }
+
+private:
+    static constexpr ani_step ANGRY_STEPS[] = {
+        {ANI_ATTACK_ANGRY, ani_kind::attack, ANI_ATTACK_POINT_ANGRY, ani_signal::last_attack},
+        {ANI_ATTACK_POINT_ANGRY, ani_kind::attack},
+    };
 };
 
 } // namespace
@@ -40,7 +47,7 @@ public:
 engine::ref<unit_model> pet_morgan::init_model() const { return engine::make<unit_model_morgan>(); }
 
 void pet_morgan::set_angry_look(bool in_is_angry) {
-    static_cast<unit_model_morgan&>(*model_).set_is_angry_mode(in_is_angry);
+    static_cast<unit_model_morgan&>(*model_).set_is_berserker_mode(in_is_angry);
 }
 
 void pet_morgan::init() {
