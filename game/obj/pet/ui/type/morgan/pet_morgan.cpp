@@ -19,7 +19,7 @@ public:
     static constexpr const char* ANI_ATTACK_ANGRY = "attack_angry";
     static constexpr const char* ANI_ATTACK_POINT_ANGRY = "attack_point_angry";
     /// In the skeleton, but never played.
-    static constexpr const char* ANI_READY_ANGRY = "ready_angry";
+    [[maybe_unused]] static constexpr const char* ANI_READY_ANGRY = "ready_angry";
 
     unit_model_morgan() : unit_model_angry(ANGRY_STEPS) {}
 
