@@ -36,7 +36,7 @@ double shown_ratio(int in_index, double in_ratio) {
     return ability_enum::is_percent_ratio(in_index) ? to_percent(in_ratio) : in_ratio;
 }
 
-std::string str_span(double in_min, double in_max) { return to_text(in_min) + "~" + to_text(in_max); }
+std::string str_span(double in_min, double in_max) { return fill_text("{0}~{1}", in_min, in_max); }
 
 std::string str_bounds(double in_min, double in_max) {
     return in_min == in_max ? to_text(in_max) : str_span(in_min, in_max);

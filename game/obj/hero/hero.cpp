@@ -236,7 +236,7 @@ bool hero::hurt(unit* in_from, int in_damage, int in_damage_type, double in_dama
 }
 
 void hero::strike_back(unit* in_killer) {
-    const double ratio = ability_data_.number(ability_enum::TYPE_KILL_MONSTER);
+    const double ratio = ability_data_.get_stat_value(ability_enum::TYPE_KILL_MONSTER);
     if (ratio == 0 || !in_killer || in_killer->is_dead()) return;
     if (in_killer->is_origin_boss_type())
         in_killer->hurt(nullptr, engine::to_int(in_killer->hp() * ratio), unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1,
@@ -249,7 +249,7 @@ double hero::revival_time() const {
     const pet* time_master = battlefield::get_pet(pet_enum::INDEX_TIME_MASTER);
     const int seconds_off =
         time_master ? time_master->ability_data().whole(ability_enum::TYPE_REVIVAL_TIME_REDUCE_TIME) : 0;
-    const double share_off = std::max(0.0, ability_data_.number(ability_enum::TYPE_REVIVAL_TIME_REDUCE));
+    const double share_off = std::max(0.0, ability_data_.get_stat_value(ability_enum::TYPE_REVIVAL_TIME_REDUCE));
     const double seconds = hero_enum::REVIVAL_TIME - hero_enum::REVIVAL_TIME * share_off - seconds_off;
     return seconds > 0 ? seconds : MIN_REVIVAL_TIME;
 }
@@ -293,7 +293,7 @@ bool hero::reset_before_rebirth_battle() {
 }
 
 bool hero::check_unbeatable_after_revival() {
-    return unbeatable_start(ability_data_.number(ability_enum::TYPE_UNBEATABLE_AFTER_REVIVAL));
+    return unbeatable_start(ability_data_.get_stat_value(ability_enum::TYPE_UNBEATABLE_AFTER_REVIVAL));
 }
 
 bool hero::refresh_mp_gauge() { return ui_->refresh_mp_gauge(stat_.mp, stat_.max_mp); }

@@ -88,8 +88,8 @@ private:
     bool do_effect() override {
         if (!skill_obj_one::do_effect()) return false;
         const unit& caster = *obj_data_.from();
-        const double chance =
-            BLEEDING_CHANCE + caster.ability_data().number(ability_enum::TYPE_SKILL_THUNDER_BLACK_BLEEDING_PROB_ADD);
+        const double chance = BLEEDING_CHANCE + caster.ability_data().get_stat_value(
+                                                    ability_enum::TYPE_SKILL_THUNDER_BLACK_BLEEDING_PROB_ADD);
         const skill_effect_data bleeding{INDEX_BLEEDING,           BLEEDING_SECONDS,
                                          BLEEDING_RATIO,           chance,
                                          buff_enum::TYPE_BLEEDING, caster.stat().attack() * BLEEDING_RATIO};

@@ -84,7 +84,7 @@ bool unit_my_team::check_reflect_attack_when_shield(unit* in_from, int in_damage
                                                     int /*in_dps_buff_type*/, bool /*in_is_enable_reflect*/) {
     const pet* pochi = battlefield::get_pet(pet_enum::INDEX_POCHI);
     if (!in_from || in_from->is_dead() || !pochi) return false;
-    const double ratio = pochi->ability_data().number(ability_enum::TYPE_REFLECT_ATTACK_WHEN_SHIELD);
+    const double ratio = pochi->ability_data().get_stat_value(ability_enum::TYPE_REFLECT_ATTACK_WHEN_SHIELD);
     if (ratio == 0) return false;
     const int absorbed = util_hurt::calc_damage(this, in_damage, in_damage_type, in_damage_add_ratio, in_from);
     if (absorbed < 1) return false;

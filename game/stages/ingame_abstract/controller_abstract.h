@@ -178,6 +178,10 @@ private:
     void onCheckUseSkillAll();
     void onTouchItem(int in_item_index);
     void onPotionUse(const unit_id& in_target);
+    /// Spends the chosen potion on the unit and ends the choice; false when it was refused.
+    bool use_item(obj::unit* in_unit);
+    /// The hero (type 0) or a pet of the field by its index; null for any other.
+    obj::unit* get_unit(int in_unit_type, int in_unit_index) const;
 
     void onRevivalHero(double in_hp_ratio);
     void onRevivalOne();

@@ -134,11 +134,21 @@ void controller_abstract::onTouchItem(int in_item_index) {
 }
 
 void controller_abstract::onPotionUse(const unit_id& in_target) {
-    obj::unit* target = nullptr;
-    if (in_target.unit_type == obj::unit_enum::UNIT_TYPE_HERO) target = stage_->hero();
-    if (in_target.unit_type == obj::unit_enum::UNIT_TYPE_PET)
-        target = stage_->pet_list()->get_pet(in_target.unit_index);
-    if (stage_->item_helper()->use_item(target)) reset_touch_point(true, true);
+    obj::unit* const target = get_unit(in_target.unit_type, in_target.unit_index);
+    if (target && !target->is_dead()) use_item(target);
+}
+
+bool controller_abstract::use_item(obj::unit* in_unit) {
+    if (!stage_ || !stage_->item_helper()->use_item(in_unit)) return false;
+    reset_touch_point(true, true);
+    return true;
+}
+
+obj::unit* controller_abstract::get_unit(int in_unit_type, int in_unit_index) const {
+    if (in_unit_type == obj::unit_enum::UNIT_TYPE_HERO) return stage_->hero();
+    if (in_unit_type == obj::unit_enum::UNIT_TYPE_PET && stage_->pet_list())
+        return stage_->pet_list()->get_pet(in_unit_index);
+    return nullptr;
 }
 
 } // namespace packbound::stages

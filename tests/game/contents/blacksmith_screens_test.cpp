@@ -567,6 +567,11 @@ TEST_P(reinforcement_lines, fit_every_stat_name_into_its_box) {
         EXPECT_LE(name->x() + name->text_bounds().right(), name->x() + name->width());
         EXPECT_EQ(value->x(), 110);
     }
+    // A short name keeps the line's size after a long one.
+    for (const unsigned index : {obj::stat_enum::INDEX_CRITICAL_RATIO, obj::stat_enum::INDEX_ATTACK}) {
+        line->set_info(index, "12");
+        if (index == obj::stat_enum::INDEX_ATTACK) EXPECT_EQ(name->fitted_size(), 20);
+    }
     line->dispose();
 }
 

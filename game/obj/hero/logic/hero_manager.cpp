@@ -163,9 +163,10 @@ bool hero_manager::stat_buff_equipment_pvp(unit_stat& in_stat) const {
 }
 
 bool hero_manager::stat_buff_passive(unit_stat& in_stat, const unit_ability_data& in_ability_data) const {
-    in_stat.buff_origin_ratio(stat_enum::INDEX_DEFENCE, in_ability_data.number(ability_enum::TYPE_DEF_ADD_ALL));
-    in_stat.buff_origin_ratio(stat_enum::INDEX_ATTACK, in_ability_data.number(ability_enum::TYPE_ATK_ADD_ALL));
-    in_stat.buff_origin(stat_enum::INDEX_DODGE_RATIO, in_ability_data.number(ability_enum::TYPE_DODGE_RATIO_ADD));
+    in_stat.buff_origin_ratio(stat_enum::INDEX_DEFENCE, in_ability_data.get_stat_value(ability_enum::TYPE_DEF_ADD_ALL));
+    in_stat.buff_origin_ratio(stat_enum::INDEX_ATTACK, in_ability_data.get_stat_value(ability_enum::TYPE_ATK_ADD_ALL));
+    in_stat.buff_origin(stat_enum::INDEX_DODGE_RATIO,
+                        in_ability_data.get_stat_value(ability_enum::TYPE_DODGE_RATIO_ADD));
     if (!game_manager::getInstance().is_game_type_pvp()) add_pet_passives(in_stat);
     fill_maxima(in_stat);
     return true;

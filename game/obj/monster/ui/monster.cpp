@@ -108,7 +108,9 @@ void monster::report_hp() {
 bool monster::is_on_boss_panel() const {
     return is_boss() || battlefield::is_game_type(game_enum::GAME_TYPE_BOSS_DUNGEON);
 }
-bool monster::show_hp_gauge() { return !is_on_boss_panel() && unit::show_hp_gauge(); }
+bool monster::is_enable_show_hp_gauge() const { return !is_on_boss_panel(); }
+
+bool monster::show_hp_gauge() { return is_enable_show_hp_gauge() && unit::show_hp_gauge(); }
 bool monster::clocking() {
     model_->set_alpha(CLOAKED_ALPHA);
     return true;

@@ -95,6 +95,10 @@ protected:
     /// Tells the boss panel or the duel's bar, where one of them shows this monster.
     void report_hp();
 
+protected:
+    /// Whether the gauge may show; not where the boss panel stands in for it.
+    virtual bool is_enable_show_hp_gauge() const;
+
 private:
     /// The boss panel stands in for its gauge.
     bool is_on_boss_panel() const;

@@ -52,14 +52,19 @@ void pet_list::clear_sub_items() {
 }
 
 void pet_list::refresh(bool in_need_refresh_pos, bool in_need_change_pos, bool in_is_revival) {
-    clear_items();
     if (!in_is_revival && has_reserve()) clear_sub_items();
-    for (const int index : pet_info_manager::getInstance().use_index_data()) make_item(index);
-    set_fps(enums::FPS_NORMAL);
-    reset();
+    make_items();
     if (in_need_refresh_pos) refresh_pos(in_need_change_pos);
     if (!in_is_revival && has_reserve()) make_sub_items();
     dead_count_ = 0;
+}
+
+void pet_list::make_items() {
+    clear_items();
+    for (const int index : pet_info_manager::getInstance().use_index_data()) make_item(index);
+    if (items_.empty()) return;
+    set_fps(enums::FPS_NORMAL);
+    reset();
 }
 
 engine::ref<pet> pet_list::make_pet(int in_pet_index) {

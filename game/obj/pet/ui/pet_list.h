@@ -80,6 +80,8 @@ protected:
     void on_dispose() override;
 
 private:
+    /// The team anew from the use slots, each made pet reset.
+    void make_items();
     engine::ref<pet> make_pet(int in_pet_index);
     /// Null for a pet that is not owned or stands in the team.
     engine::ref<pet> make_sub_pet(int in_pet_index);

@@ -1,5 +1,7 @@
 #include "game/obj/reward/ui/reward_factory.h"
 
+#include <iterator>
+
 #include "engine/tween/tween.h"
 #include "engine/vexel/movie_clip.h"
 #include "engine/vexel/texture_atlas.h"
@@ -206,14 +208,19 @@ class reward_equipment_card : public reward_with_detail {
     using reward_with_detail::reward_with_detail;
 
     void init() override {
-        // The cards come in threes; the first three are plain, and only the next three have the premium light.
-        constexpr const char* KINDS[] = {"weapon", "armor", "accessory"};
-        const int card = index() >= 0 && index() < 12 ? index() : 0;
+        // The cards come in threes (weapon, armour, accessory); the first three are plain, and only the next three
+        // have the premium light.
+        constexpr const char* CARDS[] = {
+            "equipment_card_weapon_normal",  "equipment_card_armor_normal",  "equipment_card_accessory_normal",
+            "equipment_card_weapon_premium", "equipment_card_armor_premium", "equipment_card_accessory_premium",
+            "equipment_card_weapon_premium", "equipment_card_armor_premium", "equipment_card_accessory_premium",
+            "equipment_card_weapon_premium", "equipment_card_armor_premium", "equipment_card_accessory_premium",
+        };
+        const int card = index() >= 0 && index() < std::ssize(CARDS) ? index() : 0;
         set_scale(CARD_SCALE);
         add_light(this, card / 3 == 1 ? "equipment_card_light_premium" : "equipment_card_light_normal",
                   CARD_LIGHT_OFFSET);
-        add_figure(this, std::string("kinemo/reward/equipment_card_") + KINDS[card % 3] +
-                             (card < 3 ? "_normal" : "_premium"));
+        add_figure(this, std::string("kinemo/reward/") + CARDS[card]);
     }
     void show_detail_popup() const override {
         reward_manager::getInstance().show_detail_popup_equipment_card(index(), true);

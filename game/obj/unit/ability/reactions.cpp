@@ -27,7 +27,7 @@ using fired = std::optional<ability_stat_data>;
 /// The ability's record, when the fighter holds it and its chance comes up.
 fired roll(const unit& in_unit, int in_index) {
     if (!in_unit.ability_data().roll(in_index)) return std::nullopt;
-    return *in_unit.ability_data().record(in_index);
+    return *in_unit.ability_data().get_ability_stat_data(in_index);
 }
 
 fired roll_alive(const unit& in_unit, int in_index) {
@@ -36,7 +36,7 @@ fired roll_alive(const unit& in_unit, int in_index) {
 
 /// A once-a-battle ability whose hit-point threshold has been reached; the caller spends it once its effect has begun.
 fired when_low(unit& in_unit, int in_index) {
-    const ability_stat_data* held = in_unit.ability_data().record(in_index);
+    const ability_stat_data* held = in_unit.ability_data().get_ability_stat_data(in_index);
     if (!held || in_unit.stat().max_hp < 1 || !held->is_enable_use(in_unit.hp_ratio(), true)) return std::nullopt;
     return *held;
 }

@@ -84,7 +84,8 @@ bool cast_haste(unit& in_unit, const ability_stat_data& in_ability) {
 }
 
 bool cast_dragons_claw(unit& in_unit, const ability_stat_data& in_ability) {
-    const bool is_all = in_unit.ability_data().flag(TYPE_DRAGON_RING) && engine::random() < DRAGON_RING_ALL_CHANCE;
+    const bool is_all =
+        in_unit.ability_data().get_bool_value(TYPE_DRAGON_RING) && engine::random() < DRAGON_RING_ALL_CHANCE;
     return cast(in_unit, in_ability,
                 {.target_type = is_all ? skill_enum::TARGET_TYPE_ALL : skill_enum::TARGET_TYPE_ONE});
 }
@@ -155,12 +156,12 @@ bool summon_mini_martins(unit& in_unit, const ability_stat_data&) {
     };
     summon(FIRST_PAIR, -1);
     summon(FIRST_PAIR, 1);
-    if (in_unit.ability_data().record(TYPE_MARTIN_MINI_ADD)) {
+    if (in_unit.ability_data().get_ability_stat_data(TYPE_MARTIN_MINI_ADD)) {
         summon(SECOND_PAIR, -1);
         summon(SECOND_PAIR, 1);
     }
     // The right one of the last pair always comes, and before its fellow on the left, which comes only sometimes.
-    if (in_unit.ability_data().record(TYPE_MARTIN_MINI_ADD2)) {
+    if (in_unit.ability_data().get_ability_stat_data(TYPE_MARTIN_MINI_ADD2)) {
         summon(THIRD_PAIR, 1);
         if (engine::random() < SIXTH_MINI_MARTIN_CHANCE) summon(THIRD_PAIR, -1);
     }
@@ -171,8 +172,8 @@ bool summon_skeletons(unit& in_unit, const ability_stat_data&) {
     game_obj_list_abstract* list = battlefield::objs_of(in_unit);
     if (!list) return false;
     summoner_stat stat = summoner_stat::of(in_unit);
-    stat.defence =
-        to_int(engine::round(stat.defence + stat.defence * in_unit.ability_data().number(TYPE_SKELETON_DEF_ADD)));
+    stat.defence = to_int(
+        engine::round(stat.defence + stat.defence * in_unit.ability_data().get_stat_value(TYPE_SKELETON_DEF_ADD)));
     const int missing = MAX_SKELETONS - list->get_item_count(game_obj_enum::INDEX_SKELETON);
     for (int made = 0; made < missing; ++made) {
         const double x = in_unit.center_x() + (made == 0 ? -SUMMON_DISTANCE : SUMMON_DISTANCE);
@@ -270,8 +271,8 @@ constexpr timed_ability TIMED_ABILITIES[] = {
 /// The ability fires without a draw. Bleeding leaves its chance to each target.
 bool is_certain(const unit_ability_data& in_abilities, int in_index) {
     return in_index == TYPE_SKILL_BLEEDING ||
-           (in_index == TYPE_SKILL_DRAGONS_CLAW && in_abilities.flag(TYPE_DRAGON_RING)) ||
-           (in_index == TYPE_MARTIN_MINI_APPEAR && in_abilities.record(TYPE_MARTIN_MINI_ADD));
+           (in_index == TYPE_SKILL_DRAGONS_CLAW && in_abilities.get_bool_value(TYPE_DRAGON_RING)) ||
+           (in_index == TYPE_MARTIN_MINI_APPEAR && in_abilities.get_ability_stat_data(TYPE_MARTIN_MINI_ADD));
 }
 
 } // namespace
@@ -280,7 +281,7 @@ std::span<const timed_ability> timed_abilities() { return TIMED_ABILITIES; }
 
 bool use_timed_ability(unit& in_unit, int in_ability_index) {
     const unit_ability_data& abilities = in_unit.ability_data();
-    const ability_stat_data* held = abilities.record(in_ability_index);
+    const ability_stat_data* held = abilities.get_ability_stat_data(in_ability_index);
     if (!held || in_unit.is_dead()) return false;
     if (!is_certain(abilities, in_ability_index) && !abilities.roll(in_ability_index)) return false;
     const ability_stat_data ability = *held; // its effects may rebuild the fighter's abilities

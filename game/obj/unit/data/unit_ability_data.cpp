@@ -59,7 +59,7 @@ bool unit_ability_data::refresh_ability_using_equipment_info(const equipment_inf
                                                              const equipment_info* in_accessory2,
                                                              const equipment_info* in_armor) {
     if (is_cleared_) return false;
-    dic_.clear();
+    reset_ability();
     // The order matters: of two records with one id, the first keeps its ratio, cooltime and duration.
     for (const equipment_info* piece : {in_weapon, in_shield, in_accessory, in_accessory2, in_armor}) {
         if (!piece) continue;
@@ -94,8 +94,8 @@ bool unit_ability_data::refresh_ability_internal(const ability_stat_data& in_dat
     const auto* row = ability_table::getInstance().get_data_using_index(in_data.index());
     switch (row ? row->effect_type() : -1) {
     case ability_enum::EFFECT_TYPE_ONCE_PER_STAGE:
-    case ability_enum::EFFECT_TYPE_USE_USING_PROB: add_record(in_data); return true;
-    case ability_enum::EFFECT_TYPE_STAT_CHANGE: add_number(in_data.index(), in_data.ratio()); return true;
+    case ability_enum::EFFECT_TYPE_USE_USING_PROB: init_item_using_data(in_data); return true;
+    case ability_enum::EFFECT_TYPE_STAT_CHANGE: init_item_using_stat(in_data.index(), in_data.ratio()); return true;
     case ability_enum::EFFECT_TYPE_ETC: return init_item_using_etc(in_data);
     default: return false;
     }
@@ -115,46 +115,46 @@ bool unit_ability_data::init_item_using_etc(const ability_stat_data& in_data) {
 }
 
 bool unit_ability_data::attack_skill_damage_add_ratio_add(double in_ratio) {
-    return !is_cleared_ && in_ratio != 0 && add_number(ability_enum::TYPE_ATTACK_SKILL_DAMAGE_ADD, in_ratio);
+    return !is_cleared_ && in_ratio != 0 && init_item_using_stat(ability_enum::TYPE_ATTACK_SKILL_DAMAGE_ADD, in_ratio);
 }
 
 bool unit_ability_data::attack_damage_add_ratio_add(double in_ratio) {
-    return !is_cleared_ && in_ratio != 0 && add_number(ability_enum::TYPE_ATTACK_DAMAGE_ADD, in_ratio);
+    return !is_cleared_ && in_ratio != 0 && init_item_using_stat(ability_enum::TYPE_ATTACK_DAMAGE_ADD, in_ratio);
 }
 
-double unit_ability_data::number(int in_index) const {
+double unit_ability_data::get_stat_value(int in_index) const {
     const double* value = find<double>(in_index);
     return value ? *value : 0;
 }
 
-int unit_ability_data::whole(int in_index) const { return engine::to_int(number(in_index)); }
+int unit_ability_data::whole(int in_index) const { return engine::to_int(get_stat_value(in_index)); }
 
-bool unit_ability_data::flag(int in_index) const { return find<bool>(in_index) != nullptr; }
+bool unit_ability_data::get_bool_value(int in_index) const { return find<bool>(in_index) != nullptr; }
 
-const unit_ability_data::ability_stat_data* unit_ability_data::record(int in_index) const {
+const unit_ability_data::ability_stat_data* unit_ability_data::get_ability_stat_data(int in_index) const {
     return find<ability_stat_data>(in_index);
 }
 
 bool unit_ability_data::roll(int in_index) const {
-    const ability_stat_data* ability = record(in_index);
+    const ability_stat_data* ability = get_ability_stat_data(in_index);
     return ability && ability->is_enable_use();
 }
 
 double unit_ability_data::counter_attack_prob() const {
-    const ability_stat_data* ability = record(ability_enum::TYPE_COUNTER_ATTACK);
+    const ability_stat_data* ability = get_ability_stat_data(ability_enum::TYPE_COUNTER_ATTACK);
     return ability ? ability->probability() : 0;
 }
 
 bool unit_ability_data::use_revival() { return remove_item(ability_enum::TYPE_REVIVAL); }
 
-void unit_ability_data::add_record(const ability_stat_data& in_data) {
+void unit_ability_data::init_item_using_data(const ability_stat_data& in_data) {
     const auto [entry, is_new] = dic_.try_emplace(in_data.index(), in_data);
     auto* kept = std::get_if<ability_stat_data>(&entry->second);
     if (!is_new && kept) kept->set_probability(check_exception_ratio(kept->probability() + in_data.probability()));
 }
 
-bool unit_ability_data::add_number(int in_index, double in_ratio) {
-    const double kept = number(in_index);
+bool unit_ability_data::init_item_using_stat(int in_index, double in_ratio) {
+    const double kept = get_stat_value(in_index);
     dic_[in_index] = ability_enum::is_percent_ratio(in_index)
                          ? check_exception_ratio(kept + check_exception_ratio(in_ratio))
                          : kept + in_ratio;

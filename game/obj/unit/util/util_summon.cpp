@@ -65,7 +65,7 @@ engine::point landing_spot(const unit& in_summoner, engine::point in_hand) {
 }
 
 game_obj_additional_info slime_info(const unit& in_summoner) {
-    const ability_stat_data* shock = in_summoner.ability_data().record(TYPE_SLIME_SHOCK_ATTACK_INFO);
+    const ability_stat_data* shock = in_summoner.ability_data().get_ability_stat_data(TYPE_SLIME_SHOCK_ATTACK_INFO);
     return {.shock = shock ? std::optional(*shock) : std::nullopt};
 }
 
@@ -73,7 +73,7 @@ summoner_stat red_slime_stat(const unit& in_summoner) {
     const summoner_stat own = summoner_stat::of(in_summoner);
     if (in_summoner.is_monster())
         return {engine::to_int(in_summoner.stat().attack() * ENEMY_RED_SLIME_ATTACK_FACTOR), own.defence, own.hp};
-    const double factor = 1 + in_summoner.ability_data().number(TYPE_SLIME_RED_STAT_ADD);
+    const double factor = 1 + in_summoner.ability_data().get_stat_value(TYPE_SLIME_RED_STAT_ADD);
     return {rounded(own.attack * factor), rounded(own.defence * factor), own.hp};
 }
 
@@ -82,7 +82,7 @@ summoner_stat red_slime_stat(const unit& in_summoner) {
 void build_towers(const unit& in_summoner) {
     game_obj_list_abstract* list = battlefield::objs_of(in_summoner);
     if (!list) return;
-    const double bonus = in_summoner.ability_data().number(TYPE_AKADI_SKILL_TOWER_ADD);
+    const double bonus = in_summoner.ability_data().get_stat_value(TYPE_AKADI_SKILL_TOWER_ADD);
     summoner_stat stat = summoner_stat::of(in_summoner);
     stat.attack = engine::to_int(stat.attack + stat.attack * bonus);
 
@@ -110,7 +110,7 @@ void raise_archers(const unit& in_summoner) {
     if (extra >= 2) steps.push_back(2);
     flank(in_summoner, INDEX_SKELETON_ARCHER, ability_triggers::y_behind(in_summoner, SPACING), steps,
           summoner_stat::of(in_summoner),
-          {.damage_add_ratio = abilities.number(TYPE_SKELETON_ARCHER_ATTACK_DAMAGE_ADD)});
+          {.damage_add_ratio = abilities.get_stat_value(TYPE_SKELETON_ARCHER_ATTACK_DAMAGE_ADD)});
 }
 
 void call_ghosts(const unit& in_summoner) {
@@ -122,11 +122,11 @@ void call_ghosts(const unit& in_summoner) {
 
     const unit_ability_data& abilities = in_summoner.ability_data();
     summoner_stat stat = summoner_stat::of(in_summoner);
-    stat.defence = rounded(stat.defence * (1 + abilities.number(TYPE_GHOST_DEF_ADD)));
-    if (!in_summoner.is_monster()) stat.attack = rounded(stat.attack * abilities.number(TYPE_GHOST_ATK_ADD));
+    stat.defence = rounded(stat.defence * (1 + abilities.get_stat_value(TYPE_GHOST_DEF_ADD)));
+    if (!in_summoner.is_monster()) stat.attack = rounded(stat.attack * abilities.get_stat_value(TYPE_GHOST_ATK_ADD));
     // The silhouette adds one on the right, and sometimes one more on the left after it.
     std::vector<double> steps{-1, 1};
-    if (abilities.record(TYPE_SKILL_SILHOUETTE)) {
+    if (abilities.get_ability_stat_data(TYPE_SKILL_SILHOUETTE)) {
         steps.push_back(2);
         if (engine::random() < LEFT_SILHOUETTE_CHANCE) steps.push_back(-2);
     }

@@ -25,10 +25,10 @@ struct number_style {
     const char* prefix = "";
 };
 
-constexpr number_style NORMAL{30, 0xFFFFFF};
-constexpr number_style CRITICAL{39, 0xFF0000};
-constexpr number_style SKILL{39, 0xFFFF00};
-constexpr number_style BLEEDING{39, 0xFF0000, "-"};
+constexpr number_style NORMAL{30, damage_string_effect::TXT_COLOR_NORMAL};
+constexpr number_style CRITICAL{39, damage_string_effect::TXT_COLOR_CRITICAL};
+constexpr number_style SKILL{39, damage_string_effect::TXT_COLOR_SKILL};
+constexpr number_style BLEEDING{39, damage_string_effect::TXT_COLOR_CRITICAL, "-"};
 constexpr number_style POISON{33, 0x0000FF, "-"};
 
 number_style style_of(const effect_string_request& in_hit) {

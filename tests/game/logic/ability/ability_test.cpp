@@ -41,18 +41,18 @@ protected:
 TEST_F(abilities, the_first_record_keeps_its_values_while_probabilities_add) {
     wear({.type = TYPE_ARMOR, .option = {TYPE_SHIELD, 0.5, 0.7, 9, 9}});
     wear({.type = TYPE_WEAPON, .option = {TYPE_SHIELD, 0.3, 0.6, 20, 4}});
-    EXPECT_EQ(*of_hero().record(TYPE_SHIELD), (ability{TYPE_SHIELD, 0.3, 1, 20, 4}));
-    EXPECT_EQ(of_hero().number(TYPE_SHIELD), 0) << "a record is no number";
-    EXPECT_FALSE(of_hero().record(TYPE_SHIELD)->is_enable_use(0.31, true));
-    EXPECT_TRUE(of_hero().record(TYPE_SHIELD)->is_enable_use(0.3, true));
+    EXPECT_EQ(*of_hero().get_ability_stat_data(TYPE_SHIELD), (ability{TYPE_SHIELD, 0.3, 1, 20, 4}));
+    EXPECT_EQ(of_hero().get_stat_value(TYPE_SHIELD), 0) << "a record is no number";
+    EXPECT_FALSE(of_hero().get_ability_stat_data(TYPE_SHIELD)->is_enable_use(0.31, true));
+    EXPECT_TRUE(of_hero().get_ability_stat_data(TYPE_SHIELD)->is_enable_use(0.3, true));
 }
 
 TEST_F(abilities, shares_stop_at_one_and_counts_do_not) {
     obj::unit_ability_data table;
     for (const double ratio : {0.7, -5.0, 0.2}) table.refresh_ability_internal({TYPE_ATTACK_DAMAGE_ADD, ratio});
-    EXPECT_DOUBLE_EQ(table.number(TYPE_ATTACK_DAMAGE_ADD), 0.9);
+    EXPECT_DOUBLE_EQ(table.get_stat_value(TYPE_ATTACK_DAMAGE_ADD), 0.9);
     table.attack_damage_add_ratio_add(0.6);
-    EXPECT_EQ(table.number(TYPE_ATTACK_DAMAGE_ADD), 1);
+    EXPECT_EQ(table.get_stat_value(TYPE_ATTACK_DAMAGE_ADD), 1);
     for (const double seconds : {3, 2}) table.refresh_ability_internal({TYPE_SKILL_COOLTIME_REDUCE_SEC_ALL, seconds});
     EXPECT_EQ(table.whole(TYPE_SKILL_COOLTIME_REDUCE_SEC_ALL), 5);
     EXPECT_FALSE(table.refresh_ability_internal({150, 1, 1}));
@@ -85,9 +85,9 @@ TEST_F(abilities, a_sets_berserker_is_strengthened_by_every_other_bonus) {
         "s2_i":19,"s2_r":0.1,"s2_p":0.25,"s2_t":30,"s2_d":5,
         "s3_i":23,"s3_r":0.8,"s3_p":1,"s4_i":26,"s4_r":0.5,"s4_p":1}])"));
     wear_set(0, 2);
-    EXPECT_EQ(*of_hero().record(TYPE_BERSERKER_MODE), (ability{TYPE_BERSERKER_MODE, 0.1, 0.25, 30, 5}));
+    EXPECT_EQ(*of_hero().get_ability_stat_data(TYPE_BERSERKER_MODE), (ability{TYPE_BERSERKER_MODE, 0.1, 0.25, 30, 5}));
     wear_set(0, 4);
-    EXPECT_EQ(*of_hero().record(TYPE_BERSERKER_MODE), (ability{TYPE_BERSERKER_MODE, 0.1, 0.75, 10, 5}));
+    EXPECT_EQ(*of_hero().get_ability_stat_data(TYPE_BERSERKER_MODE), (ability{TYPE_BERSERKER_MODE, 0.1, 0.75, 10, 5}));
 }
 
 TEST_F(abilities, only_the_teams_best_accessory_counts_towards_a_total) {

@@ -121,7 +121,7 @@ TEST_F(pet_families, EachGiftedPetTakesItsOwnSkillBonus) {
     for (const auto& gift : gifts) {
         pet* gifted = field_pet(gift.pet_index, {gift.ability_index, 0.2, 1});
         const double expected = gift.pet_index == INDEX_ALICE ? 0 : 0.2;
-        EXPECT_DOUBLE_EQ(gifted->ability_data().number(TYPE_ATTACK_SKILL_DAMAGE_ADD), expected)
+        EXPECT_DOUBLE_EQ(gifted->ability_data().get_stat_value(TYPE_ATTACK_SKILL_DAMAGE_ADD), expected)
             << gift.pet_index << " with " << gift.ability_index;
         pet_info_manager::getInstance().set_use_pet(0, -1);
     }
@@ -133,7 +133,7 @@ TEST_F(pet_families, MayChangesHerSkillAndShrugsOffFire) {
     pet* may = field_pet(INDEX_MAY, {TYPE_BLIZZARD_SKILL_STUN, 0.25, 1});
     may->reset();
     EXPECT_EQ(may->skill_index(), skill_enum::INDEX_BLIZZARD_STUN);
-    EXPECT_DOUBLE_EQ(may->ability_data().number(TYPE_ATTACK_SKILL_DAMAGE_ADD), 0.25) << "resets must not stack";
+    EXPECT_DOUBLE_EQ(may->ability_data().get_stat_value(TYPE_ATTACK_SKILL_DAMAGE_ADD), 0.25) << "resets must not stack";
     const auto blow = [&](int in_skill_index) {
         return may->hurt(nullptr, 5, unit_enum::DAMAGE_TYPE_SKILL, 0, in_skill_index, -1, false);
     };

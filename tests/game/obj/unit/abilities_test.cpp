@@ -54,8 +54,8 @@ TEST_F(abilities_in_battle, AOnceABattleAbilityWhoseEffectCannotBeginIsKept) {
     give(leader, {TYPE_CLOCKING, 0.5, 1, -1, 5});
     leader->hurt(nullptr, leader->hp() * 3 / 4, unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
     fight(1);
-    EXPECT_TRUE(leader->ability_data().record(TYPE_SHIELD));
-    EXPECT_FALSE(leader->ability_data().record(TYPE_CLOCKING));
+    EXPECT_TRUE(leader->ability_data().get_ability_stat_data(TYPE_SHIELD));
+    EXPECT_FALSE(leader->ability_data().get_ability_stat_data(TYPE_CLOCKING));
     EXPECT_TRUE(leader->is_clocking());
 }
 

@@ -54,8 +54,8 @@ void add_guard_of_ron(unit_stat& in_stat, const pet_info& in_ron) {
     const unit_ability_data worn = in_ron.ability_data();
     const int own_row = in_stat.range == game_enum::RANGE_TYPE_MID ? ability_enum::TYPE_DEF_MID_RANGE_ADD
                                                                    : ability_enum::TYPE_DEF_LONG_RANGE_ADD;
-    in_stat.buff_origin_ratio(stat_enum::INDEX_DEFENCE, worn.number(own_row));
-    in_stat.buff_origin_ratio(stat_enum::INDEX_DEFENCE, worn.number(ability_enum::TYPE_DEF_MID_LONG_RANGE_ADD));
+    in_stat.buff_origin_ratio(stat_enum::INDEX_DEFENCE, worn.get_stat_value(own_row));
+    in_stat.buff_origin_ratio(stat_enum::INDEX_DEFENCE, worn.get_stat_value(ability_enum::TYPE_DEF_MID_LONG_RANGE_ADD));
 }
 
 } // namespace
@@ -125,15 +125,16 @@ void pet_info::add_team_passives() {
 }
 
 void pet_info::add_ability_passives(const unit_ability_data& in_ability_data) {
-    stat_.buff_origin_ratio(stat_enum::INDEX_DODGE_RATIO, in_ability_data.number(ability_enum::TYPE_DODGE_RATIO_ADD));
+    stat_.buff_origin_ratio(stat_enum::INDEX_DODGE_RATIO,
+                            in_ability_data.get_stat_value(ability_enum::TYPE_DODGE_RATIO_ADD));
     stat_.buff_origin_ratio(stat_enum::INDEX_CRITICAL_RATIO,
-                            in_ability_data.number(ability_enum::TYPE_CRITICAL_RATIO_ADD));
+                            in_ability_data.get_stat_value(ability_enum::TYPE_CRITICAL_RATIO_ADD));
     if (const auto of_hero = hero_manager::getInstance().ability_data()) {
-        stat_.buff_origin_ratio(stat_enum::INDEX_DEFENCE, of_hero->number(ability_enum::TYPE_DEF_ADD_ALL));
-        stat_.buff_origin_ratio(stat_enum::INDEX_ATTACK, of_hero->number(ability_enum::TYPE_ATK_ADD_ALL));
+        stat_.buff_origin_ratio(stat_enum::INDEX_DEFENCE, of_hero->get_stat_value(ability_enum::TYPE_DEF_ADD_ALL));
+        stat_.buff_origin_ratio(stat_enum::INDEX_ATTACK, of_hero->get_stat_value(ability_enum::TYPE_ATK_ADD_ALL));
     }
     for (const int stat_index : {stat_enum::INDEX_ATTACK, stat_enum::INDEX_DEFENCE, stat_enum::INDEX_HP})
-        stat_.buff_origin_ratio(stat_index, in_ability_data.number(ability_enum::TYPE_ALL_STAT_ADD));
+        stat_.buff_origin_ratio(stat_index, in_ability_data.get_stat_value(ability_enum::TYPE_ALL_STAT_ADD));
 }
 
 void pet_info::disarm_if_peaceful(unit_stat& in_stat) const {

@@ -37,12 +37,12 @@ pet::skill_cast on_whole_side(pet& in_pet) {
 
 void pet_scarlet::stat_buff_passive() {
     pet::stat_buff_passive();
-    ability_data_.attack_skill_damage_add_ratio_add(ability_data_.number(TYPE_SKILL_FIREBALL_DAMAGE_ADD));
+    ability_data_.attack_skill_damage_add_ratio_add(ability_data_.get_stat_value(TYPE_SKILL_FIREBALL_DAMAGE_ADD));
 }
 
 void pet_gunbear::stat_buff_passive() {
     pet::stat_buff_passive();
-    ability_data_.attack_skill_damage_add_ratio_add(ability_data_.number(TYPE_SKILL_GUNBEAR_DAMAGE_ADD));
+    ability_data_.attack_skill_damage_add_ratio_add(ability_data_.get_stat_value(TYPE_SKILL_GUNBEAR_DAMAGE_ADD));
 }
 
 bool pet_alice::use_skill() {
@@ -60,13 +60,13 @@ bool pet_elly::use_skill() {
 }
 
 std::optional<pet::skill_cast> pet_elly::roll_skill_variant() {
-    if (ability_data_.number(TYPE_ELLY_SKILL_ALL_AND_DAMAGE_ADD) <= 0) return std::nullopt;
+    if (ability_data_.get_stat_value(TYPE_ELLY_SKILL_ALL_AND_DAMAGE_ADD) <= 0) return std::nullopt;
     return on_whole_side(*this);
 }
 
 void pet_elly::stat_buff_passive() {
     pet::stat_buff_passive();
-    ability_data_.attack_skill_damage_add_ratio_add(ability_data_.number(TYPE_ELLY_SKILL_ALL_AND_DAMAGE_ADD));
+    ability_data_.attack_skill_damage_add_ratio_add(ability_data_.get_stat_value(TYPE_ELLY_SKILL_ALL_AND_DAMAGE_ADD));
 }
 
 bool pet_lance::use_skill() {
@@ -80,7 +80,7 @@ std::optional<pet::skill_cast> pet_lance::roll_skill_variant() {
 
 void pet_lance::stat_buff_passive() {
     pet::stat_buff_passive();
-    ability_data_.attack_skill_damage_add_ratio_add(ability_data_.number(TYPE_SKILL_SHOCK_DAMAGE_ADD));
+    ability_data_.attack_skill_damage_add_ratio_add(ability_data_.get_stat_value(TYPE_SKILL_SHOCK_DAMAGE_ADD));
 }
 
 bool pet_pring::use_skill() {
@@ -130,13 +130,13 @@ std::optional<pet::skill_cast> roll_skill_variant(pet& in_pet) {
 
 bool pet_may::reset_stat() {
     if (!pet::reset_stat()) return false;
-    if (const ability_stat_data* stun = ability_data_.record(TYPE_BLIZZARD_SKILL_STUN)) {
+    if (const ability_stat_data* stun = ability_data_.get_ability_stat_data(TYPE_BLIZZARD_SKILL_STUN)) {
         stat_.skill_index = skill_enum::INDEX_BLIZZARD_STUN;
         stat_.skill_duration = engine::to_int(stun->duration());
         stat_.skill_probability = BLIZZARD_STUN_CHANCE;
         ability_data_.attack_skill_damage_add_ratio_add(stun->ratio());
     }
-    if (const double ice = ability_data_.number(TYPE_ICE_ATTACK); ice > 0 && !stat_.bullet_info_vec().empty()) {
+    if (const double ice = ability_data_.get_stat_value(TYPE_ICE_ATTACK); ice > 0 && !stat_.bullet_info_vec().empty()) {
         for (unit_bullet_info& bullet : stat_.bullet_info_vec()) bullet.bullet_type = bullet_enum::TYPE_ICE2;
         ability_data_.attack_damage_add_ratio_add(ice);
     }
@@ -145,7 +145,7 @@ bool pet_may::reset_stat() {
 
 void pet_may::stat_buff_passive() {
     pet::stat_buff_passive();
-    ability_data_.attack_skill_damage_add_ratio_add(ability_data_.number(TYPE_SKILL_BLIZZARD_SKILL_DAMAGE_ADD));
+    ability_data_.attack_skill_damage_add_ratio_add(ability_data_.get_stat_value(TYPE_SKILL_BLIZZARD_SKILL_DAMAGE_ADD));
 }
 
 bool pet_may::is_skill_immunity(int in_skill_index) const {
@@ -160,7 +160,7 @@ double pet_miu::skill_ratio() const {
 
 void pet_miu::stat_buff_passive() {
     pet::stat_buff_passive();
-    stat_.skill_ratio += ability_data_.number(TYPE_SKILL_HEAL_RATIO_ADD);
+    stat_.skill_ratio += ability_data_.get_stat_value(TYPE_SKILL_HEAL_RATIO_ADD);
 }
 
 bool pet_miu::attack_internal(bool in_need_remove_target, int) {

@@ -44,7 +44,8 @@ void cast_if_possible(obj::hero& in_hero, int in_skill_index, int in_need_mp) {
 bool skill_item::start_cooltime(bool in_is_half) {
     const obj::hero* const hero = game_manager::getInstance().hero;
     if (!hero) return false;
-    const double reduce_ratio = hero->ability_data().number(logic::ability::ability_enum::TYPE_SKILL_COOLTIME_REDUCE);
+    const double reduce_ratio =
+        hero->ability_data().get_stat_value(logic::ability::ability_enum::TYPE_SKILL_COOLTIME_REDUCE);
     const int base = engine::to_int(skill_info_manager::getInstance().get_cooltime(index(), reduce_ratio));
     if (base == -1) return false;
     const int seconds = std::max(1, base - hero->get_cooltime_reduce_sec());

@@ -36,27 +36,37 @@ bool is_better(const unit& in_unit, const unit& in_candidate, const unit& in_bes
 } // namespace
 
 unit* util_state::find_target(const unit& in_unit, bool in_is_force) {
-    const unit_vec candidates = targeting::get_candidates(battlefield::my_side());
+    const unit_vec candidates = get_target_vec();
     if (candidates.empty()) return nullptr;
     if (in_unit.is_martin_mini()) return chance::any_of(candidates);
+    return find_target_internal(in_unit, in_is_force ? enums::HEIGHT() : in_unit.y() + in_unit.reach(), candidates);
+}
 
-    double bottom = in_is_force ? enums::HEIGHT() : in_unit.y() + in_unit.reach();
-    const auto is_within = [&bottom](const unit* in_opponent) { return in_opponent->origin_y() <= bottom; };
-    if (!is_exist_in_range2(bottom, candidates)) return nullptr;
-    if (is_melee(in_unit)) bottom += game_enum::RANGE_SHORT_OFFSET;
+unit_vec util_state::get_target_vec() { return targeting::get_candidates(battlefield::my_side()); }
 
+unit* util_state::find_target_internal(const unit& in_unit, double in_line, const unit_vec& in_candidates) {
+    if (!is_exist_in_range2(in_line, in_candidates)) return nullptr;
+    const double selection_line = is_melee(in_unit) ? in_line + game_enum::RANGE_SHORT_OFFSET : in_line;
+    return find_pet_using_dist_and_hp(in_unit, selection_line, in_candidates);
+}
+
+unit* util_state::find_pet_using_dist_and_hp(const unit& in_unit, double in_line, const unit_vec& in_candidates) {
     const bool has_company = has_melee_company(in_unit);
     unit* best = nullptr;
-    for (unit* candidate : candidates) {
-        if (is_within(candidate) && (!best || is_better(in_unit, *candidate, *best, has_company))) best = candidate;
+    for (unit* candidate : in_candidates) {
+        if (is_exist_in_range_unit(in_line, candidate) && (!best || is_better(in_unit, *candidate, *best, has_company)))
+            best = candidate;
     }
     return best;
 }
 
 bool util_state::is_exist_in_range2(double in_line, const unit_vec& in_units) {
-    return std::any_of(in_units.begin(), in_units.end(), [in_line](const unit* in_opponent) {
-        return in_opponent && !in_opponent->is_dead() && in_opponent->origin_y() <= in_line;
-    });
+    return std::any_of(in_units.begin(), in_units.end(),
+                       [in_line](const unit* in_opponent) { return is_exist_in_range_unit(in_line, in_opponent); });
+}
+
+bool util_state::is_exist_in_range_unit(double in_line, const unit* in_unit) {
+    return in_unit && !in_unit->is_dead() && in_unit->origin_y() <= in_line;
 }
 
 bool util_state::check_collision_x(const unit& in_unit, int /*in_target_id*/) {

@@ -14,6 +14,16 @@ public:
     static bool is_exist_in_range2(double in_line, const unit_vec& in_units);
     /// Whether another living enemy of the unit's row stands in the way of its next sideways step.
     static bool check_collision_x(const unit& in_unit, int in_target_id);
+
+private:
+    /// Everyone the enemy side may aim at, built afresh for each search.
+    static unit_vec get_target_vec();
+    /// The choice among the candidates within the reach line; a melee searcher looks a little further.
+    static unit* find_target_internal(const unit& in_unit, double in_line, const unit_vec& in_candidates);
+    /// The best of the candidates within the line: nearer row, then the uncloaked, then fewer hit points or nearer.
+    static unit* find_pet_using_dist_and_hp(const unit& in_unit, double in_line, const unit_vec& in_candidates);
+    /// Whether the unit stands, alive, with its top edge at or above the line.
+    static bool is_exist_in_range_unit(double in_line, const unit* in_unit);
 };
 
 } // namespace packbound::obj::enemy_team

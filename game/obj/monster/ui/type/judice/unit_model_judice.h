@@ -8,6 +8,9 @@ namespace packbound::obj {
 /// An angry idle, and two hits to a swing.
 class unit_model_judice : public unit_model_angry {
 public:
+    /// Plays after the second hit of a swing.
+    static constexpr const char* ANI_ATTACK2 = "point2";
+
     unit_model_judice() : unit_model_angry(double_attack_steps()) {}
 
     /// Calm again once the figure is cleared.

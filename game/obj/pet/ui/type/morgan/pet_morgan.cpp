@@ -13,26 +13,33 @@ constexpr double RAGE_ATTACK_RATIO = 0.5;
 constexpr double RAGE_ATTACK_SPEED_RATIO = 0.9;
 constexpr double RAGE_DEFENCE_RATIO = 0.2;
 
-constexpr const char* ANI_ATTACK_ANGRY = "attack_angry";
-constexpr const char* ANI_ATTACK_POINT_ANGRY = "attack_point_angry";
-constexpr ani_step ANGRY_STEPS[] = {
-    {ANI_ATTACK_ANGRY, ani_kind::attack, ANI_ATTACK_POINT_ANGRY, ani_signal::last_attack},
-    {ANI_ATTACK_POINT_ANGRY, ani_kind::attack},
-};
-
 /// A figure that also swings differently when it is angry.
 class unit_model_morgan : public unit_model_angry {
 public:
+    static constexpr const char* ANI_ATTACK_ANGRY = "attack_angry";
+    static constexpr const char* ANI_ATTACK_POINT_ANGRY = "attack_point_angry";
+    /// In the skeleton, but never played.
+    [[maybe_unused]] static constexpr const char* ANI_READY_ANGRY = "ready_angry";
+
     unit_model_morgan() : unit_model_angry(ANGRY_STEPS) {}
+
+    bool is_berserker_mode() const { return is_angry_mode(); }
+    void set_is_berserker_mode(bool in_value) { set_is_angry_mode(in_value); }
 
     bool ani_attack_start() override { return start_angry(ANI_ATTACK_ANGRY) || unit_model::ani_attack_start(); }
     bool ani_attack_point() override { return start_angry(ANI_ATTACK_POINT_ANGRY) || unit_model::ani_attack_point(); }
     /// Calm again once the figure is cleared.
     bool clear(bool in_is_remove_from_cache) override {
         unit_model_angry::clear(in_is_remove_from_cache);
-        set_is_angry_mode(false);
+        set_is_berserker_mode(false);
         return true;
     }
+
+private:
+    static constexpr ani_step ANGRY_STEPS[] = {
+        {ANI_ATTACK_ANGRY, ani_kind::attack, ANI_ATTACK_POINT_ANGRY, ani_signal::last_attack},
+        {ANI_ATTACK_POINT_ANGRY, ani_kind::attack},
+    };
 };
 
 } // namespace
@@ -40,15 +47,15 @@ public:
 engine::ref<unit_model> pet_morgan::init_model() const { return engine::make<unit_model_morgan>(); }
 
 void pet_morgan::set_angry_look(bool in_is_angry) {
-    static_cast<unit_model_morgan&>(*model_).set_is_angry_mode(in_is_angry);
+    static_cast<unit_model_morgan&>(*model_).set_is_berserker_mode(in_is_angry);
 }
 
 void pet_morgan::init() {
     pet::init();
     if (!row() || !row()->ability_data()) return;
     const ability_stat_data& rage = *row()->ability_data();
-    berserker_mode_prob_ = rage.probability() + ability_data_.number(TYPE_BERSERKER_MODE_PROB_ADD);
-    berserker_mode_duration_ = rage.duration() + ability_data_.number(TYPE_BERSERKER_MODE_DURATION_ADD);
+    berserker_mode_prob_ = rage.probability() + ability_data_.get_stat_value(TYPE_BERSERKER_MODE_PROB_ADD);
+    berserker_mode_duration_ = rage.duration() + ability_data_.get_stat_value(TYPE_BERSERKER_MODE_DURATION_ADD);
     berserker_mode_start_hp_ratio_ = rage.ratio();
 }
 
@@ -59,15 +66,16 @@ bool pet_morgan::reset() {
 
 bool pet_morgan::reset_stat() {
     if (!pet::reset_stat()) return false;
-    if (ability_data_.number(TYPE_SKILL_JUDGE_SWORD_ALL_AND_DAMAGE_ADD) > 0)
+    if (ability_data_.get_stat_value(TYPE_SKILL_JUDGE_SWORD_ALL_AND_DAMAGE_ADD) > 0)
         stat_.skill_index = skill_enum::INDEX_SWORD_JUDGE_ALL;
     return true;
 }
 
 void pet_morgan::stat_buff_passive() {
     pet::stat_buff_passive();
-    ability_data_.attack_skill_damage_add_ratio_add(ability_data_.number(TYPE_SKILL_JUDGE_SWORD_DAMAGE_ADD));
-    ability_data_.attack_skill_damage_add_ratio_add(ability_data_.number(TYPE_SKILL_JUDGE_SWORD_ALL_AND_DAMAGE_ADD));
+    ability_data_.attack_skill_damage_add_ratio_add(ability_data_.get_stat_value(TYPE_SKILL_JUDGE_SWORD_DAMAGE_ADD));
+    ability_data_.attack_skill_damage_add_ratio_add(
+        ability_data_.get_stat_value(TYPE_SKILL_JUDGE_SWORD_ALL_AND_DAMAGE_ADD));
 }
 
 bool pet_morgan::hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
@@ -78,7 +86,7 @@ bool pet_morgan::hurt(unit* in_from, int in_damage, int in_damage_type, double i
     if (!did_berserker_mode_ && !is_skill_ani_ing() && is_action_enable_state() &&
         hp_ratio() <= berserker_mode_start_hp_ratio_ && chance::passes(berserker_mode_prob_) && owner()) {
         berserker_mode_start(berserker_mode_duration_,
-                             RAGE_ATTACK_RATIO + ability_data_.number(TYPE_BERSERKER_MODE_DAMAGE_ADD),
+                             RAGE_ATTACK_RATIO + ability_data_.get_stat_value(TYPE_BERSERKER_MODE_DAMAGE_ADD),
                              RAGE_ATTACK_SPEED_RATIO, RAGE_DEFENCE_RATIO);
     }
     return true;
