@@ -121,7 +121,7 @@ bool unit::do_skill_effect(const skill_effect_data& in_effect) {
         if (type == cooltime_enum::TYPE_ATTACK_SPEED_DOWN && get_cooltime(type)) return false;
         id = add_cooltime(type, in_effect.duration(), true, !cooltime_enum::is_stacking(type));
         if (id == -1) return false;
-        if (ui_->buff_list()) ui_->buff_list()->show_buff(in_effect.buff_index());
+        if (buff_list* const icons = ui_ ? ui_->buff_list() : nullptr) icons->show_buff(in_effect.buff_index());
     }
     util_skill::status_change(*this, in_effect, id);
     return true;
@@ -192,14 +192,15 @@ bool unit::unbeatable_start(double in_duration) {
 }
 
 bool unit::reset_buff() {
-    if (disposed()) return false;
+    // A fighter not yet built has no overlay to clear, and keeps its stats as they are.
+    if (disposed() || !ui_) return false;
     stat_.reset();
     data_.reset_hurt_skill_dps();
     if (!is_clocking()) unclocking();
     return ui_->buff_list() && ui_->buff_list()->reset();
 }
 
-bool unit::hide_buff(int in_type) { return ui_->buff_list() && ui_->buff_list()->hide_buff(in_type); }
+bool unit::hide_buff(int in_type) { return ui_ && ui_->buff_list() && ui_->buff_list()->hide_buff(in_type); }
 bool unit::clocking() {
     if (!model_) return false;
     model_->set_alpha(CLOAKED_ALPHA);

@@ -188,5 +188,14 @@ TEST_F(damage, ADisposedFighterStaysReadableAndInert) {
     EXPECT_EQ(hits_on(leader), 1);
 }
 
+TEST_F(damage, AFighterNotYetOnTheFieldHasNoIconsToClear) {
+    const engine::ref<obj::hero> waiting = engine::make<obj::hero>(false);
+    afflict(waiting, buff_enum::TYPE_ATTACK_UP, 5);
+    EXPECT_FALSE(waiting->reset_buff());
+    // A cure still sends it on its way; there is just no icon to fade.
+    waiting->recover_status();
+    EXPECT_FALSE(waiting->hide_buff(buff_enum::TYPE_SONATA));
+}
+
 } // namespace
 } // namespace packbound::obj
