@@ -337,6 +337,29 @@ TEST_F(forge_popups, a_hammer_card_adds_its_yield_above_its_close_button_once_an
         popup_manager::getInstance().get_popup(popup_enums::POPUP_CROONG_HAMMER));
     EXPECT_GE(close_at, 0);
     EXPECT_GT(yield_at, close_at);
+    // The three entries stand centred on the card.
+    const engine::display_object* yield = nullptr;
+    double yield_x = 0;
+    double card_middle = 0;
+    const std::function<void(const engine::container&, double)> walk = [&](const engine::container& in_parent,
+                                                                           double in_x) {
+        for (const auto& child : in_parent.children()) {
+            const double x = in_x + child->x();
+            if (dynamic_cast<const ui::popups::croong_hammer_type::type_abstract*>(child.get())) {
+                yield = child.get();
+                yield_x = x;
+            } else if (dynamic_cast<const engine::image*>(child.get()) && card_middle == 0) {
+                card_middle = x + child->width() / 2;
+            } else if (const auto* const inner = dynamic_cast<const engine::container*>(child.get())) {
+                walk(*inner, x);
+            }
+        }
+    };
+    walk(*popup_manager::getInstance().get_popup(popup_enums::POPUP_CROONG_HAMMER), 0);
+    ASSERT_TRUE(yield && card_middle > 0);
+    const auto& entries = dynamic_cast<const engine::container*>(yield)->children();
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_NEAR(yield_x + entries[1]->x() + ui::popups::croong_hammer_type::item_ingredient::WIDTH / 2, card_middle, 1);
     // Shown again for another hammer while it is up, its texts follow and its yield stays as it was made.
     popup_manager::getInstance().show(popup_enums::POPUP_CROONG_HAMMER, croong_hammer_arg{HAMMER_A});
     run(1);

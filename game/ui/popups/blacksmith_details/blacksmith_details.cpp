@@ -26,8 +26,10 @@ constexpr engine::point CLOSE_OFFSET{-60, -22};
 constexpr double PIC_SIZE = 128;
 constexpr theme::color DESC_COLOR = 0x07D48E;
 constexpr double INGREDIENT_TEXT_SIZE = 18;
-// A hammer's yield: one, two or three entries across a panel of this width.
+// A hammer's lines, and its yield of one, two or three entries, stand across a column of this width.
 constexpr double YIELD_PANEL_WIDTH = 373;
+/// The widest yield, three entries 116 apart, stands centred on the card.
+constexpr double YIELD_SPAN = 232 + 95;
 constexpr double ENTRY_ICON = 88;
 constexpr double YIELD_PANEL_HEIGHT = 160;
 /// Every hammer gives one to three of one kind.
@@ -205,7 +207,7 @@ void croong_hammer::init_body(engine::sprite* in_body, engine::rect in_room) {
     txt_desc_ = add_line(in_body, in_room, TEXT_HEIGHT, "", text.colored(DESC_COLOR));
     const engine::rect row =
         kit::centered(kit::take_top(in_room, YIELD_PANEL_HEIGHT, theme::GAP), YIELD_PANEL_WIDTH, YIELD_PANEL_HEIGHT);
-    yield_place_ = {row.x, row.y};
+    yield_place_ = {row.x + (YIELD_PANEL_WIDTH - YIELD_SPAN) / 2, row.y};
     txt_help_ = kit::add_text(in_body, kit::take_top(in_room, TEXT_HEIGHT, theme::GRID),
                               lang_text(lang_enum::CROONG_HAMMER_DESC), text, text_align::left);
 }
