@@ -1,4 +1,5 @@
 #include "game/tutorial/tutorial.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/loading/loading_manager.h"
@@ -36,7 +37,7 @@ public:
         ui_util::init_img(this, in_atlas, "noel", PORTRAIT_PLACE.x, PORTRAIT_PLACE.y);
         txt_ =
             ui_util::init_text(this, TEXT_BOX.x, TEXT_BOX.y, TEXT_BOX.width, TEXT_BOX.height, TEXT_SIZE, theme::WHITE,
-                               font_finder::title_font_vexel(), text_align::center, text_align::center);
+                               font_finder::title_font_vexel(), text_align_enum::center, text_align_enum::center);
     }
 
     /// Sets the words and shows the box.

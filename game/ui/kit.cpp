@@ -130,7 +130,7 @@ scale9_image* add_slot(engine::container* in_parent, hue in_hue, const engine::r
 void set_slot_hue(scale9_image* in_slot, hue in_hue) { in_slot->set_texture(tinted(SLOT, in_hue)); }
 
 engine::text_field* add_text(engine::container* in_parent, const engine::rect& in_box, std::string_view in_text,
-                             const theme::text_style& in_style, text_align in_halign, text_align in_valign) {
+                             const theme::text_style& in_style, text_align_enum in_halign, text_align_enum in_valign) {
     engine::text_field* const text =
         ui_util::init_text(in_parent, in_box.x, in_box.y, in_box.width, in_box.height, in_style.size, in_style.fill,
                            font_finder::string_font_vexel(), in_halign, in_valign);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ui/screen.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 
 namespace packbound {
 class equipment_pic;
@@ -98,7 +99,7 @@ public:
         text_button::label label = {};
         std::string symbol = {};
         /// The caption stands at the top of its box unless told otherwise.
-        engine::text_align caption_valign = engine::text_align::top;
+        text_align_enum caption_valign = text_align_enum::top;
     };
 
     /// What a row of the grid holds: a piece, the grid's button, or neither for a bare slot.

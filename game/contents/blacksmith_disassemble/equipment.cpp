@@ -1,4 +1,5 @@
 #include "game/contents/blacksmith_disassemble/equipment.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 
 #include <algorithm>
 
@@ -60,7 +61,7 @@ void equipment::init() {
     for (int line = 0; line < DESC_LINES; ++line) {
         txt_desc_vec_.emplace_back(kit::add_text(this, {DESC_X, DESC_Y + line * DESC_PITCH, DESC_WIDTH, DESC_HEIGHT},
                                                  "", theme::BODY.sized(DESC_SIZE).colored(DESC_COLOR),
-                                                 text_align::left));
+                                                 text_align_enum::left));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "game/contents/blacksmith_reinforcement/blacksmith_reinforcement.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/contents/blacksmith/equipment_offer.h"
 #include "game/contents/blacksmith_reinforcement/equipment.h"
@@ -50,7 +51,7 @@ void blacksmith_reinforcement::init_contents() {
             kit::add_text(group_,
                           {WARNING_PLACE.x, WARNING_PLACE.y + std::ssize(txt_warning_vec_) * WARNING_LINE_HEIGHT,
                            WARNING_WIDTH, WARNING_LINE_HEIGHT},
-                          lang_text(warning), theme::BODY_LIGHT.sized(WARNING_SIZE), text_align::left));
+                          lang_text(warning), theme::BODY_LIGHT.sized(WARNING_SIZE), text_align_enum::left));
     const engine::rect top = OVERVIEW_BOX;
     const engine::rect middle = CONTROL_BOX;
     const engine::rect bottom = ETC_BOX;

@@ -1,4 +1,5 @@
 #include "game/contents/blacksmith_shop/blacksmith_shop.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/common_lib/font/font_finder.h"
 #include "game/logic/blacksmith/reinforcement/reinforcement_manager.h"
@@ -57,10 +58,10 @@ namespace list {
 void item::init() {
     ui_util::init_img(this, atlas_, "list_bg");
     pic_ = kit::add_pic(this, PIC_BOX);
-    txt_value_ =
-        kit::add_text(this, VALUE_BOX, "", theme::HEADING.sized(VALUE_SIZE).colored(VALUE_COLOR), text_align::left);
+    txt_value_ = kit::add_text(this, VALUE_BOX, "", theme::HEADING.sized(VALUE_SIZE).colored(VALUE_COLOR),
+                               text_align_enum::left);
     txt_bonus_ =
-        kit::add_text(this, BONUS_BOX, "", theme::BODY.sized(BONUS_SIZE).colored(BONUS_COLOR), text_align::left);
+        kit::add_text(this, BONUS_BOX, "", theme::BODY.sized(BONUS_SIZE).colored(BONUS_COLOR), text_align_enum::left);
     for (engine::text_field* const text : {txt_value_.get(), txt_bonus_.get()})
         text->set_font(font_finder::title_font_vexel());
     // Without its picture the price still shows, but takes no touch.
@@ -161,10 +162,11 @@ void blacksmith_shop::init_contents() {
     init_panel({}, false);
     ui_util::init_img(group_, atlas_, "icon", ICON_PLACE.x, ICON_PLACE.y);
     engine::text_field* const help = kit::add_text(group_, HELP_BOX, lang_text(lang_enum::BLACKSMITH_SHOP_DESC),
-                                                   theme::BODY_LIGHT.sized(HELP_SIZE), text_align::left);
+                                                   theme::BODY_LIGHT.sized(HELP_SIZE), text_align_enum::left);
     txt_count_ =
-        kit::add_text(group_, COUNT_BOX, "", theme::BODY.sized(COUNT_SIZE).colored(COUNT_COLOR), text_align::left);
-    txt_desc_ = kit::add_text(group_, DESC_BOX, "", theme::BODY.sized(DESC_SIZE).colored(DESC_COLOR), text_align::left);
+        kit::add_text(group_, COUNT_BOX, "", theme::BODY.sized(COUNT_SIZE).colored(COUNT_COLOR), text_align_enum::left);
+    txt_desc_ =
+        kit::add_text(group_, DESC_BOX, "", theme::BODY.sized(DESC_SIZE).colored(DESC_COLOR), text_align_enum::left);
     // The shop writes in the title font, all but its tab labels.
     for (engine::text_field* const text : {help, txt_count_.get(), txt_desc_.get()})
         text->set_font(font_finder::title_font_vexel());

@@ -15,6 +15,7 @@
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/ui/screen.h"
 #include "game/ui/util/kinemo/util.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 #include "game/ui/widgets/stat_lines.h"
 #include "game/ui/widgets/stat_obj_pic.h"
 #include "game/ui/widgets/touch_area.h"
@@ -99,7 +100,7 @@ private:
         const auto* const worn = outfit ? obj::outfit::get_piece(*outfit, in_type, false) : nullptr;
         const obj::stat_manager& format = obj::stat_manager::getInstance();
         const std::string stat = format.str_stat(stats.front().index(), stats.front().value(), true);
-        kit::add_text(this, in_box, stat, STAT_STYLE, text_align::left);
+        kit::add_text(this, in_box, stat, STAT_STYLE, text_align_enum::left);
         const double difference = format.diff_stat(stats.front(), worn, -1);
         // The difference starts as many steps right of the stat as the stat has characters.
         const double after =
@@ -107,7 +108,7 @@ private:
             static_cast<double>(std::ranges::count_if(stat, [](char in_byte) { return (in_byte & 0xC0) != 0x80; }));
         kit::add_text(this, {in_box.x + after, in_box.y, std::max(0.0, in_box.width - after), in_box.height},
                       format.str_diff_stat_using_value(stats.front().index(), difference),
-                      STAT_STYLE.colored(ee::get_diff_stat_color(difference)), text_align::left)
+                      STAT_STYLE.colored(ee::get_diff_stat_color(difference)), text_align_enum::left)
             ->set_word_wrap(false);
     }
 
@@ -162,9 +163,9 @@ public:
                                         offer_btn::WIDTH, offer_btn::HEIGHT};
         const double text_width = button_place.x - room.x - 4;
         kit::add_text(this, {room.x, room.y, text_width, 40}, lang_text(in_name), theme::BODY_LIGHT.sized(22),
-                      text_align::left);
+                      text_align_enum::left);
         kit::add_text(this, {room.x, room.y + 44, text_width, room.height - 44}, lang_text(in_desc),
-                      theme::BODY_LIGHT.sized(18), text_align::left, text_align::top);
+                      theme::BODY_LIGHT.sized(18), text_align_enum::left, text_align_enum::top);
         btn_buy_ = add_child(engine::make<buy_btn>(button_place, std::move(in_on_click), in_face));
     }
 
@@ -256,7 +257,7 @@ private:
         kit::add_text(this, {picture.x, picture.y + 80, picture.width, 36}, "00:00:00", theme::BODY_LIGHT.sized(20));
         const engine::rect button = button_box();
         kit::add_text(this, {picture.x + picture.width + 16, 16, button.x - picture.width - 48, ROW_HEIGHT - 32},
-                      lang_text(lang_enum::OFFLINE_UNABLE), theme::BODY_LIGHT.sized(20), text_align::right);
+                      lang_text(lang_enum::OFFLINE_UNABLE), theme::BODY_LIGHT.sized(20), text_align_enum::right);
         kit::add_button(this, button, button_face(), lang_text(lang_enum::ONLINE_CONNECT),
                         {this, [] { game_etc_manager::getInstance().check_show_online_connect_popup(); }});
     }

@@ -1,4 +1,5 @@
 #include "game/contents/shop/pick_rows.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/logic/cube/cube_card/cube_card_info_manager.h"
 #include "game/logic/cube/cube_fix_grade_info/cube_fix_grade_info_manager.h"
@@ -107,7 +108,7 @@ void confirm(int in_message, engine::callback<> in_callback) {
 engine::text_field* add_pity_line(engine::container* in_parent, engine::rect& out_text) {
     engine::text_field* const line =
         kit::add_text(in_parent, kit::take_bottom(out_text, PITY_HEIGHT, 0), "",
-                      theme::BODY_LIGHT.sized(PITY_SIZE).colored(PITY_COLOR), text_align::left);
+                      theme::BODY_LIGHT.sized(PITY_SIZE).colored(PITY_COLOR), text_align_enum::left);
     line->set_leading(CLOSE_LEADING);
     return line;
 }

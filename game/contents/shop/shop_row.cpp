@@ -1,4 +1,5 @@
 #include "game/contents/shop/shop_row.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/contents/shop/pick_rows.h"
 
@@ -61,9 +62,9 @@ engine::rect contents_abstract::init_texts(double in_left, std::string_view in_t
                                            theme::color in_color, double in_height, theme::color in_desc_color) {
     engine::rect text{in_left, PAD, button_box(in_height).x - in_left - TEXT_GAP_X, in_height - 2 * PAD};
     txt_name_ = kit::add_text(this, kit::take_top(text, TITLE_HEIGHT, TEXT_GAP), in_title,
-                              theme::BODY_LIGHT.sized(TITLE_SIZE).colored(in_color), text_align::left);
+                              theme::BODY_LIGHT.sized(TITLE_SIZE).colored(in_color), text_align_enum::left);
     txt_desc_ = kit::add_text(this, text, in_desc, theme::BODY_LIGHT.sized(DESC_SIZE).colored(in_desc_color),
-                              text_align::left, text_align::top);
+                              text_align_enum::left, text_align_enum::top);
     return text;
 }
 

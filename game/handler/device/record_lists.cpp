@@ -1,4 +1,5 @@
 #include "game/handler/device/record_lists.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 
 #include "engine/device/game_service.h"
 #include "game/handler/device/service_texts.h"
@@ -82,9 +83,9 @@ void record_list::add_row(const row& in_row, engine::rect in_box) {
         kit::add_icon(group_, kit::take_right(room, MARK_SIZE),
                       atlas_->get_texture(in_row.is_reached ? "tick" : "lock"));
     else
-        kit::add_text(group_, kit::take_right(room, VALUE_WIDTH), in_row.value, theme::HEADING, text_align::right);
+        kit::add_text(group_, kit::take_right(room, VALUE_WIDTH), in_row.value, theme::HEADING, text_align_enum::right);
     // The dimmed icon and the lock tell what is still to do; the name stays readable on the well.
-    kit::add_text(group_, room, in_row.name, theme::BODY, text_align::left);
+    kit::add_text(group_, room, in_row.name, theme::BODY, text_align_enum::left);
 }
 
 void leaderboard_list::init_contents() {

@@ -35,8 +35,9 @@ loading_gauge::loading_gauge(const engine::texture_atlas* in_atlas) {
         bar_->set_position(BAR_INSET, BAR_INSET);
         add_child(bar_);
     }
-    txt_percent_ = ui_util::init_text(this, 0, -TEXT_HEIGHT, WIDTH - BAR_INSET, TEXT_HEIGHT, TEXT_SIZE, theme::WHITE,
-                                      font_finder::string_font_vexel(), text_align::right, text_align::center);
+    txt_percent_ =
+        ui_util::init_text(this, 0, -TEXT_HEIGHT, WIDTH - BAR_INSET, TEXT_HEIGHT, TEXT_SIZE, theme::WHITE,
+                           font_finder::string_font_vexel(), text_align_enum::right, text_align_enum::center);
 }
 
 bool loading_gauge::start() {

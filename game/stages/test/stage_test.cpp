@@ -1,4 +1,5 @@
 #include "game/stages/test/stage_test.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 
 #include "engine/kinemo/world_clock.h"
 #include "game/common_lib/file_loader/file_loader.h"
@@ -112,7 +113,7 @@ void stage_test::init_contents(const std::string&, engine::texture* in_backgroun
 
 void stage_test::init_controls() {
     controls_.emplace_back(
-        kit::add_text(this, LEVEL_LABEL_BOX, "레벨 선택 : ", {theme::SIZE_BODY, theme::LIGHT}, text_align::right));
+        kit::add_text(this, LEVEL_LABEL_BOX, "레벨 선택 : ", {theme::SIZE_BODY, theme::LIGHT}, text_align_enum::right));
     const engine::text_format format{.font = {}, .size = theme::SIZE_CAPTION, .color = theme::LIGHT};
     level_input_ = add_child(engine::make<engine::text_input>(LEVEL_INPUT_BOX.width, LEVEL_INPUT_BOX.height, format));
     level_input_->set_position(LEVEL_INPUT_BOX.x, LEVEL_INPUT_BOX.y);

@@ -5,7 +5,7 @@
 namespace packbound {
 
 txt_multiline::txt_multiline(std::string in_font, double in_size, std::uint32_t in_color, double in_line_width,
-                             double in_line_height, double in_interval, engine::text_align in_halign, double in_leading)
+                             double in_line_height, double in_interval, text_align_enum in_halign, double in_leading)
     : default_font_name_(std::move(in_font)), default_font_size_(in_size), default_font_color_(in_color),
       txt_width_(in_line_width), txt_height_(in_line_height), interval_(in_interval), leading_(in_leading),
       halign_(in_halign) {}
@@ -25,7 +25,7 @@ engine::text_field* txt_multiline::add_line(double in_y, double in_leading, std:
     if (disposed()) return nullptr;
     engine::text_field* const line = ui_util::init_text(this, 0, in_y, txt_width_, txt_height_, default_font_size_,
                                                         in_color.value_or(default_font_color_), default_font_name_,
-                                                        halign_, text_align::top, in_leading);
+                                                        halign_, text_align_enum::top, in_leading);
     line->set_text(in_text);
     line->set_html(in_is_html);
     txt_vec_.emplace_back(line);
@@ -41,7 +41,7 @@ void txt_multiline::on_dispose() {
     txt_width_ = 0;
     txt_height_ = 0;
     interval_ = 0;
-    halign_ = engine::text_align::left;
+    halign_ = text_align_enum::left;
     engine::sprite::on_dispose();
 }
 

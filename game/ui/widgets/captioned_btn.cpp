@@ -1,4 +1,5 @@
 #include "game/ui/widgets/captioned_btn.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/ui/screen.h"
 
@@ -14,7 +15,7 @@ engine::button* add_captioned_btn(engine::container* in_parent, engine::texture*
     engine::button* const made =
         ui_util::init_btn_using_texture(in_parent, in_face, nullptr, std::move(in_action), in_x, in_y, true);
     kit::add_text(made->contents(), CAPTION_BOX, lang_text(in_text_id), theme::LABEL.sized(theme::SIZE_CAPTION),
-                  text_align::left);
+                  text_align_enum::left);
     return made;
 }
 

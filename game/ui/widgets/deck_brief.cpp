@@ -1,4 +1,5 @@
 #include "game/ui/widgets/deck_brief.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/logic/card/info/card_info_manager.h"
 #include "game/logic/deck/deck_enum.h"
@@ -131,11 +132,11 @@ deck_brief::deck_brief(const deck_data& in_deck, double in_width, engine::callba
 
     const engine::rect strip = kit::take_bottom(room, card_list::HEIGHT, 0);
     kit::add_text(this, room, in_deck.name() + " " + deck_manager::getInstance().str_progress(deck_index_), theme::BODY,
-                  text_align::left);
+                  text_align_enum::left);
     card_list* const places = add_child(engine::make<card_list>());
     places->set_position(strip.x, strip.y);
     if (!places->refresh(&in_deck))
-        kit::add_text(this, strip, lang_text(lang_enum::TXT_DECK_NOT_HAVE), theme::CAPTION, text_align::left);
+        kit::add_text(this, strip, lang_text(lang_enum::TXT_DECK_NOT_HAVE), theme::CAPTION, text_align_enum::left);
 }
 
 void deck_brief::on_action() {

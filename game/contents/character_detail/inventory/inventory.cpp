@@ -1,4 +1,5 @@
 #include "game/contents/character_detail/inventory/inventory.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/common_lib/file_loader/file_loader_one_by_one.h"
 #include "game/common_lib/font/font_finder.h"
@@ -72,8 +73,8 @@ info_equipment::info_equipment(const engine::texture_atlas* in_atlas, const engi
     ui_util::on_tap(pic_.get(), {this, &info_equipment::on_touch});
     txt_grade_ = kit::add_text(this, kit::centered(grade, GRADE_WIDTH, GRADE_HEIGHT), "", theme::BODY.sized(20));
     top_ = room.y;
-    txt_name_ =
-        kit::add_text(this, {room.x, room.y, NAME_WIDTH, GRADE_HEIGHT}, "", theme::HEADING.sized(20), text_align::left);
+    txt_name_ = kit::add_text(this, {room.x, room.y, NAME_WIDTH, GRADE_HEIGHT}, "", theme::HEADING.sized(20),
+                              text_align_enum::left);
     kit::take_top(room, GRADE_HEIGHT, 0);
     lines_room_ = room;
     txt_grade_->set_font(font_finder::title_font_vexel());
@@ -144,7 +145,7 @@ void info_stat::init() {
         line = add_child(engine::make<character_manage::stat_obj>(width_, DIFFERENCE_WIDTH, STAT_HEIGHT));
     for (auto& line : lines_) {
         line = kit::add_text(this, {0, 0, TEXT_LINE_WIDTH, TEXT_LINE_HEIGHT}, "",
-                             theme::BODY_LIGHT.sized(TEXT_LINE_SIZE), text_align::left, text_align::top);
+                             theme::BODY_LIGHT.sized(TEXT_LINE_SIZE), text_align_enum::left, text_align_enum::top);
         line->set_visible(false);
     }
     reset();

@@ -1,4 +1,5 @@
 #include "game/contents/character_manage/hero_stat/hero_stat.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/contents/character_manage/widgets.h"
 
@@ -41,7 +42,7 @@ stat::stat(engine::texture* in_background, const look& in_look) {
                                ROW_HEIGHT};
         engine::text_field* const text =
             ui_util::init_text(this, box.x, box.y, box.width, box.height, in_look.sizes[at.row], in_look.text,
-                               font_finder::title_font_vexel(), text_align::left, text_align::center);
+                               font_finder::title_font_vexel(), text_align_enum::left, text_align_enum::center);
         text->set_outline(in_look.is_outlined ? std::optional(theme::INK) : std::nullopt);
         texts_.emplace_back(text);
     }

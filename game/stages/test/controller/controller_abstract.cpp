@@ -1,4 +1,5 @@
 #include "game/stages/test/controller/controller_abstract.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/logic/dress/full_set/data/local_data.h"
 #include "game/obj/monster/logic/data/local_data.h"
@@ -31,7 +32,7 @@ public:
 protected:
     void init() override {
         ui_util::init_scale9_img(this, ingame_texture("gauge/bg"), ROW_BOX, ROW_GRID);
-        txt_name_ = kit::add_text(this, NAME_BOX, {}, theme::CAPTION_LIGHT, text_align::left);
+        txt_name_ = kit::add_text(this, NAME_BOX, {}, theme::CAPTION_LIGHT, text_align_enum::left);
         const auto choose = [this] {
             game_manager::getInstance().dispatch_event(game_enum::EVENT_CHARACTER_SELECT, info().id);
         };

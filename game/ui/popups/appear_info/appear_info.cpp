@@ -1,4 +1,5 @@
 #include "game/ui/popups/appear_info/appear_info.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/logic/card/data/local_data.h"
 #include "game/logic/deck/data/local_data.h"
@@ -189,9 +190,9 @@ void appear_info::init_header(engine::rect in_box) {
     kit::add_icon(group_, kit::take_top(icon, ICON_SIZE, 0), atlas_->get_texture("menu_item"));
     kit::add_text(group_, icon, lang_text(lang_enum::APPEAR_INFO), theme::CAPTION);
     kit::add_text(group_, kit::row(in_box, 0, 2, 0), lang_text(lang_enum::APPEAR_INFO_DESC1), theme::BODY,
-                  text_align::left);
+                  text_align_enum::left);
     kit::add_text(group_, kit::row(in_box, 1, 2, 0), lang_text(lang_enum::APPEAR_INFO_DESC2), theme::CAPTION,
-                  text_align::left);
+                  text_align_enum::left);
 }
 
 void info_detail::init() {
@@ -207,7 +208,7 @@ void info_detail::init() {
                                    slot.y + (slot.height - img_slot_bg_->height()) / 2);
     slot_ = ui_util::init_sprite(this, slot.x, slot.y);
     slot_->set_touchable(false);
-    txt_title_ = kit::add_text(this, room.grown(-theme::GAP), {}, DETAIL_TITLE_STYLE, text_align::left);
+    txt_title_ = kit::add_text(this, room.grown(-theme::GAP), {}, DETAIL_TITLE_STYLE, text_align_enum::left);
 }
 
 bool info_detail::set_info(const obj::reward_data& in_reward) {

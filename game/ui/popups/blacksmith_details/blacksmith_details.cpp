@@ -1,4 +1,5 @@
 #include "game/ui/popups/blacksmith_details/blacksmith_details.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/common_lib/font/font_finder.h"
 #include "game/ui/common/txt_multiline.h"
@@ -209,7 +210,7 @@ void croong_hammer::init_body(engine::sprite* in_body, engine::rect in_room) {
         kit::centered(kit::take_top(in_room, YIELD_PANEL_HEIGHT, theme::GAP), YIELD_PANEL_WIDTH, YIELD_PANEL_HEIGHT);
     yield_place_ = {row.x + (YIELD_PANEL_WIDTH - YIELD_SPAN) / 2, row.y};
     txt_help_ = kit::add_text(in_body, kit::take_top(in_room, TEXT_HEIGHT, theme::GRID),
-                              lang_text(lang_enum::CROONG_HAMMER_DESC), text, text_align::left);
+                              lang_text(lang_enum::CROONG_HAMMER_DESC), text, text_align_enum::left);
 }
 
 void croong_hammer::refresh() { make_body(group_, room_); }
@@ -263,7 +264,7 @@ type_abstract::type_abstract(theme::color in_color, engine::rect in_room) {
     txt_name_->set_font(font_finder::title_font_vexel());
     txt_help_->set_font(font_finder::title_font_vexel());
     txt_desc_ = add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), 18, in_color, lines.width,
-                                                      LINE_HEIGHT, LINE_PITCH, text_align::center));
+                                                      LINE_HEIGHT, LINE_PITCH, text_align_enum::center));
     txt_desc_->set_position(lines.x, lines.y);
 }
 

@@ -1,4 +1,5 @@
 #include "game/ui/popups/blacksmith_help/blacksmith_help.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 
 #include <utility>
 
@@ -51,8 +52,8 @@ constexpr double POINT_LINE = 26;
 engine::text_field* put(engine::container* in_parent, const engine::rect& in_box, std::string_view in_text,
                         double in_size, theme::color in_color = BODY_COLOR) {
     engine::text_field* const text =
-        kit::add_text(in_parent, in_box, in_text, theme::BODY_LIGHT.sized(in_size).colored(in_color), text_align::left,
-                      text_align::top);
+        kit::add_text(in_parent, in_box, in_text, theme::BODY_LIGHT.sized(in_size).colored(in_color),
+                      text_align_enum::left, text_align_enum::top);
     text->set_font(font_finder::title_font_vexel());
     return text;
 }

@@ -1,4 +1,5 @@
 #include "game/ui/popups/card_manage/pick_panels.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/logic/card/card_manager.h"
 #include "game/logic/shop/shop_enum.h"
@@ -61,10 +62,11 @@ engine::rect pick_panel::init_plate(std::string_view in_ground, std::string_view
     engine::rect room = kit::centered(box_, box_.width - 2 * theme::MARGIN, CONTENTS_HEIGHT);
     const engine::rect title = kit::take_top(room, TITLE_HEIGHT, 0);
     kit::add_text(this, kit::column(title, 0, 2, 0), in_title,
-                  theme::text_style{theme::SIZE_HEADING, theme::LIGHT_GOLD}, text_align::left);
+                  theme::text_style{theme::SIZE_HEADING, theme::LIGHT_GOLD}, text_align_enum::left);
     kit::add_text(this, kit::column(title, 1, 2, 0), in_subtitle, theme::BODY_LIGHT.colored(theme::LIGHT_BLUE),
-                  text_align::right);
-    kit::add_text(this, kit::take_top(room, DESC_HEIGHT, CARD_GAP), in_desc, theme::CAPTION_LIGHT, text_align::left);
+                  text_align_enum::right);
+    kit::add_text(this, kit::take_top(room, DESC_HEIGHT, CARD_GAP), in_desc, theme::CAPTION_LIGHT,
+                  text_align_enum::left);
     return room;
 }
 

@@ -1,4 +1,5 @@
 #include "game/ui/popups/card_pick/card_pick_multi_result.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 
 #include <algorithm>
 
@@ -65,7 +66,7 @@ void card_pick_multi_result::add_card(int in_position) {
     card->set_x((PITCH.x - CARD_SIZE) / 2);
     card->set_info(row.index, 1);
     kit::add_text(cell, {0, CARD_SIZE, PITCH.x, NAME_HEIGHT}, row.name(),
-                  {theme::SIZE_SMALL, card_enum::get_color(row.type)}, text_align::center, text_align::top);
+                  {theme::SIZE_SMALL, card_enum::get_color(row.type)}, text_align_enum::center, text_align_enum::top);
     tween_scale_brief::play_tween(cell, POP_SEC, in_position * POP_INTERVAL_SEC, POP_START_SCALE, 1);
 }
 

@@ -1,4 +1,5 @@
 #include "game/ui/popups/control_config/control_config.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/game/save_data.h"
@@ -44,8 +45,9 @@ protected:
         btn_->set_height(ENTRY_SIZE.y);
         btn_->set_alpha(TOUCH_ALPHA);
         btn_->alpha_when_disabled = 1;
-        txt_name_ = kit::add_text(this, NAME_BOX, "", theme::BODY_LIGHT.sized(theme::SIZE_TAB), text_align::left);
-        txt_desc_ = kit::add_text(this, DESC_BOX, "", theme::BODY_LIGHT.sized(theme::SIZE_SMALL), text_align::left);
+        txt_name_ = kit::add_text(this, NAME_BOX, "", theme::BODY_LIGHT.sized(theme::SIZE_TAB), text_align_enum::left);
+        txt_desc_ =
+            kit::add_text(this, DESC_BOX, "", theme::BODY_LIGHT.sized(theme::SIZE_SMALL), text_align_enum::left);
         icon_at_ = num_children();
         img_check_ = ui_util::init_img(this, in_atlas, "check", CHECK_PLACE.x, CHECK_PLACE.y);
         // The frame is drawn as it is, at its own size; its middle is empty, which the layout check is told, so the

@@ -1,4 +1,5 @@
 #include "game/ui/popups/deck_detail/deck_detail_boss.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/common_lib/font/font_finder.h"
 #include "game/logic/card/data/card_data.h"
@@ -78,7 +79,7 @@ void info_reward::set_value() {
         pic_reward_->set_position(picture.x, picture.y);
         pic_reward_->show();
         txt_value_->set_font_size(AMOUNT_SIZE);
-        txt_value_->set_halign(text_align::left);
+        txt_value_->set_halign(text_align_enum::left);
         place(*txt_value_, box);
         txt_value_->set_color(theme::WHITE);
         txt_value_->set_text(fill_text(reward_type_ == reward_enum::TYPE_RUBY ? "{0}" : "{0}G", reward_value_));
@@ -94,7 +95,7 @@ void info_reward::set_value() {
     }
     pic_reward_->hide();
     txt_value_->set_font_size(NAME_SIZE);
-    txt_value_->set_halign(text_align::center);
+    txt_value_->set_halign(text_align_enum::center);
     place(*txt_value_, BOUNTY);
     txt_value_->set_color(fill);
     txt_value_->set_text(

@@ -1,4 +1,5 @@
 #include "game/ui/popups/deck_detail/deck_reward.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 
 #include <cmath>
 
@@ -44,15 +45,15 @@ bool add_slot(engine::container* in_parent, const engine::rect& in_box, const de
 }
 
 void add_bounty(engine::container* in_parent, engine::rect in_box, const deck_data& in_deck, double in_amount_size,
-                double in_name_size, text_align in_name_align) {
+                double in_name_size, text_align_enum in_name_align) {
     const int type = in_deck.reward_type();
     if (type == reward_enum::TYPE_GOLD_BOX || type == reward_enum::TYPE_RUBY) {
-        if (in_name_align == text_align::center) kit::take_left(in_box, in_box.width / 2 - in_box.height * 1.5, 0);
+        if (in_name_align == text_align_enum::center) kit::take_left(in_box, in_box.width / 2 - in_box.height * 1.5, 0);
         kit::add_icon(in_parent, kit::take_left(in_box, in_box.height, theme::GRID),
                       obj::get_reward_icon_texture(type, in_deck.reward_index()));
         kit::add_text(in_parent, in_box,
                       fill_text(type == reward_enum::TYPE_RUBY ? "{0}" : "{0}G", in_deck.reward_value()),
-                      theme::text_style{in_amount_size, theme::WHITE}, text_align::left);
+                      theme::text_style{in_amount_size, theme::WHITE}, text_align_enum::left);
         return;
     }
     // White, or the grade's colour, without an outline.

@@ -17,6 +17,6 @@ bool add_slot(engine::container* in_parent, const engine::rect& in_box, const de
               engine::texture* in_ground = nullptr);
 /// A boss deck's bounty, for a dark ground: gold and rubies as an icon and an amount, anything else by name.
 void add_bounty(engine::container* in_parent, engine::rect in_box, const deck_data& in_deck, double in_amount_size,
-                double in_name_size, text_align in_name_align);
+                double in_name_size, text_align_enum in_name_align);
 
 } // namespace packbound::ui::popups::deck_reward

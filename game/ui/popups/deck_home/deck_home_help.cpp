@@ -1,4 +1,5 @@
 #include "game/ui/popups/deck_home/deck_home_help.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/ui/screen.h"
 
@@ -37,11 +38,11 @@ page::build text_page(std::string in_heading, std::string in_subtitle, std::vect
             // The smaller subtitle sits on the heading's baseline.
             const double drop = HEADING.size - SUBHEADING.size;
             kit::add_text(in_page, {x, line.y + drop, line.right() - x, line.height - drop}, in_subtitle, SUBHEADING,
-                          text_align::left, text_align::top);
+                          text_align_enum::left, text_align_enum::top);
         }
         for (const std::string& text : in_texts) {
             engine::text_field* const field =
-                kit::add_text(in_page, in_box, text, BODY, text_align::left, text_align::top);
+                kit::add_text(in_page, in_box, text, BODY, text_align_enum::left, text_align_enum::top);
             const double used = field->text_bounds().bottom() + GAP;
             kit::take_top(in_box, std::min(used, in_box.height), 0);
         }

@@ -1,4 +1,5 @@
 #include "game/ui/popups/deck_manage/deck_parts.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 
 #include <algorithm>
 
@@ -47,8 +48,8 @@ std::pair<double, double> fullness(const logic::deck::data::deck_data* in_deck) 
 } // namespace
 
 void deck_part_abstract::init_text(int in_title_id, int in_desc_id) {
-    kit::add_text(this, TITLE, lang_text(in_title_id), theme::HEADING.sized(theme::SIZE_TAB), text_align::left);
-    kit::add_text(this, DESC, lang_text(in_desc_id), theme::CAPTION, text_align::right);
+    kit::add_text(this, TITLE, lang_text(in_title_id), theme::HEADING.sized(theme::SIZE_TAB), text_align_enum::left);
+    kit::add_text(this, DESC, lang_text(in_desc_id), theme::CAPTION, text_align_enum::right);
 }
 
 template <class Row> void deck_part_abstract::add_deck_list(double in_top, double in_gap) {

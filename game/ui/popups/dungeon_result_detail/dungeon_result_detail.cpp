@@ -1,4 +1,5 @@
 #include "game/ui/popups/dungeon_result_detail/dungeon_result_detail.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/common_lib/font/font_finder.h"
 #include "game/logic/dungeon/data/local_data.h"
@@ -122,15 +123,15 @@ void reward_name_row::init() {
     const double x = SLOT_SIZE + theme::GAP * 2;
     const double width = width_ - x - theme::GAP;
     txt_name_ = kit::add_text(this, {x, NAME_TOP, width, NAME_HEIGHT}, "", theme::BODY_LIGHT.sized(NAME_SIZE),
-                              text_align::left);
+                              text_align_enum::left);
     txt_name_->set_font(font_finder::title_font_vexel());
     // The unique mark at the row's right end is never shown on these rows.
     txt_unique_ = kit::add_text(this, {x, NAME_TOP, width, NAME_HEIGHT}, lang_text(lang_enum::ITEM_UNIQUE),
-                                theme::BODY_LIGHT.sized(NAME_SIZE).colored(UNIQUE_COLOR), text_align::right);
+                                theme::BODY_LIGHT.sized(NAME_SIZE).colored(UNIQUE_COLOR), text_align_enum::right);
     txt_unique_->set_visible(false);
     for (int at = 0; at < STAT_LINES; ++at) {
         txt_stats_[at] = kit::add_text(this, {x, NAME_TOP + NAME_HEIGHT + at * STAT_PITCH, width, STAT_PITCH}, "",
-                                       theme::BODY_LIGHT.sized(STAT_SIZE), text_align::left);
+                                       theme::BODY_LIGHT.sized(STAT_SIZE), text_align_enum::left);
         txt_stats_[at]->set_font(font_finder::title_font_vexel());
     }
     // The slot is the touch area, made once under the texts' row; the reward's picture over it lets touches through.
@@ -248,8 +249,8 @@ void dungeon_result_detail::init_contents() {
     init_panel({});
     img_title_ = ui_util::init_img(group_, atlas_, "result", TITLE_PLACE.x, TITLE_PLACE.y);
     img_clear_ = ui_util::init_img(group_, atlas_, "clear", CLEAR_PLACE.x, CLEAR_PLACE.y);
-    txt_dungeon_ = kit::add_text(group_, NAME_BOX, "", theme::BODY.sized(LINE_SIZE), text_align::left);
-    txt_act_ = kit::add_text(group_, ACT_BOX, "", theme::BODY.sized(LINE_SIZE), text_align::left);
+    txt_dungeon_ = kit::add_text(group_, NAME_BOX, "", theme::BODY.sized(LINE_SIZE), text_align_enum::left);
+    txt_act_ = kit::add_text(group_, ACT_BOX, "", theme::BODY.sized(LINE_SIZE), text_align_enum::left);
     gold_ = group_->add_child(engine::make<result_gold>().get());
     gold_->set_position(GOLD_PLACE.x, GOLD_PLACE.y);
     // The two views' picture tabs, from the left.

@@ -1,4 +1,5 @@
 #include "game/ui/popups/dungeon_reward/dungeon_reward.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 
 #include <algorithm>
 
@@ -114,12 +115,12 @@ void dungeon_reward::init_contents() {
     pic_ = group_->add_child(engine::make<user_pic>().get());
     pic_->set_position(PICTURE_PLACE.x - PICTURE_WINDOW.x, PICTURE_PLACE.y - PICTURE_WINDOW.y);
     pic_->set_mask(PICTURE_WINDOW);
-    txt_title_ =
-        kit::add_text(group_, {LINE_X, 0, LINE_WIDTH, NAME_HEIGHT}, "",
-                      theme::BODY_LIGHT.sized(NAME_SIZE).colored(LINE_COLOR), text_align::center, text_align::top);
-    txt_desc_ =
-        kit::add_text(group_, {LINE_X, 0, LINE_WIDTH, DESC_HEIGHT}, "",
-                      theme::BODY_LIGHT.sized(DESC_SIZE).colored(LINE_COLOR), text_align::center, text_align::top);
+    txt_title_ = kit::add_text(group_, {LINE_X, 0, LINE_WIDTH, NAME_HEIGHT}, "",
+                               theme::BODY_LIGHT.sized(NAME_SIZE).colored(LINE_COLOR), text_align_enum::center,
+                               text_align_enum::top);
+    txt_desc_ = kit::add_text(group_, {LINE_X, 0, LINE_WIDTH, DESC_HEIGHT}, "",
+                              theme::BODY_LIGHT.sized(DESC_SIZE).colored(LINE_COLOR), text_align_enum::center,
+                              text_align_enum::top);
     // The tabs on the screen's "tab_btn" picture, a fixed pitch apart from the left.
     auto* const bar = group_->add_child(engine::make<dungeon_reward_tabs::tab_list>());
     bar->set_position(TAB_PLACE.x, TAB_PLACE.y);

@@ -11,6 +11,7 @@
 #include "game/ui/popup/vexel/popup.h"
 #include "game/ui/theme.h"
 #include "game/ui/user_pic/user_pic.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 
 namespace packbound {
 class tab_list_abstract;
@@ -185,7 +186,7 @@ struct header_places {
     /// The part of the picture that shows at `picture`, from the picture's top left; all of it when empty.
     engine::rect picture_window{};
     /// How the title and the description stand in their boxes.
-    text_align line_align = text_align::left;
+    text_align_enum line_align = text_align_enum::left;
 };
 
 /// The dungeons' help panel "bg", from its top left corner: the two lines and a strip of a picture under them on the

@@ -1,4 +1,5 @@
 #include "game/ui/popups/infinite_bridge/floor_select.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/common_lib/font/font_finder.h"
 #include "game/logic/dungeon_special/data/local_data.h"
@@ -128,7 +129,7 @@ bool stage_list::refresh(int in_index) {
 void btn_move::init_text() {
     buy_cooltime_btn::init_text();
     txt_cost_->set_font(font_finder::title_font_vexel());
-    txt_cost_->set_halign(text_align::right);
+    txt_cost_->set_halign(text_align_enum::right);
     time_text()->set_font(font_finder::title_font_vexel());
 }
 
@@ -207,7 +208,7 @@ void floor_select::init_contents() {
     for (std::size_t line = 0; line < descs_.size(); ++line)
         kit::add_text(group_,
                       kit::row(descs.grown(-theme::GAP), static_cast<int>(line), static_cast<int>(descs_.size()), 0),
-                      lang_text(descs_[line]), theme::BODY.sized(theme::SIZE_SMALL), text_align::left);
+                      lang_text(descs_[line]), theme::BODY.sized(theme::SIZE_SMALL), text_align_enum::left);
     pic_mode_ = kit::add_pic(group_, picture);
     add_panel_close();
 

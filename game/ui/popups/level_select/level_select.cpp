@@ -1,4 +1,5 @@
 #include "game/ui/popups/level_select/level_select.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/logic/stage_data/stage_data_manager.h"
 
@@ -49,7 +50,7 @@ void tab_item::init() {
                              0, 0, true);
     btn_->set_texture(atlas_->get_texture(folder + "/select"), engine::button_state::disabled);
     btn_->alpha_when_disabled = 1;
-    kit::add_text(btn_->contents(), NAME_BOX, stage_data_enum::str_lv(level_), NAME_STYLE, text_align::left);
+    kit::add_text(btn_->contents(), NAME_BOX, stage_data_enum::str_lv(level_), NAME_STYLE, text_align_enum::left);
     for (int line = 0; line < LOOKS[level_].line_count; ++line) add_line(LOOKS[level_].lines[line]);
 }
 
@@ -57,7 +58,7 @@ void tab_item::add_line(int in_text_id) {
     engine::rect box = FIRST_LINE_BOX;
     box.y += box.height * static_cast<double>(lines_.size());
     lines_.emplace_back(kit::add_text(btn_->contents(), box, lang_text(in_text_id),
-                                      theme::BODY_LIGHT.sized(theme::SIZE_SMALL), text_align::left));
+                                      theme::BODY_LIGHT.sized(theme::SIZE_SMALL), text_align_enum::left));
 }
 
 void tab_item::refresh() {

@@ -1,4 +1,5 @@
 #include "game/ui/popups/map/stage_view.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/common_lib/image/embed_image_names.h"
 #include "game/logic/stage_data/info/stage_data_info_manager.h"
@@ -143,7 +144,7 @@ private:
 };
 
 stage_view::stage_view(engine::texture_atlas* in_atlas) {
-    kit::add_text(this, LABEL_BOX, "Stage", {theme::SIZE_BODY, TXT_COLOR_CLEAR}, text_align::left);
+    kit::add_text(this, LABEL_BOX, "Stage", {theme::SIZE_BODY, TXT_COLOR_CLEAR}, text_align_enum::left);
     stage_list_ = add_child(engine::make<stage_list>(in_atlas));
     stage_list_->set_position(FIRST_BUTTON.x, FIRST_BUTTON.y);
     btn_left_ = add_arrow(LEFT_ARROW_PLACE, EVENT_ARROW_LEFT);

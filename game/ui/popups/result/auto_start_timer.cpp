@@ -1,4 +1,5 @@
 #include "game/ui/popups/result/auto_start_timer.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 
 namespace packbound::ui::popups {
 
@@ -11,7 +12,7 @@ constexpr double TICK_MS = 1000;
 } // namespace
 
 void auto_start_timer::init() {
-    txt_seconds_ = kit::add_text(this, BOX, {}, STYLE.colored(color_), text_align::left, text_align::top);
+    txt_seconds_ = kit::add_text(this, BOX, {}, STYLE.colored(color_), text_align_enum::left, text_align_enum::top);
 }
 
 void auto_start_timer::start(int in_seconds, engine::callback<> in_on_end) {

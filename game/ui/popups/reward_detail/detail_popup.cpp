@@ -1,4 +1,5 @@
 #include "game/ui/popups/reward_detail/detail_popup.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/logic/game/game_etc_manager.h"
 #include "game/ui/widgets/reward_detail_face.h"
@@ -79,7 +80,7 @@ void detail_popup::add_paragraph(std::string_view in_text, const theme::text_sty
     if (in_text.empty()) return;
     engine::text_field* const text =
         kit::add_text(page_, {0, page_height_, ROOM_WIDTH, in_style.size * LINE_SPACING * in_lines}, in_text, in_style,
-                      text_align::center, text_align::top);
+                      text_align_enum::center, text_align_enum::top);
     next(text->text_bounds().height);
 }
 

@@ -1,4 +1,5 @@
 #include "game/ui/popups/reward_detail/stat_obj_detail.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 
 #include "engine/tween/tween.h"
 #include "game/logic/cube/cube_card/cube_card_info_manager.h"
@@ -85,8 +86,9 @@ void stat_obj_detail::place_heading(stat_obj_pic* in_picture, const heading& in_
     engine::sprite* const name_layer = next_layer();
     room = room.grown(-theme::GAP);
     kit::add_text(name_layer, kit::take_top(room, NAME_HEIGHT, 0), in_heading.name,
-                  NAME_STYLE.colored(in_heading.color), text_align::left, text_align::bottom);
-    kit::add_text(name_layer, room, in_heading.caption, theme::CAPTION_LIGHT, text_align::left, text_align::top);
+                  NAME_STYLE.colored(in_heading.color), text_align_enum::left, text_align_enum::bottom);
+    kit::add_text(name_layer, room, in_heading.caption, theme::CAPTION_LIGHT, text_align_enum::left,
+                  text_align_enum::top);
 }
 
 void stat_obj_detail::add_sheet(stat_sheet* in_sheet) {

@@ -1,4 +1,5 @@
 #include "game/ui/popups/story/story.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/logic/story/story_manager.h"
 #include "game/stages/prologue/action_btn.h"
@@ -62,8 +63,9 @@ void story::init_controls() {
         made->set_position(in_place.x, bottom - in_place.y);
         return made;
     };
-    txt_page_ = ui_util::init_text(this, PAGE_BOX.x, bottom - PAGE_BOX.y, PAGE_BOX.width, PAGE_BOX.height, PAGE_SIZE,
-                                   theme::WHITE, font_finder::floor_font(), text_align::center, text_align::center);
+    txt_page_ =
+        ui_util::init_text(this, PAGE_BOX.x, bottom - PAGE_BOX.y, PAGE_BOX.width, PAGE_BOX.height, PAGE_SIZE,
+                           theme::WHITE, font_finder::floor_font(), text_align_enum::center, text_align_enum::center);
     btn_arrow_left_ = add_arrow("prev", PREV_PLACE, -1);
     btn_arrow_right_ = add_arrow("next", NEXT_PLACE, 1);
     skip_ = add_action("skip", SKIP_PLACE, false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/ui/util/vexel/text_align_enum.h"
+
 #include "engine/vexel/geometry.h"
 #include "engine/vexel/text_format.h"
 #include "game/ui/theme.h"
@@ -20,8 +22,8 @@ struct story_text {
 
     struct look {
         theme::color color = theme::BLACK;
-        engine::text_align halign = engine::text_align::left;
-        engine::text_align valign = engine::text_align::top;
+        text_align_enum halign = text_align_enum::left;
+        text_align_enum valign = text_align_enum::top;
         /// Clockwise about the box's top-left corner.
         double degrees = 0;
         bool has_white_outline = false;

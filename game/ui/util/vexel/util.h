@@ -15,8 +15,6 @@
 
 namespace packbound {
 
-using engine::text_align;
-
 /// Makes the display objects of every screen. A make function takes the parent first (null attaches nowhere), and
 /// answers null when its picture or its callback is missing. `in_add_order` is a child index, or -1 for the top.
 /// A disposed parent takes its children with it, so only what goes earlier needs `clear`.

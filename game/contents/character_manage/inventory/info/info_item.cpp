@@ -1,4 +1,5 @@
 #include "game/contents/character_manage/inventory/info/info_item.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/tutorial/tutorial_manager.h"
@@ -83,14 +84,15 @@ void info_item::init() {
     add_touch_area(head_, kit::centered(picture, INFO_PICTURE, INFO_PICTURE), {this, [this] {
                                                                                    if (item_) show_detail();
                                                                                }});
-    txt_grade_ = kit::add_text(head_, kit::take_top(left, GRADE_HEIGHT), "",
-                               theme::BODY_LIGHT.sized(theme::SIZE_CAPTION), text_align::center, text_align::top);
+    txt_grade_ =
+        kit::add_text(head_, kit::take_top(left, GRADE_HEIGHT), "", theme::BODY_LIGHT.sized(theme::SIZE_CAPTION),
+                      text_align_enum::center, text_align_enum::top);
 
     // Both text buttons stand at the size of the one face, the screen's light "btn_type2", with ink captions.
     engine::texture* const face = atlas_->get_texture(BUTTON_FACE);
     engine::rect right = kit::take_right(room, face->width(), theme::GRID);
     txt_name_ = kit::add_text(head_, kit::take_top(room, NAME_HEIGHT, 0), "", theme::BODY_LIGHT.sized(theme::SIZE_TAB),
-                              text_align::left);
+                              text_align_enum::left);
 
     const double gap = layout::stretched(2, layout::GAP);
     const text_button::label caption{.color = theme::INK};

@@ -1,4 +1,5 @@
 #include "game/contents/character_manage/inventory/inven/item_grid.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 
 #include <algorithm>
 
@@ -113,7 +114,7 @@ public:
         if (!in_options.has_empty_caption) return;
         engine::text_field* const caption = ui_util::init_text(
             this, in_face.x, in_face.y, in_face.width, in_face.height, EMPTY_CAPTION.size, EMPTY_CAPTION.fill,
-            font_finder::title_font_vexel(), text_align::center, text_align::center);
+            font_finder::title_font_vexel(), text_align_enum::center, text_align_enum::center);
         caption->set_text("empty");
     }
 

@@ -51,8 +51,8 @@ protected:
     /// The caption under the picture, in the string font.
     void init_text(std::string_view in_caption) override {
         txt_ = ui_util::init_text(this, (btn_->width() - CAPTION_WIDTH) / 2, CAPTION_TOP, CAPTION_WIDTH, CAPTION_HEIGHT,
-                                  CAPTION_SIZE, theme::WHITE, font_finder::string_font_vexel(), text_align::center,
-                                  text_align::center);
+                                  CAPTION_SIZE, theme::WHITE, font_finder::string_font_vexel(), text_align_enum::center,
+                                  text_align_enum::center);
         txt_->set_text(in_caption);
     }
 };
@@ -91,9 +91,9 @@ void pvp_hero_ready::init_contents() {
     init_group();
     img_bg_ = ui_util::init_img(group_, atlas_, "bg");
     set_group_rect();
-    auto* const help =
-        group_->add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), HELP_SIZE, duel_text::RED,
-                                                      HELP_WIDTH, HELP_LINE_HEIGHT, HELP_INTERVAL, text_align::left));
+    auto* const help = group_->add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), HELP_SIZE,
+                                                                     duel_text::RED, HELP_WIDTH, HELP_LINE_HEIGHT,
+                                                                     HELP_INTERVAL, text_align_enum::left));
     help->set_position(HELP_PLACE.x, HELP_PLACE.y);
     help->add(TXT_HELP);
     init_tab_bar(bar, BAR_PLACE);

@@ -1,4 +1,5 @@
 #include "game/stages/game/game_ui/boss_info/boss_info.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/obj/unit/unit.h"
 #include "game/stages/game/game_ui/boss_info/boss_gauge.h"
@@ -60,7 +61,7 @@ private:
 class multi_item : public engine::sprite {
 public:
     explicit multi_item(int in_id) : id_(in_id) {
-        txt_name_ = add_title_text(this, ROW_NAME_BOX, ROW_NAME_SIZE, ROW_NAME_COLOR, text_align::left);
+        txt_name_ = add_title_text(this, ROW_NAME_BOX, ROW_NAME_SIZE, ROW_NAME_COLOR, text_align_enum::left);
         gauge_ = add_child(engine::make<boss_gauge>(ROW_GAUGE));
         gauge_->set_y(ROW_GAUGE_Y);
     }

@@ -1,4 +1,5 @@
 #include "game/stages/game/game_ui/potion/potion.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/obj/item/logic/data/local_data.h"
 #include "game/obj/item/logic/item_manager.h"
@@ -33,7 +34,7 @@ public:
         icon_ = kit::add_pic(this, ICON_BOX, in_row.icon_file_path);
         icon_->set_touchable(false);
         // The cooltime's shade and seconds lie over the count.
-        txt_count_ = kit::add_text(this, COUNT_BOX, {}, {COUNT_SIZE, theme::WHITE}, text_align::right);
+        txt_count_ = kit::add_text(this, COUNT_BOX, {}, {COUNT_SIZE, theme::WHITE}, text_align_enum::right);
         cooltime_ = add_child(engine::make<cooltime_overlay>(ICON_BOX, ICON_BOX));
     }
 

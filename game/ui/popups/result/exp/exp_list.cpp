@@ -1,4 +1,5 @@
 #include "game/ui/popups/result/exp/exp_list.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 
 #include "engine/vexel/gauge.h"
 #include "game/logic/dress/full_set/full_set_manager.h"
@@ -63,9 +64,9 @@ void exp_list::add_gauge(unit_id in_unit, const obj::unit_base_stat& in_curve, d
 void exp::init() {
     gauge_ = add_child(engine::make<exp_gauge>(atlas_->get_texture("exp_gauge_bg"), atlas_->get_texture("exp_gauge")));
     gauge_->set_position(GAUGE_PLACE.x, GAUGE_PLACE.y);
-    txt_level_ =
-        ui_util::init_text(this, LEVEL_BOX.x, LEVEL_BOX.y, LEVEL_BOX.width, LEVEL_BOX.height, LEVEL_TEXT_SIZE,
-                           theme::WHITE, font_finder::title_font_vexel(), text_align::left, text_align::center);
+    txt_level_ = ui_util::init_text(this, LEVEL_BOX.x, LEVEL_BOX.y, LEVEL_BOX.width, LEVEL_BOX.height, LEVEL_TEXT_SIZE,
+                                    theme::WHITE, font_finder::title_font_vexel(), text_align_enum::left,
+                                    text_align_enum::center);
 }
 
 bool exp::set_info(int /*in_prev_lv*/, double /*in_prev_ratio*/, int in_lv, double in_ratio) {
