@@ -20,6 +20,7 @@
 #include "game/tutorial/tutorial.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/common/tab/tab_list.h"
+#include "game/ui/popup/args/deck_detail_boss_arg.h"
 #include "game/ui/popup/vexel/popup.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/card_manage/pick_select.h"
@@ -442,6 +443,23 @@ TEST_F(cards, a_boss_s_poster_lays_its_close_button_after_its_texts_and_reward) 
     EXPECT_LT(wanted, title);
     EXPECT_LT(title, reward);
     EXPECT_LT(reward, close);
+}
+
+// A poster asked for a deck that has no row closes at once, and its show says it failed.
+TEST_F(cards, a_boss_s_poster_for_an_unknown_deck_closes_and_answers_false) {
+    start({.profile = "mid"});
+    const deck_data& deck = *logic::deck::data::local_data::getInstance()
+                                 .get_data_vec_using_type(logic::deck::deck_enum::TYPE_BOSS)
+                                 ->front();
+    ASSERT_TRUE(deck_manager::getInstance().show_detail_popup(deck.index()));
+    ASSERT_TRUE(await_popup(POPUP_DECK_DETAIL_BOSS));
+    ui::popup::vexel::popup* const poster = popup_manager::getInstance().get_popup(POPUP_DECK_DETAIL_BOSS);
+    ASSERT_TRUE(poster);
+    const deck_detail_boss_arg known{deck.index()};
+    EXPECT_TRUE(poster->show(&known));
+    const deck_detail_boss_arg unknown{-5};
+    EXPECT_FALSE(poster->show(&unknown));
+    EXPECT_FALSE(popup_manager::getInstance().is_show(POPUP_DECK_DETAIL_BOSS));
 }
 
 TEST_F(cards, normal_picks_charge_for_every_card_and_ten_are_all_or_nothing) {

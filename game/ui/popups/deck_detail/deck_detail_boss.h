@@ -35,6 +35,8 @@ private:
 /// A boss deck as a wanted poster, with its bounty.
 class boss_poster : public popup_base {
 public:
+    /// False when the deck could not be drawn and the screen closed again.
+    bool show(popup_arg in_arg = {}) override;
     bool hide(bool in_use_tween = true) override;
 
 protected:
