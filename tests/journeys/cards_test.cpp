@@ -72,6 +72,11 @@ protected:
         for (const auto& card : card_info_manager::getInstance().item_vec()) sum += card.total_count();
         return sum;
     }
+    static const deck_data& first_boss_deck() {
+        return *logic::deck::data::local_data::getInstance()
+                    .get_data_vec_using_type(logic::deck::deck_enum::TYPE_BOSS)
+                    ->front();
+    }
     static const deck_data& gold_deck_on_offer() {
         const auto offer = deck_manager::getInstance().get_shop_item_vec();
         return **std::find_if(offer.begin(), offer.end(), [](const deck_data* in_deck) {
@@ -420,9 +425,7 @@ TEST_F(cards, a_boss_s_poster_pays_once_its_card_is_in) {
 // The poster lays its plate and picture, then their texts and the reward, and its close button over all of them.
 TEST_F(cards, a_boss_s_poster_lays_its_close_button_after_its_texts_and_reward) {
     start({.profile = "mid"});
-    const deck_data& deck = *logic::deck::data::local_data::getInstance()
-                                 .get_data_vec_using_type(logic::deck::deck_enum::TYPE_BOSS)
-                                 ->front();
+    const deck_data& deck = first_boss_deck();
     ASSERT_TRUE(deck_manager::getInstance().show_detail_popup(deck.index()));
     ASSERT_TRUE(await_popup(POPUP_DECK_DETAIL_BOSS));
     game->run(1);
@@ -448,9 +451,7 @@ TEST_F(cards, a_boss_s_poster_lays_its_close_button_after_its_texts_and_reward) 
 // A poster asked for a deck that has no row closes at once, and its show says it failed.
 TEST_F(cards, a_boss_s_poster_for_an_unknown_deck_closes_and_answers_false) {
     start({.profile = "mid"});
-    const deck_data& deck = *logic::deck::data::local_data::getInstance()
-                                 .get_data_vec_using_type(logic::deck::deck_enum::TYPE_BOSS)
-                                 ->front();
+    const deck_data& deck = first_boss_deck();
     ASSERT_TRUE(deck_manager::getInstance().show_detail_popup(deck.index()));
     ASSERT_TRUE(await_popup(POPUP_DECK_DETAIL_BOSS));
     ui::popup::vexel::popup* const poster = popup_manager::getInstance().get_popup(POPUP_DECK_DETAIL_BOSS);
