@@ -57,7 +57,19 @@ void card_inventory::init() {
                                         {TYPE_HAVE, lang_enum::CARD_TAB2},
                                         {TYPE_USED, lang_enum::CARD_TAB3}})
         sub_tab_list_->init_item(type, face, lang_text(caption));
+}
+
+// The sub tabs are heard only while the inventory is shown.
+bool card_inventory::add_event() {
+    if (!card_manage_part_abstract::add_event()) return false;
     sub_tab_list_->add_event_listener(tab_enum::EVENT_SELECT, this, &card_inventory::fill);
+    return true;
+}
+
+bool card_inventory::remove_event() {
+    if (!card_manage_part_abstract::remove_event()) return false;
+    sub_tab_list_->remove_event_listener(tab_enum::EVENT_SELECT, this);
+    return true;
 }
 
 void card_inventory::init_list() {

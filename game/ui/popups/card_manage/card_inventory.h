@@ -16,6 +16,8 @@ public:
 private:
     void init() override;
     void init_list() override;
+    bool add_event() override;
+    bool remove_event() override;
     bool make_list() override {
         sub_tab_list_->reset(TYPE_ALL);
         return true;
