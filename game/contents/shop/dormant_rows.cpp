@@ -31,6 +31,11 @@ using logic::shop::shop_manager;
 /// The random offer's touch area over its picture and texts.
 constexpr double TOUCH_WIDTH = 430;
 
+/// A piece with more than two lines of stats and options writes its grade beside its name, to leave them room.
+bool is_long_offer(const logic::equipment::info::equipment_info& in_piece) {
+    return in_piece.stat_size() + in_piece.ability_size() > 2;
+}
+
 void confirm(std::string in_message, engine::callback<> in_callback) {
     popup_manager::getInstance().show_common_confirm_popup(lang_text(lang_enum::TXT_CONFIRM), std::move(in_message),
                                                            std::move(in_callback));
@@ -63,8 +68,7 @@ private:
             ui_util::init_img(this, atlas_, "list_type1");
             return;
         }
-        // A piece with many lines writes its grade beside its name, to leave them room.
-        const bool is_long = offered->total_stat_size() > 2;
+        const bool is_long = is_long_offer(*offered);
         const std::string grade = fill_text("<{0}>", ee::str_grade(offered->grade(), true));
         const theme::color color = ee::get_grade_color(offered->grade(), true);
         engine::rect text =
@@ -274,7 +278,7 @@ engine::ref<contents_abstract> make_dormant_contents(shop_row* in_owner, const e
     namespace rows = equipment::list::contents;
     switch (in_offer.kind) {
     case kind::RANDOM_EQUIPMENT:
-        if (in_offer.piece && in_offer.piece->total_stat_size() > 2)
+        if (in_offer.piece && is_long_offer(*in_offer.piece))
             return engine::make<rows::contents_random_long>(in_owner, in_atlas, in_offer);
         return engine::make<rows::contents_random_short>(in_owner, in_atlas, in_offer);
     case kind::SLOT_ADD: return engine::make<rows::contents_etc>(in_owner, in_atlas, in_offer);

@@ -61,7 +61,7 @@ void character::set_unit(const character_id& in_id, obj::unit* in_figure) {
     unit_->remove_touch_event();
     unit_->hide_hp_gauge();
     if (is_hero()) unit_->hide_mp_gauge();
-    unit_->show();
+    // A new figure stands from its front model's own idle; the holder's show is not run for it.
     unit_->show_front();
     if (greys_figure_) unit_->set_filter(engine::color_filter{.gray = true});
     // The name stays above the figure.
