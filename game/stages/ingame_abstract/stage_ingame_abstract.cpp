@@ -258,6 +258,10 @@ bool stage_ingame_abstract::prepare_run() {
 
 void stage_ingame_abstract::leave_side_mode(std::initializer_list<int> in_popups) {
     game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_NORMAL);
+    remove_mode_popups(in_popups);
+}
+
+void stage_ingame_abstract::remove_mode_popups(std::initializer_list<int> in_popups) {
     for (const int id : in_popups) popup_manager::getInstance().remove_item(id);
 }
 

@@ -167,6 +167,8 @@ protected:
     /// For a side mode's `clear_contents`: the hub composes its stats by the game type, so it goes back to the
     /// campaign's, and the mode's popups go with the visit.
     static void leave_side_mode(std::initializer_list<int> in_popups);
+    /// The mode's popups go with the visit, to be made anew on the next.
+    static void remove_mode_popups(std::initializer_list<int> in_popups);
 
     /// False for a frame in which the battle stood still.
     virtual bool onEnterFrame();

@@ -67,7 +67,8 @@ void stage_pvp_hero::clear_contents() {
     deco_btm_scene_.reset();
     deco_scene_.reset();
     atlas_.reset();
-    leave_side_mode({popup_enums::POPUP_PVP_HERO_LOBBY, popup_enums::POPUP_PVP_HERO_PAUSE});
+    // The game type is the hub's to set back.
+    remove_mode_popups({popup_enums::POPUP_PVP_HERO_LOBBY, popup_enums::POPUP_PVP_HERO_PAUSE});
     stage_ingame_abstract::clear_contents();
 }
 
@@ -75,8 +76,8 @@ void stage_pvp_hero::reset() {
     if (!bg_scene_) return;
     stage_ingame_abstract::reset();
     bg_scene_->reset();
-    deco_scene_->reset();
     ui_scene_->reset(false);
+    deco_scene_->reset();
 }
 
 bool stage_pvp_hero::start_game_internal() {
