@@ -1,4 +1,5 @@
 #include "engine/runtime/log.h"
+#include "engine/vexel/text_field.h"
 #include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/conf.h"
 #include "game/contents/blacksmith/counters.h"
@@ -337,10 +338,15 @@ TEST_F(forge_popups, a_hammer_card_adds_its_yield_above_its_close_button_once_an
         popup_manager::getInstance().get_popup(popup_enums::POPUP_CROONG_HAMMER));
     EXPECT_GE(close_at, 0);
     EXPECT_GT(yield_at, close_at);
-    // The three entries stand centred on the card.
+    // The card is drawn as wide as its lines; each of them stands across its whole width, and the three entries
+    // stand centred on it.
+    const auto* const card = popup_manager::getInstance().get_popup(popup_enums::POPUP_CROONG_HAMMER);
+    const engine::rect panel = card->panel_bounds();
+    EXPECT_DOUBLE_EQ(panel.width, 373);
     const engine::display_object* yield = nullptr;
     double yield_x = 0;
-    double card_middle = 0;
+    double card_width = 0;
+    std::vector<std::pair<double, double>> lines;
     const std::function<void(const engine::container&, double)> walk = [&](const engine::container& in_parent,
                                                                            double in_x) {
         for (const auto& child : in_parent.children()) {
@@ -348,18 +354,27 @@ TEST_F(forge_popups, a_hammer_card_adds_its_yield_above_its_close_button_once_an
             if (dynamic_cast<const ui::popups::croong_hammer_type::type_abstract*>(child.get())) {
                 yield = child.get();
                 yield_x = x;
-            } else if (dynamic_cast<const engine::image*>(child.get()) && card_middle == 0) {
-                card_middle = x + child->width() / 2;
+            } else if (child->describe().name == "bg") {
+                card_width = child->width();
+            } else if (dynamic_cast<const engine::text_field*>(child.get())) {
+                lines.emplace_back(x - panel.x, child->width());
             } else if (const auto* const inner = dynamic_cast<const engine::container*>(child.get())) {
                 walk(*inner, x);
             }
         }
     };
-    walk(*popup_manager::getInstance().get_popup(popup_enums::POPUP_CROONG_HAMMER), 0);
-    ASSERT_TRUE(yield && card_middle > 0);
+    walk(*card, 0);
+    ASSERT_TRUE(yield);
+    EXPECT_DOUBLE_EQ(card_width, 373);
+    ASSERT_EQ(lines.size(), 3u);
+    for (const auto& [x, width] : lines) {
+        EXPECT_DOUBLE_EQ(x, 0);
+        EXPECT_DOUBLE_EQ(width, 373);
+    }
     const auto& entries = dynamic_cast<const engine::container*>(yield)->children();
     ASSERT_EQ(entries.size(), 3u);
-    EXPECT_NEAR(yield_x + entries[1]->x() + ui::popups::croong_hammer_type::item_ingredient::WIDTH / 2, card_middle, 1);
+    EXPECT_NEAR(yield_x + entries[1]->x() + ui::popups::croong_hammer_type::item_ingredient::WIDTH / 2,
+                panel.x + panel.width / 2, 1);
     // Shown again for another hammer while it is up, its texts follow and its yield stays as it was made.
     popup_manager::getInstance().show(popup_enums::POPUP_CROONG_HAMMER, croong_hammer_arg{HAMMER_A});
     run(1);

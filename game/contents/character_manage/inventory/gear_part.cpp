@@ -86,7 +86,7 @@ bool gear_part::add_event() {
 
 void gear_part::show() {
     manage_part_abstract::show();
-    open_mode(true);
+    reset_inven();
 }
 
 void gear_part::hide() {

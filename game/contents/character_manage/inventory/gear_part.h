@@ -20,6 +20,8 @@ protected:
     void init_duel_places();
     void on_dispose() override;
     bool add_event() override;
+    /// Opens the bag: a fresh one on its first tab, or the one kept, shown again and rebuilt from the top.
+    void reset_inven() { open_mode(true); }
 
     virtual engine::ref<inven_abstract> make_bag() const = 0;
     /// The panel of the touched piece, in its box.

@@ -20,17 +20,19 @@ void inventory::init() {
 
 void inventory::show() {
     gear_part::show();
-    // The slots change only through this part's own equips, which redraw them; the first show draws them once.
-    if (!did_reset_ && obj::outfit::current_row() && obj::outfit::current_info()) {
-        did_reset_ = true;
-        slot_->unselect();
-        refresh_slots();
-    }
-    // The duel editor has nothing else that sells or stores, so its piece's panel stays as it was left.
-    if (is_pvp_) return;
-    // Otherwise the panel stays as it was, unless a pet's part sold or stored its piece meanwhile: a panel left on
-    // it would act on a record that is gone.
+    reset();
+    // The panel stays as it was, unless a pet's part sold or stored its piece meanwhile: a panel left on it would
+    // act on a record that is gone.
     if (!is_in_bag(info_->piece())) info_->hide();
+}
+
+bool inventory::reset() {
+    // The slots change only through this part's own equips, which redraw them; the first show draws them once.
+    if (did_reset_ || !obj::outfit::current_row() || !obj::outfit::current_info()) return false;
+    did_reset_ = true;
+    slot_->unselect();
+    refresh_slots();
+    return true;
 }
 
 engine::ref<slot_list> inventory::make_slots(bool in_has_armor) const {

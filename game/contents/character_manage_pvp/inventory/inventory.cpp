@@ -50,6 +50,12 @@ inventory::inventory(engine::texture_atlas* in_atlas)
     : character_manage::inventory(TYPE, in_atlas,
                                   {0, 0, character_manage::duel::FRAME.x, character_manage::duel::FRAME.y}, true) {}
 
+void inventory::show() {
+    manage_part_abstract::show();
+    reset_inven();
+    reset();
+}
+
 engine::ref<character_manage::info_equipment> inventory::make_info() const {
     return engine::make<info::info_equipment>(atlas_, info_box_);
 }

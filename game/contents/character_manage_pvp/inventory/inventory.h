@@ -114,6 +114,10 @@ public:
     /// Fills the editor's frame.
     explicit inventory(engine::texture_atlas* in_atlas);
 
+    /// Listens and shows, opens the bag, then draws the slots the first time. The editor has nothing else that sells
+    /// or stores, so the piece's panel stays as it was left.
+    void show() override;
+
 private:
     engine::ref<character_manage::slot_list> make_slots(bool in_has_armor) const override;
     engine::ref<character_manage::info_equipment> make_info() const override;

@@ -27,8 +27,8 @@ constexpr engine::point CLOSE_OFFSET{-60, -22};
 constexpr double PIC_SIZE = 128;
 constexpr theme::color DESC_COLOR = 0x07D48E;
 constexpr double INGREDIENT_TEXT_SIZE = 18;
-// A hammer's lines, and its yield of one, two or three entries, stand across a column of this width.
-constexpr double YIELD_PANEL_WIDTH = 373;
+/// The hammer card's width, across which its lines and its yield of one, two or three entries stand.
+constexpr double HAMMER_CARD_WIDTH = 373;
 /// The widest yield, three entries 116 apart, stands centred on the card.
 constexpr double YIELD_SPAN = 232 + 95;
 constexpr double ENTRY_ICON = 88;
@@ -198,17 +198,16 @@ void type_c::init_item_vec() {
 } // namespace croong_hammer_type
 
 void croong_hammer::init_body(engine::sprite* in_body, engine::rect in_room) {
-    // Every line stands on the yield panel's column, the two texts each in a box of two lines at 18.
+    // The description and the help each stand in a box of two lines at 18.
     constexpr double TEXT_HEIGHT = 48;
     const theme::text_style text = theme::BODY_LIGHT.sized(INGREDIENT_TEXT_SIZE);
-    // The column is the yield panel's full width, a little wider than the card's inner room.
-    in_room = kit::centered(in_room, YIELD_PANEL_WIDTH, in_room.height);
+    // Each line is centred over the card's whole width; the card's face reaches its edges.
+    in_room = {0, in_room.y, HAMMER_CARD_WIDTH, in_room.height};
     pic_ = add_piece_pic(in_body, in_room, atlas_);
     txt_name_ = add_line(in_body, in_room, 36, "", theme::BODY_LIGHT.sized(20));
     txt_desc_ = add_line(in_body, in_room, TEXT_HEIGHT, "", text.colored(DESC_COLOR));
-    const engine::rect row =
-        kit::centered(kit::take_top(in_room, YIELD_PANEL_HEIGHT, theme::GAP), YIELD_PANEL_WIDTH, YIELD_PANEL_HEIGHT);
-    yield_place_ = {row.x + (YIELD_PANEL_WIDTH - YIELD_SPAN) / 2, row.y};
+    const engine::rect row = kit::take_top(in_room, YIELD_PANEL_HEIGHT, theme::GAP);
+    yield_place_ = {row.x + (HAMMER_CARD_WIDTH - YIELD_SPAN) / 2, row.y};
     txt_help_ = kit::add_text(in_body, kit::take_top(in_room, TEXT_HEIGHT, theme::GRID),
                               lang_text(lang_enum::CROONG_HAMMER_DESC), text, text_align_enum::left);
 }
