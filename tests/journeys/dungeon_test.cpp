@@ -503,8 +503,9 @@ TEST_F(dungeon, a_summoned_monster_falling_last_still_drops_and_pays_its_acts_ro
         dropped += dropped_in();
     }
     ASSERT_TRUE(run.take_reward(4));
-    EXPECT_FALSE(run.total_gain_reward_vec(4).empty());
-    EXPECT_LE(run.total_gain_reward_vec(4).size(), dropped);
+    ASSERT_TRUE(run.total_gain_reward_vec(4));
+    EXPECT_FALSE(run.total_gain_reward_vec(4)->empty());
+    EXPECT_LE(run.total_gain_reward_vec(4)->size(), dropped);
 }
 
 // On the way into the boss's room the team files up to its places standing: the walk it set off with ends there.

@@ -231,7 +231,8 @@ bool game_data::grant(act_record& io_act, const obj::reward_data& in_reward) {
     return true;
 }
 
-game_data::reward_vec game_data::total_gain_reward_vec(int in_cleared_acts) const {
+std::optional<game_data::reward_vec> game_data::total_gain_reward_vec(int in_cleared_acts) const {
+    if (in_cleared_acts < 0) return std::nullopt;
     reward_vec all;
     for (int act = 0; act < std::min(in_cleared_acts, MAX_ACT); ++act)
         all.insert(all.end(), acts_[act].granted.begin(), acts_[act].granted.end());

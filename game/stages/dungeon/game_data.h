@@ -4,6 +4,7 @@
 #include "game/stages/ingame_abstract/game_data_abstract.h"
 
 #include <array>
+#include <optional>
 
 namespace packbound::logic::dungeon::data {
 class dungeon_data;
@@ -47,7 +48,8 @@ public:
     /// Pays the first acts, once a run; false when already paid or for a negative count.
     bool take_reward(int in_cleared_acts);
     /// What the payment granted in those acts, act by act; a piece that a full bag refused is not among them.
-    reward_vec total_gain_reward_vec(int in_cleared_acts) const;
+    /// None for a negative count.
+    std::optional<reward_vec> total_gain_reward_vec(int in_cleared_acts) const;
 
 private:
     struct act_record {

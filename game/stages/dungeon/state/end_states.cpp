@@ -78,7 +78,7 @@ void state_result::enter(stage_ingame_abstract* in_stage) {
     dungeon_result_arg result;
     result.dungeon_index = logic::dungeon::dungeon_manager::getInstance().dungeon_index;
     result.gold = run.total_gain_gold();
-    result.reward_vec = run.total_gain_reward_vec(cleared);
+    result.reward_vec = run.total_gain_reward_vec(cleared).value_or(game_data::reward_vec{});
     result.clear_wave = cleared;
     popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_RESULT, result);
 

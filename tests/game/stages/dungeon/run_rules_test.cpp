@@ -53,7 +53,8 @@ TEST_F(dungeon_run, pays_the_gold_and_drops_of_the_cleared_acts_once_and_nothing
     EXPECT_EQ(gold() - gold_before, 300);
     EXPECT_EQ(ruby() - ruby_before, 5);
     EXPECT_EQ(played->total_gain_gold(), 300);
-    EXPECT_EQ(played->total_gain_reward_vec(2).size(), 1U);
+    EXPECT_EQ(played->total_gain_reward_vec(2).value_or(game_data::reward_vec{}).size(), 1U);
+    EXPECT_FALSE(played->total_gain_reward_vec(-1));
 
     EXPECT_FALSE(played->take_reward(2));
     EXPECT_EQ(gold() - gold_before, 300);
@@ -67,7 +68,7 @@ TEST_F(dungeon_run, lists_only_what_the_payment_granted_so_a_piece_that_a_full_b
     obj::reward_data stones{TYPE_RUBY, 0, 5, 1};
     ASSERT_TRUE(played->push_reward_during_game(0, stones));
     ASSERT_TRUE(played->take_reward(5));
-    const std::vector<obj::reward_data> listed = played->total_gain_reward_vec(5);
+    const std::vector<obj::reward_data> listed = played->total_gain_reward_vec(5).value_or(game_data::reward_vec{});
     ASSERT_EQ(listed.size(), 1U);
     EXPECT_EQ(listed.front().type(), TYPE_RUBY);
 }
