@@ -1,6 +1,7 @@
 #include "game/contents/character_manage/inventory/inven/inven_abstract.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
+#include "game/common_lib/font/font_finder.h"
 #include "game/logic/equipment/equipment_manager.h"
 
 namespace packbound::contents::character_manage {
@@ -25,6 +26,7 @@ void inven_abstract::build(const look& in_look) {
     txt_count_ =
         kit::add_text(this, corner, "", in_look.accent ? theme::CAPTION.colored(*in_look.accent) : theme::CAPTION_LIGHT,
                       text_align_enum::right);
+    txt_count_->set_font(font_finder::title_font_vexel());
     if (in_look.change_frame) init_btn_change(in_look.change_frame, change);
     init_tab(in_look.tabs, in_look.accent.value_or(TAB_SELECTED));
     grid_ = add_child(make_grid(atlas_, layout_.grid.grown(-BACKGROUND_RIM), in_look.grid));
