@@ -7,6 +7,7 @@
 #include "game/logic/card/data/local_data.h"
 #include "game/logic/card/info/card_info_manager.h"
 #include "game/logic/deck/data/local_data.h"
+#include "game/logic/deck/deck_enum.h"
 #include "game/logic/deck/deck_manager.h"
 #include "game/logic/deck/info/deck_info_manager.h"
 #include "game/logic/game/game_manager.h"
@@ -24,6 +25,8 @@
 #include "game/ui/popup/vexel/popup.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/card_manage/pick_select.h"
+#include "game/ui/popups/deck_manage/deck_rows.h"
+#include "game/ui/widgets/deck_brief.h"
 #include "tests/support/journey_test.h"
 
 #include <algorithm>
@@ -397,6 +400,81 @@ TEST_F(cards, a_deck_row_opens_its_detail_left_of_its_button_and_not_on_the_rim_
     EXPECT_FALSE(popup_manager::getInstance().is_show(POPUP_DECK_DETAIL));
     game->tap({area->x + area->width / 2, area->y + area->height / 2});
     EXPECT_TRUE(await_popup(POPUP_DECK_DETAIL));
+}
+
+// An owned deck's row makes its touch area and button with what it shows: once the pooled row shows another deck, both
+// act on that deck, and the old button is gone with the old contents.
+TEST_F(cards, an_owned_deck_s_row_acts_on_the_deck_it_shows_now) {
+    start({.profile = "mid"});
+    const auto& table = logic::deck::data::local_data::getInstance();
+    const deck_data* const boss = table.get_data_vec_using_type(logic::deck::deck_enum::TYPE_BOSS)->front();
+    const deck_data* plain = nullptr;
+    for (const int type : {logic::deck::deck_enum::TYPE_PET, logic::deck::deck_enum::TYPE_ITEM})
+        for (const deck_data* deck : *table.get_data_vec_using_type(type))
+            if (!plain && obj::reward_enum::is_gold_type(deck->reward_type())) plain = deck;
+    ASSERT_TRUE(plain);
+    deck_info_manager& owned = deck_info_manager::getInstance();
+    owned.reset();
+    ASSERT_TRUE(owned.add_item(boss->index()));
+    // Every card of the plain deck is in, so its button takes the reward.
+    logic::deck::info::deck_info* const filled = owned.add_item(plain->index());
+    ASSERT_TRUE(filled);
+    for (const int card : plain->card_index_vec()) {
+        card_info_manager::getInstance().add_item(card);
+        ASSERT_TRUE(filled->equip_card(card));
+    }
+
+    deck_manager::getInstance().show_deck_manage(1, 0);
+    ASSERT_TRUE(await_popup(POPUP_DECK_MANAGE));
+    game->run(2);
+    const std::function<void(engine::display_object&, std::vector<engine::display_object*>&)> collect =
+        [&](engine::display_object& in_node, std::vector<engine::display_object*>& out) {
+            out.push_back(&in_node);
+            if (auto* const parent = dynamic_cast<engine::container*>(&in_node))
+                for (const auto& child : parent->children()) collect(*child, out);
+        };
+    const auto row_of = [&](const deck_data* in_deck) -> ui::popups::deck_inventory_row* {
+        std::vector<engine::display_object*> all;
+        collect(*popup_manager::getInstance().get_popup(POPUP_DECK_MANAGE), all);
+        for (engine::display_object* node : all)
+            if (auto* const row = dynamic_cast<ui::popups::deck_inventory_row*>(node))
+                if (row->visible() && row->contents() && row->info() == in_deck) return row;
+        return nullptr;
+    };
+    const auto buttons_in = [&](ui::popups::deck_inventory_row* in_row) {
+        std::vector<engine::display_object*> all;
+        collect(*in_row, all);
+        return std::ranges::count_if(
+            all, [](engine::display_object* in_node) { return dynamic_cast<deck_action_btn*>(in_node) != nullptr; });
+    };
+    const auto tap_area = [&](ui::popups::deck_inventory_row* in_row) {
+        game->tap(in_row->local_to_global({100, ui::popups::deck_inventory_row::HEIGHT / 2}));
+    };
+
+    ui::popups::deck_inventory_row* const row = row_of(boss);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(buttons_in(row), 1);
+    tap_area(row);
+    ASSERT_TRUE(await_popup(POPUP_DECK_DETAIL_BOSS));
+    popup_manager::getInstance().hide(POPUP_DECK_DETAIL_BOSS);
+    game->run(2);
+
+    ASSERT_TRUE(press_text(plain->type() == logic::deck::deck_enum::TYPE_PET ? lang_enum::PET : lang_enum::ITEM_GOODS));
+    game->run(2);
+    ASSERT_EQ(row_of(plain), row) << "the pooled row shows the other deck";
+    EXPECT_EQ(buttons_in(row), 1);
+    EXPECT_EQ(row->contents()->action_btn()->type(), deck_action_btn::TYPE_REWARD_RECEIVE);
+    tap_area(row);
+    ASSERT_TRUE(await_popup(POPUP_DECK_DETAIL_HAVE));
+    EXPECT_FALSE(popup_manager::getInstance().is_show(POPUP_DECK_DETAIL_BOSS));
+    popup_manager::getInstance().hide(POPUP_DECK_DETAIL_HAVE);
+    game->run(2);
+
+    deck_action_btn* const btn = row->contents()->action_btn();
+    game->tap(btn->local_to_global({btn->width() / 2, btn->height() / 2}));
+    game->run(2);
+    EXPECT_TRUE(owned.is_complete(plain->index()));
+    EXPECT_FALSE(owned.is_complete(boss->index()));
 }
 
 TEST_F(cards, a_boss_s_poster_pays_once_its_card_is_in) {

@@ -59,11 +59,6 @@ void deck_action_btn::set_info(int in_type) {
     btn_->text_field()->set_color(ACTIONS[in_type].color);
 }
 
-void deck_action_btn::reset() {
-    type_ = TYPE_SHOW_DETAIL;
-    btn_->set_text("");
-}
-
 void deck_action_btn::act(int in_deck_index) const {
     if (type_ == TYPE_REWARD_RECEIVE)
         deck_manager::getInstance().receive_reward(in_deck_index);

@@ -21,8 +21,6 @@ public:
 
     static int type_for(const logic::deck::data::deck_data& in_deck);
     void set_info(int in_type);
-    /// No caption, as a button that was never told its type.
-    void reset();
     int type() const { return type_; }
     /// Does to a deck what the caption says.
     void act(int in_deck_index) const;

@@ -102,21 +102,33 @@ void deck_shop_row::refresh() {
 
 void deck_shop_row::on_click() { deck_manager::getInstance().show_detail_popup(info()->index()); }
 
-void contents_abstract::add_ground(std::string_view in_frame) {
+void contents_abstract::init_view(std::string_view in_frame) {
     popups::add_ground(this, atlas_, in_frame, kit::surface::inset, deck_inventory_row::HEIGHT);
+    // Left of the button the row opens the deck's detail, silently; the strip right of the button does nothing. The
+    // slot and the texts lie above it.
+    add_touch_area(this, {0, 0, OWNED_BUTTON.x, deck_inventory_row::HEIGHT},
+                   owner_->unless_dragged(
+                       {this, [this] { deck_manager::getInstance().show_detail_have_popup(deck_.index(), false); }}));
+    btn_action_ = add_child(engine::make<deck_action_btn>(
+        OWNED_BUTTON, owner_->clicks_unless_dragged({this, [this] { btn_action_->act(deck_.index()); }}), false));
+}
+
+void contents_abstract::set_action(int in_type) {
+    action_ = in_type;
+    if (in_type >= 0) btn_action_->set_info(in_type);
 }
 
 contents_normal::contents_normal(const engine::texture_atlas* in_atlas, const deck_data& in_deck,
                                  deck_inventory_row* in_owner)
     : contents_abstract(in_atlas, in_deck, in_owner) {
-    add_ground("inventory/list");
+    init_view("inventory/list");
     deck_reward::add_slot(this, OWNED_SLOT, deck_);
     const deck_manager& decks = deck_manager::getInstance();
     std::string tickets = decks.str_pet_select_item(deck_.reward_type());
     if (!tickets.empty()) tickets.insert(0, "\n");
     const double size = tickets.empty() ? theme::SIZE_BODY : theme::SIZE_SMALL;
     engine::rect room = OWNED_TEXTS;
-    action_ = deck_action_btn::type_for(deck_);
+    set_action(deck_action_btn::type_for(deck_));
     if (decks.is_complete(deck_.index())) {
         kit::add_text(this, room, lang_text(lang_enum::TXT_DECK_COMPLETE, deck_.name()) + tickets,
                       COMPLETE_STYLE.sized(size), text_align_enum::left);
@@ -134,7 +146,7 @@ contents_normal::contents_normal(const engine::texture_atlas* in_atlas, const de
 contents_boss::contents_boss(const engine::texture_atlas* in_atlas, const deck_data& in_deck,
                              deck_inventory_row* in_owner)
     : contents_abstract(in_atlas, in_deck, in_owner) {
-    add_ground("inventory/list_boss");
+    init_view("inventory/list_boss");
     // A boss deck whose card is missing shows its ground and an empty button only.
     const auto* const boss = deck_manager::getInstance().get_card_data(&deck_);
     if (!boss) return;
@@ -144,18 +156,16 @@ contents_boss::contents_boss(const engine::texture_atlas* in_atlas, const deck_d
     deck_reward::add_bounty(this, kit::row(OWNED_TEXTS, 1, 2, 0), deck_, theme::SIZE_HEADING, theme::SIZE_SMALL,
                             text_align_enum::left);
     const int action = deck_action_btn::type_for(deck_);
-    action_ = action == deck_action_btn::TYPE_EQUIP ? deck_action_btn::TYPE_SHOW_DETAIL : action;
+    set_action(action == deck_action_btn::TYPE_EQUIP ? deck_action_btn::TYPE_SHOW_DETAIL : action);
 }
 
 void deck_inventory_row::init() {
-    // Left of the action button the row opens the deck's detail, silently; the strip right of the button does nothing.
-    add_touch_area(this, {0, 0, OWNED_BUTTON.x, HEIGHT}, unless_dragged({this, [this] { on_click(); }}));
+    // The contents take every touch on the row.
     set_click_area(nullptr);
-    btn_action_ = add_child(engine::make<deck_action_btn>(
-        OWNED_BUTTON, clicks_unless_dragged({this, [this] { btn_action_->act(info()->index()); }}), false));
 }
 
 void deck_inventory_row::refresh() {
+    // During a strong fling the rows keep what they show; the list redraws them when it ends.
     if (is_strong_auto_move()) return;
     const deck_data& deck = *info();
     engine::ref<contents_abstract> made;
@@ -163,14 +173,9 @@ void deck_inventory_row::refresh() {
         made = engine::make<contents_boss>(atlas_, deck, this);
     else
         made = engine::make<contents_normal>(atlas_, deck, this);
-    // The contents lie under the touch area and the button.
     if (contents_) remove_child(contents_.get(), true);
-    add_child_at(made.get(), 0);
+    add_child(made.get());
     contents_ = made.get();
-    if (made->action() < 0) return btn_action_->reset();
-    btn_action_->set_info(made->action());
 }
-
-void deck_inventory_row::on_click() { deck_manager::getInstance().show_detail_have_popup(info()->index(), false); }
 
 } // namespace packbound::ui::popups

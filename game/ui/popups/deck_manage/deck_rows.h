@@ -34,24 +34,28 @@ private:
 
 class deck_inventory_row;
 
-/// What an owned deck's row shows, made anew at each redraw: its ground, reward slot and texts, and which action its
-/// button offers.
+/// What an owned deck's row shows and takes, made anew at each redraw: its ground, its silent touch area, its action
+/// button, reward slot and texts.
 class contents_abstract : public engine::sprite {
 public:
-    /// The action the row's button offers, or -1 for a button left without caption.
+    /// The action the button offers, or -1 for a button left without caption.
     int action() const { return action_; }
+    deck_action_btn* action_btn() const { return btn_action_.get(); }
 
 protected:
     using deck_data = logic::deck::data::deck_data;
 
     contents_abstract(const engine::texture_atlas* in_atlas, const deck_data& in_deck, deck_inventory_row* in_owner)
         : atlas_(in_atlas), deck_(in_deck), owner_(in_owner) {}
-    /// The ground of its kind, then the rest.
-    void add_ground(std::string_view in_frame);
+    /// The ground of its kind, the touch area over it and the button; the slot and texts follow.
+    void init_view(std::string_view in_frame);
+    /// Gives the button its caption, or leaves it blank for -1.
+    void set_action(int in_type);
 
     const engine::texture_atlas* atlas_;
     const deck_data& deck_;
     deck_inventory_row* owner_;
+    engine::weak<deck_action_btn> btn_action_;
     int action_ = -1;
 };
 
@@ -75,14 +79,18 @@ public:
     /// A boss deck's row has a ground of its own; both grounds and the strip's places come from the screen's atlas.
     explicit deck_inventory_row(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
+    /// What the row shows now; null before its first redraw.
+    contents_abstract* contents() const { return contents_.get(); }
+
 private:
+    // The contents make the row's touch area and button, guarded by the row against drags.
+    friend class contents_abstract;
+
     void init() override;
     void refresh() override;
-    void on_click() override;
 
     const engine::texture_atlas* atlas_;
     engine::weak<contents_abstract> contents_;
-    engine::weak<deck_action_btn> btn_action_;
 };
 
 } // namespace packbound::ui::popups
