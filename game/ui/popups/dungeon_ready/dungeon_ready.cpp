@@ -108,6 +108,8 @@ constexpr double BRIDGE_DESC_SIZE = 19;
 constexpr engine::point KEY_PLACE{36, 39};
 constexpr double KEY_DEGREES = -60;
 constexpr double ROW_WIDTH = 636;
+// The dungeons whose pictures have a band for their lines; the lines of any other stand at the row's top.
+constexpr unsigned DUNGEON_PICTURES = 6;
 // The rows' lines, which stand where the tab's pictures leave them room.
 constexpr double LINE_X = 8;
 constexpr double LINE_WIDTH = 620;
@@ -267,7 +269,7 @@ std::vector<entrance_info> dungeon_rows() {
         row.title_size = DUNGEON_LINES.title;
         row.desc_size = DUNGEON_LINES.desc;
         // The name on the picture's darker band, the unlock line under it.
-        const double name_y = dungeon_picture_lines::name_y(dungeon->index());
+        const double name_y = dungeon->index() < DUNGEON_PICTURES ? dungeon_picture_lines::name_y(dungeon->index()) : 0;
         row.title_box = line_at(name_y, row.title_size);
         row.desc_box = line_at(name_y + dungeon_picture_lines::SECOND_LINE_BELOW, row.desc_size);
         set_dungeon_price(row, *dungeon);
@@ -492,9 +494,10 @@ class dungeon_free_btn : public engine::sprite {
 public:
     dungeon_free_btn(const engine::texture_atlas* in_atlas, const engine::rect& in_box, engine::callback<> in_press) {
         set_position(in_box.x, in_box.y);
-        if (!in_press) return;
-        btn_ = kit::add_button(this, {0, 0, in_box.width, in_box.height}, buy_face(in_atlas),
-                               lang_text(lang_enum::ENTER_FREE), std::move(in_press), false);
+        const kit::face face = price_face(in_atlas);
+        if (!in_press || !face.texture) return;
+        btn_ = kit::add_button(this, {0, 0, in_box.width, in_box.height}, face, lang_text(lang_enum::ENTER_FREE),
+                               std::move(in_press), false);
         btn_->text_field()->set_font_size(FREE_CAPTION_SIZE);
     }
 
@@ -966,6 +969,7 @@ key_info::key_info(const engine::texture_atlas* in_atlas) {
     kit::add_icon(this, {theme::GRID, 4, KEY_BOX.height - 8, KEY_BOX.height - 8}, common_texture("key"));
     txt_count_ = kit::add_text(this, {KEY_BOX.height, 0, KEY_BOX.width - KEY_BOX.height - theme::GRID, KEY_BOX.height},
                                "", theme::BODY_LIGHT.sized(KEY_COUNT_SIZE), text_align_enum::right);
+    txt_count_->set_font(font_finder::title_font_vexel());
     set_position(KEY_BOX.x, KEY_BOX.y);
     refresh();
 }
