@@ -42,4 +42,10 @@ private:
     engine::ref<engine::image> img_alarm_;
 };
 
+/// A card of a deck not owned: always in colour; every touch opens the big card list.
+class deck_card : public deck_card_have {
+public:
+    using deck_card_have::deck_card_have;
+};
+
 } // namespace packbound::ui::popups

@@ -115,8 +115,10 @@ void deck_detail_abstract::refresh_card(const deck_data& in_deck, bool in_has_de
     for (int at = 0; at < count; ++at) {
         const bool is_lower = at >= in_upper;
         const double from_middle = is_lower ? at - in_upper - (count - in_upper - 1) / 2.0 : at - (in_upper - 1) / 2.0;
-        deck_card_have* const card = group_->add_child(
-            engine::make<deck_card_have>(in_deck.index(), at, in_deck.card_index_vec()[at], in_has_deck));
+        const int card_index = in_deck.card_index_vec()[at];
+        deck_card_have* const card =
+            in_has_deck ? group_->add_child(engine::make<deck_card_have>(in_deck.index(), at, card_index, true))
+                        : group_->add_child(engine::make<deck_card>(in_deck.index(), at, card_index, false));
         card->set_position(in_box.center().x + from_middle * CARD_PITCH.x - deck_card_have::WIDTH / 2,
                            top + (is_lower ? CARD_PITCH.y : 0));
         card_vec_.emplace_back(card);
