@@ -109,6 +109,7 @@ engine::text_field* add_pity_line(engine::container* in_parent, engine::rect& ou
     engine::text_field* const line =
         kit::add_text(in_parent, kit::take_bottom(out_text, PITY_HEIGHT, 0), "",
                       theme::BODY_LIGHT.sized(PITY_SIZE).colored(PITY_COLOR), text_align_enum::left);
+    line->set_font(font_finder::title_font_vexel());
     line->set_leading(CLOSE_LEADING);
     return line;
 }
@@ -148,6 +149,9 @@ void pick_contents::init() {
     const theme::color color = row_.grade_type != ee::GRADE_TYPE_NORMAL ? PREMIUM_COLOR : NORMAL_COLOR;
     engine::rect text = init_texts(text_left, lang_text(row_.title, type_name), desc, color, ROW_HEIGHT, color);
     txt_name_->set_font_size(TITLE_SIZE);
+    // The picks write their lines in the title font.
+    txt_name_->set_font(font_finder::title_font_vexel());
+    txt_desc_->set_font(font_finder::title_font_vexel());
     if (row_.kind == kind::PICK_PREMIUM || row_.kind == kind::PICK_PREMIUM_LV61) txt_desc_->set_leading(CLOSE_LEADING);
     if (row_.has_pity) {
         txt_pity_ = add_pity_line(this, text);
