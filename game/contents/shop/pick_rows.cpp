@@ -124,7 +124,7 @@ const pick_row* pick_contents::find(int in_kind) {
 
 pick_contents::pick_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer,
                              const pick_row& in_row)
-    : contents_abstract(in_owner, in_atlas, in_offer), row_(in_row) {}
+    : free_pick_contents(in_owner, in_atlas, in_offer), row_(in_row) {}
 
 unsigned pick_contents::equipment_type() const { return static_cast<unsigned>(shown().index); }
 
@@ -194,7 +194,7 @@ void pick_contents::set_fix_grade_b_desc() {
 
 bool pick_contents::check_show_free_btn() const { return card_count() >= row_.threshold; }
 
-void pick_contents::refresh_btn() {
+void free_pick_contents::refresh_btn() {
     const bool is_free = check_show_free_btn();
     btn_free_->set_visible(is_free);
     if (is_free) btn_free_->set_info(card_count());
@@ -294,7 +294,7 @@ const cube_row* cube_contents::find(int in_kind) {
 
 cube_contents::cube_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer,
                              const cube_row& in_row)
-    : contents_abstract(in_owner, in_atlas, in_offer), row_(in_row) {}
+    : free_pick_contents(in_owner, in_atlas, in_offer), row_(in_row) {}
 
 void cube_contents::init() {
     const bool sells = row_.grade >= 0;
@@ -357,13 +357,6 @@ int cube_contents::card_count() const {
 }
 
 bool cube_contents::check_show_free_btn() const { return card_count() > 0; }
-
-void cube_contents::refresh_btn() {
-    const bool is_free = check_show_free_btn();
-    btn_free_->set_visible(is_free);
-    if (is_free) btn_free_->set_info(card_count());
-    btn_buy_->set_visible(!is_free);
-}
 
 void cube_contents::on_click_buy() {
     if (!enable_click() || row_.grade < 0) return;

@@ -12,8 +12,29 @@ namespace packbound::contents::shop {
 struct pick_row;
 struct cube_row;
 
+/// A pick for a price or for the matching cards held: its two buttons, and which of them it offers.
+class free_pick_contents : public contents_abstract {
+public:
+    using contents_abstract::contents_abstract;
+
+protected:
+    /// The matching cards held.
+    virtual int card_count() const = 0;
+    /// Whether enough matching cards are held to offer the pick for them instead of the price.
+    virtual bool check_show_free_btn() const = 0;
+    /// Shows the card button with its count when the cards suffice, else the price button (when the row has one).
+    void refresh_btn();
+    virtual void on_click_buy() = 0;
+    virtual void on_click_free() = 0;
+    virtual void on_pick() = 0;
+    virtual void on_pick_free() = 0;
+
+    engine::ref<buy_btn> btn_buy_;
+    engine::ref<free_btn> btn_free_;
+};
+
 /// A pick of equipment, for a price or for pick cards: one family whose members differ only by their row of a table.
-class pick_contents : public contents_abstract {
+class pick_contents : public free_pick_contents {
 public:
     /// Null for a kind that no pick row describes.
     static const pick_row* find(int in_kind);
@@ -27,28 +48,24 @@ private:
     /// The ten-fold pick asks ten times 90 % of the single pick's price.
     bool refresh_cost(buy_btn* in_button, int in_goods_type) override;
     unsigned equipment_type() const;
-    int card_count() const;
+    int card_count() const override;
     /// The premium rows' line on how many paid picks are left before a better grade is sure.
     void set_fix_grade_b_desc();
-    /// Whether enough matching cards are held to offer the pick for them instead of the price.
-    bool check_show_free_btn() const;
-    void refresh_btn();
-    void on_click_buy();
-    void on_click_free();
-    void on_pick();
-    void on_pick_free();
+    bool check_show_free_btn() const override;
+    void on_click_buy() override;
+    void on_click_free() override;
+    void on_pick() override;
+    void on_pick_free() override;
     /// Whether the bag has room for the pick; tells the player when it has not.
     bool has_room() const;
 
     const pick_row& row_;
     engine::ref<equipment_show_window> showcase_;
     engine::ref<engine::text_field> txt_pity_;
-    engine::ref<buy_btn> btn_buy_;
-    engine::ref<free_btn> btn_free_;
 };
 
 /// A pick of a cube for pets, for a price or for a cube card.
-class cube_contents : public contents_abstract {
+class cube_contents : public free_pick_contents {
 public:
     static const cube_row* find(int in_kind);
 
@@ -62,19 +79,16 @@ private:
     void init_deco_internal(int in_grade);
     /// The level 51 row's line on how many paid picks are left before a grade A cube is sure.
     void refresh_pick_count();
-    int card_count() const;
-    bool check_show_free_btn() const;
-    void refresh_btn();
-    void on_click_buy();
-    void on_click_free();
-    void on_pick();
-    void on_pick_free();
+    int card_count() const override;
+    bool check_show_free_btn() const override;
+    void on_click_buy() override;
+    void on_click_free() override;
+    void on_pick() override;
+    void on_pick_free() override;
 
     const cube_row& row_;
     engine::ref<decoration> deco_;
     engine::ref<engine::text_field> txt_pity_;
-    engine::ref<buy_btn> btn_buy_;
-    engine::ref<free_btn> btn_free_;
 };
 
 /// A member of a row family, named by the item type of its row, which it finds in its family's table.
