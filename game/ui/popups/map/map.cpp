@@ -38,6 +38,7 @@ stage_data_manager& progress() { return stage_data_manager::getInstance(); }
 } // namespace
 
 void map::init_contents() {
+    builds_close_later_ = true;
     init_panel({});
     ui_util::init_img(group_, atlas_, "icon", ICON_PLACE.x, ICON_PLACE.y);
     txt_level_ = add_label(0);
@@ -59,7 +60,7 @@ void map::init_contents() {
         play_click();
         in_map.check_select_stage();
     });
-    group_->add_child(btn_close_);
+    add_panel_close();
     // The panels stand on the night grounds that the map's "bg" draws for them.
     reward_list_ = group_->add_child(engine::make<stage_map::reward_list>());
     reward_list_->set_position(LEFT, PANELS_Y);
