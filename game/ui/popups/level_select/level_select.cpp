@@ -139,8 +139,6 @@ void level_select::refresh() {
 }
 
 void level_select::on_select(int in_level) {
-    // The change has been announced by now, so a later one would go unheard.
-    if (is_hiding()) return;
     txt_help_->set_text(lang_text(LV_SELECT_OK, stage_data_enum::str_lv(in_level)));
     progress().current_level_set(in_level, true);
     notice_manager::getInstance().show_notice(txt_help_->text());
