@@ -5,11 +5,13 @@
 #include "engine/vexel/display_object.h"
 #include "engine/vexel/stage.h"
 #include "engine/vexel/texture.h"
+#include "game/loading/loading_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/story/story_data_manager.h"
 #include "game/logic/story/story_manager.h"
 #include "game/logic/story_note/story_note_data_manager.h"
 #include "game/logic/story_note/story_note_manager.h"
+#include "game/ui/popup/args/story_note_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
 
@@ -211,6 +213,25 @@ TEST_F(album_book, a_note_builds_its_rows_in_their_order) {
         ASSERT_LT(place_of(rows[row]), std::ssize(nodes)) << row;
         EXPECT_LT(place_of(rows[row - 1]), place_of(rows[row])) << row;
     }
+}
+
+// A note turns the loading circle on until it is built; one the game does not have closes at once and leaves no
+// circle behind.
+TEST_F(album_book, a_note_opens_behind_the_circle_and_an_unknown_one_closes_at_once) {
+    start({.profile = "early"});
+    auto& circle = loading_manager::getInstance();
+    popup_manager::getInstance().show(POPUP_STORY_NOTE, story_note_arg{3, false});
+    EXPECT_TRUE(circle.is_show_circle());
+    ASSERT_TRUE(await_popup(POPUP_STORY_NOTE));
+    EXPECT_FALSE(circle.is_show_circle());
+    ASSERT_TRUE(game->close(POPUP_STORY_NOTE));
+    game->run(1);
+
+    const int past_last = logic::story_note::story_note_manager::getInstance().item_length();
+    popup_manager::getInstance().show(POPUP_STORY_NOTE, story_note_arg{past_last, false});
+    game->run(1);
+    EXPECT_FALSE(game->state().shows(POPUP_STORY_NOTE));
+    EXPECT_FALSE(circle.is_show_circle());
 }
 
 // A deck is a tall entry with no buttons of its own; touching it opens the deck's detail.

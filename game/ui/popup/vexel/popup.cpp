@@ -64,9 +64,13 @@ void popup::on_added() {
 
 void popup::init() { engine::post({this, &popup::init_contents}); }
 
-bool popup::make_atlas(const std::string& in_base, const std::string& in_atf) {
+void popup::show_loading_circle() {
     holds_circle_ = !is_kept_;
     if (holds_circle_) loading_manager::getInstance().show_circle();
+}
+
+bool popup::make_atlas(const std::string& in_base, const std::string& in_atf) {
+    show_loading_circle();
     texture_atlas_loader::getInstance().load(
         atlas_paths::of(in_base, in_atf),
         {this, [this](engine::texture_atlas* in_atlas) { in_atlas ? onLoadedAtlas(in_atlas) : fail_load(); }});

@@ -58,6 +58,8 @@ protected:
     /// The close button of `init_panel`; hides the screen.
     virtual void onClose();
 
+    /// Shows the loading circle until `complete_init` or the screen's end; a kept screen shows none.
+    void show_loading_circle();
     /// Loads "images/" + `in_base` (atlas_paths::of) behind the loading circle, then calls `init_contents`.
     bool make_atlas(const std::string& in_base, const std::string& in_atf = {});
     virtual void onLoadedAtlas(engine::texture_atlas* in_atlas);

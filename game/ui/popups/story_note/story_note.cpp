@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/story_note/story_note_manager.h"
@@ -114,6 +115,15 @@ constexpr note_row ROWS[] = {
 } // namespace
 
 story_note::story_note() : popup_with(true, true, BACKDROP_ALPHA) {}
+
+void story_note::init() {
+    show_loading_circle();
+    popup::init();
+}
+
+bool story_note::show(popup_arg in_arg) {
+    return popup_with::show(std::move(in_arg)) && note_index_ <= note_index_last_;
+}
 
 void story_note::init_contents() {
     init_group();

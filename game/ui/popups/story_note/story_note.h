@@ -22,9 +22,12 @@ public:
     story_note();
     static story_note_arg sample_arg() { return {}; }
 
+    /// False too for a note the game does not have; the screen then closes at once.
+    bool show(popup_arg in_arg = {}) override;
     bool hide(bool in_use_tween = true) override;
 
 private:
+    void init() override;
     void init_contents() override;
     void refresh() override;
     void onHide() override;
