@@ -1,7 +1,9 @@
 #include "game/contents/character_manage/view/menu_icon.h"
 
+#include "game/common_lib/font/font_finder.h"
 #include "game/logic/skill/data/local_data.h"
 #include "game/ui/util/kinemo/util.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 
 namespace packbound::contents::character_manage {
 namespace {
@@ -18,7 +20,13 @@ constexpr engine::point SKILL_RING_CENTER{60, 60};
 
 menu_icon::menu_icon(double in_ring_scale, bool in_has_caption) {
     init_deco_select(in_ring_scale);
-    if (in_has_caption) txt_name_ = kit::add_text(this, CAPTION, "", theme::BODY_LIGHT);
+    if (in_has_caption) init_text();
+}
+
+void menu_icon::init_text() {
+    txt_name_ =
+        ui_util::init_text(this, CAPTION.x, CAPTION.y, CAPTION.width, CAPTION.height, theme::SIZE_BODY, theme::LIGHT,
+                           font_finder::title_font_vexel(), text_align_enum::center, text_align_enum::center);
 }
 
 void menu_icon::init_deco_select(double in_ring_scale) {
@@ -38,11 +46,10 @@ void menu_icon::set_selected(bool in_selected) {
 }
 
 menu_icon::menu_icon(const std::string& in_skeleton, int in_caption_id, engine::callback<> in_callback)
-    : menu_icon(ICON_RING_SCALE) {
-    // The emblem itself takes the touch.
+    : menu_icon(ICON_RING_SCALE, false) {
+    // The emblem itself takes the touch; the selection ring lies under it and the caption above it.
     deco_icon_ = deco_util::init_deco(this, SKELETON_FOLDER + in_skeleton, 0, 0);
-    // The selection ring lies under the emblem, the caption above it.
-    if (txt_name()) set_child_index(txt_name(), num_children() - 1);
+    init_text();
     set_text(lang_text(in_caption_id));
     add_touch(deco_icon_, std::move(in_callback));
 }

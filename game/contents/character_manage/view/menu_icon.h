@@ -56,6 +56,8 @@ protected:
     menu_icon(const std::string& in_skeleton, int in_caption_id, engine::callback<> in_callback);
     /// The selection ring, first of all so that it lies under the rest.
     void init_deco_select(double in_ring_scale);
+    /// The caption under the ring, centred, in the title face.
+    void init_text();
     /// Makes it a button: a touch that ends on the target calls back.
     void add_touch(engine::display_object* in_target, engine::callback<> in_callback);
 
