@@ -3,7 +3,6 @@
 #include "game/stages/game/game_ui/gain_reward/gain_reward.h"
 #include "game/stages/game/game_ui/hud/hud_btm.h"
 
-#include "engine/runtime/timer.h"
 #include "game/logic/enums.h"
 #include "game/ui/util/kinemo/util.h"
 
@@ -31,7 +30,7 @@ void deco_btm_scene::init() {
     circle_ = add_child(engine::make<cube_dungeon_circle>().get());
     circle_->set_rect_info((enums::WIDTH() - CIRCLE_WIDTH) / 2,
                            (enums::HEIGHT() - CIRCLE_HEIGHT) / 2 + CIRCLE_BELOW_CENTER);
-    engine::post({circle_.get(), &decoration::init});
+    circle_->init();
     skill_bg_effect_ = add_child(engine::make<stages::skill_bg_effect>());
 }
 

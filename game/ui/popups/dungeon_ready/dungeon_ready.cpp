@@ -543,11 +543,10 @@ private:
         txt_title_ = kit::add_text(this, {text_x, theme::GRID, text_width, 56}, "",
                                    theme::BODY_LIGHT.sized(theme::SIZE_HEADING), text_align_enum::left);
         txt_desc_ = kit::add_text(this, {text_x, 64, text_width, 64}, "", theme::BODY_LIGHT, text_align_enum::left);
-        // The entrances' name and unlock lines are set in the title font.
-        if (rows_.is_entry) {
-            txt_title_->set_font(font_finder::title_font_vexel());
-            txt_desc_->set_font(font_finder::title_font_vexel());
-        }
+        // Every row's lines are set in the title font: the entrances' name and unlock lines, an offer's amount and
+        // bonus.
+        txt_title_->set_font(font_finder::title_font_vexel());
+        txt_desc_->set_font(font_finder::title_font_vexel());
         if (rows_.is_entry) add_touch_area(this, atlas_, height_, unless_dragged({this, &entrance_row::touch}));
         btn_price_ = add_child(engine::make<buy_cooltime_btn>(
                                    button, clicks_unless_dragged({this, &entrance_row::press}), price_face(atlas_))
@@ -561,6 +560,8 @@ private:
     }
 
     void refresh() override {
+        // A fast fling redraws every row once it ends.
+        if (is_strong_auto_move()) return;
         const entrance_info& row = info();
         if (banner_ && !row.picture.empty()) banner_->set_pic_using_url("", enums::img_path(row.picture));
         lay_texts(row);
