@@ -37,7 +37,7 @@ public:
         ui_util::init_img(this, in_atlas, "noel", PORTRAIT_PLACE.x, PORTRAIT_PLACE.y);
         txt_ =
             ui_util::init_text(this, TEXT_BOX.x, TEXT_BOX.y, TEXT_BOX.width, TEXT_BOX.height, TEXT_SIZE, theme::WHITE,
-                               font_finder::title_font_vexel(), text_align_enum::center, text_align_enum::center);
+                               font_finder::title_font_vexel(), text_align_enum::CENTER, text_align_enum::CENTER);
     }
 
     /// Sets the words and shows the box.

@@ -86,8 +86,8 @@ void set_slot_hue(scale9_image* in_slot, hue in_hue);
 /// A text that wraps and shrinks to fit its box; centred unless told otherwise.
 engine::text_field* add_text(engine::container* in_parent, const engine::rect& in_box, std::string_view in_text,
                              const theme::text_style& in_style = theme::BODY,
-                             text_align_enum in_halign = text_align_enum::center,
-                             text_align_enum in_valign = text_align_enum::center);
+                             text_align_enum in_halign = text_align_enum::CENTER,
+                             text_align_enum in_valign = text_align_enum::CENTER);
 
 /// A button that clicks when it acts, unless told not to as a few of the game's buttons are.
 button* add_button(engine::container* in_parent, const engine::rect& in_box, hue in_hue, std::string_view in_text,

@@ -170,10 +170,10 @@ private:
             line.y += CARD_LINES.height;
             return at;
         };
-        kit::add_text(contents_, next_row(), words.str_name(base), grade_style, text_align_enum::left);
+        kit::add_text(contents_, next_row(), words.str_name(base), grade_style, text_align_enum::LEFT);
         const std::string wearer = words.str_equip_type(row->unit_type(), row->unit_range(), row->unit_index());
         if (!wearer.empty())
-            kit::add_text(contents_, next_row(), fill_text("({0})", wearer), grade_style, text_align_enum::left);
+            kit::add_text(contents_, next_row(), fill_text("({0})", wearer), grade_style, text_align_enum::LEFT);
         const engine::rect stat_row = next_row();
         const engine::rect more_row = next_row();
         const engine::rect option_row{line.x, line.y, line.width, OPTION_HEIGHT};
@@ -182,15 +182,15 @@ private:
             kit::add_text(
                 contents_, stat_row,
                 fill_text("{0} {1}", stats.str_name(row->stat()->index()), words.str_stat_min_max(*row->stat())),
-                LINE_STYLE, text_align_enum::left);
+                LINE_STYLE, text_align_enum::LEFT);
         }
         if (!row->add_stat_vec().empty())
-            kit::add_text(contents_, more_row, "???", LINE_STYLE.colored(theme::LIGHT_MUTED), text_align_enum::left);
+            kit::add_text(contents_, more_row, "???", LINE_STYLE.colored(theme::LIGHT_MUTED), text_align_enum::LEFT);
         if (!row->ability_vec().empty())
             kit::add_text(
                 contents_, option_row,
                 logic::ability::ability_manager::getInstance().str_ability_using_data(row->ability_vec().front()),
-                LINE_STYLE.colored(theme::LIGHT_GOOD), text_align_enum::left, text_align_enum::top)
+                LINE_STYLE.colored(theme::LIGHT_GOOD), text_align_enum::LEFT, text_align_enum::TOP)
                 ->set_leading(OPTION_LEADING);
     }
     void on_click() override {}
@@ -346,7 +346,7 @@ protected:
                      double in_line_size) {
         kit::add_text(contents_, FIGURE_NAME, fill_text("<{0}>", in_name), theme::HEADING.sized(NAME_SIZE));
         kit::add_text(contents_, in_line_box, in_line, theme::BODY.sized(in_line_size).colored(theme::TEXT_MUTED),
-                      text_align_enum::center, text_align_enum::top);
+                      text_align_enum::CENTER, text_align_enum::TOP);
     }
 
 private:
@@ -431,7 +431,7 @@ protected:
     }
     void add_caption(std::string_view in_text) {
         kit::add_text(contents_, {0, STORY_CAPTION_Y, STORY_CELL.x, STORY_CAPTION_HEIGHT}, in_text,
-                      theme::HEADING.sized(STORY_CAPTION_SIZE), text_align_enum::center, text_align_enum::top)
+                      theme::HEADING.sized(STORY_CAPTION_SIZE), text_align_enum::CENTER, text_align_enum::TOP)
             ->set_font(font_finder::title_font_vexel());
     }
 };

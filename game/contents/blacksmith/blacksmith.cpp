@@ -99,7 +99,7 @@ void blacksmith::init_contents() {
     controls_ = ui_util::init_sprite(group_);
     txt_title_ = ui_util::init_text(controls_, TITLE_CENTER().x - TITLE_WIDTH / 2, TITLE_CENTER().y - TITLE_HEIGHT / 2,
                                     TITLE_WIDTH, TITLE_HEIGHT, TITLE_SIZE, theme::LIGHT,
-                                    font_finder::title_font_vexel(), text_align_enum::center, text_align_enum::center);
+                                    font_finder::title_font_vexel(), text_align_enum::CENTER, text_align_enum::CENTER);
     txt_title_->set_text(lang_text(lang_enum::TXT_BLACKSMITH_TITLE));
     init_counters();
     btn_close_ = ui_util::init_btn(controls_, common_atlas(), "btn/btn_close2", "",

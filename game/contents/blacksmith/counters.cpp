@@ -58,7 +58,7 @@ item::item(int in_type) : counter_item(in_type) {
                                   obj::reward_manager::getInstance().show_detail_popup_ingredient(in_type, true);
                               }},
                              0, 0, true);
-    txt_ = kit::add_text(this, COUNT, "", INGREDIENT_COUNT_STYLE, text_align_enum::right);
+    txt_ = kit::add_text(this, COUNT, "", INGREDIENT_COUNT_STYLE, text_align_enum::RIGHT);
 }
 
 int item::count() const { return ingredient_info_manager::getInstance().get_count(type_); }
@@ -109,7 +109,7 @@ item::item(const engine::texture_atlas* in_atlas, int in_index) : counter_item(i
     pic_->set_touchable(false);
     if (const auto* row = obj::item_table::getInstance().get_data_using_index(in_index))
         pic_->set_pic_using_url({}, row->icon_file_path);
-    txt_ = kit::add_text(this, COUNT, "", ITEM_COUNT_STYLE, text_align_enum::right);
+    txt_ = kit::add_text(this, COUNT, "", ITEM_COUNT_STYLE, text_align_enum::RIGHT);
 }
 
 int item::count() const { return obj::item_manager::getInstance().get_count(type_); }
@@ -173,7 +173,7 @@ void reinforcement_point_stat::init() {
     const auto add_line = [&](std::string_view in_text, const theme::text_style& in_style) {
         engine::text_field* const text =
             ui_util::init_text(this, 0, 0, LINE_WIDTH, POINT_LINE_HEIGHT, in_style.size, in_style.fill,
-                               font_finder::title_font_vexel(), text_align_enum::left, text_align_enum::center);
+                               font_finder::title_font_vexel(), text_align_enum::LEFT, text_align_enum::CENTER);
         text->set_text(in_text);
         return text;
     };

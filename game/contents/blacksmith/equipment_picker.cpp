@@ -16,7 +16,7 @@ const forge_grid::action_look SELECT_LOOK{
     .frame = "btn_select",
     .place = {-10, -11},
     .label = {.box = {19, 30, 86, 60}, .size = 18, .color = DESC_COLOR},
-    .caption_valign = text_align_enum::center,
+    .caption_valign = text_align_enum::CENTER,
 };
 /// Reaching out over the panel's corner, as the close button does over the other.
 constexpr engine::point CORNER_ICON_PLACE{-18, -30};
@@ -25,7 +25,7 @@ constexpr engine::point CORNER_ICON_PLACE{-18, -30};
 
 engine::text_field* add_desc_line(engine::container* in_block, double in_y, const std::string& in_text) {
     return kit::add_text(in_block, {0, in_y, DESC_WIDTH, DESC_LINE_HEIGHT}, in_text,
-                         theme::BODY.sized(DESC_SIZE).colored(DESC_COLOR), text_align_enum::left);
+                         theme::BODY.sized(DESC_SIZE).colored(DESC_COLOR), text_align_enum::LEFT);
 }
 
 void add_corner_icon(engine::container* in_group, const engine::texture_atlas* in_atlas) {

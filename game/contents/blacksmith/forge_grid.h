@@ -99,7 +99,7 @@ public:
         text_button::label label = {};
         std::string symbol = {};
         /// The caption stands at the top of its box unless told otherwise.
-        text_align_enum caption_valign = text_align_enum::top;
+        text_align_enum caption_valign = text_align_enum::TOP;
     };
 
     /// What a row of the grid holds: a piece, the grid's button, or neither for a bare slot.

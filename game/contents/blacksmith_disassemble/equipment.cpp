@@ -61,7 +61,7 @@ void equipment::init() {
     for (int line = 0; line < DESC_LINES; ++line) {
         txt_desc_vec_.emplace_back(kit::add_text(this, {DESC_X, DESC_Y + line * DESC_PITCH, DESC_WIDTH, DESC_HEIGHT},
                                                  "", theme::BODY.sized(DESC_SIZE).colored(DESC_COLOR),
-                                                 text_align_enum::left));
+                                                 text_align_enum::LEFT));
     }
 }
 

@@ -51,7 +51,7 @@ void blacksmith_reinforcement::init_contents() {
             kit::add_text(group_,
                           {WARNING_PLACE.x, WARNING_PLACE.y + std::ssize(txt_warning_vec_) * WARNING_LINE_HEIGHT,
                            WARNING_WIDTH, WARNING_LINE_HEIGHT},
-                          lang_text(warning), theme::BODY_LIGHT.sized(WARNING_SIZE), text_align_enum::left));
+                          lang_text(warning), theme::BODY_LIGHT.sized(WARNING_SIZE), text_align_enum::LEFT));
     const engine::rect top = OVERVIEW_BOX;
     const engine::rect middle = CONTROL_BOX;
     const engine::rect bottom = ETC_BOX;

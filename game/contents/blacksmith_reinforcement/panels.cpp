@@ -102,7 +102,7 @@ stat_abstract::stat_abstract(const engine::rect& in_box, theme::color in_stat_co
 
 void stat_abstract::init() {
     txt_name_ = kit::add_text(this, {box_.x, box_.y, box_.width, COLUMN_NAME_HEIGHT}, "",
-                              theme::BODY_LIGHT.sized(NAME_SIZE), text_align_enum::left);
+                              theme::BODY_LIGHT.sized(NAME_SIZE), text_align_enum::LEFT);
     for (engine::ref<stat_obj>& line : add_lines(this, box_.x, box_.y + COLUMN_LINES_Y, LINE_COUNT))
         line_vec_.push_back(std::move(line));
 }
@@ -147,7 +147,7 @@ overview::overview(const engine::rect& in_box) : box_(in_box) {}
 
 void overview::init() {
     txt_title_ = kit::add_text(this, OVERVIEW_TITLE_BOX, "", theme::BODY_LIGHT.sized(OVERVIEW_TITLE_SIZE),
-                               text_align_enum::left);
+                               text_align_enum::LEFT);
     txt_arrow_ = kit::add_text(this, OVERVIEW_ARROW_BOX, "->",
                                theme::BODY_LIGHT.sized(OVERVIEW_TITLE_SIZE).colored(stat_after::STAT_COLOR));
     const double lines_height = COLUMN_LINES_Y + stat_abstract::LINE_COUNT * stat_obj::HEIGHT;
@@ -342,7 +342,7 @@ void etc::init() {
     const double line_height = room.height / 4;
     const auto add_line = [&](theme::color in_color) {
         return kit::add_text(this, kit::take_top(room, line_height, 0), "", line.colored(in_color),
-                             text_align_enum::left);
+                             text_align_enum::LEFT);
     };
     txt_gold_ = add_line(COLOR_GOLD);
     txt_prob_ = add_line(COLOR_ACTION);
@@ -403,7 +403,7 @@ item_slot::item_slot(const engine::texture_atlas* in_atlas, int in_item_index, c
     if (const obj::item_data* const row = obj::item_table::getInstance().get_data_using_index(in_item_index))
         pic_->set_pic_using_url({}, row->icon_file_path);
     txt_count_ = kit::add_text(this, {in_box.x, in_box.y + 4, in_box.width - 8, 30}, "", theme::BODY_LIGHT.sized(20),
-                               text_align_enum::right);
+                               text_align_enum::RIGHT);
 }
 
 void item_slot::tap() {
@@ -491,7 +491,7 @@ void result::init() {
     // first, then the lines, the picture and the button.
     engine::rect room = box_.grown(-theme::MARGIN);
     txt_name_ = kit::add_text(this, kit::take_top(room, TITLE_HEIGHT), "", theme::BODY_LIGHT.sized(theme::SIZE_HEADING),
-                              text_align_enum::left);
+                              text_align_enum::LEFT);
     const double lines_y = room.y;
     const double result_line_y = room.y + stat_abstract::LINE_COUNT * stat_obj::HEIGHT + 6;
     kit::take_top(room, stat_abstract::LINE_COUNT * stat_obj::HEIGHT + theme::GAP);

@@ -59,9 +59,9 @@ void item::init() {
     ui_util::init_img(this, atlas_, "list_bg");
     pic_ = kit::add_pic(this, PIC_BOX);
     txt_value_ = kit::add_text(this, VALUE_BOX, "", theme::HEADING.sized(VALUE_SIZE).colored(VALUE_COLOR),
-                               text_align_enum::left);
+                               text_align_enum::LEFT);
     txt_bonus_ =
-        kit::add_text(this, BONUS_BOX, "", theme::BODY.sized(BONUS_SIZE).colored(BONUS_COLOR), text_align_enum::left);
+        kit::add_text(this, BONUS_BOX, "", theme::BODY.sized(BONUS_SIZE).colored(BONUS_COLOR), text_align_enum::LEFT);
     for (engine::text_field* const text : {txt_value_.get(), txt_bonus_.get()})
         text->set_font(font_finder::title_font_vexel());
     // Without its picture the price still shows, but takes no touch.
@@ -162,11 +162,11 @@ void blacksmith_shop::init_contents() {
     init_panel({}, false);
     ui_util::init_img(group_, atlas_, "icon", ICON_PLACE.x, ICON_PLACE.y);
     engine::text_field* const help = kit::add_text(group_, HELP_BOX, lang_text(lang_enum::BLACKSMITH_SHOP_DESC),
-                                                   theme::BODY_LIGHT.sized(HELP_SIZE), text_align_enum::left);
+                                                   theme::BODY_LIGHT.sized(HELP_SIZE), text_align_enum::LEFT);
     txt_count_ =
-        kit::add_text(group_, COUNT_BOX, "", theme::BODY.sized(COUNT_SIZE).colored(COUNT_COLOR), text_align_enum::left);
+        kit::add_text(group_, COUNT_BOX, "", theme::BODY.sized(COUNT_SIZE).colored(COUNT_COLOR), text_align_enum::LEFT);
     txt_desc_ =
-        kit::add_text(group_, DESC_BOX, "", theme::BODY.sized(DESC_SIZE).colored(DESC_COLOR), text_align_enum::left);
+        kit::add_text(group_, DESC_BOX, "", theme::BODY.sized(DESC_SIZE).colored(DESC_COLOR), text_align_enum::LEFT);
     // The shop writes in the title font, all but its tab labels.
     for (engine::text_field* const text : {help, txt_count_.get(), txt_desc_.get()})
         text->set_font(font_finder::title_font_vexel());

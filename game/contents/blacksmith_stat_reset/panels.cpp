@@ -83,11 +83,11 @@ namespace stat {
 
 void stat_obj::init() {
     constexpr theme::text_style style = theme::BODY_LIGHT.sized(20);
-    txt_name_ = kit::add_text(this, {0, 0, width_ * 0.4, HEIGHT}, "", style.colored(STAT_COLOR), text_align_enum::left);
+    txt_name_ = kit::add_text(this, {0, 0, width_ * 0.4, HEIGHT}, "", style.colored(STAT_COLOR), text_align_enum::LEFT);
     txt_value_ = kit::add_text(this, {width_ * 0.4, 0, width_ * 0.25, HEIGHT}, "", style.colored(STAT_COLOR),
-                               text_align_enum::left);
+                               text_align_enum::LEFT);
     txt_range_ = kit::add_text(this, {width_ * 0.65, 0, width_ * 0.35, HEIGHT}, "", style.colored(RANGE_COLOR),
-                               text_align_enum::left);
+                               text_align_enum::LEFT);
 }
 
 void stat_obj::on_dispose() {
@@ -144,7 +144,7 @@ void stat::init() {
     const double width = std::min(OPTION_WIDTH, width_);
     for (int position = 0; position < OPTION_COUNT; ++position) {
         option_vec_.emplace_back(kit::add_text(this, {0, 0, width, 54}, "", theme::BODY.sized(20).colored(OPTION_COLOR),
-                                               text_align_enum::left, text_align_enum::top));
+                                               text_align_enum::LEFT, text_align_enum::TOP));
         option_vec_.back()->set_visible(false);
     }
 }
@@ -238,7 +238,7 @@ void stat::refresh_ability_pos() {
 
 void overview::init() {
     txt_name_ = kit::add_text(this, {box_.x, box_.y, box_.width, NAME_HEIGHT}, "",
-                              theme::BODY_LIGHT.sized(theme::SIZE_HEADING), text_align_enum::left);
+                              theme::BODY_LIGHT.sized(theme::SIZE_HEADING), text_align_enum::LEFT);
     stat_ = add_child(engine::make<stat::stat>(box_.width, has_options_));
     stat_->set_position(box_.x, box_.y + NAME_HEIGHT);
 }
@@ -290,7 +290,7 @@ slot_abstract::slot_abstract(const engine::texture_atlas* in_atlas, texts in_tex
 void slot_abstract::init() {
     ui_util::init_img(this, atlas_, "list_bg");
     kit::add_text(this, SLOT_TITLE_BOX, lang_text(texts_.title), theme::HEADING.sized(SLOT_TITLE_SIZE),
-                  text_align_enum::left);
+                  text_align_enum::LEFT);
     txt_multiline* const desc =
         add_child(engine::make<txt_multiline>(font_finder::string_font_vexel(), SLOT_DESC_SIZE, theme::TEXT,
                                               SLOT_DESC_WIDTH, SLOT_DESC_PITCH, SLOT_DESC_PITCH));
@@ -419,7 +419,7 @@ result::result(const engine::rect& in_box) : box_(in_box) {}
 void result::init() {
     // It has no ground of its own: it stands on the overview's place in the screen's upper picture.
     txt_name_ = kit::add_text(this, {box_.x, box_.y, box_.width, NAME_HEIGHT}, "",
-                              theme::BODY_LIGHT.sized(theme::SIZE_HEADING), text_align_enum::left);
+                              theme::BODY_LIGHT.sized(theme::SIZE_HEADING), text_align_enum::LEFT);
     stat_ = add_child(engine::make<stat::stat>(box_.width));
     stat_->set_position(box_.x, box_.y + NAME_HEIGHT);
     stat_->add_event_listener(stat::stat::EVENT_ANI_COMPLETE, this, [this] { dispatch_event(EVENT_CONTINUE); });

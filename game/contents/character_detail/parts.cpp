@@ -19,7 +19,7 @@ stat::stat(const engine::rect& in_room, bool in_has_mp) : has_mp_(in_has_mp) {
     engine::rect lines = in_room.grown(-theme::GAP);
     // The lines stand in white on the slate sheet. The name's row stays in its place when it is empty.
     lines_.emplace_back(kit::add_text(this, kit::take_top(lines, LINE_HEIGHT, 2), "",
-                                      theme::HEADING.colored(theme::LIGHT), text_align_enum::left));
+                                      theme::HEADING.colored(theme::LIGHT), text_align_enum::LEFT));
     // The rows share one grid of three columns, so that each line stands under the one above it.
     constexpr int COLUMN_COUNT = 3;
     constexpr int LINES_IN_ROW[] = {3, 2, 2};
@@ -30,7 +30,7 @@ stat::stat(const engine::rect& in_room, bool in_has_mp) : has_mp_(in_has_mp) {
             // The level's row: level, HP, then MP where the panel has mana.
             if (row == 0 && column == 2 && !has_mp_) continue;
             lines_.emplace_back(kit::add_text(this, kit::column(strip, column, COLUMN_COUNT, theme::GRID), "", style,
-                                              text_align_enum::left));
+                                              text_align_enum::LEFT));
         }
     }
     // Every line is in the title font.

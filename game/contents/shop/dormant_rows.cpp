@@ -104,7 +104,7 @@ private:
         const auto* const worn = outfit ? obj::outfit::get_piece(*outfit, in_type, false) : nullptr;
         const obj::stat_manager& format = obj::stat_manager::getInstance();
         const std::string stat = format.str_stat(stats.front().index(), stats.front().value(), true);
-        kit::add_text(this, in_box, stat, STAT_STYLE, text_align_enum::left);
+        kit::add_text(this, in_box, stat, STAT_STYLE, text_align_enum::LEFT);
         const double difference = format.diff_stat(stats.front(), worn, -1);
         // The difference starts as many steps right of the stat as the stat has characters.
         const double after =
@@ -112,7 +112,7 @@ private:
             static_cast<double>(std::ranges::count_if(stat, [](char in_byte) { return (in_byte & 0xC0) != 0x80; }));
         kit::add_text(this, {in_box.x + after, in_box.y, std::max(0.0, in_box.width - after), in_box.height},
                       format.str_diff_stat_using_value(stats.front().index(), difference),
-                      STAT_STYLE.colored(ee::get_diff_stat_color(difference)), text_align_enum::left)
+                      STAT_STYLE.colored(ee::get_diff_stat_color(difference)), text_align_enum::LEFT)
             ->set_word_wrap(false);
     }
 
@@ -167,9 +167,9 @@ public:
                                         offer_btn::WIDTH, offer_btn::HEIGHT};
         const double text_width = button_place.x - room.x - 4;
         kit::add_text(this, {room.x, room.y, text_width, 40}, lang_text(in_name), theme::BODY_LIGHT.sized(22),
-                      text_align_enum::left);
+                      text_align_enum::LEFT);
         kit::add_text(this, {room.x, room.y + 44, text_width, room.height - 44}, lang_text(in_desc),
-                      theme::BODY_LIGHT.sized(18), text_align_enum::left, text_align_enum::top);
+                      theme::BODY_LIGHT.sized(18), text_align_enum::LEFT, text_align_enum::TOP);
         btn_buy_ = add_child(engine::make<buy_btn>(button_place, std::move(in_on_click), in_face));
     }
 
@@ -261,7 +261,7 @@ private:
         kit::add_text(this, {picture.x, picture.y + 80, picture.width, 36}, "00:00:00", theme::BODY_LIGHT.sized(20));
         const engine::rect button = button_box();
         kit::add_text(this, {picture.x + picture.width + 16, 16, button.x - picture.width - 48, ROW_HEIGHT - 32},
-                      lang_text(lang_enum::OFFLINE_UNABLE), theme::BODY_LIGHT.sized(20), text_align_enum::right);
+                      lang_text(lang_enum::OFFLINE_UNABLE), theme::BODY_LIGHT.sized(20), text_align_enum::RIGHT);
         kit::add_button(this, button, button_face(), lang_text(lang_enum::ONLINE_CONNECT),
                         {this, [] { game_etc_manager::getInstance().check_show_online_connect_popup(); }});
     }

@@ -60,7 +60,7 @@ void confirm(std::string in_message, engine::callback<> in_callback) {
 
 engine::text_field* add_note(engine::container* in_parent, engine::rect& out_text, std::string_view in_text) {
     return kit::add_text(in_parent, kit::take_bottom(out_text, NOTE_HEIGHT, 0), in_text,
-                         theme::BODY_LIGHT.sized(NOTE_SIZE).colored(NOTE_COLOR), text_align_enum::left);
+                         theme::BODY_LIGHT.sized(NOTE_SIZE).colored(NOTE_COLOR), text_align_enum::LEFT);
 }
 
 user_pic* add_picture(engine::container* in_parent, const engine::rect& in_box, const std::string& in_path) {
@@ -273,7 +273,7 @@ public:
         if (const int bonus = get_add_percent(in_type); bonus > 0)
             kit::add_text(this, {value_box.x, value_box.y + value_box.height, value_box.width, 32},
                           fill_text("(+{0}%)", bonus), theme::BODY_LIGHT.sized(BONUS_SIZE).colored(NOTE_COLOR),
-                          text_align_enum::right);
+                          text_align_enum::RIGHT);
         return true;
     }
     /// The goods or advert type shown; -1 before the first fill.
@@ -290,7 +290,7 @@ private:
 
     void add_value(const engine::rect& in_box, const std::string& in_text) {
         kit::add_text(this, in_box, in_text, theme::BODY_LIGHT.sized(VALUE_SIZE).colored(theme::LIGHT_GOLD),
-                      text_align_enum::right);
+                      text_align_enum::RIGHT);
     }
 
     void ask() {
@@ -362,7 +362,7 @@ private:
         // The name is one line under the figure, beside the price.
         constexpr engine::rect NAME{28, 152, 0, 36};
         txt_name_ = kit::add_text(this, {NAME.x, NAME.y, button_box(ARMOR_ROW_HEIGHT).x - NAME.x - 12, NAME.height}, "",
-                                  theme::BODY_LIGHT.sized(20).colored(NAME_COLOR), text_align_enum::left);
+                                  theme::BODY_LIGHT.sized(20).colored(NAME_COLOR), text_align_enum::LEFT);
         txt_name_->set_word_wrap(false);
     }
 

@@ -108,7 +108,7 @@ void confirm(int in_message, engine::callback<> in_callback) {
 engine::text_field* add_pity_line(engine::container* in_parent, engine::rect& out_text) {
     engine::text_field* const line =
         kit::add_text(in_parent, kit::take_bottom(out_text, PITY_HEIGHT, 0), "",
-                      theme::BODY_LIGHT.sized(PITY_SIZE).colored(PITY_COLOR), text_align_enum::left);
+                      theme::BODY_LIGHT.sized(PITY_SIZE).colored(PITY_COLOR), text_align_enum::LEFT);
     line->set_font(font_finder::title_font_vexel());
     line->set_leading(CLOSE_LEADING);
     return line;

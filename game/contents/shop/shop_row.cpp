@@ -62,9 +62,9 @@ engine::rect contents_abstract::init_texts(double in_left, std::string_view in_t
                                            theme::color in_color, double in_height, theme::color in_desc_color) {
     engine::rect text{in_left, PAD, button_box(in_height).x - in_left - TEXT_GAP_X, in_height - 2 * PAD};
     txt_name_ = kit::add_text(this, kit::take_top(text, TITLE_HEIGHT, TEXT_GAP), in_title,
-                              theme::BODY_LIGHT.sized(TITLE_SIZE).colored(in_color), text_align_enum::left);
+                              theme::BODY_LIGHT.sized(TITLE_SIZE).colored(in_color), text_align_enum::LEFT);
     txt_desc_ = kit::add_text(this, text, in_desc, theme::BODY_LIGHT.sized(DESC_SIZE).colored(in_desc_color),
-                              text_align_enum::left, text_align_enum::top);
+                              text_align_enum::LEFT, text_align_enum::TOP);
     return text;
 }
 

@@ -83,9 +83,9 @@ void record_list::add_row(const row& in_row, engine::rect in_box) {
         kit::add_icon(group_, kit::take_right(room, MARK_SIZE),
                       atlas_->get_texture(in_row.is_reached ? "tick" : "lock"));
     else
-        kit::add_text(group_, kit::take_right(room, VALUE_WIDTH), in_row.value, theme::HEADING, text_align_enum::right);
+        kit::add_text(group_, kit::take_right(room, VALUE_WIDTH), in_row.value, theme::HEADING, text_align_enum::RIGHT);
     // The dimmed icon and the lock tell what is still to do; the name stays readable on the well.
-    kit::add_text(group_, room, in_row.name, theme::BODY, text_align_enum::left);
+    kit::add_text(group_, room, in_row.name, theme::BODY, text_align_enum::LEFT);
 }
 
 void leaderboard_list::init_contents() {

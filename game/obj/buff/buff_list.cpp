@@ -16,7 +16,7 @@ engine::ref<engine::text_field> make_time_slow_text() {
     const engine::text_format format{.font = font_finder::bitmap_number_bold_font(),
                                      .size = SLOW_TEXT_SIZE,
                                      .color = SLOW_TEXT_COLOR,
-                                     .halign = text_align_enum::center};
+                                     .halign = text_align_enum::CENTER};
     auto text = engine::make<engine::text_field>(SLOW_TEXT_BOX.width, SLOW_TEXT_BOX.height, "-50%", format);
     text->set_position(SLOW_TEXT_BOX.x, SLOW_TEXT_BOX.y);
     return text;

@@ -37,7 +37,7 @@ loading_gauge::loading_gauge(const engine::texture_atlas* in_atlas) {
     }
     txt_percent_ =
         ui_util::init_text(this, 0, -TEXT_HEIGHT, WIDTH - BAR_INSET, TEXT_HEIGHT, TEXT_SIZE, theme::WHITE,
-                           font_finder::string_font_vexel(), text_align_enum::right, text_align_enum::center);
+                           font_finder::string_font_vexel(), text_align_enum::RIGHT, text_align_enum::CENTER);
 }
 
 bool loading_gauge::start() {

@@ -113,7 +113,7 @@ void stage_test::init_contents(const std::string&, engine::texture* in_backgroun
 
 void stage_test::init_controls() {
     controls_.emplace_back(
-        kit::add_text(this, LEVEL_LABEL_BOX, "레벨 선택 : ", {theme::SIZE_BODY, theme::LIGHT}, text_align_enum::right));
+        kit::add_text(this, LEVEL_LABEL_BOX, "레벨 선택 : ", {theme::SIZE_BODY, theme::LIGHT}, text_align_enum::RIGHT));
     const engine::text_format format{.font = {}, .size = theme::SIZE_CAPTION, .color = theme::LIGHT};
     level_input_ = add_child(engine::make<engine::text_input>(LEVEL_INPUT_BOX.width, LEVEL_INPUT_BOX.height, format));
     level_input_->set_position(LEVEL_INPUT_BOX.x, LEVEL_INPUT_BOX.y);

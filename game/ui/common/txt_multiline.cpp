@@ -25,7 +25,7 @@ engine::text_field* txt_multiline::add_line(double in_y, double in_leading, std:
     if (disposed()) return nullptr;
     engine::text_field* const line = ui_util::init_text(this, 0, in_y, txt_width_, txt_height_, default_font_size_,
                                                         in_color.value_or(default_font_color_), default_font_name_,
-                                                        halign_, text_align_enum::top, in_leading);
+                                                        halign_, text_align_enum::TOP, in_leading);
     line->set_text(in_text);
     line->set_html(in_is_html);
     txt_vec_.emplace_back(line);
@@ -41,7 +41,7 @@ void txt_multiline::on_dispose() {
     txt_width_ = 0;
     txt_height_ = 0;
     interval_ = 0;
-    halign_ = text_align_enum::left;
+    halign_ = text_align_enum::LEFT;
     engine::sprite::on_dispose();
 }
 

@@ -15,7 +15,7 @@ namespace packbound {
 class txt_multiline : public engine::sprite {
 public:
     txt_multiline(std::string in_font, double in_size, std::uint32_t in_color, double in_line_width,
-                  double in_line_height, double in_interval, text_align_enum in_halign = text_align_enum::left,
+                  double in_line_height, double in_interval, text_align_enum in_halign = text_align_enum::LEFT,
                   double in_leading = 0);
 
     /// A line at a fixed pitch: the interval times the number of lines so far.
@@ -49,7 +49,7 @@ private:
     double txt_height_ = 0;
     double interval_ = 0;
     double leading_ = 0;
-    text_align_enum halign_ = text_align_enum::left;
+    text_align_enum halign_ = text_align_enum::LEFT;
     double pos_y_item_ = 0;
 };
 

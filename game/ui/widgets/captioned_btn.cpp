@@ -15,7 +15,7 @@ engine::button* add_captioned_btn(engine::container* in_parent, engine::texture*
     engine::button* const made =
         ui_util::init_btn_using_texture(in_parent, in_face, nullptr, std::move(in_action), in_x, in_y, true);
     kit::add_text(made->contents(), CAPTION_BOX, lang_text(in_text_id), theme::LABEL.sized(theme::SIZE_CAPTION),
-                  text_align_enum::left);
+                  text_align_enum::LEFT);
     return made;
 }
 

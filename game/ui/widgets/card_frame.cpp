@@ -112,8 +112,8 @@ void card_frame::set_enabled(bool in_enabled) {
 
 card_frame_detail::card_frame_detail(engine::callback<card_frame*> in_callback) {
     frame_ = add_child(engine::make<card_frame>(std::move(in_callback)));
-    txt_code_ = kit::add_text(this, CODE_BOX, "", DETAIL_STYLE, text_align_enum::left);
-    txt_count_ = kit::add_text(this, COUNT_BOX, "", DETAIL_STYLE, text_align_enum::right);
+    txt_code_ = kit::add_text(this, CODE_BOX, "", DETAIL_STYLE, text_align_enum::LEFT);
+    txt_count_ = kit::add_text(this, COUNT_BOX, "", DETAIL_STYLE, text_align_enum::RIGHT);
     txt_code_->set_font(font_finder::title_font_vexel());
     txt_count_->set_font(font_finder::title_font_vexel());
 }

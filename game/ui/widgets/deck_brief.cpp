@@ -127,11 +127,11 @@ deck_brief::deck_brief(const deck_data& in_deck, double in_width, engine::callba
 
     const engine::rect strip = kit::take_bottom(room, card_list::HEIGHT, 0);
     kit::add_text(this, room, in_deck.name() + " " + deck_manager::getInstance().str_progress(deck_index_), theme::BODY,
-                  text_align_enum::left);
+                  text_align_enum::LEFT);
     card_list* const places = add_child(engine::make<card_list>());
     places->set_position(strip.x, strip.y);
     if (!places->refresh(&in_deck))
-        kit::add_text(this, strip, lang_text(lang_enum::TXT_DECK_NOT_HAVE), theme::CAPTION, text_align_enum::left);
+        kit::add_text(this, strip, lang_text(lang_enum::TXT_DECK_NOT_HAVE), theme::CAPTION, text_align_enum::LEFT);
 }
 
 void deck_brief::on_action() {

@@ -27,7 +27,7 @@ void gold_line::init() {
         coin_->set_position(COIN_PLACE.x, COIN_PLACE.y);
     }
     const engine::rect text_box{TEXT_PLACE.x, TEXT_PLACE.y, text_width_, TEXT_HEIGHT};
-    txt_gold_ = kit::add_text(this, text_box, {}, TEXT_STYLE, text_align_enum::left);
+    txt_gold_ = kit::add_text(this, text_box, {}, TEXT_STYLE, text_align_enum::LEFT);
     count_ = engine::make<tween_number>(count_seconds_);
     count_->set_callback({this, &gold_line::write});
 }

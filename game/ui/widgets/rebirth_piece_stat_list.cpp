@@ -9,8 +9,8 @@
 namespace packbound {
 rebirth_piece_stat::rebirth_piece_stat(double in_text_size, theme::color in_text_color) {
     const theme::text_style style{in_text_size, in_text_color};
-    txt_name_ = kit::add_text(this, {0, 0, NAME_WIDTH, HEIGHT}, "", style, text_align_enum::left);
-    txt_value_ = kit::add_text(this, {NAME_WIDTH, 0, VALUE_WIDTH, HEIGHT}, "", style, text_align_enum::left);
+    txt_name_ = kit::add_text(this, {0, 0, NAME_WIDTH, HEIGHT}, "", style, text_align_enum::LEFT);
+    txt_value_ = kit::add_text(this, {NAME_WIDTH, 0, VALUE_WIDTH, HEIGHT}, "", style, text_align_enum::LEFT);
     txt_name_->set_font(font_finder::title_font_vexel());
     txt_value_->set_font(font_finder::title_font_vexel());
 }

@@ -28,7 +28,7 @@ void reward_cell::set_reward(const obj::reward_data& in_reward) {
     // boss panel drawn over the first row leaves it.
     const engine::rect count_box{0, box_.height - COUNT_HEIGHT, box_.width, COUNT_HEIGHT};
     ui_util::init_text(holder_, count_box.x, count_box.y, count_box.width, count_box.height, COUNT_TEXT_SIZE,
-                       theme::WHITE, font_finder::title_font_vexel(), text_align_enum::right, text_align_enum::bottom)
+                       theme::WHITE, font_finder::title_font_vexel(), text_align_enum::RIGHT, text_align_enum::BOTTOM)
         ->set_text(fill_text("x{0}", in_reward.value()));
 }
 

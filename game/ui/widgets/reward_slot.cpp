@@ -58,7 +58,7 @@ template <class Picture> void reward_slot_abstract::add_stat_obj() {
 template <class Showcase> void reward_slot_abstract::add_random_prize() {
     add_child(engine::make<Showcase>(box_.width, box_.height))->show();
     kit::add_text(this, {box_.width - QUESTION_SIZE, 2, QUESTION_SIZE, QUESTION_SIZE}, "?", QUESTION_STYLE,
-                  text_align_enum::right, text_align_enum::top)
+                  text_align_enum::RIGHT, text_align_enum::TOP)
         ->set_font(font_finder::title_font_vexel());
 }
 
@@ -120,7 +120,7 @@ engine::text_field* reward_slot_abstract::add_amount() {
     const char* const format = is_item ? "x{0}" : is_gold_type(data_->type()) ? "{0}G" : "{0}";
     engine::text_field* const amount =
         kit::add_text(this, is_item ? COUNT_BOX : AMOUNT_BOX, fill_text(format, data_->value()), AMOUNT_STYLE,
-                      is_item ? text_align_enum::left : text_align_enum::center);
+                      is_item ? text_align_enum::LEFT : text_align_enum::CENTER);
     amount->set_font(font_finder::title_font_vexel());
     set_touchable(false);
     return amount;

@@ -33,8 +33,8 @@ constexpr double LINE_GAP = 5;
 constexpr double RULE_ALPHA = 0.15;
 
 engine::text_field* add_left_text(engine::container* in_parent, const engine::rect& in_box,
-                                  text_align_enum in_valign = text_align_enum::center) {
-    return kit::add_text(in_parent, in_box, "", LINE_STYLE, text_align_enum::left, in_valign);
+                                  text_align_enum in_valign = text_align_enum::CENTER) {
+    return kit::add_text(in_parent, in_box, "", LINE_STYLE, text_align_enum::LEFT, in_valign);
 }
 
 int count_worn_members(const logic::equipment::set_data::equipment_set_data& in_set) {
@@ -55,7 +55,7 @@ std::string str_count(int in_min, int in_max) {
 
 stat_obj::stat_obj()
     : txt_name_(add_left_text(this, NAME_BOX)), txt_value_(add_left_text(this, VALUE_BOX)),
-      txt_diff_(kit::add_text(this, VALUE_BOX, "", LINE_STYLE, text_align_enum::right)) {}
+      txt_diff_(kit::add_text(this, VALUE_BOX, "", LINE_STYLE, text_align_enum::RIGHT)) {}
 
 void stat_obj::set_info(int in_stat_index, std::string_view in_value, const std::string& in_prefix) {
     txt_name_->set_text(in_prefix + stat_manager::getInstance().str_name(in_stat_index));
@@ -73,8 +73,8 @@ void stat_obj::set_color(theme::color in_color) {
 }
 
 set_obj::set_obj(double in_desc_width)
-    : txt_title_(add_left_text(this, {0, 0, TITLE_WIDTH - theme::GRID, TWO_LINES_HEIGHT / 2}, text_align_enum::top)),
-      txt_desc_(add_left_text(this, {TITLE_WIDTH, 0, in_desc_width, TWO_LINES_HEIGHT}, text_align_enum::top)) {}
+    : txt_title_(add_left_text(this, {0, 0, TITLE_WIDTH - theme::GRID, TWO_LINES_HEIGHT / 2}, text_align_enum::TOP)),
+      txt_desc_(add_left_text(this, {TITLE_WIDTH, 0, in_desc_width, TWO_LINES_HEIGHT}, text_align_enum::TOP)) {}
 
 bool set_obj::set_info(int in_count, const logic::ability::data::ability_stat_data* in_bonus, bool in_is_active) {
     if (!in_bonus) return false;
@@ -113,7 +113,7 @@ stat_obj* stat_sheet::add_stat(int in_stat_index, std::string_view in_value, the
 
 void stat_sheet::add_line(std::string_view in_text, theme::color in_color) {
     if (in_text.empty()) return;
-    engine::text_field* const text = add_left_text(this, {0, bottom_, width_, TWO_LINES_HEIGHT}, text_align_enum::top);
+    engine::text_field* const text = add_left_text(this, {0, bottom_, width_, TWO_LINES_HEIGHT}, text_align_enum::TOP);
     text->set_text(in_text);
     text->set_color(in_color);
     bottom_ += text->text_bounds().height + LINE_GAP;

@@ -21,7 +21,7 @@ void add_unit_stats(engine::container* in_parent, const engine::rect& in_box, co
     const int rows = static_cast<int>(std::size(lines)) / in_columns;
     for (int at = 0; at < std::ssize(lines); ++at)
         kit::add_text(in_parent, kit::row(kit::column(in_box, at / rows, in_columns), at % rows, rows, 0), lines[at],
-                      in_style, text_align_enum::left);
+                      in_style, text_align_enum::LEFT);
 }
 
 } // namespace packbound

@@ -171,7 +171,7 @@ TEST_F(forge_grid_cells, a_picker_offers_the_way_back_until_another_piece_is_tou
     };
     const engine::text_field* const shown_caption = caption(*picker);
     ASSERT_NE(shown_caption, nullptr);
-    EXPECT_EQ(shown_caption->format().valign, text_align_enum::center);
+    EXPECT_EQ(shown_caption->format().valign, text_align_enum::CENTER);
     const engine::point cell = picker->get_cell(1)->global_bounds().center();
     tap(cell.x, cell.y);
     run(0.1);

@@ -153,6 +153,21 @@ TEST_F(popup_test, a_screen_without_a_circle_holds_a_battle_from_the_moment_it_i
     for (int turns = 0; turns < 4; ++turns, turn()) EXPECT_TRUE(popups().is_show_anyting()) << turns;
 }
 
+// A screen drawn from the shared atlases is built a millisecond after it joins its layer, not on the next turn.
+TEST_F(popup_test, a_screen_of_the_shared_atlases_is_built_a_millisecond_after_it_is_asked_for) {
+    struct kit_screen : plain_screen {
+        void init() override { popup_base::init(); }
+    };
+    popup_factory::getInstance().add<kit_screen>(POPUP_MAP);
+    popups().show(POPUP_MAP);
+    const auto* const screen = static_cast<kit_screen*>(popups().get_popup(POPUP_MAP));
+    engine::loop::getInstance().turn(0.0004);
+    engine::loop::getInstance().turn(0.0004);
+    EXPECT_EQ(screen->group_, nullptr);
+    engine::loop::getInstance().turn(0.0004);
+    EXPECT_NE(screen->group_, nullptr);
+}
+
 TEST_F(popup_test, an_older_popup_keeps_the_touch_from_the_game_until_a_click_outside_it) {
     struct older_screen : ui::popup::popup {
         explicit older_screen(bool in_need_bg) : popup(in_need_bg, in_need_bg) {}

@@ -381,8 +381,8 @@ TEST_F(widgets_test, a_text_buttons_label_is_centred_across_its_box_and_set_from
                                                        20, 30, {.box = {4, 8, 100, 40}, .size = 20});
     ASSERT_NE(button, nullptr);
     const engine::text_field* const label = button->text_field();
-    EXPECT_EQ(label->format().halign, text_align_enum::center);
-    EXPECT_EQ(label->format().valign, text_align_enum::top);
+    EXPECT_EQ(label->format().halign, text_align_enum::CENTER);
+    EXPECT_EQ(label->format().valign, text_align_enum::TOP);
     // A light label carries no outline of its own.
     EXPECT_FALSE(label->outline());
     EXPECT_EQ(label->x(), 4);

@@ -24,7 +24,7 @@ btn_abstract::btn_abstract(const engine::texture_atlas* in_atlas, std::string_vi
     btn_ = ui_util::init_btn(this, in_atlas, in_texture, "", {this, [this] { onClick(); }}, 0, 0, true);
     if (!btn_) return;
     txt_ = ui_util::init_text(this, CAPTION.x, CAPTION.y, CAPTION.width, CAPTION.height, CAPTION_SIZE, theme::LIGHT,
-                              font_finder::title_font_vexel(), text_align_enum::right, text_align_enum::bottom);
+                              font_finder::title_font_vexel(), text_align_enum::RIGHT, text_align_enum::BOTTOM);
     // A long word shrinks to fit rather than break.
     txt_->set_word_wrap(false);
 }

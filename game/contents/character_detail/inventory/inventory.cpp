@@ -74,7 +74,7 @@ info_equipment::info_equipment(const engine::texture_atlas* in_atlas, const engi
     txt_grade_ = kit::add_text(this, kit::centered(grade, GRADE_WIDTH, GRADE_HEIGHT), "", theme::BODY.sized(20));
     top_ = room.y;
     txt_name_ = kit::add_text(this, {room.x, room.y, NAME_WIDTH, GRADE_HEIGHT}, "", theme::HEADING.sized(20),
-                              text_align_enum::left);
+                              text_align_enum::LEFT);
     kit::take_top(room, GRADE_HEIGHT, 0);
     lines_room_ = room;
     txt_grade_->set_font(font_finder::title_font_vexel());
@@ -145,7 +145,7 @@ void info_stat::init() {
         line = add_child(engine::make<character_manage::stat_obj>(width_, DIFFERENCE_WIDTH, STAT_HEIGHT));
     for (auto& line : lines_) {
         line = kit::add_text(this, {0, 0, TEXT_LINE_WIDTH, TEXT_LINE_HEIGHT}, "",
-                             theme::BODY_LIGHT.sized(TEXT_LINE_SIZE), text_align_enum::left, text_align_enum::top);
+                             theme::BODY_LIGHT.sized(TEXT_LINE_SIZE), text_align_enum::LEFT, text_align_enum::TOP);
         line->set_visible(false);
     }
     reset();

@@ -49,13 +49,13 @@ pet_stat::pet_stat(const engine::texture_atlas* in_atlas, const engine::rect& in
     // Built in this order: the card's ground and the picture, the name, the six lines, the ability, the button.
     portrait_ = ui_util::init_sprite(this, room.x, room.y);
     pic_ = add_pet_card(portrait_, in_atlas);
-    txt_name_ = kit::add_text(this, name, "", theme::BODY.sized(TEXT_SIZE), text_align_enum::center);
+    txt_name_ = kit::add_text(this, name, "", theme::BODY.sized(TEXT_SIZE), text_align_enum::CENTER);
     kit::take_left(room, PET_CARD.width, theme::GAP);
     room.height = PET_CARD.height;
     room.width = button.x - theme::GRID - room.x;
     for (int at = 0; at < STAT_COUNT; ++at)
         txt_stats_.emplace_back(kit::add_text(this, kit::row(room, at, STAT_COUNT, 0), "", theme::BODY.sized(TEXT_SIZE),
-                                              text_align_enum::left));
+                                              text_align_enum::LEFT));
     txt_ability_ = kit::add_text(this, ability, "", theme::BODY.colored(theme::TEXT_GOOD).sized(ABILITY_SIZE));
     txt_name_->set_font(font_finder::title_font_vexel());
     for (engine::text_field* const text : txt_stats_) text->set_font(font_finder::title_font_vexel());

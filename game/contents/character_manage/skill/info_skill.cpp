@@ -83,9 +83,9 @@ void info_skill::init_banner(engine::rect in_room, engine::point in_picture, con
                                            : engine::point{BUTTON_WIDTH, kit::BUTTON_HEIGHT};
     button_box_ = kit::centered(kit::take_right(room, button.x, theme::GRID), button.x, button.y);
     txt_name_ = kit::add_text(this, kit::take_top(room, name_size * LINE, 0), "", theme::HEADING_LIGHT.sized(name_size),
-                              text_align_enum::left);
-    txt_desc_ = kit::add_text(this, room, "", theme::BODY_LIGHT.sized(layout::stretched(22, 26)), text_align_enum::left,
-                              text_align_enum::top);
+                              text_align_enum::LEFT);
+    txt_desc_ = kit::add_text(this, room, "", theme::BODY_LIGHT.sized(layout::stretched(22, 26)), text_align_enum::LEFT,
+                              text_align_enum::TOP);
 }
 
 bool info_skill::set_info(int in_skill_index, int in_cooltime, int in_duration, double in_ratio) {

@@ -87,7 +87,7 @@ void character::set_name(const std::string& in_name) {
     if (!txt_name_ && in_name.empty()) return;
     if (!txt_name_) {
         txt_name_ = ui_util::init_text(this, NAME_BOX.x, NAME_BOX.y, NAME_BOX.width, NAME_BOX.height, NAME_SIZE,
-                                       NAME_COLOR, font_finder::title_font_vexel(), text_align_enum::center);
+                                       NAME_COLOR, font_finder::title_font_vexel(), text_align_enum::CENTER);
     }
     // The holder is scaled with the figure; the name keeps its own size.
     const double scale = scale_x() > 0 ? scale_x() : 1;

@@ -26,7 +26,7 @@ menu_icon::menu_icon(double in_ring_scale, bool in_has_caption) {
 void menu_icon::init_text() {
     txt_name_ =
         ui_util::init_text(this, CAPTION.x, CAPTION.y, CAPTION.width, CAPTION.height, theme::SIZE_BODY, theme::LIGHT,
-                           font_finder::title_font_vexel(), text_align_enum::center, text_align_enum::center);
+                           font_finder::title_font_vexel(), text_align_enum::CENTER, text_align_enum::CENTER);
 }
 
 void menu_icon::init_deco_select(double in_ring_scale) {

@@ -47,7 +47,7 @@ void menu_icon::init_icon(const char* in_skeleton, engine::point in_place, std::
     ui_util::on_tap(deco_icon_, {this, [this] { callback_(); }});
     txt_caption_ = ui_util::init_text(this, CAPTION_BOX.x, CAPTION_BOX.y, CAPTION_BOX.width, CAPTION_BOX.height,
                                       CAPTION_SIZE, CAPTION_COLOR, font_finder::title_font_vexel(),
-                                      text_align_enum::center, text_align_enum::center);
+                                      text_align_enum::CENTER, text_align_enum::CENTER);
     txt_caption_->set_text(in_caption);
 }
 

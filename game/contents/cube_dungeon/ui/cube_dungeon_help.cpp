@@ -65,7 +65,7 @@ cube_pic* add_cube_picture(engine::container* in_parent, int in_cube_index) {
 engine::text_field* add_entry_text(engine::container* in_parent, const engine::rect& in_box, std::string_view in_text,
                                    const theme::text_style& in_style, double in_leading = 0) {
     engine::text_field* const text =
-        kit::add_text(in_parent, in_box, in_text, in_style, text_align_enum::left, text_align_enum::top);
+        kit::add_text(in_parent, in_box, in_text, in_style, text_align_enum::LEFT, text_align_enum::TOP);
     text->set_leading(in_leading);
     return text;
 }

@@ -99,8 +99,8 @@ void cube_dungeon_result::init_contents() {
     init_panel({}, false);
     deco_ = reward_detail_face::add_sigil(group_, SIGIL_CENTER);
     kit::add_text(group_, DESC_BOX, lang_text(lang_enum::PLAY_AGAIN), theme::BODY_LIGHT.sized(DESC_SIZE));
-    txt_fix_count_ = kit::add_text(group_, FIX_BOX, "", theme::BODY_LIGHT.sized(LINE_SIZE), text_align_enum::left);
-    txt_free_count_ = kit::add_text(group_, FREE_BOX, "", theme::BODY_LIGHT.sized(LINE_SIZE), text_align_enum::left);
+    txt_fix_count_ = kit::add_text(group_, FIX_BOX, "", theme::BODY_LIGHT.sized(LINE_SIZE), text_align_enum::LEFT);
+    txt_free_count_ = kit::add_text(group_, FREE_BOX, "", theme::BODY_LIGHT.sized(LINE_SIZE), text_align_enum::LEFT);
     // Both wear the one face, whatever they do.
     reward_detail_face::add_button(group_, atlas_, RETRY_PLACE, lang_text(lang_enum::RETRY),
                                    {this, &cube_dungeon_result::onClickRetry});

@@ -123,8 +123,8 @@ class reward_goods : public reward_with_detail {
         }
         const engine::rect box = kit::centered(local_bounds(), AMOUNT_WIDTH, AMOUNT_HEIGHT);
         amount_ = ui_util::init_text(this, box.x, box.y, box.width, box.height, AMOUNT_SIZE, theme::WHITE,
-                                     font_finder::bitmap_number_bold_font(), text_align_enum::center,
-                                     text_align_enum::center);
+                                     font_finder::bitmap_number_bold_font(), text_align_enum::CENTER,
+                                     text_align_enum::CENTER);
         amount_->set_text(fill_text("+{0}", value()));
         amount_->set_visible(false);
         // It rises and fades within a second, as the numbers of hits do, whatever it passes over.

@@ -58,7 +58,7 @@ engine::text_field* add_number(engine::container* in_parent, double in_width, do
                                const std::string& in_text, double in_size, unsigned in_color) {
     engine::text_field* const number =
         ui_util::init_text(in_parent, 0, 0, in_width, in_height, in_size, in_color,
-                           font_finder::bitmap_number_bold_font(), text_align_enum::center);
+                           font_finder::bitmap_number_bold_font(), text_align_enum::CENTER);
     number->set_text(in_text);
     return number;
 }
@@ -117,7 +117,7 @@ gain_item_effect_data::gain_item_effect_data(int in_reward_type, int in_amount) 
     if (img_ && in_reward_type == obj::reward_enum::TYPE_GOLD) kit::fit(img_, {0, 0, 60, 60});
     if (in_reward_type == obj::reward_enum::TYPE_GOLD_BOX) {
         txt_ = ui_util::init_text(this, -50, 10, 150, 100, NORMAL.size, SKILL.color, font_finder::bitmap_number_font(),
-                                  text_align_enum::center);
+                                  text_align_enum::CENTER);
         txt_->set_text(fill_text("{0}G", in_amount));
     }
 }

@@ -25,13 +25,13 @@ engine::gauge* add_frame_gauge(engine::container* in_parent, std::string_view in
 engine::text_field* add_bitmap_text(engine::container* in_parent, const engine::rect& in_box, double in_size,
                                     std::string in_font) {
     return ui_util::init_text(in_parent, in_box.x, in_box.y, in_box.width, in_box.height, in_size, theme::LIGHT,
-                              std::move(in_font), text_align_enum::center, text_align_enum::center);
+                              std::move(in_font), text_align_enum::CENTER, text_align_enum::CENTER);
 }
 
 engine::text_field* add_title_text(engine::container* in_parent, const engine::rect& in_box, double in_size,
                                    theme::color in_fill, text_align_enum in_halign) {
     return ui_util::init_text(in_parent, in_box.x, in_box.y, in_box.width, in_box.height, in_size, in_fill,
-                              font_finder::title_font_vexel(), in_halign, text_align_enum::center);
+                              font_finder::title_font_vexel(), in_halign, text_align_enum::CENTER);
 }
 
 engine::text_field* add_seconds_text(engine::container* in_parent, const engine::rect& in_box) {

@@ -25,7 +25,7 @@ engine::text_field* add_bitmap_text(engine::container* in_parent, const engine::
                                     std::string in_font);
 /// A line in the title font.
 engine::text_field* add_title_text(engine::container* in_parent, const engine::rect& in_box, double in_size,
-                                   theme::color in_fill, text_align_enum in_halign = text_align_enum::center);
+                                   theme::color in_fill, text_align_enum in_halign = text_align_enum::CENTER);
 /// The seconds that are left of a cooltime.
 engine::text_field* add_seconds_text(engine::container* in_parent, const engine::rect& in_box);
 void stretch(engine::display_object* in_obj, const engine::rect& in_box);

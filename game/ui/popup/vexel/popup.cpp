@@ -19,6 +19,7 @@ namespace {
 constexpr double BACKDROP_FADE_DURATION = 0.3;
 constexpr double BACKDROP_OVERHANG = 1.2;
 constexpr double FIRST_SHOW_DELAY_MS = 0.2;
+constexpr double SHARED_ATLAS_BUILD_DELAY_MS = 1;
 
 // The dress of a framed panel.
 constexpr double PANEL_PADDING = 36;
@@ -62,7 +63,7 @@ void popup::on_added() {
     init();
 }
 
-void popup::init() { engine::post({this, &popup::init_contents}); }
+void popup::init() { engine::set_timeout({this, &popup::init_contents}, SHARED_ATLAS_BUILD_DELAY_MS); }
 
 void popup::show_loading_circle() {
     holds_circle_ = !is_kept_;

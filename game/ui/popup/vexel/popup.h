@@ -43,7 +43,7 @@ public:
 protected:
     // Made, it waits to join its layer before `init` starts it.
     void made() override {}
-    /// Runs when the screen joins its layer. By default `init_contents` follows on the next turn; a screen with an
+    /// Runs when the screen joins its layer. By default `init_contents` follows a millisecond later; a screen with an
     /// atlas of its own calls `make_atlas` instead.
     void init() override;
     /// Builds the panel, beginning with `init_panel` or `init_group` and ending, now or later, with `complete_init`.

@@ -190,9 +190,9 @@ void appear_info::init_header(engine::rect in_box) {
     kit::add_icon(group_, kit::take_top(icon, ICON_SIZE, 0), atlas_->get_texture("menu_item"));
     kit::add_text(group_, icon, lang_text(lang_enum::APPEAR_INFO), theme::CAPTION);
     kit::add_text(group_, kit::row(in_box, 0, 2, 0), lang_text(lang_enum::APPEAR_INFO_DESC1), theme::BODY,
-                  text_align_enum::left);
+                  text_align_enum::LEFT);
     kit::add_text(group_, kit::row(in_box, 1, 2, 0), lang_text(lang_enum::APPEAR_INFO_DESC2), theme::CAPTION,
-                  text_align_enum::left);
+                  text_align_enum::LEFT);
 }
 
 void info_detail::init() {
@@ -208,7 +208,7 @@ void info_detail::init() {
                                    slot.y + (slot.height - img_slot_bg_->height()) / 2);
     slot_ = ui_util::init_sprite(this, slot.x, slot.y);
     slot_->set_touchable(false);
-    txt_title_ = kit::add_text(this, room.grown(-theme::GAP), {}, DETAIL_TITLE_STYLE, text_align_enum::left);
+    txt_title_ = kit::add_text(this, room.grown(-theme::GAP), {}, DETAIL_TITLE_STYLE, text_align_enum::LEFT);
 }
 
 bool info_detail::set_info(const obj::reward_data& in_reward) {

@@ -209,7 +209,7 @@ void croong_hammer::init_body(engine::sprite* in_body, engine::rect in_room) {
     const engine::rect row = kit::take_top(in_room, YIELD_PANEL_HEIGHT, theme::GAP);
     yield_place_ = {row.x + (HAMMER_CARD_WIDTH - YIELD_SPAN) / 2, row.y};
     txt_help_ = kit::add_text(in_body, kit::take_top(in_room, TEXT_HEIGHT, theme::GRID),
-                              lang_text(lang_enum::CROONG_HAMMER_DESC), text, text_align_enum::left);
+                              lang_text(lang_enum::CROONG_HAMMER_DESC), text, text_align_enum::LEFT);
 }
 
 void croong_hammer::refresh() { make_body(group_, room_); }
@@ -263,7 +263,7 @@ type_abstract::type_abstract(theme::color in_color, engine::rect in_room) {
     txt_name_->set_font(font_finder::title_font_vexel());
     txt_help_->set_font(font_finder::title_font_vexel());
     txt_desc_ = add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), 18, in_color, lines.width,
-                                                      LINE_HEIGHT, LINE_PITCH, text_align_enum::center));
+                                                      LINE_HEIGHT, LINE_PITCH, text_align_enum::CENTER));
     txt_desc_->set_position(lines.x, lines.y);
 }
 

@@ -53,7 +53,7 @@ engine::text_field* put(engine::container* in_parent, const engine::rect& in_box
                         double in_size, theme::color in_color = BODY_COLOR) {
     engine::text_field* const text =
         kit::add_text(in_parent, in_box, in_text, theme::BODY_LIGHT.sized(in_size).colored(in_color),
-                      text_align_enum::left, text_align_enum::top);
+                      text_align_enum::LEFT, text_align_enum::TOP);
     text->set_font(font_finder::title_font_vexel());
     return text;
 }

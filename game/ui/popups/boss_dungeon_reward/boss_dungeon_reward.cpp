@@ -114,7 +114,7 @@ void add_lines(engine::container* in_parent, engine::rect& out_room, const std::
         }
         engine::text_field* const shown =
             kit::add_text(in_parent, out_room, each.text, theme::BODY_LIGHT.sized(size).colored(each.color),
-                          text_align_enum::left, text_align_enum::top);
+                          text_align_enum::LEFT, text_align_enum::TOP);
         if (each.pitch > 0)
             kit::take_top(out_room, each.pitch, 0);
         else
@@ -137,7 +137,7 @@ constexpr double ABOUT_TITLE_HEIGHT = 30;
 void fire_mountain_about_title(engine::container* in_part) {
     const engine::rect room = DUNGEON_HELP_PAGES.grown(-theme::GAP);
     kit::add_text(in_part, {room.x, room.y, room.width, ABOUT_TITLE_HEIGHT}, FIRE_MOUNTAIN,
-                  theme::BODY_LIGHT.sized(NAME_SIZE).colored(ORANGE), text_align_enum::left, text_align_enum::top);
+                  theme::BODY_LIGHT.sized(NAME_SIZE).colored(ORANGE), text_align_enum::LEFT, text_align_enum::TOP);
 }
 
 void fire_mountain_about(help_page* in_page, engine::rect in_box) {
@@ -187,7 +187,7 @@ const header_places HEADER{.icon = {},
                            .tab_label = {.box = {5, 12, 130, 32}, .size = 17, .leading = -5},
                            .close = {572, -26},
                            .picture_window = {17, 0, 602, 158},
-                           .line_align = text_align_enum::center};
+                           .line_align = text_align_enum::CENTER};
 
 void desc_page1(help_page* in_page, engine::rect in_box) {
     using namespace lang_enum;
@@ -199,7 +199,7 @@ void desc_page1(help_page* in_page, engine::rect in_box) {
          {BOSS_DUNGEON_DESC9, BOSS_DUNGEON_DESC10, BOSS_DUNGEON_DESC11, BOSS_DUNGEON_DESC12, BOSS_DUNGEON_DESC13,
           BOSS_DUNGEON_DESC14, BOSS_DUNGEON_DESC15, BOSS_DUNGEON_DESC16, BOSS_DUNGEON_DESC17}) {
         kit::add_text(in_page, {in_box.x, y, in_box.width, RULE_PITCH}, lang_text(id),
-                      theme::BODY_LIGHT.sized(RULE_SIZE).colored(WHITE), text_align_enum::left, text_align_enum::top);
+                      theme::BODY_LIGHT.sized(RULE_SIZE).colored(WHITE), text_align_enum::LEFT, text_align_enum::TOP);
         y += RULE_PITCH;
     }
 }
@@ -250,10 +250,10 @@ void boss_dungeon_reward_unique_page::build(int in_equipment_index, double in_in
     // The mark stands at the page's right, level with the top of the piece's picture.
     txt_unique_ =
         kit::add_text(this, {box.x, box.y, box.width, NOTE_HEIGHT}, lang_text(lang_enum::ITEM_UNIQUE),
-                      theme::BODY_LIGHT.sized(REWARD_SIZE).colored(TEAL), text_align_enum::right, text_align_enum::top);
+                      theme::BODY_LIGHT.sized(REWARD_SIZE).colored(TEAL), text_align_enum::RIGHT, text_align_enum::TOP);
     txt_desc_ =
         add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), REWARD_SIZE, ORANGE, DESC_LINE_WIDTH,
-                                              DESC_LINE_HEIGHT, in_interval, text_align_enum::left, DESC_LEADING));
+                                              DESC_LINE_HEIGHT, in_interval, text_align_enum::LEFT, DESC_LEADING));
     txt_desc_->set_position(box.x + SLOT_SIZE + theme::GAP, box.y);
     for (const desc_line& each : in_lines) {
         if (each.gap > 0) txt_desc_->add_pos_y(each.gap);
@@ -350,14 +350,14 @@ void item::init() {
     const double x = SLOT_SIZE + theme::GAP;
     const double width = WIDTH - x;
     txt_name_ = kit::add_text(this, {x, 0, PIECE_NAME_WIDTH, PIECE_LINE_PITCH}, "",
-                              theme::BODY_LIGHT.sized(REWARD_SIZE), text_align_enum::left);
+                              theme::BODY_LIGHT.sized(REWARD_SIZE), text_align_enum::LEFT);
     const theme::text_style stat_line = theme::BODY_LIGHT.sized(PIECE_STAT_SIZE);
     txt_stat_ = kit::add_text(this, {x, PIECE_LINE_PITCH, width, PIECE_LINE_PITCH}, "", stat_line.colored(GREEN),
-                              text_align_enum::left);
+                              text_align_enum::LEFT);
     txt_stat_add_ = kit::add_text(this, {x, 2 * PIECE_LINE_PITCH, width, PIECE_LINE_PITCH}, "???",
-                                  stat_line.colored(GREEN), text_align_enum::left);
+                                  stat_line.colored(GREEN), text_align_enum::LEFT);
     txt_ability_ = kit::add_text(this, {x, 3 * PIECE_LINE_PITCH, width, PIECE_LINE_PITCH}, "???",
-                                 stat_line.colored(ORANGE), text_align_enum::left);
+                                 stat_line.colored(ORANGE), text_align_enum::LEFT);
 }
 
 void item::refresh() {
@@ -438,17 +438,17 @@ void page1::init() {
     const theme::text_style style = theme::BODY_LIGHT.sized(REWARD_SIZE);
     txt_title_ =
         kit::add_text(this, {x, box.y, DECK_DESC_WIDTH, DECK_TITLE_HEIGHT}, lang_text(lang_enum::PET_RING_DECK),
-                      style.colored(ORANGE), text_align_enum::left, text_align_enum::top);
+                      style.colored(ORANGE), text_align_enum::LEFT, text_align_enum::TOP);
     txt_desc2_ = kit::add_text(this, {x, box.y + DECK_TITLE_HEIGHT, DECK_DESC_WIDTH, DECK_DESC_HEIGHT},
                                lang_text(lang_enum::PET_RING_DECK_DESC1), style.sized(REWARD_NOTE_SIZE).colored(GREEN),
-                               text_align_enum::left, text_align_enum::top);
+                               text_align_enum::LEFT, text_align_enum::TOP);
     txt_desc2_->set_leading(DECK_DESC_LEADING);
     const double desc_bottom = box.y + DECK_TITLE_HEIGHT + txt_desc2_->text_bounds().height;
     engine::rect room = box;
     kit::take_top(room, std::max(SLOT_SIZE, desc_bottom - box.y), ENTRY_GAP);
     const engine::rect caption = kit::take_top(room, REWARD_SIZE * 1.4, LINE_GAP);
     txt_list_ = kit::add_text(this, caption, lang_text(lang_enum::PET_RING_DECK_DESC), style.colored(ORANGE),
-                              text_align_enum::left, text_align_enum::top);
+                              text_align_enum::LEFT, text_align_enum::TOP);
     if ((slot_ = reward_slot_factory::getInstance().make({TYPE_DECK, 0, 1, 1}, false, SLOT_SIZE, SLOT_SIZE))) {
         slot_->set_touchable(false);
         add_child(slot_.get())->set_position(box.x, box.y);
@@ -486,8 +486,8 @@ void item_abstract::build(const obj::reward_data& in_reward, int in_title, doubl
     img_slot_ = ui_util::init_img(this, atlas_, "slot", 0, 0);
     const double x = SLOT_SIZE + theme::GAP;
     txt_title_ = kit::add_text(this, {x, 0, ENTRY_LINE_WIDTH, ENTRY_TITLE_HEIGHT}, lang_text(in_title),
-                               theme::BODY_LIGHT.sized(REWARD_SIZE).colored(ORANGE), text_align_enum::left,
-                               text_align_enum::top);
+                               theme::BODY_LIGHT.sized(REWARD_SIZE).colored(ORANGE), text_align_enum::LEFT,
+                               text_align_enum::TOP);
     add_help(x);
     txt_desc_ = add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), ENTRY_LINE_SIZE, GREEN,
                                                       ENTRY_LINE_WIDTH, ENTRY_LINE_HEIGHT, ENTRY_LINE_PITCH));
@@ -515,8 +515,8 @@ void item_reinforcement_safe::init(const engine::texture_atlas* /*in_atlas*/) {
 void item_reinforcement_safe::add_help(double in_x) {
     txt_help_ = kit::add_text(this, {in_x, ENTRY_LINES_TOP, ENTRY_LINE_WIDTH, ENTRY_HELP_HEIGHT},
                               lang_text(lang_enum::REINFORCEMENT_SAFE_DESC),
-                              theme::BODY_LIGHT.sized(ENTRY_LINE_SIZE).colored(ORANGE), text_align_enum::left,
-                              text_align_enum::top);
+                              theme::BODY_LIGHT.sized(ENTRY_LINE_SIZE).colored(ORANGE), text_align_enum::LEFT,
+                              text_align_enum::TOP);
     txt_help_->set_leading(ENTRY_HELP_LEADING);
 }
 
@@ -649,13 +649,13 @@ constexpr double STONE_LINE_WIDTH = 500;
 engine::text_field* add_left(engine::container* in_parent, const engine::rect& in_box, std::string_view in_text,
                              double in_size, theme::color in_color) {
     return kit::add_text(in_parent, in_box, in_text, theme::BODY_LIGHT.sized(in_size).colored(in_color),
-                         text_align_enum::left, text_align_enum::top);
+                         text_align_enum::LEFT, text_align_enum::TOP);
 }
 
 /// A note against the right edge at the top of a room, which keeps what is left below it.
 void add_note(engine::container* in_parent, engine::rect& out_room, std::string_view in_note) {
     kit::add_text(in_parent, kit::take_top(out_room, NOTE_HEIGHT, 0), in_note,
-                  theme::BODY_LIGHT.sized(NOTE_SIZE).colored(TEAL), text_align_enum::right);
+                  theme::BODY_LIGHT.sized(NOTE_SIZE).colored(TEAL), text_align_enum::RIGHT);
 }
 
 help_page::build armour_page(const engine::texture_atlas* in_atlas, int in_piece) {

@@ -62,11 +62,11 @@ engine::rect pick_panel::init_plate(std::string_view in_ground, std::string_view
     engine::rect room = kit::centered(box_, box_.width - 2 * theme::MARGIN, CONTENTS_HEIGHT);
     const engine::rect title = kit::take_top(room, TITLE_HEIGHT, 0);
     kit::add_text(this, kit::column(title, 0, 2, 0), in_title,
-                  theme::text_style{theme::SIZE_HEADING, theme::LIGHT_GOLD}, text_align_enum::left);
+                  theme::text_style{theme::SIZE_HEADING, theme::LIGHT_GOLD}, text_align_enum::LEFT);
     kit::add_text(this, kit::column(title, 1, 2, 0), in_subtitle, theme::BODY_LIGHT.colored(theme::LIGHT_BLUE),
-                  text_align_enum::right);
+                  text_align_enum::RIGHT);
     kit::add_text(this, kit::take_top(room, DESC_HEIGHT, CARD_GAP), in_desc, theme::CAPTION_LIGHT,
-                  text_align_enum::left);
+                  text_align_enum::LEFT);
     return room;
 }
 

@@ -45,9 +45,9 @@ protected:
         btn_->set_height(ENTRY_SIZE.y);
         btn_->set_alpha(TOUCH_ALPHA);
         btn_->alpha_when_disabled = 1;
-        txt_name_ = kit::add_text(this, NAME_BOX, "", theme::BODY_LIGHT.sized(theme::SIZE_TAB), text_align_enum::left);
+        txt_name_ = kit::add_text(this, NAME_BOX, "", theme::BODY_LIGHT.sized(theme::SIZE_TAB), text_align_enum::LEFT);
         txt_desc_ =
-            kit::add_text(this, DESC_BOX, "", theme::BODY_LIGHT.sized(theme::SIZE_SMALL), text_align_enum::left);
+            kit::add_text(this, DESC_BOX, "", theme::BODY_LIGHT.sized(theme::SIZE_SMALL), text_align_enum::LEFT);
         icon_at_ = num_children();
         img_check_ = ui_util::init_img(this, in_atlas, "check", CHECK_PLACE.x, CHECK_PLACE.y);
         // The frame is drawn as it is, at its own size; its middle is empty, which the layout check is told, so the

@@ -79,7 +79,7 @@ void info_reward::set_value() {
         pic_reward_->set_position(picture.x, picture.y);
         pic_reward_->show();
         txt_value_->set_font_size(AMOUNT_SIZE);
-        txt_value_->set_halign(text_align_enum::left);
+        txt_value_->set_halign(text_align_enum::LEFT);
         place(*txt_value_, box);
         txt_value_->set_color(theme::WHITE);
         txt_value_->set_text(fill_text(reward_type_ == reward_enum::TYPE_RUBY ? "{0}" : "{0}G", reward_value_));
@@ -95,7 +95,7 @@ void info_reward::set_value() {
     }
     pic_reward_->hide();
     txt_value_->set_font_size(NAME_SIZE);
-    txt_value_->set_halign(text_align_enum::center);
+    txt_value_->set_halign(text_align_enum::CENTER);
     place(*txt_value_, BOUNTY);
     txt_value_->set_color(fill);
     txt_value_->set_text(

@@ -48,12 +48,12 @@ void add_bounty(engine::container* in_parent, engine::rect in_box, const deck_da
                 double in_name_size, text_align_enum in_name_align) {
     const int type = in_deck.reward_type();
     if (type == reward_enum::TYPE_GOLD_BOX || type == reward_enum::TYPE_RUBY) {
-        if (in_name_align == text_align_enum::center) kit::take_left(in_box, in_box.width / 2 - in_box.height * 1.5, 0);
+        if (in_name_align == text_align_enum::CENTER) kit::take_left(in_box, in_box.width / 2 - in_box.height * 1.5, 0);
         kit::add_icon(in_parent, kit::take_left(in_box, in_box.height, theme::GRID),
                       obj::get_reward_icon_texture(type, in_deck.reward_index()));
         kit::add_text(in_parent, in_box,
                       fill_text(type == reward_enum::TYPE_RUBY ? "{0}" : "{0}G", in_deck.reward_value()),
-                      theme::text_style{in_amount_size, theme::WHITE}, text_align_enum::left);
+                      theme::text_style{in_amount_size, theme::WHITE}, text_align_enum::LEFT);
         return;
     }
     // White, or the grade's colour, without an outline.

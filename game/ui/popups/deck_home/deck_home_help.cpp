@@ -38,11 +38,11 @@ page::build text_page(std::string in_heading, std::string in_subtitle, std::vect
             // The smaller subtitle sits on the heading's baseline.
             const double drop = HEADING.size - SUBHEADING.size;
             kit::add_text(in_page, {x, line.y + drop, line.right() - x, line.height - drop}, in_subtitle, SUBHEADING,
-                          text_align_enum::left, text_align_enum::top);
+                          text_align_enum::LEFT, text_align_enum::TOP);
         }
         for (const std::string& text : in_texts) {
             engine::text_field* const field =
-                kit::add_text(in_page, in_box, text, BODY, text_align_enum::left, text_align_enum::top);
+                kit::add_text(in_page, in_box, text, BODY, text_align_enum::LEFT, text_align_enum::TOP);
             const double used = field->text_bounds().bottom() + GAP;
             kit::take_top(in_box, std::min(used, in_box.height), 0);
         }

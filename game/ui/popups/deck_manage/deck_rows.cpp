@@ -73,10 +73,10 @@ void deck_shop_row::refresh() {
 
     engine::rect lines = SHOP_TEXTS;
     kit::add_text(contents_, kit::take_top(lines, NAME_HEIGHT, 0), deck.name(), theme::HEADING.sized(theme::SIZE_TAB),
-                  text_align_enum::left);
+                  text_align_enum::LEFT);
     const auto add_line = [&](int in_line, const std::string& in_text, theme::color in_color) {
         kit::add_text(contents_, kit::row(lines, in_line, 3, 0), in_text, SHOP_LINE.colored(in_color),
-                      text_align_enum::left);
+                      text_align_enum::LEFT);
     };
     add_line(0, lang_text(lang_enum::DECK_REWARD, deck_reward::name(deck)), theme::TEXT_ACCENT);
     add_line(1, lang_text(lang_enum::NEED_CARD, deck.card_count()), theme::TEXT_MUTED);
@@ -131,12 +131,12 @@ contents_normal::contents_normal(const engine::texture_atlas* in_atlas, const de
     set_action(deck_action_btn::type_for(deck_));
     if (decks.is_complete(deck_.index())) {
         kit::add_text(this, room, lang_text(lang_enum::TXT_DECK_COMPLETE, deck_.name()) + tickets,
-                      COMPLETE_STYLE.sized(size), text_align_enum::left);
+                      COMPLETE_STYLE.sized(size), text_align_enum::LEFT);
         return;
     }
     const engine::rect strip = kit::take_bottom(room, card_list::HEIGHT);
     kit::add_text(this, room, deck_.name() + " " + decks.str_progress(deck_.index()) + tickets,
-                  theme::BODY_LIGHT.sized(size), text_align_enum::left);
+                  theme::BODY_LIGHT.sized(size), text_align_enum::LEFT);
     card_list* const places = add_child(engine::make<card_list>(
         card_list::look{.atlas = atlas_, .fill_frame = "inventory/card_fill", .empty_frame = "inventory/card_empty"}));
     places->set_position(strip.x, strip.y);
@@ -152,9 +152,9 @@ contents_boss::contents_boss(const engine::texture_atlas* in_atlas, const deck_d
     if (!boss) return;
     deck_reward::add_slot(this, OWNED_SLOT, deck_);
     kit::add_text(this, kit::row(OWNED_TEXTS, 0, 2, 0), lang_text(lang_enum::DECK_BOSS) + "_" + boss->name(),
-                  theme::BODY_LIGHT, text_align_enum::left);
+                  theme::BODY_LIGHT, text_align_enum::LEFT);
     deck_reward::add_bounty(this, kit::row(OWNED_TEXTS, 1, 2, 0), deck_, theme::SIZE_HEADING, theme::SIZE_SMALL,
-                            text_align_enum::left);
+                            text_align_enum::LEFT);
     const int action = deck_action_btn::type_for(deck_);
     set_action(action == deck_action_btn::TYPE_EQUIP ? deck_action_btn::TYPE_SHOW_DETAIL : action);
 }

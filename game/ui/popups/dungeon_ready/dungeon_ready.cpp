@@ -541,8 +541,8 @@ private:
         const double text_width = button.x - theme::GRID * 2 - text_x;
         beside_ = {text_x, theme::GRID, text_width, height_ - 2 * theme::GRID};
         txt_title_ = kit::add_text(this, {text_x, theme::GRID, text_width, 56}, "",
-                                   theme::BODY_LIGHT.sized(theme::SIZE_HEADING), text_align_enum::left);
-        txt_desc_ = kit::add_text(this, {text_x, 64, text_width, 64}, "", theme::BODY_LIGHT, text_align_enum::left);
+                                   theme::BODY_LIGHT.sized(theme::SIZE_HEADING), text_align_enum::LEFT);
+        txt_desc_ = kit::add_text(this, {text_x, 64, text_width, 64}, "", theme::BODY_LIGHT, text_align_enum::LEFT);
         // Every row's lines are set in the title font: the entrances' name and unlock lines, an offer's amount and
         // bonus.
         txt_title_->set_font(font_finder::title_font_vexel());
@@ -587,8 +587,8 @@ private:
             place(txt_title_, {room.x, room.y, room.width, title_height});
             place(txt_desc_, {room.x, room.y + title_height, room.width, room.height - title_height});
         }
-        txt_title_->set_valign(in_row.is_banner ? text_align_enum::top : text_align_enum::center);
-        txt_desc_->set_valign(in_row.is_banner ? text_align_enum::top : text_align_enum::center);
+        txt_title_->set_valign(in_row.is_banner ? text_align_enum::TOP : text_align_enum::CENTER);
+        txt_desc_->set_valign(in_row.is_banner ? text_align_enum::TOP : text_align_enum::CENTER);
         txt_title_->set_text(in_row.title);
         txt_title_->set_font_size(in_row.title_size > 0 ? in_row.title_size : theme::SIZE_HEADING);
         txt_title_->set_leading(in_row.title_leading);
@@ -739,12 +739,12 @@ protected:
         pic_ = add_child(engine::make<user_pic>().get());
         const theme::text_style line = theme::BODY_LIGHT.sized(ENTRANCE_LINE_SIZE);
         txt_name_ = kit::add_text(this, ENTRANCE_NAME_BOX, "",
-                                  line.sized(ENTRANCE_NAME_SIZE).colored(BRIDGE_LINE_COLOR), text_align_enum::left);
+                                  line.sized(ENTRANCE_NAME_SIZE).colored(BRIDGE_LINE_COLOR), text_align_enum::LEFT);
         txt_stage_clear_ =
-            kit::add_text(this, ENTRANCE_LINE_BOX, "", line.colored(theme::WHITE), text_align_enum::left);
+            kit::add_text(this, ENTRANCE_LINE_BOX, "", line.colored(theme::WHITE), text_align_enum::LEFT);
         // Nothing counts the players who cleared the bridge, so this line stays empty.
         txt_clear_user_count_ =
-            kit::add_text(this, ENTRANCE_LINE_BOX, "", line.colored(BRIDGE_LINE_COLOR), text_align_enum::left);
+            kit::add_text(this, ENTRANCE_LINE_BOX, "", line.colored(BRIDGE_LINE_COLOR), text_align_enum::LEFT);
         for (engine::text_field* text : {txt_name_.get(), txt_stage_clear_.get(), txt_clear_user_count_.get()})
             text->set_font(font_finder::title_font_vexel());
         add_touch_area(this, atlas_, ENTRANCE_HEIGHT, unless_dragged([this] {
@@ -816,9 +816,9 @@ protected:
         const double half = (BRIDGE_ROW_HEIGHT - 2 * theme::GRID) / 2;
         const theme::text_style line = theme::BODY_LIGHT.colored(BRIDGE_LINE_COLOR);
         txt_title_ = kit::add_text(this, {text_x, theme::GRID, text_width, half}, "", line.sized(BRIDGE_TITLE_SIZE),
-                                   text_align_enum::left, text_align_enum::center);
+                                   text_align_enum::LEFT, text_align_enum::CENTER);
         txt_desc_ = kit::add_text(this, {text_x, theme::GRID + half, text_width, half}, "",
-                                  line.sized(BRIDGE_DESC_SIZE), text_align_enum::left, text_align_enum::center);
+                                  line.sized(BRIDGE_DESC_SIZE), text_align_enum::LEFT, text_align_enum::CENTER);
         txt_title_->set_font(font_finder::title_font_vexel());
         txt_desc_->set_font(font_finder::title_font_vexel());
         make_btn(button);
@@ -956,11 +956,11 @@ void add_listener(bool in_add, engine::event_dispatcher& in_source, const auto& 
 }
 
 engine::text_field* add_desc2(engine::container* in_parent, std::string_view in_text) {
-    return kit::add_text(in_parent, DESC2_BOX, in_text, theme::CAPTION_LIGHT, text_align_enum::left);
+    return kit::add_text(in_parent, DESC2_BOX, in_text, theme::CAPTION_LIGHT, text_align_enum::LEFT);
 }
 
 engine::text_field* add_free_count(engine::container* in_parent) {
-    return kit::add_text(in_parent, FREE_BOX, "", theme::BODY_LIGHT.colored(TXT_COLOR_FREE), text_align_enum::right);
+    return kit::add_text(in_parent, FREE_BOX, "", theme::BODY_LIGHT.colored(TXT_COLOR_FREE), text_align_enum::RIGHT);
 }
 
 } // namespace
@@ -969,7 +969,7 @@ key_info::key_info(const engine::texture_atlas* in_atlas) {
     ui_util::init_img(this, in_atlas, "dungeon/key_bg");
     kit::add_icon(this, {theme::GRID, 4, KEY_BOX.height - 8, KEY_BOX.height - 8}, common_texture("key"));
     txt_count_ = kit::add_text(this, {KEY_BOX.height, 0, KEY_BOX.width - KEY_BOX.height - theme::GRID, KEY_BOX.height},
-                               "", theme::BODY_LIGHT.sized(KEY_COUNT_SIZE), text_align_enum::right);
+                               "", theme::BODY_LIGHT.sized(KEY_COUNT_SIZE), text_align_enum::RIGHT);
     txt_count_->set_font(font_finder::title_font_vexel());
     set_position(KEY_BOX.x, KEY_BOX.y);
     refresh();
@@ -983,7 +983,7 @@ bool key_info::refresh() {
 
 bool dungeon_ready_part_abstract::init_text(std::string_view in_text) {
     txt_desc_ = ui_util::init_text(this, DESC_BOX.x, DESC_BOX.y, DESC_BOX.width, DESC_BOX.height, PAGE_DESC_SIZE,
-                                   theme::LIGHT, font_finder::title_font_vexel(), text_align_enum::left);
+                                   theme::LIGHT, font_finder::title_font_vexel(), text_align_enum::LEFT);
     txt_desc_->set_leading(CLOSE_LEADING);
     txt_desc_->set_text(in_text);
     return true;

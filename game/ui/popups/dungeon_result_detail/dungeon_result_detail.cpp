@@ -123,15 +123,15 @@ void reward_name_row::init() {
     const double x = SLOT_SIZE + theme::GAP * 2;
     const double width = width_ - x - theme::GAP;
     txt_name_ = kit::add_text(this, {x, NAME_TOP, width, NAME_HEIGHT}, "", theme::BODY_LIGHT.sized(NAME_SIZE),
-                              text_align_enum::left);
+                              text_align_enum::LEFT);
     txt_name_->set_font(font_finder::title_font_vexel());
     // The unique mark at the row's right end is never shown on these rows.
     txt_unique_ = kit::add_text(this, {x, NAME_TOP, width, NAME_HEIGHT}, lang_text(lang_enum::ITEM_UNIQUE),
-                                theme::BODY_LIGHT.sized(NAME_SIZE).colored(UNIQUE_COLOR), text_align_enum::right);
+                                theme::BODY_LIGHT.sized(NAME_SIZE).colored(UNIQUE_COLOR), text_align_enum::RIGHT);
     txt_unique_->set_visible(false);
     for (int at = 0; at < STAT_LINES; ++at) {
         txt_stats_[at] = kit::add_text(this, {x, NAME_TOP + NAME_HEIGHT + at * STAT_PITCH, width, STAT_PITCH}, "",
-                                       theme::BODY_LIGHT.sized(STAT_SIZE), text_align_enum::left);
+                                       theme::BODY_LIGHT.sized(STAT_SIZE), text_align_enum::LEFT);
         txt_stats_[at]->set_font(font_finder::title_font_vexel());
     }
     // The slot is the touch area, made once under the texts' row; the reward's picture over it lets touches through.
@@ -249,8 +249,8 @@ void dungeon_result_detail::init_contents() {
     init_panel({});
     img_title_ = ui_util::init_img(group_, atlas_, "result", TITLE_PLACE.x, TITLE_PLACE.y);
     img_clear_ = ui_util::init_img(group_, atlas_, "clear", CLEAR_PLACE.x, CLEAR_PLACE.y);
-    txt_dungeon_ = kit::add_text(group_, NAME_BOX, "", theme::BODY.sized(LINE_SIZE), text_align_enum::left);
-    txt_act_ = kit::add_text(group_, ACT_BOX, "", theme::BODY.sized(LINE_SIZE), text_align_enum::left);
+    txt_dungeon_ = kit::add_text(group_, NAME_BOX, "", theme::BODY.sized(LINE_SIZE), text_align_enum::LEFT);
+    txt_act_ = kit::add_text(group_, ACT_BOX, "", theme::BODY.sized(LINE_SIZE), text_align_enum::LEFT);
     gold_ = group_->add_child(engine::make<result_gold>().get());
     gold_->set_position(GOLD_PLACE.x, GOLD_PLACE.y);
     // The two views' picture tabs, from the left.

@@ -116,11 +116,11 @@ void dungeon_reward::init_contents() {
     pic_->set_position(PICTURE_PLACE.x - PICTURE_WINDOW.x, PICTURE_PLACE.y - PICTURE_WINDOW.y);
     pic_->set_mask(PICTURE_WINDOW);
     txt_title_ = kit::add_text(group_, {LINE_X, 0, LINE_WIDTH, NAME_HEIGHT}, "",
-                               theme::BODY_LIGHT.sized(NAME_SIZE).colored(LINE_COLOR), text_align_enum::center,
-                               text_align_enum::top);
+                               theme::BODY_LIGHT.sized(NAME_SIZE).colored(LINE_COLOR), text_align_enum::CENTER,
+                               text_align_enum::TOP);
     txt_desc_ = kit::add_text(group_, {LINE_X, 0, LINE_WIDTH, DESC_HEIGHT}, "",
-                              theme::BODY_LIGHT.sized(DESC_SIZE).colored(LINE_COLOR), text_align_enum::center,
-                              text_align_enum::top);
+                              theme::BODY_LIGHT.sized(DESC_SIZE).colored(LINE_COLOR), text_align_enum::CENTER,
+                              text_align_enum::TOP);
     // The tabs on the screen's "tab_btn" picture, a fixed pitch apart from the left.
     auto* const bar = group_->add_child(engine::make<dungeon_reward_tabs::tab_list>());
     bar->set_position(TAB_PLACE.x, TAB_PLACE.y);

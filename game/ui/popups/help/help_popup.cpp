@@ -27,7 +27,7 @@ void monster_item::init() {
     ui_util::on_tap(pic_, unless_dragged({this, &monster_item::open}));
     const double x = HEIGHT + theme::MARGIN;
     name_ = kit::add_text(this, {x, 0, width_ - x, HEIGHT}, "",
-                          help_style::SUBHEADING.sized(name_size_).colored(name_color()), text_align_enum::left);
+                          help_style::SUBHEADING.sized(name_size_).colored(name_color()), text_align_enum::LEFT);
 }
 
 void monster_item::refresh() {
@@ -81,8 +81,8 @@ help_page::build monster_list_page(std::vector<obj::unit_index_lv_data> in_monst
 
 engine::text_field* add_line(engine::container* in_parent, engine::rect& out_room, double in_height,
                              std::string_view in_text, const theme::text_style& in_style) {
-    return kit::add_text(in_parent, kit::take_top(out_room, in_height, 4), in_text, in_style, text_align_enum::left,
-                         text_align_enum::top);
+    return kit::add_text(in_parent, kit::take_top(out_room, in_height, 4), in_text, in_style, text_align_enum::LEFT,
+                         text_align_enum::TOP);
 }
 
 void paged_part::init() {
@@ -125,9 +125,9 @@ void help_popup_abstract::init_frame(const header& in_header, std::vector<std::s
             icon->set_scale(0.6);
     const theme::text_style line = theme::BODY_LIGHT.colored(in_header.color);
     txt_title_ = kit::add_text(group_, kit::take_top(lines, TITLE_HEIGHT, 0), in_header.title,
-                               theme::HEADING_LIGHT.sized(TITLE_SIZE).colored(in_header.color), text_align_enum::left);
-    txt_desc_ = kit::add_text(group_, lines, in_header.desc, line.sized(DESC_SIZE), text_align_enum::left,
-                              text_align_enum::top);
+                               theme::HEADING_LIGHT.sized(TITLE_SIZE).colored(in_header.color), text_align_enum::LEFT);
+    txt_desc_ = kit::add_text(group_, lines, in_header.desc, line.sized(DESC_SIZE), text_align_enum::LEFT,
+                              text_align_enum::TOP);
     const engine::rect bar = kit::take_top(room, kit::TAB_HEIGHT, theme::GRID);
     engine::texture* const face = in_header.tab_face && atlas_ ? atlas_->get_texture(in_header.tab_face) : nullptr;
     if (engine::ref<tab_list_abstract> own = make_own_tabs()) {
@@ -169,9 +169,9 @@ void help_popup_abstract::init_placed_header(const header& in_header, std::vecto
     if (!in_header.picture.empty()) pic_->set_pic_using_url({}, enums::img_path(in_header.picture), false);
     const theme::text_style line = theme::BODY_LIGHT.colored(in_header.color);
     txt_title_ = kit::add_text(group_, places.title, in_header.title, line.sized(places.title_size), places.line_align,
-                               text_align_enum::top);
+                               text_align_enum::TOP);
     txt_desc_ = kit::add_text(group_, places.desc, in_header.desc, line.sized(places.desc_size), places.line_align,
-                              text_align_enum::top);
+                              text_align_enum::TOP);
     tab_ = add_face_tabs(atlas_->get_texture(in_header.tab_face ? in_header.tab_face : ""), places.tabs,
                          places.tab_pitch, places.tab_label, in_labels);
     btn_close_ =

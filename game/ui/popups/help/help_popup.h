@@ -186,7 +186,7 @@ struct header_places {
     /// The part of the picture that shows at `picture`, from the picture's top left; all of it when empty.
     engine::rect picture_window{};
     /// How the title and the description stand in their boxes.
-    text_align_enum line_align = text_align_enum::left;
+    text_align_enum line_align = text_align_enum::LEFT;
 };
 
 /// The dungeons' help panel "bg", from its top left corner: the two lines and a strip of a picture under them on the

@@ -129,7 +129,7 @@ bool stage_list::refresh(int in_index) {
 void btn_move::init_text() {
     buy_cooltime_btn::init_text();
     txt_cost_->set_font(font_finder::title_font_vexel());
-    txt_cost_->set_halign(text_align_enum::right);
+    txt_cost_->set_halign(text_align_enum::RIGHT);
     time_text()->set_font(font_finder::title_font_vexel());
 }
 
@@ -208,7 +208,7 @@ void floor_select::init_contents() {
     for (std::size_t line = 0; line < descs_.size(); ++line)
         kit::add_text(group_,
                       kit::row(descs.grown(-theme::GAP), static_cast<int>(line), static_cast<int>(descs_.size()), 0),
-                      lang_text(descs_[line]), theme::BODY.sized(theme::SIZE_SMALL), text_align_enum::left);
+                      lang_text(descs_[line]), theme::BODY.sized(theme::SIZE_SMALL), text_align_enum::LEFT);
     pic_mode_ = kit::add_pic(group_, picture);
     add_panel_close();
 

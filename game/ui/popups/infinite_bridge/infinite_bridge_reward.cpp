@@ -97,8 +97,8 @@ void place_in(engine::text_field* in_text, const engine::rect& in_box) {
 /// A kind of rebirth piece: its picture, its name, and the range of each stat it may carry.
 class piece_item : public list_row<int> {
     void init() override {
-        txt_name_ = kit::add_text(this, {}, lang_text(lang_enum::REBIRTH_PIECE), NAME_STYLE, text_align_enum::left);
-        txt_help_ = kit::add_text(this, {}, "", HELP_STYLE, text_align_enum::left);
+        txt_name_ = kit::add_text(this, {}, lang_text(lang_enum::REBIRTH_PIECE), NAME_STYLE, text_align_enum::LEFT);
+        txt_help_ = kit::add_text(this, {}, "", HELP_STYLE, text_align_enum::LEFT);
         stats_ = add_child(engine::make<rebirth_piece_stat_list>(STAT_ROW, STAT_SIZE, theme::WHITE).get());
     }
 
@@ -135,7 +135,7 @@ public:
     explicit keeper_item(engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
 private:
-    void init() override { txt_name_ = kit::add_text(this, {}, "", KEEPER_NAME_STYLE, text_align_enum::left); }
+    void init() override { txt_name_ = kit::add_text(this, {}, "", KEEPER_NAME_STYLE, text_align_enum::LEFT); }
 
     void refresh() override {
         if (is_strong_auto_move()) return;

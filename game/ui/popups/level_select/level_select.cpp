@@ -50,7 +50,7 @@ void tab_item::init() {
                              0, 0, true);
     btn_->set_texture(atlas_->get_texture(folder + "/select"), engine::button_state::disabled);
     btn_->alpha_when_disabled = 1;
-    kit::add_text(btn_->contents(), NAME_BOX, stage_data_enum::str_lv(level_), NAME_STYLE, text_align_enum::left);
+    kit::add_text(btn_->contents(), NAME_BOX, stage_data_enum::str_lv(level_), NAME_STYLE, text_align_enum::LEFT);
     for (int line = 0; line < LOOKS[level_].line_count; ++line) add_line(LOOKS[level_].lines[line]);
 }
 
@@ -58,7 +58,7 @@ void tab_item::add_line(int in_text_id) {
     engine::rect box = FIRST_LINE_BOX;
     box.y += box.height * static_cast<double>(lines_.size());
     lines_.emplace_back(kit::add_text(btn_->contents(), box, lang_text(in_text_id),
-                                      theme::BODY_LIGHT.sized(theme::SIZE_SMALL), text_align_enum::left));
+                                      theme::BODY_LIGHT.sized(theme::SIZE_SMALL), text_align_enum::LEFT));
 }
 
 void tab_item::refresh() {

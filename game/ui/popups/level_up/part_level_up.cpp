@@ -122,9 +122,9 @@ private:
         base_ = add_child(engine::make<unit_row_base>(place::ROW_WIDTH, 3, art::card(atlas_, false),
                                                       art::card(atlas_, true), STAT_WIDTH));
         base_->stats()->set_y(STAT_Y);
-        txt_lv_ = kit::add_text(this, LV_BOX, "", theme::BODY.sized(LV_SIZE), text_align_enum::left);
-        txt_exp_ = kit::add_text(this, EXP_BOX, "", theme::BODY.sized(EXP_SIZE), text_align_enum::left);
-        txt_exp_remain_ = kit::add_text(this, EXP_BOX, "", theme::BODY.sized(EXP_SIZE), text_align_enum::left);
+        txt_lv_ = kit::add_text(this, LV_BOX, "", theme::BODY.sized(LV_SIZE), text_align_enum::LEFT);
+        txt_exp_ = kit::add_text(this, EXP_BOX, "", theme::BODY.sized(EXP_SIZE), text_align_enum::LEFT);
+        txt_exp_remain_ = kit::add_text(this, EXP_BOX, "", theme::BODY.sized(EXP_SIZE), text_align_enum::LEFT);
         gauge_ = art::add_exp_gauge(this, atlas_, GAUGE_BOX);
         btn_buy_ = add_child(engine::make<exp_buy_btn>(atlas_, unless_dragged({this, &level_row::on_buy})));
         btn_buy_->set_position(BUY_PLACE.x, BUY_PLACE.y);

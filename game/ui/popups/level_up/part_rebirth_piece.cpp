@@ -36,8 +36,8 @@ private:
         img_pic_ = kit::add_icon(this, PIC_BOX, nullptr);
         ui_util::on_tap(img_pic_, {this, &piece_row::on_picture});
         kit::add_text(this, POINT_TITLE_BOX, lang_text(lang_enum::REBIRTH_PIECE_POINT),
-                      theme::BODY.sized(POINT_TITLE_SIZE), text_align_enum::right);
-        txt_point_ = kit::add_text(this, POINT_BOX, "", theme::BODY.sized(POINT_SIZE), text_align_enum::right);
+                      theme::BODY.sized(POINT_TITLE_SIZE), text_align_enum::RIGHT);
+        txt_point_ = kit::add_text(this, POINT_BOX, "", theme::BODY.sized(POINT_SIZE), text_align_enum::RIGHT);
         stats_ = add_child(engine::make<rebirth_piece_stat_list>());
         stats_->set_position(STAT_PLACE.x, STAT_PLACE.y);
         ui_util::init_text_btn(this, common_texture("btn/btn_buy"), unless_dragged({this, &piece_row::on_use}),

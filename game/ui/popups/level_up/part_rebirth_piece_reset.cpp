@@ -28,7 +28,7 @@ public:
         kit::add_icon(this, {(width - 48) / 2, 8, 48, 48}, in_atlas->get_texture("rebirth_piece_reset/reset"));
         kit::add_icon(this, {12, 62, 36, 36}, common_texture("ruby2"));
         txt_cost_ = kit::add_text(this, {50, 60, width - 58, 40}, "",
-                                  theme::BODY_LIGHT.sized(COST_SIZE).colored(COST_COLOR), text_align_enum::left);
+                                  theme::BODY_LIGHT.sized(COST_SIZE).colored(COST_COLOR), text_align_enum::LEFT);
         txt_cost_->set_touchable(false);
     }
 

@@ -53,7 +53,7 @@ kit::gauge* add_exp_gauge(engine::container* in_parent, const engine::texture_at
 engine::text_field* place::add_desc(engine::container* in_parent, const engine::rect& in_room,
                                     std::string_view in_text) {
     return kit::add_text(in_parent, {in_room.x, in_room.y, WIDTH, DESC_HEIGHT}, in_text,
-                         theme::BODY_LIGHT.sized(DESC_SIZE), text_align_enum::left);
+                         theme::BODY_LIGHT.sized(DESC_SIZE), text_align_enum::LEFT);
 }
 
 engine::rect place::list_area(const engine::rect& in_room, double in_width) {
@@ -133,12 +133,12 @@ std::optional<std::pair<int, int>> rebirth_target(unit_ref in_unit) {
 
 level_up_stat::level_up_stat(double in_width) {
     const theme::text_style style = theme::BODY.sized(STAT_SIZE);
-    txt_name_ = kit::add_text(this, {0, 0, in_width * NAME_SHARE, HEIGHT}, "", style, text_align_enum::left);
+    txt_name_ = kit::add_text(this, {0, 0, in_width * NAME_SHARE, HEIGHT}, "", style, text_align_enum::LEFT);
     txt_stat_ = kit::add_text(this, {in_width * NAME_SHARE, 0, in_width * VALUE_SHARE, HEIGHT}, "", style,
-                              text_align_enum::right);
+                              text_align_enum::RIGHT);
     txt_add_ = kit::add_text(
         this, {in_width * (NAME_SHARE + VALUE_SHARE) + 6, 0, in_width * (1 - NAME_SHARE - VALUE_SHARE) - 6, HEIGHT}, "",
-        style.colored(0x009999), text_align_enum::left);
+        style.colored(0x009999), text_align_enum::LEFT);
 }
 
 void level_up_stat::set_info(std::string_view in_name, double in_current, double in_next) {
@@ -289,8 +289,8 @@ rebirth_unit_row::rebirth_unit_row(const engine::texture_atlas* /*in_atlas*/)
     stats_->set_y(REBIRTH_STAT_Y);
     stats_->set_text_color(theme::LIGHT, REBIRTH_COLOR);
     txt_point_title_ = kit::add_text(this, POINT_TITLE_BOX, lang_text(lang_enum::REBIRTH_PIECE_POINT),
-                                     theme::BODY_LIGHT.sized(POINT_SIZE), text_align_enum::left);
-    txt_point_ = kit::add_text(this, POINT_BOX, "", theme::BODY_LIGHT.sized(POINT_SIZE), text_align_enum::left);
+                                     theme::BODY_LIGHT.sized(POINT_SIZE), text_align_enum::LEFT);
+    txt_point_ = kit::add_text(this, POINT_BOX, "", theme::BODY_LIGHT.sized(POINT_SIZE), text_align_enum::LEFT);
     txt_point_->set_color(REBIRTH_COLOR);
 }
 

@@ -44,11 +44,11 @@ void item::init() {
     img_pic_ = kit::add_icon(this, {theme::GRID, (HEIGHT - PICTURE) / 2, PICTURE, PICTURE}, nullptr);
     const double text_width = WIDTH - TEXT_X - theme::GRID;
     txt_name_ =
-        kit::add_text(this, {TEXT_X, NAME_TOP, text_width, 26}, "", theme::BODY_LIGHT.sized(20), text_align_enum::left);
+        kit::add_text(this, {TEXT_X, NAME_TOP, text_width, 26}, "", theme::BODY_LIGHT.sized(20), text_align_enum::LEFT);
     txt_point_ = kit::add_text(this, {TEXT_X, POINT_TOP, text_width, 24}, "", theme::BODY_LIGHT.sized(18),
-                               text_align_enum::left);
+                               text_align_enum::LEFT);
     txt_help_ = kit::add_text(this, {TEXT_X, HELP_TOP, text_width, 24}, "",
-                              theme::BODY.sized(18).colored(DUAL_HELP_COLOR), text_align_enum::left);
+                              theme::BODY.sized(18).colored(DUAL_HELP_COLOR), text_align_enum::LEFT);
     stats_ = add_child(engine::make<rebirth_piece_stat_list>(20, 18, STAT_COLOR));
 }
 

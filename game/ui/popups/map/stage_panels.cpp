@@ -132,8 +132,8 @@ bool list::show_detail_popup() {
 namespace {
 
 template <class List, class Item> List* add_panel(engine::sprite* in_panel, int in_title_id, int in_desc_id) {
-    kit::add_text(in_panel, TITLE_BOX, lang_text(in_title_id), TITLE_STYLE, text_align_enum::left);
-    kit::add_text(in_panel, DESC_BOX, lang_text(in_desc_id), DESC_STYLE, text_align_enum::right);
+    kit::add_text(in_panel, TITLE_BOX, lang_text(in_title_id), TITLE_STYLE, text_align_enum::LEFT);
+    kit::add_text(in_panel, DESC_BOX, lang_text(in_desc_id), DESC_STYLE, text_align_enum::RIGHT);
     const auto make_row = []() -> engine::ref<row_layer> { return engine::make<Item>(); };
     return in_panel->add_child(engine::make<List>(LIST_BOX, LAYOUT, make_row).get());
 }

@@ -26,7 +26,7 @@ void pause::init_contents() {
     const double text_x = icon_x + ICON_SIZE + ICON_GAP;
     // Dark, as it stands on the light panel.
     kit::add_text(group_, {text_x, heading.y, heading.x + heading.width - text_x, heading.height}, title(),
-                  theme::TITLE.colored(theme::TEXT), text_align_enum::left);
+                  theme::TITLE.colored(theme::TEXT), text_align_enum::LEFT);
 
     const engine::rect toggles = kit::take_top(room, TOGGLE_ROW_HEIGHT);
     const engine::rect buttons = kit::take_bottom(room, kit::BUTTON_HEIGHT);

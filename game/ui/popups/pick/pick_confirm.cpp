@@ -89,7 +89,7 @@ template <> void pick_confirm<buff_doll_buy_confirm_arg>::init_notes() {
     txt_desc_->set_height(DOLL_QUESTION_HEIGHT);
     kit::add_text(group_, DOLL_HELP_BOX, lang_text(lang_enum::BUFF_DOLL_DESC1), DOLL_HELP_STYLE)->set_word_wrap(false);
     kit::add_text(group_, DOLL_HELP_WRAP_BOX, lang_text(lang_enum::BUFF_DOLL_DESC2), DOLL_HELP_STYLE)
-        ->set_valign(text_align_enum::top);
+        ->set_valign(text_align_enum::TOP);
 }
 
 template <> void pick_confirm<buff_doll_buy_confirm_arg>::refresh() {

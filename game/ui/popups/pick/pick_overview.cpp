@@ -46,9 +46,9 @@ class overview_cell : public list_row<overview_entry> {
         for (stat_obj_pic* pic : {static_cast<stat_obj_pic*>(piece_), static_cast<stat_obj_pic*>(cube_)})
             kit::fit(pic, {8, 8, PICTURE_SIZE, PICTURE_SIZE});
         const engine::rect text{PICTURE_SIZE + 20, 8, CELL_WIDTH - PICTURE_SIZE - 28, CELL_HEIGHT - 16};
-        txt_name_ = kit::add_text(this, kit::row(text, 0, 2, 0), "", theme::LABEL.sized(20), text_align_enum::left);
+        txt_name_ = kit::add_text(this, kit::row(text, 0, 2, 0), "", theme::LABEL.sized(20), text_align_enum::LEFT);
         txt_line_ = kit::add_text(this, kit::row(text, 1, 2, 0), "",
-                                  theme::BODY_LIGHT.sized(18).colored(theme::LIGHT_MUTED), text_align_enum::left);
+                                  theme::BODY_LIGHT.sized(18).colored(theme::LIGHT_MUTED), text_align_enum::LEFT);
         for (int line = 0; line < CUBE_STAT_LINES; ++line) {
             stat_obj* const stat = add_child(engine::make<stat_obj>());
             stat->set_position((CELL_WIDTH - stat_obj::WIDTH) / 2, CELL_HEIGHT - 8 + line * stat_obj::HEIGHT);

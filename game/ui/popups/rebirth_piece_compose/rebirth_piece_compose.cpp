@@ -70,7 +70,7 @@ private:
         img_pic_ = kit::add_icon(this, CELL_PIC, nullptr);
         // Only the piece's picture picks it; the rest of the cell takes no touch.
         ui_util::on_tap(img_pic_, unless_dragged({this, &piece_cell::toggle}));
-        txt_title_ = kit::add_text(this, CELL_TITLE, "", theme::BODY_LIGHT.sized(20), text_align_enum::left);
+        txt_title_ = kit::add_text(this, CELL_TITLE, "", theme::BODY_LIGHT.sized(20), text_align_enum::LEFT);
         stats_ = add_child(engine::make<rebirth_piece_stat_list>(29, 18, STAT_COLOR));
         stats_->set_position(CELL_STATS.x, CELL_STATS.y);
     }
@@ -125,7 +125,7 @@ public:
         if (engine::texture* const gold = common_texture("gold"))
             kit::add_icon(this, {30, 38, gold->width() * GOLD_SCALE, gold->height() * GOLD_SCALE}, gold);
         txt_cost_ =
-            kit::add_text(this, {66, 36, width - 80, 34}, "", theme::BODY_LIGHT.sized(24), text_align_enum::left);
+            kit::add_text(this, {66, 36, width - 80, 34}, "", theme::BODY_LIGHT.sized(24), text_align_enum::LEFT);
         txt_cost_->set_touchable(false);
     }
 
@@ -151,18 +151,18 @@ void rebirth_piece_compose::init_contents() {
     engine::rect desc = DESC_BOX;
     desc.width = std::min(desc.width, group_width_ - CLOSE_INSET - kit::CLOSE_SIZE / 2 - theme::GRID - desc.x);
     kit::add_text(group_, desc, lang_text(lang_enum::REBIRTH_PIECE_COMPOSE_DESC1),
-                  theme::BODY_LIGHT.sized(place::DESC_SIZE), text_align_enum::left);
+                  theme::BODY_LIGHT.sized(place::DESC_SIZE), text_align_enum::LEFT);
     kit::add_face(group_, level_up_tabs::art::card(atlas_, false), CONTROL_BOX);
     const theme::text_style line_style = theme::BODY.sized(LINE_SIZE);
     engine::ref<engine::text_field>* const lines[] = {&txt_count_, &txt_point_, &txt_stat_, &txt_dual_};
     for (int at = 0; at < 4; ++at)
         *lines[at] = kit::add_text(
             group_, {CONTROL_BOX.x + LINE_X, CONTROL_BOX.y + LINE_Y + LINE_STEP * at, LINE_WIDTH, LINE_HEIGHT}, "",
-            line_style, text_align_enum::left);
+            line_style, text_align_enum::LEFT);
     txt_help_ =
         kit::add_text(group_, {CONTROL_BOX.x + HELP_BOX.x, CONTROL_BOX.y + HELP_BOX.y, HELP_BOX.width, HELP_BOX.height},
                       lang_text(lang_enum::REBIRTH_PIECE_COMPOSE_DESC),
-                      theme::BODY.sized(HELP_SIZE).colored(HELP_COLOR), text_align_enum::left);
+                      theme::BODY.sized(HELP_SIZE).colored(HELP_COLOR), text_align_enum::LEFT);
     btn_compose_ =
         group_->add_child(engine::make<btn_compose>(engine::callback<>{this, &rebirth_piece_compose::on_compose_btn}));
     btn_compose_->set_position(CONTROL_BOX.x + COMPOSE_PLACE.x, CONTROL_BOX.y + COMPOSE_PLACE.y);

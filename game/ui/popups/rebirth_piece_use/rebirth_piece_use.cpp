@@ -208,11 +208,11 @@ rebirth_piece_use_arg rebirth_piece_use::sample_arg() {
 void rebirth_piece_use::init_contents() {
     builds_close_later_ = true;
     init_panel("");
-    txt_desc_ = kit::add_text(group_, DESC_BOX, "", theme::BODY_LIGHT.sized(LINE_SIZE), text_align_enum::left);
+    txt_desc_ = kit::add_text(group_, DESC_BOX, "", theme::BODY_LIGHT.sized(LINE_SIZE), text_align_enum::LEFT);
     txt_stat_ = kit::add_text(group_, STAT_BOX, "", theme::BODY_LIGHT.sized(LINE_SIZE).colored(PIECE_COLOR),
-                              text_align_enum::left);
+                              text_align_enum::LEFT);
     txt_point_ = kit::add_text(group_, POINT_BOX, "", theme::BODY_LIGHT.sized(LINE_SIZE).colored(PIECE_COLOR),
-                               text_align_enum::left);
+                               text_align_enum::LEFT);
     // The close button follows the texts; the list comes once the panel is complete, and lies above them all.
     add_panel_close();
     complete_init();

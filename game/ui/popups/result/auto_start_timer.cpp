@@ -12,7 +12,7 @@ constexpr double TICK_MS = 1000;
 } // namespace
 
 void auto_start_timer::init() {
-    txt_seconds_ = kit::add_text(this, BOX, {}, STYLE.colored(color_), text_align_enum::left, text_align_enum::top);
+    txt_seconds_ = kit::add_text(this, BOX, {}, STYLE.colored(color_), text_align_enum::LEFT, text_align_enum::TOP);
 }
 
 void auto_start_timer::start(int in_seconds, engine::callback<> in_on_end) {

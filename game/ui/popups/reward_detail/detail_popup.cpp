@@ -80,7 +80,7 @@ void detail_popup::add_paragraph(std::string_view in_text, const theme::text_sty
     if (in_text.empty()) return;
     engine::text_field* const text =
         kit::add_text(page_, {0, page_height_, ROOM_WIDTH, in_style.size * LINE_SPACING * in_lines}, in_text, in_style,
-                      text_align_enum::center, text_align_enum::top);
+                      text_align_enum::CENTER, text_align_enum::TOP);
     next(text->text_bounds().height);
 }
 

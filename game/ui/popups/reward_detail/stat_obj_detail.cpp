@@ -86,9 +86,9 @@ void stat_obj_detail::place_heading(stat_obj_pic* in_picture, const heading& in_
     engine::sprite* const name_layer = next_layer();
     room = room.grown(-theme::GAP);
     kit::add_text(name_layer, kit::take_top(room, NAME_HEIGHT, 0), in_heading.name,
-                  NAME_STYLE.colored(in_heading.color), text_align_enum::left, text_align_enum::bottom);
-    kit::add_text(name_layer, room, in_heading.caption, theme::CAPTION_LIGHT, text_align_enum::left,
-                  text_align_enum::top);
+                  NAME_STYLE.colored(in_heading.color), text_align_enum::LEFT, text_align_enum::BOTTOM);
+    kit::add_text(name_layer, room, in_heading.caption, theme::CAPTION_LIGHT, text_align_enum::LEFT,
+                  text_align_enum::TOP);
 }
 
 void stat_obj_detail::add_sheet(stat_sheet* in_sheet) {

@@ -30,7 +30,7 @@ stat_counter::stat_counter(const layout& in_layout) {
     const engine::callback<> touch_end{this, [this] { on_touch_end(); }};
     img_ = ui_util::init_img(this, common_atlas(), in_layout.icon, in_layout.icon_place.x, in_layout.icon_place.y);
     ui_util::on_tap(img_, touch_end);
-    txt_ = kit::add_text(this, in_layout.count_box, "", COUNT_STYLE, text_align_enum::right);
+    txt_ = kit::add_text(this, in_layout.count_box, "", COUNT_STYLE, text_align_enum::RIGHT);
     txt_->set_font(font_finder::title_font_vexel());
     ui_util::on_tap(txt_, touch_end);
     btn_ = ui_util::init_btn(this, common_atlas(), "goods_more", "", {this, [this] { on_button(); }},

@@ -65,7 +65,7 @@ void story::init_controls() {
     };
     txt_page_ =
         ui_util::init_text(this, PAGE_BOX.x, bottom - PAGE_BOX.y, PAGE_BOX.width, PAGE_BOX.height, PAGE_SIZE,
-                           theme::WHITE, font_finder::floor_font(), text_align_enum::center, text_align_enum::center);
+                           theme::WHITE, font_finder::floor_font(), text_align_enum::CENTER, text_align_enum::CENTER);
     btn_arrow_left_ = add_arrow("prev", PREV_PLACE, -1);
     btn_arrow_right_ = add_arrow("next", NEXT_PLACE, 1);
     skip_ = add_action("skip", SKIP_PLACE, false);

@@ -22,8 +22,8 @@ struct story_text {
 
     struct look {
         theme::color color = theme::BLACK;
-        text_align_enum halign = text_align_enum::left;
-        text_align_enum valign = text_align_enum::top;
+        text_align_enum halign = text_align_enum::LEFT;
+        text_align_enum valign = text_align_enum::TOP;
         /// Clockwise about the box's top-left corner.
         double degrees = 0;
         bool has_white_outline = false;

@@ -19,7 +19,7 @@ text_button::text_button(engine::texture* in_texture, engine::callback<> in_call
     const engine::rect box =
         in_label.box.is_empty() ? line_on_face(in_texture->width(), in_texture->height(), in_label.size) : in_label.box;
     txt_ = ui_util::init_text(this, box.x, box.y, box.width, box.height, in_label.size, in_label.color,
-                              font_finder::string_font_vexel(), text_align_enum::center);
+                              font_finder::string_font_vexel(), text_align_enum::CENTER);
     txt_->set_text(in_text);
     if (in_label.is_enable_touch) ui_util::on_tap(txt_, {this, &text_button::on_trigger});
 }

@@ -49,8 +49,8 @@ constexpr engine::color_filter make_btn_down_filter() { return {.brightness = -0
 /// An empty, untouchable text that shrinks to fit its box.
 engine::text_field* init_text(engine::container* in_parent, double in_x, double in_y, double in_width, double in_height,
                               double in_size, std::uint32_t in_color, std::string in_font = {},
-                              text_align_enum in_halign = text_align_enum::left,
-                              text_align_enum in_valign = text_align_enum::top, double in_leading = 0);
+                              text_align_enum in_halign = text_align_enum::LEFT,
+                              text_align_enum in_valign = text_align_enum::TOP, double in_leading = 0);
 /// A button of one picture with a label. An empty label box means the whole face.
 text_button* init_text_btn(engine::container* in_parent, engine::texture* in_texture, engine::callback<> in_callback,
                            std::string_view in_text, double in_x, double in_y, const text_button::label& in_label = {});

@@ -86,13 +86,13 @@ void info_item::init() {
                                                                                }});
     txt_grade_ =
         kit::add_text(head_, kit::take_top(left, GRADE_HEIGHT), "", theme::BODY_LIGHT.sized(theme::SIZE_CAPTION),
-                      text_align_enum::center, text_align_enum::top);
+                      text_align_enum::CENTER, text_align_enum::TOP);
 
     // Both text buttons stand at the size of the one face, the screen's light "btn_type2", with ink captions.
     engine::texture* const face = atlas_->get_texture(BUTTON_FACE);
     engine::rect right = kit::take_right(room, face->width(), theme::GRID);
     txt_name_ = kit::add_text(head_, kit::take_top(room, NAME_HEIGHT, 0), "", theme::BODY_LIGHT.sized(theme::SIZE_TAB),
-                              text_align_enum::left);
+                              text_align_enum::LEFT);
 
     const double gap = layout::stretched(2, layout::GAP);
     const text_button::label caption{.color = theme::INK};

@@ -48,10 +48,10 @@ std::vector<std::string> option_texts(const stat_obj_info& in_item, unsigned in_
 } // namespace
 
 stat_obj::stat_obj(double in_width, double in_difference_width, double in_height) {
-    txt_stat_ = kit::add_text(this, {0, 0, in_width, in_height}, "", theme::BODY_LIGHT, text_align_enum::left,
-                              text_align_enum::top);
+    txt_stat_ = kit::add_text(this, {0, 0, in_width, in_height}, "", theme::BODY_LIGHT, text_align_enum::LEFT,
+                              text_align_enum::TOP);
     txt_diff_ = kit::add_text(this, {0, 0, in_difference_width, in_height}, "", theme::BODY_LIGHT,
-                              text_align_enum::left, text_align_enum::top);
+                              text_align_enum::LEFT, text_align_enum::TOP);
 }
 
 void stat_obj::set_info(int, std::string_view in_text) { txt_stat_->set_text(in_text); }
@@ -79,8 +79,8 @@ engine::ref<stat_obj> info_stat::make_stat_line(double in_width, double in_diffe
 void info_stat::init() {
     const double in_width = width_;
     const auto add_line = [this](double in_line_width, double in_height, const theme::text_style& in_style) {
-        return kit::add_text(this, {0, 0, in_line_width, in_height}, "", in_style, text_align_enum::left,
-                             text_align_enum::top);
+        return kit::add_text(this, {0, 0, in_line_width, in_height}, "", in_style, text_align_enum::LEFT,
+                             text_align_enum::TOP);
     };
     for (auto& line : stats_) line = add_child(make_stat_line(in_width, DIFFERENCE_WIDTH, LINE_HEIGHT));
     for (auto& option : options_) {

@@ -25,7 +25,7 @@ void inven_abstract::build(const look& in_look) {
     kit::take_right(corner, theme::GRID, 0);
     txt_count_ =
         kit::add_text(this, corner, "", in_look.accent ? theme::CAPTION.colored(*in_look.accent) : theme::CAPTION_LIGHT,
-                      text_align_enum::right);
+                      text_align_enum::RIGHT);
     txt_count_->set_font(font_finder::title_font_vexel());
     if (in_look.change_frame) init_btn_change(in_look.change_frame, change);
     init_tab(in_look.tabs, in_look.accent.value_or(TAB_SELECTED));

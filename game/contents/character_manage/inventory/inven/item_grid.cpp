@@ -114,7 +114,7 @@ public:
         if (!in_options.has_empty_caption) return;
         engine::text_field* const caption = ui_util::init_text(
             this, in_face.x, in_face.y, in_face.width, in_face.height, EMPTY_CAPTION.size, EMPTY_CAPTION.fill,
-            font_finder::title_font_vexel(), text_align_enum::center, text_align_enum::center);
+            font_finder::title_font_vexel(), text_align_enum::CENTER, text_align_enum::CENTER);
         caption->set_text("empty");
     }
 

@@ -77,16 +77,16 @@ ranking_item_abstract::ranking_item_abstract(engine::texture_atlas* in_atlas, th
                                       text_align_enum in_align) {
         engine::text_field* const txt =
             ui_util::init_text(this, in_x, 0, in_width, HEIGHT, TEXT_SIZE, in_color, font_finder::string_font_vexel(),
-                               in_align, text_align_enum::center);
+                               in_align, text_align_enum::CENTER);
         txt->set_text(in_text);
         return txt;
     };
-    txt_rank_ = add(RANK_X, RANK_WIDTH, fill_text(TXT_RANK, "-"), text_align_enum::right);
-    txt_name_ = add(NAME_X, NAME_WIDTH, "", text_align_enum::left);
-    txt_win_ = add(WIN_X, WIN_WIDTH, fill_text(TXT_WIN, 0), text_align_enum::right);
-    add(SLASH_X, SLASH_WIDTH, "/", text_align_enum::center);
-    txt_lose_ = add(LOSE_X, LOSE_WIDTH, fill_text(TXT_LOSE, 0), text_align_enum::left);
-    txt_ratio_ = add(RATIO_X, RATIO_WIDTH, "(0%)", text_align_enum::left);
+    txt_rank_ = add(RANK_X, RANK_WIDTH, fill_text(TXT_RANK, "-"), text_align_enum::RIGHT);
+    txt_name_ = add(NAME_X, NAME_WIDTH, "", text_align_enum::LEFT);
+    txt_win_ = add(WIN_X, WIN_WIDTH, fill_text(TXT_WIN, 0), text_align_enum::RIGHT);
+    add(SLASH_X, SLASH_WIDTH, "/", text_align_enum::CENTER);
+    txt_lose_ = add(LOSE_X, LOSE_WIDTH, fill_text(TXT_LOSE, 0), text_align_enum::LEFT);
+    txt_ratio_ = add(RATIO_X, RATIO_WIDTH, "(0%)", text_align_enum::LEFT);
     engine::button* const view = ui_util::init_btn(this, in_atlas, "ranking/btn_inventory", "",
                                                    {this, &ranking_item_abstract::onClickInventory}, 0, 0, true);
     if (view) view->set_position(VIEW_X, (HEIGHT - view->height()) / 2);

@@ -77,7 +77,7 @@ int percent(double in_ratio) { return engine::to_int(engine::round(in_ratio * 10
 txt_multiline* add_lines(engine::container* in_parent, double in_x, double in_y, double in_width, double in_interval) {
     auto* const lines =
         in_parent->add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), LINE_SIZE, duel_text::CYAN,
-                                                         in_width, LINE_HEIGHT, in_interval, text_align_enum::left));
+                                                         in_width, LINE_HEIGHT, in_interval, text_align_enum::LEFT));
     lines->set_position(in_x, in_y);
     return lines;
 }
@@ -89,12 +89,12 @@ part_ready::part_ready(engine::texture_atlas* in_atlas) : part_abstract(in_atlas
     add_layer(this, atlas_, DESC_BOX);
     add_layer(this, atlas_, LOADOUT_BOX);
     txt_record_ = ui_util::init_text(this, RECORD_BOX.x, RECORD_BOX.y, RECORD_BOX.width, RECORD_BOX.height, TITLE_SIZE,
-                                     duel_text::RED, font_finder::string_font_vexel(), text_align_enum::left,
-                                     text_align_enum::center);
+                                     duel_text::RED, font_finder::string_font_vexel(), text_align_enum::LEFT,
+                                     text_align_enum::CENTER);
 
     const double desc_x = DESC_BOX.x + (DESC_BOX.width - DESC_LINE_WIDTH) / 2;
     ui_util::init_text(this, desc_x, DESC_BOX.y + PLATE_PADDING, DESC_LINE_WIDTH, TITLE_HEIGHT, TITLE_SIZE,
-                       duel_text::RED, {}, text_align_enum::left, text_align_enum::center)
+                       duel_text::RED, {}, text_align_enum::LEFT, text_align_enum::CENTER)
         ->set_text(TXT_DESC_TITLE);
     txt_multiline* const desc = add_lines(this, desc_x, DESC_BOX.y + PLATE_PADDING + TITLE_HEIGHT + theme::GRID,
                                           DESC_LINE_WIDTH, DESC_INTERVAL);
@@ -114,7 +114,7 @@ part_ready::part_ready(engine::texture_atlas* in_atlas) : part_abstract(in_atlas
                                 LOADOUT_BOX.y + (LOADOUT_BOX.height - inventory->height()) / 2);
     const double loadout_x = LOADOUT_BOX.right() - PLATE_PADDING - LOADOUT_LINE_WIDTH;
     ui_util::init_text(this, loadout_x, LOADOUT_BOX.y + PLATE_PADDING - 4, LOADOUT_LINE_WIDTH, LOADOUT_TITLE_HEIGHT,
-                       LOADOUT_TITLE_SIZE, theme::WHITE, {}, text_align_enum::left, text_align_enum::center)
+                       LOADOUT_TITLE_SIZE, theme::WHITE, {}, text_align_enum::LEFT, text_align_enum::CENTER)
         ->set_text(TXT_LOADOUT_TITLE);
     txt_multiline* const loadout = add_lines(this, loadout_x, LOADOUT_BOX.y + PLATE_PADDING - 4 + LOADOUT_TITLE_HEIGHT,
                                              LOADOUT_LINE_WIDTH, LOADOUT_INTERVAL);
@@ -125,9 +125,9 @@ part_ready::part_ready(engine::texture_atlas* in_atlas) : part_abstract(in_atlas
         btn_start_ = ui_util::init_text_btn(this, face, {this, &part_ready::onClickStart}, TXT_ENTER,
                                             LOADOUT_BOX.x + (LOADOUT_BOX.width - face->width()) / 2, START_Y,
                                             {START_LABEL, TITLE_SIZE, duel_text::RED});
-        btn_start_->text_field()->set_halign(text_align_enum::center);
+        btn_start_->text_field()->set_halign(text_align_enum::CENTER);
         // Both lines of the locked label, or the one of the open label, stand in the middle of the box.
-        btn_start_->text_field()->set_valign(text_align_enum::center);
+        btn_start_->text_field()->set_valign(text_align_enum::CENTER);
     }
 }
 

@@ -51,8 +51,8 @@ protected:
     /// The caption under the picture, in the string font.
     void init_text(std::string_view in_caption) override {
         txt_ = ui_util::init_text(this, (btn_->width() - CAPTION_WIDTH) / 2, CAPTION_TOP, CAPTION_WIDTH, CAPTION_HEIGHT,
-                                  CAPTION_SIZE, theme::WHITE, font_finder::string_font_vexel(), text_align_enum::center,
-                                  text_align_enum::center);
+                                  CAPTION_SIZE, theme::WHITE, font_finder::string_font_vexel(), text_align_enum::CENTER,
+                                  text_align_enum::CENTER);
         txt_->set_text(in_caption);
     }
 };
@@ -93,7 +93,7 @@ void pvp_hero_ready::init_contents() {
     set_group_rect();
     auto* const help = group_->add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), HELP_SIZE,
                                                                      duel_text::RED, HELP_WIDTH, HELP_LINE_HEIGHT,
-                                                                     HELP_INTERVAL, text_align_enum::left));
+                                                                     HELP_INTERVAL, text_align_enum::LEFT));
     help->set_position(HELP_PLACE.x, HELP_PLACE.y);
     help->add(TXT_HELP);
     init_tab_bar(bar, BAR_PLACE);

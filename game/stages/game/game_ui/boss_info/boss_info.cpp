@@ -61,7 +61,7 @@ private:
 class multi_item : public engine::sprite {
 public:
     explicit multi_item(int in_id) : id_(in_id) {
-        txt_name_ = add_title_text(this, ROW_NAME_BOX, ROW_NAME_SIZE, ROW_NAME_COLOR, text_align_enum::left);
+        txt_name_ = add_title_text(this, ROW_NAME_BOX, ROW_NAME_SIZE, ROW_NAME_COLOR, text_align_enum::LEFT);
         gauge_ = add_child(engine::make<boss_gauge>(ROW_GAUGE));
         gauge_->set_y(ROW_GAUGE_Y);
     }

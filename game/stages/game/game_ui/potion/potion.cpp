@@ -34,7 +34,7 @@ public:
         icon_ = kit::add_pic(this, ICON_BOX, in_row.icon_file_path);
         icon_->set_touchable(false);
         // The cooltime's shade and seconds lie over the count.
-        txt_count_ = kit::add_text(this, COUNT_BOX, {}, {COUNT_SIZE, theme::WHITE}, text_align_enum::right);
+        txt_count_ = kit::add_text(this, COUNT_BOX, {}, {COUNT_SIZE, theme::WHITE}, text_align_enum::RIGHT);
         cooltime_ = add_child(engine::make<cooltime_overlay>(ICON_BOX, ICON_BOX));
     }
 

@@ -39,7 +39,7 @@ struct menu_caption {
     int text_id = -1;
     engine::rect box = {5, 5, 115, 50};
     double size = theme::SIZE_CAPTION;
-    text_align_enum halign = text_align_enum::left;
+    text_align_enum halign = text_align_enum::LEFT;
 };
 
 struct menu_row {
@@ -80,9 +80,9 @@ constexpr menu_row MENUS[] = {
      [] { logic::achievement::achievement_manager::getInstance().dispatch_show(); }},
     {TYPE_SYNC,
      "menu/save",
-     {lang_enum::MENU_SAVE, {-1, 17, 72, 37}, 22, text_align_enum::center},
+     {lang_enum::MENU_SAVE, {-1, 17, 72, 37}, 22, text_align_enum::CENTER},
      [] { game_etc_manager::getInstance().sync_manual(); }},
-    {TYPE_PLUS_EVENT, nullptr, {lang_enum::MENU_EVENT, {1, 0, 73, 27}, 20, text_align_enum::center}, open_event_list},
+    {TYPE_PLUS_EVENT, nullptr, {lang_enum::MENU_EVENT, {1, 0, 73, 27}, 20, text_align_enum::CENTER}, open_event_list},
     {TYPE_EVENT, nullptr, {lang_enum::MENU_FREE, {-5, -15, 115, 50}}, open<POPUP_EVENT>},
     {TYPE_INFINITE_BRIDGE,
      "infinite_bridge/btn",
@@ -273,7 +273,7 @@ void menu_abstract::init() {
             type_ == TYPE_PLUS_EVENT ? font_finder::string_font_vexel() : font_finder::title_font_vexel();
         engine::text_field* const text =
             ui_util::init_text(this, caption.box.x, caption.box.y, caption.box.width, caption.box.height, caption.size,
-                               theme::LIGHT, font, caption.halign, text_align_enum::top);
+                               theme::LIGHT, font, caption.halign, text_align_enum::TOP);
         text->set_outline(type_ == TYPE_EVENT ? std::optional(theme::INK) : std::nullopt);
         text->set_text(lang_text(caption.text_id));
     }

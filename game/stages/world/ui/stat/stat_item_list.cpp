@@ -28,7 +28,7 @@ public:
         if (btn_) kit::fit(btn_, FACE_BOX);
         txt_count_ =
             ui_util::init_text(this, COUNT_BOX.x, COUNT_BOX.y, COUNT_BOX.width, COUNT_BOX.height, theme::SIZE_SMALL,
-                               theme::WHITE, font_finder::title_font_vexel(), text_align_enum::right);
+                               theme::WHITE, font_finder::title_font_vexel(), text_align_enum::RIGHT);
     }
 
     bool set_info(int in_item_index, int in_count) {

@@ -65,8 +65,8 @@ void exp::init() {
     gauge_ = add_child(engine::make<exp_gauge>(atlas_->get_texture("exp_gauge_bg"), atlas_->get_texture("exp_gauge")));
     gauge_->set_position(GAUGE_PLACE.x, GAUGE_PLACE.y);
     txt_level_ = ui_util::init_text(this, LEVEL_BOX.x, LEVEL_BOX.y, LEVEL_BOX.width, LEVEL_BOX.height, LEVEL_TEXT_SIZE,
-                                    theme::WHITE, font_finder::title_font_vexel(), text_align_enum::left,
-                                    text_align_enum::center);
+                                    theme::WHITE, font_finder::title_font_vexel(), text_align_enum::LEFT,
+                                    text_align_enum::CENTER);
 }
 
 bool exp::set_info(int /*in_prev_lv*/, double /*in_prev_ratio*/, int in_lv, double in_ratio) {
