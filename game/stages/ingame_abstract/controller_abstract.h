@@ -171,6 +171,8 @@ private:
     void onTouchPetSkill(obj::pet* in_pet);
     void select_skill(obj::unit* in_src, int in_skill_index);
     void onTouchUnit(obj::unit* in_unit);
+    /// Reserves the touched unit for the selected skill; false when no skill waits or the reservation is refused.
+    bool use_skill(obj::unit* in_unit);
     void onEventUseSkill(obj::unit* in_src);
     void onUseSkill(int in_skill_index);
     void onMpAdd() { onCheckUseSkillHero(); }

@@ -87,11 +87,17 @@ void controller_abstract::select_skill(obj::unit* in_src, int in_skill_index) {
 
 void controller_abstract::onTouchUnit(obj::unit* in_unit) {
     if (!in_unit || stage_->brain()->is_result_mode() || stage_->brain()->is_ready_mode()) return;
+    if (!use_skill(in_unit)) reset_touch_point(true, true);
+}
+
+bool controller_abstract::use_skill(obj::unit* in_unit) {
+    if (!stage_ || !stage_->game_data()) return false;
     game_data_abstract& run = *stage_->game_data();
-    const bool is_reserved =
-        run.select_src_unit &&
-        stage_->skill_helper()->reserve_skill(run.select_src_unit, in_unit, std::exchange(run.select_skill_index, -1));
-    reset_touch_point(!is_reserved, !is_reserved);
+    if (!run.select_src_unit) return false;
+    const int skill_index = std::exchange(run.select_skill_index, -1);
+    if (!stage_->skill_helper()->reserve_skill(run.select_src_unit, in_unit, skill_index)) return false;
+    reset_touch_point(false, false);
+    return true;
 }
 
 void controller_abstract::onUseSkill(int in_skill_index) {

@@ -1,6 +1,7 @@
 #include "engine/kinemo/world_clock.h"
 #include "game/logic/game/game_manager.h"
 #include "game/obj/effect/effect_enum.h"
+#include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/unit/unit_enum.h"
 #include "game/stages/game/effect/floating_text.h"
 #include "game/stages/game/effect/kinemo_effect.h"
@@ -89,6 +90,16 @@ TEST_F(kinemo_effect_test, the_effect_layer_refuses_a_number_without_its_record)
     EXPECT_TRUE(effects->make(TYPE_DAMAGE_STRING, position{100, 100}, -1, effect_string_request{.damage = 5}));
     EXPECT_FALSE(effects->make(TYPE_BUFF_STRING, position{100, 100}, -1, effect_string_request{.damage = 5}));
     EXPECT_FALSE(effects->make(99, position{100, 100}, -1));
+}
+
+TEST_F(kinemo_effect_test, a_gained_gold_icon_is_drawn_sixty_square_at_its_corner) {
+    gain_item_effect* const icons = root()->add_child(engine::make<gain_item_effect>().get());
+    ASSERT_TRUE(icons->make(obj::reward_enum::TYPE_GOLD, 10, position{100, 200}));
+    ASSERT_EQ(icons->num_children(), 1);
+    const auto* const item = dynamic_cast<const engine::container*>(icons->child_at(0));
+    ASSERT_TRUE(item && item->num_children() > 0);
+    const engine::display_object* const icon = item->child_at(0);
+    EXPECT_EQ(std::tuple(icon->x(), icon->y(), icon->width(), icon->height()), std::tuple(0.0, 0.0, 60.0, 60.0));
 }
 
 } // namespace

@@ -19,6 +19,7 @@ constexpr double FADE_SECONDS = 0.8;
 constexpr double SWELL_SCALE = 2.5;
 constexpr double SWELL_SECONDS = 0.1;
 constexpr double SHAKE_SECONDS = 0.15;
+constexpr double GOLD_ICON_SIZE = 60;
 
 struct number_style {
     double size;
@@ -114,7 +115,10 @@ bool buff_effect::make(position in_target, const buff_string_request& in_info) {
 
 gain_item_effect_data::gain_item_effect_data(int in_reward_type, int in_amount) {
     img_ = ui_util::init_img_using_texture(this, obj::get_reward_icon_texture_ingame(in_reward_type));
-    if (img_ && in_reward_type == obj::reward_enum::TYPE_GOLD) kit::fit(img_, {0, 0, 60, 60});
+    if (img_ && in_reward_type == obj::reward_enum::TYPE_GOLD) {
+        img_->set_width(GOLD_ICON_SIZE);
+        img_->set_height(GOLD_ICON_SIZE);
+    }
     if (in_reward_type == obj::reward_enum::TYPE_GOLD_BOX) {
         txt_ = ui_util::init_text(this, -50, 10, 150, 100, NORMAL.size, SKILL.color, font_finder::bitmap_number_font(),
                                   text_align_enum::CENTER);

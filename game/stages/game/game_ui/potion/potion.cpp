@@ -34,7 +34,9 @@ public:
         icon_ = kit::add_pic(this, ICON_BOX, in_row.icon_file_path);
         icon_->set_touchable(false);
         // The cooltime's shade and seconds lie over the count.
-        txt_count_ = kit::add_text(this, COUNT_BOX, {}, {COUNT_SIZE, theme::WHITE}, text_align_enum::RIGHT);
+        txt_count_ = ui_util::init_text(this, COUNT_BOX.x, COUNT_BOX.y, COUNT_BOX.width, COUNT_BOX.height, COUNT_SIZE,
+                                        theme::WHITE, font_finder::title_font_vexel(), text_align_enum::RIGHT,
+                                        text_align_enum::CENTER);
         cooltime_ = add_child(engine::make<cooltime_overlay>(ICON_BOX, ICON_BOX));
     }
 
