@@ -102,13 +102,13 @@ bool monster_pet_lena::show_front() {
 }
 
 bool monster_pet_lena::attack_internal(bool, int) {
-    if (!util_summon::throw_slime(*this, hand())) return false;
+    if (!slime_ || !util_summon::throw_slime(*this, hand())) return false;
     slime_->hide();
     return true;
 }
 
 bool monster_pet_lena::use_skill() {
-    if (!is_dead()) {
+    if (!is_dead() && slime_) {
         util_summon::throw_red_slimes(*this, hand());
         slime_->hide();
     }
