@@ -101,7 +101,8 @@ bool monster_pet_lena::show_front() {
     return true;
 }
 
-bool monster_pet_lena::attack_internal(bool, int) {
+bool monster_pet_lena::attack_internal(bool in_need_remove_target, int) {
+    if (in_need_remove_target) attack_target_reset();
     if (!slime_ || !util_summon::throw_slime(*this, hand())) return false;
     slime_->hide();
     return true;
