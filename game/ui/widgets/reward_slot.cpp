@@ -159,9 +159,10 @@ engine::ref<reward_slot_abstract> reward_slot_factory::make(const reward_data& i
     case TYPE_PET_CARD: return made.operator()<reward_slot_pet_card>(in_reward);
     case TYPE_ITEM_CARD: return made.operator()<reward_slot_item_card>(in_reward);
     case TYPE_EQUIPMENT_USING_BASE_INDEX: {
-        // Without a piece of that base the slot stays, with an empty picture.
+        // A base without pieces has nothing to show.
         const auto* const row = equipment_table::getInstance().get_data_using_base_index(in_reward.index());
-        return made.operator()<reward_slot_equipment>({TYPE_EQUIPMENT, row ? row->index() : -1, 1, 1});
+        if (!row) return nullptr;
+        return made.operator()<reward_slot_equipment>({TYPE_EQUIPMENT, row->index(), 1, 1});
     }
     case TYPE_CUBE:
     case TYPE_CUBE_CARD: return made.operator()<reward_slot_cube>(in_reward);

@@ -136,11 +136,8 @@ TEST_F(reward_screens, names_group_amounts_and_mark_high_grades) {
     EXPECT_TRUE(obj::str_reward_equipment(INDEX_WEAPON_BLOOD).ends_with("(51)"));
     EXPECT_FALSE(obj::str_reward_equipment(17).ends_with("(51)"));
     EXPECT_EQ(obj::str_reward(TYPE_PET, 9999, 1), "");
-    // A base without pieces still gives a usable slot of the asked size, with nothing in its picture.
-    const auto missing = reward_slot_factory::getInstance().make({TYPE_EQUIPMENT_USING_BASE_INDEX, 9999, 1, 1});
-    ASSERT_TRUE(missing);
-    EXPECT_EQ(missing->width(), 103);
-    EXPECT_EQ(missing->data()->type(), TYPE_EQUIPMENT);
+    // A base without pieces gives no slot at all.
+    EXPECT_FALSE(reward_slot_factory::getInstance().make({TYPE_EQUIPMENT_USING_BASE_INDEX, 9999, 1, 1}));
 }
 
 TEST_F(reward_screens, a_random_prize_is_marked_by_a_plain_orange_question_mark_at_its_right) {

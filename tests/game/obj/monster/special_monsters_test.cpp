@@ -1,6 +1,8 @@
 #include "engine/vexel/stage.h"
 #include "game/logic/skill/data/skill_data.h"
 #include "game/obj/bullet/bullet_manager.h"
+#include "game/obj/game_obj/logic/game_obj_enum.h"
+#include "game/obj/game_obj/ui/game_obj_list_abstract.h"
 #include "game/obj/monster/logic/change_mode_states.h"
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/monster/ui/type/dust_king/unit_model_dust_king.h"
@@ -236,6 +238,41 @@ TEST_F(special_monsters, TheDarkArronsVolleyTakesTheHeroThenEveryPet) {
     ASSERT_TRUE(archer->attack(leader.get()));
     fight(ANI_SECONDS * 2);
     EXPECT_EQ(hit, expected);
+}
+
+// The enemy slime thrower throws one slime a little in front of her hand and waits for it; her skill swaps it for
+// three red ones in a row to its right, each a fifth stronger than she is.
+TEST_F(special_monsters, TheEnemySlimeThrowerKeepsOneSlimeOutAndThrowsRedOnesInARow) {
+    monster* thrower = add_monster(INDEX_PET_LENA);
+    game_obj_list_abstract* objs = battlefield::enemy_objs();
+    ASSERT_NE(objs, nullptr);
+    const auto swing = [&] {
+        thrower->remove_cooltime(cooltime_enum::TYPE_ATTACK);
+        ASSERT_TRUE(thrower->attack(leader.get()));
+    };
+    swing();
+    ASSERT_TRUE(fight_until([&] { return objs->count() == 1; }));
+    const unit* thrown = objs->get_item(0);
+    EXPECT_EQ(thrown->index(), game_obj_enum::INDEX_SLIME);
+    const double spot_x = thrown->x();
+    const double spot_y = thrown->y();
+    swing();
+    fight(ANI_SECONDS * 3);
+    EXPECT_EQ(objs->count(), 1) << "no second slime while the first lives";
+
+    const int expected_attack = static_cast<int>(thrower->stat().attack() * 1.2);
+    ASSERT_GT(expected_attack, thrower->stat().attack());
+    thrower->remove_cooltime(cooltime_enum::TYPE_SKILL);
+    thrower->set_skill_state();
+    ASSERT_TRUE(fight_until([&] { return objs->get_item_count(game_obj_enum::INDEX_SLIME_RED) == 3; }));
+    std::vector<double> places;
+    for (const auto& red : objs->data()) {
+        EXPECT_EQ(red->index(), game_obj_enum::INDEX_SLIME_RED);
+        EXPECT_EQ(red->y(), spot_y);
+        EXPECT_EQ(red->stat().attack(), expected_attack);
+        places.push_back(red->x() - spot_x);
+    }
+    EXPECT_EQ(places, (std::vector<double>{40, 80, 120}));
 }
 
 TEST_F(special_monsters, TheEnemyGuardDrawsSkillsUntilItHasCastTwice) {

@@ -101,14 +101,15 @@ bool monster_pet_lena::show_front() {
     return true;
 }
 
-bool monster_pet_lena::attack_internal(bool, int) {
-    if (!util_summon::throw_slime(*this, hand())) return false;
+bool monster_pet_lena::attack_internal(bool in_need_remove_target, int) {
+    if (in_need_remove_target) attack_target_reset();
+    if (!slime_ || !util_summon::throw_slime(*this, hand())) return false;
     slime_->hide();
     return true;
 }
 
 bool monster_pet_lena::use_skill() {
-    if (!is_dead()) {
+    if (!is_dead() && slime_) {
         util_summon::throw_red_slimes(*this, hand());
         slime_->hide();
     }
