@@ -383,8 +383,8 @@ TEST_F(level_up_screens, seven_pieces_melt_into_one_paid_once_and_gold_short_kee
         ASSERT_TRUE(open_popup(POPUP_REBIRTH_PIECE_COMPOSE));
         const int sounds = sound_manager::getInstance().effects_started();
         ASSERT_TRUE(compose_seven_pieces());
-        EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds + 8)
-            << "seven picks and the merge button click";
+        EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds + 7)
+            << "seven picks, and the merge button asks in silence";
         confirm();
         game->run(1);
     };
