@@ -1,4 +1,5 @@
 #include "engine/runtime/log.h"
+#include "engine/vexel/image.h"
 #include "engine/vexel/text_field.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/logic/blacksmith/reinforcement/reinforcement_info_manager.h"
@@ -15,6 +16,7 @@
 
 #include <optional>
 #include <random>
+#include <tuple>
 
 namespace packbound {
 namespace {
@@ -189,6 +191,30 @@ TEST_F(forge, a_disassembly_shows_one_kind_gained_at_the_place_of_a_lone_slot) {
     engine::clear_problems();
     game->check_screen();
     EXPECT_EQ(engine::problems(), std::vector<std::string>());
+}
+
+// The hub's two item icons stand at their own size, each at its item's place in its slot and inside it.
+TEST_F(forge, the_item_counters_show_their_icons_at_their_own_size_inside_their_slots) {
+    ASSERT_TRUE(open_popup(POPUP_BLACKSMITH));
+    game->run(1);
+    const auto slots = game->find_all("slot_reinforcement");
+    ASSERT_EQ(slots.size(), 2u);
+    for (const auto& [at, icon, place] : {std::tuple{0, "images/overview_img/item/13.png", engine::point{7, 9}},
+                                          std::tuple{1, "images/overview_img/item/14.png", engine::point{3, 20}}}) {
+        SCOPED_TRACE(icon);
+        const auto shown = game->find_all(icon);
+        ASSERT_EQ(shown.size(), 1u);
+        const auto* const picture = dynamic_cast<const engine::image*>(shown[0].node);
+        ASSERT_TRUE(picture && picture->get_texture());
+        const engine::rect box = shown[0].box;
+        const engine::rect slot = slots[at].box;
+        EXPECT_DOUBLE_EQ(box.width, picture->get_texture()->width());
+        EXPECT_DOUBLE_EQ(box.height, picture->get_texture()->height());
+        EXPECT_DOUBLE_EQ(box.x - slot.x, place.x);
+        EXPECT_DOUBLE_EQ(box.y - slot.y, place.y);
+        EXPECT_LE(box.right(), slot.right());
+        EXPECT_LE(box.bottom(), slot.bottom());
+    }
 }
 
 // A workshop opens over the forge, which stays beneath it as it was, at any height, and is the same when it closes.

@@ -1,3 +1,4 @@
+#include "engine/vexel/image.h"
 #include "game/common_lib/image/image_manager.h"
 #include "game/conf.h"
 #include "game/logic/dress/full_set/full_set_info_manager.h"
@@ -323,6 +324,36 @@ TEST_F(level_up_screens, the_unit_rows_of_the_rebirth_screens_stand_bare_on_the_
     EXPECT_EQ(pieces, use_buttons());
 }
 
+// The price buttons' pictures stand at their own size: the gold of the experience rows, the reset sign and the ruby
+// of the reset rows.
+void expect_own_size(const std::vector<engine::shown_node>& in_shown, const char* in_frame) {
+    EXPECT_FALSE(in_shown.empty()) << in_frame;
+    for (const auto& each : in_shown) {
+        const auto* const picture = dynamic_cast<const engine::image*>(each.node);
+        ASSERT_TRUE(picture && picture->get_texture()) << in_frame;
+        EXPECT_DOUBLE_EQ(each.box.width, picture->get_texture()->width()) << in_frame;
+        EXPECT_DOUBLE_EQ(each.box.height, picture->get_texture()->height()) << in_frame;
+    }
+}
+
+TEST_F(level_up_screens, the_experience_buttons_show_the_gold_at_its_own_size) {
+    // The units of the middle save have experience to buy.
+    start({.profile = "mid"});
+    ASSERT_TRUE(open_popup(POPUP_LEVELUP_CHARACTER));
+    game->run(1);
+    ASSERT_GT(use_buttons(), 0u);
+    expect_own_size(game->find_all("gold"), "gold");
+}
+
+TEST_F(level_up_screens, the_reset_buttons_show_their_sign_and_ruby_at_their_own_size) {
+    // The late save has pieces used on its hero.
+    start({.profile = "late"});
+    ASSERT_TRUE(open_popup(POPUP_LEVELUP_CHARACTER));
+    ASSERT_TRUE(press("menu/rebirth_piece_reset"));
+    game->run(1);
+    for (const char* frame : {"rebirth_piece_reset/reset", "ruby2"}) expect_own_size(game->find_all(frame), frame);
+}
+
 TEST_F(level_up_screens, a_piece_is_picked_by_its_picture_alone) {
     start({.profile = "late"});
     ASSERT_TRUE(open_popup(POPUP_REBIRTH_PIECE_COMPOSE));
@@ -383,8 +414,8 @@ TEST_F(level_up_screens, seven_pieces_melt_into_one_paid_once_and_gold_short_kee
         ASSERT_TRUE(open_popup(POPUP_REBIRTH_PIECE_COMPOSE));
         const int sounds = sound_manager::getInstance().effects_started();
         ASSERT_TRUE(compose_seven_pieces());
-        EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds + 8)
-            << "seven picks and the merge button click";
+        EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds + 7)
+            << "seven picks, and the merge button asks in silence";
         confirm();
         game->run(1);
     };

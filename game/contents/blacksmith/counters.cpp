@@ -26,7 +26,6 @@ constexpr theme::text_style ITEM_COUNT_STYLE = theme::BODY_LIGHT.sized(20);
 // Where each item's icon lies in its slot.
 constexpr engine::point SAFE_ICON_PLACE{7, 9};
 constexpr engine::point PROB_ICON_PLACE{3, 20};
-constexpr double ITEM_ICON_SIZE = 80;
 constexpr double POINT_TEXT_SIZE = 16;
 constexpr int ITEM_SAFE = obj::item_enum::TYPE_REINFORCEMENT_SAFE;
 constexpr int ITEM_PROB_ADD = obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD;
@@ -105,7 +104,9 @@ item::item(const engine::texture_atlas* in_atlas, int in_index) : counter_item(i
                               }},
                              0, 0, true);
     const engine::point place = in_index == ITEM_SAFE ? SAFE_ICON_PLACE : PROB_ICON_PLACE;
-    pic_ = kit::add_pic(this, {place.x, place.y, ITEM_ICON_SIZE, ITEM_ICON_SIZE});
+    // The icon at its own size, at its item's place in the slot.
+    pic_ = add_child(engine::make<user_pic>());
+    pic_->set_position(place.x, place.y);
     pic_->set_touchable(false);
     if (const auto* row = obj::item_table::getInstance().get_data_using_index(in_index))
         pic_->set_pic_using_url({}, row->icon_file_path);

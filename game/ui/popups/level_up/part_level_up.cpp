@@ -42,6 +42,8 @@ constexpr double EXP_SIZE = 22;
 constexpr double BUY_EXP_SIZE = 20;
 constexpr double BUY_COST_SIZE = 28;
 constexpr theme::color BUY_COST_COLOR = 0xFFCC00;
+constexpr double GOLD_TOP = 32;
+constexpr double COST_TOP = 73;
 constexpr theme::color EXP_COLOR_TEAM = 0x5F240F;
 constexpr theme::color EXP_COLOR = 0x0A8788;
 /// The second accessory slot opens at this level.
@@ -95,10 +97,12 @@ public:
         const double width = face ? face->width() : 0;
         txt_exp_ =
             kit::add_text(this, {14, 10, width - 28, 24}, "", theme::BODY.sized(BUY_EXP_SIZE).colored(GAIN_COLOR));
-        // The price's digits stand clear of the face's gold rim below them.
-        kit::add_icon(this, {(width - 36) / 2, 36, 36, 36}, common_texture("gold"));
-        txt_cost_ =
-            kit::add_text(this, {4, 70, width - 8, 32}, "", theme::BODY.sized(BUY_COST_SIZE).colored(BUY_COST_COLOR));
+        // The gold icon at its own size between the two texts.
+        if (engine::texture* const gold = common_texture("gold"))
+            ui_util::init_img_using_texture(this, gold, std::round((width - gold->width()) / 2), GOLD_TOP)
+                ->set_touchable(false);
+        txt_cost_ = kit::add_text(this, {4, COST_TOP, width - 8, 32}, "",
+                                  theme::BODY.sized(BUY_COST_SIZE).colored(BUY_COST_COLOR));
         txt_exp_->set_touchable(false);
         txt_cost_->set_touchable(false);
     }

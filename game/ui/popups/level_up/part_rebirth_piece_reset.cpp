@@ -17,6 +17,9 @@ using logic::rebirth_piece::rebirth_piece_manager;
 
 constexpr theme::color COST_COLOR = 0x00CCCC;
 constexpr double COST_SIZE = 26;
+constexpr double SIGN_TOP = 8;
+constexpr double RUBY_LEFT = 6;
+constexpr double RUBY_TOP = 54;
 
 /// The reset button of a row: "btn_buy" with the reset sign, and the price in starstones under it.
 class btn_reset : public engine::sprite {
@@ -25,9 +28,16 @@ public:
         engine::button* const face =
             ui_util::init_btn(this, in_atlas, "btn_buy", "", std::move(in_callback), 0, 0, true);
         const double width = face ? face->width() : 0;
-        kit::add_icon(this, {(width - 48) / 2, 8, 48, 48}, in_atlas->get_texture("rebirth_piece_reset/reset"));
-        kit::add_icon(this, {12, 62, 36, 36}, common_texture("ruby2"));
-        txt_cost_ = kit::add_text(this, {50, 60, width - 58, 40}, "",
+        // The reset sign over the ruby and the price, both pictures at their own size.
+        if (engine::texture* const sign = in_atlas->get_texture("rebirth_piece_reset/reset"))
+            ui_util::init_img_using_texture(this, sign, std::round((width - sign->width()) / 2), SIGN_TOP)
+                ->set_touchable(false);
+        double cost_left = RUBY_LEFT;
+        if (engine::texture* const ruby = common_texture("ruby2")) {
+            ui_util::init_img_using_texture(this, ruby, RUBY_LEFT, RUBY_TOP)->set_touchable(false);
+            cost_left += ruby->width();
+        }
+        txt_cost_ = kit::add_text(this, {cost_left, RUBY_TOP + 8, width - cost_left - 6, 40}, "",
                                   theme::BODY_LIGHT.sized(COST_SIZE).colored(COST_COLOR), text_align_enum::LEFT);
         txt_cost_->set_touchable(false);
     }
