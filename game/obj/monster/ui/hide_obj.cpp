@@ -33,7 +33,6 @@ bool hide_obj::disappear() {
     battlefield::make_effect_at_center(effect_enum::TYPE_DEAD, *owner_);
     hide();
     owner_->show_back();
-    owner_->ani_idle();
     owner_->show_hp_gauge();
     return true;
 }

@@ -1,5 +1,6 @@
 #include "game/logic/enums.h"
 #include "game/obj/monster/logic/change_mode_states.h"
+#include "game/obj/unit/model/unit_model.h"
 #include "game/obj/unit/state/enemy_team_states.h"
 #include "tests/support/fight_test.h"
 
@@ -67,8 +68,14 @@ TEST_F(monsters_in_battle, DeathsAreHandledOneAFrameAndCallOutTheHidden) {
     monster* first = add_dummy();
     monster* second = add_dummy();
     monster* hidden = add_dummy();
+    hidden->set_idle();
+    hidden->model()->ani_ready();
     hidden->appear_hide_obj(true);
     EXPECT_FALSE(hidden->start_move());
+    // Called out mid walk-in, it comes out in the stance it had under its cover.
+    EXPECT_TRUE(hidden->disappear_hide_obj_force());
+    EXPECT_EQ(hidden->model()->ani_name(), unit_enum::ANI_NAME_READY);
+    hidden->appear_hide_obj(true);
 
     first->dead();
     second->dead();
