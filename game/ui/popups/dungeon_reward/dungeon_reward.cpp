@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/common_lib/font/font_finder.h"
 #include "game/logic/dungeon/data/local_data.h"
 #include "game/logic/dungeon/reward/local_data.h"
 #include "game/obj/monster/logic/data/local_data.h"
@@ -121,6 +122,7 @@ void dungeon_reward::init_contents() {
     txt_desc_ = kit::add_text(group_, {LINE_X, 0, LINE_WIDTH, DESC_HEIGHT}, "",
                               theme::BODY_LIGHT.sized(DESC_SIZE).colored(LINE_COLOR), text_align_enum::center,
                               text_align_enum::top);
+    for (engine::text_field* line : {txt_title_.get(), txt_desc_.get()}) line->set_font(font_finder::title_font_vexel());
     // The tabs on the screen's "tab_btn" picture, a fixed pitch apart from the left.
     auto* const bar = group_->add_child(engine::make<dungeon_reward_tabs::tab_list>());
     bar->set_position(TAB_PLACE.x, TAB_PLACE.y);
