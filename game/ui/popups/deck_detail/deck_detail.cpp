@@ -106,7 +106,8 @@ info_stat::info_stat(const engine::rect& in_box) {
     const engine::rect desc = kit::take_bottom(title, DESC_HEIGHT, 0);
     txt_title_ = kit::add_text(this, title, "", TITLE_STYLE);
     txt_desc_ = kit::add_text(this, desc, "", DESC_STYLE);
-    for (engine::text_field* text : {txt_title_.get(), txt_desc_.get()}) text->set_font(font_finder::title_font_vexel());
+    for (engine::text_field* text : {txt_title_.get(), txt_desc_.get()})
+        text->set_font(font_finder::title_font_vexel());
 }
 
 bool info_stat::set_info(const logic::deck::data::deck_data* in_deck) {
