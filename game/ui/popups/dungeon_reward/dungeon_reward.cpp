@@ -122,8 +122,6 @@ void dungeon_reward::init_contents() {
     txt_desc_ = kit::add_text(group_, {LINE_X, 0, LINE_WIDTH, DESC_HEIGHT}, "",
                               theme::BODY_LIGHT.sized(DESC_SIZE).colored(LINE_COLOR), text_align_enum::center,
                               text_align_enum::top);
-    for (engine::text_field* line : {txt_title_.get(), txt_desc_.get()})
-        line->set_font(font_finder::title_font_vexel());
     // The tabs on the screen's "tab_btn" picture, a fixed pitch apart from the left.
     auto* const bar = group_->add_child(engine::make<dungeon_reward_tabs::tab_list>());
     bar->set_position(TAB_PLACE.x, TAB_PLACE.y);
@@ -134,6 +132,9 @@ void dungeon_reward::init_contents() {
         bar->init_item(type, face, lang_text(caption), TAB_LABEL);
     bar->add_event_listener(tab_enum::EVENT_SELECT, {this, &dungeon_reward::select});
     tabs_ = bar;
+    // The dungeon's two lines are set in the title font.
+    for (engine::text_field* line : {txt_title_.get(), txt_desc_.get()})
+        line->set_font(font_finder::title_font_vexel());
     add_panel_close();
     rewards_ = group_->add_child(engine::make<dungeon_reward_reward::list>(atlas_.get()).get());
     monsters_ = group_->add_child(engine::make<dungeon_reward_monster::list>(MONSTER_AREA).get());
