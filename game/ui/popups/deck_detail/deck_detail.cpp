@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/common_lib/font/font_finder.h"
 #include "game/logic/deck/data/local_data.h"
 #include "game/logic/deck/deck_manager.h"
 #include "game/logic/deck/info/deck_info_manager.h"
@@ -93,13 +94,28 @@ void deck_detail_abstract::add_header(engine::rect in_box, const deck_data& in_d
     group_->add_child(obj_reward_);
     obj_reward_->set_info(&in_deck);
 
-    const std::string tickets = deck_manager::getInstance().str_pet_select_item(in_deck.reward_type());
+    info_stat_ = engine::make<info_stat>(in_box);
+    group_->add_child(info_stat_);
+    info_stat_->set_info(&in_deck);
+}
+
+info_stat::info_stat(const engine::rect& in_box) {
+    set_position(in_box.x, in_box.y);
     // The title first, then the reward's name under it.
-    const engine::rect desc = kit::take_bottom(in_box, DESC_HEIGHT, 0);
-    kit::add_text(group_, in_box,
-                  lang_text(lang_enum::TXT_DECK, in_deck.name()) + (tickets.empty() ? "" : "\n" + tickets),
-                  TITLE_STYLE);
-    kit::add_text(group_, desc, deck_reward::name(in_deck), DESC_STYLE);
+    engine::rect title{0, 0, in_box.width, in_box.height};
+    const engine::rect desc = kit::take_bottom(title, DESC_HEIGHT, 0);
+    txt_title_ = kit::add_text(this, title, "", TITLE_STYLE);
+    txt_desc_ = kit::add_text(this, desc, "", DESC_STYLE);
+    for (engine::text_field* text : {txt_title_.get(), txt_desc_.get()})
+        text->set_font(font_finder::title_font_vexel());
+}
+
+bool info_stat::set_info(const logic::deck::data::deck_data* in_deck) {
+    if (!in_deck) return false;
+    const std::string tickets = deck_manager::getInstance().str_pet_select_item(in_deck->reward_type());
+    txt_title_->set_text(lang_text(lang_enum::TXT_DECK, in_deck->name()) + (tickets.empty() ? "" : "\n" + tickets));
+    txt_desc_->set_text(deck_reward::name(*in_deck));
+    return true;
 }
 
 void deck_detail_abstract::refresh_card(const deck_data& in_deck, bool in_has_deck) {

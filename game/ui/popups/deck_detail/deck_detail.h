@@ -23,6 +23,19 @@ private:
     const logic::deck::data::deck_data* data_ = nullptr;
 };
 
+/// A deck's title, with the ticket line of a pet choice, over the name of its reward.
+class info_stat : public engine::sprite {
+public:
+    explicit info_stat(const engine::rect& in_box);
+
+    /// False for no row.
+    bool set_info(const logic::deck::data::deck_data* in_deck);
+
+private:
+    engine::ref<engine::text_field> txt_title_;
+    engine::ref<engine::text_field> txt_desc_;
+};
+
 /// A deck's reward, title and places, above one button.
 class deck_detail_abstract : public popup_base {
 protected:
@@ -45,6 +58,7 @@ private:
     void add_header(engine::rect in_box, const deck_data& in_deck);
 
     engine::ref<obj_reward> obj_reward_;
+    engine::ref<info_stat> info_stat_;
 };
 
 /// A deck that the player does not own, with its price while the shop offers it.

@@ -1,6 +1,7 @@
 #include "game/ui/popups/deck_home/deck_home.h"
 
 #include "game/common_lib/file_loader/file_loader.h"
+#include "game/common_lib/font/font_finder.h"
 #include "game/common_lib/image/embed_image_names.h"
 #include "game/loading/loading_manager.h"
 #include "game/logic/log/log.h"
@@ -81,10 +82,12 @@ void deck_home::on_picture_loaded(const std::string&, engine::texture* in_pictur
 void deck_home::init_contents() {
     // Drawn in the scene, after its picture, but measured from the top of the screen.
     const double top = -scene_->y();
-    kit::add_text(scene_, engine::rect{TITLE.x, top + TITLE.y, TITLE.width, TITLE.height},
-                  lang_text(lang_enum::DECK_HOME), theme::text_style{theme::SIZE_TITLE, theme::LIGHT});
-    kit::add_text(scene_, engine::rect{SUBTITLE.x, top + SUBTITLE.y, SUBTITLE.width, SUBTITLE.height},
-                  lang_text(lang_enum::SOMEWHERE), theme::text_style{theme::SIZE_SMALL, theme::LIGHT});
+    for (engine::text_field* title :
+         {kit::add_text(scene_, engine::rect{TITLE.x, top + TITLE.y, TITLE.width, TITLE.height},
+                        lang_text(lang_enum::DECK_HOME), theme::text_style{theme::SIZE_TITLE, theme::LIGHT}),
+          kit::add_text(scene_, engine::rect{SUBTITLE.x, top + SUBTITLE.y, SUBTITLE.width, SUBTITLE.height},
+                        lang_text(lang_enum::SOMEWHERE), theme::text_style{theme::SIZE_SMALL, theme::LIGHT})})
+        title->set_font(font_finder::title_font_vexel());
     init_figures();
     const auto close = [this] {
         if (!claim_click()) return;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/common_lib/font/font_finder.h"
 #include "game/logic/dungeon/data/local_data.h"
 #include "game/logic/dungeon/reward/local_data.h"
 #include "game/obj/monster/logic/data/local_data.h"
@@ -131,6 +132,9 @@ void dungeon_reward::init_contents() {
         bar->init_item(type, face, lang_text(caption), TAB_LABEL);
     bar->add_event_listener(tab_enum::EVENT_SELECT, {this, &dungeon_reward::select});
     tabs_ = bar;
+    // The dungeon's two lines are set in the title font.
+    for (engine::text_field* line : {txt_title_.get(), txt_desc_.get()})
+        line->set_font(font_finder::title_font_vexel());
     add_panel_close();
     rewards_ = group_->add_child(engine::make<dungeon_reward_reward::list>(atlas_.get()).get());
     monsters_ = group_->add_child(engine::make<dungeon_reward_monster::list>(MONSTER_AREA).get());
