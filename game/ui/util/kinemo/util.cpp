@@ -4,6 +4,12 @@
 #include "game/common_lib/kinemo_loader/kinemo_factory.h"
 
 namespace packbound::ui::util::kinemo::util {
+namespace {
+
+/// A screen places all its decorations in one step; they start loading just after.
+constexpr double INIT_DELAY_MS = 1;
+
+} // namespace
 
 std::optional<armature_data> set_armature(const std::string& in_armature_name, bool in_need_stop_ani) {
     engine::kinemo::armature* const built = kinemo_factory::getInstance().build_armature(in_armature_name);
@@ -20,7 +26,7 @@ decoration* init_deco(engine::container* in_parent, std::string in_filename, dou
         deco->add_event_listener(decoration::EVENT_LOADED, in_complete_callback);
         deco->add_event_listener(decoration::EVENT_LOAD_FAIL, in_complete_callback);
     }
-    engine::post({deco, &decoration::init});
+    engine::set_timeout({deco, &decoration::init}, INIT_DELAY_MS);
     deco->set_rect_info(in_x, in_y, in_options.scale_x, in_options.scale_y);
     if (in_parent) in_parent->add_child_at(deco, in_options.add_order);
     return deco;
