@@ -44,8 +44,26 @@ bool write_file(const std::string& in_path, std::string_view in_bytes) {
     return false;
 }
 
+namespace {
+
+constexpr std::string_view STORAGE_SCHEME = "app-storage:/";
+
+// Where a name lies on disk; empty for a data-folder address that would leave the folder.
+std::string resolve(std::string_view in_name) {
+    if (!in_name.starts_with(STORAGE_SCHEME)) return asset_path(in_name);
+    const std::filesystem::path inside(in_name.substr(STORAGE_SCHEME.size()));
+    if (inside.empty() || inside.is_absolute()) return {};
+    for (const std::filesystem::path& step : inside)
+        if (step == "..") return {};
+    return data_path(inside.generic_string());
+}
+
+} // namespace
+
+std::string storage_url(std::string_view in_name) { return std::string(STORAGE_SCHEME) + std::string(in_name); }
+
 void load_asset(std::string_view in_name, callback<const std::string*> in_done) {
-    post({&host::getInstance(), [path = asset_path(in_name), done = std::move(in_done)] {
+    post({&host::getInstance(), [path = resolve(in_name), done = std::move(in_done)] {
               if (!done) return;
               const std::optional<std::string> bytes = read_file(path);
               done(bytes ? &*bytes : nullptr);

@@ -18,7 +18,11 @@ std::optional<std::string> read_file(const std::string& in_path, std::size_t in_
 // Replaces a file whole or not at all, making its folder first.
 bool write_file(const std::string& in_path, std::string_view in_bytes);
 
-// Reads a baked file and answers on a later turn with its bytes, or with null when it cannot be read.
+// The address of a file of the data folder, for a reader that takes addresses: relative, without "..".
+std::string storage_url(std::string_view in_name);
+
+// Reads a baked file, or a file of the data folder by its `storage_url`, and answers on a later turn with its bytes,
+// or with null when it cannot be read.
 void load_asset(std::string_view in_name, callback<const std::string*> in_done);
 
 } // namespace engine

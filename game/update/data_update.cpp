@@ -17,16 +17,20 @@ constexpr std::int64_t MAX_PART_COUNT = 10;
 constexpr int MAX_RETRY_COUNT = 3;
 constexpr double PAUSE_MS = 100;
 
-std::uint32_t stored_version() {
-    const std::string text = engine::read_file(engine::data_path(data_update::VERSION_FILENAME)).value_or("");
-    const int version = engine::json::parse(text).value_or(engine::json())[KEY_VERSION].as_int();
+/// The version that a version file's text names; 0 for none.
+std::uint32_t version_in(const std::string* in_text) {
+    const int version = in_text ? engine::json::parse(*in_text).value_or(engine::json())[KEY_VERSION].as_int() : 0;
     return version > 0 ? static_cast<std::uint32_t>(version) : 0;
 }
 
 } // namespace
 
 bool data_update::update() {
-    update_from(stored_version());
+    // The stored version comes through the loader like any file; one that cannot be read counts as none.
+    file_loader::getInstance().load_json(
+        engine::storage_url(VERSION_FILENAME),
+        {this, [this](const std::string&, const std::string* in_text) { update_from(version_in(in_text)); }},
+        {this, [this](const std::string&) { update_from(0); }});
     return true;
 }
 
@@ -49,7 +53,6 @@ void data_update::update_from(std::uint32_t in_version) {
 }
 
 void data_update::onServerVersionInfoAns(std::uint32_t in_version, const std::string& in_all_basename) {
-    current_version_ = stored_version();
     server_version_ = in_version;
     all_filename_ = in_all_basename + ".zip";
     const std::int64_t behind = std::int64_t{server_version_} - std::int64_t{current_version_};

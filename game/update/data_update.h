@@ -25,7 +25,8 @@ public:
     bool update_all();
     /// Drops the archive reader; true.
     bool clear();
-    /// Updates to a version that a server named, by part archives unless the stored one is far behind.
+    /// Updates to a version that a server named, from the version that the update read, by part archives unless that
+    /// one is far behind.
     void onServerVersionInfoAns(std::uint32_t in_version, const std::string& in_all_basename);
 
 private:

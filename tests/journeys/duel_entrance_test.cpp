@@ -197,6 +197,16 @@ TEST_F(duel_entrance, the_ranking_lists_other_players_and_the_own_row_follows_th
     EXPECT_FALSE(shows("Me"));
     EXPECT_TRUE(shows("(66%)"));
     EXPECT_TRUE(shows("(0%)"));
+    // A row's view button stands right of its texts, and the duel button at the row's right end beside it.
+    const engine::rect ratio = game->find_all("(66%)").front().box;
+    const engine::rect row = game->find_all("ranking/list").front().box;
+    const auto views = game->find_all("ranking/btn_inventory");
+    ASSERT_FALSE(views.empty());
+    for (const auto& view : views) EXPECT_GE(view.box.x, ratio.right());
+    for (const auto& battle : game->find_all("ranking/btn_battle")) {
+        EXPECT_DOUBLE_EQ(battle.box.right(), row.right());
+        EXPECT_GE(battle.box.x, views.front().box.right());
+    }
 
     ASSERT_TRUE(duel.set_lose());
     duel.dispatch_event(pvp_hero_manager::EVENT_REFRESH_RECORD, own_uid());

@@ -18,6 +18,8 @@ std::string stored_entry(const std::string& in_name, const std::string& in_data,
 
 TEST_F(data_update_test, an_archive_unpacks_only_whole_entries_and_only_into_the_cache) {
     const own_assets assets(data_dir);
+    // A version file among the installed files is not the one the data folder stores.
+    assets.write(data_update::VERSION_FILENAME, R"({"version":1})");
     assets.write("resource.zip", stored_entry("../above", "x") + stored_entry(data_dir + "/absolute", "x") +
                                      stored_entry("art/", "") + stored_entry("art/good", "fine") +
                                      stored_entry("cut", "x", 9));
@@ -34,8 +36,26 @@ TEST_F(data_update_test, an_archive_unpacks_only_whole_entries_and_only_into_the
                                     std::string("/cache/cut")}) {
         EXPECT_FALSE(engine::file_exists(data_dir + name)) << name;
     }
+    assets.remove("resource.zip");
     updater->update();
+    run(0.5);
     EXPECT_EQ(completions, 2) << "the stored version needs no archive";
+}
+
+// The loader reads a file of the data folder by its address, and nothing outside that folder.
+TEST_F(data_update_test, a_storage_address_reads_the_data_folder_and_stays_inside_it) {
+    engine::write_file(data_dir + "/version/version.json", "stored");
+    engine::write_file(data_dir + "/../outside.json", "outside");
+    std::vector<std::string> read;
+    for (const std::string& name : {std::string("version/version.json"), std::string("../outside.json"),
+                                    std::string("version/../../outside.json"), data_dir + "/version/version.json"}) {
+        engine::load_asset(engine::storage_url(name), {owner(), [&](const std::string* in_bytes) {
+                                                           read.push_back(in_bytes ? *in_bytes : "none");
+                                                       }});
+    }
+    run(0.1);
+    std::filesystem::remove(data_dir + "/../outside.json");
+    EXPECT_EQ(read, (std::vector<std::string>{"stored", "none", "none", "none"}));
 }
 
 TEST_F(data_update_test, an_archive_without_entries_still_reports_its_end) {

@@ -36,12 +36,14 @@ struct column_sizes {
 
 info_skill::info_skill(const engine::texture_atlas* in_atlas, const engine::rect& in_box, style in_style,
                        engine::point in_picture) {
+    // The picture comes first, under the lines that follow it; it takes its place once the lines are laid.
+    pic_ = kit::add_pic(this, {});
     const engine::rect room = in_box.grown(-PADDING);
     in_style == banner ? init_banner(room, in_picture, in_atlas ? in_atlas->find_texture(BUTTON_FACE) : nullptr)
                        : init_column(room, in_style == showcase, in_picture);
-    // The picture comes first, under the lines that follow it.
-    pic_ = kit::add_pic(this, pic_box_);
-    set_child_index(pic_.get(), 0);
+    pic_->pic_width = pic_box_.width;
+    pic_->pic_height = pic_box_.height;
+    pic_->set_position(pic_box_.x, pic_box_.y);
     // Every skill's lines, the list's cards as well as the panels, are written in the title font.
     for (engine::text_field* text : {txt_type_.get(), txt_name_.get(), txt_desc_.get(), txt_cooltime_.get()})
         if (text) text->set_font(font_finder::title_font_vexel());

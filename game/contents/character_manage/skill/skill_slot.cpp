@@ -7,11 +7,18 @@ namespace packbound::contents::character_manage {
 
 skill_slot::skill_slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box,
                        bool in_lock_on_top)
-    : slot_abstract(in_type, in_box, in_atlas->get_texture("slot_skill_empty")) {
+    : slot_abstract(in_type, in_box, in_atlas->get_texture("slot_skill_empty")), lock_on_top_(in_lock_on_top) {
     pic_ = kit::add_pic(contents(), face());
-    if (in_type != logic::skill::skill_enum::SLOT_3) return;
-    engine::image* const lock = kit::add_icon(in_lock_on_top ? static_cast<engine::container*>(this) : contents(),
-                                              face().grown(-face().width / 4), common_texture("lock"));
+}
+
+void skill_slot::init() {
+    if (type() == logic::skill::skill_enum::SLOT_3 && !lock_on_top_) add_lock(contents());
+    slot_abstract::init();
+    if (type() == logic::skill::skill_enum::SLOT_3 && lock_on_top_) add_lock(this);
+}
+
+void skill_slot::add_lock(engine::container* in_parent) {
+    engine::image* const lock = kit::add_icon(in_parent, face().grown(-face().width / 4), common_texture("lock"));
     if (lock) lock->set_touchable(false);
 }
 

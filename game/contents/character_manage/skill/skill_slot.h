@@ -22,8 +22,14 @@ public:
     /// under it swallows touches.
     engine::display_object* touch_target() override;
 
+protected:
+    void init() override;
+
 private:
+    void add_lock(engine::container* in_parent);
+
     engine::ref<user_pic> pic_;
+    bool lock_on_top_;
     const logic::skill::data::skill_data* skill_ = nullptr;
 };
 

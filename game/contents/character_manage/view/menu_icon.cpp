@@ -10,7 +10,6 @@ namespace {
 
 constexpr const char* SKELETON_FOLDER = "kinemo/inventory/";
 constexpr double ICON_RING_SCALE = 1;
-constexpr engine::point RING_CENTER{60, 25};
 constexpr engine::rect CAPTION{-90, 20, 180, 36};
 constexpr engine::rect SKILL_PICTURE{-46, -96, 92, 92};
 // Where the ring's skeleton has its middle.
@@ -32,7 +31,6 @@ void menu_icon::init_text() {
 void menu_icon::init_deco_select(double in_ring_scale) {
     deco_select_ = deco_util::init_deco(this, std::string(SKELETON_FOLDER) + "inventory_select_btm", 0, 0);
     deco_select_->set_rect_info(0, 0, in_ring_scale, in_ring_scale);
-    deco_select_->set_pivot(RING_CENTER.x, RING_CENTER.y);
 }
 
 void menu_icon::add_touch(engine::display_object* in_target, engine::callback<> in_callback) {

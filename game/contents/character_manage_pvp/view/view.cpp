@@ -18,9 +18,6 @@ constexpr engine::point FEET{248, 150};
 constexpr double FIGURE_SCALE = 1.05;
 constexpr engine::point GROUND_CORNER{-320, -56};
 constexpr double ICON_DISTANCE = 222;
-// The ring's picture, its middle and its size under the hero and under an emblem.
-constexpr engine::point RING_CENTER{60, 25};
-constexpr double HERO_RING_SCALE = 1.5;
 constexpr engine::rect CAPTION_BOX{-76, 66, 152, 32};
 constexpr double CAPTION_SIZE = 24;
 constexpr theme::color CAPTION_COLOR = 0xFF0000;
@@ -38,8 +35,8 @@ bool is_menu(int in_menu) {
 namespace land_obj::menu_icon {
 
 menu_icon::menu_icon(engine::callback<> in_callback) : callback_(std::move(in_callback)) {
+    // At the icon's origin, about which the ring is drawn.
     deco_select_ = deco_util::init_deco(this, std::string(SKELETON_FOLDER) + "inventory_select_btm", 0, 0);
-    deco_select_->set_pivot(RING_CENTER.x, RING_CENTER.y);
 }
 
 void menu_icon::init_icon(const char* in_skeleton, engine::point in_place, std::string_view in_caption) {
@@ -74,7 +71,7 @@ void menu_icon::hide() {
     set_visible(false);
 }
 
-menu_icon_hero::menu_icon_hero() { set_scale(HERO_RING_SCALE); }
+menu_icon_hero::menu_icon_hero() = default;
 
 menu_icon_skill::menu_icon_skill(engine::callback<> in_callback) : menu_icon(std::move(in_callback)) {
     init_icon("inventory_icon_skill", SKILL_PLACE, CAPTION_SKILL);

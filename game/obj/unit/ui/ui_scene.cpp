@@ -150,7 +150,10 @@ ui_btm_scene::ui_btm_scene() = default;
 ui_btm_scene::~ui_btm_scene() = default;
 
 void ui_btm_scene::init_deco_circle(double in_x, double in_y) {
-    if (!circle_) circle_ = init_mark(this, "kinemo/inventory/inventory_select_btm", {in_x, in_y}, 0.5);
+    // The ring is drawn about its own origin.
+    if (circle_) return;
+    circle_ = deco_util::init_deco(this, "kinemo/inventory/inventory_select_btm", in_x, in_y);
+    circle_->hide();
 }
 
 bool ui_btm_scene::set_visible_circle(bool in_visible) { return deco_util::set_visible_deco(circle_, in_visible); }

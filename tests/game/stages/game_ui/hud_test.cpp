@@ -19,6 +19,7 @@
 #include "game/stages/game/game_ui/word/word.h"
 #include "game/ui/buff_doll/buff_doll_list.h"
 #include "game/ui/popups/result/auto_start_timer.h"
+#include "game/ui/widgets/reward_slot.h"
 #include "tests/support/game_test.h"
 
 namespace packbound::stages::game_ui {
@@ -76,6 +77,14 @@ TEST_F(hud_test, the_start_and_revival_words_report_their_own_sizes) {
 }
 
 // The box of the text that shows exactly this, under an object.
+const reward_slot_abstract* find_slot(const engine::display_object& in_obj) {
+    if (const auto* const slot = dynamic_cast<const reward_slot_abstract*>(&in_obj)) return slot;
+    if (const auto* const parent = dynamic_cast<const engine::container*>(&in_obj))
+        for (const auto& child : parent->children())
+            if (const reward_slot_abstract* const found = find_slot(*child)) return found;
+    return nullptr;
+}
+
 std::optional<engine::rect> text_box(const engine::display_object& in_obj, std::string_view in_text) {
     if (const auto* const text = dynamic_cast<const engine::text_field*>(&in_obj))
         return text->text() == in_text ? std::optional(text->bounds()) : std::nullopt;
@@ -111,6 +120,14 @@ TEST_F(hud_test, the_gained_rewards_take_each_record_once_in_columns_of_four) {
     EXPECT_EQ(count->height, 40);
     EXPECT_EQ(count->width, cell.width());
     EXPECT_EQ(count->bottom(), cell.height());
+    // The reward's own slot lies on the button at the button's size, with nothing between them.
+    const reward_slot_abstract* const slot = find_slot(cell);
+    ASSERT_TRUE(slot);
+    EXPECT_EQ(slot->parent()->child_index(slot), 0);
+    EXPECT_EQ(slot->global_bounds().x, cell.global_bounds().x);
+    EXPECT_EQ(slot->global_bounds().y, cell.global_bounds().y);
+    EXPECT_EQ(slot->width(), cell.width());
+    EXPECT_EQ(slot->height(), cell.height());
 
     gained->reset();
     EXPECT_EQ(gained->num_children(), 0);

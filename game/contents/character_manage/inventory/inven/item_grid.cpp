@@ -19,7 +19,7 @@ constexpr theme::text_style EMPTY_CAPTION = theme::CAPTION.sized(24).colored(the
 
 } // namespace
 
-item_cell::item_cell(const engine::texture_atlas* in_atlas, const engine::rect& in_box) {
+item_cell::item_cell(const engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_has_grade_label) {
     icon_ = add_child(engine::make<item_icon>(in_box, CATEGORY, nullptr, item_icon::CELL_PICTURE));
     const engine::rect room = in_box.grown(-MARK_INSET);
     const auto add_mark = [&](std::string_view in_frame, bool in_is_at_top) {
@@ -28,8 +28,10 @@ item_cell::item_cell(const engine::texture_atlas* in_atlas, const engine::rect& 
         mark->set_visible(false);
         return mark;
     };
-    img_grade_c_ = add_mark("equipment/label/grade_c", true);
-    img_grade_b_ = add_mark("equipment/label/grade_b", true);
+    if (in_has_grade_label) {
+        img_grade_c_ = add_mark("equipment/label/grade_c", true);
+        img_grade_b_ = add_mark("equipment/label/grade_b", true);
+    }
     img_lock_ = add_mark("equipment/lock", false);
 }
 
@@ -37,8 +39,8 @@ void item_cell::refresh(const stat_obj_info* in_item) {
     const auto* const piece = dynamic_cast<const equipment_info*>(in_item);
     const int grade = piece ? equipment_enum::get_total_grade(piece->grade()) : -1;
     icon_->set_item(in_item);
-    img_grade_c_->set_visible(grade == equipment_enum::GRADE_C);
-    img_grade_b_->set_visible(grade == equipment_enum::GRADE_B);
+    if (img_grade_c_) img_grade_c_->set_visible(grade == equipment_enum::GRADE_C);
+    if (img_grade_b_) img_grade_b_->set_visible(grade == equipment_enum::GRADE_B);
     img_lock_->set_visible(in_item && in_item->is_lock());
 }
 
@@ -68,8 +70,9 @@ public:
     contents_normal(const engine::texture_atlas* in_atlas, const grid_options& in_options,
                     const engine::rect& in_face) {
         img_slot_ = kit::add_icon(this, in_face, in_atlas->get_texture(in_options.slot_frame));
-        cell_ = add_child(in_options.make_cell ? in_options.make_cell(in_face)
-                                               : engine::make<item_cell>(in_atlas, in_face));
+        cell_ =
+            add_child(in_options.make_cell ? in_options.make_cell(in_face)
+                                           : engine::make<item_cell>(in_atlas, in_face, in_options.has_grade_label));
         mark_ = add_child(engine::make<select_mark>(in_face));
     }
 

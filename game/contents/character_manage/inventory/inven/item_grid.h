@@ -6,13 +6,14 @@
 
 namespace packbound::contents::character_manage {
 
-/// How a cell draws its item: the icon with a grade label and a lock mark. A subclass may add to it.
+/// How a cell draws its item: the icon with a piece's grade label and a lock mark. A subclass may add to it.
 class item_cell : public engine::sprite {
 public:
     /// The grids' pictures wait in the queue under this name.
     static constexpr const char* CATEGORY = "inventory";
 
-    item_cell(const engine::texture_atlas* in_atlas, const engine::rect& in_box);
+    /// A cell of cubes has no grade label.
+    item_cell(const engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_has_grade_label = true);
     /// Null when the cell is empty or scrolls away.
     virtual void refresh(const stat_obj_info* in_item);
     /// The item's picture: a touch that ends on it selects the cell.
@@ -50,6 +51,8 @@ struct grid_options {
     int max_selected = 1;
     /// Whether an empty cell says so over its slot, or shows the bare slot.
     bool has_empty_caption = true;
+    /// Whether a cell carries the grade label of its piece.
+    bool has_grade_label = true;
     /// For cells of another class than `item_cell`.
     std::function<engine::ref<item_cell>(const engine::rect&)> make_cell = {};
 };

@@ -9,8 +9,9 @@ slot_abstract::slot_abstract(int in_type, const engine::rect& in_box, engine::te
     ground_->set_touchable(true);
     contents_ = ui_util::init_sprite(this);
     contents_->set_touchable(false);
-    mark_ = add_child(engine::make<select_mark>(face_));
 }
+
+void slot_abstract::init() { mark_ = add_child(engine::make<select_mark>(face_)); }
 
 engine::rect slot_row::place(const engine::rect& in_strip, int in_position, int in_count, double in_gap) {
     const double width = in_count * (in_strip.height + in_gap) - in_gap;

@@ -19,6 +19,8 @@ public:
     void set_ground_touchable(bool in_touchable) { ground_->set_touchable(in_touchable); }
 
 protected:
+    /// The selection mark goes on last, over what the subclass made on the ground.
+    void init() override;
     engine::sprite* contents() const { return contents_; }
     const engine::rect& face() const { return face_; }
 

@@ -48,8 +48,8 @@ constexpr double LOSE_X = 303;
 constexpr double LOSE_WIDTH = 79;
 constexpr double RATIO_X = 382;
 constexpr double RATIO_WIDTH = 75;
-constexpr double VIEW_X = 452;
-constexpr double BATTLE_RIGHT_GAP = 2;
+// The view button stands right of the ratio's box, the duel button at the row's right end.
+constexpr double VIEW_X = RATIO_X + RATIO_WIDTH;
 constexpr engine::rect LAYER_BOX{14, 175, 589, 674};
 constexpr engine::point ME_PLACE{20, 180};
 constexpr engine::rect LIST_BOX{20, 255, 582, 590};
@@ -117,7 +117,7 @@ ranking_item_normal::ranking_item_normal(engine::texture_atlas* in_atlas)
     if (!pvp_hero_manager::getInstance().is_enable_enter()) return;
     engine::button* const battle = ui_util::init_btn(this, in_atlas, "ranking/btn_battle", "",
                                                      {this, &ranking_item_normal::onClickBattle}, 0, 0, true);
-    if (battle) battle->set_position(WIDTH - BATTLE_RIGHT_GAP - battle->width(), (HEIGHT - battle->height()) / 2);
+    if (battle) battle->set_position(WIDTH - battle->width(), (HEIGHT - battle->height()) / 2);
 }
 
 void ranking_item_normal::onClickInventory() {

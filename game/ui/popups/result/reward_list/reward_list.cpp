@@ -11,7 +11,6 @@ namespace packbound::ui::popups {
 namespace {
 
 constexpr double CELL_SIZE = 103;
-constexpr double CELL_MARGIN = 3;
 
 bool has_take_form(int in_type) {
     using namespace obj::reward_enum;
@@ -37,7 +36,6 @@ public:
             show_detail(info(), in_is_success_result);
         };
         cell_ = add_child(engine::make<reward_cell>(in_background, unless_dragged({this, open})));
-        cell_->set_position(CELL_MARGIN, CELL_MARGIN);
     }
 
     void refresh() override { cell_->set_reward(info()); }
