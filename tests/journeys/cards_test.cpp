@@ -193,6 +193,16 @@ TEST_F(cards, the_deck_screen_opens_on_the_shop_unless_asked_for_the_owned_decks
     }
 }
 
+// A tab touched while the card screen fades out changes nothing: the screen listens to its tabs while it shows.
+TEST_F(cards, the_card_screen_keeps_its_tab_while_it_fades_out) {
+    enter("btn_card_market", POPUP_CARD_MANAGE);
+    game->run(1);
+    popup_manager::getInstance().hide(POPUP_CARD_MANAGE);
+    ASSERT_TRUE(press_text(lang_enum::CARD_MANAGE_TAB2));
+    game->run(0.1);
+    EXPECT_FALSE(box_of(lang_text(lang_enum::CARD_TAB1))) << "the inventory's sub tabs came up";
+}
+
 // The deck screen and the library's help mark the tab they open on without their bar's event, also when asked again
 // while they show, and show that tab's page themselves.
 TEST_F(cards, the_deck_screens_open_on_their_tab_without_the_bars_event) {

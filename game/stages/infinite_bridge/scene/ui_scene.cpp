@@ -26,6 +26,14 @@ constexpr double FADE_SECONDS = 1;
 
 } // namespace
 
+// The skeleton and its filter are made when the icon first joins the screen.
+void rebirth_icon::made() {
+    add_event_listener(engine::ADDED_TO_STAGE, this, [this] {
+        remove_event_listener(engine::ADDED_TO_STAGE, this);
+        init();
+    });
+}
+
 void rebirth_icon::init() {
     set_bright(0);
     deco_ =
@@ -45,7 +53,7 @@ void rebirth_icon::set_touchable(bool in_touchable) {
 
 void rebirth_icon::show() {
     engine::kill_tweens_of(this);
-    deco_->show("normal");
+    if (deco_) deco_->show("normal");
     set_bright(0);
     set_alpha(1);
     set_visible(true);
@@ -54,7 +62,7 @@ void rebirth_icon::show() {
 void rebirth_icon::hide() {
     engine::kill_tweens_of(this);
     set_bright(0);
-    deco_->hide();
+    if (deco_) deco_->hide();
     set_visible(false);
 }
 

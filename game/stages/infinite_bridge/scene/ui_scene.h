@@ -31,6 +31,7 @@ public:
     void set_touchable(bool in_touchable) override;
 
 private:
+    void made() override;
     void init() override;
 
     engine::ref<decoration> deco_;

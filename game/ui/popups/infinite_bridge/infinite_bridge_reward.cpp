@@ -63,20 +63,20 @@ void add_block(engine::container* in_parent, engine::rect& out_room, int in_head
     add_line(in_parent, out_room, in_height, lang_text(in_body), in_body_style)->set_leading(CLOSE_LEADING);
 }
 
-/// The list's area under the texts, 620 wide and centred across the room.
+/// The list's area under the texts, 620 wide; its two cells a line start at its left edge, and the pair stands
+/// centred across the room.
 engine::rect list_area_of(const engine::rect& in_room, double in_height) {
-    return {in_room.x + (in_room.width - LIST_WIDTH) / 2, in_room.y, LIST_WIDTH, in_height};
+    constexpr double ROW_WIDTH = CELLS_IN_ROW * CELL_WIDTH + (CELLS_IN_ROW - 1) * CELL_GAP_X;
+    return {in_room.x + (in_room.width - ROW_WIDTH) / 2, in_room.y, LIST_WIDTH, in_height};
 }
 
-/// Two cells a line, the pair centred in the list's width.
+/// Two cells a line.
 list_layout grid_of(engine::point in_cell, double in_gap_y) {
-    const double row_width = CELLS_IN_ROW * in_cell.x + (CELLS_IN_ROW - 1) * CELL_GAP_X;
     return {.item_width = in_cell.x,
             .item_height = in_cell.y,
             .line_length = CELLS_IN_ROW,
             .gap_h = CELL_GAP_X,
             .gap_v = in_gap_y,
-            .start_x = (LIST_WIDTH - row_width) / 2,
             .pool_lines = POOL_LINES};
 }
 

@@ -68,8 +68,12 @@ TEST_F(bridge_scenery, the_strip_wraps_by_one_picture_and_drops_what_passed_the_
 
 TEST_F(bridge_scenery, the_rebirth_sign_darkens_as_it_fades_and_a_show_brings_it_back_whole) {
     int loads = 0;
-    auto* const icon = add<infinite_bridge::rebirth_icon>();
+    const engine::ref<infinite_bridge::rebirth_icon> icon = engine::make<infinite_bridge::rebirth_icon>();
     icon->add_event_listener(infinite_bridge::rebirth_icon::EVENT_LOADED, owner(), [&] { ++loads; });
+    run(0.5);
+    EXPECT_EQ(loads, 0) << "nothing is loaded off the screen";
+    EXPECT_FALSE(icon->filter());
+    game_manager::getInstance().vexel_root->add_child(icon.get());
     run(0.5);
     EXPECT_EQ(loads, 1);
     icon->show();
