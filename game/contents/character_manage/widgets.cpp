@@ -38,7 +38,8 @@ tab_list_abstract* add_tab_bar(engine::container* in_parent, const engine::textu
     bar->set_position(in_origin.x, in_origin.y);
     engine::texture* const face = in_atlas->get_texture("tab");
     for (const auto& [type, label] : in_tabs)
-        bar->init_item(type, face, label, {sub_tab_caption_box(face, TAB_LABEL_Y), TAB_LABEL_SIZE});
+        bar->init_item(type, face, label,
+                       {.box = sub_tab_caption_box(face, TAB_LABEL_Y), .size = TAB_LABEL_SIZE, .is_string_font = true});
     if (!in_on_select.expired()) bar->add_event_listener(tab_enum::EVENT_SELECT, std::move(in_on_select));
     return bar;
 }

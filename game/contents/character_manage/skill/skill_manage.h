@@ -6,8 +6,39 @@
 #include "game/contents/character_manage/manage_part_abstract.h"
 #include "game/contents/character_manage/skill/info_skill.h"
 #include "game/contents/character_manage/skill/skill_slot.h"
+#include "game/contents/character_manage/widgets.h"
+#include "game/ui/common/tab/tab_list.h"
 
 namespace packbound::contents::character_manage {
+
+namespace skill::tab {
+
+/// A type's tab, its caption in the two colours given. A click has the list of the type built first, then sounds.
+template <theme::color Select, theme::color Normal> class tab_btn_of : public sub_tab_item {
+public:
+    static constexpr theme::color TXT_COLOR_SELECT = Select;
+    static constexpr theme::color TXT_COLOR_NORMAL = Normal;
+
+    tab_btn_of(int in_type, engine::texture* in_face, std::string_view in_caption, const tab_label& in_label)
+        : sub_tab_item(in_type, in_face, in_caption, in_label, Select, Normal) {}
+
+protected:
+    void onClick() override {
+        choose();
+        play_click();
+    }
+};
+
+/// The hero's type tabs: black captions, cyan while selected.
+using tab_btn = tab_btn_of<TAB_SELECTED, theme::BLACK>;
+
+/// The three type tabs side by side: all, attack, support.
+class tab_list : public sub_tab_list_of<tab_btn> {
+public:
+    tab_list() : sub_tab_list_of(duel::TAB_PITCH) {}
+};
+
+} // namespace skill::tab
 
 namespace skill::list {
 
@@ -59,7 +90,7 @@ protected:
     virtual engine::ref<skill::list::list> make_skill_list(const engine::rect& in_box, const list_layout& in_layout,
                                                            row_factory in_make_row) const;
     /// Null for the screens' plain tab bar.
-    virtual engine::ref<sub_tab_list> make_tab_list() const { return nullptr; }
+    virtual engine::ref<sub_tab_list> make_tab_list() const { return engine::make<skill::tab::tab_list>(); }
     virtual engine::ref<slot_row> make_slot_list() const { return engine::make<slot_row>(); }
     virtual engine::ref<skill_slot> make_slot(const engine::texture_atlas* in_atlas, int in_type,
                                               const engine::rect& in_box) const {

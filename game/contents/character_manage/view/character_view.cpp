@@ -47,8 +47,9 @@ character_view::character_view(const engine::texture_atlas* in_atlas, bool in_is
     if (!in_is_carousel) return;
 
     const auto add_arrow = [&](int in_step, double in_x) {
+        // The toolkit's plain press: the arrow shrinks a little, no darkening.
         return ui_util::init_btn(this, common_atlas(), "ui/btn_arrow_left", "",
-                                 {this, [this, in_step] { move(in_step); }}, in_x, feet - ARROW_ABOVE_FEET, true);
+                                 {this, [this, in_step] { move(in_step); }}, in_x, feet - ARROW_ABOVE_FEET);
     };
     add_arrow(-1, ARROW_MARGIN);
     btn_arrow_right_ = add_arrow(1, enums::WIDTH() - ARROW_MARGIN);

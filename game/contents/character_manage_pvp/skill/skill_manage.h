@@ -8,21 +8,7 @@ namespace packbound::contents::character_manage_pvp::skill {
 namespace tab {
 
 /// A type's tab: its caption black, red while selected.
-class tab_btn : public sub_tab_item {
-public:
-    static constexpr theme::color TXT_COLOR_SELECT = 0xFF0000;
-    static constexpr theme::color TXT_COLOR_NORMAL = 0x000000;
-
-    tab_btn(int in_type, engine::texture* in_face, std::string_view in_caption, const tab_label& in_label)
-        : sub_tab_item(in_type, in_face, in_caption, in_label, TXT_COLOR_SELECT, TXT_COLOR_NORMAL) {}
-
-protected:
-    /// The list of the type is built first, then the click sounds.
-    void onClick() override {
-        choose();
-        play_click();
-    }
-};
+using tab_btn = character_manage::skill::tab::tab_btn_of<0xFF0000, 0x000000>;
 
 /// The three type tabs, 149 apart: all, attack, support.
 class tab_list : public sub_tab_list_of<tab_btn> {

@@ -55,7 +55,7 @@ sub_tab_item::sub_tab_item(unsigned in_type, engine::texture* in_face, std::stri
     btn_ = ui_util::init_btn_using_texture(this, in_face, nullptr, {this, &sub_tab_item::onClick}, 0, 0, true);
     txt_ = kit::add_text(this, in_label.box.is_empty() ? sub_tab_caption_box(in_face) : in_label.box, in_caption,
                          theme::BODY_LIGHT.sized(in_label.size));
-    txt_->set_font(font_finder::title_font_vexel());
+    txt_->set_font(in_label.is_string_font ? font_finder::string_font_vexel() : font_finder::title_font_vexel());
     if (in_label.leading != 0) txt_->set_leading(in_label.leading);
     txt_->set_touchable(false);
 }

@@ -129,6 +129,8 @@ struct tab_label {
     engine::rect box{};
     double size = 24;
     double leading = 0;
+    /// In the string font rather than the title font.
+    bool is_string_font = false;
 };
 
 /// The sub-tab bar's caption box: 5 in from either side of the face, 32 high, `in_y` down.

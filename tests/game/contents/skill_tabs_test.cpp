@@ -1,0 +1,39 @@
+#include "game/common_lib/image/texture_atlas_loader.h"
+#include "game/contents/character_manage/skill/skill_manage.h"
+#include "game/logic/game/game_manager.h"
+#include "game/sound/sound_manager.h"
+#include "tests/support/game_test.h"
+
+namespace packbound::contents::character_manage {
+namespace {
+
+class skill_tabs : public game_test {};
+
+// The type tabs have the list of their type built before the click sounds, in the hero's skill part and the duel's.
+TEST_F(skill_tabs, a_tab_is_chosen_before_its_click_sounds) {
+    engine::ref<engine::texture_atlas> atlas;
+    texture_atlas_loader::getInstance().load(atlas_paths::of("popups/character_manage/character_manage"),
+                                             {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+    run(1);
+    ASSERT_TRUE(atlas);
+    auto bar = game_manager::getInstance().vexel_root->add_child(engine::make<skill::tab::tab_list>());
+    for (const int type : {-1, 0, 1}) ASSERT_TRUE(bar->init_item(type, atlas->get_texture("tab"), "Tab"));
+    bar->select_using_type(-1);
+
+    sound_manager& sounds = sound_manager::getInstance();
+    int sounds_when_chosen = -1;
+    int chosen = -2;
+    bar->add_event_listener(tab_enum::EVENT_SELECT, screen, [&](int in_type) {
+        chosen = in_type;
+        sounds_when_chosen = sounds.effects_started();
+    });
+    const int before = sounds.effects_started();
+    tap_middle(*bar->get_tab(0));
+    run(0.1);
+    EXPECT_EQ(chosen, 0);
+    EXPECT_EQ(sounds_when_chosen, before) << "the tab is chosen first";
+    EXPECT_EQ(sounds.effects_started(), before + 1) << "then the click sounds, once";
+}
+
+} // namespace
+} // namespace packbound::contents::character_manage
