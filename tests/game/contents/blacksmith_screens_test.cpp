@@ -375,6 +375,14 @@ TEST_F(forge_popups, a_hammer_card_adds_its_yield_above_its_close_button_once_an
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_NEAR(yield_x + entries[1]->x() + ui::popups::croong_hammer_type::item_ingredient::WIDTH / 2,
                 panel.x + panel.width / 2, 1);
+    // Each entry's picture is its ingredient's own frame, unscaled, centred over the entry's texts.
+    for (const auto& entry : entries) {
+        const auto* const button = dynamic_cast<const engine::button*>(
+            dynamic_cast<const engine::container*>(entry.get())->children()[0].get());
+        ASSERT_TRUE(button);
+        EXPECT_DOUBLE_EQ(button->scale_x(), 1);
+        EXPECT_NEAR(button->x() + button->width() / 2, ui::popups::croong_hammer_type::item_ingredient::WIDTH / 2, 0.5);
+    }
     // Shown again for another hammer while it is up, its texts follow and its yield stays as it was made.
     popup_manager::getInstance().show(popup_enums::POPUP_CROONG_HAMMER, croong_hammer_arg{HAMMER_A});
     run(1);

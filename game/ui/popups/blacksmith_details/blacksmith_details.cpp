@@ -31,8 +31,7 @@ constexpr double INGREDIENT_TEXT_SIZE = 18;
 constexpr double HAMMER_CARD_WIDTH = 373;
 /// The widest yield, three entries 116 apart, stands centred on the card.
 constexpr double YIELD_SPAN = 232 + 95;
-constexpr double ENTRY_ICON = 88;
-constexpr double YIELD_PANEL_HEIGHT = 160;
+constexpr double YIELD_PANEL_HEIGHT = 168;
 /// Every hammer gives one to three of one kind.
 constexpr int COUNT_MIN = 1;
 constexpr int COUNT_MAX = 3;
@@ -156,8 +155,9 @@ void ingredient::make_body(engine::sprite* in_body, engine::rect in_room) {
 namespace croong_hammer_type {
 
 void item_ingredient::init() {
-    const engine::rect icon{(WIDTH - ENTRY_ICON) / 2, 0, ENTRY_ICON, ENTRY_ICON};
-    // The picture is a button, darkened while pressed, that clicks and opens the ingredient's detail.
+    // The picture is a button at its own size, centred over the texts, darkened while pressed, that clicks and
+    // opens the ingredient's detail.
+    double text_y = 0;
     if (engine::button* const picture = ui_util::init_btn_using_texture(
             this, common_texture(ingredient_enum::get_tex_name(type_)), nullptr,
             {this,
@@ -165,14 +165,16 @@ void item_ingredient::init() {
                  play_click();
                  obj::reward_manager::getInstance().show_detail_popup_ingredient(type_, true);
              }},
-            0, 0, true))
-        kit::fit(picture, icon);
+            0, 0, true)) {
+        picture->set_x(std::round((WIDTH - picture->width()) / 2));
+        text_y = picture->height();
+    }
     // Its name and count range in the title font.
     const theme::text_style caption = theme::BODY_LIGHT.sized(INGREDIENT_TEXT_SIZE).colored(DESC_COLOR);
-    kit::add_text(this, {0, icon.bottom() + 4, WIDTH, 26}, ingredient_enum::get_name(type_), caption)
+    kit::add_text(this, {0, text_y + 4, WIDTH, 26}, ingredient_enum::get_name(type_), caption)
         ->set_font(font_finder::title_font_vexel());
-    kit::add_text(this, {0, icon.bottom() + 30, WIDTH, 26},
-                  std::to_string(count_min_) + "~" + std::to_string(count_max_), caption)
+    kit::add_text(this, {0, text_y + 30, WIDTH, 26}, std::to_string(count_min_) + "~" + std::to_string(count_max_),
+                  caption)
         ->set_font(font_finder::title_font_vexel());
 }
 
