@@ -25,6 +25,8 @@ namespace ingredient_enum = logic::ingredient::ingredient_enum;
 /// The close button stands over the card's top right corner.
 constexpr engine::point CLOSE_OFFSET{-60, -22};
 constexpr double PIC_SIZE = 128;
+/// A piece's picture at its usual size, centred in its place.
+constexpr double PIC_INSET = static_cast<int>((PIC_SIZE - stat_obj_pic::DEFAULT_SIZE) / 2);
 constexpr theme::color DESC_COLOR = 0x07D48E;
 constexpr double INGREDIENT_TEXT_SIZE = 18;
 /// The hammer card's width, across which its lines and its yield of one, two or three entries stand.
@@ -46,9 +48,8 @@ equipment_pic* add_piece_pic(engine::container* in_parent, engine::rect& out_roo
                              const engine::texture_atlas* in_slots) {
     const engine::rect slot = kit::centered(kit::take_top(out_room, PIC_SIZE, theme::GAP), PIC_SIZE, PIC_SIZE);
     ui_util::init_img(in_parent, in_slots, "slot", slot.x, slot.y);
-    equipment_pic* const pic =
-        in_parent->add_child(engine::make<equipment_pic>(std::string{}, PIC_SIZE - 16, PIC_SIZE - 16));
-    pic->set_position(slot.x + 8, slot.y + 8);
+    equipment_pic* const pic = in_parent->add_child(engine::make<equipment_pic>());
+    pic->set_position(slot.x + PIC_INSET, slot.y + PIC_INSET);
     return pic;
 }
 
@@ -257,8 +258,8 @@ type_abstract::type_abstract(theme::color in_color, engine::rect in_room) {
     const engine::rect name = kit::take_top(in_room, NAME_HEIGHT, theme::GRID);
     const engine::rect lines = kit::take_top(in_room, LINE_PITCH * LINE_COUNT, theme::GRID);
     const engine::rect help = kit::take_top(in_room, HELP_HEIGHT, theme::GRID);
-    pic_ = add_child(engine::make<equipment_pic>(std::string{}, PIC_SIZE - 16, PIC_SIZE - 16));
-    pic_->set_position(slot.x + 8, slot.y + 8);
+    pic_ = add_child(engine::make<equipment_pic>());
+    pic_->set_position(slot.x + PIC_INSET, slot.y + PIC_INSET);
     txt_name_ = kit::add_text(this, name, "", theme::BODY_LIGHT.sized(18).colored(in_color));
     txt_help_ = kit::add_text(this, help, lang_text(lang_enum::BILLY_SWORD_HELP), theme::BODY_LIGHT.sized(16));
     // The card writes everything in the title font.
