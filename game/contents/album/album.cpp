@@ -163,6 +163,14 @@ private:
         }
         const auto& words = logic::equipment::equipment_manager::getInstance();
         const auto grade_style = LINE_STYLE.colored(equipment_enum::get_grade_color(row->grade()));
+        // Every line of the card is written in the title font.
+        const auto add_line = [this](const engine::rect& in_box, std::string_view in_text,
+                                     const theme::text_style& in_style, text_align_enum in_valign) {
+            engine::text_field* const line =
+                kit::add_text(contents_, in_box, in_text, in_style, text_align_enum::LEFT, in_valign);
+            line->set_font(font_finder::title_font_vexel());
+            return line;
+        };
         // The name, who wears it (taking a row only when shown), then three rows kept whether shown or not.
         engine::rect line = CARD_LINES;
         const auto next_row = [&line] {
@@ -170,27 +178,24 @@ private:
             line.y += CARD_LINES.height;
             return at;
         };
-        kit::add_text(contents_, next_row(), words.str_name(base), grade_style, text_align_enum::LEFT);
+        add_line(next_row(), words.str_name(base), grade_style, text_align_enum::CENTER);
         const std::string wearer = words.str_equip_type(row->unit_type(), row->unit_range(), row->unit_index());
-        if (!wearer.empty())
-            kit::add_text(contents_, next_row(), fill_text("({0})", wearer), grade_style, text_align_enum::LEFT);
+        if (!wearer.empty()) add_line(next_row(), fill_text("({0})", wearer), grade_style, text_align_enum::CENTER);
         const engine::rect stat_row = next_row();
         const engine::rect more_row = next_row();
         const engine::rect option_row{line.x, line.y, line.width, OPTION_HEIGHT};
         if (row->stat() && row->stat()->index() >= 0) {
             const auto& stats = obj::stat_manager::getInstance();
-            kit::add_text(
-                contents_, stat_row,
-                fill_text("{0} {1}", stats.str_name(row->stat()->index()), words.str_stat_min_max(*row->stat())),
-                LINE_STYLE, text_align_enum::LEFT);
+            add_line(stat_row,
+                     fill_text("{0} {1}", stats.str_name(row->stat()->index()), words.str_stat_min_max(*row->stat())),
+                     LINE_STYLE, text_align_enum::CENTER);
         }
         if (!row->add_stat_vec().empty())
-            kit::add_text(contents_, more_row, "???", LINE_STYLE.colored(theme::LIGHT_MUTED), text_align_enum::LEFT);
+            add_line(more_row, "???", LINE_STYLE.colored(theme::LIGHT_MUTED), text_align_enum::CENTER);
         if (!row->ability_vec().empty())
-            kit::add_text(
-                contents_, option_row,
-                logic::ability::ability_manager::getInstance().str_ability_using_data(row->ability_vec().front()),
-                LINE_STYLE.colored(theme::LIGHT_GOOD), text_align_enum::LEFT, text_align_enum::TOP)
+            add_line(option_row,
+                     logic::ability::ability_manager::getInstance().str_ability_using_data(row->ability_vec().front()),
+                     LINE_STYLE.colored(theme::LIGHT_GOOD), text_align_enum::TOP)
                 ->set_leading(OPTION_LEADING);
     }
     void on_click() override {}
