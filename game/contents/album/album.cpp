@@ -51,6 +51,7 @@ namespace deck_enum = logic::deck::deck_enum;
 // The album is 768 x 1024 on every screen. The room with the guide and the talk panel above the ledge, the tabs'
 // lists in the middle, the desk with the five tabs below.
 constexpr double ALBUM_HEIGHT = 1024;
+constexpr double BASE_ALPHA = 0.01;
 constexpr engine::rect TALK_BOX{0, 0, 768, 262};
 constexpr double LEDGE_Y = 246;
 constexpr double DESK_Y = 848;
@@ -768,8 +769,8 @@ void album::on_dispose() {
 
 void album::init_contents() {
     init_group();
-    // Sizes the album and catches touches; at alpha 0 it costs no drawing.
-    img_bg_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH(), ALBUM_HEIGHT}, theme::BLACK, 0, true);
+    // Nearly clear, it sizes the album and catches touches.
+    img_bg_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH(), ALBUM_HEIGHT}, theme::BLACK, BASE_ALPHA, true);
     ui_util::init_img(group_, atlas_, "bg_mid");
     noel_ = group_->add_child(engine::make<ui::popups::noel>());
     noel_->set_position(NOEL_FEET.x, NOEL_FEET.y);
