@@ -51,6 +51,7 @@ namespace deck_enum = logic::deck::deck_enum;
 // The album is 768 x 1024 on every screen. The room with the guide and the talk panel above the ledge, the tabs'
 // lists in the middle, the desk with the five tabs below.
 constexpr double ALBUM_HEIGHT = 1024;
+constexpr double BASE_ALPHA = 0.01;
 constexpr engine::rect TALK_BOX{0, 0, 768, 262};
 constexpr double LEDGE_Y = 246;
 constexpr double DESK_Y = 848;
@@ -163,6 +164,14 @@ private:
         }
         const auto& words = logic::equipment::equipment_manager::getInstance();
         const auto grade_style = LINE_STYLE.colored(equipment_enum::get_grade_color(row->grade()));
+        // Every line of the card is written in the title font.
+        const auto add_line = [this](const engine::rect& in_box, std::string_view in_text,
+                                     const theme::text_style& in_style, text_align_enum in_valign) {
+            engine::text_field* const line =
+                kit::add_text(contents_, in_box, in_text, in_style, text_align_enum::LEFT, in_valign);
+            line->set_font(font_finder::title_font_vexel());
+            return line;
+        };
         // The name, who wears it (taking a row only when shown), then three rows kept whether shown or not.
         engine::rect line = CARD_LINES;
         const auto next_row = [&line] {
@@ -170,27 +179,24 @@ private:
             line.y += CARD_LINES.height;
             return at;
         };
-        kit::add_text(contents_, next_row(), words.str_name(base), grade_style, text_align_enum::LEFT);
+        add_line(next_row(), words.str_name(base), grade_style, text_align_enum::CENTER);
         const std::string wearer = words.str_equip_type(row->unit_type(), row->unit_range(), row->unit_index());
-        if (!wearer.empty())
-            kit::add_text(contents_, next_row(), fill_text("({0})", wearer), grade_style, text_align_enum::LEFT);
+        if (!wearer.empty()) add_line(next_row(), fill_text("({0})", wearer), grade_style, text_align_enum::CENTER);
         const engine::rect stat_row = next_row();
         const engine::rect more_row = next_row();
         const engine::rect option_row{line.x, line.y, line.width, OPTION_HEIGHT};
         if (row->stat() && row->stat()->index() >= 0) {
             const auto& stats = obj::stat_manager::getInstance();
-            kit::add_text(
-                contents_, stat_row,
-                fill_text("{0} {1}", stats.str_name(row->stat()->index()), words.str_stat_min_max(*row->stat())),
-                LINE_STYLE, text_align_enum::LEFT);
+            add_line(stat_row,
+                     fill_text("{0} {1}", stats.str_name(row->stat()->index()), words.str_stat_min_max(*row->stat())),
+                     LINE_STYLE, text_align_enum::CENTER);
         }
         if (!row->add_stat_vec().empty())
-            kit::add_text(contents_, more_row, "???", LINE_STYLE.colored(theme::LIGHT_MUTED), text_align_enum::LEFT);
+            add_line(more_row, "???", LINE_STYLE.colored(theme::LIGHT_MUTED), text_align_enum::CENTER);
         if (!row->ability_vec().empty())
-            kit::add_text(
-                contents_, option_row,
-                logic::ability::ability_manager::getInstance().str_ability_using_data(row->ability_vec().front()),
-                LINE_STYLE.colored(theme::LIGHT_GOOD), text_align_enum::LEFT, text_align_enum::TOP)
+            add_line(option_row,
+                     logic::ability::ability_manager::getInstance().str_ability_using_data(row->ability_vec().front()),
+                     LINE_STYLE.colored(theme::LIGHT_GOOD), text_align_enum::TOP)
                 ->set_leading(OPTION_LEADING);
     }
     void on_click() override {}
@@ -763,8 +769,8 @@ void album::on_dispose() {
 
 void album::init_contents() {
     init_group();
-    // Sizes the album and catches touches; at alpha 0 it costs no drawing.
-    img_bg_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH(), ALBUM_HEIGHT}, theme::BLACK, 0, true);
+    // Nearly clear, it sizes the album and catches touches.
+    img_bg_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH(), ALBUM_HEIGHT}, theme::BLACK, BASE_ALPHA, true);
     ui_util::init_img(group_, atlas_, "bg_mid");
     noel_ = group_->add_child(engine::make<ui::popups::noel>());
     noel_->set_position(NOEL_FEET.x, NOEL_FEET.y);

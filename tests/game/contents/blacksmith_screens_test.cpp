@@ -27,6 +27,7 @@
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/blacksmith_details/blacksmith_details.h"
 #include "game/ui/widgets/stat_lines.h"
+#include "game/ui/widgets/stat_obj_pic.h"
 #include "tests/support/game_test.h"
 #include "tests/support/gear_test.h"
 
@@ -312,11 +313,24 @@ TEST_F(forge_popups, an_ingredient_card_keeps_the_body_it_opened_with_while_it_i
     EXPECT_TRUE(shows("(0)"));
 }
 
+/// The width asked of the first piece picture drawn on a card.
+double piece_pic_width(const engine::display_object* in_node) {
+    if (const auto* const pic = dynamic_cast<const equipment_pic*>(in_node)) return pic->pic_width();
+    if (const auto* const parent = dynamic_cast<const engine::container*>(in_node))
+        for (const auto& child : parent->children())
+            if (const double width = piece_pic_width(child.get()); width > 0) return width;
+    return 0;
+}
+
 TEST_F(forge_popups, a_short_sword_card_keeps_the_sword_it_opened_with_above_its_close_button) {
     popup_manager::getInstance().show(popup_enums::POPUP_REINFORCEMENT_SHORT_SWORD,
                                       reinforcement_short_sword_arg{SWORD_B});
     run(2);
     EXPECT_TRUE(shows(lang_text(lang_enum::BILLY_SWORD_B)));
+    // The sword's picture at the usual size of a piece's picture.
+    EXPECT_DOUBLE_EQ(
+        piece_pic_width(popup_manager::getInstance().get_popup(popup_enums::POPUP_REINFORCEMENT_SHORT_SWORD)),
+        stat_obj_pic::DEFAULT_SIZE);
     const auto [close_at, body_at] = close_and_body_at<ui::popups::short_sword_type::type_abstract>(
         popup_manager::getInstance().get_popup(popup_enums::POPUP_REINFORCEMENT_SHORT_SWORD));
     EXPECT_GE(close_at, 0);
@@ -343,6 +357,7 @@ TEST_F(forge_popups, a_hammer_card_adds_its_yield_above_its_close_button_once_an
     const auto* const card = popup_manager::getInstance().get_popup(popup_enums::POPUP_CROONG_HAMMER);
     const engine::rect panel = card->panel_bounds();
     EXPECT_DOUBLE_EQ(panel.width, 373);
+    EXPECT_DOUBLE_EQ(piece_pic_width(card), stat_obj_pic::DEFAULT_SIZE);
     const engine::display_object* yield = nullptr;
     double yield_x = 0;
     double card_width = 0;
@@ -375,6 +390,14 @@ TEST_F(forge_popups, a_hammer_card_adds_its_yield_above_its_close_button_once_an
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_NEAR(yield_x + entries[1]->x() + ui::popups::croong_hammer_type::item_ingredient::WIDTH / 2,
                 panel.x + panel.width / 2, 1);
+    // Each entry's picture is its ingredient's own frame, unscaled, centred over the entry's texts.
+    for (const auto& entry : entries) {
+        const auto* const button = dynamic_cast<const engine::button*>(
+            dynamic_cast<const engine::container*>(entry.get())->children()[0].get());
+        ASSERT_TRUE(button);
+        EXPECT_DOUBLE_EQ(button->scale_x(), 1);
+        EXPECT_NEAR(button->x() + button->width() / 2, ui::popups::croong_hammer_type::item_ingredient::WIDTH / 2, 0.5);
+    }
     // Shown again for another hammer while it is up, its texts follow and its yield stays as it was made.
     popup_manager::getInstance().show(popup_enums::POPUP_CROONG_HAMMER, croong_hammer_arg{HAMMER_A});
     run(1);

@@ -25,14 +25,15 @@ namespace ingredient_enum = logic::ingredient::ingredient_enum;
 /// The close button stands over the card's top right corner.
 constexpr engine::point CLOSE_OFFSET{-60, -22};
 constexpr double PIC_SIZE = 128;
+/// A piece's picture at its usual size, centred in its place.
+constexpr double PIC_INSET = static_cast<int>((PIC_SIZE - stat_obj_pic::DEFAULT_SIZE) / 2);
 constexpr theme::color DESC_COLOR = 0x07D48E;
 constexpr double INGREDIENT_TEXT_SIZE = 18;
 /// The hammer card's width, across which its lines and its yield of one, two or three entries stand.
 constexpr double HAMMER_CARD_WIDTH = 373;
 /// The widest yield, three entries 116 apart, stands centred on the card.
 constexpr double YIELD_SPAN = 232 + 95;
-constexpr double ENTRY_ICON = 88;
-constexpr double YIELD_PANEL_HEIGHT = 160;
+constexpr double YIELD_PANEL_HEIGHT = 168;
 /// Every hammer gives one to three of one kind.
 constexpr int COUNT_MIN = 1;
 constexpr int COUNT_MAX = 3;
@@ -47,9 +48,8 @@ equipment_pic* add_piece_pic(engine::container* in_parent, engine::rect& out_roo
                              const engine::texture_atlas* in_slots) {
     const engine::rect slot = kit::centered(kit::take_top(out_room, PIC_SIZE, theme::GAP), PIC_SIZE, PIC_SIZE);
     ui_util::init_img(in_parent, in_slots, "slot", slot.x, slot.y);
-    equipment_pic* const pic =
-        in_parent->add_child(engine::make<equipment_pic>(std::string{}, PIC_SIZE - 16, PIC_SIZE - 16));
-    pic->set_position(slot.x + 8, slot.y + 8);
+    equipment_pic* const pic = in_parent->add_child(engine::make<equipment_pic>());
+    pic->set_position(slot.x + PIC_INSET, slot.y + PIC_INSET);
     return pic;
 }
 
@@ -156,8 +156,9 @@ void ingredient::make_body(engine::sprite* in_body, engine::rect in_room) {
 namespace croong_hammer_type {
 
 void item_ingredient::init() {
-    const engine::rect icon{(WIDTH - ENTRY_ICON) / 2, 0, ENTRY_ICON, ENTRY_ICON};
-    // The picture is a button, darkened while pressed, that clicks and opens the ingredient's detail.
+    // The picture is a button at its own size, centred over the texts, darkened while pressed, that clicks and
+    // opens the ingredient's detail.
+    double text_y = 0;
     if (engine::button* const picture = ui_util::init_btn_using_texture(
             this, common_texture(ingredient_enum::get_tex_name(type_)), nullptr,
             {this,
@@ -165,14 +166,16 @@ void item_ingredient::init() {
                  play_click();
                  obj::reward_manager::getInstance().show_detail_popup_ingredient(type_, true);
              }},
-            0, 0, true))
-        kit::fit(picture, icon);
+            0, 0, true)) {
+        picture->set_x(std::round((WIDTH - picture->width()) / 2));
+        text_y = picture->height();
+    }
     // Its name and count range in the title font.
     const theme::text_style caption = theme::BODY_LIGHT.sized(INGREDIENT_TEXT_SIZE).colored(DESC_COLOR);
-    kit::add_text(this, {0, icon.bottom() + 4, WIDTH, 26}, ingredient_enum::get_name(type_), caption)
+    kit::add_text(this, {0, text_y + 4, WIDTH, 26}, ingredient_enum::get_name(type_), caption)
         ->set_font(font_finder::title_font_vexel());
-    kit::add_text(this, {0, icon.bottom() + 30, WIDTH, 26},
-                  std::to_string(count_min_) + "~" + std::to_string(count_max_), caption)
+    kit::add_text(this, {0, text_y + 30, WIDTH, 26}, std::to_string(count_min_) + "~" + std::to_string(count_max_),
+                  caption)
         ->set_font(font_finder::title_font_vexel());
 }
 
@@ -255,8 +258,8 @@ type_abstract::type_abstract(theme::color in_color, engine::rect in_room) {
     const engine::rect name = kit::take_top(in_room, NAME_HEIGHT, theme::GRID);
     const engine::rect lines = kit::take_top(in_room, LINE_PITCH * LINE_COUNT, theme::GRID);
     const engine::rect help = kit::take_top(in_room, HELP_HEIGHT, theme::GRID);
-    pic_ = add_child(engine::make<equipment_pic>(std::string{}, PIC_SIZE - 16, PIC_SIZE - 16));
-    pic_->set_position(slot.x + 8, slot.y + 8);
+    pic_ = add_child(engine::make<equipment_pic>());
+    pic_->set_position(slot.x + PIC_INSET, slot.y + PIC_INSET);
     txt_name_ = kit::add_text(this, name, "", theme::BODY_LIGHT.sized(18).colored(in_color));
     txt_help_ = kit::add_text(this, help, lang_text(lang_enum::BILLY_SWORD_HELP), theme::BODY_LIGHT.sized(16));
     // The card writes everything in the title font.
