@@ -304,7 +304,9 @@ std::vector<entrance_info> special_rows(int in_clear_users, int in_refill_sec) {
     if (!row.is_locked && in_clear_users >= 0) row.desc = lang_text(lang_enum::BOSS_DUNGEON_CLEAR, in_clear_users);
     set_price(row, *boss, tokens.count() >= 1);
     row.note = util_time::time_to_str_num(in_refill_sec);
+    // The row serves the boss dungeon and the fire mountain; any other special row neither enters nor opens.
     row.press = [](int in_index) {
+        if (in_index != special::INDEX_BOSS_DUNGEON && in_index != special::INDEX_FIRE_MOUNTAIN) return;
         after_bag_check(
             [](int in_row) {
                 popups().show(popup_enums::POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM,
@@ -312,7 +314,12 @@ std::vector<entrance_info> special_rows(int in_clear_users, int in_refill_sec) {
             },
             in_index);
     };
-    row.touch = [](int) { popups().show(popup_enums::POPUP_BOSS_DUNGEON_REWARD); };
+    row.touch = [](int in_index) {
+        if (in_index == special::INDEX_BOSS_DUNGEON)
+            popups().show(popup_enums::POPUP_BOSS_DUNGEON_REWARD);
+        else if (in_index == special::INDEX_FIRE_MOUNTAIN)
+            popups().show(popup_enums::POPUP_FIRE_MOUNTAIN_HELP);
+    };
     rows.push_back(row);
     return rows;
 }
