@@ -304,7 +304,9 @@ std::vector<entrance_info> special_rows(int in_clear_users, int in_refill_sec) {
     if (!row.is_locked && in_clear_users >= 0) row.desc = lang_text(lang_enum::BOSS_DUNGEON_CLEAR, in_clear_users);
     set_price(row, *boss, tokens.count() >= 1);
     row.note = util_time::time_to_str_num(in_refill_sec);
+    // The row serves the boss dungeon and the fire mountain; any other special row neither enters nor opens.
     row.press = [](int in_index) {
+        if (in_index != special::INDEX_BOSS_DUNGEON && in_index != special::INDEX_FIRE_MOUNTAIN) return;
         after_bag_check(
             [](int in_row) {
                 popups().show(popup_enums::POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM,
@@ -312,7 +314,12 @@ std::vector<entrance_info> special_rows(int in_clear_users, int in_refill_sec) {
             },
             in_index);
     };
-    row.touch = [](int) { popups().show(popup_enums::POPUP_BOSS_DUNGEON_REWARD); };
+    row.touch = [](int in_index) {
+        if (in_index == special::INDEX_BOSS_DUNGEON)
+            popups().show(popup_enums::POPUP_BOSS_DUNGEON_REWARD);
+        else if (in_index == special::INDEX_FIRE_MOUNTAIN)
+            popups().show(popup_enums::POPUP_FIRE_MOUNTAIN_HELP);
+    };
     rows.push_back(row);
     return rows;
 }
@@ -1180,7 +1187,7 @@ void special_dungeon::init() {
     init_text(lang_text(lang_enum::DUNGEON_DETAIL));
     txt_desc2_ = add_desc2(this, lang_text(lang_enum::BOSS_DUNGEON_FREE));
     key_info_ = add_child(engine::make<key_info>(atlas_.get()));
-    cooltime_ = add_child(engine::make<cooltime_list>(atlas_.get()));
+    cooltime_ = add_child(engine::make<cooltime_list>());
     cooltime_->set_position(FREE_BOX.x + theme::GRID, FREE_BOX.y + (FREE_BOX.height - TOKEN_SIZE) / 2);
     ui_util::on_tap(cooltime_, {this, &special_dungeon::tell_cooltime});
 }
@@ -1276,10 +1283,7 @@ void special_dungeon::tell_cooltime() {
         lang_text(lang_enum::BOSS_DUNGEON_COOLTIME, left->day() * 24 + left->hour(), left->min(), left->sec()));
 }
 
-void special_dungeon::refresh_tokens() {
-    const auto& tokens = logic::dungeon::dungeon_cooltime_manager::getInstance();
-    cooltime_->refresh(static_cast<int>(tokens.count()), static_cast<int>(tokens.max_count()));
-}
+void special_dungeon::refresh_tokens() { cooltime_->refresh(atlas_.get()); }
 
 namespace {
 constexpr const char* TOKEN_EMPTY = "dungeon/cooltime_empty";
@@ -1301,15 +1305,20 @@ bool cooltime::set_look(std::string_view in_frame) {
 
 // One token for each entry that the server can hold, made anew, the ones it holds now filled; none while the atlas
 // lacks either look.
-void cooltime_list::refresh(int in_count, int in_max_count) {
+bool cooltime_list::refresh(const engine::texture_atlas* in_atlas) {
     remove_children(true);
-    if (!atlas_ || !atlas_->find_texture(TOKEN_EMPTY) || !atlas_->find_texture(TOKEN_FILL)) return;
-    const double step = in_max_count > TOKENS_UNCROWDED ? TOKEN_STEP_CROWDED : TOKEN_STEP;
-    for (int at = 0; at < in_max_count; ++at) {
-        cooltime* const token = add_child(engine::make<cooltime>(atlas_));
+    if (!in_atlas || !in_atlas->find_texture(TOKEN_EMPTY) || !in_atlas->find_texture(TOKEN_FILL)) return true;
+    const auto& tokens = logic::dungeon::dungeon_cooltime_manager::getInstance();
+    const int max_count = static_cast<int>(tokens.max_count());
+    const int count = static_cast<int>(tokens.count());
+    const double step = max_count > TOKENS_UNCROWDED ? TOKEN_STEP_CROWDED : TOKEN_STEP;
+    for (int at = 0; at < max_count; ++at) {
+        cooltime* const token = add_child(engine::make<cooltime>(in_atlas));
         token->set_position(at * step, 0);
-        if (at < in_count) token->set_fill();
+        token->set_empty();
+        if (at < count) token->set_fill();
     }
+    return true;
 }
 
 // The bridge's entrance over its three services.

@@ -113,12 +113,9 @@ private:
 /// The entry tokens in one line, made anew at every refresh.
 class cooltime_list : public engine::sprite {
 public:
-    explicit cooltime_list(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
-    /// The first `in_count` of `in_max_count` tokens filled; none while the atlas lacks either look.
-    void refresh(int in_count, int in_max_count);
-
-private:
-    const engine::texture_atlas* atlas_;
+    /// One token for each entry the server can hold, the ones it holds now filled, from the atlas's looks; no
+    /// tokens while the atlas lacks either look. True.
+    bool refresh(const engine::texture_atlas* in_atlas);
 };
 
 /// A page of the entrance, one for each tab, with what it offers written at its top left.
