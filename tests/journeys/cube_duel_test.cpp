@@ -719,8 +719,11 @@ TEST_F(weekday_dungeon_killed, the_server_counts_what_the_saves_paid_for_whateve
 // After the wave the party stays where it fought; a hero that fell in the last moment rises just below the screen.
 TEST_F(side_mode_journey, a_cleared_weekday_wave_leaves_the_party_where_it_stood) {
     start({.profile = "late", .server = "off"});
+    const int game_mode = logic::game::save_data::getInstance().need_save_game_mode();
     ASSERT_TRUE(drive::enter_side_mode(*game, "cube_dungeon", 0));
     ASSERT_TRUE(game->run_until([] { return cube_stage() && cube_stage()->game_data()->did_clear(); }, 120));
+    // The vault's fight leaves the settings' game mode as it was.
+    EXPECT_EQ(logic::game::save_data::getInstance().need_save_game_mode(), game_mode);
     obj::hero& hero = *cube_stage()->hero();
     hero.hurt(nullptr, 100'000'000, obj::unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
     ASSERT_TRUE(hero.is_dead());

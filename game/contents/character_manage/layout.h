@@ -68,7 +68,7 @@ namespace packbound::contents::character_manage::duel {
 inline constexpr engine::point FRAME{768, 1024};
 inline constexpr engine::point CLOSE{680, 0};
 /// The top left of the unit's view; the unit stands on its ground below it.
-inline constexpr engine::point VIEW{136, 396};
+inline constexpr engine::point VIEW{136, 385};
 inline constexpr engine::point STAT{180, 115};
 
 // The skill part.

@@ -50,6 +50,8 @@ class state_monster_appear : public state_monster_stand_appear, public engine::s
 class state_battle : public state_battle_abstract, public engine::singleton<state_battle> {
     // Only the campaign, the bridge and the duel send the summoned objects in anew.
     bool sends_in_field_objects() const override { return false; }
+    // Only the campaign and the bridge mark the settings' game mode when they fight.
+    bool marks_game_mode() const override { return false; }
     void on_failed(stage_ingame_abstract* in_stage) override;
     bool waits_for_enemy_objects() const override { return true; }
     void on_wave_cleared(stage_ingame_abstract* in_stage) override;
