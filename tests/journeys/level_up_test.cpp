@@ -354,6 +354,22 @@ TEST_F(level_up_screens, the_reset_buttons_show_their_sign_and_ruby_at_their_own
     for (const char* frame : {"rebirth_piece_reset/reset", "ruby2"}) expect_own_size(game->find_all(frame), frame);
 }
 
+// The owned pieces show their pictures at their own size, and a touch on one opens that piece's detail.
+TEST_F(level_up_screens, the_owned_pieces_show_their_pictures_at_their_own_size_and_a_picture_opens_its_detail) {
+    start({.profile = "late"});
+    ASSERT_TRUE(open_popup(POPUP_LEVELUP_CHARACTER));
+    ASSERT_TRUE(press("menu/rebirth_piece"));
+    game->run(1);
+    std::vector<engine::shown_node> pictures;
+    for (const char* frame :
+         {"rebirth_piece/blue", "rebirth_piece/green", "rebirth_piece/pink", "rebirth_piece/yellow"})
+        for (const auto& each : game->find_all(frame)) pictures.push_back(each);
+    ASSERT_FALSE(pictures.empty());
+    expect_own_size(pictures, "the pieces' pictures");
+    game->tap(pictures.front().box.center());
+    EXPECT_TRUE(await_popup(POPUP_REWARD_DETAIL_REBIRTH_PIECE));
+}
+
 TEST_F(level_up_screens, a_piece_is_picked_by_its_picture_alone) {
     start({.profile = "late"});
     ASSERT_TRUE(open_popup(POPUP_REBIRTH_PIECE_COMPOSE));

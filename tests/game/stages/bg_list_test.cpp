@@ -1,5 +1,7 @@
 #include "engine/vexel/image.h"
 #include "engine/vexel/texture.h"
+#include "game/common_lib/file_loader/file_loader.h"
+#include "game/logic/enums.h"
 #include "game/logic/game/game_manager.h"
 #include "game/stages/game/bg/bg_list.h"
 #include "tests/support/game_test.h"
@@ -70,6 +72,22 @@ TEST_F(bg_list_test, the_blood_list_answers_every_stage_and_reports_once_both_pi
     expect_one_picture(blood->child_at(1));
     EXPECT_TRUE(blood->reset(0));
     EXPECT_FALSE(make_bg_list(false)->move_btm(1)) << "the field has nothing flowing beneath it";
+}
+
+// Pictures already in memory are laid out while the parts are made; the list still hears of both, once.
+TEST_F(bg_list_test, the_blood_list_reports_once_when_its_pictures_are_in_memory_already) {
+    for (const char* path : {"full_img/infinite_bridge/bg.png", "full_img/game/blood/bg_btm.jpg"})
+        file_loader::getInstance().load_img(enums::img_path(path),
+                                            {owner(), [](const std::string&, engine::texture*) {}}, nullptr, false);
+    run(0.5);
+    const engine::ref<bg_list_abstract> blood = make_bg_list(true);
+    int reports = 0;
+    blood->add_event_listener(bg_list_abstract::EVENT_COMPLETE_LOAD, owner(), [&] { ++reports; });
+    game_manager::getInstance().vexel_root->add_child(blood.get());
+    run(0.5);
+    EXPECT_EQ(reports, 1);
+    expect_one_picture(blood->child_at(0));
+    expect_one_picture(blood->child_at(1));
 }
 
 } // namespace

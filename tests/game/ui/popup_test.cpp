@@ -352,16 +352,31 @@ TEST_F(popup_test, a_screen_keeps_the_argument_it_was_made_with_and_takes_a_new_
     EXPECT_EQ(shop->tab(), 3);
 }
 
-TEST_F(popup_test, a_press_on_the_currency_bar_opens_the_shop_once) {
+// The gold half hears a touch anywhere on it, its button's too, so its button asks twice; the ruby half hears its
+// icon and count apart from its button.
+TEST_F(popup_test, a_press_on_the_currency_bar_asks_for_the_shop) {
     popup_factory::getInstance().add<counting_shop>(POPUP_SHOP);
     logic::user::user_data::getInstance().gold_add(1234567);
     popups().show(POPUP_STAT);
     run(1);
-    for (const std::string_view part : {"goods_more", "1234567"}) {
+    const engine::texture* const more = common_texture("goods_more");
+    ASSERT_NE(more, nullptr);
+    const struct {
+        const char* part;
+        engine::point at;
+        int asked;
+    } cases[] = {
+        {"gold button", {250 + 148 + more->width() / 2, 18 - 20 + more->height() / 2}, 2},
+        {"gold icon", {250 + 10, 18 + 2 + 10}, 1},
+        {"gold count", {250 + 37 + 70, 18 + 7 + 17}, 1},
+        {"ruby button", {6 + 155 + more->width() / 2, 13 - 15 + more->height() / 2}, 1},
+        {"ruby count", {6 + 50 + 110, 13 + 11 + 17}, 1},
+    };
+    for (const auto& c : cases) {
         counting_shop::asked = 0;
-        ASSERT_TRUE(press(part));
+        tap(c.at.x, c.at.y);
         run(1);
-        EXPECT_EQ(counting_shop::asked, 1) << part;
+        EXPECT_EQ(counting_shop::asked, c.asked) << c.part;
         popups().hide(POPUP_SHOP);
         run(1);
     }

@@ -54,6 +54,8 @@ protected:
     void init() override;
     void arrange(const std::vector<engine::image*>& in_pictures) override;
     void report_loaded() override;
+    /// Laid out as its picture arrives; the owner hears of it a moment later.
+    bool reports_at_once() const override { return true; }
 
 private:
     void load_picture();

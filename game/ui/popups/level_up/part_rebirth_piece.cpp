@@ -18,7 +18,8 @@ using logic::rebirth_piece::rebirth_piece_info_manager;
 namespace rebirth_piece_enum = logic::rebirth_piece::rebirth_piece_enum;
 
 // An entry of 599 x 142: the piece at its left, its stat lines beside it, the point over the use button at its right.
-constexpr engine::rect PIC_BOX{11, 11, 120, 120};
+// The piece's picture stands at its own size, centred here.
+constexpr engine::point PIC_CENTER{71, 71};
 constexpr engine::point STAT_PLACE{144, 14};
 constexpr engine::rect POINT_TITLE_BOX{387, 6, 200, 24};
 constexpr engine::rect POINT_BOX{387, 28, 200, 30};
@@ -33,8 +34,9 @@ public:
 private:
     void init() override {
         kit::add_face(this, art::card(atlas_, false), {0, 0, place::ROW_WIDTH, place::ROW_HEIGHT});
-        img_pic_ = kit::add_icon(this, PIC_BOX, nullptr);
-        ui_util::on_tap(img_pic_, {this, &piece_row::on_picture});
+        pic_ = add_child(engine::make<user_pic>());
+        pic_->set_touchable(true);
+        ui_util::on_tap(pic_, {this, &piece_row::on_picture});
         kit::add_text(this, POINT_TITLE_BOX, lang_text(lang_enum::REBIRTH_PIECE_POINT),
                       theme::BODY.sized(POINT_TITLE_SIZE), text_align_enum::RIGHT);
         txt_point_ = kit::add_text(this, POINT_BOX, "", theme::BODY.sized(POINT_SIZE), text_align_enum::RIGHT);
@@ -48,8 +50,8 @@ private:
         if (is_strong_auto_move()) return;
         const auto& piece = *info();
         if (auto* texture = common_texture(rebirth_piece_enum::get_tex_name(piece.type()))) {
-            img_pic_->set_texture(texture);
-            kit::fit(img_pic_, PIC_BOX);
+            pic_->set_pic_using_texture(texture);
+            pic_->set_position(PIC_CENTER.x - texture->width() / 2, PIC_CENTER.y - texture->height() / 2);
         }
         txt_point_->set_text(std::to_string(piece.point()));
         stats_->set_info(piece.stat_vec());
@@ -66,7 +68,7 @@ private:
     }
 
     const engine::texture_atlas* atlas_;
-    engine::ref<engine::image> img_pic_;
+    engine::ref<user_pic> pic_;
     engine::ref<rebirth_piece_stat_list> stats_;
     engine::ref<engine::text_field> txt_point_;
 };

@@ -16,9 +16,12 @@ constexpr theme::text_style COUNT_STYLE{26, 0xFFFFFF};
 constexpr engine::point GOLD_PLACE{250, 18};
 constexpr engine::point RUBY_PLACE{6, 13};
 constexpr stat_counter::layout GOLD{
-    .icon = "gold", .icon_place = {0, 2}, .count_box = {37, 7, 130, 34}, .more_place = {148, -20}};
-constexpr stat_counter::layout RUBY{
-    .icon = "ruby", .icon_place = {0, 0}, .count_box = {50, 11, 122, 34}, .more_place = {155, -15}};
+    .icon = "gold", .icon_place = {0, 2}, .count_box = {37, 7, 130, 34}, .more_place = {148, -20}, .touch_whole = true};
+constexpr stat_counter::layout RUBY{.icon = "ruby",
+                                    .icon_place = {0, 0},
+                                    .count_box = {50, 11, 122, 34},
+                                    .more_place = {155, -15},
+                                    .touch_whole = false};
 
 constexpr int SHOP_FIRST_GOODS = 0;
 
@@ -29,10 +32,16 @@ void show_shop(int in_sub_tab) { logic::shop::shop_manager::getInstance().show_s
 stat_counter::stat_counter(const layout& in_layout) {
     const engine::callback<> touch_end{this, [this] { on_touch_end(); }};
     img_ = ui_util::init_img(this, common_atlas(), in_layout.icon, in_layout.icon_place.x, in_layout.icon_place.y);
-    ui_util::on_tap(img_, touch_end);
     txt_ = kit::add_text(this, in_layout.count_box, "", COUNT_STYLE, text_align_enum::RIGHT);
     txt_->set_font(font_finder::title_font_vexel());
-    ui_util::on_tap(txt_, touch_end);
+    if (in_layout.touch_whole) {
+        img_->set_touchable(true);
+        txt_->set_touchable(true);
+        ui_util::on_tap(this, touch_end);
+    } else {
+        ui_util::on_tap(img_, touch_end);
+        ui_util::on_tap(txt_, touch_end);
+    }
     btn_ = ui_util::init_btn(this, common_atlas(), "goods_more", "", {this, [this] { on_button(); }},
                              in_layout.more_place.x, in_layout.more_place.y, true);
 }

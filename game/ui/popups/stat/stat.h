@@ -4,8 +4,8 @@
 
 namespace packbound::ui::popups {
 
-/// One half of the currency bar: an icon, the amount held, and a button to the shop. A touch that ends on the icon or
-/// the amount leads to the shop as the button does.
+/// One half of the currency bar: an icon, the amount held, and a button to the shop. A touch that ends on the half
+/// (the gold) or on its icon or amount (the ruby) leads to the shop as the button does.
 class stat_counter : public engine::sprite {
 public:
     /// Where the parts stand, from the half's own corner.
@@ -14,6 +14,8 @@ public:
         engine::point icon_place;
         engine::rect count_box;
         engine::point more_place;
+        /// The whole half hears touches, its button too; else only the icon and the amount.
+        bool touch_whole;
     };
 
     explicit stat_counter(const layout& in_layout);
