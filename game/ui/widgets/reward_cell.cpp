@@ -22,7 +22,9 @@ reward_cell::reward_cell(engine::texture* in_background, engine::callback<> in_o
 
 void reward_cell::set_reward(const obj::reward_data& in_reward) {
     holder_->remove_children(true);
-    kit::add_reward(holder_, box_, in_reward);
+    // The slot fills the whole button; the button's own picture is the only ground.
+    if (const auto slot = reward_slot_factory::getInstance().make(in_reward, false, box_.width, box_.height))
+        holder_->add_child(slot)->set_position(box_.x, box_.y);
     if (in_reward.value() <= 1) return;
     // Along the foot of the cell, right-aligned across its whole width; the number sits on the foot, clear of what a
     // boss panel drawn over the first row leaves it.
