@@ -854,6 +854,15 @@ TEST_F(dungeon, the_entrance_and_a_dungeons_sheet_close_without_a_click) {
     const auto title = game->find_all(shown.begin()->first);
     game->tap({title[0].box.x + 8, title[0].box.center().y});
     ASSERT_TRUE(await_popup(POPUP_DUNGEON_REWARD));
+    // The sheet shows the dungeon's picture whole, as large as the row's, over the panel.
+    game->run(1);
+    const engine::shown_node* sheet_picture = nullptr;
+    const auto all_nodes = game->nodes();
+    for (const engine::shown_node& node : all_nodes)
+        if (node.description.name.starts_with("images/overview_img/dungeon/normal/")) sheet_picture = &node;
+    ASSERT_NE(sheet_picture, nullptr);
+    EXPECT_EQ(sheet_picture->box.width, 636);
+    EXPECT_EQ(sheet_picture->box.height, 158);
     int before = effects_started();
     ASSERT_TRUE(press("btn_close"));
     game->run(1);

@@ -189,12 +189,21 @@ void hero::stat_buff_passive() {
                                         {TYPE_HERO_KILL_MONSTER_WHEN_HERO_DEAD, TYPE_KILL_MONSTER}});
 }
 
-// The skill bar may answer with a cast, so it is asked only once the hero has left the stun.
+// A stun that ends in battle hands on to a move, and the skill bar may answer with a cast: asked while the hero still
+// counts as held, it would grey out a ready skill and never cast it. So a move asks once the hero moves; every other
+// way out (death, idle, the walk home, a reset) asks as it leaves.
 bool hero::set_move() {
     const bool was_held = is_held();
-    if (!unit_my_team::set_move()) return false;
+    is_moving_out_of_hold_ = was_held;
+    const bool did_move = unit_my_team::set_move();
+    is_moving_out_of_hold_ = false;
+    if (!did_move) return false;
     if (was_held) refresh_skill_bar();
     return true;
+}
+
+void hero::on_status_exit() {
+    if (!is_moving_out_of_hold_) refresh_skill_bar();
 }
 
 bool hero::set_skill_state() { return enter_state(state_use_skill::getInstance()); }

@@ -73,6 +73,8 @@ protected:
     bool cooltime_1sec_passed(int in_type, int in_remain_time) override;
     bool use_skill() override;
     void on_skill_ani_end() override;
+    /// Leaving a stun or a dazzle refreshes the skill bar, however it is left.
+    void on_status_exit() override;
     bool refresh_mp_gauge() override;
 
 private:
@@ -89,6 +91,8 @@ private:
     bool is_revival_ing_ = false;
     /// The loaded event goes out once.
     bool is_model_loaded_ = false;
+    /// Set while a move takes the hero out of a stun or a dazzle; that move refreshes the skill bar itself.
+    bool is_moving_out_of_hold_ = false;
 };
 
 } // namespace packbound::obj

@@ -17,7 +17,9 @@
 #include "game/ui/tween/tween_scale.h"
 #include "game/ui/util/vexel/util.h"
 #include "game/ui/widgets/card_frame.h"
+#include "game/ui/widgets/reward_cell.h"
 #include "game/ui/widgets/reward_obj_pet.h"
+#include "game/ui/widgets/reward_slot.h"
 #include "tests/support/game_test.h"
 
 namespace packbound {
@@ -810,6 +812,34 @@ TEST_F(widgets_test, a_pet_preview_opens_its_pet_from_its_slot_alone) {
     tap_middle(*preview->children().front());
     run(0.5);
     EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_PET_DETAIL.value));
+}
+
+// A reward cell is its button with the slot over it at the button's full size, and the amount; no ground of its own.
+TEST_F(widgets_test, a_reward_cell_lays_its_slot_over_the_whole_button) {
+    engine::texture* const face = common_atlas()->get_texture("slot_bg");
+    ASSERT_NE(face, nullptr);
+    auto* const cell = root()->add_child(engine::make<reward_cell>(face, engine::callback<>{owner(), [] {}}));
+    cell->set_reward({obj::reward_enum::TYPE_RUBY, 0, 5, 1});
+    run(0.3);
+    std::vector<const reward_slot_abstract*> slots;
+    const std::function<void(const engine::container&)> walk = [&](const engine::container& in_node) {
+        for (const auto& child : in_node.children()) {
+            if (const auto* slot = dynamic_cast<const reward_slot_abstract*>(child.get())) slots.push_back(slot);
+            if (const auto* inner = dynamic_cast<const engine::container*>(child.get())) walk(*inner);
+        }
+    };
+    walk(*cell);
+    ASSERT_EQ(slots.size(), 1u);
+    const reward_slot_abstract& slot = *slots.front();
+    EXPECT_EQ(slot.x(), 0);
+    EXPECT_EQ(slot.y(), 0);
+    EXPECT_EQ(slot.width(), face->width());
+    EXPECT_EQ(slot.height(), face->height());
+    // Beside the slot its holder carries the amount alone.
+    ASSERT_EQ(slot.parent()->num_children(), 2);
+    const auto* const amount = dynamic_cast<const engine::text_field*>(slot.parent()->children().back().get());
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(amount->text(), "x5");
 }
 
 } // namespace

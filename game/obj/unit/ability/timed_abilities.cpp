@@ -160,10 +160,10 @@ bool summon_mini_martins(unit& in_unit, const ability_stat_data&) {
         summon(SECOND_PAIR, -1);
         summon(SECOND_PAIR, 1);
     }
-    // The right one of the last pair always comes, and before its fellow on the left, which comes only sometimes.
+    // Of the last pair the left one comes only sometimes, and is drawn for first; the right one always comes.
     if (in_unit.ability_data().get_ability_stat_data(TYPE_MARTIN_MINI_ADD2)) {
-        summon(THIRD_PAIR, 1);
         if (engine::random() < SIXTH_MINI_MARTIN_CHANCE) summon(THIRD_PAIR, -1);
+        summon(THIRD_PAIR, 1);
     }
     return true;
 }

@@ -52,9 +52,11 @@ protected:
         img_check_ = ui_util::init_img(this, in_atlas, "check", CHECK_PLACE.x, CHECK_PLACE.y);
         // The frame is drawn as it is, at its own size; its middle is empty, which the layout check is told, so the
         // words show through it.
+        engine::texture* const choice = in_atlas->get_texture("choice");
+        const engine::point own_size{choice->width(), choice->height()};
         img_choice_ = ui_util::init_scale9_img(
-            this, in_atlas->get_texture("choice"), {0, 0, ENTRY_SIZE.x, ENTRY_SIZE.y},
-            {CHOICE_CORNER, CHOICE_CORNER, ENTRY_SIZE.x - 2 * CHOICE_CORNER, ENTRY_SIZE.y - 2 * CHOICE_CORNER});
+            this, choice, {0, 0, own_size.x, own_size.y},
+            {CHOICE_CORNER, CHOICE_CORNER, own_size.x - 2 * CHOICE_CORNER, own_size.y - 2 * CHOICE_CORNER});
         img_choice_->set_hollow(true);
     }
     /// Each mode's picture comes from the battle's own atlas, as on its control button.

@@ -17,12 +17,10 @@
 namespace packbound::ui::popups {
 namespace {
 
-// Places on the panel "bg", from its top left corner: the dungeon's picture at its own size over the header's night
-// ground, with the two lines on its darker lower band, which starts lower on two of them (as on the entrance's
-// rows); the pages' ground the two lists.
-constexpr engine::point PICTURE_PLACE{16, 60};
-// Of the picture, all but a sliver at either side: as wide as the pages' ground.
-constexpr engine::rect PICTURE_WINDOW{17, 0, 602, 158};
+// Places on the panel "bg", from its top left corner: the dungeon's picture, whole and at its own size (the entrance
+// row's 636 wide), centred across the panel, with the two lines on its darker lower band, which starts lower on two of
+// them (as on the entrance's rows); the pages' ground the two lists.
+constexpr engine::point PICTURE_PLACE{-1, 60};
 constexpr double LINE_X = 16;
 constexpr double LINE_WIDTH = 602;
 constexpr double NAME_HEIGHT = 32;
@@ -114,8 +112,7 @@ void dungeon_reward::init_contents() {
     builds_close_later_ = true;
     init_panel({});
     pic_ = group_->add_child(engine::make<user_pic>().get());
-    pic_->set_position(PICTURE_PLACE.x - PICTURE_WINDOW.x, PICTURE_PLACE.y - PICTURE_WINDOW.y);
-    pic_->set_mask(PICTURE_WINDOW);
+    pic_->set_position(PICTURE_PLACE.x, PICTURE_PLACE.y);
     txt_title_ = kit::add_text(group_, {LINE_X, 0, LINE_WIDTH, NAME_HEIGHT}, "",
                                theme::BODY_LIGHT.sized(NAME_SIZE).colored(LINE_COLOR), text_align_enum::CENTER,
                                text_align_enum::TOP);

@@ -4,6 +4,7 @@
 #include "game/obj/tomb/tomb_list.h"
 #include "game/obj/unit/model/unit_model.h"
 #include "game/obj/unit/state/my_team_states.h"
+#include "game/obj/unit/state/unit_states.h"
 #include "tests/support/fight_test.h"
 
 namespace packbound::obj {
@@ -71,6 +72,36 @@ TEST_F(hero_in_battle, AStunDuringTheWindUpFreesTheChoiceOfSkill) {
     fight(1.4);
     EXPECT_EQ(leader->mp(), 70);
     EXPECT_EQ(darkness, 0);
+}
+
+// However the hero leaves a stun or a dazzle, the skill bar hears of it once.
+TEST_F(hero_in_battle, EveryWayOutOfAHoldRefreshesTheSkillBarOnce) {
+    add_dummy();
+    int refreshes = 0;
+    bool was_held_when_heard = false;
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_CHECK_USE_SKILL_HERO, owner(), [&] {
+        ++refreshes;
+        was_held_when_heard = leader->is_in<state_stun>() || leader->is_in<state_dazzle>();
+    });
+    const std::vector<std::pair<const char*, std::function<void()>>> ways_out{
+        {"move", [this] { leader->set_move(); }},
+        {"idle", [this] { leader->set_idle(); }},
+        {"home", [this] { leader->return_home(1); }},
+        {"death", [this] { kill(); }},
+    };
+    for (const bool is_stun : {true, false}) {
+        for (const auto& [way, leave] : ways_out) {
+            SCOPED_TRACE(std::string(way) + (is_stun ? " from a stun" : " from a dazzle"));
+            if (leader->is_dead()) leader->revival(1);
+            ASSERT_TRUE(is_stun ? leader->set_stun() : leader->set_dazzle());
+            ASSERT_FALSE(leader->is_action_enable_state());
+            refreshes = 0;
+            leave();
+            EXPECT_EQ(refreshes, 1);
+            // Out of a hold into a move, the bar is asked once the hero moves, so that it can cast.
+            if (std::string_view(way) == "move") EXPECT_FALSE(was_held_when_heard);
+        }
+    }
 }
 
 TEST_F(hero_in_battle, APoisonTickThatKillsEndsTheFrameThere) {

@@ -96,12 +96,13 @@ TEST_F(abilities_in_battle, SummonsStandWhereTheirAbilitiesPutThem) {
     for (int cast = 0; cast < 20; ++cast) {
         my_objs->clear_items();
         ability_triggers::use_timed_ability(*leader, TYPE_MARTIN_MINI_APPEAR);
-        std::vector<double> xs = columns(*my_objs);
-        ASSERT_GE(xs.size(), 5U);
-        if (xs.size() == 6) EXPECT_EQ(xs.back(), 114) << "the chance one on the left comes last";
+        const std::vector<double> xs = columns(*my_objs);
+        // The chance one on the left comes before the right one, which always comes last.
+        if (xs.size() == 6)
+            EXPECT_EQ(xs, (std::vector<double>{254, 514, 184, 584, 114, 654}));
+        else
+            EXPECT_EQ(xs, (std::vector<double>{254, 514, 184, 584, 654}));
         did_see_sixth |= xs.size() == 6;
-        xs.resize(5);
-        EXPECT_EQ(xs, (std::vector<double>{254, 514, 184, 584, 654}));
     }
     EXPECT_TRUE(did_see_sixth);
 
