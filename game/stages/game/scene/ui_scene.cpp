@@ -33,6 +33,13 @@ template <class Widget> Widget* ui_scene::add(engine::point in_place) {
 
 template <class Widget> Widget* ui_scene::add() { return add_child(engine::make<Widget>()); }
 
+void ui_scene::made() {
+    add_event_listener(engine::ADDED_TO_STAGE, this, [this] {
+        remove_event_listener(engine::ADDED_TO_STAGE, this);
+        init();
+    });
+}
+
 void ui_scene::init() {
     if (options_.has_field_panels) {
         gain_reward_ = add<game_ui::gain_reward>(GAIN_REWARD_PLACE);
