@@ -72,6 +72,21 @@ TEST_F(result_chest, a_reset_of_the_ground_hides_the_strip_and_gateway_whether_o
     EXPECT_FALSE(ground->result_scene()->visible());
 }
 
+TEST_F(result_chest, the_gateway_and_its_angel_load_only_once_they_join_the_screen) {
+    const engine::ref<gateway_scene> arch = engine::make<gateway_scene>();
+    int reports = 0;
+    arch->add_event_listener(gateway_scene::EVENT_COMPLETE_LOAD, arch.get(), [&reports] { ++reports; });
+    run(0.5);
+    EXPECT_FALSE(arch->is_loaded());
+    EXPECT_EQ(reports, 0);
+
+    game_manager::getInstance().vexel_root->add_child(arch.get());
+    EXPECT_FALSE(arch->is_loaded()) << "the angel is in at once, the arch's picture is not";
+    run(0.5);
+    EXPECT_TRUE(arch->is_loaded());
+    EXPECT_EQ(reports, 1);
+}
+
 TEST_F(result_chest, the_field_layers_make_their_pieces_in_order_once_they_join_the_screen) {
     engine::container* const screen = game_manager::getInstance().vexel_root;
     const engine::ref<bg_scene> ground = engine::make<bg_scene>(nullptr, false);

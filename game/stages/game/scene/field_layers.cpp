@@ -9,20 +9,13 @@ namespace packbound::stages {
 namespace {
 /// The boss's room lies over the ground and the result strip, under the gateway.
 constexpr int BOSS_ROOM_CHILD_INDEX = 2;
-
-// Each layer makes its pieces when it first joins the screen; until then it holds nothing.
-template <class Layer> void build_on_joining(Layer* in_layer, void (Layer::*in_build)()) {
-    in_layer->add_event_listener(engine::ADDED_TO_STAGE, in_layer, [in_layer, in_build] {
-        in_layer->remove_event_listener(engine::ADDED_TO_STAGE, in_layer);
-        (in_layer->*in_build)();
-    });
-}
 } // namespace
 
 bg_scene::bg_scene(stage_field* in_stage_field, bool in_is_blood)
     : stage_field_(in_stage_field), is_blood_(in_is_blood) {}
 
-void bg_scene::init() { build_on_joining(this, &bg_scene::build); }
+// Its pieces come when it first joins the screen; until then it holds nothing.
+void bg_scene::init() { ui_util::on_first_joining(this, {this, &bg_scene::build}); }
 
 void bg_scene::build() {
     bg_ = add_child(make_bg_list(is_blood_).get());
@@ -81,7 +74,8 @@ void bg_scene::on_dispose() {
     sprite::on_dispose();
 }
 
-void deco_btm_scene::init() { build_on_joining(this, &deco_btm_scene::build); }
+// Its pieces come when it first joins the screen; until then it holds nothing.
+void deco_btm_scene::init() { ui_util::on_first_joining(this, {this, &deco_btm_scene::build}); }
 
 void deco_btm_scene::build() { skill_bg_effect_ = add_child(engine::make<stages::skill_bg_effect>().get()); }
 
@@ -108,7 +102,8 @@ void deco_btm_scene::on_dispose() {
     sprite::on_dispose();
 }
 
-void deco_scene::init() { build_on_joining(this, &deco_scene::build); }
+// Its pieces come when it first joins the screen; until then it holds nothing.
+void deco_scene::init() { ui_util::on_first_joining(this, {this, &deco_scene::build}); }
 
 void deco_scene::build() {
     door_ = add_child(engine::make<stages::door>().get());
