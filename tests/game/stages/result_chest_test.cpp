@@ -72,5 +72,50 @@ TEST_F(result_chest, a_reset_of_the_ground_hides_the_strip_and_gateway_whether_o
     EXPECT_FALSE(ground->result_scene()->visible());
 }
 
+TEST_F(result_chest, the_gateway_and_its_angel_load_only_once_they_join_the_screen) {
+    const engine::ref<gateway_scene> arch = engine::make<gateway_scene>();
+    int reports = 0;
+    arch->add_event_listener(gateway_scene::EVENT_COMPLETE_LOAD, arch.get(), [&reports] { ++reports; });
+    run(0.5);
+    EXPECT_FALSE(arch->is_loaded());
+    EXPECT_EQ(reports, 0);
+
+    game_manager::getInstance().vexel_root->add_child(arch.get());
+    EXPECT_FALSE(arch->is_loaded()) << "the angel is in at once, the arch's picture is not";
+    run(0.5);
+    EXPECT_TRUE(arch->is_loaded());
+    EXPECT_EQ(reports, 1);
+}
+
+TEST_F(result_chest, the_field_layers_make_their_pieces_in_order_once_they_join_the_screen) {
+    engine::container* const screen = game_manager::getInstance().vexel_root;
+    const engine::ref<bg_scene> ground = engine::make<bg_scene>(nullptr, false);
+    const engine::ref<deco_btm_scene> under = engine::make<deco_btm_scene>();
+    const engine::ref<deco_scene> above = engine::make<deco_scene>(false);
+    EXPECT_EQ(ground->num_children(), 0);
+    EXPECT_EQ(under->skill_bg_effect(), nullptr);
+    EXPECT_EQ(above->door(), nullptr);
+    EXPECT_FALSE(ground->reset()) << "nothing to reset before the build";
+
+    for (engine::sprite* const layer :
+         {static_cast<engine::sprite*>(ground.get()), static_cast<engine::sprite*>(under.get()),
+          static_cast<engine::sprite*>(above.get())})
+        screen->add_child(layer);
+    ASSERT_EQ(ground->num_children(), 3);
+    EXPECT_EQ(ground->child_at(0), ground->bg());
+    EXPECT_EQ(ground->child_at(1), ground->result_scene());
+    EXPECT_EQ(ground->child_at(2), ground->gateway_scene());
+    EXPECT_EQ(under->child_at(0), under->skill_bg_effect());
+    ASSERT_EQ(above->num_children(), 3);
+    EXPECT_EQ(above->child_at(0), above->door());
+    EXPECT_EQ(above->child_at(1), above->wall_list());
+    EXPECT_EQ(above->child_at(2), above->shadow_list());
+    EXPECT_FALSE(above->door()->visible());
+
+    above->remove_from_parent();
+    screen->add_child(above.get());
+    EXPECT_EQ(above->num_children(), 3) << "built once";
+}
+
 } // namespace
 } // namespace packbound::stages

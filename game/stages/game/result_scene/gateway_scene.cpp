@@ -1,6 +1,5 @@
 #include "game/stages/game/result_scene/gateway_scene.h"
 
-#include "engine/runtime/timer.h"
 #include "game/ui/util/kinemo/util.h"
 #include "game/ui/util/vexel/util.h"
 #include "game/ui/vexel/decoration.h"
@@ -37,18 +36,24 @@ bool gateway::hide() {
     return true;
 }
 
-void gabriel::init() {
+void gateway::init() {
+    ui_util::on_first_joining(this, {this, [this] { load({"full_img/result/gateway.png"}); }});
+}
+
+void gabriel::init() { ui_util::on_first_joining(this, {this, &gabriel::build}); }
+
+void gabriel::build() {
     deco_ = deco_util::init_deco(this, "kinemo/worldmap/obj/gabriel", 0, 0);
-    engine::post({this, [this] { dispatch_event(EVENT_LOADED); }});
+    dispatch_event(EVENT_LOADED);
 }
 
 void gabriel::show() {
-    deco_->show();
+    if (deco_) deco_->show();
     set_visible(true);
 }
 
 void gabriel::hide() {
-    deco_->hide();
+    if (deco_) deco_->hide();
     set_visible(false);
 }
 

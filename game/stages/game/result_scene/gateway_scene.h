@@ -25,7 +25,8 @@ public:
     bool hide();
 
 private:
-    void init() override { load({"full_img/result/gateway.png"}); }
+    /// Its picture loads once it joins the screen.
+    void init() override;
     void arrange(const std::vector<engine::image*>& in_pictures) override;
     void report_loaded() override { dispatch_event(EVENT_LOADED); }
 
@@ -36,7 +37,7 @@ private:
 /// The angel who sometimes waits beside the arch.
 class gabriel : public engine::sprite {
 public:
-    /// Sent as soon as the figure is made, before its skeleton is read.
+    /// Sent as soon as the figure has joined the screen and made its decoration, before its skeleton is read.
     static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
 
     void show();
@@ -44,6 +45,7 @@ public:
 
 private:
     void init() override;
+    void build();
 
     engine::ref<decoration> deco_;
 };

@@ -14,7 +14,10 @@ constexpr int BOSS_ROOM_CHILD_INDEX = 2;
 bg_scene::bg_scene(stage_field* in_stage_field, bool in_is_blood)
     : stage_field_(in_stage_field), is_blood_(in_is_blood) {}
 
-void bg_scene::init() {
+// Its pieces come when it first joins the screen; until then it holds nothing.
+void bg_scene::init() { ui_util::on_first_joining(this, {this, &bg_scene::build}); }
+
+void bg_scene::build() {
     bg_ = add_child(make_bg_list(is_blood_).get());
     result_scene_ = add_child(engine::make<stages::result_scene>(is_blood_, true).get());
     gateway_scene_ = add_child(engine::make<stages::gateway_scene>().get());
@@ -71,7 +74,10 @@ void bg_scene::on_dispose() {
     sprite::on_dispose();
 }
 
-void deco_btm_scene::init() { skill_bg_effect_ = add_child(engine::make<stages::skill_bg_effect>().get()); }
+// Its pieces come when it first joins the screen; until then it holds nothing.
+void deco_btm_scene::init() { ui_util::on_first_joining(this, {this, &deco_btm_scene::build}); }
+
+void deco_btm_scene::build() { skill_bg_effect_ = add_child(engine::make<stages::skill_bg_effect>().get()); }
 
 void deco_btm_scene::init_boss_gate(const engine::texture_atlas* in_atlas) {
     if (!in_atlas) return;
@@ -96,7 +102,10 @@ void deco_btm_scene::on_dispose() {
     sprite::on_dispose();
 }
 
-void deco_scene::init() {
+// Its pieces come when it first joins the screen; until then it holds nothing.
+void deco_scene::init() { ui_util::on_first_joining(this, {this, &deco_scene::build}); }
+
+void deco_scene::build() {
     door_ = add_child(engine::make<stages::door>().get());
     door_->hide();
     if (is_blood_) return;

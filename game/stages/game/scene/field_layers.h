@@ -43,6 +43,8 @@ protected:
     void on_dispose() override;
 
 private:
+    /// Makes the ground, the strip and the gateway, once the layer first joins the screen.
+    void build();
     void on_piece_loaded(bool& io_flag);
 
     engine::weak<stage_field> stage_field_;
@@ -73,6 +75,9 @@ protected:
     void on_dispose() override;
 
 private:
+    /// Makes the skill's ground effect, once the layer first joins the screen.
+    void build();
+
     engine::ref<stages::skill_bg_effect> skill_bg_effect_;
     engine::ref<stages::boss_gate> boss_gate_;
 };
@@ -94,6 +99,9 @@ protected:
     void on_dispose() override;
 
 private:
+    /// Makes the door and the side pieces, once the layer first joins the screen.
+    void build();
+
     const bool is_blood_;
     engine::ref<stages::door> door_;
     engine::ref<stages::wall_list> wall_list_;

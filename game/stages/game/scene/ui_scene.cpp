@@ -13,6 +13,7 @@
 #include "game/stages/game/game_ui/skill/skill.h"
 #include "game/stages/game/game_ui/word/revival_time.h"
 #include "game/ui/buff_doll/buff_doll_list.h"
+#include "game/ui/util/vexel/util.h"
 
 namespace packbound::stages {
 
@@ -32,6 +33,8 @@ template <class Widget> Widget* ui_scene::add(engine::point in_place) {
 }
 
 template <class Widget> Widget* ui_scene::add() { return add_child(engine::make<Widget>()); }
+
+void ui_scene::made() { ui_util::on_first_joining(this, {this, &ui_scene::init}); }
 
 void ui_scene::init() {
     if (options_.has_field_panels) {

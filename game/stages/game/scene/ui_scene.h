@@ -80,6 +80,8 @@ protected:
     /// The places in the build where a mode puts its own parts, each drawn above what was built before it.
     enum class build_step { after_bottom_bar, after_minimap, before_words };
 
+    /// Made, it builds its widgets once it first joins the screen.
+    void made() override;
     void init() override;
     virtual void add_own_parts(build_step /*in_step*/) {}
     /// A mode's own words follow the HUD's visibility here, after the pet pictures and before the boss's panels.

@@ -96,13 +96,6 @@ void title::set_visible(bool in_shown) {
 ui_scene::ui_scene(const engine::texture_atlas* in_atlas)
     : stages::ui_scene({.has_repeat_btn = false}), atlas_(in_atlas) {}
 
-void ui_scene::made() {
-    add_event_listener(engine::ADDED_TO_STAGE, this, [this] {
-        remove_event_listener(engine::ADDED_TO_STAGE, this);
-        init();
-    });
-}
-
 void ui_scene::add_own_parts(build_step in_step) {
     switch (in_step) {
     case build_step::after_bottom_bar: {

@@ -66,10 +66,6 @@ public:
     infinite_bridge::rebirth_icon* rebirth_icon() const { return rebirth_icon_; }
     infinite_bridge::title* title() const { return title_; }
 
-protected:
-    /// Made, it builds its widgets once it first joins the screen.
-    void made() override;
-
 private:
     void add_own_parts(build_step in_step) override;
 

@@ -101,7 +101,7 @@ void result::pop_choices() {
 
 void result::on_popped(engine::display_object* in_part) {
     if (in_part != btn_world_) return;
-    show_status();
+    show_status(true);
     present_takes(arg_.reward_vec);
 }
 

@@ -205,9 +205,10 @@ void run_end_screen::hide_parts() {
     if (buff_doll_list_) buff_doll_list_->hide(0, 0);
 }
 
-void run_end_screen::show_status() {
+void run_end_screen::show_status(bool in_dolls_first) {
+    if (in_dolls_first && buff_doll_list_) buff_doll_list_->show(POP_SECONDS);
     popup_manager::getInstance().show(popup_enums::POPUP_STAT);
-    if (buff_doll_list_) buff_doll_list_->show(POP_SECONDS);
+    if (!in_dolls_first && buff_doll_list_) buff_doll_list_->show(POP_SECONDS);
 }
 
 void run_end_screen::let_team_turn() {

@@ -73,8 +73,8 @@ protected:
     virtual void on_popped(engine::display_object* in_part) = 0;
     void pop(const std::vector<engine::display_object*>& in_parts, double in_delay);
     virtual void hide_parts();
-    /// Shows the currency bar and the buff dolls, where the screen has them.
-    void show_status();
+    /// Shows the currency bar and the buff dolls, where the screen has them; the bar first unless asked otherwise.
+    void show_status(bool in_dolls_first = false);
     /// A part that loads by itself, such as a skeleton: the screen completes only once the callback has run too.
     engine::callback<> awaited_load();
     /// Lets a touch turn the hero or a pet on the field to face the player, and back, until the screen hides.

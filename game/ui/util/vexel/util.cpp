@@ -223,4 +223,13 @@ void on_tap(engine::display_object* in_obj, engine::callback<> in_callback) {
     });
 }
 
+void on_first_joining(engine::display_object* in_obj, engine::callback<> in_step) {
+    in_obj->add_event_listener(engine::ADDED_TO_STAGE, in_obj, [in_obj, in_step] {
+        // The listener goes with its captures, so the step is held here.
+        const engine::callback<> step = in_step;
+        in_obj->remove_event_listener(engine::ADDED_TO_STAGE, in_obj);
+        step();
+    });
+}
+
 } // namespace packbound::ui::util::vexel::util

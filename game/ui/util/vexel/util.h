@@ -113,6 +113,8 @@ bool is_touch_end(const engine::touch_event& in_touch, const engine::display_obj
 bool is_click_using_native(const engine::display_object* in_obj, position in_point);
 /// Makes an object touchable and calls back whenever a touch on it ends.
 void on_tap(engine::display_object* in_obj, engine::callback<> in_callback);
+/// Runs the step once, when the object first joins the screen.
+void on_first_joining(engine::display_object* in_obj, engine::callback<> in_step);
 
 } // namespace ui::util::vexel::util
 

@@ -12,11 +12,13 @@
 #include "game/stages/game/game_ui/hud/btn/btn_abstract.h"
 #include "game/stages/game/game_ui/hud/hud_btm.h"
 #include "game/stages/game/game_ui/minimap/minimap.h"
+#include "game/stages/game/game_ui/pet_pic/pet_pic.h"
 #include "game/stages/game/game_ui/potion/potion.h"
 #include "game/stages/game/game_ui/potion_select/potion_select.h"
 #include "game/stages/game/game_ui/skill/skill.h"
 #include "game/stages/game/game_ui/word/revival_time.h"
 #include "game/stages/game/game_ui/word/word.h"
+#include "game/stages/game/scene/ui_scene.h"
 #include "game/ui/buff_doll/buff_doll_list.h"
 #include "game/ui/popups/result/auto_start_timer.h"
 #include "game/ui/widgets/reward_slot.h"
@@ -204,6 +206,31 @@ TEST_F(hud_test, the_button_bar_builds_only_once_it_joins_the_screen) {
     EXPECT_TRUE(bar->refresh_speed());
     EXPECT_TRUE(bar->set_stage("3F"));
     EXPECT_FALSE(bar->visible());
+}
+
+TEST_F(hud_test, the_field_hud_builds_its_widgets_in_draw_order_once_it_joins_the_screen) {
+    const engine::ref<ui_scene> hud = engine::make<ui_scene>();
+    EXPECT_EQ(hud->num_children(), 0);
+    EXPECT_EQ(hud->skill(), nullptr);
+    EXPECT_FALSE(hud->reset(false));
+    EXPECT_FALSE(hud->update(1, true));
+
+    game_manager::getInstance().vexel_root->add_child(hud.get());
+    const std::vector<engine::display_object*> order{
+        hud->gain_reward(), hud->hud_btm(),      hud->child_at(2) /* buff dolls */,
+        hud->minimap(),     hud->revival_time(), hud->pet_pic(),
+        hud->skill(),       hud->potion(),       hud->potion_select(),
+        hud->result_win(),  hud->result_clear(), hud->game_start()};
+    ASSERT_EQ(hud->num_children(), static_cast<int>(order.size()));
+    for (std::size_t place = 0; place < order.size(); ++place) {
+        ASSERT_NE(order[place], nullptr) << place;
+        EXPECT_EQ(hud->child_at(static_cast<int>(place)), order[place]) << place;
+    }
+    EXPECT_NE(dynamic_cast<buff_doll_list*>(hud->child_at(2)), nullptr);
+
+    hud->remove_from_parent();
+    game_manager::getInstance().vexel_root->add_child(hud.get());
+    EXPECT_EQ(hud->num_children(), static_cast<int>(order.size())) << "built once";
 }
 
 TEST_F(hud_test, the_marker_keeps_the_pace_with_which_it_set_out) {
