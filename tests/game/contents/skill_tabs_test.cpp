@@ -10,14 +10,21 @@
 namespace packbound::contents::character_manage {
 namespace {
 
-class skill_tabs : public game_test {};
+class skill_tabs : public game_test {
+protected:
+    // The character screen's own pictures.
+    engine::ref<engine::texture_atlas> load_atlas() {
+        engine::ref<engine::texture_atlas> atlas;
+        texture_atlas_loader::getInstance().load(atlas_paths::of("popups/character_manage/character_manage"),
+                                                 {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+        run(1);
+        return atlas;
+    }
+};
 
 // The type tabs have the list of their type built before the click sounds, in the hero's skill part and the duel's.
 TEST_F(skill_tabs, a_tab_is_chosen_before_its_click_sounds) {
-    engine::ref<engine::texture_atlas> atlas;
-    texture_atlas_loader::getInstance().load(atlas_paths::of("popups/character_manage/character_manage"),
-                                             {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
-    run(1);
+    const engine::ref<engine::texture_atlas> atlas = load_atlas();
     ASSERT_TRUE(atlas);
     auto bar = game_manager::getInstance().vexel_root->add_child(engine::make<skill::tab::tab_list>());
     for (const int type : {-1, 0, 1}) ASSERT_TRUE(bar->init_item(type, atlas->get_texture("tab"), "Tab"));
@@ -41,10 +48,7 @@ TEST_F(skill_tabs, a_tab_is_chosen_before_its_click_sounds) {
 // A slot redrawn with the skill it holds keeps its picture, so it never blinks nor misses a touch meanwhile; an
 // emptied slot shows none.
 TEST_F(skill_tabs, a_redrawn_slot_keeps_its_picture_until_it_is_emptied) {
-    engine::ref<engine::texture_atlas> atlas;
-    texture_atlas_loader::getInstance().load(atlas_paths::of("popups/character_manage/character_manage"),
-                                             {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
-    run(1);
+    const engine::ref<engine::texture_atlas> atlas = load_atlas();
     ASSERT_TRUE(atlas);
     const auto* const skill = logic::skill::data::local_data::getInstance().get_data_using_index(0);
     ASSERT_TRUE(skill);
