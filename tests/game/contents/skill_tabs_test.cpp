@@ -1,20 +1,30 @@
 #include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/contents/character_manage/skill/skill_manage.h"
+#include "game/contents/character_manage/skill/skill_slot.h"
 #include "game/logic/game/game_manager.h"
+#include "game/logic/skill/data/local_data.h"
 #include "game/sound/sound_manager.h"
+#include "game/ui/user_pic/user_pic.h"
 #include "tests/support/game_test.h"
 
 namespace packbound::contents::character_manage {
 namespace {
 
-class skill_tabs : public game_test {};
+class skill_tabs : public game_test {
+protected:
+    // The character screen's own pictures.
+    engine::ref<engine::texture_atlas> load_atlas() {
+        engine::ref<engine::texture_atlas> atlas;
+        texture_atlas_loader::getInstance().load(atlas_paths::of("popups/character_manage/character_manage"),
+                                                 {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+        run(1);
+        return atlas;
+    }
+};
 
 // The type tabs have the list of their type built before the click sounds, in the hero's skill part and the duel's.
 TEST_F(skill_tabs, a_tab_is_chosen_before_its_click_sounds) {
-    engine::ref<engine::texture_atlas> atlas;
-    texture_atlas_loader::getInstance().load(atlas_paths::of("popups/character_manage/character_manage"),
-                                             {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
-    run(1);
+    const engine::ref<engine::texture_atlas> atlas = load_atlas();
     ASSERT_TRUE(atlas);
     auto bar = game_manager::getInstance().vexel_root->add_child(engine::make<skill::tab::tab_list>());
     for (const int type : {-1, 0, 1}) ASSERT_TRUE(bar->init_item(type, atlas->get_texture("tab"), "Tab"));
@@ -33,6 +43,28 @@ TEST_F(skill_tabs, a_tab_is_chosen_before_its_click_sounds) {
     EXPECT_EQ(chosen, 0);
     EXPECT_EQ(sounds_when_chosen, before) << "the tab is chosen first";
     EXPECT_EQ(sounds.effects_started(), before + 1) << "then the click sounds, once";
+}
+
+// A slot redrawn with the skill it holds keeps its picture, so it never blinks nor misses a touch meanwhile; an
+// emptied slot shows none.
+TEST_F(skill_tabs, a_redrawn_slot_keeps_its_picture_until_it_is_emptied) {
+    const engine::ref<engine::texture_atlas> atlas = load_atlas();
+    ASSERT_TRUE(atlas);
+    const auto* const skill = logic::skill::data::local_data::getInstance().get_data_using_index(0);
+    ASSERT_TRUE(skill);
+    auto slot = game_manager::getInstance().vexel_root->add_child(
+        engine::make<skill_slot>(atlas.get(), 0, engine::rect{0, 0, 100, 100}));
+    slot->set_info(skill);
+    run(1);
+    auto* const pic = dynamic_cast<user_pic*>(slot->touch_target());
+    ASSERT_TRUE(pic);
+    ASSERT_TRUE(pic->get_texture()) << "the skill's picture came";
+    slot->set_info(skill);
+    EXPECT_TRUE(pic->get_texture()) << "redrawn, the picture stays";
+    run(1);
+    EXPECT_TRUE(pic->get_texture());
+    slot->set_info(nullptr);
+    EXPECT_FALSE(pic->get_texture()) << "emptied, it shows none";
 }
 
 } // namespace

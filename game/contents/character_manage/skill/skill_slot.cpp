@@ -29,8 +29,12 @@ engine::display_object* skill_slot::touch_target() {
 
 void skill_slot::set_info(const logic::skill::data::skill_data* in_skill) {
     skill_ = in_skill;
-    pic_->reset();
-    if (skill_) pic_->set_pic_using_url("", skill_->icon_file_path());
+    // A slot that keeps or changes its skill shows its picture until the next one has come.
+    if (!skill_) {
+        pic_->reset();
+        return;
+    }
+    pic_->set_pic_using_url("", skill_->icon_file_path());
 }
 
 } // namespace packbound::contents::character_manage
