@@ -95,6 +95,25 @@ TEST_F(level_up_screens, the_pieces_confirm_opens_the_pieces_tab_and_the_screen_
     EXPECT_FALSE(game->state().shows(POPUP_STAT));
 }
 
+TEST_F(level_up_screens, the_selected_tab_draws_its_mark_over_its_caption) {
+    start({.profile = "late"});
+    popup_manager::getInstance().show(POPUP_LEVELUP_CHARACTER);
+    ASSERT_TRUE(await_popup(POPUP_LEVELUP_CHARACTER));
+    // The hub's own button may share the tab's caption, so the caption is looked for after the tab's picture.
+    const auto nodes = game->nodes();
+    const auto tab = std::find_if(nodes.begin(), nodes.end(),
+                                  [](const auto& in_node) { return in_node.description.name == "menu/level_up"; });
+    ASSERT_NE(tab, nodes.end());
+    const auto caption = std::find_if(tab, nodes.end(), [](const auto& in_node) {
+        return in_node.description.text == lang_text(lang_enum::LEVELUP_TAB1);
+    });
+    const auto mark =
+        std::find_if(tab, nodes.end(), [](const auto& in_node) { return in_node.description.name == "check"; });
+    ASSERT_NE(caption, nodes.end());
+    ASSERT_NE(mark, nodes.end());
+    EXPECT_LT(caption - nodes.begin(), mark - nodes.begin());
+}
+
 TEST_F(level_up_screens, the_hub_button_buys_the_missing_experience_once_and_it_stands_after_a_restart) {
     start({.profile = "mid"});
     ASSERT_TRUE(press(lang_text(lang_enum::MENU_LEVEL_UP)));

@@ -81,7 +81,6 @@ private:
     engine::rect box_;
     engine::ref<engine::text_field> txt_title_;
     engine::ref<engine::text_field> txt_arrow_;
-    /// Says what to do while no piece is chosen.
     engine::ref<stat_before> before_;
     engine::ref<stat_after> after_;
 };

@@ -15,13 +15,13 @@ picture_tab::picture_tab(int in_type, const engine::texture_atlas* in_atlas, std
     : tab_btn_abstract(in_type, in_look.selected, in_look.normal) {
     btn_ = ui_util::init_btn(this, in_atlas, in_icon, "", {this, &picture_tab::onClick}, 0, 0, true);
     const double width = btn_->width();
-    // The mark goes under the caption.
-    init_img_check(in_atlas);
     txt_ = kit::add_text(
         this, {(width - in_look.caption_width) / 2, btn_->height() + 2, in_look.caption_width, in_look.caption_height},
         in_caption, theme::BODY.sized(in_look.caption_size));
     // Only the picture takes the touch; the caption under it is a label.
     txt_->set_touchable(false);
+    // The mark comes last, over the picture and the caption.
+    init_img_check(in_atlas);
 }
 
 void picture_tab::init_img_check(const engine::texture_atlas* in_atlas) {
