@@ -108,7 +108,12 @@ TEST_F(hud_test, the_gained_rewards_take_each_record_once_in_columns_of_four) {
     EXPECT_FALSE(gained->add_item(&cube)) << "the same rolled cube";
     const obj::reward_data copy = cube;
     EXPECT_FALSE(gained->add_item(&copy)) << "the same cube, passed on";
-    for (int drop = 0; drop < 4; ++drop) EXPECT_TRUE(gained->add_item(&ruby)) << "equal drops are drops each";
+    EXPECT_TRUE(gained->add_item(&ruby));
+    EXPECT_FALSE(gained->add_item(&ruby)) << "the same ruby, handed on again";
+    for (int drop = 0; drop < 3; ++drop) {
+        const obj::reward_data alike{TYPE_RUBY, 0, 2, 1};
+        EXPECT_TRUE(gained->add_item(&alike)) << "equal drops are drops each";
+    }
     ASSERT_EQ(gained->num_children(), 5);
     EXPECT_EQ(gained->child_at(4)->x(), 95);
     EXPECT_EQ(gained->child_at(4)->y(), 0);

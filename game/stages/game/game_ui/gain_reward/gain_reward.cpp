@@ -19,11 +19,11 @@ constexpr double STEP = 95;
 
 bool gain_reward::add_item(const obj::reward_data* in_reward) {
     if (!is_reset_ || !in_reward) return false;
-    // Two drops that carry the same rolled record are one drop, shown once.
-    if (const engine::object* const record = in_reward->additional_data().get()) {
-        if (std::ranges::find(shown_records_, record) != shown_records_.end()) return false;
-        shown_records_.push_back(record);
-    }
+    // A reward handed on again is the same drop, shown once; two drops alike are two cells.
+    if (std::ranges::any_of(shown_records_,
+                            [&](const obj::reward_data& in_shown) { return in_shown.is_same(*in_reward); }))
+        return false;
+    shown_records_.push_back(*in_reward);
     engine::ref<gain_reward_item> cell;
     const auto show_detail = [this, at = num_children()] {
         if (auto* const item = dynamic_cast<gain_reward_item*>(child_at(at))) item->show_detail_popup();
