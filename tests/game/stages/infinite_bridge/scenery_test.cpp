@@ -26,6 +26,19 @@ TEST_F(bridge_scenery, the_hud_builds_its_widgets_when_it_first_joins_the_screen
     EXPECT_TRUE(hud->reset(false));
 }
 
+TEST_F(bridge_scenery, the_background_and_the_clouds_build_when_they_first_join_the_screen) {
+    const engine::ref<infinite_bridge::bg_scene> ground = engine::make<infinite_bridge::bg_scene>();
+    const engine::ref<infinite_bridge::deco_top_scene> sky = engine::make<infinite_bridge::deco_top_scene>(nullptr);
+    EXPECT_FALSE(ground->bg() || ground->result_scene() || ground->gateway_scene());
+    EXPECT_FALSE(ground->reset());
+    EXPECT_FALSE(sky->cloud());
+    game_manager::getInstance().vexel_root->add_child(ground.get());
+    game_manager::getInstance().vexel_root->add_child(sky.get());
+    ASSERT_TRUE(ground->bg() && ground->result_scene() && ground->gateway_scene());
+    EXPECT_TRUE(ground->reset());
+    EXPECT_TRUE(sky->cloud());
+}
+
 TEST_F(bridge_scenery, the_strip_wraps_by_one_picture_and_drops_what_passed_the_bottom) {
     scrolling_strip* const strip = add<scrolling_strip>();
     strip->set_picture("full_img/infinite_bridge/bg_btm.jpg");
