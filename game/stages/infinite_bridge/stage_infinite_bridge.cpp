@@ -154,9 +154,9 @@ bool stage_infinite_bridge::start_game_consecutively() {
 
 bool stage_infinite_bridge::onEnterFrame() {
     if (!stage_ingame_abstract::onEnterFrame() || !deco_top_scene_) return false;
-    // The sky and the clouds keep their own pace, whatever the game speed.
-    deco_top_scene_->cloud()->update(real_elapsed_time());
-    bg()->move_btm(real_elapsed_time());
+    // The sky and the clouds keep their own pace, whatever the game speed; both are built once on the screen.
+    if (infinite_bridge::cloud_list* const clouds = deco_top_scene_->cloud()) clouds->update(real_elapsed_time());
+    if (infinite_bridge::bg_list* const sky = bg()) sky->move_btm(real_elapsed_time());
     return true;
 }
 
@@ -166,7 +166,7 @@ bool stage_infinite_bridge::update_bg(double in_move, bool) {
 }
 
 bool stage_infinite_bridge::move_result(double in_move) {
-    if (!bg_scene_) return false;
+    if (!bg_scene_ || !bg_scene_->result_scene()) return false;
     for (engine::display_object* const piece : std::initializer_list<engine::display_object*>{
              bg_scene_->result_scene(), bg_scene_->gateway_scene(), deco_scene_->door()})
         piece->set_y(piece->y() + in_move);

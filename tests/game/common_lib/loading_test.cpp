@@ -259,8 +259,12 @@ TEST_F(loading_test, decorations_share_their_data_until_the_last_is_cleared) {
     EXPECT_FALSE(first->start_ani(""));
     EXPECT_FALSE(first->start_ani("dance"));
     EXPECT_TRUE(first->start_ani("normal", true));
-    deco_util::clear_deco(first);
+    const engine::ref<decoration> kept = first;
+    EXPECT_EQ(deco_util::clear_deco(first), nullptr);
     EXPECT_EQ(factory.user_count("loading"), circles + 1);
+    EXPECT_EQ(kept->parent(), nullptr);
+    EXPECT_FALSE(kept->disposed());
+    EXPECT_FALSE(kept->is_loaded());
 }
 
 TEST_F(loading_test, a_broken_skeleton_is_read_three_times_and_holds_nobody_up) {

@@ -35,7 +35,7 @@ struct column_sizes {
 } // namespace
 
 info_skill::info_skill(const engine::texture_atlas* in_atlas, const engine::rect& in_box, style in_style,
-                       engine::point in_picture) {
+                       engine::point in_picture, wear_buttons in_buttons) {
     // The picture comes first, under the lines that follow it; it takes its place once the lines are laid.
     pic_ = kit::add_pic(this, {});
     const engine::rect room = in_box.grown(-PADDING);
@@ -47,6 +47,7 @@ info_skill::info_skill(const engine::texture_atlas* in_atlas, const engine::rect
     // Every skill's lines, the list's cards as well as the panels, are written in the title font.
     for (engine::text_field* text : {txt_type_.get(), txt_name_.get(), txt_desc_.get(), txt_cooltime_.get()})
         if (text) text->set_font(font_finder::title_font_vexel());
+    if (in_buttons != wear_buttons::none && in_atlas) init_btn(in_atlas, in_buttons == wear_buttons::duel);
 }
 
 void info_skill::init_column(engine::rect in_room, bool in_is_large, engine::point in_picture) {

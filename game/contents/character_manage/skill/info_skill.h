@@ -16,10 +16,12 @@ public:
         card,     ///< the same, narrow enough for a list
         banner,   ///< the texts beside the picture, without the last line but with room for a button
     };
+    /// The equip and unequip buttons a banner is made with: none, the hero's, or the duel loadout's.
+    enum class wear_buttons { none, hero, duel };
 
     /// A card may be given the size of its picture; the panel has no ground and stands on the sheet itself.
     info_skill(const engine::texture_atlas* in_atlas, const engine::rect& in_box, style in_style,
-               engine::point in_picture = {});
+               engine::point in_picture = {}, wear_buttons in_buttons = wear_buttons::none);
 
     /// A pet's skill, with the figures of that pet. False, and no change, for an unknown skill.
     bool set_info(int in_skill_index, int in_cooltime, int in_duration, double in_ratio);
@@ -28,9 +30,6 @@ public:
     void set_info(const logic::skill::data::skill_data& in_skill, bool in_is_pvp = false);
     /// For a view that only looks: no last line, and a ratio of 0 or less reads as 1.
     void set_info_read_only(const logic::skill::data::skill_data& in_skill);
-    /// The hero's equip and unequip buttons in one place beside the texts, of which at most one shows; a duel's panel
-    /// sets the one skill of the duel loadout.
-    void init_btn(const engine::texture_atlas* in_atlas, bool in_is_pvp);
     /// A skill of the hero for a full set, with the button that fits it. False, and no change, for an unknown skill.
     bool set_info(int in_skill_index, int in_full_set_index);
     /// The equip button for an owned skill outside the remembered set's slots, the unequip button for one in them,
@@ -47,6 +46,9 @@ public:
     const engine::rect& button_box() const { return button_box_; }
 
 private:
+    /// The hero's equip and unequip buttons in one place beside the texts, of which at most one shows; a duel's panel
+    /// sets the one skill of the duel loadout.
+    void init_btn(const engine::texture_atlas* in_atlas, bool in_is_pvp);
     void init_column(engine::rect in_room, bool in_is_large, engine::point in_picture);
     /// The texts leave room at the right for a button of that picture.
     void init_banner(engine::rect in_room, engine::point in_picture, const engine::texture* in_button);

@@ -128,7 +128,6 @@ void skill_manage::init() {
                                       : kit::take_top(room, layout::stretched(164, 232), gap);
     info_ = add_child(make_info_skill(atlas_, info_box, pvp ? DUEL_PICTURE : engine::point{}));
     // The hero's panel stands on the screen's slate sheet itself, in its own light lines.
-    info_->init_btn(atlas_, pvp);
     // The duel's panel stands on the grey camp itself, written in the red of its cards.
     if (pvp) info_->set_text_color(DUEL_RED);
     info_->set_visible(false);

@@ -83,7 +83,8 @@ protected:
     // The part's pieces; a part with pieces of its own class makes those.
     virtual engine::ref<info_skill> make_info_skill(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
                                                     engine::point in_picture) const {
-        return engine::make<info_skill>(in_atlas, in_box, info_skill::banner, in_picture);
+        return engine::make<info_skill>(in_atlas, in_box, info_skill::banner, in_picture,
+                                        is_pvp_ ? info_skill::wear_buttons::duel : info_skill::wear_buttons::hero);
     }
     virtual engine::ref<skill::list::item> make_card(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
                                                      bool in_is_pvp, bool in_is_fixed) const;

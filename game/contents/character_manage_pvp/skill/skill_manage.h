@@ -72,7 +72,8 @@ protected:
     engine::ref<character_manage::info_skill> make_info_skill(const engine::texture_atlas* in_atlas,
                                                               const engine::rect& in_box,
                                                               engine::point in_picture) const override {
-        return engine::make<info::info_skill>(in_atlas, in_box, character_manage::info_skill::banner, in_picture);
+        return engine::make<info::info_skill>(in_atlas, in_box, character_manage::info_skill::banner, in_picture,
+                                              character_manage::info_skill::wear_buttons::duel);
     }
     engine::ref<character_manage::skill::list::item> make_card(const engine::texture_atlas* in_atlas,
                                                                const engine::rect& in_box, bool in_is_pvp,

@@ -69,14 +69,20 @@ public:
 
     explicit bg_scene(std::string in_path) : path_(std::move(in_path)) {}
 
-    bool is_loaded() const { return bg_->is_loaded() && bg_boss_stage_->is_loaded() && gateway_scene_->is_loaded(); }
-    /// The ground at its beginning, the gateway and the boss's room away.
+    bool is_loaded() const {
+        return bg_ && bg_->is_loaded() && bg_boss_stage_->is_loaded() && gateway_scene_->is_loaded();
+    }
+    /// The ground at its beginning, the gateway and the boss's room away. False before it is built.
     bool reset();
     dungeon::bg_list* bg() const { return bg_; }
     stages::bg_boss_stage* bg_boss_stage() const { return bg_boss_stage_; }
     stages::gateway_scene* gateway_scene() const { return gateway_scene_; }
 
 private:
+    /// Builds its three parts when it first joins the screen.
+    void made() override {
+        when_first_added(this, [this] { init(); });
+    }
     void init() override;
     void report_load();
 
@@ -96,6 +102,10 @@ public:
     stages::boss_gate* boss_gate() const { return boss_gate_; }
 
 private:
+    /// Builds its skill layer when it first joins the screen.
+    void made() override {
+        when_first_added(this, [this] { init(); });
+    }
     void init() override;
 
     engine::ref<stages::skill_bg_effect> skill_bg_effect_;

@@ -83,22 +83,32 @@ void result_scene::wear_rebirth_faces() {
 
 // A picture that cannot be had sends no "event_loaded"; the list still hears that the load has ended, so that the
 // stage does not wait for ever.
+// Each strip asks for its picture when it first joins the screen.
 bg::bg() {
     add_event_listener(EVENT_COMPLETE_LOAD, this, [this] {
         if (img_height() > 0) dispatch_event(EVENT_LOADED);
     });
+    when_first_added(this, [this] { set_picture("full_img/infinite_bridge/bg.png"); });
 }
 
 bg_btm::bg_btm() {
     add_event_listener(EVENT_COMPLETE_LOAD, this, [this] {
         if (img_height() > 0) dispatch_event(EVENT_LOADED);
     });
+    when_first_added(this, [this] { set_picture("full_img/infinite_bridge/bg_btm.jpg"); });
+}
+
+void bg_list::made() {
+    when_first_added(this, [this] { init(); });
 }
 
 void bg_list::init() {
     set_touchable(false);
-    bg_btm_ = add_child(engine::make<bg_btm>().get());
-    bg_ = add_child(engine::make<bg>().get());
+    // Both are made and listened to before either joins the screen, so that a picture already in memory is heard.
+    const engine::ref<bg_btm> made_btm = engine::make<bg_btm>();
+    const engine::ref<bg> made_bg = engine::make<bg>();
+    bg_btm_ = made_btm;
+    bg_ = made_bg;
     bg_btm_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, [this] {
         is_loaded_bg_btm_ = true;
         report_load();
@@ -107,8 +117,8 @@ void bg_list::init() {
         is_loaded_bg_ = true;
         report_load();
     });
-    bg_btm_->set_picture("full_img/infinite_bridge/bg_btm.jpg");
-    bg_->set_picture("full_img/infinite_bridge/bg.png");
+    add_child(bg_btm_.get());
+    add_child(bg_.get());
 }
 
 void bg_list::report_load() {
@@ -123,6 +133,10 @@ bool bg_list::reset(double in_intro_y) {
 }
 
 bool bg_list::move_btm(double in_seconds) { return bg_btm_->move(in_seconds); }
+
+void bg_scene::made() {
+    when_first_added(this, [this] { init(); });
+}
 
 void bg_scene::init() {
     set_touchable(false);

@@ -65,6 +65,8 @@ public:
     bool move_btm(double in_seconds);
 
 private:
+    /// Builds when it first joins the screen.
+    void made() override;
     void init() override;
     void report_load();
 
@@ -80,7 +82,8 @@ public:
     static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
 
     bool is_loaded() const { return is_loaded_bg_ && is_loaded_result_scene_ && is_loaded_gateway_scene_; }
-    /// For a visit's start: both strips with their bottoms on the screen's, and no room or gateway.
+    /// For a visit's start: both strips with their bottoms on the screen's, and no room or gateway. False before it
+    /// is built.
     bool reset();
 
     infinite_bridge::bg_list* bg() const { return bg_; }
@@ -88,6 +91,8 @@ public:
     stages::gateway_scene* gateway_scene() const { return gateway_scene_; }
 
 private:
+    /// Builds its three parts when it first joins the screen.
+    void made() override;
     void init() override;
     void report_load();
 
@@ -146,10 +151,15 @@ class deco_top_scene : public engine::sprite {
 public:
     explicit deco_top_scene(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
+    /// Null before it first joins the screen.
     infinite_bridge::cloud_list* cloud() const { return cloud_; }
     bool reset() { return true; }
 
 private:
+    /// Builds its clouds when it first joins the screen.
+    void made() override {
+        when_first_added(this, [this] { init(); });
+    }
     void init() override;
 
     const engine::texture_atlas* atlas_;

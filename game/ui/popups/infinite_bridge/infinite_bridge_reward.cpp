@@ -13,6 +13,7 @@ namespace {
 namespace rebirth_piece_enum = logic::rebirth_piece::rebirth_piece_enum;
 
 constexpr double HEADING_HEIGHT = 40;
+constexpr double PAGE_INSET = 12;
 constexpr double STAT_ROW = 24;
 constexpr double STAT_SIZE = 20;
 // Two cells a row in a list area 620 wide: the pieces' cells 270 x 130, 60 across and -10 down; the keepers' 270 x
@@ -247,9 +248,11 @@ engine::ref<tab_list_abstract> infinite_bridge_reward::make_own_tabs() {
 // The description and the keepers with the overview's atlas, the pieces from the shared one.
 void infinite_bridge_reward::make_parts(const engine::rect& in_room) {
     using namespace infinite_bridge_reward_tabs;
+    // The room starts at the top edge of the pages' night ground; the headings stand a step inside it.
+    const engine::rect room{in_room.x, in_room.y + PAGE_INSET, in_room.width, in_room.height - 2 * PAGE_INSET};
     const engine::ref<infinite_bridge_reward_part_abstract> parts[] = {
-        engine::make<desc>(atlas_, in_room), engine::make<infinite_bridge_reward_tabs::rebirth_piece>(nullptr, in_room),
-        engine::make<rebirth_keeper>(atlas_, in_room)};
+        engine::make<desc>(atlas_, room), engine::make<infinite_bridge_reward_tabs::rebirth_piece>(nullptr, room),
+        engine::make<rebirth_keeper>(atlas_, room)};
     for (const auto& part : parts) add_part(part.get());
 }
 

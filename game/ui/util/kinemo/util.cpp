@@ -43,7 +43,11 @@ bool set_deco_pos(decoration* in_deco, double in_x, double in_y, const engine::r
 }
 
 decoration* clear_deco(decoration* in_deco) {
-    if (in_deco) in_deco->dispose();
+    // Its owner drops it; whoever still holds it finds it empty rather than disposed.
+    if (in_deco) {
+        in_deco->clear(true);
+        in_deco->remove_from_parent();
+    }
     return nullptr;
 }
 

@@ -24,7 +24,7 @@ decoration* init_deco(engine::container* in_parent, std::string in_filename, dou
 bool set_visible_deco(decoration* in_deco, bool in_visible);
 /// Puts the bottom centre of a figure's rectangle at the point.
 bool set_deco_pos(decoration* in_deco, double in_x, double in_y, const engine::rect& in_offset);
-/// Disposes it, if there is one: `deco_ = clear_deco(deco_)`.
+/// Empties it, if there is one, and takes it off its parent: `deco_ = clear_deco(deco_)`.
 decoration* clear_deco(decoration* in_deco);
 
 } // namespace ui::util::kinemo::util

@@ -1,6 +1,7 @@
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
+#include "game/stages/dungeon/scene/dungeon_scenery.h"
 #include "game/stages/game/bg/scrolling_strip.h"
 #include "game/stages/infinite_bridge/scene/bg_scene.h"
 #include "game/stages/infinite_bridge/scene/ui_scene.h"
@@ -24,6 +25,32 @@ TEST_F(bridge_scenery, the_hud_builds_its_widgets_when_it_first_joins_the_screen
     game_manager::getInstance().vexel_root->add_child(hud.get());
     ASSERT_TRUE(hud->skill() && hud->rebirth_icon() && hud->title());
     EXPECT_TRUE(hud->reset(false));
+}
+
+TEST_F(bridge_scenery, the_background_and_the_clouds_build_when_they_first_join_the_screen) {
+    const engine::ref<infinite_bridge::bg_scene> ground = engine::make<infinite_bridge::bg_scene>();
+    const engine::ref<infinite_bridge::deco_top_scene> sky = engine::make<infinite_bridge::deco_top_scene>(nullptr);
+    EXPECT_FALSE(ground->bg() || ground->result_scene() || ground->gateway_scene());
+    EXPECT_FALSE(ground->reset());
+    EXPECT_FALSE(sky->cloud());
+    game_manager::getInstance().vexel_root->add_child(ground.get());
+    game_manager::getInstance().vexel_root->add_child(sky.get());
+    ASSERT_TRUE(ground->bg() && ground->result_scene() && ground->gateway_scene());
+    EXPECT_TRUE(ground->reset());
+    EXPECT_TRUE(sky->cloud());
+}
+
+// The dungeon's ground and the layer under its fighters do the same.
+TEST_F(bridge_scenery, the_dungeon_s_ground_and_skill_layer_build_when_they_first_join_the_screen) {
+    const engine::ref<dungeon::bg_scene> ground = engine::make<dungeon::bg_scene>("full_img/dungeon/1/bg.jpg");
+    const engine::ref<dungeon::deco_btm_scene> under = engine::make<dungeon::deco_btm_scene>();
+    EXPECT_FALSE(ground->bg() || ground->bg_boss_stage() || ground->gateway_scene());
+    EXPECT_FALSE(ground->is_loaded() || ground->reset());
+    EXPECT_FALSE(under->skill_bg_effect());
+    game_manager::getInstance().vexel_root->add_child(ground.get());
+    game_manager::getInstance().vexel_root->add_child(under.get());
+    EXPECT_TRUE(ground->bg() && ground->bg_boss_stage() && ground->gateway_scene());
+    EXPECT_TRUE(under->skill_bg_effect());
 }
 
 TEST_F(bridge_scenery, the_strip_wraps_by_one_picture_and_drops_what_passed_the_bottom) {
