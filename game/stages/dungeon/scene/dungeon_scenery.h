@@ -81,7 +81,7 @@ public:
 private:
     /// Builds its three parts when it first joins the screen.
     void made() override {
-        when_first_added(this, [this] { init(); });
+        ui_util::on_first_joining(this, {this, [this] { init(); }});
     }
     void init() override;
     void report_load();
@@ -104,7 +104,7 @@ public:
 private:
     /// Builds its skill layer when it first joins the screen.
     void made() override {
-        when_first_added(this, [this] { init(); });
+        ui_util::on_first_joining(this, {this, [this] { init(); }});
     }
     void init() override;
 

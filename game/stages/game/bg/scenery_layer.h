@@ -1,19 +1,9 @@
 #pragma once
 
 #include "engine/vexel/container.h"
+#include "game/ui/util/vexel/util.h"
 
 namespace packbound::stages {
-
-/// Runs the step once, when the node first joins the screen.
-template <class Step> void when_first_added(engine::display_object* in_node, Step in_step) {
-    in_node->add_event_listener(engine::ADDED_TO_STAGE, in_node, [in_node, in_step] {
-        // The listener goes before the step runs; keep what the step needs.
-        engine::display_object* const node = in_node;
-        const Step step = in_step;
-        node->remove_event_listener(engine::ADDED_TO_STAGE, node);
-        step();
-    });
-}
 
 /// A layer of a mode's scenery: shown and hidden whole, and telling when its pictures are in.
 class scenery_layer : public engine::sprite {

@@ -88,18 +88,18 @@ bg::bg() {
     add_event_listener(EVENT_COMPLETE_LOAD, this, [this] {
         if (img_height() > 0) dispatch_event(EVENT_LOADED);
     });
-    when_first_added(this, [this] { set_picture("full_img/infinite_bridge/bg.png"); });
+    ui_util::on_first_joining(this, {this, [this] { set_picture("full_img/infinite_bridge/bg.png"); }});
 }
 
 bg_btm::bg_btm() {
     add_event_listener(EVENT_COMPLETE_LOAD, this, [this] {
         if (img_height() > 0) dispatch_event(EVENT_LOADED);
     });
-    when_first_added(this, [this] { set_picture("full_img/infinite_bridge/bg_btm.jpg"); });
+    ui_util::on_first_joining(this, {this, [this] { set_picture("full_img/infinite_bridge/bg_btm.jpg"); }});
 }
 
 void bg_list::made() {
-    when_first_added(this, [this] { init(); });
+    ui_util::on_first_joining(this, {this, [this] { init(); }});
 }
 
 void bg_list::init() {
@@ -135,7 +135,7 @@ bool bg_list::reset(double in_intro_y) {
 bool bg_list::move_btm(double in_seconds) { return bg_btm_->move(in_seconds); }
 
 void bg_scene::made() {
-    when_first_added(this, [this] { init(); });
+    ui_util::on_first_joining(this, {this, [this] { init(); }});
 }
 
 void bg_scene::init() {

@@ -158,7 +158,7 @@ public:
 private:
     /// Builds its clouds when it first joins the screen.
     void made() override {
-        when_first_added(this, [this] { init(); });
+        ui_util::on_first_joining(this, {this, [this] { init(); }});
     }
     void init() override;
 
