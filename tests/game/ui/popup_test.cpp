@@ -277,6 +277,22 @@ TEST_F(popup_test, a_message_opened_by_the_last_one_stays) {
     }
 }
 
+// The back key closes a message without its action; a button pressed while it fades out still acts, once.
+TEST_F(popup_test, a_message_fading_after_the_back_key_still_takes_one_press) {
+    const auto clicks = [] { return sound_manager::getInstance().effects_started(); };
+    popups().show_message("First", note('a'));
+    run(1);
+    const int before = clicks();
+    press_back_key();
+    run(0.1);
+    ASSERT_TRUE(press("Confirm"));
+    press("Confirm");
+    EXPECT_EQ(clicks(), before + 1);
+    run(1);
+    EXPECT_EQ(calls, "a");
+    EXPECT_FALSE(popups().is_show_anyting());
+}
+
 TEST_F(popup_test, the_confirm_popup_yields_only_to_its_own_buttons) {
     EXPECT_FALSE(popups().show_common_confirm_popup("Sell", "Sell it?", {}));
     popups().show_common_confirm_popup("Sell", "Sell it?", note('a'));

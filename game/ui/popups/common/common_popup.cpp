@@ -60,8 +60,10 @@ void common_popup::refresh() {
     right_callback_ = arg_.btn_data_vec()[1].callback();
 }
 
+// Only a press that has already answered this message is ignored: a press while the back key fades it out still
+// takes its button's action.
 void common_popup::on_press(const text_button* in_pressed) {
-    if (is_hiding() || !claim_click()) return;
+    if (!claim_click()) return;
     const engine::callback<> action = in_pressed == left_ ? left_callback_ : right_callback_;
     play_click();
     hide();
