@@ -72,8 +72,8 @@ bool save_self(unit& in_unit) {
 
 bool strike_back(unit& in_unit, unit& in_attacker, int in_damage) {
     bool did_fire = false;
-    if (const double counter_prob = in_unit.ability_data().counter_attack_prob();
-        counter_prob > 0 && engine::random() <= counter_prob) {
+    if (in_unit.ability_data().get_ability_stat_data(TYPE_COUNTER_ATTACK) &&
+        engine::random() <= in_unit.ability_data().counter_attack_prob()) {
         in_unit.attack(&in_attacker);
         did_fire = true;
     }

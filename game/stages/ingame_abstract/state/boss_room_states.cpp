@@ -35,12 +35,6 @@ constexpr double TEAM_TOP_Y = 835;
 constexpr double ESCORT_FLASH_SECONDS = 1.3;
 constexpr double BREATH_SECONDS = 0.3;
 
-void return_team_home(stage_ingame_abstract* in_stage) {
-    in_stage->hero()->return_home(UNIT_MOVE_DURATION);
-    in_stage->pet_list()->return_home(UNIT_MOVE_DURATION);
-    in_stage->controller()->set_fps(enums::FPS_NORMAL);
-}
-
 void scroll_toward_boss(stage_ingame_abstract* in_stage, double in_step) {
     scroll_ground(in_stage, in_step, false);
     in_stage->boss_pieces()->move_boss_pieces(in_step);
@@ -126,8 +120,10 @@ void enter_boss_stage_abstract::step(stage_ingame_abstract* in_stage, double in_
 
 double ready_battle_boss_stage_abstract::begin(stage_ingame_abstract* in_stage) {
     in_stage->pet_list()->refresh_pos(false, TEAM_TOP_Y);
-    return_team_home(in_stage);
+    in_stage->hero()->return_home(UNIT_MOVE_DURATION);
+    in_stage->pet_list()->return_home(UNIT_MOVE_DURATION);
     in_stage->ui_scene()->boss_stage()->show();
+    in_stage->controller()->set_fps(enums::FPS_NORMAL);
     announce(game_enum::EVENT_CHARACTER_SORT_ALL);
     return UNIT_MOVE_DURATION;
 }

@@ -95,7 +95,6 @@ void deck_inventory::init() {
                                         {deck_enum::TYPE_EQUIPMENT, lang_enum::TXT_EQUIPMENT},
                                         {deck_enum::TYPE_ITEM, lang_enum::ITEM_GOODS}})
         sub_tab_list_->init_item(type, face, lang_text(caption));
-    sub_tab_list_->add_event_listener(tab_enum::EVENT_SELECT, this, &deck_inventory::fill);
     sub_tab_list_->select(sub_tab_list_->get_tab(deck_enum::TYPE_BOSS), false);
 }
 
@@ -105,6 +104,13 @@ bool deck_inventory::add_event() {
     if (!part_abstract::add_event()) return false;
     deck_manager::getInstance().add_event_listener(deck_manager::EVENT_EQUIP_CARD, this, [this] { decks_->refresh(); });
     deck_manager::getInstance().add_event_listener(deck_manager::EVENT_RECEIVE_REWARD, this, [this] { make_list(); });
+    sub_tab_list_->add_event_listener(tab_enum::EVENT_SELECT, this, &deck_inventory::fill);
+    return true;
+}
+
+bool deck_inventory::remove_event() {
+    if (!deck_part_abstract::remove_event()) return false;
+    sub_tab_list_->remove_event_listener(tab_enum::EVENT_SELECT, this, &deck_inventory::fill);
     return true;
 }
 

@@ -53,6 +53,7 @@ public:
 private:
     void init() override;
     bool add_event() override;
+    bool remove_event() override;
     bool make_list() override;
     void clear_new_flag() override;
     void fill(int in_type);

@@ -1,3 +1,4 @@
+#include "engine/runtime/random.h"
 #include "game/obj/unit/ability/ability_triggers.h"
 #include "game/obj/unit/stat/unit_base_stat.h"
 #include "tests/support/fight_test.h"
@@ -47,6 +48,17 @@ TEST_F(abilities_in_battle, OneHitCanBeCounteredAndReflectedWhileAReflectionIsNe
     monster* other = add_dummy(500);
     EXPECT_FALSE(ability_triggers::use_ability_when_hurt(*other, leader.get(), 7, -1));
     EXPECT_FALSE(other->is_attack_ani_ing());
+}
+
+TEST_F(abilities_in_battle, ACounterAttackHeldAtNoChanceStillTakesItsDraw) {
+    monster* attacker = add_dummy();
+    give(leader, {TYPE_COUNTER_ATTACK, 0, 0});
+    engine::seed_random(7);
+    engine::random();
+    const double after_one_draw = engine::random();
+    engine::seed_random(7);
+    ability_triggers::use_ability_when_hurt(*leader, attacker, 7, -1);
+    EXPECT_EQ(engine::random(), after_one_draw);
 }
 
 TEST_F(abilities_in_battle, AOnceABattleAbilityWhoseEffectCannotBeginIsKept) {
