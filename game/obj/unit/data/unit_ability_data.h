@@ -90,212 +90,126 @@ public:
     double rolled_ratio(int in_index) const { return roll(in_index) ? get_ability_stat_data(in_index)->ratio() : 0; }
     double counter_attack_prob() const;
 
-    // Readers by name. An absent entry gives 0, false or null.
-    double skill_damage_reduce_ratio() const { return get_stat_value(ability_enum::TYPE_SKILL_DAMAGE_REDUCE); }
-    double skill_cooltime_reduce_ratio() const { return get_stat_value(ability_enum::TYPE_SKILL_COOLTIME_REDUCE); }
-    double revival_time_reduce_ratio() const { return get_stat_value(ability_enum::TYPE_REVIVAL_TIME_REDUCE); }
-    double skill_blizzard_cooltime_reduce_ratio() const {
-        return get_stat_value(ability_enum::TYPE_SKILL_BLIZZARD_COOLTIME_REDUCE);
-    }
-    double berserker_mode_duration_add_time() const {
-        return get_stat_value(ability_enum::TYPE_BERSERKER_MODE_DURATION_ADD);
-    }
-    double berserker_mode_damage_add_ratio() const {
-        return get_stat_value(ability_enum::TYPE_BERSERKER_MODE_DAMAGE_ADD);
-    }
-    double attack_skill_damage_add_ratio() const { return get_stat_value(ability_enum::TYPE_ATTACK_SKILL_DAMAGE_ADD); }
-    double dodge_add_ratio() const { return get_stat_value(ability_enum::TYPE_DODGE_RATIO_ADD); }
-    double berserker_mode_prob_add_ratio() const { return get_stat_value(ability_enum::TYPE_BERSERKER_MODE_PROB_ADD); }
-    double skill_shield_duration_add_time() const {
-        return get_stat_value(ability_enum::TYPE_SKILL_SHIELD_DURATION_ADD);
-    }
-    double skill_shield_cooltime_reduce_ratio() const {
-        return get_stat_value(ability_enum::TYPE_SKILL_SHIELD_COOLTIME_REDUCE);
-    }
-    double def_add_ratio() const { return get_stat_value(ability_enum::TYPE_DEF_ADD_ALL); }
-    double atk_add_ratio() const { return get_stat_value(ability_enum::TYPE_ATK_ADD_ALL); }
-    double exp_all_add_ratio() const { return get_stat_value(ability_enum::TYPE_EXP_ALL_ADD); }
-    double atk_and_skill_damage_add_ratio_in_fire_mountain() const {
-        return get_stat_value(ability_enum::TYPE_ATTACK_AND_SKILL_DAMAGE_ADD_IN_FIRE_MOUNTAIN);
-    }
-    double attack_damage_add_ratio() const { return get_stat_value(ability_enum::TYPE_ATTACK_DAMAGE_ADD); }
-    double atk_add_ratio_at_boss() const { return get_stat_value(ability_enum::TYPE_ATK_ADD_AT_BOSS); }
-    double skill_judge_sword_damage_add() const {
-        return get_stat_value(ability_enum::TYPE_SKILL_JUDGE_SWORD_DAMAGE_ADD);
-    }
-    double skill_judge_sword_all_and_damage_add() const {
-        return get_stat_value(ability_enum::TYPE_SKILL_JUDGE_SWORD_ALL_AND_DAMAGE_ADD);
-    }
-    double skill_heal_ratio_add() const { return get_stat_value(ability_enum::TYPE_SKILL_HEAL_RATIO_ADD); }
-    double attack_damage_add_ratio_at_boss() const {
-        return get_stat_value(ability_enum::TYPE_ATTACK_DAMAGE_ADD_AT_BOSS);
-    }
-    double akadi_skill_tower_add_and_atk_add() const {
-        return get_stat_value(ability_enum::TYPE_AKADI_SKILL_TOWER_ADD);
-    }
-    double equipment_sub_arrow_add_and_atk_add() const {
-        return get_stat_value(ability_enum::TYPE_EQUIPMENT_SUB_ARROW_ADD);
-    }
-    double ghost_def_add_ratio() const { return get_stat_value(ability_enum::TYPE_GHOST_DEF_ADD); }
-    double ghost_atk_add_ratio() const { return get_stat_value(ability_enum::TYPE_GHOST_ATK_ADD); }
-    int skill_cooltime_reduce_sec_all() const { return whole(ability_enum::TYPE_SKILL_COOLTIME_REDUCE_SEC_ALL); }
-    int revival_time_reduce_time() const { return whole(ability_enum::TYPE_REVIVAL_TIME_REDUCE_TIME); }
-    double critical_ratio_add_ratio() const { return get_stat_value(ability_enum::TYPE_CRITICAL_RATIO_ADD); }
-    double all_stat_add_ratio() const { return get_stat_value(ability_enum::TYPE_ALL_STAT_ADD); }
-    int mumu_skill_count_add() const { return whole(ability_enum::TYPE_MUMU_SKILL_COUNT_ADD); }
-    int skill_reflect_100_percent_count() const { return whole(ability_enum::TYPE_SKILL_REFLECT_100_PERCENT); }
-    double all_attack_damage_reduce_ratio() const {
-        return get_stat_value(ability_enum::TYPE_ALL_ATTACK_DAMAGE_REDUCE);
-    }
-    int skill_reflect_50_percent_count() const { return whole(ability_enum::TYPE_SKILL_REFLECT_50_PERCENT); }
-    double skill_fireball_damage_add() const { return get_stat_value(ability_enum::TYPE_SKILL_FIREBALL_DAMAGE_ADD); }
-    double def_mid_range_add() const { return get_stat_value(ability_enum::TYPE_DEF_MID_RANGE_ADD); }
-    double def_long_range_add() const { return get_stat_value(ability_enum::TYPE_DEF_LONG_RANGE_ADD); }
-    double def_mid_long_range_add() const { return get_stat_value(ability_enum::TYPE_DEF_MID_LONG_RANGE_ADD); }
-    double skeleton_def_add_ratio() const { return get_stat_value(ability_enum::TYPE_SKELETON_DEF_ADD); }
-    double skeleton_archer_attack_damage_add_ratio() const {
-        return get_stat_value(ability_enum::TYPE_SKELETON_ARCHER_ATTACK_DAMAGE_ADD);
-    }
-    int skeleton_archer_count_add() const { return whole(ability_enum::TYPE_SKELETON_ARCHER_COUNT_ADD); }
-    double skill_thunder_black_bleeding_prob_add() const {
-        return get_stat_value(ability_enum::TYPE_SKILL_THUNDER_BLACK_BLEEDING_PROB_ADD);
-    }
-    double target_attack_damage_add_when_bleeding() const {
-        return get_stat_value(ability_enum::TYPE_TARGET_ATTACK_DAMAGE_ADD_WHEN_BLEEDING);
-    }
-    double skill_thunder_black_damage_add_when_blood_4set() const {
-        return get_stat_value(ability_enum::TYPE_SKILL_THUNDER_BLACK_DAMAGE_ADD_WHEN_BLOOD_4SET);
-    }
-    double slime_red_stat_add_ratio() const { return get_stat_value(ability_enum::TYPE_SLIME_RED_STAT_ADD); }
-    int slime_red_count_add() const { return whole(ability_enum::TYPE_SLIME_RED_COUNT_ADD); }
-    int skill_cooltime_reduce_sec() const { return whole(ability_enum::TYPE_SKILL_COOLTIME_REDUCE_SEC); }
-    double skill_blizzard_damage_add() const {
-        return get_stat_value(ability_enum::TYPE_SKILL_BLIZZARD_SKILL_DAMAGE_ADD);
-    }
-    double ice_attack() const { return get_stat_value(ability_enum::TYPE_ICE_ATTACK); }
-    double skill_gunbear_damage_add() const { return get_stat_value(ability_enum::TYPE_SKILL_GUNBEAR_DAMAGE_ADD); }
-    double skill_shock_damage_add() const { return get_stat_value(ability_enum::TYPE_SKILL_SHOCK_DAMAGE_ADD); }
-    double fireball_type_skill_damage_reduce() const {
-        return get_stat_value(ability_enum::TYPE_FIREBALL_TYPE_SKILL_DAMAGE_REDUCE);
-    }
-    double hero_berserker_100_percent_when_lene_skill() const {
-        return get_stat_value(ability_enum::TYPE_HERO_BERSERKER_100_PERCENT_WHEN_LENE_SKILL);
-    }
-    double berserker_prob_add_when_lene_skill() const {
-        return get_stat_value(ability_enum::TYPE_BERSERKER_PROB_ADD_WHEN_LENE_SKILL);
-    }
-    double attack_damage_reduce_ratio() const { return get_stat_value(ability_enum::TYPE_ATTACK_DAMAGE_REDUCE); }
-    double attack_damage_reduce_ratio_at_boss() const {
-        return get_stat_value(ability_enum::TYPE_ATTACK_DAMAGE_REDUCE_AT_BOSS);
-    }
-    double berserker_mode_attack_damage_add_ratio() const {
-        return get_stat_value(ability_enum::TYPE_BERSERKER_MODE_ATTACK_DAMAGE_ADD);
-    }
-    double elly_skill_all_and_damage_add() const {
-        return get_stat_value(ability_enum::TYPE_ELLY_SKILL_ALL_AND_DAMAGE_ADD);
-    }
-    double kill_monster() const { return get_stat_value(ability_enum::TYPE_KILL_MONSTER); }
-    double unbeatable_after_revival() const { return get_stat_value(ability_enum::TYPE_UNBEATABLE_AFTER_REVIVAL); }
-    double reflect_attack_when_shield() const { return get_stat_value(ability_enum::TYPE_REFLECT_ATTACK_WHEN_SHIELD); }
-    bool is_status_immunity() const { return get_bool_value(ability_enum::TYPE_STATUS_IMMUNITY); }
-    bool is_agro() const { return get_bool_value(ability_enum::TYPE_AGRO); }
-    // Each of these rolls anew at every read.
-    bool is_skill_immunity() const { return roll(ability_enum::TYPE_SKILL_IMMUNITY); }
-    double skill_miu_cube_hp_ratio() const { return rolled_ratio(ability_enum::TYPE_SKILL_MIU_CUBE_HP); }
-    bool is_enable_use_time_trap_all() const { return roll(ability_enum::TYPE_SKILL_TIME_TRAP_ALL); }
-    bool is_enable_use_pink_flare_all() const { return roll(ability_enum::TYPE_SKILL_PINK_FLARE_ALL); }
-    bool is_enable_use_shock_all() const { return roll(ability_enum::TYPE_SKILL_SHOCK_ALL); }
-    bool is_enable_use_heal_all() const { return roll(ability_enum::TYPE_SKILL_HEAL_ALL); }
-    double skill_pring_cube_hp_ratio() const { return rolled_ratio(ability_enum::TYPE_SKILL_PRING_CUBE_HP); }
-    bool is_momo_live_after_use_skill() const { return roll(ability_enum::TYPE_MOMO_LIVE_AFTER_SKILL_USE); }
-    bool is_momo_kill_monster_after_use_skill() const {
-        return roll(ability_enum::TYPE_MOMO_KILL_MONSTER_AFTER_SKILL_USE);
-    }
-    bool is_elly_skill_backstep() const { return roll(ability_enum::TYPE_ELLY_SKILL_BACKSTEP); }
-    const ability_stat_data* ability_skill_dragons_claw_all() const {
-        return get_ability_stat_data(ability_enum::TYPE_SKILL_DRAGONS_CLAW_ALL);
-    }
-    const ability_stat_data* ability_skill_sword_judge_all() const {
-        return get_ability_stat_data(ability_enum::TYPE_SKILL_SWORD_JUDGE_ALL);
-    }
-    const ability_stat_data* ability_berserker_mode() const {
-        return get_ability_stat_data(ability_enum::TYPE_BERSERKER_MODE);
-    }
-    const ability_stat_data* ability_skill_silhouette() const {
-        return get_ability_stat_data(ability_enum::TYPE_SKILL_SILHOUETTE);
-    }
-    const ability_stat_data* ability_martin_mini_appear() const {
-        return get_ability_stat_data(ability_enum::TYPE_MARTIN_MINI_APPEAR);
-    }
-    const ability_stat_data* ability_skill_heal_wood() const {
-        return get_ability_stat_data(ability_enum::TYPE_SKILL_HEAL_WOOD);
-    }
-    const ability_stat_data* ability_skill_bleeding() const {
-        return get_ability_stat_data(ability_enum::TYPE_SKILL_BLEEDING);
-    }
-    const ability_stat_data* ability_skill_sonata() const {
-        return get_ability_stat_data(ability_enum::TYPE_SKILL_SONATA);
-    }
-    const ability_stat_data* ability_skill_dragons_claw() const {
-        return get_ability_stat_data(ability_enum::TYPE_SKILL_DRAGONS_CLAW);
-    }
-    const ability_stat_data* ability_martin_appear() const {
-        return get_ability_stat_data(ability_enum::TYPE_MARTIN_APPEAR);
-    }
-    const ability_stat_data* ability_heal_self_cooltime() const {
-        return get_ability_stat_data(ability_enum::TYPE_HEAL_SELF_COOLTIME);
-    }
-    const ability_stat_data* ability_skill_dragon_fire_varid() const {
-        return get_ability_stat_data(ability_enum::TYPE_SKILL_DRAGON_FIRE_VARID);
-    }
-    const ability_stat_data* ability_skill_time_slow() const {
-        return get_ability_stat_data(ability_enum::TYPE_SKILL_TIME_SLOW);
-    }
-    const ability_stat_data* ability_skeleton_appear() const {
-        return get_ability_stat_data(ability_enum::TYPE_SKELETON_APPEAR);
-    }
-    const ability_stat_data* ability_varid_ghost_appear() const {
-        return get_ability_stat_data(ability_enum::TYPE_VARID_GHOST_APPEAR);
-    }
-    const ability_stat_data* ability_skill_time_stop_all() const {
-        return get_ability_stat_data(ability_enum::TYPE_SKILL_TIME_STOP_ALL);
-    }
-    const ability_stat_data* ability_skill_fireball() const {
-        return get_ability_stat_data(ability_enum::TYPE_SKILL_FIREBALL);
-    }
-    const ability_stat_data* ability_skill_pink_flare() const {
-        return get_ability_stat_data(ability_enum::TYPE_SKILL_PINK_FLARE);
-    }
-    const ability_stat_data* ability_skeleton_berserker_mode() const {
-        return get_ability_stat_data(ability_enum::TYPE_SKELETON_BERSERKER_MODE);
-    }
-    const ability_stat_data* ability_slime_shock_attack_info() const {
-        return get_ability_stat_data(ability_enum::TYPE_SLIME_SHOCK_ATTACK_INFO);
-    }
-    const ability_stat_data* blizzard_skill_stun() const {
-        return get_ability_stat_data(ability_enum::TYPE_BLIZZARD_SKILL_STUN);
-    }
-    const ability_stat_data* ability_bomb_appear() const {
-        return get_ability_stat_data(ability_enum::TYPE_BOMB_APPEAR);
-    }
-    const ability_stat_data* ability_bomb_a_unit() const {
-        return get_ability_stat_data(ability_enum::TYPE_BOMB_A_UNIT);
-    }
-    const ability_stat_data* ability_judice_appear() const {
-        return get_ability_stat_data(ability_enum::TYPE_JUDICE_APPEAR);
-    }
-    const ability_stat_data* ability_heal_self_cooltime2() const {
-        return get_ability_stat_data(ability_enum::TYPE_HEAL_SELF_COOLTIME2);
-    }
-    const ability_stat_data* ability_elly_berserker_mode() const {
-        return get_ability_stat_data(ability_enum::TYPE_ELLY_BERSERKER_MODE);
-    }
-    const ability_stat_data* ability_skill_bubble_prison() const {
-        return get_ability_stat_data(ability_enum::TYPE_SKILL_BUBBLE_PRISON);
-    }
-    const ability_stat_data* ability_skill_attack_speed_up_all() const {
-        return get_ability_stat_data(ability_enum::TYPE_SKILL_ATTACK_SPEED_UP_ALL);
-    }
+    // Readers by name, one line for each: the getter and the id it reads. An absent entry gives 0, false or null;
+    // a roll draws anew at every read.
+#define ABILITY_NUMBER(name, id)                                                                                       \
+    double name() const { return get_stat_value(ability_enum::id); }
+#define ABILITY_WHOLE(name, id)                                                                                        \
+    int name() const { return whole(ability_enum::id); }
+#define ABILITY_FLAG(name, id)                                                                                         \
+    bool name() const { return get_bool_value(ability_enum::id); }
+#define ABILITY_ROLL(name, id)                                                                                         \
+    bool name() const { return roll(ability_enum::id); }
+#define ABILITY_ROLLED_RATIO(name, id)                                                                                 \
+    double name() const { return rolled_ratio(ability_enum::id); }
+#define ABILITY_RECORD(name, id)                                                                                       \
+    const ability_stat_data* name() const { return get_ability_stat_data(ability_enum::id); }
+    ABILITY_NUMBER(skill_damage_reduce_ratio, TYPE_SKILL_DAMAGE_REDUCE)
+    ABILITY_NUMBER(skill_cooltime_reduce_ratio, TYPE_SKILL_COOLTIME_REDUCE)
+    ABILITY_NUMBER(revival_time_reduce_ratio, TYPE_REVIVAL_TIME_REDUCE)
+    ABILITY_NUMBER(skill_blizzard_cooltime_reduce_ratio, TYPE_SKILL_BLIZZARD_COOLTIME_REDUCE)
+    ABILITY_NUMBER(berserker_mode_duration_add_time, TYPE_BERSERKER_MODE_DURATION_ADD)
+    ABILITY_NUMBER(berserker_mode_damage_add_ratio, TYPE_BERSERKER_MODE_DAMAGE_ADD)
+    ABILITY_NUMBER(attack_skill_damage_add_ratio, TYPE_ATTACK_SKILL_DAMAGE_ADD)
+    ABILITY_NUMBER(dodge_add_ratio, TYPE_DODGE_RATIO_ADD)
+    ABILITY_NUMBER(berserker_mode_prob_add_ratio, TYPE_BERSERKER_MODE_PROB_ADD)
+    ABILITY_NUMBER(skill_shield_duration_add_time, TYPE_SKILL_SHIELD_DURATION_ADD)
+    ABILITY_NUMBER(skill_shield_cooltime_reduce_ratio, TYPE_SKILL_SHIELD_COOLTIME_REDUCE)
+    ABILITY_NUMBER(def_add_ratio, TYPE_DEF_ADD_ALL)
+    ABILITY_NUMBER(atk_add_ratio, TYPE_ATK_ADD_ALL)
+    ABILITY_NUMBER(exp_all_add_ratio, TYPE_EXP_ALL_ADD)
+    ABILITY_NUMBER(atk_and_skill_damage_add_ratio_in_fire_mountain, TYPE_ATTACK_AND_SKILL_DAMAGE_ADD_IN_FIRE_MOUNTAIN)
+    ABILITY_NUMBER(attack_damage_add_ratio, TYPE_ATTACK_DAMAGE_ADD)
+    ABILITY_NUMBER(atk_add_ratio_at_boss, TYPE_ATK_ADD_AT_BOSS)
+    ABILITY_NUMBER(skill_judge_sword_damage_add, TYPE_SKILL_JUDGE_SWORD_DAMAGE_ADD)
+    ABILITY_NUMBER(skill_judge_sword_all_and_damage_add, TYPE_SKILL_JUDGE_SWORD_ALL_AND_DAMAGE_ADD)
+    ABILITY_NUMBER(skill_heal_ratio_add, TYPE_SKILL_HEAL_RATIO_ADD)
+    ABILITY_NUMBER(attack_damage_add_ratio_at_boss, TYPE_ATTACK_DAMAGE_ADD_AT_BOSS)
+    ABILITY_NUMBER(akadi_skill_tower_add_and_atk_add, TYPE_AKADI_SKILL_TOWER_ADD)
+    ABILITY_NUMBER(equipment_sub_arrow_add_and_atk_add, TYPE_EQUIPMENT_SUB_ARROW_ADD)
+    ABILITY_NUMBER(ghost_def_add_ratio, TYPE_GHOST_DEF_ADD)
+    ABILITY_NUMBER(ghost_atk_add_ratio, TYPE_GHOST_ATK_ADD)
+    ABILITY_WHOLE(skill_cooltime_reduce_sec_all, TYPE_SKILL_COOLTIME_REDUCE_SEC_ALL)
+    ABILITY_WHOLE(revival_time_reduce_time, TYPE_REVIVAL_TIME_REDUCE_TIME)
+    ABILITY_NUMBER(critical_ratio_add_ratio, TYPE_CRITICAL_RATIO_ADD)
+    ABILITY_NUMBER(all_stat_add_ratio, TYPE_ALL_STAT_ADD)
+    ABILITY_WHOLE(mumu_skill_count_add, TYPE_MUMU_SKILL_COUNT_ADD)
+    ABILITY_WHOLE(skill_reflect_100_percent_count, TYPE_SKILL_REFLECT_100_PERCENT)
+    ABILITY_NUMBER(all_attack_damage_reduce_ratio, TYPE_ALL_ATTACK_DAMAGE_REDUCE)
+    ABILITY_WHOLE(skill_reflect_50_percent_count, TYPE_SKILL_REFLECT_50_PERCENT)
+    ABILITY_NUMBER(skill_fireball_damage_add, TYPE_SKILL_FIREBALL_DAMAGE_ADD)
+    ABILITY_NUMBER(def_mid_range_add, TYPE_DEF_MID_RANGE_ADD)
+    ABILITY_NUMBER(def_long_range_add, TYPE_DEF_LONG_RANGE_ADD)
+    ABILITY_NUMBER(def_mid_long_range_add, TYPE_DEF_MID_LONG_RANGE_ADD)
+    ABILITY_NUMBER(skeleton_def_add_ratio, TYPE_SKELETON_DEF_ADD)
+    ABILITY_NUMBER(skeleton_archer_attack_damage_add_ratio, TYPE_SKELETON_ARCHER_ATTACK_DAMAGE_ADD)
+    ABILITY_WHOLE(skeleton_archer_count_add, TYPE_SKELETON_ARCHER_COUNT_ADD)
+    ABILITY_NUMBER(skill_thunder_black_bleeding_prob_add, TYPE_SKILL_THUNDER_BLACK_BLEEDING_PROB_ADD)
+    ABILITY_NUMBER(target_attack_damage_add_when_bleeding, TYPE_TARGET_ATTACK_DAMAGE_ADD_WHEN_BLEEDING)
+    ABILITY_NUMBER(skill_thunder_black_damage_add_when_blood_4set, TYPE_SKILL_THUNDER_BLACK_DAMAGE_ADD_WHEN_BLOOD_4SET)
+    ABILITY_NUMBER(slime_red_stat_add_ratio, TYPE_SLIME_RED_STAT_ADD)
+    ABILITY_WHOLE(slime_red_count_add, TYPE_SLIME_RED_COUNT_ADD)
+    ABILITY_WHOLE(skill_cooltime_reduce_sec, TYPE_SKILL_COOLTIME_REDUCE_SEC)
+    ABILITY_NUMBER(skill_blizzard_damage_add, TYPE_SKILL_BLIZZARD_SKILL_DAMAGE_ADD)
+    ABILITY_NUMBER(ice_attack, TYPE_ICE_ATTACK)
+    ABILITY_NUMBER(skill_gunbear_damage_add, TYPE_SKILL_GUNBEAR_DAMAGE_ADD)
+    ABILITY_NUMBER(skill_shock_damage_add, TYPE_SKILL_SHOCK_DAMAGE_ADD)
+    ABILITY_NUMBER(fireball_type_skill_damage_reduce, TYPE_FIREBALL_TYPE_SKILL_DAMAGE_REDUCE)
+    ABILITY_NUMBER(hero_berserker_100_percent_when_lene_skill, TYPE_HERO_BERSERKER_100_PERCENT_WHEN_LENE_SKILL)
+    ABILITY_NUMBER(berserker_prob_add_when_lene_skill, TYPE_BERSERKER_PROB_ADD_WHEN_LENE_SKILL)
+    ABILITY_NUMBER(attack_damage_reduce_ratio, TYPE_ATTACK_DAMAGE_REDUCE)
+    ABILITY_NUMBER(attack_damage_reduce_ratio_at_boss, TYPE_ATTACK_DAMAGE_REDUCE_AT_BOSS)
+    ABILITY_NUMBER(berserker_mode_attack_damage_add_ratio, TYPE_BERSERKER_MODE_ATTACK_DAMAGE_ADD)
+    ABILITY_NUMBER(elly_skill_all_and_damage_add, TYPE_ELLY_SKILL_ALL_AND_DAMAGE_ADD)
+    ABILITY_NUMBER(kill_monster, TYPE_KILL_MONSTER)
+    ABILITY_NUMBER(unbeatable_after_revival, TYPE_UNBEATABLE_AFTER_REVIVAL)
+    ABILITY_NUMBER(reflect_attack_when_shield, TYPE_REFLECT_ATTACK_WHEN_SHIELD)
+    ABILITY_FLAG(is_status_immunity, TYPE_STATUS_IMMUNITY)
+    ABILITY_FLAG(is_agro, TYPE_AGRO)
+    ABILITY_ROLL(is_skill_immunity, TYPE_SKILL_IMMUNITY)
+    ABILITY_ROLLED_RATIO(skill_miu_cube_hp_ratio, TYPE_SKILL_MIU_CUBE_HP)
+    ABILITY_ROLL(is_enable_use_time_trap_all, TYPE_SKILL_TIME_TRAP_ALL)
+    ABILITY_ROLL(is_enable_use_pink_flare_all, TYPE_SKILL_PINK_FLARE_ALL)
+    ABILITY_ROLL(is_enable_use_shock_all, TYPE_SKILL_SHOCK_ALL)
+    ABILITY_ROLL(is_enable_use_heal_all, TYPE_SKILL_HEAL_ALL)
+    ABILITY_ROLLED_RATIO(skill_pring_cube_hp_ratio, TYPE_SKILL_PRING_CUBE_HP)
+    ABILITY_ROLL(is_momo_live_after_use_skill, TYPE_MOMO_LIVE_AFTER_SKILL_USE)
+    ABILITY_ROLL(is_momo_kill_monster_after_use_skill, TYPE_MOMO_KILL_MONSTER_AFTER_SKILL_USE)
+    ABILITY_ROLL(is_elly_skill_backstep, TYPE_ELLY_SKILL_BACKSTEP)
+    ABILITY_RECORD(ability_skill_dragons_claw_all, TYPE_SKILL_DRAGONS_CLAW_ALL)
+    ABILITY_RECORD(ability_skill_sword_judge_all, TYPE_SKILL_SWORD_JUDGE_ALL)
+    ABILITY_RECORD(ability_berserker_mode, TYPE_BERSERKER_MODE)
+    ABILITY_RECORD(ability_skill_silhouette, TYPE_SKILL_SILHOUETTE)
+    ABILITY_RECORD(ability_martin_mini_appear, TYPE_MARTIN_MINI_APPEAR)
+    ABILITY_RECORD(ability_skill_heal_wood, TYPE_SKILL_HEAL_WOOD)
+    ABILITY_RECORD(ability_skill_bleeding, TYPE_SKILL_BLEEDING)
+    ABILITY_RECORD(ability_skill_sonata, TYPE_SKILL_SONATA)
+    ABILITY_RECORD(ability_skill_dragons_claw, TYPE_SKILL_DRAGONS_CLAW)
+    ABILITY_RECORD(ability_martin_appear, TYPE_MARTIN_APPEAR)
+    ABILITY_RECORD(ability_heal_self_cooltime, TYPE_HEAL_SELF_COOLTIME)
+    ABILITY_RECORD(ability_skill_dragon_fire_varid, TYPE_SKILL_DRAGON_FIRE_VARID)
+    ABILITY_RECORD(ability_skill_time_slow, TYPE_SKILL_TIME_SLOW)
+    ABILITY_RECORD(ability_skeleton_appear, TYPE_SKELETON_APPEAR)
+    ABILITY_RECORD(ability_varid_ghost_appear, TYPE_VARID_GHOST_APPEAR)
+    ABILITY_RECORD(ability_skill_time_stop_all, TYPE_SKILL_TIME_STOP_ALL)
+    ABILITY_RECORD(ability_skill_fireball, TYPE_SKILL_FIREBALL)
+    ABILITY_RECORD(ability_skill_pink_flare, TYPE_SKILL_PINK_FLARE)
+    ABILITY_RECORD(ability_skeleton_berserker_mode, TYPE_SKELETON_BERSERKER_MODE)
+    ABILITY_RECORD(ability_slime_shock_attack_info, TYPE_SLIME_SHOCK_ATTACK_INFO)
+    ABILITY_RECORD(blizzard_skill_stun, TYPE_BLIZZARD_SKILL_STUN)
+    ABILITY_RECORD(ability_bomb_appear, TYPE_BOMB_APPEAR)
+    ABILITY_RECORD(ability_bomb_a_unit, TYPE_BOMB_A_UNIT)
+    ABILITY_RECORD(ability_judice_appear, TYPE_JUDICE_APPEAR)
+    ABILITY_RECORD(ability_heal_self_cooltime2, TYPE_HEAL_SELF_COOLTIME2)
+    ABILITY_RECORD(ability_elly_berserker_mode, TYPE_ELLY_BERSERKER_MODE)
+    ABILITY_RECORD(ability_skill_bubble_prison, TYPE_SKILL_BUBBLE_PRISON)
+    ABILITY_RECORD(ability_skill_attack_speed_up_all, TYPE_SKILL_ATTACK_SPEED_UP_ALL)
+#undef ABILITY_NUMBER
+#undef ABILITY_WHOLE
+#undef ABILITY_FLAG
+#undef ABILITY_ROLL
+#undef ABILITY_ROLLED_RATIO
+#undef ABILITY_RECORD
 
     bool remove_item(int in_index) { return dic_.erase(in_index) > 0; }
     /// Spends the revival flag; false when it is not set.
