@@ -7,9 +7,11 @@
 
 namespace packbound {
 
+void loading_curtain::made() { ui_util::on_first_joining(this, {this, &loading_curtain::init}); }
+
 void loading_curtain::init() {
     constexpr double OVERHANG = 1.2;
-    img_bg_ = ui_util::init_rect(this, {0, 0, enums::WIDTH(), enums::HEIGHT() * OVERHANG}, theme::WHITE);
+    img_bg_ = ui_util::init_rect(this, {0, 0, enums::WIDTH(), enums::HEIGHT() * OVERHANG}, color_);
     set_touchable(false);
     set_visible(false);
 }
@@ -19,7 +21,8 @@ bool loading_curtain::is_fully_shown() const { return visible() && alpha() == 1 
 void loading_curtain::show(bool in_need_ani, engine::callback<> in_callback, double in_duration, std::uint32_t in_color,
                            const std::string& in_img_path) {
     callback_ = std::move(in_callback);
-    img_bg_->set_color(in_color);
+    color_ = in_color;
+    if (img_bg_) img_bg_->set_color(in_color);
     if (is_fully_shown()) return call_back();
 
     engine::kill_tweens_of(this);

@@ -4,6 +4,7 @@
 
 #include "engine/vexel/image.h"
 #include "engine/vexel/sprite.h"
+#include "game/ui/theme.h"
 
 namespace packbound {
 
@@ -18,6 +19,8 @@ public:
     bool hide(bool in_need_ani);
 
 protected:
+    /// Builds once it joins the display list.
+    void made() override;
     void init() override;
 
 private:
@@ -30,6 +33,7 @@ private:
     engine::ref<engine::image> img_bg_;
     engine::ref<engine::image> img_;
     std::string img_path_;
+    std::uint32_t color_ = theme::WHITE;
     engine::callback<> callback_;
 };
 

@@ -5,6 +5,7 @@
 #include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/common_lib/kinemo_loader/kinemo_factory.h"
 #include "game/common_lib/kinemo_loader/kinemo_loader_queue.h"
+#include "game/loading/loading_curtain.h"
 #include "game/loading/loading_manager.h"
 #include "game/ui/screen.h"
 #include "game/ui/util/kinemo/util.h"
@@ -413,6 +414,16 @@ TEST_F(loading_test, the_curtain_calls_only_its_latest_callback) {
     EXPECT_TRUE(signs().is_loading());
     run(0.2);
     EXPECT_FALSE(signs().is_loading());
+}
+
+TEST_F(loading_test, the_curtain_builds_its_ground_once_it_joins_the_screen) {
+    const engine::ref<loading_curtain> curtain = engine::make<loading_curtain>();
+    EXPECT_EQ(curtain->num_children(), 0);
+    root()->add_child(curtain);
+    ASSERT_EQ(curtain->num_children(), 1);
+    EXPECT_FALSE(curtain->visible());
+    EXPECT_FALSE(curtain->touchable());
+    curtain->remove_from_parent();
 }
 
 } // namespace
