@@ -7,7 +7,6 @@
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/game/game_manager.h"
-#include "game/logic/skill/data/local_data.h"
 #include "game/logic/skill/skill_manager.h"
 #include "game/obj/hero/logic/hero_manager.h"
 
@@ -100,11 +99,9 @@ engine::json full_set_info::save() const {
 bool full_set_info::load(const engine::json& in_data) {
     if (in_data.is_null()) return false;
     index_ = in_data["i"].as_int(index_);
-    exp_.load(std::max(in_data["e"].as_number(), 0.0));
-    for (unsigned slot = 0; slot < SKILL_SLOT_COUNT; ++slot) {
-        const int saved = in_data[SKILL_KEYS[slot]].as_int(-1);
-        skills_[slot] = skill::data::local_data::getInstance().get_data_using_index(saved) ? saved : -1;
-    }
+    // Read as saved: the cap holds only for gains, and the skills are shown only where their row exists.
+    exp_.load(in_data["e"].as_number());
+    for (unsigned slot = 0; slot < SKILL_SLOT_COUNT; ++slot) skills_[slot] = in_data[SKILL_KEYS[slot]].as_int(-1);
     equipment_.load(in_data["e_i"]);
     return true;
 }

@@ -46,6 +46,17 @@ TEST_F(hero_record, high_grades_come_off_below_level_51) {
     EXPECT_FALSE(gear().is_equipped(0));
 }
 
+TEST_F(hero_record, a_saved_set_loads_as_written) {
+    // Above the cap and with a skill the table does not know: loading checks neither; the next gain caps.
+    const auto set = engine::make<logic::dress::full_set::full_set_info>(0);
+    ASSERT_TRUE(set->load(parse(R"({"i": 0, "e": 1152900, "e_s1": 9, "e_s2": 999, "e_s3": -1, "e_i": {}})")));
+    EXPECT_EQ(set->exp(), 1152900);
+    EXPECT_EQ(set->prev_exp(), 1152900);
+    EXPECT_EQ(set->get_skill_index(1), 999);
+    set->set_exp(set->exp() + 1);
+    EXPECT_EQ(set->exp(), 1152880);
+}
+
 TEST_F(hero_record, a_skill_sits_in_one_slot_only) {
     sets().add_normal();
     const int basic = hero().get_skill_index(0);
