@@ -19,10 +19,12 @@ constexpr double POTION_X = 90;
 constexpr double POTION_ABOVE_HEAD = 73;
 
 /// A mark centred on `in_at` sideways and raised by that share of its height once its size is known; it then hides
-/// until its fighter shows it.
+/// until its fighter shows it. The move is measured on what it draws, wherever its drawing has its origin.
 decoration* init_mark(engine::container* in_parent, const char* in_filename, engine::point in_at, double in_rise) {
     const auto place = [in_at, in_rise](decoration* in_mark) {
-        in_mark->set_position(in_at.x - in_mark->width() * 0.5, in_at.y - in_mark->height() * in_rise);
+        const engine::rect drawn = in_mark->bounds();
+        in_mark->set_position(in_mark->x() + in_at.x - (drawn.x + drawn.width * 0.5),
+                              in_mark->y() + in_at.y - (drawn.y + drawn.height * in_rise));
         in_mark->hide();
     };
     return deco_util::init_deco(in_parent, in_filename, in_at.x, in_at.y, {}, {in_parent, place});
@@ -150,10 +152,7 @@ ui_btm_scene::ui_btm_scene() = default;
 ui_btm_scene::~ui_btm_scene() = default;
 
 void ui_btm_scene::init_deco_circle(double in_x, double in_y) {
-    // The ring is drawn about its own origin.
-    if (circle_) return;
-    circle_ = deco_util::init_deco(this, "kinemo/inventory/inventory_select_btm", in_x, in_y);
-    circle_->hide();
+    if (!circle_) circle_ = init_mark(this, "kinemo/inventory/inventory_select_btm", {in_x, in_y}, 0.5);
 }
 
 bool ui_btm_scene::set_visible_circle(bool in_visible) { return deco_util::set_visible_deco(circle_, in_visible); }

@@ -64,6 +64,29 @@ TEST_F(overlays, TheTouchPointHidesOnceLoadedUntilTheFighterShowsIt) {
     EXPECT_FALSE(overlay->set_text_lv(3));
 }
 
+// Measured on what each draws: the arrow's foot and the ring's middle stand on the points given.
+TEST_F(overlays, TheMarksStandOnTheirPointsOnceLoaded) {
+    const engine::ref<ui_scene> overlay = make_overlay();
+    overlay->init_deco_point(0, -150);
+    const engine::ref<ui_btm_scene> ground = engine::make<ui_btm_scene>();
+    leader->add_child(ground);
+    ground->init_deco_circle(0, 0);
+    ground->set_visible_circle(true);
+    fight(0.2);
+    const engine::display_object* ring = ground->child_at(0);
+    ASSERT_TRUE(ring);
+    EXPECT_FALSE(ring->visible()) << "hidden once loaded, until the fighter shows it";
+    const engine::rect ring_box = ring->bounds();
+    EXPECT_GT(ring_box.width, 0);
+    EXPECT_NEAR(ring_box.center().x, 0, 0.5);
+    EXPECT_NEAR(ring_box.center().y, 0, 0.5);
+    const engine::display_object* arrow = overlay->child_at(overlay->num_children() - 1);
+    const engine::rect arrow_box = arrow->bounds();
+    EXPECT_GT(arrow_box.width, 0);
+    EXPECT_NEAR(arrow_box.center().x, 0, 0.5);
+    EXPECT_NEAR(arrow_box.bottom(), -150, 0.5);
+}
+
 TEST_F(overlays, AFlashGoesToItsBrightnessAndBackWithinItsDuration) {
     const auto brightness = [&] { return leader->filter() ? leader->filter()->brightness : 0.0; };
     leader->bright_ani(1.2, 1);
