@@ -1,6 +1,9 @@
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/game/game_manager.h"
+#include "game/obj/hero/hero.h"
+#include "game/obj/tomb/tomb_list.h"
 #include "game/stages/game/character/character_layer.h"
+#include "game/stages/game/scene/character_scene.h"
 #include "tests/support/game_test.h"
 
 namespace packbound::stages {
@@ -44,6 +47,25 @@ TEST_F(character_layer_test, the_veil_stays_while_any_request_stands_and_a_hide_
     EXPECT_FALSE(veil()->visible());
     ask(false);
     EXPECT_FALSE(veil()->visible());
+}
+
+TEST_F(character_layer_test, the_field_builds_its_lists_when_it_first_joins_the_screen) {
+    const auto scene = engine::make<character_scene>();
+    EXPECT_EQ(scene->hero(), nullptr);
+    EXPECT_EQ(scene->num_children(), 0);
+    EXPECT_FALSE(scene->reset());
+
+    game_manager::getInstance().vexel_root->add_child(scene.get());
+    ASSERT_NE(scene->hero(), nullptr);
+    EXPECT_EQ(scene->child_at(0), scene->tomb_list());
+    EXPECT_EQ(scene->hero()->parent(), scene->child_at(1));
+    EXPECT_EQ(game_manager::getInstance().hero.get(), scene->hero());
+
+    const obj::hero* const hero = scene->hero();
+    scene->remove_from_parent();
+    game_manager::getInstance().vexel_root->add_child(scene.get());
+    EXPECT_EQ(scene->hero(), hero) << "built once";
+    scene->dispose();
 }
 
 } // namespace

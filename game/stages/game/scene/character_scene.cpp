@@ -11,10 +11,14 @@
 #include "game/obj/skill_obj/skill_obj_list.h"
 #include "game/obj/tomb/tomb_list.h"
 #include "game/stages/game/character/character_layer.h"
+#include "game/ui/util/vexel/util.h"
 
 namespace packbound::stages {
 
-void character_scene::init() {
+// The field's lists come when the scene first joins the screen.
+void character_scene::init() { ui_util::on_first_joining(this, {this, &character_scene::build}); }
+
+void character_scene::build() {
     game_manager& game = game_manager::getInstance();
     tomb_list_ = add_child(engine::make<obj::tomb_list>().get());
     character_layer_ = add_child(engine::make<stages::character_layer>().get());
@@ -38,13 +42,15 @@ void character_scene::init() {
 }
 
 void character_scene::on_dispose() {
-    monster_list_->clear();
-    monster_list_->dispose();
-    pet_list_->dispose();
-    my_game_obj_list_->clear();
-    enemy_game_obj_list_->clear();
-    my_game_obj_list_->dispose();
-    enemy_game_obj_list_->dispose();
+    if (hero_) {
+        monster_list_->clear();
+        monster_list_->dispose();
+        pet_list_->dispose();
+        my_game_obj_list_->clear();
+        enemy_game_obj_list_->clear();
+        my_game_obj_list_->dispose();
+        enemy_game_obj_list_->dispose();
+    }
     sprite::on_dispose();
 
     game_manager& game = game_manager::getInstance();
@@ -155,7 +161,7 @@ bool character_scene::update_skill(double in_elapsed_time) {
 
 bool character_scene::is_skill_ing() const {
     const auto is_casting = [](const obj::unit& in_unit) { return !in_unit.is_dead() && in_unit.is_skill_ani_ing(); };
-    return is_casting(*hero_) || pet_list_->find(is_casting) || monster_list_->find(is_casting);
+    return hero_ && (is_casting(*hero_) || pet_list_->find(is_casting) || monster_list_->find(is_casting));
 }
 
 } // namespace packbound::stages

@@ -60,6 +60,7 @@ protected:
     void on_dispose() override;
 
 private:
+    void build();
     void reset_clouds();
 
     engine::ref<obj::tomb_list> tomb_list_;

@@ -47,7 +47,8 @@ bool item_helper::touch_item(int in_item_index) {
 
 void item_helper::use_mp_potion() {
     obj::hero* const hero = stage_->hero();
-    if (!hero) return;
+    // Without its row the potion restores nothing (its ratio reads -1).
+    if (!hero || obj::item_manager::getInstance().get_ratio(TYPE_MP_POTION) < 0) return;
     if (hero->add_mp(restored_share(TYPE_MP_POTION, hero->max_mp()))) spend(TYPE_MP_POTION, hero);
     // Also after a refusal, since the touch has greyed the other potions.
     stage_->controller()->reset_touch_point(true, true);
