@@ -124,11 +124,11 @@ void call_ghosts(const unit& in_summoner) {
     summoner_stat stat = summoner_stat::of(in_summoner);
     stat.defence = rounded(stat.defence * (1 + abilities.get_stat_value(TYPE_GHOST_DEF_ADD)));
     if (!in_summoner.is_monster()) stat.attack = rounded(stat.attack * abilities.get_stat_value(TYPE_GHOST_ATK_ADD));
-    // The silhouette adds one on the right, and sometimes one more on the left after it.
+    // The silhouette sometimes adds one on the left, drawn for first, and always one on the right.
     std::vector<double> steps{-1, 1};
     if (abilities.get_ability_stat_data(TYPE_SKILL_SILHOUETTE)) {
-        steps.push_back(2);
         if (engine::random() < LEFT_SILHOUETTE_CHANCE) steps.push_back(-2);
+        steps.push_back(2);
     }
     flank(in_summoner, INDEX_GHOST, in_summoner.y(), steps, stat,
           {.look_unit_type = look->unit_type(), .look_unit_index = look_index(*look)});

@@ -226,12 +226,14 @@ TEST_F(pet_families, ArinasGhostsHitOnlyWithTheirAbility) {
     bool did_see_fourth = false;
     for (int casts = 0; casts < 20; ++casts) {
         cast(arina);
-        std::vector<double> places = places_of(game_obj_enum::INDEX_GHOST);
+        const std::vector<double> places = places_of(game_obj_enum::INDEX_GHOST);
         ASSERT_TRUE(places.size() == 3 || places.size() == 4) << "the earlier ghosts make way";
-        if (places.size() == 4) EXPECT_EQ(places.back(), -200) << "the chance one on the left comes last";
+        // The chance one on the left comes before the right one, which always comes last.
+        if (places.size() == 4)
+            EXPECT_EQ(places, (std::vector<double>{-100, 100, -200, 200}));
+        else
+            EXPECT_EQ(places, (std::vector<double>{-100, 100, 200}));
         did_see_fourth |= places.size() == 4;
-        places.resize(3);
-        EXPECT_EQ(places, (std::vector<double>{-100, 100, 200}));
     }
     EXPECT_TRUE(did_see_fourth);
     for (const unit* ghost : my_objs->data()) EXPECT_GT(ghost->stat().attack(), 0);
