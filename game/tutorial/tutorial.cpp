@@ -106,11 +106,13 @@ bool tutorial::init_type(int in_type, tutorial_info in_info) {
 
 tutorial_manager& tutorial::tuto_mgr() const { return tutorial_manager::getInstance(); }
 
+// The overlay begins loading once it stands on its layer.
 void tutorial::init() {
-    set_visible(false);
-    loading_manager::getInstance().show_circle();
-    texture_atlas_loader::getInstance().load_required(atlas_paths::of("tutorial/tutorial"),
-                                                      {this, &tutorial::init_contents});
+    ui_util::on_first_joining(this, {this, [this] {
+                                         loading_manager::getInstance().show_circle();
+                                         texture_atlas_loader::getInstance().load_required(
+                                             atlas_paths::of("tutorial/tutorial"), {this, &tutorial::init_contents});
+                                     }});
 }
 
 void tutorial::on_dispose() {

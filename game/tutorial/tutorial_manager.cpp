@@ -15,7 +15,7 @@ bool tutorial_manager::start(int in_type, tutorial_info in_info) {
     const tutorial_script* const script = make_type(in_type, nullptr) ? find_script(in_type) : nullptr;
     if (!script || is_playing() || tutorial_data_manager::getInstance().is_exist(in_type)) return false;
     if (script->needed_popup >= 0 && !popup_factory::getInstance().has_class(script->needed_popup)) return false;
-    // The overlay first, then the mask, which covers the whole screen until the first step is shown.
+    // The overlay joins its layer first, then the mask, which covers the whole screen until the first step is shown.
     mask_ = engine::make<packbound::tutorial::vexel_mask>();
     view_ = engine::make<tutorial>(mask_);
     layer_manager::getInstance().add_obj(layer_enum::LAYER_TUTORIAL, view_);
