@@ -2,6 +2,7 @@
 
 #include "engine/vexel/image.h"
 #include "engine/vexel/texture.h"
+#include "game/common_lib/image/image_manager.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/loading/loading_manager.h"
@@ -833,7 +834,18 @@ TEST_F(locked_entrance, keeps_the_button_under_the_lock_and_only_the_picture_ans
         return std::abs(in_node.box.center().y - title.center().y) < 70;
     });
     ASSERT_NE(button, buttons.end()) << "the locked row keeps its button";
-    EXPECT_FALSE(game->find_all("lock").empty());
+    // The lock over the button at its own size, at (536, 50) of the row.
+    const auto pictures = game->find_all(fill_text("overview_img/dungeon/normal/{0}.png", locked->index()));
+    ASSERT_FALSE(pictures.empty());
+    const engine::texture* const lock_face = common_texture("lock");
+    ASSERT_NE(lock_face, nullptr);
+    const auto locks = game->find_all("lock");
+    EXPECT_TRUE(std::ranges::any_of(locks, [&](const engine::shown_node& in_lock) {
+        return std::abs(in_lock.box.x - pictures[0].box.x - 536) < 1 &&
+               std::abs(in_lock.box.y - pictures[0].box.y - 50) < 1 &&
+               std::abs(in_lock.box.width - lock_face->width()) < 1 &&
+               std::abs(in_lock.box.height - lock_face->height()) < 1;
+    })) << "the lock at (536, 50) of its row, at its own size";
     const int sounds = effects_started();
     game->tap(button->box.center());
     game->run(1);

@@ -153,8 +153,7 @@ constexpr engine::rect ENTRANCE_LINE_BOX{8, 236, 476, 28};
 constexpr double ENTRANCE_NAME_SIZE = 20;
 constexpr double ENTRANCE_LINE_SIZE = 18;
 constexpr double ENTRANCE_HEIGHT = 266;
-// The lock stands over the button, at (536, 50) of a row whose button stands at (489, 12).
-constexpr engine::point LOCK_SIZE{44, 52};
+// The lock stands over the button at its own size, at (536, 50) of a row whose button stands at (489, 12).
 constexpr engine::point LOCK_FROM_BUTTON{47, 38};
 constexpr engine::rect BUY_FACE_GRID{30, 30, 84, 58};
 constexpr int MOVE_LIMIT_FLOOR = 100;
@@ -488,9 +487,11 @@ kit::button* add_touch_area(engine::container* in_parent, const engine::texture_
 
 // Stamped over the button's caption, it takes the button out of play.
 engine::image* add_lock(engine::container* in_parent, const engine::rect& in_button) {
-    engine::image* const lock = kit::add_icon(
-        in_parent, {in_button.x + LOCK_FROM_BUTTON.x, in_button.y + LOCK_FROM_BUTTON.y, LOCK_SIZE.x, LOCK_SIZE.y},
-        common_texture("lock"));
+    engine::texture* const face = common_texture("lock");
+    engine::image* const lock = kit::add_icon(in_parent,
+                                              {in_button.x + LOCK_FROM_BUTTON.x, in_button.y + LOCK_FROM_BUTTON.y,
+                                               face ? face->width() : 0, face ? face->height() : 0},
+                                              face);
     lock->set_dimming(true);
     return lock;
 }
