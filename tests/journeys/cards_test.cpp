@@ -21,7 +21,9 @@
 #include "game/tutorial/tutorial.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/common/tab/tab_list.h"
+#include "game/ui/popup/args/deck_detail_arg.h"
 #include "game/ui/popup/args/deck_detail_boss_arg.h"
+#include "game/ui/popup/args/deck_detail_have_arg.h"
 #include "game/ui/popup/vexel/popup.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/card_manage/pick_select.h"
@@ -549,6 +551,34 @@ TEST_F(cards, a_boss_s_poster_for_an_unknown_deck_closes_and_answers_false) {
     const deck_detail_boss_arg unknown{-5};
     EXPECT_FALSE(poster->show(&unknown));
     EXPECT_FALSE(popup_manager::getInstance().is_show(POPUP_DECK_DETAIL_BOSS));
+}
+
+// The deck screens asked for a deck they cannot show close at once, and their show says so: popup 10 for a deck
+// without a row, popup 39 also for a completed one.
+TEST_F(cards, a_deck_s_detail_that_cannot_show_its_deck_closes_and_answers_false) {
+    start({.profile = "mid"});
+    const deck_data& deck = gold_deck_on_offer();
+    ASSERT_TRUE(deck_manager::getInstance().show_detail_popup(deck.index()));
+    ASSERT_TRUE(await_popup(POPUP_DECK_DETAIL));
+    ui::popup::vexel::popup* const detail = popup_manager::getInstance().get_popup(POPUP_DECK_DETAIL);
+    ASSERT_TRUE(detail);
+    const deck_detail_arg known{deck.index()};
+    EXPECT_TRUE(detail->show(&known));
+    const deck_detail_arg unknown{-5};
+    EXPECT_FALSE(detail->show(&unknown));
+    EXPECT_FALSE(popup_manager::getInstance().is_show(POPUP_DECK_DETAIL));
+
+    ASSERT_TRUE(deck_manager::getInstance().buy(deck.index()));
+    game->run(1);
+    ASSERT_TRUE(deck_manager::getInstance().show_detail_have_popup(deck.index(), false));
+    ASSERT_TRUE(await_popup(POPUP_DECK_DETAIL_HAVE));
+    ui::popup::vexel::popup* const owned = popup_manager::getInstance().get_popup(POPUP_DECK_DETAIL_HAVE);
+    ASSERT_TRUE(owned);
+    const deck_detail_have_arg have{deck.index(), false};
+    EXPECT_TRUE(owned->show(&have));
+    deck_info_manager::getInstance().complete(deck.index());
+    EXPECT_FALSE(owned->show(&have));
+    EXPECT_FALSE(popup_manager::getInstance().is_show(POPUP_DECK_DETAIL_HAVE));
 }
 
 TEST_F(cards, normal_picks_charge_for_every_card_and_ten_are_all_or_nothing) {

@@ -131,6 +131,18 @@ TEST_F(help_screens, stand_centred_on_the_screen) {
     }
 }
 
+// The bridge's overview shows its wide picture in the header at the picture's own proportions.
+TEST_F(help_screens, keep_the_header_picture_s_proportions) {
+    start({.profile = "late"});
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_INFINITE_BRIDGE_REWARD));
+    game->run(1);
+    const std::vector<engine::shown_node> pictures = game->find_all("images/overview_img/dungeon/special/1.png");
+    ASSERT_EQ(pictures.size(), 1U);
+    const engine::rect box = pictures.front().box;
+    // The overview pictures of the special modes are 2.8 times as wide as they are high.
+    EXPECT_NEAR(box.width / box.height, 2.8, 0.02);
+}
+
 // Each monster of the details stands on its plinth under the chain to the next, and the screen closes in silence.
 class monster_details : public journey_test {};
 

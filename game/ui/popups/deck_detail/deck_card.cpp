@@ -1,5 +1,7 @@
 #include "game/ui/popups/deck_detail/deck_card.h"
 
+#include <cmath>
+
 #include "game/logic/card/card_manager.h"
 #include "game/logic/card/info/card_info_manager.h"
 #include "game/logic/deck/deck_manager.h"
@@ -13,13 +15,17 @@ using logic::deck::info::deck_info_manager;
 
 constexpr double OVERLAY_ALPHA = 0.5;
 constexpr double SLIDE_SEC = 1;
-constexpr engine::rect ALARM{deck_card_have::WIDTH - 30, -12, 40, 40};
+/// The mark stands at its own size over the card's upper right corner.
+constexpr engine::point ALARM_CENTER{deck_card_have::WIDTH - 10, 8};
 
 } // namespace
 
 void deck_card_have::init() {
     card_ = add_frame();
-    img_alarm_ = kit::add_icon(this, ALARM, common_texture("alarm/alarrm"));
+    img_alarm_ = add_child(engine::make<engine::image>(common_texture("alarm/alarrm")));
+    img_alarm_->set_touchable(false);
+    img_alarm_->set_position(std::round(ALARM_CENTER.x - img_alarm_->width() / 2),
+                             std::round(ALARM_CENTER.y - img_alarm_->height() / 2));
     refresh_equip();
 }
 

@@ -38,6 +38,10 @@ private:
 
 /// A deck's reward, title and places, above one button.
 class deck_detail_abstract : public popup_base {
+public:
+    /// False when the deck could not be shown and the screen closed.
+    bool show(popup_arg in_arg = {}) override;
+
 protected:
     using deck_data = logic::deck::data::deck_data;
 
@@ -45,8 +49,8 @@ protected:
     void init_contents() override;
     virtual void add_events() = 0;
 
-    /// Builds the panel anew, as tall as the deck needs, up to its close button. For a missing one it closes the
-    /// screen at once and answers false.
+    /// Builds the panel anew, as tall as the deck needs, up to its close button. For a missing one, or one without
+    /// cards, it closes the screen at once and answers false.
     bool set_info(const deck_data* in_deck);
     /// The deck's slots, over the panel's fixed parts and its button.
     void refresh_card(const deck_data& in_deck, bool in_has_deck);

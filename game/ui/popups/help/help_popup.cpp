@@ -17,6 +17,8 @@ constexpr double TITLE_HEIGHT = 40;
 constexpr double TITLE_SIZE = 24;
 constexpr double DESC_SIZE = 18;
 constexpr double DESC_LINE_HEIGHT = 30;
+/// The header's picture has a room twice as wide as the header is high, and keeps its own proportions in it.
+constexpr double PICTURE_ROOM_WIDTH_PER_HEIGHT = 2;
 constexpr kit::tab_colors TAB_COLORS{.selected = 0x07DEE6, .normal = theme::BLACK};
 constexpr double FACE_TAB_PITCH = 144;
 
@@ -115,10 +117,11 @@ void help_popup_abstract::init_frame(const header& in_header, std::vector<std::s
     if (!is_own_ground) kit::add_surface(group_, kit::surface::inset, top);
     top = top.grown(-theme::GAP);
     engine::rect lines = is_above ? kit::take_top(top, TITLE_HEIGHT + DESC_LINE_HEIGHT, 0) : top;
-    const engine::rect picture = kit::take_left(top, top.height, theme::MARGIN);
+    const engine::rect picture = kit::take_left(top, top.height * PICTURE_ROOM_WIDTH_PER_HEIGHT, theme::MARGIN);
     if (!is_above) lines = top;
-    pic_ = group_->add_child(engine::make<user_pic>(picture.width, picture.height));
+    pic_ = group_->add_child(engine::make<user_pic>());
     pic_->set_position(picture.x, picture.y);
+    pic_->add_event_listener(user_pic::EVENT_LOAD_COMPLETE, this, [this, picture] { kit::fit(pic_.get(), picture); });
     pic_->set_pic_using_url({}, enums::img_path(in_header.picture), true);
     if (in_header.icon && atlas_)
         if (engine::image* const icon = ui_util::init_img(group_, atlas_, in_header.icon, picture.x - 8, picture.y - 8))
