@@ -128,21 +128,21 @@ contents_normal::contents_normal(const engine::texture_atlas* in_atlas, const de
     const double size = tickets.empty() ? theme::SIZE_BODY : theme::SIZE_SMALL;
     engine::rect room = OWNED_TEXTS;
     set_action(deck_action_btn::type_for(deck_));
-    // The name, the reward's slot, then the completion line or the strip of cards.
+    // The completion line, or the name and the strip of cards; then the reward's slot.
     if (decks.is_complete(deck_.index())) {
-        deck_reward::add_slot(this, OWNED_SLOT, deck_);
         kit::add_text(this, room, lang_text(lang_enum::TXT_DECK_COMPLETE, deck_.name()) + tickets,
                       COMPLETE_STYLE.sized(size), text_align_enum::LEFT);
+        deck_reward::add_slot(this, OWNED_SLOT, deck_);
         return;
     }
     const engine::rect strip = kit::take_bottom(room, card_list::HEIGHT);
     kit::add_text(this, room, deck_.name() + " " + decks.str_progress(deck_.index()) + tickets,
                   theme::BODY_LIGHT.sized(size), text_align_enum::LEFT);
-    deck_reward::add_slot(this, OWNED_SLOT, deck_);
     card_list* const places = add_child(engine::make<card_list>(
         card_list::look{.atlas = atlas_, .fill_frame = "inventory/card_fill", .empty_frame = "inventory/card_empty"}));
     places->set_position(strip.x, strip.y);
     places->refresh(&deck_);
+    deck_reward::add_slot(this, OWNED_SLOT, deck_);
 }
 
 contents_boss::contents_boss(const engine::texture_atlas* in_atlas, const deck_data& in_deck,
