@@ -116,7 +116,6 @@ std::optional<std::vector<int>> card_manager::pick_3() {
         return std::nullopt;
     info::card_info_manager::getInstance().add_pending_pick(drawn);
     shop_connect_manager::getInstance().buy_goods(shop_enum::TYPE_CARD_PICK3_1, false, false);
-    sync_saves();
     return drawn;
 }
 

@@ -1,5 +1,7 @@
 #include "game/contents/character_manage/inventory/inven/item_grid.h"
 
+#include <optional>
+
 #include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/game/game_manager.h"
@@ -90,6 +92,29 @@ TEST_F(grid_of_items, only_a_touch_on_the_picture_selects_and_not_one_on_the_cel
     touch(0);
     EXPECT_EQ(grid->selected(), (std::vector<engine::ref<stat_obj_info>>{pieces[0]}));
     EXPECT_EQ(told, (std::vector<stat_obj_info*>{pieces[0]}));
+}
+
+TEST_F(grid_of_items, the_grade_label_stands_in_the_cells_top_right_corner_and_the_lock_in_its_bottom_right) {
+    make_grid({});
+    // Piece 20 is of grade C.
+    pieces = {logic::equipment::info::equipment_info_manager::getInstance().make_info(20)};
+    pieces[0]->toggle_lock();
+    list(1);
+    const engine::rect cell = grid->get_cell(0)->global_bounds();
+    const double ratio = enums::RESOLUTION_RATIO();
+    std::optional<engine::rect> label, lock;
+    for (const engine::shown_node& shown : screen->shown_nodes()) {
+        const engine::rect box{shown.box.x / ratio, shown.box.y / ratio, shown.box.width / ratio,
+                               shown.box.height / ratio};
+        if (!cell.contains(box.center())) continue;
+        if (shown.description.name == "equipment/label/grade_c") label = box;
+        if (shown.description.name == "equipment/lock") lock = box;
+    }
+    ASSERT_TRUE(label && lock);
+    EXPECT_NEAR(label->right(), cell.right(), 0.5);
+    EXPECT_NEAR(label->y, cell.y, 0.5);
+    EXPECT_NEAR(lock->right(), cell.right(), 0.5);
+    EXPECT_NEAR(lock->bottom(), cell.bottom(), 0.5);
 }
 
 TEST_F(grid_of_items, a_dimmed_cell_fades_as_a_whole_and_the_others_stay_opaque) {

@@ -27,7 +27,6 @@ constexpr list_layout LIST{.axis = list_axis::horizontal,
                            .start_x = 7,
                            .start_y = 87,
                            .pool_lines = 5};
-constexpr double LOCK_CORNER = 10;
 /// Where a centred row's layer stands: the row's pitch centred on the screen, the first row's indent aside.
 double CENTRE_X() { return (enums::WIDTH() - (PET_CARD.width + 8)) / 2; }
 
@@ -68,7 +67,8 @@ public:
                                  unless_dragged({this, [this] { on_click(); }}), 0, 0, true);
         if (btn_) btn_->alpha_when_disabled = 1;
         pic_ = kit::add_pic(card_, PET_CARD_PICTURE);
-        img_lock_ = ui_util::init_img(card_, in_atlas, "lock", LOCK_CORNER, LOCK_CORNER);
+        // The lock lies over the card's top left corner.
+        img_lock_ = ui_util::init_img(card_, in_atlas, "lock", 0, 0);
         txt_progress_ = kit::add_text(card_, PET_CARD_CAPTION, "", theme::BODY_LIGHT);
     }
 

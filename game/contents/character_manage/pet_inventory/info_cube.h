@@ -22,6 +22,7 @@ private:
     void toggle_lock() override { cube()->toggle_lock(); }
     void show_detail() override;
     bool has_small_lock_caption() const override { return true; }
+    bool has_grade_line() const override { return false; }
 
     int pet_index_ = -1;
 };

@@ -10,7 +10,7 @@
 namespace packbound::ui::popups {
 namespace {
 
-/// Under the door, on the name plate that the hub draws there.
+/// Under the door, on the dark floor of the hub.
 constexpr engine::rect CAPTION{0, 196, 208, 48};
 constexpr double CAPTION_SIZE = 18;
 /// The caption's lines stand closer than the font's own spacing.

@@ -122,16 +122,17 @@ contents_normal::contents_normal(const engine::texture_atlas* in_atlas, const de
                                  deck_inventory_row* in_owner)
     : contents_abstract(in_atlas, in_deck, in_owner) {
     init_view("inventory/list");
-    deck_reward::add_slot(this, OWNED_SLOT, deck_);
     const deck_manager& decks = deck_manager::getInstance();
     std::string tickets = decks.str_pet_select_item(deck_.reward_type());
     if (!tickets.empty()) tickets.insert(0, "\n");
     const double size = tickets.empty() ? theme::SIZE_BODY : theme::SIZE_SMALL;
     engine::rect room = OWNED_TEXTS;
     set_action(deck_action_btn::type_for(deck_));
+    // The completion line, or the name and the strip of cards; then the reward's slot.
     if (decks.is_complete(deck_.index())) {
         kit::add_text(this, room, lang_text(lang_enum::TXT_DECK_COMPLETE, deck_.name()) + tickets,
                       COMPLETE_STYLE.sized(size), text_align_enum::LEFT);
+        deck_reward::add_slot(this, OWNED_SLOT, deck_);
         return;
     }
     const engine::rect strip = kit::take_bottom(room, card_list::HEIGHT);
@@ -141,6 +142,7 @@ contents_normal::contents_normal(const engine::texture_atlas* in_atlas, const de
         card_list::look{.atlas = atlas_, .fill_frame = "inventory/card_fill", .empty_frame = "inventory/card_empty"}));
     places->set_position(strip.x, strip.y);
     places->refresh(&deck_);
+    deck_reward::add_slot(this, OWNED_SLOT, deck_);
 }
 
 contents_boss::contents_boss(const engine::texture_atlas* in_atlas, const deck_data& in_deck,
@@ -150,11 +152,12 @@ contents_boss::contents_boss(const engine::texture_atlas* in_atlas, const deck_d
     // A boss deck whose card is missing shows its ground and an empty button only.
     const auto* const boss = deck_manager::getInstance().get_card_data(&deck_);
     if (!boss) return;
-    deck_reward::add_slot(this, OWNED_SLOT, deck_);
+    // The name, the reward, then the boss card's slot.
     kit::add_text(this, kit::row(OWNED_TEXTS, 0, 2, 0), lang_text(lang_enum::DECK_BOSS) + "_" + boss->name(),
                   theme::BODY_LIGHT, text_align_enum::LEFT);
     deck_reward::add_bounty(this, kit::row(OWNED_TEXTS, 1, 2, 0), deck_, theme::SIZE_HEADING, theme::SIZE_SMALL,
                             text_align_enum::LEFT);
+    deck_reward::add_slot(this, OWNED_SLOT, deck_);
     const int action = deck_action_btn::type_for(deck_);
     set_action(action == deck_action_btn::TYPE_EQUIP ? deck_action_btn::TYPE_SHOW_DETAIL : action);
 }

@@ -84,9 +84,10 @@ void info_item::init() {
     add_touch_area(head_, kit::centered(picture, INFO_PICTURE, INFO_PICTURE), {this, [this] {
                                                                                    if (item_) show_detail();
                                                                                }});
-    txt_grade_ =
-        kit::add_text(head_, kit::take_top(left, GRADE_HEIGHT), "", theme::BODY_LIGHT.sized(theme::SIZE_CAPTION),
-                      text_align_enum::CENTER, text_align_enum::TOP);
+    if (has_grade_line())
+        txt_grade_ =
+            kit::add_text(head_, kit::take_top(left, GRADE_HEIGHT), "", theme::BODY_LIGHT.sized(theme::SIZE_CAPTION),
+                          text_align_enum::CENTER, text_align_enum::TOP);
 
     // Both text buttons stand at the size of the one face, the screen's light "btn_type2", with ink captions.
     engine::texture* const face = atlas_->get_texture(BUTTON_FACE);

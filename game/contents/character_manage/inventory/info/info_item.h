@@ -121,6 +121,8 @@ protected:
     virtual bool is_pvp() const { return false; }
     /// Whether the lock button's caption takes the smaller field, as the cube's does.
     virtual bool has_small_lock_caption() const { return false; }
+    /// Whether a grade line stands under the picture; a cube shows none.
+    virtual bool has_grade_line() const { return true; }
     virtual void show_detail() = 0;
 
     engine::ref<engine::texture_atlas> atlas_;

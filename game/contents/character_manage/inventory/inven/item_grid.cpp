@@ -13,7 +13,6 @@ namespace equipment_enum = logic::equipment::equipment_enum;
 
 constexpr double GRID_MARGIN = 6;
 constexpr double DIMMED_ALPHA = 0.5;
-constexpr double MARK_INSET = 5;
 // "empty" in black at 24 in the title font on the bare slot.
 constexpr theme::text_style EMPTY_CAPTION = theme::CAPTION.sized(24).colored(theme::BLACK);
 
@@ -21,7 +20,8 @@ constexpr theme::text_style EMPTY_CAPTION = theme::CAPTION.sized(24).colored(the
 
 item_cell::item_cell(const engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_has_grade_label) {
     icon_ = add_child(engine::make<item_icon>(in_box, CATEGORY, nullptr, item_icon::CELL_PICTURE));
-    const engine::rect room = in_box.grown(-MARK_INSET);
+    // The grade label at the cell's top right corner, the lock at its bottom right.
+    const engine::rect& room = in_box;
     const auto add_mark = [&](std::string_view in_frame, bool in_is_at_top) {
         engine::image* const mark = ui_util::init_img(this, in_atlas, in_frame);
         mark->set_position(room.right() - mark->width(), in_is_at_top ? room.y : room.bottom() - mark->height());
