@@ -170,6 +170,28 @@ TEST_F(boss_dungeon, the_lobby_exchanges_a_team_pet_with_its_arrows_and_selects_
     EXPECT_TRUE(press("character/choice_left"));
 }
 
+// A touch on the bare field lets a selection go; with none, and when the lobby leaves with none, the field is left.
+TEST_F(boss_dungeon, the_lobby_clears_the_dark_layer_only_for_a_selection) {
+    ASSERT_TRUE(enter());
+    int hidden = 0;
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_CHARACTER_DARK_LAYER_VISIBLE, owner(),
+                                                   [&](const dark_layer_request& in_request) {
+                                                       if (!in_request.visible) ++hidden;
+                                                   });
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_DARK_IMG_TOUCH);
+    EXPECT_EQ(hidden, 0);
+    const obj::unit* const hero = stage().hero();
+    ASSERT_TRUE(hero);
+    game->tap({hero->center_x(), hero->center_y()});
+    game->run(0.5);
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_DARK_IMG_TOUCH);
+    EXPECT_EQ(hidden, 1);
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_DARK_IMG_TOUCH);
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_DUNGEON_START);
+    game->run(1);
+    EXPECT_EQ(hidden, 1);
+}
+
 TEST_F(boss_dungeon, leaving_from_the_lobby_returns_to_the_hub_and_resets_the_game_type) {
     ASSERT_TRUE(enter());
     game_manager::getInstance().dispatch_event(EventIDManager::BACK);
