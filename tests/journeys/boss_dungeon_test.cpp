@@ -7,6 +7,7 @@
 #include "game/logic/dungeon/dungeon_entry.h"
 #include "game/logic/dungeon/dungeon_entry_credit.h"
 #include "game/logic/dungeon_special/data/local_data.h"
+#include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
@@ -22,6 +23,7 @@
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/stages/boss_dungeon/game_data.h"
 #include "game/stages/boss_dungeon/stage_boss_dungeon.h"
+#include "game/stages/boss_dungeon/state/states.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
 #include "game/ui/popup/vexel/popup_manager.h"
@@ -190,6 +192,18 @@ TEST_F(boss_dungeon, the_lobby_clears_the_dark_layer_only_for_a_selection) {
     game_manager::getInstance().dispatch_event(game_enum::EVENT_DUNGEON_START);
     game->run(1);
     EXPECT_EQ(hidden, 1);
+}
+
+// The act's word is centred by the size it reports, and its picture is drawn to that size.
+TEST_F(boss_dungeon, the_act_word_stands_centred_as_the_walk_reaches_the_act) {
+    ASSERT_TRUE(enter());
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_DUNGEON_START);
+    ASSERT_TRUE(
+        game->run_until([] { return stage().state_machine()->is_in<stages::boss_dungeon::state_go_to_battle>(); }, 60));
+    game->run(0.5);
+    const std::vector<engine::shown_node> words = game->find_all("word/act");
+    ASSERT_EQ(words.size(), 1u);
+    EXPECT_NEAR(words[0].box.center().x, enums::CENTER_X(), 0.5);
 }
 
 TEST_F(boss_dungeon, leaving_from_the_lobby_returns_to_the_hub_and_resets_the_game_type) {
