@@ -7,6 +7,7 @@
 #include "game/logic/dungeon/dungeon_entry.h"
 #include "game/logic/dungeon/dungeon_entry_credit.h"
 #include "game/logic/dungeon_special/data/local_data.h"
+#include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
@@ -22,6 +23,7 @@
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/stages/boss_dungeon/game_data.h"
 #include "game/stages/boss_dungeon/stage_boss_dungeon.h"
+#include "game/stages/boss_dungeon/state/states.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
 #include "game/ui/popup/vexel/popup_manager.h"
@@ -168,6 +170,40 @@ TEST_F(boss_dungeon, the_lobby_exchanges_a_team_pet_with_its_arrows_and_selects_
     EXPECT_FALSE(stage().pet_list()->get_pet(before));
     // The arrows have moved on to the pet that came in.
     EXPECT_TRUE(press("character/choice_left"));
+}
+
+// A touch on the bare field lets a selection go; with none, and when the lobby leaves with none, the field is left.
+TEST_F(boss_dungeon, the_lobby_clears_the_dark_layer_only_for_a_selection) {
+    ASSERT_TRUE(enter());
+    int hidden = 0;
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_CHARACTER_DARK_LAYER_VISIBLE, owner(),
+                                                   [&](const dark_layer_request& in_request) {
+                                                       if (!in_request.visible) ++hidden;
+                                                   });
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_DARK_IMG_TOUCH);
+    EXPECT_EQ(hidden, 0);
+    const obj::unit* const hero = stage().hero();
+    ASSERT_TRUE(hero);
+    game->tap({hero->center_x(), hero->center_y()});
+    game->run(0.5);
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_DARK_IMG_TOUCH);
+    EXPECT_EQ(hidden, 1);
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_DARK_IMG_TOUCH);
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_DUNGEON_START);
+    game->run(1);
+    EXPECT_EQ(hidden, 1);
+}
+
+// The act's word is centred by the size it reports, and its picture is drawn to that size.
+TEST_F(boss_dungeon, the_act_word_stands_centred_as_the_walk_reaches_the_act) {
+    ASSERT_TRUE(enter());
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_DUNGEON_START);
+    ASSERT_TRUE(
+        game->run_until([] { return stage().state_machine()->is_in<stages::boss_dungeon::state_go_to_battle>(); }, 60));
+    game->run(0.5);
+    const std::vector<engine::shown_node> words = game->find_all("word/act");
+    ASSERT_EQ(words.size(), 1u);
+    EXPECT_NEAR(words[0].box.center().x, enums::CENTER_X(), 0.5);
 }
 
 TEST_F(boss_dungeon, leaving_from_the_lobby_returns_to_the_hub_and_resets_the_game_type) {

@@ -97,12 +97,14 @@ void team_picker::select(obj::unit* in_unit) {
     if (duel_) {
         if (!show_duellist(in_unit)) return;
         selected_ = in_unit;
+        has_selection_ = true;
         game_etc_manager::getInstance().dispatch_character_dark_layer_visible(true, true);
         return;
     }
     in_unit->show_front();
     in_unit->set_visible_circle(true);
     selected_ = in_unit;
+    has_selection_ = true;
     if (in_unit == game_manager::getInstance().hero.get()) {
         stat_->refresh_hero(logic::dress::full_set::full_set_manager::getInstance().current_full_set_index());
         stat_->show();
@@ -115,6 +117,9 @@ void team_picker::select(obj::unit* in_unit) {
 }
 
 void team_picker::unselect(bool in_hide_dark_layer) {
+    // Without a selection the field and the panel are left as they are.
+    if (!has_selection_) return;
+    has_selection_ = false;
     if (obj::unit* const unit = selected_.get()) {
         unit->show_back();
         unit->set_visible_circle(false);

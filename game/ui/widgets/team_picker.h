@@ -64,6 +64,7 @@ public:
 
     void select(obj::unit* in_unit);
     /// Lets the selection go; the dark layer and the panel only when asked, so that a new selection does not flicker.
+    /// Nothing happens without a selection.
     void unselect(bool in_hide_dark_layer);
 
 private:
@@ -77,6 +78,8 @@ private:
     std::optional<double> stat_lift_;
     std::optional<duel_sides> duel_;
     engine::weak<obj::unit> selected_;
+    /// A unit was selected and not yet let go; it holds while the unit itself has left the field.
+    bool has_selection_ = false;
     engine::ref<pet_arrow> pet_arrow_;
 };
 

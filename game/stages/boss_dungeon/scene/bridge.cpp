@@ -7,6 +7,7 @@
 #include "game/logic/game/game_manager.h"
 #include "game/stages/game/deco/side_pieces.h"
 #include "game/stages/game/effect/skill_bg_effect.h"
+#include "game/ui/util/vexel/util.h"
 
 #include <algorithm>
 
@@ -88,7 +89,10 @@ bool bg_list::reset(double in_start_y) {
 
 bool bg_list::move(double in_distance) { return bg_ && bg_->move(in_distance); }
 
-void bg_scene::init() {
+// The bridge is made, and starts to load, when the layer joins the field.
+void bg_scene::init() { ui_util::on_first_joining(this, {this, &bg_scene::build}); }
+
+void bg_scene::build() {
     bg_ = add_child(make_list());
     bg_->add_event_listener(bg_list::EVENT_COMPLETE_LOAD, this, [this] {
         is_loaded_ = true;
@@ -98,7 +102,9 @@ void bg_scene::init() {
 
 bool bg_scene::reset() { return bg_ && bg_->reset(0); }
 
-void deco_btm_scene::init() { skill_bg_effect_ = add_child(engine::make<stages::skill_bg_effect>()); }
+void deco_btm_scene::init() { ui_util::on_first_joining(this, {this, &deco_btm_scene::build}); }
+
+void deco_btm_scene::build() { skill_bg_effect_ = add_child(engine::make<stages::skill_bg_effect>()); }
 
 engine::ref<deco::magic_print> deco_scene::make_print() const { return engine::make<deco::magic_print>(); }
 

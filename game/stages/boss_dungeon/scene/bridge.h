@@ -90,6 +90,8 @@ public:
 
 protected:
     void init() override;
+    /// Makes the list, which loads the bridge.
+    void build();
     /// The mode's list of its bridge, from the scene's folder.
     virtual engine::ref<bg_list> make_list() const { return engine::make<bg_list>(folder_); }
     const std::string& folder() const { return folder_; }
@@ -111,6 +113,8 @@ protected:
     void init() override;
 
 private:
+    void build();
+
     engine::ref<stages::skill_bg_effect> skill_bg_effect_;
 };
 
