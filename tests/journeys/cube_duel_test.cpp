@@ -125,6 +125,10 @@ stages::cube_dungeon::stage_cube_dungeon* cube_stage() {
 template <class State> bool cube_run_is_in() {
     return cube_stage() && cube_stage()->state_machine() && cube_stage()->state_machine()->is_in<State>();
 }
+// The stage has begun the run that was paid for: its title, its lobby and what follows.
+bool cube_run_has_begun() {
+    return cube_stage() && cube_stage()->state_machine() && cube_stage()->state_machine()->current_state();
+}
 
 // The weekday dungeons' counts and free entries are the server's; the game asks for them when the entrance opens.
 class weekday_dungeon_killed : public side_mode_journey {
@@ -167,16 +171,14 @@ protected:
         popup_manager::getInstance().show(POPUP_CUBE_DUNGEON_ENTER_CONFIRM, {&cube_row(in_dungeon)});
         return await_popup(POPUP_CUBE_DUNGEON_ENTER_CONFIRM);
     }
-    // Plays on from the confirmation for that long, starting the run from its lobby when it opens. Whether the run
+    // Plays on from the confirmation for that long, starting the fight from the lobby when it opens. Whether the run
     // began.
     bool play_for(double in_seconds) {
         bool has_begun = false;
         for (double played = 0; played < in_seconds; played += 1 / 60.0) {
-            if (!has_begun && is_in_lobby() && shows("start_btn")) {
-                game->press("start_btn");
-                has_begun = !is_in_lobby();
-            }
+            if (is_in_lobby() && shows("start_btn")) game->press("start_btn");
             game->run(1 / 60.0);
+            has_begun = has_begun || cube_run_has_begun();
         }
         return has_begun;
     }
@@ -228,30 +230,39 @@ TEST_F(side_mode_journey, a_weekday_entry_ended_before_its_run_lets_the_next_one
     EXPECT_FALSE(logic::cube_dungeon::holds_credit(cube_row(WEDNESDAY)));
 }
 
-// The seventh entry, left in its lobby by its own world button or by a kill, keeps its certain cube for the next
-// run, with its entry; the count goes back to 0 when that run begins.
-TEST_F(weekday_dungeon_killed, a_seventh_run_left_before_its_cube_keeps_the_certain_cube) {
+// The seventh run spends its certain cube as it begins, before its lobby: one left there, by the lobby's world button
+// or by a kill, leaves the next seven runs to go, in the game and on the server. An entry ended before its run began
+// keeps the certain cube for the run it is owed.
+TEST_F(weekday_dungeon_killed, a_seventh_run_spends_its_certain_cube_as_it_begins) {
     constexpr int FRIDAY = logic::cube_dungeon::cube_dungeon_enum::INDEX_DUNGEON_FRI;
-    for (int play = 0; play < 6; ++play) cube_rules().play_count_add(FRIDAY);
-    game->run(0.5);
-    ASSERT_TRUE(open_confirmation(FRIDAY));
-    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
-    ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_LOBBY, 30));
-    EXPECT_EQ(cube_rules().play_count_get(FRIDAY), 7);
-    ASSERT_TRUE(press("btn_world"));
-    ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
-    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
-    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 30));
-    ask_the_server();
-    EXPECT_EQ(cube_rules().play_count_get(FRIDAY), 7);
+    for (const bool is_killed : {false, true}) {
+        SCOPED_TRACE(is_killed ? "killed in the lobby" : "left by the world button");
+        ASSERT_NO_FATAL_FAILURE(make_the_next_run_the_seventh(FRIDAY));
+        ASSERT_TRUE(open_confirmation(FRIDAY));
+        ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+        ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_LOBBY, 30));
+        EXPECT_EQ(cube_rules().play_count_get(FRIDAY), 0);
+        EXPECT_FALSE(logic::cube_dungeon::holds_credit(cube_row(FRIDAY)));
+        if (is_killed) {
+            ASSERT_NO_FATAL_FAILURE(kill_and_start());
+        } else {
+            ASSERT_TRUE(press("btn_world"));
+            ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+            ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+            ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 30));
+            ask_the_server();
+        }
+        EXPECT_EQ(cube_rules().play_count_get(FRIDAY), 0);
+        EXPECT_EQ(server_plays(FRIDAY), 0);
+        EXPECT_EQ(cube_rules().str_fix_grade(FRIDAY), lang_text(lang_enum::CUBE_FIX, 7));
+    }
 
+    ASSERT_NO_FATAL_FAILURE(make_the_next_run_the_seventh(FRIDAY));
     ASSERT_TRUE(open_confirmation(FRIDAY));
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
-    ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_LOBBY, 30));
+    game->run(0.5);
     ASSERT_NO_FATAL_FAILURE(kill_and_start());
     EXPECT_EQ(cube_rules().play_count_get(FRIDAY), 7);
-    EXPECT_EQ(cube_rules().str_fix_grade(FRIDAY), lang_text(lang_enum::CUBE_FIX, 1));
-
     EXPECT_EQ(server_plays(FRIDAY), 7);
     EXPECT_TRUE(logic::cube_dungeon::holds_credit(cube_row(FRIDAY)));
 
@@ -317,8 +328,10 @@ TEST_F(weekday_dungeon_killed, a_seventh_run_s_reset_lost_to_a_drop_or_a_kill_re
         ASSERT_NO_FATAL_FAILURE(make_the_next_run_the_seventh(TUESDAY));
         ASSERT_TRUE(open_confirmation(TUESDAY));
         ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
-        ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_LOBBY, 30));
+        // The entry's play is counted; the server goes before the run begins.
+        ASSERT_TRUE(game->run_until([] { return logic::network::http_connect::getInstance().outbox().empty(); }, 30));
         game->set_server_running(false);
+        ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_LOBBY, 30));
         ASSERT_TRUE(press("start_btn"));
         if (is_killed) {
             game->run(1);
@@ -348,7 +361,7 @@ TEST_F(weekday_dungeon_killed, a_play_paid_while_the_server_is_down_is_counted_o
     game->set_server_running(false);
     ASSERT_TRUE(open_confirmation(THURSDAY));
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
-    ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_LOBBY, 30));
+    game->run(0.5);
     EXPECT_EQ(keys_owned(), keys - 1);
     game->set_server_running(true);
     ASSERT_NO_FATAL_FAILURE(kill_and_start());
@@ -502,7 +515,7 @@ TEST_F(weekday_dungeon_killed, a_save_from_before_the_reports_were_kept_loads_an
         ASSERT_NO_FATAL_FAILURE(kill_and_start());
         EXPECT_EQ(server_file(), counted);
         EXPECT_EQ(cube_rules().play_count_get(WEDNESDAY), 1);
-        EXPECT_TRUE(logic::cube_dungeon::holds_credit(cube_row(WEDNESDAY)));
+        EXPECT_FALSE(logic::cube_dungeon::holds_credit(cube_row(WEDNESDAY))) << "its run had begun";
     }
 }
 
@@ -657,10 +670,11 @@ TEST_F(weekday_dungeon_killed, the_server_counts_what_the_saves_paid_for_whateve
             } else {
                 ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
                 play(when, [&] {
-                    if (!has_run && is_in_lobby() && game->press("start_btn")) has_run = !is_in_lobby();
+                    has_run = has_run || cube_run_has_begun();
+                    if (is_in_lobby()) game->press("start_btn");
                 });
             }
-            ASSERT_NO_FATAL_FAILURE(end_round());
+            ASSERT_NO_FATAL_FAILURE(end_round([&] { has_run = has_run || cube_run_has_begun(); }));
             const bool is_owed = logic::cube_dungeon::holds_credit(cube_row(dungeon));
             const bool is_paid = !was_owed && (is_owed || has_run);
             EXPECT_EQ(purse().key(), keys - (is_paid && !is_free)) << "a key for an entry that was not free";

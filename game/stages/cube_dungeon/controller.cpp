@@ -1,7 +1,6 @@
 #include "game/stages/cube_dungeon/controller.h"
 
 #include "game/loading/loading_manager.h"
-#include "game/logic/cube_dungeon/cube_dungeon_entry.h"
 #include "game/logic/cube_dungeon/cube_dungeon_manager.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_events.h"
@@ -23,9 +22,7 @@ void controller::init_util_reward() { util_reward_ = engine::make<cube_dungeon::
 void controller::subscribe() {
     controller_abstract::subscribe();
     listen(game_manager::getInstance(), game_enum::EVENT_DUNGEON_START, this, [this] {
-        if (!stage_->state_machine()->is_in<state_intro>()) return;
-        as_cube(stage_).game_data()->begin();
-        stage_->change_state<state_make_monster>();
+        if (stage_->state_machine()->is_in<state_intro>()) stage_->change_state<state_make_monster>();
     });
 }
 

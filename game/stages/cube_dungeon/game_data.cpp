@@ -2,7 +2,6 @@
 
 #include "engine/runtime/random.h"
 #include "game/logic/cube/info/cube_info.h"
-#include "game/logic/cube_dungeon/cube_dungeon_entry.h"
 #include "game/logic/cube_dungeon/cube_dungeon_manager.h"
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
@@ -19,13 +18,8 @@ bool game_data::reset() {
     gain_reward_vec_.clear();
     cube_dungeon_manager& rules = cube_dungeon_manager::getInstance();
     is_fix_cube_grade_a_ = rules.play_count_get(rules.dungeon_index) >= GRADE_A_51_FIX_PLAY_COUNT;
-    return true;
-}
-
-void game_data::begin() {
-    cube_dungeon_manager& rules = cube_dungeon_manager::getInstance();
-    logic::cube_dungeon::settle_entry(rules.dungeon_index);
     if (is_fix_cube_grade_a_) rules.play_count_reset(rules.dungeon_index);
+    return true;
 }
 
 bool game_data::set_cube_monster_index(int in_dungeon_index, const brain* in_brain) {

@@ -9,11 +9,9 @@ class brain;
 /// The record of one run in a weekday dungeon. It pays at most one cube, and only for a cleared wave.
 class game_data : public game_data_abstract {
 public:
-    /// Readies a run: the seventh entry into a dungeon is marked for the certain grade-A cube.
+    /// Begins a run: the seventh entry into a dungeon is marked for the certain grade-A cube, and the mark is spent at
+    /// once, whatever the run's outcome, so that its count starts again here and on the server.
     bool reset() override;
-    /// The lobby's start, in one turn: the entry is spent, and so is the mark, whatever the run's outcome, so that its
-    /// count starts again here and on the server. A run left in the lobby keeps both.
-    void begin();
     /// Picks which of the dungeon's monsters carries the cube; false without a row or monsters.
     bool set_cube_monster_index(int in_dungeon_index, const brain* in_brain);
     /// False for nothing, or once a cube is held.

@@ -1,6 +1,7 @@
 #include "game/stages/cube_dungeon/stage_cube_dungeon.h"
 
 #include "game/common_lib/image/texture_atlas_loader.h"
+#include "game/logic/cube_dungeon/cube_dungeon_entry.h"
 #include "game/logic/cube_dungeon/cube_dungeon_manager.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
@@ -100,7 +101,10 @@ void stage_cube_dungeon::reset() {
 
 bool stage_cube_dungeon::start_game_internal() {
     if (!prepare_run()) return false;
-    return brain()->set_start_game_state();
+    if (!brain()->set_start_game_state()) return false;
+    // The run has begun, so the entry paid for it is spent.
+    logic::cube_dungeon::settle_entry(rules().dungeon_index);
+    return true;
 }
 
 stages::skill_bg_effect* stage_cube_dungeon::skill_bg_effect() const {

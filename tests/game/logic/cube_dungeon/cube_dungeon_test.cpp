@@ -135,7 +135,7 @@ TEST_F(cube_dungeon_rules, an_entry_is_paid_free_then_by_key_then_in_starstones)
     EXPECT_EQ(rules().play_count_get(INDEX_DUNGEON_MON), 2);
 }
 
-// An entry whose run never began, as when the game ends on the way or in the lobby, is owed: the next entry into
+// An entry whose run never began, as when the game ends on the way, is owed: the next entry into
 // that dungeon costs nothing and counts no second play, while the other dungeons still take their price.
 TEST_F(cube_dungeon_rules, an_entry_whose_run_never_began_lets_the_next_one_into_that_dungeon_in_for_nothing) {
     purse().key_add(3);
@@ -233,8 +233,7 @@ TEST_F(cube_dungeon_rules, a_negative_free_count_from_the_server_leaves_the_coun
     EXPECT_EQ(rules().free_count(), 2);
 }
 
-// The count goes back to 0 when the seventh run begins, whatever follows; a run readied but never begun, as one left in
-// its lobby, keeps the certain cube for the next one.
+// The count goes back to 0 when the seventh run begins, whatever follows.
 TEST_F(cube_dungeon_rules, the_seventh_entry_makes_the_grade_a_cube_certain_and_its_start_spends_that) {
     rules().dungeon_index = INDEX_DUNGEON_THU;
     const auto run = engine::make<stages::cube_dungeon::game_data>();
@@ -245,15 +244,8 @@ TEST_F(cube_dungeon_rules, the_seventh_entry_makes_the_grade_a_cube_certain_and_
     rules().play_count_add(INDEX_DUNGEON_THU);
     run->reset();
     EXPECT_TRUE(run->is_fix_cube_grade_a());
-    EXPECT_EQ(rules().play_count_get(INDEX_DUNGEON_THU), 7);
-
-    run->reset();
-    EXPECT_TRUE(run->is_fix_cube_grade_a()) << "readied again, as after the lobby's world button";
-    EXPECT_EQ(rules().play_count_get(INDEX_DUNGEON_THU), 7);
-
-    run->begin();
-    EXPECT_TRUE(run->is_fix_cube_grade_a());
     EXPECT_EQ(rules().play_count_get(INDEX_DUNGEON_THU), 0);
+
     const int cube = 41;
     ASSERT_TRUE(run->push_reward({obj::reward_enum::TYPE_CUBE, cube, 1, 1, cube_bag().make_info(cube)}));
     EXPECT_FALSE(run->take_reward()) << "a lost run";
