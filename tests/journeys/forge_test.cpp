@@ -14,6 +14,7 @@
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
 
+#include <cmath>
 #include <optional>
 #include <random>
 #include <tuple>
@@ -250,6 +251,35 @@ TEST_P(forge_under_workshop, keeps_the_forge_as_it_was) {
 }
 
 INSTANTIATE_TEST_SUITE_P(heights, forge_under_workshop, testing::Values(1024, 1365, 1707));
+
+// The hall's picture is the forge's frame, centred on the screen with all that stands on it; a taller screen shows
+// the house's room above and below it.
+class forge_hall : public journey_test, public testing::WithParamInterface<int> {};
+
+TEST_P(forge_hall, is_centred_with_everything_on_it_and_the_room_around_it) {
+    start({.profile = "late", .device = {.screen_height = GetParam()}});
+    ASSERT_TRUE(open_popup(POPUP_BLACKSMITH));
+    game->run(1);
+    const auto halls = game->find_all("images/full_img/blacksmith/bg.jpg");
+    const auto rooms = game->find_all("images/full_img/character_manage/bg.jpg");
+    ASSERT_EQ(halls.size(), 1u);
+    ASSERT_EQ(rooms.size(), 1u);
+    const engine::rect hall = halls[0].box;
+    EXPECT_DOUBLE_EQ(hall.width, 768);
+    EXPECT_DOUBLE_EQ(hall.height, 1024);
+    EXPECT_DOUBLE_EQ(hall.y, std::trunc((GetParam() - hall.height) / 2));
+    EXPECT_LE(rooms[0].box.y, 0);
+    EXPECT_GE(rooms[0].box.bottom(), GetParam());
+    for (const char* part : {"btn/btn_close2", "btn_disassemble", "btn_stat_reset", "ingredient/stone"}) {
+        SCOPED_TRACE(part);
+        const auto shown = game->find_all(part);
+        ASSERT_FALSE(shown.empty());
+        EXPECT_GE(shown[0].box.y, hall.y);
+        EXPECT_LE(shown[0].box.bottom(), hall.bottom());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(heights, forge_hall, testing::Values(1024, 1707));
 
 TEST_F(forge, reinforcing_by_touches_pays_uses_the_material_and_keeps_the_level_through_a_restart) {
     equipment_info* const main = piece(1);

@@ -21,7 +21,7 @@ namespace {
 
 using logic::ingredient::ingredient_info_manager;
 
-// From the top of the screen.
+// From the top of the hall.
 engine::point TITLE_CENTER() { return {enums::WIDTH() / 2, 56}; }
 constexpr double TITLE_WIDTH = 420;
 constexpr double TITLE_HEIGHT = 40;
@@ -31,15 +31,13 @@ engine::point CLOSE_CENTER() { return {enums::WIDTH() - 52, 52}; }
 constexpr double CLOSE_SIZE = 64;
 constexpr engine::rect COUNTER_BAR{24, 112, 720, 120};
 constexpr engine::rect POINT_PANEL{24, 248, 340, 236};
-// From the bottom of the screen.
+// From the bottom of the hall.
 constexpr double BUTTON_BOTTOM = 40;
 constexpr double BUTTON_SIZE = 168;
 /// The frame "btn_question".
 constexpr double HELP_SIZE = 72;
 
-// In the scene, which the shortest screen shows whole.
-engine::rect SCENE() { return {0, 0, enums::WIDTH(), theme::MIN_SCREEN_HEIGHT}; }
-engine::rect PICTURE() { return kit::centered(SCENE(), enums::WIDTH(), 1708); }
+// On the hall's picture, which is the group.
 constexpr engine::point HERO_PLACE{345, 475};
 /// By the pet's place in the team; the later ones stand further back.
 constexpr engine::point PET_PLACES[] = {{415, 420}, {375, 350}, {415, 280}};
@@ -88,11 +86,17 @@ void blacksmith::load_atlas(const std::string&, engine::texture* in_picture) {
 
 void blacksmith::init_contents() {
     init_group();
+    // The hall's picture at its own size is the group, which the base centres on the screen; without it the group
+    // keeps the shortest screen's size.
     group_width_ = enums::WIDTH();
-    group_height_ = enums::HEIGHT();
-    scene_ = ui_util::init_sprite(group_, 0, std::trunc((group_height_ - SCENE().height) / 2));
-    kit::add_pic(scene_, PICTURE())->set_pic_using_texture(picture_.get());
+    group_height_ = theme::MIN_SCREEN_HEIGHT;
+    if (picture_) {
+        ui_util::init_img_using_texture(group_, picture_.get(), 0, 0);
+        group_width_ = picture_->width();
+        group_height_ = picture_->height();
+    }
     picture_.reset();
+    scene_ = ui_util::init_sprite(group_);
     init_scene();
     // Over the scene: the title, the counters and the point panel, then the close button, the two helps and the
     // doors.
