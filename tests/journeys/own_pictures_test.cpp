@@ -88,13 +88,19 @@ TEST_P(own_pictures, the_pause_draws_its_own_pictures_in_a_battle) {
     EXPECT_EQ(joined(kit_frames(game->nodes())), "");
 }
 
-// Each switch's caption stands centred under its face.
+// Each switch's icon stands on its face, drawn above it but beside it, and its caption centred under it.
 TEST_P(own_pictures, the_pause_captions_stand_under_their_switches) {
     ASSERT_NO_FATAL_FAILURE(open_pause());
     const std::vector<engine::shown_node> shown = game->nodes();
+    const std::vector<std::string> icons{"bgm", "effect", "save"};
     int switches = 0;
     for (auto at = shown.begin(); at != shown.end(); ++at) {
         if (at->description.name != "btn2") continue;
+        ASSERT_LT(switches, 3);
+        const auto icon = at + 1;
+        ASSERT_NE(icon, shown.end());
+        EXPECT_EQ(icon->description.name, icons[switches]);
+        EXPECT_TRUE(at->box.contains(icon->box.center()));
         const auto caption = std::find_if(at + 1, shown.end(), [](const engine::shown_node& in_node) {
             return in_node.description.kind == engine::node_kind::text;
         });

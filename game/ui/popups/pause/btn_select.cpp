@@ -32,14 +32,12 @@ void btn_select::init_text_name(std::string_view in_text) {
                               CAPTION_STYLE);
 }
 
-engine::container* btn_select::face() { return btn_ ? btn_->contents() : static_cast<engine::container*>(this); }
-
 void btn_select::init_img(const engine::texture_atlas* in_atlas, const char* in_frame, engine::point in_at) {
-    img_ = ui_util::init_img(face(), in_atlas, in_frame, in_at.x, in_at.y);
+    img_ = ui_util::init_img(this, in_atlas, in_frame, in_at.x, in_at.y);
 }
 
 void btn_select::init_img_x(const engine::texture_atlas* in_atlas) {
-    img_x_ = ui_util::init_img(face(), in_atlas, "not_use", OFF_MARK_AT.x, OFF_MARK_AT.y);
+    img_x_ = ui_util::init_img(this, in_atlas, "not_use", OFF_MARK_AT.x, OFF_MARK_AT.y);
     set_visible_x(false);
 }
 

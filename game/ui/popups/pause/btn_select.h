@@ -37,8 +37,7 @@ public:
 
 protected:
     void on_dispose() override;
-    /// The pictures stand on the face, so that they darken with it.
-    engine::container* face();
+    /// The icon and the mark stand above the face, beside it in this sprite.
     void init_img(const engine::texture_atlas* in_atlas, const char* in_frame, engine::point in_at);
     void init_img_x(const engine::texture_atlas* in_atlas);
 

@@ -6,7 +6,7 @@
 #include "game/ui/tween/tween_button.h"
 #include "game/ui/util/util.h"
 
-namespace packbound::ui::util::vexel::util {
+namespace packbound::ui::util::vexel {
 namespace {
 
 constexpr const char* DEFAULT_FONT = "Verdana";
@@ -41,19 +41,20 @@ protected:
 
 private:
     void on_touch(const engine::touch_event& in_touch) {
-        if (is_touch_began(in_touch, this)) tween_button_manager::getInstance().add(this);
+        if (util::is_touch_began(in_touch, this)) tween_button_manager::getInstance().add(this);
     }
 };
 
 } // namespace
 
-engine::image* init_img(engine::container* in_parent, const engine::texture_atlas* in_atlas, std::string_view in_name,
-                        double in_x, double in_y, int in_add_order, bool in_is_touch_img) {
+engine::image* util::init_img(engine::container* in_parent, const engine::texture_atlas* in_atlas,
+                              std::string_view in_name, double in_x, double in_y, int in_add_order,
+                              bool in_is_touch_img) {
     return init_img_using_texture(in_parent, frame(in_atlas, in_name), in_x, in_y, in_add_order, in_is_touch_img);
 }
 
-engine::image* init_img_using_texture(engine::container* in_parent, engine::texture* in_texture, double in_x,
-                                      double in_y, int in_add_order, bool in_is_touch_img) {
+engine::image* util::init_img_using_texture(engine::container* in_parent, engine::texture* in_texture, double in_x,
+                                            double in_y, int in_add_order, bool in_is_touch_img) {
     if (!in_texture) return nullptr;
     engine::image* const img =
         in_is_touch_img ? place(in_parent, engine::make<touch_image>(in_texture), in_x, in_y, in_add_order)
@@ -62,15 +63,15 @@ engine::image* init_img_using_texture(engine::container* in_parent, engine::text
     return img;
 }
 
-engine::image* init_img_using_bitmap(engine::container* in_parent, int in_width, int in_height,
-                                     std::span<const std::uint8_t> in_rgba, double in_x, double in_y, int in_add_order,
-                                     bool in_is_touch_img) {
+engine::image* util::init_img_using_bitmap(engine::container* in_parent, int in_width, int in_height,
+                                           std::span<const std::uint8_t> in_rgba, double in_x, double in_y,
+                                           int in_add_order, bool in_is_touch_img) {
     return init_img_using_texture(in_parent, engine::texture::from_pixels(in_width, in_height, in_rgba), in_x, in_y,
                                   in_add_order, in_is_touch_img);
 }
 
-engine::image* init_rect(engine::container* in_parent, const engine::rect& in_box, std::uint32_t in_color,
-                         double in_alpha, bool in_is_touch_img) {
+engine::image* util::init_rect(engine::container* in_parent, const engine::rect& in_box, std::uint32_t in_color,
+                               double in_alpha, bool in_is_touch_img) {
     // Every rectangle draws a white of its own, which goes with it.
     engine::texture* const white = image_manager::getInstance().get_texture(image_manager::BG_WHITE, false);
     engine::image* const img = init_img_using_texture(in_parent, white, in_box.x, in_box.y, -1, in_is_touch_img);
@@ -80,21 +81,21 @@ engine::image* init_rect(engine::container* in_parent, const engine::rect& in_bo
     return img;
 }
 
-engine::sprite* init_sprite(engine::container* in_parent, double in_x, double in_y, int in_add_order) {
+engine::sprite* util::init_sprite(engine::container* in_parent, double in_x, double in_y, int in_add_order) {
     return place(in_parent, engine::make<engine::sprite>(), in_x, in_y, in_add_order);
 }
 
-engine::button* init_btn(engine::container* in_parent, const engine::texture_atlas* in_atlas, std::string_view in_name,
-                         std::string_view in_down_name, engine::callback<> in_callback, double in_x, double in_y,
-                         bool in_use_down_filter, int in_add_order) {
+engine::button* util::init_btn(engine::container* in_parent, const engine::texture_atlas* in_atlas,
+                               std::string_view in_name, std::string_view in_down_name, engine::callback<> in_callback,
+                               double in_x, double in_y, bool in_use_down_filter, int in_add_order) {
     engine::texture* const down = in_down_name.empty() ? nullptr : frame(in_atlas, in_down_name);
     return init_btn_using_texture(in_parent, frame(in_atlas, in_name), down, std::move(in_callback), in_x, in_y,
                                   in_use_down_filter, in_add_order);
 }
 
-engine::button* init_btn_using_texture(engine::container* in_parent, engine::texture* in_texture,
-                                       engine::texture* in_down_texture, engine::callback<> in_callback, double in_x,
-                                       double in_y, bool in_use_down_filter, int in_add_order) {
+engine::button* util::init_btn_using_texture(engine::container* in_parent, engine::texture* in_texture,
+                                             engine::texture* in_down_texture, engine::callback<> in_callback,
+                                             double in_x, double in_y, bool in_use_down_filter, int in_add_order) {
     if (!in_texture || in_callback.expired()) return nullptr;
     engine::button* const btn =
         place(in_parent, engine::make<engine::button>(in_texture, in_down_texture), in_x, in_y, in_add_order);
@@ -106,9 +107,9 @@ engine::button* init_btn_using_texture(engine::container* in_parent, engine::tex
     return btn;
 }
 
-engine::text_field* init_text(engine::container* in_parent, double in_x, double in_y, double in_width, double in_height,
-                              double in_size, std::uint32_t in_color, std::string in_font, text_align_enum in_halign,
-                              text_align_enum in_valign, double in_leading) {
+engine::text_field* util::init_text(engine::container* in_parent, double in_x, double in_y, double in_width,
+                                    double in_height, double in_size, std::uint32_t in_color, std::string in_font,
+                                    text_align_enum in_halign, text_align_enum in_valign, double in_leading) {
     const engine::text_format format{
         in_font.empty() ? DEFAULT_FONT : std::move(in_font), in_size, in_color, in_halign, in_valign, in_leading};
     engine::text_field* const text =
@@ -117,15 +118,16 @@ engine::text_field* init_text(engine::container* in_parent, double in_x, double 
     return text;
 }
 
-text_button* init_text_btn(engine::container* in_parent, engine::texture* in_texture, engine::callback<> in_callback,
-                           std::string_view in_text, double in_x, double in_y, const text_button::label& in_label) {
+text_button* util::init_text_btn(engine::container* in_parent, engine::texture* in_texture,
+                                 engine::callback<> in_callback, std::string_view in_text, double in_x, double in_y,
+                                 const text_button::label& in_label) {
     if (!in_texture || in_callback.expired()) return nullptr;
     return place(in_parent, engine::make<text_button>(in_texture, std::move(in_callback), in_text, in_label), in_x,
                  in_y);
 }
 
-scale9_image* init_scale9_img(engine::container* in_parent, engine::texture* in_texture, const engine::rect& in_box,
-                              const engine::rect& in_grid, int in_add_order) {
+scale9_image* util::init_scale9_img(engine::container* in_parent, engine::texture* in_texture,
+                                    const engine::rect& in_box, const engine::rect& in_grid, int in_add_order) {
     if (!in_texture) return nullptr;
     scale9_image* const img =
         place(in_parent, engine::make<scale9_image>(in_texture, in_grid), in_box.x, in_box.y, in_add_order);
@@ -134,9 +136,10 @@ scale9_image* init_scale9_img(engine::container* in_parent, engine::texture* in_
     return img;
 }
 
-scale9_btn* init_scale9_btn(engine::container* in_parent, engine::texture* in_normal, engine::texture* in_click,
-                            engine::texture* in_disabled, engine::callback<> in_callback, const engine::rect& in_box,
-                            const engine::rect& in_grid, engine::text_field* in_text, int in_add_order) {
+scale9_btn* util::init_scale9_btn(engine::container* in_parent, engine::texture* in_normal, engine::texture* in_click,
+                                  engine::texture* in_disabled, engine::callback<> in_callback,
+                                  const engine::rect& in_box, const engine::rect& in_grid, engine::text_field* in_text,
+                                  int in_add_order) {
     if (!in_normal || in_callback.expired()) return nullptr;
     const auto face = [&](engine::texture* in_texture) {
         scale9_image* const img = init_scale9_img(nullptr, in_texture, {0, 0, in_box.width, in_box.height}, in_grid);
@@ -150,8 +153,8 @@ scale9_btn* init_scale9_btn(engine::container* in_parent, engine::texture* in_no
     return btn;
 }
 
-engine::sprite* make_list_bg(engine::container* in_parent, double in_x, double in_y, double in_width, double in_height,
-                             double in_img_alpha, std::uint32_t in_img_color) {
+engine::sprite* util::make_list_bg(engine::container* in_parent, double in_x, double in_y, double in_width,
+                                   double in_height, double in_img_alpha, std::uint32_t in_img_color) {
     if (!in_parent) return nullptr;
     const engine::rect box{0, 0, in_width, in_height};
     engine::sprite* const area = init_sprite(in_parent, in_x, in_y);
@@ -160,7 +163,7 @@ engine::sprite* make_list_bg(engine::container* in_parent, double in_x, double i
     return area;
 }
 
-bool draw_test_rect(engine::container* in_parent, const engine::rect& in_box) {
+bool util::draw_test_rect(engine::container* in_parent, const engine::rect& in_box) {
     constexpr double SHADE = 0.3;
     if (!in_parent) return false;
     init_rect(in_parent,
@@ -171,59 +174,65 @@ bool draw_test_rect(engine::container* in_parent, const engine::rect& in_box) {
 }
 
 // The turn itself is the loose pictures' own; only the ratios differ.
-double convert_pos_using_ratio(double in_value, double in_ratio) {
+double util::convert_pos_using_ratio(double in_value, double in_ratio) {
     return ui::util::util::convert_pos_using_ratio(in_value, in_ratio);
 }
 
-bool set_origin_scale(engine::display_object* in_obj, double in_convert_scale) {
+bool util::set_origin_scale(engine::display_object* in_obj, double in_convert_scale) {
     return ui::util::util::set_origin_scale(in_obj, in_convert_scale);
 }
 
-double get_proper_resolution() { return enums::RESOLUTION_RATIO_PC(); }
+double util::get_proper_resolution() { return enums::RESOLUTION_RATIO_PC(); }
 
-double convert_pos_using_ratio2(double in_value) { return convert_pos_using_ratio(in_value, get_proper_resolution()); }
+double util::convert_pos_using_ratio2(double in_value) {
+    return convert_pos_using_ratio(in_value, get_proper_resolution());
+}
 
-bool set_origin_scale2(engine::display_object* in_obj) { return set_origin_scale(in_obj, get_proper_resolution()); }
+bool util::set_origin_scale2(engine::display_object* in_obj) {
+    return set_origin_scale(in_obj, get_proper_resolution());
+}
 
-double convert_pos_using_ratio3(double in_value) {
+double util::convert_pos_using_ratio3(double in_value) {
     return convert_pos_using_ratio(in_value, enums::RESOLUTION_RATIO());
 }
 
-bool set_origin_scale3(engine::display_object* in_obj) { return set_origin_scale(in_obj, enums::RESOLUTION_RATIO()); }
+bool util::set_origin_scale3(engine::display_object* in_obj) {
+    return set_origin_scale(in_obj, enums::RESOLUTION_RATIO());
+}
 
-bool get_root_pos(const engine::display_object* in_obj, position& io_pos) {
+bool util::get_root_pos(const engine::display_object* in_obj, position& io_pos) {
     for (; in_obj; in_obj = in_obj->parent()) io_pos = {io_pos.x + in_obj->x(), io_pos.y + in_obj->y()};
     return true;
 }
 
-position touch_pos(const engine::touch_event& in_touch) {
+position util::touch_pos(const engine::touch_event& in_touch) {
     const double ratio = enums::RESOLUTION_RATIO();
     return {in_touch.position.x / ratio, in_touch.position.y / ratio};
 }
 
-bool is_touch_began(const engine::touch_event& in_touch, const engine::display_object* in_obj) {
+bool util::is_touch_began(const engine::touch_event& in_touch, const engine::display_object* in_obj) {
     return is_touch(in_touch, in_obj, engine::touch_phase::began);
 }
 
-bool is_touch_end(const engine::touch_event& in_touch, const engine::display_object* in_obj) {
+bool util::is_touch_end(const engine::touch_event& in_touch, const engine::display_object* in_obj) {
     return is_touch(in_touch, in_obj, engine::touch_phase::ended);
 }
 
-bool is_click_using_native(const engine::display_object* in_obj, position in_point) {
+bool util::is_click_using_native(const engine::display_object* in_obj, position in_point) {
     if (!in_obj) return false;
     position corner;
     get_root_pos(in_obj, corner);
     return game_util::is_inside(in_point, {corner.x, corner.y, in_obj->width(), in_obj->height()}, true);
 }
 
-void on_tap(engine::display_object* in_obj, engine::callback<> in_callback) {
+void util::on_tap(engine::display_object* in_obj, engine::callback<> in_callback) {
     in_obj->set_touchable(true);
     in_obj->add_event_listener(engine::TOUCH, in_obj, [in_obj, in_callback](const engine::touch_event& in_touch) {
         if (is_touch_end(in_touch, in_obj)) in_callback();
     });
 }
 
-void on_first_joining(engine::display_object* in_obj, engine::callback<> in_step) {
+void util::on_first_joining(engine::display_object* in_obj, engine::callback<> in_step) {
     in_obj->add_event_listener(engine::ADDED_TO_STAGE, in_obj, [in_obj, in_step] {
         // The listener goes with its captures, so the step is held here.
         const engine::callback<> step = in_step;
@@ -232,4 +241,4 @@ void on_first_joining(engine::display_object* in_obj, engine::callback<> in_step
     });
 }
 
-} // namespace packbound::ui::util::vexel::util
+} // namespace packbound::ui::util::vexel

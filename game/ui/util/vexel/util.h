@@ -15,109 +15,123 @@
 
 namespace packbound {
 
-/// Makes the display objects of every screen. A make function takes the parent first (null attaches nowhere), and
-/// answers null when its picture or its callback is missing. `in_add_order` is a child index, or -1 for the top.
-/// A disposed parent takes its children with it, so only what goes earlier needs `clear`.
-namespace ui::util::vexel::util {
+namespace ui::util::vexel {
 
-/// A picture; touches pass through it unless it is a touch picture.
-engine::image* init_img(engine::container* in_parent, const engine::texture_atlas* in_atlas, std::string_view in_name,
-                        double in_x = 0, double in_y = 0, int in_add_order = -1, bool in_is_touch_img = false);
-engine::image* init_img_using_texture(engine::container* in_parent, engine::texture* in_texture, double in_x = 0,
-                                      double in_y = 0, int in_add_order = -1, bool in_is_touch_img = false);
-/// A picture of rows of red, green, blue and alpha bytes, which it owns; null when they make none.
-engine::image* init_img_using_bitmap(engine::container* in_parent, int in_width, int in_height,
-                                     std::span<const std::uint8_t> in_rgba, double in_x = 0, double in_y = 0,
-                                     int in_add_order = -1, bool in_is_touch_img = false);
-/// A rectangle of one colour: a dim layer, or at alpha 0.01 a touch catcher, drawn from a white texture of its own.
-engine::image* init_rect(engine::container* in_parent, const engine::rect& in_box, std::uint32_t in_color,
-                         double in_alpha = 1, bool in_is_touch_img = false);
-/// An empty container.
-engine::sprite* init_sprite(engine::container* in_parent, double in_x = 0, double in_y = 0, int in_add_order = -1);
+/// Makes the display objects of every screen; a class of static functions only. A make function takes the parent
+/// first (null attaches nowhere), and answers null when its picture or its callback is missing. `in_add_order` is a
+/// child index, or -1 for the top. A disposed parent takes its children with it, so only what goes earlier needs
+/// `clear`.
+class util {
+public:
+    util() = delete;
 
-/// A button of its up picture, and of a down picture unless that name is empty or not in the atlas. While pressed it
-/// shows the down picture, or without one shrinks; with the filter it keeps its size and darkens.
-engine::button* init_btn(engine::container* in_parent, const engine::texture_atlas* in_atlas, std::string_view in_name,
-                         std::string_view in_down_name, engine::callback<> in_callback, double in_x = 0,
-                         double in_y = 0, bool in_use_down_filter = false, int in_add_order = -1);
-engine::button* init_btn_using_texture(engine::container* in_parent, engine::texture* in_texture,
-                                       engine::texture* in_down_texture, engine::callback<> in_callback,
-                                       double in_x = 0, double in_y = 0, bool in_use_down_filter = false,
+    /// A picture; touches pass through it unless it is a touch picture.
+    static engine::image* init_img(engine::container* in_parent, const engine::texture_atlas* in_atlas,
+                                   std::string_view in_name, double in_x = 0, double in_y = 0, int in_add_order = -1,
+                                   bool in_is_touch_img = false);
+    static engine::image* init_img_using_texture(engine::container* in_parent, engine::texture* in_texture,
+                                                 double in_x = 0, double in_y = 0, int in_add_order = -1,
+                                                 bool in_is_touch_img = false);
+    /// A picture of rows of red, green, blue and alpha bytes, which it owns; null when they make none.
+    static engine::image* init_img_using_bitmap(engine::container* in_parent, int in_width, int in_height,
+                                                std::span<const std::uint8_t> in_rgba, double in_x = 0, double in_y = 0,
+                                                int in_add_order = -1, bool in_is_touch_img = false);
+    /// A rectangle of one colour: a dim layer, or at alpha 0.01 a touch catcher, drawn from a white texture of its own.
+    static engine::image* init_rect(engine::container* in_parent, const engine::rect& in_box, std::uint32_t in_color,
+                                    double in_alpha = 1, bool in_is_touch_img = false);
+    /// An empty container.
+    static engine::sprite* init_sprite(engine::container* in_parent, double in_x = 0, double in_y = 0,
                                        int in_add_order = -1);
-constexpr engine::color_filter make_btn_down_filter() { return {.brightness = -0.35}; }
 
-/// An empty, untouchable text that shrinks to fit its box.
-engine::text_field* init_text(engine::container* in_parent, double in_x, double in_y, double in_width, double in_height,
-                              double in_size, std::uint32_t in_color, std::string in_font = {},
-                              text_align_enum in_halign = text_align_enum::LEFT,
-                              text_align_enum in_valign = text_align_enum::TOP, double in_leading = 0);
-/// A button of one picture with a label. An empty label box means the whole face.
-text_button* init_text_btn(engine::container* in_parent, engine::texture* in_texture, engine::callback<> in_callback,
-                           std::string_view in_text, double in_x, double in_y, const text_button::label& in_label = {});
+    /// A button of its up picture, and of a down picture unless that name is empty or not in the atlas. While pressed
+    /// it shows the down picture, or without one shrinks; with the filter it keeps its size and darkens.
+    static engine::button* init_btn(engine::container* in_parent, const engine::texture_atlas* in_atlas,
+                                    std::string_view in_name, std::string_view in_down_name,
+                                    engine::callback<> in_callback, double in_x = 0, double in_y = 0,
+                                    bool in_use_down_filter = false, int in_add_order = -1);
+    static engine::button* init_btn_using_texture(engine::container* in_parent, engine::texture* in_texture,
+                                                  engine::texture* in_down_texture, engine::callback<> in_callback,
+                                                  double in_x = 0, double in_y = 0, bool in_use_down_filter = false,
+                                                  int in_add_order = -1);
+    static constexpr engine::color_filter make_btn_down_filter() { return {.brightness = -0.35}; }
 
-/// `in_grid` is the stretching middle of the texture.
-scale9_image* init_scale9_img(engine::container* in_parent, engine::texture* in_texture, const engine::rect& in_box,
-                              const engine::rect& in_grid, int in_add_order = -1);
-scale9_btn* init_scale9_btn(engine::container* in_parent, engine::texture* in_normal, engine::texture* in_click,
-                            engine::texture* in_disabled, engine::callback<> in_callback, const engine::rect& in_box,
-                            const engine::rect& in_grid, engine::text_field* in_text = nullptr, int in_add_order = -1);
+    /// An empty, untouchable text that shrinks to fit its box.
+    static engine::text_field* init_text(engine::container* in_parent, double in_x, double in_y, double in_width,
+                                         double in_height, double in_size, std::uint32_t in_color,
+                                         std::string in_font = {}, text_align_enum in_halign = text_align_enum::LEFT,
+                                         text_align_enum in_valign = text_align_enum::TOP, double in_leading = 0);
+    /// A button of one picture with a label. An empty label box means the whole face.
+    static text_button* init_text_btn(engine::container* in_parent, engine::texture* in_texture,
+                                      engine::callback<> in_callback, std::string_view in_text, double in_x,
+                                      double in_y, const text_button::label& in_label = {});
 
-/// A clipped area whose nearly invisible ground catches the touches that drag a list.
-engine::sprite* make_list_bg(engine::container* in_parent, double in_x, double in_y, double in_width, double in_height,
-                             double in_img_alpha = 0.01, std::uint32_t in_img_color = 0);
+    /// `in_grid` is the stretching middle of the texture.
+    static scale9_image* init_scale9_img(engine::container* in_parent, engine::texture* in_texture,
+                                         const engine::rect& in_box, const engine::rect& in_grid,
+                                         int in_add_order = -1);
+    static scale9_btn* init_scale9_btn(engine::container* in_parent, engine::texture* in_normal,
+                                       engine::texture* in_click, engine::texture* in_disabled,
+                                       engine::callback<> in_callback, const engine::rect& in_box,
+                                       const engine::rect& in_grid, engine::text_field* in_text = nullptr,
+                                       int in_add_order = -1);
 
-/// Shades a box of the parent's parent, for checking a layout; false without a parent.
-bool draw_test_rect(engine::container* in_parent, const engine::rect& in_box);
+    /// A clipped area whose nearly invisible ground catches the touches that drag a list.
+    static engine::sprite* make_list_bg(engine::container* in_parent, double in_x, double in_y, double in_width,
+                                        double in_height, double in_img_alpha = 0.01, std::uint32_t in_img_color = 0);
 
-/// Takes down anything that was made here, if there is one: `img_ = clear(img_)`. Disposing an object takes it off
-/// its parent with its children and listeners; a picture's texture lives on as long as another shows it.
-inline std::nullptr_t clear(engine::object* in_obj) {
-    if (in_obj) in_obj->dispose();
-    return nullptr;
-}
-inline std::nullptr_t clear_img(engine::image* in_img, bool /*in_dispose_texture*/ = true) { return clear(in_img); }
-inline std::nullptr_t clear_btn(engine::button* in_btn) { return clear(in_btn); }
-inline std::nullptr_t clear_text_btn(text_button* in_btn) { return clear(in_btn); }
-inline std::nullptr_t clear_text(engine::text_field* in_text) { return clear(in_text); }
-inline std::nullptr_t clear_sprite(engine::sprite* in_sprite) { return clear(in_sprite); }
-inline std::nullptr_t clear_texture(engine::texture* in_texture) { return clear(in_texture); }
-inline std::nullptr_t clear_atlas(engine::texture_atlas* in_atlas) { return clear(in_atlas); }
-inline std::nullptr_t clear_scale9_img(scale9_image* in_img, bool in_dispose_texture = true) {
-    if (in_img) in_img->clear(in_dispose_texture);
-    return clear(in_img);
-}
-inline std::nullptr_t clear_scale9_btn(scale9_btn* in_btn) { return clear(in_btn); }
+    /// Shades a box of the parent's parent, for checking a layout; false without a parent.
+    static bool draw_test_rect(engine::container* in_parent, const engine::rect& in_box);
 
-/// The layer stack is scaled by the resolution ratio r, so screens lay out in logical units. These turn a length, or
-/// an object's scale, from r to another ratio: value / r * ratio.
-double convert_pos_using_ratio(double in_value, double in_ratio);
-/// False without the object.
-bool set_origin_scale(engine::display_object* in_obj, double in_convert_scale);
-/// The ratio of the reference width of a desktop build, which start-up makes the game's own.
-double get_proper_resolution();
-double convert_pos_using_ratio2(double in_value);
-bool set_origin_scale2(engine::display_object* in_obj);
-/// With r itself: the object keeps its scale, to within rounding.
-double convert_pos_using_ratio3(double in_value);
-bool set_origin_scale3(engine::display_object* in_obj);
+    /// Takes down anything that was made here, if there is one: `img_ = clear(img_)`. Disposing an object takes it off
+    /// its parent with its children and listeners; a picture's texture lives on as long as another shows it.
+    static std::nullptr_t clear(engine::object* in_obj) {
+        if (in_obj) in_obj->dispose();
+        return nullptr;
+    }
+    static std::nullptr_t clear_img(engine::image* in_img, bool /*in_dispose_texture*/ = true) { return clear(in_img); }
+    static std::nullptr_t clear_btn(engine::button* in_btn) { return clear(in_btn); }
+    static std::nullptr_t clear_text_btn(text_button* in_btn) { return clear(in_btn); }
+    static std::nullptr_t clear_text(engine::text_field* in_text) { return clear(in_text); }
+    static std::nullptr_t clear_sprite(engine::sprite* in_sprite) { return clear(in_sprite); }
+    static std::nullptr_t clear_texture(engine::texture* in_texture) { return clear(in_texture); }
+    static std::nullptr_t clear_atlas(engine::texture_atlas* in_atlas) { return clear(in_atlas); }
+    static std::nullptr_t clear_scale9_img(scale9_image* in_img, bool in_dispose_texture = true) {
+        if (in_img) in_img->clear(in_dispose_texture);
+        return clear(in_img);
+    }
+    static std::nullptr_t clear_scale9_btn(scale9_btn* in_btn) { return clear(in_btn); }
 
-/// Adds the positions of an object and its ancestors, without their scales, into `io_pos`: pass (0, 0) and read it
-/// afterwards. The answer carries nothing.
-bool get_root_pos(const engine::display_object* in_obj, position& io_pos);
-/// Where the finger is, in logical units.
-position touch_pos(const engine::touch_event& in_touch);
-bool is_touch_began(const engine::touch_event& in_touch, const engine::display_object* in_obj);
-/// The click test of touch pictures and sprites.
-bool is_touch_end(const engine::touch_event& in_touch, const engine::display_object* in_obj);
-/// Whether a point in pixels lies on the object; false without one.
-bool is_click_using_native(const engine::display_object* in_obj, position in_point);
-/// Makes an object touchable and calls back whenever a touch on it ends.
-void on_tap(engine::display_object* in_obj, engine::callback<> in_callback);
-/// Runs the step once, when the object first joins the screen.
-void on_first_joining(engine::display_object* in_obj, engine::callback<> in_step);
+    /// The layer stack is scaled by the resolution ratio r, so screens lay out in logical units. These turn a length,
+    /// or an object's scale, from r to another ratio: value / r * ratio.
+    static double convert_pos_using_ratio(double in_value, double in_ratio);
+    /// False without the object.
+    static bool set_origin_scale(engine::display_object* in_obj, double in_convert_scale);
+    /// The ratio of the reference width of a desktop build, which start-up makes the game's own.
+    static double get_proper_resolution();
+    static double convert_pos_using_ratio2(double in_value);
+    static bool set_origin_scale2(engine::display_object* in_obj);
+    /// With r itself: the object keeps its scale, to within rounding.
+    static double convert_pos_using_ratio3(double in_value);
+    static bool set_origin_scale3(engine::display_object* in_obj);
 
-} // namespace ui::util::vexel::util
+    /// Adds the positions of an object and its ancestors, without their scales, into `io_pos`: pass (0, 0) and read it
+    /// afterwards. The answer carries nothing.
+    static bool get_root_pos(const engine::display_object* in_obj, position& io_pos);
+    /// Where the finger is, in logical units.
+    static position touch_pos(const engine::touch_event& in_touch);
+    static bool is_touch_began(const engine::touch_event& in_touch, const engine::display_object* in_obj);
+    /// The click test of touch pictures and sprites.
+    static bool is_touch_end(const engine::touch_event& in_touch, const engine::display_object* in_obj);
+    /// Whether a point in pixels lies on the object; false without one.
+    static bool is_click_using_native(const engine::display_object* in_obj, position in_point);
+    /// Makes an object touchable and calls back whenever a touch on it ends.
+    static void on_tap(engine::display_object* in_obj, engine::callback<> in_callback);
+    /// Runs the step once, when the object first joins the screen.
+    static void on_first_joining(engine::display_object* in_obj, engine::callback<> in_step);
+};
 
-namespace ui_util = ui::util::vexel::util;
+} // namespace ui::util::vexel
+
+using ui_util = ui::util::vexel::util;
 
 } // namespace packbound
