@@ -1,5 +1,7 @@
 #include "game/contents/character_manage/skill/skill_slot.h"
 
+#include <cmath>
+
 #include "game/logic/skill/data/skill_data.h"
 #include "game/logic/skill/skill_enum.h"
 
@@ -18,8 +20,13 @@ void skill_slot::init() {
 }
 
 void skill_slot::add_lock(engine::container* in_parent) {
-    engine::image* const lock = kit::add_icon(in_parent, face().grown(-face().width / 4), common_texture("lock"));
-    if (lock) lock->set_touchable(false);
+    // The lock at its own size, centred over the slot.
+    engine::texture* const texture = common_texture("lock");
+    if (!texture) return;
+    engine::image* const lock = in_parent->add_child(engine::make<engine::image>(texture));
+    lock->set_touchable(false);
+    const engine::rect own = lock->local_bounds();
+    lock->set_position(std::round(face().center().x - own.center().x), std::round(face().center().y - own.center().y));
 }
 
 engine::display_object* skill_slot::touch_target() {
