@@ -1,3 +1,4 @@
+#include "engine/vexel/gauge.h"
 #include "engine/vexel/image.h"
 #include "game/common_lib/image/image_manager.h"
 #include "game/conf.h"
@@ -362,6 +363,16 @@ TEST_F(level_up_screens, the_experience_buttons_show_the_gold_at_its_own_size) {
     game->run(1);
     ASSERT_GT(use_buttons(), 0u);
     expect_own_size(game->find_all("gold"), "gold");
+    // The experience gauges stand at their pictures' own size, the fill showing the share reached from the left.
+    expect_own_size(game->find_all("level_up/gauge_bg"), "level_up/gauge_bg");
+    const auto fills = game->find_all("level_up/gauge");
+    expect_own_size(fills, "level_up/gauge");
+    for (const auto& fill : fills) {
+        const auto* const gauge = dynamic_cast<const engine::gauge*>(fill.node);
+        ASSERT_TRUE(gauge);
+        EXPECT_GE(gauge->ratio(), 0);
+        EXPECT_LT(gauge->ratio(), 1);
+    }
 }
 
 TEST_F(level_up_screens, the_reset_buttons_show_their_sign_and_ruby_at_their_own_size) {
