@@ -27,7 +27,7 @@ constexpr double VALUE_SHARE = 0.3;
 const pet_data* pet_row(unit_ref in_unit) { return pet_table::getInstance().get_data_using_index(in_unit.pet_index); }
 
 // The stretching middles of the pictures of content/art/screens/level_up.art.
-constexpr engine::rect CARD_GRID{24, 24, 48, 94};
+constexpr engine::rect CARD_GRID{24, 24, 551, 94};
 constexpr engine::rect BUY_GRID{34, 44, 20, 4};
 /// The fill lies this far inside the gauge's back.
 constexpr double GAUGE_RIM = 3;
