@@ -403,6 +403,8 @@ TEST_F(level_up_screens, the_owned_pieces_show_their_pictures_at_their_own_size_
 TEST_F(level_up_screens, a_piece_is_picked_by_its_picture_alone) {
     start({.profile = "late"});
     ASSERT_TRUE(open_popup(POPUP_REBIRTH_PIECE_COMPOSE));
+    // The control panel stands on its picture at the picture's own size.
+    expect_own_size(game->find_all("list_item"), "list_item");
     const auto picked = [this](int in_count) {
         return shows(lang_text(lang_enum::REBIRTH_PIECE_SELECT_COUNT, in_count));
     };
