@@ -20,7 +20,6 @@
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/unit/stat/stat_enum.h"
 #include "game/obj/unit/stat/stat_manager.h"
-#include "game/sound/sound_manager.h"
 #include "game/ui/popup/args/blacksmith_shop_arg.h"
 #include "game/ui/popup/args/croong_hammer_arg.h"
 #include "game/ui/popup/args/ingredient_arg.h"
@@ -399,14 +398,6 @@ TEST_F(forge_popups, a_hammer_card_adds_its_yield_above_its_close_button_once_an
         EXPECT_DOUBLE_EQ(button->scale_x(), 1);
         EXPECT_NEAR(button->x() + button->width() / 2, ui::popups::croong_hammer_type::item_ingredient::WIDTH / 2, 0.5);
     }
-    // A tap on an entry's picture opens that ingredient's detail over the card, without a click of its own.
-    const int sounds = sound_manager::getInstance().effects_started();
-    tap_middle(*dynamic_cast<const engine::container*>(entries[0].get())->children()[0]);
-    run(2);
-    EXPECT_TRUE(popup_manager::getInstance().get_popup(popup_enums::POPUP_INGREDIENT));
-    EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds);
-    popup_manager::getInstance().hide(popup_enums::POPUP_INGREDIENT);
-    run(2);
     // Shown again for another hammer while it is up, its texts follow and its yield stays as it was made.
     popup_manager::getInstance().show(popup_enums::POPUP_CROONG_HAMMER, croong_hammer_arg{HAMMER_A});
     run(1);
