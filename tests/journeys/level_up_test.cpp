@@ -396,8 +396,10 @@ TEST_F(level_up_screens, the_owned_pieces_show_their_pictures_at_their_own_size_
         for (const auto& each : game->find_all(frame)) pictures.push_back(each);
     ASSERT_FALSE(pictures.empty());
     expect_own_size(pictures, "the pieces' pictures");
+    const int sounds = sound_manager::getInstance().effects_started();
     game->tap(pictures.front().box.center());
     EXPECT_TRUE(await_popup(POPUP_REWARD_DETAIL_REBIRTH_PIECE));
+    EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds + 1) << "the picture clicks as it acts";
 }
 
 TEST_F(level_up_screens, a_piece_is_picked_by_its_picture_alone) {
@@ -462,8 +464,8 @@ TEST_F(level_up_screens, seven_pieces_melt_into_one_paid_once_and_gold_short_kee
         ASSERT_TRUE(open_popup(POPUP_REBIRTH_PIECE_COMPOSE));
         const int sounds = sound_manager::getInstance().effects_started();
         ASSERT_TRUE(compose_seven_pieces());
-        EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds + 7)
-            << "seven picks, and the merge button asks in silence";
+        EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds + 8)
+            << "seven picks and the merge button's click";
         confirm();
         game->run(1);
     };

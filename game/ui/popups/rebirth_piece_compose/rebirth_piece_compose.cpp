@@ -252,7 +252,8 @@ void rebirth_piece_compose::refresh_panel() {
 }
 
 void rebirth_piece_compose::on_compose_btn() {
-    // The question comes up in silence; only the picks and the close button sound.
+    // The button clicks as the screen's buttons do, then asks.
+    play_click();
     popup_manager::getInstance().show_common_confirm_popup(
         lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::REBIRTH_PIECE_COMPOSE_CONFIRM),
         {this, [] { game_manager::getInstance().dispatch_event(EVENT_DO_COMPOSE); }});
