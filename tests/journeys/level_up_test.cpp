@@ -1,3 +1,4 @@
+#include "engine/vexel/gauge.h"
 #include "engine/vexel/image.h"
 #include "game/common_lib/image/image_manager.h"
 #include "game/conf.h"
@@ -362,6 +363,16 @@ TEST_F(level_up_screens, the_experience_buttons_show_the_gold_at_its_own_size) {
     game->run(1);
     ASSERT_GT(use_buttons(), 0u);
     expect_own_size(game->find_all("gold"), "gold");
+    // The experience gauges stand at their pictures' own size, the fill showing the share reached from the left.
+    expect_own_size(game->find_all("level_up/gauge_bg"), "level_up/gauge_bg");
+    const auto fills = game->find_all("level_up/gauge");
+    expect_own_size(fills, "level_up/gauge");
+    for (const auto& fill : fills) {
+        const auto* const gauge = dynamic_cast<const engine::gauge*>(fill.node);
+        ASSERT_TRUE(gauge);
+        EXPECT_GE(gauge->ratio(), 0);
+        EXPECT_LT(gauge->ratio(), 1);
+    }
 }
 
 TEST_F(level_up_screens, the_reset_buttons_show_their_sign_and_ruby_at_their_own_size) {
@@ -385,13 +396,17 @@ TEST_F(level_up_screens, the_owned_pieces_show_their_pictures_at_their_own_size_
         for (const auto& each : game->find_all(frame)) pictures.push_back(each);
     ASSERT_FALSE(pictures.empty());
     expect_own_size(pictures, "the pieces' pictures");
+    const int sounds = sound_manager::getInstance().effects_started();
     game->tap(pictures.front().box.center());
     EXPECT_TRUE(await_popup(POPUP_REWARD_DETAIL_REBIRTH_PIECE));
+    EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds + 1) << "the picture clicks as it acts";
 }
 
 TEST_F(level_up_screens, a_piece_is_picked_by_its_picture_alone) {
     start({.profile = "late"});
     ASSERT_TRUE(open_popup(POPUP_REBIRTH_PIECE_COMPOSE));
+    // The control panel stands on its picture at the picture's own size.
+    expect_own_size(game->find_all("list_item"), "list_item");
     const auto picked = [this](int in_count) {
         return shows(lang_text(lang_enum::REBIRTH_PIECE_SELECT_COUNT, in_count));
     };
@@ -449,8 +464,8 @@ TEST_F(level_up_screens, seven_pieces_melt_into_one_paid_once_and_gold_short_kee
         ASSERT_TRUE(open_popup(POPUP_REBIRTH_PIECE_COMPOSE));
         const int sounds = sound_manager::getInstance().effects_started();
         ASSERT_TRUE(compose_seven_pieces());
-        EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds + 7)
-            << "seven picks, and the merge button asks in silence";
+        EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds + 8)
+            << "seven picks and the merge button's click";
         confirm();
         game->run(1);
     };

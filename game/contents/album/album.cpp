@@ -347,12 +347,14 @@ protected:
         if (info() == last_row()) return;
         ui_util::init_img(contents_, atlas_, "character/chain", CHAIN_PLACE.x, CHAIN_PLACE.y);
     }
-    // The plinths stand on the page, and their lines are written on it in ink.
+    // The plinths stand on the page, and their lines are written on it in ink, in the title font.
     void add_caption(std::string_view in_name, std::string_view in_line, const engine::rect& in_line_box,
                      double in_line_size) {
-        kit::add_text(contents_, FIGURE_NAME, fill_text("<{0}>", in_name), theme::HEADING.sized(NAME_SIZE));
+        kit::add_text(contents_, FIGURE_NAME, fill_text("<{0}>", in_name), theme::HEADING.sized(NAME_SIZE))
+            ->set_font(font_finder::title_font_vexel());
         kit::add_text(contents_, in_line_box, in_line, theme::BODY.sized(in_line_size).colored(theme::TEXT_MUTED),
-                      text_align_enum::CENTER, text_align_enum::TOP);
+                      text_align_enum::CENTER, text_align_enum::TOP)
+            ->set_font(font_finder::title_font_vexel());
     }
 
 private:

@@ -1,8 +1,13 @@
+#include <functional>
+
+#include "engine/vexel/image.h"
+#include "game/common_lib/image/image_manager.h"
 #include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/contents/character_manage/skill/skill_manage.h"
 #include "game/contents/character_manage/skill/skill_slot.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/skill/data/local_data.h"
+#include "game/logic/skill/skill_enum.h"
 #include "game/sound/sound_manager.h"
 #include "game/ui/user_pic/user_pic.h"
 #include "tests/support/game_test.h"
@@ -65,6 +70,30 @@ TEST_F(skill_tabs, a_redrawn_slot_keeps_its_picture_until_it_is_emptied) {
     EXPECT_TRUE(pic->get_texture());
     slot->set_info(nullptr);
     EXPECT_FALSE(pic->get_texture()) << "emptied, it shows none";
+}
+
+// The third slot's lock stands over it at the lock's own size, centred on the slot.
+TEST_F(skill_tabs, the_third_slots_lock_stands_unscaled_in_its_middle) {
+    const engine::ref<engine::texture_atlas> atlas = load_atlas();
+    ASSERT_TRUE(atlas);
+    auto slot = game_manager::getInstance().vexel_root->add_child(
+        engine::make<skill_slot>(atlas.get(), logic::skill::skill_enum::SLOT_3, engine::rect{0, 0, 117, 111}, true));
+    run(0.1);
+    const engine::image* lock = nullptr;
+    const std::function<void(const engine::container&)> walk = [&](const engine::container& in_parent) {
+        for (const auto& child : in_parent.children()) {
+            if (const auto* const image = dynamic_cast<const engine::image*>(child.get());
+                image && image->get_texture() == common_texture("lock"))
+                lock = image;
+            if (const auto* const inner = dynamic_cast<const engine::container*>(child.get())) walk(*inner);
+        }
+    };
+    walk(*slot);
+    ASSERT_TRUE(lock);
+    EXPECT_DOUBLE_EQ(lock->scale_x(), 1);
+    EXPECT_DOUBLE_EQ(lock->scale_y(), 1);
+    EXPECT_NEAR(lock->x() + lock->width() / 2, 117.0 / 2, 0.5);
+    EXPECT_NEAR(lock->y() + lock->height() / 2, 111.0 / 2, 0.5);
 }
 
 } // namespace

@@ -34,7 +34,7 @@ constexpr double STAT_WIDTH = 200;
 constexpr engine::rect EXP_BOX{unit_row_base::TEXT_X, 97, 300, 26};
 /// The remaining experience follows the experience text by this much for each of its letters.
 constexpr double EXP_LETTER_WIDTH = 13;
-constexpr engine::rect GAUGE_BOX{unit_row_base::TEXT_X, 123, 290, 11};
+constexpr engine::point GAUGE_PLACE{unit_row_base::TEXT_X, 123};
 constexpr engine::point BUY_PLACE{453, 10};
 constexpr double LV_SIZE = 22;
 constexpr theme::color GAIN_COLOR = 0x009999;
@@ -129,7 +129,8 @@ private:
         txt_lv_ = kit::add_text(this, LV_BOX, "", theme::BODY.sized(LV_SIZE), text_align_enum::LEFT);
         txt_exp_ = kit::add_text(this, EXP_BOX, "", theme::BODY.sized(EXP_SIZE), text_align_enum::LEFT);
         txt_exp_remain_ = kit::add_text(this, EXP_BOX, "", theme::BODY.sized(EXP_SIZE), text_align_enum::LEFT);
-        gauge_ = art::add_exp_gauge(this, atlas_, GAUGE_BOX);
+        gauge_ = add_child(engine::make<art::exp_gauge>(atlas_));
+        gauge_->set_position(GAUGE_PLACE.x, GAUGE_PLACE.y);
         btn_buy_ = add_child(engine::make<exp_buy_btn>(atlas_, unless_dragged({this, &level_row::on_buy})));
         btn_buy_->set_position(BUY_PLACE.x, BUY_PLACE.y);
     }
@@ -166,7 +167,7 @@ private:
         txt_exp_remain_->set_color(GAIN_COLOR);
         txt_exp_remain_->set_text(fill_text("(+{0})", missing));
         txt_exp_remain_->set_x(EXP_BOX.x + EXP_LETTER_WIDTH * static_cast<double>(exp_text.size()));
-        gauge_->set_ratio(levels.calc_exp_ratio_using_data(data, progress->exp));
+        gauge_->set_info(levels.calc_exp_ratio_using_data(data, progress->exp));
         btn_buy_->set_info(levels.calc_cost(missing), missing);
     }
 
@@ -214,7 +215,7 @@ private:
     engine::ref<engine::text_field> txt_lv_;
     engine::ref<engine::text_field> txt_exp_;
     engine::ref<engine::text_field> txt_exp_remain_;
-    engine::ref<kit::gauge> gauge_;
+    engine::ref<art::exp_gauge> gauge_;
     engine::ref<exp_buy_btn> btn_buy_;
 };
 

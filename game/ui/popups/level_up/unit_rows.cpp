@@ -1,5 +1,7 @@
 #include "game/ui/popups/level_up/unit_rows.h"
+
 #include "game/ui/util/vexel/text_align_enum.h"
+#include <algorithm>
 
 #include "engine/tween/tween.h"
 #include "game/obj/hero/logic/hero_manager.h"
@@ -25,10 +27,9 @@ constexpr double VALUE_SHARE = 0.3;
 const pet_data* pet_row(unit_ref in_unit) { return pet_table::getInstance().get_data_using_index(in_unit.pet_index); }
 
 // The stretching middles of the pictures of content/art/screens/level_up.art.
-constexpr engine::rect CARD_GRID{24, 24, 48, 94};
+constexpr engine::rect CARD_GRID{24, 24, 551, 94};
 constexpr engine::rect BUY_GRID{34, 44, 20, 4};
-constexpr engine::rect GAUGE_BACK_GRID{13, 12, 46, 2};
-constexpr engine::rect GAUGE_GRID{10, 9, 52, 2};
+/// The fill lies this far inside the gauge's back.
 constexpr double GAUGE_RIM = 3;
 
 } // namespace
@@ -41,11 +42,19 @@ kit::face card(const engine::texture_atlas* in_atlas, bool in_is_lit) {
 
 kit::face buy_button(const engine::texture_atlas* in_atlas) { return {in_atlas->get_texture("btn_buy"), BUY_GRID}; }
 
-kit::gauge* add_exp_gauge(engine::container* in_parent, const engine::texture_atlas* in_atlas,
-                          const engine::rect& in_box) {
-    return in_parent->add_child(
-        engine::make<kit::gauge>(in_box, kit::face{in_atlas->get_texture("level_up/gauge_bg"), GAUGE_BACK_GRID},
-                                 kit::face{in_atlas->get_texture("level_up/gauge"), GAUGE_GRID}, GAUGE_RIM));
+exp_gauge::exp_gauge(const engine::texture_atlas* in_atlas) {
+    ui_util::init_img(this, in_atlas, "level_up/gauge_bg");
+    if (engine::texture* const fill = in_atlas->get_texture("level_up/gauge")) {
+        gauge_ = add_child(engine::make<engine::gauge>(fill));
+        gauge_->set_position(GAUGE_RIM, GAUGE_RIM);
+        gauge_->set_ratio(0);
+    }
+}
+
+bool exp_gauge::set_info(double in_ratio) {
+    if (!gauge_) return false;
+    gauge_->set_ratio(std::clamp(in_ratio, 0.0, 1.0));
+    return true;
 }
 
 } // namespace art

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/vexel/gauge.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,9 +23,17 @@ namespace art {
 kit::face card(const engine::texture_atlas* in_atlas, bool in_is_lit);
 /// "btn_buy", the face of the price and use buttons.
 kit::face buy_button(const engine::texture_atlas* in_atlas);
-/// The experience gauge of "level_up/gauge_bg" and "level_up/gauge".
-kit::gauge* add_exp_gauge(engine::container* in_parent, const engine::texture_atlas* in_atlas,
-                          const engine::rect& in_box);
+/// The experience gauge: the picture "level_up/gauge_bg" and over it "level_up/gauge", of which the share set is
+/// shown from the left; empty at first.
+class exp_gauge : public engine::sprite {
+public:
+    explicit exp_gauge(const engine::texture_atlas* in_atlas);
+    /// The ratio kept within 0 to 1; false without the gauge's picture.
+    bool set_info(double in_ratio);
+
+private:
+    engine::ref<engine::gauge> gauge_;
+};
 } // namespace art
 
 /// Where the tabs' and the rebirth popups' contents stand on the level-up panel "bg".

@@ -54,8 +54,6 @@ void loadout_detail::build(const std::string&, engine::texture* in_background) {
     engine::image* const picture = ui_util::init_img_using_texture(group_, in_background);
     picture->set_y(std::round((height - picture->height()) / 2));
     view_node_ = add_view(group_);
-    view_node_->add_event_listener(detail::view::character_view::EVENT_SELECT_MENU, this,
-                                   &loadout_detail::on_select_menu);
     if (is_gray()) picture->set_filter(engine::color_filter{.gray = true});
     const engine::rect sheet = manage::layout::sheet();
     engine::rect room = sheet;
@@ -83,6 +81,8 @@ void loadout_detail::refresh() {
                                                    &loadout_detail::on_touch_unit);
     view_node_->add_event_listener(detail::view::character_view::EVENT_SHOW_HERO_INFO, this,
                                    &loadout_detail::on_show_hero_info);
+    view_node_->add_event_listener(detail::view::character_view::EVENT_SELECT_MENU, this,
+                                   &loadout_detail::on_select_menu);
     remove_click_event();
     // The view asks for the stats while it makes the figure anew.
     refresh_view();

@@ -70,6 +70,9 @@ private:
     void init_contents() override;
     void build(const std::string& in_path, engine::texture* in_background);
     void on_select_menu(int in_menu);
+
+    /// The stage whose menu marks the view hears once it shows.
+    engine::sprite* stage_ = nullptr;
 };
 
 /// A pet's own stats at level 1, or its skill: one panel at a time in the upper part of the frame, over the ground

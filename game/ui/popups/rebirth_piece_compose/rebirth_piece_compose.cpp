@@ -24,21 +24,22 @@ using piece_ref = rebirth_piece_compose::piece_ref;
 
 namespace place = level_up_tabs::place;
 
-// On the level-up panel "bg": the description, the control panel on "list_item", and the grid of pieces under it.
+// On the level-up panel "bg": the description, the control panel on "list_item" at its own size, and the grid of
+// pieces under it. The panel's four lines and its help line stand at its left, the compose button at its right.
 constexpr engine::rect DESC_BOX{place::LEFT, 36, place::WIDTH, place::DESC_HEIGHT};
-constexpr engine::rect CONTROL_BOX{25, 96, 614, 220};
+constexpr engine::point CONTROL_PLACE{32, 96};
 constexpr double LINE_X = 18;
-constexpr double LINE_Y = 12;
-constexpr double LINE_STEP = 32;
-constexpr double LINE_HEIGHT = 32;
+constexpr double LINE_Y = 8;
+constexpr double LINE_STEP = 26;
+constexpr double LINE_HEIGHT = 26;
 constexpr double LINE_WIDTH = 370;
-constexpr double LINE_SIZE = 22;
-constexpr engine::rect HELP_BOX{LINE_X, 146, 578, 60};
-constexpr double HELP_SIZE = 20;
+constexpr double LINE_SIZE = 20;
+constexpr engine::rect HELP_BOX{LINE_X, LINE_Y + 4 * LINE_STEP, LINE_WIDTH, 26};
+constexpr double HELP_SIZE = 18;
 // A deep red, which reads on the panel's lilac face.
 constexpr theme::color HELP_COLOR = 0x7E1020;
-constexpr engine::point COMPOSE_PLACE{396, 20};
-constexpr engine::rect GRID_BOX{25, 328, 614, 492};
+constexpr double COMPOSE_RIGHT = 14;
+constexpr engine::rect GRID_BOX{25, 250, 614, 570};
 constexpr double CELL_WIDTH = 297;
 constexpr double CELL_HEIGHT = 103;
 constexpr engine::rect CELL_PIC{0, 4, 96, 96};
@@ -152,20 +153,24 @@ void rebirth_piece_compose::init_contents() {
     desc.width = std::min(desc.width, group_width_ - CLOSE_INSET - kit::CLOSE_SIZE / 2 - theme::GRID - desc.x);
     kit::add_text(group_, desc, lang_text(lang_enum::REBIRTH_PIECE_COMPOSE_DESC1),
                   theme::BODY_LIGHT.sized(place::DESC_SIZE), text_align_enum::LEFT);
-    kit::add_face(group_, level_up_tabs::art::card(atlas_, false), CONTROL_BOX);
+    engine::rect control{CONTROL_PLACE.x, CONTROL_PLACE.y, 0, 0};
+    if (engine::image* const ground = ui_util::init_img(group_, atlas_, "list_item", control.x, control.y)) {
+        control.width = ground->width();
+        control.height = ground->height();
+    }
     const theme::text_style line_style = theme::BODY.sized(LINE_SIZE);
     engine::ref<engine::text_field>* const lines[] = {&txt_count_, &txt_point_, &txt_stat_, &txt_dual_};
     for (int at = 0; at < 4; ++at)
-        *lines[at] = kit::add_text(
-            group_, {CONTROL_BOX.x + LINE_X, CONTROL_BOX.y + LINE_Y + LINE_STEP * at, LINE_WIDTH, LINE_HEIGHT}, "",
-            line_style, text_align_enum::LEFT);
-    txt_help_ =
-        kit::add_text(group_, {CONTROL_BOX.x + HELP_BOX.x, CONTROL_BOX.y + HELP_BOX.y, HELP_BOX.width, HELP_BOX.height},
-                      lang_text(lang_enum::REBIRTH_PIECE_COMPOSE_DESC),
-                      theme::BODY.sized(HELP_SIZE).colored(HELP_COLOR), text_align_enum::LEFT);
+        *lines[at] =
+            kit::add_text(group_, {control.x + LINE_X, control.y + LINE_Y + LINE_STEP * at, LINE_WIDTH, LINE_HEIGHT},
+                          "", line_style, text_align_enum::LEFT);
+    txt_help_ = kit::add_text(group_, {control.x + HELP_BOX.x, control.y + HELP_BOX.y, HELP_BOX.width, HELP_BOX.height},
+                              lang_text(lang_enum::REBIRTH_PIECE_COMPOSE_DESC),
+                              theme::BODY.sized(HELP_SIZE).colored(HELP_COLOR), text_align_enum::LEFT);
     btn_compose_ =
         group_->add_child(engine::make<btn_compose>(engine::callback<>{this, &rebirth_piece_compose::on_compose_btn}));
-    btn_compose_->set_position(CONTROL_BOX.x + COMPOSE_PLACE.x, CONTROL_BOX.y + COMPOSE_PLACE.y);
+    btn_compose_->set_position(std::round(control.right() - COMPOSE_RIGHT - btn_compose_->width()),
+                               std::round(control.y + (control.height - btn_compose_->height()) / 2));
     const auto make_cell = [atlas = static_cast<const engine::texture_atlas*>(atlas_),
                             chosen = static_cast<const selection*>(&selection_)]() -> engine::ref<row_layer> {
         return engine::make<piece_cell>(atlas, chosen);
@@ -247,7 +252,8 @@ void rebirth_piece_compose::refresh_panel() {
 }
 
 void rebirth_piece_compose::on_compose_btn() {
-    // The question comes up in silence; only the picks and the close button sound.
+    // The button clicks as the screen's buttons do, then asks.
+    play_click();
     popup_manager::getInstance().show_common_confirm_popup(
         lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::REBIRTH_PIECE_COMPOSE_CONFIRM),
         {this, [] { game_manager::getInstance().dispatch_event(EVENT_DO_COMPOSE); }});
