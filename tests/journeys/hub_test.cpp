@@ -296,8 +296,8 @@ TEST_F(hub, the_options_survive_a_restart_and_the_credits_give_the_currency_bar_
     EXPECT_FALSE(logic::game::save_data::getInstance().use_effect());
 }
 
-// The options' buttons click; their close button and the touch outside do not.
-TEST_F(hub, the_options_close_without_a_click) {
+// The options' buttons click, their close button too; a touch outside closes them silently.
+TEST_F(hub, the_options_click_on_their_buttons_only) {
     start({.profile = "early"});
     ASSERT_TRUE(logic::game::save_data::getInstance().use_effect());
     const auto clicks = [] { return sound_manager::getInstance().effects_started(); };
@@ -316,7 +316,7 @@ TEST_F(hub, the_options_close_without_a_click) {
             game->tap({20, 1000});
         game->run(1);
         EXPECT_FALSE(game->state().shows(POPUP_OPTION));
-        EXPECT_EQ(clicks(), before);
+        EXPECT_EQ(clicks(), before + (by_button ? 1 : 0));
     }
 }
 

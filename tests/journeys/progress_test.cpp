@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <limits>
 
 #include "game/logic/equipment/equipment_card/equipment_card_info_manager.h"
 #include "game/logic/save_data/save_obj_info_manager.h"
@@ -121,7 +122,8 @@ TEST_F(player_records, one_bad_entry_does_not_take_its_neighbours_along) {
     set_cloud_file("vr_ver", std::to_string(std::stoi(cloud_file("vr_ver")) + 1));
     enter();
     EXPECT_EQ(bag().get_item_vec(TYPE_WEAPON).size(), 3u);
-    EXPECT_EQ(piece_at(501)->lv(), 5);
+    // The level is kept as read, and its bonus is summed only over the levels the forge has.
+    EXPECT_EQ(piece_at(501)->lv(), std::numeric_limits<int>::max());
     EXPECT_EQ(find_inconsistency(), "");
 }
 

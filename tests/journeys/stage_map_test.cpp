@@ -114,6 +114,32 @@ TEST_F(stage_map_test, a_boss_shows_its_lock_until_it_returns) {
     EXPECT_FALSE(shows("lock"));
 }
 
+// A button stacks its number, the boss mark, the selection frame, then the lock with its time on top.
+TEST_F(stage_map_test, a_selected_boss_button_draws_its_marks_in_order) {
+    enter_hub("early");
+    records().clear_stage(0, 10, true, false);
+    progress().set_current_stage_using_level(0, 10, false);
+    open_map();
+    std::vector<std::string> names;
+    for (const engine::shown_node& node : game->nodes()) {
+        names.push_back(node.description.text.empty() ? node.description.name : node.description.text);
+    }
+    const auto at = [&names](const std::string& in_name) {
+        const auto from = std::find(names.begin(), names.end(), "10");
+        return std::find_if(from, names.end(),
+                            [&](const std::string& in_shown) {
+                                return in_shown == in_name || in_shown.ends_with("/" + in_name);
+                            }) -
+               names.begin();
+    };
+    ASSERT_LT(at("10"), std::ssize(names));
+    EXPECT_LT(at("10"), at("boss"));
+    EXPECT_LT(at("boss"), at("Boss"));
+    EXPECT_LT(at("Boss"), at("character"));
+    EXPECT_LT(at("character"), at("lock"));
+    EXPECT_LT(at("lock"), std::ssize(names));
+}
+
 TEST_F(stage_map_test, only_an_open_difficulty_can_be_chosen_and_the_map_follows_it) {
     enter_hub("mid");
     for (int stage = 61; stage <= 100; ++stage) progress().clear_challenge_stage(0, stage);

@@ -33,12 +33,14 @@ infinite_bridge::brain& stage_infinite_bridge::bridge_brain() const {
     return static_cast<infinite_bridge::brain&>(*brain());
 }
 
-// The bridge names a wave's boss in red however it comes, says nothing else of the graves, and shows the floor.
+// The bridge names a wave's boss in red however it comes, says nothing else of the graves, shows the floor, and puts
+// the boss on its panel.
 stage_ingame_abstract::appearance_telling stage_infinite_bridge::telling() const {
     return {.names_boss_always = true,
             .boss_notice_color = theme::NOTICE_ALERT,
             .is_talkative = false,
-            .floor_label = std::to_string(game_data() ? game_data()->stage_level : 0) + "F"};
+            .floor_label = std::to_string(game_data() ? game_data()->stage_level : 0) + "F",
+            .shows_boss_panel = true};
 }
 
 infinite_bridge::ui_scene& stage_infinite_bridge::hud() const {

@@ -122,6 +122,8 @@ public:
         bool is_talkative = true;
         /// What the bottom HUD's stage label reads as the wave walks in; left as it is when empty.
         std::string floor_label;
+        /// A boss that walked in shows its life on the boss panel once the wave stands.
+        bool shows_boss_panel = false;
     };
     virtual appearance_telling telling() const { return {}; }
     /// Whether a boss's change of form greys the HUD and leaves the skill or potion chosen before it for the fight

@@ -149,7 +149,6 @@ engine::json equipment_info::save() const {
 bool equipment_info::load(const engine::json& in_data) {
     if (in_data.is_null()) return false;
     load_common(in_data);
-    lv_ = std::min(lv_, MAX_LV);
     set_pay_info(in_data["p_t"].as_int(), in_data["c"].as_number(-1));
     sell_cost_ = in_data["s_c"].as_number();
     refresh_reinforcement();

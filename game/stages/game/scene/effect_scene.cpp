@@ -13,10 +13,7 @@ namespace packbound::stages {
 void effect_scene::init() {
     set_touchable(false);
     set_fleeting(true);
-    add_event_listener(engine::ADDED_TO_STAGE, this, [this] {
-        remove_event_listener(engine::ADDED_TO_STAGE, this);
-        build();
-    });
+    ui_util::on_first_joining(this, {this, &effect_scene::build});
 }
 
 void effect_scene::build() {

@@ -190,9 +190,8 @@ void state_monster_stand_appear::step(stage_ingame_abstract* in_stage, double in
 
 void state_monster_stand_appear::finish(stage_ingame_abstract* in_stage) { resume_battle(in_stage); }
 
-// A boss carries no gauge of its own, so the panel shows its life.
 void state_monster_appear::exit(stage_ingame_abstract* in_stage) {
-    game_ui::boss_info* const panel = in_stage->boss_info();
+    game_ui::boss_info* const panel = in_stage->telling().shows_boss_panel ? in_stage->boss_info() : nullptr;
     if (panel && panel->refresh(in_stage->monster_list()->get_boss())) panel->show();
     in_stage->monster_list()->set_idle();
     announce(game_enum::EVENT_PLAY_BGM);

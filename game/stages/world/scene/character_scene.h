@@ -43,6 +43,8 @@ protected:
     void on_dispose() override;
 
 private:
+    void build();
+
     engine::ref<engine::image> circle_;
     engine::ref<obj::hero> hero_;
     engine::ref<obj::pet_list> pet_list_;

@@ -19,8 +19,9 @@ constexpr engine::point ENTRY_SIZE{444, 104};
 constexpr double TOUCH_ALPHA = 0.01;
 constexpr engine::point CHECK_PLACE{392, 8};
 constexpr double CHOICE_CORNER = 24;
-constexpr engine::rect NAME_BOX{102, 7, 284, 36};
-constexpr engine::rect DESC_BOX{102, 40, 330, 60};
+// Both texts stand inside the selection frame's lines.
+constexpr engine::rect NAME_BOX{102, 8, 284, 32};
+constexpr engine::rect DESC_BOX{102, 38, 330, 58};
 constexpr theme::color TXT_COLOR_NORMAL = 0xFFFFFF;
 constexpr theme::color TXT_COLOR_SELECT = 0x10A8A3;
 

@@ -36,6 +36,13 @@ constexpr engine::rect COOLTIME_BOX{0, -6, 100, 38};
 constexpr theme::text_style COOLTIME_STYLE{theme::SIZE_BUTTON, theme::WHITE};
 constexpr double TICK_MS = 1000;
 
+/// The selected stage's frame rings the button and leaves its number and marks in view.
+class ring_image : public engine::image {
+public:
+    using engine::image::image;
+    bool is_hollow() const override { return true; }
+};
+
 } // namespace
 
 /// One stage: its number, whether it is open, a boss or selected, and the time until its boss returns.
@@ -44,12 +51,14 @@ public:
     explicit stage_item(const engine::texture_atlas* in_atlas) {
         btn_ = ui_util::init_btn(this, in_atlas, "btn_not_clear", "", {this, &stage_item::onClick}, 0, 0, true);
         btn_->alpha_when_disabled = 1;
-        // The frame of the selected stage goes under its number.
-        img_selected_ = ui_util::init_img(this, in_atlas, "character", SELECTED_PLACE.x, SELECTED_PLACE.y);
         txt_stage_ = kit::add_text(this, NUMBER_BOX, {}, NUMBER_STYLE);
         boss_mark_ = ui_util::init_sprite(this);
         ui_util::init_img(boss_mark_, in_atlas, "boss", BOSS_PLACE.x, BOSS_PLACE.y);
         kit::add_text(boss_mark_, BOSS_TEXT_BOX, "Boss", BOSS_STYLE);
+        img_selected_ = add_child(engine::make<ring_image>(in_atlas->get_texture("character")));
+        img_selected_->set_position(SELECTED_PLACE.x, SELECTED_PLACE.y);
+        img_selected_->set_touchable(false);
+        // The lock and its time stand above everything else of the button.
         cooltime_mark_ = ui_util::init_sprite(this);
         ui_util::init_img(cooltime_mark_, common_atlas(), embed_image_common_name::lock, LOCK_PLACE.x, LOCK_PLACE.y);
         txt_cooltime_ = kit::add_text(cooltime_mark_, COOLTIME_BOX, {}, COOLTIME_STYLE);

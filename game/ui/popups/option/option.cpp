@@ -36,10 +36,7 @@ constexpr option::btn_type LAYOUT_IOS[] = {BTN_TYPE_BGM, BTN_TYPE_EFFECT, BTN_TY
 
 } // namespace
 
-option::option() : popup_base(true, true, BACKDROP_ALPHA) {
-    // Closing is silent; only the grid's buttons click.
-    close_clicks_ = false;
-}
+option::option() : popup_base(true, true, BACKDROP_ALPHA) {}
 
 void option::init_contents() {
     // The title is a plain line at the top of the panel, with its icon before it.
