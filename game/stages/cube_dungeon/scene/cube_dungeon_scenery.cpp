@@ -5,6 +5,7 @@
 
 #include "game/logic/enums.h"
 #include "game/ui/util/kinemo/util.h"
+#include "game/ui/util/vexel/util.h"
 
 namespace packbound::stages::cube_dungeon {
 
@@ -16,17 +17,30 @@ constexpr double CIRCLE_BELOW_CENTER = 57;
 
 void bg_list::init() {
     set_touchable(false);
-    bg_ = add_child(engine::make<stages::stacked_backdrop>("full_img/cube_dungeon/").get());
-    bg_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, [this] { dispatch_event(EVENT_COMPLETE_LOAD); });
+    ui_util::on_first_joining(this, {this, &bg_list::build});
 }
 
-void bg_scene::init() {
+void bg_list::build() {
+    bg_ = add_child(engine::make<cube_dungeon::bg>().get());
+    bg_->add_event_listener(cube_dungeon::bg::EVENT_LOADED, this, [this] {
+        bg_->centre();
+        dispatch_event(EVENT_COMPLETE_LOAD);
+    });
+}
+
+void bg_scene::init() { ui_util::on_first_joining(this, {this, &bg_scene::build}); }
+
+void bg_scene::build() {
     bg_ = add_child(engine::make<cube_dungeon::bg_list>().get());
     bg_->add_event_listener(bg_list::EVENT_COMPLETE_LOAD, this, [this] { dispatch_event(EVENT_COMPLETE_LOAD); });
 }
 
 void deco_btm_scene::init() {
     set_touchable(false);
+    ui_util::on_first_joining(this, {this, &deco_btm_scene::build});
+}
+
+void deco_btm_scene::build() {
     circle_ = add_child(engine::make<cube_dungeon_circle>().get());
     circle_->set_rect_info((enums::WIDTH() - CIRCLE_WIDTH) / 2,
                            (enums::HEIGHT() - CIRCLE_HEIGHT) / 2 + CIRCLE_BELOW_CENTER);

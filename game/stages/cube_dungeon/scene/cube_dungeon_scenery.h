@@ -11,19 +11,26 @@
 
 namespace packbound::stages::cube_dungeon {
 
-/// Holds the vault's one still backdrop, which never scrolls.
+/// The vault's one still backdrop: its "2.jpg" over its "1.jpg", stacked from y 0; the list centres it.
+class bg : public stages::held_backdrop {
+public:
+    bg() : held_backdrop("full_img/cube_dungeon/") {}
+};
+
+/// Holds the vault's backdrop, which never scrolls. It makes the backdrop once it has joined its layer.
 class bg_list : public stages::scenery_layer {
 public:
     bool is_loaded() const { return bg_ && bg_->is_loaded(); }
-    stages::stacked_backdrop* bg() const { return bg_; }
+    cube_dungeon::bg* bg() const { return bg_; }
 
 private:
     void init() override;
+    void build();
 
-    engine::ref<stages::stacked_backdrop> bg_;
+    engine::ref<cube_dungeon::bg> bg_;
 };
 
-/// The vault's background layer.
+/// The vault's background layer; it makes its list once it has joined the field.
 class bg_scene : public engine::sprite {
 public:
     static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
@@ -35,6 +42,7 @@ public:
 
 private:
     void init() override;
+    void build();
 
     engine::ref<cube_dungeon::bg_list> bg_;
 };
@@ -81,7 +89,7 @@ private:
     engine::ref<cube_dungeon::title> title_;
 };
 
-/// The magic circle on the vault's floor, with the skills' ground effects above it.
+/// The magic circle on the vault's floor, with the skills' ground effects above it, made once it has joined the field.
 class deco_btm_scene : public engine::sprite {
 public:
     static constexpr double CIRCLE_WIDTH = cube_dungeon_circle::WIDTH;
@@ -94,6 +102,8 @@ protected:
     void init() override;
 
 private:
+    void build();
+
     engine::ref<cube_dungeon_circle> circle_;
     engine::ref<stages::skill_bg_effect> skill_bg_effect_;
 };

@@ -23,4 +23,6 @@ void stacked_backdrop::arrange(const std::vector<engine::image*>& in_pictures) {
     set_y((enums::HEIGHT() - stack_downward(in_pictures)) / 2);
 }
 
+void held_backdrop::centre() { set_y((enums::HEIGHT() - height_) / 2); }
+
 } // namespace packbound::stages

@@ -9,21 +9,9 @@
 namespace packbound::stages::pvp_hero {
 
 /// The arena's backdrop: its "2.jpg" stacked over its "1.jpg" from y 0; the list places it.
-class bg : public stages::stacked_backdrop {
+class bg : public stages::held_backdrop {
 public:
-    static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
-
-    bg() : stacked_backdrop("full_img/pvp_hero/") {}
-
-    /// The stacked pictures' height, once they are in.
-    double stacked_height() const { return height_; }
-
-private:
-    void arrange(const std::vector<engine::image*>& in_pictures) override { height_ = stack_downward(in_pictures); }
-    void report_loaded() override { dispatch_event(EVENT_LOADED); }
-    bool reports_at_once() const override { return true; }
-
-    double height_ = 0;
+    bg() : held_backdrop("full_img/pvp_hero/") {}
 };
 
 /// Holds the arena's one still backdrop, centred on the screen; it never scrolls and takes no touch.
@@ -39,7 +27,7 @@ private:
         set_touchable(false);
         bg_ = add_child(engine::make<pvp_hero::bg>().get());
         bg_->add_event_listener(pvp_hero::bg::EVENT_LOADED, this, [this] {
-            bg_->set_y((enums::HEIGHT() - bg_->stacked_height()) / 2);
+            bg_->centre();
             dispatch_event(EVENT_COMPLETE_LOAD);
         });
     }
