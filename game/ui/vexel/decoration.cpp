@@ -20,10 +20,10 @@ void decoration::init() {
     armature_set_->add_event_listener(armature_set::EVENT_LOADED, this, &decoration::onLoadedAramture);
     armature_set_->add_event_listener(armature_set::EVENT_LOAD_FAIL, this,
                                       [this] { dispatch_event(EVENT_LOAD_FAIL, this); });
-    add_touch_event();
     armature_set_->init_using_loader(kinemo_factory::file_url(filename_),
                                      armature_name_.empty() ? filename_.substr(filename_.rfind('/') + 1)
                                                             : armature_name_);
+    add_touch_event();
 }
 
 void decoration::onLoadedAramture(engine::kinemo::armature* in_clip) {
@@ -100,6 +100,7 @@ bool decoration::clear(bool in_remove_from_cache) {
     filename_.clear();
     armature_name_.clear();
     is_enable_touch_ani_ = false;
+    set_touchable(false);
     init_bone_name_.clear();
     init_texture_name_.clear();
     play_after_init_ = true;

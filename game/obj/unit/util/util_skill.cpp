@@ -28,8 +28,11 @@ constexpr double BERSERKER_ATTACK_RATIO = 0.3;
 constexpr std::uint32_t HEAL_TEXT_COLOR = 0xFFFF00;
 constexpr int HEAL_TEXT_SIZE = 24;
 
+bool is_known_team(int in_target_team) {
+    return in_target_team == skill_enum::TARGET_TEAM_MY || in_target_team == skill_enum::TARGET_TEAM_ENEMY;
+}
+
 unit_vec get_side(const unit& in_caster, int in_target_team) {
-    if (in_target_team != skill_enum::TARGET_TEAM_MY && in_target_team != skill_enum::TARGET_TEAM_ENEMY) return {};
     const bool is_own_side = in_target_team == skill_enum::TARGET_TEAM_MY;
     return is_own_side == in_caster.is_monster() ? battlefield::enemy_side() : battlefield::my_side();
 }
@@ -140,7 +143,8 @@ unit_vec util_skill::find_target(int in_skill_index, unit* in_caster) {
 
 unit_vec util_skill::find_target2(unit* in_caster, int in_skill_index, int in_action_type, int in_target_type,
                                   int in_target_team) {
-    if (!in_caster) return {};
+    // A team that is neither side aims at nobody, the caster included.
+    if (!in_caster || !is_known_team(in_target_team)) return {};
     unit_vec side = get_side(*in_caster, in_target_team);
     if (in_skill_index == skill_enum::INDEX_PINK_FLARE_SKELETON_KING) return pick_random(side);
 

@@ -37,6 +37,11 @@ TEST_F(aiming, ASkillOnOneChoosesByWhatItDoes) {
     afflict(front, buff_enum::TYPE_CLOCKING, 5);
     EXPECT_EQ(enemies(ACTION_TYPE_ATTACK, TARGET_TYPE_LINE), unit_vec{});
     EXPECT_EQ(enemies(ACTION_TYPE_ATTACK, TARGET_TYPE_ALL), (unit_vec{weak, twin}));
+
+    // Aiming at oneself needs no test of life, but a team that is neither side finds nobody at all.
+    leader->stat().hp = 0;
+    EXPECT_EQ(enemies(ACTION_TYPE_HEAL, TARGET_TYPE_MYSELF), unit_vec{leader});
+    EXPECT_EQ(util_skill::find_target2(leader, -1, ACTION_TYPE_HEAL, TARGET_TYPE_MYSELF, 2), unit_vec{});
 }
 
 TEST_F(aiming, AMeleeFighterTakesTheWeakestAloneAndTheNearestInCompany) {

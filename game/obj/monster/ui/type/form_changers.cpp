@@ -180,20 +180,25 @@ bool monster_skeleton_robot::hurt(unit* in_from, int in_damage, int in_damage_ty
     if (!monster::hurt(in_from, in_damage, in_damage_type, in_damage_add_ratio, in_skill_index, in_dps_buff_type,
                        in_is_enable_reflect))
         return false;
-    const monster_data* pilot = monster_table::getInstance().get_data_using_index(INDEX_SKELETON);
-    if (did_revive_ || !is_dead() || disposed() || !pilot) return true;
+    if (did_revive_ || !is_dead() || disposed()) return true;
 
-    did_revive_ = true;
     stat_.hp = stat_.max_hp;
     // The boss panel keeps the killing hit's report until the next hit lands.
     refresh_hp_gauge();
+    if (model_) remake_as_skeleton();
+    did_revive_ = true;
+    return true;
+}
+
+void monster_skeleton_robot::remake_as_skeleton() {
+    model_->clear(true);
+    const monster_data* pilot = monster_table::getInstance().get_data_using_index(INDEX_SKELETON);
+    if (!pilot) return;
     if (!did_add_revival_event_) {
         did_add_revival_event_ = true;
         add_event_listener(unit_enum::EVENT_LOADED, this, &monster_skeleton_robot::on_remade);
     }
-    model_->clear();
     init_armature_set(*pilot);
-    return true;
 }
 
 void monster_skeleton_robot::on_dispose() {

@@ -11,6 +11,8 @@ namespace packbound::ui::popups {
 namespace {
 
 constexpr double CELL_SIZE = 103;
+/// Eight lines of cells are shown in turn, however many rewards there are.
+constexpr int POOL_LINES = 8;
 
 bool has_take_form(int in_type) {
     using namespace obj::reward_enum;
@@ -53,7 +55,8 @@ reward_list::reward_list(engine::texture_atlas* in_atlas, bool in_is_success_res
                  .item_height = CELL_SIZE,
                  .line_length = in_columns,
                  .gap_h = in_gap_h,
-                 .gap_v = in_gap_v},
+                 .gap_v = in_gap_v,
+                 .pool_lines = POOL_LINES},
                 [background = engine::ref(in_atlas->get_texture("item_slot_bg")), in_is_success_result] {
                     return engine::ref<row_layer>(engine::make<reward_row>(background, in_is_success_result));
                 }) {}

@@ -49,6 +49,10 @@ constexpr ani_step KING_STEPS[] = {
     {BIG_BIG.skill, ani_kind::skill, BIG_BIG.skill_point, ani_signal::skill},
     {BIG_BIG.skill_point, ani_kind::skill, ani_step::HOLD, ani_signal::skill_end},
     {BIG_BIG.hurt, ani_kind::hurt},
+    // A king's plain animations lead nowhere but to its idle, and fire nothing.
+    {ANI_NAME_ATTACK_START, ani_kind::attack},
+    {ANI_NAME_SKILL, ani_kind::skill},
+    {ANI_NAME_SKILL_POINT, ani_kind::skill},
     {ANI_NAME_READY},
 };
 
