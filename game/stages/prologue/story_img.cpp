@@ -15,11 +15,16 @@ constexpr theme::color BLANK_PAGE = 0xA89F91;
 story_img::story_img(int in_story_index, std::string in_temp_path, int in_img_count)
     : story_index_(in_story_index), temp_path_(std::move(in_temp_path)), img_count_(in_img_count) {}
 
+void story_img::made() {
+    ui_util::on_first_joining(this, {this, [this] { init(); }});
+}
+
+// A picture is read on a later turn, so the owner, which listens once it has added the view, hears the end.
 void story_img::init() {
     set_touchable(false);
     path_ = enums::img_path(temp_path_);
     for (int name = img_count_; name >= 1; --name) loading_vec_.push_back(std::to_string(name));
-    engine::post({this, &story_img::load_next});
+    load_next();
 }
 
 void story_img::on_dispose() {

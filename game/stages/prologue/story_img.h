@@ -35,6 +35,8 @@ public:
     double height() const override { return HEIGHT; }
 
 protected:
+    /// It starts loading when it first joins the screen.
+    void made() override;
     void init() override;
     void on_dispose() override;
 
