@@ -431,11 +431,13 @@ bool holds(int in_card) {
     return logic::equipment::equipment_card::equipment_card_info_manager::getInstance().get_count(in_card) > 0;
 }
 
-std::vector<offer> equipment_offers(int in_sub_tab) {
-    if (in_sub_tab == goods_enum::SUB_TAB_CUBE)
-        return {{kind::CUBE_PICK_NORMAL, 0}, {kind::CUBE_PICK_NORMAL_51, 1}, {kind::CUBE_PICK_GRADE_A_51, 2}};
+std::vector<int> cube_offers(int) {
+    return {kind::CUBE_PICK_NORMAL, kind::CUBE_PICK_NORMAL_51, kind::CUBE_PICK_GRADE_A_51};
+}
+
+std::vector<equipment::list::row_info> equipment_offers(int in_sub_tab) {
     const int type = in_sub_tab;
-    std::vector<offer> rows;
+    std::vector<equipment::list::row_info> rows;
     // A card row carries the equipment type of its cards: the all-types rows 999, the others the sub-tab's.
     const auto add_if_held = [&](int in_kind, unsigned in_grade_type, int in_type) {
         const int card = card_enum::get_paying_card(in_grade_type, in_type);
@@ -507,6 +509,8 @@ std::vector<special::list::record> special_offers(int in_sub_tab) {
 } // namespace
 
 namespace equipment::list {
+offer to_offer(const row_info& in_info) { return {in_info.item_type, in_info.equipment_type, in_info.equipment_info}; }
+
 list::list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row)
     : shop_list_of(in_area, in_layout, std::move(in_make_row), equipment_offers) {}
 
@@ -518,7 +522,7 @@ bool list::make(const engine::texture_atlas*, const data& in_data) {
 
 namespace equipment::cube_list {
 list::list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row)
-    : shop_list_of(in_area, in_layout, std::move(in_make_row), equipment_offers) {}
+    : shop_list_of(in_area, in_layout, std::move(in_make_row), cube_offers) {}
 
 bool list::make(const engine::texture_atlas*, const bool* in_start_at_top) {
     if (!in_start_at_top) return false;

@@ -116,6 +116,8 @@ private:
 
 /// A list's own record is an offer already.
 inline offer to_offer(const offer& in_offer) { return in_offer; }
+/// A bare item type needs nothing more.
+inline offer to_offer(int in_item_type) { return {in_item_type}; }
 
 /// A row of a list whose records are `Record`s, each naming its offer through `to_offer`.
 template <class Record> class shop_row_of : public list_row<Record, shop_row> {
@@ -201,13 +203,21 @@ public:
 };
 
 namespace equipment::list {
+/// What a row of the equipment tab shows: its item type, the equipment type of its picks (999 for the all-types
+/// cards), and the piece that a random offer sells.
+struct row_info {
+    int item_type = offer_kind::RANDOM_EQUIPMENT;
+    int equipment_type = 0;
+    engine::weak<logic::equipment::info::equipment_info> equipment_info;
+};
+offer to_offer(const row_info& in_info);
 /// A row of the equipment picks.
-class item : public shop_row_of<offer> {
+class item : public shop_row_of<row_info> {
 public:
     using shop_row_of::shop_row_of;
 };
 /// The picks of one equipment type, the card rows first.
-class list : public shop_list_of<offer> {
+class list : public shop_list_of<row_info> {
 public:
     struct data {
         int equipment_type;
@@ -224,13 +234,13 @@ public:
 } // namespace equipment::list
 
 namespace equipment::cube_list {
-/// A row of the cube picks.
-class item : public shop_row_of<offer> {
+/// A row of the cube picks; its record is the item type.
+class item : public shop_row_of<int> {
 public:
     using shop_row_of::shop_row_of;
 };
 /// The three cube picks.
-class list : public shop_list_of<offer> {
+class list : public shop_list_of<int> {
 public:
     list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row);
     /// Shows the picks, from the top or where the list stood; false without a flag, nothing then changed.

@@ -24,6 +24,11 @@ std::pair<int, int> fields(const contents::shop::goods::list::record& in_row) {
 std::pair<int, int> fields(const contents::shop::special::list::record& in_row) {
     return {in_row.goods_type, in_row.item_index};
 }
+std::pair<int, int> fields(const contents::shop::equipment::list::row_info& in_row) {
+    return {in_row.item_type, in_row.equipment_type};
+}
+/// A cube row's record is its bare item type.
+std::pair<int, int> fields(int in_item_type) { return {in_item_type, -1}; }
 
 /// Each case reads the shop's texts in every language, from the shop's own atlas.
 class shop_tabs : public game_test {
@@ -101,8 +106,8 @@ TEST_F(shop_tabs, the_special_list_pools_four_rows) {
     }
 }
 
-// The item, gold and armour lists hand each row the list's own record: its row kind and the index it needs.
-TEST_F(shop_tabs, the_item_gold_and_armour_lists_hand_their_own_records) {
+// The lists hand each row the list's own record: its row kind and the index it needs.
+TEST_F(shop_tabs, each_list_hands_its_rows_its_own_records) {
     namespace shop = contents::shop;
     const engine::rect box{40, 196, 599, 692};
     const auto records_of = [&]<class List>(engine::ref<shop::shop_part_abstract> in_part, int in_sub_tab) {
@@ -128,6 +133,13 @@ TEST_F(shop_tabs, the_item_gold_and_armour_lists_hand_their_own_records) {
               (std::vector<std::pair<int, int>>{{0, 6}, {0, 7}, {0, 8}, {0, 9}, {0, 10}, {0, 11}}));
     EXPECT_EQ(records_of.operator()<shop::special::list::list>(engine::make<shop::shop_special>(atlas.get(), box), 0),
               (std::vector<std::pair<int, int>>{{1, 164}, {1, 163}, {1, 307}}));
+    // Without cards the shield list holds the four paid picks, and the cube list its three bare item types.
+    EXPECT_EQ(
+        records_of.operator()<shop::equipment::list::list>(engine::make<shop::shop_equipment>(atlas.get(), box), 1),
+        (std::vector<std::pair<int, int>>{{7, 1}, {0, 1}, {1, 1}, {11, 1}}));
+    EXPECT_EQ(records_of.operator()<shop::equipment::cube_list::list>(
+                  engine::make<shop::shop_equipment>(atlas.get(), box), shop::shop_equipment::TAB_TYPE_CUBE),
+              (std::vector<std::pair<int, int>>{{15, -1}, {16, -1}, {17, -1}}));
 }
 
 // The titles and descriptions (20) and pity lines (17) of every kind of pick and cube row keep their size in every
