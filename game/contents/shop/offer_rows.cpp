@@ -431,11 +431,13 @@ bool holds(int in_card) {
     return logic::equipment::equipment_card::equipment_card_info_manager::getInstance().get_count(in_card) > 0;
 }
 
-std::vector<offer> equipment_offers(int in_sub_tab) {
-    if (in_sub_tab == goods_enum::SUB_TAB_CUBE)
-        return {{kind::CUBE_PICK_NORMAL, 0}, {kind::CUBE_PICK_NORMAL_51, 1}, {kind::CUBE_PICK_GRADE_A_51, 2}};
+std::vector<int> cube_offers(int) {
+    return {kind::CUBE_PICK_NORMAL, kind::CUBE_PICK_NORMAL_51, kind::CUBE_PICK_GRADE_A_51};
+}
+
+std::vector<equipment::list::row_info> equipment_offers(int in_sub_tab) {
     const int type = in_sub_tab;
-    std::vector<offer> rows;
+    std::vector<equipment::list::row_info> rows;
     // A card row carries the equipment type of its cards: the all-types rows 999, the others the sub-tab's.
     const auto add_if_held = [&](int in_kind, unsigned in_grade_type, int in_type) {
         const int card = card_enum::get_paying_card(in_grade_type, in_type);
@@ -471,44 +473,46 @@ std::vector<offer> skill_offers(int in_sub_tab) {
     return rows;
 }
 
-std::vector<offer> item_offers(int in_sub_tab) {
-    std::vector<offer> rows;
+std::vector<item::list::record> item_offers(int in_sub_tab) {
+    using item::list::list;
+    std::vector<item::list::record> rows;
     const bool is_special = in_sub_tab == obj::item_enum::ITEM_TYPE_SPECIAL;
     if (is_special)
-        rows = {{kind::ITEM_NORMAL + item::list::list::GOODS_TYPE_AD, logic::ad::ad_enum::AD_TYPE_GOLD_BUFF},
-                {kind::ITEM_NORMAL + item::list::list::GOODS_TYPE_AD, logic::ad::ad_enum::AD_TYPE_EXP_BUFF}};
+        rows = {{list::GOODS_TYPE_AD, logic::ad::ad_enum::AD_TYPE_GOLD_BUFF},
+                {list::GOODS_TYPE_AD, logic::ad::ad_enum::AD_TYPE_EXP_BUFF}};
     for (const obj::item_data& row : obj::item_table::getInstance().data()) {
         if (static_cast<int>(row.type) == in_sub_tab && row.cost_type != -1)
-            rows.push_back({kind::ITEM_NORMAL + (is_special ? item::list::list::GOODS_TYPE_SPECIAL
-                                                            : item::list::list::GOODS_TYPE_NORMAL),
-                            static_cast<int>(row.index)});
+            rows.push_back(
+                {is_special ? list::GOODS_TYPE_SPECIAL : list::GOODS_TYPE_NORMAL, static_cast<int>(row.index)});
     }
     return rows;
 }
 
-std::vector<offer> goods_offers(int in_sub_tab) {
-    std::vector<offer> rows;
+std::vector<goods::list::record> goods_offers(int in_sub_tab) {
+    std::vector<goods::list::record> rows;
     if (in_sub_tab != goods_enum::SUB_TAB_GOLD) return rows;
     for (int type = goods_enum::TYPE_GOLD1; type <= goods_enum::TYPE_GOLD6; ++type)
-        rows.push_back({kind::GOODS + goods::list::list::TYPE_GOODS, type});
+        rows.push_back({goods::list::list::TYPE_GOODS, type});
     return rows;
 }
 
-std::vector<offer> special_offers(int in_sub_tab) {
+std::vector<special::list::record> special_offers(int in_sub_tab) {
     constexpr int ARMORS[] = {ee::INDEX_ARMOR_BLOOD, ee::INDEX_ARMOR_WOOD, ee::INDEX_ARMOR_LAVA_HIGH};
-    std::vector<offer> rows;
+    std::vector<special::list::record> rows;
     if (in_sub_tab != shop_special::TAB_TYPE_EQUIPMENT) return rows;
     for (const int index : ARMORS)
         if (!logic::equipment::info::equipment_info_manager::getInstance().is_exist_equipment(index))
-            rows.push_back({kind::ARMOR, index});
+            rows.push_back({special::list::list::GOODS_TYPE_ARMOR, index});
     return rows;
 }
 
 } // namespace
 
 namespace equipment::list {
+offer to_offer(const row_info& in_info) { return {in_info.item_type, in_info.equipment_type, in_info.equipment_info}; }
+
 list::list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row)
-    : shop_list(in_area, in_layout, std::move(in_make_row), equipment_offers) {}
+    : shop_list_of(in_area, in_layout, std::move(in_make_row), equipment_offers) {}
 
 bool list::make(const engine::texture_atlas*, const data& in_data) {
     make_rows(in_data.equipment_type, !in_data.is_init_pos);
@@ -518,7 +522,7 @@ bool list::make(const engine::texture_atlas*, const data& in_data) {
 
 namespace equipment::cube_list {
 list::list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row)
-    : shop_list(in_area, in_layout, std::move(in_make_row), equipment_offers) {}
+    : shop_list_of(in_area, in_layout, std::move(in_make_row), cube_offers) {}
 
 bool list::make(const engine::texture_atlas*, const bool* in_start_at_top) {
     if (!in_start_at_top) return false;
@@ -535,6 +539,12 @@ bool list::make(const engine::texture_atlas*, int in_type) { return make_rows(in
 } // namespace skill::list
 
 namespace item::list {
+offer to_offer(const record& in_record) {
+    // Kinds outside the list's own make no contents.
+    if (in_record.goods_type < list::GOODS_TYPE_NORMAL || in_record.goods_type > list::GOODS_TYPE_AD) return {};
+    return {kind::ITEM_NORMAL + in_record.goods_type, in_record.item_index};
+}
+
 list::list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row)
     : sub_tab_made_list(in_area, in_layout, std::move(in_make_row), item_offers) {}
 
@@ -545,6 +555,14 @@ bool list::make(const engine::texture_atlas*, int in_sub_tab) {
 } // namespace item::list
 
 namespace goods::list {
+offer to_offer(const record& in_record) {
+    switch (in_record.item_type) {
+    case list::TYPE_GOODS: return {kind::GOODS, in_record.shop_item_type};
+    case list::TYPE_AD: return {kind::GOODS_AD, in_record.shop_item_type};
+    default: return {};
+    }
+}
+
 list::list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row)
     : sub_tab_made_list(in_area, in_layout, std::move(in_make_row), goods_offers) {}
 
@@ -555,6 +573,11 @@ bool list::make(const engine::texture_atlas*, int in_sub_tab) {
 } // namespace goods::list
 
 namespace special::list {
+offer to_offer(const record& in_record) {
+    if (in_record.goods_type != list::GOODS_TYPE_ARMOR) return {};
+    return {kind::ARMOR, in_record.item_index};
+}
+
 list::list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row)
     : sub_tab_made_list(in_area, in_layout, std::move(in_make_row), special_offers) {}
 

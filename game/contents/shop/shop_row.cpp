@@ -105,22 +105,25 @@ bool contents_abstract::refresh_cost_internal(buy_btn* in_button, int in_pay_typ
 void shop_row::refresh() {
     // During a strong fling the row shows what it last built, or nothing; the list draws it when the fling ends.
     if (is_strong_auto_move()) return;
+    const offer want = wanted();
     const bool is_equipment_tab =
-        info().kind >= offer_kind::PICK_PREMIUM && info().kind <= offer_kind::CUBE_PICK_GRADE_A_51_SELECT;
-    if (!is_equipment_tab && contents_ && contents_->shown() == info()) {
+        want.kind >= offer_kind::PICK_PREMIUM && want.kind <= offer_kind::CUBE_PICK_GRADE_A_51_SELECT;
+    if (!is_equipment_tab && contents_ && contents_->shown() == want) {
         contents_->refresh();
         return;
     }
     // Contents of the same kind may take the new offer in place.
-    if (!is_equipment_tab && contents_ && contents_->shown().kind == info().kind && !contents_->shown().piece &&
-        !info().piece && contents_->set_data(info().index))
+    if (!is_equipment_tab && contents_ && contents_->shown().kind == want.kind && !contents_->shown().piece &&
+        !want.piece && contents_->set_data(want.index))
         return;
     remake();
 }
 
 bool shop_row::refresh_pick() {
-    if (index() < 0 || (!pick_contents::find(info().kind) && !cube_contents::find(info().kind))) return false;
-    if (contents_ && contents_->shown() == info()) {
+    if (index() < 0) return false;
+    const offer want = wanted();
+    if (!pick_contents::find(want.kind) && !cube_contents::find(want.kind)) return false;
+    if (contents_ && contents_->shown() == want) {
         contents_->refresh();
     } else {
         remake();
@@ -129,29 +132,24 @@ bool shop_row::refresh_pick() {
 }
 
 void shop_row::remake() {
+    const offer want = wanted();
     // A cube row stands on the frame that the row itself draws beneath it.
-    const bool is_cube = cube_contents::find(info().kind) != nullptr;
+    const bool is_cube = cube_contents::find(want.kind) != nullptr;
     if (is_cube && !img_bg_) img_bg_ = ui_util::init_img(this, atlas_, "list_type5");
     if (img_bg_) img_bg_->set_visible(is_cube);
     if (contents_) contents_->dispose();
-    contents_ = make_contents(this, atlas_, info());
+    contents_ = make_contents(this, atlas_, want);
     if (contents_) add_child(contents_);
 }
 
-bool shop_list::make_rows(int in_sub_tab, bool in_keep_place) {
-    shown_sub_tab_ = in_sub_tab;
-    make_list(offers_(in_sub_tab), in_keep_place);
-    return !records().empty();
-}
-
 bool shop_list::refresh_pick() {
-    if (records().empty()) return false;
+    if (is_empty()) return false;
     for (row_layer* const row : shown_rows()) static_cast<shop_row*>(row)->refresh_pick();
     return true;
 }
 
 bool shop_list::set_random_equipment_remain_time(std::string_view in_text) {
-    if (records().empty()) return false;
+    if (is_empty()) return false;
     for (row_layer* const row : shown_rows()) static_cast<shop_row*>(row)->set_random_equipment_remain_time(in_text);
     return true;
 }

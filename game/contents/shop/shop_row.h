@@ -86,7 +86,7 @@ engine::ref<contents_abstract> make_dormant_contents(shop_row* in_owner, const e
                                                      const offer& in_offer);
 
 /// One row of a shop list. During a strong fling it shows what it last built, and the list redraws it afterwards.
-class shop_row : public list_row<offer> {
+class shop_row : public row_layer {
 public:
     explicit shop_row(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
@@ -101,6 +101,10 @@ public:
     }
     using row_layer::enable_click_list;
 
+protected:
+    /// What the row's record offers.
+    virtual offer wanted() const = 0;
+
 private:
     void on_click() override {}
     void remake();
@@ -110,14 +114,23 @@ private:
     engine::ref<contents_abstract> contents_;
 };
 
-/// A list of the shop: the rows of one sub-tab at a time, each list by the rules of its tab.
-class shop_list : public list_view<offer> {
+/// A list's own record is an offer already.
+inline offer to_offer(const offer& in_offer) { return in_offer; }
+/// A bare item type needs nothing more.
+inline offer to_offer(int in_item_type) { return {in_item_type}; }
+
+/// A row of a list whose records are `Record`s, each naming its offer through `to_offer`.
+template <class Record> class shop_row_of : public list_row<Record, shop_row> {
 public:
-    using offers_of = std::vector<offer> (*)(int in_sub_tab);
+    using list_row<Record, shop_row>::list_row;
 
-    shop_list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row, offers_of in_offers)
-        : list_view(in_area, in_layout, std::move(in_make_row)), offers_(in_offers) {}
+private:
+    offer wanted() const override { return to_offer(this->info()); }
+};
 
+/// A list of the shop: the rows of one sub-tab at a time, each list by the rules of its tab.
+class shop_list : public list_obj {
+public:
     /// Builds the rows of a sub-tab, from the top or where the list stood, by the list's own `make`.
     virtual bool make_sub_tab(const engine::texture_atlas* in_atlas, int in_sub_tab, bool in_keep_place) = 0;
     /// After a pick, the pick rows in view bring themselves up to date; false for an empty list.
@@ -129,12 +142,33 @@ public:
     int shown_sub_tab() const { return shown_sub_tab_; }
 
 protected:
+    using list_obj::list_obj;
+    virtual bool is_empty() const = 0;
+
+    int shown_sub_tab_ = -1;
+};
+
+/// A list of the shop whose rows take `Record`s, which a function gives for each sub-tab.
+template <class Record> class shop_list_of : public list_view<Record, shop_list> {
+public:
+    using offers_of = std::vector<Record> (*)(int in_sub_tab);
+
+    shop_list_of(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row,
+                 offers_of in_offers)
+        : list_view<Record, shop_list>(in_area, in_layout, std::move(in_make_row)), offers_(in_offers) {}
+
+protected:
     /// Fills the list with the sub-tab's rows; false when there are none.
-    bool make_rows(int in_sub_tab, bool in_keep_place);
+    bool make_rows(int in_sub_tab, bool in_keep_place) {
+        this->shown_sub_tab_ = in_sub_tab;
+        this->make_list(offers_(in_sub_tab), in_keep_place);
+        return !this->records().empty();
+    }
 
 private:
+    bool is_empty() const override { return this->records().empty(); }
+
     offers_of offers_;
-    int shown_sub_tab_ = -1;
 };
 
 /// Adds a list of the shop with rows of one class.
@@ -146,9 +180,9 @@ shop_list* add_shop_list(engine::container* in_parent, const engine::rect& in_ar
 }
 
 /// A list of the shop that makes each sub-tab by its own `make(atlas, sub_tab)`.
-template <class List> class sub_tab_made_list : public shop_list {
+template <class List, class Record> class sub_tab_made_list : public shop_list_of<Record> {
 public:
-    using shop_list::shop_list;
+    using shop_list_of<Record>::shop_list_of;
 
     bool make_sub_tab(const engine::texture_atlas* in_atlas, int in_sub_tab, bool) override {
         return static_cast<List*>(this)->make(in_atlas, in_sub_tab);
@@ -156,10 +190,10 @@ public:
 };
 
 /// A list that shows the rows that a function gives for each sub-tab.
-template <shop_list::offers_of Offers> class offer_list : public shop_list {
+template <shop_list_of<offer>::offers_of Offers> class offer_list : public shop_list_of<offer> {
 public:
     offer_list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row)
-        : shop_list(in_area, in_layout, std::move(in_make_row), Offers) {}
+        : shop_list_of(in_area, in_layout, std::move(in_make_row), Offers) {}
 
     /// Always true.
     bool make_sub_tab(const engine::texture_atlas*, int in_sub_tab, bool in_keep_place) override {
@@ -169,13 +203,21 @@ public:
 };
 
 namespace equipment::list {
+/// What a row of the equipment tab shows: its item type, the equipment type of its picks (999 for the all-types
+/// cards), and the piece that a random offer sells.
+struct row_info {
+    int item_type = offer_kind::RANDOM_EQUIPMENT;
+    int equipment_type = 0;
+    engine::weak<logic::equipment::info::equipment_info> equipment_info;
+};
+offer to_offer(const row_info& in_info);
 /// A row of the equipment picks.
-class item : public shop_row {
+class item : public shop_row_of<row_info> {
 public:
-    using shop_row::shop_row;
+    using shop_row_of::shop_row_of;
 };
 /// The picks of one equipment type, the card rows first.
-class list : public shop_list {
+class list : public shop_list_of<row_info> {
 public:
     struct data {
         int equipment_type;
@@ -192,13 +234,13 @@ public:
 } // namespace equipment::list
 
 namespace equipment::cube_list {
-/// A row of the cube picks.
-class item : public shop_row {
+/// A row of the cube picks; its record is the item type.
+class item : public shop_row_of<int> {
 public:
-    using shop_row::shop_row;
+    using shop_row_of::shop_row_of;
 };
 /// The three cube picks.
-class list : public shop_list {
+class list : public shop_list_of<int> {
 public:
     list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row);
     /// Shows the picks, from the top or where the list stood; false without a flag, nothing then changed.
@@ -212,12 +254,12 @@ public:
 
 namespace skill::list {
 /// A row of the skills.
-class item : public shop_row {
+class item : public shop_row_of<offer> {
 public:
-    using shop_row::shop_row;
+    using shop_row_of::shop_row_of;
 };
 /// The skills of one type that are sold and not yet owned, lowest level first; -1 asks for every type.
-class list : public sub_tab_made_list<list> {
+class list : public sub_tab_made_list<list, offer> {
 public:
     list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row);
     /// False when no skill of the type is sold, the list then empty.
@@ -226,17 +268,23 @@ public:
 } // namespace skill::list
 
 namespace item::list {
+/// What a row of the battle items shows: its kind, and the item, or the advert type of an advert row.
+struct record {
+    int goods_type = -1;
+    int item_index = -1;
+};
+offer to_offer(const record& in_record);
 /// A row of the battle items.
-class item : public shop_row {
+class item : public shop_row_of<record> {
 public:
-    using shop_row::shop_row;
+    using shop_row_of::shop_row_of;
 };
 /// The battle items of a sub-tab; the special one's advert rows first.
-class list : public sub_tab_made_list<list> {
+class list : public sub_tab_made_list<list, record> {
 public:
-    static constexpr int GOODS_TYPE_NORMAL = offer_kind::ITEM_NORMAL - offer_kind::ITEM_NORMAL;
-    static constexpr int GOODS_TYPE_SPECIAL = offer_kind::ITEM_SPECIAL - offer_kind::ITEM_NORMAL;
-    static constexpr int GOODS_TYPE_AD = offer_kind::ITEM_AD - offer_kind::ITEM_NORMAL;
+    static constexpr int GOODS_TYPE_NORMAL = 0;
+    static constexpr int GOODS_TYPE_SPECIAL = 1;
+    static constexpr int GOODS_TYPE_AD = 2;
 
     list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row);
     /// Always true.
@@ -245,16 +293,22 @@ public:
 } // namespace item::list
 
 namespace goods::list {
+/// What a row of the gold packs shows: its kind, and the goods of the price table.
+struct record {
+    int item_type = -1;
+    int shop_item_type = -1;
+};
+offer to_offer(const record& in_record);
 /// A row of the gold packs.
-class item : public shop_row {
+class item : public shop_row_of<record> {
 public:
-    using shop_row::shop_row;
+    using shop_row_of::shop_row_of;
 };
 /// The gold packs, sold for ruby.
-class list : public sub_tab_made_list<list> {
+class list : public sub_tab_made_list<list, record> {
 public:
-    static constexpr int TYPE_GOODS = offer_kind::GOODS - offer_kind::GOODS;
-    static constexpr int TYPE_AD = offer_kind::GOODS_AD - offer_kind::GOODS;
+    static constexpr int TYPE_GOODS = 0;
+    static constexpr int TYPE_AD = 1;
 
     list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row);
     /// The packs for the gold sub-tab, where the list stood when it showed them already; false for any other, the
@@ -264,13 +318,19 @@ public:
 } // namespace goods::list
 
 namespace special::list {
+/// What a row of the special armours shows: its kind, and the armour's equipment row.
+struct record {
+    int goods_type = -1;
+    int item_index = -1;
+};
+offer to_offer(const record& in_record);
 /// A row of the special armours.
-class item : public shop_row {
+class item : public shop_row_of<record> {
 public:
-    using shop_row::shop_row;
+    using shop_row_of::shop_row_of;
 };
 /// The special armours not yet owned.
-class list : public sub_tab_made_list<list> {
+class list : public sub_tab_made_list<list, record> {
 public:
     static constexpr int GOODS_TYPE_ARMOR = 1;
 

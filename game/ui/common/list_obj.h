@@ -303,36 +303,37 @@ template <class Record> void list_obj::make_list_of(const list_layout& in_layout
     add_event();
 }
 
-/// A scrolling list of records.
-template <class Record> class list_view : public list_obj {
+/// A scrolling list of records. A family of lists that share more than the list's operations names its own base.
+template <class Record, class Base = list_obj> class list_view : public Base {
 public:
-    list_view(const engine::rect& in_box, const list_layout& in_layout, row_factory in_make_row) : list_obj(in_box) {
-        make_list_of<Record>(in_layout, std::move(in_make_row));
+    list_view(const engine::rect& in_box, const list_layout& in_layout, row_factory in_make_row) : Base(in_box) {
+        this->template make_list_of<Record>(in_layout, std::move(in_make_row));
     }
 
     /// Shows other records: from the start, or from where the list stood. Rows made for them take the atlas.
     void make_list(std::vector<Record> in_records, bool in_keep_offset = false,
                    const engine::texture_atlas* in_atlas = nullptr) {
         records_ = std::move(in_records);
-        fill(std::any(static_cast<const std::vector<Record>*>(&records_)), static_cast<int>(records_.size()),
-             in_keep_offset, in_atlas);
+        this->fill(std::any(static_cast<const std::vector<Record>*>(&records_)), static_cast<int>(records_.size()),
+                   in_keep_offset, in_atlas);
     }
 
     const std::vector<Record>& records() const { return records_; }
-    const Record* selected() const { return selected_index() < 0 ? nullptr : &records_[selected_index()]; }
+    const Record* selected() const { return this->selected_index() < 0 ? nullptr : &records_[this->selected_index()]; }
 
 private:
     std::vector<Record> records_;
 };
 
 /// The base of the layers of a `list_view`'s rows.
-template <class Record> class list_row : public row_layer {
+template <class Record, class Base = row_layer> class list_row : public Base {
 public:
     using record_type = Record;
+    using Base::Base;
 
     /// Its row's record; there is one from `refresh` on, not yet in `init`.
-    const Record& info() const { return static_cast<const record_item<Record>*>(item())->record(); }
-    bool is_selected() const { return owner()->selected_index() == index(); }
+    const Record& info() const { return static_cast<const record_item<Record>*>(this->item())->record(); }
+    bool is_selected() const { return this->owner()->selected_index() == this->index(); }
 };
 
 /// Measures again the touch rectangles of the lists in that part of the screen, which has just been placed or moved.

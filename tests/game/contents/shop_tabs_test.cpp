@@ -15,6 +15,21 @@ void collect_texts(const engine::display_object* in_node, std::vector<const engi
         for (const auto& child : group->children()) collect_texts(child.get(), out_texts);
 }
 
+std::pair<int, int> fields(const contents::shop::item::list::record& in_row) {
+    return {in_row.goods_type, in_row.item_index};
+}
+std::pair<int, int> fields(const contents::shop::goods::list::record& in_row) {
+    return {in_row.item_type, in_row.shop_item_type};
+}
+std::pair<int, int> fields(const contents::shop::special::list::record& in_row) {
+    return {in_row.goods_type, in_row.item_index};
+}
+std::pair<int, int> fields(const contents::shop::equipment::list::row_info& in_row) {
+    return {in_row.item_type, in_row.equipment_type};
+}
+/// A cube row's record is its bare item type.
+std::pair<int, int> fields(int in_item_type) { return {in_item_type, -1}; }
+
 /// Each case reads the shop's texts in every language, from the shop's own atlas.
 class shop_tabs : public game_test {
 protected:
@@ -91,12 +106,48 @@ TEST_F(shop_tabs, the_special_list_pools_four_rows) {
     }
 }
 
+// The lists hand each row the list's own record: its row kind and the index it needs.
+TEST_F(shop_tabs, each_list_hands_its_rows_its_own_records) {
+    namespace shop = contents::shop;
+    const engine::rect box{40, 196, 599, 692};
+    const auto records_of = [&]<class List>(engine::ref<shop::shop_part_abstract> in_part, int in_sub_tab) {
+        game_manager::getInstance().vexel_root->add_child(in_part.get());
+        static_cast<ui::common::part_abstract&>(*in_part).init_list();
+        in_part->show(in_sub_tab);
+        const auto* const list = dynamic_cast<const List*>(in_part->list());
+        std::vector<std::pair<int, int>> rows;
+        if (list)
+            for (const auto& row : list->records()) rows.push_back(fields(row));
+        in_part->dispose();
+        return rows;
+    };
+    using item_list = shop::item::list::list;
+    EXPECT_EQ(records_of.operator()<shop::item::list::list>(engine::make<shop::shop_item>(atlas.get(), box), 1),
+              (std::vector<std::pair<int, int>>{{item_list::GOODS_TYPE_AD, 2},
+                                                {item_list::GOODS_TYPE_AD, 3},
+                                                {item_list::GOODS_TYPE_SPECIAL, 7},
+                                                {item_list::GOODS_TYPE_SPECIAL, 8},
+                                                {item_list::GOODS_TYPE_SPECIAL, 9},
+                                                {item_list::GOODS_TYPE_SPECIAL, 10}}));
+    EXPECT_EQ(records_of.operator()<shop::goods::list::list>(engine::make<shop::shop_goods>(atlas.get(), box), 2),
+              (std::vector<std::pair<int, int>>{{0, 6}, {0, 7}, {0, 8}, {0, 9}, {0, 10}, {0, 11}}));
+    EXPECT_EQ(records_of.operator()<shop::special::list::list>(engine::make<shop::shop_special>(atlas.get(), box), 0),
+              (std::vector<std::pair<int, int>>{{1, 164}, {1, 163}, {1, 307}}));
+    // Without cards the shield list holds the four paid picks, and the cube list its three bare item types.
+    EXPECT_EQ(
+        records_of.operator()<shop::equipment::list::list>(engine::make<shop::shop_equipment>(atlas.get(), box), 1),
+        (std::vector<std::pair<int, int>>{{7, 1}, {0, 1}, {1, 1}, {11, 1}}));
+    EXPECT_EQ(records_of.operator()<shop::equipment::cube_list::list>(
+                  engine::make<shop::shop_equipment>(atlas.get(), box), shop::shop_equipment::TAB_TYPE_CUBE),
+              (std::vector<std::pair<int, int>>{{15, -1}, {16, -1}, {17, -1}}));
+}
+
 // The titles and descriptions (20) and pity lines (17) of every kind of pick and cube row keep their size in every
 // language, on every equipment type.
 TEST_F(shop_tabs, pick_rows_keep_their_text_sizes_in_every_language) {
-    auto* const list =
-        add_list<contents::shop::shop_row>(game_manager::getInstance().vexel_root.get(), {0, 200, 768, 400},
-                                           {.item_height = contents::shop::ROW_HEIGHT}, atlas.get());
+    auto* const list = add_list<contents::shop::shop_row_of<contents::shop::offer>>(
+        game_manager::getInstance().vexel_root.get(), {0, 200, 768, 400}, {.item_height = contents::shop::ROW_HEIGHT},
+        atlas.get());
     for (const auto language : LANGUAGES) {
         lang_manager::getInstance().set_lang(language);
         for (int kind = contents::shop::offer_kind::PICK_PREMIUM;

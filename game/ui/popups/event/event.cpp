@@ -112,11 +112,11 @@ void event::init_contents() {
     };
     using contents::shop::add_shop_list;
     using contents::shop::offer_list;
-    using contents::shop::shop_row;
-    add_list_part(add_shop_list<offer_list<goods_rows>, shop_row>);
+    using offer_row = contents::shop::shop_row_of<contents::shop::offer>;
+    add_list_part(add_shop_list<offer_list<goods_rows>, offer_row>);
     add_part(engine::make<roulette_part>(atlas_, room));
-    add_list_part(add_shop_list<offer_list<buff_rows>, shop_row>);
-    add_list_part(add_shop_list<offer_list<event_rows>, shop_row>);
+    add_list_part(add_shop_list<offer_list<buff_rows>, offer_row>);
+    add_list_part(add_shop_list<offer_list<event_rows>, offer_row>);
     complete_init();
 }
 
