@@ -809,6 +809,11 @@ part_equipment::part_equipment(engine::texture_atlas* in_atlas)
 part_item::part_item(engine::texture_atlas* in_atlas)
     : paged_part(in_atlas, DUNGEON_HELP_PAGES, std::vector<help_page::build>{stones}) {}
 
+void desc::part_desc::init() {
+    paged_part::init();
+    init_arrow();
+}
+
 engine::ref<help_page> desc::part_desc::make_page(int in_at, engine::rect in_room, help_page::build in_build) {
     if (in_at == 0) return engine::make<page1>(in_room, std::move(in_build));
     return paged_part::make_page(in_at, in_room, std::move(in_build));
