@@ -32,6 +32,7 @@
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/sound/sound_manager.h"
 #include "game/ui/common/tab/icon_tab.h"
+#include "game/ui/common/tab/tab_list.h"
 #include "game/ui/popup/args/cube_pick_overview_arg.h"
 #include "game/ui/popup/args/reward_detail_equipment_card_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
@@ -745,6 +746,36 @@ TEST_F(shop_journey, the_community_gift_comes_once) {
     EXPECT_EQ(purse().gold(), gold + logic::event::connect_manager::LIKE_GOLD);
     EXPECT_EQ(purse().ruby(), ruby + logic::event::connect_manager::LIKE_RUBY);
     EXPECT_FALSE(logic::event::event_manager::getInstance().is_exist_event());
+}
+
+// Every sub-tab caption of the shop, in every language, is set at its full size, its ink clear of its face's rims.
+TEST_F(shop_journey, the_sub_tab_captions_keep_their_size_and_stay_clear_of_their_faces_edges) {
+    constexpr double RIM = 12;
+    int captions = 0;
+    for (const char* language : {"en", "ja", "zh-TW", "zh-CN"}) {
+        drive::options options{.profile = "late"};
+        options.device.language = language;
+        start(options);
+        for (const int tab :
+             {goods::TAB_EQUIPMENT, goods::TAB_SKILL, goods::TAB_ITEM, goods::TAB_GOODS, goods::TAB_SPECIAL}) {
+            ASSERT_TRUE(open(tab, -1));
+            game->run(1);
+            for (const auto& each : game->nodes()) {
+                const auto* const txt = dynamic_cast<const engine::text_field*>(each.node);
+                if (!txt || !dynamic_cast<const sub_tab_item*>(txt->parent())) continue;
+                const engine::rect ink = txt->text_bounds();
+                const double left = txt->local_to_global({ink.x, 0}).x;
+                const double right = txt->local_to_global({ink.x + ink.width, 0}).x;
+                const engine::rect face = txt->parent()->global_bounds();
+                SCOPED_TRACE(std::string(language) + " " + txt->text());
+                EXPECT_EQ(txt->fitted_size(), txt->format().size);
+                EXPECT_GE(left - face.x, RIM);
+                EXPECT_GE(face.right() - right, RIM);
+                ++captions;
+            }
+        }
+    }
+    EXPECT_EQ(captions, 4 * 10);
 }
 
 } // namespace

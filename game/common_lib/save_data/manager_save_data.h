@@ -15,7 +15,8 @@ template <std::size_t Size> struct store_name {
 /// The usual save object, {"i": what one manager saves}:
 ///     using save_data = common_lib::save_data::manager_save_data<"item_data", item_manager>;
 /// The manager is a singleton with `load(const json&)` and `json save()`. A manager that fills several stores takes the
-/// `Keys` too, as in `load(kind, json)` and `save(kind)`. An object without "i" changes nothing.
+/// `Keys` too, as in `load(kind, json)` and `save(kind)`. An object without "i" changes nothing; no object at all is
+/// refused.
 /// A collection has `load_info` and `save_info` instead, and is handed a missing "i" too, as null.
 template <store_name Name, class Manager, auto... Keys>
 class manager_save_data : public save_data_abstract,
@@ -28,6 +29,7 @@ public:
     manager_save_data() : save_data_abstract(DATA_NAME) {}
 
     bool set_info(const engine::json& in_info) override {
+        if (in_info.is_null()) return false;
         if constexpr (IS_COLLECTION) {
             Manager::getInstance().load_info(Keys..., in_info[KEY_INFO]);
         } else if (in_info.has(KEY_INFO)) {

@@ -24,7 +24,7 @@ public:
     bool load_internal(const std::string& in_text, bool in_use_crypt = true);
     bool load_using_obj(const engine::json& in_info);
 
-    /// Takes over a stored object, which is never null.
+    /// Takes over a stored object; refuses none at all (false), changing nothing.
     virtual bool set_info(const engine::json&) { return false; }
     /// The present state as a plain object.
     virtual engine::json make_info_obj() { return {}; }

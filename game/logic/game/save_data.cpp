@@ -41,6 +41,7 @@ bool has_stored_cooltime(int in_ad_type) { return in_ad_type >= 0 && in_ad_type 
 } // namespace
 
 bool save_data::set_info(const engine::json& in_info) {
+    if (in_info.is_null()) return false;
     use_bgm_ = in_info["u_b"].as_bool();
     use_effect_ = in_info["u_f"].as_bool();
     did_accept_terms_and_services_ = in_info["d_a_st"].as_bool();

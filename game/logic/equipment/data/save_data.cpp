@@ -8,6 +8,7 @@ namespace packbound::logic::equipment::data {
 using equipment_card::equipment_card_info_manager;
 
 bool save_data_etc::set_info(const engine::json& in_info) {
+    if (in_info.is_null()) return false;
     equipment_manager::getInstance().load(in_info["n_i"]);
     equipment_card_info_manager::getInstance().load_info(in_info["c_i"]);
     return true;

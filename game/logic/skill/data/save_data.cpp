@@ -6,6 +6,7 @@
 namespace packbound::logic::skill::data {
 
 bool save_data::set_info(const engine::json& in_info) {
+    if (in_info.is_null()) return false;
     info::skill_info_manager::getInstance().load_info(in_info["i"]);
     skill_manager::getInstance().load(in_info["n_i"]);
     return true;

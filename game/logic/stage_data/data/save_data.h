@@ -16,6 +16,7 @@ public:
     stage_record_save_data() : save_data_abstract(Name.text) {}
 
     bool set_info(const engine::json& in_info) override {
+        if (in_info.is_null()) return false;
         info::stage_data_info_manager::getInstance().load_info2(Level, in_info["i"]);
         return true;
     }

@@ -174,15 +174,15 @@ void fire_mountain_about(help_page* in_page, engine::rect in_box) {
         block->add(text, color, is_html);
 }
 
-// The header: the dungeon's picture at its own size over the header's night ground, less a sliver at either side,
+// The header: the dungeon's picture at its own size right under the top rim, less a sliver at either side,
 // its crest at the top middle and the two lines on its darker lower band, as on the entrance's row.
 const header_places HEADER{.icon = {},
-                           .title = {16, 148, 602, 32},
+                           .title = {16, 104, 602, 32},
                            .title_size = 24,
-                           .desc = {16, 180, 602, 25},
+                           .desc = {16, 136, 602, 25},
                            .desc_size = 18,
-                           .picture = {16, 60},
-                           .tabs = {16, 234},
+                           .picture = {16, 16},
+                           .tabs = {16, 182},
                            .tab_pitch = 144,
                            .tab_label = {.box = {5, 12, 130, 32}, .size = 17, .leading = -5},
                            .close = {572, -26},
@@ -808,6 +808,11 @@ part_equipment::part_equipment(engine::texture_atlas* in_atlas)
 
 part_item::part_item(engine::texture_atlas* in_atlas)
     : paged_part(in_atlas, DUNGEON_HELP_PAGES, std::vector<help_page::build>{stones}) {}
+
+void desc::part_desc::init() {
+    paged_part::init();
+    init_arrow();
+}
 
 engine::ref<help_page> desc::part_desc::make_page(int in_at, engine::rect in_room, help_page::build in_build) {
     if (in_at == 0) return engine::make<page1>(in_room, std::move(in_build));

@@ -339,6 +339,8 @@ public:
 
 protected:
     engine::ref<help_page> make_page(int in_at, engine::rect in_room, help_page::build in_build) override;
+    /// Its arrows are made like every paged panel's, and stay hidden over its one page.
+    void init() override;
 };
 } // namespace desc
 

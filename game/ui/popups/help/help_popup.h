@@ -189,19 +189,19 @@ struct header_places {
     text_align_enum line_align = text_align_enum::LEFT;
 };
 
-/// The dungeons' help panel "bg", from its top left corner: the two lines and a strip of a picture under them on the
-/// header's night ground, the tabs under it, and the pages on the lower ground.
+/// The dungeons' help panel "bg", from its top left corner: the two lines right under its top rim and a strip of a
+/// picture under them, the tabs under it, and the pages on the lower ground.
 inline const header_places DUNGEON_HELP_HEADER{.icon = {},
-                                               .title = {30, 70, 562, 32},
+                                               .title = {30, 18, 562, 32},
                                                .title_size = 24,
-                                               .desc = {30, 102, 562, 25},
+                                               .desc = {30, 50, 562, 25},
                                                .desc_size = 18,
-                                               .picture = {16, 130},
-                                               .tabs = {16, 234},
+                                               .picture = {16, 78},
+                                               .tabs = {16, 182},
                                                .tab_pitch = 144,
                                                .tab_label = {.box = {5, 9, 130, 32}, .size = 20},
                                                .close = {580, -26}};
-inline constexpr engine::rect DUNGEON_HELP_PAGES{16, 302, 602, 480};
+inline constexpr engine::rect DUNGEON_HELP_PAGES{16, 250, 602, 480};
 
 /// A dungeon help's own monster list at the top left of its pages, still until its part first shows.
 template <class List> engine::ref<List> add_still_monster_list(engine::container* in_part) {

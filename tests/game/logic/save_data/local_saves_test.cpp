@@ -8,6 +8,7 @@
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/save_data/save_obj_info_manager.h"
 #include "game/logic/user/save_data.h"
+#include "game/obj/item/logic/data/save_data.h"
 #include "game/obj/item/logic/item_enum.h"
 #include "game/obj/item/logic/item_manager.h"
 #include "game/ui/popup/vexel/popup_enums.h"
@@ -30,6 +31,7 @@ using local_saves = rules_test;
 
 logic::user::user_data& player() { return logic::user::user_data::getInstance(); }
 logic::user::save_data& player_save() { return logic::user::save_data::getInstance(); }
+auto& item_save() { return obj::item_save_data::getInstance(); }
 const auto& save_objects() { return logic::save_data::save_obj_info_manager::getInstance().items(); }
 
 json whole_state() {
@@ -136,6 +138,18 @@ TEST_F(local_saves, a_kill_at_any_moment_leaves_the_end_of_some_turn_and_none_ol
     EXPECT_EQ(player().gold() + bought(), PURSE);
     EXPECT_GE(bought(), committed);
     munmap(shared, sizeof(std::atomic<int>));
+}
+
+// A save object takes any stored object, one without its record too, and refuses none at all, changing nothing.
+TEST_F(local_saves, every_save_object_refuses_a_missing_object_and_keeps_its_state) {
+    ASSERT_TRUE(drive::write_profile("mid"));
+    const json sound = whole_state();
+    for (const auto& item : save_objects()) {
+        EXPECT_FALSE(item.instance()->set_info(json())) << item.key();
+        EXPECT_EQ(item.instance()->make_info().dump(), sound[item.key()].dump()) << item.key();
+    }
+    EXPECT_TRUE(item_save().set_info(json::object()));
+    EXPECT_EQ(item_save().make_info().dump(), sound["i"].dump());
 }
 
 TEST_F(local_saves, garbled_stores_and_cloud_copies_crash_nothing) {

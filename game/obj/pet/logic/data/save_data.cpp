@@ -5,6 +5,7 @@
 namespace packbound::obj::pet_logic::data {
 
 bool save_data::set_info(const engine::json& in_info) {
+    if (in_info.is_null()) return false;
     auto& pets = pet_info_manager::getInstance();
     pets.load_info(in_info["i"]);
     pets.load_use_data(in_info["u"]);
