@@ -10,6 +10,7 @@
 #include "game/obj/monster/logic/monster_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
+#include "game/ui/user_pic/user_pic.h"
 #include "game/ui/widgets/reward_slot.h"
 
 namespace packbound::ui::popups::stage_map {
@@ -101,7 +102,11 @@ namespace enemy {
 class item : public cell<obj::unit_index_lv_data, ENEMY_CELL_BOX> {
     engine::display_object* draw_record(engine::sprite* in_parent, const obj::unit_index_lv_data& in_enemy) override {
         const obj::monster_data* const row = obj::monster_table::getInstance().get_data_using_index(in_enemy.index());
-        return row ? kit::add_pic(in_parent, CELL_BOX, row->file_path()) : nullptr;
+        if (!row) return nullptr;
+        // Portraits wait their turn in the shared picture queue, one after another.
+        user_pic* const portrait = in_parent->add_child(engine::make<user_pic>(CELL_BOX.width, CELL_BOX.height));
+        portrait->set_pic_using_url({}, row->file_path());
+        return portrait;
     }
     // A monster opens from its portrait.
     engine::display_object* touch_area(engine::display_object* in_drawn) const override { return in_drawn; }
