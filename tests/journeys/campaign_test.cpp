@@ -329,6 +329,30 @@ TEST_F(campaign, the_clouds_pay_for_touches_and_for_one_advert) {
     EXPECT_EQ(field().run().total_gain_reward_during_game_vec().size(), rewards_before + 1);
 }
 
+TEST_F(campaign, a_grave_opens_to_a_touch_that_ends_on_it_and_a_shut_one_stays_deaf) {
+    start({.profile = "mid"});
+    ASSERT_TRUE(game->battle(0, 12));
+    ASSERT_TRUE(await_fight());
+    make_monsters_endless();
+    field().hero()->unbeatable_start(600);
+    int opened = 0;
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_HIDE_OBJ_TOUCH, owner(), [&] { ++opened; });
+    obj::monster* hidden = field().monster_list()->data().front().get();
+    // Touchable as a monster of a wave that has just come is; the fight's target marks had taken that away.
+    hidden->set_touchable(true);
+    const auto tap_grave = [&] { game->tap({hidden->x(), hidden->y() - 10}); };
+
+    hidden->appear_hide_obj(false);
+    tap_grave();
+    EXPECT_TRUE(hidden->is_hiding());
+    EXPECT_TRUE(hidden->disappear_hide_obj_force());
+    hidden->appear_hide_obj(true);
+    tap_grave();
+    EXPECT_FALSE(hidden->is_hiding());
+    tap_grave();
+    EXPECT_EQ(opened, 1);
+}
+
 // The pause popup's own loading would put out the advert's circle, and the fight would go on behind the advert.
 TEST_F(campaign, the_back_key_cannot_reach_a_battle_held_for_an_advert) {
     start({.profile = "mid"});

@@ -30,6 +30,7 @@ private:
     void on_touch(const engine::touch_event& in_touch);
 
     engine::weak<monster> owner_;
+    bool is_listening_ = false;
 };
 
 } // namespace packbound::obj

@@ -18,6 +18,8 @@ namespace {
 
 constexpr double CLOAKED_ALPHA = 0.3;
 constexpr double KNOCK_BACK_DISTANCE = 50;
+/// How long after its skeleton a monster reports itself loaded.
+constexpr double LOADED_REPORT_DELAY_MS = 1;
 
 } // namespace
 
@@ -68,7 +70,7 @@ void monster::on_loaded_armature_set() {
     model_->init_body(this, unit_enum::BONE_BODY, row()->texture_name());
     set_idle();
     ani_idle();
-    engine::post({this, [this] { dispatch_event(unit_enum::EVENT_LOADED, this); }});
+    engine::set_timeout({this, [this] { dispatch_event(unit_enum::EVENT_LOADED, this); }}, LOADED_REPORT_DELAY_MS);
 }
 
 bool monster::reset_stat() {

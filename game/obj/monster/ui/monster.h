@@ -22,7 +22,7 @@ struct monster_args {
     const unit_inventory_data* inventory = nullptr;
 };
 
-/// An enemy. It sends unit_enum::EVENT_LOADED on the turn after its skeleton has loaded.
+/// An enemy. It sends unit_enum::EVENT_LOADED 1 ms after its skeleton has loaded.
 class monster : public unit {
 public:
     /// The body that plays a monster's animations (obj/monster/body.h).

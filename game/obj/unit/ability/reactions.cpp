@@ -115,7 +115,7 @@ bool follow_up(unit& in_attacker, unit& in_victim, int in_skill_index) {
                                            skill_effect_data{skill_enum::INDEX_DRAGONS_CLAW, -1, claw->ratio() - 1, 1});
         did_fire = true;
     }
-    if (in_skill_index == skill_enum::INDEX_BIG_SWORD && roll(in_attacker, TYPE_ELLY_SKILL_BACKSTEP)) {
+    if (in_skill_index == skill_enum::INDEX_BIG_SWORD && in_attacker.ability_data().is_elly_skill_backstep()) {
         in_victim.set_backstep();
         did_fire = true;
     }
