@@ -339,6 +339,20 @@ TEST_F(bridge, the_result_presents_its_rewards_before_its_countdown_and_the_rebi
     EXPECT_FALSE(counts_down()) << "the rebirth's question has stopped the countdown for good";
 }
 
+TEST_F(bridge, a_reward_popup_closed_while_the_result_pops_in_moves_it_on) {
+    start({.profile = "late", .server = "off"});
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    infinite_bridge_result_arg arg;
+    arg.stage_level = 5;
+    popup_manager::getInstance().show(popup_enums::POPUP_INFINITE_BRIDGE_RESULT, arg);
+    const auto counts_down = [&] { return journey_test::shows(lang_text(lang_enum::STAGE_AUTO_START, 2)); };
+    // The gold line is in, the ways on are not yet.
+    ASSERT_TRUE(game->run_until([&] { return journey_test::shows("x0"); }, 6));
+    EXPECT_TRUE(game->find_all("btn_world").empty());
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_REWARD_TAKE_POPUP_SHOW);
+    EXPECT_TRUE(game->run_until(counts_down, 2.5));
+}
+
 // The result's group stands on its nearly clear ground, laid before its title; its buttons are the hub's and the
 // bag's, with none to the cards.
 TEST_F(bridge, the_result_lays_its_clear_ground_first_and_has_no_card_button) {

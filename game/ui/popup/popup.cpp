@@ -25,10 +25,7 @@ popup::popup(bool in_need_bg, bool in_use_tween, bool in_is_add_showing_count)
         bg_ = ui_util::init_rect(this, {0, 0, enums::WIDTH(), enums::HEIGHT() * BACKDROP_OVERHANG}, theme::BLACK,
                                  BACKDROP_ALPHA, true);
     if (in_use_tween) fade_ = engine::make<tween_alpha>(this, FADE_DURATION);
-    add_event_listener(engine::ADDED_TO_STAGE, this, [this] {
-        remove_event_listener(engine::ADDED_TO_STAGE, this);
-        init();
-    });
+    ui_util::on_first_joining(this, {this, &popup::init});
 }
 
 bool popup::show(engine::object*) {

@@ -1,6 +1,9 @@
+#include "engine/vexel/asset_store.h"
 #include "engine/vexel/image.h"
 #include "engine/vexel/texture.h"
+#include "engine/vexel/texture_atlas.h"
 #include "game/common_lib/file_loader/file_loader.h"
+#include "game/common_lib/image/image_manager.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_manager.h"
 #include "game/stages/game/bg/bg_list.h"
@@ -57,6 +60,45 @@ TEST_F(bg_list_test, a_stage_of_a_new_region_loads_its_picture_and_one_of_the_sa
         EXPECT_NE(picture().find(one.shows), std::string::npos) << picture();
     }
     expect_one_picture(field->child_at(0));
+}
+
+// The light at the end of the corridor fades with the stages, but a new run finds it there at once.
+TEST_F(bg_list_test, the_end_light_fades_between_stages_and_stands_at_once_on_reset) {
+    const auto atlas = engine::make<engine::texture_atlas>("ingame");
+    atlas->add_texture("light/light_end",
+                       image_manager::getInstance().get_texture(image_manager::BG_WHITE)->region({0, 0, 4, 4}));
+    game_manager::getInstance().asset_manager()->add_atlas("ingame", atlas);
+    const engine::ref<bg_list_abstract> field = make_bg_list(false);
+    game_manager::getInstance().vexel_root->add_child(field.get());
+    EXPECT_FALSE(field->reset(0)) << "nothing to reset before a picture";
+    field->set_bg(1);
+    run(0.5);
+    const engine::display_object* const light = field->child_at(field->num_children() - 1);
+    ASSERT_EQ(field->num_children(), 2) << "the column under the light";
+
+    EXPECT_TRUE(field->set_visible_light(false));
+    run(0.3);
+    EXPECT_TRUE(light->visible());
+    EXPECT_GT(light->alpha(), 0);
+    EXPECT_LT(light->alpha(), 1) << "half way through its fade";
+    run(0.5);
+    EXPECT_FALSE(light->visible());
+
+    EXPECT_TRUE(field->set_visible_light(true));
+    run(0.3);
+    EXPECT_LT(light->alpha(), 1);
+    run(0.5);
+    EXPECT_EQ(light->alpha(), 1);
+
+    field->set_visible_light(false);
+    run(0.7);
+    ASSERT_FALSE(light->visible());
+    EXPECT_TRUE(field->reset(0));
+    EXPECT_TRUE(light->visible());
+    EXPECT_EQ(light->alpha(), 1);
+    run(0.7);
+    EXPECT_TRUE(light->visible()) << "no fade left running from before";
+    EXPECT_EQ(light->alpha(), 1);
 }
 
 // The blood bridge serves every stage: it answers at once, and tells once that both of its pictures are in.

@@ -15,6 +15,8 @@ namespace packbound::stages::cube_dungeon {
 class bg : public stages::held_backdrop {
 public:
     bg() : held_backdrop("full_img/cube_dungeon/") {}
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
 };
 
 /// Holds the vault's backdrop, which never scrolls. It makes the backdrop once it has joined its layer.

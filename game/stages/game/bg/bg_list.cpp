@@ -90,7 +90,12 @@ bool bg_list::reset(double in_intro_pos_y) {
     if (!current_bg_) return false;
     set_y(0);
     current_bg_->reset_pos(in_intro_pos_y);
-    set_visible_light(true);
+    // A new run starts with the light already there; only a stage change on the way fades it.
+    if (img_light_) {
+        engine::kill_tweens_of(img_light_);
+        img_light_->set_alpha(1);
+        img_light_->set_visible(true);
+    }
     return true;
 }
 

@@ -27,12 +27,7 @@ constexpr double FADE_SECONDS = 1;
 } // namespace
 
 // The skeleton and its filter are made when the icon first joins the screen.
-void rebirth_icon::made() {
-    add_event_listener(engine::ADDED_TO_STAGE, this, [this] {
-        remove_event_listener(engine::ADDED_TO_STAGE, this);
-        init();
-    });
-}
+void rebirth_icon::made() { ui_util::on_first_joining(this, {this, &rebirth_icon::init}); }
 
 void rebirth_icon::init() {
     set_bright(0);

@@ -160,7 +160,6 @@ void state_move_for_battle::exit(stage_ingame_abstract* in_stage) {
 }
 
 double state_ready::begin(stage_ingame_abstract* in_stage) {
-    duel_ui(in_stage).ready_time()->set_time(static_cast<int>(DURATION));
     duel_ui(in_stage).ready_time()->show(COUNTDOWN_FADE_SECONDS);
     return DURATION;
 }

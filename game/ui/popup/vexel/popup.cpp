@@ -43,7 +43,7 @@ bool is_awaited(unsigned in_id) {
 popup::popup(bool in_need_bg, bool in_use_tween, double in_bg_alpha, theme::color in_bg_color)
     : use_tween_(in_use_tween), bg_alpha_(in_need_bg ? in_bg_alpha : 0) {
     set_visible(false);
-    add_event_listener(engine::ADDED_TO_STAGE, this, &popup::on_added);
+    ui_util::on_first_joining(this, {this, &popup::init});
     if (!in_need_bg) return;
     img_dark_ = ui_util::init_rect(this, {0, 0, enums::WIDTH(), enums::HEIGHT() * BACKDROP_OVERHANG}, in_bg_color, 0);
     img_dark_->add_event_listener(engine::TOUCH, this, &popup::on_backdrop_touch);
@@ -56,11 +56,6 @@ void popup::on_dispose() {
     atlas_.reset();
     did_add_event_ = false;
     sprite::on_dispose();
-}
-
-void popup::on_added() {
-    remove_event_listener(engine::ADDED_TO_STAGE, this, &popup::on_added);
-    init();
 }
 
 void popup::init() { engine::set_timeout({this, &popup::init_contents}, SHARED_ATLAS_BUILD_DELAY_MS); }

@@ -135,7 +135,6 @@ protected:
 private:
     friend class popup_factory;
 
-    void on_added();
     void on_backdrop_touch(const engine::touch_event& in_touch);
     /// The close button's press; it clicks only when it can still close, as the kit's buttons do.
     void on_close_press();

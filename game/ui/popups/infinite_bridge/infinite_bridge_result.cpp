@@ -92,6 +92,8 @@ void infinite_bridge_result::refresh() {
     game.add_event_listener(game_enum::EVENT_RESULT_AUTO_TIMER_STOP, this, [this] { timer_->stop(); });
     // The back key pauses the bridge behind the result, which must not go on by itself meanwhile.
     game.add_event_listener(game_enum::EVENT_TOUCH_BACK_BTN, this, [this] { timer_->stop(); });
+    // A reward's popup closed before the ways on are in still moves the screen on.
+    listen_for_takes();
     let_team_turn();
     up_.text->set_text(fill_text("{0}F", arg_.stage_level + 1));
     up_.text->set_color(theme::LIGHT_GOOD);
@@ -118,6 +120,7 @@ void infinite_bridge_result::hide_parts() {
 bool infinite_bridge_result::hide(bool in_use_tween) {
     if (!run_end_screen::hide(in_use_tween)) return false;
     timer_->stop();
+    ready_wait_.clear_timeout();
     return true;
 }
 
@@ -142,7 +145,7 @@ void infinite_bridge_result::on_popped(engine::display_object* in_part) {
 }
 
 void infinite_bridge_result::on_takes_done() {
-    engine::set_timeout({this, &infinite_bridge_result::start_ready_timer}, WAIT_BEFORE_COUNT_MS);
+    ready_wait_.set_timeout({this, &infinite_bridge_result::start_ready_timer}, WAIT_BEFORE_COUNT_MS);
 }
 
 void infinite_bridge_result::start_ready_timer() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/logic/util/timeout_obj.h"
 #include "game/ui/popup/args/infinite_bridge_result_arg.h"
 #include "game/ui/popups/result/auto_start_timer.h"
 #include "game/ui/popups/result/run_end_screen.h"
@@ -54,6 +55,8 @@ private:
     void start_rebirth();
 
     infinite_bridge_result_arg arg_;
+    // The wait before the countdown: asked again, it starts over.
+    timeout_obj ready_wait_;
     engine::ref<auto_start_timer> timer_;
     engine::ref<btn_rebirth> rebirth_;
     engine::ref<btn_rebirth_keeper_info> keeper_;

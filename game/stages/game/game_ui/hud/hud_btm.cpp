@@ -2,6 +2,7 @@
 
 #include "game/stages/game/game_ui/hud/btn/btn_abstract.h"
 #include "game/stages/game/game_ui/hud_kit.h"
+#include "game/ui/util/vexel/util.h"
 
 namespace packbound::stages::game_ui {
 
@@ -20,12 +21,7 @@ template <class Button> Button* add_button(engine::container* in_bar, int in_row
 } // namespace
 
 // Built once it joins the screen, so a bar made ahead of its battle stays empty till then.
-void hud_btm::init() {
-    add_event_listener(engine::ADDED_TO_STAGE, this, [this] {
-        remove_event_listener(engine::ADDED_TO_STAGE, this);
-        build();
-    });
-}
+void hud_btm::init() { ui_util::on_first_joining(this, {this, &hud_btm::build}); }
 
 void hud_btm::build() {
     txt_stage_ = add_bitmap_text(this, STAGE_BOX, STAGE_TEXT_SIZE, font_finder::floor_font());
