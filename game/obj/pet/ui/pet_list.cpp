@@ -224,31 +224,19 @@ std::vector<int> pet_list::revival_when_game_result() {
 }
 
 pet* pet_list::change_slot(const pet_slot_change& in_change) {
-    // The new pet steps into the place of the one it replaces.
+    // The new pet steps into the place of the one it replaces. One that has fallen left no place: a pet made now would
+    // stand in the corner of the field, or rise with a fallen team that has not been revived, so it joins when the
+    // team is next made from its slots.
     pet* const leaving = get_pet(in_change.prev_index);
-    const bool has_place = leaving != nullptr;
-    // A pet made while the whole team lies fallen would stand alone on the field, and the team would no longer count
-    // as fallen, so the revival the player pays for could not happen: it joins when the team is next made.
-    if (!leaving && items_.empty()) {
-        if (const hero* leader = battlefield::get_hero(); leader && leader->is_dead()) return nullptr;
-    }
-    engine::point home{0, 0};
-    engine::point place{0, 0};
-    if (leaving) {
-        home = {leaving->home_x(), leaving->home_y()};
-        place = {leaving->x(), leaving->y()};
-        remove_item(leaving);
-    }
-    pet* const joining = make_item(in_change.new_index);
+    if (!leaving) return nullptr;
+    const engine::point place{leaving->x(), leaving->y()};
+    remove_item(leaving);
+    pet* joining = make_item(in_change.new_index);
     if (!joining) return nullptr;
     joining->reset();
-    joining->set_home_pos(home.x, home.y);
     joining->set_position(place.x, place.y);
     joining->hide_hp_gauge();
     refresh_pos(false);
-    // One that replaces no pet on the field, into an empty slot or for a fallen one, has no place to take: it stands
-    // at its new home rather than in the screen's corner.
-    if (!has_place) joining->set_position(joining->home_x(), joining->home_y());
     return joining;
 }
 
