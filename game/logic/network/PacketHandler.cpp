@@ -60,7 +60,7 @@ bool PacketHandler::Handle(engine::tcp_socket& in_socket) {
             in_socket.consume(FIELD_SIZE);
             continue;
         }
-        if (size < Packet::HEAD_SIZE || size > MAX_PACKET_SIZE) return false;
+        if (size < Packet::HEAD_SIZE) return false;
         size_ = size;
         if (in_socket.available().size() < size) break;
         const auto chunks = read_chunks(in_socket.available().substr(0, size));

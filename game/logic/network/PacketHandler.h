@@ -35,7 +35,6 @@ struct DebugPacketHandlerEvent {
 class PacketHandler : public engine::event_dispatcher {
 public:
     static constexpr engine::event<const DebugPacketHandlerEvent&> DEBUG_PACKET{DebugPacketHandlerEvent::DEBUG_PACKET};
-    static constexpr std::size_t MAX_PACKET_SIZE = 1 << 20;
 
     void add_packet_listener(const std::string& in_name, engine::callback<const PacketHandlerEvent&> in_listener);
     /// Dispatches every complete packet. False at one whose size or chunks make no sense: the stream is then lost.

@@ -198,7 +198,9 @@ void ui_scene::add_own_parts(build_step in_step) {
     }
 }
 
+// Before the layer is built there is nothing to show or hide.
 void ui_scene::set_visible_ui(bool in_visible) {
+    if (!hud_) return;
     hud_->set_visible(in_visible);
     skill()->set_visible(in_visible);
     monster_skill_->set_visible(in_visible);
@@ -214,6 +216,7 @@ bool ui_scene::update(double in_elapsed_time, bool in_need_update_cooltime) {
 }
 
 void ui_scene::refresh_usable(bool in_is_enable_state) {
+    if (!monster_skill_) return;
     stages::ui_scene::refresh_usable(in_is_enable_state);
     monster_skill_->refresh(in_is_enable_state);
 }

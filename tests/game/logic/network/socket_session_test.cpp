@@ -30,7 +30,7 @@ TEST_F(socket_session, delivers_whole_packets_and_closes_at_one_that_makes_no_se
     const std::pair<std::string, std::string> cases[] = {
         {hello + std::string(8, '\0') + large + hello, "aba"},
         {hello + with_byte(hello, 0, 5) + hello, "a"},     // shorter than a head
-        {hello + with_byte(hello, 3, 0x7F) + hello, "a"},  // gigabytes long
+        {hello + with_byte(hello, 3, 0x7F) + hello, "a"},  // gigabytes long: waits for the rest
         {hello + with_byte(hello, 11, 0x7F) + hello, "a"}, // more chunks than it holds
         {hello + with_byte(hello, 19, 0x7F) + hello, "a"}, // a chunk past its end
     };

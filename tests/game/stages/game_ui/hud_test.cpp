@@ -19,6 +19,7 @@
 #include "game/stages/game/game_ui/word/revival_time.h"
 #include "game/stages/game/game_ui/word/word.h"
 #include "game/stages/game/scene/ui_scene.h"
+#include "game/stages/pvp_hero/scene/ui_scene.h"
 #include "game/ui/buff_doll/buff_doll_list.h"
 #include "game/ui/popups/result/auto_start_timer.h"
 #include "game/ui/widgets/reward_slot.h"
@@ -236,6 +237,27 @@ TEST_F(hud_test, the_field_hud_builds_its_widgets_in_draw_order_once_it_joins_th
     hud->remove_from_parent();
     game_manager::getInstance().vexel_root->add_child(hud.get());
     EXPECT_EQ(hud->num_children(), static_cast<int>(order.size())) << "built once";
+}
+
+TEST_F(hud_test, the_duel_hud_does_nothing_until_it_joins_the_screen_then_builds_in_draw_order) {
+    const engine::ref<pvp_hero::ui_scene> hud = engine::make<pvp_hero::ui_scene>(nullptr);
+    EXPECT_FALSE(hud->reset(false));
+    EXPECT_FALSE(hud->update(1, true));
+    hud->set_visible_ui(true);
+    hud->set_visible_ui(false);
+    hud->refresh_usable(true);
+    EXPECT_EQ(hud->num_children(), 0);
+
+    game_manager::getInstance().vexel_root->add_child(hud.get());
+    const std::vector<engine::display_object*> order{hud->hud(),        hud->skill(), hud->monster_skill(),
+                                                     hud->ready_time(), hud->title(), hud->result_win(),
+                                                     hud->result_fail()};
+    ASSERT_EQ(hud->num_children(), static_cast<int>(order.size()));
+    for (std::size_t place = 0; place < order.size(); ++place) {
+        ASSERT_NE(order[place], nullptr) << place;
+        EXPECT_EQ(hud->child_at(static_cast<int>(place)), order[place]) << place;
+    }
+    EXPECT_TRUE(hud->reset(false));
 }
 
 TEST_F(hud_test, the_marker_keeps_the_pace_with_which_it_set_out) {
