@@ -3,6 +3,7 @@
 #include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
 #include "game/stages/boss_dungeon/scene/bridge.h"
+#include "tests/support/field_layers.h"
 #include "tests/support/game_test.h"
 
 namespace packbound::stages::boss_dungeon {
@@ -58,12 +59,8 @@ TEST_F(act_bridge, a_walk_ends_each_time_the_first_picture_comes_down_across_the
 TEST_F(act_bridge, its_layers_build_when_they_join_the_field) {
     const engine::ref<bg_scene> ground = engine::make<bg_scene>("full_img/boss_dungeon/");
     const engine::ref<deco_btm_scene> under = engine::make<deco_btm_scene>();
-    EXPECT_EQ(ground->bg(), nullptr);
-    EXPECT_EQ(under->skill_bg_effect(), nullptr);
     int told = 0;
-    ground->add_event_listener(bg_scene::EVENT_COMPLETE_LOAD, ground.get(), [&told] { ++told; });
-    game_manager::getInstance().vexel_root->add_child(ground.get());
-    game_manager::getInstance().vexel_root->add_child(under.get());
+    join_field_layers(*ground, *under, told);
     EXPECT_NE(ground->bg(), nullptr);
     EXPECT_NE(under->skill_bg_effect(), nullptr);
     run(1);

@@ -2,6 +2,7 @@
 #include "game/logic/enums.h"
 #include "game/logic/game/game_manager.h"
 #include "game/stages/cube_dungeon/scene/cube_dungeon_scenery.h"
+#include "tests/support/field_layers.h"
 #include "tests/support/game_test.h"
 
 namespace packbound::stages::cube_dungeon {
@@ -12,12 +13,8 @@ class vault_scenery : public game_test {};
 TEST_F(vault_scenery, its_layers_build_when_they_join_the_field_and_the_backdrop_stands_centred) {
     const engine::ref<bg_scene> ground = engine::make<bg_scene>();
     const engine::ref<deco_btm_scene> under = engine::make<deco_btm_scene>();
-    EXPECT_EQ(ground->bg(), nullptr);
-    EXPECT_EQ(under->skill_bg_effect(), nullptr);
     int told = 0;
-    ground->add_event_listener(bg_scene::EVENT_COMPLETE_LOAD, ground.get(), [&told] { ++told; });
-    game_manager::getInstance().vexel_root->add_child(ground.get());
-    game_manager::getInstance().vexel_root->add_child(under.get());
+    join_field_layers(*ground, *under, told);
     ASSERT_NE(ground->bg(), nullptr);
     ASSERT_NE(ground->bg()->bg(), nullptr);
     ASSERT_NE(under->skill_bg_effect(), nullptr);
