@@ -798,8 +798,8 @@ private:
 
 namespace slot {
 
-/// One of the bridge's services on the plate "shop/layer": the badge, its name over what it does, both in aqua, and
-/// the price button at the right end, dimmed while the bridge is locked.
+/// One of the bridge's services on the plate "shop/layer": the badge, its name at the top of its box over what it does
+/// (centred in its own), both in aqua, and the price button at the right end, dimmed while the bridge is locked.
 class slot_abstract : public engine::sprite {
 public:
     explicit slot_abstract(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
@@ -824,7 +824,7 @@ protected:
         const double half = (BRIDGE_ROW_HEIGHT - 2 * theme::GRID) / 2;
         const theme::text_style line = theme::BODY_LIGHT.colored(BRIDGE_LINE_COLOR);
         txt_title_ = kit::add_text(this, {text_x, theme::GRID, text_width, half}, "", line.sized(BRIDGE_TITLE_SIZE),
-                                   text_align_enum::LEFT, text_align_enum::CENTER);
+                                   text_align_enum::LEFT, text_align_enum::TOP);
         txt_desc_ = kit::add_text(this, {text_x, theme::GRID + half, text_width, half}, "",
                                   line.sized(BRIDGE_DESC_SIZE), text_align_enum::LEFT, text_align_enum::CENTER);
         txt_title_->set_font(font_finder::title_font_vexel());
