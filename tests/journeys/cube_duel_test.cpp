@@ -16,6 +16,7 @@
 #include "game/logic/cube_dungeon/cube_dungeon_entry.h"
 #include "game/logic/cube_dungeon/cube_dungeon_manager.h"
 #include "game/logic/dress/full_set/full_set_info.h"
+#include "game/logic/dress/full_set/full_set_info_manager.h"
 #include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/logic/dungeon/data/local_data.h"
 #include "game/logic/dungeon/dungeon_connect_manager.h"
@@ -36,6 +37,7 @@
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/skill/data/local_data.h"
 #include "game/logic/skill/info/skill_info_manager.h"
+#include "game/logic/skill/skill_manager.h"
 #include "game/logic/stat_obj/stat_obj_enum.h"
 #include "game/logic/stat_obj/stat_obj_manager.h"
 #include "game/logic/user/user_data.h"
@@ -1234,6 +1236,28 @@ TEST_F(side_mode_journey, the_duel_editor_equips_takes_off_and_sets_one_skill_fo
     ASSERT_TRUE(press("해제하기"));
     EXPECT_EQ(duel.skill_index, -1);
     EXPECT_EQ(set->get_skill_index(0), worn_skill);
+}
+
+// The panel's take-off button does nothing, silently, once the set it was shown for is gone.
+TEST_F(side_mode_journey, the_duel_skill_panel_takes_off_nothing_without_its_set) {
+    start({.profile = "late"});
+    ASSERT_TRUE(open_popup(POPUP_CHARACTER_MANAGE_PVP));
+    ASSERT_TRUE(tap_emblem("inventory_icon_skill"));
+    const auto& owned = logic::skill::info::skill_info_manager::getInstance().item_vec();
+    ASSERT_FALSE(owned.empty());
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_SELECT_SKILL, owned[0].index());
+    ASSERT_TRUE(press("장착하기"));
+    game->run(0.5);
+    ASSERT_TRUE(shows("해제하기"));
+    int changes = 0;
+    const auto ear = engine::make<engine::object>();
+    logic::skill::skill_manager::getInstance().add_event_listener(logic::skill::skill_manager::EVENT_EQUIP_SKILL, ear,
+                                                                  [&](int, int) { ++changes; });
+    logic::dress::full_set::full_set_info_manager::getInstance().reset();
+    const int sounds = sound_manager::getInstance().effects_started();
+    ASSERT_TRUE(press("해제하기"));
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds) << "no equip sound";
 }
 
 // A skill card builds its picture first and its lines under it from the top: type, name, description, cost.

@@ -169,6 +169,8 @@ void info_skill::on_press_equip() {
 
 void info_skill::on_press_unequip() {
     if (is_pvp_) {
+        // Without the set it was shown for there is nothing to take off, and no sound.
+        if (!logic::dress::full_set::full_set_info_manager::getInstance().get_item(full_set_index_)) return;
         sound_manager::getInstance().play_effect(sound_enum::SOUND_EQUIPMENT_EQUIP);
         skill_manager::getInstance().set_equip_pvp(skill_enum::SLOT_1, full_set_index_, NO_SKILL, true, true);
         return;
