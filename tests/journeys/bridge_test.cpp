@@ -58,6 +58,15 @@ infinite_bridge_info_manager& progress() { return infinite_bridge_info_manager::
 
 class bridge : public journey_test {
 protected:
+    // The floor result of that floor, opened over the hub without a run.
+    void show_result_over_the_hub(int in_floor) {
+        start({.profile = "late", .server = "off"});
+        ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+        infinite_bridge_result_arg arg;
+        arg.stage_level = in_floor;
+        popup_manager::getInstance().show(popup_enums::POPUP_INFINITE_BRIDGE_RESULT, arg);
+    }
+
     static stage_infinite_bridge& stage() {
         return static_cast<stage_infinite_bridge&>(
             *stage_manager::getInstance().get_stage(stage_enum::ID_INFINITE_BRIDGE));
@@ -340,11 +349,7 @@ TEST_F(bridge, the_result_presents_its_rewards_before_its_countdown_and_the_rebi
 }
 
 TEST_F(bridge, a_reward_popup_closed_while_the_result_pops_in_moves_it_on) {
-    start({.profile = "late", .server = "off"});
-    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
-    infinite_bridge_result_arg arg;
-    arg.stage_level = 5;
-    popup_manager::getInstance().show(popup_enums::POPUP_INFINITE_BRIDGE_RESULT, arg);
+    ASSERT_NO_FATAL_FAILURE(show_result_over_the_hub(5));
     const auto counts_down = [&] { return journey_test::shows(lang_text(lang_enum::STAGE_AUTO_START, 2)); };
     // The gold line is in, the ways on are not yet.
     ASSERT_TRUE(game->run_until([&] { return journey_test::shows("x0"); }, 6));
@@ -356,11 +361,7 @@ TEST_F(bridge, a_reward_popup_closed_while_the_result_pops_in_moves_it_on) {
 // The result's group stands on its nearly clear ground, laid before its title; its buttons are the hub's and the
 // bag's, with none to the cards.
 TEST_F(bridge, the_result_lays_its_clear_ground_first_and_has_no_card_button) {
-    start({.profile = "late", .server = "off"});
-    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
-    infinite_bridge_result_arg arg;
-    arg.stage_level = 100;
-    popup_manager::getInstance().show(popup_enums::POPUP_INFINITE_BRIDGE_RESULT, arg);
+    ASSERT_NO_FATAL_FAILURE(show_result_over_the_hub(100));
     ASSERT_TRUE(game->run_until([&] { return journey_test::shows(lang_text(lang_enum::REBIRTH)); }, 8));
     const std::vector<engine::shown_node> nodes = game->nodes();
     const auto named = [&](std::string_view in_name) {

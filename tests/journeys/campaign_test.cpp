@@ -47,6 +47,15 @@ constexpr std::int64_t BATTLE_TEXTURE_BUDGET = 96'000'000;
 
 class campaign : public field_test {
 protected:
+    // A fight on that normal stage that neither side can end: the waves never run out and the hero does not fall.
+    void hold_a_fight(int in_stage) {
+        start({.profile = "mid"});
+        ASSERT_TRUE(game->battle(0, in_stage));
+        ASSERT_TRUE(await_fight());
+        make_monsters_endless();
+        field().hero()->unbeatable_start(600);
+    }
+
     static void announce(const engine::event<>& in_event) { game_manager::getInstance().dispatch_event(in_event); }
     static void play_by_itself_at(int in_speed_type) {
         logic::game::save_data::getInstance().set_control_type(game_enum::CONTROL_TYPE_AUTO);
@@ -304,11 +313,7 @@ TEST_F(campaign, each_wave_is_drawn_from_its_stage_s_pool) {
 }
 
 TEST_F(campaign, the_clouds_pay_for_touches_and_for_one_advert) {
-    start({.profile = "mid"});
-    ASSERT_TRUE(game->battle(0, 58));
-    ASSERT_TRUE(await_fight());
-    make_monsters_endless();
-    field().hero()->unbeatable_start(600);
+    ASSERT_NO_FATAL_FAILURE(hold_a_fight(58));
 
     obj::reward_maker& white = *field().reward_maker();
     while (!white.did_appear()) white.check_appear();
@@ -330,11 +335,7 @@ TEST_F(campaign, the_clouds_pay_for_touches_and_for_one_advert) {
 }
 
 TEST_F(campaign, a_grave_opens_to_a_touch_that_ends_on_it_and_a_shut_one_stays_deaf) {
-    start({.profile = "mid"});
-    ASSERT_TRUE(game->battle(0, 12));
-    ASSERT_TRUE(await_fight());
-    make_monsters_endless();
-    field().hero()->unbeatable_start(600);
+    ASSERT_NO_FATAL_FAILURE(hold_a_fight(12));
     int opened = 0;
     game_manager::getInstance().add_event_listener(game_enum::EVENT_HIDE_OBJ_TOUCH, owner(), [&] { ++opened; });
     obj::monster* hidden = field().monster_list()->data().front().get();
@@ -355,11 +356,7 @@ TEST_F(campaign, a_grave_opens_to_a_touch_that_ends_on_it_and_a_shut_one_stays_d
 
 // The pause popup's own loading would put out the advert's circle, and the fight would go on behind the advert.
 TEST_F(campaign, the_back_key_cannot_reach_a_battle_held_for_an_advert) {
-    start({.profile = "mid"});
-    ASSERT_TRUE(game->battle(0, 58));
-    ASSERT_TRUE(await_fight());
-    make_monsters_endless();
-    field().hero()->unbeatable_start(600);
+    ASSERT_NO_FATAL_FAILURE(hold_a_fight(58));
     obj::reward_ad_maker& black = *field().reward_ad_maker();
     while (!black.did_appear()) black.check_appear();
     game->run(5);

@@ -46,6 +46,20 @@ using logic::deck::info::deck_info_manager;
 
 class cards : public journey_test {
 protected:
+    // Opens a deck screen on a deck it can show, then shows it again for a deck without a row: that show answers
+    // false and the screen closes.
+    template <class Arg> void expect_an_unknown_deck_closes(popup_id<Arg> in_screen, int in_deck) {
+        ASSERT_TRUE(deck_manager::getInstance().show_detail_popup(in_deck));
+        ASSERT_TRUE(await_popup(in_screen));
+        ui::popup::vexel::popup* const screen = popup_manager::getInstance().get_popup(in_screen);
+        ASSERT_TRUE(screen);
+        const Arg known{in_deck};
+        EXPECT_TRUE(screen->show(&known));
+        const Arg unknown{-5};
+        EXPECT_FALSE(screen->show(&unknown));
+        EXPECT_FALSE(popup_manager::getInstance().is_show(in_screen));
+    }
+
     void enter(const std::string& in_door, int in_popup) {
         start({.profile = "mid"});
         ASSERT_TRUE(open_popup(POPUP_DECK_HOME));
@@ -542,15 +556,7 @@ TEST_F(cards, a_boss_s_poster_lays_its_close_button_after_its_texts_and_reward) 
 TEST_F(cards, a_boss_s_poster_for_an_unknown_deck_closes_and_answers_false) {
     start({.profile = "mid"});
     const deck_data& deck = first_boss_deck();
-    ASSERT_TRUE(deck_manager::getInstance().show_detail_popup(deck.index()));
-    ASSERT_TRUE(await_popup(POPUP_DECK_DETAIL_BOSS));
-    ui::popup::vexel::popup* const poster = popup_manager::getInstance().get_popup(POPUP_DECK_DETAIL_BOSS);
-    ASSERT_TRUE(poster);
-    const deck_detail_boss_arg known{deck.index()};
-    EXPECT_TRUE(poster->show(&known));
-    const deck_detail_boss_arg unknown{-5};
-    EXPECT_FALSE(poster->show(&unknown));
-    EXPECT_FALSE(popup_manager::getInstance().is_show(POPUP_DECK_DETAIL_BOSS));
+    ASSERT_NO_FATAL_FAILURE(expect_an_unknown_deck_closes(POPUP_DECK_DETAIL_BOSS, deck.index()));
 }
 
 // The deck screens asked for a deck they cannot show close at once, and their show says so: popup 10 for a deck
@@ -558,15 +564,7 @@ TEST_F(cards, a_boss_s_poster_for_an_unknown_deck_closes_and_answers_false) {
 TEST_F(cards, a_deck_s_detail_that_cannot_show_its_deck_closes_and_answers_false) {
     start({.profile = "mid"});
     const deck_data& deck = gold_deck_on_offer();
-    ASSERT_TRUE(deck_manager::getInstance().show_detail_popup(deck.index()));
-    ASSERT_TRUE(await_popup(POPUP_DECK_DETAIL));
-    ui::popup::vexel::popup* const detail = popup_manager::getInstance().get_popup(POPUP_DECK_DETAIL);
-    ASSERT_TRUE(detail);
-    const deck_detail_arg known{deck.index()};
-    EXPECT_TRUE(detail->show(&known));
-    const deck_detail_arg unknown{-5};
-    EXPECT_FALSE(detail->show(&unknown));
-    EXPECT_FALSE(popup_manager::getInstance().is_show(POPUP_DECK_DETAIL));
+    ASSERT_NO_FATAL_FAILURE(expect_an_unknown_deck_closes(POPUP_DECK_DETAIL, deck.index()));
 
     ASSERT_TRUE(deck_manager::getInstance().buy(deck.index()));
     game->run(1);
