@@ -85,10 +85,7 @@ bool equipment_fix_grade_info_manager::load_info(const engine::json& in_data) {
     for (const engine::json* entry : lists::entries(in_data)) {
         const int position = find((*entry)[equipment_fix_grade_info::KEY_GRADE_TYPE].as_int(),
                                   (*entry)[equipment_fix_grade_info::KEY_EQUIPMENT_TYPE].as_int());
-        // A damaged copy may hold any number: a count past the last step would never meet a guarantee again.
-        if (position >= 0)
-            counters_[position].set_count(std::clamp((*entry)[equipment_fix_grade_info::KEY_COUNT].as_int(), 0,
-                                                     static_cast<int>(PICK_PREMIUM_FIX_GRADE_A_COUNT) - 1));
+        if (position >= 0) counters_[position].set_count((*entry)[equipment_fix_grade_info::KEY_COUNT].as_int());
     }
     return !in_data.is_null();
 }

@@ -89,8 +89,8 @@ void ui_scene::init() {
                                     text_align_enum::CENTER);
 
     // The arrows stand under the stat panel and the item slots, which are added after them.
-    arrows_ = add_child(engine::make<world::select_character_arrow>());
-    arrows_->set_position(ARROWS_PLACE.x, enums::HEIGHT() - ARROWS_PLACE.y);
+    select_character_arrow_ = add_child(engine::make<world::select_character_arrow>());
+    select_character_arrow_->set_position(ARROWS_PLACE.x, enums::HEIGHT() - ARROWS_PLACE.y);
     stat_ = add_child(engine::make<world::stat>());
     stat_->set_position(STAT_PLACE.x, enums::HEIGHT() - STAT_PLACE.y);
     stat_item_ = add_child(engine::make<stat_item_list>());
@@ -111,7 +111,7 @@ bool ui_scene::reset() {
     if (!stat_) return false;
     buff_doll_list_->refresh(obj::item_enum::BUFF_DOLL_TYPE_ALL);
     buff_doll_list_->show(DOLLS_FADE_SEC);
-    arrows_->hide();
+    select_character_arrow_->hide();
     stat_->hide();
     stat_item_->hide();
     refresh_stage();

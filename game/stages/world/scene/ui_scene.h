@@ -45,7 +45,7 @@ public:
     /// False once the floor text is gone.
     bool refresh_stage();
 
-    world::select_character_arrow* select_character_arrow() const { return arrows_; }
+    world::select_character_arrow* select_character_arrow() const { return select_character_arrow_; }
     world::stat* stat() const { return stat_; }
     stat_item_list* stat_item() const { return stat_item_; }
     decoration* deco_start_arrow() const { return deco_start_arrow_; }
@@ -64,7 +64,7 @@ private:
     engine::ref<text_button> btn_option_;
     engine::ref<decoration> deco_start_arrow_;
     engine::ref<engine::text_field> txt_stage_;
-    engine::ref<world::select_character_arrow> arrows_;
+    engine::ref<world::select_character_arrow> select_character_arrow_;
     engine::ref<world::stat> stat_;
     engine::ref<stat_item_list> stat_item_;
     engine::ref<buff_doll_list> buff_doll_list_;

@@ -148,6 +148,9 @@ TEST_F(equipment_picks, a_pity_record_sets_only_the_counters_it_names) {
     EXPECT_EQ(pity().item_vec().size(), 7U);
     EXPECT_FALSE(pity().load_info(engine::json()));
     EXPECT_EQ(pity().get_count(GRADE_TYPE_PREMIUM, TYPE_WEAPON), 7);
+    // A count is read as it stands, even one that a pick never leaves behind.
+    ASSERT_TRUE(pity().load_info(parse(R"({"0": {"g_t": 1, "e_t": 1, "c": 12}})")));
+    EXPECT_EQ(pity().get_count(GRADE_TYPE_PREMIUM, TYPE_SHIELD), 12);
     pity().reset(false);
 }
 
