@@ -21,6 +21,7 @@
 #include "game/ui/util/vexel/util.h"
 #include "game/ui/widgets/card_frame.h"
 #include "game/ui/widgets/reward_cell.h"
+#include "game/ui/widgets/reward_obj_armor.h"
 #include "game/ui/widgets/reward_obj_pet.h"
 #include "game/ui/widgets/reward_slot.h"
 #include "tests/support/game_test.h"
@@ -831,6 +832,18 @@ TEST_F(widgets_test, a_boss_decks_slot_clicks_as_it_opens_its_card) {
     run(0.5);
     EXPECT_EQ(sound_manager::getInstance().effects_started(), before + 1);
     EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_CARD_PICK.value));
+}
+
+// The armour preview opens the piece's detail by itself once its figure stands, and clicks as it does.
+TEST_F(widgets_test, the_armour_preview_clicks_as_it_opens_its_piece) {
+    auto* const preview = root()->add_child(engine::make<reward_obj_armor>(0));
+    preview->set_position(300, 400);
+    run(1);
+    const int before = sound_manager::getInstance().effects_started();
+    tap(300 + 90, 400 - 30 + 80);
+    run(0.5);
+    EXPECT_EQ(sound_manager::getInstance().effects_started(), before + 1);
+    EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE.value));
 }
 
 // A reward cell is its button with the slot over it at the button's full size, and the amount; no ground of its own.
