@@ -6,6 +6,7 @@
 #include "game/obj/equipment_sub/equipment_sub_list.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/reward/logic/reward_manager.h"
+#include "game/sound/sound_manager.h"
 #include "game/ui/widgets/touch_area.h"
 
 namespace packbound {
@@ -31,6 +32,7 @@ void reward_obj_armor::on_figure_loaded() {
     hero_->set_position(hero_->width(), hero_->height());
     btn_ = add_touch_area(this, TOUCH_BOX, {this, [this] {
                                                 if (equipment_index_ < 0) return;
+                                                play_click();
                                                 obj::reward_manager::getInstance().show_detail_popup(
                                                     obj::reward_enum::TYPE_EQUIPMENT, equipment_index_, 1);
                                             }});

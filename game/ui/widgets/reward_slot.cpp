@@ -11,6 +11,7 @@
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/ui/reward_icons.h"
+#include "game/sound/sound_manager.h"
 #include "game/ui/screen.h"
 #include "game/ui/util/kinemo/util.h"
 #include "game/ui/widgets/card_frame.h"
@@ -131,6 +132,8 @@ card_frame* reward_slot_abstract::add_card(int in_card_index, int in_count, bool
     if (in_opens_card)
         on_touch = {this, [in_card_index] {
                         if (in_card_index < 0) return;
+                        // The slot opens the card itself, so the touch clicks.
+                        play_click();
                         logic::card::card_manager::getInstance().show_pick_card(in_card_index, false, false);
                     }};
     // A boss deck's card keeps the small card's own size, whatever the slot's.

@@ -13,6 +13,7 @@
 #include "game/ui/popup/vexel/popup_factory.h"
 #include "game/ui/screen.h"
 #include "tests/support/game_test.h"
+#include "tests/support/own_assets.h"
 
 namespace packbound {
 namespace {
@@ -231,6 +232,17 @@ TEST_F(popup_test, a_missing_atlas_gives_the_touch_back_and_says_so) {
     ASSERT_TRUE(press("Confirm"));
     run(1);
     EXPECT_TRUE(popups().is_show(POPUP_COMMON)) << "a screen that the battle waits on is tried again";
+}
+
+// The credits stand on one picture: without it they never show, tell nothing, and leave no circle behind.
+TEST_F(popup_test, the_credits_without_their_picture_quietly_stay_away) {
+    const own_assets assets(data_dir);
+    assets.remove("images/full_img/developer/bg.jpg");
+    popups().show(POPUP_DEVELOPER);
+    run(1);
+    EXPECT_EQ(popups().get_popup(POPUP_DEVELOPER), nullptr);
+    EXPECT_FALSE(popups().is_show_anyting());
+    EXPECT_FALSE(loading_manager::getInstance().is_show_circle());
 }
 
 TEST_F(popup_test, a_question_is_answered_only_by_its_buttons_and_only_once) {

@@ -2,9 +2,12 @@
 
 #include "game/common_lib/image/image_manager.h"
 #include "game/logic/buff_doll/buff_doll_time_manager.h"
+#include "game/logic/deck/data/local_data.h"
+#include "game/logic/deck/deck_enum.h"
 #include "game/obj/item/logic/item_enum.h"
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
+#include "game/sound/sound_manager.h"
 #include "game/ui/buff_doll/buff_doll_list.h"
 #include "game/ui/common/part_abstract.h"
 #include "game/ui/common/tab/tab_list.h"
@@ -18,6 +21,7 @@
 #include "game/ui/util/vexel/util.h"
 #include "game/ui/widgets/card_frame.h"
 #include "game/ui/widgets/reward_cell.h"
+#include "game/ui/widgets/reward_obj_armor.h"
 #include "game/ui/widgets/reward_obj_pet.h"
 #include "game/ui/widgets/reward_slot.h"
 #include "tests/support/game_test.h"
@@ -812,6 +816,34 @@ TEST_F(widgets_test, a_pet_preview_opens_its_pet_from_its_slot_alone) {
     tap_middle(*preview->children().front());
     run(0.5);
     EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_PET_DETAIL.value));
+}
+
+// A boss deck's slot opens its card by itself, so its touch clicks.
+TEST_F(widgets_test, a_boss_decks_slot_clicks_as_it_opens_its_card) {
+    const auto* const deck = logic::deck::data::local_data::getInstance().find([](const auto& in_row) {
+        return in_row.type() == logic::deck::deck_enum::TYPE_BOSS && in_row.card_count() > 0;
+    });
+    ASSERT_NE(deck, nullptr);
+    auto* const slot = root()->add_child(reward_slot_factory::getInstance().make_for_deck(deck, true, 1, 0, 0));
+    slot->set_position(300, 400);
+    run(0.5);
+    const int before = sound_manager::getInstance().effects_started();
+    tap_middle(*slot);
+    run(0.5);
+    EXPECT_EQ(sound_manager::getInstance().effects_started(), before + 1);
+    EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_CARD_PICK.value));
+}
+
+// The armour preview opens the piece's detail by itself once its figure stands, and clicks as it does.
+TEST_F(widgets_test, the_armour_preview_clicks_as_it_opens_its_piece) {
+    auto* const preview = root()->add_child(engine::make<reward_obj_armor>(0));
+    preview->set_position(300, 400);
+    run(1);
+    const int before = sound_manager::getInstance().effects_started();
+    tap(300 + 90, 400 - 30 + 80);
+    run(0.5);
+    EXPECT_EQ(sound_manager::getInstance().effects_started(), before + 1);
+    EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE.value));
 }
 
 // A reward cell is its button with the slot over it at the button's full size, and the amount; no ground of its own.

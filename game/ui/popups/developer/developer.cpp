@@ -1,7 +1,6 @@
 #include "game/ui/popups/developer/developer.h"
 
 #include "game/common_lib/file_loader/file_loader.h"
-#include "game/loading/loading_manager.h"
 #include "game/logic/log/log.h"
 #include "game/logic/stage_data/stage_data_manager.h"
 #include "game/ui/screen.h"
@@ -18,12 +17,18 @@ constexpr engine::point RIGHT_FIGURE{475, 570};
 void developer::init() {
     const auto on_loaded = [this](const std::string&, engine::texture* in_picture) {
         picture_ = in_picture;
-        picture_ ? init_contents() : fail_load();
+        if (picture_)
+            init_contents();
+        else
+            give_up();
     };
-    loading_manager::getInstance().show_circle();
+    show_loading_circle();
     file_loader::getInstance().load_img(enums::img_path("full_img/developer/bg.jpg"), {this, on_loaded},
                                         {this, [on_loaded](const std::string& in_url) { on_loaded(in_url, nullptr); }});
 }
+
+// Without its picture the credits never show, and say nothing; the circle must not stay behind.
+void developer::give_up() { popup_manager::getInstance().remove_item(popup_enums::POPUP_DEVELOPER); }
 
 void developer::init_contents() {
     init_group();
