@@ -7,7 +7,7 @@
 namespace packbound::logic::ability::ability_enum {
 
 namespace cooltime_enum = obj::cooltime_enum;
-namespace skill_enum = skill::skill_enum;
+using skill_enum = skill::skill_enum;
 namespace stat_enum = obj::stat_enum;
 
 int convert_to_skill_index(int in_index) {

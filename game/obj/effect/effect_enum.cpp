@@ -7,11 +7,10 @@ namespace packbound::obj::effect_enum {
 namespace {
 
 int get_skill_effect_type(int in_skill_index) {
-    using namespace logic::skill::skill_enum;
     switch (in_skill_index) {
-    case INDEX_PINK_FLARE_SKELETON_KING: return TYPE_PINK_FLARE;
-    case INDEX_FIREBALL_A_UNIT: return TYPE_BOMB;
-    case INDEX_FIREBALL_BERSERKER: return TYPE_BOMB_BERSERKER;
+    case logic::skill::skill_enum::INDEX_PINK_FLARE_SKELETON_KING: return TYPE_PINK_FLARE;
+    case logic::skill::skill_enum::INDEX_FIREBALL_A_UNIT: return TYPE_BOMB;
+    case logic::skill::skill_enum::INDEX_FIREBALL_BERSERKER: return TYPE_BOMB_BERSERKER;
     default: return TYPE_ATTACK1;
     }
 }

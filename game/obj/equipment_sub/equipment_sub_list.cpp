@@ -89,11 +89,10 @@ public:
 
 protected:
     bool use_skill() override {
-        using namespace skill_enum;
         unit* from = wearer();
         if (!from) return false;
-        for (unit* target :
-             util_skill::find_target2(from, -1, ACTION_TYPE_ATTACK, TARGET_TYPE_ONE, TARGET_TEAM_ENEMY)) {
+        for (unit* target : util_skill::find_target2(from, -1, skill_enum::ACTION_TYPE_ATTACK,
+                                                     skill_enum::TARGET_TYPE_ONE, skill_enum::TARGET_TEAM_ENEMY)) {
             double delay = 0;
             for (const unit_bullet_info& info : data().bullet_info_vec()) {
                 bullet_manager::getInstance().make_bullet(

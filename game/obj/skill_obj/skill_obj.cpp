@@ -9,8 +9,6 @@
 namespace packbound::obj {
 namespace {
 
-using namespace skill_enum;
-
 constexpr double PINK_FLARE_VOLUME = 4;
 /// A monster's fireball falls on the player's half of the field.
 constexpr double MONSTER_FIREBALL_DROP = 400;
@@ -29,8 +27,8 @@ engine::point place_anduriel_fireball(const unit* in_caster) {
 
 double get_anchor_y(const unit& in_target, int in_position) {
     switch (in_position) {
-    case POSITION_TOP: return in_target.origin_y();
-    case POSITION_BTM: return in_target.y();
+    case skill_enum::POSITION_TOP: return in_target.origin_y();
+    case skill_enum::POSITION_BTM: return in_target.y();
     default: return in_target.center_y();
     }
 }
@@ -45,7 +43,8 @@ void skill_obj_each_data::dispose() {
 
 decoration* skill_obj_abstract::add_deco(const std::string& in_name, double in_x, double in_y,
                                          engine::callback<decoration*> in_on_loaded) {
-    decoration* deco = deco_util::init_deco(this, make_db_path(in_name), in_x, in_y, {.play_after_init = false});
+    decoration* deco =
+        deco_util::init_deco(this, skill_enum::make_db_path(in_name), in_x, in_y, {.play_after_init = false});
     deco->add_event_listener(decoration::EVENT_LOADED, std::move(in_on_loaded));
     return deco;
 }
@@ -53,13 +52,15 @@ decoration* skill_obj_abstract::add_deco(const std::string& in_name, double in_x
 void skill_obj_abstract::play_sound() {
     sound_manager& sounds = sound_manager::getInstance();
     switch (data_.index()) {
-    case INDEX_THUNDER:
-    case INDEX_THUNDER_BLACK: sounds.play_effect(sound_enum::SOUND_SKILL_THUNDER); break;
-    case INDEX_FIREBALL:
-    case INDEX_FIREBALL_RED: sounds.play_effect(sound_enum::SOUND_SKILL_FIREBALL); break;
-    case INDEX_PINK_FLARE:
-    case INDEX_PINK_FLARE_SKELETON_KING:
-    case INDEX_PINK_FLARE_ALL: sounds.play_effect(sound_enum::SOUND_SKILL_PINK_FLARE, PINK_FLARE_VOLUME); break;
+    case skill_enum::INDEX_THUNDER:
+    case skill_enum::INDEX_THUNDER_BLACK: sounds.play_effect(sound_enum::SOUND_SKILL_THUNDER); break;
+    case skill_enum::INDEX_FIREBALL:
+    case skill_enum::INDEX_FIREBALL_RED: sounds.play_effect(sound_enum::SOUND_SKILL_FIREBALL); break;
+    case skill_enum::INDEX_PINK_FLARE:
+    case skill_enum::INDEX_PINK_FLARE_SKELETON_KING:
+    case skill_enum::INDEX_PINK_FLARE_ALL:
+        sounds.play_effect(sound_enum::SOUND_SKILL_PINK_FLARE, PINK_FLARE_VOLUME);
+        break;
     default: break;
     }
 }
@@ -89,12 +90,13 @@ void skill_obj_one::start_ani() {
 }
 
 void skill_obj_one::set_pos() {
-    if (data_.index() == INDEX_FIREBALL_ANDURIEL) {
+    if (data_.index() == skill_enum::INDEX_FIREBALL_ANDURIEL) {
         const engine::point at = place_anduriel_fireball(obj_data_.from());
         set_position(at.x, at.y);
         return;
     }
-    const bool is_dropped = data_.index() == INDEX_FIREBALL && obj_data_.from() && obj_data_.from()->is_monster();
+    const bool is_dropped =
+        data_.index() == skill_enum::INDEX_FIREBALL && obj_data_.from() && obj_data_.from()->is_monster();
     set_position(data_.offset_x(), data_.offset_y() + (is_dropped ? MONSTER_FIREBALL_DROP : 0));
 }
 

@@ -12,8 +12,6 @@
 namespace packbound::obj {
 namespace {
 
-using namespace skill_enum;
-
 constexpr engine::point MAGIC_CIRCLE_SIZE{618, 603};
 /// Real time for which a magic circle shows before its skill.
 constexpr double MAGIC_CIRCLE_MS = 1000;
@@ -22,7 +20,7 @@ constexpr const char* BLOOD_CIRCLE = "skill_magic_circle_blood";
 constexpr int PINK_FLARE_COUNT = 3;
 
 void show_background(const std::string& in_name, position in_at) {
-    game_etc_manager::getInstance().skill_bg_effect_make(make_db_path(in_name), in_name, in_at);
+    game_etc_manager::getInstance().skill_bg_effect_make(skill_enum::make_db_path(in_name), in_name, in_at);
 }
 
 /// Shows a circle centred at that share of the screen's height, and goes on when it has turned.
@@ -90,10 +88,13 @@ private:
         const unit& caster = *obj_data_.from();
         const double chance = BLEEDING_CHANCE + caster.ability_data().get_stat_value(
                                                     ability_enum::TYPE_SKILL_THUNDER_BLACK_BLEEDING_PROB_ADD);
-        const skill_effect_data bleeding{INDEX_BLEEDING,           BLEEDING_SECONDS,
-                                         BLEEDING_RATIO,           chance,
-                                         buff_enum::TYPE_BLEEDING, caster.stat().attack() * BLEEDING_RATIO};
-        skill_obj_manager::getInstance().do_effect(obj_data_.recast(INDEX_BLEEDING, bleeding), true);
+        const skill_effect_data bleeding{skill_enum::INDEX_BLEEDING,
+                                         BLEEDING_SECONDS,
+                                         BLEEDING_RATIO,
+                                         chance,
+                                         buff_enum::TYPE_BLEEDING,
+                                         caster.stat().attack() * BLEEDING_RATIO};
+        skill_obj_manager::getInstance().do_effect(obj_data_.recast(skill_enum::INDEX_BLEEDING, bleeding), true);
         return true;
     }
 
@@ -403,25 +404,26 @@ public:
 
 engine::ref<skill_obj_abstract> make_one(const skill_data& in_skill, const skill_obj_data& in_cast) {
     switch (in_skill.index()) {
-    case INDEX_FIREBALL_RED: return engine::make<skill_obj_fireball_red>(in_skill, in_cast);
-    case INDEX_THUNDER_BLACK: return engine::make<skill_obj_thunder_black>(in_skill, in_cast);
-    case INDEX_BLEEDING: return engine::make<skill_obj_bleeding>(in_skill, in_cast);
-    case INDEX_DRAGON_FIRE: return engine::make<skill_obj_dragon_fire>(in_skill, in_cast);
-    case INDEX_DRAGON_FIRE_FRONT: return engine::make<skill_obj_dragon_fire_front>(in_skill, in_cast);
-    case INDEX_DRAGON_FIRE_VARID: return engine::make<skill_obj_dragon_fire_varid>(in_skill, in_cast);
-    case INDEX_DRAGON_FIRE_DROY: return engine::make<skill_obj_dragon_fire_droy>(in_skill, in_cast);
+    case skill_enum::INDEX_FIREBALL_RED: return engine::make<skill_obj_fireball_red>(in_skill, in_cast);
+    case skill_enum::INDEX_THUNDER_BLACK: return engine::make<skill_obj_thunder_black>(in_skill, in_cast);
+    case skill_enum::INDEX_BLEEDING: return engine::make<skill_obj_bleeding>(in_skill, in_cast);
+    case skill_enum::INDEX_DRAGON_FIRE: return engine::make<skill_obj_dragon_fire>(in_skill, in_cast);
+    case skill_enum::INDEX_DRAGON_FIRE_FRONT: return engine::make<skill_obj_dragon_fire_front>(in_skill, in_cast);
+    case skill_enum::INDEX_DRAGON_FIRE_VARID: return engine::make<skill_obj_dragon_fire_varid>(in_skill, in_cast);
+    case skill_enum::INDEX_DRAGON_FIRE_DROY: return engine::make<skill_obj_dragon_fire_droy>(in_skill, in_cast);
     default: return engine::make<skill_obj_one>(in_skill, in_cast);
     }
 }
 
 engine::ref<skill_obj_abstract> make_each(const skill_data& in_skill, const skill_obj_data& in_cast) {
     switch (in_skill.index()) {
-    case INDEX_DRAGONS_CLAW: return engine::make<skill_obj_dragons_claw>(in_skill, in_cast);
-    case INDEX_PINK_FLARE: return engine::make<skill_obj_pink_flare>(in_skill, in_cast, PINK_FLARE_COUNT);
-    case INDEX_PINK_FLARE_ALL: return engine::make<skill_obj_pink_flare_all>(in_skill, in_cast, PINK_FLARE_COUNT);
-    case INDEX_ATTACK_GUN_ALL: return engine::make<skill_obj_attack_gun_all>(in_skill, in_cast);
-    case INDEX_HEAL_WOOD: return engine::make<skill_obj_heal_wood>(in_skill, in_cast);
-    case INDEX_SKILL_MIU: return engine::make<skill_obj_miu>(in_skill, in_cast);
+    case skill_enum::INDEX_DRAGONS_CLAW: return engine::make<skill_obj_dragons_claw>(in_skill, in_cast);
+    case skill_enum::INDEX_PINK_FLARE: return engine::make<skill_obj_pink_flare>(in_skill, in_cast, PINK_FLARE_COUNT);
+    case skill_enum::INDEX_PINK_FLARE_ALL:
+        return engine::make<skill_obj_pink_flare_all>(in_skill, in_cast, PINK_FLARE_COUNT);
+    case skill_enum::INDEX_ATTACK_GUN_ALL: return engine::make<skill_obj_attack_gun_all>(in_skill, in_cast);
+    case skill_enum::INDEX_HEAL_WOOD: return engine::make<skill_obj_heal_wood>(in_skill, in_cast);
+    case skill_enum::INDEX_SKILL_MIU: return engine::make<skill_obj_miu>(in_skill, in_cast);
     default: return engine::make<skill_obj_each>(in_skill, in_cast);
     }
 }
@@ -429,9 +431,9 @@ engine::ref<skill_obj_abstract> make_each(const skill_data& in_skill, const skil
 } // namespace
 
 engine::ref<skill_obj_abstract> make_skill_obj(const skill_data& in_skill, const skill_obj_data& in_cast) {
-    if (in_skill.show_type() == SHOW_TYPE_ONE) return make_one(in_skill, in_cast);
+    if (in_skill.show_type() == skill_enum::SHOW_TYPE_ONE) return make_one(in_skill, in_cast);
     const auto is_alive = [](const unit* in_target) { return in_target && !in_target->is_dead(); };
-    if (in_skill.show_type() != SHOW_TYPE_EACH ||
+    if (in_skill.show_type() != skill_enum::SHOW_TYPE_EACH ||
         std::none_of(in_cast.target_vec().begin(), in_cast.target_vec().end(), is_alive))
         return nullptr;
     return make_each(in_skill, in_cast);

@@ -17,7 +17,7 @@ class skill_data;
 namespace packbound::obj {
 
 namespace ability_enum = logic::ability::ability_enum;
-namespace skill_enum = logic::skill::skill_enum;
+using skill_enum = logic::skill::skill_enum;
 using logic::ability::data::ability_stat_data;
 using logic::skill::data::skill_data;
 using logic::skill::data::skill_effect_data;

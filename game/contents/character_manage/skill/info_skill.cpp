@@ -12,7 +12,7 @@ namespace {
 
 using logic::skill::skill_manager;
 using logic::skill::data::skill_data;
-namespace skill_enum = logic::skill::skill_enum;
+using skill_enum = logic::skill::skill_enum;
 
 constexpr int ANY_SLOT = -1;
 constexpr int NO_SKILL = -1;

@@ -14,7 +14,7 @@ namespace {
 
 using logic::skill::skill_manager;
 using logic::skill::data::skill_data;
-namespace skill_enum = logic::skill::skill_enum;
+using skill_enum = logic::skill::skill_enum;
 
 constexpr int TYPE_ALL = -1;
 constexpr int ANY_SLOT = -1;

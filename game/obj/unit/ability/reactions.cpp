@@ -148,24 +148,24 @@ bool use_ability_blood_sucking(unit& in_attacker, const unit& in_victim, int in_
 }
 
 optional_effect use_ability_attack(const unit& in_unit) {
-    using namespace skill_enum;
     const int attack = in_unit.stat().attack();
     if (const fired shock = roll_alive(in_unit, ability_enum::TYPE_SHOCK))
-        return {{INDEX_SHOCK, shock->duration(), 1, 1, buff_enum::TYPE_SHOCK, attack * shock->ratio()}};
+        return {{skill_enum::INDEX_SHOCK, shock->duration(), 1, 1, buff_enum::TYPE_SHOCK, attack * shock->ratio()}};
     if (in_unit.is_berserker_mode()) {
         const bool is_melee = in_unit.range() == game_enum::RANGE_TYPE_SHORT;
-        return {{static_cast<int>(is_melee ? INDEX_FIREBALL_BERSERKER : INDEX_FIREBALL_A_UNIT), 0,
-                 BERSERKER_FIREBALL_RATIO, 1}};
+        return {{static_cast<int>(is_melee ? skill_enum::INDEX_FIREBALL_BERSERKER : skill_enum::INDEX_FIREBALL_A_UNIT),
+                 0, BERSERKER_FIREBALL_RATIO, 1}};
     }
     if (const fired fireball = roll_alive(in_unit, TYPE_FIREBALL))
-        return {{INDEX_FIREBALL_A_UNIT, 0, fireball->ratio() - 1, 1}};
+        return {{skill_enum::INDEX_FIREBALL_A_UNIT, 0, fireball->ratio() - 1, 1}};
     if (const fired cut = roll_alive(in_unit, TYPE_BLEEDING_A_UNIT))
-        return {
-            {INDEX_BLEEDING_A_UNIT, cut->duration(), cut->ratio(), 1, buff_enum::TYPE_BLEEDING, attack * cut->ratio()}};
+        return {{skill_enum::INDEX_BLEEDING_A_UNIT, cut->duration(), cut->ratio(), 1, buff_enum::TYPE_BLEEDING,
+                 attack * cut->ratio()}};
     if (const fired dazzle = roll_alive(in_unit, TYPE_DAZZLE_ATTACK))
-        return status(INDEX_SONATA, dazzle->duration(), buff_enum::TYPE_SONATA);
+        return status(skill_enum::INDEX_SONATA, dazzle->duration(), buff_enum::TYPE_SONATA);
     if (const fired slow = roll(in_unit, TYPE_ATTACK_SPEED_REDUCE_WHEN_HURT))
-        return {{INDEX_ATTACK_SPEED_REDUCE, slow->duration(), -slow->ratio(), 1, buff_enum::TYPE_ATTACK_SPEED_DOWN}};
+        return {{skill_enum::INDEX_ATTACK_SPEED_REDUCE, slow->duration(), -slow->ratio(), 1,
+                 buff_enum::TYPE_ATTACK_SPEED_DOWN}};
     return std::nullopt;
 }
 

@@ -106,11 +106,10 @@ bool heal_self(unit& in_unit, const ability_stat_data& in_ability) {
 }
 
 bool heal_team(unit& in_unit, const ability_stat_data& in_ability) {
-    using namespace skill_enum;
-    const unit_vec team =
-        util_skill::find_target2(&in_unit, INDEX_HEAL, ACTION_TYPE_HEAL, TARGET_TYPE_ALL, TARGET_TEAM_MY);
-    return cast_at(in_unit, INDEX_HEAL_WOOD, team, false,
-                   skill_effect_data{INDEX_HEAL_WOOD, -1, in_ability.ratio(), 1, buff_enum::TYPE_HEAL});
+    const unit_vec team = util_skill::find_target2(&in_unit, skill_enum::INDEX_HEAL, skill_enum::ACTION_TYPE_HEAL,
+                                                   skill_enum::TARGET_TYPE_ALL, skill_enum::TARGET_TEAM_MY);
+    return cast_at(in_unit, skill_enum::INDEX_HEAL_WOOD, team, false,
+                   skill_effect_data{skill_enum::INDEX_HEAL_WOOD, -1, in_ability.ratio(), 1, buff_enum::TYPE_HEAL});
 }
 
 // Summons.

@@ -74,6 +74,8 @@ bool unit_equipment_info::load(const engine::json& in_data) {
     if (in_data.is_null()) return false;
     reset();
     for (unsigned slot = 0; slot < SLOT_COUNT; ++slot) {
+        // A key missing from a damaged save leaves its slot empty rather than putting on the bag's first piece,
+        // and a piece saved in two slots is put in the first only, so that it never counts twice.
         const int inventory_index = in_data[SLOT_KEYS[slot]].as_int(-1);
         if (!is_equipped_equipment(inventory_index)) equip_equipment(slot, inventory_index);
     }

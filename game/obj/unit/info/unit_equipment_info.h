@@ -16,7 +16,8 @@ class unit_equipment_info {
 public:
     static constexpr unsigned SLOT_COUNT = 5;
 
-    /// False, and the slot as it was, for a piece that is missing, of another type or already there.
+    /// False, and the slot as it was, for a piece that is missing or already there; a piece of another type
+    /// empties the slot (true).
     bool equip_equipment(unsigned in_slot, int in_inventory_index);
     /// False only for a number that is no slot.
     bool unequip_equipment(unsigned in_slot);

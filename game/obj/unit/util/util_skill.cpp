@@ -18,8 +18,6 @@
 namespace packbound::obj {
 namespace {
 
-using namespace buff_enum;
-
 constexpr int RANDOM_PICK_TRIES = 11;
 constexpr double MIN_STATUS_SECONDS = 0.1;
 /// What is left of an ailment's chance against the boss of a wave.
@@ -103,11 +101,13 @@ unit_vec pick_one(unit_vec in_units, int in_action_type, int in_current_target_i
 }
 
 bool is_slowing(int in_buff_type) {
-    return in_buff_type == TYPE_TIME_STOP || in_buff_type == TYPE_TIME_SLOW || in_buff_type == TYPE_ATTACK_SPEED_DOWN;
+    return in_buff_type == buff_enum::TYPE_TIME_STOP || in_buff_type == buff_enum::TYPE_TIME_SLOW ||
+           in_buff_type == buff_enum::TYPE_ATTACK_SPEED_DOWN;
 }
 
 bool is_ailment(int in_buff_type) {
-    return is_dps_attack(in_buff_type) || in_buff_type == TYPE_SONATA || in_buff_type == TYPE_BUBBLE_PRISON;
+    return buff_enum::is_dps_attack(in_buff_type) || in_buff_type == buff_enum::TYPE_SONATA ||
+           in_buff_type == buff_enum::TYPE_BUBBLE_PRISON;
 }
 
 bool heal(unit& in_target, double in_ratio) {
@@ -165,8 +165,9 @@ unit_vec util_skill::find_target2(unit* in_caster, int in_skill_index, int in_ac
 
 bool util_skill::is_skill_effect_enable(const unit& in_target, const skill_effect_data& in_effect) {
     const int type = in_effect.buff_index();
-    const bool is_timed = type >= static_cast<int>(TYPE_POISON) && type <= static_cast<int>(TYPE_BUBBLE_PRISON) &&
-                          type != static_cast<int>(TYPE_HEAL);
+    const bool is_timed = type >= static_cast<int>(buff_enum::TYPE_POISON) &&
+                          type <= static_cast<int>(buff_enum::TYPE_BUBBLE_PRISON) &&
+                          type != static_cast<int>(buff_enum::TYPE_HEAL);
     if (in_target.is_dead() || (is_timed && in_effect.duration() < MIN_STATUS_SECONDS)) return false;
 
     const unit_ability_data& abilities = in_target.ability_data();
@@ -175,28 +176,30 @@ bool util_skill::is_skill_effect_enable(const unit& in_target, const skill_effec
         return false;
 
     if (!is_ailment(type) || !in_target.is_boss()) return chance::passes(in_effect.probability());
-    return type != TYPE_BUBBLE_PRISON && chance::passes(in_effect.probability() * BOSS_AILMENT_FACTOR);
+    return type != buff_enum::TYPE_BUBBLE_PRISON && chance::passes(in_effect.probability() * BOSS_AILMENT_FACTOR);
 }
 
 bool util_skill::status_change(unit& in_target, const skill_effect_data& in_effect, int in_cooltime_id) {
-    if (in_effect.buff_index() == TYPE_HEAL) return heal(in_target, in_effect.ratio());
+    if (in_effect.buff_index() == buff_enum::TYPE_HEAL) return heal(in_target, in_effect.ratio());
     if (in_effect.duration() <= 0) return false;
     switch (in_effect.buff_index()) {
-    case TYPE_POISON:
-    case TYPE_BLEEDING: start_damage_over_time(in_target, in_effect); return true;
-    case TYPE_SHOCK: start_damage_over_time(in_target, in_effect); [[fallthrough]];
-    case TYPE_TIME_STOP:
-    case TYPE_STUN: in_target.set_stun(); return true;
-    case TYPE_SONATA:
-    case TYPE_BUBBLE_PRISON: in_target.set_dazzle(); return true;
-    case TYPE_CLOCKING: in_target.clocking(); return true;
-    case TYPE_BERSERKER: start_berserker_mode(in_target, in_effect.duration(), BERSERKER_ATTACK_RATIO); return true;
-    case TYPE_ATTACK_SPEED_UP:
-    case TYPE_ATTACK_UP:
-    case TYPE_CRITICAL_RATIO_UP:
-    case TYPE_DEFENCE_UP:
-    case TYPE_TIME_SLOW:
-    case TYPE_ATTACK_SPEED_DOWN:
+    case buff_enum::TYPE_POISON:
+    case buff_enum::TYPE_BLEEDING: start_damage_over_time(in_target, in_effect); return true;
+    case buff_enum::TYPE_SHOCK: start_damage_over_time(in_target, in_effect); [[fallthrough]];
+    case buff_enum::TYPE_TIME_STOP:
+    case buff_enum::TYPE_STUN: in_target.set_stun(); return true;
+    case buff_enum::TYPE_SONATA:
+    case buff_enum::TYPE_BUBBLE_PRISON: in_target.set_dazzle(); return true;
+    case buff_enum::TYPE_CLOCKING: in_target.clocking(); return true;
+    case buff_enum::TYPE_BERSERKER:
+        start_berserker_mode(in_target, in_effect.duration(), BERSERKER_ATTACK_RATIO);
+        return true;
+    case buff_enum::TYPE_ATTACK_SPEED_UP:
+    case buff_enum::TYPE_ATTACK_UP:
+    case buff_enum::TYPE_CRITICAL_RATIO_UP:
+    case buff_enum::TYPE_DEFENCE_UP:
+    case buff_enum::TYPE_TIME_SLOW:
+    case buff_enum::TYPE_ATTACK_SPEED_DOWN:
         return in_target.skill_stat_change(in_effect.buff_index(), in_effect.ratio(), in_effect.duration(),
                                            in_cooltime_id);
     default: return false;
@@ -205,23 +208,23 @@ bool util_skill::status_change(unit& in_target, const skill_effect_data& in_effe
 
 bool util_skill::status_restore(unit& in_target, int in_buff_type, int in_cooltime_id) {
     switch (in_buff_type) {
-    case TYPE_POISON:
-    case TYPE_BLEEDING: in_target.data().reset_hurt_skill_dps(); break;
-    case TYPE_SHOCK: in_target.data().reset_hurt_skill_dps(); [[fallthrough]];
-    case TYPE_SONATA:
-    case TYPE_TIME_STOP:
-    case TYPE_STUN:
-    case TYPE_BUBBLE_PRISON: in_target.set_move(); break;
-    case TYPE_ATTACK_SPEED_UP:
-    case TYPE_TIME_SLOW:
-    case TYPE_ATTACK_SPEED_DOWN:
+    case buff_enum::TYPE_POISON:
+    case buff_enum::TYPE_BLEEDING: in_target.data().reset_hurt_skill_dps(); break;
+    case buff_enum::TYPE_SHOCK: in_target.data().reset_hurt_skill_dps(); [[fallthrough]];
+    case buff_enum::TYPE_SONATA:
+    case buff_enum::TYPE_TIME_STOP:
+    case buff_enum::TYPE_STUN:
+    case buff_enum::TYPE_BUBBLE_PRISON: in_target.set_move(); break;
+    case buff_enum::TYPE_ATTACK_SPEED_UP:
+    case buff_enum::TYPE_TIME_SLOW:
+    case buff_enum::TYPE_ATTACK_SPEED_DOWN:
         in_target.stat().restore_attack_speed(in_cooltime_id);
         in_target.add_cooltime_attack(true);
         break;
-    case TYPE_ATTACK_UP: in_target.stat().restore_attack(in_cooltime_id); break;
-    case TYPE_CRITICAL_RATIO_UP: in_target.stat().restore_critical_ratio(in_cooltime_id); break;
-    case TYPE_DEFENCE_UP: in_target.stat().restore_defence(in_cooltime_id); break;
-    case TYPE_CLOCKING: in_target.unclocking(); break;
+    case buff_enum::TYPE_ATTACK_UP: in_target.stat().restore_attack(in_cooltime_id); break;
+    case buff_enum::TYPE_CRITICAL_RATIO_UP: in_target.stat().restore_critical_ratio(in_cooltime_id); break;
+    case buff_enum::TYPE_DEFENCE_UP: in_target.stat().restore_defence(in_cooltime_id); break;
+    case buff_enum::TYPE_CLOCKING: in_target.unclocking(); break;
     default: return false;
     }
     return true;

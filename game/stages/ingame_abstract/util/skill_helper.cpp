@@ -14,17 +14,17 @@
 #include "game/stages/ingame_abstract/controller_abstract.h"
 
 namespace packbound::stages {
-namespace {
 
-using namespace obj::skill_enum;
+using skill_enum = logic::skill::skill_enum;
+namespace {
 
 int need_mp(int in_skill_index) {
     return logic::skill::info::skill_info_manager::getInstance().get_need_mp(in_skill_index);
 }
 
 bool needs_touched_target(const obj::skill_data& in_skill) {
-    return in_skill.target_type() == TARGET_TYPE_ONE && in_skill.index() != INDEX_REVIVAL &&
-           in_skill.index() != INDEX_REVIVAL_MOMO;
+    return in_skill.target_type() == skill_enum::TARGET_TYPE_ONE && in_skill.index() != skill_enum::INDEX_REVIVAL &&
+           in_skill.index() != skill_enum::INDEX_REVIVAL_MOMO;
 }
 
 /// False when an ability widened the skill but its row is missing.
@@ -34,7 +34,8 @@ bool apply_pet_abilities(obj::pet& in_pet, int& io_skill_index, obj::unit_vec& i
         io_targets = variant->targets;
         return io_skill_index != -1;
     }
-    if (in_pet.index() == obj::pet_enum::INDEX_POCHI && io_skill_index == INDEX_SHIELD && !io_targets.empty()) {
+    if (in_pet.index() == obj::pet_enum::INDEX_POCHI && io_skill_index == skill_enum::INDEX_SHIELD &&
+        !io_targets.empty()) {
         in_pet.ability_data().use_ability_heal_when_shield_use(in_pet, io_targets);
     }
     return true;
@@ -61,11 +62,11 @@ bool skill_helper::touch_skill(obj::unit* in_src, int in_skill_index) {
     if (!needs_touched_target(*skill)) return reserve_skill(in_src, nullptr, in_skill_index);
 
     // A coin must not steal the touch that is meant for the target.
-    if (skill->target_team() == TARGET_TEAM_MY) {
+    if (skill->target_team() == skill_enum::TARGET_TEAM_MY) {
         stage_->pet_list()->set_visible_touch_point(true, true);
         stage_->hero()->set_visible_select(true, true);
         stage_->reward_list()->set_touchable(false);
-    } else if (skill->target_team() == TARGET_TEAM_ENEMY) {
+    } else if (skill->target_team() == skill_enum::TARGET_TEAM_ENEMY) {
         stage_->monster_list()->set_visible_touch_point(true, true);
         stage_->reward_list()->set_touchable(false);
     }

@@ -15,14 +15,13 @@
 namespace packbound {
 
 namespace unit_enum = obj::unit_enum;
+using logic::skill::skill_enum;
 using logic::skill::skill_manager;
 using logic::skill::info::skill_info_manager;
 using logic::user::user_data;
 using skill_table = logic::skill::data::local_data;
 
 namespace {
-
-using namespace logic::skill::skill_enum;
 
 class skills : public loadout_test {
 protected:
@@ -37,53 +36,53 @@ protected:
 TEST_F(skills, buying_checks_level_and_price_and_pays_once) {
     auto& purse = user_data::getInstance();
     purse.gold_add(39999);
-    EXPECT_EQ(buy(INDEX_HEAL), enums::BUY_FAIL_REASON_ENABLE_LEVEL);
+    EXPECT_EQ(buy(skill_enum::INDEX_HEAL), enums::BUY_FAIL_REASON_ENABLE_LEVEL);
     hero().set_exp(unit_enum::MAX_EXP);
-    EXPECT_EQ(buy(INDEX_HEAL), enums::BUY_FAIL_REASON_GOLD_SHORTAGE);
-    EXPECT_EQ(buy(INDEX_FIREBALL), enums::BUY_FAIL_REASON_RUBY_SHORTAGE);
+    EXPECT_EQ(buy(skill_enum::INDEX_HEAL), enums::BUY_FAIL_REASON_GOLD_SHORTAGE);
+    EXPECT_EQ(buy(skill_enum::INDEX_FIREBALL), enums::BUY_FAIL_REASON_RUBY_SHORTAGE);
     EXPECT_TRUE(did_open(popup_enums::POPUP_COMMON));
-    EXPECT_EQ(buy(INDEX_SHOCK), enums::BUY_FAIL_REASON_GOLD_SHORTAGE) << "not for sale";
+    EXPECT_EQ(buy(skill_enum::INDEX_SHOCK), enums::BUY_FAIL_REASON_GOLD_SHORTAGE) << "not for sale";
     EXPECT_FALSE(did_open(popup_enums::POPUP_COMMON));
 
     purse.gold_add(40001);
-    EXPECT_EQ(buy(INDEX_HEAL), enums::BUY_OK);
+    EXPECT_EQ(buy(skill_enum::INDEX_HEAL), enums::BUY_OK);
     EXPECT_TRUE(did_open(popup_enums::POPUP_REWARD_DETAIL_SKILL));
     restart();
-    EXPECT_EQ(buy(INDEX_HEAL), enums::BUY_FAIL_REASON_ALREADY_BUY);
+    EXPECT_EQ(buy(skill_enum::INDEX_HEAL), enums::BUY_FAIL_REASON_ALREADY_BUY);
     EXPECT_EQ(user_data::getInstance().gold(), 40000);
 }
 
 TEST_F(skills, a_third_skill_replaces_the_second) {
     hero().set_exp(unit_enum::MAX_EXP);
-    for (const int index : {INDEX_HEAL, INDEX_FIREBALL, INDEX_SHIELD})
+    for (const int index : {skill_enum::INDEX_HEAL, skill_enum::INDEX_FIREBALL, skill_enum::INDEX_SHIELD})
         EXPECT_TRUE(manager().set_equip(-1, 0, index, true, true, false));
-    EXPECT_FALSE(manager().set_equip(-1, 0, INDEX_HEAL, true, true, false));
+    EXPECT_FALSE(manager().set_equip(-1, 0, skill_enum::INDEX_HEAL, true, true, false));
     restart();
-    EXPECT_EQ(slots(), (std::array<int, 3>{INDEX_HEAL, INDEX_SHIELD, -1}));
+    EXPECT_EQ(slots(), (std::array<int, 3>{skill_enum::INDEX_HEAL, skill_enum::INDEX_SHIELD, -1}));
 
-    EXPECT_TRUE(manager().set_equip(SLOT_3, 0, -1, true, true, true));
+    EXPECT_TRUE(manager().set_equip(skill_enum::SLOT_3, 0, -1, true, true, true));
     EXPECT_FALSE(did_open(popup_enums::POPUP_NOTICE)) << "the slot was empty";
-    EXPECT_TRUE(manager().set_equip(SLOT_1, 0, -1, true, true, true));
+    EXPECT_TRUE(manager().set_equip(skill_enum::SLOT_1, 0, -1, true, true, true));
     EXPECT_TRUE(did_open(popup_enums::POPUP_NOTICE));
 }
 
 TEST_F(skills, the_duel_has_one_slot) {
     hero().set_exp(unit_enum::MAX_EXP);
-    EXPECT_FALSE(manager().set_equip_pvp(SLOT_2, 0, INDEX_HEAL, false, false));
-    EXPECT_TRUE(manager().set_equip_pvp(SLOT_1, 0, INDEX_HEAL, false, false));
-    EXPECT_EQ(hero().pvp_data().skill_index, INDEX_HEAL);
-    EXPECT_TRUE(manager().set_equip_pvp(SLOT_2, 0, -1, false, false));
+    EXPECT_FALSE(manager().set_equip_pvp(skill_enum::SLOT_2, 0, skill_enum::INDEX_HEAL, false, false));
+    EXPECT_TRUE(manager().set_equip_pvp(skill_enum::SLOT_1, 0, skill_enum::INDEX_HEAL, false, false));
+    EXPECT_EQ(hero().pvp_data().skill_index, skill_enum::INDEX_HEAL);
+    EXPECT_TRUE(manager().set_equip_pvp(skill_enum::SLOT_2, 0, -1, false, false));
     EXPECT_EQ(hero().pvp_data().skill_index, -1);
 }
 
 TEST_F(skills, values_follow_the_table) {
-    EXPECT_EQ(owned().get_need_mp(INDEX_HEAL), -1);
-    manager().take(INDEX_HEAL);
-    EXPECT_EQ(owned().get_need_mp(INDEX_HEAL, 0.25), 37);
-    EXPECT_EQ(owned().get_cooltime(INDEX_FIREBALL, 0.5), 7.5);
-    EXPECT_EQ(owned().get_cooltime(INDEX_FIREBALL, 1), 1);
-    EXPECT_EQ(manager().str_ratio(INDEX_FIREBALL, 1.5), "250");
-    EXPECT_EQ(manager().str_ratio(INDEX_HEAL, 0.2), "20");
+    EXPECT_EQ(owned().get_need_mp(skill_enum::INDEX_HEAL), -1);
+    manager().take(skill_enum::INDEX_HEAL);
+    EXPECT_EQ(owned().get_need_mp(skill_enum::INDEX_HEAL, 0.25), 37);
+    EXPECT_EQ(owned().get_cooltime(skill_enum::INDEX_FIREBALL, 0.5), 7.5);
+    EXPECT_EQ(owned().get_cooltime(skill_enum::INDEX_FIREBALL, 1), 1);
+    EXPECT_EQ(manager().str_ratio(skill_enum::INDEX_FIREBALL, 1.5), "250");
+    EXPECT_EQ(manager().str_ratio(skill_enum::INDEX_HEAL, 0.2), "20");
 }
 
 TEST_F(skills, an_unknown_skill_in_a_save_costs_none_of_the_others) {

@@ -177,15 +177,15 @@ TEST_F(pet_families, TheDarkArronHoldsItsFireWithNobodyInSight) {
 }
 
 TEST_F(pet_families, TheGuardTakesTwoSkillsAndThrowsOneBack) {
-    using namespace skill_enum;
     pet* guard = field_pet(INDEX_MUMU, {TYPE_SKILL_REFLECT_100_PERCENT, 1, 1});
     monster* caster = add_dummy();
     for (const unit_vec& expected : {unit_vec{guard, guard}, {guard, guard}, {leader, guard}})
-        EXPECT_EQ(util_skill::find_target2(caster, -1, ACTION_TYPE_ATTACK, TARGET_TYPE_ALL, TARGET_TEAM_ENEMY),
+        EXPECT_EQ(util_skill::find_target2(caster, -1, skill_enum::ACTION_TYPE_ATTACK, skill_enum::TARGET_TYPE_ALL,
+                                           skill_enum::TARGET_TEAM_ENEMY),
                   expected);
 
     for (int blow = 0; blow < 2; ++blow)
-        guard->hurt(caster, 7, unit_enum::DAMAGE_TYPE_REFLECT, 0, INDEX_THUNDER_QUEEN, -1, true);
+        guard->hurt(caster, 7, unit_enum::DAMAGE_TYPE_REFLECT, 0, skill_enum::INDEX_THUNDER_QUEEN, -1, true);
     fight(2);
     EXPECT_EQ(caster->stat().max_hp - caster->hp(), 7);
 }

@@ -7,8 +7,6 @@
 namespace packbound::obj {
 namespace {
 
-using namespace skill_enum;
-
 class casts : public fight_test {
 protected:
     // The hits on each of that many dummies, once the cast has played out.
@@ -27,10 +25,12 @@ protected:
 
 TEST_F(casts, EachKindHitsAsOftenAsItShows) {
     const std::pair<int, std::vector<int>> examples[] = {
-        {INDEX_THUNDER, {1, 1, 1}},     {INDEX_FIREBALL, {1, 1}},          {INDEX_FIREBALL_RED, {2, 2}},
-        {INDEX_THUNDER_BLACK, {1}},     {INDEX_DRAGON_FIRE, {1, 1}},       {INDEX_DRAGONS_CLAW, {4, 4}},
-        {INDEX_PINK_FLARE, {3}},        {INDEX_PINK_FLARE, {1, 2}},        {INDEX_PINK_FLARE, {1, 1, 1, 0}},
-        {INDEX_PINK_FLARE_ALL, {3, 3}}, {INDEX_ATTACK_GUN_ALL, {1, 1, 1}}, {INDEX_FIREBALL_A_UNIT, {1}},
+        {skill_enum::INDEX_THUNDER, {1, 1, 1}},        {skill_enum::INDEX_FIREBALL, {1, 1}},
+        {skill_enum::INDEX_FIREBALL_RED, {2, 2}},      {skill_enum::INDEX_THUNDER_BLACK, {1}},
+        {skill_enum::INDEX_DRAGON_FIRE, {1, 1}},       {skill_enum::INDEX_DRAGONS_CLAW, {4, 4}},
+        {skill_enum::INDEX_PINK_FLARE, {3}},           {skill_enum::INDEX_PINK_FLARE, {1, 2}},
+        {skill_enum::INDEX_PINK_FLARE, {1, 1, 1, 0}},  {skill_enum::INDEX_PINK_FLARE_ALL, {3, 3}},
+        {skill_enum::INDEX_ATTACK_GUN_ALL, {1, 1, 1}}, {skill_enum::INDEX_FIREBALL_A_UNIT, {1}},
     };
     for (const auto& [skill, hits] : examples) EXPECT_EQ(hits_of(skill, static_cast<int>(hits.size())), hits) << skill;
 }
@@ -41,14 +41,14 @@ TEST_F(casts, EverySkillPlaysOutAndLeavesNothing) {
 
 TEST_F(casts, TheGunSweepReachesEveryTargetWhenEachShotEndsBeforeTheNext) {
     speed = 8;
-    EXPECT_EQ(hits_of(INDEX_ATTACK_GUN_ALL, 4), (std::vector{1, 1, 1, 1}));
+    EXPECT_EQ(hits_of(skill_enum::INDEX_ATTACK_GUN_ALL, 4), (std::vector{1, 1, 1, 1}));
     EXPECT_EQ(numbers.front().x, 400);
 }
 
 TEST_F(casts, PinkFlareEndsWhenItsLastTargetIsAbsent) {
     leader->set_idle();
     monster* dummy = add_dummy();
-    skill_obj_manager::getInstance().make_skill(INDEX_PINK_FLARE, leader, {dummy, nullptr}, false);
+    skill_obj_manager::getInstance().make_skill(skill_enum::INDEX_PINK_FLARE, leader, {dummy, nullptr}, false);
     EXPECT_TRUE(fight_until([this] { return skills->num_children() == 0; }, 5));
     EXPECT_GT(hits_on(dummy), 0);
 }
@@ -56,7 +56,7 @@ TEST_F(casts, PinkFlareEndsWhenItsLastTargetIsAbsent) {
 TEST_F(casts, AResetDropsWhatHasNotLanded) {
     leader->set_idle();
     monster* dummy = add_dummy();
-    for (const int skill : {INDEX_THUNDER, INDEX_THUNDER_BLACK})
+    for (const int skill : {skill_enum::INDEX_THUNDER, skill_enum::INDEX_THUNDER_BLACK})
         skill_obj_manager::getInstance().make_skill(skill, leader, {dummy}, false);
     fight(0.1);
     skills->reset();
@@ -68,11 +68,13 @@ TEST_F(casts, TheDuelHalvesTheRatioButNotAFixedDamage) {
     game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_PVP);
     monster* dummy = add_dummy();
     leader->stat().set_origin_attack(2);
-    const skill_obj_data cast{INDEX_THUNDER, skill_effect_data{INDEX_THUNDER, 0, 100, 1}, leader, {dummy}};
+    const skill_obj_data cast{
+        skill_enum::INDEX_THUNDER, skill_effect_data{skill_enum::INDEX_THUNDER, 0, 100, 1}, leader, {dummy}};
     skill_obj_manager::getInstance().do_effect(cast, true);
     EXPECT_EQ(numbers.back().damage, 102);
     skill_obj_manager::getInstance().do_effect(
-        cast.recast(INDEX_THUNDER, skill_effect_data{INDEX_THUNDER, 0, 100, 1, -1, 0, 30}), true);
+        cast.recast(skill_enum::INDEX_THUNDER, skill_effect_data{skill_enum::INDEX_THUNDER, 0, 100, 1, -1, 0, 30}),
+        true);
     EXPECT_EQ(numbers.back().damage, 30);
 }
 
@@ -80,8 +82,8 @@ TEST_F(casts, ARageForAllTakesTheCasterAndTheFavouredHeroForCertain) {
     using namespace ability_enum;
     monster* caster = add_dummy(200);
     monster* other = add_dummy(600);
-    const skill_obj_data cast{INDEX_BERSERKER_ALL,
-                              skill_effect_data{INDEX_BERSERKER_ALL, 5, 0.3, 0, buff_enum::TYPE_BERSERKER},
+    const skill_obj_data cast{skill_enum::INDEX_BERSERKER_ALL,
+                              skill_effect_data{skill_enum::INDEX_BERSERKER_ALL, 5, 0.3, 0, buff_enum::TYPE_BERSERKER},
                               caster,
                               {leader, caster, other}};
     give(caster, {TYPE_HERO_BERSERKER_100_PERCENT_WHEN_LENE_SKILL, 1});
@@ -100,7 +102,7 @@ TEST_F(casts, TheGunSweepSortsTheCastItself) {
     leader->set_idle();
     monster* right = add_dummy(700);
     monster* left = add_dummy(300);
-    const skill_obj_data cast{INDEX_ATTACK_GUN_ALL, std::nullopt, leader, {right, left}};
+    const skill_obj_data cast{skill_enum::INDEX_ATTACK_GUN_ALL, std::nullopt, leader, {right, left}};
     const skill_obj_data held = cast;
     ASSERT_TRUE(skills->make_item(cast));
     EXPECT_EQ(held.target_vec().front().get(), left);
@@ -117,7 +119,7 @@ TEST_F(casts, DarkArronRaisesTheSkillsOfAHeroInTheWholeBloodSet) {
     leader->stat().set_origin_attack(10'000);
     monster* dummy = add_dummy();
     const auto damage = [&] {
-        skill_obj_manager::getInstance().do_effect({INDEX_THUNDER, std::nullopt, leader, {dummy}}, true);
+        skill_obj_manager::getInstance().do_effect({skill_enum::INDEX_THUNDER, std::nullopt, leader, {dummy}}, true);
         return static_cast<double>(numbers.back().damage);
     };
 

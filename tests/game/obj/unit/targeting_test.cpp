@@ -9,12 +9,10 @@
 namespace packbound::obj {
 namespace {
 
-using namespace skill_enum;
-
 class aiming : public fight_test {
 protected:
-    unit_vec enemies(int in_action_type, int in_target_type = TARGET_TYPE_ONE) {
-        return util_skill::find_target2(leader, -1, in_action_type, in_target_type, TARGET_TEAM_ENEMY);
+    unit_vec enemies(int in_action_type, int in_target_type = skill_enum::TARGET_TYPE_ONE) {
+        return util_skill::find_target2(leader, -1, in_action_type, in_target_type, skill_enum::TARGET_TEAM_ENEMY);
     }
 };
 
@@ -22,26 +20,27 @@ TEST_F(aiming, ASkillOnOneChoosesByWhatItDoes) {
     monster* front = add_dummy(100, 50);
     monster* weak = add_dummy(200, 30, 2);
     monster* twin = add_dummy(300, 30, 2);
-    EXPECT_EQ(enemies(ACTION_TYPE_ATTACK), unit_vec{weak});
+    EXPECT_EQ(enemies(skill_enum::ACTION_TYPE_ATTACK), unit_vec{weak});
     leader->set_attack_target(twin);
-    EXPECT_EQ(enemies(ACTION_TYPE_ATTACK), unit_vec{twin});
-    EXPECT_EQ(enemies(ACTION_TYPE_SUB), unit_vec{front});
-    EXPECT_EQ(enemies(ACTION_TYPE_HEAL), unit_vec{});
+    EXPECT_EQ(enemies(skill_enum::ACTION_TYPE_ATTACK), unit_vec{twin});
+    EXPECT_EQ(enemies(skill_enum::ACTION_TYPE_SUB), unit_vec{front});
+    EXPECT_EQ(enemies(skill_enum::ACTION_TYPE_HEAL), unit_vec{});
     weak->stat().set_origin_attack(9999);
-    EXPECT_EQ(enemies(ACTION_TYPE_ATTACK_SUB), unit_vec{weak});
+    EXPECT_EQ(enemies(skill_enum::ACTION_TYPE_ATTACK_SUB), unit_vec{weak});
 
     give(front, {ability_enum::TYPE_AGRO});
-    EXPECT_EQ(enemies(ACTION_TYPE_ATTACK), unit_vec{front});
+    EXPECT_EQ(enemies(skill_enum::ACTION_TYPE_ATTACK), unit_vec{front});
 
     // A front row that cannot be aimed at still shields the rows behind it.
     afflict(front, buff_enum::TYPE_CLOCKING, 5);
-    EXPECT_EQ(enemies(ACTION_TYPE_ATTACK, TARGET_TYPE_LINE), unit_vec{});
-    EXPECT_EQ(enemies(ACTION_TYPE_ATTACK, TARGET_TYPE_ALL), (unit_vec{weak, twin}));
+    EXPECT_EQ(enemies(skill_enum::ACTION_TYPE_ATTACK, skill_enum::TARGET_TYPE_LINE), unit_vec{});
+    EXPECT_EQ(enemies(skill_enum::ACTION_TYPE_ATTACK, skill_enum::TARGET_TYPE_ALL), (unit_vec{weak, twin}));
 
     // Aiming at oneself needs no test of life, but a team that is neither side finds nobody at all.
     leader->stat().hp = 0;
-    EXPECT_EQ(enemies(ACTION_TYPE_HEAL, TARGET_TYPE_MYSELF), unit_vec{leader});
-    EXPECT_EQ(util_skill::find_target2(leader, -1, ACTION_TYPE_HEAL, TARGET_TYPE_MYSELF, 2), unit_vec{});
+    EXPECT_EQ(enemies(skill_enum::ACTION_TYPE_HEAL, skill_enum::TARGET_TYPE_MYSELF), unit_vec{leader});
+    EXPECT_EQ(util_skill::find_target2(leader, -1, skill_enum::ACTION_TYPE_HEAL, skill_enum::TARGET_TYPE_MYSELF, 2),
+              unit_vec{});
 }
 
 TEST_F(aiming, AMeleeFighterTakesTheWeakestAloneAndTheNearestInCompany) {
@@ -97,16 +96,16 @@ TEST_F(aiming, ABossShrugsOffMostAilments) {
 TEST_F(aiming, OnlyTheFirstMumuOfASideStandsInForIt) {
     monster* first = add_monster(monster_enum::INDEX_PET_MUMU);
     monster* second = add_monster(monster_enum::INDEX_PET_MUMU, 500);
-    EXPECT_EQ(enemies(ACTION_TYPE_ATTACK, TARGET_TYPE_ALL), (unit_vec{first, first}));
+    EXPECT_EQ(enemies(skill_enum::ACTION_TYPE_ATTACK, skill_enum::TARGET_TYPE_ALL), (unit_vec{first, first}));
     for (int casts = 0; casts < 10 && first->has_enough_skill_count(); ++casts) {
         first->reset_cooltime(); // its skill is ready at once
-        enemies(ACTION_TYPE_ATTACK, TARGET_TYPE_ALL);
+        enemies(skill_enum::ACTION_TYPE_ATTACK, skill_enum::TARGET_TYPE_ALL);
         fight(1);
     }
     ASSERT_FALSE(first->has_enough_skill_count());
     ASSERT_TRUE(second->has_enough_skill_count());
     // The first one has no uses left, so the whole side is hit.
-    EXPECT_EQ(enemies(ACTION_TYPE_ATTACK, TARGET_TYPE_ALL), (unit_vec{first, second}));
+    EXPECT_EQ(enemies(skill_enum::ACTION_TYPE_ATTACK, skill_enum::TARGET_TYPE_ALL), (unit_vec{first, second}));
 }
 
 } // namespace

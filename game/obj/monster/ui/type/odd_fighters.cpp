@@ -8,21 +8,19 @@
 namespace packbound::obj {
 namespace {
 
-using namespace skill_enum;
-
 // Skill, duration, ratio and probability.
-constexpr skill_effect_data MELISA_ATTACK{INDEX_FIREBALL_MELISA, 0, 0.1, 1};
-constexpr skill_effect_data ANDURIEL_ATTACK{INDEX_FIREBALL_ANDURIEL, 0, 1, 1};
+constexpr skill_effect_data MELISA_ATTACK{skill_enum::INDEX_FIREBALL_MELISA, 0, 0.1, 1};
+constexpr skill_effect_data ANDURIEL_ATTACK{skill_enum::INDEX_FIREBALL_ANDURIEL, 0, 1, 1};
 constexpr skill_effect_data ANDURIEL_SKILLS[] = {
-    {INDEX_CLOCKING, 5, 1.5, 1},
-    {INDEX_SHIELD, 5, 1.5, 1},
-    {INDEX_HEAL, 0, 0.3, 1},
-    {INDEX_DRAGONS_CLAW, 0, 1.5, 1},
-    {INDEX_SWORD_JUDGE_GABRIEL, 0, 1.5, 1},
-    {INDEX_FIREBALL_RED, 0, 1.5, 1},
-    {INDEX_THUNDER_QUEEN, 0, 1.5, 1},
-    {INDEX_ATTACK_SPEED_UP, 7, 0.5, 1},
-    {INDEX_SONATA, 5, 1.5, 0.5},
+    {skill_enum::INDEX_CLOCKING, 5, 1.5, 1},
+    {skill_enum::INDEX_SHIELD, 5, 1.5, 1},
+    {skill_enum::INDEX_HEAL, 0, 0.3, 1},
+    {skill_enum::INDEX_DRAGONS_CLAW, 0, 1.5, 1},
+    {skill_enum::INDEX_SWORD_JUDGE_GABRIEL, 0, 1.5, 1},
+    {skill_enum::INDEX_FIREBALL_RED, 0, 1.5, 1},
+    {skill_enum::INDEX_THUNDER_QUEEN, 0, 1.5, 1},
+    {skill_enum::INDEX_ATTACK_SPEED_UP, 7, 0.5, 1},
+    {skill_enum::INDEX_SONATA, 5, 1.5, 0.5},
 };
 
 } // namespace

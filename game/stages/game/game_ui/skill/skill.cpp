@@ -15,7 +15,7 @@ namespace packbound::stages::game_ui {
 
 namespace {
 
-namespace skill_enum = logic::skill::skill_enum;
+using skill_enum = logic::skill::skill_enum;
 using logic::dress::full_set::full_set_info;
 using logic::skill::info::skill_info_manager;
 
