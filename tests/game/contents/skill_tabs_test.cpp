@@ -72,6 +72,40 @@ TEST_F(skill_tabs, a_redrawn_slot_keeps_its_picture_until_it_is_emptied) {
     EXPECT_FALSE(pic->get_texture()) << "emptied, it shows none";
 }
 
+// A touch that selects a skill slot tells the host which slot and which skill; a second touch on it takes the
+// skill off and tells nothing.
+TEST_F(skill_tabs, a_selected_slot_says_which_and_what_it_holds) {
+    const engine::ref<engine::texture_atlas> atlas = load_atlas();
+    ASSERT_TRUE(atlas);
+    const auto* const skill = logic::skill::data::local_data::getInstance().get_data_using_index(0);
+    ASSERT_TRUE(skill);
+    auto bar = game_manager::getInstance().vexel_root->add_child(engine::make<skill::slot::slot_list>());
+    std::vector<engine::ref<skill_slot>> slots;
+    for (int at = 0; at < 2; ++at) {
+        slots.push_back(engine::make<skill_slot>(atlas.get(), at, engine::rect{at * 120.0, 0, 100, 100}));
+        bar->add_skill_slot(slots.back());
+    }
+    slots[1]->set_info(skill);
+    run(1);
+
+    std::vector<skill::slot::select_data> told;
+    bar->add_event_listener(skill::slot::slot_list::EVENT_SELECT, screen,
+                            [&](const skill::slot::select_data& in_data) { told.push_back(in_data); });
+    int taken_off = -1;
+    bar->on_take_off = {screen, [&](int in_type) { taken_off = in_type; }};
+    tap_middle(*slots[1]->touch_target());
+    run(0.1);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].type, 1);
+    EXPECT_EQ(told[0].skill_index, static_cast<int>(skill->index()));
+    EXPECT_EQ(bar->select_type(), 1);
+
+    tap_middle(*slots[1]->touch_target());
+    run(0.1);
+    EXPECT_EQ(told.size(), 1u) << "the second touch takes off, unannounced";
+    EXPECT_EQ(taken_off, 1);
+}
+
 // The third slot's lock stands over it at the lock's own size, centred on the slot.
 TEST_F(skill_tabs, the_third_slots_lock_stands_unscaled_in_its_middle) {
     const engine::ref<engine::texture_atlas> atlas = load_atlas();

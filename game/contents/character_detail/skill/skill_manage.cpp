@@ -39,7 +39,6 @@ namespace slot {
 
 bool slot::set_info(int in_skill_index) {
     const auto* const skill = find_skill(in_skill_index);
-    skill_index_ = skill ? in_skill_index : -1;
     character_manage::skill_slot::set_info(skill);
     return skill != nullptr;
 }
@@ -52,11 +51,8 @@ slot_list::slot_list(const engine::texture_atlas* in_atlas, const engine::rect& 
                                std::round(in_strip.y + (in_strip.height - SLOT_SIZE.y) / 2), SLOT_SIZE.x, SLOT_SIZE.y};
         slot* const added = slots_.emplace_back(engine::make<slot>(in_atlas, at, box)).get();
         if (at > 0) added->set_alpha(in_unused_alpha);
-        add_slot(added);
+        add_skill_slot(added);
     }
-    on_select = {this, [this](int in_type) {
-                     dispatch_event(EVENT_SELECT, select_data{in_type, slots_[in_type]->skill_index()});
-                 }};
 }
 
 bool slot_list::refresh(bool in_is_hero) {

@@ -43,25 +43,14 @@ public:
         set_info(-1);
         return true;
     }
-    /// -1 while empty.
-    int skill_index() const { return skill_index_; }
-
-private:
-    int skill_index_ = -1;
 };
 
-/// What a selection tells: the slot's kind and its skill, -1 for none.
-struct select_data {
-    int type = -1;
-    int skill_index = -1;
-};
+using character_manage::skill::slot::select_data;
 
 /// Three slots 145 apart, of which only the first ever holds the loadout's one skill. The duel draws the other two
 /// at half strength.
-class slot_list : public character_manage::slot_row {
+class slot_list : public character_manage::skill::slot::slot_list {
 public:
-    static constexpr engine::event<const select_data&> EVENT_SELECT{"event_select"};
-
     slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, double in_unused_alpha = 0.5);
 
     /// The skill of the player's own duel loadout or of the opponent's; false, the slot left as it was, without it.

@@ -191,17 +191,17 @@ void skill_manage::init_list(engine::texture_atlas* in_atlas) {
 void skill_manage::init_slots(const std::function<engine::rect(int)>& in_box_at) {
     const int COUNT = obj::outfit::full_set_info::SKILL_SLOT_COUNT;
     slot_ = add_child(make_slot_list());
-    slot_->on_select = {this, &skill_manage::on_select_slot};
     slot_->on_take_off = {this, [this](int in_slot) { set_equip(in_slot, NO_SKILL, is_pvp_); }};
     for (int at = 0; at < COUNT; ++at) {
         skill_slot* const added = slots_.emplace_back(make_slot(atlas_, at, in_box_at(at)));
         if (is_pvp_ && at != skill_enum::SLOT_1) added->set_alpha(DUEL_UNUSED_SLOT_ALPHA);
-        slot_->add_slot(added);
+        slot_->add_skill_slot(added);
     }
 }
 
 bool skill_manage::add_event() {
     if (!slot_ || !manage_part_abstract::add_event()) return false;
+    listen(*slot_, skill::slot::slot_list::EVENT_SELECT, this, &skill_manage::on_select_slot);
     listen(game_manager::getInstance(), game_enum::EVENT_SELECT_SKILL, this, &skill_manage::show_info);
     listen(skill_manager::getInstance(), skill_manager::EVENT_EQUIP_SKILL, this, &skill_manage::on_equip_skill);
     return true;
@@ -243,9 +243,9 @@ void skill_manage::show_info(int in_skill_index) {
     info_->set_info(in_skill_index, full_set_index());
 }
 
-void skill_manage::on_select_slot(int in_slot) {
+void skill_manage::on_select_slot(const skill::slot::select_data& in_data) {
     skill_list()->select(-1);
-    show_info(equip_index(in_slot, is_pvp_));
+    show_info(in_data.skill_index);
 }
 
 void skill_manage::on_click(int in_position) {

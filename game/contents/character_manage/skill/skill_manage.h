@@ -92,7 +92,9 @@ protected:
                                                            row_factory in_make_row) const;
     /// Null for the screens' plain tab bar.
     virtual engine::ref<sub_tab_list> make_tab_list() const { return engine::make<skill::tab::tab_list>(); }
-    virtual engine::ref<slot_row> make_slot_list() const { return engine::make<slot_row>(); }
+    virtual engine::ref<skill::slot::slot_list> make_slot_list() const {
+        return engine::make<skill::slot::slot_list>();
+    }
     virtual engine::ref<skill_slot> make_slot(const engine::texture_atlas* in_atlas, int in_type,
                                               const engine::rect& in_box) const {
         return engine::make<skill_slot>(in_atlas, in_type, in_box);
@@ -109,12 +111,12 @@ private:
     skill::list::list* skill_list() const { return static_cast<skill::list::list*>(list_obj_.get()); }
     void refresh_slots();
     void show_info(int in_skill_index);
-    void on_select_slot(int in_slot);
+    void on_select_slot(const skill::slot::select_data& in_data);
     void on_click(int in_position);
     void on_equip_skill(int in_slot, int in_skill_index);
 
     engine::ref<info_skill> info_;
-    engine::ref<slot_row> slot_;
+    engine::ref<skill::slot::slot_list> slot_;
     std::vector<engine::ref<skill_slot>> slots_;
     engine::ref<tab_list_abstract> tab_;
     /// What the slots and the tabs leave of the part for the list.

@@ -29,6 +29,8 @@ void skill_slot::add_lock(engine::container* in_parent) {
                        std::round(face().center().y - picture->height() / 2));
 }
 
+int skill_slot::skill_index() const { return skill_ ? static_cast<int>(skill_->index()) : -1; }
+
 engine::display_object* skill_slot::touch_target() {
     contents()->set_touchable(true);
     return pic_;
@@ -43,5 +45,23 @@ void skill_slot::set_info(const logic::skill::data::skill_data* in_skill) {
     }
     pic_->set_pic_using_url("", skill_->icon_file_path());
 }
+
+namespace skill::slot {
+
+slot_list::slot_list() {
+    on_select = {this, [this](int in_type) {
+                     int skill_index = -1;
+                     for (const skill_slot* const each : skill_slots_)
+                         if (each->type() == in_type) skill_index = each->skill_index();
+                     dispatch_event(EVENT_SELECT, select_data{in_type, skill_index});
+                 }};
+}
+
+void slot_list::add_skill_slot(skill_slot* in_slot) {
+    skill_slots_.push_back(in_slot);
+    add_slot(in_slot);
+}
+
+} // namespace skill::slot
 
 } // namespace packbound::contents::character_manage

@@ -18,6 +18,8 @@ public:
     /// Null empties it.
     void set_info(const logic::skill::data::skill_data* in_skill);
     bool accept_touch() const override { return skill_ != nullptr; }
+    /// -1 while empty.
+    int skill_index() const;
     /// Only the skill's picture takes the touch, so a slot whose picture is not there yet ignores it; the ground
     /// under it swallows touches.
     engine::display_object* touch_target() override;
@@ -32,5 +34,28 @@ private:
     bool lock_on_top_;
     const logic::skill::data::skill_data* skill_ = nullptr;
 };
+
+namespace skill::slot {
+
+/// What a slot's selection tells: the slot's kind and its skill, -1 for none.
+struct select_data {
+    int type = -1;
+    int skill_index = -1;
+};
+
+/// The skill slots side by side. A touch that selects one tells its host which slot and which skill, by an event
+/// that the host hears only while it listens.
+class slot_list : public slot_row {
+public:
+    static constexpr engine::event<const select_data&> EVENT_SELECT{"event_select"};
+
+    slot_list();
+    void add_skill_slot(skill_slot* in_slot);
+
+private:
+    std::vector<skill_slot*> skill_slots_;
+};
+
+} // namespace skill::slot
 
 } // namespace packbound::contents::character_manage

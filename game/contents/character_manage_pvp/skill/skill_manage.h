@@ -56,7 +56,7 @@ public:
 };
 
 /// The three slots, 145 apart.
-class slot_list : public character_manage::slot_row {};
+class slot_list : public character_manage::skill::slot::slot_list {};
 
 } // namespace slot
 
@@ -85,7 +85,9 @@ protected:
         return engine::make<list::list>(in_box, in_layout, std::move(in_make_row));
     }
     engine::ref<sub_tab_list> make_tab_list() const override { return engine::make<tab::tab_list>(); }
-    engine::ref<character_manage::slot_row> make_slot_list() const override { return engine::make<slot::slot_list>(); }
+    engine::ref<character_manage::skill::slot::slot_list> make_slot_list() const override {
+        return engine::make<slot::slot_list>();
+    }
     engine::ref<character_manage::skill_slot> make_slot(const engine::texture_atlas* in_atlas, int in_type,
                                                         const engine::rect& in_box) const override {
         return engine::make<slot::slot>(in_atlas, in_type, in_box);
