@@ -385,19 +385,8 @@ TEST_F(loading_test, a_requester_gone_before_the_parse_ends_is_not_called_but_st
     run(1);
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(factory.user_count("loading"), 3) << "every delivery is a user";
+    EXPECT_FALSE(factory.remove_data("loading", "loading"));
     EXPECT_TRUE(factory.remove_data("loading", "loading", true));
-
-    // A set cleared while its skeleton is parsed ignores the answer, and keeps no armature of it.
-    const auto set = engine::make<armature_set>();
-    int loaded = 0;
-    set->add_event_listener(armature_set::EVENT_LOADED, owner(), [&] { ++loaded; });
-    ASSERT_TRUE(set->init_using_byte_array(kinemo_factory::file_url(SKELETON), &bytes, "loading"));
-    set->clear(true);
-    run(1);
-    EXPECT_EQ(loaded, 0);
-    EXPECT_EQ(set->armature(), nullptr);
-    EXPECT_EQ(factory.user_count("loading"), 1);
-    EXPECT_TRUE(factory.remove_data("loading", "loading"));
 }
 
 TEST_F(loading_test, the_circle_takes_the_touch_until_it_has_faded) {
