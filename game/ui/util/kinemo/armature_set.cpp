@@ -51,11 +51,9 @@ void armature_set::on_built(const armature_data* in_data) {
         is_load_force_ = true;
         return read_file();
     }
-    // Cleared meanwhile: the answer is ignored, as a request cannot be withdrawn.
-    if (armature_name_.empty()) return;
     engine::kinemo::armature* const in_armature = in_data->armature();
     if (armature_ || in_armature->name() != armature_name_) {
-        factory.remove_data(in_armature->name(), in_armature->name()); // an answer for another name
+        factory.remove_data(in_armature->name(), in_armature->name()); // the answer to a request from before a clearing
         return;
     }
     take(*in_data);
