@@ -367,12 +367,12 @@ TEST_F(loading_test, a_skeleton_in_flight_serves_its_waiters_once_each_and_count
     EXPECT_FALSE(factory.remove_data("", "loading"));
 }
 
-TEST_F(loading_test, a_requester_gone_before_the_parse_ends_is_not_called_but_still_counted) {
+TEST_F(loading_test, a_requester_gone_before_the_parse_ends_holds_no_skeleton) {
     kinemo_factory& factory = kinemo_factory::getInstance();
     const std::string bytes = skeleton_bytes();
     ASSERT_FALSE(bytes.empty());
 
-    // A bullet or a figure taken off the field while its skeleton is read: a request cannot be withdrawn.
+    // A bullet or a figure taken off the field while its skeleton is read can never let it go again.
     const auto parser = engine::make<engine::object>();
     const auto waiter = engine::make<engine::object>();
     int calls = 0;
@@ -384,9 +384,8 @@ TEST_F(loading_test, a_requester_gone_before_the_parse_ends_is_not_called_but_st
     waiter->dispose();
     run(1);
     EXPECT_EQ(calls, 0);
-    EXPECT_EQ(factory.user_count("loading"), 3) << "every delivery is a user";
-    EXPECT_FALSE(factory.remove_data("loading", "loading"));
-    EXPECT_TRUE(factory.remove_data("loading", "loading", true));
+    EXPECT_EQ(factory.user_count("loading"), 1) << "only the request without a handler is a user";
+    EXPECT_TRUE(factory.remove_data("loading", "loading"));
 }
 
 TEST_F(loading_test, the_circle_takes_the_touch_until_it_has_faded) {
