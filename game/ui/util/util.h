@@ -7,6 +7,17 @@
 
 namespace packbound::ui::util {
 
+/// A shadow behind a picture; the angle is in degrees.
+struct drop_shadow {
+    double distance = 0;
+    double angle = 0;
+    double blur = 0;
+    double strength = 1;
+    std::uint32_t color = 0;
+    double alpha = 1;
+    int quality = 1;
+};
+
 /// Helpers for loose pictures, and for layouts drawn at another reference width than the game's 768 units. Never
 /// made: all its members are static.
 class util {
@@ -38,17 +49,6 @@ public:
     static bool set_origin_scale3(engine::display_object* in_obj);
     /// Adds the object's place, and that of each of its ancestors, to the position.
     static void get_root_pos(const engine::display_object* in_obj, engine::point& io_position);
-
-    /// A shadow behind a picture; the angle is in degrees.
-    struct drop_shadow {
-        double distance = 0;
-        double angle = 0;
-        double blur = 0;
-        double strength = 1;
-        std::uint32_t color = 0;
-        double alpha = 1;
-        int quality = 1;
-    };
 
     /// A dark halo, and a soft shadow that falls straight down.
     static constexpr drop_shadow make_drop_shadow() { return {.blur = 5, .strength = 4}; }
