@@ -70,11 +70,9 @@ void tween_scale::finish() {
     callback_.take()();
 }
 
-namespace tween_scale_brief {
-
-bool play_tween(engine::display_object* in_obj, double in_duration, double in_delay, double in_start_scale,
-                double in_end_scale, std::optional<engine::point> in_init_pos, pop_callback in_callback,
-                engine::easing in_ease) {
+bool tween_scale_brief::play_tween(engine::display_object* in_obj, double in_duration, double in_delay,
+                                   double in_start_scale, double in_end_scale, std::optional<engine::point> in_init_pos,
+                                   pop_callback in_callback, engine::easing in_ease) {
     if (!in_obj) return false;
     if (in_init_pos) {
         in_obj->set_position(in_init_pos->x, in_init_pos->y);
@@ -93,8 +91,9 @@ bool play_tween(engine::display_object* in_obj, double in_duration, double in_de
     return true;
 }
 
-bool play_tween_queue(const std::vector<engine::display_object*>& in_objs, double in_duration, double in_delay,
-                      double in_delay_interval, double in_start_scale, double in_end_scale, pop_callback in_callback) {
+bool tween_scale_brief::play_tween_queue(const std::vector<engine::display_object*>& in_objs, double in_duration,
+                                         double in_delay, double in_delay_interval, double in_start_scale,
+                                         double in_end_scale, pop_callback in_callback) {
     for (engine::display_object* const obj : in_objs) {
         if (!obj) continue;
         play_tween(obj, in_duration, in_delay, in_start_scale, in_end_scale, engine::point{obj->x(), obj->y()},
@@ -104,9 +103,10 @@ bool play_tween_queue(const std::vector<engine::display_object*>& in_objs, doubl
     return true;
 }
 
-bool play_tween_pos(engine::display_object* in_obj, double in_duration, double in_delay, engine::point in_start,
-                    engine::point in_end, double in_start_scale, double in_end_scale,
-                    std::optional<engine::point> in_init_pos, pop_callback in_callback, engine::easing in_ease) {
+bool tween_scale_brief::play_tween_pos(engine::display_object* in_obj, double in_duration, double in_delay,
+                                       engine::point in_start, engine::point in_end, double in_start_scale,
+                                       double in_end_scale, std::optional<engine::point> in_init_pos,
+                                       pop_callback in_callback, engine::easing in_ease) {
     if (!in_obj) return false;
     if (in_init_pos) in_obj->set_scale(1);
     in_obj->set_position(in_start.x, in_start.y);
@@ -116,10 +116,9 @@ bool play_tween_pos(engine::display_object* in_obj, double in_duration, double i
     return true;
 }
 
-bool kill_tween(engine::display_object* in_obj) {
+bool tween_scale_brief::kill_tween(engine::display_object* in_obj) {
     if (in_obj) engine::kill_tweens_of(in_obj);
     return in_obj != nullptr;
 }
 
-} // namespace tween_scale_brief
 } // namespace packbound

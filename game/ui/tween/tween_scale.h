@@ -39,25 +39,26 @@ private:
 };
 
 /// Pops: an object appears and grows about its centre, overshooting a little. A pop ends the object's other tweens.
-namespace tween_scale_brief {
+class tween_scale_brief {
+public:
+    tween_scale_brief() = delete;
 
-using pop_callback = engine::callback<engine::display_object*>;
+    using pop_callback = engine::callback<engine::display_object*>;
 
-/// With `in_init_pos` the object is first put there at scale 1.
-bool play_tween(engine::display_object* in_obj, double in_duration, double in_delay, double in_start_scale,
-                double in_end_scale, std::optional<engine::point> in_init_pos = {}, pop_callback in_callback = {},
-                engine::easing in_ease = engine::easing::back_out);
-/// Pops the objects one after another, skipping nulls; the callback runs for each.
-bool play_tween_queue(const std::vector<engine::display_object*>& in_objs, double in_duration, double in_delay,
-                      double in_delay_interval, double in_start_scale, double in_end_scale,
-                      pop_callback in_callback = {});
-/// A pop that travels from the start to the end instead of staying centred; with `in_init_pos` the object is first
-/// put there at scale 1.
-bool play_tween_pos(engine::display_object* in_obj, double in_duration, double in_delay, engine::point in_start,
-                    engine::point in_end, double in_start_scale, double in_end_scale,
-                    std::optional<engine::point> in_init_pos = {}, pop_callback in_callback = {},
-                    engine::easing in_ease = engine::easing::back_out);
-bool kill_tween(engine::display_object* in_obj);
-
-} // namespace tween_scale_brief
+    /// With `in_init_pos` the object is first put there at scale 1.
+    static bool play_tween(engine::display_object* in_obj, double in_duration, double in_delay, double in_start_scale,
+                           double in_end_scale, std::optional<engine::point> in_init_pos = {},
+                           pop_callback in_callback = {}, engine::easing in_ease = engine::easing::back_out);
+    /// Pops the objects one after another, skipping nulls; the callback runs for each.
+    static bool play_tween_queue(const std::vector<engine::display_object*>& in_objs, double in_duration,
+                                 double in_delay, double in_delay_interval, double in_start_scale, double in_end_scale,
+                                 pop_callback in_callback = {});
+    /// A pop that travels from the start to the end instead of staying centred; with `in_init_pos` the object is first
+    /// put there at scale 1.
+    static bool play_tween_pos(engine::display_object* in_obj, double in_duration, double in_delay,
+                               engine::point in_start, engine::point in_end, double in_start_scale, double in_end_scale,
+                               std::optional<engine::point> in_init_pos = {}, pop_callback in_callback = {},
+                               engine::easing in_ease = engine::easing::back_out);
+    static bool kill_tween(engine::display_object* in_obj);
+};
 } // namespace packbound

@@ -6,23 +6,23 @@
 #include "game/logic/enums.h"
 #include "game/logic/log/log.h"
 
-namespace packbound::ui::util::util {
+namespace packbound::ui::util {
 namespace {
 
 double build_resolution() { return conf::is_mobile() ? enums::RESOLUTION_RATIO_PC() : enums::RESOLUTION_RATIO(); }
 
 } // namespace
 
-std::nullptr_t clear_bitmap(engine::display_object* in_bitmap, const std::string& in_dispose_img_url,
-                            bool in_dispose_bitmap_data) {
+std::nullptr_t util::clear_bitmap(engine::display_object* in_bitmap, const std::string& in_dispose_img_url,
+                                  bool in_dispose_bitmap_data) {
     if (!in_bitmap) return nullptr;
     file_loader::getInstance().dispose_img(in_dispose_img_url);
     in_bitmap->remove_from_parent(in_dispose_bitmap_data);
     return nullptr;
 }
 
-engine::display_object* set_picture(engine::container* in_clip, engine::display_object* in_bitmap,
-                                    engine::display_object* in_saved_bitmap, double in_width, double in_height) {
+engine::display_object* util::set_picture(engine::container* in_clip, engine::display_object* in_bitmap,
+                                          engine::display_object* in_saved_bitmap, double in_width, double in_height) {
     if (!in_clip || !in_bitmap) return nullptr;
     if (in_saved_bitmap && !in_clip->remove_child(in_saved_bitmap))
         logic::log::log::getInstance().print_trace("set_picture", "the picture to replace is not in the clip");
@@ -31,7 +31,7 @@ engine::display_object* set_picture(engine::container* in_clip, engine::display_
     return in_clip->add_child(in_bitmap);
 }
 
-engine::display_object* set_mask(engine::display_object* in_clip) {
+engine::display_object* util::set_mask(engine::display_object* in_clip) {
     if (!in_clip || in_clip->mask()) return nullptr;
     engine::container* const parent = in_clip->parent();
     if (!parent) {
@@ -45,34 +45,38 @@ engine::display_object* set_mask(engine::display_object* in_clip) {
     return parent->add_child(shape);
 }
 
-double get_proper_resolution() {
+double util::get_proper_resolution() {
     return conf::is_low_spec() ? enums::RESOLUTION_RATIO_NORMAL() : enums::RESOLUTION_RATIO_PC();
 }
 
-double convert_pos_using_ratio(double in_value, double in_ratio) {
+double util::convert_pos_using_ratio(double in_value, double in_ratio) {
     return in_value / enums::RESOLUTION_RATIO() * in_ratio;
 }
 
-bool set_origin_scale(engine::display_object* in_obj, double in_ratio) {
+bool util::set_origin_scale(engine::display_object* in_obj, double in_ratio) {
     if (!in_obj) return false;
     in_obj->set_scale(convert_pos_using_ratio(in_obj->scale_x(), in_ratio),
                       convert_pos_using_ratio(in_obj->scale_y(), in_ratio));
     return true;
 }
 
-double convert_pos_using_ratio2(double in_value) { return convert_pos_using_ratio(in_value, get_proper_resolution()); }
+double util::convert_pos_using_ratio2(double in_value) {
+    return convert_pos_using_ratio(in_value, get_proper_resolution());
+}
 
-bool set_origin_scale2(engine::display_object* in_obj) { return set_origin_scale(in_obj, get_proper_resolution()); }
+bool util::set_origin_scale2(engine::display_object* in_obj) {
+    return set_origin_scale(in_obj, get_proper_resolution());
+}
 
-double convert_pos_using_ratio3(double in_value) { return convert_pos_using_ratio(in_value, build_resolution()); }
+double util::convert_pos_using_ratio3(double in_value) { return convert_pos_using_ratio(in_value, build_resolution()); }
 
-bool set_origin_scale3(engine::display_object* in_obj) { return set_origin_scale(in_obj, build_resolution()); }
+bool util::set_origin_scale3(engine::display_object* in_obj) { return set_origin_scale(in_obj, build_resolution()); }
 
-void get_root_pos(const engine::display_object* in_obj, engine::point& io_position) {
+void util::get_root_pos(const engine::display_object* in_obj, engine::point& io_position) {
     for (const engine::display_object* node = in_obj; node; node = node->parent()) {
         io_position.x += node->x();
         io_position.y += node->y();
     }
 }
 
-} // namespace packbound::ui::util::util
+} // namespace packbound::ui::util

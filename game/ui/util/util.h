@@ -5,33 +5,7 @@
 
 #include "engine/vexel/container.h"
 
-/// Helpers for loose pictures, and for layouts drawn at another reference width than the game's 768 units.
-namespace packbound::ui::util::util {
-
-/// Takes a picture off its parent; also drops the loader's copy of an address and frees the picture, as asked.
-std::nullptr_t clear_bitmap(engine::display_object* in_bitmap, const std::string& in_dispose_img_url = {},
-                            bool in_dispose_bitmap_data = false);
-/// Puts a picture in place of another; a size of 0 keeps its own. Null without the clip or the picture.
-engine::display_object* set_picture(engine::container* in_clip, engine::display_object* in_bitmap,
-                                    engine::display_object* in_saved_bitmap, double in_width = 0, double in_height = 0);
-/// Clips an object to its box as it stands now, and puts the shape of that box beside it in its parent, unseen; the
-/// shape is returned. Null without the object or its parent, or when it has a mask already.
-engine::display_object* set_mask(engine::display_object* in_clip);
-
-/// The pixels per unit that suit this device: weak ones lay out at a smaller reference width.
-double get_proper_resolution();
-/// Turn a length, or an object's scale, from the game's resolution to another.
-double convert_pos_using_ratio(double in_value, double in_ratio);
-/// False without the object.
-bool set_origin_scale(engine::display_object* in_obj, double in_ratio);
-/// The same to the resolution that suits this device.
-double convert_pos_using_ratio2(double in_value);
-bool set_origin_scale2(engine::display_object* in_obj);
-/// The same to the reference width of a device build, whatever the device can do.
-double convert_pos_using_ratio3(double in_value);
-bool set_origin_scale3(engine::display_object* in_obj);
-/// Adds the object's place, and that of each of its ancestors, to the position.
-void get_root_pos(const engine::display_object* in_obj, engine::point& io_position);
+namespace packbound::ui::util {
 
 /// A shadow behind a picture; the angle is in degrees.
 struct drop_shadow {
@@ -44,8 +18,41 @@ struct drop_shadow {
     int quality = 1;
 };
 
-/// A dark halo, and a soft shadow that falls straight down.
-constexpr drop_shadow make_drop_shadow() { return {.blur = 5, .strength = 4}; }
-constexpr drop_shadow make_drop_shadow2() { return {.distance = 3, .angle = 90, .blur = 4}; }
+/// Helpers for loose pictures, and for layouts drawn at another reference width than the game's 768 units. Never
+/// made: all its members are static.
+class util {
+public:
+    util() = delete;
 
-} // namespace packbound::ui::util::util
+    /// Takes a picture off its parent; also drops the loader's copy of an address and frees the picture, as asked.
+    static std::nullptr_t clear_bitmap(engine::display_object* in_bitmap, const std::string& in_dispose_img_url = {},
+                                       bool in_dispose_bitmap_data = false);
+    /// Puts a picture in place of another; a size of 0 keeps its own. Null without the clip or the picture.
+    static engine::display_object* set_picture(engine::container* in_clip, engine::display_object* in_bitmap,
+                                               engine::display_object* in_saved_bitmap, double in_width = 0,
+                                               double in_height = 0);
+    /// Clips an object to its box as it stands now, and puts the shape of that box beside it in its parent, unseen; the
+    /// shape is returned. Null without the object or its parent, or when it has a mask already.
+    static engine::display_object* set_mask(engine::display_object* in_clip);
+
+    /// The pixels per unit that suit this device: weak ones lay out at a smaller reference width.
+    static double get_proper_resolution();
+    /// Turn a length, or an object's scale, from the game's resolution to another.
+    static double convert_pos_using_ratio(double in_value, double in_ratio);
+    /// False without the object.
+    static bool set_origin_scale(engine::display_object* in_obj, double in_ratio);
+    /// The same to the resolution that suits this device.
+    static double convert_pos_using_ratio2(double in_value);
+    static bool set_origin_scale2(engine::display_object* in_obj);
+    /// The same to the reference width of a device build, whatever the device can do.
+    static double convert_pos_using_ratio3(double in_value);
+    static bool set_origin_scale3(engine::display_object* in_obj);
+    /// Adds the object's place, and that of each of its ancestors, to the position.
+    static void get_root_pos(const engine::display_object* in_obj, engine::point& io_position);
+
+    /// A dark halo, and a soft shadow that falls straight down.
+    static constexpr drop_shadow make_drop_shadow() { return {.blur = 5, .strength = 4}; }
+    static constexpr drop_shadow make_drop_shadow2() { return {.distance = 3, .angle = 90, .blur = 4}; }
+};
+
+} // namespace packbound::ui::util

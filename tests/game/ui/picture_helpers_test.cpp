@@ -6,7 +6,7 @@
 namespace packbound {
 namespace {
 
-namespace util = ui::util::util;
+using util = ui::util::util;
 
 struct picture_helpers : game_test {};
 

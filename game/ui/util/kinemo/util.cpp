@@ -3,7 +3,7 @@
 #include "engine/runtime/timer.h"
 #include "game/common_lib/kinemo_loader/kinemo_factory.h"
 
-namespace packbound::ui::util::kinemo::util {
+namespace packbound::ui::util::kinemo {
 namespace {
 
 /// A screen places all its decorations in one step; they start loading just after.
@@ -11,7 +11,7 @@ constexpr double INIT_DELAY_MS = 1;
 
 } // namespace
 
-std::optional<armature_data> set_armature(const std::string& in_armature_name, bool in_need_stop_ani) {
+std::optional<armature_data> util::set_armature(const std::string& in_armature_name, bool in_need_stop_ani) {
     engine::kinemo::armature* const built = kinemo_factory::getInstance().build_armature(in_armature_name);
     if (!built) return std::nullopt;
     armature_data made{built};
@@ -19,8 +19,8 @@ std::optional<armature_data> set_armature(const std::string& in_armature_name, b
     return made;
 }
 
-decoration* init_deco(engine::container* in_parent, std::string in_filename, double in_x, double in_y,
-                      deco_options in_options, engine::callback<decoration*> in_complete_callback) {
+decoration* util::init_deco(engine::container* in_parent, std::string in_filename, double in_x, double in_y,
+                            deco_options in_options, engine::callback<decoration*> in_complete_callback) {
     decoration* const deco = engine::make<decoration>(std::move(in_filename), in_options);
     if (in_complete_callback) {
         deco->add_event_listener(decoration::EVENT_LOADED, in_complete_callback);
@@ -32,17 +32,17 @@ decoration* init_deco(engine::container* in_parent, std::string in_filename, dou
     return deco;
 }
 
-bool set_visible_deco(decoration* in_deco, bool in_visible) {
+bool util::set_visible_deco(decoration* in_deco, bool in_visible) {
     if (in_deco) in_deco->set_visible(in_visible);
     return in_deco != nullptr;
 }
 
-bool set_deco_pos(decoration* in_deco, double in_x, double in_y, const engine::rect& in_offset) {
+bool util::set_deco_pos(decoration* in_deco, double in_x, double in_y, const engine::rect& in_offset) {
     if (in_deco) in_deco->set_position(in_x - in_offset.center().x, in_y - in_offset.bottom());
     return in_deco != nullptr;
 }
 
-decoration* clear_deco(decoration* in_deco) {
+decoration* util::clear_deco(decoration* in_deco) {
     // Its owner drops it; whoever still holds it finds it empty rather than disposed.
     if (in_deco) {
         in_deco->clear(true);
@@ -51,4 +51,4 @@ decoration* clear_deco(decoration* in_deco) {
     return nullptr;
 }
 
-} // namespace packbound::ui::util::kinemo::util
+} // namespace packbound::ui::util::kinemo
