@@ -702,6 +702,9 @@ TEST_F(cards, the_select_offer_sells_one_of_its_cards_where_a_screen_places_its_
         shop->add_child(engine::make<ui::popups::pick_select>(atlas.get(), engine::rect{52, 600, 664, 296}));
     panel->refresh();
     panel->set_cooltime(game_manager::getInstance().current_date_sec() + 90);
+    run(0.1);
+    // Both panels lie on the shop's bottom band, as the shop's own band does.
+    EXPECT_EQ(game->find_all("shop/layer_btm").size(), 3u);
 
     ASSERT_TRUE(press("100,000"));
     confirm();
