@@ -140,6 +140,22 @@ TEST_F(cards, a_deck_is_bought_filled_and_paid_once) {
     EXPECT_TRUE(deck_info_manager::getInstance().is_complete(index));
 }
 
+// A shop row draws its reward's slot after its lines, so the slot's count stands over them.
+TEST_F(cards, a_shop_row_draws_its_reward_over_its_lines) {
+    enter("btn_inventory", POPUP_DECK_MANAGE);
+    const std::vector<engine::shown_node> nodes = game->nodes();
+    const std::string name = gold_deck_on_offer().name();
+    const auto title =
+        std::ranges::find_if(nodes, [&](const auto& in_node) { return in_node.description.text == name; });
+    ASSERT_NE(title, nodes.end());
+    // Left of the lines, within the row.
+    const auto slot = std::find_if(title + 1, nodes.end(), [&](const auto& in_node) {
+        return in_node.box.right() <= title->box.x && in_node.box.y >= title->box.y - 20 &&
+               in_node.box.bottom() <= title->box.y + ui::popups::deck_shop_row::HEIGHT - 20;
+    });
+    EXPECT_NE(slot, nodes.end());
+}
+
 TEST_F(cards, a_deck_bought_from_its_detail_leads_on_to_its_places_when_every_card_is_at_hand) {
     enter("btn_inventory", POPUP_DECK_MANAGE);
     const deck_data& deck = gold_deck_on_offer();
@@ -686,6 +702,9 @@ TEST_F(cards, the_select_offer_sells_one_of_its_cards_where_a_screen_places_its_
         shop->add_child(engine::make<ui::popups::pick_select>(atlas.get(), engine::rect{52, 600, 664, 296}));
     panel->refresh();
     panel->set_cooltime(game_manager::getInstance().current_date_sec() + 90);
+    run(0.1);
+    // Both panels lie on the shop's bottom band, as the shop's own band does.
+    EXPECT_EQ(game->find_all("shop/layer_btm").size(), 3u);
 
     ASSERT_TRUE(press("100,000"));
     confirm();

@@ -52,11 +52,13 @@ void pick_card::reset() {
 }
 
 engine::rect pick_panel::init_plate(std::string_view in_ground, std::string_view in_title, std::string_view in_subtitle,
-                                    std::string_view in_desc) {
-    // The select panels name no ground of their own and stand on the kit's inset.
+                                    std::string_view in_desc, bool in_stretches_ground,
+                                    const theme::text_style& in_desc_style) {
     engine::texture* const ground = atlas_ && !in_ground.empty() ? atlas_->get_texture(in_ground) : nullptr;
-    if (ground)
+    if (ground && in_stretches_ground)
         kit::add_face(this, {ground, GROUND_GRID}, box_);
+    else if (ground)
+        ui_util::init_img_using_texture(this, ground, box_.x, box_.y);
     else
         kit::add_surface(this, kit::surface::inset, box_);
     engine::rect room = kit::centered(box_, box_.width - 2 * theme::MARGIN, CONTENTS_HEIGHT);
@@ -65,8 +67,7 @@ engine::rect pick_panel::init_plate(std::string_view in_ground, std::string_view
                   theme::text_style{theme::SIZE_HEADING, theme::LIGHT_GOLD}, text_align_enum::LEFT);
     kit::add_text(this, kit::column(title, 1, 2, 0), in_subtitle, theme::BODY_LIGHT.colored(theme::LIGHT_BLUE),
                   text_align_enum::RIGHT);
-    kit::add_text(this, kit::take_top(room, DESC_HEIGHT, CARD_GAP), in_desc, theme::CAPTION_LIGHT,
-                  text_align_enum::LEFT);
+    kit::add_text(this, kit::take_top(room, DESC_HEIGHT, CARD_GAP), in_desc, in_desc_style, text_align_enum::LEFT);
     return room;
 }
 

@@ -46,9 +46,12 @@ public:
 
 protected:
     /// Answers the row that is left for cards and buttons.
-    /// Lays the ground picture of the shop's atlas, or the kit's night plate without that atlas.
+    /// Lays the ground picture of the shop's atlas, stretched over the panel or as it is drawn, or the kit's night
+    /// plate without that atlas.
     engine::rect init_plate(std::string_view in_ground, std::string_view in_title, std::string_view in_subtitle,
-                            std::string_view in_desc);
+                            std::string_view in_desc, bool in_stretches_ground = true,
+                            const theme::text_style& in_desc_style = theme::CAPTION_LIGHT);
+    const engine::texture_atlas* atlas() const { return atlas_; }
     /// Takes its place from the left of the row.
     void add_card(engine::rect& out_row);
     /// A price button of the shop, of the kind each panel names.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/logic/card/card_connect_manager.h"
 #include "game/logic/card/card_manager.h"
 #include "game/logic/card/card_shop_info/card_shop_info_manager.h"
 #include "game/logic/game/game_etc_manager.h"
@@ -24,9 +25,12 @@ using logic::shop::shop_manager;
 
 constexpr int OFFER_HOURS = logic::card::card_enum::SHOP_COOLTIME_SEC / 3600;
 constexpr double TICK_MS = 1000;
+constexpr double HERO_DELAY_MS = 1;
 constexpr double BUTTON_WIDTH = 136;
 constexpr double LINE_HEIGHT = 30;
-constexpr theme::text_style CAPTION_STYLE = theme::CAPTION;
+constexpr theme::text_style CAPTION_STYLE{theme::SIZE_SMALL, 0x330000};
+/// Both panels lie on the shop's bottom band, drawn as it is.
+constexpr const char* GROUND = "shop/layer_btm";
 
 void pay_for_refresh() {
     if (shop_manager::getInstance().sub_cost(shop_enum::TYPE_CARD_SELECT_RESET,
@@ -38,9 +42,8 @@ void pay_for_refresh() {
 } // namespace
 
 void pick_select::init() {
-    engine::rect row = init_plate({}, lang_text(lang_enum::CARD_PICK_SELECT), "",
-                                  lang_text(lang_enum::CARD_PICK_SELECT_DESC, OFFER_HOURS));
-    kit::add_surface(this, kit::surface::paper, row.grown(theme::GRID));
+    engine::rect row = init_plate(GROUND, lang_text(lang_enum::CARD_PICK_SELECT), "",
+                                  lang_text(lang_enum::CARD_PICK_SELECT_DESC, OFFER_HOURS), false);
     const auto add_captioned = [&]<class Button>(int in_caption_id, engine::callback<> in_on_click) {
         engine::rect box = kit::take_right(row, BUTTON_WIDTH, theme::GRID);
         kit::add_text(this, kit::take_bottom(box, LINE_HEIGHT, 0), lang_text(in_caption_id), CAPTION_STYLE);
@@ -80,7 +83,11 @@ void pick_select::ask_refresh() {
 void pick_select::set_cooltime(double in_end_sec) {
     clear_timer();
     const double seconds = std::floor(in_end_sec - game_manager::getInstance().current_date_sec() + 0.5);
-    if (in_end_sec < 1 || seconds < 0) return;
+    if (in_end_sec < 1) return;
+    if (seconds < 0) {
+        logic::card::card_connect_manager::getInstance().card_shop_cooltime_refresh();
+        return;
+    }
     const std::string time = util_time::time_to_str_brief(seconds);
     txt_time_->set_text(time + lang_text(lang_enum::CARD_REFRESH2));
     show_price(btn_refresh_, shop_enum::TYPE_CARD_SELECT_RESET, time);
@@ -89,19 +96,29 @@ void pick_select::set_cooltime(double in_end_sec) {
 
 void pick_offline::init() {
     const engine::rect row =
-        init_plate({}, lang_text(lang_enum::CARD_PICK_SELECT), "", lang_text(lang_enum::CARD_PICK_SELECT_OFFLINE));
-    obj::hero* const figure = add_child(engine::make<obj::hero>(false));
-    figure->set_position(kit::column(row, 0, 3).center().x, row.bottom());
-    figure->set_touchable(false);
-    obj::when_built(*figure, {this, [figure] {
-                                  figure->hide_hp_gauge();
-                                  figure->hide_mp_gauge();
-                                  figure->show_front();
-                              }});
+        init_plate(GROUND, lang_text(lang_enum::CARD_PICK_SELECT), "", lang_text(lang_enum::CARD_PICK_SELECT_OFFLINE),
+                   false, theme::text_style{theme::SIZE_SMALL, theme::WHITE});
+    // The hero joins the panel a moment after it is built.
+    const engine::point foot{kit::column(row, 0, 3).center().x, row.bottom()};
+    hero_later_.set_timeout({this,
+                             [this, foot] {
+                                 obj::hero* const figure = add_child(engine::make<obj::hero>(false));
+                                 figure->set_position(foot.x, foot.y);
+                                 figure->set_touchable(false);
+                                 obj::when_built(*figure, {this, [figure] {
+                                                               figure->hide_hp_gauge();
+                                                               figure->hide_mp_gauge();
+                                                               figure->show_front();
+                                                           }});
+                             }},
+                            HERO_DELAY_MS);
     kit::add_text(this, kit::column(row, 1, 3), "nothing", theme::CAPTION_LIGHT);
     const engine::rect place = kit::column(row, 2, 3);
-    kit::add_button(this, kit::centered(place, place.width, kit::BUTTON_HEIGHT), kit::hue::green,
-                    lang_text(lang_enum::ONLINE_CONNECT),
+    const kit::face face = card_shop_util::pick_face(atlas());
+    kit::add_button(this,
+                    kit::centered(place, face.texture ? face.texture->width() : place.width,
+                                  face.texture ? face.texture->height() : kit::BUTTON_HEIGHT),
+                    face, lang_text(lang_enum::ONLINE_CONNECT),
                     {this, [] { game_etc_manager::getInstance().check_show_online_connect_popup(); }});
 }
 

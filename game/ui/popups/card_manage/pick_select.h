@@ -35,6 +35,8 @@ public:
 
 private:
     void init() override;
+
+    timeout_obj hero_later_;
 };
 
 } // namespace packbound::ui::popups

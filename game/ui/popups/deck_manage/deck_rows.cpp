@@ -69,7 +69,6 @@ void deck_shop_row::refresh() {
     const deck_manager& decks = deck_manager::getInstance();
     const deck_data& deck = *info();
     contents_->remove_children(true);
-    deck_reward::add_slot(contents_, SHOP_SLOT, deck);
 
     engine::rect lines = SHOP_TEXTS;
     kit::add_text(contents_, kit::take_top(lines, NAME_HEIGHT, 0), deck.name(), theme::HEADING.sized(theme::SIZE_TAB),
@@ -98,6 +97,8 @@ void deck_shop_row::refresh() {
     btn_take_->set_info(is_locked);
     btn_buy_->set_visible(has_price);
     if (has_price) btn_buy_->set_info(price.pay_type, price.cost);
+    // The reward's slot comes after the texts, so its count stands over them.
+    deck_reward::add_slot(contents_, SHOP_SLOT, deck);
 }
 
 void deck_shop_row::on_click() { deck_manager::getInstance().show_detail_popup(info()->index()); }
