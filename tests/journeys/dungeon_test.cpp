@@ -63,6 +63,7 @@
 #include "game/ui/popup/args/dungeon_special_enter_confirm_arg.h"
 #include "game/ui/popup/vexel/popup_enums.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/popups/help/help_popup.h"
 #include "tests/support/ground_steps.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/team_figures.h"
@@ -875,6 +876,22 @@ TEST_F(dungeon, the_entrance_and_a_dungeons_sheet_close_without_a_click) {
     ASSERT_NE(sheet_picture, nullptr);
     EXPECT_EQ(sheet_picture->box.width, 636);
     EXPECT_EQ(sheet_picture->box.height, 158);
+    // Its tabs stand above the pages' ground of its panel, and the rows of its list keep inside that ground.
+    const engine::shown_node* panel = nullptr;
+    for (const engine::shown_node& node : all_nodes)
+        if (node.description.name == "bg") panel = &node;
+    ASSERT_NE(panel, nullptr);
+    const engine::rect& pages = ui::popups::DUNGEON_HELP_PAGES;
+    const engine::rect ground{panel->box.x + pages.x, panel->box.y + pages.y, pages.width, pages.height};
+    int slots = 0;
+    for (const engine::shown_node& node : all_nodes) {
+        if (node.description.name == "tab_btn") EXPECT_LE(node.box.bottom(), ground.y) << "a tab over the pages";
+        if (node.description.name != "slot") continue;
+        ++slots;
+        EXPECT_GE(node.box.y, ground.y) << "a row above the pages' ground";
+        EXPECT_LE(node.box.bottom(), ground.bottom()) << "a row under the pages' ground";
+    }
+    EXPECT_GT(slots, 0);
     int before = effects_started();
     ASSERT_TRUE(press("btn_close"));
     game->run(1);

@@ -18,9 +18,10 @@ namespace packbound::ui::popups {
 namespace {
 
 // Places on the panel "bg", from its top left corner: the dungeon's picture, whole and at its own size (the entrance
-// row's 636 wide), centred across the panel, with the two lines on its darker lower band, which starts lower on two of
-// them (as on the entrance's rows); the pages' ground the two lists.
-constexpr engine::point PICTURE_PLACE{-1, 60};
+// row's 636 wide), centred across the panel right under its top rim, with the two lines on its darker lower band,
+// which starts lower on two of them (as on the entrance's rows); the tabs under it, as on the other dungeon helps; the
+// pages' ground the two lists, whose 440 rows of height keep inside it.
+constexpr engine::point PICTURE_PLACE{-1, 16};
 constexpr double LINE_X = 16;
 constexpr double LINE_WIDTH = 602;
 constexpr double NAME_HEIGHT = 32;
@@ -28,15 +29,16 @@ constexpr double DESC_HEIGHT = 25;
 constexpr double NAME_SIZE = 24;
 constexpr double DESC_SIZE = 18;
 constexpr theme::color LINE_COLOR = help_style::BODY_COLOR;
-constexpr engine::point TAB_PLACE{16, 234};
+constexpr engine::point TAB_PLACE{16, 182};
 // The label in the middle of the face.
 constexpr tab_label TAB_LABEL{.box = {2, 10, 136, 35}, .size = 20};
-constexpr engine::rect REWARD_AREA{6, 318, 623, 440};
+constexpr double LIST_Y = DUNGEON_HELP_PAGES.y + theme::GAP;
+constexpr engine::rect REWARD_AREA{6, LIST_Y, 623, 440};
 constexpr double REWARD_START = 15;
 constexpr double REWARD_GAP = 6;
 /// The rows of the result's detail, 15 in from the frame's left and reaching its right edge.
 constexpr double REWARD_ROW_WIDTH = 608;
-constexpr engine::rect MONSTER_AREA{14, 318, 608, 440};
+constexpr engine::rect MONSTER_AREA{14, LIST_Y, 608, 440};
 constexpr int POOL_ROWS = 5;
 
 const logic::dungeon::data::dungeon_data* row_of(int in_index) {
