@@ -9,6 +9,7 @@
 #include "game/logic/game/game_manager.h"
 #include "game/logic/game/save_data.h"
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
+#include "game/logic/infinite_bridge/infinite_bridge_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/rebirth_piece/rebirth_piece_info_manager.h"
 #include "game/obj/hero/hero.h"
@@ -952,6 +953,33 @@ TEST_F(bridge, the_title_waits_for_its_state_s_first_second_through_a_pause) {
     EXPECT_TRUE(titling());
     EXPECT_FALSE(stage().hud().title()->visible());
     EXPECT_TRUE(game->run_until([] { return stage().hud().title()->visible(); }, 1));
+}
+
+} // namespace
+} // namespace packbound
+
+namespace packbound {
+namespace {
+
+class bridge_question : public journey_test {};
+
+// The bridge's question box clicks once whichever way it is answered, and only the confirm runs the action.
+TEST_F(bridge_question, clicks_once_and_only_the_confirm_acts) {
+    start({.profile = "late", .server = "off"});
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    for (const bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm ? "confirm" : "close");
+        int acted = 0;
+        ASSERT_TRUE(logic::infinite_bridge::infinite_bridge_manager::getInstance().show_common_popup(
+            lang_text(lang_enum::TXT_CONFIRM), "?", {owner(), [&acted] { ++acted; }}));
+        ASSERT_TRUE(await_popup(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP));
+        const int before = sound_manager::getInstance().effects_started();
+        ASSERT_TRUE(press(confirm ? lang_text(lang_enum::TXT_CONFIRM) : std::string("btn/btn_close")));
+        game->run(1);
+        EXPECT_FALSE(game->state().shows(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP));
+        EXPECT_EQ(sound_manager::getInstance().effects_started(), before + 1);
+        EXPECT_EQ(acted, confirm ? 1 : 0);
+    }
 }
 
 } // namespace

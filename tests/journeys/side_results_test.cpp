@@ -278,8 +278,9 @@ TEST_F(bridge_result, a_deck_without_its_row_still_gets_its_popup) {
     EXPECT_TRUE(await_popup(POPUP_REWARD_DETAIL_DECK, 10));
 }
 
-// With the floor's result up, the back key's pause holds its countdown as the result's own pause does.
-TEST_F(bridge_result, the_back_keys_pause_holds_the_countdown) {
+// With the floor's result up, the back key's pause does not stop its countdown, as the result's own pause button
+// does: the next floor is asked for under the pause and fought once the pause is closed.
+TEST_F(bridge_result, the_back_keys_pause_leaves_the_countdown_running) {
     using logic::infinite_bridge::infinite_bridge_info_manager;
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
     infinite_bridge_info_manager::getInstance().reserve_stage_set(-1, false);
@@ -300,9 +301,12 @@ TEST_F(bridge_result, the_back_keys_pause_holds_the_countdown) {
     engine::host::getInstance().dispatch_event(engine::host::BACK_KEY);
     ASSERT_TRUE(await_popup(POPUP_PAUSE));
     game->run(10);
-    EXPECT_TRUE(popups().is_show(POPUP_INFINITE_BRIDGE_RESULT));
+    EXPECT_FALSE(popups().is_show(POPUP_INFINITE_BRIDGE_RESULT)) << "the countdown ran on and moved to the next floor";
+    EXPECT_TRUE(popups().is_show(POPUP_PAUSE));
     EXPECT_EQ(infinite_bridge_info_manager::getInstance().current_stage(), floor);
-    EXPECT_FALSE(shows(lang_text(lang_enum::STAGE_AUTO_START, 2)));
+    game->back();
+    EXPECT_TRUE(game->run_until([&] { return bridge.brain() && bridge.brain()->is_battle_mode(); }, 60))
+        << "the next floor is fought once the pause is closed";
 }
 
 } // namespace

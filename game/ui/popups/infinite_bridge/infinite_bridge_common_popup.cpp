@@ -43,10 +43,4 @@ void infinite_bridge_common_popup::on_action() {
     if (did_click_) hide();
 }
 
-void infinite_bridge_common_popup::onClose() {
-    if (!claim_click()) return;
-    play_click();
-    hide();
-}
-
 } // namespace packbound::ui::popups

@@ -19,7 +19,6 @@ protected:
     void init() override;
     void init_contents() override;
     void refresh() override;
-    void onClose() override;
 
 private:
     void on_action();

@@ -90,8 +90,6 @@ void infinite_bridge_result::refresh() {
     game.add_event_listener(game_enum::EVENT_REFRESH_SPEED, this, [this] { btn_speed_->refresh(); });
     game.add_event_listener(game_enum::EVENT_REFRESH_CONTROL_TYPE, this, [this] { btn_control_->refresh(); });
     game.add_event_listener(game_enum::EVENT_RESULT_AUTO_TIMER_STOP, this, [this] { timer_->stop(); });
-    // The back key pauses the bridge behind the result, which must not go on by itself meanwhile.
-    game.add_event_listener(game_enum::EVENT_TOUCH_BACK_BTN, this, [this] { timer_->stop(); });
     // A reward's popup closed before the ways on are in still moves the screen on.
     listen_for_takes();
     let_team_turn();
