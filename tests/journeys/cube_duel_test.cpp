@@ -405,7 +405,7 @@ void play_on_another_device(const std::string& in_data_dir, const std::string& i
 // it. The server counts the plays that the copy which won paid for, each once: this device's play only where that
 // copy holds its key.
 TEST_F(weekday_dungeon_killed, two_devices_paying_at_once_leave_the_server_counting_what_the_winning_copy_paid) {
-    namespace cube_dungeon_enum = logic::cube_dungeon::cube_dungeon_enum;
+    using cube_dungeon_enum = logic::cube_dungeon::cube_dungeon_enum;
     struct race {
         bool is_killed;
         // Whether this device pays, and its copy is written, before the other one signs in.

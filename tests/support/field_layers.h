@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/runtime/log.h"
+#include "game/logic/enums.h"
 #include "game/logic/game/game_manager.h"
 
 // Puts a mode's ground layer and lower decoration layer on the screen, having checked that neither built anything when
@@ -12,4 +14,19 @@ template <class Ground, class Under> void join_field_layers(Ground& in_ground, U
     in_ground.add_event_listener(Ground::EVENT_COMPLETE_LOAD, &in_ground, [&out_told] { ++out_told; });
     packbound::game_manager::getInstance().vexel_root->add_child(&in_ground);
     packbound::game_manager::getInstance().vexel_root->add_child(&in_under);
+}
+
+// Once its pictures are in, a still backdrop has told so once and stands centred on the screen's height; its holder
+// takes no touch.
+template <class Ground> void expect_centred_backdrop(const Ground& in_ground, int in_told) {
+    ASSERT_NE(in_ground.bg(), nullptr);
+    ASSERT_NE(in_ground.bg()->bg(), nullptr);
+    EXPECT_FALSE(in_ground.bg()->touchable());
+    EXPECT_EQ(engine::problems(), std::vector<std::string>{});
+    ASSERT_TRUE(in_ground.is_loaded());
+    EXPECT_EQ(in_told, 1);
+    const auto& backdrop = *in_ground.bg()->bg();
+    EXPECT_GT(backdrop.stacked_height(), 0);
+    EXPECT_DOUBLE_EQ(backdrop.y(), (packbound::enums::HEIGHT() - backdrop.stacked_height()) / 2);
+    EXPECT_DOUBLE_EQ(in_ground.bg()->y(), 0);
 }

@@ -1,43 +1,46 @@
 #pragma once
 
-namespace packbound::logic::cube_dungeon::cube_dungeon_enum {
+namespace packbound::logic::cube_dungeon {
 
-// The six weekday dungeons, in the order of their table.
-inline constexpr int INDEX_DUNGEON_WED = 0;
-inline constexpr int INDEX_DUNGEON_MON = 1;
-inline constexpr int INDEX_DUNGEON_FRI = 2;
-inline constexpr int INDEX_DUNGEON_THU = 3;
-inline constexpr int INDEX_DUNGEON_TUE = 4;
-inline constexpr int INDEX_DUNGEON_SAT = 5;
-inline constexpr int DUNGEON_COUNT = 6;
+/// The weekday dungeons' numbers, the server's weekdays and the rule of the certain grade-A cube.
+struct cube_dungeon_enum {
+    // The six weekday dungeons, in the order of their table.
+    static constexpr int INDEX_DUNGEON_WED = 0;
+    static constexpr int INDEX_DUNGEON_MON = 1;
+    static constexpr int INDEX_DUNGEON_FRI = 2;
+    static constexpr int INDEX_DUNGEON_THU = 3;
+    static constexpr int INDEX_DUNGEON_TUE = 4;
+    static constexpr int INDEX_DUNGEON_SAT = 5;
+    static constexpr int DUNGEON_COUNT = 6;
 
-// The server's weekdays, counted from Sunday.
-inline constexpr int DB_DAY_SUN = 1;
-inline constexpr int DB_DAY_MON = 2;
-inline constexpr int DB_DAY_TUE = 3;
-inline constexpr int DB_DAY_WED = 4;
-inline constexpr int DB_DAY_THU = 5;
-inline constexpr int DB_DAY_FRI = 6;
-inline constexpr int DB_DAY_SAT = 7;
+    // The server's weekdays, counted from Sunday.
+    static constexpr int DB_DAY_SUN = 1;
+    static constexpr int DB_DAY_MON = 2;
+    static constexpr int DB_DAY_TUE = 3;
+    static constexpr int DB_DAY_WED = 4;
+    static constexpr int DB_DAY_THU = 5;
+    static constexpr int DB_DAY_FRI = 6;
+    static constexpr int DB_DAY_SAT = 7;
 
-/// The entry into one dungeon at which its grade-A cube is certain.
-inline constexpr int GRADE_A_51_FIX_PLAY_COUNT = 7;
-/// The grade-A cube's chance otherwise.
-inline constexpr double DROP_PROB_CUBE_GRADE_A_51 = 0.15;
+    /// The entry into one dungeon at which its grade-A cube is certain.
+    static constexpr int GRADE_A_51_FIX_PLAY_COUNT = 7;
+    /// The grade-A cube's chance otherwise.
+    static constexpr double DROP_PROB_CUBE_GRADE_A_51 = 0.15;
 
-/// The special modes' table holds the cube dungeons from this row on.
-inline constexpr int FIRST_SPECIAL_DUNGEON_ROW = 3;
+    /// The special modes' table holds the cube dungeons from this row on.
+    static constexpr int FIRST_SPECIAL_DUNGEON_ROW = 3;
 
-constexpr bool is_dungeon(int in_index) { return in_index >= 0 && in_index < DUNGEON_COUNT; }
+    static constexpr bool is_dungeon(int in_index) { return in_index >= 0 && in_index < DUNGEON_COUNT; }
 
-/// -1 for a row that is no cube dungeon.
-constexpr int convert_special_dungeon_idx_to_cube_dungeon_idx(int in_row) {
-    return is_dungeon(in_row - FIRST_SPECIAL_DUNGEON_ROW) ? in_row - FIRST_SPECIAL_DUNGEON_ROW : -1;
-}
+    /// -1 for a row that is no cube dungeon.
+    static constexpr int convert_special_dungeon_idx_to_cube_dungeon_idx(int in_row) {
+        return is_dungeon(in_row - FIRST_SPECIAL_DUNGEON_ROW) ? in_row - FIRST_SPECIAL_DUNGEON_ROW : -1;
+    }
 
-/// -1 for an index that is no cube dungeon.
-constexpr int convert_cube_dungeon_idx_to_special_dungeon_idx(int in_index) {
-    return is_dungeon(in_index) ? in_index + FIRST_SPECIAL_DUNGEON_ROW : -1;
-}
+    /// -1 for an index that is no cube dungeon.
+    static constexpr int convert_cube_dungeon_idx_to_special_dungeon_idx(int in_index) {
+        return is_dungeon(in_index) ? in_index + FIRST_SPECIAL_DUNGEON_ROW : -1;
+    }
+};
 
-} // namespace packbound::logic::cube_dungeon::cube_dungeon_enum
+} // namespace packbound::logic::cube_dungeon

@@ -8,16 +8,14 @@
 
 namespace packbound::logic::cube_dungeon {
 
-using namespace cube_dungeon_enum;
-
 util_fix_grade::util_fix_grade() : infos_{{{0}, {1}, {2}, {3}, {4}, {5}}} {}
 
 cube_dungeon_fix_grade_info* util_fix_grade::get(int in_index) {
-    return is_dungeon(in_index) ? &infos_[in_index] : nullptr;
+    return cube_dungeon_enum::is_dungeon(in_index) ? &infos_[in_index] : nullptr;
 }
 
 const cube_dungeon_fix_grade_info* util_fix_grade::get(int in_index) const {
-    return is_dungeon(in_index) ? &infos_[in_index] : nullptr;
+    return cube_dungeon_enum::is_dungeon(in_index) ? &infos_[in_index] : nullptr;
 }
 
 void util_fix_grade::load_from_server(const network::reply& in_reply) {
@@ -44,13 +42,13 @@ void util_fix_grade::reset() {
 bool cube_dungeon_manager::is_free_enable_day(int in_index) const {
     if (in_index < 0) return false;
     switch (today_) {
-    case DB_DAY_SUN: return true;
-    case DB_DAY_MON: return in_index == INDEX_DUNGEON_MON;
-    case DB_DAY_TUE: return in_index == INDEX_DUNGEON_TUE;
-    case DB_DAY_WED: return in_index == INDEX_DUNGEON_WED;
-    case DB_DAY_THU: return in_index == INDEX_DUNGEON_THU;
-    case DB_DAY_FRI: return in_index == INDEX_DUNGEON_FRI;
-    case DB_DAY_SAT: return in_index == INDEX_DUNGEON_SAT;
+    case cube_dungeon_enum::DB_DAY_SUN: return true;
+    case cube_dungeon_enum::DB_DAY_MON: return in_index == cube_dungeon_enum::INDEX_DUNGEON_MON;
+    case cube_dungeon_enum::DB_DAY_TUE: return in_index == cube_dungeon_enum::INDEX_DUNGEON_TUE;
+    case cube_dungeon_enum::DB_DAY_WED: return in_index == cube_dungeon_enum::INDEX_DUNGEON_WED;
+    case cube_dungeon_enum::DB_DAY_THU: return in_index == cube_dungeon_enum::INDEX_DUNGEON_THU;
+    case cube_dungeon_enum::DB_DAY_FRI: return in_index == cube_dungeon_enum::INDEX_DUNGEON_FRI;
+    case cube_dungeon_enum::DB_DAY_SAT: return in_index == cube_dungeon_enum::INDEX_DUNGEON_SAT;
     default: return false;
     }
 }
@@ -107,12 +105,12 @@ bool cube_dungeon_manager::play_count_set_from_server(const network::reply& in_r
 std::string cube_dungeon_manager::str_fix_grade(int in_index) const {
     const int count = play_count_get(in_index);
     if (count < 0) return {};
-    return lang_text(lang_enum::CUBE_FIX, std::max(GRADE_A_51_FIX_PLAY_COUNT - count, 1));
+    return lang_text(lang_enum::CUBE_FIX, std::max(cube_dungeon_enum::GRADE_A_51_FIX_PLAY_COUNT - count, 1));
 }
 
 void cube_dungeon_manager::reset_server_values() {
     free_count_ = 0;
-    today_ = DB_DAY_MON;
+    today_ = cube_dungeon_enum::DB_DAY_MON;
     is_known_ = false;
     fix_grade_.reset();
 }

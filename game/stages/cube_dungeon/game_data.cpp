@@ -10,14 +10,14 @@
 
 namespace packbound::stages::cube_dungeon {
 
+using logic::cube_dungeon::cube_dungeon_enum;
 using logic::cube_dungeon::cube_dungeon_manager;
-using namespace logic::cube_dungeon::cube_dungeon_enum;
 
 bool game_data::reset() {
     if (!game_data_abstract::reset()) return false;
     gain_reward_vec_.clear();
     cube_dungeon_manager& rules = cube_dungeon_manager::getInstance();
-    is_fix_cube_grade_a_ = rules.play_count_get(rules.dungeon_index) >= GRADE_A_51_FIX_PLAY_COUNT;
+    is_fix_cube_grade_a_ = rules.play_count_get(rules.dungeon_index) >= cube_dungeon_enum::GRADE_A_51_FIX_PLAY_COUNT;
     if (is_fix_cube_grade_a_) rules.play_count_reset(rules.dungeon_index);
     return true;
 }

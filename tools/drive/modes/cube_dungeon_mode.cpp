@@ -23,7 +23,7 @@ namespace packbound::drive {
 namespace {
 
 using namespace popup_enums;
-namespace cube_enum = logic::cube_dungeon::cube_dungeon_enum;
+using cube_enum = logic::cube_dungeon::cube_dungeon_enum;
 
 constexpr double ARRIVAL_SECONDS = 30;
 

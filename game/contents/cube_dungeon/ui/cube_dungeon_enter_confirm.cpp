@@ -19,7 +19,7 @@ namespace {
 
 using packbound::logic::cube_dungeon::cube_dungeon_manager;
 using packbound::logic::cube_dungeon::entry_payment;
-namespace cube_dungeon_enum = packbound::logic::cube_dungeon::cube_dungeon_enum;
+using cube_dungeon_enum = packbound::logic::cube_dungeon::cube_dungeon_enum;
 
 // Places on the panel "bg", from its top left corner.
 constexpr engine::point SIGIL_CENTER{280, 116};

@@ -18,7 +18,7 @@ namespace {
 
 using namespace packbound::ui::popups;
 using namespace packbound::ui::popups::help_style;
-namespace cube_dungeon_enum = packbound::logic::cube_dungeon::cube_dungeon_enum;
+using cube_dungeon_enum = packbound::logic::cube_dungeon::cube_dungeon_enum;
 
 constexpr double TAB_LABEL_SIZE = 18;
 // The header of the dungeons' help panel; of the dungeon's picture it shows the top band, which holds the dungeon's

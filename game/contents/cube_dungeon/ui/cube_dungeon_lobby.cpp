@@ -19,7 +19,7 @@ namespace packbound::contents::cube_dungeon::ui {
 namespace {
 
 using packbound::logic::cube_dungeon::cube_dungeon_manager;
-namespace cube_dungeon_enum = packbound::logic::cube_dungeon::cube_dungeon_enum;
+using cube_dungeon_enum = packbound::logic::cube_dungeon::cube_dungeon_enum;
 namespace menu = packbound::stages::world::menu_enum;
 
 // The lobby, in the hub's places for the same buttons.

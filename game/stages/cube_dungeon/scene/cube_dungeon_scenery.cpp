@@ -15,26 +15,6 @@ constexpr double CIRCLE_BELOW_CENTER = 57;
 
 } // namespace
 
-void bg_list::init() {
-    set_touchable(false);
-    ui_util::on_first_joining(this, {this, &bg_list::build});
-}
-
-void bg_list::build() {
-    bg_ = add_child(engine::make<cube_dungeon::bg>().get());
-    bg_->add_event_listener(cube_dungeon::bg::EVENT_LOADED, this, [this] {
-        bg_->centre();
-        dispatch_event(EVENT_COMPLETE_LOAD);
-    });
-}
-
-void bg_scene::init() { ui_util::on_first_joining(this, {this, &bg_scene::build}); }
-
-void bg_scene::build() {
-    bg_ = add_child(engine::make<cube_dungeon::bg_list>().get());
-    bg_->add_event_listener(bg_list::EVENT_COMPLETE_LOAD, this, [this] { dispatch_event(EVENT_COMPLETE_LOAD); });
-}
-
 void deco_btm_scene::init() {
     set_touchable(false);
     ui_util::on_first_joining(this, {this, &deco_btm_scene::build});

@@ -20,33 +20,13 @@ public:
 };
 
 /// Holds the vault's backdrop, which never scrolls. It makes the backdrop once it has joined its layer.
-class bg_list : public stages::scenery_layer {
-public:
-    bool is_loaded() const { return bg_ && bg_->is_loaded(); }
-    cube_dungeon::bg* bg() const { return bg_; }
-
-private:
-    void init() override;
-    void build();
-
-    engine::ref<cube_dungeon::bg> bg_;
-};
+class bg_list : public stages::backdrop_holder<cube_dungeon::bg> {};
 
 /// The vault's background layer; it makes its list once it has joined the field.
-class bg_scene : public engine::sprite {
+class bg_scene : public stages::backdrop_layer<cube_dungeon::bg_list> {
 public:
-    static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
-
-    bool is_loaded() const { return bg_ && bg_->is_loaded(); }
     /// Nothing to put back; true while the backdrop exists.
     bool reset() const { return bg_ != nullptr; }
-    cube_dungeon::bg_list* bg() const { return bg_; }
-
-private:
-    void init() override;
-    void build();
-
-    engine::ref<cube_dungeon::bg_list> bg_;
 };
 
 /// The magic circle on the vault's floor: of a fixed size, so that it can be placed before its skeleton is in.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/stages/game/bg/picture_stack.h"
+#include "game/stages/game/bg/scenery_layer.h"
+#include "game/ui/util/vexel/util.h"
 
 namespace packbound::stages {
 
@@ -39,6 +41,52 @@ private:
     bool reports_at_once() const override { return true; }
 
     double height_ = 0;
+};
+
+/// Holds one held backdrop, which never scrolls and takes no touch. It makes the backdrop once it has joined its
+/// layer, and centres it and tells "event_complete_load" when the pictures are in.
+template <class Backdrop> class backdrop_holder : public scenery_layer {
+public:
+    bool is_loaded() const { return bg_ && bg_->is_loaded(); }
+    Backdrop* bg() const { return bg_; }
+
+protected:
+    void init() override {
+        set_touchable(false);
+        ui_util::on_first_joining(this, {this, &backdrop_holder::build});
+    }
+
+private:
+    void build() {
+        bg_ = add_child(engine::make<Backdrop>().get());
+        bg_->add_event_listener(Backdrop::EVENT_LOADED, this, [this] {
+            bg_->centre();
+            dispatch_event(EVENT_COMPLETE_LOAD);
+        });
+    }
+
+    engine::ref<Backdrop> bg_;
+};
+
+/// A mode's background layer over such a holder: it makes the holder once it has joined the field, and passes its
+/// "event_complete_load" on.
+template <class Holder> class backdrop_layer : public engine::sprite {
+public:
+    static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
+
+    bool is_loaded() const { return bg_ && bg_->is_loaded(); }
+    Holder* bg() const { return bg_; }
+
+protected:
+    void init() override { ui_util::on_first_joining(this, {this, &backdrop_layer::build}); }
+
+    engine::ref<Holder> bg_;
+
+private:
+    void build() {
+        bg_ = add_child(engine::make<Holder>().get());
+        bg_->add_event_listener(Holder::EVENT_COMPLETE_LOAD, this, [this] { dispatch_event(EVENT_COMPLETE_LOAD); });
+    }
 };
 
 } // namespace packbound::stages

@@ -19,19 +19,19 @@ namespace packbound::testing_gear {
 namespace {
 
 using namespace logic::cube_dungeon;
-using namespace logic::cube_dungeon::cube_dungeon_enum;
+using logic::cube_dungeon::cube_dungeon_enum;
 using cube_dungeon_rules = gear_test;
 
 auto& rules() { return cube_dungeon_manager::getInstance(); }
 
 const logic::dungeon_special::data::dungeon_special_data& row_of(int in_dungeon) {
     return *logic::dungeon_special::data::local_data::getInstance().get_data_using_index(
-        convert_cube_dungeon_idx_to_special_dungeon_idx(in_dungeon));
+        cube_dungeon_enum::convert_cube_dungeon_idx_to_special_dungeon_idx(in_dungeon));
 }
 
 std::vector<int> counts() {
     std::vector<int> all;
-    for (int index = 0; index < DUNGEON_COUNT; ++index) all.push_back(rules().play_count_get(index));
+    for (int index = 0; index < cube_dungeon_enum::DUNGEON_COUNT; ++index) all.push_back(rules().play_count_get(index));
     return all;
 }
 
@@ -43,22 +43,22 @@ std::size_t requests_to(const scripted_server& in_server, std::string_view in_ha
 
 TEST_F(cube_dungeon_rules, each_dungeon_is_free_on_its_weekday_and_all_on_sunday) {
     const std::vector<std::pair<int, std::vector<bool>>> days = {
-        {DB_DAY_SUN, {true, true, true, true, true, true}},
-        {DB_DAY_MON, {false, true, false, false, false, false}},
-        {DB_DAY_WED, {true, false, false, false, false, false}},
-        {DB_DAY_SAT, {false, false, false, false, false, true}},
+        {cube_dungeon_enum::DB_DAY_SUN, {true, true, true, true, true, true}},
+        {cube_dungeon_enum::DB_DAY_MON, {false, true, false, false, false, false}},
+        {cube_dungeon_enum::DB_DAY_WED, {true, false, false, false, false, false}},
+        {cube_dungeon_enum::DB_DAY_SAT, {false, false, false, false, false, true}},
         {0, {false, false, false, false, false, false}},
         {8, {false, false, false, false, false, false}}};
     for (const auto& [day, free] : days) {
         rules().today_set_from_server(day);
-        for (int index = 0; index < DUNGEON_COUNT; ++index)
+        for (int index = 0; index < cube_dungeon_enum::DUNGEON_COUNT; ++index)
             EXPECT_EQ(rules().is_free_enable_day(index), free[index]) << "day " << day << ", dungeon " << index;
         EXPECT_FALSE(rules().is_free_enable_day(-1));
     }
     EXPECT_FALSE(rules().today_set_from_server(-1));
     EXPECT_EQ(rules().today(), 8);
-    EXPECT_EQ(convert_special_dungeon_idx_to_cube_dungeon_idx(2), -1);
-    EXPECT_EQ(convert_cube_dungeon_idx_to_special_dungeon_idx(5), 8);
+    EXPECT_EQ(cube_dungeon_enum::convert_special_dungeon_idx_to_cube_dungeon_idx(2), -1);
+    EXPECT_EQ(cube_dungeon_enum::convert_cube_dungeon_idx_to_special_dungeon_idx(5), 8);
 }
 
 TEST_F(cube_dungeon_rules, the_server_s_play_counts_replace_every_count) {
@@ -91,76 +91,76 @@ TEST_F(cube_dungeon_rules, the_plays_left_never_fall_below_one) {
 
 // A failed request turns the game offline in the middle of a run; the run must still know its dungeon.
 TEST_F(cube_dungeon_rules, going_offline_forgets_the_server_s_values_but_not_the_chosen_dungeon) {
-    rules().dungeon_index = INDEX_DUNGEON_FRI;
+    rules().dungeon_index = cube_dungeon_enum::INDEX_DUNGEON_FRI;
     rules().free_count_set_from_server(3);
-    rules().today_set_from_server(DB_DAY_FRI);
-    rules().play_count_add(INDEX_DUNGEON_FRI);
+    rules().today_set_from_server(cube_dungeon_enum::DB_DAY_FRI);
+    rules().play_count_add(cube_dungeon_enum::INDEX_DUNGEON_FRI);
     logic::Session::getInstance().set_network_disable(true);
-    EXPECT_EQ(rules().dungeon_index, INDEX_DUNGEON_FRI);
+    EXPECT_EQ(rules().dungeon_index, cube_dungeon_enum::INDEX_DUNGEON_FRI);
     EXPECT_EQ(rules().free_count(), 0);
-    EXPECT_EQ(rules().today(), DB_DAY_MON);
-    EXPECT_EQ(counts(), std::vector<int>(DUNGEON_COUNT, 0));
+    EXPECT_EQ(rules().today(), cube_dungeon_enum::DB_DAY_MON);
+    EXPECT_EQ(counts(), std::vector<int>(cube_dungeon_enum::DUNGEON_COUNT, 0));
 
     game_manager::getInstance().reset_saved_data(false, false);
     EXPECT_EQ(rules().dungeon_index, -1);
 }
 
 TEST_F(cube_dungeon_rules, an_entry_is_paid_free_then_by_key_then_in_starstones) {
-    rules().today_set_from_server(DB_DAY_WED);
+    rules().today_set_from_server(cube_dungeon_enum::DB_DAY_WED);
     rules().free_count_set_from_server(2);
     purse().key_add(3);
     purse().ruby_add(200);
 
-    EXPECT_TRUE(enter(row_of(INDEX_DUNGEON_WED)));
+    EXPECT_TRUE(enter(row_of(cube_dungeon_enum::INDEX_DUNGEON_WED)));
     EXPECT_EQ(rules().free_count(), 1);
     EXPECT_EQ(purse().key(), 3);
-    EXPECT_EQ(rules().dungeon_index, INDEX_DUNGEON_WED);
-    EXPECT_EQ(rules().play_count_get(INDEX_DUNGEON_WED), 1);
+    EXPECT_EQ(rules().dungeon_index, cube_dungeon_enum::INDEX_DUNGEON_WED);
+    EXPECT_EQ(rules().play_count_get(cube_dungeon_enum::INDEX_DUNGEON_WED), 1);
     EXPECT_EQ(game_manager::getInstance().game_type(), game_enum::GAME_TYPE_CUBE_DUNGEON);
 
-    EXPECT_TRUE(enter(row_of(INDEX_DUNGEON_MON)));
+    EXPECT_TRUE(enter(row_of(cube_dungeon_enum::INDEX_DUNGEON_MON)));
     EXPECT_EQ(purse().key(), 2);
     EXPECT_EQ(rules().free_count(), 1);
-    EXPECT_EQ(rules().play_count_get(INDEX_DUNGEON_MON), 1);
-    settle_entry(INDEX_DUNGEON_WED);
-    settle_entry(INDEX_DUNGEON_MON);
+    EXPECT_EQ(rules().play_count_get(cube_dungeon_enum::INDEX_DUNGEON_MON), 1);
+    settle_entry(cube_dungeon_enum::INDEX_DUNGEON_WED);
+    settle_entry(cube_dungeon_enum::INDEX_DUNGEON_MON);
 
     purse().key_sub(2);
-    EXPECT_EQ(entry_payment_for(row_of(INDEX_DUNGEON_MON)), entry_payment::currency);
-    EXPECT_TRUE(enter(row_of(INDEX_DUNGEON_MON)));
+    EXPECT_EQ(entry_payment_for(row_of(cube_dungeon_enum::INDEX_DUNGEON_MON)), entry_payment::currency);
+    EXPECT_TRUE(enter(row_of(cube_dungeon_enum::INDEX_DUNGEON_MON)));
     EXPECT_EQ(purse().ruby(), 50);
-    settle_entry(INDEX_DUNGEON_MON);
-    EXPECT_FALSE(enter(row_of(INDEX_DUNGEON_MON)));
+    settle_entry(cube_dungeon_enum::INDEX_DUNGEON_MON);
+    EXPECT_FALSE(enter(row_of(cube_dungeon_enum::INDEX_DUNGEON_MON)));
     EXPECT_EQ(purse().ruby(), 50);
-    EXPECT_EQ(rules().play_count_get(INDEX_DUNGEON_MON), 2);
+    EXPECT_EQ(rules().play_count_get(cube_dungeon_enum::INDEX_DUNGEON_MON), 2);
 }
 
 // An entry whose run never began, as when the game ends on the way, is owed: the next entry into
 // that dungeon costs nothing and counts no second play, while the other dungeons still take their price.
 TEST_F(cube_dungeon_rules, an_entry_whose_run_never_began_lets_the_next_one_into_that_dungeon_in_for_nothing) {
     purse().key_add(3);
-    ASSERT_TRUE(enter(row_of(INDEX_DUNGEON_SAT)));
+    ASSERT_TRUE(enter(row_of(cube_dungeon_enum::INDEX_DUNGEON_SAT)));
     EXPECT_EQ(purse().key(), 2);
-    EXPECT_TRUE(holds_credit(row_of(INDEX_DUNGEON_SAT)));
-    EXPECT_FALSE(holds_credit(row_of(INDEX_DUNGEON_MON)));
-    EXPECT_EQ(entry_payment_for(row_of(INDEX_DUNGEON_SAT)), entry_payment::free);
-    EXPECT_EQ(entry_payment_for(row_of(INDEX_DUNGEON_MON)), entry_payment::keys);
+    EXPECT_TRUE(holds_credit(row_of(cube_dungeon_enum::INDEX_DUNGEON_SAT)));
+    EXPECT_FALSE(holds_credit(row_of(cube_dungeon_enum::INDEX_DUNGEON_MON)));
+    EXPECT_EQ(entry_payment_for(row_of(cube_dungeon_enum::INDEX_DUNGEON_SAT)), entry_payment::free);
+    EXPECT_EQ(entry_payment_for(row_of(cube_dungeon_enum::INDEX_DUNGEON_MON)), entry_payment::keys);
 
     // The owed entry outlives a restart.
     engine::json saved = logic::dungeon::dungeon_entry_credit::getInstance().save();
     logic::dungeon::dungeon_entry_credit::getInstance().load(engine::json::object());
-    EXPECT_FALSE(holds_credit(row_of(INDEX_DUNGEON_SAT)));
+    EXPECT_FALSE(holds_credit(row_of(cube_dungeon_enum::INDEX_DUNGEON_SAT)));
     logic::dungeon::dungeon_entry_credit::getInstance().load(saved);
-    EXPECT_TRUE(holds_credit(row_of(INDEX_DUNGEON_SAT)));
+    EXPECT_TRUE(holds_credit(row_of(cube_dungeon_enum::INDEX_DUNGEON_SAT)));
 
-    ASSERT_TRUE(enter(row_of(INDEX_DUNGEON_SAT)));
+    ASSERT_TRUE(enter(row_of(cube_dungeon_enum::INDEX_DUNGEON_SAT)));
     EXPECT_EQ(purse().key(), 2);
-    EXPECT_EQ(rules().play_count_get(INDEX_DUNGEON_SAT), 1);
-    settle_entry(INDEX_DUNGEON_SAT);
-    EXPECT_FALSE(holds_credit(row_of(INDEX_DUNGEON_SAT)));
-    ASSERT_TRUE(enter(row_of(INDEX_DUNGEON_SAT)));
+    EXPECT_EQ(rules().play_count_get(cube_dungeon_enum::INDEX_DUNGEON_SAT), 1);
+    settle_entry(cube_dungeon_enum::INDEX_DUNGEON_SAT);
+    EXPECT_FALSE(holds_credit(row_of(cube_dungeon_enum::INDEX_DUNGEON_SAT)));
+    ASSERT_TRUE(enter(row_of(cube_dungeon_enum::INDEX_DUNGEON_SAT)));
     EXPECT_EQ(purse().key(), 1);
-    EXPECT_EQ(rules().play_count_get(INDEX_DUNGEON_SAT), 2);
+    EXPECT_EQ(rules().play_count_get(cube_dungeon_enum::INDEX_DUNGEON_SAT), 2);
 }
 
 // The five-act dungeons' credit, kept for the mode as a whole, reads as before beside a weekday dungeon's.
@@ -169,13 +169,13 @@ TEST_F(cube_dungeon_rules, the_owed_entries_of_the_other_modes_keep_their_saved_
     credit.load(*engine::json::parse(R"({"p":true,"t":[2]})"));
     EXPECT_TRUE(credit.is_paid(game_enum::GAME_TYPE_DUNGEON));
     EXPECT_TRUE(credit.is_paid(2));
-    EXPECT_FALSE(credit.is_paid(game_enum::GAME_TYPE_CUBE_DUNGEON, INDEX_DUNGEON_SAT));
-    credit.set_paid(game_enum::GAME_TYPE_CUBE_DUNGEON, INDEX_DUNGEON_SAT);
+    EXPECT_FALSE(credit.is_paid(game_enum::GAME_TYPE_CUBE_DUNGEON, cube_dungeon_enum::INDEX_DUNGEON_SAT));
+    credit.set_paid(game_enum::GAME_TYPE_CUBE_DUNGEON, cube_dungeon_enum::INDEX_DUNGEON_SAT);
     EXPECT_EQ(credit.save().dump(), R"({"p":true,"t":[2],"d":[[6,5]]})");
     credit.settle(game_enum::GAME_TYPE_DUNGEON);
     credit.load(credit.save());
     EXPECT_FALSE(credit.is_paid(game_enum::GAME_TYPE_DUNGEON));
-    EXPECT_TRUE(credit.is_paid(game_enum::GAME_TYPE_CUBE_DUNGEON, INDEX_DUNGEON_SAT));
+    EXPECT_TRUE(credit.is_paid(game_enum::GAME_TYPE_CUBE_DUNGEON, cube_dungeon_enum::INDEX_DUNGEON_SAT));
     EXPECT_FALSE(credit.is_paid(game_enum::GAME_TYPE_CUBE_DUNGEON));
 }
 
@@ -183,10 +183,10 @@ TEST_F(cube_dungeon_rules, the_owed_entries_of_the_other_modes_keep_their_saved_
 TEST_F(cube_dungeon_rules, a_wipe_of_the_player_s_state_forgets_the_owed_entries) {
     auto& credit = logic::dungeon::dungeon_entry_credit::getInstance();
     credit.set_paid(game_enum::GAME_TYPE_DUNGEON);
-    credit.set_paid(game_enum::GAME_TYPE_CUBE_DUNGEON, INDEX_DUNGEON_SAT);
+    credit.set_paid(game_enum::GAME_TYPE_CUBE_DUNGEON, cube_dungeon_enum::INDEX_DUNGEON_SAT);
     game_manager::getInstance().reset_saved_data(false, false);
     EXPECT_FALSE(credit.is_paid(game_enum::GAME_TYPE_DUNGEON));
-    EXPECT_FALSE(holds_credit(row_of(INDEX_DUNGEON_SAT)));
+    EXPECT_FALSE(holds_credit(row_of(cube_dungeon_enum::INDEX_DUNGEON_SAT)));
     EXPECT_EQ(credit.save().dump(), R"({"p":false,"t":[],"d":[]})");
 }
 
@@ -195,7 +195,7 @@ TEST_F(cube_dungeon_rules, the_counts_and_the_free_entries_go_to_the_server) {
     cube_dungeon_connect_manager::getInstance().free_count_refresh();
     run(0.3);
     EXPECT_EQ(rules().free_count(), 2);
-    EXPECT_EQ(rules().today(), DB_DAY_WED);
+    EXPECT_EQ(rules().today(), cube_dungeon_enum::DB_DAY_WED);
     EXPECT_EQ(rules().play_count_get(2), 4); // the same answer, read as one pair
     EXPECT_TRUE(rules().free_count_use());
     EXPECT_EQ(rules().play_count_add(2), 5);
@@ -226,7 +226,7 @@ TEST_F(cube_dungeon_rules, a_negative_free_count_from_the_server_leaves_the_coun
     cube_dungeon_connect_manager::getInstance().free_count_refresh();
     run(0.3);
     EXPECT_EQ(rules().free_count(), 3);
-    EXPECT_EQ(rules().today(), DB_DAY_TUE);
+    EXPECT_EQ(rules().today(), cube_dungeon_enum::DB_DAY_TUE);
     // The spend's answer alike.
     EXPECT_TRUE(rules().free_count_use());
     run(0.3);
@@ -235,21 +235,21 @@ TEST_F(cube_dungeon_rules, a_negative_free_count_from_the_server_leaves_the_coun
 
 // The count goes back to 0 when the seventh run begins, whatever follows.
 TEST_F(cube_dungeon_rules, the_seventh_entry_makes_the_grade_a_cube_certain_and_its_start_spends_that) {
-    rules().dungeon_index = INDEX_DUNGEON_THU;
+    rules().dungeon_index = cube_dungeon_enum::INDEX_DUNGEON_THU;
     const auto run = engine::make<stages::cube_dungeon::game_data>();
     rules().play_count_set_from_server(logic::network::reply("x|3|6"));
     run->reset();
     EXPECT_FALSE(run->is_fix_cube_grade_a());
-    EXPECT_EQ(rules().play_count_get(INDEX_DUNGEON_THU), 6);
-    rules().play_count_add(INDEX_DUNGEON_THU);
+    EXPECT_EQ(rules().play_count_get(cube_dungeon_enum::INDEX_DUNGEON_THU), 6);
+    rules().play_count_add(cube_dungeon_enum::INDEX_DUNGEON_THU);
     run->reset();
     EXPECT_TRUE(run->is_fix_cube_grade_a());
-    EXPECT_EQ(rules().play_count_get(INDEX_DUNGEON_THU), 0);
+    EXPECT_EQ(rules().play_count_get(cube_dungeon_enum::INDEX_DUNGEON_THU), 0);
 
     const int cube = 41;
     ASSERT_TRUE(run->push_reward({obj::reward_enum::TYPE_CUBE, cube, 1, 1, cube_bag().make_info(cube)}));
     EXPECT_FALSE(run->take_reward()) << "a lost run";
-    EXPECT_EQ(rules().play_count_get(INDEX_DUNGEON_THU), 0);
+    EXPECT_EQ(rules().play_count_get(cube_dungeon_enum::INDEX_DUNGEON_THU), 0);
     run->reset();
     EXPECT_FALSE(run->is_fix_cube_grade_a()) << "the mark went with the lost run";
 }
