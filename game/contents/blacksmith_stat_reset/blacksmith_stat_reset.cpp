@@ -102,7 +102,7 @@ void blacksmith_stat_reset::on_select_ok(equipment_info* in_piece) {
 }
 
 void blacksmith_stat_reset::on_show_result() {
-    if (!visible() || is_hiding()) return;
+    // A reset confirmed while the screen fades out is revealed there too; the page goes with the screen.
     group_->set_touchable(false);
     overview_->set_visible(false);
     result_->set_info(control_->select_equipment_info());

@@ -7,8 +7,10 @@
 #include "game/contents/blacksmith_reinforcement/panels.h"
 #include "game/contents/blacksmith_reinforcement/reinforcement_ani.h"
 #include "game/contents/blacksmith_shop/blacksmith_shop.h"
+#include "game/contents/blacksmith_stat_reset/equipment.h"
 #include "game/contents/blacksmith_stat_reset/panels.h"
 #include "game/loading/loading_manager.h"
+#include "game/logic/Session.h"
 #include "game/logic/blacksmith/reinforcement/reinforcement_info_manager.h"
 #include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/equipment_manager.h"
@@ -16,6 +18,7 @@
 #include "game/logic/ingredient/ingredient_enum.h"
 #include "game/logic/ingredient/ingredient_info_manager.h"
 #include "game/logic/lang/lang_manager.h"
+#include "game/logic/network/server_info_manager.h"
 #include "game/obj/item/logic/item_enum.h"
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/unit/stat/stat_enum.h"
@@ -30,6 +33,7 @@
 #include "game/ui/widgets/stat_obj_pic.h"
 #include "tests/support/game_test.h"
 #include "tests/support/gear_test.h"
+#include "tests/support/scripted_server.h"
 
 namespace packbound::testing_gear {
 namespace {
@@ -124,6 +128,51 @@ TEST_F(forge_screens, a_stat_reset_charges_only_for_a_piece_it_can_roll) {
 }
 
 class forge_popups : public game_test {};
+
+/// The first node of that kind under a node, or null.
+template <class Node> Node* first_under(engine::display_object* in_node) {
+    if (auto* const found = dynamic_cast<Node*>(in_node)) return found;
+    if (engine::container* const holder = in_node ? in_node->as_container() : nullptr)
+        for (const auto& child : holder->children())
+            if (Node* const found = first_under<Node>(child.get())) return found;
+    return nullptr;
+}
+
+TEST_F(forge_popups, a_stat_reset_confirmed_while_its_screen_closes_is_still_revealed) {
+    // Logged in, as a reset asks, to a server that answers everything alike.
+    const scripted_server server([](const std::string&) { return scripted_server::response("x|ok|7"); });
+    conf::set_use_server(true);
+    logic::Session::getInstance().set_network_status(1);
+    logic::network::server_info_manager::getInstance().reset();
+    logic::network::server_info_manager::getInstance().push_ip(server.address());
+    logic::Session::getInstance().login_req("1");
+    run(0.1);
+    ASSERT_TRUE(logic::Session::getInstance().did_login());
+    purse().ruby_add(1000);
+    piece(ROW_C);
+    popup_manager& popups = popup_manager::getInstance();
+    popups.show(popup_enums::POPUP_BLACKSMITH_STAT_RESET);
+    run(2);
+    engine::display_object* const forge = popups.get_popup(popup_enums::POPUP_BLACKSMITH_STAT_RESET);
+    auto* const picker = first_under<contents::blacksmith_stat_reset::equipment::equipment>(forge);
+    auto* const page = first_under<contents::blacksmith_stat_reset::result::result>(forge);
+    ASSERT_TRUE(picker && page && picker->get_cell(0));
+    tap_middle(*picker->get_cell(0));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_REINFORCEMENT_SELECT_OK)));
+    run(0.5);
+    auto* const panel = first_under<contents::blacksmith_stat_reset::control::control>(forge);
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->visible());
+    EXPECT_TRUE(panel->select_equipment_info());
+    ASSERT_TRUE(press("btn_select"));
+    run(0.5);
+    // The back key takes the screen away under the question, which is answered while the screen fades.
+    press_back_key();
+    run(0.1);
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    EXPECT_TRUE(page->visible());
+    EXPECT_LT(purse().ruby(), 1000);
+}
 
 /// Where a card's close button and its body stand among the children of its group; -1 for none.
 template <class Body> std::pair<int, int> close_and_body_at(const engine::container* in_card) {
