@@ -46,7 +46,7 @@ public:
     /// The same for a tab that knows its bar from the start, which it asks to select it.
     tab_btn_abstract(int in_type, tab_list_abstract* in_owner, theme::color in_color_select,
                      theme::color in_color_normal)
-        : type_(in_type), txt_color_select_(in_color_select), txt_color_normal_(in_color_normal), owner_(in_owner) {}
+        : type_(in_type), owner_(in_owner), txt_color_select_(in_color_select), txt_color_normal_(in_color_normal) {}
 
     int type() const override { return type_; }
     virtual void set_selected(bool in_selected);
@@ -84,9 +84,11 @@ private:
     friend class tab_list_abstract;
 
     int type_;
+
+protected:
+    engine::weak<tab_list_abstract> owner_;
     theme::color txt_color_select_;
     theme::color txt_color_normal_;
-    engine::weak<tab_list_abstract> owner_;
 };
 
 /// A bar of tabs of which at most one is selected; none is at first.
