@@ -1259,6 +1259,11 @@ TEST_F(side_mode_journey, the_duel_skill_panel_takes_off_nothing_without_its_set
     ASSERT_TRUE(press("해제하기"));
     EXPECT_EQ(changes, 0);
     EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds) << "no equip sound";
+    // Told of a change meanwhile, the panel keeps its buttons as they were.
+    logic::skill::skill_manager::getInstance().dispatch_event(logic::skill::skill_manager::EVENT_EQUIP_SKILL, 0, -1);
+    game->run(0.1);
+    EXPECT_TRUE(shows("해제하기"));
+    EXPECT_FALSE(shows("장착하기"));
 }
 
 // A touch on a filled slot tells the editor, by the row's event, which slot it was and its skill; the editor lets the
