@@ -8,6 +8,7 @@
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/contents/character_manage/inventory/inven/item_grid.h"
 #include "game/contents/character_manage/skill/info_skill.h"
+#include "game/contents/character_manage/skill/skill_slot.h"
 #include "game/logic/boss_dungeon/boss_dungeon_manager.h"
 #include "game/logic/boss_dungeon/data/local_data.h"
 #include "game/logic/cube/cube_enum.h"
@@ -1258,6 +1259,50 @@ TEST_F(side_mode_journey, the_duel_skill_panel_takes_off_nothing_without_its_set
     ASSERT_TRUE(press("해제하기"));
     EXPECT_EQ(changes, 0);
     EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds) << "no equip sound";
+    // Told of a change meanwhile, the panel keeps its buttons as they were.
+    logic::skill::skill_manager::getInstance().dispatch_event(logic::skill::skill_manager::EVENT_EQUIP_SKILL, 0, -1);
+    game->run(0.1);
+    EXPECT_TRUE(shows("해제하기"));
+    EXPECT_FALSE(shows("장착하기"));
+}
+
+// A touch on a filled slot tells the editor, by the row's event, which slot it was and its skill; the editor lets the
+// card go and shows that skill.
+TEST_F(side_mode_journey, the_duel_skill_slot_row_says_which_slot_and_skill_it_selected) {
+    using contents::character_manage::skill::slot::select_data;
+    using contents::character_manage::skill::slot::slot_list;
+    start({.profile = "late"});
+    ASSERT_TRUE(open_popup(POPUP_CHARACTER_MANAGE_PVP));
+    ASSERT_TRUE(tap_emblem("inventory_icon_skill"));
+    const auto& owned = logic::skill::info::skill_info_manager::getInstance().item_vec();
+    ASSERT_GE(owned.size(), 2u);
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_SELECT_SKILL, owned[0].index());
+    ASSERT_TRUE(press("장착하기"));
+    game->run(0.5);
+    const auto slots = game->find_all("slot_skill_empty");
+    ASSERT_EQ(slots.size(), 3u);
+    slot_list* row = nullptr;
+    for (engine::display_object* node = slots.front().node; node && !row; node = node->parent())
+        row = dynamic_cast<slot_list*>(node);
+    ASSERT_NE(row, nullptr);
+    std::vector<std::pair<int, int>> heard;
+    const auto ear = engine::make<engine::object>();
+    row->add_event_listener(slot_list::EVENT_SELECT, ear,
+                            [&](const select_data& in_data) { heard.emplace_back(in_data.type, in_data.skill_index); });
+    // Another skill in the panel, and the slot left unmarked, so that the touch selects it rather than empties it.
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_SELECT_SKILL, owned[1].index());
+    row->unselect();
+    game->tap(slots.front().box.center());
+    game->run(0.5);
+    EXPECT_EQ(heard, (std::vector<std::pair<int, int>>{{0, owned[0].index()}}));
+    EXPECT_EQ(row->select_type(), 0);
+    EXPECT_TRUE(shows("해제하기")) << "the panel shows the slot's skill, which the loadout holds";
+    EXPECT_EQ(logic::dress::full_set::full_set_manager::getInstance().current_full_set_info()->pvp_data().skill_index,
+              owned[0].index());
+    // The empty slots beside it say nothing.
+    game->tap(slots[1].box.center());
+    game->run(0.5);
+    EXPECT_EQ(heard.size(), 1u);
 }
 
 // A skill card builds its picture first and its lines under it from the top: type, name, description, cost.

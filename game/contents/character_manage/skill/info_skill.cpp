@@ -150,8 +150,10 @@ bool info_skill::refresh_btn() {
     bool is_worn = false;
     if (!is_pvp_) {
         is_worn = skill_manager::getInstance().is_equipped(skill_index_, full_set_index_);
-    } else if (const auto* const set =
-                   logic::dress::full_set::full_set_info_manager::getInstance().get_item(full_set_index_)) {
+    } else if (is_owned) {
+        // Without the set's duel record the buttons stay as they were.
+        const auto* const set = logic::dress::full_set::full_set_info_manager::getInstance().get_item(full_set_index_);
+        if (!set) return true;
         is_worn = skill_index_ != NO_SKILL && set->pvp_data().skill_index == skill_index_;
     }
     btn_equip_->set_visible(is_owned && !is_worn);

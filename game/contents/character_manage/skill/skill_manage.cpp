@@ -264,8 +264,7 @@ void skill_manage::on_equip_skill(int in_slot, int in_skill_index) {
     if (in_skill_index != NO_SKILL) {
         skill_list()->select(-1);
         show_info(in_skill_index);
-        // The duel's slot is marked at once, so that one touch on it takes the skill off again.
-        if (is_pvp_) slot_->select_using_type(in_slot);
+        mark_equipped_slot(in_slot);
         return;
     }
     // The panel keeps its skill and its set; only its buttons are decided again.

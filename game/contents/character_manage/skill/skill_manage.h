@@ -99,6 +99,9 @@ protected:
                                               const engine::rect& in_box) const {
         return engine::make<skill_slot>(in_atlas, in_type, in_box);
     }
+    /// After an equip into a slot: the hero's slots keep their selection.
+    virtual void mark_equipped_slot(int /*in_slot*/) {}
+    skill::slot::slot_list* slot_bar() const { return slot_.get(); }
 
 private:
     using skill_data = logic::skill::data::skill_data;

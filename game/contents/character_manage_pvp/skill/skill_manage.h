@@ -56,7 +56,11 @@ public:
 };
 
 /// The three slots, 145 apart.
-class slot_list : public character_manage::skill::slot::slot_list {};
+class slot_list : public character_manage::skill::slot::slot_list {
+public:
+    /// Marks the slot of that number without the event; false when there is none.
+    bool select_using_slot_index(int in_slot) { return select_using_type(in_slot); }
+};
 
 } // namespace slot
 
@@ -87,6 +91,10 @@ protected:
     engine::ref<sub_tab_list> make_tab_list() const override { return engine::make<tab::tab_list>(); }
     engine::ref<character_manage::skill::slot::slot_list> make_slot_list() const override {
         return engine::make<slot::slot_list>();
+    }
+    /// The duel's slot is marked at once, so that one touch on it takes the skill off again.
+    void mark_equipped_slot(int in_slot) override {
+        static_cast<slot::slot_list*>(slot_bar())->select_using_slot_index(in_slot);
     }
     engine::ref<character_manage::skill_slot> make_slot(const engine::texture_atlas* in_atlas, int in_type,
                                                         const engine::rect& in_box) const override {
