@@ -7,7 +7,7 @@
 
 #include <map>
 
-namespace packbound::conf {
+namespace packbound {
 namespace {
 
 /// What one build mode says: its servers and its switches.
@@ -52,23 +52,23 @@ struct mode_table {
         const engine::setting& local = settings::SERVER_HOST_LOCAL;
         const engine::setting& dev = settings::SERVER_HOST_DEV;
         const engine::setting& release = settings::SERVER_HOST;
-        const std::string push_local = GCM_URL_LOCAL();
-        const std::string push = GCM_URL_RELEASE();
+        const std::string push_local = conf::GCM_URL_LOCAL();
+        const std::string push = conf::GCM_URL_RELEASE();
         info_ = {
-            {MODE_LOCAL, make_row(local, true, true, push_local, false, false)},
-            {MODE_LOCAL_KORRO, make_row(local, true, true, push_local, false, false)},
-            {MODE_LOCAL_MOBILE, make_row(local, true, true, push_local, false, true)},
-            {MODE_DEV, make_row(dev, true, false, push, true, true)},
-            {MODE_TOOL_LOCAL, make_row(local, true, false, push_local, false, false)},
-            {MODE_TOOL_RELEASE, make_row(release, true, false, push, true, false)},
-            {MODE_RELEASE, make_row(release, false, false, push, true, false)},
-            {MODE_RELEASE_KORRO, make_row(release, true, false, push, true, false)},
-            {MODE_RELEASE_MOBILE, make_row(release, false, false, push, true, true)},
-            {MODE_RELEASE_MOBILE_KORRO, make_row(release, false, false, push, true, true)},
+            {conf::MODE_LOCAL, make_row(local, true, true, push_local, false, false)},
+            {conf::MODE_LOCAL_KORRO, make_row(local, true, true, push_local, false, false)},
+            {conf::MODE_LOCAL_MOBILE, make_row(local, true, true, push_local, false, true)},
+            {conf::MODE_DEV, make_row(dev, true, false, push, true, true)},
+            {conf::MODE_TOOL_LOCAL, make_row(local, true, false, push_local, false, false)},
+            {conf::MODE_TOOL_RELEASE, make_row(release, true, false, push, true, false)},
+            {conf::MODE_RELEASE, make_row(release, false, false, push, true, false)},
+            {conf::MODE_RELEASE_KORRO, make_row(release, true, false, push, true, false)},
+            {conf::MODE_RELEASE_MOBILE, make_row(release, false, false, push, true, true)},
+            {conf::MODE_RELEASE_MOBILE_KORRO, make_row(release, false, false, push, true, true)},
         };
         if (!info_.contains(version)) {
             engine::report_problem("unknown build mode: " + version);
-            version = MODE_RELEASE_MOBILE_KORRO;
+            version = conf::MODE_RELEASE_MOBILE_KORRO;
         }
     }
 };
@@ -80,34 +80,34 @@ info_row& row() { return table().info_.at(table().version); }
 
 } // namespace
 
-std::string version() { return table().version; }
-std::string& CURRENT_VERSION() { return table().current_version; }
+std::string conf::version() { return table().version; }
+std::string& conf::CURRENT_VERSION() { return table().current_version; }
 
-bool is_debug() { return row().is_debug; }
-bool is_test() { return row().is_test; }
-bool is_mobile() { return row().is_mobile; }
+bool conf::is_debug() { return row().is_debug; }
+bool conf::is_test() { return row().is_test; }
+bool conf::is_mobile() { return row().is_mobile; }
 
-bool is_low_spec() { return row().is_low_spec; }
-void set_low_spec(bool in_is_low_spec) { row().is_low_spec = in_is_low_spec; }
+bool conf::is_low_spec() { return row().is_low_spec; }
+void conf::set_low_spec(bool in_is_low_spec) { row().is_low_spec = in_is_low_spec; }
 
-bool use_server() { return row().use_server; }
+bool conf::use_server() { return row().use_server; }
 
-void set_use_server(bool in_use_server) {
+void conf::set_use_server(bool in_use_server) {
     logic::log::log::getInstance().print_trace("conf",
                                                std::string("use server set : ") + (in_use_server ? "true" : "false"));
     row().use_server = in_use_server;
 }
 
-std::string server_info_ip() { return row().ip; }
-std::string gcm_url() { return row().gcm_url; }
-std::string domain_name() { return row().domain_name; }
+std::string conf::server_info_ip() { return row().ip; }
+std::string conf::gcm_url() { return row().gcm_url; }
+std::string conf::domain_name() { return row().domain_name; }
 
-std::string GCM_URL_LOCAL() { return "http://" + settings::PUSH_HOST_LOCAL.value() + "/tessov/"; }
+std::string conf::GCM_URL_LOCAL() { return "http://" + settings::PUSH_HOST_LOCAL.value() + "/tessov/"; }
 
-std::string GCM_URL_RELEASE() { return "http://" + settings::PUSH_HOST.value() + "/tessov_gcm/"; }
+std::string conf::GCM_URL_RELEASE() { return "http://" + settings::PUSH_HOST.value() + "/tessov_gcm/"; }
 
-const std::string& cdnurl() { return row().cdn_url; }
-void set_cdnurl(std::string in_url) { row().cdn_url = std::move(in_url); }
-std::string baseurl() { return row().base_url; }
+const std::string& conf::cdnurl() { return row().cdn_url; }
+void conf::set_cdnurl(std::string in_url) { row().cdn_url = std::move(in_url); }
+std::string conf::baseurl() { return row().base_url; }
 
-} // namespace packbound::conf
+} // namespace packbound

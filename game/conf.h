@@ -2,59 +2,64 @@
 
 #include <string>
 
-/// What kind of build is running. The setting BUILD_MODE names one of ten modes; the shipped one is the default.
-namespace packbound::conf {
+/// What kind of build is running. The setting BUILD_MODE names one of ten modes; the shipped one is the default. Every
+/// member is static.
+namespace packbound {
 
-inline constexpr const char* MODE_LOCAL = "local";
-inline constexpr const char* MODE_LOCAL_KORRO = "local_korro";
-inline constexpr const char* MODE_LOCAL_MOBILE = "local_mobile";
-inline constexpr const char* MODE_DEV = "dev";
-inline constexpr const char* MODE_TOOL_LOCAL = "tool_local";
-inline constexpr const char* MODE_TOOL_RELEASE = "tool_release";
-inline constexpr const char* MODE_RELEASE = "release";
-inline constexpr const char* MODE_RELEASE_KORRO = "release_korro";
-inline constexpr const char* MODE_RELEASE_MOBILE = "release_mobile";
-inline constexpr const char* MODE_RELEASE_MOBILE_KORRO = "release_mobile_korro";
+struct conf {
+    conf() = delete;
 
-/// The rewarded-advert version of this client; adverts are off while the server's is lower.
-inline constexpr int AD_VERSION_CLIENT = 5;
+    static constexpr const char* MODE_LOCAL = "local";
+    static constexpr const char* MODE_LOCAL_KORRO = "local_korro";
+    static constexpr const char* MODE_LOCAL_MOBILE = "local_mobile";
+    static constexpr const char* MODE_DEV = "dev";
+    static constexpr const char* MODE_TOOL_LOCAL = "tool_local";
+    static constexpr const char* MODE_TOOL_RELEASE = "tool_release";
+    static constexpr const char* MODE_RELEASE = "release";
+    static constexpr const char* MODE_RELEASE_KORRO = "release_korro";
+    static constexpr const char* MODE_RELEASE_MOBILE = "release_mobile";
+    static constexpr const char* MODE_RELEASE_MOBILE_KORRO = "release_mobile_korro";
 
-/// The name of this build's mode.
-std::string version();
-/// The application's version number, such as "1.1.0"; empty until start-up has set it.
-std::string& CURRENT_VERSION();
+    /// The rewarded-advert version of this client; adverts are off while the server's is lower.
+    static constexpr int AD_VERSION_CLIENT = 5;
 
-bool is_debug();
-bool is_test();
-bool is_mobile();
-constexpr bool is_tool_mode() { return false; }
-/// This is the paid edition.
-constexpr bool is_korro() { return true; }
+    /// The name of this build's mode.
+    static std::string version();
+    /// The application's version number, such as "1.1.0"; empty until start-up has set it.
+    static std::string& CURRENT_VERSION();
 
-bool is_low_spec();
-void set_low_spec(bool in_is_low_spec);
-/// False while the game server is lost, and in the modes that never use it.
-bool use_server();
-void set_use_server(bool in_use_server);
+    static bool is_debug();
+    static bool is_test();
+    static bool is_mobile();
+    static constexpr bool is_tool_mode() { return false; }
+    /// This is the paid edition.
+    static constexpr bool is_korro() { return true; }
 
-/// The base of the server-information pages, with its closing slash.
-std::string server_info_ip();
-/// The base of the push server, with its closing slash.
-std::string gcm_url();
-/// The push bases of the local test and the release configurations, whatever this build is.
-std::string GCM_URL_LOCAL();
-std::string GCM_URL_RELEASE();
-/// The game server's folder.
-std::string domain_name();
-// The same folder under the name of each configuration; the rows hold their own.
-inline std::string DOMAIN_NAME_LOCAL() { return "vr_global"; }
-inline std::string DOMAIN_NAME_DEV() { return "vr_global"; }
-inline std::string DOMAIN_NAME_RELEASE() { return "vr_global"; }
+    static bool is_low_spec();
+    static void set_low_spec(bool in_is_low_spec);
+    /// False while the game server is lost, and in the modes that never use it.
+    static bool use_server();
+    static void set_use_server(bool in_use_server);
 
-/// The prefix of every asset path.
-const std::string& cdnurl();
-void set_cdnurl(std::string in_url);
-/// The prefix of the font file's path and of the login screen's picture folder.
-std::string baseurl();
+    /// The base of the server-information pages, with its closing slash.
+    static std::string server_info_ip();
+    /// The base of the push server, with its closing slash.
+    static std::string gcm_url();
+    /// The push bases of the local test and the release configurations, whatever this build is.
+    static std::string GCM_URL_LOCAL();
+    static std::string GCM_URL_RELEASE();
+    /// The game server's folder.
+    static std::string domain_name();
+    // The same folder under the name of each configuration; the rows hold their own.
+    static std::string DOMAIN_NAME_LOCAL() { return "vr_global"; }
+    static std::string DOMAIN_NAME_DEV() { return "vr_global"; }
+    static std::string DOMAIN_NAME_RELEASE() { return "vr_global"; }
 
-} // namespace packbound::conf
+    /// The prefix of every asset path.
+    static const std::string& cdnurl();
+    static void set_cdnurl(std::string in_url);
+    /// The prefix of the font file's path and of the login screen's picture folder.
+    static std::string baseurl();
+};
+
+} // namespace packbound

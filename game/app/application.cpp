@@ -26,8 +26,6 @@
 namespace packbound {
 namespace {
 
-using namespace game_enum;
-
 constexpr double AFTER_ACTIVATE_DELAY_MS = 10;
 
 engine::host& host() { return engine::host::getInstance(); }
@@ -124,23 +122,24 @@ private:
         host().add_event_listener(engine::host::ACTIVATE, this, &main::onActivate);
         host().add_event_listener(engine::host::DEACTIVATE, this, &main::onDeactivate);
         host().add_event_listener(engine::host::BACK_KEY, this, &main::onBackKey);
-        hub().add_event_listener(EVENT_ACTIVATE_MAIN, this, &main::onActivate);
-        hub().add_event_listener(EVENT_DEACTIVATE_MAIN, this, &main::onDeactivate);
-        hub().add_event_listener(EVENT_EXIT_GAME, this, &main::onExitGame);
-        hub().add_event_listener(EVENT_UPDATE_DATA, this, &main::onUpdateData);
-        hub().add_event_listener(EVENT_UPDATE_DATA_ALL, this, &main::onUpdateData);
-        hub().add_event_listener(EVENT_NETWORK_STATUS_CHECK, this, &main::onNetworkStatusCheck);
-        if (ane_handler_) hub().add_event_listener(EVENT_ANE_INIT, ane_handler_, &handler::ane_handler_android::init);
+        hub().add_event_listener(game_enum::EVENT_ACTIVATE_MAIN, this, &main::onActivate);
+        hub().add_event_listener(game_enum::EVENT_DEACTIVATE_MAIN, this, &main::onDeactivate);
+        hub().add_event_listener(game_enum::EVENT_EXIT_GAME, this, &main::onExitGame);
+        hub().add_event_listener(game_enum::EVENT_UPDATE_DATA, this, &main::onUpdateData);
+        hub().add_event_listener(game_enum::EVENT_UPDATE_DATA_ALL, this, &main::onUpdateData);
+        hub().add_event_listener(game_enum::EVENT_NETWORK_STATUS_CHECK, this, &main::onNetworkStatusCheck);
+        if (ane_handler_)
+            hub().add_event_listener(game_enum::EVENT_ANE_INIT, ane_handler_, &handler::ane_handler_android::init);
     }
 
     /// Every resource ships with the application, so there is never anything to update.
-    void onUpdateData() { hub().dispatch_event(EVENT_COMPLETE_UPDATE_DATA); }
+    void onUpdateData() { hub().dispatch_event(game_enum::EVENT_COMPLETE_UPDATE_DATA); }
 
     static void onBackKey() { back_btn_manager::getInstance().touch_back_btn(); }
 
     void onNetworkStatusCheck() {
         logic::Session::getInstance().set_network_status(ane_handler_ ? ane_handler_->network_status()
-                                                                      : NETWORK_STATUS_NOT_CONNECT);
+                                                                      : game_enum::NETWORK_STATUS_NOT_CONNECT);
     }
 
     void onActivate() {
@@ -150,7 +149,7 @@ private:
             timeout_obj_->set_timeout({ane_handler_, &handler::ane_handler_android::process_after_activate},
                                       AFTER_ACTIVATE_DELAY_MS);
         }
-        if (!std::exchange(DEACTIVATE_NOT_PAUSE(), false)) hub().dispatch_event(EVENT_PLAY_BGM);
+        if (!std::exchange(game_enum::DEACTIVATE_NOT_PAUSE(), false)) hub().dispatch_event(game_enum::EVENT_PLAY_BGM);
         send_packet_after_activate();
     }
 
@@ -165,9 +164,9 @@ private:
     void onDeactivate() {
         if (vexel_) vexel_->stop();
         if (ane_handler_) ane_handler_->process_after_deactivate();
-        if (DEACTIVATE_NOT_PAUSE()) return;
+        if (game_enum::DEACTIVATE_NOT_PAUSE()) return;
         sound_manager::getInstance().stop_bgm();
-        hub().dispatch_event(EVENT_DEACTIVATE);
+        hub().dispatch_event(game_enum::EVENT_DEACTIVATE);
         host().keep_awake = false;
     }
 

@@ -9,7 +9,6 @@
 #include "game/logic/dungeon_special/data/local_data.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
-#include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/ingredient/ingredient_info_manager.h"
 #include "game/logic/lang/lang_manager.h"

@@ -5,7 +5,6 @@
 #include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
-#include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/game/save_data.h"
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"

@@ -7,7 +7,7 @@
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/logic/ad/ad_enum.h"
 #include "game/logic/dress/full_set/full_set_info_manager.h"
-#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/game/save_data.h"
 #include "game/logic/lang/lang_manager.h"

@@ -25,7 +25,6 @@
 #include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/game/game_enum.h"
-#include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/game/save_data.h"
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"

@@ -1,7 +1,7 @@
 #include "engine/runtime/log.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/logic/enums.h"
-#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
 #include "game/obj/monster/logic/monster_manager.h"
 #include "game/sound/sound_manager.h"

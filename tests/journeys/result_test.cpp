@@ -2,7 +2,7 @@
 #include "game/logic/deck/data/local_data.h"
 #include "game/logic/deck/deck_enum.h"
 #include "game/logic/deck/deck_manager.h"
-#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/story/story_data_manager.h"

@@ -1,5 +1,5 @@
+#include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_etc_manager.h"
-#include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/game/save_data.h"
 #include "game/logic/lang/lang_manager.h"

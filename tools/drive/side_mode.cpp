@@ -14,20 +14,18 @@
 namespace packbound::drive {
 namespace {
 
-using namespace game_enum;
-
 constexpr double LONGEST_RUN_SECONDS = 1800;
 // Virtual time waits for the local server, so its answer is in long before.
 constexpr double ANSWER_SECONDS = 1;
 
 // One row a mode; a mode is built when its adapter answers.
 constexpr side_mode_row SIDE_MODES[] = {
-    {"dungeon", GAME_TYPE_DUNGEON, true, make_dungeon_mode},
-    {"boss_dungeon", GAME_TYPE_BOSS_DUNGEON, false, make_boss_dungeon_mode},
-    {"fire_mountain", GAME_TYPE_FIRE_MOUNTAIN, false, make_fire_mountain_mode},
-    {"cube_dungeon", GAME_TYPE_CUBE_DUNGEON, true, make_cube_dungeon_mode},
-    {"bridge", GAME_TYPE_INFINITE_DUNGEON, false, make_bridge_mode},
-    {"duel", GAME_TYPE_PVP, false, make_duel_mode},
+    {"dungeon", game_enum::GAME_TYPE_DUNGEON, true, make_dungeon_mode},
+    {"boss_dungeon", game_enum::GAME_TYPE_BOSS_DUNGEON, false, make_boss_dungeon_mode},
+    {"fire_mountain", game_enum::GAME_TYPE_FIRE_MOUNTAIN, false, make_fire_mountain_mode},
+    {"cube_dungeon", game_enum::GAME_TYPE_CUBE_DUNGEON, true, make_cube_dungeon_mode},
+    {"bridge", game_enum::GAME_TYPE_INFINITE_DUNGEON, false, make_bridge_mode},
+    {"duel", game_enum::GAME_TYPE_PVP, false, make_duel_mode},
 };
 
 double now() { return engine::wall_clock_ms() / 1000; }

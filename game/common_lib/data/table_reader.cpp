@@ -4,7 +4,7 @@
 #include "engine/runtime/timer.h"
 #include "game/common_lib/data/embed_data.h"
 #include "game/conf.h"
-#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
 
 namespace packbound {

@@ -4,7 +4,7 @@
 #include "game/conf.h"
 #include "game/logic/ad/ad_enum.h"
 #include "game/logic/ad/ad_manager.h"
-#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/game/save_data.h"
 #include "game/logic/util/util_time.h"

@@ -7,7 +7,7 @@
 #include "game/logic/equipment/equipment_connect_manager.h"
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/equipment_shop_info/equipment_shop_info_manager.h"
-#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/shop/shop_enum.h"
 #include "game/logic/shop/shop_manager.h"

@@ -19,7 +19,6 @@
 namespace packbound::handler::play_game_service {
 namespace {
 
-using namespace game_enum;
 using logic::achievement::achievement_manager;
 using logic::leaderboard::leaderboard_manager;
 using logic::save_data::save_data_manager;
@@ -62,16 +61,17 @@ void play_game_service_handler::init() {
 }
 
 void play_game_service_handler::listen_to_game() {
-    hub().add_event_listener(EVENT_PLATFORM_LOGIN, this, &self::on_platform_login);
-    hub().add_event_listener(EVENT_RE_LOGIN, this, &self::on_re_login);
-    hub().add_event_listener(EVENT_PLATFORM_LOGOUT, this, &self::fail_login);
-    hub().add_event_listener(EVENT_LOAD_VERSION, this,
+    hub().add_event_listener(game_enum::EVENT_PLATFORM_LOGIN, this, &self::on_platform_login);
+    hub().add_event_listener(game_enum::EVENT_RE_LOGIN, this, &self::on_re_login);
+    hub().add_event_listener(game_enum::EVENT_PLATFORM_LOGOUT, this, &self::fail_login);
+    hub().add_event_listener(game_enum::EVENT_LOAD_VERSION, this,
                              [this] { load(CLOUD_STATE_LOADING_VERSION, enums::FILENAME_VERSION); });
-    hub().add_event_listener(EVENT_LOAD_DATA, this, [this] { load(CLOUD_STATE_LOADING_DATA, enums::FILENAME_SAVE); });
-    hub().add_event_listener(EVENT_SAVE_VERSION, this, [this](int in_version) {
+    hub().add_event_listener(game_enum::EVENT_LOAD_DATA, this,
+                             [this] { load(CLOUD_STATE_LOADING_DATA, enums::FILENAME_SAVE); });
+    hub().add_event_listener(game_enum::EVENT_SAVE_VERSION, this, [this](int in_version) {
         save(CLOUD_STATE_SAVING_VERIOSN, enums::FILENAME_VERSION, std::to_string(in_version));
     });
-    hub().add_event_listener(EVENT_SAVE_DATA, this, [this](const std::string& in_blob) {
+    hub().add_event_listener(game_enum::EVENT_SAVE_DATA, this, [this](const std::string& in_blob) {
         save(CLOUD_STATE_SAVING_DATA, enums::FILENAME_SAVE, in_blob);
     });
 }
@@ -102,7 +102,7 @@ void play_game_service_handler::on_platform_login() {
     if (login_state_ == LOGIN_STATE_FAIL) return;
     if (!owner_->is_network_enable()) return fail_login();
     if (login_state_ == LOGIN_STATE_OK) {
-        hub().dispatch_event(EVENT_NEXT_STATE_AFTER_PLATFORM_LOGIN);
+        hub().dispatch_event(game_enum::EVENT_NEXT_STATE_AFTER_PLATFORM_LOGIN);
         return;
     }
     login_fail_count_ = 0;
@@ -111,14 +111,14 @@ void play_game_service_handler::on_platform_login() {
 
 void play_game_service_handler::send_login() {
     // The service's sign-in screen may take the focus.
-    DEACTIVATE_NOT_PAUSE() = true;
+    game_enum::DEACTIVATE_NOT_PAUSE() = true;
     login_state_ = LOGIN_STATE_ING;
     ane_->login(conf::is_debug());
 }
 
 void play_game_service_handler::on_login_ans(const std::string& /*in_code*/, const std::string& in_level) {
     // Where no sign-in screen took the focus, nothing else would clear this and the next deactivation would not pause.
-    if (hub().is_vexel_started()) DEACTIVATE_NOT_PAUSE() = false;
+    if (hub().is_vexel_started()) game_enum::DEACTIVATE_NOT_PAUSE() = false;
     if (login_state_ == LOGIN_STATE_FAIL) return;
     const logic::network::reply answer(in_level);
     trace("login answer : " + answer.text(0));
@@ -132,14 +132,14 @@ void play_game_service_handler::on_login_ans(const std::string& /*in_code*/, con
     } else if (reason == "stop" || reason == "not_available") {
         fail_login();
     } else {
-        hub().dispatch_event(EVENT_NEXT_STATE_AFTER_PLATFORM_LOGIN);
+        hub().dispatch_event(game_enum::EVENT_NEXT_STATE_AFTER_PLATFORM_LOGIN);
     }
 }
 
 void play_game_service_handler::fail_login() {
     login_state_ = LOGIN_STATE_FAIL;
     set_identity({}, {});
-    hub().dispatch_event(EVENT_PLATFORM_LOGIN_COMPLETE);
+    hub().dispatch_event(game_enum::EVENT_PLATFORM_LOGIN_COMPLETE);
 }
 
 void play_game_service_handler::on_re_login() {
@@ -150,7 +150,7 @@ void play_game_service_handler::on_re_login() {
 void play_game_service_handler::load(cloud_state in_state, const char* in_file) {
     if (login_state_ == LOGIN_STATE_FAIL) {
         loading_manager::getInstance().hide_circle();
-        hub().dispatch_event(EVENT_LOAD_DATA_COMPLETE);
+        hub().dispatch_event(game_enum::EVENT_LOAD_DATA_COMPLETE);
         return;
     }
     if (!is_enable_cloud()) return;
@@ -182,11 +182,11 @@ void play_game_service_handler::on_save_ans() {
     const int state = saves.state_version_load();
     saves.reset_state_version_load();
     if (state == save_data_manager::STATE_VERSION_LOAD_AUTO_INCREMENT)
-        hub().dispatch_event(EVENT_PLATFORM_LOGIN_COMPLETE);
+        hub().dispatch_event(game_enum::EVENT_PLATFORM_LOGIN_COMPLETE);
     else if (state == save_data_manager::STATE_SAVE_VERSION_IN_LOGIN)
         saves.save_data_in_login();
     else if (state == save_data_manager::STATE_SAVE_DATA_IN_LOGIN)
-        hub().dispatch_event(EVENT_LOAD_DATA_COMPLETE);
+        hub().dispatch_event(game_enum::EVENT_LOAD_DATA_COMPLETE);
 }
 
 void play_game_service_handler::on_load_ans(const std::string& /*in_code*/, const std::string& in_level) {
@@ -199,7 +199,7 @@ void play_game_service_handler::on_load_ans(const std::string& /*in_code*/, cons
     else if (file == enums::FILENAME_VERSION)
         save_data_manager::getInstance().complete_load_version_from_cloud(answer.integer(1));
     else
-        hub().dispatch_event(EVENT_LOAD_DATA_COMPLETE);
+        hub().dispatch_event(game_enum::EVENT_LOAD_DATA_COMPLETE);
 }
 
 void play_game_service_handler::on_error() {
@@ -207,7 +207,7 @@ void play_game_service_handler::on_error() {
     if (was_busy) finish_cloud_operation();
     logic::Session::getInstance().set_network_disable(true);
     // No answer will follow, and the login may be waiting for one.
-    if (was_busy) hub().dispatch_event(EVENT_LOAD_DATA_COMPLETE);
+    if (was_busy) hub().dispatch_event(game_enum::EVENT_LOAD_DATA_COMPLETE);
 }
 
 } // namespace packbound::handler::play_game_service

@@ -3,7 +3,7 @@
 #include "engine/runtime/singleton.h"
 #include "game/logic/enums.h"
 
-namespace packbound::game_enum {
+namespace packbound {
 namespace {
 
 struct deactivation {
@@ -16,16 +16,16 @@ struct rows {
 
 } // namespace
 
-bool& DEACTIVATE_NOT_PAUSE() { return engine::instance<deactivation>().does_not_pause; }
+bool& game_enum::DEACTIVATE_NOT_PAUSE() { return engine::instance<deactivation>().does_not_pause; }
 
-double& PET_TOP_Y() { return engine::instance<rows>().pet_top_y; }
+double& game_enum::PET_TOP_Y() { return engine::instance<rows>().pet_top_y; }
 
-double hero_btm_pos_y() { return enums::HEIGHT() + 200; }
+double game_enum::hero_btm_pos_y() { return enums::HEIGHT() + 200; }
 
-double revival_pos_y() { return enums::HEIGHT() + 50; }
+double game_enum::revival_pos_y() { return enums::HEIGHT() + 50; }
 
-double get_run_dest_y(int in_range) { return PET_TOP_Y() + get_range(in_range); }
+double game_enum::get_run_dest_y(int in_range) { return PET_TOP_Y() + get_range(in_range); }
 
-std::string loading_img_path() { return enums::img_path("full_img/game/loading.jpg"); }
+std::string game_enum::loading_img_path() { return enums::img_path("full_img/game/loading.jpg"); }
 
-} // namespace packbound::game_enum
+} // namespace packbound

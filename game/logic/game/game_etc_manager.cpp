@@ -14,8 +14,6 @@
 namespace packbound {
 namespace {
 
-using namespace game_enum;
-
 constexpr double ONLINE_PROMPT_DELAY_MS = 1;
 
 game_manager& hub() { return game_manager::getInstance(); }
@@ -23,72 +21,73 @@ game_manager& hub() { return game_manager::getInstance(); }
 } // namespace
 
 bool game_etc_manager::bubble_show(int in_type) {
-    hub().dispatch_event(EVENT_BUBBLE_SHOW, in_type);
+    hub().dispatch_event(game_enum::EVENT_BUBBLE_SHOW, in_type);
     return true;
 }
 
 bool game_etc_manager::skill_bg_effect_make(const std::string& in_filename, const std::string& in_armature_name,
                                             position in_position) {
-    hub().dispatch_event(EVENT_SKILL_BG_EFFECT_MAKE, {in_filename, in_armature_name, in_position});
+    hub().dispatch_event(game_enum::EVENT_SKILL_BG_EFFECT_MAKE, {in_filename, in_armature_name, in_position});
     return true;
 }
 
 bool game_etc_manager::skill_bg_effect_alpha_ani(std::uint32_t in_color, double in_appear_duration,
                                                  double in_idle_duration, double in_disappear_duration) {
-    hub().dispatch_event(EVENT_SKILL_BG_EFFECT_ALPHA_ANI,
+    hub().dispatch_event(game_enum::EVENT_SKILL_BG_EFFECT_ALPHA_ANI,
                          {in_color, in_appear_duration, in_idle_duration, in_disappear_duration});
     return true;
 }
 
 bool game_etc_manager::make_effect(std::uint32_t in_type, double in_x, double in_y, int in_from_unit_type) {
-    hub().dispatch_event(EVENT_MAKE_EFFECT, {in_type, in_x, in_y, in_from_unit_type});
+    hub().dispatch_event(game_enum::EVENT_MAKE_EFFECT, {in_type, in_x, in_y, in_from_unit_type});
     return true;
 }
 
 bool game_etc_manager::make_effect_string(int in_damage, int in_damage_type, double in_x, double in_y,
                                           int in_dps_buff_type) {
-    hub().dispatch_event(EVENT_MAKE_EFFECT_STRING, {in_damage, in_damage_type, in_x, in_y, in_dps_buff_type});
+    hub().dispatch_event(game_enum::EVENT_MAKE_EFFECT_STRING,
+                         {in_damage, in_damage_type, in_x, in_y, in_dps_buff_type});
     return true;
 }
 
 bool game_etc_manager::make_buff_string(double in_x, double in_y, int in_value, int in_color, std::uint32_t in_size) {
-    hub().dispatch_event(EVENT_MAKE_BUFF_STRING, {in_x, in_y, in_value, in_color, in_size});
+    hub().dispatch_event(game_enum::EVENT_MAKE_BUFF_STRING, {in_x, in_y, in_value, in_color, in_size});
     return true;
 }
 
 bool game_etc_manager::make_reward(double in_x, double in_y, bool in_is_boss, bool in_is_last_monster,
                                    int in_monster_index) {
-    hub().dispatch_event(EVENT_MAKE_REWARD_AFTER_MONSTER_DEAD,
+    hub().dispatch_event(game_enum::EVENT_MAKE_REWARD_AFTER_MONSTER_DEAD,
                          {in_x, in_y, in_is_boss, in_is_last_monster, in_monster_index});
     return true;
 }
 
 bool game_etc_manager::show_tomb(int in_unit_type, int in_unit_index, double in_pos_x, double in_pos_y) {
-    hub().dispatch_event(EVENT_TOMB_SHOW, {in_unit_type, in_unit_index, in_pos_x, in_pos_y});
+    hub().dispatch_event(game_enum::EVENT_TOMB_SHOW, {in_unit_type, in_unit_index, in_pos_x, in_pos_y});
     return true;
 }
 
 bool game_etc_manager::dispatch_show_reward_take_popup() {
-    hub().dispatch_event(EVENT_REWARD_TAKE_POPUP_SHOW);
+    hub().dispatch_event(game_enum::EVENT_REWARD_TAKE_POPUP_SHOW);
     return true;
 }
 
 bool game_etc_manager::dispatch_result_auto_timer_stop() {
-    hub().dispatch_event(EVENT_RESULT_AUTO_TIMER_STOP);
+    hub().dispatch_event(game_enum::EVENT_RESULT_AUTO_TIMER_STOP);
     return true;
 }
 
 bool game_etc_manager::dispatch_character_dark_layer_visible(bool in_visible, bool in_force) {
-    hub().dispatch_event(EVENT_CHARACTER_DARK_LAYER_VISIBLE, {in_visible, in_force});
+    hub().dispatch_event(game_enum::EVENT_CHARACTER_DARK_LAYER_VISIBLE, {in_visible, in_force});
     return true;
 }
 
-void game_etc_manager::exit_game() { hub().dispatch_event(EVENT_EXIT_GAME); }
+void game_etc_manager::exit_game() { hub().dispatch_event(game_enum::EVENT_EXIT_GAME); }
 
 bool game_etc_manager::dispatch_resume() {
     const popup_manager& popups = popup_manager::getInstance();
     if (popups.is_show(popup_enums::POPUP_PAUSE) || popups.is_show(popup_enums::POPUP_PVP_HERO_PAUSE)) return false;
-    hub().dispatch_event(EVENT_RESUME);
+    hub().dispatch_event(game_enum::EVENT_RESUME);
     return true;
 }
 
@@ -125,7 +124,7 @@ bool game_etc_manager::sync_manual() {
 }
 
 bool game_etc_manager::re_login() {
-    hub().dispatch_event(EVENT_RE_LOGIN);
+    hub().dispatch_event(game_enum::EVENT_RE_LOGIN);
     hub().set_state_save_data_load_complete();
     popup_manager::getInstance().hide_all();
     stage_manager::getInstance().change_stage(stage_enum::ID_LOGIN);
@@ -139,12 +138,12 @@ bool game_etc_manager::is_play_service_use_enable_stage() const {
 
 bool game_etc_manager::is_speed_5x_enable() const {
     switch (hub().game_type()) {
-    case GAME_TYPE_NORMAL: return logic::stage_data::stage_data_manager::getInstance().has_speed_5x();
-    case GAME_TYPE_DUNGEON:
-    case GAME_TYPE_BOSS_DUNGEON:
-    case GAME_TYPE_INFINITE_DUNGEON:
-    case GAME_TYPE_FIRE_MOUNTAIN:
-    case GAME_TYPE_CUBE_DUNGEON:
+    case game_enum::GAME_TYPE_NORMAL: return logic::stage_data::stage_data_manager::getInstance().has_speed_5x();
+    case game_enum::GAME_TYPE_DUNGEON:
+    case game_enum::GAME_TYPE_BOSS_DUNGEON:
+    case game_enum::GAME_TYPE_INFINITE_DUNGEON:
+    case game_enum::GAME_TYPE_FIRE_MOUNTAIN:
+    case game_enum::GAME_TYPE_CUBE_DUNGEON:
         return logic::infinite_bridge::infinite_bridge_info_manager::getInstance().has_speed_5x();
     default: return false;
     }

@@ -10,14 +10,13 @@
 namespace packbound::logic::game {
 namespace {
 
-using namespace game_enum;
-
 struct speed {
     double battle;
     double skeletons;
 };
 /// By speed type.
-constexpr speed SPEEDS[] = {{1, 1}, {GAME_SPEED_2X, 1}, {GAME_SPEED_3X, 2}, {GAME_SPEED_5X, 3}};
+constexpr speed SPEEDS[] = {
+    {1, 1}, {game_enum::GAME_SPEED_2X, 1}, {game_enum::GAME_SPEED_3X, 2}, {game_enum::GAME_SPEED_5X, 3}};
 
 struct ad_cooltime {
     const char* key;
@@ -33,7 +32,7 @@ static_assert(std::size(AD_COOLTIMES) == ad::ad_enum::AD_TYPE_ROULETTTE);
 
 /// A duel runs at the same speed for everyone.
 const speed& speed_of(int in_type) {
-    return SPEEDS[game_manager::getInstance().is_game_type_pvp() ? GAME_SPEED_TYPE_2X : in_type];
+    return SPEEDS[game_manager::getInstance().is_game_type_pvp() ? game_enum::GAME_SPEED_TYPE_2X : in_type];
 }
 
 bool has_stored_cooltime(int in_ad_type) { return in_ad_type >= 0 && in_ad_type < std::ssize(AD_COOLTIMES); }
@@ -89,12 +88,13 @@ void save_data::set_use_bgm(bool in_use) {
 void save_data::set_game_speed_type(int in_type) {
     if (in_type < 0 || in_type >= std::ssize(SPEEDS)) return;
     game_speed_type_ = in_type;
-    game_manager::getInstance().dispatch_event(EVENT_REFRESH_SPEED);
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_REFRESH_SPEED);
 }
 
 bool save_data::toggle_game_speed() {
-    const int fastest = game_etc_manager::getInstance().is_speed_5x_enable() ? GAME_SPEED_TYPE_5X : GAME_SPEED_TYPE_3X;
-    set_game_speed_type(game_speed_type_ < fastest ? game_speed_type_ + 1 : GAME_SPEED_TYPE_1X);
+    const int fastest = game_etc_manager::getInstance().is_speed_5x_enable() ? game_enum::GAME_SPEED_TYPE_5X
+                                                                             : game_enum::GAME_SPEED_TYPE_3X;
+    set_game_speed_type(game_speed_type_ < fastest ? game_speed_type_ + 1 : game_enum::GAME_SPEED_TYPE_1X);
     save();
     return true;
 }
@@ -107,7 +107,7 @@ void save_data::set_control_type(int in_type) {
     if (in_type == -1) return;
     control_type_ = in_type;
     save();
-    game_manager::getInstance().dispatch_event(EVENT_REFRESH_CONTROL_TYPE);
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_REFRESH_CONTROL_TYPE);
 }
 
 bool save_data::toggle_stage_repeat() {

@@ -7,7 +7,6 @@
 #include "game/conf.h"
 #include "game/logic/Session.h"
 #include "game/logic/game/game_enum.h"
-#include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/network/server_info_manager.h"
 #include "game/logic/save_data/save_data_manager.h"

@@ -3,7 +3,7 @@
 #include "game/loading/loading_manager.h"
 #include "game/logic/Session.h"
 #include "game/logic/enums.h"
-#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/network/PacketIDManager.h"
 #include "game/logic/network/http_connect.h"

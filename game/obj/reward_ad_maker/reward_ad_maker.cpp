@@ -5,7 +5,7 @@
 #include "game/logic/ad/ad_enum.h"
 #include "game/logic/ad/ad_manager.h"
 #include "game/logic/enums.h"
-#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/util/util.h"

@@ -2,7 +2,7 @@
 
 #include "game/loading/loading_manager.h"
 #include "game/logic/dungeon/dungeon_enum.h"
-#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
 #include "game/obj/game_obj/ui/game_obj_list_abstract.h"
 #include "game/obj/hero/hero.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
 #include "game/obj/pet/logic/pet_manager.h"
 #include "game/stages/boss_dungeon/state/states.h"

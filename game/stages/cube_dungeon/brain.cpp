@@ -1,7 +1,7 @@
 #include "game/stages/cube_dungeon/brain.h"
 
 #include "engine/runtime/timer.h"
-#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_enum.h"
 
 namespace packbound::stages::cube_dungeon {
 

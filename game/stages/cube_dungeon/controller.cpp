@@ -3,7 +3,7 @@
 #include "game/loading/loading_manager.h"
 #include "game/logic/cube_dungeon/cube_dungeon_manager.h"
 #include "game/logic/enums.h"
-#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
 #include "game/sound/sound_manager.h"
 #include "game/stages/cube_dungeon/brain.h"

@@ -2,7 +2,7 @@
 
 #include "game/loading/loading_manager.h"
 #include "game/logic/dungeon/dungeon_enum.h"
-#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
 #include "game/sound/sound_manager.h"
 #include "game/stages/dungeon/brain.h"

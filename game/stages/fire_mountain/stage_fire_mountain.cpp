@@ -4,7 +4,6 @@
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/contents/fire_mountain/logic/data/local_data.h"
 #include "game/logic/game/game_enum.h"
-#include "game/logic/game/game_events.h"
 #include "game/stages/boss_dungeon/controller.h"
 #include "game/stages/fire_mountain/game_data.h"
 #include "game/stages/fire_mountain/scene/scenes.h"

@@ -1,7 +1,7 @@
 #include "game/stages/infinite_bridge/brain.h"
 
 #include "engine/runtime/timer.h"
-#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_enum.h"
 
 namespace packbound::stages::infinite_bridge {
 

@@ -3,7 +3,7 @@
 #include "game/loading/loading_manager.h"
 #include "game/logic/achievement/achievement_enum.h"
 #include "game/logic/achievement/achievement_manager.h"
-#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/infinite_bridge/infinite_bridge_enum.h"
 #include "game/obj/game_obj/ui/game_obj_list_abstract.h"

@@ -9,7 +9,7 @@
 #include "game/loading/loading_manager.h"
 #include "game/logic/buff_doll/buff_doll_time_manager.h"
 #include "game/logic/enums.h"
-#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/game/save_data.h"
 #include "game/logic/skill/skill_manager.h"
@@ -72,7 +72,6 @@ bool controller_abstract::remove_event() {
 }
 
 void controller_abstract::subscribe() {
-    using namespace game_enum;
     game_manager& hub = game_manager::getInstance();
     logic::skill::skill_manager& skills = logic::skill::skill_manager::getInstance();
     obj::pet_manager& pet_records = obj::pet_manager::getInstance();
@@ -80,44 +79,44 @@ void controller_abstract::subscribe() {
     obj::reward_manager& rewards = obj::reward_manager::getInstance();
 
     // In the order of the battle's table.
-    listen(hub, EVENT_TOUCH_BACK_BTN, this, &self::onTouchBack);
-    listen(hub, EVENT_DEACTIVATE, this, &self::onDeactivate);
-    listen(hub, EVENT_PLAY_BGM, this, &self::onPlayBgm);
-    listen(hub, EVENT_PLAY_OUTGAME_BGM, this, &self::onPlayOutgameBgm);
-    listen(hub, EVENT_STOP_OUTGAME_BGM, this, &self::onStopOutgameBgm);
-    listen(hub, EVENT_RESUME, this, &self::onResume);
-    listen(hub, EVENT_PAUSE, this, &self::onPause);
+    listen(hub, game_enum::EVENT_TOUCH_BACK_BTN, this, &self::onTouchBack);
+    listen(hub, game_enum::EVENT_DEACTIVATE, this, &self::onDeactivate);
+    listen(hub, game_enum::EVENT_PLAY_BGM, this, &self::onPlayBgm);
+    listen(hub, game_enum::EVENT_PLAY_OUTGAME_BGM, this, &self::onPlayOutgameBgm);
+    listen(hub, game_enum::EVENT_STOP_OUTGAME_BGM, this, &self::onStopOutgameBgm);
+    listen(hub, game_enum::EVENT_RESUME, this, &self::onResume);
+    listen(hub, game_enum::EVENT_PAUSE, this, &self::onPause);
     listen(hub, EventIDManager::BACK, this, &self::onBack);
-    listen(hub, EVENT_TOUCH_UNIT, this, &self::onTouchUnit);
-    listen(hub, EVENT_REVIVAL, this, &self::onRevival);
-    listen(hub, EVENT_REVIVAL_HERO, this, &self::onRevivalHero);
-    listen(hub, EVENT_REVIVAL_ONE, this, &self::onRevivalOne);
-    listen(hub, EVENT_REVIVAL_ANI_END, this, &self::onRevivalAniEnd);
-    listen(hub, EVENT_REFRESH_SPEED, this, &self::onEventRefreshSpeed);
-    listen(hub, EVENT_USE_SKILL, this, &self::onEventUseSkill);
-    listen(hub, EVENT_BATTLE_START, this, &self::onEventBattleStart);
-    listen(hub, EVENT_BUBBLE_SHOW, this, &self::onEventBubbleShow);
-    listen(hub, EVENT_PET_SKILL_REMAIN_TIME, this, &self::onEventPetSkillRemainTime);
-    listen(hub, EVENT_PET_DEAD, this, &self::onEventPetDead);
-    listen(hub, EVENT_ANI_READY_STATE_ENTER, this, &self::onEventAniReadyStateEnter);
-    listen(hub, EVENT_ANI_READY_STATE_EXIT, this, &self::onEventAniReadyStateExit);
-    listen(hub, EVENT_NEXT_STAGE, this, &self::onNextStage);
-    listen(hub, EVENT_REVIVAL_REMAIN_TIME_UI_SET, this, &self::onRevivalRemainTimeUiSet);
-    listen(hub, EVENT_REFRESH_CONTROL_TYPE, this, &self::onEventRefreshControlType);
-    listen(hub, EVENT_CHECK_USE_SKILL_ALL, this, &self::onCheckUseSkillAll);
-    listen(hub, EVENT_CHECK_USE_SKILL_HERO, this, &self::onCheckUseSkillHero);
-    listen(hub, EVENT_SKILL_BG_EFFECT_MAKE, this, &self::onSkillBgEffectMake);
-    listen(hub, EVENT_SKILL_BG_EFFECT_ALPHA_ANI, this, &self::onSkillBgEffectAlphaAni);
-    listen(hub, EVENT_LEVEL_UP_EFFECT_SHOW, this, &self::onLevelUpEffectShow);
-    listen(hub, EVENT_TOMB_SHOW, this, &self::onTombShow);
-    listen(hub, EVENT_TOMB_TOUCH_POINT_HIDE, this, &self::onTombTouchPointHide);
-    listen(hub, EVENT_MAKE_EFFECT, this, &self::onMakeEffect);
-    listen(hub, EVENT_MAKE_EFFECT_STRING, this, &self::onMakeEffectString);
-    listen(hub, EVENT_MAKE_BUFF_STRING, this, &self::onMakeBuffString);
-    listen(hub, EVENT_MAKE_REWARD_AFTER_MONSTER_DEAD, this, &self::onMakeRewardAfterMonsterDead);
-    listen(hub, EVENT_REVIVAL_SCENE_SHOW, this, &self::onEventRevivalSceneShow);
-    listen(hub, EVENT_POTION_USE, this, &self::onPotionUse);
-    listen(hub, EVENT_INGAME_TOUCH_RESET, this, &self::onIngameTouchReset);
+    listen(hub, game_enum::EVENT_TOUCH_UNIT, this, &self::onTouchUnit);
+    listen(hub, game_enum::EVENT_REVIVAL, this, &self::onRevival);
+    listen(hub, game_enum::EVENT_REVIVAL_HERO, this, &self::onRevivalHero);
+    listen(hub, game_enum::EVENT_REVIVAL_ONE, this, &self::onRevivalOne);
+    listen(hub, game_enum::EVENT_REVIVAL_ANI_END, this, &self::onRevivalAniEnd);
+    listen(hub, game_enum::EVENT_REFRESH_SPEED, this, &self::onEventRefreshSpeed);
+    listen(hub, game_enum::EVENT_USE_SKILL, this, &self::onEventUseSkill);
+    listen(hub, game_enum::EVENT_BATTLE_START, this, &self::onEventBattleStart);
+    listen(hub, game_enum::EVENT_BUBBLE_SHOW, this, &self::onEventBubbleShow);
+    listen(hub, game_enum::EVENT_PET_SKILL_REMAIN_TIME, this, &self::onEventPetSkillRemainTime);
+    listen(hub, game_enum::EVENT_PET_DEAD, this, &self::onEventPetDead);
+    listen(hub, game_enum::EVENT_ANI_READY_STATE_ENTER, this, &self::onEventAniReadyStateEnter);
+    listen(hub, game_enum::EVENT_ANI_READY_STATE_EXIT, this, &self::onEventAniReadyStateExit);
+    listen(hub, game_enum::EVENT_NEXT_STAGE, this, &self::onNextStage);
+    listen(hub, game_enum::EVENT_REVIVAL_REMAIN_TIME_UI_SET, this, &self::onRevivalRemainTimeUiSet);
+    listen(hub, game_enum::EVENT_REFRESH_CONTROL_TYPE, this, &self::onEventRefreshControlType);
+    listen(hub, game_enum::EVENT_CHECK_USE_SKILL_ALL, this, &self::onCheckUseSkillAll);
+    listen(hub, game_enum::EVENT_CHECK_USE_SKILL_HERO, this, &self::onCheckUseSkillHero);
+    listen(hub, game_enum::EVENT_SKILL_BG_EFFECT_MAKE, this, &self::onSkillBgEffectMake);
+    listen(hub, game_enum::EVENT_SKILL_BG_EFFECT_ALPHA_ANI, this, &self::onSkillBgEffectAlphaAni);
+    listen(hub, game_enum::EVENT_LEVEL_UP_EFFECT_SHOW, this, &self::onLevelUpEffectShow);
+    listen(hub, game_enum::EVENT_TOMB_SHOW, this, &self::onTombShow);
+    listen(hub, game_enum::EVENT_TOMB_TOUCH_POINT_HIDE, this, &self::onTombTouchPointHide);
+    listen(hub, game_enum::EVENT_MAKE_EFFECT, this, &self::onMakeEffect);
+    listen(hub, game_enum::EVENT_MAKE_EFFECT_STRING, this, &self::onMakeEffectString);
+    listen(hub, game_enum::EVENT_MAKE_BUFF_STRING, this, &self::onMakeBuffString);
+    listen(hub, game_enum::EVENT_MAKE_REWARD_AFTER_MONSTER_DEAD, this, &self::onMakeRewardAfterMonsterDead);
+    listen(hub, game_enum::EVENT_REVIVAL_SCENE_SHOW, this, &self::onEventRevivalSceneShow);
+    listen(hub, game_enum::EVENT_POTION_USE, this, &self::onPotionUse);
+    listen(hub, game_enum::EVENT_INGAME_TOUCH_RESET, this, &self::onIngameTouchReset);
     listen(skills, logic::skill::skill_manager::EVENT_TOUCH_SKILL, this, &self::onTouchSkill);
     listen(skills, logic::skill::skill_manager::EVENT_USE_SKILL, this, &self::onUseSkill);
     listen(skills, logic::skill::skill_manager::EVENT_EQUIP_SKILL, this, &self::onEquipSkill);
@@ -264,7 +263,7 @@ bool controller_abstract::enter_worldmap() {
 }
 
 controller_abstract::exit_curtain controller_abstract::leaving_curtain() const {
-    return {EXIT_CURTAIN_SECONDS, 0, loading_img_path()};
+    return {EXIT_CURTAIN_SECONDS, 0, game_enum::loading_img_path()};
 }
 
 void controller_abstract::enter_worldmap_internal() {

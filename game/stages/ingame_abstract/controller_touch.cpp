@@ -1,7 +1,7 @@
 // The controller's handling of skills and potions that the player aims by touch.
 
+#include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_etc_manager.h"
-#include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/log/log.h"
 #include "game/logic/skill/data/skill_data.h"

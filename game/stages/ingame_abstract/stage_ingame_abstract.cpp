@@ -8,7 +8,7 @@
 #include "game/loading/loading_circle.h"
 #include "game/loading/loading_manager.h"
 #include "game/logic/buff_doll/buff_doll_time_manager.h"
-#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/stage_data/stage_data_manager.h"

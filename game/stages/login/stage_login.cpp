@@ -110,16 +110,15 @@ void stage_login::add_events() {
 }
 
 void stage_login::add_road_events() {
-    using namespace game_enum;
     game_manager& hub = game_manager::getInstance();
     Session& session = Session::getInstance();
     game_connect_manager& steps = game_connect_manager::getInstance();
 
-    hub.add_event_listener(EVENT_SERVER_STATUS_RESULT, this, [this] {
+    hub.add_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this, [this] {
         if (machine_.is_in<state_network_state_check>()) Session::getInstance().network_status_check();
     });
-    change_on<state_resource_load, state_network_state_check>(hub, EVENT_NETWORK_STATUS_RESULT);
-    change_on<state_server_ip_get>(hub, EVENT_COMPLETE_UPDATE_DATA);
+    change_on<state_resource_load, state_network_state_check>(hub, game_enum::EVENT_NETWORK_STATUS_RESULT);
+    change_on<state_server_ip_get>(hub, game_enum::EVENT_COMPLETE_UPDATE_DATA);
     change_on<state_server_maintenance_check, state_server_ip_get>(session,
                                                                    Session::EVENT_NEXT_STATE_AFTER_SERVER_IP_GET);
     session.add_event_listener(Session::EVENT_NEXT_STATE_AFTER_SERVER_CHECK, this, [this] {
@@ -127,21 +126,21 @@ void stage_login::add_road_events() {
         logic::game::save_data::getInstance().set_did_accept_terms_and_services(true);
         set_data_load_state();
     });
-    change_on<state_save_data_load>(hub, EVENT_DATA_LOAD_COMPLETE);
-    change_on<state_account_make>(hub, EVENT_SAVED_DATA_LOAD_COMPLETE);
+    change_on<state_save_data_load>(hub, game_enum::EVENT_DATA_LOAD_COMPLETE);
+    change_on<state_account_make>(hub, game_enum::EVENT_SAVED_DATA_LOAD_COMPLETE);
     change_on<state_ane_init, state_account_make>(session, Session::EVENT_ACCOUNT_REGISTER_COMPLETE);
-    change_on<state_server_login>(hub, EVENT_ANE_INIT_COMPLETE);
+    change_on<state_server_login>(hub, game_enum::EVENT_ANE_INIT_COMPLETE);
     change_on<state_atlas_load, state_server_login>(session, Session::EVENT_SERVER_LOGIN_COMPLETE);
-    change_on<state_platform_login>(hub, EVENT_ATLAS_LOAD_COMPLETE);
-    hub.add_event_listener(EVENT_PLATFORM_LOGIN_COMPLETE, this, [this] {
+    change_on<state_platform_login>(hub, game_enum::EVENT_ATLAS_LOAD_COMPLETE);
+    hub.add_event_listener(game_enum::EVENT_PLATFORM_LOGIN_COMPLETE, this, [this] {
         if (machine_.is_in<state_platform_login>())
-            game_manager::getInstance().dispatch_event(EVENT_NEXT_STATE_AFTER_PLATFORM_LOGIN);
+            game_manager::getInstance().dispatch_event(game_enum::EVENT_NEXT_STATE_AFTER_PLATFORM_LOGIN);
     });
-    change_on<state_sync_check, state_platform_login>(hub, EVENT_NEXT_STATE_AFTER_PLATFORM_LOGIN);
+    change_on<state_sync_check, state_platform_login>(hub, game_enum::EVENT_NEXT_STATE_AFTER_PLATFORM_LOGIN);
     change_on<state_basic_info_send, state_sync_check>(steps, game_connect_manager::EVENT_LOAD_DATA_COMPLETE);
     change_on<state_enter_game, state_basic_info_send>(steps, game_connect_manager::EVENT_RECEIVED_BASIC_INFO_PACKET);
     // The end of a cloud sync skips whatever is left.
-    change_on<state_enter_game>(hub, EVENT_LOAD_DATA_COMPLETE);
+    change_on<state_enter_game>(hub, game_enum::EVENT_LOAD_DATA_COMPLETE);
 }
 
 void stage_login::remove_events() {

@@ -238,16 +238,15 @@ void stage_world::hide() {
 }
 
 void stage_world::add_events() {
-    using namespace game_enum;
     game_manager& game = game_manager::getInstance();
     listen(*game.vexel_root, engine::ENTER_FRAME, &stage_world::on_frame);
-    listen(game, EVENT_ENTER_GAME, &stage_world::on_enter_game);
-    listen(game, EVENT_START, &stage_world::on_start);
-    listen(game, EVENT_TOUCH_UNIT, &stage_world::onTouchUnit);
-    listen(game, EVENT_TOUCH_BACK_BTN, ask_to_quit);
-    listen(game, EVENT_PLAY_BGM, play_music);
-    listen(game, EVENT_TOTURIAL_END, &stage_world::on_tutorial_end);
-    listen(game, EVENT_CURRENT_LEVEL_REFRESH, [this] {
+    listen(game, game_enum::EVENT_ENTER_GAME, &stage_world::on_enter_game);
+    listen(game, game_enum::EVENT_START, &stage_world::on_start);
+    listen(game, game_enum::EVENT_TOUCH_UNIT, &stage_world::onTouchUnit);
+    listen(game, game_enum::EVENT_TOUCH_BACK_BTN, ask_to_quit);
+    listen(game, game_enum::EVENT_PLAY_BGM, play_music);
+    listen(game, game_enum::EVENT_TOTURIAL_END, &stage_world::on_tutorial_end);
+    listen(game, game_enum::EVENT_CURRENT_LEVEL_REFRESH, [this] {
         ui_->refresh_stage();
         renew_map_pieces();
     });

@@ -1,6 +1,6 @@
 #include "game/ui/widgets/btn_rebirth_keeper_info.h"
 
-#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_enum.h"
 #include "game/sound/sound_manager.h"
 #include "game/ui/popup/args/rebirth_keeper_detail_arg.h"
 #include "game/ui/screen.h"

@@ -1,9 +1,13 @@
 #include "game/app/application.h"
 
+#include <type_traits>
+
 #include "game/common_lib/data/embed_data.h"
 #include "game/common_lib/data/table_reader.h"
 #include "game/common_lib/registry.h"
 #include "game/conf.h"
+#include "game/logic/enums.h"
+#include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/game/save_data.h"
 #include "game/logic/save_data/save_obj_info_manager.h"
@@ -15,7 +19,11 @@
 namespace packbound {
 namespace {
 
-using namespace game_enum;
+// The shared holders are classes of static members that nothing instantiates.
+static_assert(std::is_class_v<conf> && !std::is_default_constructible_v<conf>);
+static_assert(std::is_class_v<enums> && !std::is_default_constructible_v<enums>);
+static_assert(std::is_class_v<game_enum> && !std::is_default_constructible_v<game_enum>);
+static_assert(std::is_class_v<EventIDManager> && !std::is_default_constructible_v<EventIDManager>);
 
 struct application_test : game_test {
     static game_manager& game() { return game_manager::getInstance(); }
@@ -40,7 +48,7 @@ TEST_F(application_test, the_screen_gives_the_metrics_and_the_low_spec_mark) {
     EXPECT_EQ(enums::RESOLUTION_RATIO(), 1);
     EXPECT_EQ(enums::PC_WIDTH(), 500);
     EXPECT_EQ(enums::PC_HEIGHT(), 667);
-    EXPECT_EQ(PET_TOP_Y(), 0);
+    EXPECT_EQ(game_enum::PET_TOP_Y(), 0);
     restart_game();
     EXPECT_EQ(enums::WIDTH(), 768);
     EXPECT_EQ(enums::CENTER_X(), 384);
@@ -65,7 +73,7 @@ TEST_F(application_test, the_screen_gives_the_metrics_and_the_low_spec_mark) {
         EXPECT_DOUBLE_EQ(enums::RESOLUTION_RATIO_NORMAL(), row.ratio_normal);
         EXPECT_NEAR(enums::PC_HEIGHT(), row.logical_height, 0.005);
         EXPECT_EQ(conf::is_low_spec(), row.is_low_spec);
-        EXPECT_NEAR(PET_TOP_Y(), row.logical_height / 2 + 212, 0.005);
+        EXPECT_NEAR(game_enum::PET_TOP_Y(), row.logical_height / 2 + 212, 0.005);
     }
 }
 
@@ -115,9 +123,9 @@ TEST_F(application_test, a_long_gap_counts_as_one_frame) {
 }
 
 TEST_F(application_test, only_the_sign_in_may_take_the_foreground_without_a_pause) {
-    note(EVENT_DEACTIVATE, 'd');
-    note(EVENT_PLAY_BGM, 'p');
-    DEACTIVATE_NOT_PAUSE() = true;
+    note(game_enum::EVENT_DEACTIVATE, 'd');
+    note(game_enum::EVENT_PLAY_BGM, 'p');
+    game_enum::DEACTIVATE_NOT_PAUSE() = true;
     for (const char* expected : {"", "dp"}) {
         host().dispatch_event(engine::host::DEACTIVATE);
         EXPECT_FALSE(screen->is_started());
@@ -180,8 +188,8 @@ TEST_F(application_test, a_broken_table_stops_the_queue_until_the_player_retries
     screen = engine::make<engine::stage>(device.screen_width, device.screen_height);
     start_game(screen, 0);
     turn();
-    note(EVENT_DATA_LOAD_COMPLETE, 'l');
-    game().add_event_listener(EVENT_COMPLETE_UPDATE_DATA, &game(), &game_manager::load_data);
+    note(game_enum::EVENT_DATA_LOAD_COMPLETE, 'l');
+    game().add_event_listener(game_enum::EVENT_COMPLETE_UPDATE_DATA, &game(), &game_manager::load_data);
 
     EXPECT_FALSE(game().load_saved_data());
     EXPECT_TRUE(game().load_data());

@@ -1,7 +1,7 @@
 #include "engine/runtime/log.h"
 #include "game/common_lib/data/embed_data.h"
 #include "game/common_lib/data/table_reader.h"
-#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_enum.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/own_assets.h"
 

@@ -1,5 +1,5 @@
 #include "engine/vexel/texture_atlas.h"
-#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
 #include "game/stages/login/loading_gauge.h"
 #include "tests/support/game_test.h"

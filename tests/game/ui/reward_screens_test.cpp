@@ -6,7 +6,7 @@
 #include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/equipment_card/equipment_card_enum.h"
 #include "game/logic/equipment/equipment_card/equipment_card_info_manager.h"
-#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_enum.h"
 #include "game/logic/shop/shop_enum.h"
 #include "game/logic/skill/skill_manager.h"
 #include "game/obj/item/logic/item_manager.h"

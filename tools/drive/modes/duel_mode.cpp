@@ -6,7 +6,6 @@
 #include "game/logic/dress/full_set/full_set_info.h"
 #include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/logic/game/game_enum.h"
-#include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/pvp_hero/pvp_hero_manager.h"
 #include "game/logic/user/user_data.h"

@@ -5,7 +5,7 @@
 #include "game/logic/cube_dungeon/cube_dungeon_entry.h"
 #include "game/logic/cube_dungeon/cube_dungeon_manager.h"
 #include "game/logic/dungeon_special/data/local_data.h"
-#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_enum.h"
 #include "game/logic/user/user_data.h"
 #include "game/ui/kit.h"
 #include "game/ui/vexel/decoration.h"

@@ -4,7 +4,7 @@
 #include "game/logic/cube_dungeon/cube_dungeon_connect_manager.h"
 #include "game/logic/cube_dungeon/cube_dungeon_manager.h"
 #include "game/logic/dungeon_special/data/local_data.h"
-#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_enum.h"
 #include "game/logic/stat_obj/stat_obj_manager.h"
 #include "game/stages/world/ui/menu/menu.h"
 #include "game/stages/world/ui/menu/menu_enum.h"

@@ -5,7 +5,7 @@
 
 #include "game/common_lib/data/table_reader.h"
 #include "game/logic/card/data/card_data.h"
-#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_enum.h"
 
 namespace packbound::logic::card::data {
 

@@ -3,7 +3,7 @@
 #include "engine/runtime/numbers.h"
 #include "engine/tween/tween.h"
 #include "game/common_lib/image/image_manager.h"
-#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/notice/notice_manager.h"
 #include "game/logic/util/util.h"

@@ -1,6 +1,6 @@
 #include "game/obj/reward/ui/reward_after_ad.h"
 
-#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/stage_data/data/stage_data.h"

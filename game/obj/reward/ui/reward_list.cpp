@@ -1,7 +1,7 @@
 #include "game/obj/reward/ui/reward_list.h"
 
 #include "engine/runtime/random.h"
-#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/stage_data/data/stage_data.h"
 #include "game/logic/stage_data/stage_data_manager.h"

@@ -3,7 +3,7 @@
 #include "engine/runtime/timer.h"
 #include "game/loading/loading_manager.h"
 #include "game/logic/enums.h"
-#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
 #include "game/stages/game/deco/side_pieces.h"
 #include "game/stages/game/effect/skill_bg_effect.h"

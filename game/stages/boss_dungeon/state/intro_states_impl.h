@@ -4,7 +4,7 @@
 #include "game/logic/deck/info/deck_info_manager.h"
 #include "game/logic/dungeon_special/data/local_data.h"
 #include "game/logic/enums.h"
-#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_enum.h"
 #include "game/logic/game/save_data.h"
 #include "game/logic/story_note/story_note_data_manager.h"
 #include "game/logic/util/text_format.h"

@@ -3,7 +3,6 @@
 #include "game/logic/buff_doll/buff_doll_time_manager.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
-#include "game/logic/game/game_events.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"

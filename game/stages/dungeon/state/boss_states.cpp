@@ -2,7 +2,6 @@
 
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
-#include "game/logic/game/game_events.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/unit/unit.h"

@@ -5,7 +5,6 @@
 #include "game/logic/dungeon/data/dungeon_data.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
-#include "game/logic/game/game_events.h"
 #include "game/logic/story_note/story_note_data_manager.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/pet/ui/pet_list.h"

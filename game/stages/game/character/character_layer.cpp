@@ -4,7 +4,7 @@
 
 #include "engine/tween/tween.h"
 #include "game/logic/enums.h"
-#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
 #include "game/obj/unit/unit.h"
 #include "game/ui/theme.h"

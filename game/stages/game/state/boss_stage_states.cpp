@@ -1,6 +1,6 @@
 #include "game/stages/game/state/boss_stage_states.h"
 
-#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_enum.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/obj/unit/unit.h"
 #include "game/stages/game/scene/field_scenery.h"

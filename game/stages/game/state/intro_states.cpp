@@ -1,6 +1,6 @@
 #include "game/stages/game/state/intro_states.h"
 
-#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_enum.h"
 #include "game/obj/hero/hero.h"
 #include "game/stages/game/game_ui/word/word.h"
 #include "game/stages/game/scene/field_scenery.h"

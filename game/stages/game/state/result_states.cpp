@@ -2,7 +2,6 @@
 
 #include "game/logic/buff_doll/buff_doll_time_manager.h"
 #include "game/logic/game/game_enum.h"
-#include "game/logic/game/game_events.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/reward/ui/reward_list.h"

@@ -6,7 +6,6 @@
 #include "game/loading/loading_manager.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
-#include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
 #include "game/ui/util/vexel/util.h"
 

@@ -1,7 +1,7 @@
 #include "game/stages/ingame_abstract/state/battle_steps.h"
 
 #include "game/logic/enums.h"
-#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/game/save_data.h"
 #include "game/obj/hero/hero.h"

@@ -3,7 +3,7 @@
 #include "engine/runtime/log.h"
 #include "engine/tween/tween.h"
 #include "game/logic/enums.h"
-#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_enum.h"
 #include "game/logic/notice/notice_manager.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/monster/ui/monster_list.h"

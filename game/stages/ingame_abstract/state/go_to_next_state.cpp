@@ -1,7 +1,6 @@
 #include "game/stages/ingame_abstract/state/go_to_next_state.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
-#include "game/logic/game/game_events.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/stages/ingame_abstract/state/waiting_states.h"

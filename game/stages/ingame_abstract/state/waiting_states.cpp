@@ -2,8 +2,8 @@
 
 #include "game/logic/buff_doll/buff_doll_time_manager.h"
 #include "game/logic/enums.h"
+#include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_etc_manager.h"
-#include "game/logic/game/game_events.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/notice/notice_manager.h"
 #include "game/obj/bullet/bullet_list.h"

@@ -1,7 +1,7 @@
 #include "game/stages/ingame_abstract/state/walk_back_state.h"
 
 #include "game/logic/enums.h"
-#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_enum.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/stages/ingame_abstract/state/waiting_states.h"

@@ -2,8 +2,8 @@
 
 #include "engine/runtime/random.h"
 #include "game/logic/enums.h"
+#include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_etc_manager.h"
-#include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/game/save_data.h"
 #include "game/logic/lang/lang_manager.h"

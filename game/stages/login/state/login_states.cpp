@@ -14,7 +14,6 @@
 namespace packbound::stages::login {
 namespace {
 
-using namespace game_enum;
 using logic::Session;
 using logic::game::game_connect_manager;
 using logic::user::user_data;
@@ -37,12 +36,12 @@ void state_network_state_check::begin() {
 
 void state_network_state_check::time_out() {
     session().set_network_disable(true);
-    hub().dispatch_event(EVENT_NETWORK_STATUS_CHECK);
+    hub().dispatch_event(game_enum::EVENT_NETWORK_STATUS_CHECK);
 }
 
 void state_resource_load::begin() {
     sound_manager::getInstance().load();
-    hub().dispatch_event(conf::is_mobile() ? EVENT_UPDATE_DATA : EVENT_COMPLETE_UPDATE_DATA);
+    hub().dispatch_event(conf::is_mobile() ? game_enum::EVENT_UPDATE_DATA : game_enum::EVENT_COMPLETE_UPDATE_DATA);
 }
 
 void state_server_ip_get::begin() {
@@ -75,7 +74,7 @@ void state_account_make::begin() {
 
 void state_ane_init::begin() {
     const bool has_native_handler = conf::is_mobile() && !enums::is_ios();
-    hub().dispatch_event(has_native_handler ? EVENT_ANE_INIT : EVENT_ANE_INIT_COMPLETE);
+    hub().dispatch_event(has_native_handler ? game_enum::EVENT_ANE_INIT : game_enum::EVENT_ANE_INIT_COMPLETE);
 }
 
 void state_server_login::begin() {
@@ -92,16 +91,16 @@ void state_atlas_load::begin() { hub().atlas_loading(); }
 
 void state_platform_login::begin() {
     if (has_game_service()) {
-        hub().dispatch_event(EVENT_PLATFORM_LOGIN);
+        hub().dispatch_event(game_enum::EVENT_PLATFORM_LOGIN);
         return;
     }
     hub().dispatch_debug_msg("state_platform_login enter fail");
-    hub().dispatch_event(EVENT_PLATFORM_LOGIN_COMPLETE);
+    hub().dispatch_event(game_enum::EVENT_PLATFORM_LOGIN_COMPLETE);
 }
 
 void state_platform_login::time_out() {
     hub().dispatch_debug_msg("state_platform_login timeover");
-    hub().dispatch_event(EVENT_PLATFORM_LOGIN_COMPLETE);
+    hub().dispatch_event(game_enum::EVENT_PLATFORM_LOGIN_COMPLETE);
 }
 
 void state_sync_check::begin() {

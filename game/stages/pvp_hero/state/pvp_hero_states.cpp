@@ -7,7 +7,7 @@
 #include "game/logic/dress/full_set/full_set_info_manager.h"
 #include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/logic/enums.h"
-#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_enum.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/notice/notice_manager.h"
 #include "game/logic/pvp_hero/pvp_hero_connect_manager.h"

@@ -5,7 +5,6 @@
 #include "game/logic/dungeon/data/local_data.h"
 #include "game/logic/dungeon_special/data/local_data.h"
 #include "game/logic/game/game_enum.h"
-#include "game/logic/game/game_events.h"
 #include "game/ui/vexel/decoration.h"
 #include "game/ui/widgets/counts_wait.h"
 #include "game/ui/widgets/price_line.h"

@@ -20,7 +20,7 @@
 #include "game/logic/dungeon/dungeon_manager.h"
 #include "game/logic/dungeon_special/data/local_data.h"
 #include "game/logic/dungeon_special/dungeon_special_enum.h"
-#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_enum.h"
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/infinite_bridge/infinite_bridge_manager.h"
 #include "game/logic/save_data/save_data_manager.h"

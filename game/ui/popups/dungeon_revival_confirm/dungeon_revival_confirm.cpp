@@ -1,7 +1,6 @@
 #include "game/ui/popups/dungeon_revival_confirm/dungeon_revival_confirm.h"
 
 #include "game/logic/game/game_enum.h"
-#include "game/logic/game/game_events.h"
 #include "game/logic/shop/shop_enum.h"
 #include "game/ui/popups/revival/revival_purchase.h"
 #include "game/ui/vexel/decoration.h"

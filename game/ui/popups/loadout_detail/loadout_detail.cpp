@@ -7,7 +7,7 @@
 #include "game/contents/character_detail/parts.h"
 #include "game/contents/character_detail/view/character_view.h"
 #include "game/contents/character_manage/layout.h"
-#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_enum.h"
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/infinite_bridge/infinite_bridge_manager.h"
 #include "game/logic/log/log.h"

@@ -1,6 +1,6 @@
 #include "engine/runtime/log.h"
 #include "game/logic/enums.h"
-#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
 #include "game/stages/boss_dungeon/scene/bridge.h"
 #include "tests/support/field_layers.h"
