@@ -49,7 +49,8 @@ void unit_my_team::on_loaded_front_armature_set() {
 
 bool unit_my_team::reset() {
     if (!unit::reset()) return false;
-    set_bright(0); // the rage's timer is gone
+    // The reset drops a rage's timer; one that outlived its fighter was never ended, so its dark goes here.
+    set_bright(0);
     return true;
 }
 

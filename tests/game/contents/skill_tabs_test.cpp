@@ -73,7 +73,7 @@ TEST_F(skill_tabs, a_redrawn_slot_keeps_its_picture_until_it_is_emptied) {
 }
 
 // A touch that selects a skill slot tells the host which slot and which skill; a second touch on it takes the
-// skill off and tells nothing.
+// skill off and tells nothing. Selecting by kind tells nothing either.
 TEST_F(skill_tabs, a_selected_slot_says_which_and_what_it_holds) {
     const engine::ref<engine::texture_atlas> atlas = load_atlas();
     ASSERT_TRUE(atlas);
@@ -104,6 +104,14 @@ TEST_F(skill_tabs, a_selected_slot_says_which_and_what_it_holds) {
     run(0.1);
     EXPECT_EQ(told.size(), 1u) << "the second touch takes off, unannounced";
     EXPECT_EQ(taken_off, 1);
+
+    // Chosen by its kind, a slot is selected unannounced, and the selected one is emptied as a touch empties it.
+    EXPECT_FALSE(bar->select_using_slot_index(2));
+    EXPECT_TRUE(bar->select_using_slot_index(0));
+    EXPECT_EQ(bar->select_type(), 0);
+    EXPECT_TRUE(bar->select_using_slot_index(0));
+    EXPECT_EQ(taken_off, 0);
+    EXPECT_EQ(told.size(), 1u);
 }
 
 // The third slot's lock stands over it at the lock's own size, centred on the slot.

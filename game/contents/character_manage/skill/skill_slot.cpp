@@ -1,5 +1,6 @@
 #include "game/contents/character_manage/skill/skill_slot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/logic/skill/data/skill_data.h"
@@ -60,6 +61,16 @@ slot_list::slot_list() {
 void slot_list::add_skill_slot(skill_slot* in_slot) {
     skill_slots_.push_back(in_slot);
     add_slot(in_slot);
+}
+
+bool slot_list::select_using_slot_index(int in_type) {
+    const auto is_of_kind = [in_type](const skill_slot* in_slot) { return in_slot->type() == in_type; };
+    if (std::none_of(skill_slots_.begin(), skill_slots_.end(), is_of_kind)) return false;
+    if (in_type == select_type() && takes_off)
+        on_take_off(in_type);
+    else
+        select_using_type(in_type);
+    return true;
 }
 
 } // namespace skill::slot

@@ -51,6 +51,9 @@ public:
 
     slot_list();
     void add_skill_slot(skill_slot* in_slot);
+    /// Selects the slot of that kind without telling the host; on the slot already selected it takes the skill off,
+    /// as a touch does. False when there is no such slot.
+    bool select_using_slot_index(int in_type);
 
 private:
     std::vector<skill_slot*> skill_slots_;

@@ -56,11 +56,7 @@ public:
 };
 
 /// The three slots, 145 apart.
-class slot_list : public character_manage::skill::slot::slot_list {
-public:
-    /// Marks the slot of that number without the event; false when there is none.
-    bool select_using_slot_index(int in_slot) { return select_using_type(in_slot); }
-};
+class slot_list : public character_manage::skill::slot::slot_list {};
 
 } // namespace slot
 
@@ -93,9 +89,7 @@ protected:
         return engine::make<slot::slot_list>();
     }
     /// The duel's slot is marked at once, so that one touch on it takes the skill off again.
-    void mark_equipped_slot(int in_slot) override {
-        static_cast<slot::slot_list*>(slot_bar())->select_using_slot_index(in_slot);
-    }
+    void mark_equipped_slot(int in_slot) override { slot_bar()->select_using_type(in_slot); }
     engine::ref<character_manage::skill_slot> make_slot(const engine::texture_atlas* in_atlas, int in_type,
                                                         const engine::rect& in_box) const override {
         return engine::make<slot::slot>(in_atlas, in_type, in_box);

@@ -148,6 +148,19 @@ TEST_F(damage, ARageLastsTenSecondsAtMostAndARestartAddsNothing) {
     EXPECT_EQ(leader->stat().attack(), attack);
 }
 
+// The end of a rage is refused to the fallen, so a fighter that fell raging would fight its next run dark.
+TEST_F(damage, AFighterThatFellRagingComesBackInItsOwnColours) {
+    const auto brightness = [&] { return leader->filter() ? leader->filter()->brightness : 0.0; };
+    ASSERT_TRUE(leader->berserker_mode_start(5, 0.5, 0, 0));
+    EXPECT_LT(brightness(), 0);
+    leader->hurt(nullptr, 1'000'000, DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
+    ASSERT_TRUE(leader->is_dead());
+    EXPECT_FALSE(leader->berserker_mode_end(-1));
+    leader->reset();
+    EXPECT_FALSE(leader->is_berserker_mode());
+    EXPECT_EQ(brightness(), 0);
+}
+
 TEST_F(damage, AReflectedHitIsNotAnsweredInTurn) {
     monster* dummy = add_dummy();
     for (unit* fighter : unit_vec{leader, dummy}) give(fighter, {TYPE_REFLECT, 0.3, 1});
