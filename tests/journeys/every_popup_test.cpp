@@ -10,6 +10,7 @@
 #include "game/ui/popup/vexel/popup_factory.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
+#include "tools/drive/commands.h"
 
 #include <algorithm>
 #include <tuple>
@@ -92,6 +93,19 @@ INSTANTIATE_TEST_SUITE_P(screens, every_popup,
 
 namespace packbound {
 namespace {
+
+class driver_popups : public journey_test {};
+
+// A popup asked for on the title screen, before the shared pictures are loaded, is refused with a reason; once in
+// the game the same request opens it.
+TEST_F(driver_popups, refuse_to_open_before_the_game_is_entered) {
+    game = std::make_unique<drive::driver>(drive::options{.data_dir = data_dir});
+    const engine::json early = drive::run_command(*game, "popup 107");
+    EXPECT_FALSE(early["ok"].as_bool());
+    EXPECT_NE(early["error"].as_string().find("log in"), std::string::npos);
+    ASSERT_TRUE(drive::run_command(*game, "login")["ok"].as_bool());
+    EXPECT_TRUE(drive::run_command(*game, "popup 107")["ok"].as_bool());
+}
 
 class help_screens : public journey_test {};
 

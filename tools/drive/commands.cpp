@@ -236,7 +236,9 @@ json carry_out(driver& in_game, arguments& in_words) {
     } else if (command == "follow") {
         require(in_game.follow_tutorial(), "the tutorial got stuck");
     } else if (command == "popup") {
-        require(in_game.popup(in_words.whole()), "that popup cannot be opened");
+        const int id = in_words.whole();
+        require(in_game.has_entered(), "log in first: popups open only past the title screen");
+        require(in_game.popup(id), "that popup cannot be opened");
     } else if (command == "close") {
         require(in_game.close(in_words.whole()), "that popup is not open");
     } else if (command == "battle") {

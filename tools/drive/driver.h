@@ -92,6 +92,8 @@ public:
 
     // Goes through the title screen, to the prologue or the hub.
     bool log_in();
+    // Past the title screen: the shared pictures that every popup builds with are loaded only then.
+    bool has_entered() const;
     // Waits until the running tutorial points somewhere, or has something to say, and taps there. False when it ends
     // first or goes on waiting for something else.
     bool touch_tutorial();

@@ -68,9 +68,10 @@ game_state driver::state() const {
             .keys = user.key()};
 }
 
+bool driver::has_entered() const { return current_stage() != 0 && current_stage() != stage_enum::ID_LOGIN; }
+
 bool driver::log_in() {
-    const auto has_entered = [] { return current_stage() != 0 && current_stage() != stage_enum::ID_LOGIN; };
-    if (!run_until(has_entered, LOGIN_LIMIT_SECONDS)) return false;
+    if (!run_until([this] { return has_entered(); }, LOGIN_LIMIT_SECONDS)) return false;
     run(SETTLE_SECONDS);
     return true;
 }

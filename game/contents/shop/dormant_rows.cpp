@@ -36,11 +36,6 @@ bool is_long_offer(const logic::equipment::info::equipment_info& in_piece) {
     return in_piece.stat_size() + in_piece.ability_size() > 2;
 }
 
-void confirm(std::string in_message, engine::callback<> in_callback) {
-    popup_manager::getInstance().show_common_confirm_popup(lang_text(lang_enum::TXT_CONFIRM), std::move(in_message),
-                                                           std::move(in_callback));
-}
-
 } // namespace
 
 namespace equipment::list::contents {

@@ -53,11 +53,6 @@ constexpr double SKILL_DESC_SIZE = 18;
 constexpr double TOUCH_WIDTH = 440;
 constexpr double SKILL_DESC_LEADING = -4;
 
-void confirm(std::string in_message, engine::callback<> in_callback) {
-    popup_manager::getInstance().show_common_confirm_popup(lang_text(lang_enum::TXT_CONFIRM), std::move(in_message),
-                                                           std::move(in_callback));
-}
-
 engine::text_field* add_note(engine::container* in_parent, engine::rect& out_text, std::string_view in_text) {
     return kit::add_text(in_parent, kit::take_bottom(out_text, NOTE_HEIGHT, 0), in_text,
                          theme::BODY_LIGHT.sized(NOTE_SIZE).colored(NOTE_COLOR), text_align_enum::LEFT);

@@ -100,11 +100,6 @@ constexpr double TITLE_SIZE = 20;
 constexpr double CLOSE_LEADING = -5;
 constexpr double SHOWCASE_SIZE = 103;
 
-void confirm(int in_message, engine::callback<> in_callback) {
-    popup_manager::getInstance().show_common_confirm_popup(lang_text(lang_enum::TXT_CONFIRM), lang_text(in_message),
-                                                           std::move(in_callback));
-}
-
 engine::text_field* add_pity_line(engine::container* in_parent, engine::rect& out_text) {
     engine::text_field* const line =
         kit::add_text(in_parent, kit::take_bottom(out_text, PITY_HEIGHT, 0), "",
@@ -215,7 +210,7 @@ void pick_contents::on_click_buy() {
         equipment_manager::getInstance().show_pick_premium_confirm_popup(row_.grade_type, equipment_type(),
                                                                          {this, &pick_contents::on_pick});
     } else {
-        confirm(lang_enum::EQUIPMENT_PICK_CONFIRM, {this, &pick_contents::on_pick});
+        confirm(lang_text(lang_enum::EQUIPMENT_PICK_CONFIRM), {this, &pick_contents::on_pick});
     }
 }
 
@@ -225,7 +220,7 @@ void pick_contents::on_click_free() {
         popup_manager::getInstance().show(popup_enums::POPUP_EQUIPMENT_PICK_PREMIUM_FREE,
                                           {engine::callback<>{this, &pick_contents::on_pick_free}});
     } else {
-        confirm(lang_enum::EQUIPMENT_CARD_USE_CONFIRM, {this, &pick_contents::on_pick_free});
+        confirm(lang_text(lang_enum::EQUIPMENT_CARD_USE_CONFIRM), {this, &pick_contents::on_pick_free});
     }
 }
 
@@ -365,7 +360,7 @@ void cube_contents::on_click_buy() {
 
 void cube_contents::on_click_free() {
     if (!enable_click() || row_.grade < 0) return;
-    confirm(lang_enum::EQUIPMENT_CARD_USE_CONFIRM, {this, &cube_contents::on_pick_free});
+    confirm(lang_text(lang_enum::EQUIPMENT_CARD_USE_CONFIRM), {this, &cube_contents::on_pick_free});
 }
 
 void cube_contents::on_pick() {

@@ -25,6 +25,11 @@ constexpr engine::point SLOT_SIZE{150, 145};
 
 bool contents_abstract::enable_click() const { return owner_ && owner_->enable_click_list(); }
 
+void contents_abstract::confirm(std::string in_message, engine::callback<> in_callback) {
+    popup_manager::getInstance().show_common_confirm_popup(lang_text(lang_enum::TXT_CONFIRM), std::move(in_message),
+                                                           std::move(in_callback));
+}
+
 engine::rect contents_abstract::picture_box(double in_height) {
     return {PAD + 4, (in_height - PICTURE_SIZE) / 2, PICTURE_SIZE, PICTURE_SIZE};
 }
