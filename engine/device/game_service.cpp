@@ -53,10 +53,8 @@ void game_service::save(const std::string& in_content, const std::string& in_fil
 }
 
 void game_service::load(const std::string& in_file) {
-    if (const auto content = read(in_file))
-        dispatch_event(STATUS, "load", in_file + "|" + *content);
-    else
-        dispatch_event(STATUS, "error", "cannot read " + in_file);
+    // A file never written reads as empty, like a new player's.
+    dispatch_event(STATUS, "load", in_file + "|" + read(in_file).value_or(""));
 }
 
 void game_service::submit_score(const std::string& in_board, double in_score) {

@@ -203,11 +203,9 @@ void play_game_service_handler::on_load_ans(const std::string& /*in_code*/, cons
 }
 
 void play_game_service_handler::on_error() {
-    const bool was_busy = !is_enable_cloud();
-    if (was_busy) finish_cloud_operation();
+    // The call that failed may never be answered, and the loading circle it showed takes every touch.
+    if (!is_enable_cloud()) finish_cloud_operation();
     logic::Session::getInstance().set_network_disable(true);
-    // No answer will follow, and the login may be waiting for one.
-    if (was_busy) hub().dispatch_event(game_enum::EVENT_LOAD_DATA_COMPLETE);
 }
 
 } // namespace packbound::handler::play_game_service
