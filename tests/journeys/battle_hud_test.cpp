@@ -27,7 +27,7 @@ namespace {
 
 using namespace packbound;
 using namespace popup_enums;
-namespace item_enum = obj::item_enum;
+using item_enum = obj::item_enum;
 
 constexpr double STAGE_SECONDS = 240;
 

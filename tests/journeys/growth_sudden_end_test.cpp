@@ -23,7 +23,7 @@ namespace {
 
 using namespace popup_enums;
 using logic::rebirth_piece::rebirth_piece_info_manager;
-namespace item_enum = obj::item_enum;
+using item_enum = obj::item_enum;
 
 constexpr int ROUNDS = 20;
 constexpr double RESET_PRICE = 120;

@@ -51,7 +51,7 @@ namespace {
 
 using namespace popup_enums;
 using logic::deck::deck_manager;
-namespace item_enum = obj::item_enum;
+using item_enum = obj::item_enum;
 
 auto& items() { return obj::item_manager::getInstance(); }
 int tickets() { return items().get_count(item_enum::TYPE_PET_SELECT); }

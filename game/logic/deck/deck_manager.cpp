@@ -43,7 +43,7 @@
 namespace packbound::logic::deck {
 
 namespace equipment_enum = equipment::equipment_enum;
-namespace item_enum = obj::item_enum;
+using item_enum = obj::item_enum;
 namespace reward_enum = obj::reward_enum;
 namespace tutorial_enum = tutorial::tutorial_enum;
 using card::info::card_info_manager;

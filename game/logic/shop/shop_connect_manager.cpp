@@ -17,7 +17,7 @@
 
 namespace packbound::logic::shop {
 
-namespace item_enum = obj::item_enum;
+using item_enum = obj::item_enum;
 using obj::item_manager;
 using user::user_connect_manager;
 using user::user_data;

@@ -12,7 +12,7 @@ namespace packbound {
 
 namespace {
 
-namespace item_enum = obj::item_enum;
+using item_enum = obj::item_enum;
 
 constexpr double STEP = 85;
 constexpr engine::rect PICTURE_BOX{14, 0, 64, 64};

@@ -180,9 +180,10 @@ template <class Window> bool show_inner(Window& in_window, show_window* in_inner
 } // namespace
 
 void item_show_window::init() {
-    using namespace obj::item_enum;
+    using item_enum = obj::item_enum;
     window_ = add_child(engine::make<show_window>(width_, height_));
-    for (const int index : {TYPE_HP_POTION, TYPE_MP_POTION, TYPE_REVIVAL_STONE, TYPE_RECOVER_STATUS}) {
+    for (const int index : {item_enum::TYPE_HP_POTION, item_enum::TYPE_MP_POTION, item_enum::TYPE_REVIVAL_STONE,
+                            item_enum::TYPE_RECOVER_STATUS}) {
         const std::string path = obj::get_reward_pic_path(obj::reward_enum::TYPE_ITEM, index);
         if (!path.empty()) window_->add_img_item(path);
     }

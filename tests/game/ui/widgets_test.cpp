@@ -771,16 +771,16 @@ TEST_F(widgets_test, a_pop_grows_a_part_about_the_middle_of_the_rectangle_it_sto
 }
 
 TEST_F(widgets_test, a_doll_counts_down_hides_at_zero_and_comes_back_with_new_time) {
-    using namespace obj::item_enum;
+    using item_enum = obj::item_enum;
     auto& items = obj::item_manager::getInstance();
     auto& timer = logic::buff_doll::buff_doll_time_manager::getInstance();
     buff_doll_list* const row = root()->add_child(engine::make<buff_doll_list>());
     row->set_position(buff_doll_list::SCREEN_PLACE.x, buff_doll_list::SCREEN_PLACE.y);
     row->set_visible(true);
-    row->refresh(BUFF_DOLL_TYPE_ALL);
+    row->refresh(item_enum::BUFF_DOLL_TYPE_ALL);
     EXPECT_EQ(row->num_children(), 0);
-    items.take_item(TYPE_GOLD_DOLL_10M, 1);
-    items.take_item(TYPE_EXP_DOLL_10M, 1);
+    items.take_item(item_enum::TYPE_GOLD_DOLL_10M, 1);
+    items.take_item(item_enum::TYPE_EXP_DOLL_10M, 1);
     ASSERT_EQ(row->num_children(), 2);
     engine::display_object* const exp_doll = row->child_at(1);
     EXPECT_EQ(exp_doll->x(), -85) << "the later doll stands to the left of the earlier one";
@@ -796,7 +796,7 @@ TEST_F(widgets_test, a_doll_counts_down_hides_at_zero_and_comes_back_with_new_ti
     EXPECT_TRUE(shows("00:00:01"));
     run(1);
     EXPECT_FALSE(exp_doll->visible()) << "its own count ran out";
-    items.take_item(TYPE_EXP_DOLL_10M, 1);
+    items.take_item(item_enum::TYPE_EXP_DOLL_10M, 1);
     EXPECT_TRUE(exp_doll->visible());
     EXPECT_TRUE(shows("00:10:02")) << "the stored time, without the seconds still to be charged";
     timer.stop_timer();

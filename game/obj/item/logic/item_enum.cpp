@@ -4,7 +4,7 @@
 
 #include "game/logic/lang/lang_manager.h"
 
-namespace packbound::obj::item_enum {
+namespace packbound::obj {
 
 namespace {
 
@@ -16,10 +16,10 @@ struct doll_pair {
 };
 
 constexpr std::array DOLLS{
-    doll_pair{TYPE_GOLD_DOLL_10M, TYPE_EXP_DOLL_10M, 10 * 60},
-    doll_pair{TYPE_GOLD_DOLL_20M, TYPE_EXP_DOLL_20M, 20 * 60},
-    doll_pair{TYPE_GOLD_DOLL_1H, TYPE_EXP_DOLL_1H, 60 * 60},
-    doll_pair{TYPE_GOLD_DOLL_1D, TYPE_EXP_DOLL_1D, 24 * 60 * 60},
+    doll_pair{item_enum::TYPE_GOLD_DOLL_10M, item_enum::TYPE_EXP_DOLL_10M, 10 * 60},
+    doll_pair{item_enum::TYPE_GOLD_DOLL_20M, item_enum::TYPE_EXP_DOLL_20M, 20 * 60},
+    doll_pair{item_enum::TYPE_GOLD_DOLL_1H, item_enum::TYPE_EXP_DOLL_1H, 60 * 60},
+    doll_pair{item_enum::TYPE_GOLD_DOLL_1D, item_enum::TYPE_EXP_DOLL_1D, 24 * 60 * 60},
 };
 
 const doll_pair* find_dolls(int in_index) {
@@ -30,29 +30,29 @@ const doll_pair* find_dolls(int in_index) {
 
 } // namespace
 
-int get_buff_sec(int in_index) {
+int item_enum::get_buff_sec(int in_index) {
     const doll_pair* dolls = find_dolls(in_index);
     return dolls ? dolls->seconds : 0;
 }
 
-int convert_buff_doll_type_using_index(int in_index) {
+int item_enum::convert_buff_doll_type_using_index(int in_index) {
     const doll_pair* dolls = find_dolls(in_index);
     if (!dolls) return -1;
     return dolls->gold_index == in_index ? BUFF_DOLL_TYPE_GOLD : BUFF_DOLL_TYPE_EXP;
 }
 
-int convert_item_index_using_buff_doll_type(int in_type) {
+int item_enum::convert_item_index_using_buff_doll_type(int in_type) {
     if (in_type == BUFF_DOLL_TYPE_GOLD) return TYPE_GOLD_DOLL_20M;
     return in_type == BUFF_DOLL_TYPE_EXP ? TYPE_EXP_DOLL_20M : -1;
 }
 
-std::string get_buff_doll_normal_name_using_type(int in_type) {
+std::string item_enum::get_buff_doll_normal_name_using_type(int in_type) {
     if (in_type == BUFF_DOLL_TYPE_GOLD) return lang_text(lang_enum::TXT_BUFF_DOLL_GOLD);
     return in_type == BUFF_DOLL_TYPE_EXP ? lang_text(lang_enum::TXT_BUFF_DOLL_EXP) : "";
 }
 
-std::string get_buff_doll_normal_name(int in_index) {
+std::string item_enum::get_buff_doll_normal_name(int in_index) {
     return get_buff_doll_normal_name_using_type(convert_buff_doll_type_using_index(in_index));
 }
 
-} // namespace packbound::obj::item_enum
+} // namespace packbound::obj

@@ -14,12 +14,13 @@
 namespace packbound::stages {
 namespace {
 
-using namespace obj::item_enum;
+using item_enum = obj::item_enum;
 
 constexpr obj::skill_effect_data INVINCIBILITY{obj::skill_enum::INDEX_SHIELD, 10, 1, 1, obj::buff_enum::TYPE_SHIELD};
 
 bool needs_target(int in_item_index) {
-    return in_item_index == TYPE_HP_POTION || in_item_index == TYPE_RECOVER_STATUS || in_item_index == TYPE_INVINCIBLE;
+    return in_item_index == item_enum::TYPE_HP_POTION || in_item_index == item_enum::TYPE_RECOVER_STATUS ||
+           in_item_index == item_enum::TYPE_INVINCIBLE;
 }
 
 int restored_share(int in_item_index, int in_maximum) {
@@ -32,7 +33,7 @@ bool item_helper::touch_item(int in_item_index) {
     if (!stage_) return false;
     stage_->controller()->reset_touch_point(false, false);
     if (!stage_->brain()->is_use_obj_state()) return false;
-    if (in_item_index == TYPE_MP_POTION) {
+    if (in_item_index == item_enum::TYPE_MP_POTION) {
         use_mp_potion();
         return true;
     }
@@ -48,8 +49,8 @@ bool item_helper::touch_item(int in_item_index) {
 void item_helper::use_mp_potion() {
     obj::hero* const hero = stage_->hero();
     // Without its row the potion restores nothing (its ratio reads -1).
-    if (!hero || obj::item_manager::getInstance().get_ratio(TYPE_MP_POTION) < 0) return;
-    if (hero->add_mp(restored_share(TYPE_MP_POTION, hero->max_mp()))) spend(TYPE_MP_POTION, hero);
+    if (!hero || obj::item_manager::getInstance().get_ratio(item_enum::TYPE_MP_POTION) < 0) return;
+    if (hero->add_mp(restored_share(item_enum::TYPE_MP_POTION, hero->max_mp()))) spend(item_enum::TYPE_MP_POTION, hero);
     // Also after a refusal, since the touch has greyed the other potions.
     stage_->controller()->reset_touch_point(true, true);
     stage_->game_data()->select_item_index = -1;
@@ -60,9 +61,10 @@ bool item_helper::use_item(obj::unit* in_target) {
     const int item_index = stage_->game_data()->select_item_index;
     if (!in_target || in_target->is_dead() || in_target->is_monster() || !needs_target(item_index)) return false;
 
-    if (item_index == TYPE_RECOVER_STATUS) in_target->recover_status();
-    if (item_index == TYPE_INVINCIBLE) in_target->do_skill_effect(INVINCIBILITY);
-    if (item_index != TYPE_HP_POTION || in_target->add_hp(restored_share(item_index, in_target->stat().max_hp)))
+    if (item_index == item_enum::TYPE_RECOVER_STATUS) in_target->recover_status();
+    if (item_index == item_enum::TYPE_INVINCIBLE) in_target->do_skill_effect(INVINCIBILITY);
+    if (item_index != item_enum::TYPE_HP_POTION ||
+        in_target->add_hp(restored_share(item_index, in_target->stat().max_hp)))
         spend(item_index, in_target);
     stage_->game_data()->select_item_index = -1;
     return true;

@@ -20,7 +20,7 @@
 namespace packbound {
 
 namespace deck_enum = logic::deck::deck_enum;
-namespace item_enum = obj::item_enum;
+using item_enum = obj::item_enum;
 namespace reward_enum = obj::reward_enum;
 using logic::card::info::card_info_manager;
 using logic::deck::deck_manager;

@@ -17,7 +17,7 @@
 
 namespace packbound {
 
-namespace item_enum = obj::item_enum;
+using item_enum = obj::item_enum;
 using logic::shop::shop_connect_manager;
 using logic::shop::shop_manager;
 using logic::user::user_data;

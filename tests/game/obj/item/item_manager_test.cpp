@@ -15,7 +15,7 @@ using obj::item_manager;
 
 namespace {
 
-using namespace obj::item_enum;
+using item_enum = obj::item_enum;
 
 class battle_items : public loadout_test {
 protected:
@@ -26,25 +26,25 @@ protected:
 TEST_F(battle_items, prices_grow_with_the_heros_level) {
     auto& purse = user_data::getInstance();
     purse.gold_add(2900);
-    EXPECT_TRUE(items().buy_item(TYPE_HP_POTION));
+    EXPECT_TRUE(items().buy_item(item_enum::TYPE_HP_POTION));
     hero().set_exp(4020);
-    EXPECT_TRUE(items().buy_item(TYPE_HP_POTION));
+    EXPECT_TRUE(items().buy_item(item_enum::TYPE_HP_POTION));
     EXPECT_EQ(purse.gold(), 0);
-    EXPECT_FALSE(items().buy_item(TYPE_PET_SELECT));
+    EXPECT_FALSE(items().buy_item(item_enum::TYPE_PET_SELECT));
     EXPECT_FALSE(did_open(popup_enums::POPUP_COMMON)) << "it is not for sale";
-    EXPECT_FALSE(items().buy_item(TYPE_HP_POTION));
+    EXPECT_FALSE(items().buy_item(item_enum::TYPE_HP_POTION));
     restart();
     EXPECT_EQ(obj::item_save_data::getInstance().make_info(), parse(R"({"i":{"0":2,"1111":0,"1112":0}})"));
 }
 
 TEST_F(battle_items, the_revival_stone_works_once_in_a_battle) {
-    EXPECT_FALSE(items().use_item(TYPE_REVIVAL_STONE));
-    items().take_item(TYPE_REVIVAL_STONE, 3);
-    EXPECT_TRUE(items().use_item(TYPE_REVIVAL_STONE));
-    EXPECT_FALSE(items().use_item(TYPE_REVIVAL_STONE));
+    EXPECT_FALSE(items().use_item(item_enum::TYPE_REVIVAL_STONE));
+    items().take_item(item_enum::TYPE_REVIVAL_STONE, 3);
+    EXPECT_TRUE(items().use_item(item_enum::TYPE_REVIVAL_STONE));
+    EXPECT_FALSE(items().use_item(item_enum::TYPE_REVIVAL_STONE));
     items().reset_use_revival_item();
-    EXPECT_TRUE(items().use_item(TYPE_REVIVAL_STONE));
-    EXPECT_EQ(items().get_count(TYPE_REVIVAL_STONE), 1);
+    EXPECT_TRUE(items().use_item(item_enum::TYPE_REVIVAL_STONE));
+    EXPECT_EQ(items().get_count(item_enum::TYPE_REVIVAL_STONE), 1);
 }
 
 TEST_F(battle_items, each_item_card_turns_into_one_item) {
@@ -57,14 +57,14 @@ TEST_F(battle_items, each_item_card_turns_into_one_item) {
     EXPECT_EQ(gains, 200);
     restart();
     EXPECT_EQ(items().card_count(), 0);
-    for (unsigned index = TYPE_HP_POTION; index <= TYPE_INVINCIBLE; ++index)
+    for (unsigned index = item_enum::TYPE_HP_POTION; index <= item_enum::TYPE_INVINCIBLE; ++index)
         EXPECT_GT(items().get_count(index), 0) << index;
 }
 
 TEST_F(battle_items, a_doll_adds_its_time_once_and_runs_down_only_while_the_timer_runs) {
     EXPECT_FALSE(doll_timer().start_timer());
-    items().take_item(TYPE_GOLD_DOLL_10M, 3);
-    EXPECT_EQ(items().get_count(TYPE_GOLD_DOLL_10M), 0);
+    items().take_item(item_enum::TYPE_GOLD_DOLL_10M, 3);
+    EXPECT_EQ(items().get_count(item_enum::TYPE_GOLD_DOLL_10M), 0);
     for (int spell = 0; spell < 2; ++spell) {
         EXPECT_TRUE(doll_timer().start_timer());
         run(2.6);
@@ -86,7 +86,7 @@ TEST_F(battle_items, a_doll_adds_its_time_once_and_runs_down_only_while_the_time
 
 TEST_F(battle_items, a_damaged_save_loads_what_is_sound) {
     items().load_info(parse(R"({"0":-4,"1":1e300,"2":"3","3":{},"7":5,"16":2,"x":9,"1111":-1,"1112":90})"));
-    EXPECT_TRUE(items().take_item(TYPE_MP_POTION, 5));
+    EXPECT_TRUE(items().take_item(item_enum::TYPE_MP_POTION, 5));
     EXPECT_EQ(items().save_info(), parse(R"({"1":2147483647,"2":3,"1111":0,"1112":90})"));
 }
 

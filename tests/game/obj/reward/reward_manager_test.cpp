@@ -27,7 +27,7 @@
 
 namespace packbound {
 
-namespace item_enum = obj::item_enum;
+using item_enum = obj::item_enum;
 namespace pet_enum = obj::pet_enum;
 using logic::card::info::card_info_manager;
 using logic::cube::cube_card::cube_card_info_manager;
