@@ -21,8 +21,19 @@
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/stages/boss_dungeon/game_data.h"
+#include "game/stages/boss_dungeon/scene/ui_scene.h"
 #include "game/stages/boss_dungeon/stage_boss_dungeon.h"
 #include "game/stages/boss_dungeon/state/states.h"
+#include "game/stages/game/game_ui/boss_info/boss_info.h"
+#include "game/stages/game/game_ui/gain_reward/gain_reward.h"
+#include "game/stages/game/game_ui/gold_ui.h"
+#include "game/stages/game/game_ui/hud/hud_btm.h"
+#include "game/stages/game/game_ui/pet_pic/pet_pic.h"
+#include "game/stages/game/game_ui/potion/potion.h"
+#include "game/stages/game/game_ui/potion_select/potion_select.h"
+#include "game/stages/game/game_ui/skill/skill.h"
+#include "game/stages/game/game_ui/word/revival_time.h"
+#include "game/stages/game/game_ui/word/word.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
 #include "game/ui/popup/vexel/popup_manager.h"
@@ -194,6 +205,21 @@ TEST_F(boss_dungeon, the_lobby_clears_the_dark_layer_only_for_a_selection) {
 }
 
 // The act's word is centred by the size it reports, and its picture is drawn to that size.
+// Each piece of the HUD is drawn above those made before it: the words over the potion's picker, the banner, the
+// boss panel and the gold counter over everything.
+TEST_F(boss_dungeon, the_hud_builds_its_pieces_in_order_from_the_rewards_to_the_gold) {
+    ASSERT_TRUE(enter());
+    const stages::boss_dungeon::ui_scene& hud = *stage().act_ui();
+    const std::vector<int> order{
+        hud.child_index(hud.gain_reward()),   hud.child_index(hud.hud_btm()),      hud.child_index(hud.revival_time()),
+        hud.child_index(hud.pet_pic()),       hud.child_index(hud.skill()),        hud.child_index(hud.potion()),
+        hud.child_index(hud.potion_select()), hud.child_index(hud.title()),        hud.child_index(hud.act()),
+        hud.child_index(hud.result_win()),    hud.child_index(hud.result_clear()), hud.child_index(hud.boss_stage()),
+        hud.child_index(hud.boss_info()),     hud.child_index(hud.gold_ui())};
+    EXPECT_TRUE(std::ranges::is_sorted(order)) << testing::PrintToString(order);
+    EXPECT_EQ(std::ranges::find(order, -1), order.end());
+}
+
 TEST_F(boss_dungeon, the_act_word_stands_centred_as_the_walk_reaches_the_act) {
     ASSERT_TRUE(enter());
     game_manager::getInstance().dispatch_event(game_enum::EVENT_DUNGEON_START);

@@ -157,8 +157,8 @@ void skill_manage::init() {
     const engine::point tabs_at =
         pvp ? duel::SKILL_TABS
             : tab_bar_origin(atlas_, static_cast<int>(tabs.size()), kit::take_top(room, layout::TAB_HEIGHT, gap));
-    tab_ = add_tab_bar(this, atlas_, tabs_at, tabs, {this, [this](int in_type) { make_list(in_type); }},
-                       pvp ? DUEL_RED : TAB_SELECTED, make_tab_list());
+    // The part hears its tabs only while it listens, as it hears its slots.
+    tab_ = add_tab_bar(this, atlas_, tabs_at, tabs, {}, pvp ? DUEL_RED : TAB_SELECTED, make_tab_list());
 
     list_room_ = room;
 }
@@ -202,6 +202,7 @@ void skill_manage::init_slots(const std::function<engine::rect(int)>& in_box_at)
 bool skill_manage::add_event() {
     if (!slot_ || !manage_part_abstract::add_event()) return false;
     listen(*slot_, skill::slot::slot_list::EVENT_SELECT, this, &skill_manage::on_select_slot);
+    listen(*tab_, tab_enum::EVENT_SELECT, this, &skill_manage::on_select_tab);
     listen(game_manager::getInstance(), game_enum::EVENT_SELECT_SKILL, this, &skill_manage::show_info);
     listen(skill_manager::getInstance(), skill_manager::EVENT_EQUIP_SKILL, this, &skill_manage::on_equip_skill);
     return true;
@@ -232,6 +233,8 @@ bool skill_manage::make_list(const engine::json& in_data) {
     skill_list()->make_list(std::move(listed));
     return true;
 }
+
+void skill_manage::on_select_tab(int in_type) { make_list(in_type); }
 
 void skill_manage::refresh_slots() {
     for (skill_slot* const entry : slots_) entry->set_info(find_skill(equip_index(entry->type(), is_pvp_)));

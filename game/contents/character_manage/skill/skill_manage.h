@@ -115,6 +115,7 @@ private:
     void refresh_slots();
     void show_info(int in_skill_index);
     void on_select_slot(const skill::slot::select_data& in_data);
+    void on_select_tab(int in_type);
     void on_click(int in_position);
     void on_equip_skill(int in_slot, int in_skill_index);
 

@@ -1,6 +1,6 @@
 #include "game/logic/blacksmith/reinforcement/reinforcement_info_manager.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "engine/runtime/numbers.h"
 #include "game/logic/blacksmith/reinforcement/data/save_data.h"
@@ -27,7 +27,7 @@ engine::json reinforcement_info_manager::save() const { return engine::json::obj
 
 bool reinforcement_info_manager::load(const engine::json& in_data) {
     if (in_data.is_null()) return false;
-    point_ = std::max(in_data["p"].as_int(), 0);
+    point_ = in_data["p"].as_int();
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "game/logic/blacksmith/reinforcement/reinforcement_info_manager.h"
 #include "game/logic/blacksmith/reinforcement/reinforcement_manager.h"
 #include "game/logic/ingredient/ingredient_info_manager.h"
+#include "game/logic/util/text_format.h"
 #include "game/obj/item/logic/item_manager.h"
 #include "tests/support/gear_test.h"
 
@@ -171,6 +172,23 @@ TEST_F(blacksmith, the_ingredient_record_loads_every_holding_it_holds) {
     EXPECT_EQ(saved.size(), 2u);
     ASSERT_TRUE(held.load_info(parse("{}")));
     EXPECT_EQ(held.get_count(0), 0);
+}
+
+// The point record takes the saved total as it stands, quietly: no event, and the previous total untouched.
+TEST_F(blacksmith, the_point_record_loads_the_saved_total_as_it_stands) {
+    points().set_point(40);
+    points().set_point(70);
+    int refreshed = 0;
+    points().add_event_listener(reinforcement::reinforcement_info_manager::EVENT_REFRESH_POINT, &points(),
+                                [&] { ++refreshed; });
+    for (const int saved : {1234, -5}) {
+        ASSERT_TRUE(points().load(parse(fill_text(R"({"p": {0}})", saved))));
+        EXPECT_EQ(points().point(), saved);
+    }
+    EXPECT_EQ(points().prev_point(), 40);
+    EXPECT_EQ(refreshed, 0);
+    EXPECT_FALSE(points().load(engine::json()));
+    points().remove_event_listeners(&points());
 }
 
 } // namespace
