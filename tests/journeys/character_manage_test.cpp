@@ -367,6 +367,26 @@ TEST_F(character_screen, a_pet_gets_rings_and_cubes) {
     EXPECT_EQ(pets().get_item(second)->get_inventory_index(TYPE_ACCESSORY2), ring);
 }
 
+// The pet's slot row itself tells the game which slot was touched, once, with what it holds.
+TEST_F(character_screen, a_pet_slot_touch_is_announced_once_by_its_row) {
+    enter("mid");
+    const int ring = pets().get_item(pets().get_use_index(0))->get_inventory_index(TYPE_ACCESSORY);
+    ASSERT_NE(ring, -1);
+    open();
+    slide(1);
+    push(EQUIPMENT_EMBLEM);
+    std::vector<std::pair<int, int>> heard;
+    game_manager::getInstance().add_event_listener(
+        game_enum::EVENT_SLOT_TOUCH, owner(),
+        [&](const slot_touch& in_touch) { heard.emplace_back(in_touch.type, in_touch.inventory_index); });
+    tap_slot(1);
+    EXPECT_EQ(heard, (std::vector<std::pair<int, int>>{{1, ring}}));
+    // The second touch takes the ring off and announces nothing.
+    tap_slot(1);
+    EXPECT_EQ(heard.size(), 1u);
+    EXPECT_FALSE(gear().is_equipped(ring));
+}
+
 TEST_F(character_screen, a_pet_ignores_the_touch_of_a_slot_that_it_has_not) {
     enter("mid");
     open();

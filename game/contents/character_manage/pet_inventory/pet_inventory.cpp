@@ -26,8 +26,7 @@ void pet_inventory::init() {
     gear_part::init();
     info_cube_ = add_child(engine::make<info_cube>(atlas_, info_box_));
     slot_ = add_child(engine::make<pet_slot_list>(atlas_, slot_strip_));
-    slot_->on_select = {this, &pet_inventory::announce_slot};
-    slot_->on_take_off = {this, &pet_inventory::take_off};
+    // The row itself announces a touched slot and empties the selected one; the equip events redraw it.
 }
 
 bool pet_inventory::add_event() {
@@ -96,21 +95,6 @@ void pet_inventory::show_item(stat_obj_info* in_item, unsigned in_equip_state) {
     else
         info_cube_->hide();
     panel_->grid()->select(in_item);
-}
-
-void pet_inventory::announce_slot(int in_slot_type) {
-    const stat_obj_info* const worn = slot_->get_item(in_slot_type);
-    game_manager::getInstance().dispatch_event(game_enum::EVENT_SLOT_TOUCH,
-                                               {in_slot_type, worn ? worn->inventory_index() : -1});
-}
-
-void pet_inventory::take_off(int in_slot_type) {
-    if (in_slot_type == pet_slot_list::TYPE_CUBE) {
-        cube_manager::getInstance().set_equip(pet_index_, -1, true, true);
-    } else {
-        equipment_manager::getInstance().set_equip(target().equipment_type, target().unit_type, pet_index_, -1, true,
-                                                   true);
-    }
 }
 
 void pet_inventory::on_touch_slot(const slot_touch& in_touch) {

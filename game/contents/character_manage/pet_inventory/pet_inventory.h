@@ -30,8 +30,6 @@ private:
     void refresh_slots();
     /// Shows one of the two panels and hides the other; null hides both.
     void show_item(stat_obj_info* in_item, unsigned in_equip_state);
-    void announce_slot(int in_slot_type);
-    void take_off(int in_slot_type);
     void on_touch_slot(const slot_touch& in_touch);
     void on_touch_cube(int in_inventory_index, unsigned in_equip_state);
     void on_equip_cube(int in_inventory_index);

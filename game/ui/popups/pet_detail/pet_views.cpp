@@ -198,11 +198,6 @@ monster_pet_inventory::monster_pet_inventory(engine::texture_atlas* in_atlas, co
     cube_info_->hide();
     slot_ = add_child(engine::make<manage::pet_slot_list>(in_atlas, kit::centered(in_room, in_room.width, SLOT_SIZE)));
     slot_->on_take_off = {this, &monster_pet_inventory::on_take_off};
-    slot_->on_select = {this, [this](int in_type) {
-                            const logic::stat_obj::stat_obj_info* const worn = slot_->get_item(in_type);
-                            game_manager::getInstance().dispatch_event(game_enum::EVENT_SLOT_TOUCH,
-                                                                       {in_type, worn ? worn->inventory_index() : -1});
-                        }};
 }
 
 bool monster_pet_inventory::set_info(int in_pet_index) {
@@ -225,15 +220,7 @@ bool monster_pet_inventory::add_event() {
     return true;
 }
 
-void monster_pet_inventory::on_take_off(int in_type) {
-    const bool took = in_type == manage::pet_slot_list::TYPE_CUBE
-                          ? logic::cube::cube_manager::getInstance().set_equip(pet_index_, -1, true, true)
-                          : logic::equipment::equipment_manager::getInstance().set_equip(
-                                in_type == manage::pet_slot_list::TYPE_ACC ? equipment_enum::TYPE_ACCESSORY
-                                                                           : equipment_enum::TYPE_ACCESSORY2,
-                                obj::unit_enum::UNIT_TYPE_PET, pet_index_, -1, true, true);
-    if (took) slot_->refresh(obj::pet_info_manager::getInstance().get_item(pet_index_));
-}
+void monster_pet_inventory::on_take_off() { slot_->refresh(obj::pet_info_manager::getInstance().get_item(pet_index_)); }
 
 void monster_pet_inventory::on_dispose() {
     file_loader_one_by_one::getInstance().reset_category("inventory");

@@ -136,7 +136,7 @@ protected:
     void on_dispose() override;
 
 private:
-    void on_take_off(int in_type);
+    void on_take_off();
 
     /// Made for the slots' pieces and kept hidden: a touched slot is only remembered.
     engine::ref<contents::character_manage::info_equipment> info_;

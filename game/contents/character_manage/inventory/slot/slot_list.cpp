@@ -1,8 +1,12 @@
 #include "game/contents/character_manage/inventory/slot/slot_list.h"
 
+#include "game/logic/cube/cube_manager.h"
 #include "game/logic/equipment/equipment_enum.h"
+#include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/game/game_manager.h"
 #include "game/obj/pet/logic/info/pet_info.h"
 #include "game/obj/pet/logic/pet_enum.h"
+#include "game/obj/unit/unit_enum.h"
 
 namespace packbound::contents::character_manage {
 namespace {
@@ -112,6 +116,23 @@ bool pet_slot_list::refresh_current_item(const obj::pet_info* in_pet) {
     refresh_slot(selected, *in_pet);
     select_using_type(selected);
     return true;
+}
+
+void pet_slot_list::selected_by_touch(int in_type) {
+    const stat_obj_info* const worn = get_item(in_type);
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_SLOT_TOUCH,
+                                               {in_type, worn ? worn->inventory_index() : -1});
+    on_select(in_type);
+}
+
+void pet_slot_list::take_off(int in_type) {
+    using namespace logic::equipment::equipment_enum;
+    const bool took = in_type == TYPE_CUBE
+                          ? logic::cube::cube_manager::getInstance().set_equip(pet_index_, -1, true, true)
+                          : logic::equipment::equipment_manager::getInstance().set_equip(
+                                in_type == TYPE_ACC ? TYPE_ACCESSORY : TYPE_ACCESSORY2, obj::unit_enum::UNIT_TYPE_PET,
+                                pet_index_, -1, true, true);
+    if (took) on_take_off(in_type);
 }
 
 void pet_slot_list::refresh_slot(int in_type, const obj::pet_info& in_pet) {

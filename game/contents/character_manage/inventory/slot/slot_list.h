@@ -100,6 +100,12 @@ public:
     /// Null for an empty slot.
     stat_obj_info* get_item(int in_type) const { return slots_[in_type]->item(); }
 
+protected:
+    /// Tells the game which slot the player chose, with what it holds.
+    void selected_by_touch(int in_type) override;
+    /// Empties the touched slot through its manager, with save and notice; the owner hears when something came off.
+    void take_off(int in_type) override;
+
 private:
     class slot_cube;
     class slot_acc;

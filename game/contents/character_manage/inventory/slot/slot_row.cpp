@@ -36,10 +36,10 @@ void slot_row::on_touch(const slot_abstract& in_slot) {
     if (!in_slot.accept_touch()) return;
     if (in_slot.type() == select_type_ && !takes_off && !reselects) return;
     if (in_slot.type() == select_type_ && takes_off) {
-        on_take_off(in_slot.type());
+        take_off(in_slot.type());
     } else {
         select_using_type(in_slot.type());
-        on_select(in_slot.type());
+        selected_by_touch(in_slot.type());
     }
     play_click();
 }

@@ -58,6 +58,11 @@ public:
     /// -1 while none is selected.
     int select_type() const { return select_type_; }
 
+protected:
+    /// What a touch on an unselected slot does once it is selected, and on the selected one.
+    virtual void selected_by_touch(int in_type) { on_select(in_type); }
+    virtual void take_off(int in_type) { on_take_off(in_type); }
+
 private:
     void on_touch(const slot_abstract& in_slot);
 
