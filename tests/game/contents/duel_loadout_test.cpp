@@ -1,7 +1,10 @@
+#include "game/contents/character_manage/layout.h"
 #include "game/contents/character_manage_pvp/inventory/inventory.h"
+#include "game/contents/character_manage_pvp/skill/skill_manage.h"
 
 #include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/logic/game/game_manager.h"
+#include "game/logic/skill/info/skill_info_manager.h"
 #include "game/ui/util/vexel/text_button.h"
 #include "tests/support/game_test.h"
 
@@ -33,6 +36,32 @@ TEST_F(duel_loadout, the_piece_panel_s_one_button_stands_over_its_lines) {
     }
     ASSERT_GE(stats_at, 0);
     EXPECT_GT(button_at, stats_at);
+}
+
+// A skill card is its picture, 117 wide: the cards stand 186 apart from 40 into the list, and only their lines
+// reach out over the gaps.
+TEST_F(duel_loadout, a_skill_card_is_as_large_as_its_picture) {
+    ASSERT_TRUE(load_atlas());
+    auto& owned = logic::skill::info::skill_info_manager::getInstance();
+    for (const int skill : {0, 2, 3}) owned.add_item(skill, false);
+    const auto part = game_manager::getInstance().vexel_root->add_child(engine::make<skill::skill_manage>(atlas.get()));
+    part->init_list(atlas.get());
+    part->show();
+    run(1);
+
+    std::vector<const character_manage::skill::list::item*> cards;
+    std::function<void(const engine::display_object&)> walk = [&](const engine::display_object& in_object) {
+        const auto* card = dynamic_cast<const character_manage::skill::list::item*>(&in_object);
+        if (card && card->visible()) cards.push_back(card);
+        if (const auto* inner = dynamic_cast<const engine::container*>(&in_object))
+            for (int at = 0; at < inner->num_children(); ++at) walk(*inner->child_at(at));
+    };
+    walk(*part);
+    ASSERT_GE(cards.size(), 2u);
+    // The first card, that is its picture, stands 40 into the list.
+    const double list_x = part->local_to_global({character_manage::duel::SKILL_LIST.x, 0}).x;
+    EXPECT_EQ(cards[0]->local_to_global({0, 0}).x, list_x + 40);
+    EXPECT_EQ(cards[1]->local_to_global({0, 0}).x - cards[0]->local_to_global({0, 0}).x, 186);
 }
 
 } // namespace

@@ -425,4 +425,21 @@ TEST_F(popup_test, the_common_atlas_holds_every_part_of_the_kit) {
 }
 
 } // namespace
+struct short_screen_popup : game_test {
+    static popup_manager& popups() { return popup_manager::getInstance(); }
+    short_screen_popup() { device.screen_height = 1024; }
+};
+
+// The currency bar stays above every popup; on the shortest screen the difficulty panel, centred, stands below it.
+TEST_F(short_screen_popup, the_difficulty_panel_stands_clear_of_the_currency_bar) {
+    popups().show(POPUP_STAT);
+    popups().show(POPUP_LEVEL_SELECT);
+    run(2);
+    const popup_base* const levels = popups().get_popup(POPUP_LEVEL_SELECT);
+    ASSERT_TRUE(levels && popups().is_show(POPUP_LEVEL_SELECT));
+    const engine::rect panel = levels->panel_bounds();
+    EXPECT_DOUBLE_EQ(panel.y, std::trunc((enums::HEIGHT() - panel.height) / 2)) << "centred";
+    EXPECT_GE(panel.y, popups().get_popup(POPUP_STAT)->global_bounds().bottom());
+}
+
 } // namespace packbound

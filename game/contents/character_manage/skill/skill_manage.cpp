@@ -168,18 +168,19 @@ void skill_manage::init_list(engine::texture_atlas* in_atlas) {
     const bool pvp = is_pvp_;
     const engine::rect room = list_room_;
     constexpr double BLEED = 4;
-    // The duel's cards stand 186 apart from x 40 and y 17 of its list, each text as wide as a card and its gap.
+    // The duel's cards are their 117 x 111 pictures, 69 apart from x 40 and y 17 of its list; only their lines,
+    // centred under the picture, reach out over the gap on either side.
     const engine::rect list_box = pvp ? duel::SKILL_LIST : layout::edge_to_edge(room.grown(BLEED));
-    const double card_width = pvp ? DUEL_CARD_PITCH - DUEL_CARD_GAP : CARD_WIDTH;
-    const double card_height = pvp ? duel::FRAME.y - list_box.y - DUEL_CARD_TOP - DUEL_CARD_GAP : room.height;
+    const double text_width = pvp ? DUEL_CARD_PITCH - DUEL_CARD_GAP : CARD_WIDTH;
+    const double text_height = pvp ? duel::FRAME.y - list_box.y - DUEL_CARD_TOP - DUEL_CARD_GAP : room.height;
     const list_layout cards{.axis = list_axis::horizontal,
-                            .item_width = card_width,
-                            .item_height = card_height,
-                            .gap_h = pvp ? DUEL_CARD_GAP : theme::GRID,
-                            .start_x = pvp ? DUEL_CARD_LEFT - (card_width - DUEL_PICTURE.x) / 2 : theme::MARGIN,
+                            .item_width = pvp ? DUEL_PICTURE.x : CARD_WIDTH,
+                            .item_height = pvp ? DUEL_PICTURE.y : room.height,
+                            .gap_h = pvp ? DUEL_CARD_PITCH - DUEL_PICTURE.x : theme::GRID,
+                            .start_x = pvp ? DUEL_CARD_LEFT : theme::MARGIN,
                             .start_y = pvp ? DUEL_CARD_TOP : BLEED,
                             .pool_lines = 5};
-    const engine::rect card_box{0, 0, card_width, card_height};
+    const engine::rect card_box{pvp ? -(text_width - DUEL_PICTURE.x) / 2 : 0, 0, text_width, text_height};
     const bool is_fixed = layout::fixed_frame::active();
     const auto make_row = [this, in_atlas, card_box, pvp, is_fixed]() -> engine::ref<row_layer> {
         return make_card(in_atlas, card_box, pvp, is_fixed);

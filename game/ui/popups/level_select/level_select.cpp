@@ -23,11 +23,12 @@ constexpr level_look LOOKS[stage_data_enum::LEVEL_COUNT] = {
     {"lv_blood", 4, {LV_SELECT_DESC11, LV_SELECT_DESC12, LV_SELECT_DESC14, LV_SELECT_DESC15}},
 };
 
-constexpr engine::rect HELP_BOX{40, 62, 640, 44};
-constexpr engine::point FIRST_ROW{36, 108};
+// The panel is drawn low enough to stand clear of the currency bar on the shortest screen.
+constexpr engine::rect HELP_BOX{40, 38, 640, 40};
+constexpr engine::point FIRST_ROW{36, 80};
 constexpr double ROW_STEP = 194;
-constexpr engine::rect NAME_BOX{212, 12, 420, 44};
-constexpr engine::rect FIRST_LINE_BOX{212, 54, 416, 30};
+constexpr engine::rect NAME_BOX{212, 8, 420, 44};
+constexpr engine::rect FIRST_LINE_BOX{212, 48, 416, 30};
 constexpr double LOCKED_ALPHA = 0.5;
 constexpr theme::text_style NAME_STYLE{theme::SIZE_HEADING, theme::LIGHT_GOLD};
 
