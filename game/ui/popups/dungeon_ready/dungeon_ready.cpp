@@ -811,12 +811,10 @@ protected:
     void init() override {
         if (engine::texture* const ground = atlas_ ? atlas_->find_texture("shop/layer") : nullptr)
             img_bg_ = kit::add_face(this, {ground, PLATE_GRID}, {0, 0, ground->width(), BRIDGE_ROW_HEIGHT});
-        const double badge = PICTURE_SIZE * BRIDGE_ART_SCALE;
-        img_icon_ =
-            ui_util::init_img(this, atlas_, "infinite_bridge/reset", theme::GRID * 2, (BRIDGE_ROW_HEIGHT - badge) / 2);
+        img_icon_ = ui_util::init_img(this, atlas_, "infinite_bridge/reset", theme::GRID * 2, 0);
         if (img_icon_) {
             img_icon_->set_touchable(false);
-            img_icon_->set_scale(BRIDGE_ART_SCALE);
+            img_icon_->set_y((BRIDGE_ROW_HEIGHT - img_icon_->height()) / 2);
         }
         const engine::rect button = buy_box(atlas_, BRIDGE_BUTTON_PLACE);
         const double text_x = PICTURE_SIZE + theme::GRID * 4;
