@@ -188,6 +188,7 @@ bool stage_list::refresh() {
 void stage_list::turn(int in_step) {
     page_ = std::clamp(page_ + in_step, 0, MAX_PAGE);
     refresh();
+    play_click();
 }
 
 } // namespace infinite_bridge_reserve_select_stage
