@@ -25,11 +25,11 @@ public:
         : item_slot(in_atlas, TYPE_CUBE, in_box, "cube") {}
 };
 
-/// Takes touches also while empty.
-class slot_list::slot_acc : public item_slot {
+/// The hero's slot, taking touches also while empty.
+class slot_list::slot_acc : public character_manage::slot {
 public:
     slot_acc(const engine::texture_atlas* in_atlas, const engine::rect& in_box, int in_type = TYPE_ACC)
-        : item_slot(in_atlas, in_type, in_box, "accessory") {}
+        : character_manage::slot(in_atlas, in_type, in_box, "accessory", true) {}
 };
 
 class slot_list::slot_acc2 : public slot_acc {
