@@ -21,4 +21,6 @@ double random() {
 
 void seed_random(std::uint64_t in_seed) { instance<generator>().state = in_seed; }
 
+std::uint64_t random_state() { return instance<generator>().state; }
+
 } // namespace engine

@@ -86,7 +86,7 @@ void character_manage::build_parts() {
     add(engine::make<inventory>(TYPE_INVENTORY, atlas_, room));
     add(engine::make<skill_manage>(TYPE_SKILL_MANAGE, atlas_, room));
     pet_part_ = add(engine::make<pet_manage>(TYPE_PET_MANAGE, atlas_, room));
-    pet_inventory_part_ = add(engine::make<pet_inventory>(TYPE_PET_INVENTORY, atlas_, room));
+    pet_inventory_part_ = add(engine::make<pet_inventory::pet_inventory>(TYPE_PET_INVENTORY, atlas_, room));
 }
 
 void character_manage::refresh() {

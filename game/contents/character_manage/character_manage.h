@@ -7,7 +7,9 @@ namespace packbound::contents::character_manage {
 
 class character_view;
 class manage_part_abstract;
+namespace pet_inventory {
 class pet_inventory;
+}
 class pet_manage;
 
 /// The screen on which the player looks after the hero and the pets. It changes nothing itself: it chooses the part
@@ -45,7 +47,7 @@ private:
     std::vector<engine::ref<manage_part_abstract>> part_vec_;
     engine::ref<manage_part_abstract> select_part_;
     engine::ref<pet_manage> pet_part_;
-    engine::ref<pet_inventory> pet_inventory_part_;
+    engine::ref<pet_inventory::pet_inventory> pet_inventory_part_;
 };
 
 } // namespace packbound::contents::character_manage

@@ -11,9 +11,13 @@
 namespace packbound::logic::log {
 namespace {
 
-/// The game's own clock stands still within a frame, which is just what the stopwatch measures.
+/// Taken as the program loads.
+const auto program_start = std::chrono::steady_clock::now();
+
+/// Milliseconds since the program started, read as the code runs: the game's own clock stands still through a turn, so
+/// a stopwatch on it would read 0 for any code it times.
 double real_ms() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - program_start).count();
 }
 
 } // namespace
@@ -42,6 +46,7 @@ bool log_game_speed::start(const std::string& in_name) {
 }
 
 bool log_game_speed::end(const std::string& in_name) {
+    if (!conf::is_debug()) return false;
     const auto found = starts_.find(in_name);
     if (found == starts_.end()) return false;
     engine::log(in_name + " : " + std::to_string(engine::to_int(real_ms() - found->second)));

@@ -8,7 +8,7 @@
 #include "game/obj/unit/unit_enum.h"
 #include "game/tutorial/tutorial_enum.h"
 
-namespace packbound::contents::character_manage {
+namespace packbound::contents::character_manage::pet_inventory {
 namespace {
 
 using namespace logic::equipment::equipment_enum;
@@ -16,8 +16,8 @@ using logic::cube::cube_manager;
 using logic::equipment::equipment_manager;
 
 unsigned equipment_type_of(int in_slot_type) {
-    if (in_slot_type == pet_slot_list::TYPE_ACC) return TYPE_ACCESSORY;
-    return in_slot_type == pet_slot_list::TYPE_ACC2 ? TYPE_ACCESSORY2 : NONE;
+    if (in_slot_type == slot::slot_list::TYPE_ACC) return TYPE_ACCESSORY;
+    return in_slot_type == slot::slot_list::TYPE_ACC2 ? TYPE_ACCESSORY2 : NONE;
 }
 
 } // namespace
@@ -25,7 +25,7 @@ unsigned equipment_type_of(int in_slot_type) {
 void pet_inventory::init() {
     gear_part::init();
     info_cube_ = add_child(engine::make<info_cube>(atlas_, info_box_));
-    slot_ = add_child(engine::make<pet_slot_list>(atlas_, slot_strip_));
+    slot_ = add_child(engine::make<slot::slot_list>(atlas_, slot_strip_));
     // The row itself announces a touched slot and empties the selected one; the equip events redraw it.
 }
 
@@ -99,18 +99,18 @@ void pet_inventory::show_item(stat_obj_info* in_item, unsigned in_equip_state) {
 
 void pet_inventory::on_touch_slot(const slot_touch& in_touch) {
     // A pet has no slot of another type.
-    if (in_touch.type < pet_slot_list::TYPE_CUBE || in_touch.type > pet_slot_list::TYPE_ACC2) return;
+    if (in_touch.type < slot::slot_list::TYPE_CUBE || in_touch.type > slot::slot_list::TYPE_ACC2) return;
     set_target(in_touch.type);
     show_item(slot_->get_item(in_touch.type), EQUIP_STATE_EQUIPPED);
 }
 
 void pet_inventory::on_touch(int in_inventory_index, unsigned) {
-    if (target().equipment_type == NONE) set_target(pet_slot_list::TYPE_ACC);
+    if (target().equipment_type == NONE) set_target(slot::slot_list::TYPE_ACC);
     show_item(find_piece(in_inventory_index, loose_state()), loose_state());
 }
 
 void pet_inventory::on_touch_cube(int in_inventory_index, unsigned) {
-    set_target(pet_slot_list::TYPE_CUBE);
+    set_target(slot::slot_list::TYPE_CUBE);
     show_item(logic::cube::info::cube_info_manager::getInstance().get_item_using_inventory_index(in_inventory_index),
               loose_state());
 }
@@ -128,7 +128,7 @@ void pet_inventory::on_equip(unsigned, int in_inventory_index) {
 void pet_inventory::on_equip_cube(int in_inventory_index) {
     slot_->refresh_current_item(obj::pet_info_manager::getInstance().get_item(pet_index_));
     panel_->refresh_list(true);
-    if (in_inventory_index >= 0) return show_item(slot_->get_item(pet_slot_list::TYPE_CUBE), EQUIP_STATE_EQUIPPED);
+    if (in_inventory_index >= 0) return show_item(slot_->get_item(slot::slot_list::TYPE_CUBE), EQUIP_STATE_EQUIPPED);
     show_item(is_bag_mode() ? info_cube_->cube() : nullptr, EQUIP_STATE_INVENTORY);
 }
 
@@ -137,4 +137,4 @@ void pet_inventory::on_sell_cube() {
     panel_->refresh();
 }
 
-} // namespace packbound::contents::character_manage
+} // namespace packbound::contents::character_manage::pet_inventory

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/contents/character_manage/inventory/gear_part.h"
-#include "game/contents/character_manage/inventory/slot/slot_list.h"
 #include "game/contents/character_manage/pet_inventory/info_cube.h"
+#include "game/contents/character_manage/pet_inventory/slot/slot_list.h"
 
-namespace packbound::contents::character_manage {
+namespace packbound::contents::character_manage::pet_inventory {
 
 /// The part with the rings and the cube of one pet. The selected slot is the one that an equip fills.
 class pet_inventory : public gear_part {
@@ -36,8 +36,8 @@ private:
     void on_sell_cube();
 
     engine::ref<info_cube> info_cube_;
-    engine::ref<pet_slot_list> slot_;
+    engine::ref<slot::slot_list> slot_;
     int pet_index_ = -1;
 };
 
-} // namespace packbound::contents::character_manage
+} // namespace packbound::contents::character_manage::pet_inventory

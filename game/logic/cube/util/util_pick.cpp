@@ -1,5 +1,8 @@
 #include "game/logic/cube/util/util_pick.h"
 
+#include <cstdint>
+
+#include "engine/runtime/random.h"
 #include "game/logic/cube/cube_card/cube_card_info_manager.h"
 #include "game/logic/cube/cube_fix_grade_info/cube_fix_grade_info_manager.h"
 #include "game/logic/cube/cube_manager.h"
@@ -59,19 +62,26 @@ int hand_over(const data::cube_data& in_row, int in_grade_type, int in_pay_type,
 
 int util_pick::pick_paid(int in_grade_type) {
     if (const int refusal = check_can_pick(in_grade_type); refusal != enums::BUY_OK) return refusal;
-    cube_fix_grade_info_manager& pity = cube_fix_grade_info_manager::getInstance();
-    const bool is_sure_a = pity.get_count(in_grade_type) + 1 >= PICK_FIX_GRADE_A_COUNT;
     shop::shop_manager& shop = shop::shop_manager::getInstance();
     const auto price = shop.calc_product_cost_info(get_pick_cost_index(in_grade_type));
     if (!price) return enums::BUY_FAIL_REASON_NOT_EXIST;
-    // A cube that the table cannot give costs nothing.
-    const data::cube_data* row = choose_row(*this, is_sure_a ? GRADE_A_51 : roll_grade(in_grade_type));
-    if (!row) return enums::BUY_FAIL_REASON_NOT_EXIST;
+    cube_fix_grade_info_manager& pity = cube_fix_grade_info_manager::getInstance();
+    const auto grade_after_paying = [&](int in_count) {
+        return in_count >= PICK_FIX_GRADE_A_COUNT ? GRADE_A_51 : roll_grade(in_grade_type);
+    };
+    // A cube that the table cannot give costs nothing. The look ahead gives its draws back, so the chances are
+    // drawn after paying and a pick refused here or at the till leaves them as they were.
+    const std::uint64_t chances = engine::random_state();
+    const bool is_row_ahead = choose_row(*this, grade_after_paying(pity.get_count(in_grade_type) + 1)) != nullptr;
+    engine::seed_random(chances);
+    if (!is_row_ahead) return enums::BUY_FAIL_REASON_NOT_EXIST;
 
     const int paid = shop.sub_cost(get_pick_cost_index(in_grade_type), "");
     if (paid != enums::BUY_OK) return paid;
-    pity.add_count(in_grade_type);
-    if (is_sure_a) pity.reset_count(in_grade_type);
+    const int count = pity.add_count(in_grade_type);
+    if (count >= PICK_FIX_GRADE_A_COUNT) pity.reset_count(in_grade_type);
+    const data::cube_data* row = choose_row(*this, grade_after_paying(count));
+    if (!row) return enums::BUY_FAIL_REASON_NOT_EXIST;
     return hand_over(*row, in_grade_type, price->pay_type, price->cost);
 }
 

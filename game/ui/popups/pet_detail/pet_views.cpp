@@ -6,10 +6,10 @@
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/contents/character_manage/character_manage.h"
 #include "game/contents/character_manage/inventory/info/info_equipment.h"
-#include "game/contents/character_manage/inventory/slot/slot_list.h"
 #include "game/contents/character_manage/layout.h"
 #include "game/contents/character_manage/pet/pet_stat.h"
 #include "game/contents/character_manage/pet_inventory/info_cube.h"
+#include "game/contents/character_manage/pet_inventory/slot/slot_list.h"
 #include "game/contents/character_manage/skill/info_skill.h"
 #include "game/contents/character_manage/view/character_view.h"
 #include "game/contents/pet_select/pet_manage.h"
@@ -196,7 +196,8 @@ monster_pet_inventory::monster_pet_inventory(engine::texture_atlas* in_atlas, co
     info_->hide();
     cube_info_ = add_child(engine::make<manage::info_cube>(in_atlas, info_box));
     cube_info_->hide();
-    slot_ = add_child(engine::make<manage::pet_slot_list>(in_atlas, kit::centered(in_room, in_room.width, SLOT_SIZE)));
+    slot_ = add_child(engine::make<manage::pet_inventory::slot::slot_list>(
+        in_atlas, kit::centered(in_room, in_room.width, SLOT_SIZE)));
     slot_->on_take_off = {this, &monster_pet_inventory::on_take_off};
 }
 

@@ -13,8 +13,10 @@ class character_view;
 class info_cube;
 class info_equipment;
 class info_skill;
-class pet_slot_list;
 class pet_stat;
+namespace pet_inventory::slot {
+class slot_list;
+}
 } // namespace packbound::contents::character_manage
 
 namespace packbound::contents::pet_select {
@@ -141,7 +143,7 @@ private:
     /// Made for the slots' pieces and kept hidden: a touched slot is only remembered.
     engine::ref<contents::character_manage::info_equipment> info_;
     engine::ref<contents::character_manage::info_cube> cube_info_;
-    engine::ref<contents::character_manage::pet_slot_list> slot_;
+    engine::ref<contents::character_manage::pet_inventory::slot::slot_list> slot_;
     int pet_index_ = -1;
     int select_type_ = -1;
 };

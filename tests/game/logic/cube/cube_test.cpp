@@ -1,5 +1,7 @@
 #include <cmath>
+#include <vector>
 
+#include "engine/runtime/random.h"
 #include "game//logic/cube/cube_card/cube_card_info_manager.h"
 #include "game/logic/cube/cube_fix_grade_info/cube_fix_grade_info_manager.h"
 #include "game/logic/cube/data/local_data.h"
@@ -47,6 +49,25 @@ TEST_F(cube_rules, every_sixth_paid_pick_of_one_run_is_grade_a) {
     EXPECT_EQ(logic::cube::cube_fix_grade_info_manager::getInstance().get_count(GRADE_NORMAL_51), 3);
     restart();
     EXPECT_TRUE(logic::cube::cube_fix_grade_info_manager::getInstance().is_empty());
+}
+
+TEST_F(cube_rules, a_pick_refused_at_the_till_leaves_the_chances_for_the_next_one) {
+    log_in();
+    const auto cube_of_next_pick = [] {
+        EXPECT_EQ(cubes().pick_normal_free(false), enums::BUY_OK);
+        const int kind = cube_bag().item_vec().at(0)->cube_index();
+        cube_bag().reset(false);
+        return kind;
+    };
+    std::vector<int> untouched, after_refusals;
+    engine::seed_random(11);
+    for (int pick = 0; pick < 8; ++pick) untouched.push_back(cube_of_next_pick());
+    engine::seed_random(11);
+    for (int pick = 0; pick < 8; ++pick) {
+        EXPECT_EQ(cubes().pick_normal_51(), enums::BUY_FAIL_REASON_RUBY_SHORTAGE);
+        after_refusals.push_back(cube_of_next_pick());
+    }
+    EXPECT_EQ(after_refusals, untouched);
 }
 
 TEST_F(cube_rules, optional_abilities_are_rare_and_empty_stats_get_a_second_chance) {

@@ -5,10 +5,6 @@
 
 #include <functional>
 
-namespace packbound::obj {
-class pet_info;
-}
-
 namespace packbound::contents::character_manage {
 
 /// The slot of a piece or a cube. While it is empty it shows the outline of what belongs there.
@@ -84,38 +80,6 @@ public:
 
 private:
     std::vector<engine::ref<item_slot>> slots_;
-};
-
-/// What a pet wears: a cube and two rings, of which the second opens at a level.
-class pet_slot_list : public slot_row {
-public:
-    enum slot_type { TYPE_CUBE, TYPE_ACC, TYPE_ACC2 };
-
-    pet_slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip);
-
-    /// Redraws the three slots from the pet's record; false without a pet.
-    bool refresh(const obj::pet_info* in_pet);
-    /// Redraws the selected slot alone and selects it again; false without a pet or a selected slot.
-    bool refresh_current_item(const obj::pet_info* in_pet);
-    /// Null for an empty slot.
-    stat_obj_info* get_item(int in_type) const { return slots_[in_type]->item(); }
-
-protected:
-    /// Tells the game which slot the player chose, with what it holds.
-    void selected_by_touch(int in_type) override;
-    /// Empties the touched slot through its manager, with save and notice; the owner hears when something came off.
-    void take_off(int in_type) override;
-
-private:
-    class slot_cube;
-    class slot_acc;
-    class slot_acc2;
-
-    void refresh_slot(int in_type, const obj::pet_info& in_pet);
-
-    std::vector<engine::ref<item_slot>> slots_;
-    int pet_index_ = -1;
-    engine::ref<slot_acc2> acc2_;
 };
 
 } // namespace packbound::contents::character_manage

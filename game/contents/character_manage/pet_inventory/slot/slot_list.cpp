@@ -1,0 +1,107 @@
+#include "game/contents/character_manage/pet_inventory/slot/slot_list.h"
+
+#include "game/logic/cube/cube_manager.h"
+#include "game/logic/equipment/equipment_enum.h"
+#include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/game/game_manager.h"
+#include "game/obj/pet/logic/info/pet_info.h"
+#include "game/obj/pet/logic/pet_enum.h"
+#include "game/obj/unit/unit_enum.h"
+
+namespace packbound::contents::character_manage::pet_inventory::slot {
+namespace {
+
+using obj::pet_enum::ACCESSORY2_EQIUP_ENABLE_LV;
+
+constexpr double LEVEL_CAPTION_HEIGHT = 26;
+constexpr double LEVEL_CAPTION_RISE = 9;
+
+} // namespace
+
+/// Takes touches also while empty.
+class slot_list::slot_cube : public item_slot {
+public:
+    slot_cube(const engine::texture_atlas* in_atlas, const engine::rect& in_box)
+        : item_slot(in_atlas, TYPE_CUBE, in_box, "cube") {}
+};
+
+/// The hero's slot, taking touches also while empty.
+class slot_list::slot_acc : public character_manage::slot {
+public:
+    slot_acc(const engine::texture_atlas* in_atlas, const engine::rect& in_box, int in_type = TYPE_ACC)
+        : character_manage::slot(in_atlas, in_type, in_box, "accessory", true) {}
+};
+
+class slot_list::slot_acc2 : public slot_acc {
+public:
+    slot_acc2(const engine::texture_atlas* in_atlas, const engine::rect& in_box)
+        : slot_acc(in_atlas, in_box, TYPE_ACC2) {
+        kit::add_text(this, {0, -LEVEL_CAPTION_RISE, in_box.width, LEVEL_CAPTION_HEIGHT},
+                      fill_text("{0}LV", ACCESSORY2_EQIUP_ENABLE_LV), theme::LABEL.sized(theme::SIZE_CAPTION));
+    }
+
+    bool accept_touch() const override {
+        if (unit_lv >= ACCESSORY2_EQIUP_ENABLE_LV) return true;
+        notice_manager::getInstance().show_notice(lang_text(lang_enum::UNABLE_LV, ACCESSORY2_EQIUP_ENABLE_LV));
+        return false;
+    }
+
+    int unit_lv = -1;
+};
+
+slot_list::slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip) {
+    const auto box = [&](int in_type) { return place(in_strip, in_type, TYPE_ACC2 + 1, theme::GAP); };
+    // Made left to right: cube, accessory, second accessory.
+    slots_.push_back(engine::make<slot_cube>(in_atlas, box(TYPE_CUBE)));
+    slots_.push_back(engine::make<slot_acc>(in_atlas, box(TYPE_ACC)));
+    acc2_ = engine::make<slot_acc2>(in_atlas, box(TYPE_ACC2));
+    slots_.push_back(acc2_);
+    for (item_slot* const entry : slots_) add_slot(entry);
+}
+
+bool slot_list::refresh(const obj::pet_info* in_pet) {
+    if (!in_pet) return false;
+    pet_index_ = in_pet->index();
+    for (const int type : {TYPE_CUBE, TYPE_ACC, TYPE_ACC2}) refresh_slot(type, *in_pet);
+    return true;
+}
+
+bool slot_list::refresh_current_item(const obj::pet_info* in_pet) {
+    if (!in_pet || select_type() < 0) return false;
+    const int selected = select_type();
+    refresh_slot(selected, *in_pet);
+    select_using_type(selected);
+    return true;
+}
+
+void slot_list::selected_by_touch(int in_type) {
+    const stat_obj_info* const worn = get_item(in_type);
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_SLOT_TOUCH,
+                                               {in_type, worn ? worn->inventory_index() : -1});
+    on_select(in_type);
+}
+
+void slot_list::take_off(int in_type) {
+    using namespace logic::equipment::equipment_enum;
+    const bool took = in_type == TYPE_CUBE
+                          ? logic::cube::cube_manager::getInstance().set_equip(pet_index_, -1, true, true)
+                          : logic::equipment::equipment_manager::getInstance().set_equip(
+                                in_type == TYPE_ACC ? TYPE_ACCESSORY : TYPE_ACCESSORY2, obj::unit_enum::UNIT_TYPE_PET,
+                                pet_index_, -1, true, true);
+    if (took) on_take_off(in_type);
+}
+
+void slot_list::refresh_slot(int in_type, const obj::pet_info& in_pet) {
+    using namespace logic::equipment::equipment_enum;
+    const obj::unit_equipment_info& worn = in_pet.equipment_info();
+    switch (in_type) {
+    case TYPE_CUBE: slots_[TYPE_CUBE]->set_info(in_pet.cube()); break;
+    case TYPE_ACC: slots_[TYPE_ACC]->set_info(worn.get_equipment_info(TYPE_ACCESSORY)); break;
+    case TYPE_ACC2:
+        acc2_->unit_lv = in_pet.level();
+        slots_[TYPE_ACC2]->set_info(worn.get_equipment_info(TYPE_ACCESSORY2));
+        break;
+    }
+}
+
+} // namespace packbound::contents::character_manage::pet_inventory::slot

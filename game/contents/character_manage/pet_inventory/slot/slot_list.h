@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/contents/character_manage/inventory/slot/slot_list.h"
+
+namespace packbound::obj {
+class pet_info;
+}
+
+namespace packbound::contents::character_manage::pet_inventory::slot {
+
+/// What a pet wears: a cube and two rings, of which the second opens at a level.
+class slot_list : public slot_row {
+public:
+    enum slot_type { TYPE_CUBE, TYPE_ACC, TYPE_ACC2 };
+
+    slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip);
+
+    /// Redraws the three slots from the pet's record; false without a pet.
+    bool refresh(const obj::pet_info* in_pet);
+    /// Redraws the selected slot alone and selects it again; false without a pet or a selected slot.
+    bool refresh_current_item(const obj::pet_info* in_pet);
+    /// Null for an empty slot.
+    stat_obj_info* get_item(int in_type) const { return slots_[in_type]->item(); }
+
+protected:
+    /// Tells the game which slot the player chose, with what it holds.
+    void selected_by_touch(int in_type) override;
+    /// Empties the touched slot through its manager, with save and notice; the owner hears when something came off.
+    void take_off(int in_type) override;
+
+private:
+    class slot_cube;
+    class slot_acc;
+    class slot_acc2;
+
+    void refresh_slot(int in_type, const obj::pet_info& in_pet);
+
+    std::vector<engine::ref<item_slot>> slots_;
+    int pet_index_ = -1;
+    engine::ref<slot_acc2> acc2_;
+};
+
+} // namespace packbound::contents::character_manage::pet_inventory::slot
