@@ -8,6 +8,7 @@
 #include "game/logic/stage_data/stage_data_manager.h"
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/reward/ui/reward_list.h"
+#include "game/stages/game/bg/bg_list.h"
 #include "game/stages/game/brain.h"
 #include "game/stages/game/controller.h"
 #include "game/stages/game/scene/character_scene.h"
@@ -62,6 +63,8 @@ void stage_field::on_piece_loaded() {
 void stage_field::on_complete_load() {
     ui_scene_->init_gold_ui();
     stage_ingame_abstract::on_complete_load();
+    // The ground's own parts come last, once the stage has shown itself.
+    if (bg_list_abstract* const list = bg()) list->init();
 }
 
 void stage_field::clear_contents() {
