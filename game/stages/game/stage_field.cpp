@@ -86,7 +86,8 @@ bool stage_field::when_assets_ready(engine::callback<> in_callback) {
 bool stage_field::check_complete_load_start() {
     if (!waiting_start_) return false;
     // The field always walks in past the first world's band.
-    if (!scenery_->intro->set_type(FIRST_WORLD) || !scenery_->bg->set_bg(current_stage()) || !init_boss_stage())
+    if (!scenery_->intro->set_type(FIRST_WORLD) || !scenery_->bg->set_bg(current_stage()) ||
+        !scenery_->is_ground_ready() || !init_boss_stage())
         return false;
     loading_manager::getInstance().hide_circle();
     waiting_start_.take()();
