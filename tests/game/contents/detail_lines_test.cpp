@@ -4,8 +4,8 @@
 #include "game/contents/character_manage/inventory/info/info_stat.h"
 #include "game/logic/ability/ability_manager.h"
 #include "game/logic/cube/data/local_data.h"
-#include "game/logic/dress/full_set/full_set_info_manager.h"
 #include "game/logic/cube/info/cube_info.h"
+#include "game/logic/dress/full_set/full_set_info_manager.h"
 #include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/equipment/set_data/local_data.h"
@@ -152,8 +152,8 @@ TEST_F(detail_lines, a_sets_bonuses_take_the_next_free_lines) {
                                            R"(,"s2_i":19,"s2_r":0.1,"s2_p":0.25,"s4_i":26,"s4_r":0.5,"s4_p":1}])");
     ASSERT_TRUE(table);
     logic::equipment::set_data::local_data::getInstance().load_document(*table);
-    ASSERT_TRUE(logic::equipment::set_data::local_data::getInstance().get_data_using_equipment_base_index(
-        piece->base_index()));
+    ASSERT_TRUE(
+        logic::equipment::set_data::local_data::getInstance().get_data_using_equipment_base_index(piece->base_index()));
     // The bonuses are lit by what the hero's outfit wears.
     logic::dress::full_set::full_set_info_manager::getInstance().add_item(0);
     ASSERT_TRUE(obj::outfit::current_info());
