@@ -24,6 +24,7 @@
 #include "game/obj/reward/ui/reward_list.h"
 #include "game/obj/reward_ad_maker/reward_ad_maker.h"
 #include "game/obj/reward_maker/reward_maker.h"
+#include "game/stages/game/bg/bg_list.h"
 #include "game/stages/game/game_ui/word/word.h"
 #include "game/stages/game/scene/field_scenery.h"
 #include "game/stages/game/scene/ui_scene.h"
@@ -451,6 +452,8 @@ TEST_F(campaign, stage_after_stage_leaves_nothing_behind) {
         go_on_to(9);
         ASSERT_TRUE(await_fight());
         EXPECT_EQ(field().run().stage_level, 9);
+        // The ground's end light is made once per visit, over its picture column.
+        EXPECT_EQ(field().bg()->num_children(), 2);
         // The gateway walked through goes with its door once the next stage has begun.
         EXPECT_FALSE(field().scenery().gateway->visible());
         EXPECT_FALSE(field().scenery().gateway_door->visible());

@@ -155,12 +155,8 @@ void stage_boss_dungeon::clear_contents() {
     deco_btm_scene_.reset();
     deco_scene_.reset();
     atlas_dungeon_.reset();
-    // The lobby and the result are built anew for the next visit. The revival questions are off the back key's stack,
-    // so the key pauses the run beneath them and the pause may leave: they are closed with the run rather than left
-    // over the hub, where an answer would spend a stone for nothing.
-    for (const unsigned id :
-         {popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM.value, popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM.value})
-        popup_manager::getInstance().hide(id);
+    // The lobby and the result are built anew for the next visit.
+    close_revival_questions();
     leave_side_mode({mode_.lobby_popup, mode_.result_popup});
     stage_ingame_abstract::clear_contents();
 }

@@ -82,10 +82,7 @@ void stage_cube_dungeon::clear_contents() {
     atlas_dungeon_.reset();
     is_loaded_brain_ = false;
     rules().dungeon_index = -1;
-    // A revival offer still open would stand over the hub and spend there for a run that is gone.
-    for (const unsigned id :
-         {popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM.value, popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM.value})
-        if (popup_manager::getInstance().is_show(id)) popup_manager::getInstance().hide(id);
+    close_revival_questions();
     leave_side_mode({popup_enums::POPUP_CUBE_DUNGEON_LOBBY, popup_enums::POPUP_CUBE_DUNGEON_RESULT});
     stage_ingame_abstract::clear_contents();
 }

@@ -8,6 +8,7 @@
 #include "game/logic/stage_data/stage_data_manager.h"
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/reward/ui/reward_list.h"
+#include "game/stages/game/bg/bg_list.h"
 #include "game/stages/game/brain.h"
 #include "game/stages/game/controller.h"
 #include "game/stages/game/scene/character_scene.h"
@@ -62,6 +63,8 @@ void stage_field::on_piece_loaded() {
 void stage_field::on_complete_load() {
     ui_scene_->init_gold_ui();
     stage_ingame_abstract::on_complete_load();
+    // The ground's own parts come last, once the stage has shown itself.
+    if (bg_list_abstract* const list = bg()) list->init();
 }
 
 void stage_field::clear_contents() {
@@ -83,7 +86,8 @@ bool stage_field::when_assets_ready(engine::callback<> in_callback) {
 bool stage_field::check_complete_load_start() {
     if (!waiting_start_) return false;
     // The field always walks in past the first world's band.
-    if (!scenery_->intro->set_type(FIRST_WORLD) || !scenery_->bg->set_bg(current_stage()) || !init_boss_stage())
+    if (!scenery_->intro->set_type(FIRST_WORLD) || !scenery_->bg->set_bg(current_stage()) ||
+        !scenery_->is_ground_ready() || !init_boss_stage())
         return false;
     loading_manager::getInstance().hide_circle();
     waiting_start_.take()();

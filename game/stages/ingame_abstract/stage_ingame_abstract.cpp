@@ -265,6 +265,12 @@ void stage_ingame_abstract::remove_mode_popups(std::initializer_list<int> in_pop
     for (const int id : in_popups) popup_manager::getInstance().remove_item(id);
 }
 
+void stage_ingame_abstract::close_revival_questions() {
+    for (const unsigned id :
+         {popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM.value, popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM.value})
+        popup_manager::getInstance().hide(id);
+}
+
 void stage_ingame_abstract::show_internal() {
     if (!scene_) return;
     scene_->set_visible(true);

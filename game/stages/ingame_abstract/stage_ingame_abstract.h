@@ -171,6 +171,10 @@ protected:
     static void leave_side_mode(std::initializer_list<int> in_popups);
     /// The mode's popups go with the visit, to be made anew on the next.
     static void remove_mode_popups(std::initializer_list<int> in_popups);
+    /// For a dungeon's `clear_contents`: the revival questions are off the back key's stack, so the key pauses the run
+    /// beneath them and the pause may leave. They close with the run rather than stand over the hub, where an answer
+    /// would spend for a run that is gone.
+    static void close_revival_questions();
 
     /// False for a frame in which the battle stood still.
     virtual bool onEnterFrame();

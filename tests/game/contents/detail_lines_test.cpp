@@ -5,14 +5,18 @@
 #include "game/logic/ability/ability_manager.h"
 #include "game/logic/cube/data/local_data.h"
 #include "game/logic/cube/info/cube_info.h"
+#include "game/logic/dress/full_set/full_set_info_manager.h"
 #include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
+#include "game/logic/equipment/set_data/local_data.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/obj/equipment_sub/logic/data/local_data.h"
+#include "game/obj/hero/outfit.h"
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/obj/unit/stat/unit_stat.h"
 #include "game/ui/popups/loadout_detail/loadout_detail.h"
+#include "game/ui/widgets/stat_lines.h"
 #include "tests/support/game_test.h"
 
 namespace packbound::contents::character_detail::inventory::info {
@@ -139,6 +143,32 @@ TEST_F(detail_lines, a_cube_s_options_begin_at_its_number_of_stats) {
         if (text && text->visible()) option_places.push_back(text->y());
     }
     EXPECT_EQ(option_places, std::vector<double>{5 * INTERVAL});
+}
+
+// A set without a 3-piece bonus fills the first two set lines, one under the other, and leaves the third hidden.
+TEST_F(detail_lines, a_sets_bonuses_take_the_next_free_lines) {
+    piece = logic::equipment::info::equipment_info_manager::getInstance().make_info(147);
+    const auto table = engine::json::parse(R"([{"i":0,"i_s1":)" + std::to_string(piece->base_index()) +
+                                           R"(,"s2_i":19,"s2_r":0.1,"s2_p":0.25,"s4_i":26,"s4_r":0.5,"s4_p":1}])");
+    ASSERT_TRUE(table);
+    logic::equipment::set_data::local_data::getInstance().load_document(*table);
+    ASSERT_TRUE(
+        logic::equipment::set_data::local_data::getInstance().get_data_using_equipment_base_index(piece->base_index()));
+    // The bonuses are lit by what the hero's outfit wears.
+    logic::dress::full_set::full_set_info_manager::getInstance().add_item(0);
+    ASSERT_TRUE(obj::outfit::current_info());
+    const auto panel =
+        game_manager::getInstance().vexel_root->add_child(engine::make<character_manage::info_stat>(250));
+    panel->set_interval_y(INTERVAL);
+    ASSERT_TRUE(panel->set_info(piece, piece->type(), 0, 0, -1, piece->grade()));
+    std::vector<std::pair<bool, double>> lines;
+    for (const auto& child : panel->children())
+        if (dynamic_cast<const set_obj*>(child.get())) lines.emplace_back(child->visible(), child->y());
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(lines[0].first);
+    EXPECT_TRUE(lines[1].first);
+    EXPECT_FALSE(lines[2].first);
+    EXPECT_GT(lines[1].second, lines[0].second);
 }
 
 // The duel's stat panel has eight lines; the keeper's has no MP line at all, so its attack follows its HP.

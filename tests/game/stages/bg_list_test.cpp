@@ -70,6 +70,8 @@ TEST_F(bg_list_test, the_end_light_fades_between_stages_and_stands_at_once_on_re
     game_manager::getInstance().asset_manager()->add_atlas("ingame", atlas);
     const engine::ref<bg_list_abstract> field = make_bg_list(false);
     game_manager::getInstance().vexel_root->add_child(field.get());
+    EXPECT_FALSE(field->set_visible_light(true)) << "no light before the stage asks for it";
+    field->init();
     EXPECT_FALSE(field->reset(0)) << "nothing to reset before a picture";
     field->set_bg(1);
     run(0.5);
@@ -105,6 +107,7 @@ TEST_F(bg_list_test, the_end_light_fades_between_stages_and_stands_at_once_on_re
 TEST_F(bg_list_test, the_blood_list_answers_every_stage_and_reports_once_both_pictures_are_in) {
     const engine::ref<bg_list_abstract> blood = make_bg_list(true);
     game_manager::getInstance().vexel_root->add_child(blood.get());
+    blood->init();
     int reports = 0;
     blood->add_event_listener(bg_list_abstract::EVENT_COMPLETE_LOAD, owner(), [&] { ++reports; });
     for (const int stage : {-1, 1, 50}) EXPECT_TRUE(blood->set_bg(stage)) << stage;
@@ -126,6 +129,7 @@ TEST_F(bg_list_test, the_blood_list_reports_once_when_its_pictures_are_in_memory
     int reports = 0;
     blood->add_event_listener(bg_list_abstract::EVENT_COMPLETE_LOAD, owner(), [&] { ++reports; });
     game_manager::getInstance().vexel_root->add_child(blood.get());
+    blood->init();
     run(0.5);
     EXPECT_EQ(reports, 1);
     expect_one_picture(blood->child_at(0));

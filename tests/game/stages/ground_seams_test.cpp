@@ -144,8 +144,10 @@ TEST_F(ground_seams, the_copies_of_a_ground_share_one_texture) {
 TEST_F(ground_seams, a_walked_ground_rounds_each_step_half_up_and_a_bridge_keeps_its_fractions) {
     const engine::ref<bg_list_abstract> field = make_bg_list(false);
     const engine::ref<bg_list_abstract> blood = make_bg_list(true);
-    for (bg_list_abstract* const list : {field.get(), blood.get()})
+    for (bg_list_abstract* const list : {field.get(), blood.get()}) {
         game_manager::getInstance().vexel_root->add_child(list);
+        list->init();
+    }
     field->set_bg(1);
     run(0.5);
     struct step_case {
@@ -169,6 +171,7 @@ TEST_F(ground_seams, a_walked_ground_rounds_each_step_half_up_and_a_bridge_keeps
 TEST_F(ground_seams, the_bridges_meet_themselves_and_what_flows_beneath_them) {
     const engine::ref<bg_list_abstract> blood = make_bg_list(true);
     game_manager::getInstance().vexel_root->add_child(blood.get());
+    blood->init();
     run(0.5);
     auto* const sky = add<infinite_bridge::bg_list>();
     for (engine::container* const ground : std::initializer_list<engine::container*>{blood.get(), sky}) {

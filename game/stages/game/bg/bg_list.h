@@ -32,9 +32,11 @@ public:
     }
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
+    /// Makes the list's own parts. The field stage calls it once, when it has loaded and shown itself.
+    void init() override {}
 
 protected:
-    void init() override { set_touchable(false); }
+    void made() override { set_touchable(false); }
 };
 
 class bg_list;
@@ -67,13 +69,14 @@ private:
 /// A region for every ten stages, and the light at the end of the corridor.
 class bg_list : public bg_list_abstract {
 public:
+    /// The end light.
+    void init() override;
     bool reset(double in_intro_pos_y = 0) override;
     bool set_bg(int in_stage_level) override;
     bool move(double in_move_elapsed) override;
     bool set_visible_light(bool in_is_visible) override;
 
 protected:
-    void init() override;
     void on_dispose() override;
 
 private:
@@ -119,6 +122,8 @@ protected:
 /// A bridge over a flowing river, the same for every stage.
 class bg_list : public bg_list_abstract {
 public:
+    /// The river, then the bridge; both start loading at once.
+    void init() override;
     bool reset(double in_intro_pos_y = 0) override;
     /// The one picture serves every stage.
     bool set_bg(int /*in_stage_level*/) override { return true; }
@@ -126,7 +131,6 @@ public:
     bool move_btm(double in_time_elapsed) override;
 
 protected:
-    void init() override;
     void on_dispose() override;
 
 private:

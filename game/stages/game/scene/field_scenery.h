@@ -29,8 +29,10 @@ public:
     // Beneath the fighters.
     engine::ref<skill_bg_effect> ground_effects;
 
+    /// The background layer: its result strip and gateway.
+    bool is_loaded() const { return bg_scene->is_loaded(); }
     /// The blood bridge serves every stage, so the start waits for its pictures here.
-    bool is_loaded() const { return bg_scene->is_loaded() && (!is_blood_ || is_bg_loaded_); }
+    bool is_ground_ready() const { return !is_blood_ || is_bg_loaded_; }
     /// The two decoration layers and the intro strip, built after the HUD.
     void init_decoration();
     void init_boss_room();

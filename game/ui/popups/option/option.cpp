@@ -101,8 +101,8 @@ void option::ask_to_reset() {
         hide(false);
         game_manager::getInstance().reset_saved_data(true, true);
     };
-    popup_manager::getInstance().show_common_confirm_popup(lang_text(lang_enum::TXT_CONFIRM), "Erase all saved data?",
-                                                           {this, reset});
+    popup_manager::getInstance().show_common_confirm_popup(
+        lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::TXT_RESET_SAVED_DATA_CONFIRM), {this, reset});
 }
 
 } // namespace packbound::ui::popups

@@ -215,16 +215,19 @@ double info_stat::fill_options(const std::vector<std::string>& in_options, doubl
 }
 
 void info_stat::fill_set(const equipment_info* in_piece, const comparison& in_against, double in_y) {
-    for (set_obj* const line : set_lines_) line->reset();
+    for (set_obj* const line : set_lines_) line->set_visible(false);
     const auto& sets = logic::equipment::set_data::local_data::getInstance();
     const auto* const set = in_piece ? sets.get_data_using_equipment_base_index(in_piece->base_index()) : nullptr;
     if (!set || !in_against.has_hero) return;
     const auto [weapon, shield, accessory, armor] = in_against.hero_designs;
     const int worn_count = set->find_set_count(weapon, shield, accessory, armor);
-    for (unsigned count = equipment_enum::EQUIPMENT_SET_COUNT_MIN; count <= equipment_enum::EQUIPMENT_SET_COUNT_MAX;
-         ++count) {
-        set_obj* const line = set_lines_[count - equipment_enum::EQUIPMENT_SET_COUNT_MIN];
+    // Each bonus the set has takes the next free line, so a set without a 3-piece bonus fills two lines.
+    auto free_line = set_lines_.begin();
+    for (unsigned count = equipment_enum::EQUIPMENT_SET_COUNT_MIN;
+         count <= equipment_enum::EQUIPMENT_SET_COUNT_MAX && free_line != set_lines_.end(); ++count) {
+        set_obj* const line = *free_line;
         if (!line->set_info(count, set->get_ability(count), worn_count >= static_cast<int>(count))) continue;
+        ++free_line;
         line->set_y(in_y);
         in_y += line->text_height();
     }
