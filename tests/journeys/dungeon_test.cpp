@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/vexel/image.h"
+#include "engine/vexel/text_field.h"
 #include "engine/vexel/texture.h"
 #include "game/common_lib/image/image_manager.h"
 #include "game/common_lib/stage/stage_enum.h"
@@ -1025,6 +1026,38 @@ TEST_F(journey_test, the_bridges_services_wait_dimmed_behind_its_lock_but_the_re
     ASSERT_TRUE(press("?????"));
     ASSERT_TRUE(await_popup(POPUP_INFINITE_BRIDGE_COMMON_POPUP));
     EXPECT_TRUE(shows(lang_text(lang_enum::IB_RESERVE_LIMIT)));
+}
+
+// The services' plates are lower than their picture, yet each service's name and its two lines of what it does stand
+// whole inside the plate's gold rim, at the sizes they are set in.
+TEST_F(journey_test, the_bridges_services_keep_their_lines_inside_the_plates_rim) {
+    constexpr double RIM_INSET = 10;
+    constexpr double RIM_RIGHT = 474;
+    constexpr double LEADING_SHARE = 0.15;
+    for (const char* language : {"en", "ja"}) {
+        SCOPED_TRACE(language);
+        start({.profile = "late", .device = {.language = language, .screen_height = 1707}});
+        ASSERT_TRUE(open_dungeon_entrance(lang_enum::DUNGEON_TAB3));
+        int lines = 0;
+        for (const int id : {lang_enum::IB_1F, lang_enum::IB_1F_DESC, lang_enum::IB_MOVE, lang_enum::IB_MOVE_DESC,
+                             lang_enum::IB_RESERVE, lang_enum::IB_RESERVE_DESC})
+            for (const auto& each : game->find_all(lang_text(id))) {
+                const auto* const txt = dynamic_cast<const engine::text_field*>(each.node);
+                if (!txt) continue;
+                SCOPED_TRACE(txt->text());
+                ++lines;
+                const engine::rect plate = txt->parent()->global_bounds();
+                const engine::rect ink = txt->text_bounds();
+                const engine::point top_left = txt->local_to_global({ink.x, ink.y});
+                const engine::point foot =
+                    txt->local_to_global({ink.right(), ink.bottom() - LEADING_SHARE * txt->fitted_size()});
+                EXPECT_EQ(txt->fitted_size(), txt->format().size) << "set at its full size";
+                EXPECT_GE(top_left.y, plate.y + RIM_INSET);
+                EXPECT_LE(foot.y, plate.bottom() - RIM_INSET);
+                EXPECT_LE(foot.x, plate.x + RIM_RIGHT);
+            }
+        EXPECT_EQ(lines, 6);
+    }
 }
 
 // The bridge's entrance redraws its line when the bridge's progress changes; coming back to its tab touches only the

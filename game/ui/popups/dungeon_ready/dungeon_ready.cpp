@@ -105,6 +105,11 @@ constexpr engine::rect PLATE_GRID{40, 40, 556, 64};
 // The services' name and what they do, at sizes that fit their lower rows.
 constexpr double BRIDGE_TITLE_SIZE = 26;
 constexpr double BRIDGE_DESC_SIZE = 19;
+// The plate's gold rim keeps its distance from the plate's edge at any height; a service's lines stand inside it, the
+// name at its top and two lines of what it does in the rest.
+constexpr double PLATE_RIM_INSET = 10;
+constexpr double PLATE_RIM_RIGHT = 474;
+constexpr double BRIDGE_TITLE_HEIGHT = 34;
 constexpr engine::point KEY_PLACE{36, 39};
 constexpr double KEY_DEGREES = -60;
 constexpr double ROW_WIDTH = 636;
@@ -817,14 +822,18 @@ protected:
             img_icon_->set_y((BRIDGE_ROW_HEIGHT - img_icon_->height()) / 2);
         }
         const engine::rect button = buy_box(atlas_, BRIDGE_BUTTON_PLACE);
-        const double text_x = PICTURE_SIZE + theme::GRID * 4;
-        const double text_width = button.x - theme::GRID * 2 - text_x;
-        const double half = (BRIDGE_ROW_HEIGHT - 2 * theme::GRID) / 2;
+        const double text_x =
+            img_icon_ ? img_icon_->x() + img_icon_->width() + theme::GRID * 2 : PICTURE_SIZE + theme::GRID * 2;
+        const double text_right = std::min(button.x, PLATE_RIM_RIGHT) - theme::GRID;
+        const double text_width = text_right - text_x;
+        const double top = PLATE_RIM_INSET + theme::GRID / 4;
+        const double desc_y = top + BRIDGE_TITLE_HEIGHT;
+        const double desc_height = BRIDGE_ROW_HEIGHT - PLATE_RIM_INSET - desc_y;
         const theme::text_style line = theme::BODY_LIGHT.colored(BRIDGE_LINE_COLOR);
-        txt_title_ = kit::add_text(this, {text_x, theme::GRID, text_width, half}, "", line.sized(BRIDGE_TITLE_SIZE),
-                                   text_align_enum::LEFT, text_align_enum::TOP);
-        txt_desc_ = kit::add_text(this, {text_x, theme::GRID + half, text_width, half}, "",
-                                  line.sized(BRIDGE_DESC_SIZE), text_align_enum::LEFT, text_align_enum::CENTER);
+        txt_title_ = kit::add_text(this, {text_x, top, text_width, BRIDGE_TITLE_HEIGHT}, "",
+                                   line.sized(BRIDGE_TITLE_SIZE), text_align_enum::LEFT, text_align_enum::TOP);
+        txt_desc_ = kit::add_text(this, {text_x, desc_y, text_width, desc_height}, "", line.sized(BRIDGE_DESC_SIZE),
+                                  text_align_enum::LEFT, text_align_enum::CENTER);
         txt_title_->set_font(font_finder::title_font_vexel());
         txt_desc_->set_font(font_finder::title_font_vexel());
         make_btn(button);
