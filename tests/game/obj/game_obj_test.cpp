@@ -149,6 +149,19 @@ TEST_F(field_objects, are_numbered_anew_after_a_clear_kept_on_screen_and_leave_o
     EXPECT_FALSE(enemy_objs->is_exist());
 }
 
+TEST_F(field_objects, one_whose_skeleton_is_already_held_is_reported_loaded_all_the_same) {
+    start_fight();
+    std::vector<unit*> loaded;
+    my_objs->add_event_listener(unit_enum::EVENT_LOADED, owner(), [&](unit* in_obj) { loaded.push_back(in_obj); });
+    unit* const first = summon(my_objs, INDEX_SLIME, {100, 800});
+    fight(1);
+    // The second finds the first one's skeleton in the cache and may answer inside its own making.
+    unit* const second = summon(my_objs, INDEX_SLIME, {300, 800});
+    fight(1);
+    EXPECT_EQ(loaded, (std::vector{first, second}));
+    EXPECT_TRUE(second->has_state());
+}
+
 TEST_F(field_objects, a_ghost_without_the_row_of_its_look_stands_unbuilt) {
     start_fight();
     const std::optional<engine::json> table = decode_document("monster");

@@ -48,6 +48,7 @@ void game_obj::init() {
     init_hp_gauge();
     hide_hp_gauge();
     init_select_marks();
+    load();
 }
 
 void game_obj::load() {

@@ -17,7 +17,6 @@ bool game_obj_list_abstract::make_item(int in_index, double in_x, double in_y, c
     made->set_position(in_x, std::clamp(in_y, 0.0, enums::HEIGHT()));
     items_.push_back(made);
     layer_->add_child(made);
-    on_placed(*made);
     return true;
 }
 

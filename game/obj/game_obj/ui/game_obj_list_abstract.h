@@ -57,8 +57,6 @@ protected:
     /// The object, or null. It must not report EVENT_LOADED before it has been added to the layer.
     virtual engine::ref<unit> make_obj(int in_id, int in_index, const summoner_stat& in_stat,
                                        const game_obj_additional_info& in_info) = 0;
-    /// The object now stands on the layer and is listened to.
-    virtual void on_placed(unit& /*in_obj*/) {}
 
 private:
     static constexpr int ID_BASE = 1000;

@@ -15,8 +15,6 @@ private:
                                const game_obj_additional_info& in_info) override {
         return factory_.make(in_id, in_index, in_stat, in_info);
     }
-    void on_placed(unit& in_obj) override { static_cast<game_obj&>(in_obj).load(); }
-
     Factory factory_;
 };
 

@@ -46,8 +46,8 @@ std::optional<obj::reward_data> grant_of(const obj::reward_data& in_entry, int i
         if (!grade) return std::nullopt;
         const auto rows = logic::equipment::util::util_pick().get_pick_enable_vec(in_entry.index(), grade->grade());
         if (!rows || rows->empty()) return std::nullopt;
-        auto piece = logic::equipment::info::equipment_info_manager::getInstance().make_info(
-            (*rows)[random_place(rows->size())]->index());
+        auto piece = logic::equipment::info::equipment_info_manager::getInstance().make_info_using_data(
+            (*rows)[random_place(rows->size())]);
         if (!piece) return std::nullopt;
         const int index = piece->equipment_index();
         return obj::reward_data{TYPE_EQUIPMENT, index, 1, 1, std::move(piece)};
