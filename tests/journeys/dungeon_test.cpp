@@ -240,6 +240,21 @@ void fell_team() {
     dungeon_stage().pet_list()->for_each([](obj::unit& in_pet) { in_pet.dead(); });
 }
 
+// Spends every revival stone and fights the first dungeon up to the fight of an act.
+std::unique_ptr<drive::side_mode> fight_without_stones(drive::driver& in_game, int in_act) {
+    obj::item_manager& items = obj::item_manager::getInstance();
+    while (items.get_count(obj::item_enum::TYPE_REVIVAL_STONE) > 0 &&
+           items.use_item(obj::item_enum::TYPE_REVIVAL_STONE))
+        items.reset_use_revival_item();
+    logic::dungeon::dungeon_free_count_info_manager::getInstance().reset();
+    std::unique_ptr<drive::side_mode> mode = drive::enter_side_mode(in_game, "dungeon", 0);
+    for (int glance = 0; glance < 4000 && !(mode->act() == in_act && mode->is_fighting()); ++glance) {
+        mode->tend(in_game);
+        in_game.run(0.25);
+    }
+    return mode;
+}
+
 // Shows only the dungeon's entrance and ground, as the player would see them without the team, the HUD, the popups
 // and the gateway in front.
 engine::screenshot shoot_ground(drive::driver& in_game) {
@@ -388,16 +403,7 @@ TEST_F(dungeon, a_revival_offer_without_its_act_fails_the_run_at_once) {
 
 TEST_F(dungeon, a_fallen_party_revives_for_the_price_of_its_act_once_more_and_then_gives_up) {
     // No stone, so the Starstones are offered.
-    obj::item_manager& items = obj::item_manager::getInstance();
-    while (items.get_count(obj::item_enum::TYPE_REVIVAL_STONE) > 0 &&
-           items.use_item(obj::item_enum::TYPE_REVIVAL_STONE))
-        items.reset_use_revival_item();
-    logic::dungeon::dungeon_free_count_info_manager::getInstance().reset();
-    const std::unique_ptr<drive::side_mode> mode = drive::enter_side_mode(*game, "dungeon", 0);
-    for (int glance = 0; glance < 4000 && !(mode->act() == 2 && mode->is_fighting()); ++glance) {
-        mode->tend(*game);
-        game->run(0.25);
-    }
+    const std::unique_ptr<drive::side_mode> mode = fight_without_stones(*game, 2);
     ASSERT_TRUE(mode->is_fighting());
     for (const int revivals : {0, 1}) {
         fell_team();
@@ -418,16 +424,7 @@ TEST_F(dungeon, a_fallen_party_revives_for_the_price_of_its_act_once_more_and_th
 // The back key pauses the run under the ruby offer; leaving from that pause takes the offer away with the run, so it
 // cannot spend rubies over the hub for a revival nobody waits for.
 TEST_F(dungeon, leaving_from_the_pause_during_the_ruby_offer_takes_the_offer_away) {
-    obj::item_manager& items = obj::item_manager::getInstance();
-    while (items.get_count(obj::item_enum::TYPE_REVIVAL_STONE) > 0 &&
-           items.use_item(obj::item_enum::TYPE_REVIVAL_STONE))
-        items.reset_use_revival_item();
-    logic::dungeon::dungeon_free_count_info_manager::getInstance().reset();
-    const std::unique_ptr<drive::side_mode> mode = drive::enter_side_mode(*game, "dungeon", 0);
-    for (int glance = 0; glance < 4000 && !mode->is_fighting(); ++glance) {
-        mode->tend(*game);
-        game->run(0.25);
-    }
+    const std::unique_ptr<drive::side_mode> mode = fight_without_stones(*game, 1);
     ASSERT_TRUE(mode->is_fighting());
     fell_team();
     ASSERT_TRUE(await_popup(POPUP_DUNGEON_REVIVAL_CONFIRM, 10));
