@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/runtime/host.h"
 #include "engine/vexel/image.h"
 #include "engine/vexel/text_field.h"
 #include "engine/vexel/texture.h"
@@ -240,6 +241,21 @@ void fell_team() {
     dungeon_stage().pet_list()->for_each([](obj::unit& in_pet) { in_pet.dead(); });
 }
 
+// Spends every revival stone and fights the first dungeon up to the fight of an act.
+std::unique_ptr<drive::side_mode> fight_without_stones(drive::driver& in_game, int in_act) {
+    obj::item_manager& items = obj::item_manager::getInstance();
+    while (items.get_count(obj::item_enum::TYPE_REVIVAL_STONE) > 0 &&
+           items.use_item(obj::item_enum::TYPE_REVIVAL_STONE))
+        items.reset_use_revival_item();
+    logic::dungeon::dungeon_free_count_info_manager::getInstance().reset();
+    std::unique_ptr<drive::side_mode> mode = drive::enter_side_mode(in_game, "dungeon", 0);
+    for (int glance = 0; glance < 4000 && !(mode->act() == in_act && mode->is_fighting()); ++glance) {
+        mode->tend(in_game);
+        in_game.run(0.25);
+    }
+    return mode;
+}
+
 // Shows only the dungeon's entrance and ground, as the player would see them without the team, the HUD, the popups
 // and the gateway in front.
 engine::screenshot shoot_ground(drive::driver& in_game) {
@@ -388,16 +404,7 @@ TEST_F(dungeon, a_revival_offer_without_its_act_fails_the_run_at_once) {
 
 TEST_F(dungeon, a_fallen_party_revives_for_the_price_of_its_act_once_more_and_then_gives_up) {
     // No stone, so the Starstones are offered.
-    obj::item_manager& items = obj::item_manager::getInstance();
-    while (items.get_count(obj::item_enum::TYPE_REVIVAL_STONE) > 0 &&
-           items.use_item(obj::item_enum::TYPE_REVIVAL_STONE))
-        items.reset_use_revival_item();
-    logic::dungeon::dungeon_free_count_info_manager::getInstance().reset();
-    const std::unique_ptr<drive::side_mode> mode = drive::enter_side_mode(*game, "dungeon", 0);
-    for (int glance = 0; glance < 4000 && !(mode->act() == 2 && mode->is_fighting()); ++glance) {
-        mode->tend(*game);
-        game->run(0.25);
-    }
+    const std::unique_ptr<drive::side_mode> mode = fight_without_stones(*game, 2);
     ASSERT_TRUE(mode->is_fighting());
     for (const int revivals : {0, 1}) {
         fell_team();
@@ -413,6 +420,20 @@ TEST_F(dungeon, a_fallen_party_revives_for_the_price_of_its_act_once_more_and_th
     ASSERT_TRUE(await_popup(POPUP_DUNGEON_RESULT, 20));
     EXPECT_FALSE(game->state().shows(POPUP_DUNGEON_REVIVAL_CONFIRM));
     EXPECT_EQ(mode->cleared(), 1);
+}
+
+// The back key pauses the run under the ruby offer; leaving from that pause takes the offer away with the run, so it
+// cannot spend rubies over the hub for a revival nobody waits for.
+TEST_F(dungeon, leaving_from_the_pause_during_the_ruby_offer_takes_the_offer_away) {
+    const std::unique_ptr<drive::side_mode> mode = fight_without_stones(*game, 1);
+    ASSERT_TRUE(mode->is_fighting());
+    fell_team();
+    ASSERT_TRUE(await_popup(POPUP_DUNGEON_REVIVAL_CONFIRM, 10));
+    engine::host::getInstance().dispatch_event(engine::host::BACK_KEY);
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_PAUSE, 5));
+    game_manager::getInstance().dispatch_event(EventIDManager::BACK);
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 30));
+    EXPECT_FALSE(popup_manager::getInstance().is_show(POPUP_DUNGEON_REVIVAL_CONFIRM));
 }
 
 TEST_F(dungeon, the_loading_circle_turns_for_as_long_as_the_dungeon_loads_behind_the_curtain) {

@@ -99,6 +99,7 @@ void stage_dungeon::clear_contents() {
     atlas_boss_stage_.reset();
     is_loaded_intro_ = is_loaded_bg_scene_ = false;
     logic::dungeon::dungeon_manager::getInstance().reset();
+    close_revival_questions();
     leave_side_mode({popup_enums::POPUP_DUNGEON_RESULT});
     stage_ingame_abstract::clear_contents();
 }

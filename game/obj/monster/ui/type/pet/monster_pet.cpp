@@ -130,9 +130,9 @@ void monster_pet_lena::on_game_obj_dead(int in_index) {
 }
 
 bool monster_pet_dark_arron::attack_internal(bool in_need_remove_target, int) {
-    if (attack_targets().empty()) return false;
+    if (attack_targets().empty() || stat().bullet_info_vec().empty()) return false;
     // The whole team stands in the volley's way, pets that sit the fight out too; it passes over the dead and the
-    // cloaked only, and goes off even when nobody is left to take it.
+    // cloaked only, and goes off even when nobody is left to take it. The volley becomes the archer's own target list.
     unit_vec targets;
     if (battlefield::get_hero()) targets.push_back(battlefield::get_hero());
     if (battlefield::pets())
@@ -140,7 +140,8 @@ bool monster_pet_dark_arron::attack_internal(bool in_need_remove_target, int) {
     if (battlefield::my_objs())
         for (const auto& thing : battlefield::my_objs()->data()) targets.push_back(thing.get());
     std::erase_if(targets, [](const unit* in_unit) { return in_unit->is_dead() || in_unit->is_clocking(); });
-    return attack_spread(targets, VOLLEY_INTERVAL, in_need_remove_target);
+    set_attack_targets(targets);
+    return attack_spread(attack_targets(), VOLLEY_INTERVAL, in_need_remove_target);
 }
 
 } // namespace packbound::obj
