@@ -99,7 +99,7 @@ TEST_F(duel_entrance, the_lobby_arrow_and_a_question_s_answer_act_before_their_s
     std::vector<bool> shown_while_acting;
     pvp_hero_manager::getInstance().show_common_popup(
         "?", "", false,
-        {{pvp_hero_popup_btn::BTN_OK,
+        {{common_popup_btn_data::BTN_OK,
           {owner(), [&] { shown_while_acting.push_back(popups.is_show(POPUP_PVP_HERO_COMMON)); }},
           ""}});
     ASSERT_TRUE(await_popup(POPUP_PVP_HERO_COMMON));

@@ -87,7 +87,7 @@ std::optional<obj::unit_stat> pvp_hero_manager::make_enemy_stat(const obj::unit_
 }
 
 bool pvp_hero_manager::show_common_popup(std::string in_msg, std::string in_msg2, bool in_is_show_close_btn,
-                                         std::vector<pvp_hero_popup_btn> in_btns) const {
+                                         std::vector<common_popup_btn_data> in_btns) const {
     if (in_btns.empty()) return false;
     return popup_manager::getInstance().show(
         popup_enums::POPUP_PVP_HERO_COMMON,

@@ -156,8 +156,8 @@ void pvp_hero_pause::onExit() {
     if (arg_.is_result_mode) return exit_now();
     logic::pvp_hero::pvp_hero_manager::getInstance().show_common_popup(
         arg_.is_free_match ? TXT_ASK_LEAVE : TXT_ASK_LEAVE_AS_LOSS, "", false,
-        {{pvp_hero_popup_btn::BTN_CANCEL, {}, ""},
-         {pvp_hero_popup_btn::BTN_OK, {this, &pvp_hero_pause::exit_now}, ""}});
+        {{common_popup_btn_data::BTN_CANCEL, {}, ""},
+         {common_popup_btn_data::BTN_OK, {this, &pvp_hero_pause::exit_now}, ""}});
 }
 
 void pvp_hero_pause::exit_now() {
@@ -171,7 +171,7 @@ pvp_hero_common_popup_arg pvp_hero_common_popup::sample_arg() {
     return {TXT_ASK_LEAVE_AS_LOSS,
             "",
             true,
-            {{pvp_hero_popup_btn::BTN_CANCEL, {}, ""}, {pvp_hero_popup_btn::BTN_OK, {}, ""}}};
+            {{common_popup_btn_data::BTN_CANCEL, {}, ""}, {common_popup_btn_data::BTN_OK, {}, ""}}};
 }
 
 void pvp_hero_common_popup::init() { make_atlas("contents/pvp_hero/pvp_hero_common_popup/pvp_hero_common_popup"); }
@@ -183,10 +183,10 @@ void pvp_hero_common_popup::init_contents() {
     const text_button::label label{COMMON_LABEL_BOX, COMMON_LABEL_SIZE, theme::WHITE};
     for (int kind = 0; kind < std::ssize(btns_); ++kind) {
         engine::texture* const face = atlas_->get_texture(BUTTON_FACES[kind]);
-        const double x = kind == pvp_hero_popup_btn::BTN_OK       ? OK_X
-                         : kind == pvp_hero_popup_btn::BTN_CANCEL ? CANCEL_X
-                         : face                                   ? (group_width_ - face->width()) / 2
-                                                                  : 0;
+        const double x = kind == int{common_popup_btn_data::BTN_OK}       ? OK_X
+                         : kind == int{common_popup_btn_data::BTN_CANCEL} ? CANCEL_X
+                         : face                                           ? (group_width_ - face->width()) / 2
+                                                                          : 0;
         btns_[kind] = ui_util::init_text_btn(group_, face, {this, [this, kind] { onButton(kind); }}, BUTTON_TEXTS[kind],
                                              x, COMMON_BUTTON_Y, label);
     }
@@ -203,10 +203,10 @@ void pvp_hero_common_popup::refresh() {
     for (text_button* btn : btns_) {
         if (btn) btn->set_visible(false);
     }
-    for (const pvp_hero_popup_btn& record : arg_.btn_vec) {
-        if (record.kind < 0 || record.kind >= std::ssize(btns_) || !btns_[record.kind]) continue;
-        if (!record.text.empty()) btns_[record.kind]->set_text(record.text);
-        btns_[record.kind]->set_visible(true);
+    for (const common_popup_btn_data& record : arg_.btn_vec) {
+        if (record.index() >= btns_.size() || !btns_[record.index()]) continue;
+        if (!record.str().empty()) btns_[record.index()]->set_text(record.str());
+        btns_[record.index()]->set_visible(true);
     }
     if (btn_close_) btn_close_->set_visible(arg_.is_show_close_btn);
 }
@@ -214,9 +214,9 @@ void pvp_hero_common_popup::refresh() {
 void pvp_hero_common_popup::onButton(int in_kind) {
     if (!claim_click()) return;
     play_click();
-    const auto first = std::ranges::find(arg_.btn_vec, in_kind, &pvp_hero_popup_btn::kind);
+    const auto first = std::ranges::find(arg_.btn_vec, static_cast<unsigned>(in_kind), &common_popup_btn_data::index);
     // A copy, since the action may open this popup again with other records.
-    const engine::callback<> act = first != arg_.btn_vec.end() ? first->callback : engine::callback<>{};
+    const engine::callback<> act = first != arg_.btn_vec.end() ? first->callback() : engine::callback<>{};
     if (act) act();
     hide();
 }

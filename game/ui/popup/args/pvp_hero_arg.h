@@ -4,26 +4,16 @@
 #include <vector>
 
 #include "engine/runtime/callback.h"
+#include "game/ui/popups/common/common_popup_data.h"
 
 namespace packbound {
-
-/// One button of the duel's message popup: its kind, what it does, and a caption in place of the usual one.
-struct pvp_hero_popup_btn {
-    static constexpr int BTN_OK = 0;
-    static constexpr int BTN_CANCEL = 1;
-    static constexpr int BTN_CONFIRM = 2;
-
-    int kind = BTN_CONFIRM;
-    engine::callback<> callback;
-    std::string text;
-};
 
 /// The duel's message popup: a message, a red note, the close button or not, and its buttons.
 struct pvp_hero_common_popup_arg {
     std::string msg;
     std::string msg2;
     bool is_show_close_btn = false;
-    std::vector<pvp_hero_popup_btn> btn_vec;
+    std::vector<common_popup_btn_data> btn_vec;
 };
 
 /// The duel's pause: go on, or leave; whether the duel is over, and whether it is counted.

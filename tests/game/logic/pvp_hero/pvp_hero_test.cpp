@@ -53,7 +53,7 @@ TEST_F(duel_rules, records_names_and_the_entry_level) {
     EXPECT_EQ(duel().enemy_name(), "zu");
     EXPECT_FALSE(duel().show_common_popup("?", "", false, {}));
     EXPECT_FALSE(did_open(popup_enums::POPUP_PVP_HERO_COMMON));
-    duel().show_common_popup("?", "", false, {{pvp_hero_popup_btn::BTN_CONFIRM, {}, ""}});
+    duel().show_common_popup("?", "", false, {{common_popup_btn_data::BTN_CONFIRM, {}, ""}});
     EXPECT_TRUE(did_open(popup_enums::POPUP_PVP_HERO_COMMON));
 }
 

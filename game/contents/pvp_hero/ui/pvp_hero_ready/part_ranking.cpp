@@ -125,7 +125,7 @@ void ranking_item_normal::onClickInventory() {
     play_click();
     const ranking_data player = *record();
     pvp_hero_manager::getInstance().show_common_popup(fill_text(TXT_ASK_VIEW, player.name), "", true,
-                                                      {{pvp_hero_popup_btn::BTN_CONFIRM,
+                                                      {{common_popup_btn_data::BTN_CONFIRM,
                                                         {this,
                                                          [this] {
                                                              if (record())
@@ -141,7 +141,7 @@ void ranking_item_normal::onClickBattle() {
     const ranking_data& player = *record();
     pvp_hero_manager::getInstance().show_common_popup(
         fill_text(TXT_ASK_DUEL, player.name), fill_text(TXT_DUEL_NOTE, player.name), true,
-        {{pvp_hero_popup_btn::BTN_CONFIRM,
+        {{common_popup_btn_data::BTN_CONFIRM,
           {this,
            [this] {
                if (!record()) return;

@@ -174,7 +174,7 @@ void part_ready::onClickStart() {
     pvp_hero_manager& duel = pvp_hero_manager::getInstance();
     if (!duel.is_enable_enter()) {
         duel.show_common_popup(fill_text(TXT_REFUSE, pvp_hero_enum::ENABLE_LV), "", false,
-                               {{pvp_hero_popup_btn::BTN_CONFIRM, {}, ""}});
+                               {{common_popup_btn_data::BTN_CONFIRM, {}, ""}});
         return;
     }
     did_click_ = true;
