@@ -541,6 +541,17 @@ TEST_F(dungeon, the_team_files_into_the_boss_room_standing) {
     EXPECT_EQ(stage.hero()->model()->ani_name(), obj::unit_enum::ANI_NAME_IDLE);
 }
 
+// Leaving a cleared act's gate the team forms up as it stands: the walk away from the gate starts no walk of its own.
+TEST_F(dungeon, the_walk_away_from_a_gate_keeps_the_pose_the_fight_left) {
+    const std::unique_ptr<drive::side_mode> mode = into_first_act(*game);
+    ASSERT_TRUE(mode->is_fighting());
+    stages::dungeon::stage_dungeon& stage = dungeon_stage();
+    stage.hero()->ani_idle();
+    stage.change_state<stages::dungeon::state_run_prev_act_gate_after>();
+    ASSERT_NE(stage.hero()->model(), nullptr);
+    EXPECT_EQ(stage.hero()->model()->ani_name(), obj::unit_enum::ANI_NAME_IDLE);
+}
+
 // The boss's panel is not taken down when the fifth act is cleared: it stands, empty, until the run ends.
 TEST_F(dungeon, clearing_the_fifth_act_leaves_the_boss_panel_up) {
     const std::unique_ptr<drive::side_mode> mode = into_first_act(*game);

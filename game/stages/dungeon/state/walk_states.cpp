@@ -102,7 +102,6 @@ void walk_state::execute(stage_ingame_abstract* in_stage, double in_elapsed_time
 
 void state_run_prev_act_gate_after::enter(stage_ingame_abstract* in_stage) {
     walk_state::enter(in_stage);
-    start_walking(in_stage, enums::FPS_NORMAL);
     reset_character(in_stage, LINE_UP_MIN, LINE_UP_MAX, false);
     in_stage->controller()->set_visible_ui(true);
 }
