@@ -60,6 +60,7 @@ void sound_item::on_pass_complete() {
 
 void sound_item::stop() {
     engine::kill_tweens_of(this);
+    // A stopped sound must not start when its file arrives.
     is_play_reserved_ = false;
     for (engine::sound_channel* const channel : std::exchange(vec_sound_channel_, {})) channel->stop();
 }
