@@ -176,6 +176,23 @@ TEST_F(pet_families, TheDarkArronHoldsItsFireWithNobodyInSight) {
     EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds);
 }
 
+// The emptied volley is the pet's own list: a later attack point of the same swing has nobody left to shoot, even
+// when a monster has come into sight in between.
+TEST_F(pet_families, TheDarkArronsEmptyVolleyEmptiesItsSwing) {
+    pet* shooter = field_pet(INDEX_DARK_ARRON);
+    monster* target = add_dummy(300);
+    afflict(target, buff_enum::TYPE_CLOCKING, 10);
+    int shots = 0;
+    bullet_manager::getInstance().add_event_listener(bullet_manager::EVENT_MAKE_BULLET, owner(),
+                                                     [&](const bullet_obj_data&) { ++shots; });
+    ASSERT_TRUE(shooter->attack(target));
+    shooter->model()->dispatch_event(unit_enum::EVENT_ATTACK, false);
+    add_dummy(500);
+    shooter->model()->dispatch_event(unit_enum::EVENT_ATTACK, true);
+    fight(ANI_SECONDS * 2);
+    EXPECT_EQ(shots, 0);
+}
+
 TEST_F(pet_families, TheGuardTakesTwoSkillsAndThrowsOneBack) {
     pet* guard = field_pet(INDEX_MUMU, {TYPE_SKILL_REFLECT_100_PERCENT, 1, 1});
     monster* caster = add_dummy();
