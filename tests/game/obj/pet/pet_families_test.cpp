@@ -158,7 +158,8 @@ TEST_F(pet_families, SpreadAttacksShootAtMoreThanTheirTarget) {
     }
 }
 
-// Unlike its twin on the enemy side, the pet keeps its swing, silent, when every monster is out of sight.
+// Unlike its twin on the enemy side, the pet keeps its swing, silent, when every monster is out of sight. The emptied
+// volley is its own list, so a later attack point of that swing shoots nobody, even one who has come into sight.
 TEST_F(pet_families, TheDarkArronHoldsItsFireWithNobodyInSight) {
     pet* shooter = field_pet(INDEX_DARK_ARRON);
     monster* target = add_dummy(300);
@@ -171,6 +172,8 @@ TEST_F(pet_families, TheDarkArronHoldsItsFireWithNobodyInSight) {
     game_manager::getInstance().vexel = screen.get();
     const int sounds = sound_manager::getInstance().effects_started();
     ASSERT_TRUE(shooter->attack(target));
+    shooter->model()->dispatch_event(unit_enum::EVENT_ATTACK, false);
+    add_dummy(500);
     fight(ANI_SECONDS * 2);
     EXPECT_EQ(shots, 0);
     EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds);

@@ -221,10 +221,13 @@ void pet_mumu::on_dispose() {
 
 bool pet_dark_arron::attack_internal(bool in_need_remove_target, int) {
     if (attack_targets().empty()) return false;
+    // The volley becomes the pet's own target list, so a later attack point of the same swing finds it emptied
+    // when nobody was in sight.
     unit_vec targets = battlefield::enemy_side();
     std::erase_if(targets, [](const unit* in_unit) { return !util_skill::is_targetable(*in_unit); });
+    set_attack_targets(targets);
     if (targets.empty()) return false;
-    return attack_spread(targets, DARK_ARRON_BULLET_INTERVAL, in_need_remove_target);
+    return attack_spread(attack_targets(), DARK_ARRON_BULLET_INTERVAL, in_need_remove_target);
 }
 
 } // namespace packbound::obj
