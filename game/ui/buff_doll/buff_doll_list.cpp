@@ -7,6 +7,7 @@
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/ui/screen.h"
+#include "game/ui/user_pic/user_pic.h"
 
 namespace packbound {
 
@@ -15,7 +16,7 @@ namespace {
 using item_enum = obj::item_enum;
 
 constexpr double STEP = 85;
-constexpr engine::rect PICTURE_BOX{14, 0, 64, 64};
+constexpr engine::point PICTURE_PLACE{14, 0};
 constexpr engine::rect TIME_BOX{0, 62, 92, 26};
 constexpr theme::text_style TIME_STYLE{theme::SIZE_CAPTION, 0x00FFFF};
 
@@ -40,7 +41,11 @@ protected:
     void init() override {
         const char* const frame = type_ == item_enum::BUFF_DOLL_TYPE_GOLD ? embed_image_common_name::buff_doll_gold
                                                                           : embed_image_common_name::buff_doll_exp;
-        ui_util::on_tap(kit::add_icon(this, PICTURE_BOX, common_texture(frame)), {this, &buff_doll::show_detail});
+        user_pic* const pic = add_child(engine::make<user_pic>());
+        pic->set_position(PICTURE_PLACE.x, PICTURE_PLACE.y);
+        pic->set_pic_using_texture(common_texture(frame));
+        pic->set_touchable(true);
+        ui_util::on_tap(pic, {this, &buff_doll::show_detail});
         txt_time_ = kit::add_text(this, TIME_BOX, {}, TIME_STYLE);
         txt_time_->set_font(font_finder::title_font_vexel());
     }

@@ -784,6 +784,17 @@ TEST_F(widgets_test, a_doll_counts_down_hides_at_zero_and_comes_back_with_new_ti
     ASSERT_EQ(row->num_children(), 2);
     engine::display_object* const exp_doll = row->child_at(1);
     EXPECT_EQ(exp_doll->x(), -85) << "the later doll stands to the left of the earlier one";
+    const engine::display_object* const picture = static_cast<engine::container*>(exp_doll)->child_at(0);
+    EXPECT_LE(picture->bounds().width, 85) << "each picture at its own size, clear of its neighbour";
+
+    // Only the picture opens the doll's detail; its time below does not.
+    const engine::rect gold_doll = row->child_at(0)->global_bounds();
+    tap(gold_doll.center().x, gold_doll.y + gold_doll.height - 4);
+    EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_REWARD_DETAIL_ITEM_BUFF_DOLL));
+    tap(gold_doll.center().x, gold_doll.y + 20);
+    run(1);
+    EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_REWARD_DETAIL_ITEM_BUFF_DOLL));
+    popup_manager::getInstance().hide(popup_enums::POPUP_REWARD_DETAIL_ITEM_BUFF_DOLL);
 
     items.sub_gold_doll_sec(600);
     ASSERT_EQ(row->num_children(), 1);
