@@ -4,13 +4,13 @@
 #include "game/obj/unit/cooltime/cooltime_enum.h"
 #include "game/obj/unit/stat/stat_enum.h"
 
-namespace packbound::logic::ability::ability_enum {
+namespace packbound::logic::ability {
 
 namespace cooltime_enum = obj::cooltime_enum;
 using skill_enum = skill::skill_enum;
 namespace stat_enum = obj::stat_enum;
 
-int convert_to_skill_index(int in_index) {
+int ability_enum::convert_to_skill_index(int in_index) {
     switch (in_index) {
     case TYPE_SKILL_DRAGONS_CLAW_ALL: return skill_enum::INDEX_DRAGONS_CLAW;
     case TYPE_SKILL_SWORD_JUDGE_ALL: return skill_enum::INDEX_SWORD_JUDGE;
@@ -28,7 +28,7 @@ int convert_to_skill_index(int in_index) {
     }
 }
 
-int convert_to_cooltime_type(int in_index) {
+int ability_enum::convert_to_cooltime_type(int in_index) {
     switch (in_index) {
     case TYPE_SKILL_DRAGONS_CLAW_ALL: return cooltime_enum::TYPE_ABILITY_SKILL_DRAGONS_CLAW_ALL;
     case TYPE_SKILL_SWORD_JUDGE_ALL: return cooltime_enum::TYPE_ABILITY_SKILL_SWORD_JUDGE_ALL;
@@ -58,7 +58,7 @@ int convert_to_cooltime_type(int in_index) {
     }
 }
 
-int convert_to_stat_index(int in_index) {
+int ability_enum::convert_to_stat_index(int in_index) {
     switch (in_index) {
     case TYPE_DEF_ADD: return stat_enum::INDEX_DEFENCE;
     case TYPE_DEF_SHORT_RANGE_ADD: return stat_enum::INDEX_DEFENCE;
@@ -69,7 +69,7 @@ int convert_to_stat_index(int in_index) {
     }
 }
 
-bool is_percent_ratio(int in_index) {
+bool ability_enum::is_percent_ratio(int in_index) {
     switch (in_index) {
     case TYPE_BERSERKER_MODE_DURATION_ADD:
     case TYPE_SKILL_SHIELD_DURATION_ADD:
@@ -91,4 +91,4 @@ bool is_percent_ratio(int in_index) {
     }
 }
 
-} // namespace packbound::logic::ability::ability_enum
+} // namespace packbound::logic::ability

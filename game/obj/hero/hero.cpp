@@ -173,20 +173,23 @@ bool hero::reset_stat() {
 }
 
 void hero::stat_buff_passive() {
-    using namespace ability_enum;
     using namespace pet_enum;
     stat_buff_passive_using_dark_arron();
-    borrow_from_cube(INDEX_SCARLET, {{TYPE_HERO_USE_SKILL_FIREBALL, TYPE_SKILL_FIREBALL}});
-    borrow_from_cube(INDEX_ALICE, {{TYPE_HERO_USE_SKILL_PINK_FLARE, TYPE_SKILL_PINK_FLARE}});
+    borrow_from_cube(INDEX_SCARLET, {{ability_enum::TYPE_HERO_USE_SKILL_FIREBALL, ability_enum::TYPE_SKILL_FIREBALL}});
+    borrow_from_cube(INDEX_ALICE,
+                     {{ability_enum::TYPE_HERO_USE_SKILL_PINK_FLARE, ability_enum::TYPE_SKILL_PINK_FLARE}});
     stat_buff_passive_using_may();
-    borrow_from_cube(INDEX_LANCE, {{TYPE_SHOCK_A_UNIT_WHEN_HERO_ATTACK, TYPE_SHOCK}});
-    borrow_from_cube(INDEX_LUNA, {{TYPE_ATTACK_DAMAGE_REDUCE_AT_BOSS_ALL, TYPE_ATTACK_DAMAGE_REDUCE_AT_BOSS},
-                                  {TYPE_DRAGONS_CLAW_A_UNIT_WHEN_HERO_ATTACK, TYPE_DRAGONS_CLAW_A_UNIT}});
-    borrow_from_cube(INDEX_PRING, {{TYPE_HERO_USE_SKILL_HEAL, TYPE_HEAL_SELF_COOLTIME2}});
+    borrow_from_cube(INDEX_LANCE, {{ability_enum::TYPE_SHOCK_A_UNIT_WHEN_HERO_ATTACK, ability_enum::TYPE_SHOCK}});
+    borrow_from_cube(
+        INDEX_LUNA,
+        {{ability_enum::TYPE_ATTACK_DAMAGE_REDUCE_AT_BOSS_ALL, ability_enum::TYPE_ATTACK_DAMAGE_REDUCE_AT_BOSS},
+         {ability_enum::TYPE_DRAGONS_CLAW_A_UNIT_WHEN_HERO_ATTACK, ability_enum::TYPE_DRAGONS_CLAW_A_UNIT}});
+    borrow_from_cube(INDEX_PRING, {{ability_enum::TYPE_HERO_USE_SKILL_HEAL, ability_enum::TYPE_HEAL_SELF_COOLTIME2}});
     stat_buff_passive_using_lene();
-    borrow_from_cube(INDEX_MUSICIAN, {{TYPE_HERO_USE_SKILL_SONATA, TYPE_SKILL_SONATA}});
-    borrow_from_cube(INDEX_UNDERTAKER, {{TYPE_HERO_UNBEATABLE_AFTER_REVIVAL, TYPE_UNBEATABLE_AFTER_REVIVAL},
-                                        {TYPE_HERO_KILL_MONSTER_WHEN_HERO_DEAD, TYPE_KILL_MONSTER}});
+    borrow_from_cube(INDEX_MUSICIAN, {{ability_enum::TYPE_HERO_USE_SKILL_SONATA, ability_enum::TYPE_SKILL_SONATA}});
+    borrow_from_cube(INDEX_UNDERTAKER,
+                     {{ability_enum::TYPE_HERO_UNBEATABLE_AFTER_REVIVAL, ability_enum::TYPE_UNBEATABLE_AFTER_REVIVAL},
+                      {ability_enum::TYPE_HERO_KILL_MONSTER_WHEN_HERO_DEAD, ability_enum::TYPE_KILL_MONSTER}});
 }
 
 // A stun that ends in battle hands on to a move, and the skill bar may answer with a cast: asked while the hero still

@@ -16,7 +16,7 @@ class skill_data;
 /// The names that all combat code shares.
 namespace packbound::obj {
 
-namespace ability_enum = logic::ability::ability_enum;
+using ability_enum = logic::ability::ability_enum;
 using skill_enum = logic::skill::skill_enum;
 using logic::ability::data::ability_stat_data;
 using logic::skill::data::skill_data;

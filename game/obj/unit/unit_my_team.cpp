@@ -114,16 +114,15 @@ bool unit_my_team::stat_buff_passive_using_dark_arron() {
 }
 
 bool unit_my_team::stat_buff_passive_using_may() {
-    using namespace ability_enum;
-    return borrow_from_cube(pet_enum::INDEX_MAY,
-                            {{TYPE_FIREBALL_TYPE_SKILL_DAMAGE_REDUCE_ALL, TYPE_FIREBALL_TYPE_SKILL_DAMAGE_REDUCE}});
+    return borrow_from_cube(pet_enum::INDEX_MAY, {{ability_enum::TYPE_FIREBALL_TYPE_SKILL_DAMAGE_REDUCE_ALL,
+                                                   ability_enum::TYPE_FIREBALL_TYPE_SKILL_DAMAGE_REDUCE}});
 }
 
 bool unit_my_team::stat_buff_passive_using_lene() {
-    using namespace ability_enum;
-    return borrow_from_cube(pet_enum::INDEX_LENE,
-                            {{TYPE_BERSERKER_MODE_ATTACK_DAMAGE_ADD_ALL, TYPE_BERSERKER_MODE_ATTACK_DAMAGE_ADD},
-                             {TYPE_ATTACK_DAMAGE_ADD_AT_BOSS_ALL, TYPE_ATTACK_DAMAGE_ADD_AT_BOSS}});
+    return borrow_from_cube(
+        pet_enum::INDEX_LENE,
+        {{ability_enum::TYPE_BERSERKER_MODE_ATTACK_DAMAGE_ADD_ALL, ability_enum::TYPE_BERSERKER_MODE_ATTACK_DAMAGE_ADD},
+         {ability_enum::TYPE_ATTACK_DAMAGE_ADD_AT_BOSS_ALL, ability_enum::TYPE_ATTACK_DAMAGE_ADD_AT_BOSS}});
 }
 
 } // namespace packbound::obj

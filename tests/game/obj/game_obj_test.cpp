@@ -56,19 +56,18 @@ TEST_F(field_objects, every_fighting_kind_hurts_the_other_side_and_the_decoy_doe
 }
 
 TEST_F(field_objects, a_slime_shocks_and_an_archer_hits_harder_only_as_handed_over_and_only_for_the_player) {
-    using namespace ability_enum;
     start_fight();
-    const ability_stat_data no_time{TYPE_SLIME_SHOCK_ATTACK_INFO, 0.1, 0.5, -1, 0};
-    const ability_stat_data three_seconds{TYPE_SLIME_SHOCK_ATTACK_INFO, 0.1, 0.5, -1, 3};
+    const ability_stat_data no_time{ability_enum::TYPE_SLIME_SHOCK_ATTACK_INFO, 0.1, 0.5, -1, 0};
+    const ability_stat_data three_seconds{ability_enum::TYPE_SLIME_SHOCK_ATTACK_INFO, 0.1, 0.5, -1, 3};
     EXPECT_FALSE(summon(my_objs, INDEX_SLIME, {100, 800}, {100, 10, 1000}, {.shock = no_time})
                      ->ability_data()
-                     .get_ability_stat_data(TYPE_SHOCK));
+                     .get_ability_stat_data(ability_enum::TYPE_SHOCK));
     unit* const slime = summon(my_objs, INDEX_SLIME_RED, {200, 800}, {100, 10, 1000}, {.shock = three_seconds});
-    ASSERT_TRUE(slime->ability_data().get_ability_stat_data(TYPE_SHOCK));
-    EXPECT_EQ(slime->ability_data().get_ability_stat_data(TYPE_SHOCK)->duration(), 3);
+    ASSERT_TRUE(slime->ability_data().get_ability_stat_data(ability_enum::TYPE_SHOCK));
+    EXPECT_EQ(slime->ability_data().get_ability_stat_data(ability_enum::TYPE_SHOCK)->duration(), 3);
     EXPECT_FALSE(summon(enemy_objs, INDEX_SLIME, {200, 300}, {100, 10, 1000}, {.shock = three_seconds})
                      ->ability_data()
-                     .get_ability_stat_data(TYPE_SHOCK));
+                     .get_ability_stat_data(ability_enum::TYPE_SHOCK));
 
     const struct {
         game_obj_list_abstract* list;
@@ -79,7 +78,7 @@ TEST_F(field_objects, a_slime_shocks_and_an_archer_hits_harder_only_as_handed_ov
         SCOPED_TRACE(archer.handed);
         const unit* const made = summon(archer.list, INDEX_SKELETON_ARCHER, {300, 600}, {100, 10, 1000},
                                         {.damage_add_ratio = archer.handed});
-        EXPECT_DOUBLE_EQ(made->ability_data().get_stat_value(TYPE_ATTACK_DAMAGE_ADD), archer.bonus);
+        EXPECT_DOUBLE_EQ(made->ability_data().get_stat_value(ability_enum::TYPE_ATTACK_DAMAGE_ADD), archer.bonus);
     }
 }
 

@@ -31,7 +31,7 @@
 
 namespace packbound::obj {
 
-namespace ability_enum = logic::ability::ability_enum;
+using ability_enum = logic::ability::ability_enum;
 namespace equipment_enum = logic::equipment::equipment_enum;
 using logic::dress::full_set::full_set_info_manager;
 using logic::unit_level::unit_level_manager;

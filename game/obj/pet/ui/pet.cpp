@@ -106,14 +106,14 @@ bool pet::reset_stat() {
 }
 
 void pet::stat_buff_passive() {
-    using namespace ability_enum;
     stat_buff_passive_using_dark_arron();
     stat_buff_passive_using_may();
-    borrow_from_cube(pet_enum::INDEX_LUNA,
-                     {{TYPE_ATTACK_DAMAGE_REDUCE_AT_BOSS_ALL, TYPE_ATTACK_DAMAGE_REDUCE_AT_BOSS}});
+    borrow_from_cube(pet_enum::INDEX_LUNA, {{ability_enum::TYPE_ATTACK_DAMAGE_REDUCE_AT_BOSS_ALL,
+                                             ability_enum::TYPE_ATTACK_DAMAGE_REDUCE_AT_BOSS}});
     stat_buff_passive_using_lene();
     if (battlefield::is_game_type(game_enum::GAME_TYPE_FIRE_MOUNTAIN)) {
-        const double ratio = ability_data_.get_stat_value(TYPE_ATTACK_AND_SKILL_DAMAGE_ADD_IN_FIRE_MOUNTAIN);
+        const double ratio =
+            ability_data_.get_stat_value(ability_enum::TYPE_ATTACK_AND_SKILL_DAMAGE_ADD_IN_FIRE_MOUNTAIN);
         ability_data_.attack_skill_damage_add_ratio_add(ratio);
         ability_data_.attack_damage_add_ratio_add(ratio);
     }

@@ -14,8 +14,6 @@
 namespace packbound::obj::ability_triggers {
 namespace {
 
-using namespace ability_enum;
-
 constexpr double EMERGENCY_HEAL_RATIO = 0.2;
 constexpr double BERSERKER_FIREBALL_RATIO = 0.2;
 constexpr double MINI_MARTIN_DISTANCE = 100;
@@ -50,21 +48,21 @@ skill_effect_data status(int in_skill_index, double in_duration, int in_buff_typ
 /// An effect that did not begin keeps its ability for a later hit.
 bool save_self(unit& in_unit) {
     bool did_fire = false;
-    if (when_low(in_unit, TYPE_HEAL_SELF) &&
+    if (when_low(in_unit, ability_enum::TYPE_HEAL_SELF) &&
         in_unit.use_skill_using_target(skill_enum::INDEX_HEAL, {&in_unit}, true, heal_effect(EMERGENCY_HEAL_RATIO))) {
-        spend(in_unit, TYPE_HEAL_SELF);
+        spend(in_unit, ability_enum::TYPE_HEAL_SELF);
         did_fire = true;
     }
-    if (const fired shield = when_low(in_unit, TYPE_SHIELD);
+    if (const fired shield = when_low(in_unit, ability_enum::TYPE_SHIELD);
         shield &&
         in_unit.do_skill_effect(status(skill_enum::INDEX_SHIELD, shield->duration(), buff_enum::TYPE_SHIELD))) {
-        spend(in_unit, TYPE_SHIELD);
+        spend(in_unit, ability_enum::TYPE_SHIELD);
         did_fire = true;
     }
-    if (const fired cloak = when_low(in_unit, TYPE_CLOCKING);
+    if (const fired cloak = when_low(in_unit, ability_enum::TYPE_CLOCKING);
         cloak &&
         in_unit.do_skill_effect(status(skill_enum::INDEX_CLOCKING, cloak->duration(), buff_enum::TYPE_CLOCKING))) {
-        spend(in_unit, TYPE_CLOCKING);
+        spend(in_unit, ability_enum::TYPE_CLOCKING);
         did_fire = true;
     }
     return did_fire;
@@ -72,26 +70,26 @@ bool save_self(unit& in_unit) {
 
 bool strike_back(unit& in_unit, unit& in_attacker, int in_damage) {
     bool did_fire = false;
-    if (in_unit.ability_data().get_ability_stat_data(TYPE_COUNTER_ATTACK) &&
+    if (in_unit.ability_data().get_ability_stat_data(ability_enum::TYPE_COUNTER_ATTACK) &&
         engine::random() <= in_unit.ability_data().counter_attack_prob()) {
         in_unit.attack(&in_attacker);
         did_fire = true;
     }
 
-    if (const fired reflect = in_damage < 1 ? std::nullopt : roll(in_unit, TYPE_REFLECT)) {
+    if (const fired reflect = in_damage < 1 ? std::nullopt : roll(in_unit, ability_enum::TYPE_REFLECT)) {
         in_attacker.hurt(nullptr, engine::to_int(in_damage * reflect->ratio()), unit_enum::DAMAGE_TYPE_REFLECT, 0, -1,
                          -1, false);
         did_fire = true;
     }
 
     if (in_attacker.is_clocking()) return did_fire;
-    if (const fired dazzle = roll(in_unit, TYPE_DAZZLE_HURT)) {
+    if (const fired dazzle = roll(in_unit, ability_enum::TYPE_DAZZLE_HURT)) {
         in_attacker.do_skill_effect(status(skill_enum::INDEX_SONATA, dazzle->duration(), buff_enum::TYPE_SONATA));
         did_fire = true;
     }
 
     game_obj_list_abstract* summons = battlefield::objs_of(in_unit);
-    if (summons && roll(in_unit, TYPE_MARTIN_MINI_COUNTER_ATTACK)) {
+    if (summons && roll(in_unit, ability_enum::TYPE_MARTIN_MINI_COUNTER_ATTACK)) {
         summons->make_item(game_obj_enum::INDEX_MARTIN_MINI, in_unit.center_x(),
                            y_behind(in_unit, MINI_MARTIN_DISTANCE), summoner_stat::of(in_unit),
                            {.target = &in_attacker});
@@ -104,13 +102,14 @@ bool follow_up(unit& in_attacker, unit& in_victim, int in_skill_index) {
     bool did_fire = false;
     // The bomb joins the victim's side, right behind the victim.
     game_obj_list_abstract* far_side = in_attacker.is_monster() ? battlefield::my_objs() : battlefield::enemy_objs();
-    if (const fired bomb = in_victim.is_dead() ? std::nullopt : roll(in_attacker, TYPE_BOMB_A_UNIT); bomb && far_side) {
+    if (const fired bomb = in_victim.is_dead() ? std::nullopt : roll(in_attacker, ability_enum::TYPE_BOMB_A_UNIT);
+        bomb && far_side) {
         far_side->make_item(game_obj_enum::INDEX_BOMB_AUTO_EXPLODE, in_victim.center_x(),
                             in_victim.y() + (in_attacker.is_monster() ? BOMB_DISTANCE : -BOMB_DISTANCE),
                             summoner_stat::of(in_attacker), {.damage_add_ratio = bomb->ratio()});
         did_fire = true;
     }
-    if (const fired claw = roll_alive(in_attacker, TYPE_DRAGONS_CLAW_A_UNIT)) {
+    if (const fired claw = roll_alive(in_attacker, ability_enum::TYPE_DRAGONS_CLAW_A_UNIT)) {
         in_attacker.use_skill_using_target(skill_enum::INDEX_DRAGONS_CLAW, {&in_victim}, true,
                                            skill_effect_data{skill_enum::INDEX_DRAGONS_CLAW, -1, claw->ratio() - 1, 1});
         did_fire = true;
@@ -137,7 +136,7 @@ bool use_ability_when_hurt(unit& in_unit, unit* in_from, int in_damage, int in_s
 }
 
 bool use_ability_blood_sucking(unit& in_attacker, const unit& in_victim, int in_damage) {
-    const fired sucking = in_damage < 1 ? std::nullopt : roll_alive(in_attacker, TYPE_BLOOD_SUCKING);
+    const fired sucking = in_damage < 1 ? std::nullopt : roll_alive(in_attacker, ability_enum::TYPE_BLOOD_SUCKING);
     if (!sucking) return false;
     const int amount = std::max(1, engine::to_int(in_damage * sucking->ratio()));
     in_attacker.add_hp(amount);
@@ -156,21 +155,22 @@ optional_effect use_ability_attack(const unit& in_unit) {
         return {{static_cast<int>(is_melee ? skill_enum::INDEX_FIREBALL_BERSERKER : skill_enum::INDEX_FIREBALL_A_UNIT),
                  0, BERSERKER_FIREBALL_RATIO, 1}};
     }
-    if (const fired fireball = roll_alive(in_unit, TYPE_FIREBALL))
+    if (const fired fireball = roll_alive(in_unit, ability_enum::TYPE_FIREBALL))
         return {{skill_enum::INDEX_FIREBALL_A_UNIT, 0, fireball->ratio() - 1, 1}};
-    if (const fired cut = roll_alive(in_unit, TYPE_BLEEDING_A_UNIT))
+    if (const fired cut = roll_alive(in_unit, ability_enum::TYPE_BLEEDING_A_UNIT))
         return {{skill_enum::INDEX_BLEEDING_A_UNIT, cut->duration(), cut->ratio(), 1, buff_enum::TYPE_BLEEDING,
                  attack * cut->ratio()}};
-    if (const fired dazzle = roll_alive(in_unit, TYPE_DAZZLE_ATTACK))
+    if (const fired dazzle = roll_alive(in_unit, ability_enum::TYPE_DAZZLE_ATTACK))
         return status(skill_enum::INDEX_SONATA, dazzle->duration(), buff_enum::TYPE_SONATA);
-    if (const fired slow = roll(in_unit, TYPE_ATTACK_SPEED_REDUCE_WHEN_HURT))
+    if (const fired slow = roll(in_unit, ability_enum::TYPE_ATTACK_SPEED_REDUCE_WHEN_HURT))
         return {{skill_enum::INDEX_ATTACK_SPEED_REDUCE, slow->duration(), -slow->ratio(), 1,
                  buff_enum::TYPE_ATTACK_SPEED_DOWN}};
     return std::nullopt;
 }
 
 bool use_ability_heal_when_shield_use(unit& in_caster, const unit_vec& in_targets) {
-    const fired heal = in_targets.empty() ? std::nullopt : roll_alive(in_caster, TYPE_HEAL_WHEN_SHIELD_USE);
+    const fired heal =
+        in_targets.empty() ? std::nullopt : roll_alive(in_caster, ability_enum::TYPE_HEAL_WHEN_SHIELD_USE);
     if (!heal) return false;
     unit_vec present;
     std::copy_if(in_targets.begin(), in_targets.end(), std::back_inserter(present),

@@ -15,7 +15,6 @@
 namespace packbound::obj::ability_triggers {
 namespace {
 
-using namespace ability_enum;
 using engine::to_int;
 
 // Skills.
@@ -44,7 +43,7 @@ bool cast_at(unit& in_unit, int in_skill_index, const unit_vec& in_targets, bool
 }
 
 bool cast(unit& in_unit, const ability_stat_data& in_ability, const casting& in_how) {
-    const skill_data* skill = util_skill::get_skill(convert_to_skill_index(in_ability.index()));
+    const skill_data* skill = util_skill::get_skill(ability_enum::convert_to_skill_index(in_ability.index()));
     if (!skill) return false;
     optional_effect effect;
     if (in_how.ratio)
@@ -84,8 +83,8 @@ bool cast_haste(unit& in_unit, const ability_stat_data& in_ability) {
 }
 
 bool cast_dragons_claw(unit& in_unit, const ability_stat_data& in_ability) {
-    const bool is_all =
-        in_unit.ability_data().get_bool_value(TYPE_DRAGON_RING) && engine::random() < DRAGON_RING_ALL_CHANCE;
+    const bool is_all = in_unit.ability_data().get_bool_value(ability_enum::TYPE_DRAGON_RING) &&
+                        engine::random() < DRAGON_RING_ALL_CHANCE;
     return cast(in_unit, in_ability,
                 {.target_type = is_all ? skill_enum::TARGET_TYPE_ALL : skill_enum::TARGET_TYPE_ONE});
 }
@@ -155,12 +154,12 @@ bool summon_mini_martins(unit& in_unit, const ability_stat_data&) {
     };
     summon(FIRST_PAIR, -1);
     summon(FIRST_PAIR, 1);
-    if (in_unit.ability_data().get_ability_stat_data(TYPE_MARTIN_MINI_ADD)) {
+    if (in_unit.ability_data().get_ability_stat_data(ability_enum::TYPE_MARTIN_MINI_ADD)) {
         summon(SECOND_PAIR, -1);
         summon(SECOND_PAIR, 1);
     }
     // Of the last pair the left one comes only sometimes, and is drawn for first; the right one always comes.
-    if (in_unit.ability_data().get_ability_stat_data(TYPE_MARTIN_MINI_ADD2)) {
+    if (in_unit.ability_data().get_ability_stat_data(ability_enum::TYPE_MARTIN_MINI_ADD2)) {
         if (engine::random() < SIXTH_MINI_MARTIN_CHANCE) summon(THIRD_PAIR, -1);
         summon(THIRD_PAIR, 1);
     }
@@ -171,8 +170,8 @@ bool summon_skeletons(unit& in_unit, const ability_stat_data&) {
     game_obj_list_abstract* list = battlefield::objs_of(in_unit);
     if (!list) return false;
     summoner_stat stat = summoner_stat::of(in_unit);
-    stat.defence = to_int(
-        engine::round(stat.defence + stat.defence * in_unit.ability_data().get_stat_value(TYPE_SKELETON_DEF_ADD)));
+    stat.defence = to_int(engine::round(
+        stat.defence + stat.defence * in_unit.ability_data().get_stat_value(ability_enum::TYPE_SKELETON_DEF_ADD)));
     const int missing = MAX_SKELETONS - list->get_item_count(game_obj_enum::INDEX_SKELETON);
     for (int made = 0; made < missing; ++made) {
         const double x = in_unit.center_x() + (made == 0 ? -SUMMON_DISTANCE : SUMMON_DISTANCE);
@@ -241,37 +240,39 @@ bool enrage_skeletons(unit& in_unit, const ability_stat_data& in_ability) {
 }
 
 constexpr timed_ability TIMED_ABILITIES[] = {
-    {TYPE_BOMB_APPEAR, plant_bombs},
-    {TYPE_SKELETON_BERSERKER_MODE, enrage_skeletons},
-    {TYPE_SKILL_PINK_FLARE, cast_damage},
-    {TYPE_SKILL_FIREBALL, cast_damage},
-    {TYPE_SKILL_TIME_STOP_ALL, cast_status},
-    {TYPE_VARID_GHOST_APPEAR, summon_ghost},
-    {TYPE_SKELETON_APPEAR, summon_skeletons},
-    {TYPE_SKILL_TIME_SLOW, cast_status},
-    {TYPE_SKILL_DRAGON_FIRE_VARID, cast_plain},
-    {TYPE_SKILL_DRAGONS_CLAW, cast_dragons_claw},
-    {TYPE_SKILL_DRAGONS_CLAW_ALL, cast_on_all},
-    {TYPE_SKILL_SWORD_JUDGE_ALL, cast_on_all},
-    {TYPE_BERSERKER_MODE, rage},
-    {TYPE_MARTIN_MINI_APPEAR, summon_mini_martins},
-    {TYPE_MARTIN_APPEAR, summon_martin},
-    {TYPE_SKILL_SONATA, cast_sonata},
-    {TYPE_SKILL_BLEEDING, cast_bleeding},
-    {TYPE_SKILL_HEAL_WOOD, heal_team},
-    {TYPE_HEAL_SELF_COOLTIME, heal_self},
-    {TYPE_HEAL_SELF_COOLTIME2, heal_self},
-    {TYPE_JUDICE_APPEAR, summon_judice},
-    {TYPE_ELLY_BERSERKER_MODE, rage_in_speed},
-    {TYPE_SKILL_BUBBLE_PRISON, cast_bubble_prison},
-    {TYPE_SKILL_ATTACK_SPEED_UP_ALL, cast_haste},
+    {ability_enum::TYPE_BOMB_APPEAR, plant_bombs},
+    {ability_enum::TYPE_SKELETON_BERSERKER_MODE, enrage_skeletons},
+    {ability_enum::TYPE_SKILL_PINK_FLARE, cast_damage},
+    {ability_enum::TYPE_SKILL_FIREBALL, cast_damage},
+    {ability_enum::TYPE_SKILL_TIME_STOP_ALL, cast_status},
+    {ability_enum::TYPE_VARID_GHOST_APPEAR, summon_ghost},
+    {ability_enum::TYPE_SKELETON_APPEAR, summon_skeletons},
+    {ability_enum::TYPE_SKILL_TIME_SLOW, cast_status},
+    {ability_enum::TYPE_SKILL_DRAGON_FIRE_VARID, cast_plain},
+    {ability_enum::TYPE_SKILL_DRAGONS_CLAW, cast_dragons_claw},
+    {ability_enum::TYPE_SKILL_DRAGONS_CLAW_ALL, cast_on_all},
+    {ability_enum::TYPE_SKILL_SWORD_JUDGE_ALL, cast_on_all},
+    {ability_enum::TYPE_BERSERKER_MODE, rage},
+    {ability_enum::TYPE_MARTIN_MINI_APPEAR, summon_mini_martins},
+    {ability_enum::TYPE_MARTIN_APPEAR, summon_martin},
+    {ability_enum::TYPE_SKILL_SONATA, cast_sonata},
+    {ability_enum::TYPE_SKILL_BLEEDING, cast_bleeding},
+    {ability_enum::TYPE_SKILL_HEAL_WOOD, heal_team},
+    {ability_enum::TYPE_HEAL_SELF_COOLTIME, heal_self},
+    {ability_enum::TYPE_HEAL_SELF_COOLTIME2, heal_self},
+    {ability_enum::TYPE_JUDICE_APPEAR, summon_judice},
+    {ability_enum::TYPE_ELLY_BERSERKER_MODE, rage_in_speed},
+    {ability_enum::TYPE_SKILL_BUBBLE_PRISON, cast_bubble_prison},
+    {ability_enum::TYPE_SKILL_ATTACK_SPEED_UP_ALL, cast_haste},
 };
 
 /// The ability fires without a draw. Bleeding leaves its chance to each target.
 bool is_certain(const unit_ability_data& in_abilities, int in_index) {
-    return in_index == TYPE_SKILL_BLEEDING ||
-           (in_index == TYPE_SKILL_DRAGONS_CLAW && in_abilities.get_bool_value(TYPE_DRAGON_RING)) ||
-           (in_index == TYPE_MARTIN_MINI_APPEAR && in_abilities.get_ability_stat_data(TYPE_MARTIN_MINI_ADD));
+    return in_index == ability_enum::TYPE_SKILL_BLEEDING ||
+           (in_index == ability_enum::TYPE_SKILL_DRAGONS_CLAW &&
+            in_abilities.get_bool_value(ability_enum::TYPE_DRAGON_RING)) ||
+           (in_index == ability_enum::TYPE_MARTIN_MINI_APPEAR &&
+            in_abilities.get_ability_stat_data(ability_enum::TYPE_MARTIN_MINI_ADD));
 }
 
 } // namespace
@@ -291,36 +292,64 @@ bool use_timed_ability(unit& in_unit, int in_ability_index) {
 }
 
 bool use_ability_skill_dragons_claw_all(unit& in_unit) {
-    return use_timed_ability(in_unit, TYPE_SKILL_DRAGONS_CLAW_ALL);
+    return use_timed_ability(in_unit, ability_enum::TYPE_SKILL_DRAGONS_CLAW_ALL);
 }
-bool use_ability_skill_sword_judge_all(unit& in_unit) { return use_timed_ability(in_unit, TYPE_SKILL_SWORD_JUDGE_ALL); }
-bool use_ability_berserker_mode(unit& in_unit) { return use_timed_ability(in_unit, TYPE_BERSERKER_MODE); }
-bool use_ability_martin_mini_appear(unit& in_unit) { return use_timed_ability(in_unit, TYPE_MARTIN_MINI_APPEAR); }
-bool use_ability_skill_sonata(unit& in_unit) { return use_timed_ability(in_unit, TYPE_SKILL_SONATA); }
-bool use_ability_skill_bleeding_all(unit& in_unit) { return use_timed_ability(in_unit, TYPE_SKILL_BLEEDING); }
-bool use_ability_skill_heal_wood(unit& in_unit) { return use_timed_ability(in_unit, TYPE_SKILL_HEAL_WOOD); }
-bool use_ability_skill_dragons_claw(unit& in_unit) { return use_timed_ability(in_unit, TYPE_SKILL_DRAGONS_CLAW); }
-bool use_ability_martin_appear(unit& in_unit) { return use_timed_ability(in_unit, TYPE_MARTIN_APPEAR); }
-bool use_ability_heal_self_cooltime(unit& in_unit) { return use_timed_ability(in_unit, TYPE_HEAL_SELF_COOLTIME); }
+bool use_ability_skill_sword_judge_all(unit& in_unit) {
+    return use_timed_ability(in_unit, ability_enum::TYPE_SKILL_SWORD_JUDGE_ALL);
+}
+bool use_ability_berserker_mode(unit& in_unit) { return use_timed_ability(in_unit, ability_enum::TYPE_BERSERKER_MODE); }
+bool use_ability_martin_mini_appear(unit& in_unit) {
+    return use_timed_ability(in_unit, ability_enum::TYPE_MARTIN_MINI_APPEAR);
+}
+bool use_ability_skill_sonata(unit& in_unit) { return use_timed_ability(in_unit, ability_enum::TYPE_SKILL_SONATA); }
+bool use_ability_skill_bleeding_all(unit& in_unit) {
+    return use_timed_ability(in_unit, ability_enum::TYPE_SKILL_BLEEDING);
+}
+bool use_ability_skill_heal_wood(unit& in_unit) {
+    return use_timed_ability(in_unit, ability_enum::TYPE_SKILL_HEAL_WOOD);
+}
+bool use_ability_skill_dragons_claw(unit& in_unit) {
+    return use_timed_ability(in_unit, ability_enum::TYPE_SKILL_DRAGONS_CLAW);
+}
+bool use_ability_martin_appear(unit& in_unit) { return use_timed_ability(in_unit, ability_enum::TYPE_MARTIN_APPEAR); }
+bool use_ability_heal_self_cooltime(unit& in_unit) {
+    return use_timed_ability(in_unit, ability_enum::TYPE_HEAL_SELF_COOLTIME);
+}
 bool use_ability_skill_dragon_fire_varid(unit& in_unit) {
-    return use_timed_ability(in_unit, TYPE_SKILL_DRAGON_FIRE_VARID);
+    return use_timed_ability(in_unit, ability_enum::TYPE_SKILL_DRAGON_FIRE_VARID);
 }
-bool use_ability_skill_time_slow(unit& in_unit) { return use_timed_ability(in_unit, TYPE_SKILL_TIME_SLOW); }
-bool use_ability_skeleton_appear(unit& in_unit) { return use_timed_ability(in_unit, TYPE_SKELETON_APPEAR); }
-bool use_ability_varid_ghost_appear(unit& in_unit) { return use_timed_ability(in_unit, TYPE_VARID_GHOST_APPEAR); }
-bool use_ability_skill_time_stop_all(unit& in_unit) { return use_timed_ability(in_unit, TYPE_SKILL_TIME_STOP_ALL); }
-bool use_ability_skill_fireball(unit& in_unit) { return use_timed_ability(in_unit, TYPE_SKILL_FIREBALL); }
-bool use_ability_skill_pink_plare(unit& in_unit) { return use_timed_ability(in_unit, TYPE_SKILL_PINK_FLARE); }
+bool use_ability_skill_time_slow(unit& in_unit) {
+    return use_timed_ability(in_unit, ability_enum::TYPE_SKILL_TIME_SLOW);
+}
+bool use_ability_skeleton_appear(unit& in_unit) {
+    return use_timed_ability(in_unit, ability_enum::TYPE_SKELETON_APPEAR);
+}
+bool use_ability_varid_ghost_appear(unit& in_unit) {
+    return use_timed_ability(in_unit, ability_enum::TYPE_VARID_GHOST_APPEAR);
+}
+bool use_ability_skill_time_stop_all(unit& in_unit) {
+    return use_timed_ability(in_unit, ability_enum::TYPE_SKILL_TIME_STOP_ALL);
+}
+bool use_ability_skill_fireball(unit& in_unit) { return use_timed_ability(in_unit, ability_enum::TYPE_SKILL_FIREBALL); }
+bool use_ability_skill_pink_plare(unit& in_unit) {
+    return use_timed_ability(in_unit, ability_enum::TYPE_SKILL_PINK_FLARE);
+}
 bool use_ability_skeleton_berserker_mode(unit& in_unit) {
-    return use_timed_ability(in_unit, TYPE_SKELETON_BERSERKER_MODE);
+    return use_timed_ability(in_unit, ability_enum::TYPE_SKELETON_BERSERKER_MODE);
 }
-bool use_ability_bomb_appear(unit& in_unit) { return use_timed_ability(in_unit, TYPE_BOMB_APPEAR); }
-bool use_ability_heal_self_cooltime2(unit& in_unit) { return use_timed_ability(in_unit, TYPE_HEAL_SELF_COOLTIME2); }
-bool use_ability_judice_appear(unit& in_unit) { return use_timed_ability(in_unit, TYPE_JUDICE_APPEAR); }
-bool use_ability_elly_berserker_mode(unit& in_unit) { return use_timed_ability(in_unit, TYPE_ELLY_BERSERKER_MODE); }
-bool use_ability_skill_bubble_prison(unit& in_unit) { return use_timed_ability(in_unit, TYPE_SKILL_BUBBLE_PRISON); }
+bool use_ability_bomb_appear(unit& in_unit) { return use_timed_ability(in_unit, ability_enum::TYPE_BOMB_APPEAR); }
+bool use_ability_heal_self_cooltime2(unit& in_unit) {
+    return use_timed_ability(in_unit, ability_enum::TYPE_HEAL_SELF_COOLTIME2);
+}
+bool use_ability_judice_appear(unit& in_unit) { return use_timed_ability(in_unit, ability_enum::TYPE_JUDICE_APPEAR); }
+bool use_ability_elly_berserker_mode(unit& in_unit) {
+    return use_timed_ability(in_unit, ability_enum::TYPE_ELLY_BERSERKER_MODE);
+}
+bool use_ability_skill_bubble_prison(unit& in_unit) {
+    return use_timed_ability(in_unit, ability_enum::TYPE_SKILL_BUBBLE_PRISON);
+}
 bool use_ability_skill_attack_speed_up_all(unit& in_unit) {
-    return use_timed_ability(in_unit, TYPE_SKILL_ATTACK_SPEED_UP_ALL);
+    return use_timed_ability(in_unit, ability_enum::TYPE_SKILL_ATTACK_SPEED_UP_ALL);
 }
 
 } // namespace packbound::obj::ability_triggers

@@ -25,7 +25,7 @@ using obj::pet_info_manager;
 
 namespace {
 
-using namespace logic::ability::ability_enum;
+using ability_enum = logic::ability::ability_enum;
 using logic::equipment::equipment_enum::TYPE_ACCESSORY;
 using logic::equipment::equipment_enum::TYPE_ACCESSORY2;
 using logic::equipment::equipment_enum::TYPE_ARMOR;
@@ -39,31 +39,34 @@ protected:
 };
 
 TEST_F(abilities, the_first_record_keeps_its_values_while_probabilities_add) {
-    wear({.type = TYPE_ARMOR, .option = {TYPE_SHIELD, 0.5, 0.7, 9, 9}});
-    wear({.type = TYPE_WEAPON, .option = {TYPE_SHIELD, 0.3, 0.6, 20, 4}});
-    EXPECT_EQ(*of_hero().get_ability_stat_data(TYPE_SHIELD), (ability{TYPE_SHIELD, 0.3, 1, 20, 4}));
-    EXPECT_EQ(of_hero().get_stat_value(TYPE_SHIELD), 0) << "a record is no number";
-    EXPECT_FALSE(of_hero().get_ability_stat_data(TYPE_SHIELD)->is_enable_use(0.31, true));
-    EXPECT_TRUE(of_hero().get_ability_stat_data(TYPE_SHIELD)->is_enable_use(0.3, true));
+    wear({.type = TYPE_ARMOR, .option = {ability_enum::TYPE_SHIELD, 0.5, 0.7, 9, 9}});
+    wear({.type = TYPE_WEAPON, .option = {ability_enum::TYPE_SHIELD, 0.3, 0.6, 20, 4}});
+    EXPECT_EQ(*of_hero().get_ability_stat_data(ability_enum::TYPE_SHIELD),
+              (ability{ability_enum::TYPE_SHIELD, 0.3, 1, 20, 4}));
+    EXPECT_EQ(of_hero().get_stat_value(ability_enum::TYPE_SHIELD), 0) << "a record is no number";
+    EXPECT_FALSE(of_hero().get_ability_stat_data(ability_enum::TYPE_SHIELD)->is_enable_use(0.31, true));
+    EXPECT_TRUE(of_hero().get_ability_stat_data(ability_enum::TYPE_SHIELD)->is_enable_use(0.3, true));
 }
 
 TEST_F(abilities, shares_stop_at_one_and_counts_do_not) {
     obj::unit_ability_data table;
-    for (const double ratio : {0.7, -5.0, 0.2}) table.refresh_ability_internal({TYPE_ATTACK_DAMAGE_ADD, ratio});
-    EXPECT_DOUBLE_EQ(table.get_stat_value(TYPE_ATTACK_DAMAGE_ADD), 0.9);
+    for (const double ratio : {0.7, -5.0, 0.2})
+        table.refresh_ability_internal({ability_enum::TYPE_ATTACK_DAMAGE_ADD, ratio});
+    EXPECT_DOUBLE_EQ(table.get_stat_value(ability_enum::TYPE_ATTACK_DAMAGE_ADD), 0.9);
     table.attack_damage_add_ratio_add(0.6);
-    EXPECT_EQ(table.get_stat_value(TYPE_ATTACK_DAMAGE_ADD), 1);
-    for (const double seconds : {3, 2}) table.refresh_ability_internal({TYPE_SKILL_COOLTIME_REDUCE_SEC_ALL, seconds});
-    EXPECT_EQ(table.whole(TYPE_SKILL_COOLTIME_REDUCE_SEC_ALL), 5);
+    EXPECT_EQ(table.get_stat_value(ability_enum::TYPE_ATTACK_DAMAGE_ADD), 1);
+    for (const double seconds : {3, 2})
+        table.refresh_ability_internal({ability_enum::TYPE_SKILL_COOLTIME_REDUCE_SEC_ALL, seconds});
+    EXPECT_EQ(table.whole(ability_enum::TYPE_SKILL_COOLTIME_REDUCE_SEC_ALL), 5);
     EXPECT_FALSE(table.refresh_ability_internal({150, 1, 1}));
-    EXPECT_FALSE(table.refresh_ability_using_ability_data(ability{TYPE_SKILL_DRAGONS_CLAW_ALL, 1, 1}));
+    EXPECT_FALSE(table.refresh_ability_using_ability_data(ability{ability_enum::TYPE_SKILL_DRAGONS_CLAW_ALL, 1, 1}));
 }
 
 TEST_F(abilities, revival_holds_once_and_only_in_the_boss_dungeon) {
     obj::unit_ability_data table;
-    EXPECT_FALSE(table.refresh_ability_internal({TYPE_REVIVAL, 1, 1}));
+    EXPECT_FALSE(table.refresh_ability_internal({ability_enum::TYPE_REVIVAL, 1, 1}));
     game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_BOSS_DUNGEON);
-    table.refresh_ability_internal({TYPE_REVIVAL, 1, 1});
+    table.refresh_ability_internal({ability_enum::TYPE_REVIVAL, 1, 1});
     EXPECT_TRUE(table.use_revival());
     EXPECT_FALSE(table.use_revival());
 }
@@ -85,26 +88,28 @@ TEST_F(abilities, a_sets_berserker_is_strengthened_by_every_other_bonus) {
         "s2_i":19,"s2_r":0.1,"s2_p":0.25,"s2_t":30,"s2_d":5,
         "s3_i":23,"s3_r":0.8,"s3_p":1,"s4_i":26,"s4_r":0.5,"s4_p":1}])"));
     wear_set(0, 2);
-    EXPECT_EQ(*of_hero().get_ability_stat_data(TYPE_BERSERKER_MODE), (ability{TYPE_BERSERKER_MODE, 0.1, 0.25, 30, 5}));
+    EXPECT_EQ(*of_hero().get_ability_stat_data(ability_enum::TYPE_BERSERKER_MODE),
+              (ability{ability_enum::TYPE_BERSERKER_MODE, 0.1, 0.25, 30, 5}));
     wear_set(0, 4);
-    EXPECT_EQ(*of_hero().get_ability_stat_data(TYPE_BERSERKER_MODE), (ability{TYPE_BERSERKER_MODE, 0.1, 0.75, 10, 5}));
+    EXPECT_EQ(*of_hero().get_ability_stat_data(ability_enum::TYPE_BERSERKER_MODE),
+              (ability{ability_enum::TYPE_BERSERKER_MODE, 0.1, 0.75, 10, 5}));
 }
 
 TEST_F(abilities, only_the_teams_best_accessory_counts_towards_a_total) {
     const auto gold = [](int in_type, double in_ratio) {
-        return piece{.type = in_type, .option = {TYPE_GOLD_ADD, in_ratio, 1}};
+        return piece{.type = in_type, .option = {ability_enum::TYPE_GOLD_ADD, in_ratio, 1}};
     };
     wear(gold(TYPE_ACCESSORY, 0.1));
     auto& pet = take_pet(1, 5000);
     wear(pet, TYPE_ACCESSORY, gold(TYPE_ACCESSORY, 0.125));
     wear(pet, TYPE_ACCESSORY2, gold(TYPE_ACCESSORY, 0.25));
     wear(gold(TYPE_WEAPON, 0.5));
-    EXPECT_EQ(rules.get_total_ratio(TYPE_GOLD_ADD), 0.75);
-    EXPECT_EQ(rules.get_pet_ratio(1, TYPE_GOLD_ADD), 0.375);
-    EXPECT_EQ(rules.get_hero_ratio(0, TYPE_GOLD_ADD), 0.6);
+    EXPECT_EQ(rules.get_total_ratio(ability_enum::TYPE_GOLD_ADD), 0.75);
+    EXPECT_EQ(rules.get_pet_ratio(1, ability_enum::TYPE_GOLD_ADD), 0.375);
+    EXPECT_EQ(rules.get_hero_ratio(0, ability_enum::TYPE_GOLD_ADD), 0.6);
 
     pet_info_manager::getInstance().set_use_pet(0, -1);
-    EXPECT_EQ(rules.get_total_ratio(TYPE_GOLD_ADD), 0.6);
+    EXPECT_EQ(rules.get_total_ratio(ability_enum::TYPE_GOLD_ADD), 0.6);
 }
 
 TEST_F(abilities, descriptions_are_filled_with_values_and_ranges) {
@@ -112,17 +117,18 @@ TEST_F(abilities, descriptions_are_filled_with_values_and_ranges) {
     auto& table = logic::ability::data::local_data::getInstance();
     const auto* sample = table.find([](const auto& in_row) {
         const std::string text = in_row.desc();
-        return std::count(text.begin(), text.end(), '{') == 4 && is_percent_ratio(in_row.index());
+        return std::count(text.begin(), text.end(), '{') == 4 && ability_enum::is_percent_ratio(in_row.index());
     });
     ASSERT_TRUE(sample);
     EXPECT_EQ(rules.str_ability_using_data({sample->index(), 0.125, 1, 30, 2.5}),
               fill_text(sample->desc(), "13", "100", "30", "2.5"));
     EXPECT_EQ(rules.str_ability_minmax_using_data({sample->index(), 0.05, 0.1, 0.301, 0.302, 30, 30, 1, 2}),
               fill_text(sample->desc(), "5~10", "30~30", "30", "1~2"));
-    EXPECT_EQ(rules.str_ability_using_data({TYPE_UNDERTAKER_PASSIVE, 200, 1}),
-              fill_text(table.get_data_using_index(TYPE_UNDERTAKER_PASSIVE)->desc(), "200", "100"));
-    EXPECT_EQ(rules.str_ability_using_data({TYPE_GOLD_ADD, 0.1, 1}, TYPE_ACCESSORY),
-              rules.str_ability_using_data({TYPE_GOLD_ADD, 0.1, 1}, TYPE_WEAPON) + lang_text(lang_enum::TXT_LIMIT));
+    EXPECT_EQ(rules.str_ability_using_data({ability_enum::TYPE_UNDERTAKER_PASSIVE, 200, 1}),
+              fill_text(table.get_data_using_index(ability_enum::TYPE_UNDERTAKER_PASSIVE)->desc(), "200", "100"));
+    EXPECT_EQ(rules.str_ability_using_data({ability_enum::TYPE_GOLD_ADD, 0.1, 1}, TYPE_ACCESSORY),
+              rules.str_ability_using_data({ability_enum::TYPE_GOLD_ADD, 0.1, 1}, TYPE_WEAPON) +
+                  lang_text(lang_enum::TXT_LIMIT));
     EXPECT_EQ(rules.str_ability_using_data({150, 1, 1}), "");
 }
 

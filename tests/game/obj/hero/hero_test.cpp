@@ -10,8 +10,6 @@
 namespace packbound::obj {
 namespace {
 
-using namespace ability_enum;
-
 class hero_in_battle : public fight_test {
 protected:
     hero_in_battle() {
@@ -45,7 +43,7 @@ TEST_F(hero_in_battle, ACastSpendsManaThatComesBackByTheSecond) {
 
 TEST_F(hero_in_battle, ACounterAttackCutsTheWindUpShortWithoutLosingMana) {
     monster* dummy = add_dummy(100);
-    give(leader, {TYPE_COUNTER_ATTACK, 1, 1});
+    give(leader, {ability_enum::TYPE_COUNTER_ATTACK, 1, 1});
     begin_cast();
     leader->hurt(dummy, 5, unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
     EXPECT_TRUE(leader->is_attack_ani_ing());
@@ -118,7 +116,7 @@ TEST_F(hero_in_battle, APoisonTickThatKillsEndsTheFrameThere) {
 TEST_F(hero_in_battle, TheCountdownIsShortenedButAlwaysRuns) {
     for (const auto& [share_off, seconds] :
          {std::pair{0.0, 20.0}, {0.25, 15.0}, {0.975, 0.5}, {-0.5, 20.0}, {1.0, 1.0}}) {
-        give(leader, {TYPE_REVIVAL_TIME_REDUCE, share_off});
+        give(leader, {ability_enum::TYPE_REVIVAL_TIME_REDUCE, share_off});
         leader->use_mp(50);
         kill();
         EXPECT_FALSE(leader->visible());
@@ -138,7 +136,8 @@ TEST_F(hero_in_battle, InTheDuelItStaysDown) {
 }
 
 TEST_F(hero_in_battle, TheUndertakersCubeLetsItTakeItsKillerAlong) {
-    wear_cube(take_pet(pet_enum::INDEX_UNDERTAKER), {0, 1}, {TYPE_HERO_KILL_MONSTER_WHEN_HERO_DEAD, 0.2, 1});
+    wear_cube(take_pet(pet_enum::INDEX_UNDERTAKER), {0, 1},
+              {ability_enum::TYPE_HERO_KILL_MONSTER_WHEN_HERO_DEAD, 0.2, 1});
     start_fight();
     monster* boss = add_monster(monster_enum::INDEX_BRANNOX);
     boss->stat().hp = 10'000;

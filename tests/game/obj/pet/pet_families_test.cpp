@@ -11,7 +11,6 @@
 namespace packbound::obj {
 namespace {
 
-using namespace ability_enum;
 using namespace pet_enum;
 
 class pet_families : public fight_test {
@@ -48,7 +47,7 @@ TEST_F(pet_families, AnAbilityTurnsASkillOnTheWholeSide) {
     add_dummy(200);
     add_dummy(500);
     EXPECT_FALSE(roll_skill_variant(*caster));
-    give(caster, {TYPE_SKILL_TIME_TRAP_ALL, 1, 1});
+    give(caster, {ability_enum::TYPE_SKILL_TIME_TRAP_ALL, 1, 1});
     std::size_t target_count = 0;
     skill_obj_manager::getInstance().add_event_listener(
         skill_obj_manager::EVENT_MAKE_SKILL, owner(),
@@ -67,14 +66,14 @@ TEST_F(pet_families, ARolledWideningWaitsForItsChanceWhileTheEllysIsSure) {
     add_dummy(200);
     pet* lance = pets->get_pet(INDEX_LANCE);
     pet* elly = pets->get_pet(INDEX_ELLY);
-    give(lance, {TYPE_SKILL_SHOCK_ALL, 0.2, 0});
-    give(elly, {TYPE_ELLY_SKILL_ALL_AND_DAMAGE_ADD, 0.2, 0});
+    give(lance, {ability_enum::TYPE_SKILL_SHOCK_ALL, 0.2, 0});
+    give(elly, {ability_enum::TYPE_ELLY_SKILL_ALL_AND_DAMAGE_ADD, 0.2, 0});
     EXPECT_FALSE(roll_skill_variant(*lance));
     EXPECT_TRUE(roll_skill_variant(*elly));
 }
 
 TEST_F(pet_families, AWideningWithoutItsSkillCastsNothingAndManualControlRollsNothing) {
-    pet* lance = field_pet(INDEX_LANCE, {TYPE_SKILL_SHOCK_ALL, 1, 1});
+    pet* lance = field_pet(INDEX_LANCE, {ability_enum::TYPE_SKILL_SHOCK_ALL, 1, 1});
     add_dummy(200);
     int casts = 0;
     skill_obj_manager::getInstance().add_event_listener(skill_obj_manager::EVENT_MAKE_SKILL, owner(),
@@ -93,7 +92,7 @@ TEST_F(pet_families, AWideningWithoutItsSkillCastsNothingAndManualControlRollsNo
 }
 
 TEST_F(pet_families, ThePinkFlareReplacesAlicesOwnSkillButNeedsHerToHaveOne) {
-    pet* alice = field_pet(INDEX_ALICE, {TYPE_SKILL_PINK_FLARE_ALL, 1, 1});
+    pet* alice = field_pet(INDEX_ALICE, {ability_enum::TYPE_SKILL_PINK_FLARE_ALL, 1, 1});
     add_dummy(200);
     std::vector<int> cast_skills;
     skill_obj_manager::getInstance().add_event_listener(
@@ -115,25 +114,29 @@ TEST_F(pet_families, ThePinkFlareReplacesAlicesOwnSkillButNeedsHerToHaveOne) {
 TEST_F(pet_families, EachGiftedPetTakesItsOwnSkillBonus) {
     const struct {
         int pet_index, ability_index;
-    } gifts[] = {{INDEX_SCARLET, TYPE_SKILL_FIREBALL_DAMAGE_ADD},   {INDEX_GUNBEAR, TYPE_SKILL_GUNBEAR_DAMAGE_ADD},
-                 {INDEX_MAY, TYPE_SKILL_BLIZZARD_SKILL_DAMAGE_ADD}, {INDEX_MORGAN, TYPE_SKILL_JUDGE_SWORD_DAMAGE_ADD},
-                 {INDEX_LANCE, TYPE_SKILL_SHOCK_DAMAGE_ADD},        {INDEX_ALICE, TYPE_SKILL_FIREBALL_DAMAGE_ADD}};
+    } gifts[] = {{INDEX_SCARLET, ability_enum::TYPE_SKILL_FIREBALL_DAMAGE_ADD},
+                 {INDEX_GUNBEAR, ability_enum::TYPE_SKILL_GUNBEAR_DAMAGE_ADD},
+                 {INDEX_MAY, ability_enum::TYPE_SKILL_BLIZZARD_SKILL_DAMAGE_ADD},
+                 {INDEX_MORGAN, ability_enum::TYPE_SKILL_JUDGE_SWORD_DAMAGE_ADD},
+                 {INDEX_LANCE, ability_enum::TYPE_SKILL_SHOCK_DAMAGE_ADD},
+                 {INDEX_ALICE, ability_enum::TYPE_SKILL_FIREBALL_DAMAGE_ADD}};
     for (const auto& gift : gifts) {
         pet* gifted = field_pet(gift.pet_index, {gift.ability_index, 0.2, 1});
         const double expected = gift.pet_index == INDEX_ALICE ? 0 : 0.2;
-        EXPECT_DOUBLE_EQ(gifted->ability_data().get_stat_value(TYPE_ATTACK_SKILL_DAMAGE_ADD), expected)
+        EXPECT_DOUBLE_EQ(gifted->ability_data().get_stat_value(ability_enum::TYPE_ATTACK_SKILL_DAMAGE_ADD), expected)
             << gift.pet_index << " with " << gift.ability_index;
         pet_info_manager::getInstance().set_use_pet(0, -1);
     }
-    pet* miu = field_pet(INDEX_MIU, {TYPE_SKILL_MIU_CUBE_HP, 0.7, 1});
+    pet* miu = field_pet(INDEX_MIU, {ability_enum::TYPE_SKILL_MIU_CUBE_HP, 0.7, 1});
     EXPECT_DOUBLE_EQ(miu->skill_ratio(), 0.7);
 }
 
 TEST_F(pet_families, MayChangesHerSkillAndShrugsOffFire) {
-    pet* may = field_pet(INDEX_MAY, {TYPE_BLIZZARD_SKILL_STUN, 0.25, 1});
+    pet* may = field_pet(INDEX_MAY, {ability_enum::TYPE_BLIZZARD_SKILL_STUN, 0.25, 1});
     may->reset();
     EXPECT_EQ(may->skill_index(), skill_enum::INDEX_BLIZZARD_STUN);
-    EXPECT_DOUBLE_EQ(may->ability_data().get_stat_value(TYPE_ATTACK_SKILL_DAMAGE_ADD), 0.25) << "resets must not stack";
+    EXPECT_DOUBLE_EQ(may->ability_data().get_stat_value(ability_enum::TYPE_ATTACK_SKILL_DAMAGE_ADD), 0.25)
+        << "resets must not stack";
     const auto blow = [&](int in_skill_index) {
         return may->hurt(nullptr, 5, unit_enum::DAMAGE_TYPE_SKILL, 0, in_skill_index, -1, false);
     };
@@ -180,7 +183,7 @@ TEST_F(pet_families, TheDarkArronHoldsItsFireWithNobodyInSight) {
 }
 
 TEST_F(pet_families, TheGuardTakesTwoSkillsAndThrowsOneBack) {
-    pet* guard = field_pet(INDEX_MUMU, {TYPE_SKILL_REFLECT_100_PERCENT, 1, 1});
+    pet* guard = field_pet(INDEX_MUMU, {ability_enum::TYPE_SKILL_REFLECT_100_PERCENT, 1, 1});
     monster* caster = add_dummy();
     for (const unit_vec& expected : {unit_vec{guard, guard}, {guard, guard}, {leader, guard}})
         EXPECT_EQ(util_skill::find_target2(caster, -1, skill_enum::ACTION_TYPE_ATTACK, skill_enum::TARGET_TYPE_ALL,
@@ -199,21 +202,21 @@ TEST_F(pet_families, TowersFillTheirPlacesUpToTheLimit) {
     EXPECT_EQ(my_objs->count(), 4);
 
     my_objs->clear_items();
-    give(akadi, {TYPE_AKADI_SKILL_TOWER_ADD, 0.1, 1});
+    give(akadi, {ability_enum::TYPE_AKADI_SKILL_TOWER_ADD, 0.1, 1});
     for (int casts = 0; casts < 3; ++casts) cast(akadi);
     EXPECT_EQ(places_of(game_obj_enum::INDEX_AKADI_OBJ_RIGHT), (std::vector<double>{100, 200, 300}));
     EXPECT_EQ(places_of(game_obj_enum::INDEX_AKADI_OBJ_LEFT), (std::vector<double>{-100, -200, -300}));
 }
 
 TEST_F(pet_families, SkeletonsComeOnceAndArchersReplaceTheLast) {
-    pet* master = field_pet(INDEX_SKELETON_MASTER, {TYPE_SKELETON_APPEAR, 1, 1});
+    pet* master = field_pet(INDEX_SKELETON_MASTER, {ability_enum::TYPE_SKELETON_APPEAR, 1, 1});
     EXPECT_EQ(my_objs->count(), 2);
     my_objs->clear_items();
     master->start_move();
     EXPECT_EQ(my_objs->count(), 0);
 
     add_dummy();
-    give(master, {TYPE_SKELETON_ARCHER_COUNT_ADD, 1, 1});
+    give(master, {ability_enum::TYPE_SKELETON_ARCHER_COUNT_ADD, 1, 1});
     for (int casts = 0; casts < 2; ++casts) cast(master);
     EXPECT_EQ(places_of(game_obj_enum::INDEX_SKELETON_ARCHER), (std::vector<double>{-100, 100, -200}));
 }
@@ -224,8 +227,8 @@ TEST_F(pet_families, ArinasGhostsHitOnlyWithTheirAbility) {
     EXPECT_EQ(places_of(game_obj_enum::INDEX_GHOST), (std::vector<double>{-100, 100}));
     for (const unit* ghost : my_objs->data()) EXPECT_EQ(ghost->stat().attack(), 0);
 
-    give(arina, {TYPE_GHOST_ATK_ADD, 1, 1});
-    give(arina, {TYPE_SKILL_SILHOUETTE, 1, 1});
+    give(arina, {ability_enum::TYPE_GHOST_ATK_ADD, 1, 1});
+    give(arina, {ability_enum::TYPE_SKILL_SILHOUETTE, 1, 1});
     bool did_see_fourth = false;
     for (int casts = 0; casts < 20; ++casts) {
         cast(arina);
@@ -254,7 +257,7 @@ TEST_F(pet_families, LenaHasOneSlimeOutAtATime) {
     my_objs->get_item(0)->dead();
     step();
     EXPECT_FALSE(lena->is_attack_cooltime_ok()) << "the next throw waits a whole interval";
-    give(lena, {TYPE_SLIME_RED_COUNT_ADD, 2, 1});
+    give(lena, {ability_enum::TYPE_SLIME_RED_COUNT_ADD, 2, 1});
     cast(lena);
     EXPECT_EQ(my_objs->get_item_count(game_obj_enum::INDEX_SLIME_RED), 5);
 }
@@ -277,7 +280,7 @@ TEST_F(pet_families, ReviversWaitForAFall) {
 }
 
 TEST_F(pet_families, TheEndOfMorgansRageDoesNotCostHimHisCast) {
-    pet* morgan = field_pet(INDEX_MORGAN, {TYPE_BERSERKER_MODE_PROB_ADD, 1, 1});
+    pet* morgan = field_pet(INDEX_MORGAN, {ability_enum::TYPE_BERSERKER_MODE_PROB_ADD, 1, 1});
     const monster* dummy = add_dummy();
     morgan->berserker_mode_start(ANI_SECONDS / 2, 0, 0, 0);
     morgan->remove_cooltime(cooltime_enum::TYPE_SKILL);
@@ -288,7 +291,7 @@ TEST_F(pet_families, TheEndOfMorgansRageDoesNotCostHimHisCast) {
 }
 
 TEST_F(pet_families, MorganRagesOnceAndOnlyWhenBadlyHurt) {
-    pet* morgan = field_pet(INDEX_MORGAN, {TYPE_BERSERKER_MODE_PROB_ADD, 1, 1});
+    pet* morgan = field_pet(INDEX_MORGAN, {ability_enum::TYPE_BERSERKER_MODE_PROB_ADD, 1, 1});
     morgan->stat().hp = morgan->stat().max_hp = 1000;
     const auto rages_after = [&](int in_damage) {
         morgan->hurt(nullptr, in_damage, unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);

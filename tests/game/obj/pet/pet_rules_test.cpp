@@ -18,7 +18,7 @@
 
 namespace packbound {
 
-namespace ability_enum = logic::ability::ability_enum;
+using ability_enum = logic::ability::ability_enum;
 namespace equipment_enum = logic::equipment::equipment_enum;
 namespace pet_enum = obj::pet_enum;
 namespace stat_enum = obj::stat_enum;

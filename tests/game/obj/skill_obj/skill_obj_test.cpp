@@ -79,19 +79,18 @@ TEST_F(casts, TheDuelHalvesTheRatioButNotAFixedDamage) {
 }
 
 TEST_F(casts, ARageForAllTakesTheCasterAndTheFavouredHeroForCertain) {
-    using namespace ability_enum;
     monster* caster = add_dummy(200);
     monster* other = add_dummy(600);
     const skill_obj_data cast{skill_enum::INDEX_BERSERKER_ALL,
                               skill_effect_data{skill_enum::INDEX_BERSERKER_ALL, 5, 0.3, 0, buff_enum::TYPE_BERSERKER},
                               caster,
                               {leader, caster, other}};
-    give(caster, {TYPE_HERO_BERSERKER_100_PERCENT_WHEN_LENE_SKILL, 1});
+    give(caster, {ability_enum::TYPE_HERO_BERSERKER_100_PERCENT_WHEN_LENE_SKILL, 1});
     skill_obj_manager::getInstance().do_effect(cast, true);
     EXPECT_TRUE(leader->is_berserker_mode() && caster->is_berserker_mode());
     EXPECT_FALSE(other->is_berserker_mode());
 
-    give(caster, {TYPE_BERSERKER_PROB_ADD_WHEN_LENE_SKILL, 1});
+    give(caster, {ability_enum::TYPE_BERSERKER_PROB_ADD_WHEN_LENE_SKILL, 1});
     skill_obj_manager::getInstance().do_effect(cast, true);
     EXPECT_TRUE(other->is_berserker_mode());
     EXPECT_EQ(cast.skill_effect_data()->probability(), 1) << "the given values keep the last target's chance";

@@ -6,11 +6,10 @@
 namespace packbound::obj {
 namespace {
 
-using namespace ability_enum;
 using abilities_in_battle = fight_test;
 
 TEST_F(abilities_in_battle, TheEmergencyHealFiresOnceAtItsThreshold) {
-    give(leader, {TYPE_HEAL_SELF, 0.5, 1});
+    give(leader, {ability_enum::TYPE_HEAL_SELF, 0.5, 1});
     const int full = leader->hp();
     const auto lose = [&](int in_hp) {
         leader->hurt(nullptr, in_hp, unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
@@ -27,16 +26,16 @@ TEST_F(abilities_in_battle, TheEmergencyHealFiresOnceAtItsThreshold) {
 TEST_F(abilities_in_battle, AHitAnswersWhetherAnAbilityFired) {
     EXPECT_FALSE(ability_triggers::use_ability_when_hurt(*leader, nullptr, 1, -1));
     leader->hurt(nullptr, leader->hp() * 3 / 4, unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
-    give(leader, {TYPE_HEAL_SELF, 0.5, 1});
+    give(leader, {ability_enum::TYPE_HEAL_SELF, 0.5, 1});
     EXPECT_TRUE(ability_triggers::use_ability_when_hurt(*leader, nullptr, 1, -1));
     EXPECT_FALSE(ability_triggers::use_ability_when_hurt(*leader, nullptr, 1, -1)) << "it was spent";
 }
 
 TEST_F(abilities_in_battle, OneHitCanBeCounteredAndReflectedWhileAReflectionIsNeither) {
     monster* attacker = add_dummy();
-    give(leader, {TYPE_COUNTER_ATTACK, 0, 1});
-    give(leader, {TYPE_REFLECT, 0.3, 1});
-    give(attacker, {TYPE_REFLECT, 1, 1});
+    give(leader, {ability_enum::TYPE_COUNTER_ATTACK, 0, 1});
+    give(leader, {ability_enum::TYPE_REFLECT, 0.3, 1});
+    give(attacker, {ability_enum::TYPE_REFLECT, 1, 1});
     const int attacker_hp = attacker->hp();
     const int leader_hp = leader->hp();
     EXPECT_TRUE(ability_triggers::use_ability_when_hurt(*leader, attacker, 7, -1));
@@ -52,7 +51,7 @@ TEST_F(abilities_in_battle, OneHitCanBeCounteredAndReflectedWhileAReflectionIsNe
 
 TEST_F(abilities_in_battle, ACounterAttackHeldAtNoChanceStillTakesItsDraw) {
     monster* attacker = add_dummy();
-    give(leader, {TYPE_COUNTER_ATTACK, 0, 0});
+    give(leader, {ability_enum::TYPE_COUNTER_ATTACK, 0, 0});
     engine::seed_random(7);
     engine::random();
     const double after_one_draw = engine::random();
@@ -62,17 +61,17 @@ TEST_F(abilities_in_battle, ACounterAttackHeldAtNoChanceStillTakesItsDraw) {
 }
 
 TEST_F(abilities_in_battle, AOnceABattleAbilityWhoseEffectCannotBeginIsKept) {
-    give(leader, {TYPE_SHIELD, 0.5, 1, -1, 0}); // a shield of no length cannot be raised
-    give(leader, {TYPE_CLOCKING, 0.5, 1, -1, 5});
+    give(leader, {ability_enum::TYPE_SHIELD, 0.5, 1, -1, 0}); // a shield of no length cannot be raised
+    give(leader, {ability_enum::TYPE_CLOCKING, 0.5, 1, -1, 5});
     leader->hurt(nullptr, leader->hp() * 3 / 4, unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
     fight(1);
-    EXPECT_TRUE(leader->ability_data().get_ability_stat_data(TYPE_SHIELD));
-    EXPECT_FALSE(leader->ability_data().get_ability_stat_data(TYPE_CLOCKING));
+    EXPECT_TRUE(leader->ability_data().get_ability_stat_data(ability_enum::TYPE_SHIELD));
+    EXPECT_FALSE(leader->ability_data().get_ability_stat_data(ability_enum::TYPE_CLOCKING));
     EXPECT_TRUE(leader->is_clocking());
 }
 
 TEST_F(abilities_in_battle, TheNextRageIsCountedFromTheEndOfTheLast) {
-    wear({.option = {TYPE_BERSERKER_MODE, 0.5, 1, 2, 15}});
+    wear({.option = {ability_enum::TYPE_BERSERKER_MODE, 0.5, 1, 2, 15}});
     start_fight();
     const int attack = leader->stat().attack();
     fight(2.2);
@@ -93,21 +92,21 @@ TEST_F(abilities_in_battle, SummonsStandWhereTheirAbilitiesPutThem) {
         return xs;
     };
     add_dummy();
-    give(leader, {TYPE_SKELETON_APPEAR, 1, 1});
+    give(leader, {ability_enum::TYPE_SKELETON_APPEAR, 1, 1});
     EXPECT_TRUE(ability_triggers::use_ability_skeleton_appear(*leader));
     EXPECT_FALSE(ability_triggers::use_ability_skeleton_appear(*leader));
     EXPECT_EQ(columns(*my_objs), (std::vector<double>{284, 484}));
 
     my_objs->clear_items();
-    give(leader, {TYPE_MARTIN_MINI_APPEAR, 1, 0.000001});
-    give(leader, {TYPE_MARTIN_MINI_ADD, 1, 1});
-    ability_triggers::use_timed_ability(*leader, TYPE_MARTIN_MINI_APPEAR);
+    give(leader, {ability_enum::TYPE_MARTIN_MINI_APPEAR, 1, 0.000001});
+    give(leader, {ability_enum::TYPE_MARTIN_MINI_ADD, 1, 1});
+    ability_triggers::use_timed_ability(*leader, ability_enum::TYPE_MARTIN_MINI_APPEAR);
     EXPECT_EQ(columns(*my_objs), (std::vector<double>{254, 514, 184, 584}));
-    give(leader, {TYPE_MARTIN_MINI_ADD2, 1, 1});
+    give(leader, {ability_enum::TYPE_MARTIN_MINI_ADD2, 1, 1});
     bool did_see_sixth = false;
     for (int cast = 0; cast < 20; ++cast) {
         my_objs->clear_items();
-        ability_triggers::use_timed_ability(*leader, TYPE_MARTIN_MINI_APPEAR);
+        ability_triggers::use_timed_ability(*leader, ability_enum::TYPE_MARTIN_MINI_APPEAR);
         const std::vector<double> xs = columns(*my_objs);
         // The chance one on the left comes before the right one, which always comes last.
         if (xs.size() == 6)
@@ -118,8 +117,8 @@ TEST_F(abilities_in_battle, SummonsStandWhereTheirAbilitiesPutThem) {
     }
     EXPECT_TRUE(did_see_sixth);
 
-    give(leader, {TYPE_BOMB_APPEAR, 2.7, 1});
-    ability_triggers::use_timed_ability(*leader, TYPE_BOMB_APPEAR);
+    give(leader, {ability_enum::TYPE_BOMB_APPEAR, 2.7, 1});
+    ability_triggers::use_timed_ability(*leader, ability_enum::TYPE_BOMB_APPEAR);
     EXPECT_EQ(columns(*enemy_objs), (std::vector<double>{250, 550}));
 }
 
@@ -128,11 +127,12 @@ TEST_F(abilities_in_battle, EveryTimedAbilityIsArmedFiresAndIsArmedAgain) {
         wear({.option = {timed.index, 2, 1, 1, 0.5}});
         start_fight();
         add_dummy();
-        if (timed.index == TYPE_SKELETON_BERSERKER_MODE)
+        if (timed.index == ability_enum::TYPE_SKELETON_BERSERKER_MODE)
             my_objs->make_item(game_obj_enum::INDEX_SKELETON, 99, 900, {1, 1, 99});
         EXPECT_TRUE(ability_triggers::use_timed_ability(*leader, timed.index)) << timed.index;
         fight(1.2);
-        EXPECT_TRUE(leader->get_cooltime(convert_to_cooltime_type(timed.index)) || leader->is_berserker_mode())
+        EXPECT_TRUE(leader->get_cooltime(ability_enum::convert_to_cooltime_type(timed.index)) ||
+                    leader->is_berserker_mode())
             << timed.index;
     }
 }
@@ -142,8 +142,8 @@ TEST_F(abilities_in_battle, OnlyTheFirstBulletOfAVolleyCarriesTheEffect) {
     bullet_manager::getInstance().add_event_listener(
         bullet_manager::EVENT_MAKE_BULLET, owner(),
         [&](const bullet_obj_data& in_bullet) { fired.push_back(in_bullet); });
-    give(leader, {TYPE_SHOCK, 0.1, 1, -1, 3});
-    give(leader, {TYPE_FIREBALL, 2, 1});
+    give(leader, {ability_enum::TYPE_SHOCK, 0.1, 1, -1, 3});
+    give(leader, {ability_enum::TYPE_FIREBALL, 2, 1});
     unit_base_stat two_bullets;
     two_bullets.push_bullet_info(6, 0, 0);
     two_bullets.push_bullet_info(6, 10, 0);
@@ -162,16 +162,16 @@ TEST_F(abilities_in_battle, AnAttackCarriesTheFirstEffectThatComesUp) {
         return effect ? effect->index() : -1;
     };
     EXPECT_EQ(carried(), -1);
-    give(leader, {TYPE_DAZZLE_ATTACK, 1, 1, -1, 2});
+    give(leader, {ability_enum::TYPE_DAZZLE_ATTACK, 1, 1, -1, 2});
     EXPECT_EQ(carried(), skill_enum::INDEX_SONATA);
-    give(leader, {TYPE_FIREBALL, 2, 1});
+    give(leader, {ability_enum::TYPE_FIREBALL, 2, 1});
     EXPECT_EQ(carried(), skill_enum::INDEX_FIREBALL_A_UNIT);
     leader->berserker_mode_start(5, 0, 0, 0);
     leader->stat().range = game_enum::RANGE_TYPE_SHORT;
     EXPECT_EQ(carried(), skill_enum::INDEX_FIREBALL_BERSERKER);
     leader->stat().range = game_enum::RANGE_TYPE_LONG;
     EXPECT_EQ(carried(), skill_enum::INDEX_FIREBALL_A_UNIT);
-    give(leader, {TYPE_SHOCK, 0.1, 1, -1, 3});
+    give(leader, {ability_enum::TYPE_SHOCK, 0.1, 1, -1, 3});
     EXPECT_EQ(carried(), skill_enum::INDEX_SHOCK);
 }
 

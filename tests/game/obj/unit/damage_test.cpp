@@ -9,7 +9,6 @@
 namespace packbound::obj {
 namespace {
 
-using namespace ability_enum;
 using namespace unit_enum;
 using damage = fight_test;
 
@@ -21,24 +20,34 @@ TEST_F(damage, FollowsTheFormulaStepByStep) {
         int expected;
     };
     const example examples[] = {
-        {100, 30, DAMAGE_TYPE_NORMAL, 0.2, {{TYPE_ATTACK_DAMAGE_REDUCE, 0.1}}, 75},
-        {100, 30, DAMAGE_TYPE_CRITICAL, 0.2, {{TYPE_ATTACK_DAMAGE_REDUCE, 0.1}}, 98},
-        {200, 50, DAMAGE_TYPE_SKILL, 1.5, {{TYPE_SKILL_DAMAGE_REDUCE, 0.2}, {TYPE_ATTACK_DAMAGE_REDUCE, 0.5}}, 300},
+        {100, 30, DAMAGE_TYPE_NORMAL, 0.2, {{ability_enum::TYPE_ATTACK_DAMAGE_REDUCE, 0.1}}, 75},
+        {100, 30, DAMAGE_TYPE_CRITICAL, 0.2, {{ability_enum::TYPE_ATTACK_DAMAGE_REDUCE, 0.1}}, 98},
+        {200,
+         50,
+         DAMAGE_TYPE_SKILL,
+         1.5,
+         {{ability_enum::TYPE_SKILL_DAMAGE_REDUCE, 0.2}, {ability_enum::TYPE_ATTACK_DAMAGE_REDUCE, 0.5}},
+         300},
         {100,
          0,
          DAMAGE_TYPE_NORMAL,
          0,
-         {{TYPE_ATTACK_DAMAGE_REDUCE_AT_BOSS, 0.25}, {TYPE_ALL_ATTACK_DAMAGE_REDUCE, 0.25}},
+         {{ability_enum::TYPE_ATTACK_DAMAGE_REDUCE_AT_BOSS, 0.25}, {ability_enum::TYPE_ALL_ATTACK_DAMAGE_REDUCE, 0.25}},
          50},
-        {100, 0, DAMAGE_TYPE_BOMB, 0, {{TYPE_ATTACK_DAMAGE_REDUCE, 0.7}, {TYPE_ALL_ATTACK_DAMAGE_REDUCE, 0.7}}, 1},
+        {100,
+         0,
+         DAMAGE_TYPE_BOMB,
+         0,
+         {{ability_enum::TYPE_ATTACK_DAMAGE_REDUCE, 0.7}, {ability_enum::TYPE_ALL_ATTACK_DAMAGE_REDUCE, 0.7}},
+         1},
         {100, 200, DAMAGE_TYPE_NORMAL, 0, {}, 2},
         {100, 100, DAMAGE_TYPE_NORMAL, 0, {}, 4},
         {101, 100, DAMAGE_TYPE_NORMAL, 0, {}, 1},
         {100, 150, DAMAGE_TYPE_CRITICAL, 0, {}, 4},
         {15, 20, DAMAGE_TYPE_NORMAL, 0, {}, 1},
-        {50, 500, DAMAGE_TYPE_SKILL_DPS, 1, {{TYPE_SKILL_DAMAGE_REDUCE, 0.25}}, 37},
-        {10, 500, DAMAGE_TYPE_REFLECT, 1, {{TYPE_ALL_ATTACK_DAMAGE_REDUCE, 0.5}}, 10},
-        {500, 900, DAMAGE_TYPE_SKILL_DIRECT, 1, {{TYPE_SKILL_DAMAGE_REDUCE, 0.5}}, 500},
+        {50, 500, DAMAGE_TYPE_SKILL_DPS, 1, {{ability_enum::TYPE_SKILL_DAMAGE_REDUCE, 0.25}}, 37},
+        {10, 500, DAMAGE_TYPE_REFLECT, 1, {{ability_enum::TYPE_ALL_ATTACK_DAMAGE_REDUCE, 0.5}}, 10},
+        {500, 900, DAMAGE_TYPE_SKILL_DIRECT, 1, {{ability_enum::TYPE_SKILL_DAMAGE_REDUCE, 0.5}}, 500},
         {0, 0, DAMAGE_TYPE_NORMAL, 0, {}, 0},
     };
     monster* boss = add_monster(monster_enum::INDEX_BRANNOX);
@@ -163,8 +172,8 @@ TEST_F(damage, AFighterThatFellRagingComesBackInItsOwnColours) {
 
 TEST_F(damage, AReflectedHitIsNotAnsweredInTurn) {
     monster* dummy = add_dummy();
-    for (unit* fighter : unit_vec{leader, dummy}) give(fighter, {TYPE_REFLECT, 0.3, 1});
-    give(leader, {TYPE_BLOOD_SUCKING, 0.01, 1});
+    for (unit* fighter : unit_vec{leader, dummy}) give(fighter, {ability_enum::TYPE_REFLECT, 0.3, 1});
+    give(leader, {ability_enum::TYPE_BLOOD_SUCKING, 0.01, 1});
     dummy->hurt(leader, 7, unit_enum::DAMAGE_TYPE_NORMAL, 0, -1, -1, false);
     EXPECT_EQ(dummy->hp(), dummy->stat().max_hp - 7);
     EXPECT_EQ(leader->hp(), leader->stat().max_hp - 2 + 1);

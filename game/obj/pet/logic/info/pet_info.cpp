@@ -28,7 +28,7 @@
 
 namespace packbound::obj {
 
-namespace ability_enum = logic::ability::ability_enum;
+using ability_enum = logic::ability::ability_enum;
 namespace equipment_enum = logic::equipment::equipment_enum;
 using logic::ability::data::ability_stat_data;
 using logic::cube::cube_manager;

@@ -14,7 +14,6 @@
 namespace packbound::obj {
 namespace {
 
-using namespace ability_enum;
 using namespace pet_enum;
 
 constexpr double BLIZZARD_STUN_CHANCE = 0.5;
@@ -37,12 +36,14 @@ pet::skill_cast on_whole_side(pet& in_pet) {
 
 void pet_scarlet::stat_buff_passive() {
     pet::stat_buff_passive();
-    ability_data_.attack_skill_damage_add_ratio_add(ability_data_.get_stat_value(TYPE_SKILL_FIREBALL_DAMAGE_ADD));
+    ability_data_.attack_skill_damage_add_ratio_add(
+        ability_data_.get_stat_value(ability_enum::TYPE_SKILL_FIREBALL_DAMAGE_ADD));
 }
 
 void pet_gunbear::stat_buff_passive() {
     pet::stat_buff_passive();
-    ability_data_.attack_skill_damage_add_ratio_add(ability_data_.get_stat_value(TYPE_SKILL_GUNBEAR_DAMAGE_ADD));
+    ability_data_.attack_skill_damage_add_ratio_add(
+        ability_data_.get_stat_value(ability_enum::TYPE_SKILL_GUNBEAR_DAMAGE_ADD));
 }
 
 bool pet_alice::use_skill() {
@@ -50,7 +51,7 @@ bool pet_alice::use_skill() {
 }
 
 std::optional<pet::skill_cast> pet_alice::roll_skill_variant() {
-    if (!ability_data_.roll(TYPE_SKILL_PINK_FLARE_ALL)) return std::nullopt;
+    if (!ability_data_.roll(ability_enum::TYPE_SKILL_PINK_FLARE_ALL)) return std::nullopt;
     return skill_cast{skill_enum::INDEX_PINK_FLARE_ALL,
                       util_skill::find_target(skill_enum::INDEX_PINK_FLARE_ALL, this)};
 }
@@ -60,13 +61,14 @@ bool pet_elly::use_skill() {
 }
 
 std::optional<pet::skill_cast> pet_elly::roll_skill_variant() {
-    if (ability_data_.get_stat_value(TYPE_ELLY_SKILL_ALL_AND_DAMAGE_ADD) <= 0) return std::nullopt;
+    if (ability_data_.get_stat_value(ability_enum::TYPE_ELLY_SKILL_ALL_AND_DAMAGE_ADD) <= 0) return std::nullopt;
     return on_whole_side(*this);
 }
 
 void pet_elly::stat_buff_passive() {
     pet::stat_buff_passive();
-    ability_data_.attack_skill_damage_add_ratio_add(ability_data_.get_stat_value(TYPE_ELLY_SKILL_ALL_AND_DAMAGE_ADD));
+    ability_data_.attack_skill_damage_add_ratio_add(
+        ability_data_.get_stat_value(ability_enum::TYPE_ELLY_SKILL_ALL_AND_DAMAGE_ADD));
 }
 
 bool pet_lance::use_skill() {
@@ -74,13 +76,14 @@ bool pet_lance::use_skill() {
 }
 
 std::optional<pet::skill_cast> pet_lance::roll_skill_variant() {
-    if (!ability_data_.roll(TYPE_SKILL_SHOCK_ALL)) return std::nullopt;
+    if (!ability_data_.roll(ability_enum::TYPE_SKILL_SHOCK_ALL)) return std::nullopt;
     return on_whole_side(*this);
 }
 
 void pet_lance::stat_buff_passive() {
     pet::stat_buff_passive();
-    ability_data_.attack_skill_damage_add_ratio_add(ability_data_.get_stat_value(TYPE_SKILL_SHOCK_DAMAGE_ADD));
+    ability_data_.attack_skill_damage_add_ratio_add(
+        ability_data_.get_stat_value(ability_enum::TYPE_SKILL_SHOCK_DAMAGE_ADD));
 }
 
 bool pet_pring::use_skill() {
@@ -88,13 +91,13 @@ bool pet_pring::use_skill() {
 }
 
 std::optional<pet::skill_cast> pet_pring::roll_skill_variant() {
-    if (!ability_data_.roll(TYPE_SKILL_HEAL_ALL)) return std::nullopt;
+    if (!ability_data_.roll(ability_enum::TYPE_SKILL_HEAL_ALL)) return std::nullopt;
     return on_whole_side(*this);
 }
 
 // Rolled again at every read.
 double pet_pring::skill_ratio() const {
-    const double rolled = ability_data_.rolled_ratio(TYPE_SKILL_PRING_CUBE_HP);
+    const double rolled = ability_data_.rolled_ratio(ability_enum::TYPE_SKILL_PRING_CUBE_HP);
     return rolled > 0 ? rolled : pet::skill_ratio();
 }
 
@@ -103,7 +106,7 @@ bool pet_time_master::use_skill() {
 }
 
 std::optional<pet::skill_cast> pet_time_master::roll_skill_variant() {
-    if (!ability_data_.roll(TYPE_SKILL_TIME_TRAP_ALL)) return std::nullopt;
+    if (!ability_data_.roll(ability_enum::TYPE_SKILL_TIME_TRAP_ALL)) return std::nullopt;
     return on_whole_side(*this);
 }
 
@@ -130,13 +133,14 @@ std::optional<pet::skill_cast> roll_skill_variant(pet& in_pet) {
 
 bool pet_may::reset_stat() {
     if (!pet::reset_stat()) return false;
-    if (const ability_stat_data* stun = ability_data_.get_ability_stat_data(TYPE_BLIZZARD_SKILL_STUN)) {
+    if (const ability_stat_data* stun = ability_data_.get_ability_stat_data(ability_enum::TYPE_BLIZZARD_SKILL_STUN)) {
         stat_.skill_index = skill_enum::INDEX_BLIZZARD_STUN;
         stat_.skill_duration = engine::to_int(stun->duration());
         stat_.skill_probability = BLIZZARD_STUN_CHANCE;
         ability_data_.attack_skill_damage_add_ratio_add(stun->ratio());
     }
-    if (const double ice = ability_data_.get_stat_value(TYPE_ICE_ATTACK); ice > 0 && !stat_.bullet_info_vec().empty()) {
+    if (const double ice = ability_data_.get_stat_value(ability_enum::TYPE_ICE_ATTACK);
+        ice > 0 && !stat_.bullet_info_vec().empty()) {
         for (unit_bullet_info& bullet : stat_.bullet_info_vec()) bullet.bullet_type = bullet_enum::TYPE_ICE2;
         ability_data_.attack_damage_add_ratio_add(ice);
     }
@@ -145,7 +149,8 @@ bool pet_may::reset_stat() {
 
 void pet_may::stat_buff_passive() {
     pet::stat_buff_passive();
-    ability_data_.attack_skill_damage_add_ratio_add(ability_data_.get_stat_value(TYPE_SKILL_BLIZZARD_SKILL_DAMAGE_ADD));
+    ability_data_.attack_skill_damage_add_ratio_add(
+        ability_data_.get_stat_value(ability_enum::TYPE_SKILL_BLIZZARD_SKILL_DAMAGE_ADD));
 }
 
 bool pet_may::is_skill_immunity(int in_skill_index) const {
@@ -154,13 +159,13 @@ bool pet_may::is_skill_immunity(int in_skill_index) const {
 }
 
 double pet_miu::skill_ratio() const {
-    const double rolled = ability_data_.rolled_ratio(TYPE_SKILL_MIU_CUBE_HP);
+    const double rolled = ability_data_.rolled_ratio(ability_enum::TYPE_SKILL_MIU_CUBE_HP);
     return rolled > 0 ? rolled : pet::skill_ratio();
 }
 
 void pet_miu::stat_buff_passive() {
     pet::stat_buff_passive();
-    stat_.skill_ratio += ability_data_.get_stat_value(TYPE_SKILL_HEAL_RATIO_ADD);
+    stat_.skill_ratio += ability_data_.get_stat_value(ability_enum::TYPE_SKILL_HEAL_RATIO_ADD);
 }
 
 bool pet_miu::attack_internal(bool in_need_remove_target, int) {
@@ -184,9 +189,9 @@ bool pet_mumu::set_skill_state() {
 
 bool pet_mumu::reset_stat() {
     if (!pet::reset_stat()) return false;
-    skill_remain_count_ = MUMU_SKILL_COUNT + ability_data_.whole(TYPE_MUMU_SKILL_COUNT_ADD);
-    const int halves = ability_data_.whole(TYPE_SKILL_REFLECT_50_PERCENT);
-    skill_reflect_count_ = halves > 0 ? halves : ability_data_.whole(TYPE_SKILL_REFLECT_100_PERCENT);
+    skill_remain_count_ = MUMU_SKILL_COUNT + ability_data_.whole(ability_enum::TYPE_MUMU_SKILL_COUNT_ADD);
+    const int halves = ability_data_.whole(ability_enum::TYPE_SKILL_REFLECT_50_PERCENT);
+    skill_reflect_count_ = halves > 0 ? halves : ability_data_.whole(ability_enum::TYPE_SKILL_REFLECT_100_PERCENT);
     skill_reflect_ratio_ = halves > 0 ? HALF_REFLECTION : 1;
     if (lv() >= MUMU_OWN_ABILITY_LEVEL && row()->ability_data())
         ability_data_.init_item_using_etc(*row()->ability_data());
