@@ -263,7 +263,7 @@ bool controller_abstract::enter_worldmap() {
 }
 
 controller_abstract::exit_curtain controller_abstract::leaving_curtain() const {
-    return {EXIT_CURTAIN_SECONDS, 0, game_enum::loading_img_path()};
+    return {EXIT_CURTAIN_SECONDS, 0, loading_img_path()};
 }
 
 void controller_abstract::enter_worldmap_internal() {
