@@ -169,7 +169,7 @@ TEST_F(revival, the_offer_of_a_stone_does_not_follow_the_player_to_the_hub) {
         leave();
         ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
         EXPECT_FALSE(game->state().shows(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM));
-        EXPECT_EQ(popup_manager::getInstance().get_popup(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM), nullptr);
+        EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM));
         EXPECT_EQ(stones(), stones_before);
     }
 }

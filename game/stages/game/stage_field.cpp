@@ -71,10 +71,10 @@ void stage_field::clear_contents() {
     scenery_.dispose_and_reset();
     waiting_start_ = nullptr;
     did_ask_boss_atlas_ = false;
-    // The stone's offer goes too: left open, it would stand over the hub and spend a stone there.
-    for (const int id : {int{popup_enums::POPUP_RESULT}, int{popup_enums::POPUP_REVIVAL},
-                         int{popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM}})
+    for (const int id : {int{popup_enums::POPUP_RESULT}, int{popup_enums::POPUP_REVIVAL}})
         popup_manager::getInstance().remove_item(id);
+    // The stone's offer closes too: left open, it would stand over the hub and spend a stone there.
+    close_revival_questions();
     stage_ingame_abstract::clear_contents();
 }
 

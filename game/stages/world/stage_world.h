@@ -3,7 +3,7 @@
 #include "game/common_lib/stage/stage_abstract.h"
 #include "game/common_lib/state/state_machine.h"
 #include "game/logic/util/timeout_obj.h"
-#include "game/ui/common/ui_sprite.h"
+#include "game/stages/game/game_ui/ui_sprite.h"
 
 namespace engine {
 class image;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/stages/game/game_ui/ui_sprite.h"
 #include "game/stages/game/scene/ui_scene.h"
-#include "game/ui/common/ui_sprite.h"
 
 namespace engine {
 class texture_atlas;

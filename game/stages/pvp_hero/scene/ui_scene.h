@@ -2,8 +2,8 @@
 
 #include "game/stages/game/game_ui/hud/btn/btn_abstract.h"
 #include "game/stages/game/game_ui/skill/skill_abstract.h"
+#include "game/stages/game/game_ui/ui_sprite.h"
 #include "game/stages/game/scene/ui_scene.h"
-#include "game/ui/common/ui_sprite.h"
 #include "game/ui/util/scale9_image.h"
 
 namespace engine {

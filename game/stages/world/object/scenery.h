@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/vexel/container.h"
-#include "game/ui/common/ui_sprite.h"
+#include "game/stages/game/game_ui/ui_sprite.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "game/stages/game/game_ui/ui_sprite.h"
 #include "game/stages/world/ui/menu/menu.h"
 #include "game/stages/world/ui/select_character_arrow.h"
 #include "game/stages/world/ui/stat/stat.h"
 #include "game/stages/world/ui/stat/stat_item_list.h"
-#include "game/ui/common/ui_sprite.h"
 
 namespace packbound {
 class buff_doll_list;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/obj/reward/logic/reward_data.h"
-#include "game/ui/common/ui_sprite.h"
+#include "game/stages/game/game_ui/ui_sprite.h"
 #include "game/ui/widgets/reward_cell.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/common/ui_sprite.h"
+#include "game/stages/game/game_ui/ui_sprite.h"
 
 #include <string_view>
 

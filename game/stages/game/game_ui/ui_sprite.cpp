@@ -1,4 +1,4 @@
-#include "game/ui/common/ui_sprite.h"
+#include "game/stages/game/game_ui/ui_sprite.h"
 
 #include "engine/tween/tween.h"
 
