@@ -118,12 +118,9 @@ TEST_F(skill_tabs, a_selected_slot_says_which_and_what_it_holds) {
 TEST_F(skill_tabs, an_emptied_slot_drops_its_mark_but_stays_chosen) {
     const engine::ref<engine::texture_atlas> atlas = load_atlas();
     ASSERT_TRUE(atlas);
-    const auto* const skill = logic::skill::data::local_data::getInstance().get_data_using_index(0);
-    ASSERT_TRUE(skill);
-    auto bar = game_manager::getInstance().vexel_root->add_child(engine::make<skill::slot::slot_list>());
     auto slot = engine::make<skill_slot>(atlas.get(), 0, engine::rect{0, 0, 100, 100});
-    bar->add_skill_slot(slot);
-    slot->set_info(skill);
+    game_manager::getInstance().vexel_root->add_child(engine::make<skill::slot::slot_list>())->add_skill_slot(slot);
+    slot->set_info(logic::skill::data::local_data::getInstance().get_data_using_index(0));
     run(1);
     const auto mark_shows = [&] {
         for (const auto& child : slot->children())
@@ -132,6 +129,7 @@ TEST_F(skill_tabs, an_emptied_slot_drops_its_mark_but_stays_chosen) {
                     if (deco->visible()) return true;
         return false;
     };
+    auto* const bar = static_cast<skill::slot::slot_list*>(slot->parent());
     ASSERT_TRUE(bar->select_using_type(0));
     ASSERT_TRUE(mark_shows());
     slot->set_info(nullptr);
