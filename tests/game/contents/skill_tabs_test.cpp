@@ -114,6 +114,29 @@ TEST_F(skill_tabs, a_selected_slot_says_which_and_what_it_holds) {
     EXPECT_EQ(told.size(), 1u);
 }
 
+// A slot emptied while it is the bar's choice, by an equip elsewhere, drops its mark; the bar still holds it chosen.
+TEST_F(skill_tabs, an_emptied_slot_drops_its_mark_but_stays_chosen) {
+    const engine::ref<engine::texture_atlas> atlas = load_atlas();
+    ASSERT_TRUE(atlas);
+    auto slot = engine::make<skill_slot>(atlas.get(), 0, engine::rect{0, 0, 100, 100});
+    game_manager::getInstance().vexel_root->add_child(engine::make<skill::slot::slot_list>())->add_skill_slot(slot);
+    slot->set_info(logic::skill::data::local_data::getInstance().get_data_using_index(0));
+    run(1);
+    const auto mark_shows = [&] {
+        for (const auto& child : slot->children())
+            if (const auto* const mark = dynamic_cast<const select_mark*>(child.get()))
+                for (const auto& deco : mark->children())
+                    if (deco->visible()) return true;
+        return false;
+    };
+    auto* const bar = static_cast<skill::slot::slot_list*>(slot->parent());
+    ASSERT_TRUE(bar->select_using_type(0));
+    ASSERT_TRUE(mark_shows());
+    slot->set_info(nullptr);
+    EXPECT_FALSE(mark_shows());
+    EXPECT_EQ(bar->select_type(), 0);
+}
+
 // The third slot's lock stands over it at the lock's own size, centred on the slot.
 TEST_F(skill_tabs, the_third_slots_lock_stands_unscaled_in_its_middle) {
     const engine::ref<engine::texture_atlas> atlas = load_atlas();

@@ -41,6 +41,8 @@ void skill_slot::set_info(const logic::skill::data::skill_data* in_skill) {
     skill_ = in_skill;
     // A slot that keeps or changes its skill shows its picture until the next one has come.
     if (!skill_) {
+        // An emptied slot drops its mark; the bar still counts it as the one selected.
+        set_selected(false);
         pic_->reset();
         return;
     }

@@ -24,13 +24,13 @@ engine::ref<item_grid::cell_holder> list::new_item(engine::point in_size) { retu
 
 } // namespace warehouse::list
 
-namespace equipment::cube_list {
+} // namespace packbound::contents::character_manage::inven
+
+namespace packbound::contents::character_manage::pet_inventory::inven::equipment::cube_list {
 
 bool list::equip(const stat_obj_info* in_item) const {
     if (!in_item) return false;
     return logic::cube::cube_manager::getInstance().set_equip(unit_index(), in_item->inventory_index(), true, true);
 }
 
-} // namespace equipment::cube_list
-
-} // namespace packbound::contents::character_manage::inven
+} // namespace packbound::contents::character_manage::pet_inventory::inven::equipment::cube_list

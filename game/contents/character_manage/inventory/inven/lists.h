@@ -73,17 +73,19 @@ protected:
 
 } // namespace warehouse::list
 
-namespace equipment::cube_list {
+} // namespace packbound::contents::character_manage::inven
+
+namespace packbound::contents::character_manage::pet_inventory::inven::equipment::cube_list {
 
 /// One cell of a pet's cube grid: a cube, an empty place or the sell-all button.
-class list_item : public item_grid::cell_holder {
+class list_item : public character_manage::item_grid::cell_holder {
 public:
     using cell_holder::cell_holder;
 };
 
 /// The cubes that no pet wears, those made for the grid's pet first and undimmed: a first touch shows a cube, a
 /// second puts it on that pet.
-class list : public equipping_grid<list_item> {
+class list : public character_manage::inven::equipping_grid<list_item> {
 public:
     using equipping_grid::equipping_grid;
 
@@ -91,6 +93,4 @@ public:
     bool equip(const stat_obj_info* in_item) const override;
 };
 
-} // namespace equipment::cube_list
-
-} // namespace packbound::contents::character_manage::inven
+} // namespace packbound::contents::character_manage::pet_inventory::inven::equipment::cube_list

@@ -130,7 +130,7 @@ void pet_equipment::init() {
 
 bool pet_equipment::init_cube_list() {
     if (cube_grid_) return false;
-    cube_grid_ = add_grid<inven::equipment::cube_list::list>(
+    cube_grid_ = add_grid<pet_inventory::inven::equipment::cube_list::list>(
         grid_options{.action_caption = lang_text(lang_enum::SELL_ALL), .has_grade_label = false});
     cube_grid_->on_action = {this, &pet_equipment::request_sell_all};
     return true;

@@ -35,10 +35,27 @@ protected:
     virtual void request_sell_all();
 };
 
+namespace pet_inventory::tab {
+
+/// A tab of a pet's bag: a black caption, cyan while chosen.
+using tab_btn = sub_tab_item_coloured<TAB_SELECTED, theme::BLACK>;
+
+/// A pet's bag tabs, side by side: rings first, then cubes.
+class tab_list : public sub_tab_list_of<tab_btn> {
+public:
+    static constexpr int TAB_CUBE = 0;
+    static constexpr int TAB_ACC = 1;
+
+    tab_list() : sub_tab_list_of(duel::TAB_PITCH) {}
+};
+
+} // namespace pet_inventory::tab
+
 /// The bag as a pet sees it: rings on one tab, and on the other the cubes, those made for that pet first.
 class pet_equipment : public equipment {
 public:
-    enum tab { TAB_CUBE, TAB_ACC };
+    static constexpr int TAB_CUBE = pet_inventory::tab::tab_list::TAB_CUBE;
+    static constexpr int TAB_ACC = pet_inventory::tab::tab_list::TAB_ACC;
     /// What the grid lists.
     static constexpr int LIST_TYPE_EQUIPMENT = 0;
     static constexpr int LIST_TYPE_CUBE = 1;
@@ -63,6 +80,7 @@ private:
     grid_listing listing(int in_type) const override;
     void on_select(stat_obj_info* in_item) override;
     std::vector<tab_entry> tabs() const override;
+    engine::ref<sub_tab_list> make_tab_bar() const override { return engine::make<pet_inventory::tab::tab_list>(); }
     int piece_type() const override;
     void request_sell_all() override;
 
