@@ -55,6 +55,8 @@ scale9_image* add_part(engine::container* in_parent, engine::texture* in_texture
     return part;
 }
 
+} // namespace
+
 /// The click comes only when the screen that holds the button still takes a press; its own guard then decides.
 engine::callback<> with_click(engine::display_object* in_button, engine::callback<> in_callback) {
     return {in_button, [in_button, in_callback] {
@@ -62,8 +64,6 @@ engine::callback<> with_click(engine::display_object* in_button, engine::callbac
                 in_callback();
             }};
 }
-
-} // namespace
 
 face button_face(hue in_hue) { return {tinted(BUTTON, in_hue), BUTTON.grid, BUTTON.rim}; }
 

@@ -97,6 +97,8 @@ button* add_button(engine::container* in_parent, const engine::rect& in_box, con
                    std::string_view in_text, engine::callback<> in_callback, bool in_clicks = true);
 /// A stretched picture of a screen's own atlas, such as a row's ground.
 scale9_image* add_face(engine::container* in_parent, const face& in_face, const engine::rect& in_box);
+/// A press that plays the button click first, while the screen that holds the button still takes presses.
+engine::callback<> with_click(engine::display_object* in_button, engine::callback<> in_callback);
 /// The red close button, centred on a point; some screens close without the click.
 engine::button* add_close_button(engine::container* in_parent, double in_center_x, double in_center_y,
                                  engine::callback<> in_callback, bool in_clicks = true);

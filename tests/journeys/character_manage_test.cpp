@@ -572,9 +572,9 @@ TEST_F(character_screen, a_picture_opens_the_detail_of_its_piece_or_cube) {
     EXPECT_FALSE(shows("Remove")) << "the ring went to the hero, and the pet's chosen slot is still empty";
 }
 
-// The info panels' text buttons stand at the size of their light face, never stretched, and the piece's buttons answer
-// a press with what they do, not with a click.
-TEST_F(character_screen, the_panels_buttons_stand_on_their_face_at_its_own_size_and_do_not_click) {
+// The info panels' text buttons stand at the size of their light face, never stretched, and every button of the piece
+// clicks once as it acts, the bag's change button too.
+TEST_F(character_screen, the_panels_buttons_stand_on_their_face_at_its_own_size_and_click_once) {
     const auto expect_own_size = [&](const char* in_where) {
         std::size_t seen = 0;
         for (const engine::shown_node& node : game->nodes()) {
@@ -604,13 +604,18 @@ TEST_F(character_screen, the_panels_buttons_stand_on_their_face_at_its_own_size_
     EXPECT_EQ(game->find_all("btn_type2").size(), 1U);
 
     push(EQUIPMENT_EMBLEM);
-    tap_cell(0);
-    // Locking, freeing and asking to sell answer with their notice or question, and with no click of the button's.
     const auto effects = [] { return sound_manager::getInstance().effects_started(); };
+    for (const char* const change : {"equipment/btn_go_warehouse", "equipment/btn_go_inven"}) {
+        const int before = effects();
+        push(change);
+        EXPECT_EQ(effects(), before + 1) << change;
+    }
+    tap_cell(0);
+    // Locking, freeing and asking to sell click, and answer with their notice or question.
     for (const char* const caption : {"Lock", "Remove", "Sell"}) {
         const int before = effects();
         push(caption);
-        EXPECT_EQ(effects(), before) << caption;
+        EXPECT_EQ(effects(), before + 1) << caption;
     }
     EXPECT_TRUE(game->state().shows(POPUP_COMMON_CONFIRM));
 }

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "engine/runtime/numbers.h"
+#include "engine/runtime/random.h"
 #include "game/logic/enums.h"
 #include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/equipment_card/equipment_card_info_manager.h"
@@ -164,14 +165,23 @@ int util_pick::pick_paid(unsigned in_grade_type, unsigned in_type) {
     if (!price) return enums::BUY_FAIL_REASON_NOT_EXIST;
 
     equipment_fix_grade_info_manager& pity = equipment_fix_grade_info_manager::getInstance();
-    const unsigned grade = roll_grade(with_pity(in_grade_type, pity.get_count(in_grade_type, in_type) + 1));
-    const data::equipment_data* row = choose_row(in_type == TYPE_ALL ? draw_type() : in_type, grade);
-    if (!is_storable(row)) return enums::BUY_FAIL_REASON_NOT_EXIST;
+    const auto draw_row = [&](int in_count) {
+        const unsigned grade = roll_grade(with_pity(in_grade_type, in_count));
+        return choose_row(in_type == TYPE_ALL ? draw_type() : in_type, grade);
+    };
+    // A piece that cannot be stored costs nothing. The look ahead gives its draws back, so the chances are drawn
+    // after paying and a pick refused here or at the till leaves them as they were.
+    const std::uint64_t chances = engine::random_state();
+    const bool is_row_ahead = is_storable(draw_row(pity.get_count(in_grade_type, in_type) + 1));
+    engine::seed_random(chances);
+    if (!is_row_ahead) return enums::BUY_FAIL_REASON_NOT_EXIST;
 
     const int paid = shop::shop_manager::getInstance().sub_cost(pick->goods_type, pick->reason);
     if (paid != enums::BUY_OK) return paid;
-    if (pity.add_count(in_grade_type, in_type) == PICK_PREMIUM_FIX_GRADE_A_COUNT)
-        pity.reset_count(in_grade_type, in_type);
+    const int count = pity.add_count(in_grade_type, in_type);
+    if (count == PICK_PREMIUM_FIX_GRADE_A_COUNT) pity.reset_count(in_grade_type, in_type);
+    const data::equipment_data* row = draw_row(count);
+    if (!is_storable(row)) return enums::BUY_FAIL_REASON_NOT_EXIST;
     return hand_over(*row, in_grade_type, in_type, {static_cast<int>(price->pay_type), price->cost});
 }
 

@@ -1,3 +1,4 @@
+#include "engine/runtime/random.h"
 #include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/equipment_card/equipment_card_info_manager.h"
 #include "game/logic/equipment/equipment_fix_grade_info/equipment_fix_grade_info_manager.h"
@@ -70,6 +71,22 @@ TEST_F(equipment_picks, a_single_pick_that_finds_nothing_takes_nothing) {
     EXPECT_EQ(gear().pick_with_card(GRADE_TYPE_TOP10, TYPE_ALL, true), enums::BUY_FAIL_REASON_NOT_EXIST);
     EXPECT_EQ(purse().ruby(), 500);
     EXPECT_EQ(cards().get_count(card_enum::TYPE_ALL_TOP10), 1);
+    EXPECT_TRUE(pity().is_empty());
+}
+
+TEST_F(equipment_picks, a_pick_refused_at_the_till_leaves_the_chances_for_the_next_one) {
+    const auto row_of_next_pick = [] {
+        return picked(gear().pick_with_card(GRADE_TYPE_B, TYPE_WEAPON, false)).equipment_index();
+    };
+    std::vector<int> untouched, after_refusals;
+    engine::seed_random(7);
+    for (int pick = 0; pick < 8; ++pick) untouched.push_back(row_of_next_pick());
+    engine::seed_random(7);
+    for (int pick = 0; pick < 8; ++pick) {
+        EXPECT_EQ(gear().pick_premium(TYPE_WEAPON), enums::BUY_FAIL_REASON_RUBY_SHORTAGE);
+        after_refusals.push_back(row_of_next_pick());
+    }
+    EXPECT_EQ(after_refusals, untouched);
     EXPECT_TRUE(pity().is_empty());
 }
 

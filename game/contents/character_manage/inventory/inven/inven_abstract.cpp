@@ -34,7 +34,8 @@ void inven_abstract::build(const look& in_look) {
 }
 
 void inven_abstract::init_btn_change(const char* in_frame, const engine::rect& in_place) {
-    ui_util::init_btn(this, atlas_, in_frame, "", {this, [this] { dispatch_event(EVENT_CHANGE_MODE); }}, in_place.x,
+    ui_util::init_btn(this, atlas_, in_frame, "",
+                      kit::with_click(this, {this, [this] { dispatch_event(EVENT_CHANGE_MODE); }}), in_place.x,
                       in_place.y, true);
 }
 
