@@ -135,7 +135,8 @@ bool pet::is_moving() const { return is_in<pet_states::state_move_short_range>()
 bool pet::revival(double in_hp_ratio) {
     if (!is_dead() || disposed()) return false;
     restore(in_hp_ratio);
-    // One that fell while walking would stay in its fallen pose, as a change to the same state does nothing.
+    // Showing it plays its idle, and one that fell while walking would glide on in that pose: a change to the same
+    // state does not enter it again.
     if (is_moving()) set_idle();
     show();
     set_move();

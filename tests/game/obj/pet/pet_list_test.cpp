@@ -7,6 +7,7 @@
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/pet/logic/state/states.h"
 #include "game/obj/pet/ui/pet_factory.h"
+#include "game/obj/unit/model/unit_model.h"
 #include "tests/support/fight_test.h"
 
 namespace packbound::obj {
@@ -99,6 +100,8 @@ TEST_F(pets_in_battle, TheRevivalAbilityWorksOnce) {
     roen->dead();
     step();
     EXPECT_TRUE(roen->is_max_hp() && roen->is_moving());
+    EXPECT_EQ(roen->model()->ani_name(), std::string_view(unit_enum::ANI_NAME_WALK))
+        << "it walks on, not glides in its idle pose";
     roen->dead();
     step();
     EXPECT_FALSE(pets->is_exist());
