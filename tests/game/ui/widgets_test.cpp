@@ -368,6 +368,9 @@ TEST_F(widgets_test, a_sub_tab_bar_steps_its_tabs_and_tells_the_chosen_one_by_it
     std::vector<double> xs;
     for (const int type : {3, 1, 2, 0}) xs.push_back(bar->get_tab(type)->x());
     EXPECT_THAT(xs, ElementsAre(0, 160, 320, 480));
+    // The button is made first, so the caption lies above it.
+    EXPECT_NE(dynamic_cast<engine::button*>(bar->get_tab(1)->child_at(0)), nullptr);
+    EXPECT_EQ(bar->get_tab(1)->child_at(1), caption_of(bar, 1));
 
     EXPECT_FALSE(bar->reset(7));
     EXPECT_TRUE(bar->reset(3));
