@@ -59,6 +59,8 @@ void scale9_image::set_shrinks_whole(bool in_shrinks) {
     set_size(size_.x, size_.y);
 }
 
+// The columns and rows come from the grid rather than from the corner pieces, so that a grid without a left column
+// (or a top row) still puts the bottom row (or the right column) at the far edge.
 void scale9_image::lay_out() {
     const engine::point far{texture_->width() - grid_.right(), texture_->height() - grid_.bottom()};
     const auto room = [](double in_size, double in_corners) {

@@ -368,6 +368,9 @@ TEST_F(widgets_test, a_sub_tab_bar_steps_its_tabs_and_tells_the_chosen_one_by_it
     std::vector<double> xs;
     for (const int type : {3, 1, 2, 0}) xs.push_back(bar->get_tab(type)->x());
     EXPECT_THAT(xs, ElementsAre(0, 160, 320, 480));
+    // The button is made first, so the caption lies above it.
+    EXPECT_NE(dynamic_cast<engine::button*>(bar->get_tab(1)->child_at(0)), nullptr);
+    EXPECT_EQ(bar->get_tab(1)->child_at(1), caption_of(bar, 1));
 
     EXPECT_FALSE(bar->reset(7));
     EXPECT_TRUE(bar->reset(3));
@@ -560,6 +563,14 @@ TEST_F(widgets_test, a_nine_slice_picture_keeps_its_corners) {
     EXPECT_EQ(img->num_children(), 0);
     img->set_width(300);
     EXPECT_EQ(img->num_children(), 0);
+
+    // Without a left column there is no corner on the left to measure the rows by; the rows keep the grid's heights,
+    // so the bottom row still ends at the bottom edge.
+    scale9_image* const no_left =
+        ui_util::init_scale9_img(root(), engine::texture::from_color(100, 60), {0, 0, 300, 100}, {0, 10, 80, 40});
+    ASSERT_EQ(no_left->num_children(), 6);
+    EXPECT_EQ(no_left->child_at(5)->bounds(), (engine::rect{280, 90, 20, 10}));
+    EXPECT_NEAR(no_left->child_at(2)->height(), 80, 1e-9);
 }
 
 TEST_F(widgets_test, a_nine_slice_button_keeps_the_shown_picture_for_a_state_without_its_own) {

@@ -37,12 +37,20 @@ void tab_btn_abstract::set_selected(bool in_selected) {
     if (txt_) txt_->set_color(in_selected ? txt_color_select_ : txt_color_normal_);
 }
 
+void tab_btn_abstract::init(const engine::texture_atlas* in_atlas, engine::texture* in_texture,
+                            std::string_view in_text) {
+    btn_ = ui_util::init_btn_using_texture(this, in_texture, nullptr, {this, &tab_btn_abstract::onClick}, 0, 0, true);
+    if (btn_) btn_->alpha_when_disabled = 1;
+    init_img_check(in_atlas);
+    init_text(in_text);
+    set_enabled(true);
+}
+
 texture_tab::texture_tab(int in_type, engine::texture* in_normal, engine::texture* in_selected)
     : tab_btn_abstract(in_type) {
-    engine::button* const face =
-        ui_util::init_btn_using_texture(this, in_normal, nullptr, {this, &texture_tab::onClick}, 0, 0, true);
-    if (face) face->set_texture(in_selected, engine::button_state::disabled);
-    btn_ = face;
+    init(nullptr, in_normal, {});
+    // Its button is a plain one, which init makes.
+    if (btn_) static_cast<engine::button*>(btn_.get())->set_texture(in_selected, engine::button_state::disabled);
 }
 
 engine::rect sub_tab_caption_box(const engine::texture* in_face, double in_y) {
@@ -51,12 +59,15 @@ engine::rect sub_tab_caption_box(const engine::texture* in_face, double in_y) {
 
 sub_tab_item::sub_tab_item(unsigned in_type, engine::texture* in_face, std::string_view in_caption,
                            const tab_label& in_label, theme::color in_color_select, theme::color in_color_normal)
-    : tab_btn_abstract(static_cast<int>(in_type), in_color_select, in_color_normal) {
-    btn_ = ui_util::init_btn_using_texture(this, in_face, nullptr, {this, &sub_tab_item::onClick}, 0, 0, true);
-    txt_ = kit::add_text(this, in_label.box.is_empty() ? sub_tab_caption_box(in_face) : in_label.box, in_caption,
-                         theme::BODY_LIGHT.sized(in_label.size));
-    txt_->set_font(in_label.is_string_font ? font_finder::string_font_vexel() : font_finder::title_font_vexel());
-    if (in_label.leading != 0) txt_->set_leading(in_label.leading);
+    : tab_btn_abstract(static_cast<int>(in_type), in_color_select, in_color_normal), label_(in_label) {
+    if (label_.box.is_empty()) label_.box = sub_tab_caption_box(in_face);
+    init(nullptr, in_face, in_caption);
+}
+
+void sub_tab_item::init_text(std::string_view in_caption) {
+    txt_ = kit::add_text(this, label_.box, in_caption, theme::BODY_LIGHT.sized(label_.size));
+    txt_->set_font(label_.is_string_font ? font_finder::string_font_vexel() : font_finder::title_font_vexel());
+    if (label_.leading != 0) txt_->set_leading(label_.leading);
     txt_->set_touchable(false);
 }
 

@@ -36,8 +36,8 @@ protected:
 class tab_list_abstract;
 
 /// One tab. The selected one ignores touches, shows its mark and has its label in the selected colour.
-/// A subclass makes `btn_` (calling `onClick`), then `img_check_` and `txt_` where it has them (`init_img_check`,
-/// `init_text`), in its `init`.
+/// A subclass calls `init` once it holds what its mark and caption need, or makes `btn_` (calling `onClick`),
+/// `img_check_` and `txt_` itself.
 class tab_btn_abstract : public engine::sprite, public tab_btn_interface {
 public:
     explicit tab_btn_abstract(int in_type, theme::color in_color_select = theme::LIGHT,
@@ -66,6 +66,10 @@ public:
     }
 
 protected:
+    using engine::sprite::init;
+    /// Makes the tab: its button of that picture, darkened while pressed and unchanged while selected, then the mark
+    /// and the caption above it; not selected.
+    void init(const engine::texture_atlas* in_atlas, engine::texture* in_texture, std::string_view in_text);
     /// A tab taken down has no number and no bar.
     void on_dispose() override;
     virtual void onClick();
@@ -148,6 +152,13 @@ public:
     /// The type is the user's own, which the bar's selection sends.
     sub_tab_item(unsigned in_type, engine::texture* in_face, std::string_view in_caption, const tab_label& in_label,
                  theme::color in_color_select = COLOR_SELECT, theme::color in_color_normal = COLOR_NORMAL);
+
+protected:
+    void init_text(std::string_view in_caption) override;
+
+private:
+    /// Its box already taken from the face when none was given.
+    tab_label label_;
 };
 
 /// A tab of a sub-tab bar whose caption takes the two colours given.

@@ -43,8 +43,7 @@ public:
     tab_item(int in_type, const engine::texture_atlas* /*in_atlas*/, engine::texture* in_icon,
              std::string_view in_caption, tab_list_abstract* in_owner)
         : tab_btn_abstract(in_type, in_owner, duel_text::CYAN, theme::WHITE) {
-        btn_ = ui_util::init_btn_using_texture(this, in_icon, nullptr, {this, &tab_item::onClick}, 0, 0, true);
-        init_text(in_caption);
+        init(nullptr, in_icon, in_caption);
     }
 
 protected:
