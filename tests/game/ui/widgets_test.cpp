@@ -13,6 +13,8 @@
 #include "game/ui/common/tab/tab_list.h"
 #include "game/ui/common/txt_multiline.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/popups/card_big_list/card_strip.h"
+#include "game/ui/popups/card_pick/card_shop_util.h"
 #include "game/ui/popups/card_pick/turning_card.h"
 #include "game/ui/screen.h"
 #include "game/ui/tween/tween_alpha.h"
@@ -475,6 +477,38 @@ TEST_F(widgets_test, a_sub_tab_caption_stands_in_the_box_its_screen_gives_or_in_
 }
 
 // A back handed its picture shows that one; a back cleared before its picture came never reports it.
+// Rows 409 wide stand 408 apart; the chosen card stands in the middle unless that would pass an end of the strip.
+TEST_F(widgets_test, the_big_card_strip_starts_on_the_chosen_card_as_near_the_middle_as_its_ends_allow) {
+    constexpr int UNKNOWN = 99999;
+    for (const int card : {0, 1, 2, 3, 4}) ASSERT_NE(ui::popups::card_shop_util::find_card(card), nullptr);
+    ASSERT_EQ(ui::popups::card_shop_util::find_card(UNKNOWN), nullptr);
+    struct start {
+        const char* name;
+        std::vector<int> cards;
+        int chosen;
+        double offset;
+    };
+    const start starts[] = {
+        {"the third of five, centred", {0, 1, 2, 3, 4}, 2, 180 - 408 * 2},
+        {"the first rests at the left edge", {0, 1, 2, 3, 4}, 0, 0},
+        {"the last rests at the right edge, where the strip of five pitches ends", {0, 1, 2, 3, 4}, 4, 768 - 408 * 5},
+        {"a lone card does not scroll", {3}, 3, 0},
+        {"an unknown card is left out of the count", {0, UNKNOWN, 1, 2, 3, 4}, 2, 180 - 408 * 2},
+        {"a card not among them starts at the first", {0, 1, 2, 3, 4}, 7, 0},
+        {"a repeated card starts on its last place", {0, 1, 0, 2, 3}, 0, 180 - 408 * 2},
+    };
+    for (const start& each : starts) {
+        SCOPED_TRACE(each.name);
+        ui::popups::card_big_list::list::list* const strip = ui::popups::card_big_list::list::add(root(), nullptr, 0);
+        EXPECT_TRUE(ui::popups::card_big_list::list::make(strip, each.cards, each.chosen));
+        EXPECT_EQ(strip->offset(), each.offset);
+        strip->dispose();
+    }
+    ui::popups::card_big_list::list::list* const strip = ui::popups::card_big_list::list::add(root(), nullptr, 0);
+    EXPECT_FALSE(ui::popups::card_big_list::list::make(strip, {UNKNOWN}, UNKNOWN)) << "no card the table knows";
+    EXPECT_FALSE(ui::popups::card_big_list::list::make(strip, {}, 0));
+}
+
 TEST_F(widgets_test, a_card_back_takes_a_ready_picture_and_a_cleared_one_never_loads) {
     engine::texture* const ready = common_atlas()->get_texture("slot_bg");
     ASSERT_NE(ready, nullptr);

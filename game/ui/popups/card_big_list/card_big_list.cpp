@@ -2,10 +2,9 @@
 
 #include "game/loading/loading_manager.h"
 #include "game/logic/enums.h"
-#include "game/ui/popups/card_big_list/card_strip.h"
 #include "game/ui/screen.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::card_big_list {
 namespace {
 
 constexpr double BACKDROP_ALPHA = 0.8;
@@ -37,19 +36,18 @@ void card_big_list::init_ground() {
         group_height_ = height;
     }
     // The circle stays up, and passes to the atlas's load.
-    make_atlas(card_strip::ATLAS);
+    make_atlas(list::ATLAS);
 }
 
 void card_big_list::init_contents() {
     complete_init();
     const double height = enums::HEIGHT();
     // The row comes once the view stands in its place.
-    strip_ = card_strip::add(group_, atlas_, std::round((height - card_strip::HEIGHT) / 2));
+    strip_ = list::add(group_, atlas_, std::round((height - list::HEIGHT) / 2));
 }
 
 void card_big_list::refresh() {
-    card_strip::fill(strip_, arg_.card_index_vec, arg_.select_card_index);
-    strip_->set_touchable(!strip_->records().empty());
+    strip_->set_touchable(list::make(strip_, arg_.card_index_vec, arg_.select_card_index));
 }
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::card_big_list

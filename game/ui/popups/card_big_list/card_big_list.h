@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/ui/common/list_obj.h"
 #include "game/ui/popup/args/card_big_list_arg.h"
 #include "game/ui/popup/vexel/popup.h"
+#include "game/ui/popups/card_big_list/card_strip.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::card_big_list {
 
 /// The cards of a deck at full size. A touch above or below them closes it.
 class card_big_list : public popup_with<card_big_list_arg> {
@@ -21,7 +21,7 @@ private:
     void refresh() override;
 
     timeout_obj build_later_;
-    engine::ref<list_view<int>> strip_;
+    engine::ref<list::list> strip_;
 };
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::card_big_list

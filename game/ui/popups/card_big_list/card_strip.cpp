@@ -5,7 +5,7 @@
 #include "game/ui/popups/card_pick/card_shop_util.h"
 #include "game/ui/screen.h"
 
-namespace packbound::ui::popups::card_strip {
+namespace packbound::ui::popups::card_big_list::list {
 namespace {
 
 constexpr double ITEM_WIDTH = 409;
@@ -16,6 +16,9 @@ constexpr int POOL_ROWS = 4;
 constexpr double CARD_X = ITEM_WIDTH - card_frame_front::WIDTH;
 constexpr engine::rect TAKE_BUTTON{CARD_X + 24, HEIGHT + theme::GAP, card_frame_front::WIDTH - 48, kit::BUTTON_HEIGHT};
 
+} // namespace
+
+/// One card of the strip: the plain back, and the face over it.
 class item : public list_row<int> {
 public:
     item(engine::texture_atlas* in_atlas, engine::callback<int> in_on_take)
@@ -59,10 +62,8 @@ private:
     bool need_refresh_ = false;
 };
 
-} // namespace
-
-list_view<int>* add(engine::container* in_parent, engine::texture_atlas* in_atlas, double in_y,
-                    engine::callback<int> in_on_take) {
+list* add(engine::container* in_parent, engine::texture_atlas* in_atlas, double in_y,
+          engine::callback<int> in_on_take) {
     const engine::rect box{0, in_y, enums::WIDTH(), in_on_take ? HEIGHT_WITH_BUTTONS : HEIGHT};
     return add_list<item>(
         in_parent, box,
@@ -70,12 +71,14 @@ list_view<int>* add(engine::container* in_parent, engine::texture_atlas* in_atla
         in_on_take);
 }
 
-void fill(list_view<int>* in_strip, std::vector<int> in_card_index_vec, int in_select_card_index) {
+bool make(list* in_strip, std::vector<int> in_card_index_vec, int in_select_card_index) {
     std::erase_if(in_card_index_vec, [](int in_index) { return !card_shop_util::find_card(in_index); });
     const auto last = std::find(in_card_index_vec.rbegin(), in_card_index_vec.rend(), in_select_card_index);
     const int position = static_cast<int>(in_card_index_vec.rend() - last) - 1;
+    const bool has_cards = !in_card_index_vec.empty();
     in_strip->make_list(std::move(in_card_index_vec));
     if (position >= 0) in_strip->scroll_to(position);
+    return has_cards;
 }
 
-} // namespace packbound::ui::popups::card_strip
+} // namespace packbound::ui::popups::card_big_list::list
