@@ -492,6 +492,7 @@ void stage_world::on_tutorial_request(int in_state) {
     case STATE_INTRO_UI_SHOW: show_ui(); break;
     case STATE_MAP_BTN_FIND: guide.point_at(ui_btm_->btn_map()); break;
     case STATE_DUNGEON_BTN_FIND: guide.point_at(ui_->menu_dungeon()); break;
+    case STATE_OPTION_BTN_FIND: guide.point_at(ui_->btn_option()); break;
     case STATE_PET_CHANGE_ARROW_FIND: guide.point_at(ui_->select_character_arrow()->btn_arrow_left()); break;
     case STATE_PET_CHANGE_SRC_FIND:
         if (const obj::pet* const first = characters_->pet_list()->get_item(0)) {

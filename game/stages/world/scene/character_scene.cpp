@@ -29,7 +29,6 @@ void character_scene::build() {
     obj::when_built(*hero_, {this, [this] {
                                  hero_->hide_hp_gauge();
                                  hero_->hide_mp_gauge();
-                                 hero_->show();
                                  hero_->show_back();
                              }});
     hero_->set_touchable(true);
