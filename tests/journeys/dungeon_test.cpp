@@ -288,6 +288,9 @@ TEST_F(dungeon, the_ground_waits_through_the_entrances_scroll_and_then_goes_on_f
     const double waiting = ground->y();
     const double entrance = intro->y();
     EXPECT_DOUBLE_EQ(waiting + ground->img_height(), 0) << "its lowest copy ends at the top edge";
+    ASSERT_NE(dungeon_stage().hero()->model(), nullptr);
+    EXPECT_EQ(dungeon_stage().hero()->model()->ani_name(), obj::unit_enum::ANI_NAME_WALK)
+        << "the team keeps the walk it came up with";
     while (in(state_intro_run_gate{})) {
         EXPECT_EQ(ground->y(), waiting) << "the ground waits while the entrance scrolls";
         game->run(1.0 / 60);
