@@ -288,6 +288,9 @@ TEST_F(dungeon, the_ground_waits_through_the_entrances_scroll_and_then_goes_on_f
     const double waiting = ground->y();
     const double entrance = intro->y();
     EXPECT_DOUBLE_EQ(waiting + ground->img_height(), 0) << "its lowest copy ends at the top edge";
+    ASSERT_NE(dungeon_stage().hero()->model(), nullptr);
+    EXPECT_EQ(dungeon_stage().hero()->model()->ani_name(), obj::unit_enum::ANI_NAME_WALK)
+        << "the team keeps the walk it came up with";
     while (in(state_intro_run_gate{})) {
         EXPECT_EQ(ground->y(), waiting) << "the ground waits while the entrance scrolls";
         game->run(1.0 / 60);
@@ -1021,7 +1024,8 @@ TEST_F(locked_entrance, writes_each_line_of_a_row_at_its_place_on_the_row_s_pict
 
 // While the bridge is locked its entrance shows the bridge's picture whole, which opens the bridge's overview, and its
 // enter button lies under the lock; the first two services show their prices on dimmed buttons that take no touch; the
-// reservation, which stands with them in the page even on a short screen, still answers, with its limit.
+// reservation, which stands with them in the page even on a short screen with every button at full size, still
+// answers, with its limit.
 TEST_F(journey_test, the_bridges_services_wait_dimmed_behind_its_lock_but_the_reservation_answers) {
     start({.profile = "early", .device = {.screen_height = 1024}});
     ASSERT_TRUE(open_dungeon_entrance(lang_enum::DUNGEON_TAB3));
@@ -1055,6 +1059,15 @@ TEST_F(journey_test, the_bridges_services_wait_dimmed_behind_its_lock_but_the_re
     ASSERT_EQ(reserve.size(), 1u);
     EXPECT_EQ(game->find_all(UserCurrency::thousandsSeperate(move_1f->cost))[0].box.y, price[0].box.y);
     EXPECT_LE(reserve[0].box.bottom(), picture[0].box.y + 608) << "the last service whole in the page";
+    // The enter button and the three services' buttons at the picture's own size, beside the picture's touch area.
+    int buttons = 0;
+    for (const auto& button : game->find_all("btn_buy")) {
+        if (button.box.x == picture[0].box.x) continue;
+        ++buttons;
+        EXPECT_NEAR(button.box.width, 144, 0.5);
+        EXPECT_NEAR(button.box.height, 124, 0.5);
+    }
+    EXPECT_EQ(buttons, 4);
     ASSERT_TRUE(press("?????"));
     ASSERT_TRUE(await_popup(POPUP_INFINITE_BRIDGE_COMMON_POPUP));
     EXPECT_TRUE(shows(lang_text(lang_enum::IB_RESERVE_LIMIT)));

@@ -7,8 +7,8 @@ namespace packbound::stages::dungeon {
 namespace {
 
 constexpr double TITLE_ABOVE_CENTER = 100;
-// Above the hero's head, where the team stands at the middle of the screen.
-constexpr double ACT_ABOVE_CENTER = 210;
+// Above the hero's head, where the team stands at the middle of the screen, clear of it through its walk.
+constexpr double ACT_ABOVE_CENTER = 214;
 
 } // namespace
 

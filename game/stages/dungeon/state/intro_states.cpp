@@ -90,7 +90,7 @@ double state_intro_run_gate::begin(stage_ingame_abstract* in_stage) {
     stage.bg()->show();
     stage.boss_pieces()->show_gateway(GATEWAY_Y);
     stage.deco_scene()->magic_print()->hide();
-    stand_still(in_stage);
+    // The team stays on its line, still in the walk it came up with, while the entrance comes down to it.
     return duration;
 }
 

@@ -74,19 +74,16 @@ struct page_rows {
     engine::point button{489, 12};
     const char* ground = nullptr;
     const char* icon = nullptr;
-    /// The size at which the row's badge and button are drawn, where the row is lower than they are.
-    double art_scale = 1;
     /// A mode's way in: its picture with a touch area that opens its information, a free entry and a lock. An offer
     /// row has only its plate and its price.
     bool is_entry = true;
 };
-// The bridge's entrance and its three services stand still, all four in the page: the services are as low as that
-// leaves them, on the plate drawn to their height, with their badge and button drawn smaller.
-constexpr double BRIDGE_ROW_HEIGHT = 106;
-constexpr double BRIDGE_ROW_GAP = 6;
-constexpr double BRIDGE_ART_SCALE = 0.82;
+// The bridge's entrance and its three services stand still, all four filling the page: the services are as high as
+// their button with a little room, on the plate drawn to their height.
+constexpr double BRIDGE_ROW_HEIGHT = 128;
+constexpr double BRIDGE_ROW_GAP = 8;
 // A service's button, at the right end of its plate.
-constexpr engine::point BRIDGE_BUTTON_PLACE{514, 3};
+constexpr engine::point BRIDGE_BUTTON_PLACE{492, 2};
 // The floor reserve's button: its word over the gold icon and the price yet to be chosen.
 constexpr engine::rect RESERVE_LABEL_BOX{16, 27, 114, 32};
 constexpr engine::rect RESERVE_GOLD_BOX{10, 66, 55, 56};
@@ -94,12 +91,11 @@ constexpr engine::rect RESERVE_COST_BOX{58, 76, 76, 39};
 constexpr double RESERVE_LABEL_SIZE = 24;
 constexpr double RESERVE_COST_SIZE = 30;
 constexpr theme::color RESERVE_COST_COLOR = 0xFFCC00;
-constexpr page_rows PAGE_ROWS[] = {
-    {158, 11},
-    {158, 11},
-    {BRIDGE_ROW_HEIGHT, BRIDGE_ROW_GAP, BRIDGE_BUTTON_PLACE, "shop/layer", nullptr, BRIDGE_ART_SCALE},
-    {158, 11},
-    {144, 12, {486, 4}, "shop/layer", "shop/key", 1, false}};
+constexpr page_rows PAGE_ROWS[] = {{158, 11},
+                                   {158, 11},
+                                   {BRIDGE_ROW_HEIGHT, BRIDGE_ROW_GAP, BRIDGE_BUTTON_PLACE, "shop/layer"},
+                                   {158, 11},
+                                   {144, 12, {486, 4}, "shop/layer", "shop/key", false}};
 // Where the plate under a row stretches when it is drawn lower than its picture: between its corners' stars.
 constexpr engine::rect PLATE_GRID{40, 40, 556, 64};
 // The services' name and what they do, at sizes that fit their lower rows.
@@ -152,12 +148,12 @@ constexpr tab_face TABS[] = {{"menu/dungeon", lang_enum::DUNGEON_TAB1},
 constexpr icon_tab::look TAB_LOOK{.caption_size = 18, .selected = theme::WHITE, .normal = theme::WHITE};
 constexpr double PICTURE_SIZE = 112;
 // The bridge's entrance: its picture at the top left at its own size, 560 x 200, the state line and the unlock or
-// clear-user line under it, and the enter button at its right end, level with the foot of the lines.
-constexpr engine::rect ENTRANCE_NAME_BOX{8, 206, 476, 30};
-constexpr engine::rect ENTRANCE_LINE_BOX{8, 236, 476, 28};
+// clear-user line on the picture's darker foot, and the enter button at its right end, level with the foot.
+constexpr engine::rect ENTRANCE_NAME_BOX{8, 142, 476, 30};
+constexpr engine::rect ENTRANCE_LINE_BOX{8, 172, 476, 28};
 constexpr double ENTRANCE_NAME_SIZE = 20;
 constexpr double ENTRANCE_LINE_SIZE = 18;
-constexpr double ENTRANCE_HEIGHT = 266;
+constexpr double ENTRANCE_HEIGHT = 200;
 // The lock stands over the button at its own size, at (536, 50) of a row whose button stands at (489, 12).
 constexpr engine::point LOCK_FROM_BUTTON{47, 38};
 constexpr engine::rect BUY_FACE_GRID{30, 30, 84, 58};
@@ -564,11 +560,9 @@ private:
         btn_price_ = add_child(engine::make<buy_cooltime_btn>(
                                    button, clicks_unless_dragged({this, &entrance_row::press}), price_face(atlas_))
                                    .get());
-        btn_price_->set_scale(rows_.art_scale);
         if (!rows_.is_entry) return;
         btn_free_ = add_child(
             engine::make<dungeon_free_btn>(atlas_, button, clicks_unless_dragged({this, &entrance_row::press})));
-        btn_free_->set_scale(rows_.art_scale);
         img_lock_ = add_lock(this, button);
     }
 
@@ -844,7 +838,6 @@ protected:
     virtual void make_btn(const engine::rect& in_box) {
         btn_buy_ = add_child(
             engine::make<buy_btn>(in_box, engine::callback<>{this, [this] { on_touch(); }}, price_face(atlas_)).get());
-        btn_buy_->set_scale(BRIDGE_ART_SCALE);
     }
     virtual void set_info() = 0;
     virtual void on_touch() = 0;
@@ -945,7 +938,6 @@ protected:
     void make_btn(const engine::rect& in_box) override {
         btn_ = add_child(
             engine::make<btn_floor_reserve>(atlas_, in_box, engine::callback<>{this, [this] { on_touch(); }}).get());
-        btn_->set_scale(BRIDGE_ART_SCALE);
     }
     void set_info() override {
         txt_title_->set_text(lang_text(lang_enum::IB_RESERVE));
