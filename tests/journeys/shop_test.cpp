@@ -556,6 +556,31 @@ TEST_F(shop_journey, the_tab_captions_read_plain_in_their_colours_and_stay_on_th
     EXPECT_EQ(tabs, 5);
 }
 
+// Whichever tab is chosen, its check mark shows whole beside the close button.
+TEST_F(shop_journey, the_chosen_tabs_check_mark_stands_clear_of_the_close_button) {
+    enter();
+    for (const int tab :
+         {goods::TAB_EQUIPMENT, goods::TAB_SKILL, goods::TAB_ITEM, goods::TAB_GOODS, goods::TAB_SPECIAL}) {
+        SCOPED_TRACE(tab);
+        ASSERT_TRUE(open(tab, 0));
+        game->run(1);
+        const auto closes = game->find_all("btn/btn_close");
+        ASSERT_EQ(closes.size(), 1u);
+        int checks = 0;
+        for (const auto& each : game->find_all("check")) {
+            if (!dynamic_cast<const icon_tab*>(each.node->parent())) continue;
+            ++checks;
+            const engine::rect mark = each.box;
+            const engine::rect close = closes.front().box;
+            const bool apart = mark.right() <= close.x || close.right() <= mark.x || mark.bottom() <= close.y ||
+                               close.bottom() <= mark.y;
+            EXPECT_TRUE(apart) << "check at " << mark.x << "," << mark.y << " under the close button at " << close.x
+                               << "," << close.y;
+        }
+        EXPECT_EQ(checks, 1);
+    }
+}
+
 // The board and its list keep their size on every screen: a list longer than its box scrolls inside it.
 TEST_F(shop_journey, the_lists_keep_their_box_on_every_screen_and_scroll_inside_it) {
     std::optional<engine::rect> first_box;

@@ -358,6 +358,7 @@ private:
         constexpr engine::rect NAME{28, 152, 0, 36};
         txt_name_ = kit::add_text(this, {NAME.x, NAME.y, button_box(ARMOR_ROW_HEIGHT).x - NAME.x - 12, NAME.height}, "",
                                   theme::BODY_LIGHT.sized(20).colored(NAME_COLOR), text_align_enum::LEFT);
+        txt_name_->set_font(font_finder::title_font_vexel());
         txt_name_->set_word_wrap(false);
     }
 

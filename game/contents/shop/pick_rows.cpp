@@ -307,6 +307,9 @@ void cube_contents::init() {
         init_texts(text_left, sells ? lang_text(row_.title) : std::string(),
                    sells ? lang_text(row_.desc) : std::string(), PREMIUM_COLOR, ROW_HEIGHT, PREMIUM_COLOR);
     txt_name_->set_font_size(TITLE_SIZE);
+    // As the equipment picks, the cube picks write their lines in the title font.
+    txt_name_->set_font(font_finder::title_font_vexel());
+    txt_desc_->set_font(font_finder::title_font_vexel());
     if (sells) init_deco_internal(row_.grade);
     btn_buy_ = add_buy_btn({this, &cube_contents::on_click_buy});
     refresh_cost(btn_buy_, row_.goods);

@@ -14,7 +14,8 @@ constexpr double BACKDROP_ALPHA = 0.8;
 constexpr engine::point TAB_PLACE{37, 24};
 /// Every list but the gold packs' stands in this box, under its bar of sub-tabs.
 constexpr engine::rect LIST_BOX{40, 196, 599, 692};
-constexpr engine::point CLOSE_PLACE{616, -18};
+/// Over the board's top right corner, clear of the chosen tab's check mark at the right end of the bar.
+constexpr engine::point CLOSE_PLACE{650, -46};
 
 } // namespace
 
