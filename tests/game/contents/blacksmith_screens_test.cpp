@@ -4,6 +4,7 @@
 #include "game/conf.h"
 #include "game/contents/blacksmith/counters.h"
 #include "game/contents/blacksmith/equipment_offer.h"
+#include "game/contents/blacksmith_disassemble/panels.h"
 #include "game/contents/blacksmith_reinforcement/panels.h"
 #include "game/contents/blacksmith_reinforcement/reinforcement_ani.h"
 #include "game/contents/blacksmith_shop/blacksmith_shop.h"
@@ -629,6 +630,11 @@ TEST_F(forge_popups, a_screen_asked_for_again_while_it_fades_starts_afresh) {
     run(1);
     EXPECT_TRUE(popups.is_show(popup_enums::POPUP_BLACKSMITH_DISASSEMBLE));
     EXPECT_TRUE(shows(lang_text(lang_enum::TXT_DISASSEMBLE_DESC1_1)));
+    // The picks above the grid went with the selection.
+    const auto* const picks = first_under<contents::blacksmith_disassemble::overview::list::list>(
+        popups.get_popup(popup_enums::POPUP_BLACKSMITH_DISASSEMBLE));
+    ASSERT_TRUE(picks);
+    EXPECT_TRUE(picks->records().empty());
 }
 
 // The longest stat names with the widest values, as a picked piece's row shows them, fit in every language.
