@@ -123,7 +123,7 @@ void register_popups() {
     rows.add<ui::popups::rebirth_piece_use>(POPUP_REBIRTH_PIECE_USE);
     rows.add<ui::popups::rebirth_piece_compose>(POPUP_REBIRTH_PIECE_COMPOSE);
     rows.add<ui::popups::pet_detail>(POPUP_PET_DETAIL);
-    rows.add<ui::popups::character_detail>(POPUP_CHARACTER_DETAIL);
+    rows.add<contents::character_detail::character_detail>(POPUP_CHARACTER_DETAIL);
     rows.add<ui::popups::rebirth_keeper_detail::rebirth_keeper_detail>(POPUP_REBIRTH_KEEPER_DETAIL);
     rows.add<contents::album::album>(POPUP_ALBUM);
     rows.add<ui::popups::monster_pet_detail>(POPUP_MONSTER_PET_DETAIL);
