@@ -100,11 +100,12 @@ void register_popups() {
     rows.add<ui::popups::boss_dungeon_reward>(POPUP_BOSS_DUNGEON_REWARD);
     rows.add<ui::popups::fire_mountain_help>(POPUP_FIRE_MOUNTAIN_HELP);
     rows.add<contents::blacksmith::blacksmith>(POPUP_BLACKSMITH);
-    rows.add<ui::popups::ingredient>(POPUP_INGREDIENT);
-    rows.add<ui::popups::croong_hammer>(POPUP_CROONG_HAMMER);
-    rows.add<ui::popups::reinforcement_short_sword>(POPUP_REINFORCEMENT_SHORT_SWORD);
-    rows.add<ui::popups::blacksmith_reinforcement_help>(POPUP_BLACKSMITH_REINFORCEMENT_HELP);
-    rows.add<ui::popups::blacksmith_stat_reset_help>(POPUP_BLACKSMITH_STAT_RESET_HELP);
+    rows.add<ui::popups::ingredient::ingredient>(POPUP_INGREDIENT);
+    rows.add<ui::popups::croong_hammer::croong_hammer>(POPUP_CROONG_HAMMER);
+    rows.add<ui::popups::reinforcement_short_sword::reinforcement_short_sword>(POPUP_REINFORCEMENT_SHORT_SWORD);
+    rows.add<ui::popups::blacksmith_reinforcement_help::blacksmith_reinforcement_help>(
+        POPUP_BLACKSMITH_REINFORCEMENT_HELP);
+    rows.add<ui::popups::blacksmith_stat_reset_help::blacksmith_stat_reset_help>(POPUP_BLACKSMITH_STAT_RESET_HELP);
     rows.add<contents::blacksmith_shop::blacksmith_shop>(POPUP_BLACKSMITH_SHOP);
     rows.add<contents::blacksmith_stat_reset::blacksmith_stat_reset>(POPUP_BLACKSMITH_STAT_RESET);
     rows.add<contents::blacksmith_disassemble::blacksmith_disassemble>(POPUP_BLACKSMITH_DISASSEMBLE);
@@ -122,7 +123,7 @@ void register_popups() {
     rows.add<ui::popups::rebirth_piece_use>(POPUP_REBIRTH_PIECE_USE);
     rows.add<ui::popups::rebirth_piece_compose>(POPUP_REBIRTH_PIECE_COMPOSE);
     rows.add<ui::popups::pet_detail>(POPUP_PET_DETAIL);
-    rows.add<ui::popups::character_detail>(POPUP_CHARACTER_DETAIL);
+    rows.add<contents::character_detail::character_detail>(POPUP_CHARACTER_DETAIL);
     rows.add<ui::popups::rebirth_keeper_detail::rebirth_keeper_detail>(POPUP_REBIRTH_KEEPER_DETAIL);
     rows.add<contents::album::album>(POPUP_ALBUM);
     rows.add<ui::popups::monster_pet_detail>(POPUP_MONSTER_PET_DETAIL);

@@ -132,9 +132,13 @@ engine::ref<detail::manage_part_abstract> loadout_detail::make_skill_part(const 
     return manage_part_abstract::make<detail::skill::skill_manage>(atlas_, in_room);
 }
 
+} // namespace packbound::ui::popups
+
+namespace packbound::contents::character_detail {
+
 engine::sprite* character_detail::add_view(engine::sprite* io_group) {
     // The duel's view greys its ground and figure itself, and keeps its captions red.
-    view_ = io_group->add_child(engine::make<detail::view::character_view>(atlas_));
+    view_ = io_group->add_child(engine::make<view::character_view>(atlas_));
     view_->figure()->set_figure_maker([this] { return make_figure(); });
     return view_;
 }
@@ -165,7 +169,7 @@ engine::ref<obj::unit> character_detail::make_figure() const {
         {.index = obj::monster_enum::INDEX_VARID, .level = duel.enemy_data().lv, .inventory = &duel.enemy_data()});
 }
 
-} // namespace packbound::ui::popups
+} // namespace packbound::contents::character_detail
 
 namespace packbound::ui::popups {
 

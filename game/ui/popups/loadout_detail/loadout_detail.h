@@ -83,8 +83,12 @@ private:
     engine::weak<contents::character_detail::manage_part_abstract> selected_part_;
 };
 
+} // namespace packbound::ui::popups
+
+namespace packbound::contents::character_detail {
+
 /// The player's own hero in its duel loadout, or the duel opponent.
-class character_detail : public popup_with<character_detail_arg, loadout_detail> {
+class character_detail : public popup_with<character_detail_arg, ui::popups::loadout_detail> {
 public:
     static character_detail_arg sample_arg();
 
@@ -98,10 +102,10 @@ private:
     std::string figure_name() const;
     engine::ref<obj::unit> make_figure() const;
 
-    engine::ref<contents::character_detail::view::character_view> view_;
+    engine::ref<view::character_view> view_;
 };
 
-} // namespace packbound::ui::popups
+} // namespace packbound::contents::character_detail
 
 /// The bridge keeper's view, whose parts are twins of the duel's, reading the keeper the bridge has set.
 namespace packbound::ui::popups::rebirth_keeper_detail {
