@@ -4,7 +4,7 @@
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/game/save_data.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::control_config {
 
 namespace {
 
@@ -28,6 +28,8 @@ constexpr theme::color TXT_COLOR_SELECT = 0x10A8A3;
 logic::game::save_data& settings() { return logic::game::save_data::getInstance(); }
 
 } // namespace
+
+namespace type {
 
 /// One control mode. The current one is marked and takes no touches.
 class type_abstract : public engine::sprite {
@@ -131,17 +133,19 @@ private:
     void init_icon() override { init_icon_internal(ingame_texture("hud/control/type3")); }
 };
 
+} // namespace type
+
 namespace {
 
 constexpr int MODE_COUNT = 3;
 
 } // namespace
 
-engine::ref<type_abstract> control_config::make_entry(int in_type) const {
+engine::ref<type::type_abstract> control_config::make_entry(int in_type) const {
     switch (in_type) {
-    case 0: return engine::make<type_auto>(atlas_);
-    case 1: return engine::make<type_semi_auto>(atlas_);
-    default: return engine::make<type_manual>(atlas_);
+    case 0: return engine::make<type::type_auto>(atlas_);
+    case 1: return engine::make<type::type_semi_auto>(atlas_);
+    default: return engine::make<type::type_manual>(atlas_);
     }
 }
 
@@ -151,7 +155,7 @@ void control_config::init_contents() {
     init_panel({}, false);
     img_title_ = ui_util::init_img(group_, atlas_, "title", TITLE_PLACE.x, TITLE_PLACE.y);
     for (int type = 0; type < MODE_COUNT; ++type) {
-        type_abstract* const entry = group_->add_child(make_entry(type));
+        type::type_abstract* const entry = group_->add_child(make_entry(type));
         entry->set_position(FIRST_ENTRY.x, FIRST_ENTRY.y + ENTRY_STEP * type);
         type_vec_.emplace_back(entry);
     }
@@ -173,7 +177,7 @@ void control_config::refresh() {
 }
 
 void control_config::refresh_entries() {
-    for (type_abstract* const entry : type_vec_) entry->enabled(entry->type() != settings().control_type());
+    for (type::type_abstract* const entry : type_vec_) entry->enabled(entry->type() != settings().control_type());
 }
 
 void control_config::onHide() {
@@ -192,4 +196,4 @@ void control_config::on_dispose() {
     popup_base::on_dispose();
 }
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::control_config
