@@ -1,6 +1,7 @@
 #include "game/ui/popups/control_config/control_config.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
+#include "game/common_lib/font/font_finder.h"
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/game/save_data.h"
 
@@ -13,17 +14,16 @@ constexpr engine::point PANEL_PLACE{180, 150};
 constexpr engine::point TITLE_PLACE{90, -34};
 constexpr engine::point FIRST_ENTRY{28, 54};
 constexpr double ENTRY_STEP = 107;
-constexpr engine::point ICON_PLACE{14, 15};
+constexpr engine::point ICON_PLACE{11, 13};
 constexpr engine::point ENTRY_SIZE{444, 104};
 /// The touch area's frame is there only to take touches.
 constexpr double TOUCH_ALPHA = 0.01;
-constexpr engine::point CHECK_PLACE{392, 8};
+constexpr engine::point CHECK_PLACE{384, 22};
 constexpr double CHOICE_CORNER = 24;
-// Both texts stand inside the selection frame's lines.
-constexpr engine::rect NAME_BOX{102, 8, 284, 32};
-constexpr engine::rect DESC_BOX{102, 38, 330, 58};
-constexpr theme::color TXT_COLOR_NORMAL = 0xFFFFFF;
-constexpr theme::color TXT_COLOR_SELECT = 0x10A8A3;
+constexpr engine::rect NAME_BOX{119, 10, 234, 35};
+constexpr engine::rect DESC_BOX{119, 35, 312, 60};
+constexpr double NAME_SIZE = 18;
+constexpr double DESC_SIZE = 16;
 
 logic::game::save_data& settings() { return logic::game::save_data::getInstance(); }
 
@@ -33,6 +33,10 @@ namespace type {
 
 /// One control mode. The current one is marked and takes no touches.
 class type_abstract : public engine::sprite {
+public:
+    static constexpr theme::color TXT_COLOR_NORMAL = 0xFFFFFF;
+    static constexpr theme::color TXT_COLOR_SELECT = 0x10A8A3;
+
 protected:
     type_abstract(const engine::texture_atlas* in_atlas, int in_type) : type_(in_type) { init(in_atlas); }
 
@@ -48,9 +52,10 @@ protected:
         btn_->set_height(ENTRY_SIZE.y);
         btn_->set_alpha(TOUCH_ALPHA);
         btn_->alpha_when_disabled = 1;
-        txt_name_ = kit::add_text(this, NAME_BOX, "", theme::BODY_LIGHT.sized(theme::SIZE_TAB), text_align_enum::LEFT);
-        txt_desc_ =
-            kit::add_text(this, DESC_BOX, "", theme::BODY_LIGHT.sized(theme::SIZE_SMALL), text_align_enum::LEFT);
+        txt_name_ = kit::add_text(this, NAME_BOX, "", {NAME_SIZE, TXT_COLOR_NORMAL}, text_align_enum::LEFT);
+        txt_desc_ = kit::add_text(this, DESC_BOX, "", {DESC_SIZE, TXT_COLOR_NORMAL}, text_align_enum::LEFT);
+        txt_name_->set_font(font_finder::title_font_vexel());
+        txt_desc_->set_font(font_finder::title_font_vexel());
         icon_at_ = num_children();
         img_check_ = ui_util::init_img(this, in_atlas, "check", CHECK_PLACE.x, CHECK_PLACE.y);
         // The frame is drawn as it is, at its own size; its middle is empty, which the layout check is told, so the
