@@ -39,14 +39,4 @@ class state_striking_up : public state_striking {
     void act(unit& in_unit, double in_elapsed_time) override;
 };
 
-class state_attack : public state_striking_up, public engine::singleton<state_attack> {};
-
-class state_move : public state_walking_ranged, public engine::singleton<state_move> {
-    unit_state& attack_state() const override { return state_attack::getInstance(); }
-};
-
-class state_move_short_range : public state_walking_melee, public engine::singleton<state_move_short_range> {
-    unit_state& attack_state() const override { return state_attack::getInstance(); }
-};
-
 } // namespace packbound::obj::my_team
