@@ -53,7 +53,7 @@ void hero_states::state_dead::enter(unit* in_unit) {
 void hero_states::state_dead::exit(unit* in_unit) { static_cast<hero*>(in_unit)->set_is_revival_ing(false); }
 
 hero::actor_states hero::states() const {
-    namespace own = hero_states;
+    using own = hero_states;
     return {own::state_idle::getInstance(), own::state_stun::getInstance(), own::state_dazzle::getInstance(),
             own::state_use_skill::getInstance(), own::state_return_home::getInstance()};
 }
