@@ -57,7 +57,6 @@ protected:
         txt_name_->set_font(font_finder::title_font_vexel());
         txt_desc_->set_font(font_finder::title_font_vexel());
         icon_at_ = num_children();
-        img_check_ = ui_util::init_img(this, in_atlas, "check", CHECK_PLACE.x, CHECK_PLACE.y);
         // The frame is drawn as it is, at its own size; its middle is empty, which the layout check is told, so the
         // words show through it.
         engine::texture* const choice = in_atlas->get_texture("choice");
@@ -66,6 +65,7 @@ protected:
             this, choice, {0, 0, own_size.x, own_size.y},
             {CHOICE_CORNER, CHOICE_CORNER, own_size.x - 2 * CHOICE_CORNER, own_size.y - 2 * CHOICE_CORNER});
         img_choice_->set_hollow(true);
+        img_check_ = ui_util::init_img(this, in_atlas, "check", CHECK_PLACE.x, CHECK_PLACE.y);
     }
     /// Each mode's picture comes from the battle's own atlas, as on its control button.
     virtual void init_icon() {}
