@@ -130,7 +130,7 @@ void register_popups() {
     rows.add<ui::popups::pet_select_take>(POPUP_PET_SELECT_TAKE);
     rows.add<ui::popups::story>(POPUP_STORY);
     rows.add<ui::popups::story_note>(POPUP_STORY_NOTE);
-    rows.add<ui::popups::option>(POPUP_OPTION);
+    rows.add<ui::popups::option::option>(POPUP_OPTION);
     rows.add<ui::popups::developer>(POPUP_DEVELOPER);
     rows.add<common_confirm>(POPUP_COMMON_CONFIRM);
     rows.add<ui::popups::pause>(POPUP_PAUSE);
@@ -149,7 +149,7 @@ void register_popups() {
     rows.add<ui::popups::map>(POPUP_MAP);
     rows.add<ui::popups::appear_info>(POPUP_APPEAR_INFO);
     rows.add<ui::popups::level_select>(POPUP_LEVEL_SELECT);
-    rows.add<ui::popups::control_config>(POPUP_CONTROL_CONFIG);
+    rows.add<ui::popups::control_config::control_config>(POPUP_CONTROL_CONFIG);
     rows.add<ui::popups::revival_stone_use_confirm>(POPUP_REVIVAL_STONE_USE_CONFIRM);
     rows.add<ui::popups::monster_detail>(POPUP_MONSTER_DETAIL);
     rows.add<ui::popups::reward_detail>(POPUP_REWARD_DETAIL);
