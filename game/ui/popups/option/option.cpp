@@ -23,7 +23,7 @@ constexpr double INFO_HEIGHT = 96;
 constexpr double MAKER_HEIGHT = 32;
 constexpr double TITLE_TOP = 18;
 constexpr engine::point ICON_PLACE{206, 24};
-constexpr engine::point RESET_PLACE{-4, -16};
+constexpr engine::point RESET_PLACE{0, 0};
 
 constexpr const char* TITLE = "Option";
 constexpr const char* MAKER = "The Packbound Team";
