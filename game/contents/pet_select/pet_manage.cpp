@@ -34,12 +34,16 @@ class card : public list_row<const pet_data*> {
 public:
     explicit card(const engine::texture_atlas* in_atlas) {
         card_ = ui_util::init_sprite(this);
-        pic_ = character_manage::add_pet_card(card_, in_atlas);
-        ui_util::init_rect(card_, PET_CARD, theme::BLACK, 0, true);
+        // The card is the row's button: it darkens while pressed, and stays fully drawn while it is selected.
+        btn_ = ui_util::init_btn(card_, in_atlas, "character_bg/type2", "",
+                                 unless_dragged({this, [this] { on_click(); }}), 0, 0, true);
+        if (btn_) btn_->alpha_when_disabled = 1;
+        pic_ = kit::add_pic(card_, character_manage::PET_CARD_PICTURE);
     }
 
     void refresh() override {
         card_->set_y(is_selected() ? -RAISE : 0);
+        if (btn_) btn_->set_enabled(!is_selected());
         // A fast fling redraws every card when it ends; the pictures wait for that.
         if (is_strong_auto_move()) return;
         pic_->set_pic_using_url("", info()->file_path());
@@ -48,6 +52,7 @@ public:
 
 private:
     engine::ref<engine::sprite> card_;
+    engine::ref<engine::button> btn_;
     engine::ref<user_pic> pic_;
 };
 
@@ -197,11 +202,6 @@ bool pet_manage::show_skill_info() {
     if (!pet) return false;
     const obj::unit_base_stat& base = pet->base_stat();
     return info_skill_->set_info(base.skill_index, base.skill_cooltime, base.skill_duration, base.skill_ratio);
-}
-
-bool pet_manage::show_skill_info(int in_pet_index) {
-    pet_index_ = in_pet_index;
-    return show_skill_info();
 }
 
 bool pet_manage::set_deck_index(int in_deck_index) { return stat_->set_deck_index(in_deck_index); }

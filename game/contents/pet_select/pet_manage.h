@@ -77,7 +77,6 @@ public:
     /// The skill panel of the pet last given, in place of the stats; false, the panel left as it was, for an unknown
     /// pet.
     bool show_skill_info();
-    bool show_skill_info(int in_pet_index);
     /// Hands the deck to the stat panel.
     bool set_deck_index(int in_deck_index);
 

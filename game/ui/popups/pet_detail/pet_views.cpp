@@ -105,6 +105,7 @@ void pet_view::refresh() {
         view_->show_no_pet();
     view_->select_menu(menu_icon::MENU_ICON_PET);
     show_stat(pet);
+    fill_rest();
     start_listening();
     play_music();
 }
@@ -238,8 +239,7 @@ void monster_pet_detail::build_parts(const engine::rect& in_room) {
     inventory_ = group_->add_child(engine::make<monster_pet_inventory>(atlas_, in_room));
 }
 
-void monster_pet_detail::refresh() {
-    pet_panels_view::refresh();
+void monster_pet_detail::fill_rest() {
     // The skill panel holds the monster's own skill, which may differ from the pet's, and waits for the skill icon.
     if (const auto* monster = obj::monster_table::getInstance().get_data_using_index(arg_.monster_index)) {
         const obj::unit_base_stat& base = monster->base_stat();
@@ -318,6 +318,6 @@ void pet_select_take::show_stat(int in_pet_index) {
     pet_manage_->set_info(in_pet_index, select_view_->slot_index(), false);
 }
 
-void pet_select_take::show_skill(int in_pet_index) { pet_manage_->show_skill_info(in_pet_index); }
+void pet_select_take::show_skill(int /*in_pet_index*/) { pet_manage_->show_skill_info(); }
 
 } // namespace packbound::ui::popups

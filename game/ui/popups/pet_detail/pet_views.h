@@ -54,6 +54,8 @@ protected:
     virtual engine::sprite* add_view();
     /// The parts are made after the close button, over all else, once the build is complete.
     virtual bool builds_parts_last() const { return false; }
+    /// Fills what else the view shows, after the stats and before it listens.
+    virtual void fill_rest() {}
 
     void refresh() override;
     void onHide() override;
@@ -159,7 +161,7 @@ private:
     int pet_index() const override;
     bool has_subject() const override;
     void build_parts(const engine::rect& in_room) override;
-    void refresh() override;
+    void fill_rest() override;
     void show_stat(int in_pet_index) override;
     void show_skill(int in_pet_index) override;
     void show_gear(int in_pet_index) override;
