@@ -107,11 +107,11 @@ class list_item : public list_row<const pet_data*> {
 public:
     explicit list_item(const engine::texture_atlas* in_atlas) {
         card_ = ui_util::init_sprite(this);
-        // The card is the row's button: it darkens while pressed, and stays fully drawn while it is selected.
-        btn_ = ui_util::init_btn(card_, in_atlas, "character_bg/type2", "",
-                                 unless_dragged({this, [this] { on_click(); }}), 0, 0, true);
-        if (btn_) btn_->alpha_when_disabled = 1;
-        pic_ = kit::add_pic(card_, character_manage::PET_CARD_PICTURE);
+        // The card is the row's button.
+        const auto made =
+            character_manage::add_pet_card_button(card_, in_atlas, unless_dragged({this, [this] { on_click(); }}));
+        btn_ = made.btn;
+        pic_ = made.pic;
     }
 
     void refresh() override {
