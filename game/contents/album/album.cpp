@@ -129,9 +129,11 @@ protected:
     engine::ref<engine::sprite> contents_;
 };
 
+namespace equipment::list {
+
 /// A card of one kind of gear: its picture, its name, who wears it, its main stat and its first option, drawn at
 /// 0.86 of its size.
-class equipment_cell : public album_cell {
+class item : public album_cell {
 public:
     using album_cell::album_cell;
 
@@ -160,7 +162,7 @@ private:
             pic->set_info(info());
             pic->set_touchable(true);
             // Only the picture opens the kind's detail.
-            ui_util::on_tap(pic, unless_dragged({this, &equipment_cell::open}));
+            ui_util::on_tap(pic, unless_dragged({this, &item::open}));
         }
         const auto& words = logic::equipment::equipment_manager::getInstance();
         const auto grade_style = LINE_STYLE.colored(equipment_enum::get_grade_color(row->grade()));
@@ -215,12 +217,16 @@ private:
     }
 };
 
+} // namespace equipment::list
+
+namespace deck::list {
+
 /// A deck, standing in a row of tall entries: a boss deck as a wanted poster of its boss card and bounty, any other
 /// as its reward, whether it is owned, how many of its cards are placed, and a mark for each card. Touching it opens
 /// the deck's detail.
-class deck_cell : public list_row<int> {
+class item : public list_row<int> {
 public:
-    deck_cell(const engine::texture_atlas* in_atlas, double in_top) : atlas_(in_atlas), top_(in_top) {}
+    item(const engine::texture_atlas* in_atlas, double in_top) : atlas_(in_atlas), top_(in_top) {}
 
 private:
     static constexpr theme::text_style NAME_STYLE = CAPTION_STYLE;
@@ -330,6 +336,8 @@ private:
     engine::ref<engine::sprite> contents_;
 };
 
+} // namespace deck::list
+
 /// A figure on its plinth, with its name above it, a line about it under the plinth, and a chain to the next plinth.
 /// The figure goes when the cell leaves its record.
 class figure_cell : public album_cell {
@@ -361,9 +369,11 @@ private:
     std::string plinth_;
 };
 
-class pet_cell : public figure_cell {
+namespace pet::list {
+
+class item : public figure_cell {
 public:
-    explicit pet_cell(const engine::texture_atlas* in_atlas) : figure_cell(in_atlas, "character/btm_soldier") {}
+    explicit item(const engine::texture_atlas* in_atlas) : figure_cell(in_atlas, "character/btm_soldier") {}
 
 private:
     void refresh() override {
@@ -390,9 +400,13 @@ private:
     }
 };
 
-class monster_cell : public figure_cell {
+} // namespace pet::list
+
+namespace monster::list {
+
+class item : public figure_cell {
 public:
-    explicit monster_cell(const engine::texture_atlas* in_atlas) : figure_cell(in_atlas, "character/btm_monster") {}
+    explicit item(const engine::texture_atlas* in_atlas) : figure_cell(in_atlas, "character/btm_monster") {}
 
 private:
     void refresh() override {
@@ -418,6 +432,8 @@ private:
         model->show_back();
     }
 };
+
+} // namespace monster::list
 
 /// A scene or a note: its picture at its own size over its caption.
 class story_cell : public album_cell {
@@ -523,9 +539,9 @@ private:
     }
 };
 
-using album_pet = figure_part<pet_cell>;
+using album_pet = figure_part<pet::list::item>;
 
-class album_monster : public figure_part<monster_cell> {
+class album_monster : public figure_part<monster::list::item> {
 public:
     /// The sub-tabs: monsters of the fields, and bosses.
     static constexpr int TAB_NORMAL = 0;
@@ -542,17 +558,17 @@ private:
     list_view<int>* make_list_view(const engine::rect& in_area) override {
         const double width = CARD.x * SCALE_OFFSET;
         const double height = CARD.y * SCALE_OFFSET;
-        return add_list<equipment_cell>(this, in_area,
-                                        {.axis = list_axis::horizontal,
-                                         .item_width = width,
-                                         .item_height = height,
-                                         .line_length = 2,
-                                         .gap_h = CARD_GAP_H,
-                                         .gap_v = CARD_GAP_V,
-                                         .start_x = CARD_START_X,
-                                         .start_y = std::floor((in_area.height - 2 * height - CARD_GAP_V) / 2),
-                                         .pool_lines = 6},
-                                        atlas_.get());
+        return add_list<equipment::list::item>(this, in_area,
+                                               {.axis = list_axis::horizontal,
+                                                .item_width = width,
+                                                .item_height = height,
+                                                .line_length = 2,
+                                                .gap_h = CARD_GAP_H,
+                                                .gap_v = CARD_GAP_V,
+                                                .start_x = CARD_START_X,
+                                                .start_y = std::floor((in_area.height - 2 * height - CARD_GAP_V) / 2),
+                                                .pool_lines = 6},
+                                               atlas_.get());
     }
 };
 
@@ -602,15 +618,15 @@ public:
 
 private:
     list_view<int>* make_list_view(const engine::rect& in_area) override {
-        return add_list<deck_cell>(this, in_area,
-                                   {.axis = list_axis::horizontal,
-                                    .item_width = DECK_CELL.x,
-                                    .item_height = DECK_CELL.y,
-                                    .gap_h = DECK_GAP,
-                                    .start_x = DECK_START_X,
-                                    .start_y = DECK_START_Y,
-                                    .pool_lines = 5},
-                                   atlas_.get(), 0.0);
+        return add_list<deck::list::item>(this, in_area,
+                                          {.axis = list_axis::horizontal,
+                                           .item_width = DECK_CELL.x,
+                                           .item_height = DECK_CELL.y,
+                                           .gap_h = DECK_GAP,
+                                           .start_x = DECK_START_X,
+                                           .start_y = DECK_START_Y,
+                                           .pool_lines = 5},
+                                          atlas_.get(), 0.0);
     }
 };
 
