@@ -15,7 +15,7 @@
 #include "game/ui/screen.h"
 #include "game/ui/widgets/rebirth_piece_stat_list.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::rebirth_piece_compose {
 namespace {
 
 using logic::rebirth_piece::rebirth_piece_info_manager;
@@ -60,17 +60,21 @@ engine::texture* selected_texture(const engine::texture_atlas* in_atlas, int in_
     return in_atlas->get_texture("rebirth_piece_compose/" + name.substr(slash + 1) + "_select");
 }
 
+} // namespace
+
+namespace list {
+
 /// An entry of 297 x 103 on the panel's night field: the piece, its point and its stat lines.
-class piece_cell : public list_row<piece_ref> {
+class item : public list_row<piece_ref> {
 public:
-    piece_cell(const engine::texture_atlas* in_atlas, const rebirth_piece_compose::selection* in_selection)
+    item(const engine::texture_atlas* in_atlas, const rebirth_piece_compose::selection* in_selection)
         : atlas_(in_atlas), selection_(in_selection) {}
 
 private:
     void init() override {
         img_pic_ = kit::add_icon(this, CELL_PIC, nullptr);
         // Only the piece's picture picks it; the rest of the cell takes no touch.
-        ui_util::on_tap(img_pic_, unless_dragged({this, &piece_cell::toggle}));
+        ui_util::on_tap(img_pic_, unless_dragged({this, &item::toggle}));
         txt_title_ = kit::add_text(this, CELL_TITLE, "", theme::BODY_LIGHT.sized(20), text_align_enum::LEFT);
         stats_ = add_child(engine::make<rebirth_piece_stat_list>(29, 18, STAT_COLOR));
         stats_->set_position(CELL_STATS.x, CELL_STATS.y);
@@ -96,7 +100,7 @@ private:
     void toggle() {
         if (index() < 0 || !info()) return;
         const bool is_selected = selection_->contains(info()->index());
-        const auto* const grid = static_cast<const rebirth_piece_compose::list*>(owner());
+        const auto* const grid = static_cast<const list*>(owner());
         if (!is_selected && grid->select_count() >= rebirth_piece_enum::COMPOSE_COUNT) return;
         game_manager::getInstance().dispatch_event(rebirth_piece_compose::EVENT_ITEM_SELECT,
                                                    {!is_selected, info().get()});
@@ -110,7 +114,7 @@ private:
     engine::ref<rebirth_piece_stat_list> stats_;
 };
 
-} // namespace
+} // namespace list
 
 /// The compose button: the shared "btn/btn_buy" with its caption over the gold icon and the price. It fades while it
 /// cannot be pressed.
@@ -173,16 +177,16 @@ void rebirth_piece_compose::init_contents() {
                                std::round(control.y + (control.height - btn_compose_->height()) / 2));
     const auto make_cell = [atlas = static_cast<const engine::texture_atlas*>(atlas_),
                             chosen = static_cast<const selection*>(&selection_)]() -> engine::ref<row_layer> {
-        return engine::make<piece_cell>(atlas, chosen);
+        return engine::make<list::item>(atlas, chosen);
     };
-    grid_ = group_->add_child(engine::make<list>(GRID_BOX,
-                                                 list_layout{.item_width = CELL_WIDTH,
-                                                             .item_height = CELL_HEIGHT,
-                                                             .line_length = 2,
-                                                             .gap_h = 20,
-                                                             .gap_v = 10,
-                                                             .pool_lines = 10},
-                                                 make_cell));
+    grid_ = group_->add_child(engine::make<list::list>(GRID_BOX,
+                                                       list_layout{.item_width = CELL_WIDTH,
+                                                                   .item_height = CELL_HEIGHT,
+                                                                   .line_length = 2,
+                                                                   .gap_h = 20,
+                                                                   .gap_v = 10,
+                                                                   .pool_lines = 10},
+                                                       make_cell));
     grid_->refresh_scroll_rect();
     add_close_button(embed_image_common_name::btn_close,
                      {group_width_ - CLOSE_INSET - kit::CLOSE_SIZE / 2, CLOSE_CENTER_Y - kit::CLOSE_SIZE / 2});
@@ -203,7 +207,7 @@ void rebirth_piece_compose::onHide() {
     popup_with::onHide();
 }
 
-void rebirth_piece_compose::list::unselect_all() {
+void list::list::unselect_all() {
     select_count_ = 0;
     refresh();
 }
@@ -266,4 +270,4 @@ void rebirth_piece_compose::do_compose() {
     logic::save_data::save_data_manager::getInstance().sync();
 }
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::rebirth_piece_compose

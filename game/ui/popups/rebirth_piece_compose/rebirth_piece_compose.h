@@ -7,9 +7,26 @@
 #include "game/ui/popup/args/rebirth_piece_compose_arg.h"
 #include "game/ui/popup/vexel/popup.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::rebirth_piece_compose {
 
 class btn_compose;
+
+namespace list {
+
+/// The grid of the owned pieces, which counts how many are chosen.
+class list : public list_view<engine::ref<logic::rebirth_piece::rebirth_piece_info>> {
+public:
+    using list_view::list_view;
+    int select_count() const { return select_count_; }
+    void set_select_count(int in_count) { select_count_ = in_count; }
+    /// None chosen: the count back to 0, every entry drawn unselected.
+    void unselect_all();
+
+private:
+    int select_count_ = 0;
+};
+
+} // namespace list
 
 /// Melts seven owned rebirth pieces into one for gold. The panel above the grid tells what the new piece will be.
 class rebirth_piece_compose : public popup_with<rebirth_piece_compose_arg> {
@@ -31,19 +48,6 @@ public:
     static constexpr engine::event<const item_select&> EVENT_ITEM_SELECT{"event_item_select"};
     static constexpr engine::event<> EVENT_DO_COMPOSE{"event_do_compose"};
 
-    /// The grid of the owned pieces, which counts how many are chosen.
-    class list : public list_view<piece_ref> {
-    public:
-        using list_view::list_view;
-        int select_count() const { return select_count_; }
-        void set_select_count(int in_count) { select_count_ = in_count; }
-        /// None chosen: the count back to 0, every entry drawn unselected.
-        void unselect_all();
-
-    private:
-        int select_count_ = 0;
-    };
-
     static rebirth_piece_compose_arg sample_arg() { return {}; }
 
 private:
@@ -58,7 +62,7 @@ private:
     void onHide() override;
 
     selection selection_;
-    engine::ref<list> grid_;
+    engine::ref<list::list> grid_;
     engine::ref<engine::text_field> txt_count_;
     engine::ref<engine::text_field> txt_point_;
     engine::ref<engine::text_field> txt_stat_;
@@ -67,4 +71,4 @@ private:
     engine::ref<btn_compose> btn_compose_;
 };
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::rebirth_piece_compose
