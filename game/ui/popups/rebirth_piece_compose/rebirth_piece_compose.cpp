@@ -145,6 +145,67 @@ private:
     engine::ref<engine::text_field> txt_cost_;
 };
 
+namespace control {
+
+control::control(const engine::texture_atlas* in_atlas) {
+    engine::point size;
+    if (engine::image* const ground = ui_util::init_img(this, in_atlas, "list_item", 0, 0))
+        size = {ground->width(), ground->height()};
+    const theme::text_style line_style = theme::BODY.sized(LINE_SIZE);
+    engine::ref<engine::text_field>* const lines[] = {&txt_count_, &txt_point_, &txt_stat_, &txt_dual_};
+    for (int at = 0; at < 4; ++at)
+        *lines[at] = kit::add_text(this, {LINE_X, LINE_Y + LINE_STEP * at, LINE_WIDTH, LINE_HEIGHT}, "", line_style,
+                                   text_align_enum::LEFT);
+    txt_help_ = kit::add_text(this, HELP_BOX, lang_text(lang_enum::REBIRTH_PIECE_COMPOSE_DESC),
+                              theme::BODY.sized(HELP_SIZE).colored(HELP_COLOR), text_align_enum::LEFT);
+    btn_compose_ = add_child(engine::make<btn_compose>(engine::callback<>{this, &control::on_compose_btn}));
+    btn_compose_->set_position(std::round(size.x - COMPOSE_RIGHT - btn_compose_->width()),
+                               std::round((size.y - btn_compose_->height()) / 2));
+    reset();
+}
+
+bool control::refresh(int in_count, const logic::rebirth_piece::rebirth_piece_compose_data* in_data) {
+    if (in_count <= 0 || !in_data) {
+        reset();
+        return false;
+    }
+    namespace kinds = rebirth_piece_enum;
+    txt_count_->set_text(lang_text(lang_enum::REBIRTH_PIECE_SELECT_COUNT, in_count));
+    txt_point_->set_text(lang_text(lang_enum::REBIRTH_PIECE_POINT_EXPECT, in_data->point));
+    txt_stat_->set_text(lang_text(lang_enum::REBIRTH_PIECE_STAT_EXPECT, in_data->get_stat_value(kinds::TYPE_ATK),
+                                  in_data->get_stat_value(kinds::TYPE_DEF), in_data->get_stat_value(kinds::TYPE_HP),
+                                  in_data->get_stat_value(kinds::TYPE_MP)));
+    txt_dual_->set_text(lang_text(lang_enum::REBIRTH_PIECE_DUAL_PROB,
+                                  static_cast<int>(std::floor(in_data->dual_probability * 100 + 0.5))));
+    const bool is_full = in_count >= kinds::COMPOSE_COUNT;
+    btn_compose_->set_enabled(is_full);
+    txt_help_->set_visible(!is_full);
+    return true;
+}
+
+void control::reset() {
+    txt_count_->set_text(lang_text(lang_enum::REBIRTH_PIECE_SELECT_COUNT, 0));
+    txt_point_->set_text(lang_text(lang_enum::REBIRTH_PIECE_POINT_EXPECT, 0));
+    txt_stat_->set_text(lang_text(lang_enum::REBIRTH_PIECE_STAT_EXPECT, 0, 0, 0, 0));
+    txt_dual_->set_text(lang_text(lang_enum::REBIRTH_PIECE_DUAL_PROB, 0));
+    btn_compose_->set_enabled(false);
+    txt_help_->set_visible(true);
+    // The price is written here only.
+    if (const auto price = logic::shop::shop_manager::getInstance().calc_product_cost_info(
+            logic::shop::shop_enum::TYPE_REBIRTH_PIECE_COMPOSE))
+        btn_compose_->set_cost(price->cost);
+}
+
+void control::on_compose_btn() {
+    // The button clicks as the screen's buttons do, then asks.
+    play_click();
+    popup_manager::getInstance().show_common_confirm_popup(
+        lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::REBIRTH_PIECE_COMPOSE_CONFIRM),
+        {this, [] { game_manager::getInstance().dispatch_event(rebirth_piece_compose::EVENT_DO_COMPOSE); }});
+}
+
+} // namespace control
+
 bool rebirth_piece_compose::selection::contains(int in_index) const {
     return std::find(indexes.begin(), indexes.end(), in_index) != indexes.end();
 }
@@ -157,24 +218,8 @@ void rebirth_piece_compose::init_contents() {
     desc.width = std::min(desc.width, group_width_ - CLOSE_INSET - kit::CLOSE_SIZE / 2 - theme::GRID - desc.x);
     kit::add_text(group_, desc, lang_text(lang_enum::REBIRTH_PIECE_COMPOSE_DESC1),
                   theme::BODY_LIGHT.sized(place::DESC_SIZE), text_align_enum::LEFT);
-    engine::rect control{CONTROL_PLACE.x, CONTROL_PLACE.y, 0, 0};
-    if (engine::image* const ground = ui_util::init_img(group_, atlas_, "list_item", control.x, control.y)) {
-        control.width = ground->width();
-        control.height = ground->height();
-    }
-    const theme::text_style line_style = theme::BODY.sized(LINE_SIZE);
-    engine::ref<engine::text_field>* const lines[] = {&txt_count_, &txt_point_, &txt_stat_, &txt_dual_};
-    for (int at = 0; at < 4; ++at)
-        *lines[at] =
-            kit::add_text(group_, {control.x + LINE_X, control.y + LINE_Y + LINE_STEP * at, LINE_WIDTH, LINE_HEIGHT},
-                          "", line_style, text_align_enum::LEFT);
-    txt_help_ = kit::add_text(group_, {control.x + HELP_BOX.x, control.y + HELP_BOX.y, HELP_BOX.width, HELP_BOX.height},
-                              lang_text(lang_enum::REBIRTH_PIECE_COMPOSE_DESC),
-                              theme::BODY.sized(HELP_SIZE).colored(HELP_COLOR), text_align_enum::LEFT);
-    btn_compose_ =
-        group_->add_child(engine::make<btn_compose>(engine::callback<>{this, &rebirth_piece_compose::on_compose_btn}));
-    btn_compose_->set_position(std::round(control.right() - COMPOSE_RIGHT - btn_compose_->width()),
-                               std::round(control.y + (control.height - btn_compose_->height()) / 2));
+    control_ = group_->add_child(engine::make<control::control>(atlas_));
+    control_->set_position(CONTROL_PLACE.x, CONTROL_PLACE.y);
     const auto make_cell = [atlas = static_cast<const engine::texture_atlas*>(atlas_),
                             chosen = static_cast<const selection*>(&selection_)]() -> engine::ref<row_layer> {
         return engine::make<list::item>(atlas, chosen);
@@ -216,10 +261,7 @@ void rebirth_piece_compose::reset_selection() {
     selection_ = {};
     grid_->unselect_all();
     grid_->make_list(level_up_tabs::sorted_pieces());
-    const auto price = logic::shop::shop_manager::getInstance().calc_product_cost_info(
-        logic::shop::shop_enum::TYPE_REBIRTH_PIECE_COMPOSE);
-    if (price) btn_compose_->set_cost(price->cost);
-    refresh_panel();
+    control_->reset();
 }
 
 void rebirth_piece_compose::on_item_select(const item_select& in_select) {
@@ -239,28 +281,8 @@ void rebirth_piece_compose::refresh_panel() {
     for (const int index : selection_.indexes)
         if (const auto* piece = rebirth_piece_info_manager::getInstance().get_info_using_index(index))
             pieces.push_back(piece);
-    const auto expected =
-        logic::rebirth_piece::make_compose_data(pieces).value_or(logic::rebirth_piece::rebirth_piece_compose_data{});
-    const int count = static_cast<int>(selection_.indexes.size());
-    namespace kinds = rebirth_piece_enum;
-    txt_count_->set_text(lang_text(lang_enum::REBIRTH_PIECE_SELECT_COUNT, count));
-    txt_point_->set_text(lang_text(lang_enum::REBIRTH_PIECE_POINT_EXPECT, expected.point));
-    txt_stat_->set_text(lang_text(lang_enum::REBIRTH_PIECE_STAT_EXPECT, expected.get_stat_value(kinds::TYPE_ATK),
-                                  expected.get_stat_value(kinds::TYPE_DEF), expected.get_stat_value(kinds::TYPE_HP),
-                                  expected.get_stat_value(kinds::TYPE_MP)));
-    txt_dual_->set_text(lang_text(lang_enum::REBIRTH_PIECE_DUAL_PROB,
-                                  static_cast<int>(std::floor(expected.dual_probability * 100 + 0.5))));
-    const bool is_full = count >= kinds::COMPOSE_COUNT;
-    btn_compose_->set_enabled(is_full);
-    txt_help_->set_visible(!is_full);
-}
-
-void rebirth_piece_compose::on_compose_btn() {
-    // The button clicks as the screen's buttons do, then asks.
-    play_click();
-    popup_manager::getInstance().show_common_confirm_popup(
-        lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::REBIRTH_PIECE_COMPOSE_CONFIRM),
-        {this, [] { game_manager::getInstance().dispatch_event(EVENT_DO_COMPOSE); }});
+    const auto expected = logic::rebirth_piece::make_compose_data(pieces);
+    control_->refresh(static_cast<int>(selection_.indexes.size()), expected ? &*expected : nullptr);
 }
 
 void rebirth_piece_compose::do_compose() {

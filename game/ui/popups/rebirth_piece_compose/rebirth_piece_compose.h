@@ -7,9 +7,39 @@
 #include "game/ui/popup/args/rebirth_piece_compose_arg.h"
 #include "game/ui/popup/vexel/popup.h"
 
+namespace packbound::logic::rebirth_piece {
+struct rebirth_piece_compose_data;
+}
+
 namespace packbound::ui::popups::rebirth_piece_compose {
 
 class btn_compose;
+
+namespace control {
+
+/// The panel above the grid: what the chosen pieces will make, the help line while fewer than seven are chosen, and
+/// the compose button, which asks before it sends "event_do_compose".
+class control : public engine::sprite {
+public:
+    explicit control(const engine::texture_atlas* in_atlas);
+
+    /// Shows a choice; for none, or no result, the panel is reset and the answer is false.
+    bool refresh(int in_count, const logic::rebirth_piece::rebirth_piece_compose_data* in_data);
+    /// Every line at 0, the button off, the help line shown, and the price written on the button.
+    void reset();
+
+private:
+    void on_compose_btn();
+
+    engine::ref<engine::text_field> txt_count_;
+    engine::ref<engine::text_field> txt_point_;
+    engine::ref<engine::text_field> txt_stat_;
+    engine::ref<engine::text_field> txt_dual_;
+    engine::ref<engine::text_field> txt_help_;
+    engine::ref<btn_compose> btn_compose_;
+};
+
+} // namespace control
 
 namespace list {
 
@@ -57,18 +87,12 @@ private:
     void reset_selection();
     void on_item_select(const item_select& in_select);
     void refresh_panel();
-    void on_compose_btn();
     void do_compose();
     void onHide() override;
 
     selection selection_;
     engine::ref<list::list> grid_;
-    engine::ref<engine::text_field> txt_count_;
-    engine::ref<engine::text_field> txt_point_;
-    engine::ref<engine::text_field> txt_stat_;
-    engine::ref<engine::text_field> txt_dual_;
-    engine::ref<engine::text_field> txt_help_;
-    engine::ref<btn_compose> btn_compose_;
+    engine::ref<control::control> control_;
 };
 
 } // namespace packbound::ui::popups::rebirth_piece_compose
