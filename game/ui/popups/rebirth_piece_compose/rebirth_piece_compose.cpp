@@ -152,9 +152,8 @@ control::control(const engine::texture_atlas* in_atlas) {
     if (engine::image* const ground = ui_util::init_img(this, in_atlas, "list_item", 0, 0))
         size = {ground->width(), ground->height()};
     const theme::text_style line_style = theme::BODY.sized(LINE_SIZE);
-    engine::ref<engine::text_field>* const lines[] = {&txt_count_, &txt_point_, &txt_stat_, &txt_dual_};
-    for (int at = 0; at < 4; ++at)
-        *lines[at] = kit::add_text(this, {LINE_X, LINE_Y + LINE_STEP * at, LINE_WIDTH, LINE_HEIGHT}, "", line_style,
+    for (int at = 0; at < LINE_TOTAL; ++at)
+        lines_[at] = kit::add_text(this, {LINE_X, LINE_Y + LINE_STEP * at, LINE_WIDTH, LINE_HEIGHT}, "", line_style,
                                    text_align_enum::LEFT);
     txt_help_ = kit::add_text(this, HELP_BOX, lang_text(lang_enum::REBIRTH_PIECE_COMPOSE_DESC),
                               theme::BODY.sized(HELP_SIZE).colored(HELP_COLOR), text_align_enum::LEFT);
@@ -170,13 +169,14 @@ bool control::refresh(int in_count, const logic::rebirth_piece::rebirth_piece_co
         return false;
     }
     namespace kinds = rebirth_piece_enum;
-    txt_count_->set_text(lang_text(lang_enum::REBIRTH_PIECE_SELECT_COUNT, in_count));
-    txt_point_->set_text(lang_text(lang_enum::REBIRTH_PIECE_POINT_EXPECT, in_data->point));
-    txt_stat_->set_text(lang_text(lang_enum::REBIRTH_PIECE_STAT_EXPECT, in_data->get_stat_value(kinds::TYPE_ATK),
-                                  in_data->get_stat_value(kinds::TYPE_DEF), in_data->get_stat_value(kinds::TYPE_HP),
-                                  in_data->get_stat_value(kinds::TYPE_MP)));
-    txt_dual_->set_text(lang_text(lang_enum::REBIRTH_PIECE_DUAL_PROB,
-                                  static_cast<int>(std::floor(in_data->dual_probability * 100 + 0.5))));
+    lines_[LINE_COUNT]->set_text(lang_text(lang_enum::REBIRTH_PIECE_SELECT_COUNT, in_count));
+    lines_[LINE_POINT]->set_text(lang_text(lang_enum::REBIRTH_PIECE_POINT_EXPECT, in_data->point));
+    lines_[LINE_STAT]->set_text(
+        lang_text(lang_enum::REBIRTH_PIECE_STAT_EXPECT, in_data->get_stat_value(kinds::TYPE_ATK),
+                  in_data->get_stat_value(kinds::TYPE_DEF), in_data->get_stat_value(kinds::TYPE_HP),
+                  in_data->get_stat_value(kinds::TYPE_MP)));
+    lines_[LINE_DUAL]->set_text(lang_text(lang_enum::REBIRTH_PIECE_DUAL_PROB,
+                                          static_cast<int>(std::floor(in_data->dual_probability * 100 + 0.5))));
     const bool is_full = in_count >= kinds::COMPOSE_COUNT;
     btn_compose_->set_enabled(is_full);
     txt_help_->set_visible(!is_full);
@@ -184,10 +184,10 @@ bool control::refresh(int in_count, const logic::rebirth_piece::rebirth_piece_co
 }
 
 void control::reset() {
-    txt_count_->set_text(lang_text(lang_enum::REBIRTH_PIECE_SELECT_COUNT, 0));
-    txt_point_->set_text(lang_text(lang_enum::REBIRTH_PIECE_POINT_EXPECT, 0));
-    txt_stat_->set_text(lang_text(lang_enum::REBIRTH_PIECE_STAT_EXPECT, 0, 0, 0, 0));
-    txt_dual_->set_text(lang_text(lang_enum::REBIRTH_PIECE_DUAL_PROB, 0));
+    lines_[LINE_COUNT]->set_text(lang_text(lang_enum::REBIRTH_PIECE_SELECT_COUNT, 0));
+    lines_[LINE_POINT]->set_text(lang_text(lang_enum::REBIRTH_PIECE_POINT_EXPECT, 0));
+    lines_[LINE_STAT]->set_text(lang_text(lang_enum::REBIRTH_PIECE_STAT_EXPECT, 0, 0, 0, 0));
+    lines_[LINE_DUAL]->set_text(lang_text(lang_enum::REBIRTH_PIECE_DUAL_PROB, 0));
     btn_compose_->set_enabled(false);
     txt_help_->set_visible(true);
     // The price is written here only.

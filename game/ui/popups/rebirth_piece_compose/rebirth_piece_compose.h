@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "game/logic/rebirth_piece/rebirth_piece_info.h"
@@ -31,10 +32,9 @@ public:
 private:
     void on_compose_btn();
 
-    engine::ref<engine::text_field> txt_count_;
-    engine::ref<engine::text_field> txt_point_;
-    engine::ref<engine::text_field> txt_stat_;
-    engine::ref<engine::text_field> txt_dual_;
+    /// The four lines, top to bottom: the count chosen, the expected point, the expected stats, the dual chance.
+    enum line { LINE_COUNT, LINE_POINT, LINE_STAT, LINE_DUAL, LINE_TOTAL };
+    std::array<engine::ref<engine::text_field>, LINE_TOTAL> lines_;
     engine::ref<engine::text_field> txt_help_;
     engine::ref<btn_compose> btn_compose_;
 };
