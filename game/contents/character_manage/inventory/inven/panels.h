@@ -4,6 +4,19 @@
 
 namespace packbound::contents::character_manage {
 
+namespace inventory::tab {
+
+/// A tab of the bag by equipment type: a black caption, cyan while chosen.
+using tab_btn = sub_tab_item_coloured<TAB_SELECTED, theme::BLACK>;
+
+/// The bag's tabs by equipment type, side by side.
+class tab_list : public sub_tab_list_of<tab_btn> {
+public:
+    tab_list() : sub_tab_list_of(duel::TAB_PITCH) {}
+};
+
+} // namespace inventory::tab
+
 /// The bag as the hero sees it: the pieces that nobody wears, by type. A second touch on one equips it.
 class equipment : public inven_abstract {
 public:
@@ -24,6 +37,7 @@ protected:
                                      grid_options in_options) const override;
 
     virtual std::vector<tab_entry> tabs() const;
+    engine::ref<sub_tab_list> make_tab_bar() const override { return engine::make<inventory::tab::tab_list>(); }
     /// The bag's pieces of one type that nobody wears.
     grid_listing list_pieces_of(int in_piece_type) const;
 
@@ -37,16 +51,14 @@ protected:
 
 namespace pet_inventory::tab {
 
-/// A tab of a pet's bag: a black caption, cyan while chosen.
-using tab_btn = sub_tab_item_coloured<TAB_SELECTED, theme::BLACK>;
+/// A tab of a pet's bag, drawn as the bag's own.
+using tab_btn = inventory::tab::tab_btn;
 
 /// A pet's bag tabs, side by side: rings first, then cubes.
-class tab_list : public sub_tab_list_of<tab_btn> {
+class tab_list : public inventory::tab::tab_list {
 public:
     static constexpr int TAB_CUBE = 0;
     static constexpr int TAB_ACC = 1;
-
-    tab_list() : sub_tab_list_of(duel::TAB_PITCH) {}
 };
 
 } // namespace pet_inventory::tab
@@ -105,6 +117,7 @@ private:
     void on_select(stat_obj_info* in_item) override;
     engine::ref<item_grid> make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
                                      grid_options in_options) const override;
+    engine::ref<sub_tab_list> make_tab_bar() const override { return engine::make<inventory::tab::tab_list>(); }
 
     int unit_type_;
 };
