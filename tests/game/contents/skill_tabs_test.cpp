@@ -5,11 +5,14 @@
 #include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/contents/character_manage/skill/skill_manage.h"
 #include "game/contents/character_manage/skill/skill_slot.h"
+#include "game/logic/dress/full_set/full_set_info_manager.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/skill/data/local_data.h"
+#include "game/logic/skill/info/skill_info_manager.h"
 #include "game/logic/skill/skill_enum.h"
 #include "game/sound/sound_manager.h"
 #include "game/ui/user_pic/user_pic.h"
+#include "game/ui/util/vexel/text_button.h"
 #include "tests/support/game_test.h"
 
 namespace packbound::contents::character_manage {
@@ -159,6 +162,34 @@ TEST_F(skill_tabs, the_third_slots_lock_stands_unscaled_in_its_middle) {
     EXPECT_DOUBLE_EQ(lock->scale_y(), 1);
     EXPECT_NEAR(lock->x() + lock->width() / 2, 117.0 / 2, 0.5);
     EXPECT_NEAR(lock->y() + lock->height() / 2, 111.0 / 2, 0.5);
+}
+
+// The info panel's equip and unequip buttons sound the equip and then click, as every button does.
+TEST_F(skill_tabs, the_info_panels_buttons_click_after_the_equip_sound) {
+    const engine::ref<engine::texture_atlas> atlas = load_atlas();
+    ASSERT_TRUE(atlas);
+    logic::dress::full_set::full_set_info_manager::getInstance().add_item(0);
+    ASSERT_TRUE(logic::skill::info::skill_info_manager::getInstance().add_item(0));
+    auto panel = game_manager::getInstance().vexel_root->add_child(engine::make<skill::info::info_skill>(
+        atlas.get(), engine::rect{0, 0, 700, 200}, skill::info::info_skill::banner, engine::point{},
+        skill::info::info_skill::wear_buttons::hero));
+    const auto shown_button = [&]() -> const text_button* {
+        for (const auto& child : panel->children())
+            if (const auto* const button = dynamic_cast<const text_button*>(child.get()); button && button->visible())
+                return button;
+        return nullptr;
+    };
+    sound_manager& sounds = sound_manager::getInstance();
+    for (const char* const step : {"equip", "unequip"}) {
+        ASSERT_TRUE(panel->set_info(0, 0));
+        run(0.1);
+        const text_button* const button = shown_button();
+        ASSERT_TRUE(button) << step;
+        const int before = sounds.effects_started();
+        tap_middle(*button);
+        run(0.1);
+        EXPECT_EQ(sounds.effects_started(), before + 2) << step << ": the equip sound, then the click";
+    }
 }
 
 } // namespace

@@ -169,6 +169,8 @@ void skill::info::info_skill::on_press_equip() {
         skill_manager::getInstance().set_equip_pvp(skill_enum::SLOT_1, full_set_index_, skill_index_, true, true);
     else
         skill_manager::getInstance().set_equip(ANY_SLOT, full_set_index_, skill_index_, true, true, true);
+    // The button's own click follows the equip sound.
+    play_click();
 }
 
 void skill::info::info_skill::on_press_unequip() {
@@ -177,6 +179,7 @@ void skill::info::info_skill::on_press_unequip() {
         if (!logic::dress::full_set::full_set_info_manager::getInstance().get_item(full_set_index_)) return;
         sound_manager::getInstance().play_effect(sound_enum::SOUND_EQUIPMENT_EQUIP);
         skill_manager::getInstance().set_equip_pvp(skill_enum::SLOT_1, full_set_index_, NO_SKILL, true, true);
+        play_click();
         return;
     }
     // Without the set's record or a slot that holds the skill nothing happens, not even the sound.
@@ -185,6 +188,7 @@ void skill::info::info_skill::on_press_unequip() {
     if (slot < 0) return;
     sound_manager::getInstance().play_effect(sound_enum::SOUND_EQUIPMENT_EQUIP);
     skill_manager::getInstance().set_equip(slot, full_set_index_, NO_SKILL, true, true, true);
+    play_click();
 }
 
 void skill::info::info_skill::set_text_color(theme::color in_color) {
