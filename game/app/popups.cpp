@@ -168,8 +168,8 @@ void register_popups() {
                                                        ui::popups::open_deck_reward_sample);
     rows.add<ui::popups::reward_detail_card_deck_not_have>(POPUP_REWARD_DETAIL_CARD_DECK_NOT_HAVE,
                                                            ui::popups::open_deck_reward_sample);
-    rows.add<ui::popups::deck_home>(POPUP_DECK_HOME);
-    rows.add<ui::popups::deck_home_help>(POPUP_DECK_HOME_HELP);
+    rows.add<ui::popups::deck_home::deck_home>(POPUP_DECK_HOME);
+    rows.add<ui::popups::deck_home_help::deck_home_help>(POPUP_DECK_HOME_HELP);
     rows.add<ui::popups::deck_manage>(POPUP_DECK_MANAGE);
     rows.add<ui::popups::deck_detail>(POPUP_DECK_DETAIL);
     rows.add<ui::popups::deck_detail_have>(POPUP_DECK_DETAIL_HAVE);
