@@ -175,7 +175,7 @@ void register_popups() {
     rows.add<ui::popups::deck_detail_have>(POPUP_DECK_DETAIL_HAVE);
     rows.add<ui::popups::deck_detail_boss>(POPUP_DECK_DETAIL_BOSS);
     rows.add<ui::popups::deck_detail_have_boss>(POPUP_DECK_DETAIL_HAVE_BOSS);
-    rows.add<ui::popups::card_manage>(POPUP_CARD_MANAGE);
+    rows.add<ui::popups::card_manage::card_manage>(POPUP_CARD_MANAGE);
     rows.add<ui::popups::card_big_list::card_big_list>(POPUP_CARD_BIG_LIST);
     rows.add<ui::popups::card_pick>(POPUP_CARD_PICK);
     rows.add<ui::popups::card_pick_select>(POPUP_CARD_PICK_SELECT, &ui::popups::card_pick_select::open_sample);

@@ -697,9 +697,9 @@ TEST_F(cards, the_select_offer_sells_one_of_its_cards_where_a_screen_places_its_
                                              {shop, [&atlas](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
     run(1);
     ASSERT_NE(atlas, nullptr);
-    shop->add_child(engine::make<ui::popups::pick_offline>(atlas.get(), engine::rect{52, 300, 664, 296}));
-    auto* const panel =
-        shop->add_child(engine::make<ui::popups::pick_select>(atlas.get(), engine::rect{52, 600, 664, 296}));
+    shop->add_child(engine::make<ui::popups::card_manage::pick_offline>(atlas.get(), engine::rect{52, 300, 664, 296}));
+    auto* const panel = shop->add_child(
+        engine::make<ui::popups::card_manage::pick_select>(atlas.get(), engine::rect{52, 600, 664, 296}));
     panel->refresh();
     panel->set_cooltime(game_manager::getInstance().current_date_sec() + 90);
     run(0.1);
