@@ -170,7 +170,7 @@ void register_popups() {
                                                            ui::popups::open_deck_reward_sample);
     rows.add<ui::popups::deck_home::deck_home>(POPUP_DECK_HOME);
     rows.add<ui::popups::deck_home_help::deck_home_help>(POPUP_DECK_HOME_HELP);
-    rows.add<ui::popups::deck_manage>(POPUP_DECK_MANAGE);
+    rows.add<ui::popups::deck_manage::deck_manage>(POPUP_DECK_MANAGE);
     rows.add<ui::popups::deck_detail>(POPUP_DECK_DETAIL);
     rows.add<ui::popups::deck_detail_have>(POPUP_DECK_DETAIL_HAVE);
     rows.add<ui::popups::deck_detail_boss>(POPUP_DECK_DETAIL_BOSS);
