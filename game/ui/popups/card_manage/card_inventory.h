@@ -12,12 +12,9 @@ using sub_tab_btn = sub_tab_item_coloured<0x10A8A3, theme::BLACK>;
 /// The inventory's sub tabs, by what the player holds of each card, 182 apart.
 class sub_tab_list : public sub_tab_list_of<sub_tab_btn> {
 public:
-    static constexpr int TYPE_ALL = 0;
-    static constexpr int TYPE_HAVE = 1;
-    static constexpr int TYPE_USED = 2;
-    static constexpr double OFFSET_X = 182;
+    enum : int { TYPE_ALL, TYPE_HAVE, TYPE_USED };
 
-    sub_tab_list() : sub_tab_list_of(OFFSET_X) {}
+    sub_tab_list() : sub_tab_list_of(182) {}
 };
 } // namespace sub_tab
 

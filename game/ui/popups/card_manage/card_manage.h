@@ -10,11 +10,7 @@ namespace tab {
 /// A tab of the card management: its face, its check mark while chosen, and its caption.
 using tab_btn = icon_tab;
 /// The shop's tab and the inventory's, side by side.
-class tab_list : public tab_list_abstract {
-public:
-    static constexpr int TYPE_SHOP = 0;
-    static constexpr int TYPE_INVENTORY = 1;
-};
+using tab_list = shop_inventory_tab_list;
 } // namespace tab
 
 /// The card shop and the player's cards, on two tabs.

@@ -10,9 +10,7 @@ using tab_btn = help_tab_btn;
 /// The help's three tabs, 144 apart.
 class tab_list : public help_tab_list<tab_btn> {
 public:
-    static constexpr int TYPE_DESC = 0;
-    static constexpr int TYPE_DECK = 1;
-    static constexpr int TYPE_CARD = 2;
+    enum : int { TYPE_DESC, TYPE_DECK, TYPE_CARD };
 };
 } // namespace tab
 

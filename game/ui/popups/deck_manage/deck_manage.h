@@ -9,11 +9,7 @@ namespace tab {
 /// A tab of the deck management: its face, its check mark while chosen, and its caption.
 using tab_item = icon_tab;
 /// The deck shop's tab and the owned decks', side by side.
-class tab_list : public tab_list_abstract {
-public:
-    static constexpr int TYPE_SHOP = 0;
-    static constexpr int TYPE_INVENTORY = 1;
-};
+using tab_list = shop_inventory_tab_list;
 } // namespace tab
 
 /// The deck shop and the owned decks, on two tabs.
