@@ -18,6 +18,8 @@ public:
 using part_abstract = paged_part;
 
 namespace desc {
+/// Its one page, built from its texts.
+using page1 = help_page;
 /// The page about the card library itself.
 class desc : public part_abstract {
 public:
@@ -26,6 +28,8 @@ public:
 } // namespace desc
 
 namespace deck {
+/// Its one page, built from its texts.
+using page1 = help_page;
 /// The page about decks.
 class deck : public part_abstract {
 public:
@@ -34,6 +38,8 @@ public:
 } // namespace deck
 
 namespace card {
+/// Its one page, built from its texts.
+using page1 = help_page;
 /// The page about the card shop.
 class card : public part_abstract {
 public:
