@@ -124,10 +124,14 @@ void register_popups() {
     rows.add<ui::popups::rebirth_piece_compose>(POPUP_REBIRTH_PIECE_COMPOSE);
     rows.add<ui::popups::pet_detail>(POPUP_PET_DETAIL);
     rows.add<contents::character_detail::character_detail>(POPUP_CHARACTER_DETAIL);
+    rows.add<ui::popups::rebirth_piece_use::rebirth_piece_use>(POPUP_REBIRTH_PIECE_USE);
+    rows.add<ui::popups::rebirth_piece_compose::rebirth_piece_compose>(POPUP_REBIRTH_PIECE_COMPOSE);
+    rows.add<ui::popups::pet_detail::pet_detail>(POPUP_PET_DETAIL);
+    rows.add<ui::popups::character_detail>(POPUP_CHARACTER_DETAIL);
     rows.add<ui::popups::rebirth_keeper_detail::rebirth_keeper_detail>(POPUP_REBIRTH_KEEPER_DETAIL);
     rows.add<contents::album::album>(POPUP_ALBUM);
-    rows.add<ui::popups::monster_pet_detail>(POPUP_MONSTER_PET_DETAIL);
-    rows.add<ui::popups::pet_select_take>(POPUP_PET_SELECT_TAKE);
+    rows.add<ui::popups::monster_pet_detail::monster_pet_detail>(POPUP_MONSTER_PET_DETAIL);
+    rows.add<contents::pet_select::pet_select_take::pet_select_take>(POPUP_PET_SELECT_TAKE);
     rows.add<ui::popups::story>(POPUP_STORY);
     rows.add<ui::popups::story_note>(POPUP_STORY_NOTE);
     rows.add<ui::popups::option::option>(POPUP_OPTION);
