@@ -65,10 +65,27 @@ protected:
         tap_unit(target);
     }
 
+    // On the current mode's entry the check mark stands above the selection frame.
+    void expect_check_above_the_frame() {
+        const std::vector<engine::shown_node> nodes = game->nodes();
+        const auto last = [&](std::string_view in_name) {
+            std::ptrdiff_t at = -1;
+            for (std::size_t i = 0; i < nodes.size(); ++i)
+                if (nodes[i].description.kind == engine::node_kind::image && nodes[i].description.name == in_name)
+                    at = static_cast<std::ptrdiff_t>(i);
+            return at;
+        };
+        const std::ptrdiff_t frame = last("choice");
+        const std::ptrdiff_t check = last("check");
+        ASSERT_GE(frame, 0);
+        EXPECT_GT(check, frame);
+    }
+
     void choose_control(int in_name_id) {
         game->tap({722, 310});
         ASSERT_TRUE(await_popup(POPUP_CONTROL_CONFIG));
         EXPECT_TRUE(field().game_data()->is_pause);
+        expect_check_above_the_frame();
         ASSERT_TRUE(press(lang_text(in_name_id)));
         game->back();
         game->run(0.5);

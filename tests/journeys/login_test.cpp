@@ -16,6 +16,7 @@
 #include "tests/support/mutate.h"
 #include "tests/support/scripted_server.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -32,8 +33,16 @@ public:
 
     login_server(const std::string& in_page, const std::string& in_answer)
         : login_server(answers{{in_page, in_answer}}) {}
-    explicit login_server(answers in_changed)
-        : scripted_server([this, changed = std::move(in_changed)](const std::string& in_request) {
+    /// The pages of `in_first` get their answer there the first time they are asked only.
+    explicit login_server(answers in_changed, answers in_first = {})
+        : scripted_server([this, changed = std::move(in_changed),
+                           first = std::move(in_first)](const std::string& in_request) mutable {
+              for (auto page = first.begin(); page != first.end(); ++page)
+                  if (in_request.find("/" + page->first + ".php") != std::string::npos) {
+                      const std::string answer = page->second;
+                      first.erase(page);
+                      return answer;
+                  }
               answers all = changed;
               all.merge(answers{{"state_check", response("up")},
                                 {"server_ip_get_req", response("x|ok|1|" + address())},
@@ -104,6 +113,21 @@ TEST_F(login_road, a_failure_at_any_request_goes_offline_by_the_step_s_time_limi
         EXPECT_TRUE(enters_within(65)) << changed.begin()->first;
         EXPECT_FALSE(game->state().online) << changed.begin()->first;
     }
+}
+
+// An acceptance that names no uid would leave the player with an empty one, never to log in or register again: it
+// is asked again as a refusal is, under a fresh offline uid.
+TEST_F(login_road, an_acceptance_without_a_uid_is_asked_again) {
+    const login_server server({}, {{"account_register_req", ok("x|1|")}});
+    enter({.server = server.address()});
+    EXPECT_EQ(player().uid(), "4242");
+    EXPECT_TRUE(game->state().online);
+    const auto asked = server.requests();
+    EXPECT_EQ(std::count_if(asked.begin(), asked.end(),
+                            [](const std::string& in_request) {
+                                return in_request.find("/account_register_req.php") != std::string::npos;
+                            }),
+              2);
 }
 
 TEST_F(login_road, a_silent_server_is_given_up_at_the_step_s_time_limit) {

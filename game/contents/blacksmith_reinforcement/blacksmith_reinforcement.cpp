@@ -55,7 +55,7 @@ void blacksmith_reinforcement::init_contents() {
     const engine::rect top = OVERVIEW_BOX;
     const engine::rect middle = CONTROL_BOX;
     const engine::rect bottom = ETC_BOX;
-    overview_ = group_->add_child(engine::make<overview>(top));
+    overview_ = group_->add_child(engine::make<overview::overview>(top));
     etc_ = group_->add_child(engine::make<etc>(atlas_.get(), bottom));
     etc_->set_position(0, BTM_Y);
     control_ = group_->add_child(engine::make<control::control>(atlas_.get(), middle, CONTROL_Y));
@@ -64,9 +64,9 @@ void blacksmith_reinforcement::init_contents() {
     equipment_->set_position(0, CONTROL_Y);
     const engine::point meet{reinforcement_ani::DEST_POS_X, reinforcement_ani::DEST_POS_Y};
     // The reinforced piece waits on the result page where the scene brought the two together.
-    result_ = group_->add_child(
-        engine::make<result>(atlas_.get(), engine::rect{top.x, top.y, top.width, BTM_Y + bottom.bottom() - top.y}, meet,
-                             control_button_box(middle)));
+    result_ = group_->add_child(engine::make<result::result>(
+        atlas_.get(), engine::rect{top.x, top.y, top.width, BTM_Y + bottom.bottom() - top.y}, meet,
+        control_button_box(middle)));
 
     // The close button stays above every panel but the scene.
     btn_close_ = ui_util::init_btn(group_, common_atlas(), "btn/btn_close3", "",
@@ -109,7 +109,7 @@ bool blacksmith_reinforcement::add_event() {
     reinforcement_manager::getInstance().add_event_listener(reinforcement_manager::EVENT_REINFORCEMENT_RESULT, this,
                                                             &blacksmith_reinforcement::on_reinforcement_result);
     ani_->add_event_listener(reinforcement_ani::EVENT_SHOW_RESULT, this, &blacksmith_reinforcement::on_show_result);
-    result_->add_event_listener(result::EVENT_CONTINUE, this, &blacksmith_reinforcement::on_continue);
+    result_->add_event_listener(result::result::EVENT_CONTINUE, this, &blacksmith_reinforcement::on_continue);
     etc_->add_event();
     return true;
 }

@@ -11,12 +11,16 @@ class equipment;
 
 namespace packbound::contents::blacksmith_reinforcement {
 
+namespace overview {
 class overview;
+}
 namespace control {
 class control;
 }
 class etc;
+namespace result {
 class result;
+}
 class reinforcement_ani;
 
 /// Reinforcement: a main piece and a material, two optional items, and the attempt told by a short scene.
@@ -58,12 +62,12 @@ private:
     bool remove_event();
     void on_dispose() override;
 
-    engine::ref<overview> overview_;
+    engine::ref<overview::overview> overview_;
     engine::ref<etc> etc_;
     engine::ref<control::control> control_;
     std::vector<engine::ref<engine::text_field>> txt_warning_vec_;
     engine::ref<equipment::equipment> equipment_;
-    engine::ref<result> result_;
+    engine::ref<result::result> result_;
     engine::ref<reinforcement_ani> ani_;
 };
 

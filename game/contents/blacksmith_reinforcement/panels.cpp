@@ -97,6 +97,9 @@ std::vector<engine::ref<stat_obj>> add_lines(engine::container* in_parent, doubl
 
 } // namespace
 
+namespace overview {
+namespace stat {
+
 stat_abstract::stat_abstract(const engine::rect& in_box, theme::color in_stat_color)
     : box_(in_box), stat_color_(in_stat_color) {}
 
@@ -143,18 +146,20 @@ void stat_abstract::reset_stat() {
     for (const engine::ref<stat_obj>& line : line_vec_) line->hide();
 }
 
+} // namespace stat
+
 overview::overview(const engine::rect& in_box) : box_(in_box) {}
 
 void overview::init() {
     txt_title_ = kit::add_text(this, OVERVIEW_TITLE_BOX, "", theme::BODY_LIGHT.sized(OVERVIEW_TITLE_SIZE),
                                text_align_enum::LEFT);
     txt_arrow_ = kit::add_text(this, OVERVIEW_ARROW_BOX, "->",
-                               theme::BODY_LIGHT.sized(OVERVIEW_TITLE_SIZE).colored(stat_after::STAT_COLOR));
-    const double lines_height = COLUMN_LINES_Y + stat_abstract::LINE_COUNT * stat_obj::HEIGHT;
-    before_ =
-        add_child(engine::make<stat_before>(engine::rect{BEFORE_PLACE.x, BEFORE_PLACE.y, COLUMN_WIDTH, lines_height}));
-    after_ =
-        add_child(engine::make<stat_after>(engine::rect{AFTER_PLACE.x, AFTER_PLACE.y, COLUMN_WIDTH, lines_height}));
+                               theme::BODY_LIGHT.sized(OVERVIEW_TITLE_SIZE).colored(stat::stat_after::STAT_COLOR));
+    const double lines_height = COLUMN_LINES_Y + stat::stat_abstract::LINE_COUNT * stat_obj::HEIGHT;
+    before_ = add_child(
+        engine::make<stat::stat_before>(engine::rect{BEFORE_PLACE.x, BEFORE_PLACE.y, COLUMN_WIDTH, lines_height}));
+    after_ = add_child(
+        engine::make<stat::stat_after>(engine::rect{AFTER_PLACE.x, AFTER_PLACE.y, COLUMN_WIDTH, lines_height}));
     reset();
 }
 
@@ -184,6 +189,8 @@ bool overview::set_info(const equipment_info* in_piece, int in_select_type) {
     }
     return true;
 }
+
+} // namespace overview
 
 double control_slot_top(const engine::rect& /*in_box*/) { return SLOTS_TOP; }
 
@@ -482,6 +489,8 @@ void etc::reset() {
     slot_add_->refresh_count();
 }
 
+namespace result {
+
 result::result(const engine::texture_atlas* in_atlas, const engine::rect& in_box, engine::point in_picture,
                const engine::rect& in_button)
     : atlas_(in_atlas), box_(in_box), picture_(in_picture), button_(in_button) {}
@@ -493,8 +502,8 @@ void result::init() {
     txt_name_ = kit::add_text(this, kit::take_top(room, TITLE_HEIGHT), "", theme::BODY_LIGHT.sized(theme::SIZE_HEADING),
                               text_align_enum::LEFT);
     const double lines_y = room.y;
-    const double result_line_y = room.y + stat_abstract::LINE_COUNT * stat_obj::HEIGHT + 6;
-    kit::take_top(room, stat_abstract::LINE_COUNT * stat_obj::HEIGHT + theme::GAP);
+    const double result_line_y = room.y + overview::stat::stat_abstract::LINE_COUNT * stat_obj::HEIGHT + 6;
+    kit::take_top(room, overview::stat::stat_abstract::LINE_COUNT * stat_obj::HEIGHT + theme::GAP);
     // The outcome closes the upper band, under the piece's lines.
     txt_result_ = kit::add_text(this, {room.x, result_line_y, room.width, RESULT_LINE_HEIGHT}, "",
                                 theme::BODY_LIGHT.sized(RESULT_LINE_SIZE));
@@ -503,7 +512,7 @@ void result::init() {
     const double half = std::min(pic.x + pic.width / 2 - room.x, room.right() - pic.x - pic.width / 2);
     txt_pic_name_ = kit::add_text(this, {pic.x + pic.width / 2 - half, pic.bottom() + 16, 2 * half, LINE_HEIGHT}, "",
                                   theme::BODY_LIGHT.sized(theme::SIZE_CAPTION));
-    for (engine::ref<stat_obj>& line : add_lines(this, room.x, lines_y, stat_abstract::LINE_COUNT))
+    for (engine::ref<stat_obj>& line : add_lines(this, room.x, lines_y, overview::stat::stat_abstract::LINE_COUNT))
         line_vec_.push_back(std::move(line));
     pic_ = add_child(engine::make<equipment_pic>());
     pic_->set_position(pic.x, pic.y);
@@ -540,5 +549,7 @@ void result::show() {
     did_click_ = false;
     set_visible(true);
 }
+
+} // namespace result
 
 } // namespace packbound::contents::blacksmith_reinforcement

@@ -21,6 +21,11 @@ using logic::equipment::info::equipment_info;
 constexpr int SELECT_TYPE_MAIN = 0;
 constexpr int SELECT_TYPE_SUB = 1;
 
+namespace overview {
+
+/// The overview's two columns.
+namespace stat {
+
 /// A piece's name and its stats, now or after one more level.
 class stat_abstract : public engine::sprite {
 public:
@@ -63,6 +68,8 @@ public:
     explicit stat_after(const engine::rect& in_box) : stat_abstract(in_box, STAT_COLOR) {}
 };
 
+} // namespace stat
+
 /// The piece in focus: its name and level change, and its stats before and after.
 class overview : public engine::sprite {
 public:
@@ -81,9 +88,11 @@ private:
     engine::rect box_;
     engine::ref<engine::text_field> txt_title_;
     engine::ref<engine::text_field> txt_arrow_;
-    engine::ref<stat_before> before_;
-    engine::ref<stat_after> after_;
+    engine::ref<stat::stat_before> before_;
+    engine::ref<stat::stat_after> after_;
 };
+
+} // namespace overview
 
 /// Where the slots' tops stand in the control's band, which centres them with their names.
 double control_slot_top(const engine::rect& in_box);
@@ -260,6 +269,8 @@ private:
     bool did_add_event_ = false;
 };
 
+namespace result {
+
 /// What an attempt came to: the piece at its new level, told in the colour of the outcome.
 class result : public engine::sprite {
 public:
@@ -293,5 +304,7 @@ private:
     engine::ref<engine::text_field> txt_pic_name_;
     bool did_click_ = false;
 };
+
+} // namespace result
 
 } // namespace packbound::contents::blacksmith_reinforcement

@@ -19,10 +19,10 @@
 #include "game/obj/hero/hero_enum.h"
 #include "game/obj/hero/logic/hero_manager.h"
 #include "game/obj/hero/outfit.h"
+#include "game/obj/hero/state/states.h"
 #include "game/obj/hero/unit_model_hero.h"
 #include "game/obj/pet/ui/pet.h"
 #include "game/obj/unit/battlefield.h"
-#include "game/obj/unit/state/unit_states.h"
 #include "game/obj/unit/ui/ui_scene.h"
 
 namespace packbound::obj {
@@ -34,28 +34,33 @@ constexpr const char* SKELETON_FOLDER = "character";
 /// A countdown of no length would never start; reductions that leave nothing leave this.
 constexpr double MIN_REVIVAL_TIME = 1;
 
-/// The hero lies in its tomb while the revival counts down. In the duel it just stays down.
-class state_dead : public unit_state {
-public:
-    void enter(unit* in_unit) override {
-        in_unit->reset_cooltime();
-        in_unit->hide();
-        if (battlefield::is_duel()) return;
-
-        const double seconds = static_cast<hero*>(in_unit)->revival_time();
-        in_unit->add_cooltime(cooltime_enum::TYPE_REVIVAL, seconds, true, true);
-        game_manager::getInstance().dispatch_event(game_enum::EVENT_REVIVAL_REMAIN_TIME_UI_SET, {in_unit, seconds});
-        game_etc_manager::getInstance().show_tomb(unit_enum::UNIT_TYPE_HERO, -1, in_unit->origin_x(),
-                                                  in_unit->origin_y());
-        battlefield::announce_death(*in_unit);
-    }
-    void execute(unit* in_unit, double in_elapsed_time) override { in_unit->update_cooltime(in_elapsed_time); }
-    void exit(unit* in_unit) override { static_cast<hero*>(in_unit)->set_is_revival_ing(false); }
-};
-
 void refresh_skill_bar() { game_manager::getInstance().dispatch_event(game_enum::EVENT_CHECK_USE_SKILL_HERO); }
 
 } // namespace
+
+void hero_states::state_dead::enter(unit* in_unit) {
+    in_unit->reset_cooltime();
+    in_unit->hide();
+    if (battlefield::is_duel()) return;
+
+    const double seconds = static_cast<hero*>(in_unit)->revival_time();
+    in_unit->add_cooltime(cooltime_enum::TYPE_REVIVAL, seconds, true, true);
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_REVIVAL_REMAIN_TIME_UI_SET, {in_unit, seconds});
+    game_etc_manager::getInstance().show_tomb(unit_enum::UNIT_TYPE_HERO, -1, in_unit->origin_x(), in_unit->origin_y());
+    battlefield::announce_death(*in_unit);
+}
+
+void hero_states::state_dead::exit(unit* in_unit) { static_cast<hero*>(in_unit)->set_is_revival_ing(false); }
+
+hero::actor_states hero::states() const {
+    using own = hero_states;
+    return {own::state_idle::getInstance(), own::state_stun::getInstance(), own::state_dazzle::getInstance(),
+            own::state_use_skill::getInstance(), own::state_return_home::getInstance()};
+}
+
+bool hero::is_moving() const {
+    return is_in<hero_states::state_move_short_range>() || is_in<hero_states::state_move>();
+}
 
 hero::hero(bool in_is_pvp_mode) : unit_my_team(hero_enum::ID, hero_enum::ID), is_pvp_mode_(in_is_pvp_mode) {}
 
@@ -198,7 +203,9 @@ void hero::stat_buff_passive() {
 bool hero::set_move() {
     const bool was_held = is_held();
     is_moving_out_of_hold_ = was_held;
-    const bool did_move = unit_my_team::set_move();
+    const bool did_move = enter_state(range() == game_enum::RANGE_TYPE_SHORT
+                                          ? static_cast<unit_state&>(hero_states::state_move_short_range::getInstance())
+                                          : hero_states::state_move::getInstance());
     is_moving_out_of_hold_ = false;
     if (!did_move) return false;
     if (was_held) refresh_skill_bar();
@@ -209,7 +216,7 @@ void hero::on_status_exit() {
     if (!is_moving_out_of_hold_) refresh_skill_bar();
 }
 
-bool hero::set_skill_state() { return enter_state(state_use_skill::getInstance()); }
+bool hero::set_skill_state() { return enter_state(hero_states::state_use_skill::getInstance()); }
 
 bool hero::is_skill_auto() const {
     return battlefield::is_duel() || battlefield::control_type() == game_enum::CONTROL_TYPE_AUTO;
@@ -240,9 +247,9 @@ bool hero::hurt(unit* in_from, int in_damage, int in_damage_type, double in_dama
                             in_is_enable_reflect))
         return false;
     if (battlefield::is_duel()) dispatch_refresh_hp_gauge();
-    if (is_dead() && !is_in<state_dead>()) {
+    if (is_dead() && !is_in<hero_states::state_dead>()) {
         strike_back(in_from);
-        state_machine().change_state<state_dead>();
+        state_machine().change_state<hero_states::state_dead>();
     }
     return true;
 }

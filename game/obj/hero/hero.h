@@ -29,6 +29,7 @@ public:
 
     bool set_idle() override { return !is_dead() && unit_my_team::set_idle(); }
     bool set_move() override;
+    bool is_moving() const override;
     bool set_skill_state() override;
     bool return_home(double in_duration) override { return !is_dead() && unit_my_team::return_home(in_duration); }
     bool ani_return_home() override { return ani_walk(); }
@@ -58,6 +59,7 @@ public:
     void set_is_revival_ing(bool in_value) { is_revival_ing_ = in_value; }
 
 protected:
+    actor_states states() const override;
     void init() override;
     /// Also the word that the full set's equipment changed.
     bool add_event() override;

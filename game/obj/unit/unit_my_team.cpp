@@ -64,15 +64,6 @@ void unit_my_team::restore(double in_hp_ratio) {
     berserker_mode_end(-1);
 }
 
-bool unit_my_team::set_move() {
-    if (range() == game_enum::RANGE_TYPE_SHORT) return enter_state(my_team::state_move_short_range::getInstance());
-    return enter_state(my_team::state_move::getInstance());
-}
-
-bool unit_my_team::is_moving() const {
-    return is_in<my_team::state_move_short_range>() || is_in<my_team::state_move>();
-}
-
 int unit_my_team::get_cooltime_reduce_sec() const {
     const pet* time_master = battlefield::get_pet(pet_enum::INDEX_TIME_MASTER);
     const int lent =

@@ -20,8 +20,6 @@ public:
     bool return_home(double in_duration) override { return enter_return_home(in_duration); }
     bool is_action_enable_state() const override { return has_state() && !is_held(); }
     bool announces_skill() const override { return true; }
-    bool set_move() override;
-    bool is_moving() const override;
     int get_cooltime_reduce_sec() const override;
 
 protected:

@@ -1,6 +1,7 @@
 #include "game/ui/common/part_abstract.h"
 
 #include "game/common_lib/image/image_manager.h"
+#include "game/sound/sound_manager.h"
 #include "game/ui/common/list_obj.h"
 #include "game/ui/util/vexel/util.h"
 
@@ -54,7 +55,7 @@ void part_abstract::add_page(page_abstract* in_page) {
 }
 
 void part_abstract::init_arrow() {
-    // The right arrow is the left one mirrored; both keep silent.
+    // The right arrow is the left one mirrored.
     const auto add_arrow = [&](double in_x, void (part_abstract::*in_on_click)()) {
         engine::button* const arrow = ui_util::init_btn(this, common_atlas(), embed_image_common_name::btn_arrow_left,
                                                         "", {this, in_on_click}, in_x, ARROW_LEFT_PLACE.y, true);
@@ -86,6 +87,7 @@ bool part_abstract::hide_page(int in_page) {
 
 void part_abstract::onClickLeft() {
     if (current_page_ <= 0) return;
+    play_click();
     hide_page(current_page_);
     show_page(--current_page_);
     refresh_arrow();
@@ -93,6 +95,7 @@ void part_abstract::onClickLeft() {
 
 void part_abstract::onClickRight() {
     if (current_page_ >= max_page_) return;
+    play_click();
     hide_page(current_page_);
     show_page(++current_page_);
     refresh_arrow();

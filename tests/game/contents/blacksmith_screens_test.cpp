@@ -4,6 +4,7 @@
 #include "game/conf.h"
 #include "game/contents/blacksmith/counters.h"
 #include "game/contents/blacksmith/equipment_offer.h"
+#include "game/contents/blacksmith_disassemble/panels.h"
 #include "game/contents/blacksmith_reinforcement/panels.h"
 #include "game/contents/blacksmith_reinforcement/reinforcement_ani.h"
 #include "game/contents/blacksmith_shop/blacksmith_shop.h"
@@ -349,7 +350,7 @@ TEST_F(forge_popups, an_ingredient_card_keeps_the_body_it_opened_with_while_it_i
     EXPECT_TRUE(shows(ingredient_enum::get_name(ingredient_enum::TYPE_A)));
     EXPECT_TRUE(shows("(0)"));
     // The body joins the card after its close button, so it is drawn above it.
-    const auto [close_at, body_at] = close_and_body_at<ui::popups::ingredient_type::type_abstract>(
+    const auto [close_at, body_at] = close_and_body_at<ui::popups::ingredient::type::type_abstract>(
         popup_manager::getInstance().get_popup(popup_enums::POPUP_INGREDIENT));
     EXPECT_GE(close_at, 0);
     EXPECT_GT(body_at, close_at);
@@ -380,7 +381,7 @@ TEST_F(forge_popups, a_short_sword_card_keeps_the_sword_it_opened_with_above_its
     EXPECT_DOUBLE_EQ(
         piece_pic_width(popup_manager::getInstance().get_popup(popup_enums::POPUP_REINFORCEMENT_SHORT_SWORD)),
         stat_obj_pic::DEFAULT_SIZE);
-    const auto [close_at, body_at] = close_and_body_at<ui::popups::short_sword_type::type_abstract>(
+    const auto [close_at, body_at] = close_and_body_at<ui::popups::reinforcement_short_sword::type::type_abstract>(
         popup_manager::getInstance().get_popup(popup_enums::POPUP_REINFORCEMENT_SHORT_SWORD));
     EXPECT_GE(close_at, 0);
     EXPECT_GT(body_at, close_at);
@@ -397,7 +398,7 @@ TEST_F(forge_popups, a_hammer_card_adds_its_yield_above_its_close_button_once_an
     popup_manager::getInstance().show(popup_enums::POPUP_CROONG_HAMMER, croong_hammer_arg{HAMMER_C});
     run(2);
     EXPECT_TRUE(shows(lang_text(lang_enum::CROONG_HAMMER_NORMAL)));
-    const auto [close_at, yield_at] = close_and_body_at<ui::popups::croong_hammer_type::type_abstract>(
+    const auto [close_at, yield_at] = close_and_body_at<ui::popups::croong_hammer::type::type_abstract>(
         popup_manager::getInstance().get_popup(popup_enums::POPUP_CROONG_HAMMER));
     EXPECT_GE(close_at, 0);
     EXPECT_GT(yield_at, close_at);
@@ -415,7 +416,7 @@ TEST_F(forge_popups, a_hammer_card_adds_its_yield_above_its_close_button_once_an
                                                                            double in_x) {
         for (const auto& child : in_parent.children()) {
             const double x = in_x + child->x();
-            if (dynamic_cast<const ui::popups::croong_hammer_type::type_abstract*>(child.get())) {
+            if (dynamic_cast<const ui::popups::croong_hammer::type::type_abstract*>(child.get())) {
                 yield = child.get();
                 yield_x = x;
             } else if (child->describe().name == "bg") {
@@ -437,7 +438,7 @@ TEST_F(forge_popups, a_hammer_card_adds_its_yield_above_its_close_button_once_an
     }
     const auto& entries = dynamic_cast<const engine::container*>(yield)->children();
     ASSERT_EQ(entries.size(), 3u);
-    EXPECT_NEAR(yield_x + entries[1]->x() + ui::popups::croong_hammer_type::item_ingredient::WIDTH / 2,
+    EXPECT_NEAR(yield_x + entries[1]->x() + ui::popups::croong_hammer::type::item_ingredient::WIDTH / 2,
                 panel.x + panel.width / 2, 1);
     // Each entry's picture is its ingredient's own frame, unscaled, centred over the entry's texts.
     for (const auto& entry : entries) {
@@ -445,7 +446,8 @@ TEST_F(forge_popups, a_hammer_card_adds_its_yield_above_its_close_button_once_an
             dynamic_cast<const engine::container*>(entry.get())->children()[0].get());
         ASSERT_TRUE(button);
         EXPECT_DOUBLE_EQ(button->scale_x(), 1);
-        EXPECT_NEAR(button->x() + button->width() / 2, ui::popups::croong_hammer_type::item_ingredient::WIDTH / 2, 0.5);
+        EXPECT_NEAR(button->x() + button->width() / 2, ui::popups::croong_hammer::type::item_ingredient::WIDTH / 2,
+                    0.5);
     }
     // Shown again for another hammer while it is up, its texts follow and its yield stays as it was made.
     popup_manager::getInstance().show(popup_enums::POPUP_CROONG_HAMMER, croong_hammer_arg{HAMMER_A});
@@ -513,15 +515,15 @@ TEST_F(forge_popups, the_shop_puts_its_start_tab_up_without_the_bars_event_and_s
 
 TEST_F(forge_popups, the_overview_draws_title_and_arrow_under_its_columns_and_shows_the_arrow_for_the_main_slot) {
     using namespace contents::blacksmith_reinforcement;
-    auto* const view =
-        game_manager::getInstance().vexel_root->add_child(engine::make<overview>(engine::rect{0, 0, 700, 300}));
+    auto* const view = game_manager::getInstance().vexel_root->add_child(
+        engine::make<overview::overview>(engine::rect{0, 0, 700, 300}));
     const auto& children = view->children();
     ASSERT_EQ(children.size(), 4u);
     auto* const arrow = dynamic_cast<engine::text_field*>(children[1].get());
     ASSERT_TRUE(arrow);
     EXPECT_EQ(arrow->text(), "->");
-    EXPECT_TRUE(dynamic_cast<stat_before*>(children[2].get()));
-    EXPECT_TRUE(dynamic_cast<stat_after*>(children[3].get()));
+    EXPECT_TRUE(dynamic_cast<overview::stat::stat_before*>(children[2].get()));
+    EXPECT_TRUE(dynamic_cast<overview::stat::stat_after*>(children[3].get()));
     equipment_info* const shown = piece(ROW_B, 3);
     EXPECT_TRUE(view->set_info(shown, SELECT_TYPE_MAIN));
     EXPECT_TRUE(arrow->visible());
@@ -628,6 +630,11 @@ TEST_F(forge_popups, a_screen_asked_for_again_while_it_fades_starts_afresh) {
     run(1);
     EXPECT_TRUE(popups.is_show(popup_enums::POPUP_BLACKSMITH_DISASSEMBLE));
     EXPECT_TRUE(shows(lang_text(lang_enum::TXT_DISASSEMBLE_DESC1_1)));
+    // The picks above the grid went with the selection.
+    const auto* const picks = first_under<contents::blacksmith_disassemble::overview::list::list>(
+        popups.get_popup(popup_enums::POPUP_BLACKSMITH_DISASSEMBLE));
+    ASSERT_TRUE(picks);
+    EXPECT_TRUE(picks->records().empty());
 }
 
 // The longest stat names with the widest values, as a picked piece's row shows them, fit in every language.

@@ -4,6 +4,7 @@
 #include "game/logic/enums.h"
 #include "game/logic/game/game_manager.h"
 #include "game/obj/game_obj/logic/game_obj_enum.h"
+#include "game/obj/game_obj/monster/ui/game_obj_monster.h"
 #include "game/obj/game_obj/ui/game_obj_list_abstract.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/monster/logic/data/local_data.h"
@@ -12,6 +13,8 @@
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/pet/logic/pet_enum.h"
 #include "tests/support/fight_test.h"
+
+#include <typeinfo>
 
 namespace packbound::obj {
 namespace {
@@ -50,8 +53,10 @@ TEST_F(field_objects, every_fighting_kind_hurts_the_other_side_and_the_decoy_doe
         start_fight();
         leader->set_idle();
         leader->set_position(384, 700);
-        summon(enemy_objs, kind, {300, 400});
+        const unit* const enemy = summon(enemy_objs, kind, {300, 400});
         EXPECT_EQ(fight_until([&] { return !leader->is_max_hp(); }, 12), kind != INDEX_MARTIN);
+        // Varid's ghost and the judice are plain enemy objects on that side.
+        if (kind == INDEX_GHOST_VARID || kind == INDEX_JUDICE) EXPECT_EQ(typeid(*enemy), typeid(game_obj_monster));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "game/logic/equipment/set_data/local_data.h"
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/unit/stat/stat_manager.h"
+#include "game/sound/sound_manager.h"
 #include "game/ui/screen.h"
 #include "tests/support/game_test.h"
 
@@ -217,9 +218,11 @@ TEST_F(act_info, the_boss_dungeons_pieces_turn_a_page_at_a_time_and_keep_their_p
         // Every opening starts on the armour; the right arrow, drawn last, turns one page.
         EXPECT_TRUE(only_shows(ARMOR_LENE_OLD));
         if (opening == 0) {
+            const int clicks = sound_manager::getInstance().effects_started();
             ASSERT_TRUE(press(embed_image_common_name::btn_arrow_left));
             run(0.5);
             EXPECT_TRUE(only_shows(RING_LENE));
+            EXPECT_EQ(sound_manager::getInstance().effects_started(), clicks + 1) << "a page arrow clicks";
             ASSERT_TRUE(press(lang_text(BOSS_DUNGEON_TAB4)));
             run(0.5);
             ASSERT_TRUE(press(lang_text(BOSS_DUNGEON_TAB2)));

@@ -7,7 +7,9 @@
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/stat_obj/stat_obj_manager.h"
 #include "game/logic/user/user_data.h"
+#include "game/obj/item/logic/item_enum.h"
 #include "game/sound/sound_manager.h"
+#include "game/ui/popup/args/buff_doll_buy_confirm_arg.h"
 #include "game/ui/popup/args/shop_arg.h"
 #include "game/ui/popup/popup_manager.h"
 #include "game/ui/popup/vexel/popup_factory.h"
@@ -440,6 +442,33 @@ TEST_F(short_screen_popup, the_difficulty_panel_stands_clear_of_the_currency_bar
     const engine::rect panel = levels->panel_bounds();
     EXPECT_DOUBLE_EQ(panel.y, std::trunc((enums::HEIGHT() - panel.height) / 2)) << "centred";
     EXPECT_GE(panel.y, popups().get_popup(POPUP_STAT)->global_bounds().bottom());
+}
+
+// The doll's question is answered by its buttons only: a second press buys nothing more, and the back key closes it
+// without buying but leaves the buy button its one answer while the question fades.
+TEST_F(popup_test, a_doll_question_buys_once_per_showing_and_never_on_the_back_key_or_an_outside_touch) {
+    const auto ask = [&] {
+        popups().show(POPUP_BUFF_DOLL_BUY_CONFIRM,
+                      buff_doll_buy_confirm_arg{obj::item_enum::TYPE_GOLD_DOLL_1H, note('b')});
+        run(1);
+    };
+    ask();
+    tap_outside();
+    run(0.1);
+    EXPECT_TRUE(popups().is_show(POPUP_BUFF_DOLL_BUY_CONFIRM));
+    ASSERT_TRUE(press("btn_ok"));
+    press("btn_ok");
+    EXPECT_EQ(calls, "b");
+    run(1);
+
+    ask();
+    press_back_key();
+    run(0.1);
+    EXPECT_EQ(calls, "b");
+    ASSERT_TRUE(press("btn_ok"));
+    EXPECT_EQ(calls, "bb");
+    run(1);
+    EXPECT_FALSE(popups().is_show(POPUP_BUFF_DOLL_BUY_CONFIRM));
 }
 
 } // namespace packbound

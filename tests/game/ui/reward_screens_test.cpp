@@ -16,7 +16,10 @@
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/obj/reward/logic/reward_names.h"
 #include "game/sound/sound_manager.h"
+#include "game/tutorial/logic/tutorial_data_manager.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "game/ui/popup/args/reward_detail_card_deck_have_arg.h"
+#include "game/ui/popup/args/reward_detail_equipment_arg.h"
 #include "game/ui/popup/vexel/popup_factory.h"
 #include "game/ui/screen.h"
 #include "game/ui/widgets/buy_btn.h"
@@ -239,6 +242,24 @@ TEST_F(reward_screens, a_touch_on_the_page_of_a_kind_of_equipment_closes_it) {
     ASSERT_TRUE(popups().is_show(POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE));
     tap(enums::WIDTH() / 2, enums::HEIGHT() / 2);
     EXPECT_FALSE(popups().is_show(POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE));
+}
+
+// The two share their drawing: only an owned piece's popup cuts a running tutorial short, with or without the piece.
+TEST_F(reward_screens, a_piece_s_popup_ends_a_running_tutorial_and_a_kind_s_popup_leaves_it) {
+    using namespace tutorial::tutorial_enum;
+    tutorial::tutorial_manager& guide = tutorial::tutorial_manager::getInstance();
+    ASSERT_TRUE(guide.start(TYPE_DECK_TAKE));
+    rewards().show_detail_popup_equipment(17, nullptr, false, false, true);
+    run(1);
+    ASSERT_TRUE(popups().is_show(POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE));
+    EXPECT_TRUE(guide.is_playing(TYPE_DECK_TAKE));
+    popups().remove_item(POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE);
+
+    popups().show(POPUP_REWARD_DETAIL_EQUIPMENT, reward_detail_equipment_arg{17});
+    run(1);
+    ASSERT_TRUE(popups().is_show(POPUP_REWARD_DETAIL_EQUIPMENT));
+    EXPECT_FALSE(guide.is_playing());
+    EXPECT_TRUE(tutorial::tutorial_data_manager::getInstance().is_exist(TYPE_DECK_TAKE));
 }
 
 TEST_F(reward_screens, a_new_skill_is_equipped_and_an_item_card_opened_from_their_popups) {

@@ -22,6 +22,8 @@ public:
 
     /// Takes a piece out of the slot of its type of every full set and pet, and saves the wearers. Always true.
     bool unequip_all(unsigned in_type, int in_inventory_index);
+    /// Takes a piece that leaves the bag out of every duel loadout, which holds the piece itself and would otherwise
+    /// keep fighting with a sold piece and count the next piece given its index as held.
     void unequip_all_pvp(int in_inventory_index);
 
     /// The inventory index in a slot, or -1.

@@ -4,6 +4,7 @@
 #include "game/logic/game/game_enum.h"
 #include "game/obj/game_obj/logic/data/local_data.h"
 #include "game/obj/game_obj/logic/game_obj_enum.h"
+#include "game/obj/hero/outfit.h"
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/monster/logic/monster_enum.h"
 #include "game/obj/unit/battlefield.h"
@@ -61,6 +62,14 @@ bool game_obj::load_look(const look& in_look) {
     set_rect(in_look.box.width, in_look.box.height);
     return model_->init_armature_set(unit_model::skeleton_path(in_look.folder, in_look.name), in_look.name,
                                      in_look.box.offset_x, in_look.box.offset_y, in_look.box.width, in_look.box.height);
+}
+
+game_obj::look game_obj::hero_back_look() {
+    const outfit::full_set_data* const set = outfit::current_row();
+    if (!set) return {};
+    return {"character",
+            set->armature_name_back(),
+            {set->offset_x_back(), set->offset_y_back(), set->offset_width_back(), set->offset_height_back()}};
 }
 
 bool game_obj::init_armature_set(const std::string& in_file, double in_offset_x, double in_offset_y) {

@@ -47,6 +47,8 @@ protected:
     /// when nothing is loaded. The kinds and sides choose other folders or looks.
     virtual bool init_armature_set(const std::string& in_file, double in_offset_x, double in_offset_y);
     bool load_look(const look& in_look);
+    /// The hero's back view in its current outfit, the look of its black doubles; no look without an outfit.
+    static look hero_back_look();
     /// Its first step on the field.
     virtual void appear();
     /// What a kind does once the field has heard that it loaded.

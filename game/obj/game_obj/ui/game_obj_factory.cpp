@@ -71,9 +71,6 @@ engine::ref<game_obj> game_obj_factory_monster::make(int in_id, int in_index, co
         return engine::make<game_obj_monster_skeleton>(in_id, in_stat.attack, in_stat.defence, in_stat.hp);
     case INDEX_SKELETON_ARCHER:
         return engine::make<game_obj_monster_skeleton_archer>(in_id, in_stat.attack, in_stat.defence, in_stat.hp);
-    case INDEX_GHOST_VARID:
-        return engine::make<game_obj_monster_ghost_varid>(in_id, in_index, in_stat.attack, in_stat.defence, in_stat.hp,
-                                                          in_info);
     case INDEX_BOMB: return engine::make<game_obj_monster_bomb>(in_id, in_stat.attack, in_stat.defence, in_stat.hp);
     case INDEX_BOMB_AUTO_EXPLODE:
         return engine::make<game_obj_monster_bomb_auto_explode>(in_id, in_stat.attack, in_stat.defence, in_stat.hp,

@@ -120,7 +120,7 @@ void pet::stat_buff_passive() {
 }
 
 pet::actor_states pet::states() const {
-    namespace own = pet_states;
+    using own = pet_states;
     return {own::state_idle::getInstance(), own::state_stun::getInstance(), own::state_dazzle::getInstance(),
             own::state_use_skill::getInstance(), own::state_return_home::getInstance()};
 }

@@ -39,14 +39,34 @@ class state_striking_up : public state_striking {
     void act(unit& in_unit, double in_elapsed_time) override;
 };
 
-class state_attack : public state_striking_up, public engine::singleton<state_attack> {};
+/// The states of one kind of the player's fighters: the same steps, but singletons of that kind's own, so that asking
+/// which state a fighter is in never mistakes one kind for another.
+template <class Kind> struct states_of {
+    class state_idle : public state_standing, public engine::singleton<state_idle> {};
 
-class state_move : public state_walking_ranged, public engine::singleton<state_move> {
-    unit_state& attack_state() const override { return state_attack::getInstance(); }
-};
+    class state_attack : public state_striking_up, public engine::singleton<state_attack> {};
 
-class state_move_short_range : public state_walking_melee, public engine::singleton<state_move_short_range> {
-    unit_state& attack_state() const override { return state_attack::getInstance(); }
+    /// A ranged fighter walks up until a monster is within reach.
+    class state_move : public state_walking_ranged, public engine::singleton<state_move> {
+        unit_state& attack_state() const override { return state_attack::getInstance(); }
+    };
+
+    /// A melee fighter closes in on its target.
+    class state_move_short_range : public state_walking_melee, public engine::singleton<state_move_short_range> {
+        unit_state& attack_state() const override { return state_attack::getInstance(); }
+    };
+
+    class state_use_skill : public state_casting, public engine::singleton<state_use_skill> {};
+
+    class state_return_home : public state_going_home, public engine::singleton<state_return_home> {
+        unit_state& idle_state() const override { return state_idle::getInstance(); }
+    };
+
+    class state_stun : public state_stunned, public engine::singleton<state_stun> {};
+    class state_dazzle : public state_dazzled, public engine::singleton<state_dazzle> {};
+
+    /// Defined by a kind that lies dead in a state of its own.
+    class state_dead;
 };
 
 } // namespace packbound::obj::my_team

@@ -82,7 +82,7 @@ template <class Arg> void forge_card<Arg>::refresh() {
     make_body(body_, room_);
 }
 
-namespace ingredient_type {
+namespace ingredient::type {
 
 type_abstract::type_abstract(int in_type, engine::rect in_room) : type_(in_type) {
     // The picture above four texts of one size, each in its own place.
@@ -133,7 +133,9 @@ type_d::type_d(engine::rect in_room) : type_abstract(ingredient_enum::TYPE_D, in
     fill(theme::WHITE, lang_enum::INGREDIENT_D_DESC1, lang_enum::INGREDIENT_D_DESC2);
 }
 
-} // namespace ingredient_type
+} // namespace ingredient::type
+
+namespace ingredient {
 
 void ingredient::refresh() {
     // The body joins the card above its close button, once for the card's life.
@@ -141,19 +143,20 @@ void ingredient::refresh() {
 }
 
 void ingredient::make_body(engine::sprite* in_body, engine::rect in_room) {
-    using namespace ingredient_type;
     switch (arg_.type) {
-    case ingredient_enum::TYPE_D: type_obj_ = engine::make<type_d>(in_room); break;
-    case ingredient_enum::TYPE_C: type_obj_ = engine::make<type_c>(in_room); break;
-    case ingredient_enum::TYPE_B: type_obj_ = engine::make<type_b>(in_room); break;
-    case ingredient_enum::TYPE_A: type_obj_ = engine::make<type_a>(in_room); break;
+    case ingredient_enum::TYPE_D: type_obj_ = engine::make<type::type_d>(in_room); break;
+    case ingredient_enum::TYPE_C: type_obj_ = engine::make<type::type_c>(in_room); break;
+    case ingredient_enum::TYPE_B: type_obj_ = engine::make<type::type_b>(in_room); break;
+    case ingredient_enum::TYPE_A: type_obj_ = engine::make<type::type_a>(in_room); break;
     default: return;
     }
     type_obj_->set_visible_count(arg_.is_show_count);
     in_body->add_child(type_obj_);
 }
 
-namespace croong_hammer_type {
+} // namespace ingredient
+
+namespace croong_hammer::type {
 
 void item_ingredient::init() {
     // The picture is a button at its own size, centred over the texts, darkened while pressed, that clicks and
@@ -198,7 +201,9 @@ void type_c::init_item_vec() {
     init_item_vec_internal(ingredient_enum::TYPE_B, COUNT_MIN, COUNT_MAX, 232, 0);
 }
 
-} // namespace croong_hammer_type
+} // namespace croong_hammer::type
+
+namespace croong_hammer {
 
 void croong_hammer::init_body(engine::sprite* in_body, engine::rect in_room) {
     // The description and the help each stand in a box of two lines at 18.
@@ -221,9 +226,9 @@ void croong_hammer::make_body(engine::sprite* in_body, engine::rect) {
     const int index = arg_.equipment_index;
     if (!type_obj_) {
         switch (index) {
-        case equipment_enum::INDEX_CROONG_HAMMER_GRADE_C: type_obj_ = engine::make<croong_hammer_type::type_c>(); break;
-        case equipment_enum::INDEX_CROONG_HAMMER_GRADE_B: type_obj_ = engine::make<croong_hammer_type::type_b>(); break;
-        case equipment_enum::INDEX_CROONG_HAMMER_GRADE_A: type_obj_ = engine::make<croong_hammer_type::type_a>(); break;
+        case equipment_enum::INDEX_CROONG_HAMMER_GRADE_C: type_obj_ = engine::make<type::type_c>(); break;
+        case equipment_enum::INDEX_CROONG_HAMMER_GRADE_B: type_obj_ = engine::make<type::type_b>(); break;
+        case equipment_enum::INDEX_CROONG_HAMMER_GRADE_A: type_obj_ = engine::make<type::type_a>(); break;
         default: break;
         }
         // Under the description, the last made.
@@ -241,7 +246,9 @@ void croong_hammer::make_body(engine::sprite* in_body, engine::rect) {
     txt_help_->set_visible(!popup_manager::getInstance().is_show(popup_enums::POPUP_BLACKSMITH_DISASSEMBLE));
 }
 
-namespace short_sword_type {
+} // namespace croong_hammer
+
+namespace reinforcement_short_sword::type {
 namespace {
 // Everything stands centred on a narrow column: the sword, its name, five lines one every 24 and the help.
 constexpr double COLUMN_WIDTH = 362;
@@ -292,7 +299,9 @@ void type_b::set_info() {
          {BILLY_SWORD_B_DESC1, BILLY_SWORD_B_DESC2, -1, BILLY_SWORD_B_DESC3, BILLY_SWORD_B_DESC4});
 }
 
-} // namespace short_sword_type
+} // namespace reinforcement_short_sword::type
+
+namespace reinforcement_short_sword {
 
 void reinforcement_short_sword::refresh() {
     // The body joins the card above its close button, once for the card's life.
@@ -301,16 +310,14 @@ void reinforcement_short_sword::refresh() {
 
 void reinforcement_short_sword::make_body(engine::sprite* in_body, engine::rect in_room) {
     switch (arg_.equipment_index) {
-    case equipment_enum::INDEX_BILLY_SHORT_SWORD_GRADE_B:
-        type_obj_ = engine::make<short_sword_type::type_b>(in_room);
-        break;
-    case equipment_enum::INDEX_BILLY_SHORT_SWORD_GRADE_A:
-        type_obj_ = engine::make<short_sword_type::type_a>(in_room);
-        break;
+    case equipment_enum::INDEX_BILLY_SHORT_SWORD_GRADE_B: type_obj_ = engine::make<type::type_b>(in_room); break;
+    case equipment_enum::INDEX_BILLY_SHORT_SWORD_GRADE_A: type_obj_ = engine::make<type::type_a>(in_room); break;
     default: return;
     }
     in_body->add_child(type_obj_);
 }
+
+} // namespace reinforcement_short_sword
 
 template class forge_card<ingredient_arg>;
 template class forge_card<croong_hammer_arg>;

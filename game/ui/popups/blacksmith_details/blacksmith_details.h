@@ -36,7 +36,9 @@ protected:
     engine::rect room_;
 };
 
-namespace ingredient_type {
+namespace ingredient {
+/// The card's bodies, one for each ingredient.
+namespace type {
 
 /// An ingredient card's body: the picture above its name, the count held, what it is and a help text.
 class type_abstract : public engine::sprite {
@@ -76,7 +78,7 @@ public:
     explicit type_d(engine::rect in_room);
 };
 
-} // namespace ingredient_type
+} // namespace type
 
 /// One of the four ingredients: its picture, name, what it is and, when asked, how many the player holds. The body
 /// is made at the card's first show and stays as it is while the card is open.
@@ -88,10 +90,14 @@ private:
     void refresh() override;
     void make_body(engine::sprite* in_body, engine::rect in_room) override;
 
-    engine::ref<ingredient_type::type_abstract> type_obj_;
+    engine::ref<type::type_abstract> type_obj_;
 };
 
-namespace croong_hammer_type {
+} // namespace ingredient
+
+namespace croong_hammer {
+/// The hammer card's yields, one for each hammer.
+namespace type {
 
 /// One ingredient a hammer may give: its picture, a button that explains it, its name and how many.
 class item_ingredient : public engine::sprite {
@@ -133,7 +139,7 @@ class type_c final : public type_abstract {
     void init_item_vec() override;
 };
 
-} // namespace croong_hammer_type
+} // namespace type
 
 /// A disassembly hammer and the ingredients it breaks into. Its picture and texts are built with the card and filled
 /// at each show; the yield is made at the first show, above the rest.
@@ -152,12 +158,16 @@ private:
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_desc_;
     engine::ref<engine::text_field> txt_help_;
-    engine::ref<croong_hammer_type::type_abstract> type_obj_;
+    engine::ref<type::type_abstract> type_obj_;
     /// Where the yield stands, under the description.
     engine::point yield_place_;
 };
 
-namespace short_sword_type {
+} // namespace croong_hammer
+
+namespace reinforcement_short_sword {
+/// The short sword card's bodies, one for each sword.
+namespace type {
 
 /// A short sword card's body, on a narrow column: the sword, its name, five lines of what it is in the sword's
 /// colour, and the help in white. A sword of its own fills it in `set_info`.
@@ -194,7 +204,7 @@ private:
     void set_info() override;
 };
 
-} // namespace short_sword_type
+} // namespace type
 
 /// A short sword made only to be a reinforcement's material.
 class reinforcement_short_sword : public forge_card<reinforcement_short_sword_arg> {
@@ -206,7 +216,9 @@ private:
     void make_body(engine::sprite* in_body, engine::rect in_room) override;
 
     /// The sword's body, made at the first show for the card's life.
-    engine::ref<short_sword_type::type_abstract> type_obj_;
+    engine::ref<type::type_abstract> type_obj_;
 };
+
+} // namespace reinforcement_short_sword
 
 } // namespace packbound::ui::popups

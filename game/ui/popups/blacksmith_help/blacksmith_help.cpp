@@ -105,6 +105,8 @@ void blacksmith_help_abstract::init_forge_frame(const char* in_icon, std::string
         if (text) text->set_font(font_finder::title_font_vexel());
 }
 
+namespace blacksmith_reinforcement_help {
+
 void blacksmith_reinforcement_help::init_contents() {
     using namespace lang_enum;
     init_forge_frame("icon", "overview_img/blacksmith/reinforcement/pic.png", REINFORCEMENT_TITLE, REINFORCEMENT_DESC,
@@ -114,13 +116,11 @@ void blacksmith_reinforcement_help::init_contents() {
 
 void blacksmith_reinforcement_help::make_parts(const engine::rect& /*in_room*/) {
     // In tab order, each at the panel's origin.
-    add_part(engine::make<reinforcement_help::desc::desc>(atlas_));
-    add_part(engine::make<reinforcement_help::reinforcement::reinforcement>(atlas_));
-    add_part(engine::make<reinforcement_help::achievement::achievement>(atlas_));
-    add_part(engine::make<reinforcement_help::point::point>(atlas_));
+    add_part(engine::make<desc::desc>(atlas_));
+    add_part(engine::make<reinforcement::reinforcement>(atlas_));
+    add_part(engine::make<achievement::achievement>(atlas_));
+    add_part(engine::make<point::point>(atlas_));
 }
-
-namespace reinforcement_help {
 
 void desc::page1::init() {
     using namespace lang_enum;
@@ -239,7 +239,9 @@ void point::point::init() {
     total->set_text(point_total());
 }
 
-} // namespace reinforcement_help
+} // namespace blacksmith_reinforcement_help
+
+namespace blacksmith_stat_reset_help {
 
 void blacksmith_stat_reset_help::init_contents() {
     using namespace lang_enum;
@@ -247,13 +249,13 @@ void blacksmith_stat_reset_help::init_contents() {
                      STAT_RESET_TITLE_DESC, STAT_RESET_HEADER, {STAT_RESET_TITLE, STAT_RESET_TAB});
 }
 
-void stat_reset_help::desc::desc::init() {
+void desc::desc::init() {
     using namespace lang_enum;
     heading(this, {19, 336, 575, 32}, lang_text(STAT_RESET_TITLE), 24);
     put(this, {21, 375, 600, 400}, lang_text(STAT_RESET_STORY1), 18);
 }
 
-void stat_reset_help::stat_reset::stat_reset::init() {
+void stat_reset::stat_reset::init() {
     using namespace lang_enum;
     // The two texts of the heading meet at a dash.
     heading(this, {19, 336, 600, 50}, lang_text(TXT_STAT_RESET) + " -" + lang_text(STAT_RESET_DESC), 22);
@@ -264,8 +266,10 @@ void stat_reset_help::stat_reset::stat_reset::init() {
 
 void blacksmith_stat_reset_help::make_parts(const engine::rect& /*in_room*/) {
     // In tab order, each at the panel's origin.
-    add_part(engine::make<stat_reset_help::desc::desc>());
-    add_part(engine::make<stat_reset_help::stat_reset::stat_reset>());
+    add_part(engine::make<desc::desc>());
+    add_part(engine::make<stat_reset::stat_reset>());
 }
+
+} // namespace blacksmith_stat_reset_help
 
 } // namespace packbound::ui::popups

@@ -21,7 +21,7 @@ protected:
 };
 
 /// The parts of the reinforcement's help, one a tab, each of pages that turn with two arrows.
-namespace reinforcement_help {
+namespace blacksmith_reinforcement_help {
 
 namespace tab {
 /// A tab of the help: its label cyan while chosen, black otherwise.
@@ -152,19 +152,19 @@ private:
 };
 } // namespace point
 
-} // namespace reinforcement_help
-
 /// How reinforcement works, its rules, its titles and the points each attempt earns.
 class blacksmith_reinforcement_help : public blacksmith_help_abstract {
     void init_contents() override;
     void make_parts(const engine::rect& in_room) override;
     engine::ref<sub_tab_list> make_face_tab_list(double, theme::color, theme::color) const override {
-        return engine::make<reinforcement_help::tab::tab_list>();
+        return engine::make<tab::tab_list>();
     }
 };
 
+} // namespace blacksmith_reinforcement_help
+
 /// The parts of the stat reset's help: each tab is one fixed page, without arrows.
-namespace stat_reset_help {
+namespace blacksmith_stat_reset_help {
 
 namespace tab {
 /// A tab of the help: its label cyan while chosen, black otherwise.
@@ -197,22 +197,22 @@ class stat_reset : public part_abstract {
 };
 } // namespace stat_reset
 
-} // namespace stat_reset_help
-
 /// What the two stat resets do.
 class blacksmith_stat_reset_help : public blacksmith_help_abstract {
 public:
     enum tab {
-        TYPE_DESC = stat_reset_help::tab::tab_list::TYPE_DESC,
-        TYPE_STAT_RESET = stat_reset_help::tab::tab_list::TYPE_STAT_RESET
+        TYPE_DESC = ui::popups::blacksmith_stat_reset_help::tab::tab_list::TYPE_DESC,
+        TYPE_STAT_RESET = ui::popups::blacksmith_stat_reset_help::tab::tab_list::TYPE_STAT_RESET
     };
 
 private:
     void init_contents() override;
     void make_parts(const engine::rect& in_room) override;
     engine::ref<sub_tab_list> make_face_tab_list(double, theme::color, theme::color) const override {
-        return engine::make<stat_reset_help::tab::tab_list>();
+        return engine::make<ui::popups::blacksmith_stat_reset_help::tab::tab_list>();
     }
 };
+
+} // namespace blacksmith_stat_reset_help
 
 } // namespace packbound::ui::popups

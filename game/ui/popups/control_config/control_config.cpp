@@ -1,10 +1,11 @@
 #include "game/ui/popups/control_config/control_config.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
+#include "game/common_lib/font/font_finder.h"
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/game/save_data.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::control_config {
 
 namespace {
 
@@ -13,24 +14,29 @@ constexpr engine::point PANEL_PLACE{180, 150};
 constexpr engine::point TITLE_PLACE{90, -34};
 constexpr engine::point FIRST_ENTRY{28, 54};
 constexpr double ENTRY_STEP = 107;
-constexpr engine::point ICON_PLACE{14, 15};
+constexpr engine::point ICON_PLACE{11, 13};
 constexpr engine::point ENTRY_SIZE{444, 104};
 /// The touch area's frame is there only to take touches.
 constexpr double TOUCH_ALPHA = 0.01;
-constexpr engine::point CHECK_PLACE{392, 8};
+constexpr engine::point CHECK_PLACE{384, 22};
 constexpr double CHOICE_CORNER = 24;
-// Both texts stand inside the selection frame's lines.
-constexpr engine::rect NAME_BOX{102, 8, 284, 32};
-constexpr engine::rect DESC_BOX{102, 38, 330, 58};
-constexpr theme::color TXT_COLOR_NORMAL = 0xFFFFFF;
-constexpr theme::color TXT_COLOR_SELECT = 0x10A8A3;
+constexpr engine::rect NAME_BOX{119, 10, 234, 35};
+constexpr engine::rect DESC_BOX{119, 35, 312, 60};
+constexpr double NAME_SIZE = 18;
+constexpr double DESC_SIZE = 16;
 
 logic::game::save_data& settings() { return logic::game::save_data::getInstance(); }
 
 } // namespace
 
+namespace type {
+
 /// One control mode. The current one is marked and takes no touches.
 class type_abstract : public engine::sprite {
+public:
+    static constexpr theme::color TXT_COLOR_NORMAL = 0xFFFFFF;
+    static constexpr theme::color TXT_COLOR_SELECT = 0x10A8A3;
+
 protected:
     type_abstract(const engine::texture_atlas* in_atlas, int in_type) : type_(in_type) { init(in_atlas); }
 
@@ -46,11 +52,11 @@ protected:
         btn_->set_height(ENTRY_SIZE.y);
         btn_->set_alpha(TOUCH_ALPHA);
         btn_->alpha_when_disabled = 1;
-        txt_name_ = kit::add_text(this, NAME_BOX, "", theme::BODY_LIGHT.sized(theme::SIZE_TAB), text_align_enum::LEFT);
-        txt_desc_ =
-            kit::add_text(this, DESC_BOX, "", theme::BODY_LIGHT.sized(theme::SIZE_SMALL), text_align_enum::LEFT);
+        txt_name_ = kit::add_text(this, NAME_BOX, "", {NAME_SIZE, TXT_COLOR_NORMAL}, text_align_enum::LEFT);
+        txt_desc_ = kit::add_text(this, DESC_BOX, "", {DESC_SIZE, TXT_COLOR_NORMAL}, text_align_enum::LEFT);
+        txt_name_->set_font(font_finder::title_font_vexel());
+        txt_desc_->set_font(font_finder::title_font_vexel());
         icon_at_ = num_children();
-        img_check_ = ui_util::init_img(this, in_atlas, "check", CHECK_PLACE.x, CHECK_PLACE.y);
         // The frame is drawn as it is, at its own size; its middle is empty, which the layout check is told, so the
         // words show through it.
         engine::texture* const choice = in_atlas->get_texture("choice");
@@ -59,6 +65,7 @@ protected:
             this, choice, {0, 0, own_size.x, own_size.y},
             {CHOICE_CORNER, CHOICE_CORNER, own_size.x - 2 * CHOICE_CORNER, own_size.y - 2 * CHOICE_CORNER});
         img_choice_->set_hollow(true);
+        img_check_ = ui_util::init_img(this, in_atlas, "check", CHECK_PLACE.x, CHECK_PLACE.y);
     }
     /// Each mode's picture comes from the battle's own atlas, as on its control button.
     virtual void init_icon() {}
@@ -131,17 +138,19 @@ private:
     void init_icon() override { init_icon_internal(ingame_texture("hud/control/type3")); }
 };
 
+} // namespace type
+
 namespace {
 
 constexpr int MODE_COUNT = 3;
 
 } // namespace
 
-engine::ref<type_abstract> control_config::make_entry(int in_type) const {
+engine::ref<type::type_abstract> control_config::make_entry(int in_type) const {
     switch (in_type) {
-    case 0: return engine::make<type_auto>(atlas_);
-    case 1: return engine::make<type_semi_auto>(atlas_);
-    default: return engine::make<type_manual>(atlas_);
+    case 0: return engine::make<type::type_auto>(atlas_);
+    case 1: return engine::make<type::type_semi_auto>(atlas_);
+    default: return engine::make<type::type_manual>(atlas_);
     }
 }
 
@@ -151,7 +160,7 @@ void control_config::init_contents() {
     init_panel({}, false);
     img_title_ = ui_util::init_img(group_, atlas_, "title", TITLE_PLACE.x, TITLE_PLACE.y);
     for (int type = 0; type < MODE_COUNT; ++type) {
-        type_abstract* const entry = group_->add_child(make_entry(type));
+        type::type_abstract* const entry = group_->add_child(make_entry(type));
         entry->set_position(FIRST_ENTRY.x, FIRST_ENTRY.y + ENTRY_STEP * type);
         type_vec_.emplace_back(entry);
     }
@@ -173,7 +182,7 @@ void control_config::refresh() {
 }
 
 void control_config::refresh_entries() {
-    for (type_abstract* const entry : type_vec_) entry->enabled(entry->type() != settings().control_type());
+    for (type::type_abstract* const entry : type_vec_) entry->enabled(entry->type() != settings().control_type());
 }
 
 void control_config::onHide() {
@@ -192,4 +201,4 @@ void control_config::on_dispose() {
     popup_base::on_dispose();
 }
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::control_config

@@ -2,9 +2,11 @@
 
 #include "game/ui/screen.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::control_config {
 
+namespace type {
 class type_abstract;
+}
 
 /// Lets the player choose how much of a battle plays by itself. It stands beside the HUD's button.
 class control_config : public popup_base {
@@ -21,12 +23,12 @@ protected:
 
 private:
     void refresh_entries();
-    engine::ref<type_abstract> make_entry(int in_type) const;
+    engine::ref<type::type_abstract> make_entry(int in_type) const;
 
     engine::ref<engine::image> img_title_;
     /// Auto, semi-auto and manual, from the top.
-    std::vector<engine::ref<type_abstract>> type_vec_;
+    std::vector<engine::ref<type::type_abstract>> type_vec_;
     int origin_type_ = -1;
 };
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::control_config

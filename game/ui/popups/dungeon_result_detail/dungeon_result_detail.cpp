@@ -117,9 +117,7 @@ std::vector<stat_line> stat_lines(const obj::reward_data& in_reward, reward_name
 } // namespace
 
 void reward_name_row::init() {
-    // Night blue, on which the grades' colours read, unless the screen's own ground is.
     engine::texture* const face = own_slot();
-    if (!face) kit::add_surface(this, kit::surface::inset, {0, 0, width_, ROW_HEIGHT});
     const double x = SLOT_SIZE + theme::GAP * 2;
     const double width = width_ - x - theme::GAP;
     txt_name_ = kit::add_text(this, {x, NAME_TOP, width, NAME_HEIGHT}, "", theme::BODY_LIGHT.sized(NAME_SIZE),
@@ -151,18 +149,13 @@ void reward_name_row::refresh() {
     // A row in a fling waits for the list's redraw once it slows.
     if (is_strong_auto_move()) return;
     if (slot_) slot_->remove_from_parent(true);
-    if (own_slot()) {
-        if (const auto picture = reward_slot_factory::getInstance().make(info())) {
-            picture->set_touchable(false);
-            if (kind_ == kind::to_win)
-                if (auto* const piece = dynamic_cast<reward_slot_equipment*>(picture.get()))
-                    piece->set_symbol_pos(SYMBOL_PLACE.x, SYMBOL_PLACE.y);
-            picture->set_position(0, SLOT_Y);
-            slot_ = add_child(picture.get());
-        }
-    } else {
-        slot_ = kit::add_reward(this, {0, SLOT_Y, SLOT_SIZE, SLOT_SIZE}, info());
-        ui_util::on_tap(slot_, open_detail());
+    if (const auto picture = reward_slot_factory::getInstance().make(info())) {
+        picture->set_touchable(false);
+        if (kind_ == kind::to_win)
+            if (auto* const piece = dynamic_cast<reward_slot_equipment*>(picture.get()))
+                piece->set_symbol_pos(SYMBOL_PLACE.x, SYMBOL_PLACE.y);
+        picture->set_position(0, SLOT_Y);
+        slot_ = add_child(picture.get());
     }
     txt_name_->set_text(obj::str_reward(info()));
     if (const std::optional<theme::color> color = name_color(info(), kind_)) txt_name_->set_color(*color);

@@ -27,9 +27,8 @@ public:
         to_win,
     };
 
-    /// With an atlas whose "slot" it stands on; without, on the kit's night ground.
-    explicit reward_name_row(double in_width, const engine::texture_atlas* in_atlas = nullptr,
-                             kind in_kind = kind::gained)
+    /// The reward's picture stands on the atlas's "slot" button, which takes its touches.
+    reward_name_row(double in_width, const engine::texture_atlas* in_atlas, kind in_kind = kind::gained)
         : width_(in_width), atlas_(in_atlas), kind_(in_kind) {}
 
 private:

@@ -121,7 +121,7 @@ void loadout_detail::on_touch_unit(const std::optional<character_id>& /*in_unit*
 void loadout_detail::on_show_hero_info() { select(manage_part_abstract::TYPE_STAT); }
 
 engine::ref<detail::manage_part_abstract> loadout_detail::make_stat_part(const engine::rect& in_room) const {
-    return manage_part_abstract::make<detail::hero_stat>(atlas_, in_room);
+    return manage_part_abstract::make<detail::hero_stat::hero_stat>(atlas_, in_room);
 }
 
 engine::ref<detail::manage_part_abstract> loadout_detail::make_gear_part(const engine::rect& in_room) const {
@@ -132,9 +132,13 @@ engine::ref<detail::manage_part_abstract> loadout_detail::make_skill_part(const 
     return manage_part_abstract::make<detail::skill::skill_manage>(atlas_, in_room);
 }
 
+} // namespace packbound::ui::popups
+
+namespace packbound::contents::character_detail {
+
 engine::sprite* character_detail::add_view(engine::sprite* io_group) {
     // The duel's view greys its ground and figure itself, and keeps its captions red.
-    view_ = io_group->add_child(engine::make<detail::view::character_view>(atlas_));
+    view_ = io_group->add_child(engine::make<view::character_view>(atlas_));
     view_->figure()->set_figure_maker([this] { return make_figure(); });
     return view_;
 }
@@ -165,7 +169,7 @@ engine::ref<obj::unit> character_detail::make_figure() const {
         {.index = obj::monster_enum::INDEX_VARID, .level = duel.enemy_data().lv, .inventory = &duel.enemy_data()});
 }
 
-} // namespace packbound::ui::popups
+} // namespace packbound::contents::character_detail
 
 namespace packbound::ui::popups {
 
@@ -175,7 +179,7 @@ rebirth_keeper_detail_arg rebirth_keeper_detail::rebirth_keeper_detail::sample_a
     return {KEEPER_SAMPLE_FLOOR};
 }
 
-bool rebirth_keeper_detail::stat::refresh() {
+bool rebirth_keeper_detail::hero_stat::stat::refresh() {
     auto& bridge = logic::infinite_bridge::infinite_bridge_info_manager::getInstance();
     const int level = bridge.rebirth_keeper_lv();
     obj::unit_stat record;
@@ -183,18 +187,18 @@ bool rebirth_keeper_detail::stat::refresh() {
     return set_info(bridge.rebirth_keeper_name(), level, record);
 }
 
-void rebirth_keeper_detail::hero_stat::init(engine::texture_atlas* /*in_atlas*/) {
+void rebirth_keeper_detail::hero_stat::hero_stat::init(engine::texture_atlas* /*in_atlas*/) {
     stat_ = add_child(engine::make<stat>(room_));
 }
 
-void rebirth_keeper_detail::hero_stat::show() {
+void rebirth_keeper_detail::hero_stat::hero_stat::show() {
     manage_part_abstract::show();
     stat_->refresh();
 }
 
 engine::ref<detail::manage_part_abstract>
 rebirth_keeper_detail::rebirth_keeper_detail::make_stat_part(const engine::rect& in_room) const {
-    return manage_part_abstract::make<hero_stat>(atlas_, in_room);
+    return manage_part_abstract::make<hero_stat::hero_stat>(atlas_, in_room);
 }
 
 engine::sprite* rebirth_keeper_detail::rebirth_keeper_detail::add_view(engine::sprite* io_group) {

@@ -83,8 +83,12 @@ private:
     engine::weak<contents::character_detail::manage_part_abstract> selected_part_;
 };
 
+} // namespace packbound::ui::popups
+
+namespace packbound::contents::character_detail {
+
 /// The player's own hero in its duel loadout, or the duel opponent.
-class character_detail : public popup_with<character_detail_arg, loadout_detail> {
+class character_detail : public popup_with<character_detail_arg, ui::popups::loadout_detail> {
 public:
     static character_detail_arg sample_arg();
 
@@ -98,10 +102,10 @@ private:
     std::string figure_name() const;
     engine::ref<obj::unit> make_figure() const;
 
-    engine::ref<contents::character_detail::view::character_view> view_;
+    engine::ref<view::character_view> view_;
 };
 
-} // namespace packbound::ui::popups
+} // namespace packbound::contents::character_detail
 
 /// The bridge keeper's view, whose parts are twins of the duel's, reading the keeper the bridge has set.
 namespace packbound::ui::popups::rebirth_keeper_detail {
@@ -121,16 +125,18 @@ public:
     virtual void show() { contents::character_detail::manage_part_abstract::show(false); }
 };
 
+namespace hero_stat {
+
 /// The keeper's stat lines: its name, level, HP, attack and defence, critical ratio and attack speed; no MP.
-class stat : public contents::character_detail::stat {
+class stat : public contents::character_detail::hero_stat::stat {
 public:
-    explicit stat(const engine::rect& in_room) : contents::character_detail::stat(in_room, false) {}
+    explicit stat(const engine::rect& in_room) : contents::character_detail::hero_stat::stat(in_room, false) {}
     /// The keeper of the floor the bridge has set. True.
     bool refresh();
 };
 
 /// The keeper's stats part.
-class hero_stat : public manage_part_abstract {
+class hero_stat : public rebirth_keeper_detail::manage_part_abstract {
 public:
     /// The panel stands in the room.
     hero_stat(engine::texture_atlas* in_atlas, const engine::rect& in_room)
@@ -145,6 +151,8 @@ private:
     engine::rect room_;
     engine::ref<stat> stat_;
 };
+
+} // namespace hero_stat
 
 namespace skill {
 

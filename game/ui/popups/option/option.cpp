@@ -8,10 +8,10 @@
 
 #include <span>
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::option {
 namespace {
 
-using namespace option_btn;
+using namespace btn;
 
 constexpr double BACKDROP_ALPHA = 0.85;
 /// The panel is centred as if it were this much taller.
@@ -23,7 +23,7 @@ constexpr double INFO_HEIGHT = 96;
 constexpr double MAKER_HEIGHT = 32;
 constexpr double TITLE_TOP = 18;
 constexpr engine::point ICON_PLACE{206, 24};
-constexpr engine::point RESET_PLACE{-4, -16};
+constexpr engine::point RESET_PLACE{0, 0};
 
 constexpr const char* TITLE = "Option";
 constexpr const char* MAKER = "The Packbound Team";
@@ -74,7 +74,7 @@ void option::init_buttons(const engine::rect& in_box) {
     }
 }
 
-engine::ref<option_btn::btn_abstract> option::make_btn(btn_type in_type) const {
+engine::ref<btn::btn_abstract> option::make_btn(btn_type in_type) const {
     switch (in_type) {
     case BTN_TYPE_BGM: return engine::make<btn_bgm>(atlas_);
     case BTN_TYPE_EFFECT: return engine::make<btn_effect>(atlas_);
@@ -105,4 +105,4 @@ void option::ask_to_reset() {
         lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::TXT_RESET_SAVED_DATA_CONFIRM), {this, reset});
 }
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::option

@@ -2,9 +2,9 @@
 
 #include "game/ui/popup/vexel/popup.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::option {
 
-namespace option_btn {
+namespace btn {
 class btn_abstract;
 }
 
@@ -27,7 +27,7 @@ private:
     void init() override { make_atlas("popups/option/option"); }
     void init_contents() override;
     void init_buttons(const engine::rect& in_box);
-    engine::ref<option_btn::btn_abstract> make_btn(btn_type in_type) const;
+    engine::ref<btn::btn_abstract> make_btn(btn_type in_type) const;
     bool refresh_pos(double in_offset_x, double in_offset_y) override;
     void refresh() override;
     void ask_to_reset();
@@ -36,4 +36,4 @@ private:
     engine::ref<engine::text_field> txt_version_;
 };
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::option

@@ -152,7 +152,8 @@ std::string reward_detail_equipment::draw() {
     const logic::equipment::info::equipment_info* const piece = arg_.equipment_info;
     begin_page(arg_.need_ani);
     if (!base) return {};
-    if (piece) tutorial::tutorial_manager::getInstance().end();
+    // A kind of equipment (popup 60) draws here too, and leaves a running tutorial alone.
+    if (id() == popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT) tutorial::tutorial_manager::getInstance().end();
 
     const equipment_manager& equipment = equipment_manager::getInstance();
     const std::string grade =

@@ -1,6 +1,7 @@
 #include "game/logic/game/save_data.h"
 #include "game/logic/skill/skill_manager.h"
 #include "game/obj/equipment_sub/equipment_sub_list.h"
+#include "game/obj/hero/state/states.h"
 #include "game/obj/tomb/tomb_list.h"
 #include "game/obj/unit/model/unit_model.h"
 #include "game/obj/unit/state/my_team_states.h"
@@ -109,7 +110,7 @@ TEST_F(hero_in_battle, APoisonTickThatKillsEndsTheFrameThere) {
     dummy->set_y(leader->y()); // within reach from now on
     leader->update(0.2, true);
     EXPECT_TRUE(leader->is_dead());
-    EXPECT_FALSE(leader->is_in<my_team::state_attack>());
+    EXPECT_FALSE(leader->is_in<hero_states::state_attack>());
     EXPECT_TRUE(fight_until([this] { return !leader->is_dead(); }, 21));
 }
 

@@ -1,6 +1,8 @@
 #include "game/obj/game_obj/monster/ui/game_obj_monster.h"
 
+#include "game/obj/game_obj/logic/game_obj_enum.h"
 #include "game/obj/game_obj/monster/logic/state/game_obj_monster_states.h"
+#include "game/obj/game_obj/my_team/ui/type/game_obj_ghost/model_game_obj_ghost.h"
 #include "game/obj/game_obj/ui/game_obj_list_abstract.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/pet/ui/pet_list.h"
@@ -20,6 +22,23 @@ bool game_obj_monster::set_move() {
 bool game_obj_monster::set_idle() {
     state_machine().change_state<game_obj_enemy_team::state_idle>();
     return true;
+}
+
+bool game_obj_monster::is_varid_ghost() const { return index() == game_obj_enum::INDEX_GHOST_VARID; }
+
+void game_obj_monster::init() {
+    game_obj::init();
+    if (is_varid_ghost()) set_bright(-1);
+}
+
+engine::ref<unit_model> game_obj_monster::init_model() const {
+    if (is_varid_ghost()) return engine::make<model_game_obj_ghost>(unit_enum::UNIT_TYPE_HERO);
+    return game_obj::init_model();
+}
+
+bool game_obj_monster::init_armature_set(const std::string& in_file, double in_offset_x, double in_offset_y) {
+    if (is_varid_ghost()) return load_look(hero_back_look());
+    return game_obj::init_armature_set(in_file, in_offset_x, in_offset_y);
 }
 
 void game_obj_monster::init_hp_gauge() { unit::init_hp_gauge("gauge/hp_monster", gauge_place::head); }

@@ -2,7 +2,7 @@
 
 #include "game/common_lib/font/font_finder.h"
 
-namespace packbound::ui::popups::option_btn {
+namespace packbound::ui::popups::option::btn {
 namespace {
 
 // The caption is centred under the icon, which stands in the middle of the face.
@@ -41,4 +41,4 @@ void btn_abstract::init_text(const std::string& in_text) {
     txt_->set_font(font_finder::title_font_vexel());
 }
 
-} // namespace packbound::ui::popups::option_btn
+} // namespace packbound::ui::popups::option::btn

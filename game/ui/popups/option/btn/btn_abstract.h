@@ -2,7 +2,7 @@
 
 #include "game/ui/screen.h"
 
-namespace packbound::ui::popups::option_btn {
+namespace packbound::ui::popups::option::btn {
 
 /// A square button of the options screen: a face, an icon on it, a crossed-out mark over the icon while its setting
 /// is off, and a caption under it. Each kind builds itself in `init(atlas)` from the screen's own frames.
@@ -45,4 +45,4 @@ private:
     const engine::texture_atlas* atlas_;
 };
 
-} // namespace packbound::ui::popups::option_btn
+} // namespace packbound::ui::popups::option::btn

@@ -4,7 +4,7 @@
 #include "game/logic/game/save_data.h"
 #include "game/ui/popups/option/option.h"
 
-namespace packbound::ui::popups::option_btn {
+namespace packbound::ui::popups::option::btn {
 namespace {
 
 constexpr engine::point SOUND_ICON_PLACE{13, 30};
@@ -111,4 +111,4 @@ void btn_facebook::onClick() {
     game_manager::getInstance().show_webpage(enums::URL_FACEBOOK());
 }
 
-} // namespace packbound::ui::popups::option_btn
+} // namespace packbound::ui::popups::option::btn

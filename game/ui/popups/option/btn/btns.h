@@ -2,7 +2,7 @@
 
 #include "game/ui/popups/option/btn/btn_abstract.h"
 
-namespace packbound::ui::popups::option_btn {
+namespace packbound::ui::popups::option::btn {
 
 /// Music on or off; it reads the setting once, when it is built.
 class btn_bgm : public btn_abstract {
@@ -74,4 +74,4 @@ protected:
     void onClick() override;
 };
 
-} // namespace packbound::ui::popups::option_btn
+} // namespace packbound::ui::popups::option::btn

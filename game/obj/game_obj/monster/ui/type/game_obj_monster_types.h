@@ -53,10 +53,4 @@ public:
     using of_index::of_index;
 };
 
-/// Varid's ghost on the enemy side: the row draws nothing of its own, so it takes the hero's silhouette.
-class game_obj_monster_ghost_varid : public silhouette_kind<game_obj_monster> {
-public:
-    using silhouette_kind::silhouette_kind;
-};
-
 } // namespace packbound::obj

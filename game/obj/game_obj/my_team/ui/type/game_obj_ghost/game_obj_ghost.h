@@ -5,7 +5,6 @@
 #include "game/obj/game_obj/logic/game_obj_enum.h"
 #include "game/obj/game_obj/my_team/ui/game_obj_my.h"
 #include "game/obj/game_obj/my_team/ui/type/game_obj_ghost/model_game_obj_ghost.h"
-#include "game/obj/hero/outfit.h"
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/monster/logic/monster_enum.h"
 #include "game/obj/pet/logic/data/local_data.h"
@@ -49,11 +48,7 @@ protected:
             const pet_data* const pet = look_row<pet_table>(pet_enum::INDEX_ARINA);
             return pet ? look{"pet", pet->armature_name_back(), model_box::of(pet->base_stat())} : look{};
         }
-        const outfit::full_set_data* const set = outfit::current_row();
-        if (!set) return {};
-        return {"character",
-                set->armature_name_back(),
-                {set->offset_x_back(), set->offset_y_back(), set->offset_width_back(), set->offset_height_back()}};
+        return this->hero_back_look();
     }
 };
 
