@@ -169,14 +169,14 @@ void register_popups() {
                                                        ui::popups::open_deck_reward_sample);
     rows.add<ui::popups::reward_detail_card_deck_not_have>(POPUP_REWARD_DETAIL_CARD_DECK_NOT_HAVE,
                                                            ui::popups::open_deck_reward_sample);
-    rows.add<ui::popups::deck_home>(POPUP_DECK_HOME);
-    rows.add<ui::popups::deck_home_help>(POPUP_DECK_HOME_HELP);
-    rows.add<ui::popups::deck_manage>(POPUP_DECK_MANAGE);
+    rows.add<ui::popups::deck_home::deck_home>(POPUP_DECK_HOME);
+    rows.add<ui::popups::deck_home_help::deck_home_help>(POPUP_DECK_HOME_HELP);
+    rows.add<ui::popups::deck_manage::deck_manage>(POPUP_DECK_MANAGE);
     rows.add<ui::popups::deck_detail>(POPUP_DECK_DETAIL);
     rows.add<ui::popups::deck_detail_have>(POPUP_DECK_DETAIL_HAVE);
     rows.add<ui::popups::deck_detail_boss>(POPUP_DECK_DETAIL_BOSS);
     rows.add<ui::popups::deck_detail_have_boss>(POPUP_DECK_DETAIL_HAVE_BOSS);
-    rows.add<ui::popups::card_manage>(POPUP_CARD_MANAGE);
+    rows.add<ui::popups::card_manage::card_manage>(POPUP_CARD_MANAGE);
     rows.add<ui::popups::card_big_list::card_big_list>(POPUP_CARD_BIG_LIST);
     rows.add<ui::popups::card_pick>(POPUP_CARD_PICK);
     rows.add<ui::popups::card_pick_select>(POPUP_CARD_PICK_SELECT, &ui::popups::card_pick_select::open_sample);

@@ -151,7 +151,7 @@ TEST_F(cards, a_shop_row_draws_its_reward_over_its_lines) {
     // Left of the lines, within the row.
     const auto slot = std::find_if(title + 1, nodes.end(), [&](const auto& in_node) {
         return in_node.box.right() <= title->box.x && in_node.box.y >= title->box.y - 20 &&
-               in_node.box.bottom() <= title->box.y + ui::popups::deck_shop_row::HEIGHT - 20;
+               in_node.box.bottom() <= title->box.y + ui::popups::deck_manage::shop::list::item::HEIGHT - 20;
     });
     EXPECT_NE(slot, nodes.end());
 }
@@ -475,25 +475,25 @@ TEST_F(cards, an_owned_deck_s_row_acts_on_the_deck_it_shows_now) {
             if (auto* const parent = dynamic_cast<engine::container*>(&in_node))
                 for (const auto& child : parent->children()) collect(*child, out);
         };
-    const auto row_of = [&](const deck_data* in_deck) -> ui::popups::deck_inventory_row* {
+    const auto row_of = [&](const deck_data* in_deck) -> ui::popups::deck_manage::inventory::list::item* {
         std::vector<engine::display_object*> all;
         collect(*popup_manager::getInstance().get_popup(POPUP_DECK_MANAGE), all);
         for (engine::display_object* node : all)
-            if (auto* const row = dynamic_cast<ui::popups::deck_inventory_row*>(node))
+            if (auto* const row = dynamic_cast<ui::popups::deck_manage::inventory::list::item*>(node))
                 if (row->visible() && row->contents() && row->info() == in_deck) return row;
         return nullptr;
     };
-    const auto buttons_in = [&](ui::popups::deck_inventory_row* in_row) {
+    const auto buttons_in = [&](ui::popups::deck_manage::inventory::list::item* in_row) {
         std::vector<engine::display_object*> all;
         collect(*in_row, all);
         return std::ranges::count_if(
             all, [](engine::display_object* in_node) { return dynamic_cast<deck_action_btn*>(in_node) != nullptr; });
     };
-    const auto tap_area = [&](ui::popups::deck_inventory_row* in_row) {
-        game->tap(in_row->local_to_global({100, ui::popups::deck_inventory_row::HEIGHT / 2}));
+    const auto tap_area = [&](ui::popups::deck_manage::inventory::list::item* in_row) {
+        game->tap(in_row->local_to_global({100, ui::popups::deck_manage::inventory::list::item::HEIGHT / 2}));
     };
 
-    ui::popups::deck_inventory_row* const row = row_of(boss);
+    ui::popups::deck_manage::inventory::list::item* const row = row_of(boss);
     ASSERT_TRUE(row);
     EXPECT_EQ(buttons_in(row), 1);
     tap_area(row);
@@ -697,9 +697,9 @@ TEST_F(cards, the_select_offer_sells_one_of_its_cards_where_a_screen_places_its_
                                              {shop, [&atlas](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
     run(1);
     ASSERT_NE(atlas, nullptr);
-    shop->add_child(engine::make<ui::popups::pick_offline>(atlas.get(), engine::rect{52, 300, 664, 296}));
-    auto* const panel =
-        shop->add_child(engine::make<ui::popups::pick_select>(atlas.get(), engine::rect{52, 600, 664, 296}));
+    shop->add_child(engine::make<ui::popups::card_manage::pick_offline>(atlas.get(), engine::rect{52, 300, 664, 296}));
+    auto* const panel = shop->add_child(
+        engine::make<ui::popups::card_manage::pick_select>(atlas.get(), engine::rect{52, 600, 664, 296}));
     panel->refresh();
     panel->set_cooltime(game_manager::getInstance().current_date_sec() + 90);
     run(0.1);

@@ -1316,7 +1316,8 @@ TEST_F(side_mode_journey, the_duel_skill_card_lays_its_picture_under_its_lines_i
     ASSERT_NE(skill, nullptr);
     const auto found = game->find_all(fill_text("{0}초/{1}MP 소모", skill->cooltime(), skill->need_mp()));
     ASSERT_FALSE(found.empty());
-    const auto* const card = dynamic_cast<const contents::character_manage::info_skill*>(found.front().node->parent());
+    const auto* const card =
+        dynamic_cast<const contents::character_manage::skill::info::info_skill*>(found.front().node->parent());
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->child_index(card->picture()), 0);
     std::vector<const engine::display_object*> lines;

@@ -166,8 +166,8 @@ void pet_manage::init() {
     const engine::rect& room = room_;
     stat_ = add_child(engine::make<stat::stat>(atlas_, room));
     // The skill panel has no ground of its own: before a pet is set it shows nothing over the take button.
-    info_skill_ =
-        add_child(engine::make<character_manage::info_skill>(atlas_, room, character_manage::info_skill::showcase));
+    info_skill_ = add_child(engine::make<character_manage::pet::info::info_skill>(
+        atlas_, room, character_manage::pet::info::info_skill::showcase));
 }
 
 void pet_manage::init_list(engine::texture_atlas*) {

@@ -99,7 +99,7 @@ private:
     list::list* strip() const { return static_cast<list::list*>(list_obj_.get()); }
 
     engine::ref<stat::stat> stat_;
-    engine::ref<character_manage::info_skill> info_skill_;
+    engine::ref<character_manage::pet::info::info_skill> info_skill_;
     int pet_index_ = -1;
 };
 

@@ -59,7 +59,7 @@ engine::rect tabbed_popup::init_tabbed_bg(std::string_view in_title, const std::
 
 std::pair<tab_list_abstract*, double> tabbed_popup::make_face_bar(const std::vector<face_tab>& in_tabs,
                                                                   icon_tab::look in_look) {
-    tab_list_abstract* const bar = engine::make<tab_list_abstract>();
+    tab_list_abstract* const bar = make_face_tab_list();
     double x = 0;
     double height = 0;
     for (int at = 0; at < std::ssize(in_tabs); ++at) {

@@ -48,6 +48,8 @@ protected:
     void add_part(part_abstract* in_part);
     /// Puts the part of that tab, for a screen that builds its parts in another order than its tabs'.
     void add_part(part_abstract* in_part, int in_tab);
+    /// The bar that face tabs stand in; a screen whose bar is of a class of its own makes it here.
+    virtual engine::ref<tab_list_abstract> make_face_tab_list() const { return engine::make<tab_list_abstract>(); }
     /// The tab on which every show starts.
     virtual int first_tab() const { return 0; }
     /// Whether a show marks that tab without the bar's event and shows its part itself.

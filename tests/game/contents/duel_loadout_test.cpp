@@ -1,3 +1,4 @@
+#include "game/contents/character_manage/inventory/inven/panels.h"
 #include "game/contents/character_manage/layout.h"
 #include "game/contents/character_manage_pvp/inventory/inventory.h"
 #include "game/contents/character_manage_pvp/skill/skill_manage.h"
@@ -62,6 +63,32 @@ TEST_F(duel_loadout, a_skill_card_is_as_large_as_its_picture) {
     const double list_x = part->local_to_global({character_manage::duel::SKILL_LIST.x, 0}).x;
     EXPECT_EQ(cards[0]->local_to_global({0, 0}).x, list_x + 40);
     EXPECT_EQ(cards[1]->local_to_global({0, 0}).x - cards[0]->local_to_global({0, 0}).x, 186);
+}
+
+// The duel loadout's bag has the bag's tab bar by equipment type, and its chosen tab reads in the duel's red.
+TEST_F(duel_loadout, the_bag_s_chosen_tab_reads_in_the_duel_s_red) {
+    ASSERT_TRUE(load_atlas());
+    const auto part =
+        game_manager::getInstance().vexel_root->add_child(engine::make<inventory::inventory>(atlas.get()));
+    part->init_list(atlas.get());
+    part->show();
+    run(1);
+    const character_manage::inventory::tab::tab_list* bar = nullptr;
+    std::function<void(const engine::display_object&)> walk = [&](const engine::display_object& in_object) {
+        if (const auto* found = dynamic_cast<const character_manage::inventory::tab::tab_list*>(&in_object))
+            bar = found;
+        if (const auto* inner = dynamic_cast<const engine::container*>(&in_object))
+            for (int at = 0; at < inner->num_children(); ++at) walk(*inner->child_at(at));
+    };
+    walk(*part);
+    ASSERT_TRUE(bar);
+    const tab_btn_abstract* const chosen = bar->get_tab(bar->select_type());
+    ASSERT_TRUE(chosen);
+    std::vector<std::uint32_t> colors;
+    for (int at = 0; at < chosen->num_children(); ++at)
+        if (const auto* text = dynamic_cast<const engine::text_field*>(chosen->child_at(at)))
+            colors.push_back(text->format().color);
+    EXPECT_EQ(colors, std::vector<std::uint32_t>{character_manage::DUEL_RED});
 }
 
 } // namespace

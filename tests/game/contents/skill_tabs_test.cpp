@@ -5,11 +5,14 @@
 #include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/contents/character_manage/skill/skill_manage.h"
 #include "game/contents/character_manage/skill/skill_slot.h"
+#include "game/logic/dress/full_set/full_set_info_manager.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/skill/data/local_data.h"
+#include "game/logic/skill/info/skill_info_manager.h"
 #include "game/logic/skill/skill_enum.h"
 #include "game/sound/sound_manager.h"
 #include "game/ui/user_pic/user_pic.h"
+#include "game/ui/util/vexel/text_button.h"
 #include "tests/support/game_test.h"
 
 namespace packbound::contents::character_manage {
@@ -58,7 +61,7 @@ TEST_F(skill_tabs, a_redrawn_slot_keeps_its_picture_until_it_is_emptied) {
     const auto* const skill = logic::skill::data::local_data::getInstance().get_data_using_index(0);
     ASSERT_TRUE(skill);
     auto slot = game_manager::getInstance().vexel_root->add_child(
-        engine::make<skill_slot>(atlas.get(), 0, engine::rect{0, 0, 100, 100}));
+        engine::make<skill::slot::slot>(atlas.get(), 0, engine::rect{0, 0, 100, 100}));
     slot->set_info(skill);
     run(1);
     auto* const pic = dynamic_cast<user_pic*>(slot->touch_target());
@@ -80,9 +83,9 @@ TEST_F(skill_tabs, a_selected_slot_says_which_and_what_it_holds) {
     const auto* const skill = logic::skill::data::local_data::getInstance().get_data_using_index(0);
     ASSERT_TRUE(skill);
     auto bar = game_manager::getInstance().vexel_root->add_child(engine::make<skill::slot::slot_list>());
-    std::vector<engine::ref<skill_slot>> slots;
+    std::vector<engine::ref<skill::slot::slot>> slots;
     for (int at = 0; at < 2; ++at) {
-        slots.push_back(engine::make<skill_slot>(atlas.get(), at, engine::rect{at * 120.0, 0, 100, 100}));
+        slots.push_back(engine::make<skill::slot::slot>(atlas.get(), at, engine::rect{at * 120.0, 0, 100, 100}));
         bar->add_skill_slot(slots.back());
     }
     slots[1]->set_info(skill);
@@ -118,7 +121,7 @@ TEST_F(skill_tabs, a_selected_slot_says_which_and_what_it_holds) {
 TEST_F(skill_tabs, an_emptied_slot_drops_its_mark_but_stays_chosen) {
     const engine::ref<engine::texture_atlas> atlas = load_atlas();
     ASSERT_TRUE(atlas);
-    auto slot = engine::make<skill_slot>(atlas.get(), 0, engine::rect{0, 0, 100, 100});
+    auto slot = engine::make<skill::slot::slot>(atlas.get(), 0, engine::rect{0, 0, 100, 100});
     game_manager::getInstance().vexel_root->add_child(engine::make<skill::slot::slot_list>())->add_skill_slot(slot);
     slot->set_info(logic::skill::data::local_data::getInstance().get_data_using_index(0));
     run(1);
@@ -141,8 +144,8 @@ TEST_F(skill_tabs, an_emptied_slot_drops_its_mark_but_stays_chosen) {
 TEST_F(skill_tabs, the_third_slots_lock_stands_unscaled_in_its_middle) {
     const engine::ref<engine::texture_atlas> atlas = load_atlas();
     ASSERT_TRUE(atlas);
-    auto slot = game_manager::getInstance().vexel_root->add_child(
-        engine::make<skill_slot>(atlas.get(), logic::skill::skill_enum::SLOT_3, engine::rect{0, 0, 117, 111}, true));
+    auto slot = game_manager::getInstance().vexel_root->add_child(engine::make<skill::slot::slot>(
+        atlas.get(), logic::skill::skill_enum::SLOT_3, engine::rect{0, 0, 117, 111}, true));
     run(0.1);
     const engine::image* lock = nullptr;
     const std::function<void(const engine::container&)> walk = [&](const engine::container& in_parent) {
@@ -159,6 +162,34 @@ TEST_F(skill_tabs, the_third_slots_lock_stands_unscaled_in_its_middle) {
     EXPECT_DOUBLE_EQ(lock->scale_y(), 1);
     EXPECT_NEAR(lock->x() + lock->width() / 2, 117.0 / 2, 0.5);
     EXPECT_NEAR(lock->y() + lock->height() / 2, 111.0 / 2, 0.5);
+}
+
+// The info panel's equip and unequip buttons sound the equip and then click, as every button does.
+TEST_F(skill_tabs, the_info_panels_buttons_click_after_the_equip_sound) {
+    const engine::ref<engine::texture_atlas> atlas = load_atlas();
+    ASSERT_TRUE(atlas);
+    logic::dress::full_set::full_set_info_manager::getInstance().add_item(0);
+    ASSERT_TRUE(logic::skill::info::skill_info_manager::getInstance().add_item(0));
+    auto panel = game_manager::getInstance().vexel_root->add_child(engine::make<skill::info::info_skill>(
+        atlas.get(), engine::rect{0, 0, 700, 200}, skill::info::info_skill::banner, engine::point{},
+        skill::info::info_skill::wear_buttons::hero));
+    const auto shown_button = [&]() -> const text_button* {
+        for (const auto& child : panel->children())
+            if (const auto* const button = dynamic_cast<const text_button*>(child.get()); button && button->visible())
+                return button;
+        return nullptr;
+    };
+    sound_manager& sounds = sound_manager::getInstance();
+    for (const char* const step : {"equip", "unequip"}) {
+        ASSERT_TRUE(panel->set_info(0, 0));
+        run(0.1);
+        const text_button* const button = shown_button();
+        ASSERT_TRUE(button) << step;
+        const int before = sounds.effects_started();
+        tap_middle(*button);
+        run(0.1);
+        EXPECT_EQ(sounds.effects_started(), before + 2) << step << ": the equip sound, then the click";
+    }
 }
 
 } // namespace

@@ -39,7 +39,7 @@ namespace slot {
 
 bool slot::set_info(int in_skill_index) {
     const auto* const skill = find_skill(in_skill_index);
-    character_manage::skill_slot::set_info(skill);
+    character_manage::skill::slot::slot::set_info(skill);
     return skill != nullptr;
 }
 
@@ -82,8 +82,8 @@ skill_manage::skill_manage(engine::texture_atlas* in_atlas, const engine::rect& 
 void skill_manage::init(engine::texture_atlas* in_atlas) {
     engine::rect room = room_.grown(-theme::GAP);
     const engine::rect strip = kit::take_bottom(room, SLOT_STRIP, theme::GAP);
-    const auto style =
-        room.height < SHOWCASE_HEIGHT ? character_manage::info_skill::banner : character_manage::info_skill::showcase;
+    const auto style = room.height < SHOWCASE_HEIGHT ? character_manage::skill::info::info_skill::banner
+                                                     : character_manage::skill::info::info_skill::showcase;
     // The panel stands on the slate sheet in its own light lines, the picture at 117 x 111.
     info_ = add_child(engine::make<info::info_skill>(in_atlas, room, style, SLOT_SIZE));
     slot_ = add_child(make_slot_list(strip));

@@ -9,9 +9,9 @@ namespace packbound::contents::character_detail::skill {
 namespace info {
 
 /// The skill of the selected slot: its picture at 117 x 111, its type, name and description, with no cooltime.
-class info_skill : public character_manage::info_skill {
+class info_skill : public character_manage::skill::info::info_skill {
 public:
-    using character_manage::info_skill::info_skill;
+    using character_manage::skill::info::info_skill::info_skill;
 
     /// From the skill table; false, and the panel as it was, for a skill not in it.
     bool set_info(int in_skill_index);
@@ -32,10 +32,10 @@ namespace slot {
 
 /// One skill slot: the empty frame, the skill's icon, which alone takes a touch, the selection mark and, on the
 /// third, the lock.
-class slot : public character_manage::skill_slot {
+class slot : public character_manage::skill::slot::slot {
 public:
     slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box)
-        : character_manage::skill_slot(in_atlas, in_type, in_box, true) {}
+        : character_manage::skill::slot::slot(in_atlas, in_type, in_box, true) {}
 
     /// From the skill table; false, and the slot emptied, for a skill not in it.
     bool set_info(int in_skill_index);

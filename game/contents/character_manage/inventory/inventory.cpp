@@ -6,7 +6,7 @@
 #include "game/obj/hero/outfit.h"
 #include "game/obj/unit/unit_enum.h"
 
-namespace packbound::contents::character_manage {
+namespace packbound::contents::character_manage::inventory {
 
 using namespace logic::equipment::equipment_enum;
 using logic::equipment::equipment_manager;
@@ -98,4 +98,4 @@ void inventory::on_equip(unsigned in_slot, int in_inventory_index) {
     slot_->select_using_type(in_slot);
 }
 
-} // namespace packbound::contents::character_manage
+} // namespace packbound::contents::character_manage::inventory

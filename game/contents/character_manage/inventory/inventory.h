@@ -3,7 +3,7 @@
 #include "game/contents/character_manage/inventory/gear_part.h"
 #include "game/contents/character_manage/inventory/slot/slot_list.h"
 
-namespace packbound::contents::character_manage {
+namespace packbound::contents::character_manage::inventory {
 
 /// The part in which the hero's equipment is compared, worn, sold, locked and stored.
 class inventory : public gear_part {
@@ -35,4 +35,4 @@ private:
     engine::ref<slot_list> slot_;
 };
 
-} // namespace packbound::contents::character_manage
+} // namespace packbound::contents::character_manage::inventory

@@ -46,7 +46,7 @@ private:
     void on_refresh_slot(obj::pet_slot_change in_change);
 
     engine::ref<pet::stat> stat_;
-    engine::ref<info_skill> info_skill_;
+    engine::ref<pet::info::info_skill> info_skill_;
     int pet_index_ = -1;
 };
 

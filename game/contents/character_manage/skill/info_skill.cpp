@@ -34,8 +34,8 @@ struct column_sizes {
 
 } // namespace
 
-info_skill::info_skill(const engine::texture_atlas* in_atlas, const engine::rect& in_box, style in_style,
-                       engine::point in_picture, wear_buttons in_buttons) {
+skill::info::info_skill::info_skill(const engine::texture_atlas* in_atlas, const engine::rect& in_box, style in_style,
+                                    engine::point in_picture, wear_buttons in_buttons) {
     // The picture comes first, under the lines that follow it; it takes its place once the lines are laid.
     pic_ = kit::add_pic(this, {});
     const engine::rect room = in_box.grown(-PADDING);
@@ -50,7 +50,7 @@ info_skill::info_skill(const engine::texture_atlas* in_atlas, const engine::rect
     if (in_buttons != wear_buttons::none && in_atlas) init_btn(in_atlas, in_buttons == wear_buttons::duel);
 }
 
-void info_skill::init_column(engine::rect in_room, bool in_is_large, engine::point in_picture) {
+void skill::info::info_skill::init_column(engine::rect in_room, bool in_is_large, engine::point in_picture) {
     using layout::stretched;
     column_sizes size =
         in_is_large ? column_sizes{stretched(124, 220), stretched(22, 28), stretched(32, 42), stretched(24, 30), 2}
@@ -74,7 +74,8 @@ void info_skill::init_column(engine::rect in_room, bool in_is_large, engine::poi
     txt_cooltime_ = kit::add_text(this, cost, "", theme::BODY_LIGHT.colored(theme::LIGHT_BLUE).sized(size.small));
 }
 
-void info_skill::init_banner(engine::rect in_room, engine::point in_picture, const engine::texture* in_button) {
+void skill::info::info_skill::init_banner(engine::rect in_room, engine::point in_picture,
+                                          const engine::texture* in_button) {
     const double size = in_picture.y > 0 ? in_picture.y : layout::stretched(104, 144);
     const double picture_width = in_picture.x > 0 ? in_picture.x : size;
     const double name_size = layout::stretched(28, 34);
@@ -91,24 +92,25 @@ void info_skill::init_banner(engine::rect in_room, engine::point in_picture, con
                               text_align_enum::TOP);
 }
 
-bool info_skill::set_info(int in_skill_index, int in_cooltime, int in_duration, double in_ratio) {
+bool skill::info::info_skill::set_info(int in_skill_index, int in_cooltime, int in_duration, double in_ratio) {
     const skill_data* const skill = logic::skill::data::local_data::getInstance().get_data_using_index(in_skill_index);
     if (skill) fill(*skill, in_duration, in_ratio, lang_text(lang_enum::COOLTIME, in_cooltime));
     return skill != nullptr;
 }
 
-void info_skill::set_info(const skill_data& in_skill, bool in_is_pvp) {
+void skill::info::info_skill::set_info(const skill_data& in_skill, bool in_is_pvp) {
     fill(in_skill, in_skill.duration(), in_skill.ratio(),
          in_is_pvp ? fill_text(DUEL_SKILL_COST, in_skill.cooltime(), in_skill.need_mp())
                    : lang_text(lang_enum::SKILL_MP, in_skill.cooltime(), in_skill.need_mp()));
 }
 
-void info_skill::set_info_read_only(const skill_data& in_skill) {
+void skill::info::info_skill::set_info_read_only(const skill_data& in_skill) {
     fill(in_skill, in_skill.duration(), in_skill.ratio() > 0 ? in_skill.ratio() : 1, "");
     if (txt_cooltime_) txt_cooltime_->set_visible(false);
 }
 
-void info_skill::fill(const skill_data& in_skill, int in_duration, double in_ratio, const std::string& in_last_line) {
+void skill::info::info_skill::fill(const skill_data& in_skill, int in_duration, double in_ratio,
+                                   const std::string& in_last_line) {
     const std::string strength = logic::skill::skill_manager::getInstance().str_ratio(in_skill.index(), in_ratio);
     pic_->set_pic_using_url("", in_skill.icon_file_path());
     txt_type_->set_text(fill_text("<{0}>", logic::skill::skill_enum::get_type_str(in_skill.type())));
@@ -117,7 +119,7 @@ void info_skill::fill(const skill_data& in_skill, int in_duration, double in_rat
     if (txt_cooltime_) txt_cooltime_->set_text(in_last_line);
 }
 
-void info_skill::init_btn(const engine::texture_atlas* in_atlas, bool in_is_pvp) {
+void skill::info::info_skill::init_btn(const engine::texture_atlas* in_atlas, bool in_is_pvp) {
     if (btn_equip_) return;
     is_pvp_ = in_is_pvp;
     // Text buttons on the screen's light "btn_type2", in ink, or the duel's red.
@@ -134,7 +136,7 @@ void info_skill::init_btn(const engine::texture_atlas* in_atlas, bool in_is_pvp)
     btn_unequip_ = add_wear_button(true, &info_skill::on_press_unequip);
 }
 
-bool info_skill::set_info(int in_skill_index, int in_full_set_index) {
+bool skill::info::info_skill::set_info(int in_skill_index, int in_full_set_index) {
     const skill_data* const skill = logic::skill::data::local_data::getInstance().get_data_using_index(in_skill_index);
     if (!skill) return false;
     skill_index_ = in_skill_index;
@@ -144,7 +146,7 @@ bool info_skill::set_info(int in_skill_index, int in_full_set_index) {
     return true;
 }
 
-bool info_skill::refresh_btn() {
+bool skill::info::info_skill::refresh_btn() {
     if (!btn_equip_) return false;
     const bool is_owned = logic::skill::info::skill_info_manager::getInstance().get_item(skill_index_) != nullptr;
     bool is_worn = false;
@@ -161,20 +163,23 @@ bool info_skill::refresh_btn() {
     return true;
 }
 
-void info_skill::on_press_equip() {
+void skill::info::info_skill::on_press_equip() {
     sound_manager::getInstance().play_effect(sound_enum::SOUND_EQUIPMENT_EQUIP);
     if (is_pvp_)
         skill_manager::getInstance().set_equip_pvp(skill_enum::SLOT_1, full_set_index_, skill_index_, true, true);
     else
         skill_manager::getInstance().set_equip(ANY_SLOT, full_set_index_, skill_index_, true, true, true);
+    // The button's own click follows the equip sound.
+    play_click();
 }
 
-void info_skill::on_press_unequip() {
+void skill::info::info_skill::on_press_unequip() {
     if (is_pvp_) {
         // Without the set it was shown for there is nothing to take off, and no sound.
         if (!logic::dress::full_set::full_set_info_manager::getInstance().get_item(full_set_index_)) return;
         sound_manager::getInstance().play_effect(sound_enum::SOUND_EQUIPMENT_EQUIP);
         skill_manager::getInstance().set_equip_pvp(skill_enum::SLOT_1, full_set_index_, NO_SKILL, true, true);
+        play_click();
         return;
     }
     // Without the set's record or a slot that holds the skill nothing happens, not even the sound.
@@ -183,9 +188,10 @@ void info_skill::on_press_unequip() {
     if (slot < 0) return;
     sound_manager::getInstance().play_effect(sound_enum::SOUND_EQUIPMENT_EQUIP);
     skill_manager::getInstance().set_equip(slot, full_set_index_, NO_SKILL, true, true, true);
+    play_click();
 }
 
-void info_skill::set_text_color(theme::color in_color) {
+void skill::info::info_skill::set_text_color(theme::color in_color) {
     for (engine::text_field* const text : {txt_type_, txt_name_, txt_desc_, txt_cooltime_}) {
         if (!text) continue;
         text->set_color(in_color);

@@ -8,6 +8,8 @@ class skill_data;
 
 namespace packbound::contents::character_manage {
 
+namespace skill::info {
+
 /// The picture of a skill with its type, name and description, and a last line for its cooltime.
 class info_skill : public engine::sprite {
 public:
@@ -70,5 +72,14 @@ private:
     int full_set_index_ = -1;
     bool is_pvp_ = false;
 };
+
+} // namespace skill::info
+
+namespace pet::info {
+
+/// A pet's skill shows on the same panel as the hero's.
+using info_skill = skill::info::info_skill;
+
+} // namespace pet::info
 
 } // namespace packbound::contents::character_manage

@@ -70,8 +70,8 @@ skill::list::item::item(const engine::texture_atlas* in_atlas, const engine::rec
     // Rows are made as the list fills, long after the screen was built in its frame: they take its sizes again.
     std::optional<layout::fixed_frame> frame;
     if (in_is_fixed) frame.emplace();
-    card_ = add_child(
-        engine::make<info_skill>(in_atlas, in_box, info_skill::card, in_is_pvp ? DUEL_PICTURE : engine::point{}));
+    card_ = add_child(engine::make<info::info_skill>(in_atlas, in_box, info::info_skill::card,
+                                                     in_is_pvp ? DUEL_PICTURE : engine::point{}));
     // A duel card begins at its picture, so the list's first card stands where its picture does.
     if (in_is_pvp) card_->set_y(-card_->pic_box().y);
     img_check_ = ui_util::init_img(this, in_atlas, "check", card_->pic_box().right() - CHECK_OVERHANG,
@@ -100,14 +100,15 @@ void skill::list::item::reset() {
 
 int skill::list::item::skill_index() const { return owner() && index() >= 0 && info() ? info()->index() : -1; }
 
-engine::ref<skill::list::item> skill_manage::make_card(const engine::texture_atlas* in_atlas,
-                                                       const engine::rect& in_box, bool in_is_pvp,
-                                                       bool in_is_fixed) const {
+engine::ref<skill::list::item> skill::skill_manage::make_card(const engine::texture_atlas* in_atlas,
+                                                              const engine::rect& in_box, bool in_is_pvp,
+                                                              bool in_is_fixed) const {
     return engine::make<skill::list::item>(in_atlas, in_box, in_is_pvp, in_is_fixed);
 }
 
-engine::ref<skill::list::list> skill_manage::make_skill_list(const engine::rect& in_box, const list_layout& in_layout,
-                                                             row_factory in_make_row) const {
+engine::ref<skill::list::list> skill::skill_manage::make_skill_list(const engine::rect& in_box,
+                                                                    const list_layout& in_layout,
+                                                                    row_factory in_make_row) const {
     return engine::make<skill::list::list>(in_box, in_layout, std::move(in_make_row));
 }
 
@@ -119,7 +120,7 @@ bool skill::list::list::select_using_skill_index(int in_skill_index) {
     return found != listed.end();
 }
 
-void skill_manage::init() {
+void skill::skill_manage::init() {
     engine::rect room = room_;
     const double gap = layout::stretched(layout::GAP, theme::GAP);
     const bool pvp = is_pvp_;
@@ -163,7 +164,7 @@ void skill_manage::init() {
     list_room_ = room;
 }
 
-void skill_manage::init_list(engine::texture_atlas* in_atlas) {
+void skill::skill_manage::init_list(engine::texture_atlas* in_atlas) {
     if (list_obj_) return;
     const bool pvp = is_pvp_;
     const engine::rect room = list_room_;
@@ -186,30 +187,30 @@ void skill_manage::init_list(engine::texture_atlas* in_atlas) {
         return make_card(in_atlas, card_box, pvp, is_fixed);
     };
     list_obj_ = add_child(make_skill_list(list_box, cards, make_row));
-    skill_list()->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &skill_manage::on_click);
+    skill_list()->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &skill::skill_manage::on_click);
 }
 
-void skill_manage::init_slots(const std::function<engine::rect(int)>& in_box_at) {
+void skill::skill_manage::init_slots(const std::function<engine::rect(int)>& in_box_at) {
     const int COUNT = obj::outfit::full_set_info::SKILL_SLOT_COUNT;
     slot_ = add_child(make_slot_list());
     slot_->on_take_off = {this, [this](int in_slot) { set_equip(in_slot, NO_SKILL, is_pvp_); }};
     for (int at = 0; at < COUNT; ++at) {
-        skill_slot* const added = slots_.emplace_back(make_slot(atlas_, at, in_box_at(at)));
+        skill::slot::slot* const added = slots_.emplace_back(make_slot(atlas_, at, in_box_at(at)));
         if (is_pvp_ && at != skill_enum::SLOT_1) added->set_alpha(DUEL_UNUSED_SLOT_ALPHA);
         slot_->add_skill_slot(added);
     }
 }
 
-bool skill_manage::add_event() {
+bool skill::skill_manage::add_event() {
     if (!slot_ || !manage_part_abstract::add_event()) return false;
-    listen(*slot_, skill::slot::slot_list::EVENT_SELECT, this, &skill_manage::on_select_slot);
-    listen(*tab_, tab_enum::EVENT_SELECT, this, &skill_manage::on_select_tab);
-    listen(game_manager::getInstance(), game_enum::EVENT_SELECT_SKILL, this, &skill_manage::show_info);
-    listen(skill_manager::getInstance(), skill_manager::EVENT_EQUIP_SKILL, this, &skill_manage::on_equip_skill);
+    listen(*slot_, skill::slot::slot_list::EVENT_SELECT, this, &skill::skill_manage::on_select_slot);
+    listen(*tab_, tab_enum::EVENT_SELECT, this, &skill::skill_manage::on_select_tab);
+    listen(game_manager::getInstance(), game_enum::EVENT_SELECT_SKILL, this, &skill::skill_manage::show_info);
+    listen(skill_manager::getInstance(), skill_manager::EVENT_EQUIP_SKILL, this, &skill::skill_manage::on_equip_skill);
     return true;
 }
 
-void skill_manage::show() {
+void skill::skill_manage::show() {
     manage_part_abstract::show();
     if (!std::exchange(did_reset_, true)) {
         info_->set_visible(false);
@@ -219,7 +220,7 @@ void skill_manage::show() {
     if (obj::outfit::current_row() && obj::outfit::current_info()) refresh_slots();
 }
 
-bool skill_manage::make_list(const engine::json& in_data) {
+bool skill::skill_manage::make_list(const engine::json& in_data) {
     // A rebuild asks for its tab's type; all types are -1.
     if (!list_obj_ || in_data.is_null()) return false;
     const int in_type = in_data.as_int(TYPE_ALL);
@@ -235,24 +236,24 @@ bool skill_manage::make_list(const engine::json& in_data) {
     return true;
 }
 
-void skill_manage::on_select_tab(int in_type) { make_list(in_type); }
+void skill::skill_manage::on_select_tab(int in_type) { make_list(in_type); }
 
-void skill_manage::refresh_slots() {
-    for (skill_slot* const entry : slots_) entry->set_info(find_skill(equip_index(entry->type(), is_pvp_)));
+void skill::skill_manage::refresh_slots() {
+    for (skill::slot::slot* const entry : slots_) entry->set_info(find_skill(equip_index(entry->type(), is_pvp_)));
 }
 
 // The panel shows first; a skill missing from the table leaves what it showed.
-void skill_manage::show_info(int in_skill_index) {
+void skill::skill_manage::show_info(int in_skill_index) {
     info_->set_visible(true);
     info_->set_info(in_skill_index, full_set_index());
 }
 
-void skill_manage::on_select_slot(const skill::slot::select_data& in_data) {
+void skill::skill_manage::on_select_slot(const skill::slot::select_data& in_data) {
     skill_list()->select(-1);
     show_info(in_data.skill_index);
 }
 
-void skill_manage::on_click(int in_position) {
+void skill::skill_manage::on_click(int in_position) {
     const int skill_index = skill_list()->records()[in_position]->index();
     if (in_position == skill_list()->selected_index()) {
         set_equip(ANY_SLOT, skill_index, is_pvp_);
@@ -263,7 +264,7 @@ void skill_manage::on_click(int in_position) {
     play_click();
 }
 
-void skill_manage::on_equip_skill(int in_slot, int in_skill_index) {
+void skill::skill_manage::on_equip_skill(int in_slot, int in_skill_index) {
     refresh_slots();
     if (in_skill_index != NO_SKILL) {
         skill_list()->select(-1);

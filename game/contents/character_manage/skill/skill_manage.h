@@ -55,7 +55,7 @@ public:
     int skill_index() const;
 
 private:
-    engine::ref<info_skill> card_;
+    engine::ref<info::info_skill> card_;
     engine::ref<engine::image> img_check_;
     bool is_pvp_;
 };
@@ -71,6 +71,8 @@ public:
 
 } // namespace skill::list
 
+namespace skill {
+
 /// The part in which the hero's skills are read and put into its slots. A first touch selects, a second one acts.
 class skill_manage : public manage_part_abstract {
 public:
@@ -81,10 +83,11 @@ public:
 
 protected:
     // The part's pieces; a part with pieces of its own class makes those.
-    virtual engine::ref<info_skill> make_info_skill(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
-                                                    engine::point in_picture) const {
-        return engine::make<info_skill>(in_atlas, in_box, info_skill::banner, in_picture,
-                                        is_pvp_ ? info_skill::wear_buttons::duel : info_skill::wear_buttons::hero);
+    virtual engine::ref<info::info_skill> make_info_skill(const engine::texture_atlas* in_atlas,
+                                                          const engine::rect& in_box, engine::point in_picture) const {
+        return engine::make<info::info_skill>(in_atlas, in_box, info::info_skill::banner, in_picture,
+                                              is_pvp_ ? info::info_skill::wear_buttons::duel
+                                                      : info::info_skill::wear_buttons::hero);
     }
     virtual engine::ref<skill::list::item> make_card(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
                                                      bool in_is_pvp, bool in_is_fixed) const;
@@ -95,9 +98,9 @@ protected:
     virtual engine::ref<skill::slot::slot_list> make_slot_list() const {
         return engine::make<skill::slot::slot_list>();
     }
-    virtual engine::ref<skill_slot> make_slot(const engine::texture_atlas* in_atlas, int in_type,
-                                              const engine::rect& in_box) const {
-        return engine::make<skill_slot>(in_atlas, in_type, in_box);
+    virtual engine::ref<skill::slot::slot> make_slot(const engine::texture_atlas* in_atlas, int in_type,
+                                                     const engine::rect& in_box) const {
+        return engine::make<skill::slot::slot>(in_atlas, in_type, in_box);
     }
     /// After an equip into a slot: the hero's slots keep their selection.
     virtual void mark_equipped_slot(int /*in_slot*/) {}
@@ -119,12 +122,14 @@ private:
     void on_click(int in_position);
     void on_equip_skill(int in_slot, int in_skill_index);
 
-    engine::ref<info_skill> info_;
+    engine::ref<info::info_skill> info_;
     engine::ref<skill::slot::slot_list> slot_;
-    std::vector<engine::ref<skill_slot>> slots_;
+    std::vector<engine::ref<skill::slot::slot>> slots_;
     engine::ref<tab_list_abstract> tab_;
     /// What the slots and the tabs leave of the part for the list.
     engine::rect list_room_;
 };
+
+} // namespace skill
 
 } // namespace packbound::contents::character_manage

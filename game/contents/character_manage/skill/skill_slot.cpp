@@ -8,19 +8,19 @@
 
 namespace packbound::contents::character_manage {
 
-skill_slot::skill_slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box,
-                       bool in_lock_on_top)
+skill::slot::slot::slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box,
+                        bool in_lock_on_top)
     : slot_abstract(in_type, in_box, in_atlas->get_texture("slot_skill_empty")), lock_on_top_(in_lock_on_top) {
     pic_ = kit::add_pic(contents(), face());
 }
 
-void skill_slot::init() {
+void skill::slot::slot::init() {
     if (type() == logic::skill::skill_enum::SLOT_3 && !lock_on_top_) add_lock(contents());
     slot_abstract::init();
     if (type() == logic::skill::skill_enum::SLOT_3 && lock_on_top_) add_lock(this);
 }
 
-void skill_slot::add_lock(engine::container* in_parent) {
+void skill::slot::slot::add_lock(engine::container* in_parent) {
     // At its own size, in the middle of the slot.
     engine::texture* const picture = common_texture("lock");
     if (!picture) return;
@@ -30,14 +30,14 @@ void skill_slot::add_lock(engine::container* in_parent) {
                        std::round(face().center().y - picture->height() / 2));
 }
 
-int skill_slot::skill_index() const { return skill_ ? static_cast<int>(skill_->index()) : -1; }
+int skill::slot::slot::skill_index() const { return skill_ ? static_cast<int>(skill_->index()) : -1; }
 
-engine::display_object* skill_slot::touch_target() {
+engine::display_object* skill::slot::slot::touch_target() {
     contents()->set_touchable(true);
     return pic_;
 }
 
-void skill_slot::set_info(const logic::skill::data::skill_data* in_skill) {
+void skill::slot::slot::set_info(const logic::skill::data::skill_data* in_skill) {
     skill_ = in_skill;
     // A slot that keeps or changes its skill shows its picture until the next one has come.
     if (!skill_) {
@@ -54,19 +54,19 @@ namespace skill::slot {
 slot_list::slot_list() {
     on_select = {this, [this](int in_type) {
                      int skill_index = -1;
-                     for (const skill_slot* const each : skill_slots_)
+                     for (const slot* const each : skill_slots_)
                          if (each->type() == in_type) skill_index = each->skill_index();
                      dispatch_event(EVENT_SELECT, select_data{in_type, skill_index});
                  }};
 }
 
-void slot_list::add_skill_slot(skill_slot* in_slot) {
+void slot_list::add_skill_slot(slot* in_slot) {
     skill_slots_.push_back(in_slot);
     add_slot(in_slot);
 }
 
 bool slot_list::select_using_slot_index(int in_type) {
-    const auto is_of_kind = [in_type](const skill_slot* in_slot) { return in_slot->type() == in_type; };
+    const auto is_of_kind = [in_type](const slot* in_slot) { return in_slot->type() == in_type; };
     if (std::none_of(skill_slots_.begin(), skill_slots_.end(), is_of_kind)) return false;
     if (in_type == select_type() && takes_off)
         on_take_off(in_type);

@@ -8,12 +8,13 @@ class skill_data;
 
 namespace packbound::contents::character_manage {
 
+namespace skill::slot {
+
 /// One of the hero's skill slots. The third is locked for good; an empty one takes no touches.
-class skill_slot : public slot_abstract {
+class slot : public slot_abstract {
 public:
     /// The lock of the third lies under the selection mark, or with `in_lock_on_top` over it.
-    skill_slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box,
-               bool in_lock_on_top = false);
+    slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box, bool in_lock_on_top = false);
 
     /// Null empties it.
     void set_info(const logic::skill::data::skill_data* in_skill);
@@ -35,8 +36,6 @@ private:
     const logic::skill::data::skill_data* skill_ = nullptr;
 };
 
-namespace skill::slot {
-
 /// What a slot's selection tells: the slot's kind and its skill, -1 for none.
 struct select_data {
     int type = -1;
@@ -50,13 +49,13 @@ public:
     static constexpr engine::event<const select_data&> EVENT_SELECT{"event_select"};
 
     slot_list();
-    void add_skill_slot(skill_slot* in_slot);
+    void add_skill_slot(slot* in_slot);
     /// Selects the slot of that kind without telling the host; on the slot already selected it takes the skill off,
     /// as a touch does. False when there is no such slot.
     bool select_using_slot_index(int in_type);
 
 private:
-    std::vector<skill_slot*> skill_slots_;
+    std::vector<slot*> skill_slots_;
 };
 
 } // namespace skill::slot

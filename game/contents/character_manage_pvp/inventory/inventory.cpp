@@ -47,8 +47,8 @@ engine::ref<character_manage::slot_list> inventory::make_slots(bool in_has_armor
 }
 
 inventory::inventory(engine::texture_atlas* in_atlas)
-    : character_manage::inventory(TYPE, in_atlas,
-                                  {0, 0, character_manage::duel::FRAME.x, character_manage::duel::FRAME.y}, true) {}
+    : character_manage::inventory::inventory(
+          TYPE, in_atlas, {0, 0, character_manage::duel::FRAME.x, character_manage::duel::FRAME.y}, true) {}
 
 void inventory::show() {
     manage_part_abstract::show();

@@ -106,7 +106,7 @@ protected:
 
 /// The duel loadout editor's equipment part: the duel slots, the bag and the touched piece, all on the duel
 /// loadout of the full set in use.
-class inventory : public character_manage::inventory {
+class inventory : public character_manage::inventory::inventory {
 public:
     static constexpr const char* CATEGORY = "inventory";
     static constexpr int TYPE = character_manage::character_manage::TYPE_INVENTORY;

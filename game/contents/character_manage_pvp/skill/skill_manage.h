@@ -39,9 +39,9 @@ public:
 namespace info {
 
 /// The skill shown, with the button that puts it into the duel loadout or takes it out.
-class info_skill : public character_manage::info_skill {
+class info_skill : public character_manage::skill::info::info_skill {
 public:
-    using character_manage::info_skill::info_skill;
+    using character_manage::skill::info::info_skill::info_skill;
 };
 
 } // namespace info
@@ -49,10 +49,10 @@ public:
 namespace slot {
 
 /// One of the three duel skill slots, of which only the first is used; the third's lock lies over its selection mark.
-class slot : public character_manage::skill_slot {
+class slot : public character_manage::skill::slot::slot {
 public:
     slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box)
-        : skill_slot(in_atlas, in_type, in_box, true) {}
+        : character_manage::skill::slot::slot(in_atlas, in_type, in_box, true) {}
 };
 
 /// The three slots, 145 apart.
@@ -61,7 +61,7 @@ class slot_list : public character_manage::skill::slot::slot_list {};
 } // namespace slot
 
 /// The duel loadout editor's skill part: the one skill the hero takes into a duel.
-class skill_manage : public character_manage::skill_manage {
+class skill_manage : public character_manage::skill::skill_manage {
 public:
     static constexpr int TYPE = character_manage::character_manage::TYPE_SKILL_MANAGE;
 
@@ -69,11 +69,12 @@ public:
     explicit skill_manage(engine::texture_atlas* in_atlas);
 
 protected:
-    engine::ref<character_manage::info_skill> make_info_skill(const engine::texture_atlas* in_atlas,
-                                                              const engine::rect& in_box,
-                                                              engine::point in_picture) const override {
-        return engine::make<info::info_skill>(in_atlas, in_box, character_manage::info_skill::banner, in_picture,
-                                              character_manage::info_skill::wear_buttons::duel);
+    engine::ref<character_manage::skill::info::info_skill> make_info_skill(const engine::texture_atlas* in_atlas,
+                                                                           const engine::rect& in_box,
+                                                                           engine::point in_picture) const override {
+        return engine::make<info::info_skill>(in_atlas, in_box, character_manage::skill::info::info_skill::banner,
+                                              in_picture,
+                                              character_manage::skill::info::info_skill::wear_buttons::duel);
     }
     engine::ref<character_manage::skill::list::item> make_card(const engine::texture_atlas* in_atlas,
                                                                const engine::rect& in_box, bool in_is_pvp,
@@ -90,8 +91,8 @@ protected:
     }
     /// The duel's slot is marked at once, so that one touch on it takes the skill off again.
     void mark_equipped_slot(int in_slot) override { slot_bar()->select_using_type(in_slot); }
-    engine::ref<character_manage::skill_slot> make_slot(const engine::texture_atlas* in_atlas, int in_type,
-                                                        const engine::rect& in_box) const override {
+    engine::ref<character_manage::skill::slot::slot> make_slot(const engine::texture_atlas* in_atlas, int in_type,
+                                                               const engine::rect& in_box) const override {
         return engine::make<slot::slot>(in_atlas, in_type, in_box);
     }
 };

@@ -121,6 +121,12 @@ private:
     engine::ref<engine::object> select_hold_;
 };
 
+/// A bar of two tabs: a shop's, then an inventory's.
+class shop_inventory_tab_list : public tab_list_abstract {
+public:
+    enum : int { TYPE_SHOP, TYPE_INVENTORY };
+};
+
 /// A tab of two pictures and no caption: its face, darkened while pressed, and the face it shows while selected,
 /// when it takes no touches.
 class texture_tab : public tab_btn_abstract {

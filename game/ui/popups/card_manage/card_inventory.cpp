@@ -6,15 +6,27 @@
 #include "game/ui/screen.h"
 #include "game/ui/widgets/card_frame.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::card_manage::inventory {
+
+namespace list {
+
+/// A card of the grid, with its code and the player's counts under it.
+class item : public list_row<int> {
+    void init() override;
+    void refresh() override;
+    void on_click() override;
+
+    engine::ref<card_frame_detail> card_;
+};
+
+} // namespace list
+
 namespace {
 
-constexpr double SUB_TAB_STEP = 182;
 // On the card management's panel: the sub tabs, then the grid on its ground, in which it scrolls.
 constexpr engine::point SUB_TABS{36, 164};
 constexpr engine::point LAYER{28, 236};
 constexpr engine::rect GRID_BOX{36, 244, 648, 576};
-constexpr theme::color SUB_TAB_SELECTED = 0x10A8A3;
 constexpr list_layout GRID{.item_width = card_frame_detail::WIDTH,
                            .item_height = card_frame_detail::HEIGHT,
                            .line_length = 4,
@@ -24,60 +36,58 @@ constexpr list_layout GRID{.item_width = card_frame_detail::WIDTH,
                            .start_y = 8,
                            .pool_lines = 5};
 
-class cell : public list_row<int> {
-    void init() override {
-        card_ = add_child(engine::make<card_frame_detail>());
-        // A touch counts when it ends on the card, not on its code or counts below it.
-        set_click_area(card_->card());
-    }
-    void refresh() override { card_->set_info(info(), false); }
-    void on_click() override {
-        play_click();
-        logic::card::card_manager::getInstance().show_pick_card(info(), false, false);
-    }
-
-    engine::ref<card_frame_detail> card_;
-};
-
 bool is_listed(int in_card_index, int in_sub_tab) {
-    if (in_sub_tab == card_inventory::TYPE_ALL) return true;
+    if (in_sub_tab == sub_tab::sub_tab_list::TYPE_ALL) return true;
     const auto* const owned = logic::card::info::card_info_manager::getInstance().get_item(in_card_index);
-    return owned && (owned->count() != 0) == (in_sub_tab == card_inventory::TYPE_HAVE);
+    return owned && (owned->count() != 0) == (in_sub_tab == sub_tab::sub_tab_list::TYPE_HAVE);
 }
 
 } // namespace
 
-void card_inventory::init() {
+void list::item::init() {
+    card_ = add_child(engine::make<card_frame_detail>());
+    // A touch counts when it ends on the card, not on its code or counts below it.
+    set_click_area(card_->card());
+}
+
+void list::item::refresh() { card_->set_info(info(), false); }
+
+void list::item::on_click() {
+    play_click();
+    logic::card::card_manager::getInstance().show_pick_card(info(), false, false);
+}
+
+void inventory::init() {
     // Built in the order ground, sub tabs, grid.
     ui_util::init_img(this, atlas_, "inventory/layer", LAYER.x, LAYER.y);
     engine::texture* const face = atlas_->get_texture("inventory/tab_btn");
-    sub_tab_list_ = add_child(engine::make<sub_tab_list>(SUB_TAB_STEP, SUB_TAB_SELECTED, theme::BLACK));
+    sub_tab_list_ = add_child(engine::make<sub_tab::sub_tab_list>());
     sub_tab_list_->set_position(SUB_TABS.x, SUB_TABS.y);
-    for (const auto& [type, caption] : {std::pair{TYPE_ALL, lang_enum::CARD_TAB1},
-                                        {TYPE_HAVE, lang_enum::CARD_TAB2},
-                                        {TYPE_USED, lang_enum::CARD_TAB3}})
+    for (const auto& [type, caption] : {std::pair{sub_tab::sub_tab_list::TYPE_ALL, lang_enum::CARD_TAB1},
+                                        {sub_tab::sub_tab_list::TYPE_HAVE, lang_enum::CARD_TAB2},
+                                        {sub_tab::sub_tab_list::TYPE_USED, lang_enum::CARD_TAB3}})
         sub_tab_list_->init_item(type, face, lang_text(caption));
 }
 
 // The sub tabs are heard only while the inventory is shown.
-bool card_inventory::add_event() {
+bool inventory::add_event() {
     if (!card_manage_part_abstract::add_event()) return false;
-    sub_tab_list_->add_event_listener(tab_enum::EVENT_SELECT, this, &card_inventory::fill);
+    sub_tab_list_->add_event_listener(tab_enum::EVENT_SELECT, this, &inventory::fill);
     return true;
 }
 
-bool card_inventory::remove_event() {
+bool inventory::remove_event() {
     if (!card_manage_part_abstract::remove_event()) return false;
     sub_tab_list_->remove_event_listener(tab_enum::EVENT_SELECT, this);
     return true;
 }
 
-void card_inventory::init_list() {
-    grid_ = add_list<cell>(this, GRID_BOX, GRID);
+void inventory::init_list() {
+    grid_ = add_list<list::item>(this, GRID_BOX, GRID);
     list_obj_ = grid_;
 }
 
-void card_inventory::fill(int in_sub_tab) {
+void inventory::fill(int in_sub_tab) {
     std::vector<int> cards;
     for (const auto& row : logic::card::data::local_data::getInstance().data()) {
         if (is_listed(row.index, in_sub_tab)) cards.push_back(row.index);
@@ -85,4 +95,4 @@ void card_inventory::fill(int in_sub_tab) {
     grid_->make_list(std::move(cards));
 }
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::card_manage::inventory

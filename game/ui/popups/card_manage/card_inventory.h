@@ -4,14 +4,29 @@
 #include "game/ui/common/tab/tab_list.h"
 #include "game/ui/popups/card_manage/card_manage_part_abstract.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::card_manage::inventory {
+
+namespace sub_tab {
+/// A sub tab of the card inventory: its caption teal while chosen, black otherwise.
+using sub_tab_btn = sub_tab_item_coloured<0x10A8A3, theme::BLACK>;
+/// The inventory's sub tabs, by what the player holds of each card, 182 apart.
+class sub_tab_list : public sub_tab_list_of<sub_tab_btn> {
+public:
+    enum : int { TYPE_ALL, TYPE_HAVE, TYPE_USED };
+
+    sub_tab_list() : sub_tab_list_of(182) {}
+};
+} // namespace sub_tab
+
+namespace list {
+/// The grid of cards, four a row.
+using list = list_view<int>;
+} // namespace list
 
 /// Every card of the game with the player's counts: all of them, those at hand, or those used up in decks.
-class card_inventory : public card_manage_part_abstract {
+class inventory : public card_manage_part_abstract {
 public:
-    enum sub_tab { TYPE_ALL, TYPE_HAVE, TYPE_USED };
-
-    explicit card_inventory(engine::texture_atlas* in_atlas) : card_manage_part_abstract(in_atlas) {}
+    explicit inventory(engine::texture_atlas* in_atlas) : card_manage_part_abstract(in_atlas) {}
 
 private:
     void init() override;
@@ -19,13 +34,13 @@ private:
     bool add_event() override;
     bool remove_event() override;
     bool make_list() override {
-        sub_tab_list_->reset(TYPE_ALL);
+        sub_tab_list_->reset(sub_tab::sub_tab_list::TYPE_ALL);
         return true;
     }
     void fill(int in_sub_tab);
 
-    engine::ref<sub_tab_list> sub_tab_list_;
-    engine::ref<list_view<int>> grid_;
+    engine::ref<sub_tab::sub_tab_list> sub_tab_list_;
+    engine::ref<list::list> grid_;
 };
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::card_manage::inventory

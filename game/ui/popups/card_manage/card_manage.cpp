@@ -6,7 +6,7 @@
 #include "game/ui/popups/card_manage/card_shop.h"
 #include "game/ui/screen.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::card_manage {
 namespace {
 
 // On the panel "bg", which keeps its size on every screen.
@@ -42,9 +42,9 @@ void card_manage::init_contents() {
             ui_util::init_btn(group_, common_atlas(), "btn/btn_close2", "", {this, close}, 0, 0, true))
         button->set_position(CLOSE_CENTER.x - button->width() / 2, CLOSE_CENTER.y - button->height() / 2);
     // The inventory is built first, the shop above it; each stays on its own tab.
-    add_part(engine::make<card_inventory>(atlas_), TYPE_INVENTORY);
+    add_part(engine::make<inventory::inventory>(atlas_), tab::tab_list::TYPE_INVENTORY);
     card_shop_ = engine::make<card_shop>(atlas_);
-    add_part(card_shop_, TYPE_SHOP);
+    add_part(card_shop_, tab::tab_list::TYPE_SHOP);
     complete_init();
 }
 
@@ -59,4 +59,4 @@ void card_manage::onHide() {
     tabbed_popup::onHide();
 }
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::card_manage

@@ -2,15 +2,20 @@
 
 #include "game/ui/common/tabbed_popup.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::card_manage {
 
 class card_shop;
+
+namespace tab {
+/// A tab of the card management: its face, its check mark while chosen, and its caption.
+using tab_btn = icon_tab;
+/// The shop's tab and the inventory's, side by side.
+using tab_list = shop_inventory_tab_list;
+} // namespace tab
 
 /// The card shop and the player's cards, on two tabs.
 class card_manage : public tabbed_popup {
 public:
-    enum tab { TYPE_SHOP, TYPE_INVENTORY };
-
     card_manage();
     ~card_manage() override;
 
@@ -19,9 +24,10 @@ private:
     void init_contents() override;
     void refresh() override;
     void onHide() override;
+    engine::ref<tab_list_abstract> make_face_tab_list() const override { return engine::make<tab::tab_list>(); }
 
     engine::ref<card_shop> card_shop_;
     engine::ref<engine::image> img_title_;
 };
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::card_manage

@@ -2,7 +2,7 @@
 
 #include "game/ui/common/part_abstract.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::card_manage {
 
 /// The base of the card screen's two tabs: the shop's counter and the card inventory.
 class card_manage_part_abstract : public part_abstract {
@@ -10,4 +10,4 @@ public:
     explicit card_manage_part_abstract(engine::texture_atlas* in_atlas) : part_abstract(in_atlas) {}
 };
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::card_manage

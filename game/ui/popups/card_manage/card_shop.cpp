@@ -5,7 +5,7 @@
 #include "game/ui/popups/card_manage/pick_panels.h"
 #include "game/ui/screen.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::card_manage {
 namespace {
 
 // On the card management's panel, each picture at its own size.
@@ -47,4 +47,4 @@ void card_shop::turn_cards_back() {
 
 void card_shop::deliver_paid_pick() { pick_3_->open_choice(); }
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::card_manage

@@ -2,7 +2,7 @@
 
 #include "game/ui/popups/card_manage/card_manage_part_abstract.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::card_manage {
 
 class pick_normal;
 class pick_3;
@@ -26,4 +26,4 @@ private:
     engine::ref<pick_3> pick_3_;
 };
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::card_manage

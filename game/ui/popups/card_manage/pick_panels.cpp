@@ -8,7 +8,7 @@
 #include "game/ui/popups/card_pick/card_shop_util.h"
 #include "game/ui/screen.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::card_manage {
 namespace {
 
 namespace shop_enum = logic::shop::shop_enum;
@@ -169,4 +169,4 @@ void pick_3::open_choice() {
     card_manager::getInstance().offer_pending_pick();
 }
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::card_manage

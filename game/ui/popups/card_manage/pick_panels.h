@@ -6,7 +6,7 @@
 #include "game/ui/widgets/buy_btn.h"
 #include "game/ui/widgets/card_frame.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::card_manage {
 
 /// The back of a card on the shop's counter: a question mark.
 class pick_card_back : public engine::sprite {
@@ -101,4 +101,4 @@ private:
     int turned_count_ = 0;
 };
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::card_manage

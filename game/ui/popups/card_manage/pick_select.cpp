@@ -15,7 +15,7 @@
 #include "game/ui/popups/card_pick/card_shop_util.h"
 #include "game/ui/screen.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::card_manage {
 namespace {
 
 namespace shop_enum = logic::shop::shop_enum;
@@ -122,4 +122,4 @@ void pick_offline::init() {
                     {this, [] { game_etc_manager::getInstance().check_show_online_connect_popup(); }});
 }
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::card_manage

@@ -4,7 +4,7 @@
 #include "game/ui/popups/card_manage/pick_panels.h"
 
 // The select offer, whose cards and clock would come from a server. The card shop places neither panel.
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::card_manage {
 
 /// The cards on offer, of which the player may buy the choice of one, and the time until they change.
 class pick_select : public pick_panel {
@@ -39,4 +39,4 @@ private:
     timeout_obj hero_later_;
 };
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::card_manage

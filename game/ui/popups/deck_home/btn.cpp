@@ -7,7 +7,7 @@
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/screen.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::deck_home::btn {
 namespace {
 
 /// Under the door, on the dark floor of the hub.
@@ -68,4 +68,4 @@ void btn_card_shop::onClick() {
     popup_manager::getInstance().show(popup_enums::POPUP_CARD_MANAGE);
 }
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::deck_home::btn

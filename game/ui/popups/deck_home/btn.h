@@ -10,7 +10,7 @@ class text_field;
 class texture;
 } // namespace engine
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::deck_home::btn {
 
 /// One of the library's doors: a large picture button with a caption under it. Without a picture only the caption
 /// stands.
@@ -63,4 +63,4 @@ private:
     void onClick() override;
 };
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::deck_home::btn

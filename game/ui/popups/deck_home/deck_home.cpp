@@ -11,7 +11,7 @@
 #include "game/ui/popups/deck_home/noel.h"
 #include "game/ui/screen.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::deck_home {
 namespace {
 
 // In the scene, which stands in the middle of the screen; the titles and the close button keep to the screen's top.
@@ -98,9 +98,9 @@ void deck_home::init_contents() {
                                    CLOSE_CENTER.x - CLOSE_SIZE / 2, top + CLOSE_CENTER.y - CLOSE_SIZE / 2, true);
     ui_util::init_btn(scene_, atlas_, "btn_question", "", opening(this, popup_enums::POPUP_DECK_HOME_HELP),
                       HELP_PLACE.x, HELP_PLACE.y, true);
-    add_door<btn_manage>("btn_inventory", MANAGE_DOOR);
-    add_door<btn_album>("btn_album", ALBUM_DOOR);
-    add_door<btn_card_shop>("btn_card_market", SHOP_DOOR);
+    add_door<btn::btn_manage>("btn_inventory", MANAGE_DOOR);
+    add_door<btn::btn_album>("btn_album", ALBUM_DOOR);
+    add_door<btn::btn_card_shop>("btn_card_market", SHOP_DOOR);
     complete_init();
 }
 
@@ -161,4 +161,4 @@ void deck_home::on_dispose() {
     popup_base::on_dispose();
 }
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::deck_home

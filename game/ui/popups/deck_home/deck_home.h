@@ -8,9 +8,14 @@ class pet_list;
 } // namespace packbound::obj
 
 namespace packbound::ui::popups {
-
-class btn_abstract;
 class noel;
+}
+
+namespace packbound::ui::popups::deck_home {
+
+namespace btn {
+class btn_abstract;
+}
 
 /// Noel's card library, whose doors lead to the decks, the album and the card shop.
 class deck_home : public popup_base {
@@ -41,4 +46,4 @@ private:
     bool waits_for_pictures_ = false;
 };
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::deck_home

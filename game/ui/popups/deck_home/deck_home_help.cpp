@@ -3,7 +3,7 @@
 
 #include "game/ui/screen.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::deck_home_help {
 namespace {
 
 using namespace help_style;
@@ -64,30 +64,26 @@ void deck_home_help::init_contents() {
                {DECK_HOME, TXT_ALBUM_DECK, CARD_SHOP2});
 }
 
-namespace deck_home_help_parts {
-
 using namespace lang_enum;
 
-desc::desc(engine::texture_atlas* in_atlas)
+desc::desc::desc(engine::texture_atlas* in_atlas)
     : paged_part(in_atlas, PAGE_ROOM,
                  std::vector<page::build>{text_page(lang_text(DECK_HOME), "", {lang_text(DECK_HOME_DESC1)})}) {}
 
-deck::deck(engine::texture_atlas* in_atlas)
+deck::deck::deck(engine::texture_atlas* in_atlas)
     : paged_part(in_atlas, PAGE_ROOM,
                  std::vector<page::build>{
                      text_page(lang_text(TXT_ALBUM_DECK), lang_text(DECK_DESC), {lang_text(DECK_DESC1)})}) {}
 
-card::card(engine::texture_atlas* in_atlas)
+card::card::card(engine::texture_atlas* in_atlas)
     : paged_part(in_atlas, PAGE_ROOM,
                  std::vector<page::build>{text_page(lang_text(CARD_SHOP2) + " : " + lang_text(CARD_SHOP_DESC), "",
                                                     {lang_text(CARD_SHOP_DESC1), lang_text(CARD_SHOP_DESC6)})}) {}
 
-} // namespace deck_home_help_parts
-
 void deck_home_help::make_parts(const engine::rect&) {
-    add_part(engine::make<deck_home_help_parts::desc>(atlas_));
-    add_part(engine::make<deck_home_help_parts::deck>(atlas_));
-    add_part(engine::make<deck_home_help_parts::card>(atlas_));
+    add_part(engine::make<desc::desc>(atlas_));
+    add_part(engine::make<deck::deck>(atlas_));
+    add_part(engine::make<card::card>(atlas_));
 }
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::deck_home_help

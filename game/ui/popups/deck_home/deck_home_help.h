@@ -2,43 +2,64 @@
 
 #include "game/ui/popups/help/help_popup.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::deck_home_help {
 
-namespace deck_home_help_parts {
+namespace tab {
+/// A tab of the help: its label cyan while chosen, black otherwise.
+using tab_btn = help_tab_btn;
+/// The help's three tabs, 144 apart.
+class tab_list : public help_tab_list<tab_btn> {
+public:
+    enum : int { TYPE_DESC, TYPE_DECK, TYPE_CARD };
+};
+} // namespace tab
 
+/// A help part of pages that turn with two arrows.
+using part_abstract = paged_part;
+
+namespace desc {
+/// Its one page, built from its texts.
+using page1 = help_page;
 /// The page about the card library itself.
-class desc : public paged_part {
+class desc : public part_abstract {
 public:
     explicit desc(engine::texture_atlas* in_atlas);
 };
+} // namespace desc
 
+namespace deck {
+/// Its one page, built from its texts.
+using page1 = help_page;
 /// The page about decks.
-class deck : public paged_part {
+class deck : public part_abstract {
 public:
     explicit deck(engine::texture_atlas* in_atlas);
 };
+} // namespace deck
 
+namespace card {
+/// Its one page, built from its texts.
+using page1 = help_page;
 /// The page about the card shop.
-class card : public paged_part {
+class card : public part_abstract {
 public:
     explicit card(engine::texture_atlas* in_atlas);
 };
-
-} // namespace deck_home_help_parts
+} // namespace card
 
 /// Explains the card library, decks and the card shop, on a tab each.
 class deck_home_help : public help_popup_abstract {
-public:
-    enum tab { TYPE_DESC, TYPE_DECK, TYPE_CARD };
-
 private:
     // It shares the forge help's atlas.
     void init() override { make_atlas("popups/blacksmith_reinforcement_help/blacksmith_reinforcement_help"); }
     void init_contents() override;
     void make_parts(const engine::rect& in_room) override;
-    int first_tab() const override { return TYPE_DECK; }
+    engine::ref<sub_tab_list> make_face_tab_list(double, theme::color, theme::color) const override {
+        return engine::make<tab::tab_list>();
+    }
+    int first_tab() const override { return tab::tab_list::TYPE_DECK; }
     /// It opens on the deck page without announcing the choice, and hears its tabs only after.
     bool opens_silently() const override { return true; }
 };
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::deck_home_help

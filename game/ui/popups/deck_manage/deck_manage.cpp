@@ -5,7 +5,7 @@
 #include "game/ui/popups/deck_manage/deck_parts.h"
 #include "game/ui/screen.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::deck_manage {
 namespace {
 
 constexpr engine::point TAB_PLACE{36, 28};
@@ -57,8 +57,8 @@ void deck_manage::on_take() {
 void deck_manage::refresh_new() {
     auto& decks = logic::deck::deck_manager::getInstance();
     const int selected = tab_list()->select_type();
-    if (selected == TYPE_SHOP && decks.is_shop_new()) decks.reset_shop_new();
-    if (selected == TYPE_INVENTORY && decks.is_inventory_new()) decks.reset_inventory_new();
+    if (selected == tab::tab_list::TYPE_SHOP && decks.is_shop_new()) decks.reset_shop_new();
+    if (selected == tab::tab_list::TYPE_INVENTORY && decks.is_inventory_new()) decks.reset_inventory_new();
 }
 
 bool deck_manage::refresh_pos(double in_offset_x, double in_offset_y) {
@@ -66,4 +66,4 @@ bool deck_manage::refresh_pos(double in_offset_x, double in_offset_y) {
     return popup_with::refresh_pos(in_offset_x, in_offset_y - 2 * DROP);
 }
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::deck_manage

@@ -10,7 +10,7 @@
 #include "game/ui/popups/deck_manage/deck_rows.h"
 #include "game/ui/screen.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::deck_manage {
 namespace {
 
 namespace deck_enum = logic::deck::deck_enum;
@@ -76,7 +76,7 @@ void deck_part_abstract::show() {
 
 void deck_shop::init() { init_text(lang_enum::DECK_BUY, lang_enum::DECK_BUY_DESC); }
 
-void deck_shop::init_list() { add_deck_list<deck_shop_row>(SHOP_LIST_TOP, SHOP_ROW_GAP); }
+void deck_shop::init_list() { add_deck_list<shop::list::item>(SHOP_LIST_TOP, SHOP_ROW_GAP); }
 
 bool deck_shop::make_list() {
     decks_->make_list(deck_manager::getInstance().get_shop_item_vec(), true);
@@ -98,7 +98,7 @@ void deck_inventory::init() {
     sub_tab_list_->select(sub_tab_list_->get_tab(deck_enum::TYPE_BOSS), false);
 }
 
-void deck_inventory::init_list() { add_deck_list<deck_inventory_row>(INVENTORY_LIST_TOP, INVENTORY_ROW_GAP); }
+void deck_inventory::init_list() { add_deck_list<inventory::list::item>(INVENTORY_LIST_TOP, INVENTORY_ROW_GAP); }
 
 bool deck_inventory::add_event() {
     if (!part_abstract::add_event()) return false;
@@ -151,4 +151,4 @@ void deck_inventory::fill(int in_type) {
     decks_->make_list(std::move(rows), true);
 }
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::deck_manage

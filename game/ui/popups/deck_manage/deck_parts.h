@@ -5,7 +5,7 @@
 #include "game/ui/common/part_abstract.h"
 #include "game/ui/common/tab/tab_list.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::deck_manage {
 
 /// A list of decks under a title and a line of advice. It is made anew at every show and whenever a deck becomes owned.
 class deck_part_abstract : public part_abstract {
@@ -61,4 +61,4 @@ private:
     engine::ref<sub_tab_list> sub_tab_list_;
 };
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::deck_manage

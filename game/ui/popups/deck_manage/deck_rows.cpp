@@ -12,7 +12,7 @@
 #include "game/ui/widgets/deck_brief.h"
 #include "game/ui/widgets/touch_area.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::deck_manage {
 namespace {
 
 using logic::deck::deck_manager;
@@ -45,7 +45,7 @@ void add_ground(engine::container* in_parent, const engine::texture_atlas* in_at
 
 } // namespace
 
-void deck_shop_row::init() {
+void shop::list::item::init() {
     add_ground(this, atlas_, "shop/list", kit::surface::paper, HEIGHT);
     // Left of the buttons the row opens the deck's detail, silently; the strip right of them does nothing. The slot
     // and the texts lie above it.
@@ -63,7 +63,7 @@ void deck_shop_row::init() {
     btn_take_ = add_child(engine::make<take_btn>(box, engine::callback<>{this, [] {}}, face));
 }
 
-void deck_shop_row::refresh() {
+void shop::list::item::refresh() {
     // During a strong fling the rows keep what they show; the list redraws them when it ends.
     if (is_strong_auto_move()) return;
     const deck_manager& decks = deck_manager::getInstance();
@@ -101,26 +101,27 @@ void deck_shop_row::refresh() {
     deck_reward::add_slot(contents_, SHOP_SLOT, deck);
 }
 
-void deck_shop_row::on_click() { deck_manager::getInstance().show_detail_popup(info()->index()); }
+void shop::list::item::on_click() { deck_manager::getInstance().show_detail_popup(info()->index()); }
 
-void contents_abstract::init_view(std::string_view in_frame) {
-    popups::add_ground(this, atlas_, in_frame, kit::surface::inset, deck_inventory_row::HEIGHT);
+void inventory::list::contents::contents_abstract::init_view(std::string_view in_frame) {
+    ::packbound::ui::popups::deck_manage::add_ground(this, atlas_, in_frame, kit::surface::inset,
+                                                     inventory::list::item::HEIGHT);
     // Left of the button the row opens the deck's detail, silently; the strip right of the button does nothing. The
     // slot and the texts lie above it.
-    add_touch_area(this, {0, 0, OWNED_BUTTON.x, deck_inventory_row::HEIGHT},
+    add_touch_area(this, {0, 0, OWNED_BUTTON.x, inventory::list::item::HEIGHT},
                    owner_->unless_dragged(
                        {this, [this] { deck_manager::getInstance().show_detail_have_popup(deck_.index(), false); }}));
     btn_action_ = add_child(engine::make<deck_action_btn>(
         OWNED_BUTTON, owner_->clicks_unless_dragged({this, [this] { btn_action_->act(deck_.index()); }}), false));
 }
 
-void contents_abstract::set_action(int in_type) {
+void inventory::list::contents::contents_abstract::set_action(int in_type) {
     action_ = in_type;
     if (in_type >= 0) btn_action_->set_info(in_type);
 }
 
-contents_normal::contents_normal(const engine::texture_atlas* in_atlas, const deck_data& in_deck,
-                                 deck_inventory_row* in_owner)
+inventory::list::contents::contents_normal::contents_normal(const engine::texture_atlas* in_atlas,
+                                                            const deck_data& in_deck, inventory::list::item* in_owner)
     : contents_abstract(in_atlas, in_deck, in_owner) {
     init_view("inventory/list");
     const deck_manager& decks = deck_manager::getInstance();
@@ -136,18 +137,18 @@ contents_normal::contents_normal(const engine::texture_atlas* in_atlas, const de
         deck_reward::add_slot(this, OWNED_SLOT, deck_);
         return;
     }
-    const engine::rect strip = kit::take_bottom(room, card_list::HEIGHT);
+    const engine::rect strip = kit::take_bottom(room, card::card_list::HEIGHT);
     kit::add_text(this, room, deck_.name() + " " + decks.str_progress(deck_.index()) + tickets,
                   theme::BODY_LIGHT.sized(size), text_align_enum::LEFT);
-    card_list* const places = add_child(engine::make<card_list>(
-        card_list::look{.atlas = atlas_, .fill_frame = "inventory/card_fill", .empty_frame = "inventory/card_empty"}));
+    card::card_list* const places = add_child(engine::make<card::card_list>(card::card_list::look{
+        .atlas = atlas_, .fill_frame = "inventory/card_fill", .empty_frame = "inventory/card_empty"}));
     places->set_position(strip.x, strip.y);
     places->refresh(&deck_);
     deck_reward::add_slot(this, OWNED_SLOT, deck_);
 }
 
-contents_boss::contents_boss(const engine::texture_atlas* in_atlas, const deck_data& in_deck,
-                             deck_inventory_row* in_owner)
+inventory::list::contents::contents_boss::contents_boss(const engine::texture_atlas* in_atlas, const deck_data& in_deck,
+                                                        inventory::list::item* in_owner)
     : contents_abstract(in_atlas, in_deck, in_owner) {
     init_view("inventory/list_boss");
     // A boss deck whose card is missing shows its ground and an empty button only.
@@ -163,23 +164,23 @@ contents_boss::contents_boss(const engine::texture_atlas* in_atlas, const deck_d
     set_action(action == deck_action_btn::TYPE_EQUIP ? deck_action_btn::TYPE_SHOW_DETAIL : action);
 }
 
-void deck_inventory_row::init() {
+void inventory::list::item::init() {
     // The contents take every touch on the row.
     set_click_area(nullptr);
 }
 
-void deck_inventory_row::refresh() {
+void inventory::list::item::refresh() {
     // During a strong fling the rows keep what they show; the list redraws them when it ends.
     if (is_strong_auto_move()) return;
     const deck_data& deck = *info();
-    engine::ref<contents_abstract> made;
+    engine::ref<inventory::list::contents::contents_abstract> made;
     if (deck.type() == logic::deck::deck_enum::TYPE_BOSS)
-        made = engine::make<contents_boss>(atlas_, deck, this);
+        made = engine::make<inventory::list::contents::contents_boss>(atlas_, deck, this);
     else
-        made = engine::make<contents_normal>(atlas_, deck, this);
+        made = engine::make<inventory::list::contents::contents_normal>(atlas_, deck, this);
     if (contents_) remove_child(contents_.get(), true);
     add_child(made.get());
     contents_ = made.get();
 }
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::deck_manage

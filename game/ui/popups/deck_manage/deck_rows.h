@@ -6,20 +6,27 @@
 
 namespace packbound {
 class buy_btn;
+class card_item_abstract;
+class card_item_empty;
+class card_item_fill;
+class card_item_have;
+class card_list;
 class deck_action_btn;
 class take_btn;
 } // namespace packbound
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::deck_manage {
+
+namespace shop::list {
 
 /// A deck on offer: its reward, how near the player is to filling it, and its price.
-class deck_shop_row : public list_row<const logic::deck::data::deck_data*> {
+class item : public list_row<const logic::deck::data::deck_data*> {
 public:
     /// Five rows, with their gaps, cover the shop's list wherever it is scrolled.
     static constexpr double HEIGHT = 164;
 
     /// The row's ground and its buy button come from the screen's atlas.
-    explicit deck_shop_row(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+    explicit item(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
 private:
     void init() override;
@@ -32,7 +39,25 @@ private:
     engine::weak<take_btn> btn_take_;
 };
 
-class deck_inventory_row;
+/// The decks on offer, one under the other.
+using list = list_view<const logic::deck::data::deck_data*>;
+
+} // namespace shop::list
+
+namespace inventory::list {
+
+class item;
+
+namespace card {
+/// The strip of an owned deck's places and its three kinds of place, which the card reward shares.
+using card_list = ::packbound::card_list;
+using card_item_abstract = ::packbound::card_item_abstract;
+using card_item_fill = ::packbound::card_item_fill;
+using card_item_have = ::packbound::card_item_have;
+using card_item_empty = ::packbound::card_item_empty;
+} // namespace card
+
+namespace contents {
 
 /// What an owned deck's row shows and takes, made anew at each redraw: its ground, its silent touch area, its action
 /// button, reward slot and texts.
@@ -45,7 +70,7 @@ public:
 protected:
     using deck_data = logic::deck::data::deck_data;
 
-    contents_abstract(const engine::texture_atlas* in_atlas, const deck_data& in_deck, deck_inventory_row* in_owner)
+    contents_abstract(const engine::texture_atlas* in_atlas, const deck_data& in_deck, item* in_owner)
         : atlas_(in_atlas), deck_(in_deck), owner_(in_owner) {}
     /// The ground of its kind, the touch area over it and the button; the slot and texts follow.
     void init_view(std::string_view in_frame);
@@ -54,7 +79,7 @@ protected:
 
     const engine::texture_atlas* atlas_;
     const deck_data& deck_;
-    deck_inventory_row* owner_;
+    item* owner_;
     engine::weak<deck_action_btn> btn_action_;
     int action_ = -1;
 };
@@ -62,35 +87,42 @@ protected:
 /// An ordinary deck: its name and progress over its strip of places, or the completion text.
 class contents_normal final : public contents_abstract {
 public:
-    contents_normal(const engine::texture_atlas* in_atlas, const deck_data& in_deck, deck_inventory_row* in_owner);
+    contents_normal(const engine::texture_atlas* in_atlas, const deck_data& in_deck, item* in_owner);
 };
 
 /// A boss deck: its boss card's name and the bounty, with no strip.
 class contents_boss final : public contents_abstract {
 public:
-    contents_boss(const engine::texture_atlas* in_atlas, const deck_data& in_deck, deck_inventory_row* in_owner);
+    contents_boss(const engine::texture_atlas* in_atlas, const deck_data& in_deck, item* in_owner);
 };
 
+} // namespace contents
+
 /// An owned deck: its places or, for a boss deck, its bounty, and the next thing to do with it.
-class deck_inventory_row : public list_row<const logic::deck::data::deck_data*> {
+class item : public list_row<const logic::deck::data::deck_data*> {
 public:
     static constexpr double HEIGHT = 152;
 
     /// A boss deck's row has a ground of its own; both grounds and the strip's places come from the screen's atlas.
-    explicit deck_inventory_row(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+    explicit item(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
     /// What the row shows now; null before its first redraw.
-    contents_abstract* contents() const { return contents_.get(); }
+    contents::contents_abstract* contents() const { return contents_.get(); }
 
 private:
     // The contents make the row's touch area and button, guarded by the row against drags.
-    friend class contents_abstract;
+    friend class contents::contents_abstract;
 
     void init() override;
     void refresh() override;
 
     const engine::texture_atlas* atlas_;
-    engine::weak<contents_abstract> contents_;
+    engine::weak<contents::contents_abstract> contents_;
 };
 
-} // namespace packbound::ui::popups
+/// The owned decks of a type, one under the other.
+using list = list_view<const logic::deck::data::deck_data*>;
+
+} // namespace inventory::list
+
+} // namespace packbound::ui::popups::deck_manage

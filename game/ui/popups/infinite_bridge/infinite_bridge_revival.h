@@ -23,6 +23,7 @@ protected:
     void on_leave() override {}
     /// The bridge starts no tutorial; only the world button of a lost floor moves the map tutorial on.
     bool runs_map_tutorial() const override { return false; }
+    bool syncs_game_mode() const override { return false; }
 };
 
 /// A lost duel with the keeper: only the hero's revival, as often as the player pays, or the way back to the hub.

@@ -57,8 +57,8 @@ void option::init_contents() {
     kit::take_top(room, GRID_TOP_MARGIN, 0);
     init_buttons(room);
     if (conf::is_debug())
-        ui_util::init_btn(group_, atlas_, "icon", "", {this, &option::ask_to_reset}, RESET_PLACE.x, RESET_PLACE.y,
-                          true);
+        ui_util::init_btn(group_, atlas_, "icon", "", kit::with_click(group_, {this, &option::ask_to_reset}),
+                          RESET_PLACE.x, RESET_PLACE.y, true);
     complete_init();
 }
 

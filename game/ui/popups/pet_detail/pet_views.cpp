@@ -134,7 +134,8 @@ void pet_panels_view::build_parts(const engine::rect& in_room) {
     // The lines stand light over the camp's dark land, the ability below them on the slate sheet.
     stat_->use_light_lines();
     // The character screen's skill panel, which stands on the picture without a ground of its own.
-    info_skill_ = group_->add_child(engine::make<manage::info_skill>(atlas_, in_room, manage::info_skill::showcase));
+    info_skill_ = group_->add_child(
+        engine::make<manage::pet::info::info_skill>(atlas_, in_room, manage::pet::info::info_skill::showcase));
     info_skill_->set_visible(false);
 }
 
@@ -238,7 +239,8 @@ void monster_pet_detail::monster_pet_inventory::on_dispose() {
 void monster_pet_detail::monster_pet_detail::build_parts(const engine::rect& in_room) {
     monster_stat_ = group_->add_child(engine::make<monster_pet_stat>(atlas_, in_room));
     stat_ = monster_stat_;
-    info_skill_ = group_->add_child(engine::make<manage::info_skill>(atlas_, in_room, manage::info_skill::showcase));
+    info_skill_ = group_->add_child(
+        engine::make<manage::pet::info::info_skill>(atlas_, in_room, manage::pet::info::info_skill::showcase));
     info_skill_->set_visible(false);
     inventory_ = group_->add_child(engine::make<monster_pet_inventory>(atlas_, in_room));
 }

@@ -2,6 +2,7 @@
 
 #include "game/contents/character_manage/manage_part_abstract.h"
 #include "game/contents/character_manage/pet/pet_stat.h"
+#include "game/contents/character_manage/skill/info_skill.h"
 #include "game/logic/game/game_event_data.h"
 #include "game/ui/popup/args/monster_pet_detail_arg.h"
 #include "game/ui/popup/args/pet_detail_arg.h"
@@ -12,7 +13,6 @@ namespace packbound::contents::character_manage {
 class character_view;
 class info_cube;
 class info_equipment;
-class info_skill;
 class pet_stat;
 namespace pet_inventory::slot {
 class slot_list;
@@ -95,7 +95,7 @@ protected:
     void show_skill(int in_pet_index) override;
 
     engine::ref<contents::character_manage::pet_stat> stat_;
-    engine::ref<contents::character_manage::info_skill> info_skill_;
+    engine::ref<contents::character_manage::pet::info::info_skill> info_skill_;
 };
 
 } // namespace packbound::ui::popups

@@ -68,7 +68,7 @@ void revival::add_warning() {
 void revival::refresh() {
     up_.text->set_text(lang_text(lang_enum::REVIVAL_RUBY_DESC, need_ruby()));
     if (down_.text) down_.text->set_text(fill_text("{0}F\n", retry_floor()) + lang_text(lang_enum::RETRY));
-    game_etc_manager::getInstance().sync_game_mode();
+    if (syncs_game_mode()) game_etc_manager::getInstance().sync_game_mode();
     present(arg_.gold, arg_.reward_vec);
     track(log_enum::CATEGORY_STAGE_FAIL);
     if (runs_map_tutorial()) tutorials().start(tutorial_enum::TYPE_MAP_SELECT);

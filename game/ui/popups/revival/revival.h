@@ -49,6 +49,8 @@ protected:
     /// player is quicker; the world button advances it on every screen that says so.
     virtual bool runs_map_tutorial() const { return true; }
     virtual bool world_advances_map_tutorial() const { return true; }
+    /// The campaign's screen asks the game mode to sync before its sound; the bridge's screens do not.
+    virtual bool syncs_game_mode() const { return true; }
     const revival_arg& arg() const { return arg_; }
     engine::text_field* txt_warning() const { return txt_warning_; }
 

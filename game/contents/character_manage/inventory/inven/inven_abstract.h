@@ -90,7 +90,7 @@ protected:
     /// The tab bar, the chosen tab in that colour.
     void init_tab(const std::vector<tab_entry>& in_tabs, theme::color in_select_color);
     /// A panel whose tabs are of a class of their own makes its bar; null for the plain one.
-    virtual engine::ref<sub_tab_list> make_tab_bar() const { return {}; }
+    virtual engine::ref<sub_tab_list> make_tab_bar(theme::color /*in_selected*/) const { return {}; }
     /// Another grid in the same place, of its own class, answering touches as the first does.
     template <class Grid> Grid* add_grid(const grid_options& in_options) {
         Grid* const made = add_child(engine::make<Grid>(atlas_.get(), layout_.grid.grown(-BACKGROUND_RIM), in_options));

@@ -4,6 +4,19 @@
 
 namespace packbound::contents::character_manage {
 
+namespace inventory::tab {
+
+/// A tab of the bag by equipment type: a black caption, in the bar's colour while chosen.
+using tab_btn = sub_tab_item;
+
+/// The bag's tabs by equipment type, side by side, the chosen one's caption in the panel's colour.
+class tab_list : public sub_tab_list {
+public:
+    explicit tab_list(theme::color in_selected) : sub_tab_list(duel::TAB_PITCH, in_selected, theme::BLACK) {}
+};
+
+} // namespace inventory::tab
+
 /// The bag as the hero sees it: the pieces that nobody wears, by type. A second touch on one equips it.
 class equipment : public inven_abstract {
 public:
@@ -24,6 +37,9 @@ protected:
                                      grid_options in_options) const override;
 
     virtual std::vector<tab_entry> tabs() const;
+    engine::ref<sub_tab_list> make_tab_bar(theme::color in_selected) const override {
+        return engine::make<inventory::tab::tab_list>(in_selected);
+    }
     /// The bag's pieces of one type that nobody wears.
     grid_listing list_pieces_of(int in_piece_type) const;
 
@@ -37,16 +53,16 @@ protected:
 
 namespace pet_inventory::tab {
 
-/// A tab of a pet's bag: a black caption, cyan while chosen.
-using tab_btn = sub_tab_item_coloured<TAB_SELECTED, theme::BLACK>;
+/// A tab of a pet's bag, drawn as the bag's own.
+using tab_btn = inventory::tab::tab_btn;
 
 /// A pet's bag tabs, side by side: rings first, then cubes.
-class tab_list : public sub_tab_list_of<tab_btn> {
+class tab_list : public inventory::tab::tab_list {
 public:
     static constexpr int TAB_CUBE = 0;
     static constexpr int TAB_ACC = 1;
 
-    tab_list() : sub_tab_list_of(duel::TAB_PITCH) {}
+    using inventory::tab::tab_list::tab_list;
 };
 
 } // namespace pet_inventory::tab
@@ -80,7 +96,9 @@ private:
     grid_listing listing(int in_type) const override;
     void on_select(stat_obj_info* in_item) override;
     std::vector<tab_entry> tabs() const override;
-    engine::ref<sub_tab_list> make_tab_bar() const override { return engine::make<pet_inventory::tab::tab_list>(); }
+    engine::ref<sub_tab_list> make_tab_bar(theme::color in_selected) const override {
+        return engine::make<pet_inventory::tab::tab_list>(in_selected);
+    }
     int piece_type() const override;
     void request_sell_all() override;
 
@@ -105,6 +123,9 @@ private:
     void on_select(stat_obj_info* in_item) override;
     engine::ref<item_grid> make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
                                      grid_options in_options) const override;
+    engine::ref<sub_tab_list> make_tab_bar(theme::color in_selected) const override {
+        return engine::make<inventory::tab::tab_list>(in_selected);
+    }
 
     int unit_type_;
 };
