@@ -875,6 +875,33 @@ TEST_P(duel_editor_places, stand_where_the_editor_puts_them_on_every_height) {
     EXPECT_EQ(corners("tab"), (std::vector<engine::point>{{45, 646}, {194, 646}, {343, 646}}));
 }
 
+// Both screens stand the backpack at one place from its ring, and it stands on the ring there: the ring's middle lies
+// under it, and its shadow just below the middle.
+TEST_P(duel_editor_places, the_backpack_stands_on_its_ring_in_both_character_screens) {
+    start({.profile = "late", .device = {.screen_height = GetParam()}});
+    game->run(2);
+    const auto expect_on_its_ring = [&](const char* in_screen) {
+        SCOPED_TRACE(in_screen);
+        push(EQUIPMENT_EMBLEM);
+        game->run(1);
+        const auto rings = game->find_all("inventory_select_btm");
+        const auto emblems = game->find_all(EQUIPMENT_EMBLEM);
+        ASSERT_EQ(rings.size(), 1u);
+        ASSERT_EQ(emblems.size(), 1u);
+        const engine::point middle = rings[0].box.center();
+        const engine::rect& emblem = emblems[0].box;
+        EXPECT_LT(emblem.x, middle.x);
+        EXPECT_GT(emblem.right(), middle.x);
+        EXPECT_NEAR(emblem.bottom(), middle.y + 13, 4);
+    };
+    open();
+    expect_on_its_ring("character management");
+    game->back();
+    game->run(1);
+    ASSERT_TRUE(open_popup(POPUP_CHARACTER_MANAGE_PVP));
+    expect_on_its_ring("duel editor");
+}
+
 class duel_editor_gear : public character_screen, public testing::WithParamInterface<std::tuple<int, const char*>> {};
 
 // Every set piece, the fullest panels, shown from the bag: its bonuses end above the duel slots, on the shortest

@@ -48,10 +48,10 @@ protected:
         icon_hero_ = add_child(std::move(in_hero));
         icon_skill_ = add_child(std::move(in_skill));
         icon_skill_->set_x(-ICON_DISTANCE);
-        icon_skill_->set_emblem_place({10, -60});
+        icon_skill_->set_emblem_place(Icon::SKILL_EMBLEM_PLACE);
         icon_inventory_ = add_child(std::move(in_inventory));
         icon_inventory_->set_x(ICON_DISTANCE);
-        icon_inventory_->set_emblem_place({-34, -23});
+        icon_inventory_->set_emblem_place(Icon::EQUIPMENT_EMBLEM_PLACE);
     }
     /// The ring's scale under a read-only view's figure.
     static constexpr double DETAIL_RING_SCALE = 1.5;

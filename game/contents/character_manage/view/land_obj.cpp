@@ -7,9 +7,6 @@
 namespace packbound::contents::character_manage {
 namespace {
 
-// Where each emblem stands from its ring's middle; its picture is drawn to stand on the ring from there.
-constexpr engine::point SKILL_EMBLEM_PLACE{10, -60};
-constexpr engine::point EQUIPMENT_EMBLEM_PLACE{-34, -23};
 constexpr double LEFT = -1;
 constexpr double RIGHT = 1;
 
@@ -38,8 +35,8 @@ land_obj_hero::land_obj_hero(layer_land* in_owner, double in_ring_scale, double 
     icon_skill_ = engine::make<menu_icon_skill>(engine::callback<>{this, &land_obj_hero::on_touch_skill});
     icon_inventory_ = engine::make<menu_icon_inventory>(engine::callback<>{this, &land_obj_hero::on_touch_inventory});
     place(this, icon_hero_stat_, 0);
-    place(this, icon_skill_, LEFT * in_icon_distance)->set_emblem_place(SKILL_EMBLEM_PLACE);
-    place(this, icon_inventory_, RIGHT * in_icon_distance)->set_emblem_place(EQUIPMENT_EMBLEM_PLACE);
+    place(this, icon_skill_, LEFT * in_icon_distance)->set_emblem_place(menu_icon::SKILL_EMBLEM_PLACE);
+    place(this, icon_inventory_, RIGHT * in_icon_distance)->set_emblem_place(menu_icon::EQUIPMENT_EMBLEM_PLACE);
 }
 
 menu_icon* land_obj_hero::icon(int in_menu) const {
@@ -83,7 +80,7 @@ land_obj_pet::land_obj_pet(layer_land* in_owner, double in_ring_scale, double in
     icon_inventory_ = engine::make<menu_icon_inventory>(engine::callback<>{this, &land_obj_pet::on_touch_inventory});
     place(this, icon_pet_, 0);
     place(this, icon_pet_skill_, LEFT * in_icon_distance);
-    place(this, icon_inventory_, RIGHT * in_icon_distance)->set_emblem_place(EQUIPMENT_EMBLEM_PLACE);
+    place(this, icon_inventory_, RIGHT * in_icon_distance)->set_emblem_place(menu_icon::EQUIPMENT_EMBLEM_PLACE);
 }
 
 menu_icon* land_obj_pet::icon(int in_menu) const {
