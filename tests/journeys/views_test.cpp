@@ -141,6 +141,32 @@ TEST_F(pet_choice, without_a_ticket_the_take_grants_nothing_and_the_choice_stays
     EXPECT_FALSE(logic::deck::info::deck_info_manager::getInstance().is_complete(deck_index));
 }
 
+// Each card is a button on its own face; the raised one takes no touch until another is chosen.
+TEST_F(pet_choice, a_card_is_chosen_through_its_button_and_the_raised_one_takes_no_touch) {
+    open_choice();
+    const auto faces = [&] {
+        std::vector<engine::shown_node> found;
+        for (const auto& node : game->nodes())
+            if (node.description.kind == engine::node_kind::button && node.description.name == "character_bg/type2")
+                found.push_back(node);
+        std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.box.x < b.box.x; });
+        return found;
+    };
+    auto cards = faces();
+    ASSERT_GE(cards.size(), 2u);
+    EXPECT_LT(cards[0].box.y, cards[1].box.y) << "the first card stands raised";
+    const int sounds = sound_manager::getInstance().effects_started();
+    game->tap(cards[0].box.center());
+    game->run(1);
+    EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds) << "the raised card is silent";
+    game->tap(cards[1].box.center());
+    game->run(1);
+    EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds + 1);
+    cards = faces();
+    ASSERT_GE(cards.size(), 2u);
+    EXPECT_LT(cards[1].box.y, cards[0].box.y) << "the chosen card stands raised";
+}
+
 TEST_F(pet_choice, the_views_of_a_pet_and_of_an_enemy_pet_show_its_skill_and_come_back_to_its_stats) {
     start({.profile = "mid"});
     for (const int id : {POPUP_PET_DETAIL.value, POPUP_MONSTER_PET_DETAIL.value, POPUP_PET_SELECT_TAKE.value}) {

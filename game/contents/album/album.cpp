@@ -129,9 +129,11 @@ protected:
     engine::ref<engine::sprite> contents_;
 };
 
+namespace equipment::list {
+
 /// A card of one kind of gear: its picture, its name, who wears it, its main stat and its first option, drawn at
 /// 0.86 of its size.
-class equipment_cell : public album_cell {
+class item : public album_cell {
 public:
     using album_cell::album_cell;
 
@@ -160,7 +162,7 @@ private:
             pic->set_info(info());
             pic->set_touchable(true);
             // Only the picture opens the kind's detail.
-            ui_util::on_tap(pic, unless_dragged({this, &equipment_cell::open}));
+            ui_util::on_tap(pic, unless_dragged({this, &item::open}));
         }
         const auto& words = logic::equipment::equipment_manager::getInstance();
         const auto grade_style = LINE_STYLE.colored(equipment_enum::get_grade_color(row->grade()));
@@ -215,29 +217,132 @@ private:
     }
 };
 
-/// A deck, standing in a row of tall entries: a boss deck as a wanted poster of its boss card and bounty, any other
-/// as its reward, whether it is owned, how many of its cards are placed, and a mark for each card. Touching it opens
-/// the deck's detail.
-class deck_cell : public list_row<int> {
+} // namespace equipment::list
+
+namespace deck::list {
+
+namespace contents {
+
+/// What an entry shows of one deck, built and filled at once; the entry makes it anew on every refresh.
+class contents_abstract : public engine::sprite {
 public:
-    deck_cell(const engine::texture_atlas* in_atlas, double in_top) : atlas_(in_atlas), top_(in_top) {}
+    contents_abstract(const engine::texture_atlas* in_atlas, const logic::deck::data::deck_data& in_deck)
+        : atlas_(in_atlas), deck_(in_deck) {}
+
+protected:
+    static constexpr theme::text_style NAME_STYLE = CAPTION_STYLE;
+
+    engine::text_field* add_line(const engine::rect& in_box, std::string_view in_text,
+                                 const theme::text_style& in_style) {
+        return kit::add_text(this, in_box, in_text, in_style);
+    }
+
+    const engine::texture_atlas* atlas_;
+    const logic::deck::data::deck_data& deck_;
+};
+
+/// A boss deck as a wanted poster: its boss card, its name and, until it is paid, its bounty.
+class contents_boss : public contents_abstract {
+public:
+    contents_boss(const engine::texture_atlas* in_atlas, const logic::deck::data::deck_data& in_deck)
+        : contents_abstract(in_atlas, in_deck) {
+        ui_util::init_img(this, atlas_, "deck/list_boss");
+        if (engine::image* wanted = ui_util::init_img(this, atlas_, "deck/wanted"))
+            wanted->set_position(std::round((DECK_CELL.x - wanted->width()) / 2), WANTED_TOP);
+        const bool is_received = logic::deck::info::deck_info_manager::getInstance().did_receive_reward(deck_.index());
+        if (const auto card = reward_slot_factory::getInstance().make_for_deck(&deck_, false, is_received ? 1 : 0,
+                                                                               CARD_BOX.width, CARD_BOX.height)) {
+            card->set_touchable(false);
+            add_child(card)->set_position(CARD_BOX.x, CARD_BOX.y);
+        }
+        const std::string name = deck_.boss_appear_level() == -1
+                                     ? deck_.name()
+                                     : lang_text(lang_enum::TXT_DECK_LV, deck_.name(),
+                                                 logic::stage_data::stage_data_enum::str_lv(deck_.boss_appear_level()));
+        add_line(NAME_BOX, name, NAME_STYLE.colored(theme::WHITE));
+        if (is_received) return;
+        user_pic* const prize = kit::add_pic(this, PRIZE_BOX);
+        obj::set_reward_pic(prize, deck_.reward_type(), deck_.reward_index());
+        const std::string amount = to_text(deck_.reward_value());
+        if (deck_.reward_type() == obj::reward_enum::TYPE_GOLD_BOX)
+            add_line(BOUNTY_BOX, fill_text("{0}G", amount), theme::BODY.sized(30).colored(BOUNTY_COLOR));
+        else if (deck_.reward_type() == obj::reward_enum::TYPE_RUBY)
+            add_line(BOUNTY_BOX, amount, theme::BODY.sized(30).colored(BOUNTY_COLOR));
+    }
 
 private:
-    static constexpr theme::text_style NAME_STYLE = CAPTION_STYLE;
-    static constexpr theme::color OWNED_COLOR = 0x00CCCC;
     static constexpr theme::color BOUNTY_COLOR = theme::BLACK;
+    static constexpr double WANTED_TOP = 12;
+    static constexpr engine::rect CARD_BOX{49, 70, 110, 132};
+    static constexpr engine::rect NAME_BOX{14, 208, 180, 50};
+    static constexpr engine::rect PRIZE_BOX{52.5, 262, 103, 103};
+    static constexpr engine::rect BOUNTY_BOX{10, 352, 188, 38};
+};
 
-    void init() override { contents_ = ui_util::init_sprite(this, 0, top_); }
-    void reset() override { contents_->remove_children(true); }
+/// Any other deck: its reward, whether it is owned, how many of its cards are placed, and a mark for each card.
+class contents_normal : public contents_abstract {
+public:
+    contents_normal(const engine::texture_atlas* in_atlas, const logic::deck::data::deck_data& in_deck)
+        : contents_abstract(in_atlas, in_deck) {
+        ui_util::init_img(this, atlas_, "deck/list");
+        if (const auto prize =
+                reward_slot_factory::getInstance().make_for_deck(&deck_, false, 1, PRIZE_BOX.width, PRIZE_BOX.height)) {
+            prize->set_touchable(false);
+            add_child(prize)->set_position(PRIZE_BOX.x, PRIZE_BOX.y);
+        }
+        const bool is_owned = logic::deck::info::deck_info_manager::getInstance().get_item(deck_.index());
+        engine::rect room{theme::GRID, PRIZE_BOX.bottom() + 20, DECK_CELL.x - 2 * theme::GRID,
+                          DECK_CELL.y - PRIZE_BOX.bottom() - 20};
+        add_line(kit::take_top(room, 52, 10), lang_text(lang_enum::TXT_DECK_NAME, deck_.name()),
+                 NAME_STYLE.colored(is_owned ? OWNED_COLOR : theme::WHITE));
+        add_line(kit::take_top(room, 26, 4),
+                 lang_text(is_owned ? lang_enum::TXT_DECK_HAVE : lang_enum::TXT_DECK_NOT_HAVE),
+                 CAPTION_STYLE.colored(theme::LIGHT_MUTED));
+        const engine::rect count = kit::take_top(room, 28, 18);
+        if (is_owned)
+            add_line(count,
+                     lang_text(lang_enum::TXT_DECK_CARD_COUNT,
+                               logic::deck::deck_manager::getInstance().get_have_count_using_data(&deck_, false),
+                               deck_.card_count()),
+                     CAPTION_STYLE.sized(22));
+        card_list* const marks = add_child(engine::make<card_list>(card_list::look{.marks_every_deck = true,
+                                                                                   .atlas = atlas_,
+                                                                                   .fill_frame = "deck/card_fill",
+                                                                                   .empty_frame = "deck/card_empty",
+                                                                                   .pitch = MARK_PITCH,
+                                                                                   .mark_size = 28}));
+        marks->refresh(&deck_);
+        const double width = (deck_.card_count() - 1) * MARK_PITCH + MARK_WIDTH;
+        marks->set_position(std::round((DECK_CELL.x - width) / 2), room.y);
+    }
+
+private:
+    static constexpr theme::color OWNED_COLOR = 0x00CCCC;
+    static constexpr engine::rect PRIZE_BOX{36, 32, 136, 136};
+    static constexpr double MARK_PITCH = 38;
+    static constexpr double MARK_WIDTH = 34;
+};
+
+} // namespace contents
+
+/// A deck in a row of tall entries, as a boss deck's poster or another deck's reward and cards. Touching it opens the
+/// deck's detail.
+class item : public list_row<int> {
+public:
+    item(const engine::texture_atlas* in_atlas, double in_top) : atlas_(in_atlas), top_(in_top) {}
+
+private:
+    void init() override { holder_ = ui_util::init_sprite(this, 0, top_); }
+    void reset() override { holder_->remove_children(true); }
     void refresh() override {
         if (is_strong_auto_move()) return;
         reset();
         const auto* deck = logic::deck::data::local_data::getInstance().get_data_using_index(info());
         if (!deck) return;
         if (deck->type() == deck_enum::TYPE_BOSS) {
-            fill_boss(*deck);
+            holder_->add_child(engine::make<contents::contents_boss>(atlas_, *deck));
         } else {
-            fill_normal(*deck);
+            holder_->add_child(engine::make<contents::contents_normal>(atlas_, *deck));
         }
     }
     void on_click() override {
@@ -250,85 +355,12 @@ private:
         }
     }
 
-    engine::text_field* add_line(const engine::rect& in_box, std::string_view in_text,
-                                 const theme::text_style& in_style) {
-        return kit::add_text(contents_, in_box, in_text, in_style);
-    }
-
-    void fill_boss(const logic::deck::data::deck_data& in_deck) {
-        ui_util::init_img(contents_, atlas_, "deck/list_boss");
-        if (engine::image* wanted = ui_util::init_img(contents_, atlas_, "deck/wanted"))
-            wanted->set_position(std::round((DECK_CELL.x - wanted->width()) / 2), BOSS_WANTED_TOP);
-        const bool is_received =
-            logic::deck::info::deck_info_manager::getInstance().did_receive_reward(in_deck.index());
-        if (const auto card = reward_slot_factory::getInstance().make_for_deck(&in_deck, false, is_received ? 1 : 0,
-                                                                               BOSS_CARD.width, BOSS_CARD.height)) {
-            card->set_touchable(false);
-            contents_->add_child(card)->set_position(BOSS_CARD.x, BOSS_CARD.y);
-        }
-        const std::string name =
-            in_deck.boss_appear_level() == -1
-                ? in_deck.name()
-                : lang_text(lang_enum::TXT_DECK_LV, in_deck.name(),
-                            logic::stage_data::stage_data_enum::str_lv(in_deck.boss_appear_level()));
-        add_line(BOSS_NAME, name, NAME_STYLE.colored(theme::WHITE));
-        if (is_received) return;
-        user_pic* const prize = kit::add_pic(contents_, BOSS_PRIZE);
-        obj::set_reward_pic(prize, in_deck.reward_type(), in_deck.reward_index());
-        const std::string amount = to_text(in_deck.reward_value());
-        if (in_deck.reward_type() == obj::reward_enum::TYPE_GOLD_BOX)
-            add_line(BOSS_BOUNTY, fill_text("{0}G", amount), theme::BODY.sized(30).colored(BOUNTY_COLOR));
-        else if (in_deck.reward_type() == obj::reward_enum::TYPE_RUBY)
-            add_line(BOSS_BOUNTY, amount, theme::BODY.sized(30).colored(BOUNTY_COLOR));
-    }
-
-    void fill_normal(const logic::deck::data::deck_data& in_deck) {
-        ui_util::init_img(contents_, atlas_, "deck/list");
-        if (const auto prize = reward_slot_factory::getInstance().make_for_deck(&in_deck, false, 1, NORMAL_PRIZE.width,
-                                                                                NORMAL_PRIZE.height)) {
-            prize->set_touchable(false);
-            contents_->add_child(prize)->set_position(NORMAL_PRIZE.x, NORMAL_PRIZE.y);
-        }
-        const bool is_owned = logic::deck::info::deck_info_manager::getInstance().get_item(in_deck.index());
-        engine::rect room{theme::GRID, NORMAL_PRIZE.bottom() + 20, DECK_CELL.x - 2 * theme::GRID,
-                          DECK_CELL.y - NORMAL_PRIZE.bottom() - 20};
-        add_line(kit::take_top(room, 52, 10), lang_text(lang_enum::TXT_DECK_NAME, in_deck.name()),
-                 NAME_STYLE.colored(is_owned ? OWNED_COLOR : theme::WHITE));
-        add_line(kit::take_top(room, 26, 4),
-                 lang_text(is_owned ? lang_enum::TXT_DECK_HAVE : lang_enum::TXT_DECK_NOT_HAVE),
-                 CAPTION_STYLE.colored(theme::LIGHT_MUTED));
-        const engine::rect count = kit::take_top(room, 28, 18);
-        if (is_owned)
-            add_line(count,
-                     lang_text(lang_enum::TXT_DECK_CARD_COUNT,
-                               logic::deck::deck_manager::getInstance().get_have_count_using_data(&in_deck, false),
-                               in_deck.card_count()),
-                     CAPTION_STYLE.sized(22));
-        card_list* const marks =
-            contents_->add_child(engine::make<card_list>(card_list::look{.marks_every_deck = true,
-                                                                         .atlas = atlas_,
-                                                                         .fill_frame = "deck/card_fill",
-                                                                         .empty_frame = "deck/card_empty",
-                                                                         .pitch = MARK_PITCH,
-                                                                         .mark_size = 28}));
-        marks->refresh(&in_deck);
-        const double width = (in_deck.card_count() - 1) * MARK_PITCH + MARK_WIDTH;
-        marks->set_position(std::round((DECK_CELL.x - width) / 2), room.y);
-    }
-
-    static constexpr double BOSS_WANTED_TOP = 12;
-    static constexpr engine::rect BOSS_CARD{49, 70, 110, 132};
-    static constexpr engine::rect BOSS_NAME{14, 208, 180, 50};
-    static constexpr engine::rect BOSS_PRIZE{52.5, 262, 103, 103};
-    static constexpr engine::rect BOSS_BOUNTY{10, 352, 188, 38};
-    static constexpr engine::rect NORMAL_PRIZE{36, 32, 136, 136};
-    static constexpr double MARK_PITCH = 38;
-    static constexpr double MARK_WIDTH = 34;
-
     const engine::texture_atlas* atlas_;
     double top_;
-    engine::ref<engine::sprite> contents_;
+    engine::ref<engine::sprite> holder_;
 };
+
+} // namespace deck::list
 
 /// A figure on its plinth, with its name above it, a line about it under the plinth, and a chain to the next plinth.
 /// The figure goes when the cell leaves its record.
@@ -361,9 +393,11 @@ private:
     std::string plinth_;
 };
 
-class pet_cell : public figure_cell {
+namespace pet::list {
+
+class item : public figure_cell {
 public:
-    explicit pet_cell(const engine::texture_atlas* in_atlas) : figure_cell(in_atlas, "character/btm_soldier") {}
+    explicit item(const engine::texture_atlas* in_atlas) : figure_cell(in_atlas, "character/btm_soldier") {}
 
 private:
     void refresh() override {
@@ -390,9 +424,13 @@ private:
     }
 };
 
-class monster_cell : public figure_cell {
+} // namespace pet::list
+
+namespace monster::list {
+
+class item : public figure_cell {
 public:
-    explicit monster_cell(const engine::texture_atlas* in_atlas) : figure_cell(in_atlas, "character/btm_monster") {}
+    explicit item(const engine::texture_atlas* in_atlas) : figure_cell(in_atlas, "character/btm_monster") {}
 
 private:
     void refresh() override {
@@ -418,6 +456,8 @@ private:
         model->show_back();
     }
 };
+
+} // namespace monster::list
 
 /// A scene or a note: its picture at its own size over its caption.
 class story_cell : public album_cell {
@@ -523,9 +563,9 @@ private:
     }
 };
 
-using album_pet = figure_part<pet_cell>;
+using album_pet = figure_part<pet::list::item>;
 
-class album_monster : public figure_part<monster_cell> {
+class album_monster : public figure_part<monster::list::item> {
 public:
     /// The sub-tabs: monsters of the fields, and bosses.
     static constexpr int TAB_NORMAL = 0;
@@ -542,17 +582,17 @@ private:
     list_view<int>* make_list_view(const engine::rect& in_area) override {
         const double width = CARD.x * SCALE_OFFSET;
         const double height = CARD.y * SCALE_OFFSET;
-        return add_list<equipment_cell>(this, in_area,
-                                        {.axis = list_axis::horizontal,
-                                         .item_width = width,
-                                         .item_height = height,
-                                         .line_length = 2,
-                                         .gap_h = CARD_GAP_H,
-                                         .gap_v = CARD_GAP_V,
-                                         .start_x = CARD_START_X,
-                                         .start_y = std::floor((in_area.height - 2 * height - CARD_GAP_V) / 2),
-                                         .pool_lines = 6},
-                                        atlas_.get());
+        return add_list<equipment::list::item>(this, in_area,
+                                               {.axis = list_axis::horizontal,
+                                                .item_width = width,
+                                                .item_height = height,
+                                                .line_length = 2,
+                                                .gap_h = CARD_GAP_H,
+                                                .gap_v = CARD_GAP_V,
+                                                .start_x = CARD_START_X,
+                                                .start_y = std::floor((in_area.height - 2 * height - CARD_GAP_V) / 2),
+                                                .pool_lines = 6},
+                                               atlas_.get());
     }
 };
 
@@ -602,15 +642,15 @@ public:
 
 private:
     list_view<int>* make_list_view(const engine::rect& in_area) override {
-        return add_list<deck_cell>(this, in_area,
-                                   {.axis = list_axis::horizontal,
-                                    .item_width = DECK_CELL.x,
-                                    .item_height = DECK_CELL.y,
-                                    .gap_h = DECK_GAP,
-                                    .start_x = DECK_START_X,
-                                    .start_y = DECK_START_Y,
-                                    .pool_lines = 5},
-                                   atlas_.get(), 0.0);
+        return add_list<deck::list::item>(this, in_area,
+                                          {.axis = list_axis::horizontal,
+                                           .item_width = DECK_CELL.x,
+                                           .item_height = DECK_CELL.y,
+                                           .gap_h = DECK_GAP,
+                                           .start_x = DECK_START_X,
+                                           .start_y = DECK_START_Y,
+                                           .pool_lines = 5},
+                                          atlas_.get(), 0.0);
     }
 };
 

@@ -8,7 +8,7 @@
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/obj/unit/stat/unit_stat.h"
 
-namespace packbound::contents::character_detail {
+namespace packbound::contents::character_detail::hero_stat {
 namespace {
 
 constexpr double LINE_HEIGHT = 40;
@@ -62,13 +62,13 @@ bool stat::refresh(bool in_is_hero) {
 }
 
 hero_stat::hero_stat(engine::texture_atlas* in_atlas, const engine::rect& in_room)
-    : manage_part_abstract(TYPE_STAT, in_atlas), room_(in_room) {}
+    : character_detail::manage_part_abstract(TYPE_STAT, in_atlas), room_(in_room) {}
 
 void hero_stat::init(engine::texture_atlas* /*in_atlas*/) { stat_ = add_child(engine::make<stat>(room_)); }
 
 void hero_stat::show(bool in_is_hero) {
-    manage_part_abstract::show(in_is_hero);
+    character_detail::manage_part_abstract::show(in_is_hero);
     stat_->refresh(in_is_hero);
 }
 
-} // namespace packbound::contents::character_detail
+} // namespace packbound::contents::character_detail::hero_stat

@@ -9,7 +9,7 @@ namespace packbound::obj {
 class unit_stat;
 }
 
-namespace packbound::contents::character_detail {
+namespace packbound::contents::character_detail::hero_stat {
 
 /// The stat lines of a fighter: its name; level, hit points and mana; attack and defence; critical ratio and attack
 /// speed. Each line shrinks its text to fit.
@@ -36,13 +36,13 @@ private:
 };
 
 /// The stats part.
-class hero_stat : public manage_part_abstract {
+class hero_stat : public character_detail::manage_part_abstract {
 public:
     /// The panel stands in the room.
     hero_stat(engine::texture_atlas* in_atlas, const engine::rect& in_room);
     /// Shown, then the panel read anew.
     void show(bool in_is_hero) override;
-    using manage_part_abstract::show;
+    using character_detail::manage_part_abstract::show;
     stat* panel() const { return stat_; }
 
 protected:
@@ -53,4 +53,4 @@ private:
     engine::ref<stat> stat_;
 };
 
-} // namespace packbound::contents::character_detail
+} // namespace packbound::contents::character_detail::hero_stat

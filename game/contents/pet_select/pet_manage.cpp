@@ -9,7 +9,7 @@
 #include "game/obj/pet/logic/pet_manager.h"
 #include "game/obj/unit/unit_enum.h"
 
-namespace packbound::contents::pet_select {
+namespace packbound::contents::pet_select::pet_select_take::pet {
 namespace {
 
 using character_manage::PET_CARD;
@@ -29,29 +29,9 @@ constexpr list_layout CARDS{.axis = list_axis::horizontal,
 /// The strip lies across the foot of the content area, its cards reaching a little below it.
 constexpr double STRIP_HEIGHT = 310;
 
-/// One candidate's card at full opacity, without a lock or a deck's progress.
-class card : public list_row<const pet_data*> {
-public:
-    explicit card(const engine::texture_atlas* in_atlas) {
-        card_ = ui_util::init_sprite(this);
-        pic_ = character_manage::add_pet_card(card_, in_atlas);
-        ui_util::init_rect(card_, PET_CARD, theme::BLACK, 0, true);
-    }
-
-    void refresh() override {
-        card_->set_y(is_selected() ? -RAISE : 0);
-        // A fast fling redraws every card when it ends; the pictures wait for that.
-        if (is_strong_auto_move()) return;
-        pic_->set_pic_using_url("", info()->file_path());
-    }
-    void reset() override { pic_->reset(); }
-
-private:
-    engine::ref<engine::sprite> card_;
-    engine::ref<user_pic> pic_;
-};
-
 } // namespace
+
+namespace stat {
 
 stat_not_have::stat_not_have(const engine::texture_atlas* in_atlas, const engine::rect& in_box)
     : pet_stat(in_atlas, in_box) {
@@ -118,6 +98,37 @@ bool stat::refresh(int in_pet_index, int /*in_slot_index*/) {
 
 bool stat::set_deck_index(int in_deck_index) { return stat_ && stat_->set_deck_index(in_deck_index); }
 
+} // namespace stat
+
+namespace list {
+
+/// One candidate's card at full opacity, without a lock or a deck's progress.
+class list_item : public list_row<const pet_data*> {
+public:
+    explicit list_item(const engine::texture_atlas* in_atlas) {
+        card_ = ui_util::init_sprite(this);
+        // The card is the row's button.
+        const auto made =
+            character_manage::add_pet_card_button(card_, in_atlas, unless_dragged({this, [this] { on_click(); }}));
+        btn_ = made.btn;
+        pic_ = made.pic;
+    }
+
+    void refresh() override {
+        card_->set_y(is_selected() ? -RAISE : 0);
+        if (btn_) btn_->set_enabled(!is_selected());
+        // A fast fling redraws every card when it ends; the pictures wait for that.
+        if (is_strong_auto_move()) return;
+        pic_->set_pic_using_url("", info()->file_path());
+    }
+    void reset() override { pic_->reset(); }
+
+private:
+    engine::ref<engine::sprite> card_;
+    engine::ref<engine::button> btn_;
+    engine::ref<user_pic> pic_;
+};
+
 bool list::make() {
     std::vector<const pet_data*> offered;
     for (const int index : obj::pet_manager::getInstance().pick_enable_index_vec())
@@ -145,13 +156,15 @@ bool list::select_using_pet_index(int in_pet_index, bool in_need_dispatch, bool 
            select(static_cast<int>(found - listed.begin()), in_need_dispatch, in_need_change_pos);
 }
 
+} // namespace list
+
 pet_manage::pet_manage(engine::texture_atlas* in_atlas, const engine::rect& in_room)
     : manage_part_abstract(character_manage::character_manage::TYPE_PET_MANAGE, in_atlas, in_room) {}
 
 void pet_manage::init() {
     // The panels share the room the screen gives; the strip lies apart, along the frame's foot.
     const engine::rect& room = room_;
-    stat_ = add_child(engine::make<stat>(atlas_, room));
+    stat_ = add_child(engine::make<stat::stat>(atlas_, room));
     // The skill panel has no ground of its own: before a pet is set it shows nothing over the take button.
     info_skill_ =
         add_child(engine::make<character_manage::info_skill>(atlas_, room, character_manage::info_skill::showcase));
@@ -161,8 +174,8 @@ void pet_manage::init_list(engine::texture_atlas*) {
     if (list_obj_) return;
     const engine::rect area{0, theme::MIN_SCREEN_HEIGHT - STRIP_HEIGHT, enums::WIDTH(), STRIP_HEIGHT};
     const engine::texture_atlas* const atlas = atlas_;
-    list_obj_ = add_child(
-        engine::make<list>(area, CARDS, [atlas]() -> engine::ref<row_layer> { return engine::make<card>(atlas); }));
+    list_obj_ = add_child(engine::make<list::list>(
+        area, CARDS, [atlas]() -> engine::ref<row_layer> { return engine::make<list::list_item>(atlas); }));
     list_obj_->refresh_scroll_rect();
     strip()->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &pet_manage::on_click);
 }
@@ -199,11 +212,6 @@ bool pet_manage::show_skill_info() {
     return info_skill_->set_info(base.skill_index, base.skill_cooltime, base.skill_duration, base.skill_ratio);
 }
 
-bool pet_manage::show_skill_info(int in_pet_index) {
-    pet_index_ = in_pet_index;
-    return show_skill_info();
-}
-
 bool pet_manage::set_deck_index(int in_deck_index) { return stat_->set_deck_index(in_deck_index); }
 
 void pet_manage::on_dispose() {
@@ -218,4 +226,4 @@ void pet_manage::on_click(int in_position) {
     play_click();
 }
 
-} // namespace packbound::contents::pet_select
+} // namespace packbound::contents::pet_select::pet_select_take::pet

@@ -4,7 +4,9 @@
 #include "game/contents/character_manage/pet/pet_stat.h"
 #include "game/contents/character_manage/skill/info_skill.h"
 
-namespace packbound::contents::pet_select {
+namespace packbound::contents::pet_select::pet_select_take::pet {
+
+namespace stat {
 
 /// A pet that the player does not own, at level 1 and unfaded, with the button that takes it for a pet-select ticket
 /// as the reward of a deck.
@@ -47,6 +49,10 @@ private:
     engine::ref<stat_not_have> stat_;
 };
 
+} // namespace stat
+
+namespace list {
+
 /// The cards of the pets that may be drawn and are not owned, in the pet table's order. The selected one stands
 /// raised and takes no touch.
 class list : public list_view<const obj::pet_data*> {
@@ -64,6 +70,8 @@ public:
     bool select_using_pet_index(int in_pet_index, bool in_need_dispatch, bool in_need_change_pos);
 };
 
+} // namespace list
+
 /// The pet choice's lower part: the strip of cards, the stat panel of the chosen pet with its take button, and the
 /// pet's skill panel.
 class pet_manage : public character_manage::manage_part_abstract {
@@ -77,7 +85,6 @@ public:
     /// The skill panel of the pet last given, in place of the stats; false, the panel left as it was, for an unknown
     /// pet.
     bool show_skill_info();
-    bool show_skill_info(int in_pet_index);
     /// Hands the deck to the stat panel.
     bool set_deck_index(int in_deck_index);
 
@@ -89,11 +96,11 @@ private:
     void init() override;
     void on_dispose() override;
     void on_click(int in_position);
-    list* strip() const { return static_cast<list*>(list_obj_.get()); }
+    list::list* strip() const { return static_cast<list::list*>(list_obj_.get()); }
 
-    engine::ref<stat> stat_;
+    engine::ref<stat::stat> stat_;
     engine::ref<character_manage::info_skill> info_skill_;
     int pet_index_ = -1;
 };
 
-} // namespace packbound::contents::pet_select
+} // namespace packbound::contents::pet_select::pet_select_take::pet

@@ -177,8 +177,8 @@ TEST_F(detail_lines, the_keeper_panel_has_no_mp_line) {
     record.hp = 120;
     record.mp = 40;
     const engine::rect room{0, 0, 500, 300};
-    auto duel = engine::make<contents::character_detail::stat>(room);
-    auto keeper = engine::make<ui::popups::rebirth_keeper_detail::stat>(room);
+    auto duel = engine::make<contents::character_detail::hero_stat::stat>(room);
+    auto keeper = engine::make<ui::popups::rebirth_keeper_detail::hero_stat::stat>(room);
     duel->set_info("", 3, record);
     keeper->set_info("keeper", 3, record);
     ASSERT_EQ(duel->line_count(), 8);

@@ -62,11 +62,10 @@ class list_item : public list_row<const pet_data*> {
 public:
     explicit list_item(const engine::texture_atlas* in_atlas) {
         card_ = ui_util::init_sprite(this);
-        // The card is the row's button; it darkens while pressed, and stays fully drawn while its row is selected.
-        btn_ = ui_util::init_btn(card_, in_atlas, "character_bg/type2", "",
-                                 unless_dragged({this, [this] { on_click(); }}), 0, 0, true);
-        if (btn_) btn_->alpha_when_disabled = 1;
-        pic_ = kit::add_pic(card_, PET_CARD_PICTURE);
+        // The card is the row's button.
+        const auto made = add_pet_card_button(card_, in_atlas, unless_dragged({this, [this] { on_click(); }}));
+        btn_ = made.btn;
+        pic_ = made.pic;
         // The lock lies over the card's top left corner.
         img_lock_ = ui_util::init_img(card_, in_atlas, "lock", 0, 0);
         txt_progress_ = kit::add_text(card_, PET_CARD_CAPTION, "", theme::BODY_LIGHT);

@@ -32,6 +32,15 @@ user_pic* add_pet_card(engine::container* in_parent, const engine::texture_atlas
     return kit::add_pic(in_parent, PET_CARD_PICTURE);
 }
 
+pet_card_button add_pet_card_button(engine::container* in_parent, const engine::texture_atlas* in_atlas,
+                                    engine::callback<> in_on_click) {
+    pet_card_button card;
+    card.btn = ui_util::init_btn(in_parent, in_atlas, "character_bg/type2", "", std::move(in_on_click), 0, 0, true);
+    if (card.btn) card.btn->alpha_when_disabled = 1;
+    card.pic = kit::add_pic(in_parent, PET_CARD_PICTURE);
+    return card;
+}
+
 pet_stat::pet_stat(const engine::texture_atlas* in_atlas, const engine::rect& in_box) {
     // The card's own ground lies under the picture; the lines stand in the middle of the room, in ink until the owner
     // lights them for the camp's dark land or the slate sheet.

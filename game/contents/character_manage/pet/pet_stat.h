@@ -123,5 +123,13 @@ inline constexpr engine::rect PET_CARD{0, 0, 202, 236};
 inline constexpr engine::rect PET_CARD_CAPTION{10, 192, 182, 34};
 inline constexpr engine::rect PET_CARD_PICTURE{8, 14, 185, 175};
 user_pic* add_pet_card(engine::container* in_parent, const engine::texture_atlas* in_atlas);
+/// A pet's card as a list row's button: the face, which darkens while pressed and stays fully drawn while disabled,
+/// and the pet's picture over it. The button is null without its face.
+struct pet_card_button {
+    engine::button* btn = nullptr;
+    user_pic* pic = nullptr;
+};
+pet_card_button add_pet_card_button(engine::container* in_parent, const engine::texture_atlas* in_atlas,
+                                    engine::callback<> in_on_click);
 
 } // namespace packbound::contents::character_manage

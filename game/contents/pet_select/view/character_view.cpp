@@ -4,7 +4,7 @@
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/unit/unit_enum.h"
 
-namespace packbound::contents::pet_select::view {
+namespace packbound::contents::pet_select::pet_select_take::view {
 namespace {
 
 namespace layout = character_manage::layout;
@@ -86,4 +86,4 @@ character_view::character_view(const engine::texture_atlas* in_atlas) {
     layer_land_->add_event_listener(layer_land::EVENT_SELECT_MENU, this, &character_view::on_select_menu);
 }
 
-} // namespace packbound::contents::pet_select::view
+} // namespace packbound::contents::pet_select::pet_select_take::view

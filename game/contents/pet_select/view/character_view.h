@@ -7,7 +7,7 @@ namespace packbound::obj {
 class pet_data;
 }
 
-namespace packbound::contents::pet_select::view {
+namespace packbound::contents::pet_select::pet_select_take::view {
 
 class layer_land;
 
@@ -91,4 +91,4 @@ private:
     int current_index_ = 0;
 };
 
-} // namespace packbound::contents::pet_select::view
+} // namespace packbound::contents::pet_select::pet_select_take::view

@@ -121,7 +121,7 @@ void loadout_detail::on_touch_unit(const std::optional<character_id>& /*in_unit*
 void loadout_detail::on_show_hero_info() { select(manage_part_abstract::TYPE_STAT); }
 
 engine::ref<detail::manage_part_abstract> loadout_detail::make_stat_part(const engine::rect& in_room) const {
-    return manage_part_abstract::make<detail::hero_stat>(atlas_, in_room);
+    return manage_part_abstract::make<detail::hero_stat::hero_stat>(atlas_, in_room);
 }
 
 engine::ref<detail::manage_part_abstract> loadout_detail::make_gear_part(const engine::rect& in_room) const {
@@ -179,7 +179,7 @@ rebirth_keeper_detail_arg rebirth_keeper_detail::rebirth_keeper_detail::sample_a
     return {KEEPER_SAMPLE_FLOOR};
 }
 
-bool rebirth_keeper_detail::stat::refresh() {
+bool rebirth_keeper_detail::hero_stat::stat::refresh() {
     auto& bridge = logic::infinite_bridge::infinite_bridge_info_manager::getInstance();
     const int level = bridge.rebirth_keeper_lv();
     obj::unit_stat record;
@@ -187,18 +187,18 @@ bool rebirth_keeper_detail::stat::refresh() {
     return set_info(bridge.rebirth_keeper_name(), level, record);
 }
 
-void rebirth_keeper_detail::hero_stat::init(engine::texture_atlas* /*in_atlas*/) {
+void rebirth_keeper_detail::hero_stat::hero_stat::init(engine::texture_atlas* /*in_atlas*/) {
     stat_ = add_child(engine::make<stat>(room_));
 }
 
-void rebirth_keeper_detail::hero_stat::show() {
+void rebirth_keeper_detail::hero_stat::hero_stat::show() {
     manage_part_abstract::show();
     stat_->refresh();
 }
 
 engine::ref<detail::manage_part_abstract>
 rebirth_keeper_detail::rebirth_keeper_detail::make_stat_part(const engine::rect& in_room) const {
-    return manage_part_abstract::make<hero_stat>(atlas_, in_room);
+    return manage_part_abstract::make<hero_stat::hero_stat>(atlas_, in_room);
 }
 
 engine::sprite* rebirth_keeper_detail::rebirth_keeper_detail::add_view(engine::sprite* io_group) {

@@ -125,16 +125,18 @@ public:
     virtual void show() { contents::character_detail::manage_part_abstract::show(false); }
 };
 
+namespace hero_stat {
+
 /// The keeper's stat lines: its name, level, HP, attack and defence, critical ratio and attack speed; no MP.
-class stat : public contents::character_detail::stat {
+class stat : public contents::character_detail::hero_stat::stat {
 public:
-    explicit stat(const engine::rect& in_room) : contents::character_detail::stat(in_room, false) {}
+    explicit stat(const engine::rect& in_room) : contents::character_detail::hero_stat::stat(in_room, false) {}
     /// The keeper of the floor the bridge has set. True.
     bool refresh();
 };
 
 /// The keeper's stats part.
-class hero_stat : public manage_part_abstract {
+class hero_stat : public rebirth_keeper_detail::manage_part_abstract {
 public:
     /// The panel stands in the room.
     hero_stat(engine::texture_atlas* in_atlas, const engine::rect& in_room)
@@ -149,6 +151,8 @@ private:
     engine::rect room_;
     engine::ref<stat> stat_;
 };
+
+} // namespace hero_stat
 
 namespace skill {
 

@@ -105,6 +105,7 @@ void pet_view::refresh() {
         view_->show_no_pet();
     view_->select_menu(menu_icon::MENU_ICON_PET);
     show_stat(pet);
+    fill_rest();
     start_listening();
     play_music();
 }
@@ -142,12 +143,12 @@ void pet_panels_view::show_skill(int /*in_pet_index*/) {
     info_skill_->set_visible(true);
 }
 
-pet_detail_arg pet_detail::sample_arg() {
+pet_detail_arg pet_detail::pet_detail::sample_arg() {
     const auto& rows = pet_table::getInstance().data();
     return {rows.empty() ? -1 : rows.front().index()};
 }
 
-void pet_detail::show_stat(int in_pet_index) {
+void pet_detail::pet_detail::show_stat(int in_pet_index) {
     const obj::pet_data& pet = *pet_row(in_pet_index);
     stat_->set_info_not_have(pet);
     stat_->set_visible(true);
@@ -157,26 +158,27 @@ void pet_detail::show_stat(int in_pet_index) {
     info_skill_->set_visible(false);
 }
 
-monster_pet_detail_arg monster_pet_detail::sample_arg() {
+monster_pet_detail_arg monster_pet_detail::monster_pet_detail::sample_arg() {
     for (const obj::monster_data& row : obj::monster_table::getInstance().data())
         if (obj::monster_enum::convert_monster_index_to_pet_index(row.index()) >= 0) return {row.index(), 30};
     return {};
 }
 
-int monster_pet_detail::pet_index() const {
+int monster_pet_detail::monster_pet_detail::pet_index() const {
     return obj::monster_enum::convert_monster_index_to_pet_index(arg_.monster_index);
 }
 
-bool monster_pet_detail::has_subject() const {
+bool monster_pet_detail::monster_pet_detail::has_subject() const {
     return obj::monster_table::getInstance().get_data_using_index(arg_.monster_index) != nullptr;
 }
 
-monster_pet_stat::monster_pet_stat(const engine::texture_atlas* in_atlas, const engine::rect& in_box)
+monster_pet_detail::monster_pet_stat::monster_pet_stat(const engine::texture_atlas* in_atlas,
+                                                       const engine::rect& in_box)
     : pet_stat(in_atlas, in_box) {
     set_line_color(theme::WHITE);
 }
 
-bool monster_pet_stat::set_info(int in_pet_index, int in_level) {
+bool monster_pet_detail::monster_pet_stat::set_info(int in_pet_index, int in_level) {
     reset();
     const obj::pet_data* const pet = pet_row(in_pet_index);
     if (!pet) return false;
@@ -187,7 +189,8 @@ bool monster_pet_stat::set_info(int in_pet_index, int in_level) {
     return true;
 }
 
-monster_pet_inventory::monster_pet_inventory(engine::texture_atlas* in_atlas, const engine::rect& in_room)
+monster_pet_detail::monster_pet_inventory::monster_pet_inventory(engine::texture_atlas* in_atlas,
+                                                                 const engine::rect& in_room)
     : manage_part_abstract(PART_TYPE, in_atlas, in_room) {
     constexpr double SLOT_SIZE = 140;
     constexpr double INFO_HEIGHT = 236;
@@ -201,7 +204,7 @@ monster_pet_inventory::monster_pet_inventory(engine::texture_atlas* in_atlas, co
     slot_->on_take_off = {this, &monster_pet_inventory::on_take_off};
 }
 
-bool monster_pet_inventory::set_info(int in_pet_index) {
+bool monster_pet_detail::monster_pet_inventory::set_info(int in_pet_index) {
     pet_index_ = in_pet_index;
     info_->hide();
     cube_info_->hide();
@@ -214,23 +217,25 @@ bool monster_pet_inventory::set_info(int in_pet_index) {
     return true;
 }
 
-bool monster_pet_inventory::add_event() {
+bool monster_pet_detail::monster_pet_inventory::add_event() {
     if (!manage_part_abstract::add_event()) return false;
     listen(game_manager::getInstance(), game_enum::EVENT_SLOT_TOUCH, this,
            [this](const slot_touch& in_touch) { select_type_ = in_touch.type; });
     return true;
 }
 
-void monster_pet_inventory::on_take_off() { slot_->refresh(obj::pet_info_manager::getInstance().get_item(pet_index_)); }
+void monster_pet_detail::monster_pet_inventory::on_take_off() {
+    slot_->refresh(obj::pet_info_manager::getInstance().get_item(pet_index_));
+}
 
-void monster_pet_inventory::on_dispose() {
+void monster_pet_detail::monster_pet_inventory::on_dispose() {
     file_loader_one_by_one::getInstance().reset_category("inventory");
     pet_index_ = -1;
     select_type_ = -1;
     manage_part_abstract::on_dispose();
 }
 
-void monster_pet_detail::build_parts(const engine::rect& in_room) {
+void monster_pet_detail::monster_pet_detail::build_parts(const engine::rect& in_room) {
     monster_stat_ = group_->add_child(engine::make<monster_pet_stat>(atlas_, in_room));
     stat_ = monster_stat_;
     info_skill_ = group_->add_child(engine::make<manage::info_skill>(atlas_, in_room, manage::info_skill::showcase));
@@ -238,8 +243,7 @@ void monster_pet_detail::build_parts(const engine::rect& in_room) {
     inventory_ = group_->add_child(engine::make<monster_pet_inventory>(atlas_, in_room));
 }
 
-void monster_pet_detail::refresh() {
-    pet_panels_view::refresh();
+void monster_pet_detail::monster_pet_detail::fill_rest() {
     // The skill panel holds the monster's own skill, which may differ from the pet's, and waits for the skill icon.
     if (const auto* monster = obj::monster_table::getInstance().get_data_using_index(arg_.monster_index)) {
         const obj::unit_base_stat& base = monster->base_stat();
@@ -250,34 +254,43 @@ void monster_pet_detail::refresh() {
     inventory_->hide();
 }
 
-void monster_pet_detail::show_gear(int /*in_pet_index*/) {
+void monster_pet_detail::monster_pet_detail::show_gear(int /*in_pet_index*/) {
     stat_->set_visible(false);
     info_skill_->set_visible(false);
     inventory_->show();
 }
 
-void monster_pet_detail::show_stat(int in_pet_index) {
+void monster_pet_detail::monster_pet_detail::show_stat(int in_pet_index) {
     inventory_->hide();
     info_skill_->set_visible(false);
     stat_->set_visible(true);
     monster_stat_->set_info(in_pet_index, arg_.lv);
 }
 
-void monster_pet_detail::show_skill(int /*in_pet_index*/) {
+void monster_pet_detail::monster_pet_detail::show_skill(int /*in_pet_index*/) {
     inventory_->hide();
     stat_->set_visible(false);
     info_skill_->set_visible(true);
 }
 
+} // namespace packbound::ui::popups
+
+namespace packbound::contents::pet_select::pet_select_take {
+namespace {
+
+using character_manage::menu_icon;
+
+} // namespace
+
 engine::sprite* pet_select_take::add_view() {
     // A pet on offer wears nothing yet.
-    select_view_ = group_->add_child(engine::make<contents::pet_select::view::character_view>(atlas_));
+    select_view_ = group_->add_child(engine::make<view::character_view>(atlas_));
     select_view_->stand_at(feet_y());
     return select_view_;
 }
 
 void pet_select_take::build_parts(const engine::rect& in_room) {
-    pet_manage_ = group_->add_child(engine::make<contents::pet_select::pet_manage>(atlas_, in_room));
+    pet_manage_ = group_->add_child(engine::make<pet::pet_manage>(atlas_, in_room));
     pet_manage_->init_list(atlas_);
     pet_manage_->hide();
 }
@@ -318,6 +331,6 @@ void pet_select_take::show_stat(int in_pet_index) {
     pet_manage_->set_info(in_pet_index, select_view_->slot_index(), false);
 }
 
-void pet_select_take::show_skill(int in_pet_index) { pet_manage_->show_skill_info(in_pet_index); }
+void pet_select_take::show_skill(int /*in_pet_index*/) { pet_manage_->show_skill_info(); }
 
-} // namespace packbound::ui::popups
+} // namespace packbound::contents::pet_select::pet_select_take

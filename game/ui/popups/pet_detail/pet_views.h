@@ -19,12 +19,14 @@ class slot_list;
 }
 } // namespace packbound::contents::character_manage
 
-namespace packbound::contents::pet_select {
+namespace packbound::contents::pet_select::pet_select_take {
+namespace pet {
 class pet_manage;
-} // namespace packbound::contents::pet_select
-namespace packbound::contents::pet_select::view {
+}
+namespace view {
 class character_view;
 }
+} // namespace packbound::contents::pet_select::pet_select_take
 
 namespace packbound::ui::popups {
 
@@ -54,6 +56,8 @@ protected:
     virtual engine::sprite* add_view();
     /// The parts are made after the close button, over all else, once the build is complete.
     virtual bool builds_parts_last() const { return false; }
+    /// Fills what else the view shows, after the stats and before it listens.
+    virtual void fill_rest() {}
 
     void refresh() override;
     void onHide() override;
@@ -94,6 +98,10 @@ protected:
     engine::ref<contents::character_manage::info_skill> info_skill_;
 };
 
+} // namespace packbound::ui::popups
+
+namespace packbound::ui::popups::pet_detail {
+
 /// Any pet of the table, owned or not, as the player would meet it.
 class pet_detail : public popup_with<pet_detail_arg, pet_panels_view> {
 public:
@@ -108,6 +116,10 @@ private:
     int pet_index() const override { return arg_.pet_index; }
     void show_stat(int in_pet_index) override;
 };
+
+} // namespace packbound::ui::popups::pet_detail
+
+namespace packbound::ui::popups::monster_pet_detail {
 
 /// The stats of the pet behind a monster, at the monster's level: its picture, name line and six stat lines.
 class monster_pet_stat : public contents::character_manage::pet_stat {
@@ -155,11 +167,11 @@ public:
 
 private:
     /// The pet detail's own place, so that the white lines stand above the picture's beam.
-    engine::rect parts_room() const override { return pet_detail::PANEL_ROOM; }
+    engine::rect parts_room() const override { return pet_detail::pet_detail::PANEL_ROOM; }
     int pet_index() const override;
     bool has_subject() const override;
     void build_parts(const engine::rect& in_room) override;
-    void refresh() override;
+    void fill_rest() override;
     void show_stat(int in_pet_index) override;
     void show_skill(int in_pet_index) override;
     void show_gear(int in_pet_index) override;
@@ -168,8 +180,12 @@ private:
     engine::ref<monster_pet_inventory> inventory_;
 };
 
+} // namespace packbound::ui::popups::monster_pet_detail
+
+namespace packbound::contents::pet_select::pet_select_take {
+
 /// The reward of a deck: one pet of those not owned, chosen for a pet-select ticket.
-class pet_select_take : public popup_with<pet_select_take_arg, pet_view> {
+class pet_select_take : public popup_with<pet_select_take_arg, ui::popups::pet_view> {
 public:
     static pet_select_take_arg sample_arg() { return {}; }
 
@@ -180,7 +196,7 @@ private:
     static constexpr double FEET_Y = 676;
 
     int pet_index() const override { return chosen_; }
-    engine::rect parts_room() const override { return pet_detail::PANEL_ROOM; }
+    engine::rect parts_room() const override { return ui::popups::pet_detail::pet_detail::PANEL_ROOM; }
     double feet_y() const override { return FEET_Y; }
     bool builds_parts_last() const override { return true; }
     engine::sprite* add_view() override;
@@ -191,9 +207,9 @@ private:
     void show_skill(int in_pet_index) override;
     void on_touch_unit(const std::optional<character_id>& in_unit) override;
 
-    engine::ref<contents::pet_select::view::character_view> select_view_;
-    engine::ref<contents::pet_select::pet_manage> pet_manage_;
+    engine::ref<view::character_view> select_view_;
+    engine::ref<pet::pet_manage> pet_manage_;
     int chosen_ = -1;
 };
 
-} // namespace packbound::ui::popups
+} // namespace packbound::contents::pet_select::pet_select_take

@@ -15,7 +15,7 @@
 #include "game/ui/screen.h"
 #include "game/ui/widgets/rebirth_piece_stat_list.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::rebirth_piece_compose {
 namespace {
 
 using logic::rebirth_piece::rebirth_piece_info_manager;
@@ -60,17 +60,21 @@ engine::texture* selected_texture(const engine::texture_atlas* in_atlas, int in_
     return in_atlas->get_texture("rebirth_piece_compose/" + name.substr(slash + 1) + "_select");
 }
 
+} // namespace
+
+namespace list {
+
 /// An entry of 297 x 103 on the panel's night field: the piece, its point and its stat lines.
-class piece_cell : public list_row<piece_ref> {
+class item : public list_row<piece_ref> {
 public:
-    piece_cell(const engine::texture_atlas* in_atlas, const rebirth_piece_compose::selection* in_selection)
+    item(const engine::texture_atlas* in_atlas, const rebirth_piece_compose::selection* in_selection)
         : atlas_(in_atlas), selection_(in_selection) {}
 
 private:
     void init() override {
         img_pic_ = kit::add_icon(this, CELL_PIC, nullptr);
         // Only the piece's picture picks it; the rest of the cell takes no touch.
-        ui_util::on_tap(img_pic_, unless_dragged({this, &piece_cell::toggle}));
+        ui_util::on_tap(img_pic_, unless_dragged({this, &item::toggle}));
         txt_title_ = kit::add_text(this, CELL_TITLE, "", theme::BODY_LIGHT.sized(20), text_align_enum::LEFT);
         stats_ = add_child(engine::make<rebirth_piece_stat_list>(29, 18, STAT_COLOR));
         stats_->set_position(CELL_STATS.x, CELL_STATS.y);
@@ -96,7 +100,7 @@ private:
     void toggle() {
         if (index() < 0 || !info()) return;
         const bool is_selected = selection_->contains(info()->index());
-        const auto* const grid = static_cast<const rebirth_piece_compose::list*>(owner());
+        const auto* const grid = static_cast<const list*>(owner());
         if (!is_selected && grid->select_count() >= rebirth_piece_enum::COMPOSE_COUNT) return;
         game_manager::getInstance().dispatch_event(rebirth_piece_compose::EVENT_ITEM_SELECT,
                                                    {!is_selected, info().get()});
@@ -110,7 +114,7 @@ private:
     engine::ref<rebirth_piece_stat_list> stats_;
 };
 
-} // namespace
+} // namespace list
 
 /// The compose button: the shared "btn/btn_buy" with its caption over the gold icon and the price. It fades while it
 /// cannot be pressed.
@@ -141,6 +145,67 @@ private:
     engine::ref<engine::text_field> txt_cost_;
 };
 
+namespace control {
+
+control::control(const engine::texture_atlas* in_atlas) {
+    engine::point size;
+    if (engine::image* const ground = ui_util::init_img(this, in_atlas, "list_item", 0, 0))
+        size = {ground->width(), ground->height()};
+    const theme::text_style line_style = theme::BODY.sized(LINE_SIZE);
+    for (int at = 0; at < LINE_TOTAL; ++at)
+        lines_[at] = kit::add_text(this, {LINE_X, LINE_Y + LINE_STEP * at, LINE_WIDTH, LINE_HEIGHT}, "", line_style,
+                                   text_align_enum::LEFT);
+    txt_help_ = kit::add_text(this, HELP_BOX, lang_text(lang_enum::REBIRTH_PIECE_COMPOSE_DESC),
+                              theme::BODY.sized(HELP_SIZE).colored(HELP_COLOR), text_align_enum::LEFT);
+    btn_compose_ = add_child(engine::make<btn_compose>(engine::callback<>{this, &control::on_compose_btn}));
+    btn_compose_->set_position(std::round(size.x - COMPOSE_RIGHT - btn_compose_->width()),
+                               std::round((size.y - btn_compose_->height()) / 2));
+    reset();
+}
+
+bool control::refresh(int in_count, const logic::rebirth_piece::rebirth_piece_compose_data* in_data) {
+    if (in_count <= 0 || !in_data) {
+        reset();
+        return false;
+    }
+    namespace kinds = rebirth_piece_enum;
+    lines_[LINE_COUNT]->set_text(lang_text(lang_enum::REBIRTH_PIECE_SELECT_COUNT, in_count));
+    lines_[LINE_POINT]->set_text(lang_text(lang_enum::REBIRTH_PIECE_POINT_EXPECT, in_data->point));
+    lines_[LINE_STAT]->set_text(
+        lang_text(lang_enum::REBIRTH_PIECE_STAT_EXPECT, in_data->get_stat_value(kinds::TYPE_ATK),
+                  in_data->get_stat_value(kinds::TYPE_DEF), in_data->get_stat_value(kinds::TYPE_HP),
+                  in_data->get_stat_value(kinds::TYPE_MP)));
+    lines_[LINE_DUAL]->set_text(lang_text(lang_enum::REBIRTH_PIECE_DUAL_PROB,
+                                          static_cast<int>(std::floor(in_data->dual_probability * 100 + 0.5))));
+    const bool is_full = in_count >= kinds::COMPOSE_COUNT;
+    btn_compose_->set_enabled(is_full);
+    txt_help_->set_visible(!is_full);
+    return true;
+}
+
+void control::reset() {
+    lines_[LINE_COUNT]->set_text(lang_text(lang_enum::REBIRTH_PIECE_SELECT_COUNT, 0));
+    lines_[LINE_POINT]->set_text(lang_text(lang_enum::REBIRTH_PIECE_POINT_EXPECT, 0));
+    lines_[LINE_STAT]->set_text(lang_text(lang_enum::REBIRTH_PIECE_STAT_EXPECT, 0, 0, 0, 0));
+    lines_[LINE_DUAL]->set_text(lang_text(lang_enum::REBIRTH_PIECE_DUAL_PROB, 0));
+    btn_compose_->set_enabled(false);
+    txt_help_->set_visible(true);
+    // The price is written here only.
+    if (const auto price = logic::shop::shop_manager::getInstance().calc_product_cost_info(
+            logic::shop::shop_enum::TYPE_REBIRTH_PIECE_COMPOSE))
+        btn_compose_->set_cost(price->cost);
+}
+
+void control::on_compose_btn() {
+    // The button clicks as the screen's buttons do, then asks.
+    play_click();
+    popup_manager::getInstance().show_common_confirm_popup(
+        lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::REBIRTH_PIECE_COMPOSE_CONFIRM),
+        {this, [] { game_manager::getInstance().dispatch_event(rebirth_piece_compose::EVENT_DO_COMPOSE); }});
+}
+
+} // namespace control
+
 bool rebirth_piece_compose::selection::contains(int in_index) const {
     return std::find(indexes.begin(), indexes.end(), in_index) != indexes.end();
 }
@@ -153,36 +218,20 @@ void rebirth_piece_compose::init_contents() {
     desc.width = std::min(desc.width, group_width_ - CLOSE_INSET - kit::CLOSE_SIZE / 2 - theme::GRID - desc.x);
     kit::add_text(group_, desc, lang_text(lang_enum::REBIRTH_PIECE_COMPOSE_DESC1),
                   theme::BODY_LIGHT.sized(place::DESC_SIZE), text_align_enum::LEFT);
-    engine::rect control{CONTROL_PLACE.x, CONTROL_PLACE.y, 0, 0};
-    if (engine::image* const ground = ui_util::init_img(group_, atlas_, "list_item", control.x, control.y)) {
-        control.width = ground->width();
-        control.height = ground->height();
-    }
-    const theme::text_style line_style = theme::BODY.sized(LINE_SIZE);
-    engine::ref<engine::text_field>* const lines[] = {&txt_count_, &txt_point_, &txt_stat_, &txt_dual_};
-    for (int at = 0; at < 4; ++at)
-        *lines[at] =
-            kit::add_text(group_, {control.x + LINE_X, control.y + LINE_Y + LINE_STEP * at, LINE_WIDTH, LINE_HEIGHT},
-                          "", line_style, text_align_enum::LEFT);
-    txt_help_ = kit::add_text(group_, {control.x + HELP_BOX.x, control.y + HELP_BOX.y, HELP_BOX.width, HELP_BOX.height},
-                              lang_text(lang_enum::REBIRTH_PIECE_COMPOSE_DESC),
-                              theme::BODY.sized(HELP_SIZE).colored(HELP_COLOR), text_align_enum::LEFT);
-    btn_compose_ =
-        group_->add_child(engine::make<btn_compose>(engine::callback<>{this, &rebirth_piece_compose::on_compose_btn}));
-    btn_compose_->set_position(std::round(control.right() - COMPOSE_RIGHT - btn_compose_->width()),
-                               std::round(control.y + (control.height - btn_compose_->height()) / 2));
+    control_ = group_->add_child(engine::make<control::control>(atlas_));
+    control_->set_position(CONTROL_PLACE.x, CONTROL_PLACE.y);
     const auto make_cell = [atlas = static_cast<const engine::texture_atlas*>(atlas_),
                             chosen = static_cast<const selection*>(&selection_)]() -> engine::ref<row_layer> {
-        return engine::make<piece_cell>(atlas, chosen);
+        return engine::make<list::item>(atlas, chosen);
     };
-    grid_ = group_->add_child(engine::make<list>(GRID_BOX,
-                                                 list_layout{.item_width = CELL_WIDTH,
-                                                             .item_height = CELL_HEIGHT,
-                                                             .line_length = 2,
-                                                             .gap_h = 20,
-                                                             .gap_v = 10,
-                                                             .pool_lines = 10},
-                                                 make_cell));
+    grid_ = group_->add_child(engine::make<list::list>(GRID_BOX,
+                                                       list_layout{.item_width = CELL_WIDTH,
+                                                                   .item_height = CELL_HEIGHT,
+                                                                   .line_length = 2,
+                                                                   .gap_h = 20,
+                                                                   .gap_v = 10,
+                                                                   .pool_lines = 10},
+                                                       make_cell));
     grid_->refresh_scroll_rect();
     add_close_button(embed_image_common_name::btn_close,
                      {group_width_ - CLOSE_INSET - kit::CLOSE_SIZE / 2, CLOSE_CENTER_Y - kit::CLOSE_SIZE / 2});
@@ -203,7 +252,7 @@ void rebirth_piece_compose::onHide() {
     popup_with::onHide();
 }
 
-void rebirth_piece_compose::list::unselect_all() {
+void list::list::unselect_all() {
     select_count_ = 0;
     refresh();
 }
@@ -212,10 +261,7 @@ void rebirth_piece_compose::reset_selection() {
     selection_ = {};
     grid_->unselect_all();
     grid_->make_list(level_up_tabs::sorted_pieces());
-    const auto price = logic::shop::shop_manager::getInstance().calc_product_cost_info(
-        logic::shop::shop_enum::TYPE_REBIRTH_PIECE_COMPOSE);
-    if (price) btn_compose_->set_cost(price->cost);
-    refresh_panel();
+    control_->reset();
 }
 
 void rebirth_piece_compose::on_item_select(const item_select& in_select) {
@@ -235,28 +281,8 @@ void rebirth_piece_compose::refresh_panel() {
     for (const int index : selection_.indexes)
         if (const auto* piece = rebirth_piece_info_manager::getInstance().get_info_using_index(index))
             pieces.push_back(piece);
-    const auto expected =
-        logic::rebirth_piece::make_compose_data(pieces).value_or(logic::rebirth_piece::rebirth_piece_compose_data{});
-    const int count = static_cast<int>(selection_.indexes.size());
-    namespace kinds = rebirth_piece_enum;
-    txt_count_->set_text(lang_text(lang_enum::REBIRTH_PIECE_SELECT_COUNT, count));
-    txt_point_->set_text(lang_text(lang_enum::REBIRTH_PIECE_POINT_EXPECT, expected.point));
-    txt_stat_->set_text(lang_text(lang_enum::REBIRTH_PIECE_STAT_EXPECT, expected.get_stat_value(kinds::TYPE_ATK),
-                                  expected.get_stat_value(kinds::TYPE_DEF), expected.get_stat_value(kinds::TYPE_HP),
-                                  expected.get_stat_value(kinds::TYPE_MP)));
-    txt_dual_->set_text(lang_text(lang_enum::REBIRTH_PIECE_DUAL_PROB,
-                                  static_cast<int>(std::floor(expected.dual_probability * 100 + 0.5))));
-    const bool is_full = count >= kinds::COMPOSE_COUNT;
-    btn_compose_->set_enabled(is_full);
-    txt_help_->set_visible(!is_full);
-}
-
-void rebirth_piece_compose::on_compose_btn() {
-    // The button clicks as the screen's buttons do, then asks.
-    play_click();
-    popup_manager::getInstance().show_common_confirm_popup(
-        lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::REBIRTH_PIECE_COMPOSE_CONFIRM),
-        {this, [] { game_manager::getInstance().dispatch_event(EVENT_DO_COMPOSE); }});
+    const auto expected = logic::rebirth_piece::make_compose_data(pieces);
+    control_->refresh(static_cast<int>(selection_.indexes.size()), expected ? &*expected : nullptr);
 }
 
 void rebirth_piece_compose::do_compose() {
@@ -266,4 +292,4 @@ void rebirth_piece_compose::do_compose() {
     logic::save_data::save_data_manager::getInstance().sync();
 }
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::rebirth_piece_compose

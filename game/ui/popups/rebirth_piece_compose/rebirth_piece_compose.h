@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "game/logic/rebirth_piece/rebirth_piece_info.h"
@@ -7,9 +8,55 @@
 #include "game/ui/popup/args/rebirth_piece_compose_arg.h"
 #include "game/ui/popup/vexel/popup.h"
 
-namespace packbound::ui::popups {
+namespace packbound::logic::rebirth_piece {
+struct rebirth_piece_compose_data;
+}
+
+namespace packbound::ui::popups::rebirth_piece_compose {
 
 class btn_compose;
+
+namespace control {
+
+/// The panel above the grid: what the chosen pieces will make, the help line while fewer than seven are chosen, and
+/// the compose button, which asks before it sends "event_do_compose".
+class control : public engine::sprite {
+public:
+    explicit control(const engine::texture_atlas* in_atlas);
+
+    /// Shows a choice; for none, or no result, the panel is reset and the answer is false.
+    bool refresh(int in_count, const logic::rebirth_piece::rebirth_piece_compose_data* in_data);
+    /// Every line at 0, the button off, the help line shown, and the price written on the button.
+    void reset();
+
+private:
+    void on_compose_btn();
+
+    /// The four lines, top to bottom: the count chosen, the expected point, the expected stats, the dual chance.
+    enum line { LINE_COUNT, LINE_POINT, LINE_STAT, LINE_DUAL, LINE_TOTAL };
+    std::array<engine::ref<engine::text_field>, LINE_TOTAL> lines_;
+    engine::ref<engine::text_field> txt_help_;
+    engine::ref<btn_compose> btn_compose_;
+};
+
+} // namespace control
+
+namespace list {
+
+/// The grid of the owned pieces, which counts how many are chosen.
+class list : public list_view<engine::ref<logic::rebirth_piece::rebirth_piece_info>> {
+public:
+    using list_view::list_view;
+    int select_count() const { return select_count_; }
+    void set_select_count(int in_count) { select_count_ = in_count; }
+    /// None chosen: the count back to 0, every entry drawn unselected.
+    void unselect_all();
+
+private:
+    int select_count_ = 0;
+};
+
+} // namespace list
 
 /// Melts seven owned rebirth pieces into one for gold. The panel above the grid tells what the new piece will be.
 class rebirth_piece_compose : public popup_with<rebirth_piece_compose_arg> {
@@ -31,19 +78,6 @@ public:
     static constexpr engine::event<const item_select&> EVENT_ITEM_SELECT{"event_item_select"};
     static constexpr engine::event<> EVENT_DO_COMPOSE{"event_do_compose"};
 
-    /// The grid of the owned pieces, which counts how many are chosen.
-    class list : public list_view<piece_ref> {
-    public:
-        using list_view::list_view;
-        int select_count() const { return select_count_; }
-        void set_select_count(int in_count) { select_count_ = in_count; }
-        /// None chosen: the count back to 0, every entry drawn unselected.
-        void unselect_all();
-
-    private:
-        int select_count_ = 0;
-    };
-
     static rebirth_piece_compose_arg sample_arg() { return {}; }
 
 private:
@@ -53,18 +87,12 @@ private:
     void reset_selection();
     void on_item_select(const item_select& in_select);
     void refresh_panel();
-    void on_compose_btn();
     void do_compose();
     void onHide() override;
 
     selection selection_;
-    engine::ref<list> grid_;
-    engine::ref<engine::text_field> txt_count_;
-    engine::ref<engine::text_field> txt_point_;
-    engine::ref<engine::text_field> txt_stat_;
-    engine::ref<engine::text_field> txt_dual_;
-    engine::ref<engine::text_field> txt_help_;
-    engine::ref<btn_compose> btn_compose_;
+    engine::ref<list::list> grid_;
+    engine::ref<control::control> control_;
 };
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::rebirth_piece_compose

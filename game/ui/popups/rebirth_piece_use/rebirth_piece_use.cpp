@@ -14,7 +14,7 @@
 #include "game/ui/popups/level_up/part_rebirth_piece.h"
 #include "game/ui/screen.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::rebirth_piece_use {
 namespace {
 
 using namespace level_up_tabs;
@@ -59,9 +59,14 @@ private:
     engine::point face_size_;
 };
 
-class use_row : public list_row<unit_ref> {
+} // namespace
+
+namespace list {
+
+/// A unit's row: what the piece would make of it, then what it made.
+class item : public list_row<unit_ref> {
 public:
-    use_row(const engine::texture_atlas* in_atlas, const rebirth_piece_use::use_state* in_state)
+    item(const engine::texture_atlas* in_atlas, const rebirth_piece_use::use_state* in_state)
         : atlas_(in_atlas), state_(in_state) {}
 
     /// The piece went to this row's unit.
@@ -81,7 +86,7 @@ public:
 private:
     void init() override {
         view_ = add_child(engine::make<rebirth_unit_row>(atlas_));
-        btn_use_ = add_child(engine::make<btn_use>(atlas_, unless_dragged({this, &use_row::on_click_use})));
+        btn_use_ = add_child(engine::make<btn_use>(atlas_, unless_dragged({this, &item::on_click_use})));
         btn_use_->set_position(view_->button_place().x, view_->button_place().y);
     }
 
@@ -170,6 +175,10 @@ private:
     bool is_enable_rebirth_ = true;
 };
 
+} // namespace list
+
+namespace {
+
 std::string piece_stat_line(const logic::rebirth_piece::rebirth_piece_info& in_piece) {
     std::string joined;
     for (const obj::stat_data& stat : in_piece.stat_vec()) {
@@ -181,10 +190,10 @@ std::string piece_stat_line(const logic::rebirth_piece::rebirth_piece_info& in_p
 
 } // namespace
 
-bool rebirth_piece_use::list::set_rebirth_complete(const unit_ref& in_used_on) {
+bool list::list::set_rebirth_complete(const unit_ref& in_used_on) {
     if (records().empty()) return false;
     for (size_t at = 0; at < records().size(); ++at) {
-        auto* const row = static_cast<use_row*>(shown_row(static_cast<int>(at)));
+        auto* const row = static_cast<item*>(shown_row(static_cast<int>(at)));
         if (!row) continue;
         if (records()[at] == in_used_on) {
             row->set_rebirth_complete_ok();
@@ -219,9 +228,9 @@ void rebirth_piece_use::init_contents() {
     const engine::rect area{place::LEFT, LIST_Y, place::WIDTH, place::LIST_HEIGHT};
     const auto make_row = [atlas = static_cast<const engine::texture_atlas*>(atlas_),
                            state = static_cast<const use_state*>(&state_)]() -> engine::ref<row_layer> {
-        return engine::make<use_row>(atlas, state);
+        return engine::make<list::item>(atlas, state);
     };
-    list_ = group_->add_child(engine::make<list>(area, rebirth_unit_row::LAYOUT, make_row));
+    list_ = group_->add_child(engine::make<list::list>(area, rebirth_unit_row::LAYOUT, make_row));
     list_->refresh_scroll_rect();
 }
 
@@ -262,4 +271,4 @@ void rebirth_piece_use::on_use(int /*in_unit_type*/, int /*in_unit_index*/,
     list_->set_rebirth_complete(*state_.used_on);
 }
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::rebirth_piece_use

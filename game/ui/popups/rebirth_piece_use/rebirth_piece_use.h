@@ -13,7 +13,19 @@ namespace packbound::logic::rebirth_piece_use {
 class rebirth_piece_use_info;
 }
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::rebirth_piece_use {
+
+namespace list {
+
+/// The units that can take the piece.
+class list : public list_view<level_up_tabs::unit_ref> {
+public:
+    using list_view::list_view;
+    /// Every row into the result view: the unit used on lights up, the others fade; false for no rows.
+    bool set_rebirth_complete(const level_up_tabs::unit_ref& in_used_on);
+};
+
+} // namespace list
 
 /// Uses one owned rebirth piece on the hero or an owned pet. Every unit that can take it shows what it would become;
 /// after the use the chosen unit's row flashes and the others fade.
@@ -31,14 +43,6 @@ public:
     static rebirth_piece_use_arg sample_arg();
 
 private:
-    /// The units that can take the piece.
-    class list : public list_view<unit_ref> {
-    public:
-        using list_view::list_view;
-        /// Every row into the result view: the unit used on lights up, the others fade; false for no rows.
-        bool set_rebirth_complete(const unit_ref& in_used_on);
-    };
-
     void init() override { make_atlas("popups/level_up/level_up"); }
     void init_contents() override;
     void refresh() override;
@@ -49,7 +53,7 @@ private:
     engine::ref<engine::text_field> txt_desc_;
     engine::ref<engine::text_field> txt_stat_;
     engine::ref<engine::text_field> txt_point_;
-    engine::ref<list> list_;
+    engine::ref<list::list> list_;
 };
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::rebirth_piece_use
