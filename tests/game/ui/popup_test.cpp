@@ -3,6 +3,8 @@
 #include "engine/runtime/log.h"
 #include "game/common_lib/layer/layer_manager.h"
 #include "game/loading/loading_manager.h"
+#include "game/logic/cube/cube_enum.h"
+#include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/stat_obj/stat_obj_manager.h"
@@ -10,6 +12,9 @@
 #include "game/obj/item/logic/item_enum.h"
 #include "game/sound/sound_manager.h"
 #include "game/ui/popup/args/buff_doll_buy_confirm_arg.h"
+#include "game/ui/popup/args/cube_pick_confirm_arg.h"
+#include "game/ui/popup/args/equipment_pick_premium_arg.h"
+#include "game/ui/popup/args/equipment_pick_premium_free_arg.h"
 #include "game/ui/popup/args/shop_arg.h"
 #include "game/ui/popup/popup_manager.h"
 #include "game/ui/popup/vexel/popup_factory.h"
@@ -444,31 +449,54 @@ TEST_F(short_screen_popup, the_difficulty_panel_stands_clear_of_the_currency_bar
     EXPECT_GE(panel.y, popups().get_popup(POPUP_STAT)->global_bounds().bottom());
 }
 
-// The doll's question is answered by its buttons only: a second press buys nothing more, and the back key closes it
-// without buying but leaves the buy button its one answer while the question fades.
-TEST_F(popup_test, a_doll_question_buys_once_per_showing_and_never_on_the_back_key_or_an_outside_touch) {
-    const auto ask = [&] {
-        popups().show(POPUP_BUFF_DOLL_BUY_CONFIRM,
-                      buff_doll_buy_confirm_arg{obj::item_enum::TYPE_GOLD_DOLL_1H, note('b')});
-        run(1);
+// The questions before a purchase are answered by their buttons only: a second press buys nothing more, and the back
+// key closes one without buying but leaves the confirm button its one answer while the question fades.
+TEST_F(popup_test, a_purchase_question_buys_once_per_showing_and_never_on_the_back_key_or_an_outside_touch) {
+    const std::vector<std::pair<int, std::function<void(engine::callback<>)>>> questions{
+        {POPUP_BUFF_DOLL_BUY_CONFIRM,
+         [&](engine::callback<> in_buy) {
+             popups().show(POPUP_BUFF_DOLL_BUY_CONFIRM,
+                           buff_doll_buy_confirm_arg{obj::item_enum::TYPE_GOLD_DOLL_1H, std::move(in_buy)});
+         }},
+        {POPUP_EQUIPMENT_PICK_PREMIUM,
+         [&](engine::callback<> in_buy) {
+             popups().show(POPUP_EQUIPMENT_PICK_PREMIUM,
+                           equipment_pick_premium_arg{logic::equipment::equipment_enum::GRADE_TYPE_PREMIUM,
+                                                      logic::equipment::equipment_enum::TYPE_WEAPON,
+                                                      std::move(in_buy)});
+         }},
+        {POPUP_EQUIPMENT_PICK_PREMIUM_FREE,
+         [&](engine::callback<> in_buy) {
+             popups().show(POPUP_EQUIPMENT_PICK_PREMIUM_FREE, equipment_pick_premium_free_arg{std::move(in_buy)});
+         }},
+        {POPUP_CUBE_PICK_CONFIRM,
+         [&](engine::callback<> in_buy) {
+             popups().show(POPUP_CUBE_PICK_CONFIRM,
+                           cube_pick_confirm_arg{logic::cube::cube_enum::GRADE_NORMAL_51, std::move(in_buy)});
+         }},
     };
-    ask();
-    tap_outside();
-    run(0.1);
-    EXPECT_TRUE(popups().is_show(POPUP_BUFF_DOLL_BUY_CONFIRM));
-    ASSERT_TRUE(press("btn_ok"));
-    press("btn_ok");
-    EXPECT_EQ(calls, "b");
-    run(1);
+    for (const auto& [id, show] : questions) {
+        calls.clear();
+        show(note('b'));
+        run(1);
+        tap_outside();
+        run(0.1);
+        EXPECT_TRUE(popups().is_show(id)) << id;
+        ASSERT_TRUE(press("btn_ok")) << id;
+        press("btn_ok");
+        EXPECT_EQ(calls, "b") << id;
+        run(1);
 
-    ask();
-    press_back_key();
-    run(0.1);
-    EXPECT_EQ(calls, "b");
-    ASSERT_TRUE(press("btn_ok"));
-    EXPECT_EQ(calls, "bb");
-    run(1);
-    EXPECT_FALSE(popups().is_show(POPUP_BUFF_DOLL_BUY_CONFIRM));
+        show(note('b'));
+        run(1);
+        press_back_key();
+        run(0.1);
+        EXPECT_EQ(calls, "b") << id;
+        ASSERT_TRUE(press("btn_ok")) << id;
+        EXPECT_EQ(calls, "bb") << id;
+        run(1);
+        EXPECT_FALSE(popups().is_show(id)) << id;
+    }
 }
 
 } // namespace packbound

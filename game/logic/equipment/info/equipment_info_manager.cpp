@@ -57,11 +57,10 @@ int equipment_info_manager::add_item_using_data_index(int in_equipment_index, in
 }
 
 bool equipment_info_manager::remove_item(int in_inventory_index, bool in_is_save) {
-    const equipment_info* piece = get_item_using_inventory_index(in_inventory_index);
-    if (!piece) return false;
-    equipment_manager& facade = equipment_manager::getInstance();
-    facade.unequip_all(piece->type(), in_inventory_index);
-    facade.unequip_all_pvp(in_inventory_index);
+    if (!get_item_using_inventory_index(in_inventory_index)) return false;
+    // The wearers are the callers' own business (a sale takes the piece off first, the other ways never take a worn
+    // piece), but a duel loadout holds the piece itself.
+    equipment_manager::getInstance().unequip_all_pvp(in_inventory_index);
     return equipment_store::remove_item(in_inventory_index, in_is_save);
 }
 

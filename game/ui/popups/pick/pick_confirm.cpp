@@ -40,8 +40,9 @@ void pick_confirm_base::show_texts(std::string_view in_question, std::string_vie
     if (txt_note_) txt_note_->set_text(in_note);
 }
 
-void pick_confirm_base::confirm_with(const engine::callback<>& in_callback, bool in_after_close) {
-    if ((is_hiding() && !in_after_close) || !claim_click()) return;
+void pick_confirm_base::confirm_with(const engine::callback<>& in_callback) {
+    // The back key closes the question without an answer, and its confirm button still answers while it fades.
+    if (!claim_click()) return;
     // The pick opens its result while this question fades.
     if (in_callback) in_callback();
     play_click();
@@ -95,9 +96,5 @@ template <> void pick_confirm<buff_doll_buy_confirm_arg>::init_notes() {
 template <> void pick_confirm<buff_doll_buy_confirm_arg>::refresh() {
     show_texts(lang_text(lang_enum::SKILL_BUY_CONFIRM, obj::item_enum::get_buff_doll_normal_name(arg_.item_index)));
 }
-
-// Only a button ends the doll's question: the back key closes it without an answer, and the buy button still
-// answers while it fades.
-template <> void pick_confirm<buff_doll_buy_confirm_arg>::on_confirm() { confirm_with(arg_.callback, true); }
 
 } // namespace packbound::ui::popups

@@ -19,9 +19,8 @@ protected:
     /// Shows the question and the line under it, which may be empty.
     void show_texts(std::string_view in_question, std::string_view in_note = {});
     virtual void on_confirm() = 0;
-    /// Runs the callback once, then closes. With `in_after_close`, a press while the question fades after the back
-    /// key still counts as the showing's one answer.
-    void confirm_with(const engine::callback<>& in_callback, bool in_after_close = false);
+    /// Runs the callback once per showing, then closes.
+    void confirm_with(const engine::callback<>& in_callback);
 
 private:
     engine::ref<engine::text_field> txt_note_;
@@ -58,7 +57,6 @@ template <> void pick_confirm<cube_pick_confirm_arg>::refresh();
 template <> buff_doll_buy_confirm_arg pick_confirm<buff_doll_buy_confirm_arg>::sample_arg();
 template <> void pick_confirm<buff_doll_buy_confirm_arg>::init_notes();
 template <> void pick_confirm<buff_doll_buy_confirm_arg>::refresh();
-template <> void pick_confirm<buff_doll_buy_confirm_arg>::on_confirm();
 
 } // namespace packbound::ui::popups
 

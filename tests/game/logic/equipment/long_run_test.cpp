@@ -13,11 +13,16 @@ namespace packbound::testing_gear {
 
 namespace {
 
-// A player who does anything to any piece, including what the screens would never offer.
+// A player who does anything to any piece, including what the screens would never offer; only the blacksmith's
+// rules, which leave the wearers to their screens, are given pieces that nobody wears.
 class long_run : public gear_test {
 protected:
     int below(int in_bound) { return static_cast<int>(random_() % in_bound); }
     int any_index() { return below(90) - 1; }
+    int any_unworn_index() {
+        const int index = any_index();
+        return gear().is_equipped(index) ? -1 : index;
+    }
     int any_pet() { return pets().data()[below(pets().data_length())]->index(); }
     static int places() { return logic::stat_obj::stat_obj_manager::getInstance().inventory_obj_count(); }
 
@@ -39,7 +44,7 @@ protected:
         const double gold = purse().gold();
         const int before = places();
         const bool did_try = logic::blacksmith::reinforcement::reinforcement_manager::getInstance().reinforcement(
-            piece_at(any_index()), piece_at(any_index()), false, false);
+            piece_at(any_index()), piece_at(any_unworn_index()), false, false);
         EXPECT_EQ(before - places(), did_try ? 1 : 0);
         EXPECT_EQ(purse().gold() < gold, did_try);
     }
@@ -64,7 +69,7 @@ protected:
         case 11: gear().sell(index); break;
         case 12: cubes().sell(index % 24); break;
         case 13: reinforce(); break;
-        case 14: logic::blacksmith::blacksmith_manager::getInstance().disassemble({index}); break;
+        case 14: logic::blacksmith::blacksmith_manager::getInstance().disassemble({any_unworn_index()}); break;
         default:
             if (below(2) == 0)
                 purse().gold_add(60000);
