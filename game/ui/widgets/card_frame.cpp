@@ -107,6 +107,7 @@ bool card_frame::reset() {
 }
 
 bool card_frame::clear() {
+    remove_event_listener(engine::TOUCH, this);
     callback_ = {};
     set_filter(std::nullopt);
     if (pic_) pic_->remove_from_parent(true);
