@@ -159,7 +159,7 @@ void register_popups() {
     rows.add<ui::popups::reward_detail_equipment_card>(POPUP_REWARD_DETAIL_EQUIPMENT_CARD);
     rows.add<ui::popups::reward_detail_item_card>(POPUP_REWARD_DETAIL_ITEM_CARD);
     rows.add<ui::popups::reward_detail_cube_card>(POPUP_REWARD_DETAIL_CUBE_CARD);
-    rows.add<ui::popups::reward_detail_equipment>(POPUP_REWARD_DETAIL_EQUIPMENT);
+    rows.add<ui::popups::reward_detail_equipment::reward_detail_equipment>(POPUP_REWARD_DETAIL_EQUIPMENT);
     rows.add<ui::popups::reward_detail_equipment_not_have>(POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE);
     rows.add<ui::popups::reward_detail_cube_have>(POPUP_REWARD_DETAIL_CUBE_HAVE);
     rows.add<ui::popups::reward_detail_cube_not_have>(POPUP_REWARD_DETAIL_CUBE_NOT_HAVE);

@@ -8,8 +8,6 @@
 namespace packbound::tutorial {
 namespace {
 
-using namespace tutorial_enum;
-
 /// Shows the guide's words until the player touches anywhere.
 constexpr tutorial_step say(int in_text) { return {.mask = step_mask::touch, .message = in_text}; }
 /// Asks the screens for a control; the answer shows the next step, which points at it.
@@ -25,48 +23,48 @@ constexpr tutorial_step COMPLETE{.advance_ms = 0};
 
 constexpr tutorial_step INTRO[] = {
     {.mask = step_mask::cover, .advance_ms = 2000},
-    {.mask = step_mask::cover, .request = STATE_INTRO_TITLE_SHOW},
-    {.mask = step_mask::cover, .request = STATE_INTRO_CHARACTER_WALK},
-    {.mask = step_mask::cover, .request = STATE_INTRO_TITLE_HIDE},
-    {.request = STATE_INTRO_UI_SHOW, .advance_ms = 10},
+    {.mask = step_mask::cover, .request = tutorial_enum::STATE_INTRO_TITLE_SHOW},
+    {.mask = step_mask::cover, .request = tutorial_enum::STATE_INTRO_CHARACTER_WALK},
+    {.mask = step_mask::cover, .request = tutorial_enum::STATE_INTRO_TITLE_HIDE},
+    {.request = tutorial_enum::STATE_INTRO_UI_SHOW, .advance_ms = 10},
     COMPLETE,
 };
 
 // clang-format off
 constexpr tutorial_step DECK_TAKE[] = {
     say(lang_enum::TUTO_DECK_TAKE1),
-    find(STATE_DETAIL_BTN_FIND), POINT_WITHOUT_CIRCLE,
+    find(tutorial_enum::STATE_DETAIL_BTN_FIND), POINT_WITHOUT_CIRCLE,
     say(lang_enum::TUTO_DECK_TAKE2),
     COMPLETE,
 };
 
 constexpr tutorial_step CARD_TAKE[] = {
     say(lang_enum::TUTO_CARD_TAKE1),
-    find(STATE_EQUIP_BTN_FIND), POINT,
+    find(tutorial_enum::STATE_EQUIP_BTN_FIND), POINT,
     say(lang_enum::TUTO_CARD_TAKE2),
-    find(STATE_REWARD_BTN_FIND), POINT,
+    find(tutorial_enum::STATE_REWARD_BTN_FIND), POINT,
     COMPLETE,
 };
 
 constexpr tutorial_step PET_TAKE[] = {
     say(lang_enum::TUTO_PET_TAKE1),
-    find(STATE_INVENTORY_BTN_FIND), POINT,
+    find(tutorial_enum::STATE_INVENTORY_BTN_FIND), POINT,
     say(lang_enum::TUTO_PET_TAKE2),
-    find(STATE_INVENTORY_ARROW_FIND), POINT,
+    find(tutorial_enum::STATE_INVENTORY_ARROW_FIND), POINT,
     WAIT_COVERED, // the carousel slides to the pet
     say(lang_enum::TUTO_PET_TAKE3),
-    find(STATE_PET_ACCESSORY_BTN_FIND), POINT,
-    find(STATE_PET_ACCESSORY_FIND), POINT,
-    find(STATE_PET_EQUIP_BTN_FIND), POINT_WITHOUT_CIRCLE,
+    find(tutorial_enum::STATE_PET_ACCESSORY_BTN_FIND), POINT,
+    find(tutorial_enum::STATE_PET_ACCESSORY_FIND), POINT,
+    find(tutorial_enum::STATE_PET_EQUIP_BTN_FIND), POINT_WITHOUT_CIRCLE,
     say(lang_enum::TUTO_PET_TAKE4),
     COMPLETE,
 };
 
 constexpr tutorial_step EQUIPMENT_TAKE[] = {
     say(lang_enum::TUTO_EQUIPMENT_TAKE1),
-    find(STATE_INVENTORY_BTN_FIND), POINT,
+    find(tutorial_enum::STATE_INVENTORY_BTN_FIND), POINT,
     say(lang_enum::TUTO_EQUIPMENT_TAKE2),
-    find(STATE_EQUIPMENT_BTN_FIND), POINT,
+    find(tutorial_enum::STATE_EQUIPMENT_BTN_FIND), POINT,
     say(lang_enum::TUTO_EQUIPMENT_TAKE3),
     COMPLETE,
 };
@@ -74,9 +72,9 @@ constexpr tutorial_step EQUIPMENT_TAKE[] = {
 constexpr tutorial_step MAP_SELECT[] = {
     WAIT_OPEN, // the fail screen's opening
     say(lang_enum::TUTO_MAP_SELECT1),
-    find(STATE_WORLD_BTN_FIND), POINT,
+    find(tutorial_enum::STATE_WORLD_BTN_FIND), POINT,
     WAIT_COVERED, // the way to the hub
-    find(STATE_MAP_BTN_FIND), POINT,
+    find(tutorial_enum::STATE_MAP_BTN_FIND), POINT,
     say(lang_enum::TUTO_MAP_SELECT2),
     COMPLETE,
 };
@@ -84,12 +82,12 @@ constexpr tutorial_step MAP_SELECT[] = {
 constexpr tutorial_step LEVEL_SELECT[] = {
     BEGIN,
     say(lang_enum::TUTO_LV_SELECT1),
-    find(STATE_WORLD_BTN_FIND), POINT,
+    find(tutorial_enum::STATE_WORLD_BTN_FIND), POINT,
     WAIT_OPEN,    // the closing story
     WAIT_COVERED, // the way to the hub
-    find(STATE_MAP_BTN_FIND), POINT,
+    find(tutorial_enum::STATE_MAP_BTN_FIND), POINT,
     WAIT_COVERED, // the map opens
-    find(STATE_LEVEL_SELECT_BTN_FIND), POINT,
+    find(tutorial_enum::STATE_LEVEL_SELECT_BTN_FIND), POINT,
     say(lang_enum::TUTO_LV_SELECT2),
     COMPLETE,
 };
@@ -97,33 +95,33 @@ constexpr tutorial_step LEVEL_SELECT[] = {
 constexpr tutorial_step DUNGEON[] = {
     BEGIN,
     say(lang_enum::TUTO_DUNGEON1),
-    find(STATE_WORLD_BTN_FIND), POINT,
+    find(tutorial_enum::STATE_WORLD_BTN_FIND), POINT,
     WAIT_COVERED, // the way to the hub
-    find(STATE_DUNGEON_BTN_FIND), POINT,
+    find(tutorial_enum::STATE_DUNGEON_BTN_FIND), POINT,
     WAIT_COVERED, // the entrance opens
     say(lang_enum::TUTO_DUNGEON2),
     say(lang_enum::TUTO_DUNGEON3),
-    find(STATE_DUNGEON_ENTER_BTN_FIND), POINT,
+    find(tutorial_enum::STATE_DUNGEON_ENTER_BTN_FIND), POINT,
     COMPLETE,
 };
 
 constexpr tutorial_step INFINITE_BRIDGE[] = {
     BEGIN,
     say(lang_enum::TUTO_IB1),
-    find(STATE_WORLD_BTN_FIND), POINT,
+    find(tutorial_enum::STATE_WORLD_BTN_FIND), POINT,
     WAIT_COVERED, // the way to the hub
-    find(STATE_DUNGEON_BTN_FIND), POINT,
+    find(tutorial_enum::STATE_DUNGEON_BTN_FIND), POINT,
     WAIT_COVERED, // the entrance opens
     say(lang_enum::TUTO_IB2),
-    find(STATE_INFINITE_BRIDGE_TAB_FIND), POINT,
+    find(tutorial_enum::STATE_INFINITE_BRIDGE_TAB_FIND), POINT,
     say(lang_enum::TUTO_IB3),
     COMPLETE,
 };
 
 constexpr tutorial_step PET_CHANGE[] = {
     say(lang_enum::TUTO_PET_CHANGE1),
-    {.message = lang_enum::TUTO_PET_CHANGE2, .request = STATE_PET_CHANGE_SRC_FIND}, POINT,
-    {.mask = step_mask::cover, .message = lang_enum::TUTO_PET_CHANGE3, .request = STATE_PET_CHANGE_ARROW_FIND}, POINT,
+    {.message = lang_enum::TUTO_PET_CHANGE2, .request = tutorial_enum::STATE_PET_CHANGE_SRC_FIND}, POINT,
+    {.mask = step_mask::cover, .message = lang_enum::TUTO_PET_CHANGE3, .request = tutorial_enum::STATE_PET_CHANGE_ARROW_FIND}, POINT,
     say(lang_enum::TUTO_PET_CHANGE4),
     COMPLETE,
 };
@@ -145,16 +143,19 @@ constexpr int DUNGEON_ENTRANCE = popup_enums::POPUP_DUNGEON_READY;
 
 // The equipment-take and bridge tutorials report under the deck-take and dungeon names: the reports read them so.
 constexpr tutorial_script SCRIPTS[] = {
-    {.type = TYPE_INTRO, .log_action = "intro", .steps = INTRO, .is_recorded_at_start = false},
-    {.type = TYPE_DECK_TAKE, .log_action = "tuto-deck take", .steps = DECK_TAKE},
-    {.type = TYPE_CARD_TAKE, .log_action = "tuto-card take", .steps = CARD_TAKE},
-    {.type = TYPE_PET_TAKE, .log_action = "tuto-pet take", .steps = PET_TAKE},
-    {.type = TYPE_EQUIPMENT_TAKE, .log_action = "tuto-deck take", .steps = EQUIPMENT_TAKE},
-    {.type = TYPE_MAP_SELECT, .log_action = "tuto-map select", .steps = MAP_SELECT},
-    {.type = TYPE_LEVEL_SELECT, .log_action = "tuto-level select", .steps = LEVEL_SELECT},
-    {.type = TYPE_DUNGEON, .log_action = "tuto-dungeon", .steps = DUNGEON, .needed_popup = DUNGEON_ENTRANCE},
-    {.type = TYPE_PET_CHANGE, .log_action = "tuto_pet_change", .steps = PET_CHANGE},
-    {.type = TYPE_INFINITE_BRIDGE,
+    {.type = tutorial_enum::TYPE_INTRO, .log_action = "intro", .steps = INTRO, .is_recorded_at_start = false},
+    {.type = tutorial_enum::TYPE_DECK_TAKE, .log_action = "tuto-deck take", .steps = DECK_TAKE},
+    {.type = tutorial_enum::TYPE_CARD_TAKE, .log_action = "tuto-card take", .steps = CARD_TAKE},
+    {.type = tutorial_enum::TYPE_PET_TAKE, .log_action = "tuto-pet take", .steps = PET_TAKE},
+    {.type = tutorial_enum::TYPE_EQUIPMENT_TAKE, .log_action = "tuto-deck take", .steps = EQUIPMENT_TAKE},
+    {.type = tutorial_enum::TYPE_MAP_SELECT, .log_action = "tuto-map select", .steps = MAP_SELECT},
+    {.type = tutorial_enum::TYPE_LEVEL_SELECT, .log_action = "tuto-level select", .steps = LEVEL_SELECT},
+    {.type = tutorial_enum::TYPE_DUNGEON,
+     .log_action = "tuto-dungeon",
+     .steps = DUNGEON,
+     .needed_popup = DUNGEON_ENTRANCE},
+    {.type = tutorial_enum::TYPE_PET_CHANGE, .log_action = "tuto_pet_change", .steps = PET_CHANGE},
+    {.type = tutorial_enum::TYPE_INFINITE_BRIDGE,
      .log_action = "tuto-dungeon",
      .steps = INFINITE_BRIDGE,
      .needed_popup = DUNGEON_ENTRANCE},

@@ -67,8 +67,9 @@ TEST_F(new_player, plays_by_touches_from_the_first_start_through_the_first_boss)
     ASSERT_TRUE(game->log_in());
     EXPECT_EQ(game->state().cleared, 10);
     EXPECT_TRUE(logic::story::story_data_manager::getInstance().is_exist(logic::story::story_enum::INDEX_SCENE1));
-    using namespace tutorial::tutorial_enum;
-    for (const int type : {TYPE_INTRO, TYPE_DECK_TAKE, TYPE_CARD_TAKE, TYPE_PET_TAKE})
+    using tutorial::tutorial_enum;
+    for (const int type : {tutorial_enum::TYPE_INTRO, tutorial_enum::TYPE_DECK_TAKE, tutorial_enum::TYPE_CARD_TAKE,
+                           tutorial_enum::TYPE_PET_TAKE})
         EXPECT_TRUE(tutorial::tutorial_data_manager::getInstance().is_exist(type)) << "tutorial " << type;
     EXPECT_TRUE(logic::deck::info::deck_info_manager::getInstance().is_complete(FIRST_BOSS_DECK));
     EXPECT_GE(obj::pet_info_manager::getInstance().data_length(), 2);

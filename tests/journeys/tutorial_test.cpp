@@ -25,8 +25,8 @@ namespace {
 
 using namespace popup_enums;
 using namespace stage_enum;
-using namespace tutorial::tutorial_enum;
 using tutorial::tutorial_data_manager;
+using tutorial::tutorial_enum;
 
 constexpr int FIRST_DECK = 0;
 constexpr int FIRST_RING = 102;
@@ -36,13 +36,15 @@ constexpr int DUNGEON_TUTORIAL_STAGE = 30;
 constexpr int BRIDGE_TUTORIAL_STAGE = 55;
 
 /// How often each tutorial asks to be touched.
-const std::map<int, int> TOUCHES{{TYPE_DECK_TAKE, 3},      {TYPE_CARD_TAKE, 4},  {TYPE_PET_TAKE, 9},
-                                 {TYPE_EQUIPMENT_TAKE, 5}, {TYPE_MAP_SELECT, 4}, {TYPE_LEVEL_SELECT, 5},
-                                 {TYPE_PET_CHANGE, 4},     {TYPE_DUNGEON, 6},    {TYPE_INFINITE_BRIDGE, 6}};
+const std::map<int, int> TOUCHES{{tutorial_enum::TYPE_DECK_TAKE, 3},      {tutorial_enum::TYPE_CARD_TAKE, 4},
+                                 {tutorial_enum::TYPE_PET_TAKE, 9},       {tutorial_enum::TYPE_EQUIPMENT_TAKE, 5},
+                                 {tutorial_enum::TYPE_MAP_SELECT, 4},     {tutorial_enum::TYPE_LEVEL_SELECT, 5},
+                                 {tutorial_enum::TYPE_PET_CHANGE, 4},     {tutorial_enum::TYPE_DUNGEON, 6},
+                                 {tutorial_enum::TYPE_INFINITE_BRIDGE, 6}};
 
 /// Where a tutorial is skipped: in place of a touch, counted from 0, or on a step that waits for the game.
 struct skip {
-    int type = TYPE_NONE;
+    int type = tutorial_enum::TYPE_NONE;
     int touch = -1;
     int waiting_step = -1;
 };
@@ -62,7 +64,7 @@ protected:
 
     testing::AssertionResult play_until(const std::function<bool()>& in_goal) {
         for (int action = 0; action < MAX_ACTIONS; ++action) {
-            if (game->state().tutorial == TYPE_NONE && in_goal()) return testing::AssertionSuccess();
+            if (game->state().tutorial == tutorial_enum::TYPE_NONE && in_goal()) return testing::AssertionSuccess();
             act();
             const auto is_due = [this] {
                 return static_cast<int>(guide().current_type()) == skip_at.type &&
@@ -81,20 +83,21 @@ protected:
 
     /// Starts a player who has seen every tutorial but this one, just before it falls due.
     void start_before(int in_type) {
-        const bool is_opening = in_type == TYPE_DECK_TAKE || in_type == TYPE_CARD_TAKE || in_type == TYPE_PET_TAKE;
-        start({.profile = is_opening ? "" : in_type == TYPE_LEVEL_SELECT ? "late" : "mid"});
+        const bool is_opening = in_type == tutorial_enum::TYPE_DECK_TAKE || in_type == tutorial_enum::TYPE_CARD_TAKE ||
+                                in_type == tutorial_enum::TYPE_PET_TAKE;
+        start({.profile = is_opening ? "" : in_type == tutorial_enum::TYPE_LEVEL_SELECT ? "late" : "mid"});
         if (is_opening) return;
         forget(tutorial_data_manager::getInstance(), in_type);
-        wins = in_type != TYPE_MAP_SELECT;
-        if (in_type == TYPE_PET_CHANGE) {
+        wins = in_type != tutorial_enum::TYPE_MAP_SELECT;
+        if (in_type == tutorial_enum::TYPE_PET_CHANGE) {
             game->restart();
             ASSERT_TRUE(game->log_in());
         } else {
             auto& stages = logic::stage_data::stage_data_manager::getInstance();
             stages.current_level_set(0);
-            const std::map<int, int> stage_of{{TYPE_LEVEL_SELECT, stages.final_stage()},
-                                              {TYPE_DUNGEON, DUNGEON_TUTORIAL_STAGE},
-                                              {TYPE_INFINITE_BRIDGE, BRIDGE_TUTORIAL_STAGE}};
+            const std::map<int, int> stage_of{{tutorial_enum::TYPE_LEVEL_SELECT, stages.final_stage()},
+                                              {tutorial_enum::TYPE_DUNGEON, DUNGEON_TUTORIAL_STAGE},
+                                              {tutorial_enum::TYPE_INFINITE_BRIDGE, BRIDGE_TUTORIAL_STAGE}};
             ASSERT_TRUE(game->battle(0, stage_of.contains(in_type) ? stage_of.at(in_type) : 11));
         }
     }
@@ -179,18 +182,19 @@ private:
 
 TEST_F(tutorials, lead_a_new_player_to_a_deck_its_card_the_pet_and_its_ring_and_on_to_equipment_and_the_map) {
     start();
-    ASSERT_TRUE(play_through(TYPE_PET_TAKE));
+    ASSERT_TRUE(play_through(tutorial_enum::TYPE_PET_TAKE));
     EXPECT_TRUE(logic::deck::info::deck_info_manager::getInstance().is_complete(FIRST_DECK));
     const auto& pets = obj::pet_info_manager::getInstance().data();
     ASSERT_EQ(pets.size(), 1u);
     EXPECT_TRUE(
         obj::pet_info_manager::getInstance().is_equipped_equipment_using_index(pets.front()->index(), FIRST_RING));
 
-    ASSERT_TRUE(play_through(TYPE_EQUIPMENT_TAKE));
+    ASSERT_TRUE(play_through(tutorial_enum::TYPE_EQUIPMENT_TAKE));
     wins = false;
-    ASSERT_TRUE(play_through(TYPE_MAP_SELECT));
+    ASSERT_TRUE(play_through(tutorial_enum::TYPE_MAP_SELECT));
     EXPECT_EQ(top_popup(), POPUP_MAP);
-    for (const int type : {TYPE_DECK_TAKE, TYPE_CARD_TAKE, TYPE_PET_TAKE, TYPE_EQUIPMENT_TAKE, TYPE_MAP_SELECT})
+    for (const int type : {tutorial_enum::TYPE_DECK_TAKE, tutorial_enum::TYPE_CARD_TAKE, tutorial_enum::TYPE_PET_TAKE,
+                           tutorial_enum::TYPE_EQUIPMENT_TAKE, tutorial_enum::TYPE_MAP_SELECT})
         EXPECT_EQ(touches[type], TOUCHES.at(type)) << "tutorial " << type;
 }
 
@@ -198,11 +202,11 @@ class tutorial_with_story_due : public tutorials, public testing::WithParamInter
 
 TEST_P(tutorial_with_story_due, leads_from_the_last_stage_to_the_difficulties) {
     constexpr int CLOSING_STORY = logic::story::story_enum::INDEX_SCENE12;
-    start_before(TYPE_LEVEL_SELECT);
+    start_before(tutorial_enum::TYPE_LEVEL_SELECT);
     auto& stories = logic::story::story_data_manager::getInstance();
     if (GetParam()) forget(stories, CLOSING_STORY);
-    ASSERT_TRUE(play_through(TYPE_LEVEL_SELECT));
-    EXPECT_EQ(touches[TYPE_LEVEL_SELECT], TOUCHES.at(TYPE_LEVEL_SELECT));
+    ASSERT_TRUE(play_through(tutorial_enum::TYPE_LEVEL_SELECT));
+    EXPECT_EQ(touches[tutorial_enum::TYPE_LEVEL_SELECT], TOUCHES.at(tutorial_enum::TYPE_LEVEL_SELECT));
     EXPECT_EQ(top_popup(), POPUP_LEVEL_SELECT);
     EXPECT_TRUE(stories.is_exist(CLOSING_STORY));
 }
@@ -210,33 +214,34 @@ TEST_P(tutorial_with_story_due, leads_from_the_last_stage_to_the_difficulties) {
 INSTANTIATE_TEST_SUITE_P(or_not, tutorial_with_story_due, testing::Bool());
 
 TEST_F(tutorials, lead_from_the_thirtieth_stage_to_the_free_entry_of_the_first_dungeon) {
-    start_before(TYPE_DUNGEON);
-    ASSERT_TRUE(play_through(TYPE_DUNGEON));
-    EXPECT_EQ(touches[TYPE_DUNGEON], TOUCHES.at(TYPE_DUNGEON));
+    start_before(tutorial_enum::TYPE_DUNGEON);
+    ASSERT_TRUE(play_through(tutorial_enum::TYPE_DUNGEON));
+    EXPECT_EQ(touches[tutorial_enum::TYPE_DUNGEON], TOUCHES.at(tutorial_enum::TYPE_DUNGEON));
     EXPECT_EQ(top_popup(), POPUP_DUNGEON_ENTER_CONFIRM);
 }
 
 TEST_F(tutorials, lead_from_a_later_stage_to_the_bridge_tab_of_the_entrance) {
-    start_before(TYPE_INFINITE_BRIDGE);
-    ASSERT_TRUE(play_through(TYPE_INFINITE_BRIDGE));
-    EXPECT_EQ(touches[TYPE_INFINITE_BRIDGE], TOUCHES.at(TYPE_INFINITE_BRIDGE));
+    start_before(tutorial_enum::TYPE_INFINITE_BRIDGE);
+    ASSERT_TRUE(play_through(tutorial_enum::TYPE_INFINITE_BRIDGE));
+    EXPECT_EQ(touches[tutorial_enum::TYPE_INFINITE_BRIDGE], TOUCHES.at(tutorial_enum::TYPE_INFINITE_BRIDGE));
     EXPECT_EQ(top_popup(), POPUP_DUNGEON_READY);
     EXPECT_FALSE(game->find_all(lang_text(lang_enum::IB_1F)).empty()) << "the bridge's services show";
 }
 
 TEST_F(tutorials, end_in_the_entrance_when_no_free_entry_is_left_to_point_at) {
-    start_before(TYPE_DUNGEON);
+    start_before(tutorial_enum::TYPE_DUNGEON);
     game->set_server_running(false);
-    ASSERT_TRUE(play_until([] { return tutorial_data_manager::getInstance().is_exist(TYPE_DUNGEON); }));
+    ASSERT_TRUE(play_until([] { return tutorial_data_manager::getInstance().is_exist(tutorial_enum::TYPE_DUNGEON); }));
     EXPECT_EQ(top_popup(), POPUP_DUNGEON_READY);
-    EXPECT_EQ(touches[TYPE_DUNGEON], TOUCHES.at(TYPE_DUNGEON) - 1) << "nothing is left to point at";
+    EXPECT_EQ(touches[tutorial_enum::TYPE_DUNGEON], TOUCHES.at(tutorial_enum::TYPE_DUNGEON) - 1)
+        << "nothing is left to point at";
 }
 
 TEST_F(tutorials, end_when_the_player_leaves_the_fail_screen_before_being_spoken_to) {
-    start_before(TYPE_MAP_SELECT);
+    start_before(tutorial_enum::TYPE_MAP_SELECT);
     for (const char* const way_out : {"arrow_down", "btn_world"}) {
         SCOPED_TRACE(way_out);
-        forget(tutorial_data_manager::getInstance(), TYPE_MAP_SELECT);
+        forget(tutorial_data_manager::getInstance(), tutorial_enum::TYPE_MAP_SELECT);
         ASSERT_TRUE(game->run_until([&] { return decide_fight(), guide().is_playing(); }, 120)) << top_popup();
         ASSERT_TRUE(press(way_out));
         EXPECT_FALSE(guide().is_playing());
@@ -246,10 +251,10 @@ TEST_F(tutorials, end_when_the_player_leaves_the_fail_screen_before_being_spoken
 }
 
 TEST_F(tutorials, on_the_fail_screen_outlast_a_question_turned_down_but_not_one_left_standing) {
-    start_before(TYPE_MAP_SELECT);
+    start_before(tutorial_enum::TYPE_MAP_SELECT);
     for (const bool is_turned_down : {true, false}) {
         SCOPED_TRACE(is_turned_down ? "turned down" : "left standing");
-        forget(tutorial_data_manager::getInstance(), TYPE_MAP_SELECT);
+        forget(tutorial_data_manager::getInstance(), tutorial_enum::TYPE_MAP_SELECT);
         ASSERT_TRUE(game->run_until([&] { return decide_fight(), guide().is_playing(); }, 120)) << top_popup();
         ASSERT_TRUE(press("arrow_up"));
         ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
@@ -296,7 +301,7 @@ TEST_P(tutorial_skipped, leaves_a_game_that_goes_on_to_clear_another_stage) {
     ASSERT_TRUE(play_until([&] { return did_skip; }));
     const int touched = touches[skip_at.type];
     wins = true;
-    if (skip_at.type == TYPE_LEVEL_SELECT) {
+    if (skip_at.type == tutorial_enum::TYPE_LEVEL_SELECT) {
         // The last stage's boss needs its rest.
         ASSERT_TRUE(play_until([&] { return game->state().stage == ID_WORLD && top_popup() == NO_POPUP; }));
         ASSERT_TRUE(game->battle(0, 1));
@@ -307,8 +312,10 @@ TEST_P(tutorial_skipped, leaves_a_game_that_goes_on_to_clear_another_stage) {
 }
 
 std::vector<skip> every_skip() {
-    std::vector<skip> all{
-        {TYPE_PET_TAKE, -1, 6}, {TYPE_MAP_SELECT, -1, 0}, {TYPE_MAP_SELECT, -1, 4}, {TYPE_LEVEL_SELECT, -1, 5}};
+    std::vector<skip> all{{tutorial_enum::TYPE_PET_TAKE, -1, 6},
+                          {tutorial_enum::TYPE_MAP_SELECT, -1, 0},
+                          {tutorial_enum::TYPE_MAP_SELECT, -1, 4},
+                          {tutorial_enum::TYPE_LEVEL_SELECT, -1, 5}};
     for (const auto& [type, count] : TOUCHES) {
         for (int touch = 0; touch < count; ++touch) all.push_back({type, touch});
     }

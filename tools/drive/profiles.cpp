@@ -139,10 +139,12 @@ int add_any_piece(int in_type, int in_grade) {
 }
 
 void finish_tutorials() {
-    using namespace tutorial::tutorial_enum;
+    using tutorial::tutorial_enum;
     auto& done = tutorial::tutorial_data_manager::getInstance();
-    for (unsigned type = TYPE_INTRO; type <= TYPE_PET_CHANGE; ++type) done.push_data(type);
-    for (const unsigned type : {TYPE_INFINITE_BRIDGE, TYPE_REVIEW, TYPE_KORRO_VERSION_REWARD_TAKE})
+    for (unsigned type = tutorial_enum::TYPE_INTRO; type <= tutorial_enum::TYPE_PET_CHANGE; ++type)
+        done.push_data(type);
+    for (const unsigned type : {tutorial_enum::TYPE_INFINITE_BRIDGE, tutorial_enum::TYPE_REVIEW,
+                                tutorial_enum::TYPE_KORRO_VERSION_REWARD_TAKE})
         done.push_data(type);
 }
 

@@ -68,11 +68,11 @@ std::string piece_name(const equipment_info& in_piece) {
 }
 
 /// Fills stat lines from the stats given, hiding those left over.
-void fill_lines(const std::vector<engine::ref<stat_obj>>& in_lines, const std::vector<obj::stat_data>& in_stats,
-                theme::color in_color) {
+void fill_lines(const std::vector<engine::ref<packbound::ui::popups::reward_detail_equipment::stat_obj>>& in_lines,
+                const std::vector<obj::stat_data>& in_stats, theme::color in_color) {
     const obj::stat_manager& stats = obj::stat_manager::getInstance();
     for (int line = 0; line < std::ssize(in_lines); ++line) {
-        stat_obj* const shown = in_lines[line];
+        packbound::ui::popups::reward_detail_equipment::stat_obj* const shown = in_lines[line];
         if (line >= std::ssize(in_stats)) {
             shown->hide();
             continue;
@@ -84,11 +84,13 @@ void fill_lines(const std::vector<engine::ref<stat_obj>>& in_lines, const std::v
     }
 }
 
-std::vector<engine::ref<stat_obj>> add_lines(engine::container* in_parent, double in_x, double in_y, int in_count) {
-    std::vector<engine::ref<stat_obj>> lines;
+std::vector<engine::ref<packbound::ui::popups::reward_detail_equipment::stat_obj>>
+add_lines(engine::container* in_parent, double in_x, double in_y, int in_count) {
+    std::vector<engine::ref<packbound::ui::popups::reward_detail_equipment::stat_obj>> lines;
     for (int line = 0; line < in_count; ++line) {
-        stat_obj* const shown = in_parent->add_child(engine::make<stat_obj>());
-        shown->set_position(in_x, in_y + line * stat_obj::HEIGHT);
+        packbound::ui::popups::reward_detail_equipment::stat_obj* const shown =
+            in_parent->add_child(engine::make<packbound::ui::popups::reward_detail_equipment::stat_obj>());
+        shown->set_pos(in_x, in_y + line * packbound::ui::popups::reward_detail_equipment::stat_obj::HEIGHT);
         shown->hide();
         lines.emplace_back(shown);
     }
@@ -106,7 +108,8 @@ stat_abstract::stat_abstract(const engine::rect& in_box, theme::color in_stat_co
 void stat_abstract::init() {
     txt_name_ = kit::add_text(this, {box_.x, box_.y, box_.width, COLUMN_NAME_HEIGHT}, "",
                               theme::BODY_LIGHT.sized(NAME_SIZE), text_align_enum::LEFT);
-    for (engine::ref<stat_obj>& line : add_lines(this, box_.x, box_.y + COLUMN_LINES_Y, LINE_COUNT))
+    for (engine::ref<packbound::ui::popups::reward_detail_equipment::stat_obj>& line :
+         add_lines(this, box_.x, box_.y + COLUMN_LINES_Y, LINE_COUNT))
         line_vec_.push_back(std::move(line));
 }
 
@@ -138,12 +141,12 @@ bool stat_abstract::reset() {
     return true;
 }
 
-stat_obj* stat_abstract::get_stat_obj(int in_index) const {
+packbound::ui::popups::reward_detail_equipment::stat_obj* stat_abstract::get_stat_obj(int in_index) const {
     return in_index >= 0 && in_index < std::ssize(line_vec_) ? line_vec_[in_index].get() : nullptr;
 }
 
 void stat_abstract::reset_stat() {
-    for (const engine::ref<stat_obj>& line : line_vec_) line->hide();
+    for (const engine::ref<packbound::ui::popups::reward_detail_equipment::stat_obj>& line : line_vec_) line->hide();
 }
 
 } // namespace stat
@@ -155,7 +158,8 @@ void overview::init() {
                                text_align_enum::LEFT);
     txt_arrow_ = kit::add_text(this, OVERVIEW_ARROW_BOX, "->",
                                theme::BODY_LIGHT.sized(OVERVIEW_TITLE_SIZE).colored(stat::stat_after::STAT_COLOR));
-    const double lines_height = COLUMN_LINES_Y + stat::stat_abstract::LINE_COUNT * stat_obj::HEIGHT;
+    const double lines_height = COLUMN_LINES_Y + stat::stat_abstract::LINE_COUNT *
+                                                     packbound::ui::popups::reward_detail_equipment::stat_obj::HEIGHT;
     before_ = add_child(
         engine::make<stat::stat_before>(engine::rect{BEFORE_PLACE.x, BEFORE_PLACE.y, COLUMN_WIDTH, lines_height}));
     after_ = add_child(
@@ -502,8 +506,13 @@ void result::init() {
     txt_name_ = kit::add_text(this, kit::take_top(room, TITLE_HEIGHT), "", theme::BODY_LIGHT.sized(theme::SIZE_HEADING),
                               text_align_enum::LEFT);
     const double lines_y = room.y;
-    const double result_line_y = room.y + overview::stat::stat_abstract::LINE_COUNT * stat_obj::HEIGHT + 6;
-    kit::take_top(room, overview::stat::stat_abstract::LINE_COUNT * stat_obj::HEIGHT + theme::GAP);
+    const double result_line_y =
+        room.y +
+        overview::stat::stat_abstract::LINE_COUNT * packbound::ui::popups::reward_detail_equipment::stat_obj::HEIGHT +
+        6;
+    kit::take_top(room, overview::stat::stat_abstract::LINE_COUNT *
+                                packbound::ui::popups::reward_detail_equipment::stat_obj::HEIGHT +
+                            theme::GAP);
     // The outcome closes the upper band, under the piece's lines.
     txt_result_ = kit::add_text(this, {room.x, result_line_y, room.width, RESULT_LINE_HEIGHT}, "",
                                 theme::BODY_LIGHT.sized(RESULT_LINE_SIZE));
@@ -512,7 +521,8 @@ void result::init() {
     const double half = std::min(pic.x + pic.width / 2 - room.x, room.right() - pic.x - pic.width / 2);
     txt_pic_name_ = kit::add_text(this, {pic.x + pic.width / 2 - half, pic.bottom() + 16, 2 * half, LINE_HEIGHT}, "",
                                   theme::BODY_LIGHT.sized(theme::SIZE_CAPTION));
-    for (engine::ref<stat_obj>& line : add_lines(this, room.x, lines_y, overview::stat::stat_abstract::LINE_COUNT))
+    for (engine::ref<packbound::ui::popups::reward_detail_equipment::stat_obj>& line :
+         add_lines(this, room.x, lines_y, overview::stat::stat_abstract::LINE_COUNT))
         line_vec_.push_back(std::move(line));
     pic_ = add_child(engine::make<equipment_pic>());
     pic_->set_position(pic.x, pic.y);

@@ -5,7 +5,9 @@
 
 namespace packbound {
 class equipment_pic;
+namespace ui::popups::reward_detail_equipment {
 class stat_obj;
+}
 namespace logic::equipment::info {
 class equipment_info;
 }
@@ -42,7 +44,7 @@ protected:
     stat_abstract(const engine::rect& in_box, theme::color in_stat_color);
 
     /// The line at a place; null past the sixth.
-    stat_obj* get_stat_obj(int in_index) const;
+    packbound::ui::popups::reward_detail_equipment::stat_obj* get_stat_obj(int in_index) const;
     void reset_stat();
 
 private:
@@ -51,7 +53,7 @@ private:
     engine::rect box_;
     theme::color stat_color_;
     engine::ref<engine::text_field> txt_name_;
-    std::vector<engine::ref<stat_obj>> line_vec_;
+    std::vector<engine::ref<packbound::ui::popups::reward_detail_equipment::stat_obj>> line_vec_;
 };
 
 /// The piece as it is.
@@ -299,7 +301,7 @@ private:
     engine::rect button_;
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_result_;
-    std::vector<engine::ref<stat_obj>> line_vec_;
+    std::vector<engine::ref<packbound::ui::popups::reward_detail_equipment::stat_obj>> line_vec_;
     engine::ref<equipment_pic> pic_;
     engine::ref<engine::text_field> txt_pic_name_;
     bool did_click_ = false;

@@ -162,12 +162,14 @@ void character_manage::on_touch_unit(const std::optional<character_id>& in_unit)
 }
 
 void character_manage::on_tutorial_state(int in_state) {
-    using namespace tutorial::tutorial_enum;
+    using tutorial::tutorial_enum;
     tutorial_manager& guide = tutorial_manager::getInstance();
-    if (!guide.is_playing(in_state == STATE_EQUIPMENT_BTN_FIND ? TYPE_EQUIPMENT_TAKE : TYPE_PET_TAKE)) return;
+    if (!guide.is_playing(in_state == tutorial_enum::STATE_EQUIPMENT_BTN_FIND ? tutorial_enum::TYPE_EQUIPMENT_TAKE
+                                                                              : tutorial_enum::TYPE_PET_TAKE))
+        return;
     bool found = false;
     switch (in_state) {
-    case STATE_INVENTORY_ARROW_FIND:
+    case tutorial_enum::STATE_INVENTORY_ARROW_FIND:
         // The arrow is mirrored, so it reaches one width to the left of its position.
         if (const engine::display_object* const arrow = view_->btn_arrow_right()) {
             position root;
@@ -176,10 +178,10 @@ void character_manage::on_tutorial_state(int in_state) {
             found = true;
         }
         break;
-    case STATE_PET_ACCESSORY_BTN_FIND: found = view_->tuto_pet_accessory_btn_find(); break;
-    case STATE_EQUIPMENT_BTN_FIND: found = view_->tuto_equipment_btn_find(); break;
-    case STATE_PET_ACCESSORY_FIND:
-    case STATE_PET_EQUIP_BTN_FIND:
+    case tutorial_enum::STATE_PET_ACCESSORY_BTN_FIND: found = view_->tuto_pet_accessory_btn_find(); break;
+    case tutorial_enum::STATE_EQUIPMENT_BTN_FIND: found = view_->tuto_equipment_btn_find(); break;
+    case tutorial_enum::STATE_PET_ACCESSORY_FIND:
+    case tutorial_enum::STATE_PET_EQUIP_BTN_FIND:
         // Only the pet's equipment, when it is the part on show, points at its own accessory and button.
         found =
             select_part_.get() == pet_inventory_part_.get() && pet_inventory_part_->tuto_pet_inventory_find(in_state);

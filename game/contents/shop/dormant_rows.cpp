@@ -70,7 +70,8 @@ private:
             init_face("list_type1", is_long ? grade + " " + base->name() : grade, is_long ? "" : base->name(), color);
         txt_desc_->set_color(color);
         txt_name_->set_font_size(is_long ? LONG_NAME_SIZE : SHORT_NAME_SIZE);
-        add_stat_line(*offered, base->type(), kit::take_bottom(text, stat_obj::HEIGHT, 0));
+        add_stat_line(*offered, base->type(),
+                      kit::take_bottom(text, ui::popups::reward_detail_equipment::stat_obj::HEIGHT, 0));
         const engine::rect picture = picture_box();
         deco_util::init_deco(this, "kinemo/reward/equipment_light", picture.x + picture.width / 2 - LIGHT_MIDDLE,
                              picture.y + picture.height / 2 - LIGHT_MIDDLE)

@@ -45,7 +45,6 @@ namespace packbound::logic::deck {
 namespace equipment_enum = equipment::equipment_enum;
 using item_enum = obj::item_enum;
 namespace reward_enum = obj::reward_enum;
-namespace tutorial_enum = tutorial::tutorial_enum;
 using card::info::card_info_manager;
 using equipment::equipment_manager;
 using equipment::info::equipment_info_manager;
@@ -57,6 +56,7 @@ using shop::shop_manager;
 using stage_data::stage_data_manager;
 using stat_obj::stat_obj_manager;
 using tutorial::tutorial_data_manager;
+using tutorial::tutorial_enum;
 using card_table = card::data::local_data;
 
 namespace {

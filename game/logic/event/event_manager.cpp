@@ -15,7 +15,6 @@ namespace packbound::logic::event {
 namespace {
 
 using tutorial::tutorial_data_manager;
-using tutorial::tutorial_enum::TYPE_EVENT_LIKE;
 
 constexpr const char* LIKE_REASON = "fb_like";
 
@@ -31,7 +30,9 @@ bool event_manager::is_expired(const shop::promotion& in_promotion) {
     return game_manager::getInstance().current_date_sec() > in_promotion.end_sec;
 }
 
-bool event_manager::is_exist_event() const { return !tutorial_data_manager::getInstance().is_exist(TYPE_EVENT_LIKE); }
+bool event_manager::is_exist_event() const {
+    return !tutorial_data_manager::getInstance().is_exist(tutorial::tutorial_enum::TYPE_EVENT_LIKE);
+}
 
 bool event_manager::check_like_complete() {
     return std::exchange(game_etc_manager::getInstance().is_deactivate_for_like, false) &&
@@ -43,7 +44,7 @@ bool connect_manager::like_complete() {
     // The gift comes first, so that the sync of the flag carries it too.
     user::user_data::getInstance().gold_add(LIKE_GOLD, LIKE_REASON);
     user::user_data::getInstance().ruby_add(LIKE_RUBY, LIKE_REASON);
-    tutorial_data_manager::getInstance().push_data(TYPE_EVENT_LIKE);
+    tutorial_data_manager::getInstance().push_data(tutorial::tutorial_enum::TYPE_EVENT_LIKE);
     popup_manager::getInstance().show_message(
         lang_text(lang_enum::TXT_EVENT_LIKE, UserCurrency::thousandsSeperate(LIKE_GOLD), LIKE_RUBY));
     game_manager::getInstance().dispatch_event(game_enum::EVENT_EVENT_REFRESH);

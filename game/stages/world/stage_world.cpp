@@ -41,11 +41,11 @@
 namespace packbound::stages::world {
 namespace {
 
-using namespace tutorial::tutorial_enum;
 using logic::dress::full_set::full_set_manager;
 using logic::stage_data::stage_data_manager;
 using logic::stage_data::stage_data_enum::LEVEL_NORMAL;
 using obj::pet_info_manager;
+using tutorial::tutorial_enum;
 using tutorial::tutorial_manager;
 
 constexpr engine::point TITLE_PLACE{161, 632};
@@ -330,7 +330,7 @@ void stage_world::on_frame() {
 
 void stage_world::reset_ui() {
     const stage_enum::stage_id came_from = stage_manager::getInstance().prev_stage_id();
-    awaits_intro_ = tutorial_manager::getInstance().is_playing(TYPE_INTRO);
+    awaits_intro_ = tutorial_manager::getInstance().is_playing(tutorial_enum::TYPE_INTRO);
     if (awaits_intro_) {
         characters_->set_visible(false);
         hide_ui();
@@ -457,44 +457,47 @@ void stage_world::next_stage() {
 void stage_world::check_tuto() {
     tutorial_manager& guide = tutorial_manager::getInstance();
     if (guide.is_playing()) {
-        for (const int type : {TYPE_MAP_SELECT, TYPE_LEVEL_SELECT, TYPE_DUNGEON, TYPE_INFINITE_BRIDGE})
+        for (const int type : {tutorial_enum::TYPE_MAP_SELECT, tutorial_enum::TYPE_LEVEL_SELECT,
+                               tutorial_enum::TYPE_DUNGEON, tutorial_enum::TYPE_INFINITE_BRIDGE})
             guide.advance(type);
         return;
     }
     // One tutorial duty per arrival: an intro recorded as done on a cleared first stage waits for the next arrival.
     if (tutorial::tutorial_data_manager& records = tutorial::tutorial_data_manager::getInstance();
-        !records.is_exist(TYPE_INTRO)) {
+        !records.is_exist(tutorial_enum::TYPE_INTRO)) {
         if (stage_data_manager::getInstance().is_clear(LEVEL_NORMAL, 1)) {
-            records.push_data(TYPE_INTRO);
+            records.push_data(tutorial_enum::TYPE_INTRO);
         } else {
-            guide.start(TYPE_INTRO);
+            guide.start(tutorial_enum::TYPE_INTRO);
         }
         return;
     }
-    if (has_spare_pet()) guide.start(TYPE_PET_CHANGE);
+    if (has_spare_pet()) guide.start(tutorial_enum::TYPE_PET_CHANGE);
 }
 
 void stage_world::on_tutorial_request(int in_state) {
     tutorial_manager& guide = tutorial_manager::getInstance();
     switch (in_state) {
-    case STATE_INTRO_TITLE_SHOW:
+    case tutorial_enum::STATE_INTRO_TITLE_SHOW:
         title_->show_using_delay(TITLE_IN_SEC, INTRO_TITLE_DELAY_SEC);
         guide.next_step(INTRO_TITLE_STEP_MS);
         break;
-    case STATE_INTRO_CHARACTER_WALK:
+    case tutorial_enum::STATE_INTRO_CHARACTER_WALK:
         characters_->set_visible(true);
         state_machine()->change_state<state::state_intro_move>();
         break;
-    case STATE_INTRO_TITLE_HIDE:
+    case tutorial_enum::STATE_INTRO_TITLE_HIDE:
         title_->hide(0, INTRO_TITLE_OUT_SEC);
         guide.next_step(INTRO_TITLE_STEP_MS);
         break;
-    case STATE_INTRO_UI_SHOW: show_ui(); break;
-    case STATE_MAP_BTN_FIND: guide.point_at(ui_btm_->btn_map()); break;
-    case STATE_DUNGEON_BTN_FIND: guide.point_at(ui_->menu_dungeon()); break;
-    case STATE_OPTION_BTN_FIND: guide.point_at(ui_->btn_option()); break;
-    case STATE_PET_CHANGE_ARROW_FIND: guide.point_at(ui_->select_character_arrow()->btn_arrow_left()); break;
-    case STATE_PET_CHANGE_SRC_FIND:
+    case tutorial_enum::STATE_INTRO_UI_SHOW: show_ui(); break;
+    case tutorial_enum::STATE_MAP_BTN_FIND: guide.point_at(ui_btm_->btn_map()); break;
+    case tutorial_enum::STATE_DUNGEON_BTN_FIND: guide.point_at(ui_->menu_dungeon()); break;
+    case tutorial_enum::STATE_OPTION_BTN_FIND: guide.point_at(ui_->btn_option()); break;
+    case tutorial_enum::STATE_PET_CHANGE_ARROW_FIND:
+        guide.point_at(ui_->select_character_arrow()->btn_arrow_left());
+        break;
+    case tutorial_enum::STATE_PET_CHANGE_SRC_FIND:
         if (const obj::pet* const first = characters_->pet_list()->get_item(0)) {
             const engine::rect body{first->origin_x(), first->origin_y(), first->width(), first->height()};
             guide.next_step(0, body.grown(PET_POINTER_MARGIN));

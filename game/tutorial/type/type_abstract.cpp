@@ -46,18 +46,17 @@ bool type_abstract::set_mask_info(double in_x, double in_y, double in_width, dou
 bool type_abstract::push_data() { return tutorial_data_manager::getInstance().push_data(type_); }
 
 std::unique_ptr<type_abstract> make_type(unsigned in_type, tutorial* in_view) {
-    using namespace tutorial_enum;
     switch (in_type) {
-    case TYPE_INTRO: return std::make_unique<type_intro>(in_view);
-    case TYPE_DECK_TAKE: return std::make_unique<type_deck_take>(in_view);
-    case TYPE_CARD_TAKE: return std::make_unique<type_card_take>(in_view);
-    case TYPE_PET_TAKE: return std::make_unique<type_pet_take>(in_view);
-    case TYPE_EQUIPMENT_TAKE: return std::make_unique<type_equipment_take>(in_view);
-    case TYPE_MAP_SELECT: return std::make_unique<type_map_select>(in_view);
-    case TYPE_LEVEL_SELECT: return std::make_unique<type_level_select>(in_view);
-    case TYPE_DUNGEON: return std::make_unique<type_dungeon>(in_view);
-    case TYPE_PET_CHANGE: return std::make_unique<type_pet_change>(in_view);
-    case TYPE_INFINITE_BRIDGE: return std::make_unique<type_infinite_bridge>(in_view);
+    case tutorial_enum::TYPE_INTRO: return std::make_unique<type_intro>(in_view);
+    case tutorial_enum::TYPE_DECK_TAKE: return std::make_unique<type_deck_take>(in_view);
+    case tutorial_enum::TYPE_CARD_TAKE: return std::make_unique<type_card_take>(in_view);
+    case tutorial_enum::TYPE_PET_TAKE: return std::make_unique<type_pet_take>(in_view);
+    case tutorial_enum::TYPE_EQUIPMENT_TAKE: return std::make_unique<type_equipment_take>(in_view);
+    case tutorial_enum::TYPE_MAP_SELECT: return std::make_unique<type_map_select>(in_view);
+    case tutorial_enum::TYPE_LEVEL_SELECT: return std::make_unique<type_level_select>(in_view);
+    case tutorial_enum::TYPE_DUNGEON: return std::make_unique<type_dungeon>(in_view);
+    case tutorial_enum::TYPE_PET_CHANGE: return std::make_unique<type_pet_change>(in_view);
+    case tutorial_enum::TYPE_INFINITE_BRIDGE: return std::make_unique<type_infinite_bridge>(in_view);
     default: return nullptr;
     }
 }

@@ -65,12 +65,13 @@ std::string str_take_path(int in_card_index) {
 
 } // namespace
 
-card_frame::card_frame(engine::callback<card_frame*> in_callback, double in_width, double in_height) {
+card_frame::card_frame(engine::callback<card_frame*> in_callback, double in_width, double in_height)
+    : callback_(std::move(in_callback)) {
     pic_ = kit::add_pic(
         this, {0, 0, in_width < 1 ? DEFAULT_PIC_WIDTH : in_width, in_height < 1 ? DEFAULT_PIC_HEIGHT : in_height});
     pic_->set_touchable(true);
-    ui_util::on_tap(this, {this, [this, in_callback] {
-                               if (enabled_) in_callback(this);
+    ui_util::on_tap(this, {this, [this] {
+                               if (enabled_ && callback_) callback_(this);
                            }});
 }
 
@@ -85,7 +86,7 @@ bool card_frame::set_info_using_data(const card_data* in_card, int in_count) {
     }
     card_index_ = in_card->index;
     set_count(card_index_, in_count);
-    pic_->set_pic_using_url({}, in_card->filename_small);
+    if (pic_) pic_->set_pic_using_url({}, in_card->filename_small);
     return true;
 }
 
@@ -100,7 +101,17 @@ bool card_frame::set_count(int in_card_index, int in_count) {
 }
 
 bool card_frame::reset() {
-    pic_->reset();
+    if (pic_) pic_->reset();
+    card_index_ = -1;
+    return true;
+}
+
+bool card_frame::clear() {
+    remove_event_listener(engine::TOUCH, this);
+    callback_ = {};
+    set_filter(std::nullopt);
+    if (pic_) pic_->remove_from_parent(true);
+    pic_.reset();
     card_index_ = -1;
     return true;
 }
@@ -193,6 +204,20 @@ bool card_frame_front::reset() {
     txt_title_->set_text("");
     txt_take_path_->set_text("");
     pic_->hide();
+    card_index_ = -1;
+    return true;
+}
+
+bool card_frame_front::clear() {
+    building_.clear_timeout();
+    if (pic_) pic_->clear();
+    remove_children(true);
+    pic_.reset();
+    img_grade_.reset();
+    txt_title_.reset();
+    txt_deck_.reset();
+    txt_take_path_.reset();
+    atlas_.reset();
     card_index_ = -1;
     return true;
 }

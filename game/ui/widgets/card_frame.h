@@ -31,6 +31,8 @@ public:
     bool set_count(int in_card_index, int in_count = OWNED_CARD_COUNT);
     /// True.
     bool reset();
+    /// Lets go of the callback and frees the picture; true.
+    bool clear();
     /// A disabled card is grey as a whole and ignores touches.
     void set_enabled(bool in_enabled);
     /// -1 while empty.
@@ -40,6 +42,7 @@ public:
 
 private:
     engine::ref<user_pic> pic_;
+    engine::callback<card_frame*> callback_;
     int card_index_ = -1;
     bool enabled_ = true;
 };
@@ -80,6 +83,11 @@ public:
         release_picture();
         set_visible(false);
     }
+    /// Drops the request still on its way, so that no picture arrives after this, and frees the image; true.
+    bool clear() {
+        dispose();
+        return true;
+    }
 };
 
 /// The big face of a card: picture, name, its place in a deck and, while the player holds none, where to win it.
@@ -113,6 +121,8 @@ public:
     bool reset();
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
+    /// Frees the texts, the marks and the picture, and lets go of the atlas; true.
+    bool clear();
 
 private:
     void init() override;

@@ -20,6 +20,7 @@ namespace equipment_enum = logic::equipment::equipment_enum;
 using logic::ability::ability_manager;
 using logic::equipment::equipment_manager;
 using obj::stat_manager;
+using ui::popups::reward_detail_equipment::stat_obj;
 
 constexpr theme::text_style LINE_STYLE{20, theme::LIGHT};
 constexpr engine::rect NAME_BOX{0, 0, 115, stat_obj::HEIGHT};
@@ -53,6 +54,8 @@ std::string str_count(int in_min, int in_max) {
 
 } // namespace
 
+namespace ui::popups::reward_detail_equipment {
+
 stat_obj::stat_obj()
     : txt_name_(add_left_text(this, NAME_BOX)), txt_value_(add_left_text(this, VALUE_BOX)),
       txt_diff_(kit::add_text(this, VALUE_BOX, "", LINE_STYLE, text_align_enum::RIGHT)) {}
@@ -71,6 +74,8 @@ void stat_obj::set_color(theme::color in_color) {
     txt_name_->set_color(in_color);
     txt_value_->set_color(in_color);
 }
+
+} // namespace ui::popups::reward_detail_equipment
 
 set_obj::set_obj(double in_desc_width)
     : txt_title_(add_left_text(this, {0, 0, TITLE_WIDTH - theme::GRID, TWO_LINES_HEIGHT / 2}, text_align_enum::TOP)),

@@ -24,6 +24,8 @@ namespace logic::stat_obj {
 class stat_obj_info;
 }
 
+namespace ui::popups::reward_detail_equipment {
+
 /// One stat in a line: its name, its value and, when asked, how it compares. White, for a dark ground.
 class stat_obj : public engine::sprite {
 public:
@@ -32,6 +34,7 @@ public:
 
     stat_obj();
 
+    void set_pos(double in_x, double in_y) { set_position(in_x, in_y); }
     void set_info(int in_stat_index, std::string_view in_value, const std::string& in_prefix = {});
     /// Such as "(+12)" at the right end; nothing for no difference.
     void set_diff_stat(int in_stat_index, double in_difference);
@@ -46,6 +49,8 @@ private:
     engine::ref<engine::text_field> txt_value_;
     engine::ref<engine::text_field> txt_diff_;
 };
+
+} // namespace ui::popups::reward_detail_equipment
 
 /// One bonus of an equipment set: how many pieces earn it, and beside that what it does, in up to two lines.
 class set_obj : public engine::sprite {
@@ -87,7 +92,8 @@ public:
     /// The bonuses of the set to which a design belongs; those that the hero has earned are lit.
     void add_set_bonuses(int in_base_index);
 
-    stat_obj* add_stat(int in_stat_index, std::string_view in_value, theme::color in_color = theme::LIGHT);
+    ui::popups::reward_detail_equipment::stat_obj* add_stat(int in_stat_index, std::string_view in_value,
+                                                            theme::color in_color = theme::LIGHT);
     /// A paragraph of up to two lines; nothing for an empty one.
     void add_line(std::string_view in_text, theme::color in_color);
 

@@ -670,7 +670,8 @@ protected:
 };
 
 TEST_P(reinforcement_lines, fit_every_stat_name_into_its_box) {
-    auto* const line = game_manager::getInstance().vexel_root->add_child(engine::make<stat_obj>());
+    auto* const line = game_manager::getInstance().vexel_root->add_child(
+        engine::make<ui::popups::reward_detail_equipment::stat_obj>());
     ASSERT_GE(line->children().size(), 2u);
     const auto* const name = dynamic_cast<const engine::text_field*>(line->children()[0].get());
     const auto* const value = dynamic_cast<const engine::text_field*>(line->children()[1].get());

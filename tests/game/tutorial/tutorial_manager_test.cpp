@@ -9,8 +9,6 @@
 namespace packbound::tutorial {
 namespace {
 
-using namespace tutorial_enum;
-
 class tutorial_manager_test : public game_test {
 protected:
     void SetUp() override {
@@ -27,19 +25,19 @@ protected:
 };
 
 TEST_F(tutorial_manager_test, starts_one_unrecorded_type_at_a_time_and_steps_only_once_loaded) {
-    EXPECT_FALSE(manager().start(TYPE_NONE));
-    tutorial_data_manager::getInstance().push_data(TYPE_PET_TAKE);
-    EXPECT_FALSE(manager().start(TYPE_PET_TAKE));
+    EXPECT_FALSE(manager().start(tutorial_enum::TYPE_NONE));
+    tutorial_data_manager::getInstance().push_data(tutorial_enum::TYPE_PET_TAKE);
+    EXPECT_FALSE(manager().start(tutorial_enum::TYPE_PET_TAKE));
 
-    ASSERT_TRUE(manager().start(TYPE_DECK_TAKE));
-    EXPECT_FALSE(manager().start(TYPE_CARD_TAKE));
+    ASSERT_TRUE(manager().start(tutorial_enum::TYPE_DECK_TAKE));
+    EXPECT_FALSE(manager().start(tutorial_enum::TYPE_CARD_TAKE));
     EXPECT_TRUE(manager().is_playing());
-    EXPECT_TRUE(manager().is_playing(TYPE_DECK_TAKE));
-    EXPECT_FALSE(manager().is_playing(TYPE_CARD_TAKE));
+    EXPECT_TRUE(manager().is_playing(tutorial_enum::TYPE_DECK_TAKE));
+    EXPECT_FALSE(manager().is_playing(tutorial_enum::TYPE_CARD_TAKE));
     // Recorded from its first step, so a closed game never offers it again.
     EXPECT_FALSE(manager().next_step());
     run(1);
-    EXPECT_TRUE(tutorial_data_manager::getInstance().is_exist(TYPE_DECK_TAKE));
+    EXPECT_TRUE(tutorial_data_manager::getInstance().is_exist(tutorial_enum::TYPE_DECK_TAKE));
 
     // The count goes on at once, the step shows after the delay.
     ASSERT_TRUE(manager().next_step(2000));
@@ -47,25 +45,25 @@ TEST_F(tutorial_manager_test, starts_one_unrecorded_type_at_a_time_and_steps_onl
     run(1.9);
     EXPECT_TRUE(requests_.empty());
     run(0.2);
-    EXPECT_EQ(requests_, std::vector{int{STATE_DETAIL_BTN_FIND}});
+    EXPECT_EQ(requests_, std::vector{int{tutorial_enum::STATE_DETAIL_BTN_FIND}});
     EXPECT_TRUE(manager().end());
     EXPECT_FALSE(manager().is_playing());
     EXPECT_FALSE(manager().end());
 }
 
 TEST_F(tutorial_manager_test, an_end_drops_the_step_still_waiting) {
-    ASSERT_TRUE(manager().start(TYPE_CARD_TAKE));
+    ASSERT_TRUE(manager().start(tutorial_enum::TYPE_CARD_TAKE));
     run(1);
     ASSERT_TRUE(manager().next_step(2000));
     EXPECT_TRUE(manager().end());
     run(3);
     EXPECT_TRUE(requests_.empty());
     EXPECT_EQ(manager().current_step(), 0u);
-    EXPECT_TRUE(tutorial_data_manager::getInstance().is_exist(TYPE_CARD_TAKE));
+    EXPECT_TRUE(tutorial_data_manager::getInstance().is_exist(tutorial_enum::TYPE_CARD_TAKE));
 }
 
 TEST_F(tutorial_manager_test, a_pointing_step_waits_for_its_place_and_then_takes_the_touch_there_only) {
-    ASSERT_TRUE(manager().start(TYPE_DECK_TAKE));
+    ASSERT_TRUE(manager().start(tutorial_enum::TYPE_DECK_TAKE));
     run(1);
     // The opening words take a touch anywhere on the screen.
     ASSERT_TRUE(manager().awaited_touch());

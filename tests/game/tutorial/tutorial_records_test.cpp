@@ -5,8 +5,6 @@
 namespace packbound::tutorial {
 namespace {
 
-using namespace tutorial_enum;
-
 using tutorial_records = game_test;
 
 // A save object without records, as an old or a fresh copy holds, keeps what the player has been through; one with
@@ -14,21 +12,23 @@ using tutorial_records = game_test;
 TEST_F(tutorial_records, a_save_object_without_records_keeps_the_set_and_one_with_records_replaces_it) {
     tutorial_data_manager& records = tutorial_data_manager::getInstance();
     records.reset(false);
-    ASSERT_TRUE(records.push_data(TYPE_INTRO, false, false));
-    ASSERT_TRUE(records.push_data(TYPE_KORRO_VERSION_REWARD_TAKE, false, false));
+    ASSERT_TRUE(records.push_data(tutorial_enum::TYPE_INTRO, false, false));
+    ASSERT_TRUE(records.push_data(tutorial_enum::TYPE_KORRO_VERSION_REWARD_TAKE, false, false));
     for (const char* const text : {R"({"i":null})", R"({})"}) {
         EXPECT_TRUE(save_data::getInstance().set_info(*engine::json::parse(text))) << text;
-        EXPECT_EQ(records.item_vec(), (std::vector<int>{TYPE_INTRO, TYPE_KORRO_VERSION_REWARD_TAKE})) << text;
+        EXPECT_EQ(records.item_vec(),
+                  (std::vector<int>{tutorial_enum::TYPE_INTRO, tutorial_enum::TYPE_KORRO_VERSION_REWARD_TAKE}))
+            << text;
     }
     EXPECT_TRUE(save_data::getInstance().set_info(*engine::json::parse(R"({"i":{"0":8,"1":8,"2":-3}})")));
-    EXPECT_EQ(records.item_vec(), std::vector<int>{TYPE_DUNGEON});
-    EXPECT_FALSE(records.push_data(TYPE_DUNGEON, false, false));
+    EXPECT_EQ(records.item_vec(), std::vector<int>{tutorial_enum::TYPE_DUNGEON});
+    EXPECT_FALSE(records.push_data(tutorial_enum::TYPE_DUNGEON, false, false));
 
     records.reset(false);
     EXPECT_TRUE(save_data::getInstance().make_info_obj()["i"].is_null());
     // The set is written as an object keyed by position, as the cloud copy of other devices reads it.
-    ASSERT_TRUE(records.push_data(TYPE_INTRO, false, false));
-    ASSERT_TRUE(records.push_data(TYPE_DUNGEON, false, false));
+    ASSERT_TRUE(records.push_data(tutorial_enum::TYPE_INTRO, false, false));
+    ASSERT_TRUE(records.push_data(tutorial_enum::TYPE_DUNGEON, false, false));
     EXPECT_EQ(save_data::getInstance().make_info_obj(), *engine::json::parse(R"({"i":{"0":1,"1":8}})"));
 }
 

@@ -246,20 +246,20 @@ TEST_F(reward_screens, a_touch_on_the_page_of_a_kind_of_equipment_closes_it) {
 
 // The two share their drawing: only an owned piece's popup cuts a running tutorial short, with or without the piece.
 TEST_F(reward_screens, a_piece_s_popup_ends_a_running_tutorial_and_a_kind_s_popup_leaves_it) {
-    using namespace tutorial::tutorial_enum;
+    using tutorial::tutorial_enum;
     tutorial::tutorial_manager& guide = tutorial::tutorial_manager::getInstance();
-    ASSERT_TRUE(guide.start(TYPE_DECK_TAKE));
+    ASSERT_TRUE(guide.start(tutorial_enum::TYPE_DECK_TAKE));
     rewards().show_detail_popup_equipment(17, nullptr, false, false, true);
     run(1);
     ASSERT_TRUE(popups().is_show(POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE));
-    EXPECT_TRUE(guide.is_playing(TYPE_DECK_TAKE));
+    EXPECT_TRUE(guide.is_playing(tutorial_enum::TYPE_DECK_TAKE));
     popups().remove_item(POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE);
 
     popups().show(POPUP_REWARD_DETAIL_EQUIPMENT, reward_detail_equipment_arg{17});
     run(1);
     ASSERT_TRUE(popups().is_show(POPUP_REWARD_DETAIL_EQUIPMENT));
     EXPECT_FALSE(guide.is_playing());
-    EXPECT_TRUE(tutorial::tutorial_data_manager::getInstance().is_exist(TYPE_DECK_TAKE));
+    EXPECT_TRUE(tutorial::tutorial_data_manager::getInstance().is_exist(tutorial_enum::TYPE_DECK_TAKE));
 }
 
 TEST_F(reward_screens, a_new_skill_is_equipped_and_an_item_card_opened_from_their_popups) {

@@ -524,6 +524,27 @@ TEST_F(widgets_test, a_card_back_takes_a_ready_picture_and_a_cleared_one_never_l
     EXPECT_EQ(loaded, 1);
 }
 
+// A face cleared before it is built never gets ready; one cleared after it was built shows nothing any more.
+TEST_F(widgets_test, a_cleared_card_face_never_builds_and_refuses_a_card) {
+    const auto* const card = ui::popups::card_shop_util::find_card(0);
+    ASSERT_NE(card, nullptr);
+    int loaded = 0;
+    const engine::callback<> count{owner(), [&loaded] { ++loaded; }};
+    auto* const early = root()->add_child(engine::make<card_frame_front>());
+    early->add_event_listener(card_frame_front::EVENT_LOADED, count);
+    EXPECT_TRUE(early->clear());
+    auto* const built = root()->add_child(engine::make<card_frame_front>());
+    run(0.5);
+    EXPECT_EQ(loaded, 0);
+    ASSERT_TRUE(built->set_info(card));
+    EXPECT_TRUE(built->clear());
+    EXPECT_FALSE(built->set_info(card));
+    EXPECT_FALSE(built->reset());
+    EXPECT_TRUE(built->children().empty());
+    run(0.5);
+    EXPECT_TRUE(built->children().empty()) << "no picture arrives after the face was cleared";
+}
+
 // The big face's picture holds a texture only while it shows one.
 TEST_F(widgets_test, a_card_picture_lets_its_texture_go_when_hidden_or_asked_for_another) {
     const std::vector<std::uint8_t> pixels(4 * 4 * 4, 0xFF);

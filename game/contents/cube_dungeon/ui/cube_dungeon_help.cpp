@@ -244,7 +244,7 @@ void cube_item_abstract::init() {
 void cube_item_grade_normal_51::init() {
     cube_item_abstract::init();
     for (int at = 0; at < STAT_LINES; ++at) {
-        stat_vec_.emplace_back(add_child(engine::make<stat_obj>()));
+        stat_vec_.emplace_back(add_child(engine::make<packbound::ui::popups::reward_detail_equipment::stat_obj>()));
         stat_vec_.back()->set_position(TEXT_X, NAME_HEIGHT + at * STAT_PITCH);
     }
     txt_fix_ = add_entry_text(this, {TEXT_X, NAME_HEIGHT + STAT_LINES * STAT_PITCH, ENTRY_WIDTH, NAME_HEIGHT},
@@ -259,7 +259,7 @@ double cube_item_grade_normal_51::used_height() const {
 bool cube_item_grade_normal_51::set_info(int in_cube_index) { return set_stat(in_cube_index); }
 
 bool cube_item_grade_normal_51::set_stat(int in_cube_index) {
-    for (const engine::ref<stat_obj>& line : stat_vec_) line->hide();
+    for (const engine::ref<packbound::ui::popups::reward_detail_equipment::stat_obj>& line : stat_vec_) line->hide();
     const auto* const row = cube_row(in_cube_index);
     if (!row) return false;
     const auto& rules = packbound::logic::cube::cube_manager::getInstance();
@@ -268,7 +268,8 @@ bool cube_item_grade_normal_51::set_stat(int in_cube_index) {
     return true;
 }
 
-bool cube_item_grade_normal_51::set_stat_internal(stat_obj& in_line, int in_stat_index, std::string_view in_range) {
+bool cube_item_grade_normal_51::set_stat_internal(packbound::ui::popups::reward_detail_equipment::stat_obj& in_line,
+                                                  int in_stat_index, std::string_view in_range) {
     in_line.set_info(in_stat_index, in_range);
     in_line.reset_diff_stat();
     in_line.set_color(BODY_COLOR);

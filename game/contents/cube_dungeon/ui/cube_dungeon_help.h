@@ -6,7 +6,9 @@
 
 namespace packbound {
 class cube_pic;
+namespace ui::popups::reward_detail_equipment {
 class stat_obj;
+}
 class txt_multiline;
 } // namespace packbound
 
@@ -123,9 +125,10 @@ private:
     bool set_info(int in_cube_index) override;
     /// The stat lines in order, one per stat of the row; the rest hidden.
     bool set_stat(int in_cube_index);
-    bool set_stat_internal(stat_obj& in_line, int in_stat_index, std::string_view in_range);
+    bool set_stat_internal(packbound::ui::popups::reward_detail_equipment::stat_obj& in_line, int in_stat_index,
+                           std::string_view in_range);
 
-    std::vector<engine::ref<stat_obj>> stat_vec_;
+    std::vector<engine::ref<packbound::ui::popups::reward_detail_equipment::stat_obj>> stat_vec_;
     engine::ref<engine::text_field> txt_fix_;
 };
 /// A grade-A level-51 cube: a two-line help, then the ranges of up to four abilities.

@@ -687,7 +687,7 @@ void equipment_item::init() {
     txt_name_ = add_left(this, {TEXT_X, 0, ENTRY_WIDTH, NAME_HEIGHT}, "", NAME_SIZE, ORANGE);
     double y = NAME_HEIGHT;
     for (int at = 0; at < STAT_LINES; ++at, y += STAT_PITCH) {
-        stat_vec_.emplace_back(add_child(engine::make<stat_obj>()));
+        stat_vec_.emplace_back(add_child(engine::make<packbound::ui::popups::reward_detail_equipment::stat_obj>()));
         stat_vec_.back()->set_position(TEXT_X, y);
     }
     y += GROUP_GAP;
@@ -705,7 +705,7 @@ void equipment_item::init() {
 }
 
 bool equipment_item::set_info(int in_equipment_index) {
-    for (const engine::ref<stat_obj>& line : stat_vec_) line->hide();
+    for (const engine::ref<packbound::ui::popups::reward_detail_equipment::stat_obj>& line : stat_vec_) line->hide();
     for (const engine::ref<engine::text_field>& line : ability_vec_) {
         line->set_text("");
         line->set_visible(false);
@@ -722,7 +722,7 @@ bool equipment_item::set_info(int in_equipment_index) {
     if (row->stat()) ranges.push_back(*row->stat());
     ranges.insert(ranges.end(), row->add_stat_vec().begin(), row->add_stat_vec().end());
     for (int at = 0; at < std::min<int>(STAT_LINES, std::ssize(ranges)); ++at) {
-        stat_obj& line = *stat_vec_[at];
+        packbound::ui::popups::reward_detail_equipment::stat_obj& line = *stat_vec_[at];
         line.set_info(ranges[at].index(), equipment.str_stat_min_max(ranges[at]));
         line.reset_diff_stat();
         line.set_color(GREEN);

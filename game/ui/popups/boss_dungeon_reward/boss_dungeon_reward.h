@@ -13,7 +13,9 @@ namespace packbound {
 class reward_slot_abstract;
 class txt_multiline;
 class equipment_pic;
+namespace ui::popups::reward_detail_equipment {
 class stat_obj;
+}
 class set_obj;
 } // namespace packbound
 
@@ -360,7 +362,7 @@ private:
     const engine::texture_atlas* atlas_;
     engine::ref<equipment_pic> pic_;
     engine::ref<engine::text_field> txt_name_;
-    std::vector<engine::ref<stat_obj>> stat_vec_;
+    std::vector<engine::ref<packbound::ui::popups::reward_detail_equipment::stat_obj>> stat_vec_;
     std::vector<engine::ref<engine::text_field>> ability_vec_;
     engine::ref<engine::text_field> txt_set_;
     std::vector<engine::ref<set_obj>> set_vec_;

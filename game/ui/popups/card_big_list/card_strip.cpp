@@ -24,9 +24,20 @@ public:
     item(engine::texture_atlas* in_atlas, engine::callback<int> in_on_take)
         : atlas_(in_atlas), on_take_(std::move(in_on_take)) {}
 
+    /// Stops listening to the face, drops the back's pending load and frees both.
+    bool clear() {
+        if (front_) {
+            front_->remove_event_listeners(this);
+            front_->clear();
+        }
+        if (back_) back_->clear();
+        return true;
+    }
+
 private:
     void init() override {
-        add_child(engine::make<card_frame_back>())->set_x(CARD_X);
+        back_ = add_child(engine::make<card_frame_back>());
+        back_->set_x(CARD_X);
         // The face builds on the next tick; a redraw asked for before then waits for it.
         front_ = add_child(engine::make<card_frame_front>(atlas_.get()));
         front_->set_x(CARD_X);
@@ -49,6 +60,11 @@ private:
         front_->reset();
     }
 
+    void on_dispose() override {
+        clear();
+        list_row<int>::on_dispose();
+    }
+
     void on_front_loaded() {
         front_->remove_event_listeners(this);
         did_loaded_card_ = true;
@@ -57,6 +73,7 @@ private:
 
     engine::ref<engine::texture_atlas> atlas_;
     engine::callback<int> on_take_;
+    engine::ref<card_frame_back> back_;
     engine::ref<card_frame_front> front_;
     bool did_loaded_card_ = false;
     bool need_refresh_ = false;

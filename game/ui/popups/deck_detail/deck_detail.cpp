@@ -17,10 +17,10 @@
 namespace packbound::ui::popups {
 namespace {
 
-namespace tutorial_enum = tutorial::tutorial_enum;
 using logic::deck::deck_manager;
 using logic::deck::info::deck_info_manager;
 using logic::shop::shop_manager;
+using tutorial::tutorial_enum;
 using tutorial::tutorial_manager;
 using deck_table = logic::deck::data::local_data;
 

@@ -18,8 +18,8 @@ namespace packbound::ui::popups {
 namespace {
 
 namespace stage_data_enum = logic::stage_data::stage_data_enum;
-namespace tutorial_enum = tutorial::tutorial_enum;
 using logic::stage_data::stage_data_manager;
+using tutorial::tutorial_enum;
 using tutorial::tutorial_manager;
 
 constexpr double LEFT = 32;

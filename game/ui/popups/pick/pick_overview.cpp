@@ -32,7 +32,7 @@ constexpr list_layout GRID{
     .item_width = CELL_WIDTH, .item_height = CELL_HEIGHT, .line_length = 2, .gap_h = 8, .gap_v = 8};
 /// A cube rolls from six stats; each range stands on its own line under the picture.
 constexpr int CUBE_STAT_LINES = 6;
-constexpr double CUBE_CELL_HEIGHT = CELL_HEIGHT + CUBE_STAT_LINES * stat_obj::HEIGHT;
+constexpr double CUBE_CELL_HEIGHT = CELL_HEIGHT + CUBE_STAT_LINES * reward_detail_equipment::stat_obj::HEIGHT;
 constexpr list_layout CUBE_GRID{
     .item_width = CELL_WIDTH, .item_height = CUBE_CELL_HEIGHT, .line_length = 2, .gap_h = 8, .gap_v = 8};
 
@@ -50,8 +50,10 @@ class overview_cell : public list_row<overview_entry> {
         txt_line_ = kit::add_text(this, kit::row(text, 1, 2, 0), "",
                                   theme::BODY_LIGHT.sized(18).colored(theme::LIGHT_MUTED), text_align_enum::LEFT);
         for (int line = 0; line < CUBE_STAT_LINES; ++line) {
-            stat_obj* const stat = add_child(engine::make<stat_obj>());
-            stat->set_position((CELL_WIDTH - stat_obj::WIDTH) / 2, CELL_HEIGHT - 8 + line * stat_obj::HEIGHT);
+            reward_detail_equipment::stat_obj* const stat =
+                add_child(engine::make<reward_detail_equipment::stat_obj>());
+            stat->set_position((CELL_WIDTH - reward_detail_equipment::stat_obj::WIDTH) / 2,
+                               CELL_HEIGHT - 8 + line * reward_detail_equipment::stat_obj::HEIGHT);
             stat_lines_.push_back(stat);
         }
     }
@@ -61,7 +63,7 @@ class overview_cell : public list_row<overview_entry> {
         cube_->set_visible(info().is_cube);
         txt_line_->set_visible(!info().is_cube);
         ground_->set_height(info().is_cube ? CUBE_CELL_HEIGHT : CELL_HEIGHT);
-        for (stat_obj* stat : stat_lines_) stat->hide();
+        for (reward_detail_equipment::stat_obj* stat : stat_lines_) stat->hide();
         if (info().is_cube) {
             show_cube();
         } else {
@@ -103,7 +105,7 @@ class overview_cell : public list_row<overview_entry> {
     engine::ref<cube_pic> cube_;
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_line_;
-    std::vector<engine::ref<stat_obj>> stat_lines_;
+    std::vector<engine::ref<reward_detail_equipment::stat_obj>> stat_lines_;
 };
 
 void append_rows(std::vector<overview_entry>& out_entries,

@@ -23,7 +23,7 @@ namespace packbound::ui::popups {
 namespace {
 
 namespace stage_data_enum = logic::stage_data::stage_data_enum;
-namespace tutorial_enum = tutorial::tutorial_enum;
+using tutorial::tutorial_enum;
 
 constexpr double TIMER_POS_Y_NEXT = 207;
 constexpr double TIMER_POS_Y_RETRY = 617;

@@ -19,7 +19,7 @@ namespace {
 
 namespace log_enum = logic::log::log_enum;
 namespace shop_enum = logic::shop::shop_enum;
-namespace tutorial_enum = tutorial::tutorial_enum;
+using tutorial::tutorial_enum;
 
 constexpr double BACKDROP_ALPHA = 0.8;
 constexpr engine::point TOMB_PLACE{330, 390};

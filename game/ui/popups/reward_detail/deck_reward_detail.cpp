@@ -26,7 +26,7 @@ using logic::deck::info::deck_info_manager;
 using tutorial::tutorial_manager;
 using deck_table = logic::deck::data::local_data;
 namespace deck_enum = logic::deck::deck_enum;
-namespace tutorial_enum = tutorial::tutorial_enum;
+using tutorial::tutorial_enum;
 
 constexpr double DECK_STAGE_HEIGHT = 260;
 constexpr double DECK_PICTURE_SIZE = 160;

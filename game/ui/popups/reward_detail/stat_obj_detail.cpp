@@ -135,7 +135,7 @@ void stat_obj_detail::add_footer(const std::string& in_notice, const std::string
     }
 }
 
-reward_detail_equipment_arg reward_detail_equipment::sample_arg() {
+reward_detail_equipment_arg reward_detail_equipment::reward_detail_equipment::sample_arg() {
     const auto piece = engine::make<logic::equipment::info::equipment_info>(-1, SAMPLE_EQUIPMENT);
     piece->make_all_stat();
     return {SAMPLE_EQUIPMENT,           piece, false, true, true, equipment_enum::GRADE_TYPE_PREMIUM,
@@ -144,7 +144,7 @@ reward_detail_equipment_arg reward_detail_equipment::sample_arg() {
 
 reward_detail_equipment_arg reward_detail_equipment_not_have::sample_arg() { return {SAMPLE_EQUIPMENT}; }
 
-std::string reward_detail_equipment::draw() {
+std::string reward_detail_equipment::reward_detail_equipment::draw() {
     const auto* const row =
         logic::equipment::data::local_data::getInstance().get_data_using_index(arg_.equipment_index);
     const auto* const base =
@@ -183,13 +183,14 @@ std::string reward_detail_equipment::draw() {
                    pity.is_enable_type(arg_.pick_grade_type, arg_.pick_equipment_type)
                        ? pity.str_desc(arg_.pick_grade_type, arg_.pick_equipment_type, true)
                        : std::string(),
-                   can_equip() ? engine::callback<>{this, &reward_detail_equipment::equip} : nullptr,
+                   can_equip() ? engine::callback<>{this, &reward_detail_equipment::reward_detail_equipment::equip}
+                               : nullptr,
                    make_repeat_pick());
     }
     return equipment_enum::str_equipment(base->type());
 }
 
-bool reward_detail_equipment::can_equip() const {
+bool reward_detail_equipment::reward_detail_equipment::can_equip() const {
     const int place = arg_.equipment_info->inventory_index();
     const auto* const outfit = obj::outfit::current_info();
     // A piece of the warehouse or of another player may have the number of one in the bag.
@@ -201,7 +202,7 @@ bool reward_detail_equipment::can_equip() const {
                                      -1, true) == equipment_enum::EQUIP_RESULT_OK;
 }
 
-void reward_detail_equipment::equip() {
+void reward_detail_equipment::reward_detail_equipment::equip() {
     if (!claim_click()) return;
     equipment_manager::getInstance().set_equip(arg_.equipment_info->type(), UNIT_TYPE_HERO,
                                                obj::outfit::current_info()->index(),
@@ -215,7 +216,7 @@ void reward_detail_equipment::equip() {
     }
 }
 
-stat_obj_detail::repeat_pick reward_detail_equipment::make_repeat_pick() {
+stat_obj_detail::repeat_pick reward_detail_equipment::reward_detail_equipment::make_repeat_pick() {
     const int kind = arg_.pick_grade_type;
     const int type = arg_.pick_equipment_type;
     if (kind < 0) return {};

@@ -56,6 +56,8 @@ private:
     int layers_ = 0;
 };
 
+namespace reward_detail_equipment {
+
 /// A rolled piece, or without one the ranges of its table row.
 class reward_detail_equipment : public popup_with<reward_detail_equipment_arg, stat_obj_detail> {
 public:
@@ -68,7 +70,9 @@ private:
     repeat_pick make_repeat_pick();
 };
 
-class reward_detail_equipment_not_have : public reward_detail_equipment {
+} // namespace reward_detail_equipment
+
+class reward_detail_equipment_not_have : public reward_detail_equipment::reward_detail_equipment {
 public:
     static reward_detail_equipment_arg sample_arg();
 
