@@ -59,7 +59,7 @@ constexpr engine::point NOEL_FEET{130, 250};
 constexpr engine::point CLOSE_PLACE{682, 14};
 constexpr double TAB_STEP = 125;
 constexpr double TAB_Y = DESK_Y + 14;
-constexpr picture_tab::look TAB_LOOK{
+constexpr tab::tab_btn::look TAB_LOOK{
     .caption_width = TAB_STEP, .caption_size = 18, .caption_height = 26, .selected = 0x00CCCC, .normal = 0x666666};
 // A tab's part: its sub-tabs at the top, its list under them, its panel picture behind both.
 constexpr double PART_Y = 292;
@@ -872,29 +872,35 @@ void album::build_parts() {
                                   album_story::TAB_STORY, story_of));
 }
 
-void album::init_frame() {
+namespace tab {
+
+tab_list::tab_list(const engine::texture_atlas* in_atlas) {
     struct tab_row {
+        int type;
         const char* icon;
         int caption;
     };
     constexpr tab_row TABS[] = {
-        {"menu/equipment", lang_enum::TXT_ALBUM_EQUIPMENT},
-        {"menu/deck", lang_enum::TXT_ALBUM_DECK},
-        {"menu/pet", lang_enum::TXT_ALBUM_PET},
-        {"menu/monster", lang_enum::TXT_ALBUM_MONSTER},
-        {"menu/story", lang_enum::TXT_ALBUM_STORY},
+        {TAB_EQUIPMENT, "menu/equipment", lang_enum::TXT_ALBUM_EQUIPMENT},
+        {TAB_DECK, "menu/deck", lang_enum::TXT_ALBUM_DECK},
+        {TAB_PET, "menu/pet", lang_enum::TXT_ALBUM_PET},
+        {TAB_MONSTER, "menu/monster", lang_enum::TXT_ALBUM_MONSTER},
+        {TAB_STORY, "menu/story", lang_enum::TXT_ALBUM_STORY},
     };
-    tab_ = group_->add_child(engine::make<tab_list_abstract>());
     const int count = static_cast<int>(std::size(TABS));
     for (int at = 0; at < count; ++at) {
-        picture_tab* const tab =
-            picture_tab::make(at, atlas_.get(), TABS[at].icon, lang_text(TABS[at].caption), TAB_LOOK);
+        tab_btn* const tab =
+            tab_btn::make(TABS[at].type, in_atlas, TABS[at].icon, lang_text(TABS[at].caption), TAB_LOOK);
         if (!tab) continue;
         tab->set_position(std::round(enums::WIDTH() / 2 + (at - (count - 1) / 2.0) * TAB_STEP - tab->width() / 2),
                           TAB_Y);
-        tab_->add_tab(tab);
+        add_tab(tab);
     }
 }
+
+} // namespace tab
+
+void album::init_frame() { tab_ = group_->add_child(engine::make<tab::tab_list>(atlas_.get())); }
 
 void album::refresh() {
     remove_click_event();
