@@ -875,27 +875,21 @@ void album::build_parts() {
 namespace tab {
 
 tab_list::tab_list(const engine::texture_atlas* in_atlas) {
-    struct tab_row {
-        int type;
-        const char* icon;
-        int caption;
-    };
-    constexpr tab_row TABS[] = {
-        {TAB_EQUIPMENT, "menu/equipment", lang_enum::TXT_ALBUM_EQUIPMENT},
-        {TAB_DECK, "menu/deck", lang_enum::TXT_ALBUM_DECK},
-        {TAB_PET, "menu/pet", lang_enum::TXT_ALBUM_PET},
-        {TAB_MONSTER, "menu/monster", lang_enum::TXT_ALBUM_MONSTER},
-        {TAB_STORY, "menu/story", lang_enum::TXT_ALBUM_STORY},
-    };
-    const int count = static_cast<int>(std::size(TABS));
-    for (int at = 0; at < count; ++at) {
-        tab_btn* const tab =
-            tab_btn::make(TABS[at].type, in_atlas, TABS[at].icon, lang_text(TABS[at].caption), TAB_LOOK);
-        if (!tab) continue;
-        tab->set_position(std::round(enums::WIDTH() / 2 + (at - (count - 1) / 2.0) * TAB_STEP - tab->width() / 2),
-                          TAB_Y);
-        add_tab(tab);
-    }
+    const auto tabs = tab_btn::add_all(this, in_atlas,
+                                       {{TAB_EQUIPMENT, "menu/equipment", lang_enum::TXT_ALBUM_EQUIPMENT},
+                                        {TAB_DECK, "menu/deck", lang_enum::TXT_ALBUM_DECK},
+                                        {TAB_PET, "menu/pet", lang_enum::TXT_ALBUM_PET},
+                                        {TAB_MONSTER, "menu/monster", lang_enum::TXT_ALBUM_MONSTER},
+                                        {TAB_STORY, "menu/story", lang_enum::TXT_ALBUM_STORY}},
+                                       TAB_LOOK);
+    // Each tab keeps its own place in the row, whether or not the others are made.
+    const double count = static_cast<double>(tabs.size());
+    for (size_t at = 0; at < tabs.size(); ++at)
+        if (tabs[at])
+            tabs[at]->set_position(std::round(enums::WIDTH() / 2 +
+                                              (static_cast<double>(at) - (count - 1) / 2.0) * TAB_STEP -
+                                              tabs[at]->width() / 2),
+                                   TAB_Y);
 }
 
 } // namespace tab

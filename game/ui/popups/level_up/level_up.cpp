@@ -63,23 +63,15 @@ constexpr tab::tab_btn::look TAB_LOOK{.caption_width = TAB_STEP,
 namespace tab {
 
 tab_list::tab_list(const engine::texture_atlas* in_atlas) {
-    struct tab_row {
-        int type;
-        const char* icon;
-        int caption;
-    };
-    constexpr tab_row TABS[] = {
-        {TAB_LEVEL_UP, "menu/level_up", lang_enum::LEVELUP_TAB1},
-        {TAB_REBIRTH_PIECE, "menu/rebirth_piece", lang_enum::LEVELUP_TAB2},
-        {TAB_REBIRTH_PIECE_RESET, "menu/rebirth_piece_reset", lang_enum::LEVELUP_TAB3},
-    };
+    const auto tabs = tab_btn::add_all(this, in_atlas,
+                                       {{TAB_LEVEL_UP, "menu/level_up", lang_enum::LEVELUP_TAB1},
+                                        {TAB_REBIRTH_PIECE, "menu/rebirth_piece", lang_enum::LEVELUP_TAB2},
+                                        {TAB_REBIRTH_PIECE_RESET, "menu/rebirth_piece_reset", lang_enum::LEVELUP_TAB3}},
+                                       TAB_LOOK);
+    // A tab left out leaves no gap: the next takes its place.
     int made = 0;
-    for (const tab_row& row : TABS) {
-        tab_btn* const tab = tab_btn::make(row.type, in_atlas, row.icon, lang_text(row.caption), TAB_LOOK);
-        if (!tab) continue;
-        tab->set_x(TAB_STEP * made++);
-        add_tab(tab);
-    }
+    for (tab_btn* const tab : tabs)
+        if (tab) tab->set_x(TAB_STEP * made++);
 }
 
 } // namespace tab
