@@ -59,8 +59,14 @@ constexpr engine::point NOEL_FEET{130, 250};
 constexpr engine::point CLOSE_PLACE{682, 14};
 constexpr double TAB_STEP = 125;
 constexpr double TAB_Y = DESK_Y + 14;
-constexpr tab::tab_btn::look TAB_LOOK{
-    .caption_width = TAB_STEP, .caption_size = 18, .caption_height = 26, .selected = 0x00CCCC, .normal = 0x666666};
+/// A main tab's caption: grey, and aqua while its tab is shown.
+constexpr theme::color TXT_COLOR_NORMAL = 0x666666;
+constexpr theme::color TXT_COLOR_SELECT = 0x00CCCC;
+constexpr tab::tab_btn::look TAB_LOOK{.caption_width = TAB_STEP,
+                                      .caption_size = 18,
+                                      .caption_height = 26,
+                                      .selected = TXT_COLOR_SELECT,
+                                      .normal = TXT_COLOR_NORMAL};
 // A tab's part: its sub-tabs at the top, its list under them, its panel picture behind both.
 constexpr double PART_Y = 292;
 constexpr engine::point SUB_TAB_PLACE{24, 0};
