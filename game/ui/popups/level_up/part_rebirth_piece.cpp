@@ -15,7 +15,7 @@ namespace packbound::ui::popups::level_up_tabs {
 namespace {
 
 using logic::rebirth_piece::rebirth_piece_info_manager;
-namespace rebirth_piece_enum = logic::rebirth_piece::rebirth_piece_enum;
+using rebirth_piece_enum = logic::rebirth_piece::rebirth_piece_enum;
 
 // An entry of 599 x 142: the piece at its left, its stat lines beside it, the point over the use button at its right.
 // The piece's picture stands at its own size, centred here.
