@@ -119,7 +119,7 @@ void register_popups() {
     rows.add<contents::pvp_hero::ui::pvp_hero_pause>(POPUP_PVP_HERO_PAUSE);
     rows.add<contents::pvp_hero::ui::pvp_hero_common_popup>(POPUP_PVP_HERO_COMMON);
     rows.add<ui::popups::stat>(POPUP_STAT);
-    rows.add<ui::popups::level_up>(POPUP_LEVELUP_CHARACTER);
+    rows.add<ui::popups::level_up::level_up>(POPUP_LEVELUP_CHARACTER);
     rows.add<contents::character_detail::character_detail>(POPUP_CHARACTER_DETAIL);
     rows.add<ui::popups::rebirth_piece_use::rebirth_piece_use>(POPUP_REBIRTH_PIECE_USE);
     rows.add<ui::popups::rebirth_piece_compose::rebirth_piece_compose>(POPUP_REBIRTH_PIECE_COMPOSE);

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/vexel/button.h"
 #include "engine/vexel/display_object.h"
 #include "engine/vexel/stage.h"
 #include "engine/vexel/texture.h"
@@ -250,7 +251,14 @@ TEST_F(album_book, a_deck_entry_opens_its_detail_and_offers_nothing_else) {
         game->tap(found.front().box.center());
         return true;
     };
-    ASSERT_TRUE(tap_on("deck/list_boss"));
+    // The whole entry is an unseen button, which answers a touch near the entry's corner as well.
+    const auto areas = game->find_all("deck/list");
+    const auto area = std::ranges::find_if(
+        areas, [](const engine::shown_node& in_node) { return dynamic_cast<engine::button_base*>(in_node.node); });
+    ASSERT_NE(area, areas.end());
+    EXPECT_EQ(area->box.width, 208);
+    EXPECT_EQ(area->box.height, 405);
+    game->tap({area->box.x + 4, area->box.bottom() - 4});
     game->run(1);
     EXPECT_TRUE(game->state().shows(POPUP_DECK_DETAIL_BOSS) || game->state().shows(POPUP_DECK_DETAIL_HAVE_BOSS));
     ASSERT_TRUE(game->close(game->state().shows(POPUP_DECK_DETAIL_BOSS) ? POPUP_DECK_DETAIL_BOSS

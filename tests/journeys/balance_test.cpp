@@ -112,8 +112,8 @@ TEST_F(automatic_player, uses_its_rebirth_pieces_within_each_units_points) {
     drive::run_errands(hands);
     EXPECT_GT(hands.pieces, 0);
     EXPECT_EQ(owned.item_vec().size(), before - hands.pieces);
-    for (const auto unit : ui::popups::level_up_tabs::listed_units(false)) {
-        EXPECT_LE(ui::popups::level_up_tabs::rebirth_point(unit),
+    for (const auto unit : ui::popups::level_up::listed_units(false)) {
+        EXPECT_LE(ui::popups::level_up::rebirth_point(unit),
                   logic::rebirth_piece::rebirth_piece_enum::MAX_REBITH_POINT);
     }
 }

@@ -217,14 +217,14 @@ TEST_F(level_up_screens, a_piece_used_on_the_hero_leaves_the_bag_raises_its_poin
 
 TEST_F(level_up_screens, a_piece_used_on_a_pet_goes_to_that_pet_alone_and_stands_after_a_restart) {
     start({.profile = "late"});
-    const auto units = ui::popups::level_up_tabs::listed_units(false);
+    const auto units = ui::popups::level_up::listed_units(false);
     ASSERT_GT(units.size(), 1u);
     ASSERT_FALSE(units[1].is_hero()) << "the team follows the hero";
     const int pet_index = units[1].pet_index;
     const int point = pets().get_item(pet_index)->rebirth_point();
     const int hero_point = hero_set().rebirth_point();
     const int pieces = piece_count();
-    const int piece_point = ui::popups::level_up_tabs::sorted_pieces().front()->point();
+    const int piece_point = ui::popups::level_up::sorted_pieces().front()->point();
 
     ASSERT_TRUE(open_popup(POPUP_REBIRTH_PIECE_USE));
     press_use(1);
@@ -244,7 +244,7 @@ TEST_F(level_up_screens, a_piece_used_on_a_pet_goes_to_that_pet_alone_and_stands
 
 TEST_F(level_up_screens, a_piece_that_would_pass_a_hundred_points_is_refused) {
     start({.profile = "late"});
-    const auto sorted = ui::popups::level_up_tabs::sorted_pieces();
+    const auto sorted = ui::popups::level_up::sorted_pieces();
     ASSERT_FALSE(sorted.empty());
     const auto& piece = *sorted.front();
     // Fill the hero up to just below the limit with copies of that piece's point.

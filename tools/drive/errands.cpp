@@ -42,7 +42,7 @@ using obj::pet_info_manager;
 using obj::unit_enum::UNIT_TYPE_HERO;
 using obj::unit_enum::UNIT_TYPE_PET;
 using rebirth_piece::rebirth_piece_info;
-using ui::popups::level_up_tabs::unit_ref;
+using ui::popups::level_up::unit_ref;
 
 // No pick is bought with less than this, so that a deck can always be paid for.
 constexpr double GOLD_FOR_PICKS = 50'000;
@@ -246,11 +246,11 @@ void use_rebirth_pieces(hands& in_hands) {
                              [](const rebirth_piece_info* in_piece) { return worth(in_piece); });
     for (const rebirth_piece_info* piece : pieces) {
         const auto room = std::ranges::find_if(team, [&](unit_ref in_unit) {
-            return ui::popups::level_up_tabs::rebirth_point(in_unit) + piece->point() <=
+            return ui::popups::level_up::rebirth_point(in_unit) + piece->point() <=
                    rebirth_piece::rebirth_piece_enum::MAX_REBITH_POINT;
         });
         if (room == team.end()) continue;
-        const auto target = ui::popups::level_up_tabs::rebirth_target(*room);
+        const auto target = ui::popups::level_up::rebirth_target(*room);
         if (target) in_hands.use_rebirth_piece(piece->index(), target->first, target->second);
     }
 }

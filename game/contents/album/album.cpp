@@ -41,6 +41,7 @@
 #include "game/ui/widgets/deck_brief.h"
 #include "game/ui/widgets/reward_slot.h"
 #include "game/ui/widgets/stat_obj_pic.h"
+#include "game/ui/widgets/touch_area.h"
 
 namespace packbound::contents::album {
 namespace {
@@ -59,8 +60,14 @@ constexpr engine::point NOEL_FEET{130, 250};
 constexpr engine::point CLOSE_PLACE{682, 14};
 constexpr double TAB_STEP = 125;
 constexpr double TAB_Y = DESK_Y + 14;
-constexpr picture_tab::look TAB_LOOK{
-    .caption_width = TAB_STEP, .caption_size = 18, .caption_height = 26, .selected = 0x00CCCC, .normal = 0x666666};
+/// A main tab's caption: grey, and aqua while its tab is shown.
+constexpr theme::color TXT_COLOR_NORMAL = 0x666666;
+constexpr theme::color TXT_COLOR_SELECT = 0x00CCCC;
+constexpr tab::tab_btn::look TAB_LOOK{.caption_width = TAB_STEP,
+                                      .caption_size = 18,
+                                      .caption_height = 26,
+                                      .selected = TXT_COLOR_SELECT,
+                                      .normal = TXT_COLOR_NORMAL};
 // A tab's part: its sub-tabs at the top, its list under them, its panel picture behind both.
 constexpr double PART_Y = 292;
 constexpr engine::point SUB_TAB_PLACE{24, 0};
@@ -221,15 +228,28 @@ private:
 
 namespace deck::list {
 
+/// The marks of a deck's cards: the strip that the deck screens share.
+namespace card {
+using packbound::card_item_abstract;
+using packbound::card_item_empty;
+using packbound::card_item_fill;
+using packbound::card_item_have;
+using packbound::card_list;
+} // namespace card
+
 namespace contents {
 
 /// What an entry shows of one deck, built and filled at once; the entry makes it anew on every refresh.
 class contents_abstract : public engine::sprite {
 public:
-    contents_abstract(const engine::texture_atlas* in_atlas, const logic::deck::data::deck_data& in_deck)
-        : atlas_(in_atlas), deck_(in_deck) {}
+    contents_abstract(const engine::texture_atlas* in_atlas, const logic::deck::data::deck_data& in_deck,
+                      engine::callback<> in_touch)
+        : atlas_(in_atlas), deck_(in_deck), touch_(std::move(in_touch)) {}
 
 protected:
+    /// The unseen button over the whole entry, over its ground, that opens the deck's detail.
+    void add_touch() { add_touch_area(this, {0, 0, DECK_CELL.x, DECK_CELL.y}, touch_, atlas_, "deck/list"); }
+
     static constexpr theme::text_style NAME_STYLE = CAPTION_STYLE;
 
     engine::text_field* add_line(const engine::rect& in_box, std::string_view in_text,
@@ -239,16 +259,19 @@ protected:
 
     const engine::texture_atlas* atlas_;
     const logic::deck::data::deck_data& deck_;
+    engine::callback<> touch_;
 };
 
 /// A boss deck as a wanted poster: its boss card, its name and, until it is paid, its bounty.
 class contents_boss : public contents_abstract {
 public:
-    contents_boss(const engine::texture_atlas* in_atlas, const logic::deck::data::deck_data& in_deck)
-        : contents_abstract(in_atlas, in_deck) {
+    contents_boss(const engine::texture_atlas* in_atlas, const logic::deck::data::deck_data& in_deck,
+                  engine::callback<> in_touch)
+        : contents_abstract(in_atlas, in_deck, std::move(in_touch)) {
         ui_util::init_img(this, atlas_, "deck/list_boss");
         if (engine::image* wanted = ui_util::init_img(this, atlas_, "deck/wanted"))
             wanted->set_position(std::round((DECK_CELL.x - wanted->width()) / 2), WANTED_TOP);
+        add_touch();
         const bool is_received = logic::deck::info::deck_info_manager::getInstance().did_receive_reward(deck_.index());
         if (const auto card = reward_slot_factory::getInstance().make_for_deck(&deck_, false, is_received ? 1 : 0,
                                                                                CARD_BOX.width, CARD_BOX.height)) {
@@ -282,9 +305,11 @@ private:
 /// Any other deck: its reward, whether it is owned, how many of its cards are placed, and a mark for each card.
 class contents_normal : public contents_abstract {
 public:
-    contents_normal(const engine::texture_atlas* in_atlas, const logic::deck::data::deck_data& in_deck)
-        : contents_abstract(in_atlas, in_deck) {
+    contents_normal(const engine::texture_atlas* in_atlas, const logic::deck::data::deck_data& in_deck,
+                    engine::callback<> in_touch)
+        : contents_abstract(in_atlas, in_deck, std::move(in_touch)) {
         ui_util::init_img(this, atlas_, "deck/list");
+        add_touch();
         if (const auto prize =
                 reward_slot_factory::getInstance().make_for_deck(&deck_, false, 1, PRIZE_BOX.width, PRIZE_BOX.height)) {
             prize->set_touchable(false);
@@ -305,12 +330,13 @@ public:
                                logic::deck::deck_manager::getInstance().get_have_count_using_data(&deck_, false),
                                deck_.card_count()),
                      CAPTION_STYLE.sized(22));
-        card_list* const marks = add_child(engine::make<card_list>(card_list::look{.marks_every_deck = true,
-                                                                                   .atlas = atlas_,
-                                                                                   .fill_frame = "deck/card_fill",
-                                                                                   .empty_frame = "deck/card_empty",
-                                                                                   .pitch = MARK_PITCH,
-                                                                                   .mark_size = 28}));
+        card::card_list* const marks =
+            add_child(engine::make<card::card_list>(card::card_list::look{.marks_every_deck = true,
+                                                                          .atlas = atlas_,
+                                                                          .fill_frame = "deck/card_fill",
+                                                                          .empty_frame = "deck/card_empty",
+                                                                          .pitch = MARK_PITCH,
+                                                                          .mark_size = 28}));
         marks->refresh(&deck_);
         const double width = (deck_.card_count() - 1) * MARK_PITCH + MARK_WIDTH;
         marks->set_position(std::round((DECK_CELL.x - width) / 2), room.y);
@@ -339,13 +365,16 @@ private:
         reset();
         const auto* deck = logic::deck::data::local_data::getInstance().get_data_using_index(info());
         if (!deck) return;
+        const engine::callback<> touch = unless_dragged({this, &item::open});
         if (deck->type() == deck_enum::TYPE_BOSS) {
-            holder_->add_child(engine::make<contents::contents_boss>(atlas_, *deck));
+            holder_->add_child(engine::make<contents::contents_boss>(atlas_, *deck, touch));
         } else {
-            holder_->add_child(engine::make<contents::contents_normal>(atlas_, *deck));
+            holder_->add_child(engine::make<contents::contents_normal>(atlas_, *deck, touch));
         }
     }
-    void on_click() override {
+    // The contents' own button takes the touch.
+    void on_click() override {}
+    void open() {
         play_click();
         const auto& decks = logic::deck::deck_manager::getInstance();
         if (logic::deck::info::deck_info_manager::getInstance().get_item(info())) {
@@ -872,29 +901,29 @@ void album::build_parts() {
                                   album_story::TAB_STORY, story_of));
 }
 
-void album::init_frame() {
-    struct tab_row {
-        const char* icon;
-        int caption;
-    };
-    constexpr tab_row TABS[] = {
-        {"menu/equipment", lang_enum::TXT_ALBUM_EQUIPMENT},
-        {"menu/deck", lang_enum::TXT_ALBUM_DECK},
-        {"menu/pet", lang_enum::TXT_ALBUM_PET},
-        {"menu/monster", lang_enum::TXT_ALBUM_MONSTER},
-        {"menu/story", lang_enum::TXT_ALBUM_STORY},
-    };
-    tab_ = group_->add_child(engine::make<tab_list_abstract>());
-    const int count = static_cast<int>(std::size(TABS));
-    for (int at = 0; at < count; ++at) {
-        picture_tab* const tab =
-            picture_tab::make(at, atlas_.get(), TABS[at].icon, lang_text(TABS[at].caption), TAB_LOOK);
-        if (!tab) continue;
-        tab->set_position(std::round(enums::WIDTH() / 2 + (at - (count - 1) / 2.0) * TAB_STEP - tab->width() / 2),
-                          TAB_Y);
-        tab_->add_tab(tab);
-    }
+namespace tab {
+
+tab_list::tab_list(const engine::texture_atlas* in_atlas) {
+    const auto tabs = tab_btn::add_all(this, in_atlas,
+                                       {{TAB_EQUIPMENT, "menu/equipment", lang_enum::TXT_ALBUM_EQUIPMENT},
+                                        {TAB_DECK, "menu/deck", lang_enum::TXT_ALBUM_DECK},
+                                        {TAB_PET, "menu/pet", lang_enum::TXT_ALBUM_PET},
+                                        {TAB_MONSTER, "menu/monster", lang_enum::TXT_ALBUM_MONSTER},
+                                        {TAB_STORY, "menu/story", lang_enum::TXT_ALBUM_STORY}},
+                                       TAB_LOOK);
+    // Each tab keeps its own place in the row, whether or not the others are made.
+    const double count = static_cast<double>(tabs.size());
+    for (size_t at = 0; at < tabs.size(); ++at)
+        if (tabs[at])
+            tabs[at]->set_position(std::round(enums::WIDTH() / 2 +
+                                              (static_cast<double>(at) - (count - 1) / 2.0) * TAB_STEP -
+                                              tabs[at]->width() / 2),
+                                   TAB_Y);
 }
+
+} // namespace tab
+
+void album::init_frame() { tab_ = group_->add_child(engine::make<tab::tab_list>(atlas_.get())); }
 
 void album::refresh() {
     remove_click_event();

@@ -5,6 +5,7 @@
 
 #include "game/ui/common/list_obj.h"
 #include "game/ui/common/part_abstract.h"
+#include "game/ui/common/tab/picture_tab.h"
 #include "game/ui/common/tab/tab_list.h"
 #include "game/ui/popup/args/album_arg.h"
 #include "game/ui/popup/vexel/popup.h"
@@ -17,6 +18,25 @@ class noel;
 }
 
 namespace packbound::contents::album {
+
+namespace tab {
+
+/// A main tab: its picture is its button, with the caption under it.
+using tab_btn = picture_tab;
+
+/// The five main tabs in a row, 125 apart, centred on the screen.
+class tab_list : public tab_list_abstract {
+public:
+    static constexpr int TAB_EQUIPMENT = 0;
+    static constexpr int TAB_DECK = 1;
+    static constexpr int TAB_PET = 2;
+    static constexpr int TAB_MONSTER = 3;
+    static constexpr int TAB_STORY = 4;
+
+    explicit tab_list(const engine::texture_atlas* in_atlas);
+};
+
+} // namespace tab
 
 /// One tab of the album: a bar of sub-tabs, if any, over a list of what a table holds.
 class album_part_abstract : public part_abstract {
@@ -88,8 +108,6 @@ public:
 /// screen, over the picture of the character screen.
 class album : public popup_with<album_arg> {
 public:
-    enum tab { TAB_EQUIPMENT, TAB_DECK, TAB_PET, TAB_MONSTER, TAB_STORY };
-
     album() : popup_with(true, true, 1) {}
 
     static album_arg sample_arg() { return {}; }
@@ -108,7 +126,7 @@ private:
     bool select(int in_tab, int in_sub_tab = -1);
     void on_select_tab(int in_tab) { select(in_tab); }
 
-    engine::ref<tab_list_abstract> tab_;
+    engine::ref<tab::tab_list> tab_;
     engine::ref<noel_talk> talk_;
     /// The card keeper, as she stands in her library.
     engine::ref<ui::popups::noel> noel_;

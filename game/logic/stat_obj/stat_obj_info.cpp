@@ -75,7 +75,7 @@ engine::json stat_obj_info::save_common() const {
 void stat_obj_info::load_common(const engine::json& in_data) {
     set_store_index(in_data["in_i"].as_int(-1));
     obj_index_ = in_data["e_i"].as_int(-1);
-    lv_ = std::max(in_data["l"].as_int(), 1);
+    lv_ = in_data["l"].as_int();
     is_lock_ = in_data["i_l"].as_bool();
     const engine::json& stats = in_data["s"];
     set_stat_vec(stats.is_null() ? std::nullopt : std::optional(load_stats(stats)));

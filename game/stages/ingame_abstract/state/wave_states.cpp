@@ -253,8 +253,9 @@ void state_battle_abstract::enter(stage_ingame_abstract* in_stage) {
     if (in_stage->ui_scene()) in_stage->ui_scene()->refresh_usable(true);
     on_sent_in(in_stage);
     // Where the HUD was held through a boss's change of form, what was chosen before it is still meant for the fight.
-    if (!in_stage->holds_choice_through_change_of_form() ||
-        !dynamic_cast<const change_mode_ready_abstract*>(in_stage->state_machine()->prev_state()))
+    if (resets_touch_on_entry() &&
+        (!in_stage->holds_choice_through_change_of_form() ||
+         !dynamic_cast<const change_mode_ready_abstract*>(in_stage->state_machine()->prev_state())))
         in_stage->controller()->reset_touch(true, true);
 
     if (!calls_clouds() || in_stage->game_data()->is_boss_appear_phase() || !in_stage->reward_maker()) return;

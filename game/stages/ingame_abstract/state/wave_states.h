@@ -113,6 +113,8 @@ protected:
     virtual bool sends_in_field_objects() const { return true; }
     /// What the mode does on entering, once the fighters are sent in and the HUD is usable, before the touch resets.
     virtual void on_sent_in(stage_ingame_abstract* /*in_stage*/) {}
+    /// Whether entering the fight ends any skill or potion choice left from before.
+    virtual bool resets_touch_on_entry() const { return true; }
     /// Whether entering the fight lets the reward clouds come by.
     virtual bool calls_clouds() const { return true; }
     /// Whether entering the fight stores the game type as the settings' game mode.

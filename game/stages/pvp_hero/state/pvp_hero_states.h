@@ -90,6 +90,8 @@ private:
 class state_battle : public state_battle_abstract, public engine::singleton<state_battle> {
     // A duel leaves the settings' game mode as it was.
     bool marks_game_mode() const override { return false; }
+    // The skill rows only come alive as the fight begins, so there is no choice to end.
+    bool resets_touch_on_entry() const override { return false; }
     void on_speed_refreshed(stage_ingame_abstract* in_stage) override;
     void on_failed(stage_ingame_abstract* in_stage) override;
     // The win clears the field as it is told.

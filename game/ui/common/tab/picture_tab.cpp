@@ -1,5 +1,6 @@
 #include "game/ui/common/tab/picture_tab.h"
 
+#include "game/logic/lang/lang_manager.h"
 #include "game/ui/util/vexel/util.h"
 
 namespace packbound {
@@ -8,6 +9,17 @@ picture_tab* picture_tab::make(int in_type, const engine::texture_atlas* in_atla
                                std::string_view in_caption, const look& in_look) {
     if (!in_atlas || !in_atlas->get_texture(in_icon) || !in_atlas->get_texture("check")) return nullptr;
     return engine::make<picture_tab>(in_type, in_atlas, in_icon, in_caption, in_look);
+}
+
+std::vector<picture_tab*> picture_tab::add_all(tab_list_abstract* in_bar, const engine::texture_atlas* in_atlas,
+                                               std::initializer_list<entry> in_entries, const look& in_look) {
+    std::vector<picture_tab*> made;
+    for (const entry& each : in_entries) {
+        picture_tab* const tab = make(each.type, in_atlas, each.icon, lang_text(each.caption), in_look);
+        if (tab) in_bar->add_tab(tab);
+        made.push_back(tab);
+    }
+    return made;
 }
 
 picture_tab::picture_tab(int in_type, const engine::texture_atlas* in_atlas, std::string_view in_icon,

@@ -4,7 +4,6 @@
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/rebirth_piece/rebirth_piece_info_manager.h"
 #include "game/obj/unit/stat/stat_enum.h"
-#include "game/ui/common/tab/picture_tab.h"
 #include "game/ui/popup/args/rebirth_piece_compose_arg.h"
 #include "game/ui/popups/level_up/part_level_up.h"
 #include "game/ui/popups/level_up/part_rebirth_piece.h"
@@ -13,10 +12,8 @@
 #include "game/ui/screen.h"
 #include "game/ui/util/vexel/text_button.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::level_up {
 namespace {
-
-namespace place = level_up_tabs::place;
 
 /// A test build hands the tester pieces to merge: five dual pieces of 5 points and five ATK pieces of 1 point, each
 /// saved and synced on its own.
@@ -50,44 +47,39 @@ constexpr theme::color TXT_COLOR_SELECT = 0x00FFFF;
 constexpr engine::point COMPOSE_PLACE{480, 30};
 constexpr double PART_Y = 152;
 
-struct tab_row {
-    const char* icon;
-    int caption;
-};
-
-constexpr tab_row TABS[] = {
-    {"menu/level_up", lang_enum::LEVELUP_TAB1},
-    {"menu/rebirth_piece", lang_enum::LEVELUP_TAB2},
-    {"menu/rebirth_piece_reset", lang_enum::LEVELUP_TAB3},
-};
-
 /// A caption's box under a picture button of that width, as wide as a tab's step.
 engine::rect caption_under(double in_width, double in_height) {
     return {(in_width - TAB_STEP) / 2, in_height + 2, TAB_STEP, CAPTION_HEIGHT};
 }
 
-constexpr picture_tab::look TAB_LOOK{.caption_width = TAB_STEP,
-                                     .caption_size = CAPTION_SIZE,
-                                     .caption_height = CAPTION_HEIGHT,
-                                     .selected = TXT_COLOR_SELECT,
-                                     .normal = TXT_COLOR_NORMAL};
+constexpr tab::tab_btn::look TAB_LOOK{.caption_width = TAB_STEP,
+                                      .caption_size = CAPTION_SIZE,
+                                      .caption_height = CAPTION_HEIGHT,
+                                      .selected = TXT_COLOR_SELECT,
+                                      .normal = TXT_COLOR_NORMAL};
 
 } // namespace
+
+namespace tab {
+
+tab_list::tab_list(const engine::texture_atlas* in_atlas) {
+    const auto tabs = tab_btn::add_all(this, in_atlas,
+                                       {{TAB_LEVEL_UP, "menu/level_up", lang_enum::LEVELUP_TAB1},
+                                        {TAB_REBIRTH_PIECE, "menu/rebirth_piece", lang_enum::LEVELUP_TAB2},
+                                        {TAB_REBIRTH_PIECE_RESET, "menu/rebirth_piece_reset", lang_enum::LEVELUP_TAB3}},
+                                       TAB_LOOK);
+    // A tab left out leaves no gap: the next takes its place.
+    int made = 0;
+    for (tab_btn* const tab : tabs)
+        if (tab) tab->set_x(TAB_STEP * made++);
+}
+
+} // namespace tab
 
 void level_up::init_contents() {
     builds_close_later_ = true;
     const engine::rect panel = init_panel("");
-    tab_list_abstract* const bar = engine::make<tab_list_abstract>();
-    int made = 0;
-    for (int at = 0; at < static_cast<int>(std::size(TABS)); ++at) {
-        // A tab whose picture is missing is left out, and the next takes its place.
-        picture_tab* const tab =
-            picture_tab::make(at, atlas_.get(), TABS[at].icon, lang_text(TABS[at].caption), TAB_LOOK);
-        if (!tab) continue;
-        tab->set_x(TAB_STEP * made++);
-        bar->add_tab(tab);
-    }
-    init_tab_bar(bar, TAB_PLACE);
+    init_tab_bar(engine::make<tab::tab_list>(atlas_.get()), TAB_PLACE);
     // The close button comes after the tabs, and the compose button after it.
     add_panel_close();
     // It opens the merging in silence.
@@ -96,9 +88,9 @@ void level_up::init_contents() {
                                COMPOSE_PLACE.x, COMPOSE_PLACE.y,
                                {.box = caption_under(face->width(), face->height()), .size = CAPTION_SIZE});
     const engine::rect room{place::LEFT, PART_Y, place::WIDTH, panel.bottom() - PART_Y};
-    add_part(engine::make<level_up_tabs::part_level_up>(atlas_, room));
-    add_part(engine::make<level_up_tabs::part_rebirth_piece>(atlas_, room));
-    add_part(engine::make<level_up_tabs::part_rebirth_piece_reset>(atlas_, room));
+    add_part(engine::make<part_level_up>(atlas_, room));
+    add_part(engine::make<rebirth_piece::rebirth_piece>(atlas_, room));
+    add_part(engine::make<rebirth_piece_reset::rebirth_piece_reset>(atlas_, room));
     complete_init();
 }
 
@@ -107,4 +99,4 @@ void level_up::on_compose() {
     popup_manager::getInstance().show(popup_enums::POPUP_REBIRTH_PIECE_COMPOSE, {});
 }
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::level_up

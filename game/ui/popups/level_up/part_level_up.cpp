@@ -19,7 +19,7 @@
 #include "game/obj/unit/unit_enum.h"
 #include "game/ui/screen.h"
 
-namespace packbound::ui::popups::level_up_tabs {
+namespace packbound::ui::popups::level_up {
 namespace {
 
 using logic::unit_level::unit_level_manager;
@@ -88,6 +88,11 @@ std::optional<unit_progress> progress_of(unit_ref in_unit) {
     return result;
 }
 
+} // namespace
+
+namespace list {
+namespace {
+
 /// The price button of a row: "btn_buy", the experience it brings over the gold icon, the price under it.
 class exp_buy_btn : public engine::sprite {
 public:
@@ -117,9 +122,9 @@ private:
     engine::ref<engine::text_field> txt_cost_;
 };
 
-class level_row : public list_row<unit_ref> {
+class item : public list_row<unit_ref> {
 public:
-    explicit level_row(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+    explicit item(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
 private:
     void init() override {
@@ -129,9 +134,9 @@ private:
         txt_lv_ = kit::add_text(this, LV_BOX, "", theme::BODY.sized(LV_SIZE), text_align_enum::LEFT);
         txt_exp_ = kit::add_text(this, EXP_BOX, "", theme::BODY.sized(EXP_SIZE), text_align_enum::LEFT);
         txt_exp_remain_ = kit::add_text(this, EXP_BOX, "", theme::BODY.sized(EXP_SIZE), text_align_enum::LEFT);
-        gauge_ = add_child(engine::make<art::exp_gauge>(atlas_));
+        gauge_ = add_child(engine::make<exp_gauge>(atlas_));
         gauge_->set_position(GAUGE_PLACE.x, GAUGE_PLACE.y);
-        btn_buy_ = add_child(engine::make<exp_buy_btn>(atlas_, unless_dragged({this, &level_row::on_buy})));
+        btn_buy_ = add_child(engine::make<exp_buy_btn>(atlas_, unless_dragged({this, &item::on_buy})));
         btn_buy_->set_position(BUY_PLACE.x, BUY_PLACE.y);
     }
 
@@ -215,24 +220,25 @@ private:
     engine::ref<engine::text_field> txt_lv_;
     engine::ref<engine::text_field> txt_exp_;
     engine::ref<engine::text_field> txt_exp_remain_;
-    engine::ref<art::exp_gauge> gauge_;
+    engine::ref<exp_gauge> gauge_;
     engine::ref<exp_buy_btn> btn_buy_;
 };
 
 } // namespace
+} // namespace list
 
 void part_level_up::init() { place::add_desc(this, room_, lang_text(lang_enum::LEVELUP_DESC)); }
 
 void part_level_up::init_list() {
     // Rows of 599 x 142, 10 apart, from (8, 9) of an area of 607 x 610.
-    list_ = add_list<level_row>(this, place::list_area(room_),
-                                {.item_width = place::ROW_WIDTH,
-                                 .item_height = place::ROW_HEIGHT,
-                                 .gap_v = 10,
-                                 .start_x = 8,
-                                 .start_y = 9,
-                                 .pool_lines = 6},
-                                static_cast<const engine::texture_atlas*>(atlas_));
+    list_ = add_list<list::item>(this, place::list_area(room_),
+                                 {.item_width = place::ROW_WIDTH,
+                                  .item_height = place::ROW_HEIGHT,
+                                  .gap_v = 10,
+                                  .start_x = 8,
+                                  .start_y = 9,
+                                  .pool_lines = 6},
+                                 static_cast<const engine::texture_atlas*>(atlas_));
     list_obj_ = list_;
 }
 
@@ -279,4 +285,4 @@ void part_level_up::on_piece_use(int in_unit_type, int in_unit_index,
     if (in_unit_type == obj::unit_enum::UNIT_TYPE_PET) refresh_pet(in_unit_index);
 }
 
-} // namespace packbound::ui::popups::level_up_tabs
+} // namespace packbound::ui::popups::level_up

@@ -1,14 +1,19 @@
 #pragma once
 
 #include "game/ui/common/list_obj.h"
-#include "game/ui/common/part_abstract.h"
+#include "game/ui/popups/level_up/part_abstract.h"
 #include "game/ui/popups/level_up/unit_rows.h"
 
 namespace packbound::logic::rebirth_piece_use {
 class rebirth_piece_use_info;
 }
 
-namespace packbound::ui::popups::level_up_tabs {
+namespace packbound::ui::popups::level_up {
+
+namespace list {
+/// The hero and every pet of the table, one row each.
+using list = list_view<unit_ref>;
+} // namespace list
 
 /// The first tab: experience bought with gold, the exact amount missing to each unit's next level.
 class part_level_up : public part_abstract {
@@ -33,7 +38,7 @@ private:
     void on_piece_use(int in_unit_type, int in_unit_index, logic::rebirth_piece_use::rebirth_piece_use_info* in_record);
 
     engine::rect room_;
-    engine::ref<list_view<unit_ref>> list_;
+    engine::ref<list::list> list_;
 };
 
-} // namespace packbound::ui::popups::level_up_tabs
+} // namespace packbound::ui::popups::level_up

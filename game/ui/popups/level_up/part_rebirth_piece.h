@@ -2,9 +2,9 @@
 
 #include "game/logic/rebirth_piece/rebirth_piece_info.h"
 #include "game/ui/common/list_obj.h"
-#include "game/ui/common/part_abstract.h"
+#include "game/ui/popups/level_up/part_abstract.h"
 
-namespace packbound::ui::popups::level_up_tabs {
+namespace packbound::ui::popups::level_up {
 
 using piece_ref = engine::ref<logic::rebirth_piece::rebirth_piece_info>;
 
@@ -12,10 +12,17 @@ using piece_ref = engine::ref<logic::rebirth_piece::rebirth_piece_info>;
 /// a single one of the same point.
 std::vector<piece_ref> sorted_pieces();
 
+namespace rebirth_piece {
+
+namespace list {
+/// The owned pieces, one row each.
+using list = list_view<piece_ref>;
+} // namespace list
+
 /// The second tab: the rebirth pieces that the player holds, from which one is used on a unit.
-class part_rebirth_piece : public part_abstract {
+class rebirth_piece : public part_abstract {
 public:
-    part_rebirth_piece(engine::texture_atlas* in_atlas, const engine::rect& in_room)
+    rebirth_piece(engine::texture_atlas* in_atlas, const engine::rect& in_room)
         : part_abstract(in_atlas), room_(in_room) {}
 
 private:
@@ -27,7 +34,8 @@ private:
     bool make_list() override;
 
     engine::rect room_;
-    engine::ref<list_view<piece_ref>> list_;
+    engine::ref<list::list> list_;
 };
 
-} // namespace packbound::ui::popups::level_up_tabs
+} // namespace rebirth_piece
+} // namespace packbound::ui::popups::level_up

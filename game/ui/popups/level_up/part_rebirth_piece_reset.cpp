@@ -10,7 +10,7 @@
 #include "game/obj/unit/unit_enum.h"
 #include "game/ui/screen.h"
 
-namespace packbound::ui::popups::level_up_tabs {
+namespace packbound::ui::popups::level_up::rebirth_piece_reset {
 namespace {
 
 using logic::rebirth_piece::rebirth_piece_manager;
@@ -20,6 +20,11 @@ constexpr double COST_SIZE = 26;
 constexpr double SIGN_TOP = 8;
 constexpr double RUBY_LEFT = 6;
 constexpr double RUBY_TOP = 54;
+
+} // namespace
+
+namespace list {
+namespace {
 
 /// The reset button of a row: "btn_buy" with the reset sign, and the price in starstones under it.
 class btn_reset : public engine::sprite {
@@ -49,9 +54,9 @@ private:
     engine::ref<engine::text_field> txt_cost_;
 };
 
-class reset_row : public list_row<unit_ref> {
+class item : public list_row<unit_ref> {
 public:
-    explicit reset_row(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+    explicit item(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
     /// The unit of this row was reset: its new state, and a flash.
     void set_reset_complete_ok() {
@@ -62,7 +67,7 @@ public:
 private:
     void init() override {
         view_ = add_child(engine::make<rebirth_unit_row>(atlas_));
-        btn_reset_ = add_child(engine::make<btn_reset>(atlas_, unless_dragged({this, &reset_row::on_reset})));
+        btn_reset_ = add_child(engine::make<btn_reset>(atlas_, unless_dragged({this, &item::onClickReset})));
         btn_reset_->set_position(view_->button_place().x, view_->button_place().y);
         const auto cost = logic::shop::shop_manager::getInstance().calc_product_cost_info(
             logic::shop::shop_enum::TYPE_REBIRTH_PIECE_RESET);
@@ -91,7 +96,7 @@ private:
         btn_reset_->set_visible(point >= 1);
     }
 
-    void on_reset() {
+    void onClickReset() {
         play_click();
         const unit_ref unit = info();
         popup_manager::getInstance().show_common_confirm_popup(
@@ -109,53 +114,55 @@ private:
 
 } // namespace
 
-void part_rebirth_piece_reset::init() { place::add_desc(this, room_, lang_text(lang_enum::REBIRTH_PIECE_RESET_DESC)); }
-
-bool part_rebirth_piece_reset::list::set_reset_complete(int in_unit_type, int in_unit_index) {
+bool list::set_reset_complete(int in_unit_type, int in_unit_index) {
     if (records().empty()) return false;
     const unit_ref unit = in_unit_type == obj::unit_enum::UNIT_TYPE_HERO ? unit_ref{} : unit_ref{in_unit_index};
     const auto found = std::find(records().begin(), records().end(), unit);
     if (found == records().end()) return true;
     // A row out of sight shows the new state when it comes back.
     if (auto* row = shown_row(static_cast<int>(found - records().begin())))
-        static_cast<reset_row*>(row)->set_reset_complete_ok();
+        static_cast<item*>(row)->set_reset_complete_ok();
     return true;
 }
 
-void part_rebirth_piece_reset::init_list() {
+} // namespace list
+
+void rebirth_piece_reset::init() { place::add_desc(this, room_, lang_text(lang_enum::REBIRTH_PIECE_RESET_DESC)); }
+
+void rebirth_piece_reset::init_list() {
     const auto make_row = [atlas = static_cast<const engine::texture_atlas*>(atlas_)]() -> engine::ref<row_layer> {
-        return engine::make<reset_row>(atlas);
+        return engine::make<list::item>(atlas);
     };
-    list_ = add_child(engine::make<list>(place::list_area(room_), rebirth_unit_row::LAYOUT, make_row));
+    list_ = add_child(engine::make<list::list>(place::list_area(room_), rebirth_unit_row::LAYOUT, make_row));
     list_->refresh_scroll_rect();
     list_obj_ = list_;
 }
 
-bool part_rebirth_piece_reset::add_event() {
+bool rebirth_piece_reset::add_event() {
     if (!part_abstract::add_event()) return false;
     rebirth_piece_manager::getInstance().add_event_listener(rebirth_piece_manager::EVENT_REBIRTH_PIECE_RESET, this,
-                                                            &part_rebirth_piece_reset::on_reset);
+                                                            &rebirth_piece_reset::onReset);
     return true;
 }
 
-bool part_rebirth_piece_reset::remove_event() {
+bool rebirth_piece_reset::remove_event() {
     if (!part_abstract::remove_event()) return false;
     rebirth_piece_manager::getInstance().remove_event_listeners(this);
     return true;
 }
 
-bool part_rebirth_piece_reset::reset() {
+bool rebirth_piece_reset::reset() {
     make_list();
     return true;
 }
 
-bool part_rebirth_piece_reset::make_list() {
+bool rebirth_piece_reset::make_list() {
     list_->make_list(listed_units(false));
     return true;
 }
 
-void part_rebirth_piece_reset::on_reset(int in_unit_type, int in_unit_index) {
+void rebirth_piece_reset::onReset(int in_unit_type, int in_unit_index) {
     list_->set_reset_complete(in_unit_type, in_unit_index);
 }
 
-} // namespace packbound::ui::popups::level_up_tabs
+} // namespace packbound::ui::popups::level_up::rebirth_piece_reset

@@ -1,36 +1,40 @@
 #pragma once
 
 #include "game/ui/common/list_obj.h"
-#include "game/ui/common/part_abstract.h"
+#include "game/ui/popups/level_up/part_abstract.h"
 #include "game/ui/popups/level_up/unit_rows.h"
 
-namespace packbound::ui::popups::level_up_tabs {
+namespace packbound::ui::popups::level_up::rebirth_piece_reset {
+
+namespace list {
+
+/// The units whose pieces can be given back.
+class list : public list_view<unit_ref> {
+public:
+    using list_view::list_view;
+    /// The reset unit's row shows its new state; false for no rows.
+    bool set_reset_complete(int in_unit_type, int in_unit_index);
+};
+
+} // namespace list
 
 /// The third tab: every rebirth piece used on one unit given back, for ruby.
-class part_rebirth_piece_reset : public part_abstract {
+class rebirth_piece_reset : public part_abstract {
 public:
-    part_rebirth_piece_reset(engine::texture_atlas* in_atlas, const engine::rect& in_room)
+    rebirth_piece_reset(engine::texture_atlas* in_atlas, const engine::rect& in_room)
         : part_abstract(in_atlas), room_(in_room) {}
 
 private:
-    /// The units whose pieces can be given back.
-    class list : public list_view<unit_ref> {
-    public:
-        using list_view::list_view;
-        /// The reset unit's row shows its new state; false for no rows.
-        bool set_reset_complete(int in_unit_type, int in_unit_index);
-    };
-
     void init() override;
     void init_list() override;
     bool add_event() override;
     bool remove_event() override;
     bool reset() override;
     bool make_list() override;
-    void on_reset(int in_unit_type, int in_unit_index);
+    void onReset(int in_unit_type, int in_unit_index);
 
     engine::rect room_;
-    engine::ref<list> list_;
+    engine::ref<list::list> list_;
 };
 
-} // namespace packbound::ui::popups::level_up_tabs
+} // namespace packbound::ui::popups::level_up::rebirth_piece_reset

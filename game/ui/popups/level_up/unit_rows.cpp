@@ -13,7 +13,7 @@
 #include "game/obj/unit/unit_enum.h"
 #include "game/ui/screen.h"
 
-namespace packbound::ui::popups::level_up_tabs {
+namespace packbound::ui::popups::level_up {
 namespace {
 
 using obj::pet_data;
@@ -42,6 +42,10 @@ kit::face card(const engine::texture_atlas* in_atlas, bool in_is_lit) {
 
 kit::face buy_button(const engine::texture_atlas* in_atlas) { return {in_atlas->get_texture("btn_buy"), BUY_GRID}; }
 
+} // namespace art
+
+namespace list {
+
 exp_gauge::exp_gauge(const engine::texture_atlas* in_atlas) {
     ui_util::init_img(this, in_atlas, "level_up/gauge_bg");
     if (engine::texture* const fill = in_atlas->get_texture("level_up/gauge")) {
@@ -57,7 +61,7 @@ bool exp_gauge::set_info(double in_ratio) {
     return true;
 }
 
-} // namespace art
+} // namespace list
 
 engine::text_field* place::add_desc(engine::container* in_parent, const engine::rect& in_room,
                                     std::string_view in_text) {
@@ -315,4 +319,4 @@ void rebirth_unit_row::light_point() {
 
 engine::point rebirth_unit_row::button_place() const { return BUTTON_PLACE; }
 
-} // namespace packbound::ui::popups::level_up_tabs
+} // namespace packbound::ui::popups::level_up

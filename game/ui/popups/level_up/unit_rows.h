@@ -15,7 +15,7 @@ class user_pic;
 }
 
 /// What the level-up screens share: the units they list, and the rows that show them.
-namespace packbound::ui::popups::level_up_tabs {
+namespace packbound::ui::popups::level_up {
 
 /// The level-up atlas's pictures, which these screens share with its popup.
 namespace art {
@@ -23,6 +23,10 @@ namespace art {
 kit::face card(const engine::texture_atlas* in_atlas, bool in_is_lit);
 /// "btn_buy", the face of the price and use buttons.
 kit::face buy_button(const engine::texture_atlas* in_atlas);
+} // namespace art
+
+/// The first tab's list.
+namespace list {
 /// The experience gauge: the picture "level_up/gauge_bg" and over it "level_up/gauge", of which the share set is
 /// shown from the left; empty at first.
 class exp_gauge : public engine::sprite {
@@ -34,7 +38,7 @@ public:
 private:
     engine::ref<engine::gauge> gauge_;
 };
-} // namespace art
+} // namespace list
 
 /// Where the tabs' and the rebirth popups' contents stand on the level-up panel "bg".
 namespace place {
@@ -178,4 +182,4 @@ private:
     engine::ref<engine::text_field> txt_point_;
 };
 
-} // namespace packbound::ui::popups::level_up_tabs
+} // namespace packbound::ui::popups::level_up

@@ -22,7 +22,7 @@ using logic::rebirth_piece::rebirth_piece_info_manager;
 using rebirth_piece_enum = logic::rebirth_piece::rebirth_piece_enum;
 using piece_ref = rebirth_piece_compose::piece_ref;
 
-namespace place = level_up_tabs::place;
+namespace place = level_up::place;
 
 // On the level-up panel "bg": the description, the control panel on "list_item" at its own size, and the grid of
 // pieces under it. The panel's four lines and its help line stand at its left, the compose button at its right.
@@ -260,7 +260,7 @@ void list::list::unselect_all() {
 void rebirth_piece_compose::reset_selection() {
     selection_ = {};
     grid_->unselect_all();
-    grid_->make_list(level_up_tabs::sorted_pieces());
+    grid_->make_list(level_up::sorted_pieces());
     control_->reset();
 }
 

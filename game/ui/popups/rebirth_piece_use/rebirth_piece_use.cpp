@@ -17,7 +17,7 @@
 namespace packbound::ui::popups::rebirth_piece_use {
 namespace {
 
-using namespace level_up_tabs;
+using namespace level_up;
 using logic::rebirth_piece::rebirth_piece_info_manager;
 using logic::rebirth_piece::rebirth_piece_manager;
 using rebirth_piece_enum = logic::rebirth_piece::rebirth_piece_enum;

@@ -18,11 +18,11 @@ namespace packbound::ui::popups::rebirth_piece_use {
 namespace list {
 
 /// The units that can take the piece.
-class list : public list_view<level_up_tabs::unit_ref> {
+class list : public list_view<level_up::unit_ref> {
 public:
     using list_view::list_view;
     /// Every row into the result view: the unit used on lights up, the others fade; false for no rows.
-    bool set_rebirth_complete(const level_up_tabs::unit_ref& in_used_on);
+    bool set_rebirth_complete(const level_up::unit_ref& in_used_on);
 };
 
 } // namespace list
@@ -31,7 +31,7 @@ public:
 /// after the use the chosen unit's row flashes and the others fade.
 class rebirth_piece_use : public popup_with<rebirth_piece_use_arg> {
 public:
-    using unit_ref = level_up_tabs::unit_ref;
+    using unit_ref = level_up::unit_ref;
 
     /// What the rows draw from: the piece, and once it is used, on whom and which stats it raised.
     struct use_state {

@@ -116,7 +116,8 @@ TEST_F(equipment_rules, a_saved_piece_comes_back_sorted_repaired_and_reinforced)
     EXPECT_EQ(copy->stat_include_reinforcement_vec(), piece->stat_include_reinforcement_vec());
 
     const auto bare = engine::make<equipment_info>(-1, -1);
-    bare->load(parse(R"({"in_i": 4, "e_i": 1, "l": 1, "s": null})"));
+    bare->load(parse(R"({"in_i": 4, "e_i": 1, "l": 0, "s": null})"));
+    EXPECT_EQ(bare->lv(), 0); // a level comes back as it was saved
     EXPECT_EQ(bare->stat_size(), 0);
     EXPECT_EQ(bare->get_stat(0), nullptr);
     EXPECT_EQ(bare->stat_vec(), nullptr);
