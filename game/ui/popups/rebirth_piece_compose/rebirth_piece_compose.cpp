@@ -19,7 +19,7 @@ namespace packbound::ui::popups::rebirth_piece_compose {
 namespace {
 
 using logic::rebirth_piece::rebirth_piece_info_manager;
-namespace rebirth_piece_enum = logic::rebirth_piece::rebirth_piece_enum;
+using rebirth_piece_enum = logic::rebirth_piece::rebirth_piece_enum;
 using piece_ref = rebirth_piece_compose::piece_ref;
 
 namespace place = level_up::place;
@@ -168,7 +168,7 @@ bool control::refresh(int in_count, const logic::rebirth_piece::rebirth_piece_co
         reset();
         return false;
     }
-    namespace kinds = rebirth_piece_enum;
+    using kinds = rebirth_piece_enum;
     lines_[LINE_COUNT]->set_text(lang_text(lang_enum::REBIRTH_PIECE_SELECT_COUNT, in_count));
     lines_[LINE_POINT]->set_text(lang_text(lang_enum::REBIRTH_PIECE_POINT_EXPECT, in_data->point));
     lines_[LINE_STAT]->set_text(
