@@ -67,6 +67,17 @@ bool has_enabled_button(const engine::display_object* in_node) {
     return false;
 }
 
+// A side mode's idle state greys the skills and the potions and, unlike the campaign's, refreshes no speed.
+void expect_idle_only_greys_the_hud(engine::object* in_listener) {
+    int refreshes = 0;
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_REFRESH_SPEED, in_listener, [&] { ++refreshes; });
+    ASSERT_TRUE(field().brain()->set_idle_state());
+    EXPECT_TRUE(field().brain()->is_idle_mode());
+    EXPECT_FALSE(has_enabled_button(field().skill()));
+    EXPECT_FALSE(has_enabled_button(field().potion()));
+    EXPECT_EQ(refreshes, 0);
+}
+
 // The boss dungeon and the fire mountain share their battle states; a row of the mode sets them apart.
 class act_battle : public journey_test, public testing::WithParamInterface<const char*> {
 protected:
@@ -144,13 +155,7 @@ TEST_P(act_battle, a_change_of_form_greys_the_hud_and_keeps_what_the_player_had_
 // Resting between runs greys the HUD and leaves the team, its frame rate and the speed as they were.
 TEST_P(act_battle, the_idle_state_only_greys_the_hud) {
     ASSERT_TRUE(fight_first_of_two_groups());
-    int refreshes = 0;
-    game_manager::getInstance().add_event_listener(game_enum::EVENT_REFRESH_SPEED, owner(), [&] { ++refreshes; });
-    ASSERT_TRUE(field().brain()->set_idle_state());
-    EXPECT_TRUE(field().brain()->is_idle_mode());
-    EXPECT_FALSE(has_enabled_button(field().potion()));
-    EXPECT_FALSE(has_enabled_button(field().skill()));
-    EXPECT_EQ(refreshes, 0);
+    expect_idle_only_greys_the_hud(owner());
 }
 
 // Each mode runs its own states, which act only on its own stage: the other mode's title leaves the team where it
@@ -302,6 +307,14 @@ TEST_F(bridge_waves, a_change_of_form_leaves_the_hud_lit_and_the_fight_resumes_w
     EXPECT_TRUE(has_enabled_button(field().potion()));
     ASSERT_TRUE(game->run_until(is_fighting, 12));
     EXPECT_EQ(field().game_data()->select_item_index, -1);
+}
+
+// The bridge's rest between floors greys the HUD and nothing more, as the act modes' does.
+TEST_F(bridge_waves, the_idle_state_only_greys_the_hud) {
+    drive::enter_side_mode(*game, "bridge", 0);
+    ASSERT_TRUE(game->run_until(is_fighting, 120));
+    ASSERT_TRUE(has_enabled_button(field().potion()));
+    expect_idle_only_greys_the_hud(owner());
 }
 
 // A side mode's whole run, looked at twice a second as the player would see it.
