@@ -25,8 +25,8 @@ protected:
 
     virtual engine::ref<inven_abstract> make_bag() const = 0;
     /// The panel of the touched piece, in its box.
-    virtual engine::ref<info_equipment> make_info() const {
-        return engine::make<info_equipment>(atlas_, info_box_, is_pvp_);
+    virtual engine::ref<inventory::info::info_equipment> make_info() const {
+        return engine::make<inventory::info::info_equipment>(atlas_, info_box_, is_pvp_);
     }
     /// Whose slot an equip fills now.
     virtual wearer target() const = 0;
@@ -48,7 +48,7 @@ protected:
     engine::rect info_box_;
     engine::rect slot_strip_;
     inven_layout panel_layout_;
-    engine::ref<info_equipment> info_;
+    engine::ref<inventory::info::info_equipment> info_;
     engine::ref<inven_abstract> panel_;
 
 private:

@@ -16,7 +16,7 @@ public:
 
 protected:
     /// The slots of weapon, shield, ring and, when the bag holds armour, armour.
-    virtual engine::ref<slot_list> make_slots(bool in_has_armor) const;
+    virtual engine::ref<slot::slot_list> make_slots(bool in_has_armor) const;
     /// Once in the part's life: drops the slot selection and draws the slots, when the set in use is known.
     bool reset();
 
@@ -32,7 +32,7 @@ private:
     void on_select_slot(unsigned in_slot);
     void take_off(unsigned in_slot);
 
-    engine::ref<slot_list> slot_;
+    engine::ref<slot::slot_list> slot_;
 };
 
 } // namespace packbound::contents::character_manage::inventory
