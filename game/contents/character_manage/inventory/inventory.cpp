@@ -39,8 +39,8 @@ engine::ref<slot::slot_list> inventory::make_slots(bool in_has_armor) const {
     return engine::make<slot::slot_list>(atlas_, slot_strip_, in_has_armor);
 }
 
-engine::ref<inven_abstract> inventory::make_bag() const {
-    return engine::make<equipment>(atlas_, panel_layout_, is_pvp_);
+engine::ref<inven::inven_abstract> inventory::make_bag() const {
+    return engine::make<inven::equipment::equipment>(atlas_, panel_layout_, is_pvp_);
 }
 
 wearer inventory::target() const {

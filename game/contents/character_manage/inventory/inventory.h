@@ -22,7 +22,7 @@ protected:
 
 private:
     void init() override;
-    engine::ref<inven_abstract> make_bag() const override;
+    engine::ref<inven::inven_abstract> make_bag() const override;
     wearer target() const override;
     void on_fresh_panel() override;
     void on_touch(int in_inventory_index, unsigned in_equip_state) override;

@@ -61,7 +61,7 @@ engine::ref<character_manage::inventory::info::info_equipment> inventory::make_i
     return engine::make<info::info_equipment>(atlas_, info_box_);
 }
 
-engine::ref<character_manage::inven_abstract> inventory::make_bag() const {
+engine::ref<character_manage::inventory::inven::inven_abstract> inventory::make_bag() const {
     return engine::make<inven::equipment::equipment>(atlas_, panel_layout_);
 }
 

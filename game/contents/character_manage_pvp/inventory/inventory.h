@@ -90,10 +90,10 @@ protected:
 } // namespace list
 
 /// The duel loadout's bag: the pieces that no duel loadout holds, with neither selling nor the warehouse.
-class equipment : public character_manage::equipment {
+class equipment : public character_manage::inventory::inven::equipment::equipment {
 public:
-    equipment(engine::texture_atlas* in_atlas, const character_manage::inven_layout& in_layout)
-        : character_manage::equipment(in_atlas, in_layout, true) {}
+    equipment(engine::texture_atlas* in_atlas, const character_manage::inventory::inven::inven_layout& in_layout)
+        : character_manage::inventory::inven::equipment::equipment(in_atlas, in_layout, true) {}
 
 protected:
     engine::ref<character_manage::item_grid> make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
@@ -121,7 +121,7 @@ public:
 private:
     engine::ref<character_manage::inventory::slot::slot_list> make_slots(bool in_has_armor) const override;
     engine::ref<character_manage::inventory::info::info_equipment> make_info() const override;
-    engine::ref<character_manage::inven_abstract> make_bag() const override;
+    engine::ref<character_manage::inventory::inven::inven_abstract> make_bag() const override;
 };
 
 } // namespace packbound::contents::character_manage_pvp::inventory
