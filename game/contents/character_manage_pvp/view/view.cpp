@@ -12,10 +12,9 @@ namespace {
 
 constexpr const char* SKELETON_FOLDER = "kinemo/inventory/";
 constexpr engine::color_filter GRAY{.gray = true};
-// Where the hero's feet stand from the view's top left, and its size, which leave room for the duel slots above,
-// under the longest piece's set bonuses, and the tabs below.
+// Where the hero's feet stand from the view's top left, leaving room for the duel slots above, under the longest
+// piece's set bonuses, and the tabs below.
 constexpr engine::point FEET{248, 150};
-constexpr double FIGURE_SCALE = 1.05;
 constexpr engine::point GROUND_CORNER{-320, -56};
 constexpr double ICON_DISTANCE = 222;
 constexpr engine::rect CAPTION_BOX{-76, 66, 152, 32};
@@ -125,7 +124,6 @@ layer_land::layer_land(const engine::texture_atlas* in_atlas) {
     if (img_) img_->set_filter(GRAY);
     land_obj_hero_ = add_child(engine::make<land_obj::land_obj_hero>(in_atlas, this));
     character_ = add_child(engine::make<character>());
-    character_->set_scale(FIGURE_SCALE);
 }
 
 void layer_land::refresh_character_hero() {
