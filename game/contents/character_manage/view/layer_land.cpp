@@ -9,7 +9,8 @@ namespace {
 
 constexpr engine::point GROUND_CORNER{-320, -56};
 constexpr double ICON_DISTANCE = 222;
-constexpr double UNIT_RING_SCALE = 1.5;
+// The ring under the unit stands at its drawn size, as the unit does.
+constexpr double UNIT_RING_SCALE = 1;
 // The duel's captions keep their red.
 constexpr theme::color DUEL_CAPTION_COLOR = 0xFF0000;
 
