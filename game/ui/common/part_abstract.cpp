@@ -87,7 +87,7 @@ bool part_abstract::hide_page(int in_page) {
 
 void part_abstract::onClickLeft() {
     if (current_page_ <= 0) return;
-    play_click();
+    if (arrows_click_) play_click();
     hide_page(current_page_);
     show_page(--current_page_);
     refresh_arrow();
@@ -95,7 +95,7 @@ void part_abstract::onClickLeft() {
 
 void part_abstract::onClickRight() {
     if (current_page_ >= max_page_) return;
-    play_click();
+    if (arrows_click_) play_click();
     hide_page(current_page_);
     show_page(++current_page_);
     refresh_arrow();

@@ -68,6 +68,8 @@ protected:
     engine::ref<engine::texture_atlas> atlas_;
     engine::ref<list_obj> list_obj_;
     bool did_reset_ = false;
+    /// Whether turning a page plays the click; a few panels turn theirs in silence.
+    bool arrows_click_ = true;
 
 private:
     /// In page order.

@@ -377,6 +377,12 @@ TEST_F(forge_popups, a_short_sword_card_keeps_the_sword_it_opened_with_above_its
                                       reinforcement_short_sword_arg{SWORD_B});
     run(2);
     EXPECT_TRUE(shows(lang_text(lang_enum::BILLY_SWORD_B)));
+    // Its lines stand on a column of 362, wider than the card's inner room, on the card's middle.
+    const std::optional<engine::rect> help = find_shown(lang_text(lang_enum::BILLY_SWORD_HELP));
+    const std::optional<engine::rect> card = find_shown("bg");
+    ASSERT_TRUE(help && card);
+    EXPECT_DOUBLE_EQ(help->width, 362);
+    EXPECT_DOUBLE_EQ(help->center().x, card->center().x);
     // The sword's picture at the usual size of a piece's picture.
     EXPECT_DOUBLE_EQ(
         piece_pic_width(popup_manager::getInstance().get_popup(popup_enums::POPUP_REINFORCEMENT_SHORT_SWORD)),

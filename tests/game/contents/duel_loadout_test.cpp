@@ -2,6 +2,7 @@
 #include "game/contents/character_manage/layout.h"
 #include "game/contents/character_manage_pvp/inventory/inventory.h"
 #include "game/contents/character_manage_pvp/skill/skill_manage.h"
+#include "game/contents/character_manage_pvp/view/view.h"
 
 #include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/logic/game/game_manager.h"
@@ -89,6 +90,24 @@ TEST_F(duel_loadout, the_bag_s_chosen_tab_reads_in_the_duel_s_red) {
         if (const auto* text = dynamic_cast<const engine::text_field*>(chosen->child_at(at)))
             colors.push_back(text->format().color);
     EXPECT_EQ(colors, std::vector<std::uint32_t>{character_manage::DUEL_RED});
+}
+
+TEST_F(duel_loadout, the_hero_stands_at_its_own_size_in_front_of_the_menu_icons) {
+    ASSERT_TRUE(load_atlas());
+    const auto land = game_manager::getInstance().vexel_root->add_child(engine::make<view::layer_land>(atlas.get()));
+    int icons_at = -1;
+    int hero_at = -1;
+    for (int at = 0; at < land->num_children(); ++at) {
+        engine::display_object* const child = land->child_at(at);
+        if (dynamic_cast<view::land_obj::land_obj_hero*>(child)) icons_at = at;
+        if (dynamic_cast<view::character*>(child)) {
+            hero_at = at;
+            EXPECT_EQ(child->scale_x(), 1);
+            EXPECT_EQ(child->scale_y(), 1);
+        }
+    }
+    ASSERT_GE(icons_at, 0);
+    EXPECT_GT(hero_at, icons_at);
 }
 
 } // namespace

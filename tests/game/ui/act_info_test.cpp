@@ -1,4 +1,5 @@
 #include "engine/runtime/log.h"
+#include "game/common_lib/font/font_finder.h"
 #include "game/common_lib/image/embed_image_names.h"
 #include "game/contents/cube_dungeon/ui/cube_dungeon_help.h"
 #include "game/logic/ability/ability_manager.h"
@@ -217,12 +218,16 @@ TEST_F(act_info, the_boss_dungeons_pieces_turn_a_page_at_a_time_and_keep_their_p
         run(0.5);
         // Every opening starts on the armour; the right arrow, drawn last, turns one page.
         EXPECT_TRUE(only_shows(ARMOR_LENE_OLD));
+        // The unique mark is in the title font, as the description beside it.
+        for (const engine::shown_node& shown : screen->shown_nodes())
+            if (shown.description.text == lang_text(ITEM_UNIQUE))
+                EXPECT_EQ(static_cast<engine::text_field*>(shown.node)->format().font, font_finder::title_font_vexel());
         if (opening == 0) {
             const int clicks = sound_manager::getInstance().effects_started();
             ASSERT_TRUE(press(embed_image_common_name::btn_arrow_left));
             run(0.5);
             EXPECT_TRUE(only_shows(RING_LENE));
-            EXPECT_EQ(sound_manager::getInstance().effects_started(), clicks + 1) << "a page arrow clicks";
+            EXPECT_EQ(sound_manager::getInstance().effects_started(), clicks) << "the pieces' pages turn in silence";
             ASSERT_TRUE(press(lang_text(BOSS_DUNGEON_TAB4)));
             run(0.5);
             ASSERT_TRUE(press(lang_text(BOSS_DUNGEON_TAB2)));

@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* SKELETON_FOLDER = "kinemo/inventory/";
 constexpr engine::color_filter GRAY{.gray = true};
-// Where the hero's feet stand from the view's top left, leaving room for the duel slots above, under the longest
+// Where the hero's feet stand from the view's top left, which leaves room for the duel slots above, under the longest
 // piece's set bonuses, and the tabs below.
 constexpr engine::point FEET{248, 150};
 constexpr engine::point GROUND_CORNER{-320, -56};
@@ -123,6 +123,7 @@ layer_land::layer_land(const engine::texture_atlas* in_atlas) {
     img_ = ui_util::init_img(this, in_atlas, "layer_btm", GROUND_CORNER.x, GROUND_CORNER.y);
     if (img_) img_->set_filter(GRAY);
     land_obj_hero_ = add_child(engine::make<land_obj::land_obj_hero>(in_atlas, this));
+    // The hero stands at its own size.
     character_ = add_child(engine::make<character>());
 }
 

@@ -260,7 +260,8 @@ constexpr double HELP_HEIGHT = 44;
 } // namespace
 
 type_abstract::type_abstract(theme::color in_color, engine::rect in_room) {
-    in_room = kit::centered(in_room, std::min(COLUMN_WIDTH, in_room.width), in_room.height);
+    // The column is wider than the card's inner room; it stands on the card's middle all the same.
+    in_room = kit::centered(in_room, COLUMN_WIDTH, in_room.height);
     const engine::rect slot = kit::centered(kit::take_top(in_room, PIC_SIZE, theme::GAP), PIC_SIZE, PIC_SIZE);
     const engine::rect name = kit::take_top(in_room, NAME_HEIGHT, theme::GRID);
     const engine::rect lines = kit::take_top(in_room, LINE_PITCH * LINE_COUNT, theme::GRID);

@@ -251,6 +251,7 @@ void boss_dungeon_reward_unique_page::build(int in_equipment_index, double in_in
     txt_unique_ =
         kit::add_text(this, {box.x, box.y, box.width, NOTE_HEIGHT}, lang_text(lang_enum::ITEM_UNIQUE),
                       theme::BODY_LIGHT.sized(REWARD_SIZE).colored(TEAL), text_align_enum::RIGHT, text_align_enum::TOP);
+    txt_unique_->set_font(font_finder::title_font_vexel());
     txt_desc_ =
         add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), REWARD_SIZE, ORANGE, DESC_LINE_WIDTH,
                                               DESC_LINE_HEIGHT, in_interval, text_align_enum::LEFT, DESC_LEADING));
@@ -329,7 +330,10 @@ void page3::init() {
 
 // Each page is a class that tells its piece; the part only counts them.
 boss_dungeon_reward_item_main::boss_dungeon_reward_item_main(engine::texture_atlas* in_atlas)
-    : boss_dungeon_reward_part_abstract(in_atlas, std::vector<help_page::build>(3)) {}
+    : boss_dungeon_reward_part_abstract(in_atlas, std::vector<help_page::build>(3)) {
+    // The pieces' pages turn without a click.
+    arrows_click_ = false;
+}
 
 engine::ref<help_page> boss_dungeon_reward_item_main::make_page(int in_at, engine::rect in_room,
                                                                 help_page::build in_build) {
@@ -531,7 +535,10 @@ void page2::init() {
 } // namespace boss_dungeon_reward_item_sub_pages
 
 boss_dungeon_reward_item_sub::boss_dungeon_reward_item_sub(engine::texture_atlas* in_atlas)
-    : boss_dungeon_reward_part_abstract(in_atlas, {}) {}
+    : boss_dungeon_reward_part_abstract(in_atlas, {}) {
+    // Its two pages turn as the main pieces' do, without a click.
+    arrows_click_ = false;
+}
 
 void boss_dungeon_reward_item_sub::init_list() {
     using namespace boss_dungeon_reward_item_sub_pages;

@@ -37,7 +37,6 @@ constexpr engine::rect REWARD_AREA{6, LIST_Y, 623, 440};
 constexpr double REWARD_START = 15;
 constexpr double REWARD_GAP = 6;
 /// The rows of the result's detail, 15 in from the frame's left and reaching its right edge.
-constexpr double REWARD_ROW_WIDTH = 608;
 constexpr engine::rect MONSTER_AREA{14, LIST_Y, 608, 440};
 constexpr int POOL_ROWS = 5;
 
@@ -81,14 +80,12 @@ namespace dungeon_reward_reward {
 
 list::list(const engine::texture_atlas* in_atlas)
     : list_view(REWARD_AREA,
-                {.item_height = reward_name_row::HEIGHT,
+                {.item_height = item::HEIGHT,
                  .gap_v = REWARD_GAP,
                  .start_x = REWARD_START,
                  .start_y = REWARD_START,
                  .pool_lines = POOL_ROWS},
-                [in_atlas]() -> engine::ref<row_layer> {
-                    return engine::make<reward_name_row>(REWARD_ROW_WIDTH, in_atlas, reward_name_row::kind::to_win);
-                }) {}
+                [in_atlas]() -> engine::ref<row_layer> { return engine::make<item>(in_atlas); }) {}
 
 bool list::make(int in_type, const logic::dungeon::data::dungeon_data& in_dungeon) {
     make_list(rewards_of(in_dungeon, in_type));

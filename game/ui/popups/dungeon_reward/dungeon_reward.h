@@ -4,6 +4,7 @@
 #include "game/obj/unit/data/unit_index_lv_data.h"
 #include "game/ui/common/tab/tab_list.h"
 #include "game/ui/popup/args/dungeon_reward_arg.h"
+#include "game/ui/popups/dungeon_result_detail/dungeon_result_detail.h"
 #include "game/ui/popups/help/help_popup.h"
 #include "game/ui/screen.h"
 
@@ -36,6 +37,14 @@ public:
 } // namespace dungeon_reward_tabs
 
 namespace dungeon_reward_reward {
+
+/// One reward the dungeon may give: its picture, its name and, for a piece of equipment, what it may roll.
+class item : public reward_name_row {
+public:
+    static constexpr double WIDTH = 608;
+
+    explicit item(const engine::texture_atlas* in_atlas) : reward_name_row(WIDTH, in_atlas, kind::to_win) {}
+};
 
 /// What one of the tabs says that the dungeon may give, as its rows name them.
 class list : public list_view<obj::reward_data> {

@@ -42,7 +42,7 @@ void inven_abstract::init_btn_change(const char* in_frame, const engine::rect& i
 void inven_abstract::init_tab(const std::vector<tab_entry>& in_tabs, theme::color in_select_color) {
     const int tab_count = static_cast<int>(in_tabs.size());
     tab_ = add_tab_bar(this, atlas_, tab_bar_origin(atlas_, tab_count, layout_.tabs), in_tabs,
-                       {this, [this](int in_type) { on_tab_select(in_type); }}, in_select_color,
+                       {this, [this](int in_type) { onTabSelect(in_type); }}, in_select_color,
                        make_tab_bar(in_select_color));
 }
 

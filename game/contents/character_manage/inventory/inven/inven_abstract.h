@@ -102,7 +102,7 @@ protected:
     virtual engine::ref<item_grid> make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
                                              grid_options in_options) const;
     /// A tab was chosen; the base lists it from the top.
-    virtual void on_tab_select(int in_type) { make_list_using_info(in_type, false); }
+    virtual void onTabSelect(int in_type) { make_list_using_info(in_type, false); }
     /// The first grid, the one `build` made.
     item_grid* first_grid() const { return grid_; }
     bool add_event() override;

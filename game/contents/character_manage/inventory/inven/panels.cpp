@@ -150,7 +150,7 @@ item_grid* pet_equipment::grid() const {
     }
 }
 
-void pet_equipment::on_tab_select(int in_type) {
+void pet_equipment::onTabSelect(int in_type) {
     // One grid shows at a time, the chosen one listed from the top.
     const bool is_cube = in_type == TAB_CUBE;
     first_grid()->set_visible(!is_cube);

@@ -91,7 +91,7 @@ private:
     void init() override;
     /// The cubes' grid, in the rings' place; false when it is there already.
     bool init_cube_list();
-    void on_tab_select(int in_type) override;
+    void onTabSelect(int in_type) override;
     bool add_event() override;
     grid_listing listing(int in_type) const override;
     void on_select(stat_obj_info* in_item) override;
