@@ -21,7 +21,6 @@ namespace packbound::logic::rebirth_piece {
 namespace {
 
 namespace stat_enum = obj::stat_enum;
-using namespace rebirth_piece_enum;
 
 constexpr double DUAL_CHANCE_EACH = 0.15;
 constexpr int MAX_DRAWS = 100;
@@ -37,7 +36,8 @@ int common_value(const obj::stat_data& in_stat) {
 }
 
 void push_stat(rebirth_piece_info& in_piece, const rebirth_piece_compose_data& in_data, int in_type) {
-    const int stat_index = in_type == TYPE_MP ? stat_enum::INDEX_MP : convert_to_stat_index(in_type);
+    const int stat_index = in_type == rebirth_piece_enum::TYPE_MP ? stat_enum::INDEX_MP
+                                                                  : rebirth_piece_enum::convert_to_stat_index(in_type);
     const int value = in_data.get_stat_value(in_type);
     if (stat_index >= 0 && value > 0) in_piece.push_stat(stat_index, value);
 }
@@ -45,8 +45,8 @@ void push_stat(rebirth_piece_info& in_piece, const rebirth_piece_compose_data& i
 } // namespace
 
 int rebirth_piece_compose_data::get_stat_value(int in_type) const {
-    if (in_type == TYPE_HP) return stat_value * 2;
-    if (in_type == TYPE_MP) return round_half_up(stat_value / 5.0);
+    if (in_type == rebirth_piece_enum::TYPE_HP) return stat_value * 2;
+    if (in_type == rebirth_piece_enum::TYPE_MP) return round_half_up(stat_value / 5.0);
     return stat_value;
 }
 
@@ -59,7 +59,7 @@ std::optional<rebirth_piece_compose_data> make_compose_data(const std::vector<co
     for (const rebirth_piece_info* piece : in_pieces) {
         if (!piece || piece->stat_vec().empty()) continue;
         point_sum += piece->point();
-        if (piece->type() == TYPE_MULTI) ++dual_count;
+        if (piece->type() == rebirth_piece_enum::TYPE_MULTI) ++dual_count;
         stat_count += static_cast<int>(piece->stat_vec().size());
         for (const obj::stat_data& stat : piece->stat_vec()) stat_sum += common_value(stat);
     }
@@ -71,7 +71,8 @@ std::optional<rebirth_piece_compose_data> make_compose_data(const std::vector<co
 }
 
 int get_random_type(bool in_include_mp, int in_except) {
-    constexpr int TYPES[] = {TYPE_ATK, TYPE_DEF, TYPE_HP, TYPE_MP};
+    constexpr int TYPES[] = {rebirth_piece_enum::TYPE_ATK, rebirth_piece_enum::TYPE_DEF, rebirth_piece_enum::TYPE_HP,
+                             rebirth_piece_enum::TYPE_MP};
     const int count = in_include_mp ? 4 : 3;
     for (int draw = 0; draw < MAX_DRAWS; ++draw) {
         const int type = TYPES[std::min(count - 1, static_cast<int>(engine::random() * count))];
@@ -82,7 +83,7 @@ int get_random_type(bool in_include_mp, int in_except) {
 
 engine::ref<rebirth_piece_info> make_new_piece(const rebirth_piece_compose_data& in_data) {
     const bool is_dual = in_data.dual_probability >= 1 || engine::random() < in_data.dual_probability;
-    const int type = is_dual ? TYPE_MULTI : get_random_type(false);
+    const int type = is_dual ? rebirth_piece_enum::TYPE_MULTI : get_random_type(false);
     auto piece = engine::make<rebirth_piece_info>(-1, type, in_data.point);
     if (!is_dual) {
         push_stat(*piece, in_data, type);
@@ -104,7 +105,7 @@ engine::ref<rebirth_piece_info> compose(const std::vector<int>& in_piece_indexes
         if (!piece || std::find(pieces.begin(), pieces.end(), piece) != pieces.end()) return {};
         pieces.push_back(piece);
     }
-    if (pieces.size() != static_cast<size_t>(COMPOSE_COUNT)) return {};
+    if (pieces.size() != static_cast<size_t>(rebirth_piece_enum::COMPOSE_COUNT)) return {};
     if (game_etc_manager::getInstance().check_show_online_connect_popup()) return {};
 
     const auto expected = make_compose_data(pieces);

@@ -5,8 +5,7 @@
 #include "game/logic/util/lists.h"
 #include "game/obj/unit/stat/stat_enum.h"
 
-namespace packbound::logic::rebirth_piece::rebirth_piece_enum {
-
+namespace packbound::logic::rebirth_piece {
 namespace {
 
 struct kind {
@@ -28,10 +27,10 @@ kind kind_of(int in_type) { return lists::at(KINDS, in_type) ? KINDS[in_type] : 
 
 } // namespace
 
-int convert_to_stat_index(int in_type) { return kind_of(in_type).stat_index; }
+int rebirth_piece_enum::convert_to_stat_index(int in_type) { return kind_of(in_type).stat_index; }
 
-std::string_view get_tex_name(int in_type) { return kind_of(in_type).texture; }
+std::string_view rebirth_piece_enum::get_tex_name(int in_type) { return kind_of(in_type).texture; }
 
-std::string_view get_deco_tex_name(int in_type) { return kind_of(in_type).deco_texture; }
+std::string_view rebirth_piece_enum::get_deco_tex_name(int in_type) { return kind_of(in_type).deco_texture; }
 
-} // namespace packbound::logic::rebirth_piece::rebirth_piece_enum
+} // namespace packbound::logic::rebirth_piece

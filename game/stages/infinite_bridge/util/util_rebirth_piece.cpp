@@ -16,14 +16,16 @@ namespace packbound::stages::infinite_bridge {
 namespace {
 
 using namespace logic::rebirth_piece;
-using namespace logic::rebirth_piece::rebirth_piece_enum;
+using rebirth_piece_enum = logic::rebirth_piece::rebirth_piece_enum;
 
 constexpr int FLOORS_IN_BAND = 100;
 constexpr int TOP_POINT = 5;
 constexpr int PLACES_IN_BUCKET = 20;
 constexpr int BUCKETS = 5;
-constexpr int SINGLE_KINDS[] = {TYPE_ATK, TYPE_DEF, TYPE_HP};
-constexpr int DUAL_KINDS[] = {TYPE_ATK, TYPE_DEF, TYPE_HP, TYPE_MP};
+constexpr int SINGLE_KINDS[] = {rebirth_piece_enum::TYPE_ATK, rebirth_piece_enum::TYPE_DEF,
+                                rebirth_piece_enum::TYPE_HP};
+constexpr int DUAL_KINDS[] = {rebirth_piece_enum::TYPE_ATK, rebirth_piece_enum::TYPE_DEF, rebirth_piece_enum::TYPE_HP,
+                              rebirth_piece_enum::TYPE_MP};
 
 // A kind's values at each point: the first one, the step and how many there are.
 struct value_run {
@@ -63,10 +65,10 @@ obj::reward_data make_reward_data(engine::ref<rebirth_piece_info> in_piece) {
 } // namespace
 
 util_rebirth_piece::util_rebirth_piece() {
-    tables_[TYPE_ATK] = make_stat_data(TYPE_ATK, &ATK_DEF_RUNS);
-    tables_[TYPE_DEF] = make_stat_data(TYPE_DEF, &ATK_DEF_RUNS);
-    tables_[TYPE_HP] = make_stat_data(TYPE_HP, &HP_RUNS);
-    tables_[TYPE_MP] = make_stat_data(TYPE_MP, nullptr);
+    tables_[rebirth_piece_enum::TYPE_ATK] = make_stat_data(rebirth_piece_enum::TYPE_ATK, &ATK_DEF_RUNS);
+    tables_[rebirth_piece_enum::TYPE_DEF] = make_stat_data(rebirth_piece_enum::TYPE_DEF, &ATK_DEF_RUNS);
+    tables_[rebirth_piece_enum::TYPE_HP] = make_stat_data(rebirth_piece_enum::TYPE_HP, &HP_RUNS);
+    tables_[rebirth_piece_enum::TYPE_MP] = make_stat_data(rebirth_piece_enum::TYPE_MP, nullptr);
 }
 
 namespace {
@@ -142,16 +144,18 @@ int util_rebirth_piece::value(int in_type, int in_point, int in_position) const 
 obj::reward_data util_rebirth_piece::make_random_type(int in_point, int in_position) const {
     const int type = get_random_type(false);
     const auto piece = engine::make<rebirth_piece_info>(-1, type, in_point);
-    piece->push_stat(convert_to_stat_index(type), value(type, in_point, in_position));
+    piece->push_stat(rebirth_piece_enum::convert_to_stat_index(type), value(type, in_point, in_position));
     return make_reward_data(piece);
 }
 
 obj::reward_data util_rebirth_piece::make_multi_type(int in_point, int in_from, int in_to) const {
-    const auto piece = engine::make<rebirth_piece_info>(-1, TYPE_MULTI, in_point);
+    const auto piece = engine::make<rebirth_piece_info>(-1, rebirth_piece_enum::TYPE_MULTI, in_point);
     const int first = get_random_type(true);
-    piece->push_stat(convert_to_stat_index(first), value(first, in_point, game_util::rand_int(in_to, in_from)));
+    piece->push_stat(rebirth_piece_enum::convert_to_stat_index(first),
+                     value(first, in_point, game_util::rand_int(in_to, in_from)));
     if (const int second = get_random_type(true, first); second >= 0)
-        piece->push_stat(convert_to_stat_index(second), value(second, in_point, game_util::rand_int(in_to, in_from)));
+        piece->push_stat(rebirth_piece_enum::convert_to_stat_index(second),
+                         value(second, in_point, game_util::rand_int(in_to, in_from)));
     return make_reward_data(piece);
 }
 
@@ -180,14 +184,14 @@ rebirth_piece_overview_info util_rebirth_piece::make_overview_type(int in_type, 
     rebirth_piece_overview_info entry(in_type, in_point);
     const int min = value(in_type, in_point, in_from);
     const int max = in_to > in_from ? value(in_type, in_point, in_to) : min;
-    const int stat = convert_to_stat_index(in_type);
+    const int stat = rebirth_piece_enum::convert_to_stat_index(in_type);
     if (min >= 1 && stat >= 0) entry.push_stat(stat, min, max);
     return entry;
 }
 
 // The dual piece names all four kinds, ATK, DEF, HP and MP, over the same places.
 rebirth_piece_overview_info util_rebirth_piece::make_overview_multi_type(int in_point, int in_from, int in_to) const {
-    rebirth_piece_overview_info entry(TYPE_MULTI, in_point);
+    rebirth_piece_overview_info entry(rebirth_piece_enum::TYPE_MULTI, in_point);
     for (const int type : DUAL_KINDS) {
         const rebirth_piece_overview_info kind = make_overview_type(type, in_point, in_from, in_to);
         for (const auto& range : kind.stat_vec()) entry.push_stat(range.index(), range.min(), range.max());

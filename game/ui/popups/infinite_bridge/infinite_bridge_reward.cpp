@@ -10,7 +10,7 @@ namespace packbound::ui::popups {
 
 namespace {
 
-namespace rebirth_piece_enum = logic::rebirth_piece::rebirth_piece_enum;
+using rebirth_piece_enum = logic::rebirth_piece::rebirth_piece_enum;
 
 constexpr double HEADING_HEIGHT = 40;
 constexpr double PAGE_INSET = 12;

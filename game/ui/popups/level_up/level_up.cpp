@@ -19,7 +19,7 @@ namespace {
 /// saved and synced on its own.
 void add_test_pieces() {
     using logic::rebirth_piece::rebirth_piece_info;
-    namespace piece_enum = logic::rebirth_piece::rebirth_piece_enum;
+    using piece_enum = logic::rebirth_piece::rebirth_piece_enum;
     namespace stat = obj::stat_enum;
     auto& owned = logic::rebirth_piece::rebirth_piece_info_manager::getInstance();
     for (int made = 0; made < 5; ++made) {

@@ -14,7 +14,7 @@
 namespace packbound::ui::popups::level_up {
 
 using logic::rebirth_piece::rebirth_piece_info_manager;
-namespace rebirth_piece_enum = logic::rebirth_piece::rebirth_piece_enum;
+using rebirth_piece_enum = logic::rebirth_piece::rebirth_piece_enum;
 
 std::vector<piece_ref> sorted_pieces() {
     std::vector<piece_ref> pieces;

@@ -9,7 +9,7 @@
 namespace packbound::ui::popups::rebirth_keeper_detail::rebirth_piece {
 namespace {
 
-namespace rebirth_piece_enum = logic::rebirth_piece::rebirth_piece_enum;
+using rebirth_piece_enum = logic::rebirth_piece::rebirth_piece_enum;
 
 // The pieces stand two to a row in a list of 633 x 400. At most two rows show, which with the dual piece's lines
 // below its cell end 272 below the list's top: on the shortest screen the list's empty foot lies past the screen's

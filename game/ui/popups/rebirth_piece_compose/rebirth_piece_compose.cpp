@@ -13,13 +13,14 @@
 #include "game/ui/popups/level_up/part_rebirth_piece.h"
 #include "game/ui/popups/level_up/unit_rows.h"
 #include "game/ui/screen.h"
+#include "game/ui/user_pic/user_pic.h"
 #include "game/ui/widgets/rebirth_piece_stat_list.h"
 
 namespace packbound::ui::popups::rebirth_piece_compose {
 namespace {
 
 using logic::rebirth_piece::rebirth_piece_info_manager;
-namespace rebirth_piece_enum = logic::rebirth_piece::rebirth_piece_enum;
+using rebirth_piece_enum = logic::rebirth_piece::rebirth_piece_enum;
 using piece_ref = rebirth_piece_compose::piece_ref;
 
 namespace place = level_up::place;
@@ -72,9 +73,10 @@ public:
 
 private:
     void init() override {
-        img_pic_ = kit::add_icon(this, CELL_PIC, nullptr);
+        pic_ = add_child(engine::make<user_pic>());
+        pic_->set_touchable(true);
         // Only the piece's picture picks it; the rest of the cell takes no touch.
-        ui_util::on_tap(img_pic_, unless_dragged({this, &item::toggle}));
+        ui_util::on_tap(pic_, unless_dragged({this, &item::toggle}));
         txt_title_ = kit::add_text(this, CELL_TITLE, "", theme::BODY_LIGHT.sized(20), text_align_enum::LEFT);
         stats_ = add_child(engine::make<rebirth_piece_stat_list>(29, 18, STAT_COLOR));
         stats_->set_position(CELL_STATS.x, CELL_STATS.y);
@@ -87,8 +89,8 @@ private:
         engine::texture* texture = is_selected ? selected_texture(atlas_, piece.type())
                                                : common_texture(rebirth_piece_enum::get_tex_name(piece.type()));
         if (texture) {
-            img_pic_->set_texture(texture);
-            kit::fit(img_pic_, CELL_PIC);
+            pic_->set_pic_using_texture(texture);
+            kit::fit(pic_, CELL_PIC);
         }
         txt_title_->set_text(lang_text(lang_enum::REBIRTH_PIECE_POINT) + " " + std::to_string(piece.point()));
         stats_->set_info(piece.stat_vec());
@@ -109,7 +111,7 @@ private:
 
     const engine::texture_atlas* atlas_;
     const rebirth_piece_compose::selection* selection_;
-    engine::ref<engine::image> img_pic_;
+    engine::ref<user_pic> pic_;
     engine::ref<engine::text_field> txt_title_;
     engine::ref<rebirth_piece_stat_list> stats_;
 };
@@ -168,7 +170,7 @@ bool control::refresh(int in_count, const logic::rebirth_piece::rebirth_piece_co
         reset();
         return false;
     }
-    namespace kinds = rebirth_piece_enum;
+    using kinds = rebirth_piece_enum;
     lines_[LINE_COUNT]->set_text(lang_text(lang_enum::REBIRTH_PIECE_SELECT_COUNT, in_count));
     lines_[LINE_POINT]->set_text(lang_text(lang_enum::REBIRTH_PIECE_POINT_EXPECT, in_data->point));
     lines_[LINE_STAT]->set_text(

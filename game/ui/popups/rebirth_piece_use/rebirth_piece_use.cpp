@@ -20,7 +20,7 @@ namespace {
 using namespace level_up;
 using logic::rebirth_piece::rebirth_piece_info_manager;
 using logic::rebirth_piece::rebirth_piece_manager;
-namespace rebirth_piece_enum = logic::rebirth_piece::rebirth_piece_enum;
+using rebirth_piece_enum = logic::rebirth_piece::rebirth_piece_enum;
 
 // On the level-up panel "bg": the description, the piece's stats and its point, and the list of units under them.
 constexpr engine::rect DESC_BOX{place::LEFT, 36, place::WIDTH, 52};

@@ -12,7 +12,7 @@ namespace {
 
 using logic::rebirth_piece::rebirth_piece_info;
 using logic::rebirth_piece::rebirth_piece_info_manager;
-namespace rebirth_piece_enum = logic::rebirth_piece::rebirth_piece_enum;
+using rebirth_piece_enum = logic::rebirth_piece::rebirth_piece_enum;
 
 constexpr double STAGE_HEIGHT = 200;
 constexpr double PICTURE_SIZE = 140;

@@ -11,7 +11,6 @@ namespace packbound {
 namespace {
 
 using namespace logic::rebirth_piece;
-using namespace rebirth_piece_enum;
 namespace stat_enum = obj::stat_enum;
 
 using compose_rules = rules_test;
@@ -35,7 +34,9 @@ std::optional<rebirth_piece_compose_data> data_of(const std::vector<piece_spec>&
     return make_compose_data(pieces);
 }
 
-piece_spec atk(int in_point, double in_value) { return {TYPE_ATK, in_point, {{stat_enum::INDEX_ATTACK, in_value}}}; }
+piece_spec atk(int in_point, double in_value) {
+    return {rebirth_piece_enum::TYPE_ATK, in_point, {{stat_enum::INDEX_ATTACK, in_value}}};
+}
 
 TEST_F(compose_rules, the_new_piece_takes_the_mean_point_and_one_mean_value_in_attack_units) {
     struct row {
@@ -43,18 +44,20 @@ TEST_F(compose_rules, the_new_piece_takes_the_mean_point_and_one_mean_value_in_a
         std::vector<piece_spec> pieces;
         rebirth_piece_compose_data expected;
     };
-    const piece_spec dual{TYPE_MULTI, 5, {{stat_enum::INDEX_ATTACK, 20}, {stat_enum::INDEX_MP, 3}}};
+    const piece_spec dual{rebirth_piece_enum::TYPE_MULTI, 5, {{stat_enum::INDEX_ATTACK, 20}, {stat_enum::INDEX_MP, 3}}};
     const std::vector<row> rows = {
         {"seven single attack pieces", std::vector(7, atk(3, 20)), {3, 20, 0}},
         {"31 / 7 rounds down",
          {atk(5, 1), atk(5, 1), atk(5, 1), atk(4, 1), atk(4, 1), atk(4, 1), atk(4, 1)},
          {4, 1, 0}},
         {"32 / 7 rounds up", {atk(5, 1), atk(5, 1), atk(5, 1), atk(5, 1), atk(4, 1), atk(4, 1), atk(4, 1)}, {5, 1, 0}},
-        {"HP counts half, rounded up", {{TYPE_HP, 2, {{stat_enum::INDEX_HP, 45}}}}, {2, 23, 0}},
+        {"HP counts half, rounded up", {{rebirth_piece_enum::TYPE_HP, 2, {{stat_enum::INDEX_HP, 45}}}}, {2, 23, 0}},
         {"MP counts five times", {dual}, {5, 18, 0.15}},
         {"a fraction is cut first", {atk(1, 12.9)}, {1, 12, 0}},
         {"seven dual pieces are sure", std::vector(7, dual), {5, 18, 1}},
-        {"a piece without stats adds only to the count", {atk(4, 10), {TYPE_ATK, 2, {}}}, {2, 10, 0}},
+        {"a piece without stats adds only to the count",
+         {atk(4, 10), {rebirth_piece_enum::TYPE_ATK, 2, {}}},
+         {2, 10, 0}},
     };
     for (const row& each : rows) {
         const auto result = data_of(each.pieces);
@@ -65,8 +68,10 @@ TEST_F(compose_rules, the_new_piece_takes_the_mean_point_and_one_mean_value_in_a
     }
     EXPECT_FALSE(data_of({}));
     const rebirth_piece_compose_data twenty{3, 20, 0};
-    EXPECT_EQ((std::array{twenty.get_stat_value(TYPE_ATK), twenty.get_stat_value(TYPE_DEF),
-                          twenty.get_stat_value(TYPE_HP), twenty.get_stat_value(TYPE_MP)}),
+    EXPECT_EQ((std::array{twenty.get_stat_value(rebirth_piece_enum::TYPE_ATK),
+                          twenty.get_stat_value(rebirth_piece_enum::TYPE_DEF),
+                          twenty.get_stat_value(rebirth_piece_enum::TYPE_HP),
+                          twenty.get_stat_value(rebirth_piece_enum::TYPE_MP)}),
               (std::array{20, 20, 40, 4}));
 }
 
@@ -74,15 +79,15 @@ TEST_F(compose_rules, new_pieces_carry_their_kind_and_drop_a_stat_that_rounds_to
     engine::seed_random(7);
     for (int draw = 0; draw < 200; ++draw) {
         const auto single = make_new_piece({3, 20, 0});
-        ASSERT_NE(single->type(), TYPE_MULTI);
+        ASSERT_NE(single->type(), rebirth_piece_enum::TYPE_MULTI);
         ASSERT_EQ(single->stat_vec().size(), 1u);
-        EXPECT_EQ(single->stat_vec()[0].index(), convert_to_stat_index(single->type()));
-        EXPECT_EQ(single->stat_vec()[0].value(), single->type() == TYPE_HP ? 40 : 20);
+        EXPECT_EQ(single->stat_vec()[0].index(), rebirth_piece_enum::convert_to_stat_index(single->type()));
+        EXPECT_EQ(single->stat_vec()[0].value(), single->type() == rebirth_piece_enum::TYPE_HP ? 40 : 20);
         EXPECT_EQ(single->point(), 3);
 
         // MP from a value of 2 rounds to 0, so a dual piece that drew it keeps one line.
         const auto dual = make_new_piece({5, 2, 1});
-        ASSERT_EQ(dual->type(), TYPE_MULTI);
+        ASSERT_EQ(dual->type(), rebirth_piece_enum::TYPE_MULTI);
         ASSERT_FALSE(dual->stat_vec().empty());
         ASSERT_LE(dual->stat_vec().size(), 2u);
         for (const auto& stat : dual->stat_vec()) EXPECT_NE(stat.index(), stat_enum::INDEX_MP);

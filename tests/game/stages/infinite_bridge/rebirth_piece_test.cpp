@@ -10,7 +10,7 @@ namespace packbound {
 namespace {
 
 using namespace logic::rebirth_piece;
-using namespace logic::rebirth_piece::rebirth_piece_enum;
+using rebirth_piece_enum = logic::rebirth_piece::rebirth_piece_enum;
 using stages::infinite_bridge::util_rebirth_piece;
 
 constexpr int ATK_STAT = 0;
@@ -71,12 +71,12 @@ TEST_F(rebirth_pieces, each_band_of_floors_drops_its_own_count_kinds_and_values)
                 const rebirth_piece_info& made = piece(drop[n]);
                 EXPECT_EQ(made.point(), band.point);
                 EXPECT_EQ(drop[n].index(), made.type());
-                EXPECT_EQ(made.type() == TYPE_MULTI, band.is_dual[n]);
+                EXPECT_EQ(made.type() == rebirth_piece_enum::TYPE_MULTI, band.is_dual[n]);
                 if (band.is_dual[n]) continue;
                 ASSERT_EQ(made.stat_vec().size(), 1u);
                 const auto [strength, hp] = band.single_values[single++];
-                EXPECT_EQ(made.stat_vec()[0].value(), made.type() == TYPE_HP ? hp : strength);
-                EXPECT_EQ(made.stat_vec()[0].index(), convert_to_stat_index(made.type()));
+                EXPECT_EQ(made.stat_vec()[0].value(), made.type() == rebirth_piece_enum::TYPE_HP ? hp : strength);
+                EXPECT_EQ(made.stat_vec()[0].index(), rebirth_piece_enum::convert_to_stat_index(made.type()));
             }
         }
         const auto count = pieces.get_drop_count(band.floor);
@@ -140,7 +140,7 @@ TEST_F(rebirth_pieces, the_preview_names_each_kind_once_with_its_range) {
     const auto floor_200 = pieces.make_overview_info(200);
     ASSERT_EQ(floor_200->size(), 4u);
     const rebirth_piece_overview_info& dual = floor_200->back();
-    EXPECT_EQ(dual.type(), TYPE_MULTI);
+    EXPECT_EQ(dual.type(), rebirth_piece_enum::TYPE_MULTI);
     ASSERT_EQ(dual.stat_vec().size(), 4u);
     EXPECT_EQ(dual.stat_vec()[0].min(), 6);
     EXPECT_EQ(dual.stat_vec()[0].max(), 7);
@@ -149,7 +149,7 @@ TEST_F(rebirth_pieces, the_preview_names_each_kind_once_with_its_range) {
 
     const auto floor_900 = pieces.make_overview_info(900);
     ASSERT_EQ(floor_900->size(), 1u);
-    EXPECT_EQ(floor_900->front().type(), TYPE_MULTI);
+    EXPECT_EQ(floor_900->front().type(), rebirth_piece_enum::TYPE_MULTI);
 }
 
 } // namespace
