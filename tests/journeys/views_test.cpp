@@ -181,7 +181,7 @@ TEST_F(pet_choice, the_views_of_a_pet_and_of_an_enemy_pet_show_its_skill_and_com
         game->tap(skill_icon->center());
         game->run(0.5);
         EXPECT_FALSE(shows_stats());
-        game->tap({384, skill_icon->y - 60});
+        game->tap({384, skill_icon->center().y});
         game->run(0.5);
         EXPECT_TRUE(shows_stats()) << "a touch on the figure";
         game->back();

@@ -85,7 +85,7 @@ void character_manage::build_parts() {
     add(engine::make<hero_stat>(TYPE_HERO_STAT, atlas_, room));
     add(engine::make<inventory::inventory>(TYPE_INVENTORY, atlas_, room));
     add(engine::make<skill::skill_manage>(TYPE_SKILL_MANAGE, atlas_, room));
-    pet_part_ = add(engine::make<pet_manage>(TYPE_PET_MANAGE, atlas_, room));
+    pet_part_ = add(engine::make<pet::pet_manage>(TYPE_PET_MANAGE, atlas_, room));
     pet_inventory_part_ = add(engine::make<pet_inventory::pet_inventory>(TYPE_PET_INVENTORY, atlas_, room));
 }
 

@@ -10,7 +10,9 @@ class manage_part_abstract;
 namespace pet_inventory {
 class pet_inventory;
 }
+namespace pet {
 class pet_manage;
+}
 
 /// The screen on which the player looks after the hero and the pets. It changes nothing itself: it chooses the part
 /// that suits the unit on the stage and the menu icon last touched.
@@ -46,7 +48,7 @@ private:
     /// By part type.
     std::vector<engine::ref<manage_part_abstract>> part_vec_;
     engine::ref<manage_part_abstract> select_part_;
-    engine::ref<pet_manage> pet_part_;
+    engine::ref<pet::pet_manage> pet_part_;
     engine::ref<pet_inventory::pet_inventory> pet_inventory_part_;
 };
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/runtime/log.h"
 #include "game/common_lib/layer/layer_manager.h"
 #include "game/loading/loading_manager.h"
@@ -15,6 +17,7 @@
 #include "game/ui/popup/args/cube_pick_confirm_arg.h"
 #include "game/ui/popup/args/equipment_pick_premium_arg.h"
 #include "game/ui/popup/args/equipment_pick_premium_free_arg.h"
+#include "game/ui/popup/args/infinite_bridge_common_popup_arg.h"
 #include "game/ui/popup/args/shop_arg.h"
 #include "game/ui/popup/popup_manager.h"
 #include "game/ui/popup/vexel/popup_factory.h"
@@ -296,20 +299,31 @@ TEST_F(popup_test, a_message_opened_by_the_last_one_stays) {
     }
 }
 
-// The back key closes a message without its action; a button pressed while it fades out still acts, once.
-TEST_F(popup_test, a_message_fading_after_the_back_key_still_takes_one_press) {
+// The back key closes a message or a bridge question without its action; a button pressed while it fades out still
+// acts, once.
+TEST_F(popup_test, a_question_fading_after_the_back_key_still_takes_one_press) {
     const auto clicks = [] { return sound_manager::getInstance().effects_started(); };
-    popups().show_message("First", note('a'));
-    run(1);
-    const int before = clicks();
-    press_back_key();
-    run(0.1);
-    ASSERT_TRUE(press("Confirm"));
-    press("Confirm");
-    EXPECT_EQ(clicks(), before + 1);
-    run(1);
-    EXPECT_EQ(calls, "a");
-    EXPECT_FALSE(popups().is_show_anyting());
+    const std::function<void()> openers[] = {
+        [&] { popups().show_message("First", note('a')); },
+        [&] {
+            popups().show(POPUP_INFINITE_BRIDGE_COMMON_POPUP,
+                          infinite_bridge_common_popup_arg{{"Confirm", "Move on?", note('a')}});
+        },
+    };
+    for (const auto& open : openers) {
+        calls.clear();
+        open();
+        run(1);
+        const int before = clicks();
+        press_back_key();
+        run(0.1);
+        ASSERT_TRUE(press("Confirm"));
+        press("Confirm");
+        EXPECT_EQ(clicks(), before + 1);
+        run(1);
+        EXPECT_EQ(calls, "a");
+        EXPECT_FALSE(popups().is_show_anyting());
+    }
 }
 
 TEST_F(popup_test, the_confirm_popup_yields_only_to_its_own_buttons) {

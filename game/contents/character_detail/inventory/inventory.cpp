@@ -244,13 +244,14 @@ void info_stat::refresh_ability_pos(const equipment_info& in_piece) {
 namespace slot {
 
 slot_list::slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, bool in_has_armor)
-    : character_manage::slot_list(in_atlas, kit::centered(in_strip, in_strip.width, SLOT_SIZE), in_has_armor, false,
-                                  (in_has_armor ? SLOT_PITCH : SLOT_PITCH_FEW) - SLOT_SIZE,
-                                  [](const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box,
-                                     std::string_view in_outline, bool in_empty_takes_touch) {
-                                      return engine::ref<character_manage::slot>(engine::make<slot>(
-                                          in_atlas, in_type, in_box, in_outline, in_empty_takes_touch));
-                                  }) {
+    : character_manage::inventory::slot::slot_list(
+          in_atlas, kit::centered(in_strip, in_strip.width, SLOT_SIZE), in_has_armor, false,
+          (in_has_armor ? SLOT_PITCH : SLOT_PITCH_FEW) - SLOT_SIZE,
+          [](const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box,
+             std::string_view in_outline, bool in_empty_takes_touch) {
+              return engine::ref<character_manage::inventory::slot::slot>(
+                  engine::make<slot>(in_atlas, in_type, in_box, in_outline, in_empty_takes_touch));
+          }) {
     // Only a piece's picture takes a touch; a second touch on the selected slot describes its piece anew.
     show_only();
     takes_off = false;
@@ -260,7 +261,7 @@ slot_list::slot_list(const engine::texture_atlas* in_atlas, const engine::rect& 
 }
 
 bool slot_list::select_using_type(int in_type) {
-    if (!character_manage::slot_list::select_using_type(in_type)) return false;
+    if (!character_manage::inventory::slot::slot_list::select_using_type(in_type)) return false;
     dispatch_event(EVENT_SELECT, dynamic_cast<equipment_info*>(get_item(in_type)));
     return true;
 }
@@ -280,7 +281,7 @@ bool slot_list::refresh_monster_varid() {
 }
 
 bool slot_list::reset() {
-    character_manage::slot_list::refresh(obj::unit_inventory_data{});
+    character_manage::inventory::slot::slot_list::refresh(obj::unit_inventory_data{});
     return true;
 }
 
@@ -294,7 +295,7 @@ bool slot_list::refresh_equipment(const obj::unit_inventory_data* in_loadout) {
             return piece && piece->data() && piece->base_data() ? piece : nullptr;
         }
     };
-    character_manage::slot_list::refresh(with_rows{*in_loadout});
+    character_manage::inventory::slot::slot_list::refresh(with_rows{*in_loadout});
     return true;
 }
 

@@ -104,13 +104,13 @@ namespace slot {
 
 /// One slot of the row: the outline of its type on "btn_type1", the piece's picture over it, which alone takes a
 /// touch, and the selection mark.
-class slot : public character_manage::slot {
+class slot : public character_manage::inventory::slot::slot {
 public:
-    using character_manage::slot::slot;
+    using character_manage::inventory::slot::slot::slot;
 };
 
 /// Weapon, shield and ring, and armour once the player's own bag holds one: 124 apart, or 126 when there are three.
-class slot_list : public character_manage::slot_list {
+class slot_list : public character_manage::inventory::slot::slot_list {
 public:
     /// A slot was selected, with its piece; null for an empty slot.
     static constexpr engine::event<equipment_info*> EVENT_SELECT{"event_select"};

@@ -66,7 +66,7 @@ void gear_part::init_duel_places() {
                             duel::FRAME.x - theme::MARGIN + theme::GRID - counter_left, DUEL_CORNER_HEIGHT};
     const engine::rect area{(duel::FRAME.x - duel::GEAR_GRID_AREA.x) / 2, duel::GEAR_GRID_Y, duel::GEAR_GRID_AREA.x,
                             duel::GEAR_GRID_AREA.y};
-    panel_layout_.grid = area.grown(inven_abstract::BACKGROUND_RIM);
+    panel_layout_.grid = area.grown(inventory::inven::inven_abstract::BACKGROUND_RIM);
 }
 
 void gear_part::on_dispose() {
@@ -92,7 +92,8 @@ void gear_part::show() {
 void gear_part::hide() {
     manage_part_abstract::hide();
     if (!panel_) return;
-    panel_->remove_event_listener(inven_abstract::EVENT_CHANGE_MODE, this, &gear_part::on_change_mode);
+    panel_->remove_event_listener(inventory::inven::inven_abstract::EVENT_CHANGE_MODE, this,
+                                  &gear_part::on_change_mode);
     panel_->hide();
 }
 
@@ -101,9 +102,11 @@ void gear_part::open_mode(bool in_is_bag) {
     if (is_fresh) {
         panel_.dispose_and_reset();
         is_bag_mode_ = in_is_bag;
-        panel_ = in_is_bag
-                     ? make_bag()
-                     : engine::ref<inven_abstract>(engine::make<warehouse>(atlas_, panel_layout_, target().unit_type));
+        panel_ =
+            in_is_bag
+                ? make_bag()
+                : engine::ref<inventory::inven::inven_abstract>(
+                      engine::make<inventory::inven::warehouse::warehouse>(atlas_, panel_layout_, target().unit_type));
         add_child_at(panel_, 0);
         // The bag's list was measured before it stood in the part.
         refresh_scroll_rects(panel_.get());
@@ -112,7 +115,7 @@ void gear_part::open_mode(bool in_is_bag) {
     panel_->show();
     panel_->refresh_count();
     panel_->list_unselect();
-    panel_->add_event_listener(inven_abstract::EVENT_CHANGE_MODE, this, &gear_part::on_change_mode);
+    panel_->add_event_listener(inventory::inven::inven_abstract::EVENT_CHANGE_MODE, this, &gear_part::on_change_mode);
     panel_->set_unit_info(target());
     if (is_fresh)
         on_fresh_panel();

@@ -23,10 +23,10 @@ protected:
     /// Opens the bag: a fresh one on its first tab, or the one kept, shown again and rebuilt from the top.
     void reset_inven() { open_mode(true); }
 
-    virtual engine::ref<inven_abstract> make_bag() const = 0;
+    virtual engine::ref<inventory::inven::inven_abstract> make_bag() const = 0;
     /// The panel of the touched piece, in its box.
-    virtual engine::ref<info_equipment> make_info() const {
-        return engine::make<info_equipment>(atlas_, info_box_, is_pvp_);
+    virtual engine::ref<inventory::info::info_equipment> make_info() const {
+        return engine::make<inventory::info::info_equipment>(atlas_, info_box_, is_pvp_);
     }
     /// Whose slot an equip fills now.
     virtual wearer target() const = 0;
@@ -47,9 +47,9 @@ protected:
 
     engine::rect info_box_;
     engine::rect slot_strip_;
-    inven_layout panel_layout_;
-    engine::ref<info_equipment> info_;
-    engine::ref<inven_abstract> panel_;
+    inventory::inven::inven_layout panel_layout_;
+    engine::ref<inventory::info::info_equipment> info_;
+    engine::ref<inventory::inven::inven_abstract> panel_;
 
 private:
     void open_mode(bool in_is_bag);

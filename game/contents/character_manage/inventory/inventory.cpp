@@ -23,7 +23,7 @@ void inventory::show() {
     reset();
     // The panel stays as it was, unless a pet's part sold or stored its piece meanwhile: a panel left on it would
     // act on a record that is gone.
-    if (!is_in_bag(info_->piece())) info_->hide();
+    if (!info::is_in_bag(info_->piece())) info_->hide();
 }
 
 bool inventory::reset() {
@@ -35,12 +35,12 @@ bool inventory::reset() {
     return true;
 }
 
-engine::ref<slot_list> inventory::make_slots(bool in_has_armor) const {
-    return engine::make<slot_list>(atlas_, slot_strip_, in_has_armor);
+engine::ref<slot::slot_list> inventory::make_slots(bool in_has_armor) const {
+    return engine::make<slot::slot_list>(atlas_, slot_strip_, in_has_armor);
 }
 
-engine::ref<inven_abstract> inventory::make_bag() const {
-    return engine::make<equipment>(atlas_, panel_layout_, is_pvp_);
+engine::ref<inven::inven_abstract> inventory::make_bag() const {
+    return engine::make<inven::equipment::equipment>(atlas_, panel_layout_, is_pvp_);
 }
 
 wearer inventory::target() const {

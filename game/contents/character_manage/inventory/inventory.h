@@ -16,13 +16,13 @@ public:
 
 protected:
     /// The slots of weapon, shield, ring and, when the bag holds armour, armour.
-    virtual engine::ref<slot_list> make_slots(bool in_has_armor) const;
+    virtual engine::ref<slot::slot_list> make_slots(bool in_has_armor) const;
     /// Once in the part's life: drops the slot selection and draws the slots, when the set in use is known.
     bool reset();
 
 private:
     void init() override;
-    engine::ref<inven_abstract> make_bag() const override;
+    engine::ref<inven::inven_abstract> make_bag() const override;
     wearer target() const override;
     void on_fresh_panel() override;
     void on_touch(int in_inventory_index, unsigned in_equip_state) override;
@@ -32,7 +32,7 @@ private:
     void on_select_slot(unsigned in_slot);
     void take_off(unsigned in_slot);
 
-    engine::ref<slot_list> slot_;
+    engine::ref<slot::slot_list> slot_;
 };
 
 } // namespace packbound::contents::character_manage::inventory

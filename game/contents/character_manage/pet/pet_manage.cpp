@@ -94,6 +94,8 @@ private:
 
 } // namespace pet::list
 
+namespace pet {
+
 void pet_manage::init() {
     engine::rect room = room_;
     kit::take_bottom(room, PET_CARD.height + RAISE, layout::stretched(layout::GAP, theme::MARGIN));
@@ -186,5 +188,7 @@ void pet_manage::on_refresh_slot(obj::pet_slot_change in_change) {
     const int pet_index = pets().get_use_index(in_change.slot_index);
     if (pet_index != pet_index_) show_stat(pet_index, in_change.slot_index);
 }
+
+} // namespace pet
 
 } // namespace packbound::contents::character_manage

@@ -17,6 +17,8 @@ public:
 
 } // namespace pet::list
 
+namespace pet {
+
 /// The part with the stats or the skill of the pet on the stage, above a list of all pets. Here a pet joins the team.
 class pet_manage : public manage_part_abstract {
 public:
@@ -49,5 +51,7 @@ private:
     engine::ref<pet::info::info_skill> info_skill_;
     int pet_index_ = -1;
 };
+
+} // namespace pet
 
 } // namespace packbound::contents::character_manage

@@ -5,7 +5,7 @@
 namespace packbound::contents::character_manage {
 
 /// The panel of one cube.
-class info_cube : public info_item {
+class info_cube : public inventory::info::info_item {
 public:
     using info_item::info_item;
 

@@ -67,7 +67,7 @@ bool pet_inventory::tuto_pet_inventory_find(int in_state) const {
     return bag && is_bag_mode() && bag->tuto_accessory_find();
 }
 
-engine::ref<inven_abstract> pet_inventory::make_bag() const {
+engine::ref<inventory::inven::inven_abstract> pet_inventory::make_bag() const {
     return engine::make<pet_equipment>(atlas_, panel_layout_);
 }
 

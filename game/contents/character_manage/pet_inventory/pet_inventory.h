@@ -20,7 +20,7 @@ public:
 private:
     void init() override;
     bool add_event() override;
-    engine::ref<inven_abstract> make_bag() const override;
+    engine::ref<inventory::inven::inven_abstract> make_bag() const override;
     wearer target() const override;
     void on_fresh_panel() override;
     void on_touch(int in_inventory_index, unsigned in_equip_state) override;

@@ -11,7 +11,7 @@ namespace packbound::contents::character_manage {
 namespace skill::slot {
 
 /// One of the hero's skill slots. The third is locked for good; an empty one takes no touches.
-class slot : public slot_abstract {
+class slot : public inventory::slot::slot_abstract {
 public:
     /// The lock of the third lies under the selection mark, or with `in_lock_on_top` over it.
     slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box, bool in_lock_on_top = false);
@@ -44,7 +44,7 @@ struct select_data {
 
 /// The skill slots side by side. A touch that selects one tells its host which slot and which skill, by an event
 /// that the host hears only while it listens.
-class slot_list : public slot_row {
+class slot_list : public inventory::slot::slot_row {
 public:
     static constexpr engine::event<const select_data&> EVENT_SELECT{"event_select"};
 

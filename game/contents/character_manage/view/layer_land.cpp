@@ -9,13 +9,14 @@ namespace {
 
 constexpr engine::point GROUND_CORNER{-320, -56};
 constexpr double ICON_DISTANCE = 222;
-constexpr double UNIT_RING_SCALE = 1.5;
+// The ring under the unit stands at its drawn size, as the unit does.
+constexpr double UNIT_RING_SCALE = 1;
 // The duel's captions keep their red.
 constexpr theme::color DUEL_CAPTION_COLOR = 0xFF0000;
 
 } // namespace
 
-layer_land::layer_land(const engine::texture_atlas* in_atlas, double in_figure_scale, bool in_is_pvp_mode) {
+layer_land::layer_land(const engine::texture_atlas* in_atlas, bool in_is_pvp_mode) {
     engine::image* const ground = ui_util::init_img(this, in_atlas, "layer_btm", GROUND_CORNER.x, GROUND_CORNER.y);
     // The duel's ground is grey; its captions keep their red.
     if (ground && in_is_pvp_mode) ground->set_filter(engine::color_filter{.gray = true});
@@ -28,7 +29,6 @@ layer_land::layer_land(const engine::texture_atlas* in_atlas, double in_figure_s
     if (in_is_pvp_mode)
         for (const int menu : {MENU_ICON_SKILL, MENU_ICON_INVENTORY}) icon(menu)->fix_caption_color(DUEL_CAPTION_COLOR);
     character_ = add_child(engine::make<character>(in_is_pvp_mode));
-    character_->set_scale(in_figure_scale);
 }
 
 menu_icon* layer_land::icon(int in_menu) const {

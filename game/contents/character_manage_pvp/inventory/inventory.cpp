@@ -34,15 +34,16 @@ engine::display_object* slot::slot::touch_target() {
 }
 
 slot::slot_list::slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, bool in_has_armor)
-    : character_manage::slot_list(in_atlas, strip_of(in_strip, in_has_armor), in_has_armor, true,
-                                  (in_has_armor ? SLOT_PITCH : SLOT_PITCH_FEW) - in_strip.height,
-                                  [](const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box,
-                                     std::string_view in_outline, bool in_empty_takes_touch) {
-                                      return engine::ref<character_manage::slot>(engine::make<slot>(
-                                          in_atlas, in_type, in_box, in_outline, in_empty_takes_touch));
-                                  }) {}
+    : character_manage::inventory::slot::slot_list(
+          in_atlas, strip_of(in_strip, in_has_armor), in_has_armor, true,
+          (in_has_armor ? SLOT_PITCH : SLOT_PITCH_FEW) - in_strip.height,
+          [](const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box,
+             std::string_view in_outline, bool in_empty_takes_touch) {
+              return engine::ref<character_manage::inventory::slot::slot>(
+                  engine::make<slot>(in_atlas, in_type, in_box, in_outline, in_empty_takes_touch));
+          }) {}
 
-engine::ref<character_manage::slot_list> inventory::make_slots(bool in_has_armor) const {
+engine::ref<character_manage::inventory::slot::slot_list> inventory::make_slots(bool in_has_armor) const {
     return engine::make<slot::slot_list>(atlas_, slot_strip_, in_has_armor);
 }
 
@@ -56,11 +57,11 @@ void inventory::show() {
     reset();
 }
 
-engine::ref<character_manage::info_equipment> inventory::make_info() const {
+engine::ref<character_manage::inventory::info::info_equipment> inventory::make_info() const {
     return engine::make<info::info_equipment>(atlas_, info_box_);
 }
 
-engine::ref<character_manage::inven_abstract> inventory::make_bag() const {
+engine::ref<character_manage::inventory::inven::inven_abstract> inventory::make_bag() const {
     return engine::make<inven::equipment::equipment>(atlas_, panel_layout_);
 }
 

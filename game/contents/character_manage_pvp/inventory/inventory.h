@@ -29,10 +29,10 @@ protected:
 
 /// The touched piece beside what the duel loadout holds in its slot, with the one button that puts it in or takes it
 /// out.
-class info_equipment : public character_manage::info_equipment {
+class info_equipment : public character_manage::inventory::info::info_equipment {
 public:
     info_equipment(engine::texture_atlas* in_atlas, const engine::rect& in_box)
-        : character_manage::info_equipment(in_atlas, in_box, true) {}
+        : character_manage::inventory::info::info_equipment(in_atlas, in_box, true) {}
 
 protected:
     engine::ref<character_manage::info_stat> make_info_stat(double in_width) const override {
@@ -45,9 +45,9 @@ protected:
 namespace slot {
 
 /// One duel slot: "btn_type1" with the outline of its type under the piece it holds.
-class slot : public character_manage::slot {
+class slot : public character_manage::inventory::slot::slot {
 public:
-    using character_manage::slot::slot;
+    using character_manage::inventory::slot::slot::slot;
 
     /// The piece's place in the bag, -1 while empty.
     int inventory_index() const { return item() ? item()->inventory_index() : -1; }
@@ -61,7 +61,7 @@ private:
 
 /// The duel slots: "btn_type1" tiles 124 apart in the middle of the strip, or three 126 apart, moved 57 to the right
 /// of where the four begin. They may be chosen while they are empty.
-class slot_list : public character_manage::slot_list {
+class slot_list : public character_manage::inventory::slot::slot_list {
 public:
     slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, bool in_has_armor);
 };
@@ -90,10 +90,10 @@ protected:
 } // namespace list
 
 /// The duel loadout's bag: the pieces that no duel loadout holds, with neither selling nor the warehouse.
-class equipment : public character_manage::equipment {
+class equipment : public character_manage::inventory::inven::equipment::equipment {
 public:
-    equipment(engine::texture_atlas* in_atlas, const character_manage::inven_layout& in_layout)
-        : character_manage::equipment(in_atlas, in_layout, true) {}
+    equipment(engine::texture_atlas* in_atlas, const character_manage::inventory::inven::inven_layout& in_layout)
+        : character_manage::inventory::inven::equipment::equipment(in_atlas, in_layout, true) {}
 
 protected:
     engine::ref<character_manage::item_grid> make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
@@ -119,9 +119,9 @@ public:
     void show() override;
 
 private:
-    engine::ref<character_manage::slot_list> make_slots(bool in_has_armor) const override;
-    engine::ref<character_manage::info_equipment> make_info() const override;
-    engine::ref<character_manage::inven_abstract> make_bag() const override;
+    engine::ref<character_manage::inventory::slot::slot_list> make_slots(bool in_has_armor) const override;
+    engine::ref<character_manage::inventory::info::info_equipment> make_info() const override;
+    engine::ref<character_manage::inventory::inven::inven_abstract> make_bag() const override;
 };
 
 } // namespace packbound::contents::character_manage_pvp::inventory

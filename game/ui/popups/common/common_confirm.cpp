@@ -23,7 +23,7 @@ void common_confirm::refresh() {
 }
 
 void common_confirm::on_action() {
-    if (is_hiding() || !claim_click()) return;
+    if (!claim_click()) return;
     arg_.callback();
     play_click();
     // The guard is down again when the action has asked the next question, which must stay.

@@ -36,7 +36,9 @@ void infinite_bridge_common_popup::refresh() {
 }
 
 void infinite_bridge_common_popup::on_action() {
-    if (is_hiding() || !claim_click()) return;
+    // Only an answer already given ends the question: the back key closes it without one, and the confirm button
+    // still answers while it fades.
+    if (!claim_click()) return;
     // The action runs while the box still shows; it may ask the next question in this same box, which must stay.
     if (arg_.callback) arg_.callback();
     play_click();

@@ -196,7 +196,7 @@ monster_pet_detail::monster_pet_inventory::monster_pet_inventory(engine::texture
     constexpr double SLOT_SIZE = 140;
     constexpr double INFO_HEIGHT = 236;
     const engine::rect info_box{in_room.x, in_room.y, in_room.width, INFO_HEIGHT};
-    info_ = add_child(engine::make<manage::info_equipment>(in_atlas, info_box));
+    info_ = add_child(engine::make<manage::inventory::info::info_equipment>(in_atlas, info_box));
     info_->hide();
     cube_info_ = add_child(engine::make<manage::info_cube>(in_atlas, info_box));
     cube_info_->hide();

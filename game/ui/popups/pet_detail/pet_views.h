@@ -12,7 +12,9 @@
 namespace packbound::contents::character_manage {
 class character_view;
 class info_cube;
+namespace inventory::info {
 class info_equipment;
+}
 class pet_stat;
 namespace pet_inventory::slot {
 class slot_list;
@@ -153,7 +155,7 @@ private:
     void on_take_off();
 
     /// Made for the slots' pieces and kept hidden: a touched slot is only remembered.
-    engine::ref<contents::character_manage::info_equipment> info_;
+    engine::ref<contents::character_manage::inventory::info::info_equipment> info_;
     engine::ref<contents::character_manage::info_cube> cube_info_;
     engine::ref<contents::character_manage::pet_inventory::slot::slot_list> slot_;
     int pet_index_ = -1;

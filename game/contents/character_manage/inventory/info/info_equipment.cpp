@@ -11,7 +11,7 @@
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/tutorial/tutorial_manager.h"
 
-namespace packbound::contents::character_manage {
+namespace packbound::contents::character_manage::inventory::info {
 namespace {
 
 using namespace logic::equipment::equipment_enum;
@@ -136,4 +136,4 @@ void info_equipment::on_warehouse() {
         was_stored ? lang_enum::WAREHOUSE_FROM : lang_enum::WAREHOUSE_TO, moved->name(), object_particle(*moved)));
 }
 
-} // namespace packbound::contents::character_manage
+} // namespace packbound::contents::character_manage::inventory::info

@@ -3,7 +3,7 @@
 #include "game/contents/character_manage/inventory/info/info_item.h"
 #include "game/contents/character_manage/inventory/wearer.h"
 
-namespace packbound::contents::character_manage {
+namespace packbound::contents::character_manage::inventory::info {
 
 /// The panel of one piece of equipment, which can also move it between the bag and the warehouse.
 class info_equipment : public info_item {
@@ -46,4 +46,4 @@ private:
 /// Whether that very record lies in the bag; a newer piece may have taken over its index.
 bool is_in_bag(const stat_obj_info* in_piece);
 
-} // namespace packbound::contents::character_manage
+} // namespace packbound::contents::character_manage::inventory::info

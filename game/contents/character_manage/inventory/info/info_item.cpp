@@ -4,7 +4,7 @@
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/tutorial/tutorial_manager.h"
 
-namespace packbound::contents::character_manage {
+namespace packbound::contents::character_manage::inventory::info {
 namespace {
 
 using namespace logic::equipment::equipment_enum;
@@ -221,4 +221,4 @@ void info_item::on_lock() {
         lang_text(words().lock_changed, lang_text(item_->is_lock() ? lang_enum::LOCK : lang_enum::UNLOCK)));
 }
 
-} // namespace packbound::contents::character_manage
+} // namespace packbound::contents::character_manage::inventory::info

@@ -4,7 +4,7 @@
 
 #include "game/contents/character_manage/inventory/info/info_stat.h"
 
-namespace packbound::contents::character_manage {
+namespace packbound::contents::character_manage::inventory::info {
 
 /// A small picture button with a caption under it, whose face can change.
 class icon_btn : public engine::sprite {
@@ -148,4 +148,4 @@ private:
     bool is_equipped_ = false;
 };
 
-} // namespace packbound::contents::character_manage
+} // namespace packbound::contents::character_manage::inventory::info

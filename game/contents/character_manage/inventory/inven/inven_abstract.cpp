@@ -4,7 +4,7 @@
 #include "game/common_lib/font/font_finder.h"
 #include "game/logic/equipment/equipment_manager.h"
 
-namespace packbound::contents::character_manage {
+namespace packbound::contents::character_manage::inventory::inven {
 namespace {
 
 using logic::equipment::equipment_manager;
@@ -71,4 +71,4 @@ bool inven_abstract::refresh_count() {
     return true;
 }
 
-} // namespace packbound::contents::character_manage
+} // namespace packbound::contents::character_manage::inventory::inven

@@ -4,7 +4,7 @@
 #include "game/contents/character_manage/inventory/wearer.h"
 #include "game/contents/character_manage/manage_part_abstract.h"
 
-namespace packbound::contents::character_manage {
+namespace packbound::contents::character_manage::inventory::inven {
 
 /// Where a bag panel puts its pieces.
 struct inven_layout {
@@ -122,4 +122,4 @@ private:
     std::vector<engine::weak<item_grid>> added_grids_;
 };
 
-} // namespace packbound::contents::character_manage
+} // namespace packbound::contents::character_manage::inventory::inven

@@ -3,7 +3,7 @@
 #include "game/logic/cube/cube_manager.h"
 #include "game/logic/equipment/equipment_manager.h"
 
-namespace packbound::contents::character_manage::inven {
+namespace packbound::contents::character_manage::inventory::inven {
 
 namespace equipment::list {
 
@@ -24,7 +24,7 @@ engine::ref<item_grid::cell_holder> list::new_item(engine::point in_size) { retu
 
 } // namespace warehouse::list
 
-} // namespace packbound::contents::character_manage::inven
+} // namespace packbound::contents::character_manage::inventory::inven
 
 namespace packbound::contents::character_manage::pet_inventory::inven::equipment::cube_list {
 

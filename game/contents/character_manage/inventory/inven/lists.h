@@ -2,7 +2,7 @@
 
 #include "game/contents/character_manage/inventory/inven/item_grid.h"
 
-namespace packbound::contents::character_manage::inven {
+namespace packbound::contents::character_manage::inventory::inven {
 
 /// A grid whose second touch on an item puts it on the wearer the grid was told of, in cells of its own class.
 template <class Cell> class equipping_grid : public item_grid {
@@ -73,7 +73,7 @@ protected:
 
 } // namespace warehouse::list
 
-} // namespace packbound::contents::character_manage::inven
+} // namespace packbound::contents::character_manage::inventory::inven
 
 namespace packbound::contents::character_manage::pet_inventory::inven::equipment::cube_list {
 
@@ -85,7 +85,7 @@ public:
 
 /// The cubes that no pet wears, those made for the grid's pet first and undimmed: a first touch shows a cube, a
 /// second puts it on that pet.
-class list : public character_manage::inven::equipping_grid<list_item> {
+class list : public character_manage::inventory::inven::equipping_grid<list_item> {
 public:
     using equipping_grid::equipping_grid;
 

@@ -70,6 +70,8 @@ grid_listing list_cubes(int in_pet_index) {
 
 } // namespace
 
+namespace inventory::inven::equipment {
+
 void equipment::init() {
     build({"inventory_bg", is_pvp_ ? nullptr : "equipment/btn_go_warehouse", tabs(),
            is_pvp_ ? DUEL_GRID : grid_options{.action_caption = lang_text(lang_enum::SELL_ALL)},
@@ -122,6 +124,8 @@ void equipment::request_sell_all() {
     game_manager::getInstance().dispatch_event(game_enum::EVENT_EQUIPMENT_SELL_ALL_CONFIRM);
     play_click();
 }
+
+} // namespace inventory::inven::equipment
 
 void pet_equipment::init() {
     equipment::init();
@@ -190,6 +194,8 @@ void pet_equipment::request_sell_all() {
     game_manager::getInstance().dispatch_event(game_enum::EVENT_CUBE_SELL_ALL_CONFIRM);
 }
 
+namespace inventory::inven::warehouse {
+
 engine::ref<item_grid> warehouse::make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
                                             grid_options in_options) const {
     return engine::make<inven::warehouse::list::list>(in_atlas, in_box, std::move(in_options));
@@ -215,5 +221,7 @@ std::string warehouse::count_text() const {
 void warehouse::on_select(stat_obj_info* in_item) {
     equipment_manager::getInstance().dispatch_touch(in_item->inventory_index(), EQUIP_STATE_WAREHOUSE);
 }
+
+} // namespace inventory::inven::warehouse
 
 } // namespace packbound::contents::character_manage

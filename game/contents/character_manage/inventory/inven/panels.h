@@ -17,6 +17,8 @@ public:
 
 } // namespace inventory::tab
 
+namespace inventory::inven::equipment {
+
 /// The bag as the hero sees it: the pieces that nobody wears, by type. A second touch on one equips it.
 class equipment : public inven_abstract {
 public:
@@ -38,7 +40,7 @@ protected:
 
     virtual std::vector<tab_entry> tabs() const;
     engine::ref<sub_tab_list> make_tab_bar(theme::color in_selected) const override {
-        return engine::make<inventory::tab::tab_list>(in_selected);
+        return engine::make<tab::tab_list>(in_selected);
     }
     /// The bag's pieces of one type that nobody wears.
     grid_listing list_pieces_of(int in_piece_type) const;
@@ -50,6 +52,8 @@ protected:
     void equip_pvp(stat_obj_info* in_item);
     virtual void request_sell_all();
 };
+
+} // namespace inventory::inven::equipment
 
 namespace pet_inventory::tab {
 
@@ -68,7 +72,7 @@ public:
 } // namespace pet_inventory::tab
 
 /// The bag as a pet sees it: rings on one tab, and on the other the cubes, those made for that pet first.
-class pet_equipment : public equipment {
+class pet_equipment : public inventory::inven::equipment::equipment {
 public:
     static constexpr int TAB_CUBE = pet_inventory::tab::tab_list::TAB_CUBE;
     static constexpr int TAB_ACC = pet_inventory::tab::tab_list::TAB_ACC;
@@ -108,6 +112,8 @@ private:
 };
 
 /// The stored pieces, which can only be looked at and taken back.
+namespace inventory::inven::warehouse {
+
 class warehouse : public inven_abstract {
 public:
     warehouse(engine::texture_atlas* in_atlas, const inven_layout& in_layout, int in_unit_type)
@@ -124,10 +130,12 @@ private:
     engine::ref<item_grid> make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
                                      grid_options in_options) const override;
     engine::ref<sub_tab_list> make_tab_bar(theme::color in_selected) const override {
-        return engine::make<inventory::tab::tab_list>(in_selected);
+        return engine::make<tab::tab_list>(in_selected);
     }
 
     int unit_type_;
 };
+
+} // namespace inventory::inven::warehouse
 
 } // namespace packbound::contents::character_manage

@@ -2,7 +2,7 @@
 
 #include "game/logic/equipment/equipment_enum.h"
 
-namespace packbound::contents::character_manage {
+namespace packbound::contents::character_manage::inventory::slot {
 namespace {
 
 /// In the order of equipment_enum::PIECE_TYPES.
@@ -52,4 +52,4 @@ slot_list::slot_list(const engine::texture_atlas* in_atlas, const engine::rect& 
     }
 }
 
-} // namespace packbound::contents::character_manage
+} // namespace packbound::contents::character_manage::inventory::slot

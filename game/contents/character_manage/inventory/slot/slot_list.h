@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace packbound::contents::character_manage {
+namespace packbound::contents::character_manage::inventory::slot {
 
 /// The slot of a piece or a cube. While it is empty it shows the outline of what belongs there.
 class item_slot : public slot_abstract {
@@ -82,4 +82,4 @@ private:
     std::vector<engine::ref<item_slot>> slots_;
 };
 
-} // namespace packbound::contents::character_manage
+} // namespace packbound::contents::character_manage::inventory::slot

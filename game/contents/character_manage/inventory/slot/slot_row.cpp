@@ -1,6 +1,6 @@
 #include "game/contents/character_manage/inventory/slot/slot_row.h"
 
-namespace packbound::contents::character_manage {
+namespace packbound::contents::character_manage::inventory::slot {
 
 slot_abstract::slot_abstract(int in_type, const engine::rect& in_box, engine::texture* in_ground)
     : type_(in_type), face_{0, 0, in_box.width, in_box.height} {
@@ -44,4 +44,4 @@ void slot_row::on_touch(const slot_abstract& in_slot) {
     play_click();
 }
 
-} // namespace packbound::contents::character_manage
+} // namespace packbound::contents::character_manage::inventory::slot

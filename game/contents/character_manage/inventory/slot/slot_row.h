@@ -2,7 +2,7 @@
 
 #include "game/contents/character_manage/widgets.h"
 
-namespace packbound::contents::character_manage {
+namespace packbound::contents::character_manage::inventory::slot {
 
 /// One place in which a unit wears something: a ground, what a subclass shows on it, and the selection mark.
 class slot_abstract : public engine::sprite {
@@ -70,4 +70,4 @@ private:
     int select_type_ = -1;
 };
 
-} // namespace packbound::contents::character_manage
+} // namespace packbound::contents::character_manage::inventory::slot

@@ -19,17 +19,17 @@ constexpr double LEVEL_CAPTION_RISE = 9;
 } // namespace
 
 /// Takes touches also while empty.
-class slot_list::slot_cube : public item_slot {
+class slot_list::slot_cube : public inventory::slot::item_slot {
 public:
     slot_cube(const engine::texture_atlas* in_atlas, const engine::rect& in_box)
         : item_slot(in_atlas, TYPE_CUBE, in_box, "cube") {}
 };
 
 /// The hero's slot, taking touches also while empty.
-class slot_list::slot_acc : public character_manage::slot {
+class slot_list::slot_acc : public character_manage::inventory::slot::slot {
 public:
     slot_acc(const engine::texture_atlas* in_atlas, const engine::rect& in_box, int in_type = TYPE_ACC)
-        : character_manage::slot(in_atlas, in_type, in_box, "accessory", true) {}
+        : character_manage::inventory::slot::slot(in_atlas, in_type, in_box, "accessory", true) {}
 };
 
 class slot_list::slot_acc2 : public slot_acc {
@@ -56,7 +56,7 @@ slot_list::slot_list(const engine::texture_atlas* in_atlas, const engine::rect& 
     slots_.push_back(engine::make<slot_acc>(in_atlas, box(TYPE_ACC)));
     acc2_ = engine::make<slot_acc2>(in_atlas, box(TYPE_ACC2));
     slots_.push_back(acc2_);
-    for (item_slot* const entry : slots_) add_slot(entry);
+    for (inventory::slot::item_slot* const entry : slots_) add_slot(entry);
 }
 
 bool slot_list::refresh(const obj::pet_info* in_pet) {

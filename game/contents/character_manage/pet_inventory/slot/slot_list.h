@@ -9,7 +9,7 @@ class pet_info;
 namespace packbound::contents::character_manage::pet_inventory::slot {
 
 /// What a pet wears: a cube and two rings, of which the second opens at a level.
-class slot_list : public slot_row {
+class slot_list : public inventory::slot::slot_row {
 public:
     enum slot_type { TYPE_CUBE, TYPE_ACC, TYPE_ACC2 };
 
@@ -35,7 +35,7 @@ private:
 
     void refresh_slot(int in_type, const obj::pet_info& in_pet);
 
-    std::vector<engine::ref<item_slot>> slots_;
+    std::vector<engine::ref<inventory::slot::item_slot>> slots_;
     int pet_index_ = -1;
     engine::ref<slot_acc2> acc2_;
 };
