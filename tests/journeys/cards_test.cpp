@@ -277,23 +277,27 @@ TEST_F(cards, the_deck_screens_open_on_their_tab_without_the_bars_event) {
     }
 }
 
-// The deck screen draws its tabs, then its close button, then the part on show above both.
-TEST_F(cards, the_deck_screen_lays_its_close_button_between_its_tabs_and_its_part) {
+// The deck screen draws its tabs, then its close button, then either part above both.
+TEST_F(cards, the_deck_screen_lays_its_close_button_between_its_tabs_and_its_parts) {
     start({.profile = "mid"});
-    deck_manager::getInstance().show_deck_manage(0, 3);
-    ASSERT_TRUE(await_popup(POPUP_DECK_MANAGE));
-    game->run(1);
-    const auto nodes = game->nodes();
-    const auto first = [&](auto in_match) { return std::ranges::find_if(nodes, in_match) - nodes.begin(); };
-    const auto tabs =
-        first([](const engine::shown_node& in_node) { return in_node.description.name == "menu_inventory"; });
-    const auto close =
-        first([](const engine::shown_node& in_node) { return in_node.description.name.starts_with("btn/btn_close"); });
-    const auto title = first(
-        [](const engine::shown_node& in_node) { return in_node.description.text == lang_text(lang_enum::DECK_BUY); });
-    ASSERT_LT(title, std::ssize(nodes));
-    EXPECT_LT(tabs, close);
-    EXPECT_LT(close, title);
+    for (const auto& [tab, title_text] : {std::pair{0, lang_enum::DECK_BUY}, std::pair{1, lang_enum::DECK_INVEN}}) {
+        deck_manager::getInstance().show_deck_manage(tab, 3);
+        ASSERT_TRUE(await_popup(POPUP_DECK_MANAGE));
+        game->run(1);
+        const auto nodes = game->nodes();
+        const auto first = [&](auto in_match) { return std::ranges::find_if(nodes, in_match) - nodes.begin(); };
+        const auto tabs =
+            first([](const engine::shown_node& in_node) { return in_node.description.name == "menu_inventory"; });
+        const auto close = first(
+            [](const engine::shown_node& in_node) { return in_node.description.name.starts_with("btn/btn_close"); });
+        const auto title =
+            first([&](const engine::shown_node& in_node) { return in_node.description.text == lang_text(title_text); });
+        ASSERT_LT(title, std::ssize(nodes)) << tab;
+        EXPECT_LT(tabs, close) << tab;
+        EXPECT_LT(close, title) << tab;
+        popup_manager::getInstance().hide(POPUP_DECK_MANAGE);
+        game->run(1);
+    }
 }
 
 // The library stands on the room's picture, which the backdrop carries as well, and sends its guide and the hero away
