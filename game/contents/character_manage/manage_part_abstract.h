@@ -41,7 +41,7 @@ protected:
     }
 
 private:
-    /// Singletons, which outlive every screen.
+    /// Singletons, which outlive every screen, and children the sprite keeps.
     std::vector<engine::event_dispatcher*> sources_;
     bool did_add_event_ = false;
 };

@@ -67,6 +67,35 @@ TEST_F(duel_loadout, a_skill_card_is_as_large_as_its_picture) {
 }
 
 // The duel loadout's bag has the bag's tab bar by equipment type, and its chosen tab reads in the duel's red.
+// The bag heeds its tab bar only while it shows.
+class counting_bag : public character_manage::inventory::inven::equipment::equipment {
+public:
+    using equipment::equipment;
+    int lists = 0;
+
+protected:
+    void onTabSelect(int in_type) override {
+        ++lists;
+        equipment::onTabSelect(in_type);
+    }
+};
+
+TEST_F(duel_loadout, a_hidden_bag_ignores_its_tab_bar) {
+    ASSERT_TRUE(load_atlas());
+    const auto bag = game_manager::getInstance().vexel_root->add_child(engine::make<counting_bag>(
+        atlas.get(),
+        character_manage::inventory::inven::inven_layout{{500, 0, 200, 100}, {0, 100, 700, 80}, {0, 180, 700, 600}}));
+    run(1);
+    ASSERT_TRUE(bag->reset_tab(1));
+    EXPECT_EQ(bag->lists, 0);
+    bag->show();
+    bag->reset_tab(2);
+    EXPECT_EQ(bag->lists, 1);
+    bag->hide();
+    bag->reset_tab(0);
+    EXPECT_EQ(bag->lists, 1);
+}
+
 TEST_F(duel_loadout, the_bag_s_chosen_tab_reads_in_the_duel_s_red) {
     ASSERT_TRUE(load_atlas());
     const auto part =

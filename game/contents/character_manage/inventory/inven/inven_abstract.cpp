@@ -29,8 +29,14 @@ void inven_abstract::build(const look& in_look) {
     txt_count_->set_font(font_finder::title_font_vexel());
     if (in_look.change_frame) init_btn_change(in_look.change_frame, change);
     init_tab(in_look.tabs, in_look.accent.value_or(TAB_SELECTED));
-    grid_ = add_child(make_grid(atlas_, layout_.grid.grown(-BACKGROUND_RIM), in_look.grid));
+    init_list(in_look.grid);
+}
+
+bool inven_abstract::init_list(const grid_options& in_options) {
+    if (grid_) return false;
+    grid_ = add_child(make_grid(atlas_, layout_.grid.grown(-BACKGROUND_RIM), in_options));
     grid_->on_select = {this, &inven_abstract::on_select};
+    return true;
 }
 
 void inven_abstract::init_btn_change(const char* in_frame, const engine::rect& in_place) {
@@ -41,8 +47,8 @@ void inven_abstract::init_btn_change(const char* in_frame, const engine::rect& i
 
 void inven_abstract::init_tab(const std::vector<tab_entry>& in_tabs, theme::color in_select_color) {
     const int tab_count = static_cast<int>(in_tabs.size());
-    tab_ = add_tab_bar(this, atlas_, tab_bar_origin(atlas_, tab_count, layout_.tabs), in_tabs,
-                       {this, [this](int in_type) { onTabSelect(in_type); }}, in_select_color,
+    // The bar's choice is heard from `add_event`, so only while the panel shows.
+    tab_ = add_tab_bar(this, atlas_, tab_bar_origin(atlas_, tab_count, layout_.tabs), in_tabs, {}, in_select_color,
                        make_tab_bar(in_select_color));
 }
 
@@ -53,6 +59,7 @@ engine::ref<item_grid> inven_abstract::make_grid(engine::texture_atlas* in_atlas
 
 bool inven_abstract::add_event() {
     if (!listening_sprite::add_event()) return false;
+    if (tab_) listen(*tab_, tab_enum::EVENT_SELECT, this, [this](int in_type) { onTabSelect(in_type); });
     equipment_manager& pieces = equipment_manager::getInstance();
     listen(pieces, equipment_manager::EVENT_REFRESH_PICK, this, [this] { refresh(); });
     listen(pieces, equipment_manager::EVENT_REFRESH_SHOP, this, [this] { refresh(); });

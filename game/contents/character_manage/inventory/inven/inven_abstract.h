@@ -85,6 +85,8 @@ protected:
 
     /// A subclass calls it from `init`.
     void build(const look& in_look);
+    /// Makes the grid; false when it exists already.
+    bool init_list(const grid_options& in_options);
     /// The button that leads to the other store, darkened while pressed; it sends EVENT_CHANGE_MODE.
     void init_btn_change(const char* in_frame, const engine::rect& in_place);
     /// The tab bar, the chosen tab in that colour.
