@@ -103,8 +103,8 @@ void register_popups() {
     rows.add<ui::popups::ingredient::ingredient>(POPUP_INGREDIENT);
     rows.add<ui::popups::croong_hammer::croong_hammer>(POPUP_CROONG_HAMMER);
     rows.add<ui::popups::reinforcement_short_sword::reinforcement_short_sword>(POPUP_REINFORCEMENT_SHORT_SWORD);
-    rows.add<ui::popups::blacksmith_reinforcement_help::blacksmith_reinforcement_help>(
-        POPUP_BLACKSMITH_REINFORCEMENT_HELP);
+    namespace reinforcement_help = ui::popups::blacksmith_reinforcement_help;
+    rows.add<reinforcement_help::blacksmith_reinforcement_help>(POPUP_BLACKSMITH_REINFORCEMENT_HELP);
     rows.add<ui::popups::blacksmith_stat_reset_help::blacksmith_stat_reset_help>(POPUP_BLACKSMITH_STAT_RESET_HELP);
     rows.add<contents::blacksmith_shop::blacksmith_shop>(POPUP_BLACKSMITH_SHOP);
     rows.add<contents::blacksmith_stat_reset::blacksmith_stat_reset>(POPUP_BLACKSMITH_STAT_RESET);
