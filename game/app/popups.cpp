@@ -118,7 +118,7 @@ void register_popups() {
     rows.add<contents::pvp_hero::ui::pvp_hero_ready::pvp_hero_ready>(POPUP_PVP_HERO_READY);
     rows.add<contents::pvp_hero::ui::pvp_hero_pause>(POPUP_PVP_HERO_PAUSE);
     rows.add<contents::pvp_hero::ui::pvp_hero_common_popup>(POPUP_PVP_HERO_COMMON);
-    rows.add<ui::popups::stat>(POPUP_STAT);
+    rows.add<ui::popups::stat::stat>(POPUP_STAT);
     rows.add<ui::popups::level_up::level_up>(POPUP_LEVELUP_CHARACTER);
     rows.add<contents::character_detail::character_detail>(POPUP_CHARACTER_DETAIL);
     rows.add<ui::popups::rebirth_piece_use::rebirth_piece_use>(POPUP_REBIRTH_PIECE_USE);
