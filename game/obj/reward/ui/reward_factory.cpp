@@ -34,8 +34,6 @@
 namespace packbound::obj {
 namespace {
 
-using namespace reward_enum;
-
 constexpr position COIN_SHADOW{7, 27};
 constexpr position GOLD_COUNTER{10, 45};
 constexpr double COIN_FLIGHT_SECONDS = 0.7;
@@ -135,12 +133,12 @@ class reward_goods : public reward_with_detail {
         reward_with_detail::hide_effect(in_delay);
     }
     void onCompleteHideEffect() override {
-        if (type() == TYPE_GOLD_BOX) count_gold();
+        if (type() == reward_enum::TYPE_GOLD_BOX) count_gold();
         reward_with_detail::onCompleteHideEffect();
     }
     void show_notice() const override {
         show_notice_popup(
-            lang_text(type() == TYPE_RUBY ? lang_enum::TXT_RUBY_TAKE : lang_enum::TXT_GOLD_TAKE, value()));
+            lang_text(type() == reward_enum::TYPE_RUBY ? lang_enum::TXT_RUBY_TAKE : lang_enum::TXT_GOLD_TAKE, value()));
     }
 
     engine::ref<engine::text_field> amount_;
@@ -156,15 +154,15 @@ public:
         const bool is_ordinary = in_take_reward_mode == game_enum::TAKE_REWARD_MODE_TYPE_NONE;
         const bool shows_all = in_take_reward_mode == game_enum::TAKE_REWARD_MODE_TYPE_ALL;
         if (is_ordinary) return true;
-        if (type() == TYPE_CARD) {
+        if (type() == reward_enum::TYPE_CARD) {
             logic::card::card_manager::getInstance().show_pick_card(index(), true, false);
             pause_battle();
-        } else if (type() == TYPE_ITEM) {
+        } else if (type() == reward_enum::TYPE_ITEM) {
             show_detail_popup();
-        } else if (shows_all && type() == TYPE_DECK) {
+        } else if (shows_all && type() == reward_enum::TYPE_DECK) {
             logic::deck::deck_manager::getInstance().show_detail_popup(index());
             pause_battle();
-        } else if (shows_all && type() == TYPE_STORY_NOTE) {
+        } else if (shows_all && type() == reward_enum::TYPE_STORY_NOTE) {
             reward_manager::getInstance().show_detail_popup(type(), index(), 1, true);
             pause_battle();
         }
@@ -183,7 +181,7 @@ private:
     }
 
     void init() override {
-        if (type() != TYPE_ITEM) {
+        if (type() != reward_enum::TYPE_ITEM) {
             is_init_ok_ =
                 ui_util::init_img_using_texture(this, get_reward_icon_texture(type(), index()), 0, 0, -1, true);
             return;
@@ -200,9 +198,9 @@ private:
         if (in_texture) ui_util::init_img_using_texture(this, in_texture, 0, 0, -1, true);
     }
     void show_notice() const override {
-        if (type() == TYPE_DECK) notify_name<logic::deck::data::local_data>(lang_enum::TXT_DECK_TAKE);
-        if (type() == TYPE_SKILL) notify_name<logic::skill::data::local_data>(lang_enum::TXT_SKILL_TAKE);
-        if (type() == TYPE_ITEM) notify_name<item_table>(lang_enum::TXT_ITEM_TAKE);
+        if (type() == reward_enum::TYPE_DECK) notify_name<logic::deck::data::local_data>(lang_enum::TXT_DECK_TAKE);
+        if (type() == reward_enum::TYPE_SKILL) notify_name<logic::skill::data::local_data>(lang_enum::TXT_SKILL_TAKE);
+        if (type() == reward_enum::TYPE_ITEM) notify_name<item_table>(lang_enum::TXT_ITEM_TAKE);
     }
 };
 
@@ -322,15 +320,17 @@ reward_data kept(const reward_data& in_reward, int in_index, double in_value) {
 engine::ref<reward_abstract> reward_factory::make(reward_list* in_owner, const reward_data& in_reward) {
     const int index = in_reward.index();
     switch (in_reward.type()) {
-    case TYPE_GOLD_BOX:
-    case TYPE_RUBY: return engine::make<reward_goods>(in_owner, in_reward);
-    case TYPE_EQUIPMENT_CARD: return engine::make<reward_equipment_card>(in_owner, kept(in_reward, index, 1));
-    case TYPE_GOLD: return engine::make<reward_coin>(in_owner, kept(in_reward, 0, in_reward.value()));
-    case TYPE_EQUIPMENT: return engine::make<reward_equipment>(in_owner, kept(in_reward, -1, 1));
-    case TYPE_ITEM_CARD: return engine::make<reward_item_card>(in_owner, kept(in_reward, 0, 1));
-    case TYPE_REBIRTH_PIECE: return engine::make<reward_rebirth_piece>(in_owner, kept(in_reward, index, 1));
-    case TYPE_INGREDIENT: return engine::make<reward_ingredient>(in_owner, kept(in_reward, index, 1));
-    case TYPE_CUBE: return engine::make<reward_cube>(in_owner, kept(in_reward, index, 1));
+    case reward_enum::TYPE_GOLD_BOX:
+    case reward_enum::TYPE_RUBY: return engine::make<reward_goods>(in_owner, in_reward);
+    case reward_enum::TYPE_EQUIPMENT_CARD:
+        return engine::make<reward_equipment_card>(in_owner, kept(in_reward, index, 1));
+    case reward_enum::TYPE_GOLD: return engine::make<reward_coin>(in_owner, kept(in_reward, 0, in_reward.value()));
+    case reward_enum::TYPE_EQUIPMENT: return engine::make<reward_equipment>(in_owner, kept(in_reward, -1, 1));
+    case reward_enum::TYPE_ITEM_CARD: return engine::make<reward_item_card>(in_owner, kept(in_reward, 0, 1));
+    case reward_enum::TYPE_REBIRTH_PIECE:
+        return engine::make<reward_rebirth_piece>(in_owner, kept(in_reward, index, 1));
+    case reward_enum::TYPE_INGREDIENT: return engine::make<reward_ingredient>(in_owner, kept(in_reward, index, 1));
+    case reward_enum::TYPE_CUBE: return engine::make<reward_cube>(in_owner, kept(in_reward, index, 1));
     default: return engine::make<reward_img>(in_owner, in_reward);
     }
 }
