@@ -3,20 +3,8 @@
 #include <string>
 
 #include "engine/vexel/text_field.h"
+#include "game/obj/reward/logic/reward_manager.h"
 #include "game/obj/reward/ui/reward_abstract.h"
-
-namespace packbound::logic::equipment::info {
-class equipment_info;
-}
-namespace packbound::logic::cube::info {
-class cube_info;
-}
-namespace packbound::logic::rebirth_piece {
-class rebirth_piece_info;
-}
-namespace engine {
-class texture;
-}
 
 // The kinds of drop, one for each way a reward lies on the field (reward_factory chooses among them).
 namespace packbound::obj {
