@@ -18,7 +18,7 @@ namespace packbound::ui::popups {
 
 namespace {
 
-namespace reward_enum = obj::reward_enum;
+using reward_enum = obj::reward_enum;
 using logic::stage_data::stage_data_manager;
 
 constexpr double TITLE_TOP = 22;
@@ -145,9 +145,10 @@ std::optional<std::string> title_of(const obj::reward_data& in_reward) {
 
 /// The kinds of reward that the panel gives a title of their own.
 bool has_presentation(int in_type) {
-    using namespace reward_enum;
-    constexpr int SHOWN[] = {TYPE_GOLD_BOX, TYPE_RUBY, TYPE_CARD,      TYPE_EQUIPMENT_CARD, TYPE_DECK,
-                             TYPE_SKILL,    TYPE_GOLD, TYPE_EQUIPMENT, TYPE_ITEM,           TYPE_STORY_NOTE};
+    constexpr int SHOWN[] = {reward_enum::TYPE_GOLD_BOX,       reward_enum::TYPE_RUBY,      reward_enum::TYPE_CARD,
+                             reward_enum::TYPE_EQUIPMENT_CARD, reward_enum::TYPE_DECK,      reward_enum::TYPE_SKILL,
+                             reward_enum::TYPE_GOLD,           reward_enum::TYPE_EQUIPMENT, reward_enum::TYPE_ITEM,
+                             reward_enum::TYPE_STORY_NOTE};
     return std::find(std::begin(SHOWN), std::end(SHOWN), in_type) != std::end(SHOWN);
 }
 
