@@ -2,7 +2,7 @@
 
 #include "game/obj/effect/effect_enum.h"
 #include "game/stages/game/effect/floating_text.h"
-#include "game/stages/game/effect/kinemo_effect.h"
+#include "game/stages/game/effect/kinemo_effect/kinemo_effect.h"
 #include "game/stages/game/effect/particle_effect.h"
 #include "game/stages/game/effect/sprite_effect.h"
 #include "game/ui/util/vexel/util.h"
