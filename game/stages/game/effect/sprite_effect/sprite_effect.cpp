@@ -1,4 +1,4 @@
-#include "game/stages/game/effect/sprite_effect.h"
+#include "game/stages/game/effect/sprite_effect/sprite_effect.h"
 
 #include "engine/runtime/timer.h"
 #include "engine/tween/tween.h"
