@@ -6,6 +6,7 @@
 #include "game/stages/game/effect/floating_text.h"
 #include "game/stages/game/effect/kinemo_effect/kinemo_effect.h"
 #include "game/stages/game/effect/particle_effect/particle_effect.h"
+#include "game/stages/game/effect/pop_effect.h"
 #include "game/stages/game/effect/sprite_effect/sprite_effect.h"
 #include "game/ui/util/vexel/util.h"
 
