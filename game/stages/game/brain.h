@@ -11,6 +11,22 @@ namespace packbound::stages::game {
 
 /// Says which of the campaign's states mean what to the shared battle code.
 class brain : public brain_abstract {
+    using state_run = state::state_run;
+    using state_idle = state::state_idle;
+    using state_battle = state::battle::state_battle;
+    using state_monster_hiding = state::battle::state_monster_hiding;
+    using state_change_mode_ready = state::battle::state_change_mode_ready;
+    using state_monster_appear = state::battle::state_monster_appear;
+    using state_intro = state::intro::state_intro;
+    using state_run_boss_stage = state::boss_stage::state_run_boss_stage;
+    using state_result = state::result::state_result;
+    using state_show_reward = state::result::state_show_reward;
+    using state_stage_clear = state::result::state_stage_clear;
+    using state_stage_fail = state::result::state_stage_fail;
+    using state_take_reward = state::result::state_take_reward;
+    using state_go_to_result_after_reward = state::result::state_go_to_result_after_reward;
+    using state_go_to_retry = state::result::state_go_to_retry;
+
 public:
     explicit brain(stage_ingame_abstract* in_stage) : brain_abstract(in_stage) {}
 

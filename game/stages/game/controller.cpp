@@ -19,6 +19,12 @@
 namespace packbound::stages::game {
 namespace {
 
+using state::battle::state_monster_hiding;
+using state::boss_stage::state_boss_stage_go_to_next;
+using state::result::state_go_to_next;
+using state::result::state_go_to_retry;
+using state::result::state_show_reward;
+
 constexpr double START_CURTAIN_SECONDS = 1;
 
 } // namespace

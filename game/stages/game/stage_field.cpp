@@ -168,7 +168,7 @@ bool stage_field::start_game_consecutively() {
     run().reset();
     obj::item_manager::getInstance().reset_use_revival_item();
     run().set_start_time();
-    change_state<game::state_intro_run>();
+    change_state<game::state::intro::state_intro_run>();
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
     return true;
 }

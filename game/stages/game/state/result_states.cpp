@@ -17,7 +17,7 @@
 #include "game/ui/popup/args/result_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 
-namespace packbound::stages::game {
+namespace packbound::stages::game::state::result {
 namespace {
 
 constexpr double LINE_UP_SECONDS = 2;
@@ -191,4 +191,4 @@ void state_go_to_next::leave_way(stage_ingame_abstract* in_stage) {
     as_field(in_stage).scenery().set_enable_make_new_item(true);
 }
 
-} // namespace packbound::stages::game
+} // namespace packbound::stages::game::state::result
