@@ -32,7 +32,7 @@ void state_intro::enter(stage_ingame_abstract* in_stage) {
     in_stage->hero()->refresh();
     field_scenery& scenery = as_field(in_stage).scenery();
     if (scenery.bg) scenery.bg->reset(0);
-    intro_list& intro = *scenery.intro;
+    game::intro::intro_list& intro = *scenery.intro;
     intro.show();
     intro.reset(0);
     in_stage->change_state<state_intro_run>();
