@@ -14,8 +14,12 @@
 #include "game/stages/game/state/boss_stage_states.h"
 #include "game/stages/game/state/result_states.h"
 
-namespace packbound::stages::game {
+namespace packbound::stages::game::state::battle {
 namespace {
+
+using boss_stage::state_boss_stage_clear;
+using boss_stage::state_init_boss_stage;
+using result::state_stage_clear;
 
 using namespace obj::monster_enum;
 using namespace logic::stage_data::stage_data_enum;
@@ -143,4 +147,4 @@ void state_battle::on_fighting(stage_ingame_abstract* in_stage) {
         call_for_help(*in_stage->monster_list(), run.row()->enemy_data());
 }
 
-} // namespace packbound::stages::game
+} // namespace packbound::stages::game::state::battle

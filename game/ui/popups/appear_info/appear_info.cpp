@@ -14,7 +14,7 @@
 #include "game/obj/reward/logic/reward_names.h"
 #include "game/ui/widgets/reward_slot.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::appear_info {
 
 namespace {
 
@@ -49,7 +49,7 @@ std::optional<obj::reward_data> drawn(const obj::reward_data& in_reward) {
 
 } // namespace
 
-namespace appear_list {
+namespace list {
 
 class item : public list_row<std::optional<obj::reward_data>> {
 public:
@@ -109,7 +109,7 @@ void list::on_touch_cell(int in_position) {
         select_item(in_position);
 }
 
-} // namespace appear_list
+} // namespace list
 
 namespace {
 
@@ -180,9 +180,9 @@ void appear_info::init_contents() {
     info_detail_ = group_->add_child(engine::make<info_detail>(atlas_, kit::take_bottom(room, DETAIL_HEIGHT)));
     add_panel_close();
     engine::texture_atlas* const atlas = atlas_;
-    const auto make_row = [atlas]() -> engine::ref<row_layer> { return engine::make<appear_list::item>(atlas); };
+    const auto make_row = [atlas]() -> engine::ref<row_layer> { return engine::make<list::item>(atlas); };
     list_ = group_->add_child(
-        engine::make<appear_list::list>(kit::centered(room, GRID_WIDTH, GRID_HEIGHT), LAYOUT, make_row).get());
+        engine::make<list::list>(kit::centered(room, GRID_WIDTH, GRID_HEIGHT), LAYOUT, make_row).get());
     complete_init();
 }
 
@@ -251,4 +251,4 @@ void appear_info::onHide() {
     popup_with::onHide();
 }
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::appear_info
