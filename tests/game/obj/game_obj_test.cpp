@@ -149,6 +149,12 @@ TEST_F(field_objects, are_numbered_anew_after_a_clear_kept_on_screen_and_leave_o
     EXPECT_EQ(my_objs->count(), 1);
     EXPECT_EQ(reported, (std::vector{game_obj_enum::INDEX_SLIME, game_obj_enum::INDEX_BOMB}));
 
+    // A kind the table lacks is listed but never set up, and stays until the list is cleared.
+    unit* const unknown = summon(my_objs, 13, {300, 800});
+    EXPECT_FALSE(unknown->did_init());
+    step();
+    EXPECT_EQ(my_objs->get_item_count(13), 1);
+
     // A cleared list is done: it makes nothing more.
     EXPECT_TRUE(enemy_objs->clear());
     EXPECT_FALSE(enemy_objs->make_item(game_obj_enum::INDEX_SLIME, 100, 400, {100, 10, 1000}));

@@ -1,6 +1,5 @@
 #include "game/obj/game_obj/ui/game_obj_factory.h"
 
-#include "game/obj/game_obj/logic/data/local_data.h"
 #include "game/obj/game_obj/logic/game_obj_enum.h"
 #include "game/obj/game_obj/monster/ui/game_obj_monster.h"
 #include "game/obj/game_obj/monster/ui/type/game_obj_monster_bomb.h"
@@ -18,8 +17,6 @@ namespace packbound::obj {
 
 engine::ref<game_obj> game_obj_factory_my::make(int in_id, int in_index, const summoner_stat& in_stat,
                                                 const game_obj_additional_info& in_info) const {
-    const game_obj_data* const row = game_obj_table::getInstance().get_data_using_index(in_index);
-    if (!row) return nullptr;
     switch (in_index) {
     case game_obj_enum::INDEX_AKADI_OBJ_RIGHT:
     case game_obj_enum::INDEX_AKADI_OBJ_LEFT:
@@ -49,8 +46,6 @@ engine::ref<game_obj> game_obj_factory_my::make(int in_id, int in_index, const s
 
 engine::ref<game_obj> game_obj_factory_monster::make(int in_id, int in_index, const summoner_stat& in_stat,
                                                      const game_obj_additional_info& in_info) const {
-    const game_obj_data* const row = game_obj_table::getInstance().get_data_using_index(in_index);
-    if (!row) return nullptr;
     switch (in_index) {
     case game_obj_enum::INDEX_AKADI_OBJ_RIGHT:
     case game_obj_enum::INDEX_AKADI_OBJ_LEFT:
