@@ -7,16 +7,16 @@
 namespace packbound::obj {
 namespace {
 
-using namespace monster_enum;
 using monsters_in_battle = fight_test;
 
 TEST_F(monsters_in_battle, AWaveReportsOnceAndStandsItsBossInTheMiddle) {
     int reports = 0;
     monsters->add_event_listener(monster_list::EVENT_ALL_MONSTER_LOADED, owner(), [&] { ++reports; });
-    EXPECT_FALSE(monsters->reserve_item_to_make(INDEX_SKELETON, -1, TYPE_NORMAL));
-    EXPECT_FALSE(monsters->reserve_item_to_make(5000, 1, TYPE_NORMAL));
-    for (const int type : {TYPE_BOSS, TYPE_NORMAL, TYPE_NORMAL, TYPE_NORMAL})
-        monsters->reserve_item_to_make(INDEX_SKELETON, 100, type);
+    EXPECT_FALSE(monsters->reserve_item_to_make(monster_enum::INDEX_SKELETON, -1, monster_enum::TYPE_NORMAL));
+    EXPECT_FALSE(monsters->reserve_item_to_make(5000, 1, monster_enum::TYPE_NORMAL));
+    for (const int type :
+         {monster_enum::TYPE_BOSS, monster_enum::TYPE_NORMAL, monster_enum::TYPE_NORMAL, monster_enum::TYPE_NORMAL})
+        monsters->reserve_item_to_make(monster_enum::INDEX_SKELETON, 100, type);
     monsters->make_reserved_item();
     run(0.1);
     EXPECT_EQ(reports, 1);
@@ -32,7 +32,8 @@ TEST_F(monsters_in_battle, AWaveReportsOnceAndStandsItsBossInTheMiddle) {
     EXPECT_EQ(boss->y(), enums::HEIGHT() / 2 - 92);
 
     // A newcomer finds its own place, sets off at once and is no wave.
-    monsters->make_item(INDEX_SKELETON, 1, TYPE_NORMAL, monster_list::AT_HOME, monster_list::AT_HOME, true);
+    monsters->make_item(monster_enum::INDEX_SKELETON, 1, monster_enum::TYPE_NORMAL, monster_list::AT_HOME,
+                        monster_list::AT_HOME, true);
     turn();
     EXPECT_EQ(monsters->data().back()->x(), 640);
     EXPECT_TRUE(monsters->data().back()->is_moving());
@@ -40,24 +41,24 @@ TEST_F(monsters_in_battle, AWaveReportsOnceAndStandsItsBossInTheMiddle) {
 }
 
 TEST_F(monsters_in_battle, AWaveIsPutOnTheLayerWholeAndAClearedListMakesNothing) {
-    EXPECT_TRUE(monsters->make_item(INDEX_SKELETON, 1, TYPE_NORMAL, 100, 100, false));
+    EXPECT_TRUE(monsters->make_item(monster_enum::INDEX_SKELETON, 1, monster_enum::TYPE_NORMAL, 100, 100, false));
     const monster* const waiting = monsters->data().back();
     EXPECT_EQ(waiting->parent(), nullptr);
     EXPECT_FALSE(monsters->make_reserved_item());
-    monsters->reserve_item_to_make(INDEX_MAGICIAN, 1, TYPE_NORMAL);
+    monsters->reserve_item_to_make(monster_enum::INDEX_MAGICIAN, 1, monster_enum::TYPE_NORMAL);
     EXPECT_TRUE(monsters->make_reserved_item());
     // Every monster of the list goes on the layer, in the list's order.
     const engine::container* const layer = waiting->parent();
     ASSERT_NE(layer, nullptr);
     const monster* const made = monsters->data().back();
-    EXPECT_EQ(made->index(), INDEX_MAGICIAN);
+    EXPECT_EQ(made->index(), monster_enum::INDEX_MAGICIAN);
     EXPECT_EQ(made->parent(), layer);
     EXPECT_EQ(layer->child_index(made), layer->child_index(waiting) + 1);
 
     EXPECT_TRUE(monsters->clear());
     EXPECT_FALSE(monsters->is_exist());
     EXPECT_TRUE(monsters->reserve_data().empty());
-    EXPECT_FALSE(monsters->make_item(INDEX_SKELETON, 1, TYPE_NORMAL, 100, 100, true));
+    EXPECT_FALSE(monsters->make_item(monster_enum::INDEX_SKELETON, 1, monster_enum::TYPE_NORMAL, 100, 100, true));
 }
 
 TEST_F(monsters_in_battle, DeathsAreHandledOneAFrameAndCallOutTheHidden) {
@@ -104,7 +105,7 @@ TEST_F(monsters_in_battle, AKnockBackIdlesAMonsterButNeverPushesItOffTheField) {
 
 TEST_F(monsters_in_battle, ACasterThatFallsLiftsTheDarkness) {
     leader->set_idle();
-    monster* caster = add_monster(INDEX_BRANNOX);
+    monster* caster = add_monster(monster_enum::INDEX_BRANNOX);
     caster->start_move();
     ASSERT_TRUE(fight_until([&] { return darkness == 1; }));
     caster->dead();

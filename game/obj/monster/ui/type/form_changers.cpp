@@ -19,8 +19,6 @@
 namespace packbound::obj {
 namespace {
 
-using namespace monster_enum;
-
 constexpr double PAUSE_AFTER_CHANGE = 1;
 
 constexpr double PAUSE_BEFORE_FIRST_GROWTH = 0.1;
@@ -36,8 +34,8 @@ struct kin {
     int last;
     int levels_below;
 };
-constexpr kin DUSTS{INDEX_DUST, INDEX_DUST, 1};
-constexpr kin SLIMES{INDEX_SLIME_POISON, INDEX_SLIME_ANGRY, 0};
+constexpr kin DUSTS{monster_enum::INDEX_DUST, monster_enum::INDEX_DUST, 1};
+constexpr kin SLIMES{monster_enum::INDEX_SLIME_POISON, monster_enum::INDEX_SLIME_ANGRY, 0};
 
 bool has_room_for(const kin& in_kin, const monster_list& in_list) {
     if (!battlefield::is_game_type(game_enum::GAME_TYPE_BOSS_DUNGEON)) return true;
@@ -162,14 +160,15 @@ void monster_king::on_big_complete() {
 
 bool monster_king::use_skill() {
     if (is_dead() || !owner()) return false;
-    const kin& called = index() == INDEX_DUST_KING ? DUSTS : SLIMES;
+    const kin& called = index() == monster_enum::INDEX_DUST_KING ? DUSTS : SLIMES;
     for (const double place_x : SUMMONS_X()) {
         if (!has_room_for(called, *owner())) continue;
         // A single kind is called without a draw.
         const int kind = called.first == called.last
                              ? called.first
                              : called.first + static_cast<int>(chance::position(called.last - called.first + 1));
-        owner()->make_item(kind, lv() - called.levels_below, TYPE_NORMAL, place_x, y() + SUMMONS_AHEAD, true);
+        owner()->make_item(kind, lv() - called.levels_below, monster_enum::TYPE_NORMAL, place_x, y() + SUMMONS_AHEAD,
+                           true);
     }
     owner()->settle_summons();
     return true;
@@ -192,7 +191,7 @@ bool monster_skeleton_robot::hurt(unit* in_from, int in_damage, int in_damage_ty
 
 void monster_skeleton_robot::remake_as_skeleton() {
     model_->clear(true);
-    const monster_data* pilot = monster_table::getInstance().get_data_using_index(INDEX_SKELETON);
+    const monster_data* pilot = monster_table::getInstance().get_data_using_index(monster_enum::INDEX_SKELETON);
     if (!pilot) return;
     if (!did_add_revival_event_) {
         did_add_revival_event_ = true;
