@@ -30,11 +30,12 @@ monster::~monster() = default;
 
 const monster_data* monster::row() const { return monster_table::getInstance().get_data_using_index(index()); }
 
+// A kind without a row never initialises, so the list neither updates it nor counts it as fallen.
 void monster::init() {
-    unit::init();
     const monster_data* kind = row();
     if (!kind) return;
     is_origin_boss_type_ = kind->sort_order() != -1;
+    unit::init();
     init_data(kind->name(), kind->name_sub_type());
     set_rect(kind->base_stat().offset_width, kind->base_stat().offset_height);
     reset_stat();
@@ -88,7 +89,8 @@ bool monster::reset() {
 }
 
 bool monster::end_cooltime(int in_type, int in_id) {
-    if (in_type != cooltime_enum::TYPE_SKILL) return unit::end_cooltime(in_type, in_id);
+    const bool is_handled = unit::end_cooltime(in_type, in_id);
+    if (is_handled || in_type != cooltime_enum::TYPE_SKILL) return is_handled;
     set_skill_state();
     return true;
 }
