@@ -13,9 +13,9 @@
 #include "game/obj/monster/ui/type/varid/monster_varid.h"
 #include "game/obj/monster/ui/type/voiced_monsters.h"
 
-namespace packbound::obj::monster_factory {
+namespace packbound::obj {
 
-engine::ref<monster> make(monster_args in_args) {
+engine::ref<monster> monster_factory::make(monster_args in_args) const {
     if (monster_enum::is_martin_mini(in_args.index)) in_args.type = monster_enum::TYPE_BOMB;
     switch (in_args.index) {
     case monster_enum::INDEX_JUDICE:
@@ -73,4 +73,4 @@ engine::ref<monster> make(monster_args in_args) {
     }
 }
 
-} // namespace packbound::obj::monster_factory
+} // namespace packbound::obj
