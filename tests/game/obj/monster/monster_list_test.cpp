@@ -1,7 +1,6 @@
 #include "game/logic/enums.h"
-#include "game/obj/monster/logic/change_mode_states.h"
+#include "game/obj/monster/logic/state/states.h"
 #include "game/obj/unit/model/unit_model.h"
-#include "game/obj/unit/state/enemy_team_states.h"
 #include "tests/support/fight_test.h"
 
 namespace packbound::obj {
@@ -95,7 +94,7 @@ TEST_F(monsters_in_battle, AKnockBackIdlesAMonsterButNeverPushesItOffTheField) {
     const double y = dummy->y();
     EXPECT_TRUE(dummy->set_backstep());
     EXPECT_EQ(dummy->y(), y - 50);
-    EXPECT_TRUE(dummy->is_in<state_idle>());
+    EXPECT_TRUE(dummy->is_in<enemy_team::state_idle>());
 
     for (int pushes = 0; pushes < 30; ++pushes) dummy->set_backstep();
     EXPECT_EQ(dummy->y(), 0);
@@ -118,12 +117,12 @@ TEST_F(monsters_in_battle, ABackStepHoldsTheBattleUntilTheChange) {
     monsters->add_event_listener(monster_list::EVENT_CHANGE_MODE_READY, owner(), [&] { ++holds; });
     monster* dummy = add_dummy();
     leader->set_idle();
-    dummy->state_machine().change_state<state_back_step>();
+    dummy->state_machine().change_state<enemy_team::state_back_step>();
     EXPECT_FALSE(monsters->is_battle_enable_state());
-    ASSERT_TRUE(fight_until([&] { return dummy->is_in<state_change_mode>(); }));
+    ASSERT_TRUE(fight_until([&] { return dummy->is_in<enemy_team::state_change_mode>(); }));
     EXPECT_EQ(dummy->y(), 150);
     EXPECT_EQ(holds, 2);
-    dummy->set_bridge_state(1, &state_battle_resume::getInstance());
+    dummy->set_bridge_state(1, &enemy_team::state_battle_resume::getInstance());
     fight(1.1);
     EXPECT_TRUE(dummy->is_moving());
 }

@@ -3,8 +3,8 @@
 #include "game/obj/bullet/bullet_manager.h"
 #include "game/obj/game_obj/logic/game_obj_enum.h"
 #include "game/obj/game_obj/ui/game_obj_list_abstract.h"
-#include "game/obj/monster/logic/change_mode_states.h"
 #include "game/obj/monster/logic/data/local_data.h"
+#include "game/obj/monster/logic/state/states.h"
 #include "game/obj/monster/ui/type/dust_king/unit_model_dust_king.h"
 #include "game/obj/monster/ui/type/form_changers.h"
 #include "game/obj/monster/ui/type/judice/unit_model_judice.h"
@@ -44,7 +44,7 @@ protected:
     void cast(unit* in_caster) {
         in_caster->remove_cooltime(cooltime_enum::TYPE_SKILL);
         in_caster->set_skill_state();
-        EXPECT_TRUE(fight_until([&] { return !in_caster->is_in<state_use_skill>(); }));
+        EXPECT_TRUE(fight_until([&] { return !in_caster->is_in<enemy_team::state_use_skill>(); }));
     }
 };
 
@@ -55,7 +55,7 @@ TEST_F(special_monsters, TheJudiceBacksOffAtExactlyHalfAndComesBackAngry) {
     wound(judice, 1001);
     EXPECT_FALSE(judice->is_changing_mode());
     wound(judice, 1000);
-    EXPECT_TRUE(judice->is_in<state_back_step>());
+    EXPECT_TRUE(judice->is_in<enemy_team::state_back_step>());
     ASSERT_TRUE(fight_until([&] { return judice->model()->ani_name() == "normal_angry"; }));
     EXPECT_EQ(judice->y(), 250);
     // Asked again while the angry idle plays, the skeleton refuses it and the plain idle takes over.

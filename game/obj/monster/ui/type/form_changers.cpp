@@ -6,8 +6,8 @@
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/util/chance.h"
-#include "game/obj/monster/logic/change_mode_states.h"
 #include "game/obj/monster/logic/data/local_data.h"
+#include "game/obj/monster/logic/state/states.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/monster/ui/type/dust_king/unit_model_dust_king.h"
 #include "game/obj/monster/ui/type/judice/unit_model_judice.h"
@@ -65,11 +65,11 @@ bool monster_form_changer::is_due_to_change() const {
 
 void monster_form_changer::start_change() {
     ani_idle();
-    state_machine().change_state<state_back_step>();
+    state_machine().change_state<enemy_team::state_back_step>();
 }
 
 void monster_form_changer::resume_battle() {
-    set_bridge_state(PAUSE_AFTER_CHANGE, &state_battle_resume::getInstance());
+    set_bridge_state(PAUSE_AFTER_CHANGE, &enemy_team::state_battle_resume::getInstance());
 }
 
 engine::ref<unit_model> monster_knife_bear::init_model() const { return engine::make<unit_model_knife_bear>(); }
@@ -130,7 +130,7 @@ bool monster_king::reset() {
 bool monster_king::start_move() {
     if (is_dead() || is_hiding()) return false;
     if (state() != unit_model_dust_king::STATE_SMALL) return monster::start_move();
-    if (owner()) set_bridge_state(PAUSE_BEFORE_FIRST_GROWTH, &state_change_mode::getInstance());
+    if (owner()) set_bridge_state(PAUSE_BEFORE_FIRST_GROWTH, &enemy_team::state_change_mode::getInstance());
     return true;
 }
 
