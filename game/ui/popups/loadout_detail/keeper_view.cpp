@@ -54,7 +54,7 @@ bool character::refresh() {
     const int level = logic::infinite_bridge::infinite_bridge_info_manager::getInstance().rebirth_keeper_lv();
     // A keeper the bridge has not set has no record.
     if (level < 0) return false;
-    unit_ = add_child(obj::monster_factory::make({.index = obj::monster_enum::INDEX_REBIRTH_KEEPER, .level = level}));
+    unit_ = add_child(obj::monster_factory().make({.index = obj::monster_enum::INDEX_REBIRTH_KEEPER, .level = level}));
     if (!unit_) return false;
     unit_->set_position(0, 0);
     unit_->remove_touch_event();
