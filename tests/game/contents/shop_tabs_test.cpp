@@ -57,7 +57,7 @@ TEST_F(shop_tabs, captions_keep_their_size_in_every_language) {
     for (const auto language : LANGUAGES) {
         lang_manager::getInstance().set_lang(language);
         auto* const bar =
-            game_manager::getInstance().vexel_root->add_child(engine::make<contents::shop::tab_list>(atlas.get()));
+            game_manager::getInstance().vexel_root->add_child(engine::make<contents::shop::tab::tab_list>(atlas.get()));
         std::vector<const engine::text_field*> texts;
         collect_texts(bar, texts);
         ASSERT_EQ(texts.size(), 5u);
