@@ -17,9 +17,6 @@ public:
 
 using list = blacksmith::picker_list<item>;
 
-/// The cells of the rows, by kind.
-namespace contents = blacksmith::forge_cell;
-
 } // namespace list
 
 /// The rules over the reinforcement picker's grid, one line under the other.

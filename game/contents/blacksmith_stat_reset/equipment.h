@@ -18,7 +18,7 @@ public:
 using list = blacksmith::picker_list<item>;
 
 /// The cells of the rows, by kind.
-namespace contents = blacksmith::forge_cell;
+namespace contents = blacksmith_reinforcement::equipment::list::contents;
 
 } // namespace list
 
