@@ -3,7 +3,7 @@
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/contents/blacksmith/action_button.h"
-#include "game/contents/blacksmith_reinforcement/reinforcement_ani.h"
+#include "game/contents/blacksmith_reinforcement/ani/reinforcement_ani.h"
 
 #include "game/logic/blacksmith/reinforcement/data/local_data.h"
 #include "game/logic/blacksmith/reinforcement/reinforcement_manager.h"

@@ -1,4 +1,4 @@
-#include "game/contents/blacksmith_reinforcement/reinforcement_ani.h"
+#include "game/contents/blacksmith_reinforcement/ani/reinforcement_ani.h"
 
 #include "engine/tween/tween.h"
 #include "game/loading/loading_manager.h"

@@ -1,4 +1,4 @@
-#include "game/contents/blacksmith_reinforcement/equipment.h"
+#include "game/contents/blacksmith_reinforcement/equipment/equipment.h"
 
 #include "game/contents/blacksmith/equipment_offer.h"
 #include "game/contents/blacksmith_reinforcement/panels.h"
