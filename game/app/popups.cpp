@@ -24,6 +24,7 @@
 #include "game/ui/popups/boss_dungeon_lobby/boss_dungeon_lobby.h"
 #include "game/ui/popups/boss_dungeon_result/boss_dungeon_result.h"
 #include "game/ui/popups/boss_dungeon_reward/boss_dungeon_reward.h"
+#include "game/ui/popups/buff_doll_buy_confirm/buff_doll_buy_confirm.h"
 #include "game/ui/popups/card_big_list/card_big_list.h"
 #include "game/ui/popups/card_manage/card_manage.h"
 #include "game/ui/popups/card_pick/card_choice.h"
