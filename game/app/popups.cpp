@@ -54,6 +54,7 @@
 #include "game/ui/popups/infinite_bridge/infinite_bridge_result_pause.h"
 #include "game/ui/popups/infinite_bridge/infinite_bridge_revival.h"
 #include "game/ui/popups/infinite_bridge/infinite_bridge_reward.h"
+#include "game/ui/popups/ingredient/ingredient.h"
 #include "game/ui/popups/level_select/level_select.h"
 #include "game/ui/popups/level_up/level_up.h"
 #include "game/ui/popups/loadout_detail/loadout_detail.h"

@@ -30,6 +30,7 @@
 #include "game/ui/popup/args/reinforcement_short_sword_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/blacksmith_details/blacksmith_details.h"
+#include "game/ui/popups/ingredient/ingredient.h"
 #include "game/ui/widgets/stat_lines.h"
 #include "game/ui/widgets/stat_obj_pic.h"
 #include "tests/support/game_test.h"
