@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "game/contents/shop/btn_ad.h"
+#include "game/contents/shop/goods/list/btn_ad.h"
 #include "game/contents/shop/pick_rows.h"
 #include "game/contents/shop/shop_part.h"
 #include "game/logic/ad/ad_enum.h"

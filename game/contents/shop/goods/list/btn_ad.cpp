@@ -1,4 +1,4 @@
-#include "game/contents/shop/btn_ad.h"
+#include "game/contents/shop/goods/list/btn_ad.h"
 
 #include "engine/runtime/timer.h"
 #include "game/conf.h"
