@@ -4,6 +4,17 @@
 
 namespace packbound::contents::character_manage {
 
+namespace pet_inventory::info {
+
+/// Locks or frees a cube, with the equipment's two faces over a smaller caption.
+class lock_btn : public inventory::info::lock_btn {
+public:
+    lock_btn(engine::texture_atlas* in_atlas, engine::callback<> in_callback)
+        : inventory::info::lock_btn(in_atlas, std::move(in_callback), SMALL_CAPTION) {}
+};
+
+} // namespace pet_inventory::info
+
 /// The panel of one cube.
 class info_cube : public inventory::info::info_item {
 public:
@@ -21,7 +32,9 @@ private:
     void sell(const stat_obj_info& in_item) override;
     void toggle_lock() override { cube()->toggle_lock(); }
     void show_detail() override;
-    bool has_small_lock_caption() const override { return true; }
+    engine::ref<inventory::info::lock_btn> make_lock_btn(engine::callback<> in_callback) const override {
+        return engine::make<pet_inventory::info::lock_btn>(atlas_.get(), std::move(in_callback));
+    }
     bool has_grade_line() const override { return false; }
 
     int pet_index_ = -1;
