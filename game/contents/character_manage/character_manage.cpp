@@ -82,7 +82,7 @@ void character_manage::build_parts() {
         part_vec_.emplace_back(in_part);
         return in_part;
     };
-    add(engine::make<hero_stat>(TYPE_HERO_STAT, atlas_, room));
+    add(engine::make<hero_stat::hero_stat>(TYPE_HERO_STAT, atlas_, room));
     add(engine::make<inventory::inventory>(TYPE_INVENTORY, atlas_, room));
     add(engine::make<skill::skill_manage>(TYPE_SKILL_MANAGE, atlas_, room));
     pet_part_ = add(engine::make<pet::pet_manage>(TYPE_PET_MANAGE, atlas_, room));
