@@ -13,8 +13,6 @@ public:
         : inventory::info::lock_btn(in_atlas, std::move(in_callback), SMALL_CAPTION) {}
 };
 
-} // namespace pet_inventory::info
-
 /// The panel of one cube.
 class info_cube : public inventory::info::info_item {
 public:
@@ -33,11 +31,13 @@ private:
     void toggle_lock() override { cube()->toggle_lock(); }
     void show_detail() override;
     engine::ref<inventory::info::lock_btn> make_lock_btn(engine::callback<> in_callback) const override {
-        return engine::make<pet_inventory::info::lock_btn>(atlas_.get(), std::move(in_callback));
+        return engine::make<lock_btn>(atlas_.get(), std::move(in_callback));
     }
     bool has_grade_line() const override { return false; }
 
     int pet_index_ = -1;
 };
+
+} // namespace pet_inventory::info
 
 } // namespace packbound::contents::character_manage
