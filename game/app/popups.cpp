@@ -172,8 +172,8 @@ void register_popups() {
     rows.add<ui::popups::deck_home::deck_home>(POPUP_DECK_HOME);
     rows.add<ui::popups::deck_home_help::deck_home_help>(POPUP_DECK_HOME_HELP);
     rows.add<ui::popups::deck_manage::deck_manage>(POPUP_DECK_MANAGE);
-    rows.add<ui::popups::deck_detail>(POPUP_DECK_DETAIL);
-    rows.add<ui::popups::deck_detail_have>(POPUP_DECK_DETAIL_HAVE);
+    rows.add<ui::popups::deck_detail::deck_detail>(POPUP_DECK_DETAIL);
+    rows.add<ui::popups::deck_detail::deck_detail_have>(POPUP_DECK_DETAIL_HAVE);
     rows.add<ui::popups::deck_detail_boss>(POPUP_DECK_DETAIL_BOSS);
     rows.add<ui::popups::deck_detail_have_boss>(POPUP_DECK_DETAIL_HAVE_BOSS);
     rows.add<ui::popups::card_manage::card_manage>(POPUP_CARD_MANAGE);
