@@ -139,9 +139,10 @@ void register_popups() {
     rows.add<ui::popups::infinite_bridge_lobby>(POPUP_INFINITE_BRIDGE_LOBBY);
     rows.add<ui::popups::reward_detail_rebirth_piece>(POPUP_REWARD_DETAIL_REBIRTH_PIECE);
     rows.add<ui::popups::infinite_bridge_result>(POPUP_INFINITE_BRIDGE_RESULT);
-    rows.add<ui::popups::infinite_bridge_map_select>(POPUP_INFINITE_BRIDGE_MAP_SELECT);
-    rows.add<ui::popups::infinite_bridge_reward>(POPUP_INFINITE_BRIDGE_REWARD);
-    rows.add<ui::popups::infinite_bridge_reserve_select>(POPUP_INFINITE_BRIDGE_RESERVE_SELECT);
+    rows.add<ui::popups::infinite_bridge_map_select::infinite_bridge_map_select>(POPUP_INFINITE_BRIDGE_MAP_SELECT);
+    rows.add<ui::popups::infinite_bridge_reward::infinite_bridge_reward>(POPUP_INFINITE_BRIDGE_REWARD);
+    rows.add<ui::popups::infinite_bridge_reserve_select::infinite_bridge_reserve_select>(
+        POPUP_INFINITE_BRIDGE_RESERVE_SELECT);
     rows.add<ui::popups::infinite_bridge_result_pause>(POPUP_INFINITE_BRIDGE_RESULT_PAUSE);
     rows.add<ui::popups::infinite_bridge_revival>(POPUP_INFINITE_BRIDGE_REVIVAL);
     rows.add<ui::popups::infinite_bridge_common_popup>(POPUP_INFINITE_BRIDGE_COMMON_POPUP);
