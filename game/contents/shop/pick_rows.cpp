@@ -261,7 +261,7 @@ struct cube_row {
 
 namespace {
 
-namespace cube_enum = logic::cube::cube_enum;
+using cube_enum = logic::cube::cube_enum;
 namespace goods = logic::shop::shop_enum;
 
 constexpr cube_row CUBE_ROWS[] = {

@@ -14,7 +14,7 @@ namespace packbound {
 namespace {
 
 using namespace logic::equipment::equipment_enum;
-namespace cube_enum = logic::cube::cube_enum;
+using cube_enum = logic::cube::cube_enum;
 
 constexpr position LV_POS{-12, 60};
 constexpr double LV_SCALE = 0.71;
