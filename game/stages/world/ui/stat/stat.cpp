@@ -14,7 +14,7 @@
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/ui/screen.h"
 
-namespace packbound::stages::world {
+namespace packbound::stages::world::ui::stat {
 namespace {
 
 namespace equipment = logic::equipment;
@@ -96,4 +96,4 @@ void stat::set_color(std::uint32_t in_color) {
     for (engine::text_field* line : lines_) line->set_color(in_color);
 }
 
-} // namespace packbound::stages::world
+} // namespace packbound::stages::world::ui::stat
