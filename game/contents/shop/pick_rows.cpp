@@ -21,7 +21,7 @@
 
 namespace packbound::contents::shop {
 
-namespace ee = logic::equipment::equipment_enum;
+using ee = logic::equipment::equipment_enum;
 namespace kind = offer_kind;
 using logic::equipment::equipment_manager;
 using logic::equipment::equipment_card::equipment_card_info_manager;

@@ -17,7 +17,7 @@
 namespace packbound::ui::popups {
 namespace {
 
-namespace ee = logic::equipment::equipment_enum;
+using ee = logic::equipment::equipment_enum;
 using cube_enum = logic::cube::cube_enum;
 using logic::equipment::equipment_manager;
 

@@ -27,7 +27,7 @@
 namespace packbound::ui::popups {
 namespace {
 
-namespace equipment_enum = logic::equipment::equipment_enum;
+using equipment_enum = logic::equipment::equipment_enum;
 using cube_enum = logic::cube::cube_enum;
 using logic::cube::cube_manager;
 using logic::equipment::equipment_manager;

@@ -122,8 +122,8 @@ TEST_F(cube_rules, a_cube_fits_only_its_own_pet_and_leaves_it_when_sold) {
     EXPECT_EQ(cubes().get_cube_pet_data(24), nullptr);
     const auto add = [](int in_row) { return cube_bag().add_item_using_data_index(in_row, -1, 0, true, false); };
     EXPECT_EQ(cubes().is_enable_equip(PET, 50, add(rows->index_cube_grade_a_51), true),
-              EQUIP_RESULT_FAIL_NOT_ENOUGH_LEVEL);
-    EXPECT_EQ(cubes().is_enable_equip(PET, 50, add(0), true), EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE);
+              equipment_enum::EQUIP_RESULT_FAIL_NOT_ENOUGH_LEVEL);
+    EXPECT_EQ(cubes().is_enable_equip(PET, 50, add(0), true), equipment_enum::EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE);
     EXPECT_FALSE(cubes().set_equip(PET, -1, true, true));
 
     const int own = add(rows->index_cube_grade_normal);
