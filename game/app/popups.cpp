@@ -118,7 +118,7 @@ void register_popups() {
     rows.add<contents::pvp_hero::ui::pvp_hero_ready::pvp_hero_ready>(POPUP_PVP_HERO_READY);
     rows.add<contents::pvp_hero::ui::pvp_hero_pause>(POPUP_PVP_HERO_PAUSE);
     rows.add<contents::pvp_hero::ui::pvp_hero_common_popup>(POPUP_PVP_HERO_COMMON);
-    rows.add<ui::popups::stat>(POPUP_STAT);
+    rows.add<ui::popups::stat::stat>(POPUP_STAT);
     rows.add<ui::popups::level_up::level_up>(POPUP_LEVELUP_CHARACTER);
     rows.add<contents::character_detail::character_detail>(POPUP_CHARACTER_DETAIL);
     rows.add<ui::popups::rebirth_piece_use::rebirth_piece_use>(POPUP_REBIRTH_PIECE_USE);
@@ -146,9 +146,9 @@ void register_popups() {
     rows.add<ui::popups::infinite_bridge_revival>(POPUP_INFINITE_BRIDGE_REVIVAL);
     rows.add<ui::popups::infinite_bridge_common_popup>(POPUP_INFINITE_BRIDGE_COMMON_POPUP);
     rows.add<ui::popups::infinite_bridge_rebirth_revival>(POPUP_INFINITE_BRIDGE_REBIRTH_REVIVAL);
-    rows.add<ui::popups::map>(POPUP_MAP);
-    rows.add<ui::popups::appear_info>(POPUP_APPEAR_INFO);
-    rows.add<ui::popups::level_select>(POPUP_LEVEL_SELECT);
+    rows.add<ui::popups::map::map>(POPUP_MAP);
+    rows.add<ui::popups::appear_info::appear_info>(POPUP_APPEAR_INFO);
+    rows.add<ui::popups::level_select::level_select>(POPUP_LEVEL_SELECT);
     rows.add<ui::popups::control_config::control_config>(POPUP_CONTROL_CONFIG);
     rows.add<ui::popups::revival_stone_use_confirm>(POPUP_REVIVAL_STONE_USE_CONFIRM);
     rows.add<ui::popups::monster_detail>(POPUP_MONSTER_DETAIL);

@@ -47,7 +47,7 @@ save_obj_info_manager::save_obj_info_manager() {
     add<cube::data::save_data_card>("cb_c");
 
     // Battle items
-    add<obj::item_save_data>("i");
+    add<obj::item::logic::data::save_data>("i");
 
     // The campaign, the story and the tutorials
     add<stage_data::data::save_data_etc>("st_e");
@@ -57,7 +57,7 @@ save_obj_info_manager::save_obj_info_manager() {
     add<stage_data::data::save_data_blood>("st_b");
     add<story::data::save_data>("sy");
     add<story_note::data::save_data>("s_n");
-    add<tutorial::save_data>("t");
+    add<tutorial::logic::data::save_data>("t");
 
     // The warehouse and the side modes
     add<warehouse::data::save_data_weapon>("w_w");

@@ -12,7 +12,7 @@
 
 using namespace packbound;
 using engine::json;
-namespace reward_enum = obj::reward_enum;
+using reward_enum = obj::reward_enum;
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "game/obj/pet/logic/pet_manager.h"
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/reward/logic/reward_enum.h"
-#include "game/stages/game/game_ui/gold_ui.h"
+#include "game/stages/game/game_ui/hud/gold_ui.h"
 #include "game/stages/game/game_ui/pet_pic/pet_pic.h"
 #include "game/stages/game/game_ui/potion/potion.h"
 #include "game/stages/game/game_ui/skill/skill.h"
@@ -272,11 +272,13 @@ TEST_F(battle_hud_test, after_a_refused_next_stage_retry_plays_the_cleared_one) 
 }
 
 TEST_F(battle_hud_test, rewards_get_their_popups_last_first) {
-    using namespace obj::reward_enum;
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
-    popup_manager::getInstance().show(
-        POPUP_RESULT,
-        {12, 0, {{TYPE_DECK, 0, 1, 1}, {TYPE_RUBY, 0, 5, 1}, {TYPE_SKILL, 1, 1, 1}, {TYPE_STORY_NOTE, 0, 1, 1}}});
+    popup_manager::getInstance().show(POPUP_RESULT, {12,
+                                                     0,
+                                                     {{obj::reward_enum::TYPE_DECK, 0, 1, 1},
+                                                      {obj::reward_enum::TYPE_RUBY, 0, 5, 1},
+                                                      {obj::reward_enum::TYPE_SKILL, 1, 1, 1},
+                                                      {obj::reward_enum::TYPE_STORY_NOTE, 0, 1, 1}}});
     for (const int popup : {POPUP_STORY_NOTE.value, POPUP_REWARD_DETAIL_SKILL.value, POPUP_REWARD_DETAIL_DECK.value}) {
         ASSERT_TRUE(await_popup(popup, 6));
         game->back();

@@ -26,7 +26,7 @@
 #include "game/stages/boss_dungeon/state/states.h"
 #include "game/stages/game/game_ui/boss_info/boss_info.h"
 #include "game/stages/game/game_ui/gain_reward/gain_reward.h"
-#include "game/stages/game/game_ui/gold_ui.h"
+#include "game/stages/game/game_ui/hud/gold_ui.h"
 #include "game/stages/game/game_ui/hud/hud_btm.h"
 #include "game/stages/game/game_ui/pet_pic/pet_pic.h"
 #include "game/stages/game/game_ui/potion/potion.h"

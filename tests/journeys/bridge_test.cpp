@@ -304,7 +304,6 @@ TEST_F(bridge, the_lobby_offers_the_keeper_s_view_once_the_hundredth_floor_is_cl
 }
 
 TEST_F(bridge, the_result_presents_its_rewards_before_its_countdown_and_the_rebirth_from_the_hundredth_floor) {
-    using namespace obj::reward_enum;
     start({.profile = "late", .server = "off"});
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
     const auto counts_down = [&] { return journey_test::shows(lang_text(lang_enum::STAGE_AUTO_START, 2)); };
@@ -315,7 +314,9 @@ TEST_F(bridge, the_result_presents_its_rewards_before_its_countdown_and_the_rebi
         popup_manager::getInstance().show(popup_enums::POPUP_INFINITE_BRIDGE_RESULT, arg);
     };
 
-    show_result(99, {{TYPE_SKILL, 1, 1, 1}, {TYPE_GOLD_BOX, 0, 100, 1}, {TYPE_STORY_NOTE, 1, 1, 1}});
+    show_result(99, {{obj::reward_enum::TYPE_SKILL, 1, 1, 1},
+                     {obj::reward_enum::TYPE_GOLD_BOX, 0, 100, 1},
+                     {obj::reward_enum::TYPE_STORY_NOTE, 1, 1, 1}});
     ASSERT_TRUE(await_popup(popup_enums::POPUP_STORY_NOTE, 8)) << "the last reward first";
     EXPECT_FALSE(counts_down());
     EXPECT_FALSE(journey_test::shows(lang_text(lang_enum::REBIRTH))) << "no rebirth after floor 99";

@@ -16,7 +16,7 @@
 #include "game/logic/user/user_data.h"
 #include "game/logic/util/user_currency.h"
 #include "game/obj/pet/ui/pet_list.h"
-#include "game/obj/reward/logic/reward_enum.h"
+#include "game/obj/reward/logic/reward_manager.h"
 #include "game/tutorial/logic/tutorial_data_manager.h"
 #include "game/tutorial/tutorial.h"
 #include "game/tutorial/tutorial_manager.h"
@@ -99,7 +99,7 @@ protected:
     static const deck_data& gold_deck_on_offer() {
         const auto offer = deck_manager::getInstance().get_shop_item_vec();
         return **std::find_if(offer.begin(), offer.end(), [](const deck_data* in_deck) {
-            return obj::reward_enum::is_gold_type(in_deck->reward_type());
+            return obj::reward_manager::is_gold_type(in_deck->reward_type());
         });
     }
 };
@@ -457,7 +457,7 @@ TEST_F(cards, an_owned_deck_s_row_acts_on_the_deck_it_shows_now) {
     const deck_data* plain = nullptr;
     for (const int type : {logic::deck::deck_enum::TYPE_PET, logic::deck::deck_enum::TYPE_ITEM})
         for (const deck_data* deck : *table.get_data_vec_using_type(type))
-            if (!plain && obj::reward_enum::is_gold_type(deck->reward_type())) plain = deck;
+            if (!plain && obj::reward_manager::is_gold_type(deck->reward_type())) plain = deck;
     ASSERT_TRUE(plain);
     deck_info_manager& owned = deck_info_manager::getInstance();
     owned.reset();

@@ -7,6 +7,7 @@
 #include "game/logic/stage_reward/reward_preview.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/reward/logic/reward_enum.h"
+#include "game/obj/reward/logic/reward_manager.h"
 #include "game/sound/sound_manager.h"
 #include "game/stages/test/stage_test.h"
 #include "game/ui/popup/vexel/popup_enums.h"
@@ -166,24 +167,25 @@ TEST_F(stage_map_test, only_an_open_difficulty_can_be_chosen_and_the_map_follows
 
 TEST_F(stage_map_test, a_one_time_reward_leaves_its_stage_and_lights_up_among_the_drops) {
     using namespace logic::stage_reward;
-    using namespace obj::reward_enum;
     enter_hub("early");
     const std::vector<obj::reward_data> before = remaining_rewards(1, 51);
-    const auto card =
-        std::find_if(before.begin(), before.end(), [](const auto& in_reward) { return in_reward.type() == TYPE_CARD; });
+    const auto card = std::find_if(before.begin(), before.end(), [](const auto& in_reward) {
+        return in_reward.type() == obj::reward_enum::TYPE_CARD;
+    });
     ASSERT_NE(card, before.end());
-    records().take_reward(1, 51, TYPE_CARD, card->index(), 1);
-    records().take_reward(1, 51, TYPE_GOLD_BOX, 0, 1);
+    records().take_reward(1, 51, obj::reward_enum::TYPE_CARD, card->index(), 1);
+    records().take_reward(1, 51, obj::reward_enum::TYPE_GOLD_BOX, 0, 1);
     EXPECT_EQ(remaining_rewards(1, 51).size(), before.size() - 1) << "gold can be won again";
 
     int gold_cells = 0;
     for (const obj::reward_data& drop : floor_drops(1, 51)) {
-        const bool is_gold = is_gold_type(drop.type());
+        const bool is_gold = obj::reward_manager::is_gold_type(drop.type());
         gold_cells += is_gold;
-        EXPECT_NE(drop.type(), TYPE_EQUIPMENT_SET);
+        EXPECT_NE(drop.type(), obj::reward_enum::TYPE_EQUIPMENT_SET);
         // The copy carries its flag as its attached record.
         ASSERT_NE(drop.additional_as<taken_flag>(), nullptr);
-        EXPECT_EQ(is_taken(drop), is_gold || (drop.type() == TYPE_CARD && drop.index() == card->index()));
+        EXPECT_EQ(is_taken(drop),
+                  is_gold || (drop.type() == obj::reward_enum::TYPE_CARD && drop.index() == card->index()));
     }
     EXPECT_EQ(gold_cells, 1);
 }

@@ -2,13 +2,13 @@
 
 #include "game/ui/popup/args/blacksmith_shop_arg.h"
 #include "game/ui/popup/vexel/popup.h"
+#include "game/ui/widgets/buy_btn_fwd.h"
 
 #include "game/ui/common/list_obj.h"
 #include "game/ui/common/tab/tab_list.h"
 
 namespace packbound {
 class user_pic;
-class buy_btn;
 namespace logic::shop::shop_item_data {
 struct shop_item_data;
 }

@@ -44,7 +44,7 @@ namespace packbound::logic::deck {
 
 using equipment_enum = equipment::equipment_enum;
 using item_enum = obj::item_enum;
-namespace reward_enum = obj::reward_enum;
+using reward_enum = obj::reward_enum;
 using card::info::card_info_manager;
 using equipment::equipment_manager;
 using equipment::info::equipment_info_manager;
@@ -120,9 +120,9 @@ void show_reward_detail(const data::deck_data& in_row) {
 }
 
 void show_reward_notice(const data::deck_data& in_row) {
-    if (!reward_enum::is_goods_type(in_row.reward_type())) return;
+    if (!reward_manager::is_goods_type(in_row.reward_type())) return;
     const int text_id =
-        reward_enum::is_gold_type(in_row.reward_type()) ? lang_enum::TXT_GOLD_TAKE : lang_enum::TXT_RUBY_TAKE;
+        reward_manager::is_gold_type(in_row.reward_type()) ? lang_enum::TXT_GOLD_TAKE : lang_enum::TXT_RUBY_TAKE;
     notice_manager::getInstance().show_notice(lang_text(text_id, in_row.reward_value()));
 }
 

@@ -12,7 +12,7 @@
 
 namespace packbound::logic::deck {
 
-namespace reward_enum = obj::reward_enum;
+using reward_enum = obj::reward_enum;
 using deck_list = util_deck_shop::deck_list;
 
 namespace {

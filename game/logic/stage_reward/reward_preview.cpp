@@ -12,7 +12,7 @@ namespace packbound::logic::stage_reward {
 
 namespace {
 
-namespace reward_enum = obj::reward_enum;
+using reward_enum = obj::reward_enum;
 using obj::reward_data;
 using stage_data::stage_data_manager;
 
@@ -34,7 +34,8 @@ template <class Test> std::vector<reward_data> candidates(const stage_data::data
 }
 
 bool is_same_drop(const reward_data& in_first, const reward_data& in_second) {
-    if (reward_enum::is_gold_type(in_first.type()) && reward_enum::is_gold_type(in_second.type())) return true;
+    if (obj::reward_manager::is_gold_type(in_first.type()) && obj::reward_manager::is_gold_type(in_second.type()))
+        return true;
     return in_first.type() == in_second.type() && in_first.index() == in_second.index();
 }
 
@@ -42,7 +43,7 @@ bool is_same_drop(const reward_data& in_first, const reward_data& in_second) {
 
 std::vector<reward_data> remaining_rewards(int in_level, int in_stage) {
     const auto is_offered = [=](const reward_data& in_reward) {
-        return reward_enum::is_enable_duplicate_type(in_reward.type()) ||
+        return obj::reward_manager::is_enable_duplicate_type(in_reward.type()) ||
                !stage_data::info::stage_data_info_manager::getInstance().is_exist_reward(
                    in_level, in_stage, in_reward.type(), in_reward.index());
     };

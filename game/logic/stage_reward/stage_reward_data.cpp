@@ -4,14 +4,14 @@
 
 #include "engine/runtime/numbers.h"
 #include "game/obj/reward/logic/reward_enum.h"
+#include "game/obj/reward/logic/reward_manager.h"
 
 namespace packbound::logic::stage_reward {
 
-using namespace obj::reward_enum;
-
 const obj::reward_data* find_reward(const std::vector<obj::reward_data>& in_rewards, int in_type, int in_index) {
     for (const obj::reward_data& reward : in_rewards)
-        if (reward.type() == in_type && (is_goods_type(in_type) || reward.index() == in_index)) return &reward;
+        if (reward.type() == in_type && (obj::reward_manager::is_goods_type(in_type) || reward.index() == in_index))
+            return &reward;
     return nullptr;
 }
 
@@ -26,10 +26,10 @@ bool stage_reward_data::load(const engine::json& in_row) {
     };
     offer(whole("r1_t"), whole("r1_i"), whole("r1_v"), "r1_r");
     offer(whole("r2_t"), whole("r2_i"), whole("r2_v"), "r2_r");
-    offer(TYPE_CARD, whole("r_c1_i"), 1, "r_c1_r");
-    offer(TYPE_CARD, whole("r_c2_i"), 1, "r_c2_r");
-    offer(TYPE_GOLD_BOX, 0, whole("r_g_v"), "r_g_r");
-    offer(TYPE_EQUIPMENT_SET, whole("r_e_i"), 1, "r_e_r");
+    offer(obj::reward_enum::TYPE_CARD, whole("r_c1_i"), 1, "r_c1_r");
+    offer(obj::reward_enum::TYPE_CARD, whole("r_c2_i"), 1, "r_c2_r");
+    offer(obj::reward_enum::TYPE_GOLD_BOX, 0, whole("r_g_v"), "r_g_r");
+    offer(obj::reward_enum::TYPE_EQUIPMENT_SET, whole("r_e_i"), 1, "r_e_r");
     std::stable_sort(reward_data_.begin(), reward_data_.end(), [](const auto& in_left, const auto& in_right) {
         return engine::to_int(in_left.ratio()) > engine::to_int(in_right.ratio());
     });

@@ -8,6 +8,7 @@
 #include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/game/game_manager.h"
 #include "game/obj/equipment_sub/equipment_sub_list.h"
+#include "game/obj/unit/deco/deco_scene.h"
 #include "game/obj/unit/model/unit_model.h"
 #include "game/obj/unit/state/unit_states.h"
 #include "game/obj/unit/ui/effect_bright.h"

@@ -23,7 +23,6 @@
 namespace packbound::stages::dungeon {
 namespace {
 
-using namespace obj::reward_enum;
 using namespace logic::dungeon::dungeon_enum;
 
 obj::reward_data reward_of(const logic::dungeon::reward::dungeon_reward_data& in_row) {
@@ -35,7 +34,7 @@ const logic::dungeon::reward::dungeon_reward_data* reward_row(int in_index) {
 }
 
 bool is_enable_reward(const obj::reward_data& in_reward) {
-    if (in_reward.type() == TYPE_DECK) {
+    if (in_reward.type() == obj::reward_enum::TYPE_DECK) {
         auto& decks = logic::deck::info::deck_info_manager::getInstance();
         return !decks.is_complete(in_reward.index()) && !decks.get_item(in_reward.index());
     }
@@ -43,7 +42,7 @@ bool is_enable_reward(const obj::reward_data& in_reward) {
 }
 
 int count_equipment(const game_data::reward_vec& in_rewards) {
-    return static_cast<int>(std::ranges::count(in_rewards, TYPE_EQUIPMENT, &obj::reward_data::type));
+    return static_cast<int>(std::ranges::count(in_rewards, obj::reward_enum::TYPE_EQUIPMENT, &obj::reward_data::type));
 }
 
 } // namespace
@@ -103,7 +102,7 @@ void game_data::make_reward_major(act_record& io_act, int in_act_index, int& io_
         if (!found || std::ranges::find(io_taken, candidate.dungeon_reward_index()) != io_taken.end()) continue;
         const obj::reward_data reward = reward_of(*found);
         if (!is_enable_reward(reward)) continue;
-        if (reward.type() == TYPE_EQUIPMENT &&
+        if (reward.type() == obj::reward_enum::TYPE_EQUIPMENT &&
             bag_count + count_equipment(io_act.rolled) >= logic::stat_obj::stat_obj_enum::INVENTORY_COUNT_MAX)
             continue;
         io_act.rolled.push_back(reward);
@@ -137,7 +136,7 @@ void game_data::make_reward_boss_card(act_record& io_act) {
     if (dungeon.boss_deck_index() < 0 || dungeon.boss_card_index() < 0 ||
         logic::deck::deck_manager::getInstance().is_complete(dungeon.boss_deck_index()))
         return;
-    io_act.rolled.push_back({TYPE_CARD, dungeon.boss_card_index(), 1, 1});
+    io_act.rolled.push_back({obj::reward_enum::TYPE_CARD, dungeon.boss_card_index(), 1, 1});
 }
 
 game_data::act_record* game_data::act_at(int in_act_index) {
@@ -186,7 +185,7 @@ std::optional<obj::reward_data> game_data::get_random_reward_during_game(int in_
 bool game_data::push_reward_during_game(int in_act_index, obj::reward_data& io_reward) {
     act_record* const act = act_at(in_act_index);
     if (!act) return false;
-    if (io_reward.type() != TYPE_EQUIPMENT) {
+    if (io_reward.type() != obj::reward_enum::TYPE_EQUIPMENT) {
         act->dropped.push_back(io_reward);
         return true;
     }
@@ -225,8 +224,8 @@ void game_data::record_result() {
 bool game_data::grant(act_record& io_act, const obj::reward_data& in_reward) {
     if (!obj::reward_manager::getInstance().take_reward(in_reward)) return false;
     const int value = engine::to_int(in_reward.value());
-    if (in_reward.type() == TYPE_GOLD_BOX) gain_gold_using_gold_box_ += value;
-    if (in_reward.type() == TYPE_RUBY) add_gain_ruby(value);
+    if (in_reward.type() == obj::reward_enum::TYPE_GOLD_BOX) gain_gold_using_gold_box_ += value;
+    if (in_reward.type() == obj::reward_enum::TYPE_RUBY) add_gain_ruby(value);
     io_act.granted.push_back(in_reward);
     return true;
 }

@@ -24,7 +24,6 @@
 namespace packbound::stages::fire_mountain {
 namespace {
 
-using namespace obj::reward_enum;
 namespace fire_mountain_enum = contents::fire_mountain::logic::fire_mountain_enum;
 
 constexpr int FIRE_MOUNTAIN_ROW = 2;
@@ -50,19 +49,20 @@ bool has_rolled(const std::vector<act_game_data::reward_vec>& in_lists, int in_t
 }
 
 bool is_barred(int in_type, int in_index) {
-    if (in_type == TYPE_DECK) {
+    if (in_type == obj::reward_enum::TYPE_DECK) {
         auto& decks = logic::deck::info::deck_info_manager::getInstance();
         return decks.is_complete(in_index) || decks.get_item(in_index);
     }
-    return in_type == TYPE_ITEM && obj::item_enum::convert_buff_doll_type_using_index(in_index) != -1 &&
+    return in_type == obj::reward_enum::TYPE_ITEM &&
+           obj::item_enum::convert_buff_doll_type_using_index(in_index) != -1 &&
            !logic::Session::getInstance().did_login();
 }
 
 int bound(double in_value) { return std::max(1, static_cast<int>(in_value)); }
 
 bool may_drop_early(const obj::reward_data& in_reward) {
-    if (in_reward.type() == TYPE_STORY_NOTE) return false;
-    if (in_reward.type() != TYPE_CARD) return true;
+    if (in_reward.type() == obj::reward_enum::TYPE_STORY_NOTE) return false;
+    if (in_reward.type() != obj::reward_enum::TYPE_CARD) return true;
     const auto* const card = logic::card::data::local_data::getInstance().get_data_using_index(in_reward.index());
     return card && card->type != logic::card::card_enum::TYPE_BOSS;
 }
@@ -84,10 +84,11 @@ bool roll_act_rewards(std::vector<act_game_data::reward_vec>& out_lists, const f
             const double ratio = row.get_ratio(slot);
             if (ratio <= 0) continue;
             if (engine::random() > ratio) continue;
-            const bool is_common_stone = row.reward_type() == TYPE_INGREDIENT && row.reward_index() <= 1;
+            const bool is_common_stone =
+                row.reward_type() == obj::reward_enum::TYPE_INGREDIENT && row.reward_index() <= 1;
             if (!is_common_stone && has_rolled(out_lists, row.reward_type(), row.reward_index())) continue;
             if (is_barred(row.reward_type(), row.reward_index())) continue;
-            if (row.reward_type() == TYPE_EQUIPMENT) {
+            if (row.reward_type() == obj::reward_enum::TYPE_EQUIPMENT) {
                 if (bag + made >= logic::stat_obj::stat_obj_enum::INVENTORY_COUNT_MAX) continue;
                 ++made;
             }
@@ -100,7 +101,7 @@ bool roll_act_rewards(std::vector<act_game_data::reward_vec>& out_lists, const f
         const bool is_boss_act = slot == act_game_data::MAX_ACT - 1;
         if (is_boss_act && in_boss_deck_index >= 0 && in_record->boss_card_index() >= 0 &&
             !logic::deck::deck_manager::getInstance().is_complete(in_boss_deck_index))
-            rolled.push_back({TYPE_CARD, in_record->boss_card_index(), 1, 1});
+            rolled.push_back({obj::reward_enum::TYPE_CARD, in_record->boss_card_index(), 1, 1});
         out_lists.push_back(std::move(rolled));
     }
     return true;

@@ -19,13 +19,19 @@
 namespace packbound::stages::game {
 namespace {
 
+using state::battle::state_monster_hiding;
+using state::boss_stage::state_boss_stage_go_to_next;
+using state::result::state_go_to_next;
+using state::result::state_go_to_retry;
+using state::result::state_show_reward;
+
 constexpr double START_CURTAIN_SECONDS = 1;
 
 } // namespace
 
 controller::controller(stage_ingame_abstract* in_stage) : controller_with_hud(in_stage) {}
 
-void controller::init_util_reward() { util_reward_ = engine::make<game::util_reward>(); }
+void controller::init_util_reward() { util_reward_ = engine::make<util::util_reward>(); }
 
 void controller::subscribe() {
     controller_abstract::subscribe();
@@ -113,7 +119,7 @@ bool controller::make_reward(int in_reward_type, int in_reward_index, int in_rew
     if (!util_reward() || !stage_) return false;
     if (in_is_ad_reward && std::exchange(as_field(stage_).run().did_gain_ad_reward, true)) return false;
     const obj::reward_data reward{in_reward_type, in_reward_index, double(in_reward_value), 1};
-    return static_cast<game::util_reward*>(util_reward())
+    return static_cast<util::util_reward*>(util_reward())
         ->make_reward_during_game(stage_, reward, position{in_src_x, in_src_y}, in_dest_index, in_offset,
                                   in_is_alpha_ani, std::move(in_additional_info));
 }

@@ -25,7 +25,6 @@ namespace {
 
 using logic::stage_data::stage_data_manager;
 using logic::stage_data::info::stage_data_info_manager;
-using namespace obj::reward_enum;
 
 constexpr int MOST_CARDS = 2;
 constexpr int NO_INDEX = -1;
@@ -42,7 +41,8 @@ int count_of_type(const game_data::reward_vec& in_rewards, int in_type) {
 }
 
 game_data::reward_vec without_equipment(game_data::reward_vec in_rewards) {
-    std::erase_if(in_rewards, [](const obj::reward_data& in_it) { return in_it.type() == TYPE_EQUIPMENT; });
+    std::erase_if(in_rewards,
+                  [](const obj::reward_data& in_it) { return in_it.type() == obj::reward_enum::TYPE_EQUIPMENT; });
     return in_rewards;
 }
 
@@ -98,14 +98,16 @@ void game_data::roll_rewards(int in_reward_index) {
     const int bag_room = logic::stat_obj::stat_obj_enum::INVENTORY_COUNT_MAX -
                          logic::stat_obj::stat_obj_manager::getInstance().inventory_obj_count();
     for (const obj::reward_data& reward : candidates->reward_data()) {
-        if (reward.type() == TYPE_CARD && count_of_type(gain_reward_vec_, TYPE_CARD) >= MOST_CARDS) continue;
+        if (reward.type() == obj::reward_enum::TYPE_CARD &&
+            count_of_type(gain_reward_vec_, obj::reward_enum::TYPE_CARD) >= MOST_CARDS)
+            continue;
         if (!obj::reward_manager::getInstance().is_enable_take(current_level(), stage_level, reward)) continue;
         const bool is_repeat = stage_data_info_manager::getInstance().is_exist_reward(current_level(), stage_level,
                                                                                       reward.type(), reward.index());
         if (engine::random() > reward.ratio() * (is_repeat ? REPEAT_CHANCE_SHARE : 1)) continue;
 
-        if (reward.type() == TYPE_EQUIPMENT_SET) {
-            if (count_of_type(gain_reward_vec_, TYPE_EQUIPMENT) >= bag_room) continue;
+        if (reward.type() == obj::reward_enum::TYPE_EQUIPMENT_SET) {
+            if (count_of_type(gain_reward_vec_, obj::reward_enum::TYPE_EQUIPMENT) >= bag_room) continue;
             if (const auto piece = make_reward_equipment(reward.index())) gain_reward_vec_.push_back(*piece);
         } else if (!is_buff_doll(reward) || logic::Session::getInstance().did_login()) {
             gain_reward_vec_.push_back(reward);
@@ -131,7 +133,7 @@ std::optional<obj::reward_data> game_data::get_random_reward_during_game(int) {
 }
 
 bool game_data::add_reawrd_during_game(obj::reward_data& io_reward) {
-    if (io_reward.type() == TYPE_EQUIPMENT) {
+    if (io_reward.type() == obj::reward_enum::TYPE_EQUIPMENT) {
         io_reward = io_reward.with_additional_data(make_random_equipment(io_reward.index()));
         if (!io_reward.additional_data()) return false;
     }
@@ -142,13 +144,15 @@ bool game_data::add_reawrd_during_game(obj::reward_data& io_reward) {
         logic::save_data::save_data_manager::getInstance().sync();
         return true;
     }
-    (io_reward.type() == TYPE_EQUIPMENT ? gain_equipment_during_game_vec_ : gain_reward_during_game_vec_)
+    (io_reward.type() == obj::reward_enum::TYPE_EQUIPMENT ? gain_equipment_during_game_vec_
+                                                          : gain_reward_during_game_vec_)
         .push_back(io_reward);
     return true;
 }
 
 bool game_data::did_gain_equipment_during_game(int in_equipment_index) const {
-    return logic::stage_reward::find_reward(gain_equipment_during_game_vec_, TYPE_EQUIPMENT, in_equipment_index);
+    return logic::stage_reward::find_reward(gain_equipment_during_game_vec_, obj::reward_enum::TYPE_EQUIPMENT,
+                                            in_equipment_index);
 }
 
 game_data::reward_vec game_data::total_gain_reward_during_game_vec() const {
@@ -199,9 +203,9 @@ void game_data::take_reward() {
 void game_data::grant(const obj::reward_data& in_reward) {
     if (!obj::reward_manager::getInstance().take_reward(in_reward)) return;
     const int value = engine::to_int(in_reward.value());
-    if (in_reward.type() == TYPE_GOLD_BOX) gain_gold_using_gold_box_ += value;
-    if (in_reward.type() == TYPE_RUBY) add_gain_ruby(value);
-    if (in_reward.type() == TYPE_EQUIPMENT) {
+    if (in_reward.type() == obj::reward_enum::TYPE_GOLD_BOX) gain_gold_using_gold_box_ += value;
+    if (in_reward.type() == obj::reward_enum::TYPE_RUBY) add_gain_ruby(value);
+    if (in_reward.type() == obj::reward_enum::TYPE_EQUIPMENT) {
         const auto& bag = logic::equipment::info::equipment_info_manager::getInstance();
         if (auto* const piece = bag.get_item_using_inventory_index(bag.last_item_inventory_index()))
             gain_equipment_info_vec_.emplace_back(piece);
@@ -215,14 +219,14 @@ game_data::reward_vec game_data::chest_drops() const {
     // A piece on the field is only its picture, which its record gives.
     for (const auto& piece : gain_equipment_info_vec_)
         if (!did_gain_equipment_during_game(piece->equipment_index()))
-            drops.push_back({TYPE_EQUIPMENT, NO_INDEX, NO_INDEX, 1, piece});
+            drops.push_back({obj::reward_enum::TYPE_EQUIPMENT, NO_INDEX, NO_INDEX, 1, piece});
     return drops;
 }
 
 game_data::reward_vec game_data::equipment_rewards() const {
     reward_vec pieces;
     for (const auto& piece : gain_equipment_info_vec_)
-        pieces.push_back({TYPE_EQUIPMENT, piece->equipment_index(), 1, 1, piece});
+        pieces.push_back({obj::reward_enum::TYPE_EQUIPMENT, piece->equipment_index(), 1, 1, piece});
     return pieces;
 }
 

@@ -46,7 +46,7 @@ bool stage_field::init_contents() {
 }
 
 bg_list_abstract* stage_field::bg() const { return scenery_ ? scenery_->bg.get() : nullptr; }
-stages::intro_list* stage_field::intro_list() const { return scenery_ ? scenery_->intro.get() : nullptr; }
+game::intro::intro_list* stage_field::intro_list() const { return scenery_ ? scenery_->intro.get() : nullptr; }
 stages::bg_scene* stage_field::bg_scene() const { return scenery_ ? scenery_->bg_scene.get() : nullptr; }
 stages::deco_btm_scene* stage_field::deco_btm_scene() const {
     return scenery_ ? scenery_->deco_btm_scene.get() : nullptr;
@@ -168,7 +168,7 @@ bool stage_field::start_game_consecutively() {
     run().reset();
     obj::item_manager::getInstance().reset_use_revival_item();
     run().set_start_time();
-    change_state<game::state_intro_run>();
+    change_state<game::state::intro::state_intro_run>();
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
     return true;
 }

@@ -14,7 +14,9 @@ class bg_scene;
 class deco_btm_scene;
 class deco_scene;
 class field_scenery;
+namespace game::intro {
 class intro_list;
+}
 
 /// The campaign: a corridor up which the team runs through three waves, to a chest or to a boss behind its gate.
 class stage_field : public stage_ingame_abstract {
@@ -23,7 +25,7 @@ public:
     field_scenery& scenery() const { return *scenery_; }
     // The field's own layers and the ground, null before the contents are built.
     bg_list_abstract* bg() const;
-    stages::intro_list* intro_list() const;
+    game::intro::intro_list* intro_list() const;
     stages::bg_scene* bg_scene() const;
     stages::deco_btm_scene* deco_btm_scene() const;
     stages::deco_scene* deco_scene() const;

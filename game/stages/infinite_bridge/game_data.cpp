@@ -22,8 +22,6 @@
 namespace packbound::stages::infinite_bridge {
 namespace {
 
-using namespace obj::reward_enum;
-
 constexpr double EARLY_DROP_CHANCE = 0.5;
 constexpr int CLEARS_BETWEEN_SYNCS = 10;
 constexpr double FASTEST_HONEST_CLEAR_SECONDS = 7;
@@ -31,7 +29,7 @@ constexpr double FASTEST_HONEST_CLEAR_SECONDS = 7;
 game_data::reward_vec without_equipment(const game_data::reward_vec& in_rewards) {
     game_data::reward_vec kept;
     for (const obj::reward_data& reward : in_rewards)
-        if (reward.type() != TYPE_EQUIPMENT) kept.push_back(reward);
+        if (reward.type() != obj::reward_enum::TYPE_EQUIPMENT) kept.push_back(reward);
     return kept;
 }
 
@@ -116,9 +114,9 @@ void game_data::record_result() {
     for (const obj::reward_data& reward : granted) {
         if (!obj::reward_manager::getInstance().take_reward(reward)) continue;
         const int value = engine::to_int(reward.value());
-        if (reward.type() == TYPE_GOLD_BOX) gain_gold_using_gold_box_ += value;
-        if (reward.type() == TYPE_RUBY) add_gain_ruby(value);
-        if (reward.type() != TYPE_EQUIPMENT) continue;
+        if (reward.type() == obj::reward_enum::TYPE_GOLD_BOX) gain_gold_using_gold_box_ += value;
+        if (reward.type() == obj::reward_enum::TYPE_RUBY) add_gain_ruby(value);
+        if (reward.type() != obj::reward_enum::TYPE_EQUIPMENT) continue;
         const auto& bag = logic::equipment::info::equipment_info_manager::getInstance();
         if (auto* const piece = bag.get_item_using_inventory_index(bag.last_item_inventory_index()))
             gain_equipment_info_vec_.emplace_back(piece);
@@ -138,7 +136,7 @@ game_data::reward_vec game_data::total_gain_reward_vec() const {
     reward_vec shown = without_equipment(gain_reward_vec_);
     for (const obj::reward_data& reward : without_equipment(gain_reward_during_game_vec_)) shown.push_back(reward);
     for (const auto& piece : gain_equipment_info_vec_)
-        shown.push_back({TYPE_EQUIPMENT, piece->equipment_index(), 1, 1, piece});
+        shown.push_back({obj::reward_enum::TYPE_EQUIPMENT, piece->equipment_index(), 1, 1, piece});
     return shown;
 }
 

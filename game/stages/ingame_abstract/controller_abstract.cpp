@@ -27,7 +27,7 @@
 #include "game/obj/skill_obj/skill_obj_list.h"
 #include "game/obj/tomb/tomb_list.h"
 #include "game/sound/sound_manager.h"
-#include "game/stages/game/effect/skill_bg_effect.h"
+#include "game/stages/game/effect/skill_bg_effect/skill_bg_effect.h"
 #include "game/stages/game/game_ui/boss_info/boss_info.h"
 #include "game/stages/game/game_ui/hud/hud_btm.h"
 #include "game/stages/game/game_ui/pet_pic/pet_pic.h"

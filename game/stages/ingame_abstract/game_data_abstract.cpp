@@ -26,8 +26,7 @@ bool is_known_equipment(int in_index) {
 
 // Boss cards and story notes are kept for the end.
 bool may_drop_early(const obj::reward_data& in_reward) {
-    using namespace obj::reward_enum;
-    if (in_reward.type() != TYPE_CARD) return in_reward.type() != TYPE_STORY_NOTE;
+    if (in_reward.type() != obj::reward_enum::TYPE_CARD) return in_reward.type() != obj::reward_enum::TYPE_STORY_NOTE;
     const auto* const card = logic::card::data::local_data::getInstance().get_data_using_index(in_reward.index());
     return card && card->type != logic::card::card_enum::TYPE_BOSS;
 }

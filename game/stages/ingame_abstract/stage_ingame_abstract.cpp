@@ -17,7 +17,7 @@
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/reward/ui/reward_list.h"
 #include "game/obj/tomb/tomb_list.h"
-#include "game/stages/game/game_ui/gold_ui.h"
+#include "game/stages/game/game_ui/hud/gold_ui.h"
 #include "game/stages/game/scene/character_scene.h"
 #include "game/stages/game/scene/effect_scene.h"
 #include "game/stages/game/scene/scene.h"

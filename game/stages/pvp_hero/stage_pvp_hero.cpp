@@ -5,7 +5,7 @@
 #include "game/logic/game/game_manager.h"
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/reward/ui/reward_list.h"
-#include "game/stages/game/effect/skill_bg_effect.h"
+#include "game/stages/game/effect/skill_bg_effect/skill_bg_effect.h"
 #include "game/stages/game/scene/character_scene.h"
 #include "game/stages/game/scene/scene.h"
 #include "game/stages/pvp_hero/brain.h"

@@ -24,6 +24,7 @@ namespace packbound::stages::test {
 namespace {
 
 namespace full_set = logic::dress::full_set;
+using controller::controller_abstract;
 
 constexpr engine::rect LEVEL_LABEL_BOX{500, 16, 150, 40};
 constexpr engine::rect LEVEL_INPUT_BOX{656, 20, 96, 32};
@@ -121,19 +122,20 @@ void stage_test::init_controls() {
     level_input_->set_text("1");
     controls_.emplace_back(level_input_.get());
 
-    add_circle_button(this, "전투", {this, [this] { is_battle_ing_ ? stop_battle() : start_battle(); }}, BATTLE_PLACE);
+    controller::add_circle_button(this, "전투", {this, [this] { is_battle_ing_ ? stop_battle() : start_battle(); }},
+                                  BATTLE_PLACE);
     const auto clear_field = [this] {
         pet_list_->clear_items();
         monster_list_->clear_items();
         pet_list_->refresh_pos(true);
         reset_home(*hero_);
     };
-    controls_.emplace_back(add_circle_button(this, "리셋", {this, clear_field}, RESET_PLACE));
+    controls_.emplace_back(controller::add_circle_button(this, "리셋", {this, clear_field}, RESET_PLACE));
 
-    controller_abstract* const monster_panel = add_child(engine::make<monster_controller>());
+    controller_abstract* const monster_panel = add_child(engine::make<controller::monster_controller>());
     listen_to_panel(monster_panel, [this](void (*in_action)(obj::unit&)) { monster_list_->for_each(in_action); });
     controls_.emplace_back(monster_panel);
-    controller_abstract* const team_panel = add_child(engine::make<character_controller>());
+    controller_abstract* const team_panel = add_child(engine::make<controller::character_controller>());
     team_panel->set_y(enums::HEIGHT() - TEAM_PANEL_ABOVE_BOTTOM);
     listen_to_panel(team_panel, [this](void (*in_action)(obj::unit&)) {
         in_action(*hero_);

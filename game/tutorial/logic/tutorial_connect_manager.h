@@ -5,6 +5,6 @@
 namespace packbound::tutorial {
 
 /// Where finished tutorials would be reported to the game server.
-class tutorial_connect_manager : public logic::network::index_connect_manager<tutorial_connect_manager> {};
+class tutorial_connect_manager : public packbound::logic::network::index_connect_manager<tutorial_connect_manager> {};
 
 } // namespace packbound::tutorial

@@ -9,12 +9,13 @@ namespace packbound::tutorial {
 
 /// The tutorials that the player has finished or skipped, and the one-time flags kept among them
 /// (tutorial_enum::TYPE_*).
-class tutorial_data_manager : public logic::util::id_record, public engine::singleton<tutorial_data_manager> {
+class tutorial_data_manager : public packbound::logic::util::id_record,
+                              public engine::singleton<tutorial_data_manager> {
 public:
     /// Also reports the id to the server's hook while logged in, when asked to.
     bool push_data(int in_id, bool in_need_save = true, bool in_need_save_server = true);
     /// Replaces the set by the ids that follow a server list's first field; false for an empty reply.
-    bool load_info_from_server(const logic::network::reply& in_reply);
+    bool load_info_from_server(const packbound::logic::network::reply& in_reply);
 
 private:
     void save_record() override;

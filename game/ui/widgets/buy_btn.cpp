@@ -5,7 +5,7 @@
 #include "game/logic/shop/shop_enum.h"
 #include "game/ui/screen.h"
 
-namespace packbound {
+namespace packbound::ui::common::buy_btn {
 namespace {
 
 namespace shop_enum = logic::shop::shop_enum;
@@ -308,4 +308,4 @@ bool take_btn::set_info(bool in_is_locked) {
     return true;
 }
 
-} // namespace packbound
+} // namespace packbound::ui::common::buy_btn

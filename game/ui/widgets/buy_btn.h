@@ -3,8 +3,10 @@
 #include <string>
 
 #include "game/ui/kit.h"
+#include "game/ui/widgets/buy_btn_fwd.h"
 
 namespace packbound {
+namespace ui::common::buy_btn {
 
 /// What the price, free and take buttons share: a button on a face, placed at a box. A press makes no sound: the
 /// screen that places one plays it where it acts. The icon and the texts keep their places and sizes, counted from the
@@ -158,5 +160,7 @@ private:
     engine::ref<text_button> btn_take_;
     engine::ref<engine::image> img_lock_;
 };
+
+} // namespace ui::common::buy_btn
 
 } // namespace packbound

@@ -10,6 +10,7 @@
 #include "game/logic/equipment/equipment_card/equipment_card_enum.h"
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/reward/logic/reward_enum.h"
+#include "game/obj/reward/logic/reward_manager.h"
 #include "game/obj/reward/ui/reward_icons.h"
 #include "game/sound/sound_manager.h"
 #include "game/ui/screen.h"
@@ -21,7 +22,6 @@
 namespace packbound {
 namespace {
 
-using namespace obj::reward_enum;
 using obj::reward_data;
 using equipment_table = logic::equipment::data::local_data;
 namespace equipment_card_enum = logic::equipment::equipment_card::equipment_card_enum;
@@ -116,9 +116,9 @@ void reward_slot_pet_card::init() { add_random_prize<pet_show_window>(); }
 void reward_slot_item_card::init() { add_random_prize<item_show_window>(); }
 
 engine::text_field* reward_slot_abstract::add_amount() {
-    const bool is_item = data_->type() == TYPE_ITEM;
-    if (!is_item && !is_goods_type(data_->type())) return nullptr;
-    const char* const format = is_item ? "x{0}" : is_gold_type(data_->type()) ? "{0}G" : "{0}";
+    const bool is_item = data_->type() == obj::reward_enum::TYPE_ITEM;
+    if (!is_item && !obj::reward_manager::is_goods_type(data_->type())) return nullptr;
+    const char* const format = is_item ? "x{0}" : obj::reward_manager::is_gold_type(data_->type()) ? "{0}G" : "{0}";
     engine::text_field* const amount =
         kit::add_text(this, is_item ? COUNT_BOX : AMOUNT_BOX, fill_text(format, data_->value()), AMOUNT_STYLE,
                       is_item ? text_align_enum::LEFT : text_align_enum::CENTER);
@@ -156,19 +156,19 @@ engine::ref<reward_slot_abstract> reward_slot_factory::make(const reward_data& i
         return engine::make<Slot>(in_made, in_touchable, in_width, in_height);
     };
     switch (in_reward.type()) {
-    case TYPE_PET: return made.operator()<reward_slot_pet>(in_reward);
-    case TYPE_EQUIPMENT_CARD: return made.operator()<reward_slot_equipment_card>(in_reward);
-    case TYPE_EQUIPMENT: return made.operator()<reward_slot_equipment>(in_reward);
-    case TYPE_PET_CARD: return made.operator()<reward_slot_pet_card>(in_reward);
-    case TYPE_ITEM_CARD: return made.operator()<reward_slot_item_card>(in_reward);
-    case TYPE_EQUIPMENT_USING_BASE_INDEX: {
+    case obj::reward_enum::TYPE_PET: return made.operator()<reward_slot_pet>(in_reward);
+    case obj::reward_enum::TYPE_EQUIPMENT_CARD: return made.operator()<reward_slot_equipment_card>(in_reward);
+    case obj::reward_enum::TYPE_EQUIPMENT: return made.operator()<reward_slot_equipment>(in_reward);
+    case obj::reward_enum::TYPE_PET_CARD: return made.operator()<reward_slot_pet_card>(in_reward);
+    case obj::reward_enum::TYPE_ITEM_CARD: return made.operator()<reward_slot_item_card>(in_reward);
+    case obj::reward_enum::TYPE_EQUIPMENT_USING_BASE_INDEX: {
         // A base without pieces has nothing to show.
         const auto* const row = equipment_table::getInstance().get_data_using_base_index(in_reward.index());
         if (!row) return nullptr;
-        return made.operator()<reward_slot_equipment>({TYPE_EQUIPMENT, row->index(), 1, 1});
+        return made.operator()<reward_slot_equipment>({obj::reward_enum::TYPE_EQUIPMENT, row->index(), 1, 1});
     }
-    case TYPE_CUBE:
-    case TYPE_CUBE_CARD: return made.operator()<reward_slot_cube>(in_reward);
+    case obj::reward_enum::TYPE_CUBE:
+    case obj::reward_enum::TYPE_CUBE_CARD: return made.operator()<reward_slot_cube>(in_reward);
     default: return made.operator()<reward_slot>(in_reward);
     }
 }
@@ -176,7 +176,7 @@ engine::ref<reward_slot_abstract> reward_slot_factory::make(const reward_data& i
 engine::ref<reward_slot_abstract> reward_slot_factory::make_for_appear_info(const reward_data& in_reward,
                                                                             bool in_touchable, double in_width,
                                                                             double in_height) const {
-    if (in_reward.type() != TYPE_CARD) return make(in_reward, in_touchable, in_width, in_height);
+    if (in_reward.type() != obj::reward_enum::TYPE_CARD) return make(in_reward, in_touchable, in_width, in_height);
     return engine::make<reward_slot_card>(in_reward, in_touchable, in_width, in_height);
 }
 
@@ -188,30 +188,33 @@ engine::ref<reward_slot_abstract> reward_slot_factory::make_for_deck(const logic
         return engine::make<reward_slot_deck_boss>(in_deck, in_touchable, in_boss_card_count, in_width, in_height);
     }
     const reward_data reward{in_deck->reward_type(), in_deck->reward_index(), in_deck->reward_value(), 1};
-    if (is_goods_type(reward.type())) return engine::make<reward_slot_goods>(reward, in_touchable, in_width, in_height);
-    if (reward.type() == TYPE_ITEM) return engine::make<reward_slot_item>(reward, in_touchable, in_width, in_height);
+    if (obj::reward_manager::is_goods_type(reward.type()))
+        return engine::make<reward_slot_goods>(reward, in_touchable, in_width, in_height);
+    if (reward.type() == obj::reward_enum::TYPE_ITEM)
+        return engine::make<reward_slot_item>(reward, in_touchable, in_width, in_height);
     return make(reward, in_touchable, in_width, in_height);
 }
 
 kit::hue reward_hue(const reward_data& in_reward) {
-    if (is_equipment_type(in_reward.type())) {
+    if (obj::reward_enum::is_equipment_type(in_reward.type())) {
         const equipment_table& table = equipment_table::getInstance();
-        const auto* const row = in_reward.type() == TYPE_EQUIPMENT ? table.get_data_using_index(in_reward.index())
-                                                                   : table.get_data_using_base_index(in_reward.index());
+        const auto* const row = in_reward.type() == obj::reward_enum::TYPE_EQUIPMENT
+                                    ? table.get_data_using_index(in_reward.index())
+                                    : table.get_data_using_base_index(in_reward.index());
         return equipment_grade_hue(row ? row->grade() : -1);
     }
     switch (in_reward.type()) {
-    case TYPE_CUBE:
-    case TYPE_CUBE_CARD: {
+    case obj::reward_enum::TYPE_CUBE:
+    case obj::reward_enum::TYPE_CUBE_CARD: {
         const auto* const row = logic::cube::data::local_data::getInstance().get_data_using_index(in_reward.index());
         return cube_grade_hue(row ? row->grade() : -1);
     }
-    case TYPE_PET:
-    case TYPE_PET_CARD: return kit::hue::green;
-    case TYPE_CARD:
-    case TYPE_DECK:
-    case TYPE_SKILL:
-    case TYPE_EQUIPMENT_CARD: return kit::hue::violet;
+    case obj::reward_enum::TYPE_PET:
+    case obj::reward_enum::TYPE_PET_CARD: return kit::hue::green;
+    case obj::reward_enum::TYPE_CARD:
+    case obj::reward_enum::TYPE_DECK:
+    case obj::reward_enum::TYPE_SKILL:
+    case obj::reward_enum::TYPE_EQUIPMENT_CARD: return kit::hue::violet;
     default: return kit::hue::slate;
     }
 }

@@ -3,9 +3,11 @@
 #include "game/obj/effect/effect_enum.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/unit/unit_enum.h"
+#include "game/stages/game/effect/buff_effect/buff_effect.h"
+#include "game/stages/game/effect/damage_effect/damage_effect.h"
 #include "game/stages/game/effect/floating_text.h"
-#include "game/stages/game/effect/kinemo_effect.h"
-#include "game/stages/game/effect/sprite_effect.h"
+#include "game/stages/game/effect/kinemo_effect/kinemo_effect.h"
+#include "game/stages/game/effect/sprite_effect/sprite_effect.h"
 #include "game/stages/game/scene/effect_scene.h"
 #include "tests/support/game_test.h"
 

@@ -4,7 +4,8 @@
 #include "game/common_lib/image/image_manager.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_manager.h"
-#include "game/stages/game/deco/side_pieces.h"
+#include "game/stages/game/deco/shadow/shadow_list.h"
+#include "game/stages/game/deco/wall/wall_list.h"
 #include "tests/support/game_test.h"
 
 namespace packbound::stages {

@@ -5,6 +5,8 @@
 namespace packbound::tutorial {
 namespace {
 
+using logic::data::save_data;
+
 using tutorial_records = game_test;
 
 // A save object without records, as an old or a fresh copy holds, keeps what the player has been through; one with

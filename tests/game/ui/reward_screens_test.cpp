@@ -35,7 +35,6 @@
 namespace packbound {
 namespace {
 
-using namespace obj::reward_enum;
 using namespace popup_enums;
 using namespace testing_gear;
 using ids = std::vector<unsigned>;
@@ -83,26 +82,26 @@ TEST_P(reward_screens_in, every_reward_has_its_slot_name_and_popup) {
         bool is_named;
         unsigned popup;
     } cases[] = {
-        {TYPE_GOLD_BOX, 0, "reward_icon/gold_box", true, 15},
-        {TYPE_RUBY, 0, "reward_icon/ruby", true, 15},
-        {TYPE_CARD, 66, "reward_icon/card_boss", true, ELSEWHERE},
-        {TYPE_PET, 1, "pet_magician_f", true, 44},
-        {TYPE_EQUIPMENT_CARD, 21, "equipment/question", true, 50},
-        {TYPE_EQUIPMENT_CARD, 23, "ui/txt_top10", false, 50},
-        {TYPE_DECK, 251, "reward_icon/deck", true, 45},
-        {TYPE_SKILL, 0, "skill", true, 49},
-        {TYPE_GOLD, 0, "reward_icon/gold_box", true, 15},
-        {TYPE_EQUIPMENT, 207, "equipment/symbol_legend", true, 60},
-        {TYPE_PET_CARD, 0, "pet_", true, ELSEWHERE},
-        {TYPE_ITEM, 0, "item", true, 15},
-        {TYPE_ITEM, 7, "item", true, 75},
-        {TYPE_ITEM_CARD, 0, "item", true, 70},
-        {TYPE_STORY_NOTE, 3, "reward_icon/story_note", true, 15},
-        {TYPE_EQUIPMENT_USING_BASE_INDEX, 97, "symbol_wood", true, 60},
-        {TYPE_KEY, 0, "reward_icon/key", true, 15},
-        {TYPE_INGREDIENT, 1, "ingredient/tear", false, ELSEWHERE},
-        {TYPE_CUBE, 71, "cube/2", false, 134},
-        {TYPE_CUBE_CARD, 1, "equipment/lv_51", true, 143},
+        {obj::reward_enum::TYPE_GOLD_BOX, 0, "reward_icon/gold_box", true, 15},
+        {obj::reward_enum::TYPE_RUBY, 0, "reward_icon/ruby", true, 15},
+        {obj::reward_enum::TYPE_CARD, 66, "reward_icon/card_boss", true, ELSEWHERE},
+        {obj::reward_enum::TYPE_PET, 1, "pet_magician_f", true, 44},
+        {obj::reward_enum::TYPE_EQUIPMENT_CARD, 21, "equipment/question", true, 50},
+        {obj::reward_enum::TYPE_EQUIPMENT_CARD, 23, "ui/txt_top10", false, 50},
+        {obj::reward_enum::TYPE_DECK, 251, "reward_icon/deck", true, 45},
+        {obj::reward_enum::TYPE_SKILL, 0, "skill", true, 49},
+        {obj::reward_enum::TYPE_GOLD, 0, "reward_icon/gold_box", true, 15},
+        {obj::reward_enum::TYPE_EQUIPMENT, 207, "equipment/symbol_legend", true, 60},
+        {obj::reward_enum::TYPE_PET_CARD, 0, "pet_", true, ELSEWHERE},
+        {obj::reward_enum::TYPE_ITEM, 0, "item", true, 15},
+        {obj::reward_enum::TYPE_ITEM, 7, "item", true, 75},
+        {obj::reward_enum::TYPE_ITEM_CARD, 0, "item", true, 70},
+        {obj::reward_enum::TYPE_STORY_NOTE, 3, "reward_icon/story_note", true, 15},
+        {obj::reward_enum::TYPE_EQUIPMENT_USING_BASE_INDEX, 97, "symbol_wood", true, 60},
+        {obj::reward_enum::TYPE_KEY, 0, "reward_icon/key", true, 15},
+        {obj::reward_enum::TYPE_INGREDIENT, 1, "ingredient/tear", false, ELSEWHERE},
+        {obj::reward_enum::TYPE_CUBE, 71, "cube/2", false, 134},
+        {obj::reward_enum::TYPE_CUBE_CARD, 1, "equipment/lv_51", true, 143},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(fill_text("type {0}, index {1}", each.type, each.index));
@@ -126,25 +125,27 @@ TEST_P(reward_screens_in, every_piece_and_cube_fits_its_page) {
         run(0.1);
     };
     for (const auto& row : logic::equipment::data::local_data::getInstance().data())
-        if (!equipment_enum::is_blacksmith_piece(row.index())) look(TYPE_EQUIPMENT, row.index());
-    for (const auto& row : logic::cube::data::local_data::getInstance().data()) look(TYPE_CUBE, row.index());
+        if (!equipment_enum::is_blacksmith_piece(row.index())) look(obj::reward_enum::TYPE_EQUIPMENT, row.index());
+    for (const auto& row : logic::cube::data::local_data::getInstance().data())
+        look(obj::reward_enum::TYPE_CUBE, row.index());
     EXPECT_EQ(engine::problems(), texts{});
 }
 
 INSTANTIATE_TEST_SUITE_P(languages, reward_screens_in, ::testing::Values("en", "ja", "zh-TW", "zh-CN"));
 
 TEST_F(reward_screens, names_group_amounts_and_mark_high_grades) {
-    EXPECT_EQ(obj::str_reward(TYPE_GOLD, 1, 1500), "1,500 Gold");
-    EXPECT_EQ(obj::str_reward(TYPE_EQUIPMENT_CARD, 21, 1), lang_text(lang_enum::TXT_CARD_ARMOR_A51));
+    EXPECT_EQ(obj::str_reward(obj::reward_enum::TYPE_GOLD, 1, 1500), "1,500 Gold");
+    EXPECT_EQ(obj::str_reward(obj::reward_enum::TYPE_EQUIPMENT_CARD, 21, 1), lang_text(lang_enum::TXT_CARD_ARMOR_A51));
     EXPECT_TRUE(obj::str_reward_equipment(equipment_enum::INDEX_WEAPON_BLOOD).ends_with("(51)"));
     EXPECT_FALSE(obj::str_reward_equipment(17).ends_with("(51)"));
-    EXPECT_EQ(obj::str_reward(TYPE_PET, 9999, 1), "");
+    EXPECT_EQ(obj::str_reward(obj::reward_enum::TYPE_PET, 9999, 1), "");
     // A base without pieces gives no slot at all.
-    EXPECT_FALSE(reward_slot_factory::getInstance().make({TYPE_EQUIPMENT_USING_BASE_INDEX, 9999, 1, 1}));
+    EXPECT_FALSE(
+        reward_slot_factory::getInstance().make({obj::reward_enum::TYPE_EQUIPMENT_USING_BASE_INDEX, 9999, 1, 1}));
 }
 
 TEST_F(reward_screens, a_random_prize_is_marked_by_a_plain_orange_question_mark_at_its_right) {
-    for (const int type : {TYPE_PET_CARD, TYPE_ITEM_CARD}) {
+    for (const int type : {obj::reward_enum::TYPE_PET_CARD, obj::reward_enum::TYPE_ITEM_CARD}) {
         SCOPED_TRACE(type);
         const auto slot = reward_slot_factory::getInstance().make({type, 0, 1, 1}, false, 140, 140);
         const engine::text_field* mark = nullptr;
@@ -160,7 +161,8 @@ TEST_F(reward_screens, a_random_prize_is_marked_by_a_plain_orange_question_mark_
 }
 
 TEST_F(reward_screens, a_deck_reward_slot_resets_its_amount_and_forgets_its_reward_when_disposed) {
-    const auto slot = engine::make<reward_slot_goods>(obj::reward_data{TYPE_GOLD, 0, 1500, 1}, false, -1, -1);
+    const auto slot =
+        engine::make<reward_slot_goods>(obj::reward_data{obj::reward_enum::TYPE_GOLD, 0, 1500, 1}, false, -1, -1);
     put(slot);
     const auto amount = [&] {
         for (const engine::shown_node& node : screen->shown_nodes())
@@ -329,7 +331,8 @@ TEST_F(reward_screens, every_pet_stands_inside_its_reward_slot) {
     for (const obj::pet_data& each : obj::pet_table::getInstance().data()) {
         const obj::pet_data* const pet = &each;
         SCOPED_TRACE(pet->armature_name_front());
-        reward_slot_abstract* const slot = put(reward_slot_factory::getInstance().make({TYPE_PET, pet->index(), 1, 1}));
+        reward_slot_abstract* const slot =
+            put(reward_slot_factory::getInstance().make({obj::reward_enum::TYPE_PET, pet->index(), 1, 1}));
         const auto nodes = screen->shown_nodes();
         const auto figure = std::find_if(nodes.begin(), nodes.end(), [&](const engine::shown_node& in_node) {
             return in_node.description.name == pet->armature_name_front();

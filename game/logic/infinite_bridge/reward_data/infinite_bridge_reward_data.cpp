@@ -53,7 +53,7 @@ constexpr int NO_GRADE = -1;
 } // namespace
 
 void infinite_bridge_reward_data::load(const engine::json& in_row) {
-    namespace reward_enum = obj::reward_enum;
+    using reward_enum = obj::reward_enum;
     index = static_cast<unsigned>(in_row["idx"].as_int());
     gold = static_cast<unsigned>(in_row["g"].as_int());
     exp = static_cast<unsigned>(in_row["e"].as_int());

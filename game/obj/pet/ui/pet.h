@@ -19,7 +19,7 @@ public:
         unit_vec targets;
     };
 
-    /// The body that plays a pet's animations (obj/pet/body.h).
+    /// The body that plays a pet's animations (body.h).
     class body;
 
     pet(int in_id, int in_index);

@@ -34,10 +34,20 @@ public:
     using cube_info = logic::cube::info::cube_info;
     using rebirth_piece_info = logic::rebirth_piece::rebirth_piece_info;
 
-    // The kinds' tests, where the rules of a stage's offer speak of them (reward_enum.h).
-    static bool is_gold_type(int in_type) { return reward_enum::is_gold_type(in_type); }
-    static bool is_goods_type(int in_type) { return reward_enum::is_goods_type(in_type); }
-    static bool is_enable_duplicate_type(int in_type) { return reward_enum::is_enable_duplicate_type(in_type); }
+    // The kinds' tests, where the rules of a stage's offer speak of them.
+    /// A box and a coin count as one kind where a list shows each kind once.
+    static constexpr bool is_gold_type(int in_type) {
+        return in_type == reward_enum::TYPE_GOLD_BOX || in_type == reward_enum::TYPE_GOLD;
+    }
+    /// Goods match a reward already taken on their type alone, whatever the index.
+    static constexpr bool is_goods_type(int in_type) {
+        return is_gold_type(in_type) || in_type == reward_enum::TYPE_RUBY;
+    }
+    /// Kinds that a stage may offer again however often they were taken.
+    static constexpr bool is_enable_duplicate_type(int in_type) {
+        return is_gold_type(in_type) || in_type == reward_enum::TYPE_EQUIPMENT_CARD ||
+               in_type == reward_enum::TYPE_EQUIPMENT_SET || in_type == reward_enum::TYPE_ITEM_CARD;
+    }
 
     // The clouds' requests to the running battle: a reward, and one coin.
     static constexpr engine::event<const reward_drop&> EVENT_MAKE_REWARD{"event_make_reward"};

@@ -19,7 +19,6 @@ namespace packbound::obj {
 namespace {
 
 using namespace lang_enum;
-using namespace reward_enum;
 using equipment_table = logic::equipment::data::local_data;
 
 // The named equipment cards lie in two runs of consecutive kinds.
@@ -53,28 +52,28 @@ std::string equipment_name(const logic::equipment::data::equipment_data* in_row)
 
 std::string str_reward(int in_type, int in_index, double in_value) {
     switch (in_type) {
-    case TYPE_GOLD_BOX:
-    case TYPE_GOLD: return lang_text(TXT_GOLD_VALUE, UserCurrency::thousandsSeperate(in_value));
-    case TYPE_RUBY: return lang_text(TXT_RUBY_VALUE2, UserCurrency::thousandsSeperate(in_value));
-    case TYPE_CARD: return row_name<logic::card::data::local_data>(TXT_CARD3, in_index);
-    case TYPE_PET: return row_name<pet_table>(TXT_PET, in_index);
-    case TYPE_DECK: return row_name<logic::deck::data::local_data>(TXT_DECK3, in_index);
-    case TYPE_SKILL: return row_name<logic::skill::data::local_data>(TXT_SKILL3, in_index);
-    case TYPE_EQUIPMENT_CARD:
+    case reward_enum::TYPE_GOLD_BOX:
+    case reward_enum::TYPE_GOLD: return lang_text(TXT_GOLD_VALUE, UserCurrency::thousandsSeperate(in_value));
+    case reward_enum::TYPE_RUBY: return lang_text(TXT_RUBY_VALUE2, UserCurrency::thousandsSeperate(in_value));
+    case reward_enum::TYPE_CARD: return row_name<logic::card::data::local_data>(TXT_CARD3, in_index);
+    case reward_enum::TYPE_PET: return row_name<pet_table>(TXT_PET, in_index);
+    case reward_enum::TYPE_DECK: return row_name<logic::deck::data::local_data>(TXT_DECK3, in_index);
+    case reward_enum::TYPE_SKILL: return row_name<logic::skill::data::local_data>(TXT_SKILL3, in_index);
+    case reward_enum::TYPE_EQUIPMENT_CARD:
         return in_index < FIRST_CARD_51 ? text_at(EQUIPMENT_CARDS, in_index)
                                         : text_at(EQUIPMENT_CARDS_51, in_index - FIRST_CARD_51);
-    case TYPE_EQUIPMENT: return str_reward_equipment(in_index);
-    case TYPE_EQUIPMENT_USING_BASE_INDEX:
+    case reward_enum::TYPE_EQUIPMENT: return str_reward_equipment(in_index);
+    case reward_enum::TYPE_EQUIPMENT_USING_BASE_INDEX:
         return equipment_name(equipment_table::getInstance().get_data_using_base_index(in_index));
-    case TYPE_ITEM: {
+    case reward_enum::TYPE_ITEM: {
         const item_data* const item = item_table::getInstance().get_data_using_index(in_index);
         return item ? item->name() : std::string();
     }
-    case TYPE_PET_CARD: return lang_text(TXT_PET_CARD);
-    case TYPE_ITEM_CARD: return lang_text(TXT_ITEM_CARD);
-    case TYPE_STORY_NOTE: return lang_text(TXT_STORY_NOTE);
-    case TYPE_KEY: return lang_text(TXT_KEY);
-    case TYPE_CUBE_CARD: return str_reward_cube_card(in_index);
+    case reward_enum::TYPE_PET_CARD: return lang_text(TXT_PET_CARD);
+    case reward_enum::TYPE_ITEM_CARD: return lang_text(TXT_ITEM_CARD);
+    case reward_enum::TYPE_STORY_NOTE: return lang_text(TXT_STORY_NOTE);
+    case reward_enum::TYPE_KEY: return lang_text(TXT_KEY);
+    case reward_enum::TYPE_CUBE_CARD: return str_reward_cube_card(in_index);
     default: return {};
     }
 }

@@ -9,12 +9,11 @@
 #include "game/obj/item/logic/data/local_data.h"
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/reward/logic/reward_enum.h"
+#include "game/obj/reward/logic/reward_manager.h"
 #include "game/ui/user_pic/user_pic.h"
 
 namespace packbound::obj {
 namespace {
-
-using namespace reward_enum;
 
 constexpr const char* INGREDIENT_FRAMES[] = {"ingredient/stone", "ingredient/tear", "ingredient/cube",
                                              "ingredient/red_stone"};
@@ -39,10 +38,10 @@ template <class Table> std::string icon_path(int in_index) {
 
 engine::texture* get_reward_icon_texture(int in_type, int in_index) {
     switch (in_type) {
-    case TYPE_CARD: return card_icon(in_index);
-    case TYPE_DECK: return common_texture("reward_icon/deck");
-    case TYPE_SKILL: return common_texture("reward_icon/skill");
-    case TYPE_INGREDIENT:
+    case reward_enum::TYPE_CARD: return card_icon(in_index);
+    case reward_enum::TYPE_DECK: return common_texture("reward_icon/deck");
+    case reward_enum::TYPE_SKILL: return common_texture("reward_icon/skill");
+    case reward_enum::TYPE_INGREDIENT:
         return in_index >= 0 && in_index < std::ssize(INGREDIENT_FRAMES) ? common_texture(INGREDIENT_FRAMES[in_index])
                                                                          : nullptr;
     default: return get_reward_icon_texture_ingame(in_type);
@@ -51,23 +50,23 @@ engine::texture* get_reward_icon_texture(int in_type, int in_index) {
 
 engine::texture* get_reward_icon_texture_ingame(int in_type) {
     switch (in_type) {
-    case TYPE_GOLD_BOX: return common_texture("reward_icon/gold_box");
-    case TYPE_RUBY: return common_texture("reward_icon/ruby");
-    case TYPE_CARD: return common_texture("reward_icon/card");
-    case TYPE_GOLD: return common_texture("gold");
-    case TYPE_STORY_NOTE: return common_texture("reward_icon/story_note");
-    case TYPE_KEY: return common_texture("reward_icon/key");
+    case reward_enum::TYPE_GOLD_BOX: return common_texture("reward_icon/gold_box");
+    case reward_enum::TYPE_RUBY: return common_texture("reward_icon/ruby");
+    case reward_enum::TYPE_CARD: return common_texture("reward_icon/card");
+    case reward_enum::TYPE_GOLD: return common_texture("gold");
+    case reward_enum::TYPE_STORY_NOTE: return common_texture("reward_icon/story_note");
+    case reward_enum::TYPE_KEY: return common_texture("reward_icon/key");
     default: return nullptr;
     }
 }
 
 std::string get_reward_pic_path(int in_type, int in_index, bool in_is_small_pic) {
-    if (in_type == TYPE_SKILL) return icon_path<logic::skill::data::local_data>(in_index);
-    if (in_type == TYPE_ITEM) return icon_path<item_table>(in_index);
-    if (in_type == TYPE_PET) {
+    if (in_type == reward_enum::TYPE_SKILL) return icon_path<logic::skill::data::local_data>(in_index);
+    if (in_type == reward_enum::TYPE_ITEM) return icon_path<item_table>(in_index);
+    if (in_type == reward_enum::TYPE_PET) {
         if (const pet_data* const pet = pet_table::getInstance().get_data_using_index(in_index))
             return in_is_small_pic ? pet->file_small_path() : pet->file_path();
-    } else if (in_type == TYPE_EQUIPMENT) {
+    } else if (in_type == reward_enum::TYPE_EQUIPMENT) {
         if (const auto* const row = logic::equipment::data::local_data::getInstance().get_data_using_index(in_index))
             return icon_path<logic::equipment::base_data::local_data>(row->base_index());
     }
@@ -76,10 +75,11 @@ std::string get_reward_pic_path(int in_type, int in_index, bool in_is_small_pic)
 
 bool set_reward_pic(user_pic* in_pic, int in_type, int in_index, bool in_is_small_pic) {
     if (!in_pic) return false;
-    if (in_type == TYPE_PET || in_type == TYPE_SKILL || in_type == TYPE_EQUIPMENT || in_type == TYPE_ITEM)
+    if (in_type == reward_enum::TYPE_PET || in_type == reward_enum::TYPE_SKILL ||
+        in_type == reward_enum::TYPE_EQUIPMENT || in_type == reward_enum::TYPE_ITEM)
         return in_pic->set_pic_using_url({}, get_reward_pic_path(in_type, in_index, in_is_small_pic));
-    return in_pic->set_pic_using_texture(
-        get_reward_icon_texture(is_gold_type(in_type) ? TYPE_GOLD_BOX : in_type, in_index));
+    return in_pic->set_pic_using_texture(get_reward_icon_texture(
+        reward_manager::is_gold_type(in_type) ? reward_enum::TYPE_GOLD_BOX : in_type, in_index));
 }
 
 } // namespace packbound::obj

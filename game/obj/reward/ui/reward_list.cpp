@@ -10,7 +10,7 @@
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/ui/reward_after_ad.h"
 #include "game/obj/reward/ui/reward_factory.h"
-#include "game/stages/game/game_ui/gold_ui.h"
+#include "game/stages/game/game_ui/hud/gold_ui.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/stage_ingame_abstract.h"
 #include "game/ui/screen.h"

@@ -14,7 +14,6 @@
 namespace packbound::obj {
 namespace {
 
-constexpr engine::point STONE_POS{-140, -220};
 constexpr double POTION_X = 90;
 constexpr double POTION_ABOVE_HEAD = 73;
 
@@ -161,10 +160,6 @@ bool ui_btm_scene::clear() {
     if (circle_) circle_->dispose();
     circle_ = nullptr;
     return true;
-}
-
-void deco_scene::init_stone() {
-    if (!has_stone()) deco_util::init_deco(this, "kinemo/character/unit_stone", STONE_POS.x, STONE_POS.y);
 }
 
 } // namespace packbound::obj

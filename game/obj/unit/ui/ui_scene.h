@@ -98,17 +98,4 @@ private:
     engine::ref<decoration> circle_;
 };
 
-/// Around the figure: the floating stone of some armours.
-class deco_scene : public engine::sprite {
-public:
-    deco_scene() { set_touchable(false); }
-
-    void init_stone();
-    bool clear_stone() {
-        remove_children(true);
-        return true;
-    }
-    bool has_stone() const { return num_children() > 0; }
-};
-
 } // namespace packbound::obj

@@ -5,8 +5,9 @@
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
-#include "game/stages/game/deco/side_pieces.h"
-#include "game/stages/game/effect/skill_bg_effect.h"
+#include "game/stages/game/deco/shadow/shadow_list.h"
+#include "game/stages/game/deco/wall/wall_list.h"
+#include "game/stages/game/effect/skill_bg_effect/skill_bg_effect.h"
 #include "game/ui/util/vexel/util.h"
 
 #include <algorithm>

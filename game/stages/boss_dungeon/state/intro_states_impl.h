@@ -131,14 +131,13 @@ template <class Mode> void state_intro_item_take<Mode>::enter(stage_boss_dungeon
     const auto* const row =
         logic::dungeon_special::data::local_data::getInstance().get_data_using_index(in_stage.mode().special_row);
     if (!row) return;
-    using namespace obj::reward_enum;
     if (in_stage.mode().gives_story_note && row->story_note_index() >= 0 &&
         !logic::story_note::story_note_data_manager::getInstance().is_exist(row->story_note_index()))
-        lay_gift(in_stage, TYPE_STORY_NOTE, row->story_note_index(), NOTE_GIFT_X);
+        lay_gift(in_stage, obj::reward_enum::TYPE_STORY_NOTE, row->story_note_index(), NOTE_GIFT_X);
     auto& decks = logic::deck::info::deck_info_manager::getInstance();
     if (row->boss_deck_index() >= 0 && !decks.is_complete(row->boss_deck_index()) &&
         !decks.get_item(row->boss_deck_index()))
-        lay_gift(in_stage, TYPE_DECK, row->boss_deck_index(), in_stage.mode().deck_gift_place.x);
+        lay_gift(in_stage, obj::reward_enum::TYPE_DECK, row->boss_deck_index(), in_stage.mode().deck_gift_place.x);
 }
 
 template <class Mode> void state_intro_item_take<Mode>::execute(stage_boss_dungeon& in_stage, double) {

@@ -18,7 +18,6 @@
 namespace packbound::stages::boss_dungeon {
 namespace {
 
-using namespace obj::reward_enum;
 namespace card_enum = logic::card::card_enum;
 
 constexpr int TYPE_RANDOM_DECK = 999;
@@ -65,7 +64,7 @@ template <class List> int pick(const List& in_list) {
 
 std::optional<obj::reward_data> card_reward(int in_card) {
     if (in_card < 0 || !is_card(in_card)) return std::nullopt;
-    return obj::reward_data{TYPE_CARD, in_card, 1, 1};
+    return obj::reward_data{obj::reward_enum::TYPE_CARD, in_card, 1, 1};
 }
 
 } // namespace
@@ -123,9 +122,10 @@ std::optional<obj::reward_data> util_reward::get_clear_data(int in_row, const ob
             logic::equipment::equipment_manager::getInstance().get_random_equipment_index_using_base_index(
                 in_reward.index());
         if (piece < 0) return std::nullopt;
-        return obj::reward_data{TYPE_EQUIPMENT, piece, 1, 1};
+        return obj::reward_data{obj::reward_enum::TYPE_EQUIPMENT, piece, 1, 1};
     }
-    if (in_reward.type() == TYPE_DECK && is_held(in_reward.index())) return get_random_card_data(nullptr);
+    if (in_reward.type() == obj::reward_enum::TYPE_DECK && is_held(in_reward.index()))
+        return get_random_card_data(nullptr);
     return obj::reward_data{in_reward.type(), in_reward.index(), in_reward.value(), 1};
 }
 
@@ -158,7 +158,7 @@ std::optional<obj::reward_data> util_reward::get_deck_random_internal(int in_row
         const bool is_grade_b =
             std::find(std::begin(GRADE_B_DECKS), std::end(GRADE_B_DECKS), deck) != std::end(GRADE_B_DECKS);
         if (in_row >= NO_GRADE_B_FROM_ROW && is_grade_b) continue;
-        return obj::reward_data{TYPE_DECK, deck, 1, 1};
+        return obj::reward_data{obj::reward_enum::TYPE_DECK, deck, 1, 1};
     }
     return std::nullopt;
 }

@@ -3,7 +3,7 @@
 #include "engine/vexel/texture_atlas.h"
 #include "game/stages/game/bg/scenery_layer.h"
 #include "game/stages/game/bg/stacked_backdrop.h"
-#include "game/stages/game/effect/skill_bg_effect.h"
+#include "game/stages/game/effect/skill_bg_effect/skill_bg_effect.h"
 
 #include "game/stages/game/game_ui/word/word.h"
 #include "game/stages/game/scene/ui_scene.h"

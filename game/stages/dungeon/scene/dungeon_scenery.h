@@ -3,8 +3,9 @@
 #include "game/stages/game/bg/scenery_layer.h"
 #include "game/stages/game/bg/scrolling_strip.h"
 #include "game/stages/game/deco/magic_print.h"
-#include "game/stages/game/deco/side_pieces.h"
-#include "game/stages/game/effect/skill_bg_effect.h"
+#include "game/stages/game/deco/shadow/shadow_list.h"
+#include "game/stages/game/deco/wall/wall_list.h"
+#include "game/stages/game/effect/skill_bg_effect/skill_bg_effect.h"
 #include "game/stages/game/scene/boss_scenery.h"
 
 namespace packbound::stages {

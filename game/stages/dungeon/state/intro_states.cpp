@@ -118,16 +118,15 @@ void state_intro_title_show::exit(stage_ingame_abstract* in_stage) {
 }
 
 void state_intro_item_take::enter(stage_ingame_abstract* in_stage) {
-    using namespace obj::reward_enum;
     const auto* const dungeon = as_dungeon(in_stage).game_data()->row();
     if (!dungeon) return;
     if (dungeon->story_note_index() >= 0 &&
         !logic::story_note::story_note_data_manager::getInstance().is_exist(dungeon->story_note_index()))
-        drop_once(in_stage, TYPE_STORY_NOTE, dungeon->story_note_index(), STORY_NOTE_PLACE);
+        drop_once(in_stage, obj::reward_enum::TYPE_STORY_NOTE, dungeon->story_note_index(), STORY_NOTE_PLACE);
     auto& decks = logic::deck::info::deck_info_manager::getInstance();
     if (dungeon->boss_deck_index() >= 0 && !decks.is_complete(dungeon->boss_deck_index()) &&
         !decks.get_item(dungeon->boss_deck_index()))
-        drop_once(in_stage, TYPE_DECK, dungeon->boss_deck_index(), BOSS_DECK_PLACE);
+        drop_once(in_stage, obj::reward_enum::TYPE_DECK, dungeon->boss_deck_index(), BOSS_DECK_PLACE);
 }
 
 void state_intro_item_take::execute(stage_ingame_abstract* in_stage, double) {

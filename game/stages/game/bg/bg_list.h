@@ -84,66 +84,6 @@ private:
     engine::ref<engine::image> img_light_;
 };
 
-namespace blood {
-
-/// The blood difficulty's bridge, scrolled with the field.
-class bg : public scrolling_strip {
-public:
-    /// Sent once its copies exist.
-    static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
-
-    bg() : scrolling_strip(false) {}
-    void show() { set_visible(true); }
-    void hide() { set_visible(false); }
-
-protected:
-    void init() override;
-    void report_loaded() override { dispatch_event(EVENT_LOADED); }
-};
-
-/// The river beneath the bridge, which flows by time.
-class bg_btm : public scrolling_strip {
-public:
-    static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
-    /// Units per second.
-    static constexpr double VEL = 50;
-
-    bg_btm() : scrolling_strip(false) {}
-    /// Flows for that many seconds.
-    bool move(double in_time_elapsed) { return scrolling_strip::move(VEL * in_time_elapsed); }
-    void show() { set_visible(true); }
-    void hide() { set_visible(false); }
-
-protected:
-    void init() override;
-    void report_loaded() override { dispatch_event(EVENT_LOADED); }
-};
-
-/// A bridge over a flowing river, the same for every stage.
-class bg_list : public bg_list_abstract {
-public:
-    /// The river, then the bridge; both start loading at once.
-    void init() override;
-    bool reset(double in_intro_pos_y = 0) override;
-    /// The one picture serves every stage.
-    bool set_bg(int /*in_stage_level*/) override { return true; }
-    bool move(double in_move_elapsed) override;
-    bool move_btm(double in_time_elapsed) override;
-
-protected:
-    void on_dispose() override;
-
-private:
-    void mark_loaded(bool& io_flag);
-
-    engine::ref<blood::bg> bg_;
-    engine::ref<blood::bg_btm> bg_btm_;
-    bool is_loaded_bg_ = false;
-    bool is_loaded_bg_btm_ = false;
-};
-
-} // namespace blood
-
 /// The blood difficulty's list, or the field's.
 engine::ref<bg_list_abstract> make_bg_list(bool in_is_blood);
 

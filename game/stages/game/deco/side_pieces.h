@@ -8,10 +8,6 @@
 #include <string_view>
 #include <vector>
 
-namespace packbound {
-class decoration;
-}
-
 namespace packbound::stages {
 
 /// Shadows and glows have no detail, so the atlas holds them this many times smaller than they show.
@@ -68,92 +64,6 @@ public:
 protected:
     void init() override { set_touchable(false); }
     virtual std::array<side_column*, 2> columns() const = 0;
-};
-
-enum class wall_enum : unsigned { TYPE1 = 0, TYPE2 = 1 };
-
-/// A piece of broken wall. A type gives its picture and torches in `init`.
-class wall_abstract : public engine::sprite {
-protected:
-    void init() override {}
-    /// Frees the torches before the picture.
-    void on_dispose() override;
-    void add_torch(engine::point in_place);
-
-    engine::ref<engine::image> img_bg_;
-
-private:
-    std::vector<engine::ref<decoration>> torches_;
-};
-
-/// The left wall, with one torch.
-class wall_type1 : public wall_abstract {
-protected:
-    void init() override;
-};
-
-/// The right wall, with two torches.
-class wall_type2 : public wall_abstract {
-protected:
-    void init() override;
-};
-
-/// Builds a wall piece of a type and puts it on its side: the first type on the left, every other on the right.
-class wall_factory {
-public:
-    engine::ref<wall_abstract> make(unsigned in_type) const;
-};
-
-/// One column of wall pieces.
-class wall_vec : public side_column {
-public:
-    explicit wall_vec(unsigned in_type) : side_column(in_type == unsigned(wall_enum::TYPE1)), type_(in_type) {}
-
-    /// Switching off also drops the pieces that have not come into view yet.
-    bool set_enable_make_new_item(bool in_is_enable) override;
-
-protected:
-    double draw_interval() const override;
-    bool wants_piece() override;
-    engine::display_object* add_piece() override;
-
-private:
-    const unsigned type_;
-    wall_factory factory_;
-};
-
-/// One column of shadows, one at a time.
-class shadow_vec : public side_column {
-public:
-    explicit shadow_vec(bool in_is_left_side) : side_column(in_is_left_side) {}
-
-protected:
-    double draw_interval() const override;
-    bool is_gathering() const override { return vec_.empty(); }
-    bool wants_piece() override;
-    engine::display_object* add_piece() override;
-};
-
-/// Broken walls with burning torches.
-class wall_list : public side_list {
-protected:
-    void init() override;
-    std::array<side_column*, 2> columns() const override { return {left_.get(), right_.get()}; }
-
-private:
-    engine::ref<wall_vec> left_;
-    engine::ref<wall_vec> right_;
-};
-
-/// Soft shadows, one on each side at a time.
-class shadow_list : public side_list {
-protected:
-    void init() override;
-    std::array<side_column*, 2> columns() const override { return {shadow_left_.get(), shadow_right_.get()}; }
-
-private:
-    engine::ref<shadow_vec> shadow_left_;
-    engine::ref<shadow_vec> shadow_right_;
 };
 
 } // namespace packbound::stages

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/tween/tween.h"
 #include "engine/vexel/container.h"
 #include "engine/vexel/image.h"
 #include "engine/vexel/text_field.h"
-#include "game/logic/game/game_event_data.h"
+#include "game/logic/util/position.h"
+
+#include <string>
 
 // The numbers that float over a fight. They run on real time, so they fade on during a pause.
 namespace packbound::stages {
@@ -24,46 +27,25 @@ protected:
     double origin_y_ = 0;
 };
 
-/// A damage number that swells about its middle, then fades.
-class damage_string_effect : public floating_text_effect {
-public:
-    static constexpr double WIDTH = 200;
-    static constexpr double HEIGHT = 60;
-    static constexpr unsigned TXT_COLOR_NORMAL = 0xFFFFFF;
-    static constexpr unsigned TXT_COLOR_CRITICAL = 0xFF0000;
-    static constexpr unsigned TXT_COLOR_SKILL = 0xFFFF00;
+namespace floating_text {
 
-    damage_string_effect(int in_damage, int in_damage_type, int in_dps_buff_type);
+/// How long a text stays at full strength before it fades.
+inline constexpr double HOLD_SECONDS = 0.2;
 
-private:
-    engine::ref<engine::text_field> txt_;
-};
+/// A place a little off the target, so that texts in one spot do not cover each other: [-5, 5).
+double jitter();
+inline engine::tween_builder<engine::display_object> linear(engine::display_object* in_node, double in_seconds) {
+    return engine::tween_to(in_node, in_seconds).ease(engine::easing::linear);
+}
+/// Frees the text when its last tween ends.
+engine::callback<> removal(engine::display_object* in_node);
+/// Holds it, then fades it out and frees it.
+void fade_away(engine::display_object* in_node);
+/// A number across its box, in the bold number font.
+engine::text_field* add_number(engine::container* in_parent, double in_width, double in_height,
+                               const std::string& in_text, double in_size, unsigned in_color);
 
-/// The mark of a missed blow, which shakes and fades.
-class damage_miss_effect : public floating_text_effect {
-public:
-    static constexpr double WIDTH = 81;
-    static constexpr double HEIGHT = 40;
-
-    damage_miss_effect();
-
-private:
-    void shake();
-
-    engine::ref<engine::image> img_;
-};
-
-/// A "+" number that appears and rises.
-class buff_effect_data : public floating_text_effect {
-public:
-    static constexpr double WIDTH = 200;
-    static constexpr double HEIGHT = 60;
-
-    buff_effect_data(double in_value, unsigned in_color, int in_size);
-
-private:
-    engine::ref<engine::text_field> txt_;
-};
+} // namespace floating_text
 
 /// The icon of something gained, with its amount beside a gold box.
 class gain_item_effect_data : public engine::sprite {
@@ -73,18 +55,6 @@ public:
 private:
     engine::ref<engine::image> img_;
     engine::ref<engine::text_field> txt_;
-};
-
-/// The damage numbers and miss marks, newest on top.
-class damage_effect : public engine::sprite {
-public:
-    bool make(position in_target, const effect_string_request& in_info);
-};
-
-/// The heal and buff numbers, newest on top.
-class buff_effect : public engine::sprite {
-public:
-    bool make(position in_target, const buff_string_request& in_info);
 };
 
 /// Lets the icon of something gained rise and fade.

@@ -6,7 +6,7 @@
 #include "game/ui/util/kinemo/util.h"
 #include "game/ui/util/vexel/util.h"
 
-namespace packbound::stages {
+namespace packbound::stages::game::intro {
 namespace {
 
 constexpr int NO_WORLD = -1;
@@ -128,4 +128,4 @@ void intro_list::on_dispose() {
     sprite::on_dispose();
 }
 
-} // namespace packbound::stages
+} // namespace packbound::stages::game::intro

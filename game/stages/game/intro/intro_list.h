@@ -8,7 +8,7 @@
 #include "game/ui/util/vexel/util.h"
 #include "game/ui/vexel/decoration.h"
 
-namespace packbound::stages {
+namespace packbound::stages::game::intro {
 
 class intro_list;
 
@@ -87,4 +87,4 @@ private:
     bool is_loading_ = false;
 };
 
-} // namespace packbound::stages
+} // namespace packbound::stages::game::intro

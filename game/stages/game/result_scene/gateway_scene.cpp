@@ -40,23 +40,6 @@ void gateway::init() {
     ui_util::on_first_joining(this, {this, [this] { load({"full_img/result/gateway.png"}); }});
 }
 
-void gabriel::init() { ui_util::on_first_joining(this, {this, &gabriel::build}); }
-
-void gabriel::build() {
-    deco_ = deco_util::init_deco(this, "kinemo/worldmap/obj/gabriel", 0, 0);
-    dispatch_event(EVENT_LOADED);
-}
-
-void gabriel::show() {
-    if (deco_) deco_->show();
-    set_visible(true);
-}
-
-void gabriel::hide() {
-    if (deco_) deco_->hide();
-    set_visible(false);
-}
-
 void gateway_scene::init() {
     set_touchable(false);
     gateway_ = add_child(engine::make<stages::gateway>().get());

@@ -3,6 +3,7 @@
 #include "engine/runtime/event.h"
 #include "game/logic/util/position.h"
 #include "game/stages/game/bg/picture_stack.h"
+#include "game/stages/world/object/gabriel.h"
 
 #include <optional>
 
@@ -32,22 +33,6 @@ private:
 
     engine::ref<decoration> deco_torch_left_;
     engine::ref<decoration> deco_torch_right_;
-};
-
-/// The angel who sometimes waits beside the arch.
-class gabriel : public engine::sprite {
-public:
-    /// Sent as soon as the figure has joined the screen and made its decoration, before its skeleton is read.
-    static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
-
-    void show();
-    void hide();
-
-private:
-    void init() override;
-    void build();
-
-    engine::ref<decoration> deco_;
 };
 
 /// The arch and its angel, which the field, the dungeon and the bridge place past their results.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/stages/game/bg/bg_boss_stage.h"
-#include "game/stages/game/deco/boss_gate.h"
+#include "game/stages/game/deco/boss_gate/boss_gate.h"
 #include "game/stages/game/deco/door.h"
 #include "game/stages/game/result_scene/gateway_scene.h"
 

@@ -2,10 +2,11 @@
 
 #include "game/stages/game/bg/bg_boss_stage.h"
 #include "game/stages/game/bg/bg_list.h"
-#include "game/stages/game/deco/boss_gate.h"
+#include "game/stages/game/deco/boss_gate/boss_gate.h"
 #include "game/stages/game/deco/door.h"
-#include "game/stages/game/deco/side_pieces.h"
-#include "game/stages/game/effect/skill_bg_effect.h"
+#include "game/stages/game/deco/shadow/shadow_list.h"
+#include "game/stages/game/deco/wall/wall_list.h"
+#include "game/stages/game/effect/skill_bg_effect/skill_bg_effect.h"
 #include "game/stages/game/result_scene/gateway_scene.h"
 #include "game/stages/game/result_scene/result_scene.h"
 

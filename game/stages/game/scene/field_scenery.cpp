@@ -33,7 +33,7 @@ void field_scenery::init_decoration() {
     deco_btm_scene = scene_->make_in<stages::deco_btm_scene>(SCENE_DECORATION_BTM);
     deco_scene = scene_->make_in<stages::deco_scene>(SCENE_DECORATION, is_blood_);
     // The strip lies above the ground on the same layer.
-    intro = scene_->make_in<intro_list>(SCENE_BG);
+    intro = scene_->make_in<game::intro::intro_list>(SCENE_BG);
     ground_effects = deco_btm_scene->skill_bg_effect();
     gateway_door = deco_scene->door();
 }

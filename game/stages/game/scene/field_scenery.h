@@ -25,7 +25,7 @@ public:
     engine::ref<stages::deco_scene> deco_scene;
     engine::ref<bg_list_abstract> bg;
     engine::ref<result_scene> result;
-    engine::ref<intro_list> intro;
+    engine::ref<game::intro::intro_list> intro;
     // Beneath the fighters.
     engine::ref<skill_bg_effect> ground_effects;
 

@@ -4,7 +4,7 @@
 #include "game/obj/item/logic/item_enum.h"
 #include "game/stages/game/game_ui/boss_info/boss_info.h"
 #include "game/stages/game/game_ui/gain_reward/gain_reward.h"
-#include "game/stages/game/game_ui/gold_ui.h"
+#include "game/stages/game/game_ui/hud/gold_ui.h"
 #include "game/stages/game/game_ui/hud/hud_btm.h"
 #include "game/stages/game/game_ui/minimap/minimap.h"
 #include "game/stages/game/game_ui/pet_pic/pet_pic.h"

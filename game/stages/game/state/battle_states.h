@@ -3,7 +3,7 @@
 #include "game/stages/ingame_abstract/state/waiting_states.h"
 #include "game/stages/ingame_abstract/state/wave_states.h"
 
-namespace packbound::stages::game {
+namespace packbound::stages::game::state::battle {
 
 /// Draws a wave from the stage's row.
 class state_make_monster : public state_make_monster_abstract, public engine::singleton<state_make_monster> {
@@ -19,8 +19,20 @@ class state_battle : public state_battle_abstract, public engine::singleton<stat
     double monster_revival_time_ = 0;
 };
 
+using stages::state_change_mode_ready;
+using stages::state_idle_before_battle;
+using stages::state_monster_appear;
+using stages::state_monster_hiding;
+
+} // namespace packbound::stages::game::state::battle
+
+namespace packbound::stages::game::state {
+
+using stages::state_bridge;
+using stages::state_idle;
+
 class state_run : public state_run_abstract, public engine::singleton<state_run> {
-    void finish(stage_ingame_abstract* in_stage) override { in_stage->change_state<state_make_monster>(); }
+    void finish(stage_ingame_abstract* in_stage) override { in_stage->change_state<battle::state_make_monster>(); }
 };
 
-} // namespace packbound::stages::game
+} // namespace packbound::stages::game::state

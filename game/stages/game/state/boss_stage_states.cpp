@@ -8,8 +8,11 @@
 #include "game/stages/game/state/battle_states.h"
 #include "game/stages/game/state/result_states.h"
 
-namespace packbound::stages::game {
+namespace packbound::stages::game::state::boss_stage {
 namespace {
+
+using battle::state_make_monster;
+using result::state_stage_clear;
 
 constexpr double GATE_OPEN_SECONDS = 3;
 
@@ -57,4 +60,4 @@ void state_boss_stage_go_to_next::finish(stage_ingame_abstract* in_stage) {
     announce(game_enum::EVENT_START);
 }
 
-} // namespace packbound::stages::game
+} // namespace packbound::stages::game::state::boss_stage

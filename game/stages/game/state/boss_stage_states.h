@@ -4,7 +4,7 @@
 #include "game/stages/ingame_abstract/state/boss_room_states.h"
 
 // The campaign's way to a boss and away from it, in the order in which the states follow each other.
-namespace packbound::stages::game {
+namespace packbound::stages::game::state::boss_stage {
 
 class state_init_boss_stage : public init_boss_stage_abstract, public engine::singleton<state_init_boss_stage> {
     void finish(stage_ingame_abstract* in_stage) override;
@@ -43,4 +43,4 @@ class state_boss_stage_go_to_next : public timed_state, public engine::singleton
     void finish(stage_ingame_abstract* in_stage) override;
 };
 
-} // namespace packbound::stages::game
+} // namespace packbound::stages::game::state::boss_stage

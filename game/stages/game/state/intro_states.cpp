@@ -9,8 +9,10 @@
 #include "game/stages/game/state/battle_states.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
 
-namespace packbound::stages::game {
+namespace packbound::stages::game::state::intro {
 namespace {
+
+using battle::state_make_monster;
 
 constexpr double SHOW_GAME_START_UI_TIME = 0.7;
 constexpr double REFRESH_POS_TIME = 0.8;
@@ -30,7 +32,7 @@ void state_intro::enter(stage_ingame_abstract* in_stage) {
     in_stage->hero()->refresh();
     field_scenery& scenery = as_field(in_stage).scenery();
     if (scenery.bg) scenery.bg->reset(0);
-    intro_list& intro = *scenery.intro;
+    game::intro::intro_list& intro = *scenery.intro;
     intro.show();
     intro.reset(0);
     in_stage->change_state<state_intro_run>();
@@ -71,4 +73,4 @@ void state_intro_run::exit(stage_ingame_abstract* in_stage) {
     in_stage->controller()->set_visible_ui(true);
 }
 
-} // namespace packbound::stages::game
+} // namespace packbound::stages::game::state::intro

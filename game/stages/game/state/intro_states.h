@@ -3,7 +3,7 @@
 #include "engine/runtime/singleton.h"
 #include "game/stages/ingame_abstract/state/battle_steps.h"
 
-namespace packbound::stages::game {
+namespace packbound::stages::game::state::intro {
 
 /// Puts the team on the start line below the screen, and hands over at once.
 class state_intro : public battle_state, public engine::singleton<state_intro> {
@@ -28,4 +28,4 @@ class state_intro_run : public battle_state, public engine::singleton<state_intr
     once walk_home_;
 };
 
-} // namespace packbound::stages::game
+} // namespace packbound::stages::game::state::intro

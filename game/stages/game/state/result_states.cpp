@@ -17,7 +17,7 @@
 #include "game/ui/popup/args/result_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 
-namespace packbound::stages::game {
+namespace packbound::stages::game::state::result {
 namespace {
 
 constexpr double LINE_UP_SECONDS = 2;
@@ -124,7 +124,7 @@ double state_show_reward::begin(stage_ingame_abstract* in_stage) {
     ui_util::get_root_pos(as_field(in_stage).scenery().result->reward_box(), chest);
     if (!static_cast<controller*>(in_stage->controller())
              ->make_reward_after_stage_clear(chest.x + CHEST_MOUTH.x, chest.y + CHEST_MOUTH.y,
-                                             util_reward::CLEAR_DROP_OFFSET, true))
+                                             util::util_reward::CLEAR_DROP_OFFSET, true))
         in_stage->change_state<state_result>();
     return 0;
 }
@@ -191,4 +191,4 @@ void state_go_to_next::leave_way(stage_ingame_abstract* in_stage) {
     as_field(in_stage).scenery().set_enable_make_new_item(true);
 }
 
-} // namespace packbound::stages::game
+} // namespace packbound::stages::game::state::result

@@ -10,7 +10,9 @@
 #include "game/stages/ingame_abstract/state/walk_back_state.h"
 
 // From the last wave to the result and on to the next run, in the order in which the states follow each other.
-namespace packbound::stages::game {
+namespace packbound::stages::game::state::result {
+
+using stages::state_stage_fail;
 
 /// Grants the run while the team lines up.
 class state_stage_clear : public timed_state, public engine::singleton<state_stage_clear> {
@@ -91,4 +93,4 @@ class state_go_to_next : public go_to_next_state, public engine::singleton<state
 /// The team turns round and walks back down, to play the stage again.
 class state_go_to_retry : public walk_back_state, public engine::singleton<state_go_to_retry> {};
 
-} // namespace packbound::stages::game
+} // namespace packbound::stages::game::state::result

@@ -4,7 +4,7 @@
 #include "game/stages/game/game_ui/gain_reward/gain_reward.h"
 #include "game/stages/game/stage_field.h"
 
-namespace packbound::stages::game {
+namespace packbound::stages::game::util {
 namespace {
 
 int random_spot() { return obj::reward_list::make_dest_vec(1).front(); }
@@ -49,4 +49,4 @@ bool util_reward::make_reward_during_game(stage_ingame_abstract* in_stage, const
     return true;
 }
 
-} // namespace packbound::stages::game
+} // namespace packbound::stages::game::util

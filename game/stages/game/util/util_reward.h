@@ -2,7 +2,7 @@
 
 #include "game/stages/ingame_abstract/util/util_reward_abstract.h"
 
-namespace packbound::stages::game {
+namespace packbound::stages::game::util {
 
 /// The campaign's drops: beside the coins, a kill may let something out of the chest early, and a boss all of it.
 class util_reward : public util_reward_abstract {
@@ -20,4 +20,4 @@ public:
                                  engine::ref<engine::object> in_additional_info = nullptr);
 };
 
-} // namespace packbound::stages::game
+} // namespace packbound::stages::game::util

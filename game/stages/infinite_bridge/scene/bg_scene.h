@@ -3,7 +3,7 @@
 #include "game/stages/game/bg/scenery_layer.h"
 #include "game/stages/game/bg/scrolling_strip.h"
 #include "game/stages/game/deco/door.h"
-#include "game/stages/game/effect/skill_bg_effect.h"
+#include "game/stages/game/effect/skill_bg_effect/skill_bg_effect.h"
 #include "game/stages/game/result_scene/gateway_scene.h"
 
 namespace engine {

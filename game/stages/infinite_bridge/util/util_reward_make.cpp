@@ -19,7 +19,6 @@
 namespace packbound::stages::infinite_bridge {
 namespace {
 
-using namespace obj::reward_enum;
 using logic::infinite_bridge::reward_data::infinite_bridge_reward_data;
 using logic::infinite_bridge::reward_data::infinite_bridge_reward_grade;
 
@@ -37,11 +36,11 @@ int random_place(std::size_t in_count) {
 
 std::optional<obj::reward_data> grant_of(const obj::reward_data& in_entry, int in_level) {
     switch (in_entry.type()) {
-    case TYPE_GOLD_BOX: {
+    case obj::reward_enum::TYPE_GOLD_BOX: {
         const auto [low, high] = GOLD_BOX_RANGES[std::clamp(in_level, 0, int{std::size(GOLD_BOX_RANGES)} - 1)];
-        return obj::reward_data{TYPE_GOLD_BOX, 0, double(game_util::rand_int(high, low)), 1};
+        return obj::reward_data{obj::reward_enum::TYPE_GOLD_BOX, 0, double(game_util::rand_int(high, low)), 1};
     }
-    case TYPE_EQUIPMENT: {
+    case obj::reward_enum::TYPE_EQUIPMENT: {
         const auto* const grade = in_entry.additional_as<infinite_bridge_reward_grade>();
         if (!grade) return std::nullopt;
         const auto rows = logic::equipment::util::util_pick().get_pick_enable_vec(in_entry.index(), grade->grade());
@@ -50,10 +49,12 @@ std::optional<obj::reward_data> grant_of(const obj::reward_data& in_entry, int i
             (*rows)[random_place(rows->size())]);
         if (!piece) return std::nullopt;
         const int index = piece->equipment_index();
-        return obj::reward_data{TYPE_EQUIPMENT, index, 1, 1, std::move(piece)};
+        return obj::reward_data{obj::reward_enum::TYPE_EQUIPMENT, index, 1, 1, std::move(piece)};
     }
-    case TYPE_EQUIPMENT_CARD: return obj::reward_data{TYPE_EQUIPMENT_CARD, in_entry.index(), 1, 1};
-    case TYPE_ITEM_CARD: return obj::reward_data{TYPE_ITEM, ITEM_CHOICES[random_place(std::size(ITEM_CHOICES))], 1, 1};
+    case obj::reward_enum::TYPE_EQUIPMENT_CARD:
+        return obj::reward_data{obj::reward_enum::TYPE_EQUIPMENT_CARD, in_entry.index(), 1, 1};
+    case obj::reward_enum::TYPE_ITEM_CARD:
+        return obj::reward_data{obj::reward_enum::TYPE_ITEM, ITEM_CHOICES[random_place(std::size(ITEM_CHOICES))], 1, 1};
     default: return std::nullopt;
     }
 }
@@ -66,7 +67,7 @@ std::optional<obj::reward_data> draw(const infinite_bridge_reward_data& in_row, 
     for (const obj::reward_data& entry : in_row.reward_vec) {
         sum += entry.ratio();
         if (sum < roll) continue;
-        if (entry.type() == TYPE_EQUIPMENT && !in_allows_equipment) return std::nullopt;
+        if (entry.type() == obj::reward_enum::TYPE_EQUIPMENT && !in_allows_equipment) return std::nullopt;
         return grant_of(entry, in_level);
     }
     return std::nullopt;

@@ -2,7 +2,7 @@
 
 #include "game/logic/enums.h"
 #include "game/stages/game/bg/stacked_backdrop.h"
-#include "game/stages/game/effect/skill_bg_effect.h"
+#include "game/stages/game/effect/skill_bg_effect/skill_bg_effect.h"
 #include "game/ui/kit.h"
 
 namespace packbound::stages::pvp_hero {

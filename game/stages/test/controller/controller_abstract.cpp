@@ -5,7 +5,7 @@
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/pet/logic/data/local_data.h"
 
-namespace packbound::stages::test {
+namespace packbound::stages::test::controller {
 
 namespace {
 
@@ -121,4 +121,4 @@ void monster_controller::init_list() { add_child(engine::make<monster_select::li
 
 void character_controller::init_list() { add_child(engine::make<character_select::list>()); }
 
-} // namespace packbound::stages::test
+} // namespace packbound::stages::test::controller

@@ -3,7 +3,7 @@
 #include "game/logic/game/game_event_data.h"
 #include "game/ui/screen.h"
 
-namespace packbound::stages::test {
+namespace packbound::stages::test::controller {
 
 /// Every button of the sandbox: a caption on the common atlas's ring.
 inline constexpr double CIRCLE_HEIGHT = 64;
@@ -46,4 +46,4 @@ class character_controller : public controller_abstract {
     void init_list() override;
 };
 
-} // namespace packbound::stages::test
+} // namespace packbound::stages::test::controller

@@ -57,6 +57,8 @@ engine::rect sub_tab_caption_box(const engine::texture* in_face, double in_y) {
     return {5, in_y, (in_face ? in_face->width() : 0) - 10, 32};
 }
 
+namespace contents::shop::sub_tab {
+
 sub_tab_item::sub_tab_item(unsigned in_type, engine::texture* in_face, std::string_view in_caption,
                            const tab_label& in_label, theme::color in_color_select, theme::color in_color_normal)
     : tab_btn_abstract(static_cast<int>(in_type), in_color_select, in_color_normal), label_(in_label) {
@@ -84,6 +86,8 @@ engine::ref<sub_tab_item> sub_tab_list::make_item(unsigned in_type, engine::text
                                                   std::string_view in_caption, const tab_label& in_label) const {
     return engine::make<sub_tab_item>(in_type, in_face, in_caption, in_label, color_select_, color_normal_);
 }
+
+} // namespace contents::shop::sub_tab
 
 void tab_btn_abstract::on_dispose() {
     type_ = -1;

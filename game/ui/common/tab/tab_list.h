@@ -148,6 +148,8 @@ struct tab_label {
 /// The sub-tab bar's caption box: 5 in from either side of the face, 32 high, `in_y` down.
 engine::rect sub_tab_caption_box(const engine::texture* in_face, double in_y = 14);
 
+namespace contents::shop::sub_tab {
+
 /// A tab of a sub-tab bar: a face picture that darkens while pressed and looks the same while selected, when only its
 /// caption, teal against white, tells it from the others.
 class sub_tab_item : public tab_btn_abstract {
@@ -214,6 +216,14 @@ protected:
         return engine::make<Item>(in_type, in_face, in_caption, in_label);
     }
 };
+
+} // namespace contents::shop::sub_tab
+
+using contents::shop::sub_tab::sub_tab_item;
+using contents::shop::sub_tab::sub_tab_list;
+template <theme::color Select, theme::color Normal>
+using sub_tab_item_coloured = contents::shop::sub_tab::sub_tab_item_coloured<Select, Normal>;
+template <class Item> using sub_tab_list_of = contents::shop::sub_tab::sub_tab_list_of<Item>;
 
 namespace kit {
 

@@ -14,11 +14,11 @@
 #include "game/obj/reward/logic/reward_names.h"
 #include "game/ui/widgets/reward_slot.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::appear_info {
 
 namespace {
 
-namespace reward_enum = obj::reward_enum;
+using reward_enum = obj::reward_enum;
 using logic::stage_data::stage_data_manager;
 
 constexpr double TITLE_TOP = 22;
@@ -49,7 +49,7 @@ std::optional<obj::reward_data> drawn(const obj::reward_data& in_reward) {
 
 } // namespace
 
-namespace appear_list {
+namespace list {
 
 class item : public list_row<std::optional<obj::reward_data>> {
 public:
@@ -109,7 +109,7 @@ void list::on_touch_cell(int in_position) {
         select_item(in_position);
 }
 
-} // namespace appear_list
+} // namespace list
 
 namespace {
 
@@ -145,9 +145,10 @@ std::optional<std::string> title_of(const obj::reward_data& in_reward) {
 
 /// The kinds of reward that the panel gives a title of their own.
 bool has_presentation(int in_type) {
-    using namespace reward_enum;
-    constexpr int SHOWN[] = {TYPE_GOLD_BOX, TYPE_RUBY, TYPE_CARD,      TYPE_EQUIPMENT_CARD, TYPE_DECK,
-                             TYPE_SKILL,    TYPE_GOLD, TYPE_EQUIPMENT, TYPE_ITEM,           TYPE_STORY_NOTE};
+    constexpr int SHOWN[] = {reward_enum::TYPE_GOLD_BOX,       reward_enum::TYPE_RUBY,      reward_enum::TYPE_CARD,
+                             reward_enum::TYPE_EQUIPMENT_CARD, reward_enum::TYPE_DECK,      reward_enum::TYPE_SKILL,
+                             reward_enum::TYPE_GOLD,           reward_enum::TYPE_EQUIPMENT, reward_enum::TYPE_ITEM,
+                             reward_enum::TYPE_STORY_NOTE};
     return std::find(std::begin(SHOWN), std::end(SHOWN), in_type) != std::end(SHOWN);
 }
 
@@ -179,9 +180,9 @@ void appear_info::init_contents() {
     info_detail_ = group_->add_child(engine::make<info_detail>(atlas_, kit::take_bottom(room, DETAIL_HEIGHT)));
     add_panel_close();
     engine::texture_atlas* const atlas = atlas_;
-    const auto make_row = [atlas]() -> engine::ref<row_layer> { return engine::make<appear_list::item>(atlas); };
+    const auto make_row = [atlas]() -> engine::ref<row_layer> { return engine::make<list::item>(atlas); };
     list_ = group_->add_child(
-        engine::make<appear_list::list>(kit::centered(room, GRID_WIDTH, GRID_HEIGHT), LAYOUT, make_row).get());
+        engine::make<list::list>(kit::centered(room, GRID_WIDTH, GRID_HEIGHT), LAYOUT, make_row).get());
     complete_init();
 }
 
@@ -250,4 +251,4 @@ void appear_info::onHide() {
     popup_with::onHide();
 }
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::appear_info

@@ -4,9 +4,9 @@
 #include "game/ui/popup/args/appear_info_arg.h"
 #include "game/ui/screen.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::appear_info {
 
-namespace appear_list {
+namespace list {
 
 /// One cell of the grid: "slot", or "slot_select" while it is the selected one, with the drop drawn over it.
 class item;
@@ -30,7 +30,7 @@ private:
     void on_touch_cell(int in_position);
 };
 
-} // namespace appear_list
+} // namespace list
 
 /// The panel under the grid that names the selected drop; a touch on its ground opens the drop's detail.
 class info_detail : public engine::sprite {
@@ -68,8 +68,8 @@ protected:
 private:
     void init_header(engine::rect in_box);
 
-    engine::ref<appear_list::list> list_;
+    engine::ref<list::list> list_;
     engine::ref<info_detail> info_detail_;
 };
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::appear_info

@@ -15,8 +15,6 @@
 namespace packbound::ui::popups {
 namespace {
 
-using namespace obj::reward_enum;
-
 constexpr int BOSS_DUNGEON_ROW = 0;
 constexpr int FIRE_MOUNTAIN_ROW = 2;
 // The board and the gold wait this long after the result's sound.
@@ -28,7 +26,10 @@ bool is_boss_card(int in_card) {
 }
 
 act_result_arg sample() {
-    return {5180, {{TYPE_CARD, logic::card::card_enum::INDEX_BOSS_DUNGEON_1, 1, 1}, {TYPE_INGREDIENT, 0, 4, 1}}, 10};
+    return {5180,
+            {{obj::reward_enum::TYPE_CARD, logic::card::card_enum::INDEX_BOSS_DUNGEON_1, 1, 1},
+             {obj::reward_enum::TYPE_INGREDIENT, 0, 4, 1}},
+            10};
 }
 
 } // namespace
@@ -73,7 +74,7 @@ void act_result::on_popped(engine::display_object* in_part) {
 
 void act_result::announce_boss_deck() {
     const auto card = std::find_if(result_.reward_vec.begin(), result_.reward_vec.end(), [this](const auto& in_reward) {
-        return in_reward.type() == TYPE_CARD &&
+        return in_reward.type() == obj::reward_enum::TYPE_CARD &&
                (rules_.announced_card < 0 || in_reward.index() == rules_.announced_card) &&
                is_boss_card(in_reward.index());
     });

@@ -27,7 +27,6 @@
 namespace packbound::ui::popups {
 namespace {
 
-using namespace obj::reward_enum;
 using logic::equipment::equipment_manager;
 
 constexpr double SLOT_SIZE = 103;
@@ -260,8 +259,8 @@ void boss_dungeon_reward_unique_page::build(int in_equipment_index, double in_in
         if (each.gap > 0) txt_desc_->add_pos_y(each.gap);
         txt_desc_->add2(each.text, each.color);
     }
-    if ((slot_ = reward_slot_factory::getInstance().make({TYPE_EQUIPMENT, in_equipment_index, 1, 1}, false, SLOT_SIZE,
-                                                         SLOT_SIZE))) {
+    if ((slot_ = reward_slot_factory::getInstance().make({obj::reward_enum::TYPE_EQUIPMENT, in_equipment_index, 1, 1},
+                                                         false, SLOT_SIZE, SLOT_SIZE))) {
         slot_->set_touchable(false);
         add_child(slot_.get())->set_position(box.x, box.y);
     }
@@ -369,8 +368,8 @@ void item::refresh() {
     if (!data() || is_strong_auto_move()) return;
     const piece& row = *data();
     reset();
-    if ((slot_ = reward_slot_factory::getInstance().make({TYPE_EQUIPMENT, row.index(), 1, 1}, false, SLOT_SIZE,
-                                                         SLOT_SIZE))) {
+    if ((slot_ = reward_slot_factory::getInstance().make({obj::reward_enum::TYPE_EQUIPMENT, row.index(), 1, 1}, false,
+                                                         SLOT_SIZE, SLOT_SIZE))) {
         slot_->set_touchable(false);
         if (auto* const equipment = dynamic_cast<reward_slot_equipment*>(slot_.get()))
             equipment->set_symbol_pos(PIECE_SYMBOL_PLACE.x, PIECE_SYMBOL_PLACE.y);
@@ -402,7 +401,7 @@ void item::reset() {
 void item::onClickSlot() {
     if (!data()) return;
     play_click();
-    obj::reward_manager::getInstance().show_detail_popup(TYPE_EQUIPMENT, data()->index(), 1);
+    obj::reward_manager::getInstance().show_detail_popup(obj::reward_enum::TYPE_EQUIPMENT, data()->index(), 1);
 }
 
 list::list(const engine::rect& in_area, const engine::texture_atlas* in_atlas)
@@ -453,7 +452,8 @@ void page1::init() {
     const engine::rect caption = kit::take_top(room, REWARD_SIZE * 1.4, LINE_GAP);
     txt_list_ = kit::add_text(this, caption, lang_text(lang_enum::PET_RING_DECK_DESC), style.colored(ORANGE),
                               text_align_enum::LEFT, text_align_enum::TOP);
-    if ((slot_ = reward_slot_factory::getInstance().make({TYPE_DECK, 0, 1, 1}, false, SLOT_SIZE, SLOT_SIZE))) {
+    if ((slot_ = reward_slot_factory::getInstance().make({obj::reward_enum::TYPE_DECK, 0, 1, 1}, false, SLOT_SIZE,
+                                                         SLOT_SIZE))) {
         slot_->set_touchable(false);
         add_child(slot_.get())->set_position(box.x, box.y);
     }
@@ -505,13 +505,13 @@ void item_abstract::build(const obj::reward_data& in_reward, int in_title, doubl
 
 void item_deck::init(const engine::texture_atlas* /*in_atlas*/) {
     using namespace lang_enum;
-    build({TYPE_DECK, 0, 1, 1}, EQUIPMENT_A_51_DECK, ENTRY_LINES_TOP,
+    build({obj::reward_enum::TYPE_DECK, 0, 1, 1}, EQUIPMENT_A_51_DECK, ENTRY_LINES_TOP,
           {EQUIPMENT_A_51_DECK_APPEAR1, EQUIPMENT_A_51_DECK_APPEAR2});
 }
 
 void item_reinforcement_safe::init(const engine::texture_atlas* /*in_atlas*/) {
     using namespace lang_enum;
-    build({TYPE_ITEM, 13, 1, 1}, REINFORCEMENT_SAFE, ENTRY_LINES_TOP_UNDER_HELP,
+    build({obj::reward_enum::TYPE_ITEM, 13, 1, 1}, REINFORCEMENT_SAFE, ENTRY_LINES_TOP_UNDER_HELP,
           {REINFORCEMENT_SAFE_APPEAR1, REINFORCEMENT_SAFE_APPEAR2});
 }
 
@@ -608,7 +608,6 @@ engine::ref<ui::common::part_abstract> fire_mountain_help::make_part(int in_tab)
 namespace packbound::contents::fire_mountain::ui::help {
 
 using packbound::ui::popups::DUNGEON_HELP_PAGES;
-using namespace obj::reward_enum;
 namespace kit = packbound::kit;
 namespace theme = packbound::theme;
 using packbound::logic::equipment::equipment_manager;

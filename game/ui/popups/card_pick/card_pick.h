@@ -3,9 +3,9 @@
 #include "game/logic/util/timeout_obj.h"
 #include "game/ui/popup/args/card_pick_arg.h"
 #include "game/ui/popup/vexel/popup.h"
+#include "game/ui/widgets/buy_btn_fwd.h"
 
 namespace packbound {
-class btn_pick;
 class card_frame_front;
 } // namespace packbound
 

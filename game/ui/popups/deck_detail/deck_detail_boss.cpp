@@ -69,7 +69,7 @@ bool info_reward::set_info(const logic::deck::data::deck_data* in_data) {
 }
 
 void info_reward::set_value() {
-    namespace reward_enum = obj::reward_enum;
+    using reward_enum = obj::reward_enum;
     if (reward_type_ == reward_enum::TYPE_GOLD_BOX || reward_type_ == reward_enum::TYPE_RUBY) {
         // The picture, then the bare amount left-aligned beside it, the pair about the middle of the panel.
         engine::rect box = BOUNTY;

@@ -16,7 +16,7 @@
 namespace packbound::ui::popups::deck_reward {
 namespace {
 
-namespace reward_enum = obj::reward_enum;
+using reward_enum = obj::reward_enum;
 
 } // namespace
 

@@ -3,16 +3,15 @@
 #include "engine/vexel/texture_atlas.h"
 #include "game/logic/deck/data/deck_data.h"
 #include "game/ui/common/list_obj.h"
+#include "game/ui/widgets/buy_btn_fwd.h"
 
 namespace packbound {
-class buy_btn;
 class card_item_abstract;
 class card_item_empty;
 class card_item_fill;
 class card_item_have;
 class card_list;
 class deck_action_btn;
-class take_btn;
 } // namespace packbound
 
 namespace packbound::ui::popups::deck_manage {

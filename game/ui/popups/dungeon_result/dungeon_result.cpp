@@ -24,10 +24,11 @@ const act_result_rules dungeon_result::RULES{.popup_id = popup_enums::POPUP_DUNG
                                              .pet_gauge_y = exp_list::PET_START_Y - TEAM_RAISED_Y};
 
 dungeon_result_arg dungeon_result::sample_arg() {
-    using namespace obj::reward_enum;
     dungeon_result_arg sample;
     sample.gold = 2480;
-    sample.reward_vec = {{TYPE_GOLD_BOX, 0, 3000, 1}, {TYPE_RUBY, 0, 5, 1}, {TYPE_EQUIPMENT_CARD, 3, 1, 1}};
+    sample.reward_vec = {{obj::reward_enum::TYPE_GOLD_BOX, 0, 3000, 1},
+                         {obj::reward_enum::TYPE_RUBY, 0, 5, 1},
+                         {obj::reward_enum::TYPE_EQUIPMENT_CARD, 3, 1, 1}};
     sample.clear_wave = 4;
     return sample;
 }

@@ -55,15 +55,14 @@ constexpr theme::color UNIQUE_COLOR = 0x009999;
 constexpr engine::point SYMBOL_PLACE{65, -15};
 constexpr double BACKDROP_ALPHA = 0.01;
 
-using namespace obj::reward_enum;
-
 // The table row of an equipment reward: a piece, or the first piece of a design.
 const logic::equipment::data::equipment_data* equipment_row_of(const obj::reward_data& in_reward) {
     const auto& table = logic::equipment::data::local_data::getInstance();
     if (const auto* const piece = in_reward.additional_as<logic::equipment::info::equipment_info>())
         return piece->data();
-    if (in_reward.type() == TYPE_EQUIPMENT) return table.get_data_using_index(in_reward.index());
-    if (in_reward.type() == TYPE_EQUIPMENT_USING_BASE_INDEX) return table.get_data_using_base_index(in_reward.index());
+    if (in_reward.type() == obj::reward_enum::TYPE_EQUIPMENT) return table.get_data_using_index(in_reward.index());
+    if (in_reward.type() == obj::reward_enum::TYPE_EQUIPMENT_USING_BASE_INDEX)
+        return table.get_data_using_base_index(in_reward.index());
     return nullptr;
 }
 
@@ -72,16 +71,16 @@ const logic::equipment::data::equipment_data* graded_row_of(const obj::reward_da
                                                             reward_name_row::kind in_kind) {
     if (in_kind == reward_name_row::kind::to_win) return equipment_row_of(in_reward);
     const auto* const piece = in_reward.additional_as<logic::equipment::info::equipment_info>();
-    return in_reward.type() == TYPE_EQUIPMENT && piece ? piece->data() : nullptr;
+    return in_reward.type() == obj::reward_enum::TYPE_EQUIPMENT && piece ? piece->data() : nullptr;
 }
 
 // None where the name keeps the colour it has: a piece whose row is missing.
 std::optional<theme::color> name_color(const obj::reward_data& in_reward, reward_name_row::kind in_kind) {
     if (const auto* const row = graded_row_of(in_reward, in_kind))
         return logic::equipment::equipment_enum::get_grade_color(row->grade());
-    if (in_reward.type() == TYPE_EQUIPMENT_CARD)
+    if (in_reward.type() == obj::reward_enum::TYPE_EQUIPMENT_CARD)
         return logic::equipment::equipment_card::equipment_card_enum::get_grade_color_using_type(in_reward.index());
-    if (in_reward.type() == TYPE_EQUIPMENT) return std::nullopt;
+    if (in_reward.type() == obj::reward_enum::TYPE_EQUIPMENT) return std::nullopt;
     return theme::LIGHT;
 }
 
@@ -173,8 +172,12 @@ void reward_name_row::refresh() {
 }
 
 dungeon_result_detail_arg dungeon_result_detail::sample_arg() {
-    using namespace obj::reward_enum;
-    return {0, 5, 2480, {{TYPE_GOLD_BOX, 0, 3000, 1}, {TYPE_RUBY, 0, 5, 1}, {TYPE_EQUIPMENT_CARD, 3, 1, 1}}};
+    return {0,
+            5,
+            2480,
+            {{obj::reward_enum::TYPE_GOLD_BOX, 0, 3000, 1},
+             {obj::reward_enum::TYPE_RUBY, 0, 5, 1},
+             {obj::reward_enum::TYPE_EQUIPMENT_CARD, 3, 1, 1}}};
 }
 
 void reward_cell_row::init() {

@@ -40,11 +40,10 @@ infinite_bridge_info_manager& progress() { return infinite_bridge_info_manager::
 } // namespace
 
 infinite_bridge_result_arg infinite_bridge_result::sample_arg() {
-    using namespace obj::reward_enum;
     infinite_bridge_result_arg arg;
     arg.stage_level = std::max(1, progress().current_stage() - 1);
     arg.gold = 860;
-    arg.reward_vec = {{TYPE_GOLD_BOX, 0, 420, 1}, {TYPE_ITEM, 1, 1, 1}};
+    arg.reward_vec = {{obj::reward_enum::TYPE_GOLD_BOX, 0, 420, 1}, {obj::reward_enum::TYPE_ITEM, 1, 1, 1}};
     return arg;
 }
 

@@ -3,7 +3,7 @@
 
 #include "game/logic/stage_data/stage_data_manager.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::level_select {
 
 namespace {
 
@@ -36,7 +36,7 @@ logic::stage_data::stage_data_manager& progress() { return logic::stage_data::st
 
 } // namespace
 
-namespace level_select_tab {
+namespace tab {
 
 tab_item::tab_item(engine::texture_atlas* in_atlas, int in_level, tab_list* in_owner)
     : atlas_(in_atlas), level_(in_level), owner_(in_owner) {}
@@ -120,12 +120,12 @@ void tab_list::refresh() {
     for (const auto& item : item_vec_) item->refresh();
 }
 
-} // namespace level_select_tab
+} // namespace tab
 
 void level_select::init_contents() {
     init_panel({});
     txt_help_ = kit::add_text(group_, HELP_BOX, {}, theme::BODY_LIGHT);
-    tab_list_ = group_->add_child(engine::make<level_select_tab::tab_list>(atlas_));
+    tab_list_ = group_->add_child(engine::make<tab::tab_list>(atlas_));
     tab_list_->set_position(FIRST_ROW.x, FIRST_ROW.y);
     complete_init();
 }
@@ -135,8 +135,8 @@ void level_select::refresh() {
     tab_list_->remove_event_listeners(this);
     tab_list_->select_using_level(origin_level_);
     tab_list_->refresh();
-    tab_list_->add_event_listener(level_select_tab::tab_list::EVENT_SELECT, this, &level_select::on_select);
-    tab_list_->add_event_listener(level_select_tab::tab_list::EVENT_SELECT_FAIL, this, &level_select::on_select_fail);
+    tab_list_->add_event_listener(tab::tab_list::EVENT_SELECT, this, &level_select::on_select);
+    tab_list_->add_event_listener(tab::tab_list::EVENT_SELECT_FAIL, this, &level_select::on_select_fail);
 }
 
 void level_select::on_select(int in_level) {
@@ -159,4 +159,4 @@ bool level_select::hide(bool in_use_tween) {
     return true;
 }
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::level_select

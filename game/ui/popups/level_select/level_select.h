@@ -3,9 +3,9 @@
 #include "game/ui/common/tab/tab_list.h"
 #include "game/ui/screen.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::level_select {
 
-namespace level_select_tab {
+namespace tab {
 
 class tab_list;
 
@@ -64,7 +64,7 @@ private:
     engine::weak<tab_item> selected_;
 };
 
-} // namespace level_select_tab
+} // namespace tab
 
 /// Chooses the campaign's difficulty. A change is announced once, when the screen closes.
 class level_select : public popup_base {
@@ -80,9 +80,9 @@ private:
     void on_select(int in_level);
     void on_select_fail(int in_level);
 
-    engine::ref<level_select_tab::tab_list> tab_list_;
+    engine::ref<tab::tab_list> tab_list_;
     engine::ref<engine::text_field> txt_help_;
     int origin_level_ = -1;
 };
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::level_select

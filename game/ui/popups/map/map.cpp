@@ -13,7 +13,7 @@
 #include "game/ui/popups/map/stage_panels.h"
 #include "game/ui/popups/map/stage_view.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::map {
 
 namespace {
 
@@ -48,13 +48,13 @@ void map::init_contents() {
     stage_view_ = group_->add_child(engine::make<stage_view>(atlas_));
     stage_view_->set_position(LEFT, FLOOR_VIEW_Y);
 
-    add_menu<menu_item>(
-        menu_enum::TYPE_ITEM, [](map& in_map) { in_map.show_drops(); }, atlas_.get());
-    add_menu<menu_difficulty>(
-        menu_enum::TYPE_DIFFICULTY, [](map& in_map) { in_map.show_difficulties(); }, atlas_.get());
-    add_menu<menu_last_floor>(
-        menu_enum::TYPE_LAST_FLOOR, [](map& in_map) { in_map.go_to_challenge_stage(); }, atlas_.get());
-    add_menu<menu_select>(menu_enum::TYPE_SELECT, [](map& in_map) {
+    add_menu<menu::menu_item>(
+        menu::menu_enum::TYPE_ITEM, [](map& in_map) { in_map.show_drops(); }, atlas_.get());
+    add_menu<menu::menu_difficulty>(
+        menu::menu_enum::TYPE_DIFFICULTY, [](map& in_map) { in_map.show_difficulties(); }, atlas_.get());
+    add_menu<menu::menu_last_floor>(
+        menu::menu_enum::TYPE_LAST_FLOOR, [](map& in_map) { in_map.go_to_challenge_stage(); }, atlas_.get());
+    add_menu<menu::menu_select>(menu::menu_enum::TYPE_SELECT, [](map& in_map) {
         // Only the confirmation waits for a close or a confirmation under way.
         if (in_map.did_click_) return;
         play_click();
@@ -62,9 +62,9 @@ void map::init_contents() {
     });
     add_panel_close();
     // The panels stand on the night grounds that the map's "bg" draws for them.
-    reward_list_ = group_->add_child(engine::make<stage_map::reward_list>());
+    reward_list_ = group_->add_child(engine::make<reward::reward_list>());
     reward_list_->set_position(LEFT, PANELS_Y);
-    enemy_list_ = group_->add_child(engine::make<stage_map::enemy_list>());
+    enemy_list_ = group_->add_child(engine::make<enemy::enemy_list>());
     enemy_list_->set_position(LEFT, PANELS_Y + PANEL_STEP);
 
     complete_init();
@@ -79,7 +79,7 @@ void map::listen() {
         tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this, [this](int in_state) {
             if (in_state != tutorial_enum::STATE_LEVEL_SELECT_BTN_FIND || !tutorial_manager::getInstance().is_playing())
                 return;
-            const menu_difficulty* const menu = get_level_select_menu();
+            const menu::menu_difficulty* const menu = get_level_select_menu();
             tutorial_manager::getInstance().point_at(menu ? menu->btn() : nullptr);
         });
     constexpr int FLOOR = stage_data_enum::MAX_STAGE_IN_FLOOR;
@@ -94,9 +94,9 @@ template <class Menu, class... Atlas> void map::add_menu(int in_place, void (*in
     menu->set_position(FIRST_MENU.x + MENU_STEP * in_place, FIRST_MENU.y);
 }
 
-menu_difficulty* map::get_level_select_menu() const {
+menu::menu_difficulty* map::get_level_select_menu() const {
     for (const auto& menu : menu_vec_) {
-        if (auto* const difficulty = dynamic_cast<menu_difficulty*>(menu.get())) return difficulty;
+        if (auto* const difficulty = dynamic_cast<menu::menu_difficulty*>(menu.get())) return difficulty;
     }
     return nullptr;
 }
@@ -187,4 +187,4 @@ bool map::check_select_stage() {
     return true;
 }
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::map

@@ -4,15 +4,19 @@
 
 #include <vector>
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::map {
 
-namespace stage_map {
-class enemy_list;
+namespace reward {
 class reward_list;
-} // namespace stage_map
-
+}
+namespace enemy {
+class enemy_list;
+}
+namespace menu {
 class menu_abstract;
 class menu_difficulty;
+} // namespace menu
+
 class stage_view;
 class tab_info;
 
@@ -20,7 +24,7 @@ class tab_info;
 class map : public popup_base {
 public:
     /// The difficulty's menu, or null.
-    menu_difficulty* get_level_select_menu() const;
+    menu::menu_difficulty* get_level_select_menu() const;
     /// Makes the chosen stage the current one; false, with the reason shown, when it may not be entered.
     bool check_select_stage();
 
@@ -54,10 +58,10 @@ private:
     engine::ref<tab_info> txt_floor_;
     engine::ref<tab_info> txt_stage_;
     /// In the order of their kinds.
-    std::vector<engine::ref<menu_abstract>> menu_vec_;
+    std::vector<engine::ref<menu::menu_abstract>> menu_vec_;
     engine::ref<stage_view> stage_view_;
-    engine::ref<stage_map::enemy_list> enemy_list_;
-    engine::ref<stage_map::reward_list> reward_list_;
+    engine::ref<enemy::enemy_list> enemy_list_;
+    engine::ref<reward::reward_list> reward_list_;
 };
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::map

@@ -13,7 +13,7 @@
 #include "game/ui/user_pic/user_pic.h"
 #include "game/ui/widgets/reward_slot.h"
 
-namespace packbound::ui::popups::stage_map {
+namespace packbound::ui::popups::map {
 
 namespace {
 
@@ -145,27 +145,27 @@ template <class List, class Item> List* add_panel(engine::sprite* in_panel, int 
 
 } // namespace
 
-void reward_list::init() {
-    list_ = add_panel<reward::list, reward::item>(this, lang_enum::TXT_MAP_REWARD, lang_enum::TXT_MAP_REWARD_DESC);
+void reward::reward_list::init() {
+    list_ = add_panel<list, item>(this, lang_enum::TXT_MAP_REWARD, lang_enum::TXT_MAP_REWARD_DESC);
     list_->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &reward_list::show_reward);
 }
 
-void reward_list::refresh(int in_level, int in_stage) {
+void reward::reward_list::refresh(int in_level, int in_stage) {
     const auto* const stage =
         logic::stage_data::stage_data_manager::getInstance().get_data_using_level(in_level, in_stage);
     if (!stage || !logic::stage_reward::local_data::getInstance().get_data_using_index(stage->reward_index())) return;
     list_->set_data(in_level, in_stage);
 }
 
-void reward_list::show_reward(int in_position) {
+void reward::reward_list::show_reward(int in_position) {
     const std::optional<obj::reward_data>& reward = list_->records()[in_position];
     if (!reward) return;
     obj::reward_manager::getInstance().show_detail_popup(reward->type(), reward->index(), reward->value());
     play_click();
 }
 
-void enemy_list::init() {
-    list_ = add_panel<enemy::list, enemy::item>(this, lang_enum::TXT_MAP_MONSTER, lang_enum::TXT_MAP_MONSTER_DESC);
+void enemy::enemy_list::init() {
+    list_ = add_panel<list, item>(this, lang_enum::TXT_MAP_MONSTER, lang_enum::TXT_MAP_MONSTER_DESC);
     list_->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, [this](int in_position) {
         if (!list_->records()[in_position]) return;
         list_->show_detail_popup();
@@ -173,11 +173,11 @@ void enemy_list::init() {
     });
 }
 
-void enemy_list::refresh(int in_level, int in_stage) {
+void enemy::enemy_list::refresh(int in_level, int in_stage) {
     const auto* const stage =
         logic::stage_data::stage_data_manager::getInstance().get_data_using_level(in_level, in_stage);
     if (!stage) return;
     list_->set_data(in_level, in_stage, stage->enemy_data(), stage->boss_data());
 }
 
-} // namespace packbound::ui::popups::stage_map
+} // namespace packbound::ui::popups::map

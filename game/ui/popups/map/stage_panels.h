@@ -4,7 +4,7 @@
 #include "game/obj/unit/data/unit_index_lv_data.h"
 #include "game/ui/screen.h"
 
-namespace packbound::ui::popups::stage_map {
+namespace packbound::ui::popups::map {
 
 // The map's own panels; the result screens have a reward list of their own.
 
@@ -46,6 +46,8 @@ private:
 
 } // namespace enemy
 
+namespace reward {
+
 /// What the selected stage can still give: a titled row of cells that open their rewards' details.
 class reward_list : public engine::sprite {
 public:
@@ -59,8 +61,12 @@ private:
     void show_reward(int in_position);
 
     // An empty cell holds nothing.
-    engine::ref<reward::list> list_;
+    engine::ref<list> list_;
 };
+
+} // namespace reward
+
+namespace enemy {
 
 /// Whom the selected stage brings, the boss first: a titled row of portraits that open the monsters' details.
 class enemy_list : public engine::sprite {
@@ -72,7 +78,9 @@ protected:
     void init() override;
 
 private:
-    engine::ref<enemy::list> list_;
+    engine::ref<list> list_;
 };
 
-} // namespace packbound::ui::popups::stage_map
+} // namespace enemy
+
+} // namespace packbound::ui::popups::map

@@ -6,7 +6,7 @@
 #include "game/logic/stage_data/stage_data_manager.h"
 #include "game/logic/util/util_time.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::map {
 
 namespace {
 
@@ -182,4 +182,4 @@ bool stage_view::is_exist_floor(int in_level, int in_floor_start) {
     return stage_data_manager::getInstance().get_data_using_level(in_level, in_floor_start) != nullptr;
 }
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::map

@@ -2,7 +2,7 @@
 
 #include "game/ui/screen.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::map {
 
 class stage_list;
 
@@ -25,4 +25,4 @@ private:
     engine::ref<engine::button> btn_right_;
 };
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::map

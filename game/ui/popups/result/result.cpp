@@ -56,10 +56,11 @@ bool show_ending(int in_level) {
 } // namespace
 
 result_arg result::sample_arg() {
-    using namespace obj::reward_enum;
     return {std::max(1, progress().last_clear_stage()),
             1240,
-            {{TYPE_RUBY, 0, 5, 1}, {TYPE_ITEM, 0, 2, 1}, {TYPE_GOLD_BOX, 0, 300, 1}}};
+            {{obj::reward_enum::TYPE_RUBY, 0, 5, 1},
+             {obj::reward_enum::TYPE_ITEM, 0, 2, 1},
+             {obj::reward_enum::TYPE_GOLD_BOX, 0, 300, 1}}};
 }
 
 void result::init_own_contents() {

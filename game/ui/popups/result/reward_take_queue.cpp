@@ -22,7 +22,7 @@ namespace packbound::ui::popups {
 
 namespace {
 
-namespace reward_enum = obj::reward_enum;
+using reward_enum = obj::reward_enum;
 using logic::deck::deck_manager;
 using logic::deck::data::deck_data;
 using logic::deck::info::deck_info;

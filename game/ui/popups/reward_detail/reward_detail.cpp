@@ -15,6 +15,7 @@
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/reward/logic/reward_manager.h"
 #include "game/obj/reward/logic/reward_names.h"
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/obj/unit/unit_enum.h"
@@ -25,7 +26,6 @@
 namespace packbound::ui::popups {
 namespace {
 
-using namespace obj::reward_enum;
 using logic::skill::skill_manager;
 
 constexpr double STAGE_HEIGHT = 260;
@@ -54,20 +54,20 @@ std::string str_ticket(int in_reward_type, int in_index) {
 }
 
 int count_tickets(int in_reward_type, int in_index) {
-    if (in_reward_type == TYPE_ITEM_CARD) return obj::item_manager::getInstance().card_count();
-    if (in_reward_type == TYPE_CUBE_CARD)
+    if (in_reward_type == obj::reward_enum::TYPE_ITEM_CARD) return obj::item_manager::getInstance().card_count();
+    if (in_reward_type == obj::reward_enum::TYPE_CUBE_CARD)
         return logic::cube::cube_card::cube_card_info_manager::getInstance().get_count(in_index);
     return logic::equipment::equipment_card::equipment_card_info_manager::getInstance().get_count(in_index);
 }
 
 void use_ticket(int in_reward_type, int in_index) {
-    if (in_reward_type == TYPE_ITEM_CARD) {
+    if (in_reward_type == obj::reward_enum::TYPE_ITEM_CARD) {
         obj::item_manager::getInstance().use_card(true);
         return;
     }
     logic::shop::shop_manager::getInstance().show_shop(
         logic::shop::shop_enum::TAB_EQUIPMENT,
-        in_reward_type == TYPE_CUBE_CARD
+        in_reward_type == obj::reward_enum::TYPE_CUBE_CARD
             ? logic::shop::shop_enum::SUB_TAB_CUBE
             : logic::equipment::equipment_card::equipment_card_enum::get_equipment_type(in_index));
 }
@@ -78,18 +78,19 @@ std::string reward_detail::draw() {
     const obj::reward_data reward{arg_.reward_type, arg_.reward_index, static_cast<double>(arg_.reward_value), 1};
     place_reward(page_, add_stage(STAGE_HEIGHT, PICTURE_SIZE), reward);
     std::string name = obj::str_reward(reward);
-    if (!is_goods_type(reward.type()) && arg_.reward_value > 1) name += fill_text(" x{0}", arg_.reward_value);
+    if (!obj::reward_manager::is_goods_type(reward.type()) && arg_.reward_value > 1)
+        name += fill_text(" x{0}", arg_.reward_value);
     if (arg_.is_take)
         add_paragraph(lang_text(lang_enum::TAKE3, name), TAKEN_STYLE);
     else
         add_paragraph(name, theme::HEADING);
-    if (reward.type() == TYPE_ITEM) add_paragraph(str_item_desc(reward.index()));
+    if (reward.type() == obj::reward_enum::TYPE_ITEM) add_paragraph(str_item_desc(reward.index()));
     return lang_text(lang_enum::TXT_TAKE_REWARD);
 }
 
 std::string reward_detail_item_buff_doll::draw() {
     const engine::rect picture = add_stage(STAGE_HEIGHT, PICTURE_SIZE);
-    place_reward(page_, picture, {TYPE_ITEM, arg_.index, 1, 1});
+    place_reward(page_, picture, {obj::reward_enum::TYPE_ITEM, arg_.index, 1, 1});
     const bool is_gold =
         obj::item_enum::convert_buff_doll_type_using_index(arg_.index) == obj::item_enum::BUFF_DOLL_TYPE_GOLD;
     kit::add_icon(page_,
@@ -98,7 +99,7 @@ std::string reward_detail_item_buff_doll::draw() {
     if (arg_.is_hide_time_in_name) {
         add_paragraph(obj::item_enum::get_buff_doll_normal_name(arg_.index), theme::HEADING);
     } else {
-        add_paragraph(obj::str_reward(TYPE_ITEM, arg_.index, 1), theme::HEADING);
+        add_paragraph(obj::str_reward(obj::reward_enum::TYPE_ITEM, arg_.index, 1), theme::HEADING);
         add_paragraph(str_item_desc(arg_.index));
     }
     return lang_text(lang_enum::TXT_ITEM2);
@@ -107,7 +108,7 @@ std::string reward_detail_item_buff_doll::draw() {
 std::string reward_detail_skill::draw() {
     const auto* const skill = logic::skill::data::local_data::getInstance().get_data_using_index(arg_.skill_index);
     if (!arg_.is_take && !arg_.is_buy) close_later();
-    place_reward(page_, add_stage(STAGE_HEIGHT, PICTURE_SIZE), {TYPE_SKILL, arg_.skill_index, 1, 1});
+    place_reward(page_, add_stage(STAGE_HEIGHT, PICTURE_SIZE), {obj::reward_enum::TYPE_SKILL, arg_.skill_index, 1, 1});
     if (!skill) return {};
 
     const bool is_gained =
@@ -174,7 +175,7 @@ std::string ticket_detail::draw_ticket(int in_reward_type, int in_index, bool in
     else
         add_paragraph(name, theme::HEADING);
 
-    const bool is_item = in_reward_type == TYPE_ITEM_CARD;
+    const bool is_item = in_reward_type == obj::reward_enum::TYPE_ITEM_CARD;
     add_paragraph(lang_text(is_item ? lang_enum::ITEM_CARD_DESC : lang_enum::PICK_DESC));
     if (in_is_take && count_tickets(in_reward_type, in_index) > 0)
         add_closing_button(is_item ? lang_enum::PICK_NOW : lang_enum::PICK_GO,

@@ -6,7 +6,7 @@
 #include "game/logic/user/user_data.h"
 #include "game/ui/screen.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::stat {
 namespace {
 
 namespace shop_enum = logic::shop::shop_enum;
@@ -122,4 +122,4 @@ void stat::on_dispose() {
     popup_base::on_dispose();
 }
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::stat

@@ -2,7 +2,7 @@
 
 #include "game/ui/popup/vexel/popup.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::stat {
 
 /// One half of the currency bar: an icon, the amount held, and a button to the shop. A touch that ends on the half
 /// (the gold) or on its icon or amount (the ruby) leads to the shop as the button does.
@@ -75,4 +75,4 @@ private:
     engine::ref<stat_ruby> stat_ruby_;
 };
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::stat

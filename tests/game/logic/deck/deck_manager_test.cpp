@@ -21,7 +21,7 @@ namespace packbound {
 
 namespace deck_enum = logic::deck::deck_enum;
 using item_enum = obj::item_enum;
-namespace reward_enum = obj::reward_enum;
+using reward_enum = obj::reward_enum;
 using logic::card::info::card_info_manager;
 using logic::deck::deck_manager;
 using logic::deck::info::deck_info_manager;

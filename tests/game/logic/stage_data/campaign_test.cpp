@@ -21,7 +21,6 @@ namespace packbound::testing_gear {
 namespace {
 
 using namespace logic::stage_data::stage_data_enum;
-using namespace obj::reward_enum;
 using logic::stage_data::stage_data_manager;
 using campaign = rules_test;
 
@@ -102,14 +101,14 @@ TEST_F(campaign, taken_rewards_are_kept_by_stage_and_passed_over_in_the_search) 
     const auto* row = logic::stage_reward::local_data::getInstance().get_data_using_index(9);
     EXPECT_EQ(row->reward_data().at(0).index(), 16);
     EXPECT_EQ(row->reward_data().at(1).index(), 34);
-    EXPECT_EQ(row->get_reward_data_using_type(TYPE_GOLD_BOX, 1)->value(), 500);
+    EXPECT_EQ(row->get_reward_data_using_type(obj::reward_enum::TYPE_GOLD_BOX, 1)->value(), 500);
 
     const logic::stage_data::stage_data_level first{LEVEL_NORMAL, 10};
-    EXPECT_EQ(progress().get_min_stage_level_data_include_reward(TYPE_CARD, 16, true), first);
-    EXPECT_TRUE(records().take_reward(LEVEL_NORMAL, 10, TYPE_CARD, 16, 1));
-    EXPECT_TRUE(records().take_reward(LEVEL_NORMAL, 10, TYPE_GOLD_BOX, 0, 500));
-    EXPECT_FALSE(records().take_reward(LEVEL_NORMAL, 10, TYPE_GOLD_BOX, 3, 800));
-    EXPECT_NE(progress().get_min_stage_level_data_include_reward(TYPE_CARD, 16, true), first);
+    EXPECT_EQ(progress().get_min_stage_level_data_include_reward(obj::reward_enum::TYPE_CARD, 16, true), first);
+    EXPECT_TRUE(records().take_reward(LEVEL_NORMAL, 10, obj::reward_enum::TYPE_CARD, 16, 1));
+    EXPECT_TRUE(records().take_reward(LEVEL_NORMAL, 10, obj::reward_enum::TYPE_GOLD_BOX, 0, 500));
+    EXPECT_FALSE(records().take_reward(LEVEL_NORMAL, 10, obj::reward_enum::TYPE_GOLD_BOX, 3, 800));
+    EXPECT_NE(progress().get_min_stage_level_data_include_reward(obj::reward_enum::TYPE_CARD, 16, true), first);
     EXPECT_EQ(
         records().save_info2(LEVEL_NORMAL),
         parse(
@@ -153,7 +152,7 @@ TEST_F(campaign, a_start_rolls_two_cards_at_most_and_no_equipment_beyond_the_bag
         return rolled;
     };
     EXPECT_EQ(roll(R"("r1_t": 2, "r1_i": 0, "r1_v": 1, "r1_r": 1, "r_c1_i": 1, "r_c1_r": 1, "r_c2_i": 2, "r_c2_r": 1)"),
-              (std::vector<int>{TYPE_CARD, TYPE_CARD}));
+              (std::vector<int>{obj::reward_enum::TYPE_CARD, obj::reward_enum::TYPE_CARD}));
 
     // A set that always gives its one piece.
     ASSERT_TRUE(logic::equipment::appear_set_data::local_data::getInstance().load_document(
@@ -162,7 +161,7 @@ TEST_F(campaign, a_start_rolls_two_cards_at_most_and_no_equipment_beyond_the_bag
         "r2_t": 11, "r2_i": 0, "r2_v": 1, "r2_r": 1, "r_e_i": 0, "r_e_r": 1)";
     EXPECT_EQ(roll(THREE_SETS).size(), 3u);
     while (logic::stat_obj::stat_obj_manager::getInstance().inventory_obj_count() < 148) add_piece(0);
-    EXPECT_EQ(roll(THREE_SETS), (std::vector<int>{TYPE_EQUIPMENT, TYPE_EQUIPMENT}));
+    EXPECT_EQ(roll(THREE_SETS), (std::vector<int>{obj::reward_enum::TYPE_EQUIPMENT, obj::reward_enum::TYPE_EQUIPMENT}));
 }
 
 // A kill may take a reward out of the chest early, but never from a chest of one, and never a boss card or a note.
@@ -192,7 +191,7 @@ TEST_F(campaign, an_early_drop_is_never_a_boss_card_or_a_story_note) {
     const std::string card = R"("r_c2_i": )" + std::to_string(CARD) + R"(, "r_c2_r": 1)";
     EXPECT_TRUE(early_drops(note + ", " + boss_card, 2).empty());
     EXPECT_TRUE(early_drops(card, 1).empty());
-    EXPECT_EQ(early_drops(note + ", " + boss_card + ", " + card, 3), std::vector<int>{TYPE_CARD});
+    EXPECT_EQ(early_drops(note + ", " + boss_card + ", " + card, 3), std::vector<int>{obj::reward_enum::TYPE_CARD});
 }
 
 TEST_F(campaign, a_reward_taken_on_its_stage_before_is_rolled_at_half_its_chance) {
@@ -210,7 +209,7 @@ TEST_F(campaign, a_reward_taken_on_its_stage_before_is_rolled_at_half_its_chance
         return rolled;
     };
     EXPECT_EQ(rolls_in(100), 100);
-    ASSERT_TRUE(records().take_reward(LEVEL_NORMAL, 1, TYPE_GOLD_BOX, 0, 500));
+    ASSERT_TRUE(records().take_reward(LEVEL_NORMAL, 1, obj::reward_enum::TYPE_GOLD_BOX, 0, 500));
     const int rolled = rolls_in(400);
     EXPECT_GT(rolled, 150);
     EXPECT_LT(rolled, 250);

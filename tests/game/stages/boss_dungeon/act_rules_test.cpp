@@ -18,14 +18,15 @@
 namespace packbound {
 namespace {
 
-using namespace obj::reward_enum;
 using stages::boss_dungeon::util_reward;
 
 constexpr int KNOWN_PIECE = 306;
 
 class act_rules : public rules_test {
 protected:
-    static void own_deck(int in_deck) { obj::reward_manager::getInstance().take_reward(TYPE_DECK, in_deck, 1); }
+    static void own_deck(int in_deck) {
+        obj::reward_manager::getInstance().take_reward(obj::reward_enum::TYPE_DECK, in_deck, 1);
+    }
     static int owned_listed_decks() {
         auto& decks = logic::deck::info::deck_info_manager::getInstance();
         return static_cast<int>(std::count_if(std::begin(util_reward::RANDOM_DECKS),
@@ -82,15 +83,17 @@ TEST_F(act_rules, from_row_twenty_a_random_deck_is_never_of_grade_b_even_where_o
 TEST_F(act_rules,
        a_clear_reward_of_a_held_deck_becomes_a_card_and_one_of_a_base_item_a_piece_of_it_even_in_a_full_bag) {
     own_deck(264);
-    const auto for_deck = util_reward::get_clear_data(5, {TYPE_DECK, 264, 1, 1});
+    const auto for_deck = util_reward::get_clear_data(5, {obj::reward_enum::TYPE_DECK, 264, 1, 1});
     ASSERT_TRUE(for_deck);
-    EXPECT_EQ(for_deck->type(), TYPE_CARD);
+    EXPECT_EQ(for_deck->type(), obj::reward_enum::TYPE_CARD);
 
     const int base = logic::equipment::info::equipment_info_manager::getInstance().make_info(KNOWN_PIECE)->base_index();
-    EXPECT_EQ(util_reward::get_clear_data(5, {14, base, 1, 1}).value_or(obj::reward_data{}).type(), TYPE_EQUIPMENT);
+    EXPECT_EQ(util_reward::get_clear_data(5, {14, base, 1, 1}).value_or(obj::reward_data{}).type(),
+              obj::reward_enum::TYPE_EQUIPMENT);
     // The result refuses it then, as the entrance warned.
     fill_bag();
-    EXPECT_EQ(util_reward::get_clear_data(5, {14, base, 1, 1}).value_or(obj::reward_data{}).type(), TYPE_EQUIPMENT);
+    EXPECT_EQ(util_reward::get_clear_data(5, {14, base, 1, 1}).value_or(obj::reward_data{}).type(),
+              obj::reward_enum::TYPE_EQUIPMENT);
 }
 
 TEST_F(act_rules, a_run_pays_only_its_cleared_acts_once_and_lists_only_what_it_granted) {
@@ -98,9 +101,9 @@ TEST_F(act_rules, a_run_pays_only_its_cleared_acts_once_and_lists_only_what_it_g
     EXPECT_FALSE(run->add_act_gold(0, 10));
     EXPECT_FALSE(run->add_act_gold(11, 10));
     for (int act = 1; act <= 4; ++act) ASSERT_TRUE(run->add_act_gold(act, 100 * act));
-    obj::reward_data dungeon_card{TYPE_CARD, logic::card::card_enum::INDEX_BOSS_DUNGEON_1, 1, 1};
-    obj::reward_data piece{TYPE_EQUIPMENT, KNOWN_PIECE, 1, 1};
-    obj::reward_data late_card{TYPE_CARD, logic::card::card_enum::INDEX_BOSS_DUNGEON_2, 1, 1};
+    obj::reward_data dungeon_card{obj::reward_enum::TYPE_CARD, logic::card::card_enum::INDEX_BOSS_DUNGEON_1, 1, 1};
+    obj::reward_data piece{obj::reward_enum::TYPE_EQUIPMENT, KNOWN_PIECE, 1, 1};
+    obj::reward_data late_card{obj::reward_enum::TYPE_CARD, logic::card::card_enum::INDEX_BOSS_DUNGEON_2, 1, 1};
     ASSERT_TRUE(run->push_reward_during_game(0, dungeon_card));
     ASSERT_TRUE(run->push_reward_during_game(1, piece));
     ASSERT_TRUE(run->push_reward_during_game(3, late_card));
@@ -139,18 +142,18 @@ TEST_F(act_rules, the_fire_mountain_rolls_its_acts_ahead_with_its_boss_card_last
             const auto& act = lists[slot];
             const int stone = slot % 2 == 0 ? 0 : 1;
             const auto common = std::find_if(act.begin(), act.end(), [&](const obj::reward_data& in_reward) {
-                return in_reward.type() == TYPE_INGREDIENT && in_reward.index() == stone;
+                return in_reward.type() == obj::reward_enum::TYPE_INGREDIENT && in_reward.index() == stone;
             });
             ASSERT_NE(common, act.end()) << "act " << slot + 1;
             EXPECT_GE(common->value(), stone == 0 ? 3 : 1);
             EXPECT_LE(common->value(), stone == 0 ? 5 : 3);
             rare_stones +=
                 static_cast<int>(std::count_if(act.begin(), act.end(), [](const obj::reward_data& in_reward) {
-                    return in_reward.type() == TYPE_INGREDIENT && in_reward.index() == 2;
+                    return in_reward.type() == obj::reward_enum::TYPE_INGREDIENT && in_reward.index() == 2;
                 }));
         }
         EXPECT_LE(rare_stones, 1);
-        EXPECT_EQ(lists[9].back().type(), TYPE_CARD);
+        EXPECT_EQ(lists[9].back().type(), obj::reward_enum::TYPE_CARD);
         EXPECT_EQ(lists[9].back().index(), 71);
     }
 }

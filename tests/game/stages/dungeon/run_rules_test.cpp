@@ -12,7 +12,6 @@
 namespace packbound {
 namespace {
 
-using namespace obj::reward_enum;
 using stages::dungeon::game_data;
 
 constexpr int KNOWN_PIECE = 306;
@@ -42,9 +41,9 @@ TEST_F(dungeon_run, pays_the_gold_and_drops_of_the_cleared_acts_once_and_nothing
     // No act stands for the wave after the fifth or before the first: a coin counted there is no one's.
     EXPECT_FALSE(played->add_gain_gold(6, 1000));
     EXPECT_FALSE(played->add_gain_gold(0, 1000));
-    obj::reward_data stones{TYPE_RUBY, 0, 5, 1};
+    obj::reward_data stones{obj::reward_enum::TYPE_RUBY, 0, 5, 1};
     ASSERT_TRUE(played->push_reward_during_game(0, stones));
-    obj::reward_data lost{TYPE_RUBY, 0, 7, 1};
+    obj::reward_data lost{obj::reward_enum::TYPE_RUBY, 0, 7, 1};
     ASSERT_TRUE(played->push_reward_during_game(2, lost));
     const double gold_before = gold(), ruby_before = ruby();
 
@@ -63,14 +62,14 @@ TEST_F(dungeon_run, pays_the_gold_and_drops_of_the_cleared_acts_once_and_nothing
 TEST_F(dungeon_run, lists_only_what_the_payment_granted_so_a_piece_that_a_full_bag_refuses_is_not_shown_as_won) {
     fill_bag_but(0);
     const auto played = run();
-    obj::reward_data piece{TYPE_EQUIPMENT, KNOWN_PIECE, 1, 1};
+    obj::reward_data piece{obj::reward_enum::TYPE_EQUIPMENT, KNOWN_PIECE, 1, 1};
     ASSERT_TRUE(played->push_reward_during_game(0, piece));
-    obj::reward_data stones{TYPE_RUBY, 0, 5, 1};
+    obj::reward_data stones{obj::reward_enum::TYPE_RUBY, 0, 5, 1};
     ASSERT_TRUE(played->push_reward_during_game(0, stones));
     ASSERT_TRUE(played->take_reward(5));
     const std::vector<obj::reward_data> listed = played->total_gain_reward_vec(5).value_or(game_data::reward_vec{});
     ASSERT_EQ(listed.size(), 1U);
-    EXPECT_EQ(listed.front().type(), TYPE_RUBY);
+    EXPECT_EQ(listed.front().type(), obj::reward_enum::TYPE_RUBY);
 }
 
 TEST_F(dungeon_run, rolls_no_more_pieces_over_all_five_acts_than_the_bag_has_room_for) {
@@ -81,8 +80,8 @@ TEST_F(dungeon_run, rolls_no_more_pieces_over_all_five_acts_than_the_bag_has_roo
         const auto played = run();
         int pieces = 0;
         for (int act = 0; act < game_data::MAX_ACT; ++act)
-            pieces += static_cast<int>(
-                std::ranges::count(*played->get_gain_reward(act), TYPE_EQUIPMENT, &obj::reward_data::type));
+            pieces += static_cast<int>(std::ranges::count(*played->get_gain_reward(act),
+                                                          obj::reward_enum::TYPE_EQUIPMENT, &obj::reward_data::type));
         ASSERT_LE(pieces, 1) << "seed " << seed;
         runs_with_a_piece += pieces;
     }

@@ -98,13 +98,12 @@ std::optional<engine::rect> text_box(const engine::display_object& in_obj, std::
 }
 
 TEST_F(hud_test, the_gained_rewards_take_each_record_once_in_columns_of_four) {
-    using namespace obj::reward_enum;
     gain_reward* const gained = add<gain_reward>();
-    const obj::reward_data ruby{TYPE_RUBY, 0, 2, 1};
+    const obj::reward_data ruby{obj::reward_enum::TYPE_RUBY, 0, 2, 1};
     EXPECT_FALSE(gained->add_item(&ruby)) << "before the first reset";
     gained->reset();
     EXPECT_FALSE(gained->add_item(nullptr));
-    const obj::reward_data cube{TYPE_CUBE, 0, 1, 1, engine::make<engine::sprite>()};
+    const obj::reward_data cube{obj::reward_enum::TYPE_CUBE, 0, 1, 1, engine::make<engine::sprite>()};
     EXPECT_TRUE(gained->add_item(&cube));
     EXPECT_FALSE(gained->add_item(&cube)) << "the same rolled cube";
     const obj::reward_data copy = cube;
@@ -112,7 +111,7 @@ TEST_F(hud_test, the_gained_rewards_take_each_record_once_in_columns_of_four) {
     EXPECT_TRUE(gained->add_item(&ruby));
     EXPECT_FALSE(gained->add_item(&ruby)) << "the same ruby, handed on again";
     for (int drop = 0; drop < 3; ++drop) {
-        const obj::reward_data alike{TYPE_RUBY, 0, 2, 1};
+        const obj::reward_data alike{obj::reward_enum::TYPE_RUBY, 0, 2, 1};
         EXPECT_TRUE(gained->add_item(&alike)) << "equal drops are drops each";
     }
     ASSERT_EQ(gained->num_children(), 5);

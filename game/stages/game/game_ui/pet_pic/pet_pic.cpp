@@ -91,12 +91,17 @@ private:
         return pets ? pets->get_pet(pet_index()) : nullptr;
     }
 
+    /// Disabled shows the seconds; a pet that will not be ready again shows none.
+    void enabled(bool in_enabled) {
+        btn_->set_enabled(in_enabled);
+        txt_cooltime_->set_visible(!in_enabled);
+        pic_->set_filter(in_enabled ? std::nullopt : std::optional(engine::GRAY_FILTER));
+        pic_->set_alpha(in_enabled ? 1 : WAITING_ALPHA);
+    }
+
     void set_look(look in_look) {
-        const bool is_ready = in_look == look::ready;
-        btn_->set_enabled(is_ready);
-        pic_->set_filter(is_ready ? std::nullopt : std::optional(engine::GRAY_FILTER));
-        pic_->set_alpha(is_ready ? 1 : WAITING_ALPHA);
-        txt_cooltime_->set_visible(in_look == look::waiting);
+        enabled(in_look == look::ready);
+        if (in_look == look::spent) txt_cooltime_->set_visible(false);
     }
 
     void onClick() {

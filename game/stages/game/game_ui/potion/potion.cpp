@@ -45,7 +45,7 @@ public:
     void refresh(bool in_is_enable_state) {
         const int count = obj::item_manager::getInstance().get_count(index_);
         txt_count_->set_text(to_text(count));
-        set_enabled(in_is_enable_state && count > 0 && !cooltime_->is_running());
+        enabled(in_is_enable_state && count > 0 && !cooltime_->is_running());
     }
 
     void update(double in_elapsed_time) {
@@ -57,11 +57,11 @@ public:
         const int seconds = engine::to_int(obj::item_manager::getInstance().get_cooltime(index_, in_reduce_ratio));
         if (seconds == -1) return false;
         cooltime_->start(seconds);
-        set_enabled(false);
+        enabled(false);
         return true;
     }
 
-    void set_enabled(bool in_enabled) {
+    void enabled(bool in_enabled) {
         btn_->set_enabled(in_enabled);
         icon_->set_alpha(in_enabled ? 1 : DISABLED_ALPHA);
     }
@@ -115,7 +115,7 @@ bool potion::refresh_item(int in_item_index, bool in_is_enable_state) {
 bool potion::select(potion_item* in_item) {
     if (!in_item || item_vec_.empty()) return false;
     for (potion_item* item : item_vec_) {
-        if (item != in_item) item->set_enabled(false);
+        if (item != in_item) item->enabled(false);
     }
     obj::item_manager::getInstance().dispatch_touch_item(in_item->index());
     return true;

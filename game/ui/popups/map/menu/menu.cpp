@@ -2,7 +2,8 @@
 
 #include "game/common_lib/image/embed_image_names.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::map {
+namespace menu {
 namespace {
 
 constexpr double MENU_NAME_WIDTH = 116;
@@ -40,6 +41,8 @@ menu_select::menu_select(engine::callback<> in_on_touch)
     if (btn_) kit::add_text(btn_, {0, 0, btn_->width(), btn_->height()}, "OK", OK_STYLE);
 }
 
+} // namespace menu
+
 tab_info::tab_info(const engine::texture_atlas* in_atlas, double in_width, double in_height) {
     ui_util::init_img(this, in_atlas, "tab");
     txt_ = kit::add_text(this, engine::rect{0, 0, in_width, in_height}.grown(-theme::GRID), {},
@@ -48,4 +51,4 @@ tab_info::tab_info(const engine::texture_atlas* in_atlas, double in_width, doubl
 
 void tab_info::set_text(const std::string& in_text) { txt_->set_text(in_text); }
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::map

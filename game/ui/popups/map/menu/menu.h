@@ -2,7 +2,8 @@
 
 #include "game/ui/screen.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::map {
+namespace menu {
 
 /// The kinds of the map's menu, in the order of the row.
 namespace menu_enum {
@@ -46,6 +47,8 @@ public:
     explicit menu_select(engine::callback<> in_on_touch);
 };
 
+} // namespace menu
+
 /// A label on the map's "tab" frame.
 class tab_info : public engine::sprite {
 public:
@@ -56,4 +59,4 @@ private:
     engine::ref<engine::text_field> txt_;
 };
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::map

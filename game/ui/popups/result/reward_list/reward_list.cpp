@@ -15,8 +15,8 @@ constexpr double CELL_SIZE = 103;
 constexpr int POOL_LINES = 8;
 
 bool has_take_form(int in_type) {
-    using namespace obj::reward_enum;
-    return is_goods_type(in_type) || in_type == TYPE_SKILL || in_type == TYPE_ITEM || in_type == TYPE_STORY_NOTE;
+    return obj::reward_manager::is_goods_type(in_type) || in_type == obj::reward_enum::TYPE_SKILL ||
+           in_type == obj::reward_enum::TYPE_ITEM || in_type == obj::reward_enum::TYPE_STORY_NOTE;
 }
 
 void show_detail(const obj::reward_data& in_reward, bool in_is_take) {

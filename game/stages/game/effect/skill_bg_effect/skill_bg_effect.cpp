@@ -1,4 +1,4 @@
-#include "game/stages/game/effect/skill_bg_effect.h"
+#include "game/stages/game/effect/skill_bg_effect/skill_bg_effect.h"
 
 #include <algorithm>
 

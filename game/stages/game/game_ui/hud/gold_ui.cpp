@@ -1,4 +1,4 @@
-#include "game/stages/game/game_ui/gold_ui.h"
+#include "game/stages/game/game_ui/hud/gold_ui.h"
 
 #include "game/stages/game/game_ui/hud_kit.h"
 #include "game/ui/widgets/gold_line.h"

@@ -56,10 +56,4 @@ private:
     std::vector<engine::ref<sprite_effect_data>> item_vec_;
 };
 
-/// Lets a frame of the "ingame" atlas bounce in and vanish.
-class pop_effect : public engine::sprite {
-public:
-    bool make(std::string_view in_texture_name, double in_x, double in_y, double in_delay);
-};
-
 } // namespace packbound::stages

@@ -1,4 +1,4 @@
-#include "game/stages/game/effect/particle_effect.h"
+#include "game/stages/game/effect/particle_effect/particle_effect.h"
 
 #include "game/common_lib/file_loader/file_loader.h"
 

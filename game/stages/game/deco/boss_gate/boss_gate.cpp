@@ -1,4 +1,4 @@
-#include "game/stages/game/deco/boss_gate.h"
+#include "game/stages/game/deco/boss_gate/boss_gate.h"
 
 #include "engine/tween/tween.h"
 #include "game/ui/util/vexel/util.h"

@@ -1,9 +1,8 @@
-#include "game/stages/game/effect/kinemo_effect.h"
+#include "game/stages/game/effect/kinemo_effect/kinemo_effect.h"
 
-#include "game/logic/skill/data/skill_data.h"
 #include "game/obj/effect/effect_enum.h"
-#include "game/obj/unit/util/util_skill.h"
-#include "game/sound/sound_manager.h"
+#include "game/obj/unit/unit_enum.h"
+#include "game/stages/game/effect/kinemo_effect/type/effect_pink_flare.h"
 #include "game/ui/util/kinemo/util.h"
 #include "game/ui/vexel/decoration.h"
 
@@ -35,7 +34,6 @@ constexpr placement PLACEMENTS[] = {
     {TYPE_BOMB_BIG, {-130, -350}, {2, 2}},
 };
 constexpr placement MONSTER_BERSERKER_BOMB{TYPE_BOMB_BERSERKER, {-62, 942}, {1, -1}};
-constexpr double PINK_FLARE_VOLUME = 4;
 
 } // namespace
 
@@ -72,32 +70,6 @@ void kinemo_effect_data::clear() {
 void kinemo_effect_data::on_dispose() {
     clear();
     engine::sprite::on_dispose();
-}
-
-effect_pink_flare::effect_pink_flare(position in_pos, kinemo_effect* in_owner)
-    : kinemo_effect_data({}, in_owner), temp_pos_(in_pos) {}
-
-void effect_pink_flare::init(const std::string& /*in_armature_name*/) {
-    set_touchable(false);
-    const obj::skill_data* const skill = obj::util_skill::get_skill(obj::skill_enum::INDEX_PINK_FLARE_SKELETON_KING);
-    if (!temp_pos_ || !skill) return;
-    deco_ = deco_util::init_deco(this, obj::skill_enum::make_db_path(skill->obj_filename()), 0, 0,
-                                 {.play_after_init = false}, {this, &effect_pink_flare::onCompleteLoad});
-    set_position(temp_pos_->x - skill->offset_x(), temp_pos_->y - skill->offset_y());
-}
-
-void effect_pink_flare::onCompleteLoad(decoration* in_deco) {
-    kinemo_effect_data::onCompleteLoad(in_deco);
-    if (!in_deco || !in_deco->is_loaded()) return;
-    if (!in_deco->start_ani(ANI_NAME_START)) {
-        complete();
-        return;
-    }
-    sound_manager::getInstance().play_effect(sound_enum::SOUND_SKILL_PINK_FLARE, PINK_FLARE_VOLUME);
-}
-
-void effect_pink_flare::onCompleteAni(decoration* in_deco, const std::string& in_name) {
-    if (in_name != ANI_NAME_START || !in_deco->start_ani(ANI_NAME_HIT)) complete();
 }
 
 engine::ref<kinemo_effect_data> kinemo_effect_factory::make(unsigned in_type, std::optional<position> in_pos,

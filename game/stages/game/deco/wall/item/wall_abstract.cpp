@@ -1,0 +1,37 @@
+#include "game/stages/game/deco/wall/item/wall_abstract.h"
+
+#include "game/stages/game/deco/side_pieces.h"
+#include "game/ui/util/kinemo/util.h"
+#include "game/ui/util/vexel/util.h"
+
+namespace packbound::stages {
+namespace {
+
+constexpr engine::point LEFT_TORCH{0, 70};
+constexpr engine::point RIGHT_TORCHES[] = {{50, -60}, {50, 160}};
+
+} // namespace
+
+void wall_abstract::add_torch(engine::point in_place) {
+    if (decoration* const torch = deco_util::init_deco(this, "kinemo/game_ui/torch", in_place.x, in_place.y))
+        torches_.emplace_back(torch);
+}
+
+void wall_abstract::on_dispose() {
+    for (decoration* const torch : torches_) ui_util::clear(torch);
+    torches_.clear();
+    img_bg_ = ui_util::clear_img(img_bg_);
+    sprite::on_dispose();
+}
+
+void wall_type1::init() {
+    img_bg_ = ui_util::init_img(this, ingame_atlas(), "deco/wall/type1");
+    add_torch(LEFT_TORCH);
+}
+
+void wall_type2::init() {
+    img_bg_ = ui_util::init_img(this, ingame_atlas(), "deco/wall/type2");
+    for (const engine::point place : RIGHT_TORCHES) add_torch(place);
+}
+
+} // namespace packbound::stages

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/vexel/container.h"
+#include "engine/vexel/image.h"
+
+#include <vector>
+
+namespace packbound {
+class decoration;
+}
+
+namespace packbound::stages {
+
+enum class wall_enum : unsigned { TYPE1 = 0, TYPE2 = 1 };
+
+/// A piece of broken wall. A type gives its picture and torches in `init`.
+class wall_abstract : public engine::sprite {
+protected:
+    void init() override {}
+    /// Frees the torches before the picture.
+    void on_dispose() override;
+    void add_torch(engine::point in_place);
+
+    engine::ref<engine::image> img_bg_;
+
+private:
+    std::vector<engine::ref<decoration>> torches_;
+};
+
+/// The left wall, with one torch.
+class wall_type1 : public wall_abstract {
+protected:
+    void init() override;
+};
+
+/// The right wall, with two torches.
+class wall_type2 : public wall_abstract {
+protected:
+    void init() override;
+};
+
+} // namespace packbound::stages

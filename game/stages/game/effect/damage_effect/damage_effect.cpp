@@ -1,0 +1,77 @@
+#include "game/stages/game/effect/damage_effect/damage_effect.h"
+
+#include "game/common_lib/image/image_manager.h"
+#include "game/obj/buff/buff_enum.h"
+#include "game/obj/unit/unit_enum.h"
+#include "game/ui/screen.h"
+
+namespace packbound::stages {
+namespace {
+
+using floating_text::add_number;
+using floating_text::fade_away;
+using floating_text::jitter;
+using floating_text::linear;
+
+constexpr double SWELL_SCALE = 2.5;
+constexpr double SWELL_SECONDS = 0.1;
+constexpr double SHAKE_SECONDS = 0.15;
+
+struct number_style {
+    double size;
+    theme::color color;
+    const char* prefix = "";
+};
+
+constexpr number_style NORMAL{30, damage_string_effect::TXT_COLOR_NORMAL};
+constexpr number_style CRITICAL{39, damage_string_effect::TXT_COLOR_CRITICAL};
+constexpr number_style SKILL{39, damage_string_effect::TXT_COLOR_SKILL};
+constexpr number_style BLEEDING{39, damage_string_effect::TXT_COLOR_CRITICAL, "-"};
+constexpr number_style POISON{33, 0x0000FF, "-"};
+
+number_style style_of(const effect_string_request& in_hit) {
+    switch (in_hit.damage_type) {
+    case obj::unit_enum::DAMAGE_TYPE_CRITICAL: return CRITICAL;
+    case obj::unit_enum::DAMAGE_TYPE_SKILL: return SKILL;
+    case obj::unit_enum::DAMAGE_TYPE_SKILL_DPS:
+        return in_hit.dps_buff_type == obj::buff_enum::TYPE_BLEEDING ? BLEEDING : POISON;
+    default: return NORMAL;
+    }
+}
+
+} // namespace
+
+damage_string_effect::damage_string_effect(int in_damage, int in_damage_type, int in_dps_buff_type) {
+    const number_style style =
+        style_of({.damage = in_damage, .damage_type = in_damage_type, .dps_buff_type = in_dps_buff_type});
+    txt_ = add_number(this, WIDTH, HEIGHT, style.prefix + std::to_string(in_damage), style.size, style.color);
+    // It swells about the middle of its box.
+    set_pivot(WIDTH / 2, HEIGHT / 2);
+    set_scale(0);
+    const auto settle = [this] {
+        linear(this, SWELL_SECONDS).scale(1).on_complete({this, [this] { fade_away(this); }});
+    };
+    linear(this, SWELL_SECONDS).scale(SWELL_SCALE).on_complete({this, settle});
+}
+
+damage_miss_effect::damage_miss_effect() {
+    img_ = ui_util::init_img(this, image_manager::getInstance().get_atlas(image_manager::TEXTURE_ATLAS_INGAME),
+                             "game/miss");
+    linear(this, SHAKE_SECONDS).on_update({this, &damage_miss_effect::shake}).on_complete({this, [this] {
+                                                                                               fade_away(this);
+                                                                                           }});
+}
+
+void damage_miss_effect::shake() { set_position(origin_x_ + jitter(), origin_y_ + jitter()); }
+
+bool damage_effect::make(position in_target, const effect_string_request& in_info) {
+    if (in_info.damage == 0) {
+        damage_miss_effect* const mark = add_child(engine::make<damage_miss_effect>().get());
+        return mark->set_pos(in_target.x - damage_miss_effect::WIDTH / 2 + jitter(), in_target.y - 30 + jitter());
+    }
+    damage_string_effect* const number =
+        add_child(engine::make<damage_string_effect>(in_info.damage, in_info.damage_type, in_info.dps_buff_type).get());
+    return number->set_pos(in_target.x - damage_string_effect::WIDTH / 2 + jitter(), in_target.y - 30 + jitter());
+}
+
+} // namespace packbound::stages
