@@ -46,7 +46,7 @@
 namespace packbound::contents::album {
 namespace {
 
-namespace equipment_enum = logic::equipment::equipment_enum;
+using equipment_enum = logic::equipment::equipment_enum;
 namespace deck_enum = logic::deck::deck_enum;
 
 // The album is 768 x 1024 on every screen. The room with the guide and the talk panel above the ledge, the tabs'
@@ -653,8 +653,8 @@ private:
     }
     // A sub-tab other than the scenes' and the notes' leaves the list empty.
     void on_fill(int in_type, std::vector<int> in_records) override {
-        if (!view_ || !view_->list()) return;
-        view_->list()->drop_rows();
+        if (!view_) return;
+        view_->drop_rows();
         if (in_type != TAB_STORY && in_type != TAB_NOTE) return;
         kind_ = in_type;
         view_->make_list(std::move(in_records));

@@ -9,7 +9,7 @@
 namespace packbound::contents::blacksmith {
 namespace {
 
-namespace equipment_enum = logic::equipment::equipment_enum;
+using equipment_enum = logic::equipment::equipment_enum;
 
 constexpr int POOL_ROWS = 4;
 

@@ -50,7 +50,7 @@ engine::point control_sub_pic(const engine::rect& in_box);
 /// What the screen's panels share: their colours, sizes and places, and how they write a piece's stat lines.
 namespace parts {
 
-namespace equipment_enum = logic::equipment::equipment_enum;
+using equipment_enum = logic::equipment::equipment_enum;
 using logic::blacksmith::reinforcement::reinforcement_manager;
 using logic::equipment::equipment_manager;
 

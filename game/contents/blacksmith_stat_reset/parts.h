@@ -33,7 +33,7 @@ using logic::equipment::info::equipment_info;
 /// What the screen's panels share: their colours, sizes and places, and how they write a piece's name.
 namespace parts {
 
-namespace equipment_enum = logic::equipment::equipment_enum;
+using equipment_enum = logic::equipment::equipment_enum;
 
 inline constexpr theme::color STAT_COLOR = 0x07D48E;
 inline constexpr theme::color RANGE_COLOR = 0xFF0000;

@@ -7,7 +7,7 @@
 #include "game/obj/hero/outfit.h"
 #include "game/obj/unit/stat/stat_manager.h"
 
-namespace packbound::contents::character_manage {
+namespace packbound::contents::character_manage::hero_stat {
 namespace {
 
 /// Where a line stands on the board: its row, and its column of the three.
@@ -91,4 +91,4 @@ void hero_stat::refresh_stat(const logic::dress::full_set::data::full_set_data* 
     stat_->refresh(in_full_set);
 }
 
-} // namespace packbound::contents::character_manage
+} // namespace packbound::contents::character_manage::hero_stat

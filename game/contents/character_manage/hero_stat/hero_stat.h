@@ -11,7 +11,7 @@ namespace packbound::logic::dress::full_set::data {
 class full_set_data;
 }
 
-namespace packbound::contents::character_manage {
+namespace packbound::contents::character_manage::hero_stat {
 
 /// A hero's level and stats: seven lines in three rows on the screen's "stat_bg" board.
 class stat : public engine::sprite {
@@ -59,4 +59,4 @@ private:
     void init() override;
 };
 
-} // namespace packbound::contents::character_manage
+} // namespace packbound::contents::character_manage::hero_stat

@@ -7,10 +7,10 @@ namespace packbound::contents::character_manage_pvp::hero_stat {
 namespace {
 
 /// The duel's stats are written plain in red on a grey board, the last row at 24.
-constexpr character_manage::stat::look DUEL_LOOK{.text = character_manage::DUEL_RED,
-                                                 .sizes = {theme::SIZE_TAB, theme::SIZE_TAB, 24},
-                                                 .is_gray = true,
-                                                 .is_outlined = false};
+constexpr character_manage::hero_stat::stat::look DUEL_LOOK{.text = character_manage::DUEL_RED,
+                                                            .sizes = {theme::SIZE_TAB, theme::SIZE_TAB, 24},
+                                                            .is_gray = true,
+                                                            .is_outlined = false};
 
 } // namespace
 
@@ -21,7 +21,7 @@ bool stat::refresh(const logic::dress::full_set::data::full_set_data* in_full_se
     return true;
 }
 
-engine::ref<character_manage::stat> hero_stat::make_stat(engine::texture* in_board) const {
+engine::ref<character_manage::hero_stat::stat> hero_stat::make_stat(engine::texture* in_board) const {
     return engine::make<stat>(in_board, DUEL_LOOK);
 }
 

@@ -7,7 +7,7 @@
 namespace packbound::contents::character_manage::inventory::info {
 namespace {
 
-using namespace logic::equipment::equipment_enum;
+using logic::equipment::equipment_enum;
 
 constexpr double PADDING = 12;
 constexpr double PICTURE_SIZE = 112;
@@ -112,9 +112,7 @@ void info_item::init() {
     if (!only_equips_) {
         add_equip_button();
         btn_sell_ = add_text_button(lang_text(lang_enum::SELL), {this, &info_item::on_sell});
-        btn_lock_ =
-            add_child(engine::make<lock_btn>(atlas_, engine::callback<>{this, &info_item::on_lock},
-                                             has_small_lock_caption() ? icon_btn::SMALL_CAPTION : icon_btn::CAPTION));
+        btn_lock_ = add_child(make_lock_btn({this, &info_item::on_lock}));
         btn_lock_->set_position(right.x, std::min(right.y, right.bottom() - ICON_BUTTON_HEIGHT + PADDING / 2));
         add_own_buttons();
     }
@@ -159,17 +157,17 @@ bool info_item::tuto_equip_btn_find() const {
 void info_item::show_item(stat_obj_info* in_item, unsigned in_equip_state) {
     item_ = in_item;
     equip_state_ = in_equip_state;
-    const bool is_worn = equip_state_ == EQUIP_STATE_EQUIPPED;
-    if (equip_state_ != EQUIP_STATE_WAREHOUSE) is_equipped_ = is_worn;
+    const bool is_worn = equip_state_ == equipment_enum::EQUIP_STATE_EQUIPPED;
+    if (equip_state_ != equipment_enum::EQUIP_STATE_WAREHOUSE) is_equipped_ = is_worn;
     icon_->set_item(in_item);
-    btn_equip_->set_visible(equip_state_ != EQUIP_STATE_WAREHOUSE);
+    btn_equip_->set_visible(equip_state_ != equipment_enum::EQUIP_STATE_WAREHOUSE);
     btn_equip_->set_text(equip_caption(is_worn, is_pvp()));
     // The duel's caption is red and a little smaller.
     btn_equip_->set_font_color(is_pvp() ? DUEL_RED : theme::INK);
     btn_equip_->text_field()->set_font_size(is_pvp() ? theme::SIZE_BODY : theme::SIZE_BUTTON);
-    if (btn_sell_) btn_sell_->set_visible(equip_state_ == EQUIP_STATE_INVENTORY && can_sell());
+    if (btn_sell_) btn_sell_->set_visible(equip_state_ == equipment_enum::EQUIP_STATE_INVENTORY && can_sell());
     if (!btn_lock_) return;
-    btn_lock_->set_visible(equip_state_ == EQUIP_STATE_INVENTORY && can_sell());
+    btn_lock_->set_visible(equip_state_ == equipment_enum::EQUIP_STATE_INVENTORY && can_sell());
     btn_lock_->set_info(in_item->inventory_index(), in_item->is_lock());
 }
 

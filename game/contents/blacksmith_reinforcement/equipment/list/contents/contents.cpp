@@ -8,7 +8,7 @@
 namespace packbound::contents::blacksmith_reinforcement::equipment::list::contents {
 namespace {
 
-namespace equipment_enum = logic::equipment::equipment_enum;
+using equipment_enum = logic::equipment::equipment_enum;
 using blacksmith::forge_grid;
 
 constexpr double PIC_SIZE = 90;
