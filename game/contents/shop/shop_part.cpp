@@ -1,4 +1,5 @@
 #include "game/contents/shop/shop_part.h"
+#include "game/contents/shop/sub_tab/sub_tab_list.h"
 
 #include <algorithm>
 

@@ -1,4 +1,5 @@
 #include "game/ui/popups/deck_manage/deck_parts.h"
+#include "game/contents/shop/sub_tab/sub_tab_list.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include <algorithm>

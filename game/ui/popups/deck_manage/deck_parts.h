@@ -1,9 +1,9 @@
 #pragma once
 
+#include "game/contents/shop/sub_tab/sub_tab_list.h"
 #include "game/logic/deck/data/deck_data.h"
 #include "game/ui/common/list_obj.h"
 #include "game/ui/common/part_abstract.h"
-#include "game/ui/common/tab/tab_list.h"
 
 namespace packbound::ui::popups::deck_manage {
 
