@@ -9,7 +9,11 @@
 #include <functional>
 
 namespace packbound::stages {
+
+namespace game::scene {
 class effect_scene;
+} // namespace game::scene
+using game::scene::effect_scene;
 }
 
 namespace packbound::stages::test {
