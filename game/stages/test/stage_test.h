@@ -14,7 +14,7 @@ namespace game::scene {
 class effect_scene;
 } // namespace game::scene
 using game::scene::effect_scene;
-}
+} // namespace packbound::stages
 
 namespace packbound::stages::test {
 

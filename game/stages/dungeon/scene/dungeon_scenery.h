@@ -14,7 +14,7 @@ namespace game::scene {
 class scene;
 } // namespace game::scene
 using game::scene::scene;
-}
+} // namespace packbound::stages
 
 namespace packbound::stages::dungeon {
 
