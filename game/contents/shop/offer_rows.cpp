@@ -26,10 +26,10 @@
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
+#include "game/ui/common/reward_obj/reward_obj_armor.h"
 #include "game/ui/popup/args/buff_doll_buy_confirm_arg.h"
 #include "game/ui/screen.h"
 #include "game/ui/util/vexel/text_align_enum.h"
-#include "game/ui/widgets/reward_obj_armor.h"
 #include "game/ui/widgets/touch_area.h"
 
 namespace packbound::contents::shop {

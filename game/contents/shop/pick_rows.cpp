@@ -13,11 +13,11 @@
 #include "game/logic/shop/shop_enum.h"
 #include "game/logic/shop/shop_manager.h"
 #include "game/logic/stat_obj/stat_obj_manager.h"
+#include "game/ui/common/show_window/show_window.h"
 #include "game/ui/popup/args/cube_pick_overview_arg.h"
 #include "game/ui/popup/args/equipment_pick_premium_free_arg.h"
 #include "game/ui/screen.h"
 #include "game/ui/util/kinemo/util.h"
-#include "game/ui/widgets/show_window.h"
 
 namespace packbound::contents::shop {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/contents/shop/offer.h"
+#include "game/ui/common/buy_btn/buy_btn.h"
 #include "game/ui/common/list_obj.h"
-#include "game/ui/widgets/buy_btn.h"
 
 namespace packbound::contents::shop {
 

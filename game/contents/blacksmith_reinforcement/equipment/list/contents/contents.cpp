@@ -3,7 +3,7 @@
 #include "game/contents/blacksmith/forge_grid.h"
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/equipment/info/equipment_info.h"
-#include "game/ui/widgets/stat_obj_pic.h"
+#include "game/ui/common/pic/stat_obj_pic.h"
 
 namespace packbound::contents::blacksmith_reinforcement::equipment::list::contents {
 namespace {

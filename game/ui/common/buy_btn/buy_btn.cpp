@@ -1,4 +1,4 @@
-#include "game/ui/widgets/buy_btn.h"
+#include "game/ui/common/buy_btn/buy_btn.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/ui/widgets/card_frame.h"
+#include "game/ui/card_frame/card_frame.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/common_lib/font/font_finder.h"

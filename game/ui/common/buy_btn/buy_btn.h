@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "game/ui/common/buy_btn/buy_btn_fwd.h"
 #include "game/ui/kit.h"
-#include "game/ui/widgets/buy_btn_fwd.h"
 
 namespace packbound {
 namespace ui::common::buy_btn {

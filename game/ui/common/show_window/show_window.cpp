@@ -1,4 +1,4 @@
-#include "game/ui/widgets/show_window.h"
+#include "game/ui/common/show_window/show_window.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 
 #include "engine/vexel/image.h"
 #include "game/obj/reward/logic/reward_data.h"
-#include "game/ui/widgets/reward_obj_abstract.h"
+#include "game/ui/common/reward_obj/reward_obj_abstract.h"
 
 namespace packbound {
 

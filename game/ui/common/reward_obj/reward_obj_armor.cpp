@@ -1,4 +1,4 @@
-#include "game/ui/widgets/reward_obj_armor.h"
+#include "game/ui/common/reward_obj/reward_obj_armor.h"
 
 #include "game/logic/dress/local_data.h"
 #include "game/logic/equipment/base_data/local_data.h"

@@ -3,7 +3,7 @@
 #include "engine/vexel/button.h"
 #include "engine/vexel/image.h"
 #include "game/logic/util/timeout_obj.h"
-#include "game/ui/widgets/reward_obj_abstract.h"
+#include "game/ui/common/reward_obj/reward_obj_abstract.h"
 
 namespace packbound {
 
