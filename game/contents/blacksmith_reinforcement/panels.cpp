@@ -14,9 +14,9 @@
 #include "game/obj/item/logic/item_enum.h"
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/unit/stat/stat_manager.h"
+#include "game/ui/common/pic/stat_obj_pic.h"
 #include "game/ui/popup/args/blacksmith_shop_arg.h"
 #include "game/ui/widgets/stat_lines.h"
-#include "game/ui/widgets/stat_obj_pic.h"
 
 namespace packbound::contents::blacksmith_reinforcement {
 namespace {

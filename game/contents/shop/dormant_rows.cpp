@@ -10,14 +10,15 @@
 #include "game/logic/shop/shop_enum.h"
 #include "game/logic/shop/shop_manager.h"
 #include "game/logic/stat_obj/stat_obj_manager.h"
+#include "game/logic/util/util_lang.h"
 #include "game/obj/hero/outfit.h"
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/obj/unit/stat/stat_manager.h"
+#include "game/ui/common/pic/stat_obj_pic.h"
 #include "game/ui/screen.h"
 #include "game/ui/util/kinemo/util.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 #include "game/ui/widgets/stat_lines.h"
-#include "game/ui/widgets/stat_obj_pic.h"
 #include "game/ui/widgets/touch_area.h"
 
 namespace packbound::contents::shop {

@@ -1,10 +1,10 @@
 #include "game/ui/widgets/reward_obj_pet.h"
 
 #include "game/common_lib/image/image_manager.h"
+#include "game/ui/common/reward_slot/reward_slot.h"
 #include "game/ui/popup/args/pet_detail_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/util/vexel/util.h"
-#include "game/ui/widgets/reward_slot.h"
 
 namespace packbound {
 namespace {

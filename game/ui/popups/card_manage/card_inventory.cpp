@@ -3,8 +3,8 @@
 #include "game/logic/card/card_manager.h"
 #include "game/logic/card/data/local_data.h"
 #include "game/logic/card/info/card_info_manager.h"
+#include "game/ui/card_frame/card_frame.h"
 #include "game/ui/screen.h"
-#include "game/ui/widgets/card_frame.h"
 
 namespace packbound::ui::popups::card_manage::inventory {
 

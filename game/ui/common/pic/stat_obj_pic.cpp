@@ -1,4 +1,4 @@
-#include "game/ui/widgets/stat_obj_pic.h"
+#include "game/ui/common/pic/stat_obj_pic.h"
 
 #include "game/common_lib/image/image_manager.h"
 #include "game/logic/cube/cube_enum.h"

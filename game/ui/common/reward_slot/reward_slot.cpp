@@ -1,4 +1,4 @@
-#include "game/ui/widgets/reward_slot.h"
+#include "game/ui/common/reward_slot/reward_slot.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/common_lib/font/font_finder.h"
@@ -13,11 +13,11 @@
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/obj/reward/ui/reward_icons.h"
 #include "game/sound/sound_manager.h"
+#include "game/ui/card_frame/card_frame.h"
+#include "game/ui/common/pic/stat_obj_pic.h"
 #include "game/ui/screen.h"
 #include "game/ui/util/kinemo/util.h"
-#include "game/ui/widgets/card_frame.h"
 #include "game/ui/widgets/show_window.h"
-#include "game/ui/widgets/stat_obj_pic.h"
 
 namespace packbound {
 namespace {

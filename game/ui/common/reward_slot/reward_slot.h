@@ -4,9 +4,9 @@
 
 #include "engine/runtime/singleton.h"
 #include "game/obj/reward/logic/reward_data.h"
+#include "game/ui/card_frame/card_frame.h"
 #include "game/ui/kit.h"
 #include "game/ui/user_pic/user_pic.h"
-#include "game/ui/widgets/card_frame.h"
 
 namespace packbound {
 
