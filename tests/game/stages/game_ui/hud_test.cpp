@@ -20,7 +20,7 @@
 #include "game/stages/game/game_ui/word/word.h"
 #include "game/stages/game/scene/ui_scene.h"
 #include "game/stages/pvp_hero/scene/ui_scene.h"
-#include "game/ui/buff_doll/buff_doll_list.h"
+#include "game/ui/common/buff_doll/buff_doll_list.h"
 #include "game/ui/common/reward_slot/reward_slot.h"
 #include "game/ui/popups/result/auto_start_timer.h"
 #include "tests/support/game_test.h"
