@@ -97,7 +97,7 @@ void register_popups() {
     rows.add<ui::popups::dungeon_special_enter_confirm>(POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM);
     rows.add<ui::popups::fire_mountain_lobby>(POPUP_FIRE_MOUNTAIN_LOBBY);
     rows.add<ui::popups::fire_mountain_result>(POPUP_FIRE_MOUNTAIN_RESULT);
-    rows.add<ui::popups::boss_dungeon_reward>(POPUP_BOSS_DUNGEON_REWARD);
+    rows.add<ui::popups::boss_dungeon_reward::boss_dungeon_reward>(POPUP_BOSS_DUNGEON_REWARD);
     rows.add<ui::popups::fire_mountain_help>(POPUP_FIRE_MOUNTAIN_HELP);
     rows.add<contents::blacksmith::blacksmith>(POPUP_BLACKSMITH);
     rows.add<ui::popups::ingredient::ingredient>(POPUP_INGREDIENT);

@@ -11,7 +11,7 @@ class texture_atlas;
 namespace packbound::stages::dungeon {
 
 /// The act word of the ten-act modes, drawn from the dungeon's atlas.
-using act_word = boss_dungeon::game_ui::act;
+using act_word = boss_dungeon::game_ui::word::act;
 
 /// The dungeon's HUD: the campaign's, without the minimap and the repeat button, and with the act and the title,
 /// which a new run hides before the buff dolls are counted again.
