@@ -25,6 +25,8 @@ constexpr int FEWEST_FOR_RESERVE = 5;
 
 } // namespace
 
+namespace popups::boss_dungeon_lobby {
+
 void pet_arrow::init() {
     set_touchable(true);
     engine::texture* const arrow = common_texture(embed_image_common_name::select_character_arrow_left);
@@ -64,6 +66,8 @@ void pet_arrow::change_pet(int in_offset) {
     if (changed >= 0) dispatch_event(EVENT_CHANGE_PET, changed);
 }
 
+} // namespace popups::boss_dungeon_lobby
+
 void set_team_touchable(bool in_touchable, bool in_with_reserve) {
     const game_manager& game = game_manager::getInstance();
     if (game.hero) game.hero->set_touchable(in_touchable);
@@ -75,6 +79,7 @@ void set_team_touchable(bool in_touchable, bool in_with_reserve) {
 team_picker::team_picker(engine::display_object* in_lobby, engine::sprite* in_group, stages::world::stat* in_stat,
                          std::optional<double> in_stat_lift)
     : group_(in_group), stat_(in_stat), stat_lift_(in_stat_lift) {
+    using popups::boss_dungeon_lobby::pet_arrow;
     pet_arrow_ = group_->add_child(engine::make<pet_arrow>());
     pet_arrow_->add_event_listener(pet_arrow::EVENT_CHANGE_PET,
                                    {in_lobby, [this](int in_pet) { on_change_pet(in_pet); }});

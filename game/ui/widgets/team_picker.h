@@ -13,7 +13,8 @@ namespace packbound::stages::world {
 class stat;
 }
 
-namespace packbound::ui {
+// The arrows belong to the boss dungeon's lobby; the other lobbies borrow them.
+namespace packbound::ui::popups::boss_dungeon_lobby {
 
 /// The two arrows beside a pet on the field, which exchange it for the previous or next owned pet free for its place.
 /// A team pet takes them only with more than three pets owned, a reserve pet only with five or more.
@@ -37,6 +38,10 @@ private:
     /// The pet they serve, or -1.
     int pet_index_ = -1;
 };
+
+} // namespace packbound::ui::popups::boss_dungeon_lobby
+
+namespace packbound::ui {
 
 /// Lets touches reach the hero and the team's pets on the field, and the reserve's too when asked, or stops them.
 void set_team_touchable(bool in_touchable, bool in_with_reserve = true);
@@ -80,7 +85,7 @@ private:
     engine::weak<obj::unit> selected_;
     /// A unit was selected and not yet let go; it holds while the unit itself has left the field.
     bool has_selection_ = false;
-    engine::ref<pet_arrow> pet_arrow_;
+    engine::ref<popups::boss_dungeon_lobby::pet_arrow> pet_arrow_;
 };
 
 } // namespace packbound::ui
