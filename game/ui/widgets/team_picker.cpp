@@ -33,26 +33,29 @@ void pet_arrow::init() {
     btn_left_ = ui_util::init_btn_using_texture(this, arrow, nullptr, {this, [this] { change_pet(-1); }}, 0, 0, true);
     btn_right_ = ui_util::init_btn_using_texture(this, arrow, nullptr, {this, [this] { change_pet(1); }}, 0, 0, true);
     btn_right_->set_scale_x(-1);
-    release();
+    hide();
 }
 
-bool pet_arrow::select_unit(int in_pet_index, engine::point in_center) {
+bool pet_arrow::select_unit(int in_pet_index, double in_center_x, double in_center_y) {
     const obj::pet_info_manager& pets = obj::pet_info_manager::getInstance();
     const int fewest = pets.get_slot_index(in_pet_index) >= 0 ? FEWEST_FOR_TEAM : FEWEST_FOR_RESERVE;
     if (in_pet_index < 0 || in_pet_index == pet_index_ || pets.data_length() < fewest) return false;
     pet_index_ = in_pet_index;
+    show();
     // The pair is centred a little below and to the right of the pet's centre.
-    const double x = in_center.x + ARROW_SHIFT;
-    const double y = in_center.y + ARROW_SHIFT - btn_left_->height() / 2;
-    btn_left_->set_position(x - ARROW_GAP - btn_left_->width() / 2, y);
-    btn_right_->set_position(x + ARROW_GAP + btn_right_->width() / 2, y);
-    set_visible(true);
+    set_pos(in_center_x + ARROW_SHIFT, in_center_y + ARROW_SHIFT - (parent() ? parent()->y() : 0));
     return true;
 }
 
-void pet_arrow::release() {
-    pet_index_ = -1;
+void pet_arrow::hide(bool in_need_reset) {
     set_visible(false);
+    if (in_need_reset) reset();
+}
+
+void pet_arrow::set_pos(double in_center_x, double in_center_y) {
+    const double y = in_center_y - btn_left_->height() / 2;
+    btn_left_->set_position(in_center_x - ARROW_GAP - btn_left_->width() / 2, y);
+    btn_right_->set_position(in_center_x + ARROW_GAP + btn_right_->width() / 2, y);
 }
 
 void pet_arrow::change_pet(int in_offset) {
@@ -115,7 +118,7 @@ void team_picker::select(obj::unit* in_unit) {
         stat_->show();
     } else {
         stat_->refresh_pet(in_unit->index());
-        pet_arrow_->select_unit(in_unit->index(), {in_unit->center_x(), in_unit->center_y() - group_->y()});
+        pet_arrow_->select_unit(in_unit->index(), in_unit->center_x(), in_unit->center_y());
     }
     if (stat_lift_) stat_->set_y(in_unit->y() - *stat_lift_ - group_->y());
     game_etc_manager::getInstance().dispatch_character_dark_layer_visible(true, true);
@@ -130,7 +133,7 @@ void team_picker::unselect(bool in_hide_dark_layer) {
         unit->set_visible_circle(false);
     }
     selected_ = nullptr;
-    if (pet_arrow_) pet_arrow_->release();
+    if (pet_arrow_) pet_arrow_->hide();
     if (!in_hide_dark_layer) return;
     game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, true);
     stat_->hide();

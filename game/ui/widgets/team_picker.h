@@ -23,11 +23,16 @@ public:
     /// The pet that now stands in the served pet's place.
     static constexpr engine::event<int> EVENT_CHANGE_PET{"event_change_pet"};
 
-    /// Offers the arrows beside the pet, whose centre is given in the parent's coordinates; false, and no arrows,
-    /// for a pet that cannot be exchanged or that they serve already.
-    bool select_unit(int in_pet_index, engine::point in_center);
-    /// Takes the arrows away.
-    void release();
+    /// Offers the arrows beside the pet, whose centre is given on the field; false, and no arrows, for a pet that
+    /// cannot be exchanged or that they serve already.
+    bool select_unit(int in_pet_index, double in_center_x, double in_center_y);
+    void show() { set_visible(true); }
+    /// Takes the arrows away, and forgets their pet unless told not to.
+    void hide(bool in_need_reset = true);
+    /// Forgets the pet.
+    void reset() { pet_index_ = -1; }
+    /// Centres the pair on that point.
+    void set_pos(double in_center_x, double in_center_y);
 
 private:
     void init() override;
