@@ -367,6 +367,8 @@ void item::init() {
                                   stat_line.colored(GREEN), text_align_enum::LEFT);
     txt_ability_ = kit::add_text(this, {x, 3 * PIECE_LINE_PITCH, width, PIECE_LINE_PITCH}, "???",
                                  stat_line.colored(ORANGE), text_align_enum::LEFT);
+    for (engine::text_field* const line : {txt_name_.get(), txt_stat_.get(), txt_stat_add_.get(), txt_ability_.get()})
+        line->set_font(font_finder::title_font_vexel());
 }
 
 void item::refresh() {
@@ -451,6 +453,8 @@ void page1::init() {
     txt_desc2_ = kit::add_text(this, {x, box.y + DECK_TITLE_HEIGHT, DECK_DESC_WIDTH, DECK_DESC_HEIGHT},
                                lang_text(lang_enum::PET_RING_DECK_DESC1), style.sized(REWARD_NOTE_SIZE).colored(GREEN),
                                text_align_enum::LEFT, text_align_enum::TOP);
+    txt_title_->set_font(font_finder::title_font_vexel());
+    txt_desc2_->set_font(font_finder::title_font_vexel());
     txt_desc2_->set_leading(DECK_DESC_LEADING);
     const double desc_bottom = box.y + DECK_TITLE_HEIGHT + txt_desc2_->text_bounds().height;
     engine::rect room = box;
@@ -458,6 +462,7 @@ void page1::init() {
     const engine::rect caption = kit::take_top(room, REWARD_SIZE * 1.4, LINE_GAP);
     txt_list_ = kit::add_text(this, caption, lang_text(lang_enum::PET_RING_DECK_DESC), style.colored(ORANGE),
                               text_align_enum::LEFT, text_align_enum::TOP);
+    txt_list_->set_font(font_finder::title_font_vexel());
     if ((slot_ = reward_slot_factory::getInstance().make({obj::reward_enum::TYPE_DECK, 0, 1, 1}, false, SLOT_SIZE,
                                                          SLOT_SIZE))) {
         slot_->set_touchable(false);
@@ -498,6 +503,7 @@ void item_abstract::build(const obj::reward_data& in_reward, int in_title, doubl
     txt_title_ = kit::add_text(this, {x, 0, ENTRY_LINE_WIDTH, ENTRY_TITLE_HEIGHT}, lang_text(in_title),
                                theme::BODY_LIGHT.sized(REWARD_SIZE).colored(ORANGE), text_align_enum::LEFT,
                                text_align_enum::TOP);
+    txt_title_->set_font(font_finder::title_font_vexel());
     add_help(x);
     txt_desc_ = add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), ENTRY_LINE_SIZE, GREEN,
                                                       ENTRY_LINE_WIDTH, ENTRY_LINE_HEIGHT, ENTRY_LINE_PITCH));
@@ -527,6 +533,7 @@ void item_reinforcement_safe::add_help(double in_x) {
                               lang_text(lang_enum::REINFORCEMENT_SAFE_DESC),
                               theme::BODY_LIGHT.sized(ENTRY_LINE_SIZE).colored(ORANGE), text_align_enum::LEFT,
                               text_align_enum::TOP);
+    txt_help_->set_font(font_finder::title_font_vexel());
     txt_help_->set_leading(ENTRY_HELP_LEADING);
 }
 
