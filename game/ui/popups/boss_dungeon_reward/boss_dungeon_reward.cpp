@@ -222,6 +222,7 @@ void boss_dungeon_reward::init_contents() {
                 .close_face = "btn/btn_close",
                 .places = &HEADER},
                {BOSS_DUNGEON_TAB1, BOSS_DUNGEON_TAB2, BOSS_DUNGEON_TAB3, BOSS_DUNGEON_TAB4});
+    txt_title_->set_font(font_finder::title_font_vexel());
 }
 
 // The boss dungeon's panels: the mode, its three pieces, the deck and two more rewards, and its bosses.
@@ -596,6 +597,8 @@ void fire_mountain_help::init_contents() {
                 .has_own_ground = true,
                 .places = &DUNGEON_HELP_HEADER},
                std::vector<std::string>{FIRE_MOUNTAIN, "장비", "아이템", "몬스터"});
+    for (engine::text_field* const line : {txt_title_.get(), txt_desc_.get()})
+        line->set_font(font_finder::title_font_vexel());
 }
 
 constexpr double FIRE_MOUNTAIN_MONSTER_NAME_SIZE = 20;
