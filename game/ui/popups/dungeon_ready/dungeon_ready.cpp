@@ -1087,6 +1087,19 @@ protected:
     bool has_record() const { return owner() && index() >= 0; }
 };
 
+/// A tab's row, of that tab's look.
+template <int Tab> class tab_item : public tab_row {
+public:
+    explicit tab_item(const engine::texture_atlas* in_atlas) : tab_row(in_atlas, Tab) {}
+};
+
+/// A tab's list of `Item` rows.
+template <class Item, int Tab> class tab_list_of : public tab_rows {
+public:
+    explicit tab_list_of(const engine::texture_atlas* in_atlas)
+        : tab_rows(Tab, [in_atlas]() -> engine::ref<row_layer> { return engine::make<Item>(in_atlas); }) {}
+};
+
 } // namespace
 
 namespace dungeon {
@@ -1094,9 +1107,9 @@ namespace dungeon {
 /// One dungeon of the list: its picture and name, its lock and how it unlocks, and its free entry or price.
 namespace list {
 
-class item : public tab_row {
+class item : public tab_item<dungeon_ready_arg::TAB_DUNGEON> {
 public:
-    explicit item(const engine::texture_atlas* in_atlas) : tab_row(in_atlas, dungeon_ready_arg::TAB_DUNGEON) {}
+    using tab_item::tab_item;
 
     /// The dungeon's index, -1 without a record.
     int dungeon_index() const { return has_record() ? info().index : -1; }
@@ -1113,11 +1126,9 @@ public:
 };
 
 /// The dungeons in the order taken when the list is made.
-class list : public tab_rows {
+class list : public tab_list_of<item, dungeon_ready_arg::TAB_DUNGEON> {
 public:
-    explicit list(const engine::texture_atlas* in_atlas)
-        : tab_rows(dungeon_ready_arg::TAB_DUNGEON,
-                   [in_atlas]() -> engine::ref<row_layer> { return engine::make<item>(in_atlas); }) {}
+    using tab_list_of::tab_list_of;
 
     /// Takes every dungeon of the table in their order; false when the table is missing or empty.
     bool make() {
@@ -1190,17 +1201,15 @@ namespace special_dungeon {
 namespace list {
 
 /// The boss dungeon: its picture, its next stage, its clear users or how it unlocks, and its free entry or price.
-class item : public tab_row {
+class item : public tab_item<dungeon_ready_arg::TAB_SPECIAL_DUNGEON> {
 public:
-    explicit item(const engine::texture_atlas* in_atlas) : tab_row(in_atlas, dungeon_ready_arg::TAB_SPECIAL_DUNGEON) {}
+    using tab_item::tab_item;
 };
 
 /// The special modes that the tab lists: the boss dungeon's row alone.
-class list : public tab_rows {
+class list : public tab_list_of<item, dungeon_ready_arg::TAB_SPECIAL_DUNGEON> {
 public:
-    explicit list(const engine::texture_atlas* in_atlas)
-        : tab_rows(dungeon_ready_arg::TAB_SPECIAL_DUNGEON,
-                   [in_atlas]() -> engine::ref<row_layer> { return engine::make<item>(in_atlas); }) {}
+    using tab_list_of::tab_list_of;
 };
 
 } // namespace list
@@ -1417,17 +1426,15 @@ namespace cube_dungeon {
 /// One weekday dungeon: its picture, how it unlocks, the runs left to a sure grade-A cube, and its free entry or price.
 namespace list {
 
-class item : public tab_row {
+class item : public tab_item<dungeon_ready_arg::TAB_CUBE_DUNGEON> {
 public:
-    explicit item(const engine::texture_atlas* in_atlas) : tab_row(in_atlas, dungeon_ready_arg::TAB_CUBE_DUNGEON) {}
+    using tab_item::tab_item;
 };
 
 /// The weekday dungeons, today's free ones first, in the order taken when the list is made.
-class list : public tab_rows {
+class list : public tab_list_of<item, dungeon_ready_arg::TAB_CUBE_DUNGEON> {
 public:
-    explicit list(const engine::texture_atlas* in_atlas)
-        : tab_rows(dungeon_ready_arg::TAB_CUBE_DUNGEON,
-                   [in_atlas]() -> engine::ref<row_layer> { return engine::make<item>(in_atlas); }) {}
+    using tab_list_of::tab_list_of;
 
     /// False when no weekday dungeon is in the table.
     bool make() {
@@ -1492,17 +1499,15 @@ namespace shop {
 /// One key offer: its amount, its bonus and its price in rubies.
 namespace list {
 
-class item : public tab_row {
+class item : public tab_item<tab::tab_list::TAB_SHOP> {
 public:
-    explicit item(const engine::texture_atlas* in_atlas) : tab_row(in_atlas, tab::tab_list::TAB_SHOP) {}
+    using tab_item::tab_item;
 };
 
 /// The key offers in the table's order of goods, those the table lacks left out.
-class list : public tab_rows {
+class list : public tab_list_of<item, tab::tab_list::TAB_SHOP> {
 public:
-    explicit list(const engine::texture_atlas* in_atlas)
-        : tab_rows(tab::tab_list::TAB_SHOP,
-                   [in_atlas]() -> engine::ref<row_layer> { return engine::make<item>(in_atlas); }) {}
+    using tab_list_of::tab_list_of;
 
     /// True, also when no offer is in the table.
     bool make() {
