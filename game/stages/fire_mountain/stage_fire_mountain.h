@@ -17,7 +17,7 @@ extern const boss_dungeon::act_mode FIRE_MOUNTAIN;
 
 /// Says which of the fire mountain's own states mean what to the shared battle code, and reads its table for the
 /// visit.
-class brain : public boss_dungeon::act_brain<states> {
+class brain : public boss_dungeon::act_brain<state::states> {
 public:
     /// Sent once the table has answered, a turn after the read, whether or not it could be read.
     static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
@@ -40,7 +40,7 @@ private:
 };
 
 /// The fire mountain's switchboard, into its own states; a run's end is reported nowhere.
-class controller : public boss_dungeon::act_controller<states> {
+class controller : public boss_dungeon::act_controller<state::states> {
 public:
     using act_controller::act_controller;
 

@@ -26,7 +26,7 @@
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/theme.h"
 
-namespace packbound::stages::cube_dungeon {
+namespace packbound::stages::cube_dungeon::state {
 namespace {
 
 constexpr double TITLE_SHOW_SECONDS = 2;
@@ -176,4 +176,4 @@ void state_result::enter(stage_ingame_abstract* in_stage) {
     announce(game_enum::EVENT_REFRESH_SPEED);
 }
 
-} // namespace packbound::stages::cube_dungeon
+} // namespace packbound::stages::cube_dungeon::state

@@ -11,7 +11,7 @@
 #include "game/stages/game/game_ui/gain_reward/gain_reward.h"
 #include "game/stages/ingame_abstract/stage_ingame_abstract.h"
 
-namespace packbound::stages::cube_dungeon {
+namespace packbound::stages::cube_dungeon::util {
 
 namespace {
 constexpr int LANDING_SPOTS = 5;
@@ -49,4 +49,4 @@ bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage
     return true;
 }
 
-} // namespace packbound::stages::cube_dungeon
+} // namespace packbound::stages::cube_dungeon::util

@@ -8,8 +8,11 @@ class stage_boss_dungeon;
 }
 
 namespace packbound::stages::fire_mountain {
-
 class stage_fire_mountain;
+}
+
+namespace packbound::stages::fire_mountain::state {
+
 class state_intro_title_show;
 class state_intro_item_take;
 class state_intro;
@@ -32,26 +35,26 @@ class state_change_mode_ready;
 /// The fire mountain's own states, its bridge, idle state and boss's hold among them, by the names that the shared
 /// ten-act states use.
 struct states {
-    using state_intro_title_show = fire_mountain::state_intro_title_show;
-    using state_intro_item_take = fire_mountain::state_intro_item_take;
-    using state_intro = fire_mountain::state_intro;
-    using state_move_bridge = fire_mountain::state_move_bridge;
-    using state_make_monster = fire_mountain::state_make_monster;
-    using state_go_to_battle = fire_mountain::state_go_to_battle;
-    using state_monster_appear = fire_mountain::state_monster_appear;
-    using state_battle = fire_mountain::state_battle;
-    using state_act_clear = fire_mountain::state_act_clear;
-    using state_revival_wait = fire_mountain::state_revival_wait;
-    using state_boss_stage_clear = fire_mountain::state_boss_stage_clear;
-    using state_dungeon_clear = fire_mountain::state_dungeon_clear;
-    using state_dungeon_fail = fire_mountain::state_dungeon_fail;
-    using state_result = fire_mountain::state_result;
-    using state_go_to_next = fire_mountain::state_go_to_next;
-    using state_bridge = fire_mountain::state_bridge;
-    using state_idle = fire_mountain::state_idle;
+    using state_intro_title_show = state::state_intro_title_show;
+    using state_intro_item_take = state::state_intro_item_take;
+    using state_intro = state::state_intro;
+    using state_move_bridge = state::state_move_bridge;
+    using state_make_monster = state::state_make_monster;
+    using state_go_to_battle = state::state_go_to_battle;
+    using state_monster_appear = state::state_monster_appear;
+    using state_battle = state::state_battle;
+    using state_act_clear = state::state_act_clear;
+    using state_revival_wait = state::state_revival_wait;
+    using state_boss_stage_clear = state::state_boss_stage_clear;
+    using state_dungeon_clear = state::state_dungeon_clear;
+    using state_dungeon_fail = state::state_dungeon_fail;
+    using state_result = state::state_result;
+    using state_go_to_next = state::state_go_to_next;
+    using state_bridge = state::state_bridge;
+    using state_idle = state::state_idle;
     /// Between two runs: its own idle state.
-    using state_retry_idle = fire_mountain::state_idle;
-    using state_change_mode_ready = fire_mountain::state_change_mode_ready;
+    using state_retry_idle = state::state_idle;
+    using state_change_mode_ready = state::state_change_mode_ready;
     /// The stage while it is this mode's; null for any other.
     static boss_dungeon::stage_boss_dungeon* owner(stage_ingame_abstract* in_stage);
     /// Each visit gives the group loader's watchdog ten seconds of its own.
@@ -125,4 +128,4 @@ class state_idle final : public stages::idle_state_abstract, public engine::sing
 class state_change_mode_ready final : public stages::change_mode_ready_abstract,
                                       public engine::singleton<state_change_mode_ready> {};
 
-} // namespace packbound::stages::fire_mountain
+} // namespace packbound::stages::fire_mountain::state
