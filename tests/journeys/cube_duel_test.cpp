@@ -963,7 +963,7 @@ TEST_F(side_mode_journey, the_duel_hud_names_both_fighters_and_follows_the_oppon
     start({.profile = "late"});
     drive::open_duel_lobby(*game, 0);
     ASSERT_NE(duel_stage(), nullptr);
-    stages::pvp_hero::ui_scene& hud = *duel_stage()->ui_scene();
+    stages::pvp_hero::scene::ui_scene& hud = *duel_stage()->ui_scene();
     // The field's own panels have no place in a duel.
     EXPECT_EQ(hud.hud_btm(), nullptr);
     EXPECT_EQ(hud.potion(), nullptr);
@@ -1035,7 +1035,7 @@ TEST_F(side_mode_journey, the_duel_s_idle_state_greys_only_the_hero_s_skills) {
     drive::open_duel_lobby(*game, 0);
     stages::pvp_hero::stage_pvp_hero* const stage = duel_stage();
     ASSERT_NE(stage, nullptr);
-    stages::pvp_hero::ui_scene& hud = *stage->ui_scene();
+    stages::pvp_hero::scene::ui_scene& hud = *stage->ui_scene();
     const auto* const row = logic::skill::data::local_data::getInstance().get_data_using_index(duel_opponent_skill());
     ASSERT_NE(duel_opponent(), nullptr);
     ASSERT_NE(row, nullptr);
@@ -1077,7 +1077,7 @@ TEST_F(side_mode_journey, the_duel_name_lines_stay_in_one_line_of_their_box) {
     drive::open_duel_lobby(*game, 0);
     stages::pvp_hero::stage_pvp_hero* const stage = duel_stage();
     ASSERT_NE(stage, nullptr);
-    stages::pvp_hero::ui_scene& ui = *stage->ui_scene();
+    stages::pvp_hero::scene::ui_scene& ui = *stage->ui_scene();
     stages::pvp_hero::hud& hud = *ui.hud();
     hud.reset();
 

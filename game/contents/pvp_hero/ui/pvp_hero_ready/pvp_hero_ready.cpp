@@ -100,7 +100,7 @@ void pvp_hero_ready::init_contents() {
     complete_init();
     // The panels come once the frame is in place, in tab order, each hidden until chosen.
     add_part(engine::make<part_ready>(atlas_));
-    add_part(engine::make<part_ranking>(atlas_));
+    add_part(engine::make<part_ranking::part_ranking>(atlas_));
 }
 
 void pvp_hero_ready::refresh() {
