@@ -6,7 +6,7 @@
 #include "game/contents/blacksmith_shop/blacksmith_shop.h"
 #include "game/contents/blacksmith_stat_reset/blacksmith_stat_reset.h"
 #include "game/contents/character_manage/character_manage.h"
-#include "game/contents/character_manage/character_manage_pvp.h"
+#include "game/contents/character_manage_pvp/character_manage_pvp.h"
 #include "game/contents/cube_dungeon/ui/cube_dungeon_enter_confirm.h"
 #include "game/contents/cube_dungeon/ui/cube_dungeon_help.h"
 #include "game/contents/cube_dungeon/ui/cube_dungeon_lobby.h"
@@ -184,7 +184,7 @@ void register_popups() {
     rows.add<ui::popups::card_pick_multi_result>(POPUP_CARD_PICK_MULTI_RESULT);
     rows.add<notice>(POPUP_NOTICE);
     rows.add<contents::character_manage::character_manage>(POPUP_CHARACTER_MANAGE);
-    rows.add<contents::character_manage::character_manage_pvp>(POPUP_CHARACTER_MANAGE_PVP);
+    rows.add<contents::character_manage_pvp::character_manage_pvp>(POPUP_CHARACTER_MANAGE_PVP);
     rows.add<contents::shop::shop>(POPUP_SHOP);
     rows.add<ui::popups::equipment_pick_premium>(POPUP_EQUIPMENT_PICK_PREMIUM);
     rows.add<ui::popups::equipment_pick_premium_free>(POPUP_EQUIPMENT_PICK_PREMIUM_FREE);

@@ -1,6 +1,7 @@
 #include "game/contents/character_manage/hero_stat/hero_stat.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
+#include "game/contents/character_manage/character_manage.h"
 #include "game/contents/character_manage/widgets.h"
 
 #include "game/obj/hero/logic/hero_manager.h"
@@ -105,5 +106,12 @@ bool stat::refresh(const logic::dress::full_set::data::full_set_data* in_full_se
     if (const std::optional<obj::unit_stat> duel = hero.duel_stat()) refresh(hero.level(), *duel);
     return true;
 }
+
+} // namespace packbound::contents::character_manage_pvp::hero_stat
+
+namespace packbound::contents::character_manage_pvp::hero_stat {
+
+hero_stat::hero_stat(engine::texture_atlas* in_atlas, const engine::rect& in_room)
+    : character_manage::hero_stat(character_manage::character_manage::TYPE_HERO_STAT, in_atlas, in_room, true) {}
 
 } // namespace packbound::contents::character_manage_pvp::hero_stat

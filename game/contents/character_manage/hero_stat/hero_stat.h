@@ -68,4 +68,10 @@ public:
     using character_manage::stat::refresh;
 };
 
+/// The duel editor's stat part: one duel stat panel.
+class hero_stat : public character_manage::hero_stat {
+public:
+    hero_stat(engine::texture_atlas* in_atlas, const engine::rect& in_room);
+};
+
 } // namespace packbound::contents::character_manage_pvp::hero_stat
