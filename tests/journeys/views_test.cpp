@@ -16,7 +16,7 @@
 #include "game/logic/game/game_manager.h"
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/lang/lang_manager.h"
-#include "game/logic/pvp_hero/pvp_hero_manager.h"
+#include "game/contents/pvp_hero/logic/pvp_hero_manager.h"
 #include "game/logic/skill/data/local_data.h"
 #include "game/logic/skill/info/skill_info_manager.h"
 #include "game/logic/skill/skill_manager.h"

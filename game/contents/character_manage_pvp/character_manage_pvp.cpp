@@ -12,7 +12,7 @@
 #include "game/contents/character_manage_pvp/skill/skill_manage.h"
 #include "game/contents/character_manage_pvp/view/view.h"
 #include "game/logic/Session.h"
-#include "game/logic/pvp_hero/pvp_hero_connect_manager.h"
+#include "game/contents/pvp_hero/logic/pvp_hero_connect_manager.h"
 #include "game/logic/user/user_data.h"
 #include "game/logic/util/util_image.h"
 #include "game/obj/hero/logic/hero_manager.h"

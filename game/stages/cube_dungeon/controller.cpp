@@ -1,7 +1,7 @@
 #include "game/stages/cube_dungeon/controller.h"
 
 #include "game/loading/loading_manager.h"
-#include "game/logic/cube_dungeon/cube_dungeon_manager.h"
+#include "game/contents/cube_dungeon/logic/cube_dungeon_manager.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"

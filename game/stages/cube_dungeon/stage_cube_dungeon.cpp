@@ -1,8 +1,8 @@
 #include "game/stages/cube_dungeon/stage_cube_dungeon.h"
 
 #include "game/common_lib/image/texture_atlas_loader.h"
-#include "game/logic/cube_dungeon/cube_dungeon_entry.h"
-#include "game/logic/cube_dungeon/cube_dungeon_manager.h"
+#include "game/contents/cube_dungeon/logic/cube_dungeon_entry.h"
+#include "game/contents/cube_dungeon/logic/cube_dungeon_manager.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
 #include "game/obj/item/logic/item_manager.h"

@@ -7,7 +7,7 @@
 #include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
-#include "game/logic/pvp_hero/pvp_hero_manager.h"
+#include "game/contents/pvp_hero/logic/pvp_hero_manager.h"
 #include "game/logic/user/user_data.h"
 #include "game/stages/pvp_hero/brain.h"
 #include "game/stages/pvp_hero/stage_pvp_hero.h"

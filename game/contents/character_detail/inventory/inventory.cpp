@@ -10,7 +10,7 @@
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
-#include "game/logic/pvp_hero/pvp_hero_manager.h"
+#include "game/contents/pvp_hero/logic/pvp_hero_manager.h"
 #include "game/logic/util/lists.h"
 #include "game/obj/equipment_sub/logic/data/local_data.h"
 #include "game/obj/hero/outfit.h"

@@ -1,8 +1,8 @@
 #include "game/contents/cube_dungeon/ui/cube_dungeon_lobby.h"
 
 #include "game/common_lib/image/embed_image_names.h"
-#include "game/logic/cube_dungeon/cube_dungeon_connect_manager.h"
-#include "game/logic/cube_dungeon/cube_dungeon_manager.h"
+#include "game/contents/cube_dungeon/logic/cube_dungeon_connect_manager.h"
+#include "game/contents/cube_dungeon/logic/cube_dungeon_manager.h"
 #include "game/logic/dungeon_special/data/local_data.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/stat_obj/stat_obj_manager.h"

@@ -7,7 +7,7 @@
 #include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/notice/notice_manager.h"
-#include "game/logic/pvp_hero/pvp_hero_connect_manager.h"
+#include "game/contents/pvp_hero/logic/pvp_hero_connect_manager.h"
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/stat_obj/equip_feedback.h"
 #include "game/obj/hero/logic/hero_manager.h"

@@ -2,7 +2,7 @@
 
 #include "engine/runtime/log.h"
 #include "game/logic/buff_doll/buff_doll_time_manager.h"
-#include "game/logic/cube_dungeon/cube_dungeon_manager.h"
+#include "game/contents/cube_dungeon/logic/cube_dungeon_manager.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_etc_manager.h"

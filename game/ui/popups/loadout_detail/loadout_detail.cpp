@@ -11,7 +11,7 @@
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/infinite_bridge/infinite_bridge_manager.h"
 #include "game/logic/log/log.h"
-#include "game/logic/pvp_hero/pvp_hero_manager.h"
+#include "game/contents/pvp_hero/logic/pvp_hero_manager.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/hero/logic/hero_manager.h"
 #include "game/obj/monster/logic/monster_enum.h"

@@ -3,7 +3,7 @@
 #include "game/common_lib/font/font_finder.h"
 #include "game/contents/pvp_hero/ui/pvp_hero_ready/parts.h"
 #include "game/logic/game/game_enum.h"
-#include "game/logic/pvp_hero/pvp_hero_connect_manager.h"
+#include "game/contents/pvp_hero/logic/pvp_hero_connect_manager.h"
 #include "game/logic/user/user_data.h"
 #include "game/ui/common/txt_multiline.h"
 #include "game/ui/screen.h"
