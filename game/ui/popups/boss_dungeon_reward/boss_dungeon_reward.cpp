@@ -836,10 +836,10 @@ engine::ref<help_page> part_item::make_page(int in_at, engine::rect in_room, hel
     return paged_part::make_page(in_at, in_room, std::move(in_build));
 }
 
-monster::list::list(const engine::rect& in_area)
+monster::list::list::list(const engine::rect& in_area)
     : monster_list_of(in_area, packbound::ui::popups::FIRE_MOUNTAIN_MONSTER_NAME_SIZE, ROW_WIDTH) {}
 
-bool monster::list::make(const engine::texture_atlas* in_atlas) {
+bool monster::list::list::make(const engine::texture_atlas* in_atlas) {
     // The levels are the help's own, not those the mode makes its monsters at.
     make_list({{74, 80}, {73, 75}, {21, 75}, {44, 75}, {46, 75}, {48, 75}, {49, 75}, {58, 75}, {61, 75}, {63, 75}},
               false, in_atlas);
@@ -851,7 +851,7 @@ monster::part_monster::part_monster(engine::texture_atlas* in_atlas)
 
 void monster::part_monster::init_list() {
     if (list_) return;
-    list_ = packbound::ui::popups::add_still_monster_list<list>(this);
+    list_ = packbound::ui::popups::add_still_monster_list<list::list>(this);
     list_obj_ = list_;
 }
 

@@ -440,6 +440,7 @@ protected:
 };
 
 namespace monster {
+namespace list {
 /// One of its monsters, its picture and its name in dark teal.
 class item : public packbound::ui::popups::monster_item {
 public:
@@ -457,6 +458,7 @@ public:
     /// Fills the rows from the fixed list; false without any.
     bool make(const engine::texture_atlas* in_atlas);
 };
+} // namespace list
 /// Its ten monsters in a list that scrolls, made at the tab's first showing.
 class part_monster : public paged_part {
 public:
@@ -468,7 +470,7 @@ protected:
     bool make_list() override;
 
 private:
-    engine::ref<list> list_;
+    engine::ref<list::list> list_;
 };
 } // namespace monster
 
