@@ -9,13 +9,14 @@
 #include "game/contents/character_manage/inventory/inven/item_grid.h"
 #include "game/contents/character_manage/skill/info_skill.h"
 #include "game/contents/character_manage/skill/skill_slot.h"
+#include "game/contents/cube_dungeon/logic/cube_dungeon_connect_manager.h"
+#include "game/contents/cube_dungeon/logic/cube_dungeon_entry.h"
+#include "game/contents/cube_dungeon/logic/cube_dungeon_manager.h"
+#include "game/contents/pvp_hero/logic/pvp_hero_manager.h"
 #include "game/logic/boss_dungeon/boss_dungeon_manager.h"
 #include "game/logic/boss_dungeon/data/local_data.h"
 #include "game/logic/cube/cube_enum.h"
 #include "game/logic/cube/info/cube_info_manager.h"
-#include "game/contents/cube_dungeon/logic/cube_dungeon_connect_manager.h"
-#include "game/contents/cube_dungeon/logic/cube_dungeon_entry.h"
-#include "game/contents/cube_dungeon/logic/cube_dungeon_manager.h"
 #include "game/logic/dress/full_set/full_set_info.h"
 #include "game/logic/dress/full_set/full_set_info_manager.h"
 #include "game/logic/dress/full_set/full_set_manager.h"
@@ -33,7 +34,6 @@
 #include "game/logic/game/save_data.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/network/http_connect.h"
-#include "game/contents/pvp_hero/logic/pvp_hero_manager.h"
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/skill/data/local_data.h"
 #include "game/logic/skill/info/skill_info_manager.h"
@@ -296,7 +296,8 @@ TEST_F(weekday_dungeon_killed, a_seventh_run_begun_spends_its_certain_cube_howev
         ASSERT_FALSE(is_in_lobby());
         switch (each) {
         case ending::lost:
-            ASSERT_TRUE(game->run_until([] { return cube_run_is_in<stages::cube_dungeon::state::state_battle>(); }, 30));
+            ASSERT_TRUE(
+                game->run_until([] { return cube_run_is_in<stages::cube_dungeon::state::state_battle>(); }, 30));
             cube_stage()->hero()->hurt(nullptr, 100'000'000, obj::unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
             cube_stage()->pet_list()->for_each([](obj::unit& in_pet) {
                 in_pet.hurt(nullptr, 100'000'000, obj::unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);

@@ -20,10 +20,13 @@ public:
         return in_index < 0 ? nullptr : table_->get_data_using_index(in_index);
     }
 
-    bool is_ready_mode() const override { return is_in<cube_dungeon::state::state_intro, cube_dungeon::state::state_intro_title_show>(); }
+    bool is_ready_mode() const override {
+        return is_in<cube_dungeon::state::state_intro, cube_dungeon::state::state_intro_title_show>();
+    }
     bool is_battle_mode() const override { return is_in<cube_dungeon::state::state_battle>(); }
     bool is_result_mode() const override {
-        return is_in<cube_dungeon::state::state_result, cube_dungeon::state::state_revival_wait, cube_dungeon::state::state_dungeon_clear, cube_dungeon::state::state_dungeon_fail>();
+        return is_in<cube_dungeon::state::state_result, cube_dungeon::state::state_revival_wait,
+                     cube_dungeon::state::state_dungeon_clear, cube_dungeon::state::state_dungeon_fail>();
     }
     /// The fallen team waits for a revival, which the shared controller grants only now.
     bool is_waiting_for_revival() const override { return is_in<cube_dungeon::state::state_revival_wait>(); }

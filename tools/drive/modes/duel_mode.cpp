@@ -3,11 +3,11 @@
 
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
+#include "game/contents/pvp_hero/logic/pvp_hero_manager.h"
 #include "game/logic/dress/full_set/full_set_info.h"
 #include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
-#include "game/contents/pvp_hero/logic/pvp_hero_manager.h"
 #include "game/logic/user/user_data.h"
 #include "game/stages/pvp_hero/brain.h"
 #include "game/stages/pvp_hero/stage_pvp_hero.h"

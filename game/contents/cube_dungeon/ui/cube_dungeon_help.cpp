@@ -1,9 +1,9 @@
 #include "game/contents/cube_dungeon/ui/cube_dungeon_help.h"
 
+#include "game/contents/cube_dungeon/logic/cube_dungeon_enum.h"
 #include "game/logic/ability/ability_manager.h"
 #include "game/logic/cube/cube_manager.h"
 #include "game/logic/cube/data/local_data.h"
-#include "game/contents/cube_dungeon/logic/cube_dungeon_enum.h"
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/monster/logic/monster_enum.h"
 #include "game/ui/common/txt_multiline.h"

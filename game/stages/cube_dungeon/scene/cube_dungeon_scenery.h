@@ -48,7 +48,7 @@ public:
     double height() const override { return HEIGHT; }
 };
 
-} // namespace packbound::stages::cube_dungeon::scene
+} // namespace packbound::stages::cube_dungeon
 
 namespace packbound::stages::cube_dungeon::game_ui::word {
 

@@ -1,8 +1,8 @@
 #include "game/stages/cube_dungeon/state/cube_dungeon_states.h"
 
 #include "engine/runtime/log.h"
-#include "game/logic/buff_doll/buff_doll_time_manager.h"
 #include "game/contents/cube_dungeon/logic/cube_dungeon_manager.h"
+#include "game/logic/buff_doll/buff_doll_time_manager.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_etc_manager.h"

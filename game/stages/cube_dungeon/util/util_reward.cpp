@@ -1,9 +1,9 @@
 #include "game/stages/cube_dungeon/util/util_reward.h"
 
 #include "engine/runtime/random.h"
+#include "game/contents/cube_dungeon/logic/cube_dungeon_enum.h"
 #include "game/logic/cube/cube_manager.h"
 #include "game/logic/cube/info/cube_info_manager.h"
-#include "game/contents/cube_dungeon/logic/cube_dungeon_enum.h"
 #include "game/logic/stat_obj/stat_obj_manager.h"
 #include "game/obj/monster/logic/monster_enum.h"
 #include "game/obj/reward/logic/reward_enum.h"

@@ -39,7 +39,7 @@ private:
     engine::ref<engine::text_field> txt_;
 };
 
-} // namespace packbound::stages::pvp_hero::scene
+} // namespace packbound::stages::pvp_hero
 
 namespace packbound::stages::pvp_hero::game_ui::hud {
 
@@ -125,7 +125,7 @@ public:
     bool make(int in_skill_index);
 };
 
-} // namespace packbound::stages::pvp_hero::scene
+} // namespace packbound::stages::pvp_hero
 
 namespace packbound::stages::pvp_hero::scene {
 

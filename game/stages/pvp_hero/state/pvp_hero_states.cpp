@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "engine/runtime/numbers.h"
+#include "game/contents/pvp_hero/logic/pvp_hero_connect_manager.h"
+#include "game/contents/pvp_hero/logic/pvp_hero_enum.h"
+#include "game/contents/pvp_hero/logic/pvp_hero_manager.h"
 #include "game/logic/Session.h"
 #include "game/logic/dress/full_set/full_set_info_manager.h"
 #include "game/logic/dress/full_set/full_set_manager.h"
@@ -10,9 +13,6 @@
 #include "game/logic/game/game_enum.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/notice/notice_manager.h"
-#include "game/contents/pvp_hero/logic/pvp_hero_connect_manager.h"
-#include "game/contents/pvp_hero/logic/pvp_hero_enum.h"
-#include "game/contents/pvp_hero/logic/pvp_hero_manager.h"
 #include "game/obj/bullet/bullet_list.h"
 #include "game/obj/game_obj/ui/game_obj_list_abstract.h"
 #include "game/obj/hero/hero.h"

@@ -2,12 +2,12 @@
 #include <cmath>
 
 #include "game/common_lib/font/font_finder.h"
+#include "game/contents/pvp_hero/logic/pvp_hero_connect_manager.h"
+#include "game/contents/pvp_hero/logic/pvp_hero_manager.h"
 #include "game/contents/pvp_hero/ui/pvp_hero_ready/parts.h"
 #include "game/logic/dress/full_set/full_set_info.h"
 #include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/logic/game/game_enum.h"
-#include "game/contents/pvp_hero/logic/pvp_hero_connect_manager.h"
-#include "game/contents/pvp_hero/logic/pvp_hero_manager.h"
 #include "game/logic/user/user_data.h"
 #include "game/logic/util/text_format.h"
 #include "game/ui/screen.h"
