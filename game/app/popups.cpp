@@ -10,6 +10,7 @@
 #include "game/contents/cube_dungeon/ui/cube_dungeon_enter_confirm.h"
 #include "game/contents/cube_dungeon/ui/cube_dungeon_help.h"
 #include "game/contents/cube_dungeon/ui/cube_dungeon_lobby.h"
+#include "game/contents/fire_mountain/ui/fire_mountain_lobby.h"
 #include "game/contents/pvp_hero/ui/pvp_hero_popups.h"
 #include "game/contents/pvp_hero/ui/pvp_hero_ready/pvp_hero_ready.h"
 #include "game/contents/shop/shop.h"
@@ -95,7 +96,7 @@ void register_popups() {
     rows.add<ui::popups::dungeon_revival_confirm>(POPUP_DUNGEON_REVIVAL_CONFIRM);
     rows.add<ui::popups::dungeon_enter_confirm>(POPUP_DUNGEON_ENTER_CONFIRM);
     rows.add<ui::popups::dungeon_special_enter_confirm>(POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM);
-    rows.add<ui::popups::fire_mountain_lobby>(POPUP_FIRE_MOUNTAIN_LOBBY);
+    rows.add<contents::fire_mountain::ui::fire_mountain_lobby>(POPUP_FIRE_MOUNTAIN_LOBBY);
     rows.add<ui::popups::fire_mountain_result>(POPUP_FIRE_MOUNTAIN_RESULT);
     rows.add<ui::popups::boss_dungeon_reward>(POPUP_BOSS_DUNGEON_REWARD);
     rows.add<ui::popups::fire_mountain_help>(POPUP_FIRE_MOUNTAIN_HELP);

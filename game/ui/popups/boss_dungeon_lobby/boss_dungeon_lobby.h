@@ -57,10 +57,4 @@ public:
     boss_dungeon_lobby() : act_lobby(RULES) {}
 };
 
-class fire_mountain_lobby : public act_lobby {
-public:
-    static const act_lobby_rules RULES;
-    fire_mountain_lobby() : act_lobby(RULES) {}
-};
-
 } // namespace packbound::ui::popups
