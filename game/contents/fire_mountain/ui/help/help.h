@@ -3,21 +3,13 @@
 #include "game/ui/popups/help/help_popup.h"
 #include "game/ui/screen.h"
 
-namespace packbound::logic::equipment::data {
-class equipment_data;
-}
-namespace packbound::obj {
-class reward_data;
-}
 namespace packbound {
-class reward_slot_abstract;
-class txt_multiline;
 class equipment_pic;
-namespace ui::popups::reward_detail_equipment {
-class stat_obj;
-}
 class set_obj;
 } // namespace packbound
+namespace packbound::ui::popups::reward_detail_equipment {
+class stat_obj;
+}
 
 // The fire mountain's account: its tab bar and its four panels, each a class of the mode's own.
 namespace packbound::contents::fire_mountain::ui::help {
