@@ -20,15 +20,15 @@ constexpr double MEASURED_SECONDS = 10;
 
 // Three summoner pets against a boss martin and four more callers, at speed 3.5, once both sides' summons are out.
 template <class Measure> void in_heaviest_fight(benchmark::State& in_state, Measure in_measure) {
-    using namespace obj::monster_enum;
     using namespace obj::pet_enum;
+    using monsters = obj::monster_enum;
     scratch_game game("late");
-    const drive::fight_plan plan{
-        FASTEST_SPEED,
-        LEVEL,
-        {INDEX_AKADI, INDEX_SKELETON_MASTER, INDEX_DARK_ARRON},
-        {INDEX_MARTIN_HIGH, INDEX_PET_AKADI, INDEX_PET_RIA, INDEX_PET_DARK_VARID, INDEX_ANDURIEL},
-        1};
+    const drive::fight_plan plan{FASTEST_SPEED,
+                                 LEVEL,
+                                 {INDEX_AKADI, INDEX_SKELETON_MASTER, INDEX_DARK_ARRON},
+                                 {monsters::INDEX_MARTIN_HIGH, monsters::INDEX_PET_AKADI, monsters::INDEX_PET_RIA,
+                                  monsters::INDEX_PET_DARK_VARID, monsters::INDEX_ANDURIEL},
+                                 1};
     if (!drive::start_staged_fight(game, plan)) return in_state.SkipWithError("the fight did not begin");
     for (const obj::unit_vec& side : {obj::battlefield::my_side(), obj::battlefield::enemy_side()})
         for (obj::unit* fighter : side) fighter->stat().hp = fighter->stat().max_hp = ENDLESS_HP;

@@ -47,7 +47,7 @@ save_obj_info_manager::save_obj_info_manager() {
     add<cube::data::save_data_card>("cb_c");
 
     // Battle items
-    add<obj::item_save_data>("i");
+    add<obj::item::logic::data::save_data>("i");
 
     // The campaign, the story and the tutorials
     add<stage_data::data::save_data_etc>("st_e");

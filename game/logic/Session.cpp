@@ -22,8 +22,8 @@
 namespace packbound::logic {
 namespace {
 
-using namespace network::PacketIDManager;
 using network::http_connect;
+using network::PacketIDManager;
 using network::reply;
 
 constexpr std::size_t VERSION_PARTS = 3;
@@ -72,8 +72,9 @@ void Session::on_server_ip(const reply& in_reply) {
 }
 
 void Session::send_current_version_req(bool in_is_android) {
-    http_connect::getInstance().send(PACKET_CURRENT_VERSION_GET_REQ, {{"is_android", in_is_android ? 1 : 0}},
-                                     {this, &Session::on_current_version}, true);
+    http_connect::getInstance().send(PacketIDManager::PACKET_CURRENT_VERSION_GET_REQ,
+                                     {{"is_android", in_is_android ? 1 : 0}}, {this, &Session::on_current_version},
+                                     true);
 }
 
 void Session::on_current_version(const reply& in_reply) {
@@ -91,7 +92,7 @@ void Session::on_current_version(const reply& in_reply) {
 
 bool Session::account_register_req() {
     if (player().is_online_uid() || !player().has_account()) return false;
-    http_connect::getInstance().send(PACKET_ACCOUNT_REGISTER_REQ, {{"uid", player().uid().substr(1)}},
+    http_connect::getInstance().send(PacketIDManager::PACKET_ACCOUNT_REGISTER_REQ, {{"uid", player().uid().substr(1)}},
                                      {this, &Session::on_account_register}, true);
     return true;
 }
@@ -125,7 +126,7 @@ bool Session::connect() {
 
 bool Session::login_req(const std::string& in_uid) {
     if (did_login_ || in_uid.empty()) return false;
-    send_login(PACKET_LOGIN_REQ);
+    send_login(PacketIDManager::PACKET_LOGIN_REQ);
     return true;
 }
 
@@ -140,7 +141,7 @@ void Session::on_login(const reply& in_reply) {
         dispatch_event(EVENT_SERVER_LOGIN_COMPLETE);
     } else if (in_reply.text(2) == "notexist") {
         is_login_first_time_ = true;
-        send_login(PACKET_LOGIN_FIRST_TIME_REQ);
+        send_login(PacketIDManager::PACKET_LOGIN_FIRST_TIME_REQ);
     } else {
         show_error_popup(lang_text(lang_enum::TXT_LOGIN_FAIL),
                          {&game_etc_manager::getInstance(), &game_etc_manager::exit_game});

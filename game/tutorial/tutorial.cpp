@@ -206,7 +206,7 @@ void tutorial::play_step(const tutorial_step& in_data, int in_step, const std::o
 
 void tutorial::report_progress(int in_step) {
     const tutorial_script& script = type_->script();
-    logic::log::log& analytics = logic::log::log::getInstance();
+    packbound::logic::log::log& analytics = packbound::logic::log::log::getInstance();
     if (in_step == 0) {
         analytics.track_event("tuto", script.log_action, "start");
         if (script.is_recorded_at_start) tutorial_data_manager::getInstance().push_data(script.type);

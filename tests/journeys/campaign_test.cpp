@@ -261,10 +261,10 @@ TEST_F(campaign, a_clear_within_seven_seconds_of_its_start_is_granted_and_record
 // Blood draws each kind of the pool once and may add bombs after each; the other levels draw with repetition, and
 // keep the gold chest and the mini martin away from the early normal stages.
 TEST_F(campaign, each_wave_is_drawn_from_its_stage_s_pool) {
-    using namespace obj::monster_enum;
     start({.profile = "late"});
-    constexpr int BOMBS[] = {INDEX_BOMB_SHORT_RANGE, INDEX_BOMB_MID_RANGE, INDEX_BOMB_LONG_RANGE, INDEX_STICK_MID_RANGE,
-                             INDEX_STICK_LONG_RANGE};
+    constexpr int BOMBS[] = {obj::monster_enum::INDEX_BOMB_SHORT_RANGE, obj::monster_enum::INDEX_BOMB_MID_RANGE,
+                             obj::monster_enum::INDEX_BOMB_LONG_RANGE, obj::monster_enum::INDEX_STICK_MID_RANGE,
+                             obj::monster_enum::INDEX_STICK_LONG_RANGE};
     const auto is_bomb = [&](int in_index) {
         return std::find(std::begin(BOMBS), std::end(BOMBS), in_index) != std::end(BOMBS);
     };
@@ -399,8 +399,8 @@ TEST_F(campaign, a_fallen_monster_drops_coins_that_count_at_once) {
         EXPECT_EQ(std::ssize(stage.reward_list()->data()) - shown, counted / per_coin);
         return std::pair{answer, counted / per_coin};
     };
-    using namespace obj::monster_enum;
-    for (const int summons : {INDEX_MARTIN_MINI, INDEX_MARTIN_MINI_MID_RANGE, INDEX_MARTIN_BOMB})
+    for (const int summons : {obj::monster_enum::INDEX_MARTIN_MINI, obj::monster_enum::INDEX_MARTIN_MINI_MID_RANGE,
+                              obj::monster_enum::INDEX_MARTIN_BOMB})
         EXPECT_EQ(drop([&] {
                       return drops.make_reward_after_monster_dead(&stage, {384, 500}, 0, true, summons);
                   }),
@@ -414,7 +414,7 @@ TEST_F(campaign, a_fallen_monster_drops_coins_that_count_at_once) {
         EXPECT_GE(coins, 1);
         EXPECT_LE(coins, 3);
         const auto [boss_answer, boss_coins] = drop([&] {
-            return drops.make_reward_after_boss_dead(&stage, {384, 500}, INDEX_MARTIN_MINI);
+            return drops.make_reward_after_boss_dead(&stage, {384, 500}, obj::monster_enum::INDEX_MARTIN_MINI);
         });
         EXPECT_TRUE(boss_answer);
         EXPECT_GE(boss_coins, 10);

@@ -507,8 +507,8 @@ TEST_F(dungeon, a_summoned_monster_falling_last_still_drops_and_pays_its_acts_ro
     ASSERT_TRUE(mode->is_fighting());
     stages::dungeon::stage_dungeon& stage = dungeon_stage();
     stages::dungeon::game_data& run = *stage.game_data();
-    using namespace obj::monster_enum;
-    const int summoned[] = {INDEX_MARTIN_MINI, INDEX_MARTIN_MINI_MID_RANGE, INDEX_MARTIN_BOMB, INDEX_MARTIN_MINI};
+    const int summoned[] = {obj::monster_enum::INDEX_MARTIN_MINI, obj::monster_enum::INDEX_MARTIN_MINI_MID_RANGE,
+                            obj::monster_enum::INDEX_MARTIN_BOMB, obj::monster_enum::INDEX_MARTIN_MINI};
     std::size_t dropped = 0;
     for (int act = 1; act <= 4; ++act) {
         run.wave_phase = act;

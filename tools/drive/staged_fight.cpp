@@ -18,8 +18,6 @@
 namespace packbound::drive {
 namespace {
 
-using namespace obj::monster_enum;
-
 constexpr int ORDINARY_STAGE = 3;
 constexpr double LIMIT_SECONDS = 30;
 
@@ -43,7 +41,7 @@ private:
         logic::infinite_bridge::infinite_bridge_info_manager::getInstance().rebirth_keeper_data() = loadout;
         obj::monster_list& monsters = *in_stage->monster_list();
         for (int at = 0; at < std::ssize(plan.monsters); ++at) {
-            const int type = at < plan.bosses ? TYPE_BOSS : TYPE_NORMAL;
+            const int type = at < plan.bosses ? obj::monster_enum::TYPE_BOSS : obj::monster_enum::TYPE_NORMAL;
             monsters.reserve_item_to_make(plan.monsters[at], plan.level, type, &loadout);
         }
         monsters.add_event_listener(obj::monster_list::EVENT_ALL_MONSTER_LOADED, in_stage, [this, in_stage] {

@@ -50,8 +50,8 @@ void file_loader_one_by_one::start_load() {
     is_loading_ = true;
     // A cached picture answers inside the request and takes the head out of the queue.
     const std::string url = data_vec_.front().url();
-    file_loader::getInstance().load_img(url, {this, &file_loader_one_by_one::on_loaded_img},
-                                        {this, &file_loader_one_by_one::on_fail_loaded_img},
+    file_loader::getInstance().load_img(url, {this, &file_loader_one_by_one::onLoadedImg},
+                                        {this, &file_loader_one_by_one::onFailLoadedImg},
                                         data_vec_.front().is_dispose_after_complete());
 }
 
@@ -63,7 +63,7 @@ std::optional<file_loader_one_by_one_data> file_loader_one_by_one::pop_item(cons
     return item;
 }
 
-void file_loader_one_by_one::on_loaded_img(const std::string& in_url, engine::texture* in_picture) {
+void file_loader_one_by_one::onLoadedImg(const std::string& in_url, engine::texture* in_picture) {
     is_loading_ = false;
     if (data_vec_.empty()) return;
     // One answer serves one entry; a later entry of the same picture takes its own turn, mostly from memory.
@@ -72,7 +72,7 @@ void file_loader_one_by_one::on_loaded_img(const std::string& in_url, engine::te
     pause_.set_timeout({this, &file_loader_one_by_one::load_again}, LOAD_INTERVAL);
 }
 
-void file_loader_one_by_one::on_fail_loaded_img(const std::string& in_url) {
+void file_loader_one_by_one::onFailLoadedImg(const std::string& in_url) {
     is_loading_ = false;
     if (data_vec_.empty()) return;
     // Nobody is told: the entry goes, and the next one takes its turn.

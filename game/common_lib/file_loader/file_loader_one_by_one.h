@@ -52,8 +52,8 @@ private:
     void load_again() { restart(); }
     /// Takes out the first entry of that picture, wherever it stands.
     std::optional<file_loader_one_by_one_data> pop_item(const std::string& in_url);
-    void on_loaded_img(const std::string& in_url, engine::texture* in_picture);
-    void on_fail_loaded_img(const std::string& in_url);
+    void onLoadedImg(const std::string& in_url, engine::texture* in_picture);
+    void onFailLoadedImg(const std::string& in_url);
 
     std::deque<file_loader_one_by_one_data> data_vec_;
     bool is_loading_ = false;

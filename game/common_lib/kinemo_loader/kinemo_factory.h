@@ -12,13 +12,32 @@
 
 namespace packbound {
 
+namespace common_lib::kinemo_loader {
+
+/// One request to the factory: the name to parse or wait for, and the handler, which may be empty.
+class load_data {
+public:
+    using armature_callback = engine::callback<const armature_data*>;
+
+    load_data(std::string in_name, armature_callback in_callback)
+        : name_(std::move(in_name)), callback_(std::move(in_callback)) {}
+    const std::string& name() const { return name_; }
+    const armature_callback& callback() const { return callback_; }
+
+private:
+    std::string name_;
+    armature_callback callback_;
+};
+
+} // namespace common_lib::kinemo_loader
+
 /// Parses each skeleton file once, under its base name, and builds every requester an armature of its own from it.
 /// Each delivery counts as one user of the name; the data is freed when the last one lets go.
 class kinemo_factory : public engine::object, public engine::singleton<kinemo_factory> {
 public:
     /// Receives a stopped armature, built by `ui::util::kinemo::util::set_armature`, or null when the bytes are no
     /// skeleton.
-    using armature_callback = engine::callback<const armature_data*>;
+    using armature_callback = common_lib::kinemo_loader::load_data::armature_callback;
 
     /// The address of a file such as "kinemo/game_ui/select_arrow".
     static std::string file_url(std::string_view in_filename);
@@ -36,20 +55,9 @@ public:
     engine::kinemo::armature* build_armature(const std::string& in_name) const;
     int user_count(const std::string& in_name) const;
 
-    /// One request: the name to parse or wait for, and the handler, which may be empty.
-    class load_data {
-    public:
-        load_data(std::string in_name, armature_callback in_callback)
-            : name_(std::move(in_name)), callback_(std::move(in_callback)) {}
-        const std::string& name() const { return name_; }
-        const armature_callback& callback() const { return callback_; }
-
-    private:
-        std::string name_;
-        armature_callback callback_;
-    };
-
 private:
+    using load_data = common_lib::kinemo_loader::load_data;
+
     void on_parsed(const std::string& in_name, engine::kinemo::skeleton_data* in_data);
     void serve_waiters(const std::string& in_name, bool in_is_parsed);
     void add_user(const std::string& in_name);

@@ -474,7 +474,7 @@ private:
     }
     int last_row() const override { return obj::monster_table::getInstance().last_monster_index(); }
     void add_model() {
-        obj::monster* const model = obj::monster_factory::make({.index = info()});
+        obj::monster* const model = obj::monster_factory().make({.index = info()});
         // Above the plinth, beneath the lines.
         contents_->add_child_at(model, 1);
         model->set_position(FEET.x, FEET.y);
@@ -653,8 +653,8 @@ private:
     }
     // A sub-tab other than the scenes' and the notes' leaves the list empty.
     void on_fill(int in_type, std::vector<int> in_records) override {
-        if (!view_ || !view_->list()) return;
-        view_->list()->drop_rows();
+        if (!view_) return;
+        view_->drop_rows();
         if (in_type != TAB_STORY && in_type != TAB_NOTE) return;
         kind_ = in_type;
         view_->make_list(std::move(in_records));

@@ -11,10 +11,10 @@
 
 namespace packbound::logic::ad {
 
-using namespace network::PacketIDManager;
+using network::PacketIDManager;
 
 bool ad_connect_manager::complete_req(int in_ad_type) {
-    network::send_for_player(PACKET_AD_COMPLETE_REQ,
+    network::send_for_player(PacketIDManager::PACKET_AD_COMPLETE_REQ,
                              {{"type", in_ad_type}, {"unique_str", game_util::make_unique_str()}},
                              {this, &ad_connect_manager::on_complete});
     return true;
@@ -28,12 +28,12 @@ bool ad_connect_manager::reward_ad_version_get() {
 }
 
 bool ad_connect_manager::tnkad_get() {
-    network::send_for_player(PACKET_TNKAD_GET_REQ, {}, {this, &ad_connect_manager::on_offer_ruby});
+    network::send_for_player(PacketIDManager::PACKET_TNKAD_GET_REQ, {}, {this, &ad_connect_manager::on_offer_ruby});
     return true;
 }
 
 bool ad_connect_manager::nas_ad_complete(int in_ruby) {
-    network::send_for_player(PACKET_NAS_AD_COMPLETE_REQ, {{"ruby", in_ruby}},
+    network::send_for_player(PacketIDManager::PACKET_NAS_AD_COMPLETE_REQ, {{"ruby", in_ruby}},
                              {this, &ad_connect_manager::on_offer_ruby});
     return true;
 }

@@ -10,7 +10,7 @@
 namespace packbound::logic::user {
 namespace {
 
-using namespace network::PacketIDManager;
+using network::PacketIDManager;
 
 /// The end of the year 9999.
 constexpr double LAST_READABLE_SEC = 253402300799;
@@ -19,11 +19,12 @@ constexpr const char* TRACE_TAG = "user_connect_manager";
 } // namespace
 
 void user_connect_manager::send_my_info_req() {
-    network::send_for_player(PACKET_GET_MY_INFO_REQ, {}, {this, &user_connect_manager::on_my_info});
+    network::send_for_player(PacketIDManager::PACKET_GET_MY_INFO_REQ, {}, {this, &user_connect_manager::on_my_info});
 }
 
 bool user_connect_manager::ban_get_req() {
-    network::http_connect::getInstance().send(PACKET_BAN_GET_REQ, {{"uid", user_data::getInstance().uid()}},
+    network::http_connect::getInstance().send(PacketIDManager::PACKET_BAN_GET_REQ,
+                                              {{"uid", user_data::getInstance().uid()}},
                                               {this, &user_connect_manager::on_ban}, true);
     return true;
 }

@@ -110,20 +110,16 @@ private:
     double add_ratio_;
 };
 
-namespace equipment_sub_factory {
-
-/// An attacking companion for a kind of attack, else one that only shows.
-engine::ref<equipment_sub_item> make(equipment_sub_list* in_list, const equipment_sub_data* in_data,
-                                     double in_add_ratio) {
+engine::ref<equipment_sub_item>
+equipment_sub_factory::make(equipment_sub_list* in_list, const equipment_sub_data* in_data, double in_add_ratio) const {
     if (!in_data) return nullptr;
     if (in_data->type() == equipment_sub_enum::TYPE_ATTACK)
         return engine::make<equipment_sub_attack>(in_list, *in_data, in_add_ratio);
     return engine::make<equipment_sub_item>(in_list, *in_data);
 }
 
-} // namespace equipment_sub_factory
-
-equipment_sub_list::equipment_sub_list(unit* in_owner) : owner_(in_owner) {}
+equipment_sub_list::equipment_sub_list(unit* in_owner)
+    : owner_(in_owner), factory_(std::make_unique<equipment_sub_factory>()) {}
 equipment_sub_list::~equipment_sub_list() = default;
 
 bool equipment_sub_list::add_item(int in_equipment_index, double in_add_ratio) {
@@ -134,8 +130,8 @@ bool equipment_sub_list::add_item(int in_equipment_index, double in_add_ratio) {
 bool equipment_sub_list::add_item_using_index(int in_index, double in_add_ratio) {
     const equipment_sub_data* kind = equipment_sub_table::getInstance().get_data_using_index(in_index);
     const auto is_of_kind = [in_index](const equipment_sub_item* in_item) { return in_item->index() == in_index; };
-    if (!kind || std::any_of(items_.begin(), items_.end(), is_of_kind)) return false;
-    items_.emplace_back(add_child(equipment_sub_factory::make(this, kind, in_add_ratio)));
+    if (!factory_ || !kind || std::any_of(items_.begin(), items_.end(), is_of_kind)) return false;
+    items_.emplace_back(add_child(factory_->make(this, kind, in_add_ratio)));
     return true;
 }
 
@@ -143,6 +139,13 @@ bool equipment_sub_list::reset() {
     remove_children(true);
     items_.clear();
     return true;
+}
+
+void equipment_sub_list::on_dispose() {
+    items_.clear();
+    factory_.reset();
+    owner_.reset();
+    engine::sprite::on_dispose();
 }
 
 bool equipment_sub_list::reset_cooltime() {

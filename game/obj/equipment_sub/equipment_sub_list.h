@@ -1,13 +1,24 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/vexel/sprite.h"
 
 namespace packbound::obj {
 
+class equipment_sub_data;
 class equipment_sub_item;
+class equipment_sub_list;
 class unit;
+
+/// Makes the companion of a kind.
+class equipment_sub_factory {
+public:
+    /// An attacking companion for a kind of attack, else one that only shows; null without a kind.
+    engine::ref<equipment_sub_item> make(equipment_sub_list* in_list, const equipment_sub_data* in_data,
+                                         double in_add_ratio) const;
+};
 
 /// A fighter's armed companions, at most one of each kind. Each shoots on a timer of its own.
 class equipment_sub_list : public engine::sprite {
@@ -28,8 +39,12 @@ public:
     /// False when there is none.
     bool update_cooltime(double in_elapsed_time);
 
+protected:
+    void on_dispose() override;
+
 private:
     engine::weak<unit> owner_;
+    std::unique_ptr<equipment_sub_factory> factory_;
     std::vector<engine::ref<equipment_sub_item>> items_;
 };
 

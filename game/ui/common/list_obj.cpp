@@ -72,7 +72,7 @@ bool list_obj::set_list(ui::vexel::list::list* in_list) {
     return true;
 }
 
-bool list_obj::set_scroll(scroll_decorator* in_scroll) {
+bool list_obj::set_scroll(ui::vexel::decorator::scroll_decorator* in_scroll) {
     if (!in_scroll) return false;
     scroll_ = in_scroll;
     return true;
@@ -88,8 +88,9 @@ bool list_obj::add_event() {
     if (!scroll_ || !list_ || did_add_event_) return false;
     did_add_event_ = true;
     scroll_->add_event();
-    scroll_->add_event_listener(scroll_decorator::EVENT_MOVING, this, [this] { dispatch_event(EVENT_SCROLL_MOVING); });
-    scroll_->add_event_listener(scroll_decorator::EVENT_STRONG_AUTO_MOVE, this,
+    scroll_->add_event_listener(ui::vexel::decorator::scroll_decorator::EVENT_MOVING, this,
+                                [this] { dispatch_event(EVENT_SCROLL_MOVING); });
+    scroll_->add_event_listener(ui::vexel::decorator::scroll_decorator::EVENT_STRONG_AUTO_MOVE, this,
                                 [this](bool in_is_start, bool in_need_refresh) {
                                     is_strong_auto_move_ = in_is_start;
                                     if (in_need_refresh) refresh();
@@ -107,8 +108,8 @@ bool list_obj::remove_event() {
     if (!scroll_ || !list_ || !did_add_event_) return false;
     did_add_event_ = false;
     scroll_->remove_event();
-    scroll_->remove_event_listener(scroll_decorator::EVENT_MOVING, this);
-    scroll_->remove_event_listener(scroll_decorator::EVENT_STRONG_AUTO_MOVE, this);
+    scroll_->remove_event_listener(ui::vexel::decorator::scroll_decorator::EVENT_MOVING, this);
+    scroll_->remove_event_listener(ui::vexel::decorator::scroll_decorator::EVENT_STRONG_AUTO_MOVE, this);
     list_->remove_event_listener(ui::vexel::list::list::EVENT_ADD_TOP_ITEM_AFTER_MOVE, this);
     list_->remove_event_listener(ui::vexel::list::list::EVENT_ADD_BTM_ITEM_AFTER_MOVE, this);
     // Stopped so, a fast fling sends no end: rows recycled after the next show would never be drawn.

@@ -11,7 +11,10 @@
 
 namespace packbound {
 
+namespace ui::common {
 class list_obj;
+}
+using ui::common::list_obj;
 
 enum class list_axis { vertical, horizontal };
 
@@ -132,6 +135,9 @@ public:
     virtual void scroll_to(int in_index) = 0;
     /// The layer of a record's row while it is in view, or null.
     virtual row_layer* shown_row(int in_index) const = 0;
+    /// Goes back to the start and disposes every row and every pool sprite, for rows of another class: the next
+    /// fill makes them anew.
+    virtual void drop_rows() = 0;
 
 protected:
     ~filled_list() = default;
@@ -181,6 +187,11 @@ public:
         if (!row || !row->sprite() || !row->sprite()->visible()) return nullptr;
         return static_cast<row_layer*>(row->layer());
     }
+    void drop_rows() override {
+        this->reset();
+        this->clear_item();
+        this->clear_item_sprite();
+    }
 
 private:
     bool is_vertical_;
@@ -190,6 +201,8 @@ private:
     double height_;
     row_factory make_layer_;
 };
+
+namespace ui::common {
 
 /// The sprite that a screen places where a scrolling list goes: it joins the list's area, the list and its scrolling.
 /// Most screens want `list_view`, which also holds the records.
@@ -203,13 +216,13 @@ public:
     ui::vexel::list::list* list() const { return list_; }
     /// The list and the scrolling that the list_obj owns; false for none.
     bool set_list(ui::vexel::list::list* in_list);
-    bool set_scroll(scroll_decorator* in_scroll);
+    bool set_scroll(ui::vexel::decorator::scroll_decorator* in_scroll);
     /// Fills the list through its own `make`; false without a list, or when the list refuses the data.
     bool make_list(const engine::texture_atlas* in_atlas, const std::any& in_data = {});
     /// Measures the scrolling's touch rectangle on the list's area again; false without either. The rectangle is
     /// measured nowhere else, so a screen that places or moves its list after building it calls this then.
     bool refresh_scroll_rect();
-    const scroll_decorator* scroll() const { return scroll_.get(); }
+    const ui::vexel::decorator::scroll_decorator* scroll() const { return scroll_.get(); }
     void refresh() {
         if (list_) list_->refresh();
     }
@@ -238,6 +251,9 @@ public:
     }
     /// The layer of a record's row while it is in view, or null.
     row_layer* shown_row(int in_index) const { return filled_ ? filled_->shown_row(in_index) : nullptr; }
+    void drop_rows() {
+        if (filled_) filled_->drop_rows();
+    }
     /// The layers of the rows in view, in record order.
     std::vector<row_layer*> shown_rows() const;
 
@@ -256,12 +272,14 @@ private:
     engine::ref<ui::vexel::list::list> list_;
     /// The list again, when it is one of records.
     filled_list* filled_ = nullptr;
-    engine::ref<scroll_decorator> scroll_;
+    engine::ref<ui::vexel::decorator::scroll_decorator> scroll_;
     bool is_strong_auto_move_ = false;
     bool did_add_event_ = false;
     int selected_index_ = -1;
     int count_ = 0;
 };
+
+} // namespace ui::common
 
 template <class Record> void list_obj::make_list_of(const list_layout& in_layout, row_factory in_make_row) {
     namespace layouts = ui::vexel::list;
@@ -283,9 +301,11 @@ template <class Record> void list_obj::make_list_of(const list_layout& in_layout
         const auto made = engine::make<record_list<Layout, Record>>(in_layout, width, height, std::move(in_make_row),
                                                                     this, area_, in_args...);
         // The scrolling runs along the list's own axis; across it, it would never move the list.
-        const engine::ref<scroll_decorator> scroll =
-            is_vertical ? engine::ref<scroll_decorator>(engine::make<scrollv_decorator>(made.get()))
-                        : engine::ref<scroll_decorator>(engine::make<scrollh_decorator>(made.get()));
+        const engine::ref<ui::vexel::decorator::scroll_decorator> scroll =
+            is_vertical ? engine::ref<ui::vexel::decorator::scroll_decorator>(
+                              engine::make<ui::vexel::decorator::scrollv_decorator>(made.get()))
+                        : engine::ref<ui::vexel::decorator::scroll_decorator>(
+                              engine::make<ui::vexel::decorator::scrollh_decorator>(made.get()));
         set_list(made.get());
         set_scroll(scroll.get());
     };

@@ -7,7 +7,10 @@
 
 namespace packbound {
 
+namespace ui::common {
 class list_obj;
+}
+using ui::common::list_obj;
 
 /// One page of a part; a subclass builds it in `init`.
 class page_abstract : public engine::sprite {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/vexel/container.h"
+#include "game/logic/util/position.h"
 
 namespace packbound::ui::util {
 
@@ -48,7 +49,7 @@ public:
     static double convert_pos_using_ratio3(double in_value);
     static bool set_origin_scale3(engine::display_object* in_obj);
     /// Adds the object's place, and that of each of its ancestors, to the position.
-    static void get_root_pos(const engine::display_object* in_obj, engine::point& io_position);
+    static void get_root_pos(const engine::display_object* in_obj, position& io_position);
 
     /// A dark halo, and a soft shadow that falls straight down.
     static constexpr drop_shadow make_drop_shadow() { return {.blur = 5, .strength = 4}; }

@@ -19,8 +19,6 @@
 namespace packbound::obj {
 namespace {
 
-using namespace game_obj_enum;
-
 class field_objects : public fight_test {
 protected:
     static unit* summon(game_obj_list_abstract* in_list, int in_index, engine::point in_place,
@@ -32,31 +30,34 @@ protected:
 
 TEST_F(field_objects, take_their_stats_from_the_summoner) {
     start_fight();
-    const unit* const tower = summon(my_objs, INDEX_AKADI_OBJ_RIGHT, {100, 900}, {7, 10, 15});
+    const unit* const tower = summon(my_objs, game_obj_enum::INDEX_AKADI_OBJ_RIGHT, {100, 900}, {7, 10, 15});
     EXPECT_EQ(tower->stat().attack(), 4);
     EXPECT_EQ(tower->stat().defence(), 7);
-    const unit* const mini = summon(my_objs, INDEX_MARTIN_MINI, {200, 900}, {0, 0, 500});
+    const unit* const mini = summon(my_objs, game_obj_enum::INDEX_MARTIN_MINI, {200, 900}, {0, 0, 500});
     EXPECT_EQ(mini->stat().attack(), 10);
     EXPECT_EQ(mini->hp(), 1);
 }
 
 TEST_F(field_objects, every_fighting_kind_hurts_the_other_side_and_the_decoy_does_not) {
-    for (const int kind : {INDEX_AKADI_OBJ_LEFT, INDEX_GHOST, INDEX_SLIME, INDEX_MARTIN_MINI, INDEX_MARTIN,
-                           INDEX_SKELETON, INDEX_SKELETON_ARCHER, INDEX_GHOST_VARID, INDEX_JUDICE}) {
+    for (const int kind :
+         {game_obj_enum::INDEX_AKADI_OBJ_LEFT, game_obj_enum::INDEX_GHOST, game_obj_enum::INDEX_SLIME,
+          game_obj_enum::INDEX_MARTIN_MINI, game_obj_enum::INDEX_MARTIN, game_obj_enum::INDEX_SKELETON,
+          game_obj_enum::INDEX_SKELETON_ARCHER, game_obj_enum::INDEX_GHOST_VARID, game_obj_enum::INDEX_JUDICE}) {
         SCOPED_TRACE(kind);
         start_fight();
         leader->set_idle();
         const unit* const dummy = add_dummy();
         summon(my_objs, kind, {300, 700}, {100, 10, 1000}, {.duration = 20});
-        EXPECT_EQ(fight_until([&] { return !dummy->is_max_hp(); }, 12), kind != INDEX_MARTIN);
+        EXPECT_EQ(fight_until([&] { return !dummy->is_max_hp(); }, 12), kind != game_obj_enum::INDEX_MARTIN);
 
         start_fight();
         leader->set_idle();
         leader->set_position(384, 700);
         const unit* const enemy = summon(enemy_objs, kind, {300, 400});
-        EXPECT_EQ(fight_until([&] { return !leader->is_max_hp(); }, 12), kind != INDEX_MARTIN);
+        EXPECT_EQ(fight_until([&] { return !leader->is_max_hp(); }, 12), kind != game_obj_enum::INDEX_MARTIN);
         // Varid's ghost and the judice are plain enemy objects on that side.
-        if (kind == INDEX_GHOST_VARID || kind == INDEX_JUDICE) EXPECT_EQ(typeid(*enemy), typeid(game_obj_monster));
+        if (kind == game_obj_enum::INDEX_GHOST_VARID || kind == game_obj_enum::INDEX_JUDICE)
+            EXPECT_EQ(typeid(*enemy), typeid(game_obj_monster));
     }
 }
 
@@ -64,13 +65,14 @@ TEST_F(field_objects, a_slime_shocks_and_an_archer_hits_harder_only_as_handed_ov
     start_fight();
     const ability_stat_data no_time{ability_enum::TYPE_SLIME_SHOCK_ATTACK_INFO, 0.1, 0.5, -1, 0};
     const ability_stat_data three_seconds{ability_enum::TYPE_SLIME_SHOCK_ATTACK_INFO, 0.1, 0.5, -1, 3};
-    EXPECT_FALSE(summon(my_objs, INDEX_SLIME, {100, 800}, {100, 10, 1000}, {.shock = no_time})
+    EXPECT_FALSE(summon(my_objs, game_obj_enum::INDEX_SLIME, {100, 800}, {100, 10, 1000}, {.shock = no_time})
                      ->ability_data()
                      .get_ability_stat_data(ability_enum::TYPE_SHOCK));
-    unit* const slime = summon(my_objs, INDEX_SLIME_RED, {200, 800}, {100, 10, 1000}, {.shock = three_seconds});
+    unit* const slime =
+        summon(my_objs, game_obj_enum::INDEX_SLIME_RED, {200, 800}, {100, 10, 1000}, {.shock = three_seconds});
     ASSERT_TRUE(slime->ability_data().get_ability_stat_data(ability_enum::TYPE_SHOCK));
     EXPECT_EQ(slime->ability_data().get_ability_stat_data(ability_enum::TYPE_SHOCK)->duration(), 3);
-    EXPECT_FALSE(summon(enemy_objs, INDEX_SLIME, {200, 300}, {100, 10, 1000}, {.shock = three_seconds})
+    EXPECT_FALSE(summon(enemy_objs, game_obj_enum::INDEX_SLIME, {200, 300}, {100, 10, 1000}, {.shock = three_seconds})
                      ->ability_data()
                      .get_ability_stat_data(ability_enum::TYPE_SHOCK));
 
@@ -81,7 +83,7 @@ TEST_F(field_objects, a_slime_shocks_and_an_archer_hits_harder_only_as_handed_ov
     } archers[] = {{my_objs, -0.3, 0}, {my_objs, 0.25, 0.25}, {my_objs, 2, 1}, {enemy_objs, 0.25, 0}};
     for (const auto& archer : archers) {
         SCOPED_TRACE(archer.handed);
-        const unit* const made = summon(archer.list, INDEX_SKELETON_ARCHER, {300, 600}, {100, 10, 1000},
+        const unit* const made = summon(archer.list, game_obj_enum::INDEX_SKELETON_ARCHER, {300, 600}, {100, 10, 1000},
                                         {.damage_add_ratio = archer.handed});
         EXPECT_DOUBLE_EQ(made->ability_data().get_stat_value(ability_enum::TYPE_ATTACK_DAMAGE_ADD), archer.bonus);
     }
@@ -91,8 +93,8 @@ TEST_F(field_objects, a_bomb_goes_off_by_itself_and_sets_off_its_neighbour) {
     start_fight();
     leader->set_idle();
     const unit* const dummy = add_dummy(100);
-    summon(enemy_objs, INDEX_BOMB, {dummy->x() + 150, dummy->y()});
-    summon(enemy_objs, INDEX_BOMB_AUTO_EXPLODE, {dummy->x() + 300, dummy->y()});
+    summon(enemy_objs, game_obj_enum::INDEX_BOMB, {dummy->x() + 150, dummy->y()});
+    summon(enemy_objs, game_obj_enum::INDEX_BOMB_AUTO_EXPLODE, {dummy->x() + 300, dummy->y()});
     fight(0.4);
     EXPECT_TRUE(dummy->is_max_hp());
     fight(0.4);
@@ -111,7 +113,7 @@ TEST_F(field_objects, an_enemy_slime_makes_every_pet_forget_its_target_even_when
     ASSERT_FALSE(pets->data().empty());
     for (const auto& member : pets->data()) member->set_attack_target(dummy);
     leader->set_attack_target(dummy);
-    summon(enemy_objs, INDEX_SLIME, {300, 400});
+    summon(enemy_objs, game_obj_enum::INDEX_SLIME, {300, 400});
     fight(0.1);
     for (const auto& member : pets->data()) EXPECT_EQ(member->data().target_id, -1);
     EXPECT_EQ(leader->data().target_id, -1);
@@ -123,33 +125,39 @@ TEST_F(field_objects, are_numbered_anew_after_a_clear_kept_on_screen_and_leave_o
     std::vector<int> reported;
     game_manager::getInstance().add_event_listener(game_enum::EVENT_GAME_OBJ_DEAD, owner(),
                                                    [&](int in_index) { reported.push_back(in_index); });
-    EXPECT_EQ(summon(my_objs, INDEX_SLIME, {100, -50})->y(), 0);
-    EXPECT_EQ(summon(my_objs, INDEX_SLIME, {700, 99999})->y(), enums::HEIGHT());
+    EXPECT_EQ(summon(my_objs, game_obj_enum::INDEX_SLIME, {100, -50})->y(), 0);
+    EXPECT_EQ(summon(my_objs, game_obj_enum::INDEX_SLIME, {700, 99999})->y(), enums::HEIGHT());
     EXPECT_EQ(my_objs->data().back()->id(), 1002);
-    summon(my_objs, INDEX_GHOST, {300, 800});
+    summon(my_objs, game_obj_enum::INDEX_GHOST, {300, 800});
     // Removing a kind leaves the others and tells nobody.
-    EXPECT_TRUE(my_objs->remove_item_using_index(INDEX_SLIME, false));
+    EXPECT_TRUE(my_objs->remove_item_using_index(game_obj_enum::INDEX_SLIME, false));
     EXPECT_EQ(my_objs->count(), 1);
-    EXPECT_TRUE(my_objs->remove_item_using_index(INDEX_SLIME, false));
+    EXPECT_TRUE(my_objs->remove_item_using_index(game_obj_enum::INDEX_SLIME, false));
 
     my_objs->clear_items(false);
-    EXPECT_FALSE(my_objs->remove_item_using_index(INDEX_SLIME, false));
-    unit* const first = summon(my_objs, INDEX_SLIME, {100, 800});
+    EXPECT_FALSE(my_objs->remove_item_using_index(game_obj_enum::INDEX_SLIME, false));
+    unit* const first = summon(my_objs, game_obj_enum::INDEX_SLIME, {100, 800});
     EXPECT_EQ(first->id(), 1001);
-    summon(my_objs, INDEX_BOMB, {300, 800});
-    summon(my_objs, INDEX_SLIME, {500, 800});
+    summon(my_objs, game_obj_enum::INDEX_BOMB, {300, 800});
+    summon(my_objs, game_obj_enum::INDEX_SLIME, {500, 800});
     first->dead();
     my_objs->data()[1]->dead();
-    EXPECT_EQ(my_objs->get_item_count(INDEX_SLIME), 2);
+    EXPECT_EQ(my_objs->get_item_count(game_obj_enum::INDEX_SLIME), 2);
     step();
     EXPECT_EQ(my_objs->count(), 2);
     step();
     EXPECT_EQ(my_objs->count(), 1);
-    EXPECT_EQ(reported, (std::vector{INDEX_SLIME, INDEX_BOMB}));
+    EXPECT_EQ(reported, (std::vector{game_obj_enum::INDEX_SLIME, game_obj_enum::INDEX_BOMB}));
+
+    // A kind the table lacks is listed but never set up, and stays until the list is cleared.
+    unit* const unknown = summon(my_objs, 13, {300, 800});
+    EXPECT_FALSE(unknown->did_init());
+    step();
+    EXPECT_EQ(my_objs->get_item_count(13), 1);
 
     // A cleared list is done: it makes nothing more.
     EXPECT_TRUE(enemy_objs->clear());
-    EXPECT_FALSE(enemy_objs->make_item(INDEX_SLIME, 100, 400, {100, 10, 1000}));
+    EXPECT_FALSE(enemy_objs->make_item(game_obj_enum::INDEX_SLIME, 100, 400, {100, 10, 1000}));
     EXPECT_FALSE(enemy_objs->is_exist());
 }
 
@@ -157,10 +165,10 @@ TEST_F(field_objects, one_whose_skeleton_is_already_held_is_reported_loaded_all_
     start_fight();
     std::vector<unit*> loaded;
     my_objs->add_event_listener(unit_enum::EVENT_LOADED, owner(), [&](unit* in_obj) { loaded.push_back(in_obj); });
-    unit* const first = summon(my_objs, INDEX_SLIME, {100, 800});
+    unit* const first = summon(my_objs, game_obj_enum::INDEX_SLIME, {100, 800});
     fight(1);
     // The second finds the first one's skeleton in the cache and may answer inside its own making.
-    unit* const second = summon(my_objs, INDEX_SLIME, {300, 800});
+    unit* const second = summon(my_objs, game_obj_enum::INDEX_SLIME, {300, 800});
     fight(1);
     EXPECT_EQ(loaded, (std::vector{first, second}));
     EXPECT_TRUE(second->has_state());
@@ -174,7 +182,8 @@ TEST_F(field_objects, a_ghost_without_the_row_of_its_look_stands_unbuilt) {
         if (row["i"].as_int() != monster_enum::INDEX_PET_ARINA) rows.push(row);
     }
     monster_table::getInstance().load_document(rows);
-    const unit* const ghost = summon(enemy_objs, INDEX_GHOST, {300, 400}, {100, 10, 1000}, {.look_unit_index = -1});
+    const unit* const ghost =
+        summon(enemy_objs, game_obj_enum::INDEX_GHOST, {300, 400}, {100, 10, 1000}, {.look_unit_index = -1});
     fight(1);
     EXPECT_FALSE(ghost->has_state());
 }

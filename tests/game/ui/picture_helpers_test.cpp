@@ -39,11 +39,11 @@ TEST_F(picture_helpers, the_root_position_adds_every_ancestor_to_what_it_is_give
     middle->set_position(10, 20);
     auto* const leaf = middle->add_child(engine::make<engine::quad>(1, 1));
     leaf->set_position(100, 200);
-    engine::point position{1, 1};
-    util::get_root_pos(leaf, position);
-    EXPECT_EQ(position, (engine::point{116, 228}));
-    util::get_root_pos(nullptr, position);
-    EXPECT_EQ(position, (engine::point{116, 228}));
+    position sum{1, 1};
+    util::get_root_pos(leaf, sum);
+    EXPECT_EQ(sum, (position{116, 228}));
+    util::get_root_pos(nullptr, sum);
+    EXPECT_EQ(sum, (position{116, 228}));
 }
 
 } // namespace

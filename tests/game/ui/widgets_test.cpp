@@ -31,7 +31,7 @@
 namespace packbound {
 namespace {
 
-using namespace visual_component_enum;
+using namespace ui::vexel::visual_component_enum;
 using testing::ElementsAre;
 
 struct number_row : list_row<int> {
@@ -301,7 +301,7 @@ TEST_F(widgets_test, a_list_owner_refuses_without_its_list_and_scrolling_and_fil
     const auto list = engine::make<ui::vexel::list::listv>(bare, area);
     ASSERT_TRUE(bare->set_list(list.get()));
     EXPECT_FALSE(bare->add_event()) << "a list without scrolling";
-    ASSERT_TRUE(bare->set_scroll(engine::make<scrollv_decorator>(list.get()).get()));
+    ASSERT_TRUE(bare->set_scroll(engine::make<ui::vexel::decorator::scrollv_decorator>(list.get()).get()));
     EXPECT_EQ(bare->list(), list.get());
     EXPECT_FALSE(bare->make_list(nullptr)) << "a list of no records takes no data";
     EXPECT_EQ(bare->offset(), 0);

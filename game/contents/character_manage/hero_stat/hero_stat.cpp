@@ -8,7 +8,7 @@
 #include "game/obj/hero/outfit.h"
 #include "game/obj/unit/stat/stat_manager.h"
 
-namespace packbound::contents::character_manage {
+namespace packbound::contents::character_manage::hero_stat {
 namespace {
 
 /// Where a line stands on the board: its row, and its column of the three.
@@ -96,7 +96,7 @@ void hero_stat::show() {
     }
 }
 
-} // namespace packbound::contents::character_manage
+} // namespace packbound::contents::character_manage::hero_stat
 
 namespace packbound::contents::character_manage_pvp::hero_stat {
 
@@ -107,11 +107,8 @@ bool stat::refresh(const logic::dress::full_set::data::full_set_data* in_full_se
     return true;
 }
 
-} // namespace packbound::contents::character_manage_pvp::hero_stat
-
-namespace packbound::contents::character_manage_pvp::hero_stat {
-
 hero_stat::hero_stat(engine::texture_atlas* in_atlas, const engine::rect& in_room)
-    : character_manage::hero_stat(character_manage::character_manage::TYPE_HERO_STAT, in_atlas, in_room, true) {}
+    : character_manage::hero_stat::hero_stat(character_manage::character_manage::TYPE_HERO_STAT, in_atlas, in_room,
+                                             true) {}
 
 } // namespace packbound::contents::character_manage_pvp::hero_stat

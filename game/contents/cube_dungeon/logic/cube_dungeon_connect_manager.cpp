@@ -8,9 +8,9 @@
 
 namespace packbound::logic::cube_dungeon {
 
+using network::PacketIDManager;
 using network::reply;
 using network::send_for_player;
-using namespace network::PacketIDManager;
 
 namespace {
 
@@ -24,7 +24,8 @@ int not_counted(const char* in_packet_name) { return network::http_connect::getI
 void store_free_count(const reply& in_reply) {
     const int told = in_reply.integer(1);
     if (told < 0) return;
-    rules().free_count_set_from_server(std::max(told - not_counted(PACKET_DAY_DUNGEON_FREE_SUB_REQ), 0));
+    rules().free_count_set_from_server(
+        std::max(told - not_counted(PacketIDManager::PACKET_DAY_DUNGEON_FREE_SUB_REQ), 0));
 }
 
 void on_refresh(const reply& in_reply) {
@@ -39,8 +40,8 @@ void on_free_count_spent(const reply& in_reply) { store_free_count(in_reply); }
 void on_play_counts(const reply& in_reply) {
     std::vector<std::pair<int, bool>> waiting;
     for (const auto& [order, report] : network::http_connect::getInstance().outbox()) {
-        const bool is_reset = report.name == PACKET_DAY_DUNGEON_PLAY_COUNT_RESET_REQ;
-        if (is_reset || report.name == PACKET_DAY_DUNGEON_PLAY_COUNT_ADD_REQ)
+        const bool is_reset = report.name == PacketIDManager::PACKET_DAY_DUNGEON_PLAY_COUNT_RESET_REQ;
+        if (is_reset || report.name == PacketIDManager::PACKET_DAY_DUNGEON_PLAY_COUNT_ADD_REQ)
             waiting.emplace_back(std::atoi(report.data.get("index").c_str()), is_reset);
     }
     rules().play_count_set_from_server(in_reply, waiting);
@@ -49,27 +50,30 @@ void on_play_counts(const reply& in_reply) {
 } // namespace
 
 bool cube_dungeon_connect_manager::free_count_refresh() {
-    send_for_player(PACKET_DAY_DUNGEON_FREE_REFRESH_REQ, {}, {this, on_refresh});
+    send_for_player(PacketIDManager::PACKET_DAY_DUNGEON_FREE_REFRESH_REQ, {}, {this, on_refresh});
     return true;
 }
 
 bool cube_dungeon_connect_manager::free_count_sub() {
-    network::http_connect::getInstance().post(PACKET_DAY_DUNGEON_FREE_SUB_REQ, {}, {this, on_free_count_spent});
+    network::http_connect::getInstance().post(PacketIDManager::PACKET_DAY_DUNGEON_FREE_SUB_REQ, {},
+                                              {this, on_free_count_spent});
     return true;
 }
 
 bool cube_dungeon_connect_manager::play_count_add(int in_index) {
-    network::http_connect::getInstance().post(PACKET_DAY_DUNGEON_PLAY_COUNT_ADD_REQ, {{"index", in_index}});
+    network::http_connect::getInstance().post(PacketIDManager::PACKET_DAY_DUNGEON_PLAY_COUNT_ADD_REQ,
+                                              {{"index", in_index}});
     return true;
 }
 
 bool cube_dungeon_connect_manager::play_count_reset(int in_index) {
-    network::http_connect::getInstance().post(PACKET_DAY_DUNGEON_PLAY_COUNT_RESET_REQ, {{"index", in_index}});
+    network::http_connect::getInstance().post(PacketIDManager::PACKET_DAY_DUNGEON_PLAY_COUNT_RESET_REQ,
+                                              {{"index", in_index}});
     return true;
 }
 
 bool cube_dungeon_connect_manager::play_count_get() {
-    send_for_player(PACKET_DAY_DUNGEON_PLAY_GET_RESET_REQ, {}, {this, on_play_counts});
+    send_for_player(PacketIDManager::PACKET_DAY_DUNGEON_PLAY_GET_RESET_REQ, {}, {this, on_play_counts});
     return true;
 }
 

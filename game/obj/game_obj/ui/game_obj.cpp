@@ -26,12 +26,8 @@ int monster_twin(int in_index) {
 } // namespace
 
 game_obj::game_obj(int in_id, int in_index, int in_summoner_attack, int in_summoner_defence, int in_summoner_hp)
-    : game_obj(in_id, in_index, in_summoner_attack, in_summoner_defence, in_summoner_hp, {}) {}
-
-game_obj::game_obj(int in_id, int in_index, int in_summoner_attack, int in_summoner_defence, int in_summoner_hp,
-                   const game_obj_additional_info& in_info)
     : unit(in_id, in_index), summoner_attack_(in_summoner_attack), summoner_defence_(in_summoner_defence),
-      summoner_hp_(in_summoner_hp), info_(in_info) {
+      summoner_hp_(in_summoner_hp) {
     set_touchable(false);
 }
 
@@ -91,9 +87,7 @@ void game_obj::on_loaded_armature_set() {
 }
 
 void game_obj::on_dispose() {
-    timeout_obj_.clear_timeout();
     summoner_attack_ = summoner_defence_ = summoner_hp_ = 0;
-    info_ = {};
     unit::on_dispose();
 }
 
@@ -125,8 +119,8 @@ bool game_obj::end_cooltime(int in_type, int in_id) {
 
 void game_obj::puff() const { battlefield::make_effect(effect_enum::TYPE_DEAD, x(), y()); }
 
-void game_obj::after_battle_seconds(double in_seconds, engine::callback<> in_callback) {
-    timeout_obj_.set_timeout(std::move(in_callback), in_seconds * 1000 / battlefield::game_speed());
+void game_obj::after_battle_seconds(timeout_obj& in_timer, double in_seconds, engine::callback<> in_callback) {
+    in_timer.set_timeout(std::move(in_callback), in_seconds * 1000 / battlefield::game_speed());
 }
 
 void game_obj::add_damage_ratio(double in_ratio) {

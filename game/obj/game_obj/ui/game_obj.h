@@ -15,9 +15,6 @@ public:
     /// Keeps its summoner's attack, defence and hit points for its whole life; the rest starts when it joins the
     /// display.
     game_obj(int in_id, int in_index, int in_summoner_attack, int in_summoner_defence, int in_summoner_hp);
-    /// The kinds that are handed more about their summoning.
-    game_obj(int in_id, int in_index, int in_summoner_attack, int in_summoner_defence, int in_summoner_hp,
-             const game_obj_additional_info& in_info);
 
     /// Asks for its skeleton by its row's file and offsets, with whose arrival it starts to act.
     void load();
@@ -40,7 +37,7 @@ protected:
     bool reset_stat() override;
     bool end_cooltime(int in_type, int in_id) override;
     void on_loaded_armature_set() override;
-    /// Forgets its summoner and what it was handed, and stops a pending timer.
+    /// Forgets its summoner.
     void on_dispose() override;
 
     /// Loads the skeleton of that file from the field-object folder, drawn at those offsets in its body box; false
@@ -61,16 +58,14 @@ protected:
     /// where there is no side.
     virtual bool reset_opponent_target() const { return false; }
     void puff() const;
-    /// Calls back after that many seconds of battle at the present speed. The timer is real, so a pause does not stop
-    /// it.
-    void after_battle_seconds(double in_seconds, engine::callback<> in_callback);
+    /// Has the timer call back after that many seconds of battle at the present speed. The timer is real, so a pause
+    /// does not stop it.
+    static void after_battle_seconds(timeout_obj& in_timer, double in_seconds, engine::callback<> in_callback);
     void add_damage_ratio(double in_ratio);
 
     int summoner_attack_;
     int summoner_defence_;
     int summoner_hp_;
-    game_obj_additional_info info_;
-    timeout_obj timeout_obj_;
 };
 
 } // namespace packbound::obj

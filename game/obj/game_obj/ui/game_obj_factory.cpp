@@ -1,6 +1,5 @@
 #include "game/obj/game_obj/ui/game_obj_factory.h"
 
-#include "game/obj/game_obj/logic/data/local_data.h"
 #include "game/obj/game_obj/logic/game_obj_enum.h"
 #include "game/obj/game_obj/monster/ui/game_obj_monster.h"
 #include "game/obj/game_obj/monster/ui/type/game_obj_monster_bomb.h"
@@ -18,61 +17,58 @@ namespace packbound::obj {
 
 engine::ref<game_obj> game_obj_factory_my::make(int in_id, int in_index, const summoner_stat& in_stat,
                                                 const game_obj_additional_info& in_info) const {
-    using namespace game_obj_enum;
-    const game_obj_data* const row = game_obj_table::getInstance().get_data_using_index(in_index);
-    if (!row) return nullptr;
     switch (in_index) {
-    case INDEX_AKADI_OBJ_RIGHT:
-    case INDEX_AKADI_OBJ_LEFT:
+    case game_obj_enum::INDEX_AKADI_OBJ_RIGHT:
+    case game_obj_enum::INDEX_AKADI_OBJ_LEFT:
         return engine::make<game_obj_akadi_obj>(in_id, in_index, in_stat.attack, in_stat.defence, in_stat.hp);
-    case INDEX_GHOST:
+    case game_obj_enum::INDEX_GHOST:
         return engine::make<game_obj_ghost>(in_id, in_index, in_stat.attack, in_stat.defence, in_stat.hp, in_info);
-    case INDEX_SLIME:
-    case INDEX_SLIME_RED:
+    case game_obj_enum::INDEX_SLIME:
+    case game_obj_enum::INDEX_SLIME_RED:
         return engine::make<game_obj_slime>(in_id, in_index, in_stat.attack, in_stat.defence, in_stat.hp, in_info);
-    case INDEX_MARTIN_MINI:
+    case game_obj_enum::INDEX_MARTIN_MINI:
         return engine::make<game_obj_martin_mini>(in_id, in_index, in_stat.attack, in_stat.defence, in_stat.hp,
                                                   in_info);
-    case INDEX_MARTIN:
+    case game_obj_enum::INDEX_MARTIN:
         return engine::make<game_obj_martin>(in_id, in_index, in_stat.attack, in_stat.defence, in_stat.hp);
-    case INDEX_SKELETON:
+    case game_obj_enum::INDEX_SKELETON:
         return engine::make<game_obj_my_monster>(in_id, in_index, in_stat.attack, in_stat.defence, in_stat.hp);
-    case INDEX_SKELETON_ARCHER:
+    case game_obj_enum::INDEX_SKELETON_ARCHER:
         return engine::make<game_obj_skeleton_archer>(in_id, in_stat.attack, in_stat.defence, in_stat.hp, in_info);
-    case INDEX_GHOST_VARID:
+    case game_obj_enum::INDEX_GHOST_VARID:
         return engine::make<game_obj_ghost_varid>(in_id, in_index, in_stat.attack, in_stat.defence, in_stat.hp,
                                                   in_info);
-    case INDEX_JUDICE: return engine::make<game_obj_judice>(in_id, in_stat.attack, in_stat.defence, in_stat.hp);
+    case game_obj_enum::INDEX_JUDICE:
+        return engine::make<game_obj_judice>(in_id, in_stat.attack, in_stat.defence, in_stat.hp);
     default: return engine::make<game_obj_my>(in_id, in_index, in_stat.attack, in_stat.defence, in_stat.hp);
     }
 }
 
 engine::ref<game_obj> game_obj_factory_monster::make(int in_id, int in_index, const summoner_stat& in_stat,
                                                      const game_obj_additional_info& in_info) const {
-    using namespace game_obj_enum;
-    const game_obj_data* const row = game_obj_table::getInstance().get_data_using_index(in_index);
-    if (!row) return nullptr;
     switch (in_index) {
-    case INDEX_AKADI_OBJ_RIGHT:
-    case INDEX_AKADI_OBJ_LEFT:
+    case game_obj_enum::INDEX_AKADI_OBJ_RIGHT:
+    case game_obj_enum::INDEX_AKADI_OBJ_LEFT:
         return engine::make<game_obj_monster_akadi_obj>(in_id, in_index, in_stat.attack, in_stat.defence, in_stat.hp);
-    case INDEX_GHOST:
+    case game_obj_enum::INDEX_GHOST:
         return engine::make<game_obj_monster_ghost>(in_id, in_index, in_stat.attack, in_stat.defence, in_stat.hp,
                                                     in_info);
-    case INDEX_SLIME: return engine::make<game_obj_monster_slime>(in_id, in_stat.attack, in_stat.defence, in_stat.hp);
-    case INDEX_SLIME_RED:
+    case game_obj_enum::INDEX_SLIME:
+        return engine::make<game_obj_monster_slime>(in_id, in_stat.attack, in_stat.defence, in_stat.hp);
+    case game_obj_enum::INDEX_SLIME_RED:
         return engine::make<game_obj_monster_slime_red>(in_id, in_stat.attack, in_stat.defence, in_stat.hp);
-    case INDEX_MARTIN_MINI:
+    case game_obj_enum::INDEX_MARTIN_MINI:
         return engine::make<game_obj_monster_martin_mini>(in_id, in_index, in_stat.attack, in_stat.defence, in_stat.hp,
                                                           in_info);
-    case INDEX_MARTIN:
+    case game_obj_enum::INDEX_MARTIN:
         return engine::make<game_obj_monster_martin>(in_id, in_index, in_stat.attack, in_stat.defence, in_stat.hp);
-    case INDEX_SKELETON:
+    case game_obj_enum::INDEX_SKELETON:
         return engine::make<game_obj_monster_skeleton>(in_id, in_stat.attack, in_stat.defence, in_stat.hp);
-    case INDEX_SKELETON_ARCHER:
+    case game_obj_enum::INDEX_SKELETON_ARCHER:
         return engine::make<game_obj_monster_skeleton_archer>(in_id, in_stat.attack, in_stat.defence, in_stat.hp);
-    case INDEX_BOMB: return engine::make<game_obj_monster_bomb>(in_id, in_stat.attack, in_stat.defence, in_stat.hp);
-    case INDEX_BOMB_AUTO_EXPLODE:
+    case game_obj_enum::INDEX_BOMB:
+        return engine::make<game_obj_monster_bomb>(in_id, in_stat.attack, in_stat.defence, in_stat.hp);
+    case game_obj_enum::INDEX_BOMB_AUTO_EXPLODE:
         return engine::make<game_obj_monster_bomb_auto_explode>(in_id, in_stat.attack, in_stat.defence, in_stat.hp,
                                                                 in_info);
     default: return engine::make<game_obj_monster>(in_id, in_index, in_stat.attack, in_stat.defence, in_stat.hp);

@@ -4,7 +4,7 @@
 
 namespace packbound::obj {
 
-/// Makes the field object of a kind for one side; none for a kind without a row.
+/// Makes the field object of a kind for one side. One whose kind has no row is listed but never set up.
 class game_obj_factory_abstract {
 public:
     virtual ~game_obj_factory_abstract() = default;

@@ -11,7 +11,7 @@ template <class Base> class martin_mini_kind : public Base {
 public:
     martin_mini_kind(int in_id, int in_index, int in_attack, int in_defence, int in_hp,
                      const game_obj_additional_info& in_info)
-        : Base(in_id, in_index, in_attack, in_defence, in_hp, in_info), first_target_(in_info.target) {}
+        : Base(in_id, in_index, in_attack, in_defence, in_hp), target_obj_(in_info.target) {}
 
 protected:
     static constexpr double CROUCH_SECONDS = 0.6;
@@ -31,7 +31,7 @@ protected:
     // Once the field has heard it loaded, it takes the monster it was given.
     void after_loaded() override {
         Base::after_loaded();
-        const unit* const target = first_target_;
+        const unit* const target = target_obj_;
         if (target && !target->is_dead() &&
             (this->is_monster_side() ? !target->is_monster_side() : target->is_monster()))
             this->set_attack_target(target);
@@ -39,7 +39,7 @@ protected:
     bool start_move() override {
         if (this->is_dead()) return false;
         this->model_->start_ani(unit_model_martin_mini::ANI_RUN_READY);
-        this->after_battle_seconds(CROUCH_SECONDS, {this, &unit::set_move});
+        this->after_battle_seconds(timeout_obj_, CROUCH_SECONDS, {this, &unit::set_move});
         return true;
     }
     bool attack_internal(bool in_need_remove_target, int in_skill_index) override {
@@ -49,7 +49,15 @@ protected:
         return did_hit;
     }
 
-    engine::weak<unit> first_target_;
+    void on_dispose() override {
+        timeout_obj_.clear_timeout();
+        target_obj_.reset();
+        Base::on_dispose();
+    }
+
+    timeout_obj timeout_obj_;
+    /// Whom it runs at first, while that lives.
+    engine::weak<unit> target_obj_;
 };
 
 } // namespace packbound::obj

@@ -2,9 +2,9 @@
 
 #include "game/obj/pet/logic/pet_enum.h"
 
-namespace packbound::obj::monster_enum {
+namespace packbound::obj {
 
-const char* get_skeleton_folder(int in_index) {
+const char* monster_enum::get_skeleton_folder(int in_index) {
     switch (in_index) {
     case INDEX_REBIRTH_KEEPER:
     case INDEX_ROI:
@@ -17,7 +17,7 @@ const char* get_skeleton_folder(int in_index) {
     }
 }
 
-int convert_monster_index_to_pet_index(int in_index) {
+int monster_enum::convert_monster_index_to_pet_index(int in_index) {
     switch (in_index) {
     case INDEX_PET_DARK_VARID: return pet_enum::INDEX_DARK_ARRON;
     case INDEX_PET_MORGAN: return pet_enum::INDEX_MORGAN;
@@ -47,4 +47,4 @@ int convert_monster_index_to_pet_index(int in_index) {
     }
 }
 
-} // namespace packbound::obj::monster_enum
+} // namespace packbound::obj

@@ -4,14 +4,13 @@
 
 #include "engine/runtime/timer.h"
 #include "game/logic/game/game_enum.h"
-#include "game/obj/monster/logic/change_mode_states.h"
 #include "game/obj/monster/logic/data/local_data.h"
+#include "game/obj/monster/logic/state/states.h"
 #include "game/obj/monster/ui/hide_obj.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/unit/battlefield.h"
 #include "game/obj/unit/model/unit_model.h"
 #include "game/obj/unit/stat/stat_manager.h"
-#include "game/obj/unit/state/enemy_team_states.h"
 
 namespace packbound::obj {
 namespace {
@@ -28,13 +27,20 @@ monster::monster(const monster_args& in_args)
 
 monster::~monster() = default;
 
+monster::actor_states monster::states() const {
+    namespace own = enemy_team;
+    return {own::state_idle::getInstance(), own::state_stun::getInstance(), own::state_dazzle::getInstance(),
+            own::state_use_skill::getInstance(), own::state_return_home::getInstance()};
+}
+
 const monster_data* monster::row() const { return monster_table::getInstance().get_data_using_index(index()); }
 
+// A kind without a row never initialises, so the list neither updates it nor counts it as fallen.
 void monster::init() {
-    unit::init();
     const monster_data* kind = row();
     if (!kind) return;
     is_origin_boss_type_ = kind->sort_order() != -1;
+    unit::init();
     init_data(kind->name(), kind->name_sub_type());
     set_rect(kind->base_stat().offset_width, kind->base_stat().offset_height);
     reset_stat();
@@ -88,7 +94,8 @@ bool monster::reset() {
 }
 
 bool monster::end_cooltime(int in_type, int in_id) {
-    if (in_type != cooltime_enum::TYPE_SKILL) return unit::end_cooltime(in_type, in_id);
+    const bool is_handled = unit::end_cooltime(in_type, in_id);
+    if (is_handled || in_type != cooltime_enum::TYPE_SKILL) return is_handled;
     set_skill_state();
     return true;
 }
@@ -149,11 +156,13 @@ bool monster::set_backstep() {
 bool monster::set_bridge_state(double in_duration, unit_state* in_next_state) {
     bridge_data_.duration = in_duration;
     bridge_data_.next_state = in_next_state;
-    state_machine().change_state<state_bridge>();
+    state_machine().change_state<enemy_team::state_bridge>();
     return true;
 }
 
-bool monster::is_changing_mode() const { return is_in<state_back_step>() || is_in<state_change_mode>(); }
+bool monster::is_changing_mode() const {
+    return is_in<enemy_team::state_back_step>() || is_in<enemy_team::state_change_mode>();
+}
 
 bool monster::appear_hide_obj(bool in_is_touch_enabled) {
     hide_hp_gauge();

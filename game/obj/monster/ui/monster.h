@@ -80,6 +80,8 @@ public:
     bool is_visible_hide_obj() const { return is_hiding(); }
 
 protected:
+    /// A monster's own, which no other kind enters.
+    actor_states states() const override;
     void init() override;
     void on_dispose() override;
     /// Its row of the monster table; null only for a monster that was never built.

@@ -2,9 +2,12 @@
 
 #include "game/obj/monster/ui/monster.h"
 
-namespace packbound::obj::monster_factory {
+namespace packbound::obj {
 
-/// A monster of the class that its index calls for.
-engine::ref<monster> make(monster_args in_args);
+/// Makes the monster of the class that its index calls for. It keeps nothing.
+class monster_factory {
+public:
+    engine::ref<monster> make(monster_args in_args) const;
+};
 
-} // namespace packbound::obj::monster_factory
+} // namespace packbound::obj

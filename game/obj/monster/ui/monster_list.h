@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/obj/monster/ui/monster.h"
+#include "game/obj/monster/ui/monster_factory.h"
 #include "game/obj/unit/data/unit_inventory_data.h"
 #include "game/obj/unit/unit_list.h"
 
@@ -100,6 +101,7 @@ private:
     void on_loaded(unit* in_monster);
     void remove_dead(monster& in_monster);
 
+    monster_factory factory_;
     std::vector<monster_reserve_data> reserve_;
     int last_id_ = 0;
     int dead_count_ = 0;

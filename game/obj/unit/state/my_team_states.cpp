@@ -23,7 +23,7 @@ double reach_line(const unit& in_unit) { return in_unit.origin_y() - in_unit.rea
 
 } // namespace
 
-bool check_dist_x_interval_short_range(unit& in_unit, const unit& in_target) {
+bool state_striking_up::check_dist_x_interval_short_range(unit& in_unit, const unit& in_target) {
     const int gap = util_unit::calc_dist_x_interval(in_unit, in_target);
     if (!is_melee(in_unit) || gap < DIST_X_MIN || gap <= in_unit.data().target_dist_x) return false;
     in_unit.data().target_dist_x = gap;
@@ -32,19 +32,19 @@ bool check_dist_x_interval_short_range(unit& in_unit, const unit& in_target) {
     return true;
 }
 
-unit* get_unit_using_target_id(int in_id) {
+unit* state_walking_melee::get_unit_using_target_id(int in_id) {
     if (in_id == -1) return nullptr;
     unit* found = battlefield::monsters() ? battlefield::monsters()->get_item_using_id(in_id) : nullptr;
     return found || !battlefield::enemy_objs() ? found : battlefield::enemy_objs()->get_item_using_id(in_id);
 }
 
-unit* find_target(unit& in_unit, bool in_is_force) {
+unit* state_walking_melee::find_target(unit& in_unit, bool in_is_force) {
     if (unit* kept = get_unit_using_target_id(in_unit.data().target_id); kept && !kept->is_dead()) return kept;
     unit* chosen = util_state::find_target(in_unit, in_is_force);
     return in_unit.set_attack_target(chosen) ? chosen : nullptr;
 }
 
-int move_y(unit& in_unit, double in_distance, const unit* in_target, bool in_is_force) {
+int state_walking_melee::move_y(unit& in_unit, double in_distance, const unit* in_target, bool in_is_force) {
     if (!is_below_screen(in_unit)) {
         if (!in_target && !in_is_force) return MOVE_Y_RESULT_FAIL_TARGET_IS_NULL;
         const double line = in_unit.is_martin_mini() ? in_unit.origin_y() : reach_line(in_unit);
@@ -64,8 +64,8 @@ int move_y(unit& in_unit, double in_distance, const unit* in_target, bool in_is_
 }
 
 void state_walking_ranged::act(unit& in_unit, double in_elapsed_time) {
-    move_y(in_unit, in_unit.move_vel() * in_elapsed_time, nullptr, true);
-    if (const unit* target = find_target(in_unit, false)) engage(in_unit, *target, attack_state());
+    state_walking_melee::move_y(in_unit, in_unit.move_vel() * in_elapsed_time, nullptr, true);
+    if (const unit* target = state_walking_melee::find_target(in_unit, false)) engage(in_unit, *target, attack_state());
 }
 
 void state_walking_melee::act(unit& in_unit, double in_elapsed_time) {
@@ -86,7 +86,7 @@ void state_striking_up::act(unit& in_unit, double) {
         in_unit.set_move();
         return;
     }
-    unit* target = get_unit_using_target_id(in_unit.data().target_id);
+    unit* target = state_walking_melee::get_unit_using_target_id(in_unit.data().target_id);
     if (keep_target(in_unit, target) && !check_dist_x_interval_short_range(in_unit, *target) &&
         in_unit.is_attack_cooltime_ok())
         in_unit.attack(target);

@@ -15,8 +15,6 @@
 namespace packbound::obj::util_summon {
 namespace {
 
-using namespace game_obj_enum;
-
 /// Between a summoner and its summons, and from one of them to the next.
 constexpr double SPACING = 100;
 
@@ -57,7 +55,7 @@ const unit* choose_ghost_look(const unit& in_summoner) {
 /// The hero is told apart by his type alone.
 int look_index(const unit& in_look) { return in_look.unit_type() == unit_enum::UNIT_TYPE_HERO ? 0 : in_look.index(); }
 
-bool is_living_slime(const unit& in_obj) { return is_slime(in_obj.index()) && !in_obj.is_dead(); }
+bool is_living_slime(const unit& in_obj) { return game_obj_enum::is_slime(in_obj.index()) && !in_obj.is_dead(); }
 
 engine::point landing_spot(const unit& in_summoner, engine::point in_hand) {
     return in_summoner.is_monster() ? engine::point{in_hand.x + ENEMY_THROW.x, in_hand.y + ENEMY_THROW.y} : in_hand;
@@ -86,12 +84,12 @@ void build_towers(const unit& in_summoner) {
     summoner_stat stat = summoner_stat::of(in_summoner);
     stat.attack = engine::to_int(stat.attack + stat.attack * bonus);
 
-    int right = list->get_item_count(INDEX_AKADI_OBJ_RIGHT);
-    int left = list->get_item_count(INDEX_AKADI_OBJ_LEFT);
+    int right = list->get_item_count(game_obj_enum::INDEX_AKADI_OBJ_RIGHT);
+    int left = list->get_item_count(game_obj_enum::INDEX_AKADI_OBJ_LEFT);
     const auto build = [&](bool in_is_right) {
         if (right + left >= (bonus > 0 ? RAISED_TOWER_LIMIT : TOWER_LIMIT)) return;
         const double x = in_summoner.x() + (in_is_right ? ++right : -++left) * SPACING;
-        list->make_item(in_is_right ? INDEX_AKADI_OBJ_RIGHT : INDEX_AKADI_OBJ_LEFT,
+        list->make_item(in_is_right ? game_obj_enum::INDEX_AKADI_OBJ_RIGHT : game_obj_enum::INDEX_AKADI_OBJ_LEFT,
                         std::clamp(x, TOWER_MARGIN, enums::WIDTH() - TOWER_MARGIN), in_summoner.y(), stat);
     };
     build(true);
@@ -102,13 +100,13 @@ void build_towers(const unit& in_summoner) {
 void raise_archers(const unit& in_summoner) {
     game_obj_list_abstract* list = battlefield::objs_of(in_summoner);
     if (!list) return;
-    list->remove_item_using_index(INDEX_SKELETON_ARCHER, false);
+    list->remove_item_using_index(game_obj_enum::INDEX_SKELETON_ARCHER, false);
     const unit_ability_data& abilities = in_summoner.ability_data();
     const int extra = abilities.whole(ability_enum::TYPE_SKELETON_ARCHER_COUNT_ADD);
     std::vector<double> steps{-1, 1};
     if (extra >= 1) steps.push_back(-2);
     if (extra >= 2) steps.push_back(2);
-    flank(in_summoner, INDEX_SKELETON_ARCHER, ability_triggers::y_behind(in_summoner, SPACING), steps,
+    flank(in_summoner, game_obj_enum::INDEX_SKELETON_ARCHER, ability_triggers::y_behind(in_summoner, SPACING), steps,
           summoner_stat::of(in_summoner),
           {.damage_add_ratio = abilities.get_stat_value(ability_enum::TYPE_SKELETON_ARCHER_ATTACK_DAMAGE_ADD)});
 }
@@ -116,7 +114,7 @@ void raise_archers(const unit& in_summoner) {
 void call_ghosts(const unit& in_summoner) {
     game_obj_list_abstract* list = battlefield::objs_of(in_summoner);
     if (!list) return;
-    list->remove_item_using_index(INDEX_GHOST, false);
+    list->remove_item_using_index(game_obj_enum::INDEX_GHOST, false);
     const unit* look = choose_ghost_look(in_summoner);
     if (!look) return;
 
@@ -131,7 +129,7 @@ void call_ghosts(const unit& in_summoner) {
         if (engine::random() < LEFT_SILHOUETTE_CHANCE) steps.push_back(-2);
         steps.push_back(2);
     }
-    flank(in_summoner, INDEX_GHOST, in_summoner.y(), steps, stat,
+    flank(in_summoner, game_obj_enum::INDEX_GHOST, in_summoner.y(), steps, stat,
           {.look_unit_type = look->unit_type(), .look_unit_index = look_index(*look)});
 }
 
@@ -146,21 +144,21 @@ bool throw_slime(const unit& in_summoner, engine::point in_hand) {
     summoner_stat stat = summoner_stat::of(in_summoner);
     if (in_summoner.is_monster()) stat.attack = in_summoner.stat().attack();
     const engine::point spot = landing_spot(in_summoner, in_hand);
-    return list->make_item(INDEX_SLIME, spot.x, spot.y, stat, slime_info(in_summoner));
+    return list->make_item(game_obj_enum::INDEX_SLIME, spot.x, spot.y, stat, slime_info(in_summoner));
 }
 
 void throw_red_slimes(const unit& in_summoner, engine::point in_hand) {
     game_obj_list_abstract* list = battlefield::objs_of(in_summoner);
     if (!list) return;
-    list->remove_item_using_index(INDEX_SLIME, false);
-    list->remove_item_using_index(INDEX_SLIME_RED, false);
+    list->remove_item_using_index(game_obj_enum::INDEX_SLIME, false);
+    list->remove_item_using_index(game_obj_enum::INDEX_SLIME_RED, false);
 
     const engine::point spot = landing_spot(in_summoner, in_hand);
     const double first_x = spot.x + (in_summoner.is_monster() ? RED_SLIME_SPACING : -RED_SLIME_SPACING);
     const int count = RED_SLIME_COUNT + in_summoner.ability_data().whole(ability_enum::TYPE_SLIME_RED_COUNT_ADD);
     for (int place = 0; place < count; ++place)
-        list->make_item(INDEX_SLIME_RED, first_x + place * RED_SLIME_SPACING, spot.y, red_slime_stat(in_summoner),
-                        slime_info(in_summoner));
+        list->make_item(game_obj_enum::INDEX_SLIME_RED, first_x + place * RED_SLIME_SPACING, spot.y,
+                        red_slime_stat(in_summoner), slime_info(in_summoner));
     battlefield::make_effect(effect_enum::TYPE_DEAD, spot.x, spot.y);
 }
 

@@ -20,8 +20,6 @@
 namespace packbound::stages::dungeon {
 namespace {
 
-using namespace obj::monster_enum;
-
 constexpr double ACT_PAUSE_SECONDS = 6;
 constexpr double WORD_FADE_SECONDS = 1;
 constexpr int BUBBLE_SURPRISE = 2;
@@ -39,9 +37,10 @@ void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
     if (!monsters || monsters->empty() || !in_stage->monster_list())
         return engine::report_problem("[dungeon state_make_monster] make monster error!");
     obj::monster_list& list = *in_stage->monster_list();
-    if (run.is_boss_appear_phase()) list.reserve_item_to_make(dungeon->boss_index(), dungeon->boss_lv(), TYPE_BOSS);
+    if (run.is_boss_appear_phase())
+        list.reserve_item_to_make(dungeon->boss_index(), dungeon->boss_lv(), obj::monster_enum::TYPE_BOSS);
     const int level = dungeon->start_level() + dungeon->level_add() * (run.wave_phase - 1);
-    for (const int index : *monsters) list.reserve_item_to_make(index, level, TYPE_NORMAL);
+    for (const int index : *monsters) list.reserve_item_to_make(index, level, obj::monster_enum::TYPE_NORMAL);
 }
 
 void state_battle::on_failed(stage_ingame_abstract* in_stage) { in_stage->change_state<state_revival_wait>(); }

@@ -21,12 +21,12 @@ using boss_stage::state_boss_stage_clear;
 using boss_stage::state_init_boss_stage;
 using result::state_stage_clear;
 
-using namespace obj::monster_enum;
 using namespace logic::stage_data::stage_data_enum;
 using monster_pool = std::vector<obj::unit_index_lv_data>;
 
-constexpr int BLOOD_BOMBS[] = {INDEX_BOMB_SHORT_RANGE, INDEX_BOMB_MID_RANGE, INDEX_BOMB_LONG_RANGE,
-                               INDEX_STICK_MID_RANGE, INDEX_STICK_LONG_RANGE};
+constexpr int BLOOD_BOMBS[] = {obj::monster_enum::INDEX_BOMB_SHORT_RANGE, obj::monster_enum::INDEX_BOMB_MID_RANGE,
+                               obj::monster_enum::INDEX_BOMB_LONG_RANGE, obj::monster_enum::INDEX_STICK_MID_RANGE,
+                               obj::monster_enum::INDEX_STICK_LONG_RANGE};
 constexpr int BLOOD_BOMB_TRIES = 2;
 constexpr double BLOOD_BOMB_CHANCE = 0.5;
 
@@ -36,7 +36,8 @@ struct stray {
     double chance;
     int first_normal_stage;
 };
-constexpr stray STRAYS[] = {{INDEX_GOLD_CHEST, 0.05, 21}, {INDEX_MARTIN_MINI, 0.1, 51}};
+constexpr stray STRAYS[] = {{obj::monster_enum::INDEX_GOLD_CHEST, 0.05, 21},
+                            {obj::monster_enum::INDEX_MARTIN_MINI, 0.1, 51}};
 
 constexpr double WAVE_PAUSE_SECONDS = 2;
 constexpr double BOSS_PAUSE_SECONDS = 3;
@@ -51,13 +52,15 @@ int random_place(std::size_t in_count) { return static_cast<int>(engine::random(
 void reserve_blood_bombs(obj::monster_list& in_monsters, int in_level) {
     for (int attempt = 0; attempt < BLOOD_BOMB_TRIES; ++attempt)
         if (engine::random() <= BLOOD_BOMB_CHANCE)
-            in_monsters.reserve_item_to_make(BLOOD_BOMBS[random_place(std::size(BLOOD_BOMBS))], in_level, TYPE_NORMAL);
+            in_monsters.reserve_item_to_make(BLOOD_BOMBS[random_place(std::size(BLOOD_BOMBS))], in_level,
+                                             obj::monster_enum::TYPE_NORMAL);
 }
 
 bool counts_as_company(int in_index) {
     const bool is_bomb = std::find(std::begin(BLOOD_BOMBS), std::end(BLOOD_BOMBS), in_index) != std::end(BLOOD_BOMBS);
-    return !is_bomb && in_index != INDEX_MARTIN_MINI && in_index != INDEX_MARTIN_MINI_MID_RANGE &&
-           in_index != INDEX_MARTIN_BOMB;
+    return !is_bomb && in_index != obj::monster_enum::INDEX_MARTIN_MINI &&
+           in_index != obj::monster_enum::INDEX_MARTIN_MINI_MID_RANGE &&
+           in_index != obj::monster_enum::INDEX_MARTIN_BOMB;
 }
 
 void call_for_help(obj::monster_list& in_monsters, monster_pool in_pool) {
@@ -71,7 +74,7 @@ void call_for_help(obj::monster_list& in_monsters, monster_pool in_pool) {
     }
     for (; company < HELPED_COMPANY && !in_pool.empty(); ++company) {
         const auto picked = in_pool.begin() + random_place(in_pool.size());
-        in_monsters.make_item(picked->index(), picked->lv(), TYPE_NORMAL, obj::monster_list::AT_HOME,
+        in_monsters.make_item(picked->index(), picked->lv(), obj::monster_enum::TYPE_NORMAL, obj::monster_list::AT_HOME,
                               obj::monster_list::AT_HOME, true);
         in_pool.erase(picked);
     }
@@ -90,7 +93,8 @@ void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
 
     if (const auto& boss = run.row()->boss_data(); boss && run.wave_phase == game_enum::MAX_WAVE) {
         monsters.reserve_item_to_make(boss->index(), boss->lv(),
-                                      run.is_boss_stage() ? TYPE_BOSS : TYPE_BOSS_IN_NORMAL_STAGE);
+                                      run.is_boss_stage() ? obj::monster_enum::TYPE_BOSS
+                                                          : obj::monster_enum::TYPE_BOSS_IN_NORMAL_STAGE);
         --missing;
     }
     const int difficulty = logic::stage_data::stage_data_manager::getInstance().current_level();
@@ -98,7 +102,7 @@ void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
     for (monster_pool pool = run.row()->enemy_data(); missing > 0 && !pool.empty(); --missing) {
         const auto picked = pool.begin() + random_place(pool.size());
         last_level = picked->lv();
-        monsters.reserve_item_to_make(picked->index(), last_level, TYPE_NORMAL);
+        monsters.reserve_item_to_make(picked->index(), last_level, obj::monster_enum::TYPE_NORMAL);
         if (difficulty != LEVEL_BLOOD) continue;
         pool.erase(picked);
         reserve_blood_bombs(monsters, last_level);
@@ -107,7 +111,7 @@ void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
     for (const stray& extra : STRAYS)
         if ((difficulty != LEVEL_NORMAL || run.stage_level >= extra.first_normal_stage) &&
             engine::random() <= extra.chance)
-            monsters.reserve_item_to_make(extra.index, last_level, TYPE_NORMAL);
+            monsters.reserve_item_to_make(extra.index, last_level, obj::monster_enum::TYPE_NORMAL);
 }
 
 void state_battle::mark_wave_cleared(stage_ingame_abstract* in_stage) {

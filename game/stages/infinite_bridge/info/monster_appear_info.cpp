@@ -5,11 +5,10 @@
 #include "game/logic/infinite_bridge/infinite_bridge_manager.h"
 #include "game/obj/monster/logic/monster_enum.h"
 
-namespace packbound::stages::infinite_bridge {
+namespace packbound::stages::infinite_bridge::info {
 namespace {
 
 using namespace logic::infinite_bridge::infinite_bridge_enum;
-using namespace obj::monster_enum;
 
 constexpr int BOSS_FLOOR_STEP = 10;
 constexpr int STEEP_FROM = 400;
@@ -69,19 +68,20 @@ std::vector<wave_reservation> compose_wave(const monster_appear_info_list& in_li
     const int lv = floor_monster_lv(in_floor);
     std::vector<wave_reservation> wave;
     if (in_wave == MAX_WAVE && in_floor % BOSS_FLOOR_STEP == 0) {
-        wave.push_back({INDEX_PET_DARK_VARID, lv + 1, TYPE_BOSS});
+        wave.push_back({obj::monster_enum::INDEX_PET_DARK_VARID, lv + 1, obj::monster_enum::TYPE_BOSS});
         if (in_floor >= REBIRTH_ENABLE_STAGE && !band->boss_index_vec().empty())
-            wave.push_back({pick(band->boss_index_vec()), lv + 1, TYPE_NORMAL});
+            wave.push_back({pick(band->boss_index_vec()), lv + 1, obj::monster_enum::TYPE_NORMAL});
     }
     for (int failed = 0; std::ssize(wave) < MAX_ENEMY_COUNT && failed <= MAX_FAILED_PICKS;) {
         if (band->monster_index_vec().empty()) {
             ++failed;
             continue;
         }
-        wave.push_back({pick(band->monster_index_vec()), lv, TYPE_NORMAL});
+        wave.push_back({pick(band->monster_index_vec()), lv, obj::monster_enum::TYPE_NORMAL});
     }
-    if (engine::random() <= MINI_MARTIN_CHANCE) wave.push_back({INDEX_MARTIN_MINI, lv, TYPE_NORMAL});
+    if (engine::random() <= MINI_MARTIN_CHANCE)
+        wave.push_back({obj::monster_enum::INDEX_MARTIN_MINI, lv, obj::monster_enum::TYPE_NORMAL});
     return wave;
 }
 
-} // namespace packbound::stages::infinite_bridge
+} // namespace packbound::stages::infinite_bridge::info

@@ -32,10 +32,10 @@ double scatter() { return engine::round(engine::random()) * 2 * SCATTER - SCATTE
 
 bool util_reward_abstract::make_reward_after_monster_dead(stage_ingame_abstract* in_stage, position in_src,
                                                           double in_offset, bool, int in_monster_index) {
-    using namespace obj::monster_enum;
     if (!in_stage) return false;
-    if (in_monster_index == INDEX_MARTIN_MINI || in_monster_index == INDEX_MARTIN_MINI_MID_RANGE ||
-        in_monster_index == INDEX_MARTIN_BOMB)
+    if (in_monster_index == obj::monster_enum::INDEX_MARTIN_MINI ||
+        in_monster_index == obj::monster_enum::INDEX_MARTIN_MINI_MID_RANGE ||
+        in_monster_index == obj::monster_enum::INDEX_MARTIN_BOMB)
         return false;
     return make_reward_gold(in_stage, in_src, random_gold_count(), in_offset);
 }

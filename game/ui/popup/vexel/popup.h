@@ -9,7 +9,10 @@
 #include "game/ui/tween/tween_alpha.h"
 
 namespace packbound {
+namespace ui::common {
 class list_obj;
+}
+using ui::common::list_obj;
 namespace ui::popup::vexel {
 
 /// The base of every out-game screen: a dimming backdrop, a centred panel that fades in and out, and closing by a touch

@@ -17,7 +17,8 @@ constexpr theme::color CAPTION_COLOR = 0xCC0000;
 namespace land_obj::menu_icon {
 
 menu_icon::menu_icon(const std::string& in_skeleton, int in_caption_id, engine::callback<> in_callback)
-    : contents::character_manage::menu_icon(in_skeleton, in_caption_id, std::move(in_callback)) {
+    : contents::character_manage::view::land_obj::menu_icon::menu_icon(in_skeleton, in_caption_id,
+                                                                       std::move(in_callback)) {
     fix_caption_color(CAPTION_COLOR);
 }
 
@@ -54,7 +55,7 @@ bool character::refresh() {
     const int level = logic::infinite_bridge::infinite_bridge_info_manager::getInstance().rebirth_keeper_lv();
     // A keeper the bridge has not set has no record.
     if (level < 0) return false;
-    unit_ = add_child(obj::monster_factory::make({.index = obj::monster_enum::INDEX_REBIRTH_KEEPER, .level = level}));
+    unit_ = add_child(obj::monster_factory().make({.index = obj::monster_enum::INDEX_REBIRTH_KEEPER, .level = level}));
     if (!unit_) return false;
     unit_->set_position(0, 0);
     unit_->remove_touch_event();

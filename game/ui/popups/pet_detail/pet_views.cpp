@@ -37,7 +37,7 @@ namespace packbound::ui::popups {
 namespace {
 
 namespace manage = contents::character_manage;
-using manage::menu_icon;
+using manage::view::land_obj::menu_icon::menu_icon;
 using obj::pet_table;
 namespace equipment_enum = logic::equipment::equipment_enum;
 
@@ -78,7 +78,7 @@ engine::rect pet_view::parts_room() const { return manage::layout::sheet(); }
 double pet_view::feet_y() const { return view_->feet_y(); }
 
 engine::sprite* pet_view::add_view() {
-    view_ = group_->add_child(engine::make<manage::character_view>(atlas_, false));
+    view_ = group_->add_child(engine::make<manage::view::character_view>(atlas_, false));
     view_->stand_at(feet_y());
     return view_;
 }
@@ -87,7 +87,8 @@ void pet_view::start_listening() {
     remove_click_event();
     game_manager::getInstance().add_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this,
                                                    &pet_view::on_touch_unit);
-    if (stage_) stage_->add_event_listener(manage::character_view::EVENT_SELECT_MENU, this, &pet_view::on_select_menu);
+    if (stage_)
+        stage_->add_event_listener(manage::view::character_view::EVENT_SELECT_MENU, this, &pet_view::on_select_menu);
 }
 
 void pet_view::play_music() { game_manager::getInstance().dispatch_event(game_enum::EVENT_PLAY_OUTGAME_BGM); }
@@ -198,7 +199,7 @@ monster_pet_detail::monster_pet_inventory::monster_pet_inventory(engine::texture
     const engine::rect info_box{in_room.x, in_room.y, in_room.width, INFO_HEIGHT};
     info_ = add_child(engine::make<manage::inventory::info::info_equipment>(in_atlas, info_box));
     info_->hide();
-    cube_info_ = add_child(engine::make<manage::info_cube>(in_atlas, info_box));
+    cube_info_ = add_child(engine::make<manage::pet_inventory::info::info_cube>(in_atlas, info_box));
     cube_info_->hide();
     slot_ = add_child(engine::make<manage::pet_inventory::slot::slot_list>(
         in_atlas, kit::centered(in_room, in_room.width, SLOT_SIZE)));
@@ -280,7 +281,7 @@ void monster_pet_detail::monster_pet_detail::show_skill(int /*in_pet_index*/) {
 namespace packbound::contents::pet_select::pet_select_take {
 namespace {
 
-using character_manage::menu_icon;
+using character_manage::view::land_obj::menu_icon::menu_icon;
 
 } // namespace
 

@@ -10,8 +10,12 @@
 #include "game/ui/screen.h"
 
 namespace packbound::contents::character_manage {
+namespace view {
 class character_view;
+}
+namespace pet_inventory::info {
 class info_cube;
+}
 namespace inventory::info {
 class info_equipment;
 }
@@ -71,7 +75,7 @@ protected:
     /// The equipment icon leads nowhere unless a view says otherwise.
     virtual void show_gear(int /*in_pet_index*/) {}
 
-    engine::ref<contents::character_manage::character_view> view_;
+    engine::ref<contents::character_manage::view::character_view> view_;
 
 private:
     void init() override;
@@ -156,7 +160,7 @@ private:
 
     /// Made for the slots' pieces and kept hidden: a touched slot is only remembered.
     engine::ref<contents::character_manage::inventory::info::info_equipment> info_;
-    engine::ref<contents::character_manage::info_cube> cube_info_;
+    engine::ref<contents::character_manage::pet_inventory::info::info_cube> cube_info_;
     engine::ref<contents::character_manage::pet_inventory::slot::slot_list> slot_;
     int pet_index_ = -1;
     int select_type_ = -1;

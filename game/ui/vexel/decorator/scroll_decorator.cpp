@@ -9,7 +9,7 @@
 #include "game/logic/game/game_manager.h"
 #include "game/ui/util/vexel/util.h"
 
-namespace packbound {
+namespace packbound::ui::vexel::decorator {
 namespace {
 
 using namespace visual_component_enum;
@@ -178,4 +178,4 @@ double scrollh_decorator::calc_move_distance(double in_x, double) const {
 }
 double scrollh_decorator::calc_drag_dist(double in_x, double) const { return in_x - click_start_pos_.x; }
 
-} // namespace packbound
+} // namespace packbound::ui::vexel::decorator

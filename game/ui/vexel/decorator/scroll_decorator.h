@@ -6,22 +6,22 @@
 #include "game/logic/util/position.h"
 #include "game/ui/vexel/list/list.h"
 
-namespace packbound {
+namespace packbound::ui::vexel::decorator {
 
 /// Wraps a list to add a way of moving it. By itself it moves nothing and has no sprite of its own.
-class decorator : public engine::event_dispatcher, public ui::vexel::visual_component {
+class decorator : public engine::event_dispatcher, public visual_component {
 public:
     unsigned move(int, int) override { return 0; }
     engine::sprite* sprite() const override { return nullptr; }
     engine::sprite* mask() const override { return nullptr; }
 
 protected:
-    explicit decorator(ui::vexel::list::list* in_component) : component_(in_component) {
+    explicit decorator(list::list* in_component) : component_(in_component) {
         if (!in_component) throw std::invalid_argument("[decorator] in_component is null");
     }
 
     /// The wrapped list.
-    engine::ref<ui::vexel::list::list> component_;
+    engine::ref<list::list> component_;
 };
 
 /// Drags a list with the finger along one axis and, on a quick release, flings it on for one second. The two kinds
@@ -57,7 +57,7 @@ public:
     bool enable_click_list() const { return !is_moving_; }
 
 protected:
-    explicit scroll_decorator(ui::vexel::list::list* in_list) : decorator(in_list) {}
+    explicit scroll_decorator(list::list* in_list) : decorator(in_list) {}
 
     void init() override {
         if (!component_->sprite()) throw std::invalid_argument("[scroll_decorator] sprite is null");
@@ -106,7 +106,7 @@ private:
 /// Scrolls a vertical list or grid.
 class scrollv_decorator : public scroll_decorator {
 public:
-    explicit scrollv_decorator(ui::vexel::list::list* in_list) : scroll_decorator(in_list) {}
+    explicit scrollv_decorator(list::list* in_list) : scroll_decorator(in_list) {}
 
 protected:
     unsigned move_internal(int in_distance) override;
@@ -117,7 +117,7 @@ protected:
 /// Scrolls a horizontal list or grid.
 class scrollh_decorator : public scroll_decorator {
 public:
-    explicit scrollh_decorator(ui::vexel::list::list* in_list) : scroll_decorator(in_list) {}
+    explicit scrollh_decorator(list::list* in_list) : scroll_decorator(in_list) {}
 
 protected:
     unsigned move_internal(int in_distance) override;
@@ -125,4 +125,4 @@ protected:
     double calc_drag_dist(double in_x, double in_y) const override;
 };
 
-} // namespace packbound
+} // namespace packbound::ui::vexel::decorator

@@ -8,7 +8,7 @@
 
 namespace packbound::ui::vexel::list {
 
-using namespace visual_component_enum;
+using namespace ui::vexel::visual_component_enum;
 
 namespace {
 
@@ -69,12 +69,6 @@ void list::reset() {
     for (list_item* const row : item_vec_) row->remove_parent();
     refresh_pos();
     set_bound();
-}
-
-void list::drop_rows() {
-    reset();
-    clear_item();
-    clear_item_sprite();
 }
 
 bool list::refresh() {

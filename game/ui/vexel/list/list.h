@@ -30,8 +30,6 @@ public:
     bool add_info(const std::any& in_record);
     /// Empties the fill and goes back to the start; the rows, the pool and the pitch stay.
     void reset();
-    /// Goes back to the start and disposes every row and every pool sprite: the next fill makes them anew.
-    void drop_rows();
     /// Redraws every row on a visible sprite; false while there are no rows.
     bool refresh();
     /// Each layout scrolls along its axis; the base moves nothing.

@@ -7,6 +7,9 @@
 
 namespace packbound {
 
+namespace ui::vexel {
+
+/// What a move of a visual component answers.
 namespace visual_component_enum {
 enum move_result : unsigned {
     MOVE_RESULT_FAIL, ///< it reached an end after recycling at least one line
@@ -14,8 +17,6 @@ enum move_result : unsigned {
     MOVE_RESULT_FAIL_ALREADY_END, ///< it reached an end without recycling any
 };
 }
-
-namespace ui::vexel {
 
 /// What a scrolling decorator can move.
 class visual_component {

@@ -80,7 +80,7 @@ TEST_F(hero_in_battle, EveryWayOutOfAHoldRefreshesTheSkillBarOnce) {
     bool was_held_when_heard = false;
     game_manager::getInstance().add_event_listener(game_enum::EVENT_CHECK_USE_SKILL_HERO, owner(), [&] {
         ++refreshes;
-        was_held_when_heard = leader->is_in<state_stun>() || leader->is_in<state_dazzle>();
+        was_held_when_heard = leader->is_in<hero_states::state_stun>() || leader->is_in<hero_states::state_dazzle>();
     });
     const std::vector<std::pair<const char*, std::function<void()>>> ways_out{
         {"move", [this] { leader->set_move(); }},

@@ -1,22 +1,21 @@
 #include "game/logic/enums.h"
-#include "game/obj/monster/logic/change_mode_states.h"
+#include "game/obj/monster/logic/state/states.h"
 #include "game/obj/unit/model/unit_model.h"
-#include "game/obj/unit/state/enemy_team_states.h"
 #include "tests/support/fight_test.h"
 
 namespace packbound::obj {
 namespace {
 
-using namespace monster_enum;
 using monsters_in_battle = fight_test;
 
 TEST_F(monsters_in_battle, AWaveReportsOnceAndStandsItsBossInTheMiddle) {
     int reports = 0;
     monsters->add_event_listener(monster_list::EVENT_ALL_MONSTER_LOADED, owner(), [&] { ++reports; });
-    EXPECT_FALSE(monsters->reserve_item_to_make(INDEX_SKELETON, -1, TYPE_NORMAL));
-    EXPECT_FALSE(monsters->reserve_item_to_make(5000, 1, TYPE_NORMAL));
-    for (const int type : {TYPE_BOSS, TYPE_NORMAL, TYPE_NORMAL, TYPE_NORMAL})
-        monsters->reserve_item_to_make(INDEX_SKELETON, 100, type);
+    EXPECT_FALSE(monsters->reserve_item_to_make(monster_enum::INDEX_SKELETON, -1, monster_enum::TYPE_NORMAL));
+    EXPECT_FALSE(monsters->reserve_item_to_make(5000, 1, monster_enum::TYPE_NORMAL));
+    for (const int type :
+         {monster_enum::TYPE_BOSS, monster_enum::TYPE_NORMAL, monster_enum::TYPE_NORMAL, monster_enum::TYPE_NORMAL})
+        monsters->reserve_item_to_make(monster_enum::INDEX_SKELETON, 100, type);
     monsters->make_reserved_item();
     run(0.1);
     EXPECT_EQ(reports, 1);
@@ -32,7 +31,8 @@ TEST_F(monsters_in_battle, AWaveReportsOnceAndStandsItsBossInTheMiddle) {
     EXPECT_EQ(boss->y(), enums::HEIGHT() / 2 - 92);
 
     // A newcomer finds its own place, sets off at once and is no wave.
-    monsters->make_item(INDEX_SKELETON, 1, TYPE_NORMAL, monster_list::AT_HOME, monster_list::AT_HOME, true);
+    monsters->make_item(monster_enum::INDEX_SKELETON, 1, monster_enum::TYPE_NORMAL, monster_list::AT_HOME,
+                        monster_list::AT_HOME, true);
     turn();
     EXPECT_EQ(monsters->data().back()->x(), 640);
     EXPECT_TRUE(monsters->data().back()->is_moving());
@@ -40,24 +40,24 @@ TEST_F(monsters_in_battle, AWaveReportsOnceAndStandsItsBossInTheMiddle) {
 }
 
 TEST_F(monsters_in_battle, AWaveIsPutOnTheLayerWholeAndAClearedListMakesNothing) {
-    EXPECT_TRUE(monsters->make_item(INDEX_SKELETON, 1, TYPE_NORMAL, 100, 100, false));
+    EXPECT_TRUE(monsters->make_item(monster_enum::INDEX_SKELETON, 1, monster_enum::TYPE_NORMAL, 100, 100, false));
     const monster* const waiting = monsters->data().back();
     EXPECT_EQ(waiting->parent(), nullptr);
     EXPECT_FALSE(monsters->make_reserved_item());
-    monsters->reserve_item_to_make(INDEX_MAGICIAN, 1, TYPE_NORMAL);
+    monsters->reserve_item_to_make(monster_enum::INDEX_MAGICIAN, 1, monster_enum::TYPE_NORMAL);
     EXPECT_TRUE(monsters->make_reserved_item());
     // Every monster of the list goes on the layer, in the list's order.
     const engine::container* const layer = waiting->parent();
     ASSERT_NE(layer, nullptr);
     const monster* const made = monsters->data().back();
-    EXPECT_EQ(made->index(), INDEX_MAGICIAN);
+    EXPECT_EQ(made->index(), monster_enum::INDEX_MAGICIAN);
     EXPECT_EQ(made->parent(), layer);
     EXPECT_EQ(layer->child_index(made), layer->child_index(waiting) + 1);
 
     EXPECT_TRUE(monsters->clear());
     EXPECT_FALSE(monsters->is_exist());
     EXPECT_TRUE(monsters->reserve_data().empty());
-    EXPECT_FALSE(monsters->make_item(INDEX_SKELETON, 1, TYPE_NORMAL, 100, 100, true));
+    EXPECT_FALSE(monsters->make_item(monster_enum::INDEX_SKELETON, 1, monster_enum::TYPE_NORMAL, 100, 100, true));
 }
 
 TEST_F(monsters_in_battle, DeathsAreHandledOneAFrameAndCallOutTheHidden) {
@@ -94,7 +94,7 @@ TEST_F(monsters_in_battle, AKnockBackIdlesAMonsterButNeverPushesItOffTheField) {
     const double y = dummy->y();
     EXPECT_TRUE(dummy->set_backstep());
     EXPECT_EQ(dummy->y(), y - 50);
-    EXPECT_TRUE(dummy->is_in<state_idle>());
+    EXPECT_TRUE(dummy->is_in<enemy_team::state_idle>());
 
     for (int pushes = 0; pushes < 30; ++pushes) dummy->set_backstep();
     EXPECT_EQ(dummy->y(), 0);
@@ -104,7 +104,7 @@ TEST_F(monsters_in_battle, AKnockBackIdlesAMonsterButNeverPushesItOffTheField) {
 
 TEST_F(monsters_in_battle, ACasterThatFallsLiftsTheDarkness) {
     leader->set_idle();
-    monster* caster = add_monster(INDEX_BRANNOX);
+    monster* caster = add_monster(monster_enum::INDEX_BRANNOX);
     caster->start_move();
     ASSERT_TRUE(fight_until([&] { return darkness == 1; }));
     caster->dead();
@@ -117,12 +117,12 @@ TEST_F(monsters_in_battle, ABackStepHoldsTheBattleUntilTheChange) {
     monsters->add_event_listener(monster_list::EVENT_CHANGE_MODE_READY, owner(), [&] { ++holds; });
     monster* dummy = add_dummy();
     leader->set_idle();
-    dummy->state_machine().change_state<state_back_step>();
+    dummy->state_machine().change_state<enemy_team::state_back_step>();
     EXPECT_FALSE(monsters->is_battle_enable_state());
-    ASSERT_TRUE(fight_until([&] { return dummy->is_in<state_change_mode>(); }));
+    ASSERT_TRUE(fight_until([&] { return dummy->is_in<enemy_team::state_change_mode>(); }));
     EXPECT_EQ(dummy->y(), 150);
     EXPECT_EQ(holds, 2);
-    dummy->set_bridge_state(1, &state_battle_resume::getInstance());
+    dummy->set_bridge_state(1, &enemy_team::state_battle_resume::getInstance());
     fight(1.1);
     EXPECT_TRUE(dummy->is_moving());
 }

@@ -3,8 +3,8 @@
 #include "game/obj/bullet/bullet_manager.h"
 #include "game/obj/game_obj/logic/game_obj_enum.h"
 #include "game/obj/game_obj/ui/game_obj_list_abstract.h"
-#include "game/obj/monster/logic/change_mode_states.h"
 #include "game/obj/monster/logic/data/local_data.h"
+#include "game/obj/monster/logic/state/states.h"
 #include "game/obj/monster/ui/type/dust_king/unit_model_dust_king.h"
 #include "game/obj/monster/ui/type/form_changers.h"
 #include "game/obj/monster/ui/type/judice/unit_model_judice.h"
@@ -18,8 +18,6 @@
 
 namespace packbound::obj {
 namespace {
-
-using namespace monster_enum;
 
 class special_monsters : public fight_test {
 protected:
@@ -46,18 +44,18 @@ protected:
     void cast(unit* in_caster) {
         in_caster->remove_cooltime(cooltime_enum::TYPE_SKILL);
         in_caster->set_skill_state();
-        EXPECT_TRUE(fight_until([&] { return !in_caster->is_in<state_use_skill>(); }));
+        EXPECT_TRUE(fight_until([&] { return !in_caster->is_in<enemy_team::state_use_skill>(); }));
     }
 };
 
 TEST_F(special_monsters, TheJudiceBacksOffAtExactlyHalfAndComesBackAngry) {
-    monster* judice = add_monster(INDEX_JUDICE, 384, 400);
+    monster* judice = add_monster(monster_enum::INDEX_JUDICE, 384, 400);
     judice->stat().hp = judice->stat().max_hp = 2000;
     const unit_stat calm = judice->stat();
     wound(judice, 1001);
     EXPECT_FALSE(judice->is_changing_mode());
     wound(judice, 1000);
-    EXPECT_TRUE(judice->is_in<state_back_step>());
+    EXPECT_TRUE(judice->is_in<enemy_team::state_back_step>());
     ASSERT_TRUE(fight_until([&] { return judice->model()->ani_name() == "normal_angry"; }));
     EXPECT_EQ(judice->y(), 250);
     // Asked again while the angry idle plays, the skeleton refuses it and the plain idle takes over.
@@ -73,7 +71,7 @@ TEST_F(special_monsters, TheJudiceBacksOffAtExactlyHalfAndComesBackAngry) {
 }
 
 TEST_F(special_monsters, TheKnifeBearTurnsOnTheSpotButNotWhileStunned) {
-    auto* bear = static_cast<monster_knife_bear*>(add_monster(INDEX_KNIFE_BEAR));
+    auto* bear = static_cast<monster_knife_bear*>(add_monster(monster_enum::INDEX_KNIFE_BEAR));
     afflict(bear, buff_enum::TYPE_TIME_STOP, 1);
     wound(bear, 20);
     EXPECT_FALSE(bear->is_angry_mode());
@@ -84,7 +82,7 @@ TEST_F(special_monsters, TheKnifeBearTurnsOnTheSpotButNotWhileStunned) {
 }
 
 TEST_F(special_monsters, AKingGrowsTwiceAndCallsItsKin) {
-    auto* king = static_cast<monster_king*>(add_monster(INDEX_DUST_KING, 384, 300, 5));
+    auto* king = static_cast<monster_king*>(add_monster(monster_enum::INDEX_DUST_KING, 384, 300, 5));
     king->stat().set_origin_attack(101);
     king->start_move();
     ASSERT_TRUE(fight_until([&] { return monsters->count() == 3; }, 3));
@@ -103,14 +101,14 @@ TEST_F(special_monsters, AKingGrowsTwiceAndCallsItsKin) {
     game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_BOSS_DUNGEON);
     monsters->remove_item(monsters->get_item(2));
     cast(king);
-    EXPECT_EQ(monsters->get_item_count(INDEX_DUST), 2) << "the boss dungeon's limit";
+    EXPECT_EQ(monsters->get_item_count(monster_enum::INDEX_DUST), 2) << "the boss dungeon's limit";
 }
 
 TEST_F(special_monsters, TheRobotRevivesOnceAndTheBossPanelLearnsItAtTheNextHit) {
     double reported = -1;
     monsters->add_event_listener(monster_list::EVENT_BOSS_HP_REFRESH, owner(),
                                  [&](int, double in_ratio) { reported = in_ratio; });
-    monster* robot = add_monster(INDEX_SKELETON_ROBOT, 384, 300, 1, TYPE_BOSS);
+    monster* robot = add_monster(monster_enum::INDEX_SKELETON_ROBOT, 384, 300, 1, monster_enum::TYPE_BOSS);
     wound(robot, 0);
     fight(0.1);
     EXPECT_TRUE(robot->is_max_hp() && robot->is_moving());
@@ -118,17 +116,18 @@ TEST_F(special_monsters, TheRobotRevivesOnceAndTheBossPanelLearnsItAtTheNextHit)
     wound(robot, robot->stat().max_hp / 2);
     EXPECT_GT(reported, 0);
     EXPECT_DOUBLE_EQ(reported, robot->hp_ratio());
-    EXPECT_EQ(robot->height(),
-              monster_table::getInstance().get_data_using_index(INDEX_SKELETON)->base_stat().offset_height);
+    EXPECT_EQ(
+        robot->height(),
+        monster_table::getInstance().get_data_using_index(monster_enum::INDEX_SKELETON)->base_stat().offset_height);
     wound(robot, 0);
     step();
     EXPECT_FALSE(monsters->is_exist());
 }
 
 TEST_F(special_monsters, BombsSetEachOtherOffAndLoseTheirShields) {
-    monster* first = add_monster(INDEX_BOMB_SHORT_RANGE, 100);
-    monster* second = add_monster(INDEX_BOMB_SHORT_RANGE, 300);
-    monster* third = add_monster(INDEX_BOMB_SHORT_RANGE, 500.01);
+    monster* first = add_monster(monster_enum::INDEX_BOMB_SHORT_RANGE, 100);
+    monster* second = add_monster(monster_enum::INDEX_BOMB_SHORT_RANGE, 300);
+    monster* third = add_monster(monster_enum::INDEX_BOMB_SHORT_RANGE, 500.01);
     afflict(first, buff_enum::TYPE_SHIELD, 1);
     afflict(first, buff_enum::TYPE_CLOCKING, 1);
     fight(2);
@@ -140,10 +139,11 @@ TEST_F(special_monsters, BombsSetEachOtherOffAndLoseTheirShields) {
 
 TEST_F(special_monsters, MiniMartinsAndMartinBombsDieOfTheirOwnAttack) {
     for (const auto& [caller, called, count] :
-         {std::tuple(INDEX_MARTIN, INDEX_MARTIN_MINI, 4), {INDEX_ROI, INDEX_MARTIN_BOMB, 2}}) {
+         {std::tuple(monster_enum::INDEX_MARTIN, monster_enum::INDEX_MARTIN_MINI, 4),
+          {monster_enum::INDEX_ROI, monster_enum::INDEX_MARTIN_BOMB, 2}}) {
         monster* boss = add_monster(caller, 384, 400, 30);
         cast(boss);
-        if (caller == INDEX_ROI) cast(boss); // his bombs still live
+        if (caller == monster_enum::INDEX_ROI) cast(boss); // his bombs still live
         EXPECT_EQ(monsters->get_item_count(called), count);
         monsters->remove_item(boss);
         EXPECT_TRUE(fight_until([&] { return !monsters->is_exist(); })) << called;
@@ -151,7 +151,7 @@ TEST_F(special_monsters, MiniMartinsAndMartinBombsDieOfTheirOwnAttack) {
 }
 
 TEST_F(special_monsters, TheUmparusSkillIsSixCriticalHitsAndAStunEndsIt) {
-    monster* umparu = add_attacker(INDEX_UMPARU);
+    monster* umparu = add_attacker(monster_enum::INDEX_UMPARU);
     umparu->stat().set_origin_critical_ratio(-1);
     cast(umparu);
     ASSERT_EQ(numbers.size(), 6U);
@@ -167,7 +167,7 @@ TEST_F(special_monsters, TheUmparusSkillIsSixCriticalHitsAndAStunEndsIt) {
 }
 
 TEST_F(special_monsters, TheSkeletonKingCastsFourTimesAndKeepsStriking) {
-    monster* king = add_attacker(INDEX_SKELETON_KING);
+    monster* king = add_attacker(monster_enum::INDEX_SKELETON_KING);
     int casts = 0;
     skill_obj_manager::getInstance().add_event_listener(skill_obj_manager::EVENT_MAKE_SKILL, owner(), [&] { ++casts; });
     cast(king);
@@ -183,7 +183,7 @@ TEST_F(special_monsters, TheDuellistPaysForItsSkill) {
     loadout.lv = 10;
     loadout.skill_index = skill_enum::INDEX_DRAGONS_CLAW;
     const int cost = util_skill::get_skill(loadout.skill_index)->need_mp();
-    monsters->make_item(INDEX_VARID, 10, TYPE_NORMAL, 384, 300, true, &loadout);
+    monsters->make_item(monster_enum::INDEX_VARID, 10, monster_enum::TYPE_NORMAL, 384, 300, true, &loadout);
     turn();
     monster* duellist = monsters->get_item(0);
     EXPECT_EQ(duellist->mp(), 100);
@@ -197,7 +197,7 @@ TEST_F(special_monsters, TheDuellistPaysForItsSkill) {
 
 // The enemy's volley is its whole attack: with every fighter of the team out of sight it hits nobody, and is heard.
 TEST_F(special_monsters, TheDarkArronsVolleyGoesOffWithNobodyInSight) {
-    monster* archer = add_monster(INDEX_PET_DARK_VARID);
+    monster* archer = add_monster(monster_enum::INDEX_PET_DARK_VARID);
     int shots = 0;
     bullet_manager::getInstance().add_event_listener(bullet_manager::EVENT_MAKE_BULLET, owner(),
                                                      [&](const bullet_obj_data& in_it) {
@@ -223,7 +223,7 @@ TEST_F(special_monsters, TheDarkArronsVolleyTakesTheHeroThenEveryPet) {
     pet_info_manager::getInstance().set_use_pet(0, pet_enum::INDEX_ARINA);
     pet_info_manager::getInstance().set_use_pet(1, pet_enum::INDEX_ELLY);
     start_fight();
-    monster* archer = add_monster(INDEX_PET_DARK_VARID);
+    monster* archer = add_monster(monster_enum::INDEX_PET_DARK_VARID);
     unit_vec hit;
     bullet_manager::getInstance().add_event_listener(bullet_manager::EVENT_MAKE_BULLET, owner(),
                                                      [&](const bullet_obj_data& in_it) {
@@ -243,7 +243,7 @@ TEST_F(special_monsters, TheDarkArronsVolleyTakesTheHeroThenEveryPet) {
 // The enemy slime thrower throws one slime a little in front of her hand and waits for it; her skill swaps it for
 // three red ones in a row to its right, each a fifth stronger than she is.
 TEST_F(special_monsters, TheEnemySlimeThrowerKeepsOneSlimeOutAndThrowsRedOnesInARow) {
-    monster* thrower = add_monster(INDEX_PET_LENA);
+    monster* thrower = add_monster(monster_enum::INDEX_PET_LENA);
     game_obj_list_abstract* objs = battlefield::enemy_objs();
     ASSERT_NE(objs, nullptr);
     const auto swing = [&] {
@@ -276,7 +276,7 @@ TEST_F(special_monsters, TheEnemySlimeThrowerKeepsOneSlimeOutAndThrowsRedOnesInA
 }
 
 TEST_F(special_monsters, TheEnemyGuardDrawsSkillsUntilItHasCastTwice) {
-    monster* guard = add_monster(INDEX_PET_MUMU);
+    monster* guard = add_monster(monster_enum::INDEX_PET_MUMU);
     monster* other = add_dummy();
     const auto targets = [&] {
         return util_skill::find_target2(leader, -1, skill_enum::ACTION_TYPE_ATTACK, skill_enum::TARGET_TYPE_ALL,

@@ -10,7 +10,6 @@
 namespace packbound {
 namespace {
 
-using namespace obj::monster_enum;
 using logic::infinite_bridge::infinite_bridge_info_manager;
 using namespace stages::infinite_bridge;
 
@@ -41,24 +40,24 @@ TEST_F(floor_rules, every_tenth_floor_ends_with_its_boss_and_from_the_hundredth_
     for (int attempt = 0; attempt < 40; ++attempt) {
         const auto plain = compose_wave(lists, 10, 2);
         ASSERT_GE(plain.size(), 4u);
-        for (int n = 0; n < 4; ++n) EXPECT_EQ(plain[n].type, TYPE_NORMAL);
+        for (int n = 0; n < 4; ++n) EXPECT_EQ(plain[n].type, obj::monster_enum::TYPE_NORMAL);
         EXPECT_LE(plain.size(), 5u);
 
         const auto tenth = compose_wave(lists, 10, 3);
-        EXPECT_EQ(tenth[0].index, INDEX_PET_DARK_VARID);
-        EXPECT_EQ(tenth[0].type, TYPE_BOSS);
+        EXPECT_EQ(tenth[0].index, obj::monster_enum::INDEX_PET_DARK_VARID);
+        EXPECT_EQ(tenth[0].type, obj::monster_enum::TYPE_BOSS);
         EXPECT_EQ(tenth[0].lv, 7);
         EXPECT_EQ(tenth[1].lv, 6);
         EXPECT_FALSE(is_listed_boss(0, tenth[1].index) && tenth[1].lv == 7);
 
         const auto hundredth = compose_wave(lists, 100, 3);
-        EXPECT_EQ(hundredth[0].index, INDEX_PET_DARK_VARID);
+        EXPECT_EQ(hundredth[0].index, obj::monster_enum::INDEX_PET_DARK_VARID);
         EXPECT_TRUE(is_listed_boss(0, hundredth[1].index));
         EXPECT_EQ(hundredth[1].lv, 16);
         EXPECT_EQ(hundredth[2].lv, 15);
         const std::size_t regulars =
             std::count_if(hundredth.begin(), hundredth.end(), [](const wave_reservation& in_it) {
-                return in_it.index != INDEX_MARTIN_MINI && in_it.lv == 15;
+                return in_it.index != obj::monster_enum::INDEX_MARTIN_MINI && in_it.lv == 15;
             });
         EXPECT_EQ(regulars, 2u);
     }

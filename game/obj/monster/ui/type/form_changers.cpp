@@ -6,8 +6,8 @@
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/util/chance.h"
-#include "game/obj/monster/logic/change_mode_states.h"
 #include "game/obj/monster/logic/data/local_data.h"
+#include "game/obj/monster/logic/state/states.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/monster/ui/type/dust_king/unit_model_dust_king.h"
 #include "game/obj/monster/ui/type/judice/unit_model_judice.h"
@@ -18,8 +18,6 @@
 
 namespace packbound::obj {
 namespace {
-
-using namespace monster_enum;
 
 constexpr double PAUSE_AFTER_CHANGE = 1;
 
@@ -36,8 +34,8 @@ struct kin {
     int last;
     int levels_below;
 };
-constexpr kin DUSTS{INDEX_DUST, INDEX_DUST, 1};
-constexpr kin SLIMES{INDEX_SLIME_POISON, INDEX_SLIME_ANGRY, 0};
+constexpr kin DUSTS{monster_enum::INDEX_DUST, monster_enum::INDEX_DUST, 1};
+constexpr kin SLIMES{monster_enum::INDEX_SLIME_POISON, monster_enum::INDEX_SLIME_ANGRY, 0};
 
 bool has_room_for(const kin& in_kin, const monster_list& in_list) {
     if (!battlefield::is_game_type(game_enum::GAME_TYPE_BOSS_DUNGEON)) return true;
@@ -67,11 +65,11 @@ bool monster_form_changer::is_due_to_change() const {
 
 void monster_form_changer::start_change() {
     ani_idle();
-    state_machine().change_state<state_back_step>();
+    state_machine().change_state<enemy_team::state_back_step>();
 }
 
 void monster_form_changer::resume_battle() {
-    set_bridge_state(PAUSE_AFTER_CHANGE, &state_battle_resume::getInstance());
+    set_bridge_state(PAUSE_AFTER_CHANGE, &enemy_team::state_battle_resume::getInstance());
 }
 
 engine::ref<unit_model> monster_knife_bear::init_model() const { return engine::make<unit_model_knife_bear>(); }
@@ -132,7 +130,7 @@ bool monster_king::reset() {
 bool monster_king::start_move() {
     if (is_dead() || is_hiding()) return false;
     if (state() != unit_model_dust_king::STATE_SMALL) return monster::start_move();
-    if (owner()) set_bridge_state(PAUSE_BEFORE_FIRST_GROWTH, &state_change_mode::getInstance());
+    if (owner()) set_bridge_state(PAUSE_BEFORE_FIRST_GROWTH, &enemy_team::state_change_mode::getInstance());
     return true;
 }
 
@@ -162,14 +160,15 @@ void monster_king::on_big_complete() {
 
 bool monster_king::use_skill() {
     if (is_dead() || !owner()) return false;
-    const kin& called = index() == INDEX_DUST_KING ? DUSTS : SLIMES;
+    const kin& called = index() == monster_enum::INDEX_DUST_KING ? DUSTS : SLIMES;
     for (const double place_x : SUMMONS_X()) {
         if (!has_room_for(called, *owner())) continue;
         // A single kind is called without a draw.
         const int kind = called.first == called.last
                              ? called.first
                              : called.first + static_cast<int>(chance::position(called.last - called.first + 1));
-        owner()->make_item(kind, lv() - called.levels_below, TYPE_NORMAL, place_x, y() + SUMMONS_AHEAD, true);
+        owner()->make_item(kind, lv() - called.levels_below, monster_enum::TYPE_NORMAL, place_x, y() + SUMMONS_AHEAD,
+                           true);
     }
     owner()->settle_summons();
     return true;
@@ -192,7 +191,7 @@ bool monster_skeleton_robot::hurt(unit* in_from, int in_damage, int in_damage_ty
 
 void monster_skeleton_robot::remake_as_skeleton() {
     model_->clear(true);
-    const monster_data* pilot = monster_table::getInstance().get_data_using_index(INDEX_SKELETON);
+    const monster_data* pilot = monster_table::getInstance().get_data_using_index(monster_enum::INDEX_SKELETON);
     if (!pilot) return;
     if (!did_add_revival_event_) {
         did_add_revival_event_ = true;

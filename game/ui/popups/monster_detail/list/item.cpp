@@ -2,7 +2,6 @@
 
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/monster/ui/monster.h"
-#include "game/obj/monster/ui/monster_factory.h"
 #include "game/ui/popups/monster_detail/list/list.h"
 #include "game/ui/screen.h"
 #include "game/ui/widgets/unit_stats.h"
@@ -50,7 +49,7 @@ void item::refresh_chain() {
 void item::add_model() {
     engine::sprite* const stand = ui_util::init_sprite(contents_, FEET.x, FEET.y);
     stand->set_touchable(false);
-    obj::monster* const model = stand->add_child(obj::monster_factory::make({.index = info().index()}));
+    obj::monster* const model = stand->add_child(factory_.make({.index = info().index()}));
     model->remove_touch_event();
     model->hide_hp_gauge();
     model->show();

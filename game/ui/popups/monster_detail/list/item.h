@@ -2,6 +2,7 @@
 
 #include "engine/vexel/image.h"
 #include "engine/vexel/texture_atlas.h"
+#include "game/obj/monster/ui/monster_factory.h"
 #include "game/obj/unit/data/unit_index_lv_data.h"
 #include "game/ui/common/list_obj.h"
 
@@ -28,6 +29,7 @@ private:
     engine::ref<engine::image> img_bg_;
     engine::ref<engine::image> img_chain_;
     engine::ref<engine::sprite> contents_;
+    obj::monster_factory factory_;
 };
 
 } // namespace packbound::ui::popups::monster_detail_list

@@ -1,6 +1,6 @@
 #include "game/obj/game_obj/monster/logic/state/game_obj_monster_states.h"
 
-#include "game/obj/unit/state/enemy_team_states.h"
+#include "game/obj/monster/logic/state/states.h"
 #include "game/obj/unit/util/util_unit.h"
 
 namespace packbound::obj::game_obj_enemy_team {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "game/obj/game_obj/logic/game_obj_enum.h"
 #include "game/obj/game_obj/monster/ui/game_obj_monster.h"
 #include "game/obj/game_obj/ui/of_index.h"
@@ -23,32 +25,45 @@ protected:
     }
     void explode() const {
         battlefield::make_effect_at_center(effect_enum::TYPE_BOMB, *this);
-        util_splash().splash_attack(*this);
+        util_splash_.splash_attack(*this);
     }
+
+    util_splash util_splash_;
 };
 
 template <class Base> class bomb_auto_explode_kind : public bomb_kind<Base> {
 public:
-    using bomb_kind<Base>::bomb_kind;
+    bomb_auto_explode_kind(int in_id, int in_index, int in_attack, int in_defence, int in_hp,
+                           const game_obj_additional_info& in_info)
+        : bomb_kind<Base>(in_id, in_index, in_attack, in_defence, in_hp),
+          atk_damage_add_ratio_(std::max(0.0, in_info.damage_add_ratio)) {}
 
 protected:
     static constexpr double FUSE_MS = 500;
 
     bool reset_stat() override {
         if (!Base::reset_stat()) return false;
-        this->add_damage_ratio(this->info_.damage_add_ratio);
+        this->add_damage_ratio(atk_damage_add_ratio_);
         return true;
     }
     // The fuse starts once the field has heard it loaded.
     void after_loaded() override {
         Base::after_loaded();
-        this->timeout_obj_.set_timeout({this, &bomb_auto_explode_kind::on_fuse_end}, FUSE_MS);
+        timeout_obj_.set_timeout({this, &bomb_auto_explode_kind::on_fuse_end}, FUSE_MS);
     }
     void on_fuse_end() {
         if (this->is_dead()) return;
         this->dead();
         this->explode();
     }
+    void on_dispose() override {
+        timeout_obj_.clear_timeout();
+        atk_damage_add_ratio_ = 0;
+        bomb_kind<Base>::on_dispose();
+    }
+
+    timeout_obj timeout_obj_;
+    double atk_damage_add_ratio_;
 };
 
 class game_obj_monster_bomb : public of_index<bomb_kind<game_obj_monster>, game_obj_enum::INDEX_BOMB> {

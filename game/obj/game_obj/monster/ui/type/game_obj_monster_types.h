@@ -5,7 +5,6 @@
 #include "game/obj/game_obj/my_team/ui/type/akadi_obj/game_obj_akadi_obj.h"
 #include "game/obj/game_obj/my_team/ui/type/game_obj_ghost/game_obj_ghost.h"
 #include "game/obj/game_obj/my_team/ui/type/game_obj_martin.h"
-#include "game/obj/game_obj/my_team/ui/type/game_obj_skeleton_archer.h"
 #include "game/obj/game_obj/my_team/ui/type/game_obj_slime.h"
 #include "game/obj/game_obj/ui/martin_mini_kind.h"
 #include "game/obj/game_obj/ui/of_index.h"
@@ -47,8 +46,7 @@ public:
     using of_index::of_index;
 };
 
-class game_obj_monster_skeleton_archer
-    : public of_index<skeleton_archer_kind<game_obj_monster>, game_obj_enum::INDEX_SKELETON_ARCHER> {
+class game_obj_monster_skeleton_archer : public of_index<game_obj_monster, game_obj_enum::INDEX_SKELETON_ARCHER> {
 public:
     using of_index::of_index;
 };

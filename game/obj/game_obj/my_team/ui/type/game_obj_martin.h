@@ -16,8 +16,14 @@ protected:
     void after_loaded() override {
         this->reset_opponent_target();
         this->puff();
-        this->after_battle_seconds(LIFE_SECONDS, {this, &unit::dead});
+        this->after_battle_seconds(timeout_obj_, LIFE_SECONDS, {this, &unit::dead});
     }
+    void on_dispose() override {
+        timeout_obj_.clear_timeout();
+        Base::on_dispose();
+    }
+
+    timeout_obj timeout_obj_;
 };
 
 class game_obj_martin : public martin_kind<game_obj_my_monster> {

@@ -1,7 +1,7 @@
 #include "game/obj/monster/ui/type/umparu/monster_umparu.h"
 
+#include "game/obj/monster/logic/state/states.h"
 #include "game/obj/monster/ui/type/umparu/unit_model_umparu.h"
-#include "game/obj/unit/state/enemy_team_states.h"
 
 namespace packbound::obj {
 

@@ -20,18 +20,19 @@ public:
 protected:
     using typename Base::look;
 
+    /// Whose look it copies: 0 the hero, 1 a pet, 2 an enemy pet; and that one's row, -1 for the arina.
+    virtual int look_unit_type() const = 0;
+    virtual int look_unit_index() const = 0;
+
     int look_type() const {
-        if (this->index() == game_obj_enum::INDEX_GHOST_VARID) return unit_enum::UNIT_TYPE_HERO;
         if (this->is_monster_side()) return unit_enum::UNIT_TYPE_MONSTER;
-        return this->info_.look_unit_type == unit_enum::UNIT_TYPE_PET ? unit_enum::UNIT_TYPE_PET
-                                                                      : unit_enum::UNIT_TYPE_HERO;
+        return look_unit_type() == unit_enum::UNIT_TYPE_PET ? unit_enum::UNIT_TYPE_PET : unit_enum::UNIT_TYPE_HERO;
     }
     // No index given stands for the arina; an index the table lacks gives no look.
     template <class Table> auto* look_row(int in_default_index) const {
-        const int index = this->info_.look_unit_index;
+        const int index = look_unit_index();
         return Table::getInstance().get_data_using_index(index == -1 ? in_default_index : index);
     }
-
     void init() override {
         Base::init();
         this->set_bright(-1);
@@ -55,27 +56,55 @@ protected:
 /// Arina's double draws the enemies onto itself.
 template <class Base> class ghost_kind : public silhouette_kind<Base> {
 public:
-    using silhouette_kind<Base>::silhouette_kind;
+    ghost_kind(int in_id, int in_index, int in_attack, int in_defence, int in_hp,
+               const game_obj_additional_info& in_info)
+        : silhouette_kind<Base>(in_id, in_index, in_attack, in_defence, in_hp), unit_type_(in_info.look_unit_type),
+          unit_index_(in_info.look_unit_index) {}
 
 protected:
+    int look_unit_type() const override { return unit_type_; }
+    int look_unit_index() const override { return unit_index_; }
     void after_loaded() override { this->reset_opponent_target(); }
+    void on_dispose() override {
+        unit_type_ = -1;
+        unit_index_ = -1;
+        silhouette_kind<Base>::on_dispose();
+    }
+
+private:
+    int unit_type_ = -1;
+    int unit_index_ = -1;
 };
 
 /// The hero's double fights for a while, then vanishes.
 template <class Base> class ghost_varid_kind : public silhouette_kind<Base> {
 public:
-    using silhouette_kind<Base>::silhouette_kind;
+    ghost_varid_kind(int in_id, int in_index, int in_attack, int in_defence, int in_hp,
+                     const game_obj_additional_info& in_info)
+        : silhouette_kind<Base>(in_id, in_index, in_attack, in_defence, in_hp),
+          duration_(std::max(SHORTEST_LIFE, in_info.duration)) {}
 
 protected:
     static constexpr double SHORTEST_LIFE = 1;
 
+    int look_unit_type() const override { return unit_enum::UNIT_TYPE_HERO; }
+    int look_unit_index() const override { return -1; }
     void after_loaded() override {
-        this->after_battle_seconds(std::max(SHORTEST_LIFE, this->info_.duration), {this, &ghost_varid_kind::vanish});
+        this->after_battle_seconds(timeout_obj_, duration_, {this, &ghost_varid_kind::vanish});
     }
     void vanish() {
         this->puff();
         this->dead();
     }
+    void on_dispose() override {
+        timeout_obj_.clear_timeout();
+        duration_ = SHORTEST_LIFE;
+        silhouette_kind<Base>::on_dispose();
+    }
+
+private:
+    double duration_;
+    timeout_obj timeout_obj_;
 };
 
 class game_obj_ghost : public ghost_kind<game_obj_my> {

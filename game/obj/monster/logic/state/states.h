@@ -1,0 +1,71 @@
+#pragma once
+
+#include "game/obj/unit/state/unit_states.h"
+
+/// The monster's own states: how it stands, walks down the field, attacks, casts, is held, walks home and changes
+/// its form. The enemy side's field objects borrow the target keeper of its melee walk.
+namespace packbound::obj::enemy_team {
+
+class state_idle : public state_standing, public engine::singleton<state_idle> {};
+class state_stun : public state_stunned, public engine::singleton<state_stun> {};
+class state_dazzle : public state_dazzled, public engine::singleton<state_dazzle> {};
+class state_use_skill : public state_casting, public engine::singleton<state_use_skill> {};
+
+class state_return_home : public state_going_home, public engine::singleton<state_return_home> {
+    unit_state& idle_state() const override { return state_idle::getInstance(); }
+};
+
+/// A ranged monster walks down until a target is within reach.
+class state_move : public state_walking, public engine::singleton<state_move> {
+    void act(unit& in_unit, double in_elapsed_time) override;
+};
+
+/// A melee monster closes in on its target. Its target keeper and its step serve the other states and the enemy's
+/// field objects too.
+class state_move_short_range : public state_walking, public engine::singleton<state_move_short_range> {
+public:
+    /// The fighter's target while that lives; otherwise a new one, which it then remembers.
+    static unit* find_target(unit& in_unit, bool in_is_force);
+    /// One step down the field; answers one of unit_enum::MOVE_Y_RESULT_*.
+    static int move_y(unit& in_unit, double in_distance, const unit* in_target, bool in_is_force);
+    /// The hero, pet or player's object with that id, dead or alive.
+    static unit* get_unit_using_target_id(int in_id);
+
+private:
+    void act(unit& in_unit, double in_elapsed_time) override;
+};
+
+class state_attack : public state_striking, public engine::singleton<state_attack> {
+    void act(unit& in_unit, double in_elapsed_time) override;
+};
+
+// The states through which a monster changes its form, in order. Only monsters enter them.
+
+/// Halts the battle and backs off.
+class state_back_step : public unit_state, public engine::singleton<state_back_step> {
+public:
+    void enter(unit* in_unit) override;
+    void execute(unit* in_unit, double in_elapsed_time) override;
+};
+
+/// Waits as `monster::set_bridge_state` asked.
+class state_bridge : public unit_state, public engine::singleton<state_bridge> {
+public:
+    void enter(unit* in_unit) override;
+    void execute(unit* in_unit, double in_elapsed_time) override;
+    void exit(unit* in_unit) override;
+};
+
+/// Calls the monster's `change_mode`, which leads on from here.
+class state_change_mode : public unit_state, public engine::singleton<state_change_mode> {
+public:
+    void enter(unit* in_unit) override;
+};
+
+/// Tells the battle to go on.
+class state_battle_resume : public unit_state, public engine::singleton<state_battle_resume> {
+public:
+    void enter(unit* in_unit) override;
+};
+
+} // namespace packbound::obj::enemy_team
