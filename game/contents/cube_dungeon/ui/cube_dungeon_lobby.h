@@ -7,7 +7,7 @@ namespace packbound {
 class decoration;
 class text_button;
 } // namespace packbound
-namespace packbound::stages::world {
+namespace packbound::stages::world::ui::menu {
 class menu_abstract;
 }
 
@@ -36,8 +36,8 @@ private:
     engine::ref<decoration> deco_start_arrow_;
     engine::ref<engine::button> btn_world_;
     engine::ref<engine::button> btn_inventory_;
-    engine::ref<stages::world::menu_abstract> btn_platform_;
-    engine::ref<stages::world::menu_abstract> btn_save_;
+    engine::ref<stages::world::ui::menu::menu_abstract> btn_platform_;
+    engine::ref<stages::world::ui::menu::menu_abstract> btn_save_;
 };
 
 /// Closes a run: play the same dungeon again, with the plays left to the certain grade-A cube and today's free
