@@ -8,6 +8,7 @@
 #include "game/contents/character_manage/hero_stat/hero_stat.h"
 #include "game/contents/character_manage/inventory/inventory.h"
 #include "game/contents/character_manage/skill/skill_manage.h"
+#include "game/contents/character_manage_pvp/hero_stat/hero_stat.h"
 #include "game/contents/character_manage_pvp/inventory/inventory.h"
 #include "game/contents/character_manage_pvp/skill/skill_manage.h"
 #include "game/contents/character_manage_pvp/view/view.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/contents/fire_mountain/ui/help/help.h"
+#include "game/contents/shop/sub_tab/sub_tab_list.h"
 #include "game/ui/popups/help/help_popup.h"
 #include "game/ui/screen.h"
 
