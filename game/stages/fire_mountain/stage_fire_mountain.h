@@ -17,7 +17,7 @@ extern const boss_dungeon::act_mode FIRE_MOUNTAIN;
 
 /// Says which of the fire mountain's own states mean what to the shared battle code, and reads its table for the
 /// visit.
-class brain : public boss_dungeon::act_brain<state::states> {
+class brain : public boss_dungeon::act_brain<states> {
 public:
     /// Sent once the table has answered, a turn after the read, whether or not it could be read.
     static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
@@ -40,7 +40,7 @@ private:
 };
 
 /// The fire mountain's switchboard, into its own states; a run's end is reported nowhere.
-class controller : public boss_dungeon::act_controller<state::states> {
+class controller : public boss_dungeon::act_controller<states> {
 public:
     using act_controller::act_controller;
 
@@ -58,10 +58,10 @@ public:
 protected:
     void init_brain() override;
     void init_controller() override;
-    engine::ref<boss_dungeon::bg_scene> make_bg_scene() const override;
-    engine::ref<boss_dungeon::ui_scene> make_ui_scene() const override;
-    engine::ref<boss_dungeon::deco_btm_scene> make_deco_btm_scene() const override;
-    engine::ref<boss_dungeon::deco_scene> make_deco_scene() const override;
+    engine::ref<boss_dungeon::scene::bg_scene> make_bg_scene() const override;
+    engine::ref<boss_dungeon::scene::ui_scene> make_ui_scene() const override;
+    engine::ref<boss_dungeon::scene::deco_btm_scene> make_deco_btm_scene() const override;
+    engine::ref<boss_dungeon::scene::deco_scene> make_deco_scene() const override;
     bool has_mode_brain() const override;
     /// Every run plays the table's row afresh, which rolls the run's rewards.
     void prepare_run_data() override;

@@ -6,9 +6,9 @@ namespace packbound::contents::fire_mountain::ui {
 
 /// The fire mountain's waiting room: the ten-act lobby without a floor line, whose way out warns in its own words
 /// that the key is spent.
-class fire_mountain_lobby : public packbound::ui::popups::act_lobby {
+class fire_mountain_lobby : public packbound::ui::popups::boss_dungeon_lobby::act_lobby {
 public:
-    static const packbound::ui::popups::act_lobby_rules RULES;
+    static const packbound::ui::popups::boss_dungeon_lobby::act_lobby_rules RULES;
     fire_mountain_lobby() : act_lobby(RULES) {}
 };
 

@@ -3,14 +3,14 @@
 #include "game/stages/boss_dungeon/state/act_states_impl.h"
 #include "game/stages/fire_mountain/stage_fire_mountain.h"
 
-namespace packbound::stages::fire_mountain::state {
+namespace packbound::stages::fire_mountain {
 
 boss_dungeon::stage_boss_dungeon* states::owner(stage_ingame_abstract* in_stage) {
     return dynamic_cast<stage_fire_mountain*>(in_stage);
 }
 
-} // namespace packbound::stages::fire_mountain::state
+} // namespace packbound::stages::fire_mountain
 
 namespace packbound::stages::boss_dungeon::act {
-PACKBOUND_ACT_STATES(fire_mountain::state::states);
+PACKBOUND_ACT_STATES(fire_mountain::states);
 } // namespace packbound::stages::boss_dungeon::act

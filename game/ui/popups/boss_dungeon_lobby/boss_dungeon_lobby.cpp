@@ -10,7 +10,7 @@
 #include "game/ui/util/kinemo/util.h"
 #include "game/ui/vexel/decoration.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::boss_dungeon_lobby {
 namespace {
 
 constexpr double SUB_FRAME_X = 40;
@@ -34,6 +34,10 @@ constexpr double START_ABOVE_BOTTOM = 874;
 } // namespace
 
 const act_lobby_rules boss_dungeon_lobby::RULES{popup_enums::POPUP_BOSS_DUNGEON_LOBBY, true, "", ""};
+
+} // namespace packbound::ui::popups::boss_dungeon_lobby
+
+namespace packbound::ui::popups::boss_dungeon_lobby {
 
 void act_lobby::init_contents() {
     init_group();
@@ -128,4 +132,4 @@ bool act_lobby::hide(bool in_use_tween) {
     return true;
 }
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::boss_dungeon_lobby

@@ -13,7 +13,7 @@ namespace packbound::stages::world::ui::stat {
 class stat;
 }
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::boss_dungeon_lobby {
 
 /// What sets the lobbies of the two ten-act modes apart.
 struct act_lobby_rules {
@@ -57,4 +57,4 @@ public:
     boss_dungeon_lobby() : act_lobby(RULES) {}
 };
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::boss_dungeon_lobby

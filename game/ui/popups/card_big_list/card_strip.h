@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/ui/card_frame/big/card_frame_big.h"
 #include "game/ui/card_frame/card_frame.h"
 #include "game/ui/common/list_obj.h"
 
