@@ -1,0 +1,138 @@
+#include "game/ui/popups/level_up/rebirth_piece/rebirth_piece.h"
+#include "game/ui/util/vexel/text_align_enum.h"
+
+#include "game/ui/popups/level_up/unit_rows.h"
+
+#include <algorithm>
+
+#include "game/logic/rebirth_piece/rebirth_piece_info_manager.h"
+#include "game/obj/reward/logic/reward_manager.h"
+#include "game/ui/popup/args/rebirth_piece_use_arg.h"
+#include "game/ui/screen.h"
+#include "game/ui/widgets/rebirth_piece_stat_list.h"
+
+namespace packbound::ui::popups::level_up {
+
+using logic::rebirth_piece::rebirth_piece_info_manager;
+using rebirth_piece_enum = logic::rebirth_piece::rebirth_piece_enum;
+
+std::vector<piece_ref> sorted_pieces() {
+    std::vector<piece_ref> pieces;
+    for (const auto& piece : rebirth_piece_info_manager::getInstance().item_vec())
+        if (piece) pieces.push_back(piece);
+    std::stable_sort(pieces.begin(), pieces.end(), [](const piece_ref& in_left, const piece_ref& in_right) {
+        if (in_left->point() != in_right->point()) return in_left->point() > in_right->point();
+        const bool left_dual = in_left->type() == rebirth_piece_enum::TYPE_MULTI;
+        const bool right_dual = in_right->type() == rebirth_piece_enum::TYPE_MULTI;
+        if (left_dual != right_dual) return left_dual;
+        return in_left->index() < in_right->index();
+    });
+    return pieces;
+}
+
+namespace rebirth_piece {
+namespace {
+
+// An entry of 599 x 142: the piece at its left, its stat lines beside it, the point over the use button at its right.
+// The piece's picture stands at its own size, centred here.
+constexpr engine::point PIC_CENTER{71, 71};
+constexpr engine::point STAT_PLACE{144, 14};
+constexpr engine::rect POINT_TITLE_BOX{387, 6, 200, 24};
+constexpr engine::rect POINT_BOX{387, 28, 200, 30};
+constexpr engine::point USE_PLACE{387, 56};
+constexpr double POINT_TITLE_SIZE = 20;
+constexpr double POINT_SIZE = 28;
+
+} // namespace
+
+namespace list {
+namespace {
+
+class item : public list_row<piece_ref> {
+public:
+    explicit item(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+
+private:
+    void init() override {
+        kit::add_face(this, art::card(atlas_, false), {0, 0, place::ROW_WIDTH, place::ROW_HEIGHT});
+        pic_ = add_child(engine::make<user_pic>());
+        pic_->set_touchable(true);
+        ui_util::on_tap(pic_, {this, &item::on_picture});
+        kit::add_text(this, POINT_TITLE_BOX, lang_text(lang_enum::REBIRTH_PIECE_POINT),
+                      theme::BODY.sized(POINT_TITLE_SIZE), text_align_enum::RIGHT);
+        txt_point_ = kit::add_text(this, POINT_BOX, "", theme::BODY.sized(POINT_SIZE), text_align_enum::RIGHT);
+        stats_ = add_child(engine::make<rebirth_piece_stat_list>());
+        stats_->set_position(STAT_PLACE.x, STAT_PLACE.y);
+        ui_util::init_text_btn(this, common_texture("btn/btn_buy"), unless_dragged({this, &item::on_use}),
+                               lang_text(lang_enum::USE2), USE_PLACE.x, USE_PLACE.y);
+    }
+
+    void refresh() override {
+        if (is_strong_auto_move()) return;
+        const auto& piece = *info();
+        if (auto* texture = common_texture(rebirth_piece_enum::get_tex_name(piece.type()))) {
+            pic_->set_pic_using_texture(texture);
+            pic_->set_position(PIC_CENTER.x - texture->width() / 2, PIC_CENTER.y - texture->height() / 2);
+        }
+        txt_point_->set_text(std::to_string(piece.point()));
+        stats_->set_info(piece.stat_vec());
+    }
+
+    void on_use() {
+        play_click();
+        popup_manager::getInstance().show(popup_enums::POPUP_REBIRTH_PIECE_USE, {info()->index()});
+    }
+
+    void on_picture() {
+        if (index() < 0) return;
+        // The picture clicks as the screen's touchable parts do, whether the list is moving or not.
+        play_click();
+        obj::reward_manager::getInstance().show_detail_popup_rebirth_piece(info(), true);
+    }
+
+    const engine::texture_atlas* atlas_;
+    engine::ref<user_pic> pic_;
+    engine::ref<rebirth_piece_stat_list> stats_;
+    engine::ref<engine::text_field> txt_point_;
+};
+
+} // namespace
+} // namespace list
+
+void rebirth_piece::init() { place::add_desc(this, room_, lang_text(lang_enum::REBIRTH_PIECE_DESC)); }
+
+void rebirth_piece::init_list() {
+    // Entries of 599 x 142, 9 apart, from the top left of an area of 599 x 610, under the other tabs' rows.
+    engine::rect area = place::list_area(room_, place::ROW_WIDTH);
+    area.x += place::WIDTH - place::ROW_WIDTH;
+    list_ = add_list<list::item>(this, area, {.item_height = place::ROW_HEIGHT, .gap_v = 9, .pool_lines = 6},
+                                 static_cast<const engine::texture_atlas*>(atlas_));
+    list_obj_ = list_;
+}
+
+bool rebirth_piece::add_event() {
+    if (!part_abstract::add_event()) return false;
+    rebirth_piece_info_manager::getInstance().add_event_listener(rebirth_piece_info_manager::EVENT_REFRESH, this,
+                                                                 &rebirth_piece::make_list);
+    return true;
+}
+
+bool rebirth_piece::remove_event() {
+    if (!part_abstract::remove_event()) return false;
+    rebirth_piece_info_manager::getInstance().remove_event_listeners(this);
+    return true;
+}
+
+bool rebirth_piece::reset() {
+    make_list();
+    return true;
+}
+
+// The list stays where it stood, as far as it still reaches.
+bool rebirth_piece::make_list() {
+    list_->make_list(sorted_pieces(), true);
+    return true;
+}
+
+} // namespace rebirth_piece
+} // namespace packbound::ui::popups::level_up

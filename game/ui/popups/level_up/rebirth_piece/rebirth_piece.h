@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/logic/rebirth_piece/rebirth_piece_info.h"
+#include "game/ui/common/list_obj.h"
+#include "game/ui/popups/level_up/part_abstract.h"
+
+namespace packbound::ui::popups::level_up {
+
+using piece_ref = engine::ref<logic::rebirth_piece::rebirth_piece_info>;
+
+/// The owned rebirth pieces, the best first, each with a use button. Heavier points first, and a dual piece before
+/// a single one of the same point.
+std::vector<piece_ref> sorted_pieces();
+
+namespace rebirth_piece {
+
+namespace list {
+/// The owned pieces, one row each.
+using list = list_view<piece_ref>;
+} // namespace list
+
+/// The second tab: the rebirth pieces that the player holds, from which one is used on a unit.
+class rebirth_piece : public part_abstract {
+public:
+    rebirth_piece(engine::texture_atlas* in_atlas, const engine::rect& in_room)
+        : part_abstract(in_atlas), room_(in_room) {}
+
+private:
+    void init() override;
+    void init_list() override;
+    bool add_event() override;
+    bool remove_event() override;
+    bool reset() override;
+    bool make_list() override;
+
+    engine::rect room_;
+    engine::ref<list::list> list_;
+};
+
+} // namespace rebirth_piece
+} // namespace packbound::ui::popups::level_up
