@@ -821,13 +821,10 @@ void album::on_backdrop_loaded(const std::string&, engine::texture* in_picture) 
     waits_for_picture_ = false;
     backdrop_ = in_picture;
     if (in_picture && img_dark_) {
-        // It covers the screen at its own proportions, centred, as it stands behind the character screen.
+        // The backdrop keeps its place and size, the picture filling it.
         const double width = img_dark_->width(), height = img_dark_->height();
-        const double scale = std::max(width / in_picture->width(), height / in_picture->height());
         img_dark_->set_texture(in_picture);
-        img_dark_->set_scale(scale, scale);
-        img_dark_->set_position(std::round(img_dark_->x() + (width - in_picture->width() * scale) / 2),
-                                std::round(img_dark_->y() + (height - in_picture->height() * scale) / 2));
+        img_dark_->set_scale(width / in_picture->width(), height / in_picture->height());
         img_dark_->set_color(theme::WHITE);
     }
     make_atlas("popups/album/album");
