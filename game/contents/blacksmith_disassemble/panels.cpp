@@ -19,7 +19,7 @@
 namespace packbound::contents::blacksmith_disassemble {
 namespace {
 
-namespace equipment_enum = logic::equipment::equipment_enum;
+using equipment_enum = logic::equipment::equipment_enum;
 namespace ingredient_enum = logic::ingredient::ingredient_enum;
 
 // Places within the screen's panel, whose upper picture frames the list and the button.

@@ -28,7 +28,7 @@
 namespace packbound::contents::blacksmith_stat_reset {
 namespace {
 
-namespace equipment_enum = logic::equipment::equipment_enum;
+using equipment_enum = logic::equipment::equipment_enum;
 
 constexpr theme::color STAT_COLOR = 0x07D48E;
 constexpr theme::color RANGE_COLOR = 0xFF0000;
