@@ -58,16 +58,8 @@ constexpr double LEDGE_Y = 246;
 constexpr double DESK_Y = 848;
 constexpr engine::point NOEL_FEET{130, 250};
 constexpr engine::point CLOSE_PLACE{682, 14};
-constexpr double TAB_STEP = 125;
+/// The main tabs stand on the desk.
 constexpr double TAB_Y = DESK_Y + 14;
-/// A main tab's caption: grey, and aqua while its tab is shown.
-constexpr theme::color TXT_COLOR_NORMAL = 0x666666;
-constexpr theme::color TXT_COLOR_SELECT = 0x00CCCC;
-constexpr tab::tab_btn::look TAB_LOOK{.caption_width = TAB_STEP,
-                                      .caption_size = 18,
-                                      .caption_height = 26,
-                                      .selected = TXT_COLOR_SELECT,
-                                      .normal = TXT_COLOR_NORMAL};
 // A tab's part: its sub-tabs at the top, its list under them, its panel picture behind both.
 constexpr double PART_Y = 292;
 constexpr engine::point SUB_TAB_PLACE{24, 0};
@@ -898,29 +890,10 @@ void album::build_parts() {
                                   album_story::TAB_STORY, story_of));
 }
 
-namespace tab {
-
-tab_list::tab_list(const engine::texture_atlas* in_atlas) {
-    const auto tabs = tab_btn::add_all(this, in_atlas,
-                                       {{TAB_EQUIPMENT, "menu/equipment", lang_enum::TXT_ALBUM_EQUIPMENT},
-                                        {TAB_DECK, "menu/deck", lang_enum::TXT_ALBUM_DECK},
-                                        {TAB_PET, "menu/pet", lang_enum::TXT_ALBUM_PET},
-                                        {TAB_MONSTER, "menu/monster", lang_enum::TXT_ALBUM_MONSTER},
-                                        {TAB_STORY, "menu/story", lang_enum::TXT_ALBUM_STORY}},
-                                       TAB_LOOK);
-    // Each tab keeps its own place in the row, whether or not the others are made.
-    const double count = static_cast<double>(tabs.size());
-    for (size_t at = 0; at < tabs.size(); ++at)
-        if (tabs[at])
-            tabs[at]->set_position(std::round(enums::WIDTH() / 2 +
-                                              (static_cast<double>(at) - (count - 1) / 2.0) * TAB_STEP -
-                                              tabs[at]->width() / 2),
-                                   TAB_Y);
+void album::init_frame() {
+    tab_ = group_->add_child(engine::make<tab::tab_list>(atlas_.get()));
+    tab_->set_y(TAB_Y);
 }
-
-} // namespace tab
-
-void album::init_frame() { tab_ = group_->add_child(engine::make<tab::tab_list>(atlas_.get())); }
 
 void album::refresh() {
     remove_click_event();
