@@ -6,7 +6,6 @@ namespace packbound::contents::album {
 namespace {
 
 using equipment_enum = logic::equipment::equipment_enum;
-namespace deck_enum = logic::deck::deck_enum;
 
 constexpr double EQUIPMENT_LIST_HEIGHT = 473;
 // Gear: cells of 193 x 222 drawn at 0.86, two rows scrolled sideways, 12 apart and rows 28 apart.

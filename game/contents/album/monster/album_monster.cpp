@@ -5,9 +5,6 @@
 namespace packbound::contents::album {
 namespace {
 
-using equipment_enum = logic::equipment::equipment_enum;
-namespace deck_enum = logic::deck::deck_enum;
-
 constexpr double MONSTER_LIST_HEIGHT = 483;
 namespace monster::list {
 

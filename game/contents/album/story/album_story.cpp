@@ -5,9 +5,6 @@
 namespace packbound::contents::album {
 namespace {
 
-using equipment_enum = logic::equipment::equipment_enum;
-namespace deck_enum = logic::deck::deck_enum;
-
 constexpr double STORY_LIST_HEIGHT = 420;
 // Scenes and notes: cells of 211 x 420, 35 apart, the picture at its own size over its caption.
 constexpr engine::point STORY_CELL{211, 420};
@@ -37,6 +34,14 @@ protected:
         pic->set_alpha(in_is_open ? 1 : in_faded_alpha);
         return pic;
     }
+    /// The record's picture from its folder, greyed and faded while still to come, over its caption.
+    user_pic* draw(std::string_view in_folder, bool in_is_open, std::string_view in_caption) {
+        user_pic* const pic =
+            add_picture("overview_img/story_album/" + std::string(in_folder) + "/" + std::to_string(info()) + ".png",
+                        in_is_open, FADED_ALPHA);
+        add_caption(in_caption);
+        return pic;
+    }
     void add_caption(std::string_view in_text) {
         kit::add_text(contents_, {0, STORY_CAPTION_Y, STORY_CELL.x, STORY_CAPTION_HEIGHT}, in_text,
                       theme::HEADING.sized(STORY_CAPTION_SIZE), text_align_enum::CENTER, text_align_enum::TOP)
@@ -55,11 +60,9 @@ private:
         reset();
         const auto* scene = logic::story::story_manager::getInstance().get_data(info());
         if (!scene) return;
-        const bool is_seen = logic::story::story_data_manager::getInstance().is_exist(info());
-        user_pic* pic =
-            add_picture("overview_img/story_album/story/" + std::to_string(info()) + ".png", is_seen, FADED_ALPHA);
+        user_pic* const pic = draw("story", logic::story::story_data_manager::getInstance().is_exist(info()),
+                                   lang_text(lang_enum::TXT_SCENE, scene->str_number()));
         ui_util::on_tap(pic, unless_dragged({this, &item_story::open}));
-        add_caption(lang_text(lang_enum::TXT_SCENE, scene->str_number()));
     }
     void on_click() override {}
     void open() {
@@ -89,11 +92,10 @@ private:
         const auto* note = logic::story_note::story_note_manager::getInstance().get_data(info());
         if (!note) return;
         const bool is_found = logic::story_note::story_note_data_manager::getInstance().is_exist(info());
-        user_pic* pic =
-            add_picture("overview_img/story_album/note/" + std::to_string(info()) + ".png", is_found, FADED_ALPHA);
+        user_pic* const pic =
+            draw("note", is_found, lang_text(lang_enum::TXT_NOTE_ALBUM_NAME, note->str_number(), note->name()));
         // A note still to be found takes no touch.
         if (is_found) ui_util::on_tap(pic, unless_dragged({this, &item_note::open}));
-        add_caption(lang_text(lang_enum::TXT_NOTE_ALBUM_NAME, note->str_number(), note->name()));
     }
     void on_click() override {}
     void open() {
