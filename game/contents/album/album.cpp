@@ -40,8 +40,8 @@
 #include "game/ui/util/kinemo/util.h"
 #include "game/ui/vexel/decoration.h"
 #include "game/ui/widgets/deck_brief.h"
-#include "game/ui/widgets/reward_slot.h"
-#include "game/ui/widgets/stat_obj_pic.h"
+#include "game/ui/common/reward_slot/reward_slot.h"
+#include "game/ui/common/pic/stat_obj_pic.h"
 #include "game/ui/widgets/touch_area.h"
 
 #include "game/contents/album/deck/album_deck.h"

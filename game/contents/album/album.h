@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/contents/album/tab/tab_list.h"
+#include "game/contents/shop/sub_tab/sub_tab_list.h"
 #include "game/ui/common/list_obj.h"
 #include "game/ui/common/part_abstract.h"
 #include "game/ui/popup/args/album_arg.h"

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "game/ui/common/buy_btn/buy_btn_fwd.h"
 #include "game/ui/popup/args/blacksmith_shop_arg.h"
 #include "game/ui/popup/vexel/popup.h"
-#include "game/ui/widgets/buy_btn_fwd.h"
 
+#include "game/contents/shop/sub_tab/sub_tab_list.h"
 #include "game/ui/common/list_obj.h"
-#include "game/ui/common/tab/tab_list.h"
 
 namespace packbound {
 class user_pic;

@@ -13,7 +13,7 @@
 #include "game/stages/game/character/character_layer.h"
 #include "game/ui/util/vexel/util.h"
 
-namespace packbound::stages {
+namespace packbound::stages::game::scene {
 
 // The field's lists come when the scene first joins the screen.
 void character_scene::init() { ui_util::on_first_joining(this, {this, &character_scene::build}); }
@@ -164,4 +164,4 @@ bool character_scene::is_skill_ing() const {
     return hero_ && (is_casting(*hero_) || pet_list_->find(is_casting) || monster_list_->find(is_casting));
 }
 
-} // namespace packbound::stages
+} // namespace packbound::stages::game::scene

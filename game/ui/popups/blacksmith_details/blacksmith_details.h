@@ -36,65 +36,6 @@ protected:
     engine::rect room_;
 };
 
-namespace ingredient {
-/// The card's bodies, one for each ingredient.
-namespace type {
-
-/// An ingredient card's body: the picture above its name, the count held, what it is and a help text.
-class type_abstract : public engine::sprite {
-public:
-    /// Shows or hides the count line, which keeps its place; false when there is none.
-    bool set_visible_count(bool in_visible);
-
-protected:
-    /// Makes the texts and then the picture, in the card's room.
-    type_abstract(int in_type, engine::rect in_room);
-    /// The name and the description take the ingredient's colour; the help stays white.
-    void fill(theme::color in_color, int in_desc, int in_help);
-
-    int type_;
-    engine::ref<engine::text_field> txt_name_;
-    engine::ref<engine::text_field> txt_count_;
-    engine::ref<engine::text_field> txt_desc_;
-    engine::ref<engine::text_field> txt_help_;
-    engine::ref<user_pic> pic_;
-    engine::rect pic_box_;
-};
-
-class type_a final : public type_abstract {
-public:
-    explicit type_a(engine::rect in_room);
-};
-class type_b final : public type_abstract {
-public:
-    explicit type_b(engine::rect in_room);
-};
-class type_c final : public type_abstract {
-public:
-    explicit type_c(engine::rect in_room);
-};
-class type_d final : public type_abstract {
-public:
-    explicit type_d(engine::rect in_room);
-};
-
-} // namespace type
-
-/// One of the four ingredients: its picture, name, what it is and, when asked, how many the player holds. The body
-/// is made at the card's first show and stays as it is while the card is open.
-class ingredient : public forge_card<ingredient_arg> {
-public:
-    static ingredient_arg sample_arg() { return {3, true}; }
-
-private:
-    void refresh() override;
-    void make_body(engine::sprite* in_body, engine::rect in_room) override;
-
-    engine::ref<type::type_abstract> type_obj_;
-};
-
-} // namespace ingredient
-
 namespace croong_hammer {
 /// The hammer card's yields, one for each hammer.
 namespace type {

@@ -16,11 +16,11 @@
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/obj/unit/data/unit_index_lv_data.h"
 #include "game/obj/unit/stat/stat_manager.h"
+#include "game/ui/common/pic/stat_obj_pic.h"
+#include "game/ui/common/reward_slot/reward_slot.h"
 #include "game/ui/common/txt_multiline.h"
 #include "game/ui/user_pic/user_pic.h"
-#include "game/ui/widgets/reward_slot.h"
 #include "game/ui/widgets/stat_lines.h"
-#include "game/ui/widgets/stat_obj_pic.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "game/ui/card_frame/card_frame.h"
 #include "game/ui/common/list_obj.h"
-#include "game/ui/widgets/card_frame.h"
 
 namespace packbound::ui::popups::card_big_list {
 

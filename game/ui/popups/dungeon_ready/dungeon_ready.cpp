@@ -34,6 +34,7 @@
 #include "game/logic/util/util_time.h"
 #include "game/tutorial/tutorial_enum.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/ui/common/buy_btn/buy_btn.h"
 #include "game/ui/common/tab/icon_tab.h"
 #include "game/ui/common/tabbed_popup.h"
 #include "game/ui/popup/args/cube_dungeon_arg.h"
@@ -41,7 +42,6 @@
 #include "game/ui/popup/args/dungeon_reward_arg.h"
 #include "game/ui/popup/args/dungeon_special_enter_confirm_arg.h"
 #include "game/ui/popup/args/infinite_bridge_common_popup_arg.h"
-#include "game/ui/widgets/buy_btn.h"
 #include "game/ui/widgets/dungeon_picture_lines.h"
 
 namespace packbound::ui::popups {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/contents/shop/sub_tab/sub_tab_list.h"
 #include "game/obj/reward/logic/reward_data.h"
 #include "game/obj/unit/data/unit_index_lv_data.h"
-#include "game/ui/common/tab/tab_list.h"
 #include "game/ui/popup/args/dungeon_reward_arg.h"
 #include "game/ui/popups/dungeon_result_detail/dungeon_result_detail.h"
 #include "game/ui/popups/help/help_popup.h"

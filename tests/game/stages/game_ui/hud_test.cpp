@@ -21,8 +21,8 @@
 #include "game/stages/game/scene/ui_scene.h"
 #include "game/stages/pvp_hero/scene/ui_scene.h"
 #include "game/ui/buff_doll/buff_doll_list.h"
+#include "game/ui/common/reward_slot/reward_slot.h"
 #include "game/ui/popups/result/auto_start_timer.h"
-#include "game/ui/widgets/reward_slot.h"
 #include "tests/support/game_test.h"
 
 namespace packbound::stages::game_ui {

@@ -1,0 +1,57 @@
+#include "game/contents/blacksmith_stat_reset/control/control.h"
+
+namespace packbound::contents::blacksmith_stat_reset {
+
+using namespace parts;
+
+namespace control {
+
+control::control(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+
+void control::init() {
+    txt_multiline* const help = add_child(engine::make<txt_multiline>(font_finder::string_font_vexel(), HELP_SIZE,
+                                                                      HELP_COLOR, HELP_WIDTH, HELP_HEIGHT, HELP_PITCH));
+    help->set_position(HELP_PLACE.x, HELP_PLACE.y);
+    using namespace lang_enum;
+    for (const int text : {STAT_RESET_HELP1, STAT_RESET_HELP2, STAT_RESET_HELP3}) help->add(lang_text(text));
+    slot_all_ = add_child(
+        engine::make<slot::slot_stat_all_reset>(atlas_, engine::callback<>{this, [this] { reset_stat(true); }}));
+    slot_all_->set_position(SLOT_X, SLOT_Y[0]);
+    slot_value_ = add_child(
+        engine::make<slot::slot_stat_value_reset>(atlas_, engine::callback<>{this, [this] { reset_stat(false); }}));
+    slot_value_->set_position(SLOT_X, SLOT_Y[1]);
+}
+
+bool control::set_info(equipment_info* in_piece) {
+    piece_ = in_piece;
+    if (!in_piece) return false;
+    slot_all_->set_price(PRICE_ALL);
+    slot_value_->set_price(PRICE_VALUE);
+    return true;
+}
+
+bool control::reset_stat(bool in_is_all) {
+    equipment_info* const piece = piece_;
+    // A piece without its table row has nothing to roll from, so it is not charged for.
+    if (!piece || !piece->data() || disposed()) return false;
+    if (game_etc_manager::getInstance().check_show_online_connect_popup()) return false;
+    const int price = in_is_all ? PRICE_ALL : PRICE_VALUE;
+    namespace shop_enum = logic::shop::shop_enum;
+    if (!logic::user::user_data::getInstance().sub_cost(shop_enum::PAY_TYPE_RUBY, price)) return false;
+    logic::shop::shop_connect_manager::getInstance().goods_sub(shop_enum::PAY_TYPE_RUBY, price, "stat_reset",
+                                                               in_is_all ? "all" : "value");
+    if (in_is_all) {
+        piece->make_all_stat();
+    } else {
+        piece->stat_reset();
+    }
+    logic::equipment::equipment_connect_manager::getInstance().update(piece);
+    logic::equipment::info::equipment_info_manager::getInstance().save_to_client(piece->type());
+    logic::save_data::save_data_manager::getInstance().sync();
+    dispatch_event(EVENT_SHOW_RESULT);
+    return true;
+}
+
+} // namespace control
+
+} // namespace packbound::contents::blacksmith_stat_reset

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/contents/blacksmith_stat_reset/control/slot/slot.h"
+
+namespace packbound::contents::blacksmith_stat_reset {
+
+namespace control {
+
+/// The two resets of the chosen piece, each with its price in Starstones. A reset is paid, reported, rolled, saved
+/// and synced before the screen hears of it.
+class control : public engine::sprite {
+public:
+    static constexpr int PRICE_ALL = 200;
+    static constexpr int PRICE_VALUE = 350;
+
+    /// A reset has been applied, saved and synced.
+    static constexpr engine::event<> EVENT_SHOW_RESULT{"event_show_result"};
+
+    explicit control(const engine::texture_atlas* in_atlas);
+
+    bool set_info(equipment_info* in_piece);
+    equipment_info* select_equipment_info() const { return piece_; }
+    /// Runs one reset on the chosen piece, as its confirmation does; false when it stopped early.
+    bool reset_stat(bool in_is_all);
+
+private:
+    void init() override;
+
+    const engine::texture_atlas* atlas_;
+    engine::ref<equipment_info> piece_;
+    engine::ref<slot::slot_stat_all_reset> slot_all_;
+    engine::ref<slot::slot_stat_value_reset> slot_value_;
+};
+
+} // namespace control
+
+} // namespace packbound::contents::blacksmith_stat_reset

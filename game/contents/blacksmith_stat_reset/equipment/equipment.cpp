@@ -1,0 +1,40 @@
+#include "game/contents/blacksmith_stat_reset/equipment/equipment.h"
+
+#include "game/common_lib/font/font_finder.h"
+#include "game/contents/blacksmith/equipment_offer.h"
+#include "game/ui/common/txt_multiline.h"
+#include "game/ui/screen.h"
+
+namespace packbound::contents::blacksmith_stat_reset::equipment {
+namespace {
+
+const blacksmith::picker_look LOOK{.desc_place = {29, 19}, .viewport = {36, 125, 595, 358}};
+// The rules: one block of lines in the game's colour for instructions, a line every 34.
+constexpr double HELP_PITCH = 34;
+constexpr double HELP_SIZE = 20;
+constexpr double HELP_WIDTH = 615;
+constexpr double HELP_LINE_HEIGHT = 32;
+constexpr theme::color HELP_COLOR = 0x0F9785;
+
+} // namespace
+
+equipment::equipment(engine::texture_atlas* in_atlas) : equipment_picker(in_atlas, LOOK, false) {}
+
+void equipment::init() {
+    equipment_picker::init();
+    txt_multiline* const help = desc()->add_child(engine::make<txt_multiline>(
+        font_finder::title_font_vexel(), HELP_SIZE, HELP_COLOR, HELP_WIDTH, HELP_LINE_HEIGHT, HELP_PITCH));
+    for (const int line : {lang_enum::STAT_RESET_HELP4, lang_enum::STAT_RESET_HELP5, lang_enum::STAT_RESET_HELP6})
+        help->add(lang_text(line));
+}
+
+bool equipment::refresh(equipment_info* in_equipment_info) {
+    equipment_picker::refresh(get_equipment_info_vec(in_equipment_info), in_equipment_info);
+    return true;
+}
+
+std::vector<equipment_info*> equipment::get_equipment_info_vec(const equipment_info* in_current) {
+    return blacksmith::equipment_offer::stat_reset(in_current);
+}
+
+} // namespace packbound::contents::blacksmith_stat_reset::equipment

@@ -1,0 +1,38 @@
+#include "game/contents/blacksmith_stat_reset/result/result.h"
+
+namespace packbound::contents::blacksmith_stat_reset {
+
+using namespace parts;
+
+namespace result {
+
+result::result(const engine::rect& in_box) : box_(in_box) {}
+
+void result::init() {
+    // It has no ground of its own: it stands on the overview's place in the screen's upper picture.
+    txt_name_ = kit::add_text(this, {box_.x, box_.y, box_.width, NAME_HEIGHT}, "",
+                              theme::BODY_LIGHT.sized(theme::SIZE_HEADING), text_align_enum::LEFT);
+    stat_ = add_child(engine::make<stat::stat>(box_.width));
+    stat_->set_position(box_.x, box_.y + NAME_HEIGHT);
+    stat_->add_event_listener(stat::stat::EVENT_ANI_COMPLETE, this, [this] { dispatch_event(EVENT_CONTINUE); });
+    set_visible(false);
+}
+
+bool result::set_info(const equipment_info* in_piece) {
+    if (!in_piece) {
+        reset();
+        return true;
+    }
+    write_name(txt_name_, *in_piece);
+    stat_->set_info(in_piece);
+    return true;
+}
+
+void result::reset() {
+    txt_name_->set_text("");
+    stat_->reset();
+}
+
+} // namespace result
+
+} // namespace packbound::contents::blacksmith_stat_reset

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/contents/blacksmith_stat_reset/result/stat/stat.h"
+
+namespace packbound::contents::blacksmith_stat_reset {
+
+namespace result {
+
+/// The new stats of a piece under its name, revealed one line after another; then it tells the screen to go on.
+class result : public engine::sprite {
+public:
+    /// The last line is in.
+    static constexpr engine::event<> EVENT_CONTINUE{"event_continue"};
+
+    explicit result(const engine::rect& in_box);
+
+    /// Null empties it; true.
+    bool set_info(const equipment_info* in_piece);
+    /// Empties the name and hides every line.
+    void reset();
+    void play_ani() { stat_->play_ani(); }
+    /// Calls a running reveal off, without telling the screen.
+    void stop() { stat_->stop(); }
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+
+private:
+    void init() override;
+
+    engine::rect box_;
+    engine::ref<engine::text_field> txt_name_;
+    engine::ref<stat::stat> stat_;
+};
+
+} // namespace result
+
+} // namespace packbound::contents::blacksmith_stat_reset
