@@ -21,6 +21,7 @@
 #include "game/logic/skill/info/skill_info_manager.h"
 #include "game/logic/skill/skill_manager.h"
 #include "game/logic/stat_obj/stat_obj_manager.h"
+#include "game/logic/util/util_lang.h"
 #include "game/obj/item/logic/data/local_data.h"
 #include "game/obj/item/logic/item_enum.h"
 #include "game/obj/item/logic/item_manager.h"

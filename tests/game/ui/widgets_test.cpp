@@ -9,12 +9,14 @@
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/sound/sound_manager.h"
-#include "game/ui/buff_doll/buff_doll_list.h"
+#include "game/ui/card_frame/big/card_frame_big.h"
 #include "game/ui/card_frame/card_frame.h"
+#include "game/ui/common/buff_doll/buff_doll_list.h"
 #include "game/ui/common/part_abstract.h"
 #include "game/ui/common/reward_obj/reward_obj_armor.h"
 #include "game/ui/common/reward_obj/reward_obj_pet.h"
 #include "game/ui/common/reward_slot/reward_slot.h"
+#include "game/ui/common/tab/tab_list.h"
 #include "game/ui/common/txt_multiline.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/card_big_list/card_strip.h"
@@ -505,7 +507,8 @@ TEST_F(widgets_test, the_big_card_strip_starts_on_the_chosen_card_as_near_the_mi
         strip->dispose();
     }
     ui::popups::card_big_list::list::list* const strip = ui::popups::card_big_list::list::add(root(), nullptr, 0);
-    EXPECT_FALSE(ui::popups::card_big_list::list::make(strip, {UNKNOWN}, UNKNOWN)) << "no card the table knows";
+    EXPECT_TRUE(ui::popups::card_big_list::list::make(strip, {UNKNOWN}, UNKNOWN)) << "a list, of no card it knows";
+    EXPECT_TRUE(strip->records().empty());
     EXPECT_FALSE(ui::popups::card_big_list::list::make(strip, {}, 0));
 }
 

@@ -2,7 +2,8 @@
 
 #include "game/logic/game/game_manager.h"
 #include "game/obj/bullet/bullet_list.h"
-#include "game/obj/game_obj/ui/game_obj_lists.h"
+#include "game/obj/game_obj/monster/ui/game_obj_list_monster.h"
+#include "game/obj/game_obj/my_team/ui/game_obj_list_my.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/pet/ui/pet_list.h"

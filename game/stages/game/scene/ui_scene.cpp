@@ -12,7 +12,7 @@
 #include "game/stages/game/game_ui/potion_select/potion_select.h"
 #include "game/stages/game/game_ui/skill/skill.h"
 #include "game/stages/game/game_ui/word/revival_time.h"
-#include "game/ui/buff_doll/buff_doll_list.h"
+#include "game/ui/common/buff_doll/buff_doll_list.h"
 #include "game/ui/util/vexel/util.h"
 
 namespace packbound::stages::game::scene {

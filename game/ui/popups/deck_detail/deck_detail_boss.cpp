@@ -8,6 +8,7 @@
 #include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/game/game_etc_manager.h"
+#include "game/logic/util/util_lang.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/obj/reward/logic/reward_names.h"

@@ -11,6 +11,7 @@
 #include "game/obj/reward/logic/reward_names.h"
 #include "game/tutorial/tutorial.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/ui/card_frame/big/card_frame_big.h"
 #include "game/ui/card_frame/card_frame.h"
 #include "game/ui/common/reward_slot/reward_slot.h"
 #include "game/ui/widgets/deck_brief.h"

@@ -10,6 +10,7 @@
 #include "game/logic/shop/shop_enum.h"
 #include "game/logic/shop/shop_manager.h"
 #include "game/logic/stat_obj/stat_obj_manager.h"
+#include "game/logic/util/util_lang.h"
 #include "game/obj/hero/outfit.h"
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/obj/unit/stat/stat_manager.h"

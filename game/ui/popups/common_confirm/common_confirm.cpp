@@ -1,4 +1,4 @@
-#include "game/ui/popups/common/common_confirm.h"
+#include "game/ui/popups/common_confirm/common_confirm.h"
 
 #include "game/logic/lang/lang_manager.h"
 #include "game/sound/sound_manager.h"

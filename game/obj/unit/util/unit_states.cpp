@@ -1,4 +1,4 @@
-#include "game/obj/unit/state/unit_states.h"
+#include "game/obj/unit/util/unit_states.h"
 
 #include <utility>
 

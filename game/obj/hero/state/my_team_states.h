@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/obj/unit/state/unit_states.h"
+#include "game/obj/unit/util/unit_states.h"
 
 /// How the player's side picks its targets, walks up the field and attacks.
 namespace packbound::obj::my_team {

@@ -1,4 +1,4 @@
-#include "game/obj/monster/ui/hide_obj.h"
+#include "game/obj/monster/ui/hide_obj/hide_obj.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "game/obj/unit/state/targeting.h"
+#include "game/obj/unit/util/targeting.h"
 
 #include <algorithm>
 #include <cmath>

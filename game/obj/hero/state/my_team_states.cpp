@@ -1,4 +1,4 @@
-#include "game/obj/unit/state/my_team_states.h"
+#include "game/obj/hero/state/my_team_states.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/ui/buff_doll/buff_doll_list.h"
+#include "game/ui/common/buff_doll/buff_doll_list.h"
 
 #include "game/common_lib/font/font_finder.h"
 #include "game/common_lib/image/embed_image_names.h"

@@ -7,8 +7,8 @@
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_etc_manager.h"
 #include "game/obj/game_obj/ui/game_obj_list_abstract.h"
-#include "game/obj/unit/ability/ability_triggers.h"
 #include "game/obj/unit/battlefield.h"
+#include "game/obj/unit/data/ability_triggers.h"
 
 // The abilities that answer a hit taken, a hit dealt, an attack or a shield cast.
 namespace packbound::obj::ability_triggers {

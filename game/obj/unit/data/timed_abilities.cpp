@@ -7,8 +7,8 @@
 #include "game/obj/game_obj/logic/data/local_data.h"
 #include "game/obj/game_obj/ui/game_obj_list_abstract.h"
 #include "game/obj/monster/ui/monster_list.h"
-#include "game/obj/unit/ability/ability_triggers.h"
 #include "game/obj/unit/battlefield.h"
+#include "game/obj/unit/data/ability_triggers.h"
 #include "game/obj/unit/util/util_skill.h"
 
 // The abilities that fire when a timer of their own ends. Each `use` below runs once the ability's chance has come up.

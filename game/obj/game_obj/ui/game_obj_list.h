@@ -2,6 +2,7 @@
 
 #include "game/obj/game_obj/logic/data/local_data.h"
 #include "game/obj/game_obj/ui/game_obj_factory.h"
+#include "game/obj/game_obj/ui/game_obj_list_abstract.h"
 
 namespace packbound::obj {
 
@@ -16,16 +17,6 @@ private:
         return factory_.make(in_id, in_index, in_stat, in_info);
     }
     Factory factory_;
-};
-
-class game_obj_list_my : public game_obj_list<game_obj_factory_my> {
-public:
-    using game_obj_list::game_obj_list;
-};
-
-class game_obj_list_monster : public game_obj_list<game_obj_factory_monster> {
-public:
-    using game_obj_list::game_obj_list;
 };
 
 } // namespace packbound::obj
