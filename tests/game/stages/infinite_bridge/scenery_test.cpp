@@ -1,3 +1,4 @@
+#include "engine/vexel/texture_atlas.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
@@ -163,6 +164,26 @@ TEST_F(bridge_scenery, the_hall_keeps_its_pictures_until_the_rebirth_s_are_in_an
     room->set_rebirth();
     EXPECT_EQ(answers, 2) << "pictures already in answer at once";
     EXPECT_EQ(shown(), after);
+}
+
+// Each cloud moves and is tested in turn: one that comes back lines up behind where the later ones still stand.
+TEST_F(bridge_scenery, a_cloud_that_leaves_comes_back_behind_the_rightmost_before_the_others_move) {
+    constexpr double WIDE = 200;
+    constexpr double GAP = 100;
+    const auto atlas = engine::make<engine::texture_atlas>("infinite_bridge");
+    for (const char* name : {"cloud/type1", "cloud/type2", "cloud/type3"})
+        atlas->add_texture(name, engine::texture::from_color(WIDE, 40));
+    auto* const sky = add<infinite_bridge::cloud_list>(atlas.get());
+    run(0.1);
+    ASSERT_EQ(sky->num_children(), 4);
+    const auto* const row = static_cast<const engine::container*>(sky->child_at(0));
+    ASSERT_EQ(row->num_children(), 5);
+    // The row's rightmost cloud reaches past the screen; the first leaves after its own width at 10 a second.
+    const double rightmost = 4 * (WIDE + GAP) + WIDE;
+    ASSERT_GT(rightmost, enums::WIDTH());
+    sky->update(WIDE / 10);
+    EXPECT_DOUBLE_EQ(row->child_at(0)->x(), rightmost + GAP);
+    EXPECT_DOUBLE_EQ(row->child_at(4)->x(), 4 * (WIDE + GAP) - WIDE);
 }
 
 } // namespace
