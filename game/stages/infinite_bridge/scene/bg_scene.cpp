@@ -187,7 +187,7 @@ public:
     bool update(double in_seconds) {
         if (img_vec_.empty()) return false;
         const double step = vel_ * in_seconds;
-        // Each cloud moves and is tested in turn, so one that comes back lines up behind the others' places so far.
+        // Each cloud moves and is then tested, so one that has left goes behind the row as it stands at that moment.
         for (engine::image* const puff : img_vec_) {
             puff->set_x(puff->x() - step);
             if (puff->x() + puff->width() > 0) continue;
