@@ -1,10 +1,11 @@
 #pragma once
 
 #include "game/stages/game/game_data.h"
-#include "game/stages/game/state/battle_states.h"
-#include "game/stages/game/state/boss_stage_states.h"
-#include "game/stages/game/state/intro_states.h"
-#include "game/stages/game/state/result_states.h"
+#include "game/stages/game/state/battle/battle_states.h"
+#include "game/stages/game/state/boss_stage/boss_stage_states.h"
+#include "game/stages/game/state/intro/intro_states.h"
+#include "game/stages/game/state/result/result_states.h"
+#include "game/stages/game/state/state_run.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 
 namespace packbound::stages::game {

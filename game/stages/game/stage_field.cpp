@@ -15,7 +15,7 @@
 #include "game/stages/game/scene/field_scenery.h"
 #include "game/stages/game/scene/scene.h"
 #include "game/stages/game/scene/ui_scene.h"
-#include "game/stages/game/state/intro_states.h"
+#include "game/stages/game/state/intro/intro_states.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 
 namespace packbound::stages {

@@ -1,4 +1,4 @@
-#include "game/stages/game/state/battle_states.h"
+#include "game/stages/game/state/battle/battle_states.h"
 
 #include "engine/runtime/log.h"
 #include "engine/runtime/random.h"
@@ -11,8 +11,9 @@
 #include "game/stages/game/game_ui/word/word.h"
 #include "game/stages/game/scene/ui_scene.h"
 #include "game/stages/game/stage_field.h"
-#include "game/stages/game/state/boss_stage_states.h"
-#include "game/stages/game/state/result_states.h"
+#include "game/stages/game/state/boss_stage/boss_stage_states.h"
+#include "game/stages/game/state/result/result_states.h"
+#include "game/stages/game/state/state_run.h"
 
 namespace packbound::stages::game::state::battle {
 namespace {

@@ -25,14 +25,3 @@ using stages::state_monster_appear;
 using stages::state_monster_hiding;
 
 } // namespace packbound::stages::game::state::battle
-
-namespace packbound::stages::game::state {
-
-using stages::state_bridge;
-using stages::state_idle;
-
-class state_run : public state_run_abstract, public engine::singleton<state_run> {
-    void finish(stage_ingame_abstract* in_stage) override { in_stage->change_state<battle::state_make_monster>(); }
-};
-
-} // namespace packbound::stages::game::state

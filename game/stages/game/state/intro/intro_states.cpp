@@ -1,4 +1,4 @@
-#include "game/stages/game/state/intro_states.h"
+#include "game/stages/game/state/intro/intro_states.h"
 
 #include "game/logic/game/game_enum.h"
 #include "game/obj/hero/hero.h"
@@ -6,7 +6,7 @@
 #include "game/stages/game/scene/field_scenery.h"
 #include "game/stages/game/scene/ui_scene.h"
 #include "game/stages/game/stage_field.h"
-#include "game/stages/game/state/battle_states.h"
+#include "game/stages/game/state/battle/battle_states.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
 
 namespace packbound::stages::game::state::intro {

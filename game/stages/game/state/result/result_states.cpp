@@ -1,4 +1,4 @@
-#include "game/stages/game/state/result_states.h"
+#include "game/stages/game/state/result/result_states.h"
 
 #include "game/logic/buff_doll/buff_doll_time_manager.h"
 #include "game/logic/game/game_enum.h"
@@ -11,6 +11,7 @@
 #include "game/stages/game/scene/field_scenery.h"
 #include "game/stages/game/scene/ui_scene.h"
 #include "game/stages/game/stage_field.h"
+#include "game/stages/game/state/state_run.h"
 #include "game/stages/game/util/util_reward.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
 #include "game/stages/ingame_abstract/util/result_places.h"

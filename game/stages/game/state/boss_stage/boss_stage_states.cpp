@@ -1,4 +1,4 @@
-#include "game/stages/game/state/boss_stage_states.h"
+#include "game/stages/game/state/boss_stage/boss_stage_states.h"
 
 #include "game/logic/game/game_enum.h"
 #include "game/logic/lang/lang_manager.h"
@@ -6,8 +6,9 @@
 #include "game/obj/unit/unit.h"
 #include "game/stages/game/scene/field_scenery.h"
 #include "game/stages/game/stage_field.h"
-#include "game/stages/game/state/battle_states.h"
-#include "game/stages/game/state/result_states.h"
+#include "game/stages/game/state/battle/battle_states.h"
+#include "game/stages/game/state/result/result_states.h"
+#include "game/stages/game/state/state_run.h"
 
 namespace packbound::stages::game::state::boss_stage {
 namespace {
