@@ -304,6 +304,33 @@ TEST_F(character_screen, the_panel_returns_only_with_the_very_piece_that_it_show
     EXPECT_FALSE(shows("Sell"));
 }
 
+// The bag's tabs by type, left to right in type order: the hero always has one for armour, owning none or not; a
+// pet's warehouse has none for it.
+TEST_F(character_screen, the_bags_tabs_follow_the_unit) {
+    enter("early");
+    empty_bag();
+    const auto captions = [&] {
+        std::vector<std::string> found;
+        for (const engine::point tab : places("tab"))
+            for (const engine::shown_node& node : game->nodes())
+                if (!node.description.text.empty() && node.box.contains(tab)) found.push_back(node.description.text);
+        return found;
+    };
+    const auto named = [](std::initializer_list<unsigned> in_types) {
+        std::vector<std::string> names;
+        for (const unsigned type : in_types) names.push_back(equipment_enum::str_equipment(type));
+        return names;
+    };
+    open();
+    push(EQUIPMENT_EMBLEM);
+    EXPECT_EQ(captions(), named({equipment_enum::TYPE_WEAPON, equipment_enum::TYPE_SHIELD,
+                                 equipment_enum::TYPE_ACCESSORY, equipment_enum::TYPE_ARMOR}));
+    slide(1);
+    push("equipment/btn_go_warehouse");
+    EXPECT_EQ(captions(),
+              named({equipment_enum::TYPE_WEAPON, equipment_enum::TYPE_SHIELD, equipment_enum::TYPE_ACCESSORY}));
+}
+
 TEST_F(character_screen, a_pet_gets_rings_and_cubes) {
     enter("mid");
     const int first = pets().get_use_index(0), second = pets().get_use_index(1);

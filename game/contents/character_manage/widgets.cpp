@@ -37,12 +37,18 @@ tab_list_abstract* add_tab_bar(engine::container* in_parent, const engine::textu
     sub_tab_list* const bar =
         in_parent->add_child(in_bar ? in_bar : engine::make<sub_tab_list>(duel::TAB_PITCH, in_selected, theme::BLACK));
     bar->set_position(in_origin.x, in_origin.y);
-    engine::texture* const face = in_atlas->get_texture("tab");
-    for (const auto& [type, label] : in_tabs)
-        bar->init_item(type, face, label,
-                       {.box = sub_tab_caption_box(face, TAB_LABEL_Y), .size = TAB_LABEL_SIZE, .is_string_font = true});
+    fill_tab_bar(bar, in_atlas, in_tabs);
     if (!in_on_select.expired()) bar->add_event_listener(tab_enum::EVENT_SELECT, std::move(in_on_select));
     return bar;
+}
+
+void fill_tab_bar(sub_tab_list* in_bar, const engine::texture_atlas* in_atlas, const std::vector<tab_entry>& in_tabs) {
+    engine::texture* const face = in_atlas->get_texture("tab");
+    if (!face) return;
+    for (const auto& [type, label] : in_tabs)
+        in_bar->init_item(
+            type, face, label,
+            {.box = sub_tab_caption_box(face, TAB_LABEL_Y), .size = TAB_LABEL_SIZE, .is_string_font = true});
 }
 
 double tab_bar_width(const engine::texture_atlas* in_atlas, int in_count) {

@@ -48,6 +48,8 @@ tab_list_abstract* add_tab_bar(engine::container* in_parent, const engine::textu
                                engine::point in_origin, const std::vector<tab_entry>& in_tabs,
                                engine::callback<int> in_on_select, theme::color in_selected = TAB_SELECTED,
                                engine::ref<sub_tab_list> in_bar = {});
+/// Adds those tabs to a bar, on the screen's "tab" picture; none without it.
+void fill_tab_bar(sub_tab_list* in_bar, const engine::texture_atlas* in_atlas, const std::vector<tab_entry>& in_tabs);
 /// The width of such a bar of that many tabs.
 double tab_bar_width(const engine::texture_atlas* in_atlas, int in_count);
 /// The top left of such a bar in the middle of a box.

@@ -49,6 +49,8 @@ public:
     /// False, adding nothing, without a face.
     bool init_item(unsigned in_type, engine::texture* in_face, std::string_view in_caption,
                    const tab_label& in_label = {});
+    /// How many tabs it holds.
+    int count() const { return count_; }
 
 protected:
     /// A bar whose tabs are of a class of their own makes them here.

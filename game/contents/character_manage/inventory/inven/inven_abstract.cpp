@@ -28,7 +28,7 @@ void inven_abstract::build(const look& in_look) {
                       text_align_enum::RIGHT);
     txt_count_->set_font(font_finder::title_font_vexel());
     if (in_look.change_frame) init_btn_change(in_look.change_frame, change);
-    init_tab(in_look.tabs, in_look.accent.value_or(TAB_SELECTED));
+    init_tab(in_look.accent.value_or(TAB_SELECTED));
     init_list(in_look.grid);
 }
 
@@ -45,11 +45,13 @@ void inven_abstract::init_btn_change(const char* in_frame, const engine::rect& i
                       in_place.y, true);
 }
 
-void inven_abstract::init_tab(const std::vector<tab_entry>& in_tabs, theme::color in_select_color) {
-    const int tab_count = static_cast<int>(in_tabs.size());
+void inven_abstract::init_tab(theme::color in_select_color) {
+    engine::ref<sub_tab_list> bar = make_tab_bar(atlas_, in_select_color);
+    if (!bar) return;
     // The bar's choice is heard from `add_event`, so only while the panel shows.
-    tab_ = add_tab_bar(this, atlas_, tab_bar_origin(atlas_, tab_count, layout_.tabs), in_tabs, {}, in_select_color,
-                       make_tab_bar(in_select_color));
+    const engine::point origin = tab_bar_origin(atlas_, bar->count(), layout_.tabs);
+    bar->set_position(origin.x, origin.y);
+    tab_ = add_child(bar);
 }
 
 engine::ref<item_grid> inven_abstract::make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,

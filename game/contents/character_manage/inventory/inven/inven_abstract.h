@@ -77,7 +77,6 @@ protected:
     struct look {
         const char* background;
         const char* change_frame;
-        std::vector<tab_entry> tabs;
         grid_options grid;
         /// The counter's and the selected tab's colour, and the ground drawn in grey: the duel editor's look.
         std::optional<theme::color> accent = std::nullopt;
@@ -91,9 +90,12 @@ protected:
     /// The button that leads to the other store, darkened while pressed; it sends EVENT_CHANGE_MODE.
     void init_btn_change(const char* in_frame, const engine::rect& in_place);
     /// The tab bar, the chosen tab in that colour.
-    void init_tab(const std::vector<tab_entry>& in_tabs, theme::color in_select_color);
-    /// A panel whose tabs are of a class of their own makes its bar; null for the plain one.
-    virtual engine::ref<sub_tab_list> make_tab_bar(theme::color /*in_selected*/) const { return {}; }
+    void init_tab(theme::color in_select_color);
+    /// Every panel makes its own bar, with its tabs; null for none.
+    virtual engine::ref<sub_tab_list> make_tab_bar(const engine::texture_atlas* /*in_atlas*/,
+                                                   theme::color /*in_selected*/) const {
+        return {};
+    }
     /// Another grid in the same place, of its own class, answering touches as the first does.
     template <class Grid> Grid* add_grid(const grid_options& in_options) {
         Grid* const made = add_child(engine::make<Grid>(atlas_.get(), layout_.grid.grown(-BACKGROUND_RIM), in_options));

@@ -27,16 +27,6 @@ const grid_options DUEL_GRID{.cell_size = {104, 103}, .cell_gap = {10, 15}, .fir
 const equipment_info* as_piece(const stat_obj_info& in_item) { return static_cast<const equipment_info*>(&in_item); }
 const cube_info* as_cube(const stat_obj_info& in_item) { return static_cast<const cube_info*>(&in_item); }
 
-/// Only the hero has a tab for armour.
-std::vector<tab_entry> type_tabs(int in_unit_type) {
-    std::vector<tab_entry> tabs;
-    for (const int type : equipment_enum::PIECE_TYPES) {
-        if (type != equipment_enum::TYPE_ARMOR || in_unit_type == obj::unit_enum::UNIT_TYPE_HERO)
-            tabs.push_back({type, equipment_enum::str_equipment(type)});
-    }
-    return tabs;
-}
-
 grid_listing list_pieces(const logic::equipment::info::equipment_store& in_store, int in_type,
                          std::function<bool(const stat_obj_info&)> in_filter) {
     const auto pieces = in_store.get_item_vec(in_type);
@@ -73,7 +63,7 @@ grid_listing list_cubes(int in_pet_index) {
 namespace inventory::inven::equipment {
 
 void equipment::init() {
-    build({"inventory_bg", is_pvp_ ? nullptr : "equipment/btn_go_warehouse", tabs(),
+    build({"inventory_bg", is_pvp_ ? nullptr : "equipment/btn_go_warehouse",
            is_pvp_ ? DUEL_GRID : grid_options{.action_caption = lang_text(lang_enum::SELL_ALL)},
            is_pvp_ ? std::optional(DUEL_RED) : std::nullopt, is_pvp_});
     if (is_pvp_) grid()->on_touch_selected = {this, &equipment::equip_pvp};
@@ -86,8 +76,6 @@ bool equipment::add_event() {
            [this] { equipment_manager::getInstance().sell_all_confirm(piece_type()); });
     return true;
 }
-
-std::vector<tab_entry> equipment::tabs() const { return type_tabs(obj::unit_enum::UNIT_TYPE_HERO); }
 
 grid_listing equipment::listing(int in_type) const { return list_pieces_of(in_type); }
 
@@ -172,10 +160,19 @@ bool pet_equipment::add_event() {
     return true;
 }
 
-std::vector<tab_entry> pet_equipment::tabs() const {
-    return {{TAB_ACC, equipment_enum::str_equipment(equipment_enum::TYPE_ACCESSORY)},
-            {TAB_CUBE, lang_text(lang_enum::CUBE)}};
-}
+} // namespace packbound::contents::character_manage
+
+namespace packbound::contents::character_manage::pet_inventory::tab {
+
+tab_list::tab_list(const engine::texture_atlas* in_atlas, theme::color in_selected)
+    : inventory::tab::tab_list(in_atlas,
+                               {{TAB_ACC, equipment_enum::str_equipment(equipment_enum::TYPE_ACCESSORY)},
+                                {TAB_CUBE, lang_text(lang_enum::CUBE)}},
+                               in_selected) {}
+
+} // namespace packbound::contents::character_manage::pet_inventory::tab
+
+namespace packbound::contents::character_manage {
 
 int pet_equipment::piece_type() const { return equipment_enum::TYPE_ACCESSORY; }
 
@@ -202,9 +199,7 @@ engine::ref<item_grid> warehouse::make_grid(engine::texture_atlas* in_atlas, con
     return engine::make<inven::warehouse::list::list>(in_atlas, in_box, std::move(in_options));
 }
 
-void warehouse::init() {
-    build({"warehouse_bg", "equipment/btn_go_inven", type_tabs(unit_type_), {.slot_frame = "slot_warehouse"}});
-}
+void warehouse::init() { build({"warehouse_bg", "equipment/btn_go_inven", {.slot_frame = "slot_warehouse"}}); }
 
 bool warehouse::list_select(int in_warehouse_index) {
     return static_cast<inven::warehouse::list::list*>(grid())->list_select_using_equipment_index(in_warehouse_index);

@@ -2,6 +2,7 @@
 
 #include "game/contents/character_manage/inventory/inven/inven_abstract.h"
 #include "game/contents/character_manage/inventory/tab/tab_list.h"
+#include "game/obj/unit/unit_enum.h"
 
 namespace packbound::contents::character_manage {
 
@@ -26,9 +27,9 @@ protected:
     engine::ref<item_grid> make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
                                      grid_options in_options) const override;
 
-    virtual std::vector<tab_entry> tabs() const;
-    engine::ref<sub_tab_list> make_tab_bar(theme::color in_selected) const override {
-        return engine::make<tab::tab_list>(in_selected);
+    engine::ref<sub_tab_list> make_tab_bar(const engine::texture_atlas* in_atlas,
+                                           theme::color in_selected) const override {
+        return engine::make<tab::tab_list>(in_atlas, obj::unit_enum::UNIT_TYPE_HERO, in_selected);
     }
     /// The bag's pieces of one type that nobody wears.
     grid_listing list_pieces_of(int in_piece_type) const;
@@ -54,7 +55,7 @@ public:
     static constexpr int TAB_CUBE = 0;
     static constexpr int TAB_ACC = 1;
 
-    using inventory::tab::tab_list::tab_list;
+    tab_list(const engine::texture_atlas* in_atlas, theme::color in_selected);
 };
 
 } // namespace pet_inventory::tab
@@ -87,9 +88,9 @@ private:
     bool add_event() override;
     grid_listing listing(int in_type) const override;
     void on_select(stat_obj_info* in_item) override;
-    std::vector<tab_entry> tabs() const override;
-    engine::ref<sub_tab_list> make_tab_bar(theme::color in_selected) const override {
-        return engine::make<pet_inventory::tab::tab_list>(in_selected);
+    engine::ref<sub_tab_list> make_tab_bar(const engine::texture_atlas* in_atlas,
+                                           theme::color in_selected) const override {
+        return engine::make<pet_inventory::tab::tab_list>(in_atlas, in_selected);
     }
     int piece_type() const override;
     void request_sell_all() override;
@@ -117,8 +118,9 @@ private:
     void on_select(stat_obj_info* in_item) override;
     engine::ref<item_grid> make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
                                      grid_options in_options) const override;
-    engine::ref<sub_tab_list> make_tab_bar(theme::color in_selected) const override {
-        return engine::make<tab::tab_list>(in_selected);
+    engine::ref<sub_tab_list> make_tab_bar(const engine::texture_atlas* in_atlas,
+                                           theme::color in_selected) const override {
+        return engine::make<tab::tab_list>(in_atlas, unit_type_, in_selected);
     }
 
     int unit_type_;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "game/contents/character_manage/layout.h"
+#include "game/contents/character_manage/widgets.h"
 #include "game/contents/shop/sub_tab/sub_tab_list.h"
 
 namespace packbound::contents::character_manage {
@@ -13,7 +16,12 @@ using tab_btn = sub_tab_item;
 /// The bag's tabs by equipment type, side by side, the chosen one's caption in the panel's colour.
 class tab_list : public sub_tab_list {
 public:
-    explicit tab_list(theme::color in_selected) : sub_tab_list(duel::TAB_PITCH, in_selected, theme::BLACK) {}
+    /// Weapon, shield and ring, and for the hero armour too, on the atlas's "tab" picture; no tab without it.
+    tab_list(const engine::texture_atlas* in_atlas, int in_unit_type, theme::color in_selected);
+
+protected:
+    /// A bag whose tabs are of other kinds names them.
+    tab_list(const engine::texture_atlas* in_atlas, const std::vector<tab_entry>& in_tabs, theme::color in_selected);
 };
 
 } // namespace inventory::tab

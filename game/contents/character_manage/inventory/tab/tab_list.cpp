@@ -1,0 +1,32 @@
+#include "game/contents/character_manage/inventory/tab/tab_list.h"
+
+#include "game/logic/equipment/equipment_enum.h"
+#include "game/obj/unit/unit_enum.h"
+
+namespace packbound::contents::character_manage::inventory::tab {
+namespace {
+
+using logic::equipment::equipment_enum;
+
+/// Only the hero has a tab for armour.
+std::vector<tab_entry> type_tabs(int in_unit_type) {
+    std::vector<tab_entry> tabs;
+    for (const int type : equipment_enum::PIECE_TYPES) {
+        if (type != equipment_enum::TYPE_ARMOR || in_unit_type == obj::unit_enum::UNIT_TYPE_HERO)
+            tabs.push_back({type, equipment_enum::str_equipment(type)});
+    }
+    return tabs;
+}
+
+} // namespace
+
+tab_list::tab_list(const engine::texture_atlas* in_atlas, int in_unit_type, theme::color in_selected)
+    : tab_list(in_atlas, type_tabs(in_unit_type), in_selected) {}
+
+tab_list::tab_list(const engine::texture_atlas* in_atlas, const std::vector<tab_entry>& in_tabs,
+                   theme::color in_selected)
+    : sub_tab_list(duel::TAB_PITCH, in_selected, theme::BLACK) {
+    fill_tab_bar(this, in_atlas, in_tabs);
+}
+
+} // namespace packbound::contents::character_manage::inventory::tab
