@@ -13,8 +13,8 @@
 #include "game/stages/game/stage_field.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/tutorial/logic/tutorial_data_manager.h"
-#include "game/tutorial/tutorial_manager.h"
-#include "game/tutorial/tutorial_script.h"
+#include "game/tutorial/logic/tutorial_manager.h"
+#include "game/tutorial/logic/type/tutorial_script.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
 

@@ -5,7 +5,7 @@
 #include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/unit/unit_enum.h"
-#include "game/tutorial/tutorial_manager.h"
+#include "game/tutorial/logic/tutorial_manager.h"
 
 namespace packbound::contents::character_manage_pvp::view {
 namespace {
