@@ -36,6 +36,14 @@ public:
 };
 } // namespace tab
 
+/// The base of the help's tabs, whose pages turn without a sound.
+class part_abstract : public ui::common::part_abstract {
+public:
+    explicit part_abstract(engine::texture_atlas* in_atlas) : ui::common::part_abstract(in_atlas) {
+        arrows_click_ = false;
+    }
+};
+
 /// A page that draws from the forge's atlas.
 class atlas_page : public page_abstract {
 public:
