@@ -12,7 +12,8 @@ using character_manage::menu_icon;
 
 constexpr engine::point GROUND_CORNER{-320, -56};
 constexpr double ICON_DISTANCE = 222;
-constexpr double PET_RING_SCALE = 1.5;
+/// The ring at its own size, as on the character screen.
+constexpr double PET_RING_SCALE = 1;
 constexpr double FEET_ABOVE_SHEET = 60;
 
 } // namespace
@@ -63,12 +64,11 @@ void land_obj_pet::on_touch_skill() {
 
 } // namespace land_obj
 
-layer_land::layer_land(const engine::texture_atlas* in_atlas, double in_figure_scale) {
+layer_land::layer_land(const engine::texture_atlas* in_atlas) {
     ui_util::init_img(this, in_atlas, "layer_btm", GROUND_CORNER.x, GROUND_CORNER.y);
     land_obj_pet_ = add_child(engine::make<land_obj::land_obj_pet>(in_atlas, this));
     // Last, so that the pet stands over its marks.
     character_ = add_child(engine::make<character>());
-    character_->set_scale(in_figure_scale);
 }
 
 bool layer_land::refresh_character_pet(int in_pet_index) {
@@ -81,7 +81,7 @@ bool layer_land::refresh_character_pet(int in_pet_index) {
 }
 
 character_view::character_view(const engine::texture_atlas* in_atlas) {
-    layer_land_ = engine::make<layer_land>(in_atlas, layout::stretched(190, 290) / 100);
+    layer_land_ = engine::make<layer_land>(in_atlas);
     ui_util::init_sprite(this, enums::CENTER_X(), layout::stage_height() - FEET_ABOVE_SHEET)->add_child(layer_land_);
     layer_land_->add_event_listener(layer_land::EVENT_SELECT_MENU, this, &character_view::on_select_menu);
 }

@@ -51,7 +51,7 @@ class layer_land : public engine::sprite {
 public:
     static constexpr engine::event<int> EVENT_SELECT_MENU{"event_select_menu"};
 
-    layer_land(const engine::texture_atlas* in_atlas, double in_figure_scale);
+    explicit layer_land(const engine::texture_atlas* in_atlas);
 
     /// False when there is no such pet or it stands there already; the marks then keep what they showed.
     bool refresh_character_pet(int in_pet_index);

@@ -37,7 +37,7 @@ static_assert(land_obj_hero::MARK_HERO == menu_icon::menu_icon::MENU_ICON_HERO_S
 
 land_obj_hero::land_obj_hero(layer_land* in_owner) : hero_marks(in_owner) {
     lay_detail_marks(
-        engine::make<menu_icon::menu_icon_hero>(DETAIL_RING_SCALE),
+        engine::make<menu_icon::menu_icon_hero>(),
         engine::make<menu_icon::menu_icon_skill>(engine::callback<>{this, &land_obj_hero::on_touch_skill}),
         engine::make<menu_icon::menu_icon_inventory>(engine::callback<>{this, &land_obj_hero::on_touch_inventory}));
 }
@@ -79,8 +79,8 @@ void character::on_touch(const engine::touch_event& in_touch) {
     play_click();
 }
 
-layer_land::layer_land(const engine::texture_atlas* in_atlas, double in_figure_scale) {
-    build(in_atlas, engine::make<land_obj::land_obj_hero>(this), engine::make<character>(), in_figure_scale);
+layer_land::layer_land(const engine::texture_atlas* in_atlas) {
+    build(in_atlas, engine::make<land_obj::land_obj_hero>(this), engine::make<character>());
 }
 
 bool layer_land::refresh_character_hero() {
@@ -90,7 +90,7 @@ bool layer_land::refresh_character_hero() {
 }
 
 character_view::character_view(const engine::texture_atlas* in_atlas)
-    : detail_view(engine::make<layer_land>(in_atlas, figure_scale())) {}
+    : detail_view(engine::make<layer_land>(in_atlas)) {}
 
 bool character_view::refresh() {
     layer_land_->refresh_character_hero();

@@ -31,7 +31,8 @@ protected:
 /// The ring under the keeper; it takes no touch, the figure itself does.
 class menu_icon_hero : public menu_icon {
 public:
-    explicit menu_icon_hero(double in_ring_scale) : menu_icon(in_ring_scale, false) {}
+    /// The ring at its own size, as on the character screen.
+    menu_icon_hero() : menu_icon(1, false) {}
 };
 
 class menu_icon_skill : public menu_icon {
@@ -82,7 +83,7 @@ private:
 /// The land with the keeper standing on it and its three marks.
 class layer_land : public contents::character_manage::detail_land<land_obj::land_obj_hero, character> {
 public:
-    layer_land(const engine::texture_atlas* in_atlas, double in_figure_scale);
+    explicit layer_land(const engine::texture_atlas* in_atlas);
 
     /// False when no figure could be made; otherwise the marks are shown.
     bool refresh_character_hero();
