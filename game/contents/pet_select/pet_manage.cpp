@@ -77,10 +77,14 @@ void stat_not_have::on_take() {
 }
 
 void stat_not_have::take() {
-    // The ticket first; the strip offers only pets not owned, so the grant that follows always succeeds. Both are
-    // saved in the same turn.
-    if (!obj::item_manager::getInstance().use_item(obj::item_enum::TYPE_PET_SELECT)) return;
-    logic::deck::deck_manager::getInstance().receive_reward_pet_select(deck_index_, pet_index_);
+    auto& decks = logic::deck::deck_manager::getInstance();
+    // A deck paid meanwhile keeps the ticket: nothing would be granted for it.
+    if (decks.is_enable_receive_reward(deck_index_, false)) {
+        // The ticket first; the strip offers only pets not owned, so the grant that follows always succeeds. Both
+        // are saved in the same turn.
+        if (!obj::item_manager::getInstance().use_item(obj::item_enum::TYPE_PET_SELECT)) return;
+        decks.receive_reward_pet_select(deck_index_, pet_index_);
+    }
     popup_manager::getInstance().hide(popup_enums::POPUP_PET_SELECT_TAKE);
 }
 
