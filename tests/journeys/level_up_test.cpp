@@ -16,7 +16,7 @@
 #include "game/sound/sound_manager.h"
 #include "game/ui/popup/args/level_up_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
-#include "game/ui/popups/level_up/part_rebirth_piece.h"
+#include "game/ui/popups/level_up/rebirth_piece/part_rebirth_piece.h"
 #include "game/ui/popups/level_up/unit_rows.h"
 #include "tests/support/journey_test.h"
 

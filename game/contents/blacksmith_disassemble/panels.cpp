@@ -5,7 +5,7 @@
 
 #include "game/common_lib/font/font_finder.h"
 #include "game/contents/blacksmith_disassemble/blacksmith_disassemble.h"
-#include "game/contents/blacksmith_disassemble/equipment.h"
+#include "game/contents/blacksmith_disassemble/equipment/equipment.h"
 #include "game/logic/blacksmith/disassemble/disassemble_result_data.h"
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/equipment/info/equipment_info.h"

@@ -1,6 +1,6 @@
 #include "game/contents/blacksmith_stat_reset/blacksmith_stat_reset.h"
 
-#include "game/contents/blacksmith_stat_reset/equipment.h"
+#include "game/contents/blacksmith_stat_reset/equipment/equipment.h"
 #include "game/contents/blacksmith_stat_reset/panels.h"
 #include "game/logic/equipment/info/equipment_info.h"
 #include "game/obj/reward/logic/reward_manager.h"

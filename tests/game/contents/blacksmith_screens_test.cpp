@@ -9,7 +9,7 @@
 #include "game/contents/blacksmith_reinforcement/panels.h"
 #include "game/contents/blacksmith_reinforcement/reinforcement_ani.h"
 #include "game/contents/blacksmith_shop/blacksmith_shop.h"
-#include "game/contents/blacksmith_stat_reset/equipment.h"
+#include "game/contents/blacksmith_stat_reset/equipment/equipment.h"
 #include "game/contents/blacksmith_stat_reset/panels.h"
 #include "game/loading/loading_manager.h"
 #include "game/logic/Session.h"

@@ -10,7 +10,7 @@
 #include "game/logic/shop/shop_enum.h"
 #include "game/logic/shop/shop_manager.h"
 #include "game/logic/util/user_currency.h"
-#include "game/ui/popups/level_up/part_rebirth_piece.h"
+#include "game/ui/popups/level_up/rebirth_piece/part_rebirth_piece.h"
 #include "game/ui/popups/level_up/unit_rows.h"
 #include "game/ui/screen.h"
 #include "game/ui/user_pic/user_pic.h"

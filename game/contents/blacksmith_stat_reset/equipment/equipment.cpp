@@ -1,4 +1,4 @@
-#include "game/contents/blacksmith_stat_reset/equipment.h"
+#include "game/contents/blacksmith_stat_reset/equipment/equipment.h"
 
 #include "game/common_lib/font/font_finder.h"
 #include "game/contents/blacksmith/equipment_offer.h"

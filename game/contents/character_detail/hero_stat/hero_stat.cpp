@@ -1,4 +1,4 @@
-#include "game/contents/character_detail/parts.h"
+#include "game/contents/character_detail/hero_stat/hero_stat.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/common_lib/font/font_finder.h"

@@ -1,4 +1,4 @@
-#include "game/contents/pet_select/view/character_view.h"
+#include "game/contents/pet_select/pet_select_take/view/character_view.h"
 
 #include "game/contents/character_manage/layout.h"
 #include "game/obj/pet/logic/data/local_data.h"

@@ -1,4 +1,4 @@
-#include "game/ui/popups/level_up/part_level_up.h"
+#include "game/ui/popups/level_up/level_up/part_level_up.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include <algorithm>

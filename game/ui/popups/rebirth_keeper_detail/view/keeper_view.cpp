@@ -1,4 +1,4 @@
-#include "game/ui/popups/loadout_detail/keeper_view.h"
+#include "game/ui/popups/rebirth_keeper_detail/view/keeper_view.h"
 
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/obj/monster/logic/monster_enum.h"

@@ -1,4 +1,4 @@
-#include "game/contents/blacksmith_disassemble/equipment.h"
+#include "game/contents/blacksmith_disassemble/equipment/equipment.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include <algorithm>

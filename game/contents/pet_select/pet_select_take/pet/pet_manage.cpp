@@ -1,4 +1,4 @@
-#include "game/contents/pet_select/pet_manage.h"
+#include "game/contents/pet_select/pet_select_take/pet/pet_manage.h"
 
 #include "game/contents/character_manage/character_manage.h"
 #include "game/logic/deck/deck_manager.h"

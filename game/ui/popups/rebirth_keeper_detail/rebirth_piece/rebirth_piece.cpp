@@ -1,4 +1,4 @@
-#include "game/ui/popups/loadout_detail/rebirth_piece.h"
+#include "game/ui/popups/rebirth_keeper_detail/rebirth_piece/rebirth_piece.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/common_lib/font/font_finder.h"

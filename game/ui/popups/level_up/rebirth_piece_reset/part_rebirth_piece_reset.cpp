@@ -1,4 +1,4 @@
-#include "game/ui/popups/level_up/part_rebirth_piece_reset.h"
+#include "game/ui/popups/level_up/rebirth_piece_reset/part_rebirth_piece_reset.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include <algorithm>
