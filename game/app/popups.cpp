@@ -22,7 +22,7 @@
 #include "game/ui/popups/appear_info/appear_info.h"
 #include "game/ui/popups/ban/ban.h"
 #include "game/ui/popups/blacksmith_details/blacksmith_details.h"
-#include "game/ui/popups/blacksmith_help/blacksmith_help.h"
+#include "game/ui/popups/blacksmith_stat_reset_help/blacksmith_stat_reset_help.h"
 #include "game/ui/popups/boss_dungeon_lobby/boss_dungeon_lobby.h"
 #include "game/ui/popups/boss_dungeon_result/boss_dungeon_result.h"
 #include "game/ui/popups/boss_dungeon_reward/boss_dungeon_reward.h"

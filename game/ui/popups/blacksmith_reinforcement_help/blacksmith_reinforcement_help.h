@@ -20,6 +20,14 @@ protected:
                           const header_places& in_places, const std::vector<int>& in_tabs);
 };
 
+/// A text of the forge's helps: the title font, left and top, in the help's body colour unless told otherwise.
+engine::text_field* add_forge_help_text(engine::container* in_parent, const engine::rect& in_box,
+                                        std::string_view in_text, double in_size,
+                                        theme::color in_color = help_style::BODY_COLOR);
+/// The same in the helps' heading colour.
+engine::text_field* add_forge_help_heading(engine::container* in_parent, const engine::rect& in_box,
+                                           std::string_view in_text, double in_size);
+
 /// The parts of the reinforcement's help, one a tab, each of pages that turn with two arrows.
 namespace blacksmith_reinforcement_help {
 
@@ -170,57 +178,5 @@ class blacksmith_reinforcement_help : public blacksmith_help_abstract {
 };
 
 } // namespace blacksmith_reinforcement_help
-
-/// The parts of the stat reset's help: each tab is one fixed page, without arrows.
-namespace blacksmith_stat_reset_help {
-
-namespace tab {
-/// A tab of the help: its label cyan while chosen, black otherwise.
-using tab_btn = help_tab_btn;
-/// The help's two tabs, 144 apart.
-class tab_list : public help_tab_list<tab_btn> {
-public:
-    static constexpr int TYPE_DESC = 0;
-    static constexpr int TYPE_STAT_RESET = 1;
-};
-} // namespace tab
-
-class part_abstract : public ui::common::part_abstract {
-public:
-    void show() override { set_visible(true); }
-    void hide() override { set_visible(false); }
-};
-
-/// What the stat reset is.
-namespace desc {
-class desc : public part_abstract {
-    void init() override;
-};
-} // namespace desc
-
-/// The two resets.
-namespace stat_reset {
-class stat_reset : public part_abstract {
-    void init() override;
-};
-} // namespace stat_reset
-
-/// What the two stat resets do.
-class blacksmith_stat_reset_help : public blacksmith_help_abstract {
-public:
-    enum tab {
-        TYPE_DESC = ui::popups::blacksmith_stat_reset_help::tab::tab_list::TYPE_DESC,
-        TYPE_STAT_RESET = ui::popups::blacksmith_stat_reset_help::tab::tab_list::TYPE_STAT_RESET
-    };
-
-private:
-    void init_contents() override;
-    void make_parts(const engine::rect& in_room) override;
-    engine::ref<sub_tab_list> make_face_tab_list(double, theme::color, theme::color) const override {
-        return engine::make<ui::popups::blacksmith_stat_reset_help::tab::tab_list>();
-    }
-};
-
-} // namespace blacksmith_stat_reset_help
 
 } // namespace packbound::ui::popups

@@ -1,4 +1,4 @@
-#include "game/ui/popups/blacksmith_help/blacksmith_help.h"
+#include "game/ui/popups/blacksmith_reinforcement_help/blacksmith_reinforcement_help.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include <utility>
@@ -34,33 +34,9 @@ const header_places REINFORCEMENT_HEADER{.icon = {8, -34},
                                          .tab_pitch = 144,
                                          .tab_label = {.box = {1, 4, 136, 32}, .size = 18},
                                          .close = {615, -33}};
-/// The stat reset's header starts higher, its description taller, its tab labels lower, shorter and larger.
-const header_places STAT_RESET_HEADER{.icon = {8, -34},
-                                      .title = {136, 10, 429, 40},
-                                      .title_size = 24,
-                                      .desc = {136, 45, 524, 70},
-                                      .desc_size = 18,
-                                      .picture = {15, 105},
-                                      .tabs = {21, 267},
-                                      .tab_pitch = 144,
-                                      .tab_label = {.box = {1, 9, 136, 27}, .size = 20},
-                                      .close = {615, -33}};
 constexpr double CLOSE_LEADING = -5;
 constexpr double POINT_LINE_Y = 456;
 constexpr double POINT_LINE = 26;
-
-engine::text_field* put(engine::container* in_parent, const engine::rect& in_box, std::string_view in_text,
-                        double in_size, theme::color in_color = BODY_COLOR) {
-    engine::text_field* const text =
-        kit::add_text(in_parent, in_box, in_text, theme::BODY_LIGHT.sized(in_size).colored(in_color),
-                      text_align_enum::LEFT, text_align_enum::TOP);
-    text->set_font(font_finder::title_font_vexel());
-    return text;
-}
-engine::text_field* heading(engine::container* in_parent, const engine::rect& in_box, std::string_view in_text,
-                            double in_size) {
-    return put(in_parent, in_box, in_text, in_size, HEADING_COLOR);
-}
 
 std::string point_total() {
     return lang_text(lang_enum::REINFORCEMENT_POINT,
@@ -72,7 +48,7 @@ void add_point_lines(engine::container* in_parent, int in_first, int in_second) 
     const reinforcement_manager& rules = reinforcement_manager::getInstance();
     int line = 0;
     const auto add = [&](std::string_view in_text, theme::color in_color) {
-        put(in_parent, {33, POINT_LINE_Y + POINT_LINE * line++, 622, 27}, in_text, 20, in_color);
+        add_forge_help_text(in_parent, {33, POINT_LINE_Y + POINT_LINE * line++, 622, 27}, in_text, 20, in_color);
     };
     for (const int grade_index : {in_first, in_second}) {
         if (line > 0) add("", theme::WHITE);
@@ -88,6 +64,19 @@ void add_point_lines(engine::container* in_parent, int in_first, int in_second) 
 }
 
 } // namespace
+
+engine::text_field* add_forge_help_text(engine::container* in_parent, const engine::rect& in_box,
+                                        std::string_view in_text, double in_size, theme::color in_color) {
+    engine::text_field* const text =
+        kit::add_text(in_parent, in_box, in_text, theme::BODY_LIGHT.sized(in_size).colored(in_color),
+                      text_align_enum::LEFT, text_align_enum::TOP);
+    text->set_font(font_finder::title_font_vexel());
+    return text;
+}
+engine::text_field* add_forge_help_heading(engine::container* in_parent, const engine::rect& in_box,
+                                           std::string_view in_text, double in_size) {
+    return add_forge_help_text(in_parent, in_box, in_text, in_size, help_style::HEADING_COLOR);
+}
 
 void blacksmith_help_abstract::init_forge_frame(const char* in_icon, std::string in_picture, int in_title, int in_desc,
                                                 const header_places& in_places, const std::vector<int>& in_tabs) {
@@ -124,8 +113,8 @@ void blacksmith_reinforcement_help::make_parts(const engine::rect& /*in_room*/) 
 
 void desc::page1::init() {
     using namespace lang_enum;
-    heading(this, {19, 336, 575, 45}, lang_text(REINFORCEMENT_TITLE), 24);
-    put(this, {21, 378, 620, 400}, lang_text(REINFORCEMENT_DESC1), 19)->set_leading(CLOSE_LEADING);
+    add_forge_help_heading(this, {19, 336, 575, 45}, lang_text(REINFORCEMENT_TITLE), 24);
+    add_forge_help_text(this, {21, 378, 620, 400}, lang_text(REINFORCEMENT_DESC1), 19)->set_leading(CLOSE_LEADING);
 }
 
 void desc::desc::init() { add_page(add_child(engine::make<page1>())); }
@@ -134,8 +123,8 @@ void reinforcement::reinforcement_stone_desc::init() {
     const obj::item_data* const item = obj::item_table::getInstance().get_data_using_index(index_);
     if (!item) return;
     ui_util::init_img(this, atlas_, "slot_on");
-    put(this, {120, 10, 470, 40}, item->name(), 22);
-    put(this, {120, 49, 482, 40}, item->desc(), 18);
+    add_forge_help_text(this, {120, 10, 470, 40}, item->name(), 22);
+    add_forge_help_text(this, {120, 49, 482, 40}, item->desc(), 18);
     const engine::point icon = index_ == obj::item_enum::TYPE_REINFORCEMENT_SAFE       ? engine::point{10, 11}
                                : index_ == obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD ? engine::point{6, 15}
                                                                                        : engine::point{0, 0};
@@ -146,14 +135,15 @@ void reinforcement::reinforcement_stone_desc::init() {
 
 void reinforcement::page1::init() {
     using namespace lang_enum;
-    heading(this, {19, 320, 300, 45}, lang_text(REINFORCEMENT_EQUIPMENT), 20);
-    heading(this, {19, 350, 623, 32}, lang_text(REINFORCEMENT_EQUIPMENT_DESC), 18);
-    put(this, {21, 380, 623, 400}, lang_text(REINFORCEMENT_EQUIPMENT_DESC1), 17)->set_leading(CLOSE_LEADING);
+    add_forge_help_heading(this, {19, 320, 300, 45}, lang_text(REINFORCEMENT_EQUIPMENT), 20);
+    add_forge_help_heading(this, {19, 350, 623, 32}, lang_text(REINFORCEMENT_EQUIPMENT_DESC), 18);
+    add_forge_help_text(this, {21, 380, 623, 400}, lang_text(REINFORCEMENT_EQUIPMENT_DESC1), 17)
+        ->set_leading(CLOSE_LEADING);
 }
 
 void reinforcement::page2::init() {
     using namespace lang_enum;
-    heading(this, {19, 320, 575, 45}, lang_text(REINFORCEMENT_HELP), 24);
+    add_forge_help_heading(this, {19, 320, 575, 45}, lang_text(REINFORCEMENT_HELP), 24);
     constexpr int STEPS[] = {REINFORCEMENT_HELP_DESC1, REINFORCEMENT_HELP_DESC2, REINFORCEMENT_HELP_DESC3,
                              REINFORCEMENT_HELP_DESC4, REINFORCEMENT_HELP_DESC5, REINFORCEMENT_HELP_DESC6,
                              REINFORCEMENT_HELP_DESC7, REINFORCEMENT_HELP_DESC8};
@@ -167,9 +157,10 @@ void reinforcement::page2::init() {
 
 void reinforcement::page3::init() {
     using namespace lang_enum;
-    heading(this, {19, 320, 300, 45}, lang_text(REINFORCEMENT_ADD_ITEM), 20);
-    heading(this, {19, 350, 623, 32}, lang_text(REINFORCEMENT_ADD_ITEM_DESC1), 18);
-    put(this, {21, 380, 623, 120}, lang_text(REINFORCEMENT_ADD_ITEM_DESC2), 17)->set_leading(CLOSE_LEADING);
+    add_forge_help_heading(this, {19, 320, 300, 45}, lang_text(REINFORCEMENT_ADD_ITEM), 20);
+    add_forge_help_heading(this, {19, 350, 623, 32}, lang_text(REINFORCEMENT_ADD_ITEM_DESC1), 18);
+    add_forge_help_text(this, {21, 380, 623, 120}, lang_text(REINFORCEMENT_ADD_ITEM_DESC2), 17)
+        ->set_leading(CLOSE_LEADING);
     add_child(engine::make<reinforcement_stone_desc>(obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD, atlas_))
         ->set_position(33, 511);
     add_child(engine::make<reinforcement_stone_desc>(obj::item_enum::TYPE_REINFORCEMENT_SAFE, atlas_))
@@ -190,22 +181,23 @@ void achievement::point_buff_desc::init() {
     const int target = rules.get_target_point(tier_);
     const int point = reinforcement_info_manager::getInstance().point();
     // The texts first, then the gauge over its ground, both frames from one corner, then the benefits.
-    heading(this, {0, 0, 575, 32}, rules.str_point_type(tier_), 20);
-    put(this, {0, below, 575, 32},
-        lang_text(lang_enum::REINFORCEMENT_POINT_DESC4, UserCurrency::thousandsSeperate(target)), 18);
-    put(this, {0, below + 48, 258, 32},
-        UserCurrency::thousandsSeperate(point) + "/" + UserCurrency::thousandsSeperate(target), 16);
+    add_forge_help_heading(this, {0, 0, 575, 32}, rules.str_point_type(tier_), 20);
+    add_forge_help_text(this, {0, below, 575, 32},
+                        lang_text(lang_enum::REINFORCEMENT_POINT_DESC4, UserCurrency::thousandsSeperate(target)), 18);
+    add_forge_help_text(this, {0, below + 48, 258, 32},
+                        UserCurrency::thousandsSeperate(point) + "/" + UserCurrency::thousandsSeperate(target), 16);
     ui_util::init_img(this, atlas_, "point_gauge_bg", 2, below + 30);
     engine::gauge* const gauge = add_child(engine::make<engine::gauge>(atlas_->get_texture("point_gauge")));
     gauge->set_position(2, below + 30);
     gauge->set_ratio(std::clamp(static_cast<double>(point) / target, 0.0, 1.0));
     for (int benefit = 1; benefit <= lines; ++benefit)
-        heading(this, {0, TXT_DESC_START_Y + TXT_DESC_OFFSET_Y * (benefit - 1), 622, 32},
-                "- " + rules.set_point_buff(benefit, false), 18);
+        add_forge_help_heading(this, {0, TXT_DESC_START_Y + TXT_DESC_OFFSET_Y * (benefit - 1), 622, 32},
+                               "- " + rules.set_point_buff(benefit, false), 18);
 }
 
 void achievement::page1::init() {
-    heading(this, {21, 380, 623, 110}, lang_text(lang_enum::REINFORCEMENT_POINT_DESC1), 18)->set_leading(CLOSE_LEADING);
+    add_forge_help_heading(this, {21, 380, 623, 110}, lang_text(lang_enum::REINFORCEMENT_POINT_DESC1), 18)
+        ->set_leading(CLOSE_LEADING);
     add_child(engine::make<point_buff_desc>(1, atlas_))->set_position(30, 489);
     add_child(engine::make<point_buff_desc>(2, atlas_))->set_position(30, 630);
 }
@@ -217,8 +209,8 @@ void achievement::page2::init() {
 
 void achievement::achievement::init() {
     // The heading and the player's total stand over both pages; the total is read last.
-    heading(this, {19, 320, 300, 45}, lang_text(lang_enum::ACHIEVEMENT), 20);
-    engine::text_field* const total = put(this, {19, 350, 623, 32}, "", 18);
+    add_forge_help_heading(this, {19, 320, 300, 45}, lang_text(lang_enum::ACHIEVEMENT), 20);
+    engine::text_field* const total = add_forge_help_text(this, {19, 350, 623, 32}, "", 18);
     add_page(add_child(engine::make<page1>(atlas_.get())));
     add_page(add_child(engine::make<page2>(atlas_.get())));
     init_arrow();
@@ -231,8 +223,8 @@ void point::page2::init() { add_point_lines(this, equipment_enum::GRADE_B, equip
 
 void point::point::init() {
     // The player's total and what the table tells stand over both pages; the total is read last.
-    engine::text_field* const total = put(this, {20, 336, 575, 40}, "", 20);
-    heading(this, {18, 375, 630, 60}, lang_text(lang_enum::REINFORCEMENT_POINT_HELP1), 18);
+    engine::text_field* const total = add_forge_help_text(this, {20, 336, 575, 40}, "", 20);
+    add_forge_help_heading(this, {18, 375, 630, 60}, lang_text(lang_enum::REINFORCEMENT_POINT_HELP1), 18);
     add_page(add_child(engine::make<page1>()));
     add_page(add_child(engine::make<page2>()));
     init_arrow();
@@ -240,36 +232,5 @@ void point::point::init() {
 }
 
 } // namespace blacksmith_reinforcement_help
-
-namespace blacksmith_stat_reset_help {
-
-void blacksmith_stat_reset_help::init_contents() {
-    using namespace lang_enum;
-    init_forge_frame("icon_reset", "overview_img/blacksmith/stat_reset/pic.png", STAT_RESET_TITLE2,
-                     STAT_RESET_TITLE_DESC, STAT_RESET_HEADER, {STAT_RESET_TITLE, STAT_RESET_TAB});
-}
-
-void desc::desc::init() {
-    using namespace lang_enum;
-    heading(this, {19, 336, 575, 32}, lang_text(STAT_RESET_TITLE), 24);
-    put(this, {21, 375, 600, 400}, lang_text(STAT_RESET_STORY1), 18);
-}
-
-void stat_reset::stat_reset::init() {
-    using namespace lang_enum;
-    // The two texts of the heading meet at a dash.
-    heading(this, {19, 336, 600, 50}, lang_text(TXT_STAT_RESET) + " -" + lang_text(STAT_RESET_DESC), 22);
-    heading(this, {21, 370, 620, 50}, lang_text(STAT_RESET_HELP2_1), 18);
-    heading(this, {21, 400, 620, 60}, lang_text(STAT_RESET_HELP2_2), 18);
-    put(this, {21, 430, 620, 340}, lang_text(STAT_RESET_HELP2_3), 18);
-}
-
-void blacksmith_stat_reset_help::make_parts(const engine::rect& /*in_room*/) {
-    // In tab order, each at the panel's origin.
-    add_part(engine::make<desc::desc>());
-    add_part(engine::make<stat_reset::stat_reset>());
-}
-
-} // namespace blacksmith_stat_reset_help
 
 } // namespace packbound::ui::popups
