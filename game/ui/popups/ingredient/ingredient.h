@@ -1,0 +1,111 @@
+#pragma once
+
+#include <array>
+
+#include "game/ui/popup/args/croong_hammer_arg.h"
+#include "game/ui/popup/args/ingredient_arg.h"
+#include "game/ui/popup/args/reinforcement_short_sword_arg.h"
+#include "game/ui/popup/vexel/popup.h"
+#include "game/ui/theme.h"
+#include "game/ui/user_pic/user_pic.h"
+#include "game/ui/widgets/stat_obj_pic.h"
+
+namespace packbound {
+class equipment_pic;
+class txt_multiline;
+} // namespace packbound
+
+namespace packbound::ui::popups {
+
+/// A small card that explains one thing of the forge; a touch outside closes it. Unless a card keeps the body it made
+/// first, every show draws the body afresh from the argument.
+template <class Arg> class forge_card : public popup_with<Arg> {
+protected:
+    /// The card's atlas, whose frame "bg" is the card, and the close button's frame of the common atlas.
+    virtual const char* atlas_base() const { return "popups/ingredient/ingredient"; }
+    virtual const char* close_face() const { return "btn/btn_close3"; }
+
+    void init() override { this->make_atlas(atlas_base()); }
+    void init_contents() override;
+    void refresh() override;
+    /// What a card builds once, under its close button, before it is shown.
+    virtual void init_body(engine::sprite* /*in_body*/, engine::rect /*in_room*/) {}
+    /// Fills the body, which starts empty at every show.
+    virtual void make_body(engine::sprite* in_body, engine::rect in_room) = 0;
+
+    engine::ref<engine::sprite> body_;
+    engine::rect room_;
+};
+
+/// What the forge's cards share: the picture's place and the texts' size and green.
+namespace forge_card_look {
+inline constexpr double PIC_SIZE = 128;
+/// A piece's picture at its usual size, centred in its place.
+inline constexpr double PIC_INSET = static_cast<int>((PIC_SIZE - stat_obj_pic::DEFAULT_SIZE) / 2);
+inline constexpr theme::color DESC_COLOR = 0x07D48E;
+inline constexpr double TEXT_SIZE = 18;
+/// A centred line cut off the top of the room.
+engine::text_field* add_card_line(engine::container* in_parent, engine::rect& out_room, double in_height,
+                                  std::string_view in_text, const theme::text_style& in_style);
+} // namespace forge_card_look
+
+namespace ingredient {
+/// The card's bodies, one for each ingredient.
+namespace type {
+
+/// An ingredient card's body: the picture above its name, the count held, what it is and a help text.
+class type_abstract : public engine::sprite {
+public:
+    /// Shows or hides the count line, which keeps its place; false when there is none.
+    bool set_visible_count(bool in_visible);
+
+protected:
+    /// Makes the texts and then the picture, in the card's room.
+    type_abstract(int in_type, engine::rect in_room);
+    /// The name and the description take the ingredient's colour; the help stays white.
+    void fill(theme::color in_color, int in_desc, int in_help);
+
+    int type_;
+    engine::ref<engine::text_field> txt_name_;
+    engine::ref<engine::text_field> txt_count_;
+    engine::ref<engine::text_field> txt_desc_;
+    engine::ref<engine::text_field> txt_help_;
+    engine::ref<user_pic> pic_;
+    engine::rect pic_box_;
+};
+
+class type_a final : public type_abstract {
+public:
+    explicit type_a(engine::rect in_room);
+};
+class type_b final : public type_abstract {
+public:
+    explicit type_b(engine::rect in_room);
+};
+class type_c final : public type_abstract {
+public:
+    explicit type_c(engine::rect in_room);
+};
+class type_d final : public type_abstract {
+public:
+    explicit type_d(engine::rect in_room);
+};
+
+} // namespace type
+
+/// One of the four ingredients: its picture, name, what it is and, when asked, how many the player holds. The body
+/// is made at the card's first show and stays as it is while the card is open.
+class ingredient : public forge_card<ingredient_arg> {
+public:
+    static ingredient_arg sample_arg() { return {3, true}; }
+
+private:
+    void refresh() override;
+    void make_body(engine::sprite* in_body, engine::rect in_room) override;
+
+    engine::ref<type::type_abstract> type_obj_;
+};
+
+} // namespace ingredient
+
+} // namespace packbound::ui::popups
