@@ -144,9 +144,10 @@ void register_popups() {
     rows.add<ui::popups::infinite_bridge_lobby>(POPUP_INFINITE_BRIDGE_LOBBY);
     rows.add<ui::popups::reward_detail_rebirth_piece>(POPUP_REWARD_DETAIL_REBIRTH_PIECE);
     rows.add<ui::popups::infinite_bridge_result>(POPUP_INFINITE_BRIDGE_RESULT);
-    rows.add<ui::popups::infinite_bridge_map_select>(POPUP_INFINITE_BRIDGE_MAP_SELECT);
-    rows.add<ui::popups::infinite_bridge_reward>(POPUP_INFINITE_BRIDGE_REWARD);
-    rows.add<ui::popups::infinite_bridge_reserve_select>(POPUP_INFINITE_BRIDGE_RESERVE_SELECT);
+    rows.add<ui::popups::infinite_bridge_map_select::infinite_bridge_map_select>(POPUP_INFINITE_BRIDGE_MAP_SELECT);
+    rows.add<ui::popups::infinite_bridge_reward::infinite_bridge_reward>(POPUP_INFINITE_BRIDGE_REWARD);
+    rows.add<ui::popups::infinite_bridge_reserve_select::infinite_bridge_reserve_select>(
+        POPUP_INFINITE_BRIDGE_RESERVE_SELECT);
     rows.add<ui::popups::infinite_bridge_result_pause>(POPUP_INFINITE_BRIDGE_RESULT_PAUSE);
     rows.add<ui::popups::infinite_bridge_revival>(POPUP_INFINITE_BRIDGE_REVIVAL);
     rows.add<ui::popups::infinite_bridge_common_popup>(POPUP_INFINITE_BRIDGE_COMMON_POPUP);
@@ -177,8 +178,8 @@ void register_popups() {
     rows.add<ui::popups::deck_home::deck_home>(POPUP_DECK_HOME);
     rows.add<ui::popups::deck_home_help::deck_home_help>(POPUP_DECK_HOME_HELP);
     rows.add<ui::popups::deck_manage::deck_manage>(POPUP_DECK_MANAGE);
-    rows.add<ui::popups::deck_detail>(POPUP_DECK_DETAIL);
-    rows.add<ui::popups::deck_detail_have>(POPUP_DECK_DETAIL_HAVE);
+    rows.add<ui::popups::deck_detail::deck_detail>(POPUP_DECK_DETAIL);
+    rows.add<ui::popups::deck_detail::deck_detail_have>(POPUP_DECK_DETAIL_HAVE);
     rows.add<ui::popups::deck_detail_boss>(POPUP_DECK_DETAIL_BOSS);
     rows.add<ui::popups::deck_detail_have_boss>(POPUP_DECK_DETAIL_HAVE_BOSS);
     rows.add<ui::popups::card_manage::card_manage>(POPUP_CARD_MANAGE);

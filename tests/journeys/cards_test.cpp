@@ -16,7 +16,9 @@
 #include "game/logic/user/user_data.h"
 #include "game/logic/util/user_currency.h"
 #include "game/obj/pet/ui/pet_list.h"
+#include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
+#include "game/obj/reward/logic/reward_names.h"
 #include "game/tutorial/logic/tutorial_data_manager.h"
 #include "game/tutorial/tutorial.h"
 #include "game/tutorial/tutorial_manager.h"
@@ -570,6 +572,26 @@ TEST_F(cards, a_boss_s_poster_lays_its_close_button_after_its_texts_and_reward) 
     EXPECT_LT(wanted, title);
     EXPECT_LT(title, reward);
     EXPECT_LT(reward, close);
+}
+
+// A bounty paid in equipment is written as its name, "x" and the count, with nothing between them.
+TEST_F(cards, a_boss_s_poster_writes_an_equipment_bounty_as_its_name_and_count) {
+    start({.profile = "mid"});
+    const auto bosses =
+        *logic::deck::data::local_data::getInstance().get_data_vec_using_type(logic::deck::deck_enum::TYPE_BOSS);
+    const auto paid_in_equipment = std::ranges::find_if(
+        bosses, [](const deck_data* in_deck) { return in_deck->reward_type() == obj::reward_enum::TYPE_EQUIPMENT; });
+    ASSERT_NE(paid_in_equipment, bosses.end());
+    const deck_data& deck = **paid_in_equipment;
+    ASSERT_TRUE(deck_manager::getInstance().show_detail_popup(deck.index()));
+    ASSERT_TRUE(await_popup(POPUP_DECK_DETAIL_BOSS));
+    game->run(1);
+    const std::string bounty = obj::str_reward(deck.reward_type(), deck.reward_index(), deck.reward_value()) + "x" +
+                               std::to_string(engine::to_int(deck.reward_value()));
+    const auto nodes = game->nodes();
+    EXPECT_TRUE(std::ranges::any_of(nodes, [&](const engine::shown_node& in_node) {
+        return in_node.description.text == bounty;
+    })) << bounty;
 }
 
 // A poster asked for a deck that has no row closes at once, and its show says it failed.

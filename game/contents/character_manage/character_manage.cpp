@@ -41,7 +41,7 @@ void character_manage::build(const std::string&, engine::texture* in_background)
     img_bg_layer_ = ui_util::init_img_using_texture(group_, in_background);
     img_bg_layer_->set_y(std::round((duel::FRAME.y - img_bg_layer_->height()) / 2));
 
-    view_ = group_->add_child(engine::make<character_view>(atlas_));
+    view_ = group_->add_child(engine::make<view::character_view>(atlas_));
     // The close button keeps to the screen's corner, above the frame on a tall screen.
     const double screen_top = -std::trunc((enums::HEIGHT() - duel::FRAME.y) / 2);
     btn_close_ = kit::add_close_button(group_, CLOSE_CENTER().x, screen_top + CLOSE_CENTER().y,
@@ -56,9 +56,9 @@ bool character_manage::add_event() {
                                                    &character_manage::on_touch_unit);
     tutorial_manager::getInstance().add_event_listener(tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this,
                                                        &character_manage::on_tutorial_state);
-    view_->add_event_listener(character_view::EVENT_SHOW_HERO_INFO, this, &character_manage::show_hero_info);
-    view_->add_event_listener(character_view::EVENT_SHOW_PET_INFO, this, &character_manage::show_pet_info);
-    view_->add_event_listener(character_view::EVENT_SELECT_MENU, this, &character_manage::on_select_menu);
+    view_->add_event_listener(view::character_view::EVENT_SHOW_HERO_INFO, this, &character_manage::show_hero_info);
+    view_->add_event_listener(view::character_view::EVENT_SHOW_PET_INFO, this, &character_manage::show_pet_info);
+    view_->add_event_listener(view::character_view::EVENT_SELECT_MENU, this, &character_manage::on_select_menu);
     return true;
 }
 
@@ -66,9 +66,9 @@ bool character_manage::remove_event() {
     if (!std::exchange(did_add_event_, false)) return false;
     game_manager::getInstance().remove_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this);
     tutorial_manager::getInstance().remove_event_listener(tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this);
-    view_->remove_event_listener(character_view::EVENT_SHOW_HERO_INFO, this);
-    view_->remove_event_listener(character_view::EVENT_SHOW_PET_INFO, this);
-    view_->remove_event_listener(character_view::EVENT_SELECT_MENU, this);
+    view_->remove_event_listener(view::character_view::EVENT_SHOW_HERO_INFO, this);
+    view_->remove_event_listener(view::character_view::EVENT_SHOW_PET_INFO, this);
+    view_->remove_event_listener(view::character_view::EVENT_SELECT_MENU, this);
     return true;
 }
 
@@ -82,7 +82,7 @@ void character_manage::build_parts() {
         part_vec_.emplace_back(in_part);
         return in_part;
     };
-    add(engine::make<hero_stat>(TYPE_HERO_STAT, atlas_, room));
+    add(engine::make<hero_stat::hero_stat>(TYPE_HERO_STAT, atlas_, room));
     add(engine::make<inventory::inventory>(TYPE_INVENTORY, atlas_, room));
     add(engine::make<skill::skill_manage>(TYPE_SKILL_MANAGE, atlas_, room));
     pet_part_ = add(engine::make<pet::pet_manage>(TYPE_PET_MANAGE, atlas_, room));
@@ -121,8 +121,8 @@ void character_manage::select_part(part_type in_type) {
 
 void character_manage::show_hero_info() {
     select_part(TYPE_HERO_STAT);
-    view_->select_menu(menu_icon::MENU_ICON_HERO_STAT);
-    view_->set_current_view_type(character_view::VIEW_TYPE_STAT);
+    view_->select_menu(view::land_obj::menu_icon::menu_icon::MENU_ICON_HERO_STAT);
+    view_->set_current_view_type(view::character_view::VIEW_TYPE_STAT);
 }
 
 void character_manage::show_pet_info(int in_pet_index) {
@@ -132,14 +132,14 @@ void character_manage::show_pet_info(int in_pet_index) {
 
 void character_manage::on_select_menu(int in_menu) {
     switch (in_menu) {
-    case menu_icon::MENU_ICON_SKILL: return select_part(TYPE_SKILL_MANAGE);
-    case menu_icon::MENU_ICON_INVENTORY: return select_part(TYPE_INVENTORY);
-    case menu_icon::MENU_ICON_PET_SKILL:
+    case view::land_obj::menu_icon::menu_icon::MENU_ICON_SKILL: return select_part(TYPE_SKILL_MANAGE);
+    case view::land_obj::menu_icon::menu_icon::MENU_ICON_INVENTORY: return select_part(TYPE_INVENTORY);
+    case view::land_obj::menu_icon::menu_icon::MENU_ICON_PET_SKILL:
         select_part(TYPE_PET_MANAGE);
         // For the pet that stands there: after slides in the equipment view the part was last given another one.
         pet_part_->show_skill_info(view_->character_index());
         return;
-    case menu_icon::MENU_ICON_PET_INVENTORY:
+    case view::land_obj::menu_icon::menu_icon::MENU_ICON_PET_INVENTORY:
         select_part(TYPE_PET_INVENTORY);
         // A pet that the player does not own has no equipment, and the part hides itself.
         pet_inventory_part_->set_info(view_->character_index());
@@ -155,9 +155,9 @@ void character_manage::on_touch_unit(const std::optional<character_id>& in_unit)
     // While the stage slides on to the hero, the pet that is leaving has no slot to be shown for.
     if (view_->slot_index() < 0) return;
     select_part(TYPE_PET_MANAGE);
-    view_->set_current_view_type(character_view::VIEW_TYPE_STAT);
+    view_->set_current_view_type(view::character_view::VIEW_TYPE_STAT);
     view_->refresh_character_pet(in_unit->index);
-    view_->select_menu(menu_icon::MENU_ICON_PET);
+    view_->select_menu(view::land_obj::menu_icon::menu_icon::MENU_ICON_PET);
     pet_part_->set_info(in_unit->index, view_->slot_index(), false);
 }
 

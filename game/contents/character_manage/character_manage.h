@@ -5,7 +5,9 @@
 
 namespace packbound::contents::character_manage {
 
+namespace view {
 class character_view;
+}
 class manage_part_abstract;
 namespace pet_inventory {
 class pet_inventory;
@@ -44,7 +46,7 @@ private:
 
     /// The full-screen picture behind the stage.
     engine::ref<engine::image> img_bg_layer_;
-    engine::ref<character_view> view_;
+    engine::ref<view::character_view> view_;
     /// By part type.
     std::vector<engine::ref<manage_part_abstract>> part_vec_;
     engine::ref<manage_part_abstract> select_part_;

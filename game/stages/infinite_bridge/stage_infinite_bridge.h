@@ -11,13 +11,19 @@ class texture_atlas;
 
 namespace packbound::stages::infinite_bridge {
 
+namespace bg {
 class bg_list;
+}
+namespace scene {
 class bg_scene;
-class brain;
 class deco_btm_scene;
 class deco_scene;
-class deco_top_scene;
 class ui_scene;
+} // namespace scene
+using namespace bg;
+using namespace scene;
+class brain;
+class deco_top_scene;
 
 /// The infinite bridge: floor after floor of three waves up an endless bridge, each ending in a room where the next
 /// floor, or from the hundredth on a duel with the rebirth keeper, begins. Nothing of a visit outlives it but the

@@ -112,24 +112,6 @@ private:
     engine::ref<engine::text_field> txt_time_;
 };
 
-/// The card shop's pick button: a price with a description line above it.
-class btn_pick : public buy_btn {
-public:
-    btn_pick(engine::point in_at, engine::callback<> in_callback);
-    btn_pick(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face);
-
-    /// The price and the description; false for a negative cost, which changes nothing.
-    bool set_info2(int in_pay_type, double in_cost, std::string_view in_desc);
-    void set_desc_color(theme::color in_color);
-    void set_enabled(bool in_enabled) override;
-
-protected:
-    void init_text() override;
-
-private:
-    engine::ref<engine::text_field> txt_desc_;
-};
-
 /// A button for a free pick, which tells how many pick cards the player holds.
 class free_btn : public offer_btn {
 public:
@@ -162,5 +144,29 @@ private:
 };
 
 } // namespace ui::common::buy_btn
+
+/// Its home is the card shop's normal pick, whose price buttons it makes; the card view and the reward details share
+/// it.
+namespace ui::popups::card_manage::shop::pick_normal {
+
+/// The card shop's pick button: a price with a description line above it.
+class btn_pick : public ui::common::buy_btn::buy_btn {
+public:
+    btn_pick(engine::point in_at, engine::callback<> in_callback);
+    btn_pick(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face);
+
+    /// The price and the description; false for a negative cost, which changes nothing.
+    bool set_info2(int in_pay_type, double in_cost, std::string_view in_desc);
+    void set_desc_color(theme::color in_color);
+    void set_enabled(bool in_enabled) override;
+
+protected:
+    void init_text() override;
+
+private:
+    engine::ref<engine::text_field> txt_desc_;
+};
+
+} // namespace ui::popups::card_manage::shop::pick_normal
 
 } // namespace packbound

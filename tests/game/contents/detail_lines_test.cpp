@@ -47,7 +47,7 @@ protected:
         shown result;
         for (const auto& child : block->children()) {
             if (!child->visible()) continue;
-            if (dynamic_cast<const character_manage::stat_obj*>(child.get())) ++result.stat_lines;
+            if (dynamic_cast<const character_manage::inventory::info::stat_obj*>(child.get())) ++result.stat_lines;
             if (const auto* const text = dynamic_cast<const engine::text_field*>(child.get()))
                 result.texts.emplace_back(text->text(), text->y());
         }
@@ -134,8 +134,8 @@ TEST_F(detail_lines, a_cube_s_options_begin_at_its_number_of_stats) {
     saved.set("a", abilities);
     ASSERT_TRUE(cube->load(saved));
     ASSERT_EQ(cube->stat_size(), 5);
-    const auto panel =
-        game_manager::getInstance().vexel_root->add_child(engine::make<character_manage::info_stat>(250));
+    const auto panel = game_manager::getInstance().vexel_root->add_child(
+        engine::make<character_manage::inventory::info::info_stat>(250));
     panel->set_interval_y(INTERVAL);
     ASSERT_TRUE(panel->set_info_using_cube(cube, -1, 0));
     std::vector<double> option_places;
@@ -158,8 +158,8 @@ TEST_F(detail_lines, a_sets_bonuses_take_the_next_free_lines) {
     // The bonuses are lit by what the hero's outfit wears.
     logic::dress::full_set::full_set_info_manager::getInstance().add_item(0);
     ASSERT_TRUE(obj::outfit::current_info());
-    const auto panel =
-        game_manager::getInstance().vexel_root->add_child(engine::make<character_manage::info_stat>(250));
+    const auto panel = game_manager::getInstance().vexel_root->add_child(
+        engine::make<character_manage::inventory::info::info_stat>(250));
     panel->set_interval_y(INTERVAL);
     ASSERT_TRUE(panel->set_info(piece, piece->type(), 0, 0, -1, piece->grade()));
     std::vector<std::pair<bool, double>> lines;

@@ -33,7 +33,7 @@ TEST_F(duel_loadout, the_piece_panel_s_one_button_stands_over_its_lines) {
     int button_at = -1;
     for (int at = 0; at < panel->num_children(); ++at) {
         engine::display_object* const child = panel->child_at(at);
-        if (dynamic_cast<character_manage::info_stat*>(child)) stats_at = at;
+        if (dynamic_cast<character_manage::inventory::info::info_stat*>(child)) stats_at = at;
         if (dynamic_cast<text_button*>(child) && child->visible()) button_at = at;
     }
     ASSERT_GE(stats_at, 0);

@@ -219,7 +219,7 @@ TEST_F(ground_seams, the_vault_and_the_arena_meet_where_their_two_pictures_are_s
 // The clearings and rooms that scroll in at the end of a stage: wherever they stand, their pictures meet.
 TEST_F(ground_seams, the_clearings_and_the_boss_room_meet_where_their_pictures_are_stacked) {
     std::vector<picture_stack*> rooms = {add<result_scene>(false, false), add<result_scene>(true, false),
-                                         add<infinite_bridge::result_scene>(), add<bg_boss_stage>()};
+                                         add<infinite_bridge::result_scene::result_scene>(), add<bg_boss_stage>()};
     for (picture_stack* const room : rooms) room->set_visible(false);
     for (picture_stack* const room : rooms) {
         ASSERT_TRUE(room->is_loaded());

@@ -142,7 +142,8 @@ void info_equipment::on_touch() {
 
 void info_stat::init() {
     for (auto& line : stats_)
-        line = add_child(engine::make<character_manage::stat_obj>(width_, DIFFERENCE_WIDTH, STAT_HEIGHT));
+        line =
+            add_child(engine::make<character_manage::inventory::info::stat_obj>(width_, DIFFERENCE_WIDTH, STAT_HEIGHT));
     for (auto& line : lines_) {
         line = kit::add_text(this, {0, 0, TEXT_LINE_WIDTH, TEXT_LINE_HEIGHT}, "",
                              theme::BODY_LIGHT.sized(TEXT_LINE_SIZE), text_align_enum::LEFT, text_align_enum::TOP);
@@ -188,7 +189,7 @@ void info_stat::set_stat(const equipment_info& in_piece) {
     const std::vector<obj::stat_data> stats =
         in_piece.stat_include_reinforcement_vec().value_or(std::vector<obj::stat_data>());
     for (std::size_t at = 0; at < stats_.size() && at < stats.size(); ++at) {
-        character_manage::stat_obj& line = *stats_[at];
+        character_manage::inventory::info::stat_obj& line = *stats_[at];
         line.set_font_size(std::floor(interval_y_ * STAT_SIZE_SHARE));
         line.set_info(stats[at].index(), words.str_stat(stats[at].index(), stats[at].value(), true));
         line.reset_diff_stat();

@@ -8,7 +8,7 @@
 namespace packbound {
 class equipment_pic;
 }
-namespace packbound::contents::character_manage {
+namespace packbound::contents::character_manage::inventory::info {
 class stat_obj;
 }
 namespace packbound::obj {
@@ -51,7 +51,7 @@ private:
     void refresh_ability_pos(const equipment_info& in_piece);
 
     double width_;
-    std::array<engine::ref<character_manage::stat_obj>, 4> stats_;
+    std::array<engine::ref<character_manage::inventory::info::stat_obj>, 4> stats_;
     std::array<engine::ref<engine::text_field>, 3> lines_;
     std::size_t used_lines_ = 0;
     double interval_y_ = 0;

@@ -34,7 +34,7 @@ land_obj_hero::land_obj_hero(const engine::texture_atlas* /*in_atlas*/, layer_la
 
 bool character::refresh(bool in_is_hero) {
     if (in_is_hero)
-        return character_manage::character::refresh(
+        return character_manage::view::character::refresh(
             {obj::unit_enum::UNIT_TYPE_HERO,
              static_cast<int>(logic::dress::full_set::full_set_manager::getInstance().current_full_set_index())});
     engine::ref<obj::unit> figure = make_figure_ ? make_figure_() : engine::ref<obj::unit>{};

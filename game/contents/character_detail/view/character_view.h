@@ -15,27 +15,27 @@ namespace land_obj::menu_icon {
 
 /// The marks of the read-only views take the character screen's look: a ring, and for the skill and the equipment an
 /// emblem with its caption.
-using menu_icon = character_manage::menu_icon;
+using menu_icon = character_manage::view::land_obj::menu_icon::menu_icon;
 /// The three marks of one fighter, by the part each stands for.
 enum menu_id { MENU_ICON_HERO_STAT = 0, MENU_ICON_SKILL = 1, MENU_ICON_INVENTORY = 2 };
 
 /// The ring under the figure; it takes no touch, the figure itself does.
-class menu_icon_hero : public character_manage::menu_icon_hero {
+class menu_icon_hero : public character_manage::view::land_obj::menu_icon::menu_icon_hero {
 public:
     /// The ring at its own size, as on the character screen.
-    menu_icon_hero() : character_manage::menu_icon_hero(1) {}
+    menu_icon_hero() : character_manage::view::land_obj::menu_icon::menu_icon_hero(1) {}
 };
 
-class menu_icon_skill : public character_manage::menu_icon_skill {
+class menu_icon_skill : public character_manage::view::land_obj::menu_icon::menu_icon_skill {
 public:
     explicit menu_icon_skill(engine::callback<> in_callback)
-        : character_manage::menu_icon_skill(std::move(in_callback)) {}
+        : character_manage::view::land_obj::menu_icon::menu_icon_skill(std::move(in_callback)) {}
 };
 
-class menu_icon_inventory : public character_manage::menu_icon_inventory {
+class menu_icon_inventory : public character_manage::view::land_obj::menu_icon::menu_icon_inventory {
 public:
     explicit menu_icon_inventory(engine::callback<> in_callback)
-        : character_manage::menu_icon_inventory(std::move(in_callback)) {}
+        : character_manage::view::land_obj::menu_icon::menu_icon_inventory(std::move(in_callback)) {}
 };
 
 } // namespace land_obj::menu_icon
@@ -44,9 +44,9 @@ namespace land_obj {
 
 /// The fighter's three marks: the skill on the left, the hero's ring in the middle under the figure, the equipment on
 /// the right.
-class land_obj_hero
-    : public character_manage::hero_marks<menu_icon::menu_icon, menu_icon::menu_icon_hero, menu_icon::menu_icon_skill,
-                                          menu_icon::menu_icon_inventory, layer_land> {
+class land_obj_hero : public character_manage::view::hero_marks<menu_icon::menu_icon, menu_icon::menu_icon_hero,
+                                                                menu_icon::menu_icon_skill,
+                                                                menu_icon::menu_icon_inventory, layer_land> {
 public:
     land_obj_hero(const engine::texture_atlas* in_atlas, layer_land* in_owner);
 
@@ -58,12 +58,12 @@ private:
 } // namespace land_obj
 
 /// Holds the one fighter shown, in grey, with its name under it.
-class character : public character_manage::character {
+class character : public character_manage::view::character {
 public:
     /// Makes the figure of a fighter that is not the player's own hero; none leaves the holder empty.
     using figure_maker = std::function<engine::ref<obj::unit>()>;
 
-    character() : character_manage::character(true) {}
+    character() : character_manage::view::character(true) {}
 
     void set_figure_maker(figure_maker in_maker) { make_figure_ = std::move(in_maker); }
     /// The player's hero of the current full set, or the other fighter; false when no figure was made.
@@ -78,7 +78,7 @@ private:
 };
 
 /// The grey land with the fighter standing on it and its three marks.
-class layer_land : public character_manage::detail_land<land_obj::land_obj_hero, character> {
+class layer_land : public character_manage::view::detail_land<land_obj::land_obj_hero, character> {
 public:
     explicit layer_land(const engine::texture_atlas* in_atlas);
 
@@ -88,7 +88,7 @@ public:
 };
 
 /// The duel's stage: one fighter on the grey land, whose marks choose the part shown below.
-class character_view : public character_manage::detail_view<layer_land> {
+class character_view : public character_manage::view::detail_view<layer_land> {
 public:
     explicit character_view(const engine::texture_atlas* in_atlas);
 

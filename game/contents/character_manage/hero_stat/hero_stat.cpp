@@ -7,7 +7,7 @@
 #include "game/obj/hero/outfit.h"
 #include "game/obj/unit/stat/stat_manager.h"
 
-namespace packbound::contents::character_manage {
+namespace packbound::contents::character_manage::hero_stat {
 namespace {
 
 /// Where a line stands on the board: its row, and its column of the three.
@@ -95,7 +95,7 @@ void hero_stat::show() {
     }
 }
 
-} // namespace packbound::contents::character_manage
+} // namespace packbound::contents::character_manage::hero_stat
 
 namespace packbound::contents::character_manage_pvp::hero_stat {
 

@@ -11,7 +11,7 @@ namespace packbound::logic::dress::full_set::data {
 class full_set_data;
 }
 
-namespace packbound::contents::character_manage {
+namespace packbound::contents::character_manage::hero_stat {
 
 /// A hero's level and stats: seven lines in three rows on the screen's "stat_bg" board.
 class stat : public engine::sprite {
@@ -52,20 +52,20 @@ private:
     engine::ref<stat> stat_;
 };
 
-} // namespace packbound::contents::character_manage
+} // namespace packbound::contents::character_manage::hero_stat
 
 namespace packbound::contents::character_manage_pvp::hero_stat {
 
 /// The duel editor's stats: the hero's base at its level, the duel loadout's pieces and passives, and the duel's
 /// larger hit points.
-class stat : public character_manage::stat {
+class stat : public character_manage::hero_stat::stat {
 public:
-    using character_manage::stat::stat;
+    using character_manage::hero_stat::stat::stat;
 
     /// False without a costume row, whose contents are not read; otherwise true, the texts kept when the sum cannot
     /// be made.
     bool refresh(const logic::dress::full_set::data::full_set_data* in_full_set);
-    using character_manage::stat::refresh;
+    using character_manage::hero_stat::stat::refresh;
 };
 
 } // namespace packbound::contents::character_manage_pvp::hero_stat

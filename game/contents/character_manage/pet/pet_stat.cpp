@@ -136,6 +136,8 @@ void pet_stat::fill(const obj::pet_data& in_pet, const std::string& in_title, co
     portrait_->set_alpha(in_alpha);
 }
 
+namespace pet {
+
 stat_normal::stat_normal(const engine::texture_atlas* in_atlas, const engine::rect& in_box)
     : pet_stat(in_atlas, in_box) {
     // A pet in a team slot can be replaced from here but never taken out.
@@ -187,8 +189,6 @@ bool stat_not_have::set_info(const obj::pet_data* in_pet) {
     set_info_not_have(*in_pet);
     return true;
 }
-
-namespace pet {
 
 stat::stat(const engine::texture_atlas* in_atlas, const engine::rect& in_box) {
     stat_normal_ = add_child(engine::make<stat_normal>(in_atlas, in_box));

@@ -49,6 +49,8 @@ private:
     engine::callback<> action_;
 };
 
+namespace pet {
+
 /// An owned pet in a team slot: it only shows. Its button, "UNEQUIP2", is made hidden and never shown.
 class stat_normal : public pet_stat {
 public:
@@ -94,8 +96,6 @@ public:
 private:
     int pet_index_ = -1;
 };
-
-namespace pet {
 
 /// The pet part's stat area: of the three panels in one place, the one that suits the pet on show.
 class stat : public engine::sprite {

@@ -4,7 +4,7 @@
 #include "game/logic/cube/info/cube_info_manager.h"
 #include "game/obj/reward/logic/reward_manager.h"
 
-namespace packbound::contents::character_manage {
+namespace packbound::contents::character_manage::pet_inventory::info {
 
 using logic::cube::cube_manager;
 
@@ -40,4 +40,4 @@ void info_cube::show_detail() {
     obj::reward_manager::getInstance().show_detail_popup_cube(cube()->cube_index(), cube(), false);
 }
 
-} // namespace packbound::contents::character_manage
+} // namespace packbound::contents::character_manage::pet_inventory::info

@@ -4,6 +4,15 @@
 
 namespace packbound::contents::character_manage {
 
+namespace pet_inventory::info {
+
+/// Locks or frees a cube, with the equipment's two faces over a smaller caption.
+class lock_btn : public inventory::info::lock_btn {
+public:
+    lock_btn(engine::texture_atlas* in_atlas, engine::callback<> in_callback)
+        : inventory::info::lock_btn(in_atlas, std::move(in_callback), SMALL_CAPTION) {}
+};
+
 /// The panel of one cube.
 class info_cube : public inventory::info::info_item {
 public:
@@ -21,10 +30,14 @@ private:
     void sell(const stat_obj_info& in_item) override;
     void toggle_lock() override { cube()->toggle_lock(); }
     void show_detail() override;
-    bool has_small_lock_caption() const override { return true; }
+    engine::ref<inventory::info::lock_btn> make_lock_btn(engine::callback<> in_callback) const override {
+        return engine::make<lock_btn>(atlas_.get(), std::move(in_callback));
+    }
     bool has_grade_line() const override { return false; }
 
     int pet_index_ = -1;
 };
+
+} // namespace pet_inventory::info
 
 } // namespace packbound::contents::character_manage

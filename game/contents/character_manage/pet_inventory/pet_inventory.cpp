@@ -24,7 +24,7 @@ unsigned equipment_type_of(int in_slot_type) {
 
 void pet_inventory::init() {
     gear_part::init();
-    info_cube_ = add_child(engine::make<info_cube>(atlas_, info_box_));
+    info_cube_ = add_child(engine::make<info::info_cube>(atlas_, info_box_));
     slot_ = add_child(engine::make<slot::slot_list>(atlas_, slot_strip_));
     // The row itself announces a touched slot and empties the selected one; the equip events redraw it.
 }

@@ -35,7 +35,7 @@ private:
     void on_equip_cube(int in_inventory_index);
     void on_sell_cube();
 
-    engine::ref<info_cube> info_cube_;
+    engine::ref<info::info_cube> info_cube_;
     engine::ref<slot::slot_list> slot_;
     int pet_index_ = -1;
 };

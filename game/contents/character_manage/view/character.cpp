@@ -11,7 +11,7 @@
 #include "game/obj/pet/ui/pet.h"
 #include "game/obj/pet/ui/pet_factory.h"
 
-namespace packbound::contents::character_manage {
+namespace packbound::contents::character_manage::view {
 namespace {
 
 constexpr engine::rect NAME_BOX{-150, 8, 300, 36};
@@ -117,4 +117,4 @@ void character::ani_equip() {
     if (is_hero()) unit_->ani_equip();
 }
 
-} // namespace packbound::contents::character_manage
+} // namespace packbound::contents::character_manage::view

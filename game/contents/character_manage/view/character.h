@@ -9,7 +9,7 @@ namespace packbound::obj {
 class unit;
 }
 
-namespace packbound::contents::character_manage {
+namespace packbound::contents::character_manage::view {
 
 /// Holds the figure of a hero or of one pet, with its feet at the origin.
 class character : public engine::sprite {
@@ -58,4 +58,4 @@ private:
     bool greys_figure_;
 };
 
-} // namespace packbound::contents::character_manage
+} // namespace packbound::contents::character_manage::view

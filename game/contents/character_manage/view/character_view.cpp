@@ -7,7 +7,7 @@
 #include "game/obj/pet/logic/pet_manager.h"
 #include "game/tutorial/tutorial_manager.h"
 
-namespace packbound::contents::character_manage {
+namespace packbound::contents::character_manage::view {
 namespace {
 
 using obj::pet_enum::USE_PET_COUNT;
@@ -98,9 +98,9 @@ void character_view::show_unit(int in_pet_index) {
     }
     if (current_view_type_ == VIEW_TYPE_INVENTORY) {
         // Only the pet's equipment emblem is selected on the way; the hero keeps the icon its ground gave it.
-        if (!is_hero) select_menu(menu_icon::MENU_ICON_PET_INVENTORY);
-        dispatch_event(EVENT_SELECT_MENU,
-                       is_hero ? menu_icon::MENU_ICON_INVENTORY : menu_icon::MENU_ICON_PET_INVENTORY);
+        if (!is_hero) select_menu(land_obj::menu_icon::menu_icon::MENU_ICON_PET_INVENTORY);
+        dispatch_event(EVENT_SELECT_MENU, is_hero ? land_obj::menu_icon::menu_icon::MENU_ICON_INVENTORY
+                                                  : land_obj::menu_icon::menu_icon::MENU_ICON_PET_INVENTORY);
     } else {
         dispatch_event(is_hero ? EVENT_SHOW_HERO_INFO : EVENT_SHOW_PET_INFO, character_index());
     }
@@ -108,8 +108,9 @@ void character_view::show_unit(int in_pet_index) {
 
 void character_view::on_select_menu(int in_menu) {
     dispatch_event(EVENT_SELECT_MENU, in_menu);
-    if (in_menu == menu_icon::MENU_ICON_INVENTORY || in_menu == menu_icon::MENU_ICON_PET_INVENTORY)
+    if (in_menu == land_obj::menu_icon::menu_icon::MENU_ICON_INVENTORY ||
+        in_menu == land_obj::menu_icon::menu_icon::MENU_ICON_PET_INVENTORY)
         current_view_type_ = VIEW_TYPE_INVENTORY;
 }
 
-} // namespace packbound::contents::character_manage
+} // namespace packbound::contents::character_manage::view

@@ -2,7 +2,7 @@
 
 #include "game/contents/character_manage/view/layer_land.h"
 
-namespace packbound::contents::character_manage {
+namespace packbound::contents::character_manage::view {
 
 /// The carousel on the screen's stage, or a single unit on it. Position 0 is the hero, position n the team slot n - 1.
 class character_view : public engine::sprite {
@@ -60,4 +60,4 @@ private:
     int current_view_type_ = -1;
 };
 
-} // namespace packbound::contents::character_manage
+} // namespace packbound::contents::character_manage::view

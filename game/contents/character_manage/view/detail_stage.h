@@ -2,7 +2,7 @@
 
 #include "game/contents/character_manage/layout.h"
 
-namespace packbound::contents::character_manage {
+namespace packbound::contents::character_manage::view {
 
 /// The land of a view that only looks: its ground, the fighter's three marks and, over the hero's ring, the holder
 /// of the figure. Each view makes them of its own kinds.
@@ -61,4 +61,4 @@ private:
     void on_select_menu(int in_menu) { dispatch_event(EVENT_SELECT_MENU, in_menu); }
 };
 
-} // namespace packbound::contents::character_manage
+} // namespace packbound::contents::character_manage::view

@@ -5,7 +5,7 @@
 #include "engine/vexel/container.h"
 #include "game/sound/sound_manager.h"
 
-namespace packbound::contents::character_manage {
+namespace packbound::contents::character_manage::view {
 
 /// A hero's three marks on the land, one lit at a time: the ring under the figure, the skill's mark and the
 /// equipment's. Each screen makes them of its own kinds and places them; a touch on the skill's or the equipment's
@@ -67,4 +67,4 @@ private:
     engine::weak<Owner> owner_;
 };
 
-} // namespace packbound::contents::character_manage
+} // namespace packbound::contents::character_manage::view

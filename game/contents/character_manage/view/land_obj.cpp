@@ -4,7 +4,7 @@
 #include "game/obj/pet/logic/data/pet_data.h"
 #include "game/tutorial/tutorial_manager.h"
 
-namespace packbound::contents::character_manage {
+namespace packbound::contents::character_manage::view::land_obj {
 namespace {
 
 constexpr double LEFT = -1;
@@ -17,7 +17,7 @@ template <class T> T* place(engine::sprite* in_set, const engine::ref<T>& in_ico
 }
 
 /// The tutorial's box round an emblem: its root place and size, adjusted as each set's box is.
-bool hand_tutorial(const menu_icon* in_icon, const engine::rect& in_adjust) {
+bool hand_tutorial(const menu_icon::menu_icon* in_icon, const engine::rect& in_adjust) {
     const engine::display_object* const target = in_icon ? in_icon->touch_area() : nullptr;
     if (!target) return false;
     position root;
@@ -31,43 +31,45 @@ bool hand_tutorial(const menu_icon* in_icon, const engine::rect& in_adjust) {
 } // namespace
 
 land_obj_hero::land_obj_hero(layer_land* in_owner, double in_ring_scale, double in_icon_distance) : owner_(in_owner) {
-    icon_hero_stat_ = engine::make<menu_icon_hero>(in_ring_scale);
-    icon_skill_ = engine::make<menu_icon_skill>(engine::callback<>{this, &land_obj_hero::on_touch_skill});
-    icon_inventory_ = engine::make<menu_icon_inventory>(engine::callback<>{this, &land_obj_hero::on_touch_inventory});
+    icon_hero_stat_ = engine::make<menu_icon::menu_icon_hero>(in_ring_scale);
+    icon_skill_ = engine::make<menu_icon::menu_icon_skill>(engine::callback<>{this, &land_obj_hero::on_touch_skill});
+    icon_inventory_ =
+        engine::make<menu_icon::menu_icon_inventory>(engine::callback<>{this, &land_obj_hero::on_touch_inventory});
     place(this, icon_hero_stat_, 0);
-    place(this, icon_skill_, LEFT * in_icon_distance)->set_emblem_place(menu_icon::SKILL_EMBLEM_PLACE);
-    place(this, icon_inventory_, RIGHT * in_icon_distance)->set_emblem_place(menu_icon::EQUIPMENT_EMBLEM_PLACE);
+    place(this, icon_skill_, LEFT * in_icon_distance)->set_emblem_place(menu_icon::menu_icon::SKILL_EMBLEM_PLACE);
+    place(this, icon_inventory_, RIGHT * in_icon_distance)
+        ->set_emblem_place(menu_icon::menu_icon::EQUIPMENT_EMBLEM_PLACE);
 }
 
-menu_icon* land_obj_hero::icon(int in_menu) const {
+menu_icon::menu_icon* land_obj_hero::icon(int in_menu) const {
     switch (in_menu) {
-    case menu_icon::MENU_ICON_HERO_STAT: return icon_hero_stat_;
-    case menu_icon::MENU_ICON_SKILL: return icon_skill_;
-    case menu_icon::MENU_ICON_INVENTORY: return icon_inventory_;
+    case menu_icon::menu_icon::MENU_ICON_HERO_STAT: return icon_hero_stat_;
+    case menu_icon::menu_icon::MENU_ICON_SKILL: return icon_skill_;
+    case menu_icon::menu_icon::MENU_ICON_INVENTORY: return icon_inventory_;
     default: return nullptr;
     }
 }
 
 bool land_obj_hero::select_icon_using_type(int in_menu) {
-    menu_icon* const chosen = icon(in_menu);
+    menu_icon::menu_icon* const chosen = icon(in_menu);
     if (!chosen) return false;
-    for (menu_icon* const each :
-         {static_cast<menu_icon*>(icon_hero_stat_.get()), static_cast<menu_icon*>(icon_skill_.get()),
-          static_cast<menu_icon*>(icon_inventory_.get())})
+    for (menu_icon::menu_icon* const each : {static_cast<menu_icon::menu_icon*>(icon_hero_stat_.get()),
+                                             static_cast<menu_icon::menu_icon*>(icon_skill_.get()),
+                                             static_cast<menu_icon::menu_icon*>(icon_inventory_.get())})
         each->unselect();
     chosen->select();
     return true;
 }
 
 void land_obj_hero::on_touch_skill() {
-    if (owner_) owner_->dispatch_menu(menu_icon::MENU_ICON_SKILL);
-    select_icon_using_type(menu_icon::MENU_ICON_SKILL);
+    if (owner_) owner_->dispatch_menu(menu_icon::menu_icon::MENU_ICON_SKILL);
+    select_icon_using_type(menu_icon::menu_icon::MENU_ICON_SKILL);
     play_click();
 }
 
 void land_obj_hero::on_touch_inventory() {
-    if (owner_) owner_->dispatch_menu(menu_icon::MENU_ICON_INVENTORY);
-    select_icon_using_type(menu_icon::MENU_ICON_INVENTORY);
+    if (owner_) owner_->dispatch_menu(menu_icon::menu_icon::MENU_ICON_INVENTORY);
+    select_icon_using_type(menu_icon::menu_icon::MENU_ICON_INVENTORY);
     play_click();
     tutorial::tutorial_manager::getInstance().advance(tutorial::tutorial_enum::TYPE_EQUIPMENT_TAKE);
 }
@@ -75,36 +77,39 @@ void land_obj_hero::on_touch_inventory() {
 bool land_obj_hero::tuto_equipment_btn_find() const { return hand_tutorial(icon_inventory_, {0, -80, -50, -40}); }
 
 land_obj_pet::land_obj_pet(layer_land* in_owner, double in_ring_scale, double in_icon_distance) : owner_(in_owner) {
-    icon_pet_ = engine::make<menu_icon_pet>(in_ring_scale);
-    icon_pet_skill_ = engine::make<menu_icon_pet_skill>(engine::callback<>{this, &land_obj_pet::on_touch_skill});
-    icon_inventory_ = engine::make<menu_icon_inventory>(engine::callback<>{this, &land_obj_pet::on_touch_inventory});
+    icon_pet_ = engine::make<menu_icon::menu_icon_pet>(in_ring_scale);
+    icon_pet_skill_ =
+        engine::make<menu_icon::menu_icon_pet_skill>(engine::callback<>{this, &land_obj_pet::on_touch_skill});
+    icon_inventory_ =
+        engine::make<menu_icon::menu_icon_inventory>(engine::callback<>{this, &land_obj_pet::on_touch_inventory});
     place(this, icon_pet_, 0);
     place(this, icon_pet_skill_, LEFT * in_icon_distance);
-    place(this, icon_inventory_, RIGHT * in_icon_distance)->set_emblem_place(menu_icon::EQUIPMENT_EMBLEM_PLACE);
+    place(this, icon_inventory_, RIGHT * in_icon_distance)
+        ->set_emblem_place(menu_icon::menu_icon::EQUIPMENT_EMBLEM_PLACE);
 }
 
-menu_icon* land_obj_pet::icon(int in_menu) const {
+menu_icon::menu_icon* land_obj_pet::icon(int in_menu) const {
     switch (in_menu) {
-    case menu_icon::MENU_ICON_PET_SKILL: return icon_pet_skill_;
-    case menu_icon::MENU_ICON_PET: return icon_pet_;
-    case menu_icon::MENU_ICON_PET_INVENTORY: return icon_inventory_;
+    case menu_icon::menu_icon::MENU_ICON_PET_SKILL: return icon_pet_skill_;
+    case menu_icon::menu_icon::MENU_ICON_PET: return icon_pet_;
+    case menu_icon::menu_icon::MENU_ICON_PET_INVENTORY: return icon_inventory_;
     default: return nullptr;
     }
 }
 
 bool land_obj_pet::select_icon_using_type(int in_menu) {
-    menu_icon* const chosen = icon(in_menu);
+    menu_icon::menu_icon* const chosen = icon(in_menu);
     if (!chosen) return false;
-    for (menu_icon* const each :
-         {static_cast<menu_icon*>(icon_pet_skill_.get()), static_cast<menu_icon*>(icon_pet_.get()),
-          static_cast<menu_icon*>(icon_inventory_.get())})
+    for (menu_icon::menu_icon* const each : {static_cast<menu_icon::menu_icon*>(icon_pet_skill_.get()),
+                                             static_cast<menu_icon::menu_icon*>(icon_pet_.get()),
+                                             static_cast<menu_icon::menu_icon*>(icon_inventory_.get())})
         each->unselect();
     chosen->select();
     return true;
 }
 
 void land_obj_pet::show() {
-    select_icon_using_type(menu_icon::MENU_ICON_PET);
+    select_icon_using_type(menu_icon::menu_icon::MENU_ICON_PET);
     set_visible(true);
 }
 
@@ -116,18 +121,18 @@ bool land_obj_pet::refresh(const obj::pet_data* in_pet) {
 }
 
 void land_obj_pet::on_touch_skill() {
-    select_icon_using_type(menu_icon::MENU_ICON_PET_SKILL);
-    if (owner_) owner_->dispatch_menu(menu_icon::MENU_ICON_PET_SKILL);
+    select_icon_using_type(menu_icon::menu_icon::MENU_ICON_PET_SKILL);
+    if (owner_) owner_->dispatch_menu(menu_icon::menu_icon::MENU_ICON_PET_SKILL);
     play_click();
 }
 
 void land_obj_pet::on_touch_inventory() {
-    if (owner_) owner_->dispatch_menu(menu_icon::MENU_ICON_PET_INVENTORY);
-    select_icon_using_type(menu_icon::MENU_ICON_PET_INVENTORY);
+    if (owner_) owner_->dispatch_menu(menu_icon::menu_icon::MENU_ICON_PET_INVENTORY);
+    select_icon_using_type(menu_icon::menu_icon::MENU_ICON_PET_INVENTORY);
     play_click();
     tutorial::tutorial_manager::getInstance().advance();
 }
 
 bool land_obj_pet::tuto_pet_accessory_btn_find() const { return hand_tutorial(icon_inventory_, {0, -70, -35, -70}); }
 
-} // namespace packbound::contents::character_manage
+} // namespace packbound::contents::character_manage::view::land_obj

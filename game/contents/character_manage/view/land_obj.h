@@ -6,9 +6,11 @@ namespace packbound::obj {
 class pet_data;
 }
 
-namespace packbound::contents::character_manage {
-
+namespace packbound::contents::character_manage::view {
 class layer_land;
+}
+
+namespace packbound::contents::character_manage::view::land_obj {
 
 /// The hero's three icons on the ground: the ring of the stat part under the hero, the skill emblem to the left and
 /// the equipment emblem to the right. A touch on an emblem goes out through the ground's event.
@@ -19,24 +21,24 @@ public:
     /// False for an id of the pet's set; otherwise that icon alone is selected.
     bool select_icon_using_type(int in_menu);
     /// Selects the stat ring.
-    bool reset() { return select_icon_using_type(menu_icon::MENU_ICON_HERO_STAT); }
+    bool reset() { return select_icon_using_type(menu_icon::menu_icon::MENU_ICON_HERO_STAT); }
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
     /// Hands the tutorial the equipment emblem's box; false without it.
     bool tuto_equipment_btn_find() const;
 
     /// Null for an id of the pet's set.
-    menu_icon* icon(int in_menu) const;
-    menu_icon_skill* icon_skill() const { return icon_skill_; }
-    menu_icon_inventory* icon_inventory() const { return icon_inventory_; }
+    menu_icon::menu_icon* icon(int in_menu) const;
+    menu_icon::menu_icon_skill* icon_skill() const { return icon_skill_; }
+    menu_icon::menu_icon_inventory* icon_inventory() const { return icon_inventory_; }
 
 private:
     void on_touch_skill();
     void on_touch_inventory();
 
-    engine::ref<menu_icon_hero> icon_hero_stat_;
-    engine::ref<menu_icon_skill> icon_skill_;
-    engine::ref<menu_icon_inventory> icon_inventory_;
+    engine::ref<menu_icon::menu_icon_hero> icon_hero_stat_;
+    engine::ref<menu_icon::menu_icon_skill> icon_skill_;
+    engine::ref<menu_icon::menu_icon_inventory> icon_inventory_;
     engine::weak<layer_land> owner_;
 };
 
@@ -57,16 +59,16 @@ public:
     bool tuto_pet_accessory_btn_find() const;
 
     /// Null for an id of the hero's set.
-    menu_icon* icon(int in_menu) const;
+    menu_icon::menu_icon* icon(int in_menu) const;
 
 private:
     void on_touch_skill();
     void on_touch_inventory();
 
-    engine::ref<menu_icon_pet> icon_pet_;
-    engine::ref<menu_icon_pet_skill> icon_pet_skill_;
-    engine::ref<menu_icon_inventory> icon_inventory_;
+    engine::ref<menu_icon::menu_icon_pet> icon_pet_;
+    engine::ref<menu_icon::menu_icon_pet_skill> icon_pet_skill_;
+    engine::ref<menu_icon::menu_icon_inventory> icon_inventory_;
     engine::weak<layer_land> owner_;
 };
 
-} // namespace packbound::contents::character_manage
+} // namespace packbound::contents::character_manage::view::land_obj

@@ -4,7 +4,7 @@
 #include "game/obj/unit/unit_enum.h"
 #include "game/tutorial/tutorial_manager.h"
 
-namespace packbound::contents::character_manage {
+namespace packbound::contents::character_manage::view {
 namespace {
 
 constexpr engine::point GROUND_CORNER{-320, -56};
@@ -20,25 +20,25 @@ layer_land::layer_land(const engine::texture_atlas* in_atlas, bool in_is_pvp_mod
     engine::image* const ground = ui_util::init_img(this, in_atlas, "layer_btm", GROUND_CORNER.x, GROUND_CORNER.y);
     // The duel's ground is grey; its captions keep their red.
     if (ground && in_is_pvp_mode) ground->set_filter(engine::color_filter{.gray = true});
-    land_obj_hero_ = add_child(engine::make<land_obj_hero>(this, UNIT_RING_SCALE, ICON_DISTANCE));
-    land_obj_pet_ = add_child(engine::make<land_obj_pet>(this, UNIT_RING_SCALE, ICON_DISTANCE));
+    land_obj_hero_ = add_child(engine::make<land_obj::land_obj_hero>(this, UNIT_RING_SCALE, ICON_DISTANCE));
+    land_obj_pet_ = add_child(engine::make<land_obj::land_obj_pet>(this, UNIT_RING_SCALE, ICON_DISTANCE));
     // One set of icons at a time: the hero's until a pet is shown.
     land_obj_pet_->hide();
 
-    using enum menu_icon::menu_id;
+    using enum land_obj::menu_icon::menu_icon::menu_id;
     if (in_is_pvp_mode)
         for (const int menu : {MENU_ICON_SKILL, MENU_ICON_INVENTORY}) icon(menu)->fix_caption_color(DUEL_CAPTION_COLOR);
     character_ = add_child(engine::make<character>(in_is_pvp_mode));
 }
 
-menu_icon* layer_land::icon(int in_menu) const {
-    if (menu_icon* const found = land_obj_hero_->icon(in_menu)) return found;
+land_obj::menu_icon::menu_icon* layer_land::icon(int in_menu) const {
+    if (land_obj::menu_icon::menu_icon* const found = land_obj_hero_->icon(in_menu)) return found;
     return land_obj_pet_->icon(in_menu);
 }
 
 void layer_land::set_menu_captions(std::string_view in_skill, std::string_view in_equipment, theme::color in_color) {
-    for (const auto& [menu, caption] :
-         {std::pair{menu_icon::MENU_ICON_SKILL, in_skill}, std::pair{menu_icon::MENU_ICON_INVENTORY, in_equipment}}) {
+    for (const auto& [menu, caption] : {std::pair{land_obj::menu_icon::menu_icon::MENU_ICON_SKILL, in_skill},
+                                        std::pair{land_obj::menu_icon::menu_icon::MENU_ICON_INVENTORY, in_equipment}}) {
         icon(menu)->set_text(caption);
         icon(menu)->fix_caption_color(in_color);
     }
@@ -91,4 +91,4 @@ void layer_land::show_no_pet() {
     show_icons_of_hero(false);
 }
 
-} // namespace packbound::contents::character_manage
+} // namespace packbound::contents::character_manage::view

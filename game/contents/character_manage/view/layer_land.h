@@ -3,7 +3,7 @@
 #include "game/contents/character_manage/view/character.h"
 #include "game/contents/character_manage/view/land_obj.h"
 
-namespace packbound::contents::character_manage {
+namespace packbound::contents::character_manage::view {
 
 /// The dais with one unit on it and that unit's menu icons beside it. Its origin is at the unit's feet.
 class layer_land : public engine::sprite {
@@ -31,19 +31,19 @@ public:
     void set_menu_captions(std::string_view in_skill, std::string_view in_equipment, theme::color in_color);
     /// For a screen that has nothing behind that icon.
     void hide_icon(int in_menu) {
-        if (menu_icon* const found = icon(in_menu)) found->set_visible(false);
+        if (land_obj::menu_icon::menu_icon* const found = icon(in_menu)) found->set_visible(false);
     }
     /// Hand the tutorial the hero's or the pet's equipment emblem; false without it.
     bool tuto_equipment_btn_find() const;
     bool tuto_pet_accessory_btn_find() const;
 
 private:
-    menu_icon* icon(int in_menu) const;
+    land_obj::menu_icon::menu_icon* icon(int in_menu) const;
     void show_icons_of_hero(bool in_is_hero);
 
-    engine::ref<land_obj_hero> land_obj_hero_;
-    engine::ref<land_obj_pet> land_obj_pet_;
+    engine::ref<land_obj::land_obj_hero> land_obj_hero_;
+    engine::ref<land_obj::land_obj_pet> land_obj_pet_;
     engine::ref<character> character_;
 };
 
-} // namespace packbound::contents::character_manage
+} // namespace packbound::contents::character_manage::view

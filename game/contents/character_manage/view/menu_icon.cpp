@@ -5,7 +5,7 @@
 #include "game/ui/util/kinemo/util.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
-namespace packbound::contents::character_manage {
+namespace packbound::contents::character_manage::view::land_obj::menu_icon {
 namespace {
 
 constexpr const char* SKELETON_FOLDER = "kinemo/inventory/";
@@ -77,4 +77,4 @@ void menu_icon_pet_skill::set_selected(bool in_selected) {
     ring_->set_visible(in_selected);
 }
 
-} // namespace packbound::contents::character_manage
+} // namespace packbound::contents::character_manage::view::land_obj::menu_icon

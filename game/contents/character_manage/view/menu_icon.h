@@ -2,7 +2,7 @@
 
 #include "game/contents/character_manage/widgets.h"
 
-namespace packbound::contents::character_manage {
+namespace packbound::contents::character_manage::view::land_obj::menu_icon {
 
 /// A mark on the ground that stands for one part of the screen: a ring that lights up while it is selected, and a
 /// caption. Its origin is the middle of the ring. The plain one lies under the unit and takes no touches.
@@ -118,4 +118,4 @@ private:
     engine::ref<decoration> ring_;
 };
 
-} // namespace packbound::contents::character_manage
+} // namespace packbound::contents::character_manage::view::land_obj::menu_icon

@@ -10,19 +10,19 @@ namespace packbound::contents::character_manage_pvp::inventory {
 namespace info {
 
 /// One stat line of the duel panel: the stat in red, the difference a step per character of it along.
-class stat_obj : public character_manage::stat_obj {
+class stat_obj : public character_manage::inventory::info::stat_obj {
 public:
-    using character_manage::stat_obj::stat_obj;
+    using character_manage::inventory::info::stat_obj::stat_obj;
 };
 
 /// The duel panel's stats, options and set bonuses, against the duel loadout.
-class info_stat : public character_manage::info_stat {
+class info_stat : public character_manage::inventory::info::info_stat {
 public:
-    using character_manage::info_stat::info_stat;
+    using character_manage::inventory::info::info_stat::info_stat;
 
 protected:
-    engine::ref<character_manage::stat_obj> make_stat_line(double in_width, double in_difference_width,
-                                                           double in_height) const override {
+    engine::ref<character_manage::inventory::info::stat_obj> make_stat_line(double in_width, double in_difference_width,
+                                                                            double in_height) const override {
         return engine::make<stat_obj>(in_width, in_difference_width, in_height);
     }
 };
@@ -35,7 +35,7 @@ public:
         : character_manage::inventory::info::info_equipment(in_atlas, in_box, true) {}
 
 protected:
-    engine::ref<character_manage::info_stat> make_info_stat(double in_width) const override {
+    engine::ref<character_manage::inventory::info::info_stat> make_info_stat(double in_width) const override {
         return engine::make<info_stat>(in_width);
     }
 };

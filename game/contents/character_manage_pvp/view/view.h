@@ -61,9 +61,9 @@ public:
 namespace land_obj {
 
 /// The hero's three places: the ring at its feet, the skill emblem to its left and the equipment emblem to its right.
-class land_obj_hero
-    : public character_manage::hero_marks<menu_icon::menu_icon, menu_icon::menu_icon_hero, menu_icon::menu_icon_skill,
-                                          menu_icon::menu_icon_inventory, layer_land> {
+class land_obj_hero : public character_manage::view::hero_marks<menu_icon::menu_icon, menu_icon::menu_icon_hero,
+                                                                menu_icon::menu_icon_skill,
+                                                                menu_icon::menu_icon_inventory, layer_land> {
 public:
     land_obj_hero(const engine::texture_atlas* in_atlas, layer_land* in_owner);
 
@@ -75,7 +75,7 @@ private:
 } // namespace land_obj
 
 /// The duel hero, grey as a whole, rebuilt from the player's current hero at each showing.
-class character : public character_manage::character {
+class character : public character_manage::view::character {
 public:
     character();
 

@@ -36,7 +36,7 @@
 namespace packbound::contents::pet_select::pet_select_take {
 namespace {
 
-using character_manage::menu_icon;
+using character_manage::view::land_obj::menu_icon::menu_icon;
 
 } // namespace
 

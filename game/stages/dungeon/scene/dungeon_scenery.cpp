@@ -49,7 +49,7 @@ bool intro_list::move(double in_step) {
 
 void bg_list::init() {
     set_touchable(false);
-    bg_ = add_child(engine::make<scrolling_strip>(true).get());
+    bg_ = add_child(engine::make<dungeon::bg>().get());
     bg_->set_touchable(false);
     // The ground is the last picture the stage waits for, so the loading circle goes with it.
     bg_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, [this] {

@@ -44,6 +44,12 @@ private:
     engine::ref<dungeon::intro_dungeon> intro_dungeon_;
 };
 
+/// The dungeon's ground: three copies of its picture stacked upwards, on whole units.
+class bg : public scrolling_strip {
+public:
+    bg() : scrolling_strip(true) {}
+};
+
 /// Holds the ground, which scrolls down on whole units and starts over once its lowest picture has left the screen.
 class bg_list : public stages::scenery_layer {
 public:
@@ -54,13 +60,13 @@ public:
     bool reset(double in_pos);
     bool move(double in_step) { return bg_->move(in_step); }
     double img_height() const { return bg_->img_height(); }
-    scrolling_strip* bg() const { return bg_; }
+    dungeon::bg* bg() const { return bg_; }
 
 private:
     void init() override;
 
     std::string path_;
-    engine::ref<scrolling_strip> bg_;
+    engine::ref<dungeon::bg> bg_;
 };
 
 /// The dungeon's background layer, bottom first: the ground, the boss's room and the gateway.

@@ -12,6 +12,9 @@ constexpr double ACT_ABOVE_CENTER = 214;
 
 } // namespace
 
+title::title(const engine::texture_atlas* in_atlas, int in_dungeon_index)
+    : atlas_word(in_atlas, fill_text("word/title/{0}", in_dungeon_index), TITLE_ABOVE_CENTER) {}
+
 // The small act word stands under the team's panels, the title and the large act word under the win words.
 void ui_scene::add_own_parts(build_step in_step) {
     if (in_step == build_step::after_minimap) {
@@ -20,9 +23,7 @@ void ui_scene::add_own_parts(build_step in_step) {
         return;
     }
     if (in_step != build_step::before_words) return;
-    title_ = add_child(
-        engine::make<game_ui::atlas_word>(atlas_, fill_text("word/title/{0}", dungeon_index_), TITLE_ABOVE_CENTER)
-            .get());
+    title_ = add_child(engine::make<dungeon::title>(atlas_, dungeon_index_).get());
     act_ = add_child(engine::make<act_word>(atlas_).get());
     act_->set_position((enums::WIDTH() - act_word::WIDTH) / 2,
                        (enums::HEIGHT() - act_word::HEIGHT) / 2 - ACT_ABOVE_CENTER);

@@ -13,6 +13,12 @@ namespace packbound::stages::dungeon {
 /// The act word of the ten-act modes, drawn from the dungeon's atlas.
 using act_word = boss_dungeon::game_ui::act;
 
+/// The dungeon's own title picture, above the middle of the screen.
+class title : public game_ui::atlas_word {
+public:
+    title(const engine::texture_atlas* in_atlas, int in_dungeon_index);
+};
+
 /// The dungeon's HUD: the campaign's, without the minimap and the repeat button, and with the act and the title,
 /// which a new run hides before the buff dolls are counted again.
 class ui_scene : public stages::ui_scene {
@@ -24,7 +30,7 @@ public:
 
     act_word* act() const { return act_; }
     act_word* act_small() const { return act_small_; }
-    game_ui::atlas_word* title() const { return title_; }
+    dungeon::title* title() const { return title_; }
 
 protected:
     void add_own_parts(build_step in_step) override;
@@ -35,7 +41,7 @@ private:
     const engine::texture_atlas* const atlas_;
     const int dungeon_index_;
     engine::ref<act_word> act_small_;
-    engine::ref<game_ui::atlas_word> title_;
+    engine::ref<dungeon::title> title_;
     engine::ref<act_word> act_;
 };
 

@@ -5,7 +5,7 @@
 #include "game/logic/infinite_bridge/infinite_bridge_manager.h"
 #include "game/obj/monster/logic/monster_enum.h"
 
-namespace packbound::stages::infinite_bridge {
+namespace packbound::stages::infinite_bridge::info {
 namespace {
 
 using namespace logic::infinite_bridge::infinite_bridge_enum;
@@ -84,4 +84,4 @@ std::vector<wave_reservation> compose_wave(const monster_appear_info_list& in_li
     return wave;
 }
 
-} // namespace packbound::stages::infinite_bridge
+} // namespace packbound::stages::infinite_bridge::info

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-namespace packbound::stages::infinite_bridge {
+namespace packbound::stages::infinite_bridge::info {
 
 /// The monsters that the floors of one difficulty band may field, and the bosses that join their tenth floors.
 class monster_appear_info {
@@ -48,4 +48,8 @@ int floor_monster_lv(int in_floor);
 /// Draws a wave; empty where the floor or band has no monsters.
 std::vector<wave_reservation> compose_wave(const monster_appear_info_list& in_lists, int in_floor, int in_wave);
 
-} // namespace packbound::stages::infinite_bridge
+} // namespace packbound::stages::infinite_bridge::info
+
+namespace packbound::stages::infinite_bridge {
+using namespace info;
+}

@@ -22,28 +22,30 @@ std::vector<std::string> room_paths(const std::string& in_folder) {
 
 } // namespace
 
-void result_scene::init() { load(room_paths(ROOM_FOLDER)); }
+void result_scene::result_scene::init() { load(room_paths(ROOM_FOLDER)); }
 
-void result_scene::arrange(const std::vector<engine::image*>& in_pictures) { stack_upward(in_pictures, ROOM_BOTTOM); }
+void result_scene::result_scene::arrange(const std::vector<engine::image*>& in_pictures) {
+    stack_upward(in_pictures, ROOM_BOTTOM);
+}
 
-bool result_scene::show(double in_y) {
+bool result_scene::result_scene::show(double in_y) {
     set_y(in_y);
     set_visible(true);
     return true;
 }
 
-bool result_scene::hide() {
+bool result_scene::result_scene::hide() {
     set_visible(false);
     return true;
 }
 
-bool result_scene::reset(double in_y) {
+bool result_scene::result_scene::reset(double in_y) {
     set_y(in_y);
     return true;
 }
 
 // The hall keeps its own pictures on screen until all three of the rebirth's are in, and then wears them in place.
-bool result_scene::set_rebirth() {
+bool result_scene::result_scene::set_rebirth() {
     if (has_rebirth_faces_) {
         loading_manager::getInstance().hide_circle();
         game_manager::getInstance().dispatch_event(game_enum::EVENT_REBIRTH_BG_LOADED);
@@ -58,7 +60,7 @@ bool result_scene::set_rebirth() {
     return true;
 }
 
-void result_scene::load_next_rebirth_face() {
+void result_scene::result_scene::load_next_rebirth_face() {
     if (rebirth_paths_.empty()) return wear_rebirth_faces();
     const std::string path = rebirth_paths_.front();
     rebirth_paths_.erase(rebirth_paths_.begin());
@@ -71,7 +73,7 @@ void result_scene::load_next_rebirth_face() {
 }
 
 // A missing picture leaves the hall's own in its place, so the rebirth always goes on.
-void result_scene::wear_rebirth_faces() {
+void result_scene::result_scene::wear_rebirth_faces() {
     const auto& shown = pictures();
     for (std::size_t at = 0; at < shown.size() && at < rebirth_faces_.size(); ++at)
         if (rebirth_faces_[at]) shown[at]->set_texture(rebirth_faces_[at].get());
@@ -83,7 +85,7 @@ void result_scene::wear_rebirth_faces() {
 // A picture that cannot be had sends no "event_loaded"; the list still hears that the load has ended, so that the
 // stage does not wait for ever.
 // Each strip asks for its picture when it first joins the screen.
-bg::bg() {
+bg::bg::bg() {
     add_event_listener(EVENT_COMPLETE_LOAD, this, [this] {
         if (img_height() > 0) dispatch_event(EVENT_LOADED);
     });
@@ -140,7 +142,7 @@ void bg_scene::made() {
 void bg_scene::init() {
     set_touchable(false);
     bg_ = add_child(engine::make<infinite_bridge::bg_list>().get());
-    result_scene_ = add_child(engine::make<infinite_bridge::result_scene>().get());
+    result_scene_ = add_child(engine::make<result_scene::result_scene>().get());
     gateway_scene_ = add_child(engine::make<stages::gateway_scene>().get());
     bg_->add_event_listener(bg_list::EVENT_COMPLETE_LOAD, this, [this] {
         is_loaded_bg_ = true;

@@ -12,6 +12,8 @@ class texture_atlas;
 
 namespace packbound::stages::infinite_bridge {
 
+namespace result_scene {
+
 /// The room at the end of each floor, where the rebirth battle is fought too.
 class result_scene : public picture_stack {
 public:
@@ -34,6 +36,10 @@ private:
     std::vector<std::string> rebirth_paths_;
     std::vector<engine::ref<engine::texture>> rebirth_faces_;
 };
+} // namespace result_scene
+using namespace result_scene;
+
+namespace bg {
 
 /// The bridge itself, scrolled by the distance the party walks; "event_loaded" once its picture is in.
 class bg : public scrolling_strip {
@@ -75,6 +81,10 @@ private:
     bool is_loaded_bg_btm_ = false;
     bool is_loaded_bg_ = false;
 };
+} // namespace bg
+using namespace bg;
+
+namespace scene {
 
 /// The bridge's background layer, bottom first: the sky and the bridge, the room and the gateway.
 class bg_scene : public engine::sprite {
@@ -87,7 +97,7 @@ public:
     bool reset();
 
     infinite_bridge::bg_list* bg() const { return bg_; }
-    infinite_bridge::result_scene* result_scene() const { return result_scene_; }
+    result_scene::result_scene* result_scene() const { return result_scene_; }
     stages::gateway_scene* gateway_scene() const { return gateway_scene_; }
 
 private:
@@ -97,12 +107,14 @@ private:
     void report_load();
 
     engine::ref<infinite_bridge::bg_list> bg_;
-    engine::ref<infinite_bridge::result_scene> result_scene_;
+    engine::ref<result_scene::result_scene> result_scene_;
     engine::ref<stages::gateway_scene> gateway_scene_;
     bool is_loaded_bg_ = false;
     bool is_loaded_result_scene_ = false;
     bool is_loaded_gateway_scene_ = false;
 };
+} // namespace scene
+using namespace scene;
 
 /// Clouds that drift left across the top of the field, at their own paces in four rows.
 class cloud_list : public stages::scenery_layer {
@@ -121,6 +133,8 @@ private:
     const engine::texture_atlas* atlas_;
     std::vector<engine::ref<cloud>> rows_;
 };
+
+namespace scene {
 
 /// Beneath the team: the magic circles and flashes of the skills.
 class deco_btm_scene : public engine::sprite {
@@ -145,6 +159,8 @@ private:
 
     engine::ref<stages::door> door_;
 };
+} // namespace scene
+using namespace scene;
 
 /// Over the field: the clouds.
 class deco_top_scene : public engine::sprite {

@@ -38,6 +38,8 @@ private:
     double bright_ = 0;
 };
 
+namespace game_ui::word {
+
 /// The mode's name, shown once as the party first sets foot on the bridge.
 class title : public ui_sprite {
 public:
@@ -50,6 +52,10 @@ private:
 
     const engine::texture_atlas* atlas_;
 };
+} // namespace game_ui::word
+using namespace game_ui::word;
+
+namespace scene {
 
 /// The campaign's HUD without the stage repeat, with the reserved floor under the floor's name, the rebirth icon and
 /// the title.
@@ -74,5 +80,7 @@ private:
     engine::ref<infinite_bridge::rebirth_icon> rebirth_icon_;
     engine::ref<infinite_bridge::title> title_;
 };
+} // namespace scene
+using namespace scene;
 
 } // namespace packbound::stages::infinite_bridge

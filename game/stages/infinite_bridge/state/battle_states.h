@@ -6,6 +6,8 @@
 // A wave of a floor: drawn from the floor's band, fought, and the run to the next.
 namespace packbound::stages::infinite_bridge {
 
+namespace state::battle {
+
 class state_make_monster : public state_make_monster_abstract, public engine::singleton<state_make_monster> {
 public:
     /// Real seconds before a wave that has not loaded is drawn again.
@@ -21,9 +23,32 @@ class state_battle : public state_battle_abstract, public engine::singleton<stat
     void on_wave_cleared(stage_ingame_abstract* in_stage) override;
     void tell_wave_cleared(stage_ingame_abstract* in_stage) override;
 };
+} // namespace state::battle
+using namespace state::battle;
+
+namespace state {
 
 class state_run : public state_run_abstract, public engine::singleton<state_run> {
     void finish(stage_ingame_abstract* in_stage) override { in_stage->change_state<state_make_monster>(); }
 };
+
+// The states that every mode shares, under the bridge's own names.
+using stages::state_bridge;
+using stages::state_idle;
+
+} // namespace state
+using namespace state;
+
+namespace state::battle {
+using stages::state_change_mode_ready;
+using stages::state_idle_before_battle;
+using stages::state_monster_appear;
+using stages::state_monster_hiding;
+} // namespace state::battle
+
+namespace state::result {
+using stages::state_stage_fail;
+} // namespace state::result
+using namespace state::result;
 
 } // namespace packbound::stages::infinite_bridge

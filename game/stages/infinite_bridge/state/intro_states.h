@@ -9,6 +9,8 @@
 // From the bridge's gate to the first wave of a floor.
 namespace packbound::stages::infinite_bridge {
 
+namespace state::intro {
+
 /// The party walks up into the room where the visit begins.
 class state_intro_appear : public battle_state, public engine::singleton<state_intro_appear> {
 public:
@@ -64,5 +66,7 @@ class state_intro_run : public battle_state, public engine::singleton<state_intr
     double move_distance_ = 0;
     double speed_factor_ = 1;
 };
+} // namespace state::intro
+using namespace state::intro;
 
 } // namespace packbound::stages::infinite_bridge

@@ -12,6 +12,8 @@
 // From the last wave of a floor to the start of the next.
 namespace packbound::stages::infinite_bridge {
 
+namespace state::result {
+
 /// Grants the floor and counts it, while the party lines up.
 class state_stage_clear : public timed_state, public engine::singleton<state_stage_clear> {
 public:
@@ -73,5 +75,7 @@ class state_go_to_next : public go_to_next_state, public engine::singleton<state
 
 /// Kept ready for a floor played again from the walk-in; nothing leads here yet.
 class state_go_to_retry : public walk_back_state, public engine::singleton<state_go_to_retry> {};
+} // namespace state::result
+using namespace state::result;
 
 } // namespace packbound::stages::infinite_bridge

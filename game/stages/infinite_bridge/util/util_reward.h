@@ -4,6 +4,8 @@
 
 namespace packbound::stages::infinite_bridge {
 
+namespace util {
+
 /// The bridge's drops: beside the coins, a kill in the first two waves may let one of the floor's rewards out, the
 /// last kill of the third shows them all, and the keeper leaves its rebirth pieces.
 class util_reward : public util_reward_abstract {
@@ -20,5 +22,7 @@ public:
                                  int in_dest_index, double in_offset, bool in_is_alpha_ani,
                                  engine::ref<engine::object> in_additional_info);
 };
+} // namespace util
+using namespace util;
 
 } // namespace packbound::stages::infinite_bridge

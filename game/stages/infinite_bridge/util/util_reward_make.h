@@ -10,6 +10,8 @@ class local_data;
 
 namespace packbound::stages::infinite_bridge {
 
+namespace util {
+
 /// Rolls what a floor holds in store, before it is played: mostly nothing, now and then one or two rewards.
 class util_reward_make {
 public:
@@ -17,5 +19,7 @@ public:
     bool set_info(std::vector<obj::reward_data>* io_rewards,
                   const logic::infinite_bridge::reward_data::local_data* in_table) const;
 };
+} // namespace util
+using namespace util;
 
 } // namespace packbound::stages::infinite_bridge

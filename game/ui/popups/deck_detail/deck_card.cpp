@@ -8,7 +8,7 @@
 #include "game/logic/deck/info/deck_info_manager.h"
 #include "game/ui/screen.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::deck_detail {
 namespace {
 
 using logic::deck::info::deck_info_manager;
@@ -92,4 +92,4 @@ bool deck_card_have::equip() {
     return true;
 }
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::deck_detail

@@ -2,7 +2,7 @@
 
 #include "game/ui/widgets/card_frame.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::deck_detail {
 
 /// One place of a deck. A copy at hand hovers above it and, in an owned deck, slides in when touched.
 class deck_card_have : public engine::sprite {
@@ -48,4 +48,4 @@ public:
     using deck_card_have::deck_card_have;
 };
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::deck_detail

@@ -14,7 +14,7 @@
 #include "game/ui/widgets/buy_btn.h"
 #include "game/ui/widgets/touch_area.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::deck_detail {
 namespace {
 
 using logic::deck::deck_manager;
@@ -279,4 +279,4 @@ bool deck_detail_have::hide(bool in_use_tween) {
     return true;
 }
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::deck_detail

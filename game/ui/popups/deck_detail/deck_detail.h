@@ -8,7 +8,7 @@
 #include "game/ui/popup/vexel/popup.h"
 #include "game/ui/popups/deck_detail/deck_card.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::deck_detail {
 
 /// A deck's reward on its ground; a touch on it shows the reward's detail.
 class obj_reward : public engine::sprite {
@@ -100,4 +100,4 @@ private:
     engine::ref<engine::button> btn_take_reward_;
 };
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::deck_detail

@@ -99,7 +99,7 @@ void info_reward::set_value() {
     place(*txt_value_, BOUNTY);
     txt_value_->set_color(fill);
     txt_value_->set_text(
-        fill_text("{0} x{1}", obj::str_reward(reward_type_, reward_index_, reward_value_), reward_value_));
+        fill_text("{0}x{1}", obj::str_reward(reward_type_, reward_index_, reward_value_), reward_value_));
 }
 
 void info_reward::show_detail() {

@@ -64,8 +64,7 @@ void add_bounty(engine::container* in_parent, engine::rect in_box, const deck_da
         if (!design) return;
         style.fill = logic::equipment::equipment_enum::get_grade_color(design->grade());
     }
-    kit::add_text(in_parent, in_box, fill_text("{0} x{1}", name(in_deck), in_deck.reward_value()), style,
-                  in_name_align);
+    kit::add_text(in_parent, in_box, fill_text("{0}x{1}", name(in_deck), in_deck.reward_value()), style, in_name_align);
 }
 
 } // namespace packbound::ui::popups::deck_reward

@@ -250,7 +250,7 @@ void dungeon_result_detail::init_contents() {
     gold_ = group_->add_child(engine::make<result_gold>().get());
     gold_->set_position(GOLD_PLACE.x, GOLD_PLACE.y);
     // The two views' picture tabs, from the left.
-    tabs_ = group_->add_child(engine::make<tab_list_abstract>());
+    tabs_ = group_->add_child(engine::make<dungeon_result_detail_pages::tab_list>());
     tabs_->set_position(TAB_PLACE.x, TAB_PLACE.y);
     for (const auto& [type, face] :
          {std::pair{TYPE_DETAIL, "btn_detail"}, std::pair{TYPE_THUMBNAIL, "btn_thumbnail"}}) {

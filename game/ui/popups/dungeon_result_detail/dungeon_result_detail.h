@@ -77,6 +77,9 @@ public:
     bool reset() { return true; }
 };
 
+/// The account's two tabs, the details and the thumbnails, side by side from the left.
+class tab_list : public tab_list_abstract {};
+
 /// One of the account's two pages of rewards: its list, filled the first time the page shows and kept after.
 class dungeon_result_detail_reward_abstract : public engine::sprite {
 public:
@@ -143,7 +146,7 @@ private:
     engine::ref<engine::text_field> txt_act_;
     engine::ref<engine::image> img_clear_;
     engine::ref<result_gold> gold_;
-    engine::ref<tab_list_abstract> tabs_;
+    engine::ref<dungeon_result_detail_pages::tab_list> tabs_;
     /// The two pages, each at the place of its tab's type.
     std::vector<engine::ref<dungeon_result_detail_pages::dungeon_result_detail_reward_abstract>> part_vec_;
     engine::weak<dungeon_result_detail_pages::dungeon_result_detail_reward_abstract> select_part_;

@@ -39,7 +39,7 @@ bool is_cleared(int in_floor) { return in_floor <= progress().max_stage(); }
 
 } // namespace
 
-namespace infinite_bridge_floor {
+namespace infinite_bridge_map_select::stage {
 
 // A floor reached is written in teal, any other in grey; the buttons look alike.
 void stage_item::init() {
@@ -108,10 +108,6 @@ void stage_list_abstract::mark_cleared() {
         is_cleared(item->stage_level()) ? item->set_clear() : item->set_not_clear();
 }
 
-} // namespace infinite_bridge_floor
-
-namespace infinite_bridge_map_select_stage {
-
 void stage_list::init() {
     stage_list_abstract::init();
     for (int at = 0; at < COUNT; ++at) items_[at]->set_info(at == 0 ? 101 : 100 * (at + 1) + 2);
@@ -124,6 +120,10 @@ bool stage_list::refresh(int in_index) {
         select(items_[in_index]);
     return true;
 }
+
+} // namespace infinite_bridge_map_select::stage
+
+namespace infinite_bridge_map_select {
 
 // The floor and the price in the title font, the price against the right of its box.
 void btn_move::init_text() {
@@ -148,9 +148,9 @@ void btn_move::redraw() {
     if (set_info2(logic::shop::shop_enum::PAY_TYPE_RUBY, cost_, floor_)) txt_cost_->set_text(std::to_string(cost_));
 }
 
-} // namespace infinite_bridge_map_select_stage
+} // namespace infinite_bridge_map_select
 
-namespace infinite_bridge_reserve_select_stage {
+namespace infinite_bridge_reserve_select::stage {
 
 // The arrows stand either side of the grid, at its middle; the right one is the left one mirrored, which turns it
 // about its left edge.
@@ -191,7 +191,7 @@ void stage_list::turn(int in_step) {
     play_click();
 }
 
-} // namespace infinite_bridge_reserve_select_stage
+} // namespace infinite_bridge_reserve_select::stage
 
 void floor_select::init() { make_atlas("popups/infinite_bridge_map_select/infinite_bridge_map_select"); }
 
@@ -219,9 +219,10 @@ void floor_select::init_contents() {
     const engine::rect buy = kit::take_bottom(room, buy_size.height);
     btn_buy_ =
         make_buy(group_, kit::centered(buy, buy_size.width, buy.height), {this, &floor_select::on_touch_buy}, buy_face);
-    const engine::point grid_size = infinite_bridge_floor::stage_list_abstract::grid_size();
+    const engine::point grid_size = infinite_bridge_map_select::stage::stage_list_abstract::grid_size();
     list_ = make_list(group_, kit::centered(room, grid_size.x, grid_size.y));
-    list_->add_event_listener(infinite_bridge_floor::stage_list_abstract::EVENT_SELECT, this, &floor_select::on_select);
+    list_->add_event_listener(infinite_bridge_map_select::stage::stage_list_abstract::EVENT_SELECT, this,
+                              &floor_select::on_select);
     complete_init();
 }
 
@@ -264,25 +265,24 @@ void floor_select::finish() {
     hide();
 }
 
+namespace infinite_bridge_map_select {
+
 infinite_bridge_map_select::infinite_bridge_map_select()
     : floor_select({lang_enum::IB_MOVE_DESC1, lang_enum::IB_MOVE_DESC2, lang_enum::IB_MOVE_DESC3}) {}
 
-infinite_bridge_floor::stage_list_abstract* infinite_bridge_map_select::make_list(engine::container* in_parent,
-                                                                                  const engine::rect& in_box) {
-    auto* const list = in_parent->add_child(engine::make<infinite_bridge_map_select_stage::stage_list>(atlas_.get()));
+stage::stage_list_abstract* infinite_bridge_map_select::make_list(engine::container* in_parent,
+                                                                  const engine::rect& in_box) {
+    auto* const list = in_parent->add_child(engine::make<stage::stage_list>(atlas_.get()));
     list->set_position(in_box.x, in_box.y);
     return list;
 }
 
 buy_btn* infinite_bridge_map_select::make_buy(engine::container* in_parent, const engine::rect& in_box,
                                               engine::callback<> in_callback, const kit::face& in_face) {
-    return in_parent->add_child(
-        engine::make<infinite_bridge_map_select_stage::btn_move>(in_box, std::move(in_callback), in_face).get());
+    return in_parent->add_child(engine::make<btn_move>(in_box, std::move(in_callback), in_face).get());
 }
 
-void infinite_bridge_map_select::open_list() {
-    static_cast<infinite_bridge_map_select_stage::stage_list&>(*list_).refresh(0);
-}
+void infinite_bridge_map_select::open_list() { static_cast<stage::stage_list&>(*list_).refresh(0); }
 
 bool infinite_bridge_map_select::read_price() {
     cost_data_.reset();
@@ -294,7 +294,7 @@ bool infinite_bridge_map_select::read_price() {
 // The button only shows the floor and the price; a touch that cannot move does nothing.
 void infinite_bridge_map_select::price(buy_btn& io_button) const {
     if (!cost_data_) return;
-    auto& move = static_cast<infinite_bridge_map_select_stage::btn_move&>(io_button);
+    auto& move = static_cast<btn_move&>(io_button);
     move.set_cost(engine::to_int(cost_data_->cost));
     if (chosen() >= 0) move.set_stage_lv(chosen());
 }
@@ -313,15 +313,18 @@ void infinite_bridge_map_select::move() {
     finish();
 }
 
+} // namespace infinite_bridge_map_select
+
+namespace infinite_bridge_reserve_select {
+
 infinite_bridge_reserve_select::infinite_bridge_reserve_select()
     : floor_select({lang_enum::IB_RESERVE_DESC1, lang_enum::IB_RESERVE_DESC2, lang_enum::IB_RESERVE_DESC3,
                     lang_enum::IB_RESERVE_DESC4}) {}
 
 // The reserve's floors are written on the move's buttons.
-infinite_bridge_floor::stage_list_abstract* infinite_bridge_reserve_select::make_list(engine::container* in_parent,
-                                                                                      const engine::rect& in_box) {
-    auto* const list =
-        in_parent->add_child(engine::make<infinite_bridge_reserve_select_stage::stage_list>(atlas_.get()));
+infinite_bridge_map_select::stage::stage_list_abstract*
+infinite_bridge_reserve_select::make_list(engine::container* in_parent, const engine::rect& in_box) {
+    auto* const list = in_parent->add_child(engine::make<stage::stage_list>(atlas_.get()));
     list->set_position(in_box.x, in_box.y);
     return list;
 }
@@ -331,9 +334,7 @@ buy_btn* infinite_bridge_reserve_select::make_buy(engine::container* in_parent, 
     return in_parent->add_child(engine::make<buy_btn>(in_box, std::move(in_callback), in_face).get());
 }
 
-void infinite_bridge_reserve_select::open_list() {
-    static_cast<infinite_bridge_reserve_select_stage::stage_list&>(*list_).reset();
-}
+void infinite_bridge_reserve_select::open_list() { static_cast<stage::stage_list&>(*list_).reset(); }
 
 int infinite_bridge_reserve_select::cost() const {
     return chosen() > progress().current_stage() ? RESERVE_GOLD_PER_FLOOR * (chosen() - progress().current_stage()) : 0;
@@ -361,5 +362,7 @@ void infinite_bridge_reserve_select::reserve() {
     progress().reserve_stage_set(chosen(), true);
     finish();
 }
+
+} // namespace infinite_bridge_reserve_select
 
 } // namespace packbound::ui::popups

@@ -8,7 +8,7 @@
 
 namespace packbound::ui::popups {
 
-namespace infinite_bridge_floor {
+namespace infinite_bridge_map_select::stage {
 
 class stage_list_abstract;
 
@@ -69,12 +69,8 @@ protected:
     stage_item* selected_ = nullptr;
 };
 
-} // namespace infinite_bridge_floor
-
-namespace infinite_bridge_map_select_stage {
-
 /// The twenty fixed floors that a move may go to: 101, then 202, 302 and so on to 2002.
-class stage_list : public infinite_bridge_floor::stage_list_abstract {
+class stage_list : public infinite_bridge_map_select::stage::stage_list_abstract {
 public:
     explicit stage_list(const engine::texture_atlas* in_atlas) : stage_list_abstract(in_atlas) {}
     /// Marks the floors reached, and chooses the one at that place if it is among them.
@@ -83,6 +79,10 @@ public:
 private:
     void init() override;
 };
+
+} // namespace infinite_bridge_map_select::stage
+
+namespace infinite_bridge_map_select {
 
 /// Pays for the move: the Starstones' icon, the floor and the price as a plain number, whatever the goods are paid in.
 class btn_move : public buy_cooltime_btn {
@@ -99,12 +99,12 @@ private:
     std::string floor_;
 };
 
-} // namespace infinite_bridge_map_select_stage
+} // namespace infinite_bridge_map_select
 
-namespace infinite_bridge_reserve_select_stage {
+namespace infinite_bridge_reserve_select::stage {
 
 /// Eleven pages of twenty floors, ten apart, turned with two arrows beside the grid.
-class stage_list : public infinite_bridge_floor::stage_list_abstract {
+class stage_list : public infinite_bridge_map_select::stage::stage_list_abstract {
 public:
     static constexpr int MAX_PAGE = 10;
 
@@ -123,7 +123,7 @@ private:
     engine::ref<engine::button> btn_right_;
 };
 
-} // namespace infinite_bridge_reserve_select_stage
+} // namespace infinite_bridge_reserve_select::stage
 
 /// The bridge's floor pickers: pages of twenty floors, of which those beyond the best floor reached are written in
 /// grey and take no touch, a button that pays for the chosen floor, and a confirmation in the bridge's own popup
@@ -133,8 +133,8 @@ protected:
     explicit floor_select(std::vector<lang_enum::text_id> in_descs) : descs_(std::move(in_descs)) {}
 
     /// Makes the screen's grid in that box, and its buy button.
-    virtual infinite_bridge_floor::stage_list_abstract* make_list(engine::container* in_parent,
-                                                                  const engine::rect& in_box) = 0;
+    virtual infinite_bridge_map_select::stage::stage_list_abstract* make_list(engine::container* in_parent,
+                                                                              const engine::rect& in_box) = 0;
     virtual buy_btn* make_buy(engine::container* in_parent, const engine::rect& in_box, engine::callback<> in_callback,
                               const kit::face& in_face) = 0;
     /// Puts the grid up for a showing, choosing its first floor where it is reached.
@@ -156,7 +156,7 @@ protected:
     /// Closes it after a confirmed payment.
     void finish();
 
-    engine::ref<infinite_bridge_floor::stage_list_abstract> list_;
+    engine::ref<infinite_bridge_map_select::stage::stage_list_abstract> list_;
 
 private:
     void on_select(int in_floor);
@@ -169,14 +169,15 @@ private:
     engine::ref<buy_btn> btn_buy_;
 };
 
+namespace infinite_bridge_map_select {
+
 /// Moves the bridge to a floor already reached, for Starstones.
 class infinite_bridge_map_select : public floor_select {
 public:
     infinite_bridge_map_select();
 
 protected:
-    infinite_bridge_floor::stage_list_abstract* make_list(engine::container* in_parent,
-                                                          const engine::rect& in_box) override;
+    stage::stage_list_abstract* make_list(engine::container* in_parent, const engine::rect& in_box) override;
     buy_btn* make_buy(engine::container* in_parent, const engine::rect& in_box, engine::callback<> in_callback,
                       const kit::face& in_face) override;
     void open_list() override;
@@ -191,14 +192,18 @@ private:
     std::optional<logic::shop::cost_data> cost_data_;
 };
 
+} // namespace infinite_bridge_map_select
+
+namespace infinite_bridge_reserve_select {
+
 /// Chooses the floor at which the bridge stops going on by itself, for gold by the floor.
 class infinite_bridge_reserve_select : public floor_select {
 public:
     infinite_bridge_reserve_select();
 
 protected:
-    infinite_bridge_floor::stage_list_abstract* make_list(engine::container* in_parent,
-                                                          const engine::rect& in_box) override;
+    infinite_bridge_map_select::stage::stage_list_abstract* make_list(engine::container* in_parent,
+                                                                      const engine::rect& in_box) override;
     buy_btn* make_buy(engine::container* in_parent, const engine::rect& in_box, engine::callback<> in_callback,
                       const kit::face& in_face) override;
     void open_list() override;
@@ -209,5 +214,7 @@ private:
     int cost() const;
     void reserve();
 };
+
+} // namespace infinite_bridge_reserve_select
 
 } // namespace packbound::ui::popups

@@ -95,73 +95,13 @@ void place_in(engine::text_field* in_text, const engine::rect& in_box) {
     in_text->set_height(in_box.height);
 }
 
-/// A kind of rebirth piece: its picture, its name, and the range of each stat it may carry.
-class piece_item : public list_row<int> {
-    void init() override {
-        txt_name_ = kit::add_text(this, {}, lang_text(lang_enum::REBIRTH_PIECE), NAME_STYLE, text_align_enum::LEFT);
-        txt_help_ = kit::add_text(this, {}, "", HELP_STYLE, text_align_enum::LEFT);
-        stats_ = add_child(engine::make<rebirth_piece_stat_list>(STAT_ROW, STAT_SIZE, theme::WHITE).get());
-    }
-
-    void refresh() override {
-        if (is_strong_auto_move()) return;
-        const piece_row& row = PIECE_ROWS[std::clamp(info(), 0, int{std::ssize(PIECE_ROWS)} - 1)];
-        double text_x = 0;
-        engine::texture* const face = common_texture(rebirth_piece_enum::get_tex_name(row.type));
-        show_picture(this, img_pic_, face);
-        if (face) {
-            img_pic_->set_y((PIECE_CELL.y - img_pic_->height()) / 2);
-            text_x = img_pic_->width() + PICTURE_GAP;
-        }
-        const double text_width = PIECE_CELL.x - text_x;
-        place_in(txt_name_, {text_x, 0, text_width, STAT_ROW});
-        // The dual piece says under its name that it carries some of these, at random.
-        txt_help_->set_text(row.is_dual ? lang_text(lang_enum::RANDOM_SELECT) : std::string());
-        place_in(txt_help_, {text_x, STATS_Y, text_width, STAT_ROW});
-        stats_->set_position(text_x, row.is_dual ? STATS_Y_UNDER_HELP : STATS_Y);
-        stats_->hide_all_item();
-        for (int line = 0; line < std::ssize(row.ranges); ++line)
-            stats_->set_info2(line, row.ranges[line].first, row.ranges[line].second);
-    }
-
-    engine::ref<engine::image> img_pic_;
-    engine::ref<engine::text_field> txt_name_;
-    engine::ref<engine::text_field> txt_help_;
-    engine::ref<rebirth_piece_stat_list> stats_;
-};
-
-/// A look of the keeper: its picture and its name.
-class keeper_item : public list_row<int> {
-public:
-    explicit keeper_item(engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
-
-private:
-    void init() override { txt_name_ = kit::add_text(this, {}, "", KEEPER_NAME_STYLE, text_align_enum::LEFT); }
-
-    void refresh() override {
-        if (is_strong_auto_move()) return;
-        const int look = std::clamp(info(), 0, int{std::ssize(KEEPER_ARMOURS)} - 1);
-        double text_x = 0;
-        engine::texture* const face = atlas_ ? atlas_->get_texture("rebirth_keeper/" + std::to_string(look)) : nullptr;
-        show_picture(this, img_pic_, face);
-        if (face) {
-            img_pic_->set_y((KEEPER_CELL.y - img_pic_->height()) / 2);
-            text_x = img_pic_->width() + PICTURE_GAP;
-        }
-        txt_name_->set_text(logic::infinite_bridge::rebirth_keeper_enum::get_name(KEEPER_ARMOURS[look]));
-        place_in(txt_name_, {text_x, 0, KEEPER_CELL.x - text_x, KEEPER_CELL.y});
-    }
-
-    engine::texture_atlas* atlas_;
-    engine::ref<engine::image> img_pic_;
-    engine::ref<engine::text_field> txt_name_;
-};
-
 constexpr int ROW_KEYS[] = {0, 1, 2, 3};
 
 } // namespace
 
-namespace infinite_bridge_reward_tabs {
+namespace infinite_bridge_reward {
+
+namespace tab {
 
 namespace {
 constexpr double TAB_PITCH = 144;
@@ -187,11 +127,9 @@ tab_list::tab_list(engine::texture_atlas* in_atlas) : sub_tab_list(TAB_PITCH, TA
     }
 }
 
-bool infinite_bridge_reward_part_abstract::fill_list() {
-    if (!list_) return false;
-    list_->make_list({std::begin(ROW_KEYS), std::end(ROW_KEYS)});
-    return true;
-}
+} // namespace tab
+
+namespace desc {
 
 void desc::init() {
     engine::rect room = room_;
@@ -199,6 +137,42 @@ void desc::init() {
     add_block(this, room, lang_enum::IB, lang_enum::IB_DESC2, block, SMALL_HEADING, ABOUT_BODY);
     add_block(this, room, lang_enum::IB_DESC1, lang_enum::IB_DESC11, block, SMALL_HEADING, ABOUT_BODY);
 }
+
+} // namespace desc
+
+namespace rebirth_piece {
+
+void item::init() {
+    txt_name_ = kit::add_text(this, {}, lang_text(lang_enum::REBIRTH_PIECE), NAME_STYLE, text_align_enum::LEFT);
+    txt_help_ = kit::add_text(this, {}, "", HELP_STYLE, text_align_enum::LEFT);
+    stats_ = add_child(engine::make<rebirth_piece_stat_list>(STAT_ROW, STAT_SIZE, theme::WHITE).get());
+}
+
+void item::refresh() {
+    if (is_strong_auto_move()) return;
+    const piece_row& row = PIECE_ROWS[std::clamp(info(), 0, int{std::ssize(PIECE_ROWS)} - 1)];
+    double text_x = 0;
+    engine::texture* const face = common_texture(rebirth_piece_enum::get_tex_name(row.type));
+    show_picture(this, img_pic_, face);
+    if (face) {
+        img_pic_->set_y((PIECE_CELL.y - img_pic_->height()) / 2);
+        text_x = img_pic_->width() + PICTURE_GAP;
+    }
+    const double text_width = PIECE_CELL.x - text_x;
+    place_in(txt_name_, {text_x, 0, text_width, STAT_ROW});
+    // The dual piece says under its name that it carries some of these, at random.
+    txt_help_->set_text(row.is_dual ? lang_text(lang_enum::RANDOM_SELECT) : std::string());
+    place_in(txt_help_, {text_x, STATS_Y, text_width, STAT_ROW});
+    stats_->set_position(text_x, row.is_dual ? STATS_Y_UNDER_HELP : STATS_Y);
+    stats_->hide_all_item();
+    for (int line = 0; line < std::ssize(row.ranges); ++line)
+        stats_->set_info2(line, row.ranges[line].first, row.ranges[line].second);
+}
+
+list::list(const engine::rect& in_area)
+    : list_view(in_area, grid_of(PIECE_CELL, PIECE_GAP_Y), [] { return engine::make<item>(); }) {}
+
+void list::make() { make_list({std::begin(ROW_KEYS), std::end(ROW_KEYS)}); }
 
 void rebirth_piece::init() {
     engine::rect room = room_;
@@ -209,11 +183,41 @@ void rebirth_piece::init() {
 
 void rebirth_piece::init_list() {
     if (list_) return;
-    list_ = add_list<piece_item>(this, list_area_, grid_of(PIECE_CELL, PIECE_GAP_Y));
+    list_ = add_child(engine::make<list>(list_area_).get());
+    list_->refresh_scroll_rect();
     list_obj_ = list_;
 }
 
-bool rebirth_piece::make_list() { return fill_list(); }
+bool rebirth_piece::make_list() {
+    if (!list_) return false;
+    list_->make();
+    return true;
+}
+
+} // namespace rebirth_piece
+
+namespace rebirth_keeper {
+
+void item::init() { txt_name_ = kit::add_text(this, {}, "", KEEPER_NAME_STYLE, text_align_enum::LEFT); }
+
+void item::refresh() {
+    if (is_strong_auto_move()) return;
+    const int look = std::clamp(info(), 0, int{std::ssize(KEEPER_ARMOURS)} - 1);
+    double text_x = 0;
+    engine::texture* const face = atlas_ ? atlas_->get_texture("rebirth_keeper/" + std::to_string(look)) : nullptr;
+    show_picture(this, img_pic_, face);
+    if (face) {
+        img_pic_->set_y((KEEPER_CELL.y - img_pic_->height()) / 2);
+        text_x = img_pic_->width() + PICTURE_GAP;
+    }
+    txt_name_->set_text(logic::infinite_bridge::rebirth_keeper_enum::get_name(KEEPER_ARMOURS[look]));
+    place_in(txt_name_, {text_x, 0, KEEPER_CELL.x - text_x, KEEPER_CELL.y});
+}
+
+list::list(const engine::rect& in_area, const engine::texture_atlas* in_atlas)
+    : list_view(in_area, grid_of(KEEPER_CELL, KEEPER_GAP_Y), [in_atlas] { return engine::make<item>(in_atlas); }) {}
+
+void list::make() { make_list({std::begin(ROW_KEYS), std::end(ROW_KEYS)}); }
 
 void rebirth_keeper::init() {
     engine::rect room = room_;
@@ -224,14 +228,19 @@ void rebirth_keeper::init() {
 
 void rebirth_keeper::init_list() {
     if (list_) return;
-    list_ = add_list<keeper_item>(this, list_area_, grid_of(KEEPER_CELL, KEEPER_GAP_Y), atlas_.get());
+    list_ = add_child(engine::make<list>(list_area_, atlas_.get()).get());
+    list_->refresh_scroll_rect();
     list_obj_ = list_;
 }
 
 // Without its atlas the page keeps its texts alone.
-bool rebirth_keeper::make_list() { return atlas_ && fill_list(); }
+bool rebirth_keeper::make_list() {
+    if (!atlas_ || !list_) return false;
+    list_->make();
+    return true;
+}
 
-} // namespace infinite_bridge_reward_tabs
+} // namespace rebirth_keeper
 
 void infinite_bridge_reward::init_contents() {
     init_frame({.picture = "overview_img/dungeon/special/1.png",
@@ -241,19 +250,18 @@ void infinite_bridge_reward::init_contents() {
                {lang_enum::IB2, lang_enum::REBIRTH_PIECE, lang_enum::REBIRTH_KEEPER});
 }
 
-engine::ref<tab_list_abstract> infinite_bridge_reward::make_own_tabs() {
-    return engine::make<infinite_bridge_reward_tabs::tab_list>(atlas_);
-}
+engine::ref<tab_list_abstract> infinite_bridge_reward::make_own_tabs() { return engine::make<tab::tab_list>(atlas_); }
 
 // The description and the keepers with the overview's atlas, the pieces from the shared one.
 void infinite_bridge_reward::make_parts(const engine::rect& in_room) {
-    using namespace infinite_bridge_reward_tabs;
     // The room starts at the top edge of the pages' night ground; the headings stand a step inside it.
     const engine::rect room{in_room.x, in_room.y + PAGE_INSET, in_room.width, in_room.height - 2 * PAGE_INSET};
     const engine::ref<infinite_bridge_reward_part_abstract> parts[] = {
-        engine::make<desc>(atlas_, room), engine::make<infinite_bridge_reward_tabs::rebirth_piece>(nullptr, room),
-        engine::make<rebirth_keeper>(atlas_, room)};
+        engine::make<desc::desc>(atlas_, room), engine::make<rebirth_piece::rebirth_piece>(nullptr, room),
+        engine::make<rebirth_keeper::rebirth_keeper>(atlas_, room)};
     for (const auto& part : parts) add_part(part.get());
 }
+
+} // namespace infinite_bridge_reward
 
 } // namespace packbound::ui::popups

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "game/ui/popups/help/help_popup.h"
+#include "game/ui/widgets/rebirth_piece_stat_list.h"
 
 namespace packbound::ui::popups {
 
-namespace infinite_bridge_reward_tabs {
+namespace infinite_bridge_reward {
+
+namespace tab {
 
 class tab_list;
 
@@ -30,6 +33,8 @@ public:
     void hide() { set_visible(false); }
 };
 
+} // namespace tab
+
 /// What each of the overview's pages shares: the atlas it was given, and a list made the first time it shows.
 class infinite_bridge_reward_part_abstract : public part_abstract {
 public:
@@ -37,13 +42,11 @@ public:
         : part_abstract(in_atlas), room_(in_room) {}
 
 protected:
-    /// Fills the list holder with its four rows; false before it is made.
-    bool fill_list();
-
     engine::rect room_;
     engine::rect list_area_;
-    list_view<int>* list_ = nullptr;
 };
+
+namespace desc {
 
 /// What the bridge is, in two headed paragraphs.
 class desc : public infinite_bridge_reward_part_abstract {
@@ -52,6 +55,29 @@ public:
 
 private:
     void init() override;
+};
+
+} // namespace desc
+
+namespace rebirth_piece {
+
+/// A kind of rebirth piece: its picture, its name, and the range of each stat it may carry.
+class item : public list_row<int> {
+    void init() override;
+    void refresh() override;
+
+    engine::ref<engine::image> img_pic_;
+    engine::ref<engine::text_field> txt_name_;
+    engine::ref<engine::text_field> txt_help_;
+    engine::ref<rebirth_piece_stat_list> stats_;
+};
+
+/// The four kinds, two a line.
+class list : public list_view<int> {
+public:
+    explicit list(const engine::rect& in_area);
+    /// One row for each kind.
+    void make();
 };
 
 /// The four kinds of rebirth piece, each with the range of its values.
@@ -63,6 +89,34 @@ public:
 private:
     void init() override;
     bool make_list() override;
+
+    list* list_ = nullptr;
+};
+
+} // namespace rebirth_piece
+
+namespace rebirth_keeper {
+
+/// A look of the keeper: its picture and its name.
+class item : public list_row<int> {
+public:
+    explicit item(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+
+private:
+    void init() override;
+    void refresh() override;
+
+    const engine::texture_atlas* atlas_;
+    engine::ref<engine::image> img_pic_;
+    engine::ref<engine::text_field> txt_name_;
+};
+
+/// The four looks, two a line, with the page's atlas.
+class list : public list_view<int> {
+public:
+    list(const engine::rect& in_area, const engine::texture_atlas* in_atlas);
+    /// One row for each look.
+    void make();
 };
 
 /// The four looks of the rebirth keeper, by name.
@@ -74,9 +128,11 @@ public:
 private:
     void init() override;
     bool make_list() override;
+
+    list* list_ = nullptr;
 };
 
-} // namespace infinite_bridge_reward_tabs
+} // namespace rebirth_keeper
 
 /// What the bridge is, which rebirth pieces a rebirth pays and which keepers guard it, in three tabs of the help
 /// screens' frame. It changes nothing of the player's.
@@ -89,5 +145,7 @@ protected:
     engine::ref<tab_list_abstract> make_own_tabs() override;
     bool opens_silently() const override { return true; }
 };
+
+} // namespace infinite_bridge_reward
 
 } // namespace packbound::ui::popups

@@ -83,7 +83,7 @@ monster_pet_detail::monster_pet_inventory::monster_pet_inventory(engine::texture
     const engine::rect info_box{in_room.x, in_room.y, in_room.width, INFO_HEIGHT};
     info_ = add_child(engine::make<manage::inventory::info::info_equipment>(in_atlas, info_box));
     info_->hide();
-    cube_info_ = add_child(engine::make<manage::info_cube>(in_atlas, info_box));
+    cube_info_ = add_child(engine::make<manage::pet_inventory::info::info_cube>(in_atlas, info_box));
     cube_info_->hide();
     slot_ = add_child(engine::make<manage::pet_inventory::slot::slot_list>(
         in_atlas, kit::centered(in_room, in_room.width, SLOT_SIZE)));

@@ -37,7 +37,7 @@ private:
 
     /// Made for the slots' pieces and kept hidden: a touched slot is only remembered.
     engine::ref<contents::character_manage::inventory::info::info_equipment> info_;
-    engine::ref<contents::character_manage::info_cube> cube_info_;
+    engine::ref<contents::character_manage::pet_inventory::info::info_cube> cube_info_;
     engine::ref<contents::character_manage::pet_inventory::slot::slot_list> slot_;
     int pet_index_ = -1;
     int select_type_ = -1;

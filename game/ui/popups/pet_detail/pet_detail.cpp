@@ -37,7 +37,7 @@ namespace packbound::ui::popups {
 namespace {
 
 namespace manage = contents::character_manage;
-using manage::menu_icon;
+using manage::view::land_obj::menu_icon::menu_icon;
 using obj::pet_table;
 namespace equipment_enum = logic::equipment::equipment_enum;
 
@@ -78,7 +78,7 @@ engine::rect pet_view::parts_room() const { return manage::layout::sheet(); }
 double pet_view::feet_y() const { return view_->feet_y(); }
 
 engine::sprite* pet_view::add_view() {
-    view_ = group_->add_child(engine::make<manage::character_view>(atlas_, false));
+    view_ = group_->add_child(engine::make<manage::view::character_view>(atlas_, false));
     view_->stand_at(feet_y());
     return view_;
 }
@@ -87,7 +87,7 @@ void pet_view::start_listening() {
     remove_click_event();
     game_manager::getInstance().add_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this,
                                                    &pet_view::on_touch_unit);
-    if (stage_) stage_->add_event_listener(manage::character_view::EVENT_SELECT_MENU, this, &pet_view::on_select_menu);
+    if (stage_) stage_->add_event_listener(manage::view::character_view::EVENT_SELECT_MENU, this, &pet_view::on_select_menu);
 }
 
 void pet_view::play_music() { game_manager::getInstance().dispatch_event(game_enum::EVENT_PLAY_OUTGAME_BGM); }

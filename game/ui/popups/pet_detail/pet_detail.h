@@ -10,8 +10,12 @@
 #include "game/ui/screen.h"
 
 namespace packbound::contents::character_manage {
+namespace view {
 class character_view;
+}
+namespace pet_inventory::info {
 class info_cube;
+}
 namespace inventory::info {
 class info_equipment;
 }
@@ -71,7 +75,7 @@ protected:
     /// The equipment icon leads nowhere unless a view says otherwise.
     virtual void show_gear(int /*in_pet_index*/) {}
 
-    engine::ref<contents::character_manage::character_view> view_;
+    engine::ref<contents::character_manage::view::character_view> view_;
 
 private:
     void init() override;

@@ -134,7 +134,7 @@ TEST_F(bridge_scenery, the_rebirth_sign_darkens_as_it_fades_and_a_show_brings_it
 
 // The hall stays on screen while the rebirth's pictures load, and then wears them where its own stood.
 TEST_F(bridge_scenery, the_hall_keeps_its_pictures_until_the_rebirth_s_are_in_and_swaps_them_in_place) {
-    auto* const room = add<infinite_bridge::result_scene>();
+    auto* const room = add<infinite_bridge::result_scene::result_scene>();
     run(0.5);
     ASSERT_TRUE(room->is_loaded());
     const auto shown = [&] {

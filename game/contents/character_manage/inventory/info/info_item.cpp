@@ -112,9 +112,7 @@ void info_item::init() {
     if (!only_equips_) {
         add_equip_button();
         btn_sell_ = add_text_button(lang_text(lang_enum::SELL), {this, &info_item::on_sell});
-        btn_lock_ =
-            add_child(engine::make<lock_btn>(atlas_, engine::callback<>{this, &info_item::on_lock},
-                                             has_small_lock_caption() ? icon_btn::SMALL_CAPTION : icon_btn::CAPTION));
+        btn_lock_ = add_child(make_lock_btn({this, &info_item::on_lock}));
         btn_lock_->set_position(right.x, std::min(right.y, right.bottom() - ICON_BUTTON_HEIGHT + PADDING / 2));
         add_own_buttons();
     }

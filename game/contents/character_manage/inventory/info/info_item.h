@@ -119,8 +119,10 @@ protected:
     virtual bool can_sell() const { return true; }
     /// Whether it works on the duel loadout.
     virtual bool is_pvp() const { return false; }
-    /// Whether the lock button's caption takes the smaller field, as the cube's does.
-    virtual bool has_small_lock_caption() const { return false; }
+    /// The lock button of the panel's kind, calling back when pressed.
+    virtual engine::ref<lock_btn> make_lock_btn(engine::callback<> in_callback) const {
+        return engine::make<lock_btn>(atlas_.get(), std::move(in_callback), icon_btn::CAPTION);
+    }
     /// Whether a grade line stands under the picture; a cube shows none.
     virtual bool has_grade_line() const { return true; }
     virtual void show_detail() = 0;

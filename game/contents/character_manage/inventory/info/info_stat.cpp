@@ -1,4 +1,4 @@
-#include "game//contents/character_manage/inventory/info/info_stat.h"
+#include "game/contents/character_manage/inventory/info/info_stat.h"
 #include "game/logic/util/lists.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
@@ -12,7 +12,7 @@
 #include "game/obj/hero/outfit.h"
 #include "game/obj/unit/stat/stat_manager.h"
 
-namespace packbound::contents::character_manage {
+namespace packbound::contents::character_manage::inventory::info {
 namespace {
 
 namespace equipment_enum = logic::equipment::equipment_enum;
@@ -233,4 +233,4 @@ void info_stat::fill_set(const equipment_info* in_piece, const comparison& in_ag
     }
 }
 
-} // namespace packbound::contents::character_manage
+} // namespace packbound::contents::character_manage::inventory::info

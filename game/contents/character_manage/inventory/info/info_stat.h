@@ -6,7 +6,7 @@
 #include "game/contents/character_manage/inventory/item_icon.h"
 #include "game/ui/widgets/stat_lines.h"
 
-namespace packbound::contents::character_manage {
+namespace packbound::contents::character_manage::inventory::info {
 
 /// What a piece is judged against.
 struct comparison {
@@ -96,4 +96,4 @@ private:
     double interval_y_ = 0;
 };
 
-} // namespace packbound::contents::character_manage
+} // namespace packbound::contents::character_manage::inventory::info

@@ -44,9 +44,13 @@ void item_cell::refresh(const stat_obj_info* in_item) {
     img_lock_->set_visible(in_item && in_item->is_lock());
 }
 
+namespace inventory::inven::equipment::list::contents {
+
+using entry = item_grid::entry;
+
 /// What a cell of the grid shows, by the kind of the cell: a piece, an empty place or the sell-all button. The base
 /// shows nothing.
-class item_grid::contents_abstract : public engine::sprite {
+class contents_abstract : public engine::sprite {
 public:
     virtual bool refresh(const entry& /*in_entry*/) { return false; }
     virtual bool reset() { return false; }
@@ -59,13 +63,9 @@ public:
     virtual const engine::image* face() const { return nullptr; }
 };
 
-namespace {
-
-using entry = item_grid::entry;
-
 /// A piece or a cube on its slot, with its grade label, lock mark and the selection mark. A touch that ends on the
 /// picture clicks the cell.
-class contents_normal : public item_grid::contents_abstract {
+class contents_normal : public contents_abstract {
 public:
     contents_normal(const engine::texture_atlas* in_atlas, const grid_options& in_options,
                     const engine::rect& in_face) {
@@ -109,7 +109,7 @@ private:
 };
 
 /// The bare slot, with the fixed word "empty" over it where the grid says so; it takes no touch.
-class contents_empty : public item_grid::contents_abstract {
+class contents_empty : public contents_abstract {
 public:
     contents_empty(const engine::texture_atlas* in_atlas, const grid_options& in_options, const engine::rect& in_face) {
         set_touchable(false);
@@ -131,7 +131,7 @@ private:
 
 /// The button that ends the first row, which acts unless the grid is being dragged; its owner plays the click, before
 /// or after it acts.
-class contents_sell_all : public item_grid::contents_abstract {
+class contents_sell_all : public contents_abstract {
 public:
     contents_sell_all(const engine::texture_atlas* in_atlas, const grid_options& in_options,
                       const engine::rect& in_face, engine::callback<> in_on_action) {
@@ -159,7 +159,11 @@ private:
     const std::string* caption_ = nullptr;
 };
 
-} // namespace
+} // namespace inventory::inven::equipment::list::contents
+
+using inventory::inven::equipment::list::contents::contents_empty;
+using inventory::inven::equipment::list::contents::contents_normal;
+using inventory::inven::equipment::list::contents::contents_sell_all;
 
 /// One place of the list's pool. It keeps the contents of its kind while the kind stays, and makes new ones when it
 /// changes.

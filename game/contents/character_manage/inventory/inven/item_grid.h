@@ -6,6 +6,14 @@
 
 namespace packbound::contents::character_manage {
 
+namespace inventory::inven::equipment::list::contents {
+// What a cell shows, by its kind; the cube grid's cells show the same.
+class contents_abstract;
+class contents_normal;
+class contents_empty;
+class contents_sell_all;
+} // namespace inventory::inven::equipment::list::contents
+
 /// How a cell draws its item: the icon with a piece's grade label and a lock mark. A subclass may add to it.
 class item_cell : public engine::sprite {
 public:
@@ -122,7 +130,6 @@ public:
         bool is_action = false;
         bool is_dimmed = false;
     };
-    class contents_abstract;
     class cell_holder;
 
 protected:
@@ -170,7 +177,7 @@ private:
 
     engine::weak<item_grid> grid_;
     engine::rect face_;
-    engine::ref<contents_abstract> contents_;
+    engine::ref<inventory::inven::equipment::list::contents::contents_abstract> contents_;
 };
 
 } // namespace packbound::contents::character_manage

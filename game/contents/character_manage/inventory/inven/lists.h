@@ -77,6 +77,14 @@ protected:
 
 namespace packbound::contents::character_manage::pet_inventory::inven::equipment::cube_list {
 
+/// A cube cell shows itself as a bag cell does.
+namespace contents {
+using contents_abstract = character_manage::inventory::inven::equipment::list::contents::contents_abstract;
+using contents_normal = character_manage::inventory::inven::equipment::list::contents::contents_normal;
+using contents_empty = character_manage::inventory::inven::equipment::list::contents::contents_empty;
+using contents_sell_all = character_manage::inventory::inven::equipment::list::contents::contents_sell_all;
+} // namespace contents
+
 /// One cell of a pet's cube grid: a cube, an empty place or the sell-all button.
 class list_item : public character_manage::item_grid::cell_holder {
 public:

@@ -19,23 +19,23 @@ constexpr double LEVEL_CAPTION_RISE = 9;
 } // namespace
 
 /// Takes touches also while empty.
-class slot_list::slot_cube : public inventory::slot::item_slot {
+class slot_cube : public inventory::slot::item_slot {
 public:
     slot_cube(const engine::texture_atlas* in_atlas, const engine::rect& in_box)
-        : item_slot(in_atlas, TYPE_CUBE, in_box, "cube") {}
+        : item_slot(in_atlas, slot_list::TYPE_CUBE, in_box, "cube") {}
 };
 
 /// The hero's slot, taking touches also while empty.
-class slot_list::slot_acc : public character_manage::inventory::slot::slot {
+class slot_acc : public character_manage::inventory::slot::slot {
 public:
-    slot_acc(const engine::texture_atlas* in_atlas, const engine::rect& in_box, int in_type = TYPE_ACC)
+    slot_acc(const engine::texture_atlas* in_atlas, const engine::rect& in_box, int in_type = slot_list::TYPE_ACC)
         : character_manage::inventory::slot::slot(in_atlas, in_type, in_box, "accessory", true) {}
 };
 
-class slot_list::slot_acc2 : public slot_acc {
+class slot_acc2 : public slot_acc {
 public:
     slot_acc2(const engine::texture_atlas* in_atlas, const engine::rect& in_box)
-        : slot_acc(in_atlas, in_box, TYPE_ACC2) {
+        : slot_acc(in_atlas, in_box, slot_list::TYPE_ACC2) {
         kit::add_text(this, {0, -LEVEL_CAPTION_RISE, in_box.width, LEVEL_CAPTION_HEIGHT},
                       fill_text("{0}LV", ACCESSORY2_EQIUP_ENABLE_LV), theme::LABEL.sized(theme::SIZE_CAPTION));
     }

@@ -8,6 +8,8 @@ class pet_info;
 
 namespace packbound::contents::character_manage::pet_inventory::slot {
 
+class slot_acc2;
+
 /// What a pet wears: a cube and two rings, of which the second opens at a level.
 class slot_list : public inventory::slot::slot_row {
 public:
@@ -29,10 +31,6 @@ protected:
     void take_off(int in_type) override;
 
 private:
-    class slot_cube;
-    class slot_acc;
-    class slot_acc2;
-
     void refresh_slot(int in_type, const obj::pet_info& in_pet);
 
     std::vector<engine::ref<inventory::slot::item_slot>> slots_;

@@ -8,7 +8,7 @@ namespace packbound::contents::pet_select::pet_select_take::view {
 namespace {
 
 namespace layout = character_manage::layout;
-using character_manage::menu_icon;
+using character_manage::view::land_obj::menu_icon::menu_icon;
 
 constexpr engine::point GROUND_CORNER{-320, -56};
 constexpr double ICON_DISTANCE = 222;
@@ -21,9 +21,9 @@ constexpr double FEET_ABOVE_SHEET = 60;
 namespace land_obj {
 
 land_obj_pet::land_obj_pet(const engine::texture_atlas* /*in_atlas*/, layer_land* in_owner) : owner_(in_owner) {
-    icon_pet_ = add_child(engine::make<character_manage::menu_icon_pet>(PET_RING_SCALE));
-    icon_pet_skill_ = add_child(
-        engine::make<character_manage::menu_icon_pet_skill>(engine::callback<>{this, &land_obj_pet::on_touch_skill}));
+    icon_pet_ = add_child(engine::make<character_manage::view::land_obj::menu_icon::menu_icon_pet>(PET_RING_SCALE));
+    icon_pet_skill_ = add_child(engine::make<character_manage::view::land_obj::menu_icon::menu_icon_pet_skill>(
+        engine::callback<>{this, &land_obj_pet::on_touch_skill}));
     icon_pet_skill_->set_x(-ICON_DISTANCE);
 }
 

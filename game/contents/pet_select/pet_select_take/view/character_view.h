@@ -27,23 +27,23 @@ public:
     void hide() { set_visible(false); }
 
 private:
-    character_manage::menu_icon* icon(int in_menu) const;
+    character_manage::view::land_obj::menu_icon::menu_icon* icon(int in_menu) const;
     void on_touch_skill();
 
-    engine::ref<character_manage::menu_icon_pet> icon_pet_;
-    engine::ref<character_manage::menu_icon_pet_skill> icon_pet_skill_;
+    engine::ref<character_manage::view::land_obj::menu_icon::menu_icon_pet> icon_pet_;
+    engine::ref<character_manage::view::land_obj::menu_icon::menu_icon_pet_skill> icon_pet_skill_;
     engine::weak<layer_land> owner_;
 };
 
 } // namespace land_obj
 
 /// Holds the one pet on offer.
-class character : public character_manage::character {
+class character : public character_manage::view::character {
 public:
-    character() : character_manage::character(false) {}
+    character() : character_manage::view::character(false) {}
 
     /// False, and nothing changed, when that unit stands there already or none could be made.
-    bool refresh(int in_type, int in_index) { return character_manage::character::refresh({in_type, in_index}); }
+    bool refresh(int in_type, int in_index) { return character_manage::view::character::refresh({in_type, in_index}); }
 };
 
 /// The land with the pet on offer and its marks; the pet stands over them.

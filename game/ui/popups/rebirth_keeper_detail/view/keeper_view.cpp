@@ -17,7 +17,8 @@ constexpr theme::color CAPTION_COLOR = 0xCC0000;
 namespace land_obj::menu_icon {
 
 menu_icon::menu_icon(const std::string& in_skeleton, int in_caption_id, engine::callback<> in_callback)
-    : contents::character_manage::menu_icon(in_skeleton, in_caption_id, std::move(in_callback)) {
+    : contents::character_manage::view::land_obj::menu_icon::menu_icon(in_skeleton, in_caption_id,
+                                                                       std::move(in_callback)) {
     fix_caption_color(CAPTION_COLOR);
 }
 

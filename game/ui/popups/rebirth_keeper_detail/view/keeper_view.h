@@ -17,13 +17,13 @@ namespace land_obj::menu_icon {
 
 /// A mark of the keeper's land: the character screen's ring, and for the skill and the equipment an emblem with its
 /// caption in the keeper's dark red.
-class menu_icon : public contents::character_manage::menu_icon {
+class menu_icon : public contents::character_manage::view::land_obj::menu_icon::menu_icon {
 public:
     /// The three marks, by the part each stands for.
     enum menu_id { MENU_ICON_HERO_STAT = 0, MENU_ICON_SKILL = 1, MENU_ICON_INVENTORY = 2 };
 
 protected:
-    using contents::character_manage::menu_icon::menu_icon;
+    using contents::character_manage::view::land_obj::menu_icon::menu_icon::menu_icon;
     /// An emblem whose caption is the keeper's own.
     menu_icon(const std::string& in_skeleton, int in_caption_id, engine::callback<> in_callback);
 };
@@ -51,9 +51,10 @@ namespace land_obj {
 
 /// The keeper's three marks: the skill on the left, the ring in the middle under the figure, the equipment on the
 /// right.
-class land_obj_hero : public contents::character_manage::hero_marks<menu_icon::menu_icon, menu_icon::menu_icon_hero,
-                                                                    menu_icon::menu_icon_skill,
-                                                                    menu_icon::menu_icon_inventory, layer_land> {
+class land_obj_hero
+    : public contents::character_manage::view::hero_marks<menu_icon::menu_icon, menu_icon::menu_icon_hero,
+                                                          menu_icon::menu_icon_skill, menu_icon::menu_icon_inventory,
+                                                          layer_land> {
 public:
     explicit land_obj_hero(layer_land* in_owner);
 
@@ -81,7 +82,7 @@ private:
 };
 
 /// The land with the keeper standing on it and its three marks.
-class layer_land : public contents::character_manage::detail_land<land_obj::land_obj_hero, character> {
+class layer_land : public contents::character_manage::view::detail_land<land_obj::land_obj_hero, character> {
 public:
     explicit layer_land(const engine::texture_atlas* in_atlas);
 
@@ -90,7 +91,7 @@ public:
 };
 
 /// The keeper's stage: the figure on the land, whose marks choose the part shown below.
-class character_view : public contents::character_manage::detail_view<layer_land> {
+class character_view : public contents::character_manage::view::detail_view<layer_land> {
 public:
     explicit character_view(const engine::texture_atlas* in_atlas);
 
