@@ -2,19 +2,11 @@
 
 #include "game/contents/blacksmith_disassemble/overview/overview.h"
 
-#include "game/ui/screen.h"
-
 namespace packbound::logic::blacksmith::disassemble {
 class blacksmith_type_value_data;
-struct disassemble_result_data;
-} // namespace packbound::logic::blacksmith::disassemble
-namespace packbound::logic::equipment::info {
-class equipment_info;
 }
 
 namespace packbound::contents::blacksmith_disassemble {
-
-using logic::equipment::info::equipment_info;
 
 namespace result {
 

@@ -87,7 +87,8 @@ void pet_view::start_listening() {
     remove_click_event();
     game_manager::getInstance().add_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this,
                                                    &pet_view::on_touch_unit);
-    if (stage_) stage_->add_event_listener(manage::view::character_view::EVENT_SELECT_MENU, this, &pet_view::on_select_menu);
+    if (stage_)
+        stage_->add_event_listener(manage::view::character_view::EVENT_SELECT_MENU, this, &pet_view::on_select_menu);
 }
 
 void pet_view::play_music() { game_manager::getInstance().dispatch_event(game_enum::EVENT_PLAY_OUTGAME_BGM); }
