@@ -82,8 +82,6 @@ bool equipment::init_list() {
     return true;
 }
 
-std::vector<equipment_info*> list::list::get_equipment_info_vec() { return blacksmith::equipment_offer::disassemble(); }
-
 bool equipment::list_make(const engine::texture_atlas* in_atlas) {
     if (!list_ || !in_atlas) return false;
     list_->make(list::list::get_equipment_info_vec());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/contents/blacksmith/forge_grid.h"
+#include "game/contents/blacksmith_disassemble/equipment/list/list.h"
 
 namespace packbound::contents::blacksmith_disassemble {
 
@@ -23,36 +23,6 @@ struct select_info {
 };
 
 namespace equipment {
-
-/// The grid: the workshops' grid of many choices, its fifth cell the select-all button, and its rows.
-namespace list {
-
-/// One row of the grid.
-class item : public blacksmith::forge_cell::item {
-public:
-    using blacksmith::forge_cell::item::item;
-};
-
-class list : public blacksmith::forge_list<item> {
-public:
-    static constexpr engine::rect VIEWPORT{37, 118, 593, 345};
-
-    explicit list(const engine::texture_atlas* in_atlas)
-        : forge_list(in_atlas, VIEWPORT, action_look{.frame = "btn_all", .symbol = "all"}, true, false) {}
-
-    /// The pieces that may be broken down, in the grid's order.
-    static std::vector<equipment_info*> get_equipment_info_vec();
-};
-
-/// The cells of the rows, by kind; the select-all cell is the grid's button.
-namespace contents {
-using contents_abstract = blacksmith::forge_cell::contents_abstract;
-using contents_normal = blacksmith::forge_cell::contents_normal;
-using contents_empty = blacksmith::forge_cell::contents_empty;
-using contents_all = blacksmith::forge_cell::contents_select;
-} // namespace contents
-
-} // namespace list
 
 /// The lower part of the disassembly: three lines summing up the selection over the grid of the pieces that may be
 /// broken down, whose fifth cell selects them all.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/contents/blacksmith/action_button.h"
+#include "game/contents/blacksmith_disassemble/overview/list/list.h"
 
 #include "game/ui/screen.h"
 
@@ -34,19 +35,6 @@ private:
 
     bool has_grade_above_b_ = false;
 };
-
-namespace list {
-
-/// The picked pieces, the most recent first, each in a row with its picture, name and first four stats.
-class list : public list_view<engine::ref<equipment_info>> {
-public:
-    list(const engine::rect& in_area, const list_layout& in_layout, const engine::texture_atlas* in_atlas);
-
-    /// From the top; false, the list empty, for no selection or an empty one.
-    bool make(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>* in_selection);
-};
-
-} // namespace list
 
 /// The pieces picked, the most recent first, and the button that breaks them down.
 class overview : public engine::sprite {

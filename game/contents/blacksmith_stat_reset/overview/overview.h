@@ -1,11 +1,6 @@
 #pragma once
 
-#include "game/logic/util/timeout_obj.h"
-#include "game/ui/screen.h"
-
-namespace packbound::logic::equipment::info {
-class equipment_info;
-}
+#include "game/contents/blacksmith_stat_reset/overview/stat/stat.h"
 
 namespace packbound::contents::blacksmith_stat_reset {
 
@@ -17,76 +12,6 @@ namespace overview {
 inline constexpr double NAME_HEIGHT = 40;
 /// A piece's name and level in its grade's colour; a piece without its rows leaves the line as it was.
 void write_name(engine::text_field* in_line, const equipment_info& in_piece);
-
-namespace stat {
-
-/// One stat: its name and value, and in red the range that a reset can give.
-class stat_obj : public engine::sprite {
-public:
-    static constexpr double HEIGHT = 27;
-
-    explicit stat_obj(double in_width) : width_(in_width) {}
-
-    /// Stands the line at its origin.
-    void set_pos(double in_x, double in_y);
-    /// The name after its prefix, the value as given and the range; false once the line is gone.
-    bool set_info(int in_stat_index, std::string_view in_value, std::string_view in_prefix, double in_min,
-                  double in_max);
-    void reset();
-    void show() { set_visible(true); }
-    void hide() { set_visible(false); }
-    /// The name's and the value's colour; the range stays red.
-    void color(theme::color in_color);
-    double origin_x() const { return origin_x_; }
-    double origin_y() const { return origin_y_; }
-    /// The range as the overview writes it: whole percents, or the bounds as they are.
-    static std::string str_range(int in_stat_index, double in_min, double in_max);
-
-private:
-    void init() override;
-    void on_dispose() override;
-
-    double width_;
-    double origin_x_ = 0;
-    double origin_y_ = 0;
-    engine::ref<engine::text_field> txt_name_;
-    engine::ref<engine::text_field> txt_value_;
-    engine::ref<engine::text_field> txt_range_;
-};
-
-/// A piece's stats with their ranges, and under them the options it keeps.
-class stat : public engine::sprite {
-public:
-    static constexpr int LINE_COUNT = 6;
-    static constexpr int OPTION_COUNT = 7;
-    /// The step from one option line to the next.
-    static constexpr double TXT_ABILITY_OFFSET_Y = 27;
-
-    explicit stat(double in_width, bool in_has_options = true) : width_(in_width), has_options_(in_has_options) {}
-
-    /// False for none.
-    bool set_info(const equipment_info* in_piece);
-    void reset();
-    stat_obj* line(int in_position) const { return line_vec_[in_position]; }
-    /// How many stat lines the last piece filled.
-    int shown_count() const { return shown_count_; }
-
-private:
-    void init() override;
-    void set_stat(const equipment_info& in_piece);
-    void set_ability(const equipment_info& in_piece);
-    void set_equipment_sub(const equipment_info& in_piece);
-    void refresh_ability_pos();
-
-    double width_;
-    bool has_options_;
-    int shown_count_ = 0;
-    int option_count_ = 0;
-    std::vector<engine::ref<stat_obj>> line_vec_;
-    std::vector<engine::ref<engine::text_field>> option_vec_;
-};
-
-} // namespace stat
 
 /// A piece's name and level over its stats and options.
 class overview : public engine::sprite {

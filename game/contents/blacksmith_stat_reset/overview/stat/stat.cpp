@@ -1,0 +1,205 @@
+#include "game/contents/blacksmith_stat_reset/overview/stat/stat.h"
+#include "game/logic/util/lists.h"
+#include "game/ui/util/vexel/text_align_enum.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "engine/tween/tween.h"
+#include "game/common_lib/font/font_finder.h"
+#include "game/logic/ability/ability_manager.h"
+#include "game/logic/equipment/data/equipment_data.h"
+#include "game/logic/equipment/data/equipment_stat_minmax_data.h"
+#include "game/logic/equipment/equipment_connect_manager.h"
+#include "game/logic/equipment/equipment_enum.h"
+#include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/equipment/info/equipment_info.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
+#include "game/logic/game/game_etc_manager.h"
+#include "game/logic/save_data/save_data_manager.h"
+#include "game/logic/shop/shop_connect_manager.h"
+#include "game/logic/shop/shop_enum.h"
+#include "game/logic/user/user_data.h"
+#include "game/obj/equipment_sub/logic/data/local_data.h"
+#include "game/obj/unit/stat/stat_manager.h"
+#include "game/ui/common/txt_multiline.h"
+
+namespace packbound::contents::blacksmith_stat_reset {
+namespace {
+
+constexpr theme::color STAT_COLOR = 0x07D48E;
+constexpr theme::color RANGE_COLOR = 0xFF0000;
+constexpr theme::color OPTION_COLOR = 0x676767;
+constexpr double OPTION_GAP = 30;
+/// Two lines of an option fit this width, beside the piece's picture.
+constexpr double OPTION_WIDTH = 345;
+
+/// The shortest text that reads back as the same number: 11.5, or 14 for a whole one.
+std::string shortest(double in_value) {
+    char text[32];
+    const auto written = std::to_chars(std::begin(text), std::end(text), in_value);
+    return {text, written.ptr};
+}
+
+} // namespace
+
+namespace overview {
+namespace stat {
+
+void stat_obj::init() {
+    constexpr theme::text_style style = theme::BODY_LIGHT.sized(20);
+    txt_name_ = kit::add_text(this, {0, 0, width_ * 0.4, HEIGHT}, "", style.colored(STAT_COLOR), text_align_enum::LEFT);
+    txt_value_ = kit::add_text(this, {width_ * 0.4, 0, width_ * 0.25, HEIGHT}, "", style.colored(STAT_COLOR),
+                               text_align_enum::LEFT);
+    txt_range_ = kit::add_text(this, {width_ * 0.65, 0, width_ * 0.35, HEIGHT}, "", style.colored(RANGE_COLOR),
+                               text_align_enum::LEFT);
+}
+
+void stat_obj::on_dispose() {
+    origin_x_ = origin_y_ = 0;
+    txt_name_.dispose_and_reset();
+    txt_value_.dispose_and_reset();
+    txt_range_.dispose_and_reset();
+    engine::sprite::on_dispose();
+}
+
+void stat_obj::set_pos(double in_x, double in_y) {
+    origin_x_ = in_x;
+    origin_y_ = in_y;
+    set_position(in_x, in_y);
+}
+
+std::string stat_obj::str_range(int in_stat_index, double in_min, double in_max) {
+    if (obj::stat_enum::is_percent_unit(in_stat_index)) {
+        return fill_text("({0}~{1}%)", static_cast<long long>(std::floor(in_min * 100)),
+                         static_cast<long long>(std::floor(in_max * 100)));
+    }
+    return fill_text("({0}~{1})", shortest(in_min), shortest(in_max));
+}
+
+bool stat_obj::set_info(int in_stat_index, std::string_view in_value, std::string_view in_prefix, double in_min,
+                        double in_max) {
+    if (!txt_name_) return false;
+    txt_name_->set_text(std::string(in_prefix) + obj::stat_manager::getInstance().str_name(in_stat_index));
+    txt_range_->set_text(str_range(in_stat_index, in_min, in_max));
+    txt_value_->set_text(in_value);
+    return true;
+}
+
+void stat_obj::reset() {
+    if (!txt_name_) return;
+    txt_name_->set_text("");
+    txt_value_->set_text("");
+    txt_range_->set_text("");
+}
+
+void stat_obj::color(theme::color in_color) {
+    txt_name_->set_color(in_color);
+    txt_value_->set_color(in_color);
+}
+
+void stat::init() {
+    for (int position = 0; position < LINE_COUNT; ++position) {
+        stat_obj* const added = add_child(engine::make<stat_obj>(width_));
+        added->set_pos(0, position * stat_obj::HEIGHT);
+        added->hide();
+        line_vec_.emplace_back(added);
+    }
+    if (!has_options_) return;
+    const double width = std::min(OPTION_WIDTH, width_);
+    for (int position = 0; position < OPTION_COUNT; ++position) {
+        option_vec_.emplace_back(kit::add_text(this, {0, 0, width, 54}, "", theme::BODY.sized(20).colored(OPTION_COLOR),
+                                               text_align_enum::LEFT, text_align_enum::TOP));
+        option_vec_.back()->set_visible(false);
+    }
+}
+
+void stat::reset() {
+    for (stat_obj* const line : line_vec_) line->hide();
+    for (engine::text_field* const option : option_vec_) {
+        option->set_x(0);
+        option->set_text("");
+        option->set_visible(false);
+    }
+    shown_count_ = 0;
+    option_count_ = 0;
+}
+
+bool stat::set_info(const equipment_info* in_piece) {
+    if (!in_piece) return false;
+    set_stat(*in_piece);
+    if (!has_options_) return true;
+    set_ability(*in_piece);
+    set_equipment_sub(*in_piece);
+    refresh_ability_pos();
+    return true;
+}
+
+void stat::set_stat(const equipment_info& in_piece) {
+    for (stat_obj* const line : line_vec_) line->hide();
+    shown_count_ = 0;
+    const auto* const row = in_piece.data();
+    if (!row) return;
+    const double ratio = in_piece.reinforcement_add_ratio();
+    const double percent = in_piece.reinforcement_add_ratio_percent();
+    for (const obj::stat_data& shown : lists::or_empty(in_piece.stat_vec())) {
+        if (shown_count_ >= LINE_COUNT) break;
+        const auto* const range = row->get_stat_data(shown.index());
+        if (!range) continue;
+        const bool is_percent = obj::stat_enum::is_percent_unit(shown.index());
+        const auto adjust = [&](double in_value) {
+            return is_percent ? in_value + percent : in_value + in_value * ratio;
+        };
+        stat_obj* const line = line_vec_[shown_count_++];
+        line->set_info(shown.index(),
+                       obj::stat_manager::getInstance().str_stat(shown.index(), adjust(shown.value()), false), "",
+                       adjust(range->min()), adjust(range->max()));
+        line->color(STAT_COLOR);
+        line->show();
+    }
+}
+
+void stat::set_ability(const equipment_info& in_piece) {
+    for (engine::text_field* const option : option_vec_) {
+        option->set_x(0);
+        option->set_text("");
+        option->set_visible(false);
+    }
+    option_count_ = 0;
+    for (const auto& ability : lists::or_empty(in_piece.ability_vec())) {
+        if (option_count_ >= OPTION_COUNT) break;
+        engine::text_field* const option = option_vec_[option_count_++];
+        option->set_text(
+            "* " + logic::ability::ability_manager::getInstance().str_ability_using_data(ability, in_piece.type()));
+        option->set_visible(true);
+    }
+}
+
+void stat::set_equipment_sub(const equipment_info& in_piece) {
+    const auto* const row = in_piece.data();
+    if (!row || row->equipment_sub_index() == -1 || option_count_ >= OPTION_COUNT) return;
+    const auto* const sub = obj::equipment_sub_table::getInstance().get_data_using_index(row->equipment_sub_index());
+    if (!sub) return;
+    engine::text_field* const option = option_vec_[option_count_++];
+    option->set_text("* " + sub->str());
+    option->set_visible(true);
+}
+
+void stat::refresh_ability_pos() {
+    double base = 0;
+    for (const stat_obj* const line : line_vec_)
+        if (line->visible()) base = std::max(base, line->y());
+    double y = base + OPTION_GAP;
+    for (engine::text_field* const option : option_vec_) {
+        if (!option->visible()) continue;
+        option->set_y(y);
+        y += TXT_ABILITY_OFFSET_Y;
+        // Our long options break themselves, so a written break is what takes the room of a second line.
+        if (option->text().find('\n') != std::string::npos) y += TXT_ABILITY_OFFSET_Y;
+    }
+}
+
+} // namespace stat
+} // namespace overview
+} // namespace packbound::contents::blacksmith_stat_reset
