@@ -12,6 +12,7 @@
 #include "game/contents/character_manage/pet_inventory/slot/slot_list.h"
 #include "game/contents/character_manage/skill/info_skill.h"
 #include "game/contents/character_manage/view/character_view.h"
+#include "game/contents/character_manage/view/layer_land.h"
 #include "game/contents/pet_select/pet_select_take/pet/pet_manage.h"
 #include "game/contents/pet_select/pet_select_take/view/character_view.h"
 #include "game/logic/cube/cube_manager.h"
@@ -75,12 +76,10 @@ void pet_view::build(const std::string&, engine::texture* in_background) {
 
 engine::rect pet_view::parts_room() const { return manage::layout::sheet(); }
 
-double pet_view::feet_y() const { return view_->feet_y(); }
-
 engine::sprite* pet_view::add_view() {
-    view_ = group_->add_child(engine::make<manage::view::character_view>(atlas_, false));
-    view_->stand_at(feet_y());
-    return view_;
+    layer_land_ = engine::make<manage::view::layer_land>(atlas_);
+    ui_util::init_sprite(group_, enums::CENTER_X(), feet_y())->add_child(layer_land_);
+    return layer_land_;
 }
 
 void pet_view::start_listening() {
@@ -88,7 +87,7 @@ void pet_view::start_listening() {
     game_manager::getInstance().add_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this,
                                                    &pet_view::on_touch_unit);
     if (stage_)
-        stage_->add_event_listener(manage::view::character_view::EVENT_SELECT_MENU, this, &pet_view::on_select_menu);
+        stage_->add_event_listener(manage::view::layer_land::EVENT_SELECT_MENU, this, &pet_view::on_select_menu);
 }
 
 void pet_view::play_music() { game_manager::getInstance().dispatch_event(game_enum::EVENT_PLAY_OUTGAME_BGM); }
@@ -100,11 +99,13 @@ void pet_view::refresh() {
         return;
     }
     // Without a pet the stage stays empty.
-    if (pet_row(pet))
-        view_->refresh(1, pet);
-    else
-        view_->show_no_pet();
-    view_->select_menu(menu_icon::MENU_ICON_PET);
+    if (pet_row(pet)) {
+        layer_land_->refresh_character_pet(pet);
+        layer_land_->refresh();
+    } else {
+        layer_land_->show_no_pet();
+    }
+    layer_land_->select_icon_using_type(menu_icon::MENU_ICON_PET);
     show_stat(pet);
     fill_rest();
     start_listening();
@@ -126,7 +127,7 @@ void pet_view::on_select_menu(int in_menu) {
 
 void pet_view::on_touch_unit(const std::optional<character_id>& in_unit) {
     if (!in_unit || in_unit->type != obj::unit_enum::UNIT_TYPE_PET || !pet_row(pet_index())) return;
-    view_->select_menu(menu_icon::MENU_ICON_PET);
+    layer_land_->select_icon_using_type(menu_icon::MENU_ICON_PET);
     show_stat(pet_index());
 }
 

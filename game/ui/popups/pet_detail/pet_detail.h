@@ -11,7 +11,7 @@
 
 namespace packbound::contents::character_manage {
 namespace view {
-class character_view;
+class layer_land;
 }
 namespace pet_inventory::info {
 class info_cube;
@@ -54,10 +54,10 @@ protected:
     virtual void show_skill(int in_pet_index) = 0;
     /// Builds the parts in their room.
     virtual void build_parts(const engine::rect& in_room) = 0;
-    /// Where the parts stand, and the height of the unit's feet: the character screen's, the stage above its sheet,
-    /// unless a view says otherwise.
+    /// Where the parts stand: the character screen's sheet unless a view says otherwise; and the height of the
+    /// unit's feet.
     virtual engine::rect parts_room() const;
-    virtual double feet_y() const;
+    virtual double feet_y() const = 0;
     /// Adds the stage the pet stands on, at its place; its menu events reach the view.
     virtual engine::sprite* add_view();
     /// The parts are made after the close button, over all else, once the build is complete.
@@ -75,7 +75,8 @@ protected:
     /// The equipment icon leads nowhere unless a view says otherwise.
     virtual void show_gear(int /*in_pet_index*/) {}
 
-    engine::ref<contents::character_manage::view::character_view> view_;
+    /// The character screen's land with the pet, its figure holder and its marks.
+    engine::ref<contents::character_manage::view::layer_land> layer_land_;
 
 private:
     void init() override;
