@@ -133,8 +133,8 @@ void register_popups() {
     rows.add<contents::album::album>(POPUP_ALBUM);
     rows.add<ui::popups::monster_pet_detail::monster_pet_detail>(POPUP_MONSTER_PET_DETAIL);
     rows.add<contents::pet_select::pet_select_take::pet_select_take>(POPUP_PET_SELECT_TAKE);
-    rows.add<ui::popups::story>(POPUP_STORY);
-    rows.add<ui::popups::story_note>(POPUP_STORY_NOTE);
+    rows.add<ui::popups::story::story>(POPUP_STORY);
+    rows.add<ui::popups::story_note::story_note>(POPUP_STORY_NOTE);
     rows.add<ui::popups::option::option>(POPUP_OPTION);
     rows.add<ui::popups::developer>(POPUP_DEVELOPER);
     rows.add<common_confirm>(POPUP_COMMON_CONFIRM);

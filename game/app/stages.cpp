@@ -28,8 +28,8 @@ void register_stages() {
     rows.add_stage<stages::cube_dungeon::stage_cube_dungeon>(stage_enum::ID_CUBE_DUNGEON);
     rows.add_stage<stages::pvp_hero::stage_pvp_hero>(stage_enum::ID_PVP_HERO);
     rows.add_stage<stages::world::stage_world>(stage_enum::ID_WORLD);
-    rows.add_stage<stages::stage_prologue>(stage_enum::ID_PROLOGUE);
-    rows.add_stage<stages::stage_story>(stage_enum::ID_STORY);
+    rows.add_stage<stages::prologue::stage_prologue>(stage_enum::ID_PROLOGUE);
+    rows.add_stage<stages::story::stage_story>(stage_enum::ID_STORY);
     rows.add_stage<stages::login::stage_login>(stage_enum::ID_LOGIN);
     rows.add_stage<stages::test::stage_test>(stage_enum::ID_TEST);
 }

@@ -55,7 +55,7 @@ protected:
     }
 
     static void empty_bag() {
-        for (const equipment_info* piece : bag().get_item_vec(TYPE_ALL))
+        for (const equipment_info* piece : bag().get_item_vec(equipment_enum::TYPE_ALL))
             if (!gear().is_equipped_using_info(piece)) bag().remove_item(piece->inventory_index(), true);
     }
 
@@ -169,7 +169,7 @@ protected:
         for (const auto& row : logic::equipment::data::local_data::getInstance().data()) {
             if (!sets.get_data_using_equipment_base_index(row.base_index())) continue;
             const int index = add_piece(row.index());
-            gear().dispatch_touch(index, EQUIP_STATE_INVENTORY);
+            gear().dispatch_touch(index, equipment_enum::EQUIP_STATE_INVENTORY);
             game->run(engine::FRAME_SECONDS);
             expect_lines_end_above_the_slots(piece_at(index)->name());
             bag().remove_item(index, false);
@@ -197,8 +197,8 @@ protected:
 TEST_F(character_screen, a_piece_is_compared_and_equipped_and_stays_on) {
     enter("early");
     empty_bag();
-    const equipment_info* const old_sword = piece_at(hero().get_inventory_index(TYPE_WEAPON));
-    const int better = add_piece(INDEX_WEAPON_RICH);
+    const equipment_info* const old_sword = piece_at(hero().get_inventory_index(equipment_enum::TYPE_WEAPON));
+    const int better = add_piece(equipment_enum::INDEX_WEAPON_RICH);
     const obj::stat_manager& words = obj::stat_manager::getInstance();
     const std::string gain = words.str_diff_stat(piece_at(better)->stat_vec()->front(), old_sword, better);
     open();
@@ -213,13 +213,13 @@ TEST_F(character_screen, a_piece_is_compared_and_equipped_and_stays_on) {
     EXPECT_TRUE(shows(gain));
     const std::string new_look = weapon_look();
     EXPECT_NE(new_look, worn_look) << "the hero tries it on";
-    EXPECT_NE(hero().get_inventory_index(TYPE_WEAPON), better);
+    EXPECT_NE(hero().get_inventory_index(equipment_enum::TYPE_WEAPON), better);
 
     tap_cell(0);
-    EXPECT_EQ(hero().get_inventory_index(TYPE_WEAPON), better);
+    EXPECT_EQ(hero().get_inventory_index(equipment_enum::TYPE_WEAPON), better);
     EXPECT_FALSE(shows(gain));
     tap_slot(0);
-    EXPECT_EQ(hero().get_inventory_index(TYPE_WEAPON), -1) << "the equip had selected that slot";
+    EXPECT_EQ(hero().get_inventory_index(equipment_enum::TYPE_WEAPON), -1) << "the equip had selected that slot";
     push("Equip");
     tap_unit();
     EXPECT_TRUE(shows_attack_of_hero());
@@ -237,7 +237,7 @@ TEST_F(character_screen, a_piece_is_compared_and_equipped_and_stays_on) {
 TEST_F(character_screen, pieces_are_locked_stored_and_sold) {
     enter("early");
     empty_bag();
-    const int kept = add_piece(INDEX_WEAPON_RICH);
+    const int kept = add_piece(equipment_enum::INDEX_WEAPON_RICH);
     const std::string sword = piece_at(add_piece(PLAIN_SWORD))->name();
     for (int copy = 1; copy < 4; ++copy) add_piece(PLAIN_SWORD);
     open();
@@ -271,7 +271,7 @@ TEST_F(character_screen, pieces_are_locked_stored_and_sold) {
     push("Sell");
     confirm_sale();
     EXPECT_GT(purse().gold(), gold);
-    EXPECT_EQ(bag().get_item_vec(TYPE_WEAPON).size(), 4u);
+    EXPECT_EQ(bag().get_item_vec(equipment_enum::TYPE_WEAPON).size(), 4u);
     EXPECT_FALSE(shows("Equip"));
     push("Sell All");
     confirm_sale();
@@ -279,7 +279,7 @@ TEST_F(character_screen, pieces_are_locked_stored_and_sold) {
 
     const double final_gold = purse().gold();
     restart();
-    EXPECT_EQ(bag().get_item_vec(TYPE_WEAPON).size(), 2u) << "the worn one and the locked one";
+    EXPECT_EQ(bag().get_item_vec(equipment_enum::TYPE_WEAPON).size(), 2u) << "the worn one and the locked one";
     EXPECT_TRUE(piece_at(kept)->is_lock());
     EXPECT_EQ(stored().total_size(), 1u);
     EXPECT_EQ(purse().gold(), final_gold);
@@ -299,7 +299,7 @@ TEST_F(character_screen, the_panel_returns_only_with_the_very_piece_that_it_show
 
     tap_unit();
     gear().sell(index);
-    ASSERT_EQ(add_piece(INDEX_WEAPON_RICH), index);
+    ASSERT_EQ(add_piece(equipment_enum::INDEX_WEAPON_RICH), index);
     push(EQUIPMENT_EMBLEM);
     EXPECT_FALSE(shows("Sell"));
 }
@@ -308,7 +308,7 @@ TEST_F(character_screen, a_pet_gets_rings_and_cubes) {
     enter("mid");
     const int first = pets().get_use_index(0), second = pets().get_use_index(1);
     for (const int pet : {first, second})
-        for (const int slot : {TYPE_ACCESSORY, TYPE_ACCESSORY2})
+        for (const int slot : {equipment_enum::TYPE_ACCESSORY, equipment_enum::TYPE_ACCESSORY2})
             gear().set_equip(slot, UNIT_TYPE_PET, pet, -1, true, false);
     empty_bag();
     const int ring = add_piece(PLAIN_RING);
@@ -322,21 +322,21 @@ TEST_F(character_screen, a_pet_gets_rings_and_cubes) {
     tap_cell(0);
     slide(1);
     tap_cell(0);
-    EXPECT_EQ(pets().get_item(second)->get_inventory_index(TYPE_ACCESSORY), -1);
-    EXPECT_EQ(pets().get_item(second)->get_inventory_index(TYPE_ACCESSORY2), ring);
+    EXPECT_EQ(pets().get_item(second)->get_inventory_index(equipment_enum::TYPE_ACCESSORY), -1);
+    EXPECT_EQ(pets().get_item(second)->get_inventory_index(equipment_enum::TYPE_ACCESSORY2), ring);
     tap_slot(2);
     tap_slot(2);
     EXPECT_FALSE(gear().is_equipped(ring));
     tap_slot(1);
     tap_cell(0);
     tap_cell(0);
-    EXPECT_EQ(pets().get_item(second)->get_inventory_index(TYPE_ACCESSORY), ring);
+    EXPECT_EQ(pets().get_item(second)->get_inventory_index(equipment_enum::TYPE_ACCESSORY), ring);
     tap_slot(1);
     tap_slot(1);
     tap_slot(2);
     tap_cell(0);
     tap_cell(0);
-    EXPECT_EQ(pets().get_item(second)->get_inventory_index(TYPE_ACCESSORY2), ring);
+    EXPECT_EQ(pets().get_item(second)->get_inventory_index(equipment_enum::TYPE_ACCESSORY2), ring);
 
     const int cube = pets().get_item(second)->cube_index();
     push("Cube");
@@ -364,13 +364,13 @@ TEST_F(character_screen, a_pet_gets_rings_and_cubes) {
 
     restart();
     EXPECT_EQ(pets().get_item(second)->cube_index(), cube);
-    EXPECT_EQ(pets().get_item(second)->get_inventory_index(TYPE_ACCESSORY2), ring);
+    EXPECT_EQ(pets().get_item(second)->get_inventory_index(equipment_enum::TYPE_ACCESSORY2), ring);
 }
 
 // The pet's slot row itself tells the game which slot was touched, once, with what it holds.
 TEST_F(character_screen, a_pet_slot_touch_is_announced_once_by_its_row) {
     enter("mid");
-    const int ring = pets().get_item(pets().get_use_index(0))->get_inventory_index(TYPE_ACCESSORY);
+    const int ring = pets().get_item(pets().get_use_index(0))->get_inventory_index(equipment_enum::TYPE_ACCESSORY);
     ASSERT_NE(ring, -1);
     open();
     slide(1);
@@ -422,7 +422,7 @@ TEST_F(character_screen, the_lower_half_follows_the_pet_on_the_stage) {
 TEST_F(character_screen, the_pet_guide_points_into_the_pets_equipment_only_while_it_shows) {
     enter("mid");
     const int first = pets().get_use_index(0);
-    gear().set_equip(TYPE_ACCESSORY, UNIT_TYPE_PET, first, -1, true, false);
+    gear().set_equip(equipment_enum::TYPE_ACCESSORY, UNIT_TYPE_PET, first, -1, true, false);
     empty_bag();
     add_piece(PLAIN_RING);
     open();
@@ -543,10 +543,11 @@ TEST_F(character_screen, skills_fill_the_first_two_slots) {
 TEST_F(character_screen, a_picture_opens_the_detail_of_its_piece_or_cube) {
     enter("mid");
     const int pet = pets().get_use_index(0);
-    for (const int slot : {TYPE_ACCESSORY, TYPE_ACCESSORY2})
+    for (const int slot : {equipment_enum::TYPE_ACCESSORY, equipment_enum::TYPE_ACCESSORY2})
         gear().set_equip(slot, UNIT_TYPE_PET, pet, -1, true, false);
     empty_bag();
-    ASSERT_TRUE(gear().set_equip(TYPE_ACCESSORY, UNIT_TYPE_PET, pet, add_piece(PLAIN_RING), true, false));
+    ASSERT_TRUE(
+        gear().set_equip(equipment_enum::TYPE_ACCESSORY, UNIT_TYPE_PET, pet, add_piece(PLAIN_RING), true, false));
     const int ring = add_piece(PLAIN_RING);
     open();
     slide(1);
@@ -568,7 +569,7 @@ TEST_F(character_screen, a_picture_opens_the_detail_of_its_piece_or_cube) {
     ASSERT_TRUE(await_popup(POPUP_REWARD_DETAIL_EQUIPMENT));
     push(lang_text(lang_enum::TXT_EQUIP));
     game->run(1);
-    EXPECT_EQ(hero().get_inventory_index(TYPE_ACCESSORY), ring);
+    EXPECT_EQ(hero().get_inventory_index(equipment_enum::TYPE_ACCESSORY), ring);
     EXPECT_FALSE(shows("Remove")) << "the ring went to the hero, and the pet's chosen slot is still empty";
 }
 
@@ -653,7 +654,7 @@ TEST_F(character_screen, what_changes_over_a_result_goes_into_the_next_fight) {
     push(EQUIPMENT_EMBLEM);
     tap_cell(0);
     tap_cell(0);
-    ASSERT_EQ(hero().get_inventory_index(TYPE_WEAPON), sword);
+    ASSERT_EQ(hero().get_inventory_index(equipment_enum::TYPE_WEAPON), sword);
     tap_unit();
     slide(-1);
     tap_pet(spare);
@@ -682,7 +683,7 @@ TEST_F(character_screen, every_piece_and_pet_fits_its_panel_in_every_language) {
         empty_bag();
         for (const auto& row : logic::equipment::data::local_data::getInstance().data()) {
             const int index = add_piece(row.index());
-            gear().dispatch_touch(index, EQUIP_STATE_INVENTORY);
+            gear().dispatch_touch(index, equipment_enum::EQUIP_STATE_INVENTORY);
             game->run(engine::FRAME_SECONDS);
             bag().remove_item(index, false);
         }
@@ -704,8 +705,8 @@ TEST_F(character_screen, the_duel_editor_places_each_difference_by_the_length_of
     tap(game->find_all("inventory_icon_equipment").front().box.center());
     game->run(0.3);
     empty_bag();
-    const int piece = add_piece(INDEX_WEAPON_RICH);
-    gear().dispatch_touch(piece, EQUIP_STATE_INVENTORY);
+    const int piece = add_piece(equipment_enum::INDEX_WEAPON_RICH);
+    gear().dispatch_touch(piece, equipment_enum::EQUIP_STATE_INVENTORY);
     game->run(0.3);
     const auto characters = [](const std::string& in_text) {
         return std::ranges::count_if(in_text, [](char in_byte) { return (in_byte & 0xC0) != 0x80; });

@@ -1106,7 +1106,7 @@ TEST_F(side_mode_journey, the_duel_name_lines_stay_in_one_line_of_their_box) {
 // The editor's stats are the hero's at its own level; what was just put in is marked, so that one touch takes it out,
 // and an empty slot may be chosen.
 TEST_F(side_mode_journey, the_duel_editor_shows_the_hero_s_level_and_marks_what_it_just_put_in) {
-    namespace ee = logic::equipment::equipment_enum;
+    using ee = logic::equipment::equipment_enum;
     start({.profile = "late"});
     auto& duel = logic::dress::full_set::full_set_manager::getInstance().current_full_set_info()->pvp_data();
     const auto& hero = obj::hero_manager::getInstance();
@@ -1168,7 +1168,7 @@ TEST_F(side_mode_journey, the_duel_editor_shows_the_hero_s_level_and_marks_what_
 
 // The editor sets the duel loadout alone: the pieces and the skill that the hero wears elsewhere stay as they were.
 TEST_F(side_mode_journey, the_duel_editor_equips_takes_off_and_sets_one_skill_for_the_duel_alone) {
-    namespace ee = logic::equipment::equipment_enum;
+    using ee = logic::equipment::equipment_enum;
     start({.profile = "late"});
     auto* const set = logic::dress::full_set::full_set_manager::getInstance().current_full_set_info();
     auto& duel = set->pvp_data();

@@ -61,8 +61,8 @@ TEST_F(player_records, the_profiles_hold_what_they_promise) {
         EXPECT_EQ(logic::stage_data::stage_data_manager::getInstance().current_stage(), cleared + 1);
         EXPECT_EQ(logic::stat_obj::stat_obj_manager::getInstance().inventory_obj_count(), places);
         EXPECT_EQ(logic::story::story_manager::getInstance().find_due_scene(), nullptr);
-        EXPECT_TRUE(gear().get_equipped_info(TYPE_ACCESSORY, UNIT_TYPE_HERO, 0) &&
-                    gear().get_equipped_info(TYPE_ACCESSORY, UNIT_TYPE_PET, pets().get_use_index(0)));
+        EXPECT_TRUE(gear().get_equipped_info(equipment_enum::TYPE_ACCESSORY, UNIT_TYPE_HERO, 0) &&
+                    gear().get_equipped_info(equipment_enum::TYPE_ACCESSORY, UNIT_TYPE_PET, pets().get_use_index(0)));
         EXPECT_EQ(find_inconsistency(), "");
     }
 }
@@ -121,7 +121,7 @@ TEST_F(player_records, one_bad_entry_does_not_take_its_neighbours_along) {
             .dump());
     set_cloud_file("vr_ver", std::to_string(std::stoi(cloud_file("vr_ver")) + 1));
     enter();
-    EXPECT_EQ(bag().get_item_vec(TYPE_WEAPON).size(), 3u);
+    EXPECT_EQ(bag().get_item_vec(equipment_enum::TYPE_WEAPON).size(), 3u);
     // The level is kept as read, and its bonus is summed only over the levels the forge has.
     EXPECT_EQ(piece_at(501)->lv(), std::numeric_limits<int>::max());
     EXPECT_EQ(find_inconsistency(), "");

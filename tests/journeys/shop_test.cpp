@@ -47,7 +47,7 @@ namespace packbound {
 namespace {
 
 using namespace popup_enums;
-namespace ee = logic::equipment::equipment_enum;
+using ee = logic::equipment::equipment_enum;
 namespace goods = logic::shop::shop_enum;
 using logic::shop::shop_manager;
 

@@ -21,7 +21,7 @@ std::string find_inconsistency() {
     if (purse().gold() < 0 || purse().ruby() < 0 || purse().key() < 0) return "a negative balance";
     for (const logic::equipment::info::equipment_store* store :
          std::initializer_list<logic::equipment::info::equipment_store*>{&bag(), &stored()}) {
-        for (const equipment_info* piece : store->get_item_vec(TYPE_ALL))
+        for (const equipment_info* piece : store->get_item_vec(equipment_enum::TYPE_ALL))
             if (store->get_item_using_inventory_index(piece->inventory_index()) != piece)
                 return "two pieces with one index";
     }
@@ -39,7 +39,7 @@ std::string find_inconsistency() {
         for (unsigned slot = 0; slot < obj::unit_equipment_info::SLOT_COUNT; ++slot) {
             const int index = wearer->get_inventory_index(slot);
             if (index == -1) continue;
-            if (!piece_at(index) || piece_at(index)->type() != piece_type_of_slot(slot))
+            if (!piece_at(index) || piece_at(index)->type() != equipment_enum::piece_type_of_slot(slot))
                 return "a slot with a missing or unfit piece";
             if (!worn.insert(index).second) return "a piece worn twice";
         }

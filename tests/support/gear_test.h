@@ -17,7 +17,7 @@
 
 namespace packbound::testing_gear {
 
-using namespace logic::equipment::equipment_enum;
+using logic::equipment::equipment_enum;
 using logic::equipment::info::equipment_info;
 using obj::unit_enum::UNIT_TYPE_HERO;
 using obj::unit_enum::UNIT_TYPE_PET;

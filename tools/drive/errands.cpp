@@ -31,11 +31,11 @@ namespace packbound::drive {
 namespace {
 
 using namespace logic;
-using namespace equipment::equipment_enum;
 using blacksmith::reinforcement::reinforcement_manager;
 using deck::deck_manager;
 using deck::data::deck_data;
 using deck::info::deck_info_manager;
+using equipment::equipment_enum;
 using equipment::equipment_manager;
 using equipment::info::equipment_info;
 using obj::pet_info_manager;
@@ -120,7 +120,8 @@ std::vector<equipment_info*> spare_pieces(int in_type) {
     std::vector<equipment_info*> pieces(listed.begin(), listed.end());
     std::erase_if(pieces, [](const equipment_info* in_piece) {
         return equipment_manager::getInstance().is_equipped_using_info(in_piece) ||
-               is_croong_hammer(in_piece->equipment_index()) || is_billy_short_sword(in_piece->equipment_index());
+               equipment_enum::is_croong_hammer(in_piece->equipment_index()) ||
+               equipment_enum::is_billy_short_sword(in_piece->equipment_index());
     });
     std::ranges::stable_sort(pieces, std::greater(), worth);
     return pieces;
@@ -129,10 +130,10 @@ std::vector<equipment_info*> spare_pieces(int in_type) {
 void improve(hands& in_hands, const gear_slot& in_place, int in_level) {
     const auto& gear = equipment_manager::getInstance();
     const double worn = worth(gear.get_equipped_info(in_place.slot, in_place.unit_type, in_place.unit_index));
-    for (const equipment_info* piece : spare_pieces(piece_type_of_slot(in_place.slot))) {
+    for (const equipment_info* piece : spare_pieces(equipment_enum::piece_type_of_slot(in_place.slot))) {
         if (worth(piece) <= worn) return;
         if (gear.is_enable_equip(in_place.unit_type, in_place.unit_index, in_level, piece->inventory_index(),
-                                 in_place.slot, true) != EQUIP_RESULT_OK)
+                                 in_place.slot, true) != equipment_enum::EQUIP_RESULT_OK)
             continue;
         in_hands.wear(in_place, piece->inventory_index());
         return;
@@ -143,10 +144,10 @@ void improve(hands& in_hands, const gear_slot& in_place, int in_level) {
 std::vector<std::pair<gear_slot, int>> team_places() {
     std::vector<std::pair<gear_slot, int>> places;
     const int hero = dress::full_set::full_set_manager::getInstance().current_full_set_index();
-    for (const int slot : PIECE_TYPES)
+    for (const int slot : equipment_enum::PIECE_TYPES)
         places.push_back({{UNIT_TYPE_HERO, hero, slot}, obj::hero_manager::getInstance().level()});
     const auto& pets = pet_info_manager::getInstance();
-    for (const int slot : {TYPE_ACCESSORY, TYPE_ACCESSORY2}) {
+    for (const int slot : {equipment_enum::TYPE_ACCESSORY, equipment_enum::TYPE_ACCESSORY2}) {
         for (const int pet : pets.use_index_data())
             if (pet >= 0) places.push_back({{UNIT_TYPE_PET, pet, slot}, pets.get_level(pet)});
     }
@@ -169,7 +170,7 @@ void reinforce_gear(hands& in_hands) {
             is_tried = false;
             equipment_info* worn = worn_in(place);
             if (!worn || gold() < forge.get_cost(worn) + GOLD_FOR_PICKS) break;
-            const std::vector<equipment_info*> spare = spare_pieces(TYPE_ALL);
+            const std::vector<equipment_info*> spare = spare_pieces(equipment_enum::TYPE_ALL);
             const auto material = std::find_if(spare.rbegin(), spare.rend(), [&](const equipment_info* in_piece) {
                 return worth(in_piece) <= worth(worn) && forge.is_reinforcement_enable(worn, in_piece) &&
                        forge.get_prob(worn, in_piece, false) >= LEAST_REINFORCEMENT_CHANCE;
@@ -182,7 +183,7 @@ void reinforce_gear(hands& in_hands) {
 
 void clear_out_bag(hands& in_hands) {
     while (!stat_obj::stat_obj_manager::getInstance().has_room_for(FREE_PLACES)) {
-        const std::vector<equipment_info*> spare = spare_pieces(TYPE_ALL);
+        const std::vector<equipment_info*> spare = spare_pieces(equipment_enum::TYPE_ALL);
         if (spare.empty() || !in_hands.sell(spare.back()->inventory_index())) return;
     }
 }

@@ -45,8 +45,8 @@ namespace packbound::drive {
 namespace {
 
 using namespace logic;
-using namespace equipment::equipment_enum;
 using dress::full_set::full_set_info_manager;
+using equipment::equipment_enum;
 using equipment::equipment_manager;
 using equipment::info::equipment_info_manager;
 using obj::pet_info_manager;
@@ -68,7 +68,7 @@ struct profile {
     double gold;
     double ruby;
     // Equipment rows in the order of PIECE_TYPES, or -1, and their reinforcement level.
-    std::array<int, PIECE_TYPES.size()> hero_gear;
+    std::array<int, equipment_enum::PIECE_TYPES.size()> hero_gear;
     int gear_level;
     // The grade of the pets' rings, and the best among the spare pieces.
     int grade;
@@ -93,7 +93,7 @@ constexpr profile PROFILES[] = {
      .ruby = 200,
      .hero_gear = {3, 52, 104, -1},
      .gear_level = 1,
-     .grade = GRADE_D,
+     .grade = equipment_enum::GRADE_D,
      .cube_grade = -1,
      .places = 10,
      .decks = 0,
@@ -107,7 +107,7 @@ constexpr profile PROFILES[] = {
      .ruby = 600,
      .hero_gear = {40, 84, 122, -1},
      .gear_level = 2,
-     .grade = GRADE_C,
+     .grade = equipment_enum::GRADE_C,
      .cube_grade = cube::cube_enum::GRADE_NORMAL,
      .places = 75,
      .decks = 8,
@@ -119,9 +119,10 @@ constexpr profile PROFILES[] = {
      .pets = 24,
      .gold = 9'000'000,
      .ruby = 8'000,
-     .hero_gear = {INDEX_WEAPON_BLOOD, INDEX_SHIELD_BLOOD, INDEX_RING_BLOOD, INDEX_ARMOR_BLOOD},
+     .hero_gear = {equipment_enum::INDEX_WEAPON_BLOOD, equipment_enum::INDEX_SHIELD_BLOOD,
+                   equipment_enum::INDEX_RING_BLOOD, equipment_enum::INDEX_ARMOR_BLOOD},
      .gear_level = 5,
-     .grade = GRADE_A_61,
+     .grade = equipment_enum::GRADE_A_61,
      .cube_grade = cube::cube_enum::GRADE_A_51,
      .places = 115,
      .decks = 16,
@@ -225,19 +226,21 @@ void raise_hero(const profile& in_profile) {
     }
     if (best_attack) skills.set_equip(1, HERO, best_attack->index(), true, true, false);
 
-    for (std::size_t at = 0; at < PIECE_TYPES.size(); ++at) {
+    for (std::size_t at = 0; at < equipment_enum::PIECE_TYPES.size(); ++at) {
         const int index = add_piece(in_profile.hero_gear[at]);
         if (index < 0) continue;
-        if (PIECE_TYPES[at] != TYPE_ARMOR)
+        if (equipment_enum::PIECE_TYPES[at] != equipment_enum::TYPE_ARMOR)
             equipment_info_manager::getInstance().get_item_using_inventory_index(index)->set_lv(in_profile.gear_level);
-        equipment_manager::getInstance().set_equip(PIECE_TYPES[at], UNIT_TYPE_HERO, HERO, index, true, false);
+        equipment_manager::getInstance().set_equip(equipment_enum::PIECE_TYPES[at], UNIT_TYPE_HERO, HERO, index, true,
+                                                   false);
     }
 }
 
 // Stops at the first ring of that grade which the pet may wear there.
 void give_ring(int in_pet_index, int in_slot, int in_grade) {
     auto& gear = equipment_manager::getInstance();
-    for (auto rows = gear.get_pick_enable_vec(TYPE_ACCESSORY, in_grade).value_or(equipment::util::util_pick::rows());
+    for (auto rows = gear.get_pick_enable_vec(equipment_enum::TYPE_ACCESSORY, in_grade)
+                         .value_or(equipment::util::util_pick::rows());
          !rows.empty();) {
         const int index = add_piece(chance::take(rows)->index());
         if (gear.set_equip(in_slot, UNIT_TYPE_PET, in_pet_index, index, true, false)) return;
@@ -261,16 +264,18 @@ void raise_pets(const profile& in_profile) {
     }
     for (const int pet : pets.use_index_data()) {
         if (pet < 0) continue;
-        give_ring(pet, TYPE_ACCESSORY, in_profile.grade);
+        give_ring(pet, equipment_enum::TYPE_ACCESSORY, in_profile.grade);
         if (in_profile.level >= obj::pet_enum::ACCESSORY2_EQIUP_ENABLE_LV)
-            give_ring(pet, TYPE_ACCESSORY2, in_profile.grade);
+            give_ring(pet, equipment_enum::TYPE_ACCESSORY2, in_profile.grade);
     }
 }
 
 void fill_bag(const profile& in_profile) {
     std::vector<int> grades;
-    for (const int grade : {GRADE_D, GRADE_C, GRADE_C_61, GRADE_B, GRADE_B_61, GRADE_A, GRADE_A_61})
-        if (grade_rank(grade) <= grade_rank(in_profile.grade)) grades.push_back(grade);
+    for (const int grade :
+         {equipment_enum::GRADE_D, equipment_enum::GRADE_C, equipment_enum::GRADE_C_61, equipment_enum::GRADE_B,
+          equipment_enum::GRADE_B_61, equipment_enum::GRADE_A, equipment_enum::GRADE_A_61})
+        if (equipment_enum::grade_rank(grade) <= equipment_enum::grade_rank(in_profile.grade)) grades.push_back(grade);
 
     if (in_profile.cube_grade >= 0) {
         for (int spare = 0; spare < in_profile.pets / 4; ++spare) {
@@ -280,7 +285,8 @@ void fill_bag(const profile& in_profile) {
                                                                                    0, true, false);
         }
     }
-    constexpr std::array SPARE_TYPES{TYPE_WEAPON, TYPE_SHIELD, TYPE_ACCESSORY};
+    constexpr std::array SPARE_TYPES{equipment_enum::TYPE_WEAPON, equipment_enum::TYPE_SHIELD,
+                                     equipment_enum::TYPE_ACCESSORY};
     for (int spare = stat_obj::stat_obj_manager::getInstance().inventory_obj_count(); spare < in_profile.places;
          ++spare)
         add_any_piece(SPARE_TYPES[spare % SPARE_TYPES.size()], chance::any_of(grades));
@@ -316,13 +322,15 @@ void add_veteran_records() {
     constexpr int REINFORCEMENT_POINTS = 6200;
 
     auto& stored = warehouse::warehouse_manager::getInstance();
-    for (const int type : {TYPE_WEAPON, TYPE_SHIELD, TYPE_ACCESSORY})
-        stored.move_to_warehouse(add_any_piece(type, GRADE_A));
-    stored.move_to_warehouse(add_piece(INDEX_ARMOR_WOOD_DEFAULT));
-    for (const int row : {INDEX_CROONG_HAMMER_GRADE_C, INDEX_CROONG_HAMMER_GRADE_A, INDEX_BILLY_SHORT_SWORD_GRADE_B})
+    for (const int type : {equipment_enum::TYPE_WEAPON, equipment_enum::TYPE_SHIELD, equipment_enum::TYPE_ACCESSORY})
+        stored.move_to_warehouse(add_any_piece(type, equipment_enum::GRADE_A));
+    stored.move_to_warehouse(add_piece(equipment_enum::INDEX_ARMOR_WOOD_DEFAULT));
+    for (const int row : {equipment_enum::INDEX_CROONG_HAMMER_GRADE_C, equipment_enum::INDEX_CROONG_HAMMER_GRADE_A,
+                          equipment_enum::INDEX_BILLY_SHORT_SWORD_GRADE_B})
         add_piece(row);
     blacksmith::reinforcement::reinforcement_info_manager::getInstance().add_point(REINFORCEMENT_POINTS);
-    equipment::equipment_fix_grade_info_manager::getInstance().add_count(GRADE_TYPE_PREMIUM, TYPE_WEAPON);
+    equipment::equipment_fix_grade_info_manager::getInstance().add_count(equipment_enum::GRADE_TYPE_PREMIUM,
+                                                                         equipment_enum::TYPE_WEAPON);
     boss_dungeon::boss_dungeon_manager::getInstance().dungeon_clear();
 
     for (int number = 0; number < REBIRTH_PIECES; ++number) {

@@ -80,8 +80,8 @@ bool touch_hands::complete_deck(int in_deck) {
 
 bool touch_hands::wear(const gear_slot& in_place, int in_inventory_index) {
     using namespace contents::character_manage;
-    using namespace logic::equipment::equipment_enum;
-    if (in_place.slot == TYPE_ACCESSORY2) return false;
+    using logic::equipment::equipment_enum;
+    if (in_place.slot == equipment_enum::TYPE_ACCESSORY2) return false;
     const bool is_hero = in_place.unit_type == obj::unit_enum::UNIT_TYPE_HERO;
     way_.press("menu/inventory");
     way_.await_popup(POPUP_CHARACTER_MANAGE);
@@ -92,7 +92,7 @@ bool touch_hands::wear(const gear_slot& in_place, int in_inventory_index) {
     }
     game_.tap(game_.find_all("inventory_icon_equipment").front().box.center());
     game_.run(wayfinder::FADE_SECONDS);
-    if (is_hero) game_.press(str_equipment(in_place.slot));
+    if (is_hero) game_.press(equipment_enum::str_equipment(in_place.slot));
     game_.run(wayfinder::FADE_SECONDS);
 
     for (const sighting<item_cell>& cell : sight<item_cell>(game_)) {

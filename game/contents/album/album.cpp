@@ -46,7 +46,7 @@
 namespace packbound::contents::album {
 namespace {
 
-namespace equipment_enum = logic::equipment::equipment_enum;
+using equipment_enum = logic::equipment::equipment_enum;
 namespace deck_enum = logic::deck::deck_enum;
 
 // The album is 768 x 1024 on every screen. The room with the guide and the talk panel above the ledge, the tabs'

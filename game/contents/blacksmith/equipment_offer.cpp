@@ -12,7 +12,7 @@
 namespace packbound::contents::blacksmith::equipment_offer {
 namespace {
 
-namespace equipment_enum = logic::equipment::equipment_enum;
+using equipment_enum = logic::equipment::equipment_enum;
 using logic::equipment::equipment_manager;
 using logic::equipment::info::equipment_info_manager;
 
@@ -59,15 +59,19 @@ void sort(std::vector<equipment_info*>& out_pieces, const equipment_info* in_cur
 } // namespace
 
 std::vector<int> material_grades(int in_main_grade) {
-    using namespace equipment_enum;
     switch (in_main_grade) {
-    case GRADE_C:
-    case GRADE_C_61: return {GRADE_C, GRADE_C_61, GRADE_D};
-    case GRADE_B:
-    case GRADE_B_61: return {GRADE_B, GRADE_B_61, GRADE_C, GRADE_C_61};
-    case GRADE_A:
-    case GRADE_A_61: return {GRADE_A, GRADE_A_61, GRADE_B, GRADE_B_61};
-    default: return {GRADE_D};
+    case equipment_enum::GRADE_C:
+    case equipment_enum::GRADE_C_61:
+        return {equipment_enum::GRADE_C, equipment_enum::GRADE_C_61, equipment_enum::GRADE_D};
+    case equipment_enum::GRADE_B:
+    case equipment_enum::GRADE_B_61:
+        return {equipment_enum::GRADE_B, equipment_enum::GRADE_B_61, equipment_enum::GRADE_C,
+                equipment_enum::GRADE_C_61};
+    case equipment_enum::GRADE_A:
+    case equipment_enum::GRADE_A_61:
+        return {equipment_enum::GRADE_A, equipment_enum::GRADE_A_61, equipment_enum::GRADE_B,
+                equipment_enum::GRADE_B_61};
+    default: return {equipment_enum::GRADE_D};
     }
 }
 

@@ -9,7 +9,7 @@
 namespace packbound::contents::blacksmith {
 namespace {
 
-namespace equipment_enum = logic::equipment::equipment_enum;
+using equipment_enum = logic::equipment::equipment_enum;
 
 constexpr double PIC_SIZE = 90;
 constexpr engine::point GRADE_LABEL_PLACE{70, 0};

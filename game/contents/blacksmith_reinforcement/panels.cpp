@@ -21,7 +21,7 @@
 namespace packbound::contents::blacksmith_reinforcement {
 namespace {
 
-namespace equipment_enum = logic::equipment::equipment_enum;
+using equipment_enum = logic::equipment::equipment_enum;
 using logic::blacksmith::reinforcement::reinforcement_manager;
 using logic::equipment::equipment_manager;
 

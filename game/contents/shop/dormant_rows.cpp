@@ -24,7 +24,7 @@ namespace packbound::contents::shop {
 namespace {
 
 namespace kind = offer_kind;
-namespace ee = logic::equipment::equipment_enum;
+using ee = logic::equipment::equipment_enum;
 using logic::equipment::equipment_shop_info_manager;
 using logic::shop::shop_manager;
 

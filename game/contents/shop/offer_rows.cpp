@@ -36,7 +36,7 @@ namespace packbound::contents::shop {
 namespace {
 
 namespace kind = offer_kind;
-namespace ee = logic::equipment::equipment_enum;
+using ee = logic::equipment::equipment_enum;
 namespace card_enum = logic::equipment::equipment_card::equipment_card_enum;
 namespace goods_enum = logic::shop::shop_enum;
 using logic::shop::shop_manager;

@@ -21,7 +21,7 @@
 
 namespace packbound::contents::shop {
 
-namespace ee = logic::equipment::equipment_enum;
+using ee = logic::equipment::equipment_enum;
 namespace kind = offer_kind;
 using logic::equipment::equipment_manager;
 using logic::equipment::equipment_card::equipment_card_info_manager;
@@ -261,7 +261,7 @@ struct cube_row {
 
 namespace {
 
-namespace cube_enum = logic::cube::cube_enum;
+using cube_enum = logic::cube::cube_enum;
 namespace goods = logic::shop::shop_enum;
 
 constexpr cube_row CUBE_ROWS[] = {

@@ -20,7 +20,7 @@
 
 namespace packbound::logic::ability {
 
-namespace equipment_enum = equipment::equipment_enum;
+using equipment_enum = equipment::equipment_enum;
 using dress::full_set::full_set_info_manager;
 using dress::full_set::full_set_manager;
 using obj::pet_info_manager;

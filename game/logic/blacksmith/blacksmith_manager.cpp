@@ -12,7 +12,7 @@
 
 namespace packbound::logic::blacksmith {
 
-using namespace equipment::equipment_enum;
+using equipment::equipment_enum;
 
 namespace {
 
@@ -40,18 +40,18 @@ constexpr band LADDER_HAMMER_A[] = {{0.5, {B, 1}}, {0.85, {B, 2}}, {1, {B, 3}}};
 
 std::span<const band> ladder_of(const equipment::info::equipment_info& in_piece) {
     switch (in_piece.equipment_index()) {
-    case INDEX_CROONG_HAMMER_GRADE_C: return LADDER_HAMMER_C;
-    case INDEX_CROONG_HAMMER_GRADE_B: return LADDER_HAMMER_B;
-    case INDEX_CROONG_HAMMER_GRADE_A: return LADDER_HAMMER_A;
+    case equipment_enum::INDEX_CROONG_HAMMER_GRADE_C: return LADDER_HAMMER_C;
+    case equipment_enum::INDEX_CROONG_HAMMER_GRADE_B: return LADDER_HAMMER_B;
+    case equipment_enum::INDEX_CROONG_HAMMER_GRADE_A: return LADDER_HAMMER_A;
     }
     switch (in_piece.grade()) {
-    case GRADE_D: return LADDER_D;
-    case GRADE_C:
-    case GRADE_C_61: return LADDER_C;
-    case GRADE_B: return LADDER_B;
-    case GRADE_B_61: return LADDER_B_61;
-    case GRADE_A: return LADDER_A;
-    case GRADE_A_61: return LADDER_A_61;
+    case equipment_enum::GRADE_D: return LADDER_D;
+    case equipment_enum::GRADE_C:
+    case equipment_enum::GRADE_C_61: return LADDER_C;
+    case equipment_enum::GRADE_B: return LADDER_B;
+    case equipment_enum::GRADE_B_61: return LADDER_B_61;
+    case equipment_enum::GRADE_A: return LADDER_A;
+    case equipment_enum::GRADE_A_61: return LADDER_A_61;
     default: return {};
     }
 }

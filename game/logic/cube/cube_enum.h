@@ -2,39 +2,43 @@
 
 #include <string_view>
 
-namespace packbound::logic::cube::cube_enum {
+namespace packbound::logic::cube {
 
-// Grades; the same numbers name the pick kinds and the cube cards.
-inline constexpr int GRADE_NORMAL = 0;
-inline constexpr int GRADE_NORMAL_51 = 1;
-inline constexpr int GRADE_A_51 = 2;
+/// The cubes' vocabulary: grades, pick odds and the rows that other code names.
+struct cube_enum {
 
-inline constexpr int PICK_FIX_GRADE_A_COUNT = 6;
-inline constexpr double PICK_NORMAL_PROB_GRADE_A_51 = 0.02;
-inline constexpr double PICK_NORMAL_PROB_GRADE_NORMAL_51 = 0.2;
-inline constexpr double PICK_NORMAL_51_PROB_GRADE_A_51 = 0.15;
+    // Grades; the same numbers name the pick kinds and the cube cards.
+    static constexpr int GRADE_NORMAL = 0;
+    static constexpr int GRADE_NORMAL_51 = 1;
+    static constexpr int GRADE_A_51 = 2;
 
-inline constexpr int INDEX_SKELETON_MASTER_GRADE_A_51 = 29;
-inline constexpr int INDEX_TIME_MASTER_GRADE_A_51 = 14;
-inline constexpr int INDEX_LUNA_GRADE_A_51 = 50;
-inline constexpr int INDEX_DNESS_GRADE_A_51 = 65;
-inline constexpr int INDEX_ARINA_GRADE_A_51 = 11;
-inline constexpr int INDEX_DARK_VARID_GRADE_A_51 = 32;
+    static constexpr int PICK_FIX_GRADE_A_COUNT = 6;
+    static constexpr double PICK_NORMAL_PROB_GRADE_A_51 = 0.02;
+    static constexpr double PICK_NORMAL_PROB_GRADE_NORMAL_51 = 0.2;
+    static constexpr double PICK_NORMAL_51_PROB_GRADE_A_51 = 0.15;
 
-constexpr bool is_grade(int in_grade) { return in_grade >= GRADE_NORMAL && in_grade <= GRADE_A_51; }
+    static constexpr int INDEX_SKELETON_MASTER_GRADE_A_51 = 29;
+    static constexpr int INDEX_TIME_MASTER_GRADE_A_51 = 14;
+    static constexpr int INDEX_LUNA_GRADE_A_51 = 50;
+    static constexpr int INDEX_DNESS_GRADE_A_51 = 65;
+    static constexpr int INDEX_ARINA_GRADE_A_51 = 11;
+    static constexpr int INDEX_DARK_VARID_GRADE_A_51 = 32;
 
-/// 0 when the grades are equal, 1 when the left one is higher, 2 when the right one is.
-constexpr int grade_compare(int in_left, int in_right) {
-    if (in_left == in_right) return 0;
-    if (in_left == GRADE_NORMAL) return 2;
-    if (!is_grade(in_left) || !is_grade(in_right)) return 0;
-    return in_left > in_right ? 1 : 2;
-}
+    static constexpr bool is_grade(int in_grade) { return in_grade >= GRADE_NORMAL && in_grade <= GRADE_A_51; }
 
-/// The texture that the cube-pick decoration shows for a grade.
-constexpr std::string_view get_deco_tex_name(int in_grade) {
-    constexpr std::string_view NAMES[] = {"normal", "normal_51", "grade_a_51"};
-    return is_grade(in_grade) ? NAMES[in_grade] : "";
-}
+    /// 0 when the grades are equal, 1 when the left one is higher, 2 when the right one is.
+    static constexpr int grade_compare(int in_left, int in_right) {
+        if (in_left == in_right) return 0;
+        if (in_left == GRADE_NORMAL) return 2;
+        if (!is_grade(in_left) || !is_grade(in_right)) return 0;
+        return in_left > in_right ? 1 : 2;
+    }
 
-} // namespace packbound::logic::cube::cube_enum
+    /// The texture that the cube-pick decoration shows for a grade.
+    static constexpr std::string_view get_deco_tex_name(int in_grade) {
+        constexpr std::string_view NAMES[] = {"normal", "normal_51", "grade_a_51"};
+        return is_grade(in_grade) ? NAMES[in_grade] : "";
+    }
+};
+
+} // namespace packbound::logic::cube

@@ -42,7 +42,7 @@
 
 namespace packbound::logic::deck {
 
-namespace equipment_enum = equipment::equipment_enum;
+using equipment_enum = equipment::equipment_enum;
 using item_enum = obj::item_enum;
 using reward_enum = obj::reward_enum;
 using card::info::card_info_manager;

@@ -21,7 +21,6 @@
 
 namespace packbound::logic::equipment {
 
-using namespace equipment_enum;
 using info::equipment_info;
 
 namespace {
@@ -54,7 +53,8 @@ int equipment_manager::buy(const equipment_info* in_info) {
     dispatch_refresh_shop(ALL_TYPES);
     obj::reward_manager::getInstance().show_detail_popup_equipment(piece->equipment_index(), piece, true, true, true);
     if (piece->base_data())
-        log::log::getInstance().track_event(log::log_enum::CATEGORY_EQUIPMENT_BUY, str_equipment(piece->type()),
+        log::log::getInstance().track_event(log::log_enum::CATEGORY_EQUIPMENT_BUY,
+                                            equipment_enum::str_equipment(piece->type()),
                                             to_text(piece->equipment_index()));
     shop.dispatch_remake_list();
     return enums::BUY_OK;
@@ -71,8 +71,8 @@ bool equipment_manager::add_basic_equipment(int in_full_set_index) {
         const int index = inventory().add_item_using_data_index(in_equipment_index, -1, 0, true, true);
         if (index >= 0) set_equip(in_slot, obj::unit_enum::UNIT_TYPE_HERO, in_full_set_index, index, true, false);
     };
-    grant(set->basic_weapon(), TYPE_WEAPON);
-    grant(set->basic_armor(), TYPE_SHIELD);
+    grant(set->basic_weapon(), equipment_enum::TYPE_WEAPON);
+    grant(set->basic_armor(), equipment_enum::TYPE_SHIELD);
     return true;
 }
 
@@ -89,13 +89,13 @@ bool equipment_manager::is_lava_set(const equipment_info* in_weapon, const equip
     if (!in_weapon || !in_shield || !in_accessory) return false;
     const int weapon = in_weapon->equipment_index();
     const int shield = in_shield->equipment_index();
-    return (weapon == INDEX_WEAPON_LAVA || weapon == INDEX_WEAPON_LAVA_HIGH) &&
-           (shield == INDEX_SHIELD_LAVA || shield == INDEX_SHIELD_LAVA_HIGH) &&
-           is_lava_ring(in_accessory->equipment_index());
+    return (weapon == equipment_enum::INDEX_WEAPON_LAVA || weapon == equipment_enum::INDEX_WEAPON_LAVA_HIGH) &&
+           (shield == equipment_enum::INDEX_SHIELD_LAVA || shield == equipment_enum::INDEX_SHIELD_LAVA_HIGH) &&
+           equipment_enum::is_lava_ring(in_accessory->equipment_index());
 }
 
 bool equipment_manager::has_grade(int in_equipment_index, unsigned in_type) const {
-    return in_type != TYPE_ARMOR && !is_croong_hammer(in_equipment_index);
+    return in_type != equipment_enum::TYPE_ARMOR && !equipment_enum::is_croong_hammer(in_equipment_index);
 }
 
 int equipment_manager::get_equipment_index_using_inventory_index(int in_inventory_index) const {
@@ -117,9 +117,9 @@ int equipment_manager::get_random_equipment_index_using_base_index(int in_base_i
 int equipment_manager::sort_inventory(const equipment_info* in_left, const equipment_info* in_right) {
     if (!in_left || !in_right || !in_left->data() || !in_right->data()) return 0;
     if (in_left->is_lock() != in_right->is_lock()) return in_left->is_lock() ? -1 : 1;
-    const unsigned grades = grade_compare(in_left->grade(), in_right->grade());
-    if (grades == GRADE_COMPARE_RESULT_LEFT_HIGH) return -1;
-    if (grades == GRADE_COMPARE_RESULT_RIGHT_HIGH) return 1;
+    const unsigned grades = equipment_enum::grade_compare(in_left->grade(), in_right->grade());
+    if (grades == equipment_enum::GRADE_COMPARE_RESULT_LEFT_HIGH) return -1;
+    if (grades == equipment_enum::GRADE_COMPARE_RESULT_RIGHT_HIGH) return 1;
     if (in_left->lv() != in_right->lv()) return in_left->lv() > in_right->lv() ? -1 : 1;
     if (!in_left->base_data() || !in_right->base_data()) return 0;
     if (in_left->type() != in_right->type()) return in_left->type() < in_right->type() ? -1 : 1;
@@ -133,7 +133,7 @@ std::string equipment_manager::str_name(const base_data::equipment_base_data* in
 }
 
 std::string equipment_manager::str_name_with_grade(const std::string& in_name, unsigned in_grade) const {
-    return fill_text("{0} <{1}>", in_name, str_grade(in_grade, true));
+    return fill_text("{0} <{1}>", in_name, equipment_enum::str_grade(in_grade, true));
 }
 
 std::string equipment_manager::str_equip_type(int in_unit_type, int in_unit_range, int in_unit_index) const {

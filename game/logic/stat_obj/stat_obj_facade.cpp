@@ -11,8 +11,6 @@
 
 namespace packbound::logic::stat_obj {
 
-using equipment::equipment_enum::SELL_COUNT_MAX;
-
 std::string stat_obj_facade::str_stat_min_max(const equipment::data::equipment_stat_minmax_data& in_range) const {
     const obj::stat_manager& stats = obj::stat_manager::getInstance();
     const double min = stats.convert_value(in_range.index(), in_range.min());

@@ -12,7 +12,7 @@
 
 namespace packbound::logic::stat_obj {
 
-using equipment::equipment_enum::SELL_COUNT_MAX;
+using packbound::logic::equipment::equipment_enum;
 
 int util_sell::sell(int in_inventory_index, bool in_need_notice, bool in_need_dispatch, bool in_need_send_server,
                     bool in_need_unequip, bool in_save) {
@@ -41,9 +41,10 @@ bool util_sell::confirm_sell_all(const std::vector<engine::ref<stat_obj_info>>& 
         if (has_rows(*item)) total += engine::to_int(item->sell_cost());
     if (total == 0) return false;
 
-    const bool is_at_limit = std::ssize(in_items) == SELL_COUNT_MAX;
+    const bool is_at_limit = std::ssize(in_items) == equipment_enum::SELL_COUNT_MAX;
     fill_marker(in_texts.question, 1, UserCurrency::thousandsSeperate(total));
-    fill_marker(in_texts.question, 3, is_at_limit ? lang_text(lang_enum::TXT_SELL_LIMIT, SELL_COUNT_MAX) : "");
+    fill_marker(in_texts.question, 3,
+                is_at_limit ? lang_text(lang_enum::TXT_SELL_LIMIT, equipment_enum::SELL_COUNT_MAX) : "");
     popup_manager::getInstance().show_common_confirm_popup(
         lang_text(lang_enum::TXT_SELL), in_texts.question,
         {&facade_, [this, done = in_texts.done] { sell_all(done); }});

@@ -9,18 +9,19 @@
 
 namespace packbound::logic::warehouse {
 
-using namespace equipment::equipment_enum;
+using equipment::equipment_enum;
 using equipment::info::equipment_info_manager;
 
 int warehouse_manager::move_to_warehouse(int in_inventory_index) {
     equipment_info_manager& inventory = equipment_info_manager::getInstance();
     const auto* piece = inventory.get_item_using_inventory_index(in_inventory_index);
-    if (!piece) return ERROR_CODE_NULL;
-    if (piece->is_lock()) return ERROR_CODE_LOCK;
-    if (equipment::equipment_manager::getInstance().is_equipped_using_info(piece)) return ERROR_CODE_EQUIPPED;
+    if (!piece) return equipment_enum::ERROR_CODE_NULL;
+    if (piece->is_lock()) return equipment_enum::ERROR_CODE_LOCK;
+    if (equipment::equipment_manager::getInstance().is_equipped_using_info(piece))
+        return equipment_enum::ERROR_CODE_EQUIPPED;
 
     const int index = warehouse_info_manager::getInstance().add_item(piece);
-    if (index < 0) return ERROR_CODE_NULL;
+    if (index < 0) return equipment_enum::ERROR_CODE_NULL;
     inventory.remove_item(in_inventory_index, true);
     dispatch_transfer();
     warehouse_connect_manager::getInstance().warehouse_from_equipment(in_inventory_index, index);
@@ -31,7 +32,7 @@ int warehouse_manager::move_to_equipment(int in_warehouse_index) {
     warehouse_info_manager& stored = warehouse_info_manager::getInstance();
     const auto* piece = stored.get_item_using_inventory_index(in_warehouse_index);
     const int index = equipment_info_manager::getInstance().add_item(piece, -1, 0, false, true);
-    if (index < 0) return ERROR_CODE_NULL;
+    if (index < 0) return equipment_enum::ERROR_CODE_NULL;
     stored.remove_item(in_warehouse_index, true);
     dispatch_transfer();
     warehouse_connect_manager::getInstance().warehouse_to_equipment(in_warehouse_index, index);

@@ -15,7 +15,7 @@ hero::body::body(armature_set* in_set, kinemo_factory* in_factory,
 }
 
 bool hero::body::reset_equip(const unit_inventory_data*) {
-    using namespace logic::equipment::equipment_enum;
+    using logic::equipment::equipment_enum;
     const outfit::full_set_info* set = outfit::current_info();
     if (!set) return false;
     reset_texture();
@@ -23,7 +23,7 @@ bool hero::body::reset_equip(const unit_inventory_data*) {
         for (const int dress_index : row->dress_index_vec())
             set_equip(logic::dress::local_data::getInstance().get_data_using_index(dress_index));
     }
-    for (const int slot : {TYPE_WEAPON, TYPE_SHIELD, TYPE_ARMOR}) {
+    for (const int slot : {equipment_enum::TYPE_WEAPON, equipment_enum::TYPE_SHIELD, equipment_enum::TYPE_ARMOR}) {
         const auto* piece = outfit::get_piece(*set, slot, is_pvp_mode_);
         if (piece) refresh_equipment_internal(piece->base_data());
     }

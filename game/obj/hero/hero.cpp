@@ -28,7 +28,7 @@
 namespace packbound::obj {
 namespace {
 
-namespace equipment_enum = logic::equipment::equipment_enum;
+using equipment_enum = logic::equipment::equipment_enum;
 
 constexpr const char* SKELETON_FOLDER = "character";
 /// A countdown of no length would never start; reductions that leave nothing leave this.

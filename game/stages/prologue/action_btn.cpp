@@ -5,7 +5,7 @@
 #include "game/ui/tween/tween_button.h"
 #include "game/ui/util/vexel/util.h"
 
-namespace packbound::stages {
+namespace packbound::stages::prologue {
 namespace {
 
 constexpr double PULSE_SEC = 1.5;
@@ -26,4 +26,4 @@ void action_btn::on_press() {
     dispatch_event(EVENT_CLICK);
 }
 
-} // namespace packbound::stages
+} // namespace packbound::stages::prologue

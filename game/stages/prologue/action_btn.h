@@ -6,7 +6,7 @@ namespace packbound {
 class tween_alpha;
 }
 
-namespace packbound::stages {
+namespace packbound::stages::prologue {
 
 /// A button of the picture book that tells of every press; the start button pulses.
 class action_btn : public engine::sprite {
@@ -22,4 +22,4 @@ private:
     engine::ref<tween_alpha> tween_;
 };
 
-} // namespace packbound::stages
+} // namespace packbound::stages::prologue

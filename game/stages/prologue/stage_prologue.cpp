@@ -4,10 +4,10 @@
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/logic/story/story_enum.h"
 
-namespace packbound::stages {
+namespace packbound::stages::prologue {
 
 int stage_prologue::scene_index() const { return logic::story::story_enum::INDEX_SCENE1; }
 
 void stage_prologue::next_stage() { stage_manager::getInstance().change_stage(stage_enum::ID_WORLD); }
 
-} // namespace packbound::stages
+} // namespace packbound::stages::prologue

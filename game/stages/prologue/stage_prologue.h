@@ -2,13 +2,13 @@
 
 #include "game/stages/story/stage_story.h"
 
-namespace packbound::stages {
+namespace packbound::stages::prologue {
 
 /// The opening scene of a new game.
-class stage_prologue : public stage_picture_book {
+class stage_prologue : public stages::stage_picture_book {
 protected:
     int scene_index() const override;
     void next_stage() override;
 };
 
-} // namespace packbound::stages
+} // namespace packbound::stages::prologue

@@ -4,7 +4,7 @@
 #include "game/ui/popups/story/story_texts.h"
 #include "game/ui/screen.h"
 
-namespace packbound {
+namespace packbound::stages::prologue {
 namespace {
 
 /// Stands in for a picture that cannot be read; black and white words both show on it.
@@ -81,4 +81,4 @@ void story_img::set_text(int in_page) {
     }
 }
 
-} // namespace packbound
+} // namespace packbound::stages::prologue

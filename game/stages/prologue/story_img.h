@@ -11,7 +11,7 @@ class texture;
 class text_field;
 } // namespace engine
 
-namespace packbound {
+namespace packbound::stages::prologue {
 
 /// The pages of one scene: it loads their pictures one after another, and shows one of them with its words.
 class story_img : public engine::sprite {
@@ -56,4 +56,4 @@ private:
     std::vector<engine::ref<engine::text_field>> txt_vec_;
 };
 
-} // namespace packbound
+} // namespace packbound::stages::prologue

@@ -68,6 +68,8 @@ void stage_picture_book::onStoryEnd() {
     loading_manager::getInstance().show_curtain(true, {this, &stage_picture_book::next_stage}, CURTAIN_SEC);
 }
 
+namespace story {
+
 void stage_story::on_loaded_show() { loading_manager::getInstance().hide_curtain(true); }
 
 void stage_story::on_clear() { story_manager::getInstance().reserved_show_index = -1; }
@@ -88,5 +90,7 @@ void stage_story::next_stage() {
         field->leave();
     stages.change_stage(stage_enum::ID_WORLD);
 }
+
+} // namespace story
 
 } // namespace packbound::stages

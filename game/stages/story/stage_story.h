@@ -31,6 +31,8 @@ private:
     bool did_action_ = false;
 };
 
+namespace story {
+
 /// The scene that story_manager has reserved.
 class stage_story : public stage_picture_book {
 protected:
@@ -39,5 +41,7 @@ protected:
     void on_loaded_show() override;
     void on_clear() override;
 };
+
+} // namespace story
 
 } // namespace packbound::stages

@@ -157,15 +157,15 @@ void stage_world::init_contents() {
     contents_ = ui_util::init_sprite(this);
     bg_ = contents_->add_child(engine::make<world::bg>());
     load_bg();
-    ui_btm_ = contents_->add_child(engine::make<ui_btm_scene>());
+    ui_btm_ = contents_->add_child(engine::make<scene::ui_btm_scene>());
     img_dark_ =
         ui_util::init_rect(contents_, {0, 0, enums::WIDTH(), enums::HEIGHT() * DARK_OVERHANG}, DARK_COLOR, DARK_ALPHA);
     ui_util::on_tap(img_dark_, {this, &stage_world::hide_stat});
-    characters_ = contents_->add_child(engine::make<world::character_scene>());
+    characters_ = contents_->add_child(engine::make<scene::character_scene>());
     roof_ = contents_->add_child(engine::make<world::roof>());
     load_roof();
-    deco_ = contents_->add_child(engine::make<world::deco_scene>());
-    ui_ = contents_->add_child(engine::make<ui_scene>());
+    deco_ = contents_->add_child(engine::make<scene::deco_scene>());
+    ui_ = contents_->add_child(engine::make<scene::ui_scene>());
     title_ = contents_->add_child(engine::make<world::title>());
     title_->set_position(TITLE_PLACE.x, TITLE_PLACE.y);
     is_built_ = true;
@@ -275,7 +275,7 @@ void stage_world::add_record_events() {
     });
 
     const auto refresh_cards = [this] {
-        if (menu_abstract* const card = ui_btm_->card()) card->refresh();
+        if (ui::menu::menu_abstract* const card = ui_btm_->card()) card->refresh();
     };
     listen(deck_manager::getInstance(), deck_manager::EVENT_TAKE, refresh_cards);
     listen(deck_manager::getInstance(), deck_manager::EVENT_RECEIVE_REWARD, refresh_cards);
@@ -302,13 +302,13 @@ void stage_world::reset() {
 
 void stage_world::refresh() {
     obj::hero_manager::getInstance().refresh_stat();
-    if (menu_abstract* const card = ui_btm_->card()) card->refresh();
+    if (ui::menu::menu_abstract* const card = ui_btm_->card()) card->refresh();
     logic::deck::deck_manager::getInstance().take_boss_deck();
     refresh_infinite_bridge_mode();
 }
 
 void stage_world::refresh_infinite_bridge_mode() {
-    ui_->refresh_menu(menu_enum::TYPE_INFINITE_BRIDGE);
+    ui_->refresh_menu(ui::menu::menu_enum::TYPE_INFINITE_BRIDGE);
     deco_->infinite_bridge_light()->refresh();
     ui_->refresh_stage();
 }

@@ -20,11 +20,14 @@ namespace packbound::stages::world {
 
 class bg;
 class brain;
+class roof;
+
+namespace scene {
 class character_scene;
 class deco_scene;
-class roof;
 class ui_btm_scene;
 class ui_scene;
+} // namespace scene
 
 /// The hub: the village square where the team stands between battles, with a menu for every screen and a gate to every
 /// mode. It is built anew at each arrival and keeps nothing while it is hidden.
@@ -41,9 +44,9 @@ public:
     obj::hero* hero() const;
     obj::pet_list* pet_list() const;
     world::bg* bg() const { return bg_; }
-    world::deco_scene* deco_scene() const { return deco_; }
+    scene::deco_scene* deco_scene() const { return deco_; }
     world::roof* roof() const { return roof_; }
-    world::character_scene* character_scene() const { return characters_; }
+    scene::character_scene* character_scene() const { return characters_; }
 
 protected:
     void init() override;
@@ -88,12 +91,12 @@ private:
 
     engine::ref<engine::sprite> contents_;
     engine::weak<world::bg> bg_;
-    engine::weak<ui_btm_scene> ui_btm_;
+    engine::weak<scene::ui_btm_scene> ui_btm_;
     engine::weak<engine::image> img_dark_;
-    engine::weak<world::character_scene> characters_;
+    engine::weak<scene::character_scene> characters_;
     engine::weak<world::roof> roof_;
-    engine::weak<world::deco_scene> deco_;
-    engine::weak<ui_scene> ui_;
+    engine::weak<scene::deco_scene> deco_;
+    engine::weak<scene::ui_scene> ui_;
     engine::weak<ui_sprite> title_;
     engine::ref<world::brain> brain_;
     std::vector<engine::weak<engine::event_dispatcher>> sources_;

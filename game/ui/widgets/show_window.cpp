@@ -19,7 +19,7 @@
 namespace packbound {
 namespace {
 
-namespace equipment_enum = logic::equipment::equipment_enum;
+using equipment_enum = logic::equipment::equipment_enum;
 
 constexpr double MIN_FADE_SECONDS = 1.5;
 constexpr double MAX_FADE_SECONDS = 2.5;

@@ -16,7 +16,7 @@
 namespace packbound {
 namespace {
 
-namespace equipment_enum = logic::equipment::equipment_enum;
+using equipment_enum = logic::equipment::equipment_enum;
 using logic::ability::ability_manager;
 using logic::equipment::equipment_manager;
 using obj::stat_manager;
@@ -44,8 +44,8 @@ int count_worn_members(const logic::equipment::set_data::equipment_set_data& in_
         const auto* const piece = outfit ? obj::outfit::get_piece(*outfit, in_slot, false) : nullptr;
         return piece ? piece->base_index() : -1;
     };
-    using namespace equipment_enum;
-    return in_set.find_set_count(design(TYPE_WEAPON), design(TYPE_SHIELD), design(TYPE_ACCESSORY), design(TYPE_ARMOR));
+    return in_set.find_set_count(design(equipment_enum::TYPE_WEAPON), design(equipment_enum::TYPE_SHIELD),
+                                 design(equipment_enum::TYPE_ACCESSORY), design(equipment_enum::TYPE_ARMOR));
 }
 
 std::string str_count(int in_min, int in_max) {

@@ -13,8 +13,8 @@
 namespace packbound {
 namespace {
 
-using namespace logic::equipment::equipment_enum;
-namespace cube_enum = logic::cube::cube_enum;
+using logic::equipment::equipment_enum;
+using cube_enum = logic::cube::cube_enum;
 
 constexpr position LV_POS{-12, 60};
 constexpr double LV_SCALE = 0.71;
@@ -29,19 +29,19 @@ struct set_symbol {
 };
 
 constexpr set_symbol SET_SYMBOLS[] = {
-    {BASE_INDEX_ARMOR_WOOD, "wood", {-15, -14}},
-    {BASE_INDEX_ARMOR_WOOD_HIGH, "wood", {-15, -14}},
-    {BASE_INDEX_ARMOR_BLOOD, "blood", {-35, -31}},
-    {BASE_INDEX_ARMOR_BLOOD_HIGH, "blood", {-35, -31}},
-    {BASE_INDEX_ARMOR_DRAGON, "dragon", {-21, -11}},
-    {BASE_INDEX_ARMOR_DRAGON_OLD, "dragon", {-21, -11}},
-    {BASE_INDEX_ARMOR_DRAGON_HIGH, "dragon", {-21, -11}},
-    {BASE_INDEX_ARMOR_MARTIN, "martin", {-25, -25}},
-    {BASE_INDEX_ARMOR_MARTIN_OLD, "martin_old", {-25, -25}},
-    {BASE_INDEX_ARMOR_EXP, "exp", {-25, -25}},
-    {BASE_INDEX_ARMOR_RICH, "rich", {-25, -25}},
-    {BASE_INDEX_ARMOR_LAVA, "lava", {-30, -25}},
-    {BASE_INDEX_ARMOR_LAVA_HIGH, "lava", {-30, -25}},
+    {equipment_enum::BASE_INDEX_ARMOR_WOOD, "wood", {-15, -14}},
+    {equipment_enum::BASE_INDEX_ARMOR_WOOD_HIGH, "wood", {-15, -14}},
+    {equipment_enum::BASE_INDEX_ARMOR_BLOOD, "blood", {-35, -31}},
+    {equipment_enum::BASE_INDEX_ARMOR_BLOOD_HIGH, "blood", {-35, -31}},
+    {equipment_enum::BASE_INDEX_ARMOR_DRAGON, "dragon", {-21, -11}},
+    {equipment_enum::BASE_INDEX_ARMOR_DRAGON_OLD, "dragon", {-21, -11}},
+    {equipment_enum::BASE_INDEX_ARMOR_DRAGON_HIGH, "dragon", {-21, -11}},
+    {equipment_enum::BASE_INDEX_ARMOR_MARTIN, "martin", {-25, -25}},
+    {equipment_enum::BASE_INDEX_ARMOR_MARTIN_OLD, "martin_old", {-25, -25}},
+    {equipment_enum::BASE_INDEX_ARMOR_EXP, "exp", {-25, -25}},
+    {equipment_enum::BASE_INDEX_ARMOR_RICH, "rich", {-25, -25}},
+    {equipment_enum::BASE_INDEX_ARMOR_LAVA, "lava", {-30, -25}},
+    {equipment_enum::BASE_INDEX_ARMOR_LAVA_HIGH, "lava", {-30, -25}},
 };
 
 } // namespace
@@ -98,7 +98,9 @@ bool equipment_pic::set_info(int in_equipment_index, bool in_is_direct) {
     if (!base) return false;
 
     show_obj(base->icon_file_path(), in_is_direct,
-             get_total_grade(row->grade()) == GRADE_A && !is_billy_short_sword(index_), is_grade_61(row->grade()));
+             equipment_enum::get_total_grade(row->grade()) == equipment_enum::GRADE_A &&
+                 !equipment_enum::is_billy_short_sword(index_),
+             equipment_enum::is_grade_61(row->grade()));
     pic_set_symbol_->reset();
     for (const set_symbol& symbol : SET_SYMBOLS) {
         if (symbol.base_index != base->index()) continue;
@@ -143,10 +145,10 @@ bool cube_pic::set_info_using_info(const logic::cube::info::cube_info* in_cube, 
 }
 
 kit::hue equipment_grade_hue(int in_grade) {
-    switch (get_total_grade(in_grade)) {
-    case GRADE_A: return kit::hue::gold;
-    case GRADE_B: return kit::hue::blue;
-    case GRADE_C: return kit::hue::green;
+    switch (equipment_enum::get_total_grade(in_grade)) {
+    case equipment_enum::GRADE_A: return kit::hue::gold;
+    case equipment_enum::GRADE_B: return kit::hue::blue;
+    case equipment_enum::GRADE_C: return kit::hue::green;
     default: return kit::hue::slate;
     }
 }

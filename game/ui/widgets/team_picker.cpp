@@ -72,8 +72,8 @@ void set_team_touchable(bool in_touchable, bool in_with_reserve) {
     if (in_with_reserve) game.pet_list->set_touch_sub(in_touchable);
 }
 
-team_picker::team_picker(engine::display_object* in_lobby, engine::sprite* in_group, stages::world::stat* in_stat,
-                         std::optional<double> in_stat_lift)
+team_picker::team_picker(engine::display_object* in_lobby, engine::sprite* in_group,
+                         stages::world::ui::stat::stat* in_stat, std::optional<double> in_stat_lift)
     : group_(in_group), stat_(in_stat), stat_lift_(in_stat_lift) {
     pet_arrow_ = group_->add_child(engine::make<pet_arrow>());
     pet_arrow_->add_event_listener(pet_arrow::EVENT_CHANGE_PET,
@@ -81,8 +81,8 @@ team_picker::team_picker(engine::display_object* in_lobby, engine::sprite* in_gr
 }
 
 // A duel has no pets to exchange, so no arrows.
-team_picker::team_picker(engine::display_object* /*in_lobby*/, engine::sprite* in_group, stages::world::stat* in_stat,
-                         const duel_sides& in_duel)
+team_picker::team_picker(engine::display_object* /*in_lobby*/, engine::sprite* in_group,
+                         stages::world::ui::stat::stat* in_stat, const duel_sides& in_duel)
     : group_(in_group), stat_(in_stat), duel_(in_duel) {}
 
 void team_picker::select(obj::unit* in_unit) {

@@ -9,7 +9,7 @@
 namespace packbound::obj {
 class unit;
 }
-namespace packbound::stages::world {
+namespace packbound::stages::world::ui::stat {
 class stat;
 }
 
@@ -57,9 +57,9 @@ public:
 
     /// The arrows go into the group and answer while the lobby lives; the panel is the lobby's own. With a lift the
     /// panel follows the touched unit, that far above it; without one it stays where the lobby put it.
-    team_picker(engine::display_object* in_lobby, engine::sprite* in_group, stages::world::stat* in_stat,
+    team_picker(engine::display_object* in_lobby, engine::sprite* in_group, stages::world::ui::stat::stat* in_stat,
                 std::optional<double> in_stat_lift = {});
-    team_picker(engine::display_object* in_lobby, engine::sprite* in_group, stages::world::stat* in_stat,
+    team_picker(engine::display_object* in_lobby, engine::sprite* in_group, stages::world::ui::stat::stat* in_stat,
                 const duel_sides& in_duel);
 
     void select(obj::unit* in_unit);
@@ -74,7 +74,7 @@ private:
     void on_change_pet(int in_pet_index);
 
     engine::sprite* group_;
-    stages::world::stat* stat_;
+    stages::world::ui::stat::stat* stat_;
     std::optional<double> stat_lift_;
     std::optional<duel_sides> duel_;
     engine::weak<obj::unit> selected_;

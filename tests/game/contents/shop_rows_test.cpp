@@ -19,7 +19,7 @@ namespace packbound {
 namespace {
 
 namespace shop = contents::shop;
-namespace ee = logic::equipment::equipment_enum;
+using ee = logic::equipment::equipment_enum;
 using logic::equipment::equipment_shop_info_manager;
 using logic::equipment::info::equipment_info;
 

@@ -4,6 +4,8 @@
 #include "tests/support/game_test.h"
 
 namespace packbound {
+using stages::prologue::story_img;
+
 namespace {
 
 class story_pages : public game_test {

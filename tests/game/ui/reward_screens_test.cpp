@@ -125,7 +125,7 @@ TEST_P(reward_screens_in, every_piece_and_cube_fits_its_page) {
         run(0.1);
     };
     for (const auto& row : logic::equipment::data::local_data::getInstance().data())
-        if (!is_blacksmith_piece(row.index())) look(obj::reward_enum::TYPE_EQUIPMENT, row.index());
+        if (!equipment_enum::is_blacksmith_piece(row.index())) look(obj::reward_enum::TYPE_EQUIPMENT, row.index());
     for (const auto& row : logic::cube::data::local_data::getInstance().data())
         look(obj::reward_enum::TYPE_CUBE, row.index());
     EXPECT_EQ(engine::problems(), texts{});
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(languages, reward_screens_in, ::testing::Values("en", "
 TEST_F(reward_screens, names_group_amounts_and_mark_high_grades) {
     EXPECT_EQ(obj::str_reward(obj::reward_enum::TYPE_GOLD, 1, 1500), "1,500 Gold");
     EXPECT_EQ(obj::str_reward(obj::reward_enum::TYPE_EQUIPMENT_CARD, 21, 1), lang_text(lang_enum::TXT_CARD_ARMOR_A51));
-    EXPECT_TRUE(obj::str_reward_equipment(INDEX_WEAPON_BLOOD).ends_with("(51)"));
+    EXPECT_TRUE(obj::str_reward_equipment(equipment_enum::INDEX_WEAPON_BLOOD).ends_with("(51)"));
     EXPECT_FALSE(obj::str_reward_equipment(17).ends_with("(51)"));
     EXPECT_EQ(obj::str_reward(obj::reward_enum::TYPE_PET, 9999, 1), "");
     // A base without pieces gives no slot at all.
@@ -224,15 +224,16 @@ TEST_F(reward_screens, a_picked_piece_can_be_worn_and_the_pick_repeated_while_ti
     const int ticket = logic::equipment::equipment_card::equipment_card_enum::TYPE_WEAPON_GRADE_B;
     tickets.take_card(ticket, 1);
     const int place = add_piece(17);
-    rewards().show_detail_popup_equipment(17, piece_at(place), false, true, true, GRADE_TYPE_B, TYPE_WEAPON);
+    rewards().show_detail_popup_equipment(17, piece_at(place), false, true, true, equipment_enum::GRADE_TYPE_B,
+                                          equipment_enum::TYPE_WEAPON);
     run(1);
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_EQUIP)));
-    EXPECT_EQ(hero().get_inventory_index(TYPE_WEAPON), place);
+    EXPECT_EQ(hero().get_inventory_index(equipment_enum::TYPE_WEAPON), place);
     EXPECT_FALSE(shows(lang_text(lang_enum::TXT_EQUIP)));
 
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_PICK_FREE)));
     run(3);
-    EXPECT_EQ(bag().get_item_vec(TYPE_WEAPON).size(), 2u);
+    EXPECT_EQ(bag().get_item_vec(equipment_enum::TYPE_WEAPON).size(), 2u);
     EXPECT_EQ(tickets.get_count(ticket), 0);
     EXPECT_FALSE(shows(lang_text(lang_enum::TXT_PICK_FREE)));
     EXPECT_FALSE(shows(lang_text(lang_enum::PICK))) << "this kind has no price";
@@ -348,10 +349,10 @@ TEST_F(reward_screens, every_pet_stands_inside_its_reward_slot) {
 TEST_F(reward_screens, badges_follow_grade_and_level) {
     equipment_pic* const picture = put(engine::make<equipment_pic>());
     picture->set_lv(4);
-    picture->set_info(INDEX_WEAPON_BLOOD);
+    picture->set_info(equipment_enum::INDEX_WEAPON_BLOOD);
     EXPECT_TRUE(shows("equipment/symbol_legend") && shows("equipment/lv_51") && shows("equipment/plus4"));
     picture->set_lv(6);
-    picture->set_info(INDEX_BILLY_SHORT_SWORD_GRADE_A);
+    picture->set_info(equipment_enum::INDEX_BILLY_SHORT_SWORD_GRADE_A);
     EXPECT_FALSE(shows("equipment/symbol_legend") || shows("equipment/lv_51") || shows("equipment/plus4"));
 }
 

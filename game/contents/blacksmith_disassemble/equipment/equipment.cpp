@@ -12,7 +12,7 @@
 namespace packbound::contents::blacksmith_disassemble {
 namespace {
 
-namespace equipment_enum = logic::equipment::equipment_enum;
+using equipment_enum = logic::equipment::equipment_enum;
 
 constexpr int DESC_LINES = 3;
 constexpr double DESC_X = 40;

@@ -28,7 +28,7 @@
 namespace packbound::contents::blacksmith_stat_reset {
 namespace {
 
-namespace equipment_enum = logic::equipment::equipment_enum;
+using equipment_enum = logic::equipment::equipment_enum;
 
 } // namespace
 

@@ -22,7 +22,7 @@
 namespace packbound::contents::character_detail::inventory {
 namespace {
 
-namespace equipment_enum = logic::equipment::equipment_enum;
+using equipment_enum = logic::equipment::equipment_enum;
 
 // The slots are "btn_type1" tiles, 124 apart, or 126 when there are three.
 constexpr double SLOT_STRIP = 124;

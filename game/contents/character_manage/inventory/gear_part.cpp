@@ -12,7 +12,7 @@
 namespace packbound::contents::character_manage {
 namespace {
 
-using namespace logic::equipment::equipment_enum;
+using logic::equipment::equipment_enum;
 using logic::equipment::equipment_manager;
 using logic::warehouse::warehouse_manager;
 
@@ -133,10 +133,12 @@ void gear_part::on_piece_gone() {
     panel_->refresh();
 }
 
-unsigned gear_part::loose_state() const { return is_bag_mode_ ? EQUIP_STATE_INVENTORY : EQUIP_STATE_WAREHOUSE; }
+unsigned gear_part::loose_state() const {
+    return is_bag_mode_ ? equipment_enum::EQUIP_STATE_INVENTORY : equipment_enum::EQUIP_STATE_WAREHOUSE;
+}
 
 equipment_info* gear_part::find_piece(int in_inventory_index, unsigned in_equip_state) const {
-    if (in_equip_state == EQUIP_STATE_WAREHOUSE)
+    if (in_equip_state == equipment_enum::EQUIP_STATE_WAREHOUSE)
         return logic::warehouse::warehouse_info_manager::getInstance().get_item_using_inventory_index(
             in_inventory_index);
     return logic::equipment::info::equipment_info_manager::getInstance().get_item_using_inventory_index(
@@ -153,7 +155,7 @@ void gear_part::show_piece(equipment_info* in_piece, unsigned in_equip_state) {
 }
 
 void gear_part::show_taken_off() {
-    show_piece(is_bag_mode_ ? info_->piece() : nullptr, EQUIP_STATE_INVENTORY);
+    show_piece(is_bag_mode_ ? info_->piece() : nullptr, equipment_enum::EQUIP_STATE_INVENTORY);
     panel_->grid()->select(info_->piece());
 }
 

@@ -8,7 +8,7 @@
 
 namespace packbound::contents::character_manage::inventory {
 
-using namespace logic::equipment::equipment_enum;
+using logic::equipment::equipment_enum;
 using logic::equipment::equipment_manager;
 
 void inventory::init() {
@@ -50,7 +50,7 @@ wearer inventory::target() const {
 }
 
 void inventory::on_fresh_panel() {
-    panel_->reset_tab(TYPE_WEAPON);
+    panel_->reset_tab(equipment_enum::TYPE_WEAPON);
     slot_->unselect();
 }
 
@@ -65,14 +65,14 @@ void inventory::on_select_slot(unsigned in_slot) {
     const equipment_info* const worn = hero.is_pvp
                                            ? pieces.get_equipped_info_pvp(in_slot, hero.unit_type, hero.unit_index)
                                            : pieces.get_equipped_info(in_slot, hero.unit_type, hero.unit_index);
-    pieces.dispatch_touch(worn ? worn->inventory_index() : -1, EQUIP_STATE_EQUIPPED);
+    pieces.dispatch_touch(worn ? worn->inventory_index() : -1, equipment_enum::EQUIP_STATE_EQUIPPED);
 }
 
 void inventory::take_off(unsigned in_slot) { target().equip(in_slot, -1); }
 
 void inventory::on_touch(int in_inventory_index, unsigned in_equip_state) {
-    const bool is_worn = in_equip_state == EQUIP_STATE_EQUIPPED;
-    const unsigned state = is_worn ? EQUIP_STATE_EQUIPPED : loose_state();
+    const bool is_worn = in_equip_state == equipment_enum::EQUIP_STATE_EQUIPPED;
+    const unsigned state = is_worn ? equipment_enum::EQUIP_STATE_EQUIPPED : loose_state();
     equipment_info* const piece = find_piece(in_inventory_index, state);
     if (!piece && is_worn && is_pvp_) {
         // An empty duel slot was chosen: the panel stays up with what it showed.
@@ -93,7 +93,8 @@ void inventory::on_equip(unsigned in_slot, int in_inventory_index) {
         slot_->unselect();
         return show_taken_off();
     }
-    show_piece(find_piece(in_inventory_index, EQUIP_STATE_EQUIPPED), EQUIP_STATE_EQUIPPED);
+    show_piece(find_piece(in_inventory_index, equipment_enum::EQUIP_STATE_EQUIPPED),
+               equipment_enum::EQUIP_STATE_EQUIPPED);
     panel_->grid()->select(nullptr);
     slot_->select_using_type(in_slot);
 }

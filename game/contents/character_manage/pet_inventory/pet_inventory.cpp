@@ -11,13 +11,13 @@
 namespace packbound::contents::character_manage::pet_inventory {
 namespace {
 
-using namespace logic::equipment::equipment_enum;
 using logic::cube::cube_manager;
+using logic::equipment::equipment_enum;
 using logic::equipment::equipment_manager;
 
 unsigned equipment_type_of(int in_slot_type) {
-    if (in_slot_type == slot::slot_list::TYPE_ACC) return TYPE_ACCESSORY;
-    return in_slot_type == slot::slot_list::TYPE_ACC2 ? TYPE_ACCESSORY2 : NONE;
+    if (in_slot_type == slot::slot_list::TYPE_ACC) return equipment_enum::TYPE_ACCESSORY;
+    return in_slot_type == slot::slot_list::TYPE_ACC2 ? equipment_enum::TYPE_ACCESSORY2 : equipment_enum::NONE;
 }
 
 } // namespace
@@ -76,7 +76,8 @@ wearer pet_inventory::target() const {
 }
 
 void pet_inventory::on_fresh_panel() {
-    panel_->reset_tab(is_bag_mode() ? static_cast<int>(pet_equipment::TAB_ACC) : static_cast<int>(TYPE_SHIELD));
+    panel_->reset_tab(is_bag_mode() ? static_cast<int>(pet_equipment::TAB_ACC)
+                                    : static_cast<int>(equipment_enum::TYPE_SHIELD));
     set_target(-1);
 }
 
@@ -101,11 +102,11 @@ void pet_inventory::on_touch_slot(const slot_touch& in_touch) {
     // A pet has no slot of another type.
     if (in_touch.type < slot::slot_list::TYPE_CUBE || in_touch.type > slot::slot_list::TYPE_ACC2) return;
     set_target(in_touch.type);
-    show_item(slot_->get_item(in_touch.type), EQUIP_STATE_EQUIPPED);
+    show_item(slot_->get_item(in_touch.type), equipment_enum::EQUIP_STATE_EQUIPPED);
 }
 
 void pet_inventory::on_touch(int in_inventory_index, unsigned) {
-    if (target().equipment_type == NONE) set_target(slot::slot_list::TYPE_ACC);
+    if (target().equipment_type == equipment_enum::NONE) set_target(slot::slot_list::TYPE_ACC);
     show_item(find_piece(in_inventory_index, loose_state()), loose_state());
 }
 
@@ -122,14 +123,16 @@ void pet_inventory::on_equip(unsigned, int in_inventory_index) {
     // The piece's detail popup may have put it on the hero instead.
     const bool is_on_pet = equipment_manager::getInstance().get_equip_index(target().equipment_type, target().unit_type,
                                                                             pet_index_) == in_inventory_index;
-    show_item(is_on_pet ? find_piece(in_inventory_index, EQUIP_STATE_EQUIPPED) : nullptr, EQUIP_STATE_EQUIPPED);
+    show_item(is_on_pet ? find_piece(in_inventory_index, equipment_enum::EQUIP_STATE_EQUIPPED) : nullptr,
+              equipment_enum::EQUIP_STATE_EQUIPPED);
 }
 
 void pet_inventory::on_equip_cube(int in_inventory_index) {
     slot_->refresh_current_item(obj::pet_info_manager::getInstance().get_item(pet_index_));
     panel_->refresh_list(true);
-    if (in_inventory_index >= 0) return show_item(slot_->get_item(slot::slot_list::TYPE_CUBE), EQUIP_STATE_EQUIPPED);
-    show_item(is_bag_mode() ? info_cube_->cube() : nullptr, EQUIP_STATE_INVENTORY);
+    if (in_inventory_index >= 0)
+        return show_item(slot_->get_item(slot::slot_list::TYPE_CUBE), equipment_enum::EQUIP_STATE_EQUIPPED);
+    show_item(is_bag_mode() ? info_cube_->cube() : nullptr, equipment_enum::EQUIP_STATE_INVENTORY);
 }
 
 void pet_inventory::on_sell_cube() {

@@ -20,7 +20,7 @@ namespace {
 
 using packbound::logic::cube_dungeon::cube_dungeon_manager;
 using cube_dungeon_enum = packbound::logic::cube_dungeon::cube_dungeon_enum;
-namespace menu = packbound::stages::world::menu_enum;
+namespace menu = packbound::stages::world::ui::menu::menu_enum;
 
 // The lobby, in the hub's places for the same buttons.
 /// The start arrow stands this far above the middle of the screen, over the vault's circle, at any height.
@@ -63,8 +63,9 @@ void cube_dungeon_lobby::init_contents() {
     ui_util::init_btn_using_texture(group_, common_texture(embed_image_common_name::btn_inventory), nullptr,
                                     {this, &cube_dungeon_lobby::onClickInventory}, INVENTORY_PLACE.x, INVENTORY_PLACE.y,
                                     true);
-    stages::world::add_menu(group_, menu::TYPE_PLATFORM, PLATFORM_PLACE.x, enums::HEIGHT() - PLATFORM_PLACE.y);
-    stages::world::add_menu(group_, menu::TYPE_SYNC, SYNC_PLACE.x, enums::HEIGHT() - SYNC_PLACE.y);
+    stages::world::ui::menu::add_menu(group_, menu::TYPE_PLATFORM, PLATFORM_PLACE.x,
+                                      enums::HEIGHT() - PLATFORM_PLACE.y);
+    stages::world::ui::menu::add_menu(group_, menu::TYPE_SYNC, SYNC_PLACE.x, enums::HEIGHT() - SYNC_PLACE.y);
     complete_init();
 }
 

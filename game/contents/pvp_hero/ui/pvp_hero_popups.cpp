@@ -65,7 +65,7 @@ void pvp_hero_lobby::init_contents() {
     group_width_ = enums::WIDTH();
     group_height_ = enums::HEIGHT();
     ui_util::init_rect(group_, {0, 0, enums::WIDTH(), enums::HEIGHT()}, theme::BLACK, 0.01)->set_touchable(false);
-    stat_ = group_->add_child(engine::make<stages::world::stat>());
+    stat_ = group_->add_child(engine::make<stages::world::ui::stat::stat>());
     stat_->set_x(STAT_X);
     stat_->hide();
     const double middle = enums::HEIGHT() / 2;

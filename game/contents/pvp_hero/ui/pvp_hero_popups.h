@@ -11,7 +11,7 @@
 namespace packbound {
 class decoration;
 }
-namespace packbound::stages::world {
+namespace packbound::stages::world::ui::stat {
 class stat;
 }
 
@@ -39,7 +39,7 @@ private:
     static void set_duellists_touchable(bool in_touchable);
 
     engine::ref<decoration> deco_start_arrow_;
-    engine::ref<stages::world::stat> stat_;
+    engine::ref<stages::world::ui::stat::stat> stat_;
     std::optional<::packbound::ui::team_picker> picker_;
     bool is_listening_ = false;
 };

@@ -17,8 +17,9 @@
 
 namespace packbound::logic::blacksmith::reinforcement {
 
+using packbound::logic::equipment::equipment_enum;
+
 using namespace reinforcement_enum;
-using equipment::equipment_enum::get_total_grade;
 using equipment::info::equipment_info_manager;
 using user::user_data;
 
@@ -103,24 +104,23 @@ bool reinforcement_manager::reinforcement(equipment_info* in_main, equipment_inf
 }
 
 bool reinforcement_manager::is_reinforcement_enable(const equipment_info* in_main, const equipment_info* in_sub) const {
-    using equipment::equipment_enum::TYPE_ARMOR;
     return in_main && in_sub && in_main != in_sub && in_main->lv() < MAX_LV && in_sub->lv() <= in_main->lv() &&
-           in_main->type() != TYPE_ARMOR && in_sub->type() != TYPE_ARMOR &&
+           in_main->type() != equipment_enum::TYPE_ARMOR && in_sub->type() != equipment_enum::TYPE_ARMOR &&
            is_reinforcement_enable_grade(in_main->grade(), in_sub->grade());
 }
 
 bool reinforcement_manager::is_reinforcement_enable_grade(int in_main_grade, int in_sub_grade) const {
     const int main_letter =
-        std::max(get_total_grade(in_main_grade), static_cast<int>(equipment::equipment_enum::GRADE_D));
-    const int sub_letter = get_total_grade(in_sub_grade);
+        std::max(equipment_enum::get_total_grade(in_main_grade), static_cast<int>(equipment::equipment_enum::GRADE_D));
+    const int sub_letter = equipment_enum::get_total_grade(in_sub_grade);
     return sub_letter >= 0 && (sub_letter == main_letter || sub_letter == main_letter - 1);
 }
 
 double reinforcement_manager::get_prob(const equipment_info* in_main, const equipment_info* in_sub,
                                        bool in_use_item_prob_add) const {
     if (!in_main || !in_sub || !is_step(in_main->lv()) || !is_step(in_sub->lv())) return 0;
-    const int main_letter = get_total_grade(in_main->grade());
-    const int sub_letter = get_total_grade(in_sub->grade());
+    const int main_letter = equipment_enum::get_total_grade(in_main->grade());
+    const int sub_letter = equipment_enum::get_total_grade(in_sub->grade());
     if (sub_letter < 0 || sub_letter > main_letter) return 0;
 
     double prob = (sub_letter == main_letter ? SAME_GRADE_PROB : LOWER_GRADE_PROB)[in_main->lv() - 1][in_sub->lv() - 1];
@@ -138,7 +138,7 @@ double reinforcement_manager::get_cost(const equipment_info* in_info) const {
 }
 
 int reinforcement_manager::get_add_point(int in_grade, int in_lv, bool in_is_succ) const {
-    const int letter = get_total_grade(in_grade);
+    const int letter = equipment_enum::get_total_grade(in_grade);
     const int from_lv = in_lv - 1;
     if (letter < 0 || !is_step(from_lv)) return 0;
     return (in_is_succ ? SUCCESS_POINTS : FAILURE_POINTS)[letter][from_lv - 1];

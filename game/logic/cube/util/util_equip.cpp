@@ -13,7 +13,7 @@
 
 namespace packbound::logic::cube::util {
 
-using namespace equipment::equipment_enum;
+using equipment::equipment_enum;
 using obj::pet_info_manager;
 
 namespace {
@@ -36,15 +36,19 @@ void show_notice(int in_text_id) { notice_manager::getInstance().show_notice(lan
 unsigned util_equip::is_enable_equip(int in_pet_index, int in_level, int in_inventory_index,
                                      bool in_check_already_equipped) const {
     const info::cube_info* owned = find_cube(in_inventory_index);
-    if (!owned || !owned->data()) return EQUIP_RESULT_FAIL_NOT_EXIST;
-    if (in_check_already_equipped && is_equipped_using_info(owned)) return EQUIP_RESULT_FAIL_ALREADY_EQUIPPED;
+    if (!owned || !owned->data()) return equipment_enum::EQUIP_RESULT_FAIL_NOT_EXIST;
+    if (in_check_already_equipped && is_equipped_using_info(owned))
+        return equipment_enum::EQUIP_RESULT_FAIL_ALREADY_EQUIPPED;
     const data::cube_data& row = *owned->data();
     const bool needs_level_51 = row.grade() == cube_enum::GRADE_NORMAL_51 || row.grade() == cube_enum::GRADE_A_51;
-    if (needs_level_51 && is_below_level_for_grade_51(in_level)) return EQUIP_RESULT_FAIL_NOT_ENOUGH_LEVEL;
-    if (!obj::pet_table::getInstance().get_data_using_index(in_pet_index)) return EQUIP_RESULT_FAIL_NOT_EXIST;
+    if (needs_level_51 && equipment_enum::is_below_level_for_grade_51(in_level))
+        return equipment_enum::EQUIP_RESULT_FAIL_NOT_ENOUGH_LEVEL;
+    if (!obj::pet_table::getInstance().get_data_using_index(in_pet_index))
+        return equipment_enum::EQUIP_RESULT_FAIL_NOT_EXIST;
     if (row.unit_index() != data::cube_data::ANY_PET && row.unit_index() != in_pet_index)
-        return EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE;
-    return pet_info_manager::getInstance().get_item(in_pet_index) ? EQUIP_RESULT_OK : EQUIP_RESULT_FAIL_NOT_EXIST;
+        return equipment_enum::EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE;
+    return pet_info_manager::getInstance().get_item(in_pet_index) ? equipment_enum::EQUIP_RESULT_OK
+                                                                  : equipment_enum::EQUIP_RESULT_FAIL_NOT_EXIST;
 }
 
 bool util_equip::set_equip(int in_pet_index, int in_inventory_index, bool in_need_save, bool in_need_notice) {
@@ -56,7 +60,7 @@ bool util_equip::set_equip(int in_pet_index, int in_inventory_index, bool in_nee
 
     if (!is_put_on) {
         pet->cube_unequip();
-    } else if (const int result = pet->cube_equip(in_inventory_index); result != EQUIP_RESULT_OK) {
+    } else if (const int result = pet->cube_equip(in_inventory_index); result != equipment_enum::EQUIP_RESULT_OK) {
         if (in_need_notice) show_notice(FAILURE_TEXTS[result - 1]);
         return false;
     }

@@ -17,8 +17,6 @@
 
 namespace packbound::logic::cube::util {
 
-using namespace cube_enum;
-
 namespace {
 
 /// By pick kind.
@@ -26,19 +24,21 @@ constexpr int GOODS[] = {shop::shop_enum::TYPE_PICK_CUBE_NORMAL, shop::shop_enum
                          shop::shop_enum::TYPE_PICK_CUBE_GRADE_A_51};
 
 int check_can_pick(int in_grade_type) {
-    if (!is_grade(in_grade_type)) return enums::BUY_FAIL_REASON_NOT_EXIST;
+    if (!cube_enum::is_grade(in_grade_type)) return enums::BUY_FAIL_REASON_NOT_EXIST;
     if (game_etc_manager::getInstance().check_show_online_connect_popup()) return enums::BUY_FAIL_REASON_OFFLINE;
     return stat_obj::stat_obj_manager::getInstance().is_inventory_max() ? enums::BUY_FAIL_REASON_MAX : enums::BUY_OK;
 }
 
 int roll_grade(int in_grade_type) {
     switch (in_grade_type) {
-    case GRADE_NORMAL:
-        return chance::roll(
-            {{PICK_NORMAL_PROB_GRADE_A_51, GRADE_A_51}, {PICK_NORMAL_PROB_GRADE_NORMAL_51, GRADE_NORMAL_51}},
-            GRADE_NORMAL);
-    case GRADE_NORMAL_51: return chance::roll({{PICK_NORMAL_51_PROB_GRADE_A_51, GRADE_A_51}}, GRADE_NORMAL_51);
-    default: return GRADE_A_51;
+    case cube_enum::GRADE_NORMAL:
+        return chance::roll({{cube_enum::PICK_NORMAL_PROB_GRADE_A_51, cube_enum::GRADE_A_51},
+                             {cube_enum::PICK_NORMAL_PROB_GRADE_NORMAL_51, cube_enum::GRADE_NORMAL_51}},
+                            cube_enum::GRADE_NORMAL);
+    case cube_enum::GRADE_NORMAL_51:
+        return chance::roll({{cube_enum::PICK_NORMAL_51_PROB_GRADE_A_51, cube_enum::GRADE_A_51}},
+                            cube_enum::GRADE_NORMAL_51);
+    default: return cube_enum::GRADE_A_51;
     }
 }
 
@@ -67,7 +67,7 @@ int util_pick::pick_paid(int in_grade_type) {
     if (!price) return enums::BUY_FAIL_REASON_NOT_EXIST;
     cube_fix_grade_info_manager& pity = cube_fix_grade_info_manager::getInstance();
     const auto grade_after_paying = [&](int in_count) {
-        return in_count >= PICK_FIX_GRADE_A_COUNT ? GRADE_A_51 : roll_grade(in_grade_type);
+        return in_count >= cube_enum::PICK_FIX_GRADE_A_COUNT ? cube_enum::GRADE_A_51 : roll_grade(in_grade_type);
     };
     // A cube that the table cannot give costs nothing. The look ahead gives its draws back, so the chances are
     // drawn after paying and a pick refused here or at the till leaves them as they were.
@@ -79,7 +79,7 @@ int util_pick::pick_paid(int in_grade_type) {
     const int paid = shop.sub_cost(get_pick_cost_index(in_grade_type), "");
     if (paid != enums::BUY_OK) return paid;
     const int count = pity.add_count(in_grade_type);
-    if (count >= PICK_FIX_GRADE_A_COUNT) pity.reset_count(in_grade_type);
+    if (count >= cube_enum::PICK_FIX_GRADE_A_COUNT) pity.reset_count(in_grade_type);
     const data::cube_data* row = choose_row(*this, grade_after_paying(count));
     if (!row) return enums::BUY_FAIL_REASON_NOT_EXIST;
     return hand_over(*row, in_grade_type, price->pay_type, price->cost);
@@ -96,7 +96,7 @@ int util_pick::pick_free(int in_grade_type, bool in_use_card) {
 }
 
 int util_pick::get_pick_cost_index(int in_grade_type) const {
-    return is_grade(in_grade_type) ? GOODS[in_grade_type] : -1;
+    return cube_enum::is_grade(in_grade_type) ? GOODS[in_grade_type] : -1;
 }
 
 std::optional<std::vector<const data::cube_data*>> util_pick::get_pick_enable_vec(int in_grade) const {

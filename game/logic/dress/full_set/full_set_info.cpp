@@ -12,7 +12,7 @@
 
 namespace packbound::logic::dress::full_set {
 
-using namespace equipment::equipment_enum;
+using equipment::equipment_enum;
 using obj::hero_manager;
 
 namespace {
@@ -51,16 +51,16 @@ bool full_set_info::is_equipped_skill(int in_skill_index) const {
 unsigned full_set_info::equip_equipment(unsigned in_slot, int in_inventory_index) {
     const unsigned result = equipment::equipment_manager::getInstance().is_enable_equip(
         obj::unit_enum::UNIT_TYPE_HERO, index_, hero_manager::getInstance().level(), in_inventory_index, in_slot, true);
-    if (result != EQUIP_RESULT_OK) return result;
+    if (result != equipment_enum::EQUIP_RESULT_OK) return result;
     // The rules do not look at the hero's slot, and the slot would take a piece of another kind only to empty itself.
     const equipment::info::equipment_info* piece =
         equipment::info::equipment_info_manager::getInstance().get_item_using_inventory_index(in_inventory_index);
-    if (!piece || piece->type() != piece_type_of_slot(in_slot) ||
+    if (!piece || piece->type() != equipment_enum::piece_type_of_slot(in_slot) ||
         !equipment_.equip_equipment(in_slot, in_inventory_index))
-        return EQUIP_RESULT_FAIL_NOT_EXIST;
+        return equipment_enum::EQUIP_RESULT_FAIL_NOT_EXIST;
     refresh_and_announce();
     full_set_connect_manager::getInstance().equipment_set(index_, in_slot, in_inventory_index);
-    return EQUIP_RESULT_OK;
+    return equipment_enum::EQUIP_RESULT_OK;
 }
 
 bool full_set_info::unequip_equipment(unsigned in_slot) {

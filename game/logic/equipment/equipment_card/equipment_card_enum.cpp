@@ -62,14 +62,13 @@ unsigned get_grade(int in_type) { return pick_of(in_type).grade_type; }
 unsigned get_equipment_type(int in_type) { return pick_of(in_type).equipment_type; }
 
 int get_type(unsigned in_equipment_type, unsigned in_grade_type) {
-    using namespace equipment_enum;
     switch (in_grade_type) {
-    case GRADE_TYPE_PREMIUM: return get_type_premium(in_equipment_type);
-    case GRADE_TYPE_A: return get_type_a(in_equipment_type);
-    case GRADE_TYPE_B: return get_type_b(in_equipment_type);
-    case GRADE_TYPE_PREMIUM_61: return get_type_premium_61(in_equipment_type);
-    case GRADE_TYPE_A_61: return get_type_a_61(in_equipment_type);
-    case GRADE_TYPE_B_61: return get_type_b_61(in_equipment_type);
+    case equipment_enum::GRADE_TYPE_PREMIUM: return get_type_premium(in_equipment_type);
+    case equipment_enum::GRADE_TYPE_A: return get_type_a(in_equipment_type);
+    case equipment_enum::GRADE_TYPE_B: return get_type_b(in_equipment_type);
+    case equipment_enum::GRADE_TYPE_PREMIUM_61: return get_type_premium_61(in_equipment_type);
+    case equipment_enum::GRADE_TYPE_A_61: return get_type_a_61(in_equipment_type);
+    case equipment_enum::GRADE_TYPE_B_61: return get_type_b_61(in_equipment_type);
     default: return get_type_normal(in_equipment_type);
     }
 }
@@ -95,15 +94,14 @@ int get_paying_card(unsigned in_grade_type, unsigned in_equipment_type) {
 }
 
 std::uint32_t get_grade_color(unsigned in_grade_type) {
-    using namespace equipment_enum;
     switch (in_grade_type) {
-    case GRADE_TYPE_PREMIUM:
-    case GRADE_TYPE_PREMIUM_61: return TXT_COLOR_GRADE_A_TYPE2;
-    case GRADE_TYPE_A:
-    case GRADE_TYPE_A_61: return TXT_COLOR_GRADE_A;
-    case GRADE_TYPE_B:
-    case GRADE_TYPE_B_61: return TXT_COLOR_GRADE_B;
-    default: return TXT_COLOR_GRADE_D;
+    case equipment_enum::GRADE_TYPE_PREMIUM:
+    case equipment_enum::GRADE_TYPE_PREMIUM_61: return equipment_enum::TXT_COLOR_GRADE_A_TYPE2;
+    case equipment_enum::GRADE_TYPE_A:
+    case equipment_enum::GRADE_TYPE_A_61: return equipment_enum::TXT_COLOR_GRADE_A;
+    case equipment_enum::GRADE_TYPE_B:
+    case equipment_enum::GRADE_TYPE_B_61: return equipment_enum::TXT_COLOR_GRADE_B;
+    default: return equipment_enum::TXT_COLOR_GRADE_D;
     }
 }
 

@@ -9,17 +9,17 @@
 
 namespace packbound::logic::equipment {
 
-using namespace equipment_enum;
-
 engine::json equipment_fix_grade_info::save() const {
     return engine::json::object(
         {{KEY_GRADE_TYPE, grade_type_}, {KEY_EQUIPMENT_TYPE, equipment_type_}, {KEY_COUNT, count_}});
 }
 
 equipment_fix_grade_info_manager::equipment_fix_grade_info_manager() {
-    for (const int type : {TYPE_WEAPON, TYPE_SHIELD, TYPE_ACCESSORY, TYPE_ALL})
-        counters_.emplace_back(GRADE_TYPE_PREMIUM_61, type);
-    for (const int type : {TYPE_WEAPON, TYPE_SHIELD, TYPE_ACCESSORY}) counters_.emplace_back(GRADE_TYPE_PREMIUM, type);
+    for (const int type : {equipment_enum::TYPE_WEAPON, equipment_enum::TYPE_SHIELD, equipment_enum::TYPE_ACCESSORY,
+                           equipment_enum::TYPE_ALL})
+        counters_.emplace_back(equipment_enum::GRADE_TYPE_PREMIUM_61, type);
+    for (const int type : {equipment_enum::TYPE_WEAPON, equipment_enum::TYPE_SHIELD, equipment_enum::TYPE_ACCESSORY})
+        counters_.emplace_back(equipment_enum::GRADE_TYPE_PREMIUM, type);
 }
 
 int equipment_fix_grade_info_manager::find(int in_grade_type, int in_equipment_type) const {
@@ -63,8 +63,8 @@ std::string equipment_fix_grade_info_manager::str_desc(int in_grade_type, int in
     const int count = get_count(in_grade_type, in_equipment_type);
     const int before_b = in_is_long ? lang_enum::TXT_EQUIPMENT_FIX_B : lang_enum::TXT_EQUIPMENT_FIX_B_SHORT;
     const int before_a = in_is_long ? lang_enum::TXT_EQUIPMENT_FIX_A : lang_enum::TXT_EQUIPMENT_FIX_A_SHORT;
-    const int to_b = static_cast<int>(PICK_PREMIUM_FIX_GRADE_B_COUNT) - count;
-    const int to_a = static_cast<int>(PICK_PREMIUM_FIX_GRADE_A_COUNT) - count;
+    const int to_b = static_cast<int>(equipment_enum::PICK_PREMIUM_FIX_GRADE_B_COUNT) - count;
+    const int to_a = static_cast<int>(equipment_enum::PICK_PREMIUM_FIX_GRADE_A_COUNT) - count;
     return lang_text(to_b > 0 ? before_b : before_a, to_b, to_a);
 }
 

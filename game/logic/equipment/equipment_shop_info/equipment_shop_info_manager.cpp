@@ -17,7 +17,6 @@
 
 namespace packbound::logic::equipment {
 
-using namespace equipment_enum;
 using info::equipment_info;
 
 namespace {
@@ -46,7 +45,7 @@ engine::ref<equipment_info> read_offer(const network::reply& in_reply, std::size
 } // namespace
 
 int equipment_shop_info::slot_count() const {
-    return std::clamp(static_cast<int>(slots_.size()), SHOP_MIN_COUNT, SHOP_MAX_COUNT);
+    return std::clamp(static_cast<int>(slots_.size()), equipment_enum::SHOP_MIN_COUNT, equipment_enum::SHOP_MAX_COUNT);
 }
 
 bool equipment_shop_info::refresh() {
@@ -74,9 +73,10 @@ void equipment_shop_info::load_info_from_server(const network::reply& in_reply) 
 
 const data::equipment_data* equipment_shop_info::draw_row() const {
     const equipment_prob_manager& odds = equipment_prob_manager::getInstance();
-    const int grade = chance::roll(
-        {{odds.shop_random_prob_a, GRADE_A}, {odds.shop_random_prob_b, GRADE_B}, {odds.shop_random_prob_c, GRADE_C}},
-        GRADE_D);
+    const int grade = chance::roll({{odds.shop_random_prob_a, equipment_enum::GRADE_A},
+                                    {odds.shop_random_prob_b, equipment_enum::GRADE_B},
+                                    {odds.shop_random_prob_c, equipment_enum::GRADE_C}},
+                                   equipment_enum::GRADE_D);
     const auto rows = data::local_data::getInstance().get_data_vec_using_type_and_grade(type_, grade);
     const auto* row = rows ? chance::choose(*rows) : nullptr;
     return row && row->pick_enable() ? row : nullptr;
@@ -118,12 +118,12 @@ bool equipment_shop_info_manager::slot_add(int in_type) {
 int equipment_shop_info_manager::slot_add_goods(int in_type) {
     const equipment_shop_info* shop = get_info_using_type(in_type);
     if (!shop || !shop->is_enable_slot_add()) return -1;
-    return shop::shop_enum::TYPE_EQUIPMENT_SLOT_ADD + shop->slot_count() - SHOP_MIN_COUNT;
+    return shop::shop_enum::TYPE_EQUIPMENT_SLOT_ADD + shop->slot_count() - equipment_enum::SHOP_MIN_COUNT;
 }
 
 int equipment_shop_info_manager::renewal_goods(int in_type) {
-    if (in_type == TYPE_SHIELD) return shop::shop_enum::TYPE_EQUIPMENT_ARMOR_SLOT_RESET;
-    if (in_type == TYPE_ACCESSORY) return shop::shop_enum::TYPE_EQUIPMENT_ACCESSORY_SLOT_RESET;
+    if (in_type == equipment_enum::TYPE_SHIELD) return shop::shop_enum::TYPE_EQUIPMENT_ARMOR_SLOT_RESET;
+    if (in_type == equipment_enum::TYPE_ACCESSORY) return shop::shop_enum::TYPE_EQUIPMENT_ACCESSORY_SLOT_RESET;
     return shop::shop_enum::TYPE_EQUIPMENT_WEAPON_SLOT_RESET;
 }
 
@@ -148,9 +148,9 @@ int equipment_shop_info_manager::buy_slot_add(int in_type) {
 int equipment_shop_info_manager::buy_renewal(int in_type) {
     // The weapons' renewal is also what any other type buys, and it renews the weapons' shop.
     const int goods = renewal_goods(in_type);
-    const int renewed = goods == shop::shop_enum::TYPE_EQUIPMENT_ARMOR_SLOT_RESET       ? TYPE_SHIELD
-                        : goods == shop::shop_enum::TYPE_EQUIPMENT_ACCESSORY_SLOT_RESET ? TYPE_ACCESSORY
-                                                                                        : TYPE_WEAPON;
+    const int renewed = goods == shop::shop_enum::TYPE_EQUIPMENT_ARMOR_SLOT_RESET       ? equipment_enum::TYPE_SHIELD
+                        : goods == shop::shop_enum::TYPE_EQUIPMENT_ACCESSORY_SLOT_RESET ? equipment_enum::TYPE_ACCESSORY
+                                                                                        : equipment_enum::TYPE_WEAPON;
     return pay_then(goods, "equipment slot reset", [this, renewed] { return refresh(renewed); });
 }
 

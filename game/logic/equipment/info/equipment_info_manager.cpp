@@ -13,8 +13,6 @@
 
 namespace packbound::logic::equipment::info {
 
-using namespace equipment_enum;
-
 namespace {
 constexpr double BALELON_RING_DEFENCE_LIMIT = 120;
 }
@@ -39,7 +37,7 @@ int equipment_info_manager::add_item(const equipment_info* in_item, int in_pay_t
         sync_saves();
         equipment_connect_manager::getInstance().add(piece, in_pay_type, in_cost);
     }
-    if (piece->grade() == GRADE_A)
+    if (piece->grade() == equipment_enum::GRADE_A)
         achievement::achievement_manager::getInstance().dispatch_complete(
             achievement::achievement_enum::ID_EQUIPMENT_GRADE_A_TAKE);
     return piece->inventory_index();
@@ -66,7 +64,7 @@ bool equipment_info_manager::remove_item(int in_inventory_index, bool in_is_save
 
 unsigned equipment_info_manager::total_size() const {
     const auto is_hammer_or_sword = [](const equipment_info* in_piece) {
-        return is_blacksmith_piece(in_piece->equipment_index());
+        return equipment_enum::is_blacksmith_piece(in_piece->equipment_index());
     };
     return equipment_store::total_size() -
            static_cast<unsigned>(std::count_if(weapon_vec_.begin(), weapon_vec_.end(), is_hammer_or_sword));
@@ -78,12 +76,12 @@ bool equipment_info_manager::is_exist_armor() const { return !armor_vec_.empty()
 
 bool equipment_info_manager::check_exception() {
     bool did_roll = false;
-    for (equipment_info* ring : get_item_vec(TYPE_ACCESSORY)) {
-        if (ring->equipment_index() != INDEX_RING_BALELON_LV51) continue;
+    for (equipment_info* ring : get_item_vec(equipment_enum::TYPE_ACCESSORY)) {
+        if (ring->equipment_index() != equipment_enum::INDEX_RING_BALELON_LV51) continue;
         const obj::stat_data* defence = ring->get_stat_using_index(obj::stat_enum::INDEX_DEFENCE);
         if (defence && defence->value() >= BALELON_RING_DEFENCE_LIMIT) did_roll = ring->make_all_stat();
     }
-    if (did_roll) save_to_client(TYPE_ACCESSORY);
+    if (did_roll) save_to_client(equipment_enum::TYPE_ACCESSORY);
     return did_roll;
 }
 

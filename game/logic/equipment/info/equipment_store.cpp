@@ -11,9 +11,6 @@
 
 namespace packbound::logic::equipment::info {
 
-using equipment_enum::PIECE_TYPES;
-using equipment_enum::TYPE_ALL;
-
 namespace {
 
 /// The order in which the four records are saved and read when all of them are.
@@ -21,7 +18,8 @@ constexpr std::array RECORD_ORDER{equipment_enum::TYPE_ACCESSORY, equipment_enum
                                   equipment_enum::TYPE_SHIELD, equipment_enum::TYPE_WEAPON};
 
 bool is_piece_type(unsigned in_type) {
-    return std::find(PIECE_TYPES.begin(), PIECE_TYPES.end(), in_type) != PIECE_TYPES.end();
+    return std::find(equipment_enum::PIECE_TYPES.begin(), equipment_enum::PIECE_TYPES.end(), in_type) !=
+           equipment_enum::PIECE_TYPES.end();
 }
 
 } // namespace
@@ -55,7 +53,7 @@ equipment_info* equipment_store::get_item_using_equipment_index(const piece_vec&
 }
 
 equipment_info* equipment_store::get_item_using_equipment_index(int in_equipment_index) const {
-    const piece_list all = get_item_vec(TYPE_ALL);
+    const piece_list all = get_item_vec(equipment_enum::TYPE_ALL);
     return get_item_using_equipment_index(*all.get(), in_equipment_index);
 }
 
@@ -68,9 +66,10 @@ bool equipment_store::is_exist_equipment(int in_equipment_index) const {
 const equipment_store::piece_vec& equipment_store::piece_list::list() const { return lists::or_empty(vec_.get()); }
 
 equipment_store::piece_list equipment_store::get_item_vec(unsigned in_type) const {
-    if (in_type == TYPE_ALL) {
+    if (in_type == equipment_enum::TYPE_ALL) {
         auto all = std::make_shared<piece_vec>();
-        for (const unsigned type : PIECE_TYPES) all->insert(all->end(), vec_of(type)->begin(), vec_of(type)->end());
+        for (const unsigned type : equipment_enum::PIECE_TYPES)
+            all->insert(all->end(), vec_of(type)->begin(), vec_of(type)->end());
         return piece_list(std::move(all));
     }
     // The store keeps its own lists: the answer lends one without owning it.
@@ -89,7 +88,8 @@ int equipment_store::last_item_inventory_index() const {
 
 int equipment_store::lowest_free_index() const {
     std::vector<int> taken;
-    for (const equipment_info* piece : get_item_vec(TYPE_ALL)) taken.push_back(piece->inventory_index());
+    for (const equipment_info* piece : get_item_vec(equipment_enum::TYPE_ALL))
+        taken.push_back(piece->inventory_index());
     std::sort(taken.begin(), taken.end());
     int index = 0;
     for (const int held : taken)
@@ -142,14 +142,14 @@ bool equipment_store::remove_item(int in_inventory_index, bool in_is_save) {
 
 bool equipment_store::reset(bool in_need_save) {
     for (piece_vec* vec : {&weapon_vec_, &shield_vec_, &acc_vec_, &armor_vec_}) vec->clear();
-    if (in_need_save) save_to_client(TYPE_ALL);
+    if (in_need_save) save_to_client(equipment_enum::TYPE_ALL);
     return true;
 }
 
 void equipment_store::repair_indexes() {
     std::set<int> seen;
     bool did_repair = false;
-    for (equipment_info* piece : get_item_vec(TYPE_ALL)) {
+    for (equipment_info* piece : get_item_vec(equipment_enum::TYPE_ALL)) {
         if (piece->inventory_index() < 0 || seen.contains(piece->inventory_index())) {
             piece->set_store_index(-1);
             piece->set_store_index(lowest_free_index());
@@ -157,7 +157,7 @@ void equipment_store::repair_indexes() {
         }
         seen.insert(piece->inventory_index());
     }
-    if (did_repair) save_to_client(TYPE_ALL);
+    if (did_repair) save_to_client(equipment_enum::TYPE_ALL);
 }
 
 bool equipment_store::save_to_client(unsigned in_type, bool in_is_force) {
@@ -174,8 +174,8 @@ bool equipment_store::load_from_client() {
 engine::json equipment_store::save_info(unsigned in_type) const { return lists::save(get_item_vec(in_type)); }
 
 bool equipment_store::load_info(unsigned in_type, const engine::json& in_data) {
-    for (const unsigned type : PIECE_TYPES)
-        if (type == in_type || in_type == TYPE_ALL) vec_of(type)->clear();
+    for (const unsigned type : equipment_enum::PIECE_TYPES)
+        if (type == in_type || in_type == equipment_enum::TYPE_ALL) vec_of(type)->clear();
     for (const engine::json* entry : lists::entries(in_data)) {
         const auto piece = engine::make<equipment_info>(-1, -1);
         piece->load(*entry);

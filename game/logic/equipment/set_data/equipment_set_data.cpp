@@ -7,8 +7,6 @@
 
 namespace packbound::logic::equipment::set_data {
 
-using namespace equipment_enum;
-
 namespace {
 
 struct member_column {
@@ -17,9 +15,11 @@ struct member_column {
 };
 
 constexpr member_column MEMBER_COLUMNS[] = {
-    {"i_w1", TYPE_WEAPON}, {"i_w2", TYPE_WEAPON},      {"i_s1", TYPE_SHIELD},
-    {"i_s2", TYPE_SHIELD}, {"i_acc1", TYPE_ACCESSORY}, {"i_acc2", TYPE_ACCESSORY},
-    {"i_a1", TYPE_ARMOR},  {"i_a2", TYPE_ARMOR},       {"i_a3", TYPE_ARMOR}};
+    {"i_w1", equipment_enum::TYPE_WEAPON},      {"i_w2", equipment_enum::TYPE_WEAPON},
+    {"i_s1", equipment_enum::TYPE_SHIELD},      {"i_s2", equipment_enum::TYPE_SHIELD},
+    {"i_acc1", equipment_enum::TYPE_ACCESSORY}, {"i_acc2", equipment_enum::TYPE_ACCESSORY},
+    {"i_a1", equipment_enum::TYPE_ARMOR},       {"i_a2", equipment_enum::TYPE_ARMOR},
+    {"i_a3", equipment_enum::TYPE_ARMOR}};
 
 } // namespace
 
@@ -30,14 +30,17 @@ bool equipment_set_data::load(const engine::json& in_row) {
         const int base_index = in_row[column.key].as_int(-1);
         if (base_index >= 0) members_[column.type].push_back(base_index);
     }
-    for (unsigned count = EQUIPMENT_SET_COUNT_MIN; count <= EQUIPMENT_SET_COUNT_MAX; ++count)
+    for (unsigned count = equipment_enum::EQUIPMENT_SET_COUNT_MIN; count <= equipment_enum::EQUIPMENT_SET_COUNT_MAX;
+         ++count)
         bonuses_[count] = data::read_option(in_row, "s" + std::to_string(count));
     return true;
 }
 
 int equipment_set_data::find_set_count(int in_weapon, int in_shield, int in_accessory, int in_armor) const {
-    return is_exist_equipment(TYPE_WEAPON, in_weapon) + is_exist_equipment(TYPE_SHIELD, in_shield) +
-           is_exist_equipment(TYPE_ACCESSORY, in_accessory) + is_exist_equipment(TYPE_ARMOR, in_armor);
+    return is_exist_equipment(equipment_enum::TYPE_WEAPON, in_weapon) +
+           is_exist_equipment(equipment_enum::TYPE_SHIELD, in_shield) +
+           is_exist_equipment(equipment_enum::TYPE_ACCESSORY, in_accessory) +
+           is_exist_equipment(equipment_enum::TYPE_ARMOR, in_armor);
 }
 
 bool equipment_set_data::is_exist_equipment(unsigned in_type, int in_base_index) const {
@@ -47,7 +50,7 @@ bool equipment_set_data::is_exist_equipment(unsigned in_type, int in_base_index)
 }
 
 const std::vector<int>* equipment_set_data::get_equipment_base_index_vec(unsigned in_type) const {
-    if (in_type == TYPE_ACCESSORY2) return nullptr;
+    if (in_type == equipment_enum::TYPE_ACCESSORY2) return nullptr;
     return lists::at(members_, in_type);
 }
 

@@ -18,7 +18,6 @@
 
 namespace packbound::logic::equipment::util {
 
-using namespace equipment_enum;
 using dress::full_set::full_set_info;
 using dress::full_set::full_set_info_manager;
 using info::equipment_info;
@@ -66,52 +65,55 @@ bool allows(int in_restriction, int in_value) {
 /// The checks that do not depend on the kind of wearer.
 unsigned check_piece(const equipment_info* in_piece, bool in_is_taken, int in_unit_level) {
     // A piece whose row has left the tables cannot say who may wear it.
-    if (!in_piece || !in_piece->data() || !in_piece->base_data()) return EQUIP_RESULT_FAIL_NOT_EXIST;
-    if (in_is_taken) return EQUIP_RESULT_FAIL_ALREADY_EQUIPPED;
-    if (is_grade_61(in_piece->grade()) && is_below_level_for_grade_51(in_unit_level))
-        return EQUIP_RESULT_FAIL_NOT_ENOUGH_LEVEL;
-    return EQUIP_RESULT_OK;
+    if (!in_piece || !in_piece->data() || !in_piece->base_data()) return equipment_enum::EQUIP_RESULT_FAIL_NOT_EXIST;
+    if (in_is_taken) return equipment_enum::EQUIP_RESULT_FAIL_ALREADY_EQUIPPED;
+    if (equipment_enum::is_grade_61(in_piece->grade()) && equipment_enum::is_below_level_for_grade_51(in_unit_level))
+        return equipment_enum::EQUIP_RESULT_FAIL_NOT_ENOUGH_LEVEL;
+    return equipment_enum::EQUIP_RESULT_OK;
 }
 
 /// The slot is the wearer's to check.
 unsigned check_hero(const equipment_info& in_piece) {
-    return allows(in_piece.data()->unit_type(), UNIT_TYPE_HERO) ? EQUIP_RESULT_OK : EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE;
+    return allows(in_piece.data()->unit_type(), UNIT_TYPE_HERO) ? equipment_enum::EQUIP_RESULT_OK
+                                                                : equipment_enum::EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE;
 }
 
 /// Whether a pet may wear two accessories together.
 unsigned check_pair(const data::equipment_data& in_new, const data::equipment_data& in_worn) {
-    if (in_new.index() == in_worn.index()) return EQUIP_RESULT_FAIL_NOT_DUPLICATE;
-    if (in_new.base_index() == in_worn.base_index()) return EQUIP_RESULT_FAIL_NOT_SAME_NAME;
+    if (in_new.index() == in_worn.index()) return equipment_enum::EQUIP_RESULT_FAIL_NOT_DUPLICATE;
+    if (in_new.base_index() == in_worn.base_index()) return equipment_enum::EQUIP_RESULT_FAIL_NOT_SAME_NAME;
     if (in_new.equipment_sub_index() != -1 && in_worn.equipment_sub_index() != -1)
-        return EQUIP_RESULT_FAIL_NOT_SAME_SUB_EQUIPMENT;
-    if (is_lava_ring(in_new.index()) && is_lava_ring(in_worn.index())) return EQUIP_RESULT_FAIL_NOT_DUPLICATE;
-    return EQUIP_RESULT_OK;
+        return equipment_enum::EQUIP_RESULT_FAIL_NOT_SAME_SUB_EQUIPMENT;
+    if (equipment_enum::is_lava_ring(in_new.index()) && equipment_enum::is_lava_ring(in_worn.index()))
+        return equipment_enum::EQUIP_RESULT_FAIL_NOT_DUPLICATE;
+    return equipment_enum::EQUIP_RESULT_OK;
 }
 
 unsigned check_pet(const equipment_info& in_piece, int in_pet_index, unsigned in_slot) {
-    if (in_piece.type() != TYPE_ACCESSORY) return EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE;
+    if (in_piece.type() != equipment_enum::TYPE_ACCESSORY) return equipment_enum::EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE;
     const obj::pet_data* kind = obj::pet_table::getInstance().get_data_using_index(in_pet_index);
-    if (!kind) return EQUIP_RESULT_FAIL_NOT_EXIST;
+    if (!kind) return equipment_enum::EQUIP_RESULT_FAIL_NOT_EXIST;
     const data::equipment_data& row = *in_piece.data();
     if (!allows(row.unit_type(), UNIT_TYPE_PET) || !allows(row.unit_index(), in_pet_index) ||
         !allows(row.unit_range(), kind->base_stat().range))
-        return EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE;
+        return equipment_enum::EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE;
 
     const obj::pet_info* pet = pet_info_manager::getInstance().get_item(in_pet_index);
-    if (!pet) return EQUIP_RESULT_FAIL_NOT_EXIST;
-    if (piece_type_of_slot(in_slot) != TYPE_ACCESSORY) return EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE;
-    if (in_slot == TYPE_ACCESSORY2 && pet->level() < obj::pet_enum::ACCESSORY2_EQIUP_ENABLE_LV)
-        return EQUIP_RESULT_FAIL_NOT_ENOUGH_LEVEL;
+    if (!pet) return equipment_enum::EQUIP_RESULT_FAIL_NOT_EXIST;
+    if (equipment_enum::piece_type_of_slot(in_slot) != equipment_enum::TYPE_ACCESSORY)
+        return equipment_enum::EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE;
+    if (in_slot == equipment_enum::TYPE_ACCESSORY2 && pet->level() < obj::pet_enum::ACCESSORY2_EQIUP_ENABLE_LV)
+        return equipment_enum::EQUIP_RESULT_FAIL_NOT_ENOUGH_LEVEL;
 
-    const equipment_info* other =
-        find_piece(pet->get_inventory_index(in_slot == TYPE_ACCESSORY ? TYPE_ACCESSORY2 : TYPE_ACCESSORY));
+    const equipment_info* other = find_piece(pet->get_inventory_index(
+        in_slot == equipment_enum::TYPE_ACCESSORY ? equipment_enum::TYPE_ACCESSORY2 : equipment_enum::TYPE_ACCESSORY));
     const data::equipment_data* other_row = other ? other->data() : nullptr;
-    return other_row ? check_pair(row, *other_row) : EQUIP_RESULT_OK;
+    return other_row ? check_pair(row, *other_row) : equipment_enum::EQUIP_RESULT_OK;
 }
 
 /// True for a result that is no failure.
 bool accept(unsigned in_result, bool in_need_notice) {
-    if (in_result == EQUIP_RESULT_OK) return true;
+    if (in_result == equipment_enum::EQUIP_RESULT_OK) return true;
     if (in_need_notice) notice_manager::getInstance().show_notice(lang_text(FAILURE_TEXTS[in_result - 1]));
     return false;
 }
@@ -139,7 +141,7 @@ void take_off(util_equip& in_rules, const Wearers& in_wearers, int in_unit_type,
               int in_inventory_index) {
     for (const auto& wearer : in_wearers) {
         for (unsigned slot = 0; slot < obj::unit_equipment_info::SLOT_COUNT; ++slot) {
-            if (piece_type_of_slot(slot) != in_type) continue;
+            if (equipment_enum::piece_type_of_slot(slot) != in_type) continue;
             if (wearer->get_inventory_index(slot) == in_inventory_index)
                 in_rules.set_equip(slot, in_unit_type, wearer->index(), -1, false, false);
         }
@@ -154,9 +156,10 @@ unsigned util_equip::is_enable_equip(int in_unit_type, int in_unit_index, int in
     const equipment_info* piece = find_piece(in_inventory_index);
     const unsigned result =
         check_piece(piece, in_check_already_equipped && is_equipped_using_info(piece), in_unit_level);
-    if (result != EQUIP_RESULT_OK) return result;
+    if (result != equipment_enum::EQUIP_RESULT_OK) return result;
     if (in_unit_type == UNIT_TYPE_HERO) return check_hero(*piece);
-    return in_unit_type == UNIT_TYPE_PET ? check_pet(*piece, in_unit_index, in_slot) : EQUIP_RESULT_FAIL_NOT_EXIST;
+    return in_unit_type == UNIT_TYPE_PET ? check_pet(*piece, in_unit_index, in_slot)
+                                         : equipment_enum::EQUIP_RESULT_FAIL_NOT_EXIST;
 }
 
 unsigned util_equip::is_enable_equip_pvp(int in_unit_type, int, int in_unit_level, int in_inventory_index, unsigned,
@@ -164,8 +167,8 @@ unsigned util_equip::is_enable_equip_pvp(int in_unit_type, int, int in_unit_leve
     const equipment_info* piece = find_piece(in_inventory_index);
     const unsigned result =
         check_piece(piece, in_check_already_equipped && is_equipped_using_info_pvp(piece), in_unit_level);
-    if (result != EQUIP_RESULT_OK) return result;
-    return in_unit_type == UNIT_TYPE_HERO ? check_hero(*piece) : EQUIP_RESULT_FAIL_NOT_EXIST;
+    if (result != equipment_enum::EQUIP_RESULT_OK) return result;
+    return in_unit_type == UNIT_TYPE_HERO ? check_hero(*piece) : equipment_enum::EQUIP_RESULT_FAIL_NOT_EXIST;
 }
 
 bool util_equip::set_equip(unsigned in_slot, int in_unit_type, int in_unit_index, int in_inventory_index,

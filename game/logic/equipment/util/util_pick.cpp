@@ -25,7 +25,6 @@
 
 namespace packbound::logic::equipment::util {
 
-using namespace equipment_enum;
 using equipment_card::equipment_card_info_manager;
 using equipment_card::equipment_card_enum::PICK_NORMAL_MULTI_COUNT;
 using info::equipment_info_manager;
@@ -51,25 +50,33 @@ struct paid_pick {
 };
 
 constexpr paid_pick PAID_PICKS[] = {
-    {GRADE_TYPE_NORMAL, TYPE_WEAPON, goods::TYPE_PICK_WEAPON_NORMAL, log::log_enum::GOODS_REASON_PICK_WEAPON_NORMAL},
-    {GRADE_TYPE_NORMAL, TYPE_SHIELD, goods::TYPE_PICK_ARMOR_NORMAL, log::log_enum::GOODS_REASON_PICK_ARMOR_NORMAL},
-    {GRADE_TYPE_NORMAL, TYPE_ACCESSORY, goods::TYPE_PICK_ACCESSARY_NORMAL, log::log_enum::GOODS_REASON_PICK_ACC_NORMAL},
-    {GRADE_TYPE_PREMIUM, TYPE_WEAPON, goods::TYPE_PICK_WEAPON_PREMIUM, log::log_enum::GOODS_REASON_PICK_WEAPON_PREMIUM},
-    {GRADE_TYPE_PREMIUM, TYPE_SHIELD, goods::TYPE_PICK_ARMOR_PREMIUM, log::log_enum::GOODS_REASON_PICK_ARMOR_PREMIUM},
-    {GRADE_TYPE_PREMIUM, TYPE_ACCESSORY, goods::TYPE_PICK_ACCESSARY_PREMIUM,
+    {equipment_enum::GRADE_TYPE_NORMAL, equipment_enum::TYPE_WEAPON, goods::TYPE_PICK_WEAPON_NORMAL,
+     log::log_enum::GOODS_REASON_PICK_WEAPON_NORMAL},
+    {equipment_enum::GRADE_TYPE_NORMAL, equipment_enum::TYPE_SHIELD, goods::TYPE_PICK_ARMOR_NORMAL,
+     log::log_enum::GOODS_REASON_PICK_ARMOR_NORMAL},
+    {equipment_enum::GRADE_TYPE_NORMAL, equipment_enum::TYPE_ACCESSORY, goods::TYPE_PICK_ACCESSARY_NORMAL,
+     log::log_enum::GOODS_REASON_PICK_ACC_NORMAL},
+    {equipment_enum::GRADE_TYPE_PREMIUM, equipment_enum::TYPE_WEAPON, goods::TYPE_PICK_WEAPON_PREMIUM,
+     log::log_enum::GOODS_REASON_PICK_WEAPON_PREMIUM},
+    {equipment_enum::GRADE_TYPE_PREMIUM, equipment_enum::TYPE_SHIELD, goods::TYPE_PICK_ARMOR_PREMIUM,
+     log::log_enum::GOODS_REASON_PICK_ARMOR_PREMIUM},
+    {equipment_enum::GRADE_TYPE_PREMIUM, equipment_enum::TYPE_ACCESSORY, goods::TYPE_PICK_ACCESSARY_PREMIUM,
      log::log_enum::GOODS_REASON_PICK_ACC_PREMIUM},
-    {GRADE_TYPE_PREMIUM_61, TYPE_WEAPON, goods::TYPE_PICK_EQUIPMENT_PREMIUM_61, ""},
-    {GRADE_TYPE_PREMIUM_61, TYPE_SHIELD, goods::TYPE_PICK_EQUIPMENT_PREMIUM_61, ""},
-    {GRADE_TYPE_PREMIUM_61, TYPE_ACCESSORY, goods::TYPE_PICK_EQUIPMENT_PREMIUM_61, ""},
-    {GRADE_TYPE_PREMIUM_61, TYPE_ALL, goods::TYPE_PICK_EQUIPMENT_PREMIUM_61_ALL, ""},
+    {equipment_enum::GRADE_TYPE_PREMIUM_61, equipment_enum::TYPE_WEAPON, goods::TYPE_PICK_EQUIPMENT_PREMIUM_61, ""},
+    {equipment_enum::GRADE_TYPE_PREMIUM_61, equipment_enum::TYPE_SHIELD, goods::TYPE_PICK_EQUIPMENT_PREMIUM_61, ""},
+    {equipment_enum::GRADE_TYPE_PREMIUM_61, equipment_enum::TYPE_ACCESSORY, goods::TYPE_PICK_EQUIPMENT_PREMIUM_61, ""},
+    {equipment_enum::GRADE_TYPE_PREMIUM_61, equipment_enum::TYPE_ALL, goods::TYPE_PICK_EQUIPMENT_PREMIUM_61_ALL, ""},
 };
 
 /// The top 20, of which the first half is the top 10.
-constexpr int TOP_ROWS[] = {INDEX_WEAPON_WOOD,       INDEX_SHIELD_WOOD,     INDEX_RING_WOOD,     INDEX_WEAPON_BLOOD,
-                            INDEX_SHIELD_BLOOD,      INDEX_RING_BLOOD,      INDEX_WEAPON_MARTIN, INDEX_RING_MARTIN,
-                            INDEX_SHIELD_ATTRACTION, INDEX_RING_ATTRACTION, INDEX_WEAPON_RICH,   INDEX_SHIELD_RICH,
-                            INDEX_RING_RICH,         INDEX_RING_DARK,       INDEX_RING_MIU,      INDEX_RING_ARINA,
-                            INDEX_RING_DRAGON,       INDEX_RING_ICE,        INDEX_RING_POCHI,    INDEX_RING_CLOCKING};
+constexpr int TOP_ROWS[] = {
+    equipment_enum::INDEX_WEAPON_WOOD,     equipment_enum::INDEX_SHIELD_WOOD,  equipment_enum::INDEX_RING_WOOD,
+    equipment_enum::INDEX_WEAPON_BLOOD,    equipment_enum::INDEX_SHIELD_BLOOD, equipment_enum::INDEX_RING_BLOOD,
+    equipment_enum::INDEX_WEAPON_MARTIN,   equipment_enum::INDEX_RING_MARTIN,  equipment_enum::INDEX_SHIELD_ATTRACTION,
+    equipment_enum::INDEX_RING_ATTRACTION, equipment_enum::INDEX_WEAPON_RICH,  equipment_enum::INDEX_SHIELD_RICH,
+    equipment_enum::INDEX_RING_RICH,       equipment_enum::INDEX_RING_DARK,    equipment_enum::INDEX_RING_MIU,
+    equipment_enum::INDEX_RING_ARINA,      equipment_enum::INDEX_RING_DRAGON,  equipment_enum::INDEX_RING_ICE,
+    equipment_enum::INDEX_RING_POCHI,      equipment_enum::INDEX_RING_CLOCKING};
 
 const paid_pick* find_paid_pick(unsigned in_grade_type, unsigned in_type) {
     for (const paid_pick& pick : PAID_PICKS)
@@ -82,35 +89,47 @@ std::optional<shop::cost_data> price_of(const paid_pick* in_pick) {
 }
 
 /// The shop lists these kinds always, and the others only while the player holds their card.
-bool is_for_sale(unsigned in_grade_type) { return find_paid_pick(in_grade_type, TYPE_WEAPON); }
+bool is_for_sale(unsigned in_grade_type) { return find_paid_pick(in_grade_type, equipment_enum::TYPE_WEAPON); }
 
 /// NONE for a kind that has no grade roll.
 unsigned roll_grade(unsigned in_grade_type) {
     const equipment_prob_manager& odds = equipment_prob_manager::getInstance();
     const auto with_class = [](unsigned in_grade) {
-        return in_grade == GRADE_A ? chance::roll({{LV61_PROB, GRADE_A_61}}, GRADE_A) : in_grade;
+        return in_grade == equipment_enum::GRADE_A
+                   ? chance::roll({{LV61_PROB, equipment_enum::GRADE_A_61}}, equipment_enum::GRADE_A)
+                   : in_grade;
     };
     switch (in_grade_type) {
-    case GRADE_TYPE_NORMAL:
+    case equipment_enum::GRADE_TYPE_NORMAL:
+        return with_class(chance::roll({{odds.normal_prob_a, equipment_enum::GRADE_A},
+                                        {odds.normal_prob_b, equipment_enum::GRADE_B},
+                                        {odds.normal_prob_c, equipment_enum::GRADE_C}},
+                                       equipment_enum::GRADE_D));
+    case equipment_enum::GRADE_TYPE_PREMIUM:
         return with_class(chance::roll(
-            {{odds.normal_prob_a, GRADE_A}, {odds.normal_prob_b, GRADE_B}, {odds.normal_prob_c, GRADE_C}}, GRADE_D));
-    case GRADE_TYPE_PREMIUM:
-        return with_class(chance::roll({{odds.premium_prob_a, GRADE_A}, {odds.premium_prob_b, GRADE_B}}, GRADE_C));
-    case GRADE_TYPE_B: return with_class(chance::roll({{ABOVE_B_PROB_A, GRADE_A}}, GRADE_B));
-    case GRADE_TYPE_A: return with_class(GRADE_A);
-    case GRADE_TYPE_PREMIUM_61:
-        return chance::roll({{odds.premium_prob_a, GRADE_A_61}, {odds.premium_prob_b, GRADE_B_61}}, GRADE_C_61);
-    case GRADE_TYPE_B_61: return chance::roll({{ABOVE_B_61_PROB_A, GRADE_A_61}}, GRADE_B_61);
-    case GRADE_TYPE_A_61: return GRADE_A_61;
-    default: return NONE;
+            {{odds.premium_prob_a, equipment_enum::GRADE_A}, {odds.premium_prob_b, equipment_enum::GRADE_B}},
+            equipment_enum::GRADE_C));
+    case equipment_enum::GRADE_TYPE_B:
+        return with_class(chance::roll({{ABOVE_B_PROB_A, equipment_enum::GRADE_A}}, equipment_enum::GRADE_B));
+    case equipment_enum::GRADE_TYPE_A: return with_class(equipment_enum::GRADE_A);
+    case equipment_enum::GRADE_TYPE_PREMIUM_61:
+        return chance::roll(
+            {{odds.premium_prob_a, equipment_enum::GRADE_A_61}, {odds.premium_prob_b, equipment_enum::GRADE_B_61}},
+            equipment_enum::GRADE_C_61);
+    case equipment_enum::GRADE_TYPE_B_61:
+        return chance::roll({{ABOVE_B_61_PROB_A, equipment_enum::GRADE_A_61}}, equipment_enum::GRADE_B_61);
+    case equipment_enum::GRADE_TYPE_A_61: return equipment_enum::GRADE_A_61;
+    default: return equipment_enum::NONE;
     }
 }
 
 /// The kind whose roll a paid pick uses when it is the `in_count`th on its pity counter.
 unsigned with_pity(unsigned in_grade_type, int in_count) {
-    const bool is_61 = in_grade_type == GRADE_TYPE_PREMIUM_61;
-    if (in_count == PICK_PREMIUM_FIX_GRADE_B_COUNT) return is_61 ? GRADE_TYPE_B_61 : GRADE_TYPE_B;
-    if (in_count == PICK_PREMIUM_FIX_GRADE_A_COUNT) return is_61 ? GRADE_TYPE_A_61 : GRADE_TYPE_A;
+    const bool is_61 = in_grade_type == equipment_enum::GRADE_TYPE_PREMIUM_61;
+    if (in_count == equipment_enum::PICK_PREMIUM_FIX_GRADE_B_COUNT)
+        return is_61 ? equipment_enum::GRADE_TYPE_B_61 : equipment_enum::GRADE_TYPE_B;
+    if (in_count == equipment_enum::PICK_PREMIUM_FIX_GRADE_A_COUNT)
+        return is_61 ? equipment_enum::GRADE_TYPE_A_61 : equipment_enum::GRADE_TYPE_A;
     return in_grade_type;
 }
 
@@ -141,8 +160,8 @@ info::equipment_info* add_picked(const data::equipment_data& in_row, bool in_nee
 }
 
 void track_pick(const data::equipment_data& in_row, unsigned in_asked_type) {
-    log::log::getInstance().track_event(log::log_enum::CATEGORY_EQUIPMENT_PICK, str_equipment(in_asked_type),
-                                        std::to_string(in_row.index()));
+    log::log::getInstance().track_event(log::log_enum::CATEGORY_EQUIPMENT_PICK,
+                                        equipment_enum::str_equipment(in_asked_type), std::to_string(in_row.index()));
 }
 
 /// Ends a single pick. The detail popup offers to repeat it from the kind and the type that were asked for.
@@ -167,7 +186,7 @@ int util_pick::pick_paid(unsigned in_grade_type, unsigned in_type) {
     equipment_fix_grade_info_manager& pity = equipment_fix_grade_info_manager::getInstance();
     const auto draw_row = [&](int in_count) {
         const unsigned grade = roll_grade(with_pity(in_grade_type, in_count));
-        return choose_row(in_type == TYPE_ALL ? draw_type() : in_type, grade);
+        return choose_row(in_type == equipment_enum::TYPE_ALL ? draw_type() : in_type, grade);
     };
     // A piece that cannot be stored costs nothing. The look ahead gives its draws back, so the chances are drawn
     // after paying and a pick refused here or at the till leaves them as they were.
@@ -179,7 +198,7 @@ int util_pick::pick_paid(unsigned in_grade_type, unsigned in_type) {
     const int paid = shop::shop_manager::getInstance().sub_cost(pick->goods_type, pick->reason);
     if (paid != enums::BUY_OK) return paid;
     const int count = pity.add_count(in_grade_type, in_type);
-    if (count == PICK_PREMIUM_FIX_GRADE_A_COUNT) pity.reset_count(in_grade_type, in_type);
+    if (count == equipment_enum::PICK_PREMIUM_FIX_GRADE_A_COUNT) pity.reset_count(in_grade_type, in_type);
     const data::equipment_data* row = draw_row(count);
     if (!is_storable(row)) return enums::BUY_FAIL_REASON_NOT_EXIST;
     return hand_over(*row, in_grade_type, in_type, {static_cast<int>(price->pay_type), price->cost});
@@ -204,17 +223,18 @@ int util_pick::pick_with_card(unsigned in_grade_type, unsigned in_type, bool in_
 bool util_pick::pick_free(int in_card_type, bool in_use_card) {
     if (stat_obj_manager::getInstance().check_inventory_max(true)) return false;
     const unsigned grade_type = card_enum::get_grade(in_card_type);
-    if (grade_type == GRADE_TYPE_TOP10 || grade_type == GRADE_TYPE_TOP20) return false;
+    if (grade_type == equipment_enum::GRADE_TYPE_TOP10 || grade_type == equipment_enum::GRADE_TYPE_TOP20) return false;
     return pick_with_card(grade_type, card_enum::get_equipment_type(in_card_type), in_use_card) == enums::BUY_OK;
 }
 
 int util_pick::calc_multi_cost(double in_single_cost) {
-    return engine::to_int(in_single_cost - in_single_cost * PICK_NORMAL_MULTI_SALE_RATIO) * PICK_NORMAL_MULTI_COUNT;
+    return engine::to_int(in_single_cost - in_single_cost * equipment_enum::PICK_NORMAL_MULTI_SALE_RATIO) *
+           PICK_NORMAL_MULTI_COUNT;
 }
 
 int util_pick::pick_normal_multi(unsigned in_type) {
     if (!stat_obj_manager::getInstance().has_room_for(PICK_NORMAL_MULTI_COUNT)) return enums::BUY_FAIL_REASON_MAX;
-    const paid_pick* pick = find_paid_pick(GRADE_TYPE_NORMAL, in_type);
+    const paid_pick* pick = find_paid_pick(equipment_enum::GRADE_TYPE_NORMAL, in_type);
     const std::optional<shop::cost_data> price = price_of(pick);
     if (!price) return enums::BUY_FAIL_REASON_NOT_EXIST;
 
@@ -227,8 +247,8 @@ int util_pick::pick_normal_multi(unsigned in_type) {
 
 int util_pick::pick_normal_free_ten(unsigned in_type) {
     if (!stat_obj_manager::getInstance().has_room_for(PICK_NORMAL_MULTI_COUNT)) return enums::BUY_FAIL_REASON_MAX;
-    if (!equipment_card_info_manager::getInstance().use_card(card_enum::get_paying_card(GRADE_TYPE_NORMAL, in_type),
-                                                             PICK_NORMAL_MULTI_COUNT))
+    if (!equipment_card_info_manager::getInstance().use_card(
+            card_enum::get_paying_card(equipment_enum::GRADE_TYPE_NORMAL, in_type), PICK_NORMAL_MULTI_COUNT))
         return enums::BUY_FAIL_REASON_CARD_SHORTAGE;
     return draw_ten(in_type, false);
 }
@@ -237,9 +257,9 @@ int util_pick::draw_ten(unsigned in_type, bool in_is_paid) {
     equipment_pick_normal_free_multi_result_arg result{in_type, {}};
     bool owes_better_grade = in_is_paid;
     for (int draw = 1; draw <= PICK_NORMAL_MULTI_COUNT; ++draw) {
-        unsigned grade = roll_grade(GRADE_TYPE_NORMAL);
-        if (grade != GRADE_D) owes_better_grade = false;
-        if (owes_better_grade && draw == PICK_NORMAL_MULTI_COUNT) grade = GRADE_C;
+        unsigned grade = roll_grade(equipment_enum::GRADE_TYPE_NORMAL);
+        if (grade != equipment_enum::GRADE_D) owes_better_grade = false;
+        if (owes_better_grade && draw == PICK_NORMAL_MULTI_COUNT) grade = equipment_enum::GRADE_C;
         if (const data::equipment_data* row = choose_row(in_type, grade); is_storable(row)) {
             result.info_vec.emplace_back(add_picked(*row, false));
             track_pick(*row, in_type);
@@ -263,10 +283,11 @@ const data::equipment_data* util_pick::choose_row(unsigned in_type, unsigned in_
 }
 
 const data::equipment_data* util_pick::choose_free_row(unsigned in_grade_type, unsigned in_type) const {
-    if (in_grade_type == GRADE_TYPE_TOP10) return chance::choose(get_top10_vec());
-    if (in_grade_type == GRADE_TYPE_TOP20) return chance::choose(get_top20_vec());
+    if (in_grade_type == equipment_enum::GRADE_TYPE_TOP10) return chance::choose(get_top10_vec());
+    if (in_grade_type == equipment_enum::GRADE_TYPE_TOP20) return chance::choose(get_top20_vec());
     const unsigned grade = roll_grade(in_grade_type);
-    const bool draws_type = in_type == TYPE_ALL && card_enum::get_paying_card(in_grade_type, TYPE_ALL) >= 0;
+    const bool draws_type =
+        in_type == equipment_enum::TYPE_ALL && card_enum::get_paying_card(in_grade_type, equipment_enum::TYPE_ALL) >= 0;
     return choose_row(draws_type ? draw_type() : in_type, grade);
 }
 
@@ -286,7 +307,7 @@ util_pick::rows util_pick::get_top20_vec() const { return top_rows(std::size(TOP
 
 int util_pick::get_pick_cost_index(unsigned in_type, unsigned in_grade_type) const {
     if (const paid_pick* pick = find_paid_pick(in_grade_type, in_type)) return pick->goods_type;
-    return in_grade_type == GRADE_TYPE_PREMIUM_61 ? goods::TYPE_PICK_EQUIPMENT_PREMIUM_61 : NO_GOODS;
+    return in_grade_type == equipment_enum::GRADE_TYPE_PREMIUM_61 ? goods::TYPE_PICK_EQUIPMENT_PREMIUM_61 : NO_GOODS;
 }
 
 } // namespace packbound::logic::equipment::util

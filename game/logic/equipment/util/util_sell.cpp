@@ -7,7 +7,6 @@
 
 namespace packbound::logic::equipment::util {
 
-using namespace equipment_enum;
 using info::equipment_info;
 
 namespace {
@@ -19,14 +18,17 @@ bool util_sell::sell_all_confirm(unsigned in_type) {
     std::vector<engine::ref<stat_obj::stat_obj_info>> pieces;
     bool has_rare_piece = false;
     for (equipment_info* piece : inventory().get_item_vec(in_type)) {
-        if (std::ssize(pieces) == SELL_COUNT_MAX) break;
-        if (piece->is_lock() || is_blacksmith_piece(piece->equipment_index()) ||
+        if (std::ssize(pieces) == equipment_enum::SELL_COUNT_MAX) break;
+        if (piece->is_lock() || equipment_enum::is_blacksmith_piece(piece->equipment_index()) ||
             equipment_manager::getInstance().is_equipped_using_info(piece))
             continue;
         pieces.emplace_back(piece);
-        if (piece->data() && get_total_grade(piece->grade()) >= static_cast<int>(GRADE_B)) has_rare_piece = true;
+        if (piece->data() &&
+            equipment_enum::get_total_grade(piece->grade()) >= static_cast<int>(equipment_enum::GRADE_B))
+            has_rare_piece = true;
     }
-    const std::string type_name = in_type == TYPE_ALL ? lang_text(lang_enum::TXT_EQUIPMENT) : str_equipment(in_type);
+    const std::string type_name = in_type == equipment_enum::TYPE_ALL ? lang_text(lang_enum::TXT_EQUIPMENT)
+                                                                      : equipment_enum::str_equipment(in_type);
     std::string question = lang_text(lang_enum::TXT_EQUIPMENT_SELL_CONFIRM, type_name);
     fill_marker(question, 2, has_rare_piece ? lang_text(lang_enum::TXT_EQUIPMENT_SELL_WARNING) : "");
     return confirm_sell_all(pieces, {question, lang_text(lang_enum::TXT_EQUIPMENT_SELL_ALL, type_name)});

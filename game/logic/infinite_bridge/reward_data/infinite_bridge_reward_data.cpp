@@ -8,7 +8,7 @@
 
 namespace packbound::logic::infinite_bridge::reward_data {
 
-using namespace equipment::equipment_enum;
+using equipment::equipment_enum;
 
 namespace {
 
@@ -30,13 +30,19 @@ constexpr column_group EQUIPMENT_GROUPS[] = {
 
 /// These name a pick kind where the equipment groups name a grade.
 constexpr column_group PICK_CARD_GROUPS[] = {
-    {"ec_n", GRADE_TYPE_NORMAL}, {"ec_p", GRADE_TYPE_PREMIUM},      {"ec_b", GRADE_TYPE_B},
-    {"ec_a", GRADE_TYPE_A},      {"ec_p51", GRADE_TYPE_PREMIUM_61}, {"ec_b51", GRADE_TYPE_B_61},
-    {"ec_a51", GRADE_TYPE_A_61},
+    {"ec_n", equipment_enum::GRADE_TYPE_NORMAL},
+    {"ec_p", equipment_enum::GRADE_TYPE_PREMIUM},
+    {"ec_b", equipment_enum::GRADE_TYPE_B},
+    {"ec_a", equipment_enum::GRADE_TYPE_A},
+    {"ec_p51", equipment_enum::GRADE_TYPE_PREMIUM_61},
+    {"ec_b51", equipment_enum::GRADE_TYPE_B_61},
+    {"ec_a51", equipment_enum::GRADE_TYPE_A_61},
 };
 
-constexpr std::pair<const char*, int> TYPE_SUFFIXES[] = {
-    {"_w", TYPE_WEAPON}, {"_s", TYPE_SHIELD}, {"_a", TYPE_ACCESSORY}, {"_al", TYPE_ALL}};
+constexpr std::pair<const char*, int> TYPE_SUFFIXES[] = {{"_w", equipment_enum::TYPE_WEAPON},
+                                                         {"_s", equipment_enum::TYPE_SHIELD},
+                                                         {"_a", equipment_enum::TYPE_ACCESSORY},
+                                                         {"_al", equipment_enum::TYPE_ALL}};
 
 /// The columns of single cards, with their card indices.
 constexpr std::pair<const char*, int> CARD_COLUMNS[] = {{"c_p", 2}, {"c_e", 3}, {"c_i", 0}};

@@ -32,7 +32,7 @@
 namespace packbound::obj {
 
 using ability_enum = logic::ability::ability_enum;
-namespace equipment_enum = logic::equipment::equipment_enum;
+using equipment_enum = logic::equipment::equipment_enum;
 using logic::dress::full_set::full_set_info_manager;
 using logic::unit_level::unit_level_manager;
 using full_set_save = logic::dress::full_set::data::save_data;

@@ -75,10 +75,10 @@ void pet::on_refresh_pet(int in_pet_index) {
 }
 
 bool pet::refresh_equipment_sub() {
-    using namespace logic::equipment::equipment_enum;
+    using logic::equipment::equipment_enum;
     if (!info()) return false;
     equipment_sub_list_->reset();
-    for (const int slot : {TYPE_ACCESSORY, TYPE_ACCESSORY2})
+    for (const int slot : {equipment_enum::TYPE_ACCESSORY, equipment_enum::TYPE_ACCESSORY2})
         refresh_equipment_sub_using_equipment(info()->equipment_info().get_equipment_info(slot));
     return true;
 }

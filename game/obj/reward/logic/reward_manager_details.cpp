@@ -29,7 +29,7 @@
 
 namespace packbound::obj {
 
-namespace equipment_enum = logic::equipment::equipment_enum;
+using equipment_enum = logic::equipment::equipment_enum;
 using logic::card::card_manager;
 using logic::story_note::story_note_manager;
 using equipment_table = logic::equipment::data::local_data;

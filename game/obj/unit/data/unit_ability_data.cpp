@@ -20,7 +20,7 @@
 namespace packbound::obj {
 
 using ability_enum = logic::ability::ability_enum;
-namespace equipment_enum = logic::equipment::equipment_enum;
+using equipment_enum = logic::equipment::equipment_enum;
 using ability_table = logic::ability::data::local_data;
 using set_table = logic::equipment::set_data::local_data;
 

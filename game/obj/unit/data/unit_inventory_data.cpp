@@ -5,7 +5,7 @@
 
 namespace packbound::obj {
 
-namespace equipment_enum = logic::equipment::equipment_enum;
+using equipment_enum = logic::equipment::equipment_enum;
 
 namespace {
 

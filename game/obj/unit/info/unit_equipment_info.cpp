@@ -9,7 +9,7 @@
 
 namespace packbound::obj {
 
-namespace equipment_enum = logic::equipment::equipment_enum;
+using equipment_enum = logic::equipment::equipment_enum;
 using logic::equipment::info::equipment_info_manager;
 
 namespace {

@@ -25,7 +25,7 @@
 namespace packbound::obj {
 
 using ability_enum = logic::ability::ability_enum;
-namespace equipment_enum = logic::equipment::equipment_enum;
+using equipment_enum = logic::equipment::equipment_enum;
 using logic::ability::data::ability_stat_data;
 
 namespace {

@@ -121,6 +121,8 @@ bool infinite_bridge_light::show(double in_duration) {
     return true;
 }
 
+namespace scene {
+
 void deco_scene::init() {
     set_touchable(false);
     gabriel_ = deco_util::init_deco(this, "kinemo/worldmap/obj/gabriel", GABRIEL_PLACE.x, GABRIEL_PLACE.y);
@@ -149,6 +151,8 @@ bool deco_scene::hide_gabriel() {
     if (gabriel_) gabriel_->hide();
     return gabriel_ != nullptr;
 }
+
+} // namespace scene
 
 void title::init() { ui_util::init_img_using_texture(this, outgame_texture("title")); }
 

@@ -108,6 +108,8 @@ protected:
     void init() override;
 };
 
+namespace scene {
+
 /// The angel by the gate, and the bridge's light.
 class deco_scene : public engine::sprite {
 public:
@@ -127,6 +129,8 @@ private:
     engine::ref<decoration> gabriel_;
     engine::ref<world::infinite_bridge_light> light_;
 };
+
+} // namespace scene
 
 /// The game's name over the square, on the first arrival and in the intro.
 class title : public ui_sprite {

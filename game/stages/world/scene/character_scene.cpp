@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-namespace packbound::stages::world {
+namespace packbound::stages::world::scene {
 namespace {
 
 /// From the hero's feet.
@@ -88,4 +88,4 @@ void character_scene::show_back_character() {
     pet_list_->show_back();
 }
 
-} // namespace packbound::stages::world
+} // namespace packbound::stages::world::scene

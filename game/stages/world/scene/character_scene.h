@@ -17,7 +17,7 @@ class pet_list;
 class unit;
 } // namespace packbound::obj
 
-namespace packbound::stages::world {
+namespace packbound::stages::world::scene {
 
 /// The hero with the team's pets in file behind, and the marks on whoever is selected.
 class character_scene : public engine::sprite {
@@ -51,4 +51,4 @@ private:
     engine::ref<decoration> mark_;
 };
 
-} // namespace packbound::stages::world
+} // namespace packbound::stages::world::scene

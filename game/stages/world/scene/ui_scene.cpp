@@ -11,10 +11,10 @@
 #include "game/ui/screen.h"
 #include "game/ui/util/kinemo/util.h"
 
-namespace packbound::stages::world {
+namespace packbound::stages::world::scene {
 namespace {
 
-using namespace menu_enum;
+using namespace ui::menu::menu_enum;
 using logic::infinite_bridge::infinite_bridge_info_manager;
 using logic::stage_data::stage_data_manager;
 
@@ -47,27 +47,28 @@ constexpr double DOLLS_FADE_SEC = 0.1;
 
 } // namespace
 
-menu_abstract* menu_scene::get_menu(int in_type) const {
+ui::menu::menu_abstract* menu_scene::get_menu(int in_type) const {
     for (engine::display_object* child : children()) {
-        if (auto* const found = dynamic_cast<menu_abstract*>(child); found && found->type() == in_type) return found;
+        if (auto* const found = dynamic_cast<ui::menu::menu_abstract*>(child); found && found->type() == in_type)
+            return found;
     }
     return nullptr;
 }
 
 void menu_scene::refresh_menu(int in_type) {
-    if (menu_abstract* const found = get_menu(in_type)) found->refresh();
+    if (ui::menu::menu_abstract* const found = get_menu(in_type)) found->refresh();
 }
 
 void ui_btm_scene::init() {
     for (const menu_place& place : LOWER_MENUS) {
         if (place.type != TYPE_PLUS_EVENT) {
-            add_menu(this, place.type, place.x, enums::HEIGHT() - place.y);
+            ui::menu::add_menu(this, place.type, place.x, enums::HEIGHT() - place.y);
             continue;
         }
         // Built only while an event is open, so once per arrival.
         engine::texture* const plus = outgame_texture("plus_icon");
         if (logic::event::event_manager::getInstance().is_exist_event() && plus)
-            add_menu(this, place.type, place.x, enums::HEIGHT() - place.y, plus);
+            ui::menu::add_menu(this, place.type, place.x, enums::HEIGHT() - place.y, plus);
     }
     game_manager::getInstance().add_event_listener(game_enum::EVENT_EVENT_REFRESH, this,
                                                    [this] { refresh_menu(TYPE_PLUS_EVENT); });
@@ -78,7 +79,7 @@ void ui_scene::init() {
                                          lang_text(lang_enum::MENU_OPTION), OPTION_PLACE.x, OPTION_PLACE.y,
                                          {OPTION_CAPTION_BOX, theme::SIZE_CAPTION, theme::WHITE});
     if (btn_option_) btn_option_->set_text_halign(text_align_enum::LEFT);
-    for (const menu_place& place : UPPER_MENUS) add_menu(this, place.type, place.x, place.y);
+    for (const menu_place& place : UPPER_MENUS) ui::menu::add_menu(this, place.type, place.x, place.y);
     // It plays "normal" once loaded, and keeps the end of "touch" once touched, until the hub is built again.
     deco_start_arrow_ = deco_util::init_deco(this, "kinemo/worldmap/start_btn", START_ARROW_PLACE.x,
                                              START_ARROW_PLACE.y, {.play_after_init = false});
@@ -91,7 +92,7 @@ void ui_scene::init() {
     // The arrows stand under the stat panel and the item slots, which are added after them.
     select_character_arrow_ = add_child(engine::make<world::select_character_arrow>());
     select_character_arrow_->set_position(ARROWS_PLACE.x, enums::HEIGHT() - ARROWS_PLACE.y);
-    stat_ = add_child(engine::make<world::stat>());
+    stat_ = add_child(engine::make<ui::stat::stat>());
     stat_->set_position(STAT_PLACE.x, enums::HEIGHT() - STAT_PLACE.y);
     stat_item_ = add_child(engine::make<stat_item_list>());
     stat_item_->set_position(ITEMS_PLACE.x, enums::HEIGHT() - ITEMS_PLACE.y);
@@ -144,4 +145,4 @@ void ui_scene::on_touch_start() {
     tutorial::tutorial_manager::getInstance().advance(tutorial::tutorial_enum::TYPE_INTRO);
 }
 
-} // namespace packbound::stages::world
+} // namespace packbound::stages::world::scene

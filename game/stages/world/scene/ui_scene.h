@@ -12,13 +12,13 @@ class decoration;
 class text_button;
 } // namespace packbound
 
-namespace packbound::stages::world {
+namespace packbound::stages::world::scene {
 
 /// A layer of the hub's controls that holds menus.
 class menu_scene : public ui_sprite {
 public:
     /// Null when it holds none of that type.
-    menu_abstract* get_menu(int in_type) const;
+    ui::menu::menu_abstract* get_menu(int in_type) const;
     void refresh_menu(int in_type);
 };
 
@@ -30,8 +30,8 @@ public:
         show(0);
         return true;
     }
-    menu_abstract* btn_map() const { return get_menu(menu_enum::TYPE_MAP); }
-    menu_abstract* card() const { return get_menu(menu_enum::TYPE_CARD); }
+    ui::menu::menu_abstract* btn_map() const { return get_menu(ui::menu::menu_enum::TYPE_MAP); }
+    ui::menu::menu_abstract* card() const { return get_menu(ui::menu::menu_enum::TYPE_CARD); }
 
 protected:
     void init() override;
@@ -46,11 +46,13 @@ public:
     bool refresh_stage();
 
     world::select_character_arrow* select_character_arrow() const { return select_character_arrow_; }
-    world::stat* stat() const { return stat_; }
+    ui::stat::stat* stat() const { return stat_; }
     stat_item_list* stat_item() const { return stat_item_; }
     decoration* deco_start_arrow() const { return deco_start_arrow_; }
-    menu_abstract* menu_dungeon() const { return get_menu(menu_enum::TYPE_DUNGEON); }
-    menu_abstract* menu_infinite_bridge() const { return get_menu(menu_enum::TYPE_INFINITE_BRIDGE); }
+    ui::menu::menu_abstract* menu_dungeon() const { return get_menu(ui::menu::menu_enum::TYPE_DUNGEON); }
+    ui::menu::menu_abstract* menu_infinite_bridge() const {
+        return get_menu(ui::menu::menu_enum::TYPE_INFINITE_BRIDGE);
+    }
     /// Null when its picture is missing.
     text_button* btn_option() const { return btn_option_; }
 
@@ -65,10 +67,10 @@ private:
     engine::ref<decoration> deco_start_arrow_;
     engine::ref<engine::text_field> txt_stage_;
     engine::ref<world::select_character_arrow> select_character_arrow_;
-    engine::ref<world::stat> stat_;
+    engine::ref<ui::stat::stat> stat_;
     engine::ref<stat_item_list> stat_item_;
     engine::ref<buff_doll_list> buff_doll_list_;
     bool is_start_ = false;
 };
 
-} // namespace packbound::stages::world
+} // namespace packbound::stages::world::scene

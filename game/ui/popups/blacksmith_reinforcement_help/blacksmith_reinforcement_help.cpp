@@ -17,7 +17,7 @@
 namespace packbound::ui::popups {
 namespace {
 
-namespace equipment_enum = logic::equipment::equipment_enum;
+using equipment_enum = logic::equipment::equipment_enum;
 using logic::blacksmith::reinforcement::reinforcement_info_manager;
 using logic::blacksmith::reinforcement::reinforcement_manager;
 

@@ -56,7 +56,7 @@ void act_lobby::init_contents() {
         txt_floor_ = kit::add_text(group_, FLOOR_BOX, {}, theme::BODY_LIGHT.sized(FLOOR_SIZE));
         txt_floor_->set_font(font_finder::floor_font());
     }
-    stat_ = group_->add_child(engine::make<stages::world::stat>());
+    stat_ = group_->add_child(engine::make<stages::world::ui::stat::stat>());
     stat_->set_position(STAT_PLACE.x, STAT_PLACE.y);
     stat_->hide();
 
@@ -71,8 +71,9 @@ void act_lobby::init_contents() {
     ui_util::on_tap(start, {this, &act_lobby::on_start});
 
     const double menu_y = WORLD_PLACE.y + (BUTTON_SIZE - MENU_SIZE) / 2;
-    stages::world::add_menu(group_, stages::world::menu_enum::TYPE_PLATFORM, MENU_X(), menu_y);
-    stages::world::add_menu(group_, stages::world::menu_enum::TYPE_SYNC, MENU_X(), menu_y + BUTTON_STEP);
+    stages::world::ui::menu::add_menu(group_, stages::world::ui::menu::menu_enum::TYPE_PLATFORM, MENU_X(), menu_y);
+    stages::world::ui::menu::add_menu(group_, stages::world::ui::menu::menu_enum::TYPE_SYNC, MENU_X(),
+                                      menu_y + BUTTON_STEP);
     ui_util::init_btn(group_, atlas_.get(), "btn_world", "", {this, &act_lobby::on_world}, WORLD_PLACE.x, WORLD_PLACE.y,
                       true);
     ui_util::init_btn_using_texture(group_, common_texture(embed_image_common_name::btn_inventory), nullptr,

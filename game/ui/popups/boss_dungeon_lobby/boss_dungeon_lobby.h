@@ -9,7 +9,7 @@ class decoration;
 namespace packbound::obj {
 class unit;
 }
-namespace packbound::stages::world {
+namespace packbound::stages::world::ui::stat {
 class stat;
 }
 
@@ -45,7 +45,7 @@ private:
 
     const act_lobby_rules& rules_;
     engine::ref<engine::text_field> txt_floor_;
-    engine::ref<stages::world::stat> stat_;
+    engine::ref<stages::world::ui::stat::stat> stat_;
     engine::ref<decoration> start_arrow_;
     std::optional<team_picker> picker_;
     bool is_listening_ = false;

@@ -742,11 +742,12 @@ bool equipment_item::set_info(int in_equipment_index) {
         ability_vec_[at]->set_text(ability);
         ability_vec_[at]->set_visible(true);
     }
-    using namespace logic::equipment::equipment_enum;
+    using logic::equipment::equipment_enum;
     const auto* const set =
         logic::equipment::set_data::local_data::getInstance().get_data_using_equipment_base_index(base->index());
     int line = 0;
-    for (unsigned count = EQUIPMENT_SET_COUNT_MIN; set && count <= EQUIPMENT_SET_COUNT_MAX && line < SET_LINES; ++count)
+    for (unsigned count = equipment_enum::EQUIPMENT_SET_COUNT_MIN;
+         set && count <= equipment_enum::EQUIPMENT_SET_COUNT_MAX && line < SET_LINES; ++count)
         if (const auto* const bonus = set->get_ability(count)) set_vec_[line++]->set_info(count, bonus, true);
     return true;
 }

@@ -57,7 +57,7 @@ void infinite_bridge_lobby::init_contents() {
     group_height_ = enums::HEIGHT();
     txt_floor_ = kit::add_text(group_, FLOOR_BOX, {}, theme::LABEL.sized(FLOOR_SIZE));
     txt_floor_->set_font(font_finder::floor_font());
-    stat_ = group_->add_child(engine::make<stages::world::stat>());
+    stat_ = group_->add_child(engine::make<stages::world::ui::stat::stat>());
     stat_->set_position(STAT_X, 0);
     stat_->hide();
     picker_.emplace(this, group_.get(), stat_.get(), STAT_ABOVE_UNIT);
@@ -65,9 +65,10 @@ void infinite_bridge_lobby::init_contents() {
         deco_util::init_deco(group_, "kinemo/worldmap/start_btn", START_X, enums::HEIGHT() * 0.5 - START_ABOVE_MIDDLE);
     ui_util::on_tap(deco_start_, {this, &infinite_bridge_lobby::on_start});
 
-    stages::world::add_menu(group_, stages::world::menu_enum::TYPE_PLATFORM, HUB_MENU_PLACE.x, HUB_MENU_PLACE.y);
-    stages::world::add_menu(group_, stages::world::menu_enum::TYPE_SYNC, HUB_MENU_PLACE.x,
-                            HUB_MENU_PLACE.y + HUB_MENU_STEP);
+    stages::world::ui::menu::add_menu(group_, stages::world::ui::menu::menu_enum::TYPE_PLATFORM, HUB_MENU_PLACE.x,
+                                      HUB_MENU_PLACE.y);
+    stages::world::ui::menu::add_menu(group_, stages::world::ui::menu::menu_enum::TYPE_SYNC, HUB_MENU_PLACE.x,
+                                      HUB_MENU_PLACE.y + HUB_MENU_STEP);
     const double menu_top = enums::HEIGHT() - MENU_ABOVE_BOTTOM;
     ui_util::init_btn(group_, atlas_, "btn_world", "", {this, &infinite_bridge_lobby::on_world}, MENU_X, menu_top,
                       true);

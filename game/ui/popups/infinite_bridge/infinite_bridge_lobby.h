@@ -9,7 +9,7 @@ class decoration;
 namespace packbound::stages::game_ui {
 class btn_abstract;
 }
-namespace packbound::stages::world {
+namespace packbound::stages::world::ui::stat {
 class stat;
 }
 namespace packbound::obj {
@@ -54,7 +54,7 @@ private:
     engine::ref<stages::game_ui::btn_abstract> btn_speed_;
     engine::ref<stages::game_ui::btn_abstract> btn_control_;
     engine::ref<btn_rebirth_keeper_info> keeper_;
-    engine::ref<stages::world::stat> stat_;
+    engine::ref<stages::world::ui::stat::stat> stat_;
     std::optional<team_picker> picker_;
     bool is_loaded_atlas_ = false;
     bool is_loaded_rebirth_btn_ = false;

@@ -48,10 +48,10 @@ infinite_bridge_result_arg infinite_bridge_result::sample_arg() {
 }
 
 void infinite_bridge_result::init_own_contents() {
-    using stages::world::menu_enum::TYPE_PLATFORM;
-    using stages::world::menu_enum::TYPE_SYNC;
-    menu_platform_ = stages::world::add_menu(group_, TYPE_PLATFORM, MENU_PLACE.x, MENU_PLACE.y);
-    menu_sync_ = stages::world::add_menu(group_, TYPE_SYNC, MENU_PLACE.x + MENU_STEP, MENU_PLACE.y);
+    using stages::world::ui::menu::menu_enum::TYPE_PLATFORM;
+    using stages::world::ui::menu::menu_enum::TYPE_SYNC;
+    menu_platform_ = stages::world::ui::menu::add_menu(group_, TYPE_PLATFORM, MENU_PLACE.x, MENU_PLACE.y);
+    menu_sync_ = stages::world::ui::menu::add_menu(group_, TYPE_SYNC, MENU_PLACE.x + MENU_STEP, MENU_PLACE.y);
     engine::ref<btn_rebirth> rebirth =
         engine::make<btn_rebirth>(engine::callback<>{this, &infinite_bridge_result::on_rebirth});
     rebirth->add_event_listener(btn_rebirth::EVENT_LOADED, this, [loaded = awaited_load()] { loaded(); });

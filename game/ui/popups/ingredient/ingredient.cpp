@@ -19,7 +19,7 @@
 namespace packbound::ui::popups {
 namespace {
 
-namespace equipment_enum = logic::equipment::equipment_enum;
+using equipment_enum = logic::equipment::equipment_enum;
 namespace ingredient_enum = logic::ingredient::ingredient_enum;
 using namespace forge_card_look;
 

@@ -40,7 +40,7 @@ namespace {
 namespace manage = contents::character_manage;
 using manage::view::land_obj::menu_icon::menu_icon;
 using obj::pet_table;
-namespace equipment_enum = logic::equipment::equipment_enum;
+using equipment_enum = logic::equipment::equipment_enum;
 
 engine::point CLOSE_CENTER() { return {enums::WIDTH() - 52, 52}; }
 constexpr double BACKING_ALPHA = 0.01;

@@ -16,7 +16,7 @@
 namespace packbound::ui::popups {
 namespace {
 
-namespace ee = logic::equipment::equipment_enum;
+using ee = logic::equipment::equipment_enum;
 namespace card_enum = logic::equipment::equipment_card::equipment_card_enum;
 using piece_ref = engine::ref<logic::equipment::info::equipment_info>;
 using logic::equipment::equipment_manager;

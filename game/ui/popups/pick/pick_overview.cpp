@@ -17,8 +17,8 @@
 namespace packbound::ui::popups {
 namespace {
 
-namespace ee = logic::equipment::equipment_enum;
-namespace cube_enum = logic::cube::cube_enum;
+using ee = logic::equipment::equipment_enum;
+using cube_enum = logic::cube::cube_enum;
 using logic::equipment::equipment_manager;
 
 constexpr double PANEL_WIDTH = 680;

@@ -19,7 +19,7 @@
 namespace packbound::ui::popups {
 namespace {
 
-namespace equipment_enum = logic::equipment::equipment_enum;
+using equipment_enum = logic::equipment::equipment_enum;
 
 } // namespace
 

@@ -27,8 +27,8 @@
 namespace packbound::ui::popups {
 namespace {
 
-namespace equipment_enum = logic::equipment::equipment_enum;
-namespace cube_enum = logic::cube::cube_enum;
+using equipment_enum = logic::equipment::equipment_enum;
+using cube_enum = logic::cube::cube_enum;
 using logic::cube::cube_manager;
 using logic::equipment::equipment_manager;
 using obj::unit_enum::UNIT_TYPE_HERO;

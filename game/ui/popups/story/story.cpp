@@ -6,7 +6,7 @@
 #include "game/stages/prologue/story_img.h"
 #include "game/ui/screen.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::story {
 namespace {
 
 // From the left and the bottom edge of the screen.
@@ -29,9 +29,11 @@ void story::init_contents() {
 
     // Holds the group to the whole screen; the black backdrop shows around the page on other heights.
     ui_util::init_rect(group_, {0, 0, enums::WIDTH(), enums::HEIGHT()}, theme::BLACK, SHEET_ALPHA);
-    story_ = group_->add_child(engine::make<story_img>(scene->index(), scene->full_img_path(), scene->img_count()));
-    story_->set_position((enums::WIDTH() - story_img::WIDTH) / 2, (enums::HEIGHT() - story_img::HEIGHT) / 2);
-    story_->add_event_listener(story_img::EVENT_COMPLETE_LOAD, this, [this] {
+    story_ = group_->add_child(
+        engine::make<stages::prologue::story_img>(scene->index(), scene->full_img_path(), scene->img_count()));
+    story_->set_position((enums::WIDTH() - stages::prologue::story_img::WIDTH) / 2,
+                         (enums::HEIGHT() - stages::prologue::story_img::HEIGHT) / 2);
+    story_->add_event_listener(stages::prologue::story_img::EVENT_COMPLETE_LOAD, this, [this] {
         is_loaded_story_ = true;
         check_complete_load();
     });
@@ -58,8 +60,8 @@ void story::init_controls() {
                                  in_place.x, bottom - in_place.y, true);
     };
     const auto add_action = [&](const char* in_frame, engine::point in_place, bool in_need_tween) {
-        stages::action_btn* const made =
-            add_child(engine::make<stages::action_btn>(atlas_->get_texture(in_frame), in_need_tween));
+        stages::prologue::action_btn* const made =
+            add_child(engine::make<stages::prologue::action_btn>(atlas_->get_texture(in_frame), in_need_tween));
         made->set_position(in_place.x, bottom - in_place.y);
         return made;
     };
@@ -76,9 +78,9 @@ void story::refresh() {
     if (!story_) return finish();
     refresh_buttons();
     if (!std::exchange(did_add_event_, true)) {
-        skip_->add_event_listener(stages::action_btn::EVENT_CLICK, this, &story::ask_to_skip);
+        skip_->add_event_listener(stages::prologue::action_btn::EVENT_CLICK, this, &story::ask_to_skip);
         game_manager::getInstance().add_event_listener(game_enum::EVENT_SKIP, this, &story::ask_to_skip);
-        start_->add_event_listener(stages::action_btn::EVENT_CLICK, this, &story::finish);
+        start_->add_event_listener(stages::prologue::action_btn::EVENT_CLICK, this, &story::finish);
     }
     remove_click_event();
 }
@@ -124,4 +126,4 @@ void story::onHide() {
     game_manager::getInstance().dispatch_event(game_enum::EVENT_PLAY_BGM);
 }
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::story

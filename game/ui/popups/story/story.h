@@ -3,15 +3,12 @@
 #include "game/ui/popup/args/story_arg.h"
 #include "game/ui/popup/vexel/popup.h"
 
-namespace packbound::stages {
+namespace packbound::stages::prologue {
 class action_btn;
-}
-
-namespace packbound {
 class story_img;
-}
+} // namespace packbound::stages::prologue
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::story {
 
 /// The picture book: one scene of the story, turned page by page to its start button, or skipped.
 class story : public popup_with<story_arg> {
@@ -36,14 +33,14 @@ private:
     void check_complete_load();
     void on_dispose() override;
 
-    engine::ref<story_img> story_;
+    engine::ref<stages::prologue::story_img> story_;
     engine::ref<engine::button> btn_arrow_left_;
     engine::ref<engine::button> btn_arrow_right_;
     engine::ref<engine::text_field> txt_page_;
-    engine::ref<stages::action_btn> skip_;
-    engine::ref<stages::action_btn> start_;
+    engine::ref<stages::prologue::action_btn> skip_;
+    engine::ref<stages::prologue::action_btn> start_;
     bool is_loaded_normal_ = false;
     bool is_loaded_story_ = false;
 };
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::story

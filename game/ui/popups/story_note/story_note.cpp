@@ -11,7 +11,7 @@
 #include "game/ui/screen.h"
 #include "game/ui/user_pic/user_pic.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::story_note {
 namespace {
 
 using namespace lang_enum;
@@ -180,4 +180,4 @@ void story_note::onHide() {
     game_etc_manager::getInstance().dispatch_show_reward_take_popup();
 }
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::story_note

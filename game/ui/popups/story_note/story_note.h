@@ -11,7 +11,7 @@ namespace packbound {
 class txt_multiline;
 }
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::story_note {
 
 /// One note about the game's world: an old sheet with the words laid over it. Any touch closes it.
 class story_note : public popup_with<story_note_arg> {
@@ -41,4 +41,4 @@ private:
     bool need_show_arrow_ = false;
 };
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::story_note

@@ -19,6 +19,8 @@
 
 namespace packbound {
 
+using packbound::logic::equipment::equipment_enum;
+
 using logic::ability::ability_manager;
 using obj::hero_manager;
 using obj::pet_info_manager;
@@ -26,10 +28,6 @@ using obj::pet_info_manager;
 namespace {
 
 using ability_enum = logic::ability::ability_enum;
-using logic::equipment::equipment_enum::TYPE_ACCESSORY;
-using logic::equipment::equipment_enum::TYPE_ACCESSORY2;
-using logic::equipment::equipment_enum::TYPE_ARMOR;
-using logic::equipment::equipment_enum::TYPE_WEAPON;
 
 class abilities : public loadout_test {
 protected:
@@ -39,8 +37,8 @@ protected:
 };
 
 TEST_F(abilities, the_first_record_keeps_its_values_while_probabilities_add) {
-    wear({.type = TYPE_ARMOR, .option = {ability_enum::TYPE_SHIELD, 0.5, 0.7, 9, 9}});
-    wear({.type = TYPE_WEAPON, .option = {ability_enum::TYPE_SHIELD, 0.3, 0.6, 20, 4}});
+    wear({.type = equipment_enum::TYPE_ARMOR, .option = {ability_enum::TYPE_SHIELD, 0.5, 0.7, 9, 9}});
+    wear({.type = equipment_enum::TYPE_WEAPON, .option = {ability_enum::TYPE_SHIELD, 0.3, 0.6, 20, 4}});
     EXPECT_EQ(*of_hero().get_ability_stat_data(ability_enum::TYPE_SHIELD),
               (ability{ability_enum::TYPE_SHIELD, 0.3, 1, 20, 4}));
     EXPECT_EQ(of_hero().get_stat_value(ability_enum::TYPE_SHIELD), 0) << "a record is no number";
@@ -99,11 +97,11 @@ TEST_F(abilities, only_the_teams_best_accessory_counts_towards_a_total) {
     const auto gold = [](int in_type, double in_ratio) {
         return piece{.type = in_type, .option = {ability_enum::TYPE_GOLD_ADD, in_ratio, 1}};
     };
-    wear(gold(TYPE_ACCESSORY, 0.1));
+    wear(gold(equipment_enum::TYPE_ACCESSORY, 0.1));
     auto& pet = take_pet(1, 5000);
-    wear(pet, TYPE_ACCESSORY, gold(TYPE_ACCESSORY, 0.125));
-    wear(pet, TYPE_ACCESSORY2, gold(TYPE_ACCESSORY, 0.25));
-    wear(gold(TYPE_WEAPON, 0.5));
+    wear(pet, equipment_enum::TYPE_ACCESSORY, gold(equipment_enum::TYPE_ACCESSORY, 0.125));
+    wear(pet, equipment_enum::TYPE_ACCESSORY2, gold(equipment_enum::TYPE_ACCESSORY, 0.25));
+    wear(gold(equipment_enum::TYPE_WEAPON, 0.5));
     EXPECT_EQ(rules.get_total_ratio(ability_enum::TYPE_GOLD_ADD), 0.75);
     EXPECT_EQ(rules.get_pet_ratio(1, ability_enum::TYPE_GOLD_ADD), 0.375);
     EXPECT_EQ(rules.get_hero_ratio(0, ability_enum::TYPE_GOLD_ADD), 0.6);
@@ -126,39 +124,40 @@ TEST_F(abilities, descriptions_are_filled_with_values_and_ranges) {
               fill_text(sample->desc(), "5~10", "30~30", "30", "1~2"));
     EXPECT_EQ(rules.str_ability_using_data({ability_enum::TYPE_UNDERTAKER_PASSIVE, 200, 1}),
               fill_text(table.get_data_using_index(ability_enum::TYPE_UNDERTAKER_PASSIVE)->desc(), "200", "100"));
-    EXPECT_EQ(rules.str_ability_using_data({ability_enum::TYPE_GOLD_ADD, 0.1, 1}, TYPE_ACCESSORY),
-              rules.str_ability_using_data({ability_enum::TYPE_GOLD_ADD, 0.1, 1}, TYPE_WEAPON) +
+    EXPECT_EQ(rules.str_ability_using_data({ability_enum::TYPE_GOLD_ADD, 0.1, 1}, equipment_enum::TYPE_ACCESSORY),
+              rules.str_ability_using_data({ability_enum::TYPE_GOLD_ADD, 0.1, 1}, equipment_enum::TYPE_WEAPON) +
                   lang_text(lang_enum::TXT_LIMIT));
     EXPECT_EQ(rules.str_ability_using_data({150, 1, 1}), "");
 }
 
 TEST_F(abilities, saved_slots_take_only_pieces_that_exist_and_fit) {
-    const int weapon = add_piece({TYPE_WEAPON});
-    const int ring = add_piece({TYPE_ACCESSORY});
+    const int weapon = add_piece({equipment_enum::TYPE_WEAPON});
+    const int ring = add_piece({equipment_enum::TYPE_ACCESSORY});
     ASSERT_EQ(weapon, 0);
     obj::unit_equipment_info worn;
     worn.load(engine::json::object({{"e_d", weapon}, {"e_a", ring}, {"e_a2", ring}, {"e_ar", 999}}));
     EXPECT_EQ(worn.save(), engine::json::object({{"e_w", -1}, {"e_d", -1}, {"e_a", ring}, {"e_a2", -1}, {"e_ar", -1}}));
-    EXPECT_FALSE(worn.equip_equipment(TYPE_ACCESSORY, ring));
-    EXPECT_FALSE(worn.equip_equipment(TYPE_ACCESSORY, 999));
-    EXPECT_EQ(worn.get_inventory_index(TYPE_ACCESSORY), ring);
-    EXPECT_TRUE(worn.equip_equipment(TYPE_ACCESSORY, weapon));
-    EXPECT_EQ(worn.get_inventory_index(TYPE_ACCESSORY), -1);
+    EXPECT_FALSE(worn.equip_equipment(equipment_enum::TYPE_ACCESSORY, ring));
+    EXPECT_FALSE(worn.equip_equipment(equipment_enum::TYPE_ACCESSORY, 999));
+    EXPECT_EQ(worn.get_inventory_index(equipment_enum::TYPE_ACCESSORY), ring);
+    EXPECT_TRUE(worn.equip_equipment(equipment_enum::TYPE_ACCESSORY, weapon));
+    EXPECT_EQ(worn.get_inventory_index(equipment_enum::TYPE_ACCESSORY), -1);
 }
 
 TEST_F(abilities, a_piece_adds_its_stats_only_in_a_slot_that_it_fits) {
-    const int ring_index = add_piece({TYPE_ACCESSORY, {0, 5}});
-    const int sword_index = add_piece({TYPE_WEAPON, {0, 7}});
+    const int ring_index = add_piece({equipment_enum::TYPE_ACCESSORY, {0, 5}});
+    const int sword_index = add_piece({equipment_enum::TYPE_WEAPON, {0, 7}});
     auto& bag = logic::equipment::info::equipment_info_manager::getInstance();
     const auto* ring = bag.get_item_using_inventory_index(ring_index);
     const auto* sword = bag.get_item_using_inventory_index(sword_index);
     ASSERT_TRUE(ring && sword);
     const obj::stat_manager& stats = obj::stat_manager::getInstance();
     obj::stat_sums sums;
-    EXPECT_TRUE(stats.stat_buff_equipment(sums, TYPE_ACCESSORY2, ring)) << "a second ring goes in the second slot";
-    EXPECT_FALSE(stats.stat_buff_equipment(sums, TYPE_ACCESSORY2, sword));
+    EXPECT_TRUE(stats.stat_buff_equipment(sums, equipment_enum::TYPE_ACCESSORY2, ring))
+        << "a second ring goes in the second slot";
+    EXPECT_FALSE(stats.stat_buff_equipment(sums, equipment_enum::TYPE_ACCESSORY2, sword));
     EXPECT_FALSE(stats.stat_buff_equipment(sums, logic::equipment::equipment_enum::TYPE_SHIELD, sword));
-    EXPECT_TRUE(stats.stat_buff_equipment(sums, TYPE_WEAPON, sword));
+    EXPECT_TRUE(stats.stat_buff_equipment(sums, equipment_enum::TYPE_WEAPON, sword));
     EXPECT_EQ(sums.get(obj::stat_enum::INDEX_ATTACK), 12);
 }
 

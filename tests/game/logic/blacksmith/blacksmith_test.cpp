@@ -42,7 +42,7 @@ protected:
 TEST_F(blacksmith, the_chance_follows_grades_levels_item_and_tier) {
     EXPECT_DOUBLE_EQ(forge().get_prob(piece(ROW_C), piece(ROW_D), false), 0.6);
     EXPECT_DOUBLE_EQ(forge().get_prob(piece(ROW_B_61, 4), piece(ROW_C_61, 2), false), 0.1);
-    EXPECT_DOUBLE_EQ(forge().get_prob(piece(ROW_A, 4), piece(INDEX_WEAPON_BLOOD, 4), true), 0.651);
+    EXPECT_DOUBLE_EQ(forge().get_prob(piece(ROW_A, 4), piece(equipment_enum::INDEX_WEAPON_BLOOD, 4), true), 0.651);
     EXPECT_EQ(forge().get_prob(piece(ROW_C, 2), piece(ROW_C, 3), true), 0);
 
     points().set_point(9999);
@@ -69,7 +69,7 @@ TEST_F(blacksmith, a_refused_attempt_costs_nothing) {
                                 {piece(ROW_D), piece(ROW_C)},
                                 {piece(ROW_C, 2), piece(ROW_C, 3)},
                                 {piece(ROW_C, 5), piece(ROW_C)},
-                                {piece(ROW_A), piece(INDEX_ARMOR_EXP)}};
+                                {piece(ROW_A), piece(equipment_enum::INDEX_ARMOR_EXP)}};
     const engine::json before = whole_state();
     for (const attempt& tried : attempts) {
         EXPECT_FALSE(forge().reinforcement(tried.target, tried.material, tried.use_prob_add, tried.use_safe));
@@ -78,15 +78,15 @@ TEST_F(blacksmith, a_refused_attempt_costs_nothing) {
 }
 
 TEST_F(blacksmith, points_follow_the_letter_the_outcome_and_the_level_aimed_at) {
-    for (const auto& [grade, lv, is_succ, expected] : {std::tuple{GRADE_D, 2, true, 1},
-                                                       {GRADE_D, 2, false, 0},
-                                                       {GRADE_C_61, 4, true, 6},
-                                                       {GRADE_B_61, 5, false, 10},
-                                                       {GRADE_A, 5, true, 38},
-                                                       {GRADE_A_61, 6, true, 0},
-                                                       {GRADE_B, 6, false, 0},
-                                                       {GRADE_A, 1, true, 0},
-                                                       {GRADE_A, 7, true, 0},
+    for (const auto& [grade, lv, is_succ, expected] : {std::tuple{equipment_enum::GRADE_D, 2, true, 1},
+                                                       {equipment_enum::GRADE_D, 2, false, 0},
+                                                       {equipment_enum::GRADE_C_61, 4, true, 6},
+                                                       {equipment_enum::GRADE_B_61, 5, false, 10},
+                                                       {equipment_enum::GRADE_A, 5, true, 38},
+                                                       {equipment_enum::GRADE_A_61, 6, true, 0},
+                                                       {equipment_enum::GRADE_B, 6, false, 0},
+                                                       {equipment_enum::GRADE_A, 1, true, 0},
+                                                       {equipment_enum::GRADE_A, 7, true, 0},
                                                        {-1, 3, true, 0}}) {
         EXPECT_EQ(forge().get_add_point(grade, lv, is_succ), expected) << grade << " " << lv << " " << is_succ;
     }
@@ -144,7 +144,8 @@ TEST_F(blacksmith, disassembly_follows_the_ladder_of_the_grade_or_the_hammer) {
     const std::pair<int, odds> ladders[] = {
         {ROW_C_61, {{1, 0.25}, {2, 0.5}, {3, 0.15}, {11, 0.1}}},
         {ROW_A, {{21, 0.7}, {22, 0.3}}},
-        {INDEX_CROONG_HAMMER_GRADE_B, {{11, 0.25}, {12, 0.3}, {13, 0.25}, {21, 0.1}, {22, 0.07}, {23, 0.03}}},
+        {equipment_enum::INDEX_CROONG_HAMMER_GRADE_B,
+         {{11, 0.25}, {12, 0.3}, {13, 0.25}, {21, 0.1}, {22, 0.07}, {23, 0.03}}},
     };
     auto& held = logic::ingredient::ingredient_info_manager::getInstance();
     for (const auto& ladder : ladders) {
@@ -157,7 +158,7 @@ TEST_F(blacksmith, disassembly_follows_the_ladder_of_the_grade_or_the_hammer) {
         });
     }
     restart();
-    EXPECT_TRUE(bag().get_item_vec(TYPE_ALL).empty());
+    EXPECT_TRUE(bag().get_item_vec(equipment_enum::TYPE_ALL).empty());
     EXPECT_EQ(logic::ingredient::ingredient_info_manager::getInstance().item_vec().size(), 1u);
 }
 

@@ -13,7 +13,7 @@ namespace packbound::testing_gear {
 
 namespace {
 
-using namespace logic::cube::cube_enum;
+using logic::cube::cube_enum;
 using cube_rules = gear_test;
 
 int picked_grade(int in_result) {
@@ -29,13 +29,14 @@ TEST_F(cube_rules, picks_need_a_login_and_meet_their_odds) {
     EXPECT_EQ(purse().gold(), 50000);
 
     log_in();
-    expect_odds(3000, {{GRADE_A_51, 0.02}, {GRADE_NORMAL_51, 0.18}, {GRADE_NORMAL, 0.8}},
-                [] { return picked_grade(cubes().pick_free(GRADE_NORMAL, false)); });
-    expect_odds(2000, {{GRADE_A_51, 0.15}, {GRADE_NORMAL_51, 0.85}},
-                [] { return picked_grade(cubes().pick_free(GRADE_NORMAL_51, false)); });
-    logic::cube::cube_card::cube_card_info_manager::getInstance().take_card(GRADE_A_51, 1);
-    EXPECT_EQ(picked_grade(cubes().pick_free(GRADE_A_51, true)), GRADE_A_51);
-    EXPECT_EQ(cubes().pick_free(GRADE_A_51, true), enums::BUY_FAIL_REASON_CARD_SHORTAGE);
+    expect_odds(3000,
+                {{cube_enum::GRADE_A_51, 0.02}, {cube_enum::GRADE_NORMAL_51, 0.18}, {cube_enum::GRADE_NORMAL, 0.8}},
+                [] { return picked_grade(cubes().pick_free(cube_enum::GRADE_NORMAL, false)); });
+    expect_odds(2000, {{cube_enum::GRADE_A_51, 0.15}, {cube_enum::GRADE_NORMAL_51, 0.85}},
+                [] { return picked_grade(cubes().pick_free(cube_enum::GRADE_NORMAL_51, false)); });
+    logic::cube::cube_card::cube_card_info_manager::getInstance().take_card(cube_enum::GRADE_A_51, 1);
+    EXPECT_EQ(picked_grade(cubes().pick_free(cube_enum::GRADE_A_51, true)), cube_enum::GRADE_A_51);
+    EXPECT_EQ(cubes().pick_free(cube_enum::GRADE_A_51, true), enums::BUY_FAIL_REASON_CARD_SHORTAGE);
 }
 
 TEST_F(cube_rules, every_sixth_paid_pick_of_one_run_is_grade_a) {
@@ -43,10 +44,10 @@ TEST_F(cube_rules, every_sixth_paid_pick_of_one_run_is_grade_a) {
     purse().ruby_add(63 * 100);
     for (int pick = 1; pick <= 63; ++pick) {
         const int grade = picked_grade(cubes().pick_normal_51());
-        EXPECT_TRUE(pick % 6 != 0 || grade == GRADE_A_51) << pick;
+        EXPECT_TRUE(pick % 6 != 0 || grade == cube_enum::GRADE_A_51) << pick;
     }
     EXPECT_EQ(cubes().pick_normal_51(), enums::BUY_FAIL_REASON_RUBY_SHORTAGE);
-    EXPECT_EQ(logic::cube::cube_fix_grade_info_manager::getInstance().get_count(GRADE_NORMAL_51), 3);
+    EXPECT_EQ(logic::cube::cube_fix_grade_info_manager::getInstance().get_count(cube_enum::GRADE_NORMAL_51), 3);
     restart();
     EXPECT_TRUE(logic::cube::cube_fix_grade_info_manager::getInstance().is_empty());
 }
@@ -98,14 +99,14 @@ TEST_F(cube_rules, the_table_drops_empty_slots_and_finds_the_first_row_of_an_ind
 
     const auto* first = table.get_data_using_index(4);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->grade(), GRADE_NORMAL_51);
+    EXPECT_EQ(first->grade(), cube_enum::GRADE_NORMAL_51);
     using range = logic::equipment::data::equipment_stat_minmax_data;
     EXPECT_EQ(first->stat_vec(), (std::vector<range>{{0, 30, 30}, {5, 0.01, 0.03}}));
     ASSERT_EQ(first->ability_vec().size(), 1u);
     EXPECT_EQ(first->ability_vec()[0].index(), 20);
     EXPECT_EQ(first->ability_vec()[0].cooltime_min(), -1);
     EXPECT_EQ(table.get_data_using_index(9), nullptr);
-    EXPECT_TRUE(table.get_data_vec_using_grade(GRADE_NORMAL)->empty());
+    EXPECT_TRUE(table.get_data_vec_using_grade(cube_enum::GRADE_NORMAL)->empty());
     // The rows are few and found by walking them; no index is kept beside them.
     EXPECT_TRUE(table.dic().empty());
 }
@@ -121,8 +122,8 @@ TEST_F(cube_rules, a_cube_fits_only_its_own_pet_and_leaves_it_when_sold) {
     EXPECT_EQ(cubes().get_cube_pet_data(24), nullptr);
     const auto add = [](int in_row) { return cube_bag().add_item_using_data_index(in_row, -1, 0, true, false); };
     EXPECT_EQ(cubes().is_enable_equip(PET, 50, add(rows->index_cube_grade_a_51), true),
-              EQUIP_RESULT_FAIL_NOT_ENOUGH_LEVEL);
-    EXPECT_EQ(cubes().is_enable_equip(PET, 50, add(0), true), EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE);
+              equipment_enum::EQUIP_RESULT_FAIL_NOT_ENOUGH_LEVEL);
+    EXPECT_EQ(cubes().is_enable_equip(PET, 50, add(0), true), equipment_enum::EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE);
     EXPECT_FALSE(cubes().set_equip(PET, -1, true, true));
 
     const int own = add(rows->index_cube_grade_normal);
@@ -151,10 +152,10 @@ TEST_F(cube_rules, the_saved_form_keeps_every_value) {
 TEST_F(cube_rules, the_bag_order_puts_locks_grades_levels_and_kinds_first) {
     const auto& table = logic::cube::data::local_data::getInstance();
     const std::vector<const logic::cube::data::cube_data*> normal =
-        table.get_data_vec_using_grade(GRADE_NORMAL).value();
+        table.get_data_vec_using_grade(cube_enum::GRADE_NORMAL).value();
     const int low_kind = std::min(normal.at(0)->index(), normal.at(1)->index());
     const int high_kind = std::max(normal.at(0)->index(), normal.at(1)->index());
-    const int grade_a = table.get_data_vec_using_grade(GRADE_A_51).value().at(0)->index();
+    const int grade_a = table.get_data_vec_using_grade(cube_enum::GRADE_A_51).value().at(0)->index();
     const auto cube = [](int in_index, int in_lv, bool in_lock) {
         const auto made = engine::make<logic::cube::info::cube_info>(-1, -1);
         made->load(parse(R"({"in_i": 0, "e_i": )" + std::to_string(in_index) + R"(, "l": )" + std::to_string(in_lv) +

@@ -58,8 +58,8 @@ TEST_F(side_modes, a_strong_keeper_is_announced_on_new_tenth_floors_only) {
 
     obj::unit_stat bare, armed;
     rules.reset_rebirth_keeper_stat(100, bare);
-    const auto weapon = bag().make_info(INDEX_WEAPON_BLOOD);
-    bridge().rebirth_keeper_data().set_equipment(TYPE_WEAPON, weapon);
+    const auto weapon = bag().make_info(equipment_enum::INDEX_WEAPON_BLOOD);
+    bridge().rebirth_keeper_data().set_equipment(equipment_enum::TYPE_WEAPON, weapon);
     rules.reset_rebirth_keeper_stat(100, armed);
     EXPECT_EQ(armed.attack() - bare.attack(), weapon->get_stat(0)->value());
 }

@@ -26,7 +26,7 @@ constexpr int PLAIN_WEAPON = 1;
 constexpr int PLAIN_SHIELD = 50;
 constexpr int PLAIN_RING = 102;
 constexpr int OTHER_RING = 103;
-constexpr int UNIQUE_WEAPON = INDEX_WEAPON_LENE;
+constexpr int UNIQUE_WEAPON = equipment_enum::INDEX_WEAPON_LENE;
 constexpr int MELEE_PET = obj::pet_enum::INDEX_ROEN;
 constexpr int RANGED_PET = obj::pet_enum::INDEX_PRING;
 constexpr double LEVEL_10_EXP = 4020;
@@ -128,13 +128,13 @@ TEST_F(equipment_rules, the_bag_reuses_indexes_and_shares_its_places_with_cubes)
     for (const int row : {PLAIN_WEAPON, PLAIN_SHIELD, PLAIN_RING, UNIQUE_WEAPON}) add_piece(row);
     bag().remove_item(1, true);
     EXPECT_EQ(add_piece(UNIQUE_WEAPON), -1);
-    EXPECT_EQ(add_piece(INDEX_CROONG_HAMMER_GRADE_C), 1);
+    EXPECT_EQ(add_piece(equipment_enum::INDEX_CROONG_HAMMER_GRADE_C), 1);
     EXPECT_EQ(cube_bag().add_item_using_data_index(0, -1, 0, true, false), 0);
 
     // A type's list is the bag's own and follows it; the whole bag is a list of its own; other types have none.
-    const auto weapons = bag().get_item_vec(TYPE_WEAPON);
-    const auto everything = bag().get_item_vec(TYPE_ALL);
-    EXPECT_EQ(weapons.get(), bag().get_item_vec(TYPE_WEAPON).get());
+    const auto weapons = bag().get_item_vec(equipment_enum::TYPE_WEAPON);
+    const auto everything = bag().get_item_vec(equipment_enum::TYPE_ALL);
+    EXPECT_EQ(weapons.get(), bag().get_item_vec(equipment_enum::TYPE_WEAPON).get());
     EXPECT_FALSE(bag().get_item_vec(3));
     const std::size_t weapon_count = weapons.size();
     const int added_weapon = add_piece(PLAIN_WEAPON);
@@ -146,7 +146,7 @@ TEST_F(equipment_rules, the_bag_reuses_indexes_and_shares_its_places_with_cubes)
     while (bag().add_item_using_data_index(PLAIN_RING, -1, 0, false, false) >= 0) ++added;
     EXPECT_EQ(added, 150 - 4);
     EXPECT_EQ(cube_bag().add_item_using_data_index(0, -1, 0, true, false), -1);
-    EXPECT_EQ(gear().pick_normal(TYPE_WEAPON), enums::BUY_FAIL_REASON_MAX);
+    EXPECT_EQ(gear().pick_normal(equipment_enum::TYPE_WEAPON), enums::BUY_FAIL_REASON_MAX);
 }
 
 TEST_F(equipment_rules, the_warehouse_refuses_what_is_locked_worn_or_doubled) {
@@ -154,15 +154,15 @@ TEST_F(equipment_rules, the_warehouse_refuses_what_is_locked_worn_or_doubled) {
     const int locked = add_piece(PLAIN_RING);
     const int worn = add_piece(PLAIN_SHIELD);
     piece_at(locked)->toggle_lock();
-    gear().set_equip(TYPE_SHIELD, UNIT_TYPE_HERO, 0, worn, true, false);
-    EXPECT_EQ(mover().move_to_warehouse(locked), ERROR_CODE_LOCK);
-    EXPECT_EQ(mover().move_to_warehouse(worn), ERROR_CODE_EQUIPPED);
+    gear().set_equip(equipment_enum::TYPE_SHIELD, UNIT_TYPE_HERO, 0, worn, true, false);
+    EXPECT_EQ(mover().move_to_warehouse(locked), equipment_enum::ERROR_CODE_LOCK);
+    EXPECT_EQ(mover().move_to_warehouse(worn), equipment_enum::ERROR_CODE_EQUIPPED);
 
     EXPECT_EQ(mover().move_to_warehouse(unique), 0);
     ASSERT_EQ(add_piece(UNIQUE_WEAPON), unique);
-    EXPECT_EQ(mover().move_to_equipment(0), ERROR_CODE_NULL);
-    EXPECT_EQ(mover().move_to_warehouse(unique), ERROR_CODE_NULL);
-    while (mover().move_to_warehouse(add_piece(INDEX_CROONG_HAMMER_GRADE_C)) >= 0) {
+    EXPECT_EQ(mover().move_to_equipment(0), equipment_enum::ERROR_CODE_NULL);
+    EXPECT_EQ(mover().move_to_warehouse(unique), equipment_enum::ERROR_CODE_NULL);
+    while (mover().move_to_warehouse(add_piece(equipment_enum::INDEX_CROONG_HAMMER_GRADE_C)) >= 0) {
     }
     restart();
     EXPECT_EQ(stored().total_size(), 100u);
@@ -178,67 +178,84 @@ TEST_F(equipment_rules, who_may_wear_what) {
         int beside = -1;
     };
     const attempt attempts[] = {
-        {UNIT_TYPE_HERO, 0, 50, TYPE_WEAPON, INDEX_WEAPON_BLOOD, EQUIP_RESULT_FAIL_NOT_ENOUGH_LEVEL},
-        {UNIT_TYPE_HERO, 0, 51, TYPE_WEAPON, INDEX_WEAPON_BLOOD, EQUIP_RESULT_OK},
-        {UNIT_TYPE_HERO, 0, 51, -1, PLAIN_SHIELD, EQUIP_RESULT_OK},
-        {UNIT_TYPE_HERO, 0, 51, TYPE_WEAPON, PLAIN_SHIELD, EQUIP_RESULT_OK},
-        {UNIT_TYPE_HERO, 0, 51, TYPE_ACCESSORY, INDEX_RING_PRING, EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE},
-        {UNIT_TYPE_PET, MELEE_PET, 51, TYPE_WEAPON, PLAIN_WEAPON, EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE},
-        {UNIT_TYPE_PET, MELEE_PET, 51, TYPE_ACCESSORY, INDEX_RING_PRING, EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE},
-        {UNIT_TYPE_PET, RANGED_PET, 51, TYPE_ACCESSORY, INDEX_RING_PRING, EQUIP_RESULT_OK},
-        {UNIT_TYPE_PET, RANGED_PET, 51, TYPE_ACCESSORY, INDEX_RING_IRON, EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE},
-        {UNIT_TYPE_PET, RANGED_PET, 9, TYPE_ACCESSORY2, PLAIN_RING, EQUIP_RESULT_FAIL_NOT_ENOUGH_LEVEL},
-        {UNIT_TYPE_PET, obj::pet_enum::INDEX_MIU, 51, TYPE_ACCESSORY, PLAIN_RING, EQUIP_RESULT_FAIL_NOT_EXIST},
-        {UNIT_TYPE_PET, MELEE_PET, 51, TYPE_ACCESSORY2, PLAIN_RING, EQUIP_RESULT_FAIL_NOT_DUPLICATE, PLAIN_RING},
-        {UNIT_TYPE_PET, MELEE_PET, 51, TYPE_ACCESSORY2, INDEX_RING_IRON_61B, EQUIP_RESULT_FAIL_NOT_SAME_NAME,
-         INDEX_RING_IRON},
-        {UNIT_TYPE_PET, MELEE_PET, 51, TYPE_ACCESSORY2, 127, EQUIP_RESULT_FAIL_NOT_SAME_SUB_EQUIPMENT, 128},
-        {UNIT_TYPE_PET, MELEE_PET, 51, TYPE_ACCESSORY2, INDEX_RING_LAVA, EQUIP_RESULT_FAIL_NOT_DUPLICATE,
-         INDEX_RING_LAVA_HIGH},
-        {UNIT_TYPE_PET, MELEE_PET, 51, TYPE_ACCESSORY2, OTHER_RING, EQUIP_RESULT_OK, PLAIN_RING},
+        {UNIT_TYPE_HERO, 0, 50, equipment_enum::TYPE_WEAPON, equipment_enum::INDEX_WEAPON_BLOOD,
+         equipment_enum::EQUIP_RESULT_FAIL_NOT_ENOUGH_LEVEL},
+        {UNIT_TYPE_HERO, 0, 51, equipment_enum::TYPE_WEAPON, equipment_enum::INDEX_WEAPON_BLOOD,
+         equipment_enum::EQUIP_RESULT_OK},
+        {UNIT_TYPE_HERO, 0, 51, -1, PLAIN_SHIELD, equipment_enum::EQUIP_RESULT_OK},
+        {UNIT_TYPE_HERO, 0, 51, equipment_enum::TYPE_WEAPON, PLAIN_SHIELD, equipment_enum::EQUIP_RESULT_OK},
+        {UNIT_TYPE_HERO, 0, 51, equipment_enum::TYPE_ACCESSORY, equipment_enum::INDEX_RING_PRING,
+         equipment_enum::EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE},
+        {UNIT_TYPE_PET, MELEE_PET, 51, equipment_enum::TYPE_WEAPON, PLAIN_WEAPON,
+         equipment_enum::EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE},
+        {UNIT_TYPE_PET, MELEE_PET, 51, equipment_enum::TYPE_ACCESSORY, equipment_enum::INDEX_RING_PRING,
+         equipment_enum::EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE},
+        {UNIT_TYPE_PET, RANGED_PET, 51, equipment_enum::TYPE_ACCESSORY, equipment_enum::INDEX_RING_PRING,
+         equipment_enum::EQUIP_RESULT_OK},
+        {UNIT_TYPE_PET, RANGED_PET, 51, equipment_enum::TYPE_ACCESSORY, equipment_enum::INDEX_RING_IRON,
+         equipment_enum::EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE},
+        {UNIT_TYPE_PET, RANGED_PET, 9, equipment_enum::TYPE_ACCESSORY2, PLAIN_RING,
+         equipment_enum::EQUIP_RESULT_FAIL_NOT_ENOUGH_LEVEL},
+        {UNIT_TYPE_PET, obj::pet_enum::INDEX_MIU, 51, equipment_enum::TYPE_ACCESSORY, PLAIN_RING,
+         equipment_enum::EQUIP_RESULT_FAIL_NOT_EXIST},
+        {UNIT_TYPE_PET, MELEE_PET, 51, equipment_enum::TYPE_ACCESSORY2, PLAIN_RING,
+         equipment_enum::EQUIP_RESULT_FAIL_NOT_DUPLICATE, PLAIN_RING},
+        {UNIT_TYPE_PET, MELEE_PET, 51, equipment_enum::TYPE_ACCESSORY2, equipment_enum::INDEX_RING_IRON_61B,
+         equipment_enum::EQUIP_RESULT_FAIL_NOT_SAME_NAME, equipment_enum::INDEX_RING_IRON},
+        {UNIT_TYPE_PET, MELEE_PET, 51, equipment_enum::TYPE_ACCESSORY2, 127,
+         equipment_enum::EQUIP_RESULT_FAIL_NOT_SAME_SUB_EQUIPMENT, 128},
+        {UNIT_TYPE_PET, MELEE_PET, 51, equipment_enum::TYPE_ACCESSORY2, equipment_enum::INDEX_RING_LAVA,
+         equipment_enum::EQUIP_RESULT_FAIL_NOT_DUPLICATE, equipment_enum::INDEX_RING_LAVA_HIGH},
+        {UNIT_TYPE_PET, MELEE_PET, 51, equipment_enum::TYPE_ACCESSORY2, OTHER_RING, equipment_enum::EQUIP_RESULT_OK,
+         PLAIN_RING},
     };
     for (const attempt& next : attempts) {
-        EXPECT_TRUE(next.beside < 0 || wear(TYPE_ACCESSORY, next.unit, add_piece(next.beside)));
+        EXPECT_TRUE(next.beside < 0 || wear(equipment_enum::TYPE_ACCESSORY, next.unit, add_piece(next.beside)));
         EXPECT_EQ(gear().is_enable_equip(next.unit_type, next.unit, next.level, add_piece(next.row), next.slot, true),
                   next.result)
             << "row " << next.row;
     }
-    EXPECT_EQ(hero().equip_equipment(TYPE_ACCESSORY, pets().get_item(MELEE_PET)->get_inventory_index(TYPE_ACCESSORY)),
-              EQUIP_RESULT_FAIL_ALREADY_EQUIPPED);
+    EXPECT_EQ(hero().equip_equipment(equipment_enum::TYPE_ACCESSORY,
+                                     pets().get_item(MELEE_PET)->get_inventory_index(equipment_enum::TYPE_ACCESSORY)),
+              equipment_enum::EQUIP_RESULT_FAIL_ALREADY_EQUIPPED);
 }
 
 TEST_F(equipment_rules, a_piece_whose_row_has_left_the_table_fits_nobody) {
     take_pet(MELEE_PET, LEVEL_51_EXP);
     const int kept = add_piece(PLAIN_RING);
     const int gone = add_piece(OTHER_RING);
-    ASSERT_TRUE(wear(TYPE_ACCESSORY, MELEE_PET, gone));
+    ASSERT_TRUE(wear(equipment_enum::TYPE_ACCESSORY, MELEE_PET, gone));
     equipment::data::local_data::getInstance().load_document(parse(
         R"([{"i": )" + std::to_string(PLAIN_RING) + R"(, "ba_i": )" + std::to_string(piece_at(kept)->base_index()) +
         R"(, "g": 0, "u_t": -1, "u_r": -1, "u_i": -1, "e_s_i": -1}])"));
 
-    EXPECT_EQ(gear().is_enable_equip(UNIT_TYPE_HERO, 0, 99, gone, TYPE_ACCESSORY, false), EQUIP_RESULT_FAIL_NOT_EXIST);
-    EXPECT_EQ(gear().is_enable_equip(UNIT_TYPE_HERO, 0, 99, gone, NONE, false), EQUIP_RESULT_FAIL_NOT_EXIST);
-    EXPECT_EQ(gear().is_enable_equip_pvp(UNIT_TYPE_HERO, 0, 99, gone, TYPE_ACCESSORY, false),
-              EQUIP_RESULT_FAIL_NOT_EXIST);
-    EXPECT_EQ(gear().is_enable_equip(UNIT_TYPE_PET, MELEE_PET, 99, kept, TYPE_ACCESSORY2, true), EQUIP_RESULT_OK);
+    EXPECT_EQ(gear().is_enable_equip(UNIT_TYPE_HERO, 0, 99, gone, equipment_enum::TYPE_ACCESSORY, false),
+              equipment_enum::EQUIP_RESULT_FAIL_NOT_EXIST);
+    EXPECT_EQ(gear().is_enable_equip(UNIT_TYPE_HERO, 0, 99, gone, equipment_enum::NONE, false),
+              equipment_enum::EQUIP_RESULT_FAIL_NOT_EXIST);
+    EXPECT_EQ(gear().is_enable_equip_pvp(UNIT_TYPE_HERO, 0, 99, gone, equipment_enum::TYPE_ACCESSORY, false),
+              equipment_enum::EQUIP_RESULT_FAIL_NOT_EXIST);
+    EXPECT_EQ(gear().is_enable_equip(UNIT_TYPE_PET, MELEE_PET, 99, kept, equipment_enum::TYPE_ACCESSORY2, true),
+              equipment_enum::EQUIP_RESULT_OK);
 }
 
 // The rules pass the shield for the hero; its weapon slot refuses it, and the weapon stays worn.
 TEST_F(equipment_rules, a_piece_of_the_wrong_type_leaves_the_hero_s_slot_alone) {
     const int weapon = add_piece(PLAIN_WEAPON);
-    ASSERT_TRUE(gear().set_equip(TYPE_WEAPON, UNIT_TYPE_HERO, 0, weapon, true, true));
+    ASSERT_TRUE(gear().set_equip(equipment_enum::TYPE_WEAPON, UNIT_TYPE_HERO, 0, weapon, true, true));
     const int shield = add_piece(PLAIN_SHIELD);
-    EXPECT_EQ(gear().is_enable_equip(UNIT_TYPE_HERO, 0, 1, shield, TYPE_WEAPON, true), EQUIP_RESULT_OK);
-    EXPECT_FALSE(gear().set_equip(TYPE_WEAPON, UNIT_TYPE_HERO, 0, shield, true, true));
-    EXPECT_EQ(hero().equip_equipment(TYPE_WEAPON, shield), EQUIP_RESULT_FAIL_NOT_EXIST);
-    EXPECT_EQ(hero().get_inventory_index(TYPE_WEAPON), weapon);
+    EXPECT_EQ(gear().is_enable_equip(UNIT_TYPE_HERO, 0, 1, shield, equipment_enum::TYPE_WEAPON, true),
+              equipment_enum::EQUIP_RESULT_OK);
+    EXPECT_FALSE(gear().set_equip(equipment_enum::TYPE_WEAPON, UNIT_TYPE_HERO, 0, shield, true, true));
+    EXPECT_EQ(hero().equip_equipment(equipment_enum::TYPE_WEAPON, shield), equipment_enum::EQUIP_RESULT_FAIL_NOT_EXIST);
+    EXPECT_EQ(hero().get_inventory_index(equipment_enum::TYPE_WEAPON), weapon);
 }
 
 TEST_F(equipment_rules, a_sold_ring_leaves_the_second_slot_and_the_duel_loadout) {
     take_pet(MELEE_PET, LEVEL_10_EXP);
     const int ring = add_piece(PLAIN_RING);
-    ASSERT_TRUE(wear(TYPE_ACCESSORY2, MELEE_PET, ring));
-    ASSERT_TRUE(gear().set_equip_pvp(TYPE_ACCESSORY, UNIT_TYPE_HERO, 0, ring, true));
+    ASSERT_TRUE(wear(equipment_enum::TYPE_ACCESSORY2, MELEE_PET, ring));
+    ASSERT_TRUE(gear().set_equip_pvp(equipment_enum::TYPE_ACCESSORY, UNIT_TYPE_HERO, 0, ring, true));
     gear().sell(ring);
     ASSERT_EQ(add_piece(OTHER_RING), ring);
     EXPECT_FALSE(gear().is_equipped_pvp(ring));
@@ -256,11 +273,16 @@ TEST_F(equipment_rules, buying_what_cannot_be_stored_costs_nothing) {
 }
 
 TEST_F(equipment_rules, lists_put_locks_first_and_then_grade_type_and_row) {
-    const std::vector<int> rows{
-        PLAIN_SHIELD, INDEX_WEAPON_BLOOD, INDEX_WEAPON_WOOD, INDEX_SHIELD_BLOOD, INDEX_WEAPON_RICH, 221, 20};
+    const std::vector<int> rows{PLAIN_SHIELD,
+                                equipment_enum::INDEX_WEAPON_BLOOD,
+                                equipment_enum::INDEX_WEAPON_WOOD,
+                                equipment_enum::INDEX_SHIELD_BLOOD,
+                                equipment_enum::INDEX_WEAPON_RICH,
+                                221,
+                                20};
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) add_piece(*row);
     bag().get_item_using_equipment_index(PLAIN_SHIELD)->toggle_lock();
-    const auto all = bag().get_item_vec(TYPE_ALL);
+    const auto all = bag().get_item_vec(equipment_enum::TYPE_ALL);
     std::vector<const equipment_info*> pieces(all.begin(), all.end());
     std::stable_sort(pieces.begin(), pieces.end(), [](const auto* in_left, const auto* in_right) {
         return equipment::equipment_manager::sort_inventory(in_left, in_right) < 0;
@@ -284,10 +306,10 @@ TEST_F(equipment_rules, a_set_counts_once_it_earns_a_bonus) {
 
 TEST_F(equipment_rules, the_random_shop_grows_to_seven_different_offers) {
     auto& shops = equipment::equipment_shop_info_manager::getInstance();
-    ASSERT_TRUE(shops.refresh(TYPE_WEAPON));
-    while (shops.slot_add(TYPE_WEAPON)) {
+    ASSERT_TRUE(shops.refresh(equipment_enum::TYPE_WEAPON));
+    while (shops.slot_add(equipment_enum::TYPE_WEAPON)) {
     }
-    const auto& offers = shops.get_info_using_type(TYPE_WEAPON)->info_vec();
+    const auto& offers = shops.get_info_using_type(equipment_enum::TYPE_WEAPON)->info_vec();
     std::set<int> rows;
     for (const equipment_info* offer : offers) rows.insert(offer->equipment_index());
     EXPECT_EQ(rows.size(), 7u);
@@ -295,43 +317,43 @@ TEST_F(equipment_rules, the_random_shop_grows_to_seven_different_offers) {
     purse().gold_add(1e6);
     EXPECT_EQ(gear().buy(offers[1]), enums::BUY_OK);
     EXPECT_FALSE(offers[1]);
-    EXPECT_FALSE(shops.refresh(TYPE_ARMOR));
+    EXPECT_FALSE(shops.refresh(equipment_enum::TYPE_ARMOR));
 }
 
 TEST_F(equipment_rules, a_paid_slot_or_renewal_of_the_random_shop_comes_with_its_price_or_not_at_all) {
     auto& shops = equipment::equipment_shop_info_manager::getInstance();
     namespace goods = logic::shop::shop_enum;
-    ASSERT_TRUE(shops.refresh(TYPE_SHIELD));
-    const auto& offers = shops.get_info_using_type(TYPE_SHIELD)->info_vec();
+    ASSERT_TRUE(shops.refresh(equipment_enum::TYPE_SHIELD));
+    const auto& offers = shops.get_info_using_type(equipment_enum::TYPE_SHIELD)->info_vec();
     const auto cost = [](int in_goods) {
         return logic::shop::shop_manager::getInstance().calc_product_cost_info(in_goods).value().cost;
     };
-    EXPECT_EQ(shops.renewal_goods(TYPE_SHIELD), goods::TYPE_EQUIPMENT_ARMOR_SLOT_RESET);
-    EXPECT_EQ(shops.renewal_goods(TYPE_WEAPON), goods::TYPE_EQUIPMENT_WEAPON_SLOT_RESET);
+    EXPECT_EQ(shops.renewal_goods(equipment_enum::TYPE_SHIELD), goods::TYPE_EQUIPMENT_ARMOR_SLOT_RESET);
+    EXPECT_EQ(shops.renewal_goods(equipment_enum::TYPE_WEAPON), goods::TYPE_EQUIPMENT_WEAPON_SLOT_RESET);
 
     // Too little ruby: nothing paid, nothing added.
     purse().ruby_sub(purse().ruby(), "test");
-    EXPECT_EQ(shops.buy_slot_add(TYPE_SHIELD), enums::BUY_FAIL_REASON_RUBY_SHORTAGE);
+    EXPECT_EQ(shops.buy_slot_add(equipment_enum::TYPE_SHIELD), enums::BUY_FAIL_REASON_RUBY_SHORTAGE);
     EXPECT_EQ(offers.size(), 2u);
 
     purse().ruby_add(5000, "test");
     for (std::size_t slots = 2; slots < 7; ++slots) {
         SCOPED_TRACE(slots);
-        const int bought = shops.slot_add_goods(TYPE_SHIELD);
+        const int bought = shops.slot_add_goods(equipment_enum::TYPE_SHIELD);
         ASSERT_EQ(bought, goods::TYPE_EQUIPMENT_SLOT_ADD + static_cast<int>(slots) - 2);
         const double ruby = purse().ruby();
-        EXPECT_EQ(shops.buy_slot_add(TYPE_SHIELD), enums::BUY_OK);
+        EXPECT_EQ(shops.buy_slot_add(equipment_enum::TYPE_SHIELD), enums::BUY_OK);
         EXPECT_EQ(ruby - purse().ruby(), cost(bought));
         EXPECT_EQ(offers.size(), slots + 1);
     }
     // Seven slots sell no more.
     const double ruby = purse().ruby();
-    EXPECT_EQ(shops.slot_add_goods(TYPE_SHIELD), -1);
-    EXPECT_NE(shops.buy_slot_add(TYPE_SHIELD), enums::BUY_OK);
+    EXPECT_EQ(shops.slot_add_goods(equipment_enum::TYPE_SHIELD), -1);
+    EXPECT_NE(shops.buy_slot_add(equipment_enum::TYPE_SHIELD), enums::BUY_OK);
     EXPECT_EQ(purse().ruby(), ruby);
 
     const equipment_info* first = offers.front();
-    EXPECT_EQ(shops.buy_renewal(TYPE_SHIELD), enums::BUY_OK);
+    EXPECT_EQ(shops.buy_renewal(equipment_enum::TYPE_SHIELD), enums::BUY_OK);
     EXPECT_EQ(ruby - purse().ruby(), cost(goods::TYPE_EQUIPMENT_ARMOR_SLOT_RESET));
     EXPECT_EQ(offers.size(), 7u);
     EXPECT_NE(offers.front().get(), first);
@@ -340,14 +362,14 @@ TEST_F(equipment_rules, a_paid_slot_or_renewal_of_the_random_shop_comes_with_its
 TEST_F(equipment_rules, a_renewal_for_a_type_without_a_shop_buys_and_gets_the_weapons_renewal) {
     auto& shops = equipment::equipment_shop_info_manager::getInstance();
     namespace goods = logic::shop::shop_enum;
-    ASSERT_TRUE(shops.refresh(TYPE_WEAPON));
-    ASSERT_TRUE(shops.refresh(TYPE_SHIELD));
-    const auto& weapons = shops.get_info_using_type(TYPE_WEAPON)->info_vec();
-    const auto& shields = shops.get_info_using_type(TYPE_SHIELD)->info_vec();
+    ASSERT_TRUE(shops.refresh(equipment_enum::TYPE_WEAPON));
+    ASSERT_TRUE(shops.refresh(equipment_enum::TYPE_SHIELD));
+    const auto& weapons = shops.get_info_using_type(equipment_enum::TYPE_WEAPON)->info_vec();
+    const auto& shields = shops.get_info_using_type(equipment_enum::TYPE_SHIELD)->info_vec();
     const double cost =
         logic::shop::shop_manager::getInstance().calc_product_cost_info(goods::TYPE_EQUIPMENT_WEAPON_SLOT_RESET)->cost;
     purse().ruby_add(100, "test");
-    for (const int type : {static_cast<int>(TYPE_ALL), 99, -1}) {
+    for (const int type : {static_cast<int>(equipment_enum::TYPE_ALL), 99, -1}) {
         SCOPED_TRACE(type);
         EXPECT_EQ(shops.renewal_goods(type), goods::TYPE_EQUIPMENT_WEAPON_SLOT_RESET);
         const equipment_info* weapon = weapons.front();
@@ -361,7 +383,7 @@ TEST_F(equipment_rules, a_renewal_for_a_type_without_a_shop_buys_and_gets_the_we
     // Without the ruby nothing is paid and the offers stay.
     purse().ruby_sub(purse().ruby(), "test");
     const equipment_info* weapon = weapons.front();
-    EXPECT_EQ(shops.buy_renewal(TYPE_ALL), enums::BUY_FAIL_REASON_RUBY_SHORTAGE);
+    EXPECT_EQ(shops.buy_renewal(equipment_enum::TYPE_ALL), enums::BUY_FAIL_REASON_RUBY_SHORTAGE);
     EXPECT_EQ(weapons.front().get(), weapon);
 }
 
@@ -370,23 +392,23 @@ using sell_all = game_test;
 TEST_F(sell_all, takes_a_hundred_free_pieces_and_never_one_that_came_meanwhile) {
     logic::dress::full_set::full_set_info_manager::getInstance().add_normal();
     piece_at(add_piece(PLAIN_WEAPON))->toggle_lock();
-    add_piece(INDEX_CROONG_HAMMER_GRADE_C);
-    EXPECT_FALSE(gear().sell_all_confirm(TYPE_ALL));
+    add_piece(equipment_enum::INDEX_CROONG_HAMMER_GRADE_C);
+    EXPECT_FALSE(gear().sell_all_confirm(equipment_enum::TYPE_ALL));
 
     const int first = add_piece(PLAIN_WEAPON);
     const double price = piece_at(first)->sell_cost();
     for (int more = 1; more < 120; ++more) bag().add_item_using_data_index(PLAIN_WEAPON, -1, 0, false, false);
-    ASSERT_TRUE(gear().sell_all_confirm(TYPE_WEAPON));
+    ASSERT_TRUE(gear().sell_all_confirm(equipment_enum::TYPE_WEAPON));
     run(1);
     bag().remove_item(first, true);
-    ASSERT_EQ(add_piece(INDEX_WEAPON_BLOOD), first);
+    ASSERT_EQ(add_piece(equipment_enum::INDEX_WEAPON_BLOOD), first);
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_SELL)));
     run(1);
 
     restart_game();
     EXPECT_EQ(purse().gold(), 99 * price);
-    EXPECT_EQ(bag().get_item_vec(TYPE_WEAPON).size(), 3u + 20 + 1);
-    EXPECT_EQ(piece_at(first)->equipment_index(), INDEX_WEAPON_BLOOD);
+    EXPECT_EQ(bag().get_item_vec(equipment_enum::TYPE_WEAPON).size(), 3u + 20 + 1);
+    EXPECT_EQ(piece_at(first)->equipment_index(), equipment_enum::INDEX_WEAPON_BLOOD);
 }
 
 } // namespace

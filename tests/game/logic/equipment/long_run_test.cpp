@@ -51,7 +51,8 @@ protected:
 
     void act() {
         auto& mover = logic::warehouse::warehouse_manager::getInstance();
-        constexpr int PAID_KINDS[] = {GRADE_TYPE_NORMAL, GRADE_TYPE_PREMIUM, GRADE_TYPE_PREMIUM_61};
+        constexpr int PAID_KINDS[] = {equipment_enum::GRADE_TYPE_NORMAL, equipment_enum::GRADE_TYPE_PREMIUM,
+                                      equipment_enum::GRADE_TYPE_PREMIUM_61};
         const int index = any_index();
         const int slot = below(5);
         switch (below(16)) {
@@ -61,7 +62,9 @@ protected:
         case 3: purchase(1, [&] { return cubes().pick_paid(below(8)); }); break;
         case 4: gear().set_equip(slot, UNIT_TYPE_HERO, 0, index, true, false); break;
         case 5:
-        case 6: gear().set_equip(TYPE_ACCESSORY + slot % 2, UNIT_TYPE_PET, any_pet(), index, true, false); break;
+        case 6:
+            gear().set_equip(equipment_enum::TYPE_ACCESSORY + slot % 2, UNIT_TYPE_PET, any_pet(), index, true, false);
+            break;
         case 7: gear().set_equip_pvp(slot, UNIT_TYPE_HERO, 0, index, false); break;
         case 8: cubes().set_equip(any_pet(), index % 12, true, false); break;
         case 9: mover.move_to_warehouse(index); break;

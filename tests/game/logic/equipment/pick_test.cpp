@@ -19,7 +19,7 @@ protected:
     // Empties the bag again and answers the piece that a pick gave.
     static const equipment_info& picked(int in_result) {
         EXPECT_EQ(in_result, enums::BUY_OK);
-        const equipment_info& piece = *bag().get_item_vec(TYPE_ALL).at(0);
+        const equipment_info& piece = *bag().get_item_vec(equipment_enum::TYPE_ALL).at(0);
         bag().reset(false);
         return piece;
     }
@@ -27,21 +27,39 @@ protected:
 
 TEST_F(equipment_picks, every_kind_meets_its_odds) {
     const std::pair<int, odds> kinds[] = {
-        {GRADE_TYPE_NORMAL,
-         {{GRADE_A_61, 0.0003}, {GRADE_A, 0.0012}, {GRADE_B, 0.0085}, {GRADE_C, 0.19}, {GRADE_D, 0.8}}},
-        {GRADE_TYPE_PREMIUM, {{GRADE_A_61, 0.01}, {GRADE_A, 0.04}, {GRADE_B, 0.15}, {GRADE_C, 0.8}}},
-        {GRADE_TYPE_PREMIUM_61, {{GRADE_A_61, 0.05}, {GRADE_B_61, 0.15}, {GRADE_C_61, 0.8}}},
-        {GRADE_TYPE_B, {{GRADE_A_61, 0.03}, {GRADE_A, 0.12}, {GRADE_B, 0.85}}},
-        {GRADE_TYPE_B_61, {{GRADE_A_61, 0.2}, {GRADE_B_61, 0.8}}},
-        {GRADE_TYPE_A, {{GRADE_A_61, 0.2}, {GRADE_A, 0.8}}},
+        {equipment_enum::GRADE_TYPE_NORMAL,
+         {{equipment_enum::GRADE_A_61, 0.0003},
+          {equipment_enum::GRADE_A, 0.0012},
+          {equipment_enum::GRADE_B, 0.0085},
+          {equipment_enum::GRADE_C, 0.19},
+          {equipment_enum::GRADE_D, 0.8}}},
+        {equipment_enum::GRADE_TYPE_PREMIUM,
+         {{equipment_enum::GRADE_A_61, 0.01},
+          {equipment_enum::GRADE_A, 0.04},
+          {equipment_enum::GRADE_B, 0.15},
+          {equipment_enum::GRADE_C, 0.8}}},
+        {equipment_enum::GRADE_TYPE_PREMIUM_61,
+         {{equipment_enum::GRADE_A_61, 0.05}, {equipment_enum::GRADE_B_61, 0.15}, {equipment_enum::GRADE_C_61, 0.8}}},
+        {equipment_enum::GRADE_TYPE_B,
+         {{equipment_enum::GRADE_A_61, 0.03}, {equipment_enum::GRADE_A, 0.12}, {equipment_enum::GRADE_B, 0.85}}},
+        {equipment_enum::GRADE_TYPE_B_61, {{equipment_enum::GRADE_A_61, 0.2}, {equipment_enum::GRADE_B_61, 0.8}}},
+        {equipment_enum::GRADE_TYPE_A, {{equipment_enum::GRADE_A_61, 0.2}, {equipment_enum::GRADE_A, 0.8}}},
     };
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.first);
-        expect_odds(kind.first == GRADE_TYPE_NORMAL ? 8000 : 2000, kind.second,
-                    [&] { return picked(gear().pick_with_card(kind.first, TYPE_SHIELD, false)).grade(); });
+        expect_odds(kind.first == equipment_enum::GRADE_TYPE_NORMAL ? 8000 : 2000, kind.second, [&] {
+            return picked(gear().pick_with_card(kind.first, equipment_enum::TYPE_SHIELD, false)).grade();
+        });
     }
-    expect_odds(600, {{TYPE_WEAPON, 1 / 3.0}, {TYPE_SHIELD, 1 / 3.0}, {TYPE_ACCESSORY, 1 / 3.0}},
-                [] { return picked(gear().pick_with_card(GRADE_TYPE_A_61, TYPE_ALL, false)).type(); });
+    expect_odds(600,
+                {{equipment_enum::TYPE_WEAPON, 1 / 3.0},
+                 {equipment_enum::TYPE_SHIELD, 1 / 3.0},
+                 {equipment_enum::TYPE_ACCESSORY, 1 / 3.0}},
+                [] {
+                    return picked(
+                               gear().pick_with_card(equipment_enum::GRADE_TYPE_A_61, equipment_enum::TYPE_ALL, false))
+                        .type();
+                });
     EXPECT_TRUE(pity().is_empty());
 }
 
@@ -51,15 +69,19 @@ TEST_F(equipment_picks, every_fifth_and_tenth_paid_pick_is_better_even_across_a_
         if (pick == 8) restart();
         auto& chances = logic::equipment::equipment_prob_manager::getInstance();
         chances.premium_prob_a = chances.premium_prob_b = 0;
-        for (const unsigned grade :
-             {picked(gear().pick_premium(TYPE_WEAPON)).grade(), picked(gear().pick_premium_61(TYPE_ALL)).grade()}) {
-            EXPECT_EQ(get_total_grade(grade) >= static_cast<int>(GRADE_B), pick % 5 == 0) << pick;
-            EXPECT_TRUE(pick % 10 != 0 || get_total_grade(grade) == static_cast<int>(GRADE_A)) << pick;
+        for (const unsigned grade : {picked(gear().pick_premium(equipment_enum::TYPE_WEAPON)).grade(),
+                                     picked(gear().pick_premium_61(equipment_enum::TYPE_ALL)).grade()}) {
+            EXPECT_EQ(equipment_enum::get_total_grade(grade) >= static_cast<int>(equipment_enum::GRADE_B),
+                      pick % 5 == 0)
+                << pick;
+            EXPECT_TRUE(pick % 10 != 0 ||
+                        equipment_enum::get_total_grade(grade) == static_cast<int>(equipment_enum::GRADE_A))
+                << pick;
         }
-        EXPECT_EQ(pity().get_count(GRADE_TYPE_PREMIUM, TYPE_WEAPON), pick % 10);
+        EXPECT_EQ(pity().get_count(equipment_enum::GRADE_TYPE_PREMIUM, equipment_enum::TYPE_WEAPON), pick % 10);
     }
     EXPECT_EQ(purse().ruby(), 0);
-    EXPECT_EQ(gear().pick_premium(TYPE_WEAPON), enums::BUY_FAIL_REASON_RUBY_SHORTAGE);
+    EXPECT_EQ(gear().pick_premium(equipment_enum::TYPE_WEAPON), enums::BUY_FAIL_REASON_RUBY_SHORTAGE);
     EXPECT_TRUE(pity().is_empty());
 }
 
@@ -67,8 +89,9 @@ TEST_F(equipment_picks, a_single_pick_that_finds_nothing_takes_nothing) {
     logic::equipment::data::local_data::getInstance().load_document(engine::json::array());
     purse().ruby_add(500);
     cards().take_card(card_enum::TYPE_ALL_TOP10, 1);
-    EXPECT_EQ(gear().pick_premium(TYPE_WEAPON), enums::BUY_FAIL_REASON_NOT_EXIST);
-    EXPECT_EQ(gear().pick_with_card(GRADE_TYPE_TOP10, TYPE_ALL, true), enums::BUY_FAIL_REASON_NOT_EXIST);
+    EXPECT_EQ(gear().pick_premium(equipment_enum::TYPE_WEAPON), enums::BUY_FAIL_REASON_NOT_EXIST);
+    EXPECT_EQ(gear().pick_with_card(equipment_enum::GRADE_TYPE_TOP10, equipment_enum::TYPE_ALL, true),
+              enums::BUY_FAIL_REASON_NOT_EXIST);
     EXPECT_EQ(purse().ruby(), 500);
     EXPECT_EQ(cards().get_count(card_enum::TYPE_ALL_TOP10), 1);
     EXPECT_TRUE(pity().is_empty());
@@ -76,14 +99,15 @@ TEST_F(equipment_picks, a_single_pick_that_finds_nothing_takes_nothing) {
 
 TEST_F(equipment_picks, a_pick_refused_at_the_till_leaves_the_chances_for_the_next_one) {
     const auto row_of_next_pick = [] {
-        return picked(gear().pick_with_card(GRADE_TYPE_B, TYPE_WEAPON, false)).equipment_index();
+        return picked(gear().pick_with_card(equipment_enum::GRADE_TYPE_B, equipment_enum::TYPE_WEAPON, false))
+            .equipment_index();
     };
     std::vector<int> untouched, after_refusals;
     engine::seed_random(7);
     for (int pick = 0; pick < 8; ++pick) untouched.push_back(row_of_next_pick());
     engine::seed_random(7);
     for (int pick = 0; pick < 8; ++pick) {
-        EXPECT_EQ(gear().pick_premium(TYPE_WEAPON), enums::BUY_FAIL_REASON_RUBY_SHORTAGE);
+        EXPECT_EQ(gear().pick_premium(equipment_enum::TYPE_WEAPON), enums::BUY_FAIL_REASON_RUBY_SHORTAGE);
         after_refusals.push_back(row_of_next_pick());
     }
     EXPECT_EQ(after_refusals, untouched);
@@ -95,16 +119,17 @@ TEST_F(equipment_picks, only_the_paid_ten_pick_promises_a_grade_c) {
     chances.normal_prob_a = chances.normal_prob_b = chances.normal_prob_c = 0;
     purse().gold_add(100000);
     cards().take_card(card_enum::TYPE_WEAPON_NORMAL, 19);
-    EXPECT_EQ(gear().pick_normal_multi(TYPE_WEAPON), enums::BUY_OK);
-    EXPECT_EQ(gear().pick_normal_free_ten(TYPE_WEAPON), enums::BUY_OK);
-    EXPECT_EQ(gear().pick_normal_free_ten(TYPE_WEAPON), enums::BUY_FAIL_REASON_CARD_SHORTAGE);
+    EXPECT_EQ(gear().pick_normal_multi(equipment_enum::TYPE_WEAPON), enums::BUY_OK);
+    EXPECT_EQ(gear().pick_normal_free_ten(equipment_enum::TYPE_WEAPON), enums::BUY_OK);
+    EXPECT_EQ(gear().pick_normal_free_ten(equipment_enum::TYPE_WEAPON), enums::BUY_FAIL_REASON_CARD_SHORTAGE);
 
     restart();
     EXPECT_EQ(purse().gold(), 10000);
     EXPECT_EQ(cards().get_count(card_enum::TYPE_WEAPON_NORMAL), 9);
-    for (int index = 0; index < 20; ++index) EXPECT_EQ(piece_at(index)->grade(), index == 9 ? GRADE_C : GRADE_D);
+    for (int index = 0; index < 20; ++index)
+        EXPECT_EQ(piece_at(index)->grade(), index == 9 ? equipment_enum::GRADE_C : equipment_enum::GRADE_D);
     while (bag().total_size() < 141) bag().add_item_using_data_index(0, -1, 0, false, false);
-    EXPECT_EQ(gear().pick_normal_multi(TYPE_WEAPON), enums::BUY_FAIL_REASON_MAX);
+    EXPECT_EQ(gear().pick_normal_multi(equipment_enum::TYPE_WEAPON), enums::BUY_FAIL_REASON_MAX);
 }
 
 TEST_F(equipment_picks, each_card_pays_for_its_own_pick) {
@@ -119,10 +144,12 @@ TEST_F(equipment_picks, each_card_pays_for_its_own_pick) {
     }
     // The last card of each of the thirteen kinds that are not for sale.
     EXPECT_EQ(shop_refreshes, 13);
-    EXPECT_EQ(card_enum::get_type(TYPE_SHIELD, GRADE_TYPE_B_61), 18);
-    EXPECT_EQ(card_enum::get_type(TYPE_WEAPON, GRADE_TYPE_TOP10), 0);
-    EXPECT_EQ(gear().pick_with_card(GRADE_TYPE_A, TYPE_ALL, true), enums::BUY_FAIL_REASON_CARD_SHORTAGE);
-    EXPECT_EQ(gear().pick_with_card(GRADE_TYPE_A, TYPE_ALL, false), enums::BUY_FAIL_REASON_NOT_EXIST);
+    EXPECT_EQ(card_enum::get_type(equipment_enum::TYPE_SHIELD, equipment_enum::GRADE_TYPE_B_61), 18);
+    EXPECT_EQ(card_enum::get_type(equipment_enum::TYPE_WEAPON, equipment_enum::GRADE_TYPE_TOP10), 0);
+    EXPECT_EQ(gear().pick_with_card(equipment_enum::GRADE_TYPE_A, equipment_enum::TYPE_ALL, true),
+              enums::BUY_FAIL_REASON_CARD_SHORTAGE);
+    EXPECT_EQ(gear().pick_with_card(equipment_enum::GRADE_TYPE_A, equipment_enum::TYPE_ALL, false),
+              enums::BUY_FAIL_REASON_NOT_EXIST);
 }
 
 TEST_F(equipment_picks, card_counts_never_fall_below_zero_and_a_negative_spend_gives_nothing) {
@@ -155,19 +182,19 @@ TEST_F(equipment_picks, a_card_record_is_read_as_it_was_written) {
 
 // Counters are found by their pair, not by the key or the order of the record; others keep their count.
 TEST_F(equipment_picks, a_pity_record_sets_only_the_counters_it_names) {
-    pity().add_count(GRADE_TYPE_PREMIUM, TYPE_SHIELD);
+    pity().add_count(equipment_enum::GRADE_TYPE_PREMIUM, equipment_enum::TYPE_SHIELD);
     ASSERT_TRUE(pity().load_info(parse(R"({"9": {"g_t": 1, "e_t": 0, "c": 7}, "0": {"g_t": 4, "e_t": 999, "c": 3},
                                           "1": {"g_t": 2, "e_t": 0, "c": 4}})")));
-    EXPECT_EQ(pity().get_count(GRADE_TYPE_PREMIUM, TYPE_WEAPON), 7);
-    EXPECT_EQ(pity().get_count(GRADE_TYPE_PREMIUM_61, TYPE_ALL), 3);
-    EXPECT_EQ(pity().get_count(GRADE_TYPE_PREMIUM, TYPE_SHIELD), 1);
-    EXPECT_EQ(pity().get_count(GRADE_TYPE_A, TYPE_WEAPON), -1);
+    EXPECT_EQ(pity().get_count(equipment_enum::GRADE_TYPE_PREMIUM, equipment_enum::TYPE_WEAPON), 7);
+    EXPECT_EQ(pity().get_count(equipment_enum::GRADE_TYPE_PREMIUM_61, equipment_enum::TYPE_ALL), 3);
+    EXPECT_EQ(pity().get_count(equipment_enum::GRADE_TYPE_PREMIUM, equipment_enum::TYPE_SHIELD), 1);
+    EXPECT_EQ(pity().get_count(equipment_enum::GRADE_TYPE_A, equipment_enum::TYPE_WEAPON), -1);
     EXPECT_EQ(pity().item_vec().size(), 7U);
     EXPECT_FALSE(pity().load_info(engine::json()));
-    EXPECT_EQ(pity().get_count(GRADE_TYPE_PREMIUM, TYPE_WEAPON), 7);
+    EXPECT_EQ(pity().get_count(equipment_enum::GRADE_TYPE_PREMIUM, equipment_enum::TYPE_WEAPON), 7);
     // A count is read as it stands, even one that a pick never leaves behind.
     ASSERT_TRUE(pity().load_info(parse(R"({"0": {"g_t": 1, "e_t": 1, "c": 12}})")));
-    EXPECT_EQ(pity().get_count(GRADE_TYPE_PREMIUM, TYPE_SHIELD), 12);
+    EXPECT_EQ(pity().get_count(equipment_enum::GRADE_TYPE_PREMIUM, equipment_enum::TYPE_SHIELD), 12);
     pity().reset(false);
 }
 

@@ -20,21 +20,21 @@ obj::unit_inventory_data& my_loadout() { return hero().pvp_data(); }
 TEST_F(duel_rules, the_duel_loadout_follows_what_the_hero_wears_without_the_dragon_fire) {
     constexpr int PLAIN_WEAPON = 1;
     const int weapon = add_piece(PLAIN_WEAPON);
-    ASSERT_TRUE(gear().set_equip(TYPE_WEAPON, UNIT_TYPE_HERO, 0, weapon, true, false));
+    ASSERT_TRUE(gear().set_equip(equipment_enum::TYPE_WEAPON, UNIT_TYPE_HERO, 0, weapon, true, false));
     hero().equip_skill(0, logic::skill::skill_enum::INDEX_DRAGON_FIRE_VARID);
     int announced = 0;
     duel().add_event_listener(pvp_hero_manager::EVENT_MY_SET_COMPLETE, owner(), [&] { ++announced; });
 
     ASSERT_TRUE(duel().set_default_my_data());
     EXPECT_EQ(my_loadout().skill_index, -1);
-    EXPECT_EQ(my_loadout().get_equipment_info(TYPE_WEAPON), piece_at(weapon));
-    EXPECT_EQ(my_loadout().get_equipment_info(TYPE_SHIELD), nullptr);
+    EXPECT_EQ(my_loadout().get_equipment_info(equipment_enum::TYPE_WEAPON), piece_at(weapon));
+    EXPECT_EQ(my_loadout().get_equipment_info(equipment_enum::TYPE_SHIELD), nullptr);
     EXPECT_EQ(my_loadout().lv, obj::hero_manager::getInstance().level());
 
     // Elements 0 and 1 are not read; an index that names nothing empties the slot.
     ASSERT_TRUE(duel().set_my_data({7, 7, -1, -1, weapon, 999, logic::skill::skill_enum::INDEX_DRAGON_FIRE_VARID}));
-    EXPECT_EQ(my_loadout().get_equipment_info(TYPE_WEAPON), nullptr);
-    EXPECT_EQ(my_loadout().get_equipment_info(TYPE_ACCESSORY), piece_at(weapon));
+    EXPECT_EQ(my_loadout().get_equipment_info(equipment_enum::TYPE_WEAPON), nullptr);
+    EXPECT_EQ(my_loadout().get_equipment_info(equipment_enum::TYPE_ACCESSORY), piece_at(weapon));
     EXPECT_EQ(my_loadout().skill_index, -1);
     EXPECT_FALSE(duel().set_my_data({1, 2, 3}));
     EXPECT_EQ(announced, 2);

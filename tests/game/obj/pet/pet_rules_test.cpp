@@ -19,7 +19,7 @@
 namespace packbound {
 
 using ability_enum = logic::ability::ability_enum;
-namespace equipment_enum = logic::equipment::equipment_enum;
+using equipment_enum = logic::equipment::equipment_enum;
 namespace pet_enum = obj::pet_enum;
 namespace stat_enum = obj::stat_enum;
 namespace unit_enum = obj::unit_enum;

@@ -19,7 +19,7 @@
 namespace packbound::contents::blacksmith_disassemble {
 namespace {
 
-namespace equipment_enum = logic::equipment::equipment_enum;
+using equipment_enum = logic::equipment::equipment_enum;
 
 // A row: the slot at its left end under the picture, the name and four stats one a line beside them.
 constexpr double TEXT_X = 112;

@@ -14,7 +14,7 @@
 namespace packbound::contents::character_manage::inventory::info {
 namespace {
 
-using namespace logic::equipment::equipment_enum;
+using logic::equipment::equipment_enum;
 using logic::equipment::equipment_manager;
 using logic::warehouse::warehouse_manager;
 
@@ -22,12 +22,12 @@ constexpr double WAREHOUSE_BUTTON_OFFSET = 76;
 
 /// Both answer the piece's new index or an error code.
 int take_out(int in_warehouse_index) {
-    if (logic::stat_obj::stat_obj_manager::getInstance().is_inventory_max()) return ERROR_CODE_MAX;
+    if (logic::stat_obj::stat_obj_manager::getInstance().is_inventory_max()) return equipment_enum::ERROR_CODE_MAX;
     return warehouse_manager::getInstance().move_to_equipment(in_warehouse_index);
 }
 
 int store(int in_inventory_index) {
-    if (logic::warehouse::warehouse_info_manager::getInstance().is_max()) return ERROR_CODE_MAX;
+    if (logic::warehouse::warehouse_info_manager::getInstance().is_max()) return equipment_enum::ERROR_CODE_MAX;
     return warehouse_manager::getInstance().move_to_warehouse(in_inventory_index);
 }
 
@@ -50,7 +50,7 @@ void info_equipment::add_own_buttons() {
 bool info_equipment::set_info(int in_unit_type, int in_unit_index, int in_inventory_index, unsigned in_equipment_type,
                               unsigned in_equip_state) {
     equipment_info* const piece =
-        in_equip_state == EQUIP_STATE_WAREHOUSE
+        in_equip_state == equipment_enum::EQUIP_STATE_WAREHOUSE
             ? logic::warehouse::warehouse_info_manager::getInstance().get_item_using_inventory_index(in_inventory_index)
             : logic::equipment::info::equipment_info_manager::getInstance().get_item_using_inventory_index(
                   in_inventory_index);
@@ -64,9 +64,9 @@ bool info_equipment::set_info(equipment_info* in_piece, unsigned in_equip_state,
     show_item(in_piece, in_equip_state);
     refresh_title();
 
-    const bool is_stored = in_equip_state == EQUIP_STATE_WAREHOUSE;
+    const bool is_stored = in_equip_state == equipment_enum::EQUIP_STATE_WAREHOUSE;
     if (btn_warehouse_ && btn_lock_) {
-        btn_warehouse_->set_visible(in_equip_state != EQUIP_STATE_EQUIPPED && !wearer_.is_pvp);
+        btn_warehouse_->set_visible(in_equip_state != equipment_enum::EQUIP_STATE_EQUIPPED && !wearer_.is_pvp);
         btn_warehouse_->set_position(btn_lock_->x() + (is_stored ? 0 : WAREHOUSE_BUTTON_OFFSET), btn_lock_->y());
         btn_warehouse_->set_info(in_piece->inventory_index(), is_stored);
     }
@@ -90,10 +90,11 @@ void info_equipment::refresh_title() {
     const auto& row = *piece()->data();
     const std::string wearers = pieces.str_equip_type(row.unit_type(), row.unit_range(), row.unit_index());
     txt_name_->set_text(wearers.empty() ? piece()->name() : fill_text("{0}({1})", piece()->name(), wearers));
-    txt_grade_->set_text(
-        pieces.has_grade(row.index(), piece()->type()) ? fill_text("<{0}>", str_grade(row.grade(), true)) : "");
-    txt_name_->set_color(get_grade_color(row.grade()));
-    txt_grade_->set_color(get_grade_color(row.grade()));
+    txt_grade_->set_text(pieces.has_grade(row.index(), piece()->type())
+                             ? fill_text("<{0}>", equipment_enum::str_grade(row.grade(), true))
+                             : "");
+    txt_name_->set_color(equipment_enum::get_grade_color(row.grade()));
+    txt_grade_->set_color(equipment_enum::get_grade_color(row.grade()));
 }
 
 void info_equipment::set_equip(int in_inventory_index) {
@@ -117,11 +118,11 @@ void info_equipment::show_detail() {
 void info_equipment::on_warehouse() {
     if (!btn_warehouse_) return;
     // The part hides this panel during the move, and the piece's old record leaves its store.
-    const bool was_stored = equip_state() == EQUIP_STATE_WAREHOUSE;
+    const bool was_stored = equip_state() == equipment_enum::EQUIP_STATE_WAREHOUSE;
     const int result =
         was_stored ? take_out(btn_warehouse_->inventory_index()) : store(btn_warehouse_->inventory_index());
     if (result < 0) {
-        const std::string refusal = get_error_str(result);
+        const std::string refusal = equipment_enum::get_error_str(result);
         if (!refusal.empty()) notice_manager::getInstance().show_notice(refusal);
         return;
     }

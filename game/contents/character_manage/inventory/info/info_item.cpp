@@ -7,7 +7,7 @@
 namespace packbound::contents::character_manage::inventory::info {
 namespace {
 
-using namespace logic::equipment::equipment_enum;
+using logic::equipment::equipment_enum;
 
 constexpr double PADDING = 12;
 constexpr double PICTURE_SIZE = 112;
@@ -157,17 +157,17 @@ bool info_item::tuto_equip_btn_find() const {
 void info_item::show_item(stat_obj_info* in_item, unsigned in_equip_state) {
     item_ = in_item;
     equip_state_ = in_equip_state;
-    const bool is_worn = equip_state_ == EQUIP_STATE_EQUIPPED;
-    if (equip_state_ != EQUIP_STATE_WAREHOUSE) is_equipped_ = is_worn;
+    const bool is_worn = equip_state_ == equipment_enum::EQUIP_STATE_EQUIPPED;
+    if (equip_state_ != equipment_enum::EQUIP_STATE_WAREHOUSE) is_equipped_ = is_worn;
     icon_->set_item(in_item);
-    btn_equip_->set_visible(equip_state_ != EQUIP_STATE_WAREHOUSE);
+    btn_equip_->set_visible(equip_state_ != equipment_enum::EQUIP_STATE_WAREHOUSE);
     btn_equip_->set_text(equip_caption(is_worn, is_pvp()));
     // The duel's caption is red and a little smaller.
     btn_equip_->set_font_color(is_pvp() ? DUEL_RED : theme::INK);
     btn_equip_->text_field()->set_font_size(is_pvp() ? theme::SIZE_BODY : theme::SIZE_BUTTON);
-    if (btn_sell_) btn_sell_->set_visible(equip_state_ == EQUIP_STATE_INVENTORY && can_sell());
+    if (btn_sell_) btn_sell_->set_visible(equip_state_ == equipment_enum::EQUIP_STATE_INVENTORY && can_sell());
     if (!btn_lock_) return;
-    btn_lock_->set_visible(equip_state_ == EQUIP_STATE_INVENTORY && can_sell());
+    btn_lock_->set_visible(equip_state_ == equipment_enum::EQUIP_STATE_INVENTORY && can_sell());
     btn_lock_->set_info(in_item->inventory_index(), in_item->is_lock());
 }
 

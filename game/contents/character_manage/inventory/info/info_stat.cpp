@@ -15,7 +15,7 @@
 namespace packbound::contents::character_manage::inventory::info {
 namespace {
 
-namespace equipment_enum = logic::equipment::equipment_enum;
+using equipment_enum = logic::equipment::equipment_enum;
 
 constexpr double LINE_HEIGHT = 38;
 constexpr double DIFFERENCE_WIDTH = 160;

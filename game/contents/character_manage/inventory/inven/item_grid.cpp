@@ -9,7 +9,7 @@
 namespace packbound::contents::character_manage {
 namespace {
 
-namespace equipment_enum = logic::equipment::equipment_enum;
+using equipment_enum = logic::equipment::equipment_enum;
 
 constexpr double GRID_MARGIN = 6;
 constexpr double DIMMED_ALPHA = 0.5;

@@ -15,7 +15,7 @@
 namespace packbound::contents::character_manage {
 namespace {
 
-using namespace logic::equipment::equipment_enum;
+using logic::equipment::equipment_enum;
 using namespace logic::stat_obj::stat_obj_enum;
 using logic::cube::cube_manager;
 using logic::equipment::equipment_manager;
@@ -30,9 +30,9 @@ const cube_info* as_cube(const stat_obj_info& in_item) { return static_cast<cons
 /// Only the hero has a tab for armour.
 std::vector<tab_entry> type_tabs(int in_unit_type) {
     std::vector<tab_entry> tabs;
-    for (const int type : PIECE_TYPES) {
-        if (type != TYPE_ARMOR || in_unit_type == obj::unit_enum::UNIT_TYPE_HERO)
-            tabs.push_back({type, str_equipment(type)});
+    for (const int type : equipment_enum::PIECE_TYPES) {
+        if (type != equipment_enum::TYPE_ARMOR || in_unit_type == obj::unit_enum::UNIT_TYPE_HERO)
+            tabs.push_back({type, equipment_enum::str_equipment(type)});
     }
     return tabs;
 }
@@ -96,7 +96,7 @@ grid_listing equipment::list_pieces_of(int in_piece_type) const {
                        [this](const stat_obj_info& in_piece) {
                            // The duel editor hides what a duel loadout holds; what the hero wears stays offered.
                            const equipment_manager& pieces = equipment_manager::getInstance();
-                           return !is_blacksmith_piece(in_piece.obj_index()) &&
+                           return !equipment_enum::is_blacksmith_piece(in_piece.obj_index()) &&
                                   !(is_pvp_ ? pieces.is_equipped_using_info_pvp(as_piece(in_piece))
                                             : pieces.is_equipped_using_info(as_piece(in_piece)));
                        });
@@ -108,7 +108,7 @@ std::string equipment::count_text() const {
 }
 
 void equipment::on_select(stat_obj_info* in_item) {
-    equipment_manager::getInstance().dispatch_touch(in_item->inventory_index(), EQUIP_STATE_INVENTORY);
+    equipment_manager::getInstance().dispatch_touch(in_item->inventory_index(), equipment_enum::EQUIP_STATE_INVENTORY);
 }
 
 engine::ref<item_grid> equipment::make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
@@ -173,18 +173,19 @@ bool pet_equipment::add_event() {
 }
 
 std::vector<tab_entry> pet_equipment::tabs() const {
-    return {{TAB_ACC, str_equipment(TYPE_ACCESSORY)}, {TAB_CUBE, lang_text(lang_enum::CUBE)}};
+    return {{TAB_ACC, equipment_enum::str_equipment(equipment_enum::TYPE_ACCESSORY)},
+            {TAB_CUBE, lang_text(lang_enum::CUBE)}};
 }
 
-int pet_equipment::piece_type() const { return TYPE_ACCESSORY; }
+int pet_equipment::piece_type() const { return equipment_enum::TYPE_ACCESSORY; }
 
 grid_listing pet_equipment::listing(int in_type) const {
-    return in_type == TAB_CUBE ? list_cubes(wearer_.unit_index) : list_pieces_of(TYPE_ACCESSORY);
+    return in_type == TAB_CUBE ? list_cubes(wearer_.unit_index) : list_pieces_of(equipment_enum::TYPE_ACCESSORY);
 }
 
 void pet_equipment::on_select(stat_obj_info* in_item) {
     if (!lists_cubes()) return equipment::on_select(in_item);
-    cube_manager::getInstance().dispatch_touch(in_item->inventory_index(), EQUIP_STATE_INVENTORY);
+    cube_manager::getInstance().dispatch_touch(in_item->inventory_index(), equipment_enum::EQUIP_STATE_INVENTORY);
 }
 
 void pet_equipment::request_sell_all() {
@@ -210,8 +211,9 @@ bool warehouse::list_select(int in_warehouse_index) {
 }
 
 grid_listing warehouse::listing(int in_type) const {
-    return list_pieces(warehouse_info_manager::getInstance(), in_type,
-                       [](const stat_obj_info& in_piece) { return !is_croong_hammer(in_piece.obj_index()); });
+    return list_pieces(warehouse_info_manager::getInstance(), in_type, [](const stat_obj_info& in_piece) {
+        return !equipment_enum::is_croong_hammer(in_piece.obj_index());
+    });
 }
 
 std::string warehouse::count_text() const {
@@ -219,7 +221,7 @@ std::string warehouse::count_text() const {
 }
 
 void warehouse::on_select(stat_obj_info* in_item) {
-    equipment_manager::getInstance().dispatch_touch(in_item->inventory_index(), EQUIP_STATE_WAREHOUSE);
+    equipment_manager::getInstance().dispatch_touch(in_item->inventory_index(), equipment_enum::EQUIP_STATE_WAREHOUSE);
 }
 
 } // namespace inventory::inven::warehouse

@@ -3,6 +3,8 @@
 #include "game/logic/equipment/equipment_enum.h"
 
 namespace packbound::contents::character_manage::inventory::slot {
+
+using packbound::logic::equipment::equipment_enum;
 namespace {
 
 /// In the order of equipment_enum::PIECE_TYPES.
@@ -42,13 +44,13 @@ void item_slot::show_only() {
 
 slot_list::slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, bool in_has_armor,
                      bool in_empty_takes_touch, double in_gap, const slot_maker& in_make) {
-    using logic::equipment::equipment_enum::PIECE_TYPES;
-    const int count = static_cast<int>(PIECE_TYPES.size()) - (in_has_armor ? 0 : 1);
+    const int count = static_cast<int>(equipment_enum::PIECE_TYPES.size()) - (in_has_armor ? 0 : 1);
     for (int at = 0; at < count; ++at) {
         const engine::rect box = place(in_strip, at, count, in_gap);
         add_slot(slots_.emplace_back(
-            in_make ? in_make(in_atlas, PIECE_TYPES[at], box, OUTLINES[at], in_empty_takes_touch)
-                    : engine::make<slot>(in_atlas, PIECE_TYPES[at], box, OUTLINES[at], in_empty_takes_touch)));
+            in_make ? in_make(in_atlas, equipment_enum::PIECE_TYPES[at], box, OUTLINES[at], in_empty_takes_touch)
+                    : engine::make<slot>(in_atlas, equipment_enum::PIECE_TYPES[at], box, OUTLINES[at],
+                                         in_empty_takes_touch)));
     }
 }
 

@@ -82,24 +82,24 @@ void slot_list::selected_by_touch(int in_type) {
 }
 
 void slot_list::take_off(int in_type) {
-    using namespace logic::equipment::equipment_enum;
+    using logic::equipment::equipment_enum;
     const bool took = in_type == TYPE_CUBE
                           ? logic::cube::cube_manager::getInstance().set_equip(pet_index_, -1, true, true)
                           : logic::equipment::equipment_manager::getInstance().set_equip(
-                                in_type == TYPE_ACC ? TYPE_ACCESSORY : TYPE_ACCESSORY2, obj::unit_enum::UNIT_TYPE_PET,
-                                pet_index_, -1, true, true);
+                                in_type == TYPE_ACC ? equipment_enum::TYPE_ACCESSORY : equipment_enum::TYPE_ACCESSORY2,
+                                obj::unit_enum::UNIT_TYPE_PET, pet_index_, -1, true, true);
     if (took) on_take_off(in_type);
 }
 
 void slot_list::refresh_slot(int in_type, const obj::pet_info& in_pet) {
-    using namespace logic::equipment::equipment_enum;
+    using logic::equipment::equipment_enum;
     const obj::unit_equipment_info& worn = in_pet.equipment_info();
     switch (in_type) {
     case TYPE_CUBE: slots_[TYPE_CUBE]->set_info(in_pet.cube()); break;
-    case TYPE_ACC: slots_[TYPE_ACC]->set_info(worn.get_equipment_info(TYPE_ACCESSORY)); break;
+    case TYPE_ACC: slots_[TYPE_ACC]->set_info(worn.get_equipment_info(equipment_enum::TYPE_ACCESSORY)); break;
     case TYPE_ACC2:
         acc2_->unit_lv = in_pet.level();
-        slots_[TYPE_ACC2]->set_info(worn.get_equipment_info(TYPE_ACCESSORY2));
+        slots_[TYPE_ACC2]->set_info(worn.get_equipment_info(equipment_enum::TYPE_ACCESSORY2));
         break;
     }
 }

@@ -18,7 +18,7 @@
 
 namespace packbound::obj {
 
-namespace equipment_enum = logic::equipment::equipment_enum;
+using equipment_enum = logic::equipment::equipment_enum;
 using logic::dress::full_set::full_set_info_manager;
 using logic::equipment::equipment_manager;
 

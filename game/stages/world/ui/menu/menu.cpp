@@ -23,7 +23,7 @@
 #include <algorithm>
 #include <array>
 
-namespace packbound::stages::world {
+namespace packbound::stages::world::ui::menu {
 namespace {
 
 using namespace menu_enum;
@@ -298,4 +298,4 @@ menu_abstract* add_menu(engine::container* in_parent, int in_type, double in_x, 
     return made;
 }
 
-} // namespace packbound::stages::world
+} // namespace packbound::stages::world::ui::menu

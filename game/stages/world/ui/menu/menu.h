@@ -3,7 +3,7 @@
 #include "engine/vexel/button.h"
 #include "game/stages/world/ui/menu/menu_enum.h"
 
-namespace packbound::stages::world {
+namespace packbound::stages::world::ui::menu {
 
 /// A button of the hub that leads to a screen or a mode. The lobbies borrow the save and game-service menus.
 class menu_abstract : public engine::sprite {
@@ -38,4 +38,4 @@ private:
 menu_abstract* add_menu(engine::container* in_parent, int in_type, double in_x, double in_y,
                         engine::texture* in_face = nullptr);
 
-} // namespace packbound::stages::world
+} // namespace packbound::stages::world::ui::menu

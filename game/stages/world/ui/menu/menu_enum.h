@@ -1,6 +1,6 @@
 #pragma once
 
-namespace packbound::stages::world::menu_enum {
+namespace packbound::stages::world::ui::menu::menu_enum {
 
 inline constexpr unsigned TYPE_CARD = 0;
 inline constexpr unsigned TYPE_DUNGEON = 1;
@@ -19,4 +19,4 @@ inline constexpr unsigned TYPE_PLATFORM = 13;
 /// Reserved: the duel has no menu.
 inline constexpr unsigned TYPE_PVP = 14;
 
-} // namespace packbound::stages::world::menu_enum
+} // namespace packbound::stages::world::ui::menu::menu_enum

@@ -14,7 +14,7 @@
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/ui/screen.h"
 
-namespace packbound::stages::world {
+namespace packbound::stages::world::ui::stat {
 namespace {
 
 namespace equipment = logic::equipment;
@@ -30,15 +30,16 @@ std::string exp_text(const obj::unit_base_stat& in_base, double in_exp) {
 }
 
 bool wears_lava_set(int in_full_set_index) {
-    using namespace equipment::equipment_enum;
+    using equipment::equipment_enum;
     const full_set::full_set_info* const set =
         full_set::full_set_info_manager::getInstance().get_item(in_full_set_index);
     const auto worn = [set](unsigned in_slot) {
         return equipment::info::equipment_info_manager::getInstance().get_item_using_inventory_index(
             set->get_inventory_index(in_slot));
     };
-    return set && equipment::equipment_manager::getInstance().is_lava_set(worn(TYPE_WEAPON), worn(TYPE_SHIELD),
-                                                                          worn(TYPE_ACCESSORY));
+    return set && equipment::equipment_manager::getInstance().is_lava_set(worn(equipment_enum::TYPE_WEAPON),
+                                                                          worn(equipment_enum::TYPE_SHIELD),
+                                                                          worn(equipment_enum::TYPE_ACCESSORY));
 }
 
 } // namespace
@@ -96,4 +97,4 @@ void stat::set_color(std::uint32_t in_color) {
     for (engine::text_field* line : lines_) line->set_color(in_color);
 }
 
-} // namespace packbound::stages::world
+} // namespace packbound::stages::world::ui::stat

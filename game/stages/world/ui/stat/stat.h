@@ -14,7 +14,7 @@ namespace packbound::obj {
 class unit_stat;
 }
 
-namespace packbound::stages::world {
+namespace packbound::stages::world::ui::stat {
 
 /// Lists a character's level, name, stats and experience, on the hub and in the lobbies.
 class stat : public engine::sprite {
@@ -48,4 +48,4 @@ private:
     std::array<engine::ref<engine::text_field>, LINE_COUNT> lines_;
 };
 
-} // namespace packbound::stages::world
+} // namespace packbound::stages::world::ui::stat
