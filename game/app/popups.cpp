@@ -25,13 +25,14 @@
 #include "game/ui/popups/boss_dungeon_lobby/boss_dungeon_lobby.h"
 #include "game/ui/popups/boss_dungeon_result/boss_dungeon_result.h"
 #include "game/ui/popups/boss_dungeon_reward/boss_dungeon_reward.h"
+#include "game/ui/popups/buff_doll_buy_confirm/buff_doll_buy_confirm.h"
 #include "game/ui/popups/card_big_list/card_big_list.h"
 #include "game/ui/popups/card_manage/card_manage.h"
 #include "game/ui/popups/card_pick/card_choice.h"
 #include "game/ui/popups/card_pick/card_pick.h"
 #include "game/ui/popups/card_pick/card_pick_multi_result.h"
-#include "game/ui/popups/common/common_confirm.h"
 #include "game/ui/popups/common/common_popup.h"
+#include "game/ui/popups/common_confirm/common_confirm.h"
 #include "game/ui/popups/control_config/control_config.h"
 #include "game/ui/popups/croong_hammer/croong_hammer.h"
 #include "game/ui/popups/deck_detail/deck_detail.h"
@@ -91,18 +92,18 @@ void register_popups() {
     using namespace popup_enums;
     popup_factory& rows = popup_factory::getInstance();
     rows.add<common_popup>(POPUP_COMMON);
-    rows.add<ui::popups::boss_dungeon_lobby>(POPUP_BOSS_DUNGEON_LOBBY);
+    rows.add<ui::popups::boss_dungeon_lobby::boss_dungeon_lobby>(POPUP_BOSS_DUNGEON_LOBBY);
     rows.add<ui::popups::boss_dungeon_result>(POPUP_BOSS_DUNGEON_RESULT);
-    rows.add<ui::popups::dungeon_ready>(POPUP_DUNGEON_READY);
+    rows.add<ui::popups::dungeon_ready::dungeon_ready>(POPUP_DUNGEON_READY);
     rows.add<ui::popups::dungeon_result>(POPUP_DUNGEON_RESULT);
-    rows.add<ui::popups::dungeon_reward>(POPUP_DUNGEON_REWARD);
-    rows.add<ui::popups::dungeon_result_detail>(POPUP_DUNGEON_RESULT_DETAIL);
+    rows.add<ui::popups::dungeon_reward::dungeon_reward>(POPUP_DUNGEON_REWARD);
+    rows.add<ui::popups::dungeon_result_detail::dungeon_result_detail>(POPUP_DUNGEON_RESULT_DETAIL);
     rows.add<ui::popups::dungeon_revival_confirm>(POPUP_DUNGEON_REVIVAL_CONFIRM);
     rows.add<ui::popups::dungeon_enter_confirm>(POPUP_DUNGEON_ENTER_CONFIRM);
     rows.add<ui::popups::dungeon_special_enter_confirm>(POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM);
     rows.add<ui::popups::fire_mountain_lobby>(POPUP_FIRE_MOUNTAIN_LOBBY);
     rows.add<ui::popups::fire_mountain_result>(POPUP_FIRE_MOUNTAIN_RESULT);
-    rows.add<ui::popups::boss_dungeon_reward>(POPUP_BOSS_DUNGEON_REWARD);
+    rows.add<ui::popups::boss_dungeon_reward::boss_dungeon_reward>(POPUP_BOSS_DUNGEON_REWARD);
     rows.add<ui::popups::fire_mountain_help>(POPUP_FIRE_MOUNTAIN_HELP);
     rows.add<contents::blacksmith::blacksmith>(POPUP_BLACKSMITH);
     rows.add<ui::popups::ingredient::ingredient>(POPUP_INGREDIENT);

@@ -15,7 +15,7 @@
 #include "game/sound/sound_manager.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/stage_ingame_abstract.h"
-#include "game/ui/buff_doll/buff_doll_list.h"
+#include "game/ui/common/buff_doll/buff_doll_list.h"
 #include "game/ui/popup/args/dungeon_result_arg.h"
 #include "game/ui/popup/args/infinite_bridge_result_arg.h"
 #include "game/ui/popup/args/reward_detail_deck_boss_arg.h"

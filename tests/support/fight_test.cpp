@@ -10,7 +10,8 @@
 #include "game/common_lib/data/table_reader.h"
 #include "game/common_lib/kinemo_loader/kinemo_factory.h"
 #include "game/logic/enums.h"
-#include "game/obj/game_obj/ui/game_obj_lists.h"
+#include "game/obj/game_obj/monster/ui/game_obj_list_monster.h"
+#include "game/obj/game_obj/my_team/ui/game_obj_list_my.h"
 
 using namespace packbound;
 using engine::json;

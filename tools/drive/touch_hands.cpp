@@ -7,10 +7,10 @@
 #include "game/logic/equipment/info/equipment_info.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/ui/common/buy_btn/buy_btn.h"
 #include "game/ui/common/list_obj.h"
 #include "game/ui/popup/vexel/popup_enums.h"
 #include "game/ui/popups/deck_detail/deck_card.h"
-#include "game/ui/widgets/buy_btn.h"
 
 namespace packbound::drive {
 namespace {

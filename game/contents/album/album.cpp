@@ -1,4 +1,5 @@
 #include "game/contents/album/album.h"
+#include "game/contents/shop/sub_tab/sub_tab_list.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include <algorithm>
@@ -32,6 +33,8 @@
 #include "game/obj/unit/model/unit_model.h"
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/obj/unit/unit_enum.h"
+#include "game/ui/common/pic/stat_obj_pic.h"
+#include "game/ui/common/reward_slot/reward_slot.h"
 #include "game/ui/common/tab/picture_tab.h"
 #include "game/ui/popup/args/story_arg.h"
 #include "game/ui/popups/deck_home/noel.h"
@@ -39,8 +42,6 @@
 #include "game/ui/util/kinemo/util.h"
 #include "game/ui/vexel/decoration.h"
 #include "game/ui/widgets/deck_brief.h"
-#include "game/ui/widgets/reward_slot.h"
-#include "game/ui/widgets/stat_obj_pic.h"
 #include "game/ui/widgets/touch_area.h"
 
 namespace packbound::contents::album {

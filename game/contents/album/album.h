@@ -3,10 +3,10 @@
 #include <functional>
 #include <vector>
 
+#include "game/contents/shop/sub_tab/sub_tab_list.h"
 #include "game/ui/common/list_obj.h"
 #include "game/ui/common/part_abstract.h"
 #include "game/ui/common/tab/picture_tab.h"
-#include "game/ui/common/tab/tab_list.h"
 #include "game/ui/popup/args/album_arg.h"
 #include "game/ui/popup/vexel/popup.h"
 

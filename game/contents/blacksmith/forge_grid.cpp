@@ -4,80 +4,22 @@
 
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/equipment/info/equipment_info.h"
-#include "game/ui/widgets/stat_obj_pic.h"
+#include "game/ui/common/pic/stat_obj_pic.h"
 
 namespace packbound::contents::blacksmith {
 namespace {
 
 using equipment_enum = logic::equipment::equipment_enum;
 
-constexpr double PIC_SIZE = 90;
-constexpr engine::point GRADE_LABEL_PLACE{70, 0};
-constexpr engine::point LOCK_PLACE{75, 62};
-/// The level-51 badge reaches out past the picture's corner.
-constexpr engine::point GRADE_51_PLACE{-6, -6};
 constexpr int POOL_ROWS = 4;
 
 } // namespace
 
-namespace forge_cell {
+} // namespace packbound::contents::blacksmith
 
-void contents_normal::init() {
-    img_slot_ = ui_util::init_img(this, atlas_, "slot");
-    img_grade_ = ui_util::init_img(this, atlas_, "equipment/label/grade_b", GRADE_LABEL_PLACE.x, GRADE_LABEL_PLACE.y);
-    if (img_grade_) img_grade_->set_visible(false);
-    pic_ = add_child(engine::make<equipment_pic>(forge_grid::CATEGORY, PIC_SIZE, PIC_SIZE));
-    pic_->set_position((forge_grid::CELL_SIZE.x - PIC_SIZE) / 2, (forge_grid::CELL_SIZE.y - PIC_SIZE) / 2);
-    pic_->set_grade_lv_pos(GRADE_51_PLACE.x, GRADE_51_PLACE.y);
-    if (shows_lock_) img_lock_ = ui_util::init_img(this, atlas_, "equipment/lock", LOCK_PLACE.x, LOCK_PLACE.y);
-}
+namespace packbound::contents::blacksmith_reinforcement::equipment::list::contents {
 
-engine::display_object* contents_normal::picture() const { return pic_; }
-
-bool contents_normal::refresh(const equipment_info* in_piece) {
-    if (!in_piece || !in_piece->data() || !in_piece->base_data()) return false;
-    const int letter = equipment_enum::get_total_grade(in_piece->grade());
-    const char* const label = letter == equipment_enum::GRADE_C   ? "equipment/label/grade_c"
-                              : letter == equipment_enum::GRADE_B ? "equipment/label/grade_b"
-                                                                  : nullptr;
-    if (img_grade_) {
-        engine::texture* const face = label ? atlas_->get_texture(label) : nullptr;
-        if (face) img_grade_->set_texture(face);
-        img_grade_->set_visible(face != nullptr);
-    }
-    if (img_lock_) img_lock_->set_visible(in_piece->is_lock());
-    pic_->reset();
-    pic_->set_visible(true);
-    pic_->set_info_using_info(in_piece);
-    return true;
-}
-
-bool contents_normal::reset() {
-    pic_->reset();
-    unselect();
-    return true;
-}
-
-bool contents_normal::select() {
-    if (img_slot_)
-        if (engine::texture* const face = atlas_->get_texture("slot_on")) img_slot_->set_texture(face);
-    return true;
-}
-
-bool contents_normal::unselect() {
-    if (img_slot_)
-        if (engine::texture* const face = atlas_->get_texture("slot")) img_slot_->set_texture(face);
-    return true;
-}
-
-void contents_empty::init() {
-    ui_util::init_img(this, atlas_, "slot");
-    set_touchable(false);
-}
-
-} // namespace forge_cell
-
-namespace forge_cell {
+using blacksmith::forge_grid;
 
 /// The grid's button in its fifth cell, with its caption and, where the look names one, a picture on it.
 class contents_select : public contents_abstract {
@@ -111,6 +53,11 @@ private:
     engine::callback<> on_press_;
     engine::ref<text_button> btn_;
 };
+
+} // namespace packbound::contents::blacksmith_reinforcement::equipment::list::contents
+
+namespace packbound::contents::blacksmith {
+namespace forge_cell {
 
 int item::item_type() const {
     const forge_grid::entry& shown = list_row::info();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/contents/blacksmith_reinforcement/equipment/list/contents/contents.h"
 #include "game/ui/screen.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
@@ -14,62 +15,16 @@ namespace packbound::contents::blacksmith {
 
 using logic::equipment::info::equipment_info;
 
-/// The cells of the workshops' grids, one class for each kind: a piece, a bare slot, the grid's button.
+/// The workshops' cells are the reinforcement picker's.
 namespace forge_cell {
 
-/// What a cell of the grid shows; a row makes the contents of its kind anew only when the kind changes.
-class contents_abstract : public engine::sprite {
-public:
-    /// Each answers false where the kind has nothing to do.
-    virtual bool refresh(const equipment_info* /*in_piece*/) { return false; }
-    virtual bool reset() { return false; }
-    virtual bool select() { return false; }
-    virtual bool unselect() { return false; }
-    /// 0 a piece, 1 a bare slot, 2 the button; -1 here.
-    virtual int item_type() const { return -1; }
-};
-
-/// A piece: from the bottom, the slot ("slot_on" while chosen), the grade label, the picture, which alone takes the
-/// touch, and the lock mark.
-class contents_normal : public contents_abstract {
-public:
-    contents_normal(const engine::texture_atlas* in_atlas, bool in_shows_lock)
-        : atlas_(in_atlas), shows_lock_(in_shows_lock) {}
-
-    /// False, nothing changed, for a piece without its rows.
-    bool refresh(const equipment_info* in_piece) override;
-    bool reset() override;
-    bool select() override;
-    bool unselect() override;
-    int item_type() const override { return 0; }
-    engine::display_object* picture() const;
-    const engine::display_object* slot() const { return img_slot_; }
-
-private:
-    void init() override;
-
-    const engine::texture_atlas* atlas_;
-    bool shows_lock_;
-    engine::ref<engine::image> img_slot_;
-    engine::ref<engine::image> img_grade_;
-    engine::ref<equipment_pic> pic_;
-    engine::ref<engine::image> img_lock_;
-};
-
-/// A bare slot, which takes no touch.
-class contents_empty : public contents_abstract {
-public:
-    explicit contents_empty(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
-    int item_type() const override { return 1; }
-
-private:
-    void init() override;
-
-    const engine::texture_atlas* atlas_;
-};
+namespace cells = blacksmith_reinforcement::equipment::list::contents;
+using cells::contents_abstract;
+using cells::contents_empty;
+using cells::contents_normal;
+using cells::contents_select;
 
 class item;
-class contents_select;
 
 } // namespace forge_cell
 
@@ -144,7 +99,7 @@ protected:
 
 private:
     friend class forge_cell::item;
-    friend class forge_cell::contents_select;
+    friend class blacksmith_reinforcement::equipment::list::contents::contents_select;
 
     void init() override;
     bool is_selected(const equipment_info* in_piece) const;

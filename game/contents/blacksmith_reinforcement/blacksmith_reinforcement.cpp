@@ -2,9 +2,9 @@
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/contents/blacksmith/equipment_offer.h"
-#include "game/contents/blacksmith_reinforcement/equipment.h"
+#include "game/contents/blacksmith_reinforcement/ani/reinforcement_ani.h"
+#include "game/contents/blacksmith_reinforcement/equipment/equipment.h"
 #include "game/contents/blacksmith_reinforcement/panels.h"
-#include "game/contents/blacksmith_reinforcement/reinforcement_ani.h"
 #include "game/logic/blacksmith/reinforcement/reinforcement_info_manager.h"
 #include "game/logic/blacksmith/reinforcement/reinforcement_manager.h"
 #include "game/logic/equipment/info/equipment_info.h"

@@ -1,9 +1,7 @@
 #include "game/contents/blacksmith_stat_reset/blacksmith_stat_reset.h"
 
-#include "game/contents/blacksmith_stat_reset/control/control.h"
 #include "game/contents/blacksmith_stat_reset/equipment/equipment.h"
-#include "game/contents/blacksmith_stat_reset/overview/overview.h"
-#include "game/contents/blacksmith_stat_reset/result/result.h"
+#include "game/contents/blacksmith_stat_reset/panels.h"
 #include "game/logic/equipment/info/equipment_info.h"
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/ui/util/kinemo/util.h"

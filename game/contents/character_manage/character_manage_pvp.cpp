@@ -8,6 +8,7 @@
 #include "game/contents/character_manage/hero_stat/hero_stat.h"
 #include "game/contents/character_manage/inventory/inventory.h"
 #include "game/contents/character_manage/skill/skill_manage.h"
+#include "game/contents/character_manage_pvp/hero_stat/hero_stat.h"
 #include "game/contents/character_manage_pvp/inventory/inventory.h"
 #include "game/contents/character_manage_pvp/skill/skill_manage.h"
 #include "game/contents/character_manage_pvp/view/view.h"
@@ -60,7 +61,7 @@ void character_manage_pvp::build(const std::string&, engine::texture* in_backgro
         in_part->init_list(atlas_);
         in_part->hide();
     };
-    add(engine::make<hero_stat::hero_stat>(character_manage::TYPE_HERO_STAT, atlas_, room, true));
+    add(engine::make<::packbound::contents::character_manage_pvp::hero_stat::hero_stat>(atlas_, room));
     add(engine::make<::packbound::contents::character_manage_pvp::inventory::inventory>(atlas_));
     add(engine::make<::packbound::contents::character_manage_pvp::skill::skill_manage>(atlas_));
 }

@@ -1,4 +1,5 @@
 #include "game/contents/character_manage/widgets.h"
+#include "game/contents/shop/sub_tab/sub_tab_list.h"
 
 #include "game/ui/util/kinemo/util.h"
 

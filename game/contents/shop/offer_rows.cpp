@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "game/contents/shop/btn_ad.h"
+#include "game/contents/shop/goods/list/btn_ad.h"
 #include "game/contents/shop/pick_rows.h"
 #include "game/contents/shop/shop_part.h"
 #include "game/logic/ad/ad_enum.h"
@@ -21,15 +21,16 @@
 #include "game/logic/skill/info/skill_info_manager.h"
 #include "game/logic/skill/skill_manager.h"
 #include "game/logic/stat_obj/stat_obj_manager.h"
+#include "game/logic/util/util_lang.h"
 #include "game/obj/item/logic/data/local_data.h"
 #include "game/obj/item/logic/item_enum.h"
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
+#include "game/ui/common/reward_obj/reward_obj_armor.h"
 #include "game/ui/popup/args/buff_doll_buy_confirm_arg.h"
 #include "game/ui/screen.h"
 #include "game/ui/util/vexel/text_align_enum.h"
-#include "game/ui/widgets/reward_obj_armor.h"
 #include "game/ui/widgets/touch_area.h"
 
 namespace packbound::contents::shop {
@@ -119,9 +120,9 @@ private:
 namespace item::list::contents {
 
 /// The three kinds of row, told apart by their offer.
-class item_contents : public contents_abstract {
+class contents_abstract : public equipment::list::contents::contents_abstract {
 public:
-    using contents_abstract::contents_abstract;
+    using equipment::list::contents::contents_abstract::contents_abstract;
 
     /// The item shown, or -1 without one; an advert row shows the doll of its advert type.
     int item_index() const {
@@ -158,14 +159,14 @@ public:
         add_picture(this, picture_box().grown(-8), row->icon_file_path);
         engine::rect text = init_texts(left, row->name(), desc, NAME_COLOR, ROW_HEIGHT, theme::LIGHT_MUTED);
         if (is_normal()) txt_count_ = add_note(this, text, "");
-        add_touch_area(this, {0, 0, TOUCH_WIDTH, ROW_HEIGHT}, {this, &item_contents::show_detail});
+        add_touch_area(this, {0, 0, TOUCH_WIDTH, ROW_HEIGHT}, {this, &contents_abstract::show_detail});
         if (shown().kind == kind::ITEM_AD) {
             btn_ad_ = add_child(engine::make<btn_ad>(button_box(), button_face(), false));
             btn_ad_->show(shown().index);
         } else {
             const auto price = shop_manager::getInstance().calc_product_cost_info3(
                 goods_enum::CATEGORY_ITEM, row->cost_type, row->cost_min, row->cost_add);
-            add_buy_btn({this, &item_contents::buy})->set_info(price.pay_type, price.cost);
+            add_buy_btn({this, &contents_abstract::buy})->set_info(price.pay_type, price.cost);
         }
         refresh();
         return true;
@@ -207,17 +208,17 @@ private:
     engine::ref<btn_ad> btn_ad_;
 };
 
-class contents_normal : public item_contents {
+class contents_normal : public contents_abstract {
 public:
-    using item_contents::item_contents;
+    using contents_abstract::contents_abstract;
 };
-class contents_special : public item_contents {
+class contents_special : public contents_abstract {
 public:
-    using item_contents::item_contents;
+    using contents_abstract::contents_abstract;
 };
-class contents_ad : public item_contents {
+class contents_ad : public contents_abstract {
 public:
-    using item_contents::item_contents;
+    using contents_abstract::contents_abstract;
 };
 
 } // namespace item::list::contents
@@ -236,9 +237,9 @@ std::string goods_picture(const std::string& in_name) { return enums::img_path("
 namespace goods::list::contents {
 
 /// The two kinds of row, told apart by their offer.
-class goods_contents : public contents_abstract {
+class contents_abstract : public equipment::list::contents::contents_abstract {
 public:
-    using contents_abstract::contents_abstract;
+    using equipment::list::contents::contents_abstract::contents_abstract;
 
     /// Fills a pack row with its goods, or an advert row with its advert type. False for goods or a price that the
     /// price table lacks, nothing then changed.
@@ -263,7 +264,7 @@ public:
         add_picture(this, picture,
                     goods_picture("gold/" + std::to_string(in_type - goods_enum::TYPE_GOLD1 + 1) + ".png"));
         // The picture, the price button, then the value with its bonus under it.
-        add_buy_btn({this, &goods_contents::ask})->set_info(price->pay_type, price->cost);
+        add_buy_btn({this, &contents_abstract::ask})->set_info(price->pay_type, price->cost);
         add_value(value_box, UserCurrency::thousandsSeperate(price->value));
         if (const int bonus = get_add_percent(in_type); bonus > 0)
             kit::add_text(this, {value_box.x, value_box.y + value_box.height, value_box.width, 32},
@@ -302,13 +303,13 @@ private:
     int detail_type_ = -1;
 };
 
-class contents_goods : public goods_contents {
+class contents_goods : public contents_abstract {
 public:
-    using goods_contents::goods_contents;
+    using contents_abstract::contents_abstract;
 };
-class contents_ad : public goods_contents {
+class contents_ad : public contents_abstract {
 public:
-    using goods_contents::goods_contents;
+    using contents_abstract::contents_abstract;
 };
 
 } // namespace goods::list::contents

@@ -13,11 +13,11 @@
 #include "game/logic/shop/shop_enum.h"
 #include "game/logic/shop/shop_manager.h"
 #include "game/logic/stat_obj/stat_obj_manager.h"
+#include "game/ui/common/show_window/show_window.h"
 #include "game/ui/popup/args/cube_pick_overview_arg.h"
 #include "game/ui/popup/args/equipment_pick_premium_free_arg.h"
 #include "game/ui/screen.h"
 #include "game/ui/util/kinemo/util.h"
-#include "game/ui/widgets/show_window.h"
 
 namespace packbound::contents::shop {
 
@@ -281,17 +281,18 @@ constexpr double PITY_ROW_LIFT = 6;
 
 } // namespace
 
-const cube_row* cube_contents::find(int in_kind) {
+const cube_row* equipment::cube_list::contents::contents_abstract::find(int in_kind) {
     for (const cube_row& row : CUBE_ROWS)
         if (row.kind == in_kind) return &row;
     return nullptr;
 }
 
-cube_contents::cube_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer,
-                             const cube_row& in_row)
+equipment::cube_list::contents::contents_abstract::contents_abstract(shop_row* in_owner,
+                                                                     const engine::texture_atlas* in_atlas,
+                                                                     offer in_offer, const cube_row& in_row)
     : free_pick_contents(in_owner, in_atlas, in_offer), row_(in_row) {}
 
-void cube_contents::init() {
+void equipment::cube_list::contents::contents_abstract::init() {
     const bool sells = row_.grade >= 0;
     // The picture's frame takes the touch that opens the overview: one that ends on the frame.
     const double text_left = init_ground("", ROW_HEIGHT, ground::none);
@@ -311,9 +312,9 @@ void cube_contents::init() {
     txt_name_->set_font(font_finder::title_font_vexel());
     txt_desc_->set_font(font_finder::title_font_vexel());
     if (sells) init_deco_internal(row_.grade);
-    btn_buy_ = add_buy_btn({this, &cube_contents::on_click_buy});
+    btn_buy_ = add_buy_btn({this, &contents_abstract::on_click_buy});
     refresh_cost(btn_buy_, row_.goods);
-    btn_free_ = add_free_btn({this, &cube_contents::on_click_free});
+    btn_free_ = add_free_btn({this, &contents_abstract::on_click_free});
 
     // The level 51 rows add their badges, and the one with a pity line writes its texts higher to make room for it.
     // Both at their own size, in the picture's lower left and upper right corners.
@@ -331,7 +332,7 @@ void cube_contents::init() {
     refresh();
 }
 
-void cube_contents::init_deco_internal(int in_grade) {
+void equipment::cube_list::contents::contents_abstract::init_deco_internal(int in_grade) {
     const engine::rect picture = picture_box();
     deco_ = deco_util::init_deco(
         this, "kinemo/cube/cube_random", picture.x + picture.width / 2 - CUBE_MIDDLE.x,
@@ -340,38 +341,38 @@ void cube_contents::init_deco_internal(int in_grade) {
     deco_->set_touchable(false);
 }
 
-bool cube_contents::refresh() {
+bool equipment::cube_list::contents::contents_abstract::refresh() {
     refresh_btn();
     if (txt_pity_) refresh_pick_count();
     return true;
 }
 
-void cube_contents::refresh_pick_count() {
+void equipment::cube_list::contents::contents_abstract::refresh_pick_count() {
     txt_pity_->set_text(logic::cube::cube_fix_grade_info_manager::getInstance().str_desc(row_.grade));
 }
 
-int cube_contents::card_count() const {
+int equipment::cube_list::contents::contents_abstract::card_count() const {
     return row_.grade < 0 ? 0 : logic::cube::cube_card::cube_card_info_manager::getInstance().get_count(row_.grade);
 }
 
-bool cube_contents::check_show_free_btn() const { return card_count() > 0; }
+bool equipment::cube_list::contents::contents_abstract::check_show_free_btn() const { return card_count() > 0; }
 
-void cube_contents::on_click_buy() {
+void equipment::cube_list::contents::contents_abstract::on_click_buy() {
     if (!enable_click() || row_.grade < 0) return;
-    logic::cube::cube_manager::getInstance().show_pick_confirm_popup(row_.grade, {this, &cube_contents::on_pick});
+    logic::cube::cube_manager::getInstance().show_pick_confirm_popup(row_.grade, {this, &contents_abstract::on_pick});
 }
 
-void cube_contents::on_click_free() {
+void equipment::cube_list::contents::contents_abstract::on_click_free() {
     if (!enable_click() || row_.grade < 0) return;
-    confirm(lang_text(lang_enum::EQUIPMENT_CARD_USE_CONFIRM), {this, &cube_contents::on_pick_free});
+    confirm(lang_text(lang_enum::EQUIPMENT_CARD_USE_CONFIRM), {this, &contents_abstract::on_pick_free});
 }
 
-void cube_contents::on_pick() {
+void equipment::cube_list::contents::contents_abstract::on_pick() {
     if (stat_obj_manager::getInstance().check_inventory_max(true)) return;
     logic::cube::cube_manager::getInstance().pick_paid(row_.grade);
 }
 
-void cube_contents::on_pick_free() {
+void equipment::cube_list::contents::contents_abstract::on_pick_free() {
     if (stat_obj_manager::getInstance().check_inventory_max(true)) return;
     logic::cube::cube_manager::getInstance().pick_free(row_.grade, true);
 }

@@ -64,12 +64,15 @@ private:
     engine::ref<engine::text_field> txt_pity_;
 };
 
+namespace equipment::cube_list::contents {
+
 /// A pick of a cube for pets, for a price or for a cube card.
-class cube_contents : public free_pick_contents {
+class contents_abstract : public free_pick_contents {
 public:
     static const cube_row* find(int in_kind);
 
-    cube_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer, const cube_row& in_row);
+    contents_abstract(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer,
+                      const cube_row& in_row);
 
     bool refresh() override;
 
@@ -90,6 +93,10 @@ private:
     engine::ref<decoration> deco_;
     engine::ref<engine::text_field> txt_pity_;
 };
+
+} // namespace equipment::cube_list::contents
+
+using cube_contents = equipment::cube_list::contents::contents_abstract;
 
 /// A member of a row family, named by the item type of its row, which it finds in its family's table.
 template <class Family, int Kind> class family_member : public Family {

@@ -22,7 +22,7 @@ constexpr engine::point CLOSE_PLACE{650, -46};
 shop::shop() : popup_with(true, true, BACKDROP_ALPHA) {}
 
 void shop::init_contents() {
-    tab_list_abstract* const bar = engine::make<packbound::contents::shop::tab_list>(atlas_.get());
+    tab_list_abstract* const bar = engine::make<packbound::contents::shop::tab::tab_list>(atlas_.get());
     init_group();
     img_bg_ = ui_util::init_img(group_, atlas_, "bg");
     set_group_rect();

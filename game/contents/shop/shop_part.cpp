@@ -1,4 +1,5 @@
 #include "game/contents/shop/shop_part.h"
+#include "game/contents/shop/sub_tab/sub_tab_list.h"
 
 #include <algorithm>
 
@@ -108,6 +109,12 @@ bool shop_part_abstract::reset(int in_sub_tab) {
         case part_spec::unknown_sub_tab::first: asked = spec_.sub_tabs.front().type; break;
         case part_spec::unknown_sub_tab::list: fill(asked, false); return true;
         }
+    }
+    // The equipment picks mark the sub-tab and then show it; the other tabs' lists follow their bar's selection, which
+    // is sent even for the sub-tab already chosen.
+    if (sub_tab_list_ && !spec_.has_random_shop) {
+        sub_tab_list_->reset(asked);
+        return true;
     }
     if (sub_tab_list_) sub_tab_list_->select(sub_tab_list_->get_tab(asked), false);
     fill(asked, false);

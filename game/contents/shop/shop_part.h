@@ -5,8 +5,8 @@
 #include "engine/runtime/timer.h"
 
 #include "game/contents/shop/shop_row.h"
+#include "game/contents/shop/sub_tab/sub_tab_list.h"
 #include "game/ui/common/part_abstract.h"
-#include "game/ui/common/tab/tab_list.h"
 #include "game/ui/util/scale9_image.h"
 
 namespace packbound::contents::shop {

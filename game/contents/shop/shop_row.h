@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/contents/shop/offer.h"
+#include "game/ui/common/buy_btn/buy_btn.h"
 #include "game/ui/common/list_obj.h"
-#include "game/ui/widgets/buy_btn.h"
 
 namespace packbound::contents::shop {
 
@@ -13,6 +13,8 @@ inline constexpr double ROW_WIDTH = 599;
 inline constexpr double ROW_HEIGHT = 142;
 inline constexpr double ARMOR_ROW_HEIGHT = 203;
 inline constexpr double ROW_GAP = 8;
+
+namespace equipment::list::contents {
 
 /// What a row of the shop shows of its offer. A row keeps its contents while the offer stays the same and makes new
 /// ones for another; `refresh` brings them up to date after a purchase. The dormant kinds are made anew instead.
@@ -77,6 +79,11 @@ private:
 
     offer offer_;
 };
+
+} // namespace equipment::list::contents
+
+/// Every row of the shop, of whichever tab, is built on the pick rows' base.
+using equipment::list::contents::contents_abstract;
 
 /// Makes the contents of an offer; null for a kind that has none.
 engine::ref<contents_abstract> make_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,

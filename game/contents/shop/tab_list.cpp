@@ -2,7 +2,7 @@
 
 #include "game/ui/screen.h"
 
-namespace packbound::contents::shop {
+namespace packbound::contents::shop::tab {
 namespace {
 
 constexpr double TAB_HEIGHT = 96;
@@ -35,4 +35,4 @@ tab_list::tab_list(const engine::texture_atlas* in_atlas) {
                                        TABS[at].icon, lang_text(TABS[at].caption)));
 }
 
-} // namespace packbound::contents::shop
+} // namespace packbound::contents::shop::tab

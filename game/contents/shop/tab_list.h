@@ -2,7 +2,7 @@
 
 #include "game/ui/common/tab/icon_tab.h"
 
-namespace packbound::contents::shop {
+namespace packbound::contents::shop::tab {
 
 /// One tab of the shop's bar: its stone, its picture over the stone and under its caption, and the mark while chosen.
 class tab_item : public icon_tab {
@@ -23,4 +23,4 @@ public:
     explicit tab_list(const engine::texture_atlas* in_atlas);
 };
 
-} // namespace packbound::contents::shop
+} // namespace packbound::contents::shop::tab

@@ -10,14 +10,14 @@ bool dungeon_free_count_info_manager::load_info_from_server(const network::reply
     if (!in_reply) return false;
     reset();
     if (in_reply->size() < 2) return true;
-    info_.emplace(in_reply->integer(1)).load_from_server(in_reply->integer(1), 0);
+    info_vec_.emplace_back(in_reply->integer(1)).load_from_server(in_reply->integer(1), 0);
     set_count(in_reply->integer(2));
     return true;
 }
 
 bool dungeon_free_count_info_manager::set_count(int in_count) {
-    if (!info_) return false;
-    info_->set_count(std::max(in_count, 0));
+    if (info_vec_.empty()) return false;
+    info_vec_.front().set_count(std::max(in_count, 0));
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <vector>
 
 #include "engine/runtime/singleton.h"
 #include "game/logic/network/reply.h"
@@ -29,9 +29,9 @@ private:
 /// Mirrors the server's count of free entries, which the five-act dungeons share. It is never saved.
 class dungeon_free_count_info_manager : public engine::singleton<dungeon_free_count_info_manager> {
 public:
-    /// Null until the server has answered.
-    const dungeon_free_count_info* get_info() const { return info_ ? &*info_ : nullptr; }
-    int get_count() const { return info_ ? info_->count() : 0; }
+    /// The first record, which alone is read; null until the server has answered.
+    const dungeon_free_count_info* get_info() const { return info_vec_.empty() ? nullptr : &info_vec_.front(); }
+    int get_count() const { return info_vec_.empty() ? 0 : info_vec_.front().count(); }
 
     /// Replaces the record by the one of an answer's type and count (fields 1 and 2), none when they are missing;
     /// false without an answer.
@@ -41,12 +41,12 @@ public:
     /// Spends one at once and tells the server; false when none is left.
     bool use_free_count();
     bool reset() {
-        info_.reset();
+        info_vec_.clear();
         return true;
     }
 
 private:
-    std::optional<dungeon_free_count_info> info_;
+    std::vector<dungeon_free_count_info> info_vec_;
 };
 
 } // namespace packbound::logic::dungeon

@@ -24,10 +24,6 @@ int find_id(std::string_view in_name) {
     return found == IDS.end() ? NO_ID : found->second;
 }
 
-std::string particle(int in_name_sub_type, unsigned in_first, unsigned in_second) {
-    return lang_text(in_name_sub_type == 1 ? in_second : in_first);
-}
-
 } // namespace
 
 int lang_enum::idx_using_str(std::string_view in_name) {
@@ -61,18 +57,6 @@ const std::string& lang_manager::get_text(unsigned in_id) const {
     if (in_id >= texts_.size()) return missing_.text;
     if (!texts_[in_id].is_written) engine::report_problem("missing text: " + std::string(lang_enum::NAMES[in_id]));
     return texts_[in_id].text;
-}
-
-std::string util_lang::str_name_sub_type1(int in_name_sub_type) {
-    return particle(in_name_sub_type, lang_enum::TXT_NAME_SUB_1, lang_enum::TXT_NAME_SUB_2);
-}
-
-std::string util_lang::str_name_sub_type2(int in_name_sub_type) {
-    return particle(in_name_sub_type, lang_enum::TXT_NAME_SUB_3, lang_enum::TXT_NAME_SUB_4);
-}
-
-std::string util_lang::str_name_sub_type3(int in_name_sub_type) {
-    return particle(in_name_sub_type, lang_enum::TXT_NAME_SUB_5, lang_enum::TXT_NAME_SUB_6);
 }
 
 } // namespace packbound

@@ -6,6 +6,7 @@
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/notice/notice_manager.h"
 #include "game/logic/skill/data/skill_data.h"
+#include "game/logic/util/util_lang.h"
 #include "game/obj/hero/outfit.h"
 #include "game/obj/pet/ui/pet.h"
 #include "game/obj/unit/battlefield.h"

@@ -8,6 +8,7 @@
 #include "game/logic/game/save_data.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/notice/notice_manager.h"
+#include "game/logic/util/util_lang.h"
 #include "game/obj/game_obj/ui/game_obj_list_abstract.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/monster/ui/monster_list.h"

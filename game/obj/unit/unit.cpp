@@ -10,10 +10,10 @@
 #include "game/obj/equipment_sub/equipment_sub_list.h"
 #include "game/obj/unit/deco/deco_scene.h"
 #include "game/obj/unit/model/unit_model.h"
-#include "game/obj/unit/state/unit_states.h"
 #include "game/obj/unit/ui/effect_bright.h"
 #include "game/obj/unit/ui/stat_gauge.h"
 #include "game/obj/unit/ui/ui_scene.h"
+#include "game/obj/unit/util/unit_states.h"
 
 // A fighter's parts, its life in a battle and its looks. Its fighting is in unit_attack, unit_hurt and unit_skill.
 namespace packbound::obj {

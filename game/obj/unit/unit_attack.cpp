@@ -3,7 +3,7 @@
 #include "engine/runtime/random.h"
 #include "game/logic/util/chance.h"
 #include "game/obj/bullet/bullet_manager.h"
-#include "game/obj/unit/ability/ability_triggers.h"
+#include "game/obj/unit/data/ability_triggers.h"
 #include "game/obj/unit/model/unit_model.h"
 #include "game/obj/unit/unit.h"
 #include "game/sound/sound_manager.h"

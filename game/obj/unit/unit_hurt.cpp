@@ -4,7 +4,7 @@
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/game/game_manager.h"
 #include "game/obj/buff/buff_list.h"
-#include "game/obj/unit/ability/ability_triggers.h"
+#include "game/obj/unit/data/ability_triggers.h"
 #include "game/obj/unit/model/unit_model.h"
 #include "game/obj/unit/ui/ui_scene.h"
 #include "game/obj/unit/unit.h"

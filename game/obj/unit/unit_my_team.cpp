@@ -4,12 +4,12 @@
 #include "engine/runtime/numbers.h"
 #include "game/logic/cube/info/cube_info.h"
 #include "game/logic/game/game_enum.h"
+#include "game/obj/hero/state/my_team_states.h"
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/pet/ui/pet.h"
 #include "game/obj/unit/battlefield.h"
 #include "game/obj/unit/model/unit_model.h"
-#include "game/obj/unit/state/my_team_states.h"
 #include "game/obj/unit/ui/ui_scene.h"
 #include "game/obj/unit/util/util_hurt.h"
 

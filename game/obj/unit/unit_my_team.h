@@ -2,8 +2,8 @@
 
 #include <initializer_list>
 
-#include "game/obj/unit/state/unit_states.h"
 #include "game/obj/unit/unit.h"
+#include "game/obj/unit/util/unit_states.h"
 
 namespace packbound::obj {
 

@@ -3,7 +3,7 @@
 #include "engine/runtime/numbers.h"
 #include "game/logic/skill/data/skill_data.h"
 #include "game/obj/skill_obj/skill_obj_manager.h"
-#include "game/obj/unit/ability/ability_triggers.h"
+#include "game/obj/unit/data/ability_triggers.h"
 #include "game/obj/unit/model/unit_model.h"
 #include "game/obj/unit/unit.h"
 #include "game/obj/unit/util/util_skill.h"

@@ -9,11 +9,18 @@ class texture_atlas;
 
 namespace packbound::stages {
 
-class bg_list_abstract;
+namespace game::scene {
 class bg_scene;
 class deco_btm_scene;
 class deco_scene;
 class field_scenery;
+} // namespace game::scene
+using game::scene::bg_scene;
+using game::scene::deco_btm_scene;
+using game::scene::deco_scene;
+using game::scene::field_scenery;
+
+class bg_list_abstract;
 namespace game::intro {
 class intro_list;
 }

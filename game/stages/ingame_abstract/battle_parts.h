@@ -22,21 +22,29 @@ class unit;
 
 namespace packbound::stages {
 
-class asset_loader;
+namespace game::scene {
 class boss_scenery;
+class character_scene;
+class effect_scene;
+class scene;
+class ui_scene;
+} // namespace game::scene
+using game::scene::boss_scenery;
+using game::scene::character_scene;
+using game::scene::effect_scene;
+using game::scene::scene;
+using game::scene::ui_scene;
+
+class asset_loader;
 class brain_abstract;
 class character_layer;
-class character_scene;
 class controller_abstract;
-class effect_scene;
 class game_data_abstract;
 class item_helper;
-class scene;
 class skill_bg_effect;
 class skill_helper;
 class stage_helper;
 class stage_ingame_abstract;
-class ui_scene;
 class util_reward_abstract;
 
 namespace game_ui {

@@ -9,8 +9,12 @@
 #include <functional>
 
 namespace packbound::stages {
+
+namespace game::scene {
 class effect_scene;
-}
+} // namespace game::scene
+using game::scene::effect_scene;
+} // namespace packbound::stages
 
 namespace packbound::stages::test {
 

@@ -1,8 +1,8 @@
 #include "game/ui/widgets/reward_cell.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
+#include "game/ui/common/reward_slot/reward_slot.h"
 #include "game/ui/screen.h"
-#include "game/ui/widgets/reward_slot.h"
 
 namespace packbound {
 

@@ -11,6 +11,7 @@
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/game/save_data.h"
 #include "game/logic/save_data/save_obj_info_manager.h"
+#include "game/logic/util/util_lang.h"
 #include "game/sound/sound_item.h"
 #include "game/ui/screen.h"
 #include "tests/support/game_test.h"

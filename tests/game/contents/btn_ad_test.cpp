@@ -1,4 +1,4 @@
-#include "game/contents/shop/btn_ad.h"
+#include "game/contents/shop/goods/list/btn_ad.h"
 #include "game/logic/ad/ad_enum.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/game/save_data.h"

@@ -1,5 +1,6 @@
 #include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/contents/shop/shop_part.h"
+#include "game/contents/shop/sub_tab/sub_tab_list.h"
 #include "game/contents/shop/tab_list.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/lang/lang_manager.h"
@@ -57,7 +58,7 @@ TEST_F(shop_tabs, captions_keep_their_size_in_every_language) {
     for (const auto language : LANGUAGES) {
         lang_manager::getInstance().set_lang(language);
         auto* const bar =
-            game_manager::getInstance().vexel_root->add_child(engine::make<contents::shop::tab_list>(atlas.get()));
+            game_manager::getInstance().vexel_root->add_child(engine::make<contents::shop::tab::tab_list>(atlas.get()));
         std::vector<const engine::text_field*> texts;
         collect_texts(bar, texts);
         ASSERT_EQ(texts.size(), 5u);
@@ -174,6 +175,32 @@ TEST_F(shop_tabs, pick_rows_keep_their_text_sizes_in_every_language) {
                 EXPECT_GE(checked, 2) << language << ", kind " << kind;
             }
     }
+}
+
+// A part shown or reset picks its sub-tab through its bar, whose event builds the list, even for the sub-tab already
+// chosen; the equipment picks mark theirs without it and build the list themselves.
+TEST_F(shop_tabs, parts_choose_their_sub_tab_through_the_bar_event) {
+    namespace shop = contents::shop;
+    const engine::rect box{40, 196, 599, 692};
+    const auto events_of = [&](engine::ref<shop::shop_part_abstract> in_part, int in_sub_tab) {
+        game_manager::getInstance().vexel_root->add_child(in_part.get());
+        static_cast<ui::common::part_abstract&>(*in_part).init_list();
+        sub_tab_list* bar = nullptr;
+        for (const auto& child : in_part->children())
+            if (auto* const found = dynamic_cast<sub_tab_list*>(child.get())) bar = found;
+        int sent = 0;
+        if (bar) bar->add_event_listener(tab_enum::EVENT_SELECT, screen.get(), [&sent](int) { ++sent; });
+        in_part->show(-1);
+        in_part->reset(in_sub_tab);
+        const int shown = in_part->sub_tab();
+        in_part->dispose();
+        return std::pair{sent, shown};
+    };
+    EXPECT_EQ(events_of(engine::make<shop::shop_skill>(atlas.get(), box), 0), std::pair(2, 0));
+    EXPECT_EQ(events_of(engine::make<shop::shop_item>(atlas.get(), box), 1), std::pair(2, 1));
+    EXPECT_EQ(events_of(engine::make<shop::shop_goods>(atlas.get(), box), 2), std::pair(2, 2));
+    EXPECT_EQ(events_of(engine::make<shop::shop_special>(atlas.get(), box), 0), std::pair(2, 0));
+    EXPECT_EQ(events_of(engine::make<shop::shop_equipment>(atlas.get(), box), 1), std::pair(0, 1));
 }
 
 } // namespace

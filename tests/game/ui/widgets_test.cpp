@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/common_lib/image/image_manager.h"
+#include "game/contents/shop/sub_tab/sub_tab_list.h"
 #include "game/logic/buff_doll/buff_doll_time_manager.h"
 #include "game/logic/deck/data/local_data.h"
 #include "game/logic/deck/deck_enum.h"
@@ -8,8 +9,13 @@
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/sound/sound_manager.h"
-#include "game/ui/buff_doll/buff_doll_list.h"
+#include "game/ui/card_frame/big/card_frame_big.h"
+#include "game/ui/card_frame/card_frame.h"
+#include "game/ui/common/buff_doll/buff_doll_list.h"
 #include "game/ui/common/part_abstract.h"
+#include "game/ui/common/reward_obj/reward_obj_armor.h"
+#include "game/ui/common/reward_obj/reward_obj_pet.h"
+#include "game/ui/common/reward_slot/reward_slot.h"
 #include "game/ui/common/tab/tab_list.h"
 #include "game/ui/common/txt_multiline.h"
 #include "game/ui/popup/vexel/popup_manager.h"
@@ -21,11 +27,7 @@
 #include "game/ui/tween/tween_number.h"
 #include "game/ui/tween/tween_scale.h"
 #include "game/ui/util/vexel/util.h"
-#include "game/ui/widgets/card_frame.h"
 #include "game/ui/widgets/reward_cell.h"
-#include "game/ui/widgets/reward_obj_armor.h"
-#include "game/ui/widgets/reward_obj_pet.h"
-#include "game/ui/widgets/reward_slot.h"
 #include "tests/support/game_test.h"
 
 namespace packbound {

@@ -11,9 +11,9 @@
 #include "game/obj/item/logic/data/local_data.h"
 #include "game/obj/item/logic/item_enum.h"
 #include "game/obj/item/logic/item_manager.h"
+#include "game/ui/common/buy_btn/buy_btn.h"
 #include "game/ui/common/tab/tab_list.h"
 #include "game/ui/screen.h"
-#include "game/ui/widgets/buy_btn.h"
 
 namespace packbound::contents::blacksmith_shop {
 namespace {

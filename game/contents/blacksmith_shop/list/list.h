@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/vexel/text_field.h"
+#include "game/ui/common/buy_btn/buy_btn_fwd.h"
 #include "game/ui/common/list_obj.h"
-#include "game/ui/widgets/buy_btn_fwd.h"
 
 namespace packbound {
 class user_pic;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/common/tab/tab_list.h"
+#include "game/contents/shop/sub_tab/sub_tab_list.h"
 
 namespace packbound::contents::blacksmith_shop {
 

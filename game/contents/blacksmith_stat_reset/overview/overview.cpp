@@ -1,44 +1,8 @@
 #include "game/contents/blacksmith_stat_reset/overview/overview.h"
-#include "game/logic/util/lists.h"
-#include "game/ui/util/vexel/text_align_enum.h"
-
-#include <array>
-#include <charconv>
-#include <cmath>
-
-#include "engine/tween/tween.h"
-#include "game/common_lib/font/font_finder.h"
-#include "game/logic/ability/ability_manager.h"
-#include "game/logic/equipment/data/equipment_data.h"
-#include "game/logic/equipment/data/equipment_stat_minmax_data.h"
-#include "game/logic/equipment/equipment_connect_manager.h"
-#include "game/logic/equipment/equipment_enum.h"
-#include "game/logic/equipment/equipment_manager.h"
-#include "game/logic/equipment/info/equipment_info.h"
-#include "game/logic/equipment/info/equipment_info_manager.h"
-#include "game/logic/game/game_etc_manager.h"
-#include "game/logic/save_data/save_data_manager.h"
-#include "game/logic/shop/shop_connect_manager.h"
-#include "game/logic/shop/shop_enum.h"
-#include "game/logic/user/user_data.h"
-#include "game/obj/equipment_sub/logic/data/local_data.h"
-#include "game/obj/unit/stat/stat_manager.h"
-#include "game/ui/common/txt_multiline.h"
 
 namespace packbound::contents::blacksmith_stat_reset {
-namespace {
 
-using equipment_enum = logic::equipment::equipment_enum;
-
-} // namespace
-
-void overview::write_name(engine::text_field* in_line, const equipment_info& in_piece) {
-    if (!in_piece.base_data() || !in_piece.data()) return;
-    in_line->set_text(lang_text(lang_enum::REINFORCE_LV2,
-                                logic::equipment::equipment_manager::getInstance().str_name(in_piece.base_data()),
-                                in_piece.lv()));
-    in_line->set_color(equipment_enum::get_grade_color(in_piece.grade()));
-}
+using namespace parts;
 
 namespace overview {
 
@@ -71,4 +35,5 @@ bool overview::reset() {
 }
 
 } // namespace overview
+
 } // namespace packbound::contents::blacksmith_stat_reset

@@ -4,14 +4,7 @@
 
 namespace packbound::contents::blacksmith_stat_reset {
 
-using logic::equipment::info::equipment_info;
-
 namespace overview {
-
-/// A piece's name line: as tall as this, over its stats.
-inline constexpr double NAME_HEIGHT = 40;
-/// A piece's name and level in its grade's colour; a piece without its rows leaves the line as it was.
-void write_name(engine::text_field* in_line, const equipment_info& in_piece);
 
 /// A piece's name and level over its stats and options.
 class overview : public engine::sprite {
@@ -38,4 +31,5 @@ private:
 };
 
 } // namespace overview
+
 } // namespace packbound::contents::blacksmith_stat_reset

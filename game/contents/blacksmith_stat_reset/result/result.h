@@ -1,43 +1,10 @@
 #pragma once
 
-#include "game/contents/blacksmith_stat_reset/overview/overview.h"
-#include "game/logic/util/timeout_obj.h"
-
-namespace packbound::logic::equipment::info {
-class equipment_info;
-}
+#include "game/contents/blacksmith_stat_reset/result/stat/stat.h"
 
 namespace packbound::contents::blacksmith_stat_reset {
 
-using logic::equipment::info::equipment_info;
-
 namespace result {
-
-namespace stat {
-
-/// The result page's stat lines, without options: it reveals them one after another and then tells the page.
-class stat : public overview::stat::stat {
-public:
-    static constexpr double PAUSE_MS = 500;
-    static constexpr double FADE_SECONDS = 0.5;
-    /// The reveal is over.
-    static constexpr engine::event<> EVENT_ANI_COMPLETE{"event_ani_complete"};
-
-    explicit stat(double in_width) : overview::stat::stat(in_width, false) {}
-
-    void play_ani();
-    /// Calls a running reveal off, without telling the page.
-    void stop();
-
-private:
-    void on_dispose() override;
-    void reveal_next();
-
-    int index_ = 0;
-    timeout_obj pause_;
-};
-
-} // namespace stat
 
 /// The new stats of a piece under its name, revealed one line after another; then it tells the screen to go on.
 class result : public engine::sprite {
@@ -66,4 +33,5 @@ private:
 };
 
 } // namespace result
+
 } // namespace packbound::contents::blacksmith_stat_reset

@@ -17,7 +17,7 @@
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/obj/unit/data/unit_inventory_data.h"
 #include "game/obj/unit/stat/stat_manager.h"
-#include "game/ui/widgets/stat_obj_pic.h"
+#include "game/ui/common/pic/stat_obj_pic.h"
 
 namespace packbound::contents::character_detail::inventory {
 namespace {

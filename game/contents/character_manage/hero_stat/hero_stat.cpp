@@ -26,12 +26,6 @@ constexpr double ROW_HEIGHT = 60;
 // The right column holds only the mana, so the two others have room for the longer lines of the last row.
 constexpr double COLUMN_X[] = {0, 206, 342};
 constexpr double COLUMN_WIDTH[] = {200, 218, 86};
-/// The duel's stats are written plain in red on a grey board, the last row at 24.
-constexpr stat::look DUEL_LOOK{
-    .text = DUEL_RED, .sizes = {theme::SIZE_TAB, theme::SIZE_TAB, 24}, .is_gray = true, .is_outlined = false};
-
-using duel_stat = ::packbound::contents::character_manage_pvp::hero_stat::stat;
-
 } // namespace
 
 stat::stat(engine::texture* in_background, const look& in_look) {
@@ -76,8 +70,7 @@ bool stat::refresh(const logic::dress::full_set::data::full_set_data* in_full_se
 
 void hero_stat::init() {
     engine::texture* const board = atlas_->get_texture("stat_bg");
-    stat_ = is_pvp_ ? add_child(engine::make<duel_stat>(board, DUEL_LOOK))
-                    : add_child(engine::make<stat>(board, stat::look{}));
+    stat_ = add_child(make_stat(board));
     if (is_pvp_) return stat_->set_position(duel::STAT.x, duel::STAT.y);
     // One board in the middle of the sheet; the carousel above already shows whose stats they are.
     if (board)
@@ -85,25 +78,17 @@ void hero_stat::init() {
                             std::round(room_.y + (room_.height - board->height()) / 2));
 }
 
+engine::ref<stat> hero_stat::make_stat(engine::texture* in_board) const {
+    return engine::make<stat>(in_board, stat::look{});
+}
+
 void hero_stat::show() {
     manage_part_abstract::show();
-    const auto* const full_set = obj::outfit::current_row();
-    if (!is_pvp_) {
-        stat_->refresh(full_set);
-    } else if (full_set) {
-        static_cast<duel_stat*>(stat_.get())->refresh(full_set);
-    }
+    refresh_stat(obj::outfit::current_row());
+}
+
+void hero_stat::refresh_stat(const logic::dress::full_set::data::full_set_data* in_full_set) {
+    stat_->refresh(in_full_set);
 }
 
 } // namespace packbound::contents::character_manage::hero_stat
-
-namespace packbound::contents::character_manage_pvp::hero_stat {
-
-bool stat::refresh(const logic::dress::full_set::data::full_set_data* in_full_set) {
-    if (!in_full_set) return false;
-    const obj::hero_manager& hero = obj::hero_manager::getInstance();
-    if (const std::optional<obj::unit_stat> duel = hero.duel_stat()) refresh(hero.level(), *duel);
-    return true;
-}
-
-} // namespace packbound::contents::character_manage_pvp::hero_stat

@@ -44,28 +44,19 @@ private:
 class hero_stat : public manage_part_abstract {
 public:
     using manage_part_abstract::manage_part_abstract;
+    /// Shown, then the panel read anew.
     void show() override;
+
+protected:
+    /// The panel on its board.
+    virtual engine::ref<stat> make_stat(engine::texture* in_board) const;
+    /// Reads the panel anew from the costume's row.
+    virtual void refresh_stat(const logic::dress::full_set::data::full_set_data* in_full_set);
+
+    engine::ref<stat> stat_;
 
 private:
     void init() override;
-
-    engine::ref<stat> stat_;
 };
 
 } // namespace packbound::contents::character_manage::hero_stat
-
-namespace packbound::contents::character_manage_pvp::hero_stat {
-
-/// The duel editor's stats: the hero's base at its level, the duel loadout's pieces and passives, and the duel's
-/// larger hit points.
-class stat : public character_manage::hero_stat::stat {
-public:
-    using character_manage::hero_stat::stat::stat;
-
-    /// False without a costume row, whose contents are not read; otherwise true, the texts kept when the sum cannot
-    /// be made.
-    bool refresh(const logic::dress::full_set::data::full_set_data* in_full_set);
-    using character_manage::hero_stat::stat::refresh;
-};
-
-} // namespace packbound::contents::character_manage_pvp::hero_stat

@@ -3,7 +3,7 @@
 #include "game/contents/character_manage/widgets.h"
 #include "game/logic/cube/info/cube_info.h"
 #include "game/logic/equipment/info/equipment_info.h"
-#include "game/ui/widgets/stat_obj_pic.h"
+#include "game/ui/common/pic/stat_obj_pic.h"
 
 namespace packbound::contents::character_manage {
 

@@ -7,7 +7,7 @@
 #include "game/contents/character_manage/skill/info_skill.h"
 #include "game/contents/character_manage/skill/skill_slot.h"
 #include "game/contents/character_manage/widgets.h"
-#include "game/ui/common/tab/tab_list.h"
+#include "game/contents/shop/sub_tab/sub_tab_list.h"
 
 namespace packbound::contents::character_manage {
 

@@ -2,6 +2,7 @@
 
 #include "game/contents/character_manage/character_manage.h"
 #include "game/contents/character_manage/skill/skill_manage.h"
+#include "game/contents/shop/sub_tab/sub_tab_list.h"
 
 namespace packbound::contents::character_manage_pvp::skill {
 

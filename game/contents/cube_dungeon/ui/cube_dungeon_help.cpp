@@ -6,11 +6,11 @@
 #include "game/logic/cube_dungeon/cube_dungeon_enum.h"
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/monster/logic/monster_enum.h"
+#include "game/ui/common/pic/stat_obj_pic.h"
 #include "game/ui/common/txt_multiline.h"
 #include "game/ui/kit.h"
 #include "game/ui/screen.h"
 #include "game/ui/widgets/stat_lines.h"
-#include "game/ui/widgets/stat_obj_pic.h"
 
 namespace packbound::contents::cube_dungeon::ui {
 

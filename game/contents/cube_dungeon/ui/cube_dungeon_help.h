@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/contents/cube_dungeon/logic/data/local_data.h"
+#include "game/contents/shop/sub_tab/sub_tab_list.h"
 #include "game/ui/popup/args/cube_dungeon_arg.h"
 #include "game/ui/popups/help/help_popup.h"
 

@@ -10,6 +10,7 @@
 #include "game/logic/pvp_hero/pvp_hero_connect_manager.h"
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/stat_obj/equip_feedback.h"
+#include "game/logic/util/util_lang.h"
 #include "game/obj/hero/logic/hero_manager.h"
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/pet/logic/data/save_data.h"

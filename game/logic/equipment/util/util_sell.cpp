@@ -4,6 +4,7 @@
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/lang/lang_manager.h"
+#include "game/logic/util/util_lang.h"
 
 namespace packbound::logic::equipment::util {
 

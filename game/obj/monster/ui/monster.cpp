@@ -6,7 +6,7 @@
 #include "game/logic/game/game_enum.h"
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/monster/logic/state/states.h"
-#include "game/obj/monster/ui/hide_obj.h"
+#include "game/obj/monster/ui/hide_obj/hide_obj.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/unit/battlefield.h"
 #include "game/obj/unit/model/unit_model.h"

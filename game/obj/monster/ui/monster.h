@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/obj/monster/logic/monster_enum.h"
-#include "game/obj/unit/state/unit_states.h"
 #include "game/obj/unit/unit.h"
+#include "game/obj/unit/util/unit_states.h"
 
 namespace packbound::obj {
 

@@ -1,7 +1,8 @@
-#include "game/obj/unit/ability/ability_triggers.h"
+#include "game/obj/unit/data/ability_triggers.h"
 #include "game/obj/unit/data/unit_ability_data.h"
 
-// The triggers as operations of a fighter's ability set. The rules themselves are in ability/.
+// The triggers as operations of a fighter's ability set. The rules themselves are in ability_reactions.cpp and
+// timed_abilities.cpp.
 namespace packbound::obj {
 
 bool unit_ability_data::use_ability_when_hurt(unit& in_unit, unit* in_from, int in_damage, int in_skill_index) const {

@@ -2,7 +2,7 @@
 
 #include "engine/kinemo/armature.h"
 #include "game/common_lib/kinemo_loader/kinemo_factory.h"
-#include "game/obj/monster/body.h"
+#include "game/obj/monster/ui/body.h"
 #include "game/obj/pet/ui/body.h"
 #include "game/obj/unit/model/body_unit.h"
 #include "game/obj/unit/stat/unit_base_stat.h"

@@ -9,8 +9,8 @@
 #include "game/obj/game_obj/ui/game_obj_list_abstract.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/pet/ui/pet_list.h"
-#include "game/obj/unit/ability/ability_triggers.h"
 #include "game/obj/unit/battlefield.h"
+#include "game/obj/unit/data/ability_triggers.h"
 
 namespace packbound::obj::util_summon {
 namespace {

@@ -14,7 +14,7 @@
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/skill_obj/skill_obj_manager.h"
-#include "game/obj/unit/ability/ability_triggers.h"
+#include "game/obj/unit/data/ability_triggers.h"
 #include "game/stages/boss_dungeon/scene/ui_scene.h"
 #include "game/stages/boss_dungeon/stage_boss_dungeon.h"
 #include "game/stages/boss_dungeon/state/act_states.h"
@@ -79,7 +79,7 @@ template <class Mode> void state_battle<Mode>::on_wave_cleared(stage_ingame_abst
 template <class Mode> void state_battle<Mode>::tell_wave_cleared(stage_ingame_abstract* in_stage) {
     stage_boss_dungeon* const stage = Mode::owner(in_stage);
     if (!stage) return;
-    boss_dungeon::ui_scene& hud = *stage->act_ui();
+    boss_dungeon::scene::ui_scene& hud = *stage->act_ui();
     if (stage->run().wave_phase > act_game_data::MAX_ACT)
         hud.result_clear()->show(RESULT_WORD_FADE);
     else

@@ -9,8 +9,12 @@
 #include "game/stages/game/scene/boss_scenery.h"
 
 namespace packbound::stages {
+
+namespace game::scene {
 class scene;
-}
+} // namespace game::scene
+using game::scene::scene;
+} // namespace packbound::stages
 
 namespace packbound::stages::dungeon {
 

@@ -3,6 +3,7 @@
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/lang/lang_manager.h"
+#include "game/logic/util/util_lang.h"
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/unit/unit.h"
 #include "game/stages/dungeon/stage_dungeon.h"

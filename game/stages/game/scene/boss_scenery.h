@@ -5,7 +5,7 @@
 #include "game/stages/game/deco/door.h"
 #include "game/stages/game/result_scene/gateway_scene.h"
 
-namespace packbound::stages {
+namespace packbound::stages::game::scene {
 
 /// The pieces on the way into a boss's room that every mode with a boss room holds: the room, the gateway before it
 /// with its door, and the gate in the room. The shared boss states move them.
@@ -33,4 +33,8 @@ public:
     }
 };
 
+} // namespace packbound::stages::game::scene
+
+namespace packbound::stages {
+using game::scene::boss_scenery;
 } // namespace packbound::stages

@@ -2,7 +2,8 @@
 
 #include "game/logic/game/game_manager.h"
 #include "game/obj/bullet/bullet_list.h"
-#include "game/obj/game_obj/ui/game_obj_lists.h"
+#include "game/obj/game_obj/monster/ui/game_obj_list_monster.h"
+#include "game/obj/game_obj/my_team/ui/game_obj_list_my.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/pet/ui/pet_list.h"
@@ -13,7 +14,7 @@
 #include "game/stages/game/character/character_layer.h"
 #include "game/ui/util/vexel/util.h"
 
-namespace packbound::stages {
+namespace packbound::stages::game::scene {
 
 // The field's lists come when the scene first joins the screen.
 void character_scene::init() { ui_util::on_first_joining(this, {this, &character_scene::build}); }
@@ -164,4 +165,4 @@ bool character_scene::is_skill_ing() const {
     return hero_ && (is_casting(*hero_) || pet_list_->find(is_casting) || monster_list_->find(is_casting));
 }
 
-} // namespace packbound::stages
+} // namespace packbound::stages::game::scene

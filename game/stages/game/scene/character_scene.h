@@ -3,7 +3,7 @@
 #include "engine/vexel/container.h"
 #include "game/stages/ingame_abstract/battle_parts.h"
 
-namespace packbound::stages {
+namespace packbound::stages::game::scene {
 
 /// Owns what lives on the field: tombs, fighters, bullets, skill effects and clouds. While it exists, game_manager
 /// points at its hero and its lists.
@@ -76,4 +76,8 @@ private:
     engine::ref<obj::reward_ad_maker> reward_ad_maker_;
 };
 
+} // namespace packbound::stages::game::scene
+
+namespace packbound::stages {
+using game::scene::character_scene;
 } // namespace packbound::stages

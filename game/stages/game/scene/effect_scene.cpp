@@ -10,7 +10,7 @@
 #include "game/stages/game/effect/sprite_effect/sprite_effect.h"
 #include "game/ui/util/vexel/util.h"
 
-namespace packbound::stages {
+namespace packbound::stages::game::scene {
 
 // The containers come when the layer first joins the screen; a request before that shows nothing.
 void effect_scene::init() {
@@ -47,4 +47,4 @@ bool effect_scene::make(unsigned in_type, std::optional<position> in_pos, int in
     }
 }
 
-} // namespace packbound::stages
+} // namespace packbound::stages::game::scene

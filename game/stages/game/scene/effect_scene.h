@@ -7,7 +7,6 @@
 #include <variant>
 
 namespace packbound::stages {
-
 class buff_effect;
 class damage_effect;
 class gain_item_effect;
@@ -15,6 +14,9 @@ class kinemo_effect;
 class particle_effect;
 class pop_effect;
 class sprite_effect;
+} // namespace packbound::stages
+
+namespace packbound::stages::game::scene {
 
 /// The layer of short-lived effects: hits, puffs and floating numbers. Nobody holds one; each removes itself.
 class effect_scene : public engine::sprite {
@@ -47,4 +49,8 @@ private:
     engine::ref<stages::damage_effect> damage_effect_;
 };
 
+} // namespace packbound::stages::game::scene
+
+namespace packbound::stages {
+using game::scene::effect_scene;
 } // namespace packbound::stages

@@ -4,7 +4,7 @@
 #include "game/stages/game/stage_field.h"
 #include "game/ui/util/vexel/util.h"
 
-namespace packbound::stages {
+namespace packbound::stages::game::scene {
 
 namespace {
 /// The boss's room lies over the ground and the result strip, under the gateway.
@@ -126,4 +126,4 @@ void deco_scene::on_dispose() {
     sprite::on_dispose();
 }
 
-} // namespace packbound::stages
+} // namespace packbound::stages::game::scene

@@ -11,8 +11,10 @@
 #include "game/stages/game/result_scene/result_scene.h"
 
 namespace packbound::stages {
-
 class stage_field;
+}
+
+namespace packbound::stages::game::scene {
 
 // The campaign's corridor lies on three layers of the scene: the ground beneath everything, what lies on it under the
 // fighters, and what stands above them.
@@ -109,4 +111,10 @@ private:
     engine::ref<stages::shadow_list> shadow_list_;
 };
 
+} // namespace packbound::stages::game::scene
+
+namespace packbound::stages {
+using game::scene::bg_scene;
+using game::scene::deco_btm_scene;
+using game::scene::deco_scene;
 } // namespace packbound::stages

@@ -2,7 +2,7 @@
 
 #include "game/stages/game/scene/scene.h"
 
-namespace packbound::stages {
+namespace packbound::stages::game::scene {
 namespace {
 
 using namespace scene_enum;
@@ -87,4 +87,4 @@ void field_scenery::hide_result() {
     gateway_door->hide();
 }
 
-} // namespace packbound::stages
+} // namespace packbound::stages::game::scene

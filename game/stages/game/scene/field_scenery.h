@@ -5,9 +5,12 @@
 #include "game/stages/game/scene/field_layers.h"
 
 namespace packbound::stages {
+class stage_field;
+}
+
+namespace packbound::stages::game::scene {
 
 class scene;
-class stage_field;
 
 /// Everything of the campaign's corridor that is neither a fighter nor the HUD, spread over three layers of the scene.
 class field_scenery : public boss_scenery {
@@ -62,4 +65,8 @@ private:
     bool is_bg_loaded_ = false;
 };
 
+} // namespace packbound::stages::game::scene
+
+namespace packbound::stages {
+using game::scene::field_scenery;
 } // namespace packbound::stages

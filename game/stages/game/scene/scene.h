@@ -4,7 +4,7 @@
 #include "engine/vexel/image.h"
 #include "game/logic/enums.h"
 
-namespace packbound::stages {
+namespace packbound::stages::game::scene {
 
 /// The layers of a battle, bottom first.
 namespace scene_enum {
@@ -52,4 +52,9 @@ protected:
     }
 };
 
+} // namespace packbound::stages::game::scene
+
+namespace packbound::stages {
+using game::scene::scene;
+namespace scene_enum = game::scene::scene_enum;
 } // namespace packbound::stages

@@ -12,10 +12,10 @@
 #include "game/stages/game/game_ui/potion_select/potion_select.h"
 #include "game/stages/game/game_ui/skill/skill.h"
 #include "game/stages/game/game_ui/word/revival_time.h"
-#include "game/ui/buff_doll/buff_doll_list.h"
+#include "game/ui/common/buff_doll/buff_doll_list.h"
 #include "game/ui/util/vexel/util.h"
 
-namespace packbound::stages {
+namespace packbound::stages::game::scene {
 
 namespace {
 
@@ -156,4 +156,4 @@ void ui_scene::refresh_usable(bool in_is_enable_state) {
     if (pet_pic_) pet_pic_->refresh(in_is_enable_state);
 }
 
-} // namespace packbound::stages
+} // namespace packbound::stages::game::scene

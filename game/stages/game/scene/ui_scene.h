@@ -8,7 +8,6 @@ class buff_doll_list;
 }
 
 namespace packbound::stages {
-
 namespace game_ui {
 class boss_stage;
 class game_start;
@@ -17,6 +16,9 @@ class minimap;
 class result_clear;
 class result_win;
 } // namespace game_ui
+} // namespace packbound::stages
+
+namespace packbound::stages::game::scene {
 
 /// What differs between the modes' HUDs; the defaults are the campaign's.
 struct hud_options {
@@ -111,4 +113,9 @@ private:
     engine::ref<game_ui::boss_info> boss_info_;
 };
 
+} // namespace packbound::stages::game::scene
+
+namespace packbound::stages {
+using game::scene::hud_options;
+using game::scene::ui_scene;
 } // namespace packbound::stages

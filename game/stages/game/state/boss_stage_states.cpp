@@ -2,6 +2,7 @@
 
 #include "game/logic/game/game_enum.h"
 #include "game/logic/lang/lang_manager.h"
+#include "game/logic/util/util_lang.h"
 #include "game/obj/unit/unit.h"
 #include "game/stages/game/scene/field_scenery.h"
 #include "game/stages/game/stage_field.h"

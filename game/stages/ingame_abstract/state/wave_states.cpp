@@ -9,6 +9,7 @@
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/log/log.h"
 #include "game/logic/notice/notice_manager.h"
+#include "game/logic/util/util_lang.h"
 #include "game/obj/bullet/bullet_list.h"
 #include "game/obj/game_obj/ui/game_obj_list_abstract.h"
 #include "game/obj/hero/hero.h"

@@ -8,7 +8,7 @@
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/pet/ui/type/skill_pets.h"
 #include "game/obj/reward/ui/reward_list.h"
-#include "game/obj/unit/ability/ability_triggers.h"
+#include "game/obj/unit/data/ability_triggers.h"
 #include "game/obj/unit/util/util_skill.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"

@@ -12,7 +12,7 @@
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/obj/reward/logic/reward_names.h"
-#include "game/ui/widgets/reward_slot.h"
+#include "game/ui/common/reward_slot/reward_slot.h"
 
 namespace packbound::ui::popups::appear_info {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/contents/shop/sub_tab/sub_tab_list.h"
 #include "game/ui/popups/help/help_popup.h"
 
 namespace packbound::ui::popups {

@@ -16,11 +16,11 @@
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/obj/unit/data/unit_index_lv_data.h"
 #include "game/obj/unit/stat/stat_manager.h"
+#include "game/ui/common/pic/stat_obj_pic.h"
+#include "game/ui/common/reward_slot/reward_slot.h"
 #include "game/ui/common/txt_multiline.h"
 #include "game/ui/user_pic/user_pic.h"
-#include "game/ui/widgets/reward_slot.h"
 #include "game/ui/widgets/stat_lines.h"
-#include "game/ui/widgets/stat_obj_pic.h"
 
 #include <algorithm>
 
@@ -210,6 +210,8 @@ const std::vector<obj::unit_index_lv_data> MONSTERS{{65, 80}, {98, 75}, {18, 75}
 
 } // namespace
 
+namespace boss_dungeon_reward {
+
 void boss_dungeon_reward::init_contents() {
     using namespace lang_enum;
     init_frame({.picture = "overview_img/dungeon/special/0.png",
@@ -220,6 +222,7 @@ void boss_dungeon_reward::init_contents() {
                 .close_face = "btn/btn_close",
                 .places = &HEADER},
                {BOSS_DUNGEON_TAB1, BOSS_DUNGEON_TAB2, BOSS_DUNGEON_TAB3, BOSS_DUNGEON_TAB4});
+    txt_title_->set_font(font_finder::title_font_vexel());
 }
 
 // The boss dungeon's panels: the mode, its three pieces, the deck and two more rewards, and its bosses.
@@ -228,12 +231,16 @@ boss_dungeon_reward_part_abstract::boss_dungeon_reward_part_abstract(engine::tex
                                                                      std::vector<help_page::build> in_pages)
     : paged_part(in_atlas, DUNGEON_HELP_PAGES, std::move(in_pages)) {}
 
-boss_dungeon_reward_desc::boss_dungeon_reward_desc(engine::texture_atlas* in_atlas)
+desc::boss_dungeon_reward_desc::boss_dungeon_reward_desc(engine::texture_atlas* in_atlas)
     : boss_dungeon_reward_part_abstract(
-          in_atlas, {desc_page1, block(lang_enum::BOSS_DUNGEON_DESC18), block(lang_enum::BOSS_DUNGEON_DESC30)}) {}
+          in_atlas, {desc_page1, block(lang_enum::BOSS_DUNGEON_DESC18), block(lang_enum::BOSS_DUNGEON_DESC30)}) {
+    // The mode's pages turn in silence, as the pieces' do.
+    arrows_click_ = false;
+}
 
-engine::ref<help_page> boss_dungeon_reward_desc::make_page(int in_at, engine::rect in_room, help_page::build in_build) {
-    using namespace boss_dungeon_reward_desc_pages;
+engine::ref<help_page> desc::boss_dungeon_reward_desc::make_page(int in_at, engine::rect in_room,
+                                                                 help_page::build in_build) {
+    using namespace desc;
     switch (in_at) {
     case 0: return engine::make<page1>(in_room, std::move(in_build));
     case 1: return engine::make<page2>(in_room, std::move(in_build));
@@ -266,7 +273,7 @@ void boss_dungeon_reward_unique_page::build(int in_equipment_index, double in_in
     }
 }
 
-namespace boss_dungeon_reward_item_main_pages {
+namespace item_main {
 namespace {
 using line = boss_dungeon_reward_unique_page::desc_line;
 line text(int in_id, theme::color in_color = ORANGE, double in_gap = 0) { return {lang_text(in_id), in_color, in_gap}; }
@@ -325,18 +332,18 @@ void page3::init() {
            text(LENE_SET3, PURPLE),
            text(SWORD_LENE_APPEAR, TEAL, GAP)});
 }
-} // namespace boss_dungeon_reward_item_main_pages
+} // namespace item_main
 
 // Each page is a class that tells its piece; the part only counts them.
-boss_dungeon_reward_item_main::boss_dungeon_reward_item_main(engine::texture_atlas* in_atlas)
+item_main::boss_dungeon_reward_item_main::boss_dungeon_reward_item_main(engine::texture_atlas* in_atlas)
     : boss_dungeon_reward_part_abstract(in_atlas, std::vector<help_page::build>(3)) {
     // The pieces' pages turn without a click.
     arrows_click_ = false;
 }
 
-engine::ref<help_page> boss_dungeon_reward_item_main::make_page(int in_at, engine::rect in_room,
-                                                                help_page::build in_build) {
-    using namespace boss_dungeon_reward_item_main_pages;
+engine::ref<help_page> item_main::boss_dungeon_reward_item_main::make_page(int in_at, engine::rect in_room,
+                                                                           help_page::build in_build) {
+    using namespace item_main;
     switch (in_at) {
     case 0: return engine::make<page1>(in_room, atlas_.get());
     case 1: return engine::make<page2>(in_room, atlas_.get());
@@ -345,7 +352,7 @@ engine::ref<help_page> boss_dungeon_reward_item_main::make_page(int in_at, engin
     }
 }
 
-namespace boss_dungeon_reward_item_sub_list {
+namespace item_sub::list {
 
 void item::init() {
     // The slot is the row's only touch area; the piece's picture over it lets touches through.
@@ -361,6 +368,8 @@ void item::init() {
                                   stat_line.colored(GREEN), text_align_enum::LEFT);
     txt_ability_ = kit::add_text(this, {x, 3 * PIECE_LINE_PITCH, width, PIECE_LINE_PITCH}, "???",
                                  stat_line.colored(ORANGE), text_align_enum::LEFT);
+    for (engine::text_field* const line : {txt_name_.get(), txt_stat_.get(), txt_stat_add_.get(), txt_ability_.get()})
+        line->set_font(font_finder::title_font_vexel());
 }
 
 void item::refresh() {
@@ -429,9 +438,9 @@ bool list::push_vec(std::vector<const piece*>& out_vec, int in_equipment_index) 
     return true;
 }
 
-} // namespace boss_dungeon_reward_item_sub_list
+} // namespace item_sub::list
 
-namespace boss_dungeon_reward_item_sub_pages {
+namespace item_sub {
 
 // The slot, the deck's title and its description beside it, the list's caption, then the deck's picture.
 void page1::init() {
@@ -445,6 +454,8 @@ void page1::init() {
     txt_desc2_ = kit::add_text(this, {x, box.y + DECK_TITLE_HEIGHT, DECK_DESC_WIDTH, DECK_DESC_HEIGHT},
                                lang_text(lang_enum::PET_RING_DECK_DESC1), style.sized(REWARD_NOTE_SIZE).colored(GREEN),
                                text_align_enum::LEFT, text_align_enum::TOP);
+    txt_title_->set_font(font_finder::title_font_vexel());
+    txt_desc2_->set_font(font_finder::title_font_vexel());
     txt_desc2_->set_leading(DECK_DESC_LEADING);
     const double desc_bottom = box.y + DECK_TITLE_HEIGHT + txt_desc2_->text_bounds().height;
     engine::rect room = box;
@@ -452,6 +463,7 @@ void page1::init() {
     const engine::rect caption = kit::take_top(room, REWARD_SIZE * 1.4, LINE_GAP);
     txt_list_ = kit::add_text(this, caption, lang_text(lang_enum::PET_RING_DECK_DESC), style.colored(ORANGE),
                               text_align_enum::LEFT, text_align_enum::TOP);
+    txt_list_->set_font(font_finder::title_font_vexel());
     if ((slot_ = reward_slot_factory::getInstance().make({obj::reward_enum::TYPE_DECK, 0, 1, 1}, false, SLOT_SIZE,
                                                          SLOT_SIZE))) {
         slot_->set_touchable(false);
@@ -462,7 +474,7 @@ void page1::init() {
 
 void page1::init_list() {
     if (list_obj_) return;
-    list_obj_ = add_child(engine::make<boss_dungeon_reward_item_sub_list::list>(list_area_, atlas_).get());
+    list_obj_ = add_child(engine::make<list::list>(list_area_, atlas_).get());
     // Its scrolling waits for the page's first showing.
     list_obj_->remove_event();
 }
@@ -492,6 +504,7 @@ void item_abstract::build(const obj::reward_data& in_reward, int in_title, doubl
     txt_title_ = kit::add_text(this, {x, 0, ENTRY_LINE_WIDTH, ENTRY_TITLE_HEIGHT}, lang_text(in_title),
                                theme::BODY_LIGHT.sized(REWARD_SIZE).colored(ORANGE), text_align_enum::LEFT,
                                text_align_enum::TOP);
+    txt_title_->set_font(font_finder::title_font_vexel());
     add_help(x);
     txt_desc_ = add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), ENTRY_LINE_SIZE, GREEN,
                                                       ENTRY_LINE_WIDTH, ENTRY_LINE_HEIGHT, ENTRY_LINE_PITCH));
@@ -521,6 +534,7 @@ void item_reinforcement_safe::add_help(double in_x) {
                               lang_text(lang_enum::REINFORCEMENT_SAFE_DESC),
                               theme::BODY_LIGHT.sized(ENTRY_LINE_SIZE).colored(ORANGE), text_align_enum::LEFT,
                               text_align_enum::TOP);
+    txt_help_->set_font(font_finder::title_font_vexel());
     txt_help_->set_leading(ENTRY_HELP_LEADING);
 }
 
@@ -532,45 +546,47 @@ void page2::init() {
     item_vec_.back()->set_position(box.x, box.y + SECOND_ENTRY_Y);
 }
 
-} // namespace boss_dungeon_reward_item_sub_pages
+} // namespace item_sub
 
-boss_dungeon_reward_item_sub::boss_dungeon_reward_item_sub(engine::texture_atlas* in_atlas)
+item_sub::boss_dungeon_reward_item_sub::boss_dungeon_reward_item_sub(engine::texture_atlas* in_atlas)
     : boss_dungeon_reward_part_abstract(in_atlas, {}) {
     // Its two pages turn as the main pieces' do, without a click.
     arrows_click_ = false;
 }
 
-void boss_dungeon_reward_item_sub::init_list() {
-    using namespace boss_dungeon_reward_item_sub_pages;
+void item_sub::boss_dungeon_reward_item_sub::init_list() {
+    using namespace item_sub;
     auto* const first = add_child(engine::make<page1>(paged_room(), atlas_.get()).get());
     add_page(first);
     first->init_list();
     add_page(add_child(engine::make<page2>(paged_room(), atlas_.get()).get()));
 }
 
-bool boss_dungeon_reward_monster_list::list::make(const engine::texture_atlas* in_atlas) {
+bool monster::list::list::make(const engine::texture_atlas* in_atlas) {
     make_list(MONSTERS, false, in_atlas);
     return !records().empty();
 }
 
-boss_dungeon_reward_monster::boss_dungeon_reward_monster(engine::texture_atlas* in_atlas)
+monster::boss_dungeon_reward_monster::boss_dungeon_reward_monster(engine::texture_atlas* in_atlas)
     : boss_dungeon_reward_part_abstract(in_atlas, {}) {}
 
-void boss_dungeon_reward_monster::init_list() {
+void monster::boss_dungeon_reward_monster::init_list() {
     if (list_) return;
-    list_ = add_still_monster_list<boss_dungeon_reward_monster_list::list>(this);
+    list_ = add_still_monster_list<list::list>(this);
     list_obj_ = list_;
 }
 
-bool boss_dungeon_reward_monster::make_list() { return list_ && list_->make(atlas_.get()); }
+bool monster::boss_dungeon_reward_monster::make_list() { return list_ && list_->make(atlas_.get()); }
 
 void boss_dungeon_reward::make_parts(const engine::rect& /*in_panel*/) {
     // The placed header hands over the whole panel; the pages keep to their own ground.
-    add_part(engine::make<boss_dungeon_reward_desc>(atlas_.get()));
-    add_part(engine::make<boss_dungeon_reward_item_main>(atlas_.get()));
-    add_part(engine::make<boss_dungeon_reward_item_sub>(atlas_.get()));
-    add_part(engine::make<boss_dungeon_reward_monster>(atlas_.get()));
+    add_part(engine::make<desc::boss_dungeon_reward_desc>(atlas_.get()));
+    add_part(engine::make<item_main::boss_dungeon_reward_item_main>(atlas_.get()));
+    add_part(engine::make<item_sub::boss_dungeon_reward_item_sub>(atlas_.get()));
+    add_part(engine::make<monster::boss_dungeon_reward_monster>(atlas_.get()));
 }
+
+} // namespace boss_dungeon_reward
 
 void fire_mountain_help::init_contents() {
     init_frame({.picture = "overview_img/dungeon/special/2.png",
@@ -581,6 +597,8 @@ void fire_mountain_help::init_contents() {
                 .has_own_ground = true,
                 .places = &DUNGEON_HELP_HEADER},
                std::vector<std::string>{FIRE_MOUNTAIN, "장비", "아이템", "몬스터"});
+    for (engine::text_field* const line : {txt_title_.get(), txt_desc_.get()})
+        line->set_font(font_finder::title_font_vexel());
 }
 
 constexpr double FIRE_MOUNTAIN_MONSTER_NAME_SIZE = 20;
@@ -811,7 +829,10 @@ part_equipment::part_equipment(engine::texture_atlas* in_atlas)
               add_left(in_part, {room.x, DUNGEON_HELP_PAGES.y + DROP_NOTE_Y, room.width, NOTE_HEIGHT}, DROP_NOTE,
                        NOTE_SIZE, TEAL);
           },
-          std::vector<help_page::build>{armour_page(in_atlas, 307), armour_page(in_atlas, 306)}) {}
+          std::vector<help_page::build>{armour_page(in_atlas, 307), armour_page(in_atlas, 306)}) {
+    // The two armours' pages turn in silence.
+    arrows_click_ = false;
+}
 
 part_item::part_item(engine::texture_atlas* in_atlas)
     : paged_part(in_atlas, DUNGEON_HELP_PAGES, std::vector<help_page::build>{stones}) {}

@@ -2,8 +2,9 @@
 
 #include <vector>
 
+#include "game/ui/card_frame/big/card_frame_big.h"
+#include "game/ui/card_frame/card_frame.h"
 #include "game/ui/common/list_obj.h"
-#include "game/ui/widgets/card_frame.h"
 
 namespace packbound::ui::popups::card_big_list {
 

@@ -1,10 +1,11 @@
 #include "game/ui/popups/card_manage/card_inventory.h"
+#include "game/contents/shop/sub_tab/sub_tab_list.h"
 
 #include "game/logic/card/card_manager.h"
 #include "game/logic/card/data/local_data.h"
 #include "game/logic/card/info/card_info_manager.h"
+#include "game/ui/card_frame/card_frame.h"
 #include "game/ui/screen.h"
-#include "game/ui/widgets/card_frame.h"
 
 namespace packbound::ui::popups::card_manage::inventory {
 

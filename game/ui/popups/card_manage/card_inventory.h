@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/contents/shop/sub_tab/sub_tab_list.h"
 #include "game/ui/common/list_obj.h"
-#include "game/ui/common/tab/tab_list.h"
 #include "game/ui/popups/card_manage/card_manage_part_abstract.h"
 
 namespace packbound::ui::popups::card_manage::inventory {

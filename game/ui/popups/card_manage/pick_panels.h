@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "game/ui/card_frame/card_frame.h"
+#include "game/ui/common/buy_btn/buy_btn.h"
 #include "game/ui/popups/card_pick/turning_card.h"
-#include "game/ui/widgets/buy_btn.h"
-#include "game/ui/widgets/card_frame.h"
 
 namespace packbound::ui::popups::card_manage {
 

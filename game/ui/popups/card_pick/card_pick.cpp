@@ -5,10 +5,11 @@
 #include "game/logic/card/card_manager.h"
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/shop/shop_enum.h"
+#include "game/ui/card_frame/big/card_frame_big.h"
+#include "game/ui/card_frame/card_frame.h"
 #include "game/ui/popups/card_pick/card_shop_util.h"
 #include "game/ui/popups/card_pick/turning_card.h"
 #include "game/ui/screen.h"
-#include "game/ui/widgets/card_frame.h"
 
 namespace packbound::ui::popups {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/logic/util/timeout_obj.h"
+#include "game/ui/common/buy_btn/buy_btn_fwd.h"
 #include "game/ui/popup/args/card_pick_arg.h"
 #include "game/ui/popup/vexel/popup.h"
-#include "game/ui/widgets/buy_btn_fwd.h"
 
 namespace packbound {
 class card_frame_front;

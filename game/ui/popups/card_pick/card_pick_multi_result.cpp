@@ -5,10 +5,10 @@
 
 #include "game/logic/card/card_manager.h"
 #include "game/logic/card/data/card_data.h"
+#include "game/ui/card_frame/card_frame.h"
 #include "game/ui/popups/card_pick/card_shop_util.h"
 #include "game/ui/screen.h"
 #include "game/ui/tween/tween_scale.h"
-#include "game/ui/widgets/card_frame.h"
 
 namespace packbound::ui::popups {
 namespace {

@@ -13,8 +13,8 @@
 #include "game/logic/ingredient/ingredient_enum.h"
 #include "game/logic/ingredient/ingredient_info_manager.h"
 #include "game/obj/reward/logic/reward_manager.h"
+#include "game/ui/common/pic/stat_obj_pic.h"
 #include "game/ui/screen.h"
-#include "game/ui/widgets/stat_obj_pic.h"
 
 namespace packbound::ui::popups {
 namespace {

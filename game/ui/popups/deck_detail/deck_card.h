@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/widgets/card_frame.h"
+#include "game/ui/card_frame/card_frame.h"
 
 namespace packbound::ui::popups::deck_detail {
 

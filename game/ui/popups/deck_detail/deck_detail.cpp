@@ -9,9 +9,9 @@
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/shop/shop_manager.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/ui/common/buy_btn/buy_btn.h"
 #include "game/ui/popups/deck_detail/deck_reward.h"
 #include "game/ui/screen.h"
-#include "game/ui/widgets/buy_btn.h"
 #include "game/ui/widgets/touch_area.h"
 
 namespace packbound::ui::popups::deck_detail {

@@ -8,12 +8,13 @@
 #include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/game/game_etc_manager.h"
+#include "game/logic/util/util_lang.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/obj/reward/logic/reward_names.h"
 #include "game/obj/reward/ui/reward_icons.h"
+#include "game/ui/common/reward_slot/reward_slot.h"
 #include "game/ui/screen.h"
-#include "game/ui/widgets/reward_slot.h"
 
 namespace packbound::ui::popups {
 namespace {

@@ -11,7 +11,7 @@
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/obj/reward/logic/reward_names.h"
 #include "game/obj/reward/ui/reward_icons.h"
-#include "game/ui/widgets/reward_slot.h"
+#include "game/ui/common/reward_slot/reward_slot.h"
 
 namespace packbound::ui::popups::deck_reward {
 namespace {

@@ -1,4 +1,5 @@
 #include "game/ui/popups/deck_manage/deck_parts.h"
+#include "game/contents/shop/sub_tab/sub_tab_list.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include <algorithm>
@@ -95,7 +96,6 @@ void deck_inventory::init() {
                                         {deck_enum::TYPE_EQUIPMENT, lang_enum::TXT_EQUIPMENT},
                                         {deck_enum::TYPE_ITEM, lang_enum::ITEM_GOODS}})
         sub_tab_list_->init_item(type, face, lang_text(caption));
-    sub_tab_list_->select(sub_tab_list_->get_tab(deck_enum::TYPE_BOSS), false);
 }
 
 void deck_inventory::init_list() { add_deck_list<inventory::list::item>(INVENTORY_LIST_TOP, INVENTORY_ROW_GAP); }
@@ -103,7 +103,7 @@ void deck_inventory::init_list() { add_deck_list<inventory::list::item>(INVENTOR
 bool deck_inventory::add_event() {
     if (!part_abstract::add_event()) return false;
     deck_manager::getInstance().add_event_listener(deck_manager::EVENT_EQUIP_CARD, this, [this] { decks_->refresh(); });
-    deck_manager::getInstance().add_event_listener(deck_manager::EVENT_RECEIVE_REWARD, this, [this] { make_list(); });
+    deck_manager::getInstance().add_event_listener(deck_manager::EVENT_RECEIVE_REWARD, this, [this] { reset(); });
     sub_tab_list_->add_event_listener(tab_enum::EVENT_SELECT, this, &deck_inventory::fill);
     return true;
 }
@@ -112,6 +112,12 @@ bool deck_inventory::remove_event() {
     if (!deck_part_abstract::remove_event()) return false;
     sub_tab_list_->remove_event_listener(tab_enum::EVENT_SELECT, this, &deck_inventory::fill);
     return true;
+}
+
+bool deck_inventory::reset() {
+    // The bar's selection sends its event even for the tab already chosen, and the list follows that event.
+    const int chosen = sub_tab_list_->select_type();
+    return sub_tab_list_->reset(chosen >= 0 ? chosen : deck_enum::TYPE_BOSS);
 }
 
 bool deck_inventory::make_list() {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "game/contents/shop/sub_tab/sub_tab_list.h"
 #include "game/logic/deck/data/deck_data.h"
 #include "game/ui/common/list_obj.h"
 #include "game/ui/common/part_abstract.h"
-#include "game/ui/common/tab/tab_list.h"
 
 namespace packbound::ui::popups::deck_manage {
 
@@ -47,6 +47,8 @@ class deck_inventory : public deck_part_abstract {
 public:
     using deck_part_abstract::deck_part_abstract;
     void init_list() override;
+    /// Chooses the chosen sub-tab again, or the boss decks' at first, which lists its decks.
+    bool reset() override;
     /// Redraws the row of that deck while it is in view; false otherwise.
     bool refresh_using_deck_index(int in_deck_index);
 

@@ -6,9 +6,9 @@
 #include "game/logic/deck/deck_manager.h"
 #include "game/logic/shop/shop_manager.h"
 #include "game/logic/stage_data/stage_data_enum.h"
+#include "game/ui/common/buy_btn/buy_btn.h"
 #include "game/ui/popups/deck_detail/deck_reward.h"
 #include "game/ui/screen.h"
-#include "game/ui/widgets/buy_btn.h"
 #include "game/ui/widgets/deck_brief.h"
 #include "game/ui/widgets/touch_area.h"
 

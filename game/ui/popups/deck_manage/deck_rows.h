@@ -2,8 +2,8 @@
 
 #include "engine/vexel/texture_atlas.h"
 #include "game/logic/deck/data/deck_data.h"
+#include "game/ui/common/buy_btn/buy_btn_fwd.h"
 #include "game/ui/common/list_obj.h"
-#include "game/ui/widgets/buy_btn_fwd.h"
 
 namespace packbound {
 class card_item_abstract;

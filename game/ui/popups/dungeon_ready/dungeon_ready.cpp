@@ -34,6 +34,7 @@
 #include "game/logic/util/util_time.h"
 #include "game/tutorial/tutorial_enum.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/ui/common/buy_btn/buy_btn.h"
 #include "game/ui/common/tab/icon_tab.h"
 #include "game/ui/common/tabbed_popup.h"
 #include "game/ui/popup/args/cube_dungeon_arg.h"
@@ -41,10 +42,9 @@
 #include "game/ui/popup/args/dungeon_reward_arg.h"
 #include "game/ui/popup/args/dungeon_special_enter_confirm_arg.h"
 #include "game/ui/popup/args/infinite_bridge_common_popup_arg.h"
-#include "game/ui/widgets/buy_btn.h"
 #include "game/ui/widgets/dungeon_picture_lines.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::dungeon_ready {
 namespace {
 
 namespace entry = logic::dungeon::dungeon_entry;
@@ -655,7 +655,7 @@ private:
 /// A tab of the entrance: a press on it also moves any running tutorial on.
 } // namespace
 
-namespace dungeon_ready_tabs {
+namespace tab {
 
 tab_btn::tab_btn(int in_type, const engine::texture_atlas* in_atlas, std::string_view in_texture,
                  std::string_view in_label, tab_list* /*in_owner*/, double in_x)
@@ -691,7 +691,9 @@ std::optional<engine::rect> tab_list::get_btn_rect(int in_type) const {
     return tab ? tab->get_btn_rect() : std::nullopt;
 }
 
-} // namespace dungeon_ready_tabs
+} // namespace tab
+
+namespace infinite_dungeon {
 
 // The bridge's entrance, over its services and scrolling with them: the bridge's picture at its own size at the top
 // left, the state line and the unlock or clear-user line under it, a touch area over those that opens the bridge's
@@ -709,8 +711,8 @@ public:
     void refresh(bool in_load_picture) {
         if (!data_) return;
         if (in_load_picture)
-            pic_->set_pic_using_url("",
-                                    enums::img_path(fill_text("overview_img/dungeon/special/{0}.png", data_->index())));
+            pic_layer_->set_pic_using_url(
+                "", enums::img_path(fill_text("overview_img/dungeon/special/{0}.png", data_->index())));
         refresh_btn({});
         const bool is_locked = locked();
         btn_free_->set_touchable(!is_locked);
@@ -743,7 +745,7 @@ public:
 
 protected:
     void init() override {
-        pic_ = add_child(engine::make<user_pic>().get());
+        pic_layer_ = add_child(engine::make<user_pic>().get());
         const theme::text_style line = theme::BODY_LIGHT.sized(ENTRANCE_LINE_SIZE);
         txt_name_ = kit::add_text(this, ENTRANCE_NAME_BOX, "",
                                   line.sized(ENTRANCE_NAME_SIZE).colored(BRIDGE_LINE_COLOR), text_align_enum::LEFT);
@@ -787,7 +789,7 @@ private:
     const engine::texture_atlas* atlas_;
     const list_obj* list_;
     const logic::dungeon_special::data::dungeon_special_data* data_ = nullptr;
-    engine::ref<user_pic> pic_;
+    engine::ref<user_pic> pic_layer_;
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_stage_clear_;
     engine::ref<engine::text_field> txt_clear_user_count_;
@@ -951,7 +953,8 @@ private:
 
 } // namespace slot
 
-namespace dungeon_ready_pages {
+} // namespace infinite_dungeon
+
 namespace {
 
 void add_listener(bool in_add, engine::event_dispatcher& in_source, const auto& in_event, engine::object* in_owner,
@@ -994,15 +997,6 @@ bool dungeon_ready_part_abstract::init_text(std::string_view in_text) {
     txt_desc_->set_leading(CLOSE_LEADING);
     txt_desc_->set_text(in_text);
     return true;
-}
-
-void list_page::init_list() {
-    if (list_) return;
-    const page_rows rows = PAGE_ROWS[tab_];
-    list_ = add_list<entrance_row>(
-        this, LIST_BOX, {.item_width = ROW_WIDTH, .item_height = rows.height, .gap_v = rows.gap, .start_y = head_},
-        atlas_.get(), rows);
-    list_obj_ = list_;
 }
 
 bool list_page::reset() {
@@ -1093,12 +1087,29 @@ protected:
     bool has_record() const { return owner() && index() >= 0; }
 };
 
+/// A tab's row, of that tab's look.
+template <int Tab> class tab_item : public tab_row {
+public:
+    explicit tab_item(const engine::texture_atlas* in_atlas) : tab_row(in_atlas, Tab) {}
+};
+
+/// A tab's list of `Item` rows.
+template <class Item, int Tab> class tab_list_of : public tab_rows {
+public:
+    explicit tab_list_of(const engine::texture_atlas* in_atlas)
+        : tab_rows(Tab, [in_atlas]() -> engine::ref<row_layer> { return engine::make<Item>(in_atlas); }) {}
+};
+
 } // namespace
 
+namespace dungeon {
+
 /// One dungeon of the list: its picture and name, its lock and how it unlocks, and its free entry or price.
-class dungeon::item : public tab_row {
+namespace list {
+
+class item : public tab_item<dungeon_ready_arg::TAB_DUNGEON> {
 public:
-    explicit item(const engine::texture_atlas* in_atlas) : tab_row(in_atlas, dungeon_ready_arg::TAB_DUNGEON) {}
+    using tab_item::tab_item;
 
     /// The dungeon's index, -1 without a record.
     int dungeon_index() const { return has_record() ? info().index : -1; }
@@ -1115,11 +1126,9 @@ public:
 };
 
 /// The dungeons in the order taken when the list is made.
-class dungeon::list : public tab_rows {
+class list : public tab_list_of<item, dungeon_ready_arg::TAB_DUNGEON> {
 public:
-    explicit list(const engine::texture_atlas* in_atlas)
-        : tab_rows(dungeon_ready_arg::TAB_DUNGEON,
-                   [in_atlas]() -> engine::ref<row_layer> { return engine::make<item>(in_atlas); }) {}
+    using tab_list_of::tab_list_of;
 
     /// Takes every dungeon of the table in their order; false when the table is missing or empty.
     bool make() {
@@ -1141,6 +1150,8 @@ public:
         return row ? row->get_dungeon_enter_btn_rect() : std::nullopt;
     }
 };
+
+} // namespace list
 
 void dungeon::init_list() { init_own_list(dungeon_list_); }
 
@@ -1181,7 +1192,32 @@ std::optional<engine::rect> dungeon::get_dungeon_enter_btn_rect(int in_dungeon) 
     return dungeon_list_ ? dungeon_list_->get_dungeon_enter_btn_rect(in_dungeon) : std::nullopt;
 }
 
+} // namespace dungeon
+
 // The boss dungeon, with the entry tokens that the special modes share.
+
+namespace special_dungeon {
+
+namespace list {
+
+/// The boss dungeon: its picture, its next stage, its clear users or how it unlocks, and its free entry or price.
+class item : public tab_item<dungeon_ready_arg::TAB_SPECIAL_DUNGEON> {
+public:
+    using tab_item::tab_item;
+};
+
+/// The special modes that the tab lists: the boss dungeon's row alone.
+class list : public tab_list_of<item, dungeon_ready_arg::TAB_SPECIAL_DUNGEON> {
+public:
+    using tab_list_of::tab_list_of;
+};
+
+} // namespace list
+
+void special_dungeon::init_list() {
+    list::list* own = nullptr;
+    init_own_list(own);
+}
 
 void special_dungeon::init() {
     init_text(lang_text(lang_enum::DUNGEON_DETAIL));
@@ -1290,6 +1326,8 @@ constexpr const char* TOKEN_EMPTY = "dungeon/cooltime_empty";
 constexpr const char* TOKEN_FILL = "dungeon/cooltime_fill";
 } // namespace
 
+namespace cooltime {
+
 cooltime::cooltime(const engine::texture_atlas* in_atlas)
     : atlas_(in_atlas), img_(ui_util::init_img(this, in_atlas, TOKEN_EMPTY, 0, 0, -1, true)) {}
 
@@ -1303,6 +1341,8 @@ bool cooltime::set_look(std::string_view in_frame) {
     return true;
 }
 
+} // namespace cooltime
+
 // One token for each entry that the server can hold, made anew, the ones it holds now filled; none while the atlas
 // lacks either look.
 bool cooltime_list::refresh(const engine::texture_atlas* in_atlas) {
@@ -1313,7 +1353,7 @@ bool cooltime_list::refresh(const engine::texture_atlas* in_atlas) {
     const int count = static_cast<int>(tokens.count());
     const double step = max_count > TOKENS_UNCROWDED ? TOKEN_STEP_CROWDED : TOKEN_STEP;
     for (int at = 0; at < max_count; ++at) {
-        cooltime* const token = add_child(engine::make<cooltime>(in_atlas));
+        cooltime::cooltime* const token = add_child(engine::make<cooltime::cooltime>(in_atlas));
         token->set_position(at * step, 0);
         token->set_empty();
         if (at < count) token->set_fill();
@@ -1321,7 +1361,11 @@ bool cooltime_list::refresh(const engine::texture_atlas* in_atlas) {
     return true;
 }
 
+} // namespace special_dungeon
+
 // The bridge's entrance over its three services.
+
+namespace infinite_dungeon {
 
 void infinite_dungeon::init() {
     init_text(lang_text(lang_enum::DUNGEON_DETAIL));
@@ -1373,20 +1417,24 @@ bool infinite_dungeon::wire(bool in_add) {
     return true;
 }
 
+} // namespace infinite_dungeon
+
 // The weekday dungeons.
 
+namespace cube_dungeon {
+
 /// One weekday dungeon: its picture, how it unlocks, the runs left to a sure grade-A cube, and its free entry or price.
-class cube_dungeon::item : public tab_row {
+namespace list {
+
+class item : public tab_item<dungeon_ready_arg::TAB_CUBE_DUNGEON> {
 public:
-    explicit item(const engine::texture_atlas* in_atlas) : tab_row(in_atlas, dungeon_ready_arg::TAB_CUBE_DUNGEON) {}
+    using tab_item::tab_item;
 };
 
 /// The weekday dungeons, today's free ones first, in the order taken when the list is made.
-class cube_dungeon::list : public tab_rows {
+class list : public tab_list_of<item, dungeon_ready_arg::TAB_CUBE_DUNGEON> {
 public:
-    explicit list(const engine::texture_atlas* in_atlas)
-        : tab_rows(dungeon_ready_arg::TAB_CUBE_DUNGEON,
-                   [in_atlas]() -> engine::ref<row_layer> { return engine::make<item>(in_atlas); }) {}
+    using tab_list_of::tab_list_of;
 
     /// False when no weekday dungeon is in the table.
     bool make() {
@@ -1407,6 +1455,8 @@ public:
         });
     }
 };
+
+} // namespace list
 
 void cube_dungeon::init_list() { init_own_list(cube_list_); }
 
@@ -1440,20 +1490,24 @@ bool cube_dungeon::wire(bool in_add) {
     return true;
 }
 
+} // namespace cube_dungeon
+
 // The key shop.
 
+namespace shop {
+
 /// One key offer: its amount, its bonus and its price in rubies.
-class shop::item : public tab_row {
+namespace list {
+
+class item : public tab_item<tab::tab_list::TAB_SHOP> {
 public:
-    explicit item(const engine::texture_atlas* in_atlas) : tab_row(in_atlas, dungeon_ready_tabs::tab_list::TAB_SHOP) {}
+    using tab_item::tab_item;
 };
 
 /// The key offers in the table's order of goods, those the table lacks left out.
-class shop::list : public tab_rows {
+class list : public tab_list_of<item, tab::tab_list::TAB_SHOP> {
 public:
-    explicit list(const engine::texture_atlas* in_atlas)
-        : tab_rows(dungeon_ready_tabs::tab_list::TAB_SHOP,
-                   [in_atlas]() -> engine::ref<row_layer> { return engine::make<item>(in_atlas); }) {}
+    using tab_list_of::tab_list_of;
 
     /// True, also when no offer is in the table.
     bool make() {
@@ -1462,14 +1516,14 @@ public:
     }
 };
 
+} // namespace list
+
 void shop::init_list() {
-    if (list_) return;
-    list_ = add_child(engine::make<list>(atlas_.get()).get());
-    list_->refresh_scroll_rect();
-    list_obj_ = list_;
+    list::list* own = nullptr;
+    init_own_list(own);
 }
 
-bool shop::make_list() { return list_ && static_cast<list*>(list_)->make(); }
+bool shop::make_list() { return list_ && static_cast<list::list*>(list_)->make(); }
 
 void shop::init() {
     init_text(lang_text(lang_enum::KEY_SHOP));
@@ -1498,17 +1552,16 @@ bool shop::wire(bool in_add) {
     return true;
 }
 
-} // namespace dungeon_ready_pages
+} // namespace shop
 
-engine::ref<dungeon_ready_pages::dungeon_ready_part_abstract> dungeon_ready::make_part(int in_type) const {
-    using namespace dungeon_ready_pages;
+engine::ref<dungeon_ready_part_abstract> dungeon_ready::make_part(int in_type) const {
     engine::texture_atlas* const atlas = atlas_.get();
     switch (in_type) {
-    case TAB_DUNGEON: return engine::make<dungeon>(atlas);
-    case TAB_SPECIAL_DUNGEON: return engine::make<special_dungeon>(atlas);
-    case TAB_INFINITE_DUNGEON: return engine::make<infinite_dungeon>(atlas);
-    case TAB_CUBE_DUNGEON: return engine::make<cube_dungeon>(atlas);
-    case TAB_SHOP: return engine::make<shop>(atlas);
+    case TAB_DUNGEON: return engine::make<dungeon::dungeon>(atlas);
+    case TAB_SPECIAL_DUNGEON: return engine::make<special_dungeon::special_dungeon>(atlas);
+    case TAB_INFINITE_DUNGEON: return engine::make<infinite_dungeon::infinite_dungeon>(atlas);
+    case TAB_CUBE_DUNGEON: return engine::make<cube_dungeon::cube_dungeon>(atlas);
+    case TAB_SHOP: return engine::make<shop::shop>(atlas);
     default: return {};
     }
 }
@@ -1516,13 +1569,13 @@ engine::ref<dungeon_ready_pages::dungeon_ready_part_abstract> dungeon_ready::mak
 void dungeon_ready::init_contents() {
     // The panel, the tab bar at its top and the close button; once built, the five pages under the bar.
     init_panel({}, false);
-    tabs_ = group_->add_child(engine::make<dungeon_ready_tabs::tab_list>(atlas_.get()).get());
+    tabs_ = group_->add_child(engine::make<tab::tab_list>(atlas_.get()).get());
     tabs_->set_position(TAB_PLACE.x, TAB_PLACE.y);
     if (engine::button* const close = add_close_button("btn/btn_close3", {}))
         close->set_position(CLOSE_CENTER.x - close->width() / 2, CLOSE_CENTER.y - close->height() / 2);
     complete_init();
     for (int type = 0; type < TAB_COUNT; ++type) {
-        engine::ref<dungeon_ready_pages::dungeon_ready_part_abstract> part = make_part(type);
+        engine::ref<dungeon_ready_part_abstract> part = make_part(type);
         if (!part) continue;
         group_->add_child(part.get());
         part->init_list();
@@ -1557,7 +1610,7 @@ void dungeon_ready::on_tutorial_request(int in_state) {
 }
 
 void dungeon_ready::select(int in_tab) {
-    dungeon_ready_pages::dungeon_ready_part_abstract* const part =
+    dungeon_ready_part_abstract* const part =
         in_tab >= 0 && in_tab < std::ssize(part_vec_) ? part_vec_[in_tab].get() : nullptr;
     if (!part || part == select_part_) return;
     if (select_part_) select_part_->hide();
@@ -1565,4 +1618,4 @@ void dungeon_ready::select(int in_tab) {
     select_part_ = part;
 }
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::dungeon_ready

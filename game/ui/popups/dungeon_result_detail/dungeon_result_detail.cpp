@@ -12,8 +12,8 @@
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/obj/reward/logic/reward_names.h"
 #include "game/obj/unit/stat/stat_manager.h"
+#include "game/ui/common/reward_slot/reward_slot.h"
 #include "game/ui/popups/result/result_gold.h"
-#include "game/ui/widgets/reward_slot.h"
 
 namespace packbound::ui::popups {
 namespace {
@@ -171,7 +171,7 @@ void reward_name_row::refresh() {
     }
 }
 
-dungeon_result_detail_arg dungeon_result_detail::sample_arg() {
+dungeon_result_detail_arg dungeon_result_detail::dungeon_result_detail::sample_arg() {
     return {0,
             5,
             2480,
@@ -200,7 +200,7 @@ void reward_cell_row::refresh() {
     }
 }
 
-namespace dungeon_result_detail_pages {
+namespace dungeon_result_detail {
 
 bool dungeon_result_detail_reward_abstract::make_list(const std::vector<obj::reward_data>& in_data) {
     if (!list_ || in_data.empty()) return false;
@@ -214,30 +214,43 @@ bool dungeon_result_detail_reward_abstract::reset(const std::vector<obj::reward_
     return true;
 }
 
+namespace reward_detail {
+
+list::list::list(const engine::texture_atlas* in_atlas)
+    : list_view(DETAIL_AREA,
+                {.item_height = ROW_HEIGHT, .gap_v = DETAIL_GAP, .start_y = LIST_TOP, .pool_lines = POOL_LINES},
+                [in_atlas]() -> engine::ref<row_layer> { return engine::make<item>(in_atlas); }) {}
+
 reward_detail::reward_detail() : dungeon_result_detail_reward_abstract(dungeon_result_detail::TYPE_DETAIL) {}
 
 void reward_detail::init_list(const engine::texture_atlas* in_atlas) {
-    list_ = add_list<reward_name_row>(
-        this, DETAIL_AREA,
-        {.item_height = ROW_HEIGHT, .gap_v = DETAIL_GAP, .start_y = LIST_TOP, .pool_lines = POOL_LINES},
-        DETAIL_AREA.width, in_atlas);
+    list_ = add_child(engine::make<list::list>(in_atlas).get());
+    list_->refresh_scroll_rect();
 }
+
+} // namespace reward_detail
+
+namespace reward_thumbnail {
+
+list::list::list(const engine::texture_atlas* in_atlas)
+    : list_view(THUMB_AREA,
+                {.item_width = THUMB_WIDTH,
+                 .item_height = THUMB_HEIGHT,
+                 .line_length = THUMB_COLUMNS,
+                 .gap_h = THUMB_GAP_H,
+                 .gap_v = THUMB_GAP_V,
+                 .start_y = LIST_TOP,
+                 .pool_lines = POOL_LINES},
+                [in_atlas]() -> engine::ref<row_layer> { return engine::make<item>(in_atlas); }) {}
 
 reward_thumbnail::reward_thumbnail() : dungeon_result_detail_reward_abstract(dungeon_result_detail::TYPE_THUMBNAIL) {}
 
 void reward_thumbnail::init_list(const engine::texture_atlas* in_atlas) {
-    list_ = add_list<reward_cell_row>(this, THUMB_AREA,
-                                      {.item_width = THUMB_WIDTH,
-                                       .item_height = THUMB_HEIGHT,
-                                       .line_length = THUMB_COLUMNS,
-                                       .gap_h = THUMB_GAP_H,
-                                       .gap_v = THUMB_GAP_V,
-                                       .start_y = LIST_TOP,
-                                       .pool_lines = POOL_LINES},
-                                      in_atlas);
+    list_ = add_child(engine::make<list::list>(in_atlas).get());
+    list_->refresh_scroll_rect();
 }
 
-} // namespace dungeon_result_detail_pages
+} // namespace reward_thumbnail
 
 void dungeon_result_detail::init_contents() {
     // The close button comes after the tab bar, and the pages once the rest is built.
@@ -250,23 +263,21 @@ void dungeon_result_detail::init_contents() {
     gold_ = group_->add_child(engine::make<result_gold>().get());
     gold_->set_position(GOLD_PLACE.x, GOLD_PLACE.y);
     // The two views' picture tabs, from the left.
-    tabs_ = group_->add_child(engine::make<dungeon_result_detail_pages::tab_list>());
+    tabs_ = group_->add_child(engine::make<tab::tab_list>());
     tabs_->set_position(TAB_PLACE.x, TAB_PLACE.y);
     for (const auto& [type, face] :
          {std::pair{TYPE_DETAIL, "btn_detail"}, std::pair{TYPE_THUMBNAIL, "btn_thumbnail"}}) {
-        const auto tab = engine::make<dungeon_result_detail_pages::tab_btn>(
-            type, atlas_->get_texture(face), atlas_->get_texture(std::string(face) + "_on"), tabs_.get());
+        const auto tab = engine::make<tab::tab_btn>(type, atlas_->get_texture(face),
+                                                    atlas_->get_texture(std::string(face) + "_on"), tabs_.get());
         tab->set_x(type * TAB_STEP);
         tabs_->add_tab(tab);
     }
     add_panel_close();
     complete_init();
     // The two pages, the rows first, and both wait hidden for their tab.
-    using namespace dungeon_result_detail_pages;
     for (engine::ref<dungeon_result_detail_reward_abstract> page :
-         {engine::ref<dungeon_result_detail_reward_abstract>(
-              engine::make<dungeon_result_detail_pages::reward_detail>()),
-          engine::ref<dungeon_result_detail_reward_abstract>(engine::make<reward_thumbnail>())}) {
+         {engine::ref<dungeon_result_detail_reward_abstract>(engine::make<reward_detail::reward_detail>()),
+          engine::ref<dungeon_result_detail_reward_abstract>(engine::make<reward_thumbnail::reward_thumbnail>())}) {
         group_->add_child(page.get());
         page->init_list(atlas_.get());
         page->hide();
@@ -289,7 +300,7 @@ void dungeon_result_detail::refresh() {
 
 void dungeon_result_detail::select(int in_type) {
     if (in_type < 0 || in_type >= std::ssize(part_vec_)) return;
-    dungeon_result_detail_pages::dungeon_result_detail_reward_abstract* const page = part_vec_[in_type].get();
+    dungeon_result_detail_reward_abstract* const page = part_vec_[in_type].get();
     if (page == select_part_.get()) return;
     if (select_part_) select_part_->hide();
     page->show();
@@ -304,5 +315,7 @@ bool dungeon_result_detail::hide(bool in_use_tween) {
     if (tabs_) tabs_->remove_event_listener(tab_enum::EVENT_SELECT, this);
     return true;
 }
+
+} // namespace dungeon_result_detail
 
 } // namespace packbound::ui::popups

@@ -59,7 +59,10 @@ private:
     engine::weak<engine::display_object> slot_;
 };
 
-namespace dungeon_result_detail_pages {
+// The account's package: its tabs, its two pages with their lists, and the popup.
+namespace dungeon_result_detail {
+
+namespace tab {
 
 /// A tab of the account: its picture, and while selected its lit picture, which takes no touches.
 class tab_btn : public texture_tab {
@@ -79,6 +82,8 @@ public:
 
 /// The account's two tabs, the details and the thumbnails, side by side from the left.
 class tab_list : public tab_list_abstract {};
+
+} // namespace tab
 
 /// One of the account's two pages of rewards: its list, filled the first time the page shows and kept after.
 class dungeon_result_detail_reward_abstract : public engine::sprite {
@@ -103,12 +108,52 @@ private:
     bool did_reset_ = false;
 };
 
+namespace reward_detail {
+
+namespace list {
+
+/// A reward gained, with its name and, for a piece, its stats as rolled.
+class item : public reward_name_row {
+public:
+    static constexpr double WIDTH = 608;
+
+    explicit item(const engine::texture_atlas* in_atlas) : reward_name_row(WIDTH, in_atlas) {}
+};
+
+/// The rewards gained, a row each.
+class list : public list_view<obj::reward_data> {
+public:
+    explicit list(const engine::texture_atlas* in_atlas);
+};
+
+} // namespace list
+
 /// One row a reward, with its name and stats.
 class reward_detail : public dungeon_result_detail_reward_abstract {
 public:
     reward_detail();
     void init_list(const engine::texture_atlas* in_atlas) override;
 };
+
+} // namespace reward_detail
+
+namespace reward_thumbnail {
+
+namespace list {
+
+/// A reward gained, as its picture alone.
+class item : public reward_cell_row {
+public:
+    using reward_cell_row::reward_cell_row;
+};
+
+/// The rewards gained in a grid of five columns.
+class list : public list_view<obj::reward_data> {
+public:
+    explicit list(const engine::texture_atlas* in_atlas);
+};
+
+} // namespace list
 
 /// The rewards' slots in a grid of five columns.
 class reward_thumbnail : public dungeon_result_detail_reward_abstract {
@@ -117,7 +162,7 @@ public:
     void init_list(const engine::texture_atlas* in_atlas) override;
 };
 
-} // namespace dungeon_result_detail_pages
+} // namespace reward_thumbnail
 
 /// The account of a finished dungeon run over its result: the acts cleared, the gold, and what the run granted, in
 /// rows with their names or as a grid. It changes nothing.
@@ -146,10 +191,12 @@ private:
     engine::ref<engine::text_field> txt_act_;
     engine::ref<engine::image> img_clear_;
     engine::ref<result_gold> gold_;
-    engine::ref<dungeon_result_detail_pages::tab_list> tabs_;
+    engine::ref<tab::tab_list> tabs_;
     /// The two pages, each at the place of its tab's type.
-    std::vector<engine::ref<dungeon_result_detail_pages::dungeon_result_detail_reward_abstract>> part_vec_;
-    engine::weak<dungeon_result_detail_pages::dungeon_result_detail_reward_abstract> select_part_;
+    std::vector<engine::ref<dungeon_result_detail_reward_abstract>> part_vec_;
+    engine::weak<dungeon_result_detail_reward_abstract> select_part_;
 };
+
+} // namespace dungeon_result_detail
 
 } // namespace packbound::ui::popups

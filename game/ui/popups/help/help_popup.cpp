@@ -1,4 +1,5 @@
 #include "game/ui/popups/help/help_popup.h"
+#include "game/contents/shop/sub_tab/sub_tab_list.h"
 
 #include "game/ui/common/tabbed_popup.h"
 

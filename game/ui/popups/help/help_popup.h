@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "game/contents/shop/sub_tab/sub_tab_list.h"
 #include "game/obj/unit/data/unit_index_lv_data.h"
 #include "game/ui/common/list_obj.h"
 #include "game/ui/common/part_abstract.h"
-#include "game/ui/common/tab/tab_list.h"
 #include "game/ui/popup/vexel/popup.h"
 #include "game/ui/theme.h"
 #include "game/ui/user_pic/user_pic.h"

@@ -11,7 +11,7 @@
 #include "game/logic/shop/shop_enum.h"
 #include "game/logic/shop/shop_manager.h"
 #include "game/logic/user/user_data.h"
-#include "game/ui/widgets/buy_btn.h"
+#include "game/ui/common/buy_btn/buy_btn.h"
 
 namespace packbound::ui::popups {
 

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "game/logic/shop/cost_data.h"
+#include "game/ui/common/buy_btn/buy_btn.h"
 #include "game/ui/screen.h"
-#include "game/ui/widgets/buy_btn.h"
 
 namespace packbound::ui::popups {
 

@@ -1,4 +1,5 @@
 #include "game/ui/popups/infinite_bridge/infinite_bridge_reward.h"
+#include "game/contents/shop/sub_tab/sub_tab_list.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/logic/infinite_bridge/rebirth_keeper_enum.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/contents/shop/sub_tab/sub_tab_list.h"
 #include "game/ui/popups/help/help_popup.h"
 #include "game/ui/widgets/rebirth_piece_stat_list.h"
 

@@ -13,8 +13,8 @@
 #include "game/logic/ingredient/ingredient_enum.h"
 #include "game/logic/ingredient/ingredient_info_manager.h"
 #include "game/obj/reward/logic/reward_manager.h"
+#include "game/ui/common/pic/stat_obj_pic.h"
 #include "game/ui/screen.h"
-#include "game/ui/widgets/stat_obj_pic.h"
 
 namespace packbound::ui::popups {
 namespace {
@@ -53,59 +53,6 @@ template <class Arg> void forge_card<Arg>::refresh() {
     body_->remove_children(true);
     make_body(body_, room_);
 }
-
-namespace ingredient::type {
-
-type_abstract::type_abstract(int in_type, engine::rect in_room) : type_(in_type) {
-    // The picture above four texts of one size, each in its own place.
-    pic_box_ = kit::centered(kit::take_top(in_room, PIC_SIZE, theme::GAP), PIC_SIZE, PIC_SIZE);
-    const theme::text_style text = theme::BODY_LIGHT.sized(TEXT_SIZE);
-    txt_name_ = add_card_line(this, in_room, 32, ingredient_enum::get_name(in_type), text);
-    txt_count_ = add_card_line(this, in_room, 32, "", text);
-    txt_desc_ = add_card_line(this, in_room, 72, "", text);
-    txt_help_ = add_card_line(this, in_room, 72, "", text);
-    // The card writes its four lines in the title font.
-    for (engine::text_field* const line : {txt_name_.get(), txt_count_.get(), txt_desc_.get(), txt_help_.get()})
-        line->set_font(font_finder::title_font_vexel());
-    pic_ = add_child(engine::make<user_pic>());
-    pic_->set_touchable(false);
-}
-
-void type_abstract::fill(theme::color in_color, int in_desc, int in_help) {
-    // The ingredient's picture at its own size, centred in its place above the texts.
-    if (pic_->set_pic_using_texture(common_texture(ingredient_enum::get_tex_name(type_)))) {
-        const engine::rect own = pic_->local_bounds();
-        pic_->set_position(std::round(pic_box_.center().x - own.center().x),
-                           std::round(pic_box_.center().y - own.center().y));
-    }
-    txt_name_->set_color(in_color);
-    txt_desc_->set_text(lang_text(in_desc));
-    txt_desc_->set_color(in_color);
-    txt_help_->set_text(lang_text(in_help));
-    txt_count_->set_text(
-        "(" + std::to_string(logic::ingredient::ingredient_info_manager::getInstance().get_count(type_)) + ")");
-}
-
-bool type_abstract::set_visible_count(bool in_visible) {
-    if (!txt_count_) return false;
-    txt_count_->set_visible(in_visible);
-    return true;
-}
-
-type_a::type_a(engine::rect in_room) : type_abstract(ingredient_enum::TYPE_A, in_room) {
-    fill(0xDE0067, lang_enum::INGREDIENT_A_DESC1, lang_enum::INGREDIENT_A_DESC2);
-}
-type_b::type_b(engine::rect in_room) : type_abstract(ingredient_enum::TYPE_B, in_room) {
-    fill(0xFF9900, lang_enum::INGREDIENT_B_DESC1, lang_enum::INGREDIENT_B_DESC2);
-}
-type_c::type_c(engine::rect in_room) : type_abstract(ingredient_enum::TYPE_C, in_room) {
-    fill(0x11D9D9, lang_enum::INGREDIENT_C_DESC1, lang_enum::INGREDIENT_C_DESC2);
-}
-type_d::type_d(engine::rect in_room) : type_abstract(ingredient_enum::TYPE_D, in_room) {
-    fill(theme::WHITE, lang_enum::INGREDIENT_D_DESC1, lang_enum::INGREDIENT_D_DESC2);
-}
-
-} // namespace ingredient::type
 
 namespace ingredient {
 

@@ -2,13 +2,14 @@
 
 #include <array>
 
+#include "game/ui/common/pic/stat_obj_pic.h"
 #include "game/ui/popup/args/croong_hammer_arg.h"
 #include "game/ui/popup/args/ingredient_arg.h"
 #include "game/ui/popup/args/reinforcement_short_sword_arg.h"
 #include "game/ui/popup/vexel/popup.h"
+#include "game/ui/popups/ingredient/type/type.h"
 #include "game/ui/theme.h"
 #include "game/ui/user_pic/user_pic.h"
-#include "game/ui/widgets/stat_obj_pic.h"
 
 namespace packbound {
 class equipment_pic;
@@ -50,48 +51,6 @@ engine::text_field* add_card_line(engine::container* in_parent, engine::rect& ou
 } // namespace forge_card_look
 
 namespace ingredient {
-/// The card's bodies, one for each ingredient.
-namespace type {
-
-/// An ingredient card's body: the picture above its name, the count held, what it is and a help text.
-class type_abstract : public engine::sprite {
-public:
-    /// Shows or hides the count line, which keeps its place; false when there is none.
-    bool set_visible_count(bool in_visible);
-
-protected:
-    /// Makes the texts and then the picture, in the card's room.
-    type_abstract(int in_type, engine::rect in_room);
-    /// The name and the description take the ingredient's colour; the help stays white.
-    void fill(theme::color in_color, int in_desc, int in_help);
-
-    int type_;
-    engine::ref<engine::text_field> txt_name_;
-    engine::ref<engine::text_field> txt_count_;
-    engine::ref<engine::text_field> txt_desc_;
-    engine::ref<engine::text_field> txt_help_;
-    engine::ref<user_pic> pic_;
-    engine::rect pic_box_;
-};
-
-class type_a final : public type_abstract {
-public:
-    explicit type_a(engine::rect in_room);
-};
-class type_b final : public type_abstract {
-public:
-    explicit type_b(engine::rect in_room);
-};
-class type_c final : public type_abstract {
-public:
-    explicit type_c(engine::rect in_room);
-};
-class type_d final : public type_abstract {
-public:
-    explicit type_d(engine::rect in_room);
-};
-
-} // namespace type
 
 /// One of the four ingredients: its picture, name, what it is and, when asked, how many the player holds. The body
 /// is made at the card's first show and stays as it is while the card is open.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/tween/tween.h"
+#include "game/logic/util/util_lang.h"
 #include "game/obj/hero/logic/hero_manager.h"
 #include "game/obj/hero/outfit.h"
 #include "game/obj/pet/logic/data/local_data.h"

@@ -10,8 +10,8 @@
 #include "game/obj/monster/logic/monster_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
+#include "game/ui/common/reward_slot/reward_slot.h"
 #include "game/ui/user_pic/user_pic.h"
-#include "game/ui/widgets/reward_slot.h"
 
 namespace packbound::ui::popups::map {
 

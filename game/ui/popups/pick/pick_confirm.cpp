@@ -5,7 +5,6 @@
 #include "game/logic/cube/cube_fix_grade_info/cube_fix_grade_info_manager.h"
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/equipment/equipment_fix_grade_info/equipment_fix_grade_info_manager.h"
-#include "game/obj/item/logic/item_enum.h"
 #include "game/ui/screen.h"
 
 namespace packbound::ui::popups {
@@ -13,13 +12,6 @@ namespace {
 
 constexpr engine::rect NOTE_BOX{20, 226, 330, 56};
 constexpr theme::text_style NOTE_STYLE{22, theme::TEXT_GOOD};
-// The doll's question is a size larger and centred above two small help lines, the second of which may wrap.
-constexpr double DOLL_QUESTION_SIZE = 30;
-constexpr double DOLL_QUESTION_TOP = 40;
-constexpr double DOLL_QUESTION_HEIGHT = 190;
-constexpr engine::rect DOLL_HELP_BOX{20, 240, 330, 24};
-constexpr engine::rect DOLL_HELP_WRAP_BOX{20, 268, 330, 48};
-constexpr theme::text_style DOLL_HELP_STYLE{18, theme::TEXT_GOOD};
 
 } // namespace
 
@@ -78,23 +70,6 @@ template <> cube_pick_confirm_arg pick_confirm<cube_pick_confirm_arg>::sample_ar
 template <> void pick_confirm<cube_pick_confirm_arg>::refresh() {
     show_texts(lang_text(lang_enum::CUBE_PICK_CONFIRM),
                logic::cube::cube_fix_grade_info_manager::getInstance().str_desc(arg_.grade_type));
-}
-
-template <> buff_doll_buy_confirm_arg pick_confirm<buff_doll_buy_confirm_arg>::sample_arg() {
-    return {obj::item_enum::TYPE_GOLD_DOLL_1H, {}};
-}
-
-template <> void pick_confirm<buff_doll_buy_confirm_arg>::init_notes() {
-    txt_desc_->set_font_size(DOLL_QUESTION_SIZE);
-    txt_desc_->set_y(DOLL_QUESTION_TOP);
-    txt_desc_->set_height(DOLL_QUESTION_HEIGHT);
-    kit::add_text(group_, DOLL_HELP_BOX, lang_text(lang_enum::BUFF_DOLL_DESC1), DOLL_HELP_STYLE)->set_word_wrap(false);
-    kit::add_text(group_, DOLL_HELP_WRAP_BOX, lang_text(lang_enum::BUFF_DOLL_DESC2), DOLL_HELP_STYLE)
-        ->set_valign(text_align_enum::TOP);
-}
-
-template <> void pick_confirm<buff_doll_buy_confirm_arg>::refresh() {
-    show_texts(lang_text(lang_enum::SKILL_BUY_CONFIRM, obj::item_enum::get_buff_doll_normal_name(arg_.item_index)));
 }
 
 } // namespace packbound::ui::popups

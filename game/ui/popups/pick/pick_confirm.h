@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/ui/popup/args/buff_doll_buy_confirm_arg.h"
 #include "game/ui/popup/args/cube_pick_confirm_arg.h"
 #include "game/ui/popup/args/equipment_pick_premium_arg.h"
 #include "game/ui/popup/args/equipment_pick_premium_free_arg.h"
@@ -54,16 +53,5 @@ template <> equipment_pick_premium_free_arg pick_confirm<equipment_pick_premium_
 template <> void pick_confirm<equipment_pick_premium_free_arg>::refresh();
 template <> cube_pick_confirm_arg pick_confirm<cube_pick_confirm_arg>::sample_arg();
 template <> void pick_confirm<cube_pick_confirm_arg>::refresh();
-template <> buff_doll_buy_confirm_arg pick_confirm<buff_doll_buy_confirm_arg>::sample_arg();
-template <> void pick_confirm<buff_doll_buy_confirm_arg>::init_notes();
-template <> void pick_confirm<buff_doll_buy_confirm_arg>::refresh();
-
-} // namespace packbound::ui::popups
-
-namespace packbound::ui::popups {
-
-/// A buff doll from the shop, with what every doll does: it asks for the doll's kind and leaves the buying to the row
-/// that asked.
-class buff_doll_buy_confirm : public pick_confirm<buff_doll_buy_confirm_arg> {};
 
 } // namespace packbound::ui::popups

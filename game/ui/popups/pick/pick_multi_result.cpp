@@ -10,8 +10,8 @@
 #include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/stat_obj/stat_obj_manager.h"
 #include "game/obj/reward/logic/reward_manager.h"
+#include "game/ui/common/pic/stat_obj_pic.h"
 #include "game/ui/screen.h"
-#include "game/ui/widgets/stat_obj_pic.h"
 
 namespace packbound::ui::popups {
 namespace {

@@ -10,9 +10,9 @@
 #include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/equipment/equipment_manager.h"
+#include "game/ui/common/pic/stat_obj_pic.h"
 #include "game/ui/screen.h"
 #include "game/ui/widgets/stat_lines.h"
-#include "game/ui/widgets/stat_obj_pic.h"
 
 namespace packbound::ui::popups {
 namespace {

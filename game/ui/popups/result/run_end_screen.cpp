@@ -5,7 +5,7 @@
 #include "game/obj/item/logic/item_enum.h"
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/tutorial/tutorial_manager.h"
-#include "game/ui/buff_doll/buff_doll_list.h"
+#include "game/ui/common/buff_doll/buff_doll_list.h"
 #include "game/ui/util/kinemo/util.h"
 #include "game/ui/widgets/captioned_btn.h"
 #include "game/ui/widgets/team_picker.h"

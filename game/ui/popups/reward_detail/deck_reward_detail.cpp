@@ -11,9 +11,10 @@
 #include "game/obj/reward/logic/reward_names.h"
 #include "game/tutorial/tutorial.h"
 #include "game/tutorial/tutorial_manager.h"
-#include "game/ui/widgets/card_frame.h"
+#include "game/ui/card_frame/big/card_frame_big.h"
+#include "game/ui/card_frame/card_frame.h"
+#include "game/ui/common/reward_slot/reward_slot.h"
 #include "game/ui/widgets/deck_brief.h"
-#include "game/ui/widgets/reward_slot.h"
 #include "game/ui/widgets/touch_area.h"
 
 namespace packbound::ui::popups {

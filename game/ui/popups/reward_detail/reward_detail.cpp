@@ -19,8 +19,8 @@
 #include "game/obj/reward/logic/reward_names.h"
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/obj/unit/unit_enum.h"
+#include "game/ui/common/reward_slot/reward_slot.h"
 #include "game/ui/widgets/pet_figure.h"
-#include "game/ui/widgets/reward_slot.h"
 #include "game/ui/widgets/unit_stats.h"
 
 namespace packbound::ui::popups {

@@ -20,9 +20,9 @@
 #include "game/obj/reward/logic/reward_names.h"
 #include "game/obj/unit/unit_enum.h"
 #include "game/tutorial/tutorial_manager.h"
-#include "game/ui/widgets/buy_btn.h"
+#include "game/ui/common/buy_btn/buy_btn.h"
+#include "game/ui/common/pic/stat_obj_pic.h"
 #include "game/ui/widgets/stat_lines.h"
-#include "game/ui/widgets/stat_obj_pic.h"
 
 namespace packbound::ui::popups {
 namespace {

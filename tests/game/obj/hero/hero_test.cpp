@@ -1,11 +1,11 @@
 #include "game/logic/game/save_data.h"
 #include "game/logic/skill/skill_manager.h"
 #include "game/obj/equipment_sub/equipment_sub_list.h"
+#include "game/obj/hero/state/my_team_states.h"
 #include "game/obj/hero/state/states.h"
 #include "game/obj/tomb/tomb_list.h"
 #include "game/obj/unit/model/unit_model.h"
-#include "game/obj/unit/state/my_team_states.h"
-#include "game/obj/unit/state/unit_states.h"
+#include "game/obj/unit/util/unit_states.h"
 #include "tests/support/fight_test.h"
 
 namespace packbound::obj {

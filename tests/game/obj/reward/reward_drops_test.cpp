@@ -4,8 +4,8 @@
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/ui/reward_abstract.h"
 #include "game/obj/reward/ui/reward_list.h"
+#include "game/ui/common/show_window/show_window.h"
 #include "game/ui/popup/vexel/popup_manager.h"
-#include "game/ui/widgets/show_window.h"
 #include "tests/support/game_test.h"
 
 namespace packbound::obj {

@@ -1,5 +1,5 @@
 #include "engine/runtime/random.h"
-#include "game/obj/unit/ability/ability_triggers.h"
+#include "game/obj/unit/data/ability_triggers.h"
 #include "game/obj/unit/stat/unit_base_stat.h"
 #include "tests/support/fight_test.h"
 

@@ -1,7 +1,7 @@
+#include "game/obj/hero/state/my_team_states.h"
 #include "game/obj/monster/logic/state/states.h"
 #include "game/obj/monster/logic/state/util/util_state.h"
 #include "game/obj/pet/logic/state/util/util_state.h"
-#include "game/obj/unit/state/my_team_states.h"
 #include "game/obj/unit/util/util_skill.h"
 #include "game/obj/unit/util/util_unit.h"
 #include "tests/support/fight_test.h"

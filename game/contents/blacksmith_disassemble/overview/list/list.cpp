@@ -14,7 +14,7 @@
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/obj/reward/logic/reward_names.h"
 #include "game/obj/unit/stat/stat_manager.h"
-#include "game/ui/widgets/stat_obj_pic.h"
+#include "game/ui/common/pic/stat_obj_pic.h"
 
 namespace packbound::contents::blacksmith_disassemble {
 namespace {

@@ -1,48 +1,8 @@
 #include "game/contents/blacksmith_stat_reset/overview/stat/stat.h"
-#include "game/logic/util/lists.h"
-#include "game/ui/util/vexel/text_align_enum.h"
-
-#include <array>
-#include <charconv>
-#include <cmath>
-
-#include "engine/tween/tween.h"
-#include "game/common_lib/font/font_finder.h"
-#include "game/logic/ability/ability_manager.h"
-#include "game/logic/equipment/data/equipment_data.h"
-#include "game/logic/equipment/data/equipment_stat_minmax_data.h"
-#include "game/logic/equipment/equipment_connect_manager.h"
-#include "game/logic/equipment/equipment_enum.h"
-#include "game/logic/equipment/equipment_manager.h"
-#include "game/logic/equipment/info/equipment_info.h"
-#include "game/logic/equipment/info/equipment_info_manager.h"
-#include "game/logic/game/game_etc_manager.h"
-#include "game/logic/save_data/save_data_manager.h"
-#include "game/logic/shop/shop_connect_manager.h"
-#include "game/logic/shop/shop_enum.h"
-#include "game/logic/user/user_data.h"
-#include "game/obj/equipment_sub/logic/data/local_data.h"
-#include "game/obj/unit/stat/stat_manager.h"
-#include "game/ui/common/txt_multiline.h"
 
 namespace packbound::contents::blacksmith_stat_reset {
-namespace {
 
-constexpr theme::color STAT_COLOR = 0x07D48E;
-constexpr theme::color RANGE_COLOR = 0xFF0000;
-constexpr theme::color OPTION_COLOR = 0x676767;
-constexpr double OPTION_GAP = 30;
-/// Two lines of an option fit this width, beside the piece's picture.
-constexpr double OPTION_WIDTH = 345;
-
-/// The shortest text that reads back as the same number: 11.5, or 14 for a whole one.
-std::string shortest(double in_value) {
-    char text[32];
-    const auto written = std::to_chars(std::begin(text), std::end(text), in_value);
-    return {text, written.ptr};
-}
-
-} // namespace
+using namespace parts;
 
 namespace overview {
 namespace stat {
@@ -201,5 +161,7 @@ void stat::refresh_ability_pos() {
 }
 
 } // namespace stat
+
 } // namespace overview
+
 } // namespace packbound::contents::blacksmith_stat_reset

@@ -1,15 +1,8 @@
 #pragma once
 
-#include "game/logic/util/timeout_obj.h"
-#include "game/ui/screen.h"
-
-namespace packbound::logic::equipment::info {
-class equipment_info;
-}
+#include "game/contents/blacksmith_stat_reset/parts.h"
 
 namespace packbound::contents::blacksmith_stat_reset {
-
-using logic::equipment::info::equipment_info;
 
 namespace overview {
 namespace stat {
@@ -81,5 +74,7 @@ private:
 };
 
 } // namespace stat
+
 } // namespace overview
+
 } // namespace packbound::contents::blacksmith_stat_reset

@@ -6,6 +6,7 @@
 #include "game/logic/equipment/set_data/local_data.h"
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/stat_obj/stat_obj_manager.h"
+#include "game/logic/util/util_lang.h"
 #include "game/logic/warehouse/warehouse_info_manager.h"
 #include "game/logic/warehouse/warehouse_manager.h"
 #include "game/obj/reward/logic/reward_manager.h"

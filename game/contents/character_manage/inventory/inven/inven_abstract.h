@@ -3,6 +3,7 @@
 #include "game/contents/character_manage/inventory/inven/item_grid.h"
 #include "game/contents/character_manage/inventory/wearer.h"
 #include "game/contents/character_manage/manage_part_abstract.h"
+#include "game/contents/shop/sub_tab/sub_tab_list.h"
 
 namespace packbound::contents::character_manage::inventory::inven {
 

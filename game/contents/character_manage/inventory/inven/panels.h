@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/contents/character_manage/inventory/inven/inven_abstract.h"
+#include "game/contents/shop/sub_tab/sub_tab_list.h"
 
 namespace packbound::contents::character_manage {
 

@@ -2,6 +2,7 @@
 
 #include "game/contents/character_manage/character_manage.h"
 #include "game/logic/deck/deck_manager.h"
+#include "game/logic/util/util_lang.h"
 #include "game/obj/item/logic/item_enum.h"
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/pet/logic/data/local_data.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/obj/unit/state/unit_states.h"
+#include "game/obj/unit/util/unit_states.h"
 
 /// The monster's own states: how it stands, walks down the field, attacks, casts, is held, walks home and changes
 /// its form. The enemy side's field objects borrow the target keeper of its melee walk.

@@ -103,6 +103,7 @@ bool pet_info_manager::add_use_index(int in_pet_index, bool in_need_save) {
     if (slot < 0) return false;
     use_[slot] = in_pet_index;
     if (in_need_save) save_pets();
+    pet_connect_manager::getInstance().use_set(slot, in_pet_index);
     return true;
 }
 

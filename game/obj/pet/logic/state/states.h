@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/obj/unit/state/my_team_states.h"
+#include "game/obj/hero/state/my_team_states.h"
 
 namespace packbound::obj {
 

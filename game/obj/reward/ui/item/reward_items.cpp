@@ -23,11 +23,11 @@
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/obj/reward/ui/reward_icons.h"
 #include "game/sound/sound_manager.h"
+#include "game/ui/common/show_window/show_window.h"
 #include "game/ui/screen.h"
 #include "game/ui/user_pic/user_pic.h"
 #include "game/ui/util/kinemo/util.h"
 #include "game/ui/util/vexel/text_align_enum.h"
-#include "game/ui/widgets/show_window.h"
 #include <iterator>
 
 namespace packbound::obj {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/obj/unit/state/unit_states.h"
+#include "game/obj/unit/util/unit_states.h"
 
 /// The states of the objects summoned for the monsters, which find and reach their targets by the monsters' rules.
 namespace packbound::obj::game_obj_enemy_team {

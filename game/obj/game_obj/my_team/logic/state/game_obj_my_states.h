@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/obj/unit/state/unit_states.h"
+#include "game/obj/unit/util/unit_states.h"
 
 /// The states of the objects summoned for the player's side.
 namespace packbound::obj::game_obj_my_team {

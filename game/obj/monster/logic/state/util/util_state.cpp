@@ -8,8 +8,8 @@
 #include "game/logic/util/chance.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/unit/battlefield.h"
-#include "game/obj/unit/state/targeting.h"
 #include "game/obj/unit/unit.h"
+#include "game/obj/unit/util/targeting.h"
 #include "game/obj/unit/util/util_unit.h"
 
 namespace packbound::obj::enemy_team {

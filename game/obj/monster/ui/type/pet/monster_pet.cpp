@@ -8,8 +8,8 @@
 #include "game/obj/hero/hero.h"
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/pet/ui/type/lena/obj_slime.h"
-#include "game/obj/unit/ability/ability_triggers.h"
 #include "game/obj/unit/battlefield.h"
+#include "game/obj/unit/data/ability_triggers.h"
 #include "game/obj/unit/model/unit_model.h"
 #include "game/obj/unit/util/util_summon.h"
 

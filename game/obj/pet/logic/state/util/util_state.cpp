@@ -6,8 +6,8 @@
 #include "game/logic/game/game_enum.h"
 #include "game/logic/util/chance.h"
 #include "game/obj/unit/battlefield.h"
-#include "game/obj/unit/state/targeting.h"
 #include "game/obj/unit/unit.h"
+#include "game/obj/unit/util/targeting.h"
 #include "game/obj/unit/util/util_unit.h"
 
 namespace packbound::obj::my_team {

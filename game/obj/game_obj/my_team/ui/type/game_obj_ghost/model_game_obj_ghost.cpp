@@ -2,7 +2,7 @@
 
 #include "game/common_lib/kinemo_loader/kinemo_factory.h"
 #include "game/obj/hero/body.h"
-#include "game/obj/monster/body.h"
+#include "game/obj/monster/ui/body.h"
 #include "game/obj/pet/ui/body.h"
 
 namespace packbound::obj {

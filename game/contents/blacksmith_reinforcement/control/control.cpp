@@ -1,0 +1,155 @@
+#include "game/contents/blacksmith_reinforcement/control/control.h"
+
+namespace packbound::contents::blacksmith_reinforcement {
+
+using namespace parts;
+
+double control_slot_top(const engine::rect& /*in_box*/) { return SLOTS_TOP; }
+
+engine::rect control_button_box(const engine::rect& in_box) {
+    return {in_box.right() - BUTTON_SIZE.x - 16, control_slot_top(in_box) + (MAIN_SIZE - BUTTON_SIZE.y) / 2,
+            BUTTON_SIZE.x, BUTTON_SIZE.y};
+}
+
+engine::point control_main_pic(const engine::rect& /*in_box*/) {
+    return {reinforcement_ani::MAIN_POS_X, reinforcement_ani::MAIN_POS_Y};
+}
+
+engine::point control_sub_pic(const engine::rect& /*in_box*/) {
+    return {reinforcement_ani::SUB_POS_X, reinforcement_ani::SUB_POS_Y};
+}
+
+namespace control {
+
+equipment_slot::equipment_slot(const engine::texture_atlas* in_atlas, std::string in_frame, const engine::rect& in_box,
+                               int in_placeholder, engine::callback<> in_on_tap)
+    : atlas_(in_atlas), frame_(std::move(in_frame)), box_(in_box), placeholder_(in_placeholder),
+      on_tap_(std::move(in_on_tap)) {}
+
+void equipment_slot::init() {
+    img_slot_ = ui_util::init_img(this, atlas_, frame_, box_.x, box_.y);
+    // An unseen button of the empty frame over the whole slot.
+    btn_ = ui_util::init_btn(this, atlas_, frame_, "", {this, [this] { on_tap_(); }}, box_.x, box_.y, true);
+    if (btn_) btn_->set_alpha(INVISIBLE_ALPHA);
+    const double size = PIC_SIZE;
+    pic_ = add_child(engine::make<equipment_pic>(std::string{}, size, size));
+    pic_->set_position(box_.x + (box_.width - size) / 2, box_.y + (box_.height - size) / 2);
+    txt_name_ = kit::add_text(
+        this, {box_.x + (box_.width - SLOT_NAME_WIDTH) / 2, box_.bottom() + 4, SLOT_NAME_WIDTH, LINE_HEIGHT}, "",
+        theme::BODY_LIGHT.sized(theme::SIZE_CAPTION));
+    txt_placeholder_ =
+        kit::add_text(this, box_.grown(-10), lang_text(placeholder_), theme::BODY_LIGHT.sized(theme::SIZE_CAPTION));
+    set_info(nullptr);
+}
+
+void equipment_slot::reset() { set_info(nullptr); }
+
+bool equipment_slot::set_info(equipment_info* in_piece) {
+    info_ = in_piece;
+    equipment_index_ = in_piece ? in_piece->equipment_index() : -1;
+    txt_placeholder_->set_visible(!in_piece);
+    txt_name_->set_visible(in_piece);
+    pic_->set_visible(in_piece);
+    if (img_slot_)
+        if (engine::texture* const face = atlas_->get_texture(in_piece ? frame_ + "_on" : frame_))
+            img_slot_->set_texture(face);
+    if (!in_piece) {
+        pic_->reset();
+        txt_name_->set_text("");
+        return true;
+    }
+    pic_->set_info(in_piece->equipment_index(), true);
+    pic_->set_lv(in_piece->lv());
+    txt_name_->set_text(lang_text(lang_enum::TXT_REINFORCEMENT_LV, piece_name(*in_piece), in_piece->lv()));
+    txt_name_->set_color(equipment_enum::get_grade_color(in_piece->grade()));
+    return true;
+}
+
+equipment_slot_main::equipment_slot_main(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
+                                         engine::callback<> in_on_tap)
+    : equipment_slot(in_atlas, "slot_main", in_box, lang_enum::TXT_REINFORCEMENT_SRC_SELECT, std::move(in_on_tap)) {}
+
+equipment_slot_sub::equipment_slot_sub(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
+                                       engine::callback<> in_on_tap)
+    : equipment_slot(in_atlas, "slot_sub", in_box, lang_enum::TXT_REINFORCEMENT_DEST_SELECT, std::move(in_on_tap)) {}
+
+control::control(const engine::texture_atlas* in_atlas, const engine::rect& in_box, double in_top)
+    : atlas_(in_atlas), box_(in_box), top_(in_top) {}
+
+void control::init() {
+    // The slots and the button are given in the frame's units; the control stands at its band's top.
+    const double top = control_slot_top(box_) - top_;
+    engine::rect button = control_button_box(box_);
+    button.y -= top_;
+    kit::add_text(this, {MAIN_SLOT_X + MAIN_SIZE, top + MAIN_SIZE / 2 - 40, SUB_SLOT_X - MAIN_SLOT_X - MAIN_SIZE, 80},
+                  "+", theme::BODY_LIGHT.sized(60).colored(COLOR_PLUS));
+    slot_main_ = add_child(engine::make<equipment_slot_main>(
+        atlas_, engine::rect{MAIN_SLOT_X, top, MAIN_SIZE, MAIN_SIZE}, engine::callback<>{this, &control::tap_main}));
+    slot_sub_ = add_child(engine::make<equipment_slot_sub>(
+        atlas_, engine::rect{SUB_SLOT_X, top + (MAIN_SIZE - SUB_SIZE) / 2, SUB_SIZE, SUB_SIZE},
+        engine::callback<>{this, &control::tap_sub}));
+    btn_reinforcement_ = add_child(engine::make<btn_reinforcement>(atlas_, button, engine::callback<>{this, [this] {
+                                                                                                          play_click();
+                                                                                                          confirm();
+                                                                                                      }}));
+    refresh_btn();
+}
+
+void control::tap_main() {
+    select_type_ = SELECT_TYPE_MAIN;
+    dispatch_event(EVENT_SHOW_EQUIPMENT, select_type_, slot_main_->info(), slot_sub_->info());
+}
+
+void control::tap_sub() {
+    if (!slot_main_->info()) {
+        popup_manager::getInstance().show_message(lang_text(lang_enum::REINFORCE_EQUIPMENT_SELECT));
+        return;
+    }
+    select_type_ = SELECT_TYPE_SUB;
+    dispatch_event(EVENT_SHOW_EQUIPMENT, select_type_, slot_main_->info(), slot_sub_->info());
+}
+
+bool control::set_equipment(equipment_info* in_piece) {
+    if (select_type_ < 0) return false;
+    equipment_slot* const chosen = select_type_ == SELECT_TYPE_MAIN ? static_cast<equipment_slot*>(slot_main_.get())
+                                                                    : static_cast<equipment_slot*>(slot_sub_.get());
+    chosen->set_info(in_piece);
+    equipment_info* const main = slot_main_->info();
+    equipment_info* const sub = slot_sub_->info();
+    if (sub && (sub == main || !main || !reinforcement_manager::getInstance().is_reinforcement_enable(main, sub)))
+        slot_sub_->set_info(nullptr);
+    refresh_btn();
+    return true;
+}
+
+bool control::reset() {
+    slot_main_->reset();
+    slot_sub_->reset();
+    refresh_btn();
+    select_type_ = -1;
+    is_use_item_add = false;
+    is_use_item_safe = false;
+    return true;
+}
+
+void control::refresh_btn() { btn_reinforcement_->set_enabled(slot_main_->info() && slot_sub_->info()); }
+
+void control::confirm() {
+    popup_manager::getInstance().show_common_confirm_popup(
+        lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::REINFORCE_CONFIRM),
+        {this, [this] {
+             sound_manager::getInstance().play_effect(sound_enum::SOUND_BLACKSMITH_DISASSEMBLE);
+             // A refusal leaves everything as it was; an attempt answers with the rule's event.
+             reinforcement_manager::getInstance().reinforcement(slot_main_->info(), slot_sub_->info(), is_use_item_add,
+                                                                is_use_item_safe);
+         }});
+}
+
+btn_reinforcement::btn_reinforcement(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
+                                     engine::callback<> in_action)
+    : action_button(in_atlas, in_box, lang_text(lang_enum::TXT_REINFORCEMENT), COLOR_ACTION, true,
+                    std::move(in_action)) {}
+
+} // namespace control
+
+} // namespace packbound::contents::blacksmith_reinforcement

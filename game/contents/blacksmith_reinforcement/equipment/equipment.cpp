@@ -1,0 +1,66 @@
+#include "game/contents/blacksmith_reinforcement/equipment/equipment.h"
+
+#include "game/contents/blacksmith/equipment_offer.h"
+#include "game/contents/blacksmith_reinforcement/panels.h"
+
+namespace packbound::contents::blacksmith_reinforcement::equipment {
+namespace {
+
+/// The highest level a piece is reinforced to.
+constexpr int MAX_LV = 5;
+constexpr double MAIN_DESC_PITCH = 34;
+constexpr double SUB_DESC_PITCH = 28;
+const blacksmith::picker_look LOOK{
+    .background = "inventory_bg", .desc_place = {29, 19}, .viewport = {38, 131, 593, 345}};
+
+} // namespace
+
+void equipment_desc::add_line(double in_y, const std::string& in_text) {
+    blacksmith::add_desc_line(this, in_y, in_text);
+}
+
+void main_desc::init_item() {
+    using namespace lang_enum;
+    add_line(0, lang_text(REINFORCE_HELP1));
+    add_line(MAIN_DESC_PITCH, lang_text(REINFORCE_HELP2, std::to_string(MAX_LV)));
+    add_line(2 * MAIN_DESC_PITCH, lang_text(REINFORCE_HELP3));
+}
+
+void sub_desc::init_item() {
+    using namespace lang_enum;
+    add_line(0, lang_text(REINFORCE_HELP3));
+    add_line(SUB_DESC_PITCH, lang_text(REINFORCE_HELP4));
+    add_line(2 * SUB_DESC_PITCH, lang_text(REINFORCE_HELP5));
+    add_line(3 * SUB_DESC_PITCH, lang_text(REINFORCE_HELP6, std::to_string(MAX_LV)));
+}
+
+equipment::equipment(engine::texture_atlas* in_atlas) : equipment_picker(in_atlas, LOOK, true) {}
+
+void equipment::init() {
+    equipment_picker::init();
+    main_desc_ = desc()->add_child(engine::make<main_desc>());
+    sub_desc_ = desc()->add_child(engine::make<sub_desc>());
+}
+
+bool equipment::refresh(std::vector<int> in_enable_grade_vec, int in_enable_max_lv, int in_select_type,
+                        equipment_info* in_equipment_info_slot_main, equipment_info* in_equipment_info_slot_sub) {
+    const blacksmith::equipment_offer::reinforcement_request request{
+        .enable_grade_vec = std::move(in_enable_grade_vec),
+        .enable_max_lv = in_enable_max_lv,
+        .select_type = in_select_type,
+        .equipment_info_slot_main = in_equipment_info_slot_main,
+        .equipment_info_slot_sub = in_equipment_info_slot_sub};
+    equipment_picker::refresh(blacksmith::equipment_offer::reinforcement(request), in_select_type == SELECT_TYPE_MAIN
+                                                                                       ? in_equipment_info_slot_main
+                                                                                       : in_equipment_info_slot_sub);
+    if (in_select_type == SELECT_TYPE_MAIN) {
+        main_desc_->show();
+        sub_desc_->hide();
+    } else {
+        sub_desc_->show();
+        main_desc_->hide();
+    }
+    return true;
+}
+
+} // namespace packbound::contents::blacksmith_reinforcement::equipment

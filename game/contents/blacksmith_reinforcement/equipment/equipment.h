@@ -1,0 +1,70 @@
+#pragma once
+
+#include "game/contents/blacksmith/equipment_picker.h"
+
+namespace packbound::contents::blacksmith_reinforcement::equipment {
+
+using blacksmith::equipment_info;
+
+/// The picker's grid: the workshops' grid of one choice, its pieces marked when locked, and its rows.
+namespace list {
+
+/// One row of the grid.
+class item : public blacksmith::forge_cell::item {
+public:
+    using blacksmith::forge_cell::item::item;
+};
+
+using list = blacksmith::picker_list<item>;
+
+} // namespace list
+
+/// The rules over the reinforcement picker's grid, one line under the other.
+class equipment_desc : public engine::sprite {
+public:
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+
+protected:
+    void init() override { init_item(); }
+    virtual void init_item() {}
+    void add_line(double in_y, const std::string& in_text);
+};
+
+/// For the piece to reinforce: three lines, 34 apart.
+class main_desc : public equipment_desc {
+protected:
+    void init_item() override;
+};
+
+/// For the material: four lines, 28 apart.
+class sub_desc : public equipment_desc {
+protected:
+    void init_item() override;
+};
+
+/// The reinforcement's picker, over the slots and the items: the rules for the slot being filled over the pieces that
+/// may go into it.
+class equipment : public blacksmith::equipment_picker {
+public:
+    explicit equipment(engine::texture_atlas* in_atlas);
+
+    /// Offers what the slot of `in_select_type` may take: these grades (every one when empty) up to this level (-1
+    /// for any), with the pieces now in the two slots.
+    bool refresh(std::vector<int> in_enable_grade_vec, int in_enable_max_lv, int in_select_type,
+                 equipment_info* in_equipment_info_slot_main, equipment_info* in_equipment_info_slot_sub);
+
+protected:
+    engine::ref<blacksmith::forge_grid> make_list(engine::texture_atlas* in_atlas,
+                                                  const engine::rect& in_viewport) override {
+        return engine::make<list::list>(in_atlas, in_viewport);
+    }
+
+private:
+    void init() override;
+
+    engine::ref<main_desc> main_desc_;
+    engine::ref<sub_desc> sub_desc_;
+};
+
+} // namespace packbound::contents::blacksmith_reinforcement::equipment

@@ -1,0 +1,54 @@
+#include "game/contents/blacksmith_reinforcement/overview/overview.h"
+
+namespace packbound::contents::blacksmith_reinforcement {
+
+using namespace parts;
+
+namespace overview {
+
+overview::overview(const engine::rect& in_box) : box_(in_box) {}
+
+void overview::init() {
+    txt_title_ = kit::add_text(this, OVERVIEW_TITLE_BOX, "", theme::BODY_LIGHT.sized(OVERVIEW_TITLE_SIZE),
+                               text_align_enum::LEFT);
+    txt_arrow_ = kit::add_text(this, OVERVIEW_ARROW_BOX, "->",
+                               theme::BODY_LIGHT.sized(OVERVIEW_TITLE_SIZE).colored(stat::stat_after::STAT_COLOR));
+    const double lines_height = COLUMN_LINES_Y + stat::stat_abstract::LINE_COUNT *
+                                                     packbound::ui::popups::reward_detail_equipment::stat_obj::HEIGHT;
+    before_ = add_child(
+        engine::make<stat::stat_before>(engine::rect{BEFORE_PLACE.x, BEFORE_PLACE.y, COLUMN_WIDTH, lines_height}));
+    after_ = add_child(
+        engine::make<stat::stat_after>(engine::rect{AFTER_PLACE.x, AFTER_PLACE.y, COLUMN_WIDTH, lines_height}));
+    reset();
+}
+
+bool overview::reset() {
+    txt_title_->set_text("");
+    txt_arrow_->set_visible(false);
+    before_->reset();
+    after_->reset();
+    return true;
+}
+
+bool overview::set_info(const equipment_info* in_piece, int in_select_type) {
+    if (!in_piece) return reset();
+    const bool is_main = in_select_type == SELECT_TYPE_MAIN;
+    txt_title_->set_text(
+        is_main ? lang_text(lang_enum::REINFORCE_LV1, piece_name(*in_piece), in_piece->lv(), in_piece->lv() + 1)
+                : lang_text(lang_enum::REINFORCE_LV2, piece_name(*in_piece), in_piece->lv()));
+    txt_title_->set_color(equipment_enum::get_grade_color(in_piece->grade()));
+    before_->set_info(in_piece, false, nullptr);
+    txt_arrow_->set_visible(is_main);
+    if (is_main) {
+        after_->set_info(in_piece, true,
+                         logic::blacksmith::reinforcement::data::local_data::getInstance().get_data_using_grade_lv(
+                             in_piece->grade(), in_piece->lv() + 1));
+    } else {
+        after_->reset();
+    }
+    return true;
+}
+
+} // namespace overview
+
+} // namespace packbound::contents::blacksmith_reinforcement

@@ -1,0 +1,61 @@
+#include "game/contents/blacksmith_reinforcement/overview/stat/stat.h"
+
+namespace packbound::contents::blacksmith_reinforcement {
+
+using namespace parts;
+
+namespace overview {
+namespace stat {
+
+stat_abstract::stat_abstract(const engine::rect& in_box, theme::color in_stat_color)
+    : box_(in_box), stat_color_(in_stat_color) {}
+
+void stat_abstract::init() {
+    txt_name_ = kit::add_text(this, {box_.x, box_.y, box_.width, COLUMN_NAME_HEIGHT}, "",
+                              theme::BODY_LIGHT.sized(NAME_SIZE), text_align_enum::LEFT);
+    for (engine::ref<packbound::ui::popups::reward_detail_equipment::stat_obj>& line :
+         add_lines(this, box_.x, box_.y + COLUMN_LINES_Y, LINE_COUNT))
+        line_vec_.push_back(std::move(line));
+}
+
+bool stat_abstract::set_info(const equipment_info* in_info, bool in_is_after,
+                             const logic::blacksmith::reinforcement::data::reinforcement_data* in_row) {
+    if (!in_info) return false;
+    const equipment_info& in_piece = *in_info;
+    const int lv = in_piece.lv() + (in_is_after ? 1 : 0);
+    txt_name_->set_text(lang_text(lang_enum::TXT_REINFORCEMENT_LV, piece_name(in_piece), lv));
+    txt_name_->set_color(equipment_enum::get_grade_color(in_piece.grade()));
+    reset_stat();
+    double ratio = in_piece.reinforcement_add_ratio();
+    double percent = in_piece.reinforcement_add_ratio_percent();
+    if (in_row) {
+        ratio += in_row->add_ratio();
+        percent += in_row->add_percent_ratio();
+    }
+    std::vector<obj::stat_data> shown = lists::or_empty(in_piece.stat_vec());
+    for (obj::stat_data& stat : shown)
+        stat.set_value(obj::stat_enum::is_percent_unit(stat.index()) ? stat.value() + percent
+                                                                     : stat.value() * (1 + ratio));
+    fill_lines(line_vec_, shown, stat_color_);
+    return true;
+}
+
+bool stat_abstract::reset() {
+    txt_name_->set_text("");
+    reset_stat();
+    return true;
+}
+
+packbound::ui::popups::reward_detail_equipment::stat_obj* stat_abstract::get_stat_obj(int in_index) const {
+    return in_index >= 0 && in_index < std::ssize(line_vec_) ? line_vec_[in_index].get() : nullptr;
+}
+
+void stat_abstract::reset_stat() {
+    for (const engine::ref<packbound::ui::popups::reward_detail_equipment::stat_obj>& line : line_vec_) line->hide();
+}
+
+} // namespace stat
+
+} // namespace overview
+
+} // namespace packbound::contents::blacksmith_reinforcement

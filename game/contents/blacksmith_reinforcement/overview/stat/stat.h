@@ -1,0 +1,58 @@
+#pragma once
+
+#include "game/contents/blacksmith_reinforcement/places.h"
+
+namespace packbound::contents::blacksmith_reinforcement {
+
+namespace overview {
+
+/// The overview's two columns.
+namespace stat {
+
+/// A piece's name and its stats, now or after one more level.
+class stat_abstract : public engine::sprite {
+public:
+    static constexpr int LINE_COUNT = 6;
+
+    /// With `in_is_after` the column names the next level and adds the bonus of `in_row`, that level's
+    /// reinforcement row (none leaves the present values). False without a piece.
+    bool set_info(const equipment_info* in_piece, bool in_is_after,
+                  const logic::blacksmith::reinforcement::data::reinforcement_data* in_row);
+    /// The name emptied and every line hidden.
+    bool reset();
+
+protected:
+    stat_abstract(const engine::rect& in_box, theme::color in_stat_color);
+
+    /// The line at a place; null past the sixth.
+    packbound::ui::popups::reward_detail_equipment::stat_obj* get_stat_obj(int in_index) const;
+    void reset_stat();
+
+private:
+    void init() override;
+
+    engine::rect box_;
+    theme::color stat_color_;
+    engine::ref<engine::text_field> txt_name_;
+    std::vector<engine::ref<packbound::ui::popups::reward_detail_equipment::stat_obj>> line_vec_;
+};
+
+/// The piece as it is.
+class stat_before final : public stat_abstract {
+public:
+    static constexpr theme::color STAT_COLOR = 0x07D48E;
+    explicit stat_before(const engine::rect& in_box) : stat_abstract(in_box, STAT_COLOR) {}
+};
+
+/// The piece one level on.
+class stat_after final : public stat_abstract {
+public:
+    static constexpr theme::color STAT_COLOR = 0x00FF00;
+    explicit stat_after(const engine::rect& in_box) : stat_abstract(in_box, STAT_COLOR) {}
+};
+
+} // namespace stat
+
+} // namespace overview
+
+} // namespace packbound::contents::blacksmith_reinforcement

@@ -1,0 +1,78 @@
+#include "game/contents/blacksmith_reinforcement/result/result.h"
+#include "game/contents/blacksmith_reinforcement/control/control.h"
+#include "game/contents/blacksmith_reinforcement/overview/overview.h"
+
+namespace packbound::contents::blacksmith_reinforcement {
+
+using namespace parts;
+
+namespace result {
+
+result::result(const engine::texture_atlas* in_atlas, const engine::rect& in_box, engine::point in_picture,
+               const engine::rect& in_button)
+    : atlas_(in_atlas), box_(in_box), picture_(in_picture), button_(in_button) {}
+
+void result::init() {
+    // It has no ground of its own: it lies on the screen's pictures, the panels under it hidden. The texts come
+    // first, then the lines, the picture and the button.
+    engine::rect room = box_.grown(-theme::MARGIN);
+    txt_name_ = kit::add_text(this, kit::take_top(room, TITLE_HEIGHT), "", theme::BODY_LIGHT.sized(theme::SIZE_HEADING),
+                              text_align_enum::LEFT);
+    const double lines_y = room.y;
+    const double result_line_y =
+        room.y +
+        overview::stat::stat_abstract::LINE_COUNT * packbound::ui::popups::reward_detail_equipment::stat_obj::HEIGHT +
+        6;
+    kit::take_top(room, overview::stat::stat_abstract::LINE_COUNT *
+                                packbound::ui::popups::reward_detail_equipment::stat_obj::HEIGHT +
+                            theme::GAP);
+    // The outcome closes the upper band, under the piece's lines.
+    txt_result_ = kit::add_text(this, {room.x, result_line_y, room.width, RESULT_LINE_HEIGHT}, "",
+                                theme::BODY_LIGHT.sized(RESULT_LINE_SIZE));
+    const engine::rect pic{picture_.x, picture_.y, PIC_SIZE, PIC_SIZE};
+    // The name stands under the picture, and the outcome under both, across the page.
+    const double half = std::min(pic.x + pic.width / 2 - room.x, room.right() - pic.x - pic.width / 2);
+    txt_pic_name_ = kit::add_text(this, {pic.x + pic.width / 2 - half, pic.bottom() + 16, 2 * half, LINE_HEIGHT}, "",
+                                  theme::BODY_LIGHT.sized(theme::SIZE_CAPTION));
+    for (engine::ref<packbound::ui::popups::reward_detail_equipment::stat_obj>& line :
+         add_lines(this, room.x, lines_y, overview::stat::stat_abstract::LINE_COUNT))
+        line_vec_.push_back(std::move(line));
+    pic_ = add_child(engine::make<equipment_pic>());
+    pic_->set_position(pic.x, pic.y);
+    // Going on is where reinforcing was, so that the next attempt is under the same finger.
+    add_child(engine::make<control::btn_reinforcement>(atlas_, button_,
+                                                       engine::callback<>{this,
+                                                                          [this] {
+                                                                              if (std::exchange(did_click_, true))
+                                                                                  return;
+                                                                              dispatch_event(EVENT_CONTINUE);
+                                                                          }}))
+        ->set_text(lang_text(lang_enum::REINFORCE_AGAIN));
+    hide();
+}
+
+bool result::set_info(const equipment_info* in_info, bool in_is_succ) {
+    if (!in_info) return false;
+    const equipment_info& in_piece = *in_info;
+    const theme::color color = in_is_succ ? TXT_COLOR_NAME_SUCC : TXT_COLOR_NAME_FAIL;
+    for (engine::text_field* const name : {txt_name_.get(), txt_pic_name_.get()}) {
+        name->set_text(lang_text(lang_enum::REINFORCE_LV2, piece_name(in_piece), in_piece.lv()));
+        name->set_color(color);
+    }
+    fill_lines(line_vec_, in_piece.stat_include_reinforcement_vec().value_or(std::vector<obj::stat_data>()), color);
+    txt_result_->set_text(in_is_succ ? lang_text(lang_enum::REINFORCE_SUCC)
+                                     : lang_text(lang_enum::REINFORCE_FAIL, in_piece.lv()));
+    txt_result_->set_color(color);
+    pic_->set_info(in_piece.equipment_index(), true);
+    pic_->set_lv(in_piece.lv());
+    return true;
+}
+
+void result::show() {
+    did_click_ = false;
+    set_visible(true);
+}
+
+} // namespace result
+
+} // namespace packbound::contents::blacksmith_reinforcement

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "game/contents/blacksmith_stat_reset/parts.h"
+
+namespace packbound::contents::blacksmith_stat_reset {
+
+namespace control {
+
+namespace slot {
+
+/// A slot's reset button: the select face with the reset symbol on it, the whole face taking the press.
+class btn_reset : public engine::sprite {
+public:
+    btn_reset(const engine::texture_atlas* in_atlas, engine::callback<> in_on_press);
+
+private:
+    void init() override;
+
+    const engine::texture_atlas* atlas_;
+    engine::callback<> on_press_;
+};
+
+/// One reset's slot: its title, two lines of what it does, its price in ruby and its reset button, which asks first.
+class slot_abstract : public engine::sprite {
+public:
+    /// Writes the price as "x{0}".
+    bool set_price(int in_price);
+
+protected:
+    struct texts {
+        int title;
+        std::array<int, 2> desc;
+        int confirm;
+    };
+    slot_abstract(const engine::texture_atlas* in_atlas, texts in_texts, engine::callback<> in_on_confirm);
+
+private:
+    void init() override;
+
+    const engine::texture_atlas* atlas_;
+    texts texts_;
+    engine::callback<> on_confirm_;
+    engine::ref<engine::text_field> txt_price_;
+};
+
+/// Every stat rolled again.
+class slot_stat_all_reset final : public slot_abstract {
+public:
+    slot_stat_all_reset(const engine::texture_atlas* in_atlas, engine::callback<> in_on_confirm);
+};
+
+/// The values alone rolled again.
+class slot_stat_value_reset final : public slot_abstract {
+public:
+    slot_stat_value_reset(const engine::texture_atlas* in_atlas, engine::callback<> in_on_confirm);
+};
+
+} // namespace slot
+
+} // namespace control
+
+} // namespace packbound::contents::blacksmith_stat_reset

@@ -1,0 +1,47 @@
+#include "game/contents/blacksmith_stat_reset/result/stat/stat.h"
+
+namespace packbound::contents::blacksmith_stat_reset {
+
+using namespace parts;
+
+namespace result {
+
+namespace stat {
+
+void stat::stop() {
+    pause_.clear_timeout();
+    for (int position = 0; position < LINE_COUNT; ++position) engine::kill_tweens_of(line(position));
+}
+
+void stat::play_ani() {
+    stop();
+    index_ = 0;
+    for (int position = 0; position < LINE_COUNT; ++position) line(position)->set_alpha(0);
+    pause_.set_timeout({this, &stat::reveal_next}, PAUSE_MS);
+}
+
+void stat::reveal_next() {
+    // The seventh look, or a hidden line, ends the reveal.
+    if (index_ >= LINE_COUNT || !line(index_)->visible()) {
+        dispatch_event(EVENT_ANI_COMPLETE);
+        return;
+    }
+    engine::tween_to(line(index_), FADE_SECONDS)
+        .alpha(1)
+        .on_complete({this, [this] {
+                          ++index_;
+                          pause_.set_timeout({this, &stat::reveal_next}, PAUSE_MS);
+                      }});
+}
+
+void stat::on_dispose() {
+    stop();
+    pause_.clear();
+    overview::stat::stat::on_dispose();
+}
+
+} // namespace stat
+
+} // namespace result
+
+} // namespace packbound::contents::blacksmith_stat_reset

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/contents/blacksmith_stat_reset/overview/stat/stat.h"
+
+namespace packbound::contents::blacksmith_stat_reset {
+
+namespace result {
+
+namespace stat {
+
+/// The result page's stat lines, without options: it reveals them one after another and then tells the page.
+class stat : public overview::stat::stat {
+public:
+    static constexpr double PAUSE_MS = 500;
+    static constexpr double FADE_SECONDS = 0.5;
+    /// The reveal is over.
+    static constexpr engine::event<> EVENT_ANI_COMPLETE{"event_ani_complete"};
+
+    explicit stat(double in_width) : overview::stat::stat(in_width, false) {}
+
+    void play_ani();
+    /// Calls a running reveal off, without telling the page.
+    void stop();
+
+private:
+    void on_dispose() override;
+    void reveal_next();
+
+    int index_ = 0;
+    timeout_obj pause_;
+};
+
+} // namespace stat
+
+} // namespace result
+
+} // namespace packbound::contents::blacksmith_stat_reset

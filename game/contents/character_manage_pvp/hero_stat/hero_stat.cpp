@@ -1,0 +1,33 @@
+#include "game/contents/character_manage_pvp/hero_stat/hero_stat.h"
+
+#include "game/contents/character_manage/widgets.h"
+#include "game/obj/hero/logic/hero_manager.h"
+
+namespace packbound::contents::character_manage_pvp::hero_stat {
+namespace {
+
+/// The duel's stats are written plain in red on a grey board, the last row at 24.
+constexpr character_manage::hero_stat::stat::look DUEL_LOOK{.text = character_manage::DUEL_RED,
+                                                            .sizes = {theme::SIZE_TAB, theme::SIZE_TAB, 24},
+                                                            .is_gray = true,
+                                                            .is_outlined = false};
+
+} // namespace
+
+bool stat::refresh(const logic::dress::full_set::data::full_set_data* in_full_set) {
+    if (!in_full_set) return false;
+    const obj::hero_manager& hero = obj::hero_manager::getInstance();
+    if (const std::optional<obj::unit_stat> duel = hero.duel_stat()) refresh(hero.level(), *duel);
+    return true;
+}
+
+engine::ref<character_manage::hero_stat::stat> hero_stat::make_stat(engine::texture* in_board) const {
+    return engine::make<stat>(in_board, DUEL_LOOK);
+}
+
+// Without the costume's row the panel is not asked at all.
+void hero_stat::refresh_stat(const logic::dress::full_set::data::full_set_data* in_full_set) {
+    if (in_full_set) static_cast<stat*>(stat_.get())->refresh(in_full_set);
+}
+
+} // namespace packbound::contents::character_manage_pvp::hero_stat

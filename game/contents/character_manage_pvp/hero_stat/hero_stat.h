@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/contents/character_manage/character_manage.h"
+#include "game/contents/character_manage/hero_stat/hero_stat.h"
+
+namespace packbound::contents::character_manage_pvp::hero_stat {
+
+/// The duel editor's stats: the hero's base at its level, the duel loadout's pieces and passives, and the duel's
+/// larger hit points.
+class stat : public character_manage::hero_stat::stat {
+public:
+    using character_manage::hero_stat::stat::stat;
+
+    /// False without a costume row, whose contents are not read; otherwise true, the texts kept when the sum cannot
+    /// be made.
+    bool refresh(const logic::dress::full_set::data::full_set_data* in_full_set);
+    using character_manage::hero_stat::stat::refresh;
+};
+
+/// The duel editor's stats part, which reads the panel each time it is shown and the costume has its row.
+class hero_stat : public character_manage::hero_stat::hero_stat {
+public:
+    hero_stat(engine::texture_atlas* in_atlas, const engine::rect& in_room)
+        : character_manage::hero_stat::hero_stat(character_manage::character_manage::TYPE_HERO_STAT, in_atlas, in_room,
+                                                 true) {}
+
+private:
+    engine::ref<character_manage::hero_stat::stat> make_stat(engine::texture* in_board) const override;
+    void refresh_stat(const logic::dress::full_set::data::full_set_data* in_full_set) override;
+};
+
+} // namespace packbound::contents::character_manage_pvp::hero_stat

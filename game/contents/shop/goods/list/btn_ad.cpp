@@ -1,0 +1,119 @@
+#include "game/contents/shop/goods/list/btn_ad.h"
+
+#include "engine/runtime/timer.h"
+#include "game/conf.h"
+#include "game/logic/ad/ad_enum.h"
+#include "game/logic/ad/ad_manager.h"
+#include "game/logic/game/game_enum.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/game/save_data.h"
+#include "game/logic/util/util_time.h"
+#include "game/ui/screen.h"
+
+namespace packbound::contents::shop::goods::list {
+namespace {
+
+constexpr double TICK_MS = 1000;
+constexpr double READY_SIZE = 28;
+constexpr double COUNT_SIZE = 24;
+/// The count-down takes one line in the lower part of the button.
+constexpr double COUNT_LINE_HEIGHT = 34;
+
+} // namespace
+
+btn_ad::btn_ad(const engine::rect& in_box, const kit::face& in_face, bool in_need_online)
+    : face_{0, 0, in_box.width, in_box.height}, need_online_(in_need_online) {
+    set_position(in_box.x, in_box.y);
+    btn_ = kit::add_button(this, face_, in_face, "", {this, &btn_ad::on_touch});
+    btn_->is_gray_when_disabled = false;
+    btn_->alpha_when_disabled = 1;
+    txt_ = kit::add_text(btn_->contents(), face_.grown(-theme::GRID), "", theme::BUTTON.sized(READY_SIZE));
+}
+
+void btn_ad::show(int in_ad_type) {
+    ad_type_ = in_ad_type;
+    if (!std::exchange(is_listening_, true))
+        game_manager::getInstance().add_event_listener(game_enum::EVENT_REFRESH_AD_COOLTIME, this, &btn_ad::refresh);
+    refresh();
+    set_visible(true);
+}
+
+void btn_ad::hide() {
+    if (std::exchange(is_listening_, false)) game_manager::getInstance().remove_event_listeners(this);
+    set_visible(false);
+}
+
+bool btn_ad::reset() {
+    stop_timer();
+    if (std::exchange(is_listening_, false)) game_manager::getInstance().remove_event_listeners(this);
+    return true;
+}
+
+void btn_ad::set_enabled(bool in_enabled) { btn_->set_enabled(in_enabled); }
+
+double btn_ad::remaining() const { return logic::game::save_data::getInstance().ad_rest_sec(ad_type_); }
+
+bool btn_ad::refresh() {
+    const double left = remaining();
+    if (left < 1) {
+        stop_timer();
+        show_ready();
+        return true;
+    }
+    // Each refresh starts the second's count afresh.
+    stop_timer();
+    timer_ = engine::set_interval({this, &btn_ad::tick}, TICK_MS);
+    show_count(left);
+    return true;
+}
+
+void btn_ad::tick() {
+    const double left = remaining();
+    if (left < 1) {
+        stop_timer();
+        show_ready();
+    } else {
+        show_count(left);
+    }
+}
+
+void btn_ad::show_ready() {
+    btn_->set_enabled(true);
+    const engine::rect room = face_.grown(-theme::GRID);
+    txt_->set_position(room.x, room.y);
+    txt_->set_height(room.height);
+    txt_->set_font_size(READY_SIZE);
+    txt_->set_text(lang_text(lang_enum::AD_SHOW));
+}
+
+void btn_ad::show_count(double in_remaining) {
+    btn_->set_enabled(false);
+    const engine::rect room = face_.grown(-theme::GRID);
+    txt_->set_position(room.x, room.bottom() - COUNT_LINE_HEIGHT);
+    txt_->set_height(COUNT_LINE_HEIGHT);
+    txt_->set_font_size(COUNT_SIZE);
+    txt_->set_text(util_time::time_to_str_brief(in_remaining));
+}
+
+// Only phones play adverts; a debug build on the desktop takes the advert as watched, other desktop builds ignore it.
+void btn_ad::on_touch() {
+    if (ad_type_ < 0) return;
+    logic::ad::ad_manager& adverts = logic::ad::ad_manager::getInstance();
+    if (conf::is_mobile()) {
+        btn_->set_enabled(false);
+        adverts.dispatch_show_ad(ad_type_, logic::ad::ad_enum::AD_SHOW_TYPE_SHOP);
+    } else if (conf::is_debug()) {
+        btn_->set_enabled(false);
+        adverts.show_ad_complete(ad_type_, logic::ad::ad_enum::AD_SHOW_TYPE_SHOP);
+    }
+}
+
+void btn_ad::stop_timer() { engine::clear_timer(std::exchange(timer_, 0)); }
+
+void btn_ad::on_dispose() {
+    reset();
+    ad_type_ = -1;
+    engine::sprite::on_dispose();
+}
+
+} // namespace packbound::contents::shop::goods::list

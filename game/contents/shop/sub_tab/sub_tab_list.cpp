@@ -1,0 +1,39 @@
+#include "game/contents/shop/sub_tab/sub_tab_list.h"
+
+#include "game/common_lib/font/font_finder.h"
+
+namespace packbound {
+
+namespace contents::shop::sub_tab {
+
+sub_tab_item::sub_tab_item(unsigned in_type, engine::texture* in_face, std::string_view in_caption,
+                           const tab_label& in_label, theme::color in_color_select, theme::color in_color_normal)
+    : tab_btn_abstract(static_cast<int>(in_type), in_color_select, in_color_normal), label_(in_label) {
+    if (label_.box.is_empty()) label_.box = sub_tab_caption_box(in_face);
+    init(nullptr, in_face, in_caption);
+}
+
+void sub_tab_item::init_text(std::string_view in_caption) {
+    txt_ = kit::add_text(this, label_.box, in_caption, theme::BODY_LIGHT.sized(label_.size));
+    txt_->set_font(label_.is_string_font ? font_finder::string_font_vexel() : font_finder::title_font_vexel());
+    if (label_.leading != 0) txt_->set_leading(label_.leading);
+    txt_->set_touchable(false);
+}
+
+bool sub_tab_list::init_item(unsigned in_type, engine::texture* in_face, std::string_view in_caption,
+                             const tab_label& in_label) {
+    if (!in_face) return false;
+    const engine::ref<sub_tab_item> tab = make_item(in_type, in_face, in_caption, in_label);
+    tab->set_x(offset_x_ * count_++);
+    add_tab(tab);
+    return true;
+}
+
+engine::ref<sub_tab_item> sub_tab_list::make_item(unsigned in_type, engine::texture* in_face,
+                                                  std::string_view in_caption, const tab_label& in_label) const {
+    return engine::make<sub_tab_item>(in_type, in_face, in_caption, in_label, color_select_, color_normal_);
+}
+
+} // namespace contents::shop::sub_tab
+
+} // namespace packbound

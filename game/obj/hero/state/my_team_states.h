@@ -1,0 +1,77 @@
+#pragma once
+
+#include "game/obj/unit/util/unit_states.h"
+
+/// How the player's side picks its targets, walks up the field and attacks.
+namespace packbound::obj::my_team {
+
+// The hero and the pets each have states of their own, built on these; they differ in the state they strike from.
+
+/// A ranged fighter walks up until a monster is within reach.
+class state_walking_ranged : public state_walking {
+protected:
+    virtual unit_state& attack_state() const = 0;
+
+private:
+    void act(unit& in_unit, double in_elapsed_time) override;
+};
+
+/// A melee fighter closes in on its target. The pets and the player's field objects walk and pick their targets with
+/// the hero's helpers.
+class state_walking_melee : public state_walking {
+public:
+    /// The fighter's target while that lives; otherwise a new one, which it then remembers.
+    static unit* find_target(unit& in_unit, bool in_is_force);
+    /// One step up the field; answers one of unit_enum::MOVE_Y_RESULT_*.
+    static int move_y(unit& in_unit, double in_distance, const unit* in_target, bool in_is_force);
+    /// The monster or enemy object with that id, dead or alive.
+    static unit* get_unit_using_target_id(int in_id);
+
+protected:
+    virtual unit_state& attack_state() const = 0;
+
+private:
+    void act(unit& in_unit, double in_elapsed_time) override;
+};
+
+/// Strikes its target wherever it goes; a melee fighter follows one that drifts aside.
+class state_striking_up : public state_striking {
+public:
+    /// A melee fighter goes after a target that has drifted aside: true when it was sent walking again.
+    static bool check_dist_x_interval_short_range(unit& in_unit, const unit& in_target);
+
+private:
+    void act(unit& in_unit, double in_elapsed_time) override;
+};
+
+/// The states of one kind of the player's fighters: the same steps, but singletons of that kind's own, so that asking
+/// which state a fighter is in never mistakes one kind for another.
+template <class Kind> struct states_of {
+    class state_idle : public state_standing, public engine::singleton<state_idle> {};
+
+    class state_attack : public state_striking_up, public engine::singleton<state_attack> {};
+
+    /// A ranged fighter walks up until a monster is within reach.
+    class state_move : public state_walking_ranged, public engine::singleton<state_move> {
+        unit_state& attack_state() const override { return state_attack::getInstance(); }
+    };
+
+    /// A melee fighter closes in on its target.
+    class state_move_short_range : public state_walking_melee, public engine::singleton<state_move_short_range> {
+        unit_state& attack_state() const override { return state_attack::getInstance(); }
+    };
+
+    class state_use_skill : public state_casting, public engine::singleton<state_use_skill> {};
+
+    class state_return_home : public state_going_home, public engine::singleton<state_return_home> {
+        unit_state& idle_state() const override { return state_idle::getInstance(); }
+    };
+
+    class state_stun : public state_stunned, public engine::singleton<state_stun> {};
+    class state_dazzle : public state_dazzled, public engine::singleton<state_dazzle> {};
+
+    /// Defined by a kind that lies dead in a state of its own.
+    class state_dead;
+};
+
+} // namespace packbound::obj::my_team

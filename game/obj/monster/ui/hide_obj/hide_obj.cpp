@@ -1,0 +1,53 @@
+#include "game/obj/monster/ui/hide_obj/hide_obj.h"
+
+#include <utility>
+
+#include "engine/vexel/image.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/util/chance.h"
+#include "game/obj/monster/ui/monster.h"
+#include "game/obj/unit/battlefield.h"
+#include "game/obj/unit/ui/ingame_texture.h"
+#include "game/ui/util/vexel/util.h"
+
+namespace packbound::obj {
+namespace {
+
+constexpr const char* PICTURES[] = {"game/obj/tomb", "game/obj/tomb2", "game/obj/stone"};
+
+}
+
+hide_obj::hide_obj(monster* in_owner) : owner_(in_owner) {}
+
+void hide_obj::init() {
+    engine::image* picture = add_child(engine::make<engine::image>(ingame_texture(chance::any_of(PICTURES))));
+    picture->set_position(-picture->width() * 0.5, -picture->height());
+}
+
+bool hide_obj::show(bool in_is_touch_enabled) {
+    set_visible(true);
+    set_touchable(in_is_touch_enabled);
+    if (in_is_touch_enabled && !is_listening_) {
+        add_event_listener(engine::TOUCH, this, &hide_obj::on_touch);
+        is_listening_ = true;
+    }
+    return true;
+}
+
+bool hide_obj::disappear() {
+    battlefield::make_effect_at_center(effect_enum::TYPE_DEAD, *owner_);
+    hide();
+    set_touchable(false);
+    if (std::exchange(is_listening_, false)) remove_event_listener(engine::TOUCH, this, &hide_obj::on_touch);
+    owner_->show_back();
+    owner_->show_hp_gauge();
+    return true;
+}
+
+void hide_obj::on_touch(const engine::touch_event& in_touch) {
+    if (!visible() || !ui_util::is_touch_end(in_touch, this)) return;
+    disappear();
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_HIDE_OBJ_TOUCH);
+}
+
+} // namespace packbound::obj

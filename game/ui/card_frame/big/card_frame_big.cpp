@@ -1,0 +1,167 @@
+#include "game/ui/card_frame/big/card_frame_big.h"
+
+#include "game/common_lib/font/font_finder.h"
+#include "game/logic/card/card_enum.h"
+#include "game/logic/card/data/local_data.h"
+#include "game/logic/card/info/card_info_manager.h"
+#include "game/logic/deck/data/local_data.h"
+#include "game/logic/deck/deck_manager.h"
+#include "game/logic/stage_data/stage_data_manager.h"
+#include "game/obj/reward/logic/reward_enum.h"
+#include "game/ui/screen.h"
+#include "game/ui/util/vexel/text_align_enum.h"
+
+namespace packbound {
+namespace {
+
+using logic::card::data::card_data;
+using logic::card::info::card_info_manager;
+
+constexpr engine::rect FACE{0, 0, card_frame_front::WIDTH, card_frame_front::HEIGHT};
+constexpr position GRADE_BACK_POS{-18, 215};
+constexpr position GRADE_POS{1, 226};
+constexpr engine::rect TITLE_BOX{56, 0, 267, 29};
+constexpr engine::rect DECK_BOX{27, 0, 328, 80};
+constexpr engine::rect TAKE_PATH_BOX{37, 450, 308, 44};
+constexpr theme::text_style TITLE_STYLE{22, theme::BLACK};
+constexpr theme::text_style TAKE_PATH_STYLE{16, theme::BLACK};
+constexpr double DECK_TEXT_SIZE = 18;
+
+struct face_look {
+    const char* title_format;
+    double title_y;
+    double deck_y;
+    theme::color deck_color;
+    const char* grade_frame;
+};
+constexpr face_look NORMAL_FACE{"{0}", card_frame_front::TITLE_POS_Y_NORMAL, card_frame_front::DECK_PATH_POS_Y_NORMAL,
+                                card_frame_front::DECK_PATH_COLOR_NORMAL, "grade_blue"};
+constexpr face_look BOSS_FACE{"-{0}-", card_frame_front::TITLE_POS_Y_BOSS, card_frame_front::DECK_PATH_POS_Y_BOSS,
+                              card_frame_front::DECK_PATH_COLOR_BOSS, "grade_pink"};
+
+const card_data* find_card(int in_index) {
+    return logic::card::data::local_data::getInstance().get_data_using_index(in_index);
+}
+
+bool is_boss(const card_data* in_card) { return in_card && in_card->type == logic::card::card_enum::TYPE_BOSS; }
+
+std::string str_deck_place(int in_card_index) {
+    const auto* const deck = logic::deck::data::local_data::getInstance().get_data_include_card(in_card_index);
+    if (!deck) return {};
+    return lang_text(lang_enum::CARD_POS, deck->name(), deck->get_card_order(in_card_index),
+                     logic::deck::deck_manager::getInstance().str_progress(deck->index()));
+}
+
+std::string str_take_path(int in_card_index) {
+    const auto& stages = logic::stage_data::stage_data_manager::getInstance();
+    const auto place = stages.get_min_stage_level_data_include_reward(obj::reward_enum::TYPE_CARD, in_card_index, true);
+    return place ? stages.str_take_path(place->level, place->stage_level) : std::string();
+}
+
+} // namespace
+
+atlas_paths card_frame_front::big_card_atlas() { return atlas_paths::of("popups/card_big/card_big"); }
+
+void card_frame_front::init() {
+    if (builds_later_) {
+        building_.set_timeout({this, &card_frame_front::start}, 1);
+        return;
+    }
+    start();
+}
+
+void card_frame_front::start() {
+    if (atlas_) {
+        build(atlas_.get());
+        dispatch_event(EVENT_LOADED);
+        return;
+    }
+    texture_atlas_loader::getInstance().load(big_card_atlas(), {this, [this](engine::texture_atlas* in_atlas) {
+                                                                    // A face without its atlas never gets ready.
+                                                                    if (!in_atlas) return;
+                                                                    atlas_ = in_atlas;
+                                                                    build(in_atlas);
+                                                                    dispatch_event(EVENT_LOADED);
+                                                                }});
+}
+
+void card_frame_front::build(engine::texture_atlas* in_atlas) {
+    ui_util::init_rect(this, FACE, theme::BLACK, 0.01, true);
+    pic_ = add_child(engine::make<card_pic>());
+    ui_util::init_img(this, in_atlas, "grade_back", GRADE_BACK_POS.x, GRADE_BACK_POS.y);
+    img_grade_ = ui_util::init_img(this, in_atlas, NORMAL_FACE.grade_frame, GRADE_POS.x, GRADE_POS.y);
+    txt_title_ = kit::add_text(this, TITLE_BOX, "", TITLE_STYLE);
+    txt_deck_ = kit::add_text(this, DECK_BOX, "", {DECK_TEXT_SIZE});
+    txt_take_path_ = kit::add_text(this, TAKE_PATH_BOX, "", TAKE_PATH_STYLE);
+}
+
+bool card_frame_front::set_info(const card_data* in_card, bool in_is_one_by_one, int in_count) {
+    if (!in_card || !is_built()) return false;
+    const face_look& look = is_boss(in_card) ? BOSS_FACE : NORMAL_FACE;
+    txt_title_->set_text(fill_text(look.title_format, in_card->name()));
+    txt_title_->set_y(look.title_y);
+    if (img_grade_) img_grade_->set_texture(atlas_->get_texture(look.grade_frame));
+
+    if (std::exchange(card_index_, static_cast<int>(in_card->index)) != static_cast<int>(in_card->index)) {
+        pic_->set_pic_using_url({}, in_card->filename_big, in_is_one_by_one);
+        pic_->show();
+    }
+
+    const bool is_held = in_count > 0 || card_info_manager::getInstance().get_count(card_index_) > 0;
+    txt_take_path_->set_text(is_held ? std::string() : str_take_path(card_index_));
+
+    txt_deck_->set_text(str_deck_place(card_index_));
+    txt_deck_->set_color(look.deck_color);
+    txt_deck_->set_y(look.deck_y);
+    return true;
+}
+
+bool card_frame_front::reset() {
+    if (!is_built()) return false;
+    txt_title_->set_text("");
+    txt_take_path_->set_text("");
+    pic_->hide();
+    card_index_ = -1;
+    return true;
+}
+
+bool card_frame_front::clear() {
+    building_.clear_timeout();
+    if (pic_) pic_->clear();
+    remove_children(true);
+    pic_.reset();
+    img_grade_.reset();
+    txt_title_.reset();
+    txt_deck_.reset();
+    txt_take_path_.reset();
+    atlas_.reset();
+    card_index_ = -1;
+    return true;
+}
+
+card_frame_back::card_frame_back(engine::texture* in_ready, int in_card_index) {
+    pic_ = kit::add_pic(this, FACE);
+    pic_->set_touchable(true);
+    pic_->add_event_listener(user_pic::EVENT_LOAD_COMPLETE, this, [this] { dispatch_event(EVENT_LOADED); });
+    const std::string path = enums::img_path(is_boss(find_card(in_card_index)) ? "full_img/card_frame/back_bg_boss.png"
+                                                                               : "full_img/card_frame/back_bg.png");
+    const engine::ref<engine::texture> ready = in_ready;
+    start_.set_timeout({this,
+                        [this, ready, path] {
+                            if (!pic_) return;
+                            if (ready)
+                                pic_->set_pic_using_texture(ready);
+                            else
+                                pic_->set_pic_using_url({}, path, true);
+                        }},
+                       1);
+}
+
+void card_frame_back::clear() {
+    start_.clear_timeout();
+    if (!pic_) return;
+    pic_->remove_from_parent(true);
+    pic_.reset();
+}
+
+} // namespace packbound

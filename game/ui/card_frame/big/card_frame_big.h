@@ -1,0 +1,102 @@
+#pragma once
+
+#include "game/common_lib/image/texture_atlas_loader.h"
+#include "game/logic/util/timeout_obj.h"
+#include "game/ui/card_frame/card_frame.h"
+#include "game/ui/kit.h"
+#include "game/ui/user_pic/user_pic.h"
+
+namespace packbound {
+
+/// The big face's picture. It holds a texture only while it shows one: asking for the next picture or hiding it lets
+/// the shown one go at once.
+class card_pic : public user_pic {
+public:
+    using user_pic::user_pic;
+
+    /// Through the one-by-one queue under the category, or directly.
+    bool set_pic_using_url(const std::string& in_category, const std::string& in_url, bool in_is_one_by_one) {
+        release_picture();
+        return user_pic::set_pic_using_url(in_category, in_url, !in_is_one_by_one);
+    }
+    void hide() {
+        release_picture();
+        set_visible(false);
+    }
+    /// Drops the request still on its way, so that no picture arrives after this, and frees the image; true.
+    bool clear() {
+        dispose();
+        return true;
+    }
+};
+
+/// The big face of a card: picture, name, its place in a deck and, while the player holds none, where to win it.
+/// It takes touches all over. Its grade marks come from the big-card atlas: given one, the face is ready as soon as it
+/// is made; without, it loads its own and is ready when it sends `EVENT_LOADED`.
+class card_frame_front : public engine::sprite {
+public:
+    static constexpr double WIDTH = 391;
+    static constexpr double HEIGHT = 526;
+    static constexpr double TITLE_POS_Y_NORMAL = 24;
+    static constexpr double TITLE_POS_Y_BOSS = 369;
+    static constexpr double DECK_PATH_POS_Y_NORMAL = 375;
+    static constexpr double DECK_PATH_POS_Y_BOSS = 399;
+    static constexpr std::uint32_t DECK_PATH_COLOR_NORMAL = 0x330000;
+    static constexpr std::uint32_t DECK_PATH_COLOR_BOSS = 0x00FFFF;
+    static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
+
+    /// The atlas that screens showing many faces load once and hand to each.
+    static atlas_paths big_card_atlas();
+
+    /// Built a moment after construction unless told to build at once; "event_loaded" says when it is ready.
+    explicit card_frame_front(engine::texture_atlas* in_atlas = nullptr, bool in_builds_later = true)
+        : atlas_(in_atlas), builds_later_(in_builds_later) {}
+
+    bool is_built() const { return txt_title_ != nullptr; }
+    /// Rows of a list load one by one. The records' count is that of the copies that lie in no deck. False, changing
+    /// nothing, before the face is ready.
+    bool set_info(const logic::card::data::card_data* in_card, bool in_is_one_by_one = false,
+                  int in_count = OWNED_CARD_COUNT);
+    /// Hides the title, the way to win the card and the picture, whose texture goes; false before the face is ready.
+    bool reset();
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+    /// Frees the texts, the marks and the picture, and lets go of the atlas; true.
+    bool clear();
+
+private:
+    void init() override;
+    void start();
+    void build(engine::texture_atlas* in_atlas);
+
+    engine::ref<engine::texture_atlas> atlas_;
+    bool builds_later_;
+    timeout_obj building_;
+
+    engine::ref<card_pic> pic_;
+    engine::ref<engine::image> img_grade_;
+    engine::ref<engine::text_field> txt_title_;
+    engine::ref<engine::text_field> txt_deck_;
+    engine::ref<engine::text_field> txt_take_path_;
+    int card_index_ = -1;
+};
+
+/// The back of a big card; a boss card has its own. A screen that holds the back's picture already can hand it in.
+class card_frame_back : public engine::sprite {
+public:
+    /// Sent once the picture is in place, never on the turn in which the card was made.
+    static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
+
+    explicit card_frame_back(engine::texture* in_ready = nullptr, int in_card_index = -1);
+
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+    /// Drops a load still on its way, so that it never arrives, and frees the picture.
+    void clear();
+
+private:
+    engine::ref<user_pic> pic_;
+    timeout_obj start_;
+};
+
+} // namespace packbound

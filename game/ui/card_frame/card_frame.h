@@ -1,0 +1,68 @@
+#pragma once
+
+#include "game/ui/kit.h"
+#include "game/ui/user_pic/user_pic.h"
+
+namespace packbound {
+
+namespace logic::card::data {
+struct card_data;
+}
+
+/// In place of a card count: ask the player's records.
+inline constexpr int OWNED_CARD_COUNT = -1;
+
+/// The small, square card. It is grey while the player has none.
+class card_frame : public engine::sprite {
+public:
+    static constexpr double DEFAULT_PIC_WIDTH = 140;
+    static constexpr double DEFAULT_PIC_HEIGHT = 140;
+
+    /// The callback runs when a touch on the card ends. A size below 1 is the default.
+    explicit card_frame(engine::callback<card_frame*> in_callback = {}, double in_width = -1, double in_height = -1);
+
+    /// False for an unknown card, which empties the frame.
+    bool set_info(int in_card_index, int in_count = OWNED_CARD_COUNT);
+    bool set_info_using_data(const logic::card::data::card_data* in_card, int in_count = OWNED_CARD_COUNT);
+    /// The records' count is that of the copies ever gained. True unless the picture is gone.
+    bool set_count(int in_card_index, int in_count = OWNED_CARD_COUNT);
+    /// True.
+    bool reset();
+    /// Lets go of the callback and frees the picture; true.
+    bool clear();
+    /// A disabled card is grey as a whole and ignores touches.
+    void set_enabled(bool in_enabled);
+    /// -1 while empty.
+    int card_index() const { return card_index_; }
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+
+private:
+    engine::ref<user_pic> pic_;
+    engine::callback<card_frame*> callback_;
+    int card_index_ = -1;
+    bool enabled_ = true;
+};
+
+/// A small card above its code and its counts, "held/ever gained". It is meant for a light ground.
+class card_frame_detail : public engine::sprite {
+public:
+    static constexpr double WIDTH = card_frame::DEFAULT_PIC_WIDTH;
+    static constexpr double HEIGHT = 165;
+
+    explicit card_frame_detail(engine::callback<card_frame*> in_callback = {});
+
+    /// False for an unknown card, which changes nothing.
+    bool set_info(int in_card_index, bool in_is_shown_as_held);
+    bool set_info_using_data(const logic::card::data::card_data* in_card, bool in_is_shown_as_held);
+    int card_index() const { return frame_->card_index(); }
+    /// The card itself, without its code and counts.
+    engine::display_object* card() const { return frame_; }
+
+private:
+    engine::ref<card_frame> frame_;
+    engine::ref<engine::text_field> txt_code_;
+    engine::ref<engine::text_field> txt_count_;
+};
+
+} // namespace packbound

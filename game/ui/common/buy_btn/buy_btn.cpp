@@ -1,0 +1,317 @@
+#include "game/ui/common/buy_btn/buy_btn.h"
+
+#include <algorithm>
+
+#include "game/logic/shop/shop_enum.h"
+#include "game/ui/screen.h"
+
+namespace packbound::ui::common::buy_btn {
+namespace {
+
+namespace shop_enum = logic::shop::shop_enum;
+
+constexpr theme::color GOLD_COLOR = 0xFFCC00;
+constexpr theme::color AQUA_COLOR = 0x00CCCC;
+constexpr theme::text_style LINE_STYLE{24, AQUA_COLOR};
+constexpr theme::text_style TAKE_STYLE{26, theme::LIGHT};
+/// The shared price picture, for the screens whose atlas has none.
+constexpr const char* SHARED_FACE = "btn/btn_price";
+
+// Where things stand on the button, from its top left.
+struct layout {
+    engine::rect icon;
+    engine::rect text;
+    double size;
+};
+
+struct currency {
+    int pay_type;
+    const char* frame;
+    const char* format;
+    theme::color color;
+    layout plain;
+    /// Icon and cost side by side under a line such as a remaining time.
+    layout under_line;
+};
+
+constexpr currency CURRENCIES[] = {
+    {shop_enum::PAY_TYPE_GOLD,
+     "gold",
+     "{0}",
+     GOLD_COLOR,
+     {{55, 26, 40, 49}, {9, 78, 125, 45}, 32},
+     {{10, 66, 55, 56}, {58, 76, 76, 39}, 30}},
+    {shop_enum::PAY_TYPE_RUBY,
+     "ruby2",
+     "x{0}",
+     AQUA_COLOR,
+     {{50, 19, 55, 56}, {9, 78, 125, 45}, 32},
+     {{10, 66, 55, 56}, {58, 76, 76, 39}, 30}},
+    {shop_enum::PAY_TYPE_KEY,
+     "key",
+     "x{0}",
+     GOLD_COLOR,
+     {{54, 23, 55, 59}, {14, 83, 122, 45}, 30},
+     {{27, 65, 55, 59}, {74, 72, 57, 45}, 36}},
+};
+constexpr engine::rect LINE_BOX{16, 27, 114, 32};
+/// Where the cost stands before the first price.
+constexpr engine::rect COST_BOX{12, 78, 126, 50};
+constexpr double COST_SIZE = 32;
+constexpr engine::rect FREE_COUNT_BOX{18, 40, 110, 80};
+constexpr engine::rect FREE_LINE_BOX{18, 71, 110, 80};
+constexpr engine::rect TAKE_CAPTION_BOX{16, 52, 118, 34};
+constexpr engine::point LOCK_AT{45, 30};
+
+/// The price and line texts are set in the title font.
+engine::text_field* add_title_text(engine::container* in_parent, const engine::rect& in_box, std::string_view in_text,
+                                   const theme::text_style& in_style) {
+    engine::text_field* const text = kit::add_text(in_parent, in_box, in_text, in_style);
+    text->set_font(font_finder::title_font_vexel());
+    text->set_touchable(false);
+    return text;
+}
+
+engine::rect shared_box(engine::point in_at) { return offer_btn::box_at(in_at, common_texture(SHARED_FACE)); }
+kit::face shared_face() { return offer_btn::face_of(common_texture(SHARED_FACE)); }
+
+} // namespace
+
+engine::rect offer_btn::box_at(engine::point in_at, const engine::texture* in_face) {
+    return {in_at.x, in_at.y, in_face ? in_face->width() : WIDTH, in_face ? in_face->height() : HEIGHT};
+}
+
+kit::face offer_btn::face_of(engine::texture* in_face) {
+    if (!in_face) return {};
+    // Shown at its own size, so nothing of it stretches.
+    const double width = in_face->width();
+    const double height = in_face->height();
+    return {in_face, {width / 3, height / 3, width / 3, height / 3}};
+}
+
+offer_btn::offer_btn(engine::point in_at, engine::callback<> in_callback)
+    : offer_btn(shared_box(in_at), std::move(in_callback), shared_face()) {}
+
+offer_btn::offer_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face,
+                     bool in_makes_button)
+    : box_(in_box), callback_(std::move(in_callback)) {
+    set_position(in_box.x, in_box.y);
+    if (in_makes_button) make_button(in_face);
+}
+
+void offer_btn::make_button(const kit::face& in_face) {
+    if (btn_ || !in_face.texture || !callback_) return;
+    btn_ = kit::add_button(this, {0, 0, box_.width, box_.height}, in_face, "", std::move(callback_), false);
+}
+
+buy_btn::buy_btn(engine::point in_at, engine::callback<> in_callback)
+    : buy_btn(shared_box(in_at), std::move(in_callback), shared_face()) {}
+
+buy_btn::buy_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
+    : offer_btn(in_box, std::move(in_callback), in_face, false), face_(in_face) {}
+
+void buy_btn::init(const kit::face& in_face) {
+    make_button(in_face);
+    if (btn_) btn_->is_gray_when_disabled = false;
+    init_text();
+}
+
+void buy_btn::init_text() {
+    txt_cost_ = add_title_text(face_layer(), COST_BOX, "", {COST_SIZE, GOLD_COLOR});
+    txt_cost_->set_word_wrap(false);
+}
+
+void buy_btn::set_enabled(bool in_enabled) {
+    if (!btn_) return;
+    btn_->set_enabled(in_enabled);
+    const double alpha = in_enabled ? 1 : ALPHA_WHEN_DISABLED;
+    set_alpha(btn_.get(), alpha);
+    set_alpha(img_cost_type_.get(), alpha);
+    set_alpha(txt_cost_.get(), alpha);
+}
+
+void buy_btn::set_alpha(engine::display_object* in_obj, double in_alpha) {
+    if (in_obj) in_obj->set_alpha(in_alpha);
+}
+
+namespace {
+
+const currency* currency_of(int in_pay_type) {
+    const auto* const money = std::ranges::find(CURRENCIES, in_pay_type, &currency::pay_type);
+    return money == std::end(CURRENCIES) ? nullptr : money;
+}
+
+} // namespace
+
+bool buy_btn::set_info(int in_pay_type, double in_cost) {
+    const currency* const money = currency_of(in_pay_type);
+    if (in_cost < 0 || !money) return false;
+    init_img_cost_type(common_texture(money->frame));
+    switch (in_pay_type) {
+    case shop_enum::PAY_TYPE_GOLD:
+        set_cost_img_pos_gold();
+        set_text_type_normal();
+        break;
+    case shop_enum::PAY_TYPE_RUBY:
+        set_cost_img_pos_ruby();
+        set_text_type_normal();
+        break;
+    default:
+        set_cost_img_pos_key();
+        set_text_rect(money->plain.text.x, money->plain.text.y, money->plain.text.width, money->plain.text.height,
+                      money->plain.size);
+        break;
+    }
+    txt_cost_->set_color(money->color);
+    txt_cost_->set_text(fill_text(money->format, UserCurrency::thousandsSeperate(in_cost)));
+    return true;
+}
+
+void buy_btn::set_text_type_normal() {
+    const layout& place = currency_of(shop_enum::PAY_TYPE_GOLD)->plain;
+    set_text_rect(place.text.x, place.text.y, place.text.width, place.text.height, place.size);
+}
+
+void buy_btn::set_text_rect(double in_x, double in_y, double in_width, double in_height, double in_size) {
+    txt_cost_->set_position(in_x, in_y);
+    txt_cost_->set_width(in_width);
+    txt_cost_->set_height(in_height);
+    txt_cost_->set_font_size(in_size);
+}
+
+void buy_btn::set_cost_img_pos_ruby() {
+    const engine::rect& box = currency_of(shop_enum::PAY_TYPE_RUBY)->plain.icon;
+    set_cost_img_rect(box.x, box.y, box.width, box.height);
+}
+
+void buy_btn::set_cost_img_pos_gold() {
+    const engine::rect& box = currency_of(shop_enum::PAY_TYPE_GOLD)->plain.icon;
+    set_cost_img_rect(box.x, box.y, box.width, box.height);
+}
+
+void buy_btn::set_cost_img_pos_key() {
+    const engine::rect& box = currency_of(shop_enum::PAY_TYPE_KEY)->plain.icon;
+    set_cost_img_rect(box.x, box.y, box.width, box.height);
+}
+
+bool buy_btn::set_cost_img_rect(double in_x, double in_y, double in_width, double in_height) {
+    if (!img_cost_type_) return false;
+    // The icon takes the whole box; its pictures are drawn to the sizes it is shown at.
+    img_cost_type_->set_scale(1);
+    img_cost_type_->set_position(in_x, in_y);
+    img_cost_type_->set_width(in_width);
+    img_cost_type_->set_height(in_height);
+    img_cost_type_->set_visible(true);
+    return true;
+}
+
+void buy_btn::init_img_cost_type(engine::texture* in_texture) {
+    if (img_cost_type_) {
+        img_cost_type_->set_texture(in_texture);
+        return;
+    }
+    // Over the cost and any line.
+    img_cost_type_ = kit::add_icon(face_layer(), {}, in_texture);
+    img_cost_type_->set_touchable(false);
+}
+
+buy_cooltime_btn::buy_cooltime_btn(engine::point in_at, engine::callback<> in_callback)
+    : buy_cooltime_btn(shared_box(in_at), std::move(in_callback), shared_face()) {}
+
+buy_cooltime_btn::buy_cooltime_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
+    : buy_btn(in_box, std::move(in_callback), in_face) {}
+
+void buy_cooltime_btn::init_text() {
+    buy_btn::init_text();
+    txt_time_ = add_title_text(face_layer(), LINE_BOX, "", LINE_STYLE);
+    txt_time_->set_visible(false);
+}
+
+bool buy_cooltime_btn::set_info2(int in_pay_type, double in_cost, std::string_view in_time) {
+    if (!set_info(in_pay_type, in_cost)) return false;
+    txt_time_->set_text(in_time);
+    txt_time_->set_visible(!in_time.empty());
+    if (in_time.empty()) return true;
+    const layout& place = currency_of(in_pay_type)->under_line;
+    set_cost_img_rect(place.icon.x, place.icon.y, place.icon.width, place.icon.height);
+    set_text_rect(place.text.x, place.text.y, place.text.width, place.text.height, place.size);
+    return true;
+}
+
+free_btn::free_btn(engine::point in_at, engine::callback<> in_callback)
+    : free_btn(shared_box(in_at), std::move(in_callback), shared_face()) {}
+
+free_btn::free_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
+    : offer_btn(in_box, std::move(in_callback), in_face) {
+    // Each line is centred in its tall box, so the pair stands low on the face.
+    txt_count_ = add_title_text(face_layer(), FREE_COUNT_BOX, "", LINE_STYLE);
+    txt_count_->set_word_wrap(false);
+    add_title_text(face_layer(), FREE_LINE_BOX, lang_text(lang_enum::TXT_PICK_FREE), LINE_STYLE)->set_word_wrap(false);
+}
+
+bool free_btn::set_info(int in_count) {
+    txt_count_->set_text(
+        lang_text(in_count == 1 ? lang_enum::PICK_COUNT2 : lang_enum::TXT_PICK_COUNT, std::max(in_count, 0)));
+    return in_count >= 1;
+}
+
+take_btn::take_btn(engine::point in_at, engine::callback<> in_callback)
+    : take_btn(shared_box(in_at), std::move(in_callback), shared_face()) {}
+
+take_btn::take_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
+    : offer_btn(in_box, {}, in_face, false) {
+    // Locked, it keeps its full colour and only stops answering touches, as a text button does.
+    if (in_face.texture && in_callback)
+        btn_take_ = ui_util::init_text_btn(this, in_face.texture, std::move(in_callback), "", 0, 0,
+                                           {TAKE_CAPTION_BOX, TAKE_STYLE.size, TAKE_STYLE.fill});
+    // Over the button and its caption: a locked take is out of play.
+    engine::texture* const lock = common_texture("lock");
+    img_lock_ = kit::add_icon(this, {LOCK_AT.x, LOCK_AT.y, lock ? lock->width() : 0, lock ? lock->height() : 0}, lock);
+    img_lock_->set_dimming(true);
+}
+
+bool take_btn::set_info(bool in_is_locked) {
+    if (!btn_take_) return true;
+    btn_take_->set_enabled(!in_is_locked);
+    btn_take_->set_text(lang_text(in_is_locked ? lang_enum::FREE : lang_enum::TAKE));
+    img_lock_->set_visible(in_is_locked);
+    return true;
+}
+
+} // namespace packbound::ui::common::buy_btn
+
+namespace packbound::ui::popups::card_manage::shop::pick_normal {
+
+using namespace ui::common::buy_btn;
+
+btn_pick::btn_pick(engine::point in_at, engine::callback<> in_callback)
+    : btn_pick(shared_box(in_at), std::move(in_callback), shared_face()) {}
+
+btn_pick::btn_pick(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
+    : buy_btn(in_box, std::move(in_callback), in_face) {}
+
+void btn_pick::init_text() {
+    buy_btn::init_text();
+    txt_desc_ = kit::add_text(face_layer(), LINE_BOX, "", LINE_STYLE.colored(GOLD_COLOR));
+    txt_desc_->set_touchable(false);
+}
+
+bool btn_pick::set_info2(int in_pay_type, double in_cost, std::string_view in_desc) {
+    if (!set_info(in_pay_type, in_cost)) return false;
+    txt_desc_->set_text(in_desc);
+    if (in_desc.empty()) return true;
+    const layout& place = currency_of(in_pay_type)->under_line;
+    set_cost_img_rect(place.icon.x, place.icon.y, place.icon.width, place.icon.height);
+    set_text_rect(place.text.x, place.text.y, place.text.width, place.text.height, place.size);
+    return true;
+}
+
+void btn_pick::set_desc_color(theme::color in_color) { txt_desc_->set_color(in_color); }
+
+void btn_pick::set_enabled(bool in_enabled) {
+    if (!btn_) return;
+    buy_btn::set_enabled(in_enabled);
+    set_alpha(txt_desc_.get(), in_enabled ? 1 : ALPHA_WHEN_DISABLED);
+}
+
+} // namespace packbound::ui::popups::card_manage::shop::pick_normal

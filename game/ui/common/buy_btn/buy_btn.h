@@ -1,0 +1,172 @@
+#pragma once
+
+#include <string>
+
+#include "game/ui/common/buy_btn/buy_btn_fwd.h"
+#include "game/ui/kit.h"
+
+namespace packbound {
+namespace ui::common::buy_btn {
+
+/// What the price, free and take buttons share: a button on a face, placed at a box. A press makes no sound: the
+/// screen that places one plays it where it acts. The icon and the texts keep their places and sizes, counted from the
+/// button's top left, so each screen gives its button a picture of the size they are made for. Given no picture or no
+/// callback it makes no button: what it shows still stands, but nothing of it answers a touch.
+class offer_btn : public engine::sprite {
+public:
+    /// The size of the price pictures, for which those places are made.
+    static constexpr double WIDTH = 144;
+    static constexpr double HEIGHT = 136;
+
+    /// On the shared price picture.
+    explicit offer_btn(engine::point in_at, engine::callback<> in_callback);
+    /// On a face of a screen's own atlas.
+    offer_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face,
+              bool in_makes_button = true);
+
+    /// The box of a button at `in_at` that wears `in_face` at its own size, or the price pictures' size without one.
+    static engine::rect box_at(engine::point in_at, const engine::texture* in_face);
+    /// A screen's own price picture, unstretched; no picture when its atlas lacks it.
+    static kit::face face_of(engine::texture* in_face);
+
+    /// Null when it was made without a picture or a callback.
+    const kit::button* button() const { return btn_.get(); }
+    bool enabled() const { return btn_ && btn_->enabled(); }
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+
+protected:
+    /// Where the texts and icons go: on the widget beside the button and above it, so that the button alone darkens
+    /// while pressed and dims while disabled. They take no touch: a touch on them is the button's.
+    engine::container* face_layer() { return this; }
+    /// Nothing without a picture or a callback.
+    void make_button(const kit::face& in_face);
+
+    engine::ref<kit::button> btn_;
+
+private:
+    engine::rect box_;
+    engine::callback<> callback_;
+};
+
+/// A button that shows a price in gold, ruby or keys. It fades while disabled.
+class buy_btn : public offer_btn {
+public:
+    static constexpr double ALPHA_WHEN_DISABLED = 0.3;
+
+    buy_btn(engine::point in_at, engine::callback<> in_callback);
+    buy_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face);
+
+protected:
+    /// Makes the button, then the texts.
+    virtual void init(const kit::face& in_face);
+    virtual void init_text();
+
+public:
+    /// `in_pay_type` is one of shop_enum::PAY_TYPE_*. False for a negative cost, which changes nothing.
+    virtual bool set_info(int in_pay_type, double in_cost);
+
+protected:
+    /// The cost's place for gold and ruby.
+    virtual void set_text_type_normal();
+    virtual void set_text_rect(double in_x, double in_y, double in_width, double in_height, double in_size);
+    virtual void set_cost_img_pos_ruby();
+    virtual void set_cost_img_pos_gold();
+    virtual void set_cost_img_pos_key();
+    /// Also shows the icon; false while there is none.
+    virtual bool set_cost_img_rect(double in_x, double in_y, double in_width, double in_height);
+    virtual void init_img_cost_type(engine::texture* in_texture);
+    using offer_btn::set_alpha;
+    virtual void set_alpha(engine::display_object* in_obj, double in_alpha);
+
+public:
+    /// Does nothing without a button.
+    virtual void set_enabled(bool in_enabled);
+
+protected:
+    /// Made by the first `set_info` with a known pay type, re-textured by the later ones.
+    engine::ref<engine::image> img_cost_type_;
+    engine::ref<engine::text_field> txt_cost_;
+
+private:
+    void made() override { init(face_); }
+
+    kit::face face_;
+};
+
+/// A price button with a line above the price for a remaining time.
+class buy_cooltime_btn : public buy_btn {
+public:
+    buy_cooltime_btn(engine::point in_at, engine::callback<> in_callback);
+    buy_cooltime_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face);
+
+    /// The price; an empty time hides the line and keeps the plain places, any other puts icon and cost side by side
+    /// below it. False for a negative cost, which changes nothing.
+    bool set_info2(int in_pay_type, double in_cost, std::string_view in_time);
+
+protected:
+    void init_text() override;
+    engine::text_field* time_text() const { return txt_time_; }
+
+private:
+    engine::ref<engine::text_field> txt_time_;
+};
+
+/// A button for a free pick, which tells how many pick cards the player holds.
+class free_btn : public offer_btn {
+public:
+    free_btn(engine::point in_at, engine::callback<> in_callback);
+    /// On a face of a screen's own atlas.
+    free_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face);
+
+    /// False for a count below 1, which shows as 0.
+    bool set_info(int in_count);
+
+private:
+    engine::ref<engine::text_field> txt_count_;
+};
+
+/// A button that hands something over for nothing, unless it is locked. It is a text button on the face, which
+/// bounces when pressed.
+class take_btn : public offer_btn {
+public:
+    take_btn(engine::point in_at, engine::callback<> in_callback);
+    take_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face);
+
+    /// Null when it was made without a picture or a callback.
+    const text_button* text_btn() const { return btn_take_.get(); }
+    /// True. Without a button it changes nothing.
+    bool set_info(bool in_is_locked);
+
+private:
+    engine::ref<text_button> btn_take_;
+    engine::ref<engine::image> img_lock_;
+};
+
+} // namespace ui::common::buy_btn
+
+/// Its home is the card shop's normal pick, whose price buttons it makes; the card view and the reward details share
+/// it.
+namespace ui::popups::card_manage::shop::pick_normal {
+
+/// The card shop's pick button: a price with a description line above it.
+class btn_pick : public ui::common::buy_btn::buy_btn {
+public:
+    btn_pick(engine::point in_at, engine::callback<> in_callback);
+    btn_pick(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face);
+
+    /// The price and the description; false for a negative cost, which changes nothing.
+    bool set_info2(int in_pay_type, double in_cost, std::string_view in_desc);
+    void set_desc_color(theme::color in_color);
+    void set_enabled(bool in_enabled) override;
+
+protected:
+    void init_text() override;
+
+private:
+    engine::ref<engine::text_field> txt_desc_;
+};
+
+} // namespace ui::popups::card_manage::shop::pick_normal
+
+} // namespace packbound

@@ -1,0 +1,233 @@
+#include "game/ui/common/reward_slot/reward_slot.h"
+#include "game/ui/util/vexel/text_align_enum.h"
+
+#include "game/common_lib/font/font_finder.h"
+#include "game/logic/card/card_manager.h"
+#include "game/logic/cube/data/local_data.h"
+#include "game/logic/deck/data/deck_data.h"
+#include "game/logic/deck/deck_enum.h"
+#include "game/logic/equipment/data/local_data.h"
+#include "game/logic/equipment/equipment_card/equipment_card_enum.h"
+#include "game/obj/pet/logic/data/local_data.h"
+#include "game/obj/reward/logic/reward_enum.h"
+#include "game/obj/reward/logic/reward_manager.h"
+#include "game/obj/reward/ui/reward_icons.h"
+#include "game/sound/sound_manager.h"
+#include "game/ui/card_frame/card_frame.h"
+#include "game/ui/common/pic/stat_obj_pic.h"
+#include "game/ui/common/show_window/show_window.h"
+#include "game/ui/screen.h"
+#include "game/ui/util/kinemo/util.h"
+
+namespace packbound {
+namespace {
+
+using obj::reward_data;
+using equipment_table = logic::equipment::data::local_data;
+namespace equipment_card_enum = logic::equipment::equipment_card::equipment_card_enum;
+
+// A deck reward's amount and an item's count stand at these places whatever the slot's size.
+constexpr engine::rect AMOUNT_BOX{-21, 90, 145, 39};
+constexpr engine::rect COUNT_BOX{90, 29, 57, 39};
+constexpr theme::text_style AMOUNT_STYLE{30, 0x000000};
+constexpr double QUESTION_SIZE = 80;
+constexpr theme::text_style QUESTION_STYLE{40, 0xFF9933};
+/// The label lies over the slot's upper left.
+constexpr engine::point TOP_LABEL_PLACE{-51, -16};
+constexpr engine::point TOP_LABEL_SIZE{186, 81};
+constexpr double GROUND_RIM_SHARE = 0.06;
+
+} // namespace
+
+reward_slot_abstract::reward_slot_abstract(std::optional<reward_data> in_reward, bool in_touchable, double in_width,
+                                           double in_height)
+    : data_(std::move(in_reward)), box_{0, 0, in_width > 0 ? in_width : DEFAULT_SIZE,
+                                        in_height > 0 ? in_height : DEFAULT_SIZE} {
+    set_touchable(in_touchable);
+}
+
+bool reward_slot_abstract::move_symbol(double in_x, double in_y) {
+    if (stat_obj_pic_) stat_obj_pic_->set_symbol_pos(in_x, in_y);
+    return stat_obj_pic_;
+}
+
+template <class Picture> void reward_slot_abstract::add_stat_obj() {
+    stat_obj_pic_ = add_child(engine::make<Picture>("", box_.width, box_.height));
+    stat_obj_pic_->set_info(data_->index());
+}
+
+template <class Showcase> void reward_slot_abstract::add_random_prize() {
+    add_child(engine::make<Showcase>(box_.width, box_.height))->show();
+    kit::add_text(this, {box_.width - QUESTION_SIZE, 2, QUESTION_SIZE, QUESTION_SIZE}, "?", QUESTION_STYLE,
+                  text_align_enum::RIGHT, text_align_enum::TOP)
+        ->set_font(font_finder::title_font_vexel());
+}
+
+void reward_slot_abstract::add_equipment_card() {
+    const int card = data_->index();
+    add_child(engine::make<equipment_show_window>(box_.width, box_.height, false))
+        ->reset(equipment_card_enum::get_equipment_type(card), equipment_card_enum::get_grade(card));
+    ui_util::init_img(this, common_atlas(), "equipment/question");
+    const char* const label = card == equipment_card_enum::TYPE_ALL_TOP10   ? "ui/txt_top10"
+                              : card == equipment_card_enum::TYPE_ALL_TOP20 ? "ui/txt_top20"
+                                                                            : nullptr;
+    if (label) {
+        if (engine::image* const shown =
+                ui_util::init_img(this, common_atlas(), label, TOP_LABEL_PLACE.x, TOP_LABEL_PLACE.y)) {
+            shown->set_width(TOP_LABEL_SIZE.x);
+            shown->set_height(TOP_LABEL_SIZE.y);
+        }
+    }
+}
+
+void reward_slot_abstract::add_pet() {
+    // The pet's front view at the slot's corner, at its own size.
+    if (const obj::pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(data_->index()))
+        deco_util::init_deco(this, "kinemo/pet/" + pet->armature_name_front(), 0, 0)->set_touchable(touchable());
+}
+
+user_pic* reward_slot_abstract::add_picture() {
+    user_pic* const pic = kit::add_pic(this, box_);
+    pic->set_touchable(true);
+    obj::set_reward_pic(pic, data_->type(), data_->index());
+    return pic;
+}
+
+void reward_slot_abstract::on_dispose() {
+    data_.reset();
+    box_ = {};
+    sprite::on_dispose();
+}
+
+bool reward_slot_goods::reset() {
+    if (pic_) pic_->reset();
+    if (txt_amount_) txt_amount_->set_text("");
+    return false;
+}
+
+bool reward_slot_card::reset() {
+    if (card_) card_->reset();
+    return false;
+}
+
+void reward_slot_equipment::init() { add_stat_obj<equipment_pic>(); }
+void reward_slot_cube::init() { add_stat_obj<cube_pic>(); }
+void reward_slot_pet_card::init() { add_random_prize<pet_show_window>(); }
+void reward_slot_item_card::init() { add_random_prize<item_show_window>(); }
+
+engine::text_field* reward_slot_abstract::add_amount() {
+    const bool is_item = data_->type() == obj::reward_enum::TYPE_ITEM;
+    if (!is_item && !obj::reward_manager::is_goods_type(data_->type())) return nullptr;
+    const char* const format = is_item ? "x{0}" : obj::reward_manager::is_gold_type(data_->type()) ? "{0}G" : "{0}";
+    engine::text_field* const amount =
+        kit::add_text(this, is_item ? COUNT_BOX : AMOUNT_BOX, fill_text(format, data_->value()), AMOUNT_STYLE,
+                      is_item ? text_align_enum::LEFT : text_align_enum::CENTER);
+    amount->set_font(font_finder::title_font_vexel());
+    set_touchable(false);
+    return amount;
+}
+
+card_frame* reward_slot_abstract::add_card(int in_card_index, int in_count, bool in_opens_card) {
+    engine::callback<card_frame*> on_touch;
+    if (in_opens_card)
+        on_touch = {this, [in_card_index] {
+                        if (in_card_index < 0) return;
+                        // The slot opens the card itself, so the touch clicks.
+                        play_click();
+                        logic::card::card_manager::getInstance().show_pick_card(in_card_index, false, false);
+                    }};
+    // A boss deck's card keeps the small card's own size, whatever the slot's.
+    const double width = in_opens_card ? -1 : box_.width;
+    const double height = in_opens_card ? -1 : box_.height;
+    card_frame* const card = add_child(engine::make<card_frame>(on_touch, width, height));
+    card->set_info(in_card_index, in_count);
+    return card;
+}
+
+void reward_slot_deck_boss::init() {
+    // A deck without cards shows an empty card that opens nothing.
+    if (deck_ && deck_->card_count() > 0) card_index_ = deck_->card_index_vec().front();
+    card_ = add_card(card_index_, boss_card_count_, true);
+}
+
+engine::ref<reward_slot_abstract> reward_slot_factory::make(const reward_data& in_reward, bool in_touchable,
+                                                            double in_width, double in_height) const {
+    const auto made = [&]<class Slot>(const reward_data& in_made) -> engine::ref<reward_slot_abstract> {
+        return engine::make<Slot>(in_made, in_touchable, in_width, in_height);
+    };
+    switch (in_reward.type()) {
+    case obj::reward_enum::TYPE_PET: return made.operator()<reward_slot_pet>(in_reward);
+    case obj::reward_enum::TYPE_EQUIPMENT_CARD: return made.operator()<reward_slot_equipment_card>(in_reward);
+    case obj::reward_enum::TYPE_EQUIPMENT: return made.operator()<reward_slot_equipment>(in_reward);
+    case obj::reward_enum::TYPE_PET_CARD: return made.operator()<reward_slot_pet_card>(in_reward);
+    case obj::reward_enum::TYPE_ITEM_CARD: return made.operator()<reward_slot_item_card>(in_reward);
+    case obj::reward_enum::TYPE_EQUIPMENT_USING_BASE_INDEX: {
+        // A base without pieces has nothing to show.
+        const auto* const row = equipment_table::getInstance().get_data_using_base_index(in_reward.index());
+        if (!row) return nullptr;
+        return made.operator()<reward_slot_equipment>({obj::reward_enum::TYPE_EQUIPMENT, row->index(), 1, 1});
+    }
+    case obj::reward_enum::TYPE_CUBE:
+    case obj::reward_enum::TYPE_CUBE_CARD: return made.operator()<reward_slot_cube>(in_reward);
+    default: return made.operator()<reward_slot>(in_reward);
+    }
+}
+
+engine::ref<reward_slot_abstract> reward_slot_factory::make_for_appear_info(const reward_data& in_reward,
+                                                                            bool in_touchable, double in_width,
+                                                                            double in_height) const {
+    if (in_reward.type() != obj::reward_enum::TYPE_CARD) return make(in_reward, in_touchable, in_width, in_height);
+    return engine::make<reward_slot_card>(in_reward, in_touchable, in_width, in_height);
+}
+
+engine::ref<reward_slot_abstract> reward_slot_factory::make_for_deck(const logic::deck::data::deck_data* in_deck,
+                                                                     bool in_touchable, int in_boss_card_count,
+                                                                     double in_width, double in_height) const {
+    if (!in_deck) return nullptr;
+    if (in_deck->type() == logic::deck::deck_enum::TYPE_BOSS) {
+        return engine::make<reward_slot_deck_boss>(in_deck, in_touchable, in_boss_card_count, in_width, in_height);
+    }
+    const reward_data reward{in_deck->reward_type(), in_deck->reward_index(), in_deck->reward_value(), 1};
+    if (obj::reward_manager::is_goods_type(reward.type()))
+        return engine::make<reward_slot_goods>(reward, in_touchable, in_width, in_height);
+    if (reward.type() == obj::reward_enum::TYPE_ITEM)
+        return engine::make<reward_slot_item>(reward, in_touchable, in_width, in_height);
+    return make(reward, in_touchable, in_width, in_height);
+}
+
+kit::hue reward_hue(const reward_data& in_reward) {
+    if (obj::reward_enum::is_equipment_type(in_reward.type())) {
+        const equipment_table& table = equipment_table::getInstance();
+        const auto* const row = in_reward.type() == obj::reward_enum::TYPE_EQUIPMENT
+                                    ? table.get_data_using_index(in_reward.index())
+                                    : table.get_data_using_base_index(in_reward.index());
+        return equipment_grade_hue(row ? row->grade() : -1);
+    }
+    switch (in_reward.type()) {
+    case obj::reward_enum::TYPE_CUBE:
+    case obj::reward_enum::TYPE_CUBE_CARD: {
+        const auto* const row = logic::cube::data::local_data::getInstance().get_data_using_index(in_reward.index());
+        return cube_grade_hue(row ? row->grade() : -1);
+    }
+    case obj::reward_enum::TYPE_PET:
+    case obj::reward_enum::TYPE_PET_CARD: return kit::hue::green;
+    case obj::reward_enum::TYPE_CARD:
+    case obj::reward_enum::TYPE_DECK:
+    case obj::reward_enum::TYPE_SKILL:
+    case obj::reward_enum::TYPE_EQUIPMENT_CARD: return kit::hue::violet;
+    default: return kit::hue::slate;
+    }
+}
+
+engine::sprite* kit::add_reward(engine::container* in_parent, const engine::rect& in_box,
+                                const reward_data& in_reward) {
+    engine::sprite* const group = ui_util::init_sprite(in_parent, in_box.x, in_box.y);
+    const engine::rect ground{0, 0, in_box.width, in_box.height};
+    add_slot(group, reward_hue(in_reward), ground);
+    const engine::rect inner = ground.grown(-ground.width * GROUND_RIM_SHARE);
+    if (const auto slot = reward_slot_factory::getInstance().make(in_reward, false, inner.width, inner.height))
+        group->add_child(slot)->set_position(inner.x, inner.y);
+    return group;
+}
+
+} // namespace packbound

@@ -1,0 +1,214 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/runtime/singleton.h"
+#include "game/obj/reward/logic/reward_data.h"
+#include "game/ui/card_frame/card_frame.h"
+#include "game/ui/kit.h"
+#include "game/ui/user_pic/user_pic.h"
+
+namespace packbound {
+
+class stat_obj_pic;
+namespace logic::deck::data {
+class deck_data;
+}
+
+/// The square in which a screen shows one reward. It has no ground of its own and never changes: a screen that needs
+/// a fresh look makes a new one through reward_slot_factory. Each kind below builds its contents as it is made.
+class reward_slot_abstract : public engine::sprite {
+public:
+    static constexpr double DEFAULT_SIZE = 103;
+
+    /// A size of 0 or less is the default.
+    reward_slot_abstract(std::optional<obj::reward_data> in_reward, bool in_touchable, double in_width,
+                         double in_height);
+
+    /// The base shows nothing to reset and answers false, as every kind does.
+    virtual bool reset() { return false; }
+    /// The size it was made with, or what its contents cover once that is below 1 (after disposal it is 0).
+    double width() const override { return box_.width < 1 ? sprite::width() : box_.width; }
+    double height() const override { return box_.height < 1 ? sprite::height() : box_.height; }
+    /// Null in the slot of a boss deck.
+    const obj::reward_data* data() const { return data_ ? &*data_ : nullptr; }
+
+protected:
+    double default_width() const { return DEFAULT_SIZE; }
+    double default_height() const { return DEFAULT_SIZE; }
+    void on_dispose() override;
+
+    user_pic* add_picture();
+    engine::text_field* add_amount();
+    card_frame* add_card(int in_card_index, int in_count, bool in_opens_card);
+    template <class Picture> void add_stat_obj();
+    /// Moves the legend symbol of the piece's or the cube's picture; false without one.
+    bool move_symbol(double in_x, double in_y);
+    template <class Showcase> void add_random_prize();
+    void add_equipment_card();
+    void add_pet();
+
+    std::optional<obj::reward_data> data_;
+    engine::rect box_;
+    engine::weak<stat_obj_pic> stat_obj_pic_;
+};
+
+/// The reward's picture alone.
+class reward_slot : public reward_slot_abstract {
+public:
+    using reward_slot_abstract::reward_slot_abstract;
+
+protected:
+    void init() override { add_picture(); }
+};
+
+/// The picture with its amount: gold, gold box and ruby as a deck's reward.
+class reward_slot_goods : public reward_slot_abstract {
+public:
+    using reward_slot_abstract::reward_slot_abstract;
+
+    /// Clears the picture and the amount; answers false.
+    bool reset() override;
+
+protected:
+    void init() override {
+        pic_ = add_picture();
+        txt_amount_ = add_amount();
+    }
+
+private:
+    engine::weak<user_pic> pic_;
+    engine::weak<engine::text_field> txt_amount_;
+};
+
+/// An item's picture with its count, as a deck's reward.
+class reward_slot_item : public reward_slot_abstract {
+public:
+    using reward_slot_abstract::reward_slot_abstract;
+
+protected:
+    void init() override {
+        add_picture();
+        add_amount();
+    }
+};
+
+/// A pet's front view.
+class reward_slot_pet : public reward_slot_abstract {
+public:
+    using reward_slot_abstract::reward_slot_abstract;
+
+protected:
+    void init() override { add_pet(); }
+};
+
+/// A piece of equipment with its grade and set symbol.
+class reward_slot_equipment : public reward_slot_abstract {
+public:
+    using reward_slot_abstract::reward_slot_abstract;
+
+    bool set_symbol_pos(double in_x, double in_y) { return move_symbol(in_x, in_y); }
+
+protected:
+    void init() override;
+};
+
+/// A cube or a cube card.
+class reward_slot_cube : public reward_slot_abstract {
+public:
+    using reward_slot_abstract::reward_slot_abstract;
+
+    bool set_symbol_pos(double in_x, double in_y) { return move_symbol(in_x, in_y); }
+
+protected:
+    void init() override;
+};
+
+/// The showcase of the pieces an equipment card can give.
+class reward_slot_equipment_card : public reward_slot_abstract {
+public:
+    using reward_slot_abstract::reward_slot_abstract;
+
+protected:
+    void init() override { add_equipment_card(); }
+};
+
+/// The showcase of the pets a pet card can give.
+class reward_slot_pet_card : public reward_slot_abstract {
+public:
+    using reward_slot_abstract::reward_slot_abstract;
+
+protected:
+    void init() override;
+};
+
+/// The showcase of the items an item card can give.
+class reward_slot_item_card : public reward_slot_abstract {
+public:
+    using reward_slot_abstract::reward_slot_abstract;
+
+protected:
+    void init() override;
+};
+
+/// A card as the card itself, for the drop lists.
+class reward_slot_card : public reward_slot_abstract {
+public:
+    using reward_slot_abstract::reward_slot_abstract;
+
+protected:
+    void init() override { card_ = add_card(data_->index(), 1, false); }
+
+public:
+    /// Resets the card; answers false.
+    bool reset() override;
+
+private:
+    engine::weak<card_frame> card_;
+};
+
+/// A boss deck: its card, grey at a count of 0, which opens the card when touched.
+class reward_slot_deck_boss : public reward_slot_abstract {
+public:
+    reward_slot_deck_boss(const logic::deck::data::deck_data* in_deck, bool in_touchable, int in_boss_card_count,
+                          double in_width, double in_height)
+        : reward_slot_abstract(std::nullopt, in_touchable, in_width, in_height), deck_(in_deck),
+          boss_card_count_(in_boss_card_count) {}
+
+    int card_index() const { return card_index_; }
+
+protected:
+    void init() override;
+
+private:
+    const logic::deck::data::deck_data* deck_;
+    engine::weak<card_frame> card_;
+    /// The deck's first card; -1 for a deck without cards.
+    int card_index_ = -1;
+    int boss_card_count_;
+};
+
+/// Chooses the slot for a reward. Only an equipment card's showcase and a boss deck's card answer touches themselves.
+class reward_slot_factory : public engine::singleton<reward_slot_factory> {
+public:
+    /// Null only for a design that has no piece.
+    engine::ref<reward_slot_abstract> make(const obj::reward_data& in_reward, bool in_touchable = false,
+                                           double in_width = -1, double in_height = -1) const;
+    /// The same, but a card shows its own picture.
+    engine::ref<reward_slot_abstract> make_for_appear_info(const obj::reward_data& in_reward, bool in_touchable = false,
+                                                           double in_width = -1, double in_height = -1) const;
+    /// A deck's reward, with its amount for gold, ruby and items; for a boss deck its card.
+    engine::ref<reward_slot_abstract> make_for_deck(const logic::deck::data::deck_data* in_deck, bool in_touchable,
+                                                    int in_boss_card_count, double in_width = -1,
+                                                    double in_height = -1) const;
+};
+
+/// The colour of the slot (kit::add_slot) behind a reward: a piece's or a cube's grade, else that of its kind.
+kit::hue reward_hue(const obj::reward_data& in_reward);
+
+namespace kit {
+/// An untouchable slot on its coloured ground, filling the box. Dispose what this answers to take both away.
+engine::sprite* add_reward(engine::container* in_parent, const engine::rect& in_box, const obj::reward_data& in_reward);
+} // namespace kit
+
+} // namespace packbound

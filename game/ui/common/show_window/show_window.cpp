@@ -1,0 +1,253 @@
+#include "game/ui/common/show_window/show_window.h"
+
+#include <array>
+
+#include "engine/runtime/random.h"
+#include "engine/tween/tween.h"
+#include "game/logic/equipment/equipment_enum.h"
+#include "game/logic/util/util.h"
+#include "game/obj/item/logic/item_enum.h"
+#include "game/obj/pet/logic/data/local_data.h"
+#include "game/obj/pet/logic/pet_enum.h"
+#include "game/obj/reward/logic/reward_enum.h"
+#include "game/obj/reward/ui/reward_icons.h"
+#include "game/ui/popup/args/equipment_pick_overview_arg.h"
+#include "game/ui/screen.h"
+#include "game/ui/util/kinemo/util.h"
+#include "game/ui/widgets/touch_area.h"
+
+namespace packbound {
+namespace {
+
+using equipment_enum = logic::equipment::equipment_enum;
+
+constexpr double MIN_FADE_SECONDS = 1.5;
+constexpr double MAX_FADE_SECONDS = 2.5;
+constexpr double OVERHANG = 10;
+constexpr engine::point LEGEND_PLACE{60, -10};
+
+using samples = std::array<int, 3>;
+constexpr samples NO_SAMPLES{-1, -1, -1};
+constexpr samples TOP_SAMPLES{207, 211, 202};
+
+struct pick_kind {
+    /// Weapon, shield, accessory.
+    std::array<samples, 3> by_type;
+    samples of_all_types;
+    bool is_legend;
+    bool is_grade_51;
+};
+
+// By equipment_enum::GRADE_TYPE_*; the numbers are rows of the equipment table.
+constexpr pick_kind PICK_KINDS[] = {
+    {{{{17, 18, 19}, {68, 69, 70}, {113, 114, 115}}}, NO_SAMPLES, false, false},
+    {{{{45, 46, 47}, {97, 98, 99}, {131, 132, 133}}}, NO_SAMPLES, false, false},
+    {{{{47, 48, 49}, {99, 100, 101}, {152, 156, 158}}}, NO_SAMPLES, true, false},
+    {{{{44, 136, 138}, {94, 95, 96}, {131, 132, 140}}}, NO_SAMPLES, false, false},
+    {{{{207, 210, 213}, {211, 208, 219}, {202, 203, 204}}}, {207, 211, 202}, false, true},
+    {{{{213, 210, 207}, {219, 208, 211}, {204, 203, 202}}}, {210, 208, 203}, true, true},
+    {{{{61, 144, 283}, {150, 151, 289}, {178, 177, 171}}}, NO_SAMPLES, false, true},
+    {{}, TOP_SAMPLES, true, true},
+    {{}, TOP_SAMPLES, true, true},
+};
+
+samples samples_of(unsigned in_type, unsigned in_grade_type) {
+    const pick_kind& kind = PICK_KINDS[in_grade_type];
+    if (in_type == equipment_enum::TYPE_ALL || in_grade_type >= equipment_enum::GRADE_TYPE_TOP10)
+        return kind.of_all_types;
+    return in_type < std::size(kind.by_type) ? kind.by_type[in_type] : NO_SAMPLES;
+}
+
+} // namespace
+
+show_window_item_abstract::show_window_item_abstract(double in_width, double in_height)
+    : width_(in_width), height_(in_height), duration_(game_util::rand_number(MAX_FADE_SECONDS, MIN_FADE_SECONDS)) {}
+
+bool show_window_item_abstract::play_ani() {
+    set_alpha(0);
+    engine::tween_to(this, duration_).alpha(1);
+    timer_.set_timeout({this, &show_window_item_abstract::fade_out}, duration_ * 1000);
+    return true;
+}
+
+void show_window_item_abstract::fade_out() {
+    engine::tween_to(this, duration_).alpha(0).ease(engine::easing::linear);
+    timer_.set_timeout({this, &show_window_item_abstract::end}, duration_ * 1000);
+}
+
+void show_window_item_abstract::end() {
+    dispatch_event(EVENT_ANI_COMPLETE);
+    hide();
+}
+
+bool show_window_item_abstract::stop_ani() {
+    if (disposed()) return false;
+    engine::kill_tweens_of(this);
+    timer_.clear_timeout();
+    return true;
+}
+
+void show_window_item_abstract::hide() {
+    stop_ani();
+    set_visible(false);
+}
+
+void show_window_item_abstract::on_dispose() {
+    engine::kill_tweens_of(this);
+    timer_.clear_timeout();
+    sprite::on_dispose();
+}
+
+void show_window_img_item::init() {
+    pic_ = kit::add_pic(this, {0, 0, width_, height_});
+    pic_->set_pic_using_url({}, path_);
+}
+
+void show_window_deco_item::init() { deco_ = deco_util::init_deco(this, file_, 0, 0, {.armature_name = armature_}); }
+
+bool show_window::add_img_item(const std::string& in_path) {
+    add_item(engine::make<show_window_img_item>(width_, height_, in_path));
+    return true;
+}
+
+bool show_window::add_deco_item(const std::string& in_file, const std::string& in_armature) {
+    add_item(engine::make<show_window_deco_item>(width_, height_, in_file, in_armature));
+    return true;
+}
+
+void show_window::add_item(show_window_item_abstract* in_item) {
+    in_item->add_event_listener(show_window_item_abstract::EVENT_ANI_COMPLETE, this, &show_window::on_item_complete);
+    in_item->hide();
+    add_child(in_item);
+    items_.emplace_back(in_item);
+}
+
+// The next fade in starts in the moment the last fade out ends.
+void show_window::on_item_complete() {
+    current_ = (current_ + 1) % items_.size();
+    play_ani();
+}
+
+bool show_window::play_ani() {
+    if (items_.empty()) return false;
+    show_window_item_abstract* const shown = items_[current_];
+    shown->show();
+    return shown->play_ani();
+}
+
+bool show_window::stop_ani() {
+    if (items_.empty()) return false;
+    for (show_window_item_abstract* const each : items_) each->hide();
+    return true;
+}
+
+bool show_window::reset() {
+    for (show_window_item_abstract* const each : std::exchange(items_, {})) {
+        each->remove_event_listeners(this);
+        each->remove_from_parent(true);
+    }
+    current_ = 0;
+    return true;
+}
+
+bool show_window::show() {
+    stop_ani();
+    play_ani();
+    set_visible(true);
+    return true;
+}
+
+bool show_window::hide() {
+    stop_ani();
+    set_visible(false);
+    return true;
+}
+
+void show_window::on_dispose() {
+    reset();
+    sprite::on_dispose();
+}
+
+namespace {
+
+template <class Window> bool show_inner(Window& in_window, show_window* in_inner, bool in_visible) {
+    if (!in_inner) return false;
+    in_visible ? in_inner->show() : in_inner->hide();
+    in_window.set_visible(in_visible);
+    return true;
+}
+
+} // namespace
+
+void item_show_window::init() {
+    using item_enum = obj::item_enum;
+    window_ = add_child(engine::make<show_window>(width_, height_));
+    for (const int index : {item_enum::TYPE_HP_POTION, item_enum::TYPE_MP_POTION, item_enum::TYPE_REVIVAL_STONE,
+                            item_enum::TYPE_RECOVER_STATUS}) {
+        const std::string path = obj::get_reward_pic_path(obj::reward_enum::TYPE_ITEM, index);
+        if (!path.empty()) window_->add_img_item(path);
+    }
+}
+
+bool item_show_window::show() { return show_inner(*this, window_, true); }
+bool item_show_window::hide() { return show_inner(*this, window_, false); }
+
+void pet_show_window::init() {
+    using namespace obj::pet_enum;
+    window_ = add_child(engine::make<show_window>(width_, height_));
+    std::vector<int> pets{INDEX_ROEN, INDEX_SCARLET, INDEX_ELLY, INDEX_PRING};
+    while (!pets.empty()) {
+        const auto drawn = pets.begin() + static_cast<int>(engine::random() * std::ssize(pets));
+        if (const obj::pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(*drawn))
+            window_->add_deco_item("kinemo/pet/" + pet->armature_name_front(), pet->armature_name_front());
+        pets.erase(drawn);
+    }
+}
+
+bool pet_show_window::show() { return show_inner(*this, window_, true); }
+bool pet_show_window::hide() { return show_inner(*this, window_, false); }
+
+void equipment_show_window::init() {
+    window_ = add_child(engine::make<show_window>(width_, height_));
+    img_legend_ = ui_util::init_img(this, common_atlas(), "equipment/symbol_legend", LEGEND_PLACE.x, LEGEND_PLACE.y);
+    img_lv_51_ = ui_util::init_img(this, common_atlas(), "equipment/lv_51", -OVERHANG, -OVERHANG);
+    img_legend_->set_visible(false);
+    img_lv_51_->set_visible(false);
+    btn_ = add_touch_area(this, engine::rect{0, 0, width_, height_}.grown(OVERHANG),
+                          {this, &equipment_show_window::show_overview});
+}
+
+bool equipment_show_window::reset(unsigned in_type, unsigned in_grade_type) {
+    if (!window_) return false;
+    type_ = in_type;
+    grade_type_ = in_grade_type;
+    window_->reset();
+    const bool is_known = in_grade_type < std::size(PICK_KINDS);
+    if (is_known) {
+        for (const int index : samples_of(in_type, in_grade_type)) {
+            const std::string path = obj::get_reward_pic_path(obj::reward_enum::TYPE_EQUIPMENT, index);
+            if (!path.empty()) window_->add_img_item(path);
+        }
+    }
+    window_->show();
+    img_legend_->set_visible(is_known && PICK_KINDS[in_grade_type].is_legend);
+    img_lv_51_->set_visible(is_known && PICK_KINDS[in_grade_type].is_grade_51);
+    return true;
+}
+
+bool equipment_show_window::show() { return show_inner(*this, window_, true); }
+bool equipment_show_window::hide() { return show_inner(*this, window_, false); }
+
+void equipment_show_window::on_dispose() {
+    type_ = equipment_enum::NONE;
+    grade_type_ = equipment_enum::NONE;
+    sprite::on_dispose();
+}
+
+void equipment_show_window::show_overview() const {
+    if (type_ == equipment_enum::NONE || grade_type_ == equipment_enum::NONE) return;
+    popup_manager::getInstance().show(popup_enums::POPUP_EQUIPMENT_PICK_OVERVIEW,
+                                      equipment_pick_overview_arg{type_, grade_type_, is_pick_premium_});
+}
+
+} // namespace packbound

@@ -1,0 +1,37 @@
+#include "game/ui/popups/buff_doll_buy_confirm/buff_doll_buy_confirm.h"
+#include "game/ui/util/vexel/text_align_enum.h"
+
+#include "game/obj/item/logic/item_enum.h"
+#include "game/ui/screen.h"
+
+namespace packbound::ui::popups {
+namespace {
+
+// The doll's question is a size larger and centred above two small help lines, the second of which may wrap.
+constexpr double DOLL_QUESTION_SIZE = 30;
+constexpr double DOLL_QUESTION_TOP = 40;
+constexpr double DOLL_QUESTION_HEIGHT = 190;
+constexpr engine::rect DOLL_HELP_BOX{20, 240, 330, 24};
+constexpr engine::rect DOLL_HELP_WRAP_BOX{20, 268, 330, 48};
+constexpr theme::text_style DOLL_HELP_STYLE{18, theme::TEXT_GOOD};
+
+} // namespace
+
+template <> buff_doll_buy_confirm_arg pick_confirm<buff_doll_buy_confirm_arg>::sample_arg() {
+    return {obj::item_enum::TYPE_GOLD_DOLL_1H, {}};
+}
+
+template <> void pick_confirm<buff_doll_buy_confirm_arg>::init_notes() {
+    txt_desc_->set_font_size(DOLL_QUESTION_SIZE);
+    txt_desc_->set_y(DOLL_QUESTION_TOP);
+    txt_desc_->set_height(DOLL_QUESTION_HEIGHT);
+    kit::add_text(group_, DOLL_HELP_BOX, lang_text(lang_enum::BUFF_DOLL_DESC1), DOLL_HELP_STYLE)->set_word_wrap(false);
+    kit::add_text(group_, DOLL_HELP_WRAP_BOX, lang_text(lang_enum::BUFF_DOLL_DESC2), DOLL_HELP_STYLE)
+        ->set_valign(text_align_enum::TOP);
+}
+
+template <> void pick_confirm<buff_doll_buy_confirm_arg>::refresh() {
+    show_texts(lang_text(lang_enum::SKILL_BUY_CONFIRM, obj::item_enum::get_buff_doll_normal_name(arg_.item_index)));
+}
+
+} // namespace packbound::ui::popups

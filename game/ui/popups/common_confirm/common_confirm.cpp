@@ -1,0 +1,39 @@
+#include "game/ui/popups/common_confirm/common_confirm.h"
+
+#include "game/logic/lang/lang_manager.h"
+#include "game/sound/sound_manager.h"
+
+namespace packbound {
+
+common_confirm_arg common_confirm::sample_arg() {
+    return {lang_text(lang_enum::TXT_SAVE), lang_text(lang_enum::TXT_SAVE_CONFIRM1), {}};
+}
+
+void common_confirm::init_contents() {
+    message_panel::init_contents();
+    btn_action_ = add_button("btn_ok", "", {this, &common_confirm::on_action});
+    add_close_button({this, &common_confirm::onClose});
+    complete_init();
+}
+
+void common_confirm::refresh() {
+    remove_click_event();
+    btn_action_->set_text(arg_.btn_str);
+    set_message(arg_.desc);
+}
+
+void common_confirm::on_action() {
+    if (!claim_click()) return;
+    arg_.callback();
+    play_click();
+    // The guard is down again when the action has asked the next question, which must stay.
+    if (did_click_) hide();
+}
+
+void common_confirm::onClose() {
+    if (!claim_click()) return;
+    play_click();
+    hide();
+}
+
+} // namespace packbound

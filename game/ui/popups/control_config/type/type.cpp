@@ -1,0 +1,97 @@
+#include "game/ui/popups/control_config/type/type.h"
+#include "game/ui/util/vexel/text_align_enum.h"
+
+#include "game/common_lib/font/font_finder.h"
+#include "game/logic/game/save_data.h"
+
+namespace packbound::ui::popups::control_config::type {
+
+namespace {
+
+constexpr engine::point ICON_PLACE{11, 13};
+constexpr engine::point ENTRY_SIZE{444, 104};
+/// The touch area's frame is there only to take touches.
+constexpr double TOUCH_ALPHA = 0.01;
+constexpr engine::point CHECK_PLACE{384, 22};
+constexpr double CHOICE_CORNER = 24;
+constexpr engine::rect NAME_BOX{119, 10, 234, 35};
+constexpr engine::rect DESC_BOX{119, 35, 312, 60};
+constexpr double NAME_SIZE = 18;
+constexpr double DESC_SIZE = 16;
+
+logic::game::save_data& settings() { return logic::game::save_data::getInstance(); }
+
+} // namespace
+
+void type_abstract::init(const engine::texture_atlas* in_atlas) {
+    const auto choose = [this] {
+        if (type_ == -1) return;
+        play_click();
+        settings().set_control_type(type_);
+    };
+    btn_ = ui_util::init_btn(this, in_atlas, "choice", "", {this, choose}, 0, 0, true);
+    btn_->set_width(ENTRY_SIZE.x);
+    btn_->set_height(ENTRY_SIZE.y);
+    btn_->set_alpha(TOUCH_ALPHA);
+    btn_->alpha_when_disabled = 1;
+    txt_name_ = kit::add_text(this, NAME_BOX, "", {NAME_SIZE, TXT_COLOR_NORMAL}, text_align_enum::LEFT);
+    txt_desc_ = kit::add_text(this, DESC_BOX, "", {DESC_SIZE, TXT_COLOR_NORMAL}, text_align_enum::LEFT);
+    txt_name_->set_font(font_finder::title_font_vexel());
+    txt_desc_->set_font(font_finder::title_font_vexel());
+    icon_at_ = num_children();
+    // The frame is drawn as it is, at its own size; its middle is empty, which the layout check is told, so the
+    // words show through it.
+    engine::texture* const choice = in_atlas->get_texture("choice");
+    const engine::point own_size{choice->width(), choice->height()};
+    img_choice_ = ui_util::init_scale9_img(
+        this, choice, {0, 0, own_size.x, own_size.y},
+        {CHOICE_CORNER, CHOICE_CORNER, own_size.x - 2 * CHOICE_CORNER, own_size.y - 2 * CHOICE_CORNER});
+    img_choice_->set_hollow(true);
+    img_check_ = ui_util::init_img(this, in_atlas, "check", CHECK_PLACE.x, CHECK_PLACE.y);
+}
+
+void type_abstract::init_icon_internal(engine::texture* in_texture) {
+    if (engine::image* const icon = ui_util::init_img_using_texture(this, in_texture, ICON_PLACE.x, ICON_PLACE.y))
+        set_child_index(icon, icon_at_);
+}
+
+void type_abstract::set_texts(int in_name_id, int in_desc_id) {
+    txt_name_->set_text(lang_text(in_name_id));
+    txt_desc_->set_text(lang_text(in_desc_id));
+}
+
+void type_abstract::on_dispose() {
+    type_ = -1;
+    sprite::on_dispose();
+}
+
+void type_abstract::enabled(bool in_enabled) {
+    btn_->set_enabled(in_enabled);
+    img_check_->set_visible(!in_enabled);
+    img_choice_->set_visible(!in_enabled);
+    txt_name_->set_color(in_enabled ? TXT_COLOR_NORMAL : TXT_COLOR_SELECT);
+    txt_desc_->set_color(in_enabled ? TXT_COLOR_NORMAL : TXT_COLOR_SELECT);
+}
+
+type_auto::type_auto(const engine::texture_atlas* in_atlas) : type_abstract(in_atlas, 0) {
+    init_icon();
+    set_texts(lang_enum::CONTROL_TYPE_AUTO, lang_enum::CONTROL_TYPE_AUTO_DESC);
+}
+
+void type_auto::init_icon() { init_icon_internal(ingame_texture("hud/control/type1")); }
+
+type_semi_auto::type_semi_auto(const engine::texture_atlas* in_atlas) : type_abstract(in_atlas, 1) {
+    init_icon();
+    set_texts(lang_enum::CONTROL_TYPE_SEMI, lang_enum::CONTROL_TYPE_SEMI_DESC);
+}
+
+void type_semi_auto::init_icon() { init_icon_internal(ingame_texture("hud/control/type2")); }
+
+type_manual::type_manual(const engine::texture_atlas* in_atlas) : type_abstract(in_atlas, 2) {
+    init_icon();
+    set_texts(lang_enum::CONTROL_TYPE_MANUAL, lang_enum::CONTROL_TYPE_MANUAL_DESC);
+}
+
+void type_manual::init_icon() { init_icon_internal(ingame_texture("hud/control/type3")); }
+
+} // namespace packbound::ui::popups::control_config::type

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "game/ui/screen.h"
+
+namespace packbound::ui::popups::control_config::type {
+
+/// One control mode. The current one is marked and takes no touches.
+class type_abstract : public engine::sprite {
+public:
+    static constexpr theme::color TXT_COLOR_NORMAL = 0xFFFFFF;
+    static constexpr theme::color TXT_COLOR_SELECT = 0x10A8A3;
+
+    int type() const { return type_; }
+    /// An enabled entry takes touches and is unmarked; the current mode's entry is not enabled.
+    void enabled(bool in_enabled);
+
+protected:
+    type_abstract(const engine::texture_atlas* in_atlas, int in_type) : type_(in_type) { init(in_atlas); }
+
+    /// The touch area, the two texts, the icon's place and the two marks.
+    virtual void init(const engine::texture_atlas* in_atlas);
+    /// Each mode's picture comes from the battle's own atlas, as on its control button.
+    virtual void init_icon() {}
+    /// The icon stands between the texts and the marks.
+    virtual void init_icon_internal(engine::texture* in_texture);
+    void set_texts(int in_name_id, int in_desc_id);
+    void on_dispose() override;
+
+private:
+    int type_;
+    int icon_at_ = 0;
+    engine::ref<engine::button> btn_;
+    engine::ref<engine::image> img_check_;
+    engine::ref<scale9_image> img_choice_;
+    engine::ref<engine::text_field> txt_name_;
+    engine::ref<engine::text_field> txt_desc_;
+};
+
+class type_auto : public type_abstract {
+public:
+    explicit type_auto(const engine::texture_atlas* in_atlas);
+
+private:
+    void init_icon() override;
+};
+
+class type_semi_auto : public type_abstract {
+public:
+    explicit type_semi_auto(const engine::texture_atlas* in_atlas);
+
+private:
+    void init_icon() override;
+};
+
+class type_manual : public type_abstract {
+public:
+    explicit type_manual(const engine::texture_atlas* in_atlas);
+
+private:
+    void init_icon() override;
+};
+
+} // namespace packbound::ui::popups::control_config::type
