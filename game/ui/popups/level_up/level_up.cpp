@@ -6,7 +6,7 @@
 #include "game/obj/unit/stat/stat_enum.h"
 #include "game/ui/popup/args/rebirth_piece_compose_arg.h"
 #include "game/ui/popups/level_up/level_up/part_level_up.h"
-#include "game/ui/popups/level_up/rebirth_piece/part_rebirth_piece.h"
+#include "game/ui/popups/level_up/rebirth_piece/rebirth_piece.h"
 #include "game/ui/popups/level_up/rebirth_piece_reset/part_rebirth_piece_reset.h"
 #include "game/ui/popups/level_up/unit_rows.h"
 #include "game/ui/screen.h"
