@@ -240,6 +240,10 @@ public:
         return make(in_atlas, {in_sub_tab, !in_keep_place});
     }
 };
+
+/// Makes the contents of the tab's own kinds of offer; null for any other kind.
+engine::ref<contents_abstract> make_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
+                                             const offer& in_offer);
 } // namespace equipment::list
 
 namespace equipment::cube_list {
@@ -259,6 +263,10 @@ public:
         return make(in_atlas, &start_at_top);
     }
 };
+
+/// Makes the contents of the tab's own kinds of offer; null for any other kind.
+engine::ref<contents_abstract> make_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
+                                             const offer& in_offer);
 } // namespace equipment::cube_list
 
 namespace skill::list {
@@ -274,6 +282,10 @@ public:
     /// False when no skill of the type is sold, the list then empty.
     bool make(const engine::texture_atlas* in_atlas, int in_type);
 };
+
+/// Makes the contents of the tab's own kinds of offer; null for any other kind.
+engine::ref<contents_abstract> make_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
+                                             const offer& in_offer);
 } // namespace skill::list
 
 namespace item::list {
@@ -299,6 +311,10 @@ public:
     /// Always true.
     bool make(const engine::texture_atlas* in_atlas, int in_sub_tab);
 };
+
+/// Makes the contents of the tab's own kinds of offer; null for any other kind.
+engine::ref<contents_abstract> make_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
+                                             const offer& in_offer);
 } // namespace item::list
 
 namespace goods::list {
@@ -324,6 +340,10 @@ public:
     /// list then empty.
     bool make(const engine::texture_atlas* in_atlas, int in_sub_tab);
 };
+
+/// Makes the contents of the tab's own kinds of offer; null for any other kind.
+engine::ref<contents_abstract> make_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
+                                             const offer& in_offer);
 } // namespace goods::list
 
 namespace special::list {
@@ -348,6 +368,10 @@ public:
     /// then empty.
     bool make(const engine::texture_atlas* in_atlas, int in_sub_tab);
 };
+
+/// Makes the contents of the tab's own kinds of offer; null for any other kind.
+engine::ref<contents_abstract> make_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
+                                             const offer& in_offer);
 } // namespace special::list
 
 } // namespace packbound::contents::shop
