@@ -22,8 +22,8 @@
 namespace packbound::contents::shop {
 
 using equipment::add_pity_line;
-using equipment::PREMIUM_COLOR;
-using equipment::TITLE_SIZE;
+using equipment::PICK_PREMIUM_COLOR;
+using equipment::PICK_TITLE_SIZE;
 
 using ee = logic::equipment::equipment_enum;
 namespace kind = offer_kind;
@@ -90,8 +90,8 @@ void equipment::cube_list::contents::contents_abstract::init() {
                                 }});
     engine::rect text =
         init_texts(text_left, sells ? lang_text(row_.title) : std::string(),
-                   sells ? lang_text(row_.desc) : std::string(), PREMIUM_COLOR, ROW_HEIGHT, PREMIUM_COLOR);
-    txt_name_->set_font_size(TITLE_SIZE);
+                   sells ? lang_text(row_.desc) : std::string(), PICK_PREMIUM_COLOR, ROW_HEIGHT, PICK_PREMIUM_COLOR);
+    txt_name_->set_font_size(PICK_TITLE_SIZE);
     // As the equipment picks, the cube picks write their lines in the title font.
     txt_name_->set_font(font_finder::title_font_vexel());
     txt_desc_->set_font(font_finder::title_font_vexel());

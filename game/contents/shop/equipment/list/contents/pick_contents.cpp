@@ -22,8 +22,8 @@
 namespace packbound::contents::shop {
 
 using equipment::add_pity_line;
-using equipment::PREMIUM_COLOR;
-using equipment::TITLE_SIZE;
+using equipment::PICK_PREMIUM_COLOR;
+using equipment::PICK_TITLE_SIZE;
 
 using ee = logic::equipment::equipment_enum;
 namespace kind = offer_kind;
@@ -143,9 +143,9 @@ void pick_contents::init() {
                                                   : lang_text(row_.desc, ee::str_grade(row_.low, false),
                                                               ee::str_grade(row_.high, false), type_name);
     // The title and the description share the row's colour.
-    const theme::color color = row_.grade_type != ee::GRADE_TYPE_NORMAL ? PREMIUM_COLOR : NORMAL_COLOR;
+    const theme::color color = row_.grade_type != ee::GRADE_TYPE_NORMAL ? PICK_PREMIUM_COLOR : NORMAL_COLOR;
     engine::rect text = init_texts(text_left, lang_text(row_.title, type_name), desc, color, ROW_HEIGHT, color);
-    txt_name_->set_font_size(TITLE_SIZE);
+    txt_name_->set_font_size(PICK_TITLE_SIZE);
     // The picks write their lines in the title font.
     txt_name_->set_font(font_finder::title_font_vexel());
     txt_desc_->set_font(font_finder::title_font_vexel());

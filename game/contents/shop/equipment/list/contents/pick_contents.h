@@ -14,9 +14,9 @@ struct pick_row;
 
 namespace equipment {
 // What the equipment and cube picks write alike.
-inline constexpr theme::color PREMIUM_COLOR = logic::equipment::equipment_enum::TXT_COLOR_GRADE_A_TYPE2;
+inline constexpr theme::color PICK_PREMIUM_COLOR = logic::equipment::equipment_enum::TXT_COLOR_GRADE_A_TYPE2;
 /// The picks write their title at the size of their description.
-inline constexpr double TITLE_SIZE = 20;
+inline constexpr double PICK_TITLE_SIZE = 20;
 /// The line on how many paid picks are left before a better grade is sure, under the texts.
 engine::text_field* add_pity_line(engine::container* in_parent, engine::rect& out_text);
 } // namespace equipment
