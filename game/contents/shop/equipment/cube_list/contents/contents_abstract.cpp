@@ -4,10 +4,6 @@
 #include "game/logic/cube/cube_card/cube_card_info_manager.h"
 #include "game/logic/cube/cube_fix_grade_info/cube_fix_grade_info_manager.h"
 #include "game/logic/cube/cube_manager.h"
-#include "game/logic/equipment/equipment_card/equipment_card_enum.h"
-#include "game/logic/equipment/equipment_card/equipment_card_info_manager.h"
-#include "game/logic/equipment/equipment_fix_grade_info/equipment_fix_grade_info_manager.h"
-#include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/log/log.h"
 #include "game/logic/log/log_enum.h"
 #include "game/logic/shop/shop_enum.h"
@@ -21,14 +17,10 @@
 
 namespace packbound::contents::shop {
 
+namespace kind = offer_kind;
 using equipment::add_pity_line;
 using equipment::PICK_PREMIUM_COLOR;
 using equipment::PICK_TITLE_SIZE;
-
-using ee = logic::equipment::equipment_enum;
-namespace kind = offer_kind;
-using logic::equipment::equipment_manager;
-using logic::equipment::equipment_card::equipment_card_info_manager;
 using logic::stat_obj::stat_obj_manager;
 
 /// One member of the cube family; a grade of -1 sells nothing.
