@@ -1,4 +1,6 @@
 #include "game/contents/shop/equipment/shop_equipment.h"
+#include "game/contents/shop/equipment/cube_list/list.h"
+#include "game/contents/shop/equipment/list/list.h"
 
 #include "game/logic/equipment/equipment_enum.h"
 #include "lang_enum.h"

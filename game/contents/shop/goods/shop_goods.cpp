@@ -1,4 +1,5 @@
 #include "game/contents/shop/goods/shop_goods.h"
+#include "game/contents/shop/goods/list/list.h"
 
 #include "game/logic/shop/shop_enum.h"
 #include "lang_enum.h"

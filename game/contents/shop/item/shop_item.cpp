@@ -1,4 +1,5 @@
 #include "game/contents/shop/item/shop_item.h"
+#include "game/contents/shop/item/list/list.h"
 
 #include "game/obj/item/logic/item_enum.h"
 #include "lang_enum.h"

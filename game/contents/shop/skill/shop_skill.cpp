@@ -1,4 +1,5 @@
 #include "game/contents/shop/skill/shop_skill.h"
+#include "game/contents/shop/skill/list/list.h"
 
 #include "lang_enum.h"
 

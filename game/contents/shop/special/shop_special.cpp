@@ -1,4 +1,5 @@
 #include "game/contents/shop/special/shop_special.h"
+#include "game/contents/shop/special/list/list.h"
 
 #include "lang_enum.h"
 

@@ -1,3 +1,4 @@
+#include "game/contents/shop/equipment/cube_list/list.h"
 #include "game/contents/shop/equipment/cube_list/contents/contents_abstract.h"
 #include "game/contents/shop/row_parts.h"
 #include "game/logic/ad/ad_enum.h"

@@ -1,3 +1,4 @@
+#include "game/contents/shop/equipment/list/list.h"
 #include "game/contents/shop/equipment/list/contents/pick_contents.h"
 #include "game/contents/shop/row_parts.h"
 #include "game/logic/ad/ad_enum.h"

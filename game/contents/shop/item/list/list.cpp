@@ -1,3 +1,4 @@
+#include "game/contents/shop/item/list/list.h"
 #include "game/contents/shop/goods/list/btn_ad.h"
 #include "game/contents/shop/row_parts.h"
 #include "game/logic/ad/ad_enum.h"

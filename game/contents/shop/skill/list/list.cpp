@@ -1,3 +1,4 @@
+#include "game/contents/shop/skill/list/list.h"
 #include "game/contents/shop/row_parts.h"
 #include "game/logic/ad/ad_enum.h"
 #include "game/logic/ad/ad_manager.h"

@@ -1,3 +1,4 @@
+#include "game/contents/shop/special/list/list.h"
 #include "game/contents/shop/row_parts.h"
 #include "game/contents/shop/special/shop_special.h"
 #include "game/logic/ad/ad_enum.h"
