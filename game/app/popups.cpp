@@ -88,7 +88,7 @@ void register_popups() {
     using namespace popup_enums;
     popup_factory& rows = popup_factory::getInstance();
     rows.add<common_popup>(POPUP_COMMON);
-    rows.add<ui::popups::boss_dungeon_lobby>(POPUP_BOSS_DUNGEON_LOBBY);
+    rows.add<ui::popups::boss_dungeon_lobby::boss_dungeon_lobby>(POPUP_BOSS_DUNGEON_LOBBY);
     rows.add<ui::popups::boss_dungeon_result>(POPUP_BOSS_DUNGEON_RESULT);
     rows.add<ui::popups::dungeon_ready>(POPUP_DUNGEON_READY);
     rows.add<ui::popups::dungeon_result>(POPUP_DUNGEON_RESULT);
@@ -137,7 +137,7 @@ void register_popups() {
     rows.add<common_confirm>(POPUP_COMMON_CONFIRM);
     rows.add<ui::popups::pause>(POPUP_PAUSE);
     rows.add<ui::popups::result>(POPUP_RESULT);
-    rows.add<ui::popups::revival>(POPUP_REVIVAL);
+    rows.add<ui::popups::revival::revival>(POPUP_REVIVAL);
     rows.add<ui::popups::infinite_bridge_lobby>(POPUP_INFINITE_BRIDGE_LOBBY);
     rows.add<ui::popups::reward_detail_rebirth_piece>(POPUP_REWARD_DETAIL_REBIRTH_PIECE);
     rows.add<ui::popups::infinite_bridge_result>(POPUP_INFINITE_BRIDGE_RESULT);
@@ -154,8 +154,8 @@ void register_popups() {
     rows.add<ui::popups::level_select::level_select>(POPUP_LEVEL_SELECT);
     rows.add<ui::popups::control_config::control_config>(POPUP_CONTROL_CONFIG);
     rows.add<ui::popups::revival_stone_use_confirm>(POPUP_REVIVAL_STONE_USE_CONFIRM);
-    rows.add<ui::popups::monster_detail>(POPUP_MONSTER_DETAIL);
-    rows.add<ui::popups::reward_detail>(POPUP_REWARD_DETAIL);
+    rows.add<ui::popups::monster_detail::monster_detail>(POPUP_MONSTER_DETAIL);
+    rows.add<ui::popups::reward_detail::reward_detail>(POPUP_REWARD_DETAIL);
     rows.add<ui::popups::reward_detail_item_buff_doll>(POPUP_REWARD_DETAIL_ITEM_BUFF_DOLL);
     rows.add<ui::popups::reward_detail_skill>(POPUP_REWARD_DETAIL_SKILL);
     rows.add<ui::popups::reward_detail_pet>(POPUP_REWARD_DETAIL_PET);

@@ -33,7 +33,8 @@ constexpr double START_ABOVE_BOTTOM = 874;
 
 } // namespace
 
-const act_lobby_rules boss_dungeon_lobby::RULES{popup_enums::POPUP_BOSS_DUNGEON_LOBBY, true, "", ""};
+const act_lobby_rules boss_dungeon_lobby::boss_dungeon_lobby::RULES{popup_enums::POPUP_BOSS_DUNGEON_LOBBY, true, "",
+                                                                    ""};
 const act_lobby_rules fire_mountain_lobby::RULES{popup_enums::POPUP_FIRE_MOUNTAIN_LOBBY, false,
                                                  "성 밖으로 나갈까요?\n(입장할 때 사용한\n열쇠는 사라집니다.)",
                                                  "나가기"};

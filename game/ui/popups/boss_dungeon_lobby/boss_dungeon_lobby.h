@@ -51,11 +51,13 @@ private:
     bool is_listening_ = false;
 };
 
+namespace boss_dungeon_lobby {
 class boss_dungeon_lobby : public act_lobby {
 public:
     static const act_lobby_rules RULES;
     boss_dungeon_lobby() : act_lobby(RULES) {}
 };
+} // namespace boss_dungeon_lobby
 
 class fire_mountain_lobby : public act_lobby {
 public:
