@@ -92,14 +92,14 @@ void register_popups() {
     rows.add<ui::popups::boss_dungeon_result>(POPUP_BOSS_DUNGEON_RESULT);
     rows.add<ui::popups::dungeon_ready>(POPUP_DUNGEON_READY);
     rows.add<ui::popups::dungeon_result>(POPUP_DUNGEON_RESULT);
-    rows.add<ui::popups::dungeon_reward>(POPUP_DUNGEON_REWARD);
+    rows.add<ui::popups::dungeon_reward::dungeon_reward>(POPUP_DUNGEON_REWARD);
     rows.add<ui::popups::dungeon_result_detail>(POPUP_DUNGEON_RESULT_DETAIL);
     rows.add<ui::popups::dungeon_revival_confirm>(POPUP_DUNGEON_REVIVAL_CONFIRM);
     rows.add<ui::popups::dungeon_enter_confirm>(POPUP_DUNGEON_ENTER_CONFIRM);
     rows.add<ui::popups::dungeon_special_enter_confirm>(POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM);
     rows.add<ui::popups::fire_mountain_lobby>(POPUP_FIRE_MOUNTAIN_LOBBY);
     rows.add<ui::popups::fire_mountain_result>(POPUP_FIRE_MOUNTAIN_RESULT);
-    rows.add<ui::popups::boss_dungeon_reward>(POPUP_BOSS_DUNGEON_REWARD);
+    rows.add<ui::popups::boss_dungeon_reward::boss_dungeon_reward>(POPUP_BOSS_DUNGEON_REWARD);
     rows.add<ui::popups::fire_mountain_help>(POPUP_FIRE_MOUNTAIN_HELP);
     rows.add<contents::blacksmith::blacksmith>(POPUP_BLACKSMITH);
     rows.add<ui::popups::ingredient::ingredient>(POPUP_INGREDIENT);

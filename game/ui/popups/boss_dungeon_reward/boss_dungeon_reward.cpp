@@ -210,6 +210,8 @@ const std::vector<obj::unit_index_lv_data> MONSTERS{{65, 80}, {98, 75}, {18, 75}
 
 } // namespace
 
+namespace boss_dungeon_reward {
+
 void boss_dungeon_reward::init_contents() {
     using namespace lang_enum;
     init_frame({.picture = "overview_img/dungeon/special/0.png",
@@ -228,12 +230,12 @@ boss_dungeon_reward_part_abstract::boss_dungeon_reward_part_abstract(engine::tex
                                                                      std::vector<help_page::build> in_pages)
     : paged_part(in_atlas, DUNGEON_HELP_PAGES, std::move(in_pages)) {}
 
-boss_dungeon_reward_desc::boss_dungeon_reward_desc(engine::texture_atlas* in_atlas)
+desc::boss_dungeon_reward_desc::boss_dungeon_reward_desc(engine::texture_atlas* in_atlas)
     : boss_dungeon_reward_part_abstract(
           in_atlas, {desc_page1, block(lang_enum::BOSS_DUNGEON_DESC18), block(lang_enum::BOSS_DUNGEON_DESC30)}) {}
 
-engine::ref<help_page> boss_dungeon_reward_desc::make_page(int in_at, engine::rect in_room, help_page::build in_build) {
-    using namespace boss_dungeon_reward_desc_pages;
+engine::ref<help_page> desc::boss_dungeon_reward_desc::make_page(int in_at, engine::rect in_room, help_page::build in_build) {
+    using namespace desc;
     switch (in_at) {
     case 0: return engine::make<page1>(in_room, std::move(in_build));
     case 1: return engine::make<page2>(in_room, std::move(in_build));
@@ -266,7 +268,7 @@ void boss_dungeon_reward_unique_page::build(int in_equipment_index, double in_in
     }
 }
 
-namespace boss_dungeon_reward_item_main_pages {
+namespace item_main {
 namespace {
 using line = boss_dungeon_reward_unique_page::desc_line;
 line text(int in_id, theme::color in_color = ORANGE, double in_gap = 0) { return {lang_text(in_id), in_color, in_gap}; }
@@ -325,7 +327,7 @@ void page3::init() {
            text(LENE_SET3, PURPLE),
            text(SWORD_LENE_APPEAR, TEAL, GAP)});
 }
-} // namespace boss_dungeon_reward_item_main_pages
+} // namespace item_main
 
 // Each page is a class that tells its piece; the part only counts them.
 boss_dungeon_reward_item_main::boss_dungeon_reward_item_main(engine::texture_atlas* in_atlas)
@@ -336,7 +338,7 @@ boss_dungeon_reward_item_main::boss_dungeon_reward_item_main(engine::texture_atl
 
 engine::ref<help_page> boss_dungeon_reward_item_main::make_page(int in_at, engine::rect in_room,
                                                                 help_page::build in_build) {
-    using namespace boss_dungeon_reward_item_main_pages;
+    using namespace item_main;
     switch (in_at) {
     case 0: return engine::make<page1>(in_room, atlas_.get());
     case 1: return engine::make<page2>(in_room, atlas_.get());
@@ -345,7 +347,7 @@ engine::ref<help_page> boss_dungeon_reward_item_main::make_page(int in_at, engin
     }
 }
 
-namespace boss_dungeon_reward_item_sub_list {
+namespace item_sub::list {
 
 void item::init() {
     // The slot is the row's only touch area; the piece's picture over it lets touches through.
@@ -429,9 +431,9 @@ bool list::push_vec(std::vector<const piece*>& out_vec, int in_equipment_index) 
     return true;
 }
 
-} // namespace boss_dungeon_reward_item_sub_list
+} // namespace item_sub::list
 
-namespace boss_dungeon_reward_item_sub_pages {
+namespace item_sub {
 
 // The slot, the deck's title and its description beside it, the list's caption, then the deck's picture.
 void page1::init() {
@@ -462,7 +464,7 @@ void page1::init() {
 
 void page1::init_list() {
     if (list_obj_) return;
-    list_obj_ = add_child(engine::make<boss_dungeon_reward_item_sub_list::list>(list_area_, atlas_).get());
+    list_obj_ = add_child(engine::make<list::list>(list_area_, atlas_).get());
     // Its scrolling waits for the page's first showing.
     list_obj_->remove_event();
 }
@@ -532,7 +534,7 @@ void page2::init() {
     item_vec_.back()->set_position(box.x, box.y + SECOND_ENTRY_Y);
 }
 
-} // namespace boss_dungeon_reward_item_sub_pages
+} // namespace item_sub
 
 boss_dungeon_reward_item_sub::boss_dungeon_reward_item_sub(engine::texture_atlas* in_atlas)
     : boss_dungeon_reward_part_abstract(in_atlas, {}) {
@@ -541,36 +543,38 @@ boss_dungeon_reward_item_sub::boss_dungeon_reward_item_sub(engine::texture_atlas
 }
 
 void boss_dungeon_reward_item_sub::init_list() {
-    using namespace boss_dungeon_reward_item_sub_pages;
+    using namespace item_sub;
     auto* const first = add_child(engine::make<page1>(paged_room(), atlas_.get()).get());
     add_page(first);
     first->init_list();
     add_page(add_child(engine::make<page2>(paged_room(), atlas_.get()).get()));
 }
 
-bool boss_dungeon_reward_monster_list::list::make(const engine::texture_atlas* in_atlas) {
+bool monster::list::list::make(const engine::texture_atlas* in_atlas) {
     make_list(MONSTERS, false, in_atlas);
     return !records().empty();
 }
 
-boss_dungeon_reward_monster::boss_dungeon_reward_monster(engine::texture_atlas* in_atlas)
+monster::boss_dungeon_reward_monster::boss_dungeon_reward_monster(engine::texture_atlas* in_atlas)
     : boss_dungeon_reward_part_abstract(in_atlas, {}) {}
 
-void boss_dungeon_reward_monster::init_list() {
+void monster::boss_dungeon_reward_monster::init_list() {
     if (list_) return;
-    list_ = add_still_monster_list<boss_dungeon_reward_monster_list::list>(this);
+    list_ = add_still_monster_list<list::list>(this);
     list_obj_ = list_;
 }
 
-bool boss_dungeon_reward_monster::make_list() { return list_ && list_->make(atlas_.get()); }
+bool monster::boss_dungeon_reward_monster::make_list() { return list_ && list_->make(atlas_.get()); }
 
 void boss_dungeon_reward::make_parts(const engine::rect& /*in_panel*/) {
     // The placed header hands over the whole panel; the pages keep to their own ground.
-    add_part(engine::make<boss_dungeon_reward_desc>(atlas_.get()));
+    add_part(engine::make<desc::boss_dungeon_reward_desc>(atlas_.get()));
     add_part(engine::make<boss_dungeon_reward_item_main>(atlas_.get()));
     add_part(engine::make<boss_dungeon_reward_item_sub>(atlas_.get()));
-    add_part(engine::make<boss_dungeon_reward_monster>(atlas_.get()));
+    add_part(engine::make<monster::boss_dungeon_reward_monster>(atlas_.get()));
 }
+
+} // namespace boss_dungeon_reward
 
 void fire_mountain_help::init_contents() {
     init_frame({.picture = "overview_img/dungeon/special/2.png",

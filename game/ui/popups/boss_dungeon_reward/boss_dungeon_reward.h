@@ -20,9 +20,9 @@ class stat_obj;
 class set_obj;
 } // namespace packbound
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::boss_dungeon_reward {
 
-namespace boss_dungeon_reward_tab {
+namespace tab {
 /// A tab of the boss dungeon's account: its label cyan while chosen, black otherwise.
 using tab_btn = help_tab_btn;
 /// Its four tabs, 144 apart.
@@ -33,7 +33,7 @@ public:
     static constexpr unsigned TYPE_ITEM_SUB = 2;
     static constexpr unsigned TYPE_MONSTER = 3;
 };
-} // namespace boss_dungeon_reward_tab
+} // namespace tab
 
 /// A panel of the boss dungeon's account, in the room under its tabs: its pages turn with two arrows, and it builds
 /// what it shows at its first showing.
@@ -42,7 +42,7 @@ public:
     boss_dungeon_reward_part_abstract(engine::texture_atlas* in_atlas, std::vector<help_page::build> in_pages);
 };
 
-namespace boss_dungeon_reward_desc_pages {
+namespace desc {
 /// The mode's rules.
 class page1 : public help_page {
 public:
@@ -58,7 +58,6 @@ class page3 : public help_page {
 public:
     using help_page::help_page;
 };
-} // namespace boss_dungeon_reward_desc_pages
 
 /// The mode in three pages: its rules, then two blocks of text.
 class boss_dungeon_reward_desc : public boss_dungeon_reward_part_abstract {
@@ -68,6 +67,7 @@ public:
 protected:
     engine::ref<help_page> make_page(int in_at, engine::rect in_room, help_page::build in_build) override;
 };
+} // namespace desc
 
 /// A piece that only the boss dungeon drops: its picture on the slot, the unique mark at the right, and its fixed
 /// account beside the picture, each line under the one before.
@@ -94,7 +94,7 @@ protected:
     engine::ref<txt_multiline> txt_desc_;
 };
 
-namespace boss_dungeon_reward_item_main_pages {
+namespace item_main {
 /// The old armour.
 class page1 : public boss_dungeon_reward_unique_page {
 public:
@@ -119,7 +119,7 @@ public:
 private:
     void init() override;
 };
-} // namespace boss_dungeon_reward_item_main_pages
+} // namespace item_main
 
 /// The three pieces that only the boss dungeon drops, a page each.
 class boss_dungeon_reward_item_main : public boss_dungeon_reward_part_abstract {
@@ -130,7 +130,8 @@ protected:
     engine::ref<help_page> make_page(int in_at, engine::rect in_room, help_page::build in_build) override;
 };
 
-namespace boss_dungeon_reward_item_sub_list {
+namespace item_sub {
+namespace list {
 using piece = logic::equipment::data::equipment_data;
 /// A piece of the pet ring deck: its picture, which opens the piece's details, its name and wearer, its main stat's
 /// range, and a mark where it rolls more stats or abilities.
@@ -169,9 +170,8 @@ private:
     /// False, adding nothing, for a piece that the table lacks.
     static bool push_vec(std::vector<const piece*>& out_vec, int in_equipment_index);
 };
-} // namespace boss_dungeon_reward_item_sub_list
+} // namespace list
 
-namespace boss_dungeon_reward_item_sub_pages {
 /// The pet ring deck: its slot, its title and account, and its pieces in a list that scrolls, filled at its first
 /// showing and kept where it was scrolled.
 class page1 : public help_page {
@@ -191,7 +191,7 @@ private:
     engine::ref<engine::text_field> txt_title_;
     engine::ref<engine::text_field> txt_desc2_;
     engine::ref<engine::text_field> txt_list_;
-    engine::ref<boss_dungeon_reward_item_sub_list::list> list_obj_;
+    engine::ref<list::list> list_obj_;
     const engine::texture_atlas* atlas_;
     bool did_add_event_ = false;
     bool did_reset_ = false;
@@ -249,7 +249,7 @@ private:
     std::vector<engine::ref<item_abstract>> item_vec_;
     const engine::texture_atlas* atlas_;
 };
-} // namespace boss_dungeon_reward_item_sub_pages
+} // namespace item_sub
 
 /// The pet ring deck with its pieces, then two more rewards.
 class boss_dungeon_reward_item_sub : public boss_dungeon_reward_part_abstract {
@@ -263,7 +263,8 @@ private:
     void init() override { init_arrow(); }
 };
 
-namespace boss_dungeon_reward_monster_list {
+namespace monster {
+namespace list {
 /// A boss of the list, its picture and its name.
 class item : public monster_item {
 public:
@@ -278,7 +279,7 @@ public:
     /// Fills the rows from the fixed list; false without any.
     bool make(const engine::texture_atlas* in_atlas);
 };
-} // namespace boss_dungeon_reward_monster_list
+} // namespace list
 
 /// The sixteen bosses in a list that scrolls, filled at the tab's first showing; a touch on a picture shows them all.
 class boss_dungeon_reward_monster : public boss_dungeon_reward_part_abstract {
@@ -291,8 +292,9 @@ protected:
     bool make_list() override;
 
 private:
-    engine::ref<boss_dungeon_reward_monster_list::list> list_;
+    engine::ref<list::list> list_;
 };
+} // namespace monster
 
 /// What the boss dungeon is, what it pays and who lives in it: pages about the mode, the three pieces that only it
 /// drops, a deck's pieces and two more rewards, and its sixteen bosses. Every opening starts on the first tab.
@@ -302,13 +304,13 @@ protected:
     void init_contents() override;
     void make_parts(const engine::rect& in_room) override;
     engine::ref<sub_tab_list> make_face_tab_list(double, theme::color, theme::color) const override {
-        return engine::make<boss_dungeon_reward_tab::tab_list>();
+        return engine::make<tab::tab_list>();
     }
     /// Every opening marks tab 0 without the bar's event and shows its panel itself.
     bool opens_silently() const override { return true; }
 };
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::boss_dungeon_reward
 
 // The fire mountain's account: its tab bar and its four panels, each a class of the mode's own.
 namespace packbound::contents::fire_mountain::ui::help {

@@ -14,7 +14,7 @@
 #include "game/ui/popups/help/help_popup.h"
 #include "game/ui/widgets/dungeon_picture_lines.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::dungeon_reward {
 namespace {
 
 // Places on the panel "bg", from its top left corner: the dungeon's picture, whole and at its own size (the entrance
@@ -76,7 +76,7 @@ std::vector<obj::unit_index_lv_data> monsters_of(const logic::dungeon::data::dun
 
 } // namespace
 
-namespace dungeon_reward_reward {
+namespace list {
 
 list::list(const engine::texture_atlas* in_atlas)
     : list_view(REWARD_AREA,
@@ -92,9 +92,9 @@ bool list::make(int in_type, const logic::dungeon::data::dungeon_data& in_dungeo
     return !records().empty();
 }
 
-} // namespace dungeon_reward_reward
+} // namespace list
 
-namespace dungeon_reward_monster {
+namespace monster {
 
 list::list(const engine::rect& in_area) : monster_list_of(in_area, MONSTER_NAME_SIZE) {}
 
@@ -103,7 +103,7 @@ bool list::make(const logic::dungeon::data::dungeon_data& in_dungeon) {
     return !records().empty();
 }
 
-} // namespace dungeon_reward_monster
+} // namespace monster
 
 void dungeon_reward::init_contents() {
     // Its close button closes in silence.
@@ -119,7 +119,7 @@ void dungeon_reward::init_contents() {
                               theme::BODY_LIGHT.sized(DESC_SIZE).colored(LINE_COLOR), text_align_enum::CENTER,
                               text_align_enum::TOP);
     // The tabs on the screen's "tab_btn" picture, a fixed pitch apart from the left.
-    auto* const bar = group_->add_child(engine::make<dungeon_reward_tabs::tab_list>());
+    auto* const bar = group_->add_child(engine::make<tab::tab_list>());
     bar->set_position(TAB_PLACE.x, TAB_PLACE.y);
     engine::texture* const face = atlas_ ? atlas_->find_texture("tab_btn") : nullptr;
     for (const auto& [type, caption] : {std::pair{TYPE_EQUIPMENT, lang_enum::TXT_EQUIPMENT},
@@ -132,8 +132,8 @@ void dungeon_reward::init_contents() {
     for (engine::text_field* line : {txt_title_.get(), txt_desc_.get()})
         line->set_font(font_finder::title_font_vexel());
     add_panel_close();
-    rewards_ = group_->add_child(engine::make<dungeon_reward_reward::list>(atlas_.get()).get());
-    monsters_ = group_->add_child(engine::make<dungeon_reward_monster::list>(MONSTER_AREA).get());
+    rewards_ = group_->add_child(engine::make<list::list>(atlas_.get()).get());
+    monsters_ = group_->add_child(engine::make<monster::list>(MONSTER_AREA).get());
     complete_init();
 }
 
@@ -171,4 +171,4 @@ void dungeon_reward::select(int in_type) {
     }
 }
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::dungeon_reward

@@ -12,9 +12,9 @@ namespace packbound::logic::dungeon::data {
 class dungeon_data;
 } // namespace packbound::logic::dungeon::data
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::dungeon_reward {
 
-namespace dungeon_reward_tabs {
+namespace tab {
 
 /// One of the sheet's tabs: disabled while shown, so a second touch does nothing; its label cyan while shown, black
 /// otherwise.
@@ -34,9 +34,9 @@ public:
     tab_list() : sub_tab_list_of(PITCH) {}
 };
 
-} // namespace dungeon_reward_tabs
+} // namespace tab
 
-namespace dungeon_reward_reward {
+namespace list {
 
 /// One reward the dungeon may give: its picture, its name and, for a piece of equipment, what it may roll.
 class item : public reward_name_row {
@@ -54,9 +54,9 @@ public:
     bool make(int in_type, const logic::dungeon::data::dungeon_data& in_dungeon);
 };
 
-} // namespace dungeon_reward_reward
+} // namespace list
 
-namespace dungeon_reward_monster {
+namespace monster {
 
 /// One of the dungeon's monsters, its picture and its name.
 class item : public monster_item {
@@ -72,14 +72,14 @@ public:
     bool make(const logic::dungeon::data::dungeon_data& in_dungeon);
 };
 
-} // namespace dungeon_reward_monster
+} // namespace monster
 
 /// What a dungeon may give and who guards it: its equipment, its other rewards and its monsters, a tab each.
 class dungeon_reward : public popup_with<dungeon_reward_arg> {
 public:
-    static constexpr int TYPE_EQUIPMENT = dungeon_reward_tabs::tab_list::TYPE_EQUIPMENT;
-    static constexpr int TYPE_ITEM = dungeon_reward_tabs::tab_list::TYPE_ITEM;
-    static constexpr int TYPE_MONSTER = dungeon_reward_tabs::tab_list::TYPE_MONSTER;
+    static constexpr int TYPE_EQUIPMENT = tab::tab_list::TYPE_EQUIPMENT;
+    static constexpr int TYPE_ITEM = tab::tab_list::TYPE_ITEM;
+    static constexpr int TYPE_MONSTER = tab::tab_list::TYPE_MONSTER;
 
     static dungeon_reward_arg sample_arg() { return {0}; }
 
@@ -95,8 +95,8 @@ private:
     engine::ref<user_pic> pic_;
     engine::ref<engine::text_field> txt_desc_;
     engine::ref<tab_list_abstract> tabs_;
-    dungeon_reward_reward::list* rewards_ = nullptr;
-    dungeon_reward_monster::list* monsters_ = nullptr;
+    list::list* rewards_ = nullptr;
+    monster::list* monsters_ = nullptr;
 };
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::dungeon_reward
