@@ -93,7 +93,7 @@ void register_popups() {
     rows.add<ui::popups::dungeon_ready>(POPUP_DUNGEON_READY);
     rows.add<ui::popups::dungeon_result>(POPUP_DUNGEON_RESULT);
     rows.add<ui::popups::dungeon_reward::dungeon_reward>(POPUP_DUNGEON_REWARD);
-    rows.add<ui::popups::dungeon_result_detail>(POPUP_DUNGEON_RESULT_DETAIL);
+    rows.add<ui::popups::dungeon_result_detail::dungeon_result_detail>(POPUP_DUNGEON_RESULT_DETAIL);
     rows.add<ui::popups::dungeon_revival_confirm>(POPUP_DUNGEON_REVIVAL_CONFIRM);
     rows.add<ui::popups::dungeon_enter_confirm>(POPUP_DUNGEON_ENTER_CONFIRM);
     rows.add<ui::popups::dungeon_special_enter_confirm>(POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM);

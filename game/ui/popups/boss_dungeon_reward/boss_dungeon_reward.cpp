@@ -234,7 +234,8 @@ desc::boss_dungeon_reward_desc::boss_dungeon_reward_desc(engine::texture_atlas* 
     : boss_dungeon_reward_part_abstract(
           in_atlas, {desc_page1, block(lang_enum::BOSS_DUNGEON_DESC18), block(lang_enum::BOSS_DUNGEON_DESC30)}) {}
 
-engine::ref<help_page> desc::boss_dungeon_reward_desc::make_page(int in_at, engine::rect in_room, help_page::build in_build) {
+engine::ref<help_page> desc::boss_dungeon_reward_desc::make_page(int in_at, engine::rect in_room,
+                                                                 help_page::build in_build) {
     using namespace desc;
     switch (in_at) {
     case 0: return engine::make<page1>(in_room, std::move(in_build));

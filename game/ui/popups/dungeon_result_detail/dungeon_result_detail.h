@@ -6,12 +6,16 @@
 #include "game/ui/screen.h"
 
 namespace packbound::ui::popups {
-
 class result_gold;
+} // namespace packbound::ui::popups
+
+namespace packbound::ui::popups::dungeon_result_detail {
+
+namespace reward_detail::list {
 
 /// A reward on its slot with its name in its grade's colour and, for equipment, its stats; a touch on the slot opens
 /// its details.
-class reward_name_row : public list_row<obj::reward_data> {
+class item : public list_row<obj::reward_data> {
 public:
     static constexpr double HEIGHT = 128;
     /// A piece with more stats shows its first ones.
@@ -28,7 +32,7 @@ public:
     };
 
     /// The reward's picture stands on the atlas's "slot" button, which takes its touches.
-    reward_name_row(double in_width, const engine::texture_atlas* in_atlas, kind in_kind = kind::gained)
+    item(double in_width, const engine::texture_atlas* in_atlas, kind in_kind = kind::gained)
         : width_(in_width), atlas_(in_atlas), kind_(in_kind) {}
 
 private:
@@ -46,10 +50,14 @@ private:
     std::array<engine::ref<engine::text_field>, STAT_LINES> txt_stats_;
 };
 
+} // namespace reward_detail::list
+
+namespace reward_thumbnail::list {
+
 /// A reward's picture on the screen's slot, which opens its details.
-class reward_cell_row : public list_row<obj::reward_data> {
+class item : public list_row<obj::reward_data> {
 public:
-    explicit reward_cell_row(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+    explicit item(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
 private:
     void init() override;
@@ -59,7 +67,9 @@ private:
     engine::weak<engine::display_object> slot_;
 };
 
-namespace dungeon_result_detail_pages {
+} // namespace reward_thumbnail::list
+
+namespace tab {
 
 /// A tab of the account: its picture, and while selected its lit picture, which takes no touches.
 class tab_btn : public texture_tab {
@@ -79,6 +89,8 @@ public:
 
 /// The account's two tabs, the details and the thumbnails, side by side from the left.
 class tab_list : public tab_list_abstract {};
+
+} // namespace tab
 
 /// One of the account's two pages of rewards: its list, filled the first time the page shows and kept after.
 class dungeon_result_detail_reward_abstract : public engine::sprite {
@@ -103,21 +115,23 @@ private:
     bool did_reset_ = false;
 };
 
+namespace reward_detail {
 /// One row a reward, with its name and stats.
 class reward_detail : public dungeon_result_detail_reward_abstract {
 public:
     reward_detail();
     void init_list(const engine::texture_atlas* in_atlas) override;
 };
+} // namespace reward_detail
 
+namespace reward_thumbnail {
 /// The rewards' slots in a grid of five columns.
 class reward_thumbnail : public dungeon_result_detail_reward_abstract {
 public:
     reward_thumbnail();
     void init_list(const engine::texture_atlas* in_atlas) override;
 };
-
-} // namespace dungeon_result_detail_pages
+} // namespace reward_thumbnail
 
 /// The account of a finished dungeon run over its result: the acts cleared, the gold, and what the run granted, in
 /// rows with their names or as a grid. It changes nothing.
@@ -146,10 +160,10 @@ private:
     engine::ref<engine::text_field> txt_act_;
     engine::ref<engine::image> img_clear_;
     engine::ref<result_gold> gold_;
-    engine::ref<dungeon_result_detail_pages::tab_list> tabs_;
+    engine::ref<tab::tab_list> tabs_;
     /// The two pages, each at the place of its tab's type.
-    std::vector<engine::ref<dungeon_result_detail_pages::dungeon_result_detail_reward_abstract>> part_vec_;
-    engine::weak<dungeon_result_detail_pages::dungeon_result_detail_reward_abstract> select_part_;
+    std::vector<engine::ref<dungeon_result_detail_reward_abstract>> part_vec_;
+    engine::weak<dungeon_result_detail_reward_abstract> select_part_;
 };
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::dungeon_result_detail
