@@ -35,6 +35,7 @@
 #include "game/ui/popups/control_config/control_config.h"
 #include "game/ui/popups/deck_detail/deck_detail.h"
 #include "game/ui/popups/deck_detail/deck_detail_boss.h"
+#include "game/ui/popups/deck_detail_have_boss/deck_detail_have_boss.h"
 #include "game/ui/popups/deck_home/deck_home.h"
 #include "game/ui/popups/deck_home/deck_home_help.h"
 #include "game/ui/popups/deck_manage/deck_manage.h"
