@@ -91,7 +91,7 @@ void register_popups() {
     rows.add<common_popup>(POPUP_COMMON);
     rows.add<ui::popups::boss_dungeon_lobby::boss_dungeon_lobby>(POPUP_BOSS_DUNGEON_LOBBY);
     rows.add<ui::popups::boss_dungeon_result>(POPUP_BOSS_DUNGEON_RESULT);
-    rows.add<ui::popups::dungeon_ready>(POPUP_DUNGEON_READY);
+    rows.add<ui::popups::dungeon_ready::dungeon_ready>(POPUP_DUNGEON_READY);
     rows.add<ui::popups::dungeon_result>(POPUP_DUNGEON_RESULT);
     rows.add<ui::popups::dungeon_reward::dungeon_reward>(POPUP_DUNGEON_REWARD);
     rows.add<ui::popups::dungeon_result_detail::dungeon_result_detail>(POPUP_DUNGEON_RESULT_DETAIL);

@@ -44,7 +44,7 @@
 #include "game/ui/popup/args/infinite_bridge_common_popup_arg.h"
 #include "game/ui/widgets/dungeon_picture_lines.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::dungeon_ready {
 namespace {
 
 namespace entry = logic::dungeon::dungeon_entry;
@@ -795,7 +795,7 @@ private:
     engine::ref<engine::image> img_lock_;
 };
 
-namespace slot {
+namespace infinite_dungeon::slot {
 
 /// One of the bridge's services on the plate "shop/layer": the badge, its name at the top of its box over what it does
 /// (centred in its own), both in aqua, and the price button at the right end, dimmed while the bridge is locked.
@@ -949,9 +949,8 @@ private:
     engine::ref<btn_floor_reserve> btn_;
 };
 
-} // namespace slot
+} // namespace infinite_dungeon::slot
 
-namespace dungeon_ready_pages {
 namespace {
 
 void add_listener(bool in_add, engine::event_dispatcher& in_source, const auto& in_event, engine::object* in_owner,
@@ -1096,7 +1095,9 @@ protected:
 } // namespace
 
 /// One dungeon of the list: its picture and name, its lock and how it unlocks, and its free entry or price.
-class dungeon::item : public tab_row {
+namespace dungeon::list {
+
+class item : public tab_row {
 public:
     explicit item(const engine::texture_atlas* in_atlas) : tab_row(in_atlas, dungeon_ready_arg::TAB_DUNGEON) {}
 
@@ -1115,7 +1116,7 @@ public:
 };
 
 /// The dungeons in the order taken when the list is made.
-class dungeon::list : public tab_rows {
+class list : public tab_rows {
 public:
     explicit list(const engine::texture_atlas* in_atlas)
         : tab_rows(dungeon_ready_arg::TAB_DUNGEON,
@@ -1142,24 +1143,28 @@ public:
     }
 };
 
-void dungeon::init_list() { init_own_list(dungeon_list_); }
+} // namespace dungeon::list
 
-bool dungeon::make_list() { return dungeon_list_ && dungeon_list_->make(); }
+void dungeon::dungeon::init_list() { init_own_list(dungeon_list_); }
 
-void dungeon::refresh_btn() {
+bool dungeon::dungeon::make_list() { return dungeon_list_ && dungeon_list_->make(); }
+
+void dungeon::dungeon::refresh_btn() {
     if (dungeon_list_) dungeon_list_->refresh_btn();
 }
 
-int dungeon::free_count() const { return logic::dungeon::dungeon_free_count_info_manager::getInstance().get_count(); }
+int dungeon::dungeon::free_count() const {
+    return logic::dungeon::dungeon_free_count_info_manager::getInstance().get_count();
+}
 
-void dungeon::init() { init_keyed(lang_text(lang_enum::FREE_COUNT_RESET)); }
+void dungeon::dungeon::init() { init_keyed(lang_text(lang_enum::FREE_COUNT_RESET)); }
 
-std::vector<entrance_info> dungeon::rows() { return dungeon_rows(); }
+std::vector<entrance_info> dungeon::dungeon::rows() { return dungeon_rows(); }
 
-bool dungeon::add_event() { return wire(true); }
-bool dungeon::remove_event() { return wire(false); }
+bool dungeon::dungeon::add_event() { return wire(true); }
+bool dungeon::dungeon::remove_event() { return wire(false); }
 
-bool dungeon::wire(bool in_add) {
+bool dungeon::dungeon::wire(bool in_add) {
     if (!wire_keyed(in_add)) return false;
     add_listener(in_add, logic::dungeon::dungeon_manager::getInstance(),
                  logic::dungeon::dungeon_manager::EVENT_REFRESH_FREE_COUNT, this, [this] { refresh_entries(); });
@@ -1168,7 +1173,7 @@ bool dungeon::wire(bool in_add) {
     return true;
 }
 
-void dungeon::on_tutorial_request(int in_state) {
+void dungeon::dungeon::on_tutorial_request(int in_state) {
     tutorial_manager& guide = tutorial_manager::getInstance();
     if (in_state != tutorial::tutorial_enum::STATE_DUNGEON_ENTER_BTN_FIND || !guide.is_playing()) return;
     if (const std::optional<engine::rect> target = get_dungeon_enter_btn_rect(TUTORIAL_DUNGEON))
@@ -1177,24 +1182,26 @@ void dungeon::on_tutorial_request(int in_state) {
         guide.end();
 }
 
-std::optional<engine::rect> dungeon::get_dungeon_enter_btn_rect(int in_dungeon) const {
+std::optional<engine::rect> dungeon::dungeon::get_dungeon_enter_btn_rect(int in_dungeon) const {
     return dungeon_list_ ? dungeon_list_->get_dungeon_enter_btn_rect(in_dungeon) : std::nullopt;
 }
 
 // The boss dungeon, with the entry tokens that the special modes share.
 
-void special_dungeon::init() {
+void special_dungeon::special_dungeon::init() {
     init_text(lang_text(lang_enum::DUNGEON_DETAIL));
     txt_desc2_ = add_desc2(this, lang_text(lang_enum::BOSS_DUNGEON_FREE));
     key_info_ = add_child(engine::make<key_info>(atlas_.get()));
-    cooltime_ = add_child(engine::make<cooltime_list>());
+    cooltime_ = add_child(engine::make<cooltime::cooltime_list>());
     cooltime_->set_position(FREE_BOX.x + theme::GRID, FREE_BOX.y + (FREE_BOX.height - TOKEN_SIZE) / 2);
     ui_util::on_tap(cooltime_, {this, &special_dungeon::tell_cooltime});
 }
 
-std::vector<entrance_info> special_dungeon::rows() { return special_rows(clear_users_, std::max(remain_cooltime_, 0)); }
+std::vector<entrance_info> special_dungeon::special_dungeon::rows() {
+    return special_rows(clear_users_, std::max(remain_cooltime_, 0));
+}
 
-void special_dungeon::show() {
+void special_dungeon::special_dungeon::show() {
     list_page::show();
     key_info_->refresh();
     refresh_tokens();
@@ -1203,10 +1210,10 @@ void special_dungeon::show() {
     logic::dungeon::dungeon_connect_manager::getInstance().cooltime_refresh();
 }
 
-bool special_dungeon::add_event() { return wire(true); }
-bool special_dungeon::remove_event() { return wire(false); }
+bool special_dungeon::special_dungeon::add_event() { return wire(true); }
+bool special_dungeon::special_dungeon::remove_event() { return wire(false); }
 
-bool special_dungeon::wire(bool in_add) {
+bool special_dungeon::special_dungeon::wire(bool in_add) {
     if (!(in_add ? list_page::add_event() : list_page::remove_event())) return false;
     add_listener(in_add, user_data::getInstance(), user_data::EVENT_REFRESH_KEY, this, [this] {
         key_info_->refresh();
@@ -1229,13 +1236,13 @@ bool special_dungeon::wire(bool in_add) {
 }
 
 // The page's one row is the boss dungeon's, made anew from the records.
-bool special_dungeon::refresh_boss_dungeon_clear_count() {
+bool special_dungeon::special_dungeon::refresh_boss_dungeon_clear_count() {
     if (rows().empty()) return false;
     refresh_rows();
     return true;
 }
 
-bool special_dungeon::set_boss_dungeon_clear_user_count(int in_count) {
+bool special_dungeon::special_dungeon::set_boss_dungeon_clear_user_count(int in_count) {
     if (in_count < 0) return false;
     const int before = clear_users_;
     clear_users_ = in_count;
@@ -1244,7 +1251,7 @@ bool special_dungeon::set_boss_dungeon_clear_user_count(int in_count) {
     return false;
 }
 
-void special_dungeon::on_cooltime(double in_remain_sec) {
+void special_dungeon::special_dungeon::on_cooltime(double in_remain_sec) {
     const auto& tokens = logic::dungeon::dungeon_cooltime_manager::getInstance();
     remain_cooltime_ = engine::to_int(std::ceil(std::max(in_remain_sec, 0.0)));
     refresh_tokens();
@@ -1253,13 +1260,13 @@ void special_dungeon::on_cooltime(double in_remain_sec) {
 }
 
 // A second a step; the countdown goes on behind the other tabs.
-void special_dungeon::tick() {
+void special_dungeon::special_dungeon::tick() {
     --remain_cooltime_;
     count_down();
 }
 
 // Once the time is up the server is asked for the token it owes.
-void special_dungeon::count_down() {
+void special_dungeon::special_dungeon::count_down() {
     if (remain_cooltime_ < 1) {
         stop_cooltime();
         logic::dungeon::dungeon_connect_manager::getInstance().cooltime_refresh();
@@ -1269,13 +1276,13 @@ void special_dungeon::count_down() {
     cooltime_timer_.set_timeout({this, &special_dungeon::tick}, TICK_MS);
 }
 
-void special_dungeon::stop_cooltime() {
+void special_dungeon::special_dungeon::stop_cooltime() {
     remain_cooltime_ = -1;
     cooltime_timer_.clear_timeout();
     refresh_rows();
 }
 
-void special_dungeon::tell_cooltime() {
+void special_dungeon::special_dungeon::tell_cooltime() {
     if (remain_cooltime_ < 1) return;
     const auto left = util_time::time_to_str(remain_cooltime_);
     if (!left) return;
@@ -1283,20 +1290,20 @@ void special_dungeon::tell_cooltime() {
         lang_text(lang_enum::BOSS_DUNGEON_COOLTIME, left->day() * 24 + left->hour(), left->min(), left->sec()));
 }
 
-void special_dungeon::refresh_tokens() { cooltime_->refresh(atlas_.get()); }
+void special_dungeon::special_dungeon::refresh_tokens() { cooltime_->refresh(atlas_.get()); }
 
 namespace {
 constexpr const char* TOKEN_EMPTY = "dungeon/cooltime_empty";
 constexpr const char* TOKEN_FILL = "dungeon/cooltime_fill";
 } // namespace
 
-cooltime::cooltime(const engine::texture_atlas* in_atlas)
+special_dungeon::cooltime::cooltime::cooltime(const engine::texture_atlas* in_atlas)
     : atlas_(in_atlas), img_(ui_util::init_img(this, in_atlas, TOKEN_EMPTY, 0, 0, -1, true)) {}
 
-bool cooltime::set_empty() { return set_look(TOKEN_EMPTY); }
-bool cooltime::set_fill() { return set_look(TOKEN_FILL); }
+bool special_dungeon::cooltime::cooltime::set_empty() { return set_look(TOKEN_EMPTY); }
+bool special_dungeon::cooltime::cooltime::set_fill() { return set_look(TOKEN_FILL); }
 
-bool cooltime::set_look(std::string_view in_frame) {
+bool special_dungeon::cooltime::cooltime::set_look(std::string_view in_frame) {
     engine::texture* const look = atlas_ ? atlas_->find_texture(in_frame) : nullptr;
     if (!img_ || !look) return false;
     img_->set_texture(look);
@@ -1305,7 +1312,7 @@ bool cooltime::set_look(std::string_view in_frame) {
 
 // One token for each entry that the server can hold, made anew, the ones it holds now filled; none while the atlas
 // lacks either look.
-bool cooltime_list::refresh(const engine::texture_atlas* in_atlas) {
+bool special_dungeon::cooltime::cooltime_list::refresh(const engine::texture_atlas* in_atlas) {
     remove_children(true);
     if (!in_atlas || !in_atlas->find_texture(TOKEN_EMPTY) || !in_atlas->find_texture(TOKEN_FILL)) return true;
     const auto& tokens = logic::dungeon::dungeon_cooltime_manager::getInstance();
@@ -1323,14 +1330,14 @@ bool cooltime_list::refresh(const engine::texture_atlas* in_atlas) {
 
 // The bridge's entrance over its three services.
 
-void infinite_dungeon::init() {
+void infinite_dungeon::infinite_dungeon::init() {
     init_text(lang_text(lang_enum::DUNGEON_DETAIL));
     txt_desc_count_ = add_free_count(this);
     txt_desc_count_->set_text(lang_text(lang_enum::UNLIMIT));
 }
 
 // The entrance on top and its three services under it, all four standing still in the page.
-void infinite_dungeon::init_list() {
+void infinite_dungeon::infinite_dungeon::init_list() {
     if (entrance_) return;
     entrance_ = add_child(engine::make<entrance>(atlas_.get(), nullptr).get());
     entrance_->set_position(LIST_BOX.x, LIST_BOX.y);
@@ -1346,27 +1353,27 @@ void infinite_dungeon::init_list() {
 }
 
 // The entrance takes the bridge's row at the page's first showing.
-bool infinite_dungeon::make_list() {
+bool infinite_dungeon::infinite_dungeon::make_list() {
     if (!entrance_) return false;
     if (entrance_->set_info(specials().get_data_using_index(special::INDEX_INFINITE_BRIDGE))) entrance_->refresh(true);
     return true;
 }
 
 // Later showings only bring the enter button back.
-bool infinite_dungeon::reset() {
+bool infinite_dungeon::infinite_dungeon::reset() {
     if (part_abstract::reset()) return true;
     if (entrance_) entrance_->refresh_btn({});
     return true;
 }
 
-void infinite_dungeon::refresh() {
+void infinite_dungeon::infinite_dungeon::refresh() {
     if (entrance_ && did_reset_) entrance_->refresh(false);
 }
 
-bool infinite_dungeon::add_event() { return wire(true); }
-bool infinite_dungeon::remove_event() { return wire(false); }
+bool infinite_dungeon::infinite_dungeon::add_event() { return wire(true); }
+bool infinite_dungeon::infinite_dungeon::remove_event() { return wire(false); }
 
-bool infinite_dungeon::wire(bool in_add) {
+bool infinite_dungeon::infinite_dungeon::wire(bool in_add) {
     if (!(in_add ? part_abstract::add_event() : part_abstract::remove_event())) return false;
     add_listener(in_add, infinite_bridge_info_manager::getInstance(), infinite_bridge_info_manager::EVENT_REFRESH, this,
                  [this] { refresh(); });
@@ -1376,13 +1383,15 @@ bool infinite_dungeon::wire(bool in_add) {
 // The weekday dungeons.
 
 /// One weekday dungeon: its picture, how it unlocks, the runs left to a sure grade-A cube, and its free entry or price.
-class cube_dungeon::item : public tab_row {
+namespace cube_dungeon::list {
+
+class item : public tab_row {
 public:
     explicit item(const engine::texture_atlas* in_atlas) : tab_row(in_atlas, dungeon_ready_arg::TAB_CUBE_DUNGEON) {}
 };
 
 /// The weekday dungeons, today's free ones first, in the order taken when the list is made.
-class cube_dungeon::list : public tab_rows {
+class list : public tab_rows {
 public:
     explicit list(const engine::texture_atlas* in_atlas)
         : tab_rows(dungeon_ready_arg::TAB_CUBE_DUNGEON,
@@ -1408,29 +1417,33 @@ public:
     }
 };
 
-void cube_dungeon::init_list() { init_own_list(cube_list_); }
+} // namespace cube_dungeon::list
 
-bool cube_dungeon::make_list() { return cube_list_ && cube_list_->make(); }
+void cube_dungeon::cube_dungeon::init_list() { init_own_list(cube_list_); }
 
-void cube_dungeon::refresh_btn() {
+bool cube_dungeon::cube_dungeon::make_list() { return cube_list_ && cube_list_->make(); }
+
+void cube_dungeon::cube_dungeon::refresh_btn() {
     if (cube_list_) cube_list_->refresh_btn();
 }
 
-int cube_dungeon::free_count() const { return logic::cube_dungeon::cube_dungeon_manager::getInstance().free_count(); }
+int cube_dungeon::cube_dungeon::free_count() const {
+    return logic::cube_dungeon::cube_dungeon_manager::getInstance().free_count();
+}
 
-void cube_dungeon::init() { init_keyed(lang_text(lang_enum::CUBE_DUNGEON_DESC2_2)); }
+void cube_dungeon::cube_dungeon::init() { init_keyed(lang_text(lang_enum::CUBE_DUNGEON_DESC2_2)); }
 
-std::vector<entrance_info> cube_dungeon::rows() { return cube_rows(cube_order()); }
+std::vector<entrance_info> cube_dungeon::cube_dungeon::rows() { return cube_rows(cube_order()); }
 
-void cube_dungeon::show() {
+void cube_dungeon::cube_dungeon::show() {
     keyed_page::show();
     if (cube_list_) cube_list_->refresh_fix_grade_a_count();
 }
 
-bool cube_dungeon::add_event() { return wire(true); }
-bool cube_dungeon::remove_event() { return wire(false); }
+bool cube_dungeon::cube_dungeon::add_event() { return wire(true); }
+bool cube_dungeon::cube_dungeon::remove_event() { return wire(false); }
 
-bool cube_dungeon::wire(bool in_add) {
+bool cube_dungeon::cube_dungeon::wire(bool in_add) {
     if (!wire_keyed(in_add)) return false;
     auto& cubes = logic::cube_dungeon::cube_dungeon_manager::getInstance();
     add_listener(in_add, cubes, logic::cube_dungeon::cube_dungeon_manager::EVENT_REFRESH_FREE_COUNT, this,
@@ -1443,13 +1456,15 @@ bool cube_dungeon::wire(bool in_add) {
 // The key shop.
 
 /// One key offer: its amount, its bonus and its price in rubies.
-class shop::item : public tab_row {
+namespace shop::list {
+
+class item : public tab_row {
 public:
     explicit item(const engine::texture_atlas* in_atlas) : tab_row(in_atlas, dungeon_ready_tabs::tab_list::TAB_SHOP) {}
 };
 
 /// The key offers in the table's order of goods, those the table lacks left out.
-class shop::list : public tab_rows {
+class list : public tab_rows {
 public:
     explicit list(const engine::texture_atlas* in_atlas)
         : tab_rows(dungeon_ready_tabs::tab_list::TAB_SHOP,
@@ -1462,53 +1477,52 @@ public:
     }
 };
 
-void shop::init_list() {
+} // namespace shop::list
+
+void shop::shop::init_list() {
     if (list_) return;
-    list_ = add_child(engine::make<list>(atlas_.get()).get());
+    list_ = add_child(engine::make<list::list>(atlas_.get()).get());
     list_->refresh_scroll_rect();
     list_obj_ = list_;
 }
 
-bool shop::make_list() { return list_ && static_cast<list*>(list_)->make(); }
+bool shop::shop::make_list() { return list_ && static_cast<list::list*>(list_)->make(); }
 
-void shop::init() {
+void shop::shop::init() {
     init_text(lang_text(lang_enum::KEY_SHOP));
     key_info_ = add_child(engine::make<key_info>(atlas_.get()));
 }
 
-std::vector<entrance_info> shop::rows() { return shop_rows(); }
+std::vector<entrance_info> shop::shop::rows() { return shop_rows(); }
 
-bool shop::reset() {
+bool shop::shop::reset() {
     part_abstract::reset();
     return true;
 }
 
-void shop::show() {
+void shop::shop::show() {
     list_page::show();
     key_info_->refresh();
 }
 
-bool shop::add_event() { return wire(true); }
-bool shop::remove_event() { return wire(false); }
+bool shop::shop::add_event() { return wire(true); }
+bool shop::shop::remove_event() { return wire(false); }
 
-bool shop::wire(bool in_add) {
+bool shop::shop::wire(bool in_add) {
     if (!(in_add ? list_page::add_event() : list_page::remove_event())) return false;
     add_listener(in_add, user_data::getInstance(), user_data::EVENT_REFRESH_KEY, this,
                  [this] { key_info_->refresh(); });
     return true;
 }
 
-} // namespace dungeon_ready_pages
-
-engine::ref<dungeon_ready_pages::dungeon_ready_part_abstract> dungeon_ready::make_part(int in_type) const {
-    using namespace dungeon_ready_pages;
+engine::ref<dungeon_ready_part_abstract> dungeon_ready::make_part(int in_type) const {
     engine::texture_atlas* const atlas = atlas_.get();
     switch (in_type) {
-    case TAB_DUNGEON: return engine::make<dungeon>(atlas);
-    case TAB_SPECIAL_DUNGEON: return engine::make<special_dungeon>(atlas);
-    case TAB_INFINITE_DUNGEON: return engine::make<infinite_dungeon>(atlas);
-    case TAB_CUBE_DUNGEON: return engine::make<cube_dungeon>(atlas);
-    case TAB_SHOP: return engine::make<shop>(atlas);
+    case TAB_DUNGEON: return engine::make<dungeon::dungeon>(atlas);
+    case TAB_SPECIAL_DUNGEON: return engine::make<special_dungeon::special_dungeon>(atlas);
+    case TAB_INFINITE_DUNGEON: return engine::make<infinite_dungeon::infinite_dungeon>(atlas);
+    case TAB_CUBE_DUNGEON: return engine::make<cube_dungeon::cube_dungeon>(atlas);
+    case TAB_SHOP: return engine::make<shop::shop>(atlas);
     default: return {};
     }
 }
@@ -1522,7 +1536,7 @@ void dungeon_ready::init_contents() {
         close->set_position(CLOSE_CENTER.x - close->width() / 2, CLOSE_CENTER.y - close->height() / 2);
     complete_init();
     for (int type = 0; type < TAB_COUNT; ++type) {
-        engine::ref<dungeon_ready_pages::dungeon_ready_part_abstract> part = make_part(type);
+        engine::ref<dungeon_ready_part_abstract> part = make_part(type);
         if (!part) continue;
         group_->add_child(part.get());
         part->init_list();
@@ -1557,7 +1571,7 @@ void dungeon_ready::on_tutorial_request(int in_state) {
 }
 
 void dungeon_ready::select(int in_tab) {
-    dungeon_ready_pages::dungeon_ready_part_abstract* const part =
+    dungeon_ready_part_abstract* const part =
         in_tab >= 0 && in_tab < std::ssize(part_vec_) ? part_vec_[in_tab].get() : nullptr;
     if (!part || part == select_part_) return;
     if (select_part_) select_part_->hide();
@@ -1565,4 +1579,4 @@ void dungeon_ready::select(int in_tab) {
     select_part_ = part;
 }
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::dungeon_ready

@@ -10,13 +10,13 @@
 #include <functional>
 #include <optional>
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::dungeon_ready {
 
 class entrance;
 
-namespace slot {
+namespace infinite_dungeon::slot {
 class slot_abstract;
-} // namespace slot
+} // namespace infinite_dungeon::slot
 
 namespace dungeon_ready_tabs {
 
@@ -82,8 +82,6 @@ struct entrance_info {
     int index = 0;
 };
 
-namespace dungeon_ready_pages {
-
 /// The player's keys, on the box "dungeon/key_bg" of the entrance's atlas.
 class key_info : public engine::sprite {
 public:
@@ -93,6 +91,8 @@ public:
 private:
     engine::ref<engine::text_field> txt_count_;
 };
+
+namespace special_dungeon::cooltime {
 
 /// One entry token: empty, or filled while the server holds that entry.
 class cooltime : public engine::sprite {
@@ -117,6 +117,8 @@ public:
     /// tokens while the atlas lacks either look. True.
     bool refresh(const engine::texture_atlas* in_atlas);
 };
+
+} // namespace special_dungeon::cooltime
 
 /// A page of the entrance, one for each tab, with what it offers written at its top left.
 class dungeon_ready_part_abstract : public ui::common::part_abstract {
@@ -188,12 +190,16 @@ private:
     engine::ref<key_info> key_info_;
 };
 
+namespace dungeon {
+
+namespace list {
+class list;
+class item;
+} // namespace list
+
 /// The five-act dungeons, with the free entries of the day.
 class dungeon : public keyed_page {
 public:
-    class list;
-    class item;
-
     explicit dungeon(engine::texture_atlas* in_atlas) : keyed_page(in_atlas, dungeon_ready_arg::TAB_DUNGEON) {}
     void init_list() override;
 
@@ -213,8 +219,12 @@ private:
     /// Where the free entry button of that dungeon's row stands, while it shows one.
     std::optional<engine::rect> get_dungeon_enter_btn_rect(int in_dungeon) const;
 
-    list* dungeon_list_ = nullptr;
+    list::list* dungeon_list_ = nullptr;
 };
+
+} // namespace dungeon
+
+namespace special_dungeon {
 
 /// The boss dungeon, and the entry tokens that the special modes share, counted down to the next.
 class special_dungeon : public list_page {
@@ -246,13 +256,17 @@ private:
 
     engine::ref<engine::text_field> txt_desc2_;
     engine::ref<key_info> key_info_;
-    engine::ref<cooltime_list> cooltime_;
+    engine::ref<cooltime::cooltime_list> cooltime_;
     timeout_obj cooltime_timer_;
     /// Seconds until the next token; -1 while no countdown runs.
     int remain_cooltime_ = -1;
     /// The players that the server counts at the next boss dungeon stage; -1 until it answers.
     int clear_users_ = -1;
 };
+
+} // namespace special_dungeon
+
+namespace infinite_dungeon {
 
 /// The bridge's entrance and its three services, which need no keys.
 class infinite_dungeon : public dungeon_ready_part_abstract {
@@ -277,12 +291,18 @@ private:
     std::vector<slot::slot_abstract*> slots_;
 };
 
+} // namespace infinite_dungeon
+
+namespace cube_dungeon {
+
+namespace list {
+class list;
+class item;
+} // namespace list
+
 /// The weekday dungeons, today's free ones first.
 class cube_dungeon : public keyed_page {
 public:
-    class list;
-    class item;
-
     explicit cube_dungeon(engine::texture_atlas* in_atlas)
         : keyed_page(in_atlas, dungeon_ready_arg::TAB_CUBE_DUNGEON) {}
     void show() override;
@@ -300,15 +320,21 @@ protected:
 private:
     bool wire(bool in_add);
 
-    list* cube_list_ = nullptr;
+    list::list* cube_list_ = nullptr;
 };
+
+} // namespace cube_dungeon
+
+namespace shop {
+
+namespace list {
+class list;
+class item;
+} // namespace list
 
 /// Keys for rubies.
 class shop : public list_page {
 public:
-    class list;
-    class item;
-
     explicit shop(engine::texture_atlas* in_atlas) : list_page(in_atlas, dungeon_ready_tabs::tab_list::TAB_SHOP) {}
     void show() override;
     void init_list() override;
@@ -328,7 +354,7 @@ private:
     engine::ref<key_info> key_info_;
 };
 
-} // namespace dungeon_ready_pages
+} // namespace shop
 
 /// The entrance of every side mode, behind the hub's dungeon button: the dungeons, the special modes, the infinite
 /// bridge's services, the weekday cube dungeons and the key shop, one tab and one page each. It is built anew at
@@ -355,16 +381,16 @@ protected:
 
 private:
     /// The page of a tab type; none for another type.
-    engine::ref<dungeon_ready_pages::dungeon_ready_part_abstract> make_part(int in_type) const;
+    engine::ref<dungeon_ready_part_abstract> make_part(int in_type) const;
     void select(int in_tab);
     /// Answers the bridge tutorial, which looks for the bridge's tab.
     void on_tutorial_request(int in_state);
 
     engine::ref<dungeon_ready_tabs::tab_list> tabs_;
     /// The pages in tab order, and the one that shows.
-    std::vector<engine::ref<dungeon_ready_pages::dungeon_ready_part_abstract>> part_vec_;
-    dungeon_ready_pages::dungeon_ready_part_abstract* select_part_ = nullptr;
+    std::vector<engine::ref<dungeon_ready_part_abstract>> part_vec_;
+    dungeon_ready_part_abstract* select_part_ = nullptr;
     bool is_listening_ = false;
 };
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::dungeon_ready
