@@ -5,6 +5,7 @@
 #include "game/loading/loading_manager.h"
 #include "game/logic/back_btn_manager/back_btn_manager.h"
 #include "game/logic/log/log.h"
+#include "game/logic/log/log_enum.h"
 #include "game/tutorial/logic/tutorial_data_manager.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/tutorial/vexel_mask.h"
@@ -208,10 +209,10 @@ void tutorial::report_progress(int in_step) {
     const tutorial_script& script = type_->script();
     packbound::logic::log::log& analytics = packbound::logic::log::log::getInstance();
     if (in_step == 0) {
-        analytics.track_event("tuto", script.log_action, "start");
+        analytics.track_event(packbound::logic::log::log_enum::CATEGORY_TUTO, script.log_action, "start");
         if (script.is_recorded_at_start) tutorial_data_manager::getInstance().push_data(script.type);
     } else if (!is_playing(in_step + 1)) {
-        analytics.track_event("tuto", script.log_action, "complete");
+        analytics.track_event(packbound::logic::log::log_enum::CATEGORY_TUTO, script.log_action, "complete");
     }
 }
 

@@ -209,7 +209,7 @@ TEST_F(boss_dungeon, the_lobby_clears_the_dark_layer_only_for_a_selection) {
 // boss panel and the gold counter over everything.
 TEST_F(boss_dungeon, the_hud_builds_its_pieces_in_order_from_the_rewards_to_the_gold) {
     ASSERT_TRUE(enter());
-    const stages::boss_dungeon::ui_scene& hud = *stage().act_ui();
+    const stages::boss_dungeon::scene::ui_scene& hud = *stage().act_ui();
     const std::vector<int> order{
         hud.child_index(hud.gain_reward()),   hud.child_index(hud.hud_btm()),      hud.child_index(hud.revival_time()),
         hud.child_index(hud.pet_pic()),       hud.child_index(hud.skill()),        hud.child_index(hud.potion()),
@@ -223,8 +223,8 @@ TEST_F(boss_dungeon, the_hud_builds_its_pieces_in_order_from_the_rewards_to_the_
 TEST_F(boss_dungeon, the_act_word_stands_centred_as_the_walk_reaches_the_act) {
     ASSERT_TRUE(enter());
     game_manager::getInstance().dispatch_event(game_enum::EVENT_DUNGEON_START);
-    ASSERT_TRUE(
-        game->run_until([] { return stage().state_machine()->is_in<stages::boss_dungeon::state_go_to_battle>(); }, 60));
+    ASSERT_TRUE(game->run_until(
+        [] { return stage().state_machine()->is_in<stages::boss_dungeon::state::battle::state_go_to_battle>(); }, 60));
     game->run(0.5);
     const std::vector<engine::shown_node> words = game->find_all("word/act");
     ASSERT_EQ(words.size(), 1u);

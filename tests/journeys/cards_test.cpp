@@ -142,7 +142,7 @@ TEST_F(cards, a_deck_is_bought_filled_and_paid_once) {
     EXPECT_TRUE(deck_info_manager::getInstance().is_complete(index));
 }
 
-// A shop row draws its reward's slot after its lines, so the slot's count stands over them.
+// A shop row draws its reward's slot after its lines.
 TEST_F(cards, a_shop_row_draws_its_reward_over_its_lines) {
     enter("btn_inventory", POPUP_DECK_MANAGE);
     const std::vector<engine::shown_node> nodes = game->nodes();
@@ -156,6 +156,21 @@ TEST_F(cards, a_shop_row_draws_its_reward_over_its_lines) {
                in_node.box.bottom() <= title->box.y + ui::popups::deck_manage::shop::list::item::HEIGHT - 20;
     });
     EXPECT_NE(slot, nodes.end());
+}
+
+// An item deck's slot counts its reward past the picture's edge; the row's lines start right of that count.
+TEST_F(cards, an_item_deck_s_count_stands_clear_of_its_row_s_lines) {
+    enter("btn_inventory", POPUP_DECK_MANAGE);
+    const auto offer = deck_manager::getInstance().get_shop_item_vec();
+    const auto item_deck = std::ranges::find_if(
+        offer, [](const deck_data* in_deck) { return in_deck->reward_type() == obj::reward_enum::TYPE_ITEM; });
+    ASSERT_NE(item_deck, offer.end());
+    game->run(1);
+    const auto name = box_of((*item_deck)->name());
+    const auto count = box_of("x" + std::to_string(static_cast<int>((*item_deck)->reward_value())));
+    ASSERT_TRUE(name && count);
+    EXPECT_LE(count->right(), name->x);
+    EXPECT_LT(count->y, name->bottom() + 100) << "the same row";
 }
 
 TEST_F(cards, a_deck_bought_from_its_detail_leads_on_to_its_places_when_every_card_is_at_hand) {

@@ -124,7 +124,7 @@ TEST_F(duel_entrance, the_lobby_holds_no_pet_arrows) {
     ASSERT_TRUE(lobby);
     int arrows = 0;
     const std::function<void(const engine::display_object&)> count = [&](const engine::display_object& in_node) {
-        if (dynamic_cast<const ui::pet_arrow*>(&in_node)) ++arrows;
+        if (dynamic_cast<const ui::popups::boss_dungeon_lobby::pet_arrow*>(&in_node)) ++arrows;
         if (const engine::container* const children = const_cast<engine::display_object&>(in_node).as_container())
             for (int at = 0; at < children->num_children(); ++at) count(*children->child_at(at));
     };

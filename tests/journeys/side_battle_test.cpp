@@ -126,7 +126,7 @@ TEST_P(act_battle, the_summons_of_both_sides_outlast_the_first_group_of_an_act_a
         EXPECT_TRUE(field().state_machine()->is_in<stages::state_idle_before_battle>());
         EXPECT_FALSE(has_enabled_button(field().potion()));
     } else {
-        EXPECT_TRUE(field().state_machine()->is_in<stages::fire_mountain::state_bridge>());
+        EXPECT_TRUE(field().state_machine()->is_in<stages::fire_mountain::state::state_bridge>());
         EXPECT_TRUE(has_enabled_button(field().potion()));
     }
 }
@@ -164,13 +164,15 @@ TEST_P(act_battle, a_mode_runs_its_own_states_and_the_others_do_nothing_on_its_s
     ASSERT_TRUE(fight_first_of_two_groups());
     ASSERT_TRUE(field().brain()->set_start_game_state());
     EXPECT_TRUE(field().brain()->is_ready_mode());
-    EXPECT_EQ(field().state_machine()->is_in<stages::fire_mountain::state_intro_title_show>(), !is_boss_dungeon());
-    EXPECT_EQ(field().state_machine()->is_in<stages::boss_dungeon::state_intro_title_show>(), is_boss_dungeon());
+    EXPECT_EQ(field().state_machine()->is_in<stages::fire_mountain::state::intro::state_intro_title_show>(),
+              !is_boss_dungeon());
+    EXPECT_EQ(field().state_machine()->is_in<stages::boss_dungeon::state::intro::state_intro_title_show>(),
+              is_boss_dungeon());
     field().hero()->set_position(100, 100);
     if (is_boss_dungeon())
-        field().change_state<stages::fire_mountain::state_intro_title_show>();
+        field().change_state<stages::fire_mountain::state::intro::state_intro_title_show>();
     else
-        field().change_state<stages::boss_dungeon::state_intro_title_show>();
+        field().change_state<stages::boss_dungeon::state::intro::state_intro_title_show>();
     EXPECT_FALSE(field().brain()->is_ready_mode());
     EXPECT_EQ(field().hero()->x(), 100);
     EXPECT_EQ(field().hero()->y(), 100);
@@ -189,8 +191,9 @@ TEST_P(act_battle, a_run_after_a_result_starts_with_the_title_and_the_lobby_agai
     ASSERT_TRUE(game->run_until(at_result, 300));
     game_manager::getInstance().dispatch_event(game_enum::EVENT_NEXT_STAGE);
     const auto at_title = [this] {
-        return is_boss_dungeon() ? field().state_machine()->is_in<stages::boss_dungeon::state_intro_title_show>()
-                                 : field().state_machine()->is_in<stages::fire_mountain::state_intro_title_show>();
+        return is_boss_dungeon()
+                   ? field().state_machine()->is_in<stages::boss_dungeon::state::intro::state_intro_title_show>()
+                   : field().state_machine()->is_in<stages::fire_mountain::state::intro::state_intro_title_show>();
     };
     ASSERT_TRUE(game->run_until(at_title, 60));
     EXPECT_EQ(act_stage().run().wave_phase, 1);

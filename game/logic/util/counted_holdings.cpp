@@ -23,6 +23,8 @@ void counted_holdings::set(int in_type, int in_count) {
     item = {in_type, std::max(0, in_count)};
 }
 
+void counted_holdings::append(int in_type, int in_count) { items_.push_back({in_type, std::max(0, in_count)}); }
+
 bool counted_holdings::add(int in_type, int in_count) {
     if (in_count < 1) return false;
     set(in_type, engine::to_int(static_cast<double>(get_count(in_type)) + in_count));
@@ -49,7 +51,7 @@ bool counted_holdings::load(const engine::json& in_data, bool in_keeps_every_rec
         holding item;
         if (!item.load(*record)) continue;
         if (in_keeps_every_record)
-            items_.push_back({item.type, std::max(0, item.count)});
+            append(item.type, item.count);
         else if (item.type >= 0 && !get_info(item.type))
             set(item.type, item.count);
     }

@@ -39,6 +39,8 @@ public:
     int get_count(int in_type) const;
 
     void set(int in_type, int in_count);
+    /// A new entry even for a type already held; `get_info` then finds the first of the type.
+    void append(int in_type, int in_count);
     /// False for a count below 1.
     bool add(int in_type, int in_count);
     /// False, and nothing spent, for a count below 1 or above what is held.

@@ -62,7 +62,9 @@ void stage_boss_dungeon::init_brain() {
 
 void stage_boss_dungeon::init_controller() { controller_ = engine::make<boss_dungeon::controller>(this); }
 
-boss_dungeon::ui_scene* stage_boss_dungeon::act_ui() const { return static_cast<boss_dungeon::ui_scene*>(ui_scene()); }
+boss_dungeon::scene::ui_scene* stage_boss_dungeon::act_ui() const {
+    return static_cast<boss_dungeon::scene::ui_scene*>(ui_scene());
+}
 
 void stage_boss_dungeon::init_atlas() {
     load_owner_ = engine::make<engine::object>();
@@ -78,26 +80,27 @@ void stage_boss_dungeon::on_atlas_loaded(engine::texture_atlas* in_atlas) {
     check_complete_load_atlas();
 }
 
-engine::ref<boss_dungeon::bg_scene> stage_boss_dungeon::make_bg_scene() const {
-    return engine::make<boss_dungeon::bg_scene>(mode_.bridge_folder);
+engine::ref<boss_dungeon::scene::bg_scene> stage_boss_dungeon::make_bg_scene() const {
+    return engine::make<boss_dungeon::scene::bg_scene>(mode_.bridge_folder);
 }
 
-engine::ref<boss_dungeon::ui_scene> stage_boss_dungeon::make_ui_scene() const {
-    return engine::make<boss_dungeon::ui_scene>(atlas_dungeon_.get());
+engine::ref<boss_dungeon::scene::ui_scene> stage_boss_dungeon::make_ui_scene() const {
+    return engine::make<boss_dungeon::scene::ui_scene>(atlas_dungeon_.get());
 }
 
-engine::ref<boss_dungeon::deco_btm_scene> stage_boss_dungeon::make_deco_btm_scene() const {
-    return engine::make<boss_dungeon::deco_btm_scene>();
+engine::ref<boss_dungeon::scene::deco_btm_scene> stage_boss_dungeon::make_deco_btm_scene() const {
+    return engine::make<boss_dungeon::scene::deco_btm_scene>();
 }
 
-engine::ref<boss_dungeon::deco_scene> stage_boss_dungeon::make_deco_scene() const {
-    return engine::make<boss_dungeon::deco_scene>(atlas_dungeon_.get());
+engine::ref<boss_dungeon::scene::deco_scene> stage_boss_dungeon::make_deco_scene() const {
+    return engine::make<boss_dungeon::scene::deco_scene>(atlas_dungeon_.get());
 }
 
 bool stage_boss_dungeon::init_contents() {
     stage_ingame_abstract::init_contents();
     bg_scene_ = scene()->layer(scene_enum::SCENE_BG)->add_child(make_bg_scene().get());
-    bg_scene_->add_event_listener(boss_dungeon::bg_scene::EVENT_COMPLETE_LOAD, this, [this] { check_complete_load(); });
+    bg_scene_->add_event_listener(boss_dungeon::scene::bg_scene::EVENT_COMPLETE_LOAD, this,
+                                  [this] { check_complete_load(); });
     ui_scene_ = scene()->layer(scene_enum::SCENE_UI)->add_child(make_ui_scene().get());
     deco_btm_scene_ = scene()->layer(scene_enum::SCENE_DECORATION_BTM)->add_child(make_deco_btm_scene().get());
     deco_scene_ = scene()->layer(scene_enum::SCENE_DECORATION)->add_child(make_deco_scene().get());
@@ -108,7 +111,7 @@ bool stage_boss_dungeon::init_contents() {
 
 bool stage_boss_dungeon::is_mode_loaded() const { return bg_scene_ && bg_scene_->is_loaded(); }
 
-boss_dungeon::bg_list* stage_boss_dungeon::bg() const { return bg_scene_ ? bg_scene_->bg() : nullptr; }
+boss_dungeon::bg::bg_list* stage_boss_dungeon::bg() const { return bg_scene_ ? bg_scene_->bg() : nullptr; }
 
 stages::magic_print* stage_boss_dungeon::print() const { return deco_scene_ ? deco_scene_->magic_print() : nullptr; }
 

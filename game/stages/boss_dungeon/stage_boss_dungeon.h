@@ -15,11 +15,16 @@ class shadow_list;
 
 namespace packbound::stages::boss_dungeon {
 
+namespace bg {
 class bg_list;
+} // namespace bg
+
+namespace scene {
 class bg_scene;
 class deco_btm_scene;
 class deco_scene;
 class ui_scene;
+} // namespace scene
 
 /// The boss dungeon's rules, and the stage that the fire mountain shares.
 extern const act_mode BOSS_DUNGEON;
@@ -35,8 +40,8 @@ public:
     const act_mode& mode() const { return mode_; }
     bool holds_choice_through_change_of_form() const override { return true; }
     act_game_data& run() const { return static_cast<act_game_data&>(*game_data()); }
-    boss_dungeon::bg_list* bg() const;
-    boss_dungeon::ui_scene* act_ui() const;
+    boss_dungeon::bg::bg_list* bg() const;
+    boss_dungeon::scene::ui_scene* act_ui() const;
     const engine::texture_atlas* atlas_dungeon() const { return atlas_dungeon_.get(); }
 
     /// Starts a run on the contents there are: false without them, or while a run is still in its intro.
@@ -46,9 +51,9 @@ public:
     bool update_bg(double in_move, bool in_need_make_new_item = true) override;
     /// Moves the magic print down by the move; false without its layer.
     bool move_result(double in_move);
-    boss_dungeon::bg_scene* bg_scene() const { return bg_scene_.get(); }
-    boss_dungeon::deco_btm_scene* deco_btm_scene() const { return deco_btm_scene_.get(); }
-    boss_dungeon::deco_scene* deco_scene() const { return deco_scene_.get(); }
+    boss_dungeon::scene::bg_scene* bg_scene() const { return bg_scene_.get(); }
+    boss_dungeon::scene::deco_btm_scene* deco_btm_scene() const { return deco_btm_scene_.get(); }
+    boss_dungeon::scene::deco_scene* deco_scene() const { return deco_scene_.get(); }
     /// Hidden in these modes: nothing shows it, and it only passes with the ground.
     stages::magic_print* print() const;
     stages::skill_bg_effect* skill_bg_effect() const override;
@@ -57,10 +62,10 @@ protected:
     void init_brain() override;
     void init_controller() override;
     /// The mode's scenes of the ground, under the fighters and over them.
-    virtual engine::ref<boss_dungeon::bg_scene> make_bg_scene() const;
-    virtual engine::ref<boss_dungeon::ui_scene> make_ui_scene() const;
-    virtual engine::ref<boss_dungeon::deco_btm_scene> make_deco_btm_scene() const;
-    virtual engine::ref<boss_dungeon::deco_scene> make_deco_scene() const;
+    virtual engine::ref<boss_dungeon::scene::bg_scene> make_bg_scene() const;
+    virtual engine::ref<boss_dungeon::scene::ui_scene> make_ui_scene() const;
+    virtual engine::ref<boss_dungeon::scene::deco_btm_scene> make_deco_btm_scene() const;
+    virtual engine::ref<boss_dungeon::scene::deco_scene> make_deco_scene() const;
     /// Whether the brain is the one that this mode makes; a run starts with no other.
     virtual bool has_mode_brain() const { return brain() != nullptr; }
     void init_atlas() override;
@@ -75,9 +80,9 @@ private:
 
     const act_mode& mode_;
     engine::ref<engine::texture_atlas> atlas_dungeon_;
-    engine::ref<boss_dungeon::bg_scene> bg_scene_;
-    engine::ref<boss_dungeon::deco_btm_scene> deco_btm_scene_;
-    engine::ref<boss_dungeon::deco_scene> deco_scene_;
+    engine::ref<boss_dungeon::scene::bg_scene> bg_scene_;
+    engine::ref<boss_dungeon::scene::deco_btm_scene> deco_btm_scene_;
+    engine::ref<boss_dungeon::scene::deco_scene> deco_scene_;
     /// Only the loads of the current visit are answered.
     engine::ref<engine::object> load_owner_;
 };

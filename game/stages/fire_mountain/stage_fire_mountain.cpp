@@ -73,19 +73,19 @@ void controller::init_util_reward() { util_reward_ = engine::make<fire_mountain:
 
 void stage_fire_mountain::init_controller() { controller_ = engine::make<fire_mountain::controller>(this); }
 
-engine::ref<boss_dungeon::bg_scene> stage_fire_mountain::make_bg_scene() const {
+engine::ref<boss_dungeon::scene::bg_scene> stage_fire_mountain::make_bg_scene() const {
     return engine::make<scene::bg_scene>(mode().bridge_folder);
 }
 
-engine::ref<boss_dungeon::ui_scene> stage_fire_mountain::make_ui_scene() const {
+engine::ref<boss_dungeon::scene::ui_scene> stage_fire_mountain::make_ui_scene() const {
     return engine::make<scene::ui_scene>(atlas_dungeon());
 }
 
-engine::ref<boss_dungeon::deco_btm_scene> stage_fire_mountain::make_deco_btm_scene() const {
+engine::ref<boss_dungeon::scene::deco_btm_scene> stage_fire_mountain::make_deco_btm_scene() const {
     return engine::make<scene::deco_btm_scene>();
 }
 
-engine::ref<boss_dungeon::deco_scene> stage_fire_mountain::make_deco_scene() const {
+engine::ref<boss_dungeon::scene::deco_scene> stage_fire_mountain::make_deco_scene() const {
     return engine::make<scene::deco_scene>(atlas_dungeon());
 }
 

@@ -58,10 +58,10 @@ public:
 protected:
     void init_brain() override;
     void init_controller() override;
-    engine::ref<boss_dungeon::bg_scene> make_bg_scene() const override;
-    engine::ref<boss_dungeon::ui_scene> make_ui_scene() const override;
-    engine::ref<boss_dungeon::deco_btm_scene> make_deco_btm_scene() const override;
-    engine::ref<boss_dungeon::deco_scene> make_deco_scene() const override;
+    engine::ref<boss_dungeon::scene::bg_scene> make_bg_scene() const override;
+    engine::ref<boss_dungeon::scene::ui_scene> make_ui_scene() const override;
+    engine::ref<boss_dungeon::scene::deco_btm_scene> make_deco_btm_scene() const override;
+    engine::ref<boss_dungeon::scene::deco_scene> make_deco_scene() const override;
     bool has_mode_brain() const override;
     /// Every run plays the table's row afresh, which rolls the run's rewards.
     void prepare_run_data() override;

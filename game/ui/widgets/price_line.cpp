@@ -18,20 +18,26 @@ void price_line::init() {
 }
 
 void price_line::set(engine::texture* in_icon, std::string_view in_text, theme::color in_color) {
-    txt_->set_text(in_text);
-    txt_->set_color(in_color);
-    txt_->set_x(0);
-    txt_->set_width(box_.width);
-    img_->set_texture(in_icon);
-    img_->set_visible(in_icon != nullptr);
+    set_price(img_, txt_, {0, 0, box_.width, box_.height}, icon_size_, in_icon, in_text, in_color);
+}
+
+void set_price(engine::image* in_img, engine::text_field* in_txt, const engine::rect& in_box, double in_icon_size,
+               engine::texture* in_icon, std::string_view in_text, theme::color in_color) {
+    in_txt->set_text(in_text);
+    in_txt->set_color(in_color);
+    in_txt->set_x(in_box.x);
+    in_txt->set_width(in_box.width);
+    in_img->set_texture(in_icon);
+    in_img->set_visible(in_icon != nullptr);
     if (!in_icon) return;
     const double gap = theme::GRID;
-    const double amount = std::min(std::ceil(txt_->text_bounds().width) + TEXT_SLACK, box_.width - icon_size_ - gap);
-    const double left = (box_.width - (icon_size_ + gap + amount)) / 2;
+    const double amount =
+        std::min(std::ceil(in_txt->text_bounds().width) + TEXT_SLACK, in_box.width - in_icon_size - gap);
+    const double left = in_box.x + (in_box.width - (in_icon_size + gap + amount)) / 2;
     // The icon is made without a picture, so it is fitted to its place once it has one.
-    kit::fit(img_, {left, (box_.height - icon_size_) / 2, icon_size_, icon_size_});
-    txt_->set_x(left + icon_size_ + gap);
-    txt_->set_width(amount);
+    kit::fit(in_img, {left, in_box.y + (in_box.height - in_icon_size) / 2, in_icon_size, in_icon_size});
+    in_txt->set_x(left + in_icon_size + gap);
+    in_txt->set_width(amount);
 }
 
 price_line* add_price_line(engine::container* in_parent, const engine::rect& in_box, const theme::text_style& in_style,

@@ -25,32 +25,37 @@ constexpr int FEWEST_FOR_RESERVE = 5;
 
 } // namespace
 
+namespace popups::boss_dungeon_lobby {
+
 void pet_arrow::init() {
     set_touchable(true);
     engine::texture* const arrow = common_texture(embed_image_common_name::select_character_arrow_left);
     btn_left_ = ui_util::init_btn_using_texture(this, arrow, nullptr, {this, [this] { change_pet(-1); }}, 0, 0, true);
     btn_right_ = ui_util::init_btn_using_texture(this, arrow, nullptr, {this, [this] { change_pet(1); }}, 0, 0, true);
     btn_right_->set_scale_x(-1);
-    release();
+    hide();
 }
 
-bool pet_arrow::select_unit(int in_pet_index, engine::point in_center) {
+bool pet_arrow::select_unit(int in_pet_index, double in_center_x, double in_center_y) {
     const obj::pet_info_manager& pets = obj::pet_info_manager::getInstance();
     const int fewest = pets.get_slot_index(in_pet_index) >= 0 ? FEWEST_FOR_TEAM : FEWEST_FOR_RESERVE;
     if (in_pet_index < 0 || in_pet_index == pet_index_ || pets.data_length() < fewest) return false;
     pet_index_ = in_pet_index;
+    show();
     // The pair is centred a little below and to the right of the pet's centre.
-    const double x = in_center.x + ARROW_SHIFT;
-    const double y = in_center.y + ARROW_SHIFT - btn_left_->height() / 2;
-    btn_left_->set_position(x - ARROW_GAP - btn_left_->width() / 2, y);
-    btn_right_->set_position(x + ARROW_GAP + btn_right_->width() / 2, y);
-    set_visible(true);
+    set_pos(in_center_x + ARROW_SHIFT, in_center_y + ARROW_SHIFT - (parent() ? parent()->y() : 0));
     return true;
 }
 
-void pet_arrow::release() {
-    pet_index_ = -1;
+void pet_arrow::hide(bool in_need_reset) {
     set_visible(false);
+    if (in_need_reset) reset();
+}
+
+void pet_arrow::set_pos(double in_center_x, double in_center_y) {
+    const double y = in_center_y - btn_left_->height() / 2;
+    btn_left_->set_position(in_center_x - ARROW_GAP - btn_left_->width() / 2, y);
+    btn_right_->set_position(in_center_x + ARROW_GAP + btn_right_->width() / 2, y);
 }
 
 void pet_arrow::change_pet(int in_offset) {
@@ -64,6 +69,8 @@ void pet_arrow::change_pet(int in_offset) {
     if (changed >= 0) dispatch_event(EVENT_CHANGE_PET, changed);
 }
 
+} // namespace popups::boss_dungeon_lobby
+
 void set_team_touchable(bool in_touchable, bool in_with_reserve) {
     const game_manager& game = game_manager::getInstance();
     if (game.hero) game.hero->set_touchable(in_touchable);
@@ -75,6 +82,7 @@ void set_team_touchable(bool in_touchable, bool in_with_reserve) {
 team_picker::team_picker(engine::display_object* in_lobby, engine::sprite* in_group,
                          stages::world::ui::stat::stat* in_stat, std::optional<double> in_stat_lift)
     : group_(in_group), stat_(in_stat), stat_lift_(in_stat_lift) {
+    using popups::boss_dungeon_lobby::pet_arrow;
     pet_arrow_ = group_->add_child(engine::make<pet_arrow>());
     pet_arrow_->add_event_listener(pet_arrow::EVENT_CHANGE_PET,
                                    {in_lobby, [this](int in_pet) { on_change_pet(in_pet); }});
@@ -110,7 +118,7 @@ void team_picker::select(obj::unit* in_unit) {
         stat_->show();
     } else {
         stat_->refresh_pet(in_unit->index());
-        pet_arrow_->select_unit(in_unit->index(), {in_unit->center_x(), in_unit->center_y() - group_->y()});
+        pet_arrow_->select_unit(in_unit->index(), in_unit->center_x(), in_unit->center_y());
     }
     if (stat_lift_) stat_->set_y(in_unit->y() - *stat_lift_ - group_->y());
     game_etc_manager::getInstance().dispatch_character_dark_layer_visible(true, true);
@@ -125,7 +133,7 @@ void team_picker::unselect(bool in_hide_dark_layer) {
         unit->set_visible_circle(false);
     }
     selected_ = nullptr;
-    if (pet_arrow_) pet_arrow_->release();
+    if (pet_arrow_) pet_arrow_->hide();
     if (!in_hide_dark_layer) return;
     game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, true);
     stat_->hide();

@@ -13,7 +13,8 @@ namespace packbound::stages::world::ui::stat {
 class stat;
 }
 
-namespace packbound::ui {
+// The arrows belong to the boss dungeon's lobby; the other lobbies borrow them.
+namespace packbound::ui::popups::boss_dungeon_lobby {
 
 /// The two arrows beside a pet on the field, which exchange it for the previous or next owned pet free for its place.
 /// A team pet takes them only with more than three pets owned, a reserve pet only with five or more.
@@ -22,11 +23,16 @@ public:
     /// The pet that now stands in the served pet's place.
     static constexpr engine::event<int> EVENT_CHANGE_PET{"event_change_pet"};
 
-    /// Offers the arrows beside the pet, whose centre is given in the parent's coordinates; false, and no arrows,
-    /// for a pet that cannot be exchanged or that they serve already.
-    bool select_unit(int in_pet_index, engine::point in_center);
-    /// Takes the arrows away.
-    void release();
+    /// Offers the arrows beside the pet, whose centre is given on the field; false, and no arrows, for a pet that
+    /// cannot be exchanged or that they serve already.
+    bool select_unit(int in_pet_index, double in_center_x, double in_center_y);
+    void show() { set_visible(true); }
+    /// Takes the arrows away, and forgets their pet unless told not to.
+    void hide(bool in_need_reset = true);
+    /// Forgets the pet.
+    void reset() { pet_index_ = -1; }
+    /// Centres the pair on that point.
+    void set_pos(double in_center_x, double in_center_y);
 
 private:
     void init() override;
@@ -37,6 +43,10 @@ private:
     /// The pet they serve, or -1.
     int pet_index_ = -1;
 };
+
+} // namespace packbound::ui::popups::boss_dungeon_lobby
+
+namespace packbound::ui {
 
 /// Lets touches reach the hero and the team's pets on the field, and the reserve's too when asked, or stops them.
 void set_team_touchable(bool in_touchable, bool in_with_reserve = true);
@@ -80,7 +90,7 @@ private:
     engine::weak<obj::unit> selected_;
     /// A unit was selected and not yet let go; it holds while the unit itself has left the field.
     bool has_selection_ = false;
-    engine::ref<pet_arrow> pet_arrow_;
+    engine::ref<popups::boss_dungeon_lobby::pet_arrow> pet_arrow_;
 };
 
 } // namespace packbound::ui

@@ -140,12 +140,12 @@ TEST_F(skill_tabs, an_emptied_slot_drops_its_mark_but_stays_chosen) {
     EXPECT_EQ(bar->select_type(), 0);
 }
 
-// The third slot's lock stands over it at the lock's own size, centred on the slot.
-TEST_F(skill_tabs, the_third_slots_lock_stands_unscaled_in_its_middle) {
+// The third slot's lock stands over it and over its selection mark, at the lock's own size, centred on the slot.
+TEST_F(skill_tabs, the_third_slots_lock_stands_unscaled_in_its_middle_over_the_mark) {
     const engine::ref<engine::texture_atlas> atlas = load_atlas();
     ASSERT_TRUE(atlas);
-    auto slot = game_manager::getInstance().vexel_root->add_child(engine::make<skill::slot::slot>(
-        atlas.get(), logic::skill::skill_enum::SLOT_3, engine::rect{0, 0, 117, 111}, true));
+    auto slot = game_manager::getInstance().vexel_root->add_child(
+        engine::make<skill::slot::slot>(atlas.get(), logic::skill::skill_enum::SLOT_3, engine::rect{0, 0, 117, 111}));
     run(0.1);
     const engine::image* lock = nullptr;
     const std::function<void(const engine::container&)> walk = [&](const engine::container& in_parent) {
@@ -162,6 +162,13 @@ TEST_F(skill_tabs, the_third_slots_lock_stands_unscaled_in_its_middle) {
     EXPECT_DOUBLE_EQ(lock->scale_y(), 1);
     EXPECT_NEAR(lock->x() + lock->width() / 2, 117.0 / 2, 0.5);
     EXPECT_NEAR(lock->y() + lock->height() / 2, 111.0 / 2, 0.5);
+    std::ptrdiff_t mark_at = -1, lock_at = -1;
+    for (std::size_t at = 0; at < slot->children().size(); ++at) {
+        if (dynamic_cast<const select_mark*>(slot->children()[at].get())) mark_at = static_cast<std::ptrdiff_t>(at);
+        if (slot->children()[at].get() == lock) lock_at = static_cast<std::ptrdiff_t>(at);
+    }
+    ASSERT_GE(mark_at, 0);
+    EXPECT_GT(lock_at, mark_at);
 }
 
 // The info panel's equip and unequip buttons sound the equip and then click, as every button does.

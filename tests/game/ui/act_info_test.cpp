@@ -204,6 +204,24 @@ TEST_F(act_info, a_cube_page_shows_the_grade_a_cube_under_the_normal_one_with_ea
         EXPECT_TRUE(shows(logic::ability::ability_manager::getInstance().str_ability_minmax_using_data(ability, true)));
 }
 
+// The pages of the boss dungeon's account and of the fire mountain's armours turn in silence, as the pieces' do.
+TEST_F(act_info, the_helps_account_and_armour_pages_turn_without_a_click) {
+    const struct {
+        int popup;
+        std::string tab;
+    } cases[] = {{POPUP_BOSS_DUNGEON_REWARD, lang_text(lang_enum::BOSS_DUNGEON_TAB1)},
+                 {POPUP_FIRE_MOUNTAIN_HELP, "장비"}};
+    for (const auto& each : cases) {
+        open_on_tab([&] { popup_manager::getInstance().show(each.popup); }, each.tab);
+        const int clicks = sound_manager::getInstance().effects_started();
+        ASSERT_TRUE(press(embed_image_common_name::btn_arrow_left)) << each.popup;
+        run(0.5);
+        EXPECT_EQ(sound_manager::getInstance().effects_started(), clicks) << each.popup;
+        popup_manager::getInstance().hide(each.popup);
+        run(1);
+    }
+}
+
 TEST_F(act_info, the_boss_dungeons_pieces_turn_a_page_at_a_time_and_keep_their_page_until_it_closes) {
     using namespace lang_enum;
     const auto only_shows = [this](int in_piece) {

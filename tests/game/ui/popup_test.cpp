@@ -15,6 +15,7 @@
 #include "game/sound/sound_manager.h"
 #include "game/ui/popup/args/buff_doll_buy_confirm_arg.h"
 #include "game/ui/popup/args/cube_pick_confirm_arg.h"
+#include "game/ui/popup/args/dungeon_revival_confirm_arg.h"
 #include "game/ui/popup/args/equipment_pick_premium_arg.h"
 #include "game/ui/popup/args/equipment_pick_premium_free_arg.h"
 #include "game/ui/popup/args/infinite_bridge_common_popup_arg.h"
@@ -511,6 +512,30 @@ TEST_F(popup_test, a_purchase_question_buys_once_per_showing_and_never_on_the_ba
         run(1);
         EXPECT_FALSE(popups().is_show(id)) << id;
     }
+}
+
+// The revival offer builds the ruby's holder, then its description, its price and its warning, in that order.
+TEST_F(popup_test, the_revival_offer_builds_its_ruby_before_its_texts) {
+    popups().show(POPUP_DUNGEON_REVIVAL_CONFIRM, dungeon_revival_confirm_arg{.act = 3});
+    run(1);
+    const auto* const offer = popups().get_popup(POPUP_DUNGEON_REVIVAL_CONFIRM);
+    ASSERT_TRUE(offer);
+    std::vector<std::string> order;
+    const std::function<void(const engine::container&)> walk = [&](const engine::container& in_parent) {
+        for (const auto& child : in_parent.children()) {
+            if (const auto* const image = dynamic_cast<const engine::image*>(child.get());
+                image && image->get_texture() && image->get_texture() == common_texture("ruby2"))
+                order.push_back("ruby");
+            if (const auto* const text = dynamic_cast<const engine::text_field*>(child.get())) {
+                if (text->text() == lang_text(lang_enum::REVIVAL_CONFIRM)) order.push_back("description");
+                if (text->text().starts_with("x")) order.push_back("price");
+                if (text->text() == lang_text(lang_enum::REVIVAL_WARNING)) order.push_back("warning");
+            }
+            if (const auto* const inner = dynamic_cast<const engine::container*>(child.get())) walk(*inner);
+        }
+    };
+    walk(*offer);
+    EXPECT_THAT(order, ElementsAre("ruby", "description", "price", "warning"));
 }
 
 } // namespace packbound

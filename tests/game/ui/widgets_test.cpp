@@ -507,7 +507,8 @@ TEST_F(widgets_test, the_big_card_strip_starts_on_the_chosen_card_as_near_the_mi
         strip->dispose();
     }
     ui::popups::card_big_list::list::list* const strip = ui::popups::card_big_list::list::add(root(), nullptr, 0);
-    EXPECT_FALSE(ui::popups::card_big_list::list::make(strip, {UNKNOWN}, UNKNOWN)) << "no card the table knows";
+    EXPECT_TRUE(ui::popups::card_big_list::list::make(strip, {UNKNOWN}, UNKNOWN)) << "a list, of no card it knows";
+    EXPECT_TRUE(strip->records().empty());
     EXPECT_FALSE(ui::popups::card_big_list::list::make(strip, {}, 0));
 }
 

@@ -35,7 +35,7 @@ namespace slot {
 class slot : public character_manage::skill::slot::slot {
 public:
     slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box)
-        : character_manage::skill::slot::slot(in_atlas, in_type, in_box, true) {}
+        : character_manage::skill::slot::slot(in_atlas, in_type, in_box) {}
 
     /// From the skill table; false, and the slot emptied, for a skill not in it.
     bool set_info(int in_skill_index);

@@ -8,16 +8,15 @@
 
 namespace packbound::contents::character_manage {
 
-skill::slot::slot::slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box,
-                        bool in_lock_on_top)
-    : slot_abstract(in_type, in_box, in_atlas->get_texture("slot_skill_empty")), lock_on_top_(in_lock_on_top) {
+skill::slot::slot::slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box)
+    : slot_abstract(in_type, in_box, in_atlas->get_texture("slot_skill_empty")) {
     pic_ = kit::add_pic(contents(), face());
 }
 
 void skill::slot::slot::init() {
-    if (type() == logic::skill::skill_enum::SLOT_3 && !lock_on_top_) add_lock(contents());
     slot_abstract::init();
-    if (type() == logic::skill::skill_enum::SLOT_3 && lock_on_top_) add_lock(this);
+    // The third slot's lock lies over the selection mark.
+    if (type() == logic::skill::skill_enum::SLOT_3) add_lock(this);
 }
 
 void skill::slot::slot::add_lock(engine::container* in_parent) {

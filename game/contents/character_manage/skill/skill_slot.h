@@ -13,8 +13,8 @@ namespace skill::slot {
 /// One of the hero's skill slots. The third is locked for good; an empty one takes no touches.
 class slot : public inventory::slot::slot_abstract {
 public:
-    /// The lock of the third lies under the selection mark, or with `in_lock_on_top` over it.
-    slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box, bool in_lock_on_top = false);
+    /// The lock of the third lies over the selection mark.
+    slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box);
 
     /// Null empties it.
     void set_info(const logic::skill::data::skill_data* in_skill);
@@ -32,7 +32,6 @@ private:
     void add_lock(engine::container* in_parent);
 
     engine::ref<user_pic> pic_;
-    bool lock_on_top_;
     const logic::skill::data::skill_data* skill_ = nullptr;
 };
 

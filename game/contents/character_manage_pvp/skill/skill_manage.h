@@ -53,7 +53,7 @@ namespace slot {
 class slot : public character_manage::skill::slot::slot {
 public:
     slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box)
-        : character_manage::skill::slot::slot(in_atlas, in_type, in_box, true) {}
+        : character_manage::skill::slot::slot(in_atlas, in_type, in_box) {}
 };
 
 /// The three slots, 145 apart.

@@ -2,7 +2,7 @@
 
 #include "game/stages/game/game_ui/hud_kit.h"
 
-namespace packbound::stages::boss_dungeon::game_ui {
+namespace packbound::stages::boss_dungeon::game_ui::word {
 namespace {
 
 constexpr engine::rect NUMBER_BOX{240, 0, 200, 200};
@@ -40,4 +40,4 @@ void title::init() {
     set_position((enums::WIDTH() - width) / 2, enums::HEIGHT() - TITLE_ABOVE_BOTTOM);
 }
 
-} // namespace packbound::stages::boss_dungeon::game_ui
+} // namespace packbound::stages::boss_dungeon::game_ui::word

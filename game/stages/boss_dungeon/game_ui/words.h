@@ -6,7 +6,7 @@ namespace engine {
 class texture_atlas;
 }
 
-namespace packbound::stages::boss_dungeon::game_ui {
+namespace packbound::stages::boss_dungeon::game_ui::word {
 
 /// The number of the act about to be fought, on the mode's own picture.
 class act : public stages::game_ui::word {
@@ -41,4 +41,4 @@ private:
     const engine::texture_atlas* atlas_;
 };
 
-} // namespace packbound::stages::boss_dungeon::game_ui
+} // namespace packbound::stages::boss_dungeon::game_ui::word

@@ -22,6 +22,8 @@ constexpr double STACK_OVERLAP = 2;
 
 } // namespace
 
+namespace bg {
+
 bg::bg(std::string in_folder) : folder_(std::move(in_folder)), bottom_line_(enums::HEIGHT() + BELOW_BOTTOM) {}
 
 void bg::init() {
@@ -90,12 +92,16 @@ bool bg_list::reset(double in_start_y) {
 
 bool bg_list::move(double in_distance) { return bg_ && bg_->move(in_distance); }
 
+} // namespace bg
+
+namespace scene {
+
 // The bridge is made, and starts to load, when the layer joins the field.
 void bg_scene::init() { ui_util::on_first_joining(this, {this, &bg_scene::build}); }
 
 void bg_scene::build() {
     bg_ = add_child(make_list());
-    bg_->add_event_listener(bg_list::EVENT_COMPLETE_LOAD, this, [this] {
+    bg_->add_event_listener(boss_dungeon::bg::bg_list::EVENT_COMPLETE_LOAD, this, [this] {
         is_loaded_ = true;
         dispatch_event(EVENT_COMPLETE_LOAD);
     });
@@ -121,5 +127,7 @@ bool deco_scene::reset() {
     shadow_list_->reset();
     return true;
 }
+
+} // namespace scene
 
 } // namespace packbound::stages::boss_dungeon

@@ -20,6 +20,8 @@ namespace deco {
 class magic_print : public stages::magic_print {};
 } // namespace deco
 
+namespace bg {
+
 /// The bridge of the ten-act modes: three pictures in a closed loop that scrolls down under the team. Each time the
 /// first picture's top edge comes down across the top of the screen, a walk over the bridge has ended,
 /// and game_enum::EVENT_MOVE_BRIDGE_END goes out game-wide inside that `move`.
@@ -76,6 +78,10 @@ private:
     engine::ref<bg> bg_;
 };
 
+} // namespace bg
+
+namespace scene {
+
 /// The field's lowest layer: the bridge's list. It tells, once, when the bridge is in.
 class bg_scene : public engine::sprite {
 public:
@@ -85,7 +91,7 @@ public:
 
     /// The bridge stacked from the screen's foot. False without the list.
     bool reset();
-    bg_list* bg() const { return bg_; }
+    boss_dungeon::bg::bg_list* bg() const { return bg_; }
     bool is_loaded() const { return is_loaded_; }
 
 protected:
@@ -93,12 +99,14 @@ protected:
     /// Makes the list, which loads the bridge.
     void build();
     /// The mode's list of its bridge, from the scene's folder.
-    virtual engine::ref<bg_list> make_list() const { return engine::make<bg_list>(folder_); }
+    virtual engine::ref<boss_dungeon::bg::bg_list> make_list() const {
+        return engine::make<boss_dungeon::bg::bg_list>(folder_);
+    }
     const std::string& folder() const { return folder_; }
 
 private:
     std::string folder_;
-    engine::ref<bg_list> bg_;
+    engine::ref<boss_dungeon::bg::bg_list> bg_;
     bool is_loaded_ = false;
 };
 
@@ -138,5 +146,7 @@ private:
     engine::ref<deco::magic_print> magic_print_;
     engine::ref<stages::shadow_list> shadow_list_;
 };
+
+} // namespace scene
 
 } // namespace packbound::stages::boss_dungeon

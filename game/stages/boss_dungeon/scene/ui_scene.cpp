@@ -2,7 +2,7 @@
 
 #include "game/logic/enums.h"
 
-namespace packbound::stages::boss_dungeon {
+namespace packbound::stages::boss_dungeon::scene {
 namespace {
 
 // A little above the middle of the screen.
@@ -14,14 +14,14 @@ void ui_scene::add_own_parts(build_step in_step) {
     // The small act word lies just above the bottom HUD, under the buttons and the potion's picker; the title and
     // the act word come after the potion's picker, under the win and clear words.
     if (in_step == build_step::after_bottom_bar && has_small_act_word_) {
-        act_small_ = add_child(engine::make<game_ui::act>(atlas_));
+        act_small_ = add_child(engine::make<game_ui::word::act>(atlas_));
         act_small_->place_small();
     }
     if (in_step != build_step::before_words) return;
-    title_ = add_child(engine::make<game_ui::title>(atlas_));
-    act_ = add_child(engine::make<game_ui::act>(atlas_));
-    act_->set_position((enums::WIDTH() - game_ui::act::WIDTH) / 2,
-                       (enums::HEIGHT() - game_ui::act::HEIGHT) / 2 - ACT_ABOVE_MIDDLE);
+    title_ = add_child(engine::make<game_ui::word::title>(atlas_));
+    act_ = add_child(engine::make<game_ui::word::act>(atlas_));
+    act_->set_position((enums::WIDTH() - game_ui::word::act::WIDTH) / 2,
+                       (enums::HEIGHT() - game_ui::word::act::HEIGHT) / 2 - ACT_ABOVE_MIDDLE);
 }
 
 void ui_scene::set_visible_own_parts(bool in_visible) {
@@ -36,4 +36,4 @@ void ui_scene::hide_words() {
     title_->hide();
 }
 
-} // namespace packbound::stages::boss_dungeon
+} // namespace packbound::stages::boss_dungeon::scene

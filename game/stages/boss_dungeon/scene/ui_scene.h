@@ -3,7 +3,7 @@
 #include "game/stages/boss_dungeon/game_ui/words.h"
 #include "game/stages/game/scene/ui_scene.h"
 
-namespace packbound::stages::boss_dungeon {
+namespace packbound::stages::boss_dungeon::scene {
 
 /// The HUD of a ten-act mode: the campaign's widgets without the minimap, the repeat button or the dolls, and the
 /// mode's title and act words.
@@ -11,10 +11,10 @@ class ui_scene : public stages::ui_scene {
 public:
     explicit ui_scene(const engine::texture_atlas* in_atlas) : ui_scene(in_atlas, false) {}
 
-    game_ui::act* act() const { return act_; }
+    game_ui::word::act* act() const { return act_; }
     /// Null in the boss dungeon.
-    game_ui::act* act_small() const { return act_small_; }
-    game_ui::title* title() const { return title_; }
+    game_ui::word::act* act_small() const { return act_small_; }
+    game_ui::word::title* title() const { return title_; }
 
 protected:
     /// With a small act word at the top that stays up through each act.
@@ -37,9 +37,9 @@ private:
 
     const engine::texture_atlas* atlas_;
     bool has_small_act_word_;
-    engine::ref<game_ui::act> act_small_;
-    engine::ref<game_ui::title> title_;
-    engine::ref<game_ui::act> act_;
+    engine::ref<game_ui::word::act> act_small_;
+    engine::ref<game_ui::word::title> title_;
+    engine::ref<game_ui::word::act> act_;
 };
 
-} // namespace packbound::stages::boss_dungeon
+} // namespace packbound::stages::boss_dungeon::scene

@@ -244,14 +244,14 @@ template <class Mode> void state_go_to_battle<Mode>::enter(stage_boss_dungeon& i
             pet, {WALK_SUB_X, enums::HEIGHT() + SUB_PET_EXIT_BELOW + WALK_PITCH * position++}, real_walk, real_walk);
     in_stage.controller()->set_visible_ui(true);
     announce(game_enum::EVENT_CHARACTER_SORT_ALL);
-    boss_dungeon::ui_scene& hud = *in_stage.act_ui();
+    boss_dungeon::scene::ui_scene& hud = *in_stage.act_ui();
     const int act = in_stage.run().wave_phase;
     if (in_stage.run().is_boss_appear_phase()) {
         if (hud.boss_stage()) hud.boss_stage()->show();
         if (hud.act_small()) hud.act_small()->set_info(act);
         return;
     }
-    for (game_ui::act* word : {hud.act(), hud.act_small()}) {
+    for (game_ui::word::act* word : {hud.act(), hud.act_small()}) {
         if (!word) continue;
         word->set_info(act);
         word->show(WORD_FADE);

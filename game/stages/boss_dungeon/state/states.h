@@ -7,50 +7,65 @@
 namespace packbound::stages::boss_dungeon {
 
 class stage_boss_dungeon;
+namespace state {
+class state_move_bridge;
+/// The shared waits serve as the mode's own.
+using state_bridge = stages::state_bridge;
+using state_idle = stages::state_idle;
+} // namespace state
+namespace state::intro {
 class state_intro_title_show;
 class state_intro_item_take;
 class state_intro;
-class state_move_bridge;
+} // namespace state::intro
+namespace state::battle {
 class state_make_monster;
 class state_go_to_battle;
 class state_monster_appear;
 class state_battle;
 class state_act_clear;
 class state_revival_wait;
+using state_change_mode_ready = stages::state_change_mode_ready;
+} // namespace state::battle
+namespace state::boss_stage {
 class state_boss_stage_clear;
+} // namespace state::boss_stage
+namespace state::result {
 class state_dungeon_clear;
 class state_dungeon_fail;
 class state_result;
 class state_go_to_next;
+} // namespace state::result
 
 /// The boss dungeon's states, by the names that the shared ten-act states use; its waits are the shared ones.
 struct states {
-    using state_intro_title_show = boss_dungeon::state_intro_title_show;
-    using state_intro_item_take = boss_dungeon::state_intro_item_take;
-    using state_intro = boss_dungeon::state_intro;
-    using state_move_bridge = boss_dungeon::state_move_bridge;
-    using state_make_monster = boss_dungeon::state_make_monster;
-    using state_go_to_battle = boss_dungeon::state_go_to_battle;
-    using state_monster_appear = boss_dungeon::state_monster_appear;
-    using state_battle = boss_dungeon::state_battle;
-    using state_act_clear = boss_dungeon::state_act_clear;
-    using state_revival_wait = boss_dungeon::state_revival_wait;
-    using state_boss_stage_clear = boss_dungeon::state_boss_stage_clear;
-    using state_dungeon_clear = boss_dungeon::state_dungeon_clear;
-    using state_dungeon_fail = boss_dungeon::state_dungeon_fail;
-    using state_result = boss_dungeon::state_result;
-    using state_go_to_next = boss_dungeon::state_go_to_next;
-    using state_bridge = stages::state_bridge;
-    using state_idle = stages::state_idle;
+    using state_intro_title_show = boss_dungeon::state::intro::state_intro_title_show;
+    using state_intro_item_take = boss_dungeon::state::intro::state_intro_item_take;
+    using state_intro = boss_dungeon::state::intro::state_intro;
+    using state_move_bridge = boss_dungeon::state::state_move_bridge;
+    using state_make_monster = boss_dungeon::state::battle::state_make_monster;
+    using state_go_to_battle = boss_dungeon::state::battle::state_go_to_battle;
+    using state_monster_appear = boss_dungeon::state::battle::state_monster_appear;
+    using state_battle = boss_dungeon::state::battle::state_battle;
+    using state_act_clear = boss_dungeon::state::battle::state_act_clear;
+    using state_revival_wait = boss_dungeon::state::battle::state_revival_wait;
+    using state_boss_stage_clear = boss_dungeon::state::boss_stage::state_boss_stage_clear;
+    using state_dungeon_clear = boss_dungeon::state::result::state_dungeon_clear;
+    using state_dungeon_fail = boss_dungeon::state::result::state_dungeon_fail;
+    using state_result = boss_dungeon::state::result::state_result;
+    using state_go_to_next = boss_dungeon::state::result::state_go_to_next;
+    using state_bridge = boss_dungeon::state::state_bridge;
+    using state_idle = boss_dungeon::state::state_idle;
     /// Between two runs: the dungeon's idle state, which leaves this stage as it is.
     using state_retry_idle = stages::dungeon::state_idle;
-    using state_change_mode_ready = stages::state_change_mode_ready;
+    using state_change_mode_ready = boss_dungeon::state::battle::state_change_mode_ready;
     /// The stage while it is this mode's; null for any other.
     static boss_dungeon::stage_boss_dungeon* owner(stage_ingame_abstract* in_stage);
     /// The group loader's watchdog carries the time of earlier visits and is cleared only when it fires.
     static constexpr bool CLEARS_WATCHDOG_ON_ENTER = false;
 };
 
+namespace state::intro {
 /// The first state of every run: the team takes its places and the title shows.
 class state_intro_title_show final : public boss_dungeon::act::state_intro_title_show<states>,
                                      public engine::singleton<state_intro_title_show> {};
@@ -61,11 +76,15 @@ class state_intro_item_take final : public boss_dungeon::act::state_intro_item_t
 
 /// The lobby is open; the controller leaves this on its start.
 class state_intro final : public boss_dungeon::act::state_intro<states>, public engine::singleton<state_intro> {};
+} // namespace state::intro
 
+namespace state {
 /// The team walks over the bridge to the next act.
 class state_move_bridge final : public boss_dungeon::act::state_move_bridge<states>,
                                 public engine::singleton<state_move_bridge> {};
+} // namespace state
 
+namespace state::battle {
 /// Makes one group of the current act.
 class state_make_monster final : public boss_dungeon::act::state_make_monster<states>,
                                  public engine::singleton<state_make_monster> {};
@@ -88,11 +107,15 @@ class state_act_clear final : public boss_dungeon::act::state_act_clear<states>,
 /// The team has fallen: a revival is offered while there is one.
 class state_revival_wait final : public boss_dungeon::act::state_revival_wait<states>,
                                  public engine::singleton<state_revival_wait> {};
+} // namespace state::battle
 
+namespace state::boss_stage {
 /// The tenth act is cleared.
 class state_boss_stage_clear final : public boss_dungeon::act::state_boss_stage_clear<states>,
                                      public engine::singleton<state_boss_stage_clear> {};
+} // namespace state::boss_stage
 
+namespace state::result {
 /// The run is won: everybody gathers for the result.
 class state_dungeon_clear final : public boss_dungeon::act::state_dungeon_clear<states>,
                                   public engine::singleton<state_dungeon_clear> {};
@@ -107,5 +130,6 @@ class state_result final : public boss_dungeon::act::state_result<states>, publi
 /// The team walks off the top of the screen; then the next run starts.
 class state_go_to_next final : public boss_dungeon::act::state_go_to_next<states>,
                                public engine::singleton<state_go_to_next> {};
+} // namespace state::result
 
 } // namespace packbound::stages::boss_dungeon

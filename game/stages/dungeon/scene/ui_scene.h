@@ -11,7 +11,7 @@ class texture_atlas;
 namespace packbound::stages::dungeon {
 
 /// The act word of the ten-act modes, drawn from the dungeon's atlas.
-using act_word = boss_dungeon::game_ui::act;
+using act_word = boss_dungeon::game_ui::word::act;
 
 /// The dungeon's own title picture, above the middle of the screen.
 class title : public game_ui::atlas_word {

@@ -5,15 +5,24 @@
 #include "game/stages/ingame_abstract/state/waiting_states.h"
 #include "game/stages/ingame_abstract/state/wave_states.h"
 
-// The dungeon's own states, in the order in which a run goes through them. The timed hand-over is the shared one.
+// The dungeon's own states, in the order in which a run goes through them, each in the package of its phase. The
+// timed hand-over is the shared one.
 namespace packbound::stages::dungeon {
 
+namespace state {
+/// The shared timed hand-over serves as the dungeon's own.
+using state_bridge = stages::state_bridge;
+} // namespace state
+
+namespace state {
 /// Nothing happens until somebody else changes the state. On another mode's stage it does nothing at all: the boss
 /// dungeon passes through it between two runs.
 class state_idle : public idle_state_abstract, public engine::singleton<state_idle> {
     void enter(stage_ingame_abstract* in_stage) override;
 };
+} // namespace state
 
+namespace state::battle {
 /// The breath after an act and before the boss fight: the HUD's controls are off; the caller sets what follows, then
 /// the time.
 class state_idle_before_battle : public idle_before_battle_abstract,
@@ -21,9 +30,11 @@ class state_idle_before_battle : public idle_before_battle_abstract,
 
 /// Holds the team while a monster steps back or changes its mode.
 class state_change_mode_ready : public change_mode_ready_abstract, public engine::singleton<state_change_mode_ready> {};
+} // namespace state::battle
 
 // The entrance: intro_states.cpp.
 
+namespace state::intro {
 /// The team waits below the screen while the entrance picture hangs above it.
 class state_intro : public timed_state, public engine::singleton<state_intro> {
 public:
@@ -81,9 +92,11 @@ class state_intro_item_take : public battle_state, public engine::singleton<stat
     void enter(stage_ingame_abstract* in_stage) override;
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
 };
+} // namespace state::intro
 
 // Between the acts: walk_states.cpp.
 
+namespace state {
 /// The gate opens, the drops are gathered and the team is healed.
 class state_gate_open : public battle_state, public engine::singleton<state_gate_open> {
     void enter(stage_ingame_abstract* in_stage) override;
@@ -149,9 +162,11 @@ private:
 
     approach scroll_;
 };
+} // namespace state
 
 // The fights: battle_states.cpp.
 
+namespace state::battle {
 /// Makes one of the act's waves; the fifth act's boss comes first.
 class state_make_monster : public state_make_monster_abstract, public engine::singleton<state_make_monster> {
     void begin_wave(stage_ingame_abstract* in_stage) override;
@@ -182,9 +197,11 @@ class state_revival_wait : public stage_fail_abstract, public engine::singleton<
     void offer_revival(stage_ingame_abstract* in_stage) override;
     bool is_fail_state() const override { return false; }
 };
+} // namespace state::battle
 
 // The boss act, on the shared way into the boss's room: boss_states.cpp.
 
+namespace state::boss_stage {
 class state_init_boss_stage : public init_boss_stage_abstract, public engine::singleton<state_init_boss_stage> {
     void finish(stage_ingame_abstract* in_stage) override;
 };
@@ -206,7 +223,7 @@ class state_ready_battle_boss_stage : public ready_battle_boss_stage_abstract,
 
 class state_monster_ready : public monster_ready_abstract, public engine::singleton<state_monster_ready> {
     std::string boss_notice(stage_ingame_abstract* in_stage, const obj::unit& in_boss) const override;
-    idle_before_battle_abstract& breath() const override { return state_idle_before_battle::getInstance(); }
+    idle_before_battle_abstract& breath() const override { return battle::state_idle_before_battle::getInstance(); }
     bool closes_gate_for_battle() const override { return true; }
 };
 
@@ -216,9 +233,11 @@ class state_boss_gate_open : public boss_gate_open_abstract, public engine::sing
 class state_boss_stage_clear : public boss_stage_clear_abstract, public engine::singleton<state_boss_stage_clear> {
     void finish(stage_ingame_abstract* in_stage) override;
 };
+} // namespace state::boss_stage
 
 // The end: end_states.cpp.
 
+namespace state::result {
 /// The dungeon is won: the drops are gathered and the team lines up.
 class state_dungeon_clear : public timed_state, public engine::singleton<state_dungeon_clear> {
 public:
@@ -254,5 +273,36 @@ class state_go_to_next : public battle_state, public engine::singleton<state_go_
     double dest_y_ = 0;
     bool has_arrived_ = false;
 };
+} // namespace state::result
+
+// The dungeon's own code names its states by their short names.
+using state::state_gate_open;
+using state::state_idle;
+using state::state_run_current_act_gate_before;
+using state::state_run_magic_print_before;
+using state::state_run_prev_act_gate_after;
+using state::walk_state;
+using state::battle::state_battle;
+using state::battle::state_change_mode_ready;
+using state::battle::state_idle_before_battle;
+using state::battle::state_make_monster;
+using state::battle::state_monster_appear;
+using state::battle::state_revival_wait;
+using state::boss_stage::state_boss_gate_open;
+using state::boss_stage::state_boss_stage_clear;
+using state::boss_stage::state_enter_boss_stage;
+using state::boss_stage::state_init_boss_stage;
+using state::boss_stage::state_monster_ready;
+using state::boss_stage::state_ready_battle_boss_stage;
+using state::boss_stage::state_run_boss_stage;
+using state::intro::state_intro;
+using state::intro::state_intro_item_take;
+using state::intro::state_intro_run;
+using state::intro::state_intro_run_gate;
+using state::intro::state_intro_title_show;
+using state::result::state_dungeon_clear;
+using state::result::state_dungeon_fail;
+using state::result::state_go_to_next;
+using state::result::state_result;
 
 } // namespace packbound::stages::dungeon

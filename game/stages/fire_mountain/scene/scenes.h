@@ -17,43 +17,43 @@ class magic_print : public boss_dungeon::deco::magic_print {};
 namespace bg {
 
 /// The mountain road: three pictures of the mode's folder in a closed loop.
-class bg : public boss_dungeon::bg {
+class bg : public boss_dungeon::bg::bg {
 public:
-    using boss_dungeon::bg::bg;
+    using boss_dungeon::bg::bg::bg;
 };
 
-class bg_list : public boss_dungeon::bg_list {
+class bg_list : public boss_dungeon::bg::bg_list {
 public:
-    using boss_dungeon::bg_list::bg_list;
+    using boss_dungeon::bg::bg_list::bg_list;
 
 protected:
-    engine::ref<boss_dungeon::bg> make_bg() const override { return engine::make<bg>(folder()); }
+    engine::ref<boss_dungeon::bg::bg> make_bg() const override { return engine::make<bg>(folder()); }
 };
 
 } // namespace bg
 
 namespace scene {
 
-class bg_scene : public boss_dungeon::bg_scene {
+class bg_scene : public boss_dungeon::scene::bg_scene {
 public:
-    using boss_dungeon::bg_scene::bg_scene;
+    using boss_dungeon::scene::bg_scene::bg_scene;
 
 protected:
-    engine::ref<boss_dungeon::bg_list> make_list() const override { return engine::make<bg::bg_list>(folder()); }
+    engine::ref<boss_dungeon::bg::bg_list> make_list() const override { return engine::make<bg::bg_list>(folder()); }
 };
 
 /// The boss dungeon's HUD with a small act word at the top, made right after the bottom HUD, that keeps the act's
 /// number up through the battle.
-class ui_scene : public boss_dungeon::ui_scene {
+class ui_scene : public boss_dungeon::scene::ui_scene {
 public:
-    explicit ui_scene(const engine::texture_atlas* in_atlas) : boss_dungeon::ui_scene(in_atlas, true) {}
+    explicit ui_scene(const engine::texture_atlas* in_atlas) : boss_dungeon::scene::ui_scene(in_atlas, true) {}
 };
 
-class deco_btm_scene : public boss_dungeon::deco_btm_scene {};
+class deco_btm_scene : public boss_dungeon::scene::deco_btm_scene {};
 
-class deco_scene : public boss_dungeon::deco_scene {
+class deco_scene : public boss_dungeon::scene::deco_scene {
 public:
-    using boss_dungeon::deco_scene::deco_scene;
+    using boss_dungeon::scene::deco_scene::deco_scene;
 
 protected:
     engine::ref<boss_dungeon::deco::magic_print> make_print() const override {

@@ -10,54 +10,65 @@ class stage_boss_dungeon;
 namespace packbound::stages::fire_mountain {
 
 class stage_fire_mountain;
+namespace state {
+class state_move_bridge;
+class state_bridge;
+class state_idle;
+} // namespace state
+namespace state::intro {
 class state_intro_title_show;
 class state_intro_item_take;
 class state_intro;
-class state_move_bridge;
+} // namespace state::intro
+namespace state::battle {
 class state_make_monster;
 class state_go_to_battle;
 class state_monster_appear;
 class state_battle;
 class state_act_clear;
 class state_revival_wait;
+class state_change_mode_ready;
+} // namespace state::battle
+namespace state::boss_stage {
 class state_boss_stage_clear;
+} // namespace state::boss_stage
+namespace state::result {
 class state_dungeon_clear;
 class state_dungeon_fail;
 class state_result;
 class state_go_to_next;
-class state_bridge;
-class state_idle;
-class state_change_mode_ready;
+} // namespace state::result
 
 /// The fire mountain's own states, its bridge, idle state and boss's hold among them, by the names that the shared
 /// ten-act states use.
 struct states {
-    using state_intro_title_show = fire_mountain::state_intro_title_show;
-    using state_intro_item_take = fire_mountain::state_intro_item_take;
-    using state_intro = fire_mountain::state_intro;
-    using state_move_bridge = fire_mountain::state_move_bridge;
-    using state_make_monster = fire_mountain::state_make_monster;
-    using state_go_to_battle = fire_mountain::state_go_to_battle;
-    using state_monster_appear = fire_mountain::state_monster_appear;
-    using state_battle = fire_mountain::state_battle;
-    using state_act_clear = fire_mountain::state_act_clear;
-    using state_revival_wait = fire_mountain::state_revival_wait;
-    using state_boss_stage_clear = fire_mountain::state_boss_stage_clear;
-    using state_dungeon_clear = fire_mountain::state_dungeon_clear;
-    using state_dungeon_fail = fire_mountain::state_dungeon_fail;
-    using state_result = fire_mountain::state_result;
-    using state_go_to_next = fire_mountain::state_go_to_next;
-    using state_bridge = fire_mountain::state_bridge;
-    using state_idle = fire_mountain::state_idle;
+    using state_intro_title_show = fire_mountain::state::intro::state_intro_title_show;
+    using state_intro_item_take = fire_mountain::state::intro::state_intro_item_take;
+    using state_intro = fire_mountain::state::intro::state_intro;
+    using state_move_bridge = fire_mountain::state::state_move_bridge;
+    using state_make_monster = fire_mountain::state::battle::state_make_monster;
+    using state_go_to_battle = fire_mountain::state::battle::state_go_to_battle;
+    using state_monster_appear = fire_mountain::state::battle::state_monster_appear;
+    using state_battle = fire_mountain::state::battle::state_battle;
+    using state_act_clear = fire_mountain::state::battle::state_act_clear;
+    using state_revival_wait = fire_mountain::state::battle::state_revival_wait;
+    using state_boss_stage_clear = fire_mountain::state::boss_stage::state_boss_stage_clear;
+    using state_dungeon_clear = fire_mountain::state::result::state_dungeon_clear;
+    using state_dungeon_fail = fire_mountain::state::result::state_dungeon_fail;
+    using state_result = fire_mountain::state::result::state_result;
+    using state_go_to_next = fire_mountain::state::result::state_go_to_next;
+    using state_bridge = fire_mountain::state::state_bridge;
+    using state_idle = fire_mountain::state::state_idle;
     /// Between two runs: its own idle state.
-    using state_retry_idle = fire_mountain::state_idle;
-    using state_change_mode_ready = fire_mountain::state_change_mode_ready;
+    using state_retry_idle = fire_mountain::state::state_idle;
+    using state_change_mode_ready = fire_mountain::state::battle::state_change_mode_ready;
     /// The stage while it is this mode's; null for any other.
     static boss_dungeon::stage_boss_dungeon* owner(stage_ingame_abstract* in_stage);
     /// Each visit gives the group loader's watchdog ten seconds of its own.
     static constexpr bool CLEARS_WATCHDOG_ON_ENTER = true;
 };
 
+namespace state::intro {
 /// The first state of every run: the team takes its places and the title shows.
 class state_intro_title_show final : public boss_dungeon::act::state_intro_title_show<states>,
                                      public engine::singleton<state_intro_title_show> {};
@@ -68,11 +79,15 @@ class state_intro_item_take final : public boss_dungeon::act::state_intro_item_t
 
 /// The lobby is open; the controller leaves this on its start.
 class state_intro final : public boss_dungeon::act::state_intro<states>, public engine::singleton<state_intro> {};
+} // namespace state::intro
 
+namespace state {
 /// The team walks over the bridge to the next act.
 class state_move_bridge final : public boss_dungeon::act::state_move_bridge<states>,
                                 public engine::singleton<state_move_bridge> {};
+} // namespace state
 
+namespace state::battle {
 /// Makes one group of the current act.
 class state_make_monster final : public boss_dungeon::act::state_make_monster<states>,
                                  public engine::singleton<state_make_monster> {};
@@ -95,11 +110,15 @@ class state_act_clear final : public boss_dungeon::act::state_act_clear<states>,
 /// The team has fallen: a revival is offered while there is one.
 class state_revival_wait final : public boss_dungeon::act::state_revival_wait<states>,
                                  public engine::singleton<state_revival_wait> {};
+} // namespace state::battle
 
+namespace state::boss_stage {
 /// The tenth act is cleared.
 class state_boss_stage_clear final : public boss_dungeon::act::state_boss_stage_clear<states>,
                                      public engine::singleton<state_boss_stage_clear> {};
+} // namespace state::boss_stage
 
+namespace state::result {
 /// The run is won: everybody gathers for the result.
 class state_dungeon_clear final : public boss_dungeon::act::state_dungeon_clear<states>,
                                   public engine::singleton<state_dungeon_clear> {};
@@ -114,15 +133,20 @@ class state_result final : public boss_dungeon::act::state_result<states>, publi
 /// The team walks off the top of the screen; then the next run starts.
 class state_go_to_next final : public boss_dungeon::act::state_go_to_next<states>,
                                public engine::singleton<state_go_to_next> {};
+} // namespace state::result
 
+namespace state {
 /// A wait in which nothing moves.
 class state_bridge final : public stages::bridge_state_abstract, public engine::singleton<state_bridge> {};
 
 /// Nothing happens until somebody else changes the state.
 class state_idle final : public stages::idle_state_abstract, public engine::singleton<state_idle> {};
+} // namespace state
 
+namespace state::battle {
 /// Holds the team while a boss changes its form.
 class state_change_mode_ready final : public stages::change_mode_ready_abstract,
                                       public engine::singleton<state_change_mode_ready> {};
+} // namespace state::battle
 
 } // namespace packbound::stages::fire_mountain

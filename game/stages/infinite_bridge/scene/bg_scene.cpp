@@ -187,9 +187,9 @@ public:
     bool update(double in_seconds) {
         if (img_vec_.empty()) return false;
         const double step = vel_ * in_seconds;
-        // The whole row moves before a cloud that has left comes back behind the rightmost one.
-        for (engine::image* const puff : img_vec_) puff->set_x(puff->x() - step);
+        // Each cloud moves and is then tested, so one that has left goes behind the row as it stands at that moment.
         for (engine::image* const puff : img_vec_) {
+            puff->set_x(puff->x() - step);
             if (puff->x() + puff->width() > 0) continue;
             dress(puff);
             double rightmost = enums::WIDTH();

@@ -36,7 +36,7 @@ std::optional<position> state_intro_appear::get_hero_base_pos(const obj::hero* i
     return result_places::get_hero_base_pos(*in_hero);
 }
 
-// The room fills the screen, with the gateway waiting above it.
+// The room fills the screen, with the gateway 1364 below it, out of sight.
 void state_intro_appear::enter(stage_ingame_abstract* in_stage) {
     stage_infinite_bridge& bridge = as_bridge(in_stage);
     bg_scene* const bg = bridge.bg_scene();

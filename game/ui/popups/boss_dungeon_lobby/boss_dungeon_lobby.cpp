@@ -10,7 +10,7 @@
 #include "game/ui/util/kinemo/util.h"
 #include "game/ui/vexel/decoration.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::boss_dungeon_lobby {
 namespace {
 
 constexpr double SUB_FRAME_X = 40;
@@ -33,11 +33,19 @@ constexpr double START_ABOVE_BOTTOM = 874;
 
 } // namespace
 
-const act_lobby_rules boss_dungeon_lobby::boss_dungeon_lobby::RULES{popup_enums::POPUP_BOSS_DUNGEON_LOBBY, true, "",
-                                                                    ""};
-const act_lobby_rules fire_mountain_lobby::RULES{popup_enums::POPUP_FIRE_MOUNTAIN_LOBBY, false,
-                                                 "성 밖으로 나갈까요?\n(입장할 때 사용한\n열쇠는 사라집니다.)",
-                                                 "나가기"};
+const act_lobby_rules boss_dungeon_lobby::RULES{popup_enums::POPUP_BOSS_DUNGEON_LOBBY, true, "", ""};
+
+} // namespace packbound::ui::popups::boss_dungeon_lobby
+
+namespace packbound::ui::popups {
+
+const boss_dungeon_lobby::act_lobby_rules fire_mountain_lobby::RULES{
+    popup_enums::POPUP_FIRE_MOUNTAIN_LOBBY, false, "성 밖으로 나갈까요?\n(입장할 때 사용한\n열쇠는 사라집니다.)",
+    "나가기"};
+
+} // namespace packbound::ui::popups
+
+namespace packbound::ui::popups::boss_dungeon_lobby {
 
 void act_lobby::init_contents() {
     init_group();
@@ -132,4 +140,4 @@ bool act_lobby::hide(bool in_use_tween) {
     return true;
 }
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::boss_dungeon_lobby

@@ -13,7 +13,7 @@ namespace packbound::stages::world::ui::stat {
 class stat;
 }
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::boss_dungeon_lobby {
 
 /// What sets the lobbies of the two ten-act modes apart.
 struct act_lobby_rules {
@@ -51,17 +51,19 @@ private:
     bool is_listening_ = false;
 };
 
-namespace boss_dungeon_lobby {
 class boss_dungeon_lobby : public act_lobby {
 public:
     static const act_lobby_rules RULES;
     boss_dungeon_lobby() : act_lobby(RULES) {}
 };
-} // namespace boss_dungeon_lobby
 
-class fire_mountain_lobby : public act_lobby {
+} // namespace packbound::ui::popups::boss_dungeon_lobby
+
+namespace packbound::ui::popups {
+
+class fire_mountain_lobby : public boss_dungeon_lobby::act_lobby {
 public:
-    static const act_lobby_rules RULES;
+    static const boss_dungeon_lobby::act_lobby_rules RULES;
     fire_mountain_lobby() : act_lobby(RULES) {}
 };
 

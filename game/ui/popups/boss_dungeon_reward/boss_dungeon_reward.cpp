@@ -222,6 +222,7 @@ void boss_dungeon_reward::init_contents() {
                 .close_face = "btn/btn_close",
                 .places = &HEADER},
                {BOSS_DUNGEON_TAB1, BOSS_DUNGEON_TAB2, BOSS_DUNGEON_TAB3, BOSS_DUNGEON_TAB4});
+    txt_title_->set_font(font_finder::title_font_vexel());
 }
 
 // The boss dungeon's panels: the mode, its three pieces, the deck and two more rewards, and its bosses.
@@ -232,7 +233,10 @@ boss_dungeon_reward_part_abstract::boss_dungeon_reward_part_abstract(engine::tex
 
 desc::boss_dungeon_reward_desc::boss_dungeon_reward_desc(engine::texture_atlas* in_atlas)
     : boss_dungeon_reward_part_abstract(
-          in_atlas, {desc_page1, block(lang_enum::BOSS_DUNGEON_DESC18), block(lang_enum::BOSS_DUNGEON_DESC30)}) {}
+          in_atlas, {desc_page1, block(lang_enum::BOSS_DUNGEON_DESC18), block(lang_enum::BOSS_DUNGEON_DESC30)}) {
+    // The mode's pages turn in silence, as the pieces' do.
+    arrows_click_ = false;
+}
 
 engine::ref<help_page> desc::boss_dungeon_reward_desc::make_page(int in_at, engine::rect in_room,
                                                                  help_page::build in_build) {
@@ -331,14 +335,14 @@ void page3::init() {
 } // namespace item_main
 
 // Each page is a class that tells its piece; the part only counts them.
-boss_dungeon_reward_item_main::boss_dungeon_reward_item_main(engine::texture_atlas* in_atlas)
+item_main::boss_dungeon_reward_item_main::boss_dungeon_reward_item_main(engine::texture_atlas* in_atlas)
     : boss_dungeon_reward_part_abstract(in_atlas, std::vector<help_page::build>(3)) {
     // The pieces' pages turn without a click.
     arrows_click_ = false;
 }
 
-engine::ref<help_page> boss_dungeon_reward_item_main::make_page(int in_at, engine::rect in_room,
-                                                                help_page::build in_build) {
+engine::ref<help_page> item_main::boss_dungeon_reward_item_main::make_page(int in_at, engine::rect in_room,
+                                                                           help_page::build in_build) {
     using namespace item_main;
     switch (in_at) {
     case 0: return engine::make<page1>(in_room, atlas_.get());
@@ -364,6 +368,8 @@ void item::init() {
                                   stat_line.colored(GREEN), text_align_enum::LEFT);
     txt_ability_ = kit::add_text(this, {x, 3 * PIECE_LINE_PITCH, width, PIECE_LINE_PITCH}, "???",
                                  stat_line.colored(ORANGE), text_align_enum::LEFT);
+    for (engine::text_field* const line : {txt_name_.get(), txt_stat_.get(), txt_stat_add_.get(), txt_ability_.get()})
+        line->set_font(font_finder::title_font_vexel());
 }
 
 void item::refresh() {
@@ -448,6 +454,8 @@ void page1::init() {
     txt_desc2_ = kit::add_text(this, {x, box.y + DECK_TITLE_HEIGHT, DECK_DESC_WIDTH, DECK_DESC_HEIGHT},
                                lang_text(lang_enum::PET_RING_DECK_DESC1), style.sized(REWARD_NOTE_SIZE).colored(GREEN),
                                text_align_enum::LEFT, text_align_enum::TOP);
+    txt_title_->set_font(font_finder::title_font_vexel());
+    txt_desc2_->set_font(font_finder::title_font_vexel());
     txt_desc2_->set_leading(DECK_DESC_LEADING);
     const double desc_bottom = box.y + DECK_TITLE_HEIGHT + txt_desc2_->text_bounds().height;
     engine::rect room = box;
@@ -455,6 +463,7 @@ void page1::init() {
     const engine::rect caption = kit::take_top(room, REWARD_SIZE * 1.4, LINE_GAP);
     txt_list_ = kit::add_text(this, caption, lang_text(lang_enum::PET_RING_DECK_DESC), style.colored(ORANGE),
                               text_align_enum::LEFT, text_align_enum::TOP);
+    txt_list_->set_font(font_finder::title_font_vexel());
     if ((slot_ = reward_slot_factory::getInstance().make({obj::reward_enum::TYPE_DECK, 0, 1, 1}, false, SLOT_SIZE,
                                                          SLOT_SIZE))) {
         slot_->set_touchable(false);
@@ -495,6 +504,7 @@ void item_abstract::build(const obj::reward_data& in_reward, int in_title, doubl
     txt_title_ = kit::add_text(this, {x, 0, ENTRY_LINE_WIDTH, ENTRY_TITLE_HEIGHT}, lang_text(in_title),
                                theme::BODY_LIGHT.sized(REWARD_SIZE).colored(ORANGE), text_align_enum::LEFT,
                                text_align_enum::TOP);
+    txt_title_->set_font(font_finder::title_font_vexel());
     add_help(x);
     txt_desc_ = add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), ENTRY_LINE_SIZE, GREEN,
                                                       ENTRY_LINE_WIDTH, ENTRY_LINE_HEIGHT, ENTRY_LINE_PITCH));
@@ -524,6 +534,7 @@ void item_reinforcement_safe::add_help(double in_x) {
                               lang_text(lang_enum::REINFORCEMENT_SAFE_DESC),
                               theme::BODY_LIGHT.sized(ENTRY_LINE_SIZE).colored(ORANGE), text_align_enum::LEFT,
                               text_align_enum::TOP);
+    txt_help_->set_font(font_finder::title_font_vexel());
     txt_help_->set_leading(ENTRY_HELP_LEADING);
 }
 
@@ -537,13 +548,13 @@ void page2::init() {
 
 } // namespace item_sub
 
-boss_dungeon_reward_item_sub::boss_dungeon_reward_item_sub(engine::texture_atlas* in_atlas)
+item_sub::boss_dungeon_reward_item_sub::boss_dungeon_reward_item_sub(engine::texture_atlas* in_atlas)
     : boss_dungeon_reward_part_abstract(in_atlas, {}) {
     // Its two pages turn as the main pieces' do, without a click.
     arrows_click_ = false;
 }
 
-void boss_dungeon_reward_item_sub::init_list() {
+void item_sub::boss_dungeon_reward_item_sub::init_list() {
     using namespace item_sub;
     auto* const first = add_child(engine::make<page1>(paged_room(), atlas_.get()).get());
     add_page(first);
@@ -570,8 +581,8 @@ bool monster::boss_dungeon_reward_monster::make_list() { return list_ && list_->
 void boss_dungeon_reward::make_parts(const engine::rect& /*in_panel*/) {
     // The placed header hands over the whole panel; the pages keep to their own ground.
     add_part(engine::make<desc::boss_dungeon_reward_desc>(atlas_.get()));
-    add_part(engine::make<boss_dungeon_reward_item_main>(atlas_.get()));
-    add_part(engine::make<boss_dungeon_reward_item_sub>(atlas_.get()));
+    add_part(engine::make<item_main::boss_dungeon_reward_item_main>(atlas_.get()));
+    add_part(engine::make<item_sub::boss_dungeon_reward_item_sub>(atlas_.get()));
     add_part(engine::make<monster::boss_dungeon_reward_monster>(atlas_.get()));
 }
 
@@ -586,6 +597,8 @@ void fire_mountain_help::init_contents() {
                 .has_own_ground = true,
                 .places = &DUNGEON_HELP_HEADER},
                std::vector<std::string>{FIRE_MOUNTAIN, "장비", "아이템", "몬스터"});
+    for (engine::text_field* const line : {txt_title_.get(), txt_desc_.get()})
+        line->set_font(font_finder::title_font_vexel());
 }
 
 constexpr double FIRE_MOUNTAIN_MONSTER_NAME_SIZE = 20;
@@ -816,7 +829,10 @@ part_equipment::part_equipment(engine::texture_atlas* in_atlas)
               add_left(in_part, {room.x, DUNGEON_HELP_PAGES.y + DROP_NOTE_Y, room.width, NOTE_HEIGHT}, DROP_NOTE,
                        NOTE_SIZE, TEAL);
           },
-          std::vector<help_page::build>{armour_page(in_atlas, 307), armour_page(in_atlas, 306)}) {}
+          std::vector<help_page::build>{armour_page(in_atlas, 307), armour_page(in_atlas, 306)}) {
+    // The two armours' pages turn in silence.
+    arrows_click_ = false;
+}
 
 part_item::part_item(engine::texture_atlas* in_atlas)
     : paged_part(in_atlas, DUNGEON_HELP_PAGES, std::vector<help_page::build>{stones}) {}

@@ -20,7 +20,10 @@ class stat_obj;
 class set_obj;
 } // namespace packbound
 
-namespace packbound::ui::popups::boss_dungeon_reward {
+namespace packbound::ui::popups {
+
+// The boss dungeon's account, popup and panels in one package.
+namespace boss_dungeon_reward {
 
 namespace tab {
 /// A tab of the boss dungeon's account: its label cyan while chosen, black otherwise.
@@ -58,7 +61,6 @@ class page3 : public help_page {
 public:
     using help_page::help_page;
 };
-
 /// The mode in three pages: its rules, then two blocks of text.
 class boss_dungeon_reward_desc : public boss_dungeon_reward_part_abstract {
 public:
@@ -119,8 +121,6 @@ public:
 private:
     void init() override;
 };
-} // namespace item_main
-
 /// The three pieces that only the boss dungeon drops, a page each.
 class boss_dungeon_reward_item_main : public boss_dungeon_reward_part_abstract {
 public:
@@ -129,6 +129,7 @@ public:
 protected:
     engine::ref<help_page> make_page(int in_at, engine::rect in_room, help_page::build in_build) override;
 };
+} // namespace item_main
 
 namespace item_sub {
 namespace list {
@@ -249,8 +250,6 @@ private:
     std::vector<engine::ref<item_abstract>> item_vec_;
     const engine::texture_atlas* atlas_;
 };
-} // namespace item_sub
-
 /// The pet ring deck with its pieces, then two more rewards.
 class boss_dungeon_reward_item_sub : public boss_dungeon_reward_part_abstract {
 public:
@@ -262,6 +261,7 @@ private:
     /// Only the arrows; the pages come with the list.
     void init() override { init_arrow(); }
 };
+} // namespace item_sub
 
 namespace monster {
 namespace list {
@@ -310,7 +310,9 @@ protected:
     bool opens_silently() const override { return true; }
 };
 
-} // namespace packbound::ui::popups::boss_dungeon_reward
+} // namespace boss_dungeon_reward
+
+} // namespace packbound::ui::popups
 
 // The fire mountain's account: its tab bar and its four panels, each a class of the mode's own.
 namespace packbound::contents::fire_mountain::ui::help {

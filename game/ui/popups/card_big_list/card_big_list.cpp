@@ -47,7 +47,9 @@ void card_big_list::init_contents() {
 }
 
 void card_big_list::refresh() {
-    strip_->set_touchable(list::make(strip_, arg_.card_index_vec, arg_.select_card_index));
+    list::make(strip_, arg_.card_index_vec, arg_.select_card_index);
+    // A strip without a card leaves the whole screen to the touch that closes.
+    strip_->set_touchable(!strip_->records().empty());
 }
 
 } // namespace packbound::ui::popups::card_big_list

@@ -89,13 +89,13 @@ list* add(engine::container* in_parent, engine::texture_atlas* in_atlas, double 
 }
 
 bool make(list* in_strip, std::vector<int> in_card_index_vec, int in_select_card_index) {
+    const bool has_list = !in_card_index_vec.empty();
     std::erase_if(in_card_index_vec, [](int in_index) { return !card_shop_util::find_card(in_index); });
     const auto last = std::find(in_card_index_vec.rbegin(), in_card_index_vec.rend(), in_select_card_index);
     const int position = static_cast<int>(in_card_index_vec.rend() - last) - 1;
-    const bool has_cards = !in_card_index_vec.empty();
     in_strip->make_list(std::move(in_card_index_vec));
     if (position >= 0) in_strip->scroll_to(position);
-    return has_cards;
+    return has_list;
 }
 
 } // namespace packbound::ui::popups::card_big_list::list

@@ -23,7 +23,8 @@ using list = list_view<int>;
 list* add(engine::container* in_parent, engine::texture_atlas* in_atlas, double in_y,
           engine::callback<int> in_on_take = {});
 /// Shows the cards that the table knows, with the chosen one as near to the middle as the strip's ends allow; false,
-/// with the strip emptied, when no card is given.
+/// with the strip emptied, when no card is given. A list of cards that the table lacks leaves it empty, and answers
+/// true.
 bool make(list* in_strip, std::vector<int> in_card_index_vec, int in_select_card_index);
 
 } // namespace list

@@ -21,13 +21,17 @@ using logic::deck::data::deck_data;
 constexpr double ROW_WIDTH = 648;
 
 constexpr engine::rect SHOP_SLOT{16, 22, 120, 120};
-constexpr engine::rect SHOP_TEXTS{148, 12, 340, 140};
+/// Right of the reward's slot and of the count that juts from it.
+constexpr double TEXTS_X = 180;
+constexpr engine::rect SHOP_TEXTS{TEXTS_X, 12, 308, 140};
 constexpr engine::rect SHOP_BUTTON{492, 14, offer_btn::WIDTH, offer_btn::HEIGHT};
 constexpr double NAME_HEIGHT = 42;
 constexpr theme::text_style SHOP_LINE = theme::CAPTION;
 
-constexpr engine::rect OWNED_SLOT{16, 16, 120, 120};
-constexpr engine::rect OWNED_TEXTS{148, 6, 336, 128};
+constexpr engine::rect OWNED_SLOT{16, 8, 120, 120};
+/// A boss deck's card hangs from the box's corner at the card's own 140 x 140, inside the row.
+constexpr engine::rect BOSS_SLOT{16, 6, 140, 140};
+constexpr engine::rect OWNED_TEXTS{TEXTS_X, 6, 304, 128};
 constexpr engine::rect OWNED_BUTTON{492, 20, 140, 112};
 constexpr theme::text_style COMPLETE_STYLE{theme::SIZE_BODY, 0xFFCC00};
 /// The rows' grounds stretch between their rounded corners.
@@ -97,7 +101,7 @@ void shop::list::item::refresh() {
     btn_take_->set_info(is_locked);
     btn_buy_->set_visible(has_price);
     if (has_price) btn_buy_->set_info(price.pay_type, price.cost);
-    // The reward's slot comes after the texts, so its count stands over them.
+    // The reward's slot comes after the texts and the button.
     deck_reward::add_slot(contents_, SHOP_SLOT, deck);
 }
 
@@ -159,7 +163,7 @@ inventory::list::contents::contents_boss::contents_boss(const engine::texture_at
                   theme::BODY_LIGHT, text_align_enum::LEFT);
     deck_reward::add_bounty(this, kit::row(OWNED_TEXTS, 1, 2, 0), deck_, theme::SIZE_HEADING, theme::SIZE_SMALL,
                             text_align_enum::LEFT);
-    deck_reward::add_slot(this, OWNED_SLOT, deck_);
+    deck_reward::add_slot(this, BOSS_SLOT, deck_);
     const int action = deck_action_btn::type_for(deck_);
     set_action(action == deck_action_btn::TYPE_EQUIP ? deck_action_btn::TYPE_SHOW_DETAIL : action);
 }

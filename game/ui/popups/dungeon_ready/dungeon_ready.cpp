@@ -655,7 +655,7 @@ private:
 /// A tab of the entrance: a press on it also moves any running tutorial on.
 } // namespace
 
-namespace dungeon_ready_tabs {
+namespace tab {
 
 tab_btn::tab_btn(int in_type, const engine::texture_atlas* in_atlas, std::string_view in_texture,
                  std::string_view in_label, tab_list* /*in_owner*/, double in_x)
@@ -691,7 +691,9 @@ std::optional<engine::rect> tab_list::get_btn_rect(int in_type) const {
     return tab ? tab->get_btn_rect() : std::nullopt;
 }
 
-} // namespace dungeon_ready_tabs
+} // namespace tab
+
+namespace infinite_dungeon {
 
 // The bridge's entrance, over its services and scrolling with them: the bridge's picture at its own size at the top
 // left, the state line and the unlock or clear-user line under it, a touch area over those that opens the bridge's
@@ -709,8 +711,8 @@ public:
     void refresh(bool in_load_picture) {
         if (!data_) return;
         if (in_load_picture)
-            pic_->set_pic_using_url("",
-                                    enums::img_path(fill_text("overview_img/dungeon/special/{0}.png", data_->index())));
+            pic_layer_->set_pic_using_url(
+                "", enums::img_path(fill_text("overview_img/dungeon/special/{0}.png", data_->index())));
         refresh_btn({});
         const bool is_locked = locked();
         btn_free_->set_touchable(!is_locked);
@@ -743,7 +745,7 @@ public:
 
 protected:
     void init() override {
-        pic_ = add_child(engine::make<user_pic>().get());
+        pic_layer_ = add_child(engine::make<user_pic>().get());
         const theme::text_style line = theme::BODY_LIGHT.sized(ENTRANCE_LINE_SIZE);
         txt_name_ = kit::add_text(this, ENTRANCE_NAME_BOX, "",
                                   line.sized(ENTRANCE_NAME_SIZE).colored(BRIDGE_LINE_COLOR), text_align_enum::LEFT);
@@ -787,7 +789,7 @@ private:
     const engine::texture_atlas* atlas_;
     const list_obj* list_;
     const logic::dungeon_special::data::dungeon_special_data* data_ = nullptr;
-    engine::ref<user_pic> pic_;
+    engine::ref<user_pic> pic_layer_;
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_stage_clear_;
     engine::ref<engine::text_field> txt_clear_user_count_;
@@ -795,7 +797,7 @@ private:
     engine::ref<engine::image> img_lock_;
 };
 
-namespace infinite_dungeon::slot {
+namespace slot {
 
 /// One of the bridge's services on the plate "shop/layer": the badge, its name at the top of its box over what it does
 /// (centred in its own), both in aqua, and the price button at the right end, dimmed while the bridge is locked.
@@ -949,7 +951,9 @@ private:
     engine::ref<btn_floor_reserve> btn_;
 };
 
-} // namespace infinite_dungeon::slot
+} // namespace slot
+
+} // namespace infinite_dungeon
 
 namespace {
 
@@ -993,15 +997,6 @@ bool dungeon_ready_part_abstract::init_text(std::string_view in_text) {
     txt_desc_->set_leading(CLOSE_LEADING);
     txt_desc_->set_text(in_text);
     return true;
-}
-
-void list_page::init_list() {
-    if (list_) return;
-    const page_rows rows = PAGE_ROWS[tab_];
-    list_ = add_list<entrance_row>(
-        this, LIST_BOX, {.item_width = ROW_WIDTH, .item_height = rows.height, .gap_v = rows.gap, .start_y = head_},
-        atlas_.get(), rows);
-    list_obj_ = list_;
 }
 
 bool list_page::reset() {
@@ -1092,14 +1087,29 @@ protected:
     bool has_record() const { return owner() && index() >= 0; }
 };
 
+/// A tab's row, of that tab's look.
+template <int Tab> class tab_item : public tab_row {
+public:
+    explicit tab_item(const engine::texture_atlas* in_atlas) : tab_row(in_atlas, Tab) {}
+};
+
+/// A tab's list of `Item` rows.
+template <class Item, int Tab> class tab_list_of : public tab_rows {
+public:
+    explicit tab_list_of(const engine::texture_atlas* in_atlas)
+        : tab_rows(Tab, [in_atlas]() -> engine::ref<row_layer> { return engine::make<Item>(in_atlas); }) {}
+};
+
 } // namespace
 
-/// One dungeon of the list: its picture and name, its lock and how it unlocks, and its free entry or price.
-namespace dungeon::list {
+namespace dungeon {
 
-class item : public tab_row {
+/// One dungeon of the list: its picture and name, its lock and how it unlocks, and its free entry or price.
+namespace list {
+
+class item : public tab_item<dungeon_ready_arg::TAB_DUNGEON> {
 public:
-    explicit item(const engine::texture_atlas* in_atlas) : tab_row(in_atlas, dungeon_ready_arg::TAB_DUNGEON) {}
+    using tab_item::tab_item;
 
     /// The dungeon's index, -1 without a record.
     int dungeon_index() const { return has_record() ? info().index : -1; }
@@ -1116,11 +1126,9 @@ public:
 };
 
 /// The dungeons in the order taken when the list is made.
-class list : public tab_rows {
+class list : public tab_list_of<item, dungeon_ready_arg::TAB_DUNGEON> {
 public:
-    explicit list(const engine::texture_atlas* in_atlas)
-        : tab_rows(dungeon_ready_arg::TAB_DUNGEON,
-                   [in_atlas]() -> engine::ref<row_layer> { return engine::make<item>(in_atlas); }) {}
+    using tab_list_of::tab_list_of;
 
     /// Takes every dungeon of the table in their order; false when the table is missing or empty.
     bool make() {
@@ -1143,28 +1151,26 @@ public:
     }
 };
 
-} // namespace dungeon::list
+} // namespace list
 
-void dungeon::dungeon::init_list() { init_own_list(dungeon_list_); }
+void dungeon::init_list() { init_own_list(dungeon_list_); }
 
-bool dungeon::dungeon::make_list() { return dungeon_list_ && dungeon_list_->make(); }
+bool dungeon::make_list() { return dungeon_list_ && dungeon_list_->make(); }
 
-void dungeon::dungeon::refresh_btn() {
+void dungeon::refresh_btn() {
     if (dungeon_list_) dungeon_list_->refresh_btn();
 }
 
-int dungeon::dungeon::free_count() const {
-    return logic::dungeon::dungeon_free_count_info_manager::getInstance().get_count();
-}
+int dungeon::free_count() const { return logic::dungeon::dungeon_free_count_info_manager::getInstance().get_count(); }
 
-void dungeon::dungeon::init() { init_keyed(lang_text(lang_enum::FREE_COUNT_RESET)); }
+void dungeon::init() { init_keyed(lang_text(lang_enum::FREE_COUNT_RESET)); }
 
-std::vector<entrance_info> dungeon::dungeon::rows() { return dungeon_rows(); }
+std::vector<entrance_info> dungeon::rows() { return dungeon_rows(); }
 
-bool dungeon::dungeon::add_event() { return wire(true); }
-bool dungeon::dungeon::remove_event() { return wire(false); }
+bool dungeon::add_event() { return wire(true); }
+bool dungeon::remove_event() { return wire(false); }
 
-bool dungeon::dungeon::wire(bool in_add) {
+bool dungeon::wire(bool in_add) {
     if (!wire_keyed(in_add)) return false;
     add_listener(in_add, logic::dungeon::dungeon_manager::getInstance(),
                  logic::dungeon::dungeon_manager::EVENT_REFRESH_FREE_COUNT, this, [this] { refresh_entries(); });
@@ -1173,7 +1179,7 @@ bool dungeon::dungeon::wire(bool in_add) {
     return true;
 }
 
-void dungeon::dungeon::on_tutorial_request(int in_state) {
+void dungeon::on_tutorial_request(int in_state) {
     tutorial_manager& guide = tutorial_manager::getInstance();
     if (in_state != tutorial::tutorial_enum::STATE_DUNGEON_ENTER_BTN_FIND || !guide.is_playing()) return;
     if (const std::optional<engine::rect> target = get_dungeon_enter_btn_rect(TUTORIAL_DUNGEON))
@@ -1182,26 +1188,49 @@ void dungeon::dungeon::on_tutorial_request(int in_state) {
         guide.end();
 }
 
-std::optional<engine::rect> dungeon::dungeon::get_dungeon_enter_btn_rect(int in_dungeon) const {
+std::optional<engine::rect> dungeon::get_dungeon_enter_btn_rect(int in_dungeon) const {
     return dungeon_list_ ? dungeon_list_->get_dungeon_enter_btn_rect(in_dungeon) : std::nullopt;
 }
 
+} // namespace dungeon
+
 // The boss dungeon, with the entry tokens that the special modes share.
 
-void special_dungeon::special_dungeon::init() {
+namespace special_dungeon {
+
+namespace list {
+
+/// The boss dungeon: its picture, its next stage, its clear users or how it unlocks, and its free entry or price.
+class item : public tab_item<dungeon_ready_arg::TAB_SPECIAL_DUNGEON> {
+public:
+    using tab_item::tab_item;
+};
+
+/// The special modes that the tab lists: the boss dungeon's row alone.
+class list : public tab_list_of<item, dungeon_ready_arg::TAB_SPECIAL_DUNGEON> {
+public:
+    using tab_list_of::tab_list_of;
+};
+
+} // namespace list
+
+void special_dungeon::init_list() {
+    list::list* own = nullptr;
+    init_own_list(own);
+}
+
+void special_dungeon::init() {
     init_text(lang_text(lang_enum::DUNGEON_DETAIL));
     txt_desc2_ = add_desc2(this, lang_text(lang_enum::BOSS_DUNGEON_FREE));
     key_info_ = add_child(engine::make<key_info>(atlas_.get()));
-    cooltime_ = add_child(engine::make<cooltime::cooltime_list>());
+    cooltime_ = add_child(engine::make<cooltime_list>());
     cooltime_->set_position(FREE_BOX.x + theme::GRID, FREE_BOX.y + (FREE_BOX.height - TOKEN_SIZE) / 2);
     ui_util::on_tap(cooltime_, {this, &special_dungeon::tell_cooltime});
 }
 
-std::vector<entrance_info> special_dungeon::special_dungeon::rows() {
-    return special_rows(clear_users_, std::max(remain_cooltime_, 0));
-}
+std::vector<entrance_info> special_dungeon::rows() { return special_rows(clear_users_, std::max(remain_cooltime_, 0)); }
 
-void special_dungeon::special_dungeon::show() {
+void special_dungeon::show() {
     list_page::show();
     key_info_->refresh();
     refresh_tokens();
@@ -1210,10 +1239,10 @@ void special_dungeon::special_dungeon::show() {
     logic::dungeon::dungeon_connect_manager::getInstance().cooltime_refresh();
 }
 
-bool special_dungeon::special_dungeon::add_event() { return wire(true); }
-bool special_dungeon::special_dungeon::remove_event() { return wire(false); }
+bool special_dungeon::add_event() { return wire(true); }
+bool special_dungeon::remove_event() { return wire(false); }
 
-bool special_dungeon::special_dungeon::wire(bool in_add) {
+bool special_dungeon::wire(bool in_add) {
     if (!(in_add ? list_page::add_event() : list_page::remove_event())) return false;
     add_listener(in_add, user_data::getInstance(), user_data::EVENT_REFRESH_KEY, this, [this] {
         key_info_->refresh();
@@ -1236,13 +1265,13 @@ bool special_dungeon::special_dungeon::wire(bool in_add) {
 }
 
 // The page's one row is the boss dungeon's, made anew from the records.
-bool special_dungeon::special_dungeon::refresh_boss_dungeon_clear_count() {
+bool special_dungeon::refresh_boss_dungeon_clear_count() {
     if (rows().empty()) return false;
     refresh_rows();
     return true;
 }
 
-bool special_dungeon::special_dungeon::set_boss_dungeon_clear_user_count(int in_count) {
+bool special_dungeon::set_boss_dungeon_clear_user_count(int in_count) {
     if (in_count < 0) return false;
     const int before = clear_users_;
     clear_users_ = in_count;
@@ -1251,7 +1280,7 @@ bool special_dungeon::special_dungeon::set_boss_dungeon_clear_user_count(int in_
     return false;
 }
 
-void special_dungeon::special_dungeon::on_cooltime(double in_remain_sec) {
+void special_dungeon::on_cooltime(double in_remain_sec) {
     const auto& tokens = logic::dungeon::dungeon_cooltime_manager::getInstance();
     remain_cooltime_ = engine::to_int(std::ceil(std::max(in_remain_sec, 0.0)));
     refresh_tokens();
@@ -1260,13 +1289,13 @@ void special_dungeon::special_dungeon::on_cooltime(double in_remain_sec) {
 }
 
 // A second a step; the countdown goes on behind the other tabs.
-void special_dungeon::special_dungeon::tick() {
+void special_dungeon::tick() {
     --remain_cooltime_;
     count_down();
 }
 
 // Once the time is up the server is asked for the token it owes.
-void special_dungeon::special_dungeon::count_down() {
+void special_dungeon::count_down() {
     if (remain_cooltime_ < 1) {
         stop_cooltime();
         logic::dungeon::dungeon_connect_manager::getInstance().cooltime_refresh();
@@ -1276,13 +1305,13 @@ void special_dungeon::special_dungeon::count_down() {
     cooltime_timer_.set_timeout({this, &special_dungeon::tick}, TICK_MS);
 }
 
-void special_dungeon::special_dungeon::stop_cooltime() {
+void special_dungeon::stop_cooltime() {
     remain_cooltime_ = -1;
     cooltime_timer_.clear_timeout();
     refresh_rows();
 }
 
-void special_dungeon::special_dungeon::tell_cooltime() {
+void special_dungeon::tell_cooltime() {
     if (remain_cooltime_ < 1) return;
     const auto left = util_time::time_to_str(remain_cooltime_);
     if (!left) return;
@@ -1290,29 +1319,33 @@ void special_dungeon::special_dungeon::tell_cooltime() {
         lang_text(lang_enum::BOSS_DUNGEON_COOLTIME, left->day() * 24 + left->hour(), left->min(), left->sec()));
 }
 
-void special_dungeon::special_dungeon::refresh_tokens() { cooltime_->refresh(atlas_.get()); }
+void special_dungeon::refresh_tokens() { cooltime_->refresh(atlas_.get()); }
 
 namespace {
 constexpr const char* TOKEN_EMPTY = "dungeon/cooltime_empty";
 constexpr const char* TOKEN_FILL = "dungeon/cooltime_fill";
 } // namespace
 
-special_dungeon::cooltime::cooltime::cooltime(const engine::texture_atlas* in_atlas)
+namespace cooltime {
+
+cooltime::cooltime(const engine::texture_atlas* in_atlas)
     : atlas_(in_atlas), img_(ui_util::init_img(this, in_atlas, TOKEN_EMPTY, 0, 0, -1, true)) {}
 
-bool special_dungeon::cooltime::cooltime::set_empty() { return set_look(TOKEN_EMPTY); }
-bool special_dungeon::cooltime::cooltime::set_fill() { return set_look(TOKEN_FILL); }
+bool cooltime::set_empty() { return set_look(TOKEN_EMPTY); }
+bool cooltime::set_fill() { return set_look(TOKEN_FILL); }
 
-bool special_dungeon::cooltime::cooltime::set_look(std::string_view in_frame) {
+bool cooltime::set_look(std::string_view in_frame) {
     engine::texture* const look = atlas_ ? atlas_->find_texture(in_frame) : nullptr;
     if (!img_ || !look) return false;
     img_->set_texture(look);
     return true;
 }
 
+} // namespace cooltime
+
 // One token for each entry that the server can hold, made anew, the ones it holds now filled; none while the atlas
 // lacks either look.
-bool special_dungeon::cooltime::cooltime_list::refresh(const engine::texture_atlas* in_atlas) {
+bool cooltime_list::refresh(const engine::texture_atlas* in_atlas) {
     remove_children(true);
     if (!in_atlas || !in_atlas->find_texture(TOKEN_EMPTY) || !in_atlas->find_texture(TOKEN_FILL)) return true;
     const auto& tokens = logic::dungeon::dungeon_cooltime_manager::getInstance();
@@ -1320,7 +1353,7 @@ bool special_dungeon::cooltime::cooltime_list::refresh(const engine::texture_atl
     const int count = static_cast<int>(tokens.count());
     const double step = max_count > TOKENS_UNCROWDED ? TOKEN_STEP_CROWDED : TOKEN_STEP;
     for (int at = 0; at < max_count; ++at) {
-        cooltime* const token = add_child(engine::make<cooltime>(in_atlas));
+        cooltime::cooltime* const token = add_child(engine::make<cooltime::cooltime>(in_atlas));
         token->set_position(at * step, 0);
         token->set_empty();
         if (at < count) token->set_fill();
@@ -1328,16 +1361,20 @@ bool special_dungeon::cooltime::cooltime_list::refresh(const engine::texture_atl
     return true;
 }
 
+} // namespace special_dungeon
+
 // The bridge's entrance over its three services.
 
-void infinite_dungeon::infinite_dungeon::init() {
+namespace infinite_dungeon {
+
+void infinite_dungeon::init() {
     init_text(lang_text(lang_enum::DUNGEON_DETAIL));
     txt_desc_count_ = add_free_count(this);
     txt_desc_count_->set_text(lang_text(lang_enum::UNLIMIT));
 }
 
 // The entrance on top and its three services under it, all four standing still in the page.
-void infinite_dungeon::infinite_dungeon::init_list() {
+void infinite_dungeon::init_list() {
     if (entrance_) return;
     entrance_ = add_child(engine::make<entrance>(atlas_.get(), nullptr).get());
     entrance_->set_position(LIST_BOX.x, LIST_BOX.y);
@@ -1353,49 +1390,51 @@ void infinite_dungeon::infinite_dungeon::init_list() {
 }
 
 // The entrance takes the bridge's row at the page's first showing.
-bool infinite_dungeon::infinite_dungeon::make_list() {
+bool infinite_dungeon::make_list() {
     if (!entrance_) return false;
     if (entrance_->set_info(specials().get_data_using_index(special::INDEX_INFINITE_BRIDGE))) entrance_->refresh(true);
     return true;
 }
 
 // Later showings only bring the enter button back.
-bool infinite_dungeon::infinite_dungeon::reset() {
+bool infinite_dungeon::reset() {
     if (part_abstract::reset()) return true;
     if (entrance_) entrance_->refresh_btn({});
     return true;
 }
 
-void infinite_dungeon::infinite_dungeon::refresh() {
+void infinite_dungeon::refresh() {
     if (entrance_ && did_reset_) entrance_->refresh(false);
 }
 
-bool infinite_dungeon::infinite_dungeon::add_event() { return wire(true); }
-bool infinite_dungeon::infinite_dungeon::remove_event() { return wire(false); }
+bool infinite_dungeon::add_event() { return wire(true); }
+bool infinite_dungeon::remove_event() { return wire(false); }
 
-bool infinite_dungeon::infinite_dungeon::wire(bool in_add) {
+bool infinite_dungeon::wire(bool in_add) {
     if (!(in_add ? part_abstract::add_event() : part_abstract::remove_event())) return false;
     add_listener(in_add, infinite_bridge_info_manager::getInstance(), infinite_bridge_info_manager::EVENT_REFRESH, this,
                  [this] { refresh(); });
     return true;
 }
 
+} // namespace infinite_dungeon
+
 // The weekday dungeons.
 
-/// One weekday dungeon: its picture, how it unlocks, the runs left to a sure grade-A cube, and its free entry or price.
-namespace cube_dungeon::list {
+namespace cube_dungeon {
 
-class item : public tab_row {
+/// One weekday dungeon: its picture, how it unlocks, the runs left to a sure grade-A cube, and its free entry or price.
+namespace list {
+
+class item : public tab_item<dungeon_ready_arg::TAB_CUBE_DUNGEON> {
 public:
-    explicit item(const engine::texture_atlas* in_atlas) : tab_row(in_atlas, dungeon_ready_arg::TAB_CUBE_DUNGEON) {}
+    using tab_item::tab_item;
 };
 
 /// The weekday dungeons, today's free ones first, in the order taken when the list is made.
-class list : public tab_rows {
+class list : public tab_list_of<item, dungeon_ready_arg::TAB_CUBE_DUNGEON> {
 public:
-    explicit list(const engine::texture_atlas* in_atlas)
-        : tab_rows(dungeon_ready_arg::TAB_CUBE_DUNGEON,
-                   [in_atlas]() -> engine::ref<row_layer> { return engine::make<item>(in_atlas); }) {}
+    using tab_list_of::tab_list_of;
 
     /// False when no weekday dungeon is in the table.
     bool make() {
@@ -1417,33 +1456,31 @@ public:
     }
 };
 
-} // namespace cube_dungeon::list
+} // namespace list
 
-void cube_dungeon::cube_dungeon::init_list() { init_own_list(cube_list_); }
+void cube_dungeon::init_list() { init_own_list(cube_list_); }
 
-bool cube_dungeon::cube_dungeon::make_list() { return cube_list_ && cube_list_->make(); }
+bool cube_dungeon::make_list() { return cube_list_ && cube_list_->make(); }
 
-void cube_dungeon::cube_dungeon::refresh_btn() {
+void cube_dungeon::refresh_btn() {
     if (cube_list_) cube_list_->refresh_btn();
 }
 
-int cube_dungeon::cube_dungeon::free_count() const {
-    return logic::cube_dungeon::cube_dungeon_manager::getInstance().free_count();
-}
+int cube_dungeon::free_count() const { return logic::cube_dungeon::cube_dungeon_manager::getInstance().free_count(); }
 
-void cube_dungeon::cube_dungeon::init() { init_keyed(lang_text(lang_enum::CUBE_DUNGEON_DESC2_2)); }
+void cube_dungeon::init() { init_keyed(lang_text(lang_enum::CUBE_DUNGEON_DESC2_2)); }
 
-std::vector<entrance_info> cube_dungeon::cube_dungeon::rows() { return cube_rows(cube_order()); }
+std::vector<entrance_info> cube_dungeon::rows() { return cube_rows(cube_order()); }
 
-void cube_dungeon::cube_dungeon::show() {
+void cube_dungeon::show() {
     keyed_page::show();
     if (cube_list_) cube_list_->refresh_fix_grade_a_count();
 }
 
-bool cube_dungeon::cube_dungeon::add_event() { return wire(true); }
-bool cube_dungeon::cube_dungeon::remove_event() { return wire(false); }
+bool cube_dungeon::add_event() { return wire(true); }
+bool cube_dungeon::remove_event() { return wire(false); }
 
-bool cube_dungeon::cube_dungeon::wire(bool in_add) {
+bool cube_dungeon::wire(bool in_add) {
     if (!wire_keyed(in_add)) return false;
     auto& cubes = logic::cube_dungeon::cube_dungeon_manager::getInstance();
     add_listener(in_add, cubes, logic::cube_dungeon::cube_dungeon_manager::EVENT_REFRESH_FREE_COUNT, this,
@@ -1453,22 +1490,24 @@ bool cube_dungeon::cube_dungeon::wire(bool in_add) {
     return true;
 }
 
+} // namespace cube_dungeon
+
 // The key shop.
 
-/// One key offer: its amount, its bonus and its price in rubies.
-namespace shop::list {
+namespace shop {
 
-class item : public tab_row {
+/// One key offer: its amount, its bonus and its price in rubies.
+namespace list {
+
+class item : public tab_item<tab::tab_list::TAB_SHOP> {
 public:
-    explicit item(const engine::texture_atlas* in_atlas) : tab_row(in_atlas, dungeon_ready_tabs::tab_list::TAB_SHOP) {}
+    using tab_item::tab_item;
 };
 
 /// The key offers in the table's order of goods, those the table lacks left out.
-class list : public tab_rows {
+class list : public tab_list_of<item, tab::tab_list::TAB_SHOP> {
 public:
-    explicit list(const engine::texture_atlas* in_atlas)
-        : tab_rows(dungeon_ready_tabs::tab_list::TAB_SHOP,
-                   [in_atlas]() -> engine::ref<row_layer> { return engine::make<item>(in_atlas); }) {}
+    using tab_list_of::tab_list_of;
 
     /// True, also when no offer is in the table.
     bool make() {
@@ -1477,43 +1516,43 @@ public:
     }
 };
 
-} // namespace shop::list
+} // namespace list
 
-void shop::shop::init_list() {
-    if (list_) return;
-    list_ = add_child(engine::make<list::list>(atlas_.get()).get());
-    list_->refresh_scroll_rect();
-    list_obj_ = list_;
+void shop::init_list() {
+    list::list* own = nullptr;
+    init_own_list(own);
 }
 
-bool shop::shop::make_list() { return list_ && static_cast<list::list*>(list_)->make(); }
+bool shop::make_list() { return list_ && static_cast<list::list*>(list_)->make(); }
 
-void shop::shop::init() {
+void shop::init() {
     init_text(lang_text(lang_enum::KEY_SHOP));
     key_info_ = add_child(engine::make<key_info>(atlas_.get()));
 }
 
-std::vector<entrance_info> shop::shop::rows() { return shop_rows(); }
+std::vector<entrance_info> shop::rows() { return shop_rows(); }
 
-bool shop::shop::reset() {
+bool shop::reset() {
     part_abstract::reset();
     return true;
 }
 
-void shop::shop::show() {
+void shop::show() {
     list_page::show();
     key_info_->refresh();
 }
 
-bool shop::shop::add_event() { return wire(true); }
-bool shop::shop::remove_event() { return wire(false); }
+bool shop::add_event() { return wire(true); }
+bool shop::remove_event() { return wire(false); }
 
-bool shop::shop::wire(bool in_add) {
+bool shop::wire(bool in_add) {
     if (!(in_add ? list_page::add_event() : list_page::remove_event())) return false;
     add_listener(in_add, user_data::getInstance(), user_data::EVENT_REFRESH_KEY, this,
                  [this] { key_info_->refresh(); });
     return true;
 }
+
+} // namespace shop
 
 engine::ref<dungeon_ready_part_abstract> dungeon_ready::make_part(int in_type) const {
     engine::texture_atlas* const atlas = atlas_.get();
@@ -1530,7 +1569,7 @@ engine::ref<dungeon_ready_part_abstract> dungeon_ready::make_part(int in_type) c
 void dungeon_ready::init_contents() {
     // The panel, the tab bar at its top and the close button; once built, the five pages under the bar.
     init_panel({}, false);
-    tabs_ = group_->add_child(engine::make<dungeon_ready_tabs::tab_list>(atlas_.get()).get());
+    tabs_ = group_->add_child(engine::make<tab::tab_list>(atlas_.get()).get());
     tabs_->set_position(TAB_PLACE.x, TAB_PLACE.y);
     if (engine::button* const close = add_close_button("btn/btn_close3", {}))
         close->set_position(CLOSE_CENTER.x - close->width() / 2, CLOSE_CENTER.y - close->height() / 2);

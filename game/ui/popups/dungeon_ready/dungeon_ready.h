@@ -10,15 +10,17 @@
 #include <functional>
 #include <optional>
 
+// The entrance's package: its tabs, its five pages with their lists and rows, and the popup.
 namespace packbound::ui::popups::dungeon_ready {
 
+namespace infinite_dungeon {
 class entrance;
-
-namespace infinite_dungeon::slot {
+namespace slot {
 class slot_abstract;
-} // namespace infinite_dungeon::slot
+} // namespace slot
+} // namespace infinite_dungeon
 
-namespace dungeon_ready_tabs {
+namespace tab {
 
 class tab_list;
 
@@ -49,7 +51,7 @@ public:
     std::optional<engine::rect> get_btn_rect(int in_type) const;
 };
 
-} // namespace dungeon_ready_tabs
+} // namespace tab
 
 /// What one row of the entrance shows: a way into a mode or a service, with what pressing it takes.
 struct entrance_info {
@@ -92,7 +94,9 @@ private:
     engine::ref<engine::text_field> txt_count_;
 };
 
-namespace special_dungeon::cooltime {
+namespace special_dungeon {
+
+namespace cooltime {
 
 /// One entry token: empty, or filled while the server holds that entry.
 class cooltime : public engine::sprite {
@@ -110,6 +114,8 @@ private:
     engine::weak<engine::image> img_;
 };
 
+} // namespace cooltime
+
 /// The entry tokens in one line, made anew at every refresh.
 class cooltime_list : public engine::sprite {
 public:
@@ -118,7 +124,7 @@ public:
     bool refresh(const engine::texture_atlas* in_atlas);
 };
 
-} // namespace special_dungeon::cooltime
+} // namespace special_dungeon
 
 /// A page of the entrance, one for each tab, with what it offers written at its top left.
 class dungeon_ready_part_abstract : public ui::common::part_abstract {
@@ -134,10 +140,7 @@ protected:
 /// A page of rows in a list that scrolls: built at its first showing, refreshed at every later one.
 class list_page : public dungeon_ready_part_abstract {
 public:
-    list_page(engine::texture_atlas* in_atlas, int in_tab, double in_head = 0)
-        : dungeon_ready_part_abstract(in_atlas), tab_(in_tab), head_(in_head) {}
-
-    void init_list() override;
+    using dungeon_ready_part_abstract::dungeon_ready_part_abstract;
 
 protected:
     bool reset() override;
@@ -147,18 +150,23 @@ protected:
     /// Redraws the rows where they are scrolled to, once the list is built.
     void refresh_rows();
 
-    list_view<entrance_info>* list_ = nullptr;
+    /// Takes `List` as the page's own list, once.
+    template <class List> void init_own_list(List*& io_list) {
+        if (list_) return;
+        io_list = add_child(engine::make<List>(atlas_.get()).get());
+        io_list->refresh_scroll_rect();
+        list_ = io_list;
+        list_obj_ = list_;
+    }
 
-private:
-    int tab_;
-    double head_;
+    list_view<entrance_info>* list_ = nullptr;
 };
 
 /// A page of dungeons that keys open: its own list, the keys held, and the free entries of the day with when they
 /// come back.
 class keyed_page : public list_page {
 public:
-    keyed_page(engine::texture_atlas* in_atlas, int in_tab) : list_page(in_atlas, in_tab) {}
+    using list_page::list_page;
     void show() override;
 
 protected:
@@ -168,14 +176,6 @@ protected:
     bool reset() override;
     /// Adds or removes what both pages hear: the keys and the server's status.
     bool wire_keyed(bool in_add);
-    /// Takes `List` as the page's own list, once.
-    template <class List> void init_own_list(List*& io_list) {
-        if (list_) return;
-        io_list = add_child(engine::make<List>(atlas_.get()).get());
-        io_list->refresh_scroll_rect();
-        list_ = io_list;
-        list_obj_ = list_;
-    }
     /// Sets every row's buttons anew from the free entries and the keys.
     virtual void refresh_btn() = 0;
     /// The free entries left today.
@@ -200,7 +200,7 @@ class item;
 /// The five-act dungeons, with the free entries of the day.
 class dungeon : public keyed_page {
 public:
-    explicit dungeon(engine::texture_atlas* in_atlas) : keyed_page(in_atlas, dungeon_ready_arg::TAB_DUNGEON) {}
+    explicit dungeon(engine::texture_atlas* in_atlas) : keyed_page(in_atlas) {}
     void init_list() override;
 
 protected:
@@ -226,11 +226,16 @@ private:
 
 namespace special_dungeon {
 
+namespace list {
+class list;
+class item;
+} // namespace list
+
 /// The boss dungeon, and the entry tokens that the special modes share, counted down to the next.
 class special_dungeon : public list_page {
 public:
-    explicit special_dungeon(engine::texture_atlas* in_atlas)
-        : list_page(in_atlas, dungeon_ready_arg::TAB_SPECIAL_DUNGEON) {}
+    explicit special_dungeon(engine::texture_atlas* in_atlas) : list_page(in_atlas) {}
+    void init_list() override;
     void show() override;
     /// The boss dungeon's row reads its clear count again; false without that row.
     bool refresh_boss_dungeon_clear_count();
@@ -256,7 +261,7 @@ private:
 
     engine::ref<engine::text_field> txt_desc2_;
     engine::ref<key_info> key_info_;
-    engine::ref<cooltime::cooltime_list> cooltime_;
+    engine::ref<cooltime_list> cooltime_;
     timeout_obj cooltime_timer_;
     /// Seconds until the next token; -1 while no countdown runs.
     int remain_cooltime_ = -1;
@@ -303,8 +308,7 @@ class item;
 /// The weekday dungeons, today's free ones first.
 class cube_dungeon : public keyed_page {
 public:
-    explicit cube_dungeon(engine::texture_atlas* in_atlas)
-        : keyed_page(in_atlas, dungeon_ready_arg::TAB_CUBE_DUNGEON) {}
+    explicit cube_dungeon(engine::texture_atlas* in_atlas) : keyed_page(in_atlas) {}
     void show() override;
     void init_list() override;
 
@@ -335,7 +339,7 @@ class item;
 /// Keys for rubies.
 class shop : public list_page {
 public:
-    explicit shop(engine::texture_atlas* in_atlas) : list_page(in_atlas, dungeon_ready_tabs::tab_list::TAB_SHOP) {}
+    explicit shop(engine::texture_atlas* in_atlas) : list_page(in_atlas) {}
     void show() override;
     void init_list() override;
 
@@ -361,11 +365,11 @@ private:
 /// every opening.
 class dungeon_ready : public popup_with<dungeon_ready_arg> {
 public:
-    static constexpr int TAB_DUNGEON = dungeon_ready_tabs::tab_list::TAB_DUNGEON;
-    static constexpr int TAB_SPECIAL_DUNGEON = dungeon_ready_tabs::tab_list::TAB_SPECIAL_DUNGEON;
-    static constexpr int TAB_INFINITE_DUNGEON = dungeon_ready_tabs::tab_list::TAB_INFINITE_DUNGEON;
-    static constexpr int TAB_CUBE_DUNGEON = dungeon_ready_tabs::tab_list::TAB_CUBE_DUNGEON;
-    static constexpr int TAB_SHOP = dungeon_ready_tabs::tab_list::TAB_SHOP;
+    static constexpr int TAB_DUNGEON = tab::tab_list::TAB_DUNGEON;
+    static constexpr int TAB_SPECIAL_DUNGEON = tab::tab_list::TAB_SPECIAL_DUNGEON;
+    static constexpr int TAB_INFINITE_DUNGEON = tab::tab_list::TAB_INFINITE_DUNGEON;
+    static constexpr int TAB_CUBE_DUNGEON = tab::tab_list::TAB_CUBE_DUNGEON;
+    static constexpr int TAB_SHOP = tab::tab_list::TAB_SHOP;
     static constexpr int TAB_COUNT = 5;
 
     static dungeon_ready_arg sample_arg() { return {TAB_DUNGEON}; }
@@ -386,7 +390,7 @@ private:
     /// Answers the bridge tutorial, which looks for the bridge's tab.
     void on_tutorial_request(int in_state);
 
-    engine::ref<dungeon_ready_tabs::tab_list> tabs_;
+    engine::ref<tab::tab_list> tabs_;
     /// The pages in tab order, and the one that shows.
     std::vector<engine::ref<dungeon_ready_part_abstract>> part_vec_;
     dungeon_ready_part_abstract* select_part_ = nullptr;

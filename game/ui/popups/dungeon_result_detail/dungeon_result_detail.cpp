@@ -15,7 +15,7 @@
 #include "game/ui/common/reward_slot/reward_slot.h"
 #include "game/ui/popups/result/result_gold.h"
 
-namespace packbound::ui::popups::dungeon_result_detail {
+namespace packbound::ui::popups {
 namespace {
 
 // Places on the panel "bg", from its top left corner: the title on its ribbon over the top edge, the dungeon and its
@@ -39,7 +39,7 @@ constexpr int THUMB_COLUMNS = 5;
 constexpr double THUMB_GAP_H = 13;
 constexpr double THUMB_GAP_V = 16;
 // A detail row: the slot at its left, the name at its top and the stat lines under it.
-constexpr double ROW_HEIGHT = reward_detail::list::item::HEIGHT;
+constexpr double ROW_HEIGHT = reward_name_row::HEIGHT;
 constexpr double SLOT_SIZE = reward_slot_abstract::DEFAULT_SIZE;
 constexpr double SLOT_Y = (ROW_HEIGHT - SLOT_SIZE) / 2;
 constexpr double NAME_TOP = 0;
@@ -68,14 +68,14 @@ const logic::equipment::data::equipment_data* equipment_row_of(const obj::reward
 
 // The equipment row whose grade colours the name: a gained piece's own, or for a piece to win its table row.
 const logic::equipment::data::equipment_data* graded_row_of(const obj::reward_data& in_reward,
-                                                            reward_detail::list::item::kind in_kind) {
-    if (in_kind == reward_detail::list::item::kind::to_win) return equipment_row_of(in_reward);
+                                                            reward_name_row::kind in_kind) {
+    if (in_kind == reward_name_row::kind::to_win) return equipment_row_of(in_reward);
     const auto* const piece = in_reward.additional_as<logic::equipment::info::equipment_info>();
     return in_reward.type() == obj::reward_enum::TYPE_EQUIPMENT && piece ? piece->data() : nullptr;
 }
 
 // None where the name keeps the colour it has: a piece whose row is missing.
-std::optional<theme::color> name_color(const obj::reward_data& in_reward, reward_detail::list::item::kind in_kind) {
+std::optional<theme::color> name_color(const obj::reward_data& in_reward, reward_name_row::kind in_kind) {
     if (const auto* const row = graded_row_of(in_reward, in_kind))
         return logic::equipment::equipment_enum::get_grade_color(row->grade());
     if (in_reward.type() == obj::reward_enum::TYPE_EQUIPMENT_CARD)
@@ -91,10 +91,10 @@ struct stat_line {
 
 // A gained piece shows its stats as reinforced, one a line; a piece still to win shows its main stat's range on the
 // first line, and "???" on the second and the third for what is rolled when it drops. An empty line stays hidden.
-std::vector<stat_line> stat_lines(const obj::reward_data& in_reward, reward_detail::list::item::kind in_kind) {
+std::vector<stat_line> stat_lines(const obj::reward_data& in_reward, reward_name_row::kind in_kind) {
     std::vector<stat_line> lines;
     const auto& stats = obj::stat_manager::getInstance();
-    if (in_kind == reward_detail::list::item::kind::gained) {
+    if (in_kind == reward_name_row::kind::gained) {
         if (!graded_row_of(in_reward, in_kind)) return lines;
         for (const obj::stat_data& stat : in_reward.additional_as<logic::equipment::info::equipment_info>()
                                               ->stat_include_reinforcement_vec()
@@ -115,7 +115,7 @@ std::vector<stat_line> stat_lines(const obj::reward_data& in_reward, reward_deta
 
 } // namespace
 
-void reward_detail::list::item::init() {
+void reward_name_row::init() {
     engine::texture* const face = own_slot();
     const double x = SLOT_SIZE + theme::GAP * 2;
     const double width = width_ - x - theme::GAP;
@@ -135,16 +135,16 @@ void reward_detail::list::item::init() {
     if (face) ui_util::init_btn_using_texture(this, face, nullptr, open_detail(), 0, SLOT_Y, false);
 }
 
-engine::texture* reward_detail::list::item::own_slot() const { return atlas_ ? atlas_->find_texture("slot") : nullptr; }
+engine::texture* reward_name_row::own_slot() const { return atlas_ ? atlas_->find_texture("slot") : nullptr; }
 
-engine::callback<> reward_detail::list::item::open_detail() {
+engine::callback<> reward_name_row::open_detail() {
     return unless_dragged({this, [this] {
                                sound_manager::getInstance().play_effect(0);
                                obj::reward_manager::getInstance().show_detail_popup(info());
                            }});
 }
 
-void reward_detail::list::item::refresh() {
+void reward_name_row::refresh() {
     // A row in a fling waits for the list's redraw once it slows.
     if (is_strong_auto_move()) return;
     if (slot_) slot_->remove_from_parent(true);
@@ -171,7 +171,7 @@ void reward_detail::list::item::refresh() {
     }
 }
 
-dungeon_result_detail_arg dungeon_result_detail::sample_arg() {
+dungeon_result_detail_arg dungeon_result_detail::dungeon_result_detail::sample_arg() {
     return {0,
             5,
             2480,
@@ -180,7 +180,7 @@ dungeon_result_detail_arg dungeon_result_detail::sample_arg() {
              {obj::reward_enum::TYPE_EQUIPMENT_CARD, 3, 1, 1}}};
 }
 
-void reward_thumbnail::list::item::init() {
+void reward_cell_row::init() {
     // The slot is the touch area; the reward's picture over it lets touches through.
     ui_util::init_btn(this, atlas_, "slot", "",
                       unless_dragged({this,
@@ -191,7 +191,7 @@ void reward_thumbnail::list::item::init() {
                       0, 0, false);
 }
 
-void reward_thumbnail::list::item::refresh() {
+void reward_cell_row::refresh() {
     if (is_strong_auto_move()) return;
     if (slot_) slot_->remove_from_parent(true);
     if (const auto picture = reward_slot_factory::getInstance().make(info())) {
@@ -199,6 +199,8 @@ void reward_thumbnail::list::item::refresh() {
         slot_ = add_child(picture.get());
     }
 }
+
+namespace dungeon_result_detail {
 
 bool dungeon_result_detail_reward_abstract::make_list(const std::vector<obj::reward_data>& in_data) {
     if (!list_ || in_data.empty()) return false;
@@ -212,30 +214,43 @@ bool dungeon_result_detail_reward_abstract::reset(const std::vector<obj::reward_
     return true;
 }
 
-reward_detail::reward_detail::reward_detail()
-    : dungeon_result_detail_reward_abstract(dungeon_result_detail::TYPE_DETAIL) {}
+namespace reward_detail {
 
-void reward_detail::reward_detail::init_list(const engine::texture_atlas* in_atlas) {
-    list_ = add_list<list::item>(
-        this, DETAIL_AREA,
-        {.item_height = ROW_HEIGHT, .gap_v = DETAIL_GAP, .start_y = LIST_TOP, .pool_lines = POOL_LINES},
-        DETAIL_AREA.width, in_atlas);
+list::list::list(const engine::texture_atlas* in_atlas)
+    : list_view(DETAIL_AREA,
+                {.item_height = ROW_HEIGHT, .gap_v = DETAIL_GAP, .start_y = LIST_TOP, .pool_lines = POOL_LINES},
+                [in_atlas]() -> engine::ref<row_layer> { return engine::make<item>(in_atlas); }) {}
+
+reward_detail::reward_detail() : dungeon_result_detail_reward_abstract(dungeon_result_detail::TYPE_DETAIL) {}
+
+void reward_detail::init_list(const engine::texture_atlas* in_atlas) {
+    list_ = add_child(engine::make<list::list>(in_atlas).get());
+    list_->refresh_scroll_rect();
 }
 
-reward_thumbnail::reward_thumbnail::reward_thumbnail()
-    : dungeon_result_detail_reward_abstract(dungeon_result_detail::TYPE_THUMBNAIL) {}
+} // namespace reward_detail
 
-void reward_thumbnail::reward_thumbnail::init_list(const engine::texture_atlas* in_atlas) {
-    list_ = add_list<list::item>(this, THUMB_AREA,
-                                 {.item_width = THUMB_WIDTH,
-                                  .item_height = THUMB_HEIGHT,
-                                  .line_length = THUMB_COLUMNS,
-                                  .gap_h = THUMB_GAP_H,
-                                  .gap_v = THUMB_GAP_V,
-                                  .start_y = LIST_TOP,
-                                  .pool_lines = POOL_LINES},
-                                 in_atlas);
+namespace reward_thumbnail {
+
+list::list::list(const engine::texture_atlas* in_atlas)
+    : list_view(THUMB_AREA,
+                {.item_width = THUMB_WIDTH,
+                 .item_height = THUMB_HEIGHT,
+                 .line_length = THUMB_COLUMNS,
+                 .gap_h = THUMB_GAP_H,
+                 .gap_v = THUMB_GAP_V,
+                 .start_y = LIST_TOP,
+                 .pool_lines = POOL_LINES},
+                [in_atlas]() -> engine::ref<row_layer> { return engine::make<item>(in_atlas); }) {}
+
+reward_thumbnail::reward_thumbnail() : dungeon_result_detail_reward_abstract(dungeon_result_detail::TYPE_THUMBNAIL) {}
+
+void reward_thumbnail::init_list(const engine::texture_atlas* in_atlas) {
+    list_ = add_child(engine::make<list::list>(in_atlas).get());
+    list_->refresh_scroll_rect();
 }
+
+} // namespace reward_thumbnail
 
 void dungeon_result_detail::init_contents() {
     // The close button comes after the tab bar, and the pages once the rest is built.
@@ -301,4 +316,6 @@ bool dungeon_result_detail::hide(bool in_use_tween) {
     return true;
 }
 
-} // namespace packbound::ui::popups::dungeon_result_detail
+} // namespace dungeon_result_detail
+
+} // namespace packbound::ui::popups

@@ -6,16 +6,12 @@
 #include "game/ui/screen.h"
 
 namespace packbound::ui::popups {
+
 class result_gold;
-} // namespace packbound::ui::popups
-
-namespace packbound::ui::popups::dungeon_result_detail {
-
-namespace reward_detail::list {
 
 /// A reward on its slot with its name in its grade's colour and, for equipment, its stats; a touch on the slot opens
 /// its details.
-class item : public list_row<obj::reward_data> {
+class reward_name_row : public list_row<obj::reward_data> {
 public:
     static constexpr double HEIGHT = 128;
     /// A piece with more stats shows its first ones.
@@ -32,7 +28,7 @@ public:
     };
 
     /// The reward's picture stands on the atlas's "slot" button, which takes its touches.
-    item(double in_width, const engine::texture_atlas* in_atlas, kind in_kind = kind::gained)
+    reward_name_row(double in_width, const engine::texture_atlas* in_atlas, kind in_kind = kind::gained)
         : width_(in_width), atlas_(in_atlas), kind_(in_kind) {}
 
 private:
@@ -50,14 +46,10 @@ private:
     std::array<engine::ref<engine::text_field>, STAT_LINES> txt_stats_;
 };
 
-} // namespace reward_detail::list
-
-namespace reward_thumbnail::list {
-
 /// A reward's picture on the screen's slot, which opens its details.
-class item : public list_row<obj::reward_data> {
+class reward_cell_row : public list_row<obj::reward_data> {
 public:
-    explicit item(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+    explicit reward_cell_row(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
 private:
     void init() override;
@@ -67,7 +59,8 @@ private:
     engine::weak<engine::display_object> slot_;
 };
 
-} // namespace reward_thumbnail::list
+// The account's package: its tabs, its two pages with their lists, and the popup.
+namespace dungeon_result_detail {
 
 namespace tab {
 
@@ -116,21 +109,59 @@ private:
 };
 
 namespace reward_detail {
+
+namespace list {
+
+/// A reward gained, with its name and, for a piece, its stats as rolled.
+class item : public reward_name_row {
+public:
+    static constexpr double WIDTH = 608;
+
+    explicit item(const engine::texture_atlas* in_atlas) : reward_name_row(WIDTH, in_atlas) {}
+};
+
+/// The rewards gained, a row each.
+class list : public list_view<obj::reward_data> {
+public:
+    explicit list(const engine::texture_atlas* in_atlas);
+};
+
+} // namespace list
+
 /// One row a reward, with its name and stats.
 class reward_detail : public dungeon_result_detail_reward_abstract {
 public:
     reward_detail();
     void init_list(const engine::texture_atlas* in_atlas) override;
 };
+
 } // namespace reward_detail
 
 namespace reward_thumbnail {
+
+namespace list {
+
+/// A reward gained, as its picture alone.
+class item : public reward_cell_row {
+public:
+    using reward_cell_row::reward_cell_row;
+};
+
+/// The rewards gained in a grid of five columns.
+class list : public list_view<obj::reward_data> {
+public:
+    explicit list(const engine::texture_atlas* in_atlas);
+};
+
+} // namespace list
+
 /// The rewards' slots in a grid of five columns.
 class reward_thumbnail : public dungeon_result_detail_reward_abstract {
 public:
     reward_thumbnail();
     void init_list(const engine::texture_atlas* in_atlas) override;
 };
+
 } // namespace reward_thumbnail
 
 /// The account of a finished dungeon run over its result: the acts cleared, the gold, and what the run granted, in
@@ -166,4 +197,6 @@ private:
     engine::weak<dungeon_result_detail_reward_abstract> select_part_;
 };
 
-} // namespace packbound::ui::popups::dungeon_result_detail
+} // namespace dungeon_result_detail
+
+} // namespace packbound::ui::popups

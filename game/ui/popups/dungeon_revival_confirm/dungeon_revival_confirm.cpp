@@ -38,8 +38,11 @@ void dungeon_revival_confirm::init_contents() {
     builds_close_later_ = true;
     init_panel({});
     deco_ = reward_detail_face::add_sigil(group_, SIGIL_CENTER);
-    price_ = add_price_line(group_, PRICE_BOX, theme::BODY_LIGHT.sized(theme::SIZE_HEADING), PRICE_ICON);
+    // The ruby's holder, then the texts: the description, the price and the warning.
+    ruby_ = kit::add_icon(group_, {PRICE_BOX.x, PRICE_BOX.y, PRICE_ICON, PRICE_ICON}, nullptr);
+    ruby_->set_visible(false);
     kit::add_text(group_, DESC_BOX, lang_text(lang_enum::REVIVAL_CONFIRM), theme::BODY_LIGHT);
+    price_ = kit::add_text(group_, PRICE_BOX, {}, theme::BODY_LIGHT.sized(theme::SIZE_HEADING));
     kit::add_text(group_, WARNING_BOX, lang_text(lang_enum::REVIVAL_WARNING), theme::CAPTION_LIGHT.sized(WARNING_SIZE));
     add_panel_close();
     reward_detail_face::add_button(group_, atlas_, BUTTON_PLACE, lang_text(lang_enum::REVIVAL),
@@ -56,8 +59,8 @@ void dungeon_revival_confirm::refresh() {
         hide(false);
         return;
     }
-    price_->set(common_texture("ruby2"), fill_text("x{0}", revival_purchase::price(shop_type_of(arg_.act))),
-                game_enum::TXT_COLOR_RUBY);
+    set_price(ruby_, price_, PRICE_BOX, PRICE_ICON, common_texture("ruby2"),
+              fill_text("x{0}", revival_purchase::price(shop_type_of(arg_.act))), game_enum::TXT_COLOR_RUBY);
     remove_click_event();
 }
 

@@ -5,7 +5,6 @@
 
 namespace packbound {
 class decoration;
-class price_line;
 } // namespace packbound
 
 namespace packbound::ui::popups {
@@ -30,7 +29,8 @@ private:
     void revive();
 
     engine::ref<decoration> deco_;
-    engine::ref<price_line> price_;
+    engine::ref<engine::image> ruby_;
+    engine::ref<engine::text_field> price_;
 };
 
 } // namespace packbound::ui::popups

@@ -39,12 +39,11 @@ public:
 namespace list {
 
 /// One reward the dungeon may give: its picture, its name and, for a piece of equipment, what it may roll.
-class item : public dungeon_result_detail::reward_detail::list::item {
+class item : public reward_name_row {
 public:
     static constexpr double WIDTH = 608;
 
-    explicit item(const engine::texture_atlas* in_atlas)
-        : dungeon_result_detail::reward_detail::list::item(WIDTH, in_atlas, kind::to_win) {}
+    explicit item(const engine::texture_atlas* in_atlas) : reward_name_row(WIDTH, in_atlas, kind::to_win) {}
 };
 
 /// What one of the tabs says that the dungeon may give, as its rows name them.

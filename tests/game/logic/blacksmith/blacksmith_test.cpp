@@ -173,6 +173,12 @@ TEST_F(blacksmith, the_ingredient_record_loads_every_holding_it_holds) {
     EXPECT_EQ(saved.size(), 2u);
     ASSERT_TRUE(held.load_info(parse("{}")));
     EXPECT_EQ(held.get_count(0), 0);
+    // The server's list likewise makes one holding of each pair, a repeated type included, none below 0.
+    held.load_info_from_server(logic::network::reply("x|2|3|2|5|0|-4"));
+    ASSERT_EQ(held.item_vec().size(), 3u);
+    EXPECT_EQ(held.get_count(2), 3);
+    EXPECT_EQ(held.item_vec()[1].count, 5);
+    EXPECT_EQ(held.get_count(0), 0);
 }
 
 // The point record takes the saved total as it stands, quietly: no event, and the previous total untouched.

@@ -11,8 +11,8 @@ namespace {
 
 class act_bridge : public game_test {
 protected:
-    bg* add_bridge(const std::string& in_folder) {
-        bg* const made = game_manager::getInstance().vexel_root->add_child(engine::make<bg>(in_folder));
+    bg::bg* add_bridge(const std::string& in_folder) {
+        bg::bg* const made = game_manager::getInstance().vexel_root->add_child(engine::make<bg::bg>(in_folder));
         game_manager::getInstance().add_event_listener(game_enum::EVENT_MOVE_BRIDGE_END, made,
                                                        [this] { ++walks_ended_; });
         return made;
@@ -22,7 +22,7 @@ protected:
 };
 
 TEST_F(act_bridge, without_its_pictures_it_still_loads_and_ends_each_walk_after_a_screen) {
-    bg* const bare = add_bridge("full_img/no_such_bridge/");
+    bg::bg* const bare = add_bridge("full_img/no_such_bridge/");
     run(1);
     // A picture that does not come is left out, and reported.
     EXPECT_TRUE(bare->is_loaded());
@@ -37,7 +37,7 @@ TEST_F(act_bridge, without_its_pictures_it_still_loads_and_ends_each_walk_after_
 }
 
 TEST_F(act_bridge, a_walk_ends_each_time_the_first_picture_comes_down_across_the_top) {
-    bg* const whole = add_bridge("full_img/boss_dungeon/");
+    bg::bg* const whole = add_bridge("full_img/boss_dungeon/");
     int told = 0;
     whole->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, whole, [&told] { ++told; });
     EXPECT_EQ(told, 0);
@@ -57,8 +57,8 @@ TEST_F(act_bridge, a_walk_ends_each_time_the_first_picture_comes_down_across_the
 }
 
 TEST_F(act_bridge, its_layers_build_when_they_join_the_field) {
-    const engine::ref<bg_scene> ground = engine::make<bg_scene>("full_img/boss_dungeon/");
-    const engine::ref<deco_btm_scene> under = engine::make<deco_btm_scene>();
+    const engine::ref<scene::bg_scene> ground = engine::make<scene::bg_scene>("full_img/boss_dungeon/");
+    const engine::ref<scene::deco_btm_scene> under = engine::make<scene::deco_btm_scene>();
     int told = 0;
     join_field_layers(*ground, *under, told);
     EXPECT_NE(ground->bg(), nullptr);

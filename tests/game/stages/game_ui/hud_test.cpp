@@ -321,7 +321,7 @@ TEST_F(hud_test, a_stopped_countdown_never_runs_again) {
 // The fire mountain's small act word stays up through a fight, so it must lie under the buttons and the potion's
 // picker; the big words lie under the win and clear words.
 TEST_F(hud_test, a_ten_act_hud_lays_its_words_under_the_buttons_and_the_result_words) {
-    EXPECT_FALSE(add<boss_dungeon::ui_scene>(nullptr)->act_small());
+    EXPECT_FALSE(add<boss_dungeon::scene::ui_scene>(nullptr)->act_small());
     auto* const hud = add<fire_mountain::scene::ui_scene>(nullptr);
     ASSERT_TRUE(hud->act_small());
     EXPECT_EQ(hud->child_index(hud->act_small()), hud->child_index(hud->hud_btm()) + 1);

@@ -1,3 +1,5 @@
+#include "engine/vexel/image.h"
+#include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
@@ -51,6 +53,33 @@ TEST_F(bridge_scenery, the_dungeon_s_ground_and_skill_layer_build_when_they_firs
     game_manager::getInstance().vexel_root->add_child(under.get());
     EXPECT_TRUE(ground->bg() && ground->bg_boss_stage() && ground->gateway_scene());
     EXPECT_TRUE(under->skill_bg_effect());
+}
+
+// A cloud moves and is then tested before the next one moves: one that has left goes 100 past the row's rightmost
+// edge as it stands then, and a cloud whose right edge is at 0 has left, one at 0.5 not.
+TEST_F(bridge_scenery, a_cloud_that_has_left_goes_behind_the_row_as_it_stands_when_it_is_tested) {
+    engine::ref<engine::texture_atlas> atlas;
+    texture_atlas_loader::getInstance().load(atlas_paths::of("ingame/infinite_bridge/infinite_bridge"),
+                                             {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+    run(1);
+    ASSERT_TRUE(atlas);
+    infinite_bridge::cloud_list* const clouds = add<infinite_bridge::cloud_list>(atlas.get());
+    // The first row drifts 10 units a second.
+    auto* const row = dynamic_cast<engine::container*>(clouds->children().front().get());
+    ASSERT_TRUE(row);
+    std::vector<engine::image*> puffs;
+    for (const auto& child : row->children())
+        if (auto* const puff = dynamic_cast<engine::image*>(child.get())) puffs.push_back(puff);
+    ASSERT_EQ(puffs.size(), 5u);
+    puffs[0]->set_x(10 - puffs[0]->width());
+    puffs[1]->set_x(10.5 - puffs[1]->width());
+    puffs[2]->set_x(100);
+    puffs[3]->set_x(300);
+    puffs[4]->set_x(900 - puffs[4]->width());
+    ASSERT_TRUE(clouds->update(1));
+    EXPECT_DOUBLE_EQ(puffs[0]->x(), 1000) << "behind the last cloud, which had not moved yet";
+    EXPECT_DOUBLE_EQ(puffs[1]->x() + puffs[1]->width(), 0.5);
+    EXPECT_DOUBLE_EQ(puffs[4]->x() + puffs[4]->width(), 890);
 }
 
 TEST_F(bridge_scenery, the_strip_wraps_by_one_picture_and_drops_what_passed_the_bottom) {
