@@ -6,10 +6,11 @@
 #include "game/contents/blacksmith_shop/blacksmith_shop.h"
 #include "game/contents/blacksmith_stat_reset/blacksmith_stat_reset.h"
 #include "game/contents/character_manage/character_manage.h"
-#include "game/contents/character_manage/character_manage_pvp.h"
+#include "game/contents/character_manage_pvp/character_manage_pvp.h"
 #include "game/contents/cube_dungeon/ui/cube_dungeon_enter_confirm.h"
 #include "game/contents/cube_dungeon/ui/cube_dungeon_help.h"
 #include "game/contents/cube_dungeon/ui/cube_dungeon_lobby.h"
+#include "game/contents/fire_mountain/ui/fire_mountain_lobby.h"
 #include "game/contents/pvp_hero/ui/pvp_hero_popups.h"
 #include "game/contents/pvp_hero/ui/pvp_hero_ready/pvp_hero_ready.h"
 #include "game/contents/shop/shop.h"
@@ -98,7 +99,7 @@ void register_popups() {
     rows.add<ui::popups::dungeon_revival_confirm>(POPUP_DUNGEON_REVIVAL_CONFIRM);
     rows.add<ui::popups::dungeon_enter_confirm>(POPUP_DUNGEON_ENTER_CONFIRM);
     rows.add<ui::popups::dungeon_special_enter_confirm>(POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM);
-    rows.add<ui::popups::fire_mountain_lobby>(POPUP_FIRE_MOUNTAIN_LOBBY);
+    rows.add<contents::fire_mountain::ui::fire_mountain_lobby>(POPUP_FIRE_MOUNTAIN_LOBBY);
     rows.add<ui::popups::fire_mountain_result>(POPUP_FIRE_MOUNTAIN_RESULT);
     rows.add<ui::popups::boss_dungeon_reward::boss_dungeon_reward>(POPUP_BOSS_DUNGEON_REWARD);
     rows.add<ui::popups::fire_mountain_help>(POPUP_FIRE_MOUNTAIN_HELP);
@@ -188,7 +189,7 @@ void register_popups() {
     rows.add<ui::popups::card_pick_multi_result>(POPUP_CARD_PICK_MULTI_RESULT);
     rows.add<notice>(POPUP_NOTICE);
     rows.add<contents::character_manage::character_manage>(POPUP_CHARACTER_MANAGE);
-    rows.add<contents::character_manage::character_manage_pvp>(POPUP_CHARACTER_MANAGE_PVP);
+    rows.add<contents::character_manage_pvp::character_manage_pvp>(POPUP_CHARACTER_MANAGE_PVP);
     rows.add<contents::shop::shop>(POPUP_SHOP);
     rows.add<ui::popups::equipment_pick_premium>(POPUP_EQUIPMENT_PICK_PREMIUM);
     rows.add<ui::popups::equipment_pick_premium_free>(POPUP_EQUIPMENT_PICK_PREMIUM_FREE);

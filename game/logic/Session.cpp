@@ -4,7 +4,7 @@
 #include "engine/device/web_page.h"
 #include "engine/runtime/crypto.h"
 #include "game/conf.h"
-#include "game/logic/cube_dungeon/cube_dungeon_manager.h"
+#include "game/contents/cube_dungeon/logic/cube_dungeon_manager.h"
 #include "game/logic/dungeon/dungeon_cooltime_manager.h"
 #include "game/logic/dungeon/dungeon_free_count_info_manager.h"
 #include "game/logic/game/game_etc_manager.h"

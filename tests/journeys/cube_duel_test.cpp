@@ -9,13 +9,14 @@
 #include "game/contents/character_manage/inventory/inven/item_grid.h"
 #include "game/contents/character_manage/skill/info_skill.h"
 #include "game/contents/character_manage/skill/skill_slot.h"
+#include "game/contents/cube_dungeon/logic/cube_dungeon_connect_manager.h"
+#include "game/contents/cube_dungeon/logic/cube_dungeon_entry.h"
+#include "game/contents/cube_dungeon/logic/cube_dungeon_manager.h"
+#include "game/contents/pvp_hero/logic/pvp_hero_manager.h"
 #include "game/logic/boss_dungeon/boss_dungeon_manager.h"
 #include "game/logic/boss_dungeon/data/local_data.h"
 #include "game/logic/cube/cube_enum.h"
 #include "game/logic/cube/info/cube_info_manager.h"
-#include "game/logic/cube_dungeon/cube_dungeon_connect_manager.h"
-#include "game/logic/cube_dungeon/cube_dungeon_entry.h"
-#include "game/logic/cube_dungeon/cube_dungeon_manager.h"
 #include "game/logic/dress/full_set/full_set_info.h"
 #include "game/logic/dress/full_set/full_set_info_manager.h"
 #include "game/logic/dress/full_set/full_set_manager.h"
@@ -33,7 +34,6 @@
 #include "game/logic/game/save_data.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/network/http_connect.h"
-#include "game/logic/pvp_hero/pvp_hero_manager.h"
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/skill/data/local_data.h"
 #include "game/logic/skill/info/skill_info_manager.h"
@@ -118,7 +118,7 @@ int legend_cubes() {
 bool is_in_lobby() {
     const auto* const stage =
         dynamic_cast<stages::cube_dungeon::stage_cube_dungeon*>(stage_manager::getInstance().current_stage());
-    return stage && stage->state_machine() && stage->state_machine()->is_in<stages::cube_dungeon::state_intro>();
+    return stage && stage->state_machine() && stage->state_machine()->is_in<stages::cube_dungeon::state::state_intro>();
 }
 
 stages::cube_dungeon::stage_cube_dungeon* cube_stage() {
@@ -296,7 +296,8 @@ TEST_F(weekday_dungeon_killed, a_seventh_run_begun_spends_its_certain_cube_howev
         ASSERT_FALSE(is_in_lobby());
         switch (each) {
         case ending::lost:
-            ASSERT_TRUE(game->run_until([] { return cube_run_is_in<stages::cube_dungeon::state_battle>(); }, 30));
+            ASSERT_TRUE(
+                game->run_until([] { return cube_run_is_in<stages::cube_dungeon::state::state_battle>(); }, 30));
             cube_stage()->hero()->hurt(nullptr, 100'000'000, obj::unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
             cube_stage()->pet_list()->for_each([](obj::unit& in_pet) {
                 in_pet.hurt(nullptr, 100'000'000, obj::unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
@@ -743,14 +744,14 @@ TEST_F(side_mode_journey, a_cleared_weekday_wave_leaves_the_party_where_it_stood
     obj::hero& hero = *cube_stage()->hero();
     hero.hurt(nullptr, 100'000'000, obj::unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
     ASSERT_TRUE(hero.is_dead());
-    ASSERT_TRUE(game->run_until(cube_run_is_in<stages::cube_dungeon::state_dungeon_clear>, 10));
+    ASSERT_TRUE(game->run_until(cube_run_is_in<stages::cube_dungeon::state::state_dungeon_clear>, 10));
     EXPECT_FALSE(hero.is_dead());
     EXPECT_NEAR(hero.x(), game->screen_size().x / 2, 1);
     EXPECT_GT(hero.y(), game->screen_size().y);
     std::vector<engine::point> places{{hero.x(), hero.y()}};
     cube_stage()->pet_list()->for_each([&](obj::unit& in_pet) { places.push_back({in_pet.x(), in_pet.y()}); });
     game->run(1.5);
-    ASSERT_TRUE(cube_run_is_in<stages::cube_dungeon::state_dungeon_clear>());
+    ASSERT_TRUE(cube_run_is_in<stages::cube_dungeon::state::state_dungeon_clear>());
     std::vector<engine::point> now{{hero.x(), hero.y()}};
     cube_stage()->pet_list()->for_each([&](obj::unit& in_pet) { now.push_back({in_pet.x(), in_pet.y()}); });
     EXPECT_EQ(now, places);
@@ -963,7 +964,7 @@ TEST_F(side_mode_journey, the_duel_hud_names_both_fighters_and_follows_the_oppon
     start({.profile = "late"});
     drive::open_duel_lobby(*game, 0);
     ASSERT_NE(duel_stage(), nullptr);
-    stages::pvp_hero::ui_scene& hud = *duel_stage()->ui_scene();
+    stages::pvp_hero::scene::ui_scene& hud = *duel_stage()->ui_scene();
     // The field's own panels have no place in a duel.
     EXPECT_EQ(hud.hud_btm(), nullptr);
     EXPECT_EQ(hud.potion(), nullptr);
@@ -1035,7 +1036,7 @@ TEST_F(side_mode_journey, the_duel_s_idle_state_greys_only_the_hero_s_skills) {
     drive::open_duel_lobby(*game, 0);
     stages::pvp_hero::stage_pvp_hero* const stage = duel_stage();
     ASSERT_NE(stage, nullptr);
-    stages::pvp_hero::ui_scene& hud = *stage->ui_scene();
+    stages::pvp_hero::scene::ui_scene& hud = *stage->ui_scene();
     const auto* const row = logic::skill::data::local_data::getInstance().get_data_using_index(duel_opponent_skill());
     ASSERT_NE(duel_opponent(), nullptr);
     ASSERT_NE(row, nullptr);
@@ -1077,7 +1078,7 @@ TEST_F(side_mode_journey, the_duel_name_lines_stay_in_one_line_of_their_box) {
     drive::open_duel_lobby(*game, 0);
     stages::pvp_hero::stage_pvp_hero* const stage = duel_stage();
     ASSERT_NE(stage, nullptr);
-    stages::pvp_hero::ui_scene& ui = *stage->ui_scene();
+    stages::pvp_hero::scene::ui_scene& ui = *stage->ui_scene();
     stages::pvp_hero::hud& hud = *ui.hud();
     hud.reset();
 

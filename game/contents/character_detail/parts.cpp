@@ -2,8 +2,8 @@
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/common_lib/font/font_finder.h"
+#include "game/contents/pvp_hero/logic/pvp_hero_manager.h"
 #include "game/logic/game/game_enum.h"
-#include "game/logic/pvp_hero/pvp_hero_manager.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/obj/unit/stat/unit_stat.h"

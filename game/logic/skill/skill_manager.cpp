@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/runtime/numbers.h"
+#include "game/contents/pvp_hero/logic/pvp_hero_connect_manager.h"
 #include "game/logic/dress/full_set/data/local_data.h"
 #include "game/logic/dress/full_set/data/save_data.h"
 #include "game/logic/dress/full_set/full_set_info.h"
@@ -13,7 +14,6 @@
 #include "game/logic/log/log_enum.h"
 #include "game/logic/log/track_at_stage.h"
 #include "game/logic/notice/notice_manager.h"
-#include "game/logic/pvp_hero/pvp_hero_connect_manager.h"
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/shop/shop_manager.h"
 #include "game/logic/skill/data/local_data.h"

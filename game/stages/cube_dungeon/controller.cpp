@@ -1,7 +1,7 @@
 #include "game/stages/cube_dungeon/controller.h"
 
+#include "game/contents/cube_dungeon/logic/cube_dungeon_manager.h"
 #include "game/loading/loading_manager.h"
-#include "game/logic/cube_dungeon/cube_dungeon_manager.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
@@ -17,12 +17,13 @@ constexpr double BEFORE_APPEAR_SECONDS = 0.5;
 
 controller::controller(stage_ingame_abstract* in_stage) : controller_with_hud(in_stage) {}
 
-void controller::init_util_reward() { util_reward_ = engine::make<cube_dungeon::util_reward>(); }
+void controller::init_util_reward() { util_reward_ = engine::make<cube_dungeon::util::util_reward>(); }
 
 void controller::subscribe() {
     controller_abstract::subscribe();
     listen(game_manager::getInstance(), game_enum::EVENT_DUNGEON_START, this, [this] {
-        if (stage_->state_machine()->is_in<state_intro>()) stage_->change_state<state_make_monster>();
+        if (stage_->state_machine()->is_in<cube_dungeon::state::state_intro>())
+            stage_->change_state<cube_dungeon::state::state_make_monster>();
     });
 }
 
@@ -37,13 +38,14 @@ bool controller::start_game() {
 
 void controller::onAllMonsterLoaded() {
     if (stage_->brain()->is_battle_mode()) return;
-    state_bridge::getInstance().wait(stage_, BEFORE_APPEAR_SECONDS, [](stage_ingame_abstract* in_stage) {
-        in_stage->brain()->set_monster_appear_state();
-    });
+    cube_dungeon::state::state_bridge::getInstance().wait(
+        stage_, BEFORE_APPEAR_SECONDS,
+        [](stage_ingame_abstract* in_stage) { in_stage->brain()->set_monster_appear_state(); });
 }
 
 void controller::onEventRevivalSceneShow() {
-    if (stage_->state_machine()->is_in<state_revival_wait>()) stage_->change_state<state_dungeon_fail>();
+    if (stage_->state_machine()->is_in<cube_dungeon::state::state_revival_wait>())
+        stage_->change_state<cube_dungeon::state::state_dungeon_fail>();
 }
 
 void controller::onNextStage() {

@@ -1,8 +1,8 @@
 #include "game/stages/cube_dungeon/game_data.h"
 
 #include "engine/runtime/random.h"
+#include "game/contents/cube_dungeon/logic/cube_dungeon_manager.h"
 #include "game/logic/cube/info/cube_info.h"
-#include "game/logic/cube_dungeon/cube_dungeon_manager.h"
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"

@@ -1,8 +1,8 @@
 #include "game/stages/cube_dungeon/stage_cube_dungeon.h"
 
 #include "game/common_lib/image/texture_atlas_loader.h"
-#include "game/logic/cube_dungeon/cube_dungeon_entry.h"
-#include "game/logic/cube_dungeon/cube_dungeon_manager.h"
+#include "game/contents/cube_dungeon/logic/cube_dungeon_entry.h"
+#include "game/contents/cube_dungeon/logic/cube_dungeon_manager.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
 #include "game/obj/item/logic/item_manager.h"
@@ -52,22 +52,22 @@ bool stage_cube_dungeon::init_contents() {
         is_loaded_brain_ = true;
         check_complete_load();
     });
-    bg_scene_ = scene()->make_in<cube_dungeon::bg_scene>(scene_enum::SCENE_BG);
-    bg_scene_->add_event_listener(cube_dungeon::bg_scene::EVENT_COMPLETE_LOAD, this,
+    bg_scene_ = scene()->make_in<cube_dungeon::scene::bg_scene>(scene_enum::SCENE_BG);
+    bg_scene_->add_event_listener(cube_dungeon::scene::bg_scene::EVENT_COMPLETE_LOAD, this,
                                   &stage_cube_dungeon::check_complete_load);
-    ui_scene_ = scene()->make_in<cube_dungeon::ui_scene>(scene_enum::SCENE_UI, atlas_dungeon_.get());
-    deco_btm_scene_ = scene()->make_in<cube_dungeon::deco_btm_scene>(scene_enum::SCENE_DECORATION_BTM);
-    deco_scene_ = scene()->make_in<cube_dungeon::deco_scene>(scene_enum::SCENE_DECORATION, atlas_dungeon_.get());
+    ui_scene_ = scene()->make_in<cube_dungeon::scene::ui_scene>(scene_enum::SCENE_UI, atlas_dungeon_.get());
+    deco_btm_scene_ = scene()->make_in<cube_dungeon::scene::deco_btm_scene>(scene_enum::SCENE_DECORATION_BTM);
+    deco_scene_ = scene()->make_in<cube_dungeon::scene::deco_scene>(scene_enum::SCENE_DECORATION, atlas_dungeon_.get());
     return true;
 }
 
-game_ui::atlas_word* stage_cube_dungeon::title() const {
-    return ui_scene_ ? static_cast<cube_dungeon::ui_scene*>(ui_scene_.get())->title() : nullptr;
+stages::game_ui::atlas_word* stage_cube_dungeon::title() const {
+    return ui_scene_ ? static_cast<cube_dungeon::scene::ui_scene*>(ui_scene_.get())->title() : nullptr;
 }
 
 bool stage_cube_dungeon::is_mode_loaded() const { return is_loaded_brain_ && bg_scene_ && bg_scene_->is_loaded(); }
 
-cube_dungeon::bg_list* stage_cube_dungeon::bg() const { return bg_scene_ ? bg_scene_->bg() : nullptr; }
+cube_dungeon::bg::bg_list* stage_cube_dungeon::bg() const { return bg_scene_ ? bg_scene_->bg() : nullptr; }
 
 void stage_cube_dungeon::on_complete_load() {
     complete_load();
@@ -75,7 +75,7 @@ void stage_cube_dungeon::on_complete_load() {
 }
 
 void stage_cube_dungeon::clear_contents() {
-    if (bg_scene_) bg_scene_->remove_event_listener(cube_dungeon::bg_scene::EVENT_COMPLETE_LOAD, this);
+    if (bg_scene_) bg_scene_->remove_event_listener(cube_dungeon::scene::bg_scene::EVENT_COMPLETE_LOAD, this);
     bg_scene_.reset();
     deco_btm_scene_.reset();
     deco_scene_.reset();

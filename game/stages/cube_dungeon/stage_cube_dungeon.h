@@ -15,13 +15,16 @@ class atlas_word;
 }
 } // namespace packbound::stages
 
-namespace packbound::stages::cube_dungeon {
-
+namespace packbound::stages::cube_dungeon::bg {
 class bg_list;
+}
+namespace packbound::stages::cube_dungeon::scene {
 class bg_scene;
 class deco_btm_scene;
 class deco_scene;
-class title;
+} // namespace packbound::stages::cube_dungeon::scene
+
+namespace packbound::stages::cube_dungeon {
 
 /// A weekday dungeon: one wave of four pets' shadows in a vault, fought for a cube. A run restarts in place.
 class stage_cube_dungeon : public stage_ingame_abstract {
@@ -31,11 +34,11 @@ public:
     cube_dungeon::game_data* game_data() const {
         return static_cast<cube_dungeon::game_data*>(stage_ingame_abstract::game_data());
     }
-    game_ui::atlas_word* title() const;
-    cube_dungeon::bg_list* bg() const;
-    cube_dungeon::bg_scene* bg_scene() const { return bg_scene_; }
-    cube_dungeon::deco_btm_scene* deco_btm_scene() const { return deco_btm_scene_; }
-    cube_dungeon::deco_scene* deco_scene() const { return deco_scene_; }
+    stages::game_ui::atlas_word* title() const;
+    cube_dungeon::bg::bg_list* bg() const;
+    cube_dungeon::scene::bg_scene* bg_scene() const { return bg_scene_; }
+    cube_dungeon::scene::deco_btm_scene* deco_btm_scene() const { return deco_btm_scene_; }
+    cube_dungeon::scene::deco_scene* deco_scene() const { return deco_scene_; }
     const engine::texture_atlas* atlas_dungeon() const { return atlas_dungeon_; }
 
     /// Starts a run with the title; false while one is already in its title or lobby.
@@ -57,9 +60,9 @@ private:
     void on_atlas_loaded(engine::texture_atlas* in_atlas);
 
     engine::ref<engine::texture_atlas> atlas_dungeon_;
-    engine::ref<cube_dungeon::bg_scene> bg_scene_;
-    engine::ref<cube_dungeon::deco_btm_scene> deco_btm_scene_;
-    engine::ref<cube_dungeon::deco_scene> deco_scene_;
+    engine::ref<cube_dungeon::scene::bg_scene> bg_scene_;
+    engine::ref<cube_dungeon::scene::deco_btm_scene> deco_btm_scene_;
+    engine::ref<cube_dungeon::scene::deco_scene> deco_scene_;
     bool is_loaded_brain_ = false;
 };
 

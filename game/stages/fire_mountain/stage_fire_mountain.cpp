@@ -7,7 +7,7 @@
 #include "game/stages/boss_dungeon/controller.h"
 #include "game/stages/fire_mountain/game_data.h"
 #include "game/stages/fire_mountain/scene/scenes.h"
-#include "game/stages/fire_mountain/util_reward.h"
+#include "game/stages/fire_mountain/util/util_reward.h"
 #include "game/ui/popup/args/act_result_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 
@@ -69,7 +69,7 @@ void stage_fire_mountain::init_brain() {
     brain_ = made;
 }
 
-void controller::init_util_reward() { util_reward_ = engine::make<fire_mountain::util_reward>(); }
+void controller::init_util_reward() { util_reward_ = engine::make<fire_mountain::util::util_reward>(); }
 
 void stage_fire_mountain::init_controller() { controller_ = engine::make<fire_mountain::controller>(this); }
 

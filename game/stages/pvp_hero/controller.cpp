@@ -1,5 +1,8 @@
 #include "game/stages/pvp_hero/controller.h"
 
+#include "game/contents/pvp_hero/logic/pvp_hero_connect_manager.h"
+#include "game/contents/pvp_hero/logic/pvp_hero_enum.h"
+#include "game/contents/pvp_hero/logic/pvp_hero_manager.h"
 #include "game/loading/loading_manager.h"
 #include "game/logic/Session.h"
 #include "game/logic/dress/full_set/full_set_info.h"
@@ -7,9 +10,6 @@
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
-#include "game/logic/pvp_hero/pvp_hero_connect_manager.h"
-#include "game/logic/pvp_hero/pvp_hero_enum.h"
-#include "game/logic/pvp_hero/pvp_hero_manager.h"
 #include "game/logic/user/user_data.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/monster/logic/monster_enum.h"
@@ -37,12 +37,14 @@ void controller::subscribe() {
     controller_abstract::subscribe();
     game_manager& hub = game_manager::getInstance();
     listen(hub, game_enum::EVENT_DUNGEON_START, this, [this] {
-        if (stage_->state_machine()->is_in<state_intro>()) stage_->change_state<state_move_for_battle>();
+        if (stage_->state_machine()->is_in<pvp_hero::state::state_intro>())
+            stage_->change_state<pvp_hero::state::state_move_for_battle>();
     });
     listen(hub, game_enum::EVENT_HP_GAUGE_REFRESH, this, &controller::onHpGaugeRefresh);
     listen(duel(), pvp_hero_manager::EVENT_REFRESH_RECORD, this, &controller::onRefreshRecord);
     listen(duel(), pvp_hero_manager::EVENT_ENEMY_SET_COMPLETE, this, [this] {
-        if (stage_->state_machine()->is_in<state_find_match>()) stage_->change_state<state_make_monster>();
+        if (stage_->state_machine()->is_in<pvp_hero::state::state_find_match>())
+            stage_->change_state<pvp_hero::state::state_make_monster>();
     });
     listen(duel(), pvp_hero_manager::EVENT_MY_SET_COMPLETE, this, &controller::onMySetComplete);
     listen(*stage_->monster_list(), obj::monster_list::EVENT_SKILL_USE, this, [this](int in_index, int in_skill) {
@@ -65,7 +67,7 @@ bool controller::start_game() {
 }
 
 void controller::onAllMonsterLoaded() {
-    if (!stage_->brain()->is_battle_mode()) stage_->change_state<state_intro_appear>();
+    if (!stage_->brain()->is_battle_mode()) stage_->change_state<pvp_hero::state::state_intro_appear>();
 }
 
 void controller::onPlayBgm() {

@@ -26,8 +26,8 @@ void stage_pvp_hero::init_brain() { brain_ = engine::make<pvp_hero::brain>(this)
 
 void stage_pvp_hero::init_controller() { controller_ = engine::make<pvp_hero::controller>(this); }
 
-pvp_hero::ui_scene* stage_pvp_hero::ui_scene() const {
-    return static_cast<pvp_hero::ui_scene*>(stage_ingame_abstract::ui_scene());
+pvp_hero::scene::ui_scene* stage_pvp_hero::ui_scene() const {
+    return static_cast<pvp_hero::scene::ui_scene*>(stage_ingame_abstract::ui_scene());
 }
 
 void stage_pvp_hero::init_atlas() {
@@ -41,11 +41,12 @@ void stage_pvp_hero::init_atlas() {
 
 bool stage_pvp_hero::init_contents() {
     stage_ingame_abstract::init_contents();
-    bg_scene_ = scene()->make_in<pvp_hero::bg_scene>(scene_enum::SCENE_BG);
-    bg_scene_->add_event_listener(pvp_hero::bg_scene::EVENT_COMPLETE_LOAD, this, &stage_pvp_hero::check_complete_load);
-    ui_scene_ = scene()->make_in<pvp_hero::ui_scene>(scene_enum::SCENE_UI, atlas_.get());
-    deco_btm_scene_ = scene()->make_in<pvp_hero::deco_btm_scene>(scene_enum::SCENE_DECORATION_BTM);
-    deco_scene_ = scene()->make_in<pvp_hero::deco_scene>(scene_enum::SCENE_DECORATION);
+    bg_scene_ = scene()->make_in<pvp_hero::scene::bg_scene>(scene_enum::SCENE_BG);
+    bg_scene_->add_event_listener(pvp_hero::scene::bg_scene::EVENT_COMPLETE_LOAD, this,
+                                  &stage_pvp_hero::check_complete_load);
+    ui_scene_ = scene()->make_in<pvp_hero::scene::ui_scene>(scene_enum::SCENE_UI, atlas_.get());
+    deco_btm_scene_ = scene()->make_in<pvp_hero::scene::deco_btm_scene>(scene_enum::SCENE_DECORATION_BTM);
+    deco_scene_ = scene()->make_in<pvp_hero::scene::deco_scene>(scene_enum::SCENE_DECORATION);
     return true;
 }
 
@@ -55,7 +56,7 @@ stages::skill_bg_effect* stage_pvp_hero::skill_bg_effect() const {
 
 bool stage_pvp_hero::is_mode_loaded() const { return bg_scene_ && bg_scene_->is_loaded(); }
 
-pvp_hero::bg_list* stage_pvp_hero::bg() const { return bg_scene_ ? bg_scene_->bg() : nullptr; }
+pvp_hero::bg::bg_list* stage_pvp_hero::bg() const { return bg_scene_ ? bg_scene_->bg() : nullptr; }
 
 void stage_pvp_hero::on_complete_load() {
     complete_load();

@@ -7,13 +7,17 @@ namespace engine {
 class texture_atlas;
 }
 
-namespace packbound::stages::pvp_hero {
-
-class ui_scene;
+namespace packbound::stages::pvp_hero::bg {
 class bg_list;
+}
+namespace packbound::stages::pvp_hero::scene {
+class ui_scene;
 class bg_scene;
 class deco_btm_scene;
 class deco_scene;
+} // namespace packbound::stages::pvp_hero::scene
+
+namespace packbound::stages::pvp_hero {
 
 /// The hero duel: the player's hero against another player's, rebuilt as a monster, in an arena. Several duels may
 /// follow each other in one visit.
@@ -24,18 +28,18 @@ public:
     pvp_hero::game_data* game_data() const {
         return static_cast<pvp_hero::game_data*>(stage_ingame_abstract::game_data());
     }
-    pvp_hero::ui_scene* ui_scene() const;
+    pvp_hero::scene::ui_scene* ui_scene() const;
 
     /// Starts a duel by looking for an opponent; false while one is already in its intro.
     bool start_game_internal();
     void reset() override;
     stages::skill_bg_effect* skill_bg_effect() const override;
-    pvp_hero::bg_scene* bg_scene() const { return bg_scene_; }
+    pvp_hero::scene::bg_scene* bg_scene() const { return bg_scene_; }
     /// The arena's two pictures, stacked.
-    pvp_hero::bg_list* bg() const;
+    pvp_hero::bg::bg_list* bg() const;
     engine::texture_atlas* atlas_dungeon() const { return atlas_; }
-    pvp_hero::deco_btm_scene* deco_btm_scene() const { return deco_btm_scene_; }
-    pvp_hero::deco_scene* deco_scene() const { return deco_scene_; }
+    pvp_hero::scene::deco_btm_scene* deco_btm_scene() const { return deco_btm_scene_; }
+    pvp_hero::scene::deco_scene* deco_scene() const { return deco_scene_; }
 
 private:
     void init_brain() override;
@@ -48,9 +52,9 @@ private:
     void clear_contents() override;
 
     engine::ref<engine::texture_atlas> atlas_;
-    engine::ref<pvp_hero::bg_scene> bg_scene_;
-    engine::ref<pvp_hero::deco_btm_scene> deco_btm_scene_;
-    engine::ref<pvp_hero::deco_scene> deco_scene_;
+    engine::ref<pvp_hero::scene::bg_scene> bg_scene_;
+    engine::ref<pvp_hero::scene::deco_btm_scene> deco_btm_scene_;
+    engine::ref<pvp_hero::scene::deco_scene> deco_scene_;
 };
 
 inline stage_pvp_hero& as_duel(stage_ingame_abstract* in_stage) { return static_cast<stage_pvp_hero&>(*in_stage); }

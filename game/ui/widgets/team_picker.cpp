@@ -2,10 +2,10 @@
 
 #include "game/common_lib/image/embed_image_names.h"
 #include "game/common_lib/image/image_manager.h"
+#include "game/contents/pvp_hero/logic/pvp_hero_manager.h"
 #include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/game/game_manager.h"
-#include "game/logic/pvp_hero/pvp_hero_manager.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/hero/logic/hero_manager.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"

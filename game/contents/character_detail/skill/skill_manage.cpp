@@ -1,7 +1,7 @@
 #include "game/contents/character_detail/skill/skill_manage.h"
 
+#include "game/contents/pvp_hero/logic/pvp_hero_manager.h"
 #include "game/logic/game/game_enum.h"
-#include "game/logic/pvp_hero/pvp_hero_manager.h"
 #include "game/logic/skill/data/local_data.h"
 #include "game/obj/hero/outfit.h"
 #include "game/obj/unit/data/unit_inventory_data.h"

@@ -2,8 +2,8 @@
 
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
-#include "game/logic/cube_dungeon/cube_dungeon_entry.h"
-#include "game/logic/cube_dungeon/cube_dungeon_manager.h"
+#include "game/contents/cube_dungeon/logic/cube_dungeon_entry.h"
+#include "game/contents/cube_dungeon/logic/cube_dungeon_manager.h"
 #include "game/logic/dungeon_special/data/local_data.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/user/user_data.h"

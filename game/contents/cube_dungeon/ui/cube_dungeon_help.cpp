@@ -1,9 +1,9 @@
 #include "game/contents/cube_dungeon/ui/cube_dungeon_help.h"
 
+#include "game/contents/cube_dungeon/logic/cube_dungeon_enum.h"
 #include "game/logic/ability/ability_manager.h"
 #include "game/logic/cube/cube_manager.h"
 #include "game/logic/cube/data/local_data.h"
-#include "game/logic/cube_dungeon/cube_dungeon_enum.h"
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/monster/logic/monster_enum.h"
 #include "game/ui/common/pic/stat_obj_pic.h"
@@ -328,21 +328,21 @@ engine::ref<page_cube> part_cube::init_page(engine::rect in_room, int in_cube_in
     return engine::make<page_cube>(in_room, atlas_.get(), in_cube_index_grade_normal_51, in_cube_index_grade_a_51);
 }
 
-monster::list::list(const engine::rect& in_area) : monster_list_of(in_area, MONSTER_NAME_SIZE, ROW_WIDTH) {}
+monster::list::list::list(const engine::rect& in_area) : monster_list_of(in_area, MONSTER_NAME_SIZE, ROW_WIDTH) {}
 
-bool monster::list::make(const engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row) {
+bool monster::list::list::make(const engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row) {
     make_list(get_vec(in_row), false, in_atlas);
     return !records().empty();
 }
 
-std::vector<obj::unit_index_lv_data> monster::list::get_vec(const logic::data::cube_dungeon_data* in_row) {
+std::vector<obj::unit_index_lv_data> monster::list::list::get_vec(const logic::data::cube_dungeon_data* in_row) {
     std::vector<obj::unit_index_lv_data> monsters;
     if (in_row)
         for (const int monster : in_row->monster_index_vec()) push_vec(monsters, monster, in_row->monster_lv());
     return monsters;
 }
 
-void monster::list::push_vec(std::vector<obj::unit_index_lv_data>& out_vec, int in_monster_index, int in_lv) {
+void monster::list::list::push_vec(std::vector<obj::unit_index_lv_data>& out_vec, int in_monster_index, int in_lv) {
     out_vec.push_back({in_monster_index, in_lv});
 }
 
@@ -351,7 +351,7 @@ monster::part_monster::part_monster(engine::texture_atlas* in_atlas, const logic
 
 void monster::part_monster::init_list() {
     if (list_) return;
-    list_ = packbound::ui::popups::add_still_monster_list<list>(this);
+    list_ = packbound::ui::popups::add_still_monster_list<list::list>(this);
     list_obj_ = list_;
 }
 

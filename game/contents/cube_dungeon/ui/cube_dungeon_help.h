@@ -180,6 +180,7 @@ private:
 };
 
 namespace monster {
+namespace list {
 /// One of the dungeon's monsters, its picture and its name.
 class item : public packbound::ui::popups::monster_item {
 public:
@@ -199,6 +200,7 @@ private:
     static std::vector<obj::unit_index_lv_data> get_vec(const logic::data::cube_dungeon_data* in_row);
     static void push_vec(std::vector<obj::unit_index_lv_data>& out_vec, int in_monster_index, int in_lv);
 };
+} // namespace list
 /// The dungeon's monsters at its level, in a list that scrolls, made at the tab's first showing.
 class part_monster : public part_cube_dungeon_help {
 public:
@@ -210,7 +212,7 @@ protected:
     bool make_list() override;
 
 private:
-    engine::ref<list> list_;
+    engine::ref<list::list> list_;
 };
 } // namespace monster
 

@@ -1,8 +1,8 @@
 #include "game/contents/cube_dungeon/ui/cube_dungeon_lobby.h"
 
 #include "game/common_lib/image/embed_image_names.h"
-#include "game/logic/cube_dungeon/cube_dungeon_connect_manager.h"
-#include "game/logic/cube_dungeon/cube_dungeon_manager.h"
+#include "game/contents/cube_dungeon/logic/cube_dungeon_connect_manager.h"
+#include "game/contents/cube_dungeon/logic/cube_dungeon_manager.h"
 #include "game/logic/dungeon_special/data/local_data.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/stat_obj/stat_obj_manager.h"
@@ -58,14 +58,15 @@ void cube_dungeon_lobby::init_contents() {
         group_, "kinemo/worldmap/start_btn", START_ARROW_PLACE.x, std::round(enums::HEIGHT() / 2) - START_ARROW_PLACE.y,
         {.play_after_init = false}, {this, [](decoration* in_deco) { in_deco->start_ani(ANI_NAME_NORMAL); }});
     ui_util::on_tap(deco_start_arrow_, {this, &cube_dungeon_lobby::onTouchStart});
-    ui_util::init_btn(group_, atlas_, "btn_world", "", {this, &cube_dungeon_lobby::onClickWorld}, WORLD_PLACE.x,
-                      WORLD_PLACE.y, true);
-    ui_util::init_btn_using_texture(group_, common_texture(embed_image_common_name::btn_inventory), nullptr,
-                                    {this, &cube_dungeon_lobby::onClickInventory}, INVENTORY_PLACE.x, INVENTORY_PLACE.y,
-                                    true);
-    stages::world::ui::menu::add_menu(group_, menu::TYPE_PLATFORM, PLATFORM_PLACE.x,
-                                      enums::HEIGHT() - PLATFORM_PLACE.y);
-    stages::world::ui::menu::add_menu(group_, menu::TYPE_SYNC, SYNC_PLACE.x, enums::HEIGHT() - SYNC_PLACE.y);
+    btn_world_ = ui_util::init_btn(group_, atlas_, "btn_world", "", {this, &cube_dungeon_lobby::onClickWorld},
+                                   WORLD_PLACE.x, WORLD_PLACE.y, true);
+    btn_inventory_ = ui_util::init_btn_using_texture(group_, common_texture(embed_image_common_name::btn_inventory),
+                                                     nullptr, {this, &cube_dungeon_lobby::onClickInventory},
+                                                     INVENTORY_PLACE.x, INVENTORY_PLACE.y, true);
+    btn_platform_ = stages::world::ui::menu::add_menu(group_, menu::TYPE_PLATFORM, PLATFORM_PLACE.x,
+                                                      enums::HEIGHT() - PLATFORM_PLACE.y);
+    btn_save_ =
+        stages::world::ui::menu::add_menu(group_, menu::TYPE_SYNC, SYNC_PLACE.x, enums::HEIGHT() - SYNC_PLACE.y);
     complete_init();
 }
 
@@ -99,14 +100,15 @@ void cube_dungeon_result::init() { make_atlas(reward_detail_face::ATLAS); }
 void cube_dungeon_result::init_contents() {
     init_panel({}, false);
     deco_ = reward_detail_face::add_sigil(group_, SIGIL_CENTER);
-    kit::add_text(group_, DESC_BOX, lang_text(lang_enum::PLAY_AGAIN), theme::BODY_LIGHT.sized(DESC_SIZE));
+    txt_desc_ = kit::add_text(group_, DESC_BOX, lang_text(lang_enum::PLAY_AGAIN), theme::BODY_LIGHT.sized(DESC_SIZE));
     txt_fix_count_ = kit::add_text(group_, FIX_BOX, "", theme::BODY_LIGHT.sized(LINE_SIZE), text_align_enum::LEFT);
     txt_free_count_ = kit::add_text(group_, FREE_BOX, "", theme::BODY_LIGHT.sized(LINE_SIZE), text_align_enum::LEFT);
     // Both wear the one face, whatever they do.
-    reward_detail_face::add_button(group_, atlas_, RETRY_PLACE, lang_text(lang_enum::RETRY),
-                                   {this, &cube_dungeon_result::onClickRetry});
-    reward_detail_face::add_button(group_, atlas_, WORLD_PLACE_RESULT, lang_text(lang_enum::TXT_GO_TO_WORLD),
-                                   {this, &cube_dungeon_result::onClickWorld});
+    btn_retry_ = reward_detail_face::add_button(group_, atlas_, RETRY_PLACE, lang_text(lang_enum::RETRY),
+                                                {this, &cube_dungeon_result::onClickRetry});
+    btn_world_ =
+        reward_detail_face::add_button(group_, atlas_, WORLD_PLACE_RESULT, lang_text(lang_enum::TXT_GO_TO_WORLD),
+                                       {this, &cube_dungeon_result::onClickWorld});
     complete_init();
 }
 

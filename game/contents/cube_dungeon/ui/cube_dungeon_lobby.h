@@ -5,6 +5,10 @@
 
 namespace packbound {
 class decoration;
+class text_button;
+} // namespace packbound
+namespace packbound::stages::world::ui::menu {
+class menu_abstract;
 }
 
 namespace packbound::contents::cube_dungeon::ui {
@@ -30,6 +34,10 @@ private:
     void onClickInventory();
 
     engine::ref<decoration> deco_start_arrow_;
+    engine::ref<engine::button> btn_world_;
+    engine::ref<engine::button> btn_inventory_;
+    engine::ref<stages::world::ui::menu::menu_abstract> btn_platform_;
+    engine::ref<stages::world::ui::menu::menu_abstract> btn_save_;
 };
 
 /// Closes a run: play the same dungeon again, with the plays left to the certain grade-A cube and today's free
@@ -52,8 +60,11 @@ private:
     void onClickWorld();
 
     engine::ref<decoration> deco_;
+    engine::ref<engine::text_field> txt_desc_;
     engine::ref<engine::text_field> txt_fix_count_;
     engine::ref<engine::text_field> txt_free_count_;
+    engine::ref<text_button> btn_retry_;
+    engine::ref<text_button> btn_world_;
 };
 
 } // namespace packbound::contents::cube_dungeon::ui

@@ -2,8 +2,8 @@
 
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
+#include "game/contents/pvp_hero/logic/pvp_hero_manager.h"
 #include "game/logic/game/game_enum.h"
-#include "game/logic/pvp_hero/pvp_hero_manager.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/stages/world/ui/stat/stat.h"

@@ -1,5 +1,6 @@
 #include "game/logic/equipment/util/util_equip.h"
 
+#include "game/contents/pvp_hero/logic/pvp_hero_connect_manager.h"
 #include "game/logic/dress/full_set/data/save_data.h"
 #include "game/logic/dress/full_set/full_set_info_manager.h"
 #include "game/logic/dress/full_set/full_set_manager.h"
@@ -7,7 +8,6 @@
 #include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/notice/notice_manager.h"
-#include "game/logic/pvp_hero/pvp_hero_connect_manager.h"
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/stat_obj/equip_feedback.h"
 #include "game/logic/util/util_lang.h"

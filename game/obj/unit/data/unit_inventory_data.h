@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/runtime/object.h"
-#include "game/logic/pvp_hero/ranking_data.h"
+#include "game/contents/pvp_hero/logic/ranking_data.h"
 #include "game/obj/unit/stat/unit_rebirth_info.h"
 
 namespace packbound::logic::equipment::info {

@@ -7,7 +7,7 @@
 #include "game/ui/util/kinemo/util.h"
 #include "game/ui/util/vexel/util.h"
 
-namespace packbound::stages::cube_dungeon {
+namespace packbound::stages::cube_dungeon::scene {
 
 namespace {
 
@@ -49,7 +49,7 @@ void ui_scene::init() {
 
 void ui_scene::add_own_parts(build_step in_step) {
     // Over the potion's picker, under the clear word.
-    if (in_step == build_step::before_words) title_ = add_child(engine::make<cube_dungeon::title>(atlas_, 0));
+    if (in_step == build_step::before_words) title_ = add_child(engine::make<game_ui::word::title>(atlas_, 0));
 }
 
 void ui_scene::set_visible_own_parts(bool in_visible) {
@@ -58,4 +58,4 @@ void ui_scene::set_visible_own_parts(bool in_visible) {
 
 void ui_scene::reset_own_parts() { title_->hide(); }
 
-} // namespace packbound::stages::cube_dungeon
+} // namespace packbound::stages::cube_dungeon::scene

@@ -9,7 +9,7 @@
 #include "game/stages/game/scene/ui_scene.h"
 #include "game/ui/vexel/decoration.h"
 
-namespace packbound::stages::cube_dungeon {
+namespace packbound::stages::cube_dungeon::bg {
 
 /// The vault's one still backdrop: its "2.jpg" over its "1.jpg", stacked from y 0; the list centres it.
 class bg : public stages::held_backdrop {
@@ -20,14 +20,22 @@ public:
 };
 
 /// Holds the vault's backdrop, which never scrolls. It makes the backdrop once it has joined its layer.
-class bg_list : public stages::backdrop_holder<cube_dungeon::bg> {};
+class bg_list : public stages::backdrop_holder<bg> {};
+
+} // namespace packbound::stages::cube_dungeon::bg
+
+namespace packbound::stages::cube_dungeon::scene {
 
 /// The vault's background layer; it makes its list once it has joined the field.
-class bg_scene : public stages::backdrop_layer<cube_dungeon::bg_list> {
+class bg_scene : public stages::backdrop_layer<bg::bg_list> {
 public:
     /// Nothing to put back; true while the backdrop exists.
     bool reset() const { return bg_ != nullptr; }
 };
+
+} // namespace packbound::stages::cube_dungeon::scene
+
+namespace packbound::stages::cube_dungeon {
 
 /// The magic circle on the vault's floor: of a fixed size, so that it can be placed before its skeleton is in.
 class cube_dungeon_circle : public decoration {
@@ -40,8 +48,12 @@ public:
     double height() const override { return HEIGHT; }
 };
 
+} // namespace packbound::stages::cube_dungeon
+
+namespace packbound::stages::cube_dungeon::game_ui::word {
+
 /// The vault's name over the field: the one title picture of every weekday.
-class title : public game_ui::atlas_word {
+class title : public stages::game_ui::atlas_word {
 public:
     title(const engine::texture_atlas* in_atlas, int /*in_dungeon_index*/)
         : atlas_word(in_atlas, "word/title/0", ABOVE_CENTER) {}
@@ -50,13 +62,17 @@ private:
     static constexpr double ABOVE_CENTER = 100;
 };
 
+} // namespace packbound::stages::cube_dungeon::game_ui::word
+
+namespace packbound::stages::cube_dungeon::scene {
+
 /// The vault's HUD: the rewards gained at the top left, the bottom bar without its repeat button, the buff dolls, the
 /// revival countdown, the pet portraits, the skills and potions, the title and the clear word, in that order.
 class ui_scene : public stages::ui_scene {
 public:
     explicit ui_scene(const engine::texture_atlas* in_atlas);
 
-    cube_dungeon::title* title() const { return title_; }
+    game_ui::word::title* title() const { return title_; }
 
 protected:
     void init() override;
@@ -68,7 +84,7 @@ protected:
 
 private:
     const engine::texture_atlas* atlas_;
-    engine::ref<cube_dungeon::title> title_;
+    engine::ref<game_ui::word::title> title_;
 };
 
 /// The magic circle on the vault's floor, with the skills' ground effects above it, made once it has joined the field.
@@ -97,4 +113,4 @@ public:
     bool reset() { return true; }
 };
 
-} // namespace packbound::stages::cube_dungeon
+} // namespace packbound::stages::cube_dungeon::scene

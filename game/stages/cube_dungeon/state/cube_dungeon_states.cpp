@@ -1,8 +1,8 @@
 #include "game/stages/cube_dungeon/state/cube_dungeon_states.h"
 
 #include "engine/runtime/log.h"
+#include "game/contents/cube_dungeon/logic/cube_dungeon_manager.h"
 #include "game/logic/buff_doll/buff_doll_time_manager.h"
-#include "game/logic/cube_dungeon/cube_dungeon_manager.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_etc_manager.h"
@@ -26,7 +26,7 @@
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/theme.h"
 
-namespace packbound::stages::cube_dungeon {
+namespace packbound::stages::cube_dungeon::state {
 namespace {
 
 constexpr double TITLE_SHOW_SECONDS = 2;
@@ -176,4 +176,4 @@ void state_result::enter(stage_ingame_abstract* in_stage) {
     announce(game_enum::EVENT_REFRESH_SPEED);
 }
 
-} // namespace packbound::stages::cube_dungeon
+} // namespace packbound::stages::cube_dungeon::state

@@ -5,7 +5,7 @@
 #include "game/stages/ingame_abstract/state/wave_states.h"
 
 // One run of a weekday dungeon: the title, the lobby, one wave, and the clear or the fall, each ending in the result.
-namespace packbound::stages::cube_dungeon {
+namespace packbound::stages::cube_dungeon::state {
 
 /// A timed hand-over: its caller sets how long, and what follows.
 class state_bridge : public bridge_state_abstract, public engine::singleton<state_bridge> {};
@@ -91,4 +91,4 @@ class state_result : public battle_state, public engine::singleton<state_result>
     void enter(stage_ingame_abstract* in_stage) override;
 };
 
-} // namespace packbound::stages::cube_dungeon
+} // namespace packbound::stages::cube_dungeon::state

@@ -1,9 +1,9 @@
 #include "game/stages/cube_dungeon/util/util_reward.h"
 
 #include "engine/runtime/random.h"
+#include "game/contents/cube_dungeon/logic/cube_dungeon_enum.h"
 #include "game/logic/cube/cube_manager.h"
 #include "game/logic/cube/info/cube_info_manager.h"
-#include "game/logic/cube_dungeon/cube_dungeon_enum.h"
 #include "game/logic/stat_obj/stat_obj_manager.h"
 #include "game/obj/monster/logic/monster_enum.h"
 #include "game/obj/reward/logic/reward_enum.h"
@@ -11,7 +11,7 @@
 #include "game/stages/game/game_ui/gain_reward/gain_reward.h"
 #include "game/stages/ingame_abstract/stage_ingame_abstract.h"
 
-namespace packbound::stages::cube_dungeon {
+namespace packbound::stages::cube_dungeon::util {
 
 namespace {
 constexpr int LANDING_SPOTS = 5;
@@ -49,4 +49,4 @@ bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage
     return true;
 }
 
-} // namespace packbound::stages::cube_dungeon
+} // namespace packbound::stages::cube_dungeon::util

@@ -2,7 +2,7 @@
 
 #include "game/stages/ingame_abstract/util/util_reward_abstract.h"
 
-namespace packbound::stages::cube_dungeon {
+namespace packbound::stages::cube_dungeon::util {
 
 /// The weekday dungeons' one drop: a cube of the fallen monster's pet, when the cube monster falls, or failing that
 /// the last monster. No coins fall here.
@@ -17,4 +17,4 @@ public:
     static int cube_index_for(int in_monster_index, bool in_is_fix_grade_a, double in_roll);
 };
 
-} // namespace packbound::stages::cube_dungeon
+} // namespace packbound::stages::cube_dungeon::util

@@ -5,7 +5,7 @@
 #include "game/stages/game/effect/skill_bg_effect/skill_bg_effect.h"
 #include "game/ui/kit.h"
 
-namespace packbound::stages::pvp_hero {
+namespace packbound::stages::pvp_hero::bg {
 
 /// The arena's backdrop: its "2.jpg" stacked over its "1.jpg" from y 0; the list places it.
 class bg : public stages::held_backdrop {
@@ -14,10 +14,14 @@ public:
 };
 
 /// Holds the arena's one still backdrop, centred on the screen; it never scrolls and takes no touch.
-class bg_list : public stages::backdrop_holder<pvp_hero::bg> {};
+class bg_list : public stages::backdrop_holder<bg> {};
+
+} // namespace packbound::stages::pvp_hero::bg
+
+namespace packbound::stages::pvp_hero::scene {
 
 /// The arena's background layer; it tells when its backdrop is in.
-class bg_scene : public stages::backdrop_layer<pvp_hero::bg_list> {
+class bg_scene : public stages::backdrop_layer<bg::bg_list> {
 public:
     /// The arena never changes: nothing to put back.
     bool reset() { return true; }
@@ -46,4 +50,4 @@ public:
     bool reset() { return true; }
 };
 
-} // namespace packbound::stages::pvp_hero
+} // namespace packbound::stages::pvp_hero::scene

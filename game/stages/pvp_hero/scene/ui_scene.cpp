@@ -68,14 +68,30 @@ void character_info::set_color(std::uint32_t in_color) {
     if (txt_) txt_->set_color(in_color);
 }
 
+} // namespace packbound::stages::pvp_hero
+
+namespace packbound::stages::pvp_hero::game_ui::hud {
+
 void btn_pause::init_btn() {
     const engine::texture_atlas* const atlas = common_atlas();
     make_btn(atlas ? atlas->get_texture(PAUSE_FACE) : nullptr);
 }
 
+} // namespace packbound::stages::pvp_hero::game_ui::hud
+
+namespace packbound::stages::pvp_hero::game_ui::word {
+
+title::title(const engine::texture_atlas* in_atlas) : atlas_word(in_atlas, TITLE_FRAME, 0) {}
+
+result_fail::result_fail() : picture_word(stages::game_ui::frames::word_lose) {}
+
+} // namespace packbound::stages::pvp_hero::game_ui::word
+
+namespace packbound::stages::pvp_hero {
+
 void hud::init() {
     // In the top left corner.
-    add_child(engine::make<pvp_hero::btn_pause>());
+    add_child(engine::make<game_ui::hud::btn_pause>());
     enemy_ = add_child(engine::make<character_info>(atlas_, ENEMY_COLOR));
     enemy_->set_position(PANEL_X, ENEMY_PANEL_Y);
     my_ = add_child(engine::make<character_info>(atlas_, MY_COLOR));
@@ -123,7 +139,7 @@ bool hud::character_info_set_enemy(const std::string& in_name, int in_level, int
 
 void ready_time::init() {
     set_touchable(false);
-    txt_ = game_ui::add_bitmap_text(this, {0, 0, SIZE, SIZE}, READY_TEXT_SIZE, font_finder::floor_font());
+    txt_ = stages::game_ui::add_bitmap_text(this, {0, 0, SIZE, SIZE}, READY_TEXT_SIZE, font_finder::floor_font());
     set_position((enums::WIDTH() - SIZE) / 2, (enums::HEIGHT() - SIZE) / 2 - READY_ABOVE_CENTER);
 }
 
@@ -170,6 +186,10 @@ bool monster_skill::make(int in_skill_index) {
     return true;
 }
 
+} // namespace packbound::stages::pvp_hero
+
+namespace packbound::stages::pvp_hero::scene {
+
 ui_scene::ui_scene(const engine::texture_atlas* in_atlas)
     : stages::ui_scene({.has_repeat_btn = false,
                         .has_minimap = false,
@@ -184,7 +204,7 @@ ui_scene::ui_scene(const engine::texture_atlas* in_atlas)
 void ui_scene::init() {
     stages::ui_scene::init();
     // The lose word fades out by itself; the win word stays until the next duel.
-    result_fail_ = add_child(engine::make<game_ui::picture_word>(game_ui::frames::word_lose));
+    result_fail_ = add_child(engine::make<game_ui::word::result_fail>());
     result_win()->is_auto_hide(false);
 }
 
@@ -194,7 +214,7 @@ void ui_scene::add_own_parts(build_step in_step) {
     } else if (in_step == build_step::before_words) {
         monster_skill_ = add_child(engine::make<pvp_hero::monster_skill>());
         ready_time_ = add_child(engine::make<pvp_hero::ready_time>());
-        title_ = add_child(engine::make<game_ui::atlas_word>(atlas_, TITLE_FRAME, 0));
+        title_ = add_child(engine::make<game_ui::word::title>(atlas_));
     }
 }
 
@@ -232,4 +252,4 @@ bool ui_scene::reset(bool in_is_boss_stage) {
     return true;
 }
 
-} // namespace packbound::stages::pvp_hero
+} // namespace packbound::stages::pvp_hero::scene

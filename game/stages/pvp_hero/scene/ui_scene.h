@@ -3,6 +3,7 @@
 #include "game/stages/game/game_ui/hud/btn/btn_abstract.h"
 #include "game/stages/game/game_ui/skill/skill_abstract.h"
 #include "game/stages/game/game_ui/ui_sprite.h"
+#include "game/stages/game/game_ui/word/word.h"
 #include "game/stages/game/scene/ui_scene.h"
 #include "game/ui/util/scale9_image.h"
 
@@ -11,11 +12,6 @@ class gauge;
 class text_field;
 class texture_atlas;
 } // namespace engine
-
-namespace packbound::stages::game_ui {
-class atlas_word;
-class picture_word;
-} // namespace packbound::stages::game_ui
 
 namespace packbound::stages::pvp_hero {
 
@@ -43,11 +39,35 @@ private:
     engine::ref<engine::text_field> txt_;
 };
 
+} // namespace packbound::stages::pvp_hero
+
+namespace packbound::stages::pvp_hero::game_ui::hud {
+
 /// The duel's pause, on the duel's own picture of the shared atlas.
-class btn_pause : public game_ui::btn_pause {
+class btn_pause : public stages::game_ui::btn_pause {
 protected:
     void init_btn() override;
 };
+
+} // namespace packbound::stages::pvp_hero::game_ui::hud
+
+namespace packbound::stages::pvp_hero::game_ui::word {
+
+/// The duel's name, from the duel's atlas, in the middle of the screen; it stays until hidden.
+class title : public stages::game_ui::atlas_word {
+public:
+    explicit title(const engine::texture_atlas* in_atlas);
+};
+
+/// The lost duel's word, from the shared atlas, in the middle of the screen.
+class result_fail : public stages::game_ui::picture_word {
+public:
+    result_fail();
+};
+
+} // namespace packbound::stages::pvp_hero::game_ui::word
+
+namespace packbound::stages::pvp_hero {
 
 /// The duel's panels: the opponent's at the top, the player's at the bottom, and the pause button.
 class hud : public ui_sprite {
@@ -90,7 +110,7 @@ private:
 };
 
 /// The opponent's skill: it shows its cooltime and takes no touch.
-class monster_skill_item : public game_ui::skill_item_abstract {
+class monster_skill_item : public stages::game_ui::skill_item_abstract {
 public:
     using skill_item_abstract::skill_item_abstract;
     bool start_cooltime(bool in_is_half) override;
@@ -99,11 +119,15 @@ public:
 
 /// The opponent's skill button, the mirror of the hero's at the top of the screen.
 /// Its button is made only by `make`; a reset just empties the row.
-class monster_skill : public game_ui::skill_abstract {
+class monster_skill : public stages::game_ui::skill_abstract {
 public:
     /// Makes the button of that skill in place of the last one; none for -1 or a skill the table lacks.
     bool make(int in_skill_index);
 };
+
+} // namespace packbound::stages::pvp_hero
+
+namespace packbound::stages::pvp_hero::scene {
 
 /// The duel's HUD: the shared one, of which it shows only the hero's skill, with the duellists' panels and the
 /// duel's words on top.
@@ -119,8 +143,8 @@ public:
     pvp_hero::hud* hud() const { return hud_; }
     pvp_hero::monster_skill* monster_skill() const { return monster_skill_; }
     pvp_hero::ready_time* ready_time() const { return ready_time_; }
-    game_ui::atlas_word* title() const { return title_; }
-    game_ui::picture_word* result_fail() const { return result_fail_; }
+    game_ui::word::title* title() const { return title_; }
+    game_ui::word::result_fail* result_fail() const { return result_fail_; }
 
 protected:
     void init() override;
@@ -131,8 +155,8 @@ private:
     engine::ref<pvp_hero::hud> hud_;
     engine::ref<pvp_hero::monster_skill> monster_skill_;
     engine::ref<pvp_hero::ready_time> ready_time_;
-    engine::ref<game_ui::atlas_word> title_;
-    engine::ref<game_ui::picture_word> result_fail_;
+    engine::ref<game_ui::word::title> title_;
+    engine::ref<game_ui::word::result_fail> result_fail_;
 };
 
-} // namespace packbound::stages::pvp_hero
+} // namespace packbound::stages::pvp_hero::scene

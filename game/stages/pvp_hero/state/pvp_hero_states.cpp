@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "engine/runtime/numbers.h"
+#include "game/contents/pvp_hero/logic/pvp_hero_connect_manager.h"
+#include "game/contents/pvp_hero/logic/pvp_hero_enum.h"
+#include "game/contents/pvp_hero/logic/pvp_hero_manager.h"
 #include "game/logic/Session.h"
 #include "game/logic/dress/full_set/full_set_info_manager.h"
 #include "game/logic/dress/full_set/full_set_manager.h"
@@ -10,9 +13,6 @@
 #include "game/logic/game/game_enum.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/notice/notice_manager.h"
-#include "game/logic/pvp_hero/pvp_hero_connect_manager.h"
-#include "game/logic/pvp_hero/pvp_hero_enum.h"
-#include "game/logic/pvp_hero/pvp_hero_manager.h"
 #include "game/obj/bullet/bullet_list.h"
 #include "game/obj/game_obj/ui/game_obj_list_abstract.h"
 #include "game/obj/hero/hero.h"
@@ -27,7 +27,7 @@
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/theme.h"
 
-namespace packbound::stages::pvp_hero {
+namespace packbound::stages::pvp_hero::state {
 namespace {
 
 namespace duel_enum = logic::pvp_hero::pvp_hero_enum;
@@ -45,7 +45,7 @@ constexpr double COUNTDOWN_FADE_SECONDS = 0.3;
 constexpr double AFTER_FIGHT_SECONDS = 2;
 
 pvp_hero_manager& duel() { return pvp_hero_manager::getInstance(); }
-pvp_hero::ui_scene& duel_ui(stage_ingame_abstract* in_stage) { return *as_duel(in_stage).ui_scene(); }
+pvp_hero::scene::ui_scene& duel_ui(stage_ingame_abstract* in_stage) { return *as_duel(in_stage).ui_scene(); }
 obj::monster* enemy(stage_ingame_abstract* in_stage) { return in_stage->monster_list()->get_item(0); }
 
 // The fight is over: the field stands still for a breath before the end is told.
@@ -54,7 +54,7 @@ void end_duel(stage_ingame_abstract* in_stage, battle_step in_next) {
 }
 
 // The bullets and summons left hanging over the breath go as the end is told, and its word comes.
-void clear_field(stage_ingame_abstract* in_stage, game_ui::word* in_word) {
+void clear_field(stage_ingame_abstract* in_stage, stages::game_ui::word* in_word) {
     in_stage->bullet_list()->reset();
     in_stage->my_game_obj_list()->clear_items(false);
     in_stage->enemy_game_obj_list()->clear_items(false);
@@ -223,4 +223,4 @@ void state_idle::enter(stage_ingame_abstract* in_stage) {
     if (in_stage->skill()) in_stage->skill()->refresh(false);
 }
 
-} // namespace packbound::stages::pvp_hero
+} // namespace packbound::stages::pvp_hero::state

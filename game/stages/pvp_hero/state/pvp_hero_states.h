@@ -6,7 +6,7 @@
 
 // One duel: the opponent is found and made, both stand, the lobby waits, they step closer, count down, fight, and
 // the result is counted unless the match was free.
-namespace packbound::stages::pvp_hero {
+namespace packbound::stages::pvp_hero::state {
 
 /// Asks for an opponent, or takes the one reserved for a free match, and waits for it.
 class state_find_match : public battle_state, public engine::singleton<state_find_match> {
@@ -120,4 +120,4 @@ class state_idle : public battle_state, public engine::singleton<state_idle> {
     void enter(stage_ingame_abstract* in_stage) override;
 };
 
-} // namespace packbound::stages::pvp_hero
+} // namespace packbound::stages::pvp_hero::state

@@ -37,14 +37,6 @@ const act_lobby_rules boss_dungeon_lobby::RULES{popup_enums::POPUP_BOSS_DUNGEON_
 
 } // namespace packbound::ui::popups::boss_dungeon_lobby
 
-namespace packbound::ui::popups {
-
-const boss_dungeon_lobby::act_lobby_rules fire_mountain_lobby::RULES{
-    popup_enums::POPUP_FIRE_MOUNTAIN_LOBBY, false, "성 밖으로 나갈까요?\n(입장할 때 사용한\n열쇠는 사라집니다.)",
-    "나가기"};
-
-} // namespace packbound::ui::popups
-
 namespace packbound::ui::popups::boss_dungeon_lobby {
 
 void act_lobby::init_contents() {

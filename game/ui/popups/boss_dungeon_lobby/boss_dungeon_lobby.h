@@ -58,13 +58,3 @@ public:
 };
 
 } // namespace packbound::ui::popups::boss_dungeon_lobby
-
-namespace packbound::ui::popups {
-
-class fire_mountain_lobby : public boss_dungeon_lobby::act_lobby {
-public:
-    static const boss_dungeon_lobby::act_lobby_rules RULES;
-    fire_mountain_lobby() : act_lobby(RULES) {}
-};
-
-} // namespace packbound::ui::popups

@@ -36,7 +36,6 @@ constexpr double REWARD_SIZE = 18;
 constexpr double REWARD_NOTE_SIZE = 17;
 constexpr double PIECE_STAT_SIZE = 16;
 constexpr double PIECE_NAME_WIDTH = 328;
-constexpr double NAME_SIZE = 22;
 constexpr double LINE_GAP = 2;
 constexpr double RULE_PITCH = 23;
 constexpr double RULE_SIZE = 18;
@@ -49,10 +48,6 @@ constexpr double DESC_LINE_HEIGHT = 60;
 constexpr double DESC_LEADING = -5;
 constexpr double ARMOUR_INTERVAL = -4;
 constexpr double PIECE_INTERVAL = -3;
-// The fire mountain's pages: its description's lines, and its stones, each entry 118 below the last with its lines
-// 23 apart under the name.
-constexpr double ABOUT_SIZE = 18;
-constexpr double ABOUT_PITCH = 23;
 constexpr double PIECE_ROW_GAP = 3;
 constexpr double PIECE_LINE_PITCH = 26;
 constexpr engine::rect PIECE_LIST_AREA{0, 0, 463, 173};
@@ -125,52 +120,6 @@ void add_lines(engine::container* in_parent, engine::rect& out_room, const std::
 
 help_page::build block(int in_id) {
     return [in_id](help_page* in_page, engine::rect in_box) { add_lines(in_page, in_box, {text(in_id, WHITE)}); };
-}
-
-// The fire mountain's pages.
-
-const char* const FIRE_MOUNTAIN = "vu v";
-// The panel's title, above its page.
-constexpr double ABOUT_TITLE_HEIGHT = 30;
-
-void fire_mountain_about_title(engine::container* in_part) {
-    const engine::rect room = DUNGEON_HELP_PAGES.grown(-theme::GAP);
-    kit::add_text(in_part, {room.x, room.y, room.width, ABOUT_TITLE_HEIGHT}, FIRE_MOUNTAIN,
-                  theme::BODY_LIGHT.sized(NAME_SIZE).colored(ORANGE), text_align_enum::LEFT, text_align_enum::TOP);
-}
-
-void fire_mountain_about(help_page* in_page, engine::rect in_box) {
-    kit::take_top(in_box, ABOUT_TITLE_HEIGHT, LINE_GAP);
-    // One block of eighteen lines, 23 apart, green unless a line or a part of it says otherwise: the rules in orange,
-    // and in the drops the acts in white and what drops in orange.
-    auto* const block = in_page->add_child(engine::make<txt_multiline>(
-        font_finder::title_font_vexel(), ABOUT_SIZE, GREEN, in_box.width, ABOUT_PITCH + 4, ABOUT_PITCH));
-    block->set_position(in_box.x, in_box.y);
-    const auto drop = [](std::string_view in_acts, std::string_view in_what) {
-        return fill_text("액트 <font color=\"#FFFFFF\">{0}</font> : <font color=\"#F9680C\">{1}</font>", in_acts,
-                         in_what);
-    };
-    for (const auto& [text, color, is_html] : std::initializer_list<std::tuple<std::string, theme::color, bool>>{
-             {"화산 깊은 곳, 용암이 흐르는 길 끝에", GREEN, false},
-             {"화염의 기사가 잠들어 있다.", GREEN, false},
-             {"", GREEN, false},
-             {"- 총 10개의 액트로 이루어진 던전입니다.", ORANGE, false},
-             {"- 영웅 포함 전열 4명, 대기 4명의 8인 던전입니다.", ORANGE, false},
-             {"- 최고급 장비의 재료인 붉은 돌을 얻을 수 있는", ORANGE, false},
-             {"  유일한 던전입니다.", ORANGE, false},
-             {"- 용암지대 장비의 마지막 방어구는 액트 10의", ORANGE, false},
-             {"  화염의 기사에게서 낮은 확률로 드랍됩니다.", ORANGE, false},
-             {"", GREEN, false},
-             {"&lt;던전 보상&gt;", GREEN, true},
-             {drop("1~10", "에트나 스톤"), GREEN, true},
-             {drop("1~10", "눈물의 결정"), GREEN, true},
-             {drop("5~10", "천년의 큐브") + " (낮은 확률)", GREEN, true},
-             {drop("7~10", "붉은 돌") + " (낮은 확률)", GREEN, true},
-             {"액트 <font color=\"#FFFFFF\">10</font> 화염의 기사 : <font color=\"#F9680C\">용암지대 갑옷</font>",
-              GREEN, true},
-             {"  <font color=\"#F9680C\">(상급, 일반)</font> 낮은 확률", GREEN, true},
-             {"", GREEN, false}})
-        block->add(text, color, is_html);
 }
 
 // The header: the dungeon's picture at its own size right under the top rim, less a sliver at either side,
@@ -589,19 +538,18 @@ void boss_dungeon_reward::make_parts(const engine::rect& /*in_panel*/) {
 } // namespace boss_dungeon_reward
 
 void fire_mountain_help::init_contents() {
-    init_frame({.picture = "overview_img/dungeon/special/2.png",
-                .title = FIRE_MOUNTAIN,
-                .desc = "'vu v'에 관한 정보, 장비, 아이템, 몬스터 목록입니다.",
-                .is_text_above_picture = true,
-                .tab_face = "tab_btn",
-                .has_own_ground = true,
-                .places = &DUNGEON_HELP_HEADER},
-               std::vector<std::string>{FIRE_MOUNTAIN, "장비", "아이템", "몬스터"});
+    init_frame(
+        {.picture = "overview_img/dungeon/special/2.png",
+         .title = contents::fire_mountain::ui::help::FIRE_MOUNTAIN_NAME,
+         .desc = "'vu v'에 관한 정보, 장비, 아이템, 몬스터 목록입니다.",
+         .is_text_above_picture = true,
+         .tab_face = "tab_btn",
+         .has_own_ground = true,
+         .places = &DUNGEON_HELP_HEADER},
+        std::vector<std::string>{contents::fire_mountain::ui::help::FIRE_MOUNTAIN_NAME, "장비", "아이템", "몬스터"});
     for (engine::text_field* const line : {txt_title_.get(), txt_desc_.get()})
         line->set_font(font_finder::title_font_vexel());
 }
-
-constexpr double FIRE_MOUNTAIN_MONSTER_NAME_SIZE = 20;
 
 void fire_mountain_help::init_part_vec() {
     // The placed header hands over the whole panel; the pages keep to their own ground.
@@ -622,261 +570,3 @@ engine::ref<ui::common::part_abstract> fire_mountain_help::make_part(int in_tab)
 }
 
 } // namespace packbound::ui::popups
-
-namespace packbound::contents::fire_mountain::ui::help {
-
-using packbound::ui::popups::DUNGEON_HELP_PAGES;
-namespace kit = packbound::kit;
-namespace theme = packbound::theme;
-using packbound::logic::equipment::equipment_manager;
-
-namespace {
-
-constexpr theme::color ORANGE = 0xF9680C;
-constexpr theme::color GREEN = 0x07D48E;
-constexpr theme::color PURPLE = 0xCC00FF;
-constexpr theme::color TEAL = 0x009999;
-constexpr theme::color ABILITY = packbound::ui::popups::help_style::BODY_COLOR;
-constexpr double SLOT_SIZE = 103;
-constexpr double NOTE_SIZE = 18;
-constexpr double NOTE_HEIGHT = 30;
-const char* const UNIQUE_NOTE = "*던전 고유 아이템";
-const char* const DROP_NOTE = "*액트 10 화염의 기사 '드로이'에게서 낮은 확률로 드랍됩니다.";
-const char* const SET_HEADING = "<세트 옵션>";
-
-// An armour's entry, from its top left corner: the name beside the picture, then its stat, ability and set lines at
-// their pitches.
-constexpr double TEXT_X = SLOT_SIZE + theme::GAP;
-constexpr double NAME_SIZE = 20;
-constexpr double NAME_HEIGHT = 30;
-constexpr double GROUP_GAP = 10;
-constexpr int STAT_LINES = 4;
-constexpr double STAT_PITCH = 23;
-constexpr int ABILITY_LINES = 2;
-constexpr double ABILITY_PITCH = 25;
-constexpr double ABILITY_SIZE = 18;
-constexpr double SET_HEADING_HEIGHT = 28;
-constexpr int SET_LINES = 3;
-constexpr double SET_PITCH = 42;
-constexpr double SET_SIZE = 18;
-constexpr double ENTRY_WIDTH = 520;
-// Where the note on the armours' drop stands, under the tallest entry.
-constexpr double DROP_NOTE_Y = 400;
-
-// A stone's entry: the name beside its picture and its lines 23 apart under the name; entries 118 apart.
-constexpr double STONE_PITCH = 118;
-constexpr double STONE_NAME_SIZE = 18;
-constexpr double STONE_LINE_SIZE = 16;
-constexpr double STONE_LINE_PITCH = 23;
-constexpr double STONE_LINE_WIDTH = 500;
-
-engine::text_field* add_left(engine::container* in_parent, const engine::rect& in_box, std::string_view in_text,
-                             double in_size, theme::color in_color) {
-    return kit::add_text(in_parent, in_box, in_text, theme::BODY_LIGHT.sized(in_size).colored(in_color),
-                         text_align_enum::LEFT, text_align_enum::TOP);
-}
-
-/// A note against the right edge at the top of a room, which keeps what is left below it.
-void add_note(engine::container* in_parent, engine::rect& out_room, std::string_view in_note) {
-    kit::add_text(in_parent, kit::take_top(out_room, NOTE_HEIGHT, 0), in_note,
-                  theme::BODY_LIGHT.sized(NOTE_SIZE).colored(TEAL), text_align_enum::RIGHT);
-}
-
-help_page::build armour_page(const engine::texture_atlas* in_atlas, int in_piece) {
-    return [in_atlas, in_piece](help_page* in_page, engine::rect in_box) {
-        in_page->add_child(engine::make<equipment_item>(in_piece, in_atlas))
-            ->set_position(in_box.x, in_box.y + NOTE_HEIGHT);
-    };
-}
-
-template <class Entry> void add_stone(help_page* in_page, engine::point in_place) {
-    in_page->add_child(engine::make<Entry>())->set_position(in_place.x, in_place.y);
-}
-
-void stones(help_page* in_page, engine::rect in_box) {
-    // The note stands at the top right, beside the first stone's name.
-    add_note(in_page, in_box, UNIQUE_NOTE);
-    const engine::point top{in_box.x, in_box.y - NOTE_HEIGHT};
-    add_stone<ingredient_item_type_a>(in_page, top);
-    add_stone<ingredient_item_type_b>(in_page, {top.x, top.y + STONE_PITCH});
-    add_stone<ingredient_item_type_c>(in_page, {top.x, top.y + 2 * STONE_PITCH});
-    add_stone<ingredient_item_type_d>(in_page, {top.x, top.y + 3 * STONE_PITCH});
-}
-
-} // namespace
-
-void equipment_item::init() {
-    ui_util::init_img(this, atlas_, "slot", 0, 0);
-    pic_ = add_child(engine::make<equipment_pic>());
-    txt_name_ = add_left(this, {TEXT_X, 0, ENTRY_WIDTH, NAME_HEIGHT}, "", NAME_SIZE, ORANGE);
-    double y = NAME_HEIGHT;
-    for (int at = 0; at < STAT_LINES; ++at, y += STAT_PITCH) {
-        stat_vec_.emplace_back(add_child(engine::make<packbound::ui::popups::reward_detail_equipment::stat_obj>()));
-        stat_vec_.back()->set_position(TEXT_X, y);
-    }
-    y += GROUP_GAP;
-    for (int at = 0; at < ABILITY_LINES; ++at, y += ABILITY_PITCH)
-        ability_vec_.emplace_back(add_left(this, {TEXT_X, y, ENTRY_WIDTH, ABILITY_PITCH}, "", ABILITY_SIZE, ABILITY));
-    y += GROUP_GAP;
-    txt_set_ = add_left(this, {TEXT_X, y, ENTRY_WIDTH, SET_HEADING_HEIGHT}, SET_HEADING, SET_SIZE, PURPLE);
-    y += SET_HEADING_HEIGHT;
-    for (int at = 0; at < SET_LINES; ++at, y += SET_PITCH) {
-        set_vec_.emplace_back(add_child(engine::make<set_obj>(ENTRY_WIDTH - set_obj::TITLE_WIDTH)));
-        set_vec_.back()->set_position(TEXT_X, y);
-        set_vec_.back()->set_font_size(SET_SIZE);
-    }
-    set_info(index_);
-}
-
-bool equipment_item::set_info(int in_equipment_index) {
-    for (const engine::ref<packbound::ui::popups::reward_detail_equipment::stat_obj>& line : stat_vec_) line->hide();
-    for (const engine::ref<engine::text_field>& line : ability_vec_) {
-        line->set_text("");
-        line->set_visible(false);
-    }
-    for (const engine::ref<set_obj>& line : set_vec_) line->reset();
-    const auto* const row = logic::equipment::data::local_data::getInstance().get_data_using_index(in_equipment_index);
-    const auto* const base =
-        row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index()) : nullptr;
-    if (!base) return false;
-    const equipment_manager& equipment = equipment_manager::getInstance();
-    txt_name_->set_text(equipment.str_name(base));
-    pic_->set_info(in_equipment_index, false);
-    std::vector<logic::equipment::data::equipment_stat_minmax_data> ranges;
-    if (row->stat()) ranges.push_back(*row->stat());
-    ranges.insert(ranges.end(), row->add_stat_vec().begin(), row->add_stat_vec().end());
-    for (int at = 0; at < std::min<int>(STAT_LINES, std::ssize(ranges)); ++at) {
-        packbound::ui::popups::reward_detail_equipment::stat_obj& line = *stat_vec_[at];
-        line.set_info(ranges[at].index(), equipment.str_stat_min_max(ranges[at]));
-        line.reset_diff_stat();
-        line.set_color(GREEN);
-        line.show();
-    }
-    for (int at = 0; at < std::min<int>(ABILITY_LINES, std::ssize(row->ability_vec())); ++at) {
-        std::string ability =
-            logic::ability::ability_manager::getInstance().str_ability_using_data(row->ability_vec()[at], base->type());
-        // Each ability keeps to its one line, though its text may break where other screens want it narrow.
-        std::ranges::replace(ability, '\n', ' ');
-        ability_vec_[at]->set_text(ability);
-        ability_vec_[at]->set_visible(true);
-    }
-    using logic::equipment::equipment_enum;
-    const auto* const set =
-        logic::equipment::set_data::local_data::getInstance().get_data_using_equipment_base_index(base->index());
-    int line = 0;
-    for (unsigned count = equipment_enum::EQUIPMENT_SET_COUNT_MIN;
-         set && count <= equipment_enum::EQUIPMENT_SET_COUNT_MAX && line < SET_LINES; ++count)
-        if (const auto* const bonus = set->get_ability(count)) set_vec_[line++]->set_info(count, bonus, true);
-    return true;
-}
-
-void ingredient_item_abstract::set_pic(int in_type) {
-    const std::string_view frame = logic::ingredient::ingredient_enum::get_tex_name(in_type);
-    if (frame.empty()) return;
-    img_pic_ = kit::add_icon(this, engine::rect{0, 0, SLOT_SIZE, SLOT_SIZE}.grown(-theme::GRID),
-                             packbound::common_texture(frame));
-}
-
-void ingredient_item_abstract::set_name(int in_type) {
-    txt_name_ = add_left(this, {TEXT_X, 0, STONE_LINE_WIDTH, STONE_LINE_PITCH + 4},
-                         logic::ingredient::ingredient_enum::get_name(in_type), STONE_NAME_SIZE, ORANGE);
-}
-
-void ingredient_item_abstract::set_desc(std::initializer_list<const char*> in_lines) {
-    double y = STONE_LINE_PITCH;
-    for (const char* const line : in_lines) {
-        txt_desc_vec_.emplace_back(
-            add_left(this, {TEXT_X, y, STONE_LINE_WIDTH, STONE_LINE_PITCH + 4}, line, STONE_LINE_SIZE, GREEN));
-        y += STONE_LINE_PITCH;
-    }
-}
-
-void ingredient_item_type_a::set_info() {
-    set_pic(3);
-    set_name(3);
-    set_desc({"-화산 분화구에서만 발견되는 전설의 광물", "-최고급 장비 제작 재료", "-던전 드랍으로만 획득 가능"});
-}
-
-void ingredient_item_type_b::set_info() {
-    set_pic(2);
-    set_name(2);
-    set_desc({"-천 년 동안 불길에 달궈진 큐브", "-최상급 정련석", "-전설 등급 이상 장비 제작 재료"});
-}
-
-void ingredient_item_type_c::set_info() {
-    set_pic(1);
-    set_name(1);
-    set_desc({"-꽃의 여신의 눈물로 만든 결정", "-희귀 등급 정련석", "-에트나 스톤과 함께 여러 장비의 기본 재료"});
-}
-
-void ingredient_item_type_d::set_info() {
-    set_pic(0);
-    set_name(0);
-    set_desc({"-가장 널리 쓰이는 정련석", "-거의 모든 장비의 기본 재료"});
-}
-
-desc::part_desc::part_desc(engine::texture_atlas* in_atlas)
-    : paged_part(in_atlas, DUNGEON_HELP_PAGES, packbound::ui::popups::fire_mountain_about_title,
-                 std::vector<help_page::build>{packbound::ui::popups::fire_mountain_about}) {}
-
-part_equipment::part_equipment(engine::texture_atlas* in_atlas)
-    : paged_part(
-          in_atlas, DUNGEON_HELP_PAGES,
-          // The two notes are the panel's own and stay whichever armour shows.
-          [](engine::container* in_part) {
-              engine::rect room = DUNGEON_HELP_PAGES.grown(-theme::GAP).grown(-theme::GRID);
-              add_note(in_part, room, UNIQUE_NOTE);
-              add_left(in_part, {room.x, DUNGEON_HELP_PAGES.y + DROP_NOTE_Y, room.width, NOTE_HEIGHT}, DROP_NOTE,
-                       NOTE_SIZE, TEAL);
-          },
-          std::vector<help_page::build>{armour_page(in_atlas, 307), armour_page(in_atlas, 306)}) {
-    // The two armours' pages turn in silence.
-    arrows_click_ = false;
-}
-
-part_item::part_item(engine::texture_atlas* in_atlas)
-    : paged_part(in_atlas, DUNGEON_HELP_PAGES, std::vector<help_page::build>{stones}) {}
-
-void desc::part_desc::init() {
-    paged_part::init();
-    init_arrow();
-}
-
-engine::ref<help_page> desc::part_desc::make_page(int in_at, engine::rect in_room, help_page::build in_build) {
-    if (in_at == 0) return engine::make<page1>(in_room, std::move(in_build));
-    return paged_part::make_page(in_at, in_room, std::move(in_build));
-}
-
-engine::ref<help_page> part_equipment::make_page(int in_at, engine::rect in_room, help_page::build in_build) {
-    if (in_at == 0) return engine::make<equipment::page1>(in_room, std::move(in_build));
-    if (in_at == 1) return engine::make<equipment::page2>(in_room, std::move(in_build));
-    return paged_part::make_page(in_at, in_room, std::move(in_build));
-}
-
-engine::ref<help_page> part_item::make_page(int in_at, engine::rect in_room, help_page::build in_build) {
-    if (in_at == 0) return engine::make<item::page1>(in_room, std::move(in_build));
-    return paged_part::make_page(in_at, in_room, std::move(in_build));
-}
-
-monster::list::list(const engine::rect& in_area)
-    : monster_list_of(in_area, packbound::ui::popups::FIRE_MOUNTAIN_MONSTER_NAME_SIZE, ROW_WIDTH) {}
-
-bool monster::list::make(const engine::texture_atlas* in_atlas) {
-    // The levels are the help's own, not those the mode makes its monsters at.
-    make_list({{74, 80}, {73, 75}, {21, 75}, {44, 75}, {46, 75}, {48, 75}, {49, 75}, {58, 75}, {61, 75}, {63, 75}},
-              false, in_atlas);
-    return !records().empty();
-}
-
-monster::part_monster::part_monster(engine::texture_atlas* in_atlas)
-    : paged_part(in_atlas, DUNGEON_HELP_PAGES, std::vector<help_page::build>{}) {}
-
-void monster::part_monster::init_list() {
-    if (list_) return;
-    list_ = packbound::ui::popups::add_still_monster_list<list>(this);
-    list_obj_ = list_;
-}
-
-bool monster::part_monster::make_list() { return list_ && list_->make(atlas_.get()); }
-
-} // namespace packbound::contents::fire_mountain::ui::help

@@ -10,8 +10,8 @@ namespace {
 class still_scenery : public game_test {};
 
 TEST_F(still_scenery, the_vaults_layers_build_when_they_join_the_field_and_the_backdrop_stands_centred) {
-    const engine::ref<cube_dungeon::bg_scene> ground = engine::make<cube_dungeon::bg_scene>();
-    const engine::ref<cube_dungeon::deco_btm_scene> under = engine::make<cube_dungeon::deco_btm_scene>();
+    const engine::ref<cube_dungeon::scene::bg_scene> ground = engine::make<cube_dungeon::scene::bg_scene>();
+    const engine::ref<cube_dungeon::scene::deco_btm_scene> under = engine::make<cube_dungeon::scene::deco_btm_scene>();
     int told = 0;
     join_field_layers(*ground, *under, told);
     ASSERT_NE(under->skill_bg_effect(), nullptr);
@@ -25,8 +25,8 @@ TEST_F(still_scenery, the_vaults_layers_build_when_they_join_the_field_and_the_b
 }
 
 TEST_F(still_scenery, the_arenas_layers_build_when_they_join_the_field_and_the_backdrop_stands_centred) {
-    const engine::ref<pvp_hero::bg_scene> ground = engine::make<pvp_hero::bg_scene>();
-    const engine::ref<pvp_hero::deco_btm_scene> under = engine::make<pvp_hero::deco_btm_scene>();
+    const engine::ref<pvp_hero::scene::bg_scene> ground = engine::make<pvp_hero::scene::bg_scene>();
+    const engine::ref<pvp_hero::scene::deco_btm_scene> under = engine::make<pvp_hero::scene::deco_btm_scene>();
     int told = 0;
     join_field_layers(*ground, *under, told);
     EXPECT_NE(under->skill_bg_effect(), nullptr);

@@ -239,7 +239,7 @@ TEST_F(hud_test, the_field_hud_builds_its_widgets_in_draw_order_once_it_joins_th
 }
 
 TEST_F(hud_test, the_duel_hud_does_nothing_until_it_joins_the_screen_then_builds_in_draw_order) {
-    const engine::ref<pvp_hero::ui_scene> hud = engine::make<pvp_hero::ui_scene>(nullptr);
+    const engine::ref<pvp_hero::scene::ui_scene> hud = engine::make<pvp_hero::scene::ui_scene>(nullptr);
     EXPECT_FALSE(hud->reset(false));
     EXPECT_FALSE(hud->update(1, true));
     hud->set_visible_ui(true);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/runtime/numbers.h"
-#include "game/logic/pvp_hero/pvp_hero_connect_manager.h"
+#include "game/contents/pvp_hero/logic/pvp_hero_connect_manager.h"
 
 namespace packbound::contents::pvp_hero::logic::ranking {
 namespace {

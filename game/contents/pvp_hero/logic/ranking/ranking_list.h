@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/logic/pvp_hero/ranking_data.h"
+#include "game/contents/pvp_hero/logic/ranking_data.h"
 
 namespace packbound::contents::pvp_hero::logic::ranking {
 

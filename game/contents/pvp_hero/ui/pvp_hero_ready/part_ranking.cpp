@@ -2,12 +2,12 @@
 #include <cmath>
 
 #include "game/common_lib/font/font_finder.h"
+#include "game/contents/pvp_hero/logic/pvp_hero_connect_manager.h"
+#include "game/contents/pvp_hero/logic/pvp_hero_manager.h"
 #include "game/contents/pvp_hero/ui/pvp_hero_ready/parts.h"
 #include "game/logic/dress/full_set/full_set_info.h"
 #include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/logic/game/game_enum.h"
-#include "game/logic/pvp_hero/pvp_hero_connect_manager.h"
-#include "game/logic/pvp_hero/pvp_hero_manager.h"
 #include "game/logic/user/user_data.h"
 #include "game/logic/util/text_format.h"
 #include "game/ui/screen.h"
@@ -153,12 +153,14 @@ void ranking_item_normal::onClickBattle() {
           TXT_DUEL}});
 }
 
-part_ranking::list::list(const engine::rect& in_box)
+namespace part_ranking::list {
+
+list::list(const engine::rect& in_box)
     : list_view(in_box,
                 {.item_width = item::WIDTH, .item_height = item::HEIGHT, .gap_v = ROW_GAP, .pool_lines = POOL_ROWS},
                 [this]() -> engine::ref<row_layer> { return engine::make<item>(atlas_.get()); }) {}
 
-bool part_ranking::list::make(engine::texture_atlas* in_atlas, const std::vector<ranking_data>* in_records) {
+bool list::make(engine::texture_atlas* in_atlas, const std::vector<ranking_data>* in_records) {
     atlas_ = in_atlas;
     std::vector<const ranking_data*> others;
     if (in_records)
@@ -168,41 +170,45 @@ bool part_ranking::list::make(engine::texture_atlas* in_atlas, const std::vector
     return in_records && !in_records->empty();
 }
 
-part_ranking::item::item(engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+item::item(engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
-void part_ranking::item::init() {
+void item::init() {
     list_row::init();
     layer_ = add_child(engine::make<engine::sprite>());
     look_ = layer_->add_child(engine::make<ranking_item_normal>(atlas_));
 }
 
-bool part_ranking::item::set_info(const ranking_data* in_record) {
+bool item::set_info(const ranking_data* in_record) {
     if (!in_record) return false;
     record_ = in_record;
     return true;
 }
 
-bool part_ranking::item::refresh_info() {
+bool item::refresh_info() {
     set_info(info());
     if (is_strong_auto_move() || !record_ || !look_) return false;
     return look_->set_info(record_);
 }
 
-void part_ranking::item::clear() {
+void item::clear() {
     remove_from_parent();
     forget();
 }
 
-void part_ranking::item::forget() {
+void item::forget() {
     if (look_) look_->dispose();
     look_ = nullptr;
     record_ = nullptr;
 }
 
-void part_ranking::item::on_dispose() {
+void item::on_dispose() {
     forget();
     list_row::on_dispose();
 }
+
+} // namespace part_ranking::list
+
+namespace part_ranking {
 
 part_ranking::part_ranking(engine::texture_atlas* in_atlas) : part_abstract(in_atlas) {
     add_layer(this, in_atlas, LAYER_BOX);
@@ -211,7 +217,7 @@ part_ranking::part_ranking(engine::texture_atlas* in_atlas) : part_abstract(in_a
 }
 
 void part_ranking::init_list() {
-    list_ = add_child(engine::make<list>(LIST_BOX));
+    list_ = add_child(engine::make<list::list>(LIST_BOX));
     list_obj_ = list_;
     list_obj_->list()->add_event_listener(::packbound::ui::vexel::list::list::EVENT_ADD_BTM_ITEM_AFTER_MOVE, this,
                                           &part_ranking::onAddBtmItem);
@@ -269,5 +275,7 @@ void part_ranking::onAddBtmItem(int in_current_top_index, int) {
 }
 
 void part_ranking::show_records() { list_->make(atlas_.get(), &ranking_.item_vec()); }
+
+} // namespace part_ranking
 
 } // namespace packbound::contents::pvp_hero::ui::pvp_hero_ready

@@ -3,12 +3,12 @@
 #include <array>
 
 #include "game/common_lib/font/font_finder.h"
+#include "game/contents/pvp_hero/logic/pvp_hero_enum.h"
+#include "game/contents/pvp_hero/logic/pvp_hero_manager.h"
 #include "game/logic/dress/full_set/full_set_info.h"
 #include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_etc_manager.h"
-#include "game/logic/pvp_hero/pvp_hero_enum.h"
-#include "game/logic/pvp_hero/pvp_hero_manager.h"
 #include "game/logic/user/user_data.h"
 #include "game/logic/util/text_format.h"
 #include "game/ui/common/txt_multiline.h"

@@ -100,54 +100,60 @@ private:
     void onClickBattle();
 };
 
+namespace part_ranking::list {
+
+class item;
+
+/// The other players' rows, 4 apart, of which 9 are drawn at a time. They show the ranking's own records, so a
+/// names answer needs only a redraw.
+class list : public list_view<const ranking_data*> {
+public:
+    explicit list(const engine::rect& in_box);
+
+    /// Shows the records, the player's own left out, where the list stood. False without any record, the list
+    /// then left empty.
+    bool make(engine::texture_atlas* in_atlas, const std::vector<ranking_data>* in_records);
+
+private:
+    engine::ref<engine::texture_atlas> atlas_;
+};
+
+/// One row of the list: a layer with another player's look.
+class item : public list_row<const ranking_data*> {
+public:
+    static constexpr double WIDTH = 578;
+    static constexpr double HEIGHT = 72;
+
+    explicit item(engine::texture_atlas* in_atlas);
+
+    void init() override;
+    void refresh() override { refresh_info(); }
+    /// Keeps the record to show; false for none.
+    bool set_info(const ranking_data* in_record);
+    /// Fills the look from the record; false during a fast fling or without a record.
+    bool refresh_info();
+    /// Takes the row off the list and forgets its look and record.
+    void clear();
+
+protected:
+    void on_dispose() override;
+
+private:
+    void forget();
+
+    engine::ref<engine::texture_atlas> atlas_;
+    engine::ref<engine::sprite> layer_;
+    engine::ref<ranking_item_normal> look_;
+    const ranking_data* record_ = nullptr;
+};
+
+} // namespace part_ranking::list
+
+namespace part_ranking {
+
 /// The ranking tab: the player's own row over the list of the others, which asks for the next page near its end.
 class part_ranking : public part_abstract {
 public:
-    class item;
-
-    /// The other players' rows, 4 apart, of which 9 are drawn at a time. They show the ranking's own records, so a
-    /// names answer needs only a redraw.
-    class list : public list_view<const ranking_data*> {
-    public:
-        explicit list(const engine::rect& in_box);
-
-        /// Shows the records, the player's own left out, where the list stood. False without any record, the list
-        /// then left empty.
-        bool make(engine::texture_atlas* in_atlas, const std::vector<ranking_data>* in_records);
-
-    private:
-        engine::ref<engine::texture_atlas> atlas_;
-    };
-
-    /// One row of the list: a layer with another player's look.
-    class item : public list_row<const ranking_data*> {
-    public:
-        static constexpr double WIDTH = 578;
-        static constexpr double HEIGHT = 72;
-
-        explicit item(engine::texture_atlas* in_atlas);
-
-        void init() override;
-        void refresh() override { refresh_info(); }
-        /// Keeps the record to show; false for none.
-        bool set_info(const ranking_data* in_record);
-        /// Fills the look from the record; false during a fast fling or without a record.
-        bool refresh_info();
-        /// Takes the row off the list and forgets its look and record.
-        void clear();
-
-    protected:
-        void on_dispose() override;
-
-    private:
-        void forget();
-
-        engine::ref<engine::texture_atlas> atlas_;
-        engine::ref<engine::sprite> layer_;
-        engine::ref<ranking_item_normal> look_;
-        const ranking_data* record_ = nullptr;
-    };
-
     explicit part_ranking(engine::texture_atlas* in_atlas);
     void init_list() override;
 
@@ -167,7 +173,9 @@ private:
 
     logic::ranking::ranking_list ranking_;
     engine::ref<ranking_item_me> me_;
-    engine::ref<list> list_;
+    engine::ref<list::list> list_;
 };
+
+} // namespace part_ranking
 
 } // namespace packbound::contents::pvp_hero::ui::pvp_hero_ready

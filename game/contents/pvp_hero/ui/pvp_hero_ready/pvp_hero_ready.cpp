@@ -1,9 +1,9 @@
 #include "game/contents/pvp_hero/ui/pvp_hero_ready/pvp_hero_ready.h"
 
 #include "game/common_lib/font/font_finder.h"
+#include "game/contents/pvp_hero/logic/pvp_hero_connect_manager.h"
 #include "game/contents/pvp_hero/ui/pvp_hero_ready/parts.h"
 #include "game/logic/game/game_enum.h"
-#include "game/logic/pvp_hero/pvp_hero_connect_manager.h"
 #include "game/logic/user/user_data.h"
 #include "game/ui/common/txt_multiline.h"
 #include "game/ui/screen.h"
@@ -100,7 +100,7 @@ void pvp_hero_ready::init_contents() {
     complete_init();
     // The panels come once the frame is in place, in tab order, each hidden until chosen.
     add_part(engine::make<part_ready>(atlas_));
-    add_part(engine::make<part_ranking>(atlas_));
+    add_part(engine::make<part_ranking::part_ranking>(atlas_));
 }
 
 void pvp_hero_ready::refresh() {

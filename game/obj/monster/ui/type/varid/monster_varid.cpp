@@ -1,6 +1,6 @@
 #include "game/obj/monster/ui/type/varid/monster_varid.h"
 
-#include "game/logic/pvp_hero/pvp_hero_manager.h"
+#include "game/contents/pvp_hero/logic/pvp_hero_manager.h"
 #include "game/logic/skill/data/skill_data.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/monster/ui/type/varid/unit_model_varid.h"

@@ -7,7 +7,7 @@
 
 #include "engine/runtime/event.h"
 #include "engine/runtime/singleton.h"
-#include "game/logic/cube_dungeon/cube_dungeon_enum.h"
+#include "game/contents/cube_dungeon/logic/cube_dungeon_enum.h"
 
 namespace packbound::logic::network {
 class reply;

@@ -1,6 +1,6 @@
-#include "game/logic/cube_dungeon/cube_dungeon_connect_manager.h"
+#include "game/contents/cube_dungeon/logic/cube_dungeon_connect_manager.h"
 
-#include "game/logic/cube_dungeon/cube_dungeon_manager.h"
+#include "game/contents/cube_dungeon/logic/cube_dungeon_manager.h"
 #include "game/logic/network/http_connect.h"
 
 #include <algorithm>

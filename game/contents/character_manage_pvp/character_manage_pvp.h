@@ -3,13 +3,15 @@
 #include "game/ui/popup/args/pvp_hero_arg.h"
 #include "game/ui/screen.h"
 
-namespace packbound::contents::character_manage_pvp::view {
-class character_view;
+namespace packbound::contents::character_manage {
+class manage_part_abstract;
 }
 
-namespace packbound::contents::character_manage {
+namespace packbound::contents::character_manage_pvp {
 
-class manage_part_abstract;
+namespace view {
+class character_view;
+}
 
 /// The hero's duel loadout, set on the character screen's parts in duel mode: the hero alone, in grey, with one skill
 /// slot, and nothing sold, locked or stored. The loadout lives in memory only.
@@ -35,10 +37,10 @@ private:
     void show_hero_info();
     void on_select_menu(int in_menu);
 
-    engine::ref<::packbound::contents::character_manage_pvp::view::character_view> view_;
-    std::vector<engine::ref<manage_part_abstract>> part_vec_;
-    engine::ref<manage_part_abstract> select_part_;
+    engine::ref<view::character_view> view_;
+    std::vector<engine::ref<character_manage::manage_part_abstract>> part_vec_;
+    engine::ref<character_manage::manage_part_abstract> select_part_;
     bool is_listening_ = false;
 };
 
-} // namespace packbound::contents::character_manage
+} // namespace packbound::contents::character_manage_pvp

@@ -1,4 +1,4 @@
-#include "game/contents/character_manage/character_manage_pvp.h"
+#include "game/contents/character_manage_pvp/character_manage_pvp.h"
 
 #include "game/common_lib/file_loader/file_loader.h"
 #include "game/common_lib/image/embed_image_names.h"
@@ -12,14 +12,18 @@
 #include "game/contents/character_manage_pvp/inventory/inventory.h"
 #include "game/contents/character_manage_pvp/skill/skill_manage.h"
 #include "game/contents/character_manage_pvp/view/view.h"
+#include "game/contents/pvp_hero/logic/pvp_hero_connect_manager.h"
 #include "game/logic/Session.h"
-#include "game/logic/pvp_hero/pvp_hero_connect_manager.h"
 #include "game/logic/user/user_data.h"
 #include "game/logic/util/util_image.h"
 #include "game/obj/hero/logic/hero_manager.h"
 
-namespace packbound::contents::character_manage {
+namespace packbound::contents::character_manage_pvp {
 namespace {
+
+using character_manage::manage_part_abstract;
+namespace layout = character_manage::layout;
+namespace duel = character_manage::duel;
 
 namespace duel_view = ::packbound::contents::character_manage_pvp::view;
 namespace duel_menu = duel_view::land_obj::menu_icon;
@@ -61,9 +65,9 @@ void character_manage_pvp::build(const std::string&, engine::texture* in_backgro
         in_part->init_list(atlas_);
         in_part->hide();
     };
-    add(engine::make<::packbound::contents::character_manage_pvp::hero_stat::hero_stat>(atlas_, room));
-    add(engine::make<::packbound::contents::character_manage_pvp::inventory::inventory>(atlas_));
-    add(engine::make<::packbound::contents::character_manage_pvp::skill::skill_manage>(atlas_));
+    add(engine::make<hero_stat::hero_stat>(atlas_, room));
+    add(engine::make<inventory::inventory>(atlas_));
+    add(engine::make<skill::skill_manage>(atlas_));
 }
 
 void character_manage_pvp::refresh() {
@@ -119,4 +123,4 @@ void character_manage_pvp::on_select_menu(int in_menu) {
     if (in_menu == duel_menu::MENU_ICON_INVENTORY) return select_part(TYPE_INVENTORY);
 }
 
-} // namespace packbound::contents::character_manage
+} // namespace packbound::contents::character_manage_pvp

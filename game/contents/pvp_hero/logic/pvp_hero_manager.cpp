@@ -1,10 +1,10 @@
-#include "game/logic/pvp_hero/pvp_hero_manager.h"
+#include "game/contents/pvp_hero/logic/pvp_hero_manager.h"
 
+#include "game/contents/pvp_hero/logic/pvp_hero_connect_manager.h"
+#include "game/contents/pvp_hero/logic/pvp_hero_enum.h"
 #include "game/logic/dress/full_set/full_set_info.h"
 #include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
-#include "game/logic/pvp_hero/pvp_hero_connect_manager.h"
-#include "game/logic/pvp_hero/pvp_hero_enum.h"
 #include "game/logic/skill/skill_enum.h"
 #include "game/obj/hero/logic/hero_manager.h"
 #include "game/obj/unit/stat/unit_stat.h"

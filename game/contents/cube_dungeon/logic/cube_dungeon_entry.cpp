@@ -1,9 +1,9 @@
-#include "game/logic/cube_dungeon/cube_dungeon_entry.h"
+#include "game/contents/cube_dungeon/logic/cube_dungeon_entry.h"
 
 #include <string>
 
-#include "game/logic/cube_dungeon/cube_dungeon_connect_manager.h"
-#include "game/logic/cube_dungeon/cube_dungeon_manager.h"
+#include "game/contents/cube_dungeon/logic/cube_dungeon_connect_manager.h"
+#include "game/contents/cube_dungeon/logic/cube_dungeon_manager.h"
 #include "game/logic/dungeon/dungeon_entry_credit.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"

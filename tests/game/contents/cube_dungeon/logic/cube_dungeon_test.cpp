@@ -1,8 +1,8 @@
+#include "game/contents/cube_dungeon/logic/cube_dungeon_connect_manager.h"
+#include "game/contents/cube_dungeon/logic/cube_dungeon_entry.h"
+#include "game/contents/cube_dungeon/logic/cube_dungeon_manager.h"
 #include "game/contents/cube_dungeon/logic/data/cube_dungeon_data.h"
 #include "game/logic/Session.h"
-#include "game/logic/cube_dungeon/cube_dungeon_connect_manager.h"
-#include "game/logic/cube_dungeon/cube_dungeon_entry.h"
-#include "game/logic/cube_dungeon/cube_dungeon_manager.h"
 #include "game/logic/dungeon/dungeon_entry_credit.h"
 #include "game/logic/dungeon_special/data/local_data.h"
 #include "game/logic/game/game_enum.h"
@@ -255,7 +255,7 @@ TEST_F(cube_dungeon_rules, the_seventh_entry_makes_the_grade_a_cube_certain_and_
 }
 
 TEST_F(cube_dungeon_rules, a_cube_drops_of_the_fallen_pet_and_is_legend_at_fifteen_percent_or_less) {
-    using stages::cube_dungeon::util_reward;
+    using stages::cube_dungeon::util::util_reward;
     // Arina's shadow in the Wednesday dungeon carries her two level-51 cubes.
     EXPECT_EQ(util_reward::cube_index_for(77, false, 0.15), 11);
     EXPECT_EQ(util_reward::cube_index_for(77, false, 0.150001), 10);

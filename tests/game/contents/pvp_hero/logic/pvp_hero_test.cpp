@@ -1,6 +1,6 @@
+#include "game/contents/pvp_hero/logic/pvp_hero_manager.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
-#include "game/logic/pvp_hero/pvp_hero_manager.h"
 #include "game/logic/skill/skill_enum.h"
 #include "game/obj/hero/logic/hero_manager.h"
 #include "game/obj/unit/stat/unit_stat.h"

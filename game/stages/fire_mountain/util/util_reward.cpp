@@ -1,4 +1,4 @@
-#include "game/stages/fire_mountain/util_reward.h"
+#include "game/stages/fire_mountain/util/util_reward.h"
 
 #include "engine/runtime/random.h"
 #include "game/obj/reward/ui/reward_list.h"
@@ -6,7 +6,7 @@
 #include "game/stages/fire_mountain/game_data.h"
 #include "game/stages/game/game_ui/gain_reward/gain_reward.h"
 
-namespace packbound::stages::fire_mountain {
+namespace packbound::stages::fire_mountain::util {
 namespace {
 
 constexpr int BOSS_ACT = boss_dungeon::act_game_data::MAX_ACT;
@@ -71,4 +71,4 @@ bool util_reward::make_dungeon_reward_after_act_clear(stage_ingame_abstract* in_
     return true;
 }
 
-} // namespace packbound::stages::fire_mountain
+} // namespace packbound::stages::fire_mountain::util

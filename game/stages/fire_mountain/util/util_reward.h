@@ -2,7 +2,7 @@
 
 #include "game/stages/ingame_abstract/util/util_reward_abstract.h"
 
-namespace packbound::stages::fire_mountain {
+namespace packbound::stages::fire_mountain::util {
 
 /// What falls in the fire mountain: coins from every kill, now and then one of the act's rolled rewards, and all that
 /// are left with a group's last monster or the boss. Each is booked to its act as it falls.
@@ -18,4 +18,4 @@ private:
                                              int in_act);
 };
 
-} // namespace packbound::stages::fire_mountain
+} // namespace packbound::stages::fire_mountain::util

@@ -1,8 +1,8 @@
-#include "game/logic/cube_dungeon/cube_dungeon_manager.h"
+#include "game/contents/cube_dungeon/logic/cube_dungeon_manager.h"
 
 #include <algorithm>
 
-#include "game/logic/cube_dungeon/cube_dungeon_connect_manager.h"
+#include "game/contents/cube_dungeon/logic/cube_dungeon_connect_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/network/reply.h"
 

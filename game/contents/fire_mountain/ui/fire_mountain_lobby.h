@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/ui/popups/boss_dungeon_lobby/boss_dungeon_lobby.h"
+
+namespace packbound::contents::fire_mountain::ui {
+
+/// The fire mountain's waiting room: the ten-act lobby without a floor line, whose way out warns in its own words
+/// that the key is spent.
+class fire_mountain_lobby : public packbound::ui::popups::boss_dungeon_lobby::act_lobby {
+public:
+    static const packbound::ui::popups::boss_dungeon_lobby::act_lobby_rules RULES;
+    fire_mountain_lobby() : act_lobby(RULES) {}
+};
+
+} // namespace packbound::contents::fire_mountain::ui
