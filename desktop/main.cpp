@@ -1,5 +1,6 @@
 // The game as a desktop program: one window, one data folder and, unless a host is set, its own server.
 
+#include "game/main.h"
 #include "config/settings.h"
 #include "engine/device/rewarded_video.h"
 #include "engine/runtime/audio.h"
@@ -13,7 +14,6 @@
 #include "engine/runtime/random.h"
 #include "engine/vexel/stage.h"
 #include "engine/vexel/window/window.h"
-#include "game/app/application.h"
 #include "server/game_server.h"
 
 #include <chrono>

@@ -73,6 +73,20 @@ TEST_F(album_book, every_tab_and_sub_tab_shows_its_records_and_the_monsters_come
 
 // Bosses and pets with horns, wings or long weapons shrink into their cells, which no figure reaches past, and
 // each name stands over its figure.
+// The character screen's picture fills the backdrop where it stands, the width of the screen and a fifth more than
+// its height, whatever the picture's own proportions.
+TEST_F(album_book, the_backdrop_picture_fills_the_backdrop) {
+    open_from_deck_home(1707);
+    const auto shown = game->find_all("images/full_img/character_manage/bg.jpg");
+    // The deck home's own lies beneath the album's.
+    ASSERT_FALSE(shown.empty());
+    const engine::display_object* const backdrop = shown.back().node;
+    EXPECT_DOUBLE_EQ(backdrop->x(), 0);
+    EXPECT_DOUBLE_EQ(backdrop->y(), 0);
+    EXPECT_NEAR(backdrop->width(), 768, 1e-6);
+    EXPECT_NEAR(backdrop->height(), 1707 * 1.2, 1e-6);
+}
+
 TEST_F(album_book, the_figures_of_bosses_and_pets_stay_inside_their_cells) {
     open_from_deck_home();
     const auto check_figures = [&](const std::string& in_where) {

@@ -16,7 +16,7 @@
 #include "game/sound/sound_manager.h"
 #include "game/ui/popup/args/level_up_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
-#include "game/ui/popups/level_up/part_rebirth_piece.h"
+#include "game/ui/popups/level_up/rebirth_piece/rebirth_piece.h"
 #include "game/ui/popups/level_up/unit_rows.h"
 #include "tests/support/journey_test.h"
 
@@ -356,6 +356,15 @@ void expect_own_size(const std::vector<engine::shown_node>& in_shown, const char
     }
 }
 
+/// The unpicked pieces' pictures that are shown.
+std::vector<engine::shown_node> piece_pictures(drive::driver& in_game) {
+    std::vector<engine::shown_node> pictures;
+    for (const char* frame :
+         {"rebirth_piece/blue", "rebirth_piece/green", "rebirth_piece/pink", "rebirth_piece/yellow"})
+        for (const auto& each : in_game.find_all(frame)) pictures.push_back(each);
+    return pictures;
+}
+
 TEST_F(level_up_screens, the_experience_buttons_show_the_gold_at_its_own_size) {
     // The units of the middle save have experience to buy.
     start({.profile = "mid"});
@@ -390,10 +399,7 @@ TEST_F(level_up_screens, the_owned_pieces_show_their_pictures_at_their_own_size_
     ASSERT_TRUE(open_popup(POPUP_LEVELUP_CHARACTER));
     ASSERT_TRUE(press("menu/rebirth_piece"));
     game->run(1);
-    std::vector<engine::shown_node> pictures;
-    for (const char* frame :
-         {"rebirth_piece/blue", "rebirth_piece/green", "rebirth_piece/pink", "rebirth_piece/yellow"})
-        for (const auto& each : game->find_all(frame)) pictures.push_back(each);
+    const std::vector<engine::shown_node> pictures = piece_pictures(*game);
     ASSERT_FALSE(pictures.empty());
     expect_own_size(pictures, "the pieces' pictures");
     const int sounds = sound_manager::getInstance().effects_started();
@@ -405,8 +411,11 @@ TEST_F(level_up_screens, the_owned_pieces_show_their_pictures_at_their_own_size_
 TEST_F(level_up_screens, a_piece_is_picked_by_its_picture_alone) {
     start({.profile = "late"});
     ASSERT_TRUE(open_popup(POPUP_REBIRTH_PIECE_COMPOSE));
-    // The control panel stands on its picture at the picture's own size.
+    // The control panel stands on its picture, and each piece in the grid, at the picture's own size.
     expect_own_size(game->find_all("list_item"), "list_item");
+    const std::vector<engine::shown_node> pieces = piece_pictures(*game);
+    ASSERT_FALSE(pieces.empty());
+    expect_own_size(pieces, "the grid's pieces");
     const auto picked = [this](int in_count) {
         return shows(lang_text(lang_enum::REBIRTH_PIECE_SELECT_COUNT, in_count));
     };

@@ -1,12 +1,12 @@
 #include "tests/support/game_test.h"
 
 #include "engine/runtime/numbers.h"
-#include "game/app/application.h"
 #include "game/common_lib/data/embed_data.h"
 #include "game/common_lib/data/table_reader.h"
 #include "game/common_lib/registry.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_manager.h"
+#include "game/main.h"
 
 using namespace packbound;
 

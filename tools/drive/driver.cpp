@@ -11,8 +11,8 @@
 #include "engine/runtime/random.h"
 #include "engine/runtime/store.h"
 #include "engine/vexel/window/window.h"
-#include "game/app/application.h"
 #include "game/logic/enums.h"
+#include "game/main.h"
 #include "game/ui/common/list_obj.h"
 #include "server/game_server.h"
 

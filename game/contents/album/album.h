@@ -3,10 +3,10 @@
 #include <functional>
 #include <vector>
 
+#include "game/contents/album/tab/tab_list.h"
 #include "game/contents/shop/sub_tab/sub_tab_list.h"
 #include "game/ui/common/list_obj.h"
 #include "game/ui/common/part_abstract.h"
-#include "game/ui/common/tab/picture_tab.h"
 #include "game/ui/popup/args/album_arg.h"
 #include "game/ui/popup/vexel/popup.h"
 
@@ -18,25 +18,6 @@ class noel;
 }
 
 namespace packbound::contents::album {
-
-namespace tab {
-
-/// A main tab: its picture is its button, with the caption under it.
-using tab_btn = picture_tab;
-
-/// The five main tabs in a row, 125 apart, centred on the screen.
-class tab_list : public tab_list_abstract {
-public:
-    static constexpr int TAB_EQUIPMENT = 0;
-    static constexpr int TAB_DECK = 1;
-    static constexpr int TAB_PET = 2;
-    static constexpr int TAB_MONSTER = 3;
-    static constexpr int TAB_STORY = 4;
-
-    explicit tab_list(const engine::texture_atlas* in_atlas);
-};
-
-} // namespace tab
 
 /// One tab of the album: a bar of sub-tabs, if any, over a list of what a table holds.
 class album_part_abstract : public part_abstract {

@@ -6,6 +6,7 @@
 #include "game/ui/kit.h"
 
 namespace packbound {
+namespace ui::common::tab {
 
 namespace tab_enum {
 /// Sent by a bar with the type of the tab that was selected.
@@ -120,6 +121,14 @@ private:
     /// Keeps the selected tab readable while it is selected.
     engine::ref<engine::object> select_hold_;
 };
+
+} // namespace ui::common::tab
+
+namespace tab_enum = ui::common::tab::tab_enum;
+using ui::common::tab::tab_btn_abstract;
+using ui::common::tab::tab_btn_interface;
+using ui::common::tab::tab_list_abstract;
+using ui::common::tab::tab_list_interface;
 
 /// A bar of two tabs: a shop's, then an inventory's.
 class shop_inventory_tab_list : public tab_list_abstract {

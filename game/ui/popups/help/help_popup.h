@@ -13,10 +13,6 @@
 #include "game/ui/user_pic/user_pic.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
-namespace packbound {
-class tab_list_abstract;
-}
-
 namespace packbound::ui::popups {
 
 /// The help screens' type: headings, subheadings and light text on the night-blue inset.

@@ -10,7 +10,7 @@
 #include "game/logic/shop/shop_enum.h"
 #include "game/logic/shop/shop_manager.h"
 #include "game/logic/util/user_currency.h"
-#include "game/ui/popups/level_up/part_rebirth_piece.h"
+#include "game/ui/popups/level_up/rebirth_piece/rebirth_piece.h"
 #include "game/ui/popups/level_up/unit_rows.h"
 #include "game/ui/screen.h"
 #include "game/ui/user_pic/user_pic.h"
@@ -43,9 +43,11 @@ constexpr double COMPOSE_RIGHT = 14;
 constexpr engine::rect GRID_BOX{25, 250, 614, 570};
 constexpr double CELL_WIDTH = 297;
 constexpr double CELL_HEIGHT = 103;
-constexpr engine::rect CELL_PIC{0, 4, 96, 96};
-constexpr engine::rect CELL_TITLE{104, 4, 190, 28};
-constexpr engine::point CELL_STATS{104, 32};
+// The piece's picture stands at its own size at the cell's top left; a little taller than the cell, it reaches into
+// the gap under its row.
+constexpr double CELL_TEXT_X = 116;
+constexpr engine::rect CELL_TITLE{CELL_TEXT_X, 4, CELL_WIDTH - CELL_TEXT_X, 28};
+constexpr engine::point CELL_STATS{CELL_TEXT_X, 32};
 constexpr theme::color STAT_COLOR = 0x07D48E;
 constexpr double GOLD_SCALE = 0.7;
 /// Where a panel's close button stands: its middle this far in from the top right corner.
@@ -90,7 +92,7 @@ private:
                                                : common_texture(rebirth_piece_enum::get_tex_name(piece.type()));
         if (texture) {
             pic_->set_pic_using_texture(texture);
-            kit::fit(pic_, CELL_PIC);
+            pic_->set_position(0, 0);
         }
         txt_title_->set_text(lang_text(lang_enum::REBIRTH_PIECE_POINT) + " " + std::to_string(piece.point()));
         stats_->set_info(piece.stat_vec());

@@ -11,7 +11,7 @@
 #include "game/obj/unit/stat/stat_enum.h"
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/obj/unit/unit_enum.h"
-#include "game/ui/popups/level_up/part_rebirth_piece.h"
+#include "game/ui/popups/level_up/rebirth_piece/rebirth_piece.h"
 #include "game/ui/screen.h"
 
 namespace packbound::ui::popups::rebirth_piece_use {

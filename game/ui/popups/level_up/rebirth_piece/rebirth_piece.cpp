@@ -1,4 +1,4 @@
-#include "game/ui/popups/level_up/part_rebirth_piece.h"
+#include "game/ui/popups/level_up/rebirth_piece/rebirth_piece.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/ui/popups/level_up/unit_rows.h"

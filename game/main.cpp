@@ -1,4 +1,4 @@
-#include "game/app/application.h"
+#include "game/main.h"
 
 #include <memory>
 
@@ -6,7 +6,6 @@
 #include "engine/runtime/host.h"
 #include "engine/vexel/stage.h"
 #include "game/app/registries.h"
-#include "game/app/vexel_main.h"
 #include "game/common_lib/layer/layer_manager.h"
 #include "game/common_lib/registry.h"
 #include "game/common_lib/stage/stage_manager.h"
@@ -22,6 +21,7 @@
 #include "game/platform/platform_mgr.h"
 #include "game/sound/sound_manager.h"
 #include "game/update/data_update.h"
+#include "game/vexel_main.h"
 
 namespace packbound {
 namespace {
@@ -100,7 +100,7 @@ private:
 
     void init_vexel(int in_first_stage_id) {
         fill_registries();
-        root_ = engine::make<app::vexel_main>(in_first_stage_id);
+        root_ = engine::make<vexel_main>(in_first_stage_id);
         hub().vexel = vexel_.get();
     }
 
@@ -178,7 +178,7 @@ private:
 
     /// The display list, and the game's root on it.
     engine::weak<engine::stage> vexel_;
-    engine::ref<app::vexel_main> root_;
+    engine::ref<vexel_main> root_;
     engine::ref<data_update> data_update_;
     engine::ref<handler::ane_handler_android> ane_handler_;
     engine::ref<logic::log::ga_handler> ga_handler_;

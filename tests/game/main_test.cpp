@@ -1,4 +1,4 @@
-#include "game/app/application.h"
+#include "game/main.h"
 
 #include <type_traits>
 

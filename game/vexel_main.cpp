@@ -1,4 +1,4 @@
-#include "game/app/vexel_main.h"
+#include "game/vexel_main.h"
 
 #include "game/common_lib/font/font_manager.h"
 #include "game/common_lib/layer/vexel/layer_manager.h"
@@ -6,7 +6,7 @@
 #include "game/logic/game/game_manager.h"
 #include "game/ui/popup/popup_manager.h"
 
-namespace packbound::app {
+namespace packbound {
 
 void vexel_main::init() { add_event_listener(engine::ADDED_TO_STAGE, this, &vexel_main::load_fonts); }
 
@@ -33,4 +33,4 @@ void vexel_main::on_fonts_loaded() {
     add_event_listener(engine::ENTER_FRAME, &game, &game_manager::update_fps);
 }
 
-} // namespace packbound::app
+} // namespace packbound

@@ -2,7 +2,7 @@
 
 #include "engine/vexel/sprite.h"
 
-namespace packbound::app {
+namespace packbound {
 
 /// The game's root on the display list. Once the fonts are in, it starts the game manager and drives its frame clock.
 class vexel_main : public engine::sprite {
@@ -21,4 +21,4 @@ private:
     int first_stage_id_;
 };
 
-} // namespace packbound::app
+} // namespace packbound

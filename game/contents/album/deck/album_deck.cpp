@@ -1,0 +1,217 @@
+#include "game/contents/album/deck/album_deck.h"
+
+#include "game/contents/album/album_cell.h"
+
+namespace packbound::contents::album {
+namespace {
+
+namespace deck_enum = logic::deck::deck_enum;
+
+constexpr double DECK_LIST_HEIGHT = 442;
+// Decks: entries of 208 x 405, 17 apart, the first 13 from the left and 37 from the top.
+constexpr engine::point DECK_CELL{208, 405};
+constexpr double DECK_GAP = 17;
+constexpr double DECK_START_X = 13;
+constexpr double DECK_START_Y = 37;
+namespace deck::list {
+
+/// The marks of a deck's cards: the strip that the deck screens share.
+namespace card {
+using packbound::card_item_abstract;
+using packbound::card_item_empty;
+using packbound::card_item_fill;
+using packbound::card_item_have;
+using packbound::card_list;
+} // namespace card
+
+namespace contents {
+
+/// What an entry shows of one deck, built and filled at once; the entry makes it anew on every refresh.
+class contents_abstract : public engine::sprite {
+public:
+    contents_abstract(const engine::texture_atlas* in_atlas, const logic::deck::data::deck_data& in_deck,
+                      engine::callback<> in_touch)
+        : atlas_(in_atlas), deck_(in_deck), touch_(std::move(in_touch)) {}
+
+protected:
+    /// The unseen button over the whole entry, over its ground, that opens the deck's detail.
+    void add_touch() { add_touch_area(this, {0, 0, DECK_CELL.x, DECK_CELL.y}, touch_, atlas_, "deck/list"); }
+
+    static constexpr theme::text_style NAME_STYLE = CAPTION_STYLE;
+
+    engine::text_field* add_line(const engine::rect& in_box, std::string_view in_text,
+                                 const theme::text_style& in_style) {
+        return kit::add_text(this, in_box, in_text, in_style);
+    }
+
+    const engine::texture_atlas* atlas_;
+    const logic::deck::data::deck_data& deck_;
+    engine::callback<> touch_;
+};
+
+/// A boss deck as a wanted poster: its boss card, its name and, until it is paid, its bounty.
+class contents_boss : public contents_abstract {
+public:
+    contents_boss(const engine::texture_atlas* in_atlas, const logic::deck::data::deck_data& in_deck,
+                  engine::callback<> in_touch)
+        : contents_abstract(in_atlas, in_deck, std::move(in_touch)) {
+        ui_util::init_img(this, atlas_, "deck/list_boss");
+        if (engine::image* wanted = ui_util::init_img(this, atlas_, "deck/wanted"))
+            wanted->set_position(std::round((DECK_CELL.x - wanted->width()) / 2), WANTED_TOP);
+        add_touch();
+        const bool is_received = logic::deck::info::deck_info_manager::getInstance().did_receive_reward(deck_.index());
+        if (const auto card = reward_slot_factory::getInstance().make_for_deck(&deck_, false, is_received ? 1 : 0,
+                                                                               CARD_BOX.width, CARD_BOX.height)) {
+            card->set_touchable(false);
+            add_child(card)->set_position(CARD_BOX.x, CARD_BOX.y);
+        }
+        const std::string name = deck_.boss_appear_level() == -1
+                                     ? deck_.name()
+                                     : lang_text(lang_enum::TXT_DECK_LV, deck_.name(),
+                                                 logic::stage_data::stage_data_enum::str_lv(deck_.boss_appear_level()));
+        add_line(NAME_BOX, name, NAME_STYLE.colored(theme::WHITE));
+        if (is_received) return;
+        user_pic* const prize = kit::add_pic(this, PRIZE_BOX);
+        obj::set_reward_pic(prize, deck_.reward_type(), deck_.reward_index());
+        const std::string amount = to_text(deck_.reward_value());
+        if (deck_.reward_type() == obj::reward_enum::TYPE_GOLD_BOX)
+            add_line(BOUNTY_BOX, fill_text("{0}G", amount), theme::BODY.sized(30).colored(BOUNTY_COLOR));
+        else if (deck_.reward_type() == obj::reward_enum::TYPE_RUBY)
+            add_line(BOUNTY_BOX, amount, theme::BODY.sized(30).colored(BOUNTY_COLOR));
+    }
+
+private:
+    static constexpr theme::color BOUNTY_COLOR = theme::BLACK;
+    static constexpr double WANTED_TOP = 12;
+    static constexpr engine::rect CARD_BOX{49, 70, 110, 132};
+    static constexpr engine::rect NAME_BOX{14, 208, 180, 50};
+    static constexpr engine::rect PRIZE_BOX{52.5, 262, 103, 103};
+    static constexpr engine::rect BOUNTY_BOX{10, 352, 188, 38};
+};
+
+/// Any other deck: its reward, whether it is owned, how many of its cards are placed, and a mark for each card.
+class contents_normal : public contents_abstract {
+public:
+    contents_normal(const engine::texture_atlas* in_atlas, const logic::deck::data::deck_data& in_deck,
+                    engine::callback<> in_touch)
+        : contents_abstract(in_atlas, in_deck, std::move(in_touch)) {
+        ui_util::init_img(this, atlas_, "deck/list");
+        add_touch();
+        if (const auto prize =
+                reward_slot_factory::getInstance().make_for_deck(&deck_, false, 1, PRIZE_BOX.width, PRIZE_BOX.height)) {
+            prize->set_touchable(false);
+            add_child(prize)->set_position(PRIZE_BOX.x, PRIZE_BOX.y);
+        }
+        const bool is_owned = logic::deck::info::deck_info_manager::getInstance().get_item(deck_.index());
+        engine::rect room{theme::GRID, PRIZE_BOX.bottom() + 20, DECK_CELL.x - 2 * theme::GRID,
+                          DECK_CELL.y - PRIZE_BOX.bottom() - 20};
+        add_line(kit::take_top(room, 52, 10), lang_text(lang_enum::TXT_DECK_NAME, deck_.name()),
+                 NAME_STYLE.colored(is_owned ? OWNED_COLOR : theme::WHITE));
+        add_line(kit::take_top(room, 26, 4),
+                 lang_text(is_owned ? lang_enum::TXT_DECK_HAVE : lang_enum::TXT_DECK_NOT_HAVE),
+                 CAPTION_STYLE.colored(theme::LIGHT_MUTED));
+        const engine::rect count = kit::take_top(room, 28, 18);
+        if (is_owned)
+            add_line(count,
+                     lang_text(lang_enum::TXT_DECK_CARD_COUNT,
+                               logic::deck::deck_manager::getInstance().get_have_count_using_data(&deck_, false),
+                               deck_.card_count()),
+                     CAPTION_STYLE.sized(22));
+        card::card_list* const marks =
+            add_child(engine::make<card::card_list>(card::card_list::look{.marks_every_deck = true,
+                                                                          .atlas = atlas_,
+                                                                          .fill_frame = "deck/card_fill",
+                                                                          .empty_frame = "deck/card_empty",
+                                                                          .pitch = MARK_PITCH,
+                                                                          .mark_size = 28}));
+        marks->refresh(&deck_);
+        const double width = (deck_.card_count() - 1) * MARK_PITCH + MARK_WIDTH;
+        marks->set_position(std::round((DECK_CELL.x - width) / 2), room.y);
+    }
+
+private:
+    static constexpr theme::color OWNED_COLOR = 0x00CCCC;
+    static constexpr engine::rect PRIZE_BOX{36, 32, 136, 136};
+    static constexpr double MARK_PITCH = 38;
+    static constexpr double MARK_WIDTH = 34;
+};
+
+} // namespace contents
+
+/// A deck in a row of tall entries, as a boss deck's poster or another deck's reward and cards. Touching it opens the
+/// deck's detail.
+class item : public list_row<int> {
+public:
+    item(const engine::texture_atlas* in_atlas, double in_top) : atlas_(in_atlas), top_(in_top) {}
+
+private:
+    void init() override { holder_ = ui_util::init_sprite(this, 0, top_); }
+    void reset() override { holder_->remove_children(true); }
+    void refresh() override {
+        if (is_strong_auto_move()) return;
+        reset();
+        const auto* deck = logic::deck::data::local_data::getInstance().get_data_using_index(info());
+        if (!deck) return;
+        const engine::callback<> touch = unless_dragged({this, &item::open});
+        if (deck->type() == deck_enum::TYPE_BOSS) {
+            holder_->add_child(engine::make<contents::contents_boss>(atlas_, *deck, touch));
+        } else {
+            holder_->add_child(engine::make<contents::contents_normal>(atlas_, *deck, touch));
+        }
+    }
+    // The contents' own button takes the touch.
+    void on_click() override {}
+    void open() {
+        play_click();
+        const auto& decks = logic::deck::deck_manager::getInstance();
+        if (logic::deck::info::deck_info_manager::getInstance().get_item(info())) {
+            decks.show_detail_have_popup(info(), false);
+        } else {
+            decks.show_detail_popup(info());
+        }
+    }
+
+    const engine::texture_atlas* atlas_;
+    double top_;
+    engine::ref<engine::sprite> holder_;
+};
+
+} // namespace deck::list
+
+std::vector<int> decks_of_type(int in_type) {
+    const auto offer = logic::deck::deck_manager::getInstance()
+                           .get_shop_item_vec_part(in_type, true)
+                           .value_or(logic::deck::util_deck_shop::deck_list{});
+    std::vector<int> indexes;
+    for (const auto* deck : *logic::deck::data::local_data::getInstance().get_data_vec_using_type(in_type)) {
+        const bool is_offered =
+            std::any_of(offer.begin(), offer.end(), [&](auto* in_offer) { return in_offer->index() == deck->index(); });
+        if (logic::deck::info::deck_info_manager::getInstance().get_item(deck->index()) || is_offered)
+            indexes.push_back(deck->index());
+    }
+    return indexes;
+}
+
+} // namespace
+
+album_deck::album_deck(engine::texture_atlas* in_atlas)
+    : album_part_abstract(in_atlas, place{DECK_LIST_HEIGHT},
+                          {{deck_enum::TYPE_BOSS, lang_enum::DECK_BOSS},
+                           {deck_enum::TYPE_PET, lang_enum::DECK_PET},
+                           {deck_enum::TYPE_EQUIPMENT, lang_enum::DECK_EQUIPMENT},
+                           {deck_enum::TYPE_ITEM, lang_enum::DECK_ETC}},
+                          deck_enum::TYPE_BOSS, decks_of_type) {}
+
+list_view<int>* album_deck::make_list_view(const engine::rect& in_area) {
+    return add_list<deck::list::item>(this, in_area,
+                                      {.axis = list_axis::horizontal,
+                                       .item_width = DECK_CELL.x,
+                                       .item_height = DECK_CELL.y,
+                                       .gap_h = DECK_GAP,
+                                       .start_x = DECK_START_X,
+                                       .start_y = DECK_START_Y,
+                                       .pool_lines = 5},
+                                      atlas_.get(), 0.0);
+}
+
+} // namespace packbound::contents::album

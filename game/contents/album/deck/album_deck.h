@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/contents/album/album.h"
+
+namespace packbound::contents::album {
+
+/// Tab 1: the decks of one type that the player owns or the deck shop offers.
+class album_deck : public album_part_abstract {
+public:
+    explicit album_deck(engine::texture_atlas* in_atlas);
+
+private:
+    list_view<int>* make_list_view(const engine::rect& in_area) override;
+};
+
+} // namespace packbound::contents::album

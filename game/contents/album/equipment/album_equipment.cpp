@@ -1,0 +1,160 @@
+#include "game/contents/album/equipment/album_equipment.h"
+
+#include "game/contents/album/album_cell.h"
+
+namespace packbound::contents::album {
+namespace {
+
+using equipment_enum = logic::equipment::equipment_enum;
+
+constexpr double EQUIPMENT_LIST_HEIGHT = 473;
+// Gear: cells of 193 x 222 drawn at 0.86, two rows scrolled sideways, 12 apart and rows 28 apart.
+constexpr engine::point CARD{193, 222};
+constexpr double SCALE_OFFSET = 0.86;
+constexpr double CARD_GAP_H = 12;
+constexpr double CARD_GAP_V = 28;
+constexpr double CARD_START_X = 12;
+constexpr engine::point CARD_PIC{45, 4};
+constexpr engine::point LEGEND_PLACE{70, -5};
+constexpr engine::rect CARD_LINES{10, 100, 175, 21};
+constexpr double OPTION_HEIGHT = 80;
+namespace equipment::list {
+
+/// A card of one kind of gear: its picture, its name, who wears it, its main stat and its first option, drawn at
+/// 0.86 of its size.
+class item : public album_cell {
+public:
+    using album_cell::album_cell;
+
+private:
+    static constexpr theme::text_style LINE_STYLE = CAPTION_STYLE.sized(16);
+    static constexpr double OPTION_LEADING = -3;
+
+    void init() override {
+        album_cell::init();
+        contents_->set_scale(SCALE_OFFSET);
+    }
+    void refresh() override {
+        // A fast fling draws nothing; the list draws the cells in view once it ends.
+        if (is_strong_auto_move()) return;
+        reset();
+        ui_util::init_img(contents_, atlas_, "slot");
+        const auto* row = logic::equipment::data::local_data::getInstance().get_data_using_index(info());
+        const auto* base =
+            row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index())
+                : nullptr;
+        if (!base) return;
+        if (!is_strong_auto_move()) {
+            auto* pic = contents_->add_child(engine::make<equipment_pic>(album_equipment::CATEGORY));
+            pic->set_position(CARD_PIC.x, CARD_PIC.y);
+            pic->set_symbol_pos(LEGEND_PLACE.x, LEGEND_PLACE.y);
+            pic->set_info(info());
+            pic->set_touchable(true);
+            // Only the picture opens the kind's detail.
+            ui_util::on_tap(pic, unless_dragged({this, &item::open}));
+        }
+        const auto& words = logic::equipment::equipment_manager::getInstance();
+        const auto grade_style = LINE_STYLE.colored(equipment_enum::get_grade_color(row->grade()));
+        // Every line of the card is written in the title font.
+        const auto add_line = [this](const engine::rect& in_box, std::string_view in_text,
+                                     const theme::text_style& in_style, text_align_enum in_valign) {
+            engine::text_field* const line =
+                kit::add_text(contents_, in_box, in_text, in_style, text_align_enum::LEFT, in_valign);
+            line->set_font(font_finder::title_font_vexel());
+            return line;
+        };
+        // The name, who wears it (taking a row only when shown), then three rows kept whether shown or not.
+        engine::rect line = CARD_LINES;
+        const auto next_row = [&line] {
+            const engine::rect at = line;
+            line.y += CARD_LINES.height;
+            return at;
+        };
+        add_line(next_row(), words.str_name(base), grade_style, text_align_enum::CENTER);
+        const std::string wearer = words.str_equip_type(row->unit_type(), row->unit_range(), row->unit_index());
+        if (!wearer.empty()) add_line(next_row(), fill_text("({0})", wearer), grade_style, text_align_enum::CENTER);
+        const engine::rect stat_row = next_row();
+        const engine::rect more_row = next_row();
+        const engine::rect option_row{line.x, line.y, line.width, OPTION_HEIGHT};
+        if (row->stat() && row->stat()->index() >= 0) {
+            const auto& stats = obj::stat_manager::getInstance();
+            add_line(stat_row,
+                     fill_text("{0} {1}", stats.str_name(row->stat()->index()), words.str_stat_min_max(*row->stat())),
+                     LINE_STYLE, text_align_enum::CENTER);
+        }
+        if (!row->add_stat_vec().empty())
+            add_line(more_row, "???", LINE_STYLE.colored(theme::LIGHT_MUTED), text_align_enum::CENTER);
+        if (!row->ability_vec().empty())
+            add_line(option_row,
+                     logic::ability::ability_manager::getInstance().str_ability_using_data(row->ability_vec().front()),
+                     LINE_STYLE.colored(theme::LIGHT_GOOD), text_align_enum::TOP)
+                ->set_leading(OPTION_LEADING);
+    }
+    void on_click() override {}
+    void open() {
+        if (index() < 0) return;
+        play_click();
+        obj::reward_manager::getInstance().show_detail_popup(obj::reward_enum::TYPE_EQUIPMENT, info(), 1);
+        // A test build hands the tester one piece of the kind.
+        if (conf::is_test() && logic::equipment::info::equipment_info_manager::getInstance().add_item_using_data_index(
+                                   info(), -1, 0, true, true) >= 0)
+            notice_manager::getInstance().show_notice(
+                logic::equipment::equipment_manager::getInstance().str_name(
+                    logic::equipment::base_data::local_data::getInstance().get_data_using_index(
+                        logic::equipment::data::local_data::getInstance().get_data_using_index(info())->base_index())) +
+                " +1");
+    }
+};
+
+} // namespace equipment::list
+
+std::vector<int> equipment_of_type(unsigned in_type) {
+    std::vector<const logic::equipment::data::equipment_data*> rows;
+    for (const auto& row : logic::equipment::data::local_data::getInstance().data()) {
+        if (equipment_enum::is_blacksmith_piece(row.index())) continue;
+        const auto* base =
+            logic::equipment::base_data::local_data::getInstance().get_data_using_index(row.base_index());
+        if (base && base->type() == in_type) rows.push_back(&row);
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](auto* in_left, auto* in_right) {
+        const int left = equipment_enum::grade_rank(in_left->grade());
+        const int right = equipment_enum::grade_rank(in_right->grade());
+        return left != right ? left > right : in_left->index() > in_right->index();
+    });
+    std::vector<int> indexes;
+    for (const auto* row : rows) indexes.push_back(row->index());
+    return indexes;
+}
+
+std::vector<album_part_abstract::sub_tab> gear_tabs() {
+    std::vector<album_part_abstract::sub_tab> tabs{{equipment_enum::TYPE_WEAPON, lang_enum::TXT_WEAPON},
+                                                   {equipment_enum::TYPE_SHIELD, lang_enum::TXT_SHIELD},
+                                                   {equipment_enum::TYPE_ACCESSORY, lang_enum::TXT_RING}};
+    // A test build also shows the body armour.
+    if (conf::is_test()) tabs.push_back({equipment_enum::TYPE_ARMOR, lang_enum::TXT_ARMOR});
+    return tabs;
+}
+
+} // namespace
+
+album_equipment::album_equipment(engine::texture_atlas* in_atlas)
+    : album_part_abstract(in_atlas, place{EQUIPMENT_LIST_HEIGHT, false}, gear_tabs(), equipment_enum::TYPE_WEAPON,
+                          equipment_of_type) {}
+
+list_view<int>* album_equipment::make_list_view(const engine::rect& in_area) {
+    const double width = CARD.x * SCALE_OFFSET;
+    const double height = CARD.y * SCALE_OFFSET;
+    return add_list<equipment::list::item>(this, in_area,
+                                           {.axis = list_axis::horizontal,
+                                            .item_width = width,
+                                            .item_height = height,
+                                            .line_length = 2,
+                                            .gap_h = CARD_GAP_H,
+                                            .gap_v = CARD_GAP_V,
+                                            .start_x = CARD_START_X,
+                                            .start_y = std::floor((in_area.height - 2 * height - CARD_GAP_V) / 2),
+                                            .pool_lines = 6},
+                                           atlas_.get());
+}
+
+} // namespace packbound::contents::album

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/contents/album/album.h"
+
+namespace packbound::contents::album {
+
+/// Tab 0: every kind of gear of one slot, owned or not, the best grade first.
+class album_equipment : public album_part_abstract {
+public:
+    /// The queue's category of the tab's pictures.
+    static constexpr const char* CATEGORY = "album_equipment";
+
+    explicit album_equipment(engine::texture_atlas* in_atlas);
+
+private:
+    list_view<int>* make_list_view(const engine::rect& in_area) override;
+};
+
+} // namespace packbound::contents::album

@@ -1,0 +1,68 @@
+#include "game/contents/album/monster/album_monster.h"
+
+#include "game/contents/album/figure_cell.h"
+
+namespace packbound::contents::album {
+namespace {
+
+constexpr double MONSTER_LIST_HEIGHT = 483;
+namespace monster::list {
+
+class item : public figure_cell {
+public:
+    explicit item(const engine::texture_atlas* in_atlas) : figure_cell(in_atlas, "character/btm_monster") {}
+
+private:
+    void refresh() override {
+        // A fast fling draws nothing, figures least of all; the list draws the cells in view once it ends.
+        if (is_strong_auto_move()) return;
+        reset();
+        const auto* row = obj::monster_table::getInstance().get_data_using_index(info());
+        if (!row) return;
+        add_plinth();
+        add_model();
+        add_caption(row->name(), row->desc(), MONSTER_DESC, MONSTER_DESC_SIZE);
+    }
+    int last_row() const override { return obj::monster_table::getInstance().last_monster_index(); }
+    void add_model() {
+        obj::monster* const model = obj::monster_factory().make({.index = info()});
+        // Above the plinth, beneath the lines.
+        contents_->add_child_at(model, 1);
+        model->set_position(FEET.x, FEET.y);
+        model->remove_touch_event();
+        model->hide_hp_gauge();
+        model->show();
+        // Its battle model, as the field draws it.
+        model->show_back();
+    }
+};
+
+} // namespace monster::list
+
+std::vector<int> monsters_of(int in_type) {
+    std::vector<const obj::monster_data*> rows;
+    for (const auto& row : obj::monster_table::getInstance().data()) {
+        if (row.name() == "-" || !row.is_album_enable()) continue;
+        if ((in_type == album_monster::TAB_NORMAL && row.sort_order() == -1) ||
+            (in_type == album_monster::TAB_BOSS && row.sort_order() != -1))
+            rows.push_back(&row);
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](auto* in_left, auto* in_right) { return in_left->sort_order() < in_right->sort_order(); });
+    std::vector<int> indexes;
+    for (const auto* row : rows) indexes.push_back(row->index());
+    return indexes;
+}
+
+} // namespace
+
+album_monster::album_monster(engine::texture_atlas* in_atlas)
+    : album_part_abstract(in_atlas, place{MONSTER_LIST_HEIGHT},
+                          {{TAB_NORMAL, lang_enum::ALBUM_NORMAL}, {TAB_BOSS, lang_enum::ALBUM_BOSS}}, TAB_NORMAL,
+                          monsters_of) {}
+
+list_view<int>* album_monster::make_list_view(const engine::rect& in_area) {
+    return add_list<monster::list::item>(this, in_area, FIGURE_LAYOUT, atlas_.get());
+}
+
+} // namespace packbound::contents::album

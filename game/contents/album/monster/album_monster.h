@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/contents/album/album.h"
+
+namespace packbound::contents::album {
+
+/// Tab 3: the monsters marked for the album on their plinths, the fields' and the bosses.
+class album_monster : public album_part_abstract {
+public:
+    /// The sub-tabs: monsters of the fields, and bosses.
+    static constexpr int TAB_NORMAL = 0;
+    static constexpr int TAB_BOSS = 1;
+
+    explicit album_monster(engine::texture_atlas* in_atlas);
+
+private:
+    list_view<int>* make_list_view(const engine::rect& in_area) override;
+};
+
+} // namespace packbound::contents::album

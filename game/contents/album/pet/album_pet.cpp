@@ -1,0 +1,57 @@
+#include "game/contents/album/pet/album_pet.h"
+
+#include "game/contents/album/figure_cell.h"
+
+namespace packbound::contents::album {
+namespace {
+
+constexpr double PET_LIST_HEIGHT = 513;
+namespace pet::list {
+
+class item : public figure_cell {
+public:
+    explicit item(const engine::texture_atlas* in_atlas) : figure_cell(in_atlas, "character/btm_soldier") {}
+
+private:
+    void refresh() override {
+        // A fast fling draws nothing, figures least of all; the list draws the cells in view once it ends.
+        if (is_strong_auto_move()) return;
+        reset();
+        const auto* pet = obj::pet_table::getInstance().get_data_using_index(info());
+        if (!pet) return;
+        add_plinth();
+        add_figure(pet->index());
+        add_caption(pet->name(), pet->desc(), PET_DESC, PET_DESC_SIZE);
+    }
+    int last_row() const override { return obj::pet_table::getInstance().last_pet_index(); }
+    void add_figure(int in_pet_index) {
+        const auto* pet = obj::pet_table::getInstance().get_data_using_index(in_pet_index);
+        decoration* const figure = deco_util::init_deco(nullptr, "kinemo/pet/" + pet->armature_name_front(), 0, 0);
+        // Above the plinth, beneath the lines.
+        contents_->add_child_at(figure, 1);
+        deco_util::set_deco_pos(
+            figure, FEET.x, FEET.y,
+            {pet->offset_x_front(), pet->offset_y_front(), pet->offset_width_front(), pet->offset_height_front()});
+        figure->add_event_listener(decoration::EVENT_LOADED, this,
+                                   [](decoration* in_figure) { in_figure->start_ani("normal"); });
+    }
+};
+
+} // namespace pet::list
+
+std::vector<int> all_pets(int /*in_type*/) {
+    std::vector<int> indexes;
+    for (const auto& row : obj::pet_table::getInstance().data()) indexes.push_back(row.index());
+    return indexes;
+}
+
+} // namespace
+
+album_pet::album_pet(engine::texture_atlas* in_atlas)
+    : album_part_abstract(in_atlas, place{PET_LIST_HEIGHT}, {}, 0, all_pets) {}
+
+list_view<int>* album_pet::make_list_view(const engine::rect& in_area) {
+    return add_list<pet::list::item>(this, in_area, FIGURE_LAYOUT, atlas_.get());
+}
+
+} // namespace packbound::contents::album

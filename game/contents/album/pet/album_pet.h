@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/contents/album/album.h"
+
+namespace packbound::contents::album {
+
+/// Tab 2: every pet of the pet table on its plinth, owned or not.
+class album_pet : public album_part_abstract {
+public:
+    explicit album_pet(engine::texture_atlas* in_atlas);
+
+private:
+    list_view<int>* make_list_view(const engine::rect& in_area) override;
+};
+
+} // namespace packbound::contents::album

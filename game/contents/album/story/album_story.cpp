@@ -1,0 +1,150 @@
+#include "game/contents/album/story/album_story.h"
+
+#include "game/contents/album/album_cell.h"
+
+namespace packbound::contents::album {
+namespace {
+
+constexpr double STORY_LIST_HEIGHT = 420;
+// Scenes and notes: cells of 211 x 420, 35 apart, the picture at its own size over its caption.
+constexpr engine::point STORY_CELL{211, 420};
+constexpr double STORY_GAP = 35;
+constexpr double STORY_TOP = 40;
+constexpr double STORY_CAPTION_Y = STORY_TOP + 262;
+constexpr double STORY_CAPTION_HEIGHT = 60;
+constexpr double STORY_CAPTION_SIZE = 22;
+// A scene or note still to come is greyed and faded to this.
+constexpr double FADED_ALPHA = 0.7;
+
+/// A scene or a note: its picture at its own size over its caption.
+class story_cell : public album_cell {
+public:
+    using album_cell::album_cell;
+
+protected:
+    /// The picture, greyed and faded while its record is still to come.
+    user_pic* add_picture(const std::string& in_path, bool in_is_open, double in_faded_alpha) {
+        user_pic* pic = contents_->add_child(engine::make<user_pic>());
+        pic->set_position(0, STORY_TOP);
+        pic->add_event_listener(user_pic::EVENT_REFRESH_SIZE, pic, [pic](double in_width, double) {
+            pic->set_x(std::round((STORY_CELL.x - in_width) / 2));
+        });
+        pic->set_pic_using_url("", enums::img_path(in_path));
+        if (!in_is_open) pic->set_gray_filter();
+        pic->set_alpha(in_is_open ? 1 : in_faded_alpha);
+        return pic;
+    }
+    /// The record's picture from its folder, greyed and faded while still to come, over its caption.
+    user_pic* draw(std::string_view in_folder, bool in_is_open, std::string_view in_caption) {
+        user_pic* const pic =
+            add_picture("overview_img/story_album/" + std::string(in_folder) + "/" + std::to_string(info()) + ".png",
+                        in_is_open, FADED_ALPHA);
+        add_caption(in_caption);
+        return pic;
+    }
+    void add_caption(std::string_view in_text) {
+        kit::add_text(contents_, {0, STORY_CAPTION_Y, STORY_CELL.x, STORY_CAPTION_HEIGHT}, in_text,
+                      theme::HEADING.sized(STORY_CAPTION_SIZE), text_align_enum::CENTER, text_align_enum::TOP)
+            ->set_font(font_finder::title_font_vexel());
+    }
+};
+
+class item_story : public story_cell {
+public:
+    using story_cell::story_cell;
+
+private:
+    void refresh() override {
+        // A fast fling draws nothing; the list draws the cells in view once it ends.
+        if (is_strong_auto_move()) return;
+        reset();
+        const auto* scene = logic::story::story_manager::getInstance().get_data(info());
+        if (!scene) return;
+        user_pic* const pic = draw("story", logic::story::story_data_manager::getInstance().is_exist(info()),
+                                   lang_text(lang_enum::TXT_SCENE, scene->str_number()));
+        ui_util::on_tap(pic, unless_dragged({this, &item_story::open}));
+    }
+    void on_click() override {}
+    void open() {
+        const auto* scene = logic::story::story_manager::getInstance().get_data(info());
+        if (!scene) return;
+        play_click();
+        if (logic::story::story_data_manager::getInstance().is_exist(info())) {
+            popup_manager::getInstance().show(popup_enums::POPUP_STORY, {info()});
+            return;
+        }
+        popup_manager::getInstance().show_common_popup(
+            lang_text(lang_enum::SHOW_AFTER_CLEAR, logic::stage_data::stage_data_enum::str_lv(scene->show_lv()),
+                      scene->show_stage_lv()),
+            common_popup_btn_data{common_popup_btn_data::BTN_CONFIRM, {}});
+    }
+};
+
+class item_note : public story_cell {
+public:
+    using story_cell::story_cell;
+
+private:
+    void refresh() override {
+        // A fast fling draws nothing; the list draws the cells in view once it ends.
+        if (is_strong_auto_move()) return;
+        reset();
+        const auto* note = logic::story_note::story_note_manager::getInstance().get_data(info());
+        if (!note) return;
+        const bool is_found = logic::story_note::story_note_data_manager::getInstance().is_exist(info());
+        user_pic* const pic =
+            draw("note", is_found, lang_text(lang_enum::TXT_NOTE_ALBUM_NAME, note->str_number(), note->name()));
+        // A note still to be found takes no touch.
+        if (is_found) ui_util::on_tap(pic, unless_dragged({this, &item_note::open}));
+    }
+    void on_click() override {}
+    void open() {
+        if (!logic::story_note::story_note_data_manager::getInstance().is_exist(info())) return;
+        play_click();
+        logic::story_note::story_note_manager::getInstance().show_detail_popup(info(), true);
+    }
+};
+
+std::vector<int> story_of(int in_type) {
+    std::vector<int> indexes;
+    if (in_type == album_story::TAB_STORY)
+        for (const auto& scene : logic::story::story_manager::getInstance().item_vec())
+            indexes.push_back(scene.index());
+    if (in_type == album_story::TAB_NOTE)
+        for (const auto& note : logic::story_note::story_note_manager::getInstance().item_vec())
+            indexes.push_back(note.index());
+    return indexes;
+}
+
+} // namespace
+
+album_story::album_story(engine::texture_atlas* in_atlas)
+    : album_part_abstract(in_atlas, place{STORY_LIST_HEIGHT},
+                          {{TAB_STORY, lang_enum::SCENE}, {TAB_NOTE, lang_enum::TXT_STORY_NOTE, 20, 18}}, TAB_STORY,
+                          story_of) {}
+
+list_view<int>* album_story::make_list_view(const engine::rect& in_area) {
+    const list_layout layout{.axis = list_axis::horizontal,
+                             .item_width = STORY_CELL.x,
+                             .item_height = STORY_CELL.y,
+                             .gap_h = STORY_GAP,
+                             .start_x = STORY_GAP / 2,
+                             .pool_lines = 5};
+    const row_factory make_row = [this]() -> engine::ref<row_layer> {
+        if (kind_ == TAB_STORY) return engine::make<item_story>(atlas_.get());
+        return engine::make<item_note>(atlas_.get());
+    };
+    view_ = add_child(engine::make<list_view<int>>(in_area, layout, make_row).get());
+    view_->refresh_scroll_rect();
+    return view_;
+}
+
+void album_story::on_fill(int in_type, std::vector<int> in_records) {
+    if (!view_) return;
+    view_->drop_rows();
+    if (in_type != TAB_STORY && in_type != TAB_NOTE) return;
+    kind_ = in_type;
+    view_->make_list(std::move(in_records));
+}
+
+} // namespace packbound::contents::album

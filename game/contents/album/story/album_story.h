@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/contents/album/album.h"
+
+namespace packbound::contents::album {
+
+/// Tab 4: the story scenes and notes, those still to come greyed. The scenes and the notes are cells of two kinds
+/// in one list: each listing disposes every row and cell of the one before and makes its own anew.
+class album_story : public album_part_abstract {
+public:
+    /// The sub-tabs: the scenes, and the notes.
+    static constexpr int TAB_STORY = 0;
+    static constexpr int TAB_NOTE = 1;
+
+    explicit album_story(engine::texture_atlas* in_atlas);
+
+private:
+    list_view<int>* make_list_view(const engine::rect& in_area) override;
+    // A sub-tab other than the scenes' and the notes' leaves the list empty.
+    void on_fill(int in_type, std::vector<int> in_records) override;
+
+    list_view<int>* view_ = nullptr;
+    /// The kind of cell that new rows are made of.
+    int kind_ = TAB_STORY;
+};
+
+} // namespace packbound::contents::album

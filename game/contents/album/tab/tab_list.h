@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/ui/common/tab/picture_tab.h"
+#include "game/ui/common/tab/tab_list.h"
+
+namespace packbound::contents::album {
+
+namespace tab {
+
+/// A main tab: its picture is its button, with the caption under it.
+using tab_btn = picture_tab;
+
+/// The five main tabs in a row, 125 apart, centred on the screen.
+class tab_list : public tab_list_abstract {
+public:
+    static constexpr int TAB_EQUIPMENT = 0;
+    static constexpr int TAB_DECK = 1;
+    static constexpr int TAB_PET = 2;
+    static constexpr int TAB_MONSTER = 3;
+    static constexpr int TAB_STORY = 4;
+
+    explicit tab_list(const engine::texture_atlas* in_atlas);
+};
+
+} // namespace tab
+
+} // namespace packbound::contents::album
