@@ -17,7 +17,7 @@ void bg_boss_stage::init() {
 void bg_boss_stage::arrange(const std::vector<engine::image*>& in_pictures) {
     if (in_pictures.size() > 1) in_pictures[1]->set_y(in_pictures[0]->height() - SEAM_OVERLAP);
     for (const engine::point place : TORCHES)
-        torches_.emplace_back(
+        torch_vec_.emplace_back(
             deco_util::init_deco(this, "kinemo/game_ui/torch_boss", place.x, place.y, {.play_after_init = false}));
 }
 
@@ -33,8 +33,8 @@ void bg_boss_stage::hide() {
 }
 
 bool bg_boss_stage::set_visible_torch(bool in_is_visible) {
-    if (torches_.empty()) return false;
-    for (decoration* const torch : torches_) torch->set_visible(in_is_visible);
+    if (torch_vec_.empty()) return false;
+    for (decoration* const torch : torch_vec_) torch->set_visible(in_is_visible);
     return true;
 }
 

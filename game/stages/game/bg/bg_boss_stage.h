@@ -20,7 +20,7 @@ private:
     void init() override;
     void arrange(const std::vector<engine::image*>& in_pictures) override;
 
-    std::vector<engine::ref<decoration>> torches_;
+    std::vector<engine::ref<decoration>> torch_vec_;
 };
 
 } // namespace packbound::stages

@@ -11,19 +11,19 @@ void picture_stack::load(std::vector<std::string> in_paths) {
     file_loader::getInstance().reset_callback(file_loader::img_callback{this, &picture_stack::on_picture});
     engine::clear_timers(this, &picture_stack::complete);
     remove_children(true);
-    pictures_.clear();
-    paths_ = std::move(in_paths);
+    img_vec_.clear();
+    path_vec_ = std::move(in_paths);
     is_loaded_ = false;
     load_next();
 }
 
 void picture_stack::load_next() {
-    if (paths_.empty()) {
+    if (path_vec_.empty()) {
         if (reports_at_once()) return complete();
         return engine::post({this, &picture_stack::complete});
     }
-    const std::string path = paths_.front();
-    paths_.erase(paths_.begin());
+    const std::string path = path_vec_.front();
+    path_vec_.erase(path_vec_.begin());
     file_loader::getInstance().load_img(enums::img_path(path), {this, &picture_stack::on_picture},
                                         {this, [this](const std::string& in_url) { on_picture(in_url, nullptr); }});
 }
@@ -31,18 +31,18 @@ void picture_stack::load_next() {
 // A path that comes again right after is shown from the same texture instead of being read again.
 void picture_stack::on_picture(const std::string& in_url, engine::texture* in_texture) {
     std::size_t copies = 1;
-    while (!paths_.empty() && enums::img_path(paths_.front()) == in_url) {
-        paths_.erase(paths_.begin());
+    while (!path_vec_.empty() && enums::img_path(path_vec_.front()) == in_url) {
+        path_vec_.erase(path_vec_.begin());
         ++copies;
     }
     for (; in_texture && copies > 0; --copies)
-        pictures_.emplace_back(ui_util::init_img_using_texture(this, in_texture))
+        img_vec_.emplace_back(ui_util::init_img_using_texture(this, in_texture))
             ->set_blending(!in_url.ends_with(".jpg"));
     load_next();
 }
 
 void picture_stack::complete() {
-    arrange({pictures_.begin(), pictures_.end()});
+    arrange({img_vec_.begin(), img_vec_.end()});
     is_loaded_ = true;
     report_loaded();
 }

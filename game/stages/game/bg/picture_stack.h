@@ -31,15 +31,15 @@ protected:
     /// Whether the last picture's arrival reports in the same call rather than on the next turn.
     virtual bool reports_at_once() const { return false; }
     /// What it shows, in the order of their paths.
-    const std::vector<engine::ref<engine::image>>& pictures() const { return pictures_; }
+    const std::vector<engine::ref<engine::image>>& pictures() const { return img_vec_; }
 
 private:
     void load_next();
     void on_picture(const std::string& in_url, engine::texture* in_texture);
     void complete();
 
-    std::vector<std::string> paths_;
-    std::vector<engine::ref<engine::image>> pictures_;
+    std::vector<std::string> path_vec_;
+    std::vector<engine::ref<engine::image>> img_vec_;
     bool is_loaded_ = false;
 };
 
