@@ -91,7 +91,7 @@ protected:
         act_stage().run().reset_appear_count();
         const auto first_of_two = [] {
             if (!is_fighting()) return false;
-            if (act_stage().run().appear_count > 0) return true;
+            if (act_stage().run().appear_count() > 0) return true;
             fell_monsters();
             return false;
         };

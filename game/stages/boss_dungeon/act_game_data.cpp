@@ -18,74 +18,68 @@ constexpr const char* GRANT_REASON = "dungeon_end";
 
 bool act_game_data::reset() {
     if (!game_data_abstract::reset()) return false;
-    acts_.clear();
+    gain_reward_during_game_act_vec_.clear();
+    gain_equipment_during_game_act_vec_.clear();
+    gain_gold_act_vec_.clear();
     granted_.clear();
-    appear_count = 1;
+    appear_count_e_ = 1;
     return true;
 }
 
 bool act_game_data::clear() {
-    acts_.clear();
+    gain_reward_during_game_act_vec_.clear();
+    gain_equipment_during_game_act_vec_.clear();
+    gain_gold_act_vec_.clear();
     granted_.clear();
-    appear_count = 1;
+    appear_count_e_ = 1;
     return game_data_abstract::clear();
 }
 
-void act_game_data::make_act_slots() { acts_.assign(MAX_ACT, {}); }
-
-act_game_data::act_slot* act_game_data::slot(int in_slot) {
-    return in_slot >= 0 && in_slot < std::ssize(acts_) ? &acts_[in_slot] : nullptr;
-}
-
-const act_game_data::act_slot* act_game_data::slot(int in_slot) const {
-    return in_slot >= 0 && in_slot < std::ssize(acts_) ? &acts_[in_slot] : nullptr;
+void act_game_data::make_act_slots() {
+    gain_reward_during_game_act_vec_.assign(MAX_ACT, {});
+    gain_equipment_during_game_act_vec_.assign(MAX_ACT, {});
+    gain_gold_act_vec_.assign(MAX_ACT, 0);
 }
 
 bool act_game_data::add_gain_gold(int in_wave, int in_gold) { return add_act_gold(in_wave, in_gold); }
 
 bool act_game_data::add_act_gold(int in_wave, int in_gold) {
-    act_slot* const act = slot(in_wave - 1);
-    if (!act) return false;
-    act->gold += in_gold;
+    if (!has_slot(in_wave - 1)) return false;
+    gain_gold_act_vec_[in_wave - 1] += in_gold;
     return true;
 }
 
-int act_game_data::act_gold(int in_wave) const {
-    const act_slot* const act = slot(in_wave - 1);
-    return act ? act->gold : 0;
-}
+int act_game_data::act_gold(int in_wave) const { return has_slot(in_wave - 1) ? gain_gold_act_vec_[in_wave - 1] : 0; }
 
 bool act_game_data::push_reward_during_game(int in_slot, obj::reward_data& io_reward) {
-    act_slot* const act = slot(in_slot);
-    if (!act) return false;
+    if (!has_slot(in_slot)) return false;
     if (io_reward.type() != obj::reward_enum::TYPE_EQUIPMENT) {
-        act->rewards.push_back(io_reward);
+        gain_reward_during_game_act_vec_[in_slot].push_back(io_reward);
         return true;
     }
     io_reward = io_reward.with_additional_data(make_random_equipment(io_reward.index()));
     if (!io_reward.additional_data()) return false;
-    act->equipment.push_back(io_reward);
+    gain_equipment_during_game_act_vec_[in_slot].push_back(io_reward);
     return true;
 }
 
 const act_game_data::reward_vec* act_game_data::get_gain_reward_during_game(int in_slot) const {
-    const act_slot* const act = slot(in_slot);
-    return act ? &act->rewards : nullptr;
+    return has_slot(in_slot) ? &gain_reward_during_game_act_vec_[in_slot] : nullptr;
 }
 
 const act_game_data::reward_vec* act_game_data::get_gain_equipment_during_game(int in_slot) const {
-    const act_slot* const act = slot(in_slot);
-    return act ? &act->equipment : nullptr;
+    return has_slot(in_slot) ? &gain_equipment_during_game_act_vec_[in_slot] : nullptr;
 }
 
 bool act_game_data::take_reward(int in_clear_wave) {
     if (did_take_reward_ || in_clear_wave < 0) return false;
     const int acts = std::min(in_clear_wave, MAX_ACT);
     for (int position = 0; position < acts; ++position) {
-        const act_slot* const act = slot(position);
-        if (!act) break;
-        if (logic::user::user_data::getInstance().gold_add(act->gold, GRANT_REASON)) add_paid_gold(act->gold);
-        for (const reward_vec* list : {&act->rewards, &act->equipment}) {
+        if (!has_slot(position)) break;
+        const int gold = gain_gold_act_vec_[position];
+        if (logic::user::user_data::getInstance().gold_add(gold, GRANT_REASON)) add_paid_gold(gold);
+        for (const reward_vec* list :
+             {&gain_reward_during_game_act_vec_[position], &gain_equipment_during_game_act_vec_[position]}) {
             for (const obj::reward_data& reward : *list) {
                 if (!grant(reward)) continue;
                 granted_.push_back(reward);
@@ -108,10 +102,11 @@ act_game_data::reward_vec act_game_data::total_gain_reward_vec(int in_clear_act)
     reward_vec gained;
     const int acts = std::min(in_clear_act, MAX_ACT);
     for (int position = 0; position < acts; ++position) {
-        const act_slot* const act = slot(position);
-        if (!act) break;
-        gained.insert(gained.end(), act->rewards.begin(), act->rewards.end());
-        gained.insert(gained.end(), act->equipment.begin(), act->equipment.end());
+        if (!has_slot(position)) break;
+        const reward_vec& rewards = gain_reward_during_game_act_vec_[position];
+        const reward_vec& equipment = gain_equipment_during_game_act_vec_[position];
+        gained.insert(gained.end(), rewards.begin(), rewards.end());
+        gained.insert(gained.end(), equipment.begin(), equipment.end());
     }
     return gained;
 }

@@ -17,7 +17,8 @@ public:
     static constexpr int MAX_ACT = 10;
 
     /// Groups of the current act still to come.
-    int appear_count = 1;
+    int appear_count() const { return appear_count_e_; }
+    void set_appear_count(int in_count) { appear_count_e_ = in_count; }
 
     bool reset() override;
     /// Drops the acts' records and the counters, then what the base holds.
@@ -56,16 +57,15 @@ protected:
     /// Empty act slots, from a run's start. Without them nothing is booked.
     void make_act_slots();
 
-private:
-    struct act_slot {
-        int gold = 0;
-        reward_vec rewards;
-        reward_vec equipment;
-    };
-    act_slot* slot(int in_slot);
-    const act_slot* slot(int in_slot) const;
+    int appear_count_e_ = 1;
 
-    std::vector<act_slot> acts_;
+private:
+    bool has_slot(int in_slot) const { return in_slot >= 0 && in_slot < std::ssize(gain_gold_act_vec_); }
+
+    // Per act slot (act - 1): the drops other than equipment, the equipment, and the coins' gold not yet paid.
+    std::vector<reward_vec> gain_reward_during_game_act_vec_;
+    std::vector<reward_vec> gain_equipment_during_game_act_vec_;
+    std::vector<int> gain_gold_act_vec_;
     reward_vec granted_;
 };
 

@@ -25,7 +25,7 @@ int clear_count() { return boss_dungeon_manager::getInstance().clear_count(); }
 } // namespace
 
 const logic::boss_dungeon::data::boss_dungeon_data* game_data::row() const {
-    return logic::boss_dungeon::data::local_data::getInstance().get_data_using_index(current_index_);
+    return logic::boss_dungeon::data::local_data::getInstance().get_data_using_index(current_index_e_);
 }
 
 bool game_data::reset() {
@@ -33,22 +33,22 @@ bool game_data::reset() {
     const auto* const played = logic::boss_dungeon::data::local_data::getInstance().get_data_using_index(clear_count());
     if (!played) return false;
     make_act_slots();
-    appear_count = played->get_enmey_appear_count(1);
-    boss_card_drop_count = 0;
-    current_index_ = clear_count();
+    appear_count_e_ = played->get_enmey_appear_count(1);
+    boss_card_drop_count_e_ = 0;
+    current_index_e_ = clear_count();
     set_gold_per_coin(played->coin_value);
     return true;
 }
 
 bool game_data::clear() {
-    boss_card_drop_count = 0;
-    current_index_ = 0;
+    boss_card_drop_count_e_ = 0;
+    current_index_e_ = 0;
     return act_game_data::clear();
 }
 
 bool game_data::reset_appear_count() {
     if (!row()) return false;
-    appear_count = row()->get_enmey_appear_count(wave_phase);
+    appear_count_e_ = row()->get_enmey_appear_count(wave_phase);
     return true;
 }
 
@@ -85,11 +85,11 @@ bool game_data::grant(const obj::reward_data& in_reward) {
 void game_data::record_clear() { boss_dungeon_manager::getInstance().dungeon_clear(); }
 
 void game_data::report_end(int in_clear_act) {
-    logic::leaderboard::leaderboard_manager::getInstance().boss_dungeon_end(current_index_, in_clear_act);
+    logic::leaderboard::leaderboard_manager::getInstance().boss_dungeon_end(current_index_e_, in_clear_act);
     double ruby = 0;
     for (const obj::reward_data& reward : granted_reward_vec())
         if (reward.type() == obj::reward_enum::TYPE_RUBY) ruby += reward.value();
-    logic::boss_dungeon::boss_dungeon_connect_manager::getInstance().game_end(current_index_, in_clear_act,
+    logic::boss_dungeon::boss_dungeon_connect_manager::getInstance().game_end(current_index_e_, in_clear_act,
                                                                               total_gain_gold(), engine::to_int(ruby));
 }
 

@@ -14,10 +14,12 @@ public:
     /// The boss of the tenth act.
     static constexpr int BOSS_INDEX = 65;
 
-    int boss_card_drop_count = 0;
+    /// Cards that kills have dropped in this run.
+    int boss_card_drop_count() const { return boss_card_drop_count_e_; }
+    void set_boss_card_drop_count(int in_count) { boss_card_drop_count_e_ = in_count; }
     /// The row played in this run.
-    int current_index() const { return current_index_; }
-    int current_row() const override { return current_index_; }
+    int current_index() const { return current_index_e_; }
+    int current_row() const override { return current_index_e_; }
     const logic::boss_dungeon::data::boss_dungeon_data* row() const;
 
     /// False, after the base's part, without a table row for the clear count.
@@ -31,7 +33,8 @@ public:
 private:
     bool grant(const obj::reward_data& in_reward) override;
 
-    int current_index_ = 0;
+    int boss_card_drop_count_e_ = 0;
+    int current_index_e_ = 0;
 };
 
 } // namespace packbound::stages::boss_dungeon

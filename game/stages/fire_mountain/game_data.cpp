@@ -121,7 +121,7 @@ bool game_data::clear() {
 bool game_data::set_dungeon_data(const fire_mountain_data* in_record) {
     if (!in_record || !util_reward_make_) return false;
     record_ = in_record;
-    appear_count = in_record->get_enmey_appear_count(1);
+    appear_count_e_ = in_record->get_enmey_appear_count(1);
     set_gold_per_coin(in_record->coin_value());
     gain_reward_act_vec_.clear();
     make_act_slots();
@@ -132,7 +132,7 @@ bool game_data::set_dungeon_data(const fire_mountain_data* in_record) {
 
 bool game_data::reset_appear_count(const fire_mountain_data* in_record) {
     if (!in_record) return false;
-    appear_count = in_record->get_enmey_appear_count(wave_phase);
+    appear_count_e_ = in_record->get_enmey_appear_count(wave_phase);
     return true;
 }
 

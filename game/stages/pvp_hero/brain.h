@@ -12,22 +12,27 @@ public:
     explicit brain(stage_ingame_abstract* in_stage) : brain_abstract(in_stage) {}
 
     bool is_ready_mode() const override {
-        return is_in<pvp_hero::state::state_intro, pvp_hero::state::state_intro_title_show,
-                     pvp_hero::state::state_intro_appear>();
+        return is_in<pvp_hero::state::intro::state_intro, pvp_hero::state::intro::state_intro_title_show,
+                     pvp_hero::state::intro::state_intro_appear>();
     }
     bool is_battle_mode() const override {
-        return is_in<pvp_hero::state::state_battle, pvp_hero::state::state_move_for_battle>();
+        return is_in<pvp_hero::state::battle::state_battle, pvp_hero::state::battle::state_move_for_battle>();
     }
     bool is_result_mode() const override {
-        return is_in<pvp_hero::state::state_result, pvp_hero::state::state_win, pvp_hero::state::state_lose>();
+        return is_in<pvp_hero::state::result::state_result, pvp_hero::state::result::state_win,
+                     pvp_hero::state::result::state_lose>();
     }
     bool is_idle_mode() const override { return is_in<pvp_hero::state::state_idle>(); }
-    bool is_change_mode_ready_mode() const override { return is_in<state_change_mode_ready>(); }
+    bool is_change_mode_ready_mode() const override {
+        return is_in<pvp_hero::state::battle::state_change_mode_ready>();
+    }
     bool is_origin_speed_mode() const override { return is_idle_mode() || is_ready_mode() || is_result_mode(); }
 
-    bool set_start_game_state() override { return change_to<pvp_hero::state::state_find_match>(); }
-    bool set_battle_state() override { return change_to<pvp_hero::state::state_battle>(); }
-    bool set_change_mode_ready_state() override { return change_to<state_change_mode_ready>(); }
+    bool set_start_game_state() override { return change_to<pvp_hero::state::battle::state_find_match>(); }
+    bool set_battle_state() override { return change_to<pvp_hero::state::battle::state_battle>(); }
+    bool set_change_mode_ready_state() override {
+        return change_to<pvp_hero::state::battle::state_change_mode_ready>();
+    }
     bool set_idle_state() override { return change_to<pvp_hero::state::state_idle>(); }
 
 protected:

@@ -4,6 +4,7 @@
 #include "game/contents/shop/tab_list.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/lang/lang_manager.h"
+#include "game/logic/shop/shop_manager.h"
 #include "game/ui/screen.h"
 #include "tests/support/game_test.h"
 
@@ -201,6 +202,23 @@ TEST_F(shop_tabs, parts_choose_their_sub_tab_through_the_bar_event) {
     EXPECT_EQ(events_of(engine::make<shop::shop_goods>(atlas.get(), box), 2), std::pair(2, 2));
     EXPECT_EQ(events_of(engine::make<shop::shop_special>(atlas.get(), box), 0), std::pair(2, 0));
     EXPECT_EQ(events_of(engine::make<shop::shop_equipment>(atlas.get(), box), 1), std::pair(0, 1));
+}
+
+// The gold packs rebuilt for the sub-tab they show, by the shop's remake or by the bar choosing it again, stay where
+// the player scrolled them.
+TEST_F(shop_tabs, the_gold_packs_keep_their_scroll_when_rebuilt) {
+    namespace shop = contents::shop;
+    const auto part = engine::make<shop::shop_goods>(atlas.get(), engine::rect{40, 196, 599, 692});
+    game_manager::getInstance().vexel_root->add_child(part.get());
+    static_cast<ui::common::part_abstract&>(*part).init_list();
+    part->show(2);
+    ASSERT_NE(part->list(), nullptr);
+    part->list()->set_offset(-120);
+    logic::shop::shop_manager::getInstance().dispatch_remake_list();
+    EXPECT_EQ(part->list()->offset(), -120);
+    part->reset(2);
+    EXPECT_EQ(part->list()->offset(), -120);
+    part->dispose();
 }
 
 } // namespace

@@ -54,7 +54,7 @@ template <class Mode> void state_battle<Mode>::on_failed(stage_ingame_abstract* 
 
 template <class Mode> bool state_battle<Mode>::start_next_group(stage_ingame_abstract* in_stage) {
     stage_boss_dungeon* const stage = Mode::owner(in_stage);
-    if (!stage || stage->run().appear_count <= 0) return false;
+    if (!stage || stage->run().appear_count() <= 0) return false;
     game_etc_manager::getInstance().bubble_show(BUBBLE_SURPRISE);
     stage->change_state<typename Mode::state_make_monster>();
     return true;

@@ -202,7 +202,8 @@ template <class Mode> void state_move_bridge<Mode>::execute(stage_boss_dungeon& 
 
 template <class Mode> void state_make_monster<Mode>::enter(stage_ingame_abstract* in_stage) {
     if (!Mode::owner(in_stage)) return;
-    --Mode::owner(in_stage)->run().appear_count;
+    auto& run = Mode::owner(in_stage)->run();
+    run.set_appear_count(run.appear_count() - 1);
     state_make_monster_abstract::enter(in_stage);
 }
 

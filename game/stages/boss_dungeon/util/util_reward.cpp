@@ -88,10 +88,11 @@ bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage
         make_reward_gold(stage, in_src, random_gold_count(), LAST_RING_OFFSET);
     }
     auto& run = static_cast<game_data&>(stage->run());
-    if (run.boss_card_drop_count >= MAX_BOSS_CARD_DROP_COUNT || engine::random() > BOSS_CARD_DROP_PROB) return true;
+    if (run.boss_card_drop_count() >= MAX_BOSS_CARD_DROP_COUNT || engine::random() > BOSS_CARD_DROP_PROB) return true;
     // A kill whose row is gone drops no card.
     const std::optional<obj::reward_data> card = monster ? get_random_card_data(monster) : std::nullopt;
-    if (card && make_reward_internal(stage, in_src, in_offset, run.wave_phase, *card)) ++run.boss_card_drop_count;
+    if (card && make_reward_internal(stage, in_src, in_offset, run.wave_phase, *card))
+        run.set_boss_card_drop_count(run.boss_card_drop_count() + 1);
     return true;
 }
 

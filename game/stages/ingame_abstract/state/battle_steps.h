@@ -38,8 +38,8 @@ class approach {
 public:
     approach() = default;
     approach(double in_distance, double in_duration, double in_end_velocity)
-        : deceleration_(2 * (in_distance - in_end_velocity * in_duration) / (in_duration * in_duration)),
-          velocity_(in_end_velocity + deceleration_ * in_duration), distance_(in_distance) {}
+        : velocity_(in_end_velocity + 2 * (in_distance - in_end_velocity * in_duration) / in_duration),
+          accel_((in_end_velocity - velocity_) / in_duration), distance_(in_distance) {}
 
     /// Answers this frame's step.
     double advance(double in_elapsed_time);
@@ -48,8 +48,9 @@ public:
     double remain_distance() const { return distance_ - moved_; }
 
 private:
-    double deceleration_ = 0;
+    // The speed, and its change per second.
     double velocity_ = 0;
+    double accel_ = 0;
     double distance_ = 0;
     double moved_ = 0;
 };

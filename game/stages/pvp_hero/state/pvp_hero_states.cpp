@@ -63,6 +63,8 @@ void clear_field(stage_ingame_abstract* in_stage, stages::game_ui::word* in_word
 
 } // namespace
 
+namespace battle {
+
 void state_find_match::enter(stage_ingame_abstract* in_stage) {
     announce(game_enum::EVENT_PLAY_BGM);
     if (!logic::Session::getInstance().did_login()) return in_stage->change_state<state_make_monster>();
@@ -88,6 +90,10 @@ void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
     in_stage->monster_list()->reserve_item_to_make(obj::monster_enum::INDEX_VARID, loadout.lv,
                                                    obj::monster_enum::TYPE_NORMAL, &loadout);
 }
+
+} // namespace battle
+
+namespace intro {
 
 double state_intro_appear::begin(stage_ingame_abstract* in_stage) {
     obj::hero& hero = *in_stage->hero();
@@ -126,6 +132,10 @@ void state_intro::enter(stage_ingame_abstract* in_stage) {
     in_stage->controller()->set_visible_ui(true);
     popup_manager::getInstance().show(popup_enums::POPUP_PVP_HERO_LOBBY);
 }
+
+} // namespace intro
+
+namespace battle {
 
 void state_move_for_battle::enter(stage_ingame_abstract* in_stage) {
     hero_dest_y_ = in_stage->hero()->y() - DEST_Y_DISTANCE;
@@ -173,11 +183,17 @@ void state_ready::finish(stage_ingame_abstract* in_stage) { in_stage->brain()->s
 
 void state_ready::exit(stage_ingame_abstract* in_stage) { duel_ui(in_stage).ready_time()->hide(); }
 
-void state_battle::on_failed(stage_ingame_abstract* in_stage) { end_duel(in_stage, enter_state<state_lose>); }
+void state_battle::on_failed(stage_ingame_abstract* in_stage) { end_duel(in_stage, enter_state<result::state_lose>); }
 
-void state_battle::on_wave_cleared(stage_ingame_abstract* in_stage) { end_duel(in_stage, enter_state<state_win>); }
+void state_battle::on_wave_cleared(stage_ingame_abstract* in_stage) {
+    end_duel(in_stage, enter_state<result::state_win>);
+}
 
 void state_battle::on_speed_refreshed(stage_ingame_abstract*) { announce(game_enum::EVENT_CHARACTER_SORT_ALL); }
+
+} // namespace battle
+
+namespace result {
 
 double state_win::begin(stage_ingame_abstract* in_stage) {
     clear_field(in_stage, duel_ui(in_stage).result_win());
@@ -218,6 +234,8 @@ void state_result::enter(stage_ingame_abstract* in_stage) {
     announce(game_enum::EVENT_REFRESH_SPEED);
     announce(game_enum::EVENT_TOUCH_BACK_BTN);
 }
+
+} // namespace result
 
 void state_idle::enter(stage_ingame_abstract* in_stage) {
     if (in_stage->skill()) in_stage->skill()->refresh(false);

@@ -8,6 +8,11 @@
 // the result is counted unless the match was free.
 namespace packbound::stages::pvp_hero::state {
 
+/// A timed hand-over: its caller sets how long, and what follows.
+class state_bridge : public bridge_state_abstract, public engine::singleton<state_bridge> {};
+
+namespace battle {
+
 /// Asks for an opponent, or takes the one reserved for a free match, and waits for it.
 class state_find_match : public battle_state, public engine::singleton<state_find_match> {
 public:
@@ -30,6 +35,10 @@ private:
     // The arena stands still while the opponent comes.
     double scroll_velocity() const override { return 0; }
 };
+
+} // namespace battle
+
+namespace intro {
 
 /// The two stand face to face: the hero below, the opponent above.
 class state_intro_appear : public real_timed_state, public engine::singleton<state_intro_appear> {
@@ -59,6 +68,10 @@ private:
 class state_intro : public battle_state, public engine::singleton<state_intro> {
     void enter(stage_ingame_abstract* in_stage) override;
 };
+
+} // namespace intro
+
+namespace battle {
 
 /// Both step towards each other.
 class state_move_for_battle : public battle_state, public engine::singleton<state_move_for_battle> {
@@ -99,6 +112,13 @@ class state_battle : public state_battle_abstract, public engine::singleton<stat
     void on_wave_cleared(stage_ingame_abstract* in_stage) override;
 };
 
+/// Holds the duellists while a monster steps back or changes its mode.
+class state_change_mode_ready : public change_mode_ready_abstract, public engine::singleton<state_change_mode_ready> {};
+
+} // namespace battle
+
+namespace result {
+
 /// The win or the loss stands for a while, and is counted unless the match was free.
 class state_win : public real_timed_state, public engine::singleton<state_win> {
     double begin(stage_ingame_abstract* in_stage) override;
@@ -114,6 +134,8 @@ class state_lose : public real_timed_state, public engine::singleton<state_lose>
 class state_result : public battle_state, public engine::singleton<state_result> {
     void enter(stage_ingame_abstract* in_stage) override;
 };
+
+} // namespace result
 
 /// Nothing happens until somebody else changes the state; only the hero's skills are put out of reach.
 class state_idle : public battle_state, public engine::singleton<state_idle> {

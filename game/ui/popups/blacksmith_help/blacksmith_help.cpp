@@ -181,6 +181,8 @@ void reinforcement::reinforcement::init() {
     add_page(add_child(engine::make<page2>()));
     add_page(add_child(engine::make<page3>(atlas_.get())));
     init_arrow();
+    // This help turns its pages in silence.
+    arrows_click_ = false;
 }
 
 void achievement::point_buff_desc::init() {
@@ -222,6 +224,8 @@ void achievement::achievement::init() {
     add_page(add_child(engine::make<page1>(atlas_.get())));
     add_page(add_child(engine::make<page2>(atlas_.get())));
     init_arrow();
+    // This help turns its pages in silence.
+    arrows_click_ = false;
     total->set_text(point_total());
 }
 
@@ -236,6 +240,8 @@ void point::point::init() {
     add_page(add_child(engine::make<page1>()));
     add_page(add_child(engine::make<page2>()));
     init_arrow();
+    // This help turns its pages in silence.
+    arrows_click_ = false;
     total->set_text(point_total());
 }
 

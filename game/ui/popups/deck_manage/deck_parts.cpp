@@ -66,7 +66,7 @@ bool deck_part_abstract::remove_event() {
 }
 
 bool deck_part_abstract::reset() {
-    make_list();
+    make_list(-1);
     return true;
 }
 
@@ -79,7 +79,8 @@ void deck_shop::init() { init_text(lang_enum::DECK_BUY, lang_enum::DECK_BUY_DESC
 
 void deck_shop::init_list() { add_deck_list<shop::list::item>(SHOP_LIST_TOP, SHOP_ROW_GAP); }
 
-bool deck_shop::make_list() {
+bool deck_shop::make_list(int) {
+    if (!decks_) return false;
     decks_->make_list(deck_manager::getInstance().get_shop_item_vec(), true);
     return true;
 }
@@ -104,13 +105,13 @@ bool deck_inventory::add_event() {
     if (!part_abstract::add_event()) return false;
     deck_manager::getInstance().add_event_listener(deck_manager::EVENT_EQUIP_CARD, this, [this] { decks_->refresh(); });
     deck_manager::getInstance().add_event_listener(deck_manager::EVENT_RECEIVE_REWARD, this, [this] { reset(); });
-    sub_tab_list_->add_event_listener(tab_enum::EVENT_SELECT, this, &deck_inventory::fill);
+    sub_tab_list_->add_event_listener(tab_enum::EVENT_SELECT, this, [this](int in_type) { make_list(in_type); });
     return true;
 }
 
 bool deck_inventory::remove_event() {
     if (!deck_part_abstract::remove_event()) return false;
-    sub_tab_list_->remove_event_listener(tab_enum::EVENT_SELECT, this, &deck_inventory::fill);
+    sub_tab_list_->remove_event_listener(tab_enum::EVENT_SELECT, this);
     return true;
 }
 
@@ -118,11 +119,6 @@ bool deck_inventory::reset() {
     // The bar's selection sends its event even for the tab already chosen, and the list follows that event.
     const int chosen = sub_tab_list_->select_type();
     return sub_tab_list_->reset(chosen >= 0 ? chosen : deck_enum::TYPE_BOSS);
-}
-
-bool deck_inventory::make_list() {
-    fill(sub_tab_list_->select_type());
-    return true;
 }
 
 bool deck_inventory::refresh_using_deck_index(int in_deck_index) {
@@ -139,7 +135,10 @@ bool deck_inventory::refresh_using_deck_index(int in_deck_index) {
 
 void deck_inventory::clear_new_flag() { deck_manager::getInstance().reset_inventory_new(); }
 
-void deck_inventory::fill(int in_type) {
+bool deck_inventory::make_list(int in_type) {
+    if (!decks_) return false;
+    // -1 lists the sub-tab on show.
+    if (in_type < 0) in_type = sub_tab_list_->select_type();
     const deck_info_manager& owned = deck_info_manager::getInstance();
     std::vector<const deck_data*> rows;
     for (const auto& [index, info] : owned.dic()) {
@@ -155,6 +154,7 @@ void deck_inventory::fill(int in_type) {
         logic::log::log_game_speed::getInstance().end("sort");
     }
     decks_->make_list(std::move(rows), true);
+    return true;
 }
 
 } // namespace packbound::ui::popups::deck_manage

@@ -14,6 +14,9 @@ public:
 
     /// Lists the decks again; the popup also asks for it when a deck becomes owned.
     bool reset() override;
+    /// Lists the decks of that type (-1: the part's own choice); false without a list.
+    virtual bool make_list(int in_type) = 0;
+    bool make_list() final { return make_list(-1); }
     /// What is on show is not new: showing the part clears its new flag.
     void show() override;
 
@@ -38,7 +41,7 @@ public:
 
 private:
     void init() override;
-    bool make_list() override;
+    bool make_list(int in_type) override;
     void clear_new_flag() override;
 };
 
@@ -56,9 +59,8 @@ private:
     void init() override;
     bool add_event() override;
     bool remove_event() override;
-    bool make_list() override;
+    bool make_list(int in_type) override;
     void clear_new_flag() override;
-    void fill(int in_type);
 
     engine::ref<sub_tab_list> sub_tab_list_;
 };

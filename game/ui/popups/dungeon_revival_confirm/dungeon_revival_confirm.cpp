@@ -73,8 +73,9 @@ void dungeon_revival_confirm::onClose() {
 void dungeon_revival_confirm::revive() {
     if (did_click_) return;
     play_click();
-    if (!revival_purchase::buy(shop_type_of(arg_.act))) return;
+    if (!revival_purchase::pay(shop_type_of(arg_.act))) return;
     claim_click();
+    revival_purchase::track_use(shop_type_of(arg_.act));
     hide();
     announce(game_enum::EVENT_REVIVAL);
 }

@@ -22,16 +22,26 @@ int price(int in_shop_type) {
     return cost ? engine::to_int(cost->cost) : FALLBACK_PRICE;
 }
 
-bool buy(int in_shop_type) {
+bool pay(int in_shop_type) {
     using logic::user::user_data;
-    namespace log_enum = logic::log::log_enum;
-    const int ruby = price(in_shop_type);
     if (!stages::controller_abstract::can_revive_current_team()) return false;
-    if (!user_data::getInstance().sub_cost(user_data::COST_RUBY, ruby, log_enum::GOODS_REASON_REVIVAL)) return false;
+    if (!user_data::getInstance().sub_cost(user_data::COST_RUBY, price(in_shop_type),
+                                           logic::log::log_enum::GOODS_REASON_REVIVAL))
+        return false;
     logic::shop::shop_connect_manager::getInstance().buy_goods(in_shop_type, false, false);
+    return true;
+}
+
+void track_use(int in_shop_type) {
     logic::log::log::getInstance().track_event(
-        log_enum::CATEGORY_REVIVAL, logic::stage_data::stage_data_manager::getInstance().current_stage_for_log(),
-        fill_text("ruby {0}", ruby));
+        logic::log::log_enum::CATEGORY_REVIVAL,
+        logic::stage_data::stage_data_manager::getInstance().current_stage_for_log(),
+        fill_text("ruby {0}", price(in_shop_type)));
+}
+
+bool buy(int in_shop_type) {
+    if (!pay(in_shop_type)) return false;
+    track_use(in_shop_type);
     return true;
 }
 

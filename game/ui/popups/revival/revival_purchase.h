@@ -5,8 +5,12 @@ namespace packbound::ui::popups::revival_purchase {
 
 /// The Starstones that the price table asks for that product; 100 where it has no row.
 int price(int in_shop_type);
-/// Takes the price and reports the purchase and its use; false, with the shortage shown, for too few Starstones, and
-/// false without a word when no revival could happen now.
+/// Takes the price and reports the purchase; false, with the shortage shown, for too few Starstones, and false without
+/// a word when no revival could happen now.
+bool pay(int in_shop_type);
+/// Logs the use of a paid revival.
+void track_use(int in_shop_type);
+/// Pays, then logs the use.
 bool buy(int in_shop_type);
 
 } // namespace packbound::ui::popups::revival_purchase
