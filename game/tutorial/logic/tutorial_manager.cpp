@@ -1,0 +1,80 @@
+#include "game/tutorial/logic/tutorial_manager.h"
+
+#include "game/common_lib/layer/layer_enum.h"
+#include "game/common_lib/layer/vexel/layer_manager.h"
+#include "game/logic/game/game_manager.h"
+#include "game/tutorial/logic/tutorial_data_manager.h"
+#include "game/tutorial/ui/tutorial.h"
+#include "game/tutorial/ui/vexel_mask.h"
+#include "game/ui/popup/vexel/popup_factory.h"
+#include "game/ui/util/vexel/util.h"
+
+namespace packbound::tutorial {
+
+bool tutorial_manager::start(int in_type, tutorial_info in_info) {
+    const tutorial_script* const script = make_type(in_type, nullptr) ? find_script(in_type) : nullptr;
+    if (!script || is_playing() || tutorial_data_manager::getInstance().is_exist(in_type)) return false;
+    if (script->needed_popup >= 0 && !popup_factory::getInstance().has_class(script->needed_popup)) return false;
+    // The overlay joins its layer first, then the mask, which covers the whole screen until the first step is shown.
+    mask_ = engine::make<packbound::tutorial::vexel_mask>();
+    view_ = engine::make<tutorial>(mask_);
+    layer_manager::getInstance().add_obj(layer_enum::LAYER_TUTORIAL, view_);
+    view_->hide();
+    layer_manager::getInstance().add_obj(layer_enum::LAYER_TUTORIAL_MASK, mask_);
+    current_type_ = static_cast<unsigned>(in_type);
+    view_->init_type(in_type, std::move(in_info));
+    return true;
+}
+
+bool tutorial_manager::is_ready() const { return view_ && view_->is_complete_load(); }
+
+std::optional<engine::rect> tutorial_manager::awaited_touch() const {
+    return is_ready() && !is_step_delayed_ ? view_->awaited_touch() : std::nullopt;
+}
+
+bool tutorial_manager::next_step(double in_delay_ms, std::optional<engine::rect> in_target) {
+    if (!is_ready()) return false;
+    const int step = static_cast<int>(++current_step_);
+    if (!view_->is_playing(step)) return end();
+    // A step that is still waiting would otherwise come after this later one.
+    delayed_step_.clear();
+    is_step_delayed_ = false;
+    if (in_delay_ms <= 0) return show(step, in_target);
+    is_step_delayed_ = delayed_step_.set_timeout({this,
+                                                  [this, step, in_target] {
+                                                      is_step_delayed_ = false;
+                                                      show(step, in_target);
+                                                  }},
+                                                 in_delay_ms);
+    return is_step_delayed_;
+}
+
+bool tutorial_manager::show(int in_step, std::optional<engine::rect> in_target) {
+    if (!is_ready()) return false;
+    current_step_ = static_cast<unsigned>(in_step);
+    view_->show(in_step, in_target);
+    if (mask_) mask_->show();
+    return true;
+}
+
+bool tutorial_manager::end() {
+    if (!view_) return false;
+    view_->end();
+    current_type_ = tutorial_enum::TYPE_NONE;
+    current_step_ = 0;
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_TOTURIAL_END);
+    delayed_step_.clear();
+    is_step_delayed_ = false;
+    view_.dispose_and_reset();
+    mask_.dispose_and_reset();
+    return true;
+}
+
+bool tutorial_manager::point_at(const engine::display_object* in_control) {
+    if (!in_control) return end();
+    position corner;
+    ui_util::get_root_pos(in_control, corner);
+    return next_step(0, engine::rect{corner.x, corner.y, in_control->width(), in_control->height()});
+}
+
+} // namespace packbound::tutorial

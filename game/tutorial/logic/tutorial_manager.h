@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/runtime/event.h"
+#include "engine/runtime/singleton.h"
+#include "engine/vexel/geometry.h"
+#include "game/logic/util/timeout_obj.h"
+#include "game/tutorial/logic/tutorial_enum.h"
+#include "game/tutorial/logic/type/type_abstract.h"
+
+#include <optional>
+
+namespace engine {
+class display_object;
+}
+
+namespace packbound::tutorial {
+
+class tutorial;
+class vexel_mask;
+
+/// Runs one guided sequence at a time over whatever screen shows. It drives no screen: the screens start a tutorial,
+/// answer its requests with the place of a control, and advance it when the player uses that control.
+class tutorial_manager : public engine::event_dispatcher, public engine::singleton<tutorial_manager> {
+public:
+    /// What the running tutorial asks of the screens: one of tutorial_enum::STATE_*.
+    static constexpr engine::event<int> EVENT_CHANGE_TUTORIAL_STATE{"event_change_tuto_state"};
+
+    /// False while another one runs, and for a type that is recorded or has no steps. The info goes to the step
+    /// class unread.
+    bool start(int in_type, tutorial_info in_info = nullptr);
+    /// Counts the step at once and shows it after the delay. A step that points at a control needs its rectangle.
+    /// False until the overlay has loaded.
+    bool next_step(double in_delay_ms = 0, std::optional<engine::rect> in_target = {});
+    /// Records the running tutorial as done, however far it got.
+    bool end();
+    bool show(int in_step, std::optional<engine::rect> in_target = {});
+
+    /// Goes on if that tutorial runs; TYPE_NONE stands for any.
+    bool advance(int in_type = tutorial_enum::TYPE_NONE) { return is_playing(in_type) && next_step(); }
+    /// Answers a request with a control. A missing one ends the tutorial.
+    bool point_at(const engine::display_object* in_control);
+
+    /// TYPE_NONE asks about any tutorial.
+    bool is_playing(int in_type = tutorial_enum::TYPE_NONE) const {
+        return view_ && current_type_ != tutorial_enum::TYPE_NONE &&
+               (in_type == tutorial_enum::TYPE_NONE || static_cast<unsigned>(in_type) == current_type_);
+    }
+    /// Where the step on show wants to be touched: on a control, or anywhere. Nothing while it waits for the game.
+    std::optional<engine::rect> awaited_touch() const;
+    unsigned current_type() const { return current_type_; }
+    unsigned current_step() const { return current_step_; }
+    packbound::tutorial::vexel_mask* vexel_mask() const { return mask_; }
+    void dispatch_state_change_event(int in_state) { dispatch_event(EVENT_CHANGE_TUTORIAL_STATE, in_state); }
+
+private:
+    bool is_ready() const;
+
+    engine::ref<tutorial> view_;
+    engine::ref<packbound::tutorial::vexel_mask> mask_;
+    timeout_obj delayed_step_;
+    bool is_step_delayed_ = false;
+    unsigned current_type_ = tutorial_enum::TYPE_NONE;
+    unsigned current_step_ = 0;
+};
+
+} // namespace packbound::tutorial

@@ -1,0 +1,64 @@
+#include "game/tutorial/logic/type/type_abstract.h"
+
+#include "game/tutorial/logic/tutorial_data_manager.h"
+#include "game/tutorial/ui/tutorial.h"
+#include "game/tutorial/ui/vexel_mask.h"
+
+namespace packbound::tutorial {
+namespace {
+
+constexpr double HOLE_FROM_ALPHA = 0.01;
+constexpr double HOLE_DARKEN_SEC = 1;
+
+} // namespace
+
+type_abstract::type_abstract(tutorial* in_view, unsigned in_type, unsigned in_end_step)
+    : type_(in_type), end_step_(in_end_step), script_(find_script(in_type)), view_(in_view) {}
+
+bool type_abstract::set_step(unsigned in_step, const std::optional<engine::rect>& in_data) {
+    if (!is_playing(in_step) || !view_) return false;
+    view_->play_step(script_->steps[in_step], in_step, in_data);
+    return true;
+}
+
+bool type_abstract::end() {
+    push_data();
+    return true;
+}
+
+bool type_abstract::set_mask_all_area() {
+    if (!view_) return false;
+    view_->mask()->set_info();
+    return true;
+}
+
+bool type_abstract::set_mask_info_using_data(const std::optional<engine::rect>& in_data, double in_to_alpha) {
+    return in_data && set_mask_info(in_data->x, in_data->y, in_data->width, in_data->height, in_to_alpha);
+}
+
+bool type_abstract::set_mask_info(double in_x, double in_y, double in_width, double in_height, double in_to_alpha) {
+    if (!view_) return false;
+    view_->mask()->set_info(in_x, in_y, in_width, in_height, in_to_alpha, HOLE_FROM_ALPHA, HOLE_DARKEN_SEC);
+    view_->show_guide(in_x, in_y, in_width, in_height);
+    return true;
+}
+
+bool type_abstract::push_data() { return tutorial_data_manager::getInstance().push_data(type_); }
+
+std::unique_ptr<type_abstract> make_type(unsigned in_type, tutorial* in_view) {
+    switch (in_type) {
+    case tutorial_enum::TYPE_INTRO: return std::make_unique<type_intro>(in_view);
+    case tutorial_enum::TYPE_DECK_TAKE: return std::make_unique<type_deck_take>(in_view);
+    case tutorial_enum::TYPE_CARD_TAKE: return std::make_unique<type_card_take>(in_view);
+    case tutorial_enum::TYPE_PET_TAKE: return std::make_unique<type_pet_take>(in_view);
+    case tutorial_enum::TYPE_EQUIPMENT_TAKE: return std::make_unique<type_equipment_take>(in_view);
+    case tutorial_enum::TYPE_MAP_SELECT: return std::make_unique<type_map_select>(in_view);
+    case tutorial_enum::TYPE_LEVEL_SELECT: return std::make_unique<type_level_select>(in_view);
+    case tutorial_enum::TYPE_DUNGEON: return std::make_unique<type_dungeon>(in_view);
+    case tutorial_enum::TYPE_PET_CHANGE: return std::make_unique<type_pet_change>(in_view);
+    case tutorial_enum::TYPE_INFINITE_BRIDGE: return std::make_unique<type_infinite_bridge>(in_view);
+    default: return nullptr;
+    }
+}
+
+} // namespace packbound::tutorial

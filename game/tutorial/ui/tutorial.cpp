@@ -1,0 +1,237 @@
+#include "game/tutorial/ui/tutorial.h"
+#include "game/ui/util/vexel/text_align_enum.h"
+
+#include "game/common_lib/image/texture_atlas_loader.h"
+#include "game/loading/loading_manager.h"
+#include "game/logic/back_btn_manager/back_btn_manager.h"
+#include "game/logic/log/log.h"
+#include "game/logic/log/log_enum.h"
+#include "game/tutorial/logic/tutorial_data_manager.h"
+#include "game/tutorial/logic/tutorial_manager.h"
+#include "game/tutorial/ui/vexel_mask.h"
+#include "game/ui/screen.h"
+#include "game/ui/tween/tween_alpha.h"
+#include "game/ui/util/kinemo/util.h"
+
+namespace packbound::tutorial {
+namespace {
+
+constexpr engine::point PORTRAIT_PLACE{-36, -4};
+constexpr engine::rect TEXT_BOX{58, 0, 575, 111};
+constexpr double TEXT_SIZE = 24;
+constexpr double MSG_FADE_SEC = 0.5;
+/// From the middle of the control's top edge, and from its centre.
+constexpr engine::point ARROW_OFFSET{-30, -95};
+constexpr engine::point CIRCLE_OFFSET{-60, -60};
+constexpr double SKIP_MARGIN = 10;
+constexpr double TOUCH_DELAY_MS = 1;
+
+} // namespace
+
+/// The guide and what she says.
+class msg : public engine::sprite {
+public:
+    explicit msg(const engine::texture_atlas* in_atlas) {
+        set_visible(false);
+        set_touchable(false);
+        ui_util::init_img(this, in_atlas, "bg");
+        ui_util::init_img(this, in_atlas, "noel", PORTRAIT_PLACE.x, PORTRAIT_PLACE.y);
+        txt_ =
+            ui_util::init_text(this, TEXT_BOX.x, TEXT_BOX.y, TEXT_BOX.width, TEXT_BOX.height, TEXT_SIZE, theme::WHITE,
+                               font_finder::title_font_vexel(), text_align_enum::CENTER, text_align_enum::CENTER);
+    }
+
+    /// Sets the words and shows the box.
+    void set_info(std::string_view in_text) {
+        txt_->set_text(in_text);
+        show();
+    }
+    /// Fades in, unless it shows already.
+    void show() {
+        if (visible()) return;
+        set_visible(true);
+        fade_->start_show();
+    }
+    /// At once, without a fade.
+    void hide() { set_visible(false); }
+    /// The box keeps its words and its visibility from step to step.
+    void reset() {}
+
+private:
+    engine::ref<engine::text_field> txt_;
+    engine::ref<tween_alpha> fade_ = engine::make<tween_alpha>(this, MSG_FADE_SEC);
+};
+
+void guide::init() {
+    set_touchable(false);
+    deco_ = add_child(engine::make<decoration>(filename_));
+    deco_->set_touchable(false);
+    for (const auto& loaded : {decoration::EVENT_LOADED, decoration::EVENT_LOAD_FAIL})
+        deco_->add_event_listener(loaded, this, &guide::on_loaded);
+}
+
+void guide::setup() {
+    // Cached skeleton data arrives inside the decoration's own init; the guide reports on a later turn all the same.
+    engine::post({this, [this] { deco_->init(); }});
+}
+
+void guide::on_loaded() {
+    // A file that cannot be built leaves the guide empty; the overlay goes on without its picture.
+    deco_->hide();
+    is_loaded_ = true;
+    dispatch_event(EVENT_LOADED);
+}
+
+void guide::show() {
+    deco_->show();
+    set_visible(true);
+}
+
+void guide::hide() {
+    deco_->hide();
+    set_visible(false);
+}
+
+tutorial::tutorial(vexel_mask* in_mask) : mask_(in_mask) {}
+
+bool tutorial::init_type(int in_type, tutorial_info in_info) {
+    if (!type_ || type_->type() != static_cast<unsigned>(in_type)) {
+        std::unique_ptr<type_abstract> made = make_type(in_type, this);
+        if (!made) return false;
+        if (type_) type_->clear();
+        type_ = std::move(made);
+    }
+    type_->set_info(std::move(in_info));
+    return true;
+}
+
+tutorial_manager& tutorial::tuto_mgr() const { return tutorial_manager::getInstance(); }
+
+// The overlay begins loading once it stands on its layer.
+void tutorial::init() {
+    ui_util::on_first_joining(this, {this, [this] {
+                                         loading_manager::getInstance().show_circle();
+                                         texture_atlas_loader::getInstance().load_required(
+                                             atlas_paths::of("tutorial/tutorial"), {this, &tutorial::init_contents});
+                                     }});
+}
+
+void tutorial::on_dispose() {
+    if (!is_complete_load_) loading_manager::getInstance().hide_circle();
+    if (type_) type_->clear();
+    sprite::on_dispose();
+}
+
+void tutorial::init_contents(engine::texture_atlas* in_atlas) {
+    // Each guide loads its skeleton a moment later.
+    for (guide* const made : {static_cast<guide*>(guide_circle_ = engine::make<guide_circle>()),
+                              static_cast<guide*>(guide_arrow_ = engine::make<guide_arrow>())}) {
+        made->add_event_listener(guide::EVENT_LOADED, this, [this] { check_complete_load(); });
+        made->setup();
+        add_child(made);
+    }
+    msg_ = add_child(engine::make<packbound::tutorial::msg>(in_atlas));
+    msg_->set_position(MESSAGE_BOX.x, MESSAGE_BOX.y);
+
+    // These devices have no back key with which to skip.
+    if (enums::is_ios()) {
+        skip_ =
+            ui_util::init_btn(this, in_atlas, "skip", "",
+                              {&back_btn_manager::getInstance(), &back_btn_manager::show_tuto_stop_popup}, 0, 0, true);
+        if (skip_)
+            skip_->set_position((enums::WIDTH() - skip_->width()) / 2, enums::HEIGHT() - skip_->height() - SKIP_MARGIN);
+    }
+    check_complete_load();
+}
+
+bool tutorial::check_complete_load() {
+    if (is_complete_load_ || !guide_circle_ || !guide_arrow_ || !guide_circle_->is_loaded() ||
+        !guide_arrow_->is_loaded())
+        return false;
+    is_complete_load_ = true;
+    loading_manager::getInstance().hide_circle();
+    tuto_mgr().show(0);
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_TOTURIAL_START);
+    return true;
+}
+
+void tutorial::show_guide(double in_x, double in_y, double in_width, double in_height) {
+    const double center_x = in_x + in_width / 2;
+    const double center_y = in_y + in_height / 2;
+    guide_arrow_->set_position(center_x + ARROW_OFFSET.x, in_y + ARROW_OFFSET.y);
+    guide_circle_->set_position(center_x + CIRCLE_OFFSET.x, center_y + CIRCLE_OFFSET.y);
+    guide_arrow_->show();
+    guide_circle_->show();
+}
+
+void tutorial::hide_guide() {
+    hide_guide_arrow();
+    hide_guide_circle();
+}
+
+void tutorial::hide_guide_arrow() { guide_arrow_->hide(); }
+
+void tutorial::hide_guide_circle() { guide_circle_->hide(); }
+
+void tutorial::add_mask_touch_event() {
+    mask_->add_event_listener(vexel_mask::EVENT_TOUCH, this, &tutorial::on_mask_touch);
+}
+
+void tutorial::reset() {
+    mask_->reset();
+    awaited_touch_.reset();
+    if (skip_) skip_->set_visible(type_->type() != tutorial_enum::TYPE_INTRO);
+    msg_->reset();
+    hide_guide();
+    mask_->remove_event_listeners(this);
+}
+
+void tutorial::show(int in_step, const std::optional<engine::rect>& in_target) {
+    if (!is_complete_load_) return;
+    reset();
+    type_->set_step(in_step, in_target);
+}
+
+void tutorial::play_step(const tutorial_step& in_data, int in_step, const std::optional<engine::rect>& in_target) {
+    const tutorial_step& step = in_data;
+    set_visible(true);
+    report_progress(in_step);
+    set_mask(step.mask, in_target);
+    if (step.message == tutorial_step::HIDE_MESSAGE) msg_->hide();
+    if (step.message >= 0) msg_->set_info(lang_text(step.message));
+
+    // A screen answers inside the request, so later steps may have been shown by the time it returns.
+    if (step.request != 0) tuto_mgr().dispatch_state_change_event(step.request);
+    if (step.advance_ms != tutorial_step::WAIT && !disposed()) tuto_mgr().next_step(step.advance_ms);
+}
+
+void tutorial::report_progress(int in_step) {
+    const tutorial_script& script = type_->script();
+    packbound::logic::log::log& analytics = packbound::logic::log::log::getInstance();
+    if (in_step == 0) {
+        analytics.track_event(packbound::logic::log::log_enum::CATEGORY_TUTO, script.log_action, "start");
+        if (script.is_recorded_at_start) tutorial_data_manager::getInstance().push_data(script.type);
+    } else if (!is_playing(in_step + 1)) {
+        analytics.track_event(packbound::logic::log::log_enum::CATEGORY_TUTO, script.log_action, "complete");
+    }
+}
+
+void tutorial::set_mask(step_mask in_form, const std::optional<engine::rect>& in_target) {
+    if (in_form == step_mask::cover || in_form == step_mask::touch) type_->set_mask_all_area();
+    if (in_form == step_mask::touch) {
+        add_mask_touch_event();
+        awaited_touch_ = engine::rect{0, 0, enums::WIDTH(), enums::HEIGHT()};
+    }
+    if (in_form != step_mask::hole && in_form != step_mask::hole_arrow) return;
+    if (!type_->set_mask_info_using_data(in_target)) return;
+    awaited_touch_ = in_target;
+    // A step that points with the arrow alone hides the circle again at once.
+    if (in_form == step_mask::hole_arrow) hide_guide_circle();
+}
+
+void tutorial::on_mask_touch() {
+    mask_->remove_event_listeners(this);
+    tuto_mgr().next_step(TOUCH_DELAY_MS);
+}
+
+} // namespace packbound::tutorial

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "engine/vexel/container.h"
+#include "game/tutorial/logic/type/tutorial_script.h"
+#include "game/tutorial/logic/type/type_abstract.h"
+
+#include <optional>
+
+namespace engine {
+class button;
+class texture_atlas;
+} // namespace engine
+
+#include "game/ui/vexel/decoration.h"
+
+namespace packbound::tutorial {
+
+class msg;
+class tutorial_manager;
+class vexel_mask;
+
+/// One guide over the control a step points at: a sprite holding one skeleton, hidden until a step shows it.
+class guide : public engine::sprite {
+public:
+    static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
+
+    explicit guide(std::string in_filename) : filename_(std::move(in_filename)) {}
+
+    /// Starts loading the skeleton; "event_loaded" follows on a later turn.
+    void setup();
+    /// Shows the skeleton, which plays its first animation, and the guide.
+    void show();
+    void hide();
+    bool is_loaded() const { return is_loaded_; }
+
+protected:
+    void init() override;
+
+private:
+    void on_loaded();
+
+    std::string filename_;
+    engine::ref<decoration> deco_;
+    bool is_loaded_ = false;
+};
+
+/// The ring that circles the control a step points at.
+class guide_circle : public guide {
+public:
+    guide_circle() : guide("kinemo/inventory/inventory_select") {}
+};
+
+/// The arrow above the control a step points at.
+class guide_arrow : public guide {
+public:
+    guide_arrow() : guide("kinemo/game_ui/select_arrow") {}
+};
+
+/// The overlay of a running tutorial: the guide's words, and the arrow and circle over a control.
+/// It carries out the steps of its script, beginning when its pictures have loaded.
+class tutorial : public engine::sprite {
+public:
+    /// Where the guide's words stand on the screen, the box's picture included.
+    static constexpr engine::rect MESSAGE_BOX{59, 70, 650, 115};
+
+    explicit tutorial(vexel_mask* in_mask);
+
+    /// Builds the step class of a tutorial type with its info; for the type it holds it replaces the info only.
+    /// False, building nothing, for a number that is no tutorial.
+    bool init_type(int in_type, tutorial_info in_info);
+    /// Resets the overlay and has the step class carry out the step; nothing before the overlay has loaded.
+    void show(int in_step, const std::optional<engine::rect>& in_target);
+    /// What a step class does with one of its steps.
+    void play_step(const tutorial_step& in_step, int in_number, const std::optional<engine::rect>& in_target);
+    /// Lets the step class end, which records the tutorial.
+    bool end() { return type_->end(); }
+    /// Whether the step class has such a step.
+    bool is_playing(int in_step) const { return type_ && type_->is_playing(in_step); }
+    void hide() { set_visible(false); }
+
+    /// Points both guides at a rectangle: the arrow above its top edge, the circle round its centre.
+    void show_guide(double in_x, double in_y, double in_width, double in_height);
+    void hide_guide();
+    void hide_guide_arrow();
+    void hide_guide_circle();
+    /// The next touch on a covered place advances the tutorial.
+    void add_mask_touch_event();
+    /// True once the atlas and both guides have arrived; the first of those calls shows the first step.
+    bool check_complete_load();
+
+    tutorial_manager& tuto_mgr() const;
+    packbound::tutorial::msg* msg() const { return msg_; }
+    vexel_mask* mask() const { return mask_; }
+    bool is_complete_load() const { return is_complete_load_; }
+    const std::optional<engine::rect>& awaited_touch() const { return awaited_touch_; }
+
+protected:
+    void init() override;
+    void on_dispose() override;
+
+private:
+    void init_contents(engine::texture_atlas* in_atlas);
+    void reset();
+    void report_progress(int in_step);
+    void set_mask(step_mask in_form, const std::optional<engine::rect>& in_target);
+    void on_mask_touch();
+
+    std::unique_ptr<type_abstract> type_;
+    engine::ref<vexel_mask> mask_;
+    engine::ref<guide_circle> guide_circle_;
+    engine::ref<guide_arrow> guide_arrow_;
+    engine::ref<packbound::tutorial::msg> msg_;
+    engine::button* skip_ = nullptr;
+    std::optional<engine::rect> awaited_touch_;
+    bool is_complete_load_ = false;
+};
+
+} // namespace packbound::tutorial
