@@ -1,4 +1,4 @@
-#include "game/ui/popups/infinite_bridge/infinite_bridge_result_pause.h"
+#include "game/ui/popups/infinite_bridge_result_pause/infinite_bridge_result_pause.h"
 
 namespace packbound::ui::popups {
 

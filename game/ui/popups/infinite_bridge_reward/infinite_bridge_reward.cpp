@@ -1,4 +1,4 @@
-#include "game/ui/popups/infinite_bridge/infinite_bridge_reward.h"
+#include "game/ui/popups/infinite_bridge_reward/infinite_bridge_reward.h"
 #include "game/contents/shop/sub_tab/sub_tab_list.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 

@@ -1,7 +1,6 @@
-#include "game/ui/popups/infinite_bridge/infinite_bridge_revival.h"
+#include "game/ui/popups/infinite_bridge_revival/infinite_bridge_revival.h"
 
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
-#include "game/logic/shop/shop_enum.h"
 #include "game/obj/reward/logic/reward_enum.h"
 
 namespace packbound::ui::popups {
@@ -29,13 +28,5 @@ void infinite_bridge_revival::build_parts() {
 int infinite_bridge_revival::retry_floor() const {
     return logic::infinite_bridge::infinite_bridge_info_manager::getInstance().current_stage();
 }
-
-void infinite_bridge_rebirth_revival::pop_choices() { pop({up_.text, up_.arrow, btn_world_}, 0); }
-
-void infinite_bridge_rebirth_revival::on_popped(engine::display_object* in_part) {
-    if (in_part == btn_world_) show_status();
-}
-
-int infinite_bridge_rebirth_revival::shop_type() const { return logic::shop::shop_enum::TYPE_REVIVAL_BOSS; }
 
 } // namespace packbound::ui::popups

@@ -1,4 +1,4 @@
-#include "game/ui/popups/infinite_bridge/floor_select.h"
+#include "game/ui/popups/infinite_bridge_map_select/floor_select.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/common_lib/font/font_finder.h"
@@ -23,7 +23,6 @@ constexpr double DESC_LINE_HEIGHT = 28;
 constexpr double HEAD_HEIGHT = 56;
 // The width of the modes' overview pictures to their height.
 constexpr double PICTURE_ASPECT = 2.8;
-constexpr double ARROW_GAP = 8;
 constexpr double FLOOR_TEXT_SIZE = 28;
 // The move button's floor and price are in the Starstones' teal.
 // The hero's mark on the chosen floor overlaps its button's corner.
@@ -31,7 +30,6 @@ constexpr engine::point MARK_PLACE{-14, -14};
 
 // The goods that price a move to any floor reached.
 constexpr int GOODS_MOVE = 85;
-constexpr int RESERVE_GOLD_PER_FLOOR = 600;
 
 infinite_bridge_info_manager& progress() { return infinite_bridge_info_manager::getInstance(); }
 // A floor no higher than the best one reached counts as cleared.
@@ -149,49 +147,6 @@ void btn_move::redraw() {
 }
 
 } // namespace infinite_bridge_map_select
-
-namespace infinite_bridge_reserve_select::stage {
-
-// The arrows stand either side of the grid, at its middle; the right one is the left one mirrored, which turns it
-// about its left edge.
-void stage_list::init() {
-    stage_list_abstract::init();
-    engine::texture* const face = common_texture("ui/btn_arrow_left");
-    const engine::point grid = grid_size();
-    const double arrow_y = (grid.y - face->height()) / 2;
-    btn_left_ = ui_util::init_btn_using_texture(this, face, nullptr, {this, [this] { turn(-1); }},
-                                                -ARROW_GAP - face->width(), arrow_y, true);
-    btn_right_ = ui_util::init_btn_using_texture(this, face, nullptr, {this, [this] { turn(1); }},
-                                                 grid.x + ARROW_GAP + face->width(), arrow_y, true);
-    btn_right_->set_scale_x(-1);
-    refresh();
-}
-
-bool stage_list::reset() {
-    page_ = 0;
-    refresh();
-    select(items_.front());
-    return true;
-}
-
-// Ten floors apart, two hundred to a page: 100 to 290, then 300 to 490 and so on to 2290.
-bool stage_list::refresh() {
-    if (selected_) selected_->set_clear();
-    selected_ = nullptr;
-    for (int at = 0; at < COUNT; ++at) items_[at]->set_info(100 + 200 * page_ + 10 * at);
-    mark_cleared();
-    btn_left_->set_enabled(page_ > 0);
-    btn_right_->set_enabled(page_ < MAX_PAGE);
-    return true;
-}
-
-void stage_list::turn(int in_step) {
-    page_ = std::clamp(page_ + in_step, 0, MAX_PAGE);
-    refresh();
-    play_click();
-}
-
-} // namespace infinite_bridge_reserve_select::stage
 
 void floor_select::init() { make_atlas("popups/infinite_bridge_map_select/infinite_bridge_map_select"); }
 
@@ -314,55 +269,5 @@ void infinite_bridge_map_select::move() {
 }
 
 } // namespace infinite_bridge_map_select
-
-namespace infinite_bridge_reserve_select {
-
-infinite_bridge_reserve_select::infinite_bridge_reserve_select()
-    : floor_select({lang_enum::IB_RESERVE_DESC1, lang_enum::IB_RESERVE_DESC2, lang_enum::IB_RESERVE_DESC3,
-                    lang_enum::IB_RESERVE_DESC4}) {}
-
-// The reserve's floors are written on the move's buttons.
-infinite_bridge_map_select::stage::stage_list_abstract*
-infinite_bridge_reserve_select::make_list(engine::container* in_parent, const engine::rect& in_box) {
-    auto* const list = in_parent->add_child(engine::make<stage::stage_list>(atlas_.get()));
-    list->set_position(in_box.x, in_box.y);
-    return list;
-}
-
-buy_btn* infinite_bridge_reserve_select::make_buy(engine::container* in_parent, const engine::rect& in_box,
-                                                  engine::callback<> in_callback, const kit::face& in_face) {
-    return in_parent->add_child(engine::make<buy_btn>(in_box, std::move(in_callback), in_face).get());
-}
-
-void infinite_bridge_reserve_select::open_list() { static_cast<stage::stage_list&>(*list_).reset(); }
-
-int infinite_bridge_reserve_select::cost() const {
-    return chosen() > progress().current_stage() ? RESERVE_GOLD_PER_FLOOR * (chosen() - progress().current_stage()) : 0;
-}
-
-void infinite_bridge_reserve_select::price(buy_btn& io_button) const {
-    io_button.set_info(logic::shop::shop_enum::PAY_TYPE_GOLD, cost());
-    io_button.set_enabled(chosen() >= 0);
-}
-
-void infinite_bridge_reserve_select::on_buy() {
-    if (chosen() <= progress().current_stage()) {
-        ask(lang_text(lang_enum::IB_RESERVE_WARNING), {this, [] {}});
-        return;
-    }
-    ask(lang_text(lang_enum::IB_RESERVE_CONFIRM, chosen()), {this, &infinite_bridge_reserve_select::reserve});
-}
-
-void infinite_bridge_reserve_select::reserve() {
-    if (!is_reached(chosen()) || chosen() <= progress().current_stage()) return;
-    const int price = cost();
-    if (!logic::user::user_data::getInstance().sub_cost(logic::user::user_data::COST_GOLD, price, "")) return;
-    logic::shop::shop_connect_manager::getInstance().goods_sub(logic::shop::shop_enum::PAY_TYPE_GOLD, price,
-                                                               "ib reserve", std::to_string(chosen()));
-    progress().reserve_stage_set(chosen(), true);
-    finish();
-}
-
-} // namespace infinite_bridge_reserve_select
 
 } // namespace packbound::ui::popups

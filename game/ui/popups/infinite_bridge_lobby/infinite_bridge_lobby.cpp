@@ -1,4 +1,4 @@
-#include "game/ui/popups/infinite_bridge/infinite_bridge_lobby.h"
+#include "game/ui/popups/infinite_bridge_lobby/infinite_bridge_lobby.h"
 
 #include "game/common_lib/font/font_finder.h"
 #include "game/common_lib/image/embed_image_names.h"

@@ -1,4 +1,4 @@
-#include "game/ui/popups/infinite_bridge/infinite_bridge_common_popup.h"
+#include "game/ui/popups/infinite_bridge_common_popup/infinite_bridge_common_popup.h"
 
 #include "game/ui/widgets/reward_detail_face.h"
 

@@ -1,0 +1,15 @@
+#include "game/ui/popups/infinite_bridge_rebirth_revival/infinite_bridge_rebirth_revival.h"
+
+#include "game/logic/shop/shop_enum.h"
+
+namespace packbound::ui::popups {
+
+void infinite_bridge_rebirth_revival::pop_choices() { pop({up_.text, up_.arrow, btn_world_}, 0); }
+
+void infinite_bridge_rebirth_revival::on_popped(engine::display_object* in_part) {
+    if (in_part == btn_world_) show_status();
+}
+
+int infinite_bridge_rebirth_revival::shop_type() const { return logic::shop::shop_enum::TYPE_REVIVAL_BOSS; }
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "game/ui/popups/infinite_bridge_map_select/floor_select.h"
+
+namespace packbound::ui::popups {
+
+namespace infinite_bridge_reserve_select::stage {
+
+/// Eleven pages of twenty floors, ten apart, turned with two arrows beside the grid.
+class stage_list : public infinite_bridge_map_select::stage::stage_list_abstract {
+public:
+    static constexpr int MAX_PAGE = 10;
+
+    explicit stage_list(const engine::texture_atlas* in_atlas) : stage_list_abstract(in_atlas) {}
+    /// The first page, with its first floor chosen.
+    bool reset();
+    /// Puts the page's floors up with none chosen.
+    bool refresh();
+
+private:
+    void init() override;
+    void turn(int in_step);
+
+    int page_ = 0;
+    engine::ref<engine::button> btn_left_;
+    engine::ref<engine::button> btn_right_;
+};
+
+} // namespace infinite_bridge_reserve_select::stage
+
+namespace infinite_bridge_reserve_select {
+
+/// Chooses the floor at which the bridge stops going on by itself, for gold by the floor.
+class infinite_bridge_reserve_select : public floor_select {
+public:
+    infinite_bridge_reserve_select();
+
+protected:
+    infinite_bridge_map_select::stage::stage_list_abstract* make_list(engine::container* in_parent,
+                                                                      const engine::rect& in_box) override;
+    buy_btn* make_buy(engine::container* in_parent, const engine::rect& in_box, engine::callback<> in_callback,
+                      const kit::face& in_face) override;
+    void open_list() override;
+    void price(buy_btn& io_button) const override;
+    void on_buy() override;
+
+private:
+    int cost() const;
+    void reserve();
+};
+
+} // namespace infinite_bridge_reserve_select
+
+} // namespace packbound::ui::popups
