@@ -1,7 +1,7 @@
 #include "game/app/registries.h"
 #include "game/common_lib/registry.h"
 #include "game/logic/event/event_manager.h"
-#include "game/tutorial/tutorial_manager.h"
+#include "game/tutorial/logic/tutorial_manager.h"
 
 namespace packbound::app {
 

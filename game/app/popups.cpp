@@ -37,7 +37,7 @@
 #include "game/ui/popups/deck_detail/deck_detail.h"
 #include "game/ui/popups/deck_detail/deck_detail_boss.h"
 #include "game/ui/popups/deck_home/deck_home.h"
-#include "game/ui/popups/deck_home/deck_home_help.h"
+#include "game/ui/popups/deck_home_help/deck_home_help.h"
 #include "game/ui/popups/deck_manage/deck_manage.h"
 #include "game/ui/popups/developer/developer.h"
 #include "game/ui/popups/dungeon_enter_confirm/dungeon_enter_confirm.h"

@@ -33,7 +33,7 @@
 #include "game/stages/infinite_bridge/scene/ui_scene.h"
 #include "game/stages/infinite_bridge/stage_infinite_bridge.h"
 #include "game/tutorial/logic/tutorial_data_manager.h"
-#include "game/tutorial/tutorial_enum.h"
+#include "game/tutorial/logic/tutorial_enum.h"
 #include "game/ui/common/buff_doll/buff_doll_list.h"
 #include "game/ui/popup/args/infinite_bridge_result_arg.h"
 #include "game/ui/popup/vexel/popup.h"

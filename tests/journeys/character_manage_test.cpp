@@ -17,7 +17,7 @@
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/tutorial/logic/tutorial_data_manager.h"
-#include "game/tutorial/tutorial_manager.h"
+#include "game/tutorial/logic/tutorial_manager.h"
 #include "game/ui/screen.h"
 #include "tests/support/field_test.h"
 #include "tests/support/gear_test.h"

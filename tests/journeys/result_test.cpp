@@ -10,7 +10,7 @@
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/unit/model/unit_model.h"
 #include "game/tutorial/logic/tutorial_data_manager.h"
-#include "game/tutorial/tutorial_enum.h"
+#include "game/tutorial/logic/tutorial_enum.h"
 #include "game/ui/popup/args/result_arg.h"
 #include "tests/support/field_test.h"
 

@@ -1,3 +1,4 @@
+#include "engine/kinemo/armature.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/logic/deck/info/deck_info_manager.h"
@@ -13,8 +14,8 @@
 #include "game/stages/game/stage_field.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/tutorial/logic/tutorial_data_manager.h"
-#include "game/tutorial/tutorial_manager.h"
-#include "game/tutorial/tutorial_script.h"
+#include "game/tutorial/logic/tutorial_manager.h"
+#include "game/tutorial/logic/type/tutorial_script.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
 
@@ -155,15 +156,32 @@ private:
         }
     }
 
-    // Where a tutorial points at the equipment emblem, its hole stands on the backpack, not beside it.
+    // Where a tutorial points at the equipment emblem, its hole holds the whole backpack, not a part of it.
     void expect_hole_on_the_backpack() const {
         const std::optional<engine::rect> hole = guide().awaited_touch();
         if (!hole) return;
         for (const engine::shown_node& node : game->nodes()) {
-            if (node.description.name != "inventory_icon_equipment" || !node.box.contains(hole->center())) continue;
-            EXPECT_GE(hole->x, node.box.x) << "tutorial " << guide().current_type();
-            EXPECT_LE(hole->right(), node.box.right()) << "tutorial " << guide().current_type();
+            auto* const emblem = dynamic_cast<engine::kinemo::armature*>(node.node);
+            if (!emblem || emblem->name() != "inventory_icon_equipment" || !node.box.contains(hole->center())) continue;
+            const engine::rect backpack = bone_box(*emblem, "emblem");
+            EXPECT_GE(backpack.x, hole->x) << "tutorial " << guide().current_type();
+            EXPECT_LE(backpack.right(), hole->right()) << "tutorial " << guide().current_type();
+            EXPECT_GE(backpack.y, hole->y) << "tutorial " << guide().current_type();
+            EXPECT_LE(backpack.bottom(), hole->bottom()) << "tutorial " << guide().current_type();
         }
+    }
+
+    // Where one bone's picture is drawn: the others are hidden while it is measured.
+    static engine::rect bone_box(engine::kinemo::armature& in_figure, std::string_view in_bone) {
+        std::vector<engine::kinemo::bone*> others;
+        for (const std::string_view name : {"shadow", "pole", "flag"})
+            if (engine::kinemo::bone* const other = in_figure.get_bone(name); other && other->visible())
+                others.push_back(other);
+        for (engine::kinemo::bone* const other : others) other->set_visible(false);
+        const engine::rect box = in_figure.global_bounds();
+        for (engine::kinemo::bone* const other : others) other->set_visible(true);
+        EXPECT_TRUE(in_figure.get_bone(in_bone));
+        return box;
     }
 
     void answer_tutorial() {

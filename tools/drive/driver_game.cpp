@@ -12,7 +12,7 @@
 #include "game/logic/stage_data/stage_data_manager.h"
 #include "game/logic/user/user_data.h"
 #include "game/obj/hero/logic/hero_manager.h"
-#include "game/tutorial/tutorial_manager.h"
+#include "game/tutorial/logic/tutorial_manager.h"
 #include "game/ui/popup/vexel/popup_factory.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/profiles.h"

@@ -3,7 +3,7 @@
 #include "engine/runtime/clock.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/logic/lang/lang_manager.h"
-#include "game/tutorial/tutorial_manager.h"
+#include "game/tutorial/logic/tutorial_manager.h"
 #include "game/ui/popup/vexel/popup_enums.h"
 
 #include <stdexcept>

@@ -12,7 +12,7 @@
 #include "game/logic/log/log.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/unit/unit_enum.h"
-#include "game/tutorial/tutorial_manager.h"
+#include "game/tutorial/logic/tutorial_manager.h"
 
 namespace packbound::contents::character_manage {
 namespace {

@@ -31,7 +31,7 @@
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/tutorial/logic/tutorial_data_manager.h"
-#include "game/tutorial/tutorial_enum.h"
+#include "game/tutorial/logic/tutorial_enum.h"
 #include "game/ui/popup/args/deck_detail_arg.h"
 #include "game/ui/popup/args/deck_detail_boss_arg.h"
 #include "game/ui/popup/args/deck_detail_have_arg.h"

@@ -6,7 +6,7 @@
 #include "game/logic/user/user_data.h"
 #include "game/logic/util/user_currency.h"
 #include "game/tutorial/logic/tutorial_data_manager.h"
-#include "game/tutorial/tutorial_enum.h"
+#include "game/tutorial/logic/tutorial_enum.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 
 #include <utility>

@@ -9,7 +9,7 @@
 #include "game/logic/story/story_manager.h"
 #include "game/sound/sound_manager.h"
 #include "game/stages/ingame_abstract/stage_ingame_abstract.h"
-#include "game/tutorial/tutorial_manager.h"
+#include "game/tutorial/logic/tutorial_manager.h"
 #include "game/ui/popup/args/story_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 

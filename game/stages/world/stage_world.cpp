@@ -33,7 +33,7 @@
 #include "game/stages/world/scene/ui_scene.h"
 #include "game/stages/world/state/world_states.h"
 #include "game/tutorial/logic/tutorial_data_manager.h"
-#include "game/tutorial/tutorial_manager.h"
+#include "game/tutorial/logic/tutorial_manager.h"
 #include "game/ui/popup/args/dungeon_ready_arg.h"
 #include "game/ui/popup/args/level_up_arg.h"
 #include "game/ui/screen.h"

@@ -3,7 +3,7 @@
 #include "engine/runtime/singleton.h"
 #include "game/logic/network/reply.h"
 #include "game/logic/util/id_record.h"
-#include "game/tutorial/tutorial_enum.h"
+#include "game/tutorial/logic/tutorial_enum.h"
 
 namespace packbound::tutorial {
 

@@ -5,7 +5,7 @@
 #include "game/logic/deck/deck_enum.h"
 #include "game/logic/deck/deck_manager.h"
 #include "game/logic/deck/info/deck_info_manager.h"
-#include "game/tutorial/tutorial_manager.h"
+#include "game/tutorial/logic/tutorial_manager.h"
 #include "game/ui/common/reward_slot/reward_slot.h"
 #include "game/ui/screen.h"
 #include "game/ui/widgets/reward_detail_face.h"

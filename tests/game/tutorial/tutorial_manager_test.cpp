@@ -2,8 +2,8 @@
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
 #include "game/tutorial/logic/tutorial_data_manager.h"
-#include "game/tutorial/tutorial_manager.h"
-#include "game/tutorial/type/type_abstract.h"
+#include "game/tutorial/logic/tutorial_manager.h"
+#include "game/tutorial/logic/type/type_abstract.h"
 #include "tests/support/game_test.h"
 
 namespace packbound::tutorial {

@@ -17,7 +17,7 @@
 #include "game/obj/reward/logic/reward_names.h"
 #include "game/sound/sound_manager.h"
 #include "game/tutorial/logic/tutorial_data_manager.h"
-#include "game/tutorial/tutorial_manager.h"
+#include "game/tutorial/logic/tutorial_manager.h"
 #include "game/ui/common/buy_btn/buy_btn.h"
 #include "game/ui/common/pic/stat_obj_pic.h"
 #include "game/ui/common/reward_slot/reward_slot.h"

@@ -6,7 +6,7 @@
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/unit/unit_enum.h"
-#include "game/tutorial/tutorial_enum.h"
+#include "game/tutorial/logic/tutorial_enum.h"
 
 namespace packbound::contents::character_manage::pet_inventory {
 namespace {

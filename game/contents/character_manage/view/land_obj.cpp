@@ -2,7 +2,7 @@
 
 #include "game/contents/character_manage/view/layer_land.h"
 #include "game/obj/pet/logic/data/pet_data.h"
-#include "game/tutorial/tutorial_manager.h"
+#include "game/tutorial/logic/tutorial_manager.h"
 
 namespace packbound::contents::character_manage::view::land_obj {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/unit/unit_enum.h"
-#include "game/tutorial/tutorial_manager.h"
+#include "game/tutorial/logic/tutorial_manager.h"
 
 namespace packbound::contents::character_manage::view {
 namespace {

@@ -19,7 +19,7 @@
 #include "game/logic/warehouse/warehouse_info_manager.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/tutorial/logic/tutorial_data_manager.h"
-#include "game/tutorial/tutorial_enum.h"
+#include "game/tutorial/logic/tutorial_enum.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 
 namespace packbound::stages::login {

@@ -6,7 +6,7 @@
 #include "game/logic/stage_data/stage_data_manager.h"
 #include "game/obj/item/logic/item_enum.h"
 #include "game/stages/world/object/scenery.h"
-#include "game/tutorial/tutorial_manager.h"
+#include "game/tutorial/logic/tutorial_manager.h"
 #include "game/ui/common/buff_doll/buff_doll_list.h"
 #include "game/ui/screen.h"
 #include "game/ui/util/kinemo/util.h"

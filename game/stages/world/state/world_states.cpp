@@ -8,7 +8,7 @@
 #include "game/stages/world/object/scenery.h"
 #include "game/stages/world/scene/character_scene.h"
 #include "game/stages/world/stage_world.h"
-#include "game/tutorial/tutorial_manager.h"
+#include "game/tutorial/logic/tutorial_manager.h"
 #include "game/ui/screen.h"
 
 namespace packbound::stages::world::state {

@@ -3,7 +3,7 @@
 #include "game/common_lib/image/image_manager.h"
 #include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
-#include "game/tutorial/tutorial_manager.h"
+#include "game/tutorial/logic/tutorial_manager.h"
 #include "game/ui/util/vexel/util.h"
 
 namespace packbound::stages::world {

@@ -8,7 +8,7 @@
 #include "game/logic/deck/info/deck_info_manager.h"
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/shop/shop_manager.h"
-#include "game/tutorial/tutorial_manager.h"
+#include "game/tutorial/logic/tutorial_manager.h"
 #include "game/ui/common/buy_btn/buy_btn.h"
 #include "game/ui/popups/deck_detail/deck_reward.h"
 #include "game/ui/screen.h"

@@ -8,7 +8,7 @@
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/stage_data/stage_data_manager.h"
-#include "game/tutorial/tutorial_manager.h"
+#include "game/tutorial/logic/tutorial_manager.h"
 #include "game/ui/popup/args/appear_info_arg.h"
 #include "game/ui/popups/map/stage_panels.h"
 #include "game/ui/popups/map/stage_view.h"

@@ -14,8 +14,8 @@
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/tutorial/logic/tutorial_data_manager.h"
-#include "game/tutorial/tutorial_enum.h"
-#include "game/tutorial/tutorial_manager.h"
+#include "game/tutorial/logic/tutorial_enum.h"
+#include "game/tutorial/logic/tutorial_manager.h"
 #include "game/ui/popups/result/exp/exp_list.h"
 
 namespace packbound::ui::popups {

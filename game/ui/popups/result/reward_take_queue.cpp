@@ -12,7 +12,7 @@
 #include "game/logic/story_note/story_note_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
-#include "game/tutorial/tutorial_enum.h"
+#include "game/tutorial/logic/tutorial_enum.h"
 #include "game/ui/popup/args/reward_detail_card_deck_have_arg.h"
 #include "game/ui/popup/args/reward_detail_card_deck_not_have_arg.h"
 #include "game/ui/popup/args/reward_detail_deck_boss_arg.h"

@@ -4,7 +4,7 @@
 #include "game/obj/hero/hero.h"
 #include "game/obj/item/logic/item_enum.h"
 #include "game/obj/pet/ui/pet_list.h"
-#include "game/tutorial/tutorial_manager.h"
+#include "game/tutorial/logic/tutorial_manager.h"
 #include "game/ui/common/buff_doll/buff_doll_list.h"
 #include "game/ui/util/kinemo/util.h"
 #include "game/ui/widgets/captioned_btn.h"

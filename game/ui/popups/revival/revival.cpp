@@ -10,8 +10,8 @@
 #include "game/logic/stage_data/stage_data_manager.h"
 #include "game/logic/user/user_data.h"
 #include "game/obj/reward/logic/reward_enum.h"
-#include "game/tutorial/tutorial_enum.h"
-#include "game/tutorial/tutorial_manager.h"
+#include "game/tutorial/logic/tutorial_enum.h"
+#include "game/tutorial/logic/tutorial_manager.h"
 
 namespace packbound::ui::popups {
 

@@ -19,7 +19,7 @@
 #include "game/obj/hero/outfit.h"
 #include "game/obj/reward/logic/reward_names.h"
 #include "game/obj/unit/unit_enum.h"
-#include "game/tutorial/tutorial_manager.h"
+#include "game/tutorial/logic/tutorial_manager.h"
 #include "game/ui/common/buy_btn/buy_btn.h"
 #include "game/ui/common/pic/stat_obj_pic.h"
 #include "game/ui/widgets/stat_lines.h"

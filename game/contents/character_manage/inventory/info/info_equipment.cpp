@@ -10,7 +10,7 @@
 #include "game/logic/warehouse/warehouse_info_manager.h"
 #include "game/logic/warehouse/warehouse_manager.h"
 #include "game/obj/reward/logic/reward_manager.h"
-#include "game/tutorial/tutorial_manager.h"
+#include "game/tutorial/logic/tutorial_manager.h"
 
 namespace packbound::contents::character_manage::inventory::info {
 namespace {

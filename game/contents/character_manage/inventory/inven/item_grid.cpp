@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "game/logic/equipment/equipment_enum.h"
-#include "game/tutorial/tutorial_manager.h"
+#include "game/tutorial/logic/tutorial_manager.h"
 
 namespace packbound::contents::character_manage {
 namespace {

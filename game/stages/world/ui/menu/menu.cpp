@@ -15,7 +15,7 @@
 #include "game/logic/leaderboard/leaderboard_manager.h"
 #include "game/stages/world/object/scenery.h"
 #include "game/stages/world/ui/menu/alarm.h"
-#include "game/tutorial/tutorial_manager.h"
+#include "game/tutorial/logic/tutorial_manager.h"
 #include "game/ui/popup/args/event_arg.h"
 #include "game/ui/screen.h"
 #include "game/ui/util/kinemo/util.h"

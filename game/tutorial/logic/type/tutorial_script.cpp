@@ -1,7 +1,7 @@
-#include "game/tutorial/tutorial_script.h"
+#include "game/tutorial/logic/type/tutorial_script.h"
 
-#include "game/tutorial/tutorial_enum.h"
-#include "game/tutorial/type/type_abstract.h"
+#include "game/tutorial/logic/tutorial_enum.h"
+#include "game/tutorial/logic/type/type_abstract.h"
 #include "game/ui/popup/vexel/popup_enums.h"
 #include "lang_enum.h"
 

@@ -1,4 +1,4 @@
-#include "game/tutorial/tutorial.h"
+#include "game/tutorial/ui/tutorial.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/common_lib/image/texture_atlas_loader.h"
@@ -7,8 +7,8 @@
 #include "game/logic/log/log.h"
 #include "game/logic/log/log_enum.h"
 #include "game/tutorial/logic/tutorial_data_manager.h"
-#include "game/tutorial/tutorial_manager.h"
-#include "game/tutorial/vexel_mask.h"
+#include "game/tutorial/logic/tutorial_manager.h"
+#include "game/tutorial/ui/vexel_mask.h"
 #include "game/ui/screen.h"
 #include "game/ui/tween/tween_alpha.h"
 #include "game/ui/util/kinemo/util.h"

@@ -1,4 +1,4 @@
-#include "game/tutorial/vexel_mask.h"
+#include "game/tutorial/ui/vexel_mask.h"
 
 #include "engine/tween/tween.h"
 #include "engine/vexel/image.h"

@@ -1,11 +1,11 @@
-#include "game/tutorial/tutorial_manager.h"
+#include "game/tutorial/logic/tutorial_manager.h"
 
 #include "game/common_lib/layer/layer_enum.h"
 #include "game/common_lib/layer/vexel/layer_manager.h"
 #include "game/logic/game/game_manager.h"
 #include "game/tutorial/logic/tutorial_data_manager.h"
-#include "game/tutorial/tutorial.h"
-#include "game/tutorial/vexel_mask.h"
+#include "game/tutorial/ui/tutorial.h"
+#include "game/tutorial/ui/vexel_mask.h"
 #include "game/ui/popup/vexel/popup_factory.h"
 #include "game/ui/util/vexel/util.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/vexel/container.h"
-#include "game/tutorial/tutorial_script.h"
-#include "game/tutorial/type/type_abstract.h"
+#include "game/tutorial/logic/type/tutorial_script.h"
+#include "game/tutorial/logic/type/type_abstract.h"
 
 #include <optional>
 

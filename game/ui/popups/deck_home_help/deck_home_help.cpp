@@ -1,4 +1,4 @@
-#include "game/ui/popups/deck_home/deck_home_help.h"
+#include "game/ui/popups/deck_home_help/deck_home_help.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/ui/screen.h"

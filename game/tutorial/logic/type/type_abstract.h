@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "engine/vexel/geometry.h"
-#include "game/tutorial/tutorial_enum.h"
-#include "game/tutorial/tutorial_script.h"
+#include "game/tutorial/logic/tutorial_enum.h"
+#include "game/tutorial/logic/type/tutorial_script.h"
 
 namespace packbound::tutorial {
 

@@ -1,8 +1,8 @@
-#include "game/tutorial/type/type_abstract.h"
+#include "game/tutorial/logic/type/type_abstract.h"
 
 #include "game/tutorial/logic/tutorial_data_manager.h"
-#include "game/tutorial/tutorial.h"
-#include "game/tutorial/vexel_mask.h"
+#include "game/tutorial/ui/tutorial.h"
+#include "game/tutorial/ui/vexel_mask.h"
 
 namespace packbound::tutorial {
 namespace {

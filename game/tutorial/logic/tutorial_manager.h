@@ -4,8 +4,8 @@
 #include "engine/runtime/singleton.h"
 #include "engine/vexel/geometry.h"
 #include "game/logic/util/timeout_obj.h"
-#include "game/tutorial/tutorial_enum.h"
-#include "game/tutorial/type/type_abstract.h"
+#include "game/tutorial/logic/tutorial_enum.h"
+#include "game/tutorial/logic/type/type_abstract.h"
 
 #include <optional>
 
